@@ -1,0 +1,67 @@
+#include "app/SingleInstance.h"
+
+#include "core/AppMessage.h"
+#include "core/InstanceIdentity.h"
+#include "core/Translate.h"
+#include "core/Variables.h"
+#include "platform/os/HandOffChannel.h"
+#include "platform/os/HandOffMessage.h"
+#include "platform/os/InstanceLock.h"
+
+namespace SingleInstance {
+
+QString FindRunningInstanceWindow()
+{
+    const QString sPath = InstanceIdentity::MainWindowSocketPath();
+    return !sPath.isEmpty() && HandOffClient::IsListening(sPath) ? sPath : QString();
+}
+
+bool SendCommandLineToRunningInstance(const QString &sWindow, const QStringList &params)
+{
+    const auto answer = HandOffClient::Send(sWindow, nMessageCopyData, InstanceIdentity::nHandOffMarker,
+                                            EncodeParameterBlock(params));
+    return answer && *answer == 1;
+}
+
+bool HandOffToRunningInstance(const QString &sWindow, const QStringList &params)
+{
+    if (sWindow.isEmpty())
+        return false;
+    if (params.isEmpty()) {
+        HandOffClient::Send(sWindow, nMessageUserPlusOne, 0, {});
+        return true;
+    }
+    const bool bStartApp = std::any_of(params.cbegin(), params.cend(), [](const QString &sParam) {
+        return sParam.contains(QStringLiteral("--startapp"));
+    });
+    if (bStartApp) {
+        MyAppStartByParams.bForceAlreadyRunning = true;
+        return true;
+    }
+    if (!SendCommandLineToRunningInstance(sWindow, params))
+        return false;
+    HandOffClient::Send(sWindow, nMessageUserPlusOne, 0, {});
+    return true;
+}
+
+TStartDecision Run(const QStringList &params, InstanceLock &titleLock)
+{
+    nLanguage = LANGUAGE_BR;
+    if (titleLock.TryAcquire())
+        return TStartDecision::NewInstance;
+
+    // Another instance carries the title; without its main window it is still
+    // starting and this start does not run.
+    const QString sWindow = FindRunningInstanceWindow();
+    if (!sWindow.isEmpty() && !HandOffToRunningInstance(sWindow, params))
+        return TStartDecision::NewInstance;
+
+    if (params.isEmpty() || MyAppStartByParams.bForceAlreadyRunning) {
+        // Portuguese: the language index is still 0 here, whatever the running instance's.
+        ShowAppMessage(MSG_KIND_ERROR, TextIn(untTranslate::MSG_0002, LANGUAGE_BR));
+        return TStartDecision::AlreadyRunning;
+    }
+    return TStartDecision::HandedOff;
+}
+
+} // namespace SingleInstance

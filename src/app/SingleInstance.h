@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class InstanceLock;
+
+// The single-instance test that runs before anything else of a start.
+namespace SingleInstance {
+
+enum class TStartDecision {
+    NewInstance,    // run as a new instance
+    HandedOff,      // the running instance took the parameters; end silently
+    AlreadyRunning, // "already running" was shown; end
+};
+
+// titleLock is taken when no other instance holds it: this start then owns the
+// program's title for the rest of its run.
+TStartDecision Run(const QStringList &params, InstanceLock &titleLock);
+
+// The running main window's socket path when an instance listens, else empty.
+QString FindRunningInstanceWindow();
+
+// True when this start is handed to the running instance (or is to end
+// without one, for "--startapp").
+bool HandOffToRunningInstance(const QString &sWindow, const QStringList &params);
+
+// The parameters in one hand-off; true only when the answer is exactly 1.
+bool SendCommandLineToRunningInstance(const QString &sWindow, const QStringList &params);
+
+} // namespace SingleInstance

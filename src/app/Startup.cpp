@@ -1,0 +1,160 @@
+#include "app/Startup.h"
+
+#include "app/SingleInstance.h"
+#include "chat/ValidateChat.h"
+#include "core/AppMessage.h"
+#include "core/InstanceIdentity.h"
+#include "core/Logger.h"
+#include "core/ThemeColours.h"
+#include "core/Translate.h"
+#include "core/Util.h"
+#include "core/Validate.h"
+#include "core/Variables.h"
+#include "crm/ValidateCRM.h"
+#include "history/ValidateHistory.h"
+#include "history/ValidateSystemInfo.h"
+#include "login/frmLogin.h"
+#include "offline_messages/ValidateOfflineMessage.h"
+#include "platform/os/InstanceLock.h"
+#include "telephony/ValidateTelephony.h"
+#include "ui/shell/frmPrincipal.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <sys/resource.h>
+
+namespace Startup {
+
+namespace {
+
+// Every failure of the set-up asks the program to end: the rest of the set-up
+// still runs, but the login and the message loop do not.
+bool bEndRequested = false;
+
+template <typename Controller>
+void CreateInto(Controller *&global)
+{
+    global = new Controller();
+}
+
+void EndSequence()
+{
+    delete std::exchange(Validate, nullptr);
+    MyAppInfo.bIsRunning = false;
+    StopLoggers();
+}
+
+} // namespace
+
+std::vector<TControllerStep> ModuleControllerSteps()
+{
+    return {
+        {QStringLiteral("TValidateTelephony.Create"), &untTranslate::MSG_0020, [] { CreateInto(ValidateTelephony); }},
+        {QStringLiteral("TValidateHistory.Create"), &untTranslate::MSG_0021, [] { CreateInto(ValidateHistory); }},
+        {QStringLiteral("TValidateSystemInfo.Create"), &untTranslate::MSG_0030, [] { CreateInto(ValidateSystemInfo); }},
+        {QStringLiteral("TValidateChat.Create"), &untTranslate::MSG_0031, [] { CreateInto(ValidateChat); }},
+        {QStringLiteral("TValidateCRM.Create"), &untTranslate::MSG_0022, [] { CreateInto(ValidateCRM); }},
+        {QStringLiteral("TValidateOfflineMessage.Create"), &untTranslate::MSG_0027,
+         [] { CreateInto(ValidateOfflineMessage); }},
+    };
+}
+
+bool CreateModuleControllers(const std::vector<TControllerStep> &steps)
+{
+    bool bAllCreated = true;
+    for (const TControllerStep &step : steps) {
+        try {
+            step.create();
+        } catch (...) {
+            const QString sMessage = Tr(*step.failureMessage);
+            WriteLog(step.sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING, sMessage);
+            ShowAppMessage(MSG_KIND_ERROR, sMessage);
+            bEndRequested = true;
+            bAllCreated = false;
+        }
+    }
+    return bAllCreated;
+}
+
+QString ProgramFolder()
+{
+    const QString sHome = qEnvironmentVariable("KYTAGENT_HOME");
+    const QString sFolder = sHome.isEmpty() ? QCoreApplication::applicationDirPath() : QDir(sHome).absolutePath();
+    return QDir::cleanPath(sFolder) + QLatin1Char('/');
+}
+
+void SetProcessDefaults()
+{
+    MyAppStartByParams = TAppStartByParams{};
+
+    MyAppInfo.sCustomBuild = QStringLiteral(" (Release)");
+    MyAppInfo.bIsRunning = true;
+    MyAppInfo.bForceAppTerminate = false;
+    MyAppInfo.tLogoutType = 1;
+    const QString sAppData = TUtil::GetAppDataPath();
+    MyAppInfo.sUserHomePath = sAppData + QStringLiteral("/Quorvel/KytAgent/");
+    MyAppInfo.nPosStepLogin = 0;
+    MyAppInfo.bShowMessageBeforeClose = false;
+    MyAppInfo.bShowMessageBeforeWorktimeClose = false;
+    MyAppInfo.bAudioControlRunning = false;
+    MyAppInfo.nCountSIPMsgNotify = 0;
+    MyAppInfo.bHasEdgeBrowser = false;
+    MyAppInfo.sLoginLastGenericToken.clear();
+
+    // Until the settings file is read only level-0 lines of the filtered channels are written.
+    MyConfigInfo.nLogVerbose = 0;
+
+    MyWindowComponentInfo.MyPanelTelephonyInfo.vLastCalls.fill(QString());
+    MyWindowComponentInfo.MyPanelChatInfo.vLastCalls.fill(QString());
+    MyAppControl.MyHistoryInfo.MyRNAHistory.nLastCounter = 0;
+    MyAppControl.MyHistoryInfo.MyRNAHistory.nLastUpdateDay = -1;
+}
+
+int Run(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QStringList params = QCoreApplication::arguments().mid(1);
+
+    InstanceLock titleLock(InstanceIdentity::TitleLockPath());
+    if (SingleInstance::Run(params, titleLock) != SingleInstance::TStartDecision::NewInstance) {
+        EndSequence();
+        return 0;
+    }
+
+    QApplication::setApplicationDisplayName(Tr(untTranslate::PROGRAM_TITLE));
+    MyAppInfo.sAppFilePath = ProgramFolder();
+    MyAppInfo.bCustomImages = TValidate::SetWindowCustomImages(nullptr);
+    // The agent's desktop should not stutter behind other work; refused for an
+    // ordinary user, which is fine.
+    setpriority(PRIO_PROCESS, 0, -5);
+    ApplyConfiguredColours();
+    SetProcessDefaults();
+
+    if (!StartLoggers()) {
+        const QString sMessage = Tr(untTranslate::MSG_0016);
+        WriteLog(QStringLiteral("TValidate.Create"), LOG_TYPE_APP, LOG_LEVEL_WARNING, sMessage);
+        ShowAppMessage(MSG_KIND_ERROR, sMessage);
+        bEndRequested = true;
+    }
+
+    Validate = new TValidate();
+    CreateModuleControllers(ModuleControllerSteps());
+
+    frmPrincipal = new TfrmPrincipal([](const QString &sParam) { TUtil::ProcessParam(sParam); });
+    frmLogin = new TfrmLogin();
+
+    frmPrincipal->hide();
+    if (!bEndRequested) {
+        frmLogin->exec();
+        if (Validate)
+            app.exec();
+    }
+
+    delete std::exchange(frmLogin, nullptr);
+    delete std::exchange(frmPrincipal, nullptr);
+    EndSequence();
+    return 0;
+}
+
+} // namespace Startup

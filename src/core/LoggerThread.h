@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/Fifo.h"
+#include "core/LogFileWriter.h"
+
+#include <QThread>
+
+#include <atomic>
+
+// The writer of one log channel: moves what waits in the channel's ring to the
+// channel's day file. Lines it cannot write stay with it and are tried again,
+// and whatever is still in the ring when the program closes is written too.
+class TExecLoggerThread : public QThread
+{
+public:
+    TExecLoggerThread(TGenericFifo &fifo, LogFileWriter writer, const QString &sThreadName);
+
+    void RequestStop();
+
+protected:
+    void run() override;
+
+private:
+    enum class PassResult { Idle, Wrote, Failed };
+    PassResult WritePending();
+
+    TGenericFifo &ring;
+    LogFileWriter fileWriter;
+    std::vector<QString> pending;
+    std::atomic<bool> stopRequested{false};
+};

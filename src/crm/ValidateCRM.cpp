@@ -1,0 +1,10 @@
+#include "crm/ValidateCRM.h"
+
+#include "core/Logger.h"
+
+TValidateCRM *ValidateCRM = nullptr;
+
+TValidateCRM::TValidateCRM()
+{
+    WriteLog(QStringLiteral("TValidateCRM.Create"), LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Initializing TValidateCRM."));
+}

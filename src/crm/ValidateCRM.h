@@ -1,0 +1,18 @@
+#pragma once
+
+#include <mutex>
+
+// The CRM controller: contacts, leads, proposals, tickets and the datebook.
+class TValidateCRM
+{
+public:
+    TValidateCRM();
+
+    // Guard the contacts, leads, proposals and datebook lists.
+    std::mutex crsContacts;
+    std::mutex crsLeads;
+    std::mutex crsProposals;
+    std::mutex crsDatebook;
+};
+
+extern TValidateCRM *ValidateCRM;

@@ -1,0 +1,10 @@
+#include "history/ValidateHistory.h"
+
+#include "core/Logger.h"
+
+TValidateHistory *ValidateHistory = nullptr;
+
+TValidateHistory::TValidateHistory()
+{
+    WriteLog(QStringLiteral("TValidateHistory.Create"), LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Initializing TValidateHistory."));
+}

@@ -1,0 +1,10 @@
+#include "history/ValidateSystemInfo.h"
+
+#include "core/Logger.h"
+
+TValidateSystemInfo *ValidateSystemInfo = nullptr;
+
+TValidateSystemInfo::TValidateSystemInfo()
+{
+    WriteLog(QStringLiteral("TValidateSystemInfo.Create"), LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Initializing TValidateSystemInfo."));
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+// The controller of the system-information pages.
+class TValidateSystemInfo
+{
+public:
+    TValidateSystemInfo();
+};
+
+extern TValidateSystemInfo *ValidateSystemInfo;

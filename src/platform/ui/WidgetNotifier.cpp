@@ -1,0 +1,66 @@
+#include "platform/ui/WidgetNotifier.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+int WidgetNotifier::ShowMessage(MessageKind kind, const QString &sCaption, const QString &sText)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(sCaption);
+    // Texts keep the line breaks they were written with: a lone CR breaks a line too.
+    QString text = sText;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    box.setText(text);
+    switch (kind) {
+    case MessageKind::Plain:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MessageKind::Information:
+        box.setIcon(QMessageBox::Information);
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MessageKind::Error:
+        box.setIcon(QMessageBox::Critical);
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MessageKind::QuestionYesNoCancel:
+        box.setIcon(QMessageBox::Question);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    case MessageKind::QuestionYesNo:
+        box.setIcon(QMessageBox::Question);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    case MessageKind::QuestionOkCancel:
+        box.setIcon(QMessageBox::Question);
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Ok:
+        return ButtonOk;
+    case QMessageBox::Cancel:
+        return ButtonCancel;
+    case QMessageBox::Yes:
+        return ButtonYes;
+    case QMessageBox::No:
+        return ButtonNo;
+    default:
+        return ButtonNone;
+    }
+}
+
+void WidgetNotifier::ShowTrayMessage(TrayKind kind, const QString &sTitle, const QString &sText, int nTimeoutMs)
+{
+    if (!trayIcon)
+        return;
+    const QSystemTrayIcon::MessageIcon icon = kind == TrayKind::Error     ? QSystemTrayIcon::Critical
+                                              : kind == TrayKind::Warning ? QSystemTrayIcon::Warning
+                                                                          : QSystemTrayIcon::Information;
+    trayIcon->showMessage(sTitle, sText, icon, nTimeoutMs);
+}
+
+void WidgetNotifier::SetTrayIcon(QSystemTrayIcon *tray)
+{
+    trayIcon = tray;
+}

@@ -1,0 +1,10 @@
+#include "telephony/ValidateTelephony.h"
+
+#include "core/Logger.h"
+
+TValidateTelephony *ValidateTelephony = nullptr;
+
+TValidateTelephony::TValidateTelephony()
+{
+    WriteLog(QStringLiteral("TValidateTelephony.Create"), LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Initializing TValidateTelephony."));
+}

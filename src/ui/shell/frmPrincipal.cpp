@@ -1,0 +1,339 @@
+#include "ui/shell/frmPrincipal.h"
+
+#include "core/AppMessage.h"
+#include "core/Guard.h"
+#include "core/InstanceIdentity.h"
+#include "core/Translate.h"
+#include "core/Validate.h"
+#include "core/Variables.h"
+#include "platform/os/HandOffChannel.h"
+#include "platform/os/HandOffMessage.h"
+#include "platform/ui/Notifier.h"
+#include "platform/ui/WidgetNotifier.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSessionManager>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QSystemTrayIcon>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+TfrmPrincipal *frmPrincipal = nullptr;
+
+namespace {
+
+constexpr int nMinimumWidth = 1024;
+constexpr int nMinimumHeight = 708;
+
+// Before login the one-second timer does not run, so nothing would count the
+// close-down's ticks: past this the close-down ends by itself.
+constexpr int nCloseDownLimitMs = 6000;
+
+const char *const pageNames[] = {"tabTelephony", "tabChat",     "tabOfflineMessage", "tabDatebook", "tabContacts",
+                                 "tabLeads",     "tabProposals", "tabTickets",        "tabTicketsOld", "tabFaq",
+                                 "tabHistory",   "tabSystemInfo", "tabNotepad"};
+
+QTimer *NamedTimer(QObject *parent, const char *name, int nInterval)
+{
+    auto *timer = new QTimer(parent);
+    timer->setObjectName(QString::fromLatin1(name));
+    timer->setInterval(nInterval);
+    return timer;
+}
+
+} // namespace
+
+TfrmPrincipal::TfrmPrincipal(std::function<void(const QString &)> processParam, QWidget *parent)
+    : QMainWindow(parent), ProcessParam(std::move(processParam))
+{
+    setObjectName(QStringLiteral("frmPrincipal"));
+    setWindowTitle(Tr(untTranslate::PROGRAM_TITLE));
+    BuildWindow();
+
+    // A second start finds this window by its class name.
+    handOffServer = new HandOffServer(
+        [this](quint32 nMessage, quint32 nMarker, const QByteArray &block) -> qint32 {
+            // Any other message, such as the notice after a hand-off, gets no handling of its own.
+            return nMessage == nMessageCopyData ? WMCopyData(nMarker, block) : 0;
+        },
+        this);
+    const QString sSocketPath = InstanceIdentity::MainWindowSocketPath();
+    if (!sSocketPath.isEmpty())
+        handOffServer->Listen(sSocketPath);
+
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) { ExecQueryEndSession(); });
+
+    FormCreate();
+}
+
+TfrmPrincipal::~TfrmPrincipal() = default;
+
+void TfrmPrincipal::BuildWindow()
+{
+    auto *central = new QWidget(this);
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    tbrMain = new QWidget(central);
+    tbrMain->setObjectName(QStringLiteral("tbrMain"));
+    tbrMain->setFixedHeight(90);
+    auto *toolbar = new QHBoxLayout(tbrMain);
+    for (const char *name : {"pnlUserInfo", "pnlPauseInfo", "cmdSeparator"}) {
+        auto *panel = new QWidget(tbrMain);
+        panel->setObjectName(QString::fromLatin1(name));
+        toolbar->addWidget(panel, name == std::string_view("cmdSeparator") ? 1 : 0);
+    }
+    layout->addWidget(tbrMain);
+
+    pgcMain = new QStackedWidget(central);
+    pgcMain->setObjectName(QStringLiteral("pgcMain"));
+    for (const char *name : pageNames) {
+        auto *page = new QWidget(pgcMain);
+        page->setObjectName(QString::fromLatin1(name));
+        pgcMain->addWidget(page);
+    }
+    layout->addWidget(pgcMain, 1);
+
+    auto *goBack = new QWidget(tbrMain);
+    goBack->setObjectName(QStringLiteral("pnlMainHistoryGoBack"));
+    goBack->setFixedSize(37, 44);
+
+    auto *appInfo = new QWidget(central);
+    appInfo->setObjectName(QStringLiteral("pnlAppInfo"));
+    appInfo->setFixedHeight(22);
+    auto *bottom = new QHBoxLayout(appInfo);
+    bottom->setContentsMargins(0, 0, 0, 0);
+    auto *redButton = new QLabel(appInfo);
+    redButton->setObjectName(QStringLiteral("pnlAppRedButton"));
+    bottom->addWidget(redButton);
+    auto *status = new QStatusBar(appInfo);
+    status->setObjectName(QStringLiteral("stbAppInfo"));
+    status->setSizeGripEnabled(false);
+    for (int n = 0; n < 6; ++n)
+        status->addWidget(new QLabel(status), n == 5 ? 1 : 0);
+    bottom->addWidget(status, 1);
+    layout->addWidget(appInfo);
+    setCentralWidget(central);
+
+    tmrOneSec = NamedTimer(this, "tmrOneSec", 1000);
+    tmrMain = NamedTimer(this, "tmrMain", 5000);
+    tmrHalfSec = NamedTimer(this, "tmrHalfSec", 500);
+    tmrProgressBar = NamedTimer(this, "tmrProgressBar", 10);
+    connect(tmrOneSec, &QTimer::timeout, this, &TfrmPrincipal::tmrOneSecTimer);
+
+    tryPrincipal = new QSystemTrayIcon(this);
+    tryPrincipal->setObjectName(QStringLiteral("tryPrincipal"));
+    connect(tryPrincipal, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        // A single click does nothing; a double click brings the agent back.
+        if (reason == QSystemTrayIcon::DoubleClick)
+            tryPrincipalDblClick();
+    });
+}
+
+void TfrmPrincipal::FormCreate()
+{
+    guarded(QStringLiteral("TfrmPrincipal.FormCreate"), LOG_TYPE_APP, duringProcess(QStringLiteral("FormCreate")),
+            false, [this] {
+                resize(nMinimumWidth, nMinimumHeight);
+                setMinimumSize(nMinimumWidth, nMinimumHeight);
+                MyWindowComponentInfo.bIsMaximized = false;
+                MyWindowComponentInfo.bCanClose = false;
+                TValidate::SetWindowCustomImages(this);
+                tryPrincipal->setIcon(windowIcon().isNull() ? QApplication::windowIcon() : windowIcon());
+                tryPrincipal->setToolTip(windowTitle());
+                if (QSystemTrayIcon::isSystemTrayAvailable())
+                    tryPrincipal->show();
+                WidgetNotifier::Default().SetTrayIcon(tryPrincipal);
+                const QStringList arguments = QCoreApplication::arguments().mid(1);
+                for (const QString &sParam : arguments)
+                    ProcessParam(sParam);
+                return true;
+            });
+}
+
+bool TfrmPrincipal::FormCanResize(int nNewWidth, int nNewHeight)
+{
+    return nNewWidth >= nMinimumWidth && nNewHeight >= nMinimumHeight;
+}
+
+void TfrmPrincipal::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    // Every page is laid out again the next time it is shown.
+    MyWindowComponentInfo.MyMainPageControlResizeInfo = TMainPageControlResizeInfo{};
+}
+
+qint32 TfrmPrincipal::WMCopyData(quint32 nMarker, const QByteArray &block)
+{
+    try {
+        if (nMarker != InstanceIdentity::nHandOffMarker)
+            throw std::runtime_error("Invalid data structure passed in WM_COPYDATA");
+        for (const QString &sParam : DecodeParameterBlock(block))
+            ProcessParam(sParam);
+        return 1;
+    } catch (...) {
+        // Like every exception no method caught, it is ignored: the sender
+        // simply starts as a new instance.
+        return 0;
+    }
+}
+
+bool TfrmPrincipal::ExecQueryEndSession()
+{
+    try {
+        MyAppInfo.bForceAppTerminate = true;
+        MyAppInfo.tLogoutType = 5;
+        close();
+        QApplication::quit();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+void TfrmPrincipal::closeEvent(QCloseEvent *event)
+{
+    bool bCanClose = false;
+    FormCloseQuery(bCanClose);
+    if (!bCanClose) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    // FormClose: the close ends the message loop.
+    QApplication::quit();
+}
+
+void TfrmPrincipal::FormCloseQuery(bool &bCanClose)
+{
+    bCanClose = false;
+    if (bClosingDown)
+        return;
+    guarded(QStringLiteral("TfrmPrincipal.FormCloseQuery"), LOG_TYPE_APP,
+            duringProcess(QStringLiteral("FormCloseQuery")), false, [this, &bCanClose] {
+                if (MyAppInfo.bForceAppTerminate) {
+                    CloseApplication();
+                    bCanClose = true;
+                    return true;
+                }
+                const auto refuse = [](const TTextTriple &message) {
+                    ShowAppMessage(MSG_KIND_ERROR, Tr(message));
+                    return true;
+                };
+                if (CloseDownHooks.CheckServicesRunning && CloseDownHooks.CheckServicesRunning(false))
+                    return refuse(untTranslate::MSG_1006);
+                const auto openAndModified = [](const auto &views) {
+                    return std::any_of(views.begin(), views.end(),
+                                       [](const TViewDynamicState &view) { return view.bUsed && view.bModified; });
+                };
+                const TCRMInfo &crm = MyAppControl.MyCRMInfo;
+                if (openAndModified(crm.MyContactsViewDynamic))
+                    return refuse(untTranslate::MSG_1008);
+                if (crm.MyLeadsViewDynamic.bModified)
+                    return refuse(untTranslate::MSG_1012);
+                if (crm.MyProposalsViewDynamic.bModified)
+                    return refuse(untTranslate::MSG_1014);
+                if (openAndModified(crm.MyDatebookViewSchedDynamic))
+                    return refuse(untTranslate::MSG_1009);
+                if (openAndModified(MyAppControl.MyOfflineMessageInfo.MyOfflineMessageViewDynamic))
+                    return refuse(untTranslate::MSG_1010);
+
+                const TPauseControl &pause = MyAppControl.MyPauseControl;
+                const QString sQuestion =
+                    pause.tState == PAUSE_PAUSED || pause.tState == PAUSE_CHANGING_PAUSE
+                        ? Tr(untTranslate::MSG_1005) + pause.sPauseName + Tr(untTranslate::MSG_1005_CLOSE_ANYWAY)
+                        : Tr(untTranslate::CAPTION_CLOSE_QUESTION);
+                if (ShowAppMessage(MSG_KIND_QUESTION_YESNO, sQuestion) != Notifier::ButtonYes)
+                    return true;
+                CloseApplication();
+                bCanClose = true;
+                return true;
+            });
+}
+
+void TfrmPrincipal::CloseApplication()
+{
+    bClosingDown = true;
+    MyAppInfo.nTimesToClose = 0;
+    MyAppInfo.bIsRunning = false;
+
+    if (MyAppControl.MyTelephonyInfo.MyClickToCallLeadsInfo.bIsInSelectLead && CloseDownHooks.CancelSelectLead)
+        CloseDownHooks.CancelSelectLead();
+
+    hide();
+    setWindowState(windowState() | Qt::WindowMinimized);
+    Notifier::Instance().ShowTrayMessage(Notifier::TrayKind::Information, windowTitle(),
+                                         Tr(untTranslate::CAPTION_LOGOFF_RUNNING), 3000);
+
+    if (CloseDownHooks.SaveGeneralIniCloseApp)
+        CloseDownHooks.SaveGeneralIniCloseApp();
+    if (CloseDownHooks.FreeModuleControllers)
+        CloseDownHooks.FreeModuleControllers();
+
+    const TPauseControl &pause = MyAppControl.MyPauseControl;
+    const bool bSessionEndWithLockWindow = pause.bPauseExpiredTimeWindow && MyAppInfo.tLogoutType == 5;
+    if (CloseDownHooks.UpdateAgentStateMachine) {
+        if (!bSessionEndWithLockWindow && (pause.tState == PAUSE_PAUSED || pause.tState == PAUSE_CHANGING_PAUSE)) {
+            CloseDownHooks.UpdateAgentStateMachine(AGENT_ACTION_UNPAUSE, pause.sPauseID, QString(),
+                                                   QStringLiteral("1"));
+            WaitProcessingEvents(20);
+        }
+        CloseDownHooks.UpdateAgentStateMachine(AGENT_ACTION_LOGOUT, QString(), QString(),
+                                               QString::number(MyAppInfo.tLogoutType));
+    }
+
+    // Four ticks of the one-second timer let the background loops finish.
+    QElapsedTimer waited;
+    waited.start();
+    while (MyAppInfo.nTimesToClose < 4 && waited.elapsed() < nCloseDownLimitMs)
+        WaitProcessingEvents(1);
+}
+
+void TfrmPrincipal::WaitProcessingEvents(int nSteps)
+{
+    for (int n = 0; n < nSteps; ++n) {
+        QThread::msleep(100);
+        QApplication::processEvents();
+    }
+}
+
+void TfrmPrincipal::tmrOneSecTimer()
+{
+    if (!MyAppInfo.bIsRunning)
+        ++MyAppInfo.nTimesToClose;
+}
+
+void TfrmPrincipal::tryPrincipalDblClick()
+{
+    guarded(QStringLiteral("TfrmPrincipal.tryPrincipalDblClick"), LOG_TYPE_APP,
+            duringProcess(QStringLiteral("tryPrincipalDblClick")), false, [this] {
+                // While a modal window (login, update, unlock, expired pause,
+                // settings, password change) is up, only the program comes forward.
+                const QWidgetList windows = QApplication::topLevelWidgets();
+                const bool modalShown = std::any_of(windows.cbegin(), windows.cend(), [this](const QWidget *window) {
+                    return window != this && window->isVisible() && window->isModal();
+                });
+                if (!modalShown) {
+                    if (isMinimized())
+                        setWindowState(MyWindowComponentInfo.bIsMaximized ? Qt::WindowMaximized : Qt::WindowNoState);
+                    show();
+                }
+                activateWindow();
+                raise();
+                return true;
+            });
+}
+
+QString TfrmPrincipal::HandOffPath() const
+{
+    return handOffServer->ServerPath();
+}

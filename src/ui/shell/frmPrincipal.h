@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/Enumerations.h"
+
+#include <QMainWindow>
+
+#include <functional>
+
+class HandOffServer;
+class QLabel;
+class QStackedWidget;
+class QSystemTrayIcon;
+class QTimer;
+
+// The main window: every module lives in it. Created hidden at start-up; the
+// login shows it.
+class TfrmPrincipal : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // Operations of the working day that the close-down runs; each is set by
+    // the subsystem that owns it and skipped while it is not set.
+    struct TCloseDownHooks {
+        // A call, transfer, classification or chat in progress.
+        std::function<bool(bool bOnlyVerifyTelephony)> CheckServicesRunning;
+        std::function<bool()> SaveGeneralIniCloseApp;
+        std::function<void(TAgentStateMachine_OPT tAction, const QString &sId1, const QString &sId2,
+                           const QString &sParam)>
+            UpdateAgentStateMachine;
+        // Cancels the click-to-call lead chooser as if the agent had.
+        std::function<void()> CancelSelectLead;
+        // Frees the telephony, chat and offline-message controllers, in this order.
+        std::function<void()> FreeModuleControllers;
+    };
+
+    // processParam takes each parameter of this program's command line (at
+    // creation) and of a second start's (at the hand-off), one by one in order.
+    explicit TfrmPrincipal(std::function<void(const QString &)> processParam, QWidget *parent = nullptr);
+    ~TfrmPrincipal() override;
+
+    TCloseDownHooks CloseDownHooks;
+
+    // Proposed sizes below 1024 x 708 are refused.
+    static bool FormCanResize(int nNewWidth, int nNewHeight);
+
+    // The hand-off of a second start: the marker must be ours; each string is
+    // handed to the parameter handler in order. Answers 1, or 0 when refused.
+    qint32 WMCopyData(quint32 nMarker, const QByteArray &block);
+
+    // Windows session end: closes without checks or question.
+    bool ExecQueryEndSession();
+
+    // Decides whether the window may close; runs the close-down before yes.
+    void FormCloseQuery(bool &bCanClose);
+
+    void tryPrincipalDblClick();
+
+    // Path of the socket on which a second start reaches this window (empty
+    // when it could not listen).
+    QString HandOffPath() const;
+
+    QSystemTrayIcon *tryPrincipal = nullptr;
+    QTimer *tmrOneSec = nullptr;
+    QTimer *tmrMain = nullptr;
+    QTimer *tmrHalfSec = nullptr;
+    QTimer *tmrProgressBar = nullptr;
+    QWidget *tbrMain = nullptr;
+    QStackedWidget *pgcMain = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void FormCreate();
+    void BuildWindow();
+    void CloseApplication();
+    void tmrOneSecTimer();
+    void WaitProcessingEvents(int nSteps);
+
+    std::function<void(const QString &)> ProcessParam;
+    HandOffServer *handOffServer = nullptr;
+    bool bClosingDown = false;
+};
+
+// The one main window of the run.
+extern TfrmPrincipal *frmPrincipal;

@@ -1,0 +1,29 @@
+#include "support/ScratchProgramFolder.h"
+
+#include "core/Variables.h"
+
+#include <QFile>
+
+ScratchProgramFolder::ScratchProgramFolder() : previousPath(MyAppInfo.sAppFilePath)
+{
+    MyAppInfo.sAppFilePath = folder.path() + QLatin1Char('/');
+    MyAppInfo.bIsRunning = true;
+}
+
+ScratchProgramFolder::~ScratchProgramFolder()
+{
+    MyAppInfo.sAppFilePath = previousPath;
+}
+
+QString ScratchProgramFolder::Path() const
+{
+    return folder.path() + QLatin1Char('/');
+}
+
+QString ScratchProgramFolder::Read(const QString &sRelativePath) const
+{
+    QFile file(Path() + sRelativePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
