@@ -21,9 +21,11 @@ QStringList DecodeParameterBlock(const QByteArray &block)
         if (chars[n] != u'\0')
             continue;
         if (n == nStart)
-            break;
+            return parameters;
         parameters.append(QString::fromUtf16(chars + nStart, n - nStart));
         nStart = n + 1;
     }
+    if (nStart < nChars)
+        parameters.append(QString::fromUtf16(chars + nStart, nChars - nStart));
     return parameters;
 }

@@ -1,0 +1,150 @@
+#include "app/SingleInstance.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace {
+
+// The decisions as the probe prints them.
+const QString sNewInstance = QStringLiteral("DECISION 0");
+const QString sHandedOff = QStringLiteral("DECISION 1");
+const QString sAlreadyRunning = QStringLiteral("DECISION 2");
+const QString sBox0002 = QStringLiteral("BOX error 0002 - A aplicação já está sendo executada.");
+const QString sNotice = QStringLiteral("NOTICE 401");
+
+// Every process of a test shares one private runtime folder: one desktop.
+class SingleInstanceTest : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        for (auto &process : background) {
+            process->kill();
+            process->waitForFinished(5000);
+        }
+    }
+
+    QProcessEnvironment Environment() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), desktop.path());
+        return environment;
+    }
+
+    // Starts a probe that stays up, once it says it is ready.
+    QProcess &Background(const QStringList &args)
+    {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(Environment());
+        process->start(QStringLiteral(KYT_INSTANCE_PROBE), args);
+        EXPECT_TRUE(process->waitForReadyRead(10000)) << args.join(' ').toStdString();
+        EXPECT_EQ(process->readLine().trimmed(), QByteArray("READY"));
+        background.push_back(std::move(process));
+        return *background.back();
+    }
+
+    // Runs a probe to its end and gives its lines.
+    QStringList Run(const QStringList &args, std::function<void()> childModifier = {})
+    {
+        QProcess process;
+        process.setProcessEnvironment(Environment());
+        if (childModifier)
+            process.setChildProcessModifier(childModifier);
+        process.start(QStringLiteral(KYT_INSTANCE_PROBE), args);
+        EXPECT_TRUE(process.waitForFinished(20000));
+        return QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    // What the running probe printed so far.
+    static QStringList Heard(QProcess &process)
+    {
+        process.waitForReadyRead(300);
+        return QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    QStringList Start(const QStringList &params)
+    {
+        return Run(QStringList{QStringLiteral("start")} + params);
+    }
+
+    QTemporaryDir desktop;
+    std::vector<std::unique_ptr<QProcess>> background;
+};
+
+TEST_F(SingleInstanceTest, FirstStartRunsAsNewInstance)
+{
+    EXPECT_EQ(Start({}), QStringList({sNewInstance}));
+}
+
+TEST_F(SingleInstanceTest, SecondStartWithoutParametersNotifiesAndSaysAlreadyRunning)
+{
+    QProcess &running = Background({"running"});
+    EXPECT_EQ(Start({}), QStringList({sBox0002, sAlreadyRunning}));
+    EXPECT_EQ(Heard(running), QStringList({sNotice}));
+}
+
+TEST_F(SingleInstanceTest, SecondStartWithStartAppSendsNothing)
+{
+    QProcess &running = Background({"running"});
+    EXPECT_EQ(Start({"--startapp", "username=ana"}), QStringList({sBox0002, sAlreadyRunning}));
+    EXPECT_TRUE(Heard(running).isEmpty());
+}
+
+TEST_F(SingleInstanceTest, OtherParametersAreHandedOverInOrder)
+{
+    QProcess &running = Background({"running"});
+    EXPECT_EQ(Start({"dial_string=tel:5511", "b c", "çã"}), QStringList({sHandedOff}));
+    EXPECT_EQ(Heard(running), QStringList({"PARAMS dial_string=tel:5511|b c|çã", sNotice}));
+}
+
+TEST_F(SingleInstanceTest, AnInstanceThatDoesNotAnswerOneLetsTheStartRun)
+{
+    Background({"running", "0"});
+    EXPECT_EQ(Start({"dial_string=tel:5511"}), QStringList({sNewInstance}));
+}
+
+TEST_F(SingleInstanceTest, AnInstanceStillStartingStopsTheStart)
+{
+    Background({"title-only"});
+    EXPECT_EQ(Start({}), QStringList({sBox0002, sAlreadyRunning}));
+    EXPECT_EQ(Start({"dial_string=tel:5511"}), QStringList({sHandedOff}));
+}
+
+TEST_F(SingleInstanceTest, ARunningInstanceEndingFreesTheTitle)
+{
+    QProcess &running = Background({"running"});
+    running.kill();
+    running.waitForFinished(5000);
+    EXPECT_EQ(Start({}), QStringList({sNewInstance}));
+}
+
+TEST_F(SingleInstanceTest, HandOffOfAnotherUserIsNotHeard)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to start a process as another user";
+    // A folder anyone may enter, so that only the peer check stands in the way.
+    QTemporaryDir open;
+    QFile::setPermissions(open.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                           QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther |
+                                           QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup);
+    QProcess &listener = Background({"listen", open.path()});
+    const QString sSocket = open.path() + QStringLiteral("/probe.sock");
+    QFile::setPermissions(sSocket, QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ReadOwner |
+                                       QFileDevice::WriteOwner);
+
+    EXPECT_EQ(Run({"send", sSocket, "from-root"}), QStringList({"ANSWER 1"}));
+    const QStringList other = Run({"send", sSocket, "from-nobody"}, [] {
+        if (setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(3);
+    });
+    EXPECT_EQ(other, QStringList({"NOANSWER"}));
+    EXPECT_EQ(Heard(listener), QStringList({"PARAMS from-root"}));
+}
+
+} // namespace

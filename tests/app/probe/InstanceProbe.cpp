@@ -1,0 +1,86 @@
+// Plays one side of the single-instance hand-off and prints what happens:
+//   running [answer]   holds the title and listens as a main window, answering
+//                      a hand-off with our marker with answer (default 1)
+//   title-only         holds the title only, like an instance still starting
+//   start <params...>  runs a start's single-instance test
+//   send <socket> <params...>  one hand-off to a socket, printing the answer
+//   listen <folder>    listens in an arbitrary folder, like "running"
+
+#include "app/SingleInstance.h"
+#include "core/InstanceIdentity.h"
+#include "platform/os/HandOffChannel.h"
+#include "platform/os/HandOffMessage.h"
+#include "platform/os/InstanceLock.h"
+#include "support/RecordingNotifier.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+void Say(const QString &sLine)
+{
+    std::printf("%s\n", sLine.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+int Listen(QCoreApplication &app, const QString &sPath, qint32 nAnswer)
+{
+    HandOffServer server([nAnswer](quint32 nMessage, quint32 nMarker, const QByteArray &block) -> qint32 {
+        if (nMessage != nMessageCopyData) {
+            Say(QStringLiteral("NOTICE %1").arg(nMessage, 0, 16));
+            return 0;
+        }
+        if (nMarker != InstanceIdentity::nHandOffMarker) {
+            Say(QStringLiteral("REFUSED"));
+            return 0;
+        }
+        Say(QStringLiteral("PARAMS ") + DecodeParameterBlock(block).join(QLatin1Char('|')));
+        return nAnswer;
+    });
+    if (!server.Listen(sPath))
+        return 2;
+    Say(QStringLiteral("READY"));
+    return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    const QString sMode = args.value(0);
+
+    InstanceLock title(InstanceIdentity::TitleLockPath());
+    if (sMode == QLatin1String("running")) {
+        if (!title.TryAcquire())
+            return 2;
+        return Listen(app, InstanceIdentity::MainWindowSocketPath(), args.value(1, QStringLiteral("1")).toInt());
+    }
+    if (sMode == QLatin1String("listen"))
+        return Listen(app, args.value(1) + QStringLiteral("/probe.sock"), 1);
+    if (sMode == QLatin1String("title-only")) {
+        if (!title.TryAcquire())
+            return 2;
+        Say(QStringLiteral("READY"));
+        return app.exec();
+    }
+    if (sMode == QLatin1String("start")) {
+        RecordingNotifier notifier;
+        const auto decision = SingleInstance::Run(args.mid(1), title);
+        for (const auto &shown : notifier.messages)
+            Say(QStringLiteral("BOX ") + shown.sKind + QLatin1Char(' ') + shown.sText);
+        Say(QStringLiteral("DECISION %1").arg(static_cast<int>(decision)));
+        return 0;
+    }
+    if (sMode == QLatin1String("send")) {
+        const auto answer = HandOffClient::Send(args.value(1), nMessageCopyData, InstanceIdentity::nHandOffMarker,
+                                                EncodeParameterBlock(args.mid(2)), 3000);
+        Say(answer ? QStringLiteral("ANSWER %1").arg(*answer) : QStringLiteral("NOANSWER"));
+        return 0;
+    }
+    return 2;
+}

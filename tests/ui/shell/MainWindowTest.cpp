@@ -1,0 +1,167 @@
+#include "core/InstanceIdentity.h"
+#include "core/Variables.h"
+#include "platform/os/HandOffMessage.h"
+#include "support/RecordingNotifier.h"
+#include "support/ScratchProgramFolder.h"
+#include "ui/shell/frmPrincipal.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MainWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MyAppControl = TAppControl{};
+        MyAppInfo.bForceAppTerminate = false;
+        MyAppInfo.tLogoutType = 1;
+        nLanguage = LANGUAGE_BR;
+        window = std::make_unique<TfrmPrincipal>([this](const QString &sParam) { received.append(sParam); });
+        window->CloseDownHooks.UpdateAgentStateMachine = [this](TAgentStateMachine_OPT tAction, const QString &sId1,
+                                                               const QString &, const QString &sParam) {
+            recorded.append(QString::number(tAction) + QLatin1Char(':') + sId1 + QLatin1Char(':') + sParam);
+        };
+        // The close-down waits for four ticks of the one-second timer; here they come fast.
+        window->tmrOneSec->setInterval(5);
+        window->tmrOneSec->start();
+    }
+
+    bool AskToClose()
+    {
+        bool bCanClose = false;
+        window->FormCloseQuery(bCanClose);
+        return bCanClose;
+    }
+
+    ScratchProgramFolder program;
+    RecordingNotifier notifier;
+    QStringList received;
+    QStringList recorded;
+    std::unique_ptr<TfrmPrincipal> window;
+};
+
+TEST_F(MainWindowTest, RefusesSizesBelowTheMinimum)
+{
+    const std::vector<std::tuple<int, int, bool>> cases{
+        {1024, 708, true}, {1023, 708, false}, {1024, 707, false}, {1920, 1080, true}};
+    for (const auto &[nWidth, nHeight, bAllowed] : cases)
+        EXPECT_EQ(TfrmPrincipal::FormCanResize(nWidth, nHeight), bAllowed) << nWidth << "x" << nHeight;
+    EXPECT_EQ(window->minimumSize(), QSize(1024, 708));
+}
+
+TEST_F(MainWindowTest, HandOffWithOurMarkerHandsEachParameterInOrder)
+{
+    EXPECT_EQ(window->WMCopyData(InstanceIdentity::nHandOffMarker,
+                                 EncodeParameterBlock({"--startapp", "username=ana", "dial_string=tel:123"})),
+              1);
+    EXPECT_EQ(received, QStringList({"--startapp", "username=ana", "dial_string=tel:123"}));
+
+    received.clear();
+    EXPECT_EQ(window->WMCopyData(InstanceIdentity::nHandOffMarker, EncodeParameterBlock({})), 1);
+    EXPECT_TRUE(received.isEmpty());
+
+    EXPECT_EQ(window->WMCopyData(InstanceIdentity::nHandOffMarker + 1, EncodeParameterBlock({"a"})), 0);
+    EXPECT_TRUE(received.isEmpty());
+    EXPECT_TRUE(notifier.messages.isEmpty());
+}
+
+TEST_F(MainWindowTest, ParameterBlockLayout)
+{
+    const QByteArray block = EncodeParameterBlock({"a", "bc"});
+    EXPECT_EQ(block.size(), 12);
+    EXPECT_EQ(block, QByteArray("a\0\0\0b\0c\0\0\0\0\0", 12));
+    // A block without its closing empty string still ends at its last byte.
+    EXPECT_EQ(DecodeParameterBlock(QByteArray("a\0b\0", 4)), QStringList({"a", "b"}));
+}
+
+TEST_F(MainWindowTest, FirstUnsavedWorkRefusesTheClose)
+{
+    MyAppControl.MyCRMInfo.MyContactsViewDynamic[3] = {true, true};
+    MyAppControl.MyCRMInfo.MyLeadsViewDynamic.bModified = true;
+    EXPECT_FALSE(AskToClose());
+    ASSERT_EQ(notifier.messages.size(), 1);
+    EXPECT_EQ(notifier.messages[0].sKind, QStringLiteral("error"));
+    EXPECT_TRUE(notifier.messages[0].sText.startsWith(QStringLiteral("1008 - ")));
+
+    struct Case {
+        std::function<void()> arrange;
+        QString sCode;
+    };
+    const std::vector<Case> cases{
+        {[] { MyAppControl.MyCRMInfo.MyLeadsViewDynamic.bModified = true; }, "1012 - "},
+        {[] { MyAppControl.MyCRMInfo.MyProposalsViewDynamic.bModified = true; }, "1014 - "},
+        {[] { MyAppControl.MyCRMInfo.MyDatebookViewSchedDynamic[9] = {true, true}; }, "1009 - "},
+        {[] { MyAppControl.MyOfflineMessageInfo.MyOfflineMessageViewDynamic[0] = {true, true}; }, "1010 - "},
+    };
+    for (const Case &c : cases) {
+        MyAppControl = TAppControl{};
+        c.arrange();
+        EXPECT_FALSE(AskToClose());
+        EXPECT_TRUE(notifier.messages.last().sText.startsWith(c.sCode)) << c.sCode.toStdString();
+    }
+    EXPECT_TRUE(recorded.isEmpty());
+}
+
+TEST_F(MainWindowTest, ServicesInProgressRefuseBeforeAnyQuestion)
+{
+    window->CloseDownHooks.CheckServicesRunning = [](bool bOnlyVerifyTelephony) { return !bOnlyVerifyTelephony; };
+    EXPECT_FALSE(AskToClose());
+    EXPECT_TRUE(notifier.messages.last().sText.startsWith(QStringLiteral("1006 - ")));
+}
+
+TEST_F(MainWindowTest, AnOpenButUnmodifiedViewAsksTheQuestion)
+{
+    MyAppControl.MyCRMInfo.MyContactsViewDynamic[0] = {true, false};
+    notifier.scriptedButtons = {Notifier::ButtonNo};
+    EXPECT_FALSE(AskToClose());
+    EXPECT_EQ(notifier.messages.last().sKind, QStringLiteral("yes-no"));
+    EXPECT_EQ(notifier.messages.last().sText, QStringLiteral("Deseja realmente fechar a aplicação?"));
+    EXPECT_TRUE(MyAppInfo.bIsRunning);
+}
+
+TEST_F(MainWindowTest, ClosingWhilePausedNamesThePauseAndUnpausesBeforeTheLogout)
+{
+    MyAppControl.MyPauseControl.tState = PAUSE_PAUSED;
+    MyAppControl.MyPauseControl.sPauseName = QStringLiteral("Almoço");
+    MyAppControl.MyPauseControl.sPauseID = QStringLiteral("12");
+    notifier.scriptedButtons = {Notifier::ButtonYes};
+
+    EXPECT_TRUE(AskToClose());
+    EXPECT_EQ(notifier.messages.last().sText,
+              QStringLiteral("1005 - Você esta em Pausa Almoço. Deseja mesmo assim fechar a aplicação?"));
+    EXPECT_FALSE(MyAppInfo.bIsRunning);
+    EXPECT_EQ(recorded, QStringList({"4:12:1", "2::1"}));
+    EXPECT_EQ(notifier.trayMessages.last().sText, QStringLiteral("Finalizando processos de Logoff..."));
+    EXPECT_GE(MyAppInfo.nTimesToClose, 4);
+}
+
+TEST_F(MainWindowTest, SessionEndClosesWithoutQuestionOrChecks)
+{
+    window->CloseDownHooks.CheckServicesRunning = [](bool) { return true; };
+    MyAppControl.MyPauseControl.tState = PAUSE_CHANGING_PAUSE;
+    MyAppControl.MyPauseControl.sPauseID = QStringLiteral("7");
+    MyAppControl.MyPauseControl.bPauseExpiredTimeWindow = true;
+
+    EXPECT_TRUE(window->ExecQueryEndSession());
+    EXPECT_TRUE(notifier.messages.isEmpty());
+    // The expired-pause lock window is up at session end: no unpause.
+    EXPECT_EQ(recorded, QStringList({"2::5"}));
+}
+
+TEST_F(MainWindowTest, CloseDownBeforeLoginDoesNotWaitForever)
+{
+    window->tmrOneSec->stop();
+    MyAppInfo.bForceAppTerminate = true;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    EXPECT_TRUE(AskToClose());
+    EXPECT_LT(elapsed.elapsed(), 10000);
+    EXPECT_EQ(recorded, QStringList({"2::1"}));
+}
+
+} // namespace
