@@ -88,25 +88,32 @@ QLatin1StringView LevelName(int nLevel)
     }
 }
 
-QString TwoDigits(int n)
-{
-    return QString::number(n).rightJustified(2, QLatin1Char('0'));
-}
-
 QString LevelDigits(int nLevel)
 {
     const QString digits = QString::number(qAbs(static_cast<qint64>(nLevel))).rightJustified(3, QLatin1Char('0'));
     return nLevel < 0 ? QLatin1Char('-') + digits : digits;
 }
 
+// "[hh:mm:ss] " of the local time. Converting to local time is the costly part
+// of a log call, so each thread does it once a second.
+QString TimeHead()
+{
+    thread_local qint64 nCachedSecond = -1;
+    thread_local QString sCachedHead;
+    const qint64 nSecond = Clock::CurrentMSecsSinceEpoch() / 1000;
+    if (nSecond != nCachedSecond) {
+        nCachedSecond = nSecond;
+        sCachedHead = Clock::Now().time().toString(QStringLiteral("'['HH:mm:ss'] '"));
+    }
+    return sCachedHead;
+}
+
 } // namespace
 
 QString FormatLogLine(const QString &sSender, int nLevel, const QString &sMessage)
 {
-    const QTime now = Clock::Now().time();
-    return QLatin1Char('[') + TwoDigits(now.hour()) + QLatin1Char(':') + TwoDigits(now.minute()) + QLatin1Char(':') +
-           TwoDigits(now.second()) + QStringLiteral("] ") + LevelName(nLevel) + QLatin1Char('[') +
-           LevelDigits(nLevel) + QStringLiteral("] ") + sSender + QStringLiteral(": ") + sMessage;
+    return TimeHead() + LevelName(nLevel) + QLatin1Char('[') + LevelDigits(nLevel) + QStringLiteral("] ") + sSender +
+           QStringLiteral(": ") + sMessage;
 }
 
 bool PutLogLine(int nRing, const QString &sLine)

@@ -19,3 +19,10 @@ void Clock::SetForTests(std::function<QDateTime()> now)
     auto *replacement = now ? new std::function<QDateTime()>(std::move(now)) : nullptr;
     testClock.store(replacement, std::memory_order_release);
 }
+
+qint64 Clock::CurrentMSecsSinceEpoch()
+{
+    if (auto *now = testClock.load(std::memory_order_acquire))
+        return (*now)().toMSecsSinceEpoch();
+    return QDateTime::currentMSecsSinceEpoch();
+}

@@ -10,6 +10,10 @@ namespace Clock {
 
 QDateTime Now();
 
+// Milliseconds since 1970 (UTC): cheap, for callers that only need to see
+// the time move on.
+qint64 CurrentMSecsSinceEpoch();
+
 // Replaces the clock; an empty function restores the system clock.
 void SetForTests(std::function<QDateTime()> now);
 
