@@ -37,8 +37,9 @@ void TUtil::RoundEditCorners(QWidget *edit)
     QPainterPath path;
     path.addRoundedRect(QRectF(edit->rect()), 2.5, 2.5);
     edit->setMask(QRegion(path.toFillPolygon().toPolygon()));
+    // A one-line edit keeps its full height for the text; only its sides move in.
     if (auto *line = qobject_cast<QLineEdit *>(edit))
-        line->setTextMargins(5, 5, 5, 5);
+        line->setTextMargins(5, 0, 5, 0);
     else if (auto *text = qobject_cast<QTextEdit *>(edit))
         text->document()->setDocumentMargin(5);
     else if (auto *plain = qobject_cast<QPlainTextEdit *>(edit))
