@@ -76,7 +76,7 @@ TEST_F(MainWindowTest, ParameterBlockLayout)
     EXPECT_EQ(block.size(), 12);
     EXPECT_EQ(block, QByteArray("a\0\0\0b\0c\0\0\0\0\0", 12));
     // A block without its closing empty string still ends at its last byte.
-    EXPECT_EQ(DecodeParameterBlock(QByteArray("a\0b\0", 4)), QStringList({"a", "b"}));
+    EXPECT_EQ(DecodeParameterBlock(QByteArray("a\0\0\0b\0", 6)), QStringList({"a", "b"}));
 }
 
 TEST_F(MainWindowTest, FirstUnsavedWorkRefusesTheClose)
