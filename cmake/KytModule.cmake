@@ -30,6 +30,6 @@ function(kyt_test name)
     set(labels ${ARG_LABELS})
   endif()
   gtest_discover_tests(${name}
-    PROPERTIES LABELS "${labels}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KYT_SOURCE_DIR=${PROJECT_SOURCE_DIR};KYT_PROGRAM_DIR=${KYT_PROGRAM_DIR}"
+    PROPERTIES LABELS "${labels}"
     DISCOVERY_TIMEOUT 60)
 endfunction()
