@@ -1,0 +1,117 @@
+#include "RtpListener.h"
+#include "SipAgentTest.h"
+#include "WaveFile.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+class SipIncomingCallTest : public SipAgentTest
+{
+protected:
+    // Starts the caller and answers its call on line 0.
+    void answerCall(const QString &scenario)
+    {
+        startAgent();
+        QSignalSpy incoming(&agent, &SipUserAgent::incomingCall);
+        QSignalSpy ringing(&agent, &SipUserAgent::incomingCallRingingStarted);
+        QSignalSpy connectedSpy(&agent, &SipUserAgent::connected);
+        ASSERT_TRUE(sipp.start(scenario, agentAddress(), 1,
+                               {"agent", "1001", "rtpport", QString::number(rtp.port())}));
+        ASSERT_TRUE(waitFor(incoming)) << sipp.errors().toStdString();
+        ASSERT_EQ(ringing.count(), 1);
+        const QVariantList call = incoming[0];
+        callId = call[0].toString();
+        EXPECT_EQ(ringing[0][0].toString(), callId);
+        EXPECT_EQ(call[1].toString(), "TEL#x#123#4#456#700#Sales#00000000042#ST1");
+        EXPECT_EQ(call[2].toString(), "5511999990000");
+        EXPECT_TRUE(call[3].toString().startsWith("sip:5511999990000@127.0.0.1")) << call[3].toString().toStdString();
+        EXPECT_TRUE(call[4].toString().startsWith("sip:1001@127.0.0.1")) << call[4].toString().toStdString();
+
+        ASSERT_TRUE(agent.acceptCall(0, callId, -1, -1)) << int(agent.lastFailure());
+        ASSERT_TRUE(waitFor(connectedSpy)) << sipp.errors().toStdString();
+        EXPECT_EQ(connectedSpy[0][0].toInt(), 0);
+        EXPECT_TRUE(agent.isLineBusy(0));
+    }
+
+    bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!condition() && clock.elapsed() < timeoutMs)
+            QTest::qWait(5);
+        return condition();
+    }
+
+    RtpListener rtp;
+    QString callId;
+};
+
+TEST_F(SipIncomingCallTest, AnsweredHeldResumedWithDigitsAndRecordingUntilTheCallerHangsUp)
+{
+    QSignalSpy digits(&agent, &SipUserAgent::dtmfReceived);
+    QSignalSpy ended(&agent, &SipUserAgent::callEnded);
+    answerCall("incoming_full.xml");
+    const QString recording = folder.filePath("call.wav");
+    ASSERT_TRUE(agent.startRecording(0, recording));
+    EXPECT_TRUE(agent.isRecording(0));
+    QElapsedTimer recorded;
+    recorded.start();
+
+    ASSERT_TRUE(agent.setDtmfMode(SipDtmfMode::Rfc2833));
+    ASSERT_TRUE(agent.sendDtmf(0, "3"));
+    EXPECT_TRUE(rtp.awaitEvent(3, 3000)) << rtp.packets() << " RTP packets, none a digit 3";
+
+    ASSERT_TRUE(agent.holdLine(0));
+    EXPECT_TRUE(waitUntil([&] { return agent.isLineOnHold(0); }));
+    QTest::qWait(300);
+    ASSERT_TRUE(agent.unholdLine(0));
+    EXPECT_TRUE(waitUntil([&] { return !agent.isLineOnHold(0); }));
+    QTest::qWait(300);
+
+    ASSERT_TRUE(agent.setDtmfMode(SipDtmfMode::SipInfo));
+    ASSERT_TRUE(agent.sendDtmf(0, "7"));
+
+    // The caller's digits: 1 as an RFC 2833 event, then 5 in a SIP INFO.
+    QString received;
+    EXPECT_TRUE(waitUntil([&] {
+        received.clear();
+        for (const QVariantList &digit : digits) {
+            EXPECT_EQ(digit[0].toInt(), 0);
+            received += digit[1].toChar();
+        }
+        return received.contains('1') && received.contains('5');
+    })) << "digits received: " << received.toStdString();
+
+    ASSERT_TRUE(waitFor(ended)) << sipp.errors().toStdString();
+    const double callSeconds = recorded.elapsed() / 1000.0;
+    EXPECT_EQ(ended[0][0].toInt(), 0);
+    EXPECT_FALSE(agent.isLineBusy(0));
+    EXPECT_FALSE(agent.isRecording(0));
+    EXPECT_TRUE(sipp.finish()) << sipp.errors().toStdString();
+
+    const WaveFile wave = WaveFile::read(recording);
+    ASSERT_TRUE(wave.valid);
+    EXPECT_NEAR(wave.seconds, callSeconds, 0.6);
+    EXPECT_GT(wave.peak, 0.05);
+}
+
+TEST_F(SipIncomingCallTest, AgentHangsUpAndTheRecordingIsCompleteAtOnce)
+{
+    QSignalSpy ended(&agent, &SipUserAgent::callEnded);
+    answerCall("incoming_short.xml");
+    const QString recording = folder.filePath("short.wav");
+    ASSERT_TRUE(agent.startRecording(0, recording));
+    QTest::qWait(1500);
+
+    ASSERT_TRUE(agent.disconnectCall(0));
+    EXPECT_FALSE(agent.isLineBusy(0));
+    const WaveFile wave = WaveFile::read(recording);
+    ASSERT_TRUE(wave.valid);
+    EXPECT_NEAR(wave.seconds, 1.5, 0.4);
+    EXPECT_GT(wave.peak, 0.05);
+
+    EXPECT_TRUE(sipp.finish()) << sipp.errors().toStdString();
+    QTest::qWait(100);
+    EXPECT_EQ(ended.count(), 0) << "the agent's own hang-up is not reported back";
+    EXPECT_TRUE(agent.disconnectCall(0)) << "a free line hangs up quietly";
+}

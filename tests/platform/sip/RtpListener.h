@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QUdpSocket>
+
+// Stands where the peer's SDP sends the agent's RTP, and reads the RFC 2833
+// events in it.
+class RtpListener
+{
+public:
+    RtpListener();
+    int port() const;
+    // True when an RFC 2833 event for digit (0-9 as 0-9, * as 10, # as 11)
+    // arrives within timeoutMs.
+    bool awaitEvent(int event, int timeoutMs);
+    int packets() const { return received; }
+
+private:
+    QUdpSocket socket;
+    int received = 0;
+};

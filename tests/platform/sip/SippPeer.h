@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// A sipp process playing the PBX on 127.0.0.1 with one of the scenarios in
+// scenarios/. It is bounded in time and ended by its pid when the test is done.
+class SippPeer
+{
+public:
+    SippPeer();
+    ~SippPeer();
+
+    int port() const { return sipPort; }
+    int mediaPort() const { return rtpPort; }
+    QString address() const;
+
+    // Plays the scenario against target ("host:port"), or waits for the agent
+    // when target is empty. variables become [$name] in the scenario.
+    bool start(const QString &scenario, const QString &target = {}, int calls = 1,
+               const QStringList &variables = {}, const QStringList &extra = {});
+    // Waits for sipp to end; true when every call of the scenario succeeded.
+    bool finish(int timeoutMs = 15000);
+    QString errors();
+
+private:
+    QProcess process;
+    int sipPort;
+    int rtpPort;
+    QString logFolder;
+};

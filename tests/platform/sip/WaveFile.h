@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// What a test needs to know of a WAV file.
+struct WaveFile {
+    bool valid = false;
+    int sampleRate = 0;
+    int channels = 0;
+    double seconds = 0;
+    double peak = 0; // largest sample magnitude, 0 to 1
+
+    static WaveFile read(const QString &path);
+    // A 16-bit mono tone, played by the agent as its microphone.
+    static bool writeTone(const QString &path, double seconds, int sampleRate = 8000);
+};
