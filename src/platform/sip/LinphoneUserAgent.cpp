@@ -284,6 +284,10 @@ bool LinphoneUserAgent::openLine(int line, int rtpPort)
         return fail(SipFailure::LocalPortTaken);
     lines[line].open = true;
     lines[line].rtpPort = rtpPort;
+    // The library gives an incoming call its media port when the INVITE arrives,
+    // before it is answered on a line: that is line 0's port.
+    if (line == 0)
+        core->setAudioPort(rtpPort);
     return succeed();
 }
 

@@ -1,0 +1,253 @@
+// SIP user agent: how long a NOTIFY sent by the PBX (sipp) takes to reach the
+// user-interface thread as text, and the resident memory of a process whose
+// agent is registered and idle, then in a call.
+//
+// The send times come from sipp's message trace (wall clock, microseconds); the
+// delivery times from the same clock in the notifyReceived handler.
+
+#include "platform/sip/LinphoneUserAgent.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QUdpSocket>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+constexpr int Messages = 200;
+
+qint64 nowMicros()
+{
+    using namespace std::chrono;
+    return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+int freePort()
+{
+    QUdpSocket probe;
+    probe.bind(QHostAddress::LocalHost, 0);
+    return probe.localPort();
+}
+
+QString scenario(const QString &name)
+{
+    QString source = qEnvironmentVariable("KYT_SOURCE_DIR");
+    if (source.isEmpty())
+        source = QCoreApplication::applicationDirPath() + "/../..";
+    return source + "/tests/platform/sip/scenarios/" + name;
+}
+
+bool writeTone(const QString &path, int seconds)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const quint32 rate = 8000;
+    const quint32 samples = rate * static_cast<quint32>(seconds);
+    QDataStream out(&file);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + samples * 2);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << rate << rate * 2 << quint16(2) << quint16(16);
+    out.writeRawData("data", 4);
+    out << quint32(samples * 2);
+    for (quint32 i = 0; i < samples; ++i)
+        out << static_cast<qint16>(12000 * std::sin(2 * std::numbers::pi * 440.0 * i / rate));
+    return true;
+}
+
+long residentKiB()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    static const QRegularExpression line("VmRSS:\\s+(\\d+)");
+    return line.match(QString::fromLatin1(status.readAll())).captured(1).toLong();
+}
+
+void wait(int milliseconds)
+{
+    QDeadlineTimer deadline(milliseconds);
+    while (!deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+bool waitUntil(const std::function<bool()> &condition, int milliseconds)
+{
+    QDeadlineTimer deadline(milliseconds);
+    while (!condition() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return condition();
+}
+
+// A sipp process, ended by its pid.
+class Sipp
+{
+public:
+    Sipp(const QString &folder)
+    {
+        process.setWorkingDirectory(folder);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+    }
+    ~Sipp()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+            process.waitForFinished(2000);
+        }
+    }
+    bool start(const QStringList &arguments)
+    {
+        process.start("sipp", arguments + QStringList{"-nostdin", "-timeout", "60s"});
+        return process.waitForStarted(5000);
+    }
+    void finish() { process.waitForFinished(20000); }
+
+private:
+    QProcess process;
+};
+
+// Send time of each NOTIFY in sipp's trace, by its request id.
+QHash<QString, qint64> sendTimes(const QString &folder)
+{
+    QHash<QString, qint64> sent;
+    const QStringList logs = QDir(folder).entryList({"notify_*_messages.log"});
+    if (logs.isEmpty())
+        return sent;
+    QFile log(folder + "/" + logs.first());
+    if (!log.open(QIODevice::ReadOnly))
+        return sent;
+    static const QRegularExpression stamp("^-+ (\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d)\\.(\\d{6})");
+    static const QRegularExpression id("KytRequestID: (\\d+)");
+    qint64 blockTime = 0;
+    bool sending = false;
+    QTextStream in(&log);
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        const auto time = stamp.match(line);
+        if (time.hasMatch()) {
+            const QDateTime when = QDateTime::fromString(time.captured(1), "yyyy-MM-dd HH:mm:ss");
+            blockTime = when.toMSecsSinceEpoch() * 1000 + time.captured(2).toLongLong();
+            sending = false;
+        } else if (line.startsWith("UDP message sent")) {
+            sending = true;
+        } else if (sending) {
+            const auto request = id.match(line);
+            if (request.hasMatch())
+                sent.insert(request.captured(1), blockTime);
+        }
+    }
+    return sent;
+}
+
+double percentile(std::vector<double> values, double share)
+{
+    std::sort(values.begin(), values.end());
+    const size_t index = std::min(values.size() - 1, static_cast<size_t>(std::ceil(share * values.size())) - 1);
+    return values[index];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir folder;
+    const QString tone = folder.filePath("tone.wav");
+    writeTone(tone, 30);
+
+    const int pbxPort = freePort();
+    SipSettings settings;
+    settings.listenAddress = "127.0.0.1";
+    settings.listenPort = freePort();
+    settings.userName = settings.login = "1001";
+    settings.password = "s3cret";
+    settings.displayName = "Agent 1001";
+    settings.realm = "127.0.0.1";
+    settings.proxy = QString("127.0.0.1:%1").arg(pbxPort);
+    settings.useSoundDevice = false;
+    settings.playFile = tone;
+
+    const long before = residentKiB();
+    LinphoneUserAgent agent;
+    if (!agent.initialize(settings) || !agent.setUserAgent("KytAgent") || !agent.openLine(0, freePort())) {
+        std::fprintf(stderr, "agent did not start (%d)\n", static_cast<int>(agent.lastFailure()));
+        return 1;
+    }
+
+    // Registered and idle, then in a call.
+    {
+        Sipp pbx(folder.path());
+        pbx.start({"-sf", scenario("answer.xml"), "-i", "127.0.0.1", "-p", QString::number(pbxPort), "-mp",
+                   QString::number(freePort()), "-m", "2"});
+        bool registered = false;
+        QObject::connect(&agent, &SipUserAgent::registered, [&] { registered = true; });
+        agent.registerToProxy(600);
+        if (!waitUntil([&] { return registered; }, 5000)) {
+            std::fprintf(stderr, "no registration\n");
+            return 1;
+        }
+        wait(2000);
+        const long idle = residentKiB();
+
+        bool connected = false;
+        QObject::connect(&agent, &SipUserAgent::connected, [&] { connected = true; });
+        agent.connectCall(0, QString("sip:2001@127.0.0.1:%1").arg(pbxPort), -1, -1);
+        if (!waitUntil([&] { return connected; }, 5000)) {
+            std::fprintf(stderr, "no call\n");
+            return 1;
+        }
+        wait(2000);
+        const long inCall = residentKiB();
+        agent.disconnectCall(0);
+        pbx.finish();
+        std::printf("resident memory: before the agent %ld KiB, registered and idle %ld KiB, in a call %ld KiB\n",
+                    before, idle, inCall);
+    }
+
+    // NOTIFY to text on the user-interface thread.
+    QHash<QString, qint64> delivered;
+    static const QRegularExpression id("KytRequestID: (\\d+)");
+    QObject::connect(&agent, &SipUserAgent::notifyReceived, [&](const QString &message) {
+        delivered.insert(id.match(message).captured(1), nowMicros());
+    });
+    {
+        Sipp sender(folder.path());
+        sender.start({"-sf", scenario("notify.xml"), "-i", "127.0.0.1", "-p", QString::number(freePort()), "-m",
+                      QString::number(Messages), "-r", "50", "-set", "agent", "1001", "-trace_msg",
+                      QString("127.0.0.1:%1").arg(settings.listenPort)});
+        waitUntil([&] { return delivered.size() >= Messages; }, 30000);
+        sender.finish();
+    }
+    const QHash<QString, qint64> sent = sendTimes(folder.path());
+    std::vector<double> latencies;
+    for (auto it = delivered.cbegin(); it != delivered.cend(); ++it)
+        if (sent.contains(it.key()))
+            latencies.push_back((it.value() - sent.value(it.key())) / 1000.0);
+    if (latencies.empty()) {
+        std::fprintf(stderr, "no NOTIFY matched\n");
+        return 1;
+    }
+    std::printf("NOTIFY to text: %zu of %d delivered, median %.2f ms, 99th percentile %.2f ms, max %.2f ms\n",
+                latencies.size(), Messages, percentile(latencies, 0.5), percentile(latencies, 0.99),
+                *std::max_element(latencies.begin(), latencies.end()));
+    agent.uninitialize();
+    return 0;
+}
