@@ -8,4 +8,7 @@ struct TLoginConf {
     bool bLogNavigateAct = false;
     bool bLogDTMFAct = false;
     bool bLogSIPAct = false;
+    // The read replica; the login fills both with the master's values when no replica is configured.
+    QString sSlaveDBAddr;
+    int nSlaveDBPort = 0;
 };

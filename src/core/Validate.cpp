@@ -27,6 +27,11 @@ QString TValidate::GetLogDirectory()
     return MyAppInfo.sAppFilePath + QStringLiteral("Log");
 }
 
+QString TValidate::GetQuerySQLErrorDirectory()
+{
+    return MyAppInfo.sAppFilePath + QStringLiteral("SQLError");
+}
+
 bool TValidate::SetWindowCustomImages(QWidget *window)
 {
     const QString sIconFile = MyAppInfo.sAppFilePath + QStringLiteral("Lib/Images/imgMainIcon.ico");

@@ -18,6 +18,8 @@ public:
 
     // The program folder's Log folder.
     static QString GetLogDirectory();
+    // The program folder's SQLError folder, where the failed-statement journal lies.
+    static QString GetQuerySQLErrorDirectory();
 
     // Gives the window (or, without one, the application) the custom icon
     // Lib/Images/imgMainIcon.ico when that file exists; true when it does.

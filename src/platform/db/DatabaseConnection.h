@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/db/DatabaseError.h"
+#include "platform/db/DatabaseSettings.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+// One database connection, usable only on the thread that opens it. Queries
+// and procedures attached to it must be freed before it.
+class DatabaseConnection
+{
+public:
+    DatabaseConnection();
+    ~DatabaseConnection();
+    DatabaseConnection(const DatabaseConnection &) = delete;
+    DatabaseConnection &operator=(const DatabaseConnection &) = delete;
+
+    // Closes any open session and opens a new one; false with LastError set.
+    bool Open(const DatabaseSettings &settings);
+    void Close();
+    bool IsOpen() const;
+
+    // Where the open session went (empty and 0 when closed).
+    QString HostName() const;
+    int Port() const;
+    DatabaseDriver Driver() const;
+
+    const DatabaseError &LastError() const;
+    QSqlDatabase Handle() const;
+    // Changes at every successful open, so prepared calls know to prepare again.
+    quint64 SessionId() const;
+
+private:
+    QString sConnectionName;
+    DatabaseSettings current;
+    DatabaseError lastError;
+    quint64 nSessionId = 0;
+};

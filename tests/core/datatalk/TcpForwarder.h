@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QThread>
+
+#include <atomic>
+
+class QTcpServer;
+
+// A second address for the one development database: listens on a free port
+// of 127.0.0.1 and forwards every connection to the target port, counting
+// them, on a thread of its own (the database client blocks its caller).
+class TcpForwarder
+{
+public:
+    explicit TcpForwarder(quint16 nTargetPort);
+    ~TcpForwarder();
+    TcpForwarder(const TcpForwarder &) = delete;
+    TcpForwarder &operator=(const TcpForwarder &) = delete;
+
+    quint16 Port() const;
+    int Accepted() const;
+    // New connections are refused from now on; open ones keep working.
+    void StopListening();
+
+private:
+    QThread thread;
+    QTcpServer *server = nullptr;
+    quint16 nPort = 0;
+    std::atomic<int> nAccepted{0};
+};
