@@ -231,7 +231,7 @@ int main(int argc, char **argv)
     {
         Sipp sender(folder.path());
         sender.start({"-sf", scenario("notify.xml"), "-i", "127.0.0.1", "-p", QString::number(freePort()), "-m",
-                      QString::number(Messages), "-r", "50", "-set", "agent", "1001", "-trace_msg",
+                      QString::number(Messages), "-r", "50", "-set", "agent", "1001", "-set", "viahost", "127.0.0.1", "-trace_msg",
                       QString("127.0.0.1:%1").arg(settings.listenPort)});
         waitUntil([&] { return delivered.size() >= Messages; }, 30000);
         sender.finish();

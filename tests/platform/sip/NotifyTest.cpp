@@ -31,11 +31,16 @@ class SipNotifyTest : public SipAgentTest
 {
 };
 
-TEST_F(SipNotifyTest, OutOfDialogNotifyArrivesAsTextWithItsPeerAndIsAnswered)
+// The peer is where the request came from, whatever host its Via names.
+class SipNotifyPeerTest : public SipNotifyTest, public ::testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(SipNotifyPeerTest, OutOfDialogNotifyArrivesAsTextWithItsPeerAndIsAnswered)
 {
     startAgent();
     QSignalSpy notifies(&agent, &SipUserAgent::notifyReceived);
-    ASSERT_TRUE(sipp.start("notify.xml", agentAddress(), 1, {"agent", "1001"}));
+    ASSERT_TRUE(sipp.start("notify.xml", agentAddress(), 1, {"agent", "1001", "viahost", GetParam()}));
     ASSERT_TRUE(waitFor(notifies)) << sipp.errors().toStdString();
     EXPECT_TRUE(sipp.finish()) << "no 200 OK: " << sipp.errors().toStdString();
 
@@ -50,11 +55,15 @@ TEST_F(SipNotifyTest, OutOfDialogNotifyArrivesAsTextWithItsPeerAndIsAnswered)
     EXPECT_EQ(notifies[0][1].toString(), "127.0.0.1");
 }
 
+INSTANTIATE_TEST_SUITE_P(Sip, SipNotifyPeerTest, ::testing::Values("127.0.0.1", "192.0.2.7"),
+                         [](const auto &test) { return test.index == 0 ? "ViaTellsTheTruth" : "ViaNamesAnotherHost"; });
+
 TEST_F(SipNotifyTest, BurstOfFiftyArrivesWholeAndInOrder)
 {
     startAgent();
     QSignalSpy notifies(&agent, &SipUserAgent::notifyReceived);
-    ASSERT_TRUE(sipp.start("notify.xml", agentAddress(), 50, {"agent", "1001"}, {"-r", "1000", "-l", "50"}));
+    ASSERT_TRUE(sipp.start("notify.xml", agentAddress(), 50, {"agent", "1001", "viahost", "127.0.0.1"},
+                           {"-r", "1000", "-l", "50"}));
     ASSERT_TRUE(waitFor(notifies, 50, 10000)) << notifies.count() << " arrived\n" << sipp.errors().toStdString();
     EXPECT_TRUE(sipp.finish()) << sipp.errors().toStdString();
     for (int i = 0; i < 50; ++i)

@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                          SipFailure::InvalidValue},
         RefusedOperation{"RtpPortOutOfRange", [](SipUserAgent &a) { return a.openLine(1, 70000); },
                          SipFailure::InvalidValue}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &test) { return std::string(test.param.name); });
 
 TEST_F(SipOperationFailureTest, JoiningNeedsARegistration)
 {

@@ -62,4 +62,4 @@ TEST_P(SipOutgoingCallRefusedTest, ReportsTheStatusAndFreesTheLine)
 INSTANTIATE_TEST_SUITE_P(Sip, SipOutgoingCallRefusedTest,
                          ::testing::Values(Refusal{"486", 486, false},
                                            Refusal{"603", 603, true}),
-                         [](const auto &info) { return std::string("Status") + info.param.status; });
+                         [](const auto &test) { return std::string("Status") + test.param.status; });
