@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 

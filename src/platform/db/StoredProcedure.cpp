@@ -3,9 +3,8 @@
 #include "platform/db/DatabaseConnection.h"
 #include "platform/db/ServerError.h"
 
-#include <QSqlError>
-
 #include <QRegularExpression>
+#include <QSqlError>
 
 void StoredProcedure::Attach(DatabaseConnection &target)
 {
