@@ -1,0 +1,409 @@
+// Calls on the agent's lines, their events and their recording.
+
+#include "platform/sip/LinphoneUserAgent.h"
+
+#include "platform/sip/LinphoneText.h"
+#include "platform/sip/NotifyText.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+std::shared_ptr<linphone::Address> LinphoneUserAgent::addressOf(const QString &target) const
+{
+    const QString uri = target.contains(':') ? target : "sip:" + target + "@" + settings.proxy;
+    return linphone::Factory::get()->createAddress(toStd(uri));
+}
+
+std::shared_ptr<linphone::AudioDevice> LinphoneUserAgent::device(linphone::AudioDevice::Capabilities capability,
+                                                                 int id) const
+{
+    if (!core || id < 0)
+        return nullptr;
+    int index = 0;
+    for (const auto &candidate : core->getExtendedAudioDevices()) {
+        if (!candidate->hasCapability(capability))
+            continue;
+        if (index++ == id)
+            return candidate;
+    }
+    return nullptr;
+}
+
+bool LinphoneUserAgent::applyDevices(const std::shared_ptr<linphone::Call> &call, int inputDevice,
+                                     int outputDevice)
+{
+    if (settings.useSoundDevice) {
+        if (inputDevice >= 0) {
+            auto input = device(linphone::AudioDevice::Capabilities::CapabilityRecord, inputDevice);
+            if (!input)
+                return fail(SipFailure::MicrophoneUnavailable);
+            if (call)
+                call->setInputAudioDevice(input);
+        }
+        if (outputDevice >= 0) {
+            auto output = device(linphone::AudioDevice::Capabilities::CapabilityPlay, outputDevice);
+            if (!output)
+                return fail(SipFailure::SpeakerUnavailable);
+            if (call)
+                call->setOutputAudioDevice(output);
+        }
+    }
+    return true;
+}
+
+QString LinphoneUserAgent::newRecordingScratch(int line)
+{
+    return QString("%1/line%2-%3.wav").arg(scratchDir->path()).arg(line).arg(++recordingSerial);
+}
+
+bool LinphoneUserAgent::connectCall(int line, const QString &uri, int inputDevice, int outputDevice)
+{
+    if (!checkOpenLine(line))
+        return false;
+    if (lines[line].call)
+        return fail(SipFailure::LineBusy);
+    auto address = addressOf(uri);
+    if (!address)
+        return fail(SipFailure::InvalidUri);
+    if (!applyDevices(nullptr, inputDevice, outputDevice))
+        return false;
+
+    core->setAudioPort(lines[line].rtpPort);
+    auto params = core->createCallParams(nullptr);
+    params->enableVideo(false);
+    lines[line].recordingScratch = newRecordingScratch(line);
+    params->setRecordFile(toStd(lines[line].recordingScratch));
+    auto call = core->inviteAddressWithParams(address, params);
+    if (!call)
+        return fail(SipFailure::ConnectRequestFailed);
+    applyDevices(call, inputDevice, outputDevice);
+    lines[line].call = call;
+    lines[line].connectedReported = false;
+    return succeed();
+}
+
+bool LinphoneUserAgent::acceptCall(int line, const QString &callId, int inputDevice, int outputDevice)
+{
+    if (!checkOpenLine(line))
+        return false;
+    if (lines[line].call)
+        return fail(SipFailure::LineBusy);
+    auto call = ringingCalls.value(callId);
+    if (!call)
+        return fail(SipFailure::InvalidValue);
+    if (!applyDevices(call, inputDevice, outputDevice))
+        return false;
+
+    auto params = core->createCallParams(call);
+    params->enableVideo(false);
+    lines[line].recordingScratch = newRecordingScratch(line);
+    params->setRecordFile(toStd(lines[line].recordingScratch));
+    // The library reports the connection from inside the accept.
+    lines[line].call = call;
+    lines[line].connectedReported = false;
+    if (call->acceptWithParams(params) != linphone::Status(0)) {
+        lines[line].call.reset();
+        return fail(SipFailure::ConnectRequestFailed);
+    }
+    ringingCalls.remove(callId);
+    post([this, callId] { emit incomingCallRingingStopped(callId); });
+    return succeed();
+}
+
+bool LinphoneUserAgent::rejectCall(const QString &callId)
+{
+    if (!checkInitialized())
+        return false;
+    auto call = ringingCalls.take(callId);
+    if (!call)
+        return fail(SipFailure::InvalidValue);
+    call->decline(linphone::Reason::Declined);
+    post([this, callId] { emit incomingCallRingingStopped(callId); });
+    return succeed();
+}
+
+bool LinphoneUserAgent::disconnectCall(int line)
+{
+    if (!checkOpenLine(line))
+        return false;
+    auto call = lines[line].call;
+    if (!call)
+        return succeed();
+    finishRecording(line);
+    lines[line].call.reset();
+    if (call->getState() != linphone::Call::State::End && call->getState() != linphone::Call::State::Released
+        && call->getState() != linphone::Call::State::Error && call->terminate() != linphone::Status(0))
+        return fail(SipFailure::DisconnectRequestFailed);
+    return succeed();
+}
+
+bool LinphoneUserAgent::isLineBusy(int line) const
+{
+    return core && line >= 0 && line < static_cast<int>(lines.size()) && lines[line].call;
+}
+
+bool LinphoneUserAgent::holdLine(int line)
+{
+    if (!checkLineInCall(line))
+        return false;
+    const auto state = lines[line].call->getState();
+    if (state == linphone::Call::State::Paused || state == linphone::Call::State::Pausing)
+        return succeed();
+    return lines[line].call->pause() == linphone::Status(0) ? succeed() : fail(SipFailure::LineNotInCall);
+}
+
+bool LinphoneUserAgent::unholdLine(int line)
+{
+    if (!checkLineInCall(line))
+        return false;
+    const auto state = lines[line].call->getState();
+    if (state != linphone::Call::State::Paused && state != linphone::Call::State::Pausing)
+        return succeed();
+    return lines[line].call->resume() == linphone::Status(0) ? succeed() : fail(SipFailure::LineNotInCall);
+}
+
+bool LinphoneUserAgent::isLineOnHold(int line) const
+{
+    if (!isLineBusy(line))
+        return false;
+    const auto state = lines[line].call->getState();
+    return state == linphone::Call::State::Paused || state == linphone::Call::State::Pausing;
+}
+
+bool LinphoneUserAgent::transferCall(int line, const QString &target)
+{
+    if (!checkLineInCall(line))
+        return false;
+    auto address = addressOf(target);
+    if (!address)
+        return fail(SipFailure::InvalidUri);
+    return lines[line].call->transferTo(address) == linphone::Status(0) ? succeed()
+                                                                        : fail(SipFailure::ConnectRequestFailed);
+}
+
+bool LinphoneUserAgent::joinLines(int firstLine, int secondLine)
+{
+    if (!checkLineInCall(firstLine) || !checkLineInCall(secondLine))
+        return false;
+    if (firstLine == secondLine)
+        return fail(SipFailure::InvalidLine);
+    // The library's conference needs the Contact a registration gives; without
+    // one it crashes when a joined call ends.
+    if (!account->getContactAddress())
+        return fail(SipFailure::NotInitialized);
+    if (!conference) {
+        auto params = core->createConferenceParams();
+        params->enableLocalParticipant(true);
+        params->enableVideo(false);
+        conference = core->createConferenceWithParams(params);
+        if (!conference)
+            return fail(SipFailure::ConnectRequestFailed);
+    }
+    // The held call goes in last: resuming it must not put the other on hold.
+    const bool firstHeld = isLineOnHold(firstLine);
+    for (int line : {firstHeld ? secondLine : firstLine, firstHeld ? firstLine : secondLine}) {
+        if (lines[line].call->getConference() == conference)
+            continue;
+        // This call answers true (1) when the call was added.
+        if (!conference->addParticipant(lines[line].call))
+            return fail(SipFailure::ConnectRequestFailed);
+    }
+    return succeed();
+}
+
+bool LinphoneUserAgent::sendDtmf(int line, const QString &digits)
+{
+    if (!checkLineInCall(line))
+        return false;
+    static const QString Allowed = "0123456789*#ABCDabcd";
+    if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return Allowed.contains(c); }))
+        return fail(SipFailure::InvalidValue);
+    return lines[line].call->sendDtmfs(toStd(digits.toUpper())) == linphone::Status(0)
+               ? succeed()
+               : fail(SipFailure::LineNotInCall);
+}
+
+bool LinphoneUserAgent::setDtmfMode(SipDtmfMode mode)
+{
+    if (!checkInitialized())
+        return false;
+    dtmfMode = mode;
+    core->setUseInfoForDtmf(mode == SipDtmfMode::SipInfo);
+    core->setUseRfc2833ForDtmf(mode != SipDtmfMode::SipInfo);
+    applyCodecs();
+    return succeed();
+}
+
+void LinphoneUserAgent::handleCallState(const std::shared_ptr<linphone::Call> &call, linphone::Call::State state)
+{
+    using State = linphone::Call::State;
+    const int line = lineOf(call);
+
+    switch (state) {
+    case State::IncomingReceived: {
+        const QString callId = fromStd(call->getCallLog()->getCallId());
+        auto remote = call->getRemoteAddress();
+        auto to = call->getToAddress();
+        ringingCalls.insert(callId, call);
+        const QString displayName = fromStd(remote->getDisplayName());
+        const QString userName = fromStd(remote->getUsername());
+        const QString fromUri = fromStd(remote->asStringUriOnly());
+        const QString toUri = to ? fromStd(to->asStringUriOnly()) : QString();
+        post([=, this] {
+            emit incomingCall(callId, displayName, userName, fromUri, toUri);
+            emit incomingCallRingingStarted(callId);
+        });
+        break;
+    }
+    case State::OutgoingRinging:
+        if (line >= 0)
+            post([this, line] { emit provisionalResponse(line, 180, "Ringing"); });
+        break;
+    case State::OutgoingEarlyMedia:
+        if (line >= 0)
+            post([this, line] { emit provisionalResponse(line, 183, "Session Progress"); });
+        break;
+    case State::Connected:
+        if (line >= 0 && !lines[line].connectedReported) {
+            lines[line].connectedReported = true;
+            post([this, line] { emit connected(line); });
+        }
+        break;
+    case State::StreamsRunning:
+        if (speakerMuted)
+            call->setSpeakerMuted(true);
+        if (line >= 0 && !lines[line].recordingTarget.isEmpty())
+            call->startRecording();
+        break;
+    case State::Error:
+    case State::End:
+        if (line >= 0)
+            handleLineCallEnd(line, state);
+        else
+            handleIncomingCallEnd(call);
+        break;
+    default:
+        break;
+    }
+}
+
+void LinphoneUserAgent::handleIncomingCallEnd(const std::shared_ptr<linphone::Call> &call)
+{
+    const QString callId = ringingCalls.key(call);
+    if (callId.isEmpty())
+        return;
+    ringingCalls.remove(callId);
+    post([this, callId] { emit incomingCallRingingStopped(callId); });
+}
+
+void LinphoneUserAgent::handleLineCallEnd(int line, linphone::Call::State state)
+{
+    auto call = lines[line].call;
+    auto error = call->getErrorInfo();
+    const int status = error ? error->getProtocolCode() : 0;
+    const QString reason = error ? fromStd(error->getPhrase()) : QString();
+    const bool wasConnected = lines[line].connectedReported;
+    finishRecording(line);
+    lines[line].call.reset();
+    lines[line].connectedReported = false;
+
+    // A dialled call that never connected ends with the peer's final answer;
+    // a call that was talking ends with a hang-up.
+    if (!wasConnected && call->getDir() == linphone::Call::Dir::Outgoing && status >= 300)
+        reportFailure(line, status, reason);
+    else if (state == linphone::Call::State::End || wasConnected)
+        post([this, line] { emit callEnded(line); });
+    else
+        reportFailure(line, status, reason);
+}
+
+void LinphoneUserAgent::reportFailure(int line, int statusCode, const QString &reason)
+{
+    post([=, this] {
+        if (statusCode >= 600)
+            emit generalFailureResponse(line, statusCode, reason);
+        else if (statusCode >= 500 || statusCode <= 0)
+            emit serverFailureResponse(line, statusCode, reason);
+        else
+            emit requestFailureResponse(line, statusCode, reason);
+    });
+}
+
+void LinphoneUserAgent::handleDtmf(const std::shared_ptr<linphone::Call> &call, int dtmf)
+{
+    const int line = lineOf(call);
+    if (line >= 0)
+        post([this, line, dtmf] { emit dtmfReceived(line, QChar(dtmf)); });
+}
+
+void LinphoneUserAgent::handleTransferState(const std::shared_ptr<linphone::Call> &call, linphone::Call::State state)
+{
+    const int line = lineOf(call);
+    if (line < 0 || state != linphone::Call::State::Error)
+        return;
+    auto error = call->getErrorInfo();
+    const int status = error ? error->getProtocolCode() : 0;
+    const QString reason = error ? fromStd(error->getPhrase()) : QString();
+    post([=, this] { emit transferFailed(line, status, reason); });
+}
+
+void LinphoneUserAgent::handleNotify(const std::shared_ptr<linphone::Event> &event,
+                                     const std::shared_ptr<const linphone::Content> &body)
+{
+    const QString message = NotifyText::message(event, body);
+    const QString peer = NotifyText::peer(event);
+    post([=, this] { emit notifyReceived(message, peer); });
+}
+
+// ---------------------------------------------------------------- recording
+
+bool LinphoneUserAgent::startRecording(int line, const QString &wavPath)
+{
+    if (!checkLineInCall(line))
+        return false;
+    if (wavPath.isEmpty())
+        return fail(SipFailure::WaveFileNotOpened);
+    {
+        QFile target(wavPath);
+        if (!target.open(QIODevice::WriteOnly))
+            return fail(SipFailure::WaveFileNotOpened);
+    }
+    if (!lines[line].recordingTarget.isEmpty())
+        finishRecording(line);
+    lines[line].recordingTarget = wavPath;
+    if (lines[line].call->getState() == linphone::Call::State::StreamsRunning)
+        lines[line].call->startRecording();
+    return succeed();
+}
+
+bool LinphoneUserAgent::stopRecording(int line)
+{
+    if (!checkOpenLine(line))
+        return false;
+    if (lines[line].recordingTarget.isEmpty())
+        return succeed();
+    const QString target = lines[line].recordingTarget;
+    finishRecording(line);
+    return QFile::exists(target) ? succeed() : fail(SipFailure::WaveWriteFailed);
+}
+
+bool LinphoneUserAgent::isRecording(int line) const
+{
+    return core && line >= 0 && line < static_cast<int>(lines.size()) && !lines[line].recordingTarget.isEmpty();
+}
+
+// The library writes the WAV header when its recorder closes; only then is the
+// file moved to where the caller wants it.
+void LinphoneUserAgent::finishRecording(int line)
+{
+    SipLine &current = lines[line];
+    if (current.recordingTarget.isEmpty())
+        return;
+    if (current.call)
+        current.call->stopRecording();
+    QFile::remove(current.recordingTarget);
+    if (!QFile::rename(current.recordingScratch, current.recordingTarget))
+        QFile::copy(current.recordingScratch, current.recordingTarget);
+    current.recordingTarget.clear();
+}
