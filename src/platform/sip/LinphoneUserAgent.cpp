@@ -261,8 +261,12 @@ bool LinphoneUserAgent::registerToProxy(int expirySeconds)
     params->enableRegister(true);
     if (account->setParams(params) != 0)
         return fail(SipFailure::RegisterRequestFailed);
-    if (alreadyOn)
+    if (alreadyOn) {
+        // A refresh goes out without the library reporting progress.
         account->refreshRegister();
+        if (everRegistered)
+            post([this] { emit reregistering(); });
+    }
     return succeed();
 }
 

@@ -5,7 +5,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 
-class SipIncomingCallTest : public SipAgentTest
+class IncomingCallTestBase : public SipAgentTest
 {
 protected:
     // Starts the caller and answers its call on line 0.
@@ -44,6 +44,10 @@ protected:
 
     RtpListener rtp;
     QString callId;
+};
+
+class SipIncomingCallTest : public IncomingCallTestBase
+{
 };
 
 TEST_F(SipIncomingCallTest, AnsweredHeldResumedWithDigitsAndRecordingUntilTheCallerHangsUp)
@@ -115,3 +119,42 @@ TEST_F(SipIncomingCallTest, AgentHangsUpAndTheRecordingIsCompleteAtOnce)
     EXPECT_EQ(ended.count(), 0) << "the agent's own hang-up is not reported back";
     EXPECT_TRUE(agent.disconnectCall(0)) << "a free line hangs up quietly";
 }
+
+// A call that stops ringing without an answer: the caller gives up, or the agent
+// rejects it. Either way its ringing ends and it never reaches a line.
+struct UnansweredCall {
+    const char *scenario;
+    bool agentRejects;
+};
+
+class SipUnansweredCallTest : public IncomingCallTestBase, public ::testing::WithParamInterface<UnansweredCall>
+{
+};
+
+TEST_P(SipUnansweredCallTest, RingingStopsAndTheCallNeverReachesALine)
+{
+    startAgent();
+    QSignalSpy incoming(&agent, &SipUserAgent::incomingCall);
+    QSignalSpy stopped(&agent, &SipUserAgent::incomingCallRingingStopped);
+    QSignalSpy ended(&agent, &SipUserAgent::callEnded);
+    ASSERT_TRUE(sipp.start(GetParam().scenario, agentAddress(), 1, {"agent", "1001"}));
+    ASSERT_TRUE(waitFor(incoming)) << sipp.errors().toStdString();
+    const QString id = incoming[0][0].toString();
+    if (GetParam().agentRejects) {
+        ASSERT_TRUE(agent.rejectCall(id));
+    }
+
+    ASSERT_TRUE(waitFor(stopped)) << sipp.errors().toStdString();
+    EXPECT_EQ(stopped[0][0].toString(), id);
+    EXPECT_TRUE(sipp.finish()) << sipp.errors().toStdString();
+    EXPECT_FALSE(agent.acceptCall(0, id, -1, -1));
+    EXPECT_EQ(agent.lastFailure(), SipFailure::InvalidValue);
+    EXPECT_FALSE(agent.isLineBusy(0));
+    EXPECT_EQ(stopped.count(), 1);
+    EXPECT_EQ(ended.count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sip, SipUnansweredCallTest,
+                         ::testing::Values(UnansweredCall{"incoming_cancel.xml", false},
+                                           UnansweredCall{"incoming_rejected.xml", true}),
+                         [](const auto &test) { return test.param.agentRejects ? "AgentRejects" : "CallerGivesUp"; });

@@ -31,7 +31,7 @@ TEST_F(SipOutgoingCallTest, AnsweredAfterRingingAndHungUpByTheAgent)
 struct Refusal {
     const char *status;
     int code;
-    bool general; // 6xx: reported as a general failure, 4xx as a request failure
+    void (SipUserAgent::*signal)(int, int, const QString &);
 };
 
 class SipOutgoingCallRefusedTest : public SipOutgoingCallTest, public ::testing::WithParamInterface<Refusal>
@@ -42,17 +42,17 @@ TEST_P(SipOutgoingCallRefusedTest, ReportsTheStatusAndFreesTheLine)
 {
     ASSERT_TRUE(sipp.start("reject.xml", {}, 1, {"status", GetParam().status}));
     startAgent();
+    QSignalSpy expected(&agent, GetParam().signal);
     QSignalSpy requestFailure(&agent, &SipUserAgent::requestFailureResponse);
+    QSignalSpy serverFailure(&agent, &SipUserAgent::serverFailureResponse);
     QSignalSpy generalFailure(&agent, &SipUserAgent::generalFailureResponse);
     QSignalSpy ended(&agent, &SipUserAgent::callEnded);
 
     ASSERT_TRUE(agent.connectCall(0, peerUri("2001"), -1, -1));
-    QSignalSpy &expected = GetParam().general ? generalFailure : requestFailure;
-    QSignalSpy &other = GetParam().general ? requestFailure : generalFailure;
     ASSERT_TRUE(waitFor(expected)) << sipp.errors().toStdString();
     EXPECT_EQ(expected[0][0].toInt(), 0);
     EXPECT_EQ(expected[0][1].toInt(), GetParam().code);
-    EXPECT_EQ(other.count(), 0);
+    EXPECT_EQ(requestFailure.count() + serverFailure.count() + generalFailure.count(), 1);
     EXPECT_EQ(ended.count(), 0);
     EXPECT_FALSE(agent.isLineBusy(0));
     EXPECT_TRUE(agent.disconnectCall(0));
@@ -60,6 +60,7 @@ TEST_P(SipOutgoingCallRefusedTest, ReportsTheStatusAndFreesTheLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sip, SipOutgoingCallRefusedTest,
-                         ::testing::Values(Refusal{"486", 486, false},
-                                           Refusal{"603", 603, true}),
+                         ::testing::Values(Refusal{"486", 486, &SipUserAgent::requestFailureResponse},
+                                           Refusal{"503", 503, &SipUserAgent::serverFailureResponse},
+                                           Refusal{"603", 603, &SipUserAgent::generalFailureResponse}),
                          [](const auto &test) { return std::string("Status") + test.param.status; });

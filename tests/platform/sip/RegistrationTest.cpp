@@ -39,6 +39,25 @@ TEST_F(SipRegistrationTest, WrongPasswordFailsWithTheRegistrarsStatus)
     EXPECT_TRUE(sipp.finish()) << sipp.errors().toStdString();
 }
 
+TEST_F(SipRegistrationTest, RefreshesAreReportedAsReregistrations)
+{
+    ASSERT_TRUE(sipp.start("registrar_refresh.xml"));
+    startAgent();
+    QSignalSpy trying(&agent, &SipUserAgent::registering);
+    QSignalSpy success(&agent, &SipUserAgent::registered);
+    QSignalSpy tryingAgain(&agent, &SipUserAgent::reregistering);
+    QSignalSpy successAgain(&agent, &SipUserAgent::reregistered);
+
+    ASSERT_TRUE(agent.registerToProxy(3));
+    ASSERT_TRUE(waitFor(successAgain, 1, 6000)) << "no refresh before expiry\n" << sipp.errors().toStdString();
+    ASSERT_TRUE(agent.registerToProxy(3));
+    ASSERT_TRUE(waitFor(successAgain, 2)) << sipp.errors().toStdString();
+    EXPECT_GE(tryingAgain.count(), 1);
+    EXPECT_EQ(trying.count(), 1);
+    EXPECT_EQ(success.count(), 1);
+    EXPECT_TRUE(sipp.finish()) << sipp.errors().toStdString();
+}
+
 // Without an answer the stack gives up only after 32 s of retransmissions;
 // the test stops at the trying state.
 TEST_F(SipRegistrationTest, UnreachableRegistrarIsTried)
