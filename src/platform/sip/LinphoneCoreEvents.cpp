@@ -42,3 +42,10 @@ void LinphoneCoreEvents::onNotifyReceived(const std::shared_ptr<linphone::Core> 
 {
     target.handleNotify(event, body);
 }
+
+void LinphoneCoreEvents::onConferenceStateChanged(const std::shared_ptr<linphone::Core> &,
+                                                  const std::shared_ptr<linphone::Conference> &conference,
+                                                  linphone::Conference::State state)
+{
+    target.handleConferenceState(conference, state);
+}

@@ -22,6 +22,9 @@ public:
     void onTransferStateChanged(const std::shared_ptr<linphone::Core> &core,
                                 const std::shared_ptr<linphone::Call> &transferred,
                                 linphone::Call::State state) override;
+    void onConferenceStateChanged(const std::shared_ptr<linphone::Core> &core,
+                                  const std::shared_ptr<linphone::Conference> &conference,
+                                  linphone::Conference::State state) override;
     void onNotifyReceived(const std::shared_ptr<linphone::Core> &core,
                           const std::shared_ptr<linphone::Event> &event, const std::string &notifiedEvent,
                           const std::shared_ptr<const linphone::Content> &body) override;

@@ -201,6 +201,10 @@ bool LinphoneUserAgent::uninitialize()
     unregisterPending = false;
     codecsChosen = false;
     selectedCodecs.clear();
+    dtmfMode = SipDtmfMode::Automatic;
+    speakerVolume = microphoneVolume = 255;
+    microphoneBoost = false;
+    speakerMuted = false;
     return succeed();
 }
 

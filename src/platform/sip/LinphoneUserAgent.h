@@ -86,6 +86,8 @@ private:
                                  linphone::RegistrationState state);
     void handleDtmf(const std::shared_ptr<linphone::Call> &call, int dtmf);
     void handleTransferState(const std::shared_ptr<linphone::Call> &call, linphone::Call::State state);
+    void handleConferenceState(const std::shared_ptr<linphone::Conference> &changed,
+                               linphone::Conference::State state);
     void handleNotify(const std::shared_ptr<linphone::Event> &event,
                       const std::shared_ptr<const linphone::Content> &body);
 

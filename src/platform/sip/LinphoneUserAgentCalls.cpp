@@ -348,6 +348,17 @@ void LinphoneUserAgent::handleTransferState(const std::shared_ptr<linphone::Call
     post([=, this] { emit transferFailed(line, status, reason); });
 }
 
+// The library ends a conference once fewer than two calls are left in it; the
+// next join starts a new one.
+void LinphoneUserAgent::handleConferenceState(const std::shared_ptr<linphone::Conference> &changed,
+                                              linphone::Conference::State state)
+{
+    using State = linphone::Conference::State;
+    if (changed == conference
+        && (state == State::Terminated || state == State::Deleted || state == State::CreationFailed))
+        conference.reset();
+}
+
 void LinphoneUserAgent::handleNotify(const std::shared_ptr<linphone::Event> &event,
                                      const std::shared_ptr<const linphone::Content> &body)
 {

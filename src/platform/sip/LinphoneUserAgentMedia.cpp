@@ -4,6 +4,8 @@
 
 #include "platform/sip/LinphoneText.h"
 
+#include <linphone/core.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -211,7 +213,8 @@ bool LinphoneUserAgent::enableAutomaticGain(bool enabled)
 {
     if (!checkInitialized())
         return false;
-    core->getConfig()->setInt("sound", "agc", enabled ? 1 : 0);
+    // The C++ wrapper leaves this switch out; the C library has it.
+    linphone_core_enable_agc(core->cPtr(), enabled);
     return succeed();
 }
 

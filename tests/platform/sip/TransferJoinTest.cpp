@@ -39,16 +39,24 @@ TEST_F(SipTransferTest, RefusedBlindTransferIsReportedAndTheCallGoesOn)
     EXPECT_TRUE(sipp.finish()) << sipp.errors().toStdString();
 }
 
-TEST_F(SipTransferTest, TwoCallsJoined)
+TEST_F(SipTransferTest, TwoCallsJoinedAndJoinedAgainAfterOneLeaves)
 {
     // A conference needs the Contact that registration gives the agent.
-    ASSERT_TRUE(sipp.start("answer.xml", {}, 3));
+    ASSERT_TRUE(sipp.start("answer.xml", {}, 4));
     startAgent();
     QSignalSpy registered(&agent, &SipUserAgent::registered);
     ASSERT_TRUE(agent.registerToProxy(60));
     ASSERT_TRUE(waitFor(registered)) << sipp.errors().toStdString();
     QSignalSpy connectedSpy(&agent, &SipUserAgent::connected);
     QSignalSpy ended(&agent, &SipUserAgent::callEnded);
+    const auto bothTalking = [&] {
+        QElapsedTimer clock;
+        clock.start();
+        while ((agent.isLineOnHold(0) || agent.isLineOnHold(1)) && clock.elapsed() < 3000)
+            QTest::qWait(10);
+        return agent.isLineBusy(0) && agent.isLineBusy(1) && !agent.isLineOnHold(0) && !agent.isLineOnHold(1);
+    };
+
     ASSERT_TRUE(agent.connectCall(0, peerUri("2001"), -1, -1));
     ASSERT_TRUE(waitFor(connectedSpy)) << sipp.errors().toStdString();
     ASSERT_TRUE(agent.holdLine(0));
@@ -58,15 +66,16 @@ TEST_F(SipTransferTest, TwoCallsJoined)
     EXPECT_TRUE(agent.isLineOnHold(0));
 
     ASSERT_TRUE(agent.joinLines(0, 1)) << int(agent.lastFailure());
-    QElapsedTimer clock;
-    clock.start();
-    while ((agent.isLineOnHold(0) || agent.isLineOnHold(1)) && clock.elapsed() < 3000)
-        QTest::qWait(10);
-    EXPECT_FALSE(agent.isLineOnHold(0));
-    EXPECT_FALSE(agent.isLineOnHold(1));
+    EXPECT_TRUE(bothTalking());
+
+    // The first party leaves; the second stays, and a new party joins it.
+    ASSERT_TRUE(agent.disconnectCall(0));
     QTest::qWait(500);
-    EXPECT_TRUE(agent.isLineBusy(0));
     EXPECT_TRUE(agent.isLineBusy(1));
+    ASSERT_TRUE(agent.connectCall(0, peerUri("2003"), -1, -1));
+    ASSERT_TRUE(waitFor(connectedSpy, 3)) << sipp.errors().toStdString();
+    ASSERT_TRUE(agent.joinLines(0, 1)) << int(agent.lastFailure());
+    EXPECT_TRUE(bothTalking());
     EXPECT_EQ(ended.count(), 0);
 
     EXPECT_TRUE(agent.disconnectCall(0));
