@@ -1,9 +1,11 @@
 // SIP user agent: how long a NOTIFY sent by the PBX (sipp) takes to reach the
 // user-interface thread as text, and the resident memory of a process whose
-// agent is registered and idle, then in a call.
+// agent is registered and idle (with the processor time it takes then), then in
+// a call.
 //
 // The send times come from sipp's message trace (wall clock, microseconds); the
-// delivery times from the same clock in the notifyReceived handler.
+// delivery times from the same clock in the notifyReceived handler. 37 messages a
+// second keep the sends from locking onto the phase of the core's 5 ms timer.
 
 #include "platform/sip/LinphoneUserAgent.h"
 
@@ -11,6 +13,7 @@
 #include <QDataStream>
 #include <QDateTime>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -18,12 +21,14 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
 #include <QUdpSocket>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <ctime>
 #include <cstdio>
 #include <numbers>
 #include <vector>
@@ -84,16 +89,16 @@ long residentKiB()
 
 void wait(int milliseconds)
 {
-    QDeadlineTimer deadline(milliseconds);
-    while (!deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 bool waitUntil(const std::function<bool()> &condition, int milliseconds)
 {
     QDeadlineTimer deadline(milliseconds);
     while (!condition() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        wait(1);
     return condition();
 }
 
@@ -204,7 +209,9 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "no registration\n");
             return 1;
         }
+        const std::clock_t idleStart = std::clock();
         wait(2000);
+        const double idleCpu = 100.0 * static_cast<double>(std::clock() - idleStart) / CLOCKS_PER_SEC / 2.0;
         const long idle = residentKiB();
 
         bool connected = false;
@@ -220,6 +227,7 @@ int main(int argc, char **argv)
         pbx.finish();
         std::printf("resident memory: before the agent %ld KiB, registered and idle %ld KiB, in a call %ld KiB\n",
                     before, idle, inCall);
+        std::printf("processor time while registered and idle: %.1f %% of one core\n", idleCpu);
     }
 
     // NOTIFY to text on the user-interface thread.
@@ -231,7 +239,7 @@ int main(int argc, char **argv)
     {
         Sipp sender(folder.path());
         sender.start({"-sf", scenario("notify.xml"), "-i", "127.0.0.1", "-p", QString::number(freePort()), "-m",
-                      QString::number(Messages), "-r", "50", "-set", "agent", "1001", "-set", "viahost", "127.0.0.1", "-trace_msg",
+                      QString::number(Messages), "-r", "37", "-set", "agent", "1001", "-set", "viahost", "127.0.0.1", "-trace_msg",
                       QString("127.0.0.1:%1").arg(settings.listenPort)});
         waitUntil([&] { return delivered.size() >= Messages; }, 30000);
         sender.finish();
