@@ -250,10 +250,8 @@ void LinphoneUserAgent::handleCallState(const std::shared_ptr<linphone::Call> &c
         const QString userName = fromStd(remote->getUsername());
         const QString fromUri = fromStd(remote->asStringUriOnly());
         const QString toUri = to ? fromStd(to->asStringUriOnly()) : QString();
-        post([=, this] {
-            emit incomingCall(callId, displayName, userName, fromUri, toUri);
-            emit incomingCallRingingStarted(callId);
-        });
+        post([=, this] { emit incomingCall(callId, displayName, userName, fromUri, toUri); });
+        post([this, callId] { emit incomingCallRingingStarted(callId); });
         break;
     }
     case State::OutgoingRinging:

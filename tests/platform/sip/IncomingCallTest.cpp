@@ -28,6 +28,7 @@ protected:
         EXPECT_TRUE(call[4].toString().startsWith("sip:1001@127.0.0.1")) << call[4].toString().toStdString();
 
         ASSERT_TRUE(agent.acceptCall(0, callId, -1, -1)) << int(agent.lastFailure());
+        EXPECT_EQ(connectedSpy.count(), 0) << "events wait for the event loop, never inside an operation";
         ASSERT_TRUE(waitFor(connectedSpy)) << sipp.errors().toStdString();
         EXPECT_EQ(connectedSpy[0][0].toInt(), 0);
         EXPECT_TRUE(agent.isLineBusy(0));
@@ -158,3 +159,19 @@ INSTANTIATE_TEST_SUITE_P(Sip, SipUnansweredCallTest,
                          ::testing::Values(UnansweredCall{"incoming_cancel.xml", false},
                                            UnansweredCall{"incoming_rejected.xml", true}),
                          [](const auto &test) { return test.param.agentRejects ? "AgentRejects" : "CallerGivesUp"; });
+
+// The host may shut the agent down from inside an event; what the old core had
+// still to report is dropped.
+TEST_F(SipIncomingCallTest, AgentShutDownFromInsideAnEvent)
+{
+    startAgent();
+    QSignalSpy ringing(&agent, &SipUserAgent::incomingCallRingingStarted);
+    QObject::connect(&agent, &SipUserAgent::incomingCall, &agent, [this] { agent.uninitialize(); });
+    QSignalSpy incoming(&agent, &SipUserAgent::incomingCall);
+    ASSERT_TRUE(sipp.start("incoming_cancel.xml", agentAddress(), 1, {"agent", "1001"}));
+    ASSERT_TRUE(waitFor(incoming)) << sipp.errors().toStdString();
+    QTest::qWait(200);
+    EXPECT_FALSE(agent.isInitialized());
+    EXPECT_EQ(ringing.count(), 0);
+    EXPECT_TRUE(agent.initialize(settings())) << int(agent.lastFailure());
+}
