@@ -66,6 +66,8 @@ TEST_F(SipIncomingCallTest, AnsweredHeldResumedWithDigitsAndRecordingUntilTheCal
     ASSERT_TRUE(agent.sendDtmf(0, "3"));
     EXPECT_TRUE(rtp.awaitEvent(3, 3000)) << rtp.packets() << " RTP packets, none a digit 3";
 
+    EXPECT_GT(rtp.loudness(300), 0.05) << "the tone played as the microphone";
+
     ASSERT_TRUE(agent.holdLine(0));
     EXPECT_TRUE(waitUntil([&] { return agent.isLineOnHold(0); }));
     QTest::qWait(300);

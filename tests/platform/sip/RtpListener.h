@@ -12,6 +12,9 @@ public:
     // True when an RFC 2833 event for digit (0-9 as 0-9, * as 10, # as 11)
     // arrives within timeoutMs.
     bool awaitEvent(int event, int timeoutMs);
+    // Mean loudness (0 to 1) of the G.711 mu-law audio that arrives during
+    // milliseconds, after what was already waiting is thrown away.
+    double loudness(int milliseconds);
     int packets() const { return received; }
 
 private:
