@@ -139,9 +139,12 @@ int Run(int argc, char **argv)
     }
 
     Validate = new TValidate();
+    if (Validate->EndRequested())
+        bEndRequested = true;
     CreateModuleControllers(ModuleControllerSteps());
 
     frmPrincipal = new TfrmPrincipal([](const QString &sParam) { TUtil::ProcessParam(sParam); });
+    frmPrincipal->CloseDownHooks.SaveGeneralIniCloseApp = [] { return TValidate::SaveGeneralIniCloseApp(); };
     frmLogin = new TfrmLogin();
 
     frmPrincipal->hide();

@@ -46,6 +46,71 @@ inline constexpr TTextTriple MSG_0031{{
     u"0031 - .",
     u"0031 - Error al inicializar la Clase de Chat.\rPóngase en contacto con el administrador del sistema."}};
 
+// Problems found by the main controller's set-up, collected and shown in one box.
+inline constexpr TTextTriple MSG_0001{{
+    u"0001 - Arquivo de configuração não encontrado.\rContate o administrador do sistema.",
+    u"0001 - .",
+    u"0001 - Archivo de configuración no encontrado.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_0005{{
+    u"0005 - Erro ao ler o arquivo de configuração.\rContate o administrador do sistema.",
+    u"0005 - Error Reading Config File.",
+    u"0005 - Error al leer el arcihvo de configuración.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_0006_HEAD{{u"0006 - Erro: ", u"0006 - Error: ", u"0006 - Error: "}};
+inline constexpr TTextTriple MSG_0006_TAIL{{
+    u" durante a inicialização do processo de Validate.",
+    u" during Validate Initialization.",
+    u" durante la inicialización del proceso de Validate."}};
+inline constexpr TTextTriple MSG_0007{{
+    u"0007 - Por favor, digite o novo endereço IP do servidor: ",
+    u"0007 - .",
+    u"0007 - Por favor, escriba la nueva dirección IP del servidor: "}};
+inline constexpr TTextTriple MSG_0008{{
+    u"0008 - Erro ao ler o arquivo de Skin.\rContate o administrador do sistema.",
+    u"0008 - Error Reading Skin File.",
+    u"0008 - Error al leer el archivo de Skin.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_0011{{
+    u"0011 - Erro ao ler o arquivo de DTMF.\rContate o administrador do sistema.",
+    u"0011 - Error Reading DTMF File.",
+    u"0011 - Error al lerer el archivo de DTMF.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_0014{{
+    u"0014 - Erro ao recuperar as configurações do seu hardware.\rContate o administrador do sistema.",
+    u"0014 - Error retrieving your hardware settings.\rContact the system administrator.",
+    u"0014 - Error al recuperar las configuraciones del hardware.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_0017{{
+    u"0017 - Erro na inicialização do sistema de Erros de Query SQL.\rContate o administrador do sistema.",
+    u"0017 - ",
+    u"0017 - Error en la inicialización del sistema de Errores de Query SQL.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_0019{{
+    u"0019 - Erro ao ler o endereço do Proxy para o Banco de Dados.\rDeseja configurar o endereço?",
+    u"0019 - Error Reading Config DatabaseIP.\rDo you want to set a new IP?",
+    u"0019 - Error al leer el adresso del Proxy para el Banco de Datos.\rQuieres configurar el adresso?"}};
+inline constexpr TTextTriple MSG_0053{{
+    u"0053 - Erro ao ler o arquivo de alerta de Chat.\rContate o administrador do sistema.",
+    u"0053 - Error Reading the Chat alert file.",
+    u"0053 - Error al lerer el archivo de alerta de Chat.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_0054{{
+    u"0054 - Erro ao ler o arquivo de alerta de Mensageria.\rContate o administrador do sistema.",
+    u"0054 - Error Reading the Message alert file.",
+    u"0054 - Error al lerer el archivo de alerta de Mensage.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_0055{{
+    u"0055 - Erro ao ler o arquivo de alerta de Compromisso.\rContate o administrador do sistema.",
+    u"0055 - Error Reading the Appointment alert file.",
+    u"0055 - Error al lerer el archivo de alerta de Cita.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_0056{{
+    u"0056 - A sua versão de Navegador esta desatualizada.\rPara atualizar acesse: https://www.microsoft.com/edge/download",
+    u"0056 - Your browser version is out of date.\rTo update go to: https://www.microsoft.com/edge/download",
+    u"0056 - La versión de su navegador no está actualizada.\rPara actualizar, vaya a: https://www.microsoft.com/edge/download"}};
+inline constexpr TTextTriple MSG_0060{{
+    u"0060 - Arquivo de Imagem para Anexos do Chat não encontrado.\rContate o administrador do sistema.",
+    u"0060 - .",
+    u"0060 - Archivo de Imagen para Los Archivos Adjuntos de Chat no encontrado.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple CAPTION_COMPOSED_MESSAGE_HEADING{{
+    u"Os seguintes erros foram encontrados: \r\n\r\n",
+    u"...",
+    u"Los siguientes errores fueron encontrados: \r\n\r\n"}};
+// What an audio device setting reads as when the settings file names none.
+inline constexpr TTextTriple CAPTION_DEFAULT_DEVICE{{u"Dispositivo Padrão", u"Default Device", u"Dispositivo"}};
+
 inline constexpr TTextTriple MSG_1005{{
     u"1005 - Você esta em Pausa ",
     u"1005 - You are in the pause ",

@@ -1,6 +1,8 @@
 #include "core/Validate.h"
 
 #include "core/Logger.h"
+#include "core/QuerySQLErrorJournal.h"
+#include "core/Translate.h"
 #include "core/Variables.h"
 
 #include <QApplication>
@@ -10,26 +12,68 @@
 
 TValidate *Validate = nullptr;
 
-TValidate::TValidate()
+namespace {
+
+void LogReturning(const QString &sMethod, const QString &sText)
 {
-    WriteLog(QStringLiteral("TValidate.Create"), LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE,
-             QStringLiteral("Initializing Validate."));
+    WriteLog(QStringLiteral("TValidate.") + sMethod, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, sText);
 }
+
+} // namespace
 
 TValidate::~TValidate()
 {
     WriteLog(QStringLiteral("TValidate.Destroy"), LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE,
              QStringLiteral("Destroying Validate."));
+    // The set-up started the journal; what still waits is written now.
+    StopQuerySQLErrorJournal();
+}
+
+bool TValidate::EndRequested() const
+{
+    return bEndRequested;
 }
 
 QString TValidate::GetLogDirectory()
 {
-    return MyAppInfo.sAppFilePath + QStringLiteral("Log");
+    const QString sFolder = MyAppInfo.sAppFilePath + QStringLiteral("Log");
+    LogReturning(QStringLiteral("GetLogDirectory"), QStringLiteral("Returning Log Directory: ") + sFolder);
+    return sFolder;
 }
 
 QString TValidate::GetQuerySQLErrorDirectory()
 {
-    return MyAppInfo.sAppFilePath + QStringLiteral("SQLError");
+    const QString sFolder = MyAppInfo.sAppFilePath + QStringLiteral("SQLError");
+    LogReturning(QStringLiteral("GetQuerySQLErrorDirectory"),
+                 QStringLiteral("Returning Query SQL Error Directory: ") + sFolder);
+    return sFolder;
+}
+
+QString TValidate::GetSkinDirectory()
+{
+    const QString sFolder = MyAppInfo.sAppFilePath + QStringLiteral("Lib/");
+    LogReturning(QStringLiteral("GetSkinDirectory"), QStringLiteral("Returning Skin Directory: ") + sFolder);
+    return sFolder;
+}
+
+QString TValidate::GetSkin()
+{
+    const QString sName = MyConfigInfo.sSkinName;
+    LogReturning(QStringLiteral("GetSkin"), QStringLiteral("Returning Skin Name: ") + sName);
+    return sName;
+}
+
+int TValidate::GetLanguage(int)
+{
+    LogReturning(QStringLiteral("GetLanguage"), QStringLiteral("Returning Language: ") + QString::number(nLanguage));
+    return nLanguage;
+}
+
+QString TValidate::GetStringResource()
+{
+    const QString sTitle = Tr(untTranslate::PROGRAM_TITLE);
+    LogReturning(QStringLiteral("GetStringResource"), QStringLiteral("Returning Resource Information: ") + sTitle);
+    return sTitle;
 }
 
 bool TValidate::SetWindowCustomImages(QWidget *window)

@@ -2,33 +2,77 @@
 
 #include <QString>
 
+#include <functional>
 #include <mutex>
 
 class QWidget;
 
-// The main controller. Its set-up checks and the operations of the login and
-// the working day are defined beside the subsystems they belong to.
+// The main controller. Its set-up checks the workstation before anything else
+// may run; the operations of the login and the working day are defined beside
+// the subsystems they belong to.
 class TValidate
 {
 public:
+    // The set-up: failure journal, settings file, language, first database
+    // host, data files and machine identity. Every problem found is logged and
+    // then shown in one box, after which EndRequested() is true.
     TValidate();
     ~TValidate();
     TValidate(const TValidate &) = delete;
     TValidate &operator=(const TValidate &) = delete;
 
+    // True when the set-up found the workstation unfit, or the agent would not
+    // name a database host: the program is to end without the login.
+    bool EndRequested() const;
+
     // The program folder's Log folder.
     static QString GetLogDirectory();
     // The program folder's SQLError folder, where the failed-statement journal lies.
     static QString GetQuerySQLErrorDirectory();
+    // The program folder's Lib folder, where the skin archive lies (with a closing separator).
+    static QString GetSkinDirectory();
+    static QString GetSkin();
+    // The language index (0 BR, 1 US, 2 ES); nPanel is not used.
+    static int GetLanguage(int nPanel);
+    // The program title in the current language.
+    static QString GetStringResource();
 
     // Gives the window (or, without one, the application) the custom icon
     // Lib/Images/imgMainIcon.ico when that file exists; true when it does.
     static bool SetWindowCustomImages(QWidget *window);
 
+    // Whether an embedded web engine can show the platform's pages; without
+    // one the browsers fall back to a text browser.
+    static bool CheckEdgeBrowser();
+
+    // At exit: the audio devices into Config.ini, the last calls and chats
+    // and the ring-no-answer baseline into the agent's Custom.ini.
+    static bool SaveGeneralIniCloseApp();
+
+    // Whether the master database answers, with the configured account and,
+    // when that fails, once with the fallback account of the settings file.
+    // The configured account is back in MyConfigInfo on return.
+    static bool CheckDatabaseConnection(int nNumberOfAttempts);
+
+    // How the set-up asks for a database host: shows the prompt and returns
+    // false when the agent cancels. Tests install their own; an empty
+    // function restores the input dialog.
+    using TServerAddressPrompt = std::function<bool(const QString &sCaption, const QString &sPrompt, QString &sAnswer)>;
+    static void SetServerAddressPrompt(TServerAddressPrompt prompt);
+
     // Guards the audio-playback flag.
     std::mutex crsPlayAudio;
     // Guards the hang-up flag of the telephony.
     std::mutex crsInHangupProcess;
+
+private:
+    static bool AskServerAddress(const QString &sCaption, const QString &sPrompt, QString &sAnswer);
+    bool ReadSettings();
+    static void CheckDataFiles();
+    static void ReadMachineIdentity();
+    void ShowComposedMessage();
+
+    bool bEndRequested = false;
 };
 
 // The one main controller, from start-up to the end sequence.

@@ -9,6 +9,7 @@
 #include "platform/os/HandOffChannel.h"
 #include "platform/os/HandOffMessage.h"
 #include "platform/ui/Notifier.h"
+#include "platform/ui/SkinManager.h"
 #include "platform/ui/WidgetNotifier.h"
 
 #include <QApplication>
@@ -147,6 +148,7 @@ void TfrmPrincipal::FormCreate()
                 setMinimumSize(nMinimumWidth, nMinimumHeight);
                 MyWindowComponentInfo.bIsMaximized = false;
                 MyWindowComponentInfo.bCanClose = false;
+                SkinManager::Activate(TValidate::GetSkinDirectory(), TValidate::GetSkin());
                 TValidate::SetWindowCustomImages(this);
                 tryPrincipal->setIcon(windowIcon().isNull() ? QApplication::windowIcon() : windowIcon());
                 tryPrincipal->setToolTip(windowTitle());

@@ -1,0 +1,72 @@
+#include "ValidateFixture.h"
+
+#include "core/Validate.h"
+#include "platform/ui/SkinArchive.h"
+#include "platform/ui/SkinManager.h"
+
+#include <QApplication>
+
+#include <functional>
+
+namespace {
+
+class SkinManagerTest : public ValidateFixture
+{
+protected:
+    void SetUp() override
+    {
+        ValidateFixture::SetUp();
+        savedPalette = QApplication::palette();
+        qApp->setStyleSheet(QStringLiteral("QWidget { color: #123456; }"));
+    }
+    void TearDown() override
+    {
+        qApp->setStyleSheet(QString());
+        QApplication::setPalette(savedPalette);
+        ValidateFixture::TearDown();
+    }
+
+    static QByteArray Archive(const QByteArray &json) { return qCompress(json); }
+
+    QPalette savedPalette;
+};
+
+TEST_F(SkinManagerTest, ShippedSkinGivesTheApplicationItsLook)
+{
+    ASSERT_TRUE(SkinManager::Activate(TValidate::GetSkinDirectory(), TValidate::GetSkin()));
+
+    EXPECT_TRUE(qApp->styleSheet().contains(QStringLiteral("QPushButton"))) << qApp->styleSheet().toStdString();
+    EXPECT_EQ(QApplication::palette().color(QPalette::Button), QColor(230, 117, 41));
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(0xf3, 0xf3, 0xf3));
+}
+
+TEST_F(SkinManagerTest, ArchiveThatIsNotOursLeavesTheLookUnchanged)
+{
+    QByteArray forgedLength = Archive("{\"format\":1}");
+    forgedLength[0] = '\x7f';
+    const struct {
+        const char *sCase;
+        QByteArray archive;
+    } cases[] = {
+        {"empty file", QByteArray()},
+        {"plain JSON, not compressed", QByteArray("{\"format\":1,\"styleSheet\":\"QWidget{}\"}")},
+        {"truncated stream", Archive("{\"format\":1,\"styleSheet\":\"QWidget{}\"}").left(12)},
+        {"a length far beyond any theme", forgedLength},
+        {"not JSON", Archive("QWidget { color: red; }")},
+        {"another format", Archive("{\"format\":2,\"styleSheet\":\"QWidget{}\"}")},
+        {"unknown colour role", Archive("{\"format\":1,\"palette\":{\"Chrome\":\"#ffffff\"}}")},
+        {"not a colour", Archive("{\"format\":1,\"palette\":{\"Button\":\"orange-ish\"}}")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.sCase);
+        WriteLibFile(QStringLiteral("Broken.asz"), c.archive);
+
+        EXPECT_FALSE(SkinManager::Activate(TValidate::GetSkinDirectory(), QStringLiteral("Broken")));
+
+        EXPECT_EQ(qApp->styleSheet(), QStringLiteral("QWidget { color: #123456; }"));
+        EXPECT_EQ(QApplication::palette().color(QPalette::Button), savedPalette.color(QPalette::Button));
+    }
+    EXPECT_FALSE(SkinManager::Activate(TValidate::GetSkinDirectory(), QStringLiteral("Missing")));
+}
+
+} // namespace
