@@ -4,8 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <csignal>
 
@@ -22,9 +20,7 @@ SippPeer::SippPeer()
     : sipPort(freeUdpPort())
     , rtpPort(freeUdpPort(true))
 {
-    logFolder = QDir::tempPath() + QString("/kyt-sipp-%1").arg(sipPort);
-    QDir().mkpath(logFolder);
-    process.setWorkingDirectory(logFolder);
+    process.setWorkingDirectory(logFolder.path());
     process.setProcessChannelMode(QProcess::MergedChannels);
 }
 
@@ -37,7 +33,6 @@ SippPeer::~SippPeer()
             process.waitForFinished(2000);
         }
     }
-    QDir(logFolder).removeRecursively();
 }
 
 QString SippPeer::address() const
@@ -70,8 +65,8 @@ bool SippPeer::finish(int timeoutMs)
 QString SippPeer::errors()
 {
     QString text = QString("exit %1\n").arg(process.exitCode()) + QString::fromUtf8(process.readAll()).right(3000) + "\n";
-    for (const QString &file : QDir(logFolder).entryList({"*errors.log", "*messages.log"})) {
-        QFile log(logFolder + "/" + file);
+    for (const QString &file : QDir(logFolder.path()).entryList({"*errors.log", "*messages.log"})) {
+        QFile log(logFolder.filePath(file));
         if (log.open(QIODevice::ReadOnly))
             text += file + ":\n" + QString::fromUtf8(log.readAll()).right(4000) + "\n";
     }

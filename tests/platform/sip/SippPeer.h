@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 // A sipp process playing the PBX on 127.0.0.1 with one of the scenarios in
 // scenarios/. It is bounded in time and ended by its pid when the test is done.
@@ -28,5 +29,5 @@ private:
     QProcess process;
     int sipPort;
     int rtpPort;
-    QString logFolder;
+    QTemporaryDir logFolder;
 };
