@@ -47,8 +47,10 @@ public:
     virtual bool isLineOnHold(int line) const = 0;
     // A target without a scheme is a number at the proxy's domain.
     virtual bool transferCall(int line, const QString &target) = 0;
+    // The two calls and the agent talk together; the agent must be registered.
     virtual bool joinLines(int firstLine, int secondLine) = 0;
     virtual bool sendDtmf(int line, const QString &digits) = 0;
+    // For every line.
     virtual bool setDtmfMode(SipDtmfMode mode) = 0;
 
     // Recording of a line's call, both directions, to a WAV file that is complete
@@ -76,7 +78,8 @@ public:
     virtual bool enableAutomaticGain(bool enabled) = 0;
     virtual bool enableMicrophoneBoost(bool enabled) = 0;
 
-    // QoS priorities 0 (lowest) to 5 (highest), marked as DSCP classes.
+    // QoS priorities 0 (lowest) to 5 (highest), marked as DSCP classes; the RTP
+    // marking holds for every line.
     virtual bool activateSipQos(int priority) = 0;
     virtual bool deactivateSipQos() = 0;
     virtual bool activateRtpQos(int priority) = 0;
@@ -94,7 +97,7 @@ signals:
     void generalFailureResponse(int line, int statusCode, const QString &reason); // 6xx
     void connected(int line);
     void callEnded(int line);
-    void transferFailed(int line, int statusCode, const QString &reason);
+    void transferFailed(int line, int statusCode, const QString &reason); // status 0 when unknown
     void dtmfReceived(int line, QChar digit);
 
     void registering();
