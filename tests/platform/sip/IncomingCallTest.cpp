@@ -65,6 +65,7 @@ TEST_F(SipIncomingCallTest, AnsweredHeldResumedWithDigitsAndRecordingUntilTheCal
     ASSERT_TRUE(agent.setDtmfMode(SipDtmfMode::Rfc2833));
     ASSERT_TRUE(agent.sendDtmf(0, "3"));
     EXPECT_TRUE(rtp.awaitEvent(3, 3000)) << rtp.packets() << " RTP packets, none a digit 3";
+    EXPECT_EQ(rtp.senderPort(), linePorts[0]) << "the call answered on line 0 sends from line 0's RTP port";
 
     EXPECT_GT(rtp.loudness(300), 0.05) << "the tone played as the microphone";
 

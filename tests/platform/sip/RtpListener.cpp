@@ -38,8 +38,10 @@ bool RtpListener::awaitEvent(int event, int timeoutMs)
     QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
         while (socket.hasPendingDatagrams()) {
-            const QByteArray packet = socket.receiveDatagram().data();
+            const QNetworkDatagram datagram = socket.receiveDatagram();
+            const QByteArray packet = datagram.data();
             ++received;
+            lastSenderPort = datagram.senderPort();
             if (packet.size() > RtpHeaderSize && (packet[1] & 0x7f) == TelephoneEvent
                 && packet[RtpHeaderSize] == event)
                 return true;

@@ -16,8 +16,10 @@ public:
     // milliseconds, after what was already waiting is thrown away.
     double loudness(int milliseconds);
     int packets() const { return received; }
+    int senderPort() const { return lastSenderPort; }
 
 private:
     QUdpSocket socket;
     int received = 0;
+    int lastSenderPort = 0;
 };

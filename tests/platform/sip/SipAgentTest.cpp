@@ -35,8 +35,10 @@ void SipAgentTest::startAgent(const QString &proxy)
 {
     ASSERT_TRUE(agent.initialize(settings(proxy))) << int(agent.lastFailure());
     ASSERT_TRUE(agent.setUserAgent("KytAgent"));
-    ASSERT_TRUE(agent.openLine(0, freeUdpPort(true)));
-    ASSERT_TRUE(agent.openLine(1, freeUdpPort(true)));
+    for (int line : {0, 1}) {
+        linePorts[line] = freeUdpPort(true);
+        ASSERT_TRUE(agent.openLine(line, linePorts[line]));
+    }
 }
 
 QString SipAgentTest::agentAddress() const

@@ -29,4 +29,5 @@ protected:
     SippPeer sipp;
     LinphoneUserAgent agent;
     int agentPort = 0;
+    int linePorts[2] = {0, 0}; // RTP ports of lines 0 and 1
 };
