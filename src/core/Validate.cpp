@@ -7,7 +7,11 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QHash>
 #include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+#include <QSystemTrayIcon>
 #include <QWidget>
 
 TValidate *Validate = nullptr;
@@ -17,6 +21,12 @@ namespace {
 void LogReturning(const QString &sMethod, const QString &sText)
 {
     WriteLog(QStringLiteral("TValidate.") + sMethod, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, sText);
+}
+
+QList<std::pair<QString, QString>> LoginLogos()
+{
+    return {{QStringLiteral("imgLogoCorp"), QStringLiteral("imgLoginCorporate.png")},
+            {QStringLiteral("imgLogoApp"), QStringLiteral("imgLoginApp.png")}};
 }
 
 } // namespace
@@ -78,13 +88,48 @@ QString TValidate::GetStringResource()
 
 bool TValidate::SetWindowCustomImages(QWidget *window)
 {
-    const QString sIconFile = MyAppInfo.sAppFilePath + QStringLiteral("Lib/Images/imgMainIcon.ico");
-    if (!QFileInfo::exists(sIconFile))
+    try {
+        const QString sImages = MyAppInfo.sAppFilePath + QStringLiteral("Lib/Images/");
+        const QString sIconFile = sImages + QStringLiteral("imgMainIcon.ico");
+        if (!window) {
+            if (!QFileInfo::exists(sIconFile))
+                return false;
+            QApplication::setWindowIcon(QIcon(sIconFile));
+            return true;
+        }
+
+        const QString sWindow = window->objectName();
+        if (sWindow == QLatin1StringView("frmPrincipal")) {
+            if (!QFileInfo::exists(sIconFile))
+                return false;
+            const QIcon icon(sIconFile);
+            window->setWindowIcon(icon);
+            if (auto *tray = window->findChild<QSystemTrayIcon *>(QStringLiteral("tryPrincipal")))
+                tray->setIcon(icon);
+            return true;
+        }
+
+        // Each window's logo images, by control name and file.
+        static const QHash<QString, QList<std::pair<QString, QString>>> logos{
+            {QStringLiteral("frmLogin"), LoginLogos()},         {QStringLiteral("frmChangePass"), LoginLogos()},
+            {QStringLiteral("frmUpdate"), LoginLogos()},        {QStringLiteral("frmUnlock"), LoginLogos()},
+            {QStringLiteral("frmPauseExpired"), LoginLogos()},
+            {QStringLiteral("frmConfiguration"),
+             {{QStringLiteral("imgConfigLogo"), QStringLiteral("imgConfigurationApp.png")}}},
+        };
+        bool bLoaded = false;
+        for (const auto &[sControl, sFile] : logos.value(sWindow)) {
+            auto *image = window->findChild<QLabel *>(sControl);
+            if (!image || !QFileInfo::exists(sImages + sFile))
+                continue;
+            const QPixmap pixmap(sImages + sFile);
+            if (pixmap.isNull())
+                return false;
+            image->setPixmap(pixmap);
+            bLoaded = true;
+        }
+        return bLoaded;
+    } catch (...) {
         return false;
-    const QIcon icon(sIconFile);
-    if (window)
-        window->setWindowIcon(icon);
-    else
-        QApplication::setWindowIcon(icon);
-    return true;
+    }
 }

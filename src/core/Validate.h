@@ -37,8 +37,10 @@ public:
     // The program title in the current language.
     static QString GetStringResource();
 
-    // Gives the window (or, without one, the application) the custom icon
-    // Lib/Images/imgMainIcon.ico when that file exists; true when it does.
+    // Loads the custom images of Lib/Images that exist into the window: the
+    // application icon (no window), the main window's icon and tray icon, the
+    // logos of the login-side windows and of the settings dialog. True when at
+    // least one image was loaded; false for any other window.
     static bool SetWindowCustomImages(QWidget *window);
 
     // Whether an embedded web engine can show the platform's pages; without

@@ -277,6 +277,22 @@ TEST_F(ValidateCreateTest, MissingSettingsFileAsksForTheHostThenEnds)
     EXPECT_EQ(MyConfigInfo.sDatabaseUser, TConfigInfo{}.sDatabaseUser);
 }
 
+TEST_F(ValidateCreateTest, FailureOutsideTheChecksEndsWithMessage0006)
+{
+    WriteConfig("[BD]\nPROXY=\n");
+    // A host that no settings line can hold: storing it fails.
+    promptAnswers = {QStringLiteral("10.0.0.1\n10.0.0.2")};
+
+    EXPECT_TRUE(CreateAndEnd());
+
+    ASSERT_EQ(notifier->messages.size(), 2);
+    const RecordingNotifier::Shown &box = notifier->messages.last();
+    EXPECT_EQ(box.sKind, QStringLiteral("error"));
+    EXPECT_TRUE(box.sText.startsWith(Tr(untTranslate::MSG_0006_HEAD))) << box.sText.toStdString();
+    EXPECT_TRUE(box.sText.endsWith(Tr(untTranslate::MSG_0006_TAIL))) << box.sText.toStdString();
+    EXPECT_EQ(LogLines().filter(box.sText).size(), 1);
+}
+
 TEST_F(ValidateCreateTest, UnreadableSettingsFileIsReportedAndTheChecksGoOn)
 {
     // A folder in the settings file's place: it exists, but no file can be read from it.
