@@ -36,7 +36,7 @@ TEST_F(SkinManagerTest, ShippedSkinGivesTheApplicationItsLook)
     ASSERT_TRUE(SkinManager::Activate(TValidate::GetSkinDirectory(), TValidate::GetSkin()));
 
     EXPECT_TRUE(qApp->styleSheet().contains(QStringLiteral("QPushButton"))) << qApp->styleSheet().toStdString();
-    EXPECT_EQ(QApplication::palette().color(QPalette::Button), QColor(230, 117, 41));
+    EXPECT_EQ(QApplication::palette().color(QPalette::Highlight), QColor(0xf7, 0x95, 0x52));
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(0xf3, 0xf3, 0xf3));
 }
 
