@@ -1,8 +1,9 @@
 // Statements per second against the development database (KYT_DB_PORT, default
 // 53306): 1,000 inserts and 1,000 selects through TdtmDataTalk::Execute on one
-// caller connection, 1,000 background writes (each on its own thread and
-// connection), and the bare round trip of a plain QSqlQuery on one open
-// connection for comparison. Logging runs at level 3, as in the field.
+// caller connection, 1,000 background writes handed over at once and 1,000 one
+// at a time (each waited for before the next), and the bare round trip of a
+// plain QSqlQuery on one open connection for comparison. Logging runs at
+// level 3, as in the field.
 
 #include "core/Logger.h"
 #include "core/QuerySQLErrorJournal.h"
@@ -114,6 +115,16 @@ void Background(const QString &sMarker)
     QCoreApplication::processEvents();
     Report("background write, caller's cost of handing over", nHandedOver);
     Report("background write, until every statement ended", nDone);
+
+    timer.start();
+    for (int n = 0; n < nStatements; ++n) {
+        DatabaseQuery query;
+        query.SetSQL(InsertText(sMarker + QStringLiteral("-thread"), nStatements + n));
+        dtmDataTalk->Execute(con, query, SQL_TYPE_INSERT, true, TARGET_DATABASE_MASTER, false);
+        TRunQuerySQLThread::WaitForAll(60000);
+    }
+    Report("background write, one at a time until it ended", timer.nsecsElapsed());
+    QCoreApplication::processEvents();
 
     DatabaseQuery count;
     count.SetSQL(QStringLiteral("SELECT COUNT(*) FROM tovi_kytagent_dev_datatalk WHERE marker = '") + sMarker +

@@ -1,5 +1,6 @@
 #include "core/dtmDataTalk.h"
 
+#include "core/DatabaseTarget.h"
 #include "core/Guard.h"
 #include "core/Logger.h"
 #include "core/QuerySQLErrorJournal.h"
@@ -30,19 +31,6 @@ void LogFailure(const QString &sMethod, const QString &sMessage, const QString &
 QString Quoted(const QString &sText)
 {
     return QLatin1Char('"') + sText + QLatin1Char('"');
-}
-
-struct Endpoint {
-    QString sServer;
-    int nPort = 0;
-};
-
-// Only selects read the replica; without one configured the master serves them too.
-Endpoint EndpointOf(TTargetDatabase tTargetDB)
-{
-    if (tTargetDB == TARGET_DATABASE_SLAVE && !MyLoginConf.sSlaveDBAddr.isEmpty())
-        return {MyLoginConf.sSlaveDBAddr, MyLoginConf.nSlaveDBPort};
-    return {MyConfigInfo.sDatabaseIPDefault, MyConfigInfo.nDatabasePort};
 }
 
 // A server's refusal names the user; the log gets the message without it.
@@ -84,16 +72,9 @@ int TdtmDataTalk::Connect(DatabaseConnection &conDB, const QString &sDatabaseTyp
                 sDatabaseType + QStringLiteral("; Server::") + sServer + QStringLiteral("; Database::") +
                 sDatabaseName + QStringLiteral("; User_Name::protected; Password::protected; Port::") +
                 QString::number(nPort) + QStringLiteral(">>"));
-        const bool bSqlServer = sDatabaseType.compare(QLatin1StringView("mssql"), Qt::CaseInsensitive) == 0;
-        std::atomic_ref(nDatabaseType).store(bSqlServer ? 1 : 0);
-
-        DatabaseSettings settings;
-        settings.driver = bSqlServer ? DatabaseDriver::SqlServer : DatabaseDriver::MySQL;
-        settings.sHost = sServer;
-        settings.nPort = nPort;
-        settings.sDatabase = sDatabaseName;
-        settings.sUser = sUser;
-        settings.sPassword = sPassword;
+        std::atomic_ref(nDatabaseType).store(DatabaseTarget::IsSqlServer(sDatabaseType) ? 1 : 0);
+        const DatabaseSettings settings =
+            DatabaseTarget::Make(sDatabaseType, sServer, sDatabaseName, sUser, sPassword, nPort);
         if (conDB.Open(settings)) {
             Log(sMethod, LOG_LEVEL_VERBOSE, QStringLiteral("Success to Connect to Database."));
             return 0;
@@ -115,9 +96,9 @@ bool TdtmDataTalk::CheckConnection(DatabaseConnection &conDB, int nNumberOfAttem
     return guarded<bool>(QStringLiteral("TdtmDataTalk.CheckConnection"), LOG_TYPE_DATATALK,
                          QStringLiteral("Check Database Connection;"), false, [&] {
         Log(sMethod, LOG_LEVEL_VERBOSE, QStringLiteral("Trying to Check Database Connection."));
-        const Endpoint endpoint = EndpointOf(tTargetDB);
+        const DatabaseSettings target = DatabaseTarget::Of(tTargetDB);
         // A connection left open on the other target does not count: a write must never land on the replica.
-        if (conDB.IsOpen() && conDB.HostName() == endpoint.sServer && conDB.Port() == endpoint.nPort) {
+        if (conDB.IsOpen() && conDB.HostName() == target.sHost && conDB.Port() == target.nPort) {
             Log(sMethod, LOG_LEVEL_VERBOSE, QStringLiteral("Database is already Connected."));
             return true;
         }
@@ -126,8 +107,8 @@ bool TdtmDataTalk::CheckConnection(DatabaseConnection &conDB, int nNumberOfAttem
             Log(sMethod, LOG_LEVEL_NOTICE,
                 QStringLiteral("Database is not Connected, calling Connect process (Step ") + sStep +
                     QStringLiteral(")."));
-            const int nResult = Connect(conDB, MyConfigInfo.sDatabaseType, endpoint.sServer, MyConfigInfo.sDatabaseName,
-                                        MyConfigInfo.sDatabaseUser, MyConfigInfo.sDatabasePass, endpoint.nPort);
+            const int nResult = Connect(conDB, MyConfigInfo.sDatabaseType, target.sHost, MyConfigInfo.sDatabaseName,
+                                        MyConfigInfo.sDatabaseUser, MyConfigInfo.sDatabasePass, target.nPort);
             if (nResult == 0) {
                 Log(sMethod, LOG_LEVEL_VERBOSE,
                     QStringLiteral("Success during Database Re-Connection process (Step ") + sStep +

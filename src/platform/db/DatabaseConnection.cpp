@@ -3,6 +3,7 @@
 #include "platform/db/ServerError.h"
 
 #include <QSqlError>
+#include <QSqlQuery>
 
 #include <atomic>
 
@@ -94,6 +95,14 @@ bool DatabaseConnection::IsOpen() const
     return QSqlDatabase::contains(sConnectionName) && QSqlDatabase::database(sConnectionName, false).isOpen();
 }
 
+bool DatabaseConnection::IsAlive() const
+{
+    if (!IsOpen())
+        return false;
+    QSqlQuery probe(Handle());
+    return probe.exec(QStringLiteral("SELECT 1"));
+}
+
 QString DatabaseConnection::HostName() const
 {
     return IsOpen() ? current.sHost : QString();
@@ -107,6 +116,11 @@ int DatabaseConnection::Port() const
 DatabaseDriver DatabaseConnection::Driver() const
 {
     return current.driver;
+}
+
+const DatabaseSettings &DatabaseConnection::Settings() const
+{
+    return current;
 }
 
 const DatabaseError &DatabaseConnection::LastError() const

@@ -20,11 +20,16 @@ public:
     bool Open(const DatabaseSettings &settings);
     void Close();
     bool IsOpen() const;
+    // Asks the server: a session the server has closed (killed, timed out,
+    // restarted) still looks open on this side until it is used.
+    bool IsAlive() const;
 
     // Where the open session went (empty and 0 when closed).
     QString HostName() const;
     int Port() const;
     DatabaseDriver Driver() const;
+    // What the last Open was given.
+    const DatabaseSettings &Settings() const;
 
     const DatabaseError &LastError() const;
     QSqlDatabase Handle() const;

@@ -18,4 +18,6 @@ struct DatabaseSettings {
     int nWriteTimeoutSeconds = 60;
     // The ODBC driver that reaches Microsoft SQL Server.
     QString sOdbcDriver = QStringLiteral("ODBC Driver 18 for SQL Server");
+
+    bool operator==(const DatabaseSettings &) const = default;
 };

@@ -217,8 +217,12 @@ TEST_F(DataTalkTest, StreamOfBackgroundWritesLosesAndDoublesNothingWhenTheServer
     constexpr int nWrites = 60;
     DatabaseConnection con;
     for (int n = 0; n < nWrites; ++n) {
-        if (n == nWrites / 2)
+        if (n == nWrites / 2) {
+            // Between two statements: one cut off while it runs is logged, not journaled.
+            ASSERT_TRUE(TRunQuerySQLThread::WaitForAll(30000));
             master.StopListening();
+            master.DropConnections();
+        }
         ASSERT_TRUE(Run(con, Insert(sMarker + QLatin1Char('-') + QString::number(n)), SQL_TYPE_INSERT, true,
                         TARGET_DATABASE_MASTER));
         QThread::msleep(2);

@@ -55,3 +55,14 @@ void TcpForwarder::StopListening()
 {
     QMetaObject::invokeMethod(server, [this] { server->close(); }, Qt::BlockingQueuedConnection);
 }
+
+void TcpForwarder::DropConnections()
+{
+    QMetaObject::invokeMethod(
+        server,
+        [this] {
+            for (QTcpSocket *client : server->findChildren<QTcpSocket *>(Qt::FindDirectChildrenOnly))
+                client->disconnectFromHost();
+        },
+        Qt::BlockingQueuedConnection);
+}

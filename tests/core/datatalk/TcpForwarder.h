@@ -21,6 +21,8 @@ public:
     int Accepted() const;
     // New connections are refused from now on; open ones keep working.
     void StopListening();
+    // Closes every open connection, as a server that goes away does.
+    void DropConnections();
 
 private:
     QThread thread;
