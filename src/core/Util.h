@@ -183,4 +183,14 @@ public:
     // "--startapp", "username=", "password=" and "proxy=" in this order arm an
     // automatic login. True unless a click-to-call was refused.
     static bool ProcessParam(const QString &sParam);
+
+    // --- Configuration list look-up (UtilContainers.cpp) ---
+
+    // One value of a configuration list read at login, by list kind (0 users,
+    // 1 teams, 2 and 3 classifications for the history, 4 queues, 5 campaigns,
+    // 6 mailings, 7 chat engines, 8 order statuses), value selector, key and,
+    // for the selectors that take one, an extra number. The value is " - "
+    // when nothing is found; true when a row was found.
+    static bool GetGenericInfoAboutAContainer(quint8 nKind, quint8 nSelector, const QString &sKey,
+                                              const QString &sExtra, QString &sValue);
 };

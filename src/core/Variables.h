@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ConfigInfo.h"
+#include "core/ConfigLists.h"
 #include "core/Enumerations.h"
 #include "core/Fifo.h"
 #include "core/LoginConf.h"

@@ -1,0 +1,87 @@
+#include "config/ControllerStatementCall.h"
+
+#include "core/AppMessage.h"
+#include "core/Guard.h"
+#include "core/Logger.h"
+#include "core/Translate.h"
+#include "core/Util.h"
+#include "core/Variables.h"
+#include "platform/ui/Notifier.h"
+
+#include <QApplication>
+
+namespace {
+
+// The database-wait cursor while the statement runs (only where there is a screen to show it).
+class WaitCursor
+{
+public:
+    WaitCursor() : bShown(qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr)
+    {
+        if (bShown)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~WaitCursor()
+    {
+        if (bShown)
+            QApplication::restoreOverrideCursor();
+    }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+
+private:
+    bool bShown;
+};
+
+// A balloon of five seconds stays up six.
+constexpr int nTrayTimeoutMs = 6000;
+
+void Notify(FailureNotice tNotice, const QString &sText)
+{
+    switch (tNotice) {
+    case FailureNotice::LogOnly: break;
+    case FailureNotice::MessageBox: ShowAppMessage(MSG_KIND_ERROR, sText); break;
+    case FailureNotice::TrayBalloon:
+        Notifier::Instance().ShowTrayMessage(Notifier::TrayKind::Error,
+                                             TextIn(untTranslate::PROGRAM_TITLE, nLanguage), sText, nTrayTimeoutMs);
+        break;
+    case FailureNotice::ComposedMessage: TUtil::AddComposedMessage(sText); break;
+    }
+}
+
+} // namespace
+
+bool CallStatement(const ControllerStatement &call, const std::function<int()> &executor, int *pnCode)
+{
+    const QString sSender = QStringLiteral("TValidate.") + call.sMethod;
+    return guarded<bool>(sSender, LOG_TYPE_VALIDATE, duringProcess(call.sMethod), false, [&] {
+        const auto log = [&](int nLevel, const QString &sText) {
+            WriteLog(sSender, LOG_TYPE_VALIDATE, nLevel, sText);
+        };
+        int nCode = 0;
+        {
+            const WaitCursor cursor;
+            log(LOG_LEVEL_VERBOSE, QStringLiteral("Before calling ") + call.sExecutor + QStringLiteral(" process."));
+            nCode = executor();
+            log(LOG_LEVEL_VERBOSE, QStringLiteral("After calling ") + call.sExecutor +
+                                       QStringLiteral(" process. (Returned: ") + QString::number(nCode) +
+                                       QLatin1Char(')'));
+        }
+        if (pnCode)
+            *pnCode = nCode;
+        switch (nCode) {
+        case 0: log(LOG_LEVEL_VERBOSE, QStringLiteral("Success returned.")); return true;
+        case -3:
+            if (call.bRead)
+                log(LOG_LEVEL_VERBOSE, QStringLiteral("No fields found."));
+            return false;
+        default: {
+            const QString sMessage =
+                (call.pMessage ? TextIn(*call.pMessage, nLanguage) : QString()) + QString::number(nCode);
+            log(LOG_LEVEL_WARNING, sMessage);
+            Notify(call.tNotice, sMessage);
+            return false;
+        }
+        }
+    });
+}

@@ -1,0 +1,132 @@
+#include "config/HelperSQLUsers.h"
+
+#include "config/StatementBuilder.h"
+#include "config/StatementExecutor.h"
+#include "core/SqlQuote.h"
+#include "core/Util.h"
+#include "core/Variables.h"
+
+namespace {
+
+QString Yes()
+{
+    return SqlQuote::text(QStringLiteral("Y"));
+}
+
+std::vector<ListColumn> Columns(std::initializer_list<const char *> vAliases)
+{
+    std::vector<ListColumn> vColumns;
+    for (const char *sAlias : vAliases)
+        vColumns.push_back({QString::fromLatin1(sAlias)});
+    return vColumns;
+}
+
+// Name of the team's responsible agent, as the users list holds it.
+QString ResponsibleName(const QStringList &vRowCells)
+{
+    QString sName;
+    TUtil::GetGenericInfoAboutAContainer(0, 0, vRowCells.value(3), QString(), sName);
+    return sName;
+}
+
+} // namespace
+
+namespace THelperSQL {
+
+QString SetSQLGetUsersConf()
+{
+    return BuildStatement(QStringLiteral("SetSQLGetUsersConf"), {}, [] {
+        return QStringLiteral("select us.active as AgenteActive, us.id as AgenteCod, us.descricao as AgenteDesc, "
+                              "if(us.chat_apelido_act = ") +
+               Yes() +
+               QStringLiteral(", us.chat_apelido_txt, us.descricao) as AgenteChatNickname "
+                              "from tovi_work_colaborador_conf as us;");
+    });
+}
+
+int GetUsersConf()
+{
+    const ListTarget target{QStringLiteral("MyUsersConf"), QStringLiteral("vUsers"),
+                            Columns({"AgenteActive", "AgenteCod", "AgenteDesc", "AgenteChatNickname"}),
+                            ListLayout::ColumnRow, &MyUsersConf.nTotalUsers, &MyUsersConf.vUsers};
+    return ReadList({QStringLiteral("GetUsersConf"), [] { return SetSQLGetUsersConf(); }}, target);
+}
+
+QString SetSQLGetTeamsConf()
+{
+    return BuildStatement(QStringLiteral("SetSQLGetTeamsConf"), {}, [] {
+        return QStringLiteral("select eq.active as EquipeActive, eq.id as EquipeCod, eq.descricao as EquipeDesc, "
+                              "eq.tovi_work_colaborador_conf_id as ResponsavelCod "
+                              "from tovi_work_equipe_conf as eq where eq.active = ") +
+               Yes() + QLatin1Char(';');
+    });
+}
+
+int GetTeamsConf()
+{
+    std::vector<ListColumn> vColumns = Columns({"EquipeActive", "EquipeCod", "EquipeDesc", "ResponsavelCod"});
+    vColumns.push_back({QStringLiteral("ResponsavelDesc"), ResponsibleName});
+    const ListTarget target{QStringLiteral("MyTeamsConf"), QStringLiteral("vTeams"), std::move(vColumns),
+                            ListLayout::ColumnRow, &MyTeamsConf.nTotalTeams, &MyTeamsConf.vTeams};
+    return ReadList({QStringLiteral("GetTeamsConf"), [] { return SetSQLGetTeamsConf(); }}, target);
+}
+
+QString SetSQLMensageriaConf(int nEquipeCod)
+{
+    return BuildStatement(QStringLiteral("SetSQLMensageriaConf"),
+                          {{QStringLiteral("nEquipeCod"), QString::number(nEquipeCod)}}, [&] {
+        return QStringLiteral(
+                   "select ereader.id as ereader_cod, ereader.descricao as ereader_des, ereader.username as ereader_mail, "
+                   "esender.id as esender_cod, esender.descricao as esender_des, esender.from as esender_mail, "
+                   "msg.id as mensageria_cod "
+                   "from tovi_work_equipe_has_mensageria as has "
+                   "left join tovi_atend_mensageria_conf as msg on has.tovi_atend_mensageria_conf_id = msg.id "
+                   "left join tovi_ereader_mail_account_conf as ereader on ereader.tovi_atend_mensageria_conf_id = msg.id "
+                   "left join tovi_esender_mail_account_conf as esender on esender.tovi_atend_mensageria_conf_id = msg.id "
+                   "where has.active = ") +
+               Yes() + QStringLiteral(" and msg.active = ") + Yes() +
+               QStringLiteral(" and has.tovi_work_equipe_conf_id = ") + SqlQuote::integer(nEquipeCod) +
+               QLatin1Char(';');
+    });
+}
+
+int GetMensageriaConf(int nEquipeCod)
+{
+    const ListTarget target{QStringLiteral("MyMensageriaConf"), QStringLiteral("vMensageria"),
+                            Columns({"ereader_cod", "ereader_des", "ereader_mail", "esender_cod", "esender_des",
+                                     "esender_mail", "mensageria_cod"}),
+                            ListLayout::RowColumn, &MyMensageriaConf.nTotalMensageria, &MyMensageriaConf.vMensageria};
+    return ReadList({QStringLiteral("GetMensageriaConf"), [=] { return SetSQLMensageriaConf(nEquipeCod); }}, target);
+}
+
+QString SetSQLGeneralResponseConf()
+{
+    return BuildStatement(QStringLiteral("SetSQLGeneralResponseConf"), {}, [] {
+        return QStringLiteral(
+                   "select g.id as grupo_cod, g.descricao as grupo_des, msg.id as mensagem_cod, "
+                   "msg.descricao as mensagem_des, msg.mensagem as mensagem_txt, "
+                   "has.tovi_pabx_serv_fila_universal_ctr_id as fila_cod, fila.descricao as fila_des, "
+                   "has.mensageria as mensageria_act, has.chat as chat_act "
+                   "from tovi_pabx_serv_fila_universal_has_resposta as has "
+                   "left join tovi_call_resposta_rapida_grupo_conf as g on has.tovi_call_resposta_rapida_grupo_conf_id = g.id "
+                   "left join tovi_call_resposta_rapida_msg_has_grupo as hasg on hasg.tovi_call_resposta_rapida_grupo_conf_id = g.id "
+                   "left join tovi_call_resposta_rapida_msg_conf as msg on hasg.tovi_call_resposta_rapida_msg_conf_id = msg.id "
+                   "left join tovi_pabx_serv_fila_universal_ctr as fila on has.tovi_pabx_serv_fila_universal_ctr_id = fila.id "
+                   "where has.active = ") +
+               Yes() + QStringLiteral(" and g.active = ") + Yes() + QStringLiteral(" and hasg.active = ") + Yes() +
+               QStringLiteral(" and msg.active = ") + Yes() + QStringLiteral(" and fila.active = ") + Yes() +
+               QLatin1Char(';');
+    });
+}
+
+int GetGeneralResponseConf()
+{
+    const ListTarget target{QStringLiteral("MyGeneralDefaultResponseConf"), QStringLiteral("vResponse"),
+                            Columns({"grupo_cod", "grupo_des", "mensagem_cod", "mensagem_des", "mensagem_txt",
+                                     "fila_cod", "fila_des", "mensageria_act", "chat_act"}),
+                            ListLayout::RowColumn, &MyGeneralDefaultResponseConf.nTotalResponse,
+                            &MyGeneralDefaultResponseConf.vResponse};
+    return ReadList({QStringLiteral("GetGeneralResponseConf"), [] { return SetSQLGeneralResponseConf(); }}, target);
+}
+
+} // namespace THelperSQL

@@ -1,0 +1,81 @@
+#include "config/RunQuerySQLReadThread.h"
+
+#include "config/StatementLog.h"
+#include "core/Guard.h"
+#include "core/Logger.h"
+#include "core/dtmDataTalk.h"
+#include "platform/db/DatabaseConnection.h"
+#include "platform/db/DatabaseQuery.h"
+
+#include <QCoreApplication>
+
+TRunQuerySQLReadThread::TRunQuerySQLReadThread(const QString &sName) : sClassName(sName)
+{
+    setObjectName(sName);
+}
+
+void TRunQuerySQLReadThread::Log(int nLevel, const QString &sText)
+{
+    sThreadMsgLog = sText;
+    nMsgLevel = nLevel;
+    WriteLog(sClassName + QStringLiteral(".Execute"), LOG_TYPE_HELPERSQL, nMsgLevel, sThreadMsgLog);
+}
+
+void TRunQuerySQLReadThread::run()
+{
+    guarded<bool>(sClassName + QStringLiteral(".Execute"), LOG_TYPE_HELPERSQL, QStringLiteral("Thread Execution."),
+                  false, [this] {
+        const QString sName = sClassName.mid(1);
+        Log(LOG_LEVEL_VERBOSE, QStringLiteral("Starting ") + sName + QStringLiteral(" Process."));
+        DatabaseConnection conDB;
+        DatabaseQuery qryDB;
+        qryDB.SetSQL(sSQLQuery);
+        TdtmDataTalk dataTalk;
+        if (!dataTalk.Execute(conDB, qryDB, nSQLType, false, tSQLTargetDB, false)) {
+            Log(LOG_LEVEL_WARNING, QStringLiteral("Error during Query Execution Process."));
+            SetReady();
+            return false;
+        }
+        const int nRows = qryDB.RecordCount();
+        if (nRows <= 0) {
+            ResetTarget();
+            Log(LOG_LEVEL_NOTICE, QStringLiteral("Error, Zero Fields Found."));
+            SetReady();
+            return false;
+        }
+        qryDB.Rows().seek(QSql::BeforeFirstRow);
+        CopyRows(qryDB.Rows(), nRows);
+        SetReady();
+        Log(LOG_LEVEL_INTENSIVE, QStringLiteral("Containers and Values Received(") + DumpTarget() + QLatin1Char(')'));
+        Log(LOG_LEVEL_VERBOSE, QStringLiteral("Finishing ") + sName + QStringLiteral(" Process, this thread will be destroyed."));
+        return true;
+    });
+}
+
+int StartQueryThread(const QString &sRoutine, const std::function<QString()> &build, TTargetDatabase tTarget,
+                     const std::function<TRunQuerySQLReadThread *()> &create)
+{
+    return guarded<int>(QStringLiteral("THelperSQL.") + sRoutine, LOG_TYPE_HELPERSQL,
+                        QStringLiteral("Get Values and Set to the Containers."), -99, [&] {
+        HelperSQLLog(sRoutine, LOG_LEVEL_VERBOSE, QStringLiteral("Trying to Get Values and Set Containers."));
+        const QString sSQL = build();
+        if (sSQL.trimmed().isEmpty()) {
+            HelperSQLLog(sRoutine, LOG_LEVEL_WARNING, QStringLiteral("Error, Empty SQL Text Received."));
+            return -1;
+        }
+        HelperSQLLog(sRoutine, LOG_LEVEL_VERBOSE,
+                     QStringLiteral("Run this (Select) Query on a Thread. SQL: \"") + sSQL + QLatin1Char('"'));
+        TRunQuerySQLReadThread *thread = create();
+        thread->sSQLQuery = sSQL;
+        thread->nSQLType = SQL_TYPE_SELECT;
+        thread->tSQLTargetDB = tTarget;
+        // Freed by the user-interface thread's event loop once its body has ended.
+        if (auto *app = QCoreApplication::instance())
+            thread->moveToThread(app->thread());
+        QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+        thread->start(QThread::LowestPriority);
+        HelperSQLLog(sRoutine, LOG_LEVEL_INTENSIVE, QStringLiteral("After Query Thread creation."));
+        HelperSQLLog(sRoutine, LOG_LEVEL_VERBOSE, QStringLiteral("After Get all Values and Set to the Containers."));
+        return 0;
+    });
+}

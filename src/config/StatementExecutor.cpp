@@ -1,0 +1,210 @@
+#include "config/StatementExecutor.h"
+
+#include "config/StatementLog.h"
+#include "core/Guard.h"
+#include "core/dtmDataTalk.h"
+#include "platform/db/DatabaseConnection.h"
+#include "platform/db/DatabaseQuery.h"
+
+#include <QSqlRecord>
+
+#include <stdexcept>
+
+namespace {
+
+const QString sReadDuring = QStringLiteral("Get Values and Set to the Containers.");
+
+QString ContainersDump(const QString &sEntries)
+{
+    return QStringLiteral("Containers and Values Received(") + sEntries + QLatin1Char(')');
+}
+
+// Runs the text on the connection; with secrets in the text the data module
+// keeps it out of its lines and the protected form is logged here instead.
+bool Run(const StatementRun &run, DatabaseConnection &conDB, DatabaseQuery &qryDB, const QString &sSQL, int nType,
+         bool bThreaded, TTargetDatabase tTarget)
+{
+    qryDB.Close();
+    qryDB.SetSQL(sSQL);
+    const bool bHideText = !run.vSecrets.isEmpty();
+    if (bHideText)
+        HelperSQLLog(run.sRoutine, LOG_LEVEL_VERBOSE,
+                     QStringLiteral("SQL Text (protected values): \"") + WithoutSecrets(sSQL, run.vSecrets) +
+                         QLatin1Char('"'));
+    return dtmDataTalk->Execute(conDB, qryDB, nType, bThreaded, tTarget, bHideText);
+}
+
+// The common steps of a read: build, run, count; the copy is the caller's.
+int Read(const StatementRun &run, const std::function<void()> &onNoRows,
+         const std::function<QString(QSqlQuery &rows, int nRows)> &copy)
+{
+    return guarded<int>(QStringLiteral("THelperSQL.") + run.sRoutine, LOG_TYPE_HELPERSQL, sReadDuring, -99, [&] {
+        HelperSQLLog(run.sRoutine, LOG_LEVEL_VERBOSE, QStringLiteral("Trying to Get Values and Set Containers."));
+        const QString sSQL = run.build();
+        if (sSQL.trimmed().isEmpty()) {
+            HelperSQLLog(run.sRoutine, LOG_LEVEL_WARNING, QStringLiteral("Error, Empty SQL Text Received."));
+            return -1;
+        }
+        DatabaseConnection conDB;
+        DatabaseQuery qryDB;
+        if (!Run(run, conDB, qryDB, sSQL, SQL_TYPE_SELECT, false, run.tTarget)) {
+            HelperSQLLog(run.sRoutine, LOG_LEVEL_WARNING, QStringLiteral("Error during Query Execution Process."));
+            return -2;
+        }
+        const int nRows = qryDB.RecordCount();
+        if (nRows <= 0) {
+            onNoRows();
+            HelperSQLLog(run.sRoutine, LOG_LEVEL_WARNING, QStringLiteral("Error, Zero Fields Found."));
+            return -3;
+        }
+        const QString sDump = copy(qryDB.Rows(), nRows);
+        HelperSQLLog(run.sRoutine, LOG_LEVEL_INTENSIVE, ContainersDump(sDump));
+        qryDB.Close();
+        conDB.Close();
+        HelperSQLLog(run.sRoutine, LOG_LEVEL_VERBOSE, QStringLiteral("After Get all Values and Set to the Containers."));
+        return 0;
+    });
+}
+
+QString &Cell(TBidimensionalStringArray &vTable, ListLayout tLayout, qsizetype nColumn, qsizetype nRow)
+{
+    return tLayout == ListLayout::ColumnRow ? vTable[nColumn][nRow] : vTable[nRow][nColumn];
+}
+
+} // namespace
+
+int ResultColumn(const QSqlQuery &row, const QString &sName)
+{
+    const int nIndex = row.record().indexOf(sName);
+    if (nIndex < 0)
+        throw std::runtime_error("result column " + sName.toStdString() + " not found");
+    return nIndex;
+}
+
+int ReadList(const StatementRun &run, const ListTarget &target)
+{
+    const auto nColumns = static_cast<qsizetype>(target.vColumns.size());
+    const auto onNoRows = [&] {
+        *target.pnCount = 0;
+        target.pvTable->clear();
+        if (target.bKeepColumnsWhenEmpty && target.tLayout == ListLayout::ColumnRow)
+            target.pvTable->resize(nColumns);
+    };
+    const auto copy = [&](QSqlQuery &rows, int nRows) {
+        std::vector<int> vIndexes;
+        for (const ListColumn &column : target.vColumns)
+            vIndexes.push_back(column.derive ? -1 : ResultColumn(rows, column.sAlias));
+
+        // Sized first: an exception part-way leaves the rows not yet copied empty.
+        *target.pnCount = nRows;
+        const qsizetype nOuter = target.tLayout == ListLayout::ColumnRow ? nColumns : nRows;
+        const qsizetype nInner = target.tLayout == ListLayout::ColumnRow ? nRows : nColumns;
+        *target.pvTable = TBidimensionalStringArray(nOuter, QStringList(nInner));
+
+        QString sDump = QString::fromLatin1(sDumpLineBreak);
+        QStringList vRowCells;
+        rows.seek(QSql::BeforeFirstRow);
+        for (qsizetype nRow = 0; nRow < nRows && rows.next(); ++nRow) {
+            vRowCells.clear();
+            for (qsizetype nColumn = 0; nColumn < nColumns; ++nColumn) {
+                const ListColumn &column = target.vColumns[static_cast<std::size_t>(nColumn)];
+                const QString sValue = column.derive
+                    ? column.derive(vRowCells)
+                    : DatabaseText(rows.value(vIndexes[static_cast<std::size_t>(nColumn)]));
+                vRowCells.append(sValue);
+                Cell(*target.pvTable, target.tLayout, nColumn, nRow) = sValue;
+                const bool bColumnFirst = target.tLayout == ListLayout::ColumnRow;
+                sDump += target.sGlobalName + QLatin1Char('.') + target.sTableName + QLatin1Char('[') +
+                         QString::number(bColumnFirst ? nColumn : nRow) + QStringLiteral(", ") +
+                         QString::number(bColumnFirst ? nRow : nColumn) + QLatin1Char(']') + column.sAlias +
+                         QStringLiteral("::") + (column.bSecret ? ProtectedText() : sValue) +
+                         QString::fromLatin1(sDumpLineBreak);
+            }
+        }
+        return sDump;
+    };
+    return Read(run, onNoRows, copy);
+}
+
+int ReadRecord(const StatementRun &run, const RecordTarget &target)
+{
+    return Read(run, [] {}, [&](QSqlQuery &rows, int) {
+        rows.seek(QSql::BeforeFirstRow);
+        if (!rows.next())
+            throw std::runtime_error("the first row cannot be read");
+        target.copy(rows);
+        return target.dump();
+    });
+}
+
+int WriteStatement(const StatementRun &run, int nSQLType, bool bThreaded, WriteWording tWording,
+                   bool bGetLastInsertID, QString *psResultLastInsertID)
+{
+    const bool bInsert = tWording == WriteWording::Insert;
+    const QString sDuring = bInsert ? QStringLiteral("Insert Values.") : QStringLiteral("Update Values.");
+    return guarded<int>(QStringLiteral("THelperSQL.") + run.sRoutine, LOG_TYPE_HELPERSQL, sDuring, -99, [&] {
+        HelperSQLLog(run.sRoutine, LOG_LEVEL_VERBOSE,
+                     bInsert ? QStringLiteral("Trying to Insert.") : QStringLiteral("Trying to Update."));
+        const QString sSQL = run.build();
+        if (sSQL.trimmed().isEmpty()) {
+            HelperSQLLog(run.sRoutine, LOG_LEVEL_WARNING, QStringLiteral("Error, Empty SQL Text Received."));
+            return -1;
+        }
+        DatabaseConnection conDB;
+        DatabaseQuery qryDB;
+        if (!Run(run, conDB, qryDB, sSQL, nSQLType, bThreaded, TARGET_DATABASE_MASTER)) {
+            HelperSQLLog(run.sRoutine, LOG_LEVEL_WARNING, QStringLiteral("Error during Query Execution Process."));
+            return -2;
+        }
+        if (bGetLastInsertID && psResultLastInsertID) {
+            const QString sIdSQL = THelperSQL::SetSQLGetLastInsertID();
+            if (sIdSQL.trimmed().isEmpty()) {
+                HelperSQLLog(run.sRoutine, LOG_LEVEL_WARNING, QStringLiteral("Error, Empty SQL Text Received."));
+                return -1;
+            }
+            // The database answers the last id of the connection that inserted.
+            if (!Run(run, conDB, qryDB, sIdSQL, SQL_TYPE_SELECT, false, TARGET_DATABASE_MASTER)) {
+                HelperSQLLog(run.sRoutine, LOG_LEVEL_WARNING, QStringLiteral("Error during Query Execution Process."));
+                return -2;
+            }
+            if (qryDB.RecordCount() <= 0 || !qryDB.Rows().next()) {
+                HelperSQLLog(run.sRoutine, LOG_LEVEL_WARNING, QStringLiteral("Error, Zero Fields Found."));
+                return -3;
+            }
+            *psResultLastInsertID =
+                DatabaseText(qryDB.Rows().value(ResultColumn(qryDB.Rows(), QStringLiteral("LAST_INSERT_ID()"))));
+            HelperSQLLog(run.sRoutine, LOG_LEVEL_INTENSIVE,
+                         ContainersDump(QString::fromLatin1(sDumpLineBreak) + QStringLiteral("sResultLastInsertID::") +
+                                        *psResultLastInsertID + QString::fromLatin1(sDumpLineBreak)));
+        }
+        qryDB.Close();
+        conDB.Close();
+        HelperSQLLog(run.sRoutine, LOG_LEVEL_VERBOSE,
+                     bInsert ? QStringLiteral("After Insert Values.") : QStringLiteral("After Update Values."));
+        return 0;
+    });
+}
+
+namespace THelperSQL {
+
+QString SetSQLGetLastInsertID()
+{
+    return QStringLiteral("SELECT") + QString(14, QLatin1Char(' ')) + QStringLiteral("\t LAST_INSERT_ID() ") +
+           QLatin1Char(';') + QString(19, QLatin1Char(' '));
+}
+
+bool DatabaseCheckConnection(int nNumberOfAttempts)
+{
+    const QString sRoutine = QStringLiteral("DatabaseCheckConnection");
+    return guarded<bool>(QStringLiteral("THelperSQL.") + sRoutine, LOG_TYPE_HELPERSQL,
+                         QStringLiteral("Check Database Connection."), false, [&] {
+        HelperSQLLog(sRoutine, LOG_LEVEL_VERBOSE, QStringLiteral("Trying to Check Database Connection."));
+        DatabaseConnection conDB;
+        const bool bConnected = dtmDataTalk->CheckConnection(conDB, nNumberOfAttempts, TARGET_DATABASE_MASTER);
+        conDB.Close();
+        HelperSQLLog(sRoutine, LOG_LEVEL_VERBOSE, QStringLiteral("After Check Database Connection."));
+        return bConnected;
+    });
+}
+
+} // namespace THelperSQL

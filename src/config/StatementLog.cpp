@@ -1,0 +1,40 @@
+#include "config/StatementLog.h"
+
+#include "core/Logger.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+#include <QVariant>
+
+void HelperSQLLog(const QString &sRoutine, int nLevel, const QString &sText)
+{
+    WriteLog(QStringLiteral("THelperSQL.") + sRoutine, LOG_TYPE_HELPERSQL, nLevel, sText);
+}
+
+QString ProtectedText()
+{
+    return QStringLiteral("protected");
+}
+
+QString WithoutSecrets(QString sText, const QStringList &vSecrets)
+{
+    for (const QString &sSecret : vSecrets)
+        if (!sSecret.isEmpty())
+            sText.replace(sSecret, ProtectedText());
+    return sText;
+}
+
+QString DatabaseText(const QVariant &value)
+{
+    if (value.isNull())
+        return {};
+    switch (value.typeId()) {
+    case QMetaType::QDate: return value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    case QMetaType::QTime: return value.toTime().toString(QStringLiteral("HH:mm:ss"));
+    case QMetaType::QDateTime: return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    case QMetaType::QByteArray: return QString::fromUtf8(value.toByteArray());
+    default: return value.toString();
+    }
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "config/StatementLog.h"
+#include "core/ConfigLists.h"
+
+#include <QSqlQuery>
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+// Where a list read puts its rows: a count and a table of texts.
+enum class ListLayout {
+    ColumnRow, // [column, row]
+    RowColumn, // [row, column]
+};
+
+// One column of a list: read from the result by its alias, or derived from
+// the cells already copied to the same row (in column order).
+struct ListColumn {
+    QString sAlias;
+    std::function<QString(const QStringList &vRowCells)> derive = {};
+    bool bSecret = false;
+};
+
+struct ListTarget {
+    QString sGlobalName; // e.g. "MyUsersConf", as the dump names it
+    QString sTableName;  // e.g. "vUsers"
+    std::vector<ListColumn> vColumns;
+    ListLayout tLayout = ListLayout::ColumnRow;
+    int *pnCount = nullptr;
+    TBidimensionalStringArray *pvTable = nullptr;
+    // A read without rows leaves the columns in place ([column, row] lists only).
+    bool bKeepColumnsWhenEmpty = false;
+};
+
+// A one-row target: copies the first row of the result into the record and
+// writes the dump entries (what goes between "Containers and Values Received("
+// and ")").
+struct RecordTarget {
+    std::function<void(const QSqlQuery &row)> copy;
+    std::function<QString()> dump;
+};
+
+// Index of a result column by name; a statement that lacks it is a programming error.
+int ResultColumn(const QSqlQuery &row, const QString &sName);
+
+// A record that is a fixed array of texts, each index filled by the column of its name.
+template <std::size_t N>
+RecordTarget FixedRowTarget(const QString &sGlobalName, std::array<QString, N> &vRecord,
+                            const std::array<const char *, N> &vColumns)
+{
+    RecordTarget target;
+    target.copy = [&vRecord, vColumns](const QSqlQuery &row) {
+        for (std::size_t n = 0; n < N; ++n)
+            vRecord[n] = DatabaseText(row.value(ResultColumn(row, QString::fromLatin1(vColumns[n]))));
+    };
+    target.dump = [sGlobalName, &vRecord, vColumns] {
+        QString sDump = QString::fromLatin1(sDumpLineBreak);
+        for (std::size_t n = 0; n < N; ++n)
+            sDump += sGlobalName + QLatin1Char('[') + QString::number(n) + QLatin1Char(']') +
+                     QString::fromLatin1(vColumns[n]) + QStringLiteral("::") + vRecord[n] +
+                     QString::fromLatin1(sDumpLineBreak);
+        return sDump;
+    };
+    return target;
+}
