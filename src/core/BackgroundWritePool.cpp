@@ -106,6 +106,7 @@ void BackgroundWritePool::Left()
 void BackgroundWritePool::StartThread(bool bKept, BackgroundWrite first)
 {
     auto *thread = new TRunQuerySQLThread;
+    thread->setObjectName(QStringLiteral("TRunQuerySQLThread"));
     ThreadState &state = threads[thread];
     state.bKept = bKept;
     state.assigned = std::move(first);

@@ -22,7 +22,9 @@ class TRunQuerySQLThread;
 class BackgroundWritePool
 {
 public:
-    static constexpr int nKeptThreads = 4;
+    // Every desktop keeps these open on the master all day: few, so hundreds of
+    // agents do not fill the server's connections.
+    static constexpr int nKeptThreads = 2;
     static constexpr std::chrono::milliseconds heldUpAfter{1000};
 
     static BackgroundWritePool &Instance();

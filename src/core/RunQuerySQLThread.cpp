@@ -31,7 +31,6 @@ bool TRunQuerySQLThread::CloseAll(int nMilliseconds)
 
 void TRunQuerySQLThread::run()
 {
-    setObjectName(QStringLiteral("TRunQuerySQLThread"));
     BackgroundWritePool &pool = BackgroundWritePool::Instance();
     {
         DatabaseConnection conDB;
