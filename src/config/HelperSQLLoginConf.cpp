@@ -9,6 +9,7 @@
 #include "core/Util.h"
 #include "core/Variables.h"
 
+#include <QHash>
 #include <QStringList>
 
 namespace {
@@ -86,9 +87,17 @@ int GetLoginConf(const QString &sLoginUser)
     RecordTarget target;
     target.copy = [](const QSqlQuery &row) {
         TLoginConf &conf = MyLoginConf;
-        for (const LoginConfColumn &column : LoginConfColumns(QString()))
-            if (column.read)
-                column.read(conf, row.value(ResultColumn(row, column.ResultName())));
+        // Some 370 result columns: look each name up once instead of walking the record per field.
+        const QSqlRecord columns = row.record();
+        QHash<QString, int> vIndexes;
+        for (int n = 0; n < columns.count(); ++n)
+            vIndexes.insert(columns.fieldName(n), n);
+        for (const LoginConfColumn &column : LoginConfColumns(QString())) {
+            if (!column.read)
+                continue;
+            const int nIndex = vIndexes.value(column.ResultName(), -1);
+            column.read(conf, row.value(nIndex >= 0 ? nIndex : ResultColumn(columns, column.ResultName())));
+        }
         TUtil::GetGenericInfoAboutAContainer(0, 0, QString::number(conf.nEquipeRespCod), QString(),
                                              conf.sEquipeRespDesc);
         SetFixedValues(conf);

@@ -58,7 +58,8 @@ int Read(const StatementRun &run, const std::function<void()> &onNoRows,
             return -3;
         }
         const QString sDump = copy(qryDB.Rows(), nRows);
-        HelperSQLLog(run.sRoutine, LOG_LEVEL_INTENSIVE, ContainersDump(sDump));
+        if (ValueDumpsWanted())
+            HelperSQLLog(run.sRoutine, LOG_LEVEL_INTENSIVE, ContainersDump(sDump));
         qryDB.Close();
         conDB.Close();
         HelperSQLLog(run.sRoutine, LOG_LEVEL_VERBOSE, QStringLiteral("After Get all Values and Set to the Containers."));
@@ -73,12 +74,17 @@ QString &Cell(TBidimensionalStringArray &vTable, ListLayout tLayout, qsizetype n
 
 } // namespace
 
-int ResultColumn(const QSqlQuery &row, const QString &sName)
+int ResultColumn(const QSqlRecord &columns, const QString &sName)
 {
-    const int nIndex = row.record().indexOf(sName);
+    const int nIndex = columns.indexOf(sName);
     if (nIndex < 0)
         throw std::runtime_error("result column " + sName.toStdString() + " not found");
     return nIndex;
+}
+
+int ResultColumn(const QSqlQuery &row, const QString &sName)
+{
+    return ResultColumn(row.record(), sName);
 }
 
 int ReadList(const StatementRun &run, const ListTarget &target)
@@ -91,9 +97,10 @@ int ReadList(const StatementRun &run, const ListTarget &target)
             target.pvTable->resize(nColumns);
     };
     const auto copy = [&](QSqlQuery &rows, int nRows) {
+        const QSqlRecord columns = rows.record();
         std::vector<int> vIndexes;
         for (const ListColumn &column : target.vColumns)
-            vIndexes.push_back(column.derive ? -1 : ResultColumn(rows, column.sAlias));
+            vIndexes.push_back(column.derive ? -1 : ResultColumn(columns, column.sAlias));
 
         // Sized first: an exception part-way leaves the rows not yet copied empty.
         *target.pnCount = nRows;
@@ -101,6 +108,7 @@ int ReadList(const StatementRun &run, const ListTarget &target)
         const qsizetype nInner = target.tLayout == ListLayout::ColumnRow ? nRows : nColumns;
         *target.pvTable = TBidimensionalStringArray(nOuter, QStringList(nInner));
 
+        const bool bDump = ValueDumpsWanted();
         QString sDump = QString::fromLatin1(sDumpLineBreak);
         QStringList vRowCells;
         rows.seek(QSql::BeforeFirstRow);
@@ -113,6 +121,8 @@ int ReadList(const StatementRun &run, const ListTarget &target)
                     : DatabaseText(rows.value(vIndexes[static_cast<std::size_t>(nColumn)]));
                 vRowCells.append(sValue);
                 Cell(*target.pvTable, target.tLayout, nColumn, nRow) = sValue;
+                if (!bDump)
+                    continue;
                 const bool bColumnFirst = target.tLayout == ListLayout::ColumnRow;
                 sDump += target.sGlobalName + QLatin1Char('.') + target.sTableName + QLatin1Char('[') +
                          QString::number(bColumnFirst ? nColumn : nRow) + QStringLiteral(", ") +
@@ -133,7 +143,7 @@ int ReadRecord(const StatementRun &run, const RecordTarget &target)
         if (!rows.next())
             throw std::runtime_error("the first row cannot be read");
         target.copy(rows);
-        return target.dump();
+        return ValueDumpsWanted() ? target.dump() : QString();
     });
 }
 

@@ -1,6 +1,7 @@
 #include "config/StatementLog.h"
 
 #include "core/Logger.h"
+#include "core/Variables.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -11,6 +12,11 @@
 void HelperSQLLog(const QString &sRoutine, int nLevel, const QString &sText)
 {
     WriteLog(QStringLiteral("THelperSQL.") + sRoutine, LOG_TYPE_HELPERSQL, nLevel, sText);
+}
+
+bool ValueDumpsWanted()
+{
+    return MyConfigInfo.nLogVerbose >= LOG_LEVEL_INTENSIVE;
 }
 
 QString ProtectedText()

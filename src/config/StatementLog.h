@@ -18,5 +18,8 @@ QString WithoutSecrets(QString sText, const QStringList &vSecrets);
 // times and date-times in ISO form (yyyy-MM-dd, HH:mm:ss); binary values as UTF-8.
 QString DatabaseText(const QVariant &value);
 
+// Whether level-99 lines reach the log at all; the value dumps are built only then.
+bool ValueDumpsWanted();
+
 // The line break of the value dumps.
 inline constexpr char sDumpLineBreak[] = "\r\n";

@@ -4,6 +4,7 @@
 #include "core/ConfigLists.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
 
 #include <array>
@@ -45,6 +46,7 @@ struct RecordTarget {
 };
 
 // Index of a result column by name; a statement that lacks it is a programming error.
+int ResultColumn(const QSqlRecord &columns, const QString &sName);
 int ResultColumn(const QSqlQuery &row, const QString &sName);
 
 // A record that is a fixed array of texts, each index filled by the column of its name.

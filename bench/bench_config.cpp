@@ -1,0 +1,154 @@
+// Reading the whole configuration of the demo agent "agente1" through the
+// configuration executors against the development database (KYT_DB_PORT,
+// default 53306): each statement's time per read (median of the runs), the
+// total, and for comparison the same statement texts run bare on one open
+// connection and the bare round trip of "SELECT 1". Logging runs at level 3,
+// as in the field.
+
+#include "config/HelperSQLLoginConf.h"
+#include "config/HelperSQLLogoffVersion.h"
+#include "config/HelperSQLRoutesPauses.h"
+#include "config/HelperSQLUsers.h"
+#include "core/Logger.h"
+#include "core/Variables.h"
+#include "platform/ui/Notifier.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int nRuns = 50;
+
+class SilentNotifier : public Notifier
+{
+public:
+    int ShowMessage(MessageKind, const QString &, const QString &) override { return ButtonOk; }
+    void ShowTrayMessage(TrayKind, const QString &, const QString &, int) override {}
+};
+
+struct Statement {
+    const char *sName;
+    std::function<int()> run;
+    std::function<QString()> text;
+};
+
+double Median(std::vector<qint64> vNanoseconds)
+{
+    std::sort(vNanoseconds.begin(), vNanoseconds.end());
+    return static_cast<double>(vNanoseconds[vNanoseconds.size() / 2]) / 1e6;
+}
+
+std::vector<Statement> Statements()
+{
+    const QString sAgent = QStringLiteral("2");
+    return {
+        {"GetUsersConf", [] { return THelperSQL::GetUsersConf(); }, [] { return THelperSQL::SetSQLGetUsersConf(); }},
+        {"GetLoginConf", [] { return THelperSQL::GetLoginConf(QStringLiteral("agente1")); },
+         [] { return THelperSQL::SetSQLLoginConf(QStringLiteral("agente1")); }},
+        {"GetLogoffPendente", [=] { return THelperSQL::GetLogoffPendente(sAgent); },
+         [=] { return THelperSQL::SetSQLLogoffPendente(sAgent); }},
+        {"GetVersaoConf", [] { return THelperSQL::GetVersaoConf(); }, [] { return THelperSQL::SetSQLVersaoConf(); }},
+        {"GetRotasSaidaConf", [] { return THelperSQL::GetRotasSaidaConf(1); },
+         [] { return THelperSQL::SetSQLRotasSaidaConf(1); }},
+        {"GetPausasConf", [=] { return THelperSQL::GetPausasConf(sAgent, QStringLiteral("CURDATE()")); },
+         [=] { return THelperSQL::SetSQLPausasConf(sAgent, QStringLiteral("CURDATE()")); }},
+        {"GetPausasAgendadasConf", [=] { return THelperSQL::GetPausasAgendadasConf(sAgent, 1); },
+         [=] { return THelperSQL::SetSQLPausasAgendadasConf(sAgent, 1); }},
+        {"GetTeamsConf", [] { return THelperSQL::GetTeamsConf(); }, [] { return THelperSQL::SetSQLGetTeamsConf(); }},
+        {"GetMensageriaConf", [] { return THelperSQL::GetMensageriaConf(1); },
+         [] { return THelperSQL::SetSQLMensageriaConf(1); }},
+        {"GetGeneralResponseConf", [] { return THelperSQL::GetGeneralResponseConf(); },
+         [] { return THelperSQL::SetSQLGeneralResponseConf(); }},
+    };
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir program;
+    MyAppInfo.sAppFilePath = program.path() + QLatin1Char('/');
+    MyAppInfo.bIsRunning = true;
+    MyConfigInfo.nLogVerbose = LOG_LEVEL_VERBOSE;
+    MyConfigInfo.sDatabaseIPDefault = QStringLiteral("127.0.0.1");
+    const int nPort = qEnvironmentVariableIntValue("KYT_DB_PORT");
+    MyConfigInfo.nDatabasePort = nPort > 0 ? nPort : 53306;
+    SilentNotifier notifier;
+    Notifier::Install(&notifier);
+    StartLoggers();
+
+    const std::vector<Statement> vStatements = Statements();
+    std::vector<std::vector<qint64>> vExecutor(vStatements.size());
+    std::vector<std::vector<qint64>> vBare(vStatements.size());
+    std::vector<qint64> vTotal;
+    std::vector<qint64> vRoundTrip;
+
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("bare"));
+        db.setHostName(MyConfigInfo.sDatabaseIPDefault);
+        db.setPort(MyConfigInfo.nDatabasePort);
+        db.setDatabaseName(MyConfigInfo.sDatabaseName);
+        db.setUserName(MyConfigInfo.sDatabaseUser);
+        db.setPassword(MyConfigInfo.sDatabasePass);
+        if (!db.open()) {
+            std::printf("bare connection failed\n");
+            return 1;
+        }
+        QSqlQuery query(db);
+        std::vector<QString> vTexts;
+        for (const Statement &statement : vStatements)
+            vTexts.push_back(statement.text());
+        QElapsedTimer timer;
+        for (int nRun = 0; nRun < nRuns; ++nRun) {
+            timer.start();
+            for (std::size_t n = 0; n < vStatements.size(); ++n) {
+                const qint64 nStart = timer.nsecsElapsed();
+                const int nCode = vStatements[n].run();
+                vExecutor[n].push_back(timer.nsecsElapsed() - nStart);
+                if (nCode != 0 && nRun == 0)
+                    std::printf("%s returned %d\n", vStatements[n].sName, nCode);
+            }
+            vTotal.push_back(timer.nsecsElapsed());
+
+            for (std::size_t n = 0; n < vTexts.size(); ++n) {
+                timer.start();
+                query.exec(vTexts[n]);
+                while (query.next()) {
+                }
+                vBare[n].push_back(timer.nsecsElapsed());
+            }
+            timer.start();
+            query.exec(QStringLiteral("SELECT 1"));
+            query.next();
+            vRoundTrip.push_back(timer.nsecsElapsed());
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bare"));
+
+    std::printf("%d reads of the demo agent's configuration (%zu statements each), medians:\n", nRuns, vStatements.size());
+    std::printf("%-26s %12s %12s\n", "statement", "executor ms", "bare ms");
+    double dBareSum = 0;
+    for (std::size_t n = 0; n < vStatements.size(); ++n) {
+        const double dBare = Median(vBare[n]);
+        dBareSum += dBare;
+        std::printf("%-26s %12.3f %12.3f\n", vStatements[n].sName, Median(vExecutor[n]), dBare);
+    }
+    std::printf("%-26s %12.3f %12.3f\n", "whole configuration", Median(vTotal), dBareSum);
+    std::printf("%-26s %25.3f\n", "bare round trip SELECT 1", Median(vRoundTrip));
+
+    StopLoggers();
+    Notifier::Install(nullptr);
+    return 0;
+}
