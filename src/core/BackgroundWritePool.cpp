@@ -40,10 +40,14 @@ void BackgroundWritePool::Submit(BackgroundWrite write)
         changed.notify_all();
     } else if (nKept < nKeptThreads && !Ending()) {
         StartThread(true, std::move(write));
-    } else if (nKept == 0 || KeptThreadsHeldUp()) {
+    } else if (nKept == 0) {
         StartThread(false, std::move(write));
     } else {
         waiting.push_back(std::move(write));
+        // Those that queued behind threads now held up leave with this one.
+        if (KeptThreadsHeldUp())
+            for (std::size_t n = 0; n < waiting.size(); ++n)
+                StartThread(false, std::nullopt);
     }
 }
 
@@ -103,7 +107,7 @@ void BackgroundWritePool::Left()
     changed.notify_all();
 }
 
-void BackgroundWritePool::StartThread(bool bKept, BackgroundWrite first)
+void BackgroundWritePool::StartThread(bool bKept, std::optional<BackgroundWrite> first)
 {
     auto *thread = new TRunQuerySQLThread;
     thread->setObjectName(QStringLiteral("TRunQuerySQLThread"));

@@ -17,8 +17,9 @@ class TRunQuerySQLThread;
 // connection serves only the thread that opened it), so a write costs a
 // statement instead of a new connection. Writes that find every kept thread
 // busy wait for the first to be free, unless all of those have been held up
-// for a while (a server that does not answer): then a write gets a thread of
-// its own, which leaves once nothing waits.
+// for a while (a server that does not answer): then every waiting write gets
+// a thread of its own, which leaves once nothing waits, so a write waits for
+// its own connection attempts only, as it would on a thread of its own.
 class BackgroundWritePool
 {
 public:
@@ -51,7 +52,8 @@ private:
         std::optional<BackgroundWrite> assigned;
     };
 
-    void StartThread(bool bKept, BackgroundWrite first);
+    // Without a first statement the thread takes the longest waiting one.
+    void StartThread(bool bKept, std::optional<BackgroundWrite> first);
     bool KeptThreadsHeldUp() const;
     bool Ending() const;
 

@@ -166,14 +166,15 @@ TEST_F(BackgroundWritePoolTest, ServerThatDoesNotAnswerHoldsLaterWritesNoLongerT
     MyConfigInfo.nDatabasePort = ClosedPort();
     MyConfigInfo.nDatabaseRecInterval = 250;
     MyConfigInfo.nLogVerbose = LOG_LEVEL_ERROR;
-    constexpr int nWrites = 2 * BackgroundWritePool::nKeptThreads;
+    constexpr int nWrites = 2 * BackgroundWritePool::nKeptThreads + 1;
 
-    // Each write takes its twelve attempts; once the kept threads are all held
-    // up, a later write does not wait for them but gets a thread of its own.
+    // Each write takes its twelve attempts. The first writes hold up the kept
+    // threads and the next ones queue behind them; once the kept threads are
+    // held up, the queued writes and a later one get threads of their own.
     QElapsedTimer elapsed;
     elapsed.start();
     for (int n = 0; n < nWrites; ++n) {
-        if (n == BackgroundWritePool::nKeptThreads)
+        if (n == nWrites - 1)
             QThread::msleep(static_cast<unsigned long>(BackgroundWritePool::heldUpAfter.count() + 100));
         Write(sMarker + QStringLiteral("-") + QString::number(n));
     }
