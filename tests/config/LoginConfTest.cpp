@@ -132,6 +132,29 @@ TEST_F(LoginConfTest, AgentWithoutTeamGetsEmptyTeamFieldsAndTheFixedValues)
     EXPECT_EQ(MyLoginConf.nAgendaAutoRefreshTime, 300);
 }
 
+TEST_F(LoginConfTest, FlagsAreReadByTheirFirstCharacter)
+{
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_work_equipe_conf (id, active, fone_act, fone_dialpad_act, fone_popup_act, "
+                                   "fone_popup_audio_act, fone_bringtofront_act, fone_dtmf_act) "
+                                   "VALUES (%1, 'y', 't', 'T', '0', 'n', 'N', 'Y')")
+                        .arg(Id(0)),
+                    QStringLiteral("DELETE FROM tovi_work_equipe_conf WHERE id = %1").arg(Id(0)));
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_work_colaborador_conf (id, active, login, tovi_work_equipe_conf_id) "
+                                   "VALUES (%1, 'Y', 'cfg-%1', %2)")
+                        .arg(Id(1))
+                        .arg(Id(0)),
+                    QStringLiteral("DELETE FROM tovi_work_colaborador_conf WHERE id = %1").arg(Id(1)));
+    ASSERT_EQ(THelperSQL::GetLoginConf(QStringLiteral("cfg-") + IdText(1)), 0);
+    EXPECT_TRUE(MyLoginConf.bEquipeAct);
+    EXPECT_TRUE(MyLoginConf.bFoneAct);
+    EXPECT_TRUE(MyLoginConf.bFoneDialpadAct);
+    EXPECT_FALSE(MyLoginConf.bFonePopupInfoAct);
+    EXPECT_FALSE(MyLoginConf.bFonePopupAudioAct);
+    EXPECT_FALSE(MyLoginConf.bFoneBringToFrontAct);
+    // No operation behind the team: its flag is NULL.
+    EXPECT_FALSE(MyLoginConf.bOperacaoAct);
+}
+
 // User names typed at the login window reach the statement before any authentication.
 class HostileLoginTest : public LoginConfTest, public ::testing::WithParamInterface<const char *>
 {};
