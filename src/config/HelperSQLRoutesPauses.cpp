@@ -10,22 +10,9 @@
 
 namespace {
 
-QString Yes()
-{
-    return SqlQuote::text(QStringLiteral("Y"));
-}
-
-std::vector<ListColumn> Columns(const QStringList &vAliases)
-{
-    std::vector<ListColumn> vColumns;
-    for (const QString &sAlias : vAliases)
-        vColumns.push_back({sAlias});
-    return vColumns;
-}
-
 ListTarget PauseTarget(const QString &sGlobalName, TPausaConf &list, const QStringList &vAliases)
 {
-    return {sGlobalName, QStringLiteral("vPausaConf"), Columns(vAliases), ListLayout::ColumnRow,
+    return {sGlobalName, QStringLiteral("vPausaConf"), ListColumns(vAliases), ListLayout::ColumnRow,
             &list.nTotalPausa, &list.vPausaConf, true};
 }
 
@@ -52,16 +39,16 @@ QString SetSQLRotasSaidaConf(int nEquipeCod)
                    " left join tovi_pabx_rota_tronco_voz_conf as tro on htt.tovi_pabx_rota_tronco_voz_conf_id = tro.id"
                    " left join tovi_work_equipe_has_rotas as has on has.tovi_pabx_serv_rota_inteligente_conf_id = rot.id"
                    " where has.tovi_work_equipe_conf_id = ") +
-               SqlQuote::integer(nEquipeCod) + QStringLiteral(" and has.active = ") + Yes() +
-               QStringLiteral(" and htt.active = ") + Yes() + QStringLiteral(" and rot.active = ") + Yes() +
-               QStringLiteral(" and tro.active = ") + Yes() + QStringLiteral(" order by rot.descricao;");
+               SqlQuote::integer(nEquipeCod) + QStringLiteral(" and has.active = ") + QuotedYes() +
+               QStringLiteral(" and htt.active = ") + QuotedYes() + QStringLiteral(" and rot.active = ") + QuotedYes() +
+               QStringLiteral(" and tro.active = ") + QuotedYes() + QStringLiteral(" order by rot.descricao;");
     });
 }
 
 int GetRotasSaidaConf(int nEquipeCod)
 {
     const ListTarget target{QStringLiteral("MyCentroCustoConf"), QStringLiteral("vCentroCusto"),
-                            Columns({QStringLiteral("RotaCod"), QStringLiteral("RotaDesc"), QStringLiteral("RotaDefault")}),
+                            ListColumns({QStringLiteral("RotaCod"), QStringLiteral("RotaDesc"), QStringLiteral("RotaDefault")}),
                             ListLayout::ColumnRow, &MyCentroCustoConf.nTotalCentroCusto,
                             &MyCentroCustoConf.vCentroCusto, true};
     return ReadList({QStringLiteral("GetRotasSaidaConf"), [=] { return SetSQLRotasSaidaConf(nEquipeCod); }}, target);
@@ -92,7 +79,7 @@ QString SetSQLPausasConf(const QString &sAgenteCod, const QString &sSQLQueryLogi
                               " from tovi_call_operacao_pausa_conf as pau"
                               " left join tovi_work_equipe_has_pausa as has on has.tovi_call_operacao_pausa_conf_id = pau.id"
                               " where pau.active = ") +
-               Yes() + QStringLiteral(" and (has.active = ") + Yes() +
+               QuotedYes() + QStringLiteral(" and (has.active = ") + QuotedYes() +
                QStringLiteral(" or has.active is null)) as conf left join (select hist.tovi_call_operacao_pausa_conf_id,"
                               " sum(") +
                sTimeToSec +
@@ -131,7 +118,7 @@ QString SetSQLPausasAgendadasConf(const QString &sAgenteCod, int nEmpresaCod)
         const QString sTomorrow =
             SqlDialect(SqlDialectRow::NextDayOpen) + sToday + SqlDialect(SqlDialectRow::NextDayClose);
         return QStringLiteral("select ") + vScheduledColumns.join(QStringLiteral(", ")) +
-               QStringLiteral(" from tovi_work_colaborador_schedule_pausa_hist where active = ") + Yes() +
+               QStringLiteral(" from tovi_work_colaborador_schedule_pausa_hist where active = ") + QuotedYes() +
                QStringLiteral(" and (agendada_data = ") + sToday + QStringLiteral(" or agendada_data = ") +
                sTomorrow + QStringLiteral(") and tovi_work_colaborador_conf_id = ") + SqlQuote::text(sAgenteCod) +
                QStringLiteral(" and tovi_call_empresa_conf_id = ") + SqlQuote::integer(nEmpresaCod) +

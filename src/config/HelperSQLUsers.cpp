@@ -8,19 +8,6 @@
 
 namespace {
 
-QString Yes()
-{
-    return SqlQuote::text(QStringLiteral("Y"));
-}
-
-std::vector<ListColumn> Columns(std::initializer_list<const char *> vAliases)
-{
-    std::vector<ListColumn> vColumns;
-    for (const char *sAlias : vAliases)
-        vColumns.push_back({QString::fromLatin1(sAlias)});
-    return vColumns;
-}
-
 // Name of the team's responsible agent, as the users list holds it.
 QString ResponsibleName(const QStringList &vRowCells)
 {
@@ -38,7 +25,7 @@ QString SetSQLGetUsersConf()
     return BuildStatement(QStringLiteral("SetSQLGetUsersConf"), {}, [] {
         return QStringLiteral("select us.active as AgenteActive, us.id as AgenteCod, us.descricao as AgenteDesc, "
                               "if(us.chat_apelido_act = ") +
-               Yes() +
+               QuotedYes() +
                QStringLiteral(", us.chat_apelido_txt, us.descricao) as AgenteChatNickname "
                               "from tovi_work_colaborador_conf as us;");
     });
@@ -47,7 +34,7 @@ QString SetSQLGetUsersConf()
 int GetUsersConf()
 {
     const ListTarget target{QStringLiteral("MyUsersConf"), QStringLiteral("vUsers"),
-                            Columns({"AgenteActive", "AgenteCod", "AgenteDesc", "AgenteChatNickname"}),
+                            ListColumns({"AgenteActive", "AgenteCod", "AgenteDesc", "AgenteChatNickname"}),
                             ListLayout::ColumnRow, &MyUsersConf.nTotalUsers, &MyUsersConf.vUsers};
     return ReadList({QStringLiteral("GetUsersConf"), [] { return SetSQLGetUsersConf(); }}, target);
 }
@@ -58,13 +45,13 @@ QString SetSQLGetTeamsConf()
         return QStringLiteral("select eq.active as EquipeActive, eq.id as EquipeCod, eq.descricao as EquipeDesc, "
                               "eq.tovi_work_colaborador_conf_id as ResponsavelCod "
                               "from tovi_work_equipe_conf as eq where eq.active = ") +
-               Yes() + QLatin1Char(';');
+               QuotedYes() + QLatin1Char(';');
     });
 }
 
 int GetTeamsConf()
 {
-    std::vector<ListColumn> vColumns = Columns({"EquipeActive", "EquipeCod", "EquipeDesc", "ResponsavelCod"});
+    std::vector<ListColumn> vColumns = ListColumns({"EquipeActive", "EquipeCod", "EquipeDesc", "ResponsavelCod"});
     vColumns.push_back({QStringLiteral("ResponsavelDesc"), ResponsibleName});
     const ListTarget target{QStringLiteral("MyTeamsConf"), QStringLiteral("vTeams"), std::move(vColumns),
                             ListLayout::ColumnRow, &MyTeamsConf.nTotalTeams, &MyTeamsConf.vTeams};
@@ -84,7 +71,7 @@ QString SetSQLMensageriaConf(int nEquipeCod)
                    "left join tovi_ereader_mail_account_conf as ereader on ereader.tovi_atend_mensageria_conf_id = msg.id "
                    "left join tovi_esender_mail_account_conf as esender on esender.tovi_atend_mensageria_conf_id = msg.id "
                    "where has.active = ") +
-               Yes() + QStringLiteral(" and msg.active = ") + Yes() +
+               QuotedYes() + QStringLiteral(" and msg.active = ") + QuotedYes() +
                QStringLiteral(" and has.tovi_work_equipe_conf_id = ") + SqlQuote::integer(nEquipeCod) +
                QLatin1Char(';');
     });
@@ -93,7 +80,7 @@ QString SetSQLMensageriaConf(int nEquipeCod)
 int GetMensageriaConf(int nEquipeCod)
 {
     const ListTarget target{QStringLiteral("MyMensageriaConf"), QStringLiteral("vMensageria"),
-                            Columns({"ereader_cod", "ereader_des", "ereader_mail", "esender_cod", "esender_des",
+                            ListColumns({"ereader_cod", "ereader_des", "ereader_mail", "esender_cod", "esender_des",
                                      "esender_mail", "mensageria_cod"}),
                             ListLayout::RowColumn, &MyMensageriaConf.nTotalMensageria, &MyMensageriaConf.vMensageria};
     return ReadList({QStringLiteral("GetMensageriaConf"), [=] { return SetSQLMensageriaConf(nEquipeCod); }}, target);
@@ -113,8 +100,8 @@ QString SetSQLGeneralResponseConf()
                    "left join tovi_call_resposta_rapida_msg_conf as msg on hasg.tovi_call_resposta_rapida_msg_conf_id = msg.id "
                    "left join tovi_pabx_serv_fila_universal_ctr as fila on has.tovi_pabx_serv_fila_universal_ctr_id = fila.id "
                    "where has.active = ") +
-               Yes() + QStringLiteral(" and g.active = ") + Yes() + QStringLiteral(" and hasg.active = ") + Yes() +
-               QStringLiteral(" and msg.active = ") + Yes() + QStringLiteral(" and fila.active = ") + Yes() +
+               QuotedYes() + QStringLiteral(" and g.active = ") + QuotedYes() + QStringLiteral(" and hasg.active = ") + QuotedYes() +
+               QStringLiteral(" and msg.active = ") + QuotedYes() + QStringLiteral(" and fila.active = ") + QuotedYes() +
                QLatin1Char(';');
     });
 }
@@ -122,7 +109,7 @@ QString SetSQLGeneralResponseConf()
 int GetGeneralResponseConf()
 {
     const ListTarget target{QStringLiteral("MyGeneralDefaultResponseConf"), QStringLiteral("vResponse"),
-                            Columns({"grupo_cod", "grupo_des", "mensagem_cod", "mensagem_des", "mensagem_txt",
+                            ListColumns({"grupo_cod", "grupo_des", "mensagem_cod", "mensagem_des", "mensagem_txt",
                                      "fila_cod", "fila_des", "mensageria_act", "chat_act"}),
                             ListLayout::RowColumn, &MyGeneralDefaultResponseConf.nTotalResponse,
                             &MyGeneralDefaultResponseConf.vResponse};

@@ -2,6 +2,7 @@
 
 #include "config/StatementLog.h"
 #include "core/Guard.h"
+#include "core/SqlQuote.h"
 
 #include <QStringList>
 
@@ -23,4 +24,9 @@ QString BuildStatement(const QString &sRoutine, const QList<SqlParameter> &vPara
         HelperSQLLog(sRoutine, LOG_LEVEL_VERBOSE, QStringLiteral("SQL Text Set Successfully."));
         return sText;
     });
+}
+
+QString QuotedYes()
+{
+    return SqlQuote::text(QStringLiteral("Y"));
 }

@@ -19,3 +19,6 @@ struct SqlParameter {
 // routines, inside compose.
 QString BuildStatement(const QString &sRoutine, const QList<SqlParameter> &vParameters,
                        const std::function<QString()> &compose);
+
+// The 'Y' of the platform's flags as a literal of the connection's dialect.
+QString QuotedYes();

@@ -74,6 +74,14 @@ QString &Cell(TBidimensionalStringArray &vTable, ListLayout tLayout, qsizetype n
 
 } // namespace
 
+std::vector<ListColumn> ListColumns(const QStringList &vAliases)
+{
+    std::vector<ListColumn> vColumns;
+    for (const QString &sAlias : vAliases)
+        vColumns.push_back({sAlias});
+    return vColumns;
+}
+
 int ResultColumn(const QSqlRecord &columns, const QString &sName)
 {
     const int nIndex = columns.indexOf(sName);

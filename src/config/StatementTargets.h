@@ -26,6 +26,9 @@ struct ListColumn {
     bool bSecret = false;
 };
 
+// Columns all read by their aliases, in column order.
+std::vector<ListColumn> ListColumns(const QStringList &vAliases);
+
 struct ListTarget {
     QString sGlobalName; // e.g. "MyUsersConf", as the dump names it
     QString sTableName;  // e.g. "vUsers"
