@@ -155,6 +155,25 @@ TEST_F(StatementPatternTest, InsertReadsTheNewIdOnItsOwnConnectionOnlyWhenAsked)
               QStringLiteral("3"));
 }
 
+TEST_F(StatementPatternTest, StatementCarryingASecretIsLoggedProtectedAndNeverJournaled)
+{
+    const QString sSecret = QStringLiteral("s3cr3t-") + IdText(0);
+    const StatementRun run{QStringLiteral("UpdateProbe"),
+                           [&] {
+                               return QStringLiteral("UPDATE tovi_kytagent_dev_datatalk SET note = ") +
+                                      SqlQuote::text(sSecret) + QStringLiteral(" WHERE marker = 'never-written'");
+                           },
+                           TARGET_DATABASE_MASTER,
+                           {sSecret}};
+    EXPECT_EQ(WriteStatement(run, 2, false, WriteWording::Update), 0);
+    EXPECT_EQ(LogLinesWith(QStringLiteral("SET note = 'protected' WHERE")).size(), 1);
+
+    MyConfigInfo.nDatabasePort = ClosedPort();
+    EXPECT_EQ(WriteStatement(run, 2, false, WriteWording::Update), -2);
+    EXPECT_TRUE(LogLinesWith(sSecret).isEmpty());
+    EXPECT_TRUE(JournalLines().filter(sSecret).isEmpty());
+}
+
 TEST_F(StatementPatternTest, CheckConnectionAnswersWhetherTheMasterAnswers)
 {
     EXPECT_TRUE(THelperSQL::DatabaseCheckConnection(1));
