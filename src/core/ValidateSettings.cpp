@@ -3,7 +3,6 @@
 #include "core/Guard.h"
 #include "core/Util.h"
 #include "core/Variables.h"
-#include "platform/os/Clock.h"
 
 #include <QApplication>
 #include <QFile>
@@ -57,9 +56,9 @@ bool TValidate::SaveGeneralIniCloseApp()
             RingNoAnswerIndicatorOn() ? -1 : MyAppControl.MyHistoryInfo.MyRNAHistory.nLastCounter;
         Write(sUserFolder, sCustom, INI_KIND_INTEGER, QStringLiteral("LASTHISTORY"), QStringLiteral("RNA"),
               QString::number(nRNA));
-        // 1 Monday to 7 Sunday.
+        // The server's date of the working day, 1 Monday to 7 Sunday.
         Write(sUserFolder, sCustom, INI_KIND_INTEGER, QStringLiteral("LASTHISTORY"), QStringLiteral("LAST_UPDATED"),
-              QString::number(Clock::Now().date().dayOfWeek()));
+              QString::number(MyLoginConf.tSYSData.dayOfWeek()));
 
         // There is no hidden attribute here; the file holds the agent's dialled
         // numbers, so only the agent may read it. A failure changes nothing else.

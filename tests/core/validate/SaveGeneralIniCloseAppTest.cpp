@@ -3,7 +3,6 @@
 #include "core/Util.h"
 #include "core/Validate.h"
 #include "core/Variables.h"
-#include "platform/os/Clock.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,12 +17,12 @@ protected:
     {
         ValidateFixture::SetUp();
         MyAppInfo.sUserHomePath = folder->Path() + QStringLiteral("user/1001/");
-        // A Sunday.
-        Clock::SetForTests([] { return QDateTime(QDate(2026, 12, 13), QTime(18, 0)); });
+        // The server's date read at login, a Sunday; the workstation's clock may say otherwise.
+        MyLoginConf.tSYSData = QDate(2026, 12, 13);
     }
     void TearDown() override
     {
-        Clock::SetForTests({});
+        MyLoginConf = TLoginConf{};
         MyWindowComponentInfo = TWindowComponentInfo{};
         MyAppControl.MyHistoryInfo = THistoryInfo{};
         ValidateFixture::TearDown();
