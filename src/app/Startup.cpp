@@ -5,6 +5,7 @@
 #include "core/AppMessage.h"
 #include "core/InstanceIdentity.h"
 #include "core/Logger.h"
+#include "core/RunQuerySQLThread.h"
 #include "core/ThemeColours.h"
 #include "core/Translate.h"
 #include "core/Util.h"
@@ -40,6 +41,10 @@ void CreateInto(Controller *&global)
 
 void EndSequence()
 {
+    // Background writes finish (or reach the journal) before the journal stops.
+    MyAppInfo.bIsRunning = false;
+    TRunQuerySQLThread::WaitForAll(10000);
+    TRunQuerySQLThread::CloseAll(5000);
     delete std::exchange(Validate, nullptr);
     MyAppInfo.bIsRunning = false;
     StopLoggers();
