@@ -1,42 +1,18 @@
 #pragma once
 
-#include "support/RecordingNotifier.h"
-#include "support/ScratchProgramFolder.h"
+#include "support/DevDatabaseFixture.h"
 
 #include <QString>
-#include <QStringList>
 
-#include <gtest/gtest.h>
-
-#include <memory>
-
-// The development database as master, a scratch program folder with the
-// journal running, every log line captured, and a short reconnection interval.
-class DataTalkFixture : public ::testing::Test
+// The development database fixture with the development database also as
+// slave, and a marker of the test's own for the rows it writes.
+class DataTalkFixture : public DevDatabaseFixture
 {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    static quint16 DatabasePort();
-    // A port on 127.0.0.1 where nothing listens.
-    static quint16 ClosedPort();
-
-    // Every log line written so far (all channels, as copied to GENERAL).
-    QStringList LogLines();
-    QStringList LogLinesWith(const QString &sPart);
-    // Stops the journal (writing what waits) and answers its lines.
-    QStringList JournalLines();
-
-    // A value read straight from the development database.
-    static QString QueryValue(const QString &sSQL);
     static int CountRows(const QString &sMarkerLike);
     // A marker unique to this test, for the rows it writes.
     QString sMarker;
-
-    std::unique_ptr<ScratchProgramFolder> folder;
-    std::unique_ptr<RecordingNotifier> notifier;
-
-private:
-    QStringList captured;
 };

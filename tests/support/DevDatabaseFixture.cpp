@@ -1,0 +1,130 @@
+#include "DevDatabaseFixture.h"
+
+#include "core/LogRings.h"
+#include "core/Logger.h"
+#include "core/QuerySQLErrorFile.h"
+#include "core/QuerySQLErrorJournal.h"
+#include "core/RunQuerySQLThread.h"
+#include "core/Validate.h"
+#include "core/Variables.h"
+#include "platform/db/DatabaseConnection.h"
+#include "platform/db/DatabaseQuery.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QHostAddress>
+#include <QTcpServer>
+
+namespace {
+
+DatabaseSettings DevelopmentDatabase(quint16 nPort)
+{
+    DatabaseSettings settings;
+    const TConfigInfo defaults;
+    settings.sHost = QStringLiteral("127.0.0.1");
+    settings.nPort = nPort;
+    settings.sDatabase = defaults.sDatabaseName;
+    settings.sUser = defaults.sDatabaseUser;
+    settings.sPassword = defaults.sDatabasePass;
+    return settings;
+}
+
+} // namespace
+
+void DevDatabaseFixture::SetUp()
+{
+    folder = std::make_unique<ScratchProgramFolder>();
+    notifier = std::make_unique<RecordingNotifier>();
+    MyConfigInfo = TConfigInfo{};
+    MyConfigInfo.sDatabaseIPDefault = QStringLiteral("127.0.0.1");
+    MyConfigInfo.nDatabasePort = DatabasePort();
+    MyConfigInfo.nDatabaseRecInterval = 20;
+    MyConfigInfo.nLogVerbose = LOG_LEVEL_INTENSIVE;
+    MyLoginConf = TLoginConf{};
+    nDatabaseType = 0;
+    OpenLogRings();
+    ASSERT_TRUE(StartQuerySQLErrorJournal());
+}
+
+void DevDatabaseFixture::TearDown()
+{
+    StopBackgroundWork();
+    QCoreApplication::processEvents();
+    notifier.reset();
+    folder.reset();
+}
+
+quint16 DevDatabaseFixture::DatabasePort()
+{
+    const int nPort = qEnvironmentVariableIntValue("KYT_DB_PORT");
+    return static_cast<quint16>(nPort > 0 ? nPort : 53306);
+}
+
+quint16 DevDatabaseFixture::ClosedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+QStringList DevDatabaseFixture::LogLines()
+{
+    std::vector<QString> lines;
+    MyLogFifo[LOG_TYPE_GENERAL].TakeAll(lines);
+    for (QString &line : lines)
+        captured.append(std::move(line));
+    return captured;
+}
+
+QStringList DevDatabaseFixture::LogLinesWith(const QString &sPart)
+{
+    return LogLines().filter(sPart);
+}
+
+QStringList DevDatabaseFixture::JournalLines()
+{
+    StopBackgroundWork();
+    QFile file(QuerySQLErrorFile::FileName(TValidate::GetQuerySQLErrorDirectory()));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+void DevDatabaseFixture::StopBackgroundWork()
+{
+    EXPECT_TRUE(TRunQuerySQLThread::WaitForAll(30000));
+    StopQuerySQLErrorJournal();
+}
+
+bool DevDatabaseFixture::Exec(const QString &sSQL)
+{
+    DatabaseConnection connection;
+    if (!connection.Open(DevelopmentDatabase(DatabasePort()))) {
+        ADD_FAILURE() << connection.LastError().sText.toStdString();
+        return false;
+    }
+    DatabaseQuery query;
+    query.Attach(connection);
+    query.SetSQL(sSQL);
+    if (!query.ExecSQL()) {
+        ADD_FAILURE() << query.LastError().sText.toStdString() << " in " << sSQL.toStdString();
+        return false;
+    }
+    return true;
+}
+
+QString DevDatabaseFixture::QueryValue(const QString &sSQL)
+{
+    DatabaseConnection connection;
+    if (!connection.Open(DevelopmentDatabase(DatabasePort())))
+        return QStringLiteral("<no connection: ") + connection.LastError().sText + QLatin1Char('>');
+    DatabaseQuery query;
+    query.Attach(connection);
+    query.SetSQL(sSQL);
+    if (!query.Open() || !query.Rows().next())
+        return QStringLiteral("<no row: ") + query.LastError().sText + QLatin1Char('>');
+    return query.Rows().value(0).toString();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "support/RecordingNotifier.h"
+#include "support/ScratchProgramFolder.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The development database as master, a scratch program folder with the
+// journal running, every log line captured at level 99, and a short
+// reconnection interval.
+class DevDatabaseFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    static quint16 DatabasePort();
+    // A port on 127.0.0.1 where nothing listens.
+    static quint16 ClosedPort();
+
+    // Every log line written so far (all channels, as copied to GENERAL).
+    QStringList LogLines();
+    QStringList LogLinesWith(const QString &sPart);
+    // Stops the journal (writing what waits) and answers its lines.
+    QStringList JournalLines();
+    // Waits for the background writes, then stops the journal; nothing more
+    // once stopped, so a fixture's TearDown may call it before its own checks.
+    static void StopBackgroundWork();
+
+    // Runs a statement straight on the development database; false with the error logged to the test.
+    static bool Exec(const QString &sSQL);
+    // A value read straight from the development database.
+    static QString QueryValue(const QString &sSQL);
+
+    std::unique_ptr<ScratchProgramFolder> folder;
+    std::unique_ptr<RecordingNotifier> notifier;
+
+private:
+    QStringList captured;
+};
