@@ -15,7 +15,10 @@ void TExecLoggerThread::RequestStop()
 
 TExecLoggerThread::PassResult TExecLoggerThread::WritePending()
 {
-    ring.TakeAll(pending);
+    // Lines that could not be written go first; while they wait, new lines
+    // stay in the ring, which tells the agent when it fills.
+    if (pending.empty())
+        ring.TakeAll(pending);
     if (pending.empty())
         return PassResult::Idle;
     if (!fileWriter.Append(pending))

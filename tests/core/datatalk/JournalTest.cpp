@@ -109,8 +109,19 @@ TEST_F(JournalTest, FullRingDropsTheNewestWithANotice)
     const QStringList lines = JournalLines();
     EXPECT_GE(lines.size(), 1999);
     EXPECT_LT(lines.size(), nStatements);
-    for (int n = 0; n < lines.size(); ++n)
-        ASSERT_EQ(lines[n], QStringLiteral("DELETE FROM t WHERE id = ") + QString::number(n) + QLatin1Char(';'));
+    // The ring holds the first 1999 for sure; what follows depends on when the
+    // writer took its batch, but nothing comes twice or out of order.
+    int nPrevious = -1;
+    for (int n = 0; n < lines.size(); ++n) {
+        const QString sPrefix = QStringLiteral("DELETE FROM t WHERE id = ");
+        ASSERT_TRUE(lines[n].startsWith(sPrefix) && lines[n].endsWith(QLatin1Char(';'))) << lines[n].toStdString();
+        const int nId = lines[n].mid(sPrefix.size()).chopped(1).toInt();
+        if (n < 1999) {
+            ASSERT_EQ(nId, n);
+        }
+        ASSERT_GT(nId, nPrevious);
+        nPrevious = nId;
+    }
 }
 
 TEST_F(JournalTest, JournalLineReplaysAsTheSameStatement)
