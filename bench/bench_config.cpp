@@ -5,19 +5,15 @@
 // connection and the bare round trip of "SELECT 1". Logging runs at level 3,
 // as in the field.
 
+#include "BareConnection.h"
+#include "BenchSession.h"
 #include "config/HelperSQLLoginConf.h"
 #include "config/HelperSQLLogoffVersion.h"
 #include "config/HelperSQLRoutesPauses.h"
 #include "config/HelperSQLUsers.h"
-#include "core/Logger.h"
-#include "core/Variables.h"
-#include "platform/ui/Notifier.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -27,13 +23,6 @@
 namespace {
 
 constexpr int nRuns = 50;
-
-class SilentNotifier : public Notifier
-{
-public:
-    int ShowMessage(MessageKind, const QString &, const QString &) override { return ButtonOk; }
-    void ShowTrayMessage(TrayKind, const QString &, const QString &, int) override {}
-};
 
 struct Statement {
     const char *sName;
@@ -75,19 +64,7 @@ std::vector<Statement> Statements()
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir program;
-    MyAppInfo.sAppFilePath = program.path() + QLatin1Char('/');
-    MyAppInfo.bIsRunning = true;
-    MyConfigInfo.nLogVerbose = LOG_LEVEL_VERBOSE;
-    MyConfigInfo.sDatabaseIPDefault = QStringLiteral("127.0.0.1");
-    const int nPort = qEnvironmentVariableIntValue("KYT_DB_PORT");
-    MyConfigInfo.nDatabasePort = nPort > 0 ? nPort : 53306;
-    SilentNotifier notifier;
-    Notifier::Install(&notifier);
-    StartLoggers();
+    const BenchSession session(argc, argv);
 
     const std::vector<Statement> vStatements = Statements();
     std::vector<std::vector<qint64>> vExecutor(vStatements.size());
@@ -96,17 +73,10 @@ int main(int argc, char **argv)
     std::vector<qint64> vRoundTrip;
 
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("bare"));
-        db.setHostName(MyConfigInfo.sDatabaseIPDefault);
-        db.setPort(MyConfigInfo.nDatabasePort);
-        db.setDatabaseName(MyConfigInfo.sDatabaseName);
-        db.setUserName(MyConfigInfo.sDatabaseUser);
-        db.setPassword(MyConfigInfo.sDatabasePass);
-        if (!db.open()) {
-            std::printf("bare connection failed\n");
+        BareConnection bare;
+        if (!bare.Open())
             return 1;
-        }
-        QSqlQuery query(db);
+        QSqlQuery query(bare.Database());
         std::vector<QString> vTexts;
         for (const Statement &statement : vStatements)
             vTexts.push_back(statement.text());
@@ -135,7 +105,6 @@ int main(int argc, char **argv)
             vRoundTrip.push_back(timer.nsecsElapsed());
         }
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("bare"));
 
     std::printf("%d reads of the demo agent's configuration (%zu statements each), medians:\n", nRuns, vStatements.size());
     std::printf("%-26s %12s %12s\n", "statement", "executor ms", "bare ms");
@@ -147,8 +116,5 @@ int main(int argc, char **argv)
     }
     std::printf("%-26s %12.3f %12.3f\n", "whole configuration", Median(vTotal), dBareSum);
     std::printf("%-26s %25.3f\n", "bare round trip SELECT 1", Median(vRoundTrip));
-
-    StopLoggers();
-    Notifier::Install(nullptr);
     return 0;
 }

@@ -5,7 +5,8 @@
 // plain QSqlQuery on one open connection for comparison. Logging runs at
 // level 3, as in the field.
 
-#include "core/Logger.h"
+#include "BareConnection.h"
+#include "BenchSession.h"
 #include "core/QuerySQLErrorJournal.h"
 #include "core/QuerySQLErrorFile.h"
 #include "core/RunQuerySQLThread.h"
@@ -14,14 +15,11 @@
 #include "core/dtmDataTalk.h"
 #include "platform/db/DatabaseConnection.h"
 #include "platform/db/DatabaseQuery.h"
-#include "platform/ui/Notifier.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QUuid>
 
 #include <cstdio>
@@ -29,13 +27,6 @@
 namespace {
 
 constexpr int nStatements = 1000;
-
-class SilentNotifier : public Notifier
-{
-public:
-    int ShowMessage(MessageKind, const QString &, const QString &) override { return ButtonOk; }
-    void ShowTrayMessage(TrayKind, const QString &, const QString &, int) override {}
-};
 
 QString InsertText(const QString &sMarker, int n)
 {
@@ -52,31 +43,21 @@ void Report(const char *sTitle, qint64 nNanoseconds)
 
 void Bare(const QString &sMarker)
 {
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("bare"));
-        db.setHostName(MyConfigInfo.sDatabaseIPDefault);
-        db.setPort(MyConfigInfo.nDatabasePort);
-        db.setDatabaseName(MyConfigInfo.sDatabaseName);
-        db.setUserName(MyConfigInfo.sDatabaseUser);
-        db.setPassword(MyConfigInfo.sDatabasePass);
-        if (!db.open()) {
-            std::printf("bare connection failed\n");
-            return;
-        }
-        QSqlQuery query(db);
-        QElapsedTimer timer;
-        timer.start();
-        for (int n = 0; n < nStatements; ++n)
-            query.exec(InsertText(sMarker + QStringLiteral("-bare"), n));
-        Report("bare QSqlQuery insert, one open connection", timer.nsecsElapsed());
-        timer.start();
-        for (int n = 0; n < nStatements; ++n) {
-            query.exec(QStringLiteral("SELECT 1"));
-            query.next();
-        }
-        Report("bare QSqlQuery select, one open connection", timer.nsecsElapsed());
+    BareConnection bare;
+    if (!bare.Open())
+        return;
+    QSqlQuery query(bare.Database());
+    QElapsedTimer timer;
+    timer.start();
+    for (int n = 0; n < nStatements; ++n)
+        query.exec(InsertText(sMarker + QStringLiteral("-bare"), n));
+    Report("bare QSqlQuery insert, one open connection", timer.nsecsElapsed());
+    timer.start();
+    for (int n = 0; n < nStatements; ++n) {
+        query.exec(QStringLiteral("SELECT 1"));
+        query.next();
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("bare"));
+    Report("bare QSqlQuery select, one open connection", timer.nsecsElapsed());
 }
 
 void ThroughExecute(const QString &sMarker)
@@ -142,30 +123,15 @@ void Background(const QString &sMarker)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir program;
-    MyAppInfo.sAppFilePath = program.path() + QLatin1Char('/');
-    MyAppInfo.bIsRunning = true;
-    MyConfigInfo.nLogVerbose = LOG_LEVEL_VERBOSE;
-    MyConfigInfo.sDatabaseIPDefault = QStringLiteral("127.0.0.1");
-    const int nPort = qEnvironmentVariableIntValue("KYT_DB_PORT");
-    MyConfigInfo.nDatabasePort = nPort > 0 ? nPort : 53306;
+    const BenchSession session(argc, argv);
     MyConfigInfo.nDatabaseRecInterval = 100;
     MyLoginConf.sSlaveDBAddr = MyConfigInfo.sDatabaseIPDefault;
     MyLoginConf.nSlaveDBPort = MyConfigInfo.nDatabasePort;
-    SilentNotifier notifier;
-    Notifier::Install(&notifier);
-    StartLoggers();
     StartQuerySQLErrorJournal();
 
     const QString sMarker = QStringLiteral("bench-") + QUuid::createUuid().toString(QUuid::Id128).left(12);
     Bare(sMarker);
     ThroughExecute(sMarker);
     Background(sMarker);
-
-    StopLoggers();
-    Notifier::Install(nullptr);
     return 0;
 }

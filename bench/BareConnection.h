@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QSqlDatabase>
+
+// The development database reached straight through QSqlDatabase, for the bare
+// figures a benchmark sets beside the program's own path. The connection is
+// removed when the object goes, so queries on it have to go first.
+class BareConnection
+{
+public:
+    BareConnection();
+    ~BareConnection();
+
+    BareConnection(const BareConnection &) = delete;
+    BareConnection &operator=(const BareConnection &) = delete;
+
+    // False, with "bare connection failed" printed, when the server refuses.
+    bool Open();
+    const QSqlDatabase &Database() const;
+
+private:
+    QSqlDatabase db;
+};
