@@ -2,6 +2,7 @@
 
 #include "core/Fifo.h"
 #include "core/LogFileWriter.h"
+#include "core/RingDrain.h"
 
 #include <QThread>
 
@@ -21,11 +22,6 @@ protected:
     void run() override;
 
 private:
-    enum class PassResult { Idle, Wrote, Failed };
-    PassResult WritePending();
-
-    TGenericFifo &ring;
-    LogFileWriter fileWriter;
-    std::vector<QString> pending;
+    RingDrain drain;
     std::atomic<bool> stopRequested{false};
 };

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/RingDrain.h"
+
 #include <QThread>
 
 #include <atomic>
-#include <vector>
 
 // The journal's writer: moves the statements waiting in MyQuerySQLErrorFifo to
 // the journal file. A failed append keeps its lines and is tried again; what
@@ -22,10 +23,7 @@ protected:
     void run() override;
 
 private:
-    enum class PassResult { Idle, Wrote, Failed };
-    PassResult WritePending();
-
-    std::vector<QString> pending;
+    RingDrain drain;
     std::atomic<bool> stopRequested{false};
     std::atomic<bool> &writing;
 };
