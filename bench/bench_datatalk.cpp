@@ -34,6 +34,14 @@ QString InsertText(const QString &sMarker, int n)
            QStringLiteral("', 'row ") + QString::number(n) + QStringLiteral("')");
 }
 
+// One statement on the master through Execute, handed to a background writer when bThreaded.
+void ExecuteOnMaster(DatabaseConnection &con, const QString &sSQL, int nType, bool bThreaded)
+{
+    DatabaseQuery query;
+    query.SetSQL(sSQL);
+    dtmDataTalk->Execute(con, query, nType, bThreaded, TARGET_DATABASE_MASTER, false);
+}
+
 void Report(const char *sTitle, qint64 nNanoseconds)
 {
     const double dSeconds = static_cast<double>(nNanoseconds) / 1e9;
@@ -65,18 +73,12 @@ void ThroughExecute(const QString &sMarker)
     DatabaseConnection con;
     QElapsedTimer timer;
     timer.start();
-    for (int n = 0; n < nStatements; ++n) {
-        DatabaseQuery query;
-        query.SetSQL(InsertText(sMarker + QStringLiteral("-exec"), n));
-        dtmDataTalk->Execute(con, query, SQL_TYPE_INSERT, false, TARGET_DATABASE_MASTER, false);
-    }
+    for (int n = 0; n < nStatements; ++n)
+        ExecuteOnMaster(con, InsertText(sMarker + QStringLiteral("-exec"), n), SQL_TYPE_INSERT, false);
     Report("Execute insert, caller's connection", timer.nsecsElapsed());
     timer.start();
-    for (int n = 0; n < nStatements; ++n) {
-        DatabaseQuery query;
-        query.SetSQL(QStringLiteral("SELECT 1"));
-        dtmDataTalk->Execute(con, query, SQL_TYPE_SELECT, false, TARGET_DATABASE_MASTER, false);
-    }
+    for (int n = 0; n < nStatements; ++n)
+        ExecuteOnMaster(con, QStringLiteral("SELECT 1"), SQL_TYPE_SELECT, false);
     Report("Execute select, caller's connection", timer.nsecsElapsed());
 }
 
@@ -85,11 +87,8 @@ void Background(const QString &sMarker)
     DatabaseConnection con;
     QElapsedTimer timer;
     timer.start();
-    for (int n = 0; n < nStatements; ++n) {
-        DatabaseQuery query;
-        query.SetSQL(InsertText(sMarker + QStringLiteral("-thread"), n));
-        dtmDataTalk->Execute(con, query, SQL_TYPE_INSERT, true, TARGET_DATABASE_MASTER, false);
-    }
+    for (int n = 0; n < nStatements; ++n)
+        ExecuteOnMaster(con, InsertText(sMarker + QStringLiteral("-thread"), n), SQL_TYPE_INSERT, true);
     const qint64 nHandedOver = timer.nsecsElapsed();
     TRunQuerySQLThread::WaitForAll(600000);
     const qint64 nDone = timer.nsecsElapsed();
@@ -99,9 +98,7 @@ void Background(const QString &sMarker)
 
     timer.start();
     for (int n = 0; n < nStatements; ++n) {
-        DatabaseQuery query;
-        query.SetSQL(InsertText(sMarker + QStringLiteral("-thread"), nStatements + n));
-        dtmDataTalk->Execute(con, query, SQL_TYPE_INSERT, true, TARGET_DATABASE_MASTER, false);
+        ExecuteOnMaster(con, InsertText(sMarker + QStringLiteral("-thread"), nStatements + n), SQL_TYPE_INSERT, true);
         TRunQuerySQLThread::WaitForAll(60000);
     }
     Report("background write, one at a time until it ended", timer.nsecsElapsed());
