@@ -34,23 +34,33 @@ bool Run(const StatementRun &run, DatabaseConnection &conDB, DatabaseQuery &qryD
     return dtmDataTalk->Execute(conDB, qryDB, nType, bThreaded, tTarget, bHideText);
 }
 
+// Builds the statement and runs it: 0 when it ran, -1 for an empty text, -2
+// when it failed, each logged as the executors always have.
+int BuildAndRun(const StatementRun &run, DatabaseConnection &conDB, DatabaseQuery &qryDB, int nType, bool bThreaded,
+                TTargetDatabase tTarget)
+{
+    const QString sSQL = run.build();
+    if (sSQL.trimmed().isEmpty()) {
+        HelperSQLLog(run.sRoutine, LOG_LEVEL_WARNING, QStringLiteral("Error, Empty SQL Text Received."));
+        return -1;
+    }
+    if (!Run(run, conDB, qryDB, sSQL, nType, bThreaded, tTarget)) {
+        HelperSQLLog(run.sRoutine, LOG_LEVEL_WARNING, QStringLiteral("Error during Query Execution Process."));
+        return -2;
+    }
+    return 0;
+}
+
 // The common steps of a read: build, run, count; the copy is the caller's.
 int Read(const StatementRun &run, const std::function<void()> &onNoRows,
          const std::function<QString(QSqlQuery &rows, int nRows)> &copy)
 {
     return guarded<int>(QStringLiteral("THelperSQL.") + run.sRoutine, LOG_TYPE_HELPERSQL, sReadDuring, -99, [&] {
         HelperSQLLog(run.sRoutine, LOG_LEVEL_VERBOSE, QStringLiteral("Trying to Get Values and Set Containers."));
-        const QString sSQL = run.build();
-        if (sSQL.trimmed().isEmpty()) {
-            HelperSQLLog(run.sRoutine, LOG_LEVEL_WARNING, QStringLiteral("Error, Empty SQL Text Received."));
-            return -1;
-        }
         DatabaseConnection conDB;
         DatabaseQuery qryDB;
-        if (!Run(run, conDB, qryDB, sSQL, SQL_TYPE_SELECT, false, run.tTarget)) {
-            HelperSQLLog(run.sRoutine, LOG_LEVEL_WARNING, QStringLiteral("Error during Query Execution Process."));
-            return -2;
-        }
+        if (const int nCode = BuildAndRun(run, conDB, qryDB, SQL_TYPE_SELECT, false, run.tTarget); nCode != 0)
+            return nCode;
         const int nRows = qryDB.RecordCount();
         if (nRows <= 0) {
             onNoRows();
@@ -163,17 +173,10 @@ int WriteStatement(const StatementRun &run, int nSQLType, bool bThreaded, WriteW
     return guarded<int>(QStringLiteral("THelperSQL.") + run.sRoutine, LOG_TYPE_HELPERSQL, sDuring, -99, [&] {
         HelperSQLLog(run.sRoutine, LOG_LEVEL_VERBOSE,
                      bInsert ? QStringLiteral("Trying to Insert.") : QStringLiteral("Trying to Update."));
-        const QString sSQL = run.build();
-        if (sSQL.trimmed().isEmpty()) {
-            HelperSQLLog(run.sRoutine, LOG_LEVEL_WARNING, QStringLiteral("Error, Empty SQL Text Received."));
-            return -1;
-        }
         DatabaseConnection conDB;
         DatabaseQuery qryDB;
-        if (!Run(run, conDB, qryDB, sSQL, nSQLType, bThreaded, TARGET_DATABASE_MASTER)) {
-            HelperSQLLog(run.sRoutine, LOG_LEVEL_WARNING, QStringLiteral("Error during Query Execution Process."));
-            return -2;
-        }
+        if (const int nCode = BuildAndRun(run, conDB, qryDB, nSQLType, bThreaded, TARGET_DATABASE_MASTER); nCode != 0)
+            return nCode;
         if (bGetLastInsertID && psResultLastInsertID) {
             const QString sIdSQL = THelperSQL::SetSQLGetLastInsertID();
             if (sIdSQL.trimmed().isEmpty()) {
