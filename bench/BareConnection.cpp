@@ -1,6 +1,6 @@
 #include "BareConnection.h"
 
-#include "core/Variables.h"
+#include "core/records/Variables.h"
 
 #include <cstdio>
 

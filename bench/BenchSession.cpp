@@ -1,7 +1,7 @@
 #include "BenchSession.h"
 
-#include "core/Logger.h"
-#include "core/Variables.h"
+#include "core/log/Logger.h"
+#include "core/records/Variables.h"
 #include "platform/ui/Notifier.h"
 
 namespace {

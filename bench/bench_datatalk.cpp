@@ -7,12 +7,12 @@
 
 #include "BareConnection.h"
 #include "BenchSession.h"
-#include "core/QuerySQLErrorJournal.h"
-#include "core/QuerySQLErrorFile.h"
-#include "core/RunQuerySQLThread.h"
-#include "core/Validate.h"
-#include "core/Variables.h"
-#include "core/dtmDataTalk.h"
+#include "core/db/QuerySQLErrorJournal.h"
+#include "core/db/QuerySQLErrorFile.h"
+#include "core/db/RunQuerySQLThread.h"
+#include "core/validate/Validate.h"
+#include "core/records/Variables.h"
+#include "core/db/dtmDataTalk.h"
 #include "platform/db/DatabaseConnection.h"
 #include "platform/db/DatabaseQuery.h"
 

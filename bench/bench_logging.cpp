@@ -3,9 +3,9 @@
 // dropped lines, lines per second and the caller's median and 99th-percentile
 // cost of one call.
 
-#include "core/Fifo.h"
-#include "core/Logger.h"
-#include "core/Variables.h"
+#include "core/records/Fifo.h"
+#include "core/log/Logger.h"
+#include "core/records/Variables.h"
 #include "platform/ui/Notifier.h"
 
 #include <QApplication>

@@ -1,14 +1,21 @@
-# One static library per source folder: every .cpp/.h in the folder, with the
-# warnings every target of the program builds with.
+# One static library per source folder: every .cpp/.h in the folder, or in the
+# job folders FOLDERS names below it, with the warnings every target of the
+# program builds with.
 function(kyt_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
     -Woverloaded-virtual -Wcast-align)
 endfunction()
 
 function(kyt_module name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS
-    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  cmake_parse_arguments(ARG "" "" "DEPENDS;FOLDERS" ${ARGN})
+  set(folders ${CMAKE_CURRENT_SOURCE_DIR})
+  if(ARG_FOLDERS)
+    list(TRANSFORM ARG_FOLDERS PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE folders)
+  endif()
+  set(patterns ${folders})
+  list(TRANSFORM patterns APPEND /*.cpp OUTPUT_VARIABLE cpp_patterns)
+  list(TRANSFORM patterns APPEND /*.h OUTPUT_VARIABLE h_patterns)
+  file(GLOB sources CONFIGURE_DEPENDS ${cpp_patterns} ${h_patterns})
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})

@@ -1,6 +1,6 @@
 // Reads arbitrary bytes as a settings file, then writes one value into it and
 // checks that the value reads back.
-#include "core/IniFile.h"
+#include "core/util/IniFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

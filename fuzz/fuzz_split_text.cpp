@@ -1,6 +1,6 @@
 // The text-splitting routines on arbitrary input, with the properties callers
 // rely on.
-#include "core/Util.h"
+#include "core/util/Util.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 #include "app/SingleInstance.h"
 
-#include "core/AppMessage.h"
-#include "core/InstanceIdentity.h"
-#include "core/Translate.h"
-#include "core/Variables.h"
+#include "core/log/AppMessage.h"
+#include "core/records/InstanceIdentity.h"
+#include "core/records/Translate.h"
+#include "core/records/Variables.h"
 #include "platform/os/HandOffChannel.h"
 #include "platform/os/HandOffMessage.h"
 #include "platform/os/InstanceLock.h"

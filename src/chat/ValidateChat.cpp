@@ -1,6 +1,6 @@
 #include "chat/ValidateChat.h"
 
-#include "core/Logger.h"
+#include "core/log/Logger.h"
 
 TValidateChat *ValidateChat = nullptr;
 

@@ -1,11 +1,11 @@
 #include "config/ControllerStatementCall.h"
 
-#include "core/AppMessage.h"
-#include "core/Guard.h"
-#include "core/Logger.h"
-#include "core/Translate.h"
-#include "core/Util.h"
-#include "core/Variables.h"
+#include "core/log/AppMessage.h"
+#include "core/util/Guard.h"
+#include "core/log/Logger.h"
+#include "core/records/Translate.h"
+#include "core/util/Util.h"
+#include "core/records/Variables.h"
 #include "platform/ui/Notifier.h"
 
 #include <QApplication>

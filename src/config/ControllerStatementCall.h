@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/TextTriple.h"
+#include "core/records/TextTriple.h"
 
 #include <QString>
 

@@ -5,9 +5,9 @@
 #include "config/PasswordKeySetting.h"
 #include "config/StatementBuilder.h"
 #include "config/StatementExecutor.h"
-#include "core/SqlQuote.h"
-#include "core/Util.h"
-#include "core/Variables.h"
+#include "core/util/SqlQuote.h"
+#include "core/util/Util.h"
+#include "core/records/Variables.h"
 
 #include <QHash>
 #include <QStringList>

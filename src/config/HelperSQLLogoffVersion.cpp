@@ -2,10 +2,10 @@
 
 #include "config/StatementBuilder.h"
 #include "config/StatementExecutor.h"
-#include "core/SqlDialect.h"
-#include "core/SqlQuote.h"
-#include "core/Util.h"
-#include "core/Variables.h"
+#include "core/util/SqlDialect.h"
+#include "core/util/SqlQuote.h"
+#include "core/util/Util.h"
+#include "core/records/Variables.h"
 
 namespace THelperSQL {
 

@@ -2,9 +2,9 @@
 
 #include "config/StatementBuilder.h"
 #include "config/StatementExecutor.h"
-#include "core/SqlDialect.h"
-#include "core/SqlQuote.h"
-#include "core/Variables.h"
+#include "core/util/SqlDialect.h"
+#include "core/util/SqlQuote.h"
+#include "core/records/Variables.h"
 
 #include <QStringList>
 

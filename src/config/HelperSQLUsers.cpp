@@ -2,9 +2,9 @@
 
 #include "config/StatementBuilder.h"
 #include "config/StatementExecutor.h"
-#include "core/SqlQuote.h"
-#include "core/Util.h"
-#include "core/Variables.h"
+#include "core/util/SqlQuote.h"
+#include "core/util/Util.h"
+#include "core/records/Variables.h"
 
 namespace {
 

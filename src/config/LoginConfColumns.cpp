@@ -1,9 +1,9 @@
 #include "config/LoginConfColumns.h"
 
 #include "config/StatementLog.h"
-#include "core/SqlDialect.h"
-#include "core/SqlQuote.h"
-#include "core/Util.h"
+#include "core/util/SqlDialect.h"
+#include "core/util/SqlQuote.h"
+#include "core/util/Util.h"
 
 namespace {
 

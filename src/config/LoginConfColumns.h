@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/LoginConf.h"
+#include "core/records/LoginConf.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,9 +1,9 @@
 #include "config/RunQuerySQLReadThread.h"
 
 #include "config/StatementLog.h"
-#include "core/Guard.h"
-#include "core/Logger.h"
-#include "core/dtmDataTalk.h"
+#include "core/util/Guard.h"
+#include "core/log/Logger.h"
+#include "core/db/dtmDataTalk.h"
 #include "platform/db/DatabaseConnection.h"
 #include "platform/db/DatabaseQuery.h"
 

@@ -1,8 +1,8 @@
 #include "config/StatementBuilder.h"
 
 #include "config/StatementLog.h"
-#include "core/Guard.h"
-#include "core/SqlQuote.h"
+#include "core/util/Guard.h"
+#include "core/util/SqlQuote.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #include "config/StatementExecutor.h"
 
 #include "config/StatementLog.h"
-#include "core/Guard.h"
-#include "core/dtmDataTalk.h"
+#include "core/util/Guard.h"
+#include "core/db/dtmDataTalk.h"
 #include "platform/db/DatabaseConnection.h"
 #include "platform/db/DatabaseQuery.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/StatementTargets.h"
-#include "core/Enumerations.h"
+#include "core/records/Enumerations.h"
 
 #include <QString>
 #include <QStringList>

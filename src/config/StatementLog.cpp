@@ -1,7 +1,7 @@
 #include "config/StatementLog.h"
 
-#include "core/Logger.h"
-#include "core/Variables.h"
+#include "core/log/Logger.h"
+#include "core/records/Variables.h"
 
 #include <QByteArray>
 #include <QDate>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/StatementLog.h"
-#include "core/ConfigLists.h"
+#include "core/records/ConfigLists.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

@@ -1,6 +1,6 @@
 #include "crm/ValidateCRM.h"
 
-#include "core/Logger.h"
+#include "core/log/Logger.h"
 
 TValidateCRM *ValidateCRM = nullptr;
 

@@ -1,6 +1,6 @@
 #include "history/ValidateHistory.h"
 
-#include "core/Logger.h"
+#include "core/log/Logger.h"
 
 TValidateHistory *ValidateHistory = nullptr;
 

@@ -1,6 +1,6 @@
 #include "history/ValidateSystemInfo.h"
 
-#include "core/Logger.h"
+#include "core/log/Logger.h"
 
 TValidateSystemInfo *ValidateSystemInfo = nullptr;
 

@@ -1,8 +1,8 @@
 #include "login/frmLogin.h"
 
-#include "core/Translate.h"
-#include "core/Validate.h"
-#include "core/Variables.h"
+#include "core/records/Translate.h"
+#include "core/validate/Validate.h"
+#include "core/records/Variables.h"
 
 #include <QApplication>
 #include <QThread>

@@ -1,6 +1,6 @@
 #include "offline_messages/ValidateOfflineMessage.h"
 
-#include "core/Logger.h"
+#include "core/log/Logger.h"
 
 TValidateOfflineMessage *ValidateOfflineMessage = nullptr;
 

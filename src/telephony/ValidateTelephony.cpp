@@ -1,6 +1,6 @@
 #include "telephony/ValidateTelephony.h"
 
-#include "core/Logger.h"
+#include "core/log/Logger.h"
 
 TValidateTelephony *ValidateTelephony = nullptr;
 

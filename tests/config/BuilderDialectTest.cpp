@@ -4,7 +4,7 @@
 #include "config/HelperSQLLogoffVersion.h"
 #include "config/HelperSQLRoutesPauses.h"
 #include "config/HelperSQLUsers.h"
-#include "core/Variables.h"
+#include "core/records/Variables.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #include "ConfigFixture.h"
 
-#include "core/Variables.h"
+#include "core/records/Variables.h"
 
 #include <QRandomGenerator>
 

@@ -1,7 +1,7 @@
 #include "ConfigFixture.h"
 
 #include "config/ControllerStatementCall.h"
-#include "core/Variables.h"
+#include "core/records/Variables.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 #include "ConfigFixture.h"
 
-#include "core/Util.h"
-#include "core/Variables.h"
+#include "core/util/Util.h"
+#include "core/records/Variables.h"
 
 namespace {
 

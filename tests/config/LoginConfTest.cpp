@@ -2,8 +2,8 @@
 
 #include "config/HelperSQLLoginConf.h"
 #include "config/HelperSQLUsers.h"
-#include "core/Util.h"
-#include "core/Variables.h"
+#include "core/util/Util.h"
+#include "core/records/Variables.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "ConfigFixture.h"
 
 #include "config/HelperSQLLogoffVersion.h"
-#include "core/Variables.h"
+#include "core/records/Variables.h"
 
 namespace {
 

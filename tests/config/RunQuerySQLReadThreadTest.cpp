@@ -2,7 +2,7 @@
 
 #include "config/RunQuerySQLReadThread.h"
 #include "config/StatementBuilder.h"
-#include "core/SqlQuote.h"
+#include "core/util/SqlQuote.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

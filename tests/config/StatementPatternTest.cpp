@@ -4,10 +4,10 @@
 #include "config/HelperSQLUsers.h"
 #include "config/StatementBuilder.h"
 #include "config/StatementExecutor.h"
-#include "core/RunQuerySQLThread.h"
-#include "core/SqlQuote.h"
-#include "core/Translate.h"
-#include "core/Variables.h"
+#include "core/db/RunQuerySQLThread.h"
+#include "core/util/SqlQuote.h"
+#include "core/records/Translate.h"
+#include "core/records/Variables.h"
 
 #include <stdexcept>
 

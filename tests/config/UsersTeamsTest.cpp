@@ -1,8 +1,8 @@
 #include "ConfigFixture.h"
 
 #include "config/HelperSQLUsers.h"
-#include "core/Util.h"
-#include "core/Variables.h"
+#include "core/util/Util.h"
+#include "core/records/Variables.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "support/ScratchProgramFolder.h"
 
-#include "core/Variables.h"
+#include "core/records/Variables.h"
 
 #include <QFile>
 

@@ -7,7 +7,7 @@
 //   listen <folder>    listens in an arbitrary folder, like "running"
 
 #include "app/SingleInstance.h"
-#include "core/InstanceIdentity.h"
+#include "core/records/InstanceIdentity.h"
 #include "platform/os/HandOffChannel.h"
 #include "platform/os/HandOffMessage.h"
 #include "platform/os/InstanceLock.h"

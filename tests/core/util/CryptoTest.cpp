@@ -1,4 +1,4 @@
-#include "core/Util.h"
+#include "core/util/Util.h"
 
 #include <QFile>
 #include <QTemporaryDir>

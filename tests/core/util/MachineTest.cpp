@@ -1,5 +1,5 @@
-#include "core/HardwareId.h"
-#include "core/Util.h"
+#include "core/util/HardwareId.h"
+#include "core/util/Util.h"
 
 #include "platform/os/MachineIdentity.h"
 

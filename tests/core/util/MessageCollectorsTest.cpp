@@ -1,5 +1,5 @@
-#include "core/Util.h"
-#include "core/Variables.h"
+#include "core/util/Util.h"
+#include "core/records/Variables.h"
 
 #include <QPlainTextEdit>
 #include <QProgressBar>

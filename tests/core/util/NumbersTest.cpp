@@ -1,5 +1,5 @@
-#include "core/DayCountDateTime.h"
-#include "core/Util.h"
+#include "core/util/DayCountDateTime.h"
+#include "core/util/Util.h"
 
 #include <QLocale>
 

@@ -1,6 +1,6 @@
-#include "core/IniFile.h"
-#include "core/Util.h"
-#include "core/Variables.h"
+#include "core/util/IniFile.h"
+#include "core/util/Util.h"
+#include "core/records/Variables.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "ValidateFixture.h"
 
-#include "core/Util.h"
-#include "core/Validate.h"
-#include "core/Variables.h"
+#include "core/util/Util.h"
+#include "core/validate/Validate.h"
+#include "core/records/Variables.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "ValidateFixture.h"
 
-#include "core/Validate.h"
+#include "core/validate/Validate.h"
 #include "platform/ui/SkinArchive.h"
 #include "platform/ui/SkinManager.h"
 

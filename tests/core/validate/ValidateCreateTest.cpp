@@ -1,10 +1,10 @@
 #include "ValidateFixture.h"
 
-#include "core/Translate.h"
-#include "core/Validate.h"
-#include "core/ValidateDigests.h"
-#include "core/Util.h"
-#include "core/Variables.h"
+#include "core/records/Translate.h"
+#include "core/validate/Validate.h"
+#include "core/validate/ValidateDigests.h"
+#include "core/util/Util.h"
+#include "core/records/Variables.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "ValidateFixture.h"
 
-#include "core/LogRings.h"
-#include "core/Logger.h"
-#include "core/Util.h"
-#include "core/Validate.h"
-#include "core/Variables.h"
+#include "core/log/LogRings.h"
+#include "core/log/Logger.h"
+#include "core/util/Util.h"
+#include "core/validate/Validate.h"
+#include "core/records/Variables.h"
 
 #include <QDir>
 #include <QFile>

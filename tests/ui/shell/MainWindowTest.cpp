@@ -1,5 +1,5 @@
-#include "core/InstanceIdentity.h"
-#include "core/Variables.h"
+#include "core/records/InstanceIdentity.h"
+#include "core/records/Variables.h"
 #include "platform/os/HandOffMessage.h"
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"

@@ -1,7 +1,7 @@
-#include "core/SqlDialect.h"
-#include "core/SqlQuote.h"
-#include "core/Util.h"
-#include "core/Variables.h"
+#include "core/util/SqlDialect.h"
+#include "core/util/SqlQuote.h"
+#include "core/util/Util.h"
+#include "core/records/Variables.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>

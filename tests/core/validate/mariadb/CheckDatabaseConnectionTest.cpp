@@ -1,7 +1,7 @@
-#include "core/LogRings.h"
-#include "core/Logger.h"
-#include "core/Validate.h"
-#include "core/Variables.h"
+#include "core/log/LogRings.h"
+#include "core/log/Logger.h"
+#include "core/validate/Validate.h"
+#include "core/records/Variables.h"
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"
 

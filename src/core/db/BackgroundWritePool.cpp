@@ -1,0 +1,139 @@
+#include "core/db/BackgroundWritePool.h"
+
+#include "core/db/RunQuerySQLThread.h"
+#include "core/records/Variables.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace {
+
+// How often a kept thread with nothing to do looks whether the program is closing.
+constexpr std::chrono::milliseconds closingPoll{100};
+
+void CloseAllAtExit()
+{
+    BackgroundWritePool::Instance().CloseAll(10000);
+}
+
+} // namespace
+
+BackgroundWritePool &BackgroundWritePool::Instance()
+{
+    // Never destroyed: a thread that outlives the close-down must still find it.
+    static auto *pool = [] {
+        qAddPostRoutine(CloseAllAtExit);
+        return new BackgroundWritePool;
+    }();
+    return *pool;
+}
+
+void BackgroundWritePool::Submit(BackgroundWrite write)
+{
+    const std::lock_guard guard(lock);
+    ++nUnfinished;
+    if (!idle.empty()) {
+        TRunQuerySQLThread *thread = idle.back();
+        idle.pop_back();
+        threads[thread].assigned = std::move(write);
+        changed.notify_all();
+    } else if (nKept < nKeptThreads && !Ending()) {
+        StartThread(true, std::move(write));
+    } else if (nKept == 0) {
+        StartThread(false, std::move(write));
+    } else {
+        waiting.push_back(std::move(write));
+        // Those that queued behind threads now held up leave with this one.
+        if (KeptThreadsHeldUp())
+            for (std::size_t n = 0; n < waiting.size(); ++n)
+                StartThread(false, std::nullopt);
+    }
+}
+
+bool BackgroundWritePool::WaitForAll(int nMilliseconds)
+{
+    std::unique_lock guard(lock);
+    return changed.wait_for(guard, std::chrono::milliseconds(nMilliseconds), [this] { return nUnfinished == 0; });
+}
+
+bool BackgroundWritePool::CloseAll(int nMilliseconds)
+{
+    std::unique_lock guard(lock);
+    bClosing = true;
+    changed.notify_all();
+    const bool bClosed =
+        changed.wait_for(guard, std::chrono::milliseconds(nMilliseconds), [this] { return nAlive == 0; });
+    bClosing = false;
+    return bClosed;
+}
+
+std::optional<BackgroundWrite> BackgroundWritePool::Next(TRunQuerySQLThread *thread)
+{
+    std::unique_lock guard(lock);
+    ThreadState &state = threads[thread];
+    if (state.bBusy) {
+        state.bBusy = false;
+        --nUnfinished;
+        changed.notify_all();
+    }
+    if (!state.assigned && !waiting.empty()) {
+        state.assigned = std::move(waiting.front());
+        waiting.pop_front();
+    }
+    if (!state.assigned && state.bKept && !Ending()) {
+        idle.push_back(thread);
+        while (!state.assigned && !Ending())
+            changed.wait_for(guard, closingPoll);
+        if (!state.assigned)
+            std::erase(idle, thread);
+    }
+    if (!state.assigned) {
+        if (state.bKept)
+            --nKept;
+        threads.erase(thread);
+        return std::nullopt;
+    }
+    std::optional<BackgroundWrite> next = std::exchange(state.assigned, std::nullopt);
+    state.bBusy = true;
+    state.busySince = std::chrono::steady_clock::now();
+    return next;
+}
+
+void BackgroundWritePool::Left()
+{
+    const std::lock_guard guard(lock);
+    --nAlive;
+    changed.notify_all();
+}
+
+void BackgroundWritePool::StartThread(bool bKept, std::optional<BackgroundWrite> first)
+{
+    auto *thread = new TRunQuerySQLThread;
+    thread->setObjectName(QStringLiteral("TRunQuerySQLThread"));
+    ThreadState &state = threads[thread];
+    state.bKept = bKept;
+    state.assigned = std::move(first);
+    if (bKept)
+        ++nKept;
+    ++nAlive;
+    // Freed by the user-interface thread's event loop, whichever thread asked for the write.
+    if (auto *app = QCoreApplication::instance())
+        thread->moveToThread(app->thread());
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start(QThread::LowestPriority);
+}
+
+bool BackgroundWritePool::KeptThreadsHeldUp() const
+{
+    const auto now = std::chrono::steady_clock::now();
+    return std::ranges::all_of(threads, [&now](const auto &entry) {
+        const ThreadState &state = entry.second;
+        return !state.bKept || (state.bBusy && now - state.busySince >= heldUpAfter);
+    });
+}
+
+bool BackgroundWritePool::Ending() const
+{
+    return bClosing || !MyAppInfo.bIsRunning;
+}

@@ -1,0 +1,30 @@
+#include "core/db/DatabaseTarget.h"
+
+#include "core/records/Variables.h"
+
+DatabaseSettings DatabaseTarget::Of(TTargetDatabase tTargetDB)
+{
+    const bool bReplica = tTargetDB == TARGET_DATABASE_SLAVE && !MyLoginConf.sSlaveDBAddr.isEmpty();
+    return Make(MyConfigInfo.sDatabaseType, bReplica ? MyLoginConf.sSlaveDBAddr : MyConfigInfo.sDatabaseIPDefault,
+                MyConfigInfo.sDatabaseName, MyConfigInfo.sDatabaseUser, MyConfigInfo.sDatabasePass,
+                bReplica ? MyLoginConf.nSlaveDBPort : MyConfigInfo.nDatabasePort);
+}
+
+DatabaseSettings DatabaseTarget::Make(const QString &sDatabaseType, const QString &sServer,
+                                      const QString &sDatabaseName, const QString &sUser, const QString &sPassword,
+                                      int nPort)
+{
+    DatabaseSettings settings;
+    settings.driver = IsSqlServer(sDatabaseType) ? DatabaseDriver::SqlServer : DatabaseDriver::MySQL;
+    settings.sHost = sServer;
+    settings.nPort = nPort;
+    settings.sDatabase = sDatabaseName;
+    settings.sUser = sUser;
+    settings.sPassword = sPassword;
+    return settings;
+}
+
+bool DatabaseTarget::IsSqlServer(const QString &sDatabaseType)
+{
+    return sDatabaseType.compare(QLatin1StringView("mssql"), Qt::CaseInsensitive) == 0;
+}

@@ -1,0 +1,69 @@
+#include "core/db/RunQuerySQLThread.h"
+
+#include "core/db/BackgroundWritePool.h"
+#include "core/db/DatabaseTarget.h"
+#include "core/util/Guard.h"
+#include "core/log/Logger.h"
+#include "core/db/dtmDataTalk.h"
+#include "platform/db/DatabaseConnection.h"
+#include "platform/db/DatabaseQuery.h"
+
+namespace {
+
+const QString sSender = QStringLiteral("TRunQuerySQLThread.Execute");
+
+} // namespace
+
+void TRunQuerySQLThread::Start(const QString &sSQL, int nType, TTargetDatabase tTargetDB, bool bLogAvoid)
+{
+    BackgroundWritePool::Instance().Submit({sSQL, nType, tTargetDB, bLogAvoid});
+}
+
+bool TRunQuerySQLThread::WaitForAll(int nMilliseconds)
+{
+    return BackgroundWritePool::Instance().WaitForAll(nMilliseconds);
+}
+
+bool TRunQuerySQLThread::CloseAll(int nMilliseconds)
+{
+    return BackgroundWritePool::Instance().CloseAll(nMilliseconds);
+}
+
+void TRunQuerySQLThread::run()
+{
+    BackgroundWritePool &pool = BackgroundWritePool::Instance();
+    {
+        DatabaseConnection conDB;
+        while (std::optional<BackgroundWrite> write = pool.Next(this)) {
+            sSQLQuery = write->sSQLQuery;
+            nSQLType = write->nSQLType;
+            tSQLTargetDB = write->tSQLTargetDB;
+            bSQLLogAvoid = write->bSQLLogAvoid;
+            RunStatement(conDB);
+        }
+    }
+    pool.Left();
+}
+
+void TRunQuerySQLThread::RunStatement(DatabaseConnection &conDB)
+{
+    guarded<bool>(sSender, LOG_TYPE_HELPERSQL, QStringLiteral("Thread Execution."), false, [this, &conDB] {
+        WriteLog(sSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_VERBOSE, QStringLiteral("Starting RunQuerySQLThread Process."));
+        // The connection kept from the last statement may have been closed by the
+        // server since, or opened with settings that have changed: closed here, it is
+        // opened again by the data module, with its attempts, before the statement runs.
+        if (conDB.IsOpen() && (conDB.Settings() != DatabaseTarget::Of(tSQLTargetDB) || !conDB.IsAlive()))
+            conDB.Close();
+        DatabaseQuery qryDB;
+        qryDB.SetSQL(sSQLQuery);
+        TdtmDataTalk dataTalk;
+        const bool bDone = dataTalk.Execute(conDB, qryDB, nSQLType, false, tSQLTargetDB, bSQLLogAvoid);
+        qryDB.Close();
+        if (bDone)
+            WriteLog(sSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_VERBOSE,
+                     QStringLiteral("Finishing RunQuerySQLThread Process, this thread will be destroyed."));
+        else
+            WriteLog(sSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_WARNING, QStringLiteral("Error during Query Execution Process."));
+        return bDone;
+    });
+}

@@ -1,0 +1,196 @@
+#include "core/log/Logger.h"
+
+#include "core/log/LogRings.h"
+#include "core/log/LoggerThread.h"
+#include "core/records/Translate.h"
+#include "core/validate/Validate.h"
+#include "core/records/Variables.h"
+#include "platform/os/Clock.h"
+#include "platform/ui/Notifier.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+
+#include <memory>
+
+namespace {
+
+struct ChannelInfo {
+    QLatin1StringView sFilePrefix;
+    QLatin1StringView sNoticeName;
+    QLatin1StringView sThreadName;
+};
+
+constexpr std::array<ChannelInfo, nLogChannels> channels{{
+    {QLatin1StringView("GENERAL_"), QLatin1StringView("GENERAL"), QLatin1StringView("TExecLoggerGeneralThread")},
+    {QLatin1StringView("APP_"), QLatin1StringView("LOG_TYPE_APP"), QLatin1StringView("TExecLoggerAppThread")},
+    {QLatin1StringView("VALIDATE_"), QLatin1StringView("LOG_TYPE_VALIDATE"),
+     QLatin1StringView("TExecLoggerValidateThread")},
+    {QLatin1StringView("HELPERSQL_"), QLatin1StringView("LOG_TYPE_HELPERSQL"),
+     QLatin1StringView("TExecLoggerHelperSQLThread")},
+    {QLatin1StringView("DATATALK_"), QLatin1StringView("DATATALK"), QLatin1StringView("TExecLoggerDataTalkThread")},
+    {QLatin1StringView("INTEGRATOR_"), QLatin1StringView("INTEGRATOR"),
+     QLatin1StringView("TExecLoggerIntegratorThread")},
+    {QLatin1StringView("NAVIGATE_"), QLatin1StringView("NAVIGATE"), QLatin1StringView("TExecLoggerNavigateThread")},
+    {QLatin1StringView("DTMF_"), QLatin1StringView("DTMF"), QLatin1StringView("TExecLoggerDTMFThread")},
+    {QLatin1StringView("SIP_"), QLatin1StringView("SIP"), QLatin1StringView("TExecLoggerSIPThread")},
+}};
+
+std::atomic<bool> ringsOpen{false};
+std::vector<std::unique_ptr<TExecLoggerThread>> writers;
+
+// Milliseconds of the monotonic clock at each ring's last full-ring notice.
+std::array<std::atomic<qint64>, nLogChannels> lastNoticeAt{};
+QElapsedTimer &monotonic()
+{
+    static QElapsedTimer timer = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return timer;
+}
+
+// A full ring is told to the agent once a second at most, and always from the
+// user-interface thread's event loop, so no thread ever blocks on the box.
+void NoticeFullRing(int nRing, int nRefused)
+{
+    const qint64 now = monotonic().elapsed() + 1000;
+    qint64 last = lastNoticeAt[static_cast<std::size_t>(nRing)].load();
+    if (last != 0 && now - last < 1000)
+        return;
+    if (!lastNoticeAt[static_cast<std::size_t>(nRing)].compare_exchange_strong(last, now))
+        return;
+    auto *app = QCoreApplication::instance();
+    if (!app)
+        return;
+    const QString sText = QStringLiteral("FIFO FULL (") + channels[static_cast<std::size_t>(nRing)].sNoticeName +
+                          QStringLiteral(") - ") + QString::number(nRefused);
+    QMetaObject::invokeMethod(
+        app, [sText] { Notifier::Instance().ShowMessage(Notifier::MessageKind::Plain, Tr(untTranslate::PROGRAM_TITLE), sText); },
+        Qt::QueuedConnection);
+}
+
+QLatin1StringView LevelName(int nLevel)
+{
+    switch (nLevel) {
+    case LOG_LEVEL_ERROR:
+        return QLatin1StringView("ERROR");
+    case LOG_LEVEL_WARNING:
+        return QLatin1StringView("WARNING");
+    case LOG_LEVEL_NOTICE:
+        return QLatin1StringView("NOTICE");
+    case LOG_LEVEL_INTENSIVE:
+        return QLatin1StringView("INTENSIVE");
+    default:
+        return QLatin1StringView("VERBOSE");
+    }
+}
+
+QString LevelDigits(int nLevel)
+{
+    const QString digits = QString::number(qAbs(static_cast<qint64>(nLevel))).rightJustified(3, QLatin1Char('0'));
+    return nLevel < 0 ? QLatin1Char('-') + digits : digits;
+}
+
+// "[hh:mm:ss] " of the local time. Converting to local time is the costly part
+// of a log call, so each thread does it once a second.
+QString TimeHead()
+{
+    thread_local qint64 nCachedSecond = -1;
+    thread_local QString sCachedHead;
+    const qint64 nSecond = Clock::CurrentMSecsSinceEpoch() / 1000;
+    if (nSecond != nCachedSecond) {
+        nCachedSecond = nSecond;
+        sCachedHead = Clock::Now().time().toString(QStringLiteral("'['HH:mm:ss'] '"));
+    }
+    return sCachedHead;
+}
+
+} // namespace
+
+QString FormatLogLine(const QString &sSender, int nLevel, const QString &sMessage)
+{
+    return TimeHead() + LevelName(nLevel) + QLatin1Char('[') + LevelDigits(nLevel) + QStringLiteral("] ") + sSender +
+           QStringLiteral(": ") + sMessage;
+}
+
+bool PutLogLine(int nRing, const QString &sLine)
+{
+    int nRefused = 0;
+    if (MyLogFifo[static_cast<std::size_t>(nRing)].Push(sLine, nRefused))
+        return true;
+    NoticeFullRing(nRing, nRefused);
+    return false;
+}
+
+bool OpenLogRings()
+{
+    for (auto &ring : MyLogFifo)
+        ring.Clear();
+    for (auto &last : lastNoticeAt)
+        last = 0;
+    ringsOpen = true;
+    return true;
+}
+
+bool StartLogWriters(const QString &sLogDirectory)
+{
+    if (!QDir().mkpath(sLogDirectory))
+        return false;
+    for (std::size_t n = 0; n < channels.size(); ++n) {
+        auto writer = std::make_unique<TExecLoggerThread>(
+            MyLogFifo[n], LogFileWriter(sLogDirectory, channels[n].sFilePrefix), channels[n].sThreadName);
+        writer->start(QThread::LowestPriority);
+        writers.push_back(std::move(writer));
+    }
+    return true;
+}
+
+bool StartLoggers()
+{
+    try {
+        return OpenLogRings() && StartLogWriters(TValidate::GetLogDirectory());
+    } catch (...) {
+        return false;
+    }
+}
+
+void StopLoggers()
+{
+    ringsOpen = false;
+    for (auto &writer : writers)
+        writer->RequestStop();
+    for (auto &writer : writers)
+        writer->wait();
+    writers.clear();
+}
+
+void WriteLog(const QString &sSender, int nType, int nLevel, const QString &sMessage)
+{
+    if (!ringsOpen.load(std::memory_order_relaxed) || !MyAppInfo.bIsRunning.load(std::memory_order_relaxed))
+        return;
+    try {
+        if (nType >= LOG_TYPE_APP && nType <= LOG_TYPE_DATATALK) {
+            if (nLevel > std::atomic_ref(MyConfigInfo.nLogVerbose).load(std::memory_order_relaxed))
+                return;
+            const QString sLine = FormatLogLine(sSender, nLevel, sMessage);
+            PutLogLine(LOG_TYPE_GENERAL, sLine);
+            PutLogLine(nType, sLine);
+        } else if (nType >= LOG_TYPE_INTEGRATOR && nType <= LOG_TYPE_SIP) {
+            const std::array<bool, 4> switches{MyLoginConf.bLogIntegratorAct, MyLoginConf.bLogNavigateAct,
+                                               MyLoginConf.bLogDTMFAct, MyLoginConf.bLogSIPAct};
+            const bool bOwnSwitch = switches[static_cast<std::size_t>(nType - LOG_TYPE_INTEGRATOR)];
+            const bool bAnySwitch = std::find(switches.begin(), switches.end(), true) != switches.end();
+            if (!bAnySwitch)
+                return;
+            const QString sLine = FormatLogLine(sSender, nLevel, sMessage);
+            PutLogLine(LOG_TYPE_GENERAL, sLine);
+            if (bOwnSwitch)
+                PutLogLine(nType, sLine);
+        }
+    } catch (...) {
+        // A line that cannot be built or stored is dropped; logging never fails its caller.
+    }
+}

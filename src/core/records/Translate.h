@@ -1,0 +1,236 @@
+#pragma once
+
+// Every text the agent sees, in Portuguese of Brazil, English and Spanish. Data
+// only: numbered messages begin with their code and " - "; an English text that
+// holds only its code is what the agent sees in English.
+
+#include "core/records/TextTriple.h"
+#include "core/records/Variables.h"
+
+namespace untTranslate {
+
+inline constexpr TTextTriple PROGRAM_TITLE{{u"Kyt Agent", u"Kyt Agent", u"Kyt Agent"}};
+inline constexpr TTextTriple WEB_BROWSER_TITLE{{u"Web Browser", u"Web Browser", u"Web Browser"}};
+inline constexpr TTextTriple ADDRESS_COUNTRY{{u"Brasil", u"USA", u""}};
+
+inline constexpr TTextTriple MSG_0002{{
+    u"0002 - A aplicação já está sendo executada.",
+    u"0002 - The application is already running.",
+    u"0002 - La aplicación ya se está ejecutando."}};
+inline constexpr TTextTriple MSG_0016{{
+    u"0016 - Erro na inicialização do sistema de Logs.\rContate o administrador do sistema.",
+    u"0016 - ",
+    u"0016 - Error en la inicialización del sistema de Logs.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_0020{{
+    u"0020 - Erro ao inicializar a Classe de Telefonia.\rContate o administrador do sistema.",
+    u"0020 - .",
+    u"0020 - Error al inicializar la Clase de Telefonía.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_0021{{
+    u"0021 - Erro ao inicializar a Classe de Histórico.\rContate o administrador do sistema.",
+    u"0021 - .",
+    u"0021 - Error al inicializar la Clase de Histórico.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_0022{{
+    u"0022 - Erro ao inicializar a Classe de CRM.\rContate o administrador do sistema.",
+    u"0022 - .",
+    u"0022 - Error al inicializar la Clase de CRM.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_0027{{
+    u"0027 - Erro ao inicializar a Classe de OfflineMessage.\rContate o administrador do sistema.",
+    u"0027 - .",
+    u"0027 - Error al inicializar la Clase de OfflineMessage.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_0030{{
+    u"0030 - Erro ao inicializar a Classe de Informações do Sistema.\rContate o administrador do sistema.",
+    u"0030 - .",
+    u"0030 - Error al inicializar la Clase de Informaciones del Sistema.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_0031{{
+    u"0031 - Erro ao inicializar a Classe de Chat.\rContate o administrador do sistema.",
+    u"0031 - .",
+    u"0031 - Error al inicializar la Clase de Chat.\rPóngase en contacto con el administrador del sistema."}};
+
+// Problems found by the main controller's set-up, collected and shown in one box.
+inline constexpr TTextTriple MSG_0001{{
+    u"0001 - Arquivo de configuração não encontrado.\rContate o administrador do sistema.",
+    u"0001 - .",
+    u"0001 - Archivo de configuración no encontrado.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_0005{{
+    u"0005 - Erro ao ler o arquivo de configuração.\rContate o administrador do sistema.",
+    u"0005 - Error Reading Config File.",
+    u"0005 - Error al leer el arcihvo de configuración.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_0006_HEAD{{u"0006 - Erro: ", u"0006 - Error: ", u"0006 - Error: "}};
+inline constexpr TTextTriple MSG_0006_TAIL{{
+    u" durante a inicialização do processo de Validate.",
+    u" during Validate Initialization.",
+    u" durante la inicialización del proceso de Validate."}};
+inline constexpr TTextTriple MSG_0007{{
+    u"0007 - Por favor, digite o novo endereço IP do servidor: ",
+    u"0007 - .",
+    u"0007 - Por favor, escriba la nueva dirección IP del servidor: "}};
+inline constexpr TTextTriple MSG_0008{{
+    u"0008 - Erro ao ler o arquivo de Skin.\rContate o administrador do sistema.",
+    u"0008 - Error Reading Skin File.",
+    u"0008 - Error al leer el archivo de Skin.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_0011{{
+    u"0011 - Erro ao ler o arquivo de DTMF.\rContate o administrador do sistema.",
+    u"0011 - Error Reading DTMF File.",
+    u"0011 - Error al lerer el archivo de DTMF.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_0014{{
+    u"0014 - Erro ao recuperar as configurações do seu hardware.\rContate o administrador do sistema.",
+    u"0014 - Error retrieving your hardware settings.\rContact the system administrator.",
+    u"0014 - Error al recuperar las configuraciones del hardware.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_0017{{
+    u"0017 - Erro na inicialização do sistema de Erros de Query SQL.\rContate o administrador do sistema.",
+    u"0017 - ",
+    u"0017 - Error en la inicialización del sistema de Errores de Query SQL.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_0019{{
+    u"0019 - Erro ao ler o endereço do Proxy para o Banco de Dados.\rDeseja configurar o endereço?",
+    u"0019 - Error Reading Config DatabaseIP.\rDo you want to set a new IP?",
+    u"0019 - Error al leer el adresso del Proxy para el Banco de Datos.\rQuieres configurar el adresso?"}};
+inline constexpr TTextTriple MSG_0053{{
+    u"0053 - Erro ao ler o arquivo de alerta de Chat.\rContate o administrador do sistema.",
+    u"0053 - Error Reading the Chat alert file.",
+    u"0053 - Error al lerer el archivo de alerta de Chat.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_0054{{
+    u"0054 - Erro ao ler o arquivo de alerta de Mensageria.\rContate o administrador do sistema.",
+    u"0054 - Error Reading the Message alert file.",
+    u"0054 - Error al lerer el archivo de alerta de Mensage.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_0055{{
+    u"0055 - Erro ao ler o arquivo de alerta de Compromisso.\rContate o administrador do sistema.",
+    u"0055 - Error Reading the Appointment alert file.",
+    u"0055 - Error al lerer el archivo de alerta de Cita.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_0056{{
+    u"0056 - A sua versão de Navegador esta desatualizada.\rPara atualizar acesse: https://www.microsoft.com/edge/download",
+    u"0056 - Your browser version is out of date.\rTo update go to: https://www.microsoft.com/edge/download",
+    u"0056 - La versión de su navegador no está actualizada.\rPara actualizar, vaya a: https://www.microsoft.com/edge/download"}};
+inline constexpr TTextTriple MSG_0060{{
+    u"0060 - Arquivo de Imagem para Anexos do Chat não encontrado.\rContate o administrador do sistema.",
+    u"0060 - .",
+    u"0060 - Archivo de Imagen para Los Archivos Adjuntos de Chat no encontrado.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple CAPTION_COMPOSED_MESSAGE_HEADING{{
+    u"Os seguintes erros foram encontrados: \r\n\r\n",
+    u"...",
+    u"Los siguientes errores fueron encontrados: \r\n\r\n"}};
+// What an audio device setting reads as when the settings file names none.
+inline constexpr TTextTriple CAPTION_DEFAULT_DEVICE{{u"Dispositivo Padrão", u"Default Device", u"Dispositivo"}};
+
+inline constexpr TTextTriple MSG_1005{{
+    u"1005 - Você esta em Pausa ",
+    u"1005 - You are in the pause ",
+    u"1005 - Usted está en Pausa "}};
+inline constexpr TTextTriple MSG_1005_CLOSE_ANYWAY{{
+    u". Deseja mesmo assim fechar a aplicação?",
+    u". Close the application anyway?",
+    u". ¿Desea cerrar la aplicación de todos modos?"}};
+inline constexpr TTextTriple MSG_1006{{
+    u"1006 - Você esta em Atendimento. É necessário finalizar estes atendimentos para fechar a Aplicação.",
+    u"1006 - You are attending. Finish these services to close the application.",
+    u"1006 - Usted está en Atención. Es necesario finalizar estas atenciones para cerrar la Aplicación."}};
+inline constexpr TTextTriple MSG_1008{{
+    u"1008 - Você possui contatos abertos e não salvos. É necessário salvar estes contatos para fechar a Aplicação.",
+    u"1008 - You have open contacts that are not saved. Save these contacts to close the application.",
+    u"1008 - Usted tiene contactos abiertos y no guardados. Es necesario guardar estos contactos para cerrar la Aplicación."}};
+inline constexpr TTextTriple MSG_1009{{
+    u"1009 - Você possui compromissos abertos e não salvos. É necessário salvar estes compromissos para fechar a Aplicação.",
+    u"1009 - You have open appointments that are not saved. Save these appointments to close the application.",
+    u"1009 - Usted tiene compromisos abiertos y no guardados. Es necesario guardar estos compromisos para cerrar la Aplicación."}};
+inline constexpr TTextTriple MSG_1010{{
+    u"1010 - Você possui mensagens abertas e não enviadas. É necessário fechar estas mensagens para fechar a Aplicação.",
+    u"1010 - You have open messages that are not sent. Close these messages to close the application.",
+    u"1010 - Usted tiene mensajes abiertos y no enviados. Es necesario cerrar estos mensajes para cerrar la Aplicación."}};
+inline constexpr TTextTriple MSG_1012{{
+    u"1012 - Você possui leads abertos e não salvos. É necessário salvar estes leads para fechar a Aplicação.",
+    u"1012 - You have open leads that are not saved. Save these leads to close the application.",
+    u"1012 - Usted tiene leads abiertos y no guardados. Es necesario guardar estos leads para cerrar la Aplicación."}};
+inline constexpr TTextTriple MSG_1014{{
+    u"1014 - Você possui propostas abertas e não salvas. É necessário salvar estas propostas para fechar a Aplicação.",
+    u"1014 - You have open proposals that are not saved. Save these proposals to close the application.",
+    u"1014 - Usted tiene propuestas abiertas y no guardadas. Es necesario guardar estas propuestas para cerrar la Aplicación."}};
+
+inline constexpr TTextTriple CAPTION_CLOSE_QUESTION{{
+    u"Deseja realmente fechar a aplicação?",
+    u"Do you really want to close the application?",
+    u"¿Desea realmente cerrar la aplicación?"}};
+inline constexpr TTextTriple CAPTION_LOGOFF_RUNNING{{
+    u"Finalizando processos de Logoff...",
+    u"Finishing the logoff processes...",
+    u"Finalizando procesos de Logoff..."}};
+
+// Rows chosen by the person kind: 0 a person, 1 a company.
+inline constexpr TTextList<2> LIST_PERSON_KIND{{
+    {{u"Pessoa Física", u"Individual", u"Persona Física"}},
+    {{u"Pessoa Jurídica", u"Company", u"Persona Jurídica"}}}};
+inline constexpr TTextList<2> LIST_MAIN_DOCUMENT{{
+    {{u"CPF", u"CPF", u"CPF"}},
+    {{u"CNPJ", u"CNPJ", u"CNPJ"}}}};
+inline constexpr TTextList<2> LIST_SECOND_DOCUMENT{{
+    {{u"RG", u"ID", u"RG"}},
+    {{u"Insc. Estadual", u"State Reg.", u"Insc. Estatal"}}}};
+inline constexpr TTextList<2> LIST_FIRST_NAME_FIELD{{
+    {{u"Nome", u"Name", u"Nombre"}},
+    {{u"Razão Social", u"Company Name", u"Razón Social"}}}};
+inline constexpr TTextList<2> LIST_LAST_NAME_FIELD{{
+    {{u"Sobrenome", u"Last Name", u"Apellido"}},
+    {{u"Nome Fantasia", u"Trade Name", u"Nombre Comercial"}}}};
+inline constexpr TTextList<6> LIST_MARITAL_STATUS{{
+    {{u"Solteiro", u"Single", u"Soltero"}},
+    {{u"Casado", u"Married", u"Casado"}},
+    {{u"Divorciado", u"Divorced", u"Divorciado"}},
+    {{u"Viúvo", u"Widowed", u"Viudo"}},
+    {{u"Separado", u"Separated", u"Separado"}},
+    {{u"Outros", u"Other", u"Otros"}}}};
+inline constexpr TTextList<5> LIST_COMPANY_SIZE{{
+    {{u"Microempresa", u"Micro company", u"Microempresa"}},
+    {{u"Pequena empresa", u"Small company", u"Pequeña empresa"}},
+    {{u"Média empresa", u"Medium company", u"Mediana empresa"}},
+    {{u"Grande empresa", u"Large company", u"Gran empresa"}},
+    {{u"Outros", u"Other", u"Otros"}}}};
+inline constexpr TTextList<3> LIST_WEB_ADDRESS_KIND{{
+    {{u"Endereço Web", u"Web Address", u"Dirección Web"}},
+    {{u"Facebook", u"Facebook", u"Facebook"}},
+    {{u"LinkedIn", u"LinkedIn", u"LinkedIn"}}}};
+// Sunday first.
+inline constexpr TTextList<7> LIST_WEEKDAY_NAMES{{
+    {{u"DOMINGO", u"SUNDAY", u"DOMINGO"}},
+    {{u"SEGUNDA-FEIRA", u"MONDAY", u"LUNES"}},
+    {{u"TERÇA-FEIRA", u"TUESDAY", u"MARTES"}},
+    {{u"QUARTA-FEIRA", u"WEDNESDAY", u"MIÉRCOLES"}},
+    {{u"QUINTA-FEIRA", u"THURSDAY", u"JUEVES"}},
+    {{u"SEXTA-FEIRA", u"FRIDAY", u"VIERNES"}},
+    {{u"SÁBADO", u"SATURDAY", u"SÁBADO"}}}};
+inline constexpr TTextList<5> LIST_DATEBOOK_ENTRY_KIND{{
+    {{u"Pessoal", u"Personal", u"Personal"}},
+    {{u"Telefone", u"Phone", u"Teléfono"}},
+    {{u"E-Mail", u"E-Mail", u"E-Mail"}},
+    {{u"Conferência", u"Conference", u"Conferencia"}},
+    {{u"Mensagem", u"Message", u"Mensaje"}}}};
+inline constexpr TTextList<24> LIST_REMINDER_LEAD_TIME{{
+    {{u"Nenhum", u"None", u"Ninguno"}},
+    {{u"5 minutos", u"5 minutes", u"5 minutos"}},
+    {{u"10 minutos", u"10 minutes", u"10 minutos"}},
+    {{u"15 minutos", u"15 minutes", u"15 minutos"}},
+    {{u"30 minutos", u"30 minutes", u"30 minutos"}},
+    {{u"1 hora", u"1 hour", u"1 hora"}},
+    {{u"2 horas", u"2 hours", u"2 horas"}},
+    {{u"3 horas", u"3 hours", u"3 horas"}},
+    {{u"4 horas", u"4 hours", u"4 horas"}},
+    {{u"5 horas", u"5 hours", u"5 horas"}},
+    {{u"6 horas", u"6 hours", u"6 horas"}},
+    {{u"7 horas", u"7 hours", u"7 horas"}},
+    {{u"8 horas", u"8 hours", u"8 horas"}},
+    {{u"9 horas", u"9 hours", u"9 horas"}},
+    {{u"10 horas", u"10 hours", u"10 horas"}},
+    {{u"11 horas", u"11 hours", u"11 horas"}},
+    {{u"12 horas", u"12 hours", u"12 horas"}},
+    {{u"18 horas", u"18 hours", u"18 horas"}},
+    {{u"1 dia", u"1 day", u"1 día"}},
+    {{u"2 dias", u"2 days", u"2 días"}},
+    {{u"3 dias", u"3 days", u"3 días"}},
+    {{u"4 dias", u"4 days", u"4 días"}},
+    {{u"1 semana", u"1 week", u"1 semana"}},
+    {{u"2 semanas", u"2 weeks", u"2 semanas"}}}};
+
+} // namespace untTranslate
+
+// The text of the triple in the current language.
+inline QString Tr(const TTextTriple &triple)
+{
+    return TextIn(triple, nLanguage);
+}

@@ -1,0 +1,196 @@
+#pragma once
+
+#include "core/util/Currency.h"
+#include "core/records/EXEVersionData.h"
+#include "core/records/Enumerations.h"
+
+#include <QChar>
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QLabel;
+class QSqlQuery;
+class QWidget;
+
+// Kinds of value of TUtil::ReadIniValue and TUtil::WriteIniValue.
+inline constexpr int INI_KIND_TEXT = 1;
+inline constexpr int INI_KIND_INTEGER = 2;
+inline constexpr int INI_KIND_BOOLEAN = 3;
+
+// The utility routines every part of the program uses. Each is small and
+// keeps no state, except the two message collectors; unless said otherwise a
+// routine catches its own errors and returns its fall-back without logging.
+class TUtil {
+public:
+    // --- SQL dialect and literals (UtilSql.cpp) ---
+
+    // The date expression plus a number of days; both are SQL expressions.
+    static QString SQLDialectOrder(const QString &sDate, const QString &sDays);
+    // Row limit fragment: place 0 before the column list, 1 at the end of the
+    // statement; empty when the dialect has none there or n <= 0.
+    static QString SQLRowLimit(int nPlace, int n);
+    // Stored-procedure call: part 0 opens (name included), part 1 closes.
+    static QString SQLProcCall(int nPart, const QString &sName);
+    // A free text as a complete literal: the characters of the escape table
+    // become their HTML entities, everything else is quoted as SqlQuote does.
+    // An error leaves as an exception: the raw text is never handed back.
+    static QString EscapeSQLText(const QString &sText);
+    static QString EscapeSQLText(const QString &sText, int nType);
+    // The entities of the escape table back to their characters.
+    static QString UnescapeSQLText(const QString &sText);
+
+    // --- Texts (UtilText.cpp) ---
+
+    // True for "Y", "YES", "TRUE", "1", "S", "SIM", trimmed, in any case.
+    static bool StrToBoolEx(const QString &sText);
+    // Fills the list with the delimited items of the text; an item that begins
+    // with a double quote runs to its closing quote ("" inside stands for one).
+    // Without the strict flag, blanks and control characters separate too.
+    static void SplitDelimited(QChar cDelimiter, const QString &sText, QStringList &vList, bool bStrict);
+    // The last item after the separator, trimmed; the trimmed text without one.
+    static QString SplitAndTrim(QChar cSeparator, const QString &sText);
+    // Tabs become blanks, then every run of blanks becomes one blank.
+    static QString CollapseSpaces(const QString &sText);
+    // Double and single quotes become "`".
+    static QString ReplaceQuotes(const QString &sText);
+    // "-", "_" and "." removed.
+    static QString StripSeparators(const QString &sText);
+    // Only the digits, "*" and "#" kept.
+    static QString KeepDialChars(const QString &sText);
+    // The item at the index of the text split at "|": leading blanks dropped,
+    // empty items not counted, quoted parts not split. Throws
+    // std::out_of_range for an index past the last item.
+    static QString GetPipeItem(const QString &sText, int nIndex);
+    // The text shortened for a label of the width, counting 7 pixels a character.
+    static QString FitTextToWidth(const QString &sText, int nWidth);
+    // Punctuation of the personal (11 characters) and company (14) tax numbers.
+    static QString FormatDocumentNumber(const QString &sText);
+    // The code of a route type name ("QUEUE" gives "004"); empty when unknown.
+    static QString GetRouteTypeCode(const QString &sName);
+    // -1 when the text holds no address; otherwise one row per blank-separated
+    // word: the word (a blank after all but the last) and "True" or "False".
+    static int IsURL(const QString &sText, QList<QStringList> &vTable);
+    // Walks the query's rows; for each whose match field holds the search
+    // text (or, split, one of whose items does), appends the value field to
+    // the result, joined by ", ". True when a row matched.
+    static bool DatasetToList(QSqlQuery &query, const QString &sMatchField, const QString &sSearch, bool bSplit,
+                              QChar cDelimiter, const QString &sValueField, int &nCount, QString &sResult);
+
+    // --- Times (UtilTime.cpp) ---
+
+    // hh:nn:ss; hours may have more than two digits.
+    static QString SecondsToHMS(qint64 nSeconds);
+    // Seconds of a "hh:nn:ss" time of day; 0 when the text is not one.
+    static int TimeToSeconds(const QString &sTime);
+    // Seconds since 1 January 1970 of a day-count date-time taken as is.
+    static qint64 DateTimeToUnixSeconds(double tDateTime);
+
+    // --- Money (UtilCurrency.cpp) ---
+
+    // Reads a typed amount (symbols, thousands separators of either kind),
+    // deducts the percentage when above 0 and formats the result as money of
+    // the locale with two decimals. False when the text is not an amount.
+    static bool NormalizeCurrencyText(const QString &sText, int nPercentage, QString &sFormatted, Currency &value);
+
+    // --- Validation (UtilValidate.cpp) ---
+
+    // Whether the text is a valid value of the kind; for cards the brand
+    // (1 to 5) is set on success, 0 otherwise.
+    static bool ValidateField(TValidateField_OPT tKind, const QString &sText, int &nBrand);
+
+    // --- Colours and controls (UtilColor.cpp, UtilControls.cpp) ---
+
+    // channel × (1 − factor) + target × factor, rounded; the target when
+    // that leaves 0 to 255.
+    static int BlendColor(int nTarget, int nChannel, double dFactor);
+    // Black on light colours, white on dark ones.
+    static QColor GetContrastTextColor(const QColor &color);
+    // Widens the drop-down list to its widest item (icon included).
+    static void SetComboDropDownWidth(QComboBox *combo);
+    // Clips an edit control to rounded corners and keeps its text 5 pixels
+    // away from the border.
+    static void RoundEditCorners(QWidget *edit);
+    // Lines a word-wrapped label takes at its width; 1 on an error.
+    static int GetLabelLineCount(QLabel *label);
+
+    // --- Message collectors (UtilMessages.cpp), user-interface thread only ---
+
+    // Appends the text to MyComposedMessage; false once 100 texts are held.
+    static bool AddComposedMessage(const QString &sText);
+    // Adds a line to the login window's progress memo (memLoginProcess) and,
+    // unless bNoStep, advances its bar (pgbLoginProcess) by one of 45 steps.
+    static bool AddLoginProgress(const QString &sText, bool bNoStep);
+
+    // --- Settings files (UtilIni.cpp), user-interface thread only ---
+
+    // Fills MyConfigInfo from Lib/Config.ini of the program folder, all but
+    // the colours; a missing audio device reads as the given localized
+    // default-device text. Errors reading the file leave as exceptions.
+    static bool ReadConfigIni(const QString &sDefaultDevice);
+    // The eighteen colour fields of MyConfigInfo.
+    static bool ReadConfigColors();
+    // The last calls, last chats and ring-no-answer baseline from the agent's
+    // Lib/Custom.ini under MyAppInfo.sUserHomePath.
+    static bool ReadCustomIni();
+    // One value of folder + file name by kind (INI_KIND_*): text (empty when
+    // missing), integer as decimal text (-99 when missing or not a number),
+    // boolean as "-1" or "0".
+    static QString ReadIniValue(const QString &sFolder, const QString &sFileName, int nKind,
+                                const QString &sSection, const QString &sKey);
+    // Writes one value, creating the folder and its parents first. An integer
+    // that is not decimal text, or a file that cannot be written, leaves as an
+    // exception. An unknown kind writes nothing.
+    static bool WriteIniValue(const QString &sFolder, const QString &sFileName, int nKind, const QString &sSection,
+                              const QString &sKey, const QString &sValue);
+
+    // --- Machine and operating system (UtilMachine.cpp) ---
+
+    static QString GetIPAddress();
+    static QString GetMacAddress();
+    static QString GetComputerName();
+    // The application-data folder without a closing separator; empty on failure.
+    static QString GetAppDataPath();
+    // A shell special folder by number; "##DiretorioNIL" when there is none.
+    static QString GetSpecialFolderPath(int nFolderId);
+    // The version block of the running program; throws std::runtime_error
+    // for any other file, which has none.
+    static TEXEVersionData GetFileVersionInfo(const QString &sFileName);
+    // Size in bytes; -1 when the file cannot be examined.
+    static qint64 GetFileSize(const QString &sFileName);
+    // The MIME type of the file name's extension; "application/octet-stream"
+    // when it has none.
+    static QString GetMimeType(const QString &sFileName);
+
+    // --- Password hash, digest, Base64 (UtilCrypto.cpp); any thread ---
+
+    // The platform's stored form of a password: 46 upper-case hexadecimal
+    // characters. False, and an empty hash, on any failure.
+    static bool PasswordHash(const QString &sPassword, QString &sHash);
+    // MD5 of the file as 32 upper-case hexadecimal characters; empty on failure.
+    static QString FileMD5(const QString &sFileName);
+    // The text's UTF-8 bytes in standard Base64 without line breaks.
+    static QString EncodeBase64(const QString &sText);
+    // Base64 back to UTF-8 text; throws std::invalid_argument for text that
+    // is not Base64.
+    static QString DecodeBase64(const QString &sText);
+
+    // --- Command line (UtilParams.cpp) ---
+
+    // One parameter of the command line or of a second start's hand-off:
+    // "--startapp", "username=", "password=" and "proxy=" in this order arm an
+    // automatic login. True unless a click-to-call was refused.
+    static bool ProcessParam(const QString &sParam);
+
+    // --- Configuration list look-up (UtilContainers.cpp) ---
+
+    // One value of a configuration list read at login, by list kind (0 users,
+    // 1 teams, 2 and 3 classifications for the history, 4 queues, 5 campaigns,
+    // 6 mailings, 7 chat engines, 8 order statuses), value selector, key and,
+    // for the selectors that take one, an extra number. The value is " - "
+    // when nothing is found; true when a row was found.
+    static bool GetGenericInfoAboutAContainer(quint8 nKind, quint8 nSelector, const QString &sKey,
+                                              const QString &sExtra, QString &sValue);
+};

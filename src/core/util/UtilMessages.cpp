@@ -1,0 +1,65 @@
+#include "core/util/Util.h"
+#include "core/records/Variables.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTextEdit>
+
+#include <cmath>
+
+namespace {
+
+constexpr int MAX_COMPOSED_MESSAGES = 100;
+constexpr int LOGIN_STEPS = 45;
+
+// The login window's controls, found by their names so that the core needs
+// nothing of the window itself.
+template <typename Control>
+Control *findLoginControl(const QString &sName)
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *control = window->findChild<Control *>(sName))
+            return control;
+    return nullptr;
+}
+
+} // namespace
+
+bool TUtil::AddComposedMessage(const QString &sText)
+{
+    if (MyComposedMessage.nMsgPos >= MAX_COMPOSED_MESSAGES)
+        return false;
+    if (MyComposedMessage.sMsgs.size() < MAX_COMPOSED_MESSAGES)
+        MyComposedMessage.sMsgs.resize(MAX_COMPOSED_MESSAGES);
+    MyComposedMessage.sMsgs[MyComposedMessage.nMsgPos] = sText;
+    ++MyComposedMessage.nMsgPos;
+    return true;
+}
+
+bool TUtil::AddLoginProgress(const QString &sText, bool bNoStep)
+{
+    auto *bar = findLoginControl<QProgressBar>(QStringLiteral("pgbLoginProcess"));
+    auto *memo = findLoginControl<QWidget>(QStringLiteral("memLoginProcess"));
+    auto *plainMemo = qobject_cast<QPlainTextEdit *>(memo);
+    auto *richMemo = qobject_cast<QTextEdit *>(memo);
+    if (bar == nullptr || (plainMemo == nullptr && richMemo == nullptr)) {
+        MyAppInfo.nPosStepLogin = 0;
+        if (bar != nullptr)
+            bar->setValue(0);
+        return false;
+    }
+    if (!bNoStep) {
+        ++MyAppInfo.nPosStepLogin;
+        const double dPosition =
+            std::nearbyint(static_cast<double>(bar->maximum()) * MyAppInfo.nPosStepLogin / LOGIN_STEPS);
+        bar->setValue(static_cast<int>(std::min<double>(dPosition, bar->maximum())));
+        QCoreApplication::processEvents();
+        bar->window()->repaint();
+    }
+    if (plainMemo != nullptr)
+        plainMemo->appendPlainText(sText);
+    else
+        richMemo->append(sText);
+    return true;
+}

@@ -1,0 +1,127 @@
+#include "core/util/Util.h"
+
+#include <array>
+
+namespace {
+
+bool isDocumentSeparator(QChar ch)
+{
+    return ch == u'.' || ch == u'-' || ch == u'/';
+}
+
+int checkDigit(int nSum)
+{
+    return nSum % 11 < 2 ? 0 : 11 - nSum % 11;
+}
+
+bool isEmailList(const QString &sText)
+{
+    QString sList = sText;
+    sList.replace(u',', u';');
+    for (const QString &sItem : sList.split(u';')) {
+        const QStringList vParts = sItem.trimmed().split(u'@');
+        if (vParts.size() != 2 || vParts.at(0).isEmpty())
+            return false;
+        const QStringList vDomain = vParts.at(1).split(u'.');
+        if (vDomain.size() < 2 || vDomain.size() > 5 || vDomain.contains(QString()))
+            return false;
+    }
+    return true;
+}
+
+bool isPersonalTaxNumber(const QString &sText)
+{
+    if (sText.size() < 3)
+        return false;
+    int nSum1 = 0;
+    int nSum2 = 0;
+    int k = 0;
+    for (const QChar ch : QStringView(sText).left(sText.size() - 2)) {
+        if (isDocumentSeparator(ch))
+            continue;
+        if (!ch.isDigit() || ch > u'9')
+            return false;
+        ++k;
+        nSum1 += ch.digitValue() * (11 - k);
+        nSum2 += ch.digitValue() * (12 - k);
+    }
+    const int nD1 = checkDigit(nSum1);
+    const int nD2 = checkDigit(nSum2 + 2 * nD1);
+    return sText.at(sText.size() - 2) == QChar(u'0' + nD1) && sText.at(sText.size() - 1) == QChar(u'0' + nD2);
+}
+
+bool isCompanyTaxNumber(const QString &sText)
+{
+    QString sDigits;
+    for (const QChar ch : sText)
+        if (!isDocumentSeparator(ch))
+            sDigits += ch;
+    if (sDigits.size() != 14 || sDigits == QLatin1String("00000000000000"))
+        return false;
+    for (const QChar ch : sDigits)
+        if (ch < u'0' || ch > u'9')
+            return false;
+    constexpr std::array<int, 13> WEIGHTS{6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+    int nSum1 = 0;
+    int nSum2 = 0;
+    for (int n = 0; n < 13; ++n) {
+        const int nDigit = sDigits.at(n).digitValue();
+        if (n < 12)
+            nSum1 += nDigit * WEIGHTS[static_cast<std::size_t>(n + 1)];
+        nSum2 += nDigit * WEIGHTS[static_cast<std::size_t>(n)];
+    }
+    return sDigits.at(12).digitValue() == checkDigit(nSum1) && sDigits.at(13).digitValue() == checkDigit(nSum2);
+}
+
+bool isCardNumber(const QString &sText, int &nBrand)
+{
+    nBrand = 0;
+    QString sDigits;
+    for (const QChar ch : QStringView(sText).left(20))
+        if (ch >= u'0' && ch <= u'9')
+            sDigits += ch;
+    if (sDigits.size() < 2)
+        return false;
+    int nSum = 0;
+    bool bDouble = true;
+    for (qsizetype n = sDigits.size() - 2; n >= 0; --n, bDouble = !bDouble) {
+        int nDigit = sDigits.at(n).digitValue();
+        if (bDouble) {
+            nDigit *= 2;
+            if (nDigit > 9)
+                nDigit -= 9;
+        }
+        nSum += nDigit;
+    }
+    if (sDigits.back().digitValue() != (10 - nSum % 10) % 10)
+        return false;
+    switch (sDigits.at(0).unicode()) {
+    case u'3': nBrand = 1; break;
+    case u'4': nBrand = 2; break;
+    case u'5': nBrand = 3; break;
+    default: nBrand = sText.startsWith(QLatin1String("60")) ? 5 : 0; break;
+    }
+    return true;
+}
+
+} // namespace
+
+bool TUtil::ValidateField(TValidateField_OPT tKind, const QString &sText, int &nBrand)
+{
+    const QString sValue = sText.trimmed();
+    if (tKind == VALIDATE_FIELD_CREDITCARD)
+        nBrand = 0;
+    if (sValue.isEmpty())
+        return false;
+    switch (tKind) {
+    case VALIDATE_FIELD_EMAIL: return isEmailList(sValue);
+    case VALIDATE_FIELD_CPF: return isPersonalTaxNumber(sValue);
+    case VALIDATE_FIELD_CNPJ: return isCompanyTaxNumber(sValue);
+    case VALIDATE_FIELD_COD:
+    case VALIDATE_FIELD_NAME:
+    case VALIDATE_FIELD_PHONE: return true;
+    case VALIDATE_FIELD_FULL_NAME: return sValue.split(u' ', Qt::SkipEmptyParts).size() >= 2;
+    case VALIDATE_FIELD_CREDITCARD: return isCardNumber(sValue, nBrand);
+    }
+    return false;
+}

@@ -1,0 +1,187 @@
+#include "DataTalkFixture.h"
+#include "TcpForwarder.h"
+
+#include "core/db/BackgroundWritePool.h"
+#include "core/log/Logger.h"
+#include "core/db/RunQuerySQLThread.h"
+#include "core/records/Variables.h"
+#include "core/db/dtmDataTalk.h"
+#include "platform/db/DatabaseConnection.h"
+#include "platform/db/DatabaseQuery.h"
+
+#include <QElapsedTimer>
+#include <QSet>
+#include <QThread>
+
+namespace {
+
+class BackgroundWritePoolTest : public DataTalkFixture
+{
+protected:
+    // Each row notes the server's id of the connection that wrote it.
+    QString Insert(const QString &sMarkerValue) const
+    {
+        return QStringLiteral("INSERT INTO tovi_kytagent_dev_datatalk (marker, note) VALUES ('") + sMarkerValue +
+               QStringLiteral("', CONNECTION_ID())");
+    }
+
+    void Write(const QString &sMarkerValue)
+    {
+        DatabaseConnection con;
+        DatabaseQuery query;
+        query.SetSQL(Insert(sMarkerValue));
+        ASSERT_TRUE(dtmDataTalk->Execute(con, query, SQL_TYPE_INSERT, true, TARGET_DATABASE_MASTER, false));
+    }
+
+    QString WriteAndWait(const QString &sMarkerValue)
+    {
+        Write(sMarkerValue);
+        EXPECT_TRUE(TRunQuerySQLThread::WaitForAll(30000));
+        return QueryValue(QStringLiteral("SELECT note FROM tovi_kytagent_dev_datatalk WHERE marker = '") +
+                          sMarkerValue + QLatin1Char('\''));
+    }
+
+    // The connection ids that wrote the rows with this marker.
+    static QStringList Writers(const QString &sMarkerValue)
+    {
+        return QueryValue(QStringLiteral("SELECT GROUP_CONCAT(DISTINCT note) FROM tovi_kytagent_dev_datatalk "
+                                         "WHERE marker = '") +
+                          sMarkerValue + QLatin1Char('\''))
+            .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    }
+
+    static int OpenOnServer(const QStringList &ids)
+    {
+        return QueryValue(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID IN (") +
+                          ids.join(QLatin1Char(',')) + QLatin1Char(')'))
+            .toInt();
+    }
+
+    static void Kill(const QString &sId)
+    {
+        const TConfigInfo defaults;
+        DatabaseSettings settings;
+        settings.sHost = QStringLiteral("127.0.0.1");
+        settings.nPort = DatabasePort();
+        settings.sDatabase = defaults.sDatabaseName;
+        settings.sUser = defaults.sDatabaseUser;
+        settings.sPassword = defaults.sDatabasePass;
+        DatabaseConnection other;
+        ASSERT_TRUE(other.Open(settings));
+        DatabaseQuery kill;
+        kill.Attach(other);
+        kill.SetSQL(QStringLiteral("KILL ") + sId);
+        ASSERT_TRUE(kill.ExecSQL()) << kill.LastError().sText.toStdString();
+    }
+
+    static bool GoneWithin(const QStringList &ids, int nMilliseconds)
+    {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        while (OpenOnServer(ids) > 0) {
+            if (elapsed.elapsed() > nMilliseconds)
+                return false;
+            QThread::msleep(20);
+        }
+        return true;
+    }
+};
+
+TEST_F(BackgroundWritePoolTest, WritesReuseTheConnectionsTheThreadsKeep)
+{
+    TcpForwarder master(DatabasePort());
+    MyConfigInfo.nDatabasePort = master.Port();
+
+    // One at a time: the thread that finished last takes the next, on the same session.
+    const QString sFirst = WriteAndWait(sMarker + QStringLiteral("-s0"));
+    for (int n = 1; n < 10; ++n)
+        EXPECT_EQ(WriteAndWait(sMarker + QStringLiteral("-s") + QString::number(n)), sFirst) << n;
+    EXPECT_EQ(master.Accepted(), 1);
+
+    // A burst shares the kept connections.
+    constexpr int nBurst = 300;
+    for (int n = 0; n < nBurst; ++n)
+        Write(sMarker + QStringLiteral("-b"));
+    ASSERT_TRUE(TRunQuerySQLThread::WaitForAll(30000));
+    EXPECT_EQ(CountRows(sMarker + QStringLiteral("-b")), nBurst);
+    EXPECT_LE(master.Accepted(), BackgroundWritePool::nKeptThreads);
+    EXPECT_LE(Writers(sMarker + QStringLiteral("-b")).size(), BackgroundWritePool::nKeptThreads);
+    EXPECT_TRUE(JournalLines().isEmpty());
+}
+
+TEST_F(BackgroundWritePoolTest, ConnectionKilledByTheServerIsOpenedAgainAndTheNextWriteLandsOnce)
+{
+    const QString sKilled = WriteAndWait(sMarker + QStringLiteral("-1"));
+    Kill(sKilled);
+    ASSERT_TRUE(GoneWithin({sKilled}, 5000));
+    const QString sReconnect = QStringLiteral("Database is not Connected, calling Connect process (Step 1).");
+    const qsizetype nReconnects = LogLinesWith(sReconnect).size();
+
+    const QString sReopened = WriteAndWait(sMarker + QStringLiteral("-2"));
+    EXPECT_NE(sReopened, sKilled);
+    EXPECT_EQ(CountRows(sMarker + QStringLiteral("-2")), 1);
+    EXPECT_EQ(LogLinesWith(sReconnect).size(), nReconnects + 1);
+    EXPECT_EQ(LogLinesWith(QStringLiteral("Finishing RunQuerySQLThread Process")).size(), 2);
+    EXPECT_TRUE(LogLinesWith(QStringLiteral("ERROR[")).isEmpty());
+    EXPECT_TRUE(LogLinesWith(QStringLiteral("Error during Query Execution Process.")).isEmpty());
+
+    EXPECT_EQ(WriteAndWait(sMarker + QStringLiteral("-3")), sReopened);
+    EXPECT_TRUE(JournalLines().isEmpty());
+}
+
+TEST_F(BackgroundWritePoolTest, KeptConnectionServesOnlyTheSettingsItWasOpenedWith)
+{
+    WriteAndWait(sMarker + QStringLiteral("-1"));
+    MyConfigInfo.sDatabasePass = QStringLiteral("not-the-password-5c1e");
+    Write(sMarker + QStringLiteral("-2"));
+    EXPECT_EQ(JournalLines(), QStringList{Insert(sMarker + QStringLiteral("-2")) + QLatin1Char(';')});
+    EXPECT_EQ(CountRows(sMarker + QStringLiteral("-2")), 0);
+    EXPECT_EQ(LogLinesWith(QStringLiteral("Access denied for user 'protected'")).size(), 1);
+}
+
+TEST_F(BackgroundWritePoolTest, KeptConnectionsAreClosedAtCloseDown)
+{
+    const std::vector<std::pair<const char *, std::function<void()>>> closeDowns{
+        {"program stops running", [] { MyAppInfo.bIsRunning = false; }},
+        {"application object goes", [] { EXPECT_TRUE(TRunQuerySQLThread::CloseAll(10000)); }},
+    };
+    for (const auto &[sHow, closeDown] : closeDowns) {
+        const QString sCaseMarker = sMarker + QStringLiteral("-") + QString::fromLatin1(sHow).left(11);
+        for (int n = 0; n < 100; ++n)
+            Write(sCaseMarker);
+        ASSERT_TRUE(TRunQuerySQLThread::WaitForAll(30000));
+        const QStringList ids = Writers(sCaseMarker);
+        ASSERT_FALSE(ids.isEmpty());
+        ASSERT_EQ(OpenOnServer(ids), ids.size()) << sHow;
+
+        closeDown();
+        EXPECT_TRUE(GoneWithin(ids, 2000)) << sHow;
+        MyAppInfo.bIsRunning = true;
+        EXPECT_EQ(CountRows(sCaseMarker), 100) << sHow;
+    }
+}
+
+TEST_F(BackgroundWritePoolTest, ServerThatDoesNotAnswerHoldsLaterWritesNoLongerThanBefore)
+{
+    MyConfigInfo.nDatabasePort = ClosedPort();
+    MyConfigInfo.nDatabaseRecInterval = 250;
+    MyConfigInfo.nLogVerbose = LOG_LEVEL_ERROR;
+    constexpr int nWrites = 2 * BackgroundWritePool::nKeptThreads + 1;
+
+    // Each write takes its twelve attempts. The first writes hold up the kept
+    // threads and the next ones queue behind them; once the kept threads are
+    // held up, the queued writes and a later one get threads of their own.
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (int n = 0; n < nWrites; ++n) {
+        if (n == nWrites - 1)
+            QThread::msleep(static_cast<unsigned long>(BackgroundWritePool::heldUpAfter.count() + 100));
+        Write(sMarker + QStringLiteral("-") + QString::number(n));
+    }
+    ASSERT_TRUE(TRunQuerySQLThread::WaitForAll(30000));
+    const qint64 nOnePass = qint64{nDatabaseConnectAttempts} * 250;
+    EXPECT_LT(elapsed.elapsed(), BackgroundWritePool::heldUpAfter.count() + nOnePass + nOnePass / 2);
+    EXPECT_EQ(JournalLines().size(), nWrites);
+}
+
+} // namespace

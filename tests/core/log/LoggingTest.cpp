@@ -1,0 +1,185 @@
+#include "core/records/Fifo.h"
+#include "core/log/LogFileWriter.h"
+#include "core/log/LogRings.h"
+#include "core/log/Logger.h"
+#include "core/records/Variables.h"
+#include "platform/os/Clock.h"
+#include "support/RecordingNotifier.h"
+#include "support/ScratchProgramFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QDateTime afternoon(QDate(2021, 9, 1), QTime(14, 5, 9));
+
+class LoggingTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Clock::SetForTests([] { return afternoon; });
+        MyAppInfo.bIsRunning = true;
+        MyConfigInfo.nLogVerbose = 0;
+        MyLoginConf = TLoginConf{};
+        OpenLogRings();
+    }
+    void TearDown() override
+    {
+        StopLoggers();
+        Clock::SetForTests({});
+    }
+
+    static std::vector<QString> Waiting(int nRing)
+    {
+        std::vector<QString> lines;
+        MyLogFifo[static_cast<std::size_t>(nRing)].TakeAll(lines);
+        return lines;
+    }
+};
+
+TEST_F(LoggingTest, LineCarriesTimeLevelSenderAndText)
+{
+    EXPECT_EQ(FormatLogLine(QStringLiteral("TValidate.Create"), 3, QStringLiteral("Initializing Validate.")),
+              QStringLiteral("[14:05:09] VERBOSE[003] TValidate.Create: Initializing Validate."));
+
+    const std::vector<std::pair<int, QString>> levels{{0, "ERROR[000]"},     {1, "WARNING[001]"},
+                                                      {2, "NOTICE[002]"},    {3, "VERBOSE[003]"},
+                                                      {99, "INTENSIVE[099]"}, {7, "VERBOSE[007]"},
+                                                      {1234, "VERBOSE[1234]"}};
+    for (const auto &[nLevel, sHead] : levels)
+        EXPECT_EQ(FormatLogLine(QStringLiteral("S"), nLevel, QStringLiteral("t")),
+                  QStringLiteral("[14:05:09] ") + sHead + QStringLiteral(" S: t"))
+            << nLevel;
+}
+
+struct FilterCase {
+    int nChannel;
+    int nLevel;
+    int nVerbose;
+    std::array<bool, 4> switches; // integrator, navigate, DTMF, SIP
+    bool bGeneral;
+    bool bOwn;
+};
+
+TEST_F(LoggingTest, ChannelsFilterByVerboseLevelOrByTheirSwitches)
+{
+    const std::vector<FilterCase> cases{
+        // The filtered channels follow the verbose level.
+        {LOG_TYPE_VALIDATE, 2, 1, {}, false, false},
+        {LOG_TYPE_VALIDATE, 1, 1, {}, true, true},
+        {LOG_TYPE_APP, 0, 0, {}, true, true},
+        {LOG_TYPE_DATATALK, 99, 3, {}, false, false},
+        {LOG_TYPE_HELPERSQL, 99, 99, {}, true, true},
+        // The switched channels ignore the level.
+        {LOG_TYPE_SIP, 99, 0, {false, false, false, true}, true, true},
+        {LOG_TYPE_SIP, 0, 3, {}, false, false},
+        // Any switch on sends every switched line to GENERAL.
+        {LOG_TYPE_INTEGRATOR, 1, 0, {false, false, false, true}, true, false},
+        {LOG_TYPE_DTMF, 1, 0, {false, false, true, false}, true, true},
+        {LOG_TYPE_NAVIGATE, 1, 0, {true, false, false, false}, true, false},
+        // Unknown channels write nothing.
+        {LOG_TYPE_GENERAL, 0, 3, {true, true, true, true}, false, false},
+        {9, 0, 3, {true, true, true, true}, false, false},
+    };
+    for (const FilterCase &c : cases) {
+        MyConfigInfo.nLogVerbose = c.nVerbose;
+        MyLoginConf.bLogIntegratorAct = c.switches[0];
+        MyLoginConf.bLogNavigateAct = c.switches[1];
+        MyLoginConf.bLogDTMFAct = c.switches[2];
+        MyLoginConf.bLogSIPAct = c.switches[3];
+        WriteLog(QStringLiteral("T.Case"), c.nChannel, c.nLevel, QStringLiteral("x"));
+
+        const auto general = Waiting(LOG_TYPE_GENERAL);
+        EXPECT_EQ(general.size(), c.bGeneral ? 1u : 0u) << c.nChannel << "/" << c.nLevel;
+        if (c.nChannel >= LOG_TYPE_APP && c.nChannel <= LOG_TYPE_SIP) {
+            const auto own = Waiting(c.nChannel);
+            EXPECT_EQ(own.size(), c.bOwn ? 1u : 0u) << c.nChannel << "/" << c.nLevel;
+            if (c.bGeneral && c.bOwn) {
+                EXPECT_EQ(general.front(), own.front());
+            }
+        }
+    }
+}
+
+TEST_F(LoggingTest, NothingIsAcceptedOnceTheProgramStopsRunning)
+{
+    MyAppInfo.bIsRunning = false;
+    WriteLog(QStringLiteral("T.Late"), LOG_TYPE_APP, 0, QStringLiteral("x"));
+    MyAppInfo.bIsRunning = true;
+    EXPECT_TRUE(Waiting(LOG_TYPE_GENERAL).empty());
+}
+
+TEST_F(LoggingTest, FullRingDropsTheLineAndNoticesOncePerSecond)
+{
+    RecordingNotifier notifier;
+    for (int n = 0; n < 1999; ++n)
+        ASSERT_TRUE(PutLogLine(LOG_TYPE_APP, QStringLiteral("line %1").arg(n)));
+    for (int n = 0; n < 10; ++n)
+        EXPECT_FALSE(PutLogLine(LOG_TYPE_APP, QStringLiteral("dropped")));
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(notifier.messages.size(), 1);
+    EXPECT_EQ(notifier.messages[0].sKind, QStringLiteral("plain"));
+    EXPECT_EQ(notifier.messages[0].sText, QStringLiteral("FIFO FULL (LOG_TYPE_APP) - 0"));
+    const auto kept = Waiting(LOG_TYPE_APP);
+    ASSERT_EQ(kept.size(), 1999u);
+    EXPECT_EQ(kept.back(), QStringLiteral("line 1998"));
+}
+
+TEST_F(LoggingTest, AcceptedLinesReachTheDayFilesWithBlanksCollapsed)
+{
+    ScratchProgramFolder program;
+    MyConfigInfo.nLogVerbose = 1;
+    ASSERT_TRUE(StartLoggers());
+    WriteLog(QStringLiteral("TValidate.Create"), LOG_TYPE_VALIDATE, 1, QStringLiteral("two  blanks\tand a tab"));
+    WriteLog(QStringLiteral("TValidate.Create"), LOG_TYPE_VALIDATE, 2, QStringLiteral("too verbose"));
+    // Closing the program writes what still waits.
+    MyAppInfo.bIsRunning = false;
+    StopLoggers();
+
+    const QString sExpected =
+        QStringLiteral("[14:05:09] WARNING[001] TValidate.Create: two blanks and a tab\r\n");
+    EXPECT_EQ(program.Read(QStringLiteral("Log/VALIDATE_2021-09-01.log")), sExpected);
+    EXPECT_EQ(program.Read(QStringLiteral("Log/GENERAL_2021-09-01.log")), sExpected);
+    EXPECT_FALSE(QFile::exists(program.Path() + QStringLiteral("Log/APP_2021-09-01.log")));
+}
+
+TEST_F(LoggingTest, LinesWrittenAfterMidnightGoToTheNextDaysFile)
+{
+    ScratchProgramFolder program;
+    QDir().mkpath(program.Path() + QStringLiteral("Log"));
+    Clock::SetForTests([] { return QDateTime(QDate(2021, 9, 1), QTime(23, 59, 59)); });
+    const QString sLine = FormatLogLine(QStringLiteral("T.Late"), 0, QStringLiteral("before midnight"));
+    Clock::SetForTests([] { return QDateTime(QDate(2021, 9, 2), QTime(0, 0, 1)); });
+
+    ASSERT_TRUE(LogFileWriter(program.Path() + QStringLiteral("Log"), QStringLiteral("APP_")).Append({sLine}));
+    EXPECT_EQ(program.Read(QStringLiteral("Log/APP_2021-09-02.log")),
+              QStringLiteral("[23:59:59] ERROR[000] T.Late: before midnight\r\n"));
+    EXPECT_FALSE(QFile::exists(program.Path() + QStringLiteral("Log/APP_2021-09-01.log")));
+}
+
+TEST_F(LoggingTest, WriterKeepsLinesItCouldNotWriteAndWritesThemLater)
+{
+    ScratchProgramFolder program;
+    const QString sLogFolder = program.Path() + QStringLiteral("Log");
+    // A folder where the day file should be makes every append fail.
+    const QString sDayFile = sLogFolder + QStringLiteral("/APP_2021-09-01.log");
+    ASSERT_TRUE(QDir().mkpath(sDayFile));
+    ASSERT_TRUE(StartLogWriters(sLogFolder));
+    WriteLog(QStringLiteral("T.Disk"), LOG_TYPE_APP, 0, QStringLiteral("kept"));
+    QThread::msleep(50);
+    ASSERT_TRUE(QDir(sDayFile).removeRecursively());
+
+    MyAppInfo.bIsRunning = false;
+    StopLoggers();
+    EXPECT_EQ(program.Read(QStringLiteral("Log/APP_2021-09-01.log")),
+              QStringLiteral("[14:05:09] ERROR[000] T.Disk: kept\r\n"));
+}
+
+} // namespace
