@@ -20,6 +20,13 @@ function(kyt_module name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
   kyt_warnings(${name})
+  kyt_reuse_precompiled(${name} kyt_pch_program)
+endfunction()
+
+# Test code is compiled on every CI run and never shipped: lighter optimisation
+# and no debug information halve its compile time.
+function(kyt_test_flags target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O1 -g0>)
 endfunction()
 
 # A test program per test folder: every .cpp in the folder, discovered by CTest.
@@ -29,9 +36,11 @@ function(kyt_test name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_executable(${name} ${sources})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} Qt6::Test GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} kyt_qt_test GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   kyt_warnings(${name})
+  kyt_test_flags(${name})
+  kyt_reuse_precompiled(${name} kyt_pch_tests)
   set(labels unit)
   if(ARG_LABELS)
     set(labels ${ARG_LABELS})
