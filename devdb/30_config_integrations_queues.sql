@@ -89,35 +89,28 @@ ALTER TABLE tovi_pabx_serv_fila_universal_kpi_conf
   ADD COLUMN IF NOT EXISTS alerta_esp_t2 TIME NULL,
   ADD COLUMN IF NOT EXISTS alerta_esp_t3 TIME NULL;
 
-CREATE TABLE IF NOT EXISTS tovi_work_colaborador_has_fila (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY)
-  ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
-ALTER TABLE tovi_work_colaborador_has_fila
-  ADD COLUMN IF NOT EXISTS active CHAR(1) NOT NULL DEFAULT 'Y',
-  ADD COLUMN IF NOT EXISTS tovi_work_colaborador_conf_id INT NULL,
-  ADD COLUMN IF NOT EXISTS tovi_pabx_serv_fila_universal_ctr_id INT NULL,
-  ADD COLUMN IF NOT EXISTS fone_atendimento_act CHAR(1) NOT NULL DEFAULT 'N',
-  ADD COLUMN IF NOT EXISTS fone_transferencia_act CHAR(1) NOT NULL DEFAULT 'N',
-  ADD COLUMN IF NOT EXISTS chat_atendimento_act CHAR(1) NOT NULL DEFAULT 'N',
-  ADD COLUMN IF NOT EXISTS chat_transferencia_act CHAR(1) NOT NULL DEFAULT 'N',
-  ADD COLUMN IF NOT EXISTS mail_atendimento_act CHAR(1) NOT NULL DEFAULT 'N',
-  ADD COLUMN IF NOT EXISTS mail_transferencia_act CHAR(1) NOT NULL DEFAULT 'N',
-  ADD COLUMN IF NOT EXISTS penalty INT NULL,
-  ADD COLUMN IF NOT EXISTS is_default CHAR(1) NOT NULL DEFAULT 'N';
-
-CREATE TABLE IF NOT EXISTS tovi_work_equipe_has_fila (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY)
-  ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
-ALTER TABLE tovi_work_equipe_has_fila
-  ADD COLUMN IF NOT EXISTS active CHAR(1) NOT NULL DEFAULT 'Y',
-  ADD COLUMN IF NOT EXISTS tovi_work_equipe_conf_id INT NULL,
-  ADD COLUMN IF NOT EXISTS tovi_pabx_serv_fila_universal_ctr_id INT NULL,
-  ADD COLUMN IF NOT EXISTS fone_atendimento_act CHAR(1) NOT NULL DEFAULT 'N',
-  ADD COLUMN IF NOT EXISTS fone_transferencia_act CHAR(1) NOT NULL DEFAULT 'N',
-  ADD COLUMN IF NOT EXISTS chat_atendimento_act CHAR(1) NOT NULL DEFAULT 'N',
-  ADD COLUMN IF NOT EXISTS chat_transferencia_act CHAR(1) NOT NULL DEFAULT 'N',
-  ADD COLUMN IF NOT EXISTS mail_atendimento_act CHAR(1) NOT NULL DEFAULT 'N',
-  ADD COLUMN IF NOT EXISTS mail_transferencia_act CHAR(1) NOT NULL DEFAULT 'N',
-  ADD COLUMN IF NOT EXISTS penalty INT NULL,
-  ADD COLUMN IF NOT EXISTS is_default CHAR(1) NOT NULL DEFAULT 'N';
+-- The agent's and the team's links to a queue carry the same permissions.
+DELIMITER //
+BEGIN NOT ATOMIC
+  FOR link IN (SELECT 'tovi_work_colaborador_has_fila' AS name, 'tovi_work_colaborador_conf_id' AS owner
+               UNION ALL SELECT 'tovi_work_equipe_has_fila', 'tovi_work_equipe_conf_id') DO
+    EXECUTE IMMEDIATE CONCAT('CREATE TABLE IF NOT EXISTS ', link.name,
+      ' (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4');
+    EXECUTE IMMEDIATE CONCAT('ALTER TABLE ', link.name,
+      ' ADD COLUMN IF NOT EXISTS active CHAR(1) NOT NULL DEFAULT ''Y'',',
+      ' ADD COLUMN IF NOT EXISTS ', link.owner, ' INT NULL,',
+      ' ADD COLUMN IF NOT EXISTS tovi_pabx_serv_fila_universal_ctr_id INT NULL,',
+      ' ADD COLUMN IF NOT EXISTS fone_atendimento_act CHAR(1) NOT NULL DEFAULT ''N'',',
+      ' ADD COLUMN IF NOT EXISTS fone_transferencia_act CHAR(1) NOT NULL DEFAULT ''N'',',
+      ' ADD COLUMN IF NOT EXISTS chat_atendimento_act CHAR(1) NOT NULL DEFAULT ''N'',',
+      ' ADD COLUMN IF NOT EXISTS chat_transferencia_act CHAR(1) NOT NULL DEFAULT ''N'',',
+      ' ADD COLUMN IF NOT EXISTS mail_atendimento_act CHAR(1) NOT NULL DEFAULT ''N'',',
+      ' ADD COLUMN IF NOT EXISTS mail_transferencia_act CHAR(1) NOT NULL DEFAULT ''N'',',
+      ' ADD COLUMN IF NOT EXISTS penalty INT NULL,',
+      ' ADD COLUMN IF NOT EXISTS is_default CHAR(1) NOT NULL DEFAULT ''N''');
+  END FOR;
+END //
+DELIMITER ;
 
 CREATE TABLE IF NOT EXISTS tovi_pabx_serv_fila_universal_classificacao_conf (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY)
   ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
