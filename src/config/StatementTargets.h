@@ -19,11 +19,14 @@ enum class ListLayout {
 };
 
 // One column of a list: read from the result by its alias, or derived from
-// the cells already copied to the same row (in column order).
+// the cells already copied to the same row (in column order). With
+// sSourceAlias, derive gets instead the one value of that result column, which
+// the list itself need not keep.
 struct ListColumn {
     QString sAlias;
     std::function<QString(const QStringList &vRowCells)> derive = {};
     bool bSecret = false;
+    QString sSourceAlias = {};
 };
 
 // Columns all read by their aliases, in column order.
@@ -38,6 +41,8 @@ struct ListTarget {
     TBidimensionalStringArray *pvTable = nullptr;
     // A read without rows leaves the columns in place ([column, row] lists only).
     bool bKeepColumnsWhenEmpty = false;
+    // The dump writes column indexes with at least this many digits ("[07, 0]").
+    int nColumnDigits = 1;
 };
 
 // A one-row target: copies the first row of the result into the record and
