@@ -17,11 +17,8 @@ QString LookUp(quint8 nKind, quint8 nSelector, const QString &sKey, const QStrin
 
 TEST_F(CampaignsMailingsTest, CampaignsOfTheCompanyCarryTheirPanelFieldCaptionsActiveOrNot)
 {
-    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_disc_campanha_conf (id, active, descricao, tovi_call_empresa_conf_id) "
-                                   "VALUES (%1, 'Y', 'Outra Empresa', %2)")
-                        .arg(Id(0))
-                        .arg(Id(1)),
-                    QStringLiteral("DELETE FROM tovi_disc_campanha_conf WHERE id = %1").arg(Id(0)));
+    AddRows(QStringLiteral("tovi_disc_campanha_conf"),
+            QStringLiteral("(id, active, descricao, tovi_call_empresa_conf_id) VALUES ({0}, 'Y', 'Outra Empresa', {1})"));
     ASSERT_EQ(THelperSQL::GetCampaignsConf(1), 0);
     EXPECT_EQ(MyCampaignsConf.nTotalCampaigns, 2);
     ASSERT_EQ(MyCampaignsConf.vCampaigns.size(), 111);

@@ -52,14 +52,10 @@ TEST_F(ChatEnginesTest, OutgoingEnginesTakeDescriptionSwitchAndTypeFromTheEngine
 
 TEST_F(ChatEnginesTest, OutgoingEnginesNeedAnActiveChatLinkOfTheTeamToAChatQueueOfTheCompany)
 {
-    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_work_equipe_has_fila (active, tovi_work_equipe_conf_id, "
-                                   "tovi_pabx_serv_fila_universal_ctr_id, chat_atendimento_act) "
-                                   "VALUES ('Y', %1, 310, 'N'), ('N', %1, 310, 'Y'), ('Y', %2, 310, 'Y')")
-                        .arg(Id(0))
-                        .arg(Id(1)),
-                    QStringLiteral("DELETE FROM tovi_work_equipe_has_fila WHERE tovi_work_equipe_conf_id IN (%1, %2)")
-                        .arg(Id(0))
-                        .arg(Id(1)));
+    // One team has a link without chat and a chat link switched off, the other an active chat link.
+    AddRows(QStringLiteral("tovi_work_equipe_has_fila"),
+            QStringLiteral("(id, active, tovi_work_equipe_conf_id, tovi_pabx_serv_fila_universal_ctr_id, chat_atendimento_act) "
+                           "VALUES ({0}, 'Y', {0}, 310, 'N'), ({1}, 'N', {0}, 310, 'Y'), ({2}, 'Y', {1}, 310, 'Y')"));
     EXPECT_EQ(THelperSQL::GetChatMotorSaidaConf(Id(0), 1), -3);
     ASSERT_EQ(THelperSQL::GetChatMotorSaidaConf(Id(1), 1), 0);
     EXPECT_EQ(MyChatMotorSaidaConf.nTotalMotores, 2);

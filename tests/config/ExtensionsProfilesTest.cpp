@@ -27,18 +27,10 @@ const QStringList vCarla{"311", "Carla Suporte", "Equipe Suporte", "Carla Suport
 TEST_F(ExtensionsProfilesTest, TeamExtensionsAreRowFirstWithTeamAndResponsibleLookedUp)
 {
     // Trunked, inactive and other companies' agents of the team stay out.
-    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_work_colaborador_conf (id, active, trunked, login, descricao, "
-                                   "tovi_work_equipe_conf_id, tovi_call_empresa_conf_id) VALUES "
-                                   "(%1, 'Y', 'Y', 'cfg-%1', 'Aa Tronco', 1, 1), (%2, 'N', 'N', 'cfg-%2', 'Aa Inativo', 1, 1), "
-                                   "(%3, 'Y', 'N', 'cfg-%3', 'Aa Outra Empresa', 1, %4)")
-                        .arg(Id(0))
-                        .arg(Id(1))
-                        .arg(Id(2))
-                        .arg(Id(3)),
-                    QStringLiteral("DELETE FROM tovi_work_colaborador_conf WHERE id IN (%1, %2, %3)")
-                        .arg(Id(0))
-                        .arg(Id(1))
-                        .arg(Id(2)));
+    AddRows(QStringLiteral("tovi_work_colaborador_conf"),
+            QStringLiteral("(id, active, trunked, login, descricao, tovi_work_equipe_conf_id, tovi_call_empresa_conf_id) "
+                           "VALUES ({0}, 'Y', 'Y', 'cfg-{0}', 'Aa Tronco', 1, 1), ({1}, 'N', 'N', 'cfg-{1}', 'Aa Inativo', 1, 1), "
+                           "({2}, 'Y', 'N', 'cfg-{2}', 'Aa Outra Empresa', 1, {3})"));
     LoadTeams();
     ASSERT_EQ(THelperSQL::GetUserExtensionsListByTeam(1, 1), 0);
     EXPECT_EQ(MyUserExtensionsListByTeam.nTotalUsers, 4);
@@ -54,14 +46,10 @@ TEST_F(ExtensionsProfilesTest, TeamExtensionsAreRowFirstWithTeamAndResponsibleLo
 TEST_F(ExtensionsProfilesTest, TeamMissingFromTheTeamsListReadsAsADash)
 {
     // An inactive team is not in the teams list.
-    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_work_equipe_conf (id, active, descricao) VALUES (%1, 'N', 'Extinta')")
-                        .arg(Id(0)),
-                    QStringLiteral("DELETE FROM tovi_work_equipe_conf WHERE id = %1").arg(Id(0)));
-    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_work_colaborador_conf (id, active, login, descricao, "
-                                   "tovi_work_equipe_conf_id, tovi_call_empresa_conf_id) VALUES (%1, 'Y', 'cfg-%1', 'Órfão', %2, 1)")
-                        .arg(Id(1))
-                        .arg(Id(0)),
-                    QStringLiteral("DELETE FROM tovi_work_colaborador_conf WHERE id = %1").arg(Id(1)));
+    AddRows(QStringLiteral("tovi_work_equipe_conf"), QStringLiteral("(id, active, descricao) VALUES ({0}, 'N', 'Extinta')"));
+    AddRows(QStringLiteral("tovi_work_colaborador_conf"),
+            QStringLiteral("(id, active, login, descricao, tovi_work_equipe_conf_id, tovi_call_empresa_conf_id) "
+                           "VALUES ({1}, 'Y', 'cfg-{1}', 'Órfão', {0}, 1)"));
     LoadTeams();
     ASSERT_EQ(THelperSQL::GetUserExtensionsListByTeam(Id(0), 1), 0);
     EXPECT_EQ(MyUserExtensionsListByTeam.vUsers, (TBidimensionalStringArray{{IdText(1), "Órfão", " - ", " - "}}));
@@ -70,18 +58,12 @@ TEST_F(ExtensionsProfilesTest, TeamMissingFromTheTeamsListReadsAsADash)
 TEST_F(ExtensionsProfilesTest, ReachableExtensionsFollowTheTeamLinksWithUnknownStatuses)
 {
     // A linked team that may only receive CRM records is not reachable by phone or chat.
-    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_work_equipe_conf (id, active, descricao) VALUES (%1, 'Y', 'Só CRM')")
-                        .arg(Id(0)),
-                    QStringLiteral("DELETE FROM tovi_work_equipe_conf WHERE id = %1").arg(Id(0)));
-    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_work_equipe_has_equipe (active, tovi_work_equipe_conf_id, equipe_conf_id, "
-                                   "vcrm_leads) VALUES ('Y', 1, %1, 'Y')")
-                        .arg(Id(0)),
-                    QStringLiteral("DELETE FROM tovi_work_equipe_has_equipe WHERE equipe_conf_id = %1").arg(Id(0)));
-    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_work_colaborador_conf (id, active, login, descricao, "
-                                   "tovi_work_equipe_conf_id, tovi_call_empresa_conf_id) VALUES (%1, 'Y', 'cfg-%1', 'Aa CRM', %2, 1)")
-                        .arg(Id(1))
-                        .arg(Id(0)),
-                    QStringLiteral("DELETE FROM tovi_work_colaborador_conf WHERE id = %1").arg(Id(1)));
+    AddRows(QStringLiteral("tovi_work_equipe_conf"), QStringLiteral("(id, active, descricao) VALUES ({0}, 'Y', 'Só CRM')"));
+    AddRows(QStringLiteral("tovi_work_equipe_has_equipe"),
+            QStringLiteral("(id, active, tovi_work_equipe_conf_id, equipe_conf_id, vcrm_leads) VALUES ({0}, 'Y', 1, {0}, 'Y')"));
+    AddRows(QStringLiteral("tovi_work_colaborador_conf"),
+            QStringLiteral("(id, active, login, descricao, tovi_work_equipe_conf_id, tovi_call_empresa_conf_id) "
+                           "VALUES ({1}, 'Y', 'cfg-{1}', 'Aa CRM', {0}, 1)"));
     LoadTeams();
     const QString sTeams = QStringLiteral("1, 310,%1").arg(Id(0));
     ASSERT_EQ(THelperSQL::GetUserExtensionsListByTeamWithHas(1, 1, sTeams), 0);
@@ -136,11 +118,8 @@ INSTANTIATE_TEST_SUITE_P(Forms, HostileTeamCodesTest,
 
 TEST_F(ExtensionsProfilesTest, ProfilesAreTheActiveOnesOfTheCompany)
 {
-    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_sist_usuario_perfil_conf (id, active, descricao, tipo, tovi_call_empresa_conf_id) "
-                                   "VALUES (%1, 'Y', 'Outra Empresa', 3, %2)")
-                        .arg(Id(0))
-                        .arg(Id(1)),
-                    QStringLiteral("DELETE FROM tovi_sist_usuario_perfil_conf WHERE id = %1").arg(Id(0)));
+    AddRows(QStringLiteral("tovi_sist_usuario_perfil_conf"),
+            QStringLiteral("(id, active, descricao, tipo, tovi_call_empresa_conf_id) VALUES ({0}, 'Y', 'Outra Empresa', 3, {1})"));
     ASSERT_EQ(THelperSQL::GetProfilesConf(1), 0);
     EXPECT_EQ(MyProfilesConf.nTotalProfiles, 2);
     EXPECT_EQ(RowWhere(MyProfilesConf.vProfiles, 0, "1"), (QStringList{"1", "Y", "Supervisor", "1"}));

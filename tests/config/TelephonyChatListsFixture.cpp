@@ -2,6 +2,8 @@
 
 #include "core/records/ConfigListsTelephony.h"
 
+#include <QRegularExpression>
+
 void TelephonyChatListsFixture::SetUp()
 {
     ConfigFixture::SetUp();
@@ -18,6 +20,20 @@ void TelephonyChatListsFixture::SetUp()
     MyMailingsConf = {};
     MyChatsConf = {};
     MyChatMotorSaidaConf = {};
+}
+
+void TelephonyChatListsFixture::AddRows(const QString &sTable, const QString &sColumnsAndValues)
+{
+    static const QRegularExpression reId(QStringLiteral("\\{(\\d+)\\}"));
+    QString sText;
+    qsizetype nFrom = 0;
+    for (const QRegularExpressionMatch &match : reId.globalMatch(sColumnsAndValues)) {
+        sText += sColumnsAndValues.mid(nFrom, match.capturedStart() - nFrom) + IdText(match.captured(1).toInt());
+        nFrom = match.capturedEnd();
+    }
+    sText += sColumnsAndValues.mid(nFrom);
+    ExecWithCleanup(QStringLiteral("INSERT INTO ") + sTable + QLatin1Char(' ') + sText,
+                    QStringLiteral("DELETE FROM %1 WHERE id BETWEEN %2 AND %3").arg(sTable).arg(Id(0)).arg(Id(99)));
 }
 
 QStringList RowOf(const TBidimensionalStringArray &vTable, qsizetype nRow)

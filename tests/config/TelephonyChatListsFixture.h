@@ -13,6 +13,11 @@ class TelephonyChatListsFixture : public ConfigFixture
 {
 protected:
     void SetUp() override;
+
+    // Inserts rows of the test's own into the table and removes them when the
+    // test ends. Every row carries an id of the test's block: "{n}" in the
+    // text stands for Id(n).
+    void AddRows(const QString &sTable, const QString &sColumnsAndValues);
 };
 
 // Row n of a [column, row] table.

@@ -34,9 +34,8 @@ TEST_P(TeamTargetTest, ActiveTargetsOfActiveLinksComeByDescriptionColumnFirst)
     EXPECT_FALSE(LogLinesWith(QStringLiteral("Received Parameters(nEquipeCod::1)")).isEmpty());
 
     // A team whose only link is switched off has no targets: the columns stay, without rows.
-    ExecWithCleanup(QStringLiteral("INSERT INTO %1 (active, tovi_work_equipe_conf_id, %2) VALUES ('N', %3, 1)")
-                        .arg(c.sLinkTable, c.sLinkColumn, IdText(0)),
-                    QStringLiteral("DELETE FROM %1 WHERE tovi_work_equipe_conf_id = %2").arg(c.sLinkTable, IdText(0)));
+    AddRows(c.sLinkTable,
+            QStringLiteral("(id, active, tovi_work_equipe_conf_id, %1) VALUES ({0}, 'N', {0}, 1)").arg(c.sLinkColumn));
     EXPECT_EQ(c.read(Id(0)), -3);
     EXPECT_EQ(c.pList->nTotalXfer, 0);
     EXPECT_EQ(c.pList->vXfer, TBidimensionalStringArray(c.vDemoTeam.size()));
@@ -99,19 +98,13 @@ TEST_F(TransfersTest, AgentsOfTheLinkedTeamsLeaveOutTheAgentsOwnExtension)
 
 TEST_F(TransfersTest, AgentComesOncePerDistinctLinkAndOnlyWhileActive)
 {
-    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_work_equipe_has_equipe (active, tovi_work_equipe_conf_id, equipe_conf_id, "
-                                   "transferir, transferir_chat) VALUES ('Y', 1, 310, 'N', 'Y'), ('N', 1, %1, 'Y', 'Y')")
-                        .arg(Id(0)),
-                    QStringLiteral("DELETE FROM tovi_work_equipe_has_equipe WHERE tovi_work_equipe_conf_id = 1 AND "
-                                   "(equipe_conf_id = %1 OR (equipe_conf_id = 310 AND transferir = 'N'))")
-                        .arg(Id(0)));
-    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_work_colaborador_conf (id, active, login, descricao, "
-                                   "tovi_work_equipe_conf_id) VALUES (%1, 'N', 'cfg-%1', 'Aaron Inativo', 310), "
-                                   "(%2, 'Y', 'cfg-%2', 'Abel Sem Vinculo', %3)")
-                        .arg(Id(1))
-                        .arg(Id(2))
-                        .arg(Id(0)),
-                    QStringLiteral("DELETE FROM tovi_work_colaborador_conf WHERE id IN (%1, %2)").arg(Id(1)).arg(Id(2)));
+    // A second link to team 310 with other flags; an agent of a team whose link is off; an inactive agent.
+    AddRows(QStringLiteral("tovi_work_equipe_has_equipe"),
+            QStringLiteral("(id, active, tovi_work_equipe_conf_id, equipe_conf_id, transferir, transferir_chat) "
+                           "VALUES ({0}, 'Y', 1, 310, 'N', 'Y'), ({1}, 'N', 1, {2}, 'Y', 'Y')"));
+    AddRows(QStringLiteral("tovi_work_colaborador_conf"),
+            QStringLiteral("(id, active, login, descricao, tovi_work_equipe_conf_id) "
+                           "VALUES ({3}, 'Y', 'cfg-{3}', 'Abel Sem Vinculo', {2}), ({4}, 'N', 'cfg-{4}', 'Aaron Inativo', 310)"));
 
     ASSERT_EQ(THelperSQL::GetXferExtenConf(1, QStringLiteral("2001")), 0);
     const QList<QStringList> vRows = Rows(MyXferGenericExtenConf);
@@ -158,11 +151,8 @@ TEST_F(TransfersTest, ConferenceRoomsAreRowFirstAndEmptyWithoutRows)
 
 TEST_F(TransfersTest, StoresOfTheCompanyComeWhateverTheirState)
 {
-    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_call_empresa_loja_conf (id, active, descricao, tovi_call_empresa_conf_id) "
-                                   "VALUES (%1, 'Y', 'Loja de Outra Empresa', %2)")
-                        .arg(Id(0))
-                        .arg(Id(1)),
-                    QStringLiteral("DELETE FROM tovi_call_empresa_loja_conf WHERE id = %1").arg(Id(0)));
+    AddRows(QStringLiteral("tovi_call_empresa_loja_conf"),
+            QStringLiteral("(id, active, descricao, tovi_call_empresa_conf_id) VALUES ({0}, 'Y', 'Loja de Outra Empresa', {1})"));
     ASSERT_EQ(THelperSQL::GetLojaConf(1), 0);
     EXPECT_EQ(MyLojaConf.nTotalLoja, 3);
     ASSERT_EQ(MyLojaConf.vLoja.size(), 2);
