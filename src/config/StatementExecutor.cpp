@@ -138,9 +138,8 @@ int ReadList(const StatementRun &run, const ListTarget &target)
                 const ListColumn &column = target.vColumns[static_cast<std::size_t>(nColumn)];
                 const int nIndex = vIndexes[static_cast<std::size_t>(nColumn)];
                 const QString sRead = nIndex < 0 ? QString() : DatabaseText(rows.value(nIndex));
-                const QString sValue = !column.derive               ? sRead
-                                       : column.sSourceAlias.isEmpty() ? column.derive(vRowCells)
-                                                                       : column.derive({sRead});
+                const QString sValue =
+                    column.derive ? column.derive(column.sSourceAlias.isEmpty() ? vRowCells : QStringList{sRead}) : sRead;
                 vRowCells.append(sValue);
                 Cell(*target.pvTable, target.tLayout, nColumn, nRow) = sValue;
                 if (!bDump)
