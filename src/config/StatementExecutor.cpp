@@ -8,6 +8,7 @@
 
 #include <QSqlRecord>
 
+#include <new>
 #include <stdexcept>
 
 namespace {
@@ -82,6 +83,27 @@ QString &Cell(TBidimensionalStringArray &vTable, ListLayout tLayout, qsizetype n
     return tLayout == ListLayout::ColumnRow ? vTable[nColumn][nRow] : vTable[nRow][nColumn];
 }
 
+// One row's entries of a list dump. A row whose entries cannot be built
+// (memory) turns the dump so far into "Too long..."; the copy goes on.
+void AppendRowDump(QString &sDump, const ListTarget &target, qsizetype nRow, const QStringList &vRowCells)
+{
+    try {
+        const bool bColumnFirst = target.tLayout == ListLayout::ColumnRow;
+        QString sRow;
+        for (qsizetype nColumn = 0; nColumn < vRowCells.size(); ++nColumn) {
+            const ListColumn &column = target.vColumns[static_cast<std::size_t>(nColumn)];
+            sRow += target.sGlobalName + QLatin1Char('.') + target.sTableName + QLatin1Char('[') +
+                    QString::number(bColumnFirst ? nColumn : nRow) + QStringLiteral(", ") +
+                    QString::number(bColumnFirst ? nRow : nColumn) + QLatin1Char(']') +
+                    (column.sDumpName.isEmpty() ? column.sAlias : column.sDumpName) + QStringLiteral("::") +
+                    (column.bSecret ? ProtectedText() : vRowCells.at(nColumn)) + QString::fromLatin1(sDumpLineBreak);
+        }
+        sDump += sRow;
+    } catch (const std::bad_alloc &) {
+        sDump = QStringLiteral("Too long...");
+    }
+}
+
 } // namespace
 
 std::vector<ListColumn> ListColumns(const QStringList &vAliases)
@@ -134,20 +156,16 @@ int ReadList(const StatementRun &run, const ListTarget &target)
             vRowCells.clear();
             for (qsizetype nColumn = 0; nColumn < nColumns; ++nColumn) {
                 const ListColumn &column = target.vColumns[static_cast<std::size_t>(nColumn)];
-                const QString sValue = column.derive
+                QString sValue = column.derive
                     ? column.derive(vRowCells)
                     : DatabaseText(rows.value(vIndexes[static_cast<std::size_t>(nColumn)]));
+                if (column.convert)
+                    sValue = column.convert(sValue);
                 vRowCells.append(sValue);
                 Cell(*target.pvTable, target.tLayout, nColumn, nRow) = sValue;
-                if (!bDump)
-                    continue;
-                const bool bColumnFirst = target.tLayout == ListLayout::ColumnRow;
-                sDump += target.sGlobalName + QLatin1Char('.') + target.sTableName + QLatin1Char('[') +
-                         QString::number(bColumnFirst ? nColumn : nRow) + QStringLiteral(", ") +
-                         QString::number(bColumnFirst ? nRow : nColumn) + QLatin1Char(']') + column.sAlias +
-                         QStringLiteral("::") + (column.bSecret ? ProtectedText() : sValue) +
-                         QString::fromLatin1(sDumpLineBreak);
             }
+            if (bDump)
+                AppendRowDump(sDump, target, nRow, vRowCells);
         }
         return sDump;
     };

@@ -24,6 +24,10 @@ struct ListColumn {
     QString sAlias;
     std::function<QString(const QStringList &vRowCells)> derive = {};
     bool bSecret = false;
+    // Applied to the value read before it is stored (e.g. unescaping).
+    std::function<QString(const QString &sValue)> convert = {};
+    // The name the value dump gives the cell when it is not the alias.
+    QString sDumpName = {};
 };
 
 // Columns all read by their aliases, in column order.
