@@ -1,5 +1,6 @@
 #include "CRMSalesFixture.h"
 
+#include "config/HelperSQLFirstLogin.h"
 #include "config/HelperSQLSales.h"
 #include "core/records/Variables.h"
 
@@ -171,6 +172,25 @@ TEST_F(SalesListsTest, CategoriesProductsStatesAndContactForms)
     EXPECT_EQ(RowOf(forms.vProposalsContactForm, forms.vProposalsContactForm[3].indexOf(QStringLiteral("2"))),
               (QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("Telefone"), QStringLiteral("2"),
                            QStringLiteral("Não atendeu")}));
+}
+
+// Only the expiry date's current date follows the database type; the rest are MySQL forms on either.
+TEST_F(SalesListsTest, OnlyTheCurrentDateFollowsTheDatabaseType)
+{
+    const int nType = nDatabaseType;
+    for (const int nTry : {0, 1}) {
+        nDatabaseType = nTry;
+        const QString sToday = nTry == 0 ? QStringLiteral("CURDATE()") : QStringLiteral("CONVERT(date, GETDATE())");
+        EXPECT_TRUE(THelperSQL::SetSQLGetProposalsOrderStatusConf(1).contains(
+            QStringLiteral("date_format(DATE_ADD(") + sToday + QStringLiteral(", INTERVAL validade DAY), '%Y-%m-%d')")));
+        EXPECT_TRUE(THelperSQL::SetSQLGetProposalsGeneralConf(1).contains(
+            QStringLiteral("time_to_sec(scrm.carrinho_financeiro_datebook_intervalo_tmp)")));
+        EXPECT_TRUE(THelperSQL::SetSQLGetFirstLoginInfo(QStringLiteral("2"), QStringLiteral("GETDATE()"))
+                        .endsWith(QStringLiteral(" order by login limit 1;")));
+        EXPECT_TRUE(THelperSQL::SetSQLGetDatebookShareConf(QStringLiteral("2"))
+                        .endsWith(QStringLiteral(" order by c.descricao asc limit 1000;")));
+    }
+    nDatabaseType = nType;
 }
 
 // The statements that take id lists, each with a list that holds its demo rows.
