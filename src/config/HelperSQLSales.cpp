@@ -150,12 +150,9 @@ QString SetSQLGetProposalsDeliveryFormConf(const QString &sInSalesID)
 {
     return BuildStatement(QStringLiteral("SetSQLGetProposalsDeliveryFormConf"),
                           {{QStringLiteral("sInSalesID"), sInSalesID}}, [&] {
-        return QStringLiteral("select has.tovi_vcrm_sales_conf_id, ent.id, ent.descricao,"
-                              " ent.tovi_vcrm_sales_entrega_status_conf_id from tovi_vcrm_sales_has_entrega as has"
-                              " left join tovi_vcrm_sales_entrega_conf as ent on has.tovi_vcrm_sales_entrega_conf_id = ent.id"
-                              " where has.active = ") +
-               QuotedYes() + AndInList(QStringLiteral("has.tovi_vcrm_sales_conf_id"), sInSalesID) +
-               QStringLiteral(" and ent.active = ") + QuotedYes() + QLatin1Char(';');
+        return SalesLinkStatement(QStringLiteral("ent.id, ent.descricao, ent.tovi_vcrm_sales_entrega_status_conf_id"),
+                                  QStringLiteral("tovi_vcrm_sales_has_entrega"), QStringLiteral("left join"),
+                                  QStringLiteral("tovi_vcrm_sales_entrega_conf"), QStringLiteral("ent"), sInSalesID);
     });
 }
 

@@ -95,12 +95,10 @@ int GetProposalsStatusBlacklistConf(const QString &sInSalesID, const QString &sI
 QString SetSQLGetProposalsProductsCategoriesConf(const QString &sInSalesID)
 {
     return BuildStatement(QStringLiteral("SetSQLGetProposalsProductsCategoriesConf"), SalesParameter(sInSalesID), [&] {
-        return QStringLiteral("select has.tovi_vcrm_sales_conf_id, cat.id, cat.descricao"
-                              " from tovi_vcrm_sales_has_produto_categoria as has"
-                              " left join tovi_vcrm_sales_produto_categoria_conf as cat"
-                              " on has.tovi_vcrm_sales_produto_categoria_conf_id = cat.id where has.active = ") +
-               QuotedYes() + AndInList(QStringLiteral("has.tovi_vcrm_sales_conf_id"), sInSalesID) +
-               QStringLiteral(" and cat.active = ") + QuotedYes() + QLatin1Char(';');
+        return SalesLinkStatement(QStringLiteral("cat.id, cat.descricao"),
+                                  QStringLiteral("tovi_vcrm_sales_has_produto_categoria"), QStringLiteral("left join"),
+                                  QStringLiteral("tovi_vcrm_sales_produto_categoria_conf"), QStringLiteral("cat"),
+                                  sInSalesID);
     });
 }
 
@@ -145,12 +143,10 @@ int GetProposalsProductsConf(const QString &sInCategoriesID)
 QString SetSQLGetProposalsProductsStateConf(const QString &sInSalesID)
 {
     return BuildStatement(QStringLiteral("SetSQLGetProposalsProductsStateConf"), SalesParameter(sInSalesID), [&] {
-        return QStringLiteral("select has.tovi_vcrm_sales_conf_id, sit.id, sit.descricao"
-                              " from tovi_vcrm_sales_has_produto_situacao as has"
-                              " join tovi_vcrm_sales_produto_situacao_conf as sit"
-                              " on has.tovi_vcrm_sales_produto_situacao_conf_id = sit.id where has.active = ") +
-               QuotedYes() + AndInList(QStringLiteral("has.tovi_vcrm_sales_conf_id"), sInSalesID) +
-               QStringLiteral(" and sit.active = ") + QuotedYes() + QLatin1Char(';');
+        return SalesLinkStatement(QStringLiteral("sit.id, sit.descricao"),
+                                  QStringLiteral("tovi_vcrm_sales_has_produto_situacao"), QStringLiteral("join"),
+                                  QStringLiteral("tovi_vcrm_sales_produto_situacao_conf"), QStringLiteral("sit"),
+                                  sInSalesID);
     });
 }
 

@@ -15,6 +15,12 @@ ListTarget SalesTarget(const QString &sMember, const QString &sTable, std::vecto
 // " and " + column + " in (" + the ids + ")", the ids checked (see UnquotedSql.h).
 QString AndInList(const QString &sColumn, const QString &sIds);
 
+// The rows of a table linked to the sales configurations of sInSalesID,
+// link and row both switched on: has.tovi_vcrm_sales_conf_id, then the
+// row's columns. sJoin is "join" or "left join".
+QString SalesLinkStatement(const QString &sColumns, const QString &sHasTable, const QString &sJoin,
+                           const QString &sTable, const QString &sAlias, const QString &sInSalesID);
+
 // A column looked up in the order-status list by the status id of an earlier
 // column of the row: selector 0 gives the description, 27 the expiry date.
 ListColumn OrderStatusColumn(const QString &sDumpName, int nSelector, qsizetype nStatusIdColumn);

@@ -86,6 +86,12 @@ TEST_F(SalesListsTest, DeliveryAndPaymentFormsOfTheSalesConfigurations)
               (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("Retirada na loja"),
                            QStringLiteral("2")}));
 
+    EXPECT_EQ(THelperSQL::SetSQLGetProposalsDeliveryFormConf(QStringLiteral("1, 2")),
+              QStringLiteral("select has.tovi_vcrm_sales_conf_id, ent.id, ent.descricao,"
+                             " ent.tovi_vcrm_sales_entrega_status_conf_id from tovi_vcrm_sales_has_entrega as has"
+                             " left join tovi_vcrm_sales_entrega_conf as ent on has.tovi_vcrm_sales_entrega_conf_id = ent.id"
+                             " where has.active = 'Y' and has.tovi_vcrm_sales_conf_id in (1,2) and ent.active = 'Y';"));
+
     ASSERT_EQ(THelperSQL::GetProposalsPaymentFormConf(QStringLiteral("1"), 1), 0);
     const TProposalsPaymentConf &payment = MyProposalsConf.MyProposalsPaymentConf;
     ASSERT_EQ(payment.nTotalProposalsPayment, 2);
