@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/records/Enumerations.h"
+
 #include <QString>
 
 #include <functional>
@@ -55,6 +57,14 @@ public:
     // when that fails, once with the fallback account of the settings file.
     // The configured account is back in MyConfigInfo on return.
     static bool CheckDatabaseConnection(int nNumberOfAttempts);
+
+    // The login (src/login): turns the typed user name and password into a
+    // logged-in agent on the chosen database host. bMultiProxies: the login
+    // window moves on to the next host by itself, so a host is tried once and
+    // a failed connection stays silent. bResultDBConnectionError is set when
+    // the database could not be reached. True when the agent is logged in.
+    static bool Login(const QString &sLoginUser, const QString &sLoginPassword, const QString &sProxyDefault,
+                      TProxyType_OPT tProxyType, bool bMultiProxies, bool &bResultDBConnectionError);
 
     // How the set-up asks for a database host: shows the prompt and returns
     // false when the agent cancels. Tests install their own; an empty
