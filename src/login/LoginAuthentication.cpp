@@ -4,7 +4,8 @@
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
-#include "core/validate/Validate.h"
+#include "config/ControllerStatementCall.h"
+#include "login/HelperSQLAgentDay.h"
 #include "login/LoginTexts.h"
 #include "login/TokenLogins.h"
 
@@ -104,7 +105,10 @@ void StoreInitialPassword(const QString &sLoginUser, const QString &sLoginPasswo
             Log(LOG_LEVEL_WARNING, Tr(MSG_1073));
             return;
         }
-        TValidate::UpdatePassword(sLoginUser, sHash.toLower(), QString(), QString());
+        const QString sStored = sHash.toLower();
+        CallStatement({QStringLiteral("UpdatePassword"), QStringLiteral("UpdatePassword"), nullptr,
+                       FailureNotice::LogOnly, false},
+                      [&] { return THelperSQL::UpdatePassword(sLoginUser, sStored, QString(), QString()); });
         Log(LOG_LEVEL_NOTICE, Tr(MSG_1016));
     } catch (...) {
         Log(LOG_LEVEL_WARNING, Tr(MSG_1074));
