@@ -109,9 +109,11 @@ bool TfrmLogin::eventFilter(QObject *watched, QEvent *event)
             imgCloseClick();
         break;
     case QEvent::MouseButtonPress:
+        // The button, the links and the close image act on their own; a press
+        // elsewhere starts a drag. Either way the window does not see it again.
         if (IsLeftPress(event) && !bActs)
             FormMouseDown(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
-        break;
+        return true;
     case QEvent::MouseMove:
         FormMouseMove(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
         break;
