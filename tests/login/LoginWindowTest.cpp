@@ -2,6 +2,7 @@
 #include "ScriptedHttpServer.h"
 
 #include "core/records/Variables.h"
+#include "core/util/ThemeColours.h"
 #include "login/LoginHostList.h"
 #include "login/TokenLogins.h"
 #include "login/frmLogin.h"
@@ -244,6 +245,8 @@ TEST_F(LoginWindowTest, ScreenshotsInTheThreeLanguages)
 {
     const QString sFolder = qEnvironmentVariable("KYT_SCREENSHOT_DIR", QDir::tempPath());
     QDir().mkpath(sFolder);
+    const TThemeColors previous = MyThemeColors;
+    MyThemeColors = ComposeThemeColours(TConfiguredColours{});
     const QStringList vLanguages{QStringLiteral("pt"), QStringLiteral("en"), QStringLiteral("es")};
     SetHosts({QStringLiteral("127.0.0.1,Matriz"), QStringLiteral("10.0.0.2,Filial Sul,R")});
     for (int n = 0; n < 3; ++n) {
@@ -278,6 +281,7 @@ TEST_F(LoginWindowTest, ScreenshotsInTheThreeLanguages)
         EXPECT_LE(form.lblAbout->mapToGlobal(form.lblAbout->rect().bottomLeft()).y(), 707);
     });
     Click(form.pnlLogin);
+    MyThemeColors = previous;
 }
 
 } // namespace
