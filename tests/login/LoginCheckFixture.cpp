@@ -31,18 +31,8 @@ void LoginCheckFixture::TearDown()
     SetProgramEndRequest(nullptr);
     SetPasswordChangeWindow(nullptr);
     StopBackgroundWork();
-    for (const QString &sCleanup : cleanups)
-        EXPECT_TRUE(Exec(sCleanup)) << sCleanup.toStdString();
-    for (const QString &sLine : LogLines())
-        for (const QString &sSecret : vSecrets)
-            EXPECT_FALSE(sLine.contains(sSecret, Qt::CaseInsensitive)) << sLine.left(400).toStdString();
+    ExpectNoLogLineHolds(vSecrets);
     DevDatabaseFixture::TearDown();
-}
-
-void LoginCheckFixture::ExecWithCleanup(const QString &sSQL, const QString &sCleanup)
-{
-    cleanups.prepend(sCleanup);
-    ASSERT_TRUE(Exec(sSQL));
 }
 
 bool LoginCheckFixture::Login(const QString &sUser, const QString &sPassword)

@@ -14,7 +14,6 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    void ExecWithCleanup(const QString &sSQL, const QString &sCleanup);
     // TValidate::Login on the development database as the single host.
     bool Login(const QString &sUser, const QString &sPassword);
     // A digest of every agent's account columns, to see that nothing changed them.
@@ -30,7 +29,4 @@ protected:
     // Texts that must never reach a log line.
     QStringList vSecrets{QStringLiteral("Agente1#2026"), QStringLiteral("Inicial#2026"),
                          QStringLiteral("ee97241748db6945fa4eb144b46b5e8045f5312225293b")};
-
-private:
-    QStringList cleanups;
 };
