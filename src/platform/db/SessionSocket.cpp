@@ -41,7 +41,8 @@ bool SessionSocketHungUp(const QSqlDatabase &db)
     if (!db.isOpen() || !db.driver())
         return false;
     const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "MYSQL*") != 0)
+    // The client library's handle, named by its typedef or by its struct.
+    if (!handle.isValid() || (qstrcmp(handle.typeName(), "MYSQL*") != 0 && qstrcmp(handle.typeName(), "st_mysql*") != 0))
         return false;
     void *mysql = *static_cast<void *const *>(handle.constData());
     const GetSocket accessor = SocketAccessor();
