@@ -1,0 +1,61 @@
+#include "AgentDayFixture.h"
+
+#include "core/records/Variables.h"
+#include "platform/db/DatabaseConnection.h"
+#include "platform/db/DatabaseQuery.h"
+
+void AgentDayFixture::SetUp()
+{
+    ConfigFixture::SetUp();
+    MyAppControl = {};
+    MyLoginSup = {};
+    MyChangePassword = {};
+    MyForgotPassword = {};
+    MyPausaQuantidade = {};
+    org = {IdText(0), 11, 12, 13, 14, 15};
+    MyLoginConf.sAgenteCod = org.sAgenteCod;
+    MyLoginConf.nEquipeRespCod = org.nSupervisorCod;
+    MyLoginConf.nEquipeCod = org.nEquipeCod;
+    MyLoginConf.nOperacaoCod = org.nOperacaoCod;
+    MyLoginConf.nDepartamentoCod = org.nDepartamentoCod;
+    MyLoginConf.nEmpresaCod = org.nEmpresaCod;
+    sFirstCallId = QueryValue(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM tovi_kytagent_dev_call_log"));
+}
+
+QList<QStringList> AgentDayFixture::CallsOf(const QString &sProcedure) const
+{
+    // Read through the platform layer: the recorded texts may hold NUL characters.
+    QList<QStringList> vCalls;
+    const TConfigInfo defaults;
+    DatabaseSettings settings;
+    settings.sHost = QStringLiteral("127.0.0.1");
+    settings.nPort = DatabasePort();
+    settings.sDatabase = defaults.sDatabaseName;
+    settings.sUser = defaults.sDatabaseUser;
+    settings.sPassword = defaults.sDatabasePass;
+    DatabaseConnection connection;
+    if (!connection.Open(settings))
+        return vCalls;
+    DatabaseQuery query;
+    query.Attach(connection);
+    query.SetSQL(QStringLiteral("SELECT arguments FROM tovi_kytagent_dev_call_log WHERE id > ") + sFirstCallId +
+                 QStringLiteral(" AND proc_name = '") + sProcedure + QStringLiteral("' ORDER BY id"));
+    if (!query.Open())
+        return vCalls;
+    while (query.Rows().next())
+        vCalls.append(query.Rows().value(0).toString().split(QLatin1Char('|')));
+    return vCalls;
+}
+
+QString AgentDayFixture::Hostile(int n)
+{
+    return QStringLiteral("h%1' OR '1'='1'; -- \\' /* */ #\"").arg(n) + QChar(u'\0') + QStringLiteral("\\0end");
+}
+
+QString AgentDayFixture::UsersStateExcept(const QString &sId)
+{
+    return QueryValue(QStringLiteral("SELECT MD5(GROUP_CONCAT(CONCAT_WS('|', id, active, login, HEX(senha), "
+                                     "recuperar_senha_pergunta, recuperar_senha_resposta, pass_change_act, "
+                                     "is_last_change) ORDER BY id)) FROM tovi_work_colaborador_conf WHERE id <> ") +
+                      sId);
+}
