@@ -1,8 +1,6 @@
 #include "AgentDayFixture.h"
 
 #include "core/records/Variables.h"
-#include "platform/db/DatabaseConnection.h"
-#include "platform/db/DatabaseQuery.h"
 
 void AgentDayFixture::SetUp()
 {
@@ -24,26 +22,14 @@ void AgentDayFixture::SetUp()
 
 QList<QStringList> AgentDayFixture::CallsOf(const QString &sProcedure) const
 {
-    // Read through the platform layer: the recorded texts may hold NUL characters.
+    // One call a record, apart by the record separator, which no argument holds.
+    const QString sCalls = QueryValue(
+        QStringLiteral("SELECT COALESCE(GROUP_CONCAT(arguments ORDER BY id SEPARATOR CHAR(30)), '') FROM "
+                       "tovi_kytagent_dev_call_log WHERE id > ") +
+        sFirstCallId + QStringLiteral(" AND proc_name = '") + sProcedure + QLatin1Char('\''));
     QList<QStringList> vCalls;
-    const TConfigInfo defaults;
-    DatabaseSettings settings;
-    settings.sHost = QStringLiteral("127.0.0.1");
-    settings.nPort = DatabasePort();
-    settings.sDatabase = defaults.sDatabaseName;
-    settings.sUser = defaults.sDatabaseUser;
-    settings.sPassword = defaults.sDatabasePass;
-    DatabaseConnection connection;
-    if (!connection.Open(settings))
-        return vCalls;
-    DatabaseQuery query;
-    query.Attach(connection);
-    query.SetSQL(QStringLiteral("SELECT arguments FROM tovi_kytagent_dev_call_log WHERE id > ") + sFirstCallId +
-                 QStringLiteral(" AND proc_name = '") + sProcedure + QStringLiteral("' ORDER BY id"));
-    if (!query.Open())
-        return vCalls;
-    while (query.Rows().next())
-        vCalls.append(query.Rows().value(0).toString().split(QLatin1Char('|')));
+    for (const QString &sCall : sCalls.split(QChar(30), Qt::SkipEmptyParts))
+        vCalls.append(sCall.split(QLatin1Char('|')));
     return vCalls;
 }
 
