@@ -24,7 +24,7 @@ QList<QStringList> AgentDayFixture::CallsOf(const QString &sProcedure) const
 {
     // One call a record, apart by the record separator, which no argument holds.
     const QString sCalls = QueryValue(
-        QStringLiteral("SELECT COALESCE(GROUP_CONCAT(arguments ORDER BY id SEPARATOR CHAR(30)), '') FROM "
+        QStringLiteral("SELECT COALESCE(GROUP_CONCAT(arguments ORDER BY id SEPARATOR '\x1e'), '') FROM "
                        "tovi_kytagent_dev_call_log WHERE id > ") +
         sFirstCallId + QStringLiteral(" AND proc_name = '") + sProcedure + QLatin1Char('\''));
     QList<QStringList> vCalls;
