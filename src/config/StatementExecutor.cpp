@@ -54,7 +54,7 @@ int BuildAndRun(const StatementRun &run, DatabaseConnection &conDB, DatabaseQuer
 
 // The common steps of a read: build, run, count; the copy is the caller's.
 int Read(const StatementRun &run, const std::function<void()> &onNoRows,
-         const std::function<QString(QSqlQuery &rows, int nRows)> &copy)
+         const std::function<QStringList(QSqlQuery &rows, int nRows)> &copy)
 {
     return guarded<int>(QStringLiteral("THelperSQL.") + run.sRoutine, LOG_TYPE_HELPERSQL, sReadDuring, -99, [&] {
         HelperSQLLog(run.sRoutine, LOG_LEVEL_VERBOSE, QStringLiteral("Trying to Get Values and Set Containers."));
@@ -69,9 +69,10 @@ int Read(const StatementRun &run, const std::function<void()> &onNoRows,
             HelperSQLLog(run.sRoutine, LOG_LEVEL_WARNING, QStringLiteral("Error, Zero Fields Found."));
             return -3;
         }
-        const QString sDump = copy(qryDB.Rows(), nRows);
+        const QStringList vDumps = copy(qryDB.Rows(), nRows);
         if (ValueDumpsWanted())
-            HelperSQLLog(run.sRoutine, LOG_LEVEL_INTENSIVE, ContainersDump(sDump));
+            for (const QString &sDump : vDumps)
+                HelperSQLLog(run.sRoutine, LOG_LEVEL_INTENSIVE, ContainersDump(sDump));
         qryDB.Close();
         connection.Done();
         HelperSQLLog(run.sRoutine, LOG_LEVEL_VERBOSE, QStringLiteral("After Get all Values and Set to the Containers."));
@@ -128,7 +129,7 @@ int ReadList(const StatementRun &run, const ListTarget &target)
         const qsizetype nInner = target.tLayout == ListLayout::ColumnRow ? nRows : nColumns;
         *target.pvTable = TBidimensionalStringArray(nOuter, QStringList(nInner));
 
-        const bool bDump = ValueDumpsWanted();
+        const bool bDump = ValueDumpsWanted() && !target.dumps;
         QString sDump = QString::fromLatin1(sDumpLineBreak);
         QStringList vRowCells;
         rows.seek(QSql::BeforeFirstRow);
@@ -136,9 +137,11 @@ int ReadList(const StatementRun &run, const ListTarget &target)
             vRowCells.clear();
             for (qsizetype nColumn = 0; nColumn < nColumns; ++nColumn) {
                 const ListColumn &column = target.vColumns[static_cast<std::size_t>(nColumn)];
-                const QString sValue = column.derive
+                QString sValue = column.derive
                     ? column.derive(vRowCells)
                     : DatabaseText(rows.value(vIndexes[static_cast<std::size_t>(nColumn)]));
+                if (column.convert)
+                    sValue = column.convert(sValue);
                 vRowCells.append(sValue);
                 Cell(*target.pvTable, target.tLayout, nColumn, nRow) = sValue;
                 if (!bDump)
@@ -151,7 +154,9 @@ int ReadList(const StatementRun &run, const ListTarget &target)
                          QString::fromLatin1(sDumpLineBreak);
             }
         }
-        return sDump;
+        if (target.dumps)
+            return ValueDumpsWanted() ? target.dumps() : QStringList();
+        return QStringList{sDump};
     };
     return Read(run, onNoRows, copy);
 }
@@ -163,7 +168,7 @@ int ReadRecord(const StatementRun &run, const RecordTarget &target)
         if (!rows.next())
             throw std::runtime_error("the first row cannot be read");
         target.copy(rows);
-        return ValueDumpsWanted() ? target.dump() : QString();
+        return ValueDumpsWanted() ? QStringList{target.dump()} : QStringList();
     });
 }
 
