@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/records/Enumerations.h"
 #include "core/records/AgentDayRecords.h"
+#include "core/records/Enumerations.h"
 
 #include <QString>
 
@@ -67,6 +67,7 @@ public:
     // the database could not be reached. True when the agent is logged in.
     static bool Login(const QString &sLoginUser, const QString &sLoginPassword, const QString &sProxyDefault,
                       TProxyType_OPT tProxyType, bool bMultiProxies, bool &bResultDBConnectionError);
+
     // Statements of the agent's working day (defined in src/login). Each adds
     // the agent's values of MyLoginConf and is true when its statement ran;
     // a failure is logged with the statement's message and the code.
