@@ -70,11 +70,18 @@ const QStringList vAna{"2", "Ana Agente", "1", "Equipe Demo", "Y", "Y", "Y", "Y"
 // Team 1 may transfer calls to team 310, not chats; contacts and tickets, not leads or sales.
 const QStringList vCarla{"311", "Carla Suporte", "310", "Equipe Suporte", "Y", "N", "Y", "N", "N", "Y"};
 
+// The rows of the list, less the login tests' own agents (codes 901 to 908 in
+// devdb/41_login.sql), who share the demo team but are no transfer targets
+// these checks are about.
 QList<QStringList> Rows(const TXferConf &list)
 {
     QList<QStringList> vRows;
-    for (qsizetype nRow = 0; nRow < list.nTotalXfer; ++nRow)
-        vRows.append(RowOf(list.vXfer, nRow));
+    for (qsizetype nRow = 0; nRow < list.nTotalXfer; ++nRow) {
+        const QStringList vRow = RowOf(list.vXfer, nRow);
+        const int nCode = vRow.value(0).toInt();
+        if (nCode < 901 || nCode > 908)
+            vRows.append(vRow);
+    }
     return vRows;
 }
 
@@ -93,7 +100,7 @@ TEST_F(TransfersTest, AgentsOfTheLinkedTeamsLeaveOutTheAgentsOwnExtension)
 
     // Without an extension nobody is left out; the text stays valid.
     ASSERT_EQ(THelperSQL::GetXferExtenConf(1, QString()), 0);
-    EXPECT_EQ(MyXferGenericExtenConf.nTotalXfer, 5);
+    EXPECT_EQ(Rows(MyXferGenericExtenConf).size(), 5);
 }
 
 TEST_F(TransfersTest, AgentComesOncePerDistinctLinkAndOnlyWhileActive)
