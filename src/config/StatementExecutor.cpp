@@ -120,8 +120,10 @@ int ReadList(const StatementRun &run, const ListTarget &target)
     const auto copy = [&](QSqlQuery &rows, int nRows) {
         const QSqlRecord columns = rows.record();
         std::vector<int> vIndexes;
-        for (const ListColumn &column : target.vColumns)
-            vIndexes.push_back(column.derive ? -1 : ResultColumn(columns, column.sAlias));
+        for (const ListColumn &column : target.vColumns) {
+            const QString &sRead = column.derive ? column.sSourceAlias : column.sAlias;
+            vIndexes.push_back(sRead.isEmpty() ? -1 : ResultColumn(columns, sRead));
+        }
 
         // Sized first: an exception part-way leaves the rows not yet copied empty.
         *target.pnCount = nRows;
@@ -137,9 +139,10 @@ int ReadList(const StatementRun &run, const ListTarget &target)
             vRowCells.clear();
             for (qsizetype nColumn = 0; nColumn < nColumns; ++nColumn) {
                 const ListColumn &column = target.vColumns[static_cast<std::size_t>(nColumn)];
-                QString sValue = column.derive
-                    ? column.derive(vRowCells)
-                    : DatabaseText(rows.value(vIndexes[static_cast<std::size_t>(nColumn)]));
+                const int nIndex = vIndexes[static_cast<std::size_t>(nColumn)];
+                const QString sRead = nIndex < 0 ? QString() : DatabaseText(rows.value(nIndex));
+                QString sValue =
+                    column.derive ? column.derive(column.sSourceAlias.isEmpty() ? vRowCells : QStringList{sRead}) : sRead;
                 if (column.convert)
                     sValue = column.convert(sValue);
                 vRowCells.append(sValue);
@@ -147,9 +150,11 @@ int ReadList(const StatementRun &run, const ListTarget &target)
                 if (!bDump)
                     continue;
                 const bool bColumnFirst = target.tLayout == ListLayout::ColumnRow;
+                const QString sColumnIndex =
+                    QStringLiteral("%1").arg(nColumn, target.nColumnDigits, 10, QLatin1Char('0'));
                 sDump += target.sGlobalName + QLatin1Char('.') + target.sTableName + QLatin1Char('[') +
-                         QString::number(bColumnFirst ? nColumn : nRow) + QStringLiteral(", ") +
-                         QString::number(bColumnFirst ? nRow : nColumn) + QLatin1Char(']') + column.sAlias +
+                         (bColumnFirst ? sColumnIndex : QString::number(nRow)) + QStringLiteral(", ") +
+                         (bColumnFirst ? QString::number(nRow) : sColumnIndex) + QLatin1Char(']') + column.sAlias +
                          QStringLiteral("::") + (column.bSecret ? ProtectedText() : sValue) +
                          QString::fromLatin1(sDumpLineBreak);
             }
