@@ -80,6 +80,25 @@ struct TProposalsConf {
     TProposalsOrderStatusConf MyProposalsOrderStatusConf;
 };
 
+// The receptive queues of one channel, derived at login: column 0 FilaCod,
+// column 1 FilaDesc (the calls list has more columns after these).
+struct TFilaChamadasReceptivas {
+    int nTotalFila = 0;
+    TBidimensionalStringArray vFila;
+};
+
+struct TFilaChatReceptivo {
+    int nTotalFila = 0;
+    TBidimensionalStringArray vFila;
+    QString sFilaIn;
+};
+
+struct TFilaMensageriaReceptivo {
+    int nTotalFila = 0;
+    TBidimensionalStringArray vFila;
+    QString sFilaIn;
+};
+
 extern TUsersConf MyUsersConf;
 extern TTeamsConf MyTeamsConf;
 extern TMensageriaConf MyMensageriaConf;
@@ -88,9 +107,13 @@ extern TGeneralDefaultResponseConf MyGeneralDefaultResponseConf;
 extern TCentroCustoConf MyCentroCustoConf;
 extern TPausaConf MyPausaConf;
 extern TPausaConf MyPausaAgendadaConf;
+extern TClassificacaoConf MyClassificacaoConf;
 extern TClassificacaoConf MyClassificacaoConfForHistory;
 extern TFilaConf MyFilaConf;
 extern TCampaignsConf MyCampaignsConf;
 extern TMailingsConf MyMailingsConf;
 extern TChatsConf MyChatsConf;
 extern TProposalsConf MyProposalsConf;
+extern TFilaChamadasReceptivas MyFilaChamadasReceptivas;
+extern TFilaChatReceptivo MyFilaChatReceptivo;
+extern TFilaMensageriaReceptivo MyFilaMensageriaReceptivo;

@@ -21,9 +21,15 @@ struct TClickToCallLeadsInfo {
     bool bIsInSelectLead = false;
 };
 
+struct TIncomingCallInfo {
+    // Items separated by "#"; what each means belongs to the telephony.
+    QString sDisplayName;
+};
+
 struct TTelephonyInfo {
     TSIPState_OPT tSIPState = STATE_NONE;
     TClickToCallLeadsInfo MyClickToCallLeadsInfo;
+    TIncomingCallInfo MyIncomingCallInfo;
 };
 
 struct TRNAHistory {
@@ -43,6 +49,12 @@ struct TChatInfo {};
 struct TViewDynamicState {
     bool bUsed = false;
     bool bModified = false;
+};
+
+// The flags of one row slot of a CRM list read from the database.
+struct TCRMGenericDBInfo {
+    bool bUsedByOpenedTab = false;
+    bool bUsedByDB = false;
 };
 
 struct TCRMInfo {

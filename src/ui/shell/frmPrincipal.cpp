@@ -1,6 +1,7 @@
 #include "ui/shell/frmPrincipal.h"
 
 #include "core/log/AppMessage.h"
+#include "core/util/CommandLinePassword.h"
 #include "core/util/Guard.h"
 #include "core/records/InstanceIdentity.h"
 #include "core/records/Translate.h"
@@ -155,7 +156,7 @@ void TfrmPrincipal::FormCreate()
                 if (QSystemTrayIcon::isSystemTrayAvailable())
                     tryPrincipal->show();
                 WidgetNotifier::Default().SetTrayIcon(tryPrincipal);
-                const QStringList arguments = QCoreApplication::arguments().mid(1);
+                const QStringList arguments = CommandLinePassword::Resolve(QCoreApplication::arguments().mid(1));
                 for (const QString &sParam : arguments)
                     ProcessParam(sParam);
                 return true;
