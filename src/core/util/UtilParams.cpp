@@ -112,9 +112,10 @@ bool TUtil::ProcessParam(const QString &sParam)
         if (sNumber.trimmed().isEmpty())
             return true;
         if (!MyLoginConf.bFoneClickToCallAct) {
-            // Not this agent's to use; said in the log so that a link that
-            // seems to do nothing can be explained.
-            WriteLog(sProcessParamSender, LOG_TYPE_SIP, LOG_LEVEL_WARNING,
+            // Not this agent's to use, or nobody is logged in yet; said in the
+            // application log (the SIP log is off before login) so that a
+            // link that seems to do nothing can be explained.
+            WriteLog(sProcessParamSender, LOG_TYPE_APP, LOG_LEVEL_WARNING,
                      QStringLiteral("Click-to-call is not allowed for this agent; ignored: ") + sNumber);
             return true;
         }
