@@ -98,6 +98,10 @@ TEST_F(ClickToCallHandOffTest, TheAgentsOwnCommandLineTakesThePasswordFromEnviro
     environment.insert(QStringLiteral("KYT_AGENT_SECRET"), QStringLiteral("s3cr=t w"));
     EXPECT_EQ(StartAgent({"--startapp", "username=ana", "--password-env=KYT_AGENT_SECRET", "proxy=2"}, environment),
               QStringList({"LOGIN ana s3cr=t w 2"}));
+    // What any user of the machine can read of the process.
+    QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(agent.processId()));
+    ASSERT_TRUE(commandLine.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(commandLine.readAll().contains("s3cr=t"));
     agent.kill();
     agent.waitForFinished(5000);
 

@@ -1,12 +1,12 @@
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
+#include "core/util/ListCell.h"
 #include "core/util/Util.h"
 
 #include <QSet>
 
 #include <algorithm>
-#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -14,20 +14,13 @@ namespace {
 // Cells of the classification and queue lists are indexed [column, row].
 const QString &Cell(const TBidimensionalStringArray &vTable, qsizetype nColumn, qsizetype nRow)
 {
-    if (nColumn < 0 || nColumn >= vTable.size() || nRow < 0 || nRow >= vTable.at(nColumn).size())
-        throw std::out_of_range("cell [" + std::to_string(nColumn) + ", " + std::to_string(nRow) +
-                                "] is out of range");
-    return vTable.at(nColumn).at(nRow);
+    return ListCell(vTable, nColumn, nRow);
 }
 
 // The prepared answers are indexed [row, column].
 const QString &AnswerCell(qsizetype nRow, qsizetype nColumn)
 {
-    const TBidimensionalStringArray &vTable = MyGeneralDefaultResponseConf.vResponse;
-    if (nRow < 0 || nRow >= vTable.size() || nColumn < 0 || nColumn >= vTable.at(nRow).size())
-        throw std::out_of_range("answer [" + std::to_string(nRow) + ", " + std::to_string(nColumn) +
-                                "] is out of range");
-    return vTable.at(nRow).at(nColumn);
+    return ListCell(MyGeneralDefaultResponseConf.vResponse, nRow, nColumn);
 }
 
 bool IsBlank(const QString &sText)

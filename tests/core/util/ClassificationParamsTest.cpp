@@ -46,6 +46,30 @@ QStringList Columns(int nRow, std::initializer_list<std::pair<int, int>> ranges)
     return vList;
 }
 
+// A list a routine gave, beside the one it should have given.
+struct ListCase {
+    const char *name;
+    QStringList vGot;
+    QStringList vWanted;
+};
+
+void ExpectLists(const std::vector<ListCase> &cases)
+{
+    for (const ListCase &c : cases)
+        EXPECT_EQ(c.vGot, c.vWanted) << c.name;
+}
+
+// Both list routines take a get type, a channel, a queue and two names.
+using TListRoutine = void (*)(int, int, const QString &, const QString &, const QString &, QStringList &);
+
+QStringList Listed(TListRoutine routine, int nGetType, int nChannel, const QString &sQueue, const QString &sFirst,
+                   const QString &sSecond)
+{
+    QStringList vResult{QStringLiteral("stale")};
+    routine(nGetType, nChannel, sQueue, sFirst, sSecond, vResult);
+    return vResult;
+}
+
 class ClassificationParamsTest : public ::testing::Test
 {
 protected:
@@ -67,20 +91,13 @@ protected:
     static QStringList Get(int nGetType, int nChannel, const QString &sQueue, const QString &sClass = {},
                            const QString &sSub = {})
     {
-        QStringList vResult{QStringLiteral("stale")};
-        TUtil::GetQueueClassificationParams(nGetType, nChannel, sQueue, sClass, sSub, vResult);
-        return vResult;
+        return Listed(&TUtil::GetQueueClassificationParams, nGetType, nChannel, sQueue, sClass, sSub);
     }
 };
 
 TEST_F(ClassificationParamsTest, ListsClassificationsAndSubclassificationsOfTheQueue)
 {
-    struct Case {
-        const char *name;
-        QStringList vGot;
-        QStringList vWanted;
-    };
-    const std::vector<Case> cases{
+    ExpectLists({
         // Listed once each, in first-letter order.
         {"classifications of calls", Get(1, 1, "Suporte"), {"Retorno", "Venda"}},
         {"subclassifications of calls", Get(1, 1, "Suporte", "Venda"), {"Fechada", "Perdida"}},
@@ -93,9 +110,7 @@ TEST_F(ClassificationParamsTest, ListsClassificationsAndSubclassificationsOfTheQ
         {"blank queue", Get(2, 1, "  "), {}},
         {"unknown channel", Get(1, 4, "Suporte"), {}},
         {"no such pair", Get(1, 1, "Suporte", "Venda", "Agendado"), {}},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(c.vGot, c.vWanted) << c.name;
+    });
 }
 
 TEST_F(ClassificationParamsTest, AFullLookUpGivesThePairsColumnsByChannel)
@@ -194,20 +209,13 @@ protected:
     static QStringList Get(int nGetType, int nChannel, const QString &sQueue, const QString &sGroup = {},
                            const QString &sAnswer = {})
     {
-        QStringList vResult{QStringLiteral("stale")};
-        TUtil::GetOfflineMessageDefaultResponseParams(nGetType, nChannel, sQueue, sGroup, sAnswer, vResult);
-        return vResult;
+        return Listed(&TUtil::GetOfflineMessageDefaultResponseParams, nGetType, nChannel, sQueue, sGroup, sAnswer);
     }
 };
 
 TEST_F(DefaultResponseTest, ListsGroupsAnswersAndTextsOfTheQueueAndChannel)
 {
-    struct Case {
-        const char *name;
-        QStringList vGot;
-        QStringList vWanted;
-    };
-    const std::vector<Case> cases{
+    ExpectLists({
         {"chat groups", Get(1, 2, "Suporte"), {"Despedida", "Saudação"}},
         {"offline-message groups", Get(1, 3, "Suporte"), {"Saudação"}},
         {"chat answers of a group", Get(1, 2, "Suporte", "Saudação"), {"Oi"}},
@@ -218,9 +226,7 @@ TEST_F(DefaultResponseTest, ListsGroupsAnswersAndTextsOfTheQueueAndChannel)
         {"get type 2 without group gives only the queue id", Get(2, 2, "Suporte"), {"10"}},
         {"calls have no prepared answers", Get(1, 1, "Suporte"), {}},
         {"unknown queue", Get(2, 2, "Nenhuma"), {}},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(c.vGot, c.vWanted) << c.name;
+    });
 }
 
 TEST_F(DefaultResponseTest, AShortAnswerRowGivesAnEmptyResult)
