@@ -4,6 +4,8 @@
 #include "core/util/Util.h"
 #include "support/RecordingNotifier.h"
 
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -154,6 +156,19 @@ TEST_F(ClickToCallTest, IsRefusedWithATrayWarningWhileTelephonyCannotDial)
         EXPECT_EQ(notifier.trayMessages.first().sText, sRefusal3185);
     }
     EXPECT_TRUE(dialled.isEmpty());
+}
+
+TEST_F(ClickToCallTest, BringsAMinimizedMainWindowBackOnlyWhenConfigured)
+{
+    QWidget mainWindow;
+    mainWindow.setObjectName(QStringLiteral("frmPrincipal"));
+    for (const bool bBringToFront : {false, true}) {
+        MyLoginConf.bFoneBringToFrontAct = bBringToFront;
+        mainWindow.showMinimized();
+        EXPECT_TRUE(TUtil::ProcessParam(QStringLiteral("dial_string=tel:5511")));
+        EXPECT_EQ(mainWindow.isMinimized(), !bBringToFront);
+    }
+    EXPECT_EQ(dialled.size(), 2);
 }
 
 TEST_F(ClickToCallTest, AnArmedLoginDoesNotStopAClickToCall)
