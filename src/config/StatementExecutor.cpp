@@ -53,7 +53,7 @@ int BuildAndRun(const StatementRun &run, DatabaseConnection &conDB, DatabaseQuer
 
 // The common steps of a read: build, run, count; the copy is the caller's.
 int Read(const StatementRun &run, const std::function<void()> &onNoRows,
-         const std::function<QString(QSqlQuery &rows, int nRows)> &copy)
+         const std::function<QStringList(QSqlQuery &rows, int nRows)> &copy)
 {
     return guarded<int>(QStringLiteral("THelperSQL.") + run.sRoutine, LOG_TYPE_HELPERSQL, sReadDuring, -99, [&] {
         HelperSQLLog(run.sRoutine, LOG_LEVEL_VERBOSE, QStringLiteral("Trying to Get Values and Set Containers."));
@@ -67,9 +67,10 @@ int Read(const StatementRun &run, const std::function<void()> &onNoRows,
             HelperSQLLog(run.sRoutine, LOG_LEVEL_WARNING, QStringLiteral("Error, Zero Fields Found."));
             return -3;
         }
-        const QString sDump = copy(qryDB.Rows(), nRows);
+        const QStringList vDumps = copy(qryDB.Rows(), nRows);
         if (ValueDumpsWanted())
-            HelperSQLLog(run.sRoutine, LOG_LEVEL_INTENSIVE, ContainersDump(sDump));
+            for (const QString &sDump : vDumps)
+                HelperSQLLog(run.sRoutine, LOG_LEVEL_INTENSIVE, ContainersDump(sDump));
         qryDB.Close();
         conDB.Close();
         HelperSQLLog(run.sRoutine, LOG_LEVEL_VERBOSE, QStringLiteral("After Get all Values and Set to the Containers."));
@@ -117,8 +118,10 @@ int ReadList(const StatementRun &run, const ListTarget &target)
     const auto copy = [&](QSqlQuery &rows, int nRows) {
         const QSqlRecord columns = rows.record();
         std::vector<int> vIndexes;
-        for (const ListColumn &column : target.vColumns)
-            vIndexes.push_back(column.derive ? -1 : ResultColumn(columns, column.sAlias));
+        for (const ListColumn &column : target.vColumns) {
+            const QString &sRead = column.derive ? column.sSourceAlias : column.sAlias;
+            vIndexes.push_back(sRead.isEmpty() ? -1 : ResultColumn(columns, sRead));
+        }
 
         // Sized first: an exception part-way leaves the rows not yet copied empty.
         *target.pnCount = nRows;
@@ -126,7 +129,7 @@ int ReadList(const StatementRun &run, const ListTarget &target)
         const qsizetype nInner = target.tLayout == ListLayout::ColumnRow ? nRows : nColumns;
         *target.pvTable = TBidimensionalStringArray(nOuter, QStringList(nInner));
 
-        const bool bDump = ValueDumpsWanted();
+        const bool bDump = ValueDumpsWanted() && !target.dumps;
         QString sDump = QString::fromLatin1(sDumpLineBreak);
         QStringList vRowCells;
         rows.seek(QSql::BeforeFirstRow);
@@ -134,22 +137,29 @@ int ReadList(const StatementRun &run, const ListTarget &target)
             vRowCells.clear();
             for (qsizetype nColumn = 0; nColumn < nColumns; ++nColumn) {
                 const ListColumn &column = target.vColumns[static_cast<std::size_t>(nColumn)];
-                const QString sValue = column.derive
-                    ? column.derive(vRowCells)
-                    : DatabaseText(rows.value(vIndexes[static_cast<std::size_t>(nColumn)]));
+                const int nIndex = vIndexes[static_cast<std::size_t>(nColumn)];
+                const QString sRead = nIndex < 0 ? QString() : DatabaseText(rows.value(nIndex));
+                QString sValue =
+                    column.derive ? column.derive(column.sSourceAlias.isEmpty() ? vRowCells : QStringList{sRead}) : sRead;
+                if (column.convert)
+                    sValue = column.convert(sValue);
                 vRowCells.append(sValue);
                 Cell(*target.pvTable, target.tLayout, nColumn, nRow) = sValue;
                 if (!bDump)
                     continue;
                 const bool bColumnFirst = target.tLayout == ListLayout::ColumnRow;
+                const QString sColumnIndex =
+                    QStringLiteral("%1").arg(nColumn, target.nColumnDigits, 10, QLatin1Char('0'));
                 sDump += target.sGlobalName + QLatin1Char('.') + target.sTableName + QLatin1Char('[') +
-                         QString::number(bColumnFirst ? nColumn : nRow) + QStringLiteral(", ") +
-                         QString::number(bColumnFirst ? nRow : nColumn) + QLatin1Char(']') + column.sAlias +
+                         (bColumnFirst ? sColumnIndex : QString::number(nRow)) + QStringLiteral(", ") +
+                         (bColumnFirst ? QString::number(nRow) : sColumnIndex) + QLatin1Char(']') + column.sAlias +
                          QStringLiteral("::") + (column.bSecret ? ProtectedText() : sValue) +
                          QString::fromLatin1(sDumpLineBreak);
             }
         }
-        return sDump;
+        if (target.dumps)
+            return ValueDumpsWanted() ? target.dumps() : QStringList();
+        return QStringList{sDump};
     };
     return Read(run, onNoRows, copy);
 }
@@ -161,7 +171,7 @@ int ReadRecord(const StatementRun &run, const RecordTarget &target)
         if (!rows.next())
             throw std::runtime_error("the first row cannot be read");
         target.copy(rows);
-        return ValueDumpsWanted() ? target.dump() : QString();
+        return ValueDumpsWanted() ? QStringList{target.dump()} : QStringList();
     });
 }
 

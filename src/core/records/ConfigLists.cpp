@@ -7,7 +7,6 @@ TGeneralDefaultResponseConf MyGeneralDefaultResponseConf;
 TCentroCustoConf MyCentroCustoConf;
 TPausaConf MyPausaConf;
 TPausaConf MyPausaAgendadaConf;
-TClassificacaoConf MyClassificacaoConf;
 TClassificacaoConf MyClassificacaoConfForHistory;
 TFilaConf MyFilaConf;
 TCampaignsConf MyCampaignsConf;

@@ -107,7 +107,6 @@ extern TGeneralDefaultResponseConf MyGeneralDefaultResponseConf;
 extern TCentroCustoConf MyCentroCustoConf;
 extern TPausaConf MyPausaConf;
 extern TPausaConf MyPausaAgendadaConf;
-extern TClassificacaoConf MyClassificacaoConf;
 extern TClassificacaoConf MyClassificacaoConfForHistory;
 extern TFilaConf MyFilaConf;
 extern TCampaignsConf MyCampaignsConf;

@@ -1,4 +1,5 @@
 #include "core/log/Logger.h"
+#include "core/records/ConfigListsIntegrations.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "core/util/ListCell.h"

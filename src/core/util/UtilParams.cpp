@@ -6,7 +6,7 @@
 #include "core/records/Variables.h"
 #include "core/util/ClickToCall.h"
 #include "core/util/Guard.h"
-#include "platform/ui/Notifier.h"
+#include "core/validate/Validate.h"
 
 #include <QApplication>
 #include <QUrl>
@@ -98,7 +98,7 @@ bool RefuseWithTelephonyOff()
 {
     const QString sMessage = Tr(untTranslate::MSG_3185);
     WriteLog(sProcessParamSender, LOG_TYPE_SIP, LOG_LEVEL_WARNING, sMessage);
-    Notifier::Instance().ShowTrayMessage(Notifier::TrayKind::Warning, Tr(untTranslate::PROGRAM_TITLE), sMessage, 5000);
+    TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, sMessage, 5);
     return false;
 }
 
@@ -119,11 +119,9 @@ bool TUtil::ProcessParam(const QString &sParam)
                      QStringLiteral("Click-to-call is not allowed for this agent; ignored: ") + sNumber);
             return true;
         }
-        if (QWidget *window = MainWindow()) {
-            if (MyLoginConf.bFoneBringToFrontAct)
-                BringMainWindowForward(window);
-            QApplication::alert(window);
-        }
+        if (QWidget *window = MainWindow(); window && MyLoginConf.bFoneBringToFrontAct)
+            BringMainWindowForward(window);
+        TValidate::SetWindowFlash(true);
         // Until the telephony module takes click-to-calls, none is dropped unseen.
         if (!MyLoginConf.bFoneAct || !ClickToCall::HasDial())
             return RefuseWithTelephonyOff();

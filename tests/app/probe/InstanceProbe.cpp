@@ -60,7 +60,7 @@ public:
     void ShowTrayMessage(TrayKind kind, const QString &sTitle, const QString &sText, int nTimeoutMs) override
     {
         RecordingNotifier::ShowTrayMessage(kind, sTitle, sText, nTimeoutMs);
-        Say(QStringLiteral("TRAY ") + trayMessages.constLast().sKind + QLatin1Char(' ') + sText);
+        Say(QStringLiteral("TRAY ") + trayMessages.constLast().sKind + QLatin1Char(' ') + sText.trimmed());
     }
 };
 

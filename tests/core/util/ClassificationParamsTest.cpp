@@ -1,3 +1,4 @@
+#include "core/records/ConfigListsIntegrations.h"
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
 

@@ -12,8 +12,9 @@
 
 namespace {
 
+// Tray notices begin on a line of their own.
 const QString sRefusal3185 = QStringLiteral(
-    "3185 - Erro ao efetuar uma discagem, é necessário possuir o módulo de Telefonia habilitado.\rContate o "
+    "\r\n3185 - Erro ao efetuar uma discagem, é necessário possuir o módulo de Telefonia habilitado.\rContate o "
     "administrador do sistema.");
 
 void ArmFrom(const QStringList &params)
