@@ -8,6 +8,7 @@
 
 #include <QSqlRecord>
 
+#include <new>
 #include <stdexcept>
 
 namespace {
@@ -83,6 +84,28 @@ QString &Cell(TBidimensionalStringArray &vTable, ListLayout tLayout, qsizetype n
     return tLayout == ListLayout::ColumnRow ? vTable[nColumn][nRow] : vTable[nRow][nColumn];
 }
 
+// One row's entries of a list dump. A row whose entries cannot be built
+// (memory) turns the dump so far into "Too long..."; the copy goes on.
+void AppendRowDump(QString &sDump, const ListTarget &target, qsizetype nRow, const QStringList &vRowCells)
+{
+    try {
+        const bool bColumnFirst = target.tLayout == ListLayout::ColumnRow;
+        QString sRow;
+        for (qsizetype nColumn = 0; nColumn < vRowCells.size(); ++nColumn) {
+            const ListColumn &column = target.vColumns[static_cast<std::size_t>(nColumn)];
+            const QString sColumnIndex = QStringLiteral("%1").arg(nColumn, target.nColumnDigits, 10, QLatin1Char('0'));
+            sRow += target.sGlobalName + QLatin1Char('.') + target.sTableName + QLatin1Char('[') +
+                    (bColumnFirst ? sColumnIndex : QString::number(nRow)) + QStringLiteral(", ") +
+                    (bColumnFirst ? QString::number(nRow) : sColumnIndex) + QLatin1Char(']') +
+                    (column.sDumpName.isEmpty() ? column.sAlias : column.sDumpName) + QStringLiteral("::") +
+                    (column.bSecret ? ProtectedText() : vRowCells.at(nColumn)) + QString::fromLatin1(sDumpLineBreak);
+        }
+        sDump += sRow;
+    } catch (const std::bad_alloc &) {
+        sDump = QStringLiteral("Too long...");
+    }
+}
+
 } // namespace
 
 std::vector<ListColumn> ListColumns(const QStringList &vAliases)
@@ -145,17 +168,9 @@ int ReadList(const StatementRun &run, const ListTarget &target)
                     sValue = column.convert(sValue);
                 vRowCells.append(sValue);
                 Cell(*target.pvTable, target.tLayout, nColumn, nRow) = sValue;
-                if (!bDump)
-                    continue;
-                const bool bColumnFirst = target.tLayout == ListLayout::ColumnRow;
-                const QString sColumnIndex =
-                    QStringLiteral("%1").arg(nColumn, target.nColumnDigits, 10, QLatin1Char('0'));
-                sDump += target.sGlobalName + QLatin1Char('.') + target.sTableName + QLatin1Char('[') +
-                         (bColumnFirst ? sColumnIndex : QString::number(nRow)) + QStringLiteral(", ") +
-                         (bColumnFirst ? QString::number(nRow) : sColumnIndex) + QLatin1Char(']') + column.sAlias +
-                         QStringLiteral("::") + (column.bSecret ? ProtectedText() : sValue) +
-                         QString::fromLatin1(sDumpLineBreak);
             }
+            if (bDump)
+                AppendRowDump(sDump, target, nRow, vRowCells);
         }
         if (target.dumps)
             return ValueDumpsWanted() ? target.dumps() : QStringList();
