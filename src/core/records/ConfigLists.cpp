@@ -13,3 +13,6 @@ TCampaignsConf MyCampaignsConf;
 TMailingsConf MyMailingsConf;
 TChatsConf MyChatsConf;
 TProposalsConf MyProposalsConf;
+TFilaChamadasReceptivas MyFilaChamadasReceptivas;
+TFilaChatReceptivo MyFilaChatReceptivo;
+TFilaMensageriaReceptivo MyFilaMensageriaReceptivo;

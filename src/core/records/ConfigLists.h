@@ -91,6 +91,25 @@ struct TProposalsConf {
     TProposalsContactFormConf MyProposalsContactFormConf;
 };
 
+// The receptive queues of one channel, derived at login: column 0 FilaCod,
+// column 1 FilaDesc (the calls list has more columns after these).
+struct TFilaChamadasReceptivas {
+    int nTotalFila = 0;
+    TBidimensionalStringArray vFila;
+};
+
+struct TFilaChatReceptivo {
+    int nTotalFila = 0;
+    TBidimensionalStringArray vFila;
+    QString sFilaIn;
+};
+
+struct TFilaMensageriaReceptivo {
+    int nTotalFila = 0;
+    TBidimensionalStringArray vFila;
+    QString sFilaIn;
+};
+
 extern TUsersConf MyUsersConf;
 extern TTeamsConf MyTeamsConf;
 extern TMensageriaConf MyMensageriaConf;
@@ -105,3 +124,6 @@ extern TCampaignsConf MyCampaignsConf;
 extern TMailingsConf MyMailingsConf;
 extern TChatsConf MyChatsConf;
 extern TProposalsConf MyProposalsConf;
+extern TFilaChamadasReceptivas MyFilaChamadasReceptivas;
+extern TFilaChatReceptivo MyFilaChatReceptivo;
+extern TFilaMensageriaReceptivo MyFilaMensageriaReceptivo;

@@ -21,11 +21,17 @@ struct TClickToCallLeadsInfo {
     bool bIsInSelectLead = false;
 };
 
+struct TIncomingCallInfo {
+    // Items separated by "#"; what each means belongs to the telephony.
+    QString sDisplayName;
+};
+
 struct TTelephonyInfo {
     TSIPState_OPT tSIPState = STATE_NONE;
     // The current call leaves no records (classification, call and agent histories).
     bool bInNoCDR = false;
     TClickToCallLeadsInfo MyClickToCallLeadsInfo;
+    TIncomingCallInfo MyIncomingCallInfo;
 };
 
 struct TRNAHistory {
@@ -45,6 +51,12 @@ struct TChatInfo {};
 struct TViewDynamicState {
     bool bUsed = false;
     bool bModified = false;
+};
+
+// The flags of one row slot of a CRM list read from the database.
+struct TCRMGenericDBInfo {
+    bool bUsedByOpenedTab = false;
+    bool bUsedByDB = false;
 };
 
 struct TCRMInfo {

@@ -3,19 +3,53 @@
 #include "core/util/Currency.h"
 #include "core/records/EXEVersionData.h"
 #include "core/records/Enumerations.h"
+#include "core/records/ModuleRecords.h"
 
 #include <QChar>
 #include <QColor>
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTime>
 
+#include <array>
+
 class QComboBox;
 class QLabel;
+class QScrollArea;
 class QSqlQuery;
 class QWidget;
+
+// The chat view's customer-information block of one chat position: section
+// titles, separators, captions with their edits, the Edit, Save and Cancel
+// buttons and a hidden edit that takes the focus, in slot order.
+using TGenericMainCustomerInfoFields = std::array<QWidget *, 30>;
+
+// The eleven texts of the customer-information block, in the order of its edits.
+struct TCustomerInfoTexts {
+    QString sChannel;
+    QString sChatType;
+    QString sCampaign;
+    QString sMailing;
+    QString sCode;
+    QString sPhone;
+    QString sName;
+    QString sEmail;
+    QString sDocument;
+    QString sOrder;
+    QString sExternalCode;
+};
+
+// Booked appointments of the datebook, as the free-slot search reads them:
+// rows indexed [row, column] with the date in column 3 and the start and end
+// times in columns 4 and 5; only rows whose flags say bUsedByDB count.
+struct TDatebookAppointments {
+    int nTotal = 0;
+    QList<QStringList> vRows;
+    QList<TCRMGenericDBInfo> vFlags;
+};
 
 // Kinds of value of TUtil::ReadIniValue and TUtil::WriteIniValue.
 inline constexpr int INI_KIND_TEXT = 1;
@@ -188,8 +222,62 @@ public:
 
     // One parameter of the command line or of a second start's hand-off:
     // "--startapp", "username=", "password=" and "proxy=" in this order arm an
-    // automatic login. True unless a click-to-call was refused.
+    // automatic login; "dial_string=tel:" or "dial_string=callto:" and a
+    // number, or the "tel:" or "callto:" link alone, is a click-to-call,
+    // handed to the telephony's dial (ClickToCall.h). True unless a
+    // click-to-call was refused.
     static bool ProcessParam(const QString &sParam);
+    // Item n (from 1) of the current incoming call's display name split at
+    // "#", trimmed; empty when there are fewer items.
+    static void ProcessCallerIdInfo(int n, QString &sItem);
+
+    // --- Classification and prepared-answer lists (UtilClassificationParams.cpp) ---
+
+    // For the classification boxes of a service on a queue (by its
+    // description) and channel (1 calls, 2 chats, 3 offline messages): the
+    // classifications (classification blank), the subclassifications of a
+    // classification, or, both given, the parameters of the pair (get type 1)
+    // or the pair's ids with them (get type 2).
+    static void GetQueueClassificationParams(int nGetType, int nChannel, const QString &sQueue,
+                                             const QString &sClassification, const QString &sSubClassification,
+                                             QStringList &vResult);
+    // The hint of the first classification (level 0) or subclassification
+    // (level 1) of that description; empty when its hint is off.
+    static void GetHintClassificationParams(int nLevel, const QString &sDescription, QString &sHint);
+    // For the prepared answers of a queue on channel 2 (chats) or 3 (offline
+    // messages): the groups, the answers of a group, or an answer's text (get
+    // type 1) or its ids (get type 2).
+    static void GetOfflineMessageDefaultResponseParams(int nGetType, int nChannel, const QString &sQueue,
+                                                       const QString &sGroup, const QString &sAnswer,
+                                                       QStringList &vResult);
+
+    // --- Customer-information block of a chat position (UtilCustomerInfoFields.cpp) ---
+
+    // Builds the 30 controls into the scroll area's content, laid out for
+    // its width; true when all exist. On a failure those built stay in vFields.
+    static bool CreateGenericMainCustomerInfoFields(TGenericMainCustomerInfoFields &vFields, int nTag,
+                                                    QScrollArea *parent, bool bReadOnly);
+    static void SetGenericMainCustomerInfoFields(const TGenericMainCustomerInfoFields &vFields,
+                                                 const TCustomerInfoTexts &texts);
+    // Frees the controls, slot 0 first, and empties the slots.
+    static void DestroyGenericMainCustomerInfoFields(TGenericMainCustomerInfoFields &vFields);
+
+    // --- Free appointment slot (UtilDatebookSlot.cpp) ---
+
+    // How the moment stands for a slot of the length (minutes) starting there:
+    // 0 the windows text is unusable, 1 an appointment cannot be read, 2 outside
+    // every window of the day, 3 in a window but the slot meets a booked
+    // appointment, 4 free.
+    static int GetDatebookDayState(const QString &sWindows, const TDatebookAppointments &appointments,
+                                   const QDateTime &tMoment, int nSlotMinutes);
+    // The first free slot of the length at or after the start (moved on by
+    // the lead time in seconds when the start is today), within the windows of
+    // each weekday (Sunday first); the date as "yyyy-MM-dd", the times as
+    // "hh:mm:ss". The moments tried are counted in sTries in every case.
+    static bool GetDatebookDateTime(int nSlotMinutes, const QString &sLeadSeconds, const QDate &dStart,
+                                    const QTime &tStart, const std::array<QString, 7> &vWindows,
+                                    const TDatebookAppointments &appointments, QString &sDate, QString &sStartTime,
+                                    QString &sEndTime, QString &sTries);
 
     // --- Configuration list look-up (UtilContainers.cpp) ---
 

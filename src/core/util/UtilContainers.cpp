@@ -1,4 +1,5 @@
 #include "core/util/Guard.h"
+#include "core/util/ListCell.h"
 #include "core/util/Util.h"
 #include "core/records/Variables.h"
 
@@ -42,10 +43,7 @@ std::optional<ListOfKind> ListOf(quint8 nKind)
 // Cells of the lists are indexed [column, row].
 const QString &Cell(const TBidimensionalStringArray &vTable, qsizetype nColumn, qsizetype nRow)
 {
-    if (nColumn < 0 || nColumn >= vTable.size() || nRow < 0 || nRow >= vTable.at(nColumn).size())
-        throw std::out_of_range("cell [" + std::to_string(nColumn) + ", " + std::to_string(nRow) +
-                                "] is out of range");
-    return vTable.at(nColumn).at(nRow);
+    return ListCell(vTable, nColumn, nRow);
 }
 
 // How a selector finds its row and takes its value from it.

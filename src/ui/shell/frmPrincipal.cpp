@@ -3,6 +3,7 @@
 #include "platform/audio/AudioPlayer.h"
 
 #include "core/log/AppMessage.h"
+#include "core/util/CommandLinePassword.h"
 #include "core/util/Guard.h"
 #include "core/records/InstanceIdentity.h"
 #include "core/records/Translate.h"
@@ -160,7 +161,7 @@ void TfrmPrincipal::FormCreate()
                     tryPrincipal->show();
                 WidgetNotifier::Default().SetTrayIcon(tryPrincipal);
                 WidgetNotifier::Default().SetAudioPlayer(wavPlayAudio);
-                const QStringList arguments = QCoreApplication::arguments().mid(1);
+                const QStringList arguments = CommandLinePassword::Resolve(QCoreApplication::arguments().mid(1));
                 for (const QString &sParam : arguments)
                     ProcessParam(sParam);
                 return true;

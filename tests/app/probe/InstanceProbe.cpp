@@ -5,15 +5,22 @@
 //   start <params...>  runs a start's single-instance test
 //   send <socket> <params...>  one hand-off to a socket, printing the answer
 //   listen <folder>    listens in an arbitrary folder, like "running"
+//   agent [dial] [params...]  the program's own main window, with click-to-call
+//                      allowed and telephony on, printing what reaches the
+//                      agent; with "dial" the telephony takes click-to-calls
 
 #include "app/SingleInstance.h"
 #include "core/records/InstanceIdentity.h"
 #include "platform/os/HandOffChannel.h"
 #include "platform/os/HandOffMessage.h"
 #include "platform/os/InstanceLock.h"
+#include "core/records/Variables.h"
+#include "core/util/ClickToCall.h"
+#include "core/util/Util.h"
 #include "support/RecordingNotifier.h"
+#include "ui/shell/frmPrincipal.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QTextStream>
 
 #include <cstdio>
@@ -46,15 +53,55 @@ int Listen(QCoreApplication &app, const QString &sPath, qint32 nAnswer)
     return app.exec();
 }
 
+// Says every tray notice as it is shown.
+class SayingNotifier : public RecordingNotifier
+{
+public:
+    void ShowTrayMessage(TrayKind kind, const QString &sTitle, const QString &sText, int nTimeoutMs) override
+    {
+        RecordingNotifier::ShowTrayMessage(kind, sTitle, sText, nTimeoutMs);
+        Say(QStringLiteral("TRAY ") + trayMessages.constLast().sKind + QLatin1Char(' ') + sText.trimmed());
+    }
+};
+
+int RunAgent(QApplication &app, InstanceLock &title, bool bDial)
+{
+    if (!title.TryAcquire())
+        return 2;
+    SayingNotifier notifier;
+    MyLoginConf.bFoneClickToCallAct = true;
+    MyLoginConf.bFoneAct = true;
+    if (bDial)
+        ClickToCall::SetDial([](const QString &sNumber) {
+            Say(QStringLiteral("DIAL ") + sNumber);
+            return true;
+        });
+    // The main window reads this program's own command line as it is created.
+    TfrmPrincipal window([](const QString &sParam) {
+        if (!TUtil::ProcessParam(sParam))
+            Say(QStringLiteral("REFUSED ") + sParam);
+    });
+    const TAppStartByParams &start = MyAppStartByParams;
+    if (start.bStartByParams)
+        Say(QStringLiteral("LOGIN %1 %2 %3").arg(start.sUsernameParam, start.sPasswordParam).arg(start.nProxyParam));
+    Say(QStringLiteral("READY"));
+    return app.exec();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    const bool bAgent = argc > 1 && qstrcmp(argv[1], "agent") == 0;
+    const std::unique_ptr<QCoreApplication> application(bAgent ? new QApplication(argc, argv)
+                                                               : new QCoreApplication(argc, argv));
+    QCoreApplication &app = *application;
     const QStringList args = QCoreApplication::arguments().mid(1);
     const QString sMode = args.value(0);
 
     InstanceLock title(InstanceIdentity::TitleLockPath());
+    if (bAgent)
+        return RunAgent(static_cast<QApplication &>(app), title, args.value(1) == QLatin1String("dial"));
     if (sMode == QLatin1String("running")) {
         if (!title.TryAcquire())
             return 2;

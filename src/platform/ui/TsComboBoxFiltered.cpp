@@ -1,0 +1,93 @@
+#include "platform/ui/TsComboBoxFiltered.h"
+
+#include <QLineEdit>
+#include <QLocale>
+#include <QSignalBlocker>
+
+TsComboBoxFiltered::TsComboBoxFiltered(QWidget *parent) : QComboBox(parent)
+{
+    setEditable(true);
+    // Its own completion would write into the text the agent is typing.
+    setCompleter(nullptr);
+    setInsertPolicy(QComboBox::NoInsert);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &TsComboBoxFiltered::ApplyFilter);
+}
+
+const QStringList &TsComboBoxFiltered::StoredItems() const
+{
+    return vStoredItems;
+}
+
+void TsComboBoxFiltered::SetStoredItems(const QStringList &vItems)
+{
+    vStoredItems = vItems;
+    StoredItemsChange();
+}
+
+void TsComboBoxFiltered::AddStoredItem(const QString &sItem)
+{
+    vStoredItems.append(sItem);
+    StoredItemsChange();
+}
+
+void TsComboBoxFiltered::DeleteStoredItem(int nIndex)
+{
+    if (nIndex < 0 || nIndex >= vStoredItems.size())
+        return;
+    vStoredItems.removeAt(nIndex);
+    StoredItemsChange();
+}
+
+void TsComboBoxFiltered::ClearStoredItems()
+{
+    vStoredItems.clear();
+    StoredItemsChange();
+}
+
+void TsComboBoxFiltered::StoredItemsChange()
+{
+    ApplyFilter();
+}
+
+void TsComboBoxFiltered::ApplyFilter()
+{
+    QLineEdit *edit = lineEdit();
+    const QString sText = edit->text();
+    const int nCursor = edit->cursorPosition();
+    const int nSelectionStart = edit->selectionStart();
+    const int nSelectionLength = edit->selectionLength();
+
+    QStringList vVisible;
+    if (sText.isEmpty()) {
+        vVisible = vStoredItems;
+    } else {
+        // Upper case by the system's locale, so that accented letters match
+        // as the agent's language has them.
+        const QLocale locale = QLocale::system();
+        const QString sWanted = locale.toUpper(sText);
+        for (const QString &sItem : vStoredItems)
+            if (locale.toUpper(sItem).contains(sWanted))
+                vVisible.append(sItem);
+    }
+
+    {
+        const QSignalBlocker blockBox(this);
+        const QSignalBlocker blockEdit(edit);
+        setUpdatesEnabled(false);
+        clear();
+        addItems(vVisible);
+        // Filling an empty list would select its first item and write it into the edit.
+        setCurrentIndex(-1);
+        edit->setText(sText);
+        if (nSelectionStart >= 0 && nSelectionLength > 0) {
+            // Selected leftwards, the caret sits at the start of the selection.
+            if (nCursor == nSelectionStart)
+                edit->setSelection(nSelectionStart + nSelectionLength, -nSelectionLength);
+            else
+                edit->setSelection(nSelectionStart, nSelectionLength);
+        } else {
+            edit->setCursorPosition(nCursor);
+        }
+        setUpdatesEnabled(true);
+    }
+}

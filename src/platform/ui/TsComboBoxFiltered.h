@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QComboBox>
+#include <QStringList>
+
+// An editable combo box whose drop-down list shows only the stored items that
+// contain the typed text, without regard to case. The typed text, the caret
+// and the selection stay as the agent left them; the filter selects nothing.
+class TsComboBoxFiltered : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit TsComboBoxFiltered(QWidget *parent = nullptr);
+
+    // Every item the box can offer; the visible list is a filtered copy.
+    const QStringList &StoredItems() const;
+    // Copies the list's items (the caller keeps its list).
+    void SetStoredItems(const QStringList &vItems);
+    void AddStoredItem(const QString &sItem);
+    void DeleteStoredItem(int nIndex);
+    void ClearStoredItems();
+
+    // Fills the visible list from the stored items that hold the edit text.
+    void ApplyFilter();
+
+private:
+    void StoredItemsChange();
+
+    QStringList vStoredItems;
+};

@@ -1,0 +1,154 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString sProbe = QStringLiteral(KYT_INSTANCE_PROBE);
+const QString sRefusal3185 = QStringLiteral(
+    "TRAY warning 3185 - Erro ao efetuar uma discagem, é necessário possuir o módulo de Telefonia habilitado.\r"
+    "Contate o administrador do sistema.");
+
+// A running agent (the probe around the real main window) and the starts
+// that reach it, all on one private desktop.
+class ClickToCallHandOffTest : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        if (agent.state() != QProcess::NotRunning) {
+            agent.kill();
+            agent.waitForFinished(5000);
+        }
+    }
+
+    QProcessEnvironment Desktop() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), desktop.path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        return environment;
+    }
+
+    // Starts the agent and gives what it said up to READY.
+    QStringList StartAgent(const QStringList &args, const QProcessEnvironment &environment, const QByteArray &input = {})
+    {
+        agent.setProcessEnvironment(environment);
+        agent.start(sProbe, QStringList{QStringLiteral("agent")} + args);
+        agent.write(input);
+        agent.closeWriteChannel();
+        QStringList lines;
+        while (agent.waitForReadyRead(15000)) {
+            while (agent.canReadLine()) {
+                const QString sLine = QString::fromUtf8(agent.readLine()).trimmed();
+                if (sLine == QLatin1String("READY"))
+                    return lines;
+                lines.append(sLine);
+            }
+        }
+        ADD_FAILURE() << "the agent did not get ready";
+        return lines;
+    }
+
+    // What the agent said since, once it has been quiet for a moment.
+    QStringList AgentSaid()
+    {
+        QString sText;
+        while (agent.waitForReadyRead(1000))
+            sText += QString::fromUtf8(agent.readAllStandardOutput());
+        sText += QString::fromUtf8(agent.readAllStandardOutput());
+        return sText.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    QStringList Run(const QString &sProgram, const QStringList &args, const QProcessEnvironment &environment)
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(sProgram, args);
+        EXPECT_TRUE(process.waitForFinished(20000)) << sProgram.toStdString();
+        return QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    QTemporaryDir desktop;
+    QProcess agent;
+};
+
+TEST_F(ClickToCallHandOffTest, AClickToCallHandedToTheRunningAgentIsDialled)
+{
+    StartAgent({"dial"}, Desktop());
+    EXPECT_EQ(Run(sProbe, {"start", "dial_string=tel:+55 (11) 98765-4321"}, Desktop()),
+              QStringList({"DECISION 1"}));
+    EXPECT_EQ(AgentSaid(), QStringList({"DIAL 5511987654321"}));
+}
+
+TEST_F(ClickToCallHandOffTest, WhileTelephonyCannotDialTheRunningAgentRefusesItVisibly)
+{
+    StartAgent({}, Desktop());
+    EXPECT_EQ(Run(sProbe, {"start", "dial_string=callto:5511"}, Desktop()), QStringList({"DECISION 1"}));
+    EXPECT_EQ(AgentSaid(), QStringList({sRefusal3185, "REFUSED dial_string=callto:5511"}));
+}
+
+TEST_F(ClickToCallHandOffTest, TheAgentsOwnCommandLineTakesThePasswordFromEnvironmentOrInput)
+{
+    QProcessEnvironment environment = Desktop();
+    environment.insert(QStringLiteral("KYT_AGENT_SECRET"), QStringLiteral("s3cr=t w"));
+    EXPECT_EQ(StartAgent({"--startapp", "username=ana", "--password-env=KYT_AGENT_SECRET", "proxy=2"}, environment),
+              QStringList({"LOGIN ana s3cr=t w 2"}));
+    // What any user of the machine can read of the process.
+    QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(agent.processId()));
+    ASSERT_TRUE(commandLine.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(commandLine.readAll().contains("s3cr=t"));
+    agent.kill();
+    agent.waitForFinished(5000);
+
+    EXPECT_EQ(StartAgent({"--startapp", "username=bia", "--password-stdin", "proxy=1"}, Desktop(), "typed\n"),
+              QStringList({"LOGIN bia typed 1"}));
+}
+
+TEST_F(ClickToCallHandOffTest, ABrowsersTelephoneLinkReachesTheRunningAgentThroughTheDesktopEntry)
+{
+    const QString sXdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    const QString sXdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (sXdgOpen.isEmpty() || sXdgMime.isEmpty())
+        GTEST_SKIP() << "xdg-utils is not installed";
+
+    // The shipped entry, pointed at the probe instead of the installed program.
+    QTemporaryDir home;
+    const QString sApplications = home.filePath(QStringLiteral("data/applications"));
+    ASSERT_TRUE(QDir().mkpath(sApplications));
+    QFile shipped(qEnvironmentVariable("KYT_SOURCE_DIR") + QStringLiteral("/assets/kytagent.desktop"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    QString sEntry = QString::fromUtf8(shipped.readAll());
+    ASSERT_TRUE(sEntry.contains(QStringLiteral("\nExec=kytagent %u\n")));
+    sEntry.replace(QStringLiteral("\nExec=kytagent "), QStringLiteral("\nExec=") + sProbe + QStringLiteral(" start "));
+    QFile entry(sApplications + QStringLiteral("/kytagent.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.write(sEntry.toUtf8());
+    entry.close();
+
+    QProcessEnvironment environment = Desktop();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_DIRS"), home.filePath(QStringLiteral("none")));
+    for (const char *name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID",
+                             "BROWSER", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
+    // A browser runs on a display; xdg-open only asks the desktop entries then. Nothing here opens it.
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":97"));
+    for (const char *scheme : {"x-scheme-handler/tel", "x-scheme-handler/callto"})
+        Run(sXdgMime, {"default", "kytagent.desktop", scheme}, environment);
+    EXPECT_EQ(Run(sXdgMime, {"query", "default", "x-scheme-handler/callto"}, environment),
+              QStringList({"kytagent.desktop"}));
+
+    StartAgent({"dial"}, Desktop());
+    EXPECT_EQ(Run(sXdgOpen, {"tel:+55%2011%2098765-4321"}, environment), QStringList({"DECISION 1"}));
+    EXPECT_EQ(Run(sXdgOpen, {"callto:0800-555"}, environment), QStringList({"DECISION 1"}));
+    EXPECT_EQ(AgentSaid(), QStringList({"DIAL 5511987654321", "DIAL 0800555"}));
+}
+
+} // namespace
