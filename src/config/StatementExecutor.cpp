@@ -1,6 +1,7 @@
 #include "config/StatementExecutor.h"
 
 #include "config/StatementLog.h"
+#include "config/ValueDump.h"
 #include "core/util/Guard.h"
 #include "core/db/dtmDataTalk.h"
 #include "platform/db/DatabaseConnection.h"
@@ -13,11 +14,6 @@
 namespace {
 
 const QString sReadDuring = QStringLiteral("Get Values and Set to the Containers.");
-
-QString ContainersDump(const QString &sEntries)
-{
-    return QStringLiteral("Containers and Values Received(") + sEntries + QLatin1Char(')');
-}
 
 // Runs the text on the connection; with secrets in the text the data module
 // keeps it out of its lines and the protected form is logged here instead.
@@ -51,9 +47,10 @@ int BuildAndRun(const StatementRun &run, DatabaseConnection &conDB, DatabaseQuer
     return 0;
 }
 
-// The common steps of a read: build, run, count; the copy is the caller's.
+// The common steps of a read: build, run, count; the copy, and the dump of
+// what it copied, are the caller's.
 int Read(const StatementRun &run, const std::function<void()> &onNoRows,
-         const std::function<QString(QSqlQuery &rows, int nRows)> &copy)
+         const std::function<void(QSqlQuery &rows, int nRows, ValueDump &dump)> &copy)
 {
     return guarded<int>(QStringLiteral("THelperSQL.") + run.sRoutine, LOG_TYPE_HELPERSQL, sReadDuring, -99, [&] {
         HelperSQLLog(run.sRoutine, LOG_LEVEL_VERBOSE, QStringLiteral("Trying to Get Values and Set Containers."));
@@ -67,9 +64,9 @@ int Read(const StatementRun &run, const std::function<void()> &onNoRows,
             HelperSQLLog(run.sRoutine, LOG_LEVEL_WARNING, QStringLiteral("Error, Zero Fields Found."));
             return -3;
         }
-        const QString sDump = copy(qryDB.Rows(), nRows);
-        if (ValueDumpsWanted())
-            HelperSQLLog(run.sRoutine, LOG_LEVEL_INTENSIVE, ContainersDump(sDump));
+        ValueDump dump;
+        copy(qryDB.Rows(), nRows, dump);
+        dump.Log(run.sRoutine);
         qryDB.Close();
         conDB.Close();
         HelperSQLLog(run.sRoutine, LOG_LEVEL_VERBOSE, QStringLiteral("After Get all Values and Set to the Containers."));
@@ -80,6 +77,22 @@ int Read(const StatementRun &run, const std::function<void()> &onNoRows,
 QString &Cell(TBidimensionalStringArray &vTable, ListLayout tLayout, qsizetype nColumn, qsizetype nRow)
 {
     return tLayout == ListLayout::ColumnRow ? vTable[nColumn][nRow] : vTable[nRow][nColumn];
+}
+
+// The dump entries of one copied row, one per cell.
+QString ListRowDump(const ListTarget &target, qsizetype nRow, const QStringList &vRowCells)
+{
+    const bool bColumnFirst = target.tLayout == ListLayout::ColumnRow;
+    QString sEntries;
+    for (qsizetype nColumn = 0; nColumn < vRowCells.size(); ++nColumn) {
+        const ListColumn &column = target.vColumns[static_cast<std::size_t>(nColumn)];
+        sEntries += target.sGlobalName + QLatin1Char('.') + target.sTableName + QLatin1Char('[') +
+                    QString::number(bColumnFirst ? nColumn : nRow) + QStringLiteral(", ") +
+                    QString::number(bColumnFirst ? nRow : nColumn) + QLatin1Char(']') + column.sAlias +
+                    QStringLiteral("::") + (column.bSecret ? ProtectedText() : vRowCells[nColumn]) +
+                    QString::fromLatin1(sDumpLineBreak);
+    }
+    return sEntries;
 }
 
 } // namespace
@@ -114,7 +127,7 @@ int ReadList(const StatementRun &run, const ListTarget &target)
         if (target.bKeepColumnsWhenEmpty && target.tLayout == ListLayout::ColumnRow)
             target.pvTable->resize(nColumns);
     };
-    const auto copy = [&](QSqlQuery &rows, int nRows) {
+    const auto copy = [&](QSqlQuery &rows, int nRows, ValueDump &dump) {
         const QSqlRecord columns = rows.record();
         std::vector<int> vIndexes;
         for (const ListColumn &column : target.vColumns)
@@ -126,8 +139,7 @@ int ReadList(const StatementRun &run, const ListTarget &target)
         const qsizetype nInner = target.tLayout == ListLayout::ColumnRow ? nRows : nColumns;
         *target.pvTable = TBidimensionalStringArray(nOuter, QStringList(nInner));
 
-        const bool bDump = ValueDumpsWanted();
-        QString sDump = QString::fromLatin1(sDumpLineBreak);
+        dump.Append([] { return QString::fromLatin1(sDumpLineBreak); });
         QStringList vRowCells;
         rows.seek(QSql::BeforeFirstRow);
         for (qsizetype nRow = 0; nRow < nRows && rows.next(); ++nRow) {
@@ -139,29 +151,21 @@ int ReadList(const StatementRun &run, const ListTarget &target)
                     : DatabaseText(rows.value(vIndexes[static_cast<std::size_t>(nColumn)]));
                 vRowCells.append(sValue);
                 Cell(*target.pvTable, target.tLayout, nColumn, nRow) = sValue;
-                if (!bDump)
-                    continue;
-                const bool bColumnFirst = target.tLayout == ListLayout::ColumnRow;
-                sDump += target.sGlobalName + QLatin1Char('.') + target.sTableName + QLatin1Char('[') +
-                         QString::number(bColumnFirst ? nColumn : nRow) + QStringLiteral(", ") +
-                         QString::number(bColumnFirst ? nRow : nColumn) + QLatin1Char(']') + column.sAlias +
-                         QStringLiteral("::") + (column.bSecret ? ProtectedText() : sValue) +
-                         QString::fromLatin1(sDumpLineBreak);
             }
+            dump.Append([&] { return ListRowDump(target, nRow, vRowCells); });
         }
-        return sDump;
     };
     return Read(run, onNoRows, copy);
 }
 
 int ReadRecord(const StatementRun &run, const RecordTarget &target)
 {
-    return Read(run, [] {}, [&](QSqlQuery &rows, int) {
+    return Read(run, [] {}, [&](QSqlQuery &rows, int, ValueDump &dump) {
         rows.seek(QSql::BeforeFirstRow);
         if (!rows.next())
             throw std::runtime_error("the first row cannot be read");
         target.copy(rows);
-        return ValueDumpsWanted() ? target.dump() : QString();
+        dump.Append(target.dump);
     });
 }
 
