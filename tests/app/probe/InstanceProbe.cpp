@@ -56,14 +56,14 @@ int main(int argc, char **argv)
 
     InstanceLock title(InstanceIdentity::TitleLockPath());
     if (sMode == QLatin1String("running")) {
-        if (!title.TryAcquire())
+        if (title.TryAcquire() != InstanceLock::Result::Acquired)
             return 2;
         return Listen(app, InstanceIdentity::MainWindowSocketPath(), args.value(1, QStringLiteral("1")).toInt());
     }
     if (sMode == QLatin1String("listen"))
         return Listen(app, args.value(1) + QStringLiteral("/probe.sock"), 1);
     if (sMode == QLatin1String("title-only")) {
-        if (!title.TryAcquire())
+        if (title.TryAcquire() != InstanceLock::Result::Acquired)
             return 2;
         Say(QStringLiteral("READY"));
         return app.exec();
