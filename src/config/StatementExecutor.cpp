@@ -139,21 +139,27 @@ int ReadList(const StatementRun &run, const ListTarget &target)
         const qsizetype nInner = target.tLayout == ListLayout::ColumnRow ? nRows : nColumns;
         *target.pvTable = TBidimensionalStringArray(nOuter, QStringList(nInner));
 
-        dump.Append([] { return QString::fromLatin1(sDumpLineBreak); });
+        if (!target.dumps)
+            dump.Append([] { return QString::fromLatin1(sDumpLineBreak); });
         QStringList vRowCells;
         rows.seek(QSql::BeforeFirstRow);
         for (qsizetype nRow = 0; nRow < nRows && rows.next(); ++nRow) {
             vRowCells.clear();
             for (qsizetype nColumn = 0; nColumn < nColumns; ++nColumn) {
                 const ListColumn &column = target.vColumns[static_cast<std::size_t>(nColumn)];
-                const QString sValue = column.derive
+                QString sValue = column.derive
                     ? column.derive(vRowCells)
                     : DatabaseText(rows.value(vIndexes[static_cast<std::size_t>(nColumn)]));
+                if (column.convert)
+                    sValue = column.convert(sValue);
                 vRowCells.append(sValue);
                 Cell(*target.pvTable, target.tLayout, nColumn, nRow) = sValue;
             }
-            dump.Append([&] { return ListRowDump(target, nRow, vRowCells); });
+            if (!target.dumps)
+                dump.Append([&] { return ListRowDump(target, nRow, vRowCells); });
         }
+        if (target.dumps)
+            dump.AddLines(target.dumps);
     };
     return Read(run, onNoRows, copy);
 }

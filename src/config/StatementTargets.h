@@ -19,11 +19,14 @@ enum class ListLayout {
 };
 
 // One column of a list: read from the result by its alias, or derived from
-// the cells already copied to the same row (in column order).
+// the cells already copied to the same row (in column order). A secret prints
+// as "protected" in the value dump; convert turns the text read into the cell's
+// text (an exception there ends the read with -99).
 struct ListColumn {
     QString sAlias;
     std::function<QString(const QStringList &vRowCells)> derive = {};
     bool bSecret = false;
+    std::function<QString(const QString &sValue)> convert = {};
 };
 
 // Columns all read by their aliases, in column order.
@@ -38,6 +41,10 @@ struct ListTarget {
     TBidimensionalStringArray *pvTable = nullptr;
     // A read without rows leaves the columns in place ([column, row] lists only).
     bool bKeepColumnsWhenEmpty = false;
+    // A list whose dump has a form of its own: the entries of each dump line
+    // (what goes between "Containers and Values Received(" and ")"), built
+    // from the table once it is filled, in place of one entry per cell.
+    std::function<QStringList()> dumps = {};
 };
 
 // A one-row target: copies the first row of the result into the record and

@@ -21,19 +21,32 @@ void ValueDump::Append(const std::function<QString()> &part) noexcept
     if (!wanted)
         return;
     try {
-        text += part();
+        if (texts.isEmpty())
+            texts.append(QString());
+        texts.last() += part();
     } catch (...) {
-        text = sTooLong;
+        texts = QStringList{sTooLong};
+    }
+}
+
+void ValueDump::AddLines(const std::function<QStringList()> &lines) noexcept
+{
+    if (!wanted)
+        return;
+    try {
+        texts += lines();
+    } catch (...) {
+        texts = QStringList{sTooLong};
     }
 }
 
 void ValueDump::Log(const QString &sRoutine) const noexcept
 {
-    if (!wanted)
-        return;
-    try {
-        HelperSQLLog(sRoutine, LOG_LEVEL_INTENSIVE, ContainersDump(text));
-    } catch (...) {
-        HelperSQLLog(sRoutine, LOG_LEVEL_INTENSIVE, ContainersDump(sTooLong));
+    for (const QString &sText : texts) {
+        try {
+            HelperSQLLog(sRoutine, LOG_LEVEL_INTENSIVE, ContainersDump(sText));
+        } catch (...) {
+            HelperSQLLog(sRoutine, LOG_LEVEL_INTENSIVE, ContainersDump(sTooLong));
+        }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -13,15 +14,19 @@ class ValueDump
 public:
     ValueDump();
 
+    // Adds to the dump's one line.
     void Append(const std::function<QString()> &part) noexcept;
-    // "Containers and Values Received(" + the text + ")" at level 99 under "THelperSQL." + sRoutine.
+    // A dump of several lines, built at once from the filled target.
+    void AddLines(const std::function<QStringList()> &lines) noexcept;
+    // Each line as "Containers and Values Received(" + its text + ")" at level
+    // 99 under "THelperSQL." + sRoutine.
     void Log(const QString &sRoutine) const noexcept;
 
-    const QString &Text() const { return text; }
+    const QStringList &Lines() const { return texts; }
 
 private:
     bool wanted;
-    QString text;
+    QStringList texts;
 };
 
 // "Containers and Values Received(" + sEntries + ")".

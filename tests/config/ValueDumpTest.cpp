@@ -18,12 +18,16 @@ TEST_F(ValueDumpTest, PartThatCannotBeAppendedBecomesTooLongAndLaterPartsFollow)
     dump.Append([] { return QStringLiteral("row 0;"); });
     dump.Append([]() -> QString { throw std::bad_alloc(); });
     dump.Append([] { return QStringLiteral("row 2;"); });
-    EXPECT_EQ(dump.Text(), QStringLiteral("Too long...row 2;"));
+    EXPECT_EQ(dump.Lines(), QStringList{QStringLiteral("Too long...row 2;")});
+
+    ValueDump ofLines;
+    ofLines.AddLines([]() -> QStringList { throw std::bad_alloc(); });
+    EXPECT_EQ(ofLines.Lines(), QStringList{QStringLiteral("Too long...")});
 
     MyConfigInfo.nLogVerbose = LOG_LEVEL_VERBOSE;
     ValueDump unwanted;
     unwanted.Append([]() -> QString { throw std::bad_alloc(); });
-    EXPECT_TRUE(unwanted.Text().isEmpty());
+    EXPECT_TRUE(unwanted.Lines().isEmpty());
 }
 
 TEST_F(ValueDumpTest, FailingDumpLeavesTheCopyAndItsResultAlone)

@@ -1,5 +1,7 @@
 #include "support/RecordingNotifier.h"
 
+#include <utility>
+
 namespace {
 QString KindName(Notifier::MessageKind kind)
 {
@@ -50,7 +52,25 @@ int RecordingNotifier::ShowMessage(MessageKind kind, const QString &sCaption, co
     return scriptedButtons.isEmpty() ? ButtonYes : scriptedButtons.takeFirst();
 }
 
-void RecordingNotifier::ShowTrayMessage(TrayKind kind, const QString &sTitle, const QString &sText, int)
+void RecordingNotifier::ShowTrayMessage(TrayKind kind, const QString &sTitle, const QString &sText, int nTimeoutMs)
 {
-    trayMessages.append({TrayKindName(kind), sTitle, sText});
+    trayMessages.append({TrayKindName(kind), sTitle, sText, nTimeoutMs});
+}
+
+bool RecordingNotifier::IsSoundPlaying() const
+{
+    return static_cast<bool>(soundFinished);
+}
+
+bool RecordingNotifier::PlaySound(int, const QString &sFileName, std::function<void()> onFinished)
+{
+    sounds.append(sFileName);
+    soundFinished = std::move(onFinished);
+    return true;
+}
+
+void RecordingNotifier::FinishSound()
+{
+    if (const auto finished = std::exchange(soundFinished, nullptr))
+        finished();
 }

@@ -4,6 +4,9 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 // Records every box and tray notice instead of showing it, and answers boxes
 // with scripted buttons (Yes when nothing is scripted). Installed for its lifetime.
@@ -14,6 +17,7 @@ public:
         QString sKind;
         QString sCaption;
         QString sText;
+        int nTimeoutMs = 0;
     };
 
     RecordingNotifier();
@@ -21,8 +25,16 @@ public:
 
     int ShowMessage(MessageKind kind, const QString &sCaption, const QString &sText) override;
     void ShowTrayMessage(TrayKind kind, const QString &sTitle, const QString &sText, int nTimeoutMs) override;
+    // Sounds are recorded as playing until the test ends them.
+    bool IsSoundPlaying() const override;
+    bool PlaySound(int nDevice, const QString &sFileName, std::function<void()> onFinished) override;
+    void FinishSound();
 
     QList<Shown> messages;
     QList<Shown> trayMessages;
     QList<int> scriptedButtons;
+    QStringList sounds;
+
+private:
+    std::function<void()> soundFinished;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/records/Enumerations.h"
+
 #include <QString>
 
 #include <functional>
@@ -61,6 +63,19 @@ public:
     // function restores the input dialog.
     using TServerAddressPrompt = std::function<bool(const QString &sCaption, const QString &sPrompt, QString &sAnswer)>;
     static void SetServerAddressPrompt(TServerAddressPrompt prompt);
+
+    // Notices that must not stop the agent's work: a tray balloon of the main
+    // window for nTimeoutInSeconds (nothing for a blank message).
+    static void ShowTrayIconMessage(TTrayMessages_OPT tType, const QString &sMessage, int nTimeoutInSeconds);
+    // bEnable: flashes the main window's taskbar entry; the next two calls
+    // with bEnable false bring the window to the front, later ones do nothing.
+    static bool SetWindowFlash(bool bEnable);
+    // Puts the main window on top of the others without taking the agent's
+    // keyboard focus, showing it first when it is minimized.
+    static void ForceForegroundNoActivate();
+    // Plays a sound file on output device nDevice in the background. A sound
+    // asked for while another plays is skipped, not queued.
+    bool PlayAudioGeneric(int nDevice, const QString &sFileName);
 
     // Guards the audio-playback flag.
     std::mutex crsPlayAudio;

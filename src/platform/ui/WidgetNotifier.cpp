@@ -1,5 +1,7 @@
 #include "platform/ui/WidgetNotifier.h"
 
+#include "platform/audio/AudioPlayer.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -63,4 +65,27 @@ void WidgetNotifier::ShowTrayMessage(TrayKind kind, const QString &sTitle, const
 void WidgetNotifier::SetTrayIcon(QSystemTrayIcon *tray)
 {
     trayIcon = tray;
+}
+
+bool WidgetNotifier::IsSoundPlaying() const
+{
+    return audioPlayer && audioPlayer->IsPlaying();
+}
+
+bool WidgetNotifier::PlaySound(int nDevice, const QString &sFileName, std::function<void()> onFinished)
+{
+    if (!audioPlayer || !audioPlayer->Play(nDevice, sFileName))
+        return false;
+    QObject::disconnect(finishedConnection);
+    finishedConnection = QObject::connect(audioPlayer, &AudioPlayer::Finished, audioPlayer,
+                                          [this, onFinished = std::move(onFinished)] {
+                                              QObject::disconnect(finishedConnection);
+                                              onFinished();
+                                          });
+    return true;
+}
+
+void WidgetNotifier::SetAudioPlayer(AudioPlayer *player)
+{
+    audioPlayer = player;
 }

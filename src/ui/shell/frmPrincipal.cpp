@@ -1,5 +1,7 @@
 #include "ui/shell/frmPrincipal.h"
 
+#include "platform/audio/AudioPlayer.h"
+
 #include "core/log/AppMessage.h"
 #include "core/util/Guard.h"
 #include "core/records/InstanceIdentity.h"
@@ -131,6 +133,8 @@ void TfrmPrincipal::BuildWindow()
     tmrProgressBar = NamedTimer(this, "tmrProgressBar", 10);
     connect(tmrOneSec, &QTimer::timeout, this, &TfrmPrincipal::tmrOneSecTimer);
 
+    wavPlayAudio = new AudioPlayer(this);
+    wavPlayAudio->setObjectName(QStringLiteral("wavPlayAudio"));
     tryPrincipal = new QSystemTrayIcon(this);
     tryPrincipal->setObjectName(QStringLiteral("tryPrincipal"));
     connect(tryPrincipal, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
@@ -155,6 +159,7 @@ void TfrmPrincipal::FormCreate()
                 if (QSystemTrayIcon::isSystemTrayAvailable())
                     tryPrincipal->show();
                 WidgetNotifier::Default().SetTrayIcon(tryPrincipal);
+                WidgetNotifier::Default().SetAudioPlayer(wavPlayAudio);
                 const QStringList arguments = QCoreApplication::arguments().mid(1);
                 for (const QString &sParam : arguments)
                     ProcessParam(sParam);

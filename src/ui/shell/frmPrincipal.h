@@ -9,6 +9,7 @@
 class HandOffServer;
 class QLabel;
 class QStackedWidget;
+class AudioPlayer;
 class QSystemTrayIcon;
 class QTimer;
 
@@ -60,6 +61,7 @@ public:
     QString HandOffPath() const;
 
     QSystemTrayIcon *tryPrincipal = nullptr;
+    AudioPlayer *wavPlayAudio = nullptr;
     QTimer *tmrOneSec = nullptr;
     QTimer *tmrMain = nullptr;
     QTimer *tmrHalfSec = nullptr;

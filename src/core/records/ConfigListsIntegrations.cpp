@@ -1,0 +1,15 @@
+#include "core/records/ConfigListsIntegrations.h"
+
+TIntegradorConf MyIntegradorPhoneStartConf;
+TIntegradorConf MyIntegradorPhoneEndConf;
+TIntegradorConf MyIntegradorPhoneManualConf;
+TIntegradorConf MyIntegradorChatStartConf;
+TIntegradorConf MyIntegradorChatEndConf;
+TIntegradorConf MyIntegradorChatManualConf;
+TIntegradorConf MyIntegradorOfflineMessageManualConf;
+QMap<int, TIntegradorConf> MyIntegradorClassificationConf;
+TWebhookConf MyWebhookConf;
+
+TFilaUsuarioConf MyFilaPorUsuarioConf;
+TFilaEquipeConf MyFilaPorEquipeConf;
+TClassificacaoConf MyClassificacaoConf;

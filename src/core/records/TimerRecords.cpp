@@ -1,0 +1,3 @@
+#include "core/records/TimerRecords.h"
+
+TOneSecTimer MyOneSecTimer;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QAudioOutput;
+class QMediaPlayer;
+
+// Plays one sound file at a time on a chosen output device, in the background.
+class AudioPlayer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit AudioPlayer(QObject *parent = nullptr);
+
+    bool IsPlaying() const;
+    // Starts the file on output device nDevice (an index into the machine's
+    // outputs; any other number means the default output). False when the
+    // machine has no output device or the file cannot be opened; Finished()
+    // follows every true answer once the sound has ended or failed.
+    bool Play(int nDevice, const QString &sFileName);
+
+    // The names of the machine's outputs, in device-number order.
+    static QStringList OutputNames();
+
+signals:
+    void Finished();
+
+private:
+    void End();
+
+    QMediaPlayer *player = nullptr;
+    QAudioOutput *output = nullptr;
+    bool bPlaying = false;
+};
