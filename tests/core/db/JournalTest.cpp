@@ -90,17 +90,6 @@ protected:
         return nSize;
     }
 
-    static QStringList LinesOf(const QString &sFile)
-    {
-        QFile file(sFile);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
-        if (!lines.isEmpty() && lines.last().isEmpty())
-            lines.removeLast();
-        return lines;
-    }
-
     // The second journal, in a user folder of the test's own.
     QString SecondJournal() const { return QuerySQLErrorFile::FileName(SecondJournalFolder()); }
 };
@@ -228,8 +217,8 @@ protected:
     QStringList CloseDownLogLines() const
     {
         const QString sDay = Clock::Now().date().toString(QStringLiteral("yyyy-MM-dd"));
-        const QStringList lines = LinesOf(folder->Path() + QStringLiteral("Log/DATATALK_") + sDay + QStringLiteral(".log"));
-        EXPECT_EQ(LinesOf(folder->Path() + QStringLiteral("Log/GENERAL_") + sDay + QStringLiteral(".log")), lines);
+        const QStringList lines = FileLines(folder->Path() + QStringLiteral("Log/DATATALK_") + sDay + QStringLiteral(".log"));
+        EXPECT_EQ(FileLines(folder->Path() + QStringLiteral("Log/GENERAL_") + sDay + QStringLiteral(".log")), lines);
         return lines;
     }
 
@@ -245,7 +234,7 @@ TEST_F(JournalCloseDownTest, WhatTheJournalRefusesGoesToTheSecondJournalAndTheLo
     StopQuerySQLErrorJournal();
     const QStringList late = SaveStatements(1);
 
-    EXPECT_EQ(LinesOf(SecondJournal()), saved + late);
+    EXPECT_EQ(FileLines(SecondJournal()), saved + late);
     const QString sLine = QStringLiteral("ERROR[000] TExecQuerySQLErrorThread.Execute: The journal ") + FilePath() +
                           QStringLiteral(" could not be written: %1 statement(s) written to ") + SecondJournal() +
                           QStringLiteral(" instead.");
@@ -267,8 +256,8 @@ TEST_F(JournalCloseDownTest, HalfWrittenStatementMovesWholeToTheSecondJournal)
         ASSERT_EQ(SettledSize(), nWhole * 32 + 10);
         StopQuerySQLErrorJournal();
     }
-    EXPECT_EQ(LinesOf(FilePath()), saved.mid(0, nWhole));
-    EXPECT_EQ(LinesOf(SecondJournal()), saved.mid(nWhole));
+    EXPECT_EQ(FileLines(FilePath()), saved.mid(0, nWhole));
+    EXPECT_EQ(FileLines(SecondJournal()), saved.mid(nWhole));
     const QStringList logged = CloseDownLogLines();
     ASSERT_EQ(logged.size(), 1);
     EXPECT_TRUE(logged[0].endsWith(QStringLiteral("7 statement(s) written to ") + SecondJournal() +
