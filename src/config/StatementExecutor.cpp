@@ -86,9 +86,10 @@ QString ListRowDump(const ListTarget &target, qsizetype nRow, const QStringList 
     QString sEntries;
     for (qsizetype nColumn = 0; nColumn < vRowCells.size(); ++nColumn) {
         const ListColumn &column = target.vColumns[static_cast<std::size_t>(nColumn)];
+        const QString sColumnIndex = QStringLiteral("%1").arg(nColumn, target.nColumnDigits, 10, QLatin1Char('0'));
         sEntries += target.sGlobalName + QLatin1Char('.') + target.sTableName + QLatin1Char('[') +
-                    QString::number(bColumnFirst ? nColumn : nRow) + QStringLiteral(", ") +
-                    QString::number(bColumnFirst ? nRow : nColumn) + QLatin1Char(']') + column.sAlias +
+                    (bColumnFirst ? sColumnIndex : QString::number(nRow)) + QStringLiteral(", ") +
+                    (bColumnFirst ? QString::number(nRow) : sColumnIndex) + QLatin1Char(']') + column.sAlias +
                     QStringLiteral("::") + (column.bSecret ? ProtectedText() : vRowCells[nColumn]) +
                     QString::fromLatin1(sDumpLineBreak);
     }
@@ -130,8 +131,10 @@ int ReadList(const StatementRun &run, const ListTarget &target)
     const auto copy = [&](QSqlQuery &rows, int nRows, ValueDump &dump) {
         const QSqlRecord columns = rows.record();
         std::vector<int> vIndexes;
-        for (const ListColumn &column : target.vColumns)
-            vIndexes.push_back(column.derive ? -1 : ResultColumn(columns, column.sAlias));
+        for (const ListColumn &column : target.vColumns) {
+            const QString &sRead = column.derive ? column.sSourceAlias : column.sAlias;
+            vIndexes.push_back(sRead.isEmpty() ? -1 : ResultColumn(columns, sRead));
+        }
 
         // Sized first: an exception part-way leaves the rows not yet copied empty.
         *target.pnCount = nRows;
@@ -147,9 +150,10 @@ int ReadList(const StatementRun &run, const ListTarget &target)
             vRowCells.clear();
             for (qsizetype nColumn = 0; nColumn < nColumns; ++nColumn) {
                 const ListColumn &column = target.vColumns[static_cast<std::size_t>(nColumn)];
-                QString sValue = column.derive
-                    ? column.derive(vRowCells)
-                    : DatabaseText(rows.value(vIndexes[static_cast<std::size_t>(nColumn)]));
+                const int nIndex = vIndexes[static_cast<std::size_t>(nColumn)];
+                const QString sRead = nIndex < 0 ? QString() : DatabaseText(rows.value(nIndex));
+                QString sValue =
+                    column.derive ? column.derive(column.sSourceAlias.isEmpty() ? vRowCells : QStringList{sRead}) : sRead;
                 if (column.convert)
                     sValue = column.convert(sValue);
                 vRowCells.append(sValue);

@@ -19,14 +19,17 @@ enum class ListLayout {
 };
 
 // One column of a list: read from the result by its alias, or derived from
-// the cells already copied to the same row (in column order). A secret prints
-// as "protected" in the value dump; convert turns the text read into the cell's
-// text (an exception there ends the read with -99).
+// the cells already copied to the same row (in column order). With
+// sSourceAlias, derive gets instead the one value of that result column, which
+// the list itself need not keep. A secret prints as "protected" in the value
+// dump; convert turns the text read into the cell's text (an exception there
+// ends the read with -99).
 struct ListColumn {
     QString sAlias;
     std::function<QString(const QStringList &vRowCells)> derive = {};
     bool bSecret = false;
     std::function<QString(const QString &sValue)> convert = {};
+    QString sSourceAlias = {};
 };
 
 // Columns all read by their aliases, in column order.
@@ -45,6 +48,8 @@ struct ListTarget {
     // (what goes between "Containers and Values Received(" and ")"), built
     // from the table once it is filled, in place of one entry per cell.
     std::function<QStringList()> dumps = {};
+    // The dump writes column indexes with at least this many digits ("[07, 0]").
+    int nColumnDigits = 1;
 };
 
 // A one-row target: copies the first row of the result into the record and

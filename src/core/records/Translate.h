@@ -12,6 +12,8 @@ namespace untTranslate {
 inline constexpr TTextTriple PROGRAM_TITLE{{u"Kyt Agent", u"Kyt Agent", u"Kyt Agent"}};
 inline constexpr TTextTriple WEB_BROWSER_TITLE{{u"Web Browser", u"Web Browser", u"Web Browser"}};
 inline constexpr TTextTriple ADDRESS_COUNTRY{{u"Brasil", u"USA", u""}};
+// The live status of an extension or a chat before its first report.
+inline constexpr TTextTriple EXTENSION_STATUS_UNKNOWN{{u"Desconhecido", u"Unknown", u"Desconocido"}};
 
 inline constexpr TTextTriple MSG_0002{{
     u"0002 - A aplicação já está sendo executada.",

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/records/ConfigLists.h"
+
+// Configuration lists of the call and chat targets, the team's extensions, the
+// user profiles and the outgoing chat engines, read once at login. Lists
+// indexed [row, column] say so; the others are [column, row].
+
+// The targets a call or chat may be handed to, one list per kind.
+struct TXferConf {
+    int nTotalXfer = 0;
+    TBidimensionalStringArray vXfer;
+};
+using TXferUraConf = TXferConf;
+using TXferPPAConf = TXferConf;
+using TXferVirtualExtenConf = TXferConf;
+using TXferConsultationConf = TXferConf;
+using TXferExtenConf = TXferConf;
+// Filled by the login from the queue lists, not read from the database.
+using TXferQueueConf = TXferConf;
+
+// [row, column]
+struct TConferenciaConf {
+    int nTotalConferencia = 0;
+    TBidimensionalStringArray vConferencia;
+};
+
+struct TLojaConf {
+    int nTotalLoja = 0;
+    TBidimensionalStringArray vLoja;
+};
+
+struct TProfilesConf {
+    int nTotalProfiles = 0;
+    TBidimensionalStringArray vProfiles;
+};
+
+struct TChatMotorSaidaConf {
+    int nTotalMotores = 0;
+    TBidimensionalStringArray vMotores;
+};
+
+extern TXferUraConf MyXferChamadasUraConf;
+extern TXferPPAConf MyXferChamadasPPAConf;
+extern TXferVirtualExtenConf MyXferChamadasVirtualExtenConf;
+extern TXferConsultationConf MyXferChamadasConsultationConf;
+extern TXferExtenConf MyXferGenericExtenConf;
+extern TXferQueueConf MyXferQueueConf;
+extern TXferQueueConf MyXferChatQueueConf;
+extern TConferenciaConf MyConferenciaConf;
+extern TLojaConf MyLojaConf;
+// [row, column]; columns 4 and 5 of the second list are rewritten after login
+// by the extension-status poll and the chat-status query.
+extern TUsersConf MyUserExtensionsListByTeam;
+extern TUsersConf MyUserExtensionsListByTeamWithHas;
+extern TProfilesConf MyProfilesConf;
+extern TChatMotorSaidaConf MyChatMotorSaidaConf;
