@@ -69,7 +69,7 @@ QString SetSQLGetChatsConf(int nEmpresaCod)
 int GetChatsConf(int nEmpresaCod)
 {
     const ListTarget target{QStringLiteral("MyChatsConf"), QStringLiteral("vChats"), ListColumns(EngineColumns()),
-                            ListLayout::ColumnRow, &MyChatsConf.nTotalChats, &MyChatsConf.vChats, true, 2};
+                            ListLayout::ColumnRow, &MyChatsConf.nTotalChats, &MyChatsConf.vChats, true, {}, 2};
     return ReadList({QStringLiteral("GetChatsConf"), [=] { return SetSQLGetChatsConf(nEmpresaCod); }}, target);
 }
 

@@ -23,10 +23,10 @@ std::vector<ListColumn> ExtensionColumns()
 {
     std::vector<ListColumn> vColumns = ListColumns({QStringLiteral("Ramal"), QStringLiteral("Nome")});
     vColumns.push_back({QStringLiteral("EquipeDesc"),
-                        [](const QStringList &vSource) { return TeamInfo(0, vSource.value(0)); }, false,
+                        [](const QStringList &vSource) { return TeamInfo(0, vSource.value(0)); }, false, {},
                         QStringLiteral("EquipeCod")});
     vColumns.push_back({QStringLiteral("ResponsavelDesc"),
-                        [](const QStringList &vSource) { return TeamInfo(3, vSource.value(0)); }, false,
+                        [](const QStringList &vSource) { return TeamInfo(3, vSource.value(0)); }, false, {},
                         QStringLiteral("EquipeCod")});
     return vColumns;
 }

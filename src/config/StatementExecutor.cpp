@@ -89,9 +89,9 @@ QString ListRowDump(const ListTarget &target, qsizetype nRow, const QStringList 
         const QString sColumnIndex = QStringLiteral("%1").arg(nColumn, target.nColumnDigits, 10, QLatin1Char('0'));
         sEntries += target.sGlobalName + QLatin1Char('.') + target.sTableName + QLatin1Char('[') +
                     (bColumnFirst ? sColumnIndex : QString::number(nRow)) + QStringLiteral(", ") +
-                    (bColumnFirst ? QString::number(nRow) : sColumnIndex) + QLatin1Char(']') + column.sAlias +
-                    QStringLiteral("::") + (column.bSecret ? ProtectedText() : vRowCells[nColumn]) +
-                    QString::fromLatin1(sDumpLineBreak);
+                    (bColumnFirst ? QString::number(nRow) : sColumnIndex) + QLatin1Char(']') +
+                    (column.sDumpName.isEmpty() ? column.sAlias : column.sDumpName) + QStringLiteral("::") +
+                    (column.bSecret ? ProtectedText() : vRowCells[nColumn]) + QString::fromLatin1(sDumpLineBreak);
     }
     return sEntries;
 }

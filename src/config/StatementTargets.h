@@ -30,6 +30,8 @@ struct ListColumn {
     bool bSecret = false;
     std::function<QString(const QString &sValue)> convert = {};
     QString sSourceAlias = {};
+    // The name the value dump gives the cell when it is not the alias.
+    QString sDumpName = {};
 };
 
 // Columns all read by their aliases, in column order.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/records/ConfigListsCRM.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -75,9 +77,18 @@ struct TProposalsOrderStatusConf {
     QString sInProposalsOrderStatusID;
 };
 
-// The sales configuration lists; each list joins as its loader is built.
+// The sales configuration lists, in the order the login loads them.
 struct TProposalsConf {
     TProposalsOrderStatusConf MyProposalsOrderStatusConf;
+    TProposalsGeneralConf MyProposalsGeneralConf;
+    TProposalsDeliveryConf MyProposalsDeliveryConf;
+    TProposalsPaymentConf MyProposalsPaymentConf;
+    TProposalsStatusWorkflowConf MyProposalsStatusWorkflowConf;
+    TProposalsStatusBlacklistConf MyProposalsStatusBlacklistConf;
+    TProposalsProductsCategoriesConf MyProposalsProductsCategoriesConf;
+    TProposalsProductsConf MyProposalsProductsConf;
+    TProposalsProductsStateConf MyProposalsProductsStateConf;
+    TProposalsContactFormConf MyProposalsContactFormConf;
 };
 
 extern TUsersConf MyUsersConf;

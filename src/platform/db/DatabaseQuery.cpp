@@ -44,6 +44,8 @@ bool DatabaseQuery::Run(bool bKeepRows)
     query.emplace(connection->Handle());
     if (!bKeepRows)
         query->setForwardOnly(true);
+    // Decimals as the database writes them ("99.90"), not through a double.
+    query->setNumericalPrecisionPolicy(QSql::HighPrecision);
     if (!query->exec(sSQL)) {
         lastError = ServerError::From(query->lastError(), connection->Driver());
         return false;

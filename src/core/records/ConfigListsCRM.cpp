@@ -1,0 +1,5 @@
+#include "core/records/ConfigListsCRM.h"
+
+TDatebookConf MyDatebookConf;
+TContactsConf MyContactsConf;
+TCRMParamConf MyCRMParamConf;
