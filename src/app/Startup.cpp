@@ -15,6 +15,7 @@
 #include "history/ValidateHistory.h"
 #include "history/ValidateSystemInfo.h"
 #include "login/frmLogin.h"
+#include "login/frmUpdate.h"
 #include "offline_messages/ValidateOfflineMessage.h"
 #include "platform/os/InstanceLock.h"
 #include "telephony/ValidateTelephony.h"
@@ -152,14 +153,17 @@ int Run(int argc, char **argv)
     frmPrincipal = new TfrmPrincipal([](const QString &sParam) { TUtil::ProcessParam(sParam); });
     frmPrincipal->CloseDownHooks.SaveGeneralIniCloseApp = [] { return TValidate::SaveGeneralIniCloseApp(); };
     frmLogin = new TfrmLogin();
+    frmUpdate = new TfrmUpdate();
 
     frmPrincipal->hide();
     if (!bEndRequested) {
         frmLogin->exec();
-        if (Validate)
+        // A login that ended the program leaves nothing to run.
+        if (Validate && !MyAppInfo.bForceAppTerminate)
             app.exec();
     }
 
+    delete std::exchange(frmUpdate, nullptr);
     delete std::exchange(frmLogin, nullptr);
     delete std::exchange(frmPrincipal, nullptr);
     EndSequence();

@@ -1,5 +1,6 @@
 #include "config/ControllerStatementCall.h"
 
+#include "core/db/BackgroundWriteNotice.h"
 #include "core/log/AppMessage.h"
 #include "core/util/Guard.h"
 #include "core/log/Logger.h"
@@ -58,10 +59,19 @@ bool CallStatement(const ControllerStatement &call, const std::function<int()> &
         const auto log = [&](int nLevel, const QString &sText) {
             WriteLog(sSender, LOG_TYPE_VALIDATE, nLevel, sText);
         };
+        if (call.bCallRecord && MyAppControl.MyTelephonyInfo.bInNoCDR) {
+            log(LOG_LEVEL_INTENSIVE, QStringLiteral("Function avoided, NoCRM is enabled!"));
+            if (pnCode)
+                *pnCode = 0;
+            return true;
+        }
+        const QString sMessage = call.pMessage ? TextIn(*call.pMessage, nLanguage) : QString();
         int nCode = 0;
         {
             const WaitCursor cursor;
             log(LOG_LEVEL_VERBOSE, QStringLiteral("Before calling ") + call.sExecutor + QStringLiteral(" process."));
+            // A write handed to a statement thread reports its failure later, with this message.
+            const BackgroundWriteNoticeScope notice({sSender, sMessage});
             nCode = executor();
             log(LOG_LEVEL_VERBOSE, QStringLiteral("After calling ") + call.sExecutor +
                                        QStringLiteral(" process. (Returned: ") + QString::number(nCode) +
@@ -76,10 +86,9 @@ bool CallStatement(const ControllerStatement &call, const std::function<int()> &
                 log(LOG_LEVEL_VERBOSE, QStringLiteral("No fields found."));
             return false;
         default: {
-            const QString sMessage =
-                (call.pMessage ? TextIn(*call.pMessage, nLanguage) : QString()) + QString::number(nCode);
-            log(LOG_LEVEL_WARNING, sMessage);
-            Notify(call.tNotice, sMessage);
+            const QString sFailure = sMessage + QString::number(nCode);
+            log(LOG_LEVEL_WARNING, sFailure);
+            Notify(call.tNotice, sFailure);
             return false;
         }
         }

@@ -20,6 +20,9 @@ struct ControllerStatement {
     const TTextTriple *pMessage = nullptr;
     FailureNotice tNotice = FailureNotice::LogOnly;
     bool bRead = true;
+    // A statement that records the current call: skipped, and successful,
+    // while the call is one without records.
+    bool bCallRecord = false;
 };
 
 bool CallStatement(const ControllerStatement &call, const std::function<int()> &executor, int *pnCode = nullptr);

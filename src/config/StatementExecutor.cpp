@@ -3,6 +3,7 @@
 #include "config/StatementLog.h"
 #include "config/ValueDump.h"
 #include "core/util/Guard.h"
+#include "core/db/StatementConnection.h"
 #include "core/db/dtmDataTalk.h"
 #include "platform/db/DatabaseConnection.h"
 #include "platform/db/DatabaseQuery.h"
@@ -54,7 +55,8 @@ int Read(const StatementRun &run, const std::function<void()> &onNoRows,
 {
     return guarded<int>(QStringLiteral("THelperSQL.") + run.sRoutine, LOG_TYPE_HELPERSQL, sReadDuring, -99, [&] {
         HelperSQLLog(run.sRoutine, LOG_LEVEL_VERBOSE, QStringLiteral("Trying to Get Values and Set Containers."));
-        DatabaseConnection conDB;
+        StatementConnection connection;
+        DatabaseConnection &conDB = connection.Get();
         DatabaseQuery qryDB;
         if (const int nCode = BuildAndRun(run, conDB, qryDB, SQL_TYPE_SELECT, false, run.tTarget); nCode != 0)
             return nCode;
@@ -68,7 +70,7 @@ int Read(const StatementRun &run, const std::function<void()> &onNoRows,
         copy(qryDB.Rows(), nRows, dump);
         dump.Log(run.sRoutine);
         qryDB.Close();
-        conDB.Close();
+        connection.Done();
         HelperSQLLog(run.sRoutine, LOG_LEVEL_VERBOSE, QStringLiteral("After Get all Values and Set to the Containers."));
         return 0;
     });
@@ -187,7 +189,8 @@ int WriteStatement(const StatementRun &run, int nSQLType, bool bThreaded, WriteW
     return guarded<int>(QStringLiteral("THelperSQL.") + run.sRoutine, LOG_TYPE_HELPERSQL, sDuring, -99, [&] {
         HelperSQLLog(run.sRoutine, LOG_LEVEL_VERBOSE,
                      bInsert ? QStringLiteral("Trying to Insert.") : QStringLiteral("Trying to Update."));
-        DatabaseConnection conDB;
+        StatementConnection connection;
+        DatabaseConnection &conDB = connection.Get();
         DatabaseQuery qryDB;
         if (const int nCode = BuildAndRun(run, conDB, qryDB, nSQLType, bThreaded, TARGET_DATABASE_MASTER); nCode != 0)
             return nCode;
@@ -213,7 +216,7 @@ int WriteStatement(const StatementRun &run, int nSQLType, bool bThreaded, WriteW
                                         *psResultLastInsertID + QString::fromLatin1(sDumpLineBreak)));
         }
         qryDB.Close();
-        conDB.Close();
+        connection.Done();
         HelperSQLLog(run.sRoutine, LOG_LEVEL_VERBOSE,
                      bInsert ? QStringLiteral("After Insert Values.") : QStringLiteral("After Update Values."));
         return 0;

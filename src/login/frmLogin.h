@@ -2,16 +2,92 @@
 
 #include <QDialog>
 
-// The login window, shown modally at start-up while the main window waits hidden.
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QTimer;
+class QWidget;
+
+// The login window, shown modally at start-up while the main window waits
+// hidden: user name, password, the database host when the machine knows
+// several, and the progress of the login. Borderless, always on top, with
+// rounded corners; dragged from its background, labels and images.
 class TfrmLogin : public QDialog
 {
     Q_OBJECT
 public:
     explicit TfrmLogin(QWidget *parent = nullptr);
 
+    // Builds the host list and sets texts, colours and layout in the language.
+    bool SetWindowLanguage(int nLanguageIndex, const QString &sSkinDirectory, const QString &sSkin,
+                           const QString &sStringResource);
+    static void SetProxy(const QString &sProxy);
+
+    void pnlLoginClick();
+    void tmrAutoLoginTimer();
+    void imgCloseClick();
+
+    QLineEdit *txtUserName = nullptr;
+    QLineEdit *txtPassword = nullptr;
+    QComboBox *cboProxy = nullptr;
+    QLabel *pnlLogin = nullptr;
+    QLabel *lblAbout = nullptr;
+    QLabel *lblVersion = nullptr;
+    QPlainTextEdit *memLoginProcess = nullptr;
+    QProgressBar *pgbLoginProcess = nullptr;
+    QTimer *tmrAutoLogin = nullptr;
+
+    // Host rotation: the host tried last and the one the rotation started from (-1: none).
+    int nProxyPos = -1;
+    int nProxySelected = -1;
+
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+public slots:
     // Closing the login window ends the program.
     void reject() override;
+
+private:
+    void FormCreate();
+    void BuildControls();
+    void FormActivate();
+    bool FormCloseQuery();
+    void FormMouseDown(const QPoint &globalPos);
+    void FormMouseMove(const QPoint &globalPos);
+    void FormMouseUp();
+    void LayoutRows(bool bHostRow);
+    void LayoutFooter();
+    void RotateHosts(const QString &sUser, const QString &sPassword, const QString &sProxy);
+    void SetLoginControlsEnabled(bool bEnabled);
+    void SetHover(QObject *control, bool bHover);
+
+    QLabel *lblUserName = nullptr;
+    QLabel *lblPassword = nullptr;
+    QLabel *lblProxy = nullptr;
+    QLabel *imgUserName1 = nullptr;
+    QLabel *imgUserName2 = nullptr;
+    QLabel *imgPassword1 = nullptr;
+    QLabel *imgPassword2 = nullptr;
+    QLabel *imgProxy1 = nullptr;
+    QLabel *imgProxy2 = nullptr;
+    QLabel *lblForgotPassword = nullptr;
+    QLabel *lblChangePassword = nullptr;
+    QLabel *imgLogoCorp = nullptr;
+    QLabel *imgLogoApp = nullptr;
+    QLabel *imgClose = nullptr;
+    QWidget *pnlProgressLog = nullptr;
+    bool bSeveralHosts = false;
+    bool bCentred = false;
 };
 
 extern TfrmLogin *frmLogin;

@@ -36,20 +36,10 @@ void ConfigFixture::SetUp()
 
 void ConfigFixture::TearDown()
 {
-    StopBackgroundWork();
-    for (const QString &sCleanup : cleanups)
-        EXPECT_TRUE(Exec(sCleanup)) << sCleanup.toStdString();
     // Whatever a test did, no secret reached a log line.
-    for (const QString &sLine : LogLines())
-        for (const QString &sSecret : vSecrets)
-            EXPECT_FALSE(sLine.contains(sSecret, Qt::CaseInsensitive)) << sLine.left(400).toStdString();
+    StopBackgroundWork();
+    ExpectNoLogLineHolds(vSecrets);
     DevDatabaseFixture::TearDown();
-}
-
-void ConfigFixture::ExecWithCleanup(const QString &sSQL, const QString &sCleanup)
-{
-    cleanups.prepend(sCleanup);
-    ASSERT_TRUE(Exec(sSQL));
 }
 
 int ConfigFixture::Id(int n) const

@@ -14,14 +14,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Runs sSQL now and sCleanup when the test ends.
-    void ExecWithCleanup(const QString &sSQL, const QString &sCleanup);
-
     // An id no other test uses: the test's base plus n (0 to 99).
     int Id(int n) const;
     QString IdText(int n) const;
 
 private:
-    QStringList cleanups;
     int nIdBase = 0;
 };

@@ -49,6 +49,8 @@ void DevDatabaseFixture::SetUp()
 void DevDatabaseFixture::TearDown()
 {
     StopBackgroundWork();
+    for (const QString &sCleanup : std::exchange(cleanups, {}))
+        EXPECT_TRUE(Exec(sCleanup)) << sCleanup.toStdString();
     QCoreApplication::processEvents();
     notifier.reset();
     folder.reset();
@@ -132,4 +134,17 @@ QString DevDatabaseFixture::QueryValue(const QString &sSQL)
     if (!query.Open() || !query.Rows().next())
         return QStringLiteral("<no row: ") + query.LastError().sText + QLatin1Char('>');
     return query.Rows().value(0).toString();
+}
+
+void DevDatabaseFixture::ExecWithCleanup(const QString &sSQL, const QString &sCleanup)
+{
+    cleanups.prepend(sCleanup);
+    ASSERT_TRUE(Exec(sSQL));
+}
+
+void DevDatabaseFixture::ExpectNoLogLineHolds(const QStringList &vSecrets)
+{
+    for (const QString &sLine : LogLines())
+        for (const QString &sSecret : vSecrets)
+            EXPECT_FALSE(sLine.contains(sSecret, Qt::CaseInsensitive)) << sLine.left(400).toStdString();
 }

@@ -34,6 +34,11 @@ protected:
     // once stopped, so a fixture's TearDown may call it before its own checks.
     static void StopBackgroundWork();
 
+    // Runs sSQL now and sCleanup when the test ends (cleanups in reverse order).
+    void ExecWithCleanup(const QString &sSQL, const QString &sCleanup);
+    // Fails the test for every log line so far that holds one of the texts.
+    void ExpectNoLogLineHolds(const QStringList &vSecrets);
+
     // Runs a statement straight on the development database; false with the error logged to the test.
     static bool Exec(const QString &sSQL);
     // A value read straight from the development database.
@@ -44,4 +49,5 @@ protected:
 
 private:
     QStringList captured;
+    QStringList cleanups;
 };

@@ -16,7 +16,7 @@ const QString sSender = QStringLiteral("TRunQuerySQLThread.Execute");
 
 void TRunQuerySQLThread::Start(const QString &sSQL, int nType, TTargetDatabase tTargetDB, bool bLogAvoid)
 {
-    BackgroundWritePool::Instance().Submit({sSQL, nType, tTargetDB, bLogAvoid});
+    BackgroundWritePool::Instance().Submit({sSQL, nType, tTargetDB, bLogAvoid, BackgroundWriteNoticeScope::Current()});
 }
 
 bool TRunQuerySQLThread::WaitForAll(int nMilliseconds)
@@ -39,15 +39,17 @@ void TRunQuerySQLThread::run()
             nSQLType = write->nSQLType;
             tSQLTargetDB = write->tSQLTargetDB;
             bSQLLogAvoid = write->bSQLLogAvoid;
-            RunStatement(conDB);
+            // The caller was told the write was handed over: a failure reaches the agent now.
+            if (!RunStatement(conDB) && write->notice)
+                ReportBackgroundWriteFailure(*write->notice, -2);
         }
     }
     pool.Left();
 }
 
-void TRunQuerySQLThread::RunStatement(DatabaseConnection &conDB)
+bool TRunQuerySQLThread::RunStatement(DatabaseConnection &conDB)
 {
-    guarded<bool>(sSender, LOG_TYPE_HELPERSQL, QStringLiteral("Thread Execution."), false, [this, &conDB] {
+    return guarded<bool>(sSender, LOG_TYPE_HELPERSQL, QStringLiteral("Thread Execution."), false, [this, &conDB] {
         WriteLog(sSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_VERBOSE, QStringLiteral("Starting RunQuerySQLThread Process."));
         // The connection kept from the last statement may have been closed by the
         // server since, or opened with settings that have changed: closed here, it is

@@ -35,5 +35,6 @@ protected:
     void run() override;
 
 private:
-    void RunStatement(DatabaseConnection &conDB);
+    // True when the statement ran.
+    bool RunStatement(DatabaseConnection &conDB);
 };

@@ -97,10 +97,15 @@ bool TdtmDataTalk::CheckConnection(DatabaseConnection &conDB, int nNumberOfAttem
                          QStringLiteral("Check Database Connection;"), false, [&] {
         Log(sMethod, LOG_LEVEL_VERBOSE, QStringLiteral("Trying to Check Database Connection."));
         const DatabaseSettings target = DatabaseTarget::Of(tTargetDB);
-        // A connection left open on the other target does not count: a write must never land on the replica.
-        if (conDB.IsOpen() && conDB.HostName() == target.sHost && conDB.Port() == target.nPort) {
-            Log(sMethod, LOG_LEVEL_VERBOSE, QStringLiteral("Database is already Connected."));
-            return true;
+        // A connection left open on the other target does not count (a write must never land on the
+        // replica), nor one opened with other settings (a changed account must be checked by the
+        // server), nor one the server has hung up; none of this costs a round trip.
+        if (conDB.IsOpen()) {
+            if (conDB.Settings() == target && !conDB.PeerHungUp()) {
+                Log(sMethod, LOG_LEVEL_VERBOSE, QStringLiteral("Database is already Connected."));
+                return true;
+            }
+            conDB.Close();
         }
         for (int nStep = 1; nStep <= nNumberOfAttempts; ++nStep) {
             const QString sStep = QString::number(nStep);
@@ -208,7 +213,21 @@ bool TdtmDataTalk::Execute(DatabaseConnection &conDB, DatabaseQuery &qryDB, int 
             Log(sMethod, LOG_LEVEL_VERBOSE, QStringLiteral("After (Insert/Update/Delete) Query Execution."));
         } else if (nType == SQL_TYPE_SELECT) {
             Log(sMethod, LOG_LEVEL_VERBOSE, QStringLiteral("Before (Select) Query Execution. SQL: ") + Quoted(sShown));
-            if (!qryDB.Open()) {
+            bool bOpened = qryDB.Open();
+            // A kept connection may have been lost since its last statement: a read
+            // is safe to send again, on a connection opened with the usual attempts.
+            if (!bOpened && qryDB.LastError().bConnectionLost) {
+                Log(sMethod, LOG_LEVEL_NOTICE,
+                    QStringLiteral("Connection lost (") + qryDB.LastError().sText +
+                        QStringLiteral("), sending the Select again."));
+                conDB.Close();
+                if (!CheckConnection(conDB, nDatabaseConnectAttempts, tTarget)) {
+                    Log(sMethod, LOG_LEVEL_WARNING, QStringLiteral("Error during CheckConnection process."));
+                    return false;
+                }
+                bOpened = qryDB.Open();
+            }
+            if (!bOpened) {
                 LogFailure(sMethod, qryDB.LastError().sText, sDuring);
                 return false;
             }

@@ -23,6 +23,8 @@ struct TClickToCallLeadsInfo {
 
 struct TTelephonyInfo {
     TSIPState_OPT tSIPState = STATE_NONE;
+    // The current call leaves no records (classification, call and agent histories).
+    bool bInNoCDR = false;
     TClickToCallLeadsInfo MyClickToCallLeadsInfo;
 };
 

@@ -6,9 +6,11 @@
 
 #include <QChar>
 #include <QColor>
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 
 class QComboBox;
 class QLabel;
@@ -87,6 +89,11 @@ public:
     static int TimeToSeconds(const QString &sTime);
     // Seconds since 1 January 1970 of a day-count date-time taken as is.
     static qint64 DateTimeToUnixSeconds(double tDateTime);
+    // Today's work-time window from the agent's calendar and the server's
+    // clock in MyLoginConf: start time, start date, end time, end date. A day
+    // without a calendar gives a window that starts and ends now. False when
+    // the computation failed (the outputs may then be partly written).
+    static bool GetWorktimeWindow(QTime &tStartTime, QDate &tStartDate, QTime &tEndTime, QDate &tEndDate);
 
     // --- Money (UtilCurrency.cpp) ---
 

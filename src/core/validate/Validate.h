@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/records/AgentDayRecords.h"
 #include "core/records/Enumerations.h"
 
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <mutex>
 
@@ -57,6 +59,33 @@ public:
     // when that fails, once with the fallback account of the settings file.
     // The configured account is back in MyConfigInfo on return.
     static bool CheckDatabaseConnection(int nNumberOfAttempts);
+
+    // The login (src/login): turns the typed user name and password into a
+    // logged-in agent on the chosen database host. bMultiProxies: the login
+    // window moves on to the next host by itself, so a host is tried once and
+    // a failed connection stays silent. bResultDBConnectionError is set when
+    // the database could not be reached. True when the agent is logged in.
+    static bool Login(const QString &sLoginUser, const QString &sLoginPassword, const QString &sProxyDefault,
+                      TProxyType_OPT tProxyType, bool bMultiProxies, bool &bResultDBConnectionError);
+
+    // Statements of the agent's working day (defined in src/login). Each adds
+    // the agent's values of MyLoginConf and is true when its statement ran;
+    // a failure is logged with the statement's message and the code.
+    static bool UpdateStateMachine(int nAcaoCod, const std::array<QString, 8> &vParams);
+    static bool InsertPhoneQueueMember(const TQueueMember &member);
+    // The three call records succeed without a statement while the call has no records.
+    static bool GravaClassificacao(const TCallClassification &call);
+    static bool InsertCoreHist(const QString &sTelefone, const QString &sCoreCtrlID, const QString &sLastCoreHistID,
+                               bool bGetLastInsertID, QString &sResultLastInsertID);
+    static bool InsertAgentHist(const QString &sEvent, const std::array<QString, 10> &vData,
+                                const QString &sCoreCtrlID, const QString &sCoreHistID);
+    static bool UpdateScheduledPause(int nPauseSchedCod);
+    static bool GetAgentCtrlAndHist(const QString &sSIPDialID, QString &sResultCtrlID, QString &sResultHistID);
+    static bool InsertIdleHist(int nIdleTime, const QString &sIdleType);
+    static bool InsertDNDHist(const QString &sDateTime, const QString &sDate, const QString &sTime, bool bDNDStart,
+                              const QString &sModule);
+    static bool RedButtonAct(bool bInRedButton);
+    static bool UpdatePausaRestritiva(bool bPausaRestritiva);
 
     // How the set-up asks for a database host: shows the prompt and returns
     // false when the agent cancels. Tests install their own; an empty

@@ -1,6 +1,7 @@
 #include "platform/db/DatabaseConnection.h"
 
 #include "platform/db/ServerError.h"
+#include "platform/db/SessionSocket.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -101,6 +102,11 @@ bool DatabaseConnection::IsAlive() const
         return false;
     QSqlQuery probe(Handle());
     return probe.exec(QStringLiteral("SELECT 1"));
+}
+
+bool DatabaseConnection::PeerHungUp() const
+{
+    return IsOpen() && SessionSocketHungUp(Handle());
 }
 
 QString DatabaseConnection::HostName() const

@@ -23,6 +23,10 @@ public:
     // Asks the server: a session the server has closed (killed, timed out,
     // restarted) still looks open on this side until it is used.
     bool IsAlive() const;
+    // Without a round trip: whether the server has already hung up an open
+    // session (its socket is closed or holds an unasked-for message). False
+    // when that cannot be seen from here, as through ODBC.
+    bool PeerHungUp() const;
 
     // Where the open session went (empty and 0 when closed).
     QString HostName() const;

@@ -9,5 +9,7 @@ struct DatabaseError {
     int nServerCode = 0;
     // The server refused the user name or password.
     bool bLoginRefused = false;
+    // The session is gone (closed, killed or cut off by the server or the network).
+    bool bConnectionLost = false;
     QString sText;
 };

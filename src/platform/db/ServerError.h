@@ -12,4 +12,5 @@ class ServerError
 public:
     static DatabaseError From(const QSqlError &error, DatabaseDriver driver);
     static bool IsLoginRefused(int nServerCode, DatabaseDriver driver);
+    static bool IsConnectionLost(int nServerCode, DatabaseDriver driver);
 };

@@ -3,23 +3,72 @@
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
-TcpForwarder::TcpForwarder(quint16 nTargetPort)
+#include <deque>
+#include <utility>
+
+namespace {
+
+// One direction of a connection: what the source sends is written to the
+// target after the delay, in order.
+class DelayedPipe : public QObject
+{
+public:
+    DelayedPipe(QTcpSocket *source, QTcpSocket *destination, std::chrono::milliseconds oneWayDelay)
+        : QObject(destination), target(destination), delay(oneWayDelay)
+    {
+        timer.setSingleShot(true);
+        timer.setTimerType(Qt::PreciseTimer);
+        connect(&timer, &QTimer::timeout, this, [this] { Flush(); });
+        connect(source, &QTcpSocket::readyRead, this, [this, source] { Take(source->readAll()); });
+    }
+
+private:
+    void Take(QByteArray data)
+    {
+        if (delay.count() == 0) {
+            target->write(data);
+            return;
+        }
+        pending.emplace_back(std::chrono::steady_clock::now() + delay, std::move(data));
+        if (!timer.isActive())
+            timer.start(delay);
+    }
+
+    void Flush()
+    {
+        const auto now = std::chrono::steady_clock::now();
+        while (!pending.empty() && pending.front().first <= now) {
+            target->write(pending.front().second);
+            pending.pop_front();
+        }
+        if (!pending.empty())
+            timer.start(std::chrono::ceil<std::chrono::milliseconds>(pending.front().first - now));
+    }
+
+    QTcpSocket *target;
+    std::chrono::milliseconds delay;
+    QTimer timer;
+    std::deque<std::pair<std::chrono::steady_clock::time_point, QByteArray>> pending;
+};
+
+} // namespace
+
+TcpForwarder::TcpForwarder(quint16 nTargetPort, std::chrono::milliseconds delay)
 {
     thread.start();
     server = new QTcpServer;
     server->moveToThread(&thread);
     QMetaObject::invokeMethod(
         server,
-        [this, nTargetPort] {
-            QObject::connect(server, &QTcpServer::newConnection, server, [this, nTargetPort] {
+        [this, nTargetPort, delay] {
+            QObject::connect(server, &QTcpServer::newConnection, server, [this, nTargetPort, delay] {
                 while (QTcpSocket *client = server->nextPendingConnection()) {
                     ++nAccepted;
                     auto *upstream = new QTcpSocket(client);
-                    QObject::connect(client, &QTcpSocket::readyRead, upstream,
-                                     [client, upstream] { upstream->write(client->readAll()); });
-                    QObject::connect(upstream, &QTcpSocket::readyRead, client,
-                                     [client, upstream] { client->write(upstream->readAll()); });
+                    new DelayedPipe(client, upstream, delay);
+                    new DelayedPipe(upstream, client, delay);
                     QObject::connect(upstream, &QTcpSocket::disconnected, client, &QTcpSocket::disconnectFromHost);
                     QObject::connect(client, &QTcpSocket::disconnected, client, [client, upstream] {
                         upstream->disconnectFromHost();

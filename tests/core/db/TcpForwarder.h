@@ -3,16 +3,19 @@
 #include <QThread>
 
 #include <atomic>
+#include <chrono>
 
 class QTcpServer;
 
 // A second address for the one development database: listens on a free port
 // of 127.0.0.1 and forwards every connection to the target port, counting
 // them, on a thread of its own (the database client blocks its caller).
+// With a delay, every byte reaches the other side that much later in each
+// direction, as over a network with that one-way latency.
 class TcpForwarder
 {
 public:
-    explicit TcpForwarder(quint16 nTargetPort);
+    explicit TcpForwarder(quint16 nTargetPort, std::chrono::milliseconds delay = std::chrono::milliseconds(0));
     ~TcpForwarder();
     TcpForwarder(const TcpForwarder &) = delete;
     TcpForwarder &operator=(const TcpForwarder &) = delete;

@@ -1,0 +1,30 @@
+#pragma once
+
+class DatabaseConnection;
+
+// The connection one statement runs on. On the user-interface thread it is
+// the kept connection, left open between statements so that each costs one
+// round trip instead of a new connection; the data module reopens it when it
+// was lost or the database settings changed. Elsewhere, and for a statement
+// run while an outer one holds the kept connection (a timer during the wait
+// between connection attempts), it is a connection of the statement's own.
+class StatementConnection
+{
+public:
+    StatementConnection();
+    ~StatementConnection();
+    StatementConnection(const StatementConnection &) = delete;
+    StatementConnection &operator=(const StatementConnection &) = delete;
+
+    DatabaseConnection &Get();
+    // Where a statement is done with its connection: one of its own is
+    // closed, the kept one stays open.
+    void Done();
+
+    // Closes the kept connection (the program's end does it by itself).
+    static void CloseKept();
+
+private:
+    DatabaseConnection *connection;
+    bool bKept;
+};

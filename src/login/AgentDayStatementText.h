@@ -1,0 +1,37 @@
+#pragma once
+
+#include "config/StatementBuilder.h"
+#include "config/StatementLog.h"
+#include "login/HelperSQLAgentDay.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Pieces the agent-day statements share.
+
+// "CALL name(a, b);" in the connection's dialect; the arguments are literals already.
+QString ProcedureCall(const QString &sName, const QStringList &vArguments);
+
+// The organisation's codes as literals, in the order agent, supervisor, team,
+// operation, department, company.
+QStringList OrganisationLiterals(const TAgentOrganisation &org);
+
+// The organisation as the builders log it.
+QList<SqlParameter> OrganisationParameters(const TAgentOrganisation &org);
+
+// A flag as the program has always logged one: "-1" or "0".
+QString FlagText(bool bFlag);
+
+// One builder parameter of each kind.
+SqlParameter TextParameter(const char *sName, const QString &sValue);
+SqlParameter IntegerParameter(const char *sName, qint64 nValue);
+SqlParameter FlagParameter(const char *sName, bool bValue);
+
+// The level-99 dump of a one-row record: its global name and "." once, then
+// "field::value" and a line break per field.
+struct DumpField {
+    const char *sName;
+    QString sValue;
+};
+QString RecordDump(const char *sGlobalName, const QList<DumpField> &vFields);

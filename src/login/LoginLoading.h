@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// Where the login goes on after its checks: the configuration lists in their
+// fixed order, then the start of the working day. True when the main window
+// is shown and the working day runs.
+bool LoadConfigurationAndStartWorkingDay();
+
+// The moment from which the agent's pauses of this working day count, as an
+// SQL expression; set by the work-time check and read by the pause loader.
+extern QString sFindPausesAfter;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+// What the login hands to the rest of the program and tests replace.
+
+// The password window opened when the password must change at login: true
+// when the agent changed the password, false when the window was cancelled.
+// While none is installed the change cannot be made, which counts as cancelled.
+void SetPasswordChangeWindow(std::function<bool()> window);
+
+// How the login asks the application to end (after its message). The
+// default asks the application to quit and marks the end as forced, so that
+// the start-up does not run the message loop again; nullptr restores it.
+void SetProgramEndRequest(std::function<void()> request);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+// The login window's own pictures, drawn at run time; the custom images of
+// Lib/Images replace the two logos when present.
+namespace LoginWindowArt {
+
+enum class FieldGlyph { User, Password, Host };
+
+// One half of a field's background; the left half carries the glyph.
+QPixmap FieldHalf(bool bLeft, FieldGlyph glyph, int nWidth, int nHeight);
+// The close cross: plain, or highlighted under the mouse.
+QPixmap CloseImage(bool bHover);
+QPixmap ProductLogo();
+QPixmap CorporateLogo(const QString &sName);
+
+} // namespace LoginWindowArt

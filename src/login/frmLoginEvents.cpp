@@ -1,0 +1,347 @@
+#include "login/frmLogin.h"
+
+#include "core/log/AppMessage.h"
+#include "core/log/Logger.h"
+#include "core/records/Variables.h"
+#include "core/validate/Validate.h"
+#include "login/LoginFlow.h"
+#include "login/LoginHostList.h"
+#include "login/LoginTexts.h"
+#include "login/LoginWindowArt.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+constexpr int nHeightLoginRunning = 708;
+constexpr int nRiseLoginRunning = 79;
+constexpr int nProgressHeight = 158;
+
+// The program's handler convention: a failure is logged with the handler's
+// name and the handler ends.
+template <typename Body>
+void Guarded(const char *sMethod, Body &&body)
+{
+    const QString sName = QString::fromLatin1(sMethod);
+    try {
+        body();
+    } catch (const std::exception &e) {
+        WriteLog(QStringLiteral("TfrmLogin.") + sName, LOG_TYPE_APP, LOG_LEVEL_ERROR,
+                 QStringLiteral("Error: ") + QString::fromUtf8(e.what()) + QStringLiteral(" during ") + sName +
+                     QStringLiteral(" Process."));
+    }
+}
+
+QString CssColour(unsigned nColour)
+{
+    return QColor(static_cast<int>(nColour & 0xFF), static_cast<int>((nColour >> 8) & 0xFF),
+                  static_cast<int>((nColour >> 16) & 0xFF))
+        .name();
+}
+
+bool IsLeftPress(QEvent *event)
+{
+    return event->type() == QEvent::MouseButtonPress &&
+           static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
+}
+
+} // namespace
+
+void TfrmLogin::SetHover(QObject *control, bool bHover)
+{
+    if (control == pnlLogin) {
+        const unsigned nColour = bHover ? MyThemeColors.nButtonHover : MyThemeColors.nButtonNormal;
+        pnlLogin->setStyleSheet(QStringLiteral("background: %1; color: #ffffff; font-weight: bold; font-size: 15px;"
+                                               "border-radius: 4px;")
+                                    .arg(CssColour(nColour)));
+    } else if (control == lblForgotPassword || control == lblChangePassword) {
+        static_cast<QLabel *>(control)->setStyleSheet(bHover ? QStringLiteral("color: #0000ff; text-decoration: underline;")
+                                                             : QStringLiteral("color: #000000;"));
+    } else if (control == imgClose) {
+        imgClose->setPixmap(LoginWindowArt::CloseImage(bHover));
+    }
+}
+
+bool TfrmLogin::eventFilter(QObject *watched, QEvent *event)
+{
+    const auto enabled = [watched] { return static_cast<QWidget *>(watched)->isEnabled(); };
+    if ((watched == txtUserName || watched == txtPassword) && event->type() == QEvent::KeyPress) {
+        const int nKey = static_cast<QKeyEvent *>(event)->key();
+        if (nKey != Qt::Key_Return && nKey != Qt::Key_Enter)
+            return false;
+        if (watched == txtUserName && txtPassword->text().trimmed().isEmpty())
+            txtPassword->setFocus();
+        else
+            pnlLoginClick();
+        return true;
+    }
+    if (watched == txtUserName || watched == txtPassword)
+        return false;
+
+    const bool bActs = watched == pnlLogin || watched == imgClose || watched == lblForgotPassword ||
+                       watched == lblChangePassword;
+    switch (event->type()) {
+    case QEvent::Enter:
+    case QEvent::Leave:
+        if (bActs && enabled())
+            SetHover(watched, event->type() == QEvent::Enter);
+        break;
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+            break;
+        FormMouseUp();
+        if (!enabled() || !static_cast<QWidget *>(watched)->rect().contains(
+                              static_cast<QMouseEvent *>(event)->position().toPoint()))
+            break;
+        if (watched == pnlLogin)
+            pnlLoginClick();
+        else if (watched == imgClose)
+            imgCloseClick();
+        break;
+    case QEvent::MouseButtonPress:
+        // The button, the links and the close image act on their own; a press
+        // elsewhere starts a drag. Either way the window does not see it again.
+        if (IsLeftPress(event) && !bActs)
+            FormMouseDown(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+        return true;
+    case QEvent::MouseMove:
+        FormMouseMove(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+        break;
+    default: break;
+    }
+    return false;
+}
+
+void TfrmLogin::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        FormMouseDown(event->globalPosition().toPoint());
+}
+
+void TfrmLogin::mouseMoveEvent(QMouseEvent *event)
+{
+    FormMouseMove(event->globalPosition().toPoint());
+}
+
+void TfrmLogin::mouseReleaseEvent(QMouseEvent *)
+{
+    FormMouseUp();
+}
+
+void TfrmLogin::FormMouseDown(const QPoint &globalPos)
+{
+    TWindowPanelComponentInfo &drag = MyWindowComponentInfo.MyWindowLoginComponentInfo;
+    drag.bPainelPrincipalCapturing = true;
+    drag.pntPainelMouseDownSpot = globalPos;
+    drag.pntPainelPrincipalInitPos = pos();
+    drag.nPosForm = x() + y();
+}
+
+void TfrmLogin::FormMouseMove(const QPoint &globalPos)
+{
+    const TWindowPanelComponentInfo &drag = MyWindowComponentInfo.MyWindowLoginComponentInfo;
+    if (!drag.bPainelPrincipalCapturing)
+        return;
+    move(drag.pntPainelPrincipalInitPos + (globalPos - drag.pntPainelMouseDownSpot));
+    MyWindowComponentInfo.MyWindowLoginComponentInfo.nPosForm = x() + y();
+}
+
+void TfrmLogin::FormMouseUp()
+{
+    TWindowPanelComponentInfo &drag = MyWindowComponentInfo.MyWindowLoginComponentInfo;
+    drag.bPainelPrincipalCapturing = false;
+    drag.nPosForm = x() + y();
+}
+
+void TfrmLogin::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!bCentred) {
+        bCentred = true;
+        if (const QScreen *screen = this->screen())
+            move(screen->availableGeometry().center() - rect().center());
+    }
+    FormActivate();
+}
+
+void TfrmLogin::FormActivate()
+{
+    if (cboProxy->isVisible() && cboProxy->currentIndex() < 0)
+        cboProxy->setFocus();
+    else
+        txtUserName->setFocus();
+}
+
+void TfrmLogin::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(rect()), 3, 3);
+    setMask(QRegion(outline.toFillPolygon().toPolygon()));
+}
+
+void TfrmLogin::keyPressEvent(QKeyEvent *event)
+{
+    // Escape does not close the login: only the close image does.
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+void TfrmLogin::SetLoginControlsEnabled(bool bEnabled)
+{
+    for (QWidget *control : {static_cast<QWidget *>(cboProxy), static_cast<QWidget *>(txtUserName),
+                             static_cast<QWidget *>(txtPassword), static_cast<QWidget *>(pnlLogin),
+                             static_cast<QWidget *>(imgClose), static_cast<QWidget *>(lblForgotPassword),
+                             static_cast<QWidget *>(lblChangePassword)})
+        control->setEnabled(bEnabled);
+}
+
+void TfrmLogin::pnlLoginClick()
+{
+    Guarded("pnlLoginClick", [this] {
+        const bool bHostRow = cboProxy->isVisible();
+        if (bHostRow)
+            LayoutRows(false);
+        SetLoginControlsEnabled(false);
+
+        pnlProgressLog->setGeometry(pnlLogin->x(), lblChangePassword->geometry().bottom() + 1 + 10, pnlLogin->width(),
+                                    nProgressHeight);
+        pgbLoginProcess->setGeometry(0, 0, pnlLogin->width(), 12);
+        memLoginProcess->setGeometry(0, 18, pnlLogin->width(), nProgressHeight - 18);
+        pnlProgressLog->show();
+        const int nHeightBefore = height();
+        const int nTopBefore = y();
+        move(x(), nTopBefore - nRiseLoginRunning <= 0 ? 1 : nTopBefore - nRiseLoginRunning);
+        resize(width(), nHeightLoginRunning);
+        LayoutFooter();
+
+        QString sProxyDefault;
+        TProxyType_OPT tProxyType = PROXY_TYPE_LOCAL;
+        const int nEntry = bHostRow ? LoginHostList::EntryOfLabel(cboProxy->currentText()) : 0;
+        if (nEntry >= 0) {
+            sProxyDefault = MyConfigInfo.sDatabaseIPs[nEntry].sRealProxy;
+            tProxyType = MyConfigInfo.sDatabaseIPs[nEntry].tProxyType;
+        }
+        if (bHostRow && nProxySelected == -1) {
+            nProxyPos = cboProxy->currentIndex();
+            nProxySelected = cboProxy->currentIndex();
+        }
+        const bool bMultiProxies = MyConfigInfo.bDatabaseAutoProxyRetry && bHostRow;
+        bool bResultDBConnectionError = false;
+        const QString sUser = txtUserName->text();
+        const QString sPassword = txtPassword->text();
+        if (TValidate::Login(sUser, sPassword, sProxyDefault, tProxyType, bMultiProxies, bResultDBConnectionError)) {
+            hide();
+            return;
+        }
+
+        SetLoginControlsEnabled(true);
+        pnlProgressLog->hide();
+        resize(width(), nHeightBefore);
+        move(x(), nTopBefore);
+        LayoutFooter();
+        if (bSeveralHosts)
+            LayoutRows(true);
+        MyAppInfo.nPosStepLogin = 0;
+        pgbLoginProcess->setValue(0);
+        QCoreApplication::processEvents();
+        repaint();
+        memLoginProcess->clear();
+        if (bResultDBConnectionError && bMultiProxies)
+            RotateHosts(sUser, sPassword, sProxyDefault);
+    });
+}
+
+void TfrmLogin::RotateHosts(const QString &sUser, const QString &sPassword, const QString &sProxy)
+{
+    cboProxy->setCurrentIndex(LoginHostList::NextIndex(nProxyPos, cboProxy->count()));
+    nProxyPos = cboProxy->currentIndex();
+    if (nProxyPos == nProxySelected) {
+        cboProxy->setCurrentIndex(nProxySelected);
+        nProxyPos = -1;
+        nProxySelected = -1;
+        const QString sMessage = TextIn(untTranslateLogin::MSG_1046, nLanguage);
+        WriteLog(QStringLiteral("TfrmLogin.pnlLoginClick"), LOG_TYPE_APP, LOG_LEVEL_WARNING, sMessage);
+        ShowAppMessage(MSG_KIND_ERROR, sMessage);
+        return;
+    }
+    if (sUser.trimmed().isEmpty() || sPassword.trimmed().isEmpty() || sProxy.trimmed().isEmpty()) {
+        cboProxy->setCurrentIndex(0);
+        return;
+    }
+    // Moving on to the next host is not another attempt of the agent's.
+    nLoginAttempts = 0;
+    pnlLoginClick();
+}
+
+void TfrmLogin::tmrAutoLoginTimer()
+{
+    Guarded("tmrAutoLoginTimer", [this] {
+        tmrAutoLogin->stop();
+        if (!MyAppStartByParams.bStartByParams)
+            return;
+        MyAppStartByParams.bStartByParams = false;
+        pnlLoginClick();
+    });
+}
+
+void TfrmLogin::imgCloseClick()
+{
+    try {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->objectName() == QLatin1StringView("frmPrincipal"))
+                window->setVisible(false);
+        close();
+    } catch (...) {
+        LoginFlow::EndProgram();
+    }
+}
+
+bool TfrmLogin::FormCloseQuery()
+{
+    try {
+        MyAppInfo.nTimesToClose = 0;
+        MyAppInfo.bIsRunning = false;
+        // The background loops see the flag within a few of their turns.
+        while (MyAppInfo.nTimesToClose < 4) {
+            QThread::msleep(100);
+            QCoreApplication::processEvents();
+            ++MyAppInfo.nTimesToClose;
+        }
+        try {
+            delete std::exchange(Validate, nullptr);
+        } catch (...) {
+        }
+        return true;
+    } catch (...) {
+        LoginFlow::EndProgram();
+        return false;
+    }
+}
+
+void TfrmLogin::closeEvent(QCloseEvent *event)
+{
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    done(QDialog::Rejected);
+    LoginFlow::EndProgram();
+}
+
+void TfrmLogin::reject()
+{
+    close();
+}

@@ -1,0 +1,63 @@
+#include "LoginCheckFixture.h"
+
+#include "core/records/Variables.h"
+#include "core/validate/Validate.h"
+#include "login/LoginSeams.h"
+#include "login/frmUpdate.h"
+
+#include <QCoreApplication>
+
+void LoginCheckFixture::SetUp()
+{
+    DevDatabaseFixture::SetUp();
+    nLoginAttempts = 0;
+    nLanguage = 0;
+    MyComposedMessage = TComposedMessage{};
+    MyAppInfo.sLoginLastGenericToken.clear();
+    MyAppInfo.bForceAppTerminate = false;
+    MyAppInfo.sUserHomePath = folder->Path() + QStringLiteral("/home/");
+    MyMachineInfo.sMainBoard_SerialNumber = QStringLiteral("this-board");
+    SetProgramEndRequest([this] { ++nProgramEndRequests; });
+    SetPasswordChangeWindow([this] {
+        ++nPasswordWindows;
+        return bPasswordChanged;
+    });
+    frmUpdate = new TfrmUpdate();
+}
+
+void LoginCheckFixture::TearDown()
+{
+    delete std::exchange(frmUpdate, nullptr);
+    SetProgramEndRequest(nullptr);
+    SetPasswordChangeWindow(nullptr);
+    StopBackgroundWork();
+    ExpectNoLogLineHolds(vSecrets);
+    DevDatabaseFixture::TearDown();
+}
+
+bool LoginCheckFixture::Login(const QString &sUser, const QString &sPassword)
+{
+    bDatabaseError = false;
+    return TValidate::Login(sUser, sPassword, QStringLiteral("127.0.0.1"), PROXY_TYPE_LOCAL, false, bDatabaseError);
+}
+
+QStringList LoginCheckFixture::Boxes() const
+{
+    QStringList vTexts;
+    for (const auto &shown : notifier->messages)
+        vTexts.append(shown.sText);
+    return vTexts;
+}
+
+QString LoginCheckFixture::RowsChecksum()
+{
+    return QueryValue(QStringLiteral(
+        "SELECT MD5(GROUP_CONCAT(CONCAT_WS('|', id, active, login, senha, pass_change_act, is_last_change, "
+        "IFNULL(recuperar_senha_pergunta, ''), IFNULL(recuperar_senha_resposta, '')) ORDER BY id)) "
+        "FROM tovi_work_colaborador_conf"));
+}
+
+bool LoginCheckFixture::IsSunday()
+{
+    return QueryValue(QStringLiteral("SELECT DAYOFWEEK(NOW())")) == QLatin1StringView("1");
+}

@@ -1,0 +1,211 @@
+#include "LoginCheckFixture.h"
+#include "ScriptedHttpServer.h"
+
+#include "core/records/Variables.h"
+#include "core/validate/Validate.h"
+#include "login/TokenLogins.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+using LoginTest = LoginCheckFixture;
+
+const QString sPassword = QStringLiteral("Agente1#2026");
+const QString sChecksPassed = QStringLiteral("The login checks passed");
+
+TEST_F(LoginTest, DemoAgentTypedWithBlanksAndCapitalsPassesEveryCheck)
+{
+    EXPECT_FALSE(Login(QStringLiteral("  AGENTE1 "), sPassword));
+    EXPECT_FALSE(bDatabaseError);
+    EXPECT_EQ(MyLoginConf.sAgenteCod, QStringLiteral("2"));
+    // The demo calendar has no hours on Sundays, which the loading's box reports.
+    if (IsSunday()) {
+        ASSERT_EQ(MyComposedMessage.nMsgPos, 1);
+        EXPECT_TRUE(MyComposedMessage.sMsgs.value(0).startsWith("2142 - "));
+        return;
+    }
+    EXPECT_EQ(MyComposedMessage.nMsgPos, 0);
+    EXPECT_TRUE(Boxes().isEmpty()) << Boxes().join('|').toStdString();
+    EXPECT_FALSE(LogLinesWith(sChecksPassed).isEmpty());
+    EXPECT_EQ(nProgramEndRequests, 0);
+    EXPECT_FALSE(LogLinesWith(QStringLiteral("using User Name:   AGENTE1  and Password: protected")).isEmpty());
+}
+
+TEST_F(LoginTest, WrongPasswordsCountUpToTheEndMessage)
+{
+    for (int n = 1; n <= 3; ++n) {
+        EXPECT_FALSE(Login(QStringLiteral("checagem"), QStringLiteral("wrong") + QString::number(n)));
+        EXPECT_EQ(nLoginAttempts, n);
+        EXPECT_EQ(Boxes().value(n - 1), QStringLiteral("1040 - Senha inválida.\rTente novamente."));
+    }
+    EXPECT_EQ(nProgramEndRequests, 0);
+    EXPECT_FALSE(Login(QStringLiteral("checagem"), sPassword));
+    EXPECT_EQ(Boxes().last(), QStringLiteral("0015 - Você ultrapassou o máximo de 3 tentativas de Login."));
+    EXPECT_EQ(nProgramEndRequests, 1);
+    EXPECT_EQ(nLoginAttempts, 3);
+    EXPECT_TRUE(LogLinesWith(QStringLiteral("wrong1")).isEmpty());
+}
+
+TEST_F(LoginTest, EmptyFieldsAndUnknownUsersStopBeforeAnythingIsRead)
+{
+    EXPECT_FALSE(Login(QStringLiteral("checagem"), QStringLiteral("   ")));
+    EXPECT_EQ(Boxes().value(0), QStringLiteral("1038 - Favor preencher corretamente os campos."));
+    EXPECT_EQ(nLoginAttempts, 1);
+    EXPECT_TRUE(LogLinesWith(QStringLiteral("Trying to Check Database Connection")).isEmpty());
+    EXPECT_FALSE(Login(QStringLiteral("ninguem"), sPassword));
+    EXPECT_EQ(Boxes().value(1), QStringLiteral("1039 - Login Inválido.\rTente Novamente."));
+}
+
+struct RefusalCase {
+    QString sUser;
+    QString sCollected;
+};
+
+TEST_F(LoginTest, InactiveAccountsAndTimesOutsideTheWindowEndWithTheCollectedBox)
+{
+    ScriptedHttpServer server;
+    server.Script("/v2", {200, R"({"responseCode":"200","access_token":"tok-v2-secret","token_type":"Bearer","expires_in":"60"})"});
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_sist_servidor_sip_conf SET auth_custom_url_01 = '%1' WHERE id = 900")
+                        .arg(server.Url("/v2")),
+                    QStringLiteral("UPDATE tovi_sist_servidor_sip_conf SET auth_custom_url_01 = "
+                                   "'http://127.0.0.1:9/v2/token' WHERE id = 900"));
+    vSecrets.append(QStringLiteral("tok-v2-secret"));
+    // The window of agent foradehora is the first second of the day.
+    if (QueryValue(QStringLiteral("SELECT CURTIME() < '00:00:05'")) == QLatin1StringView("1"))
+        GTEST_SKIP() << "too close to midnight";
+    const QList<RefusalCase> cases{
+        {QStringLiteral("inativo"), QStringLiteral("2001 - Usuário inativo.")},
+        {QStringLiteral("foradehora"), QStringLiteral("2004 - Horário de Login inválido.")},
+        // A valid token does not let a switched-off account in.
+        {QStringLiteral("tokeninativo"), QStringLiteral("2001 - Usuário inativo.")},
+    };
+    for (const RefusalCase &c : cases) {
+        notifier->messages.clear();
+        nProgramEndRequests = 0;
+        nLoginAttempts = 0;
+        nLanguage = 0;
+        EXPECT_FALSE(Login(c.sUser, sPassword)) << c.sUser.toStdString();
+        ASSERT_EQ(Boxes().size(), 1) << c.sUser.toStdString();
+        EXPECT_TRUE(Boxes().value(0).startsWith(QStringLiteral("Os seguintes erros foram encontrados: \r\n\r\n") +
+                                                c.sCollected))
+            << Boxes().value(0).toStdString();
+        EXPECT_EQ(nProgramEndRequests, 1) << c.sUser.toStdString();
+        EXPECT_TRUE(LogLinesWith(sChecksPassed).isEmpty());
+    }
+}
+
+TEST_F(LoginTest, OpenLoginOnAnotherWorkstationEndsTheProgramAndOneFromThisWorkstationPasses)
+{
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_rept_work_colaborador_login_consolidado_hist "
+                                   "(tovi_work_colaborador_conf_id, data, active, ipaddress, macaddress, hardaddress) "
+                                   "VALUES (908, CURDATE(), 'Y', '10.1.2.3', 'AA:BB:CC:DD:EE:FF', 'other-board')"),
+                    QStringLiteral("DELETE FROM tovi_rept_work_colaborador_login_consolidado_hist "
+                                   "WHERE tovi_work_colaborador_conf_id = 908"));
+    EXPECT_FALSE(Login(QStringLiteral("checagem"), sPassword));
+    ASSERT_EQ(Boxes().size(), 1);
+    EXPECT_TRUE(Boxes().value(0).endsWith(QStringLiteral("máquina:\r\r10.1.2.3 (AA:BB:CC:DD:EE:FF)")))
+        << Boxes().value(0).toStdString();
+    EXPECT_EQ(nProgramEndRequests, 1);
+
+    MyMachineInfo.sMainBoard_SerialNumber = QStringLiteral(" other-board ");
+    notifier->messages.clear();
+    EXPECT_FALSE(Login(QStringLiteral("checagem"), sPassword));
+    EXPECT_TRUE(Boxes().isEmpty()) << Boxes().join('|').toStdString();
+    EXPECT_FALSE(LogLinesWith(sChecksPassed).isEmpty());
+}
+
+TEST_F(LoginTest, UnreachableDatabaseIsTriedThreeTimesOrOnceWhenTheWindowRotatesHosts)
+{
+    MyConfigInfo.nDatabasePort = ClosedPort();
+    EXPECT_FALSE(Login(QStringLiteral("checagem"), sPassword));
+    EXPECT_TRUE(bDatabaseError);
+    // Each try: the configured and the fallback account, each logged by the controller and the data module.
+    EXPECT_EQ(LogLinesWith(QStringLiteral("Trying to Check Database Connection.")).size(), 12);
+    EXPECT_EQ(Boxes(), QStringList{QStringLiteral("1045 - Não foi possível conectar-se ao Banco de Dados. Verifique "
+                                                  "as configurações e tente novamente.")});
+
+    notifier->messages.clear();
+    bool bError = false;
+    EXPECT_FALSE(TValidate::Login(QStringLiteral("checagem"), sPassword, QStringLiteral("127.0.0.1"), PROXY_TYPE_LOCAL,
+                                  true, bError));
+    EXPECT_TRUE(bError);
+    EXPECT_TRUE(Boxes().isEmpty());
+    EXPECT_EQ(LogLinesWith(QStringLiteral("Trying to Check Database Connection.")).size(), 16);
+}
+
+// Texts an attacker would type: none logs anybody in, changes a row or breaks the login.
+TEST_F(LoginTest, HostileUserNamesAndPasswordsLogNobodyInAndChangeNoRow)
+{
+    const QString sBefore = RowsChecksum();
+    const QString sJunk = QString(4096, QChar(u'\x7f')) + QStringLiteral("'\"\\;--");
+    const QList<std::pair<QString, QString>> cases{
+        {QStringLiteral("agente1' -- "), sPassword},
+        {QStringLiteral("agente1'#"), sPassword},
+        {QStringLiteral("' OR '1'='1"), QStringLiteral("' OR '1'='1")},
+        {QStringLiteral("agente1\\"), sPassword},
+        {QStringLiteral("agente1\\'; UPDATE tovi_work_colaborador_conf SET active='N'; -- "), sPassword},
+        {QStringLiteral("agente1/*"), QStringLiteral("*/ OR 1=1")},
+        {QStringLiteral("agente1") + QChar(u'\0') + QStringLiteral("x"), sPassword},
+        {QStringLiteral("\u202Eagente1\u202C"), sPassword},
+        {sJunk, sJunk},
+        {QStringLiteral("checagem"), QStringLiteral("' OR senha LIKE '%")},
+        {QStringLiteral("checagem"), QString(QChar(u'\0'))},
+        {QStringLiteral("checagem"), sJunk},
+    };
+    for (const auto &[sUser, sTyped] : cases) {
+        nLoginAttempts = 0;
+        notifier->messages.clear();
+        EXPECT_FALSE(Login(sUser, sTyped));
+        const QString sBox = Boxes().value(0);
+        EXPECT_TRUE(sBox.startsWith(QStringLiteral("1039 - ")) || sBox.startsWith(QStringLiteral("1040 - ")))
+            << sBox.toStdString();
+        EXPECT_TRUE(LogLinesWith(sChecksPassed).isEmpty());
+    }
+    EXPECT_EQ(RowsChecksum(), sBefore);
+}
+
+TEST_F(LoginTest, PasswordChangeAskedBySupervisorOrExpiryMustBeMade)
+{
+    EXPECT_FALSE(Login(QStringLiteral("trocasenha"), sPassword));
+    EXPECT_EQ(nPasswordWindows, 1);
+    EXPECT_TRUE(Boxes().value(0).startsWith(QStringLiteral("1059 - ")));
+    EXPECT_TRUE(Boxes().value(1).startsWith(QStringLiteral("1060 - ")));
+    EXPECT_EQ(notifier->messages.value(1).sKind, notifier->messages.value(0).sKind);
+
+    notifier->messages.clear();
+    EXPECT_FALSE(Login(QStringLiteral("expirada"), sPassword));
+    EXPECT_EQ(nPasswordWindows, 2);
+    EXPECT_TRUE(Boxes().value(0).startsWith(QStringLiteral("1061 - ")));
+    EXPECT_TRUE(Boxes().value(1).startsWith(QStringLiteral("1062 - ")));
+
+    bPasswordChanged = true;
+    notifier->messages.clear();
+    EXPECT_FALSE(Login(QStringLiteral("trocasenha"), sPassword));
+    EXPECT_EQ(nPasswordWindows, 3);
+    EXPECT_FALSE(LogLinesWith(sChecksPassed).isEmpty());
+}
+
+TEST_F(LoginTest, FirstLoginTakesTheInitialPasswordAndStoresItsHash)
+{
+    ExecWithCleanup(QStringLiteral("DO 0"),
+                    QStringLiteral("UPDATE tovi_work_colaborador_conf SET senha = AES_ENCRYPT('Inicial#2026', "
+                                   "'3c09d1f4b8e2706a5d94c1b3f08e6a27'), pass_change_act = 'Y', is_last_change = "
+                                   "'0000-00-00 00:00:00', recuperar_senha_pergunta = NULL, recuperar_senha_resposta "
+                                   "= NULL WHERE id = 4"));
+    EXPECT_FALSE(Login(QStringLiteral("novato"), QStringLiteral("inicial#2026")));
+    EXPECT_TRUE(Boxes().value(0).startsWith(QStringLiteral("1040 - ")));
+    nLoginAttempts = 0;
+    Login(QStringLiteral("novato"), QStringLiteral("Inicial#2026"));
+    StopBackgroundWork();
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT CHAR_LENGTH(senha) FROM tovi_work_colaborador_conf WHERE id = 4")),
+              QStringLiteral("46"));
+    // From now on the stored hash is what the password is checked against.
+    nLoginAttempts = 0;
+    Login(QStringLiteral("novato"), QStringLiteral("Inicial#2026"));
+    EXPECT_EQ(Boxes().size(), IsSunday() ? 2 : 1) << Boxes().join('|').toStdString();
+}
+
+} // namespace

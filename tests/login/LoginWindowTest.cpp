@@ -1,0 +1,287 @@
+#include "LoginCheckFixture.h"
+#include "ScriptedHttpServer.h"
+
+#include "core/records/Variables.h"
+#include "core/util/ThemeColours.h"
+#include "login/LoginHostList.h"
+#include "login/TokenLogins.h"
+#include "login/frmLogin.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QString sPassword = QStringLiteral("Agente1#2026");
+
+void SetHosts(const QStringList &vConfigs)
+{
+    for (TProxiesDataInfo &entry : MyConfigInfo.sDatabaseIPs)
+        entry = TProxiesDataInfo{};
+    for (int n = 0; n < vConfigs.size(); ++n)
+        MyConfigInfo.sDatabaseIPs[n].sConfig = vConfigs.at(n);
+}
+
+struct HostCase {
+    QString sConfig;
+    QString sAddress;
+    QString sLabel;
+    TProxyType_OPT tType;
+};
+
+TEST(LoginHostListTest, EntriesGiveAddressLabelAndKind)
+{
+    const QList<HostCase> cases{
+        {QStringLiteral(" 10.0.0.5 "), QStringLiteral("10.0.0.5"), QStringLiteral("10.0.0.5"), PROXY_TYPE_LOCAL},
+        {QStringLiteral("10.0.0.5, Matriz"), QStringLiteral("10.0.0.5"), QStringLiteral("Matriz"), PROXY_TYPE_LOCAL},
+        {QStringLiteral("10.0.0.6, ,remoto"), QStringLiteral("10.0.0.6"), QStringLiteral("10.0.0.6"), PROXY_TYPE_REMOTE},
+        {QStringLiteral("10.0.0.7,Filial,local"), QStringLiteral("10.0.0.7"), QStringLiteral("Filial"), PROXY_TYPE_LOCAL},
+        {QStringLiteral("10.0.0.8,Casa,R"), QStringLiteral("10.0.0.8"), QStringLiteral("Casa"), PROXY_TYPE_REMOTE},
+    };
+    QStringList vConfigs;
+    for (const HostCase &c : cases)
+        vConfigs.append(c.sConfig);
+    SetHosts(vConfigs);
+    EXPECT_EQ(LoginHostList::Read().size(), cases.size());
+    for (int n = 0; n < cases.size(); ++n) {
+        EXPECT_EQ(MyConfigInfo.sDatabaseIPs[n].sRealProxy, cases[n].sAddress) << n;
+        EXPECT_EQ(MyConfigInfo.sDatabaseIPs[n].sLabel, cases[n].sLabel) << n;
+        EXPECT_EQ(MyConfigInfo.sDatabaseIPs[n].tProxyType, cases[n].tType) << n;
+    }
+    EXPECT_EQ(LoginHostList::EntryOfLabel(QStringLiteral("Filial")), 3);
+    EXPECT_EQ(LoginHostList::EntryOfLabel(QStringLiteral("-- Selecione --")), -1);
+    EXPECT_EQ(LoginHostList::NextIndex(3, 5), 4);
+    EXPECT_EQ(LoginHostList::NextIndex(4, 5), 0);
+
+    // An empty entry ends the list, whatever follows it.
+    SetHosts({QStringLiteral("10.0.0.1"), QString(), QStringLiteral("10.0.0.3")});
+    EXPECT_EQ(LoginHostList::Read(), QStringList{QStringLiteral("10.0.0.1")});
+    EXPECT_FALSE(LoginHostList::HasSeveral());
+}
+
+class LoginWindowTest : public LoginCheckFixture
+{
+protected:
+    void SetUp() override
+    {
+        LoginCheckFixture::SetUp();
+        SetHosts({QStringLiteral("127.0.0.1, Dev")});
+        MyAppStartByParams = TAppStartByParams{};
+    }
+    void TearDown() override
+    {
+        frmLogin = nullptr;
+        window.reset();
+        LoginCheckFixture::TearDown();
+    }
+    TfrmLogin &Open()
+    {
+        window = std::make_unique<TfrmLogin>();
+        frmLogin = window.get();
+        window->show();
+        QCoreApplication::processEvents();
+        return *window;
+    }
+    void Click(QWidget *control) { QTest::mouseClick(control, Qt::LeftButton); }
+    QWidget *Child(const char *sName) { return window->findChild<QWidget *>(QString::fromLatin1(sName)); }
+
+    std::unique_ptr<TfrmLogin> window;
+};
+
+TEST_F(LoginWindowTest, OneHostHidesTheHostRowAndSeveralShowItWithThePrompt)
+{
+    SetHosts({QStringLiteral("127.0.0.1"), QString(), QStringLiteral("10.0.0.3")});
+    TfrmLogin &form = Open();
+    EXPECT_EQ(form.size(), QSize(460, 550));
+    EXPECT_FALSE(form.cboProxy->isVisible());
+    EXPECT_TRUE(form.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(form.mask().contains(QPoint(0, 0))) << "rounded corners";
+    window.reset();
+
+    SetHosts({QStringLiteral("127.0.0.1,Casa"), QStringLiteral("127.0.0.2,Escritorio,remoto")});
+    TfrmLogin &several = Open();
+    EXPECT_EQ(several.size(), QSize(460, 650));
+    EXPECT_TRUE(several.cboProxy->isVisible());
+    EXPECT_EQ(several.cboProxy->currentIndex(), -1);
+    EXPECT_EQ(several.cboProxy->placeholderText(), QStringLiteral("-- Selecione --"));
+    EXPECT_GT(several.pnlLogin->y(), Child("imgProxy1")->geometry().bottom());
+    // No host chosen: the login reports the empty field.
+    several.txtUserName->setText(QStringLiteral("checagem"));
+    several.txtPassword->setText(sPassword);
+    Click(several.pnlLogin);
+    EXPECT_EQ(Boxes(), QStringList{QStringLiteral("1038 - Favor preencher corretamente os campos.")});
+}
+
+TEST_F(LoginWindowTest, DemoAgentLogsInFromTheWindowAndTheWindowComesBackWhenTheLoginEnds)
+{
+    TfrmLogin &form = Open();
+    form.move(300, 40);
+    form.txtUserName->setText(QStringLiteral("agente1"));
+    form.txtPassword->setText(sPassword);
+    QSize runningSize;
+    QPoint runningPos;
+    bool bInputsDisabled = false;
+    // Seen from the progress memo while the login writes into it.
+    QObject::connect(form.memLoginProcess, &QPlainTextEdit::textChanged, &form, [&] {
+        if (runningSize.isValid())
+            return;
+        runningSize = form.size();
+        runningPos = form.pos();
+        bInputsDisabled = !form.txtUserName->isEnabled() && !form.pnlLogin->isEnabled();
+    });
+    Click(form.pnlLogin);
+    EXPECT_EQ(runningSize, QSize(460, 708));
+    EXPECT_EQ(runningPos, QPoint(300, 1)) << "never above the screen";
+    EXPECT_TRUE(bInputsDisabled);
+    EXPECT_FALSE(LogLinesWith(QStringLiteral("Trying to Login (0 time(s)) using User Name: agente1")).isEmpty());
+    if (!IsSunday())
+        EXPECT_FALSE(LogLinesWith(QStringLiteral("The login checks passed")).isEmpty());
+    // The loading is not built yet, so the window takes the agent back.
+    EXPECT_EQ(form.size(), QSize(460, 550));
+    EXPECT_EQ(form.pos(), QPoint(300, 40));
+    EXPECT_TRUE(form.memLoginProcess->toPlainText().isEmpty());
+    EXPECT_TRUE(form.txtUserName->isEnabled());
+    EXPECT_FALSE(Child("pnlProgressLog")->isVisible());
+}
+
+TEST_F(LoginWindowTest, UnreachableHostsAreTriedInTurnUntilTheChosenOneComesBack)
+{
+    MyConfigInfo.nDatabasePort = ClosedPort();
+    MyConfigInfo.bDatabaseAutoProxyRetry = true;
+    SetHosts({QStringLiteral("127.0.0.1,Casa"), QStringLiteral("127.0.0.2,Escritorio"),
+              QStringLiteral("127.0.0.3,Filial")});
+    TfrmLogin &form = Open();
+    form.cboProxy->setCurrentIndex(1);
+    form.txtUserName->setText(QStringLiteral("checagem"));
+    form.txtPassword->setText(sPassword);
+    nLoginAttempts = 2;
+    Click(form.pnlLogin);
+    EXPECT_EQ(Boxes(), QStringList{QStringLiteral("1046 - Não foi possível conectar-se a nenhum servidor pré "
+                                                  "configurado. Verifique as configurações e tente novamente.")});
+    EXPECT_EQ(form.cboProxy->currentIndex(), 1);
+    EXPECT_EQ(form.nProxyPos, -1);
+    EXPECT_EQ(form.nProxySelected, -1);
+    // Each next host starts with the attempt counter at zero.
+    EXPECT_EQ(LogLinesWith(QStringLiteral("Trying to Login (0 time(s))")).size(), 2);
+    EXPECT_EQ(LogLinesWith(QStringLiteral("Trying to Login (")).size(), 3);
+    EXPECT_TRUE(form.cboProxy->isVisible());
+
+    notifier->messages.clear();
+    MyConfigInfo.bDatabaseAutoProxyRetry = false;
+    nLoginAttempts = 0;
+    Click(form.pnlLogin);
+    EXPECT_EQ(Boxes().size(), 1);
+    EXPECT_TRUE(Boxes().value(0).startsWith(QStringLiteral("1045 - ")));
+    EXPECT_EQ(form.cboProxy->currentIndex(), 1);
+}
+
+TEST_F(LoginWindowTest, EnterMovesToTheEmptyPasswordOrLogsIn)
+{
+    TfrmLogin &form = Open();
+    form.activateWindow();
+    form.txtUserName->setFocus();
+    form.txtUserName->setText(QStringLiteral("checagem"));
+    form.txtPassword->setText(QStringLiteral("   "));
+    QTest::keyClick(form.txtUserName, Qt::Key_Return);
+    EXPECT_TRUE(LogLinesWith(QStringLiteral("Trying to Login")).isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), form.txtPassword);
+    form.txtPassword->setText(QStringLiteral("wrong"));
+    QTest::keyClick(form.txtPassword, Qt::Key_Enter);
+    EXPECT_EQ(Boxes(), QStringList{QStringLiteral("1040 - Senha inválida.\rTente novamente.")});
+}
+
+TEST_F(LoginWindowTest, StartByParametersLogsInOnceAfterOneSecond)
+{
+    SetHosts({QStringLiteral("127.0.0.1,Casa"), QStringLiteral("127.0.0.2,Escritorio")});
+    MyAppStartByParams.bStartByParams = true;
+    MyAppStartByParams.sUsernameParam = QStringLiteral("checagem");
+    MyAppStartByParams.sPasswordParam = QStringLiteral("wrong");
+    MyAppStartByParams.nProxyParam = 5;
+    TfrmLogin &form = Open();
+    EXPECT_TRUE(form.tmrAutoLogin->isActive());
+    EXPECT_EQ(form.cboProxy->currentIndex(), -1);
+    QTest::qWait(1300);
+    EXPECT_FALSE(MyAppStartByParams.bStartByParams);
+    EXPECT_FALSE(form.tmrAutoLogin->isActive());
+    EXPECT_EQ(Boxes(), QStringList{QStringLiteral("1038 - Favor preencher corretamente os campos.")});
+}
+
+TEST_F(LoginWindowTest, WindowIsDraggedFromItsLabelsButNotFromItsButton)
+{
+    TfrmLogin &form = Open();
+    form.move(200, 100);
+    const auto drag = [&](QWidget *control) {
+        const QPointF local(5, 5);
+        const QPointF global = control->mapToGlobal(local);
+        QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(control, &press);
+        QMouseEvent move(QEvent::MouseMove, local + QPointF(30, 20), global + QPointF(30, 20), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(control, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, local + QPointF(30, 20), global + QPointF(30, 20),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(control, &release);
+    };
+    drag(Child("lblUserName"));
+    EXPECT_EQ(form.pos(), QPoint(230, 120));
+    EXPECT_EQ(MyWindowComponentInfo.MyWindowLoginComponentInfo.nPosForm, 350);
+    drag(Child("imgLogoApp"));
+    EXPECT_EQ(form.pos(), QPoint(260, 140));
+    drag(form.pnlLogin);
+    EXPECT_EQ(form.pos(), QPoint(260, 140));
+}
+
+// Screenshots for a person to look at: each language idle, and the login
+// running on a 1024 x 708 screen.
+TEST_F(LoginWindowTest, ScreenshotsInTheThreeLanguages)
+{
+    const QString sFolder = qEnvironmentVariable("KYT_SCREENSHOT_DIR", QDir::tempPath());
+    QDir().mkpath(sFolder);
+    const TThemeColors previous = MyThemeColors;
+    MyThemeColors = ComposeThemeColours(TConfiguredColours{});
+    const QStringList vLanguages{QStringLiteral("pt"), QStringLiteral("en"), QStringLiteral("es")};
+    SetHosts({QStringLiteral("127.0.0.1,Matriz"), QStringLiteral("10.0.0.2,Filial Sul,R")});
+    for (int n = 0; n < 3; ++n) {
+        nLanguage = n;
+        TfrmLogin &form = Open();
+        form.txtUserName->setText(QStringLiteral("agente1"));
+        EXPECT_TRUE(form.grab().save(sFolder + QStringLiteral("/login_") + vLanguages[n] + QStringLiteral(".png")));
+        window.reset();
+    }
+
+    ScriptedHttpServer server;
+    server.Script("/v2", {200, R"({"responseCode":200,"access_token":"t","token_type":"Bearer","expires_in":60})", 1500});
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_sist_servidor_sip_conf SET auth_custom_url_01 = '%1' WHERE id = 900")
+                        .arg(server.Url("/v2")),
+                    QStringLiteral("UPDATE tovi_sist_servidor_sip_conf SET auth_custom_url_01 = "
+                                   "'http://127.0.0.1:9/v2/token' WHERE id = 900"));
+    nLanguage = 0;
+    SetHosts({QStringLiteral("127.0.0.1,Matriz")});
+    TfrmLogin &form = Open();
+    form.move((1024 - 460) / 2, (708 - 550) / 2);
+    form.txtUserName->setText(QStringLiteral("tokenv2"));
+    form.txtPassword->setText(sPassword);
+    QTimer::singleShot(700, &form, [&] {
+        QImage screen(1024, 708, QImage::Format_RGB32);
+        screen.fill(QColor(0x2b, 0x3a, 0x4d));
+        QPainter painter(&screen);
+        painter.drawPixmap(form.pos(), form.grab());
+        painter.end();
+        EXPECT_TRUE(screen.save(sFolder + QStringLiteral("/login_running_1024x708.png")));
+        // The window sits at the top; everything the agent reads lies on the screen.
+        EXPECT_EQ(form.y(), 1);
+        EXPECT_LE(form.lblAbout->mapToGlobal(form.lblAbout->rect().bottomLeft()).y(), 707);
+    });
+    Click(form.pnlLogin);
+    MyThemeColors = previous;
+}
+
+} // namespace

@@ -1,0 +1,122 @@
+#include "LoginCheckFixture.h"
+#include "ScriptedHttpServer.h"
+
+#include "core/records/Variables.h"
+#include "login/UpdateDigest.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+
+namespace {
+
+const QString sPassword = QStringLiteral("Agente1#2026");
+const QByteArray sSetupPath = "/setup/Setup_QuorvelKytAgent-9.9.9.exe";
+const QByteArray sSetup = "MZ pretend setup program \x01\x02\x03";
+
+QByteArray DigestOf(const QByteArray &content)
+{
+    return QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex();
+}
+
+class UpdateTest : public LoginCheckFixture
+{
+protected:
+    // The published version differs from this build's; acao 0 makes the update mandatory.
+    void Publish(int nAcao, const char *sNotify)
+    {
+        ExecWithCleanup(QStringLiteral("UPDATE tovi_sist_software_versao_conf SET versao = '9.9.9', acao = %1, "
+                                       "notificar_versao_act = '%2', update_host = '%3' WHERE id = 1")
+                            .arg(nAcao)
+                            .arg(QLatin1StringView(sNotify), server.Url("/setup")),
+                        QStringLiteral("UPDATE tovi_sist_software_versao_conf SET versao = '1.0.0', acao = 0, "
+                                       "notificar_versao_act = 'N', update_host = 'http://127.0.0.1:51380/setup/' "
+                                       "WHERE id = 1"));
+    }
+    QString StoredSetup() const
+    {
+        return MyAppInfo.sUserHomePath + QStringLiteral("TempFiles/Update/Setup_QuorvelKytAgent-9.9.9.exe");
+    }
+
+    ScriptedHttpServer server;
+};
+
+TEST_F(UpdateTest, VerifiedSetupIsKeptForTheAdministratorAndTheProgramEnds)
+{
+    server.Script(sSetupPath, {200, sSetup});
+    server.Script(sSetupPath + ".sha256", {200, DigestOf(sSetup) + "  Setup_QuorvelKytAgent-9.9.9.exe\n"});
+    Publish(0, "N");
+    EXPECT_FALSE(Login(QStringLiteral("checagem"), sPassword));
+    QFile stored(StoredSetup());
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stored.readAll(), sSetup);
+    ASSERT_EQ(Boxes().size(), 1);
+    EXPECT_TRUE(Boxes().value(0).contains(StoredSetup()));
+    EXPECT_TRUE(Boxes().value(0).contains(QStringLiteral("administrador")));
+    EXPECT_EQ(nProgramEndRequests, 1);
+    EXPECT_FALSE(MyAppInfo.bForceAppTerminate) << "the recorder stands in for the real end";
+}
+
+TEST_F(UpdateTest, SetupWithAWrongOrMissingDigestIsRefusedAndAMandatoryUpdateEndsTheProgram)
+{
+    Publish(0, "N");
+    for (const QByteArray &published : {DigestOf("another file"), QByteArray("not a digest"), QByteArray()}) {
+        server.Script(sSetupPath, {200, sSetup});
+        server.Script(sSetupPath + ".sha256", {published.isEmpty() ? 404 : 200, published});
+        notifier->messages.clear();
+        nProgramEndRequests = 0;
+        nLoginAttempts = 0;
+        EXPECT_FALSE(Login(QStringLiteral("checagem"), sPassword));
+        EXPECT_FALSE(QFile::exists(StoredSetup()));
+        ASSERT_EQ(Boxes().size(), 2) << Boxes().join('|').toStdString();
+        EXPECT_TRUE(Boxes().value(0).startsWith(QStringLiteral("2081 - ")));
+        EXPECT_TRUE(Boxes().value(1).startsWith(QStringLiteral("2056 - ")));
+        EXPECT_TRUE(Boxes().value(1).contains(QStringLiteral("Versão instalada: 1.0.0\r\rVersão disponibilizada: "
+                                                             "9.9.9\r\rEntre em contato com seu supervisor.")));
+        EXPECT_EQ(nProgramEndRequests, 1);
+    }
+}
+
+TEST_F(UpdateTest, OptionalUpdateIsAskedAndAFailedDownloadLetsTheLoginGoOn)
+{
+    Publish(1, "Y");
+    notifier->scriptedButtons = {7};
+    EXPECT_FALSE(Login(QStringLiteral("checagem"), sPassword));
+    EXPECT_TRUE(Boxes().value(0).endsWith(QStringLiteral("\r\rDeseja atualizar agora?")));
+    EXPECT_TRUE(server.requests.isEmpty());
+    EXPECT_EQ(nProgramEndRequests, 0);
+
+    notifier->messages.clear();
+    notifier->scriptedButtons = {6};
+    nLoginAttempts = 0;
+    EXPECT_FALSE(Login(QStringLiteral("checagem"), sPassword));
+    EXPECT_EQ(server.requests.size(), 1);
+    EXPECT_TRUE(Boxes().value(1).startsWith(QStringLiteral("2081 - ")));
+    EXPECT_EQ(nProgramEndRequests, 0);
+    EXPECT_FALSE(LogLinesWith(QStringLiteral("The login checks passed")).isEmpty());
+}
+
+TEST_F(UpdateTest, DifferentVersionWithoutNoticeOrObligationIsLeftAlone)
+{
+    Publish(1, "N");
+    EXPECT_FALSE(Login(QStringLiteral("checagem"), sPassword));
+    EXPECT_FALSE(LogLinesWith(QStringLiteral("My version is not the correct!")).isEmpty());
+    EXPECT_TRUE(server.requests.isEmpty());
+    EXPECT_FALSE(LogLinesWith(QStringLiteral("The login checks passed")).isEmpty());
+}
+
+TEST(UpdateDigestTest, OnlyAWellFormedEqualDigestMatches)
+{
+    const QByteArray content = "setup";
+    const QByteArray digest = DigestOf(content);
+    EXPECT_TRUE(UpdateDigest::Matches(content, digest));
+    EXPECT_TRUE(UpdateDigest::Matches(content, digest.toUpper() + "\n"));
+    EXPECT_TRUE(UpdateDigest::Matches(content, "  " + digest + " *Setup.exe\r\n"));
+    EXPECT_FALSE(UpdateDigest::Matches(content, digest.left(63)));
+    EXPECT_FALSE(UpdateDigest::Matches(content, digest + "0"));
+    EXPECT_FALSE(UpdateDigest::Matches(content + " ", digest));
+    EXPECT_FALSE(UpdateDigest::Matches(content, QByteArray()));
+    EXPECT_FALSE(UpdateDigest::Matches(content, "<html>404</html>"));
+    EXPECT_EQ(UpdateDigest::DigestAddress(QStringLiteral("http://h/a.exe")), QStringLiteral("http://h/a.exe.sha256"));
+}
+
+} // namespace
