@@ -47,8 +47,16 @@ bool HandOffToRunningInstance(const QString &sWindow, const QStringList &params)
 TStartDecision Run(const QStringList &params, InstanceLock &titleLock)
 {
     nLanguage = LANGUAGE_BR;
-    if (titleLock.TryAcquire())
+    switch (titleLock.TryAcquire()) {
+    case InstanceLock::Result::Acquired:
         return TStartDecision::NewInstance;
+    case InstanceLock::Result::Unavailable:
+        ShowAppMessage(MSG_KIND_ERROR, TextIn(untTranslate::SINGLE_INSTANCE_LOCK_ERROR, LANGUAGE_BR) +
+                                           QLatin1Char('\r') + titleLock.ErrorText());
+        return TStartDecision::LockUnavailable;
+    case InstanceLock::Result::HeldByAnother:
+        break;
+    }
 
     // Another instance carries the title; without its main window it is still
     // starting and this start does not run.

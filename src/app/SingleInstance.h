@@ -12,10 +12,12 @@ enum class TStartDecision {
     NewInstance,    // run as a new instance
     HandedOff,      // the running instance took the parameters; end silently
     AlreadyRunning, // "already running" was shown; end
+    LockUnavailable, // the lock by which instances find each other cannot be set up; the error was shown; end
 };
 
 // titleLock is taken when no other instance holds it: this start then owns the
-// program's title for the rest of its run.
+// program's title for the rest of its run. A lock that cannot be set up at all
+// is an error of its own, never taken for another instance.
 TStartDecision Run(const QStringList &params, InstanceLock &titleLock);
 
 // The running main window's socket path when an instance listens, else empty.

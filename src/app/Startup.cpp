@@ -123,9 +123,10 @@ int Run(int argc, char **argv)
     const QStringList params = QCoreApplication::arguments().mid(1);
 
     InstanceLock titleLock(InstanceIdentity::TitleLockPath());
-    if (SingleInstance::Run(params, titleLock) != SingleInstance::TStartDecision::NewInstance) {
+    if (const auto decision = SingleInstance::Run(params, titleLock);
+        decision != SingleInstance::TStartDecision::NewInstance) {
         EndSequence();
-        return 0;
+        return decision == SingleInstance::TStartDecision::LockUnavailable ? 1 : 0;
     }
 
     QApplication::setApplicationDisplayName(Tr(untTranslate::PROGRAM_TITLE));

@@ -1,6 +1,7 @@
 #include "config/StatementExecutor.h"
 
 #include "config/StatementLog.h"
+#include "config/ValueDump.h"
 #include "core/util/Guard.h"
 #include "core/db/StatementConnection.h"
 #include "core/db/dtmDataTalk.h"
@@ -9,17 +10,11 @@
 
 #include <QSqlRecord>
 
-#include <new>
 #include <stdexcept>
 
 namespace {
 
 const QString sReadDuring = QStringLiteral("Get Values and Set to the Containers.");
-
-QString ContainersDump(const QString &sEntries)
-{
-    return QStringLiteral("Containers and Values Received(") + sEntries + QLatin1Char(')');
-}
 
 // Runs the text on the connection; with secrets in the text the data module
 // keeps it out of its lines and the protected form is logged here instead.
@@ -53,9 +48,10 @@ int BuildAndRun(const StatementRun &run, DatabaseConnection &conDB, DatabaseQuer
     return 0;
 }
 
-// The common steps of a read: build, run, count; the copy is the caller's.
+// The common steps of a read: build, run, count; the copy, and the dump of
+// what it copied, are the caller's.
 int Read(const StatementRun &run, const std::function<void()> &onNoRows,
-         const std::function<QStringList(QSqlQuery &rows, int nRows)> &copy)
+         const std::function<void(QSqlQuery &rows, int nRows, ValueDump &dump)> &copy)
 {
     return guarded<int>(QStringLiteral("THelperSQL.") + run.sRoutine, LOG_TYPE_HELPERSQL, sReadDuring, -99, [&] {
         HelperSQLLog(run.sRoutine, LOG_LEVEL_VERBOSE, QStringLiteral("Trying to Get Values and Set Containers."));
@@ -70,10 +66,9 @@ int Read(const StatementRun &run, const std::function<void()> &onNoRows,
             HelperSQLLog(run.sRoutine, LOG_LEVEL_WARNING, QStringLiteral("Error, Zero Fields Found."));
             return -3;
         }
-        const QStringList vDumps = copy(qryDB.Rows(), nRows);
-        if (ValueDumpsWanted())
-            for (const QString &sDump : vDumps)
-                HelperSQLLog(run.sRoutine, LOG_LEVEL_INTENSIVE, ContainersDump(sDump));
+        ValueDump dump;
+        copy(qryDB.Rows(), nRows, dump);
+        dump.Log(run.sRoutine);
         qryDB.Close();
         connection.Done();
         HelperSQLLog(run.sRoutine, LOG_LEVEL_VERBOSE, QStringLiteral("After Get all Values and Set to the Containers."));
@@ -86,26 +81,21 @@ QString &Cell(TBidimensionalStringArray &vTable, ListLayout tLayout, qsizetype n
     return tLayout == ListLayout::ColumnRow ? vTable[nColumn][nRow] : vTable[nRow][nColumn];
 }
 
-// One row's entries of a list dump. A row whose entries cannot be built
-// (memory) turns the dump so far into "Too long..."; the copy goes on.
-void AppendRowDump(QString &sDump, const ListTarget &target, qsizetype nRow, const QStringList &vRowCells)
+// The dump entries of one copied row, one per cell.
+QString ListRowDump(const ListTarget &target, qsizetype nRow, const QStringList &vRowCells)
 {
-    try {
-        const bool bColumnFirst = target.tLayout == ListLayout::ColumnRow;
-        QString sRow;
-        for (qsizetype nColumn = 0; nColumn < vRowCells.size(); ++nColumn) {
-            const ListColumn &column = target.vColumns[static_cast<std::size_t>(nColumn)];
-            const QString sColumnIndex = QStringLiteral("%1").arg(nColumn, target.nColumnDigits, 10, QLatin1Char('0'));
-            sRow += target.sGlobalName + QLatin1Char('.') + target.sTableName + QLatin1Char('[') +
+    const bool bColumnFirst = target.tLayout == ListLayout::ColumnRow;
+    QString sEntries;
+    for (qsizetype nColumn = 0; nColumn < vRowCells.size(); ++nColumn) {
+        const ListColumn &column = target.vColumns[static_cast<std::size_t>(nColumn)];
+        const QString sColumnIndex = QStringLiteral("%1").arg(nColumn, target.nColumnDigits, 10, QLatin1Char('0'));
+        sEntries += target.sGlobalName + QLatin1Char('.') + target.sTableName + QLatin1Char('[') +
                     (bColumnFirst ? sColumnIndex : QString::number(nRow)) + QStringLiteral(", ") +
                     (bColumnFirst ? QString::number(nRow) : sColumnIndex) + QLatin1Char(']') +
                     (column.sDumpName.isEmpty() ? column.sAlias : column.sDumpName) + QStringLiteral("::") +
-                    (column.bSecret ? ProtectedText() : vRowCells.at(nColumn)) + QString::fromLatin1(sDumpLineBreak);
-        }
-        sDump += sRow;
-    } catch (const std::bad_alloc &) {
-        sDump = QStringLiteral("Too long...");
+                    (column.bSecret ? ProtectedText() : vRowCells[nColumn]) + QString::fromLatin1(sDumpLineBreak);
     }
+    return sEntries;
 }
 
 } // namespace
@@ -140,7 +130,7 @@ int ReadList(const StatementRun &run, const ListTarget &target)
         if (target.bKeepColumnsWhenEmpty && target.tLayout == ListLayout::ColumnRow)
             target.pvTable->resize(nColumns);
     };
-    const auto copy = [&](QSqlQuery &rows, int nRows) {
+    const auto copy = [&](QSqlQuery &rows, int nRows, ValueDump &dump) {
         const QSqlRecord columns = rows.record();
         std::vector<int> vIndexes;
         for (const ListColumn &column : target.vColumns) {
@@ -154,8 +144,8 @@ int ReadList(const StatementRun &run, const ListTarget &target)
         const qsizetype nInner = target.tLayout == ListLayout::ColumnRow ? nRows : nColumns;
         *target.pvTable = TBidimensionalStringArray(nOuter, QStringList(nInner));
 
-        const bool bDump = ValueDumpsWanted() && !target.dumps;
-        QString sDump = QString::fromLatin1(sDumpLineBreak);
+        if (!target.dumps)
+            dump.Append([] { return QString::fromLatin1(sDumpLineBreak); });
         QStringList vRowCells;
         rows.seek(QSql::BeforeFirstRow);
         for (qsizetype nRow = 0; nRow < nRows && rows.next(); ++nRow) {
@@ -171,24 +161,23 @@ int ReadList(const StatementRun &run, const ListTarget &target)
                 vRowCells.append(sValue);
                 Cell(*target.pvTable, target.tLayout, nColumn, nRow) = sValue;
             }
-            if (bDump)
-                AppendRowDump(sDump, target, nRow, vRowCells);
+            if (!target.dumps)
+                dump.Append([&] { return ListRowDump(target, nRow, vRowCells); });
         }
         if (target.dumps)
-            return ValueDumpsWanted() ? target.dumps() : QStringList();
-        return QStringList{sDump};
+            dump.AddLines(target.dumps);
     };
     return Read(run, onNoRows, copy);
 }
 
 int ReadRecord(const StatementRun &run, const RecordTarget &target)
 {
-    return Read(run, [] {}, [&](QSqlQuery &rows, int) {
+    return Read(run, [] {}, [&](QSqlQuery &rows, int, ValueDump &dump) {
         rows.seek(QSql::BeforeFirstRow);
         if (!rows.next())
             throw std::runtime_error("the first row cannot be read");
         target.copy(rows);
-        return ValueDumpsWanted() ? QStringList{target.dump()} : QStringList();
+        dump.Append(target.dump);
     });
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -30,18 +31,15 @@ protected:
         }
     }
 
-    QProcessEnvironment Environment() const
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), desktop.path());
-        return environment;
-    }
+    void SetUp() override { environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), desktop.path()); }
 
     // Starts a probe that stays up, once it says it is ready.
     QProcess &Background(const QStringList &args)
     {
         auto process = std::make_unique<QProcess>();
-        process->setProcessEnvironment(Environment());
+        process->setProcessEnvironment(environment);
+        if (asUser)
+            process->setChildProcessModifier(asUser);
         process->start(QStringLiteral(KYT_INSTANCE_PROBE), args);
         EXPECT_TRUE(process->waitForReadyRead(10000)) << args.join(' ').toStdString();
         EXPECT_EQ(process->readLine().trimmed(), QByteArray("READY"));
@@ -53,7 +51,7 @@ protected:
     QStringList Run(const QStringList &args, std::function<void()> childModifier = {})
     {
         QProcess process;
-        process.setProcessEnvironment(Environment());
+        process.setProcessEnvironment(environment);
         if (childModifier)
             process.setChildProcessModifier(childModifier);
         process.start(QStringLiteral(KYT_INSTANCE_PROBE), args);
@@ -70,10 +68,13 @@ protected:
 
     QStringList Start(const QStringList &params)
     {
-        return Run(QStringList{QStringLiteral("start")} + params);
+        return Run(QStringList{QStringLiteral("start")} + params, asUser);
     }
 
     QTemporaryDir desktop;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // How the probes of a test become the user they run as; none keeps ours.
+    std::function<void()> asUser;
     std::vector<std::unique_ptr<QProcess>> background;
 };
 
@@ -122,6 +123,70 @@ TEST_F(SingleInstanceTest, ARunningInstanceEndingFreesTheTitle)
     running.kill();
     running.waitForFinished(5000);
     EXPECT_EQ(Start({}), QStringList({sNewInstance}));
+}
+
+// Starts without XDG_RUNTIME_DIR whose name in the shared temporary folder was
+// taken first by someone else. As root the starts run as nobody and the name
+// is root's; otherwise the name is the user's own but open to everyone.
+class TakenTempFolderTest : public SingleInstanceTest
+{
+protected:
+    void SetUp() override
+    {
+        const bool bRoot = geteuid() == 0;
+        user = bRoot ? 65534 : geteuid();
+        if (bRoot)
+            asUser = [] {
+                if (setgid(65534) != 0 || setuid(65534) != 0)
+                    _exit(3);
+            };
+        ASSERT_EQ(chmod(QFile::encodeName(base.path()).constData(), 0755), 0);
+        ASSERT_TRUE(QDir().mkpath(Taken()));
+        ASSERT_EQ(chmod(QFile::encodeName(Taken()).constData(), 0777), 0);
+        ASSERT_TRUE(QDir().mkpath(Home()));
+        if (bRoot) {
+            ASSERT_EQ(chown(QFile::encodeName(Home()).constData(), user, user), 0);
+        }
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        environment.insert(QStringLiteral("TMPDIR"), base.path() + QStringLiteral("/tmp"));
+        environment.insert(QStringLiteral("HOME"), Home());
+    }
+
+    QString Taken() const { return base.path() + QStringLiteral("/tmp/kytagent-") + QString::number(user); }
+    QString Home() const { return base.path() + QStringLiteral("/home"); }
+
+    QTemporaryDir base;
+    uid_t user = 0;
+};
+
+TEST_F(TakenTempFolderTest, InstancesMeetInAPrivateFolderOfTheUsersHome)
+{
+    EXPECT_EQ(Start({}), QStringList({sNewInstance}));
+
+    const QStringList folders = QDir(Home()).entryList({QStringLiteral(".kytagent-runtime-*")}, QDir::Dirs | QDir::Hidden);
+    ASSERT_EQ(folders.size(), 1);
+    const QString sFolder = Home() + QLatin1Char('/') + folders.first();
+    struct stat info{};
+    ASSERT_EQ(lstat(QFile::encodeName(sFolder).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0700u);
+    EXPECT_EQ(info.st_uid, user);
+    EXPECT_TRUE(QFile::exists(sFolder + QStringLiteral("/KytAgent.title.lock")));
+    EXPECT_TRUE(QDir(Taken()).isEmpty());
+
+    QProcess &running = Background({"running"});
+    EXPECT_EQ(Start({}), QStringList({sBox0002, sAlreadyRunning}));
+    EXPECT_EQ(Heard(running), QStringList({sNotice}));
+}
+
+TEST_F(TakenTempFolderTest, NoPrivateFolderIsAnErrorAndNeverAnotherInstance)
+{
+    ASSERT_EQ(chmod(QFile::encodeName(Home()).constData(), 0555), 0);
+    const QString sBox = QStringLiteral("BOX error Erro ao preparar o controle de execução única do programa.\r"
+                                        "Contate o administrador do sistema.\rno folder private to this user");
+    const QString sLockUnavailable = QStringLiteral("DECISION 3");
+    EXPECT_EQ(Start({}), QStringList({sBox, sLockUnavailable}));
+    EXPECT_EQ(Start({"dial_string=tel:5511"}), QStringList({sBox, sLockUnavailable}));
+    EXPECT_TRUE(QDir(Taken()).isEmpty());
 }
 
 TEST_F(SingleInstanceTest, HandOffOfAnotherUserIsNotHeard)

@@ -86,7 +86,12 @@ QStringList DevDatabaseFixture::LogLinesWith(const QString &sPart)
 QStringList DevDatabaseFixture::JournalLines()
 {
     StopBackgroundWork();
-    QFile file(QuerySQLErrorFile::FileName(TValidate::GetQuerySQLErrorDirectory()));
+    return FileLines(QuerySQLErrorFile::FileName(TValidate::GetQuerySQLErrorDirectory()));
+}
+
+QStringList DevDatabaseFixture::FileLines(const QString &sFile)
+{
+    QFile file(sFile);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));

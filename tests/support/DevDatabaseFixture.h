@@ -28,6 +28,8 @@ protected:
     QStringList LogLinesWith(const QString &sPart);
     // Stops the journal (writing what waits) and answers its lines.
     QStringList JournalLines();
+    // The CR LF lines of a file; none when it cannot be read.
+    static QStringList FileLines(const QString &sFile);
     // Waits for the background writes, then stops the journal; nothing more
     // once stopped, so a fixture's TearDown may call it before its own checks.
     static void StopBackgroundWork();

@@ -1,30 +1,43 @@
 #include "core/db/QuerySQLErrorFile.h"
 
+#include "core/log/FileAppend.h"
+
 #include <QDir>
 #include <QFile>
 
 #include <mutex>
+
+namespace {
+
+std::mutex &FileLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+} // namespace
 
 QString QuerySQLErrorFile::FileName(const QString &sFolder)
 {
     return QDir(sFolder).filePath(QStringLiteral("QUERYSQLERROR.sql"));
 }
 
-bool QuerySQLErrorFile::Append(const QString &sFolder, const std::vector<QString> &lines)
+QByteArray QuerySQLErrorFile::Encode(const QString &sLine)
 {
-    if (lines.empty())
-        return true;
-    QByteArray block;
-    for (const QString &line : lines) {
-        block.append(line.toUtf8());
-        block.append("\r\n");
-    }
-    static std::mutex fileLock;
-    const std::lock_guard guard(fileLock);
+    return sLine.toUtf8() + "\r\n";
+}
+
+qint64 QuerySQLErrorFile::Append(const QString &sFolder, const QByteArray &bytes)
+{
+    const std::lock_guard guard(FileLock());
     if (!QDir().mkpath(sFolder))
-        return false;
+        return 0;
+    return AppendToFile(FileName(sFolder), bytes);
+}
+
+bool QuerySQLErrorFile::CutTail(const QString &sFolder, qint64 nBytes)
+{
+    const std::lock_guard guard(FileLock());
     QFile file(FileName(sFolder));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return false;
-    return file.write(block) == block.size() && file.flush();
+    return file.size() >= nBytes && file.resize(file.size() - nBytes);
 }

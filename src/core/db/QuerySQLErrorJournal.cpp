@@ -1,8 +1,10 @@
 #include "core/db/QuerySQLErrorJournal.h"
 
+#include "core/db/QuerySQLErrorCloseDown.h"
 #include "core/db/QuerySQLErrorFile.h"
 #include "core/db/QuerySQLErrorLine.h"
 #include "core/db/QuerySQLErrorThread.h"
+#include "core/log/RingDrain.h"
 #include "core/records/Translate.h"
 #include "core/validate/Validate.h"
 #include "core/records/Variables.h"
@@ -47,13 +49,10 @@ void NoticeFullRing(int nRefused)
 // Without a running writer the caller writes what waits itself.
 void WriteThrough()
 {
-    std::vector<QString> lines;
-    MyQuerySQLErrorFifo.TakeAll(lines);
-    if (QuerySQLErrorFile::Append(TValidate::GetQuerySQLErrorDirectory(), lines))
-        return;
-    int nRefused = 0;
-    for (QString &line : lines)
-        MyQuerySQLErrorFifo.Push(std::move(line), nRefused);
+    const QString sFolder = TValidate::GetQuerySQLErrorDirectory();
+    RingDrain drain(MyQuerySQLErrorFifo, &QuerySQLErrorFile::Encode,
+                    [&sFolder](const QByteArray &bytes, bool) { return QuerySQLErrorFile::Append(sFolder, bytes); });
+    WriteJournalAtCloseDown(drain, sFolder, 1);
 }
 
 } // namespace

@@ -10,7 +10,8 @@
 bool StartQuerySQLErrorJournal();
 
 // Writes what still waits and ends the writer. Statements saved afterwards are
-// written straight to the file by their callers, so none is lost at close-down.
+// written straight to the file by their callers; what the file refuses then
+// goes to the second journal in the user's own folder, so none is lost at close-down.
 void StopQuerySQLErrorJournal();
 
 // Queues one statement (reads are ignored); never fails its caller. A full

@@ -7,8 +7,9 @@
 #include <atomic>
 
 // The journal's writer: moves the statements waiting in MyQuerySQLErrorFifo to
-// the journal file. A failed append keeps its lines and is tried again; what
-// still waits when the program closes is written before the thread ends.
+// the journal file. A failed append keeps what the file did not take and is
+// tried again; what still waits when the program closes is written before the
+// thread ends, to the second journal when the journal refuses it.
 class TExecQuerySQLErrorThread : public QThread
 {
 public:

@@ -1,11 +1,10 @@
 #include "core/log/LogFileWriter.h"
 
+#include "core/log/FileAppend.h"
 #include "core/util/Util.h"
 #include "platform/os/Clock.h"
 
 #include <QDir>
-#include <QFile>
-
 
 LogFileWriter::LogFileWriter(QString sFolder, QString sPrefix)
     : folder(std::move(sFolder)), prefix(std::move(sPrefix))
@@ -17,20 +16,15 @@ QString LogFileWriter::FileNameFor(const QDate &day) const
     return QDir(folder).filePath(prefix + day.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".log"));
 }
 
-bool LogFileWriter::Append(const std::vector<QString> &lines) const
+QByteArray LogFileWriter::Encode(const QString &sLine)
 {
-    if (lines.empty())
-        return true;
-    QByteArray block;
-    block.reserve(static_cast<qsizetype>(lines.size()) * 96);
     // Tabs and runs of blanks become one blank, so a line stays one line of evenly spaced words.
-    for (const QString &line : lines) {
-        block.append(TUtil::CollapseSpaces(line).toUtf8());
-        block.append("\r\n");
-    }
+    return TUtil::CollapseSpaces(sLine).toUtf8() + "\r\n";
+}
 
-    QFile file(FileNameFor(Clock::Now().date()));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return false;
-    return file.write(block) == block.size() && file.flush();
+qint64 LogFileWriter::Append(const QByteArray &bytes, bool bContinuesLine)
+{
+    if (!bContinuesLine || lastFile.isEmpty())
+        lastFile = FileNameFor(Clock::Now().date());
+    return AppendToFile(lastFile, bytes);
 }

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
-
-#include <vector>
 
 // Appends lines to one channel's day file, <folder>/<prefix>yyyy-mm-dd.log,
 // dated by the day on which they are written.
@@ -12,13 +11,17 @@ class LogFileWriter
 public:
     LogFileWriter(QString sFolder, QString sPrefix);
 
-    // Writes every line, each ended by CR LF, in UTF-8; false when the file
-    // cannot be written (the lines are then the caller's to keep).
-    bool Append(const std::vector<QString> &lines) const;
+    // One line as the file holds it: blanks collapsed, CR LF, UTF-8.
+    static QByteArray Encode(const QString &sLine);
+
+    // Appends to today's file, or, when the bytes finish a line begun by the
+    // last append, to that line's file; answers how many bytes it took.
+    qint64 Append(const QByteArray &bytes, bool bContinuesLine);
 
     QString FileNameFor(const QDate &day) const;
 
 private:
     QString folder;
     QString prefix;
+    QString lastFile;
 };

@@ -167,6 +167,21 @@ void StopLoggers()
     writers.clear();
 }
 
+void WriteLogNow(const QString &sSender, int nType, int nLevel, const QString &sMessage)
+{
+    try {
+        if (nType < LOG_TYPE_APP || nType > LOG_TYPE_DATATALK ||
+            nLevel > std::atomic_ref(MyConfigInfo.nLogVerbose).load(std::memory_order_relaxed))
+            return;
+        const QByteArray line = LogFileWriter::Encode(FormatLogLine(sSender, nLevel, sMessage));
+        const QString sFolder = TValidate::GetLogDirectory();
+        for (const int nRing : {int(LOG_TYPE_GENERAL), nType})
+            LogFileWriter(sFolder, channels[static_cast<std::size_t>(nRing)].sFilePrefix).Append(line, false);
+    } catch (...) {
+        // Logging never fails its caller.
+    }
+}
+
 void WriteLog(const QString &sSender, int nType, int nLevel, const QString &sMessage)
 {
     if (!ringsOpen.load(std::memory_order_relaxed) || !MyAppInfo.bIsRunning.load(std::memory_order_relaxed))

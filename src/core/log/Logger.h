@@ -32,5 +32,10 @@ bool StartLoggers();
 // Formats one line and queues it; callable from any thread, never throws.
 void WriteLog(const QString &sSender, int nType, int nLevel, const QString &sMessage);
 
+// For the close-down, when WriteLog no longer takes lines: writes one line of
+// the channels 1 to 4 straight to the channel's day file and GENERAL's, under
+// WriteLog's level filter. Never throws.
+void WriteLogNow(const QString &sSender, int nType, int nLevel, const QString &sMessage);
+
 // Writes what still waits in the rings and ends the writer threads.
 void StopLoggers();

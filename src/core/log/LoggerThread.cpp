@@ -1,9 +1,9 @@
 #include "core/log/LoggerThread.h"
 
 TExecLoggerThread::TExecLoggerThread(TGenericFifo &fifo, LogFileWriter writer, const QString &sThreadName)
-    : drain(fifo, [fileWriter = std::move(writer)](const std::vector<QString> &lines) {
-          return fileWriter.Append(lines);
-      })
+    : fileWriter(std::move(writer)),
+      drain(fifo, &LogFileWriter::Encode,
+            [this](const QByteArray &bytes, bool bContinuesLine) { return fileWriter.Append(bytes, bContinuesLine); })
 {
     setObjectName(sThreadName);
 }

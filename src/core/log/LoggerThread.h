@@ -22,6 +22,7 @@ protected:
     void run() override;
 
 private:
+    LogFileWriter fileWriter;
     RingDrain drain;
     std::atomic<bool> stopRequested{false};
 };

@@ -4,18 +4,39 @@
 
 #include <QThread>
 
-RingDrain::RingDrain(TFifo<QString> &ring, Append append) : source(ring), appendLines(std::move(append)) {}
+RingDrain::RingDrain(TFifo<QString> &ring, Encode encode, Append append)
+    : source(ring), encodeLine(std::move(encode)), appendBytes(std::move(append))
+{
+}
 
 RingDrain::PassResult RingDrain::WritePending()
 {
-    if (pending.empty())
-        source.TakeAll(pending);
+    if (pending.empty()) {
+        std::vector<QString> lines;
+        source.TakeAll(lines);
+        for (const QString &line : lines)
+            pending.push_back(encodeLine(line));
+    }
     if (pending.empty())
         return PassResult::Idle;
-    if (!appendLines(pending))
-        return PassResult::Failed;
-    pending.clear();
-    return PassResult::Wrote;
+
+    QByteArray block = pending.front().mid(nHeadWritten);
+    for (auto line = pending.begin() + 1; line != pending.end(); ++line)
+        block += *line;
+    qint64 nTaken = appendBytes(block, nHeadWritten > 0);
+
+    // Drop what the file took: whole lines, then the start of the next one.
+    while (nTaken > 0 && !pending.empty()) {
+        const qsizetype nLeft = pending.front().size() - nHeadWritten;
+        if (nTaken < nLeft) {
+            nHeadWritten += nTaken;
+            break;
+        }
+        nTaken -= nLeft;
+        pending.pop_front();
+        nHeadWritten = 0;
+    }
+    return pending.empty() ? PassResult::Wrote : PassResult::Failed;
 }
 
 void RingDrain::WriteUntilStopped(const std::atomic<bool> &stopRequested)
@@ -33,4 +54,17 @@ void RingDrain::WriteUntilStopped(const std::atomic<bool> &stopRequested)
             break;
         }
     }
+}
+
+std::vector<QByteArray> RingDrain::TakeUnwritten(qsizetype &nFirstLineWritten)
+{
+    nFirstLineWritten = nHeadWritten;
+    std::vector<QByteArray> lines(std::make_move_iterator(pending.begin()), std::make_move_iterator(pending.end()));
+    pending.clear();
+    nHeadWritten = 0;
+    std::vector<QString> waiting;
+    source.TakeAll(waiting);
+    for (const QString &line : waiting)
+        lines.push_back(encodeLine(line));
+    return lines;
 }

@@ -19,6 +19,11 @@ inline constexpr TTextTriple MSG_0002{{
     u"0002 - A aplicação já está sendo executada.",
     u"0002 - The application is already running.",
     u"0002 - La aplicación ya se está ejecutando."}};
+// A start that cannot set up the lock by which instances find each other.
+inline constexpr TTextTriple SINGLE_INSTANCE_LOCK_ERROR{{
+    u"Erro ao preparar o controle de execução única do programa.\rContate o administrador do sistema.",
+    u"Error setting up the program's single-instance lock.\rContact the system administrator.",
+    u"Error al preparar el control de ejecución única del programa.\rPóngase en contacto con el administrador del sistema."}};
 inline constexpr TTextTriple MSG_0016{{
     u"0016 - Erro na inicialização do sistema de Logs.\rContate o administrador do sistema.",
     u"0016 - ",

@@ -1,5 +1,7 @@
 #include "core/util/Util.h"
 
+#include <QRegularExpression>
+
 #include <array>
 
 namespace {
@@ -50,17 +52,24 @@ bool isPersonalTaxNumber(const QString &sText)
     return sText.at(sText.size() - 2) == QChar(u'0' + nD1) && sText.at(sText.size() - 1) == QChar(u'0' + nD2);
 }
 
+// The 14 digits of a company tax number written plain or as
+// "11.222.333/0001-81"; empty for a separator anywhere else.
+QString companyTaxDigits(const QString &sText)
+{
+    static const QRegularExpression FORMS(
+        QStringLiteral(R"(^(?:[0-9]{14}|[0-9]{2}\.[0-9]{3}\.[0-9]{3}/[0-9]{4}-[0-9]{2})$)"));
+    if (!FORMS.match(sText).hasMatch())
+        return {};
+    QString sDigits = sText;
+    sDigits.remove(u'.').remove(u'/').remove(u'-');
+    return sDigits;
+}
+
 bool isCompanyTaxNumber(const QString &sText)
 {
-    QString sDigits;
-    for (const QChar ch : sText)
-        if (!isDocumentSeparator(ch))
-            sDigits += ch;
-    if (sDigits.size() != 14 || sDigits == QLatin1String("00000000000000"))
+    const QString sDigits = companyTaxDigits(sText);
+    if (sDigits.isEmpty() || sDigits == QLatin1String("00000000000000"))
         return false;
-    for (const QChar ch : sDigits)
-        if (ch < u'0' || ch > u'9')
-            return false;
     constexpr std::array<int, 13> WEIGHTS{6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
     int nSum1 = 0;
     int nSum2 = 0;

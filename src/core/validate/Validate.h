@@ -117,6 +117,8 @@ private:
     static void CheckDataFiles();
     static void ReadMachineIdentity();
     void ShowComposedMessage();
+    // A failure outside the checks: logged and shown as message 0006, and the program ends.
+    void EndWithMessage0006(const QString &sFailure);
 
     bool bEndRequested = false;
 };

@@ -103,12 +103,18 @@ TValidate::TValidate()
             ShowComposedMessage();
         }
     } catch (const std::exception &e) {
-        const QString sText =
-            Tr(untTranslate::MSG_0006_HEAD) + QString::fromUtf8(e.what()) + Tr(untTranslate::MSG_0006_TAIL);
-        Log(LOG_LEVEL_ERROR, sText);
-        ShowAppMessage(MSG_KIND_ERROR, sText);
-        bEndRequested = true;
+        EndWithMessage0006(QString::fromUtf8(e.what()));
+    } catch (...) {
+        EndWithMessage0006(QStringLiteral("unknown exception"));
     }
+}
+
+void TValidate::EndWithMessage0006(const QString &sFailure)
+{
+    const QString sText = Tr(untTranslate::MSG_0006_HEAD) + sFailure + Tr(untTranslate::MSG_0006_TAIL);
+    Log(LOG_LEVEL_ERROR, sText);
+    ShowAppMessage(MSG_KIND_ERROR, sText);
+    bEndRequested = true;
 }
 
 // False when the agent would not name a missing database host: the set-up

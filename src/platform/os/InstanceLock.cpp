@@ -2,6 +2,9 @@
 
 #include <QFile>
 
+#include <cerrno>
+#include <cstring>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -14,17 +17,27 @@ InstanceLock::~InstanceLock()
         close(fd);
 }
 
-bool InstanceLock::TryAcquire()
+InstanceLock::Result InstanceLock::TryAcquire()
 {
     if (fd >= 0)
-        return true;
+        return Result::Acquired;
+    if (lockPath.isEmpty()) {
+        errorText = QStringLiteral("no folder private to this user");
+        return Result::Unavailable;
+    }
     const int candidate = open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (candidate < 0)
-        return false;
+    if (candidate < 0) {
+        errorText = lockPath + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+        return Result::Unavailable;
+    }
     if (flock(candidate, LOCK_EX | LOCK_NB) != 0) {
+        const int nError = errno;
         close(candidate);
-        return false;
+        if (nError == EWOULDBLOCK)
+            return Result::HeldByAnother;
+        errorText = lockPath + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(nError));
+        return Result::Unavailable;
     }
     fd = candidate;
-    return true;
+    return Result::Acquired;
 }

@@ -8,17 +8,24 @@
 class InstanceLock
 {
 public:
+    enum class Result {
+        Acquired,       // this process holds the lock (or held it already)
+        HeldByAnother,  // another process holds it
+        Unavailable,    // the lock cannot be set up at all (see ErrorText)
+    };
+
     explicit InstanceLock(QString sLockPath);
     ~InstanceLock();
     InstanceLock(const InstanceLock &) = delete;
     InstanceLock &operator=(const InstanceLock &) = delete;
 
-    // True when this process now holds the lock (or held it already); false
-    // when another process holds it or the file cannot be opened.
-    bool TryAcquire();
+    Result TryAcquire();
     bool IsHeld() const { return fd >= 0; }
+    // Why the last TryAcquire gave Unavailable: the lock file and the system's reason.
+    QString ErrorText() const { return errorText; }
 
 private:
     QString lockPath;
+    QString errorText;
     int fd = -1;
 };

@@ -103,14 +103,14 @@ int main(int argc, char **argv)
     if (bAgent)
         return RunAgent(static_cast<QApplication &>(app), title, args.value(1) == QLatin1String("dial"));
     if (sMode == QLatin1String("running")) {
-        if (!title.TryAcquire())
+        if (title.TryAcquire() != InstanceLock::Result::Acquired)
             return 2;
         return Listen(app, InstanceIdentity::MainWindowSocketPath(), args.value(1, QStringLiteral("1")).toInt());
     }
     if (sMode == QLatin1String("listen"))
         return Listen(app, args.value(1) + QStringLiteral("/probe.sock"), 1);
     if (sMode == QLatin1String("title-only")) {
-        if (!title.TryAcquire())
+        if (title.TryAcquire() != InstanceLock::Result::Acquired)
             return 2;
         Say(QStringLiteral("READY"));
         return app.exec();

@@ -1,5 +1,6 @@
 #include "DataTalkFixture.h"
 
+#include "core/db/QuerySQLErrorCloseDown.h"
 #include "core/db/QuerySQLErrorFile.h"
 #include "core/db/QuerySQLErrorJournal.h"
 #include "core/db/QuerySQLErrorLine.h"
@@ -8,10 +9,14 @@
 #include "core/db/dtmDataTalk.h"
 #include "platform/db/DatabaseConnection.h"
 #include "platform/db/DatabaseQuery.h"
+#include "platform/os/Clock.h"
+#include "support/FileSizeLimit.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QThread>
 
 namespace {
@@ -58,6 +63,35 @@ class JournalTest : public DataTalkFixture
 {
 protected:
     QString FilePath() const { return QuerySQLErrorFile::FileName(TValidate::GetQuerySQLErrorDirectory()); }
+
+    // Saves n statements of one length and answers their journal lines.
+    static QStringList SaveStatements(int nStatements)
+    {
+        QStringList lines;
+        for (int n = 0; n < nStatements; ++n) {
+            const QString sStatement = QStringLiteral("DELETE FROM t WHERE id = %1").arg(1000 + n);
+            SaveSQLQuery(sStatement);
+            lines.append(sStatement + QLatin1Char(';'));
+        }
+        return lines;
+    }
+
+    // The journal file's size once it stops growing.
+    qint64 SettledSize() const
+    {
+        qint64 nSize = -1;
+        for (int n = 0; n < 50; ++n) {
+            QThread::msleep(60);
+            const qint64 nNow = QFileInfo(FilePath()).size();
+            if (nNow == nSize && nNow > 0)
+                break;
+            nSize = nNow;
+        }
+        return nSize;
+    }
+
+    // The second journal, in a user folder of the test's own.
+    QString SecondJournal() const { return QuerySQLErrorFile::FileName(SecondJournalFolder()); }
 };
 
 TEST_F(JournalTest, WritesOneUtf8LinePerWriteAndSkipsReads)
@@ -148,6 +182,87 @@ TEST_F(JournalTest, JournalLineReplaysAsTheSameStatement)
     EXPECT_EQ(QueryValue(QStringLiteral("SELECT note FROM tovi_kytagent_dev_datatalk WHERE marker = '") + sMarker +
                          QLatin1Char('\'')),
               sValue);
+}
+
+TEST_F(JournalTest, StatementsWrittenPartlyAreFinishedNotRepeated)
+{
+    constexpr int nStatements = 10;
+    QStringList expected;
+    {
+        // The disk fills up in the middle of the third statement.
+        const FileSizeLimit full(2 * 32 + 10);
+        expected = SaveStatements(nStatements);
+        ASSERT_EQ(SettledSize(), 2 * 32 + 10);
+    }
+    EXPECT_EQ(JournalLines(), expected);
+}
+
+class JournalCloseDownTest : public JournalTest
+{
+protected:
+    void SetUp() override
+    {
+        JournalTest::SetUp();
+        previousUserFolder = MyAppInfo.sUserHomePath;
+        MyAppInfo.sUserHomePath = userFolder.path() + QLatin1Char('/');
+        ASSERT_TRUE(QDir().mkpath(folder->Path() + QStringLiteral("Log")));
+    }
+    void TearDown() override
+    {
+        JournalTest::TearDown();
+        MyAppInfo.sUserHomePath = previousUserFolder;
+    }
+
+    // The lines the close-down wrote straight to the DATATALK day file, and the same in GENERAL's.
+    QStringList CloseDownLogLines() const
+    {
+        const QString sDay = Clock::Now().date().toString(QStringLiteral("yyyy-MM-dd"));
+        const QStringList lines = FileLines(folder->Path() + QStringLiteral("Log/DATATALK_") + sDay + QStringLiteral(".log"));
+        EXPECT_EQ(FileLines(folder->Path() + QStringLiteral("Log/GENERAL_") + sDay + QStringLiteral(".log")), lines);
+        return lines;
+    }
+
+    QTemporaryDir userFolder;
+    QString previousUserFolder;
+};
+
+TEST_F(JournalCloseDownTest, WhatTheJournalRefusesGoesToTheSecondJournalAndTheLogSaysWhere)
+{
+    // A folder where the journal file should be makes every append fail.
+    ASSERT_TRUE(QDir().mkpath(FilePath()));
+    const QStringList saved = SaveStatements(3);
+    StopQuerySQLErrorJournal();
+    const QStringList late = SaveStatements(1);
+
+    EXPECT_EQ(FileLines(SecondJournal()), saved + late);
+    const QString sLine = QStringLiteral("ERROR[000] TExecQuerySQLErrorThread.Execute: The journal ") + FilePath() +
+                          QStringLiteral(" could not be written: %1 statement(s) written to ") + SecondJournal() +
+                          QStringLiteral(" instead.");
+    const QStringList logged = CloseDownLogLines();
+    ASSERT_EQ(logged.size(), 2);
+    EXPECT_TRUE(logged[0].endsWith(sLine.arg(3))) << logged[0].toStdString();
+    EXPECT_TRUE(logged[1].endsWith(sLine.arg(1))) << logged[1].toStdString();
+}
+
+TEST_F(JournalCloseDownTest, HalfWrittenStatementMovesWholeToTheSecondJournal)
+{
+    // The journal fills up in the middle of a statement and stays full; the
+    // limit leaves room for the second journal and the log line.
+    constexpr int nWhole = 128;
+    QStringList saved;
+    {
+        const FileSizeLimit full(nWhole * 32 + 10);
+        saved = SaveStatements(nWhole + 7);
+        ASSERT_EQ(SettledSize(), nWhole * 32 + 10);
+        StopQuerySQLErrorJournal();
+    }
+    EXPECT_EQ(FileLines(FilePath()), saved.mid(0, nWhole));
+    EXPECT_EQ(FileLines(SecondJournal()), saved.mid(nWhole));
+    const QStringList logged = CloseDownLogLines();
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_TRUE(logged[0].endsWith(QStringLiteral("7 statement(s) written to ") + SecondJournal() +
+                                   QStringLiteral(" instead.")))
+        << logged[0].toStdString();
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "core/records/Fifo.h"
 #include "core/log/LogFileWriter.h"
+#include "core/log/RingDrain.h"
 #include "core/log/LogRings.h"
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
 #include "platform/os/Clock.h"
+#include "support/FileSizeLimit.h"
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"
 
@@ -158,7 +160,9 @@ TEST_F(LoggingTest, LinesWrittenAfterMidnightGoToTheNextDaysFile)
     const QString sLine = FormatLogLine(QStringLiteral("T.Late"), 0, QStringLiteral("before midnight"));
     Clock::SetForTests([] { return QDateTime(QDate(2021, 9, 2), QTime(0, 0, 1)); });
 
-    ASSERT_TRUE(LogFileWriter(program.Path() + QStringLiteral("Log"), QStringLiteral("APP_")).Append({sLine}));
+    LogFileWriter writer(program.Path() + QStringLiteral("Log"), QStringLiteral("APP_"));
+    const QByteArray bytes = LogFileWriter::Encode(sLine);
+    ASSERT_EQ(writer.Append(bytes, false), bytes.size());
     EXPECT_EQ(program.Read(QStringLiteral("Log/APP_2021-09-02.log")),
               QStringLiteral("[23:59:59] ERROR[000] T.Late: before midnight\r\n"));
     EXPECT_FALSE(QFile::exists(program.Path() + QStringLiteral("Log/APP_2021-09-01.log")));
@@ -180,6 +184,30 @@ TEST_F(LoggingTest, WriterKeepsLinesItCouldNotWriteAndWritesThemLater)
     StopLoggers();
     EXPECT_EQ(program.Read(QStringLiteral("Log/APP_2021-09-01.log")),
               QStringLiteral("[14:05:09] ERROR[000] T.Disk: kept\r\n"));
+}
+
+TEST_F(LoggingTest, BatchWrittenPartlyIsFinishedWithoutAnyLineTwice)
+{
+    ScratchProgramFolder program;
+    const QString sLogFolder = program.Path() + QStringLiteral("Log");
+    ASSERT_TRUE(QDir().mkpath(sLogFolder));
+    LogFileWriter writer(sLogFolder, QStringLiteral("APP_"));
+    RingDrain drain(MyLogFifo[LOG_TYPE_APP], &LogFileWriter::Encode,
+                    [&writer](const QByteArray &bytes, bool bContinuesLine) { return writer.Append(bytes, bContinuesLine); });
+    QString sExpected;
+    for (int n = 0; n < 10; ++n) {
+        const QString sLine = FormatLogLine(QStringLiteral("T.Disk"), 0, QStringLiteral("line %1").arg(n));
+        ASSERT_TRUE(PutLogLine(LOG_TYPE_APP, sLine));
+        sExpected += sLine + QStringLiteral("\r\n");
+    }
+    {
+        // The disk fills up in the middle of the fourth line.
+        const FileSizeLimit full(static_cast<rlim_t>(sExpected.indexOf(QStringLiteral("line 3")) + 2));
+        EXPECT_EQ(drain.WritePending(), RingDrain::PassResult::Failed);
+        EXPECT_EQ(drain.WritePending(), RingDrain::PassResult::Failed);
+    }
+    EXPECT_EQ(drain.WritePending(), RingDrain::PassResult::Wrote);
+    EXPECT_EQ(program.Read(QStringLiteral("Log/APP_2021-09-01.log")), sExpected);
 }
 
 } // namespace

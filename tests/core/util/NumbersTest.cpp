@@ -68,19 +68,21 @@ TEST_F(CurrencyTest, AmountsReadWithEitherSeparator)
         QString sText;
         int nPercentage;
         qint64 nUnits;
+        QString sFormatted;
     };
+    // The Brazilian currency format puts a no-break space after the symbol.
     const Case cases[] = {
-        {QLocale::Portuguese, QLocale::Brazil, "R$ 1.234,56", 0, 12345600},
-        {QLocale::Portuguese, QLocale::Brazil, "1,234.56", 0, 12345600},
-        {QLocale::Portuguese, QLocale::Brazil, "1,234.56", 10, 11111040},
-        {QLocale::Portuguese, QLocale::Brazil, "", 0, 0},
-        {QLocale::Portuguese, QLocale::Brazil, "12.5", 0, 125000},
-        {QLocale::English, QLocale::UnitedStates, "$1,234.56", 0, 12345600},
-        {QLocale::English, QLocale::UnitedStates, "1.234,56 €", 0, 12345600},
-        {QLocale::English, QLocale::UnitedStates, "12,5", 0, 125000},
-        {QLocale::English, QLocale::UnitedStates, "0.00005", 0, 0},
-        {QLocale::English, QLocale::UnitedStates, "0.00015", 0, 2},
-        {QLocale::English, QLocale::UnitedStates, "-3", 0, -30000},
+        {QLocale::Portuguese, QLocale::Brazil, "R$ 1.234,56", 0, 12345600, QStringLiteral("R$\u00a01.234,56")},
+        {QLocale::Portuguese, QLocale::Brazil, "1,234.56", 0, 12345600, QStringLiteral("R$\u00a01.234,56")},
+        {QLocale::Portuguese, QLocale::Brazil, "1,234.56", 10, 11111040, QStringLiteral("R$\u00a01.111,10")},
+        {QLocale::Portuguese, QLocale::Brazil, "", 0, 0, QStringLiteral("R$\u00a00,00")},
+        {QLocale::Portuguese, QLocale::Brazil, "12.5", 0, 125000, QStringLiteral("R$\u00a012,50")},
+        {QLocale::English, QLocale::UnitedStates, "$1,234.56", 0, 12345600, "$1,234.56"},
+        {QLocale::English, QLocale::UnitedStates, "1.234,56 €", 0, 12345600, "$1,234.56"},
+        {QLocale::English, QLocale::UnitedStates, "12,5", 0, 125000, "$12.50"},
+        {QLocale::English, QLocale::UnitedStates, "0.00005", 0, 0, "$0.00"},
+        {QLocale::English, QLocale::UnitedStates, "0.00015", 0, 2, "$0.00"},
+        {QLocale::English, QLocale::UnitedStates, "-3", 0, -30000, "($3.00)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.sText.toStdString());
@@ -89,7 +91,7 @@ TEST_F(CurrencyTest, AmountsReadWithEitherSeparator)
         Currency value;
         ASSERT_TRUE(TUtil::NormalizeCurrencyText(c.sText, c.nPercentage, sFormatted, value));
         EXPECT_EQ(value.nUnits, c.nUnits);
-        EXPECT_EQ(sFormatted, QLocale().toCurrencyString(value.toDouble(), QString(), 2));
+        EXPECT_EQ(sFormatted, c.sFormatted);
     }
 }
 

@@ -293,6 +293,21 @@ TEST_F(ValidateCreateTest, FailureOutsideTheChecksEndsWithMessage0006)
     EXPECT_EQ(LogLines().filter(box.sText).size(), 1);
 }
 
+TEST_F(ValidateCreateTest, FailureOfAnyKindEndsWithMessage0006)
+{
+    WriteConfig("[BD]\nPROXY=\n");
+    TValidate::SetServerAddressPrompt([](const QString &, const QString &, QString &) -> bool { throw 42; });
+
+    EXPECT_TRUE(CreateAndEnd());
+
+    ASSERT_EQ(notifier->messages.size(), 2);
+    const QString sExpected =
+        Tr(untTranslate::MSG_0006_HEAD) + QStringLiteral("unknown exception") + Tr(untTranslate::MSG_0006_TAIL);
+    EXPECT_EQ(notifier->messages.last().sKind, QStringLiteral("error"));
+    EXPECT_EQ(notifier->messages.last().sText, sExpected);
+    EXPECT_EQ(LogLines().filter(sExpected).size(), 1);
+}
+
 TEST_F(ValidateCreateTest, UnreadableSettingsFileIsReportedAndTheChecksGoOn)
 {
     // A folder in the settings file's place: it exists, but no file can be read from it.

@@ -1,10 +1,9 @@
 #include "core/validate/Validate.h"
 
+#include "config/StatementExecutor.h"
 #include "core/log/Logger.h"
 #include "core/util/Util.h"
 #include "core/records/Variables.h"
-#include "core/db/dtmDataTalk.h"
-#include "platform/db/DatabaseConnection.h"
 
 #include <QGuiApplication>
 #include <QScopeGuard>
@@ -43,25 +42,21 @@ TFallbackAccount ReadFallbackAccount()
     return account;
 }
 
-bool CheckMaster(int nNumberOfAttempts)
+void Fail(const QString &sMessage)
 {
-    WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Trying to Check Database Connection."));
-    bool bConnected = false;
-    {
-        DatabaseConnection conDB;
-        bConnected = dtmDataTalk->CheckConnection(conDB, nNumberOfAttempts, TARGET_DATABASE_MASTER);
-        conDB.Close();
-    }
-    WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("After Check Database Connection."));
-    return bConnected;
+    WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_ERROR,
+             QStringLiteral("Error: ") + sMessage + QStringLiteral(" during CheckDatabaseConnection Process."));
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
 }
 
 } // namespace
 
+// Defined beside the statement routines, whose connection check it runs.
 bool TValidate::CheckDatabaseConnection(int nNumberOfAttempts)
 {
     try {
-        if (CheckMaster(nNumberOfAttempts))
+        if (THelperSQL::DatabaseCheckConnection(nNumberOfAttempts))
             return true;
         const TFallbackAccount fallback = ReadFallbackAccount();
         if (MyConfigInfo.sDatabaseUser == fallback.sUser)
@@ -80,18 +75,16 @@ bool TValidate::CheckDatabaseConnection(int nNumberOfAttempts)
         MyConfigInfo.nDatabasePort = fallback.nPort;
         WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING,
                  QStringLiteral("The configured database account could not connect; trying the fallback account."));
-        const bool bConnected = CheckMaster(nNumberOfAttempts);
+        const bool bConnected = THelperSQL::DatabaseCheckConnection(nNumberOfAttempts);
         if (bConnected)
             WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING,
                      QStringLiteral("The fallback database account connected; the configured account is still in "
                                     "use for the statements of this run."));
         return bConnected;
     } catch (const std::exception &e) {
-        WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_ERROR,
-                 QStringLiteral("Error: ") + QString::fromUtf8(e.what()) +
-                     QStringLiteral(" during CheckDatabaseConnection Process."));
-        while (QGuiApplication::overrideCursor())
-            QGuiApplication::restoreOverrideCursor();
-        return false;
+        Fail(QString::fromUtf8(e.what()));
+    } catch (...) {
+        Fail(QStringLiteral("unknown exception"));
     }
+    return false;
 }

@@ -2,51 +2,26 @@
 #include "core/log/Logger.h"
 #include "core/validate/Validate.h"
 #include "core/records/Variables.h"
-#include "support/RecordingNotifier.h"
-#include "support/ScratchProgramFolder.h"
+#include "support/DevDatabaseFixture.h"
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
-
-#include <gtest/gtest.h>
-
-#include <memory>
 
 namespace {
 
-// The development database as master, with the settings file of a scratch
+// The development database as master, with the settings file of the scratch
 // program folder holding (or not) a fallback account.
-class CheckDatabaseConnectionTest : public ::testing::Test
+class CheckDatabaseConnectionTest : public DevDatabaseFixture
 {
 protected:
-    void SetUp() override
-    {
-        folder = std::make_unique<ScratchProgramFolder>();
-        notifier = std::make_unique<RecordingNotifier>();
-        MyConfigInfo = TConfigInfo{};
-        MyConfigInfo.sDatabaseIPDefault = QStringLiteral("127.0.0.1");
-        MyConfigInfo.nDatabasePort = DatabasePort();
-        MyConfigInfo.nDatabaseRecInterval = 20;
-        MyConfigInfo.nLogVerbose = LOG_LEVEL_INTENSIVE;
-        MyLoginConf = TLoginConf{};
-        OpenLogRings();
-    }
     void TearDown() override
     {
         for (const QString &sLine : LogLines()) {
             EXPECT_FALSE(sLine.contains(TConfigInfo{}.sDatabasePass)) << sLine.toStdString();
             EXPECT_FALSE(sLine.contains(QStringLiteral("tk4WQZ"))) << sLine.toStdString();
         }
+        DevDatabaseFixture::TearDown();
         MyConfigInfo = TConfigInfo{};
-        notifier.reset();
-        folder.reset();
-    }
-
-    static int DatabasePort()
-    {
-        const int nPort = qEnvironmentVariableIntValue("KYT_DB_PORT");
-        return nPort > 0 ? nPort : 53306;
     }
 
     void WriteConfig(const QByteArray &content)
@@ -57,22 +32,33 @@ protected:
         file.write(content);
     }
 
-    QStringList LogLines()
+    // Connections the data module opened, with which user.
+    int ConnectionsTried() { return LogLinesWith(QStringLiteral("calling Connect process (Step")).size(); }
+
+    // What waits in one channel's own ring.
+    static QStringList ChannelLines(int nChannel)
     {
         std::vector<QString> lines;
-        MyLogFifo[LOG_TYPE_GENERAL].TakeAll(lines);
-        for (QString &line : lines)
-            captured.append(std::move(line));
-        return captured;
+        MyLogFifo[static_cast<std::size_t>(nChannel)].TakeAll(lines);
+        return QStringList(lines.begin(), lines.end());
     }
-
-    // Connections the data module opened, with which user.
-    int ConnectionsTried() { return LogLines().filter(QStringLiteral("calling Connect process (Step")).size(); }
-
-    std::unique_ptr<ScratchProgramFolder> folder;
-    std::unique_ptr<RecordingNotifier> notifier;
-    QStringList captured;
 };
+
+TEST_F(CheckDatabaseConnectionTest, EachCheckIsLoggedByTheStatementRoutineOnItsChannel)
+{
+    WriteConfig({});
+    MyConfigInfo.sDatabasePass = QStringLiteral("wrong-password");
+    ChannelLines(LOG_TYPE_HELPERSQL);
+
+    EXPECT_FALSE(TValidate::CheckDatabaseConnection(1));
+
+    const QStringList helperSQL = ChannelLines(LOG_TYPE_HELPERSQL);
+    const QString sSender = QStringLiteral("THelperSQL.DatabaseCheckConnection: ");
+    // The configured account, then the fallback account: one check each.
+    EXPECT_EQ(helperSQL.filter(sSender + QStringLiteral("Trying to Check Database Connection.")).size(), 2);
+    EXPECT_EQ(helperSQL.filter(sSender + QStringLiteral("After Check Database Connection.")).size(), 2);
+    EXPECT_TRUE(ChannelLines(LOG_TYPE_VALIDATE).filter(QStringLiteral("Check Database Connection.")).isEmpty());
+}
 
 TEST_F(CheckDatabaseConnectionTest, FallbackAccountServesOnlyItsOneCheck)
 {
