@@ -30,9 +30,10 @@ function(kyt_test_flags target)
 endfunction()
 
 # A test program per test folder: every .cpp in the folder, discovered by CTest.
-# LABELS integration marks tests that need the development platform's services.
+# LABELS integration marks tests that need the development platform's services;
+# SHARES_DATABASE, those that read or write its demo rows.
 function(kyt_test name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "SHARES_DATABASE" "" "DEPENDS;LABELS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_executable(${name} ${sources})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
@@ -45,7 +46,13 @@ function(kyt_test name)
   if(ARG_LABELS)
     set(labels ${ARG_LABELS})
   endif()
+  # Tests that write the development database's shared demo rows run one at a
+  # time: a login test's agents must not appear in a list test's read.
+  set(lock "")
+  if(ARG_SHARES_DATABASE)
+    set(lock RESOURCE_LOCK dev_database)
+  endif()
   gtest_discover_tests(${name}
-    PROPERTIES LABELS "${labels}"
+    PROPERTIES LABELS "${labels}" ${lock}
     DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -66,7 +66,7 @@ public:
 
 int RunAgent(QApplication &app, InstanceLock &title, bool bDial)
 {
-    if (!title.TryAcquire())
+    if (title.TryAcquire() != InstanceLock::Result::Acquired)
         return 2;
     SayingNotifier notifier;
     MyLoginConf.bFoneClickToCallAct = true;
