@@ -15,6 +15,11 @@ inline constexpr TTextTriple MSG_0015_TAIL{{u" tentativas de Login.", u" ", u" i
 inline constexpr TTextTriple MSG_0018{{
     u"0018 - Erro durante o processo de Login.\rContate o administrador do sistema.", u"0018 - ",
     u"0018 - Error durante el proceso de Login.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_1025{{
+    u"1025 - Erro ao criar thread de SIP State Machine para o Web Service.\rContate o administrador do sistema.",
+    u"1025 - ",
+    u"1025 - Error al crear thread de SIP State Machine para el servicio Web.\rPóngase en contacto con el "
+    u"administrador del sistema."}};
 inline constexpr TTextTriple MSG_1038{{u"1038 - Favor preencher corretamente os campos.",
                                        u"1038 - Please fill the fields correctly.",
                                        u"1038 - Por favor, rellene correctamente los campos."}};

@@ -196,9 +196,11 @@ TEST_F(ClassificationListsTest, DemoClassificationIntervalsCountFromToday)
 {
     ASSERT_EQ(THelperSQL::GetClassificacaoConf(1), 0);
     const TBidimensionalStringArray &vTable = MyClassificacaoConf.vClassificacao;
-    for (qsizetype nRow = 0; nRow < MyClassificacaoConf.nTotalClassificacao; ++nRow)
-        if (vTable[26][nRow] == QStringLiteral("2"))
+    for (qsizetype nRow = 0; nRow < MyClassificacaoConf.nTotalClassificacao; ++nRow) {
+        if (vTable[26][nRow] == QStringLiteral("2")) {
             EXPECT_EQ(vTable[9][nRow], DaysFromToday(3));
+        }
+    }
     EXPECT_TRUE(vTable[26].contains(QStringLiteral("2")));
     EXPECT_FALSE(vTable[3].contains(QStringLiteral("3"))); // the inactive subclassification
 }
@@ -273,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
         CompanyList{"ClassificationsForHistory", [](int n) { return THelperSQL::GetClassificacaoConfForHistory(n); },
                     [] { return &MyClassificacaoConfForHistory.nTotalClassificacao; },
                     [] { return &MyClassificacaoConfForHistory.vClassificacao; }, 6}),
-    [](const ::testing::TestParamInfo<CompanyList> &info) { return std::string(info.param.sName); });
+    [](const ::testing::TestParamInfo<CompanyList> &param) { return std::string(param.param.sName); });
 
 // The agent code reaches the statement only as one quoted literal, whatever it holds.
 TEST_F(QueueClassificationListsTest, HostileAgentCodesStayInsideTheirLiteral)

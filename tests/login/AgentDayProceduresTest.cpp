@@ -117,9 +117,11 @@ TEST_F(AgentDayProceduresTest, EveryProcedureGetsItsArgumentsInOrderWithHostileT
         const QList<QStringList> vCalls = CallsOf(QString::fromLatin1(c.sProcedure));
         ASSERT_EQ(vCalls.size(), 1);
         ASSERT_EQ(vCalls[0].size(), c.vExpected.size());
-        for (qsizetype n = 0; n < c.vExpected.size(); ++n)
-            if (c.vExpected[n] != QStringLiteral("*"))
+        for (qsizetype n = 0; n < c.vExpected.size(); ++n) {
+            if (c.vExpected[n] != QStringLiteral("*")) {
                 EXPECT_EQ(vCalls[0][n], c.vExpected[n]) << "argument " << n;
+            }
+        }
     }
     EXPECT_EQ(QueryValue(QStringLiteral("SELECT COUNT(*) FROM tovi_dash_pabx_serv_fila_de_atendimento "
                                         "WHERE panic_button_act <> 'N' OR pausa_restritiva <> 'N'")),

@@ -142,8 +142,9 @@ TEST_F(LoginWindowTest, DemoAgentLogsInFromTheWindowAndTheWindowComesBackWhenThe
     EXPECT_EQ(runningPos, QPoint(300, 1)) << "never above the screen";
     EXPECT_TRUE(bInputsDisabled);
     EXPECT_FALSE(LogLinesWith(QStringLiteral("Trying to Login (0 time(s)) using User Name: agente1")).isEmpty());
-    if (!IsSunday())
+    if (!IsSunday()) {
         EXPECT_FALSE(LogLinesWith(QStringLiteral("The login checks passed")).isEmpty());
+    }
     // The loading is not built yet, so the window takes the agent back.
     EXPECT_EQ(form.size(), QSize(460, 550));
     EXPECT_EQ(form.pos(), QPoint(300, 40));

@@ -106,6 +106,11 @@ public:
     // asked for while another plays is skipped, not queued.
     bool PlayAudioGeneric(int nDevice, const QString &sFileName);
 
+    // With the web hook on, reports a SIP state change to it on a thread of
+    // its own; false only when that thread could not be started.
+    static bool WSSendSIPSMInformation(int nSIPState, const QString &sUID, const QString &sDialStatus,
+                                       int nDisconnectedBy, const QString &sPhoneNumber, const QString &sCoreCtrlID);
+
     // Guards the audio-playback flag.
     std::mutex crsPlayAudio;
     // Guards the hang-up flag of the telephony.

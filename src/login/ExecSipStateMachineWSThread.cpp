@@ -1,0 +1,47 @@
+#include "login/ExecSipStateMachineWSThread.h"
+
+#include "core/log/Logger.h"
+#include "core/util/Guard.h"
+#include "platform/http/HttpClient.h"
+
+#include <QUrlQuery>
+
+namespace {
+// A web hook that does not answer within this is given up; nothing waits for it.
+constexpr int nWebhookTimeoutMs = 15000;
+} // namespace
+
+QUrl TExecSipStateMachineWSThread::RequestUrl() const
+{
+    QUrl url(sThreadBaseURL.trimmed());
+    QUrlQuery query(url);
+    const std::pair<const char *, const QString *> vParams[] = {
+        {"sipstate", &sThreadParamSIPState},         {"uid", &sThreadParamUID},
+        {"dialstatus", &sThreadParamDialStatus},     {"phonenumber", &sThreadParamPhoneNumber},
+        {"requestid", &sThreadParamCoreCtrlID},      {"disconnectedby", &sThreadParamDisconnectedBy},
+        {"eventdate", &sThreadParamDateTime},
+    };
+    for (const auto &[sName, psValue] : vParams)
+        query.addQueryItem(QString::fromLatin1(sName), QString::fromUtf8(QUrl::toPercentEncoding(*psValue)));
+    url.setQuery(query);
+    return url;
+}
+
+void TExecSipStateMachineWSThread::run()
+{
+    const QString sSender = QStringLiteral("TExecSipStateMachineWSThread.Execute");
+    guarded(sSender, LOG_TYPE_APP, QStringLiteral("Thread Execution."), false, [&] {
+        HttpRequest request;
+        request.url = RequestUrl();
+        request.nTimeoutMs = nWebhookTimeoutMs;
+        const HttpResponse response = HttpClient::Get(request);
+        if (response.bCompleted)
+            WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_INTENSIVE,
+                     QStringLiteral("Answer of WS (") + QString::number(response.nStatus) + QStringLiteral("): ") +
+                         QString::fromUtf8(response.body.left(1024)));
+        else
+            WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_WARNING,
+                     QStringLiteral("No answer of WS: ") + response.sError);
+        return true;
+    });
+}

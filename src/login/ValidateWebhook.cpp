@@ -1,0 +1,53 @@
+#include "core/validate/Validate.h"
+
+#include "core/log/Logger.h"
+#include "core/records/ConfigListsIntegrations.h"
+#include "core/records/Translate.h"
+#include "core/records/Variables.h"
+#include "core/util/Guard.h"
+#include "login/ExecSipStateMachineWSThread.h"
+#include "login/LoginTexts.h"
+
+#include <QDateTime>
+
+bool TValidate::WSSendSIPSMInformation(int nSIPState, const QString &sUID, const QString &sDialStatus,
+                                       int nDisconnectedBy, const QString &sPhoneNumber, const QString &sCoreCtrlID)
+{
+    const QString sMethod = QStringLiteral("WSSendSIPSMInformation");
+    const QString sSender = QStringLiteral("TValidate.") + sMethod;
+    return guarded(sSender, LOG_TYPE_APP, duringProcess(sMethod), false, [&] {
+        if (!MyLoginConf.bWebhookAct)
+            return true;
+        auto *thread = new TExecSipStateMachineWSThread;
+        thread->sThreadBaseURL = MyWebhookConf.vWebhook[2];
+        thread->sThreadParamSIPState = QString::number(nSIPState);
+        thread->sThreadParamUID = sUID;
+        thread->sThreadParamDialStatus = sDialStatus;
+        thread->sThreadParamPhoneNumber = sPhoneNumber;
+        thread->sThreadParamCoreCtrlID = sCoreCtrlID;
+        thread->sThreadParamDisconnectedBy = QString::number(nDisconnectedBy);
+        thread->sThreadParamDateTime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+        thread->start(QThread::LowestPriority);
+        const bool bStarted = thread->isRunning() || thread->isFinished();
+
+        const QString sSummary =
+            QStringLiteral("sThreadBaseURL::") + thread->sThreadBaseURL + QStringLiteral("; sThreadParamSIPState::") +
+            thread->sThreadParamSIPState + QStringLiteral("; sThreadParamUID::") + thread->sThreadParamUID +
+            QStringLiteral("; sThreadParamDialStatus::") + thread->sThreadParamDialStatus +
+            QStringLiteral("; sThreadParamPhoneNumber::") + thread->sThreadParamPhoneNumber +
+            QStringLiteral("; sThreadParamCoreCtrlID::") + thread->sThreadParamCoreCtrlID +
+            QStringLiteral("; sThreadParamDisconnectedBy::") + thread->sThreadParamDisconnectedBy +
+            QStringLiteral("; sThreadParamDateTime::") + thread->sThreadParamDateTime;
+        if (!bStarted) {
+            WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_ERROR, Tr(untTranslateLogin::MSG_1025));
+            WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_WARNING,
+                     QStringLiteral("Information Not Sent to WS (") + sSummary + QStringLiteral(")."));
+            delete thread;
+            return false;
+        }
+        WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_INTENSIVE,
+                 QStringLiteral("Information Sent to WS with Success (") + sSummary + QStringLiteral(")."));
+        return true;
+    });
+}
