@@ -25,7 +25,7 @@ bool EndWithCollectedMessages()
 
 } // namespace
 
-bool LoadConfigurationAndStartWorkingDay()
+bool LoadConfigurationAndStartWorkingDay(TProxyType_OPT)
 {
     // The configuration lists are not read yet: what the checks collected is
     // shown as the loading's end would show it, and the login ends here.

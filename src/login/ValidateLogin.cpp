@@ -62,7 +62,7 @@ void SetAgentLanguage()
 }
 
 bool RunLogin(QString sLoginUser, const QString &sLoginPassword, const QString &sProxyDefault,
-              bool bMultiProxies, bool &bResultDBConnectionError)
+              TProxyType_OPT tProxyType, bool bMultiProxies, bool &bResultDBConnectionError)
 {
     // The typed password never reaches a log.
     Log(LOG_LEVEL_INTENSIVE, QStringLiteral("Trying to Login (") + QString::number(nLoginAttempts) +
@@ -114,16 +114,16 @@ bool RunLogin(QString sLoginUser, const QString &sLoginPassword, const QString &
 
     if (!LoginFlow::CheckSingleLogin() || !LoginFlow::CheckVersion())
         return false;
-    return LoadConfigurationAndStartWorkingDay();
+    return LoadConfigurationAndStartWorkingDay(tProxyType);
 }
 
 } // namespace
 
 bool TValidate::Login(const QString &sLoginUser, const QString &sLoginPassword, const QString &sProxyDefault,
-                      TProxyType_OPT, bool bMultiProxies, bool &bResultDBConnectionError)
+                      TProxyType_OPT tProxyType, bool bMultiProxies, bool &bResultDBConnectionError)
 {
     try {
-        return RunLogin(sLoginUser, sLoginPassword, sProxyDefault, bMultiProxies, bResultDBConnectionError);
+        return RunLogin(sLoginUser, sLoginPassword, sProxyDefault, tProxyType, bMultiProxies, bResultDBConnectionError);
     } catch (const std::exception &e) {
         Log(LOG_LEVEL_ERROR, QStringLiteral("Error: ") + QString::fromUtf8(e.what()) +
                                  QStringLiteral(" during Login Process."));

@@ -111,6 +111,37 @@ public:
     static bool WSSendSIPSMInformation(int nSIPState, const QString &sUID, const QString &sDialStatus,
                                        int nDisconnectedBy, const QString &sPhoneNumber, const QString &sCoreCtrlID);
 
+    // Pause control (src/login): the one entry for every pause transition.
+    // sPauseName and nPauseIndex are the pause selector's text and item index.
+    // False only when the pause is not in the list or on an unexpected error;
+    // every other refusal shows its message and returns true.
+    static bool PauseControl(const QString &sPauseName, int nPauseIndex, TPauseActions_OPT tAction,
+                             bool bScheduledPause, bool bDisplaySystrayMessage, bool bUnPauseByTimeout);
+    // Fills the pause selector with the pauses the agent may choose.
+    static bool SetWindowPause();
+    static bool GetPauseByID(const QString &sPauseID, QString &sPauseName, int &nPauseIndex,
+                             bool &bPauseCanReceiveXFer, bool &bPauseCanMakeOutgoingCalls);
+    // True when the pause of row nPauseIndex of MyPausas may still be taken today.
+    static bool VerifyPauseTotalTime(int nPauseIndex);
+    // Adds an ended pause of nDurationSeconds to the time used today.
+    static bool UpdatePauseTotalTime(const QString &sPauseName, qint64 nDurationSeconds);
+    static bool VerificaPausaQuantidade(int nPausaCod, const QString &sPausaNome, int nQtdMaxPausas);
+
+    // The agent state machine: records the action and switches do-not-disturb.
+    static void UpdateAgentStateMachine(TAgentStateMachine_OPT tType, const QString &sGenericID1,
+                                        const QString &sGenericID2, const QString &sParam3);
+    static bool InsertAGEStatus(int nAcao, const QString &sParam1, const QString &sParam2, const QString &sParam3,
+                                const QString &sParam4, const QString &sParam5);
+    static bool SetDoNotDisturb(bool bEnabled);
+    // True while a call, transfer, classification or (unless bOnlyVerifyTelephony) a chat is in progress.
+    static bool CheckServicesRunning(bool bOnlyVerifyTelephony);
+    // Hides the main (or login) window behind the lock window of tType until it closes.
+    static bool GenericLockApp(TLockApp_OPT tType);
+    // Whether the typed credentials release a lock: the agent's own (bValidateSup
+    // false) or a supervisor's, whose release is recorded.
+    static bool LoginSupervisor(bool bValidateSup, const QString &sLoginUser, const QString &sLoginPassword,
+                                int nPausaCod);
+
     // Guards the audio-playback flag.
     std::mutex crsPlayAudio;
     // Guards the hang-up flag of the telephony.
