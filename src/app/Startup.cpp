@@ -1,6 +1,9 @@
 #include "app/Startup.h"
 
+#include "app/CloseDownWiring.h"
+#include "app/SessionEnd.h"
 #include "app/SingleInstance.h"
+#include "app/WorkingDayWiring.h"
 #include "chat/ValidateChat.h"
 #include "core/log/AppMessage.h"
 #include "core/records/InstanceIdentity.h"
@@ -151,7 +154,9 @@ int Run(int argc, char **argv)
     CreateModuleControllers(ModuleControllerSteps());
 
     frmPrincipal = new TfrmPrincipal([](const QString &sParam) { TUtil::ProcessParam(sParam); });
-    frmPrincipal->CloseDownHooks.SaveGeneralIniCloseApp = [] { return TValidate::SaveGeneralIniCloseApp(); };
+    WireCloseDown(*frmPrincipal);
+    WireWorkingDay(*frmPrincipal);
+    SessionEnd::Watch([] { frmPrincipal->ExecQueryEndSession(); }, SessionEnd::nDefaultBoundMs);
     frmLogin = new TfrmLogin();
     frmUpdate = new TfrmUpdate();
 

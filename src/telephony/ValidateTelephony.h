@@ -1,10 +1,17 @@
 #pragma once
 
+#include "login/WorkingDayParts.h"
+
 // The telephony controller: every telephony operation of every module goes through it.
 class TValidateTelephony
 {
 public:
     TValidateTelephony();
+
+    // The start of the working day: the SIP host window and the reader of the
+    // server-command ring.
+    TSipHostStart CreateSipHost();
+    bool StartServerCommandReader();
 };
 
 extern TValidateTelephony *ValidateTelephony;

@@ -1,0 +1,6 @@
+#pragma once
+
+class TfrmPrincipal;
+
+// Hands the main window's close-down the controller operations it runs.
+void WireCloseDown(TfrmPrincipal &window);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+// The end of the desktop session on Linux. SIGTERM (sent at logout and at
+// shutdown), SIGHUP and SIGINT end the working day as the session manager's
+// request does, through the event loop, so that the logout is recorded and the
+// log lines still waiting in the rings are written. Should that path not
+// finish within nBoundMs of the first signal, the logs are written and the
+// process ends anyway: the session will not wait for ever.
+namespace SessionEnd {
+
+// endSession runs once, on the user-interface thread, at the first signal;
+// later signals are only logged. Lives until the program ends.
+void Watch(std::function<void()> endSession, int nBoundMs);
+
+// How long the orderly end may take before the process ends anyway: below the
+// time a session manager or the service manager allows before killing.
+constexpr int nDefaultBoundMs = 20000;
+
+} // namespace SessionEnd

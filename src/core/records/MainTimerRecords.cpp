@@ -1,0 +1,3 @@
+#include "core/records/MainTimerRecords.h"
+
+TMainTimer MyMainTimer;

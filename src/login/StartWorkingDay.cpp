@@ -1,0 +1,207 @@
+#include "login/StartWorkingDay.h"
+
+#include "core/db/ResponsiveWait.h"
+#include "core/log/AppMessage.h"
+#include "core/log/Logger.h"
+#include "core/records/MainTimerRecords.h"
+#include "core/records/Translate.h"
+#include "core/records/Variables.h"
+#include "core/util/Util.h"
+#include "core/validate/Validate.h"
+#include "login/LoginFlow.h"
+#include "login/LoginTexts.h"
+#include "login/WorkingDayParts.h"
+#include "login/WorkingDayPlan.h"
+#include "login/WorkingDayTexts.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace {
+
+using namespace untTranslateWorkingDay;
+
+// The login pause of the platform, in which the agent joins every queue.
+constexpr int nLoginPauseId = 10001;
+
+bool MoveToAgentFolder()
+{
+    LoginFlow::Progress(PROGRESS_AGENT_FOLDER);
+    if (!WorkingDayPlan::IsAgentFolderName(MyLoginConf.sAgenteCod)) {
+        LoginFlow::Log(LOG_LEVEL_ERROR, QStringLiteral("The agent code is not a folder name of digits: refused."));
+        return false;
+    }
+    MyAppInfo.sUserHomePath += MyLoginConf.sAgenteCod + QLatin1Char('/');
+    if (!QFileInfo::exists(MyAppInfo.sUserHomePath + QStringLiteral("Lib/Custom.ini")))
+        LoginFlow::Log(LOG_LEVEL_ERROR, Tr(MSG_0028));
+    else if (TUtil::ReadCustomIni())
+        LoginFlow::Log(LOG_LEVEL_VERBOSE, QStringLiteral("Success to Read Custom File."));
+    else
+        LoginFlow::Log(LOG_LEVEL_ERROR, Tr(MSG_0029));
+
+    TRNAHistory &rna = MyAppControl.MyHistoryInfo.MyRNAHistory;
+    if (MyLoginConf.tSYSData.dayOfWeek() != rna.nLastUpdateDay)
+        rna.nLastCounter = 0;
+    return true;
+}
+
+void PrepareMainWindow(WorkingDayParts &parts)
+{
+    LoginFlow::Progress(PROGRESS_TRANSLATE);
+    MyAppInfo.sAppType = QStringLiteral("AGENTE");
+    MyWindowComponentInfo.MyMainPageControlResizeInfo = TMainPageControlResizeInfo{};
+    parts.ResizeWindow(true);
+    parts.SetWindowLanguage();
+
+    LoginFlow::Progress(PROGRESS_MODULE_BUTTONS);
+    parts.EnableModuleControls(WorkingDayPlan::ModuleControlsOf(MyLoginConf));
+    // Each module's state starts over; its record's defaults are that state.
+    if (MyLoginConf.bFoneExibirHistorico) {
+        const TRNAHistory rna = MyAppControl.MyHistoryInfo.MyRNAHistory;
+        MyAppControl.MyHistoryInfo = THistoryInfo{};
+        MyAppControl.MyHistoryInfo.MyRNAHistory = rna;
+        MyAppControl.MySystemInfoInfo = TSystemInfoInfo{};
+    }
+
+    LoginFlow::Progress(PROGRESS_TIMERS);
+    parts.StopMainTimer();
+    WorkingDayPlan::SetMainTimerPeriods(MyLoginConf);
+    parts.StartTimers();
+}
+
+void RecordLoginAndQueues(WorkingDayParts &parts, TProxyType_OPT tProxyType)
+{
+    LoginFlow::Progress(PROGRESS_AUTOMATED);
+    MyAppControl.bInDND = false;
+    MyAppControl.bInRedButton = false;
+
+    TValidate::UpdateAgentStateMachine(
+        MyLoginConf.bPausaLoginAct ? AGENT_ACTION_LOGIN_WITHPAUSE : AGENT_ACTION_LOGIN_WITHOUTPAUSE,
+        tProxyType == PROXY_TYPE_REMOTE ? QStringLiteral("R") : QStringLiteral("L"),
+        WorkingDayPlan::ModuleList(MyLoginConf), QString());
+
+    // Columns of the receptive call queues: 0 FilaCod, 5 FilaFoneAtendAct, 7 FilaPrioridade.
+    const TBidimensionalStringArray &vFila = MyFilaChamadasReceptivas.vFila;
+    const QString sMember = QStringLiteral("SIP/") + MyLoginConf.sAgenteCod;
+    for (int nRow = 0; nRow < MyFilaChamadasReceptivas.nTotalFila; ++nRow) {
+        const auto cell = [&](int nColumn) { return vFila.value(nColumn).value(nRow); };
+        TQueueMember member;
+        member.sMemberName = sMember;
+        member.sQueueName = cell(0);
+        member.sInterface = sMember;
+        member.sStateInterface = sMember;
+        member.nPenalty = cell(7).trimmed().toInt();
+        member.nPaused = 1;
+        member.nPausedAct = 1;
+        member.nPauseId = nLoginPauseId;
+        member.sActive = TUtil::StrToBoolEx(cell(5)) ? QStringLiteral("Y") : QStringLiteral("N");
+        TValidate::InsertPhoneQueueMember(member);
+    }
+
+    TPauseControl &pause = MyAppControl.MyPauseControl;
+    pause.bPauseExpiredTimeWindow = false;
+    pause.tState = PAUSE_NONE;
+    TValidate::PauseControl(QString(), -1, PAUSE_ACTION_PAUSEUNPAUSE, false, false, false);
+    if (MyLoginConf.bPausaLoginAct) {
+        const QString sLoginPause = Tr(LOGIN_PAUSE);
+        const int nIndex = parts.AddPauseItem(sLoginPause);
+        TValidate::PauseControl(sLoginPause, nIndex, PAUSE_ACTION_PAUSEUNPAUSE, false, false, false);
+    }
+}
+
+// False when the SIP library cannot be loaded: the program ends.
+bool StartTelephony(WorkingDayParts &parts)
+{
+    LoginFlow::Progress(PROGRESS_SIP);
+    MyAppControl.MyTelephonyInfo = TTelephonyInfo{};
+    parts.BlockDialPadPanel(true);
+    switch (parts.CreateSipHost()) {
+    case TSipHostStart::Failed:
+        ShowAppMessage(MSG_KIND_ERROR, Tr(MSG_0010));
+        LoginFlow::EndProgram();
+        return false;
+    case TSipHostStart::NotBuilt:
+        LoginFlow::Log(LOG_LEVEL_WARNING, QStringLiteral("No SIP host in this build: the working day runs without "
+                                                         "telephone registration."));
+        break;
+    case TSipHostStart::Created:
+        parts.VerifySIPConf();
+        break;
+    }
+    MySIPMsgNotifyFifo.bRunning = false;
+    MySIPMsgNotifyFifo.Clear();
+    if (!parts.StartServerCommandReader())
+        LoginFlow::Log(LOG_LEVEL_WARNING, QStringLiteral("No reader of server commands in this build: commands of "
+                                                         "the server are not received."));
+    return true;
+}
+
+void ShowMainWindow(WorkingDayParts &parts)
+{
+    LoginFlow::Progress(PROGRESS_CUSTOM_INFO);
+    LoginFlow::Log(LOG_LEVEL_VERBOSE, QStringLiteral("Show frmPrincipal."));
+    parts.ShowMainWindow();
+    if (MyLoginConf.bFoneAct)
+        parts.SetUpTelephonyPage();
+    if (MyLoginConf.bRedisAct)
+        parts.StartExtensionStatusPoll();
+}
+
+void StartModules(WorkingDayParts &parts)
+{
+    LoginFlow::Progress(PROGRESS_CRM);
+    MyAppControl.MyCRMInfo = TCRMInfo{};
+    if (MyLoginConf.bContactsAct || MyLoginConf.bLeadsAct || MyLoginConf.bProposalsAct)
+        parts.StartCRM();
+
+    LoginFlow::Progress(PROGRESS_DATEBOOK);
+    LoginFlow::Progress(PROGRESS_OFFLINE_MESSAGE);
+    MyAppControl.MyOfflineMessageInfo = TOfflineMessageInfo{};
+    if (MyLoginConf.bMensageriaAct)
+        parts.StartOfflineMessages();
+
+    LoginFlow::Progress(PROGRESS_CHAT);
+    MyAppControl.MyChatInfo = TChatInfo{};
+    if (MyLoginConf.bChatAct)
+        parts.StartChat();
+
+    LoginFlow::Progress(PROGRESS_APPOINTMENTS);
+    if (MyLoginConf.bDatebookAct)
+        parts.StartDatebook();
+}
+
+bool RunSteps(TProxyType_OPT tProxyType)
+{
+    WorkingDayParts &parts = CurrentWorkingDayParts();
+    if (!MoveToAgentFolder()) {
+        LoginFlow::Stop(Tr(untTranslateLogin::MSG_0018));
+        return false;
+    }
+    PrepareMainWindow(parts);
+    RecordLoginAndQueues(parts, tProxyType);
+    if (!StartTelephony(parts))
+        return false;
+    ShowMainWindow(parts);
+    StartModules(parts);
+
+    parts.SetStatusBar(WorkingDayPlan::StatusBarPanels(
+        MyLoginConf, TUtil::GetFileVersionInfo(QCoreApplication::applicationFilePath()).ProductVersion));
+    parts.OpenModule(WorkingDayPlan::FirstModuleOf(MyLoginConf));
+
+    LoginFlow::Progress(PROGRESS_FINISH);
+    ResponsiveWait::For(1000);
+    LoginFlow::Log(LOG_LEVEL_VERBOSE, QStringLiteral("Success on Login."));
+    return true;
+}
+
+} // namespace
+
+bool StartWorkingDay(TProxyType_OPT tProxyType)
+{
+    try {
+        return RunSteps(tProxyType);
+    } catch (...) {
+        LoginFlow::Stop(Tr(untTranslateLogin::MSG_0018));
+        return false;
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "login/WorkingDayParts.h"
+#include "ui/shell/ModuleButtons.h"
+
+class QComboBox;
+class TfrmPrincipal;
+
+// The start of the working day on the main window: its module buttons, pause
+// selector, timers, status bar and pages. The module controllers' parts keep
+// the base behaviour until their modules exist.
+class MainWindowWorkingDayParts : public WorkingDayParts
+{
+public:
+    explicit MainWindowWorkingDayParts(TfrmPrincipal &window);
+
+    void ResizeWindow(bool bForced) override;
+    void SetWindowLanguage() override;
+    void EnableModuleControls(const TModuleControls &controls) override;
+    void StopMainTimer() override;
+    void StartTimers() override;
+    int AddPauseItem(const QString &sText) override;
+    void ShowMainWindow() override;
+    void SetStatusBar(const QStringList &vPanels) override;
+    void OpenModule(TFirstModule tModule) override;
+
+private:
+    TfrmPrincipal &window;
+    ModuleButtons buttons;
+    QComboBox *cboPause = nullptr;
+};

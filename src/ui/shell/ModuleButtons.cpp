@@ -1,0 +1,107 @@
+#include "ui/shell/ModuleButtons.h"
+
+#include "core/records/Translate.h"
+#include "ui/shell/ModuleButtonTexts.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+
+namespace {
+
+QAction *AddItem(QMenu &menu, const char *name)
+{
+    QAction *item = menu.addAction(QString());
+    item->setObjectName(QString::fromLatin1(name));
+    return item;
+}
+
+QAction *Item(QMenu *menu, const char *name)
+{
+    return menu->findChild<QAction *>(QString::fromLatin1(name));
+}
+
+// The small arrow that says a button opens a menu.
+QLabel *AddArrow(QToolButton &button, const char *name)
+{
+    auto *arrow = new QLabel(QStringLiteral("▾"), &button);
+    arrow->setObjectName(QString::fromLatin1(name));
+    arrow->move(button.width() - 14, button.height() / 2 - 8);
+    return arrow;
+}
+
+} // namespace
+
+ModuleButtons::ModuleButtons(QWidget &toolbar)
+{
+    pnlCmdTelephony = AddButton(toolbar, "pnlCmdTelephony");
+    pnlCmdChat = AddButton(toolbar, "pnlCmdChat");
+    pnlCmdOfflineMessage = AddButton(toolbar, "pnlCmdOfflineMessage");
+    pnlCmdDatebook = AddButton(toolbar, "pnlCmdDatebook");
+    pnlCmdCRM = AddButton(toolbar, "pnlCmdCRM");
+    pnlCmdFaq = AddButton(toolbar, "pnlCmdFaq");
+    pnlCmdSelfManagement = AddButton(toolbar, "pnlCmdSelfManagement");
+
+    mnuCRM = new QMenu(pnlCmdCRM);
+    mnuCRM->setObjectName(QStringLiteral("mnuCRM"));
+    for (const char *name : {"mniContacts", "mniLeads", "mniProposals", "mniTickets"})
+        AddItem(*mnuCRM, name);
+    pnlCmdCRM->setMenu(mnuCRM);
+    mnuSelfManagement = new QMenu(pnlCmdSelfManagement);
+    mnuSelfManagement->setObjectName(QStringLiteral("mnuSelfManagement"));
+    for (const char *name : {"mniHistory", "mniSystemInfo"})
+        AddItem(*mnuSelfManagement, name);
+    pnlCmdSelfManagement->setMenu(mnuSelfManagement);
+    imgCmdCRMArrowDown = AddArrow(*pnlCmdCRM, "imgCmdCRMArrowDown");
+    imgCmdSelfManagementArrowDown = AddArrow(*pnlCmdSelfManagement, "imgCmdSelfManagementArrowDown");
+}
+
+QToolButton *ModuleButtons::AddButton(QWidget &toolbar, const char *name)
+{
+    auto *button = new QToolButton(&toolbar);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setFixedSize(96, 80);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setPopupMode(QToolButton::InstantPopup);
+    button->setEnabled(false);
+    if (auto *layout = qobject_cast<QBoxLayout *>(toolbar.layout()))
+        layout->addWidget(button);
+    return button;
+}
+
+void ModuleButtons::Translate()
+{
+    using namespace untTranslateModules;
+    pnlCmdTelephony->setText(Tr(CMD_TELEPHONY));
+    pnlCmdChat->setText(Tr(CMD_CHAT));
+    pnlCmdOfflineMessage->setText(Tr(CMD_OFFLINE_MESSAGE));
+    pnlCmdDatebook->setText(Tr(CMD_DATEBOOK));
+    pnlCmdCRM->setText(Tr(CMD_CRM));
+    pnlCmdFaq->setText(Tr(CMD_FAQ));
+    pnlCmdSelfManagement->setText(Tr(CMD_SELF_MANAGEMENT));
+    Item(mnuCRM, "mniContacts")->setText(Tr(MNI_CONTACTS));
+    Item(mnuCRM, "mniLeads")->setText(Tr(MNI_LEADS));
+    Item(mnuCRM, "mniProposals")->setText(Tr(MNI_PROPOSALS));
+    Item(mnuCRM, "mniTickets")->setText(Tr(MNI_TICKETS));
+    Item(mnuSelfManagement, "mniHistory")->setText(Tr(MNI_HISTORY));
+    Item(mnuSelfManagement, "mniSystemInfo")->setText(Tr(MNI_SYSTEM_INFO));
+}
+
+void ModuleButtons::Enable(const TModuleControls &controls)
+{
+    pnlCmdTelephony->setEnabled(controls.bTelephony);
+    pnlCmdChat->setEnabled(controls.bChat);
+    pnlCmdOfflineMessage->setEnabled(controls.bOfflineMessage);
+    pnlCmdDatebook->setEnabled(controls.bDatebook);
+    pnlCmdCRM->setEnabled(controls.bCRM);
+    pnlCmdFaq->setEnabled(controls.bFaq);
+    pnlCmdSelfManagement->setEnabled(controls.bSelfManagement);
+    Item(mnuCRM, "mniContacts")->setEnabled(controls.bContacts);
+    Item(mnuCRM, "mniLeads")->setEnabled(controls.bLeads);
+    Item(mnuCRM, "mniProposals")->setEnabled(controls.bProposals);
+    Item(mnuCRM, "mniTickets")->setEnabled(controls.bTickets);
+    imgCmdCRMArrowDown->setVisible(controls.bCRM);
+    imgCmdSelfManagementArrowDown->setVisible(controls.bSelfManagement);
+}

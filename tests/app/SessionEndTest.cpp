@@ -1,0 +1,97 @@
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+// A logged-in program in a process of its own, ended by a real signal.
+class SessionEndTest : public ::testing::Test
+{
+protected:
+    void Start(const QStringList &args)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("KYTAGENT_HOME"), home.path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+        probe.setProcessEnvironment(environment);
+        probe.start(QStringLiteral(KYT_SESSION_PROBE), QStringList{QStringLiteral("session")} + args);
+        ASSERT_TRUE(probe.waitForReadyRead(10000));
+        ASSERT_EQ(probe.readLine().trimmed(), QByteArray("READY"));
+    }
+
+    // Sends the signal and gives how long the process took to end (-1: it did not).
+    qint64 EndWith(int nSignal, int nWaitMs)
+    {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        ::kill(static_cast<pid_t>(probe.processId()), nSignal);
+        if (!probe.waitForFinished(nWaitMs))
+            return -1;
+        return elapsed.elapsed();
+    }
+
+    QStringList Printed()
+    {
+        return QString::fromUtf8(probe.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    QString AppLog() const
+    {
+        QString sText;
+        for (const QFileInfo &file : QDir(home.path() + QStringLiteral("/Log")).entryInfoList({"APP_*.log"})) {
+            QFile log(file.filePath());
+            if (log.open(QIODevice::ReadOnly))
+                sText += QString::fromLatin1(log.readAll());
+        }
+        return sText;
+    }
+
+    void TearDown() override
+    {
+        if (probe.state() != QProcess::NotRunning) {
+            probe.kill();
+            probe.waitForFinished(5000);
+        }
+    }
+
+    QTemporaryDir home;
+    QProcess probe;
+};
+
+TEST_F(SessionEndTest, EachEndSignalRecordsUnpauseThenLogoutAndWritesTheLogs)
+{
+    for (const int nSignal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(nSignal);
+        Start({QStringLiteral("20000")});
+        const qint64 nTookMs = EndWith(nSignal, 30000);
+        ASSERT_GE(nTookMs, 0);
+        EXPECT_LT(nTookMs, 20000);
+        EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(probe.exitCode(), 0);
+        EXPECT_EQ(Printed(), QStringList({"STATE 4:12:1", "STATE 2::5", "ENDED"}));
+        const QString sLog = AppLog();
+        EXPECT_TRUE(sLog.contains(QStringLiteral("Waiting in the ring.")));
+        EXPECT_TRUE(sLog.contains(QStringLiteral("Signal %1 received: ending the session.").arg(nSignal)));
+    }
+}
+
+TEST_F(SessionEndTest, AStuckCloseDownStillEndsWithinTheBoundWithItsLogsWritten)
+{
+    Start({QStringLiteral("3000"), QStringLiteral("hang")});
+    const qint64 nTookMs = EndWith(SIGTERM, 15000);
+    ASSERT_GE(nTookMs, 0);
+    EXPECT_GE(nTookMs, 3000);
+    EXPECT_LT(nTookMs, 6000);
+    EXPECT_EQ(Printed(), QStringList({"STATE 4:12:1", "STATE 2::5"}));
+    const QString sLog = AppLog();
+    EXPECT_TRUE(sLog.contains(QStringLiteral("Signal 15 received: ending the session.")));
+    EXPECT_TRUE(sLog.contains(QStringLiteral("The session end did not finish within 3000 ms; ending now.")));
+}
+
+} // namespace

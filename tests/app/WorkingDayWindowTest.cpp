@@ -1,0 +1,70 @@
+#include "app/WorkingDayWiring.h"
+#include "core/records/Variables.h"
+#include "login/StartWorkingDay.h"
+#include "login/WorkingDayParts.h"
+#include "support/RecordingNotifier.h"
+#include "support/ScratchProgramFolder.h"
+#include "telephony/ValidateTelephony.h"
+#include "ui/shell/frmPrincipal.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The main window as the start of the working day leaves it, in each language.
+TEST(WorkingDayWindowTest, TheMainWindowOffersOnlyTheAgentsModulesAndShowsTheStatusBar)
+{
+    ScratchProgramFolder program;
+    RecordingNotifier notifier;
+    const QString sShots = qEnvironmentVariable("KYT_SCREENSHOT_DIR", QDir::tempPath());
+    const QString texts[][3] = {{"Telefonia", "Log: Desabilitado", "S2V: Desabilitado"},
+                                {"Telephony", "Log: Disabled", "S2V: Disabled"},
+                                {"Telefonía", "Log Desabilitado", "S2V: Desabilitado"}};
+    for (const int nLang : {LANGUAGE_BR, LANGUAGE_US, LANGUAGE_ES}) {
+        SCOPED_TRACE(nLang);
+        nLanguage = nLang;
+        MyAppControl = TAppControl{};
+        MyFilaChamadasReceptivas = TFilaChamadasReceptivas{};
+        MyLoginConf = TLoginConf{};
+        MyLoginConf.sAgenteCod = QStringLiteral("2");
+        MyLoginConf.bFoneAct = MyLoginConf.bChatAct = MyLoginConf.bContactsAct = true;
+        MyLoginConf.bPausaLoginAct = true;
+        MyAppInfo.sUserHomePath = program.Path() + QStringLiteral("/home/");
+        ValidateTelephony = new TValidateTelephony();
+        TfrmPrincipal window([](const QString &) {});
+        WireWorkingDay(window);
+
+        ASSERT_TRUE(StartWorkingDay(PROXY_TYPE_LOCAL));
+        EXPECT_TRUE(window.isVisible());
+        const auto *telephony = window.findChild<QToolButton *>(QStringLiteral("pnlCmdTelephony"));
+        EXPECT_TRUE(telephony->isEnabled());
+        EXPECT_EQ(telephony->text(), texts[nLang][0]);
+        EXPECT_FALSE(window.findChild<QToolButton *>(QStringLiteral("pnlCmdOfflineMessage"))->isEnabled());
+        EXPECT_TRUE(window.findChild<QToolButton *>(QStringLiteral("pnlCmdCRM"))->isEnabled());
+        EXPECT_TRUE(window.findChild<QLabel *>(QStringLiteral("imgCmdCRMArrowDown"))->isVisible());
+        EXPECT_FALSE(window.findChild<QLabel *>(QStringLiteral("imgCmdSelfManagementArrowDown"))->isVisible());
+        EXPECT_EQ(window.pgcMain->currentWidget()->objectName(), QStringLiteral("tabTelephony"));
+        EXPECT_EQ(window.findChild<QComboBox *>(QStringLiteral("cboPause"))->currentIndex(), 0);
+        const QList<QLabel *> panels = window.findChild<QStatusBar *>(QStringLiteral("stbAppInfo"))
+                                           ->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+        EXPECT_EQ(panels.at(1)->text(), texts[nLang][1]);
+        EXPECT_EQ(panels.at(2)->text(), texts[nLang][2]);
+        EXPECT_EQ(panels.at(3)->text(), QStringLiteral("SN: 0"));
+        EXPECT_TRUE(window.tmrMain->isActive());
+        EXPECT_EQ(window.tmrMain->interval(), 5000);
+
+        window.grab().save(sShots + QStringLiteral("/working_day_%1.png").arg(nLang));
+        SetWorkingDayParts(nullptr);
+        delete std::exchange(ValidateTelephony, nullptr);
+        window.hide();
+    }
+}
+
+} // namespace

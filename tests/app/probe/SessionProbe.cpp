@@ -1,0 +1,72 @@
+// The program's own end-of-session path in a process of its own, so a test can
+// send it real signals:
+//   session <bound ms> [hang]   a logged-in main window, paused in pause 12,
+//                               with the program's session-end watch; the
+//                               state records are printed; with "hang" the
+//                               logout record never returns.
+// The program folder is KYTAGENT_HOME; the logs go to its Log folder.
+
+#include "app/CloseDownWiring.h"
+#include "app/SessionEnd.h"
+#include "app/Startup.h"
+#include "core/log/Logger.h"
+#include "core/records/Variables.h"
+#include "support/RecordingNotifier.h"
+#include "ui/shell/frmPrincipal.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <cstdio>
+#include <thread>
+
+namespace {
+
+void Say(const QString &sLine)
+{
+    std::printf("%s\n", sLine.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.value(0) != QLatin1String("session"))
+        return 2;
+    const int nBoundMs = args.value(1).toInt();
+    const bool bHang = args.value(2) == QLatin1String("hang");
+
+    RecordingNotifier notifier;
+    MyAppInfo.sAppFilePath = Startup::ProgramFolder();
+    MyAppInfo.bIsRunning = true;
+    MyConfigInfo.nLogVerbose = LOG_LEVEL_VERBOSE;
+    if (!StartLoggers())
+        return 3;
+
+    frmPrincipal = new TfrmPrincipal([](const QString &) {});
+    WireCloseDown(*frmPrincipal);
+    frmPrincipal->CloseDownHooks.UpdateAgentStateMachine = [bHang](TAgentStateMachine_OPT tAction,
+                                                                   const QString &sId1, const QString &,
+                                                                   const QString &sParam) {
+        Say(QStringLiteral("STATE %1:%2:%3").arg(tAction).arg(sId1, sParam));
+        while (bHang && tAction == AGENT_ACTION_LOGOUT)
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+    };
+    MyAppControl.MyPauseControl.tState = PAUSE_PAUSED;
+    MyAppControl.MyPauseControl.sPauseID = QStringLiteral("12");
+    frmPrincipal->tmrOneSec->start();
+    SessionEnd::Watch([] { frmPrincipal->ExecQueryEndSession(); }, nBoundMs);
+
+    WriteLog(QStringLiteral("SessionProbe"), LOG_TYPE_APP, LOG_LEVEL_WARNING, QStringLiteral("Waiting in the ring."));
+    Say(QStringLiteral("READY"));
+    app.exec();
+
+    delete std::exchange(frmPrincipal, nullptr);
+    MyAppInfo.bIsRunning = false;
+    StopLoggers();
+    Say(QStringLiteral("ENDED"));
+    return 0;
+}

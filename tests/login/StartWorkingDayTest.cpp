@@ -1,0 +1,192 @@
+#include "AgentDayFixture.h"
+
+#include "core/records/MainTimerRecords.h"
+#include "core/records/Variables.h"
+#include "login/StartWorkingDay.h"
+#include "login/WorkingDayParts.h"
+#include "login/WorkingDayPlan.h"
+
+#include <QDir>
+
+namespace {
+
+// Records what the start of the working day asks of the window and the modules.
+class RecordingParts : public WorkingDayParts
+{
+public:
+    explicit RecordingParts(QStringList &calls, TSipHostStart tSipHost) : heard(calls), tHost(tSipHost) {}
+
+    void EnableModuleControls(const TModuleControls &) override { heard << QStringLiteral("EnableModuleControls"); }
+    void StartTimers() override { heard << QStringLiteral("StartTimers"); }
+    int AddPauseItem(const QString &sText) override
+    {
+        heard << QStringLiteral("AddPauseItem ") + sText;
+        return 3;
+    }
+    void ShowMainWindow() override { heard << QStringLiteral("ShowMainWindow"); }
+    void SetStatusBar(const QStringList &vPanels) override { heard << QStringLiteral("SetStatusBar ") + vPanels.join('|'); }
+    void OpenModule(TFirstModule tModule) override
+    {
+        heard << QStringLiteral("OpenModule %1").arg(static_cast<int>(tModule));
+    }
+    TSipHostStart CreateSipHost() override
+    {
+        heard << QStringLiteral("CreateSipHost");
+        return tHost;
+    }
+    bool VerifySIPConf() override
+    {
+        heard << QStringLiteral("VerifySIPConf");
+        return true;
+    }
+    bool StartChat() override
+    {
+        heard << QStringLiteral("StartChat");
+        return true;
+    }
+
+private:
+    QStringList &heard;
+    TSipHostStart tHost;
+};
+
+class StartWorkingDayTest : public AgentDayFixture
+{
+protected:
+    void SetUp() override
+    {
+        AgentDayFixture::SetUp();
+        // The demo agent agente1, with telephony and chat, in the two demo queues.
+        MyLoginConf.sAgenteCod = QStringLiteral("2");
+        MyLoginConf.bFoneAct = true;
+        MyLoginConf.bChatAct = true;
+        MyLoginConf.tSYSData = QDate(2026, 12, 14);
+        MyAppInfo.sUserHomePath = folder->Path() + QStringLiteral("/home/");
+        // Columns 0 FilaCod ... 5 FilaFoneAtendAct, 6 FilaFoneTransfAct, 7 FilaPrioridade.
+        MyFilaChamadasReceptivas.nTotalFila = 2;
+        MyFilaChamadasReceptivas.vFila = {{"1", "2"}, {"Fila Vendas", "Fila Suporte"}, {"", ""}, {"", ""}, {"", ""},
+                                          {"Y", "N"}, {"Y", "Y"}, {"3", "abc"}};
+        Install(TSipHostStart::NotBuilt);
+    }
+
+    void TearDown() override
+    {
+        SetWorkingDayParts(nullptr);
+        AgentDayFixture::TearDown();
+    }
+
+    void Install(TSipHostStart tHost) { SetWorkingDayParts(std::make_unique<RecordingParts>(calls, tHost)); }
+
+    QStringList calls;
+};
+
+TEST_F(StartWorkingDayTest, JoinsEveryQueuePausedInTheLoginPauseAndOpensTheFirstModule)
+{
+    ASSERT_TRUE(StartWorkingDay(PROXY_TYPE_LOCAL));
+
+    const QList<QStringList> members = CallsOf(QStringLiteral("spAgentFoneQueueMemberInsert"));
+    ASSERT_EQ(members.size(), 2);
+    EXPECT_EQ(members[0], QStringList({"SIP/2", "1", "SIP/2", "SIP/2", "3", "1", "1", "10001", "0", "0", "Y"}));
+    // A penalty that is no number counts 0; a queue the agent may not answer is joined inactive.
+    EXPECT_EQ(members[1], QStringList({"SIP/2", "2", "SIP/2", "SIP/2", "0", "1", "1", "10001", "0", "0", "N"}));
+
+    EXPECT_EQ(MyAppInfo.sUserHomePath, folder->Path() + QStringLiteral("/home/2/"));
+    EXPECT_EQ(MyAppInfo.sAppType, QStringLiteral("AGENTE"));
+    // No SIP host in this build: nothing claims a registration.
+    EXPECT_FALSE(calls.contains(QStringLiteral("VerifySIPConf")));
+    EXPECT_FALSE(LogLinesWith(QStringLiteral("No SIP host in this build")).isEmpty());
+    EXPECT_FALSE(LogLinesWith(QStringLiteral("0028 - Arquivo custom")).isEmpty());
+    EXPECT_TRUE(calls.contains(QStringLiteral("StartChat")));
+    const QString sStatus = calls.filter(QStringLiteral("SetStatusBar")).value(0);
+    EXPECT_TRUE(sStatus.startsWith(QStringLiteral("SetStatusBar Versão: "))) << sStatus.toStdString();
+    EXPECT_TRUE(sStatus.endsWith(QStringLiteral("|Log: Desabilitado|S2V: Desabilitado|SN: 0"))) << sStatus.toStdString();
+    EXPECT_EQ(calls.last(), QStringLiteral("OpenModule 0"));
+    EXPECT_LT(calls.indexOf(QStringLiteral("StartTimers")), calls.indexOf(QStringLiteral("ShowMainWindow")));
+    EXPECT_FALSE(LogLinesWith(QStringLiteral("Success on Login.")).isEmpty());
+}
+
+TEST_F(StartWorkingDayTest, TheLoginPauseIsSelectedWhenConfigured)
+{
+    MyLoginConf.bPausaLoginAct = true;
+    ASSERT_TRUE(StartWorkingDay(PROXY_TYPE_REMOTE));
+    EXPECT_TRUE(calls.contains(QStringLiteral("AddPauseItem Login")));
+}
+
+TEST_F(StartWorkingDayTest, AMissingSipLibraryShows0010AndEndsBeforeTheWindowIsShown)
+{
+    Install(TSipHostStart::Failed);
+    EXPECT_FALSE(StartWorkingDay(PROXY_TYPE_LOCAL));
+    ASSERT_FALSE(notifier->messages.isEmpty());
+    EXPECT_TRUE(notifier->messages.last().sText.startsWith(QStringLiteral("0010 - Erro ao ler a biblioteca SIP.")));
+    EXPECT_FALSE(calls.contains(QStringLiteral("ShowMainWindow")));
+}
+
+TEST_F(StartWorkingDayTest, AnAgentCodeThatIsNotDigitsNeverBecomesAFolder)
+{
+    const QString sHome = MyAppInfo.sUserHomePath;
+    const QString cases[] = {"../x", "/", "..", "", QStringLiteral("2") + QChar(u'\0') + QStringLiteral("/../x"),
+                             "2/../../etc", QString(19, QLatin1Char('9')), QString(4000, QLatin1Char('.')),
+                             QStringLiteral("\u0661\u0662"), " 2", "2\\..\\x", "%2e%2e"};
+    for (const QString &sCode : cases) {
+        SCOPED_TRACE(sCode.left(40).toStdString());
+        MyLoginConf.sAgenteCod = sCode;
+        calls.clear();
+        EXPECT_FALSE(StartWorkingDay(PROXY_TYPE_LOCAL));
+        EXPECT_EQ(MyAppInfo.sUserHomePath, sHome);
+        EXPECT_TRUE(calls.isEmpty());
+        EXPECT_TRUE(notifier->messages.last().sText.startsWith(QStringLiteral("0018 - ")));
+    }
+    EXPECT_TRUE(CallsOf(QStringLiteral("spAgentFoneQueueMemberInsert")).isEmpty());
+    EXPECT_FALSE(QDir(folder->Path() + QStringLiteral("/x")).exists());
+}
+
+TEST(WorkingDayPlanTest, ModuleListBeginsWithACommaWithoutTelephony)
+{
+    struct Case {
+        std::function<void(TLoginConf &)> set;
+        QString sList;
+        TFirstModule tFirst;
+    };
+    const Case cases[] = {
+        {[](TLoginConf &c) { c.bChatAct = true; }, ",2", TFirstModule::Chat},
+        {[](TLoginConf &c) { c.bFoneAct = c.bWfaqAct = c.bFoneExibirHistorico = true; }, "1,9,10,11",
+         TFirstModule::Telephony},
+        {[](TLoginConf &) {}, "", TFirstModule::SystemInfo},
+        {[](TLoginConf &c) { c.bLeadsAct = c.bTicketsAct = true; }, ",6,8", TFirstModule::Leads},
+        {[](TLoginConf &c) {
+             c.bFoneAct = c.bChatAct = c.bMensageriaAct = c.bDatebookAct = c.bContactsAct = c.bLeadsAct =
+                 c.bProposalsAct = c.bTicketsAct = c.bWfaqAct = c.bFoneExibirHistorico = true;
+         },
+         "1,2,3,4,5,6,7,8,9,10,11", TFirstModule::Telephony},
+    };
+    for (const Case &c : cases) {
+        TLoginConf conf;
+        c.set(conf);
+        EXPECT_EQ(WorkingDayPlan::ModuleList(conf), c.sList);
+        EXPECT_EQ(WorkingDayPlan::FirstModuleOf(conf), c.tFirst);
+    }
+}
+
+TEST(WorkingDayPlanTest, RefreshPeriodsHaveTheirFloors)
+{
+    TLoginConf conf;
+    conf.bDatebookAct = conf.bLeadsAct = conf.bContactsAct = true;
+    MyConfigInfo.nGetWSAgentInfoInterval = 20;
+    conf.nAgendaAutoRefreshTime = 120;
+    conf.nCRMLeadsAutoSLABlockTime = 90;
+    WorkingDayPlan::SetMainTimerPeriods(conf);
+    const TControlTimer &timer = MyMainTimer.MyControlTimer;
+    EXPECT_EQ(timer.nGetWSInfoInterval, 30);
+    EXPECT_EQ(MyConfigInfo.nGetWSAgentInfoInterval, 30);
+    EXPECT_EQ(timer.nDatebookAutoRefreshInterval, 300);
+    EXPECT_EQ(timer.nContactsAutoRefreshInterval, 10);
+    EXPECT_EQ(conf.nCRMContatosAutoRefreshTime, 180);
+    EXPECT_EQ(timer.nLeadsAutoSLABlockInterval, 90);
+    EXPECT_EQ(timer.nOfflineMessageAutoRefreshInterval, 60);
+
+    conf.nAgendaAutoRefreshTime = 600;
+    WorkingDayPlan::SetMainTimerPeriods(conf);
+    EXPECT_EQ(timer.nDatebookAutoRefreshInterval, 600);
+}
+
+} // namespace
