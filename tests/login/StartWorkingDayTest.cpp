@@ -2,6 +2,7 @@
 
 #include "core/records/MainTimerRecords.h"
 #include "core/records/Variables.h"
+#include "login/LoginSeams.h"
 #include "login/StartWorkingDay.h"
 #include "login/WorkingDayParts.h"
 #include "login/WorkingDayPlan.h"
@@ -61,7 +62,9 @@ protected:
         MyLoginConf.bFoneAct = true;
         MyLoginConf.bChatAct = true;
         MyLoginConf.tSYSData = QDate(2026, 12, 14);
+        sHomeBefore = MyAppInfo.sUserHomePath;
         MyAppInfo.sUserHomePath = folder->Path() + QStringLiteral("/home/");
+        SetProgramEndRequest([this] { ++nProgramEndRequests; });
         // Columns 0 FilaCod ... 5 FilaFoneAtendAct, 6 FilaFoneTransfAct, 7 FilaPrioridade.
         MyFilaChamadasReceptivas.nTotalFila = 2;
         MyFilaChamadasReceptivas.vFila = {{"1", "2"}, {"Fila Vendas", "Fila Suporte"}, {"", ""}, {"", ""}, {"", ""},
@@ -72,12 +75,17 @@ protected:
     void TearDown() override
     {
         SetWorkingDayParts(nullptr);
+        SetProgramEndRequest(nullptr);
+        MyAppInfo.sUserHomePath = sHomeBefore;
+        MyFilaChamadasReceptivas = TFilaChamadasReceptivas{};
         AgentDayFixture::TearDown();
     }
 
     void Install(TSipHostStart tHost) { SetWorkingDayParts(std::make_unique<RecordingParts>(calls, tHost)); }
 
     QStringList calls;
+    QString sHomeBefore;
+    int nProgramEndRequests = 0;
 };
 
 TEST_F(StartWorkingDayTest, JoinsEveryQueuePausedInTheLoginPauseAndOpensTheFirstModule)
@@ -119,6 +127,7 @@ TEST_F(StartWorkingDayTest, AMissingSipLibraryShows0010AndEndsBeforeTheWindowIsS
     ASSERT_FALSE(notifier->messages.isEmpty());
     EXPECT_TRUE(notifier->messages.last().sText.startsWith(QStringLiteral("0010 - Erro ao ler a biblioteca SIP.")));
     EXPECT_FALSE(calls.contains(QStringLiteral("ShowMainWindow")));
+    EXPECT_EQ(nProgramEndRequests, 1);
 }
 
 TEST_F(StartWorkingDayTest, AnAgentCodeThatIsNotDigitsNeverBecomesAFolder)
@@ -171,6 +180,7 @@ TEST(WorkingDayPlanTest, RefreshPeriodsHaveTheirFloors)
 {
     TLoginConf conf;
     conf.bDatebookAct = conf.bLeadsAct = conf.bContactsAct = true;
+    const int nIntervalBefore = MyConfigInfo.nGetWSAgentInfoInterval;
     MyConfigInfo.nGetWSAgentInfoInterval = 20;
     conf.nAgendaAutoRefreshTime = 120;
     conf.nCRMLeadsAutoSLABlockTime = 90;
@@ -187,6 +197,7 @@ TEST(WorkingDayPlanTest, RefreshPeriodsHaveTheirFloors)
     conf.nAgendaAutoRefreshTime = 600;
     WorkingDayPlan::SetMainTimerPeriods(conf);
     EXPECT_EQ(timer.nDatebookAutoRefreshInterval, 600);
+    MyConfigInfo.nGetWSAgentInfoInterval = nIntervalBefore;
 }
 
 } // namespace

@@ -65,6 +65,8 @@ QToolButton *ModuleButtons::AddButton(QWidget &toolbar, const char *name)
     button->setFixedSize(96, 80);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setPopupMode(QToolButton::InstantPopup);
+    // The button's own arrow image says it opens a menu.
+    button->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
     button->setEnabled(false);
     if (auto *layout = qobject_cast<QBoxLayout *>(toolbar.layout()))
         layout->addWidget(button);
