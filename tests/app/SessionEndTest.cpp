@@ -81,6 +81,17 @@ TEST_F(SessionEndTest, EachEndSignalRecordsUnpauseThenLogoutAndWritesTheLogs)
     }
 }
 
+TEST_F(SessionEndTest, TheSessionEndsWhileTheLoginWindowIsUp)
+{
+    Start({QStringLiteral("20000"), QStringLiteral("login")});
+    const qint64 nTookMs = EndWith(SIGTERM, 30000);
+    ASSERT_GE(nTookMs, 0);
+    // The close-down's own limit before login, well inside the session's bound.
+    EXPECT_LT(nTookMs, 15000);
+    EXPECT_EQ(probe.exitCode(), 0);
+    EXPECT_EQ(Printed(), QStringList({"STATE 4:12:1", "STATE 2::5", "ENDED"}));
+}
+
 TEST_F(SessionEndTest, AStuckCloseDownStillEndsWithinTheBoundWithItsLogsWritten)
 {
     Start({QStringLiteral("3000"), QStringLiteral("hang")});

@@ -201,7 +201,8 @@ bool TfrmPrincipal::ExecQueryEndSession()
         MyAppInfo.bForceAppTerminate = true;
         MyAppInfo.tLogoutType = 5;
         close();
-        QApplication::quit();
+        // Before login the login window's own loop runs, which quit() would not end.
+        QCoreApplication::exit(0);
         return true;
     } catch (...) {
         return false;

@@ -1,9 +1,10 @@
 // The program's own end-of-session path in a process of its own, so a test can
 // send it real signals:
-//   session <bound ms> [hang]   a logged-in main window, paused in pause 12,
-//                               with the program's session-end watch; the
-//                               state records are printed; with "hang" the
-//                               logout record never returns.
+//   session <bound ms> [hang|login]  a logged-in main window, paused in
+//                               pause 12, with the program's session-end
+//                               watch; the state records are printed; with
+//                               "hang" the logout record never returns; with
+//                               "login" the login window is still up.
 // The program folder is KYTAGENT_HOME; the logs go to its Log folder.
 
 #include "app/CloseDownWiring.h"
@@ -15,6 +16,7 @@
 #include "ui/shell/frmPrincipal.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QTimer>
 
 #include <cstdio>
@@ -38,6 +40,7 @@ int main(int argc, char **argv)
         return 2;
     const int nBoundMs = args.value(1).toInt();
     const bool bHang = args.value(2) == QLatin1String("hang");
+    const bool bAtLogin = args.value(2) == QLatin1String("login");
 
     RecordingNotifier notifier;
     MyAppInfo.sAppFilePath = Startup::ProgramFolder();
@@ -57,12 +60,19 @@ int main(int argc, char **argv)
     };
     MyAppControl.MyPauseControl.tState = PAUSE_PAUSED;
     MyAppControl.MyPauseControl.sPauseID = QStringLiteral("12");
-    frmPrincipal->tmrOneSec->start();
     SessionEnd::Watch([] { frmPrincipal->ExecQueryEndSession(); }, nBoundMs);
 
     WriteLog(QStringLiteral("SessionProbe"), LOG_TYPE_APP, LOG_LEVEL_WARNING, QStringLiteral("Waiting in the ring."));
-    Say(QStringLiteral("READY"));
-    app.exec();
+    if (bAtLogin) {
+        // The login window's own loop, with the main window hidden and its timers off.
+        QDialog login;
+        QTimer::singleShot(0, [] { Say(QStringLiteral("READY")); });
+        login.exec();
+    } else {
+        frmPrincipal->tmrOneSec->start();
+        Say(QStringLiteral("READY"));
+        app.exec();
+    }
 
     delete std::exchange(frmPrincipal, nullptr);
     MyAppInfo.bIsRunning = false;
