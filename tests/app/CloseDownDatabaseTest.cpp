@@ -64,6 +64,7 @@ TEST_F(SilentDatabaseTest, TheCloseDownUnpausesThenLogsOutWithinItsBound)
     bool bCanClose = false;
     window.FormCloseQuery(bCanClose);
     EXPECT_TRUE(bCanClose);
+    // Inside the bound of a session end, whatever the two records cost.
     EXPECT_LT(elapsed.elapsed(), 15000);
     EXPECT_EQ(order, QStringList({"4", "2"}));
 }
@@ -74,7 +75,8 @@ TEST_F(SilentDatabaseTest, AStatementOfTheCloseDownGivesUpOnASilentServer)
     QElapsedTimer elapsed;
     elapsed.start();
     EXPECT_FALSE(TValidate::InsertPhoneQueueMember({"SIP/2", "1", "SIP/2", "SIP/2", 0, 1, 1, 10001, 0, 0, "Y"}));
-    EXPECT_LT(elapsed.elapsed(), 7000);
+    // The statement gives up sooner than it would during work.
+    EXPECT_LT(elapsed.elapsed(), 4000);
 }
 
 } // namespace

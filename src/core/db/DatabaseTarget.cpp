@@ -2,6 +2,16 @@
 
 #include "core/records/Variables.h"
 
+namespace {
+
+// Once the program is ending, a server that does not answer must not hold the
+// close-down (the unpause and logout records, the last background writes):
+// what cannot be written soon goes to the journal.
+constexpr int nClosingConnectTimeoutSeconds = 2;
+constexpr int nClosingReadWriteTimeoutSeconds = 5;
+
+} // namespace
+
 DatabaseSettings DatabaseTarget::Of(TTargetDatabase tTargetDB)
 {
     const bool bReplica = tTargetDB == TARGET_DATABASE_SLAVE && !MyLoginConf.sSlaveDBAddr.isEmpty();
@@ -21,6 +31,11 @@ DatabaseSettings DatabaseTarget::Make(const QString &sDatabaseType, const QStrin
     settings.sDatabase = sDatabaseName;
     settings.sUser = sUser;
     settings.sPassword = sPassword;
+    if (!MyAppInfo.bIsRunning) {
+        settings.nConnectTimeoutSeconds = nClosingConnectTimeoutSeconds;
+        settings.nReadTimeoutSeconds = nClosingReadWriteTimeoutSeconds;
+        settings.nWriteTimeoutSeconds = nClosingReadWriteTimeoutSeconds;
+    }
     return settings;
 }
 
