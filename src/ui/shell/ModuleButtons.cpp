@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 QAction *AddItem(QMenu &menu, const char *name)
@@ -28,8 +30,17 @@ QLabel *AddArrow(QToolButton &button, const char *name)
 {
     auto *arrow = new QLabel(QStringLiteral("▾"), &button);
     arrow->setObjectName(QString::fromLatin1(name));
-    arrow->move(button.width() - 14, button.height() / 2 - 8);
     return arrow;
+}
+
+// As wide as its caption needs (80 at least), with room for an arrow.
+void FitCaption(QToolButton &button, const QString &sCaption, QLabel *arrow = nullptr)
+{
+    button.setText(sCaption);
+    const int nArrowRoom = arrow ? 18 : 0;
+    button.setFixedWidth(std::max(80, button.fontMetrics().horizontalAdvance(sCaption) + 16 + nArrowRoom));
+    if (arrow)
+        arrow->move(button.width() - 14, button.height() / 2 - 8);
 }
 
 } // namespace
@@ -62,7 +73,7 @@ QToolButton *ModuleButtons::AddButton(QWidget &toolbar, const char *name)
 {
     auto *button = new QToolButton(&toolbar);
     button->setObjectName(QString::fromLatin1(name));
-    button->setFixedSize(96, 80);
+    button->setFixedHeight(80);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setPopupMode(QToolButton::InstantPopup);
     // The button's own arrow image says it opens a menu.
@@ -76,13 +87,13 @@ QToolButton *ModuleButtons::AddButton(QWidget &toolbar, const char *name)
 void ModuleButtons::Translate()
 {
     using namespace untTranslateModules;
-    pnlCmdTelephony->setText(Tr(CMD_TELEPHONY));
-    pnlCmdChat->setText(Tr(CMD_CHAT));
-    pnlCmdOfflineMessage->setText(Tr(CMD_OFFLINE_MESSAGE));
-    pnlCmdDatebook->setText(Tr(CMD_DATEBOOK));
-    pnlCmdCRM->setText(Tr(CMD_CRM));
-    pnlCmdFaq->setText(Tr(CMD_FAQ));
-    pnlCmdSelfManagement->setText(Tr(CMD_SELF_MANAGEMENT));
+    FitCaption(*pnlCmdTelephony, Tr(CMD_TELEPHONY));
+    FitCaption(*pnlCmdChat, Tr(CMD_CHAT));
+    FitCaption(*pnlCmdOfflineMessage, Tr(CMD_OFFLINE_MESSAGE));
+    FitCaption(*pnlCmdDatebook, Tr(CMD_DATEBOOK));
+    FitCaption(*pnlCmdCRM, Tr(CMD_CRM), imgCmdCRMArrowDown);
+    FitCaption(*pnlCmdFaq, Tr(CMD_FAQ));
+    FitCaption(*pnlCmdSelfManagement, Tr(CMD_SELF_MANAGEMENT), imgCmdSelfManagementArrowDown);
     Item(mnuCRM, "mniContacts")->setText(Tr(MNI_CONTACTS));
     Item(mnuCRM, "mniLeads")->setText(Tr(MNI_LEADS));
     Item(mnuCRM, "mniProposals")->setText(Tr(MNI_PROPOSALS));
