@@ -1,0 +1,89 @@
+#include "platform/ui/BrowserEngine.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
+
+#ifdef KYT_HAS_WEBENGINE
+#include <QWebEngineView>
+#include <QtWebEngineCore/qtwebenginecoreglobal.h>
+
+#include <unistd.h>
+#endif
+
+#ifdef KYT_HAS_WEBENGINE
+namespace {
+
+class ModernPageView : public QWebEngineView, public PageView
+{
+public:
+    ModernPageView(QWidget *parent, const PageView::Events &events) : QWebEngineView(parent)
+    {
+        connect(this, &QWebEngineView::loadFinished, this, [events](bool bOk) { events.loadFinished(bOk); });
+    }
+
+    QWidget *Widget() override { return this; }
+    void Load(const QUrl &address) override { load(address); }
+    QUrl Address() const override { return url(); }
+    QString Title() const override { return title(); }
+};
+
+// Read by the engine when its first page is made, so set just before that.
+void PrepareEngineProcess()
+{
+    // Chromium refuses to start its sandbox as root (a container, CI) and
+    // then shows no page at all; there the page processes run without it.
+    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+} // namespace
+#endif
+
+namespace BrowserEngine {
+
+void PrepareApplication()
+{
+#ifdef KYT_HAS_WEBENGINE
+    // The engine draws through a context shared with the windows'; it must be
+    // asked for before the application object is made.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+#endif
+}
+
+bool IsAvailable()
+{
+#ifdef KYT_HAS_WEBENGINE
+    const QString sProcess = qEnvironmentVariable("QTWEBENGINEPROCESS_PATH");
+    return QFileInfo::exists(sProcess.isEmpty()
+                                 ? QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) +
+                                       QStringLiteral("/QtWebEngineProcess")
+                                 : sProcess);
+#else
+    return false;
+#endif
+}
+
+QString Description()
+{
+#ifdef KYT_HAS_WEBENGINE
+    if (IsAvailable())
+        return QStringLiteral("Qt WebEngine %1 (Chromium %2)")
+            .arg(QLatin1StringView(qWebEngineVersion()), QLatin1StringView(qWebEngineChromiumVersion()));
+#endif
+    return QStringLiteral("text browser");
+}
+
+PageView *CreatePage([[maybe_unused]] QWidget *parent, [[maybe_unused]] const PageView::Events &events)
+{
+#ifdef KYT_HAS_WEBENGINE
+    if (!IsAvailable())
+        return nullptr;
+    PrepareEngineProcess();
+    return new ModernPageView(parent, events);
+#else
+    return nullptr;
+#endif
+}
+
+} // namespace BrowserEngine
