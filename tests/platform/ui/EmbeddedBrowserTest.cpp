@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QTest>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -113,15 +114,16 @@ TEST_P(EmbeddedBrowserEngineTest, PageArrivesAndStaysWhenTheBrowserMoves)
     EXPECT_EQ(browser.CurrentAddress(), QUrl(server.Url("/faq")));
     EXPECT_EQ(server.requests.size(), 1);
 
-    // A person looks at the page: saved when a folder is named.
-    QTest::qWait(300);
-    const QImage shot = window.grab().toImage();
-    EXPECT_FALSE(shot.isNull());
+    // A person looks at the page when a folder is named. The modern engine
+    // paints the moved page a frame or more later; under Xvfb's software
+    // drawing it takes about a second.
     const QString sFolder = qEnvironmentVariable("KYT_SCREENSHOT_DIR");
-    if (!sFolder.isEmpty())
-        shot.save(QDir(sFolder).filePath(Expected() == EmbeddedBrowser::Engine::Modern
-                                             ? QStringLiteral("embedded-browser-modern.png")
-                                             : QStringLiteral("embedded-browser-text.png")));
+    if (!sFolder.isEmpty()) {
+        QTest::qWait(1500);
+        EXPECT_TRUE(window.grab().save(QDir(sFolder).filePath(Expected() == EmbeddedBrowser::Engine::Modern
+                                                                  ? QStringLiteral("embedded-browser-modern.png")
+                                                                  : QStringLiteral("embedded-browser-text.png"))));
+    }
 }
 
 TEST_P(EmbeddedBrowserEngineTest, UnreachableServerEndsTheLoadAsFailed)
