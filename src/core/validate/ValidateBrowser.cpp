@@ -23,6 +23,9 @@ bool TValidate::CheckEdgeBrowser()
     else
         WriteLog(sSender, LOG_TYPE_NAVIGATE, LOG_LEVEL_WARNING,
                  QStringLiteral("Edge Chromium - Loader DLLs not properly installed."));
-    WriteLog(sSender, LOG_TYPE_NAVIGATE, LOG_LEVEL_NOTICE, QStringLiteral("Browser engine: ") + BrowserEngine::Description());
+    // The browser channel is only written once the agent's switches are read
+    // at login; which engine serves is worth knowing before that.
+    WriteLog(sSender, LOG_TYPE_VALIDATE, bAvailable ? LOG_LEVEL_NOTICE : LOG_LEVEL_WARNING,
+             QStringLiteral("Browser engine: ") + BrowserEngine::Description());
     return bAvailable;
 }

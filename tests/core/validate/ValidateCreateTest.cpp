@@ -61,6 +61,7 @@ TEST_F(ValidateCreateTest, SoundWorkstationPassesWithoutAnyBox)
     // The modern engine serves when this build has it; otherwise the log says why not.
     EXPECT_EQ(MyAppInfo.bHasEdgeBrowser, BrowserEngine::IsAvailable());
     EXPECT_EQ(LogLines().filter(QStringLiteral("0056 - ")).isEmpty(), MyAppInfo.bHasEdgeBrowser);
+    EXPECT_EQ(LogLines().filter(QStringLiteral("Browser engine: ") + BrowserEngine::Description()).size(), 1);
     MyLoginConf.bLogNavigateAct = false;
 }
 
