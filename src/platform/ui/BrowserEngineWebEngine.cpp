@@ -3,15 +3,11 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
-
-#ifdef KYT_HAS_WEBENGINE
 #include <QWebEngineView>
 #include <QtWebEngineCore/qtwebenginecoreglobal.h>
 
 #include <unistd.h>
-#endif
 
-#ifdef KYT_HAS_WEBENGINE
 namespace {
 
 class ModernPageView : public QWebEngineView, public PageView
@@ -38,52 +34,38 @@ void PrepareEngineProcess()
 }
 
 } // namespace
-#endif
 
 namespace BrowserEngine {
 
 void PrepareApplication()
 {
-#ifdef KYT_HAS_WEBENGINE
     // The engine draws through a context shared with the windows'; it must be
     // asked for before the application object is made.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-#endif
 }
 
 bool IsAvailable()
 {
-#ifdef KYT_HAS_WEBENGINE
     const QString sProcess = qEnvironmentVariable("QTWEBENGINEPROCESS_PATH");
-    return QFileInfo::exists(sProcess.isEmpty()
-                                 ? QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) +
-                                       QStringLiteral("/QtWebEngineProcess")
-                                 : sProcess);
-#else
-    return false;
-#endif
+    return QFileInfo::exists(sProcess.isEmpty() ? QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) +
+                                                      QStringLiteral("/QtWebEngineProcess")
+                                                : sProcess);
 }
 
 QString Description()
 {
-#ifdef KYT_HAS_WEBENGINE
-    if (IsAvailable())
-        return QStringLiteral("Qt WebEngine %1 (Chromium %2)")
-            .arg(QLatin1StringView(qWebEngineVersion()), QLatin1StringView(qWebEngineChromiumVersion()));
-#endif
-    return QStringLiteral("text browser");
+    if (!IsAvailable())
+        return QStringLiteral("text browser (the web engine's page process is not installed)");
+    return QStringLiteral("Qt WebEngine %1 (Chromium %2)")
+        .arg(QLatin1StringView(qWebEngineVersion()), QLatin1StringView(qWebEngineChromiumVersion()));
 }
 
-PageView *CreatePage([[maybe_unused]] QWidget *parent, [[maybe_unused]] const PageView::Events &events)
+PageView *CreatePage(QWidget *parent, const PageView::Events &events)
 {
-#ifdef KYT_HAS_WEBENGINE
     if (!IsAvailable())
         return nullptr;
     PrepareEngineProcess();
     return new ModernPageView(parent, events);
-#else
-    return nullptr;
-#endif
 }
 
 } // namespace BrowserEngine
