@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/CloseDownWiring.h"
+#include "app/KytApplication.h"
 #include "app/SessionEnd.h"
 #include "app/SingleInstance.h"
 #include "app/WorkingDayWiring.h"
@@ -122,7 +123,7 @@ void SetProcessDefaults()
 
 int Run(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    KytApplication app(argc, argv);
     const QStringList params = QCoreApplication::arguments().mid(1);
 
     InstanceLock titleLock(InstanceIdentity::TitleLockPath());
