@@ -3,7 +3,6 @@
 #include "core/db/ResponsiveWait.h"
 #include "core/log/AppMessage.h"
 #include "core/log/Logger.h"
-#include "core/records/MainTimerRecords.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
