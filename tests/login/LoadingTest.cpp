@@ -149,6 +149,21 @@ TEST_F(LoadingTest, FailedReadsAndChecksAreShownTogetherInTheOrderFoundAndEndThe
     EXPECT_FALSE(LogLinesWith(QStringLiteral("Before calling GetGeneralResponseConf process.")).isEmpty());
 }
 
+// The sale classification opens form 1 in both team queues: each queue reads
+// the forms and reports the form without an address.
+TEST_F(LoadingTest, ClassificationWhoseCustomFormHasNoAddressIsCollectedForEachQueue)
+{
+    SKIP_ON_SUNDAY();
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_form_conf SET url = '  ' WHERE id = 1"),
+                    QStringLiteral("UPDATE tovi_form_conf SET url = 'http://${SERVIDOR_HTTP}/forms/venda' WHERE id = 1"));
+    EXPECT_FALSE(Login(QStringLiteral("agente1"), sPassword));
+    const QString sMissing =
+        QStringLiteral("2115 - Não foram encontrados formulários customizados para a sub-classificação: Concluída");
+    EXPECT_EQ(MyComposedMessage.sMsgs.mid(0, MyComposedMessage.nMsgPos), (QStringList{sMissing, sMissing}));
+    EXPECT_EQ(LogLinesWith(QStringLiteral("Before calling GetCustomFormConf process.")).size(), 2);
+    EXPECT_EQ(nProgramEndRequests, 1);
+}
+
 // Missing integration groups and web hook rows switch their service off for
 // the day; the agent works on and nothing is collected.
 TEST_F(LoadingTest, MissingIntegrationGroupsAndWebhookRowsSwitchTheServiceOffWithoutEndingTheProgram)
