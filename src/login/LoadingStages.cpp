@@ -2,6 +2,7 @@
 
 #include "config/ControllerStatementCall.h"
 #include "core/log/Logger.h"
+#include "core/records/ConfigListsIntegrations.h"
 #include "core/records/ConfigListsTelephony.h"
 #include "core/records/Variables.h"
 #include "core/util/ListCell.h"
@@ -55,6 +56,7 @@ void ClearDerivedLists()
     MyFilaMensageriaReceptivo = {};
     MyXferQueueConf = {};
     MyXferChatQueueConf = {};
+    MyIntegradorClassificationConf.clear();
     MyTeamsConf.sInTeamsID.clear();
     MyProposalsConf.MyProposalsOrderStatusConf.sInProposalsOrderStatusID.clear();
     MyProposalsConf.MyProposalsGeneralConf.sInSalesID.clear();

@@ -38,7 +38,7 @@ QString JoinColumn(const TBidimensionalStringArray &vTable, int nColumn, int nRo
 // The agent's team code as the lists write it.
 QString TeamCode();
 
-// The derived lists start empty at every login.
+// The derived lists and the classifications' integration groups start empty at every login.
 void ClearDerivedLists();
 
 void LoadIntegrationsAndWebhook();

@@ -74,7 +74,9 @@ TEST_F(LoadingTest, DemoAgentLoadsEveryListAndDerivesItsPausesAndQueues)
     EXPECT_GT(MyUserExtensionsListByTeam.nTotalUsers, 0);
     EXPECT_GT(MyMensageriaConf.nTotalMensageria, 0);
     EXPECT_FALSE(MyProposalsConf.MyProposalsGeneralConf.sInSalesID.isEmpty());
-    // The first login of the day is a time of day; the current login a date and time.
+    // Without an earlier login today this one is the first: a time of day, as the
+    // read would store it; the current login is a date and time.
+    EXPECT_FALSE(LogLinesWith(QStringLiteral("After calling GetFirstLoginInfo process. (Returned: -3)")).isEmpty());
     EXPECT_LT(MyGenericInfo.tFirstLogin, 1.0);
     EXPECT_GT(MyGenericInfo.tCurrentLogin, 40000.0);
     EXPECT_FALSE(LogLinesWith(QStringLiteral("Number of Pauses found: 2")).isEmpty());
