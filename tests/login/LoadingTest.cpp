@@ -3,6 +3,7 @@
 #include "core/records/ConfigListsIntegrations.h"
 #include "core/records/ConfigListsTelephony.h"
 #include "core/records/Variables.h"
+#include "core/util/DayCountDateTime.h"
 
 namespace {
 
@@ -74,13 +75,22 @@ TEST_F(LoadingTest, DemoAgentLoadsEveryListAndDerivesItsPausesAndQueues)
     EXPECT_GT(MyUserExtensionsListByTeam.nTotalUsers, 0);
     EXPECT_GT(MyMensageriaConf.nTotalMensageria, 0);
     EXPECT_FALSE(MyProposalsConf.MyProposalsGeneralConf.sInSalesID.isEmpty());
-    // Without an earlier login today this one is the first: a time of day, as the
-    // read would store it; the current login is a date and time.
-    EXPECT_FALSE(LogLinesWith(QStringLiteral("After calling GetFirstLoginInfo process. (Returned: -3)")).isEmpty());
-    EXPECT_LT(MyGenericInfo.tFirstLogin, 1.0);
-    EXPECT_GT(MyGenericInfo.tCurrentLogin, 40000.0);
     EXPECT_FALSE(LogLinesWith(QStringLiteral("Number of Pauses found: 2")).isEmpty());
     EXPECT_FALSE(LogLinesWith(QStringLiteral("Number of Scheduled Pauses found: 1")).isEmpty());
+}
+
+// The work-time limit subtracts the first login of the day from the time of
+// day: without an earlier login this one is the first, as a time of day too.
+TEST_F(LoadingTest, FirstLoginOfTheDayIsATimeOfDayAlsoWhenNoneIsRecorded)
+{
+    SKIP_ON_SUNDAY();
+    const QTime before = QTime::currentTime();
+    Login(QStringLiteral("checagem"), sPassword);
+    EXPECT_EQ(MyComposedMessage.nMsgPos, 0) << MyComposedMessage.sMsgs.value(0).toStdString();
+    EXPECT_FALSE(LogLinesWith(QStringLiteral("After calling GetFirstLoginInfo process. (Returned: -3)")).isEmpty());
+    ASSERT_LT(MyGenericInfo.tFirstLogin, 1.0);
+    EXPECT_GE(DayCountDateTime::toQDateTime(MyGenericInfo.tFirstLogin).time().addSecs(1), before);
+    EXPECT_EQ(DayCountDateTime::toQDateTime(MyGenericInfo.tCurrentLogin).date(), QDate::currentDate());
 }
 
 // What other teams configure never reaches the agent's lists.
