@@ -161,6 +161,58 @@ TEST_F(LoadingTest, FailedReadsAndChecksAreShownTogetherInTheOrderFoundAndEndThe
     EXPECT_FALSE(LogLinesWith(QStringLiteral("Before calling GetGeneralResponseConf process.")).isEmpty());
 }
 
+struct CollectedCase {
+    const char *sName;
+    QString sSetUp;
+    QString sCleanup;
+    QString sCollected;
+    // A read that must not have run after the failure.
+    QString sSkipped;
+};
+
+// Rows whose absence the working day cannot do without are still collected.
+TEST_F(LoadingTest, MissingRowsTheWorkingDayNeedsAreCollectedAndEndTheProgram)
+{
+    SKIP_ON_SUNDAY();
+    const QList<CollectedCase> cases{
+        {"no route", QStringLiteral("UPDATE tovi_work_equipe_has_rotas SET active = 'N' WHERE id IN (1, 2, 3)"),
+         QStringLiteral("UPDATE tovi_work_equipe_has_rotas SET active = 'Y' WHERE id IN (1, 2, 3)"),
+         QStringLiteral("2030 - Nenhuma configuração de Rota Sainte foi encontrada.\rEntre em contato com seu supervisor."),
+         {}},
+        {"no manual pause", QStringLiteral("UPDATE tovi_work_equipe_has_pausa SET active = 'N' WHERE id IN (3, 4)"),
+         QStringLiteral("UPDATE tovi_work_equipe_has_pausa SET active = 'Y' WHERE id IN (3, 4)"),
+         QStringLiteral("2019 - Este usuário não possui nenhuma Pausa manual configurada.\rEntre em contato com seu "
+                        "supervisor."),
+         {}},
+        {"sender without address", QStringLiteral("UPDATE tovi_esender_mail_account_conf SET `from` = ' ' WHERE id = 1"),
+         QStringLiteral("UPDATE tovi_esender_mail_account_conf SET `from` = 'sac@demo.quorvel.test' WHERE id = 1"),
+         QStringLiteral("2068 - As Configurações de envio para Mensageria são inválidas.\rContate o administrador do "
+                        "sistema."),
+         {}},
+        // Every later sales list depends on the sales configurations.
+        {"sales configurations", QStringLiteral("RENAME TABLE tovi_vcrm_sales_conf TO hidden_sales"),
+         QStringLiteral("RENAME TABLE hidden_sales TO tovi_vcrm_sales_conf"),
+         QStringLiteral("2083 - Erro ao recuperar os Configurações de Propostas.\rContate o administrador do "
+                        "sistema.\rErrCod.: -2"),
+         QStringLiteral("Before calling GetProposalsDeliveryFormConf process.")},
+    };
+    for (const CollectedCase &c : cases) {
+        SCOPED_TRACE(c.sName);
+        ASSERT_TRUE(Exec(c.sSetUp));
+        nProgramEndRequests = 0;
+        nLoginAttempts = 0;
+        const qsizetype nSkippedBefore = c.sSkipped.isEmpty() ? 0 : LogLinesWith(c.sSkipped).size();
+        const bool bLoggedIn = Login(QStringLiteral("agente1"), sPassword);
+        const QStringList vCollected = MyComposedMessage.sMsgs.mid(0, MyComposedMessage.nMsgPos);
+        const bool bSkipped = c.sSkipped.isEmpty() || LogLinesWith(c.sSkipped).size() == nSkippedBefore;
+        ASSERT_TRUE(Exec(c.sCleanup));
+        EXPECT_FALSE(bLoggedIn);
+        EXPECT_EQ(vCollected, QStringList{c.sCollected});
+        EXPECT_EQ(nProgramEndRequests, 1);
+        EXPECT_TRUE(bSkipped);
+    }
+}
+
 // The sale classification opens form 1 in both team queues: each queue reads
 // the forms and reports the form without an address.
 TEST_F(LoadingTest, ClassificationWhoseCustomFormHasNoAddressIsCollectedForEachQueue)
