@@ -43,9 +43,9 @@ void LoadCallTargets()
             [] { return THelperSQL::GetXferExtenConf(MyLoginConf.nEquipeCod, MyLoginConf.sSipExten); });
 
     LoginFlow::Progress(PROGRESS_CONFERENCE);
-    if (MyLoginConf.bFoneMeetMeAct &&
-        RunRead({QStringLiteral("GetConferenciaConf"), &MSG_2058},
-                [] { return THelperSQL::GetConferenciaConf(MyLoginConf.nEquipeCod); }) == -3)
+    if (MyLoginConf.bFoneMeetMeAct && RunRead({QStringLiteral("GetConferenciaConf"), &MSG_2058}, [] {
+                                          return THelperSQL::GetConferenciaConf(MyLoginConf.nEquipeCod);
+                                      }) == -3)
         MyLoginConf.bFoneMeetMeAct = false;
 
     LoginFlow::Progress(PROGRESS_STORES);

@@ -35,9 +35,8 @@ const CompanyRead vCRMParams[]{
 void LoadFirstLogin()
 {
     LoginFlow::Progress(PROGRESS_FIRST_LOGIN);
-    const int nCode = RunRead({QStringLiteral("GetFirstLoginInfo"), &MSG_2112, nullptr, NoRows::Quiet, true}, [] {
-        return THelperSQL::GetFirstLoginInfo(MyLoginConf.sAgenteCod, sFindPausesAfter);
-    });
+    const int nCode = RunRead({QStringLiteral("GetFirstLoginInfo"), &MSG_2112, nullptr, NoRows::Quiet, true},
+                              [] { return THelperSQL::GetFirstLoginInfo(MyLoginConf.sAgenteCod, sFindPausesAfter); });
     const QDateTime now = QDateTime::currentDateTime();
     if (nCode != 0)
         MyGenericInfo.tFirstLogin = now.time().msecsSinceStartOfDay() / DayCountDateTime::MSECS_PER_DAY;

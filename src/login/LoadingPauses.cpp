@@ -35,7 +35,7 @@ QString PauseCell(int nColumn, int nRow)
 bool IsTeamPause(int nRow, QLatin1StringView sStart)
 {
     return PauseCell(nPausaTipo, nRow).toUpper() == QLatin1StringView("M") &&
-           PauseCell(nPausaAcionamento, nRow).toUpper() == sStart && PauseCell(nEquipeCod, nRow) == TeamCode();
+        PauseCell(nPausaAcionamento, nRow).toUpper() == sStart && PauseCell(nEquipeCod, nRow) == TeamCode();
 }
 
 void AppendRow(TPausas &pauses, const QStringList &vCells)
@@ -71,7 +71,8 @@ void DerivePauses()
         else if (IsTeamPause(nRow, QLatin1StringView("M")))
             AppendRow(MyPausas, PauseRow(nRow));
     }
-    LoginFlow::Log(LOG_LEVEL_VERBOSE, QStringLiteral("Number of Pauses found: ") + QString::number(MyPausas.nTotalPausa));
+    LoginFlow::Log(LOG_LEVEL_VERBOSE,
+                   QStringLiteral("Number of Pauses found: ") + QString::number(MyPausas.nTotalPausa));
     if (!bLoginPause || !bAfterCallPause)
         LoginFlow::Collect(Tr(MSG_2018));
     if (MyPausas.nTotalPausa == 0)
@@ -96,7 +97,8 @@ void DeriveScheduledPauses()
         }
     }
     LoginFlow::Log(LOG_LEVEL_VERBOSE,
-                   QStringLiteral("Number of Scheduled Pauses found: ") + QString::number(MyPausasAgendadas.nTotalPausa));
+                   QStringLiteral("Number of Scheduled Pauses found: ") +
+                       QString::number(MyPausasAgendadas.nTotalPausa));
 }
 
 } // namespace
@@ -110,9 +112,8 @@ void LoadRoutesAndPauses()
             [] { return THelperSQL::GetRotasSaidaConf(MyLoginConf.nEquipeCod); });
 
     LoginFlow::Progress(PROGRESS_PAUSES);
-    if (RunRead({QStringLiteral("GetPausasConf"), &MSG_2031, &MSG_2017, NoRows::Collect}, [] {
-            return THelperSQL::GetPausasConf(MyLoginConf.sAgenteCod, sFindPausesAfter);
-        }) == 0)
+    if (RunRead({QStringLiteral("GetPausasConf"), &MSG_2031, &MSG_2017, NoRows::Collect},
+                [] { return THelperSQL::GetPausasConf(MyLoginConf.sAgenteCod, sFindPausesAfter); }) == 0)
         DerivePauses();
 
     LoginFlow::Progress(PROGRESS_SCHEDULED_PAUSES);

@@ -80,7 +80,7 @@ void LoadProposals()
 
     const auto isProductStateMode = [](const QString &sMode) {
         return sMode == QLatin1StringView("INSERT") || sMode == QLatin1StringView("UPDATE") ||
-               sMode == QLatin1StringView("BOTH");
+            sMode == QLatin1StringView("BOTH");
     };
     if (AnySalesRow(isProductStateMode, nProductStateColumn))
         SalesRead("GetProposalsProductsStateConf", MSG_2108, MSG_2109,

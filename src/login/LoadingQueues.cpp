@@ -94,11 +94,9 @@ void CheckClassifications()
             sActive = QStringLiteral("False");
             continue;
         }
-        const int nCode = RunRead({QStringLiteral("GetIntegradorConf"), &MSG_2139_CLASSIFICATION,
-                                   &MSG_2140_CLASSIFICATION, NoRows::LogOnly},
-                                  [&] {
-            return THelperSQL::GetIntegradorConf(INTEGRATOR_CLASSIFICATION_PHONE, nGroup, nEntry);
-        });
+        const int nCode = RunRead(
+            {QStringLiteral("GetIntegradorConf"), &MSG_2139_CLASSIFICATION, &MSG_2140_CLASSIFICATION, NoRows::LogOnly},
+            [&] { return THelperSQL::GetIntegradorConf(INTEGRATOR_CLASSIFICATION_PHONE, nGroup, nEntry); });
         if (nCode == -3)
             sActive = QStringLiteral("False");
     }
@@ -251,7 +249,7 @@ void CheckQueueLists()
 bool OpensCustomForm(int nClass, int nRow)
 {
     return ClassCell(Class::FilaCod, nClass) == QueueCell(Queue::FilaCod, nRow) &&
-           ClassFlag(Class::FormExterno, nClass);
+        ClassFlag(Class::FormExterno, nClass);
 }
 
 bool FormHasAddress(const QString &sFormCod)

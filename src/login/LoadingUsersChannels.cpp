@@ -33,7 +33,7 @@ void CheckMessagingAccounts()
 bool MessagingOn()
 {
     return MyLoginConf.bMensageriaMailAct || MyLoginConf.bMensageriaFormAct || MyLoginConf.bMensageriaWSAct ||
-           MyLoginConf.bMensageriaPBXAct;
+        MyLoginConf.bMensageriaPBXAct;
 }
 
 } // namespace
@@ -50,9 +50,8 @@ void LoadUsersAndChannels()
 
     RunRead({QStringLiteral("GetUserExtensionsListByTeam"), &MSG_2116},
             [=] { return THelperSQL::GetUserExtensionsListByTeam(nEquipe, nEmpresa); });
-    RunRead({QStringLiteral("GetUserExtensionsListByTeamWithHas"), &MSG_2138}, [=] {
-        return THelperSQL::GetUserExtensionsListByTeamWithHas(nEquipe, nEmpresa, MyTeamsConf.sInTeamsID);
-    });
+    RunRead({QStringLiteral("GetUserExtensionsListByTeamWithHas"), &MSG_2138},
+            [=] { return THelperSQL::GetUserExtensionsListByTeamWithHas(nEquipe, nEmpresa, MyTeamsConf.sInTeamsID); });
     RunRead({QStringLiteral("GetProfilesConf"), &MSG_2151, &MSG_2152, NoRows::Collect},
             [=] { return THelperSQL::GetProfilesConf(nEmpresa); });
     RunRead({QStringLiteral("GetCampaignsConf"), &MSG_2143}, [=] { return THelperSQL::GetCampaignsConf(nEmpresa); });
@@ -62,8 +61,9 @@ void LoadUsersAndChannels()
             [=] { return THelperSQL::GetChatMotorSaidaConf(nEquipe, nEmpresa); });
 
     LoginFlow::Progress(PROGRESS_MESSAGING);
-    if (MessagingOn() && RunRead({QStringLiteral("GetMensageriaConf"), &MSG_2066, &MSG_2067, NoRows::CollectWithCode},
-                                 [=] { return THelperSQL::GetMensageriaConf(nEquipe); }) == 0)
+    if (MessagingOn() &&
+        RunRead({QStringLiteral("GetMensageriaConf"), &MSG_2066, &MSG_2067, NoRows::CollectWithCode},
+                [=] { return THelperSQL::GetMensageriaConf(nEquipe); }) == 0)
         CheckMessagingAccounts();
 
     LoginFlow::Progress(PROGRESS_RESPONSES);

@@ -51,7 +51,8 @@ TEST_F(LoadingTest, DemoAgentLoadsEveryListAndDerivesItsPausesAndQueues)
     // to queue 2 and answers chats in queue 1, not 2, while the team's links
     // allow both. The chat queue takes no calls from the agent.
     EXPECT_EQ(MyFilaConf.nTotalFila, 3);
-    EXPECT_EQ(MyFilaChamadasAtivas.vFila, (TBidimensionalStringArray{{"2", "1"}, {"Fila Suporte", "Fila Vendas"}, {"N", "Y"}}));
+    EXPECT_EQ(MyFilaChamadasAtivas.vFila,
+              (TBidimensionalStringArray{{"2", "1"}, {"Fila Suporte", "Fila Vendas"}, {"N", "Y"}}));
     EXPECT_EQ(MyFilaChamadasAtivas.sFilaIn, QStringLiteral("2,1"));
     ASSERT_EQ(MyFilaChamadasReceptivas.vFila.size(), 8);
     EXPECT_EQ(MyFilaChamadasReceptivas.vFila[0], (QStringList{"310", "2", "1"}));
@@ -70,7 +71,8 @@ TEST_F(LoadingTest, DemoAgentLoadsEveryListAndDerivesItsPausesAndQueues)
     EXPECT_EQ(MyIntegradorClassificationConf.value(1).nTotalIntegrador, 1);
     EXPECT_EQ(MyCentroCustoConf.nTotalCentroCusto, 2);
     EXPECT_GE(MyCustomFormConf.nTotalCustomForm, 1);
-    EXPECT_TRUE(MyTeamsConf.sInTeamsID.split(',').contains(QStringLiteral("1"))) << MyTeamsConf.sInTeamsID.toStdString();
+    EXPECT_TRUE(MyTeamsConf.sInTeamsID.split(',').contains(QStringLiteral("1")))
+        << MyTeamsConf.sInTeamsID.toStdString();
     EXPECT_FALSE(MyTeamsConf.sInTeamsID.startsWith(','));
     EXPECT_GT(MyUserExtensionsListByTeam.nTotalUsers, 0);
     EXPECT_GT(MyMensageriaConf.nTotalMensageria, 0);
@@ -103,20 +105,22 @@ TEST_F(LoadingTest, PausesAndQueuesOfOtherTeamsStayOutOfTheDerivedLists)
     ExecWithCleanup(QStringLiteral("INSERT INTO tovi_work_equipe_has_pausa (id, active, tovi_work_equipe_conf_id, "
                                    "tovi_call_operacao_pausa_conf_id) VALUES (950, 'Y', 7, 950), (951, 'Y', 7, 951)"),
                     QStringLiteral("DELETE FROM tovi_work_equipe_has_pausa WHERE id IN (950, 951)"));
-    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_work_colaborador_schedule_pausa_hist (id, active, acao, datahora, "
-                                   "agendada, agendada_data, agendada_hora, agendada_por, executada, desvio, prioridade, "
-                                   "tovi_work_colaborador_conf_id, tovi_call_operacao_pausa_conf_id, "
-                                   "tovi_call_empresa_conf_id) VALUES (950, 'Y', 'P', NOW(), 'Y', CURDATE(), '16:00:00', "
-                                   "1, 'N', 5, 2, 2, 951, 1)"),
-                    QStringLiteral("DELETE FROM tovi_work_colaborador_schedule_pausa_hist WHERE id = 950"));
+    ExecWithCleanup(
+        QStringLiteral("INSERT INTO tovi_work_colaborador_schedule_pausa_hist (id, active, acao, datahora, "
+                       "agendada, agendada_data, agendada_hora, agendada_por, executada, desvio, prioridade, "
+                       "tovi_work_colaborador_conf_id, tovi_call_operacao_pausa_conf_id, "
+                       "tovi_call_empresa_conf_id) VALUES (950, 'Y', 'P', NOW(), 'Y', CURDATE(), '16:00:00', "
+                       "1, 'N', 5, 2, 2, 951, 1)"),
+        QStringLiteral("DELETE FROM tovi_work_colaborador_schedule_pausa_hist WHERE id = 950"));
     // A system pause written in lower case still counts.
     ExecWithCleanup(QStringLiteral("UPDATE tovi_call_operacao_pausa_conf SET tipo = 's' WHERE id = 10002"),
                     QStringLiteral("UPDATE tovi_call_operacao_pausa_conf SET tipo = 'S' WHERE id = 10002"));
-    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_work_equipe_has_fila (id, active, tovi_work_equipe_conf_id, "
-                                   "tovi_pabx_serv_fila_universal_ctr_id, fone_atendimento_act, fone_transferencia_act, "
-                                   "chat_atendimento_act, chat_transferencia_act, mail_atendimento_act, "
-                                   "mail_transferencia_act) VALUES (950, 'Y', 7, 1, 'Y', 'Y', 'Y', 'Y', 'Y', 'Y')"),
-                    QStringLiteral("DELETE FROM tovi_work_equipe_has_fila WHERE id = 950"));
+    ExecWithCleanup(
+        QStringLiteral("INSERT INTO tovi_work_equipe_has_fila (id, active, tovi_work_equipe_conf_id, "
+                       "tovi_pabx_serv_fila_universal_ctr_id, fone_atendimento_act, fone_transferencia_act, "
+                       "chat_atendimento_act, chat_transferencia_act, mail_atendimento_act, "
+                       "mail_transferencia_act) VALUES (950, 'Y', 7, 1, 'Y', 'Y', 'Y', 'Y', 'Y', 'Y')"),
+        QStringLiteral("DELETE FROM tovi_work_equipe_has_fila WHERE id = 950"));
 
     Login(QStringLiteral("agente1"), sPassword);
     EXPECT_EQ(MyComposedMessage.nMsgPos, 0) << MyComposedMessage.sMsgs.value(0).toStdString();
@@ -150,12 +154,14 @@ TEST_F(LoadingTest, FailedReadsAndChecksAreShownTogetherInTheOrderFoundAndEndThe
                        "sistema.\rErrCod.: -2"),
         QStringLiteral("2042 - Não foram encontradas classificações telefônicas para a fila: Fila Vendas\rEntre em "
                        "contato com seu supervisor."),
-        QStringLiteral("2055 - Erro ao recuperar as informações da Loja.\rContate o administrador do sistema.\rErrCod.: "
-                       "-2"),
+        QStringLiteral(
+            "2055 - Erro ao recuperar as informações da Loja.\rContate o administrador do sistema.\rErrCod.: "
+            "-2"),
     };
     EXPECT_EQ(MyComposedMessage.sMsgs.mid(0, MyComposedMessage.nMsgPos), vExpected);
-    EXPECT_EQ(Boxes(), QStringList{QStringLiteral("Os seguintes erros foram encontrados: \r\n\r\n") +
-                                   vExpected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")});
+    EXPECT_EQ(Boxes(),
+              QStringList{QStringLiteral("Os seguintes erros foram encontrados: \r\n\r\n") +
+                          vExpected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")});
     EXPECT_EQ(nProgramEndRequests, 1);
     // The reads after a failure still ran.
     EXPECT_FALSE(LogLinesWith(QStringLiteral("Before calling GetGeneralResponseConf process.")).isEmpty());
@@ -175,16 +181,20 @@ TEST_F(LoadingTest, MissingRowsTheWorkingDayNeedsAreCollectedAndEndTheProgram)
 {
     SKIP_ON_SUNDAY();
     const QList<CollectedCase> cases{
-        {"no route", QStringLiteral("UPDATE tovi_work_equipe_has_rotas SET active = 'N' WHERE id IN (1, 2, 3)"),
+        {"no route",
+         QStringLiteral("UPDATE tovi_work_equipe_has_rotas SET active = 'N' WHERE id IN (1, 2, 3)"),
          QStringLiteral("UPDATE tovi_work_equipe_has_rotas SET active = 'Y' WHERE id IN (1, 2, 3)"),
-         QStringLiteral("2030 - Nenhuma configuração de Rota Sainte foi encontrada.\rEntre em contato com seu supervisor."),
+         QStringLiteral(
+             "2030 - Nenhuma configuração de Rota Sainte foi encontrada.\rEntre em contato com seu supervisor."),
          {}},
-        {"no manual pause", QStringLiteral("UPDATE tovi_work_equipe_has_pausa SET active = 'N' WHERE id IN (3, 4)"),
+        {"no manual pause",
+         QStringLiteral("UPDATE tovi_work_equipe_has_pausa SET active = 'N' WHERE id IN (3, 4)"),
          QStringLiteral("UPDATE tovi_work_equipe_has_pausa SET active = 'Y' WHERE id IN (3, 4)"),
          QStringLiteral("2019 - Este usuário não possui nenhuma Pausa manual configurada.\rEntre em contato com seu "
                         "supervisor."),
          {}},
-        {"sender without address", QStringLiteral("UPDATE tovi_esender_mail_account_conf SET `from` = ' ' WHERE id = 1"),
+        {"sender without address",
+         QStringLiteral("UPDATE tovi_esender_mail_account_conf SET `from` = ' ' WHERE id = 1"),
          QStringLiteral("UPDATE tovi_esender_mail_account_conf SET `from` = 'sac@demo.quorvel.test' WHERE id = 1"),
          QStringLiteral("2068 - As Configurações de envio para Mensageria são inválidas.\rContate o administrador do "
                         "sistema."),
@@ -218,8 +228,9 @@ TEST_F(LoadingTest, MissingRowsTheWorkingDayNeedsAreCollectedAndEndTheProgram)
 TEST_F(LoadingTest, ClassificationWhoseCustomFormHasNoAddressIsCollectedForEachQueue)
 {
     SKIP_ON_SUNDAY();
-    ExecWithCleanup(QStringLiteral("UPDATE tovi_form_conf SET url = '  ' WHERE id = 1"),
-                    QStringLiteral("UPDATE tovi_form_conf SET url = 'http://${SERVIDOR_HTTP}/forms/venda' WHERE id = 1"));
+    ExecWithCleanup(
+        QStringLiteral("UPDATE tovi_form_conf SET url = '  ' WHERE id = 1"),
+        QStringLiteral("UPDATE tovi_form_conf SET url = 'http://${SERVIDOR_HTTP}/forms/venda' WHERE id = 1"));
     EXPECT_FALSE(Login(QStringLiteral("agente1"), sPassword));
     const QString sMissing =
         QStringLiteral("2115 - Não foram encontrados formulários customizados para a sub-classificação: Concluída");
@@ -233,12 +244,13 @@ TEST_F(LoadingTest, ClassificationWhoseCustomFormHasNoAddressIsCollectedForEachQ
 TEST_F(LoadingTest, MissingIntegrationGroupsAndWebhookRowsSwitchTheServiceOffWithoutEndingTheProgram)
 {
     SKIP_ON_SUNDAY();
-    ExecWithCleanup(QStringLiteral("UPDATE tovi_work_equipe_parametros_conf SET tovi_kytagent_integrador_conf_id = 959, "
-                                   "tovi_kytagent_integrador_chat_end_conf_id = 959, tovi_kytagent_webhook_conf_id = 959 "
-                                   "WHERE id = 1"),
-                    QStringLiteral("UPDATE tovi_work_equipe_parametros_conf SET tovi_kytagent_integrador_conf_id = 1, "
-                                   "tovi_kytagent_integrador_chat_end_conf_id = 5, tovi_kytagent_webhook_conf_id = 1 "
-                                   "WHERE id = 1"));
+    ExecWithCleanup(
+        QStringLiteral("UPDATE tovi_work_equipe_parametros_conf SET tovi_kytagent_integrador_conf_id = 959, "
+                       "tovi_kytagent_integrador_chat_end_conf_id = 959, tovi_kytagent_webhook_conf_id = 959 "
+                       "WHERE id = 1"),
+        QStringLiteral("UPDATE tovi_work_equipe_parametros_conf SET tovi_kytagent_integrador_conf_id = 1, "
+                       "tovi_kytagent_integrador_chat_end_conf_id = 5, tovi_kytagent_webhook_conf_id = 1 "
+                       "WHERE id = 1"));
     ExecWithCleanup(QStringLiteral("UPDATE tovi_pabx_serv_fila_universal_classificacao_has_sub SET "
                                    "tovi_kytagent_integrador_conf_id = 959 WHERE id = 1"),
                     QStringLiteral("UPDATE tovi_pabx_serv_fila_universal_classificacao_has_sub SET "
