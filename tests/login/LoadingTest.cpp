@@ -223,6 +223,25 @@ TEST_F(LoadingTest, MissingRowsTheWorkingDayNeedsAreCollectedAndEndTheProgram)
     }
 }
 
+// Click-to-call and the datebook put the agent in the team's operation pause,
+// which in the demo is the login pause: not one the agent may take.
+TEST_F(LoadingTest, OperationPauseOutsideTheAgentsPausesIsCollectedForClickToCallAndDatebook)
+{
+    SKIP_ON_SUNDAY();
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_work_equipe_conf SET agenda_act = 'Y' WHERE id = 1"),
+                    QStringLiteral("UPDATE tovi_work_equipe_conf SET agenda_act = 'N' WHERE id = 1"));
+    ExecWithCleanup(
+        QStringLiteral("UPDATE tovi_work_equipe_parametros_conf SET painel_agente_clicktocall_act = 'Y' WHERE id = 1"),
+        QStringLiteral("UPDATE tovi_work_equipe_parametros_conf SET painel_agente_clicktocall_act = 'N' WHERE id = 1"));
+    EXPECT_FALSE(Login(QStringLiteral("agente1"), sPassword));
+    EXPECT_EQ(MyComposedMessage.sMsgs.mid(0, MyComposedMessage.nMsgPos),
+              (QStringList{QStringLiteral("2160 - Nenhuma configuração de Pausa foi encontrada para o função de click "
+                                          "to call.\rEntre em contato com seu supervisor."),
+                           QStringLiteral("2098 - Nenhuma configuração de Pausa foi encontrada para o módulo de "
+                                          "Compromissos.\rEntre em contato com seu supervisor.")}));
+    EXPECT_EQ(nProgramEndRequests, 1);
+}
+
 // The sale classification opens form 1 in both team queues: each queue reads
 // the forms and reports the form without an address.
 TEST_F(LoadingTest, ClassificationWhoseCustomFormHasNoAddressIsCollectedForEachQueue)
