@@ -13,15 +13,12 @@ using namespace untTranslateLoading;
 using namespace Loading;
 
 // Columns of the pause list.
-constexpr int nPauseColumns = 16;
 constexpr int nPausaCod = 0;
 constexpr int nPausaTipo = 2;
 constexpr int nPausaAcionamento = 3;
 constexpr int nEquipeCod = 15;
-// The schedule row's columns and the pause each one names.
-constexpr int nScheduleColumns = 14;
+// The column of a schedule row that names its pause.
 constexpr int nSchedulePausaCod = 12;
-constexpr int nScheduledPauseColumns = nPauseColumns + nScheduleColumns + 1;
 
 constexpr int nLoginPause = 10001;
 constexpr int nAfterCallPause = 10002;
@@ -55,7 +52,6 @@ QStringList PauseRow(int nRow)
 
 void DerivePauses()
 {
-    MyPausas = {0, TBidimensionalStringArray(nPauseColumns)};
     bool bLoginPause = false;
     bool bAfterCallPause = false;
     for (int nRow = 0; nRow < MyPausaConf.nTotalPausa; ++nRow) {
@@ -82,7 +78,6 @@ void DerivePauses()
 // The rows come grouped by pause, in the order of the pause list.
 void DeriveScheduledPauses()
 {
-    MyPausasAgendadas = {0, TBidimensionalStringArray(nScheduledPauseColumns)};
     for (int nPause = 0; nPause < MyPausaConf.nTotalPausa; ++nPause) {
         if (!IsTeamPause(nPause, QLatin1StringView("A")))
             continue;

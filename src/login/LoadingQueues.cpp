@@ -34,7 +34,6 @@ constexpr int IntegradorCod = 28;
 
 // Columns of the queue lists.
 namespace Queue {
-constexpr int Columns = 30;
 constexpr int FilaCod = 0;
 constexpr int Desc = 1;
 constexpr int FoneAtendAct = 2;
@@ -120,8 +119,6 @@ bool IsTeamQueue(int nRow)
 template <typename TList>
 void AppendQueue(TList &list, int nRow, std::initializer_list<int> vColumns)
 {
-    if (list.vFila.size() < static_cast<qsizetype>(vColumns.size()))
-        list.vFila.resize(static_cast<qsizetype>(vColumns.size()));
     int nTarget = 0;
     for (const int nColumn : vColumns)
         list.vFila[nTarget++].append(QueueCell(nColumn, nRow));
@@ -130,7 +127,6 @@ void AppendQueue(TList &list, int nRow, std::initializer_list<int> vColumns)
 
 void AppendXfer(TXferQueueConf &list, int nRow)
 {
-    list.vXfer.resize(2);
     list.vXfer[0].append(QueueCell(Queue::FilaCod, nRow));
     list.vXfer[1].append(QueueCell(Queue::Desc, nRow));
     ++list.nTotalXfer;
@@ -147,7 +143,7 @@ void AppendCode(QString &sFilaIn, int nRow)
 void MergeQueues()
 {
     MyFilaConf.vFilaConf = MyFilaPorEquipeConf.vFilaEquipeConf;
-    MyFilaConf.vFilaConf.resize(Queue::Columns);
+    MyFilaConf.vFilaConf.resize(nQueueColumns);
     MyFilaConf.nTotalFila = MyFilaPorEquipeConf.nTotalFilaEquipe;
     const TBidimensionalStringArray &vOwn = MyFilaPorUsuarioConf.vFilaUsuarioConf;
     for (int nOwn = 0; nOwn < MyFilaPorUsuarioConf.nTotalFilaUsuario; ++nOwn) {
@@ -159,7 +155,7 @@ void MergeQueues()
                 break;
             }
         }
-        for (int nColumn = 0; nColumn < Queue::Columns; ++nColumn) {
+        for (int nColumn = 0; nColumn < nQueueColumns; ++nColumn) {
             QStringList &vColumn = MyFilaConf.vFilaConf[nColumn];
             if (nTarget == MyFilaConf.nTotalFila)
                 vColumn.append(ListCell(vOwn, nColumn, nOwn));

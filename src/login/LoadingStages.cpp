@@ -45,17 +45,18 @@ QString TeamCode()
     return QString::number(MyLoginConf.nEquipeCod);
 }
 
+// Each list keeps its columns when it has no rows.
 void ClearDerivedLists()
 {
-    MyPausas = {};
-    MyPausasAgendadas = {};
-    MyFilaConf = {};
-    MyFilaChamadasAtivas = {};
-    MyFilaChamadasReceptivas = {};
-    MyFilaChatReceptivo = {};
-    MyFilaMensageriaReceptivo = {};
-    MyXferQueueConf = {};
-    MyXferChatQueueConf = {};
+    MyPausas = {0, TBidimensionalStringArray(nPauseColumns)};
+    MyPausasAgendadas = {0, TBidimensionalStringArray(nScheduledPauseColumns)};
+    MyFilaConf = {0, TBidimensionalStringArray(nQueueColumns)};
+    MyFilaChamadasAtivas = {0, TBidimensionalStringArray(3), {}};
+    MyFilaChamadasReceptivas = {0, TBidimensionalStringArray(8)};
+    MyFilaChatReceptivo = {0, TBidimensionalStringArray(2), {}};
+    MyFilaMensageriaReceptivo = {0, TBidimensionalStringArray(2), {}};
+    MyXferQueueConf = {0, TBidimensionalStringArray(2)};
+    MyXferChatQueueConf = {0, TBidimensionalStringArray(2)};
     MyIntegradorClassificationConf.clear();
     MyTeamsConf.sInTeamsID.clear();
     MyProposalsConf.MyProposalsOrderStatusConf.sInProposalsOrderStatusID.clear();

@@ -29,6 +29,13 @@ struct Read {
     bool bErrorLogOnly = false;
 };
 
+// Columns of the pause list, of a scheduled pause (the pause's, its schedule
+// row's and the notice flag) and of the queue lists.
+inline constexpr int nPauseColumns = 16;
+inline constexpr int nScheduleColumns = 14;
+inline constexpr int nScheduledPauseColumns = nPauseColumns + nScheduleColumns + 1;
+inline constexpr int nQueueColumns = 30;
+
 // Runs one read by the login's read pattern and answers its code.
 int RunRead(const Read &read, const std::function<int()> &executor);
 
