@@ -8,6 +8,7 @@
 #include "login/LoginHostList.h"
 #include "login/LoginTexts.h"
 #include "login/LoginWindowArt.h"
+#include "login/SmallWindowLook.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -30,14 +31,6 @@ constexpr int nButtonWidth = 394;
 constexpr int nButtonHeight = 51;
 constexpr int nFieldHeight = 48;
 constexpr int nLabelHeight = 18;
-
-// Theme colours are 24-bit RGB with red in the low byte.
-QString CssColour(unsigned nColour)
-{
-    return QColor(static_cast<int>(nColour & 0xFF), static_cast<int>((nColour >> 8) & 0xFF),
-                  static_cast<int>((nColour >> 16) & 0xFF))
-        .name();
-}
 
 QLabel *NewLabel(QWidget *parent, const char *sName)
 {
@@ -199,7 +192,8 @@ bool TfrmLogin::SetWindowLanguage(int nLanguageIndex, const QString &, const QSt
         pgbLoginProcess->setStyleSheet(
             QStringLiteral("QProgressBar { background: %1; border: none; border-radius: 3px; }"
                            "QProgressBar::chunk { background: %2; border-radius: 3px; }")
-                .arg(CssColour(MyThemeColors.nProgressBarBackground), CssColour(MyThemeColors.nProgressBarBar)));
+                .arg(SmallWindowLook::CssColour(MyThemeColors.nProgressBarBackground),
+                     SmallWindowLook::CssColour(MyThemeColors.nProgressBarBar)));
         for (QLabel *link : {lblForgotPassword, lblChangePassword})
             SetHover(link, false);
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class QPoint;
+class QWidget;
+struct TWindowPanelComponentInfo;
+
+// What the small borderless windows of the login side share: the theme's
+// button panels, the rounded region and the drag from the background.
+namespace SmallWindowLook {
+
+// A theme colour (24-bit RGB with red in the low byte) as a style-sheet colour.
+QString CssColour(unsigned nColour);
+// The style of a panel that serves as a button, in the given theme colour.
+QString ButtonStyle(unsigned nColour);
+// The region of 3 × 3 rounded corners; rebuilt after every change of size.
+void RoundCorners(QWidget *window);
+// Centred on its screen's available area.
+void CentreOnScreen(QWidget *window);
+
+// Dragging with the left mouse button, remembered in the window's record.
+void BeginDrag(TWindowPanelComponentInfo &drag, const QWidget *window, const QPoint &globalPos);
+void DragTo(TWindowPanelComponentInfo &drag, QWidget *window, const QPoint &globalPos);
+void EndDrag(TWindowPanelComponentInfo &drag, const QWidget *window);
+
+} // namespace SmallWindowLook
