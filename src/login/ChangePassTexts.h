@@ -113,13 +113,15 @@ inline constexpr TTextTriple CAPTION_CHANGE{{u"ALTERAR", u"CHANGE", u"ALTERAR"}}
 inline constexpr TTextTriple CAPTION_CANCEL{{u"CANCELAR", u"CANCEL", u"CANCELAR"}};
 inline constexpr TTextTriple CAPTION_BACK{{u"VOLTAR", u"BACK", u"VUELVE"}};
 
-// The security questions; the platform has no English texts for them.
+// The security questions. The platform has no English texts for them; an
+// empty question would leave an English-speaking agent nothing to recover by.
 inline constexpr TTextList<5> SECURITY_QUESTIONS{{
-    {{u"Qual o primeiro nome do seu pai?", u"", u"¿Cuál es el nombre de tu padre?"}},
-    {{u"Qual a sua comida favorita?", u"", u"¿Cual es su comida favorita?"}},
-    {{u"Qual a sua cor favorita?", u"", u"¿Cual es tu color favorito?"}},
-    {{u"Qual era o nome do seu primeiro animal de estimação?", u"", u"¿Cuál era el nombre de tu primera mascota?"}},
-    {{u"Qual o seu filme favorito?", u"", u"¿Cuál es tu película favorita?"}},
+    {{u"Qual o primeiro nome do seu pai?", u"What is your father's first name?", u"¿Cuál es el nombre de tu padre?"}},
+    {{u"Qual a sua comida favorita?", u"What is your favourite food?", u"¿Cual es su comida favorita?"}},
+    {{u"Qual a sua cor favorita?", u"What is your favourite colour?", u"¿Cual es tu color favorito?"}},
+    {{u"Qual era o nome do seu primeiro animal de estimação?", u"What was the name of your first pet?",
+      u"¿Cuál era el nombre de tu primera mascota?"}},
+    {{u"Qual o seu filme favorito?", u"What is your favourite film?", u"¿Cuál es tu película favorita?"}},
 }};
 
 } // namespace untTranslateChangePass
