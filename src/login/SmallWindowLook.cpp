@@ -3,12 +3,42 @@
 #include "core/records/Variables.h"
 
 #include <QColor>
+#include <QDialog>
+#include <QLabel>
 #include <QPainterPath>
 #include <QRegion>
 #include <QScreen>
 #include <QWidget>
 
 namespace SmallWindowLook {
+
+void SetUpFrame(QDialog *window, const char *sName, const QString &sExtraStyle)
+{
+    const QString sObjectName = QString::fromLatin1(sName);
+    window->setObjectName(sObjectName);
+    window->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    window->setStyleSheet(QLatin1Char('#') + sObjectName +
+                          QStringLiteral(" { background: #ffffff; }"
+                                         "QLabel { color: #1d2733; }"
+                                         "QLineEdit { border: none; background: transparent; font-size: 14px; }") +
+                          sExtraStyle);
+    window->setAutoFillBackground(true);
+    QPalette background = window->palette();
+    background.setColor(QPalette::Window, Qt::white);
+    window->setPalette(background);
+}
+
+QLabel *NewLabel(QWidget *parent, const char *sName)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(sName));
+    return label;
+}
+
+void CentreHorizontally(QWidget *control, int nTop)
+{
+    control->move((control->parentWidget()->width() - control->width()) / 2, nTop);
+}
 
 QString CssColour(unsigned nColour)
 {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QDialog;
+class QLabel;
 class QPoint;
 class QWidget;
 struct TWindowPanelComponentInfo;
@@ -9,6 +11,14 @@ struct TWindowPanelComponentInfo;
 // What the small borderless windows of the login side share: the theme's
 // button panels, the rounded region and the drag from the background.
 namespace SmallWindowLook {
+
+// The frame: named, borderless and always on top, white, with the edits
+// borderless over their field pictures; sExtraStyle adds to the style sheet.
+void SetUpFrame(QDialog *window, const char *sName, const QString &sExtraStyle = QString());
+// A label (also the window's images and its button panels) named as the program names it.
+QLabel *NewLabel(QWidget *parent, const char *sName);
+// Centred in the width of its parent, at nTop.
+void CentreHorizontally(QWidget *control, int nTop);
 
 // A theme colour (24-bit RGB with red in the low byte) as a style-sheet colour.
 QString CssColour(unsigned nColour);

@@ -35,12 +35,8 @@ constexpr int nEditWidth = nWindowWidth - 40 - nEditLeft;
 constexpr int nButtonWidth = 189;
 constexpr int nButtonHeight = 51;
 
-QLabel *NewLabel(QWidget *parent, const char *sName)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(sName));
-    return label;
-}
+using SmallWindowLook::CentreHorizontally;
+using SmallWindowLook::NewLabel;
 
 QLineEdit *NewEdit(QWidget *parent, const char *sName, bool bPassword)
 {
@@ -62,32 +58,18 @@ QPixmap FieldPicture(LoginWindowArt::FieldGlyph glyph)
     return picture;
 }
 
-void CentreHorizontally(QWidget *control, int nTop)
-{
-    control->move((nWindowWidth - control->width()) / 2, nTop);
-}
-
 } // namespace
 
 TfrmChangePass::TfrmChangePass(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmChangePass"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    SmallWindowLook::SetUpFrame(this, "frmChangePass",
+                                QStringLiteral("QLineEdit:disabled { color: #8a94a3; }"
+                                               "QComboBox { border: none; background: transparent; font-size: 14px; }"));
     FormCreate();
 }
 
 void TfrmChangePass::BuildControls()
 {
-    setStyleSheet(QStringLiteral("TfrmChangePass { background: #ffffff; }"
-                                 "QLabel { color: #1d2733; }"
-                                 "QLineEdit { border: none; background: transparent; font-size: 14px; }"
-                                 "QLineEdit:disabled { color: #8a94a3; }"
-                                 "QComboBox { border: none; background: transparent; font-size: 14px; }"));
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Qt::white);
-    setPalette(background);
-
     imgClose = NewLabel(this, "imgClose");
     imgClose->setPixmap(LoginWindowArt::CloseImage(false));
     imgClose->setFixedSize(14, 14);

@@ -32,37 +32,19 @@ constexpr int nButtonHeight = 51;
 constexpr int nFieldHeight = 48;
 constexpr int nLabelHeight = 18;
 
-QLabel *NewLabel(QWidget *parent, const char *sName)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(sName));
-    return label;
-}
-
-void CentreHorizontally(QWidget *control, int nTop)
-{
-    control->move((nWindowWidth - control->width()) / 2, nTop);
-}
+using SmallWindowLook::CentreHorizontally;
+using SmallWindowLook::NewLabel;
 
 } // namespace
 
 TfrmLogin::TfrmLogin(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmLogin"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    SmallWindowLook::SetUpFrame(this, "frmLogin");
     FormCreate();
 }
 
 void TfrmLogin::BuildControls()
 {
-    setStyleSheet(QStringLiteral("TfrmLogin { background: #ffffff; }"
-                                 "QLabel { color: #1d2733; }"
-                                 "QLineEdit { border: none; background: transparent; font-size: 14px; }"));
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Qt::white);
-    setPalette(background);
-
     imgClose = NewLabel(this, "imgClose");
     imgClose->setPixmap(LoginWindowArt::CloseImage(false));
     imgClose->setFixedSize(14, 14);
