@@ -1,6 +1,7 @@
 #include "login/SmallWindowLook.h"
 
 #include "core/records/Variables.h"
+#include "login/LoginWindowArt.h"
 
 #include <QColor>
 #include <QDialog>
@@ -86,6 +87,26 @@ void EndDrag(TWindowPanelComponentInfo &drag, const QWidget *window)
 {
     drag.bPainelPrincipalCapturing = false;
     drag.nPosForm = window->x() + window->y();
+}
+
+HeaderImages NewHeader(QWidget *window)
+{
+    HeaderImages header{NewLabel(window, "imgClose"), NewLabel(window, "imgLogoCorp"), NewLabel(window, "imgLogoApp")};
+    header.imgClose->setPixmap(LoginWindowArt::CloseImage(false));
+    header.imgClose->setFixedSize(14, 14);
+    header.imgClose->setCursor(Qt::PointingHandCursor);
+    header.imgLogoCorp->setAlignment(Qt::AlignCenter);
+    header.imgLogoApp->setAlignment(Qt::AlignCenter);
+    return header;
+}
+
+void LayoutHeader(const HeaderImages &header)
+{
+    header.imgClose->move(header.imgClose->parentWidget()->width() - 10 - header.imgClose->width(), 10);
+    header.imgLogoCorp->resize(200, 28);
+    CentreHorizontally(header.imgLogoCorp, 35);
+    header.imgLogoApp->resize(240, 56);
+    CentreHorizontally(header.imgLogoApp, header.imgLogoCorp->geometry().bottom() + 1 + 25);
 }
 
 } // namespace SmallWindowLook

@@ -20,6 +20,16 @@ QLabel *NewLabel(QWidget *parent, const char *sName);
 // Centred in the width of its parent, at nTop.
 void CentreHorizontally(QWidget *control, int nTop);
 
+// The close image and the two logos at the top of every such window.
+struct HeaderImages {
+    QLabel *imgClose = nullptr;
+    QLabel *imgLogoCorp = nullptr;
+    QLabel *imgLogoApp = nullptr;
+};
+HeaderImages NewHeader(QWidget *window);
+// The close image 10 from the right and the top, the logos centred below each other.
+void LayoutHeader(const HeaderImages &header);
+
 // A theme colour (24-bit RGB with red in the low byte) as a style-sheet colour.
 QString CssColour(unsigned nColour);
 // The style of a panel that serves as a button, in the given theme colour.

@@ -70,14 +70,10 @@ TfrmChangePass::TfrmChangePass(QWidget *parent) : QDialog(parent)
 
 void TfrmChangePass::BuildControls()
 {
-    imgClose = NewLabel(this, "imgClose");
-    imgClose->setPixmap(LoginWindowArt::CloseImage(false));
-    imgClose->setFixedSize(14, 14);
-    imgClose->setCursor(Qt::PointingHandCursor);
-    imgLogoCorp = NewLabel(this, "imgLogoCorp");
-    imgLogoCorp->setAlignment(Qt::AlignCenter);
-    imgLogoApp = NewLabel(this, "imgLogoApp");
-    imgLogoApp->setAlignment(Qt::AlignCenter);
+    const SmallWindowLook::HeaderImages header = SmallWindowLook::NewHeader(this);
+    imgClose = header.imgClose;
+    imgLogoCorp = header.imgLogoCorp;
+    imgLogoApp = header.imgLogoApp;
     lblModule = NewLabel(this, "lblModule");
     lblModule->setAlignment(Qt::AlignCenter);
     lblModule->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px; letter-spacing: 1px;"));
@@ -222,11 +218,7 @@ void TfrmChangePass::ShowQuestionPage(int nLanguageIndex)
 
 void TfrmChangePass::Layout()
 {
-    imgClose->move(nWindowWidth - 10 - imgClose->width(), 10);
-    imgLogoCorp->resize(200, 28);
-    CentreHorizontally(imgLogoCorp, 35);
-    imgLogoApp->resize(240, 56);
-    CentreHorizontally(imgLogoApp, imgLogoCorp->geometry().bottom() + 1 + 25);
+    SmallWindowLook::LayoutHeader({imgClose, imgLogoCorp, imgLogoApp});
     lblModule->resize(nWindowWidth - 2 * nRowLeft, 22);
     CentreHorizontally(lblModule, imgLogoApp->geometry().bottom() + 1 + 15);
 

@@ -45,14 +45,10 @@ TfrmLogin::TfrmLogin(QWidget *parent) : QDialog(parent)
 
 void TfrmLogin::BuildControls()
 {
-    imgClose = NewLabel(this, "imgClose");
-    imgClose->setPixmap(LoginWindowArt::CloseImage(false));
-    imgClose->setFixedSize(14, 14);
-    imgClose->setCursor(Qt::PointingHandCursor);
-    imgLogoCorp = NewLabel(this, "imgLogoCorp");
-    imgLogoCorp->setAlignment(Qt::AlignCenter);
-    imgLogoApp = NewLabel(this, "imgLogoApp");
-    imgLogoApp->setAlignment(Qt::AlignCenter);
+    const SmallWindowLook::HeaderImages header = SmallWindowLook::NewHeader(this);
+    imgClose = header.imgClose;
+    imgLogoCorp = header.imgLogoCorp;
+    imgLogoApp = header.imgLogoApp;
 
     const auto fieldRow = [this](const char *sLabel, const char *sLeft, const char *sRight, QLabel *&label,
                                  QLabel *&left, QLabel *&right, LoginWindowArt::FieldGlyph glyph) {
@@ -205,11 +201,7 @@ void TfrmLogin::SetProxy(const QString &sProxy)
 
 void TfrmLogin::LayoutRows(bool bHostRow)
 {
-    imgClose->move(nWindowWidth - 10 - imgClose->width(), 10);
-    imgLogoCorp->resize(200, 28);
-    CentreHorizontally(imgLogoCorp, 35);
-    imgLogoApp->resize(240, 56);
-    CentreHorizontally(imgLogoApp, imgLogoCorp->geometry().bottom() + 1 + 25);
+    SmallWindowLook::LayoutHeader({imgClose, imgLogoCorp, imgLogoApp});
 
     const int nFieldLeft = (nWindowWidth - nButtonWidth) / 2;
     const auto placeRow = [&](QLabel *label, QLabel *left, QLabel *right, QWidget *edit, int nTop, int nEditOffset,
