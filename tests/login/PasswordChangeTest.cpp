@@ -30,7 +30,9 @@ protected:
     void SetUp() override
     {
         PasswordWindowFixture::SetUp();
-        vSecrets << sNewPassword << HashOf(sNewPassword);
+        // Every password and answer these tests type, and the new hash: none may reach a log line.
+        vSecrets << sNewPassword << HashOf(sNewPassword) << QStringLiteral("Forte#2027") << QStringLiteral("Errada#1")
+                 << QStringLiteral("fraca1") << QStringLiteral("Rex d'Ávila") << QStringLiteral("Lasanha");
     }
 
     void TypePasswords(const QString &sOld, const QString &sNew, const QString &sConfirmation)
