@@ -159,9 +159,10 @@ void TfrmChangePass::ShowPasswordPage(int nLanguageIndex)
 {
     const auto tr = [nLanguageIndex](const TTextTriple &text) { return TextIn(text, nLanguageIndex); };
     lblModule->setText(tr(CAPTION_MODULE_CHANGE));
-    lblOldPassword->setText(tr(CAPTION_OLD_PASSWORD));
+    // Two Spanish captions come in mixed case; the row labels all read in capitals.
+    lblOldPassword->setText(tr(CAPTION_OLD_PASSWORD).toUpper());
     lblNewPassword->setText(tr(CAPTION_NEW_PASSWORD));
-    lblNewPasswordConfirmation->setText(tr(CAPTION_CONFIRMATION));
+    lblNewPasswordConfirmation->setText(tr(CAPTION_CONFIRMATION).toUpper());
     pnlChangePassword->setText(tr(CAPTION_NEXT).toUpper());
     pnlCancel->setText(tr(CAPTION_CANCEL).toUpper());
     for (QWidget *control : {static_cast<QWidget *>(txtOldPassword), static_cast<QWidget *>(txtNewPassword),
@@ -173,6 +174,7 @@ void TfrmChangePass::ShowPasswordPage(int nLanguageIndex)
     txtAnswerQuestion->hide();
     if (bForgotPass) {
         // A recovery does not know the old password; the field only shows it is not needed.
+        txtOldPassword->clearFocus();
         txtOldPassword->setEnabled(false);
         txtOldPassword->setText(MyForgotPassword.sOldPassword);
     } else {
