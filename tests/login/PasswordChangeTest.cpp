@@ -98,12 +98,15 @@ struct RefusalCase {
     QString sConfirmation;
     QString sBox; // empty: no box, only the focus moves
     const char *sFocus;
+    bool bDatabaseAway = false;
 };
 
 TEST_F(PasswordChangeTest, RefusedEntriesKeepTheWindowOnThePasswordPage)
 {
     const QString sStrong = QStringLiteral("Forte#2027");
     const QList<RefusalCase> cases{
+        {"no user in the login window", 0, QStringLiteral(" "), sOldPassword, sStrong, sStrong, QString(),
+         "txtUserName"},
         {"empty old password", 0, QStringLiteral("senhatroca"), QString(), sStrong, sStrong, QString(),
          "txtOldPassword"},
         {"same as old", 0, QStringLiteral("senhatroca"), sStrong, sStrong, sStrong,
@@ -120,12 +123,20 @@ TEST_F(PasswordChangeTest, RefusedEntriesKeepTheWindowOnThePasswordPage)
          QStringLiteral("1018 - Senha anterior Inválida.\rTente Novamente."), "txtOldPassword"},
         {"unknown user", 1, QStringLiteral("x' OR '1'='1"), sOldPassword, sStrong, sStrong,
          QStringLiteral("1039 - Invalid Login.\rTry Again."), "txtUserName"},
+        {"database away", 2, QStringLiteral("senhatroca"), sOldPassword, sStrong, sStrong,
+         QStringLiteral("1045 - No se pudo conectar a la base de datos. Compruebe la configuración y vuelva a "
+                        "intentarlo."),
+         "txtOldPassword", true},
     };
     for (const RefusalCase &c : cases) {
         nLanguage = c.nLanguage;
         notifier->messages.clear();
         TfrmChangePass &form = Show(c.sUser, false);
+        // The user row is the login window's, and editable only when that was blank.
+        EXPECT_EQ(form.txtUserName->isReadOnly(), !c.sUser.trimmed().isEmpty()) << c.sWhy;
+        MyConfigInfo.nDatabasePort = c.bDatabaseAway ? ClosedPort() : DatabasePort();
         TypePasswords(c.sOld, c.sNew, c.sConfirmation);
+        MyConfigInfo.nDatabasePort = DatabasePort();
         EXPECT_EQ(Boxes(), c.sBox.isEmpty() ? QStringList() : QStringList{c.sBox}) << c.sWhy;
         EXPECT_TRUE(form.isVisible()) << c.sWhy;
         EXPECT_EQ(form.pnlChangePassword->text(), c.nLanguage == 1 ? QStringLiteral("NEXT") : QStringLiteral("PRÓXIMO"))
