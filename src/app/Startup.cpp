@@ -15,6 +15,7 @@
 #include "crm/ValidateCRM.h"
 #include "history/ValidateHistory.h"
 #include "history/ValidateSystemInfo.h"
+#include "login/frmChangePass.h"
 #include "login/frmLogin.h"
 #include "login/frmUpdate.h"
 #include "offline_messages/ValidateOfflineMessage.h"
@@ -154,6 +155,8 @@ int Run(int argc, char **argv)
     frmPrincipal = new TfrmPrincipal([](const QString &sParam) { TUtil::ProcessParam(sParam); });
     frmPrincipal->CloseDownHooks.SaveGeneralIniCloseApp = [] { return TValidate::SaveGeneralIniCloseApp(); };
     frmLogin = new TfrmLogin();
+    frmChangePass = new TfrmChangePass();
+    InstallPasswordWindow(frmChangePass);
     frmUpdate = new TfrmUpdate();
 
     frmPrincipal->hide();
@@ -165,6 +168,8 @@ int Run(int argc, char **argv)
     }
 
     delete std::exchange(frmUpdate, nullptr);
+    InstallPasswordWindow(nullptr);
+    delete std::exchange(frmChangePass, nullptr);
     delete std::exchange(frmLogin, nullptr);
     delete std::exchange(frmPrincipal, nullptr);
     EndSequence();
