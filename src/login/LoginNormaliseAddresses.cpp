@@ -24,6 +24,18 @@ void SwitchOffWithoutServer(bool &bFeature, const char *sFeature)
                                           MyLoginConf.sMasterWebAddr);
 }
 
+// A page without the code of its configuration is switched off.
+bool SwitchedOffWithoutCode(bool &bFeature, const char *sFeature, const char *sCodeName, int nCode)
+{
+    if (nCode > 0)
+        return false;
+    bFeature = false;
+    LoginNormalise::LogChange(QStringLiteral("MyLoginConf.") + QLatin1StringView(sFeature) +
+                              QStringLiteral(" will be disabled, because ") + QLatin1StringView(sCodeName) +
+                              QStringLiteral(" is ") + QString::number(nCode) + QStringLiteral("..."));
+    return true;
+}
+
 } // namespace
 
 namespace LoginNormalise {
@@ -31,14 +43,8 @@ namespace LoginNormalise {
 void SetFaqAddress()
 {
     TLoginConf &c = MyLoginConf;
-    if (!c.bWfaqAct)
+    if (!c.bWfaqAct || SwitchedOffWithoutCode(c.bWfaqAct, "bWfaqAct", "FaqCod", c.nWfaqCod))
         return;
-    if (c.nWfaqCod <= 0) {
-        c.bWfaqAct = false;
-        LogChange(QStringLiteral("MyLoginConf.bWfaqAct will be disabled, because FaqCod is ") +
-                  QString::number(c.nWfaqCod) + QStringLiteral("..."));
-        return;
-    }
     c.sWfaqURLNavigate = LoginWebAddress::Page(MasterWebServer(), QStringLiteral("/modules/kytagent/webfaq/"),
                                                {{QStringLiteral("conf"), QString::number(c.nWfaqCod)}});
     if (c.sWfaqURLNavigate.isEmpty())
@@ -48,14 +54,8 @@ void SetFaqAddress()
 void SetTicketAddresses()
 {
     TLoginConf &c = MyLoginConf;
-    if (!c.bTicketsAct)
+    if (!c.bTicketsAct || SwitchedOffWithoutCode(c.bTicketsAct, "bTicketsAct", "TicketCod", c.nTicketCod))
         return;
-    if (c.nTicketCod <= 0) {
-        c.bTicketsAct = false;
-        LogChange(QStringLiteral("MyLoginConf.bTicketsAct will be disabled, because TicketCod is ") +
-                  QString::number(c.nTicketCod) + QStringLiteral("..."));
-        return;
-    }
     const QUrl server = MasterWebServer();
     const QString sEdit = QStringLiteral("/modules/kytagent/tickets/edit/");
     const QString sConf = QString::number(c.nTicketCod);

@@ -20,11 +20,27 @@ bool IsBlank(const QString &sText)
     return sText.trimmed().isEmpty();
 }
 
-// "MyLoginConf.<field> is <what>, current value from Config is: <value>", logged at level 3.
-void LogTaken(const char *sField, const char *sWhat, const QString &sValue)
+QString AsText(const QString &sValue)
 {
+    return sValue;
+}
+
+QString AsText(int nValue)
+{
+    return QString::number(nValue);
+}
+
+// When the value is unusable: the field takes the value, logged at level 3 as
+// "MyLoginConf.<field> is <what>, current value from Config is: <value>".
+template <typename Value>
+void TakeWhen(bool bUnusable, Value &field, const char *sField, const char *sWhat, const Value &value)
+{
+    if (!bUnusable)
+        return;
+    field = value;
     LoginNormalise::LogChange(QStringLiteral("MyLoginConf.") + QLatin1StringView(sField) + QStringLiteral(" is ") +
-                              QLatin1StringView(sWhat) + QStringLiteral(", current value from Config is: ") + sValue);
+                              QLatin1StringView(sWhat) + QStringLiteral(", current value from Config is: ") +
+                              AsText(value));
 }
 
 void ChooseSipProxy(TProxyType_OPT tProxyType)
@@ -41,10 +57,8 @@ void ChooseSipProxy(TProxyType_OPT tProxyType)
                                             : QStringLiteral("I am using a default Host, use sSipProxyMaster(")) +
             c.sSipProxyMaster + QStringLiteral(")."));
     }
-    if (IsBlank(c.sSipProxyCurrent)) {
-        c.sSipProxyCurrent = MyConfigInfo.sDatabaseIPDefault;
-        LogTaken("sSipProxyCurrent", "blank", c.sSipProxyCurrent);
-    }
+    TakeWhen(IsBlank(c.sSipProxyCurrent), c.sSipProxyCurrent, "sSipProxyCurrent", "blank",
+             MyConfigInfo.sDatabaseIPDefault);
 }
 
 void NormaliseReadReplica()
@@ -55,14 +69,8 @@ void NormaliseReadReplica()
         c.nSlaveDBPort = MyConfigInfo.nDatabasePort;
         return;
     }
-    if (IsBlank(c.sSlaveDBAddr)) {
-        c.sSlaveDBAddr = MyConfigInfo.sDatabaseIPDefault;
-        LogTaken("sSlaveDBAddr", "blank", c.sSlaveDBAddr);
-    }
-    if (c.nSlaveDBPort <= 0) {
-        c.nSlaveDBPort = MyConfigInfo.nDatabasePort;
-        LogTaken("nSlaveDBPort", "blank", QString::number(c.nSlaveDBPort));
-    }
+    TakeWhen(IsBlank(c.sSlaveDBAddr), c.sSlaveDBAddr, "sSlaveDBAddr", "blank", MyConfigInfo.sDatabaseIPDefault);
+    TakeWhen(c.nSlaveDBPort <= 0, c.nSlaveDBPort, "nSlaveDBPort", "blank", MyConfigInfo.nDatabasePort);
 }
 
 // With Redis off its values stay as read, however invalid: nothing uses them.
@@ -71,54 +79,30 @@ void NormaliseRedis()
     TLoginConf &c = MyLoginConf;
     if (!c.bRedisAct)
         return;
-    if (IsBlank(c.sRedisAddr)) {
-        c.sRedisAddr = c.sSipProxyMaster;
-        LogTaken("sRedisAddr", "blank", c.sRedisAddr);
-    }
-    if (!IsPort(c.nRedisPort)) {
-        c.nRedisPort = 56379;
-        LogTaken("nRedisPort", "invalid", QString::number(c.nRedisPort));
-    }
-    if (c.nRedisGetInterval < 500 || c.nRedisGetInterval > 60000) {
-        c.nRedisGetInterval = 2000;
-        LogTaken("nRedisGetInterval", "invalid", QString::number(c.nRedisGetInterval));
-    }
+    TakeWhen(IsBlank(c.sRedisAddr), c.sRedisAddr, "sRedisAddr", "blank", c.sSipProxyMaster);
+    TakeWhen(!IsPort(c.nRedisPort), c.nRedisPort, "nRedisPort", "invalid", 56379);
+    TakeWhen(c.nRedisGetInterval < 500 || c.nRedisGetInterval > 60000, c.nRedisGetInterval, "nRedisGetInterval",
+             "invalid", 2000);
 }
 
 void NormaliseWebServers()
 {
     TLoginConf &c = MyLoginConf;
-    if (IsBlank(c.sMasterWebAddr)) {
-        c.sMasterWebAddr = c.sSipProxyMaster;
-        LogTaken("sMasterWebAddr", "blank", c.sMasterWebAddr);
-    }
-    if (!IsPort(c.nMasterWebPort)) {
-        c.nMasterWebPort = 51380;
-        LogTaken("nMasterWebPort", "invalid", QString::number(c.nMasterWebPort));
-    }
+    TakeWhen(IsBlank(c.sMasterWebAddr), c.sMasterWebAddr, "sMasterWebAddr", "blank", c.sSipProxyMaster);
+    TakeWhen(!IsPort(c.nMasterWebPort), c.nMasterWebPort, "nMasterWebPort", "invalid", 51380);
     // A valid protocol keeps its letter case.
-    if (!IsWebProtocol(c.sMasterWebProtocol)) {
-        c.sMasterWebProtocol = QStringLiteral("HTTPS");
-        LogTaken("sMasterWebProtocol", "invalid", c.sMasterWebProtocol);
-    }
+    TakeWhen(!IsWebProtocol(c.sMasterWebProtocol), c.sMasterWebProtocol, "sMasterWebProtocol", "invalid",
+             QStringLiteral("HTTPS"));
     if (!c.bSlaveWebAct) {
         c.sSlaveWebAddr = c.sMasterWebAddr;
         c.nSlaveWebPort = c.nMasterWebPort;
         c.sSlaveWebProtocol = c.sMasterWebProtocol;
         return;
     }
-    if (IsBlank(c.sSlaveWebAddr)) {
-        c.sSlaveWebAddr = c.sMasterWebAddr;
-        LogTaken("sSlaveWebAddr", "blank", c.sSlaveWebAddr);
-    }
-    if (!IsPort(c.nSlaveWebPort)) {
-        c.nSlaveWebPort = c.nMasterWebPort;
-        LogTaken("nSlaveWebPort", "invalid", QString::number(c.nSlaveWebPort));
-    }
-    if (!IsWebProtocol(c.sSlaveWebProtocol)) {
-        c.sSlaveWebProtocol = c.sMasterWebProtocol;
-        LogTaken("sSlaveWebProtocol", "invalid", c.sSlaveWebProtocol);
-    }
+    TakeWhen(IsBlank(c.sSlaveWebAddr), c.sSlaveWebAddr, "sSlaveWebAddr", "blank", c.sMasterWebAddr);
+    TakeWhen(!IsPort(c.nSlaveWebPort), c.nSlaveWebPort, "nSlaveWebPort", "invalid", c.nMasterWebPort);
+    TakeWhen(!IsWebProtocol(c.sSlaveWebProtocol), c.sSlaveWebProtocol, "sSlaveWebProtocol", "invalid",
+             c.sMasterWebProtocol);
 }
 
 } // namespace
