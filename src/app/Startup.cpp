@@ -18,6 +18,7 @@
 #include "crm/ValidateCRM.h"
 #include "history/ValidateHistory.h"
 #include "history/ValidateSystemInfo.h"
+#include "login/frmChangePass.h"
 #include "login/frmLogin.h"
 #include "login/frmUpdate.h"
 #include "offline_messages/ValidateOfflineMessage.h"
@@ -159,6 +160,8 @@ int Run(int argc, char **argv)
     WireWorkingDay(*frmPrincipal);
     SessionEnd::Watch([] { frmPrincipal->ExecQueryEndSession(); }, SessionEnd::nDefaultBoundMs);
     frmLogin = new TfrmLogin();
+    frmChangePass = new TfrmChangePass();
+    InstallPasswordWindow(frmChangePass);
     frmUpdate = new TfrmUpdate();
 
     frmPrincipal->hide();
@@ -170,6 +173,8 @@ int Run(int argc, char **argv)
     }
 
     delete std::exchange(frmUpdate, nullptr);
+    InstallPasswordWindow(nullptr);
+    delete std::exchange(frmChangePass, nullptr);
     delete std::exchange(frmLogin, nullptr);
     delete std::exchange(frmPrincipal, nullptr);
     EndSequence();
