@@ -19,7 +19,7 @@ const QString sChecksPassed = QStringLiteral("Before calling GetRotasSaidaConf p
 
 TEST_F(LoginTest, DemoAgentTypedWithBlanksAndCapitalsPassesEveryCheck)
 {
-    EXPECT_FALSE(Login(QStringLiteral("  AGENTE1 "), sPassword));
+    EXPECT_TRUE(Login(QStringLiteral("  AGENTE1 "), sPassword));
     EXPECT_FALSE(bDatabaseError);
     EXPECT_EQ(MyLoginConf.sAgenteCod, QStringLiteral("2"));
     // The demo calendar has no hours on Sundays, which the loading's box reports.
@@ -114,7 +114,7 @@ TEST_F(LoginTest, OpenLoginOnAnotherWorkstationEndsTheProgramAndOneFromThisWorks
 
     MyMachineInfo.sMainBoard_SerialNumber = QStringLiteral(" other-board ");
     notifier->messages.clear();
-    EXPECT_FALSE(Login(QStringLiteral("checagem"), sPassword));
+    EXPECT_TRUE(Login(QStringLiteral("checagem"), sPassword));
     EXPECT_TRUE(Boxes().isEmpty()) << Boxes().join('|').toStdString();
     EXPECT_FALSE(LogLinesWith(sChecksPassed).isEmpty());
 }
@@ -185,7 +185,7 @@ TEST_F(LoginTest, PasswordChangeAskedBySupervisorOrExpiryMustBeMade)
 
     bPasswordChanged = true;
     notifier->messages.clear();
-    EXPECT_FALSE(Login(QStringLiteral("trocasenha"), sPassword));
+    EXPECT_TRUE(Login(QStringLiteral("trocasenha"), sPassword));
     EXPECT_EQ(nPasswordWindows, 3);
     EXPECT_FALSE(LogLinesWith(sChecksPassed).isEmpty());
 }

@@ -145,12 +145,8 @@ TEST_F(LoginWindowTest, DemoAgentLogsInFromTheWindowAndTheWindowComesBackWhenThe
     if (!IsSunday()) {
         EXPECT_FALSE(LogLinesWith(QStringLiteral("Before calling GetRotasSaidaConf process.")).isEmpty());
     }
-    // The working day does not start in this build, so the window takes the agent back.
-    EXPECT_EQ(form.size(), QSize(460, 550));
-    EXPECT_EQ(form.pos(), QPoint(300, 40));
-    EXPECT_TRUE(form.memLoginProcess->toPlainText().isEmpty());
-    EXPECT_TRUE(form.txtUserName->isEnabled());
-    EXPECT_FALSE(Child("pnlProgressLog")->isVisible());
+    // The working day has started: the login window steps aside.
+    EXPECT_FALSE(form.isVisible());
 }
 
 TEST_F(LoginWindowTest, UnreachableHostsAreTriedInTurnUntilTheChosenOneComesBack)

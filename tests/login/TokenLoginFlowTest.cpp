@@ -60,7 +60,8 @@ TEST_F(TokenLoginFlowTest, V2LoginKeepsTheTokenOnlyForAnAcceptedAnswer)
         MyAppInfo.sLoginLastGenericToken.clear();
         nLoginAttempts = 0;
         nLanguage = c.sBox.contains(QStringLiteral("Contraseña")) || c.sBox.contains(QStringLiteral("Error")) ? 2 : 0;
-        EXPECT_FALSE(Login(QStringLiteral("tokenv2"), QStringLiteral(" ") + sTyped));
+        // An accepted token starts the working day.
+        EXPECT_EQ(Login(QStringLiteral("tokenv2"), QStringLiteral(" ") + sTyped), c.sBox.isEmpty());
         if (c.sBox.isEmpty()) {
             EXPECT_TRUE(Boxes().isEmpty()) << Boxes().join('|').toStdString();
             EXPECT_EQ(MyAppInfo.sLoginLastGenericToken, QStringLiteral("tok-agent-secret"));
@@ -84,7 +85,7 @@ TEST_F(TokenLoginFlowTest, CustomerFirmLoginRunsItsThreeStepsAndStopsAtTheFirstR
     server.Script("/step1", {200, appToken});
     server.Script("/step2", {200, " SIM "});
     server.Script("/step3", {200, agentToken});
-    EXPECT_FALSE(Login(QStringLiteral("tokenbrivald"), sTyped));
+    EXPECT_TRUE(Login(QStringLiteral("tokenbrivald"), sTyped));
     EXPECT_TRUE(Boxes().isEmpty()) << Boxes().join('|').toStdString();
     EXPECT_EQ(MyAppInfo.sLoginLastGenericToken, QStringLiteral("tok-agent-secret"));
     ASSERT_EQ(server.requests.size(), 3);

@@ -80,7 +80,7 @@ TEST_F(UpdateTest, OptionalUpdateIsAskedAndAFailedDownloadLetsTheLoginGoOn)
 {
     Publish(1, "Y");
     notifier->scriptedButtons = {7};
-    EXPECT_FALSE(Login(QStringLiteral("checagem"), sPassword));
+    EXPECT_TRUE(Login(QStringLiteral("checagem"), sPassword));
     EXPECT_TRUE(Boxes().value(0).endsWith(QStringLiteral("\r\rDeseja atualizar agora?")));
     EXPECT_TRUE(server.requests.isEmpty());
     EXPECT_EQ(nProgramEndRequests, 0);
@@ -88,7 +88,7 @@ TEST_F(UpdateTest, OptionalUpdateIsAskedAndAFailedDownloadLetsTheLoginGoOn)
     notifier->messages.clear();
     notifier->scriptedButtons = {6};
     nLoginAttempts = 0;
-    EXPECT_FALSE(Login(QStringLiteral("checagem"), sPassword));
+    EXPECT_TRUE(Login(QStringLiteral("checagem"), sPassword));
     EXPECT_EQ(server.requests.size(), 1);
     EXPECT_TRUE(Boxes().value(1).startsWith(QStringLiteral("2081 - ")));
     EXPECT_EQ(nProgramEndRequests, 0);
@@ -98,7 +98,7 @@ TEST_F(UpdateTest, OptionalUpdateIsAskedAndAFailedDownloadLetsTheLoginGoOn)
 TEST_F(UpdateTest, DifferentVersionWithoutNoticeOrObligationIsLeftAlone)
 {
     Publish(1, "N");
-    EXPECT_FALSE(Login(QStringLiteral("checagem"), sPassword));
+    EXPECT_TRUE(Login(QStringLiteral("checagem"), sPassword));
     EXPECT_FALSE(LogLinesWith(QStringLiteral("My version is not the correct!")).isEmpty());
     EXPECT_TRUE(server.requests.isEmpty());
     EXPECT_FALSE(LogLinesWith(QStringLiteral("Before calling GetRotasSaidaConf process.")).isEmpty());
