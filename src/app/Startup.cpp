@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/ModuleHooksInstall.h"
 #include "app/SingleInstance.h"
 #include "chat/ValidateChat.h"
 #include "core/log/AppMessage.h"
@@ -152,6 +153,7 @@ int Run(int argc, char **argv)
 
     frmPrincipal = new TfrmPrincipal([](const QString &sParam) { TUtil::ProcessParam(sParam); });
     frmPrincipal->CloseDownHooks.SaveGeneralIniCloseApp = [] { return TValidate::SaveGeneralIniCloseApp(); };
+    InstallModuleHooks(*frmPrincipal);
     frmLogin = new TfrmLogin();
     frmUpdate = new TfrmUpdate();
 

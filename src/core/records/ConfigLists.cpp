@@ -7,6 +7,8 @@ TGeneralDefaultResponseConf MyGeneralDefaultResponseConf;
 TCentroCustoConf MyCentroCustoConf;
 TPausaConf MyPausaConf;
 TPausaConf MyPausaAgendadaConf;
+TPausas MyPausas;
+TPausas MyPausasAgendadas;
 TClassificacaoConf MyClassificacaoConfForHistory;
 TFilaConf MyFilaConf;
 TCampaignsConf MyCampaignsConf;

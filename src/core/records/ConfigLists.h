@@ -46,6 +46,14 @@ struct TPausaConf {
     TBidimensionalStringArray vPausaConf;
 };
 
+// The pauses the agent may take and the agent's scheduled pauses of the day,
+// derived at login. Columns 0 to 15 are those of TPausaConf; the scheduled
+// pauses carry the columns of their schedule row behind them. [column, row]
+struct TPausas {
+    int nTotalPausa = 0;
+    TBidimensionalStringArray vPausa;
+};
+
 struct TClassificacaoConf {
     int nTotalClassificacao = 0;
     TBidimensionalStringArray vClassificacao;
@@ -118,6 +126,8 @@ extern TGeneralDefaultResponseConf MyGeneralDefaultResponseConf;
 extern TCentroCustoConf MyCentroCustoConf;
 extern TPausaConf MyPausaConf;
 extern TPausaConf MyPausaAgendadaConf;
+extern TPausas MyPausas;
+extern TPausas MyPausasAgendadas;
 extern TClassificacaoConf MyClassificacaoConfForHistory;
 extern TFilaConf MyFilaConf;
 extern TCampaignsConf MyCampaignsConf;
