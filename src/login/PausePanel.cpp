@@ -54,12 +54,12 @@ void SetPanel(bool bOwnColour)
     if (!panel)
         return;
     panel->setAutoFillBackground(bOwnColour);
-    QPalette palette = panel->palette();
-    if (bOwnColour)
+    // Back to the colours the panel takes from its window; light text on the pause colour.
+    QPalette palette = panel->parentWidget() ? panel->parentWidget()->palette() : QPalette();
+    if (bOwnColour) {
         palette.setColor(QPalette::Window, clPaused);
-    else
-        palette.setColor(QPalette::Window, panel->parentWidget() ? panel->parentWidget()->palette().color(QPalette::Window)
-                                                                 : palette.color(QPalette::Window));
+        palette.setColor(QPalette::WindowText, Qt::white);
+    }
     panel->setPalette(palette);
     panel->setEnabled(true);
 }

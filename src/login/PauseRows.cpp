@@ -24,6 +24,17 @@ bool IsManual(const TPausas &list, int nRow)
     return Cell(list, PausaTipo, nRow) == QLatin1String("M");
 }
 
+void ClearSwitches(TPauseControl &pause, bool bScheduledPause)
+{
+    pause.bPauseActMaxTime = false;
+    pause.bPauseLockApp = false;
+    pause.bPauseCanDial = false;
+    pause.bPauseCanReceiveXFer = false;
+    pause.bActivePauseControl = false;
+    pause.bActivePauseRunning = false;
+    pause.bPauseScheduled = bScheduledPause;
+}
+
 namespace {
 
 bool PassesLimits(const TPausas &list, const QString &sPauseName, int nRow, bool bScheduledPause)
@@ -44,13 +55,7 @@ void TakeRow(const TPausas &list, int nRow, const QString &sPauseName, int nPaus
     pause.nPauseIndex = nPauseIndex;
     pause.tPauseMinTime = 2;
     pause.tPauseMaxTime = 0;
-    pause.bPauseActMaxTime = false;
-    pause.bPauseLockApp = false;
-    pause.bPauseCanDial = false;
-    pause.bPauseCanReceiveXFer = false;
-    pause.bActivePauseControl = false;
-    pause.bActivePauseRunning = false;
-    pause.bPauseScheduled = bScheduledPause;
+    ClearSwitches(pause, bScheduledPause);
     if (Flag(list, PausaRestritivaDuracaoMinAct, nRow) && !Cell(list, PausaRestritivaDuracaoMinTmp, nRow).trimmed().isEmpty())
         pause.tPauseMinTime = PauseTime::Parse(Cell(list, PausaRestritivaDuracaoMinTmp, nRow));
     if (Flag(list, PausaRestritivaDuracaoMaxAct, nRow)) {

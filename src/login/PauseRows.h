@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/ConfigLists.h"
+#include "core/records/ModuleRecords.h"
 
 #include <QString>
 
@@ -30,6 +31,9 @@ const QString &Cell(const TPausas &list, Column nColumn, int nRow);
 bool Flag(const TPausas &list, Column nColumn, int nRow);
 // A pause the agent chooses by hand.
 bool IsManual(const TPausas &list, int nRow);
+
+// The six switches of a pause row off, and where the pause came from.
+void ClearSwitches(TPauseControl &pause, bool bScheduledPause);
 
 enum class Outcome { Applied, Refused, NotFound };
 

@@ -133,13 +133,7 @@ void ClearPause(bool bScheduledPause)
     pause.nPauseIndex = -1;
     pause.tPauseMinTime = 0;
     pause.tPauseMaxTime = 0;
-    pause.bPauseActMaxTime = false;
-    pause.bPauseLockApp = false;
-    pause.bPauseCanDial = false;
-    pause.bPauseCanReceiveXFer = false;
-    pause.bActivePauseControl = false;
-    pause.bActivePauseRunning = false;
-    pause.bPauseScheduled = bScheduledPause;
+    PauseRows::ClearSwitches(pause, bScheduledPause);
 }
 
 // The pause runs from now on; a pause that locks the application locks it
@@ -190,13 +184,7 @@ void TakeLoginPause(const TPauseRequest &request)
     pause.sPauseID = sLoginPauseID;
     pause.nPauseIndex = request.nPauseIndex;
     pause.tPauseMinTime = 2;
-    pause.bPauseActMaxTime = false;
-    pause.bPauseLockApp = false;
-    pause.bPauseCanDial = false;
-    pause.bPauseCanReceiveXFer = false;
-    pause.bActivePauseControl = false;
-    pause.bActivePauseRunning = false;
-    pause.bPauseScheduled = request.bScheduledPause;
+    PauseRows::ClearSwitches(pause, request.bScheduledPause);
     pause.tPauseMaxTime = (MyLoginConf.bPausaLoginTimerAct ? MyLoginConf.nPausaLoginTimerTmp : 0) +
                           (MyLoginConf.bPausaLoginPopupAct ? MyLoginConf.nPausaLoginPopupTmp : 0);
 }

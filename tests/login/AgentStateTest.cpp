@@ -157,9 +157,13 @@ TEST_F(AgentStateTest, LockingPauseLocksBeforeTheTransitionEndsAndAnExpiryBehind
         EXPECT_EQ(lockWindowsShown, QStringList{QStringLiteral("unlock")});
         return LockWindowResult::Released;
     };
+    const QString sDashboardFlag = QStringLiteral("SELECT pausa_restritiva FROM "
+                                                  "tovi_dash_pabx_serv_fila_de_atendimento WHERE id = ") + IdText(5);
     expiredWindow = [&](TLockApp_OPT) {
         EXPECT_FALSE(window->isVisible());
         EXPECT_TRUE(MyAppControl.MyPauseControl.bPauseExpiredTimeWindow);
+        EXPECT_TRUE(TRunQuerySQLThread::WaitForAll(30000));
+        EXPECT_EQ(QueryValue(sDashboardFlag), QStringLiteral("Y"));
         return LockWindowResult::Released;
     };
     ASSERT_TRUE(Ask(QStringLiteral("Reunião"), PAUSE_ACTION_PAUSEUNPAUSE));
@@ -167,12 +171,9 @@ TEST_F(AgentStateTest, LockingPauseLocksBeforeTheTransitionEndsAndAnExpiryBehind
     EXPECT_EQ(lockWindowsShown, (QStringList{QStringLiteral("unlock"), QStringLiteral("expired:1")}));
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(MyAppControl.MyPauseControl.bPauseActMaxTime);
+    // Set when the lock began (above), cleared by the release.
     ASSERT_TRUE(TRunQuerySQLThread::WaitForAll(30000));
-    // Set when the lock began, cleared by the release.
-    EXPECT_EQ(LogLinesWith(QStringLiteral("Before calling UpdatePausaRestritiva process.")).size(), 2);
-    EXPECT_EQ(QueryValue(QStringLiteral("SELECT pausa_restritiva FROM tovi_dash_pabx_serv_fila_de_atendimento "
-                                        "WHERE id = ") + IdText(5)),
-              QStringLiteral("N"));
+    EXPECT_EQ(QueryValue(sDashboardFlag), QStringLiteral("N"));
 }
 
 TEST_F(AgentStateTest, ExpiredPauseLockedByTheTimerKeepsTheWindowHiddenUntilReleased)

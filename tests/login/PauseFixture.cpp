@@ -36,10 +36,12 @@ void PauseFixture::SetUp()
         layout->addWidget(widget);
     SetPauseWidgets({window.get(), cboPause, imgPauseControl, imgPauseRefreshControl, lblPauseDuration,
                      lblPauseMaxDuration, pnlPauseInfo, [this] {
-                         if (cboPause->currentIndex() == -1) {
-                             cboPause->addItem(QStringLiteral("-- Selecione --"));
-                             cboPause->setCurrentIndex(cboPause->count() - 1);
-                         }
+                         if (cboPause->currentIndex() != -1)
+                             return;
+                         const QString sPlaceholder = QStringLiteral("-- Selecione --");
+                         if (cboPause->findText(sPlaceholder) < 0)
+                             cboPause->addItem(sPlaceholder);
+                         cboPause->setCurrentIndex(cboPause->findText(sPlaceholder));
                      }});
     SetLockWindows({[this] {
                         lockWindowsShown.append(QStringLiteral("unlock"));

@@ -56,6 +56,11 @@ PauseBar::PauseBar(QWidget *parent) : QWidget(parent)
     cboPause = Named(new PauseSelector(this), "cboPause");
     cboPause->setMinimumWidth(190);
     cboPause->closedUp = [this] { cboPauseCloseUp(); };
+    // Read-only while paused, the current pause must still read clearly.
+    QPalette selectorPalette = cboPause->palette();
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText})
+        selectorPalette.setColor(QPalette::Disabled, role, selectorPalette.color(QPalette::Active, role));
+    cboPause->setPalette(selectorPalette);
 
     lblPauseDuration = Named(new QLabel(QStringLiteral("00:00:00"), this), "lblPauseDuration");
     lblPauseMaxDuration = Named(new QLabel(QStringLiteral("00:00:00"), this), "lblPauseMaxDuration");

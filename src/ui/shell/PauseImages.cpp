@@ -12,8 +12,9 @@ const QColor clGo(40, 160, 70);
 const QColor clChange(40, 110, 200);
 const QColor clCancel(210, 45, 45);
 
-// A filled disc with a white symbol drawn on a 100 x 100 grid.
-QPixmap Badge(int nSize, const QColor &colour, const std::function<void(QPainter &)> &symbol)
+// A filled disc with a symbol (white unless told) drawn on a 100 x 100 grid.
+QPixmap Badge(int nSize, const QColor &colour, const std::function<void(QPainter &)> &symbol,
+              const QColor &symbolColour = Qt::white)
 {
     QPixmap pixmap(nSize, nSize);
     pixmap.fill(Qt::transparent);
@@ -23,8 +24,8 @@ QPixmap Badge(int nSize, const QColor &colour, const std::function<void(QPainter
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
     painter.drawEllipse(QRectF(4, 4, 92, 92));
-    painter.setBrush(Qt::white);
-    painter.setPen(QPen(Qt::white, 11, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(symbolColour);
+    painter.setPen(QPen(symbolColour, 11, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     symbol(painter);
     return pixmap;
 }
@@ -72,6 +73,7 @@ QMap<int, QPixmap> PauseImages(int nSize)
     return {{6, Badge(nSize, clPause, PauseBars)},
             {7, Badge(nSize, clGo, PlayTriangle)},
             {8, Badge(nSize, clChange, TurnArrows)},
-            {9, Badge(nSize, clCancel, Cross)},
+            // Light, so that it stands out on the panel's pause colour.
+            {9, Badge(nSize, Qt::white, Cross, clCancel)},
             {10, Badge(nSize, clGo, Tick)}};
 }

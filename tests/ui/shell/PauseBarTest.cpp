@@ -1,4 +1,5 @@
 #include "core/records/Variables.h"
+#include "core/validate/Validate.h"
 #include "login/PausePanel.h"
 #include "platform/ui/IndexedImage.h"
 #include "support/RecordingNotifier.h"
@@ -48,7 +49,10 @@ TEST_F(PauseBarTest, CloseUpSelectsThePlaceholderOnceAndAClickOnItAsksForAPause)
     EXPECT_EQ(selector->currentText(), QStringLiteral("-- Selecione --"));
 
     window->show();
-    PausePanel::ShowUnpaused();
+    // As the start of the working day does: the controls initialised, the placeholder selected.
+    ASSERT_TRUE(TValidate::PauseControl(QString(), -1, PAUSE_ACTION_PAUSEUNPAUSE, false, false, false));
+    EXPECT_EQ(image->ImageIndex(), 6);
+    EXPECT_EQ(image->toolTip(), QStringLiteral("Entrar em Pausa"));
     QTest::mouseClick(image, Qt::LeftButton);
     ASSERT_EQ(notifier.messages.size(), 1);
     EXPECT_EQ(notifier.messages[0].sText, QStringLiteral("1001 - Favor selecionar o tipo de pausa."));
