@@ -84,7 +84,7 @@ bool TValidate::GetPauseByID(const QString &sPauseID, QString &sPauseName, int &
             return false;
         }
         const QComboBox *selector = CurrentPauseWidgets().cboPause;
-        nPauseIndex = selector ? selector->findText(sPauseName, Qt::MatchExactly) : -1;
+        nPauseIndex = selector ? selector->findText(sPauseName) : -1;
         if (nPauseIndex < 0) {
             Log(sMethod, LOG_LEVEL_WARNING, QStringLiteral("Pause Error, nPauseIndex not found for sPauseID:") + sPauseID);
             return false;

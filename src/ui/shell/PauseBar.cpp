@@ -94,7 +94,7 @@ void PauseBar::cboPauseCloseUp()
     if (cboPause->currentIndex() != -1)
         return;
     const QString sPlaceholder = Tr(untTranslatePause::PLACEHOLDER);
-    int nIndex = cboPause->findText(sPlaceholder, Qt::MatchExactly);
+    int nIndex = cboPause->findText(sPlaceholder);
     if (nIndex < 0) {
         cboPause->addItem(sPlaceholder);
         nIndex = cboPause->count() - 1;
