@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/KytApplication.h"
 #include "app/ModuleHooksInstall.h"
 #include "app/SingleInstance.h"
 #include "chat/ValidateChat.h"
@@ -15,6 +16,7 @@
 #include "crm/ValidateCRM.h"
 #include "history/ValidateHistory.h"
 #include "history/ValidateSystemInfo.h"
+#include "login/frmChangePass.h"
 #include "login/frmLogin.h"
 #include "login/frmUpdate.h"
 #include "offline_messages/ValidateOfflineMessage.h"
@@ -120,7 +122,7 @@ void SetProcessDefaults()
 
 int Run(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    KytApplication app(argc, argv);
     const QStringList params = QCoreApplication::arguments().mid(1);
 
     InstanceLock titleLock(InstanceIdentity::TitleLockPath());
@@ -155,6 +157,8 @@ int Run(int argc, char **argv)
     frmPrincipal->CloseDownHooks.SaveGeneralIniCloseApp = [] { return TValidate::SaveGeneralIniCloseApp(); };
     InstallModuleHooks(*frmPrincipal);
     frmLogin = new TfrmLogin();
+    frmChangePass = new TfrmChangePass();
+    InstallPasswordWindow(frmChangePass);
     frmUpdate = new TfrmUpdate();
 
     frmPrincipal->hide();
@@ -166,6 +170,8 @@ int Run(int argc, char **argv)
     }
 
     delete std::exchange(frmUpdate, nullptr);
+    InstallPasswordWindow(nullptr);
+    delete std::exchange(frmChangePass, nullptr);
     delete std::exchange(frmLogin, nullptr);
     delete std::exchange(frmPrincipal, nullptr);
     EndSequence();

@@ -15,6 +15,7 @@ TCampaignsConf MyCampaignsConf;
 TMailingsConf MyMailingsConf;
 TChatsConf MyChatsConf;
 TProposalsConf MyProposalsConf;
+TFilaChamadasAtivas MyFilaChamadasAtivas;
 TFilaChamadasReceptivas MyFilaChamadasReceptivas;
 TFilaChatReceptivo MyFilaChatReceptivo;
 TFilaMensageriaReceptivo MyFilaMensageriaReceptivo;
