@@ -11,14 +11,8 @@
 void WireCloseDown(TfrmPrincipal &window)
 {
     TfrmPrincipal::TCloseDownHooks &hooks = window.CloseDownHooks;
-    hooks.CheckServicesRunning = [](bool bOnlyVerifyTelephony) {
-        return TValidate::CheckServicesRunning(bOnlyVerifyTelephony);
-    };
+    // The services check and the state machine come with the module hooks (InstallModuleHooks).
     hooks.SaveGeneralIniCloseApp = [] { return TValidate::SaveGeneralIniCloseApp(); };
-    hooks.UpdateAgentStateMachine = [](TAgentStateMachine_OPT tAction, const QString &sId1, const QString &sId2,
-                                       const QString &sParam) {
-        TValidate::UpdateAgentStateMachine(tAction, sId1, sId2, sParam);
-    };
     // Each reference is cleared before its controller goes, so nothing reaches a freed one.
     hooks.FreeModuleControllers = [] {
         delete std::exchange(ValidateTelephony, nullptr);

@@ -2,6 +2,7 @@
 
 #include "app/CloseDownWiring.h"
 #include "app/KytApplication.h"
+#include "app/ModuleHooksInstall.h"
 #include "app/SessionEnd.h"
 #include "app/SingleInstance.h"
 #include "app/WorkingDayWiring.h"
@@ -156,6 +157,7 @@ int Run(int argc, char **argv)
     CreateModuleControllers(ModuleControllerSteps());
 
     frmPrincipal = new TfrmPrincipal([](const QString &sParam) { TUtil::ProcessParam(sParam); });
+    InstallModuleHooks(*frmPrincipal);
     WireCloseDown(*frmPrincipal);
     WireWorkingDay(*frmPrincipal);
     SessionEnd::Watch([] { frmPrincipal->ExecQueryEndSession(); }, SessionEnd::nDefaultBoundMs);

@@ -1,7 +1,7 @@
 #include "login/WorkingDayPlan.h"
 
 #include "core/records/LoginConf.h"
-#include "core/records/MainTimerRecords.h"
+#include "core/records/TimerRecords.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "login/WorkingDayTexts.h"

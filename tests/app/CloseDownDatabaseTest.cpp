@@ -1,4 +1,5 @@
 #include "app/CloseDownWiring.h"
+#include "app/ModuleHooksInstall.h"
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
 #include "support/RecordingNotifier.h"
@@ -45,6 +46,7 @@ protected:
 TEST_F(SilentDatabaseTest, TheCloseDownUnpausesThenLogsOutWithinItsBound)
 {
     TfrmPrincipal window([](const QString &) {});
+    InstallModuleHooks(window);
     WireCloseDown(window);
     QStringList order;
     const auto record = window.CloseDownHooks.UpdateAgentStateMachine;

@@ -23,6 +23,11 @@ TEST(WorkingDayWindowTest, TheMainWindowOffersOnlyTheAgentsModulesAndShowsTheSta
 {
     ScratchProgramFolder program;
     RecordingNotifier notifier;
+    // No database here: the state records fail at once and the window is what is looked at.
+    MyConfigInfo = TConfigInfo{};
+    MyConfigInfo.sDatabaseIPDefault = QStringLiteral("127.0.0.1");
+    MyConfigInfo.nDatabasePort = 1;
+    MyConfigInfo.nDatabaseRecInterval = 20;
     const QString sShots = qEnvironmentVariable("KYT_SCREENSHOT_DIR", QDir::tempPath());
     const QString texts[][3] = {{"Telefonia", "Log: Desabilitado", "S2V: Desabilitado"},
                                 {"Telephony", "Log: Disabled", "S2V: Disabled"},
@@ -51,7 +56,10 @@ TEST(WorkingDayWindowTest, TheMainWindowOffersOnlyTheAgentsModulesAndShowsTheSta
         EXPECT_TRUE(window.findChild<QLabel *>(QStringLiteral("imgCmdCRMArrowDown"))->isVisible());
         EXPECT_FALSE(window.findChild<QLabel *>(QStringLiteral("imgCmdSelfManagementArrowDown"))->isVisible());
         EXPECT_EQ(window.pgcMain->currentWidget()->objectName(), QStringLiteral("tabTelephony"));
-        EXPECT_EQ(window.findChild<QComboBox *>(QStringLiteral("cboPause"))->currentIndex(), 0);
+        // The agent starts the day in the login pause, the selector's last item.
+        const auto *cboPause = window.findChild<QComboBox *>(QStringLiteral("cboPause"));
+        EXPECT_EQ(cboPause->currentIndex(), cboPause->count() - 1);
+        EXPECT_EQ(cboPause->currentText(), nLang == LANGUAGE_ES ? QStringLiteral("Iniciar sesión") : QStringLiteral("Login"));
         const QList<QLabel *> panels = window.findChild<QStatusBar *>(QStringLiteral("stbAppInfo"))
                                            ->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
         EXPECT_EQ(panels.at(1)->text(), texts[nLang][1]);

@@ -1,6 +1,6 @@
 #include "AgentDayFixture.h"
 
-#include "core/records/MainTimerRecords.h"
+#include "core/records/TimerRecords.h"
 #include "core/records/Variables.h"
 #include "login/LoginSeams.h"
 #include "login/StartWorkingDay.h"
@@ -98,6 +98,12 @@ TEST_F(StartWorkingDayTest, JoinsEveryQueuePausedInTheLoginPauseAndOpensTheFirst
     // A penalty that is no number counts 0; a queue the agent may not answer is joined inactive.
     EXPECT_EQ(members[1], QStringList({"SIP/2", "2", "SIP/2", "SIP/2", "0", "1", "1", "10001", "0", "0", "N"}));
 
+    // The login record: action 1, a local host, the agent's modules.
+    const QList<QStringList> states = CallsOf(QStringLiteral("spAgentStateMachine"));
+    ASSERT_FALSE(states.isEmpty());
+    EXPECT_EQ(states[0].mid(0, 3), QStringList({"2", "1", "AGENTE"}));
+    EXPECT_EQ(states[0].mid(7, 3), QStringList({"L", "1,2", ""}));
+
     EXPECT_EQ(MyAppInfo.sUserHomePath, folder->Path() + QStringLiteral("/home/2/"));
     EXPECT_EQ(MyAppInfo.sAppType, QStringLiteral("AGENTE"));
     // No SIP host in this build: nothing claims a registration.
@@ -116,8 +122,14 @@ TEST_F(StartWorkingDayTest, JoinsEveryQueuePausedInTheLoginPauseAndOpensTheFirst
 TEST_F(StartWorkingDayTest, TheLoginPauseIsSelectedWhenConfigured)
 {
     MyLoginConf.bPausaLoginAct = true;
+    MyLoginConf.bFoneAct = false;
     ASSERT_TRUE(StartWorkingDay(PROXY_TYPE_REMOTE));
     EXPECT_TRUE(calls.contains(QStringLiteral("AddPauseItem Login")));
+    // A remote host, and without telephony the module list begins with a comma.
+    const QList<QStringList> states = CallsOf(QStringLiteral("spAgentStateMachine"));
+    ASSERT_FALSE(states.isEmpty());
+    EXPECT_EQ(states[0][1], QStringLiteral("1"));
+    EXPECT_EQ(states[0].mid(7, 2), QStringList({"R", ",2"}));
 }
 
 TEST_F(StartWorkingDayTest, AMissingSipLibraryShows0010AndEndsBeforeTheWindowIsShown)

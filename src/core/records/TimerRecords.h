@@ -1,7 +1,6 @@
 #pragma once
 
-// Counters and switches of the main window's one-second timer that other
-// subsystems set.
+// Counters and switches of the main window's timers that other subsystems set.
 struct TControlOneSecTimer {
     // A tray balloon is being shown; the timer counts its seconds up to
     // nTrayIconAppTime and then clears the switch.
@@ -12,6 +11,27 @@ struct TControlOneSecTimer {
 
 struct TOneSecTimer {
     TControlOneSecTimer MyControlOneSecTimer;
+    // The running pause's duration is counted and shown every second.
+    bool bUpdateDurationPauseEnabled = false;
+};
+
+struct TControlTimer {
+    // The login pause's timer and notice run.
+    bool bLoginPauseEnabled = false;
+    // Sub-timers the login arms: the seconds between two runs of each duty.
+    int nInvalidAudioDeviceInterval = 0;
+    int nGetWSInfoInterval = 0;
+    int nDatebookNotificationInterval = 0;
+    int nDatebookAutoRefreshInterval = 0;
+    int nOfflineMessageAutoRefreshInterval = 0;
+    int nContactsAutoRefreshInterval = 0;
+    int nLeadsAutoRefreshInterval = 0;
+    int nLeadsAutoSLABlockInterval = 0;
+};
+
+struct TMainTimer {
+    TControlTimer MyControlTimer;
 };
 
 extern TOneSecTimer MyOneSecTimer;
+extern TMainTimer MyMainTimer;

@@ -8,6 +8,7 @@
 // The program folder is KYTAGENT_HOME; the logs go to its Log folder.
 
 #include "app/CloseDownWiring.h"
+#include "app/ModuleHooksInstall.h"
 #include "app/SessionEnd.h"
 #include "app/Startup.h"
 #include "core/log/Logger.h"
@@ -50,6 +51,7 @@ int main(int argc, char **argv)
         return 3;
 
     frmPrincipal = new TfrmPrincipal([](const QString &) {});
+    InstallModuleHooks(*frmPrincipal);
     WireCloseDown(*frmPrincipal);
     frmPrincipal->CloseDownHooks.UpdateAgentStateMachine = [bHang](TAgentStateMachine_OPT tAction,
                                                                    const QString &sId1, const QString &,

@@ -1,3 +1,0 @@
-#include "core/records/MainTimerRecords.h"
-
-TMainTimer MyMainTimer;
