@@ -14,7 +14,11 @@
 #include "crm/ValidateCRM.h"
 #include "history/ValidateHistory.h"
 #include "history/ValidateSystemInfo.h"
+#include "login/ModalLockWindows.h"
+#include "login/SupervisorRelease.h"
 #include "login/frmLogin.h"
+#include "login/frmPauseExpired.h"
+#include "login/frmUnlock.h"
 #include "login/frmUpdate.h"
 #include "offline_messages/ValidateOfflineMessage.h"
 #include "platform/os/InstanceLock.h"
@@ -153,6 +157,14 @@ int Run(int argc, char **argv)
     frmPrincipal = new TfrmPrincipal([](const QString &sParam) { TUtil::ProcessParam(sParam); });
     frmPrincipal->CloseDownHooks.SaveGeneralIniCloseApp = [] { return TValidate::SaveGeneralIniCloseApp(); };
     frmLogin = new TfrmLogin();
+    frmUnlock = new TfrmUnlock();
+    frmPauseExpired = new TfrmPauseExpired();
+    SetLockWindows(ModalLockWindows(*frmUnlock, *frmPauseExpired));
+    // A supervisor's release: the main window's close-down records the logout, then the program ends.
+    SetMainWindowClose([] {
+        frmPrincipal->close();
+        QApplication::quit();
+    });
     frmUpdate = new TfrmUpdate();
 
     frmPrincipal->hide();
@@ -164,6 +176,10 @@ int Run(int argc, char **argv)
     }
 
     delete std::exchange(frmUpdate, nullptr);
+    SetMainWindowClose(nullptr);
+    SetLockWindows({});
+    delete std::exchange(frmPauseExpired, nullptr);
+    delete std::exchange(frmUnlock, nullptr);
     delete std::exchange(frmLogin, nullptr);
     delete std::exchange(frmPrincipal, nullptr);
     EndSequence();

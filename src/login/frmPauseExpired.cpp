@@ -1,0 +1,183 @@
+#include "login/frmPauseExpired.h"
+
+#include "core/log/AppMessage.h"
+#include "core/records/Variables.h"
+#include "core/util/Guard.h"
+#include "core/validate/Validate.h"
+#include "login/LockTexts.h"
+#include "login/LoginWindowArt.h"
+#include "login/SmallWindowFrame.h"
+#include "login/SmallWindowRows.h"
+#include "platform/ui/Notifier.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+TfrmPauseExpired *frmPauseExpired = nullptr;
+
+namespace {
+
+using namespace untTranslateLock;
+using namespace SmallWindowRows;
+
+constexpr int nWindowHeight = 708;
+constexpr int nPanelHeight = 112;
+constexpr int nNarrowButtonWidth = 189;
+
+template <typename Body>
+bool Guarded(const char *sMethod, Body &&body)
+{
+    const QString sName = QString::fromLatin1(sMethod);
+    return guarded<bool>(QStringLiteral("TfrmPauseExpired.") + sName, LOG_TYPE_APP, duringProcess(sName), false,
+                         std::forward<Body>(body));
+}
+
+QString Tr(const TTextTriple &text)
+{
+    return TextIn(text, nLanguage);
+}
+
+} // namespace
+
+TfrmPauseExpired::TfrmPauseExpired(QWidget *parent) : TLockDialog({QDialog::Accepted, ResultAbandoned}, parent)
+{
+    setObjectName(QStringLiteral("frmPauseExpired"));
+    FormCreate();
+}
+
+void TfrmPauseExpired::FormCreate()
+{
+    frame = new SmallWindowFrame(this, MyWindowComponentInfo.MyWindowPauseExpiredComponentInfo);
+    resize(nWindowWidth, nWindowHeight);
+    BuildControls();
+    TValidate::SetWindowCustomImages(this);
+}
+
+void TfrmPauseExpired::BuildControls()
+{
+    setStyleSheet(WindowStyle("TfrmPauseExpired"));
+    QLabel *imgClose = nullptr;
+    NewHeader(this, imgClose, imgLogoCorp, imgLogoApp);
+    // Only a supervisor or the cancel button ends this lock.
+    imgClose->hide();
+    lblModule = NewLabel(this, "lblModule");
+    lblModule->setAlignment(Qt::AlignCenter);
+    lblModule->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 13px;"));
+
+    pnlPauseInfo = NewInfoPanel(this);
+    lblInfoPauseExpired = NewLabel(pnlPauseInfo, "lblInfoPauseExpired");
+    lblInfoPauseExpired->setWordWrap(true);
+    lblInfoPauseExpired->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    const TCredentialRows rows = NewCredentialRows(this);
+    txtUserName = rows.txtUserName;
+    txtPassword = rows.txtPassword;
+    EnterActs(txtPassword, [this] { pnlLoginClick(); });
+    lblUserName = rows.user.caption;
+    lblPassword = rows.password.caption;
+
+    pnlCancel = NewLabel(this, "pnlCancel");
+    pnlLogin = NewLabel(this, "pnlLogin");
+    for (QLabel *panel : {pnlCancel, pnlLogin})
+        panel->setAlignment(Qt::AlignCenter);
+    lblAbout = NewLabel(this, "lblAbout");
+    lblAbout->setAlignment(Qt::AlignCenter);
+    lblAbout->setStyleSheet(QStringLiteral("color: #6b7684; font-size: 11px;"));
+
+    frame->DragFrom({lblModule, pnlPauseInfo, lblInfoPauseExpired, rows.user.caption, rows.user.left,
+                     rows.user.right, rows.password.caption, rows.password.left, rows.password.right, imgLogoCorp,
+                     imgLogoApp, lblAbout});
+    frame->Button(pnlLogin, [this](bool bHover) { PaintPanelButton(pnlLogin, bHover); }, [this] { pnlLoginClick(); });
+    frame->Button(pnlCancel, [this](bool bHover) { PaintPanelButton(pnlCancel, bHover); },
+                  [this] { pnlCancelClick(); });
+
+    const int nTitleTop = PlaceHeader(imgClose, imgLogoCorp, imgLogoApp) + 15;
+    lblModule->setGeometry(0, nTitleTop, nWindowWidth, 20);
+    PlaceInfoPanel(pnlPauseInfo, lblModule->geometry().bottom() + 1, nPanelHeight);
+    lblInfoPauseExpired->setGeometry(17, 17, pnlPauseInfo->width() - 34, nPanelHeight - 34);
+    nButtonsTop = PlaceCredentialRows(rows, pnlPauseInfo->geometry().bottom() + 1 + 10) + 55;
+}
+
+bool TfrmPauseExpired::SetWindowLanguage(const QString &sStringResource, TLockApp_OPT tType)
+{
+    return Guarded("SetWindowLanguage", [&] {
+        setWindowTitle(sStringResource);
+        lblModule->setText(Tr(CAPTION_EXPIRED_TITLE));
+        lblUserName->setText(Tr(CAPTION_USER_SUPERVISOR));
+        lblPassword->setText(Tr(CAPTION_PASSWORD_SUPERVISOR));
+        lblInfoPauseExpired->setText(Tr(CAPTION_EXPIRED_NOTICE));
+        pnlLogin->setText(Tr(CAPTION_UNLOCK).toUpper());
+        pnlCancel->setText(Tr(CAPTION_CANCEL).toUpper());
+        lblAbout->setText(AboutText(nLanguage));
+        PaintLogos(imgLogoCorp, imgLogoApp);
+        PaintPanelButton(pnlLogin, false);
+        PaintPanelButton(pnlCancel, false);
+
+        // A lock found at login may be abandoned; one during work may not.
+        const bool bAtLogin = tType == LOCKAPP_PAUSE_OLDEXPIREDTIME;
+        pnlCancel->setVisible(bAtLogin);
+        if (bAtLogin) {
+            pnlCancel->setGeometry(30, nButtonsTop, nNarrowButtonWidth, nButtonHeight);
+            pnlLogin->setGeometry(nWindowWidth - 30 - nNarrowButtonWidth, nButtonsTop, nNarrowButtonWidth,
+                                  nButtonHeight);
+        } else {
+            pnlLogin->resize(nFieldWidth, nButtonHeight);
+            CentreHorizontally(pnlLogin, nButtonsTop);
+        }
+        PlaceAbout(lblAbout, height());
+        ClearFields();
+        return true;
+    });
+}
+
+void TfrmPauseExpired::ClearFields()
+{
+    txtUserName->clear();
+    txtPassword->clear();
+    if (isVisible())
+        txtUserName->setFocus();
+}
+
+void TfrmPauseExpired::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    Guarded("FormShow", [this] {
+        setResult(0);
+        ClearFields();
+        activateWindow();
+        txtUserName->setFocus();
+        return true;
+    });
+}
+
+void TfrmPauseExpired::pnlLoginClick()
+{
+    Guarded("pnlLoginClick", [this] {
+        // With a token login no supervisor may release the agent here.
+        if (IsTokenAuthMethod(MyLoginConf.sAuthMethod)) {
+            ShowAppMessage(MSG_KIND_ERROR, Tr(MSG_3200) + MyLoginConf.sAuthMethod);
+            return true;
+        }
+        if (txtUserName->text().isEmpty() || txtPassword->text().isEmpty())
+            return true;
+        if (TValidate::LoginSupervisor(true, txtUserName->text(), txtPassword->text(), CurrentPauseCode()))
+            done(QDialog::Accepted);
+        else
+            ClearFields();
+        return true;
+    });
+}
+
+void TfrmPauseExpired::pnlCancelClick()
+{
+    Guarded("pnlCancelClick", [this] {
+        if (ShowAppMessage(MSG_KIND_QUESTION_YESNO, Tr(MSG_3175)) != Notifier::ButtonYes) {
+            ClearFields();
+            setResult(0);
+            return true;
+        }
+        SetWindowLanguage(windowTitle(), LOCKAPP_PAUSE_OLDEXPIREDTIME);
+        done(ResultAbandoned);
+        return true;
+    });
+}
