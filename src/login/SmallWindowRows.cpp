@@ -57,6 +57,9 @@ TCredentialRows NewCredentialRows(QWidget *parent)
                             LoginWindowArt::FieldGlyph::User);
     rows.password = NewFieldRow(parent, "lblPassword", "imgPassword1", "imgPassword2", rows.txtPassword,
                                 LoginWindowArt::FieldGlyph::Password);
+    // The edits lie over their pictures.
+    rows.txtUserName->raise();
+    rows.txtPassword->raise();
     return rows;
 }
 

@@ -23,7 +23,7 @@ using namespace SmallWindowRows;
 
 constexpr int nWindowHeight = 708;
 constexpr int nPanelButtonWidth = 189;
-constexpr int nValueLeft = 150;
+constexpr int nValuesLeft = 150;
 
 template <typename Body>
 bool Guarded(const char *sMethod, Body &&body)
@@ -102,14 +102,6 @@ void TfrmUnlock::BuildControls()
     const int nTitleTop = PlaceHeader(imgClose, imgLogoCorp, imgLogoApp) + 15;
     lblModule->setGeometry(0, nTitleTop, nWindowWidth, 20);
     PlaceInfoPanel(pnlPauseInfo, lblModule->geometry().bottom() + 1, 77 + 35);
-    int nTop = 17;
-    for (auto [caption, value] : {std::pair{lblUserNameCaption, lblUserNameValue},
-                                  std::pair{lblPauseCaption, lblPauseValue},
-                                  std::pair{lblDurationCaption, lblDurationValue}}) {
-        caption->setGeometry(17, nTop, nValueLeft - 17 - 5, 20);
-        value->setGeometry(nValueLeft, nTop, nWindowWidth - nValueLeft - 20, 20);
-        nTop += 30;
-    }
     const int nButtonsTop = PlaceCredentialRows(rows, pnlPauseInfo->geometry().bottom() + 1 + 10) + 55;
     pnlCancel->move(30, nButtonsTop);
     pnlUnlock->move(nWindowWidth - 30 - nPanelButtonWidth, nButtonsTop);
@@ -127,6 +119,7 @@ bool TfrmUnlock::SetWindowLanguage(const QString &sStringResource, TLogin_OPT tM
         lblUserNameCaption->setText(Tr(CAPTION_AGENT));
         lblPauseCaption->setText(Tr(CAPTION_PAUSE));
         lblDurationCaption->setText(Tr(CAPTION_DURATION));
+        PlacePauseLines();
         pnlCancel->setText(Tr(CAPTION_CANCEL).toUpper());
         pnlUnlock->setText(UnlockCaption());
         lblAbout->setText(AboutText(nLanguage));
@@ -137,6 +130,24 @@ bool TfrmUnlock::SetWindowLanguage(const QString &sStringResource, TLogin_OPT tM
         ClearFields();
         return true;
     });
+}
+
+void TfrmUnlock::PlacePauseLines()
+{
+    // The values start at 150, or further right when a caption of the language is longer.
+    int nValueLeft = nValuesLeft;
+    for (QLabel *caption : {lblUserNameCaption, lblPauseCaption, lblDurationCaption}) {
+        caption->ensurePolished();
+        nValueLeft = std::max(nValueLeft, 17 + caption->fontMetrics().horizontalAdvance(caption->text()) + 12);
+    }
+    int nTop = 17;
+    for (auto [caption, value] : {std::pair{lblUserNameCaption, lblUserNameValue},
+                                  std::pair{lblPauseCaption, lblPauseValue},
+                                  std::pair{lblDurationCaption, lblDurationValue}}) {
+        caption->setGeometry(17, nTop, nValueLeft - 17, 20);
+        value->setGeometry(nValueLeft, nTop, pnlPauseInfo->width() - nValueLeft - 17, 20);
+        nTop += 30;
+    }
 }
 
 QString TfrmUnlock::UnlockCaption() const

@@ -51,6 +51,7 @@ private:
     void FormCreate();
     void BuildControls();
     void ClearFields();
+    void PlacePauseLines();
     void SetHover(QLabel *control, bool bHover);
     QString UnlockCaption() const;
 
