@@ -8,8 +8,8 @@
 
 #include <stdexcept>
 
-TLockDialog::TLockDialog(QList<int> vClosingResults_, QWidget *parent)
-    : QDialog(parent), vClosingResults(std::move(vClosingResults_))
+TLockDialog::TLockDialog(const char *sClass_, QList<int> vClosingResults_, QWidget *parent)
+    : QDialog(parent), sClass(QString::fromLatin1(sClass_)), vClosingResults(std::move(vClosingResults_))
 {
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/util/Guard.h"
+
 #include <QDialog>
 #include <QList>
 
@@ -13,12 +15,23 @@ class QLineEdit;
 class TLockDialog : public QDialog
 {
 public:
-    explicit TLockDialog(QList<int> vClosingResults, QWidget *parent = nullptr);
+    // sClass names the window in the log lines of its handlers.
+    TLockDialog(const char *sClass, QList<int> vClosingResults, QWidget *parent = nullptr);
 
     // Escape does not close the window.
     void reject() override;
 
 protected:
+    // The handlers' guard: a failure is logged on the APP channel under
+    // "<window>.<method>" and the handler ends, answering false.
+    template <typename Body>
+    bool Guarded(const char *sMethod, Body &&body)
+    {
+        const QString sName = QString::fromLatin1(sMethod);
+        return guarded<bool>(sClass + QLatin1Char('.') + sName, LOG_TYPE_APP, duringProcess(sName), false,
+                             std::forward<Body>(body));
+    }
+
     void EnterActs(QLineEdit *field, std::function<void()> click);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -26,6 +39,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    QString sClass;
     QList<int> vClosingResults;
     QLineEdit *enterField = nullptr;
     std::function<void()> enterClick;

@@ -85,6 +85,22 @@ void PlaceInfoPanel(QWidget *panel, int nTop, int nHeight)
     panel->setGeometry(-5, nTop + 15, panel->parentWidget()->width() + 10, nHeight);
 }
 
+QLabel *NewTitle(QWidget *parent)
+{
+    QLabel *title = NewLabel(parent, "lblModule");
+    title->setAlignment(Qt::AlignCenter);
+    title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 13px;"));
+    return title;
+}
+
+QLabel *NewAbout(QWidget *parent)
+{
+    QLabel *about = NewLabel(parent, "lblAbout");
+    about->setAlignment(Qt::AlignCenter);
+    about->setStyleSheet(QStringLiteral("color: #6b7684; font-size: 11px;"));
+    return about;
+}
+
 void NewHeader(QWidget *parent, QLabel *&imgClose, QLabel *&imgLogoCorp, QLabel *&imgLogoApp)
 {
     imgClose = NewLabel(parent, "imgClose");

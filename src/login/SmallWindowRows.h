@@ -47,6 +47,9 @@ int PlaceCredentialRows(const TCredentialRows &rows, int nTop);
 QWidget *NewInfoPanel(QWidget *parent);
 void PlaceInfoPanel(QWidget *panel, int nTop, int nHeight);
 
+// The title below the logos (lblModule) and the about notice (lblAbout).
+QLabel *NewTitle(QWidget *parent);
+QLabel *NewAbout(QWidget *parent);
 // The close image, the corporate logo and the product logo.
 void NewHeader(QWidget *parent, QLabel *&imgClose, QLabel *&imgLogoCorp, QLabel *&imgLogoApp);
 // The logos drawn here, unless custom images replaced the product logo.

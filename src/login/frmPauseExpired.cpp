@@ -1,8 +1,8 @@
 #include "login/frmPauseExpired.h"
 
 #include "core/log/AppMessage.h"
+#include "core/records/Translate.h"
 #include "core/records/Variables.h"
-#include "core/util/Guard.h"
 #include "core/validate/Validate.h"
 #include "login/LockTexts.h"
 #include "login/LoginWindowArt.h"
@@ -24,22 +24,10 @@ constexpr int nWindowHeight = 708;
 constexpr int nPanelHeight = 112;
 constexpr int nNarrowButtonWidth = 189;
 
-template <typename Body>
-bool Guarded(const char *sMethod, Body &&body)
-{
-    const QString sName = QString::fromLatin1(sMethod);
-    return guarded<bool>(QStringLiteral("TfrmPauseExpired.") + sName, LOG_TYPE_APP, duringProcess(sName), false,
-                         std::forward<Body>(body));
-}
-
-QString Tr(const TTextTriple &text)
-{
-    return TextIn(text, nLanguage);
-}
-
 } // namespace
 
-TfrmPauseExpired::TfrmPauseExpired(QWidget *parent) : TLockDialog({QDialog::Accepted, ResultAbandoned}, parent)
+TfrmPauseExpired::TfrmPauseExpired(QWidget *parent)
+    : TLockDialog("TfrmPauseExpired", {QDialog::Accepted, ResultAbandoned}, parent)
 {
     setObjectName(QStringLiteral("frmPauseExpired"));
     FormCreate();
@@ -60,9 +48,7 @@ void TfrmPauseExpired::BuildControls()
     NewHeader(this, imgClose, imgLogoCorp, imgLogoApp);
     // Only a supervisor or the cancel button ends this lock.
     imgClose->hide();
-    lblModule = NewLabel(this, "lblModule");
-    lblModule->setAlignment(Qt::AlignCenter);
-    lblModule->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 13px;"));
+    lblModule = NewTitle(this);
 
     pnlPauseInfo = NewInfoPanel(this);
     lblInfoPauseExpired = NewLabel(pnlPauseInfo, "lblInfoPauseExpired");
@@ -80,9 +66,7 @@ void TfrmPauseExpired::BuildControls()
     pnlLogin = NewLabel(this, "pnlLogin");
     for (QLabel *panel : {pnlCancel, pnlLogin})
         panel->setAlignment(Qt::AlignCenter);
-    lblAbout = NewLabel(this, "lblAbout");
-    lblAbout->setAlignment(Qt::AlignCenter);
-    lblAbout->setStyleSheet(QStringLiteral("color: #6b7684; font-size: 11px;"));
+    lblAbout = NewAbout(this);
 
     frame->DragFrom({lblModule, pnlPauseInfo, lblInfoPauseExpired, rows.user.caption, rows.user.left,
                      rows.user.right, rows.password.caption, rows.password.left, rows.password.right, imgLogoCorp,

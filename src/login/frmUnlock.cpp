@@ -1,8 +1,8 @@
 #include "login/frmUnlock.h"
 
 #include "core/log/AppMessage.h"
+#include "core/records/Translate.h"
 #include "core/records/Variables.h"
-#include "core/util/Guard.h"
 #include "core/validate/Validate.h"
 #include "login/LockTexts.h"
 #include "login/LoginWindowArt.h"
@@ -25,22 +25,10 @@ constexpr int nWindowHeight = 708;
 constexpr int nPanelButtonWidth = 189;
 constexpr int nValuesLeft = 150;
 
-template <typename Body>
-bool Guarded(const char *sMethod, Body &&body)
-{
-    const QString sName = QString::fromLatin1(sMethod);
-    return guarded<bool>(QStringLiteral("TfrmUnlock.") + sName, LOG_TYPE_APP, duringProcess(sName), false,
-                         std::forward<Body>(body));
-}
-
-QString Tr(const TTextTriple &text)
-{
-    return TextIn(text, nLanguage);
-}
-
 } // namespace
 
-TfrmUnlock::TfrmUnlock(QWidget *parent) : TLockDialog({QDialog::Accepted}, parent)
+TfrmUnlock::TfrmUnlock(QWidget *parent)
+    : TLockDialog("TfrmUnlock", {QDialog::Accepted}, parent)
 {
     setObjectName(QStringLiteral("frmUnlock"));
     FormCreate();
@@ -59,9 +47,7 @@ void TfrmUnlock::BuildControls()
 {
     setStyleSheet(WindowStyle("TfrmUnlock"));
     NewHeader(this, imgClose, imgLogoCorp, imgLogoApp);
-    lblModule = NewLabel(this, "lblModule");
-    lblModule->setAlignment(Qt::AlignCenter);
-    lblModule->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 13px;"));
+    lblModule = NewTitle(this);
 
     pnlPauseInfo = NewInfoPanel(this);
     lblUserNameCaption = NewLabel(pnlPauseInfo, "lblUserNameCaption");
@@ -86,9 +72,7 @@ void TfrmUnlock::BuildControls()
         panel->setAlignment(Qt::AlignCenter);
         panel->resize(nPanelButtonWidth, nButtonHeight);
     }
-    lblAbout = NewLabel(this, "lblAbout");
-    lblAbout->setAlignment(Qt::AlignCenter);
-    lblAbout->setStyleSheet(QStringLiteral("color: #6b7684; font-size: 11px;"));
+    lblAbout = NewAbout(this);
 
     frame->DragFrom({lblModule, pnlPauseInfo, lblUserNameCaption, lblPauseCaption, lblDurationCaption,
                      lblUserNameValue, lblPauseValue, lblDurationValue, rows.user.caption, rows.user.left,
