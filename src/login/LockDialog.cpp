@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <stdexcept>
@@ -15,16 +16,37 @@ TLockDialog::TLockDialog(const char *sClass_, QList<int> vClosingResults_, QWidg
 
 void TLockDialog::reject() {}
 
-void TLockDialog::EnterActs(QLineEdit *field, std::function<void()> click)
+SmallWindowRows::TCredentialRows TLockDialog::NewCredentialRows(std::function<void()> click)
 {
-    enterField = field;
+    const SmallWindowRows::TCredentialRows rows = SmallWindowRows::NewCredentialRows(this);
+    txtUserName = rows.txtUserName;
+    txtPassword = rows.txtPassword;
+    lblUserName = rows.user.caption;
+    lblPassword = rows.password.caption;
     enterClick = std::move(click);
-    field->installEventFilter(this);
+    txtPassword->installEventFilter(this);
+    return rows;
+}
+
+void TLockDialog::ClearFields()
+{
+    txtUserName->clear();
+    txtPassword->clear();
+    if (isVisible())
+        txtUserName->setFocus();
+}
+
+void TLockDialog::ShowFresh()
+{
+    setResult(0);
+    ClearFields();
+    activateWindow();
+    txtUserName->setFocus();
 }
 
 bool TLockDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == enterField && event->type() == QEvent::KeyPress) {
+    if (watched == txtPassword && event->type() == QEvent::KeyPress) {
         const int nKey = static_cast<QKeyEvent *>(event)->key();
         if (nKey == Qt::Key_Return || nKey == Qt::Key_Enter) {
             enterClick();

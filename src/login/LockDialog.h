@@ -1,17 +1,20 @@
 #pragma once
 
 #include "core/util/Guard.h"
+#include "login/SmallWindowRows.h"
 
 #include <QDialog>
 #include <QList>
 
 #include <functional>
 
+class QLabel;
 class QLineEdit;
 
-// What the two lock windows share: they close only with the modal results
-// they allow (Escape and the window manager's close do nothing else), and
-// Enter in the password field acts as the window's main button.
+// What the two lock windows share: the user name and password rows, in which
+// Enter in the password field acts as the window's main button, and closing
+// only with the modal results they allow (Escape and the window manager's
+// close do nothing else).
 class TLockDialog : public QDialog
 {
 public:
@@ -20,6 +23,11 @@ public:
 
     // Escape does not close the window.
     void reject() override;
+
+    QLineEdit *txtUserName = nullptr;
+    QLineEdit *txtPassword = nullptr;
+    QLabel *lblUserName = nullptr;
+    QLabel *lblPassword = nullptr;
 
 protected:
     // The handlers' guard: a failure is logged on the APP channel under
@@ -32,7 +40,11 @@ protected:
                              std::forward<Body>(body));
     }
 
-    void EnterActs(QLineEdit *field, std::function<void()> click);
+    SmallWindowRows::TCredentialRows NewCredentialRows(std::function<void()> click);
+    // Both fields empty; the focus on the user name while the window is up.
+    void ClearFields();
+    // Each showing: no modal result yet, empty fields, the focus on the user name.
+    void ShowFresh();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -41,7 +53,6 @@ protected:
 private:
     QString sClass;
     QList<int> vClosingResults;
-    QLineEdit *enterField = nullptr;
     std::function<void()> enterClick;
 };
 

@@ -55,12 +55,7 @@ void TfrmPauseExpired::BuildControls()
     lblInfoPauseExpired->setWordWrap(true);
     lblInfoPauseExpired->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    const TCredentialRows rows = NewCredentialRows(this);
-    txtUserName = rows.txtUserName;
-    txtPassword = rows.txtPassword;
-    EnterActs(txtPassword, [this] { pnlLoginClick(); });
-    lblUserName = rows.user.caption;
-    lblPassword = rows.password.caption;
+    const TCredentialRows rows = NewCredentialRows([this] { pnlLoginClick(); });
 
     pnlCancel = NewLabel(this, "pnlCancel");
     pnlLogin = NewLabel(this, "pnlLogin");
@@ -114,22 +109,11 @@ bool TfrmPauseExpired::SetWindowLanguage(const QString &sStringResource, TLockAp
     });
 }
 
-void TfrmPauseExpired::ClearFields()
-{
-    txtUserName->clear();
-    txtPassword->clear();
-    if (isVisible())
-        txtUserName->setFocus();
-}
-
 void TfrmPauseExpired::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     Guarded("FormShow", [this] {
-        setResult(0);
-        ClearFields();
-        activateWindow();
-        txtUserName->setFocus();
+        ShowFresh();
         return true;
     });
 }

@@ -5,7 +5,6 @@
 #include "login/LockDialog.h"
 
 class QLabel;
-class QLineEdit;
 class QWidget;
 class SmallWindowFrame;
 
@@ -28,13 +27,9 @@ public:
     void pnlLoginClick();
     void pnlCancelClick();
 
-    QLineEdit *txtUserName = nullptr;
-    QLineEdit *txtPassword = nullptr;
     QLabel *pnlLogin = nullptr;
     QLabel *pnlCancel = nullptr;
     QLabel *lblModule = nullptr;
-    QLabel *lblUserName = nullptr;
-    QLabel *lblPassword = nullptr;
     QLabel *lblInfoPauseExpired = nullptr;
     QLabel *lblAbout = nullptr;
 
@@ -44,7 +39,6 @@ protected:
 private:
     void FormCreate();
     void BuildControls();
-    void ClearFields();
 
     SmallWindowFrame *frame = nullptr;
     QWidget *pnlPauseInfo = nullptr;

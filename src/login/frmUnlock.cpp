@@ -59,12 +59,7 @@ void TfrmUnlock::BuildControls()
     for (QLabel *caption : {lblUserNameCaption, lblPauseCaption, lblDurationCaption})
         caption->setStyleSheet(QStringLiteral("font-weight: bold;"));
 
-    const TCredentialRows rows = NewCredentialRows(this);
-    txtUserName = rows.txtUserName;
-    txtPassword = rows.txtPassword;
-    EnterActs(txtPassword, [this] { pnlUnlockClick(); });
-    lblUserName = rows.user.caption;
-    lblPassword = rows.password.caption;
+    const TCredentialRows rows = NewCredentialRows([this] { pnlUnlockClick(); });
 
     pnlCancel = NewLabel(this, "pnlCancel");
     pnlUnlock = NewLabel(this, "pnlUnlock");
@@ -139,14 +134,6 @@ QString TfrmUnlock::UnlockCaption() const
     return Tr(tLoginType == LOGIN_BY_AGENT ? CAPTION_UNLOCK : CAPTION_CLOSE).toUpper();
 }
 
-void TfrmUnlock::ClearFields()
-{
-    txtUserName->clear();
-    txtPassword->clear();
-    if (isVisible())
-        txtUserName->setFocus();
-}
-
 void TfrmUnlock::SetHover(QLabel *control, bool bHover)
 {
     if (control == imgClose) {
@@ -162,14 +149,11 @@ void TfrmUnlock::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     Guarded("FormShow", [this] {
-        setResult(0);
         lblUserNameValue->setText(MyLoginConf.sAgenteDesc + QStringLiteral(" (") + MyLoginConf.sAgenteCod +
                                   QLatin1Char(')'));
         lblPauseValue->setText(MyAppControl.MyPauseControl.sPauseName);
         lblDurationValue->setText(QStringLiteral("00:00:00"));
-        ClearFields();
-        activateWindow();
-        txtUserName->setFocus();
+        ShowFresh();
         return true;
     });
 }

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 class QLabel;
-class QLineEdit;
 class QWidget;
 class SmallWindowFrame;
 
@@ -30,14 +29,10 @@ public:
 
     TLogin_OPT tLoginType = LOGIN_BY_AGENT;
 
-    QLineEdit *txtUserName = nullptr;
-    QLineEdit *txtPassword = nullptr;
     QLabel *pnlUnlock = nullptr;
     QLabel *pnlCancel = nullptr;
     QLabel *imgClose = nullptr;
     QLabel *lblModule = nullptr;
-    QLabel *lblUserName = nullptr;
-    QLabel *lblPassword = nullptr;
     QLabel *lblUserNameValue = nullptr;
     QLabel *lblPauseValue = nullptr;
     // The shell's one-second timer writes the pause's elapsed time here.
@@ -50,7 +45,6 @@ protected:
 private:
     void FormCreate();
     void BuildControls();
-    void ClearFields();
     void PlacePauseLines();
     void SetHover(QLabel *control, bool bHover);
     QString UnlockCaption() const;
