@@ -18,6 +18,9 @@ class QLineEdit;
 class TLockDialog : public QDialog
 {
 public:
+    // Both lock windows are 460 x 708.
+    static constexpr int nWindowHeight = 708;
+
     // sClass names the window in the log lines of its handlers.
     TLockDialog(const char *sClass, QList<int> vClosingResults, QWidget *parent = nullptr);
 

@@ -20,7 +20,6 @@ namespace {
 using namespace untTranslateLock;
 using namespace SmallWindowRows;
 
-constexpr int nWindowHeight = 708;
 constexpr int nPanelHeight = 112;
 constexpr int nNarrowButtonWidth = 189;
 

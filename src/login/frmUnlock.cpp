@@ -21,7 +21,6 @@ namespace {
 using namespace untTranslateLock;
 using namespace SmallWindowRows;
 
-constexpr int nWindowHeight = 708;
 constexpr int nPanelButtonWidth = 189;
 constexpr int nValuesLeft = 150;
 
