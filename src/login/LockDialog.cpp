@@ -44,6 +44,13 @@ void TLockDialog::ShowFresh()
     txtUserName->setFocus();
 }
 
+bool TLockDialog::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate && txtUserName)
+        txtUserName->setFocus();
+    return QDialog::event(event);
+}
+
 bool TLockDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == txtPassword && event->type() == QEvent::KeyPress) {

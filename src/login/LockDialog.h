@@ -49,6 +49,8 @@ protected:
     // Each showing: no modal result yet, empty fields, the focus on the user name.
     void ShowFresh();
 
+    // FormActivate: each activation puts the focus on the user name.
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
