@@ -43,6 +43,7 @@ protected:
                              std::forward<Body>(body));
     }
 
+    // The user name and password rows; Enter in the password field runs click.
     SmallWindowRows::TCredentialRows NewCredentialRows(std::function<void()> click);
     // Both fields empty; the focus on the user name while the window is up.
     void ClearFields();

@@ -1,11 +1,13 @@
 #include "LockFixture.h"
 
 #include "core/records/Variables.h"
+#include "core/util/ThemeColours.h"
 #include "login/ModalLockWindows.h"
 #include "login/frmPauseExpired.h"
 #include "login/frmUnlock.h"
 #include "platform/ui/Notifier.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -237,6 +239,39 @@ TEST_F(LockWindowsTest, ModalWindowsGiveTheLockItsResultInTheAgentsLanguage)
     });
     EXPECT_EQ(windows.ShowPauseExpired(LOCKAPP_PAUSE_EXPIREDTIME), LockWindowResult::Released);
     EXPECT_EQ(ReleasesRecorded(), 1);
+}
+
+// Screenshots for a person to look at: both windows in each mode and language.
+TEST_F(LockWindowsTest, ScreenshotsOfEachModeInTheThreeLanguages)
+{
+    const QString sFolder = qEnvironmentVariable("KYT_SCREENSHOT_DIR", QDir::tempPath());
+    QDir().mkpath(sFolder);
+    const TThemeColors previous = MyThemeColors;
+    MyThemeColors = ComposeThemeColours(TConfiguredColours{});
+    const QStringList vLanguages{QStringLiteral("pt"), QStringLiteral("en"), QStringLiteral("es")};
+    for (int n = 0; n < 3; ++n) {
+        nLanguage = n;
+        const QString sSuffix = QLatin1Char('_') + vLanguages[n] + QStringLiteral(".png");
+        TfrmUnlock window;
+        window.SetWindowLanguage(QStringLiteral("Kyt Agent"), LOGIN_BY_AGENT);
+        Show(window);
+        window.lblDurationValue->setText(QStringLiteral("00:12:37"));
+        window.txtUserName->setText(QStringLiteral("agente1"));
+        EXPECT_TRUE(window.grab().save(sFolder + QStringLiteral("/unlock_agent") + sSuffix));
+        window.SetWindowLanguage(QStringLiteral("Kyt Agent"), LOGIN_BY_SUPERVISOR);
+        window.txtUserName->setText(QStringLiteral("supervisor"));
+        window.txtPassword->setText(QStringLiteral("secret"));
+        EXPECT_TRUE(window.grab().save(sFolder + QStringLiteral("/unlock_supervisor") + sSuffix));
+
+        TfrmPauseExpired lock;
+        for (auto [tReason, sName] : {std::pair{LOCKAPP_PAUSE_EXPIREDTIME, "/pause_expired_work"},
+                                      std::pair{LOCKAPP_PAUSE_OLDEXPIREDTIME, "/pause_expired_login"}}) {
+            lock.SetWindowLanguage(QStringLiteral("Kyt Agent"), tReason);
+            Show(lock);
+            EXPECT_TRUE(lock.grab().save(sFolder + QString::fromLatin1(sName) + sSuffix));
+        }
+    }
+    MyThemeColors = previous;
 }
 
 } // namespace
