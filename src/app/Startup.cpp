@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/KytApplication.h"
 #include "app/SingleInstance.h"
 #include "chat/ValidateChat.h"
 #include "core/log/AppMessage.h"
@@ -123,7 +124,7 @@ void SetProcessDefaults()
 
 int Run(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    KytApplication app(argc, argv);
     const QStringList params = QCoreApplication::arguments().mid(1);
 
     InstanceLock titleLock(InstanceIdentity::TitleLockPath());
