@@ -17,6 +17,7 @@
 #include "history/ValidateSystemInfo.h"
 #include "login/ModalLockWindows.h"
 #include "login/SupervisorRelease.h"
+#include "login/frmChangePass.h"
 #include "login/frmLogin.h"
 #include "login/frmPauseExpired.h"
 #include "login/frmUnlock.h"
@@ -158,6 +159,8 @@ int Run(int argc, char **argv)
     frmPrincipal = new TfrmPrincipal([](const QString &sParam) { TUtil::ProcessParam(sParam); });
     frmPrincipal->CloseDownHooks.SaveGeneralIniCloseApp = [] { return TValidate::SaveGeneralIniCloseApp(); };
     frmLogin = new TfrmLogin();
+    frmChangePass = new TfrmChangePass();
+    InstallPasswordWindow(frmChangePass);
     frmUnlock = new TfrmUnlock();
     frmPauseExpired = new TfrmPauseExpired();
     SetLockWindows(ModalLockWindows(*frmUnlock, *frmPauseExpired));
@@ -181,6 +184,8 @@ int Run(int argc, char **argv)
     SetLockWindows({});
     delete std::exchange(frmPauseExpired, nullptr);
     delete std::exchange(frmUnlock, nullptr);
+    InstallPasswordWindow(nullptr);
+    delete std::exchange(frmChangePass, nullptr);
     delete std::exchange(frmLogin, nullptr);
     delete std::exchange(frmPrincipal, nullptr);
     EndSequence();

@@ -1,20 +1,18 @@
 #include "login/SmallWindowFrame.h"
 
 #include "core/records/Variables.h"
+#include "login/SmallWindowLook.h"
 
-#include <QColor>
+#include <QDialog>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainterPath>
-#include <QRegion>
-#include <QScreen>
 #include <QWidget>
 
-SmallWindowFrame::SmallWindowFrame(QWidget *window_, TWindowPanelComponentInfo &drag_)
+SmallWindowFrame::SmallWindowFrame(QDialog *window_, const char *sName, TWindowPanelComponentInfo &drag_)
     : QObject(window_), window(window_), drag(drag_)
 {
-    window->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    SmallWindowLook::SetUpFrame(window_, sName);
     window->installEventFilter(this);
 }
 
@@ -45,24 +43,25 @@ bool SmallWindowFrame::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Show:
         if (watched == window && !bCentred) {
             bCentred = true;
-            if (const QScreen *screen = window->screen())
-                window->move(screen->availableGeometry().center() - window->rect().center());
+            SmallWindowLook::CentreOnScreen(window);
         }
         break;
     case QEvent::Resize:
         if (watched == window)
-            Reshape();
+            SmallWindowLook::RoundCorners(window);
         break;
     case QEvent::MouseButtonPress:
         if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-            Press(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+            SmallWindowLook::BeginDrag(drag, window, static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
             return true;
         }
         break;
-    case QEvent::MouseMove: Move(static_cast<QMouseEvent *>(event)->globalPosition().toPoint()); break;
+    case QEvent::MouseMove:
+        SmallWindowLook::DragTo(drag, window, static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+        break;
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
-            Release();
+            SmallWindowLook::EndDrag(drag, window);
         break;
     default: break;
     }
@@ -96,46 +95,7 @@ bool SmallWindowFrame::ButtonEvent(const TButton &button, QEvent *event)
     return false;
 }
 
-void SmallWindowFrame::Press(const QPoint &globalPos)
-{
-    drag.bPainelPrincipalCapturing = true;
-    drag.pntPainelMouseDownSpot = globalPos;
-    drag.pntPainelPrincipalInitPos = window->pos();
-    drag.nPosForm = window->x() + window->y();
-}
-
-void SmallWindowFrame::Move(const QPoint &globalPos)
-{
-    if (!drag.bPainelPrincipalCapturing)
-        return;
-    window->move(drag.pntPainelPrincipalInitPos + (globalPos - drag.pntPainelMouseDownSpot));
-    drag.nPosForm = window->x() + window->y();
-}
-
-void SmallWindowFrame::Release()
-{
-    drag.bPainelPrincipalCapturing = false;
-    drag.nPosForm = window->x() + window->y();
-}
-
-void SmallWindowFrame::Reshape()
-{
-    QPainterPath outline;
-    outline.addRoundedRect(QRectF(window->rect()), 3, 3);
-    window->setMask(QRegion(outline.toFillPolygon().toPolygon()));
-}
-
-QString ThemeColourCss(unsigned nColour)
-{
-    return QColor(static_cast<int>(nColour & 0xFF), static_cast<int>((nColour >> 8) & 0xFF),
-                  static_cast<int>((nColour >> 16) & 0xFF))
-        .name();
-}
-
 void PaintPanelButton(QLabel *panel, bool bHover)
 {
-    const unsigned nColour = bHover ? MyThemeColors.nButtonHover : MyThemeColors.nButtonNormal;
-    panel->setStyleSheet(
-        QStringLiteral("background: %1; color: #ffffff; font-weight: bold; font-size: 15px; border-radius: 4px;")
-            .arg(ThemeColourCss(nColour)));
+    panel->setStyleSheet(SmallWindowLook::ButtonStyle(bHover ? MyThemeColors.nButtonHover : MyThemeColors.nButtonNormal));
 }

@@ -2,23 +2,24 @@
 
 #include <QList>
 #include <QObject>
-#include <QPoint>
 
 #include <functional>
 
+class QDialog;
 class QLabel;
 class QWidget;
 struct TWindowPanelComponentInfo;
 
-// What the small windows of the login side share: borderless and always on
-// top, centred on the screen at their first showing, a region with 3 x 3
-// rounded corners rebuilt after every change of size, dragged with the left
-// mouse button from the background and the controls named, and panels that
-// serve as buttons. The drag state is the window's own record.
+// The behaviour the small windows of the login side share, on top of their
+// look: centred on the screen at their first showing, rounded corners rebuilt
+// after every change of size, dragged with the left mouse button from the
+// background and the controls named, and panels that serve as buttons. The
+// drag state is the window's own record.
 class SmallWindowFrame : public QObject
 {
 public:
-    SmallWindowFrame(QWidget *window, TWindowPanelComponentInfo &drag);
+    // Sets up the window's frame under its object name sName.
+    SmallWindowFrame(QDialog *window, const char *sName, TWindowPanelComponentInfo &drag);
 
     // A press of the left button on one of these starts a drag.
     void DragFrom(const QList<QWidget *> &controls);
@@ -36,21 +37,15 @@ private:
         std::function<void()> click;
     };
 
-    void Press(const QPoint &globalPos);
-    void Move(const QPoint &globalPos);
-    void Release();
-    void Reshape();
     bool ButtonEvent(const TButton &button, QEvent *event);
 
-    QWidget *window;
+    QDialog *window;
     TWindowPanelComponentInfo &drag;
     QList<QWidget *> dragControls;
     QList<TButton> buttons;
     bool bCentred = false;
 };
 
-// A theme colour (24-bit RGB, red in the low byte) as a style-sheet colour.
-QString ThemeColourCss(unsigned nColour);
 // A panel that serves as a button: its caption in white on the theme's button
 // colour, or its hover colour.
 void PaintPanelButton(QLabel *panel, bool bHover);

@@ -3,7 +3,7 @@
 #include "core/records/Variables.h"
 #include "login/LoginTexts.h"
 
-#include "login/SmallWindowFrame.h"
+#include "login/SmallWindowLook.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -12,25 +12,13 @@ namespace SmallWindowRows {
 
 namespace {
 
+using SmallWindowLook::CentreHorizontally;
+using SmallWindowLook::NewLabel;
+
 constexpr int nFieldHeight = 48;
 constexpr int nCaptionHeight = 18;
 
 } // namespace
-
-QString WindowStyle(const char *sClass)
-{
-    return QString::fromLatin1(sClass) + QStringLiteral(" { background: #ffffff; }"
-                                                         "QLabel { color: #1d2733; }"
-                                                         "QLineEdit { border: none; background: transparent; "
-                                                         "font-size: 14px; }");
-}
-
-QLabel *NewLabel(QWidget *parent, const char *sName)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(sName));
-    return label;
-}
 
 TFieldRow NewFieldRow(QWidget *parent, const char *sCaption, const char *sLeft, const char *sRight, QWidget *edit,
                       LoginWindowArt::FieldGlyph glyph)
@@ -76,7 +64,7 @@ QWidget *NewInfoPanel(QWidget *parent)
     panel->setObjectName(QStringLiteral("pnlPauseInfo"));
     panel->setAttribute(Qt::WA_StyledBackground);
     panel->setStyleSheet(QStringLiteral("#pnlPauseInfo { background: %1; } QLabel { color: #ffffff; }")
-                             .arg(ThemeColourCss(MyThemeColors.nToolbarNormal)));
+                             .arg(SmallWindowLook::CssColour(MyThemeColors.nToolbarNormal)));
     return panel;
 }
 
@@ -101,38 +89,12 @@ QLabel *NewAbout(QWidget *parent)
     return about;
 }
 
-void NewHeader(QWidget *parent, QLabel *&imgClose, QLabel *&imgLogoCorp, QLabel *&imgLogoApp)
-{
-    imgClose = NewLabel(parent, "imgClose");
-    imgClose->setPixmap(LoginWindowArt::CloseImage(false));
-    imgClose->setFixedSize(14, 14);
-    imgLogoCorp = NewLabel(parent, "imgLogoCorp");
-    imgLogoCorp->setAlignment(Qt::AlignCenter);
-    imgLogoApp = NewLabel(parent, "imgLogoApp");
-    imgLogoApp->setAlignment(Qt::AlignCenter);
-}
-
 void PaintLogos(QLabel *imgLogoCorp, QLabel *imgLogoApp)
 {
     if (MyAppInfo.bCustomImages && !imgLogoApp->pixmap().isNull())
         return;
     imgLogoApp->setPixmap(LoginWindowArt::ProductLogo());
     imgLogoCorp->setPixmap(LoginWindowArt::CorporateLogo(MyConfigInfo.sCorporateName));
-}
-
-void CentreHorizontally(QWidget *control, int nTop)
-{
-    control->move((control->parentWidget()->width() - control->width()) / 2, nTop);
-}
-
-int PlaceHeader(QLabel *imgClose, QLabel *imgLogoCorp, QLabel *imgLogoApp)
-{
-    imgClose->move(imgClose->parentWidget()->width() - 10 - imgClose->width(), 10);
-    imgLogoCorp->resize(200, 28);
-    CentreHorizontally(imgLogoCorp, 35);
-    imgLogoApp->resize(240, 56);
-    CentreHorizontally(imgLogoApp, imgLogoCorp->geometry().bottom() + 1 + 25);
-    return imgLogoApp->geometry().bottom() + 1;
 }
 
 int PlaceFieldRow(const TFieldRow &row, int nTop, int nEditOffset, int nEditHeight)

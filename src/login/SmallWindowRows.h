@@ -8,9 +8,10 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
-// The parts the small windows of the login side lay out alike: the close
-// image and the two logos at the top, the rows of a caption over a field
-// picture with its edit, and the about notice at the bottom.
+// The parts the small windows of the login side lay out alike below their
+// header: the rows of a caption over a field picture with its edit, the
+// title and the pause panel of the lock windows, and the about notice at the
+// bottom.
 namespace SmallWindowRows {
 
 inline constexpr int nWindowWidth = 460;
@@ -24,9 +25,6 @@ struct TFieldRow {
     QWidget *edit = nullptr;
 };
 
-// The look every small window shares, for the window class named.
-QString WindowStyle(const char *sClass);
-QLabel *NewLabel(QWidget *parent, const char *sName);
 // The caption and the two halves of the field picture, named as given; the edit is the caller's.
 TFieldRow NewFieldRow(QWidget *parent, const char *sCaption, const char *sLeft, const char *sRight, QWidget *edit,
                       LoginWindowArt::FieldGlyph glyph);
@@ -50,16 +48,9 @@ void PlaceInfoPanel(QWidget *panel, int nTop, int nHeight);
 // The title below the logos (lblModule) and the about notice (lblAbout).
 QLabel *NewTitle(QWidget *parent);
 QLabel *NewAbout(QWidget *parent);
-// The close image, the corporate logo and the product logo.
-void NewHeader(QWidget *parent, QLabel *&imgClose, QLabel *&imgLogoCorp, QLabel *&imgLogoApp);
 // The logos drawn here, unless custom images replaced the product logo.
 void PaintLogos(QLabel *imgLogoCorp, QLabel *imgLogoApp);
 
-void CentreHorizontally(QWidget *control, int nTop);
-// The close image 10 from the right edge and the top, the corporate logo
-// centred at top 35 and the product logo centred 25 below it; answers the
-// product logo's bottom.
-int PlaceHeader(QLabel *imgClose, QLabel *imgLogoCorp, QLabel *imgLogoApp);
 // The caption centred at nTop, the pictures 5 below it, the edit nEditOffset
 // below the pictures' top from 60 right of their left edge to 35 from the
 // window's right edge; answers the pictures' bottom.

@@ -9,6 +9,7 @@
 #include "login/LoginTexts.h"
 #include "login/LoginWindowArt.h"
 #include "login/SmallWindowFrame.h"
+#include "login/SmallWindowLook.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -24,6 +25,8 @@ namespace {
 
 using namespace untTranslateLogin;
 using namespace SmallWindowRows;
+using SmallWindowLook::CentreHorizontally;
+using SmallWindowLook::NewLabel;
 
 constexpr int nHeightOneHost = 550;
 constexpr int nHeightSeveralHosts = 650;
@@ -32,14 +35,15 @@ constexpr int nHeightSeveralHosts = 650;
 
 TfrmLogin::TfrmLogin(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmLogin"));
     FormCreate();
 }
 
 void TfrmLogin::BuildControls()
 {
-    setStyleSheet(WindowStyle("TfrmLogin"));
-    NewHeader(this, imgClose, imgLogoCorp, imgLogoApp);
+    const SmallWindowLook::HeaderImages header = SmallWindowLook::NewHeader(this);
+    imgClose = header.imgClose;
+    imgLogoCorp = header.imgLogoCorp;
+    imgLogoApp = header.imgLogoApp;
 
     txtUserName = new QLineEdit(this);
     txtUserName->setObjectName(QStringLiteral("txtUserName"));
@@ -91,15 +95,17 @@ void TfrmLogin::BuildControls()
                      imgLogoCorp, imgLogoApp, lblVersion, lblAbout});
     frame->Button(pnlLogin, [this](bool bHover) { SetHover(pnlLogin, bHover); }, [this] { pnlLoginClick(); });
     frame->Button(imgClose, [this](bool bHover) { SetHover(imgClose, bHover); }, [this] { imgCloseClick(); });
-    for (QLabel *link : {lblForgotPassword, lblChangePassword})
-        frame->Button(link, [this, link](bool bHover) { SetHover(link, bHover); }, nullptr);
+    frame->Button(lblChangePassword, [this](bool bHover) { SetHover(lblChangePassword, bHover); },
+                  [this] { lblChangePasswordClick(); });
+    frame->Button(lblForgotPassword, [this](bool bHover) { SetHover(lblForgotPassword, bHover); },
+                  [this] { lblForgotPasswordClick(); });
     txtUserName->installEventFilter(this);
     txtPassword->installEventFilter(this);
 }
 
 void TfrmLogin::FormCreate()
 {
-    frame = new SmallWindowFrame(this, MyWindowComponentInfo.MyWindowLoginComponentInfo);
+    frame = new SmallWindowFrame(this, "frmLogin", MyWindowComponentInfo.MyWindowLoginComponentInfo);
     resize(nWindowWidth, nHeightOneHost);
     BuildControls();
     TValidate::SetWindowCustomImages(this);
@@ -144,7 +150,7 @@ bool TfrmLogin::SetWindowLanguage(int nLanguageIndex, const QString &, const QSt
         pgbLoginProcess->setStyleSheet(
             QStringLiteral("QProgressBar { background: %1; border: none; border-radius: 3px; }"
                            "QProgressBar::chunk { background: %2; border-radius: 3px; }")
-                .arg(ThemeColourCss(MyThemeColors.nProgressBarBackground), ThemeColourCss(MyThemeColors.nProgressBarBar)));
+                .arg(SmallWindowLook::CssColour(MyThemeColors.nProgressBarBackground), SmallWindowLook::CssColour(MyThemeColors.nProgressBarBar)));
         for (QLabel *link : {lblForgotPassword, lblChangePassword})
             SetHover(link, false);
 
@@ -174,7 +180,8 @@ void TfrmLogin::SetProxy(const QString &sProxy)
 
 void TfrmLogin::LayoutRows(bool bHostRow)
 {
-    const int nUserBottom = PlaceFieldRow(rowUserName, PlaceHeader(imgClose, imgLogoCorp, imgLogoApp) + 10, 14, 22);
+    SmallWindowLook::LayoutHeader({imgClose, imgLogoCorp, imgLogoApp});
+    const int nUserBottom = PlaceFieldRow(rowUserName, imgLogoApp->geometry().bottom() + 1 + 10, 14, 22);
     const int nPasswordBottom = PlaceFieldRow(rowPassword, nUserBottom + 25, 14, 22);
     const int nHostBottom = PlaceFieldRow(rowProxy, nPasswordBottom + 25, 11, 26);
     for (QWidget *control : {static_cast<QWidget *>(rowProxy.caption), static_cast<QWidget *>(rowProxy.left),

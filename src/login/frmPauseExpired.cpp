@@ -7,6 +7,7 @@
 #include "login/LockTexts.h"
 #include "login/LoginWindowArt.h"
 #include "login/SmallWindowFrame.h"
+#include "login/SmallWindowLook.h"
 #include "login/SmallWindowRows.h"
 #include "platform/ui/Notifier.h"
 
@@ -19,6 +20,8 @@ namespace {
 
 using namespace untTranslateLock;
 using namespace SmallWindowRows;
+using SmallWindowLook::CentreHorizontally;
+using SmallWindowLook::NewLabel;
 
 constexpr int nPanelHeight = 112;
 constexpr int nNarrowButtonWidth = 189;
@@ -28,13 +31,12 @@ constexpr int nNarrowButtonWidth = 189;
 TfrmPauseExpired::TfrmPauseExpired(QWidget *parent)
     : TLockDialog("TfrmPauseExpired", {QDialog::Accepted, ResultAbandoned}, parent)
 {
-    setObjectName(QStringLiteral("frmPauseExpired"));
     FormCreate();
 }
 
 void TfrmPauseExpired::FormCreate()
 {
-    frame = new SmallWindowFrame(this, MyWindowComponentInfo.MyWindowPauseExpiredComponentInfo);
+    frame = new SmallWindowFrame(this, "frmPauseExpired", MyWindowComponentInfo.MyWindowPauseExpiredComponentInfo);
     resize(nWindowWidth, nWindowHeight);
     BuildControls();
     TValidate::SetWindowCustomImages(this);
@@ -42,11 +44,11 @@ void TfrmPauseExpired::FormCreate()
 
 void TfrmPauseExpired::BuildControls()
 {
-    setStyleSheet(WindowStyle("TfrmPauseExpired"));
-    QLabel *imgClose = nullptr;
-    NewHeader(this, imgClose, imgLogoCorp, imgLogoApp);
+    const SmallWindowLook::HeaderImages header = SmallWindowLook::NewHeader(this);
+    imgLogoCorp = header.imgLogoCorp;
+    imgLogoApp = header.imgLogoApp;
     // Only a supervisor or the cancel button ends this lock.
-    imgClose->hide();
+    header.imgClose->hide();
     lblModule = NewTitle(this);
 
     pnlPauseInfo = NewInfoPanel(this);
@@ -69,7 +71,8 @@ void TfrmPauseExpired::BuildControls()
     frame->Button(pnlCancel, [this](bool bHover) { PaintPanelButton(pnlCancel, bHover); },
                   [this] { pnlCancelClick(); });
 
-    const int nTitleTop = PlaceHeader(imgClose, imgLogoCorp, imgLogoApp) + 15;
+    SmallWindowLook::LayoutHeader(header);
+    const int nTitleTop = imgLogoApp->geometry().bottom() + 1 + 15;
     lblModule->setGeometry(0, nTitleTop, nWindowWidth, 20);
     PlaceInfoPanel(pnlPauseInfo, lblModule->geometry().bottom() + 1, nPanelHeight);
     lblInfoPauseExpired->setGeometry(17, 17, pnlPauseInfo->width() - 34, nPanelHeight - 34);

@@ -7,6 +7,7 @@
 #include "login/LockTexts.h"
 #include "login/LoginWindowArt.h"
 #include "login/SmallWindowFrame.h"
+#include "login/SmallWindowLook.h"
 #include "login/SmallWindowRows.h"
 #include "login/SupervisorRelease.h"
 #include "platform/ui/Notifier.h"
@@ -20,6 +21,8 @@ namespace {
 
 using namespace untTranslateLock;
 using namespace SmallWindowRows;
+using SmallWindowLook::CentreHorizontally;
+using SmallWindowLook::NewLabel;
 
 constexpr int nPanelButtonWidth = 189;
 constexpr int nValuesLeft = 150;
@@ -29,13 +32,12 @@ constexpr int nValuesLeft = 150;
 TfrmUnlock::TfrmUnlock(QWidget *parent)
     : TLockDialog("TfrmUnlock", {QDialog::Accepted}, parent)
 {
-    setObjectName(QStringLiteral("frmUnlock"));
     FormCreate();
 }
 
 void TfrmUnlock::FormCreate()
 {
-    frame = new SmallWindowFrame(this, MyWindowComponentInfo.MyWindowUnlockComponentInfo);
+    frame = new SmallWindowFrame(this, "frmUnlock", MyWindowComponentInfo.MyWindowUnlockComponentInfo);
     resize(nWindowWidth, nWindowHeight);
     BuildControls();
     TValidate::SetWindowCustomImages(this);
@@ -44,8 +46,10 @@ void TfrmUnlock::FormCreate()
 
 void TfrmUnlock::BuildControls()
 {
-    setStyleSheet(WindowStyle("TfrmUnlock"));
-    NewHeader(this, imgClose, imgLogoCorp, imgLogoApp);
+    const SmallWindowLook::HeaderImages header = SmallWindowLook::NewHeader(this);
+    imgClose = header.imgClose;
+    imgLogoCorp = header.imgLogoCorp;
+    imgLogoApp = header.imgLogoApp;
     lblModule = NewTitle(this);
 
     pnlPauseInfo = NewInfoPanel(this);
@@ -77,7 +81,8 @@ void TfrmUnlock::BuildControls()
     frame->Button(imgClose, [this](bool bHover) { SetHover(imgClose, bHover); }, [this] { pnlCancelClick(); });
 
     // Rows are placed once; only texts and colours change with the mode.
-    const int nTitleTop = PlaceHeader(imgClose, imgLogoCorp, imgLogoApp) + 15;
+    SmallWindowLook::LayoutHeader({imgClose, imgLogoCorp, imgLogoApp});
+    const int nTitleTop = imgLogoApp->geometry().bottom() + 1 + 15;
     lblModule->setGeometry(0, nTitleTop, nWindowWidth, 20);
     PlaceInfoPanel(pnlPauseInfo, lblModule->geometry().bottom() + 1, 77 + 35);
     const int nButtonsTop = PlaceCredentialRows(rows, pnlPauseInfo->geometry().bottom() + 1 + 10) + 55;

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QWebEngineView>
-#include <QtWebEngineCore/qtwebenginecoreglobal.h>
+#include <QtWebEngineCore/qtwebenginecoreversion.h>
 
 #include <unistd.h>
 
@@ -56,8 +56,9 @@ QString Description()
 {
     if (!IsAvailable())
         return QStringLiteral("text browser (the web engine's page process is not installed)");
-    return QStringLiteral("Qt WebEngine %1 (Chromium %2)")
-        .arg(QLatin1StringView(qWebEngineVersion()), QLatin1StringView(qWebEngineChromiumVersion()));
+    // The version the program was built with: asking the engine itself would
+    // load it into every process that only checks for it.
+    return QStringLiteral("Qt WebEngine " QTWEBENGINECORE_VERSION_STR);
 }
 
 PageView *CreatePage(QWidget *parent, const PageView::Events &events)
