@@ -32,6 +32,14 @@ struct TTelephonyInfo {
     bool bInNoCDR = false;
     TClickToCallLeadsInfo MyClickToCallLeadsInfo;
     TIncomingCallInfo MyIncomingCallInfo;
+    // Volume levels 0 to 10, set by the login from the agent's audio controls.
+    int nMicVol = 0;
+    int nSpkVol = 0;
+    int nDTMFVol = 0;
+    int nRingVol = 0;
+    bool bBlindTransferEnabled = false;
+    bool bAttendedTransferEnabled = false;
+    bool bSwappedTransferEnabled = false;
 };
 
 struct TRNAHistory {
