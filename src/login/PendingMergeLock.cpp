@@ -1,0 +1,17 @@
+#include "login/LockWindows.h"
+
+namespace {
+
+LockWindows installed;
+
+} // namespace
+
+void SetLockWindows(LockWindows windows)
+{
+    installed = std::move(windows);
+}
+
+const LockWindows &CurrentLockWindows()
+{
+    return installed;
+}
