@@ -19,8 +19,12 @@
 #include "crm/ValidateCRM.h"
 #include "history/ValidateHistory.h"
 #include "history/ValidateSystemInfo.h"
+#include "login/ModalLockWindows.h"
+#include "login/SupervisorRelease.h"
 #include "login/frmChangePass.h"
 #include "login/frmLogin.h"
+#include "login/frmPauseExpired.h"
+#include "login/frmUnlock.h"
 #include "login/frmUpdate.h"
 #include "offline_messages/ValidateOfflineMessage.h"
 #include "platform/os/InstanceLock.h"
@@ -164,6 +168,14 @@ int Run(int argc, char **argv)
     frmLogin = new TfrmLogin();
     frmChangePass = new TfrmChangePass();
     InstallPasswordWindow(frmChangePass);
+    frmUnlock = new TfrmUnlock();
+    frmPauseExpired = new TfrmPauseExpired();
+    SetLockWindows(ModalLockWindows(*frmUnlock, *frmPauseExpired));
+    // A supervisor's release: the main window's close-down records the logout, then the program ends.
+    SetMainWindowClose([] {
+        frmPrincipal->close();
+        QApplication::quit();
+    });
     frmUpdate = new TfrmUpdate();
 
     frmPrincipal->hide();
@@ -175,6 +187,10 @@ int Run(int argc, char **argv)
     }
 
     delete std::exchange(frmUpdate, nullptr);
+    SetMainWindowClose(nullptr);
+    SetLockWindows({});
+    delete std::exchange(frmPauseExpired, nullptr);
+    delete std::exchange(frmUnlock, nullptr);
     InstallPasswordWindow(nullptr);
     delete std::exchange(frmChangePass, nullptr);
     delete std::exchange(frmLogin, nullptr);

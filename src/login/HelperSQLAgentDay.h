@@ -31,9 +31,9 @@ int PostSIPMsgNOTIFYResponse(const QString &sRequestID, const QString &sResponse
 QString SetSQLRedButtonAct(bool bInRedButton, const QString &sAgenteCod);
 int RedButtonAct(bool bInRedButton, const QString &sAgenteCod);
 
-// An active user by login into MyLoginSup; -3 leaves it as it was.
-QString SetSQLLoginSup(const QString &sLoginUser);
-int GetLoginSup(const QString &sLoginUser);
+// An active user of the company by login into MyLoginSup; -3 leaves it as it was.
+QString SetSQLLoginSup(const QString &sLoginUser, int nEmpresaCod);
+int GetLoginSup(const QString &sLoginUser, int nEmpresaCod);
 
 // A supervisor's release of the agent's lock.
 QString SetSQLInsertLoginSup(const TAgentOrganisation &org, int nPausaCod);

@@ -33,17 +33,19 @@ QString UserWithAuthMethod(const QString &sColumns, const QString &sAgenteLogin)
 
 namespace THelperSQL {
 
-QString SetSQLLoginSup(const QString &sLoginUser)
+QString SetSQLLoginSup(const QString &sLoginUser, int nEmpresaCod)
 {
-    return BuildStatement(QStringLiteral("SetSQLLoginSup"), {TextParameter("sLoginUser", sLoginUser)}, [&] {
+    return BuildStatement(QStringLiteral("SetSQLLoginSup"),
+                          {TextParameter("sLoginUser", sLoginUser), IntegerParameter("nEmpresaCod", nEmpresaCod)}, [&] {
         return QStringLiteral("select s.id as SupCod, s.login as SupLogin, s.senha as SupSenha,"
                               " s.tovi_sist_usuario_perfil_conf_id as SupPerfilCod"
                               " from tovi_work_colaborador_conf s where s.active = ") +
-               QuotedYes() + QStringLiteral(" and s.login = ") + SqlQuote::text(sLoginUser) + QLatin1Char(';');
+               QuotedYes() + QStringLiteral(" and s.tovi_call_empresa_conf_id = ") + SqlQuote::integer(nEmpresaCod) +
+               QStringLiteral(" and s.login = ") + SqlQuote::text(sLoginUser) + QLatin1Char(';');
     });
 }
 
-int GetLoginSup(const QString &sLoginUser)
+int GetLoginSup(const QString &sLoginUser, int nEmpresaCod)
 {
     RecordTarget target;
     target.copy = [](const QSqlQuery &row) {
@@ -58,7 +60,8 @@ int GetLoginSup(const QString &sLoginUser)
                                          {"sSupSenha", ProtectedText()},
                                          {"sSupPerfilCod", MyLoginSup.sSupPerfilCod}});
     };
-    return ReadRecord({QStringLiteral("GetLoginSup"), [&] { return SetSQLLoginSup(sLoginUser); }}, target);
+    return ReadRecord({QStringLiteral("GetLoginSup"), [&] { return SetSQLLoginSup(sLoginUser, nEmpresaCod); }},
+                      target);
 }
 
 QString SetSQLInsertLoginSup(const TAgentOrganisation &org, int nPausaCod)

@@ -8,6 +8,7 @@
 #include "login/LoginHostList.h"
 #include "login/LoginTexts.h"
 #include "login/LoginWindowArt.h"
+#include "login/SmallWindowFrame.h"
 #include "login/SmallWindowLook.h"
 
 #include <QComboBox>
@@ -23,23 +24,17 @@ TfrmLogin *frmLogin = nullptr;
 namespace {
 
 using namespace untTranslateLogin;
-
-constexpr int nWindowWidth = 460;
-constexpr int nHeightOneHost = 550;
-constexpr int nHeightSeveralHosts = 650;
-constexpr int nButtonWidth = 394;
-constexpr int nButtonHeight = 51;
-constexpr int nFieldHeight = 48;
-constexpr int nLabelHeight = 18;
-
+using namespace SmallWindowRows;
 using SmallWindowLook::CentreHorizontally;
 using SmallWindowLook::NewLabel;
+
+constexpr int nHeightOneHost = 550;
+constexpr int nHeightSeveralHosts = 650;
 
 } // namespace
 
 TfrmLogin::TfrmLogin(QWidget *parent) : QDialog(parent)
 {
-    SmallWindowLook::SetUpFrame(this, "frmLogin");
     FormCreate();
 }
 
@@ -50,24 +45,6 @@ void TfrmLogin::BuildControls()
     imgLogoCorp = header.imgLogoCorp;
     imgLogoApp = header.imgLogoApp;
 
-    const auto fieldRow = [this](const char *sLabel, const char *sLeft, const char *sRight, QLabel *&label,
-                                 QLabel *&left, QLabel *&right, LoginWindowArt::FieldGlyph glyph) {
-        label = NewLabel(this, sLabel);
-        label->setAlignment(Qt::AlignCenter);
-        label->setStyleSheet(QStringLiteral("font-weight: bold; letter-spacing: 1px;"));
-        left = NewLabel(this, sLeft);
-        right = NewLabel(this, sRight);
-        left->setPixmap(LoginWindowArt::FieldHalf(true, glyph, nButtonWidth / 2, nFieldHeight));
-        right->setPixmap(LoginWindowArt::FieldHalf(false, glyph, nButtonWidth / 2, nFieldHeight));
-        left->resize(nButtonWidth / 2, nFieldHeight);
-        right->resize(nButtonWidth / 2, nFieldHeight);
-    };
-    fieldRow("lblUserName", "imgUserName1", "imgUserName2", lblUserName, imgUserName1, imgUserName2,
-             LoginWindowArt::FieldGlyph::User);
-    fieldRow("lblPassword", "imgPassword1", "imgPassword2", lblPassword, imgPassword1, imgPassword2,
-             LoginWindowArt::FieldGlyph::Password);
-    fieldRow("lblProxy", "imgProxy1", "imgProxy2", lblProxy, imgProxy1, imgProxy2, LoginWindowArt::FieldGlyph::Host);
-
     txtUserName = new QLineEdit(this);
     txtUserName->setObjectName(QStringLiteral("txtUserName"));
     txtPassword = new QLineEdit(this);
@@ -76,15 +53,21 @@ void TfrmLogin::BuildControls()
     cboProxy = new QComboBox(this);
     cboProxy->setObjectName(QStringLiteral("cboProxy"));
     cboProxy->setStyleSheet(QStringLiteral("QComboBox { border: none; background: transparent; font-size: 14px; }"));
+    rowUserName = NewFieldRow(this, "lblUserName", "imgUserName1", "imgUserName2", txtUserName,
+                              LoginWindowArt::FieldGlyph::User);
+    rowPassword = NewFieldRow(this, "lblPassword", "imgPassword1", "imgPassword2", txtPassword,
+                              LoginWindowArt::FieldGlyph::Password);
+    rowProxy = NewFieldRow(this, "lblProxy", "imgProxy1", "imgProxy2", cboProxy, LoginWindowArt::FieldGlyph::Host);
+    // The edits lie over their pictures.
+    for (QWidget *edit : {static_cast<QWidget *>(txtUserName), static_cast<QWidget *>(txtPassword),
+                          static_cast<QWidget *>(cboProxy)})
+        edit->raise();
 
     pnlLogin = NewLabel(this, "pnlLogin");
     pnlLogin->setAlignment(Qt::AlignCenter);
-    pnlLogin->resize(nButtonWidth, nButtonHeight);
-    pnlLogin->setCursor(Qt::PointingHandCursor);
+    pnlLogin->resize(nFieldWidth, nButtonHeight);
     lblForgotPassword = NewLabel(this, "lblForgotPassword");
     lblChangePassword = NewLabel(this, "lblChangePassword");
-    for (QLabel *link : {lblForgotPassword, lblChangePassword})
-        link->setCursor(Qt::PointingHandCursor);
 
     pnlProgressLog = new QWidget(this);
     pnlProgressLog->setObjectName(QStringLiteral("pnlProgressLog"));
@@ -99,27 +82,30 @@ void TfrmLogin::BuildControls()
 
     lblVersion = NewLabel(this, "lblVersion");
     lblVersion->setAlignment(Qt::AlignCenter);
-    lblAbout = NewLabel(this, "lblAbout");
-    lblAbout->setAlignment(Qt::AlignCenter);
-    for (QLabel *small : {lblVersion, lblAbout})
-        small->setStyleSheet(QStringLiteral("color: #6b7684; font-size: 11px;"));
+    lblVersion->setStyleSheet(QStringLiteral("color: #6b7684; font-size: 11px;"));
+    lblAbout = NewAbout(this);
 
     tmrAutoLogin = new QTimer(this);
     tmrAutoLogin->setObjectName(QStringLiteral("tmrAutoLogin"));
     tmrAutoLogin->setInterval(1000);
     connect(tmrAutoLogin, &QTimer::timeout, this, &TfrmLogin::tmrAutoLoginTimer);
 
-    // Presses on these drag the window; the buttons and links act on them.
-    for (QLabel *control : {lblUserName, lblPassword, lblProxy, imgUserName1, imgUserName2, imgPassword1,
-                            imgPassword2, imgProxy1, imgProxy2, imgLogoCorp, imgLogoApp, lblVersion, lblAbout,
-                            pnlLogin, lblForgotPassword, lblChangePassword, imgClose})
-        control->installEventFilter(this);
+    frame->DragFrom({rowUserName.caption, rowUserName.left, rowUserName.right, rowPassword.caption,
+                     rowPassword.left, rowPassword.right, rowProxy.caption, rowProxy.left, rowProxy.right,
+                     imgLogoCorp, imgLogoApp, lblVersion, lblAbout});
+    frame->Button(pnlLogin, [this](bool bHover) { SetHover(pnlLogin, bHover); }, [this] { pnlLoginClick(); });
+    frame->Button(imgClose, [this](bool bHover) { SetHover(imgClose, bHover); }, [this] { imgCloseClick(); });
+    frame->Button(lblChangePassword, [this](bool bHover) { SetHover(lblChangePassword, bHover); },
+                  [this] { lblChangePasswordClick(); });
+    frame->Button(lblForgotPassword, [this](bool bHover) { SetHover(lblForgotPassword, bHover); },
+                  [this] { lblForgotPasswordClick(); });
     txtUserName->installEventFilter(this);
     txtPassword->installEventFilter(this);
 }
 
 void TfrmLogin::FormCreate()
 {
+    frame = new SmallWindowFrame(this, "frmLogin", MyWindowComponentInfo.MyWindowLoginComponentInfo);
     resize(nWindowWidth, nHeightOneHost);
     BuildControls();
     TValidate::SetWindowCustomImages(this);
@@ -148,9 +134,9 @@ bool TfrmLogin::SetWindowLanguage(int nLanguageIndex, const QString &, const QSt
         cboProxy->addItems(LoginHostList::Read());
         bSeveralHosts = LoginHostList::HasSeveral();
 
-        lblUserName->setText(tr(CAPTION_USER));
-        lblPassword->setText(tr(CAPTION_PASSWORD));
-        lblProxy->setText(tr(CAPTION_PROXY));
+        rowUserName.caption->setText(tr(CAPTION_USER));
+        rowPassword.caption->setText(tr(CAPTION_PASSWORD));
+        rowProxy.caption->setText(tr(CAPTION_PROXY));
         pnlLogin->setText(tr(CAPTION_ENTER).toUpper());
         lblForgotPassword->setText(tr(CAPTION_FORGOT));
         lblChangePassword->setText(tr(CAPTION_CHANGE));
@@ -158,20 +144,13 @@ bool TfrmLogin::SetWindowLanguage(int nLanguageIndex, const QString &, const QSt
         const QString sVersion =
             TUtil::GetFileVersionInfo(QCoreApplication::applicationFilePath()).ProductVersion;
         lblVersion->setText(QStringLiteral("v. ") + sVersion);
-        lblAbout->setText(MyAppInfo.bCustomImages
-                              ? MyConfigInfo.sCorporateName + QLatin1Char('\n') + tr(CAPTION_ABOUT) +
-                                    QStringLiteral("Quorvel")
-                              : tr(CAPTION_ABOUT) + QStringLiteral("Quorvel"));
-        if (!MyAppInfo.bCustomImages || imgLogoApp->pixmap().isNull()) {
-            imgLogoApp->setPixmap(LoginWindowArt::ProductLogo());
-            imgLogoCorp->setPixmap(LoginWindowArt::CorporateLogo(MyConfigInfo.sCorporateName));
-        }
+        lblAbout->setText(AboutText(nLanguageIndex));
+        PaintLogos(imgLogoCorp, imgLogoApp);
         SetHover(pnlLogin, false);
         pgbLoginProcess->setStyleSheet(
             QStringLiteral("QProgressBar { background: %1; border: none; border-radius: 3px; }"
                            "QProgressBar::chunk { background: %2; border-radius: 3px; }")
-                .arg(SmallWindowLook::CssColour(MyThemeColors.nProgressBarBackground),
-                     SmallWindowLook::CssColour(MyThemeColors.nProgressBarBar)));
+                .arg(SmallWindowLook::CssColour(MyThemeColors.nProgressBarBackground), SmallWindowLook::CssColour(MyThemeColors.nProgressBarBar)));
         for (QLabel *link : {lblForgotPassword, lblChangePassword})
             SetHover(link, false);
 
@@ -202,26 +181,11 @@ void TfrmLogin::SetProxy(const QString &sProxy)
 void TfrmLogin::LayoutRows(bool bHostRow)
 {
     SmallWindowLook::LayoutHeader({imgClose, imgLogoCorp, imgLogoApp});
-
-    const int nFieldLeft = (nWindowWidth - nButtonWidth) / 2;
-    const auto placeRow = [&](QLabel *label, QLabel *left, QLabel *right, QWidget *edit, int nTop, int nEditOffset,
-                              int nEditHeight) {
-        label->resize(nButtonWidth, nLabelHeight);
-        CentreHorizontally(label, nTop);
-        const int nImagesTop = nTop + nLabelHeight + 5;
-        left->move(nFieldLeft, nImagesTop);
-        right->move(nFieldLeft + left->width(), nImagesTop);
-        edit->setGeometry(nFieldLeft + 60, nImagesTop + nEditOffset, nWindowWidth - 35 - (nFieldLeft + 60),
-                          nEditHeight);
-        return nImagesTop + nFieldHeight;
-    };
-    const int nUserBottom = placeRow(lblUserName, imgUserName1, imgUserName2, txtUserName,
-                                     imgLogoApp->geometry().bottom() + 1 + 10, 14, 22);
-    const int nPasswordBottom =
-        placeRow(lblPassword, imgPassword1, imgPassword2, txtPassword, nUserBottom + 25, 14, 22);
-    const int nHostBottom = placeRow(lblProxy, imgProxy1, imgProxy2, cboProxy, nPasswordBottom + 25, 11, 26);
-    for (QWidget *control : {static_cast<QWidget *>(lblProxy), static_cast<QWidget *>(imgProxy1),
-                             static_cast<QWidget *>(imgProxy2), static_cast<QWidget *>(cboProxy)})
+    const int nUserBottom = PlaceFieldRow(rowUserName, imgLogoApp->geometry().bottom() + 1 + 10, 14, 22);
+    const int nPasswordBottom = PlaceFieldRow(rowPassword, nUserBottom + 25, 14, 22);
+    const int nHostBottom = PlaceFieldRow(rowProxy, nPasswordBottom + 25, 11, 26);
+    for (QWidget *control : {static_cast<QWidget *>(rowProxy.caption), static_cast<QWidget *>(rowProxy.left),
+                             static_cast<QWidget *>(rowProxy.right), static_cast<QWidget *>(cboProxy)})
         control->setVisible(bHostRow);
 
     CentreHorizontally(pnlLogin, (bHostRow ? nHostBottom : nPasswordBottom) + 25);
@@ -234,10 +198,7 @@ void TfrmLogin::LayoutRows(bool bHostRow)
 
 void TfrmLogin::LayoutFooter()
 {
-    lblAbout->adjustSize();
-    lblAbout->resize(nWindowWidth - 20, lblAbout->height());
-    const int nMargin = MyAppInfo.bCustomImages ? 10 : 20;
-    CentreHorizontally(lblAbout, height() - nMargin - lblAbout->height());
+    PlaceAbout(lblAbout, height());
     lblVersion->adjustSize();
     lblVersion->resize(nWindowWidth - 20, lblVersion->height());
     CentreHorizontally(lblVersion, lblAbout->y() - lblAbout->height() - 3);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "login/SmallWindowRows.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -9,6 +11,7 @@ class QPlainTextEdit;
 class QProgressBar;
 class QTimer;
 class QWidget;
+class SmallWindowFrame;
 
 // The login window, shown modally at start-up while the main window waits
 // hidden: user name, password, the database host when the machine knows
@@ -49,12 +52,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 public slots:
     // Closing the login window ends the program.
@@ -65,24 +64,16 @@ private:
     void BuildControls();
     void FormActivate();
     bool FormCloseQuery();
-    void FormMouseDown(const QPoint &globalPos);
-    void FormMouseMove(const QPoint &globalPos);
-    void FormMouseUp();
     void LayoutRows(bool bHostRow);
     void LayoutFooter();
     void RotateHosts(const QString &sUser, const QString &sPassword, const QString &sProxy);
     void SetLoginControlsEnabled(bool bEnabled);
     void SetHover(QObject *control, bool bHover);
 
-    QLabel *lblUserName = nullptr;
-    QLabel *lblPassword = nullptr;
-    QLabel *lblProxy = nullptr;
-    QLabel *imgUserName1 = nullptr;
-    QLabel *imgUserName2 = nullptr;
-    QLabel *imgPassword1 = nullptr;
-    QLabel *imgPassword2 = nullptr;
-    QLabel *imgProxy1 = nullptr;
-    QLabel *imgProxy2 = nullptr;
+    SmallWindowFrame *frame = nullptr;
+    SmallWindowRows::TFieldRow rowUserName;
+    SmallWindowRows::TFieldRow rowPassword;
+    SmallWindowRows::TFieldRow rowProxy;
     QLabel *lblForgotPassword = nullptr;
     QLabel *lblChangePassword = nullptr;
     QLabel *imgLogoCorp = nullptr;
@@ -90,7 +81,6 @@ private:
     QLabel *imgClose = nullptr;
     QWidget *pnlProgressLog = nullptr;
     bool bSeveralHosts = false;
-    bool bCentred = false;
 };
 
 extern TfrmLogin *frmLogin;

@@ -8,7 +8,7 @@
 #include "login/LoginHostList.h"
 #include "login/LoginTexts.h"
 #include "login/LoginWindowArt.h"
-#include "login/SmallWindowLook.h"
+#include "login/SmallWindowFrame.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -41,119 +41,36 @@ void Guarded(const char *sMethod, Body &&body)
     }
 }
 
-bool IsLeftPress(QEvent *event)
-{
-    return event->type() == QEvent::MouseButtonPress &&
-           static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
-}
-
 } // namespace
 
 void TfrmLogin::SetHover(QObject *control, bool bHover)
 {
-    if (control == pnlLogin) {
-        const unsigned nColour = bHover ? MyThemeColors.nButtonHover : MyThemeColors.nButtonNormal;
-        pnlLogin->setStyleSheet(SmallWindowLook::ButtonStyle(nColour));
-    } else if (control == lblForgotPassword || control == lblChangePassword) {
+    if (control == pnlLogin)
+        PaintPanelButton(pnlLogin, bHover);
+    else if (control == lblForgotPassword || control == lblChangePassword)
         static_cast<QLabel *>(control)->setStyleSheet(bHover ? QStringLiteral("color: #0000ff; text-decoration: underline;")
                                                              : QStringLiteral("color: #000000;"));
-    } else if (control == imgClose) {
+    else if (control == imgClose)
         imgClose->setPixmap(LoginWindowArt::CloseImage(bHover));
-    }
 }
 
 bool TfrmLogin::eventFilter(QObject *watched, QEvent *event)
 {
-    const auto enabled = [watched] { return static_cast<QWidget *>(watched)->isEnabled(); };
-    if ((watched == txtUserName || watched == txtPassword) && event->type() == QEvent::KeyPress) {
-        const int nKey = static_cast<QKeyEvent *>(event)->key();
-        if (nKey != Qt::Key_Return && nKey != Qt::Key_Enter)
-            return false;
-        if (watched == txtUserName && txtPassword->text().trimmed().isEmpty())
-            txtPassword->setFocus();
-        else
-            pnlLoginClick();
-        return true;
-    }
-    if (watched == txtUserName || watched == txtPassword)
+    if ((watched != txtUserName && watched != txtPassword) || event->type() != QEvent::KeyPress)
         return false;
-
-    const bool bActs = watched == pnlLogin || watched == imgClose || watched == lblForgotPassword ||
-                       watched == lblChangePassword;
-    switch (event->type()) {
-    case QEvent::Enter:
-    case QEvent::Leave:
-        if (bActs && enabled())
-            SetHover(watched, event->type() == QEvent::Enter);
-        break;
-    case QEvent::MouseButtonRelease:
-        if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
-            break;
-        FormMouseUp();
-        if (!enabled() || !static_cast<QWidget *>(watched)->rect().contains(
-                              static_cast<QMouseEvent *>(event)->position().toPoint()))
-            break;
-        if (watched == pnlLogin)
-            pnlLoginClick();
-        else if (watched == imgClose)
-            imgCloseClick();
-        else if (watched == lblChangePassword)
-            lblChangePasswordClick();
-        else if (watched == lblForgotPassword)
-            lblForgotPasswordClick();
-        break;
-    case QEvent::MouseButtonPress:
-        // The button, the links and the close image act on their own; a press
-        // elsewhere starts a drag. Either way the window does not see it again.
-        if (IsLeftPress(event) && !bActs)
-            FormMouseDown(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
-        return true;
-    case QEvent::MouseMove:
-        FormMouseMove(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
-        break;
-    default: break;
-    }
-    return false;
-}
-
-void TfrmLogin::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton)
-        FormMouseDown(event->globalPosition().toPoint());
-}
-
-void TfrmLogin::mouseMoveEvent(QMouseEvent *event)
-{
-    FormMouseMove(event->globalPosition().toPoint());
-}
-
-void TfrmLogin::mouseReleaseEvent(QMouseEvent *)
-{
-    FormMouseUp();
-}
-
-void TfrmLogin::FormMouseDown(const QPoint &globalPos)
-{
-    SmallWindowLook::BeginDrag(MyWindowComponentInfo.MyWindowLoginComponentInfo, this, globalPos);
-}
-
-void TfrmLogin::FormMouseMove(const QPoint &globalPos)
-{
-    SmallWindowLook::DragTo(MyWindowComponentInfo.MyWindowLoginComponentInfo, this, globalPos);
-}
-
-void TfrmLogin::FormMouseUp()
-{
-    SmallWindowLook::EndDrag(MyWindowComponentInfo.MyWindowLoginComponentInfo, this);
+    const int nKey = static_cast<QKeyEvent *>(event)->key();
+    if (nKey != Qt::Key_Return && nKey != Qt::Key_Enter)
+        return false;
+    if (watched == txtUserName && txtPassword->text().trimmed().isEmpty())
+        txtPassword->setFocus();
+    else
+        pnlLoginClick();
+    return true;
 }
 
 void TfrmLogin::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (!bCentred) {
-        bCentred = true;
-        SmallWindowLook::CentreOnScreen(this);
-    }
     FormActivate();
 }
 
@@ -163,12 +80,6 @@ void TfrmLogin::FormActivate()
         cboProxy->setFocus();
     else
         txtUserName->setFocus();
-}
-
-void TfrmLogin::resizeEvent(QResizeEvent *event)
-{
-    QDialog::resizeEvent(event);
-    SmallWindowLook::RoundCorners(this);
 }
 
 void TfrmLogin::keyPressEvent(QKeyEvent *event)

@@ -21,9 +21,11 @@ protected:
     {
         ExecWithCleanup(QStringLiteral("INSERT INTO tovi_work_colaborador_conf (id, active, login, senha, "
                                        "tovi_sist_usuario_perfil_conf_id, tovi_sist_servidor_sip_conf_id, "
-                                       "recuperar_senha_pergunta, recuperar_senha_resposta, pass_change_act) "
-                                       "VALUES (%1, %2, %3, 'stored-hash', 7, 1, 'Pet?', 'Rex', 'Y')")
-                            .arg(IdText(n), SqlQuote::text(sActive), SqlQuote::text(sLogin)),
+                                       "recuperar_senha_pergunta, recuperar_senha_resposta, pass_change_act, "
+                                       "tovi_call_empresa_conf_id) "
+                                       "VALUES (%1, %2, %3, 'stored-hash', 7, 1, 'Pet?', 'Rex', 'Y', %4)")
+                            .arg(IdText(n), SqlQuote::text(sActive), SqlQuote::text(sLogin))
+                            .arg(org.nEmpresaCod),
                         QStringLiteral("DELETE FROM tovi_work_colaborador_conf WHERE id = ") + IdText(n));
     }
 };
@@ -120,22 +122,23 @@ TEST_F(AgentDayTablesTest, NewestHistoryRowOfTheDialGivesTheIds)
     EXPECT_EQ(sUntouched, QStringLiteral("kept"));
 }
 
-TEST_F(AgentDayTablesTest, SupervisorIsReadOnlyWhenActiveAndItsHashNeverLogged)
+TEST_F(AgentDayTablesTest, SupervisorIsReadOnlyWhenActiveInTheCompanyAndItsHashNeverLogged)
 {
     const QString sLogin = QStringLiteral("sup-") + IdText(0);
     AddUser(1, sLogin, QStringLiteral("Y"));
     AddUser(2, sLogin + QStringLiteral("-off"), QStringLiteral("N"));
 
-    ASSERT_EQ(THelperSQL::GetLoginSup(sLogin), 0);
+    ASSERT_EQ(THelperSQL::GetLoginSup(sLogin, org.nEmpresaCod), 0);
     EXPECT_EQ(MyLoginSup.nSupCod, Id(1));
     EXPECT_EQ(MyLoginSup.sSupLogin, sLogin);
     EXPECT_EQ(MyLoginSup.sSupSenha, QStringLiteral("stored-hash"));
     EXPECT_EQ(MyLoginSup.sSupPerfilCod, QStringLiteral("7"));
     for (const QString &sOther : {sLogin + QStringLiteral("-off"), QStringLiteral("x' OR '1'='1"),
                                   QStringLiteral("x' OR 1=1 -- "), sLogin + QStringLiteral("\\")}) {
-        EXPECT_EQ(THelperSQL::GetLoginSup(sOther), -3) << sOther.toStdString();
+        EXPECT_EQ(THelperSQL::GetLoginSup(sOther, org.nEmpresaCod), -3) << sOther.toStdString();
         EXPECT_EQ(MyLoginSup.nSupCod, Id(1));
     }
+    EXPECT_EQ(THelperSQL::GetLoginSup(sLogin, org.nEmpresaCod + 1), -3);
     EXPECT_TRUE(LogLinesWith(QStringLiteral("stored-hash")).isEmpty());
     EXPECT_EQ(LogLinesWith(QStringLiteral("sSupSenha::protected")).size(), 1);
 }

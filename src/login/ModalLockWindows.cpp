@@ -1,0 +1,32 @@
+#include "login/ModalLockWindows.h"
+
+#include "core/validate/Validate.h"
+#include "login/frmPauseExpired.h"
+#include "login/frmUnlock.h"
+
+namespace {
+
+LockWindowResult ResultOf(int nModalResult)
+{
+    switch (nModalResult) {
+    case QDialog::Accepted: return LockWindowResult::Released;
+    case TfrmPauseExpired::ResultAbandoned: return LockWindowResult::Abandoned;
+    default: return LockWindowResult::Closed;
+    }
+}
+
+} // namespace
+
+LockWindows ModalLockWindows(TfrmUnlock &unlock, TfrmPauseExpired &expired)
+{
+    LockWindows windows;
+    windows.ShowUnlock = [&unlock] {
+        unlock.SetWindowLanguage(TValidate::GetStringResource(), LOGIN_BY_AGENT);
+        return ResultOf(unlock.exec());
+    };
+    windows.ShowPauseExpired = [&expired](TLockApp_OPT tReason) {
+        expired.SetWindowLanguage(TValidate::GetStringResource(), tReason);
+        return ResultOf(expired.exec());
+    };
+    return windows;
+}

@@ -1,0 +1,277 @@
+#include "LockFixture.h"
+
+#include "core/records/Variables.h"
+#include "core/util/ThemeColours.h"
+#include "login/ModalLockWindows.h"
+#include "login/frmPauseExpired.h"
+#include "login/frmUnlock.h"
+#include "platform/ui/Notifier.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QString sQuestion3175 = QStringLiteral("3175 - Deseja cancelar o desbloqueio e fechar a aplicação?");
+
+class LockWindowsTest : public LockFixture
+{
+protected:
+    void SetUp() override
+    {
+        LockFixture::SetUp();
+        unlock = std::make_unique<TfrmUnlock>();
+        expired = std::make_unique<TfrmPauseExpired>();
+    }
+    void TearDown() override
+    {
+        unlock.reset();
+        expired.reset();
+        LockFixture::TearDown();
+    }
+    static void Type(QLineEdit *field, const QString &sText)
+    {
+        field->setFocus();
+        QTest::keyClicks(field, sText);
+    }
+    static void Click(QWidget *control) { QTest::mouseClick(control, Qt::LeftButton); }
+    // The agent reaches each field with the mouse: nothing lies over it.
+    static void ExpectFieldsOnTop(QWidget *window, QLineEdit *user, QLineEdit *password)
+    {
+        EXPECT_EQ(window->childAt(user->geometry().center()), user);
+        EXPECT_EQ(window->childAt(password->geometry().center()), password);
+    }
+    // Shown without a modal loop: the test drives the window itself.
+    template <typename Window>
+    static void Show(Window &window)
+    {
+        window.show();
+        QCoreApplication::processEvents();
+    }
+
+    std::unique_ptr<TfrmUnlock> unlock;
+    std::unique_ptr<TfrmPauseExpired> expired;
+};
+
+TEST_F(LockWindowsTest, AgentReleasesTheUnlockWindowWithItsOwnPasswordAndEnter)
+{
+    Show(*unlock);
+    EXPECT_EQ(unlock->size(), QSize(460, 708));
+    EXPECT_TRUE(unlock->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(unlock->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(unlock->mask().contains(QPoint(0, 0))) << "rounded corners";
+    EXPECT_EQ(unlock->lblUserNameValue->text(), QStringLiteral("Ana Agente (") + IdText(0) + QLatin1Char(')'));
+    EXPECT_EQ(unlock->lblPauseValue->text(), QStringLiteral("Almoço"));
+    EXPECT_EQ(unlock->lblDurationValue->text(), QStringLiteral("00:00:00"));
+    ExpectFieldsOnTop(unlock.get(), unlock->txtUserName, unlock->txtPassword);
+
+    // An empty password does nothing.
+    Type(unlock->txtUserName, LoginOf(0));
+    Click(unlock->pnlUnlock);
+    EXPECT_TRUE(Boxes().isEmpty());
+
+    Type(unlock->txtPassword, QStringLiteral("wrong"));
+    QTest::keyClick(unlock->txtPassword, Qt::Key_Return);
+    EXPECT_EQ(Boxes(), QStringList{QStringLiteral("1043 - Login inválido durante o desbloqueio de Pausa.\rTente Novamente.")});
+    EXPECT_TRUE(unlock->txtUserName->text().isEmpty());
+    EXPECT_TRUE(unlock->txtPassword->text().isEmpty());
+    EXPECT_FALSE(unlock->close()) << "closes only released";
+    QTest::keyClick(unlock->txtUserName, Qt::Key_Escape);
+    EXPECT_TRUE(unlock->isVisible());
+
+    Type(unlock->txtUserName, LoginOf(0).toUpper());
+    Type(unlock->txtPassword, sAgentPassword);
+    QTest::keyClick(unlock->txtPassword, Qt::Key_Enter);
+    EXPECT_EQ(unlock->result(), QDialog::Accepted);
+    EXPECT_FALSE(unlock->isVisible());
+    EXPECT_EQ(ReleasesRecorded(), 0);
+    EXPECT_EQ(nMainWindowCloses, 0);
+}
+
+TEST_F(LockWindowsTest, CancelTurnsTheUnlockWindowToTheSupervisorWhoseReleaseClosesTheProgram)
+{
+    Show(*unlock);
+    // No: the agent stays, with empty fields.
+    notifier->scriptedButtons = {Notifier::ButtonNo};
+    Type(unlock->txtUserName, LoginOf(0));
+    Click(unlock->pnlCancel);
+    EXPECT_EQ(unlock->tLoginType, LOGIN_BY_AGENT);
+    EXPECT_TRUE(unlock->txtUserName->text().isEmpty());
+    EXPECT_TRUE(Boxes().value(0).startsWith(sQuestion3175));
+
+    // Yes, then a failed supervisor check: back to the agent.
+    notifier->messages.clear();
+    notifier->scriptedButtons = {Notifier::ButtonYes};
+    Click(unlock->pnlCancel);
+    EXPECT_EQ(unlock->tLoginType, LOGIN_BY_SUPERVISOR);
+    EXPECT_EQ(unlock->lblModule->text(), QStringLiteral("DESBLOQUEAR PAUSA PELO SUPERVISOR"));
+    EXPECT_EQ(unlock->pnlUnlock->text(), QStringLiteral("FECHAR"));
+    Type(unlock->txtUserName, LoginOf(AgentProfile));
+    Type(unlock->txtPassword, sSupervisorPassword);
+    Click(unlock->pnlUnlock);
+    EXPECT_EQ(unlock->tLoginType, LOGIN_BY_AGENT);
+    EXPECT_EQ(unlock->pnlUnlock->text(), QStringLiteral("DESBLOQUEAR"));
+    EXPECT_EQ(Boxes().value(1), QStringLiteral("1052 - Perfil inválido.\rTente novamente."));
+
+    // The close image cancels too; a second cancel in supervisor mode goes back.
+    notifier->scriptedButtons = {Notifier::ButtonYes};
+    Click(unlock->findChild<QWidget *>(QStringLiteral("imgClose")));
+    EXPECT_EQ(unlock->tLoginType, LOGIN_BY_SUPERVISOR);
+    Click(unlock->pnlCancel);
+    EXPECT_EQ(unlock->tLoginType, LOGIN_BY_AGENT);
+
+    notifier->scriptedButtons = {Notifier::ButtonYes};
+    Click(unlock->pnlCancel);
+    Type(unlock->txtUserName, LoginOf(Supervisor));
+    Type(unlock->txtPassword, sSupervisorPassword);
+    QTest::keyClick(unlock->txtPassword, Qt::Key_Return);
+    EXPECT_EQ(nMainWindowCloses, 1);
+    EXPECT_TRUE(MyAppInfo.bForceAppTerminate);
+    EXPECT_EQ(MyAppInfo.tLogoutType, 4);
+    EXPECT_FALSE(unlock->isVisible());
+    EXPECT_NE(unlock->result(), QDialog::Accepted);
+    EXPECT_EQ(ReleasesRecorded(), 1);
+}
+
+TEST_F(LockWindowsTest, TokenLoginKeepsSupervisorsOutOfBothWindows)
+{
+    MyLoginConf.sAuthMethod = QStringLiteral("KytCoreV2");
+    const QString s3200 = QStringLiteral("3200 - Não é possível efetuar o desbloqueio da aplicação com um usuário "
+                                         "Supervisor quando utilizado o método de autenticação: KytCoreV2");
+    Show(*unlock);
+    Click(unlock->pnlCancel);
+    EXPECT_EQ(unlock->tLoginType, LOGIN_BY_AGENT);
+
+    expired->SetWindowLanguage(QStringLiteral("Kyt Agent"), LOCKAPP_PAUSE_EXPIREDTIME);
+    Show(*expired);
+    Type(expired->txtUserName, LoginOf(Supervisor));
+    Type(expired->txtPassword, sSupervisorPassword);
+    Click(expired->pnlLogin);
+    EXPECT_EQ(Boxes(), (QStringList{s3200, s3200}));
+    EXPECT_NE(expired->result(), QDialog::Accepted);
+    EXPECT_EQ(ReleasesRecorded(), 0);
+}
+
+TEST_F(LockWindowsTest, ExpiredPauseIsReleasedOnlyByASupervisorAndAbandonedOnlyAtLogin)
+{
+    expired->SetWindowLanguage(QStringLiteral("Kyt Agent"), LOCKAPP_PAUSE_EXPIREDTIME);
+    Show(*expired);
+    EXPECT_FALSE(expired->pnlCancel->isVisible());
+    ExpectFieldsOnTop(expired.get(), expired->txtUserName, expired->txtPassword);
+    EXPECT_EQ(expired->pnlLogin->geometry(), QRect(33, expired->pnlLogin->y(), 394, 51));
+
+    Type(expired->txtUserName, LoginOf(0));
+    Type(expired->txtPassword, sAgentPassword);
+    QTest::keyClick(expired->txtPassword, Qt::Key_Return);
+    EXPECT_EQ(Boxes(), QStringList{QStringLiteral("1039 - Login Inválido.\rTente Novamente.")});
+    EXPECT_TRUE(expired->txtUserName->text().isEmpty());
+    EXPECT_FALSE(expired->close());
+
+    Type(expired->txtUserName, LoginOf(Supervisor));
+    Type(expired->txtPassword, sSupervisorPassword);
+    Click(expired->pnlLogin);
+    EXPECT_EQ(expired->result(), QDialog::Accepted);
+    EXPECT_EQ(ReleasesRecorded(), 1);
+    EXPECT_EQ(nMainWindowCloses, 0);
+
+    expired->SetWindowLanguage(QStringLiteral("Kyt Agent"), LOCKAPP_PAUSE_OLDEXPIREDTIME);
+    Show(*expired);
+    EXPECT_EQ(expired->pnlCancel->geometry(), QRect(30, expired->pnlLogin->y(), 189, 51));
+    EXPECT_EQ(expired->pnlLogin->geometry(), QRect(241, expired->pnlLogin->y(), 189, 51));
+    notifier->messages.clear();
+    notifier->scriptedButtons = {Notifier::ButtonNo, Notifier::ButtonYes};
+    Type(expired->txtUserName, LoginOf(Supervisor));
+    Click(expired->pnlCancel);
+    EXPECT_TRUE(expired->txtUserName->text().isEmpty());
+    EXPECT_TRUE(expired->isVisible());
+    Click(expired->pnlCancel);
+    EXPECT_EQ(expired->result(), TfrmPauseExpired::ResultAbandoned);
+    EXPECT_EQ(Boxes().size(), 2);
+    EXPECT_TRUE(Boxes().value(1).startsWith(sQuestion3175));
+}
+
+TEST_F(LockWindowsTest, PauseCodeThatIsNoNumberOnlyLogs)
+{
+    MyAppControl.MyPauseControl.sPauseID = QStringLiteral("10001' OR 1=1");
+    expired->SetWindowLanguage(QStringLiteral("Kyt Agent"), LOCKAPP_PAUSE_EXPIREDTIME);
+    Show(*expired);
+    Type(expired->txtUserName, LoginOf(Supervisor));
+    Type(expired->txtPassword, sSupervisorPassword);
+    Click(expired->pnlLogin);
+    EXPECT_NE(expired->result(), QDialog::Accepted);
+    EXPECT_TRUE(Boxes().isEmpty());
+    EXPECT_FALSE(LogLinesWith(QStringLiteral("during pnlLoginClick Process.")).isEmpty());
+    EXPECT_TRUE(LogLinesWith(QStringLiteral("Before calling GetLoginSup")).isEmpty());
+    EXPECT_EQ(ReleasesRecorded(), 0);
+}
+
+TEST_F(LockWindowsTest, ModalWindowsGiveTheLockItsResultInTheAgentsLanguage)
+{
+    nLanguage = 2;
+    const LockWindows windows = ModalLockWindows(*unlock, *expired);
+    // Each modal loop is driven from inside and stopped by force should the drive fail.
+    const auto drive = [](QDialog &window, std::function<void()> act) {
+        QTimer::singleShot(0, &window, std::move(act));
+        QTimer::singleShot(10000, &window, [&window] { window.done(QDialog::Rejected); });
+    };
+    drive(*unlock, [this] {
+        EXPECT_EQ(unlock->lblUserName->text(), QStringLiteral("USUARIO"));
+        Type(unlock->txtUserName, LoginOf(0));
+        Type(unlock->txtPassword, sAgentPassword);
+        Click(unlock->pnlUnlock);
+    });
+    EXPECT_EQ(windows.ShowUnlock(), LockWindowResult::Released);
+
+    notifier->scriptedButtons = {Notifier::ButtonYes};
+    drive(*expired, [this] {
+        EXPECT_EQ(expired->pnlCancel->text(), QStringLiteral("CANCELAR"));
+        Click(expired->pnlCancel);
+    });
+    EXPECT_EQ(windows.ShowPauseExpired(LOCKAPP_PAUSE_OLDEXPIREDTIME), LockWindowResult::Abandoned);
+
+    drive(*expired, [this] {
+        Type(expired->txtUserName, LoginOf(Supervisor));
+        Type(expired->txtPassword, sSupervisorPassword);
+        Click(expired->pnlLogin);
+    });
+    EXPECT_EQ(windows.ShowPauseExpired(LOCKAPP_PAUSE_EXPIREDTIME), LockWindowResult::Released);
+    EXPECT_EQ(ReleasesRecorded(), 1);
+}
+
+// Screenshots for a person to look at: both windows in each mode and language.
+TEST_F(LockWindowsTest, ScreenshotsOfEachModeInTheThreeLanguages)
+{
+    const QString sFolder = qEnvironmentVariable("KYT_SCREENSHOT_DIR", QDir::tempPath());
+    QDir().mkpath(sFolder);
+    const TThemeColors previous = MyThemeColors;
+    MyThemeColors = ComposeThemeColours(TConfiguredColours{});
+    const QStringList vLanguages{QStringLiteral("pt"), QStringLiteral("en"), QStringLiteral("es")};
+    for (int n = 0; n < 3; ++n) {
+        nLanguage = n;
+        const QString sSuffix = QLatin1Char('_') + vLanguages[n] + QStringLiteral(".png");
+        TfrmUnlock window;
+        window.SetWindowLanguage(QStringLiteral("Kyt Agent"), LOGIN_BY_AGENT);
+        Show(window);
+        window.lblDurationValue->setText(QStringLiteral("00:12:37"));
+        window.txtUserName->setText(QStringLiteral("agente1"));
+        EXPECT_TRUE(window.grab().save(sFolder + QStringLiteral("/unlock_agent") + sSuffix));
+        window.SetWindowLanguage(QStringLiteral("Kyt Agent"), LOGIN_BY_SUPERVISOR);
+        window.txtUserName->setText(QStringLiteral("supervisor"));
+        window.txtPassword->setText(QStringLiteral("secret"));
+        EXPECT_TRUE(window.grab().save(sFolder + QStringLiteral("/unlock_supervisor") + sSuffix));
+
+        TfrmPauseExpired lock;
+        for (auto [tReason, sName] : {std::pair{LOCKAPP_PAUSE_EXPIREDTIME, "/pause_expired_work"},
+                                      std::pair{LOCKAPP_PAUSE_OLDEXPIREDTIME, "/pause_expired_login"}}) {
+            lock.SetWindowLanguage(QStringLiteral("Kyt Agent"), tReason);
+            Show(lock);
+            EXPECT_TRUE(lock.grab().save(sFolder + QString::fromLatin1(sName) + sSuffix));
+        }
+    }
+    MyThemeColors = previous;
+}
+
+} // namespace
