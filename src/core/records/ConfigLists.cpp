@@ -14,5 +14,6 @@ TMailingsConf MyMailingsConf;
 TChatsConf MyChatsConf;
 TProposalsConf MyProposalsConf;
 TFilaChamadasReceptivas MyFilaChamadasReceptivas;
+TFilaChamadasReceptivas MyFilaChamadasAtivas;
 TFilaChatReceptivo MyFilaChatReceptivo;
 TFilaMensageriaReceptivo MyFilaMensageriaReceptivo;

@@ -125,5 +125,7 @@ extern TMailingsConf MyMailingsConf;
 extern TChatsConf MyChatsConf;
 extern TProposalsConf MyProposalsConf;
 extern TFilaChamadasReceptivas MyFilaChamadasReceptivas;
+// The queues in which the agent takes calls, built at login: column 0 the queue.
+extern TFilaChamadasReceptivas MyFilaChamadasAtivas;
 extern TFilaChatReceptivo MyFilaChatReceptivo;
 extern TFilaMensageriaReceptivo MyFilaMensageriaReceptivo;

@@ -15,15 +15,53 @@ struct TPauseControl {
     QString sPauseName;
     QString sPauseID;
     bool bPauseExpiredTimeWindow = false;
+    // The current pause still takes transferred calls.
+    bool bPauseCanReceiveXFer = false;
 };
 
 struct TClickToCallLeadsInfo {
     bool bIsInSelectLead = false;
 };
 
+// The context the PBX puts into an incoming call's display name.
+struct TIncomingCallParametersInfo {
+    QString sCallType;
+    int nOperationType = -1;
+    QString sCoreCtrlID;
+    QString sCoreHistID;
+    QString sQueue;
+    QString sQueueDesc;
+    QString sProtocol;
+    QString sStoreName;
+};
+
 struct TIncomingCallInfo {
+    QString sCallId;
     // Items separated by "#"; what each means belongs to the telephony.
     QString sDisplayName;
+    QString sFromURI;
+    QString sToURI;
+    // The address the call's INVITE came from, as the SIP layer saw it.
+    QString sPeer;
+    QString sAgentToAgentUserName;
+    TIncomingCallParametersInfo MyParams;
+};
+
+struct TOutgoingCallInfo {
+    double tDialStartTime = 0;
+    QString sSIPDialID;
+    QString sSIPDialExten;
+    int nSIPDialStatusCode = 0;
+    QString sSIPDialStatus = QStringLiteral("UNKNOWN");
+    bool bPlayCalling = false;
+    int nCallingCount = 0;
+    bool bDialSIPNotify = false;
+};
+
+struct TTransferCallInfo {
+    TTransferState_OPT tTransferState = TRANSFER_NONE;
+    // Line of the consultation call, -1 when none.
+    int nLineNumber = -1;
 };
 
 struct TTelephonyInfo {
@@ -32,6 +70,50 @@ struct TTelephonyInfo {
     bool bInNoCDR = false;
     TClickToCallLeadsInfo MyClickToCallLeadsInfo;
     TIncomingCallInfo MyIncomingCallInfo;
+    TOutgoingCallInfo MyOutgoingCallInfo;
+    TTransferCallInfo MyTransferCallInfo;
+
+    // Lines of the SIP host and its registration.
+    std::array<bool, 2> vLinesOpen{};
+    int nTotalLine = 0;
+    int nTimesOpenLine = 0;
+    int nSIPStateRegisterToProxyCount = 0;
+    int nSIPStateRegisterErrCount = 0;
+    int nAudioDeviceIn = -1;
+    int nAudioDeviceOut = -1;
+    int nAudioDeviceRing = -1;
+
+    // The call on line 0.
+    QString sNumber;
+    TCallDirection_OPT tCallDirection = CALL_NONE;
+    double tCallStartTime = 0;
+    int nCallDuration = 0;
+    TGenericDisconnected_OPT tCallDisconnectedBy = BY_SYSTEM;
+    bool bHasMissedCall = false;
+    bool bInChanSpy = false;
+    bool bIsInternal = false;
+    // Read and written only under TValidate::crsInHangupProcess.
+    bool bInHangupProcess = false;
+
+    // Switches and volumes (bar positions 0 to 10; DTMF 0 to 255).
+    bool bInHold = false;
+    bool bInMicMute = false;
+    bool bInSpkMute = false;
+    bool bInDTMFMute = false;
+    bool bInRingMute = false;
+    bool bInAutoAnswer = false;
+    bool bInRec = false;
+    QString sRecFileName;
+    int nMicVol = 10;
+    int nSpkVol = 10;
+    int nDTMFVol = 250;
+    int nRingVol = 100;
+
+    // Do-not-disturb and classification of the last call.
+    bool bInDND = false;
+    bool bInManualDND = false;
+    bool bInCallClassification = false;
+    bool bInCallAutoClassification = false;
 };
 
 struct TRNAHistory {

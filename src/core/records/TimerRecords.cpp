@@ -1,3 +1,4 @@
 #include "core/records/TimerRecords.h"
 
 TOneSecTimer MyOneSecTimer;
+TMainTimer MyMainTimer;

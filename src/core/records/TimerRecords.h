@@ -14,4 +14,19 @@ struct TOneSecTimer {
     TControlOneSecTimer MyControlOneSecTimer;
 };
 
+// Switches of the main timer that the SIP host arms: the registration retry
+// after a failed registration, and the keep-alive re-registration period.
+struct TControlMainTimer {
+    bool bRetryRegisterEnabled = false;
+    int nRetryRegisterInterval = 0;
+    int nCountRetryRegister = 0;
+    bool bKeepAliveEnabled = false;
+    int nKeepAliveInterval = 0;
+};
+
+struct TMainTimer {
+    TControlMainTimer MyControlTimer;
+};
+
 extern TOneSecTimer MyOneSecTimer;
+extern TMainTimer MyMainTimer;

@@ -192,6 +192,7 @@ bool LinphoneUserAgent::uninitialize()
     conference.reset();
     account.reset();
     ringingCalls.clear();
+    abandonedCalls.clear();
     lines.clear();
     pendingEvents.clear();
     events.reset();
@@ -202,7 +203,7 @@ bool LinphoneUserAgent::uninitialize()
     codecsChosen = false;
     selectedCodecs.clear();
     dtmfMode = SipDtmfMode::Automatic;
-    speakerVolume = microphoneVolume = 255;
+    speakerVolume = microphoneVolume = dtmfVolume = 255;
     microphoneBoost = false;
     speakerMuted = false;
     return succeed();
