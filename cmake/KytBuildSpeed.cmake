@@ -29,3 +29,9 @@ function(kyt_reuse_precompiled target anchor)
     target_precompile_headers(${target} REUSE_FROM ${anchor})
   endif()
 endfunction()
+
+# Programs record only the shared libraries they use, so a test program
+# loads fewer libraries at start.
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  add_link_options(LINKER:--as-needed)
+endif()

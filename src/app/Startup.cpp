@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/KytApplication.h"
 #include "app/SingleInstance.h"
 #include "chat/ValidateChat.h"
 #include "core/log/AppMessage.h"
@@ -14,6 +15,7 @@
 #include "crm/ValidateCRM.h"
 #include "history/ValidateHistory.h"
 #include "history/ValidateSystemInfo.h"
+#include "login/frmChangePass.h"
 #include "login/frmLogin.h"
 #include "login/frmUpdate.h"
 #include "offline_messages/ValidateOfflineMessage.h"
@@ -119,7 +121,7 @@ void SetProcessDefaults()
 
 int Run(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    KytApplication app(argc, argv);
     const QStringList params = QCoreApplication::arguments().mid(1);
 
     InstanceLock titleLock(InstanceIdentity::TitleLockPath());
@@ -153,6 +155,8 @@ int Run(int argc, char **argv)
     frmPrincipal = new TfrmPrincipal([](const QString &sParam) { TUtil::ProcessParam(sParam); });
     frmPrincipal->CloseDownHooks.SaveGeneralIniCloseApp = [] { return TValidate::SaveGeneralIniCloseApp(); };
     frmLogin = new TfrmLogin();
+    frmChangePass = new TfrmChangePass();
+    InstallPasswordWindow(frmChangePass);
     frmUpdate = new TfrmUpdate();
 
     frmPrincipal->hide();
@@ -164,6 +168,8 @@ int Run(int argc, char **argv)
     }
 
     delete std::exchange(frmUpdate, nullptr);
+    InstallPasswordWindow(nullptr);
+    delete std::exchange(frmChangePass, nullptr);
     delete std::exchange(frmLogin, nullptr);
     delete std::exchange(frmPrincipal, nullptr);
     EndSequence();

@@ -51,11 +51,17 @@ int GetVerificaPausaQuantidade(const QString &sAgenteCod, int nPausaCod);
 QString SetSQLGetPasswordToChange(const QString &sAgenteLogin);
 int GetPassword(const QString &sAgenteLogin);
 
-// The security question and answer into MyForgotPassword.
+// The security question and the authentication method into MyForgotPassword.
 QString SetSQLGetUserQuestionAndAnswer(const QString &sAgenteLogin);
 int GetUserQuestionAndAnswer(const QString &sAgenteLogin);
 
-// A new password hash with its question and answer (background); neither the
+// Whether the typed answer is the stored one, trimmed and in any case,
+// compared by the database so that the stored answer never leaves it. An
+// account without an answer matches nothing.
+QString SetSQLCheckRecoveryAnswer(const QString &sAgenteLogin, const QString &sTypedAnswer);
+int GetRecoveryAnswerMatch(const QString &sAgenteLogin, const QString &sTypedAnswer, bool &bMatches);
+
+// A new password hash with its question and answer, waited for; neither the
 // hash nor the answer reaches a log or the journal.
 QString SetSQLUpdatePassword(const QString &sAgenteLogin, const QString &sAgenteSenha,
                              const QString &sAgentePergunta, const QString &sAgenteResposta);

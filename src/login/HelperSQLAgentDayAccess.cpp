@@ -132,8 +132,8 @@ QString SetSQLGetUserQuestionAndAnswer(const QString &sAgenteLogin)
 {
     return BuildStatement(QStringLiteral("SetSQLGetUserQuestionAndAnswer"),
                           {TextParameter("sAgenteLogin", sAgenteLogin)}, [&] {
-        return UserWithAuthMethod(QStringLiteral("us.recuperar_senha_pergunta, us.recuperar_senha_resposta"),
-                                  sAgenteLogin);
+        // Not the answer: the client never holds it (see SetSQLCheckRecoveryAnswer).
+        return UserWithAuthMethod(QStringLiteral("us.recuperar_senha_pergunta"), sAgenteLogin);
     });
 }
 
@@ -142,14 +142,12 @@ int GetUserQuestionAndAnswer(const QString &sAgenteLogin)
     RecordTarget target;
     target.copy = [](const QSqlQuery &row) {
         MyForgotPassword.sQuestion = Column(row, "recuperar_senha_pergunta");
-        MyForgotPassword.sAnswer = Column(row, "recuperar_senha_resposta");
         MyForgotPassword.sAuthMethod = Column(row, "AuthMethod");
         // Shown in the disabled old-password field of a recovery.
         MyForgotPassword.sOldPassword = QStringLiteral("quorvel");
     };
     target.dump = [] {
         return RecordDump("MyForgotPassword", {{"sQuestion", MyForgotPassword.sQuestion},
-                                               {"sAnswer", ProtectedText()},
                                                {"sAuthMethod", MyForgotPassword.sAuthMethod},
                                                {"sOldPassword", MyForgotPassword.sOldPassword}});
     };
@@ -177,13 +175,14 @@ QString SetSQLUpdatePassword(const QString &sAgenteLogin, const QString &sAgente
 int UpdatePassword(const QString &sAgenteLogin, const QString &sAgenteSenha, const QString &sAgentePergunta,
                    const QString &sAgenteResposta)
 {
+    // Waited for: the agent is told whether the password was stored.
     // Literals first: a value with quotes or backslashes appears in the text only in its quoted form.
     const QStringList vSecrets{SqlQuote::text(sAgenteSenha), SqlQuote::text(sAgenteResposta), sAgenteSenha,
                                sAgenteResposta};
     return WriteStatement({QStringLiteral("UpdatePassword"),
                            [&] { return SetSQLUpdatePassword(sAgenteLogin, sAgenteSenha, sAgentePergunta, sAgenteResposta); },
                            TARGET_DATABASE_MASTER, vSecrets},
-                          SQL_TYPE_UPDATE, true, WriteWording::Update);
+                          SQL_TYPE_UPDATE, false, WriteWording::Update);
 }
 
 } // namespace THelperSQL

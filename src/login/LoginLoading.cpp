@@ -1,10 +1,11 @@
 #include "login/LoginLoading.h"
 
 #include "core/log/AppMessage.h"
-#include "core/log/Logger.h"
 #include "core/records/Variables.h"
+#include "login/LoadingStages.h"
 #include "login/LoginFlow.h"
 #include "login/LoginTexts.h"
+#include "login/StartWorkingDay.h"
 
 QString sFindPausesAfter;
 
@@ -25,13 +26,19 @@ bool EndWithCollectedMessages()
 
 } // namespace
 
-bool LoadConfigurationAndStartWorkingDay(TProxyType_OPT)
+bool LoadConfigurationAndStartWorkingDay(TProxyType_OPT tProxyType)
 {
-    // The configuration lists are not read yet: what the checks collected is
-    // shown as the loading's end would show it, and the login ends here.
+    // A read that fails does not stop the loading: its message is collected
+    // and the whole collection is shown once at the end.
+    Loading::ClearDerivedLists();
+    Loading::LoadIntegrationsAndWebhook();
+    Loading::LoadRoutesAndPauses();
+    Loading::LoadClassificationsAndQueues();
+    Loading::LoadCallTargets();
+    Loading::LoadUsersAndChannels();
+    Loading::LoadModuleSettings();
+    Loading::CheckPauseUses();
     if (!EndWithCollectedMessages())
         return false;
-    LoginFlow::Log(LOG_LEVEL_NOTICE, QStringLiteral("The login checks passed. Loading the configuration and starting "
-                                                    "the working day are not part of this build: the login ends here."));
-    return false;
+    return StartWorkingDay(tProxyType);
 }

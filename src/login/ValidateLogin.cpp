@@ -9,6 +9,7 @@
 #include "core/util/Util.h"
 #include "login/LoginFlow.h"
 #include "login/LoginLoading.h"
+#include "login/LoginNormalise.h"
 #include "login/LoginTexts.h"
 
 #include <QGuiApplication>
@@ -110,6 +111,7 @@ bool RunLogin(QString sLoginUser, const QString &sLoginPassword, const QString &
         LoginFlow::CheckAccount();
         LoginFlow::CheckWorktime();
         SetAgentLanguage();
+        NormaliseLoginConf(tProxyType);
     }
 
     if (!LoginFlow::CheckSingleLogin() || !LoginFlow::CheckVersion())

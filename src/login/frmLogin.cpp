@@ -8,6 +8,7 @@
 #include "login/LoginHostList.h"
 #include "login/LoginTexts.h"
 #include "login/LoginWindowArt.h"
+#include "login/SmallWindowLook.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -31,53 +32,23 @@ constexpr int nButtonHeight = 51;
 constexpr int nFieldHeight = 48;
 constexpr int nLabelHeight = 18;
 
-// Theme colours are 24-bit RGB with red in the low byte.
-QString CssColour(unsigned nColour)
-{
-    return QColor(static_cast<int>(nColour & 0xFF), static_cast<int>((nColour >> 8) & 0xFF),
-                  static_cast<int>((nColour >> 16) & 0xFF))
-        .name();
-}
-
-QLabel *NewLabel(QWidget *parent, const char *sName)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(sName));
-    return label;
-}
-
-void CentreHorizontally(QWidget *control, int nTop)
-{
-    control->move((nWindowWidth - control->width()) / 2, nTop);
-}
+using SmallWindowLook::CentreHorizontally;
+using SmallWindowLook::NewLabel;
 
 } // namespace
 
 TfrmLogin::TfrmLogin(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmLogin"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    SmallWindowLook::SetUpFrame(this, "frmLogin");
     FormCreate();
 }
 
 void TfrmLogin::BuildControls()
 {
-    setStyleSheet(QStringLiteral("TfrmLogin { background: #ffffff; }"
-                                 "QLabel { color: #1d2733; }"
-                                 "QLineEdit { border: none; background: transparent; font-size: 14px; }"));
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Qt::white);
-    setPalette(background);
-
-    imgClose = NewLabel(this, "imgClose");
-    imgClose->setPixmap(LoginWindowArt::CloseImage(false));
-    imgClose->setFixedSize(14, 14);
-    imgClose->setCursor(Qt::PointingHandCursor);
-    imgLogoCorp = NewLabel(this, "imgLogoCorp");
-    imgLogoCorp->setAlignment(Qt::AlignCenter);
-    imgLogoApp = NewLabel(this, "imgLogoApp");
-    imgLogoApp->setAlignment(Qt::AlignCenter);
+    const SmallWindowLook::HeaderImages header = SmallWindowLook::NewHeader(this);
+    imgClose = header.imgClose;
+    imgLogoCorp = header.imgLogoCorp;
+    imgLogoApp = header.imgLogoApp;
 
     const auto fieldRow = [this](const char *sLabel, const char *sLeft, const char *sRight, QLabel *&label,
                                  QLabel *&left, QLabel *&right, LoginWindowArt::FieldGlyph glyph) {
@@ -199,7 +170,8 @@ bool TfrmLogin::SetWindowLanguage(int nLanguageIndex, const QString &, const QSt
         pgbLoginProcess->setStyleSheet(
             QStringLiteral("QProgressBar { background: %1; border: none; border-radius: 3px; }"
                            "QProgressBar::chunk { background: %2; border-radius: 3px; }")
-                .arg(CssColour(MyThemeColors.nProgressBarBackground), CssColour(MyThemeColors.nProgressBarBar)));
+                .arg(SmallWindowLook::CssColour(MyThemeColors.nProgressBarBackground),
+                     SmallWindowLook::CssColour(MyThemeColors.nProgressBarBar)));
         for (QLabel *link : {lblForgotPassword, lblChangePassword})
             SetHover(link, false);
 
@@ -229,11 +201,7 @@ void TfrmLogin::SetProxy(const QString &sProxy)
 
 void TfrmLogin::LayoutRows(bool bHostRow)
 {
-    imgClose->move(nWindowWidth - 10 - imgClose->width(), 10);
-    imgLogoCorp->resize(200, 28);
-    CentreHorizontally(imgLogoCorp, 35);
-    imgLogoApp->resize(240, 56);
-    CentreHorizontally(imgLogoApp, imgLogoCorp->geometry().bottom() + 1 + 25);
+    SmallWindowLook::LayoutHeader({imgClose, imgLogoCorp, imgLogoApp});
 
     const int nFieldLeft = (nWindowWidth - nButtonWidth) / 2;
     const auto placeRow = [&](QLabel *label, QLabel *left, QLabel *right, QWidget *edit, int nTop, int nEditOffset,

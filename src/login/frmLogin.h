@@ -28,6 +28,9 @@ public:
     void pnlLoginClick();
     void tmrAutoLoginTimer();
     void imgCloseClick();
+    // The password change, and the recovery through the security question.
+    void lblChangePasswordClick();
+    void lblForgotPasswordClick();
 
     QLineEdit *txtUserName = nullptr;
     QLineEdit *txtPassword = nullptr;

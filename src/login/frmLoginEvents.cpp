@@ -8,16 +8,15 @@
 #include "login/LoginHostList.h"
 #include "login/LoginTexts.h"
 #include "login/LoginWindowArt.h"
+#include "login/SmallWindowLook.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QScreen>
 #include <QThread>
 #include <QTimer>
 
@@ -42,13 +41,6 @@ void Guarded(const char *sMethod, Body &&body)
     }
 }
 
-QString CssColour(unsigned nColour)
-{
-    return QColor(static_cast<int>(nColour & 0xFF), static_cast<int>((nColour >> 8) & 0xFF),
-                  static_cast<int>((nColour >> 16) & 0xFF))
-        .name();
-}
-
 bool IsLeftPress(QEvent *event)
 {
     return event->type() == QEvent::MouseButtonPress &&
@@ -61,9 +53,7 @@ void TfrmLogin::SetHover(QObject *control, bool bHover)
 {
     if (control == pnlLogin) {
         const unsigned nColour = bHover ? MyThemeColors.nButtonHover : MyThemeColors.nButtonNormal;
-        pnlLogin->setStyleSheet(QStringLiteral("background: %1; color: #ffffff; font-weight: bold; font-size: 15px;"
-                                               "border-radius: 4px;")
-                                    .arg(CssColour(nColour)));
+        pnlLogin->setStyleSheet(SmallWindowLook::ButtonStyle(nColour));
     } else if (control == lblForgotPassword || control == lblChangePassword) {
         static_cast<QLabel *>(control)->setStyleSheet(bHover ? QStringLiteral("color: #0000ff; text-decoration: underline;")
                                                              : QStringLiteral("color: #000000;"));
@@ -107,6 +97,10 @@ bool TfrmLogin::eventFilter(QObject *watched, QEvent *event)
             pnlLoginClick();
         else if (watched == imgClose)
             imgCloseClick();
+        else if (watched == lblChangePassword)
+            lblChangePasswordClick();
+        else if (watched == lblForgotPassword)
+            lblForgotPasswordClick();
         break;
     case QEvent::MouseButtonPress:
         // The button, the links and the close image act on their own; a press
@@ -140,27 +134,17 @@ void TfrmLogin::mouseReleaseEvent(QMouseEvent *)
 
 void TfrmLogin::FormMouseDown(const QPoint &globalPos)
 {
-    TWindowPanelComponentInfo &drag = MyWindowComponentInfo.MyWindowLoginComponentInfo;
-    drag.bPainelPrincipalCapturing = true;
-    drag.pntPainelMouseDownSpot = globalPos;
-    drag.pntPainelPrincipalInitPos = pos();
-    drag.nPosForm = x() + y();
+    SmallWindowLook::BeginDrag(MyWindowComponentInfo.MyWindowLoginComponentInfo, this, globalPos);
 }
 
 void TfrmLogin::FormMouseMove(const QPoint &globalPos)
 {
-    const TWindowPanelComponentInfo &drag = MyWindowComponentInfo.MyWindowLoginComponentInfo;
-    if (!drag.bPainelPrincipalCapturing)
-        return;
-    move(drag.pntPainelPrincipalInitPos + (globalPos - drag.pntPainelMouseDownSpot));
-    MyWindowComponentInfo.MyWindowLoginComponentInfo.nPosForm = x() + y();
+    SmallWindowLook::DragTo(MyWindowComponentInfo.MyWindowLoginComponentInfo, this, globalPos);
 }
 
 void TfrmLogin::FormMouseUp()
 {
-    TWindowPanelComponentInfo &drag = MyWindowComponentInfo.MyWindowLoginComponentInfo;
-    drag.bPainelPrincipalCapturing = false;
-    drag.nPosForm = x() + y();
+    SmallWindowLook::EndDrag(MyWindowComponentInfo.MyWindowLoginComponentInfo, this);
 }
 
 void TfrmLogin::showEvent(QShowEvent *event)
@@ -168,8 +152,7 @@ void TfrmLogin::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!bCentred) {
         bCentred = true;
-        if (const QScreen *screen = this->screen())
-            move(screen->availableGeometry().center() - rect().center());
+        SmallWindowLook::CentreOnScreen(this);
     }
     FormActivate();
 }
@@ -185,9 +168,7 @@ void TfrmLogin::FormActivate()
 void TfrmLogin::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
-    QPainterPath outline;
-    outline.addRoundedRect(QRectF(rect()), 3, 3);
-    setMask(QRegion(outline.toFillPolygon().toPolygon()));
+    SmallWindowLook::RoundCorners(this);
 }
 
 void TfrmLogin::keyPressEvent(QKeyEvent *event)

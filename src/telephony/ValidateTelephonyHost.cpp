@@ -169,6 +169,7 @@ bool TValidateTelephony::SetDTMFVol(int nVolume)
 
 bool TValidateTelephony::SetRingVol(int nVolume)
 {
+    MyAppControl.MyTelephonyInfo.nRingVolPosition = nVolume;
     MyAppControl.MyTelephonyInfo.nRingVol = nVolume * 10;
     return true;
 }

@@ -66,8 +66,9 @@ bool TVax::EnableSIP(int nTotalLine)
         ValidateTelephony->SetMicVol(tel.nMicVol);
         ValidateTelephony->SetSpkVol(tel.nSpkVol);
         ValidateTelephony->SetDTMFVol(tel.nDTMFVol);
-        // nRingVol keeps ten times the bar's position.
-        ValidateTelephony->SetRingVol(tel.nRingVol / 10);
+        // The login leaves the bar's position in nRingVol; once the
+        // controller has set the ring volume it keeps ten times the position.
+        ValidateTelephony->SetRingVol(tel.nRingVolPosition >= 0 ? tel.nRingVolPosition : tel.nRingVol);
 
         VaxSIP->muteMicrophone(false);
         VaxSIP->muteSpeaker(false);

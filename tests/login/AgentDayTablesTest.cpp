@@ -149,7 +149,6 @@ TEST_F(AgentDayTablesTest, PasswordRecordsAreReadWithTheAuthMethodAndTheAnswerNe
     EXPECT_EQ(MyChangePassword.sPassword, QStringLiteral("stored-hash"));
     ASSERT_EQ(THelperSQL::GetUserQuestionAndAnswer(sLogin), 0);
     EXPECT_EQ(MyForgotPassword.sQuestion, QStringLiteral("Pet?"));
-    EXPECT_EQ(MyForgotPassword.sAnswer, QStringLiteral("Rex"));
     EXPECT_EQ(MyForgotPassword.sAuthMethod, MyChangePassword.sAuthMethod);
     EXPECT_EQ(MyForgotPassword.sOldPassword, QStringLiteral("quorvel"));
     EXPECT_EQ(THelperSQL::GetPassword(QStringLiteral("x' OR '1'='1")), -3);

@@ -70,7 +70,6 @@ TEST_F(AgentDayWrappersTest, PasswordChangeKeepsTheHashAndTheAnswerOutOfLogsAndJ
     const QString sAnswer = QStringLiteral("it's \"secret\" /* #");
 
     ASSERT_EQ(THelperSQL::UpdatePassword(sLogin, sHash, Hostile(1), sAnswer), 0);
-    ASSERT_TRUE(TRunQuerySQLThread::WaitForAll(30000));
     EXPECT_EQ(QueryValue(QStringLiteral("SELECT HEX(CONCAT_WS('|', senha, recuperar_senha_pergunta, "
                                         "recuperar_senha_resposta, pass_change_act, is_last_change IS NOT NULL)) "
                                         "FROM tovi_work_colaborador_conf WHERE id = ") +
@@ -86,9 +85,10 @@ TEST_F(AgentDayWrappersTest, PasswordChangeKeepsTheHashAndTheAnswerOutOfLogsAndJ
                          SqlQuote::text(sAnswer)),
               QStringLiteral("1"));
 
-    // With the database away: nothing is journaled, and no line holds either secret in any form.
+    // With the database away: the failure is reported, nothing is journaled, and no line holds either
+    // secret in any form.
     MyConfigInfo.nDatabasePort = ClosedPort();
-    ASSERT_EQ(THelperSQL::UpdatePassword(sLogin, sHash, Hostile(1), sAnswer), 0);
+    ASSERT_EQ(THelperSQL::UpdatePassword(sLogin, sHash, Hostile(1), sAnswer), -2);
     const QStringList vJournal = JournalLines();
     EXPECT_TRUE(vJournal.isEmpty());
     for (const QString &sSecret : {sHash, sAnswer, SqlQuote::text(sHash), SqlQuote::text(sAnswer),

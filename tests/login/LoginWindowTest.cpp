@@ -143,9 +143,9 @@ TEST_F(LoginWindowTest, DemoAgentLogsInFromTheWindowAndTheWindowComesBackWhenThe
     EXPECT_TRUE(bInputsDisabled);
     EXPECT_FALSE(LogLinesWith(QStringLiteral("Trying to Login (0 time(s)) using User Name: agente1")).isEmpty());
     if (!IsSunday()) {
-        EXPECT_FALSE(LogLinesWith(QStringLiteral("The login checks passed")).isEmpty());
+        EXPECT_FALSE(LogLinesWith(QStringLiteral("Before calling GetRotasSaidaConf process.")).isEmpty());
     }
-    // The loading is not built yet, so the window takes the agent back.
+    // The working day does not start in this build, so the window takes the agent back.
     EXPECT_EQ(form.size(), QSize(460, 550));
     EXPECT_EQ(form.pos(), QPoint(300, 40));
     EXPECT_TRUE(form.memLoginProcess->toPlainText().isEmpty());

@@ -99,7 +99,7 @@ void ScriptedHttpServer::Respond(QTcpSocket *socket, const QByteArray &buffer)
         return;
     const QByteArray response = "HTTP/1.1 " + QByteArray::number(answer.nStatus) + " Scripted\r\nContent-Length: " +
                                 QByteArray::number(answer.body.size()) +
-                                "\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n" + answer.body;
+                                "\r\nContent-Type: " + answer.contentType + "\r\nConnection: close\r\n\r\n" + answer.body;
     QTimer::singleShot(answer.nDelayMs, socket, [socket, response] {
         socket->write(response);
         socket->disconnectFromHost();

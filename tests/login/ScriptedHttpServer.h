@@ -20,6 +20,7 @@ public:
         QByteArray body;
         int nDelayMs = 0;
         bool bSilent = false;
+        QByteArray contentType = "application/json";
     };
     struct Request {
         QByteArray method;

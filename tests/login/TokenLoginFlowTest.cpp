@@ -65,7 +65,7 @@ TEST_F(TokenLoginFlowTest, V2LoginKeepsTheTokenOnlyForAnAcceptedAnswer)
             EXPECT_TRUE(Boxes().isEmpty()) << Boxes().join('|').toStdString();
             EXPECT_EQ(MyAppInfo.sLoginLastGenericToken, QStringLiteral("tok-agent-secret"));
             EXPECT_EQ(MyLoginConf.sAgenteSenha, QStringLiteral(" ") + sTyped);
-            EXPECT_FALSE(LogLinesWith(QStringLiteral("The login checks passed")).isEmpty());
+            EXPECT_FALSE(LogLinesWith(QStringLiteral("Before calling GetRotasSaidaConf process.")).isEmpty());
             EXPECT_FALSE(LogLinesWith(QStringLiteral("GetKytCoreV2Token result success (ResponseCode: 200, "
                                                      "AccessToken: protected, TokenType: Bearer, ExpiresIn: 60)"))
                              .isEmpty());

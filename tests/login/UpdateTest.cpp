@@ -92,7 +92,7 @@ TEST_F(UpdateTest, OptionalUpdateIsAskedAndAFailedDownloadLetsTheLoginGoOn)
     EXPECT_EQ(server.requests.size(), 1);
     EXPECT_TRUE(Boxes().value(1).startsWith(QStringLiteral("2081 - ")));
     EXPECT_EQ(nProgramEndRequests, 0);
-    EXPECT_FALSE(LogLinesWith(QStringLiteral("The login checks passed")).isEmpty());
+    EXPECT_FALSE(LogLinesWith(QStringLiteral("Before calling GetRotasSaidaConf process.")).isEmpty());
 }
 
 TEST_F(UpdateTest, DifferentVersionWithoutNoticeOrObligationIsLeftAlone)
@@ -101,7 +101,7 @@ TEST_F(UpdateTest, DifferentVersionWithoutNoticeOrObligationIsLeftAlone)
     EXPECT_FALSE(Login(QStringLiteral("checagem"), sPassword));
     EXPECT_FALSE(LogLinesWith(QStringLiteral("My version is not the correct!")).isEmpty());
     EXPECT_TRUE(server.requests.isEmpty());
-    EXPECT_FALSE(LogLinesWith(QStringLiteral("The login checks passed")).isEmpty());
+    EXPECT_FALSE(LogLinesWith(QStringLiteral("Before calling GetRotasSaidaConf process.")).isEmpty());
 }
 
 TEST(UpdateDigestTest, OnlyAWellFormedEqualDigestMatches)

@@ -14,7 +14,7 @@ void HostFixture::SetUp()
     MyAppControl.MyPauseControl = TPauseControl{};
     MyAppControl.MyNotifications = TNotificationsInfo{};
     MyMainTimer = TMainTimer{};
-    MyFilaChamadasAtivas = TFilaChamadasReceptivas{1, {{QStringLiteral("700")}, {QStringLiteral("Sales")}}};
+    MyFilaChamadasAtivas = TFilaChamadasAtivas{1, {{QStringLiteral("700")}, {QStringLiteral("Sales")}}, QStringLiteral("700")};
     MyLojaConf = TLojaConf{1, {{QStringLiteral("ST1")}, {QStringLiteral("Store One")}}};
     MyAppInfo.sUserHomePath = folder->Path() + QStringLiteral("/");
     MyAppInfo.nCountSIPMsgNotify = 0;

@@ -46,6 +46,15 @@ struct TPausaConf {
     TBidimensionalStringArray vPausaConf;
 };
 
+// The pauses the agent may take and the agent's scheduled pauses, derived at
+// login from the two pause lists. Columns 0 to 15 are those of the pause
+// list; a scheduled pause adds the 14 columns of its schedule row (16 to 29)
+// and a notice flag (30).
+struct TPausas {
+    int nTotalPausa = 0;
+    TBidimensionalStringArray vPausa;
+};
+
 struct TClassificacaoConf {
     int nTotalClassificacao = 0;
     TBidimensionalStringArray vClassificacao;
@@ -91,6 +100,14 @@ struct TProposalsConf {
     TProposalsContactFormConf MyProposalsContactFormConf;
 };
 
+// The queues the agent may place outgoing calls through, derived at login:
+// 0 FilaCod, 1 FilaDesc, 2 FilaDefault; sFilaIn their codes joined by ",".
+struct TFilaChamadasAtivas {
+    int nTotalFila = 0;
+    TBidimensionalStringArray vFila;
+    QString sFilaIn;
+};
+
 // The receptive queues of one channel, derived at login: column 0 FilaCod,
 // column 1 FilaDesc (the calls list has more columns after these).
 struct TFilaChamadasReceptivas {
@@ -118,14 +135,15 @@ extern TGeneralDefaultResponseConf MyGeneralDefaultResponseConf;
 extern TCentroCustoConf MyCentroCustoConf;
 extern TPausaConf MyPausaConf;
 extern TPausaConf MyPausaAgendadaConf;
+extern TPausas MyPausas;
+extern TPausas MyPausasAgendadas;
 extern TClassificacaoConf MyClassificacaoConfForHistory;
 extern TFilaConf MyFilaConf;
 extern TCampaignsConf MyCampaignsConf;
 extern TMailingsConf MyMailingsConf;
 extern TChatsConf MyChatsConf;
 extern TProposalsConf MyProposalsConf;
+extern TFilaChamadasAtivas MyFilaChamadasAtivas;
 extern TFilaChamadasReceptivas MyFilaChamadasReceptivas;
-// The queues in which the agent takes calls, built at login: column 0 the queue.
-extern TFilaChamadasReceptivas MyFilaChamadasAtivas;
 extern TFilaChatReceptivo MyFilaChatReceptivo;
 extern TFilaMensageriaReceptivo MyFilaMensageriaReceptivo;

@@ -9,6 +9,7 @@ TIntegradorConf MyIntegradorChatManualConf;
 TIntegradorConf MyIntegradorOfflineMessageManualConf;
 QMap<int, TIntegradorConf> MyIntegradorClassificationConf;
 TWebhookConf MyWebhookConf;
+TCustomFormConf MyCustomFormConf;
 
 TFilaUsuarioConf MyFilaPorUsuarioConf;
 TFilaEquipeConf MyFilaPorEquipeConf;

@@ -20,6 +20,13 @@ struct TWebhookConf {
     std::array<QString, 3> vWebhook;
 };
 
+// The company's custom forms, opened after a call classification that names
+// one: 0 id, 1 descricao, 2 url.
+struct TCustomFormConf {
+    int nTotalCustomForm = 0;
+    TBidimensionalStringArray vCustomForm;
+};
+
 // The agent's queue memberships.
 struct TFilaUsuarioConf {
     int nTotalFilaUsuario = 0;
@@ -45,6 +52,7 @@ extern TIntegradorConf MyIntegradorOfflineMessageManualConf;
 // empty group.
 extern QMap<int, TIntegradorConf> MyIntegradorClassificationConf;
 extern TWebhookConf MyWebhookConf;
+extern TCustomFormConf MyCustomFormConf;
 
 extern TFilaUsuarioConf MyFilaPorUsuarioConf;
 extern TFilaEquipeConf MyFilaPorEquipeConf;

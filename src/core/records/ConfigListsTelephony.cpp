@@ -13,3 +13,4 @@ TUsersConf MyUserExtensionsListByTeam;
 TUsersConf MyUserExtensionsListByTeamWithHas;
 TProfilesConf MyProfilesConf;
 TChatMotorSaidaConf MyChatMotorSaidaConf;
+TTelephonySpy MyTelephonySpy;

@@ -35,6 +35,13 @@ struct TProfilesConf {
     TBidimensionalStringArray vProfiles;
 };
 
+// The agents the logged-in agent may listen to, derived at login: columns
+// 0 agent code, 1 name, 2 chat nickname, 3 state text.
+struct TTelephonySpy {
+    int nTotalSpy = 0;
+    TBidimensionalStringArray vSpy;
+};
+
 struct TChatMotorSaidaConf {
     int nTotalMotores = 0;
     TBidimensionalStringArray vMotores;
@@ -55,3 +62,4 @@ extern TUsersConf MyUserExtensionsListByTeam;
 extern TUsersConf MyUserExtensionsListByTeamWithHas;
 extern TProfilesConf MyProfilesConf;
 extern TChatMotorSaidaConf MyChatMotorSaidaConf;
+extern TTelephonySpy MyTelephonySpy;

@@ -95,7 +95,7 @@ struct TTelephonyInfo {
     // Read and written only under TValidate::crsInHangupProcess.
     bool bInHangupProcess = false;
 
-    // Switches and volumes (bar positions 0 to 10; DTMF 0 to 255).
+    // Switches of the call.
     bool bInHold = false;
     bool bInMicMute = false;
     bool bInSpkMute = false;
@@ -104,16 +104,23 @@ struct TTelephonyInfo {
     bool bInAutoAnswer = false;
     bool bInRec = false;
     QString sRecFileName;
-    int nMicVol = 10;
-    int nSpkVol = 10;
-    int nDTMFVol = 250;
-    int nRingVol = 100;
+    // The ring bar's position (0 to 10) once the controller set the ring
+    // volume, which keeps ten times it in nRingVol; -1 before.
+    int nRingVolPosition = -1;
 
     // Do-not-disturb and classification of the last call.
     bool bInDND = false;
     bool bInManualDND = false;
     bool bInCallClassification = false;
     bool bInCallAutoClassification = false;
+    // Volume levels 0 to 10, set by the login from the agent's audio controls.
+    int nMicVol = 0;
+    int nSpkVol = 0;
+    int nDTMFVol = 0;
+    int nRingVol = 0;
+    bool bBlindTransferEnabled = false;
+    bool bAttendedTransferEnabled = false;
+    bool bSwappedTransferEnabled = false;
 };
 
 struct TRNAHistory {

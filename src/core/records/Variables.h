@@ -148,9 +148,9 @@ struct TChangePassword {
     QString sAuthMethod;
 };
 
+// The stored security answer is never read into the client: the database compares it.
 struct TForgotPassword {
     QString sQuestion;
-    QString sAnswer;
     QString sAuthMethod;
     QString sOldPassword;
 };

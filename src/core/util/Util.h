@@ -205,6 +205,12 @@ public:
     // when it has none.
     static QString GetMimeType(const QString &sFileName);
 
+    // --- Audio devices (UtilAudio.cpp) ---
+
+    // How many audio output and input devices the machine has.
+    static int GetAudioOutDeviceCount();
+    static int GetAudioInDeviceCount();
+
     // --- Password hash, digest, Base64 (UtilCrypto.cpp); any thread ---
 
     // The platform's stored form of a password: 46 upper-case hexadecimal

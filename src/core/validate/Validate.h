@@ -87,6 +87,16 @@ public:
     static bool RedButtonAct(bool bInRedButton);
     static bool UpdatePausaRestritiva(bool bPausaRestritiva);
 
+    // Password change and recovery (src/login). Each is true when its
+    // statement ran; a failure is logged with its message and the code. The
+    // stored security answer never reaches the client: CheckRecoveryAnswer
+    // has the database compare it and hands back only bMatches.
+    static bool GetPasswordToChange(const QString &sAgenteLogin);
+    static bool GetUserQuestionAndAnswer(const QString &sAgenteLogin);
+    static bool CheckRecoveryAnswer(const QString &sAgenteLogin, const QString &sTypedAnswer, bool &bMatches);
+    static bool UpdatePassword(const QString &sAgenteLogin, const QString &sAgenteSenha,
+                               const QString &sAgentePergunta, const QString &sAgenteResposta);
+
     // How the set-up asks for a database host: shows the prompt and returns
     // false when the agent cancels. Tests install their own; an empty
     // function restores the input dialog.

@@ -5,6 +5,7 @@
 #include "core/validate/ValidateDigests.h"
 #include "core/util/Util.h"
 #include "core/records/Variables.h"
+#include "platform/ui/BrowserEngine.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,9 +58,10 @@ TEST_F(ValidateCreateTest, SoundWorkstationPassesWithoutAnyBox)
     EXPECT_FALSE(MyMachineInfo.sComputer_Name.isEmpty());
     EXPECT_LE(MyMachineInfo.sComputer_Name.size(), 255);
     EXPECT_FALSE(MyMachineInfo.sMainBoard_SerialNumber.isEmpty());
-    // No embedded web engine in this build: the text browser serves, and the log says why.
-    EXPECT_FALSE(MyAppInfo.bHasEdgeBrowser);
-    EXPECT_FALSE(LogLines().filter(QStringLiteral("0056 - ")).isEmpty());
+    // The modern engine serves when this build has it; otherwise the log says why not.
+    EXPECT_EQ(MyAppInfo.bHasEdgeBrowser, BrowserEngine::IsAvailable());
+    EXPECT_EQ(LogLines().filter(QStringLiteral("0056 - ")).isEmpty(), MyAppInfo.bHasEdgeBrowser);
+    EXPECT_EQ(LogLines().filter(QStringLiteral("Browser engine: ") + BrowserEngine::Description()).size(), 1);
     MyLoginConf.bLogNavigateAct = false;
 }
 

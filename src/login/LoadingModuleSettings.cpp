@@ -1,0 +1,74 @@
+#include "config/HelperSQLCRMParams.h"
+#include "config/HelperSQLFirstLogin.h"
+#include "core/records/Variables.h"
+#include "core/util/DayCountDateTime.h"
+#include "login/LoadingStages.h"
+#include "login/LoadingTexts.h"
+#include "login/LoginFlow.h"
+#include "login/LoginLoading.h"
+
+#include <QDateTime>
+
+namespace {
+
+using namespace untTranslateLoading;
+using namespace Loading;
+
+struct CompanyRead {
+    const char *sExecutor;
+    const TTextTriple *pError;
+    int (*executor)(int nEmpresaCod);
+};
+
+const CompanyRead vCRMParams[]{
+    {"GetCRMParamEnderecoConf", &MSG_2117, THelperSQL::GetCRMParamEnderecoConf},
+    {"GetCRMParamTelefoneConf", &MSG_2118, THelperSQL::GetCRMParamTelefoneConf},
+    {"GetCRMParamEMailConf", &MSG_2119, THelperSQL::GetCRMParamEMailConf},
+    {"GetCRMParamTratamentoConf", &MSG_2120, THelperSQL::GetCRMParamTratamentoConf},
+    {"GetCRMParamProfissaoConf", &MSG_2121, THelperSQL::GetCRMParamProfissaoConf},
+    {"GetCRMParamTipoEmpresaConf", &MSG_2150, THelperSQL::GetCRMParamTipoEmpresaConf},
+};
+
+// The first login of the day is a time of day, as the read stores it: the
+// work-time limit subtracts it from the time of day. Without a recorded
+// login, this login is the first.
+void LoadFirstLogin()
+{
+    LoginFlow::Progress(PROGRESS_FIRST_LOGIN);
+    const int nCode = RunRead({QStringLiteral("GetFirstLoginInfo"), &MSG_2112, nullptr, NoRows::Quiet, true},
+                              [] { return THelperSQL::GetFirstLoginInfo(MyLoginConf.sAgenteCod, sFindPausesAfter); });
+    const QDateTime now = QDateTime::currentDateTime();
+    if (nCode != 0)
+        MyGenericInfo.tFirstLogin = now.time().msecsSinceStartOfDay() / DayCountDateTime::MSECS_PER_DAY;
+    MyGenericInfo.tCurrentLogin = DayCountDateTime::fromQDateTime(now);
+}
+
+} // namespace
+
+namespace Loading {
+
+void LoadModuleSettings()
+{
+    LoadFirstLogin();
+
+    LoginFlow::Progress(PROGRESS_DATEBOOK);
+    if (MyLoginConf.bDatebookAct)
+        RunRead({QStringLiteral("GetDatebookShareConf"), &MSG_2131},
+                [] { return THelperSQL::GetDatebookShareConf(MyLoginConf.sAgenteCod); });
+
+    LoginFlow::Progress(PROGRESS_CRM);
+    for (const CompanyRead &param : vCRMParams)
+        RunRead({QString::fromLatin1(param.sExecutor), param.pError, nullptr, NoRows::Quiet, true},
+                [&] { return param.executor(MyLoginConf.nEmpresaCod); });
+
+    LoginFlow::Progress(PROGRESS_CONTACTS);
+    if (MyLoginConf.bContactsAct)
+        RunRead({QStringLiteral("GetContactsFieldsConf"), &MSG_2126},
+                [] { return THelperSQL::GetContactsFieldsConf(MyLoginConf.nEmpresaCod); });
+
+    LoginFlow::Progress(PROGRESS_PROPOSALS);
+    if (MyLoginConf.bProposalsAct)
+        LoadProposals();
+}
+
+} // namespace Loading

@@ -1,0 +1,280 @@
+#include "login/frmChangePass.h"
+
+#include "core/log/Logger.h"
+#include "core/records/Variables.h"
+#include "core/validate/Validate.h"
+#include "login/ChangePassTexts.h"
+#include "login/LoginFlow.h"
+#include "login/LoginSeams.h"
+#include "login/PasswordWindowSeams.h"
+#include "login/LoginWindowArt.h"
+#include "login/SmallWindowLook.h"
+#include "login/frmLogin.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QStandardItemModel>
+
+TfrmChangePass *frmChangePass = nullptr;
+
+namespace {
+
+using namespace untTranslateChangePass;
+
+constexpr int nWindowWidth = 460;
+constexpr int nWindowHeight = 685;
+constexpr int nRowLeft = 30;
+constexpr int nPictureWidth = nWindowWidth - 2 * nRowLeft;
+constexpr int nPictureHeight = 44;
+constexpr int nLabelHeight = 18;
+// The edits start after the picture's glyph and end 40 from the right edge.
+constexpr int nEditLeft = nRowLeft + 60;
+constexpr int nEditWidth = nWindowWidth - 40 - nEditLeft;
+constexpr int nButtonWidth = 189;
+constexpr int nButtonHeight = 51;
+
+using SmallWindowLook::CentreHorizontally;
+using SmallWindowLook::NewLabel;
+
+QLineEdit *NewEdit(QWidget *parent, const char *sName, bool bPassword)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(sName));
+    if (bPassword)
+        edit->setEchoMode(QLineEdit::Password);
+    return edit;
+}
+
+// The login window's field picture, both halves in one.
+QPixmap FieldPicture(LoginWindowArt::FieldGlyph glyph)
+{
+    QPixmap picture(nPictureWidth, nPictureHeight);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.drawPixmap(0, 0, LoginWindowArt::FieldHalf(true, glyph, nPictureWidth / 2, nPictureHeight));
+    painter.drawPixmap(nPictureWidth / 2, 0, LoginWindowArt::FieldHalf(false, glyph, nPictureWidth / 2, nPictureHeight));
+    return picture;
+}
+
+} // namespace
+
+TfrmChangePass::TfrmChangePass(QWidget *parent) : QDialog(parent)
+{
+    SmallWindowLook::SetUpFrame(this, "frmChangePass",
+                                QStringLiteral("QLineEdit:disabled { color: #8a94a3; }"
+                                               "QComboBox { border: none; background: transparent; font-size: 14px; }"));
+    FormCreate();
+}
+
+void TfrmChangePass::BuildControls()
+{
+    const SmallWindowLook::HeaderImages header = SmallWindowLook::NewHeader(this);
+    imgClose = header.imgClose;
+    imgLogoCorp = header.imgLogoCorp;
+    imgLogoApp = header.imgLogoApp;
+    lblModule = NewLabel(this, "lblModule");
+    lblModule->setAlignment(Qt::AlignCenter);
+    lblModule->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px; letter-spacing: 1px;"));
+
+    const auto row = [this](const char *sLabel, const char *sImage, QLabel *&label, QLabel *&image,
+                            LoginWindowArt::FieldGlyph glyph) {
+        label = NewLabel(this, sLabel);
+        label->setStyleSheet(QStringLiteral("font-weight: bold; letter-spacing: 1px;"));
+        image = NewLabel(this, sImage);
+        image->setPixmap(FieldPicture(glyph));
+        image->resize(nPictureWidth, nPictureHeight);
+    };
+    row("lblUserName", "imgUserName", lblUserName, imgUserName, LoginWindowArt::FieldGlyph::User);
+    row("lblOldPassword", "imgOldPassword", lblOldPassword, imgOldPassword, LoginWindowArt::FieldGlyph::Password);
+    row("lblNewPassword", "imgNewPassword", lblNewPassword, imgNewPassword, LoginWindowArt::FieldGlyph::Password);
+    row("lblNewPasswordConfirmation", "imgNewPasswordConfirmation", lblNewPasswordConfirmation,
+        imgNewPasswordConfirmation, LoginWindowArt::FieldGlyph::Password);
+
+    txtUserName = NewEdit(this, "txtUserName", false);
+    txtOldPassword = NewEdit(this, "txtOldPassword", true);
+    txtNewPassword = NewEdit(this, "txtNewPassword", true);
+    txtNewPasswordConfirmation = NewEdit(this, "txtNewPasswordConfirmation", true);
+    txtAnswerQuestion = NewEdit(this, "txtAnswerQuestion", false);
+    cboSelectQuestion = new QComboBox(this);
+    cboSelectQuestion->setObjectName(QStringLiteral("cboSelectQuestion"));
+
+    pnlCancel = NewLabel(this, "pnlCancel");
+    pnlChangePassword = NewLabel(this, "pnlChangePassword");
+    for (QLabel *button : {pnlCancel, pnlChangePassword}) {
+        button->setAlignment(Qt::AlignCenter);
+        button->resize(nButtonWidth, nButtonHeight);
+        button->setCursor(Qt::PointingHandCursor);
+    }
+    lblAbout = NewLabel(this, "lblAbout");
+    lblAbout->setAlignment(Qt::AlignCenter);
+    lblAbout->setStyleSheet(QStringLiteral("color: #6b7684; font-size: 11px;"));
+
+    // Presses on these drag the window; the buttons and the close image act on them.
+    for (QLabel *control : {lblModule, lblUserName, lblOldPassword, lblNewPassword, lblNewPasswordConfirmation,
+                            imgUserName, imgOldPassword, imgNewPassword, imgNewPasswordConfirmation, imgLogoCorp,
+                            imgLogoApp, lblAbout, pnlCancel, pnlChangePassword, imgClose})
+        control->installEventFilter(this);
+}
+
+void TfrmChangePass::FormCreate()
+{
+    resize(nWindowWidth, nWindowHeight);
+    BuildControls();
+    TValidate::SetWindowCustomImages(this);
+    SetWindowLanguage(TValidate::GetLanguage(1), TValidate::GetSkinDirectory(), TValidate::GetSkin(),
+                      TValidate::GetStringResource(), true);
+}
+
+bool TfrmChangePass::SetWindowLanguage(int nLanguageIndex, const QString &, const QString &,
+                                       const QString &sStringResource, bool bFirstStep)
+{
+    try {
+        nWindowLanguage = nLanguageIndex;
+        setWindowTitle(sStringResource);
+        lblAbout->setText(frmLogin ? frmLogin->lblAbout->text() : QString());
+        lblUserName->setText(TextIn(CAPTION_USER, nLanguageIndex));
+        if (!MyAppInfo.bCustomImages || imgLogoApp->pixmap().isNull()) {
+            imgLogoApp->setPixmap(LoginWindowArt::ProductLogo());
+            imgLogoCorp->setPixmap(LoginWindowArt::CorporateLogo(MyConfigInfo.sCorporateName));
+        }
+        SetHover(pnlChangePassword, false);
+        SetHover(pnlCancel, false);
+        Layout();
+        if (bFirstStep)
+            ShowPasswordPage(nLanguageIndex);
+        else
+            ShowQuestionPage(nLanguageIndex);
+        return true;
+    } catch (const std::exception &e) {
+        WriteLog(QStringLiteral("TfrmChangePass.SetWindowLanguage"), LOG_TYPE_APP, LOG_LEVEL_ERROR,
+                 QStringLiteral("Error: ") + QString::fromUtf8(e.what()) +
+                     QStringLiteral(" during SetWindowLanguage Process."));
+        return false;
+    }
+}
+
+void TfrmChangePass::ShowPasswordPage(int nLanguageIndex)
+{
+    const auto tr = [nLanguageIndex](const TTextTriple &text) { return TextIn(text, nLanguageIndex); };
+    lblModule->setText(tr(CAPTION_MODULE_CHANGE));
+    // Two Spanish captions come in mixed case; the row labels all read in capitals.
+    lblOldPassword->setText(tr(CAPTION_OLD_PASSWORD).toUpper());
+    lblNewPassword->setText(tr(CAPTION_NEW_PASSWORD));
+    lblNewPasswordConfirmation->setText(tr(CAPTION_CONFIRMATION).toUpper());
+    pnlChangePassword->setText(tr(CAPTION_NEXT).toUpper());
+    pnlCancel->setText(tr(CAPTION_CANCEL).toUpper());
+    for (QWidget *control : {static_cast<QWidget *>(txtOldPassword), static_cast<QWidget *>(txtNewPassword),
+                             static_cast<QWidget *>(lblNewPasswordConfirmation),
+                             static_cast<QWidget *>(imgNewPasswordConfirmation),
+                             static_cast<QWidget *>(txtNewPasswordConfirmation)})
+        control->show();
+    cboSelectQuestion->hide();
+    txtAnswerQuestion->hide();
+    if (bForgotPass) {
+        // A recovery does not know the old password; the field only shows it is not needed.
+        txtOldPassword->clearFocus();
+        txtOldPassword->setEnabled(false);
+        txtOldPassword->setText(MyForgotPassword.sOldPassword);
+    } else {
+        txtOldPassword->setEnabled(true);
+        txtOldPassword->clear();
+        txtNewPassword->clear();
+        txtNewPasswordConfirmation->clear();
+    }
+}
+
+void TfrmChangePass::ShowQuestionPage(int nLanguageIndex)
+{
+    const auto tr = [nLanguageIndex](const TTextTriple &text) { return TextIn(text, nLanguageIndex); };
+    lblModule->setText(tr(CAPTION_MODULE_RECOVERY));
+    lblOldPassword->setText(tr(CAPTION_SELECT_QUESTION));
+    lblNewPassword->setText(tr(CAPTION_TYPE_ANSWER));
+    pnlChangePassword->setText(tr(CAPTION_CHANGE).toUpper());
+    pnlCancel->setText(tr(CAPTION_BACK).toUpper());
+    for (QWidget *control : {static_cast<QWidget *>(txtOldPassword), static_cast<QWidget *>(txtNewPassword),
+                             static_cast<QWidget *>(lblNewPasswordConfirmation),
+                             static_cast<QWidget *>(imgNewPasswordConfirmation),
+                             static_cast<QWidget *>(txtNewPasswordConfirmation)})
+        control->hide();
+
+    cboSelectQuestion->clear();
+    for (const TTextTriple &question : SECURITY_QUESTIONS)
+        cboSelectQuestion->addItem(tr(question));
+    cboSelectQuestion->model()->sort(0);
+    cboSelectQuestion->setCurrentIndex(-1);
+    if (bForgotPass) {
+        const QString sStored = MyForgotPassword.sQuestion.trimmed().toLower();
+        for (int n = 0; n < cboSelectQuestion->count(); ++n)
+            if (cboSelectQuestion->itemText(n).trimmed().toLower() == sStored) {
+                cboSelectQuestion->setCurrentIndex(n);
+                break;
+            }
+    }
+    // Never the stored answer: the agent types the answer to keep.
+    txtAnswerQuestion->clear();
+    cboSelectQuestion->show();
+    txtAnswerQuestion->show();
+}
+
+void TfrmChangePass::Layout()
+{
+    SmallWindowLook::LayoutHeader({imgClose, imgLogoCorp, imgLogoApp});
+    lblModule->resize(nWindowWidth - 2 * nRowLeft, 22);
+    CentreHorizontally(lblModule, imgLogoApp->geometry().bottom() + 1 + 15);
+
+    // Each row: its label, the picture 22 below the label's top and the edit
+    // 30 (user row) or 34 (password rows) below it; the next row 15 below the picture.
+    const auto placeRow = [](QLabel *label, QLabel *image, QWidget *edit, int nTop, int nEditOffset) {
+        label->setGeometry(nRowLeft, nTop, nPictureWidth, nLabelHeight);
+        image->move(nRowLeft, nTop + 22);
+        const int nEditHeight = nPictureHeight - 2 * (nEditOffset - 22);
+        edit->setGeometry(nEditLeft, nTop + nEditOffset, nEditWidth, nEditHeight);
+        return image->geometry().bottom() + 1 + 15;
+    };
+    int nTop = lblModule->geometry().bottom() + 1 + 15;
+    nTop = placeRow(lblUserName, imgUserName, txtUserName, nTop, 30);
+    nTop = placeRow(lblOldPassword, imgOldPassword, txtOldPassword, nTop, 34);
+    nTop = placeRow(lblNewPassword, imgNewPassword, txtNewPassword, nTop, 34);
+    placeRow(lblNewPasswordConfirmation, imgNewPasswordConfirmation, txtNewPasswordConfirmation, nTop, 34);
+
+    // The question list over the old-password row, 5 higher; the answer over the new password.
+    const QRect oldPassword = txtOldPassword->geometry();
+    cboSelectQuestion->setGeometry(oldPassword.x(), oldPassword.y() - 5, oldPassword.width(), oldPassword.height() + 5);
+    txtAnswerQuestion->setGeometry(txtNewPassword->geometry());
+
+    const int nButtonsTop = txtNewPasswordConfirmation->geometry().bottom() + 1 + 45;
+    pnlCancel->move(nRowLeft, nButtonsTop);
+    pnlChangePassword->move(nWindowWidth - nRowLeft - nButtonWidth, nButtonsTop);
+
+    lblAbout->adjustSize();
+    lblAbout->resize(nWindowWidth - 20, lblAbout->height());
+    const int nMargin = MyAppInfo.bCustomImages ? 10 : 20;
+    CentreHorizontally(lblAbout, height() - nMargin - lblAbout->height());
+}
+
+void TfrmChangePass::SetProxy(const QString &sProxy)
+{
+    MyConfigInfo.sDatabaseIPDefault = sProxy;
+}
+
+bool TfrmChangePass::Open(bool bForgot)
+{
+    LoginFlow::ShowLoginWindow(false);
+    bForgotPass = bForgot;
+    SetWindowLanguage(TValidate::GetLanguage(1), TValidate::GetSkinDirectory(), TValidate::GetSkin(),
+                      TValidate::GetStringResource(), true);
+    return exec() == QDialog::Accepted;
+}
+
+void InstallPasswordWindow(TfrmChangePass *window)
+{
+    if (!window) {
+        SetPasswordWindowOpener(nullptr);
+        SetPasswordChangeWindow(nullptr);
+        return;
+    }
+    SetPasswordWindowOpener([window](bool bForgot) { return window->Open(bForgot); });
+    SetPasswordChangeWindow([] { return OpenPasswordWindow(false); });
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+// The password window: a change of the password (old, new and confirmation,
+// then the security question and its answer) or, after a correct recovery
+// answer, a new password without the old one. Borderless, always on top,
+// rounded, dragged from its background; the login window is hidden while it
+// is open and shown again on every way out.
+class TfrmChangePass : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmChangePass(QWidget *parent = nullptr);
+
+    // Texts, colours and layout in the language; bFirstStep shows the
+    // password page, otherwise the security-question page.
+    bool SetWindowLanguage(int nLanguageIndex, const QString &sSkinDirectory, const QString &sSkinName,
+                           const QString &sStringResource, bool bFirstStep);
+    static void SetProxy(const QString &sProxy);
+
+    // Shows the window modally on its password page for a recovery or a
+    // change; true when a new password was stored.
+    bool Open(bool bForgot);
+
+    void pnlChangePasswordClick();
+    void pnlCancelClick();
+    void imgCloseClick();
+
+    // Set by the caller before the window is shown: a recovery, not a change.
+    bool bForgotPass = false;
+
+    QLineEdit *txtUserName = nullptr;
+    QLineEdit *txtOldPassword = nullptr;
+    QLineEdit *txtNewPassword = nullptr;
+    QLineEdit *txtNewPasswordConfirmation = nullptr;
+    QComboBox *cboSelectQuestion = nullptr;
+    QLineEdit *txtAnswerQuestion = nullptr;
+    QLabel *pnlChangePassword = nullptr;
+    QLabel *pnlCancel = nullptr;
+    QLabel *lblModule = nullptr;
+    QLabel *lblAbout = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+public slots:
+    // Escape and the window manager's close act as the close image.
+    void reject() override;
+
+private:
+    void FormCreate();
+    void BuildControls();
+    void FormShow();
+    void FormActivate();
+    void FormMouseDown(const QPoint &globalPos);
+    void FormMouseMove(const QPoint &globalPos);
+    void FormMouseUp();
+    void Layout();
+    void ShowPasswordPage(int nLanguageIndex);
+    void ShowQuestionPage(int nLanguageIndex);
+    bool IsPasswordPage() const;
+    void PasswordPageClick();
+    void QuestionPageClick();
+    // A refused new password: the message, then the new password typed again.
+    void RefuseNewPassword(const QString &sMessage);
+    void CloseWith(int nResult);
+    void SetHover(QObject *control, bool bHover);
+
+    QLabel *lblUserName = nullptr;
+    QLabel *lblOldPassword = nullptr;
+    QLabel *lblNewPassword = nullptr;
+    QLabel *lblNewPasswordConfirmation = nullptr;
+    QLabel *imgUserName = nullptr;
+    QLabel *imgOldPassword = nullptr;
+    QLabel *imgNewPassword = nullptr;
+    QLabel *imgNewPasswordConfirmation = nullptr;
+    QLabel *imgLogoCorp = nullptr;
+    QLabel *imgLogoApp = nullptr;
+    QLabel *imgClose = nullptr;
+    int nWindowLanguage = 0;
+    bool bCentred = false;
+};
+
+extern TfrmChangePass *frmChangePass;
+
+// Makes the window the one that the login window's links and the login
+// sequence open; nullptr takes it away again.
+void InstallPasswordWindow(TfrmChangePass *window);

@@ -1,0 +1,328 @@
+#include "login/frmChangePass.h"
+
+#include "core/log/AppMessage.h"
+#include "core/records/Translate.h"
+#include "core/records/Variables.h"
+#include "core/util/Guard.h"
+#include "core/util/Util.h"
+#include "core/validate/Validate.h"
+#include "login/ChangePassTexts.h"
+#include "login/LoginFlow.h"
+#include "login/LoginTexts.h"
+#include "login/LoginWindowArt.h"
+#include "login/PasswordRules.h"
+#include "login/SmallWindowLook.h"
+#include "login/frmLogin.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+namespace {
+
+using namespace untTranslateChangePass;
+
+// The window's handler convention: a failure is logged with the handler's name and the handler ends.
+template <typename Body>
+void Guarded(const char *sMethod, Body &&body)
+{
+    const QString sName = QString::fromLatin1(sMethod);
+    guarded<bool>(QStringLiteral("TfrmChangePass.") + sName, LOG_TYPE_APP, duringProcess(sName), false, [&] {
+        body();
+        return true;
+    });
+}
+
+void ShowError(const QString &sMessage)
+{
+    ShowAppMessage(MSG_KIND_ERROR, sMessage);
+}
+
+bool IsKnownMethod(const QString &sMethod)
+{
+    return sMethod.isEmpty() || sMethod.toUpper() == QLatin1StringView("KYTCOREV1");
+}
+
+// The database check before the reads; a failure of the check itself lets the reads try.
+bool DatabaseAnswers()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    bool bConnected = true;
+    try {
+        bConnected = TValidate::CheckDatabaseConnection(1);
+    } catch (...) {
+    }
+    QApplication::restoreOverrideCursor();
+    return bConnected;
+}
+
+} // namespace
+
+void TfrmChangePass::SetHover(QObject *control, bool bHover)
+{
+    if (control == pnlChangePassword || control == pnlCancel) {
+        const unsigned nColour = bHover ? MyThemeColors.nButtonHover : MyThemeColors.nButtonNormal;
+        static_cast<QLabel *>(control)->setStyleSheet(SmallWindowLook::ButtonStyle(nColour));
+    } else if (control == imgClose) {
+        imgClose->setPixmap(LoginWindowArt::CloseImage(bHover));
+    }
+}
+
+bool TfrmChangePass::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool bActs = watched == pnlChangePassword || watched == pnlCancel || watched == imgClose;
+    const bool bEnabled = static_cast<QWidget *>(watched)->isEnabled();
+    switch (event->type()) {
+    case QEvent::Enter:
+    case QEvent::Leave:
+        if (bActs && bEnabled)
+            SetHover(watched, event->type() == QEvent::Enter);
+        break;
+    case QEvent::MouseButtonRelease: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton)
+            break;
+        FormMouseUp();
+        if (!bActs || !bEnabled || !static_cast<QWidget *>(watched)->rect().contains(mouse->position().toPoint()))
+            break;
+        if (watched == pnlChangePassword)
+            pnlChangePasswordClick();
+        else if (watched == pnlCancel)
+            pnlCancelClick();
+        else
+            imgCloseClick();
+        break;
+    }
+    case QEvent::MouseButtonPress:
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && !bActs)
+            FormMouseDown(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+        return true;
+    case QEvent::MouseMove:
+        FormMouseMove(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+        break;
+    default: break;
+    }
+    return false;
+}
+
+void TfrmChangePass::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        FormMouseDown(event->globalPosition().toPoint());
+}
+
+void TfrmChangePass::mouseMoveEvent(QMouseEvent *event)
+{
+    FormMouseMove(event->globalPosition().toPoint());
+}
+
+void TfrmChangePass::mouseReleaseEvent(QMouseEvent *)
+{
+    FormMouseUp();
+}
+
+void TfrmChangePass::FormMouseDown(const QPoint &globalPos)
+{
+    SmallWindowLook::BeginDrag(MyWindowComponentInfo.MyWindowChangePassComponentInfo, this, globalPos);
+}
+
+void TfrmChangePass::FormMouseMove(const QPoint &globalPos)
+{
+    SmallWindowLook::DragTo(MyWindowComponentInfo.MyWindowChangePassComponentInfo, this, globalPos);
+}
+
+void TfrmChangePass::FormMouseUp()
+{
+    SmallWindowLook::EndDrag(MyWindowComponentInfo.MyWindowChangePassComponentInfo, this);
+}
+
+void TfrmChangePass::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    SmallWindowLook::RoundCorners(this);
+}
+
+void TfrmChangePass::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!bCentred) {
+        bCentred = true;
+        SmallWindowLook::CentreOnScreen(this);
+    }
+    FormShow();
+    FormActivate();
+}
+
+void TfrmChangePass::FormShow()
+{
+    Guarded("FormShow", [this] {
+        const QString sLoginUser = frmLogin ? frmLogin->txtUserName->text().trimmed() : QString();
+        if (!sLoginUser.isEmpty()) {
+            txtUserName->setText(sLoginUser);
+            txtUserName->setReadOnly(true);
+        } else {
+            txtUserName->clear();
+            txtUserName->setReadOnly(false);
+        }
+        txtNewPassword->clear();
+        txtNewPasswordConfirmation->clear();
+    });
+}
+
+void TfrmChangePass::FormActivate()
+{
+    if (txtUserName->text().trimmed().isEmpty())
+        txtUserName->setFocus();
+    else if (bForgotPass)
+        txtNewPassword->setFocus();
+    else
+        txtOldPassword->setFocus();
+}
+
+bool TfrmChangePass::IsPasswordPage() const
+{
+    return pnlChangePassword->text() == TextIn(CAPTION_NEXT, nWindowLanguage).toUpper();
+}
+
+void TfrmChangePass::pnlChangePasswordClick()
+{
+    if (IsPasswordPage())
+        PasswordPageClick();
+    else
+        QuestionPageClick();
+}
+
+void TfrmChangePass::RefuseNewPassword(const QString &sMessage)
+{
+    ShowError(sMessage);
+    txtNewPassword->clear();
+    txtNewPasswordConfirmation->clear();
+    txtNewPassword->setFocus();
+}
+
+void TfrmChangePass::PasswordPageClick()
+{
+    Guarded("pnlChangePasswordClick", [this] {
+        using PasswordRules::Verdict;
+        switch (PasswordRules::Check({txtUserName->text(), txtOldPassword->text(), txtNewPassword->text(),
+                                      txtNewPasswordConfirmation->text(), bForgotPass})) {
+        case Verdict::EmptyUser: txtUserName->setFocus(); return;
+        case Verdict::EmptyOldPassword: txtOldPassword->setFocus(); return;
+        case Verdict::EmptyNewPassword: txtNewPassword->setFocus(); return;
+        case Verdict::EmptyConfirmation: txtNewPasswordConfirmation->setFocus(); return;
+        case Verdict::SameAsOld: RefuseNewPassword(Tr(MSG_1065)); return;
+        case Verdict::Mismatch: RefuseNewPassword(Tr(MSG_1015)); return;
+        case Verdict::TooWeak: RefuseNewPassword(Tr(MSG_1019)); return;
+        case Verdict::Accepted: break;
+        }
+        if (!DatabaseAnswers()) {
+            ShowError(Tr(untTranslateLogin::MSG_1045));
+            return;
+        }
+        try {
+            if (!TValidate::GetPasswordToChange(txtUserName->text())) {
+                ShowError(Tr(untTranslateLogin::MSG_1039));
+                txtUserName->setFocus();
+                return;
+            }
+            // Kept only for the comparison below.
+            const QString sStoredHash = std::exchange(MyChangePassword.sPassword, QString());
+            if (!IsKnownMethod(MyChangePassword.sAuthMethod)) {
+                ShowError(Tr(MSG_1076) + MyChangePassword.sAuthMethod);
+                txtUserName->setFocus();
+                pnlCancelClick();
+                return;
+            }
+            QString sHash;
+            if (!TUtil::PasswordHash(txtOldPassword->text(), sHash)) {
+                ShowError(Tr(MSG_1056));
+                txtOldPassword->clear();
+                txtOldPassword->setFocus();
+                return;
+            }
+            if (!bForgotPass && sStoredHash.toLower() != sHash.toLower()) {
+                ShowError(Tr(MSG_1018));
+                txtOldPassword->clear();
+                txtOldPassword->setFocus();
+                return;
+            }
+            SetWindowLanguage(nWindowLanguage, TValidate::GetSkinDirectory(), TValidate::GetSkin(),
+                              TValidate::GetStringResource(), false);
+        } catch (const std::exception &e) {
+            ShowError(Tr(untTranslateLogin::MSG_1039) + QStringLiteral(" Error: ") + QString::fromUtf8(e.what()) +
+                      QStringLiteral(" during SQL Text Set."));
+        }
+    });
+}
+
+void TfrmChangePass::QuestionPageClick()
+{
+    Guarded("pnlChangePasswordClick", [this] {
+        if (cboSelectQuestion->currentIndex() < 0) {
+            ShowError(Tr(MSG_1066));
+            cboSelectQuestion->setFocus();
+            if (isVisible())
+                cboSelectQuestion->showPopup();
+            return;
+        }
+        if (txtAnswerQuestion->text().trimmed().isEmpty()) {
+            ShowError(Tr(MSG_1067));
+            txtAnswerQuestion->setFocus();
+            return;
+        }
+        try {
+            QString sHash;
+            if (!TUtil::PasswordHash(txtNewPassword->text(), sHash)) {
+                ShowError(Tr(MSG_1057));
+                return;
+            }
+            // A store that did not happen is told as such: the agent still has the old password.
+            if (!TValidate::UpdatePassword(txtUserName->text(), sHash.toLower(), cboSelectQuestion->currentText(),
+                                           txtAnswerQuestion->text())) {
+                ShowError(Tr(MSG_1017));
+                return;
+            }
+            ShowAppMessage(MSG_KIND_INFORMATION, Tr(untTranslateLogin::MSG_1016));
+            SetWindowLanguage(nWindowLanguage, TValidate::GetSkinDirectory(), TValidate::GetSkin(),
+                              TValidate::GetStringResource(), true);
+            CloseWith(QDialog::Accepted);
+        } catch (const std::exception &) {
+            ShowError(Tr(MSG_1017));
+        }
+    });
+}
+
+void TfrmChangePass::pnlCancelClick()
+{
+    Guarded("pnlCancelClick", [this] {
+        if (!IsPasswordPage()) {
+            SetWindowLanguage(nWindowLanguage, TValidate::GetSkinDirectory(), TValidate::GetSkin(),
+                              TValidate::GetStringResource(), true);
+            return;
+        }
+        CloseWith(QDialog::Rejected);
+    });
+}
+
+void TfrmChangePass::imgCloseClick()
+{
+    Guarded("imgCloseClick", [this] { CloseWith(QDialog::Rejected); });
+}
+
+void TfrmChangePass::reject()
+{
+    imgCloseClick();
+}
+
+void TfrmChangePass::CloseWith(int nResult)
+{
+    // Nothing typed stays behind in the hidden window.
+    for (QLineEdit *edit : {txtNewPassword, txtNewPasswordConfirmation, txtAnswerQuestion})
+        edit->clear();
+    if (txtOldPassword->isEnabled())
+        txtOldPassword->clear();
+    LoginFlow::ShowLoginWindow(true);
+    done(nResult);
+}

@@ -1,0 +1,307 @@
+#include "LoginCheckFixture.h"
+
+#include "core/records/ConfigListsIntegrations.h"
+#include "core/records/ConfigListsTelephony.h"
+#include "core/records/Variables.h"
+#include "core/util/DayCountDateTime.h"
+
+namespace {
+
+using LoadingTest = LoginCheckFixture;
+
+const QString sPassword = QStringLiteral("Agente1#2026");
+
+QStringList Sorted(QStringList vList)
+{
+    vList.sort();
+    return vList;
+}
+
+// The demo calendar has no hours on Sundays, which the checks collect before the loading.
+#define SKIP_ON_SUNDAY()                                                                                               \
+    if (IsSunday())                                                                                                    \
+    GTEST_SKIP() << "the demo calendar is closed on Sundays"
+
+TEST_F(LoadingTest, DemoAgentLoadsEveryListAndDerivesItsPausesAndQueues)
+{
+    SKIP_ON_SUNDAY();
+    Login(QStringLiteral("agente1"), sPassword);
+    EXPECT_EQ(MyComposedMessage.nMsgPos, 0) << MyComposedMessage.sMsgs.value(0).toStdString();
+    EXPECT_TRUE(Boxes().isEmpty()) << Boxes().join('|').toStdString();
+    EXPECT_EQ(nProgramEndRequests, 0);
+
+    // The team's manual pauses, without the system pauses and the scheduled-only one.
+    ASSERT_EQ(MyPausas.vPausa.size(), 16);
+    EXPECT_EQ(MyPausas.nTotalPausa, 2);
+    EXPECT_EQ(Sorted(MyPausas.vPausa[0]), (QStringList{"1", "2"}));
+    EXPECT_EQ(Sorted(MyPausas.vPausa[1]), (QStringList{"Banheiro", "Café"}));
+    EXPECT_EQ(MyPausas.vPausa[15], (QStringList{"1", "1"}));
+    // Today's scheduled "Treinamento": the pause's columns, the schedule row's, and the notice flag.
+    ASSERT_EQ(MyPausasAgendadas.vPausa.size(), 31);
+    ASSERT_EQ(MyPausasAgendadas.nTotalPausa, 1);
+    EXPECT_EQ(MyPausasAgendadas.vPausa[0][0], QStringLiteral("3"));
+    EXPECT_EQ(MyPausasAgendadas.vPausa[1][0], QStringLiteral("Treinamento"));
+    EXPECT_EQ(MyPausasAgendadas.vPausa[16][0], QStringLiteral("1"));
+    EXPECT_EQ(MyPausasAgendadas.vPausa[22][0], QStringLiteral("15:00:00"));
+    EXPECT_EQ(MyPausasAgendadas.vPausa[28][0], QStringLiteral("3"));
+    EXPECT_EQ(MyPausasAgendadas.vPausa[30][0], QStringLiteral("0"));
+
+    // Queues by description ("Fila Chat" 310, "Fila Suporte" 2, "Fila Vendas" 1),
+    // the agent's own links laid over the team's: the agent transfers chats only
+    // to queue 2 and answers chats in queue 1, not 2, while the team's links
+    // allow both. The chat queue takes no calls from the agent.
+    EXPECT_EQ(MyFilaConf.nTotalFila, 3);
+    EXPECT_EQ(MyFilaChamadasAtivas.vFila,
+              (TBidimensionalStringArray{{"2", "1"}, {"Fila Suporte", "Fila Vendas"}, {"N", "Y"}}));
+    EXPECT_EQ(MyFilaChamadasAtivas.sFilaIn, QStringLiteral("2,1"));
+    ASSERT_EQ(MyFilaChamadasReceptivas.vFila.size(), 8);
+    EXPECT_EQ(MyFilaChamadasReceptivas.vFila[0], (QStringList{"310", "2", "1"}));
+    EXPECT_EQ(MyFilaChamadasReceptivas.vFila[2], (QStringList{"", "", "20"}));
+    EXPECT_EQ(MyFilaChamadasReceptivas.vFila[6], (QStringList{"N", "N", "Y"}));
+    EXPECT_EQ(MyFilaChamadasReceptivas.vFila[7], (QStringList{"", "2", "1"}));
+    EXPECT_EQ(MyXferQueueConf.vXfer, (TBidimensionalStringArray{{"1"}, {"Fila Vendas"}}));
+    EXPECT_EQ(MyFilaChatReceptivo.vFila[0], (QStringList{"310", "2", "1"}));
+    EXPECT_EQ(MyFilaChatReceptivo.sFilaIn, QStringLiteral("310,1"));
+    EXPECT_EQ(MyXferChatQueueConf.vXfer, (TBidimensionalStringArray{{"2"}, {"Fila Suporte"}}));
+
+    // Lists read and the values joined from them.
+    EXPECT_TRUE(MyLoginConf.bWebhookAct);
+    EXPECT_TRUE(MyLoginConf.bIntegradorStartPhoneAct);
+    EXPECT_EQ(MyIntegradorPhoneStartConf.nTotalIntegrador, 2);
+    EXPECT_EQ(MyIntegradorClassificationConf.value(1).nTotalIntegrador, 1);
+    EXPECT_EQ(MyCentroCustoConf.nTotalCentroCusto, 2);
+    EXPECT_GE(MyCustomFormConf.nTotalCustomForm, 1);
+    EXPECT_TRUE(MyTeamsConf.sInTeamsID.split(',').contains(QStringLiteral("1")))
+        << MyTeamsConf.sInTeamsID.toStdString();
+    EXPECT_FALSE(MyTeamsConf.sInTeamsID.startsWith(','));
+    EXPECT_GT(MyUserExtensionsListByTeam.nTotalUsers, 0);
+    EXPECT_GT(MyMensageriaConf.nTotalMensageria, 0);
+    EXPECT_FALSE(MyProposalsConf.MyProposalsGeneralConf.sInSalesID.isEmpty());
+    EXPECT_FALSE(LogLinesWith(QStringLiteral("Number of Pauses found: 2")).isEmpty());
+    EXPECT_FALSE(LogLinesWith(QStringLiteral("Number of Scheduled Pauses found: 1")).isEmpty());
+}
+
+// The work-time limit subtracts the first login of the day from the time of
+// day: without an earlier login this one is the first, as a time of day too.
+TEST_F(LoadingTest, FirstLoginOfTheDayIsATimeOfDayAlsoWhenNoneIsRecorded)
+{
+    SKIP_ON_SUNDAY();
+    const QTime before = QTime::currentTime();
+    Login(QStringLiteral("checagem"), sPassword);
+    EXPECT_EQ(MyComposedMessage.nMsgPos, 0) << MyComposedMessage.sMsgs.value(0).toStdString();
+    EXPECT_FALSE(LogLinesWith(QStringLiteral("After calling GetFirstLoginInfo process. (Returned: -3)")).isEmpty());
+    ASSERT_LT(MyGenericInfo.tFirstLogin, 1.0);
+    EXPECT_GE(DayCountDateTime::toQDateTime(MyGenericInfo.tFirstLogin).time().addSecs(1), before);
+    EXPECT_EQ(DayCountDateTime::toQDateTime(MyGenericInfo.tCurrentLogin).date(), QDate::currentDate());
+}
+
+// What other teams configure never reaches the agent's lists.
+TEST_F(LoadingTest, PausesAndQueuesOfOtherTeamsStayOutOfTheDerivedLists)
+{
+    SKIP_ON_SUNDAY();
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_call_operacao_pausa_conf (id, active, descricao, tipo, acao) "
+                                   "VALUES (950, 'Y', 'Almoço', 'M', 'M'), (951, 'Y', 'Reunião', 'M', 'A')"),
+                    QStringLiteral("DELETE FROM tovi_call_operacao_pausa_conf WHERE id IN (950, 951)"));
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_work_equipe_has_pausa (id, active, tovi_work_equipe_conf_id, "
+                                   "tovi_call_operacao_pausa_conf_id) VALUES (950, 'Y', 7, 950), (951, 'Y', 7, 951)"),
+                    QStringLiteral("DELETE FROM tovi_work_equipe_has_pausa WHERE id IN (950, 951)"));
+    ExecWithCleanup(
+        QStringLiteral("INSERT INTO tovi_work_colaborador_schedule_pausa_hist (id, active, acao, datahora, "
+                       "agendada, agendada_data, agendada_hora, agendada_por, executada, desvio, prioridade, "
+                       "tovi_work_colaborador_conf_id, tovi_call_operacao_pausa_conf_id, "
+                       "tovi_call_empresa_conf_id) VALUES (950, 'Y', 'P', NOW(), 'Y', CURDATE(), '16:00:00', "
+                       "1, 'N', 5, 2, 2, 951, 1)"),
+        QStringLiteral("DELETE FROM tovi_work_colaborador_schedule_pausa_hist WHERE id = 950"));
+    // A system pause written in lower case still counts.
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_call_operacao_pausa_conf SET tipo = 's' WHERE id = 10002"),
+                    QStringLiteral("UPDATE tovi_call_operacao_pausa_conf SET tipo = 'S' WHERE id = 10002"));
+    ExecWithCleanup(
+        QStringLiteral("INSERT INTO tovi_work_equipe_has_fila (id, active, tovi_work_equipe_conf_id, "
+                       "tovi_pabx_serv_fila_universal_ctr_id, fone_atendimento_act, fone_transferencia_act, "
+                       "chat_atendimento_act, chat_transferencia_act, mail_atendimento_act, "
+                       "mail_transferencia_act) VALUES (950, 'Y', 7, 1, 'Y', 'Y', 'Y', 'Y', 'Y', 'Y')"),
+        QStringLiteral("DELETE FROM tovi_work_equipe_has_fila WHERE id = 950"));
+
+    Login(QStringLiteral("agente1"), sPassword);
+    EXPECT_EQ(MyComposedMessage.nMsgPos, 0) << MyComposedMessage.sMsgs.value(0).toStdString();
+    EXPECT_EQ(Sorted(MyPausas.vPausa.value(0)), (QStringList{"1", "2"}));
+    EXPECT_EQ(MyPausasAgendadas.vPausa.value(0), QStringList{"3"});
+    // The other team's link to queue 1 is a row of its own in the merged list, and nothing more.
+    EXPECT_EQ(MyFilaConf.nTotalFila, 4);
+    EXPECT_EQ(Sorted(MyFilaConf.vFilaConf.value(8)), (QStringList{"1", "1", "1", "7"}));
+    EXPECT_EQ(MyFilaChamadasReceptivas.nTotalFila, 3);
+    EXPECT_EQ(MyFilaChatReceptivo.nTotalFila, 3);
+    EXPECT_EQ(MyXferQueueConf.nTotalXfer, 1);
+    EXPECT_EQ(MyXferChatQueueConf.nTotalXfer, 1);
+}
+
+TEST_F(LoadingTest, FailedReadsAndChecksAreShownTogetherInTheOrderFoundAndEndTheProgram)
+{
+    SKIP_ON_SUNDAY();
+    ExecWithCleanup(QStringLiteral("RENAME TABLE tovi_pabx_serv_rota_inteligente_conf TO hidden_routes"),
+                    QStringLiteral("RENAME TABLE hidden_routes TO tovi_pabx_serv_rota_inteligente_conf"));
+    ExecWithCleanup(QStringLiteral("RENAME TABLE tovi_call_empresa_loja_conf TO hidden_stores"),
+                    QStringLiteral("RENAME TABLE hidden_stores TO tovi_call_empresa_loja_conf"));
+    // Queue 1 keeps its classification, no longer offered for calls.
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_pabx_serv_fila_universal_has_classificacao SET disp_telefone = 'N' "
+                                   "WHERE id = 1"),
+                    QStringLiteral("UPDATE tovi_pabx_serv_fila_universal_has_classificacao SET disp_telefone = 'Y' "
+                                   "WHERE id = 1"));
+
+    EXPECT_FALSE(Login(QStringLiteral("agente1"), sPassword));
+    const QStringList vExpected{
+        QStringLiteral("2029 - Erro ao recuperar as informações de Rotas Saintes.\rContate o administrador do "
+                       "sistema.\rErrCod.: -2"),
+        QStringLiteral("2042 - Não foram encontradas classificações telefônicas para a fila: Fila Vendas\rEntre em "
+                       "contato com seu supervisor."),
+        QStringLiteral(
+            "2055 - Erro ao recuperar as informações da Loja.\rContate o administrador do sistema.\rErrCod.: "
+            "-2"),
+    };
+    EXPECT_EQ(MyComposedMessage.sMsgs.mid(0, MyComposedMessage.nMsgPos), vExpected);
+    EXPECT_EQ(Boxes(),
+              QStringList{QStringLiteral("Os seguintes erros foram encontrados: \r\n\r\n") +
+                          vExpected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")});
+    EXPECT_EQ(nProgramEndRequests, 1);
+    // The reads after a failure still ran.
+    EXPECT_FALSE(LogLinesWith(QStringLiteral("Before calling GetGeneralResponseConf process.")).isEmpty());
+}
+
+struct CollectedCase {
+    const char *sName;
+    QString sSetUp;
+    QString sCleanup;
+    QString sCollected;
+    // A read that must not have run after the failure.
+    QString sSkipped;
+};
+
+// Rows whose absence the working day cannot do without are still collected.
+TEST_F(LoadingTest, MissingRowsTheWorkingDayNeedsAreCollectedAndEndTheProgram)
+{
+    SKIP_ON_SUNDAY();
+    const QList<CollectedCase> cases{
+        {"no route",
+         QStringLiteral("UPDATE tovi_work_equipe_has_rotas SET active = 'N' WHERE id IN (1, 2, 3)"),
+         QStringLiteral("UPDATE tovi_work_equipe_has_rotas SET active = 'Y' WHERE id IN (1, 2, 3)"),
+         QStringLiteral(
+             "2030 - Nenhuma configuração de Rota Sainte foi encontrada.\rEntre em contato com seu supervisor."),
+         {}},
+        {"no manual pause",
+         QStringLiteral("UPDATE tovi_work_equipe_has_pausa SET active = 'N' WHERE id IN (3, 4)"),
+         QStringLiteral("UPDATE tovi_work_equipe_has_pausa SET active = 'Y' WHERE id IN (3, 4)"),
+         QStringLiteral("2019 - Este usuário não possui nenhuma Pausa manual configurada.\rEntre em contato com seu "
+                        "supervisor."),
+         {}},
+        {"sender without address",
+         QStringLiteral("UPDATE tovi_esender_mail_account_conf SET `from` = ' ' WHERE id = 1"),
+         QStringLiteral("UPDATE tovi_esender_mail_account_conf SET `from` = 'sac@demo.quorvel.test' WHERE id = 1"),
+         QStringLiteral("2068 - As Configurações de envio para Mensageria são inválidas.\rContate o administrador do "
+                        "sistema."),
+         {}},
+        // Every later sales list depends on the sales configurations.
+        {"sales configurations", QStringLiteral("RENAME TABLE tovi_vcrm_sales_conf TO hidden_sales"),
+         QStringLiteral("RENAME TABLE hidden_sales TO tovi_vcrm_sales_conf"),
+         QStringLiteral("2083 - Erro ao recuperar os Configurações de Propostas.\rContate o administrador do "
+                        "sistema.\rErrCod.: -2"),
+         QStringLiteral("Before calling GetProposalsDeliveryFormConf process.")},
+    };
+    for (const CollectedCase &c : cases) {
+        SCOPED_TRACE(c.sName);
+        ASSERT_TRUE(Exec(c.sSetUp));
+        nProgramEndRequests = 0;
+        nLoginAttempts = 0;
+        const qsizetype nSkippedBefore = c.sSkipped.isEmpty() ? 0 : LogLinesWith(c.sSkipped).size();
+        const bool bLoggedIn = Login(QStringLiteral("agente1"), sPassword);
+        const QStringList vCollected = MyComposedMessage.sMsgs.mid(0, MyComposedMessage.nMsgPos);
+        const bool bSkipped = c.sSkipped.isEmpty() || LogLinesWith(c.sSkipped).size() == nSkippedBefore;
+        ASSERT_TRUE(Exec(c.sCleanup));
+        EXPECT_FALSE(bLoggedIn);
+        EXPECT_EQ(vCollected, QStringList{c.sCollected});
+        EXPECT_EQ(nProgramEndRequests, 1);
+        EXPECT_TRUE(bSkipped);
+    }
+}
+
+// Click-to-call and the datebook put the agent in the team's operation pause,
+// which in the demo is the login pause: not one the agent may take.
+TEST_F(LoadingTest, OperationPauseOutsideTheAgentsPausesIsCollectedForClickToCallAndDatebook)
+{
+    SKIP_ON_SUNDAY();
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_work_equipe_conf SET agenda_act = 'Y' WHERE id = 1"),
+                    QStringLiteral("UPDATE tovi_work_equipe_conf SET agenda_act = 'N' WHERE id = 1"));
+    ExecWithCleanup(
+        QStringLiteral("UPDATE tovi_work_equipe_parametros_conf SET painel_agente_clicktocall_act = 'Y' WHERE id = 1"),
+        QStringLiteral("UPDATE tovi_work_equipe_parametros_conf SET painel_agente_clicktocall_act = 'N' WHERE id = 1"));
+    EXPECT_FALSE(Login(QStringLiteral("agente1"), sPassword));
+    EXPECT_EQ(MyComposedMessage.sMsgs.mid(0, MyComposedMessage.nMsgPos),
+              (QStringList{QStringLiteral("2160 - Nenhuma configuração de Pausa foi encontrada para o função de click "
+                                          "to call.\rEntre em contato com seu supervisor."),
+                           QStringLiteral("2098 - Nenhuma configuração de Pausa foi encontrada para o módulo de "
+                                          "Compromissos.\rEntre em contato com seu supervisor.")}));
+    EXPECT_EQ(nProgramEndRequests, 1);
+}
+
+// The sale classification opens form 1 in both team queues: each queue reads
+// the forms and reports the form without an address.
+TEST_F(LoadingTest, ClassificationWhoseCustomFormHasNoAddressIsCollectedForEachQueue)
+{
+    SKIP_ON_SUNDAY();
+    ExecWithCleanup(
+        QStringLiteral("UPDATE tovi_form_conf SET url = '  ' WHERE id = 1"),
+        QStringLiteral("UPDATE tovi_form_conf SET url = 'http://${SERVIDOR_HTTP}/forms/venda' WHERE id = 1"));
+    EXPECT_FALSE(Login(QStringLiteral("agente1"), sPassword));
+    const QString sMissing =
+        QStringLiteral("2115 - Não foram encontrados formulários customizados para a sub-classificação: Concluída");
+    EXPECT_EQ(MyComposedMessage.sMsgs.mid(0, MyComposedMessage.nMsgPos), (QStringList{sMissing, sMissing}));
+    EXPECT_EQ(LogLinesWith(QStringLiteral("Before calling GetCustomFormConf process.")).size(), 2);
+    EXPECT_EQ(nProgramEndRequests, 1);
+}
+
+// Missing integration groups and web hook rows switch their service off for
+// the day; the agent works on and nothing is collected.
+TEST_F(LoadingTest, MissingIntegrationGroupsAndWebhookRowsSwitchTheServiceOffWithoutEndingTheProgram)
+{
+    SKIP_ON_SUNDAY();
+    ExecWithCleanup(
+        QStringLiteral("UPDATE tovi_work_equipe_parametros_conf SET tovi_kytagent_integrador_conf_id = 959, "
+                       "tovi_kytagent_integrador_chat_end_conf_id = 959, tovi_kytagent_webhook_conf_id = 959 "
+                       "WHERE id = 1"),
+        QStringLiteral("UPDATE tovi_work_equipe_parametros_conf SET tovi_kytagent_integrador_conf_id = 1, "
+                       "tovi_kytagent_integrador_chat_end_conf_id = 5, tovi_kytagent_webhook_conf_id = 1 "
+                       "WHERE id = 1"));
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_pabx_serv_fila_universal_classificacao_has_sub SET "
+                                   "tovi_kytagent_integrador_conf_id = 959 WHERE id = 1"),
+                    QStringLiteral("UPDATE tovi_pabx_serv_fila_universal_classificacao_has_sub SET "
+                                   "tovi_kytagent_integrador_conf_id = 8 WHERE id = 1"));
+
+    Login(QStringLiteral("agente1"), sPassword);
+    EXPECT_EQ(MyComposedMessage.nMsgPos, 0) << MyComposedMessage.sMsgs.value(0).toStdString();
+    EXPECT_TRUE(Boxes().isEmpty()) << Boxes().join('|').toStdString();
+    EXPECT_EQ(nProgramEndRequests, 0);
+    EXPECT_FALSE(MyLoginConf.bIntegradorStartPhoneAct);
+    EXPECT_FALSE(MyLoginConf.bIntegradorEndChatAct);
+    EXPECT_TRUE(MyLoginConf.bIntegradorEndPhoneAct);
+    EXPECT_FALSE(MyLoginConf.bWebhookAct);
+    EXPECT_FALSE(MyClassificacaoConf.vClassificacao[27].contains(QStringLiteral("Y")));
+    EXPECT_TRUE(MyClassificacaoConf.vClassificacao[27].contains(QStringLiteral("False")));
+    for (const char *sLogged : {"2028 - Nenhuma configuração de Integrador foi encontrada (Início da Chamada).",
+                                "2148 - Nenhuma configuração de Integrador foi encontrada (Término do Chat).",
+                                "2140 - Nenhuma configuração de Integrador foi encontrada (Classificação - Chamada).",
+                                "2080 - Nenhuma configuração de Webhook foi encontrada."})
+        EXPECT_FALSE(LogLinesWith(QString::fromUtf8(sLogged)).isEmpty()) << sLogged;
+}
+
+TEST_F(LoadingTest, WebhookWithABlankAddressIsSwitchedOffWithoutEndingTheProgram)
+{
+    SKIP_ON_SUNDAY();
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_kytagent_webhook_conf SET webhook = '   ' WHERE id = 1"),
+                    QStringLiteral("UPDATE tovi_kytagent_webhook_conf SET webhook = "
+                                   "'http://127.0.0.1:51380/webhook/sipstate' WHERE id = 1"));
+    Login(QStringLiteral("agente1"), sPassword);
+    EXPECT_EQ(MyComposedMessage.nMsgPos, 0);
+    EXPECT_FALSE(MyLoginConf.bWebhookAct);
+    EXPECT_FALSE(LogLinesWith(QStringLiteral("2062 - O endereço de Web Service")).isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,236 @@
+#include "PasswordWindowFixture.h"
+
+#include "core/records/Variables.h"
+#include "core/util/Util.h"
+#include "login/HelperSQLAgentDay.h"
+#include "login/PasswordWindowSeams.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+const QString sOldPassword = QStringLiteral("Agente1#2026");
+const QString sNewPassword = QStringLiteral("Nova#Senha9");
+const QString sChecksPassed = QStringLiteral("The login checks passed");
+
+QString HashOf(const QString &sPassword)
+{
+    QString sHash;
+    EXPECT_TRUE(TUtil::PasswordHash(sPassword, sHash));
+    return sHash.toLower();
+}
+
+class PasswordChangeTest : public PasswordWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        PasswordWindowFixture::SetUp();
+        // Every password and answer these tests type, and the new hash: none may reach a log line.
+        vSecrets << sNewPassword << HashOf(sNewPassword) << QStringLiteral("Forte#2027") << QStringLiteral("Errada#1")
+                 << QStringLiteral("fraca1") << QStringLiteral("Rex d'Ávila") << QStringLiteral("Lasanha");
+    }
+
+    void TypePasswords(const QString &sOld, const QString &sNew, const QString &sConfirmation)
+    {
+        window->txtOldPassword->setText(sOld);
+        window->txtNewPassword->setText(sNew);
+        window->txtNewPasswordConfirmation->setText(sConfirmation);
+        window->pnlChangePasswordClick();
+    }
+
+    void ChooseQuestion(const QString &sQuestion, const QString &sAnswer)
+    {
+        window->cboSelectQuestion->setCurrentIndex(window->cboSelectQuestion->findText(sQuestion));
+        window->txtAnswerQuestion->setText(sAnswer);
+        window->pnlChangePasswordClick();
+    }
+};
+
+TEST_F(PasswordChangeTest, ChangeStoresTheNewHashAndTheLoginThenTakesOnlyTheNewPassword)
+{
+    RestoreAtEnd(940, QStringLiteral("Qual a sua comida favorita?"), QStringLiteral("Feijoada"));
+    TfrmChangePass &form = Show(QStringLiteral("senhatroca"), false);
+    EXPECT_TRUE(form.txtUserName->isReadOnly());
+    EXPECT_EQ(form.focusWidget(), form.txtOldPassword);
+
+    TypePasswords(sOldPassword, sNewPassword, sNewPassword);
+    ASSERT_EQ(form.pnlChangePassword->text(), QStringLiteral("ALTERAR")) << Boxes().join('|').toStdString();
+    EXPECT_TRUE(form.cboSelectQuestion->isVisible());
+    EXPECT_FALSE(form.txtNewPasswordConfirmation->isVisible());
+    EXPECT_EQ(form.cboSelectQuestion->currentIndex(), -1);
+    EXPECT_EQ(form.cboSelectQuestion->count(), 5);
+    EXPECT_EQ(form.cboSelectQuestion->itemText(0), QStringLiteral("Qual a sua comida favorita?")) << "sorted";
+
+    // The answer is stored as typed, quote and all.
+    ChooseQuestion(QStringLiteral("Qual a sua cor favorita?"), QStringLiteral(" Rex d'Ávila "));
+    EXPECT_EQ(Boxes(), QStringList{QStringLiteral("1016 - Senha alterada com sucesso!")});
+    EXPECT_EQ(notifier->messages.value(0).sKind, QStringLiteral("information"));
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(login->isVisible());
+    EXPECT_EQ(StoredHash(940), HashOf(sNewPassword));
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT CONCAT_WS('|', recuperar_senha_pergunta, recuperar_senha_resposta, "
+                                        "pass_change_act, is_last_change > NOW() - INTERVAL 1 MINUTE) "
+                                        "FROM tovi_work_colaborador_conf WHERE id = 940")),
+              QStringLiteral("Qual a sua cor favorita?| Rex d'Ávila |N|1"));
+    EXPECT_TRUE(MyChangePassword.sPassword.isEmpty()) << "the stored hash is not kept after the comparison";
+
+    notifier->messages.clear();
+    EXPECT_FALSE(Login(QStringLiteral("senhatroca"), sOldPassword));
+    EXPECT_EQ(Boxes().value(0), QStringLiteral("1040 - Senha inválida.\rTente novamente."));
+    EXPECT_TRUE(LogLinesWith(sChecksPassed).isEmpty());
+    nLoginAttempts = 0;
+    EXPECT_FALSE(Login(QStringLiteral("senhatroca"), sNewPassword));
+    EXPECT_FALSE(LogLinesWith(sChecksPassed).isEmpty());
+}
+
+struct RefusalCase {
+    const char *sWhy;
+    int nLanguage;
+    QString sUser;
+    QString sOld;
+    QString sNew;
+    QString sConfirmation;
+    QString sBox; // empty: no box, only the focus moves
+    const char *sFocus;
+    bool bDatabaseAway = false;
+};
+
+TEST_F(PasswordChangeTest, RefusedEntriesKeepTheWindowOnThePasswordPage)
+{
+    const QString sStrong = QStringLiteral("Forte#2027");
+    const QList<RefusalCase> cases{
+        {"no user in the login window", 0, QStringLiteral(" "), sOldPassword, sStrong, sStrong, QString(),
+         "txtUserName"},
+        {"empty old password", 0, QStringLiteral("senhatroca"), QString(), sStrong, sStrong, QString(),
+         "txtOldPassword"},
+        {"same as old", 0, QStringLiteral("senhatroca"), sStrong, sStrong, sStrong,
+         QStringLiteral("1065 - A nova senha não pode ser igual a senha anterior.\rTente Novamente."), "txtNewPassword"},
+        {"mismatch", 1, QStringLiteral("senhatroca"), sOldPassword, sStrong, sStrong + QLatin1Char('x'),
+         QStringLiteral("1015 - The passwords you typed do not match.\rTry Again."), "txtNewPassword"},
+        {"weak", 2, QStringLiteral("senhatroca"), sOldPassword, QStringLiteral("fraca1"), QStringLiteral("fraca1"),
+         QStringLiteral("1019 - La contraseña debe contener al menos 6 caracteres, con al menos una mayúscula, una "
+                        "minúscula, un número y un carácter especial.\rIntente nuevamente."),
+         "txtNewPassword"},
+        {"wrong old password", 0, QStringLiteral("senhatroca"), QStringLiteral("Errada#1"), sStrong, sStrong,
+         QStringLiteral("1018 - Senha anterior Inválida.\rTente Novamente."), "txtOldPassword"},
+        {"attacker's old password", 0, QStringLiteral("senhatroca"), QStringLiteral("' OR '1'='1"), sStrong, sStrong,
+         QStringLiteral("1018 - Senha anterior Inválida.\rTente Novamente."), "txtOldPassword"},
+        {"unknown user", 1, QStringLiteral("x' OR '1'='1"), sOldPassword, sStrong, sStrong,
+         QStringLiteral("1039 - Invalid Login.\rTry Again."), "txtUserName"},
+        {"database away", 2, QStringLiteral("senhatroca"), sOldPassword, sStrong, sStrong,
+         QStringLiteral("1045 - No se pudo conectar a la base de datos. Compruebe la configuración y vuelva a "
+                        "intentarlo."),
+         "txtOldPassword", true},
+    };
+    for (const RefusalCase &c : cases) {
+        nLanguage = c.nLanguage;
+        notifier->messages.clear();
+        TfrmChangePass &form = Show(c.sUser, false);
+        // The user row is the login window's, and editable only when that was blank.
+        EXPECT_EQ(form.txtUserName->isReadOnly(), !c.sUser.trimmed().isEmpty()) << c.sWhy;
+        MyConfigInfo.nDatabasePort = c.bDatabaseAway ? ClosedPort() : DatabasePort();
+        TypePasswords(c.sOld, c.sNew, c.sConfirmation);
+        MyConfigInfo.nDatabasePort = DatabasePort();
+        EXPECT_EQ(Boxes(), c.sBox.isEmpty() ? QStringList() : QStringList{c.sBox}) << c.sWhy;
+        EXPECT_TRUE(form.isVisible()) << c.sWhy;
+        EXPECT_EQ(form.pnlChangePassword->text(), c.nLanguage == 1 ? QStringLiteral("NEXT") : QStringLiteral("PRÓXIMO"))
+            << c.sWhy;
+        ASSERT_NE(form.focusWidget(), nullptr) << c.sWhy;
+        EXPECT_EQ(form.focusWidget()->objectName(), QString::fromLatin1(c.sFocus)) << c.sWhy;
+        // A refused new password is typed again; a refused old password or user keeps the new one.
+        const bool bNewRefused = !c.sBox.isEmpty() && form.focusWidget() == form.txtNewPassword;
+        EXPECT_EQ(form.txtNewPasswordConfirmation->text().isEmpty(), bNewRefused) << c.sWhy;
+        form.hide();
+    }
+    EXPECT_EQ(StoredHash(940), QStringLiteral("ee97241748db6945fa4eb144b46b5e8045f5312225293b"));
+}
+
+TEST_F(PasswordChangeTest, TokenLoginAgentIsRefusedAndTheWindowCloses)
+{
+    TfrmChangePass &form = Show(QStringLiteral("senhatoken"), false);
+    TypePasswords(sOldPassword, sNewPassword, sNewPassword);
+    EXPECT_EQ(Boxes(), QStringList{QStringLiteral("1076 - Não é possível efetuar a troca de senha quando utilizado o "
+                                                  "método de autenticação: KytCoreV2")});
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(login->isVisible());
+}
+
+TEST_F(PasswordChangeTest, FailedStoreIsReportedAsAFailureAndNothingChanges)
+{
+    RestoreAtEnd(945, QStringLiteral("Qual a sua cor favorita?"), QStringLiteral("Roxo"));
+    // The database refuses the statement itself.
+    ExecWithCleanup(QStringLiteral("CREATE TRIGGER trg_password_store_refused BEFORE UPDATE ON "
+                                   "tovi_work_colaborador_conf FOR EACH ROW BEGIN IF OLD.id = 945 THEN SIGNAL "
+                                   "SQLSTATE '45000' SET MESSAGE_TEXT = 'store refused'; END IF; END"),
+                    QStringLiteral("DROP TRIGGER IF EXISTS trg_password_store_refused"));
+    TfrmChangePass &form = Show(QStringLiteral("senhafalha"), false);
+    TypePasswords(sOldPassword, sNewPassword, sNewPassword);
+    ChooseQuestion(QStringLiteral("Qual a sua comida favorita?"), QStringLiteral("Lasanha"));
+    const QString sFailure = QStringLiteral("1017 - Erro ao trocar senha.\rTente Novamente.");
+    EXPECT_EQ(Boxes(), QStringList{sFailure});
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.pnlChangePassword->text(), QStringLiteral("ALTERAR")) << "the agent may try again";
+    EXPECT_FALSE(LogLinesWith(QStringLiteral("3011 - Erro ao atualizar as informações de Senha do Usuário.\r"
+                                             "Contate o administrador do sistema.\rErrCod.: -2"))
+                     .isEmpty());
+
+    // The database gone by the time of the store: the same, and nothing waits in the journal.
+    Exec(QStringLiteral("DROP TRIGGER trg_password_store_refused"));
+    MyConfigInfo.nDatabasePort = ClosedPort();
+    form.pnlChangePasswordClick();
+    EXPECT_EQ(Boxes(), (QStringList{sFailure, sFailure}));
+    MyConfigInfo.nDatabasePort = DatabasePort();
+    EXPECT_TRUE(JournalLines().isEmpty());
+    EXPECT_EQ(StoredHash(945), QStringLiteral("ee97241748db6945fa4eb144b46b5e8045f5312225293b"));
+}
+
+TEST_F(PasswordChangeTest, LinksAndTheLoginOpenTheWindowOnTheChosenHost)
+{
+    login->txtUserName->setText(QStringLiteral("checagem"));
+    MyConfigInfo.sDatabaseIPDefault = QStringLiteral("10.9.9.9");
+    QTest::mouseClick(login->findChild<QLabel *>(QStringLiteral("lblChangePassword")), Qt::LeftButton);
+    EXPECT_EQ(vOpened, QList<bool>{false});
+    EXPECT_EQ(MyConfigInfo.sDatabaseIPDefault, QStringLiteral("127.0.0.1"));
+
+    // The login's own demand for a new password goes to the same window, in a change.
+    InstallPasswordWindow(window.get());
+    SetPasswordWindowOpener([this](bool bForgot) {
+        vOpened.append(bForgot);
+        return false;
+    });
+    EXPECT_FALSE(Login(QStringLiteral("trocasenha"), sOldPassword));
+    EXPECT_EQ(vOpened, (QList<bool>{false, false}));
+    EXPECT_TRUE(Boxes().value(1).startsWith(QStringLiteral("1060 - ")));
+}
+
+// Screenshots for a person to look at: both pages of a change and of a recovery in each language.
+TEST_F(PasswordChangeTest, ScreenshotsInTheThreeLanguages)
+{
+    const QString sFolder = qEnvironmentVariable("KYT_SCREENSHOT_DIR", QDir::tempPath());
+    QDir().mkpath(sFolder);
+    const QStringList vLanguages{QStringLiteral("pt"), QStringLiteral("en"), QStringLiteral("es")};
+    ASSERT_EQ(THelperSQL::GetUserQuestionAndAnswer(QStringLiteral("senharecupera")), 0);
+    for (int n = 0; n < 3; ++n) {
+        nLanguage = n;
+        for (const bool bForgot : {false, true}) {
+            const QString sName = sFolder + QStringLiteral("/password_") + (bForgot ? "recovery_" : "change_") +
+                                  vLanguages[n];
+            TfrmChangePass &form = Show(QStringLiteral("senharecupera"), bForgot);
+            form.txtNewPassword->setText(sNewPassword);
+            form.txtNewPasswordConfirmation->setText(sNewPassword);
+            EXPECT_TRUE(form.grab().save(sName + QStringLiteral("_1.png")));
+            form.SetWindowLanguage(n, QString(), QString(), QStringLiteral("Kyt Agent"), false);
+            EXPECT_TRUE(form.grab().save(sName + QStringLiteral("_2.png")));
+            form.hide();
+        }
+    }
+}
+
+} // namespace
