@@ -67,6 +67,7 @@ TEST_F(HostStartupTest, MediaSettingsFollowTheAgentsConfiguration)
     MyLoginConf.tDTMF = DTMF_SIPINFO;
     MyLoginConf.bSipEnableKeepAlive = true;
     MyLoginConf.nSipKeepAliveTime = 30;
+    Tel().nSpkVol = 10;
     ASSERT_TRUE(ValidateTelephony->EnableSIP());
 
     EXPECT_EQ(fake->callsOf("selectCodec"), QStringList({"selectCodec 4", "selectCodec 1", "selectCodec 3"}));
@@ -171,4 +172,15 @@ TEST_F(HostStartupTest, DevicesAreFoundByTheirExactName)
     QStringList vNames;
     ASSERT_TRUE(Vax->GetListAudioDeviceOut(vNames));
     EXPECT_EQ(vNames, QStringList({"Spk A", "Spk B"}));
+}
+
+// The login leaves the ring bar's position; a restart keeps what the agent set since.
+TEST_F(HostStartupTest, RestartKeepsTheRingVolume)
+{
+    Tel().nRingVol = 4;
+    ASSERT_TRUE(ValidateTelephony->EnableSIP());
+    EXPECT_EQ(Tel().nRingVol, 40);
+    ASSERT_TRUE(ValidateTelephony->SetRingVol(7));
+    ASSERT_TRUE(ValidateTelephony->EnableSIP());
+    EXPECT_EQ(Tel().nRingVol, 70);
 }
