@@ -136,6 +136,26 @@ TEST_F(HostSippTest, AfterAKeepAliveAndARefreshACallRings)
     EXPECT_TRUE(Finished(peer)) << peer.errors().toStdString();
 }
 
+// A keep-alive is a re-registration: it leaves a ringing call ringing.
+TEST_F(HostSippTest, KeepAliveWhileACallRingsLeavesItRinging)
+{
+    ASSERT_TRUE(registrar.start("registrar_loop.xml", {}, 10));
+    ASSERT_TRUE(ValidateTelephony->EnableSIP());
+    ASSERT_TRUE(WaitForState(STATE_ONLINE)) << registrar.errors().toStdString();
+    ASSERT_TRUE(peer.start("incoming_short.xml", AgentAddress(), 1,
+                           {"agent", "1001", "rtpport", QString::number(peer.mediaPort())}));
+    ASSERT_TRUE(WaitForState(STATE_RINGING)) << peer.errors().toStdString();
+
+    ASSERT_TRUE(ValidateTelephony->UnRegisterToProxy());
+    QTest::qWait(100);
+    ASSERT_TRUE(ValidateTelephony->RegisterToProxy());
+    QTest::qWait(700);
+    EXPECT_EQ(Tel().tSIPState, STATE_RINGING);
+    ASSERT_TRUE(ValidateTelephony->Answer());
+    ASSERT_TRUE(ValidateTelephony->HangUp(false, false, BY_AGENT));
+    EXPECT_TRUE(Finished(peer));
+}
+
 TEST_F(HostSippTest, IncomingCallRingsIsAnsweredAndRecordedForItsLength)
 {
     StartOnline();

@@ -328,9 +328,10 @@ void LinphoneUserAgent::handleRegistrationState(const std::shared_ptr<linphone::
         post([this, again] { again ? emit reregistered() : emit registered(); });
         break;
     case linphone::RegistrationState::Cleared:
+        // A registration after an un-REGISTER (a keep-alive) is a
+        // re-registration: only a new start registers for the first time.
         if (unregisterPending) {
             unregisterPending = false;
-            everRegistered = false;
             post([this] { emit unregistered(); });
         }
         break;
