@@ -308,4 +308,4 @@ VALUES (1, 'Y', 1, 1, 'Y', 0, 'D', 'N', 'Y', 'N', NULL, 'N', 'Y', 1, 'Y', 'Y', '
 DELETE FROM tovi_pabx_serv_fila_universal_has_classificacao WHERE id BETWEEN 1 AND 3;
 INSERT INTO tovi_pabx_serv_fila_universal_has_classificacao (id, active, tovi_pabx_serv_fila_universal_ctr_id,
   tovi_pabx_serv_fila_universal_classificacao_conf_id, disp_telefone, disp_chat, disp_email)
-VALUES (1, 'Y', 1, 1, 'Y', 'Y', 'N'), (2, 'Y', 2, 1, 'Y', 'N', 'Y'), (3, 'Y', 2, 2, 'Y', 'Y', 'Y');
+VALUES (1, 'Y', 1, 1, 'Y', 'Y', 'Y'), (2, 'Y', 2, 1, 'Y', 'N', 'Y'), (3, 'Y', 2, 2, 'Y', 'Y', 'Y');

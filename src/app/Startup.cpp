@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/KytApplication.h"
+#include "app/ModuleHooksInstall.h"
 #include "app/SingleInstance.h"
 #include "chat/ValidateChat.h"
 #include "core/log/AppMessage.h"
@@ -154,6 +155,7 @@ int Run(int argc, char **argv)
 
     frmPrincipal = new TfrmPrincipal([](const QString &sParam) { TUtil::ProcessParam(sParam); });
     frmPrincipal->CloseDownHooks.SaveGeneralIniCloseApp = [] { return TValidate::SaveGeneralIniCloseApp(); };
+    InstallModuleHooks(*frmPrincipal);
     frmLogin = new TfrmLogin();
     frmChangePass = new TfrmChangePass();
     InstallPasswordWindow(frmChangePass);

@@ -10,6 +10,11 @@ class TValidateTelephony
 public:
     TValidateTelephony();
 
+    // Applies MyAppControl.bInDND to the telephony. Incoming calls read the
+    // shared flag themselves; the do-not-disturb image and the idle-time
+    // bookkeeping come with the telephony page.
+    bool SetDoNotDisturb();
+
     // --- The SIP host's side (ValidateTelephonyHost.cpp) ---
     bool EnableSIP();
     bool DisableSIP();

@@ -71,7 +71,8 @@ bool IsOneOfMyQueues(const QString &sQueue)
 bool DoNotDisturbLetsThrough(const QString &sDisplayName)
 {
     const TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
-    if (!tel.bInDND && !tel.bInManualDND)
+    // The pause control's do-not-disturb counts as the telephony's own.
+    if (!tel.bInDND && !MyAppControl.bInDND && !tel.bInManualDND)
         return true;
     const QString sTrimmed = sDisplayName.trimmed();
     if (tel.bInManualDND || sTrimmed.isEmpty() || !MyAppControl.MyPauseControl.bPauseCanReceiveXFer

@@ -15,7 +15,7 @@ namespace {
 
 const QString sOldPassword = QStringLiteral("Agente1#2026");
 const QString sNewPassword = QStringLiteral("Nova#Senha9");
-const QString sChecksPassed = QStringLiteral("The login checks passed");
+const QString sChecksPassed = QStringLiteral("Before calling GetRotasSaidaConf process.");
 
 QString HashOf(const QString &sPassword)
 {

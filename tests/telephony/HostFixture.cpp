@@ -12,6 +12,7 @@ void HostFixture::SetUp()
     DevDatabaseFixture::SetUp();
     MyAppControl.MyTelephonyInfo = TTelephonyInfo{};
     MyAppControl.MyPauseControl = TPauseControl{};
+    MyAppControl.bInDND = false;
     MyAppControl.MyNotifications = TNotificationsInfo{};
     MyMainTimer = TMainTimer{};
     MyFilaChamadasAtivas = TFilaChamadasAtivas{1, {{QStringLiteral("700")}, {QStringLiteral("Sales")}}, QStringLiteral("700")};

@@ -110,7 +110,8 @@ class HostDoNotDisturbTest : public HostIncomingCallTest, public ::testing::With
 TEST_P(HostDoNotDisturbTest, OnlyTransfersReachAPauseThatTakesThem)
 {
     const DoNotDisturbCase &c = GetParam();
-    Tel().bInDND = c.bDND;
+    // The pause control's flag, as a pause sets it.
+    MyAppControl.bInDND = c.bDND;
     Tel().bInManualDND = c.bManualDND;
     MyAppControl.MyPauseControl.bPauseCanReceiveXFer = c.bPauseTakesTransfers;
     Ring(c.sDisplayName);

@@ -2,6 +2,7 @@
 
 #include "core/records/Enumerations.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <array>
@@ -10,13 +11,40 @@
 // module grows its own record; what is here is what the core and the main
 // window already read.
 
+// The agent's pause. Durations are whole seconds taken between date-times,
+// so that they stay right past midnight and past a day.
 struct TPauseControl {
-    TPauseState_OPT tState = PAUSE_NONE;
-    QString sPauseName;
-    QString sPauseID;
+    // The lock window of an expired restrictive pause is up.
     bool bPauseExpiredTimeWindow = false;
-    // The current pause still takes transferred calls.
+    // The lock window of a locking pause is up.
+    bool bPauseBlockedModeWindow = false;
+    TPauseState_OPT tState = PAUSE_NONE;
+    // When the current state began: the pause, the scheduled wait or the unpaused period.
+    QDateTime tStart;
+    // Elapsed time of the current pause, kept by the one-second timer.
+    qint64 tDuration = 0;
+    QString sPauseName;
+    QString sGenericID;
+    QString sPauseID;
+    // Item of the current pause in the pause selector; -1 when none.
+    int nPauseIndex = -1;
+    qint64 tPauseMinTime = 0;
+    // The pause has a maximum duration (a restrictive pause).
+    bool bPauseActMaxTime = false;
+    qint64 tPauseMaxTime = 0;
+    bool bPauseLockApp = false;
+    bool bPauseCanDial = false;
     bool bPauseCanReceiveXFer = false;
+    // The pause came from the scheduled-pause list.
+    bool bPauseScheduled = false;
+    // The login pause: 1 while its timer runs, 2 while its notice runs.
+    int nPauseLoginStep = 0;
+    // The pause allows outgoing calls and its idle time is watched.
+    bool bActivePauseControl = false;
+    bool bActivePauseRunning = false;
+    QDateTime tActivePauseStart;
+    qint64 tActivePauseDuration = 0;
+    qint64 tActivePauseMaxDuration = 0;
 };
 
 struct TClickToCallLeadsInfo {
@@ -64,8 +92,16 @@ struct TTransferCallInfo {
     int nLineNumber = -1;
 };
 
+struct TTransferCallInfo {
+    TTransferState_OPT tTransferState = TRANSFER_NONE;
+};
+
 struct TTelephonyInfo {
     TSIPState_OPT tSIPState = STATE_NONE;
+    TTransferCallInfo MyTransferCallInfo;
+    // A manual or automatic classification of the last call is open.
+    bool bInCallClassification = false;
+    bool bInCallAutoClassification = false;
     // The current call leaves no records (classification, call and agent histories).
     bool bInNoCDR = false;
     TClickToCallLeadsInfo MyClickToCallLeadsInfo;
@@ -134,7 +170,18 @@ struct THistoryInfo {
 
 struct TSystemInfoInfo {};
 
-struct TChatInfo {};
+// One chat position.
+struct TChatControl {
+    TChatState_OPT tChatState = CHAT_STATE_NONE;
+    // The position's wrap-up classification is open.
+    bool bInChatClassification = false;
+};
+
+struct TChatInfo {
+    std::array<TChatControl, 10> MyChatControl{};
+    // Do-not-disturb as the chat applies it.
+    bool bInDND = false;
+};
 
 // An open editing view: in use, and holding changes not yet saved.
 struct TViewDynamicState {
@@ -148,7 +195,13 @@ struct TCRMGenericDBInfo {
     bool bUsedByDB = false;
 };
 
+// What the leads module keeps of its requests to the pool.
+struct TCRMLeadsInfo {
+    int nLastCountRequest = 0;
+};
+
 struct TCRMInfo {
+    TCRMLeadsInfo MyLeads;
     std::array<TViewDynamicState, 10> MyContactsViewDynamic{};
     TViewDynamicState MyLeadsViewDynamic;
     TViewDynamicState MyProposalsViewDynamic;
@@ -156,6 +209,8 @@ struct TCRMInfo {
 };
 
 struct TOfflineMessageInfo {
+    // What the module keeps of its last request for more messages from the pool.
+    int nLastCountRequest = 0;
     std::array<TViewDynamicState, 10> MyOfflineMessageViewDynamic{};
 };
 

@@ -1,7 +1,6 @@
 #pragma once
 
-// Counters and switches of the main window's one-second timer that other
-// subsystems set.
+// Counters and switches of the main window's timers that other subsystems set.
 struct TControlOneSecTimer {
     // A tray balloon is being shown; the timer counts its seconds up to
     // nTrayIconAppTime and then clears the switch.
@@ -12,6 +11,17 @@ struct TControlOneSecTimer {
 
 struct TOneSecTimer {
     TControlOneSecTimer MyControlOneSecTimer;
+    // The running pause's duration is counted and shown every second.
+    bool bUpdateDurationPauseEnabled = false;
+};
+
+struct TControlTimer {
+    // The login pause's timer and notice run.
+    bool bLoginPauseEnabled = false;
+};
+
+struct TMainTimer {
+    TControlTimer MyControlTimer;
 };
 
 // Switches of the main timer that the SIP host arms: the registration retry

@@ -137,8 +137,9 @@ public:
     static bool UpdatePauseTotalTime(const QString &sPauseName, qint64 nDurationSeconds);
     static bool VerificaPausaQuantidade(int nPausaCod, const QString &sPausaNome, int nQtdMaxPausas);
 
-    // The agent state machine: records the action and switches do-not-disturb.
-    static void UpdateAgentStateMachine(TAgentStateMachine_OPT tType, const QString &sGenericID1,
+    // The agent state machine: records the action and, once the server has
+    // it, switches do-not-disturb. True when the action was recorded.
+    static bool UpdateAgentStateMachine(TAgentStateMachine_OPT tType, const QString &sGenericID1,
                                         const QString &sGenericID2, const QString &sParam3);
     static bool InsertAGEStatus(int nAcao, const QString &sParam1, const QString &sParam2, const QString &sParam3,
                                 const QString &sParam4, const QString &sParam5);

@@ -9,11 +9,13 @@
 #include "core/records/Translate.h"
 #include "core/validate/Validate.h"
 #include "core/records/Variables.h"
+#include "login/PauseTimerDuties.h"
 #include "platform/os/HandOffChannel.h"
 #include "platform/os/HandOffMessage.h"
 #include "platform/ui/Notifier.h"
 #include "platform/ui/SkinManager.h"
 #include "platform/ui/WidgetNotifier.h"
+#include "ui/shell/PauseBar.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -91,11 +93,15 @@ void TfrmPrincipal::BuildWindow()
     tbrMain->setObjectName(QStringLiteral("tbrMain"));
     tbrMain->setFixedHeight(90);
     auto *toolbar = new QHBoxLayout(tbrMain);
-    for (const char *name : {"pnlUserInfo", "pnlPauseInfo", "cmdSeparator"}) {
-        auto *panel = new QWidget(tbrMain);
-        panel->setObjectName(QString::fromLatin1(name));
-        toolbar->addWidget(panel, name == std::string_view("cmdSeparator") ? 1 : 0);
-    }
+    auto *userInfo = new QWidget(tbrMain);
+    userInfo->setObjectName(QStringLiteral("pnlUserInfo"));
+    toolbar->addWidget(userInfo);
+    pnlPauseInfo = new PauseBar(tbrMain);
+    toolbar->addWidget(pnlPauseInfo);
+    SetPauseWidgets(pnlPauseInfo->Widgets(this));
+    auto *separator = new QWidget(tbrMain);
+    separator->setObjectName(QStringLiteral("cmdSeparator"));
+    toolbar->addWidget(separator, 1);
     layout->addWidget(tbrMain);
 
     pgcMain = new QStackedWidget(central);
@@ -316,8 +322,11 @@ void TfrmPrincipal::WaitProcessingEvents(int nSteps)
 
 void TfrmPrincipal::tmrOneSecTimer()
 {
-    if (!MyAppInfo.bIsRunning)
+    if (!MyAppInfo.bIsRunning) {
         ++MyAppInfo.nTimesToClose;
+        return;
+    }
+    RunPauseTimerDuties();
 }
 
 void TfrmPrincipal::tryPrincipalDblClick()

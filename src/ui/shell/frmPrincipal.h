@@ -7,6 +7,7 @@
 #include <functional>
 
 class HandOffServer;
+class PauseBar;
 class QLabel;
 class QStackedWidget;
 class AudioPlayer;
@@ -68,6 +69,7 @@ public:
     QTimer *tmrProgressBar = nullptr;
     QWidget *tbrMain = nullptr;
     QStackedWidget *pgcMain = nullptr;
+    PauseBar *pnlPauseInfo = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QLabel>
+#include <QMap>
+#include <QPixmap>
+
+// An image that shows one picture of a shared image list by its index
+// (-1 or an index without a picture shows nothing), with a hint, and reports
+// left clicks.
+class IndexedImage : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit IndexedImage(QWidget *parent = nullptr);
+
+    void SetImages(const QMap<int, QPixmap> &images);
+    void SetImageIndex(int nIndex);
+    int ImageIndex() const { return nImageIndex; }
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QMap<int, QPixmap> images;
+    int nImageIndex = -1;
+};

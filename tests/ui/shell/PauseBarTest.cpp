@@ -1,0 +1,101 @@
+#include "core/records/Variables.h"
+#include "core/validate/Validate.h"
+#include "login/PausePanel.h"
+#include "platform/ui/IndexedImage.h"
+#include "support/RecordingNotifier.h"
+#include "support/ScratchProgramFolder.h"
+#include "ui/shell/PauseBar.h"
+#include "ui/shell/frmPrincipal.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PauseBarTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MyAppControl = TAppControl{};
+        MyPausas = {};
+        nLanguage = LANGUAGE_BR;
+        window = std::make_unique<TfrmPrincipal>([](const QString &) {});
+        bar = window->pnlPauseInfo;
+        selector = bar->findChild<QComboBox *>(QStringLiteral("cboPause"));
+        image = bar->findChild<IndexedImage *>(QStringLiteral("imgPauseControl"));
+        change = bar->findChild<IndexedImage *>(QStringLiteral("imgPauseRefreshControl"));
+    }
+
+    ScratchProgramFolder program;
+    RecordingNotifier notifier;
+    std::unique_ptr<TfrmPrincipal> window;
+    PauseBar *bar = nullptr;
+    QComboBox *selector = nullptr;
+    IndexedImage *image = nullptr;
+    IndexedImage *change = nullptr;
+};
+
+TEST_F(PauseBarTest, CloseUpSelectsThePlaceholderOnceAndAClickOnItAsksForAPause)
+{
+    selector->addItem(QStringLiteral("Almoço"));
+    selector->setCurrentIndex(-1);
+    bar->cboPauseCloseUp();
+    bar->cboPauseCloseUp();
+    EXPECT_EQ(selector->count(), 2);
+    EXPECT_EQ(selector->currentText(), QStringLiteral("-- Selecione --"));
+
+    window->show();
+    // As the start of the working day does: the controls initialised, the placeholder selected.
+    ASSERT_TRUE(TValidate::PauseControl(QString(), -1, PAUSE_ACTION_PAUSEUNPAUSE, false, false, false));
+    EXPECT_EQ(image->ImageIndex(), 6);
+    EXPECT_EQ(image->toolTip(), QStringLiteral("Entrar em Pausa"));
+    QTest::mouseClick(image, Qt::LeftButton);
+    ASSERT_EQ(notifier.messages.size(), 1);
+    EXPECT_EQ(notifier.messages[0].sText, QStringLiteral("1001 - Favor selecionar o tipo de pausa."));
+}
+
+// Each look of the pause panel in each language; with KYT_SCREENSHOT_DIR set,
+// the toolbar is saved there as a picture for a person to look at.
+TEST_F(PauseBarTest, PanelShowsEachPauseStateInEachLanguage)
+{
+    struct Look {
+        const char *name;
+        std::function<void()> show;
+        int nImage;
+        int nChangeImage;
+        bool bSelectorEditable;
+    };
+    const QList<Look> looks{
+        {"unpaused", [] { PausePanel::ShowUnpaused(); }, 6, -1, true},
+        {"paused", [] { PausePanel::ShowPaused(QStringLiteral("Almoço"), 600, false); }, 7, 8, false},
+        {"scheduled", [] { PausePanel::ShowPaused(QStringLiteral("Almoço"), 0, true); }, 7, -1, false},
+        {"changing", [] { PausePanel::ShowChanging(); }, 10, 9, true},
+    };
+    const QString sFolder = qEnvironmentVariable("KYT_SCREENSHOT_DIR");
+    window->resize(1024, 708);
+    window->show();
+    for (int nLang : {LANGUAGE_BR, LANGUAGE_US, LANGUAGE_ES}) {
+        nLanguage = nLang;
+        selector->clear();
+        selector->addItem(QStringLiteral("Almoço"));
+        for (const Look &look : looks) {
+            SCOPED_TRACE(std::string(look.name) + " " + std::to_string(nLang));
+            if (std::string_view(look.name) == "paused")
+                selector->setCurrentIndex(0);
+            look.show();
+            EXPECT_EQ(image->ImageIndex(), look.nImage);
+            EXPECT_FALSE(image->pixmap().isNull());
+            EXPECT_EQ(change->ImageIndex(), look.nChangeImage);
+            EXPECT_EQ(selector->isEnabled(), look.bSelectorEditable);
+            if (!sFolder.isEmpty())
+                window->tbrMain->grab().save(QDir(sFolder).filePath(
+                    QStringLiteral("pausebar-%1-%2.png").arg(QString::fromLatin1(look.name)).arg(nLang)));
+        }
+    }
+}
+
+} // namespace
