@@ -92,10 +92,6 @@ struct TTransferCallInfo {
     int nLineNumber = -1;
 };
 
-struct TTransferCallInfo {
-    TTransferState_OPT tTransferState = TRANSFER_NONE;
-};
-
 struct TTelephonyInfo {
     TSIPState_OPT tSIPState = STATE_NONE;
     TTransferCallInfo MyTransferCallInfo;
@@ -107,7 +103,6 @@ struct TTelephonyInfo {
     TClickToCallLeadsInfo MyClickToCallLeadsInfo;
     TIncomingCallInfo MyIncomingCallInfo;
     TOutgoingCallInfo MyOutgoingCallInfo;
-    TTransferCallInfo MyTransferCallInfo;
 
     // Lines of the SIP host and its registration.
     std::array<bool, 2> vLinesOpen{};
@@ -144,11 +139,9 @@ struct TTelephonyInfo {
     // volume, which keeps ten times it in nRingVol; -1 before.
     int nRingVolPosition = -1;
 
-    // Do-not-disturb and classification of the last call.
+    // Do-not-disturb of the telephony.
     bool bInDND = false;
     bool bInManualDND = false;
-    bool bInCallClassification = false;
-    bool bInCallAutoClassification = false;
     // Volume levels 0 to 10, set by the login from the agent's audio controls.
     int nMicVol = 0;
     int nSpkVol = 0;
