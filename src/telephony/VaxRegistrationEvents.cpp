@@ -17,7 +17,7 @@ namespace {
 
 void ArmRegistrationRetry()
 {
-    TControlMainTimer &timer = MyMainTimer.MyControlTimer;
+    TControlTimer &timer = MyMainTimer.MyControlTimer;
     timer.nCountRetryRegister = 0;
     timer.nRetryRegisterInterval = 1;
     timer.bRetryRegisterEnabled = true;

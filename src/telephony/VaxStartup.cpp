@@ -46,7 +46,7 @@ bool TVax::EnableSIP(int nTotalLine)
         tel.nTotalLine = nTotalLine;
         RegisterToProxy();
 
-        TControlMainTimer &timer = MyMainTimer.MyControlTimer;
+        TControlTimer &timer = MyMainTimer.MyControlTimer;
         if (MyLoginConf.bSipEnableKeepAlive) {
             VaxSIP->enableKeepAlive(MyLoginConf.nSipKeepAliveTime);
             timer.bKeepAliveEnabled = true;

@@ -18,15 +18,8 @@ struct TOneSecTimer {
 struct TControlTimer {
     // The login pause's timer and notice run.
     bool bLoginPauseEnabled = false;
-};
-
-struct TMainTimer {
-    TControlTimer MyControlTimer;
-};
-
-// Switches of the main timer that the SIP host arms: the registration retry
-// after a failed registration, and the keep-alive re-registration period.
-struct TControlMainTimer {
+    // Armed by the SIP host: the registration retry after a failed
+    // registration, and the keep-alive re-registration period.
     bool bRetryRegisterEnabled = false;
     int nRetryRegisterInterval = 0;
     int nCountRetryRegister = 0;
@@ -35,7 +28,7 @@ struct TControlMainTimer {
 };
 
 struct TMainTimer {
-    TControlMainTimer MyControlTimer;
+    TControlTimer MyControlTimer;
 };
 
 extern TOneSecTimer MyOneSecTimer;
