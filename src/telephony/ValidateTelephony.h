@@ -1,6 +1,9 @@
 #pragma once
 
 #include "login/WorkingDayParts.h"
+#include "core/records/Enumerations.h"
+
+#include <QString>
 
 // The telephony controller: every telephony operation of every module goes through it.
 class TValidateTelephony
@@ -17,6 +20,45 @@ public:
     // server-command ring.
     TSipHostStart CreateSipHost();
     bool StartServerCommandReader();
+    // --- The SIP host's side (ValidateTelephonyHost.cpp) ---
+    bool EnableSIP();
+    bool DisableSIP();
+    bool RegisterToProxy();
+    bool UnRegisterToProxy();
+    bool Answer();
+    bool HangUp(bool bMissedCall, bool bRejectingCall, TGenericDisconnected_OPT tCallDisconnectedBy);
+    bool ValidateAudioDevices(const QString &sAudioDeviceIn, const QString &sAudioDeviceOut,
+                              const QString &sAudioDeviceRing);
+    // The host of a From URI is the master or the slave PBX.
+    bool ValidateFromURI(const QString &sFromURI);
+    // The address a request came from is the master or the slave PBX.
+    bool ValidateOrigin(const QString &sPeer);
+    bool ResetCallVariables();
+    bool SetMicVol(int nVolume);
+    bool SetSpkVol(int nVolume);
+    bool SetDTMFVol(int nVolume);
+    bool SetRingVol(int nVolume);
+    bool CancelAttendedOrSwappedTransfer(bool bUpdateDB, const QString &sByUser);
+
+    // --- Filled by the telephony tab, the transfer panels, the screen pop and
+    // the classification (ValidateTelephonyPending.cpp) ---
+    // Paints tSIPState and records it.
+    bool SetState(bool bMissedCall, bool bRejectingCall, bool bEndOfWrapUpTime);
+    // Shows or hides the ringing panel.
+    bool SetRingMode(bool bRinging);
+    bool SetAttendedOrSwappedTransferState(int nStatusCode);
+    bool UpdateDBAtCancelAttendedOrSwappedTransfer(const QString &sByUser);
+    // The recording icon of the call.
+    bool UpdateAudioRecordInfo(bool bRecording);
+    // The full name of a colleague's five-character extension; empty when none.
+    QString GetFullNameByExtension(const QString &sNumber);
+    // Hands the answered call's customer data to the screen pop.
+    bool StartScreenPopOfAnsweredCall();
+    // After the host ended the call: switches released, integrations,
+    // wrap-up or classification, number box.
+    bool FinishHangUp(bool bMissedCall);
+    // Panel 3 of the status bar: "SN: " and the count of NOTIFY messages.
+    void ShowSIPMsgNotifyCount(int nCount);
 };
 
 extern TValidateTelephony *ValidateTelephony;

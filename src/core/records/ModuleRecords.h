@@ -51,13 +51,45 @@ struct TClickToCallLeadsInfo {
     bool bIsInSelectLead = false;
 };
 
+// The context the PBX puts into an incoming call's display name.
+struct TIncomingCallParametersInfo {
+    QString sCallType;
+    int nOperationType = -1;
+    QString sCoreCtrlID;
+    QString sCoreHistID;
+    QString sQueue;
+    QString sQueueDesc;
+    QString sProtocol;
+    QString sStoreName;
+};
+
 struct TIncomingCallInfo {
+    QString sCallId;
     // Items separated by "#"; what each means belongs to the telephony.
     QString sDisplayName;
+    QString sFromURI;
+    QString sToURI;
+    // The address the call's INVITE came from, as the SIP layer saw it.
+    QString sPeer;
+    QString sAgentToAgentUserName;
+    TIncomingCallParametersInfo MyParams;
+};
+
+struct TOutgoingCallInfo {
+    double tDialStartTime = 0;
+    QString sSIPDialID;
+    QString sSIPDialExten;
+    int nSIPDialStatusCode = 0;
+    QString sSIPDialStatus = QStringLiteral("UNKNOWN");
+    bool bPlayCalling = false;
+    int nCallingCount = 0;
+    bool bDialSIPNotify = false;
 };
 
 struct TTransferCallInfo {
     TTransferState_OPT tTransferState = TRANSFER_NONE;
+    // Line of the consultation call, -1 when none.
+    int nLineNumber = -1;
 };
 
 struct TTelephonyInfo {
@@ -70,6 +102,46 @@ struct TTelephonyInfo {
     bool bInNoCDR = false;
     TClickToCallLeadsInfo MyClickToCallLeadsInfo;
     TIncomingCallInfo MyIncomingCallInfo;
+    TOutgoingCallInfo MyOutgoingCallInfo;
+
+    // Lines of the SIP host and its registration.
+    std::array<bool, 2> vLinesOpen{};
+    int nTotalLine = 0;
+    int nTimesOpenLine = 0;
+    int nSIPStateRegisterToProxyCount = 0;
+    int nSIPStateRegisterErrCount = 0;
+    int nAudioDeviceIn = -1;
+    int nAudioDeviceOut = -1;
+    int nAudioDeviceRing = -1;
+
+    // The call on line 0.
+    QString sNumber;
+    TCallDirection_OPT tCallDirection = CALL_NONE;
+    double tCallStartTime = 0;
+    int nCallDuration = 0;
+    TGenericDisconnected_OPT tCallDisconnectedBy = BY_SYSTEM;
+    bool bHasMissedCall = false;
+    bool bInChanSpy = false;
+    bool bIsInternal = false;
+    // Read and written only under TValidate::crsInHangupProcess.
+    bool bInHangupProcess = false;
+
+    // Switches of the call.
+    bool bInHold = false;
+    bool bInMicMute = false;
+    bool bInSpkMute = false;
+    bool bInDTMFMute = false;
+    bool bInRingMute = false;
+    bool bInAutoAnswer = false;
+    bool bInRec = false;
+    QString sRecFileName;
+    // The ring bar's position (0 to 10) once the controller set the ring
+    // volume, which keeps ten times it in nRingVol; -1 before.
+    int nRingVolPosition = -1;
+
+    // Do-not-disturb of the telephony.
+    bool bInDND = false;
+    bool bInManualDND = false;
     // Volume levels 0 to 10, set by the login from the agent's audio controls.
     int nMicVol = 0;
     int nSpkVol = 0;

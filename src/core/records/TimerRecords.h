@@ -27,6 +27,13 @@ struct TControlTimer {
     int nContactsAutoRefreshInterval = 0;
     int nLeadsAutoRefreshInterval = 0;
     int nLeadsAutoSLABlockInterval = 0;
+    // Armed by the SIP host: the registration retry after a failed
+    // registration, and the keep-alive re-registration period.
+    bool bRetryRegisterEnabled = false;
+    int nRetryRegisterInterval = 0;
+    int nCountRetryRegister = 0;
+    bool bKeepAliveEnabled = false;
+    int nKeepAliveInterval = 0;
 };
 
 struct TMainTimer {

@@ -236,6 +236,9 @@ public:
     // Item n (from 1) of the current incoming call's display name split at
     // "#", trimmed; empty when there are fewer items.
     static void ProcessCallerIdInfo(int n, QString &sItem);
+    // Queues a server command received in a SIP NOTIFY for the server-command
+    // reader; a full ring drops it with a log line (UtilSipNotify.cpp).
+    static bool GetSIPMsgNOTIFY(const QString &sMsg);
 
     // --- Classification and prepared-answer lists (UtilClassificationParams.cpp) ---
 

@@ -192,6 +192,7 @@ bool LinphoneUserAgent::uninitialize()
     conference.reset();
     account.reset();
     ringingCalls.clear();
+    abandonedCalls.clear();
     lines.clear();
     pendingEvents.clear();
     events.reset();
@@ -202,7 +203,7 @@ bool LinphoneUserAgent::uninitialize()
     codecsChosen = false;
     selectedCodecs.clear();
     dtmfMode = SipDtmfMode::Automatic;
-    speakerVolume = microphoneVolume = 255;
+    speakerVolume = microphoneVolume = dtmfVolume = 255;
     microphoneBoost = false;
     speakerMuted = false;
     return succeed();
@@ -327,9 +328,10 @@ void LinphoneUserAgent::handleRegistrationState(const std::shared_ptr<linphone::
         post([this, again] { again ? emit reregistered() : emit registered(); });
         break;
     case linphone::RegistrationState::Cleared:
+        // A registration after an un-REGISTER (a keep-alive) is a
+        // re-registration: only a new start registers for the first time.
         if (unregisterPending) {
             unregisterPending = false;
-            everRegistered = false;
             post([this] { emit unregistered(); });
         }
         break;

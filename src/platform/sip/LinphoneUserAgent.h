@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -52,6 +53,7 @@ public:
     bool joinLines(int firstLine, int secondLine) override;
     bool sendDtmf(int line, const QString &digits) override;
     bool setDtmfMode(SipDtmfMode mode) override;
+    bool setDtmfVolume(int volume) override;
 
     bool startRecording(int line, const QString &wavPath) override;
     bool stopRecording(int line) override;
@@ -122,6 +124,7 @@ private:
     QTimer iterateTimer;
     std::vector<SipLine> lines;
     QHash<QString, std::shared_ptr<linphone::Call>> ringingCalls;
+    QSet<QString> abandonedCalls; // calls whose caller gave up while they rang
     std::vector<std::function<void()>> pendingEvents;
     quint64 generation = 0;
     int recordingSerial = 0;
@@ -133,6 +136,7 @@ private:
     bool codecsChosen = false;
     SipDtmfMode dtmfMode = SipDtmfMode::Automatic;
     int speakerVolume = 255;
+    int dtmfVolume = 255;
     int microphoneVolume = 255;
     bool microphoneBoost = false;
     bool speakerMuted = false;

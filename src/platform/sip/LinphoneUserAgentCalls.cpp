@@ -9,6 +9,13 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr int KeyToneMs = 120;
+constexpr float MaxKeyToneAmplitude = 0.1f;
+
+}
+
 std::shared_ptr<linphone::Address> LinphoneUserAgent::addressOf(const QString &target) const
 {
     const QString uri = target.contains(':') ? target : "sip:" + target + "@" + settings.proxy;
@@ -91,7 +98,7 @@ bool LinphoneUserAgent::acceptCall(int line, const QString &callId, int inputDev
         return fail(SipFailure::LineBusy);
     auto call = ringingCalls.value(callId);
     if (!call)
-        return fail(SipFailure::InvalidValue);
+        return fail(abandonedCalls.contains(callId) ? SipFailure::CallerGaveUp : SipFailure::InvalidValue);
     if (!applyDevices(call, inputDevice, outputDevice))
         return false;
 
@@ -117,7 +124,7 @@ bool LinphoneUserAgent::rejectCall(const QString &callId)
         return false;
     auto call = ringingCalls.take(callId);
     if (!call)
-        return fail(SipFailure::InvalidValue);
+        return fail(abandonedCalls.contains(callId) ? SipFailure::CallerGaveUp : SipFailure::InvalidValue);
     call->decline(linphone::Reason::Declined);
     post([this, callId] { emit incomingCallRingingStopped(callId); });
     return succeed();
@@ -219,9 +226,24 @@ bool LinphoneUserAgent::sendDtmf(int line, const QString &digits)
     static const QString Allowed = "0123456789*#ABCDabcd";
     if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return Allowed.contains(c); }))
         return fail(SipFailure::InvalidValue);
-    return lines[line].call->sendDtmfs(toStd(digits.toUpper())) == linphone::Status(0)
-               ? succeed()
-               : fail(SipFailure::LineNotInCall);
+    if (lines[line].call->sendDtmfs(toStd(digits.toUpper())) != linphone::Status(0))
+        return fail(SipFailure::LineNotInCall);
+    // The agent hears the key pressed, unless the key tones are silenced.
+    if (dtmfVolume > 0)
+        core->playDtmf(digits.back().toUpper().toLatin1(), KeyToneMs);
+    return succeed();
+}
+
+bool LinphoneUserAgent::setDtmfVolume(int volume)
+{
+    if (!checkInitialized())
+        return false;
+    if (volume < 0 || volume > 255)
+        return fail(SipFailure::InvalidValue);
+    dtmfVolume = volume;
+    // The level of the tone generator the library starts for local tones.
+    core->getConfig()->setFloat("sound", "dtmf_player_amp", MaxKeyToneAmplitude * static_cast<float>(volume) / 255.0f);
+    return succeed();
 }
 
 bool LinphoneUserAgent::setDtmfMode(SipDtmfMode mode)
@@ -250,7 +272,10 @@ void LinphoneUserAgent::handleCallState(const std::shared_ptr<linphone::Call> &c
         const QString userName = fromStd(remote->getUsername());
         const QString fromUri = fromStd(remote->asStringUriOnly());
         const QString toUri = to ? fromStd(to->asStringUriOnly()) : QString();
-        post([=, this] { emit incomingCall(callId, displayName, userName, fromUri, toUri); });
+        auto remoteParams = call->getRemoteParams();
+        const QString peer = remoteParams ? NotifyText::peerFromVia(fromStd(remoteParams->getCustomHeader("Via")))
+                                          : QString();
+        post([=, this] { emit incomingCall(callId, displayName, userName, fromUri, toUri, peer); });
         post([this, callId] { emit incomingCallRingingStarted(callId); });
         break;
     }
@@ -292,6 +317,7 @@ void LinphoneUserAgent::handleIncomingCallEnd(const std::shared_ptr<linphone::Ca
     if (callId.isEmpty())
         return;
     ringingCalls.remove(callId);
+    abandonedCalls.insert(callId);
     post([this, callId] { emit incomingCallRingingStopped(callId); });
 }
 

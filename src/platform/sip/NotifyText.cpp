@@ -53,17 +53,22 @@ QString message(const std::shared_ptr<linphone::Event> &event, const std::shared
 
 QString peer(const std::shared_ptr<linphone::Event> &event)
 {
-    // "SIP/2.0/UDP host:port;received=address;..."; the address the request
-    // really came from wins over the one the sender wrote.
-    const QString via = header(event, "Via");
-    static const QRegularExpression received(";\\s*received=([^;\\s]+)");
-    const auto match = received.match(via);
-    if (match.hasMatch())
-        return match.captured(1);
-    QString sentBy = via.section(' ', 1).section(';', 0, 0).trimmed();
-    if (sentBy.startsWith('['))
-        return sentBy.section(']', 0, 0).mid(1);
-    return sentBy.section(':', 0, 0);
+    return peerFromVia(header(event, "Via"));
+}
+
+QString peerFromVia(const QString &via)
+{
+    // "SIP/2.0/UDP host:port;received=address;..., <next Via>"
+    const QString top = via.section(',', 0, 0).trimmed();
+    QString sentBy = top.section(' ', 1).section(';', 0, 0).trimmed();
+    const QString host = sentBy.startsWith('[') ? sentBy.section(']', 0, 0).mid(1) : sentBy.section(':', 0, 0);
+    if (host.isEmpty())
+        return {};
+    static const QRegularExpression received(";\\s*received\\s*=\\s*\"?([^;,\\s\"]*)", QRegularExpression::CaseInsensitiveOption);
+    for (auto it = received.globalMatch(top); it.hasNext();)
+        if (it.next().captured(1).compare(host, Qt::CaseInsensitive) != 0)
+            return {};
+    return host;
 }
 
 }

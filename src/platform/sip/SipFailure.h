@@ -19,6 +19,8 @@ enum class SipFailure : int {
     InvalidLine = 29,
     LineBusy = 30,
     LineNotOpen = 31,
+    CallerGaveUp = 32, // the call stopped ringing before it was answered
+
     InvalidValue = 33,
     LineNotInCall = 34,
     WaveWriteFailed = 36,

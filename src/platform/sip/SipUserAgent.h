@@ -52,6 +52,8 @@ public:
     virtual bool sendDtmf(int line, const QString &digits) = 0;
     // For every line.
     virtual bool setDtmfMode(SipDtmfMode mode) = 0;
+    // Level 0 (silent) to 255 of the key tone the agent hears for each digit sent.
+    virtual bool setDtmfVolume(int volume) = 0;
 
     // Recording of a line's call, both directions, to a WAV file that is complete
     // once the recording stops or the call ends.
@@ -86,8 +88,10 @@ public:
     virtual bool deactivateRtpQos() = 0;
 
 signals:
+    // peer: the address the INVITE came from, empty when its Via does not say
+    // so unambiguously (see NotifyText::peerFromVia).
     void incomingCall(const QString &callId, const QString &displayName, const QString &userName,
-                      const QString &fromUri, const QString &toUri);
+                      const QString &fromUri, const QString &toUri, const QString &peer);
     void incomingCallRingingStarted(const QString &callId);
     void incomingCallRingingStopped(const QString &callId);
 
@@ -113,6 +117,6 @@ signals:
     void unregistrationFailed();
 
     // The whole NOTIFY as text (request line, headers, blank line, body) and the
-    // host it came from.
+    // address it came from, empty when that cannot be told.
     void notifyReceived(const QString &message, const QString &peer);
 };

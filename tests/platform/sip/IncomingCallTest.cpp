@@ -26,6 +26,7 @@ protected:
         EXPECT_EQ(call[2].toString(), "5511999990000");
         EXPECT_TRUE(call[3].toString().startsWith("sip:5511999990000@127.0.0.1")) << call[3].toString().toStdString();
         EXPECT_TRUE(call[4].toString().startsWith("sip:1001@127.0.0.1")) << call[4].toString().toStdString();
+        EXPECT_EQ(call[5].toString(), "127.0.0.1") << "the INVITE came from the caller's address";
 
         ASSERT_TRUE(agent.acceptCall(0, callId, -1, -1)) << int(agent.lastFailure());
         EXPECT_EQ(connectedSpy.count(), 0) << "events wait for the event loop, never inside an operation";
@@ -152,7 +153,8 @@ TEST_P(SipUnansweredCallTest, RingingStopsAndTheCallNeverReachesALine)
     EXPECT_EQ(stopped[0][0].toString(), id);
     EXPECT_TRUE(sipp.finish()) << sipp.errors().toStdString();
     EXPECT_FALSE(agent.acceptCall(0, id, -1, -1));
-    EXPECT_EQ(agent.lastFailure(), SipFailure::InvalidValue);
+    // A caller who gave up is a missed call, not a wrong call id.
+    EXPECT_EQ(agent.lastFailure(), GetParam().agentRejects ? SipFailure::InvalidValue : SipFailure::CallerGaveUp);
     EXPECT_FALSE(agent.isLineBusy(0));
     EXPECT_EQ(stopped.count(), 1);
     EXPECT_EQ(ended.count(), 0);

@@ -24,6 +24,7 @@ public:
     // Waits for sipp to end; true when every call of the scenario succeeded.
     bool finish(int timeoutMs = 15000);
     QString errors();
+    bool isRunning() const { return process.state() != QProcess::NotRunning; }
 
 private:
     QProcess process;

@@ -1,0 +1,190 @@
+// The telephony controller's side of the SIP host: starting and stopping it,
+// answering and ending calls, devices, volumes, the PBX checks and the end of
+// a consultation.
+
+#include "telephony/ValidateTelephony.h"
+
+#include "core/log/Logger.h"
+#include "core/records/Variables.h"
+#include "core/util/Guard.h"
+#include "core/validate/Validate.h"
+#include "telephony/Vax.h"
+
+namespace {
+
+constexpr int nTrayNoticeSeconds = 5;
+
+template <typename Body>
+bool Guard(const char *sMethod, Body &&body)
+{
+    return guarded(QStringLiteral("TValidateTelephony.") + QString::fromLatin1(sMethod), LOG_TYPE_VALIDATE,
+                   duringProcess(QString::fromLatin1(sMethod)), false, std::forward<Body>(body));
+}
+
+// The host of "host", "host:port" or "[v6]:port".
+QString HostOf(const QString &sAddress)
+{
+    const QString sTrimmed = sAddress.trimmed();
+    if (sTrimmed.startsWith(u'['))
+        return sTrimmed.section(u']', 0, 0).mid(1);
+    return sTrimmed.section(u':', 0, 0);
+}
+
+bool IsThePBX(const QString &sHost)
+{
+    if (sHost.isEmpty())
+        return false;
+    for (const QString &sProxy : {MyLoginConf.sSipProxyMaster, MyLoginConf.sSipProxySlave})
+        if (!HostOf(sProxy).isEmpty() && HostOf(sProxy).compare(sHost, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool TValidateTelephony::EnableSIP()
+{
+    return Guard("EnableSIP", [&] {
+        const bool bResult = Vax->EnableSIP(1);
+        if (!bResult) {
+            MyAppControl.MyTelephonyInfo.tSIPState = STATE_OFFLINE;
+            SetState(false, false, false);
+        }
+        return bResult;
+    });
+}
+
+bool TValidateTelephony::DisableSIP()
+{
+    return Guard("DisableSIP", [&] { return Vax->DisableSIP(); });
+}
+
+bool TValidateTelephony::RegisterToProxy()
+{
+    return Guard("RegisterToProxy", [&] { return Vax->RegisterToProxy(); });
+}
+
+bool TValidateTelephony::UnRegisterToProxy()
+{
+    return Guard("UnRegisterToProxy", [&] { return Vax->UnRegisterToProxy(); });
+}
+
+bool TValidateTelephony::Answer()
+{
+    return Guard("Answer", [&] {
+        StartScreenPopOfAnsweredCall();
+        if (!Vax->Answer(0)) {
+            const QString sText = QStringLiteral("The ringing call could not be answered.");
+            WriteLog(QStringLiteral("TValidateTelephony.Answer"), LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING, sText);
+            TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, sText, nTrayNoticeSeconds);
+            return false;
+        }
+        TValidate::SetWindowFlash(false);
+        return true;
+    });
+}
+
+bool TValidateTelephony::HangUp(bool bMissedCall, bool bRejectingCall, TGenericDisconnected_OPT tCallDisconnectedBy)
+{
+    return Guard("HangUp", [&] {
+        TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
+        tel.bHasMissedCall = bMissedCall;
+        tel.tCallDisconnectedBy = tCallDisconnectedBy;
+        Vax->HangUp(0, bMissedCall, bRejectingCall);
+        FinishHangUp(bMissedCall);
+        return true;
+    });
+}
+
+bool TValidateTelephony::ValidateAudioDevices(const QString &sAudioDeviceIn, const QString &sAudioDeviceOut,
+                                              const QString &sAudioDeviceRing)
+{
+    return Guard("ValidateAudioDevices", [&] {
+        TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
+        const auto below = [](int nId, int nTotal) { return nId >= 0 && nId < nTotal ? nId : -1; };
+        const int nInputs = Vax->GetAudioInDeviceTotal();
+        const int nOutputs = Vax->GetAudioOutDeviceTotal();
+        tel.nAudioDeviceIn = below(Vax->GetIDAudioDeviceIn(sAudioDeviceIn), nInputs);
+        tel.nAudioDeviceOut = below(Vax->GetIDAudioDeviceOut(sAudioDeviceOut), nOutputs);
+        tel.nAudioDeviceRing = below(Vax->GetIDAudioDeviceOut(sAudioDeviceRing), nOutputs);
+        return tel.nAudioDeviceIn >= 0 && tel.nAudioDeviceOut >= 0 && tel.nAudioDeviceRing >= 0;
+    });
+}
+
+bool TValidateTelephony::ValidateFromURI(const QString &sFromURI)
+{
+    return Guard("ValidateFromURI", [&] {
+        // "<sip:user@host:port>;tag=..." or the bare "sip:user@host:port".
+        const qsizetype nScheme = sFromURI.indexOf(QStringLiteral("sip:"), 0, Qt::CaseInsensitive);
+        if (nScheme < 0)
+            return false;
+        QString sRest = sFromURI.mid(nScheme + 4);
+        sRest = sRest.section(u'>', 0, 0).section(u';', 0, 0);
+        if (sRest.contains(u'@'))
+            sRest = sRest.section(u'@', -1);
+        return IsThePBX(HostOf(sRest));
+    });
+}
+
+bool TValidateTelephony::ValidateOrigin(const QString &sPeer)
+{
+    return Guard("ValidateOrigin", [&] { return IsThePBX(sPeer.trimmed()); });
+}
+
+bool TValidateTelephony::ResetCallVariables()
+{
+    return Guard("ResetCallVariables", [&] {
+        TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
+        tel.MyIncomingCallInfo = TIncomingCallInfo{};
+        tel.MyOutgoingCallInfo = TOutgoingCallInfo{};
+        tel.sNumber.clear();
+        tel.tCallDirection = CALL_NONE;
+        tel.bInChanSpy = false;
+        tel.bInNoCDR = false;
+        tel.bIsInternal = false;
+        return true;
+    });
+}
+
+bool TValidateTelephony::SetMicVol(int nVolume)
+{
+    return Guard("SetMicVol", [&] {
+        return MyAppControl.MyTelephonyInfo.tSIPState == STATE_NONE || Vax->SetMicVol(0, nVolume);
+    });
+}
+
+bool TValidateTelephony::SetSpkVol(int nVolume)
+{
+    return Guard("SetSpkVol", [&] {
+        return MyAppControl.MyTelephonyInfo.tSIPState == STATE_NONE || Vax->SetSpkVol(0, nVolume);
+    });
+}
+
+bool TValidateTelephony::SetDTMFVol(int nVolume)
+{
+    return Guard("SetDTMFVol", [&] {
+        return MyAppControl.MyTelephonyInfo.tSIPState == STATE_NONE || Vax->SetDTMFVol(0, nVolume);
+    });
+}
+
+bool TValidateTelephony::SetRingVol(int nVolume)
+{
+    MyAppControl.MyTelephonyInfo.nRingVolPosition = nVolume;
+    MyAppControl.MyTelephonyInfo.nRingVol = nVolume * 10;
+    return true;
+}
+
+bool TValidateTelephony::CancelAttendedOrSwappedTransfer(bool bUpdateDB, const QString &sByUser)
+{
+    return Guard("CancelAttendedOrSwappedTransfer", [&] {
+        TTransferCallInfo &transfer = MyAppControl.MyTelephonyInfo.MyTransferCallInfo;
+        if (bUpdateDB)
+            UpdateDBAtCancelAttendedOrSwappedTransfer(sByUser);
+        transfer.tTransferState = TRANSFER_NONE;
+        SetAttendedOrSwappedTransferState(0);
+        Vax->CancelAttendedOrSwappedTransfer(transfer.nLineNumber);
+        transfer.nLineNumber = -1;
+        SetState(false, false, false);
+        return true;
+    });
+}

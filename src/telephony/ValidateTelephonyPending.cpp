@@ -1,0 +1,65 @@
+// Operations the SIP host calls whose work belongs to the telephony tab, the
+// transfer panels, the screen pop and the classification. Until those are
+// built they change nothing, say so in the log, and let the host's own work
+// go on.
+
+#include "telephony/ValidateTelephony.h"
+
+#include "core/log/Logger.h"
+
+namespace {
+
+bool Skipped(const char *sOperation)
+{
+    WriteLog(QStringLiteral("TValidateTelephony.") + QLatin1StringView(sOperation), LOG_TYPE_VALIDATE,
+             LOG_LEVEL_INTENSIVE, QStringLiteral("Not part of this build: skipped."));
+    return true;
+}
+
+} // namespace
+
+bool TValidateTelephony::SetState(bool, bool, bool)
+{
+    return Skipped("SetState");
+}
+
+bool TValidateTelephony::SetRingMode(bool)
+{
+    return Skipped("SetRingMode");
+}
+
+bool TValidateTelephony::SetAttendedOrSwappedTransferState(int)
+{
+    return Skipped("SetAttendedOrSwappedTransferState");
+}
+
+bool TValidateTelephony::UpdateDBAtCancelAttendedOrSwappedTransfer(const QString &)
+{
+    return Skipped("UpdateDBAtCancelAttendedOrSwappedTransfer");
+}
+
+bool TValidateTelephony::UpdateAudioRecordInfo(bool)
+{
+    return Skipped("UpdateAudioRecordInfo");
+}
+
+QString TValidateTelephony::GetFullNameByExtension(const QString &)
+{
+    Skipped("GetFullNameByExtension");
+    return {};
+}
+
+bool TValidateTelephony::StartScreenPopOfAnsweredCall()
+{
+    return Skipped("StartScreenPopOfAnsweredCall");
+}
+
+bool TValidateTelephony::FinishHangUp(bool)
+{
+    return Skipped("FinishHangUp");
+}
+
+void TValidateTelephony::ShowSIPMsgNotifyCount(int)
+{
+    Skipped("ShowSIPMsgNotifyCount");
+}

@@ -1,0 +1,224 @@
+// What the lines report: ringing, answer, failure and end of dialled,
+// consultation and answered calls, transfer failures and received digits.
+
+#include "telephony/Vax.h"
+
+#include "core/log/AppMessage.h"
+#include "core/log/Logger.h"
+#include "core/records/Variables.h"
+#include "core/util/DayCountDateTime.h"
+#include "telephony/VaxGuard.h"
+#include "telephony/ValidateTelephony.h"
+#include "telephony/VaxTexts.h"
+
+namespace {
+
+constexpr int nRingBackCount = 5;
+
+
+
+bool IsConsultationLine(int nLine)
+{
+    return nLine != 0 && nLine == MyAppControl.MyTelephonyInfo.MyTransferCallInfo.nLineNumber;
+}
+
+
+void SetTransferState(TTransferState_OPT tState, int nStatusCode)
+{
+    MyAppControl.MyTelephonyInfo.MyTransferCallInfo.tTransferState = tState;
+    ValidateTelephony->SetAttendedOrSwappedTransferState(nStatusCode);
+}
+
+// A consultation that did not reach the consulted party: the panels show
+// why, and the held call comes back.
+void ConsultationFailed(int nStatusCode)
+{
+    switch (nStatusCode) {
+    case 486:
+        SetTransferState(TRANSFER_DIAL_BUSY, 0);
+        break;
+    case 408:
+    case 480:
+        SetTransferState(TRANSFER_DIAL_NOANSWER, 0);
+        break;
+    case 487:
+        break;
+    default:
+        if (nStatusCode > 400)
+            SetTransferState(TRANSFER_DIAL_ERROR, nStatusCode);
+        break;
+    }
+    ValidateTelephony->CancelAttendedOrSwappedTransfer(true, QString());
+}
+
+QString Number(int n)
+{
+    return QString::number(n);
+}
+
+} // namespace
+
+void TVax::VaxSIPProvisionalResponse(int LineNo, int StatusCode, const QString &ReasonPhrase)
+{
+    VaxGuard::Handle(QStringLiteral("VaxSIPProvisionalResponse"), [&] {
+        LogReceived(QStringLiteral("VaxSIPProvisionalResponse"),
+                    {QStringLiteral("LineNo"), Number(LineNo), QStringLiteral("StatusCode"), Number(StatusCode),
+                     QStringLiteral("ReasonPhrase"), ReasonPhrase});
+        TOutgoingCallInfo &outgoing = MyAppControl.MyTelephonyInfo.MyOutgoingCallInfo;
+        if (StatusCode == 180) {
+            outgoing.nCallingCount = nRingBackCount;
+            outgoing.bPlayCalling = true;
+        } else if (StatusCode == 183) {
+            outgoing.bPlayCalling = false;
+        }
+    });
+}
+
+void TVax::VaxSIPSuccessToConnect(int LineNo)
+{
+    const QString sName = QStringLiteral("VaxSIPSuccessToConnect");
+    VaxGuard::Handle(sName, [&] {
+        LogReceived(sName, {QStringLiteral("LineNo"), Number(LineNo)});
+        if (StepAsideDuringHangUp(QStringLiteral("TVax.") + sName))
+            return;
+        TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
+        if (LineNo == 0) {
+            if (tel.tSIPState != STATE_DIALING && tel.tSIPState != STATE_RINGING && tel.tSIPState != STATE_INCALL) {
+                WriteLog(QStringLiteral("TVax.") + sName, LOG_TYPE_SIP, LOG_LEVEL_WARNING,
+                         QStringLiteral("Error: invalid state detected (%1).").arg(static_cast<int>(tel.tSIPState)));
+                VaxSIP->disconnectCall(LineNo);
+                return;
+            }
+            tel.tCallStartTime = DayCountDateTime::fromQDateTime(QDateTime::currentDateTime());
+            if (tel.tSIPState != STATE_INCALL)
+                InsertCallHistory(QStringLiteral("ANSWER"));
+            tel.MyOutgoingCallInfo.nSIPDialStatusCode = 200;
+            tel.MyOutgoingCallInfo.sSIPDialStatus = QStringLiteral("ANSWERED");
+            MoveTo(STATE_INCALL);
+            tel.MyOutgoingCallInfo.nCallingCount = 0;
+            tel.MyOutgoingCallInfo.bPlayCalling = false;
+            // The agent's answer may have started the recording already: one
+            // call, one file.
+            if (tel.bInRec && !VaxSIP->isRecording(0) && !StartRec(0))
+                ShowAppMessage(MSG_KIND_ERROR, TextIn(untVaxTexts::MSG_6001, nLanguage));
+        } else if (IsConsultationLine(LineNo) && tel.MyTransferCallInfo.tTransferState == TRANSFER_DIALING) {
+            SetTransferState(TRANSFER_INCALL, 0);
+        }
+    });
+}
+
+void TVax::VaxSIPRequestFailureResponse(int LineNo, int StatusCode, const QString &ReasonPhrase)
+{
+    const QString sName = QStringLiteral("VaxSIPRequestFailureResponse");
+    VaxGuard::Handle(sName, [&] {
+        LogReceived(sName, {QStringLiteral("LineNo"), Number(LineNo), QStringLiteral("StatusCode"), Number(StatusCode),
+                            QStringLiteral("ReasonPhrase"), ReasonPhrase});
+        TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
+        if (LineNo == 0 && (tel.tSIPState == STATE_INCALL || tel.tSIPState == STATE_DIALING)) {
+            TOutgoingCallInfo &outgoing = tel.MyOutgoingCallInfo;
+            outgoing.nSIPDialStatusCode = StatusCode;
+            switch (StatusCode) {
+            case 486:
+                outgoing.sSIPDialStatus = QStringLiteral("BUSY");
+                MoveTo(STATE_DIAL_BUSY);
+                break;
+            // A request that timed out was not answered; it says nothing of a busy line.
+            case 408:
+            case 480:
+                outgoing.sSIPDialStatus = QStringLiteral("NO ANSWER");
+                MoveTo(STATE_DIAL_NOANSWER);
+                break;
+            case 487:
+                ValidateTelephony->HangUp(false, false, BY_SYSTEM);
+                break;
+            default:
+                if (StatusCode > 400) {
+                    outgoing.sSIPDialStatus = QStringLiteral("FAILED");
+                    MoveTo(STATE_DIAL_ERROR);
+                }
+                break;
+            }
+        } else if (IsConsultationLine(LineNo) && tel.MyTransferCallInfo.tTransferState == TRANSFER_DIALING) {
+            ConsultationFailed(StatusCode);
+        }
+    });
+}
+
+void TVax::VaxSIPGeneralFailureResponse(int LineNo, int StatusCode, const QString &ReasonPhrase)
+{
+    const QString sName = QStringLiteral("VaxSIPGeneralFailureResponse");
+    VaxGuard::Handle(sName, [&] {
+        LogReceived(sName, {QStringLiteral("LineNo"), Number(LineNo), QStringLiteral("StatusCode"), Number(StatusCode),
+                            QStringLiteral("ReasonPhrase"), ReasonPhrase});
+        TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
+        if (LineNo == 0 && (tel.tSIPState == STATE_INCALL || tel.tSIPState == STATE_DIALING)) {
+            if (StatusCode == 603) {
+                tel.MyOutgoingCallInfo.nSIPDialStatusCode = 603;
+                ValidateTelephony->HangUp(false, false, BY_SYSTEM);
+            }
+        } else if (IsConsultationLine(LineNo) && tel.MyTransferCallInfo.tTransferState == TRANSFER_DIALING) {
+            ConsultationFailed(StatusCode);
+        }
+    });
+}
+
+void TVax::VaxSIPDisconnectCall(int LineNo)
+{
+    const QString sName = QStringLiteral("VaxSIPDisconnectCall");
+    VaxGuard::Handle(sName, [&] {
+        LogReceived(sName, {QStringLiteral("LineNo"), Number(LineNo)});
+        TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
+        const TTransferState_OPT tTransfer = tel.MyTransferCallInfo.tTransferState;
+        if (IsConsultationLine(LineNo)) {
+            if (tel.tSIPState == STATE_INCALL) {
+                if (tTransfer == TRANSFER_INCALL) {
+                    SetTransferState(TRANSFER_INCALL_C_ABORT, 0);
+                    ValidateTelephony->CancelAttendedOrSwappedTransfer(true, QStringLiteral("USER_C"));
+                }
+            } else if (!(tel.tSIPState == STATE_ONLINE
+                         && (tTransfer == TRANSFER_NONE || tTransfer == TRANSFER_INCALL_A_ABORT))) {
+                ValidateTelephony->CancelAttendedOrSwappedTransfer(true, QString());
+            }
+            return;
+        }
+        if (LineNo != 0)
+            return;
+        if (tTransfer == TRANSFER_DIALING) {
+            ValidateTelephony->CancelAttendedOrSwappedTransfer(true, QStringLiteral("USER_A"));
+        } else if (tTransfer == TRANSFER_INCALL) {
+            ValidateTelephony->UpdateDBAtCancelAttendedOrSwappedTransfer(QStringLiteral("USER_A"));
+            ValidateTelephony->HangUp(false, false, BY_REMOTE);
+            SetTransferState(TRANSFER_INCALL_A_ABORT, 0);
+            return;
+        }
+        if (tel.tSIPState == STATE_ONLINE) {
+            WriteLog(QStringLiteral("TVax.") + sName, LOG_TYPE_SIP, LOG_LEVEL_WARNING,
+                     QStringLiteral("Error: invalid state detected (%1).").arg(static_cast<int>(tel.tSIPState)));
+            return;
+        }
+        if (StepAsideDuringHangUp(QStringLiteral("TVax.") + sName))
+            return;
+        ValidateTelephony->HangUp(false, false, BY_REMOTE);
+    });
+}
+
+void TVax::VaxSIPFailToTransfer(int LineNo, int StatusCode, const QString &ReasonPhrase)
+{
+    const QString sName = QStringLiteral("VaxSIPFailToTransfer");
+    VaxGuard::Handle(sName, [&] {
+        Q_UNUSED(LineNo)
+        Q_UNUSED(StatusCode)
+        Q_UNUSED(ReasonPhrase)
+        LogReceived(sName, {});
+        ValidateTelephony->CancelAttendedOrSwappedTransfer(true, QString());
+    });
+}
+
+void TVax::VaxSIPDTMFDigit(int LineNo, QChar Digit)
+{
+    const QString sName = QStringLiteral("VaxSIPDTMFDigit");
+    VaxGuard::Handle(sName, [&] {
+        LogReceived(sName, {QStringLiteral("LineNo"), Number(LineNo), QStringLiteral("Digit"), QString(Digit)});
+        PlayLibSound(MyAppControl.MyTelephonyInfo.nAudioDeviceOut, MyConfigInfo.sDTMFFileName);
+    });
+}

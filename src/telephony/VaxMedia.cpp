@@ -1,0 +1,136 @@
+// Media settings of the SIP host and its audio-device queries.
+
+#include "telephony/Vax.h"
+
+#include "core/records/Variables.h"
+#include "telephony/VaxGuard.h"
+
+namespace {
+
+
+SipDtmfMode DtmfMode(TDTMF_OPT tDTMF)
+{
+    switch (tDTMF) {
+    case DTMF_INBAND:
+        return SipDtmfMode::InBand;
+    case DTMF_OUTBAND:
+        return SipDtmfMode::Rfc2833;
+    case DTMF_SIPINFO:
+        return SipDtmfMode::SipInfo;
+    case DTMF_NONE:
+        break;
+    }
+    return SipDtmfMode::Automatic;
+}
+
+// The level of the key tones the agent hears while digits are sent.
+constexpr int nDTMFToneVolume = 250;
+
+} // namespace
+
+bool TVax::ActivateAudioCodecs()
+{
+    return VaxGuard::Run(QStringLiteral("ActivateAudioCodecs"), false, [&] {
+        VaxSIP->deselectAllCodecs();
+        const TCodecsInfo &codecs = MyLoginConf.MyCodecsInfo;
+        // The order of selection is the order of preference.
+        for (TCodecs_OPT tCodec : {codecs.tCodec1, codecs.tCodec2, codecs.tCodec3, codecs.tCodec4, codecs.tCodec5}) {
+            if (tCodec == CODEC_NULL)
+                continue;
+            if (!VaxSIP->selectCodec(static_cast<SipCodec>(tCodec)))
+                VaxGetErrorMessages(false);
+        }
+        return true;
+    });
+}
+
+bool TVax::ActivateOtherSettings()
+{
+    return VaxGuard::Run(QStringLiteral("ActivateOtherSettings"), false, [&] {
+        VaxSIP->enableEchoNoiseCancellation(MyLoginConf.bSipEnableEchoNoiseCancellation);
+        VaxSIP->enableAutomaticGain(MyLoginConf.bSipEnableAGC);
+        VaxSIP->enableMicrophoneBoost(MyLoginConf.bSipEnableMicBoost);
+        return true;
+    });
+}
+
+bool TVax::ActivateQoS()
+{
+    return VaxGuard::Run(QStringLiteral("ActivateQoS"), false, [&] {
+        if (MyLoginConf.tCallQOS != QOS_NONE)
+            VaxSIP->activateSipQos(MyLoginConf.tCallQOS - 1);
+        else
+            VaxSIP->deactivateSipQos();
+        // The agent marks the media of every line alike.
+        if (MyAppControl.MyTelephonyInfo.nTotalLine > 0) {
+            if (MyLoginConf.tMediaQOS != QOS_NONE)
+                VaxSIP->activateRtpQos(MyLoginConf.tMediaQOS - 1);
+            else
+                VaxSIP->deactivateRtpQos();
+        }
+        return true;
+    });
+}
+
+bool TVax::ActivateDigitDTMF()
+{
+    return VaxGuard::Run(QStringLiteral("ActivateDigitDTMF"), false, [&] {
+        // The agent's DTMF mode holds for every line.
+        if (MyAppControl.MyTelephonyInfo.nTotalLine > 0)
+            VaxSIP->setDtmfMode(DtmfMode(MyLoginConf.tDTMF));
+        VaxSIP->setDtmfVolume(nDTMFToneVolume);
+        return true;
+    });
+}
+
+int TVax::GetAudioInDeviceTotal()
+{
+    return VaxGuard::Run(QStringLiteral("GetAudioInDeviceTotal"), 0, [&] { return VaxSIP->audioInputDeviceCount(); });
+}
+
+int TVax::GetAudioOutDeviceTotal()
+{
+    return VaxGuard::Run(QStringLiteral("GetAudioOutDeviceTotal"), 0, [&] { return VaxSIP->audioOutputDeviceCount(); });
+}
+
+bool TVax::GetListAudioDeviceIn(QStringList &vStrings)
+{
+    return VaxGuard::Run(QStringLiteral("GetListAudioDeviceIn"), false, [&] {
+        vStrings.clear();
+        for (int nId = 0; nId < VaxSIP->audioInputDeviceCount(); ++nId)
+            vStrings << VaxSIP->audioInputDeviceName(nId);
+        return true;
+    });
+}
+
+bool TVax::GetListAudioDeviceOut(QStringList &vStrings)
+{
+    return VaxGuard::Run(QStringLiteral("GetListAudioDeviceOut"), false, [&] {
+        vStrings.clear();
+        for (int nId = 0; nId < VaxSIP->audioOutputDeviceCount(); ++nId)
+            vStrings << VaxSIP->audioOutputDeviceName(nId);
+        return true;
+    });
+}
+
+int TVax::GetIDAudioDeviceIn(const QString &sDeviceParam)
+{
+    return VaxGuard::Run(QStringLiteral("GetIDAudioDeviceIn"), -1, [&] {
+        const int nTotal = VaxSIP->audioInputDeviceCount();
+        for (int nId = 0; nId < nTotal; ++nId)
+            if (VaxSIP->audioInputDeviceName(nId) == sDeviceParam)
+                return nId;
+        return -1;
+    });
+}
+
+int TVax::GetIDAudioDeviceOut(const QString &sDeviceParam)
+{
+    return VaxGuard::Run(QStringLiteral("GetIDAudioDeviceOut"), -1, [&] {
+        const int nTotal = VaxSIP->audioOutputDeviceCount();
+        for (int nId = 0; nId < nTotal; ++nId)
+            if (VaxSIP->audioOutputDeviceName(nId) == sDeviceParam)
+                return nId;
+        return -1;
+    });
+}

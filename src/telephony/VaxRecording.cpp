@@ -1,0 +1,93 @@
+// Recording of the call on line 0 to a WAV file in the agent's Recordings folder.
+
+#include "telephony/Vax.h"
+
+#include "core/records/Variables.h"
+#include "telephony/VaxGuard.h"
+#include "telephony/ValidateTelephony.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+
+// The other party's number comes from the network: only what a number can
+// hold reaches the file name, so it cannot name another folder.
+QString DialCharacters(const QString &sNumber)
+{
+    QString sKept;
+    for (const QChar c : sNumber)
+        if ((c >= u'0' && c <= u'9') || c == u'*' || c == u'#' || c == u'+')
+            sKept += c;
+    return sKept;
+}
+
+QString Party(const QString &sNumber)
+{
+    if (sNumber.contains(QStringLiteral("*240")))
+        return QStringLiteral("VoiceMail");
+    if (sNumber.contains(QStringLiteral("*230")))
+        return QStringLiteral("Conference");
+    return DialCharacters(sNumber);
+}
+
+QString RecordingsFolder()
+{
+    return MyAppInfo.sUserHomePath + QStringLiteral("Recordings");
+}
+
+} // namespace
+
+QString TVax::RecordingFileName(const QString &sFolder, TCallDirection_OPT tDirection, const QString &sExten,
+                                const QString &sNumber, const QDateTime &tStart)
+{
+    const QString sExtenKept = DialCharacters(sExten);
+    const QString sName = tDirection == CALL_OUTGOING
+                              ? QStringLiteral("OUT-") + sExtenKept + QStringLiteral("to") + Party(sNumber)
+                              : QStringLiteral("IN-") + Party(sNumber) + QStringLiteral("to") + sExtenKept;
+    const QString sStem = QDir(sFolder).filePath(sName + QStringLiteral("-") + tStart.toString(QStringLiteral("ddMMyy-HHmmss")));
+    QString sPath = sStem + QStringLiteral(".wav");
+    // A second recording in the same second must not overwrite the first.
+    for (int nCopy = 2; QFileInfo::exists(sPath); ++nCopy)
+        sPath = sStem + QStringLiteral("-%1.wav").arg(nCopy);
+    return sPath;
+}
+
+bool TVax::StartRec(int nLineNumber)
+{
+    return VaxGuard::Run(QStringLiteral("StartRec"), [&] {
+        if (nLineNumber != 0)
+            return true;
+        TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
+        const QString sFolder = RecordingsFolder();
+        QDir().mkpath(sFolder);
+        tel.sRecFileName = RecordingFileName(sFolder, tel.tCallDirection, MyLoginConf.sSipExten, tel.sNumber,
+                                             QDateTime::currentDateTime());
+        if (!VaxSIP->startRecording(nLineNumber, tel.sRecFileName)) {
+            VaxGetErrorMessages(false);
+            return false;
+        }
+        ValidateTelephony->UpdateAudioRecordInfo(true);
+        return true;
+    });
+}
+
+bool TVax::StopRec(int nLineNumber)
+{
+    return VaxGuard::Run(QStringLiteral("StopRec"), [&] {
+        ValidateTelephony->UpdateAudioRecordInfo(false);
+        if (nLineNumber != 0 || !VaxSIP->isRecording(nLineNumber))
+            return true;
+        if (!VaxSIP->stopRecording(nLineNumber)) {
+            VaxGetErrorMessages(false);
+            return false;
+        }
+        return true;
+    });
+}
+
+bool TVax::IsRecording(int nLineNumber)
+{
+    return VaxGuard::Run(QStringLiteral("IsRecording"), [&] { return VaxSIP->isRecording(nLineNumber); });
+}

@@ -1,0 +1,108 @@
+// Blind, attended and swapped transfers: the line work of the SIP host.
+
+#include "telephony/Vax.h"
+
+#include "core/records/Variables.h"
+#include "telephony/VaxGuard.h"
+#include "telephony/ValidateTelephony.h"
+
+namespace {
+
+
+QString NumberAtProxy(const QString &sNumber)
+{
+    return QStringLiteral("sip:") + sNumber + QStringLiteral("@") + MyLoginConf.sSipProxyCurrent;
+}
+
+} // namespace
+
+bool TVax::BlindTransfer(int nLineNumber, const QString &sNumber)
+{
+    return VaxGuard::Run(QStringLiteral("BlindTransfer"), [&] {
+        // The Refer-To carries a whole address at the PBX in use.
+        if (!VaxSIP->transferCall(nLineNumber, NumberAtProxy(sNumber))) {
+            VaxGetErrorMessages(false);
+            return false;
+        }
+        ValidateTelephony->HangUp(false, false, BY_AGENT);
+        return true;
+    });
+}
+
+bool TVax::DialAttendedOrSwappedTransfer(int nLineNumber, const QString &sNumber)
+{
+    return VaxGuard::Run(QStringLiteral("DialAttendedOrSwappedTransfer"), [&] {
+        TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
+        const int nConsultationLine = nLineNumber + 1;
+        tel.MyTransferCallInfo.nLineNumber = nConsultationLine;
+        if (!OpenLines(nConsultationLine, nConsultationLine))
+            return false;
+        VaxSIP->holdLine(nLineNumber);
+        ValidateTelephony->ValidateAudioDevices(MyConfigInfo.sAudioDeviceIn, MyConfigInfo.sAudioDeviceOut,
+                                                MyConfigInfo.sAudioDeviceRing);
+        if (!VaxSIP->connectCall(nConsultationLine, NumberAtProxy(sNumber), tel.nAudioDeviceIn, tel.nAudioDeviceOut)) {
+            VaxGetErrorMessages(false);
+            VaxSIP->unholdLine(nLineNumber);
+            return false;
+        }
+        tel.MyTransferCallInfo.tTransferState = TRANSFER_DIALING;
+        ValidateTelephony->SetAttendedOrSwappedTransferState(0);
+        return true;
+    });
+}
+
+bool TVax::JoinAttendedOrSwappedTransfer(int nLineNumberA, int nLineNumberC)
+{
+    return VaxGuard::Run(QStringLiteral("JoinAttendedOrSwappedTransfer"), [&] {
+        TTransferCallInfo &transfer = MyAppControl.MyTelephonyInfo.MyTransferCallInfo;
+        if (!VaxSIP->joinLines(nLineNumberA, nLineNumberC)) {
+            VaxGetErrorMessages(false);
+            ValidateTelephony->CancelAttendedOrSwappedTransfer(true, QString());
+            return false;
+        }
+        transfer.tTransferState = TRANSFER_NONE;
+        ValidateTelephony->SetAttendedOrSwappedTransferState(0);
+        CancelAttendedOrSwappedTransfer(transfer.nLineNumber);
+        transfer.nLineNumber = -1;
+        return true;
+    });
+}
+
+bool TVax::CancelAttendedOrSwappedTransfer(int nLineNumber)
+{
+    return VaxGuard::Run(QStringLiteral("CancelAttendedOrSwappedTransfer"), [&] {
+        TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
+        if (VaxSIP->disconnectCall(nLineNumber) && MyAppControl.MyNotifications.bFonePlayHangupBeep)
+            PlayLibSound(tel.nAudioDeviceOut, MyConfigInfo.sBeepHangUpFileName);
+        // Line 0 goes back as the agent left it.
+        if (tel.bInHold)
+            VaxSIP->holdLine(0);
+        else
+            VaxSIP->unholdLine(0);
+        VaxSIP->closeLine(nLineNumber);
+        if (nLineNumber >= 0 && nLineNumber < static_cast<int>(tel.vLinesOpen.size()))
+            tel.vLinesOpen[static_cast<size_t>(nLineNumber)] = false;
+        return true;
+    });
+}
+
+bool TVax::SwapLinesSwappedTransfer(TSwappedTransferLineType_OPT tType, int nLineNumberA, int nLineNumberC)
+{
+    return VaxGuard::Run(QStringLiteral("SwapLinesSwappedTransfer"), [&] {
+        switch (tType) {
+        case SWAPPED_LINE_1:
+            VaxSIP->unholdLine(nLineNumberA);
+            VaxSIP->holdLine(nLineNumberC);
+            break;
+        case SWAPPED_LINE_2:
+            VaxSIP->holdLine(nLineNumberA);
+            VaxSIP->unholdLine(nLineNumberC);
+            break;
+        case SWAPPED_LINE_BOTH:
+            VaxSIP->unholdLine(nLineNumberA);
+            VaxSIP->unholdLine(nLineNumberC);
+            break;
+        }
+        return true;
+    });
+}

@@ -1,0 +1,196 @@
+#include "HostFixture.h"
+
+#include "core/validate/Validate.h"
+#include "telephony/ValidateTelephony.h"
+#include "telephony/Vax.h"
+
+#include <stdexcept>
+
+class HostCallTest : public HostFixture
+{
+protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        StartRegisteredHost();
+    }
+
+    void Talk()
+    {
+        Tel().sNumber = "2002";
+        Tel().tCallDirection = CALL_OUTGOING;
+        ASSERT_TRUE(Vax->Dial(0, "2002"));
+        emit fake->connected(0);
+        ASSERT_EQ(Tel().tSIPState, STATE_INCALL);
+    }
+};
+
+TEST_F(HostCallTest, DialledCallIsAnsweredAndHungUpWithItsHistory)
+{
+    Talk();
+    EXPECT_TRUE(fake->calls.contains("connectCall 0 sip:2002@127.0.0.1"));
+    EXPECT_EQ(Tel().MyOutgoingCallInfo.sSIPDialStatus, "ANSWERED");
+    ASSERT_TRUE(ValidateTelephony->HangUp(false, false, BY_AGENT));
+    EXPECT_EQ(Tel().tSIPState, STATE_ONLINE);
+    EXPECT_FALSE(Tel().bInHangupProcess);
+
+    const QStringList vHistory = CallHistory();
+    ASSERT_EQ(vHistory.size(), 3) << vHistory.join('\n').toStdString();
+    EXPECT_TRUE(vHistory[0].contains("|TEL_CALL|DIAL|"));
+    EXPECT_TRUE(vHistory[1].contains("|TEL_CALL|ANSWER|"));
+    // Disconnected by the agent (1), after 0 seconds.
+    EXPECT_TRUE(vHistory[2].contains("|TEL_CALL|HANGUP|||||1|||0|")) << vHistory[2].toStdString();
+}
+
+// The dial failure each final answer means.
+struct DialOutcome {
+    int nStatus;
+    void (SipUserAgent::*event)(int, int, const QString &);
+    TSIPState_OPT tState;
+    const char *sStatus;
+};
+
+class HostDialOutcomeTest : public HostCallTest, public ::testing::WithParamInterface<DialOutcome>
+{
+};
+
+TEST_P(HostDialOutcomeTest, FinalAnswerSetsTheDialState)
+{
+    const DialOutcome &outcome = GetParam();
+    ASSERT_TRUE(Vax->Dial(0, "2002"));
+    (fake->*outcome.event)(0, outcome.nStatus, "reason");
+    EXPECT_EQ(Tel().tSIPState, outcome.tState);
+    EXPECT_EQ(Tel().MyOutgoingCallInfo.nSIPDialStatusCode, outcome.nStatus);
+    EXPECT_EQ(Tel().MyOutgoingCallInfo.sSIPDialStatus, outcome.sStatus);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Host, HostDialOutcomeTest,
+    ::testing::Values(DialOutcome{486, &SipUserAgent::requestFailureResponse, STATE_DIAL_BUSY, "BUSY"},
+                      DialOutcome{408, &SipUserAgent::requestFailureResponse, STATE_DIAL_NOANSWER, "NO ANSWER"},
+                      DialOutcome{480, &SipUserAgent::requestFailureResponse, STATE_DIAL_NOANSWER, "NO ANSWER"},
+                      DialOutcome{404, &SipUserAgent::requestFailureResponse, STATE_DIAL_ERROR, "FAILED"},
+                      DialOutcome{500, &SipUserAgent::serverFailureResponse, STATE_DIAL_ERROR, "FAILED"},
+                      DialOutcome{400, &SipUserAgent::requestFailureResponse, STATE_DIALING, "UNKNOWN"},
+                      DialOutcome{603, &SipUserAgent::generalFailureResponse, STATE_ONLINE, "UNKNOWN"}),
+    [](const auto &test) { return std::to_string(test.param.nStatus); });
+
+TEST_F(HostCallTest, AnswerOnABusyLineAnswersFalseAndChangesNothing)
+{
+    Ring("TEL#x#1#0#2");
+    ASSERT_EQ(Tel().tSIPState, STATE_RINGING);
+    fake->busyLines.insert(0);
+    EXPECT_FALSE(Vax->Answer(0));
+    EXPECT_TRUE(fake->callsOf("acceptCall").isEmpty());
+    EXPECT_EQ(Tel().tSIPState, STATE_RINGING);
+    EXPECT_TRUE(CallHistory().isEmpty());
+}
+
+TEST_F(HostCallTest, HoldAndMuteFlagsFollowWhatTheAgentDid)
+{
+    Talk();
+    fake->refused = {"holdLine", "muteMicrophone", "muteSpeaker", "setDtmfVolume"};
+    EXPECT_FALSE(Vax->SetHold(0));
+    EXPECT_FALSE(Vax->SetMicMute(0));
+    EXPECT_FALSE(Vax->SetSpkMute(0));
+    EXPECT_FALSE(Vax->SetDTMFMute(0));
+    EXPECT_FALSE(Tel().bInHold || Tel().bInMicMute || Tel().bInSpkMute || Tel().bInDTMFMute);
+
+    fake->refused.clear();
+    EXPECT_TRUE(Vax->SetHold(0));
+    EXPECT_TRUE(Tel().bInHold);
+    EXPECT_TRUE(Vax->SetHold(0));
+    EXPECT_FALSE(Tel().bInHold);
+    EXPECT_EQ(fake->callsOf("holdLine 0").size(), 2);
+    EXPECT_EQ(fake->callsOf("unholdLine 0").size(), 1);
+}
+
+// Silenced key tones keep their level for the unmute; a level set meanwhile is kept, not played.
+TEST_F(HostCallTest, DigitKeyTonesAreSilencedAndRestored)
+{
+    Talk();
+    ASSERT_TRUE(ValidateTelephony->SetDTMFVol(120));
+    ASSERT_TRUE(Vax->SetDTMFMute(0));
+    ASSERT_TRUE(ValidateTelephony->SetDTMFVol(80));
+    ASSERT_TRUE(Vax->SetDTMFMute(0));
+    EXPECT_EQ(fake->callsOf("setDtmfVolume"), QStringList({"setDtmfVolume 120", "setDtmfVolume 0", "setDtmfVolume 80"}));
+    EXPECT_TRUE(Vax->SendDigit(0, "5"));
+    EXPECT_TRUE(fake->calls.contains("sendDtmf 0 5"));
+}
+
+TEST_F(HostCallTest, SpeakerAndMicrophoneBarsSpanTheAgentsVolumes)
+{
+    EXPECT_TRUE(ValidateTelephony->SetSpkVol(0));
+    EXPECT_TRUE(ValidateTelephony->SetMicVol(10));
+    EXPECT_TRUE(fake->calls.contains("setSpeakerVolume 5"));
+    EXPECT_TRUE(fake->calls.contains("setMicrophoneVolume 255"));
+    EXPECT_EQ(Tel().nSpkVol, 0);
+}
+
+// The hang-up flag is dropped on every way out: a refusal, an exception, and
+// a hang-up that finds another one running does nothing.
+TEST_F(HostCallTest, HangUpGuardIsReleasedOnEveryPath)
+{
+    Talk();
+    fake->refused = {"disconnectCall"};
+    EXPECT_FALSE(Vax->HangUp(0, false, false));
+    EXPECT_FALSE(Tel().bInHangupProcess);
+    EXPECT_EQ(Tel().tSIPState, STATE_INCALL);
+    EXPECT_EQ(notifier->messages.size(), 1);
+
+    fake->refused.clear();
+    fake->throwing = {"disconnectCall"};
+    EXPECT_FALSE(Vax->HangUp(0, false, false));
+    EXPECT_FALSE(Tel().bInHangupProcess);
+    EXPECT_EQ(LogLinesWith("Error: stack failure during HangUp Process.").size(), 1);
+
+    fake->throwing.clear();
+    Tel().bInHangupProcess = true;
+    fake->calls.clear();
+    EXPECT_TRUE(Vax->HangUp(0, false, false));
+    EXPECT_TRUE(fake->calls.isEmpty());
+    EXPECT_EQ(LogLinesWith("we are in Hangup Process, avoid this event").size(), 1);
+}
+
+TEST_F(HostCallTest, BlindTransferRefersToAWholeAddressAndEndsTheCall)
+{
+    Talk();
+    ASSERT_TRUE(Vax->BlindTransfer(0, "3003"));
+    EXPECT_TRUE(fake->calls.contains("transferCall 0 sip:3003@127.0.0.1"));
+    EXPECT_EQ(Tel().tSIPState, STATE_ONLINE);
+    EXPECT_EQ(Tel().tCallDisconnectedBy, BY_AGENT);
+}
+
+TEST_F(HostCallTest, ConsultationOnTheSecondLineIsJoinedOrRefused)
+{
+    Talk();
+    ASSERT_TRUE(Vax->DialAttendedOrSwappedTransfer(0, "3003"));
+    // Line 1's RTP pair lies above line 0's.
+    EXPECT_TRUE(fake->calls.contains("openLine 1 12002"));
+    EXPECT_TRUE(fake->calls.contains("holdLine 0"));
+    EXPECT_TRUE(fake->calls.contains("connectCall 1 sip:3003@127.0.0.1"));
+    EXPECT_EQ(Tel().MyTransferCallInfo.tTransferState, TRANSFER_DIALING);
+    emit fake->connected(1);
+    EXPECT_EQ(Tel().MyTransferCallInfo.tTransferState, TRANSFER_INCALL);
+    ASSERT_TRUE(Vax->JoinAttendedOrSwappedTransfer(0, 1));
+    EXPECT_EQ(Tel().MyTransferCallInfo.tTransferState, TRANSFER_NONE);
+    EXPECT_EQ(Tel().MyTransferCallInfo.nLineNumber, -1);
+    EXPECT_TRUE(fake->calls.contains("closeLine 1"));
+
+    fake->refused = {"connectCall"};
+    fake->calls.clear();
+    EXPECT_FALSE(Vax->DialAttendedOrSwappedTransfer(0, "3003"));
+    EXPECT_EQ(fake->callsOf("unholdLine 0").size(), 1);
+}
+
+// A consultation that fails shows why and gives the held call back.
+TEST_F(HostCallTest, ConsultationRefusedWithAServerErrorIsCancelled)
+{
+    Talk();
+    ASSERT_TRUE(Vax->DialAttendedOrSwappedTransfer(0, "3003"));
+    emit fake->serverFailureResponse(1, 500, "Server Internal Error");
+    EXPECT_EQ(Tel().MyTransferCallInfo.tTransferState, TRANSFER_NONE);
+    EXPECT_TRUE(fake->calls.contains("disconnectCall 1"));
+    EXPECT_TRUE(fake->calls.contains("unholdLine 0"));
+    EXPECT_EQ(Tel().tSIPState, STATE_INCALL);
+}

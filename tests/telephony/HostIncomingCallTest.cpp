@@ -1,0 +1,232 @@
+#include "HostFixture.h"
+
+#include "core/records/ConfigListsTelephony.h"
+#include "telephony/ValidateTelephony.h"
+#include "telephony/Vax.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+class HostIncomingCallTest : public HostFixture
+{
+protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        StartRegisteredHost();
+    }
+
+    bool Rejected() const { return fake->calls.contains("rejectCall call-1"); }
+};
+
+TEST_F(HostIncomingCallTest, DisplayNameItemsDescribeTheCall)
+{
+    Ring("TEL#x#123#4#456#700#Sales#42#ST1");
+    ASSERT_EQ(Tel().tSIPState, STATE_RINGING);
+    const TIncomingCallParametersInfo &params = Tel().MyIncomingCallInfo.MyParams;
+    EXPECT_EQ(params.sCallType, "TEL");
+    EXPECT_EQ(params.sCoreHistID, "123");
+    EXPECT_EQ(params.nOperationType, 4);
+    EXPECT_EQ(params.sCoreCtrlID, "456");
+    EXPECT_EQ(params.sQueue, "700");
+    EXPECT_EQ(params.sQueueDesc, "Sales");
+    EXPECT_EQ(params.sProtocol, "00000000042");
+    EXPECT_EQ(params.sStoreName, "Store One");
+    EXPECT_EQ(Tel().tCallDirection, CALL_INCOMING_QUEUE);
+    EXPECT_TRUE(Tel().bIsInternal);
+    EXPECT_EQ(Tel().sNumber, "5511999990000");
+    EXPECT_FALSE(Rejected());
+}
+
+TEST_F(HostIncomingCallTest, MissingItemsStillRingWithEmptyValues)
+{
+    Ring("TRA#x");
+    ASSERT_EQ(Tel().tSIPState, STATE_RINGING);
+    const TIncomingCallParametersInfo &params = Tel().MyIncomingCallInfo.MyParams;
+    EXPECT_EQ(params.nOperationType, -1);
+    EXPECT_EQ(params.sProtocol, "00000000000");
+    EXPECT_TRUE(params.sCoreHistID.isEmpty());
+    EXPECT_EQ(Tel().tCallDirection, CALL_INCOMING_DDR);
+}
+
+TEST_F(HostIncomingCallTest, CallFromAQueueThatIsNotMineIsRejectedAndForgotten)
+{
+    Ring("TEL#x#123#0#456#999#Other");
+    EXPECT_TRUE(Rejected());
+    EXPECT_EQ(Tel().tSIPState, STATE_ONLINE);
+    EXPECT_TRUE(Tel().MyIncomingCallInfo.sCallId.isEmpty());
+    EXPECT_EQ(LogLinesWith("Avoid receiving a Call from a Queue (999) that is not mine").size(), 1);
+}
+
+// The From header is written by the caller; the address the INVITE came from is not.
+struct OriginCase {
+    const char *name;
+    bool bAvoidInvalid;
+    const char *sFromHost;
+    const char *sPeer;
+    bool bRings;
+};
+
+class HostOriginTest : public HostIncomingCallTest, public ::testing::WithParamInterface<OriginCase>
+{
+};
+
+TEST_P(HostOriginTest, OnlyThePBXMayCall)
+{
+    const OriginCase &c = GetParam();
+    MyLoginConf.bSipAvoidInvalidRequest = c.bAvoidInvalid;
+    emit fake->incomingCall("call-1", "TEL#x#1", "5511", QString("sip:5511@%1:5060").arg(c.sFromHost),
+                            "sip:1001@127.0.0.1", c.sPeer);
+    EXPECT_EQ(Tel().tSIPState == STATE_RINGING, c.bRings);
+    EXPECT_EQ(Rejected(), !c.bRings);
+    if (!c.bRings) {
+        EXPECT_EQ(LogLinesWith("this is not my SIP Server").size(), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Host, HostOriginTest,
+                         ::testing::Values(OriginCase{"FromThePBX", true, "127.0.0.1", "127.0.0.1", true},
+                                           OriginCase{"FromTheSlave", true, "127.0.0.2", "127.0.0.2", true},
+                                           OriginCase{"FromHeaderForged", true, "127.0.0.1", "127.0.0.9", false},
+                                           OriginCase{"PeerUnknown", true, "127.0.0.1", "", false},
+                                           OriginCase{"OtherHost", true, "127.0.0.9", "127.0.0.9", false},
+                                           OriginCase{"CheckOff", false, "127.0.0.9", "127.0.0.9", true}),
+                         [](const auto &test) { return test.param.name; });
+
+// Do-not-disturb: which calls ring.
+struct DoNotDisturbCase {
+    const char *name;
+    bool bDND;
+    bool bManualDND;
+    bool bPauseTakesTransfers;
+    const char *sDisplayName;
+    bool bRings;
+};
+
+class HostDoNotDisturbTest : public HostIncomingCallTest, public ::testing::WithParamInterface<DoNotDisturbCase>
+{
+};
+
+TEST_P(HostDoNotDisturbTest, OnlyTransfersReachAPauseThatTakesThem)
+{
+    const DoNotDisturbCase &c = GetParam();
+    // The pause control's flag, as a pause sets it.
+    MyAppControl.bInDND = c.bDND;
+    Tel().bInManualDND = c.bManualDND;
+    MyAppControl.MyPauseControl.bPauseCanReceiveXFer = c.bPauseTakesTransfers;
+    Ring(c.sDisplayName);
+    EXPECT_EQ(Tel().tSIPState == STATE_RINGING, c.bRings);
+    EXPECT_EQ(Rejected(), !c.bRings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Host, HostDoNotDisturbTest,
+    ::testing::Values(DoNotDisturbCase{"Free", false, false, false, "TEL#x#1", true},
+                      DoNotDisturbCase{"TransferInPause", true, false, true, " TRA#x#1", true},
+                      DoNotDisturbCase{"PaymentInPause", true, false, true, "PCI#x#1", true},
+                      DoNotDisturbCase{"CallInPause", true, false, true, "TEL#x#1", false},
+                      DoNotDisturbCase{"TransferInClosedPause", true, false, false, "TRA#x#1", false},
+                      DoNotDisturbCase{"NoDisplayName", true, false, true, "  ", false},
+                      DoNotDisturbCase{"ManualRefusesAll", false, true, true, "TRA#x#1", false}),
+    [](const auto &test) { return test.param.name; });
+
+TEST_F(HostIncomingCallTest, BusyAgentRefusesSilently)
+{
+    for (int nCase = 0; nCase < 3; ++nCase) {
+        fake->calls.clear();
+        Tel().tSIPState = nCase == 0 ? STATE_DIALING : STATE_ONLINE;
+        Tel().bInCallClassification = nCase == 1;
+        fake->busyLines = nCase == 2 ? QSet<int>{0} : QSet<int>{};
+        Ring("TEL#x#1");
+        EXPECT_TRUE(Rejected()) << nCase;
+        EXPECT_NE(Tel().tSIPState, STATE_RINGING) << nCase;
+    }
+    EXPECT_TRUE(notifier->messages.isEmpty());
+}
+
+// Only the call that rings ends as missed when its ringing stops.
+TEST_F(HostIncomingCallTest, CallerGivingUpEndsTheRingingCallAsMissed)
+{
+    Ring("TEL#x#1");
+    emit fake->incomingCallRingingStopped("call-2");
+    EXPECT_EQ(Tel().tSIPState, STATE_RINGING);
+    emit fake->incomingCallRingingStopped("call-1");
+    EXPECT_EQ(Tel().tSIPState, STATE_ONLINE);
+    EXPECT_TRUE(Tel().bHasMissedCall);
+    EXPECT_EQ(Tel().tCallDisconnectedBy, BY_REMOTE);
+    EXPECT_TRUE(fake->callsOf("rejectCall").isEmpty());
+}
+
+// The agent answers a call whose caller has just gone: a missed call, not an error box.
+TEST_F(HostIncomingCallTest, AnsweringAGoneCallerShowsTheMissedCall)
+{
+    Ring("TEL#x#1");
+    fake->refused = {"acceptCall"};
+    fake->refusal = SipFailure::CallerGaveUp;
+    EXPECT_FALSE(ValidateTelephony->Answer());
+    EXPECT_TRUE(notifier->messages.isEmpty());
+    ASSERT_FALSE(notifier->trayMessages.isEmpty());
+    EXPECT_TRUE(notifier->trayMessages[0].sText.contains("1044 - Chamada perdida do número 5511999990000"));
+    EXPECT_EQ(Tel().tSIPState, STATE_ONLINE);
+    EXPECT_TRUE(Tel().bHasMissedCall);
+}
+
+TEST_F(HostIncomingCallTest, AutoAnswerThatFailsRejectsTheCall)
+{
+    Tel().bInAutoAnswer = true;
+    fake->refused = {"acceptCall"};
+    Ring("TEL#x#1");
+    EXPECT_TRUE(Rejected());
+    EXPECT_EQ(Tel().tSIPState, STATE_ONLINE);
+    EXPECT_EQ(Tel().tCallDisconnectedBy, BY_AGENT);
+}
+
+// What the network puts in a display name or a user part never breaks the
+// call and never reaches outside the recordings folder.
+TEST_F(HostIncomingCallTest, HostileCallersRingAndRecordInsideTheFolder)
+{
+    Tel().bInRec = true;
+    const QString sFolder = folder->Path() + "/Recordings";
+    const QStringList vHostile = {"../../../etc/passwd", QString("..\\..\\x"), QString(2048, u'9') + "/..",
+                                  QString("55") + QChar(0) + "/../x", "\"quoted\" <sip:x@y>", "%2e%2e%2fx", ""};
+    for (const QString &sUser : vHostile) {
+        Ring(QString("TEL#\"#abc#NaN#") + QString(2048, u'#') + "#" + sUser, sUser);
+        ASSERT_EQ(Tel().tSIPState, STATE_RINGING) << sUser.toStdString();
+        ASSERT_TRUE(ValidateTelephony->Answer());
+        const QFileInfo recording(Tel().sRecFileName);
+        EXPECT_EQ(recording.absolutePath(), QDir(sFolder).absolutePath()) << Tel().sRecFileName.toStdString();
+        EXPECT_FALSE(recording.fileName().contains("..")) << Tel().sRecFileName.toStdString();
+        EXPECT_FALSE(Tel().sRecFileName.contains(QChar(0)));
+        ASSERT_TRUE(ValidateTelephony->HangUp(false, false, BY_AGENT));
+    }
+}
+
+TEST(HostRecordingNameTest, NamesFollowTheCallAndNeverRepeat)
+{
+    QTemporaryDir folder;
+    const QDateTime tStart(QDate(2026, 12, 14), QTime(9, 5, 7));
+    EXPECT_EQ(QFileInfo(TVax::RecordingFileName(folder.path(), CALL_OUTGOING, "1001", "*240", tStart)).fileName(),
+              "OUT-1001toVoiceMail-141226-090507.wav");
+    EXPECT_EQ(QFileInfo(TVax::RecordingFileName(folder.path(), CALL_OUTGOING, "1001", "*2301", tStart)).fileName(),
+              "OUT-1001toConference-141226-090507.wav");
+    const QString sFirst = TVax::RecordingFileName(folder.path(), CALL_INCOMING_QUEUE, "1001", "+55 (11) 9999", tStart);
+    EXPECT_EQ(QFileInfo(sFirst).fileName(), "IN-+55119999to1001-141226-090507.wav");
+    QFile(sFirst).open(QIODevice::WriteOnly);
+    const QString sSecond = TVax::RecordingFileName(folder.path(), CALL_INCOMING_QUEUE, "1001", "+55 (11) 9999", tStart);
+    EXPECT_EQ(QFileInfo(sSecond).fileName(), "IN-+55119999to1001-141226-090507-2.wav");
+}
+
+// Server commands are taken only from the PBX, as the SIP layer saw the sender.
+TEST_F(HostIncomingCallTest, NotifyIsQueuedOnlyFromThePBX)
+{
+    std::vector<TSIPDataInfo> vQueued;
+    MySIPMsgNotifyFifo.TakeAll(vQueued);
+    vQueued.clear();
+    emit fake->notifyReceived("NOTIFY one", "127.0.0.9");
+    emit fake->notifyReceived("NOTIFY two", "");
+    emit fake->notifyReceived("NOTIFY three", "127.0.0.1");
+    MySIPMsgNotifyFifo.TakeAll(vQueued);
+    ASSERT_EQ(vQueued.size(), 1u);
+    EXPECT_EQ(vQueued[0].sMsg, "NOTIFY three");
+    EXPECT_EQ(MyAppInfo.nCountSIPMsgNotify, 1);
+}

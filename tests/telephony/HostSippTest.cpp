@@ -1,0 +1,277 @@
+// The SIP host over the real SIP layer, with sipp as the PBX and the caller.
+
+#include "FreePort.h"
+#include "HostFixture.h"
+#include "SippPeer.h"
+#include "WaveFile.h"
+
+#include "core/records/TimerRecords.h"
+#include "platform/sip/LinphoneUserAgent.h"
+#include "telephony/ValidateTelephony.h"
+#include "telephony/Vax.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QTest>
+
+class HostSippTest : public HostFixture
+{
+protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        ASSERT_TRUE(scratch.isValid());
+        toneFile = scratch.filePath("tone.wav");
+        ASSERT_TRUE(WaveFile::writeTone(toneFile, 30));
+        MyLoginConf.nSipPort = freeUdpPort();
+        MyLoginConf.nRTPPort = freeUdpPort(true);
+        MyLoginConf.sSipProxyCurrent = registrar.address();
+        StartHost(std::make_unique<LinphoneUserAgent>());
+        Vax->SetListenAddress("127.0.0.1");
+        Vax->SetPlayFileInsteadOfSoundDevice(toneFile);
+    }
+
+    // Runs the event loop until the condition holds or timeoutMs passes.
+    static bool WaitUntil(const std::function<bool()> &condition, int timeoutMs = 5000)
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        while (!condition() && !deadline.hasExpired())
+            QTest::qWait(5);
+        return condition();
+    }
+
+    static bool WaitForState(TSIPState_OPT tState, int timeoutMs = 5000)
+    {
+        return WaitUntil([tState] { return Tel().tSIPState == tState; }, timeoutMs);
+    }
+
+    // Waits for sipp to end while the agent goes on working; true when its
+    // scenario succeeded.
+    static bool Finished(SippPeer &sipp)
+    {
+        WaitUntil([&sipp] { return !sipp.isRunning(); }, 15000);
+        return sipp.finish(100);
+    }
+
+    QString AgentAddress() const { return QString("127.0.0.1:%1").arg(MyLoginConf.nSipPort); }
+
+    // The host started without a registrar, online as if registered.
+    void StartOnline()
+    {
+        MyLoginConf.bRegisterToProxy = false;
+        ASSERT_TRUE(ValidateTelephony->EnableSIP());
+        Tel().tSIPState = STATE_ONLINE;
+    }
+
+    QTemporaryDir scratch;
+    QString toneFile;
+    SippPeer registrar;
+    SippPeer peer;
+};
+
+TEST_F(HostSippTest, RegistersWithDigestAuthenticationAndUnregisters)
+{
+    ASSERT_TRUE(registrar.start("registrar.xml", {}, 1, {"user", "1001", "password", "s3cret"}));
+    ASSERT_TRUE(ValidateTelephony->EnableSIP());
+    ASSERT_TRUE(WaitForState(STATE_ONLINE)) << registrar.errors().toStdString();
+    ASSERT_TRUE(ValidateTelephony->UnRegisterToProxy());
+    EXPECT_TRUE(Finished(registrar)) << registrar.errors().toStdString();
+    EXPECT_EQ(Tel().tSIPState, STATE_ONLINE);
+}
+
+TEST_F(HostSippTest, WrongPasswordGoesOfflineAndArmsTheRetry)
+{
+    ASSERT_TRUE(registrar.start("registrar.xml", {}, 1, {"user", "1001", "password", "another"}));
+    ASSERT_TRUE(ValidateTelephony->EnableSIP());
+    ASSERT_TRUE(WaitForState(STATE_OFFLINE)) << registrar.errors().toStdString();
+    EXPECT_TRUE(MyMainTimer.MyControlTimer.bRetryRegisterEnabled);
+    EXPECT_TRUE(Finished(registrar)) << registrar.errors().toStdString();
+}
+
+// The master is out of service: the retry is armed, the slave takes over, and
+// the master takes the agent back once it returns.
+TEST_F(HostSippTest, RegistrarGoneFailsOverToTheSlaveAndBack)
+{
+    SippPeer slave;
+    ASSERT_TRUE(registrar.start("registrar_unavailable.xml"));
+    ASSERT_TRUE(ValidateTelephony->EnableSIP());
+    ASSERT_TRUE(WaitForState(STATE_OFFLINE)) << registrar.errors().toStdString();
+    EXPECT_TRUE(MyMainTimer.MyControlTimer.bRetryRegisterEnabled);
+    EXPECT_TRUE(Finished(registrar)) << registrar.errors().toStdString();
+
+    ASSERT_TRUE(slave.start("registrar_loop.xml", {}, 10));
+    MyLoginConf.sSipProxyCurrent = slave.address();
+    ASSERT_TRUE(ValidateTelephony->EnableSIP());
+    ASSERT_TRUE(WaitForState(STATE_ONLINE)) << slave.errors().toStdString();
+
+    SippPeer master;
+    ASSERT_TRUE(master.start("registrar_loop.xml", {}, 10));
+    MyLoginConf.sSipProxyCurrent = master.address();
+    ASSERT_TRUE(ValidateTelephony->EnableSIP());
+    EXPECT_EQ(Tel().tSIPState, STATE_REGISTERING);
+    ASSERT_TRUE(WaitForState(STATE_ONLINE)) << master.errors().toStdString();
+}
+
+// A keep-alive (unregister, a pause, register) and a refresh both end online,
+// so the next call rings.
+TEST_F(HostSippTest, AfterAKeepAliveAndARefreshACallRings)
+{
+    // A registration after an un-REGISTER may start a dialog of its own.
+    ASSERT_TRUE(registrar.start("registrar_loop.xml", {}, 10));
+    ASSERT_TRUE(ValidateTelephony->EnableSIP());
+    ASSERT_TRUE(WaitForState(STATE_ONLINE)) << registrar.errors().toStdString();
+
+    ASSERT_TRUE(ValidateTelephony->UnRegisterToProxy());
+    QTest::qWait(100);
+    ASSERT_TRUE(ValidateTelephony->RegisterToProxy());
+    QTest::qWait(500);
+    ASSERT_TRUE(WaitForState(STATE_ONLINE)) << "after the keep-alive\n" << registrar.errors().toStdString();
+
+    ASSERT_TRUE(ValidateTelephony->RegisterToProxy());
+    QTest::qWait(500);
+    ASSERT_TRUE(WaitForState(STATE_ONLINE)) << "after the refresh\n" << registrar.errors().toStdString();
+
+    ASSERT_TRUE(peer.start("incoming_cancel.xml", AgentAddress(), 1, {"agent", "1001"}));
+    EXPECT_TRUE(WaitForState(STATE_RINGING)) << peer.errors().toStdString();
+    EXPECT_TRUE(Finished(peer)) << peer.errors().toStdString();
+}
+
+// A keep-alive is a re-registration: it leaves a ringing call ringing.
+TEST_F(HostSippTest, KeepAliveWhileACallRingsLeavesItRinging)
+{
+    ASSERT_TRUE(registrar.start("registrar_loop.xml", {}, 10));
+    ASSERT_TRUE(ValidateTelephony->EnableSIP());
+    ASSERT_TRUE(WaitForState(STATE_ONLINE)) << registrar.errors().toStdString();
+    ASSERT_TRUE(peer.start("incoming_short.xml", AgentAddress(), 1,
+                           {"agent", "1001", "rtpport", QString::number(peer.mediaPort())}));
+    ASSERT_TRUE(WaitForState(STATE_RINGING)) << peer.errors().toStdString();
+
+    ASSERT_TRUE(ValidateTelephony->UnRegisterToProxy());
+    QTest::qWait(100);
+    ASSERT_TRUE(ValidateTelephony->RegisterToProxy());
+    QTest::qWait(700);
+    EXPECT_EQ(Tel().tSIPState, STATE_RINGING);
+    ASSERT_TRUE(ValidateTelephony->Answer());
+    ASSERT_TRUE(ValidateTelephony->HangUp(false, false, BY_AGENT));
+    EXPECT_TRUE(Finished(peer));
+}
+
+TEST_F(HostSippTest, IncomingCallRingsIsAnsweredAndRecordedForItsLength)
+{
+    StartOnline();
+    Tel().bInRec = true;
+    ASSERT_TRUE(peer.start("incoming_short.xml", AgentAddress(), 1,
+                           {"agent", "1001", "rtpport", QString::number(peer.mediaPort())}));
+    ASSERT_TRUE(WaitForState(STATE_RINGING)) << peer.errors().toStdString();
+    EXPECT_EQ(Tel().MyIncomingCallInfo.MyParams.sQueueDesc, "Sales");
+    EXPECT_EQ(Tel().MyIncomingCallInfo.sPeer, "127.0.0.1");
+    EXPECT_EQ(Tel().sNumber, "5511999990000");
+
+    ASSERT_TRUE(ValidateTelephony->Answer());
+    ASSERT_TRUE(WaitForState(STATE_INCALL));
+    QElapsedTimer talked;
+    talked.start();
+    QTest::qWait(1500);
+    ASSERT_TRUE(ValidateTelephony->HangUp(false, false, BY_AGENT));
+    const double dSeconds = talked.elapsed() / 1000.0;
+    EXPECT_EQ(Tel().tSIPState, STATE_ONLINE);
+    EXPECT_TRUE(Finished(peer)) << peer.errors().toStdString();
+
+    EXPECT_TRUE(Tel().sRecFileName.startsWith(folder->Path() + "/Recordings/IN-5511999990000to1001-"));
+    const WaveFile wave = WaveFile::read(Tel().sRecFileName);
+    ASSERT_TRUE(wave.valid) << Tel().sRecFileName.toStdString();
+    EXPECT_NEAR(wave.seconds, dSeconds, 0.5);
+    EXPECT_GT(wave.peak, 0.05);
+}
+
+TEST_F(HostSippTest, CallerHangingUpWhileRingingIsAMissedCall)
+{
+    StartOnline();
+    ASSERT_TRUE(peer.start("incoming_cancel.xml", AgentAddress(), 1, {"agent", "1001"}));
+    ASSERT_TRUE(WaitForState(STATE_RINGING)) << peer.errors().toStdString();
+    ASSERT_TRUE(WaitForState(STATE_ONLINE)) << peer.errors().toStdString();
+    EXPECT_TRUE(Tel().bHasMissedCall);
+    EXPECT_EQ(Tel().tCallDisconnectedBy, BY_REMOTE);
+    EXPECT_TRUE(Finished(peer)) << peer.errors().toStdString();
+    EXPECT_TRUE(notifier->messages.isEmpty());
+}
+
+TEST_F(HostSippTest, OutgoingCallIsAnsweredAndHungUp)
+{
+    ASSERT_TRUE(registrar.start("answer.xml"));
+    StartOnline();
+    ASSERT_TRUE(Vax->Dial(0, "2002"));
+    EXPECT_EQ(Tel().tSIPState, STATE_DIALING);
+    ASSERT_TRUE(WaitForState(STATE_INCALL)) << registrar.errors().toStdString();
+    EXPECT_EQ(Tel().MyOutgoingCallInfo.nSIPDialStatusCode, 200);
+    ASSERT_TRUE(ValidateTelephony->HangUp(false, false, BY_AGENT));
+    EXPECT_TRUE(Finished(registrar)) << registrar.errors().toStdString();
+}
+
+struct Refusal {
+    const char *status;
+    TSIPState_OPT tState;
+};
+
+class HostRefusedCallTest : public HostSippTest, public ::testing::WithParamInterface<Refusal>
+{
+};
+
+TEST_P(HostRefusedCallTest, RefusedCallEndsInItsState)
+{
+    const Refusal &refusal = GetParam();
+    ASSERT_TRUE(registrar.start("reject.xml", {}, 1, {"status", refusal.status}));
+    StartOnline();
+    ASSERT_TRUE(Vax->Dial(0, "2002"));
+    ASSERT_TRUE(WaitUntil([] { return Tel().MyOutgoingCallInfo.nSIPDialStatusCode != 180; }))
+        << registrar.errors().toStdString();
+    EXPECT_EQ(Tel().MyOutgoingCallInfo.nSIPDialStatusCode, QString(refusal.status).toInt());
+    EXPECT_EQ(Tel().tSIPState, refusal.tState);
+    EXPECT_TRUE(Finished(registrar)) << registrar.errors().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Host, HostRefusedCallTest,
+                         ::testing::Values(Refusal{"486", STATE_DIAL_BUSY},
+                                           Refusal{"603", STATE_ONLINE},
+                                           Refusal{"404", STATE_DIAL_ERROR}),
+                         [](const auto &test) { return std::string(test.param.status); });
+
+// Server commands from an address that only claims to be the PBX are dropped.
+struct NotifyOrigin {
+    const char *name;
+    const char *master;
+    const char *viaHost;
+    const char *received;
+    bool queued;
+};
+
+class HostNotifyOriginTest : public HostSippTest, public ::testing::WithParamInterface<NotifyOrigin>
+{
+};
+
+TEST_P(HostNotifyOriginTest, OnlyThePBXCommands)
+{
+    const NotifyOrigin &c = GetParam();
+    MyLoginConf.sSipProxyMaster = c.master;
+    MyLoginConf.sSipProxySlave.clear();
+    StartOnline();
+    std::vector<TSIPDataInfo> vQueued;
+    MySIPMsgNotifyFifo.TakeAll(vQueued);
+    vQueued.clear();
+    QStringList vVariables{"agent", "1001", "viahost", c.viaHost};
+    const bool bForged = *c.received != 0;
+    if (bForged)
+        vVariables << "received" << c.received;
+    ASSERT_TRUE(peer.start(bForged ? "notify_received.xml" : "notify.xml", AgentAddress(), 1, vVariables));
+    EXPECT_TRUE(Finished(peer)) << peer.errors().toStdString();
+    QTest::qWait(50);
+    MySIPMsgNotifyFifo.TakeAll(vQueued);
+    EXPECT_EQ(vQueued.size(), c.queued ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Host, HostNotifyOriginTest,
+    ::testing::Values(NotifyOrigin{"FromThePBX", "127.0.0.1", "127.0.0.1", "", true},
+                      NotifyOrigin{"ViaClaimsThePBX", "127.0.0.2", "127.0.0.2", "", false},
+                      NotifyOrigin{"ReceivedClaimsThePBX", "127.0.0.2", "127.0.0.1", "127.0.0.2", false}),
+    [](const auto &test) { return std::string(test.param.name); });

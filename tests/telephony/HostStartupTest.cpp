@@ -1,0 +1,186 @@
+#include "HostFixture.h"
+
+#include "core/records/TimerRecords.h"
+#include "telephony/ValidateTelephony.h"
+#include "telephony/Vax.h"
+
+class HostStartupTest : public HostFixture
+{
+protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        StartHost();
+    }
+};
+
+TEST_F(HostStartupTest, TakenPortsAreSkippedQuietlyAndThePortThatWorkedIsKept)
+{
+    fake->takenPorts = {5070, 5071};
+    ASSERT_TRUE(ValidateTelephony->EnableSIP());
+
+    EXPECT_EQ(fake->callsOf("initialize "), QStringList({"initialize 5070", "initialize 5071", "initialize 5072"}));
+    EXPECT_EQ(MyLoginConf.nSipPort, 5072);
+    EXPECT_EQ(LogLinesWith("to InitializeEx with port").size(), 2);
+    EXPECT_TRUE(notifier->messages.isEmpty());
+    EXPECT_EQ(fake->callsOf("openLine"), QStringList({"openLine 0 12000"}));
+    EXPECT_TRUE(fake->calls.contains("setUserAgent KytAgent"));
+    EXPECT_TRUE(fake->calls.contains("registerToProxy 60"));
+    EXPECT_EQ(Tel().tSIPState, STATE_REGISTERING);
+    EXPECT_EQ(Tel().nTotalLine, 1);
+    EXPECT_TRUE(Tel().vLinesOpen[0]);
+}
+
+// The search ends at the last port there is; the agent sees why once.
+TEST_F(HostStartupTest, PortSearchEndsAtTheLastPortWithOneMessage)
+{
+    MyLoginConf.nSipPort = 65534;
+    fake->takenPorts = {65534, 65535};
+    EXPECT_FALSE(ValidateTelephony->EnableSIP());
+    EXPECT_EQ(fake->callsOf("initialize ").size(), 2);
+    ASSERT_EQ(notifier->messages.size(), 1);
+    EXPECT_TRUE(notifier->messages[0].sText.startsWith("4002 - ")) << notifier->messages[0].sText.toStdString();
+    EXPECT_EQ(Tel().tSIPState, STATE_OFFLINE);
+}
+
+TEST_F(HostStartupTest, ALineThatCannotOpenIsTriedTwiceAndTheNextStartMovesOn)
+{
+    fake->refused = {"openLine"};
+    fake->refusal = SipFailure::LocalPortTaken;
+    EXPECT_FALSE(ValidateTelephony->EnableSIP());
+    EXPECT_EQ(fake->callsOf("openLine"), QStringList({"openLine 0 12000", "openLine 0 12002"}));
+    EXPECT_EQ(Tel().nTimesOpenLine, 2);
+    EXPECT_EQ(notifier->messages.size(), 1);
+    EXPECT_EQ(Tel().tSIPState, STATE_OFFLINE);
+
+    fake->refused.clear();
+    fake->calls.clear();
+    ASSERT_TRUE(ValidateTelephony->EnableSIP());
+    EXPECT_EQ(fake->callsOf("openLine"), QStringList({"openLine 0 12004"}));
+}
+
+TEST_F(HostStartupTest, MediaSettingsFollowTheAgentsConfiguration)
+{
+    MyLoginConf.MyCodecsInfo = TCodecsInfo{CODEC_G729, CODEC_NULL, CODEC_ILBC, CODEC_G711ULAW, CODEC_NULL};
+    MyLoginConf.tCallQOS = QOS_HIGHEST;
+    MyLoginConf.tMediaQOS = QOS_LOWEST;
+    MyLoginConf.tDTMF = DTMF_SIPINFO;
+    MyLoginConf.bSipEnableKeepAlive = true;
+    MyLoginConf.nSipKeepAliveTime = 30;
+    Tel().nSpkVol = 10;
+    ASSERT_TRUE(ValidateTelephony->EnableSIP());
+
+    EXPECT_EQ(fake->callsOf("selectCodec"), QStringList({"selectCodec 4", "selectCodec 1", "selectCodec 3"}));
+    EXPECT_TRUE(fake->calls.contains("activateSipQos 5"));
+    EXPECT_TRUE(fake->calls.contains("activateRtpQos 0"));
+    EXPECT_TRUE(fake->calls.contains(QString("setDtmfMode %1").arg(int(SipDtmfMode::SipInfo))));
+    EXPECT_TRUE(fake->calls.contains("enableKeepAlive 30"));
+    EXPECT_TRUE(MyMainTimer.MyControlTimer.bKeepAliveEnabled);
+    EXPECT_EQ(MyMainTimer.MyControlTimer.nKeepAliveInterval, 30);
+    // Bar position 10 is the agent's full volume.
+    EXPECT_TRUE(fake->calls.contains("setSpeakerVolume 255"));
+}
+
+TEST(HostErrorTextTest, CodesReadInEveryLanguageAndUnknownCodesAreGeneric)
+{
+    EXPECT_EQ(TVax::ErrorText(10, 0), "4001 - Você não está conectado.");
+    EXPECT_EQ(TVax::ErrorText(10, 1), "4001 - You are not connected.");
+    EXPECT_EQ(TVax::ErrorText(44, 2), "4036 - No fue posible capturar el dispositivo de video.");
+    EXPECT_TRUE(TVax::ErrorText(14, 0).contains("\rEsta chamada não será completada.\r"));
+    EXPECT_EQ(TVax::ErrorText(99, 0), "4030 - Erro genérico de conexão SIP. (nErrorCode: 99)");
+    EXPECT_EQ(TVax::ErrorText(0, 0), "");
+    for (int nCode = 10; nCode <= 44; ++nCode)
+        for (int nIndex = 0; nIndex < 3; ++nIndex)
+            EXPECT_TRUE(TVax::ErrorText(nCode, nIndex).startsWith("40")) << nCode;
+}
+
+// A second request while the line is idle and nothing answered the first is a
+// registration failure: the main timer's retry takes over.
+TEST_F(HostStartupTest, RegisteringTwiceWithoutAnAnswerGivesUpAndArmsTheRetry)
+{
+    ASSERT_TRUE(ValidateTelephony->EnableSIP());
+    emit fake->registered();
+    ASSERT_EQ(Tel().tSIPState, STATE_ONLINE);
+    fake->calls.clear();
+
+    EXPECT_TRUE(Vax->RegisterToProxy());
+    EXPECT_TRUE(Vax->RegisterToProxy());
+    EXPECT_EQ(fake->callsOf("registerToProxy").size(), 1);
+    EXPECT_EQ(Tel().tSIPState, STATE_OFFLINE);
+    EXPECT_TRUE(MyMainTimer.MyControlTimer.bRetryRegisterEnabled);
+    EXPECT_EQ(MyMainTimer.MyControlTimer.nRetryRegisterInterval, 1);
+}
+
+// What each registration event does to an idle line and to a call.
+struct RegistrationCase {
+    const char *name;
+    void (SipUserAgent::*event)();
+    TSIPState_OPT idleState;
+    bool armsRetry;
+};
+
+class HostRegistrationEventTest : public HostStartupTest, public ::testing::WithParamInterface<RegistrationCase>
+{
+};
+
+TEST_P(HostRegistrationEventTest, IdleLineFollowsAndACallIsLeftAlone)
+{
+    const RegistrationCase &c = GetParam();
+    Tel().tSIPState = STATE_REGISTERING;
+    (fake->*c.event)();
+    EXPECT_EQ(Tel().tSIPState, c.idleState);
+    EXPECT_EQ(MyMainTimer.MyControlTimer.bRetryRegisterEnabled, c.armsRetry);
+
+    for (TSIPState_OPT tCall : {STATE_INCALL, STATE_DIALING, STATE_DIAL_BUSY}) {
+        Tel().tSIPState = tCall;
+        (fake->*c.event)();
+        EXPECT_EQ(Tel().tSIPState, tCall) << c.name;
+    }
+}
+
+
+INSTANTIATE_TEST_SUITE_P(
+    Host, HostRegistrationEventTest,
+    ::testing::Values(RegistrationCase{"Trying", &SipUserAgent::registering, STATE_REGISTERING, false},
+                      RegistrationCase{"TryingAgain", &SipUserAgent::reregistering, STATE_REGISTERING, false},
+                      RegistrationCase{"Registered", &SipUserAgent::registered, STATE_ONLINE, false},
+                      RegistrationCase{"RegisteredAgain", &SipUserAgent::reregistered, STATE_ONLINE, false},
+                      RegistrationCase{"Failed", &SipUserAgent::registrationFailed, STATE_OFFLINE, true},
+                      RegistrationCase{"FailedAgain", &SipUserAgent::reregistrationFailed, STATE_OFFLINE, true}),
+    [](const auto &test) { return test.param.name; });
+
+TEST_F(HostStartupTest, FailuresWithAStatusArmTheRetryToo)
+{
+    Tel().tSIPState = STATE_REGISTERING;
+    emit fake->registrationFailedWithStatus(403, "Forbidden");
+    EXPECT_EQ(Tel().tSIPState, STATE_OFFLINE);
+    EXPECT_TRUE(MyMainTimer.MyControlTimer.bRetryRegisterEnabled);
+    MyMainTimer = TMainTimer{};
+    emit fake->reregistrationFailedWithStatus(503, "Service Unavailable");
+    EXPECT_TRUE(MyMainTimer.MyControlTimer.bRetryRegisterEnabled);
+}
+
+TEST_F(HostStartupTest, DevicesAreFoundByTheirExactName)
+{
+    EXPECT_TRUE(ValidateTelephony->ValidateAudioDevices("Mic B", "Spk A", "Spk B"));
+    EXPECT_EQ(Tel().nAudioDeviceIn, 1);
+    EXPECT_EQ(Tel().nAudioDeviceOut, 0);
+    EXPECT_EQ(Tel().nAudioDeviceRing, 1);
+    EXPECT_FALSE(ValidateTelephony->ValidateAudioDevices("mic b", "Spk A", "Spk C"));
+    EXPECT_EQ(Tel().nAudioDeviceIn, -1);
+    EXPECT_EQ(Tel().nAudioDeviceRing, -1);
+    QStringList vNames;
+    ASSERT_TRUE(Vax->GetListAudioDeviceOut(vNames));
+    EXPECT_EQ(vNames, QStringList({"Spk A", "Spk B"}));
+}
+
+// The login leaves the ring bar's position; a restart keeps what the agent set since.
+TEST_F(HostStartupTest, RestartKeepsTheRingVolume)
+{
+    Tel().nRingVol = 4;
+    ASSERT_TRUE(ValidateTelephony->EnableSIP());
+    EXPECT_EQ(Tel().nRingVol, 40);
+    ASSERT_TRUE(ValidateTelephony->SetRingVol(7));
+    ASSERT_TRUE(ValidateTelephony->EnableSIP());
+    EXPECT_EQ(Tel().nRingVol, 70);
+}
