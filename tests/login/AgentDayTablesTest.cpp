@@ -97,7 +97,9 @@ TEST_F(AgentDayTablesTest, HistoryRowsKeepHostileTextsAsTheyWere)
     EXPECT_EQ(stored(QStringLiteral("CONCAT_WS('|', idle, tipo)) FROM tovi_work_colaborador_idle_hist "
                                     "WHERE tovi_work_colaborador_conf_id = (") + org.sAgenteCod),
               hex(QStringLiteral("42|") + Hostile(4)));
-    EXPECT_EQ(stored(QStringLiteral("GROUP_CONCAT(CONCAT_WS('|', datahora, data, hora, event, data1) ORDER BY id)) "
+    // The two writes run on background threads of their own, so either may land first.
+    EXPECT_EQ(stored(QStringLiteral("GROUP_CONCAT(CONCAT_WS('|', datahora, data, hora, event, data1) "
+                                    "ORDER BY event DESC)) "
                                     "FROM kytcore_log_dnd_hist WHERE agent = (") + org.sAgenteCod),
               hex(QStringList{Hostile(5), Hostile(6), Hostile(7), QStringLiteral("START"), Hostile(8)}.join('|') +
                   QStringLiteral(",2026-12-14 08:00:00|2026-12-14|08:00:00|END|CHAT")));

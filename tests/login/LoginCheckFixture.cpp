@@ -24,10 +24,6 @@ void LoginCheckFixture::SetUp()
         return bPasswordChanged;
     });
     frmUpdate = new TfrmUpdate();
-    // The demo team's operation pause is the login pause, which no agent may
-    // choose: with the datebook on, every demo login would end with 2098.
-    ExecWithCleanup(QStringLiteral("UPDATE tovi_work_equipe_conf SET agenda_act = 'N' WHERE id = 1"),
-                    QStringLiteral("UPDATE tovi_work_equipe_conf SET agenda_act = 'Y' WHERE id = 1"));
     // The login's device check must not depend on the sound hardware of the test machine.
     AudioDevices::SetCountsForTests([] { return 1; }, [] { return 1; });
 }
