@@ -63,8 +63,11 @@ INSERT INTO tovi_work_equipe_parametros_conf (id, tovi_work_equipe_conf_id, pain
   painel_agente_schedule_pausa_msg, painel_agente_campo_01)
 VALUES (1, 1, 'Y', 'Y', 'Y', 'Y', 'Y', 3, 'Y', 30, 'Y', 'Y', 'Y', 'Y', 'Y', 'Y', '00:01:00',
   'Y', '00:00:10', 'Você ficará disponível em breve.', 'Y', '00:00:50', 'Y', '00:00:10', 'Pausa pós-atendimento terminando.',
-  'Y', '00:10:00', 'Pausa ativa &#40;SLA&#41; expirou&#59; volte ao atendimento.', 1, 'Y', '00:02:00', 'Primeiro alarme.',
+  'Y', '00:10:00', 'Pausa ativa &#40;SLA&#41; expirou&#59; volte ao atendimento.', 10001, 'Y', '00:02:00', 'Primeiro alarme.',
   '00:05:00', 'Segundo alarme.', '00:10:00', 'Terceiro alarme.', 'Y', 'Pausa agendada em breve.', 'Campo livre 1');
+-- The datebook stays off for the demo team: its operation pause is the login
+-- pause, which no agent may take, and the datebook module is not built yet.
+UPDATE tovi_work_equipe_conf SET agenda_act = 'N' WHERE id = 1;
 
 DELETE FROM tovi_work_colaborador_conf WHERE id IN (1, 2, 3, 4);
 INSERT INTO tovi_work_colaborador_conf (id, active, codigo_externo, matricula, tovi_sist_usuario_perfil_conf_id, login,
