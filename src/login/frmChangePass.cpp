@@ -8,6 +8,7 @@
 #include "login/LoginSeams.h"
 #include "login/PasswordWindowSeams.h"
 #include "login/LoginWindowArt.h"
+#include "login/SmallWindowFrame.h"
 #include "login/SmallWindowLook.h"
 #include "login/frmLogin.h"
 
@@ -62,9 +63,10 @@ QPixmap FieldPicture(LoginWindowArt::FieldGlyph glyph)
 
 TfrmChangePass::TfrmChangePass(QWidget *parent) : QDialog(parent)
 {
-    SmallWindowLook::SetUpFrame(this, "frmChangePass",
-                                QStringLiteral("QLineEdit:disabled { color: #8a94a3; }"
-                                               "QComboBox { border: none; background: transparent; font-size: 14px; }"));
+    frame = new SmallWindowFrame(this, "frmChangePass", MyWindowComponentInfo.MyWindowChangePassComponentInfo);
+    setStyleSheet(styleSheet() +
+                  QStringLiteral("QLineEdit:disabled { color: #8a94a3; }"
+                                 "QComboBox { border: none; background: transparent; font-size: 14px; }"));
     FormCreate();
 }
 
@@ -105,17 +107,18 @@ void TfrmChangePass::BuildControls()
     for (QLabel *button : {pnlCancel, pnlChangePassword}) {
         button->setAlignment(Qt::AlignCenter);
         button->resize(nButtonWidth, nButtonHeight);
-        button->setCursor(Qt::PointingHandCursor);
     }
     lblAbout = NewLabel(this, "lblAbout");
     lblAbout->setAlignment(Qt::AlignCenter);
     lblAbout->setStyleSheet(QStringLiteral("color: #6b7684; font-size: 11px;"));
 
     // Presses on these drag the window; the buttons and the close image act on them.
-    for (QLabel *control : {lblModule, lblUserName, lblOldPassword, lblNewPassword, lblNewPasswordConfirmation,
-                            imgUserName, imgOldPassword, imgNewPassword, imgNewPasswordConfirmation, imgLogoCorp,
-                            imgLogoApp, lblAbout, pnlCancel, pnlChangePassword, imgClose})
-        control->installEventFilter(this);
+    frame->DragFrom({lblModule, lblUserName, lblOldPassword, lblNewPassword, lblNewPasswordConfirmation, imgUserName,
+                     imgOldPassword, imgNewPassword, imgNewPasswordConfirmation, imgLogoCorp, imgLogoApp, lblAbout});
+    frame->Button(pnlChangePassword, [this](bool bHover) { SetHover(pnlChangePassword, bHover); },
+                  [this] { pnlChangePasswordClick(); });
+    frame->Button(pnlCancel, [this](bool bHover) { SetHover(pnlCancel, bHover); }, [this] { pnlCancelClick(); });
+    frame->Button(imgClose, [this](bool bHover) { SetHover(imgClose, bHover); }, [this] { imgCloseClick(); });
 }
 
 void TfrmChangePass::FormCreate()

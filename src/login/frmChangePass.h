@@ -4,6 +4,7 @@
 
 class QComboBox;
 class QLabel;
+class SmallWindowFrame;
 class QLineEdit;
 
 // The password window: a change of the password (old, new and confirmation,
@@ -46,12 +47,7 @@ public:
     QLabel *lblAbout = nullptr;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 public slots:
     // Escape and the window manager's close act as the close image.
@@ -62,9 +58,6 @@ private:
     void BuildControls();
     void FormShow();
     void FormActivate();
-    void FormMouseDown(const QPoint &globalPos);
-    void FormMouseMove(const QPoint &globalPos);
-    void FormMouseUp();
     void Layout();
     void ShowPasswordPage(int nLanguageIndex);
     void ShowQuestionPage(int nLanguageIndex);
@@ -87,8 +80,8 @@ private:
     QLabel *imgLogoCorp = nullptr;
     QLabel *imgLogoApp = nullptr;
     QLabel *imgClose = nullptr;
+    SmallWindowFrame *frame = nullptr;
     int nWindowLanguage = 0;
-    bool bCentred = false;
 };
 
 extern TfrmChangePass *frmChangePass;

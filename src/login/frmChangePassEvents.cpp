@@ -18,7 +18,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 
 namespace {
 
@@ -70,87 +69,9 @@ void TfrmChangePass::SetHover(QObject *control, bool bHover)
     }
 }
 
-bool TfrmChangePass::eventFilter(QObject *watched, QEvent *event)
-{
-    const bool bActs = watched == pnlChangePassword || watched == pnlCancel || watched == imgClose;
-    const bool bEnabled = static_cast<QWidget *>(watched)->isEnabled();
-    switch (event->type()) {
-    case QEvent::Enter:
-    case QEvent::Leave:
-        if (bActs && bEnabled)
-            SetHover(watched, event->type() == QEvent::Enter);
-        break;
-    case QEvent::MouseButtonRelease: {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() != Qt::LeftButton)
-            break;
-        FormMouseUp();
-        if (!bActs || !bEnabled || !static_cast<QWidget *>(watched)->rect().contains(mouse->position().toPoint()))
-            break;
-        if (watched == pnlChangePassword)
-            pnlChangePasswordClick();
-        else if (watched == pnlCancel)
-            pnlCancelClick();
-        else
-            imgCloseClick();
-        break;
-    }
-    case QEvent::MouseButtonPress:
-        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && !bActs)
-            FormMouseDown(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
-        return true;
-    case QEvent::MouseMove:
-        FormMouseMove(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
-        break;
-    default: break;
-    }
-    return false;
-}
-
-void TfrmChangePass::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton)
-        FormMouseDown(event->globalPosition().toPoint());
-}
-
-void TfrmChangePass::mouseMoveEvent(QMouseEvent *event)
-{
-    FormMouseMove(event->globalPosition().toPoint());
-}
-
-void TfrmChangePass::mouseReleaseEvent(QMouseEvent *)
-{
-    FormMouseUp();
-}
-
-void TfrmChangePass::FormMouseDown(const QPoint &globalPos)
-{
-    SmallWindowLook::BeginDrag(MyWindowComponentInfo.MyWindowChangePassComponentInfo, this, globalPos);
-}
-
-void TfrmChangePass::FormMouseMove(const QPoint &globalPos)
-{
-    SmallWindowLook::DragTo(MyWindowComponentInfo.MyWindowChangePassComponentInfo, this, globalPos);
-}
-
-void TfrmChangePass::FormMouseUp()
-{
-    SmallWindowLook::EndDrag(MyWindowComponentInfo.MyWindowChangePassComponentInfo, this);
-}
-
-void TfrmChangePass::resizeEvent(QResizeEvent *event)
-{
-    QDialog::resizeEvent(event);
-    SmallWindowLook::RoundCorners(this);
-}
-
 void TfrmChangePass::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (!bCentred) {
-        bCentred = true;
-        SmallWindowLook::CentreOnScreen(this);
-    }
     FormShow();
     FormActivate();
 }
