@@ -1,14 +1,16 @@
-// The seams of the pause control: the lock windows, the main window's pause
-// controls and the modules' operations, each installed by the program (or a
-// test) and read by the controller.
+// The seams of the main controller: the lock windows, the main window's pause
+// controls, the telephony tab's call information and the modules' operations,
+// each installed by the program (or a test) and read by the controller.
 #include "login/LockWindows.h"
 #include "login/ModuleHooks.h"
 #include "login/PauseWidgets.h"
+#include "login/TelephonyPanelWidgets.h"
 
 namespace {
 
 LockWindows lockWindows;
 TPauseWidgets pauseWidgets;
+TTelephonyPanelWidgets telephonyPanelWidgets;
 TModuleHooks moduleHooks;
 
 } // namespace
@@ -31,6 +33,16 @@ void SetPauseWidgets(TPauseWidgets widgets)
 const TPauseWidgets &CurrentPauseWidgets()
 {
     return pauseWidgets;
+}
+
+void SetTelephonyPanelWidgets(TTelephonyPanelWidgets widgets)
+{
+    telephonyPanelWidgets = std::move(widgets);
+}
+
+const TTelephonyPanelWidgets &CurrentTelephonyPanelWidgets()
+{
+    return telephonyPanelWidgets;
 }
 
 void SetModuleHooks(TModuleHooks hooks)
