@@ -15,6 +15,11 @@ public:
         return ValidateTelephony ? ValidateTelephony->CreateSipHost() : TSipHostStart::Failed;
     }
 
+    bool VerifySIPConf() override
+    {
+        return ValidateTelephony && ValidateTelephony->VerifySIPConf();
+    }
+
     bool StartServerCommandReader() override
     {
         return ValidateTelephony && ValidateTelephony->StartServerCommandReader();

@@ -16,11 +16,13 @@ public:
     // bookkeeping come with the telephony page.
     bool SetDoNotDisturb();
 
-    // The start of the working day: the SIP host window and the reader of the
-    // server-command ring.
+    // The start of the working day: the SIP host (created, not started) and
+    // the reader of the server-command ring.
     TSipHostStart CreateSipHost();
     bool StartServerCommandReader();
     // --- The SIP host's side (ValidateTelephonyHost.cpp) ---
+    // Starts the host created by CreateSipHost; true whatever the start gave.
+    bool VerifySIPConf();
     bool EnableSIP();
     bool DisableSIP();
     bool RegisterToProxy();

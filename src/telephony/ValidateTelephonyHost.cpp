@@ -42,6 +42,14 @@ bool IsThePBX(const QString &sHost)
 
 } // namespace
 
+bool TValidateTelephony::VerifySIPConf()
+{
+    return Guard("VerifySIPConf", [&] {
+        EnableSIP();
+        return true;
+    });
+}
+
 bool TValidateTelephony::EnableSIP()
 {
     return Guard("EnableSIP", [&] {
