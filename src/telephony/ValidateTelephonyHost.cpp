@@ -139,17 +139,58 @@ bool TValidateTelephony::ValidateOrigin(const QString &sPeer)
     return Guard("ValidateOrigin", [&] { return IsThePBX(sPeer.trimmed()); });
 }
 
+// Clears what belongs to one call; the line, registration, switches, devices,
+// volumes and the transfer in progress stay as they are.
 bool TValidateTelephony::ResetCallVariables()
 {
     return Guard("ResetCallVariables", [&] {
         TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
-        tel.MyIncomingCallInfo = TIncomingCallInfo{};
-        tel.MyOutgoingCallInfo = TOutgoingCallInfo{};
-        tel.sNumber.clear();
-        tel.tCallDirection = CALL_NONE;
         tel.bInChanSpy = false;
         tel.bInNoCDR = false;
+        tel.nErrorCount = 0;
+        tel.tClassificationStartTime = 0;
+        tel.nClassificationID = -1;
+        tel.nClassificationSubID = -1;
+
+        tel.sNumber.clear();
+        tel.MyIncomingCallInfo = TIncomingCallInfo{};
+        tel.MyOutgoingCallInfo = TOutgoingCallInfo{};
+
+        tel.bCallClassificationParametersSet = false;
+        tel.sCallClassificationCustomFormID.clear();
+        tel.sIntegratorLastResult.clear();
+        tel.tCallDirection = CALL_NONE;
         tel.bIsInternal = false;
+        tel.bIsService = false;
+        tel.tCallDisconnectedBy = BY_SYSTEM;
+
+        for (double *tTime : {&tel.tHoldStartTime, &tel.tHoldEndTime, &tel.tHoldTotalTime, &tel.tHoldStartStepTime,
+                              &tel.tMuteStartTime, &tel.tMuteEndTime, &tel.tMuteTotalTime, &tel.tMuteStartStepTime})
+            *tTime = 0;
+
+        tel.bManualSearch = false;
+        tel.sLeadID.clear();
+        tel.sLeadPhoneID.clear();
+        tel.sMailingID.clear();
+
+        TTransferCallInfo &transfer = tel.MyTransferCallInfo;
+        transfer.sTransferCod = QStringLiteral("0");
+        transfer.sTransferDest = QStringLiteral("0");
+        transfer.sTransferAddCod.clear();
+        transfer.nTransferSwappedIndex = -1;
+        transfer.sTransferLastHistID.clear();
+
+        tel.MyPCICallInfo = TPCICallInfo{};
+        tel.MyTelephonyLeadsPhoneList.nTotalLeadsPhoneList = 0;
+        tel.MyClickToCallLeadsInfo.bIsInSelectLead = false;
+        tel.MyClickToCallLeadsInfo.nTotalLeads = 0;
+        tel.MyClickToCallLeadsInfo.vTempLeads.clear();
+
+        // The screen pop keeps its entries, emptied.
+        TTelephonyCustomerInfo &customer = tel.MyTelephonyCustomerInfo;
+        for (QString &sValue : customer.vInfo)
+            sValue.clear();
+        customer.nTotal = 0;
         return true;
     });
 }

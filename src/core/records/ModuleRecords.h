@@ -3,7 +3,9 @@
 #include "core/records/Enumerations.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -49,6 +51,32 @@ struct TPauseControl {
 
 struct TClickToCallLeadsInfo {
     bool bIsInSelectLead = false;
+    QString sNumber2Dial;
+    // The leads that have the number, one row of texts each.
+    QList<QStringList> vTempLeads;
+    int nTotalLeads = 0;
+};
+
+// The secure-payment data the server sends for the call.
+struct TPCICallInfo {
+    bool bInPCICall = false;
+    QString sGenericID;
+    int nClassID = -1;
+    int nClassSubID = -1;
+    QString sClassObs;
+};
+
+// The customer values of the call's screen pop, read in the background.
+struct TTelephonyCustomerInfo {
+    bool bUpdating = false;
+    bool bReadyToRead = false;
+    int nTotal = 0;
+    QStringList vInfo;
+};
+
+// The lead's phones offered for the next dial.
+struct TGenericLeadsPhoneList {
+    int nTotalLeadsPhoneList = 0;
 };
 
 // The context the PBX puts into an incoming call's display name.
@@ -72,6 +100,7 @@ struct TIncomingCallInfo {
     // The address the call's INVITE came from, as the SIP layer saw it.
     QString sPeer;
     QString sAgentToAgentUserName;
+    int nRingCount = 0;
     TIncomingCallParametersInfo MyParams;
 };
 
@@ -84,12 +113,29 @@ struct TOutgoingCallInfo {
     bool bPlayCalling = false;
     int nCallingCount = 0;
     bool bDialSIPNotify = false;
+    // The ids read "0", not empty, when there is no outgoing call.
+    QString sCustomerCustomCode = QStringLiteral("0");
+    TMainModuleType_OPT tDialedFromModule = MODULE_NONE;
+    QString sModuleGenericID;
+    QString sCoreCtrlID = QStringLiteral("0");
+    QString sCoreHistID = QStringLiteral("0");
+    int nQueue = 0;
+    // Seconds; 0 = no limit.
+    int nMaxDialTime = 0;
+    int nMaxCallTime = 0;
 };
 
 struct TTransferCallInfo {
     TTransferState_OPT tTransferState = TRANSFER_NONE;
     // Line of the consultation call, -1 when none.
     int nLineNumber = -1;
+    TBlindTransferType_OPT tBlindTransferType = BLIND_QUEUE;
+    TAttendedOrSwappedTransferType_OPT tAttendedOrSwappedTransferType = ATTENDED_CONSULTATION;
+    QString sTransferCod = QStringLiteral("0");
+    QString sTransferDest = QStringLiteral("0");
+    QString sTransferAddCod;
+    int nTransferSwappedIndex = -1;
+    QString sTransferLastHistID;
 };
 
 struct TTelephonyInfo {
@@ -121,6 +167,9 @@ struct TTelephonyInfo {
     int nCallDuration = 0;
     TGenericDisconnected_OPT tCallDisconnectedBy = BY_SYSTEM;
     bool bHasMissedCall = false;
+    bool bIsService = false;
+    // Seconds spent in a failed-dial state.
+    int nErrorCount = 0;
     bool bInChanSpy = false;
     bool bIsInternal = false;
     // Read and written only under TValidate::crsInHangupProcess.
@@ -139,7 +188,42 @@ struct TTelephonyInfo {
     // volume, which keeps ten times it in nRingVol; -1 before.
     int nRingVolPosition = -1;
 
-    // Do-not-disturb of the telephony.
+    // Wrap-up of the ended call. Times here are days with the time of day
+    // (or a duration) in the fraction.
+    double tClassificationStartTime = 0;
+    int nClassificationID = -1;
+    int nClassificationSubID = -1;
+    bool bCallClassificationParametersSet = false;
+    QString sCallClassificationCustomFormID;
+    QString sIntegratorLastResult;
+
+    // Idle periods: "O" free and reachable, "S" not registered.
+    bool bIdleRunning = false;
+    double tIdleStartTime = 0;
+    QString sIdleType;
+
+    // Hold and microphone mute of the call: start, length of the last one,
+    // sum over the call, and the start for the on-screen clock.
+    double tHoldStartTime = 0;
+    double tHoldEndTime = 0;
+    double tHoldTotalTime = 0;
+    double tHoldStartStepTime = 0;
+    double tMuteStartTime = 0;
+    double tMuteEndTime = 0;
+    double tMuteTotalTime = 0;
+    double tMuteStartStepTime = 0;
+
+    // The customer of the call.
+    bool bManualSearch = false;
+    QString sLeadID;
+    QString sLeadPhoneID;
+    QString sMailingID;
+    TPCICallInfo MyPCICallInfo;
+    TTelephonyCustomerInfo MyTelephonyCustomerInfo;
+    TGenericLeadsPhoneList MyTelephonyLeadsPhoneList;
+
+    // Do-not-disturb of the telephony (kept by SetDoNotDisturb); the agent's
+    // own switch is bInManualDND, and the pause control's is MyAppControl.bInDND.
     bool bInDND = false;
     bool bInManualDND = false;
     // Volume levels 0 to 10, set by the login from the agent's audio controls.
