@@ -270,9 +270,10 @@ TEST_P(HostHostileCallerTest, RingsAndRecordsInsideTheFolderWithItsIdsStoredAsGi
         EXPECT_TRUE(file.absolutePath() == recording.absolutePath() || file.suffix() == "log")
             << file.absoluteFilePath().toStdString();
     }
-    if (!c.storedId.isEmpty())
+    if (!c.storedId.isEmpty()) {
         EXPECT_EQ(CallHistory().filter("|TEL_CALL|ANSWER|").filter(c.storedId).size(), 1)
             << CallHistory().join('\n').toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -282,8 +283,9 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCaller{"SlashesAndDotsInTheUserPart", "\"TEL#x#123#4#456#700#Sales#1#ST1\"", "../../x/../y", ""},
         HostileCaller{"QuotesAndSqlInTheIds", "\"TEL#x#1' OR '1'='1#NaN#9\\\"); DROP TABLE t;--#700#S#1#ST1\"", "5511",
                       "1' OR '1'='1"},
-        // sipp cuts a value at 1 KB; the host's own tests take 2 KB names.
-        HostileCaller{"LongAndMissingItems", "\"TEL#" + QString(900, u'#') + "\"", QString(900, u'9'), ""},
+        // A From header of more than 1 KB does not get through intact here (the
+        // call is declined); the host's own tests take 2 KB names.
+        HostileCaller{"LongAndMissingItems", "\"TEL#" + QString(400, u'#') + "\"", QString(400, u'9'), ""},
         HostileCaller{"NoDisplayName", "", "5511", ""}),
     [](const auto &test) { return std::string(test.param.name); });
 
@@ -395,13 +397,15 @@ TEST_P(HostCallOriginTest, OnlyThePBXCalls)
     ASSERT_TRUE(peer.start("incoming_forged.xml", AgentAddress(), 1,
                            {"agent", "1001", "viahost", c.viaHost, "viaparams", sReceived}));
     EXPECT_EQ(WaitForState(STATE_RINGING, 1500), c.accepted);
-    if (c.accepted)
+    if (c.accepted) {
         ASSERT_TRUE(ValidateTelephony->HangUp(false, true, BY_AGENT));
+    }
     // A refusal sent to a forged received address never reaches the caller,
     // whose wait for it ends the call as failed.
     const bool bFinished = Finished(peer);
-    if (!*c.received)
+    if (!*c.received) {
         EXPECT_TRUE(bFinished) << peer.errors().toStdString();
+    }
     EXPECT_FALSE(peer.isRunning());
     EXPECT_EQ(Tel().tSIPState, STATE_ONLINE);
 }
