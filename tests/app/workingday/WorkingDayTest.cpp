@@ -11,8 +11,6 @@
 
 namespace {
 
-const QString sAgent = QStringLiteral("4901");
-
 // The real program against the development platform, driven through its
 // windows by a scripted agent in a process of its own.
 class WorkingDayTest : public DevDatabaseFixture
@@ -26,7 +24,7 @@ protected:
             "UPDATE tovi_dash_pabx_serv_fila_de_atendimento SET pausa_restritiva = 'N' WHERE id = 4901")));
         sFirstCall = QueryValue(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM tovi_kytagent_dev_call_log"));
         sFirstRelease = QueryValue(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM tovi_rept_call_agente_unlock_hist"));
-        WriteSettings();
+        PrepareProgramFolder();
     }
 
     void TearDown() override
@@ -39,7 +37,7 @@ protected:
     }
 
     // The program folder's files as the build lays them out, with settings for this platform.
-    void WriteSettings()
+    void PrepareProgramFolder()
     {
         const QDir assets(QStringLiteral(KYT_ASSETS));
         QDirIterator files(assets.path(), QDir::Files, QDirIterator::Subdirectories);
