@@ -156,7 +156,6 @@ TEST_F(WorkingDayTest, TheAgentsDayFromLoginToTheEndSignalIsRecordedInOrder)
     EXPECT_EQ(driver.exitCode(), 0);
     printed += QString::fromUtf8(driver.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     EXPECT_TRUE(printed.filter(QStringLiteral("BOX")).isEmpty()) << printed.join('\n').toStdString();
-
     EXPECT_TRUE(printed.contains(QStringLiteral("ENDED 0")));
 
     // Logged in, entered paused into the team's queues (the chat queue without
