@@ -1,5 +1,6 @@
 #include "SipBenchTools.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -15,6 +16,14 @@
 #include <numbers>
 
 namespace SipBench {
+
+QString sourceFile(const QString &path)
+{
+    QString source = qEnvironmentVariable("KYT_SOURCE_DIR");
+    if (source.isEmpty())
+        source = QCoreApplication::applicationDirPath() + "/../..";
+    return source + "/" + path;
+}
 
 qint64 nowMicros()
 {

@@ -11,6 +11,8 @@
 // with the event loop running, percentiles and sipp processes.
 namespace SipBench {
 
+// A file of the source tree: KYT_SOURCE_DIR, else the tree above build/bench/.
+QString sourceFile(const QString &path);
 // Wall clock, microseconds (the clock of sipp's message trace).
 qint64 nowMicros();
 int freePort();

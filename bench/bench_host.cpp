@@ -36,14 +36,6 @@ namespace {
 
 constexpr int Calls = 100;
 
-QString sourceFile(const QString &sPath)
-{
-    QString sSource = qEnvironmentVariable("KYT_SOURCE_DIR");
-    if (sSource.isEmpty())
-        sSource = QStringLiteral(KYT_BENCH_SOURCE_DIR);
-    return sSource + QStringLiteral("/") + sPath;
-}
-
 // First time of each INVITE sipp sent and of each 200 OK to an INVITE it
 // received, in the order of the calls.
 void readTrace(const QString &sFolder, std::vector<qint64> &vInviteSent, std::vector<qint64> &vOkReceived)

@@ -43,10 +43,7 @@ constexpr int Messages = 200;
 
 QString scenario(const QString &name)
 {
-    QString source = qEnvironmentVariable("KYT_SOURCE_DIR");
-    if (source.isEmpty())
-        source = QCoreApplication::applicationDirPath() + "/../..";
-    return source + "/tests/platform/sip/scenarios/" + name;
+    return sourceFile("tests/platform/sip/scenarios/" + name);
 }
 
 // Send time of each NOTIFY in sipp's trace, by its request id.
