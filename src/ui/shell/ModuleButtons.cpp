@@ -2,6 +2,7 @@
 
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
+#include "login/SmallWindowLook.h"
 #include "ui/shell/ModuleButton.h"
 #include "ui/shell/ModuleButtonTexts.h"
 
@@ -40,6 +41,10 @@ QMenu *AddMenu(ModuleButton *button, const char *name)
 
 ModuleButtons::ModuleButtons(QWidget &toolbar)
 {
+    toolbar.setAttribute(Qt::WA_StyledBackground);
+    // Light text on the toolbar colour, for the agent and pause boxes too.
+    toolbar.setStyleSheet(QStringLiteral("#tbrMain { background: %1; } #tbrMain QLabel { color: white; }")
+                              .arg(SmallWindowLook::CssColour(MyThemeColors.nToolbarNormal)));
     pnlCmdTelephony = AddButton(toolbar, "Telephony");
     pnlCmdChat = AddButton(toolbar, "Chat");
     pnlCmdOfflineMessage = AddButton(toolbar, "OfflineMessage");

@@ -45,7 +45,7 @@ ModuleNavigation::ModuleNavigation(TfrmPrincipal &mainWindow, ModuleButtons &mod
     Colour(pnlMainHistoryGoBack, MyThemeColors.nToolbarNormal);
     imgMainHistoryGoBack = new QLabel(pnlMainHistoryGoBack);
     imgMainHistoryGoBack->setObjectName(QStringLiteral("imgMainHistoryGoBack"));
-    imgMainHistoryGoBack->setPixmap(GoBackIcon(true));
+    imgMainHistoryGoBack->setPixmap(GoBackIcon(false));
     imgMainHistoryGoBack->setGeometry(0, 0, 37, 44);
     imgMainHistoryGoBack->setEnabled(false);
     imgMainHistoryGoBack->installEventFilter(this);
@@ -100,6 +100,7 @@ bool ModuleNavigation::eventFilter(QObject *watched, QEvent *event)
         switch (event->type()) {
         case QEvent::Enter: imgMainHistoryGoBackMouseEnter(); break;
         case QEvent::Leave: imgMainHistoryGoBackMouseLeave(); break;
+        case QEvent::EnabledChange: imgMainHistoryGoBack->setPixmap(GoBackIcon(imgMainHistoryGoBack->isEnabled())); break;
         case QEvent::MouseButtonRelease:
             if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
                 imgMainHistoryGoBackClick();

@@ -84,7 +84,7 @@ PauseBar::PauseBar(QWidget *parent) : QWidget(parent)
     imgPauseRefreshControl->setVisible(false);
 
     cboPause = Named(new PauseSelector(this), "cboPause");
-    cboPause->setMinimumWidth(190);
+    cboPause->setMinimumWidth(110);
     cboPause->droppedDown = [this] { cboPauseDropDown(); };
     cboPause->closedUp = [this] { cboPauseCloseUp(); };
     cboPause->exited = [this] { cboPauseExit(); };

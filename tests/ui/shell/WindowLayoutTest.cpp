@@ -1,4 +1,5 @@
 #include "core/records/Variables.h"
+#include "core/util/ThemeColours.h"
 #include "platform/ui/PageControl.h"
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"
@@ -25,6 +26,7 @@ protected:
     void SetUp() override
     {
         MyAppControl = TAppControl{};
+        MyThemeColors = ComposeThemeColours({});
         MyWindowComponentInfo.MyMainPageControlResizeInfo = TMainPageControlResizeInfo{};
         GoBackTrail::Reset(MyWindowComponentInfo.MyHistoryGoBackInfo);
         nLanguage = LANGUAGE_BR;
