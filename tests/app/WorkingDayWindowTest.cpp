@@ -5,6 +5,7 @@
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"
 #include "telephony/ValidateTelephony.h"
+#include "platform/ui/PageControl.h"
 #include "ui/shell/ModuleButton.h"
 #include "ui/shell/frmPrincipal.h"
 

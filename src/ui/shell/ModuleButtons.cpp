@@ -24,7 +24,6 @@ ModuleButton *AddButton(QWidget &toolbar, const char *sModule)
 {
     auto *button = new ModuleButton(&toolbar, QString::fromLatin1(sModule));
     button->setEnabled(false);
-    button->SetColour(MyThemeColors.nToolbarNormal);
     if (auto *layout = qobject_cast<QBoxLayout *>(toolbar.layout()))
         layout->addWidget(button);
     return button;
@@ -42,9 +41,6 @@ QMenu *AddMenu(ModuleButton *button, const char *name)
 ModuleButtons::ModuleButtons(QWidget &toolbar)
 {
     toolbar.setAttribute(Qt::WA_StyledBackground);
-    // Light text on the toolbar colour, for the agent and pause boxes too.
-    toolbar.setStyleSheet(QStringLiteral("#tbrMain { background: %1; } #tbrMain QLabel { color: white; }")
-                              .arg(SmallWindowLook::CssColour(MyThemeColors.nToolbarNormal)));
     pnlCmdTelephony = AddButton(toolbar, "Telephony");
     pnlCmdChat = AddButton(toolbar, "Chat");
     pnlCmdOfflineMessage = AddButton(toolbar, "OfflineMessage");
@@ -62,6 +58,17 @@ ModuleButtons::ModuleButtons(QWidget &toolbar)
     for (const char *name : {"mniHistory", "mniSystemInfo"})
         AddItem(*mnuSelfManagement, name);
     AddItem(*mnuSelfManagement, "mniNotepad")->setVisible(false);
+    PaintToolbar();
+}
+
+void ModuleButtons::PaintToolbar()
+{
+    // Light text on the toolbar colour, for the agent and pause boxes too.
+    QWidget *toolbar = pnlCmdTelephony->parentWidget();
+    toolbar->setStyleSheet(QStringLiteral("#tbrMain { background: %1; } #tbrMain QLabel { color: white; }")
+                               .arg(SmallWindowLook::CssColour(MyThemeColors.nToolbarNormal)));
+    for (ModuleButton *button : All())
+        button->SetColour(button->Tag == 1 ? MyThemeColors.nToolbarHover : MyThemeColors.nToolbarNormal);
 }
 
 std::array<ModuleButton *, 7> ModuleButtons::All() const
@@ -82,6 +89,7 @@ QAction *ModuleButtons::MenuItem(const char *name) const
 void ModuleButtons::Translate()
 {
     using namespace untTranslateModules;
+    PaintToolbar();
     pnlCmdTelephony->SetCaption(Tr(CMD_TELEPHONY));
     pnlCmdChat->SetCaption(Tr(CMD_CHAT));
     pnlCmdOfflineMessage->SetCaption(Tr(CMD_OFFLINE_MESSAGE));

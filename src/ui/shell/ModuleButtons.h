@@ -17,7 +17,8 @@ class ModuleButtons
 public:
     explicit ModuleButtons(QWidget &toolbar);
 
-    // Captions in the current language, each button as wide as its caption needs.
+    // Captions in the current language, each button as wide as its caption
+    // needs; the toolbar takes the theme's colours again.
     void Translate();
     // What the agent's configuration allows: enabled state, picture and caption colour.
     void Enable(const TModuleControls &controls);
@@ -37,4 +38,7 @@ public:
     QLabel *imgCmdSelfManagementArrowDown = nullptr;
     QMenu *mnuCRM = nullptr;
     QMenu *mnuSelfManagement = nullptr;
+
+private:
+    void PaintToolbar();
 };

@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -211,6 +212,11 @@ TEST_F(ShellControlsTest, TrayDoubleClickUnderAModalWindowOnlyBringsItForward)
     modal.hide();
     window->tryPrincipalDblClick();
     EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(ShellControlsTest, HintsShowAtOnce)
+{
+    EXPECT_EQ(window->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 0);
 }
 
 TEST_F(ShellControlsTest, EndOfPlaybackLetsTheNextSoundPlay)
