@@ -2,6 +2,7 @@
 
 #include "core/log/Logger.h"
 #include "core/util/Guard.h"
+#include "login/WebServiceLogTexts.h"
 #include "platform/http/HttpClient.h"
 
 #include <QUrlQuery>
@@ -39,9 +40,11 @@ void TExecSipStateMachineWSThread::run()
             WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_INTENSIVE,
                      QStringLiteral("Answer of WS (") + QString::number(response.nStatus) + QStringLiteral("): ") +
                          QString::fromUtf8(response.body.left(1024)));
-        else
-            WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_WARNING,
-                     QStringLiteral("No answer of WS: ") + response.sError);
+        else {
+            WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_ERROR, WebServiceLogTexts::sWebhookFailed);
+            // The reason may quote the address, and with it the caller's number.
+            WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_INTENSIVE, QStringLiteral("No answer of WS: ") + response.sError);
+        }
         return true;
     });
 }

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -84,6 +85,17 @@ struct TOutgoingCallInfo {
     bool bPlayCalling = false;
     int nCallingCount = 0;
     bool bDialSIPNotify = false;
+    // The server's control and history ids of the call, sent by the server during the call.
+    QString sCoreCtrlID;
+    QString sCoreHistID;
+};
+
+// The customer values of the current call, as texts (entry 24 is the external code).
+struct TTelephonyCustomerInfo {
+    bool bUpdating = false;
+    bool bReadyToRead = false;
+    int nTotal = 0;
+    QStringList vInfo;
 };
 
 struct TTransferCallInfo {
@@ -103,6 +115,7 @@ struct TTelephonyInfo {
     TClickToCallLeadsInfo MyClickToCallLeadsInfo;
     TIncomingCallInfo MyIncomingCallInfo;
     TOutgoingCallInfo MyOutgoingCallInfo;
+    TTelephonyCustomerInfo MyTelephonyCustomerInfo;
 
     // Lines of the SIP host and its registration.
     std::array<bool, 2> vLinesOpen{};
