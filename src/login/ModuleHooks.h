@@ -14,9 +14,6 @@ struct TModuleHooks {
     std::function<bool()> CancelRequestMoreOfflineMessages;
     // Cancels the click-to-call lead chooser as its Cancel button does.
     std::function<void()> CancelSelectLead;
-    // The history module's self-management notification (the toolbar mark
-    // and, with bShowRNANotification, the ring-no-answer mark).
-    std::function<bool(bool bShowNotification, bool bShowRNANotification)> NotifySelfManagement;
 };
 
 void SetModuleHooks(TModuleHooks hooks);

@@ -7,17 +7,26 @@
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "login/ExecGetGenericInfoWSThread.h"
-#include "login/ModuleHooks.h"
+#include "login/SelfManagementNotice.h"
 #include "login/WebServiceLogTexts.h"
 
 #include <QPointer>
+
+#include <utility>
 
 namespace {
 
 // The request still waiting for its answer; it deletes itself once finished.
 QPointer<TExecGetGenericInfoWSThread> runningRequest;
 
+TSelfManagementNotice selfManagementNotice;
+
 } // namespace
+
+void SetSelfManagementNotice(TSelfManagementNotice notice)
+{
+    selfManagementNotice = std::move(notice);
+}
 
 bool TValidate::StartGetGenericInfoWS()
 {
@@ -55,8 +64,8 @@ bool TExecGetGenericInfoWSThread::ApplyGenericInfo(int nTotalEsperas, int nTotal
         TRNAHistory &rna = MyAppControl.MyHistoryInfo.MyRNAHistory;
         if (nTotalRNA > rna.nLastCounter) {
             rna.nLastCounter = nTotalRNA;
-            if (const auto &notify = CurrentModuleHooks().NotifySelfManagement)
-                notify(true, true);
+            if (selfManagementNotice)
+                selfManagementNotice(true, true);
         }
         return true;
     } catch (const std::exception &) {

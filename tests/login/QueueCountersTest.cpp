@@ -5,7 +5,7 @@
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
 #include "login/ExecGetGenericInfoWSThread.h"
-#include "login/ModuleHooks.h"
+#include "login/SelfManagementNotice.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -27,10 +27,15 @@ QByteArray Answer(const QByteArray &code, const QByteArray &data)
 
 bool WaitUntil(const std::function<bool()> &done, int nWaitMs)
 {
+    // done() is asked once per round: it may start something.
     const QDeadlineTimer deadline(nWaitMs);
-    while (!done() && !deadline.hasExpired())
+    for (;;) {
+        if (done())
+            return true;
+        if (deadline.hasExpired())
+            return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
+    }
 }
 
 class QueueCountersTest : public ServerCommandFixture
@@ -45,12 +50,10 @@ protected:
         MyLoginConf.sAgenteCod = QStringLiteral("1007");
         MyLoginConf.bFoneExibirClientesEspera = true;
         MyFilaChamadasAtivas.sFilaIn = QStringLiteral("11,12");
-        TModuleHooks hooks;
-        hooks.NotifySelfManagement = [this](bool bShow, bool bShowRNA) {
+        SetSelfManagementNotice([this](bool bShow, bool bShowRNA) {
             vNotifications.append({bShow, bShowRNA});
             return true;
-        };
-        SetModuleHooks(hooks);
+        });
     }
     void TearDown() override
     {

@@ -2,7 +2,7 @@
 
 #include "core/records/ConfigLists.h"
 #include "core/records/Variables.h"
-#include "login/ModuleHooks.h"
+#include "login/SelfManagementNotice.h"
 #include "login/TelephonyPanelWidgets.h"
 #include "platform/ui/IndexedImage.h"
 
@@ -31,7 +31,7 @@ void ServerCommandFixture::SetUp()
 void ServerCommandFixture::TearDown()
 {
     SetTelephonyPanelWidgets({});
-    SetModuleHooks({});
+    SetSelfManagementNotice({});
     panel.reset();
     ResetRecords();
     DevDatabaseFixture::TearDown();
