@@ -3,13 +3,13 @@
 #include "core/log/Logger.h"
 #include "core/util/Guard.h"
 #include "login/WebServiceLogTexts.h"
+#include "login/WebServiceQuery.h"
 #include "platform/http/HttpClient.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QUrlQuery>
 
 #include <stdexcept>
 
@@ -105,15 +105,7 @@ QUrl TExecGetGenericInfoWSThread::RequestUrl() const
     while (sPath.endsWith(QLatin1Char('/')))
         sPath.chop(1);
     url.setPath(sPath + QStringLiteral("/modules/ws/agent/get_generic_info.php"));
-    QUrlQuery query;
-    const std::pair<const char *, const QString *> vParams[] = {
-        {"agente_id", &sThreadParamAgentID},
-        {"filas_id", &sThreadParamQueueID},
-    };
-    for (const auto &[sName, psValue] : vParams)
-        query.addQueryItem(QString::fromLatin1(sName), QString::fromUtf8(QUrl::toPercentEncoding(*psValue)));
-    url.setQuery(query);
-    return url;
+    return WithQueryValues(url, {{"agente_id", &sThreadParamAgentID}, {"filas_id", &sThreadParamQueueID}});
 }
 
 void TExecGetGenericInfoWSThread::run()

@@ -3,9 +3,8 @@
 #include "core/log/Logger.h"
 #include "core/util/Guard.h"
 #include "login/WebServiceLogTexts.h"
+#include "login/WebServiceQuery.h"
 #include "platform/http/HttpClient.h"
-
-#include <QUrlQuery>
 
 namespace {
 // A web hook that does not answer within this is given up; nothing waits for it.
@@ -14,18 +13,14 @@ constexpr int nWebhookTimeoutMs = 15000;
 
 QUrl TExecSipStateMachineWSThread::RequestUrl() const
 {
-    QUrl url(sThreadBaseURL.trimmed());
-    QUrlQuery query(url);
-    const std::pair<const char *, const QString *> vParams[] = {
-        {"sipstate", &sThreadParamSIPState},         {"uid", &sThreadParamUID},
-        {"dialstatus", &sThreadParamDialStatus},     {"phonenumber", &sThreadParamPhoneNumber},
-        {"requestid", &sThreadParamCoreCtrlID},      {"disconnectedby", &sThreadParamDisconnectedBy},
-        {"eventdate", &sThreadParamDateTime},
-    };
-    for (const auto &[sName, psValue] : vParams)
-        query.addQueryItem(QString::fromLatin1(sName), QString::fromUtf8(QUrl::toPercentEncoding(*psValue)));
-    url.setQuery(query);
-    return url;
+    return WithQueryValues(QUrl(sThreadBaseURL.trimmed()),
+                           {{"sipstate", &sThreadParamSIPState},
+                            {"uid", &sThreadParamUID},
+                            {"dialstatus", &sThreadParamDialStatus},
+                            {"phonenumber", &sThreadParamPhoneNumber},
+                            {"requestid", &sThreadParamCoreCtrlID},
+                            {"disconnectedby", &sThreadParamDisconnectedBy},
+                            {"eventdate", &sThreadParamDateTime}});
 }
 
 void TExecSipStateMachineWSThread::run()
