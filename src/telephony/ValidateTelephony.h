@@ -41,6 +41,8 @@ public:
     bool SetDTMFVol(int nVolume);
     bool SetRingVol(int nVolume);
     bool CancelAttendedOrSwappedTransfer(bool bUpdateDB, const QString &sByUser);
+    // The recording icon of the call (ValidateTelephony.cpp).
+    bool UpdateAudioRecordInfo(bool bRecording);
 
     // --- Filled by the telephony tab, the transfer panels, the screen pop and
     // the classification (ValidateTelephonyPending.cpp) ---
@@ -50,8 +52,6 @@ public:
     bool SetRingMode(bool bRinging);
     bool SetAttendedOrSwappedTransferState(int nStatusCode);
     bool UpdateDBAtCancelAttendedOrSwappedTransfer(const QString &sByUser);
-    // The recording icon of the call.
-    bool UpdateAudioRecordInfo(bool bRecording);
     // The full name of a colleague's five-character extension; empty when none.
     QString GetFullNameByExtension(const QString &sNumber);
     // Hands the answered call's customer data to the screen pop.

@@ -38,11 +38,6 @@ bool TValidateTelephony::UpdateDBAtCancelAttendedOrSwappedTransfer(const QString
     return Skipped("UpdateDBAtCancelAttendedOrSwappedTransfer");
 }
 
-bool TValidateTelephony::UpdateAudioRecordInfo(bool)
-{
-    return Skipped("UpdateAudioRecordInfo");
-}
-
 QString TValidateTelephony::GetFullNameByExtension(const QString &)
 {
     Skipped("GetFullNameByExtension");
