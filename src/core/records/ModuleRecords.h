@@ -84,12 +84,18 @@ struct TOutgoingCallInfo {
     bool bPlayCalling = false;
     int nCallingCount = 0;
     bool bDialSIPNotify = false;
+    // The dialling module's customer code and the platform's ids of the call;
+    // "0" when none, as the SIP state record carries them.
+    QString sCustomerCustomCode = QStringLiteral("0");
+    QString sCoreCtrlID = QStringLiteral("0");
+    QString sCoreHistID = QStringLiteral("0");
 };
 
 struct TTransferCallInfo {
     TTransferState_OPT tTransferState = TRANSFER_NONE;
     // Line of the consultation call, -1 when none.
     int nLineNumber = -1;
+    TAttendedOrSwappedTransferType_OPT tAttendedOrSwappedTransferType = ATTENDED_CONSULTATION;
 };
 
 struct TTelephonyInfo {
