@@ -5,6 +5,7 @@
 
 #include <QLabel>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -93,18 +94,25 @@ void TelephonyCallInfoPanel::resizeEvent(QResizeEvent *event)
     LayOut();
 }
 
-// Two columns: captions at 5 with values at 55 on the left, captions just
-// past the middle with right-hand values 80 wide at the right edge.
+// Two columns: captions at 5 with their values after the longest caption,
+// and captions just past the middle with their values right-aligned in the
+// 80 pixels at the right edge, so no caption runs into its value.
 void TelephonyCallInfoPanel::LayOut()
 {
     const int nWidth = width();
     const int nRightDesc = static_cast<int>(std::nearbyint(nWidth / 2.0)) + 15;
     const int nRightValue = nWidth - 85;
+    int nLeftValue = 55;
+    for (QLabel *caption : {lblTelephonyCallInfoQueueWaitingDesc, lblTelephonyCallInfoProtocolDesc,
+                            lblTelephonyCallInfoCtrlIDDesc, lblTelephonyCallInfoStartDesc})
+        nLeftValue = std::max(nLeftValue, 5 + caption->sizeHint().width() + 6);
     const auto row = [&](QLabel *leftDesc, QLabel *leftValue, QLabel *rightDesc, QLabel *rightValue, int nTop) {
-        leftDesc->setGeometry(5, nTop, 50, nRowHeight);
-        leftValue->setGeometry(55, nTop, nRightDesc - 55 - 5, nRowHeight);
-        rightDesc->setGeometry(nRightDesc, nTop, nRightValue - nRightDesc, nRowHeight);
+        leftDesc->setGeometry(5, nTop, nLeftValue - 5, nRowHeight);
+        leftValue->setGeometry(nLeftValue, nTop, nRightDesc - nLeftValue - 5, nRowHeight);
+        rightDesc->setGeometry(nRightDesc, nTop, nWidth - nRightDesc - 5, nRowHeight);
         rightValue->setGeometry(nRightValue, nTop, nValueWidth, nRowHeight);
+        rightValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        rightValue->raise();
     };
     for (QLabel *label : {lblTelephonyCallInfoQueueWaitingDesc, lblTelephonyCallInfoQueueWaiting,
                           lblTelephonyCallInfoQueueInfoAbandonedDesc, lblTelephonyCallInfoQueueInfoAbandoned})

@@ -188,9 +188,12 @@ void Gear(QPainter &p)
     }
 }
 
+// On a white face, so that it reads on every status colour.
 void Clock(QPainter &p)
 {
+    p.setBrush(Qt::white);
     p.drawEllipse(QRectF(10, 10, 80, 80));
+    p.setBrush(Qt::NoBrush);
     p.drawPolyline(QPolygonF{QPointF(50, 26), QPointF(50, 50), QPointF(68, 60)});
 }
 

@@ -6,23 +6,16 @@
 
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
-#include "core/util/Guard.h"
 #include "core/validate/Validate.h"
 #include "telephony/SipStateLook.h"
 #include "telephony/TelephonyStatusPanel.h"
 #include "telephony/TelephonyTab.h"
+#include "telephony/ValidateTelephonyGuard.h"
 #include "ui/shell/frmPrincipal.h"
 
 namespace {
 
 constexpr int nTrayNoticeSeconds = 5;
-
-template <typename Body>
-bool Guard(const char *sMethod, Body &&body)
-{
-    return guarded(QStringLiteral("TValidateTelephony.") + QString::fromLatin1(sMethod), LOG_TYPE_VALIDATE,
-                   duringProcess(QString::fromLatin1(sMethod)), false, std::forward<Body>(body));
-}
 
 TCallButtonSwitches CallButtonSwitches()
 {
@@ -56,7 +49,7 @@ void ShowCallerLine(TelephonyStatusPanel &panel, const TTelephonyInfo &tel)
 
 bool TValidateTelephony::SetState(bool, bool bRejectingCall, bool bEndOfWrapUpTime)
 {
-    return Guard("SetState", [&] {
+    return ValidateTelephonyGuard("SetState", [&] {
         TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
         const TSipStateParams params = SipStateParams(tel);
         const auto record = [&](TSIPStateMachine_OPT tType) {
@@ -95,7 +88,7 @@ void TValidateTelephony::UpdateSIPStateMachine(TSIPStateMachine_OPT tType, const
                                                const QString &sParam4, int nParam5, const QString &sParam6,
                                                const QString &sParam7, const QString &sParam8)
 {
-    Guard("UpdateSIPStateMachine", [&] {
+    ValidateTelephonyGuard("UpdateSIPStateMachine", [&] {
         const TSipStateParams params{sParam1, sParam2, sParam3, sParam4, nParam5, sParam6, sParam7, sParam8};
         // A failed record is logged by the wrapper; the web hook goes on regardless.
         TValidate::UpdateStateMachine(tType, SipStateRecordTexts(tType, params));
@@ -106,7 +99,7 @@ void TValidateTelephony::UpdateSIPStateMachine(TSIPStateMachine_OPT tType, const
 
 bool TValidateTelephony::BlockDialPadPanel(bool bBlock)
 {
-    return Guard("BlockDialPadPanel", [&] {
+    return ValidateTelephonyGuard("BlockDialPadPanel", [&] {
         if (TelephonyTab *tab = CurrentTelephonyTab())
             tab->ApplyCallControls(CallControlsState(MyAppControl.MyTelephonyInfo, CallButtonSwitches(), bBlock));
         MyWindowComponentInfo.MyPanelTelephonyInfo.bDialPadBlocked = bBlock;
@@ -116,7 +109,7 @@ bool TValidateTelephony::BlockDialPadPanel(bool bBlock)
 
 bool TValidateTelephony::SetRingMode(bool bRinging)
 {
-    return Guard("SetRingMode", [&] {
+    return ValidateTelephonyGuard("SetRingMode", [&] {
         if (TelephonyTab *tab = CurrentTelephonyTab()) {
             tab->ShowRinging(bRinging);
             tab->LayOutClassificationPanel();

@@ -10,6 +10,7 @@
 #include "telephony/ValidateTelephony.h"
 #include "ui/shell/frmPrincipal.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QStackedWidget>
@@ -54,6 +55,15 @@ TEST(TelephonyTabWindowTest, TheMainWindowsTelephonyPageCarriesTheTabAndHandsOve
     EXPECT_NE(widgets.lblTelephonyCallInfoHistID, nullptr);
     EXPECT_TRUE(page->findChild<QLabel *>(QStringLiteral("lblTelephonyCallInfoQueueWaitingDesc"))->isVisible());
 
+    // A call's values as the call-information operations write them, to look at.
+    widgets.lblTelephonyCallInfoProtocol->setText(QStringLiteral("00012345678"));
+    widgets.lblTelephonyCallInfoCtrlID->setText(QStringLiteral("90017"));
+    widgets.lblTelephonyCallInfoHistID->setText(QStringLiteral("90018"));
+    widgets.imgTelephonyCallInfoAnswerDuration->SetImageIndex(1);
+    widgets.imgTelephonyCallInfoAnswerDuration->show();
+    widgets.lblTelephonyCallInfoAnswerDuration->setText(QStringLiteral("00:01:12"));
+    widgets.lblTelephonyCallInfoAnswerDuration->show();
+
     TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
     tel.sNumber = QStringLiteral("5511988887777");
     tel.MyIncomingCallInfo.sAgentToAgentUserName = QStringLiteral("Maria Souza (20017)");
@@ -69,6 +79,7 @@ TEST(TelephonyTabWindowTest, TheMainWindowsTelephonyPageCarriesTheTabAndHandsOve
             tel.tSIPState = look.tState;
             ValidateTelephony->SetState(false, false, false);
             ValidateTelephony->SetRingMode(look.tState == STATE_RINGING);
+            QApplication::processEvents();
             EXPECT_EQ(tab->width(), page->width());
             window.grab().save(sShots + QStringLiteral("/telephony_%1_%2x%3.png")
                                             .arg(QString::fromLatin1(look.sName))
