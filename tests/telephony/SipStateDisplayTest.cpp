@@ -5,7 +5,10 @@
 #include "telephony/TelephonyTab.h"
 #include "telephony/ValidateTelephony.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <vector>
 
@@ -215,6 +218,29 @@ TEST_F(SipStateDisplayTest, TheRingingPanelShowsWhileACallWaitsAndIsAnnouncedWhe
         ValidateTelephony->SetRingMode(false);
         EXPECT_TRUE(ringing->isHidden());
     }
+}
+
+// The classification panel comes with the wrap-up; a stand-in with its
+// controls shows that each is kept to the panel's bottom edge.
+TEST_F(SipStateDisplayTest, RingingKeepsTheClassificationControlsOnTheirPanelsBottomEdge)
+{
+    auto *panel = new QWidget(tab);
+    panel->setObjectName(QStringLiteral("pnlTelephonyCallClassification"));
+    panel->setGeometry(0, 0, 274, 300);
+    auto *memo = new QPlainTextEdit(panel);
+    memo->setObjectName(QStringLiteral("memTelephonyCallClassObservation"));
+    memo->setGeometry(5, 100, 185, 40);
+    auto *check = new QCheckBox(panel);
+    check->setObjectName(QStringLiteral("chkTelephonyCallClassAskRecording"));
+    check->setGeometry(5, 10, 150, 20);
+    auto *save = new QPushButton(panel);
+    save->setObjectName(QStringLiteral("cmdTelephonyCallClassSave"));
+    save->setGeometry(180, 10, 80, 25);
+
+    ASSERT_TRUE(ValidateTelephony->SetRingMode(true));
+    EXPECT_EQ(memo->height(), 300 - 100 - 35);
+    EXPECT_EQ(check->y(), 300 - 20 - 7);
+    EXPECT_EQ(save->y(), 300 - 25 - 5);
 }
 
 } // namespace
