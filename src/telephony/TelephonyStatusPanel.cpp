@@ -21,11 +21,11 @@ void SetFontColour(QLabel &label, const QColor &colour)
     label.setPalette(palette);
 }
 
+// Through the label's own style sheet, as the skin's sheet would otherwise
+// set the font of every label.
 void SetPointSize(QLabel &label, int nSize)
 {
-    QFont font = label.font();
-    font.setPointSize(nSize);
-    label.setFont(font);
+    label.setStyleSheet(QStringLiteral("font-size: %1pt; font-weight: bold;").arg(nSize));
     label.resize(label.width(), label.sizeHint().height());
 }
 
@@ -38,9 +38,7 @@ TelephonyStatusPanel::TelephonyStatusPanel(QWidget *parent) : QWidget(parent)
 
     lblTelephonyCallInfoStatus = new QLabel(this);
     lblTelephonyCallInfoStatus->setObjectName(QStringLiteral("lblTelephonyCallInfoStatus"));
-    QFont statusFont(QStringLiteral("Open Sans"));
-    statusFont.setBold(true);
-    lblTelephonyCallInfoStatus->setFont(statusFont);
+    lblTelephonyCallInfoStatus->setFont(QFont(QStringLiteral("Open Sans")));
     SetFontColour(*lblTelephonyCallInfoStatus, Qt::white);
     SetPointSize(*lblTelephonyCallInfoStatus, nStatusFontSize);
 

@@ -54,6 +54,9 @@ TEST(TelephonyTabWindowTest, TheMainWindowsTelephonyPageCarriesTheTabAndHandsOve
     EXPECT_EQ(widgets.imgTelephonyRecord, page->findChild<IndexedImage *>(QStringLiteral("imgTelephonyRecord")));
     EXPECT_NE(widgets.lblTelephonyCallInfoHistID, nullptr);
     EXPECT_TRUE(page->findChild<QLabel *>(QStringLiteral("lblTelephonyCallInfoQueueWaitingDesc"))->isVisible());
+    // Before the SIP host starts the tab already says the line is not there.
+    EXPECT_EQ(page->findChild<QLabel *>(QStringLiteral("lblTelephonyCallInfoStatus"))->text(),
+              QStringLiteral("Ramal Reconectando"));
 
     // A call's values as the call-information operations write them, to look at.
     widgets.lblTelephonyCallInfoProtocol->setText(QStringLiteral("00012345678"));
