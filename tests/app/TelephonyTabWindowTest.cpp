@@ -1,3 +1,4 @@
+#include "NoDatabaseSettings.h"
 #include "app/WorkingDayWiring.h"
 #include "core/records/Variables.h"
 #include "login/StartWorkingDay.h"
@@ -25,11 +26,7 @@ TEST(TelephonyTabWindowTest, TheMainWindowsTelephonyPageCarriesTheTabAndHandsOve
 {
     ScratchProgramFolder program;
     RecordingNotifier notifier;
-    // No database here: the state records fail at once and the window is what is looked at.
-    MyConfigInfo = TConfigInfo{};
-    MyConfigInfo.sDatabaseIPDefault = QStringLiteral("127.0.0.1");
-    MyConfigInfo.nDatabasePort = 1;
-    MyConfigInfo.nDatabaseRecInterval = 20;
+    UseNoDatabase();
     nLanguage = LANGUAGE_BR;
     MyAppControl = TAppControl{};
     MyLoginConf = TLoginConf{};
