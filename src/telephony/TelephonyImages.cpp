@@ -263,8 +263,3 @@ QMap<int, QPixmap> TelephonyAnswerDurationImages()
             {1, Picture(23, 23, 21, QColor(0xF2, 0xC0, 0x2E), Clock)},
             {2, Picture(23, 23, 21, QColor(0xF2, 0x4B, 0x3C), Clock)}};
 }
-
-QMap<int, QPixmap> TelephonyToolbarImages()
-{
-    return {{0, Picture(32, 32, 30, clNormal, Handset)}, {14, Picture(32, 32, 30, clHover, Handset)}};
-}

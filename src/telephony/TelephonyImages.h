@@ -11,5 +11,3 @@ QMap<int, QPixmap> TelephonyActionImages();
 QMap<int, QPixmap> TelephonyRingingImages();
 // imlImages23x23: the queue wait of the call, 0 short, 1 long, 2 too long.
 QMap<int, QPixmap> TelephonyAnswerDurationImages();
-// The toolbar's telephony button: 0 at rest, 14 busy.
-QMap<int, QPixmap> TelephonyToolbarImages();

@@ -16,14 +16,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int nSideBarWidth = 274;
 constexpr int nRingingHeight = 50;
-constexpr int nToolbarIconSize = 32;
 
 QPointer<TelephonyTab> currentTab;
 
@@ -37,8 +35,8 @@ void Fill(QWidget &widget, const QColor &colour)
 
 } // namespace
 
-TelephonyTab::TelephonyTab(QWidget &tabTelephony, QToolButton *cmdTelephony)
-    : QWidget(&tabTelephony), pnlCmdTelephony(cmdTelephony)
+TelephonyTab::TelephonyTab(QWidget &tabTelephony, IndexedImage *cmdTelephonyImage)
+    : QWidget(&tabTelephony), imgCmdTelephony(cmdTelephonyImage)
 {
     setObjectName(QStringLiteral("pnlTelephonyTab"));
     auto *pageLayout = new QVBoxLayout(&tabTelephony);
@@ -59,11 +57,6 @@ TelephonyTab::TelephonyTab(QWidget &tabTelephony, QToolButton *cmdTelephony)
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(1, 1);
 
-    if (pnlCmdTelephony) {
-        pnlCmdTelephony->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        pnlCmdTelephony->setIconSize(QSize(nToolbarIconSize, nToolbarIconSize));
-        pnlCmdTelephony->setIcon(TelephonyToolbarImages().value(nToolbarImage));
-    }
     SetWindowLanguage();
 }
 
@@ -122,8 +115,8 @@ void TelephonyTab::ShowState(const TSipStateLook &look)
     if (look.nToolbarImage < 0)
         return;
     nToolbarImage = look.nToolbarImage;
-    if (pnlCmdTelephony)
-        pnlCmdTelephony->setIcon(TelephonyToolbarImages().value(nToolbarImage));
+    if (imgCmdTelephony)
+        imgCmdTelephony->SetImageIndex(nToolbarImage);
 }
 
 void TelephonyTab::ApplyCallControls(const TCallControlsState &state)
@@ -187,7 +180,7 @@ TelephonyTab *InstallTelephonyTab(TfrmPrincipal &window)
     auto *page = window.pgcMain->findChild<QWidget *>(QStringLiteral("tabTelephony"));
     if (!page)
         return nullptr;
-    auto *tab = new TelephonyTab(*page, window.findChild<QToolButton *>(QStringLiteral("pnlCmdTelephony")));
+    auto *tab = new TelephonyTab(*page, window.findChild<IndexedImage *>(QStringLiteral("imgCmdTelephony")));
     SetCurrentTelephonyTab(tab);
     SetTelephonyPanelWidgets(tab->PanelWidgets());
     return tab;

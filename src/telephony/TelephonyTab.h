@@ -6,7 +6,6 @@
 #include <QWidget>
 
 class IndexedImage;
-class QToolButton;
 class TelephonyActionBar;
 class TelephonyCallInfoPanel;
 class TelephonyStatusPanel;
@@ -20,7 +19,7 @@ struct TSipStateLook;
 class TelephonyTab : public QWidget
 {
 public:
-    TelephonyTab(QWidget &tabTelephony, QToolButton *pnlCmdTelephony);
+    TelephonyTab(QWidget &tabTelephony, IndexedImage *imgCmdTelephony);
 
     // Captions, prompt and the rows the agent's configuration shows.
     void SetWindowLanguage();
@@ -43,7 +42,7 @@ private:
     QWidget *BuildSideBar();
     QWidget *BuildRingingPanel(QWidget *parent);
 
-    QPointer<QToolButton> pnlCmdTelephony;
+    QPointer<IndexedImage> imgCmdTelephony;
     int nToolbarImage = 0;
     TelephonyActionBar *pnlTelephonyActions = nullptr;
     QWidget *pnlTelephonyCallSideBar = nullptr;

@@ -80,7 +80,7 @@ TEST_F(SipStateDisplayTest, EachLineStateIsPaintedAndRecordedWithItsCodeAndTheCa
 
         EXPECT_EQ(status->text(), QString::fromUtf8(c.sStatus));
         EXPECT_EQ(panel->palette().color(QPalette::Window), c.clPanel);
-        EXPECT_EQ(tab->ToolbarImage(), c.nToolbarImage);
+        EXPECT_EQ(toolbarImage->ImageIndex(), c.nToolbarImage);
         // Who ended the call travels only with the start of the wrap-up.
         const QString sEndedBy = c.nRecorded == 10 ? QStringLiteral("2") : QString();
         const QStringList vRecords = SipStateRecords();
@@ -100,7 +100,7 @@ TEST_F(SipStateDisplayTest, WithTelephonyOffTheToolbarKeepsItsImageForFreeStates
     for (TSIPState_OPT tState : {STATE_ONLINE, STATE_OFFLINE, STATE_NONE}) {
         Tel().tSIPState = tState;
         ValidateTelephony->SetState(false, false, false);
-        EXPECT_EQ(tab->ToolbarImage(), 14) << tState;
+        EXPECT_EQ(toolbarImage->ImageIndex(), 14) << tState;
     }
 }
 

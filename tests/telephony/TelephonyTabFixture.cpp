@@ -1,6 +1,7 @@
 #include "TelephonyTabFixture.h"
 
 #include "core/records/Translate.h"
+#include "platform/ui/IndexedImage.h"
 #include "telephony/TelephonyTab.h"
 #include "telephony/ValidateTelephony.h"
 
@@ -22,9 +23,9 @@ void TelephonyTabFixture::SetUp()
 
     page = std::make_unique<QWidget>();
     page->setObjectName(QStringLiteral("tabTelephony"));
-    toolbarButton = new QToolButton(page.get());
-    toolbarButton->setObjectName(QStringLiteral("pnlCmdTelephony"));
-    tab = new TelephonyTab(*page, toolbarButton);
+    toolbarImage = new IndexedImage(page.get());
+    toolbarImage->setObjectName(QStringLiteral("imgCmdTelephony"));
+    tab = new TelephonyTab(*page, toolbarImage);
     SetCurrentTelephonyTab(tab);
     page->resize(1024, 600);
     // Laid out as on screen, so that widths are real.

@@ -4,11 +4,11 @@
 
 #include "core/records/Variables.h"
 
-#include <QToolButton>
 #include <QWidget>
 
 #include <memory>
 
+class IndexedImage;
 class TelephonyTab;
 
 // The telephony tab on a page of its own with a toolbar button, painted by
@@ -32,7 +32,7 @@ protected:
     static TTelephonyInfo &Tel() { return MyAppControl.MyTelephonyInfo; }
 
     std::unique_ptr<QWidget> page;
-    QToolButton *toolbarButton = nullptr;
+    IndexedImage *toolbarImage = nullptr;
     TelephonyTab *tab = nullptr;
     QString sFirstRecord;
 };
