@@ -1,5 +1,6 @@
 #include "app/WorkingDayWiring.h"
 
+#include "telephony/TelephonyTab.h"
 #include "telephony/ValidateTelephony.h"
 #include "ui/shell/MainWindowWorkingDayParts.h"
 
@@ -24,6 +25,13 @@ public:
     {
         return ValidateTelephony && ValidateTelephony->StartServerCommandReader();
     }
+
+    void SetWindowLanguage() override
+    {
+        MainWindowWorkingDayParts::SetWindowLanguage();
+        if (TelephonyTab *tab = CurrentTelephonyTab())
+            tab->SetWindowLanguage();
+    }
 };
 
 } // namespace
@@ -31,4 +39,6 @@ public:
 void WireWorkingDay(TfrmPrincipal &window)
 {
     SetWorkingDayParts(std::make_unique<ProgramWorkingDayParts>(window));
+    // After the parts, which build the toolbar button the tab paints.
+    InstallTelephonyTab(window);
 }

@@ -8,18 +8,12 @@
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "core/validate/Validate.h"
+#include "telephony/ValidateTelephonyGuard.h"
 #include "telephony/Vax.h"
 
 namespace {
 
 constexpr int nTrayNoticeSeconds = 5;
-
-template <typename Body>
-bool Guard(const char *sMethod, Body &&body)
-{
-    return guarded(QStringLiteral("TValidateTelephony.") + QString::fromLatin1(sMethod), LOG_TYPE_VALIDATE,
-                   duringProcess(QString::fromLatin1(sMethod)), false, std::forward<Body>(body));
-}
 
 // The host of "host", "host:port" or "[v6]:port".
 QString HostOf(const QString &sAddress)
@@ -52,7 +46,7 @@ bool TValidateTelephony::VerifySIPConf()
 
 bool TValidateTelephony::EnableSIP()
 {
-    return Guard("EnableSIP", [&] {
+    return ValidateTelephonyGuard("EnableSIP", [&] {
         const bool bResult = Vax->EnableSIP(1);
         if (!bResult) {
             MyAppControl.MyTelephonyInfo.tSIPState = STATE_OFFLINE;
@@ -64,22 +58,22 @@ bool TValidateTelephony::EnableSIP()
 
 bool TValidateTelephony::DisableSIP()
 {
-    return Guard("DisableSIP", [&] { return Vax->DisableSIP(); });
+    return ValidateTelephonyGuard("DisableSIP", [&] { return Vax->DisableSIP(); });
 }
 
 bool TValidateTelephony::RegisterToProxy()
 {
-    return Guard("RegisterToProxy", [&] { return Vax->RegisterToProxy(); });
+    return ValidateTelephonyGuard("RegisterToProxy", [&] { return Vax->RegisterToProxy(); });
 }
 
 bool TValidateTelephony::UnRegisterToProxy()
 {
-    return Guard("UnRegisterToProxy", [&] { return Vax->UnRegisterToProxy(); });
+    return ValidateTelephonyGuard("UnRegisterToProxy", [&] { return Vax->UnRegisterToProxy(); });
 }
 
 bool TValidateTelephony::Answer()
 {
-    return Guard("Answer", [&] {
+    return ValidateTelephonyGuard("Answer", [&] {
         StartScreenPopOfAnsweredCall();
         if (!Vax->Answer(0)) {
             const QString sText = QStringLiteral("The ringing call could not be answered.");
@@ -94,7 +88,7 @@ bool TValidateTelephony::Answer()
 
 bool TValidateTelephony::HangUp(bool bMissedCall, bool bRejectingCall, TGenericDisconnected_OPT tCallDisconnectedBy)
 {
-    return Guard("HangUp", [&] {
+    return ValidateTelephonyGuard("HangUp", [&] {
         TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
         tel.bHasMissedCall = bMissedCall;
         tel.tCallDisconnectedBy = tCallDisconnectedBy;
@@ -107,7 +101,7 @@ bool TValidateTelephony::HangUp(bool bMissedCall, bool bRejectingCall, TGenericD
 bool TValidateTelephony::ValidateAudioDevices(const QString &sAudioDeviceIn, const QString &sAudioDeviceOut,
                                               const QString &sAudioDeviceRing)
 {
-    return Guard("ValidateAudioDevices", [&] {
+    return ValidateTelephonyGuard("ValidateAudioDevices", [&] {
         TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
         const auto below = [](int nId, int nTotal) { return nId >= 0 && nId < nTotal ? nId : -1; };
         const int nInputs = Vax->GetAudioInDeviceTotal();
@@ -121,7 +115,7 @@ bool TValidateTelephony::ValidateAudioDevices(const QString &sAudioDeviceIn, con
 
 bool TValidateTelephony::ValidateFromURI(const QString &sFromURI)
 {
-    return Guard("ValidateFromURI", [&] {
+    return ValidateTelephonyGuard("ValidateFromURI", [&] {
         // "<sip:user@host:port>;tag=..." or the bare "sip:user@host:port".
         const qsizetype nScheme = sFromURI.indexOf(QStringLiteral("sip:"), 0, Qt::CaseInsensitive);
         if (nScheme < 0)
@@ -136,14 +130,14 @@ bool TValidateTelephony::ValidateFromURI(const QString &sFromURI)
 
 bool TValidateTelephony::ValidateOrigin(const QString &sPeer)
 {
-    return Guard("ValidateOrigin", [&] { return IsThePBX(sPeer.trimmed()); });
+    return ValidateTelephonyGuard("ValidateOrigin", [&] { return IsThePBX(sPeer.trimmed()); });
 }
 
 // Clears what belongs to one call; the line, registration, switches, devices,
 // volumes and the transfer in progress stay as they are.
 bool TValidateTelephony::ResetCallVariables()
 {
-    return Guard("ResetCallVariables", [&] {
+    return ValidateTelephonyGuard("ResetCallVariables", [&] {
         TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
         tel.bInChanSpy = false;
         tel.bInNoCDR = false;
@@ -197,21 +191,21 @@ bool TValidateTelephony::ResetCallVariables()
 
 bool TValidateTelephony::SetMicVol(int nVolume)
 {
-    return Guard("SetMicVol", [&] {
+    return ValidateTelephonyGuard("SetMicVol", [&] {
         return MyAppControl.MyTelephonyInfo.tSIPState == STATE_NONE || Vax->SetMicVol(0, nVolume);
     });
 }
 
 bool TValidateTelephony::SetSpkVol(int nVolume)
 {
-    return Guard("SetSpkVol", [&] {
+    return ValidateTelephonyGuard("SetSpkVol", [&] {
         return MyAppControl.MyTelephonyInfo.tSIPState == STATE_NONE || Vax->SetSpkVol(0, nVolume);
     });
 }
 
 bool TValidateTelephony::SetDTMFVol(int nVolume)
 {
-    return Guard("SetDTMFVol", [&] {
+    return ValidateTelephonyGuard("SetDTMFVol", [&] {
         return MyAppControl.MyTelephonyInfo.tSIPState == STATE_NONE || Vax->SetDTMFVol(0, nVolume);
     });
 }
@@ -225,7 +219,7 @@ bool TValidateTelephony::SetRingVol(int nVolume)
 
 bool TValidateTelephony::CancelAttendedOrSwappedTransfer(bool bUpdateDB, const QString &sByUser)
 {
-    return Guard("CancelAttendedOrSwappedTransfer", [&] {
+    return ValidateTelephonyGuard("CancelAttendedOrSwappedTransfer", [&] {
         TTransferCallInfo &transfer = MyAppControl.MyTelephonyInfo.MyTransferCallInfo;
         if (bUpdateDB)
             UpdateDBAtCancelAttendedOrSwappedTransfer(sByUser);

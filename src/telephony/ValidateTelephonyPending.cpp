@@ -18,14 +18,9 @@ bool Skipped(const char *sOperation)
 
 } // namespace
 
-bool TValidateTelephony::SetState(bool, bool, bool)
+bool TValidateTelephony::UpdateWindowInfo(bool)
 {
-    return Skipped("SetState");
-}
-
-bool TValidateTelephony::SetRingMode(bool)
-{
-    return Skipped("SetRingMode");
+    return Skipped("UpdateWindowInfo");
 }
 
 bool TValidateTelephony::SetAttendedOrSwappedTransferState(int)

@@ -1,3 +1,4 @@
+#include "NoDatabaseSettings.h"
 #include "app/WorkingDayWiring.h"
 #include "core/records/Variables.h"
 #include "login/StartWorkingDay.h"
@@ -23,11 +24,7 @@ TEST(WorkingDayWindowTest, TheMainWindowOffersOnlyTheAgentsModulesAndShowsTheSta
 {
     ScratchProgramFolder program;
     RecordingNotifier notifier;
-    // No database here: the state records fail at once and the window is what is looked at.
-    MyConfigInfo = TConfigInfo{};
-    MyConfigInfo.sDatabaseIPDefault = QStringLiteral("127.0.0.1");
-    MyConfigInfo.nDatabasePort = 1;
-    MyConfigInfo.nDatabaseRecInterval = 20;
+    UseNoDatabase();
     const QString sShots = qEnvironmentVariable("KYT_SCREENSHOT_DIR", QDir::tempPath());
     const QString texts[][3] = {{"Telefonia", "Log: Desabilitado", "S2V: Desabilitado"},
                                 {"Telephony", "Log: Disabled", "S2V: Disabled"},

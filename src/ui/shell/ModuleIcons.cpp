@@ -11,6 +11,7 @@ constexpr int nIconSize = 60;
 const QColor clOn(Qt::white);
 const QColor clOff(150, 150, 150);
 const QColor clNotice(232, 62, 62);
+const QColor clBusy(255, 196, 64);
 
 using TSymbol = std::function<void(QPainter &)>;
 
@@ -115,6 +116,8 @@ QMap<int, QPixmap> ModuleIcons()
         icons.insert(2 * n + 1, Icon(clOff, symbols[n]));
     }
     icons.insert(18, Icon(clOn, ChartWithNotice));
+    // The telephony button while a call rings, runs or is being classified.
+    icons.insert(14, Icon(clBusy, Handset));
     return icons;
 }
 
