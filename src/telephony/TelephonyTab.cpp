@@ -2,6 +2,7 @@
 
 #include "core/records/Variables.h"
 #include "platform/ui/IndexedImage.h"
+#include "platform/ui/PageControl.h"
 #include "telephony/SipStateLook.h"
 #include "telephony/TelephonyActionBar.h"
 #include "telephony/TelephonyCallInfoPanel.h"

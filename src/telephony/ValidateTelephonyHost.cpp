@@ -38,7 +38,7 @@ bool IsThePBX(const QString &sHost)
 
 bool TValidateTelephony::VerifySIPConf()
 {
-    return Guard("VerifySIPConf", [&] {
+    return ValidateTelephonyGuard("VerifySIPConf", [&] {
         EnableSIP();
         return true;
     });
