@@ -9,12 +9,13 @@
 #include "core/records/Translate.h"
 #include "core/validate/Validate.h"
 #include "core/records/Variables.h"
-#include "login/PauseTimerDuties.h"
 #include "platform/os/HandOffChannel.h"
 #include "platform/os/HandOffMessage.h"
 #include "platform/ui/Notifier.h"
 #include "platform/ui/SkinManager.h"
 #include "platform/ui/WidgetNotifier.h"
+#include "ui/shell/MainTimer.h"
+#include "ui/shell/OneSecondTimer.h"
 #include "ui/shell/PauseBar.h"
 
 #include <QApplication>
@@ -139,6 +140,10 @@ void TfrmPrincipal::BuildWindow()
     tmrHalfSec = NamedTimer(this, "tmrHalfSec", 500);
     tmrProgressBar = NamedTimer(this, "tmrProgressBar", 10);
     connect(tmrOneSec, &QTimer::timeout, this, &TfrmPrincipal::tmrOneSecTimer);
+    oneSecondTimer = std::make_unique<OneSecondTimer>(tmrOneSec, this);
+    mainTimer = std::make_unique<MainTimer>(tmrMain, this);
+    mainTimer->CloseMainWindow = [this] { close(); };
+    connect(tmrMain, &QTimer::timeout, this, [this] { mainTimer->Tick(); });
 
     wavPlayAudio = new AudioPlayer(this);
     wavPlayAudio->setObjectName(QStringLiteral("wavPlayAudio"));
@@ -323,11 +328,7 @@ void TfrmPrincipal::WaitProcessingEvents(int nSteps)
 
 void TfrmPrincipal::tmrOneSecTimer()
 {
-    if (!MyAppInfo.bIsRunning) {
-        ++MyAppInfo.nTimesToClose;
-        return;
-    }
-    RunPauseTimerDuties();
+    oneSecondTimer->Tick();
 }
 
 void TfrmPrincipal::tryPrincipalDblClick()

@@ -5,8 +5,11 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 
 class HandOffServer;
+class MainTimer;
+class OneSecondTimer;
 class PauseBar;
 class QLabel;
 class QStackedWidget;
@@ -84,6 +87,8 @@ private:
 
     std::function<void(const QString &)> ProcessParam;
     HandOffServer *handOffServer = nullptr;
+    std::unique_ptr<MainTimer> mainTimer;
+    std::unique_ptr<OneSecondTimer> oneSecondTimer;
     bool bClosingDown = false;
 };
 
