@@ -152,6 +152,7 @@ TEST_F(MainTimerTest, ForcedCloseWaitsForTheCallWithoutMarkingTheClose)
     };
     for (const Case &c : cases) {
         SetUp();
+        nClosed = 0;
         MyLoginAtivo.bDeslogado = false;
         c.arrange();
         MyAppControl.MyTelephonyInfo.tSIPState = STATE_INCALL;
