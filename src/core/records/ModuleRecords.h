@@ -240,6 +240,8 @@ struct TChatControl {
     QString sChatInactivityTimeOutEndMsg;
     TGenericCustomerHistory MyGenericCustomerHistory;
     TReadFlags MyChatHistoryConversation;
+    // A message of the conversation arrived while another tab was shown.
+    bool bUnreadedMessage = false;
 };
 
 struct TChatInfo {
@@ -333,6 +335,8 @@ struct TOfflineMessageInfo {
     int nSelectedMessageSearchPos = -1;
     TGenericCustomerHistory MyGenericCustomerHistory;
     std::array<TViewDynamicState, 10> MyOfflineMessageViewDynamic{};
+    // Unread messages wait in the In list.
+    bool bUnreadedMessageIn = false;
 };
 
 struct TFaqInfo {};
