@@ -3,6 +3,7 @@
 #include "app/CloseDownWiring.h"
 #include "app/KytApplication.h"
 #include "app/ModuleHooksInstall.h"
+#include "app/TimerOperationsInstall.h"
 #include "app/SessionEnd.h"
 #include "app/SingleInstance.h"
 #include "app/WorkingDayWiring.h"
@@ -162,6 +163,7 @@ int Run(int argc, char **argv)
 
     frmPrincipal = new TfrmPrincipal([](const QString &sParam) { TUtil::ProcessParam(sParam); });
     InstallModuleHooks(*frmPrincipal);
+    InstallTimerOperations();
     WireCloseDown(*frmPrincipal);
     WireWorkingDay(*frmPrincipal);
     SessionEnd::Watch([] { frmPrincipal->ExecQueryEndSession(); }, SessionEnd::nDefaultBoundMs);

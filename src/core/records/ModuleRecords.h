@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/Enumerations.h"
+#include "core/records/SharedFlag.h"
 
 #include <QDateTime>
 #include <QList>
@@ -105,6 +106,9 @@ struct TIncomingCallInfo {
 };
 
 struct TOutgoingCallInfo {
+    // Limits of the call in seconds, 0 for none.
+    int nMaxCallTime = 0;
+    int nMaxDialTime = 0;
     double tDialStartTime = 0;
     QString sSIPDialID;
     QString sSIPDialExten;
@@ -123,6 +127,15 @@ struct TOutgoingCallInfo {
     // Seconds; 0 = no limit.
     int nMaxDialTime = 0;
     int nMaxCallTime = 0;
+};
+
+// A customer's services in the three channels, each list read by its own thread.
+struct TGenericCustomerHistory {
+    TReadFlags MyCallCustomerHistory;
+    TReadFlags MyChatCustomerHistory;
+    TReadFlags MyOfflineMessageCustomerHistory;
+    bool bSearchByContactID = false;
+    int nTimelineTotalSize = 0;
 };
 
 struct TTransferCallInfo {
@@ -149,6 +162,27 @@ struct TTelephonyInfo {
     TClickToCallLeadsInfo MyClickToCallLeadsInfo;
     TIncomingCallInfo MyIncomingCallInfo;
     TOutgoingCallInfo MyOutgoingCallInfo;
+    // The classification parameters of the ended call are filled in.
+    bool bCallClassificationParametersSet = false;
+    // Counted by the one-second timer: ticks of a failed dial and of the ring sounds.
+    int nErrorCount = 0;
+    int nRingCount = 0;
+    // The screen pop's customer information and the customer's history.
+    TReadFlags MyTelephonyCustomerInfo;
+    TGenericCustomerHistory MyGenericCustomerHistory;
+    bool bManualSearch = false;
+    bool bIsService = false;
+    QString sLeadID;
+    QString sLeadPhoneID;
+    QString sMailingID;
+    // Start of the hold, of the mute, of the wrap-up and of the available
+    // period; the step times restart the hold and mute alarms.
+    double tHoldStartTime = 0;
+    double tHoldStartStepTime = 0;
+    double tMuteStartTime = 0;
+    double tMuteStartStepTime = 0;
+    double tClassificationStartTime = 0;
+    double tIdleStartTime = 0;
 
     // Lines of the SIP host and its registration.
     std::array<bool, 2> vLinesOpen{};
@@ -236,22 +270,60 @@ struct TTelephonyInfo {
     bool bSwappedTransferEnabled = false;
 };
 
-struct TRNAHistory {
+struct TRNAHistory : TReadFlags {
     int nLastCounter = 0;
     int nLastUpdateDay = 0;
 };
 
 struct THistoryInfo {
     TRNAHistory MyRNAHistory;
+    TReadFlags MySummaryCallHistory;
+    TReadFlags MySummaryChatHistory;
+    TReadFlags MySummaryOfflineMessageHistory;
+    TReadFlags MySummaryServicesCallHistory;
+    TReadFlags MySummaryServicesChatHistory;
+    TReadFlags MySummaryServicesOfflineMessageHistory;
+    TReadFlags MyCallHistory;
+    TReadFlags MyNPSHistory;
+    TReadFlags MyLoginHistory;
+    TReadFlags MyPauseHistorySummary;
+    TReadFlags MyPauseHistorySystemic;
+    TReadFlags MyPauseHistoryManual;
 };
 
-struct TSystemInfoInfo {};
+struct TSystemInfoInfo {
+    TReadFlags MyUserExtensionsList;
+    TReadFlags MyVirtualExtensionsList;
+};
 
 // One chat position.
 struct TChatControl {
     TChatState_OPT tChatState = CHAT_STATE_NONE;
     // The position's wrap-up classification is open.
     bool bInChatClassification = false;
+    bool bInHold = false;
+    double tChatStartTime = 0;
+    double tHoldStartTime = 0;
+    double tHoldStartStepTime = 0;
+    double tClassificationStartTime = 0;
+    TChatType_OPT tLastMsgType = CHAT_TYPE_NONE;
+    QString sQueueDesc;
+    QString sLeadID;
+    QString sMailingID;
+    // The customer's inactivity: two notices, then the hang-up, each after its
+    // own seconds of silence from the customer.
+    bool bChatInactivityTimeOut = false;
+    int nChatCountInactivityTimeOutFirst = 0;
+    int nChatCountInactivityTimeOutSecond = 0;
+    int nChatCountInactivityTimeOutEnd = 0;
+    int nChatInactivityTimeOutFirstInterval = 0;
+    int nChatInactivityTimeOutSecondInterval = 0;
+    int nChatInactivityTimeOutEndInterval = 0;
+    QString sChatInactivityTimeOutFirstMsg;
+    QString sChatInactivityTimeOutSecondMsg;
+    QString sChatInactivityTimeOutEndMsg;
+    TGenericCustomerHistory MyGenericCustomerHistory;
+    TReadFlags MyChatHistoryConversation;
     // A message of the conversation arrived while another tab was shown.
     bool bUnreadedMessage = false;
 };
@@ -274,15 +346,57 @@ struct TCRMGenericDBInfo {
     bool bUsedByDB = false;
 };
 
+// The flags of a CRM list read in two steps: the list operation's first step
+// starts the thread, the second builds the list and clears bUpdatingList.
+struct TCRMListReadState {
+    SharedFlag bUpdatingList;
+    SharedFlag bReadyToGetList;
+};
+
+struct TCRMLeadsListGoal {
+    SharedFlag bUpdatingList;
+    SharedFlag bReadyToGetGoal;
+};
+
+// The automatic opening of the next lead of the list.
+struct TCRMLeadsListDynamic {
+    bool bAutoOpenTimer = false;
+    int nAutoOpenProgressPos = 0;
+    int nTotalListNotContacted = 0;
+};
+
 // What the leads module keeps of its requests to the pool.
-struct TCRMLeadsInfo {
+struct TCRMLeadsInfo : TCRMListReadState {
     int nLastCountRequest = 0;
+    // The SLA block thread runs.
+    SharedFlag bBlockingList;
+    TCRM_Leads_GettingMoreStep_OPT tGettingMoreStep = CRM_LEAD_GETTINGMORE_NONE;
+    TCRMLeadsListGoal MyLeadsListGoal;
+    TCRMLeadsListDynamic MyLeadsListDynamic;
+};
+
+struct TCRMContactsInfo : TCRMListReadState {
+    TCRM_Contacts_GettingMoreStep_OPT tGettingMoreStep = CRM_CONTACT_GETTINGMORE_NONE;
+};
+
+struct TCRMDatebookInfo : TCRMListReadState {
+    SharedFlag bReadyToGetMonth;
+};
+
+// The open lead and its automatic dial.
+struct TLeadsViewDynamicState : TViewDynamicState {
+    bool bAutoDialTimer = false;
+    int nAutoDialTimeout = 0;
+    int nAutoDialProgressPos = 0;
 };
 
 struct TCRMInfo {
     TCRMLeadsInfo MyLeads;
+    TCRMContactsInfo MyContacts;
+    TCRMListReadState MyProposals;
+    TCRMDatebookInfo MyDatebook;
     std::array<TViewDynamicState, 10> MyContactsViewDynamic{};
-    TViewDynamicState MyLeadsViewDynamic;
+    TLeadsViewDynamicState MyLeadsViewDynamic;
     TViewDynamicState MyProposalsViewDynamic;
     std::array<TViewDynamicState, 10> MyDatebookViewSchedDynamic{};
 };
@@ -290,6 +404,20 @@ struct TCRMInfo {
 struct TOfflineMessageInfo {
     // What the module keeps of its last request for more messages from the pool.
     int nLastCountRequest = 0;
+    SharedFlag bUpdatingListIn;
+    SharedFlag bReadyToReadListIn;
+    SharedFlag bUpdatingListOut;
+    SharedFlag bReadyToReadListOut;
+    SharedFlag bUpdatingListSearch;
+    SharedFlag bReadyToReadListSearch;
+    // A message was sent: the Out list is read again once its running read ends.
+    SharedFlag bReadyToReadAfterSendListOut;
+    TOfflineMessage_GettingMoreStep_OPT tGettingMoreStep = OFFLINEMESSAGE_GETTINGMORE_NONE;
+    TOfflineMessage_List_OPT tSelectedMessageList = OFFLINEMESSAGE_LIST_NONE;
+    int nSelectedMessageInPos = -1;
+    int nSelectedMessageOutPos = -1;
+    int nSelectedMessageSearchPos = -1;
+    TGenericCustomerHistory MyGenericCustomerHistory;
     std::array<TViewDynamicState, 10> MyOfflineMessageViewDynamic{};
     // Unread messages wait in the In list.
     bool bUnreadedMessageIn = false;

@@ -9,7 +9,6 @@
 #include "core/records/Translate.h"
 #include "core/validate/Validate.h"
 #include "core/records/Variables.h"
-#include "login/PauseTimerDuties.h"
 #include "platform/os/HandOffChannel.h"
 #include "platform/os/HandOffMessage.h"
 #include "platform/ui/Notifier.h"
@@ -20,8 +19,10 @@
 #include "ui/shell/FaqPage.h"
 #include "ui/shell/HintTimings.h"
 #include "ui/shell/KeyPreview.h"
+#include "ui/shell/MainTimer.h"
 #include "ui/shell/ModuleButtons.h"
 #include "ui/shell/ModuleNavigation.h"
+#include "ui/shell/OneSecondTimer.h"
 #include "ui/shell/PauseBar.h"
 #include "ui/shell/RedButton.h"
 #include "ui/shell/WindowLayout.h"
@@ -162,6 +163,10 @@ void TfrmPrincipal::BuildWindow()
     tmrHalfSec = NamedTimer(this, "tmrHalfSec", 500);
     tmrProgressBar = NamedTimer(this, "tmrProgressBar", 10);
     connect(tmrOneSec, &QTimer::timeout, this, &TfrmPrincipal::tmrOneSecTimer);
+    oneSecondTimer = std::make_unique<OneSecondTimer>(tmrOneSec, this);
+    mainTimer = std::make_unique<MainTimer>(tmrMain, this);
+    mainTimer->CloseMainWindow = [this] { close(); };
+    connect(tmrMain, &QTimer::timeout, this, [this] { mainTimer->Tick(); });
 
     wavPlayAudio = new AudioPlayer(this);
     wavPlayAudio->setObjectName(QStringLiteral("wavPlayAudio"));
@@ -353,11 +358,7 @@ void TfrmPrincipal::WaitProcessingEvents(int nSteps)
 
 void TfrmPrincipal::tmrOneSecTimer()
 {
-    if (!MyAppInfo.bIsRunning) {
-        ++MyAppInfo.nTimesToClose;
-        return;
-    }
-    RunPauseTimerDuties();
+    oneSecondTimer->Tick();
 }
 
 void TfrmPrincipal::tryPrincipalDblClick()

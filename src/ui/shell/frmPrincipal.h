@@ -10,6 +10,8 @@
 class DynamicPanelClosers;
 class FaqPage;
 class HandOffServer;
+class MainTimer;
+class OneSecondTimer;
 class KeyPreview;
 class ModuleButtons;
 class ModuleNavigation;
@@ -105,6 +107,8 @@ private:
 
     std::function<void(const QString &)> ProcessParam;
     HandOffServer *handOffServer = nullptr;
+    std::unique_ptr<MainTimer> mainTimer;
+    std::unique_ptr<OneSecondTimer> oneSecondTimer;
     bool bClosingDown = false;
 };
 
