@@ -9,7 +9,6 @@
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
-#include "login/PendingMergeQueueCounter.h"
 #include "ui/shell/TimerOperations.h"
 #include "ui/shell/TimerStep.h"
 #include "ui/shell/TimerTexts.h"
@@ -168,13 +167,6 @@ void MainTimer::QueueCounters()
         if (!TimerStep::SubTimerFires(t.nCountGetWSInfo, t.nGetWSInfoInterval, nTickMs))
             return;
         FiredLine("Timer of Schedules Notification: ", t.nGetWSInfoInterval);
-        auto *request = new TExecGetGenericInfoWSThread;
-        request->sThreadParamURLAddr = MyLoginConf.sMasterWebProtocol + QStringLiteral("://") +
-                                       MyLoginConf.sMasterWebAddr + QLatin1Char(':') +
-                                       QString::number(MyLoginConf.nMasterWebPort);
-        request->sThreadParamAgentID = MyLoginConf.sAgenteCod;
-        request->sThreadParamQueueID = MyFilaChamadasAtivas.sFilaIn;
-        QObject::connect(request, &QThread::finished, request, &QObject::deleteLater);
-        request->start(QThread::LowestPriority);
+        TValidate::StartGetGenericInfoWS();
     });
 }
