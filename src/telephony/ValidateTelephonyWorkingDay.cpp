@@ -1,6 +1,7 @@
 #include "telephony/ValidateTelephony.h"
 
 #include "core/log/Logger.h"
+#include "telephony/ServerCommandChannel.h"
 
 // The working day does not start the SIP host or the server-command reader
 // yet: it says so and runs without them; it never reports a registration.
@@ -14,7 +15,5 @@ TSipHostStart TValidateTelephony::CreateSipHost()
 
 bool TValidateTelephony::StartServerCommandReader()
 {
-    WriteLog(QStringLiteral("TValidateTelephony.StartServerCommandReader"), LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING,
-             QStringLiteral("The working day does not start the server-command reader yet: no command is read."));
-    return false;
+    return ServerCommandChannel::Start();
 }

@@ -19,6 +19,7 @@ void HostFixture::SetUp()
     MyLojaConf = TLojaConf{1, {{QStringLiteral("ST1")}, {QStringLiteral("Store One")}}};
     MyAppInfo.sUserHomePath = folder->Path() + QStringLiteral("/");
     MyAppInfo.nCountSIPMsgNotify = 0;
+    MySIPMsgNotifyFifo.Reset(true);
     MyLoginConf.sAgenteCod = QStringLiteral("1");
     MyLoginConf.bLogSIPAct = true;
     MyLoginConf.sSipExten = QStringLiteral("1001");

@@ -5,11 +5,9 @@
 
 bool TUtil::GetSIPMsgNOTIFY(const QString &sMsg)
 {
-    static int nSeq = 0;
-    int nRefused = 0;
-    if (MySIPMsgNotifyFifo.Push(TSIPDataInfo{sMsg, ++nSeq}, nRefused))
-        return true;
-    WriteLog(QStringLiteral("TUtil.GetSIPMsgNOTIFY"), LOG_TYPE_SIP, LOG_LEVEL_VERBOSE,
-             QStringLiteral("FIFO FULL (SIPMsgNOTIFY) - %1").arg(nRefused));
-    return false;
+    const int nRefused = MySIPMsgNotifyFifo.Store(sMsg);
+    if (nRefused >= 0)
+        WriteLog(QStringLiteral("TUtil.GetSIPMsgNOTIFY"), LOG_TYPE_SIP, LOG_LEVEL_VERBOSE,
+                 QStringLiteral("FIFO FULL (SIPMsgNOTIFY) - %1").arg(nRefused));
+    return nRefused == -1;
 }

@@ -153,6 +153,16 @@ public:
     static bool LoginSupervisor(bool bValidateSup, const QString &sLoginUser, const QString &sLoginPassword,
                                 int nPausaCod);
 
+    // What the server's commands do to the agent's state (src/login): each is
+    // true unless an unexpected error occurred.
+    static bool VerificaLoginAtivo();
+    static bool VerificaPausaRestritiva();
+    static bool VerificaEsperaInfo();
+    static bool GetTempoEsperaFila();
+    static bool AtualizaProtocolo(const QString &sProtocol);
+    static bool AtualizaCodigoExterno(const QString &sCodigoExterno);
+    static bool AtualizaCoreCtrlID(const QString &sCoreCtrlID, const QString &sCoreHistID);
+
     // Guards the audio-playback flag.
     std::mutex crsPlayAudio;
     // Guards the hang-up flag of the telephony.
