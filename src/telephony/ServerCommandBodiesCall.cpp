@@ -10,6 +10,7 @@
 #include "login/PauseWidgets.h"
 #include "telephony/ServerCommandParser.h"
 #include "telephony/ServerCommandPending.h"
+#include "telephony/ServerCommandRecords.h"
 #include "telephony/ServerCommandTexts.h"
 #include "telephony/ValidateTelephony.h"
 
@@ -72,7 +73,7 @@ QString ExecutaDiscagem(const TServerCommand &command)
         return ModuleOff(DialSender, Tr(MSG_3185));
     ServerCommandPending::ShowTelephonyTab();
     const QString sNumber = TUtil::KeepDialChars(command.sDest);
-    MyAppControl.MyTelephonyInfo.MyClickToCallLeadsInfo.sNumber2Dial = sNumber;
+    MyServerCommandCallInfo.sNumber2Dial = sNumber;
     ServerCommandPending::DatebookCancelAllTodaySchedsByPhoneNumber(sNumber);
     if (MyLoginConf.bLeadsAct)
         ServerCommandPending::GetLeadsByPhoneNumber(sNumber);

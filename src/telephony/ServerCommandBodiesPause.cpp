@@ -9,6 +9,7 @@
 #include "login/PauseWidgets.h"
 #include "telephony/ServerCommandParser.h"
 #include "telephony/ServerCommandPending.h"
+#include "telephony/ServerCommandRecords.h"
 #include "telephony/ServerCommandTexts.h"
 
 using namespace untTranslateServerCommands;
@@ -171,8 +172,8 @@ QString ExecutaURAPCI(const TServerCommand &command)
     }
     if (!bReached)
         return Notice(PCISender, Tr(MSG_6046));
-    MyAppControl.MyTelephonyInfo.MyTransferCallInfo.tBlindTransferType = BLIND_PCI;
-    MyAppControl.MyTelephonyInfo.MyPCICallInfo = pci;
+    MyServerCommandCallInfo.tBlindTransferType = BLIND_PCI;
+    MyServerCommandCallInfo.MyPCICallInfo = pci;
     if (!ServerCommandPending::BlindTransferPCI(sDest))
         return Notice(PCISender, Tr(MSG_6031));
     return {};

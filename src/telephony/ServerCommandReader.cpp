@@ -1,7 +1,7 @@
 #include "telephony/ServerCommandReader.h"
 
 #include "core/log/Logger.h"
-#include "core/records/Fifo.h"
+#include "core/records/SipNotifyRing.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "telephony/ServerCommandParser.h"
@@ -50,7 +50,7 @@ void TExecGetSIPMsgNOTIFYThread::Start()
 {
     if (reader.joinable())
         return;
-    ring.Reset(true);
+    SipNotifyRing::Reset(ring, true);
     bStopping = false;
     runner.Start();
     reader = std::thread([this] { Execute(); });
@@ -96,7 +96,7 @@ void TExecGetSIPMsgNOTIFYThread::Execute()
     });
     // Texts that arrive from now on are dropped.
     const std::lock_guard guard(ring.lock);
-    ring.bOpen = false;
+    SipNotifyRing::CloseLocked();
 }
 
 void TExecGetSIPMsgNOTIFYThread::HandleSlot(int k)

@@ -4,7 +4,7 @@
 
 #include "ServerCommandFixture.h"
 
-#include "core/records/Fifo.h"
+#include "core/records/SipNotifyRing.h"
 #include "core/util/Util.h"
 #include "telephony/ServerCommandAcknowledgement.h"
 #include "telephony/ServerCommandChannel.h"
@@ -79,7 +79,7 @@ TEST_F(ServerCommandFixture, CommandsFromElsewhereOrForOthersAreNeitherAcknowled
 TEST_F(ServerCommandFixture, AFullRingDropsTheTextAndNamesThePosition)
 {
     ServerCommandChannel::Stop();
-    MySIPMsgNotifyFifo.Reset(true);
+    SipNotifyRing::Reset(MySIPMsgNotifyFifo, true);
     {
         const std::lock_guard guard(MySIPMsgNotifyFifo.lock);
         MySIPMsgNotifyFifo.nWP = 1999;
@@ -97,7 +97,7 @@ TEST_F(ServerCommandFixture, AFullRingDropsTheTextAndNamesThePosition)
 TEST_F(ServerCommandFixture, AnEarlierCopyMakesADuplicateALaterOneDoesNot)
 {
     ServerCommandChannel::Stop();
-    MySIPMsgNotifyFifo.Reset(true);
+    SipNotifyRing::Reset(MySIPMsgNotifyFifo, true);
     for (const char *sText : {"a", "b", "a"})
         ASSERT_TRUE(TUtil::GetSIPMsgNOTIFY(sText));
     EXPECT_EQ(TExecGetSIPMsgNOTIFYThread::FindDuplicate(MySIPMsgNotifyFifo, 0), -1);

@@ -64,44 +64,6 @@ struct TSIPDataInfo {
     int nSeq = 0;
 };
 
-// The server-command ring. A slot keeps its text and number after it has
-// been read: the reader compares each new text with the earlier ones still
-// held to drop a command sent twice.
 struct TSIPMsgNotifyFifo : TFifo<TSIPDataInfo> {
     bool bRunning = false;
-    // Texts are taken only while a reader runs.
-    bool bOpen = false;
-
-    // Stores and numbers the text (1, 2, 3... after a reset). -1 when stored;
-    // otherwise the refused position of a full ring, or -2 while closed.
-    int Store(const QString &sMsg)
-    {
-        const std::lock_guard guard(lock);
-        if (!bOpen)
-            return -2;
-        const int nNext = NextPosition(nWP);
-        if (nNext == nRP)
-            return nNext;
-        TSIPDataInfo &slot = vFifo[static_cast<std::size_t>(nWP)];
-        slot.sMsg = sMsg;
-        if (!bRunning) {
-            slot.nSeq += 1;
-            bRunning = true;
-        } else {
-            slot.nSeq = vFifo[static_cast<std::size_t>(nWP == 0 ? nSize - 1 : nWP - 1)].nSeq + 1;
-        }
-        nWP = nNext;
-        return -1;
-    }
-
-    // Empties every slot, opens or closes the ring, and starts the numbering again.
-    void Reset(bool bOpenRing)
-    {
-        const std::lock_guard guard(lock);
-        vFifo.fill(TSIPDataInfo{});
-        nWP = 0;
-        nRP = 0;
-        bRunning = false;
-        bOpen = bOpenRing;
-    }
 };

@@ -49,8 +49,6 @@ struct TPauseControl {
 
 struct TClickToCallLeadsInfo {
     bool bIsInSelectLead = false;
-    // The number a server command or a click-to-call dials.
-    QString sNumber2Dial;
 };
 
 // The context the PBX puts into an incoming call's display name.
@@ -88,19 +86,8 @@ struct TOutgoingCallInfo {
     bool bDialSIPNotify = false;
 };
 
-// The call being passed to the secure-payment IVR, with what its
-// classification will need.
-struct TPCICallInfo {
-    bool bInPCICall = false;
-    QString sGenericID;
-    int nClassID = -1;
-    int nClassSubID = -1;
-    QString sClassObs;
-};
-
 struct TTransferCallInfo {
     TTransferState_OPT tTransferState = TRANSFER_NONE;
-    TBlindTransferType_OPT tBlindTransferType = BLIND_QUEUE;
     // Line of the consultation call, -1 when none.
     int nLineNumber = -1;
 };
@@ -114,7 +101,6 @@ struct TTelephonyInfo {
     // The current call leaves no records (classification, call and agent histories).
     bool bInNoCDR = false;
     TClickToCallLeadsInfo MyClickToCallLeadsInfo;
-    TPCICallInfo MyPCICallInfo;
     TIncomingCallInfo MyIncomingCallInfo;
     TOutgoingCallInfo MyOutgoingCallInfo;
 
