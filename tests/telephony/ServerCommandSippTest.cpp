@@ -66,6 +66,7 @@ TEST_P(ServerCommandSippTest, OnlyThePBXsCommandsAreTakenAndAcknowledged)
     } else {
         EXPECT_TRUE(vAcks.isEmpty());
         EXPECT_TRUE(notifier->trayMessages.isEmpty());
+        EXPECT_EQ(LogLinesWith("this is not my SIP Server").size(), 3);
     }
 }
 
