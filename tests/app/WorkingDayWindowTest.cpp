@@ -5,14 +5,14 @@
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"
 #include "telephony/ValidateTelephony.h"
+#include "platform/ui/PageControl.h"
+#include "ui/shell/ModuleButton.h"
 #include "ui/shell/frmPrincipal.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
-#include <QStackedWidget>
 #include <QStatusBar>
-#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -48,11 +48,12 @@ TEST(WorkingDayWindowTest, TheMainWindowOffersOnlyTheAgentsModulesAndShowsTheSta
 
         ASSERT_TRUE(StartWorkingDay(PROXY_TYPE_LOCAL));
         EXPECT_TRUE(window.isVisible());
-        const auto *telephony = window.findChild<QToolButton *>(QStringLiteral("pnlCmdTelephony"));
+        const auto *telephony = window.findChild<ModuleButton *>(QStringLiteral("pnlCmdTelephony"));
         EXPECT_TRUE(telephony->isEnabled());
-        EXPECT_EQ(telephony->text(), texts[nLang][0]);
-        EXPECT_FALSE(window.findChild<QToolButton *>(QStringLiteral("pnlCmdOfflineMessage"))->isEnabled());
-        EXPECT_TRUE(window.findChild<QToolButton *>(QStringLiteral("pnlCmdCRM"))->isEnabled());
+        EXPECT_EQ(telephony->Tag, 1);
+        EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("lblCmdTelephony"))->text(), texts[nLang][0]);
+        EXPECT_FALSE(window.findChild<ModuleButton *>(QStringLiteral("pnlCmdOfflineMessage"))->isEnabled());
+        EXPECT_TRUE(window.findChild<ModuleButton *>(QStringLiteral("pnlCmdCRM"))->isEnabled());
         EXPECT_TRUE(window.findChild<QLabel *>(QStringLiteral("imgCmdCRMArrowDown"))->isVisible());
         EXPECT_FALSE(window.findChild<QLabel *>(QStringLiteral("imgCmdSelfManagementArrowDown"))->isVisible());
         EXPECT_EQ(window.pgcMain->currentWidget()->objectName(), QStringLiteral("tabTelephony"));

@@ -168,6 +168,8 @@ struct TChatControl {
     TChatState_OPT tChatState = CHAT_STATE_NONE;
     // The position's wrap-up classification is open.
     bool bInChatClassification = false;
+    // A message of the conversation arrived while another tab was shown.
+    bool bUnreadedMessage = false;
 };
 
 struct TChatInfo {
@@ -205,6 +207,8 @@ struct TOfflineMessageInfo {
     // What the module keeps of its last request for more messages from the pool.
     int nLastCountRequest = 0;
     std::array<TViewDynamicState, 10> MyOfflineMessageViewDynamic{};
+    // Unread messages wait in the In list.
+    bool bUnreadedMessageIn = false;
 };
 
 struct TFaqInfo {};

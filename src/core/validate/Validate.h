@@ -85,6 +85,12 @@ public:
     static bool InsertDNDHist(const QString &sDateTime, const QString &sDate, const QString &sTime, bool bDNDStart,
                               const QString &sModule);
     static bool RedButtonAct(bool bInRedButton);
+
+    // The module go-back trail of the main window (src/ui/shell). Set records
+    // the module opened unless it is the one shown; Get steps back one entry
+    // and reopens that module through its own click handler.
+    static bool SetHistoryGoBack(TMainModuleType_OPT tCurrentModule);
+    static bool GetHistoryGoBack();
     static bool UpdatePausaRestritiva(bool bPausaRestritiva);
 
     // Password change and recovery (src/login). Each is true when its

@@ -15,15 +15,25 @@
 #include "platform/ui/Notifier.h"
 #include "platform/ui/SkinManager.h"
 #include "platform/ui/WidgetNotifier.h"
+#include "platform/ui/PageControl.h"
+#include "ui/shell/DynamicPanelClosers.h"
+#include "ui/shell/FaqPage.h"
+#include "ui/shell/HintTimings.h"
+#include "ui/shell/KeyPreview.h"
+#include "ui/shell/ModuleButtons.h"
+#include "ui/shell/ModuleNavigation.h"
 #include "ui/shell/PauseBar.h"
+#include "ui/shell/RedButton.h"
+#include "ui/shell/WindowLayout.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QScreen>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSessionManager>
-#include <QStackedWidget>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QThread>
@@ -93,6 +103,8 @@ void TfrmPrincipal::BuildWindow()
     tbrMain->setObjectName(QStringLiteral("tbrMain"));
     tbrMain->setFixedHeight(90);
     auto *toolbar = new QHBoxLayout(tbrMain);
+    toolbar->setContentsMargins(0, 0, 0, 0);
+    toolbar->setSpacing(0);
     auto *userInfo = new QWidget(tbrMain);
     userInfo->setObjectName(QStringLiteral("pnlUserInfo"));
     toolbar->addWidget(userInfo);
@@ -102,18 +114,20 @@ void TfrmPrincipal::BuildWindow()
     auto *separator = new QWidget(tbrMain);
     separator->setObjectName(QStringLiteral("cmdSeparator"));
     toolbar->addWidget(separator, 1);
+    moduleButtons = std::make_unique<ModuleButtons>(*tbrMain);
     layout->addWidget(tbrMain);
 
-    pgcMain = new QStackedWidget(central);
+    // Placed by the layout, under the toolbar and the status strip.
+    pgcMain = new PageControl(central);
     pgcMain->setObjectName(QStringLiteral("pgcMain"));
     for (const char *name : pageNames) {
         auto *page = new QWidget(pgcMain);
         page->setObjectName(QString::fromLatin1(name));
-        pgcMain->addWidget(page);
+        pgcMain->addTab(page, QString::fromLatin1(name));
     }
-    layout->addWidget(pgcMain, 1);
+    layout->addStretch(1);
 
-    auto *goBack = new QWidget(tbrMain);
+    auto *goBack = new QWidget(central);
     goBack->setObjectName(QStringLiteral("pnlMainHistoryGoBack"));
     goBack->setFixedSize(37, 44);
 
@@ -122,17 +136,26 @@ void TfrmPrincipal::BuildWindow()
     appInfo->setFixedHeight(22);
     auto *bottom = new QHBoxLayout(appInfo);
     bottom->setContentsMargins(0, 0, 0, 0);
-    auto *redButton = new QLabel(appInfo);
-    redButton->setObjectName(QStringLiteral("pnlAppRedButton"));
-    bottom->addWidget(redButton);
+    pnlAppRedButton = new RedButton(appInfo);
+    bottom->addWidget(pnlAppRedButton);
     auto *status = new QStatusBar(appInfo);
     status->setObjectName(QStringLiteral("stbAppInfo"));
     status->setSizeGripEnabled(false);
+    status->setFixedHeight(22);
     for (int n = 0; n < 6; ++n)
         status->addWidget(new QLabel(status), n == 5 ? 1 : 0);
     bottom->addWidget(status, 1);
     layout->addWidget(appInfo);
     setCentralWidget(central);
+
+    windowLayout = new WindowLayout(*this, *moduleButtons);
+    navigation = new ModuleNavigation(*this, *moduleButtons, *windowLayout);
+    faqPage = new FaqPage(*pgcMain->findChild<QWidget *>(QStringLiteral("tabFaq")));
+    navigation->FaqFirstOpen = [this] { faqPage->FirstOpen(); };
+    panelClosers = std::make_unique<DynamicPanelClosers>();
+    auto *openDialog = new QFileDialog(this);
+    openDialog->setObjectName(QStringLiteral("dlgOpenAttachment"));
+    openDialog->setFileMode(QFileDialog::ExistingFiles);
 
     tmrOneSec = NamedTimer(this, "tmrOneSec", 1000);
     tmrMain = NamedTimer(this, "tmrMain", 5000);
@@ -142,6 +165,7 @@ void TfrmPrincipal::BuildWindow()
 
     wavPlayAudio = new AudioPlayer(this);
     wavPlayAudio->setObjectName(QStringLiteral("wavPlayAudio"));
+    connect(wavPlayAudio, &AudioPlayer::Finished, this, &TfrmPrincipal::wavPlayAudioDeactivate);
     tryPrincipal = new QSystemTrayIcon(this);
     tryPrincipal->setObjectName(QStringLiteral("tryPrincipal"));
     connect(tryPrincipal, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
@@ -155,8 +179,12 @@ void TfrmPrincipal::FormCreate()
 {
     guarded(QStringLiteral("TfrmPrincipal.FormCreate"), LOG_TYPE_APP, duringProcess(QStringLiteral("FormCreate")),
             false, [this] {
+                keyPreview = new KeyPreview(*this);
                 resize(nMinimumWidth, nMinimumHeight);
                 setMinimumSize(nMinimumWidth, nMinimumHeight);
+                ApplyHintTimings(this);
+                if (const QScreen *shown = screen())
+                    move(shown->availableGeometry().center() - rect().center());
                 MyWindowComponentInfo.bIsMaximized = false;
                 MyWindowComponentInfo.bCanClose = false;
                 SkinManager::Activate(TValidate::GetSkinDirectory(), TValidate::GetSkin());
@@ -184,6 +212,8 @@ void TfrmPrincipal::resizeEvent(QResizeEvent *event)
     QMainWindow::resizeEvent(event);
     // Every page is laid out again the next time it is shown.
     MyWindowComponentInfo.MyMainPageControlResizeInfo = TMainPageControlResizeInfo{};
+    if (windowLayout)
+        windowLayout->ResizeWindow(false);
 }
 
 qint32 TfrmPrincipal::WMCopyData(quint32 nMarker, const QByteArray &block)
@@ -337,16 +367,19 @@ void TfrmPrincipal::tryPrincipalDblClick()
                 // While a modal window (login, update, unlock, expired pause,
                 // settings, password change) is up, only the program comes forward.
                 const QWidgetList windows = QApplication::topLevelWidgets();
-                const bool modalShown = std::any_of(windows.cbegin(), windows.cend(), [this](const QWidget *window) {
+                const auto modal = std::find_if(windows.cbegin(), windows.cend(), [this](const QWidget *window) {
                     return window != this && window->isVisible() && window->isModal();
                 });
-                if (!modalShown) {
+                QWidget *forward = this;
+                if (modal != windows.cend()) {
+                    forward = *modal;
+                } else {
                     if (isMinimized())
                         setWindowState(MyWindowComponentInfo.bIsMaximized ? Qt::WindowMaximized : Qt::WindowNoState);
                     show();
                 }
-                activateWindow();
-                raise();
+                forward->activateWindow();
+                forward->raise();
                 return true;
             });
 }

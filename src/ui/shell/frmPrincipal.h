@@ -5,12 +5,20 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 
+class DynamicPanelClosers;
+class FaqPage;
 class HandOffServer;
+class KeyPreview;
+class ModuleButtons;
+class ModuleNavigation;
+class PageControl;
 class PauseBar;
 class QLabel;
-class QStackedWidget;
+class RedButton;
 class AudioPlayer;
+class WindowLayout;
 class QSystemTrayIcon;
 class QTimer;
 
@@ -68,8 +76,21 @@ public:
     QTimer *tmrHalfSec = nullptr;
     QTimer *tmrProgressBar = nullptr;
     QWidget *tbrMain = nullptr;
-    QStackedWidget *pgcMain = nullptr;
+    PageControl *pgcMain = nullptr;
     PauseBar *pnlPauseInfo = nullptr;
+    RedButton *pnlAppRedButton = nullptr;
+
+    // The toolbar's module buttons, their navigation, the layout, the FAQ
+    // tab, the slide-in panel closers and the key preview.
+    std::unique_ptr<ModuleButtons> moduleButtons;
+    WindowLayout *windowLayout = nullptr;
+    ModuleNavigation *navigation = nullptr;
+    FaqPage *faqPage = nullptr;
+    std::unique_ptr<DynamicPanelClosers> panelClosers;
+    KeyPreview *keyPreview = nullptr;
+
+    // The audio player's end of playback: the next sound may play.
+    void wavPlayAudioDeactivate();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
