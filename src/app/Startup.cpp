@@ -29,6 +29,7 @@
 #include "login/frmUpdate.h"
 #include "offline_messages/ValidateOfflineMessage.h"
 #include "platform/os/InstanceLock.h"
+#include "telephony/ServerCommandChannel.h"
 #include "telephony/ValidateTelephony.h"
 #include "ui/shell/frmPrincipal.h"
 
@@ -55,6 +56,8 @@ void EndSequence()
 {
     // Background writes finish (or reach the journal) before the journal stops.
     MyAppInfo.bIsRunning = false;
+    // Commands already taken are acknowledged before the database work stops.
+    ServerCommandChannel::Stop();
     TRunQuerySQLThread::WaitForAll(10000);
     TRunQuerySQLThread::CloseAll(5000);
     delete std::exchange(Validate, nullptr);

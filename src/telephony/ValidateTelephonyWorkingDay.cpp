@@ -2,11 +2,11 @@
 
 #include "core/log/Logger.h"
 #include "core/util/Guard.h"
+#include "telephony/ServerCommandChannel.h"
 #include "telephony/Vax.h"
 
 // The working day creates the SIP host once; the login's configuration check
-// then starts it (VerifySIPConf). The server-command reader is not built yet:
-// the day says so and runs without it.
+// then starts it (VerifySIPConf). The server-command reader starts with the day.
 
 TSipHostStart TValidateTelephony::CreateSipHost()
 {
@@ -20,7 +20,5 @@ TSipHostStart TValidateTelephony::CreateSipHost()
 
 bool TValidateTelephony::StartServerCommandReader()
 {
-    WriteLog(QStringLiteral("TValidateTelephony.StartServerCommandReader"), LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING,
-             QStringLiteral("The working day does not start the server-command reader yet: no command is read."));
-    return false;
+    return ServerCommandChannel::Start();
 }
