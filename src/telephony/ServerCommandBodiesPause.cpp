@@ -9,7 +9,6 @@
 #include "login/PauseWidgets.h"
 #include "telephony/ServerCommandParser.h"
 #include "telephony/ServerCommandPending.h"
-#include "telephony/ServerCommandRecords.h"
 #include "telephony/ServerCommandTexts.h"
 
 using namespace untTranslateServerCommands;
@@ -172,8 +171,8 @@ QString ExecutaURAPCI(const TServerCommand &command)
     }
     if (!bReached)
         return Notice(PCISender, Tr(MSG_6046));
-    MyServerCommandCallInfo.tBlindTransferType = BLIND_PCI;
-    MyServerCommandCallInfo.MyPCICallInfo = pci;
+    MyAppControl.MyTelephonyInfo.MyTransferCallInfo.tBlindTransferType = BLIND_PCI;
+    MyAppControl.MyTelephonyInfo.MyPCICallInfo = pci;
     if (!ServerCommandPending::BlindTransferPCI(sDest))
         return Notice(PCISender, Tr(MSG_6031));
     return {};

@@ -5,6 +5,8 @@
 #include "core/util/Guard.h"
 #include "telephony/ServerCommandReader.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 namespace ServerCommandChannel {
@@ -19,8 +21,12 @@ bool Start()
 {
     return guarded(QStringLiteral("TValidateTelephony.StartServerCommandReader"), LOG_TYPE_VALIDATE,
                    QStringLiteral("StartServerCommandReader Process."), false, [] {
-        if (!reader)
+        if (!reader) {
             reader = std::make_unique<TExecGetSIPMsgNOTIFYThread>(MySIPMsgNotifyFifo);
+            // Its database connection must close while Qt's database registry
+            // still exists, whoever ends the application.
+            qAddPostRoutine(Stop);
+        }
         reader->Start();
         return true;
     });

@@ -5,6 +5,7 @@
 #include "login/TelephonyPanelWidgets.h"
 #include "login/WorkingDayParts.h"
 #include "platform/ui/IndexedImage.h"
+#include "platform/ui/PageControl.h"
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"
 #include "telephony/TelephonyTab.h"

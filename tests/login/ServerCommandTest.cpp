@@ -198,8 +198,8 @@ TEST_F(ServerCommandTest, ControlIdsReachOutgoingCallsAsPlainText)
         {STATE_DIALING, CALL_OUTGOING, "#Ctrl#5", "5", "0"},
         {STATE_DIALING, CALL_OUTGOING, "", "0", "0"},
         {STATE_INCALL, CALL_OUTGOING, "#Ctrl#<img src=x>#Hist#<b>9</b>", "<img src=x>", "<b>9</b>"},
-        {STATE_INCALL, CALL_INCOMING_QUEUE, "#Ctrl#1#Hist#2", "", ""},
-        {STATE_ONLINE, CALL_OUTGOING, "#Ctrl#1#Hist#2", "", ""},
+        {STATE_INCALL, CALL_INCOMING_QUEUE, "#Ctrl#1#Hist#2", "0", "0"},
+        {STATE_ONLINE, CALL_OUTGOING, "#Ctrl#1#Hist#2", "0", "0"},
     };
     for (const auto &c : vCases) {
         InCall(c.tState, c.tDirection);
@@ -209,8 +209,9 @@ TEST_F(ServerCommandTest, ControlIdsReachOutgoingCallsAsPlainText)
         EXPECT_TRUE(ServerCommands::SetCtrlID(QString::fromUtf8(c.sVariables)));
         EXPECT_EQ(MyAppControl.MyTelephonyInfo.MyOutgoingCallInfo.sCoreCtrlID, QString::fromUtf8(c.sCtrl));
         EXPECT_EQ(MyAppControl.MyTelephonyInfo.MyOutgoingCallInfo.sCoreHistID, QString::fromUtf8(c.sHist));
-        EXPECT_EQ(lblCtrlID->text(), QString::fromUtf8(c.sCtrl)) << c.sVariables;
-        EXPECT_EQ(lblHistID->text(), QString::fromUtf8(c.sHist)) << c.sVariables;
+        const bool bShown = c.tState != STATE_ONLINE && c.tDirection == CALL_OUTGOING;
+        EXPECT_EQ(lblCtrlID->text(), bShown ? QString::fromUtf8(c.sCtrl) : QString()) << c.sVariables;
+        EXPECT_EQ(lblHistID->text(), bShown ? QString::fromUtf8(c.sHist) : QString()) << c.sVariables;
     }
     EXPECT_EQ(lblCtrlID->textFormat(), Qt::PlainText);
     EXPECT_EQ(lblHistID->textFormat(), Qt::PlainText);

@@ -68,9 +68,7 @@ struct TPCICallInfo {
 };
 
 // The customer values of the call's screen pop, read in the background.
-struct TTelephonyCustomerInfo {
-    bool bUpdating = false;
-    bool bReadyToRead = false;
+struct TTelephonyCustomerInfo : TReadFlags {
     int nTotal = 0;
     QStringList vInfo;
 };
@@ -124,9 +122,6 @@ struct TOutgoingCallInfo {
     QString sCoreCtrlID = QStringLiteral("0");
     QString sCoreHistID = QStringLiteral("0");
     int nQueue = 0;
-    // Seconds; 0 = no limit.
-    int nMaxDialTime = 0;
-    int nMaxCallTime = 0;
 };
 
 // A customer's services in the three channels, each list read by its own thread.
@@ -162,27 +157,10 @@ struct TTelephonyInfo {
     TClickToCallLeadsInfo MyClickToCallLeadsInfo;
     TIncomingCallInfo MyIncomingCallInfo;
     TOutgoingCallInfo MyOutgoingCallInfo;
-    // The classification parameters of the ended call are filled in.
-    bool bCallClassificationParametersSet = false;
-    // Counted by the one-second timer: ticks of a failed dial and of the ring sounds.
-    int nErrorCount = 0;
+    // Counted by the one-second timer: ticks of the ring sounds.
     int nRingCount = 0;
-    // The screen pop's customer information and the customer's history.
-    TReadFlags MyTelephonyCustomerInfo;
+    // The customer's history of services.
     TGenericCustomerHistory MyGenericCustomerHistory;
-    bool bManualSearch = false;
-    bool bIsService = false;
-    QString sLeadID;
-    QString sLeadPhoneID;
-    QString sMailingID;
-    // Start of the hold, of the mute, of the wrap-up and of the available
-    // period; the step times restart the hold and mute alarms.
-    double tHoldStartTime = 0;
-    double tHoldStartStepTime = 0;
-    double tMuteStartTime = 0;
-    double tMuteStartStepTime = 0;
-    double tClassificationStartTime = 0;
-    double tIdleStartTime = 0;
 
     // Lines of the SIP host and its registration.
     std::array<bool, 2> vLinesOpen{};
