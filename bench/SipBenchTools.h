@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,8 @@ namespace SipBench {
 
 // A file of the source tree: KYT_SOURCE_DIR, else the tree above build/bench/.
 QString sourceFile(const QString &path);
+// A sipp scenario of the SIP layer's tests.
+QString scenario(const QString &name);
 // Wall clock, microseconds (the clock of sipp's message trace).
 qint64 nowMicros();
 int freePort();
@@ -22,6 +25,8 @@ long residentKiB();
 void wait(int milliseconds);
 bool waitUntil(const std::function<bool()> &condition, int milliseconds);
 double percentile(std::vector<double> values, double share);
+// Send time (microseconds) of each NOTIFY in sipp's message trace in folder, by its request id.
+QHash<QString, qint64> sendTimes(const QString &folder);
 
 // A sipp process in a folder, bounded by its own time-out and ended by its pid.
 class Sipp

@@ -9,7 +9,7 @@
 
 #include "BareConnection.h"
 #include "BenchSession.h"
-#include "SippRun.h"
+#include "SipBenchTools.h"
 
 #include "core/records/Variables.h"
 #include "platform/sip/LinphoneUserAgent.h"
@@ -27,7 +27,7 @@
 #include <cstdio>
 #include <vector>
 
-using namespace SippRun;
+using namespace SipBench;
 
 namespace {
 
@@ -93,7 +93,7 @@ int Latency(const QSqlDatabase &db, const QString &folder)
     sender.start({"-sf", scenario("notify.xml"), "-i", "127.0.0.1", "-p", QString::number(freePort()), "-m",
                   QString::number(Commands), "-r", "37", "-set", "agent", "1001", "-set", "viahost", "127.0.0.1",
                   "-trace_msg", QString("127.0.0.1:%1").arg(MyLoginConf.nSipPort)});
-    waitUntil([&] { return !sender.isRunning(); }, 30000);
+    waitUntil([&] { return !sender.running(); }, 30000);
     const std::vector<Ack> vAcks = SettledAcks(db, nAfter, Commands);
     const QHash<QString, qint64> sent = sendTimes(folder);
     std::vector<double> vLatencies;
@@ -116,13 +116,12 @@ int Flood(const QSqlDatabase &db, const QString &folder)
     constexpr int Seconds = 30;
     const qint64 nAfter = LastRow(db);
     const long nBefore = residentKiB();
-    Sipp sender(folder);
+    Sipp sender(folder, QString::number(Seconds + 60) + QLatin1Char('s'));
     sender.start({"-sf", scenario("notify.xml"), "-i", "127.0.0.1", "-p", QString::number(freePort()), "-m",
                   QString::number(Rate * Seconds), "-r", QString::number(Rate), "-l", "2000", "-recv_timeout", "5000",
                   "-set", "agent", "1001", "-set", "viahost", "127.0.0.1",
-                  QString("127.0.0.1:%1").arg(MyLoginConf.nSipPort)},
-                 Seconds + 60);
-    waitUntil([&] { return !sender.isRunning(); }, (Seconds + 60) * 1000);
+                  QString("127.0.0.1:%1").arg(MyLoginConf.nSipPort)});
+    waitUntil([&] { return !sender.running(); }, (Seconds + 60) * 1000);
     const long nAfterFlood = residentKiB();
     const std::vector<Ack> vAcks = SettledAcks(db, nAfter, 1);
     const long nSettled = residentKiB();

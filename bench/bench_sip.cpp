@@ -41,43 +41,6 @@ namespace {
 
 constexpr int Messages = 200;
 
-QString scenario(const QString &name)
-{
-    return sourceFile("tests/platform/sip/scenarios/" + name);
-}
-
-// Send time of each NOTIFY in sipp's trace, by its request id.
-QHash<QString, qint64> sendTimes(const QString &folder)
-{
-    QHash<QString, qint64> sent;
-    const QStringList logs = QDir(folder).entryList({"notify_*_messages.log"});
-    if (logs.isEmpty())
-        return sent;
-    QFile log(folder + "/" + logs.first());
-    if (!log.open(QIODevice::ReadOnly))
-        return sent;
-    static const QRegularExpression stamp("^-+ (\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d)\\.(\\d{6})");
-    static const QRegularExpression id("KytRequestID: (\\d+)");
-    qint64 blockTime = 0;
-    bool sending = false;
-    QTextStream in(&log);
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
-        const auto time = stamp.match(line);
-        if (time.hasMatch()) {
-            const QDateTime when = QDateTime::fromString(time.captured(1), "yyyy-MM-dd HH:mm:ss");
-            blockTime = when.toMSecsSinceEpoch() * 1000 + time.captured(2).toLongLong();
-            sending = false;
-        } else if (line.startsWith("UDP message sent")) {
-            sending = true;
-        } else if (sending) {
-            const auto request = id.match(line);
-            if (request.hasMatch())
-                sent.insert(request.captured(1), blockTime);
-        }
-    }
-    return sent;
-}
 
 } // namespace
 
