@@ -15,6 +15,9 @@ constexpr int nIconWidth = 44;
 constexpr int nIconHeight = 47;
 constexpr int nNumberLeft = 533;
 constexpr int nNumberWidth = 190;
+// The main window's go-back button lies over the bar's left end; the designed
+// positions start after it.
+constexpr int nGoBackWidth = 37;
 
 struct TActionButton {
     const char *name;
@@ -58,7 +61,7 @@ TelephonyActionBar::TelephonyActionBar(QWidget *parent) : QWidget(parent)
     cboTelephonyNumber->setContextMenuPolicy(Qt::NoContextMenu);
     cboTelephonyNumber->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
     cboTelephonyNumber->setFont(QFont(QStringLiteral("Open Sans"), 10));
-    cboTelephonyNumber->setGeometry(nNumberLeft, 9, nNumberWidth, 26);
+    cboTelephonyNumber->setGeometry(nGoBackWidth + nNumberLeft, 9, nNumberWidth, 26);
     setFixedHeight(nBarHeight);
     SetWindowLanguage();
 }
@@ -70,7 +73,7 @@ IndexedImage *TelephonyActionBar::AddImage(const char *name, int nLeft, int nIma
     image->setObjectName(QString::fromLatin1(name));
     image->SetImages(pictures);
     image->SetImageIndex(nImage);
-    image->setGeometry(nLeft, 0, nIconWidth, nIconHeight);
+    image->setGeometry(nGoBackWidth + nLeft, 0, nIconWidth, nIconHeight);
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     image->setEnabled(false);
     images.insert(image->objectName(), image);
