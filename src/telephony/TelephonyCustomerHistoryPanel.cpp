@@ -3,11 +3,11 @@
 #include "core/records/ConfigLists.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
-#include "core/util/Guard.h"
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
 #include "telephony/CustomerHistoryRead.h"
 #include "telephony/CustomerHistorySearch.h"
+#include "telephony/PageHandlerGuard.h"
 #include "telephony/TelephonyCustomerTexts.h"
 
 #include <QComboBox>
@@ -30,16 +30,6 @@ namespace {
 QPointer<TelephonyCustomerHistoryPanel> currentPanel;
 constexpr int nMaxExtraRows = 39;
 constexpr int nWarningSeconds = 2;
-
-template <typename Body>
-void Handler(const char *sName, Body &&body)
-{
-    guarded(QStringLiteral("TfrmPrincipal.") + QLatin1StringView(sName), LOG_TYPE_APP,
-            duringProcess(QString::fromLatin1(sName)), false, [&] {
-                body();
-                return true;
-            });
-}
 
 QLabel *Named(QLabel *label, const char *sName)
 {
@@ -329,7 +319,7 @@ void TelephonyCustomerHistoryPanel::ShowContent(bool bVisible)
 
 void TelephonyCustomerHistoryPanel::cmdTelephonyCustomerInfoHistorySearchExecClick()
 {
-    Handler("cmdTelephonyCustomerInfoHistorySearchExecClick", [this] {
+    PageHandlerGuard("cmdTelephonyCustomerInfoHistorySearchExecClick", [this] {
         TCustomerHistorySearchForm form;
         form.tBegin = txtTelephonyCustomerInfoHistorySearchDateBeginValue->date();
         form.tEnd = txtTelephonyCustomerInfoHistorySearchDateEndValue->date();
@@ -362,7 +352,7 @@ void TelephonyCustomerHistoryPanel::cmdTelephonyCustomerInfoHistorySearchExecCli
 
 void TelephonyCustomerHistoryPanel::cmdTelephonyCustomerInfoHistoryClearExecClick()
 {
-    Handler("cmdTelephonyCustomerInfoHistoryClearExecClick", [this] {
+    PageHandlerGuard("cmdTelephonyCustomerInfoHistoryClearExecClick", [this] {
         txtTelephonyCustomerInfoHistorySearchDateBeginValue->setDate(QDate::currentDate());
         txtTelephonyCustomerInfoHistorySearchDateEndValue->setDate(QDate::currentDate());
         cboTelephonyCustomerInfoHistorySearchClassValue->setCurrentIndex(0);
@@ -378,7 +368,7 @@ void TelephonyCustomerHistoryPanel::cmdTelephonyCustomerInfoHistoryClearExecClic
 
 void TelephonyCustomerHistoryPanel::lnkTelephonyCustomerInfoHistorySearchFieldAddClick()
 {
-    Handler("lnkTelephonyCustomerInfoHistorySearchFieldAddClick", [this] {
+    PageHandlerGuard("lnkTelephonyCustomerInfoHistorySearchFieldAddClick", [this] {
         if (vRows.size() >= nMaxExtraRows) {
             TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(T::MSG_3146), nWarningSeconds);
             return;
@@ -414,7 +404,7 @@ void TelephonyCustomerHistoryPanel::lnkTelephonyCustomerInfoHistorySearchFieldAd
 
 void TelephonyCustomerHistoryPanel::lnkTelephonyCustomerInfoHistorySearchFieldDelClick(int nRow)
 {
-    Handler("lnkTelephonyCustomerInfoHistorySearchFieldDelClick", [this, nRow] {
+    PageHandlerGuard("lnkTelephonyCustomerInfoHistorySearchFieldDelClick", [this, nRow] {
         if (nRow < 0 || nRow >= vRows.size())
             return;
         // The rows after it move up one place, so the last row's controls go.
@@ -433,7 +423,7 @@ void TelephonyCustomerHistoryPanel::lnkTelephonyCustomerInfoHistorySearchFieldDe
 
 void TelephonyCustomerHistoryPanel::cboTelephonyCustomerInfoHistorySearchClassValueChange()
 {
-    Handler("cboTelephonyCustomerInfoHistorySearchClassValueChange", [this] {
+    PageHandlerGuard("cboTelephonyCustomerInfoHistorySearchClassValueChange", [this] {
         QComboBox *sub = cboTelephonyCustomerInfoHistorySearchSubClassValue;
         sub->clear();
         sub->addItem(Tr(T::SELECT));

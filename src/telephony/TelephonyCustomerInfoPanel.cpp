@@ -4,10 +4,10 @@
 #include "core/log/Logger.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
-#include "core/util/Guard.h"
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
 #include "telephony/ScreenPop.h"
+#include "telephony/PageHandlerGuard.h"
 #include "telephony/TelephonyCustomerTexts.h"
 #include "telephony/ValidateTelephony.h"
 
@@ -45,17 +45,6 @@ constexpr int nGreyLabel = 0xCCCCCC;
 const char *const vButtonNames[] = {"cmdTelephonyCustomerInfoMainEdit",   "cmdTelephonyCustomerInfoCustomEdit",
                                     "cmdTelephonyCustomerInfoMainSave",   "cmdTelephonyCustomerInfoCustomSave",
                                     "cmdTelephonyCustomerInfoMainCancel", "cmdTelephonyCustomerInfoCustomCancel"};
-
-// Handlers log their failures under the main window's name, as the window's own do.
-template <typename Body>
-void Handler(const char *sName, Body &&body)
-{
-    guarded(QStringLiteral("TfrmPrincipal.") + QLatin1StringView(sName), LOG_TYPE_APP,
-            duringProcess(QString::fromLatin1(sName)), false, [&] {
-                body();
-                return true;
-            });
-}
 
 QLabel *Caption(QWidget *parent, const char *sName, const QString &sText)
 {
@@ -413,7 +402,7 @@ void TelephonyCustomerInfoPanel::SetLinkOpener(std::function<void(const QUrl &)>
 
 void TelephonyCustomerInfoPanel::cmdTelephonyCustomerInfoMainEditClick()
 {
-    Handler("cmdTelephonyCustomerInfoMainEditClick", [this] {
+    PageHandlerGuard("cmdTelephonyCustomerInfoMainEditClick", [this] {
         if (ValidateTelephony)
             ValidateTelephony->SetCustomerInfoReadOnly(false);
         SetButtons(false, true, true);
@@ -422,7 +411,7 @@ void TelephonyCustomerInfoPanel::cmdTelephonyCustomerInfoMainEditClick()
 
 void TelephonyCustomerInfoPanel::cmdTelephonyCustomerInfoMainSaveClick()
 {
-    Handler("cmdTelephonyCustomerInfoMainSaveClick", [this] {
+    PageHandlerGuard("cmdTelephonyCustomerInfoMainSaveClick", [this] {
         if (ValidateTelephony)
             ValidateTelephony->SetCustomerInfoReadOnly(true);
         if (TValidate::UpdateTelephonyCustomerInfo(ScreenPop::UpdateOfPage(PageValues()))) {
@@ -436,7 +425,7 @@ void TelephonyCustomerInfoPanel::cmdTelephonyCustomerInfoMainSaveClick()
 
 void TelephonyCustomerInfoPanel::cmdTelephonyCustomerInfoMainCancelClick()
 {
-    Handler("cmdTelephonyCustomerInfoMainCancelClick", [] {
+    PageHandlerGuard("cmdTelephonyCustomerInfoMainCancelClick", [] {
         const QString sQuestion = Tr(T::MSG_6024);
         WriteLog(QStringLiteral("TfrmPrincipal.cmdTelephonyCustomerInfoMainCancelClick"), LOG_TYPE_APP,
                  LOG_LEVEL_INTENSIVE, sQuestion);
