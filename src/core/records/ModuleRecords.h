@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/Enumerations.h"
+#include "core/records/SharedField.h"
 
 #include <QDateTime>
 #include <QString>
@@ -92,8 +93,23 @@ struct TTransferCallInfo {
     int nLineNumber = -1;
 };
 
+// The read of one list of a customer's history, done by its own query thread.
+struct TCustomerHistoryRead {
+    SharedField<bool> bUpdating;
+};
+
+// A customer's calls, chats and offline messages, read side by side.
+struct TGenericCustomerHistory {
+    TCustomerHistoryRead MyCallCustomerHistory;
+    TCustomerHistoryRead MyChatCustomerHistory;
+    TCustomerHistoryRead MyOfflineMessageCustomerHistory;
+    // Step of the busy bar shown while the lists are read.
+    SharedField<int> nProgressBarStep;
+};
+
 struct TTelephonyInfo {
     TSIPState_OPT tSIPState = STATE_NONE;
+    TGenericCustomerHistory MyGenericCustomerHistory;
     TTransferCallInfo MyTransferCallInfo;
     // A manual or automatic classification of the last call is open.
     bool bInCallClassification = false;
@@ -164,14 +180,22 @@ struct THistoryInfo {
 struct TSystemInfoInfo {};
 
 // One chat position.
+struct TChatHistoryConversation {
+    SharedField<bool> bUpdating;
+};
+
 struct TChatControl {
     TChatState_OPT tChatState = CHAT_STATE_NONE;
+    // A message came in that the agent has not seen yet.
+    bool bUnreadedMessage = false;
+    TChatHistoryConversation MyChatHistoryConversation;
     // The position's wrap-up classification is open.
     bool bInChatClassification = false;
 };
 
 struct TChatInfo {
     std::array<TChatControl, 10> MyChatControl{};
+    SharedField<int> nProgressBarStep;
     // Do-not-disturb as the chat applies it.
     bool bInDND = false;
 };
@@ -191,10 +215,28 @@ struct TCRMGenericDBInfo {
 // What the leads module keeps of its requests to the pool.
 struct TCRMLeadsInfo {
     int nLastCountRequest = 0;
+    SharedField<bool> bUpdatingList;
+    SharedField<TCRM_Leads_GettingMoreStep_OPT> tGettingMoreStep = CRM_LEAD_GETTINGMORE_NONE;
+    SharedField<int> nProgressBarStep;
+};
+
+struct TCRMContactsInfo {
+    SharedField<bool> bUpdatingList;
+    SharedField<TCRM_Contacts_GettingMoreStep_OPT> tGettingMoreStep = CRM_CONTACT_GETTINGMORE_NONE;
+    SharedField<int> nProgressBarStep;
+};
+
+// The proposals and the datebook lists: read as a whole, never in pieces.
+struct TCRMListReadInfo {
+    SharedField<bool> bUpdatingList;
+    SharedField<int> nProgressBarStep;
 };
 
 struct TCRMInfo {
+    TCRMContactsInfo MyContacts;
     TCRMLeadsInfo MyLeads;
+    TCRMListReadInfo MyProposals;
+    TCRMListReadInfo MyDatebook;
     std::array<TViewDynamicState, 10> MyContactsViewDynamic{};
     TViewDynamicState MyLeadsViewDynamic;
     TViewDynamicState MyProposalsViewDynamic;
@@ -205,6 +247,14 @@ struct TOfflineMessageInfo {
     // What the module keeps of its last request for more messages from the pool.
     int nLastCountRequest = 0;
     std::array<TViewDynamicState, 10> MyOfflineMessageViewDynamic{};
+    // Unread messages wait in the In list.
+    bool bUnreadedMessageIn = false;
+    SharedField<bool> bUpdatingListIn;
+    SharedField<bool> bUpdatingListOut;
+    SharedField<bool> bUpdatingListSearch;
+    SharedField<TOfflineMessage_GettingMoreStep_OPT> tGettingMoreStep = OFFLINEMESSAGE_GETTINGMORE_NONE;
+    TGenericCustomerHistory MyGenericCustomerHistory;
+    SharedField<int> nProgressBarStep;
 };
 
 struct TFaqInfo {};

@@ -15,6 +15,9 @@
 #include "platform/ui/Notifier.h"
 #include "platform/ui/SkinManager.h"
 #include "platform/ui/WidgetNotifier.h"
+#include "ui/shell/BlinkTimer.h"
+#include "ui/shell/BusyBars.h"
+#include "ui/shell/MainWindowKeys.h"
 #include "ui/shell/PauseBar.h"
 
 #include <QApplication>
@@ -139,6 +142,9 @@ void TfrmPrincipal::BuildWindow()
     tmrHalfSec = NamedTimer(this, "tmrHalfSec", 500);
     tmrProgressBar = NamedTimer(this, "tmrProgressBar", 10);
     connect(tmrOneSec, &QTimer::timeout, this, &TfrmPrincipal::tmrOneSecTimer);
+    connect(tmrHalfSec, &QTimer::timeout, this, [this] { RunHalfSecondTick(*pgcMain, *tbrMain); });
+    busyBars = std::make_unique<BusyBars>(*this, *tmrProgressBar);
+    connect(tmrProgressBar, &QTimer::timeout, this, [this] { busyBars->tmrProgressBarTimer(); });
 
     wavPlayAudio = new AudioPlayer(this);
     wavPlayAudio->setObjectName(QStringLiteral("wavPlayAudio"));
@@ -155,6 +161,8 @@ void TfrmPrincipal::FormCreate()
 {
     guarded(QStringLiteral("TfrmPrincipal.FormCreate"), LOG_TYPE_APP, duringProcess(QStringLiteral("FormCreate")),
             false, [this] {
+                // The window sees every key before the focused control.
+                Keys = new MainWindowKeys(*this, *pgcMain);
                 resize(nMinimumWidth, nMinimumHeight);
                 setMinimumSize(nMinimumWidth, nMinimumHeight);
                 MyWindowComponentInfo.bIsMaximized = false;

@@ -5,12 +5,15 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 
 class HandOffServer;
 class PauseBar;
 class QLabel;
 class QStackedWidget;
 class AudioPlayer;
+class BusyBars;
+class MainWindowKeys;
 class QSystemTrayIcon;
 class QTimer;
 
@@ -70,6 +73,8 @@ public:
     QWidget *tbrMain = nullptr;
     QStackedWidget *pgcMain = nullptr;
     PauseBar *pnlPauseInfo = nullptr;
+    // The keyboard; the modules fill its hooks with their handlers.
+    MainWindowKeys *Keys = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -84,6 +89,7 @@ private:
 
     std::function<void(const QString &)> ProcessParam;
     HandOffServer *handOffServer = nullptr;
+    std::unique_ptr<BusyBars> busyBars;
     bool bClosingDown = false;
 };
 
