@@ -70,16 +70,17 @@ const QStringList vAna{"2", "Ana Agente", "1", "Equipe Demo", "Y", "Y", "Y", "Y"
 // Team 1 may transfer calls to team 310, not chats; contacts and tickets, not leads or sales.
 const QStringList vCarla{"311", "Carla Suporte", "310", "Equipe Suporte", "Y", "N", "Y", "N", "N", "Y"};
 
-// The rows of the list, less the login and password tests' own agents (codes
-// 901 to 908 in devdb/41_login.sql, 940 to 949 in devdb/45_password.sql), who
-// share the demo team but are no transfer targets these checks are about.
+// The rows of the list, less the login, password and working-day tests' own
+// agents (codes 901 to 908 in devdb/41_login.sql, 940 to 949 in
+// devdb/45_password.sql, 4901 in devdb/49_e2e.sql), who share the demo team
+// but are no transfer targets these checks are about.
 QList<QStringList> Rows(const TXferConf &list)
 {
     QList<QStringList> vRows;
     for (qsizetype nRow = 0; nRow < list.nTotalXfer; ++nRow) {
         const QStringList vRow = RowOf(list.vXfer, nRow);
         const int nCode = vRow.value(0).toInt();
-        if ((nCode < 901 || nCode > 908) && (nCode < 940 || nCode > 949))
+        if ((nCode < 901 || nCode > 908) && (nCode < 940 || nCode > 949) && nCode != 4901)
             vRows.append(vRow);
     }
     return vRows;

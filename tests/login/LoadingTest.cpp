@@ -193,6 +193,19 @@ TEST_F(LoadingTest, MissingRowsTheWorkingDayNeedsAreCollectedAndEndTheProgram)
          QStringLiteral("2019 - Este usuário não possui nenhuma Pausa manual configurada.\rEntre em contato com seu "
                         "supervisor."),
          {}},
+        {"no login pause",
+         QStringLiteral("UPDATE tovi_work_equipe_has_pausa SET active = 'N' WHERE id = 1"),
+         QStringLiteral("UPDATE tovi_work_equipe_has_pausa SET active = 'Y' WHERE id = 1"),
+         QStringLiteral("2018 - Este usuário não possui nenhuma Pausa de sistema configurada.\rEntre em contato com seu "
+                        "supervisor."),
+         {}},
+        // The agent's own rows stand in for the team's: it still answers, but calls out through no queue.
+        {"no queue to call out through",
+         QStringLiteral("UPDATE tovi_work_colaborador_has_fila SET fone_atendimento_act = 'N' WHERE id IN (801, 802)"),
+         QStringLiteral("UPDATE tovi_work_colaborador_has_fila SET fone_atendimento_act = 'Y' WHERE id IN (801, 802)"),
+         QStringLiteral("2072 - Não foram encontradas filas de Telefonia associadas para esta equipe.\rEntre em "
+                        "contato com seu supervisor."),
+         {}},
         {"sender without address",
          QStringLiteral("UPDATE tovi_esender_mail_account_conf SET `from` = ' ' WHERE id = 1"),
          QStringLiteral("UPDATE tovi_esender_mail_account_conf SET `from` = 'sac@demo.quorvel.test' WHERE id = 1"),

@@ -1,0 +1,191 @@
+#include "support/DevDatabaseFixture.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <csignal>
+
+namespace {
+
+// The real program against the development platform, driven through its
+// windows by a scripted agent in a process of its own.
+class WorkingDayTest : public DevDatabaseFixture
+{
+protected:
+    void SetUp() override
+    {
+        DevDatabaseFixture::SetUp();
+        // A run that stopped half-way may have left the restrictive pause flagged.
+        ASSERT_TRUE(Exec(QStringLiteral(
+            "UPDATE tovi_dash_pabx_serv_fila_de_atendimento SET pausa_restritiva = 'N' WHERE id = 4901")));
+        sFirstCall = QueryValue(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM tovi_kytagent_dev_call_log"));
+        sFirstRelease = QueryValue(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM tovi_rept_call_agente_unlock_hist"));
+        PrepareProgramFolder();
+    }
+
+    void TearDown() override
+    {
+        if (driver.state() != QProcess::NotRunning) {
+            driver.kill();
+            driver.waitForFinished(5000);
+        }
+        DevDatabaseFixture::TearDown();
+    }
+
+    // The program folder's files as the build lays them out, with settings for this platform.
+    void PrepareProgramFolder()
+    {
+        const QDir assets(QStringLiteral(KYT_ASSETS));
+        QDirIterator files(assets.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString sTarget = home.filePath(assets.relativeFilePath(files.next()));
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(sTarget).path()));
+            ASSERT_TRUE(QFile::copy(files.filePath(), sTarget)) << sTarget.toStdString();
+        }
+        QFile settings(home.filePath(QStringLiteral("Lib/Config.ini")));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        const QString sPass = qEnvironmentVariable("KYT_DB_PASS", QStringLiteral("c3e9d1b07f54a8e2d6b1f09c4a7e3d58"));
+        settings.write(QStringLiteral("[LOG]\r\nVERBOSE=3\r\n\r\n[PANEL]\r\nLANGUAGE=BR\r\n\r\n[BD]\r\nPROXY=127.0.0.1\r\n"
+                                      "DTYPE=mysql\r\nDNAME=kytcore\r\nDUSER=vnKytAgent\r\nDPASS=%1\r\nDPORT=%2\r\n")
+                           .arg(sPass)
+                           .arg(DatabasePort())
+                           .toUtf8());
+    }
+
+    void Start()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("KYTAGENT_HOME"), home.path());
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("KYT_DRIVER_SCREENSHOT"), QStringLiteral(KYT_SCREENSHOT));
+        // The development platform's sound server, unless the caller names another.
+        if (!environment.contains(QStringLiteral("PULSE_SERVER")))
+            environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:" KYT_SOUND_SOCKET));
+        driver.setProcessEnvironment(environment);
+        driver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        driver.start(QStringLiteral(KYT_WORKING_DAY_DRIVER));
+        ASSERT_TRUE(driver.waitForStarted(5000));
+    }
+
+    // Reads the driver's lines until sLine; false when it got stuck, ended or took too long.
+    bool WaitForLine(const QString &sLine, int nLimitMs)
+    {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        while (elapsed.elapsed() < nLimitMs) {
+            while (driver.canReadLine()) {
+                const QString sRead = QString::fromUtf8(driver.readLine()).trimmed();
+                printed << sRead;
+                if (sRead == sLine)
+                    return true;
+                if (sRead.startsWith(QLatin1String("STUCK")) || sRead.startsWith(QLatin1String("ENDED")))
+                    return false;
+            }
+            if (driver.state() == QProcess::NotRunning)
+                return false;
+            driver.waitForReadyRead(200);
+        }
+        return false;
+    }
+
+    // What the driver printed and the program logged last, to tell where a run went wrong.
+    QString Story()
+    {
+        driver.waitForReadyRead(500);
+        printed += QString::fromUtf8(driver.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return (printed + LastLogLines("GENERAL", 30)).join(QLatin1Char('\n'));
+    }
+
+    // The agent's state records and queue entries since the test began, in the order they were called:
+    // "state <action>:<pause>:<parameter>" and "queue <queue>:<paused>:<pause>:<active>".
+    QStringList AgentCalls() const
+    {
+        const QString sCalls = QueryValue(
+            QStringLiteral("SELECT GROUP_CONCAT(CASE proc_name WHEN 'spAgentStateMachine' THEN CONCAT('state ', "
+                           "SUBSTRING_INDEX(SUBSTRING_INDEX(arguments, '|', 2), '|', -1), ':', "
+                           "SUBSTRING_INDEX(SUBSTRING_INDEX(arguments, '|', 8), '|', -1), ':', "
+                           "SUBSTRING_INDEX(SUBSTRING_INDEX(arguments, '|', 10), '|', -1)) ELSE CONCAT('queue ', "
+                           "SUBSTRING_INDEX(SUBSTRING_INDEX(arguments, '|', 2), '|', -1), ':', "
+                           "SUBSTRING_INDEX(SUBSTRING_INDEX(arguments, '|', 6), '|', -1), ':', "
+                           "SUBSTRING_INDEX(SUBSTRING_INDEX(arguments, '|', 8), '|', -1), ':', "
+                           "SUBSTRING_INDEX(arguments, '|', -1)) END ORDER BY id SEPARATOR ',') "
+                           "FROM tovi_kytagent_dev_call_log WHERE id > %1 AND ((proc_name = 'spAgentStateMachine' "
+                           "AND arguments LIKE '4901|%') OR (proc_name = 'spAgentFoneQueueMemberInsert' AND "
+                           "arguments LIKE 'SIP/4901|%'))")
+                .arg(sFirstCall));
+        return sCalls.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    }
+
+    QStringList LastLogLines(const char *channel, int nCount) const
+    {
+        QStringList vLines;
+        const QDir logs(home.filePath(QStringLiteral("Log")));
+        for (const QFileInfo &file : logs.entryInfoList({QString::fromLatin1(channel) + QStringLiteral("_*.log")},
+                                                        QDir::Files, QDir::Time | QDir::Reversed))
+            vLines += FileLines(file.filePath());
+        return vLines.mid(qMax(0, vLines.size() - nCount));
+    }
+
+    QTemporaryDir home;
+    QProcess driver;
+    QStringList printed;
+    QString sFirstCall;
+    QString sFirstRelease;
+};
+
+TEST_F(WorkingDayTest, TheAgentsDayFromLoginToTheEndSignalIsRecordedInOrder)
+{
+    Start();
+    for (const char *step : {"login-window", "main-window", "working", "paused", "unpaused", "locked", "expired",
+                             "released"})
+        ASSERT_TRUE(WaitForLine(QStringLiteral("STEP ") + QString::fromLatin1(step), 40000))
+            << step << "\n" << Story().toStdString();
+
+    QElapsedTimer ending;
+    ending.start();
+    ::kill(static_cast<pid_t>(driver.processId()), SIGTERM);
+    ASSERT_TRUE(driver.waitForFinished(25000));
+    EXPECT_LT(ending.elapsed(), 20000);
+    EXPECT_EQ(driver.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(driver.exitCode(), 0);
+    printed += QString::fromUtf8(driver.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_TRUE(printed.filter(QStringLiteral("BOX")).isEmpty()) << printed.join('\n').toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("ENDED 0")));
+
+    // Logged in, entered paused into the team's queues (the chat queue without
+    // phone service inactive), out of the login pause, a coffee break, the
+    // locking pause; the end signal unpauses it and logs out as a session end.
+    EXPECT_EQ(AgentCalls(), (QStringList{"state 1:L:", "queue 310:1:10001:N", "queue 2:1:10001:Y",
+                                         "queue 1:1:10001:Y", "state 3:10001:", "state 4:10001:1", "state 3:1:",
+                                         "state 4:1:1", "state 3:2:", "state 4:2:1", "state 2::5"}));
+    // The supervisor's release of the expired pause, once.
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS('|', tovi_work_colaborador_conf_id, "
+                                        "sup_tovi_work_colaborador_conf_id, tovi_call_operacao_pausa_conf_id)) "
+                                        "FROM tovi_rept_call_agente_unlock_hist WHERE id > ") +
+                         sFirstRelease),
+              QStringLiteral("4901|1|2"));
+    EXPECT_EQ(QueryValue(QStringLiteral(
+                  "SELECT pausa_restritiva FROM tovi_dash_pabx_serv_fila_de_atendimento WHERE id = 4901")),
+              QStringLiteral("N"));
+
+    // The logs on disk end with the supervisor's release and the signal; the
+    // lines of the close-down itself are not kept once it has begun.
+    EXPECT_TRUE(LastLogLines("APP", 1).value(0).endsWith(
+        QStringLiteral("SessionEnd.Watch: Signal 15 received: ending the session.")))
+        << LastLogLines("APP", 1).join('\n').toStdString();
+    EXPECT_TRUE(LastLogLines("GENERAL", 1).value(0).endsWith(
+        QStringLiteral("SessionEnd.Watch: Signal 15 received: ending the session.")));
+    EXPECT_FALSE(LastLogLines("VALIDATE", 5)
+                     .filter(QStringLiteral("TValidate.LoginSupervisor: After calling InsertLoginSup process. "
+                                            "(Returned: 0)"))
+                     .isEmpty())
+        << LastLogLines("VALIDATE", 5).join('\n').toStdString();
+}
+
+} // namespace
