@@ -186,11 +186,11 @@ struct TChatHistoryConversation {
 
 struct TChatControl {
     TChatState_OPT tChatState = CHAT_STATE_NONE;
+    // The position's wrap-up classification is open.
+    bool bInChatClassification = false;
     // A message came in that the agent has not seen yet.
     bool bUnreadedMessage = false;
     TChatHistoryConversation MyChatHistoryConversation;
-    // The position's wrap-up classification is open.
-    bool bInChatClassification = false;
 };
 
 struct TChatInfo {
