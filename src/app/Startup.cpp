@@ -3,6 +3,7 @@
 #include "app/CloseDownWiring.h"
 #include "app/KytApplication.h"
 #include "app/ModuleHooksInstall.h"
+#include "app/TimerOperationsInstall.h"
 #include "app/SessionEnd.h"
 #include "app/SingleInstance.h"
 #include "app/WorkingDayWiring.h"
@@ -28,6 +29,7 @@
 #include "login/frmUpdate.h"
 #include "offline_messages/ValidateOfflineMessage.h"
 #include "platform/os/InstanceLock.h"
+#include "telephony/ServerCommandChannel.h"
 #include "telephony/ValidateTelephony.h"
 #include "ui/shell/frmPrincipal.h"
 
@@ -54,6 +56,8 @@ void EndSequence()
 {
     // Background writes finish (or reach the journal) before the journal stops.
     MyAppInfo.bIsRunning = false;
+    // Commands already taken are acknowledged before the database work stops.
+    ServerCommandChannel::Stop();
     TRunQuerySQLThread::WaitForAll(10000);
     TRunQuerySQLThread::CloseAll(5000);
     delete std::exchange(Validate, nullptr);
@@ -162,6 +166,7 @@ int Run(int argc, char **argv)
 
     frmPrincipal = new TfrmPrincipal([](const QString &sParam) { TUtil::ProcessParam(sParam); });
     InstallModuleHooks(*frmPrincipal);
+    InstallTimerOperations();
     WireCloseDown(*frmPrincipal);
     WireWorkingDay(*frmPrincipal);
     SessionEnd::Watch([] { frmPrincipal->ExecQueryEndSession(); }, SessionEnd::nDefaultBoundMs);

@@ -1,5 +1,6 @@
 #include "app/WorkingDayWiring.h"
 
+#include "telephony/TelephonyTab.h"
 #include "telephony/ValidateTelephony.h"
 #include "ui/shell/MainWindowWorkingDayParts.h"
 
@@ -15,9 +16,21 @@ public:
         return ValidateTelephony ? ValidateTelephony->CreateSipHost() : TSipHostStart::Failed;
     }
 
+    bool VerifySIPConf() override
+    {
+        return ValidateTelephony && ValidateTelephony->VerifySIPConf();
+    }
+
     bool StartServerCommandReader() override
     {
         return ValidateTelephony && ValidateTelephony->StartServerCommandReader();
+    }
+
+    void SetWindowLanguage() override
+    {
+        MainWindowWorkingDayParts::SetWindowLanguage();
+        if (TelephonyTab *tab = CurrentTelephonyTab())
+            tab->SetWindowLanguage();
     }
 };
 
@@ -26,4 +39,6 @@ public:
 void WireWorkingDay(TfrmPrincipal &window)
 {
     SetWorkingDayParts(std::make_unique<ProgramWorkingDayParts>(window));
+    // After the parts, which build the toolbar button the tab paints.
+    InstallTelephonyTab(window);
 }

@@ -2,9 +2,9 @@
 
 #include "core/log/Logger.h"
 #include "core/util/Guard.h"
+#include "login/WebServiceLogTexts.h"
+#include "login/WebServiceQuery.h"
 #include "platform/http/HttpClient.h"
-
-#include <QUrlQuery>
 
 namespace {
 // A web hook that does not answer within this is given up; nothing waits for it.
@@ -13,18 +13,14 @@ constexpr int nWebhookTimeoutMs = 15000;
 
 QUrl TExecSipStateMachineWSThread::RequestUrl() const
 {
-    QUrl url(sThreadBaseURL.trimmed());
-    QUrlQuery query(url);
-    const std::pair<const char *, const QString *> vParams[] = {
-        {"sipstate", &sThreadParamSIPState},         {"uid", &sThreadParamUID},
-        {"dialstatus", &sThreadParamDialStatus},     {"phonenumber", &sThreadParamPhoneNumber},
-        {"requestid", &sThreadParamCoreCtrlID},      {"disconnectedby", &sThreadParamDisconnectedBy},
-        {"eventdate", &sThreadParamDateTime},
-    };
-    for (const auto &[sName, psValue] : vParams)
-        query.addQueryItem(QString::fromLatin1(sName), QString::fromUtf8(QUrl::toPercentEncoding(*psValue)));
-    url.setQuery(query);
-    return url;
+    return WithQueryValues(QUrl(sThreadBaseURL.trimmed()),
+                           {{"sipstate", &sThreadParamSIPState},
+                            {"uid", &sThreadParamUID},
+                            {"dialstatus", &sThreadParamDialStatus},
+                            {"phonenumber", &sThreadParamPhoneNumber},
+                            {"requestid", &sThreadParamCoreCtrlID},
+                            {"disconnectedby", &sThreadParamDisconnectedBy},
+                            {"eventdate", &sThreadParamDateTime}});
 }
 
 void TExecSipStateMachineWSThread::run()
@@ -39,9 +35,11 @@ void TExecSipStateMachineWSThread::run()
             WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_INTENSIVE,
                      QStringLiteral("Answer of WS (") + QString::number(response.nStatus) + QStringLiteral("): ") +
                          QString::fromUtf8(response.body.left(1024)));
-        else
-            WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_WARNING,
-                     QStringLiteral("No answer of WS: ") + response.sError);
+        else {
+            WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_ERROR, WebServiceLogTexts::sWebhookFailed);
+            // The reason may quote the address, and with it the caller's number.
+            WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_INTENSIVE, QStringLiteral("No answer of WS: ") + response.sError);
+        }
         return true;
     });
 }

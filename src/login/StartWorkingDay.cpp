@@ -110,11 +110,30 @@ void RecordLoginAndQueues(WorkingDayParts &parts, TProxyType_OPT tProxyType)
     }
 }
 
+// Only the line fields start afresh: the volumes and transfer switches that
+// the configuration set stay for the host's start.
+void ResetLineFields()
+{
+    TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
+    tel.vLinesOpen = {};
+    tel.tSIPState = STATE_NONE;
+    tel.nSIPStateRegisterErrCount = 0;
+    tel.nSIPStateRegisterToProxyCount = 0;
+    tel.bInChanSpy = false;
+    tel.bInNoCDR = false;
+    tel.bInHangupProcess = false;
+    tel.nTotalLine = 0;
+    tel.nTimesOpenLine = 0;
+    tel.bHasMissedCall = false;
+    tel.bInCallClassification = false;
+    tel.bInCallAutoClassification = false;
+}
+
 // False when the SIP library cannot be loaded: the program ends.
 bool StartTelephony(WorkingDayParts &parts)
 {
     LoginFlow::Progress(PROGRESS_SIP);
-    MyAppControl.MyTelephonyInfo = TTelephonyInfo{};
+    ResetLineFields();
     parts.BlockDialPadPanel(true);
     switch (parts.CreateSipHost()) {
     case TSipHostStart::Failed:

@@ -31,23 +31,28 @@ bool TValidate::WSSendSIPSMInformation(int nSIPState, const QString &sUID, const
         thread->start(QThread::LowestPriority);
         const bool bStarted = thread->isRunning() || thread->isFinished();
 
-        const QString sSummary =
-            QStringLiteral("sThreadBaseURL::") + thread->sThreadBaseURL + QStringLiteral("; sThreadParamSIPState::") +
-            thread->sThreadParamSIPState + QStringLiteral("; sThreadParamUID::") + thread->sThreadParamUID +
-            QStringLiteral("; sThreadParamDialStatus::") + thread->sThreadParamDialStatus +
-            QStringLiteral("; sThreadParamPhoneNumber::") + thread->sThreadParamPhoneNumber +
-            QStringLiteral("; sThreadParamCoreCtrlID::") + thread->sThreadParamCoreCtrlID +
-            QStringLiteral("; sThreadParamDisconnectedBy::") + thread->sThreadParamDisconnectedBy +
-            QStringLiteral("; sThreadParamDateTime::") + thread->sThreadParamDateTime;
+        // The caller's number is written only to the most detailed log level.
+        const auto summary = [&](const QString &sShownNumber) {
+            return QStringLiteral("sThreadBaseURL::") + thread->sThreadBaseURL +
+                   QStringLiteral("; sThreadParamSIPState::") + thread->sThreadParamSIPState +
+                   QStringLiteral("; sThreadParamUID::") + thread->sThreadParamUID +
+                   QStringLiteral("; sThreadParamDialStatus::") + thread->sThreadParamDialStatus +
+                   QStringLiteral("; sThreadParamPhoneNumber::") + sShownNumber +
+                   QStringLiteral("; sThreadParamCoreCtrlID::") + thread->sThreadParamCoreCtrlID +
+                   QStringLiteral("; sThreadParamDisconnectedBy::") + thread->sThreadParamDisconnectedBy +
+                   QStringLiteral("; sThreadParamDateTime::") + thread->sThreadParamDateTime;
+        };
         if (!bStarted) {
             WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_ERROR, Tr(untTranslateLogin::MSG_1025));
             WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_WARNING,
-                     QStringLiteral("Information Not Sent to WS (") + sSummary + QStringLiteral(")."));
+                     QStringLiteral("Information Not Sent to WS (") + summary(QStringLiteral("(hidden)")) +
+                         QStringLiteral(")."));
             delete thread;
             return false;
         }
         WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_INTENSIVE,
-                 QStringLiteral("Information Sent to WS with Success (") + sSummary + QStringLiteral(")."));
+                 QStringLiteral("Information Sent to WS with Success (") + summary(thread->sThreadParamPhoneNumber) +
+                     QStringLiteral(")."));
         return true;
     });
 }

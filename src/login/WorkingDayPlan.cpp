@@ -87,6 +87,12 @@ QStringList StatusBarPanels(const TLoginConf &conf, const QString &sProductVersi
 void SetMainTimerPeriods(TLoginConf &conf)
 {
     MyMainTimer = TMainTimer{};
+    // A new login starts every count and grid redraw afresh; a balloon on screen keeps its window.
+    TControlOneSecTimer &oneSec = MyOneSecTimer.MyControlOneSecTimer;
+    const TControlOneSecTimer kept = oneSec;
+    oneSec = TControlOneSecTimer{};
+    oneSec.bTrayIconAppEnabled = kept.bTrayIconAppEnabled;
+    oneSec.nTrayIconAppTime = kept.nTrayIconAppTime;
     TControlTimer &timer = MyMainTimer.MyControlTimer;
     MyConfigInfo.nGetWSAgentInfoInterval = std::max(MyConfigInfo.nGetWSAgentInfoInterval, 30);
     timer.nInvalidAudioDeviceInterval = 60;

@@ -1,10 +1,17 @@
 #include "telephony/ValidateTelephony.h"
 
 #include "core/log/Logger.h"
+#include "core/validate/Validate.h"
 
 TValidateTelephony *ValidateTelephony = nullptr;
 
 TValidateTelephony::TValidateTelephony()
 {
     WriteLog(QStringLiteral("TValidateTelephony.Create"), LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Initializing TValidateTelephony."));
+}
+
+bool TValidateTelephony::UpdateAudioRecordInfo(bool bRecording)
+{
+    TValidate::UpdateAudioRecordInfo(bRecording);
+    return true;
 }

@@ -16,11 +16,13 @@ public:
     // bookkeeping come with the telephony page.
     bool SetDoNotDisturb();
 
-    // The start of the working day: the SIP host window and the reader of the
-    // server-command ring.
+    // The start of the working day: the SIP host (created, not started) and
+    // the reader of the server-command ring.
     TSipHostStart CreateSipHost();
     bool StartServerCommandReader();
     // --- The SIP host's side (ValidateTelephonyHost.cpp) ---
+    // Starts the host created by CreateSipHost; true whatever the start gave.
+    bool VerifySIPConf();
     bool EnableSIP();
     bool DisableSIP();
     bool RegisterToProxy();
@@ -39,17 +41,31 @@ public:
     bool SetDTMFVol(int nVolume);
     bool SetRingVol(int nVolume);
     bool CancelAttendedOrSwappedTransfer(bool bUpdateDB, const QString &sByUser);
+    // The recording icon of the call (ValidateTelephony.cpp).
+    bool UpdateAudioRecordInfo(bool bRecording);
 
-    // --- Filled by the telephony tab, the transfer panels, the screen pop and
-    // the classification (ValidateTelephonyPending.cpp) ---
-    // Paints tSIPState and records it.
+    // --- The line state on the telephony tab and on the server
+    // (ValidateTelephonyState.cpp) ---
+    // Paints tSIPState, refreshes the call panel and do-not-disturb, blocks or
+    // frees the call controls and records the state. bMissedCall is not used.
     bool SetState(bool bMissedCall, bool bRejectingCall, bool bEndOfWrapUpTime);
-    // Shows or hides the ringing panel.
+    // Records one SIP state with its eight values through the database and,
+    // when configured, the web hook.
+    void UpdateSIPStateMachine(TSIPStateMachine_OPT tType, const QString &sParam1, const QString &sParam2,
+                               const QString &sParam3, const QString &sParam4, int nParam5, const QString &sParam6,
+                               const QString &sParam7, const QString &sParam8);
+    // Enables the call controls for the current state; bBlock also blocks the
+    // dial pad, the number box and the audio controls.
+    bool BlockDialPadPanel(bool bBlock);
+    // Shows or hides the ringing panel and announces a call to answer by hand.
     bool SetRingMode(bool bRinging);
+
+    // --- Filled by the call panel, the transfer panels, the screen pop and
+    // the classification (ValidateTelephonyPending.cpp) ---
+    // Brings the call-information and classification panels in step with the line.
+    bool UpdateWindowInfo(bool bRejectingCall);
     bool SetAttendedOrSwappedTransferState(int nStatusCode);
     bool UpdateDBAtCancelAttendedOrSwappedTransfer(const QString &sByUser);
-    // The recording icon of the call.
-    bool UpdateAudioRecordInfo(bool bRecording);
     // The full name of a colleague's five-character extension; empty when none.
     QString GetFullNameByExtension(const QString &sNumber);
     // Hands the answered call's customer data to the screen pop.

@@ -8,18 +8,12 @@
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "core/validate/Validate.h"
+#include "telephony/ValidateTelephonyGuard.h"
 #include "telephony/Vax.h"
 
 namespace {
 
 constexpr int nTrayNoticeSeconds = 5;
-
-template <typename Body>
-bool Guard(const char *sMethod, Body &&body)
-{
-    return guarded(QStringLiteral("TValidateTelephony.") + QString::fromLatin1(sMethod), LOG_TYPE_VALIDATE,
-                   duringProcess(QString::fromLatin1(sMethod)), false, std::forward<Body>(body));
-}
 
 // The host of "host", "host:port" or "[v6]:port".
 QString HostOf(const QString &sAddress)
@@ -42,9 +36,17 @@ bool IsThePBX(const QString &sHost)
 
 } // namespace
 
+bool TValidateTelephony::VerifySIPConf()
+{
+    return ValidateTelephonyGuard("VerifySIPConf", [&] {
+        EnableSIP();
+        return true;
+    });
+}
+
 bool TValidateTelephony::EnableSIP()
 {
-    return Guard("EnableSIP", [&] {
+    return ValidateTelephonyGuard("EnableSIP", [&] {
         const bool bResult = Vax->EnableSIP(1);
         if (!bResult) {
             MyAppControl.MyTelephonyInfo.tSIPState = STATE_OFFLINE;
@@ -56,22 +58,22 @@ bool TValidateTelephony::EnableSIP()
 
 bool TValidateTelephony::DisableSIP()
 {
-    return Guard("DisableSIP", [&] { return Vax->DisableSIP(); });
+    return ValidateTelephonyGuard("DisableSIP", [&] { return Vax->DisableSIP(); });
 }
 
 bool TValidateTelephony::RegisterToProxy()
 {
-    return Guard("RegisterToProxy", [&] { return Vax->RegisterToProxy(); });
+    return ValidateTelephonyGuard("RegisterToProxy", [&] { return Vax->RegisterToProxy(); });
 }
 
 bool TValidateTelephony::UnRegisterToProxy()
 {
-    return Guard("UnRegisterToProxy", [&] { return Vax->UnRegisterToProxy(); });
+    return ValidateTelephonyGuard("UnRegisterToProxy", [&] { return Vax->UnRegisterToProxy(); });
 }
 
 bool TValidateTelephony::Answer()
 {
-    return Guard("Answer", [&] {
+    return ValidateTelephonyGuard("Answer", [&] {
         StartScreenPopOfAnsweredCall();
         if (!Vax->Answer(0)) {
             const QString sText = QStringLiteral("The ringing call could not be answered.");
@@ -86,7 +88,7 @@ bool TValidateTelephony::Answer()
 
 bool TValidateTelephony::HangUp(bool bMissedCall, bool bRejectingCall, TGenericDisconnected_OPT tCallDisconnectedBy)
 {
-    return Guard("HangUp", [&] {
+    return ValidateTelephonyGuard("HangUp", [&] {
         TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
         tel.bHasMissedCall = bMissedCall;
         tel.tCallDisconnectedBy = tCallDisconnectedBy;
@@ -99,7 +101,7 @@ bool TValidateTelephony::HangUp(bool bMissedCall, bool bRejectingCall, TGenericD
 bool TValidateTelephony::ValidateAudioDevices(const QString &sAudioDeviceIn, const QString &sAudioDeviceOut,
                                               const QString &sAudioDeviceRing)
 {
-    return Guard("ValidateAudioDevices", [&] {
+    return ValidateTelephonyGuard("ValidateAudioDevices", [&] {
         TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
         const auto below = [](int nId, int nTotal) { return nId >= 0 && nId < nTotal ? nId : -1; };
         const int nInputs = Vax->GetAudioInDeviceTotal();
@@ -113,7 +115,7 @@ bool TValidateTelephony::ValidateAudioDevices(const QString &sAudioDeviceIn, con
 
 bool TValidateTelephony::ValidateFromURI(const QString &sFromURI)
 {
-    return Guard("ValidateFromURI", [&] {
+    return ValidateTelephonyGuard("ValidateFromURI", [&] {
         // "<sip:user@host:port>;tag=..." or the bare "sip:user@host:port".
         const qsizetype nScheme = sFromURI.indexOf(QStringLiteral("sip:"), 0, Qt::CaseInsensitive);
         if (nScheme < 0)
@@ -128,41 +130,82 @@ bool TValidateTelephony::ValidateFromURI(const QString &sFromURI)
 
 bool TValidateTelephony::ValidateOrigin(const QString &sPeer)
 {
-    return Guard("ValidateOrigin", [&] { return IsThePBX(sPeer.trimmed()); });
+    return ValidateTelephonyGuard("ValidateOrigin", [&] { return IsThePBX(sPeer.trimmed()); });
 }
 
+// Clears what belongs to one call; the line, registration, switches, devices,
+// volumes and the transfer in progress stay as they are.
 bool TValidateTelephony::ResetCallVariables()
 {
-    return Guard("ResetCallVariables", [&] {
+    return ValidateTelephonyGuard("ResetCallVariables", [&] {
         TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
-        tel.MyIncomingCallInfo = TIncomingCallInfo{};
-        tel.MyOutgoingCallInfo = TOutgoingCallInfo{};
-        tel.sNumber.clear();
-        tel.tCallDirection = CALL_NONE;
         tel.bInChanSpy = false;
         tel.bInNoCDR = false;
+        tel.nErrorCount = 0;
+        tel.tClassificationStartTime = 0;
+        tel.nClassificationID = -1;
+        tel.nClassificationSubID = -1;
+
+        tel.sNumber.clear();
+        tel.MyIncomingCallInfo = TIncomingCallInfo{};
+        tel.MyOutgoingCallInfo = TOutgoingCallInfo{};
+
+        tel.bCallClassificationParametersSet = false;
+        tel.sCallClassificationCustomFormID.clear();
+        tel.sIntegratorLastResult.clear();
+        tel.tCallDirection = CALL_NONE;
         tel.bIsInternal = false;
+        tel.bIsService = false;
+        tel.tCallDisconnectedBy = BY_SYSTEM;
+
+        for (double *tTime : {&tel.tHoldStartTime, &tel.tHoldEndTime, &tel.tHoldTotalTime, &tel.tHoldStartStepTime,
+                              &tel.tMuteStartTime, &tel.tMuteEndTime, &tel.tMuteTotalTime, &tel.tMuteStartStepTime})
+            *tTime = 0;
+
+        tel.bManualSearch = false;
+        tel.sLeadID.clear();
+        tel.sLeadPhoneID.clear();
+        tel.sMailingID.clear();
+
+        TTransferCallInfo &transfer = tel.MyTransferCallInfo;
+        transfer.sTransferCod = QStringLiteral("0");
+        transfer.sTransferDest = QStringLiteral("0");
+        transfer.sTransferAddCod.clear();
+        transfer.nTransferSwappedIndex = -1;
+        transfer.sTransferLastHistID.clear();
+
+        tel.MyPCICallInfo = TPCICallInfo{};
+        tel.MyTelephonyLeadsPhoneList.nTotalLeadsPhoneList = 0;
+        tel.MyClickToCallLeadsInfo.bIsInSelectLead = false;
+        tel.MyClickToCallLeadsInfo.nTotalLeads = 0;
+        tel.MyClickToCallLeadsInfo.vTempLeads.clear();
+
+        // The screen pop keeps its entries, emptied.
+        TTelephonyCustomerInfo &customer = tel.MyTelephonyCustomerInfo;
+        for (QString &sValue : customer.vInfo)
+            sValue.clear();
+        customer.nTotal = 0;
         return true;
     });
 }
 
 bool TValidateTelephony::SetMicVol(int nVolume)
 {
-    return Guard("SetMicVol", [&] {
+    return ValidateTelephonyGuard("SetMicVol", [&] {
         return MyAppControl.MyTelephonyInfo.tSIPState == STATE_NONE || Vax->SetMicVol(0, nVolume);
     });
 }
 
 bool TValidateTelephony::SetSpkVol(int nVolume)
 {
-    return Guard("SetSpkVol", [&] {
+    return ValidateTelephonyGuard("SetSpkVol", [&] {
         return MyAppControl.MyTelephonyInfo.tSIPState == STATE_NONE || Vax->SetSpkVol(0, nVolume);
     });
 }
 
 bool TValidateTelephony::SetDTMFVol(int nVolume)
 {
-    return Guard("SetDTMFVol", [&] {
+    return ValidateTelephonyGuard("SetDTMFVol", [&] {
         return MyAppControl.MyTelephonyInfo.tSIPState == STATE_NONE || Vax->SetDTMFVol(0, nVolume);
     });
 }
@@ -176,7 +219,7 @@ bool TValidateTelephony::SetRingVol(int nVolume)
 
 bool TValidateTelephony::CancelAttendedOrSwappedTransfer(bool bUpdateDB, const QString &sByUser)
 {
-    return Guard("CancelAttendedOrSwappedTransfer", [&] {
+    return ValidateTelephonyGuard("CancelAttendedOrSwappedTransfer", [&] {
         TTransferCallInfo &transfer = MyAppControl.MyTelephonyInfo.MyTransferCallInfo;
         if (bUpdateDB)
             UpdateDBAtCancelAttendedOrSwappedTransfer(sByUser);

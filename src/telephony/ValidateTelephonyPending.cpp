@@ -18,14 +18,9 @@ bool Skipped(const char *sOperation)
 
 } // namespace
 
-bool TValidateTelephony::SetState(bool, bool, bool)
+bool TValidateTelephony::UpdateWindowInfo(bool)
 {
-    return Skipped("SetState");
-}
-
-bool TValidateTelephony::SetRingMode(bool)
-{
-    return Skipped("SetRingMode");
+    return Skipped("UpdateWindowInfo");
 }
 
 bool TValidateTelephony::SetAttendedOrSwappedTransferState(int)
@@ -36,11 +31,6 @@ bool TValidateTelephony::SetAttendedOrSwappedTransferState(int)
 bool TValidateTelephony::UpdateDBAtCancelAttendedOrSwappedTransfer(const QString &)
 {
     return Skipped("UpdateDBAtCancelAttendedOrSwappedTransfer");
-}
-
-bool TValidateTelephony::UpdateAudioRecordInfo(bool)
-{
-    return Skipped("UpdateAudioRecordInfo");
 }
 
 QString TValidateTelephony::GetFullNameByExtension(const QString &)

@@ -1,20 +1,24 @@
 #include "telephony/ValidateTelephony.h"
 
 #include "core/log/Logger.h"
+#include "core/util/Guard.h"
+#include "telephony/ServerCommandChannel.h"
+#include "telephony/Vax.h"
 
-// The working day does not start the SIP host or the server-command reader
-// yet: it says so and runs without them; it never reports a registration.
+// The working day creates the SIP host once; the login's configuration check
+// then starts it (VerifySIPConf). The server-command reader starts with the day.
 
 TSipHostStart TValidateTelephony::CreateSipHost()
 {
-    WriteLog(QStringLiteral("TValidateTelephony.CreateSipHost"), LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING,
-             QStringLiteral("The working day does not start the SIP host yet: no extension is registered."));
-    return TSipHostStart::NotBuilt;
+    return guarded(QStringLiteral("TValidateTelephony.CreateSipHost"), LOG_TYPE_VALIDATE,
+                   duringProcess(QStringLiteral("CreateSipHost")), TSipHostStart::Failed, [] {
+                       if (!Vax)
+                           Vax = new TVax();
+                       return TSipHostStart::Created;
+                   });
 }
 
 bool TValidateTelephony::StartServerCommandReader()
 {
-    WriteLog(QStringLiteral("TValidateTelephony.StartServerCommandReader"), LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING,
-             QStringLiteral("The working day does not start the server-command reader yet: no command is read."));
-    return false;
+    return ServerCommandChannel::Start();
 }

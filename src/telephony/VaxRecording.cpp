@@ -11,6 +11,9 @@
 
 namespace {
 
+// No telephone number is longer; a longer one would make a file name the
+// file system refuses, and the call would go unrecorded.
+constexpr qsizetype nLongestNumber = 64;
 
 // The other party's number comes from the network: only what a number can
 // hold reaches the file name, so it cannot name another folder.
@@ -20,7 +23,7 @@ QString DialCharacters(const QString &sNumber)
     for (const QChar c : sNumber)
         if ((c >= u'0' && c <= u'9') || c == u'*' || c == u'#' || c == u'+')
             sKept += c;
-    return sKept;
+    return sKept.left(nLongestNumber);
 }
 
 QString Party(const QString &sNumber)

@@ -1,3 +1,4 @@
+#include "NoDatabaseSettings.h"
 #include "app/WorkingDayWiring.h"
 #include "core/records/Variables.h"
 #include "login/StartWorkingDay.h"
@@ -5,14 +6,14 @@
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"
 #include "telephony/ValidateTelephony.h"
+#include "platform/ui/PageControl.h"
+#include "ui/shell/ModuleButton.h"
 #include "ui/shell/frmPrincipal.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
-#include <QStackedWidget>
 #include <QStatusBar>
-#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -23,11 +24,7 @@ TEST(WorkingDayWindowTest, TheMainWindowOffersOnlyTheAgentsModulesAndShowsTheSta
 {
     ScratchProgramFolder program;
     RecordingNotifier notifier;
-    // No database here: the state records fail at once and the window is what is looked at.
-    MyConfigInfo = TConfigInfo{};
-    MyConfigInfo.sDatabaseIPDefault = QStringLiteral("127.0.0.1");
-    MyConfigInfo.nDatabasePort = 1;
-    MyConfigInfo.nDatabaseRecInterval = 20;
+    UseNoDatabase();
     const QString sShots = qEnvironmentVariable("KYT_SCREENSHOT_DIR", QDir::tempPath());
     const QString texts[][3] = {{"Telefonia", "Log: Desabilitado", "S2V: Desabilitado"},
                                 {"Telephony", "Log: Disabled", "S2V: Disabled"},
@@ -48,11 +45,12 @@ TEST(WorkingDayWindowTest, TheMainWindowOffersOnlyTheAgentsModulesAndShowsTheSta
 
         ASSERT_TRUE(StartWorkingDay(PROXY_TYPE_LOCAL));
         EXPECT_TRUE(window.isVisible());
-        const auto *telephony = window.findChild<QToolButton *>(QStringLiteral("pnlCmdTelephony"));
+        const auto *telephony = window.findChild<ModuleButton *>(QStringLiteral("pnlCmdTelephony"));
         EXPECT_TRUE(telephony->isEnabled());
-        EXPECT_EQ(telephony->text(), texts[nLang][0]);
-        EXPECT_FALSE(window.findChild<QToolButton *>(QStringLiteral("pnlCmdOfflineMessage"))->isEnabled());
-        EXPECT_TRUE(window.findChild<QToolButton *>(QStringLiteral("pnlCmdCRM"))->isEnabled());
+        EXPECT_EQ(telephony->Tag, 1);
+        EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("lblCmdTelephony"))->text(), texts[nLang][0]);
+        EXPECT_FALSE(window.findChild<ModuleButton *>(QStringLiteral("pnlCmdOfflineMessage"))->isEnabled());
+        EXPECT_TRUE(window.findChild<ModuleButton *>(QStringLiteral("pnlCmdCRM"))->isEnabled());
         EXPECT_TRUE(window.findChild<QLabel *>(QStringLiteral("imgCmdCRMArrowDown"))->isVisible());
         EXPECT_FALSE(window.findChild<QLabel *>(QStringLiteral("imgCmdSelfManagementArrowDown"))->isVisible());
         EXPECT_EQ(window.pgcMain->currentWidget()->objectName(), QStringLiteral("tabTelephony"));

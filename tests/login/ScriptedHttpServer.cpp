@@ -93,8 +93,10 @@ void ScriptedHttpServer::Respond(QTcpSocket *socket, const QByteArray &buffer)
     request.body = buffer.mid(nHeaderEnd + 4, nLength);
     requests.append(request);
 
-    const ScriptedHttpServer::Answer answer =
-        answers.value(request.path, ScriptedHttpServer::Answer{404, "<html>not found</html>", 0, false});
+    // A path scripted without its query answers whatever the query.
+    const QByteArray pathOnly = request.path.split('?').constFirst();
+    const ScriptedHttpServer::Answer answer = answers.value(
+        request.path, answers.value(pathOnly, ScriptedHttpServer::Answer{404, "<html>not found</html>", 0, false}));
     if (answer.bSilent)
         return;
     const QByteArray response = "HTTP/1.1 " + QByteArray::number(answer.nStatus) + " Scripted\r\nContent-Length: " +

@@ -132,6 +132,27 @@ TEST_F(StartWorkingDayTest, TheLoginPauseIsSelectedWhenConfigured)
     EXPECT_EQ(states[0].mid(7, 2), QStringList({"R", ",2"}));
 }
 
+TEST_F(StartWorkingDayTest, ACreatedSipHostIsStartedWithTheConfiguredVolumesOnFreshLines)
+{
+    Install(TSipHostStart::Created);
+    TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
+    // What the configuration set before, and what a previous day left behind.
+    tel.nMicVol = 6;
+    tel.nRingVol = 8;
+    tel.bBlindTransferEnabled = true;
+    tel.tSIPState = STATE_INCALL;
+    tel.vLinesOpen = {true, true};
+    tel.nSIPStateRegisterToProxyCount = 1;
+    ASSERT_TRUE(StartWorkingDay(PROXY_TYPE_LOCAL));
+    EXPECT_LT(calls.indexOf(QStringLiteral("CreateSipHost")), calls.indexOf(QStringLiteral("VerifySIPConf")));
+    EXPECT_EQ(tel.nMicVol, 6);
+    EXPECT_EQ(tel.nRingVol, 8);
+    EXPECT_TRUE(tel.bBlindTransferEnabled);
+    EXPECT_EQ(tel.tSIPState, STATE_NONE);
+    EXPECT_EQ(tel.vLinesOpen, (std::array<bool, 2>{false, false}));
+    EXPECT_EQ(tel.nSIPStateRegisterToProxyCount, 0);
+}
+
 TEST_F(StartWorkingDayTest, AMissingSipLibraryShows0010AndEndsBeforeTheWindowIsShown)
 {
     Install(TSipHostStart::Failed);

@@ -1,6 +1,7 @@
 #include "HostFixture.h"
 
 #include "core/records/ConfigListsTelephony.h"
+#include "core/records/SipNotifyRing.h"
 #include "core/records/TimerRecords.h"
 #include "telephony/ValidateTelephony.h"
 #include "telephony/Vax.h"
@@ -19,6 +20,7 @@ void HostFixture::SetUp()
     MyLojaConf = TLojaConf{1, {{QStringLiteral("ST1")}, {QStringLiteral("Store One")}}};
     MyAppInfo.sUserHomePath = folder->Path() + QStringLiteral("/");
     MyAppInfo.nCountSIPMsgNotify = 0;
+    SipNotifyRing::Reset(MySIPMsgNotifyFifo, true);
     MyLoginConf.sAgenteCod = QStringLiteral("1");
     MyLoginConf.bLogSIPAct = true;
     MyLoginConf.sSipExten = QStringLiteral("1001");

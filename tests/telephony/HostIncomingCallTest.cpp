@@ -214,6 +214,9 @@ TEST(HostRecordingNameTest, NamesFollowTheCallAndNeverRepeat)
     QFile(sFirst).open(QIODevice::WriteOnly);
     const QString sSecond = TVax::RecordingFileName(folder.path(), CALL_INCOMING_QUEUE, "1001", "+55 (11) 9999", tStart);
     EXPECT_EQ(QFileInfo(sSecond).fileName(), "IN-+55119999to1001-141226-090507-2.wav");
+    // A caller's number of 2 KB still leaves a file name that can be created.
+    QFile longest(TVax::RecordingFileName(folder.path(), CALL_INCOMING_QUEUE, "1001", QString(2048, u'9'), tStart));
+    EXPECT_TRUE(longest.open(QIODevice::WriteOnly)) << longest.fileName().toStdString();
 }
 
 // Server commands are taken only from the PBX, as the SIP layer saw the sender.

@@ -11,7 +11,11 @@
 #include "telephony/Vax.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTest>
 
 class HostSippTest : public HostFixture
@@ -78,6 +82,47 @@ TEST_F(HostSippTest, RegistersWithDigestAuthenticationAndUnregisters)
     EXPECT_TRUE(Finished(registrar)) << registrar.errors().toStdString();
     EXPECT_EQ(Tel().tSIPState, STATE_ONLINE);
 }
+
+struct DevelopmentAccount {
+    const char *name;
+    const char *exten;
+    const char *secret;
+    TSIPState_OPT tState;
+};
+
+class HostDevelopmentPBXTest : public HostSippTest, public ::testing::WithParamInterface<DevelopmentAccount>
+{
+};
+
+// The working day's own path: the host created by the controller and started
+// by the configuration check, against the development platform's registrar.
+TEST_P(HostDevelopmentPBXTest, WorkingDayHostRegistersOnlyKnownExtensionsWithTheirSecret)
+{
+    const DevelopmentAccount &c = GetParam();
+    QFile users(registrar.folder() + "/users.csv");
+    ASSERT_TRUE(users.open(QIODevice::WriteOnly));
+    users.write("USERS\n2001;Sip#2001-demo\n2002;Sip#2002-demo\n");
+    users.close();
+    ASSERT_TRUE(registrar.start("../../../../tools/sip-peer/registrar.xml", {}, 1, {},
+                                {"-inf", "users.csv", "-infindex", "users.csv", "0"}));
+    delete Vax;
+    Vax = nullptr;
+    ASSERT_EQ(ValidateTelephony->CreateSipHost(), TSipHostStart::Created);
+    ASSERT_NE(Vax, nullptr);
+    Vax->SetListenAddress("127.0.0.1");
+    Vax->SetPlayFileInsteadOfSoundDevice(toneFile);
+    MyLoginConf.sSipExten = c.exten;
+    MyLoginConf.sSipSecret = c.secret;
+    ASSERT_TRUE(ValidateTelephony->VerifySIPConf());
+    EXPECT_TRUE(WaitForState(c.tState)) << registrar.errors().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Host, HostDevelopmentPBXTest,
+    ::testing::Values(DevelopmentAccount{"DemoAgent", "2001", "Sip#2001-demo", STATE_ONLINE},
+                      DevelopmentAccount{"AnotherAgentsSecret", "2001", "Sip#2002-demo", STATE_OFFLINE},
+                      DevelopmentAccount{"UnknownExtension", "2999", "Sip#2001-demo", STATE_OFFLINE}),
+    [](const auto &test) { return std::string(test.param.name); });
 
 TEST_F(HostSippTest, WrongPasswordGoesOfflineAndArmsTheRetry)
 {
@@ -184,6 +229,66 @@ TEST_F(HostSippTest, IncomingCallRingsIsAnsweredAndRecordedForItsLength)
     EXPECT_GT(wave.peak, 0.05);
 }
 
+struct HostileCaller {
+    const char *name;
+    QString display;
+    QString user;
+    // What the call's history must hold as it was sent.
+    QString storedId;
+};
+
+class HostHostileCallerTest : public HostSippTest, public ::testing::WithParamInterface<HostileCaller>
+{
+};
+
+// What a caller writes in its display name and user part rings and records
+// like any call: the recording stays in the recordings folder, and the ids
+// reach the database as values, never as SQL.
+TEST_P(HostHostileCallerTest, RingsAndRecordsInsideTheFolderWithItsIdsStoredAsGiven)
+{
+    const HostileCaller &c = GetParam();
+    StartOnline();
+    Tel().bInRec = true;
+    ASSERT_TRUE(peer.start("incoming_hostile.xml", AgentAddress(), 1,
+                           {"agent", "1001", "rtpport", QString::number(peer.mediaPort()), "display", c.display,
+                            "user", c.user}));
+    ASSERT_TRUE(WaitForState(STATE_RINGING)) << peer.errors().toStdString();
+    ASSERT_TRUE(ValidateTelephony->Answer());
+    ASSERT_TRUE(WaitForState(STATE_INCALL));
+    QTest::qWait(300);
+    ASSERT_TRUE(ValidateTelephony->HangUp(false, false, BY_AGENT));
+    EXPECT_TRUE(Finished(peer)) << peer.errors().toStdString();
+
+    const QFileInfo recording(Tel().sRecFileName);
+    EXPECT_EQ(recording.absolutePath(), QDir(folder->Path() + "/Recordings").absolutePath())
+        << Tel().sRecFileName.toStdString();
+    EXPECT_TRUE(recording.exists());
+    EXPECT_FALSE(recording.fileName().contains(".."));
+    // Nothing was written anywhere else under the agent's folder but logs.
+    for (QDirIterator it(folder->Path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QFileInfo file(it.next());
+        EXPECT_TRUE(file.absolutePath() == recording.absolutePath() || file.suffix() == "log")
+            << file.absoluteFilePath().toStdString();
+    }
+    if (!c.storedId.isEmpty()) {
+        EXPECT_EQ(CallHistory().filter("|TEL_CALL|ANSWER|").filter(c.storedId).size(), 1)
+            << CallHistory().join('\n').toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Host, HostHostileCallerTest,
+    ::testing::Values(
+        HostileCaller{"PathInTheUserPart", "\"TEL#x#123#4#456#700#Sales#1#ST1\"", "..%2F..%2F..%2Fetc%2Fpasswd", ""},
+        HostileCaller{"SlashesAndDotsInTheUserPart", "\"TEL#x#123#4#456#700#Sales#1#ST1\"", "../../x/../y", ""},
+        HostileCaller{"QuotesAndSqlInTheIds", "\"TEL#x#1' OR '1'='1#NaN#9\\\"); DROP TABLE t;--#700#S#1#ST1\"", "5511",
+                      "1' OR '1'='1"},
+        // A From header of more than 1 KB does not get through intact here (the
+        // call is declined); the host's own tests take 2 KB names.
+        HostileCaller{"LongAndMissingItems", "\"TEL#" + QString(400, u'#') + "\"", QString(400, u'9'), ""},
+        HostileCaller{"NoDisplayName", "", "5511", ""}),
+    [](const auto &test) { return std::string(test.param.name); });
+
 TEST_F(HostSippTest, CallerHangingUpWhileRingingIsAMissedCall)
 {
     StartOnline();
@@ -237,21 +342,21 @@ INSTANTIATE_TEST_SUITE_P(Host, HostRefusedCallTest,
                          [](const auto &test) { return std::string(test.param.status); });
 
 // Server commands from an address that only claims to be the PBX are dropped.
-struct NotifyOrigin {
+struct ForgedSender {
     const char *name;
     const char *master;
     const char *viaHost;
     const char *received;
-    bool queued;
+    bool accepted;
 };
 
-class HostNotifyOriginTest : public HostSippTest, public ::testing::WithParamInterface<NotifyOrigin>
+class HostForgedSenderTest : public HostSippTest, public ::testing::WithParamInterface<ForgedSender>
 {
 };
 
-TEST_P(HostNotifyOriginTest, OnlyThePBXCommands)
+TEST_P(HostForgedSenderTest, OnlyThePBXCommands)
 {
-    const NotifyOrigin &c = GetParam();
+    const ForgedSender &c = GetParam();
     MyLoginConf.sSipProxyMaster = c.master;
     MyLoginConf.sSipProxySlave.clear();
     StartOnline();
@@ -266,12 +371,48 @@ TEST_P(HostNotifyOriginTest, OnlyThePBXCommands)
     EXPECT_TRUE(Finished(peer)) << peer.errors().toStdString();
     QTest::qWait(50);
     MySIPMsgNotifyFifo.TakeAll(vQueued);
-    EXPECT_EQ(vQueued.size(), c.queued ? 1u : 0u);
+    EXPECT_EQ(vQueued.size(), c.accepted ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Host, HostNotifyOriginTest,
-    ::testing::Values(NotifyOrigin{"FromThePBX", "127.0.0.1", "127.0.0.1", "", true},
-                      NotifyOrigin{"ViaClaimsThePBX", "127.0.0.2", "127.0.0.2", "", false},
-                      NotifyOrigin{"ReceivedClaimsThePBX", "127.0.0.2", "127.0.0.1", "127.0.0.2", false}),
+    Host, HostForgedSenderTest,
+    ::testing::Values(ForgedSender{"FromThePBX", "127.0.0.1", "127.0.0.1", "", true},
+                      ForgedSender{"ViaClaimsThePBX", "127.0.0.2", "127.0.0.2", "", false},
+                      ForgedSender{"ReceivedClaimsThePBX", "127.0.0.2", "127.0.0.1", "127.0.0.2", false}),
+    [](const auto &test) { return std::string(test.param.name); });
+
+// The same two forgeries on an incoming call: only a call whose sender is the
+// PBX rings; the others are refused before they ring.
+class HostCallOriginTest : public HostSippTest, public ::testing::WithParamInterface<ForgedSender>
+{
+};
+
+TEST_P(HostCallOriginTest, OnlyThePBXCalls)
+{
+    const ForgedSender &c = GetParam();
+    MyLoginConf.sSipProxyMaster = c.master;
+    MyLoginConf.sSipProxySlave.clear();
+    StartOnline();
+    const QString sReceived = *c.received ? QString(";received=") + c.received : QString();
+    ASSERT_TRUE(peer.start("incoming_forged.xml", AgentAddress(), 1,
+                           {"agent", "1001", "viahost", c.viaHost, "viaparams", sReceived}));
+    EXPECT_EQ(WaitForState(STATE_RINGING, 1500), c.accepted);
+    if (c.accepted) {
+        ASSERT_TRUE(ValidateTelephony->HangUp(false, true, BY_AGENT));
+    }
+    // A refusal sent to a forged received address never reaches the caller,
+    // whose wait for it ends the call as failed.
+    const bool bFinished = Finished(peer);
+    if (!*c.received) {
+        EXPECT_TRUE(bFinished) << peer.errors().toStdString();
+    }
+    EXPECT_FALSE(peer.isRunning());
+    EXPECT_EQ(Tel().tSIPState, STATE_ONLINE);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Host, HostCallOriginTest,
+    ::testing::Values(ForgedSender{"FromThePBX", "127.0.0.1", "127.0.0.1", "", true},
+                      ForgedSender{"ViaClaimsThePBX", "127.0.0.2", "127.0.0.2", "", false},
+                      ForgedSender{"ReceivedClaimsThePBX", "127.0.0.2", "127.0.0.1", "127.0.0.2", false}),
     [](const auto &test) { return std::string(test.param.name); });

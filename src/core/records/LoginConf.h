@@ -73,6 +73,7 @@ enum class TFieldPrivacy { Plain, Secret };
     X(QString, sEmpresaDesc, Plain)                                                                              \
     X(QString, sEmpresaCNPJ, Plain)                                                                              \
     X(int, nEmpresaMaxPassExpire, Plain)                                                                         \
+    X(QTime, tEmpresaMaxWorkTime, Plain)                                                                         \
     X(bool, bGravadorVozAct, Plain)                                                                              \
     X(bool, bGravadorVozAgenteAutoAct, Plain)                                                                    \
     X(bool, bGravadorTelaAct, Plain)                                                                             \
@@ -325,6 +326,9 @@ enum class TFieldPrivacy { Plain, Secret };
     X(int, nAgendaAutoRefreshTime, Plain)                                                                        \
     X(int, nCRMLeadsAutoRefreshTime, Plain)                                                                      \
     X(int, nCRMLeadsAutoSLABlockTime, Plain)                                                                     \
+    X(bool, bAutoRefreshContatos, Plain)                                                                         \
+    X(bool, bAutoRefreshCRMLeads, Plain)                                                                         \
+    X(bool, bAutoSLABlockCRMLeads, Plain)                                                                        \
     X(int, nProposalsMinimumStock, Plain)                                                                        \
     X(int, nTicketCod, Plain)                                                                                    \
     X(QString, sTicketURLNavigateInsert, Plain)                                                                  \

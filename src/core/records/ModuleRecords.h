@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/records/Enumerations.h"
-#include "core/records/SharedField.h"
+#include "core/records/SharedFlag.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -50,6 +52,30 @@ struct TPauseControl {
 
 struct TClickToCallLeadsInfo {
     bool bIsInSelectLead = false;
+    QString sNumber2Dial;
+    // The leads that have the number, one row of texts each.
+    QList<QStringList> vTempLeads;
+    int nTotalLeads = 0;
+};
+
+// The secure-payment data the server sends for the call.
+struct TPCICallInfo {
+    bool bInPCICall = false;
+    QString sGenericID;
+    int nClassID = -1;
+    int nClassSubID = -1;
+    QString sClassObs;
+};
+
+// The customer values of the call's screen pop, read in the background.
+struct TTelephonyCustomerInfo : TReadFlags {
+    int nTotal = 0;
+    QStringList vInfo;
+};
+
+// The lead's phones offered for the next dial.
+struct TGenericLeadsPhoneList {
+    int nTotalLeadsPhoneList = 0;
 };
 
 // The context the PBX puts into an incoming call's display name.
@@ -73,10 +99,14 @@ struct TIncomingCallInfo {
     // The address the call's INVITE came from, as the SIP layer saw it.
     QString sPeer;
     QString sAgentToAgentUserName;
+    int nRingCount = 0;
     TIncomingCallParametersInfo MyParams;
 };
 
 struct TOutgoingCallInfo {
+    // Limits of the call in seconds, 0 for none.
+    int nMaxCallTime = 0;
+    int nMaxDialTime = 0;
     double tDialStartTime = 0;
     QString sSIPDialID;
     QString sSIPDialExten;
@@ -85,31 +115,41 @@ struct TOutgoingCallInfo {
     bool bPlayCalling = false;
     int nCallingCount = 0;
     bool bDialSIPNotify = false;
+    // The ids read "0", not empty, when there is no outgoing call.
+    QString sCustomerCustomCode = QStringLiteral("0");
+    TMainModuleType_OPT tDialedFromModule = MODULE_NONE;
+    QString sModuleGenericID;
+    QString sCoreCtrlID = QStringLiteral("0");
+    QString sCoreHistID = QStringLiteral("0");
+    int nQueue = 0;
+};
+
+// A customer's services in the three channels, each list read by its own thread.
+struct TGenericCustomerHistory {
+    TReadFlags MyCallCustomerHistory;
+    TReadFlags MyChatCustomerHistory;
+    TReadFlags MyOfflineMessageCustomerHistory;
+    bool bSearchByContactID = false;
+    int nTimelineTotalSize = 0;
+    // Step of the busy bar shown while the lists are read.
+    SharedField<int> nProgressBarStep;
 };
 
 struct TTransferCallInfo {
     TTransferState_OPT tTransferState = TRANSFER_NONE;
     // Line of the consultation call, -1 when none.
     int nLineNumber = -1;
-};
-
-// The read of one list of a customer's history, done by its own query thread.
-struct TCustomerHistoryRead {
-    SharedField<bool> bUpdating;
-};
-
-// A customer's calls, chats and offline messages, read side by side.
-struct TGenericCustomerHistory {
-    TCustomerHistoryRead MyCallCustomerHistory;
-    TCustomerHistoryRead MyChatCustomerHistory;
-    TCustomerHistoryRead MyOfflineMessageCustomerHistory;
-    // Step of the busy bar shown while the lists are read.
-    SharedField<int> nProgressBarStep;
+    TBlindTransferType_OPT tBlindTransferType = BLIND_QUEUE;
+    TAttendedOrSwappedTransferType_OPT tAttendedOrSwappedTransferType = ATTENDED_CONSULTATION;
+    QString sTransferCod = QStringLiteral("0");
+    QString sTransferDest = QStringLiteral("0");
+    QString sTransferAddCod;
+    int nTransferSwappedIndex = -1;
+    QString sTransferLastHistID;
 };
 
 struct TTelephonyInfo {
     TSIPState_OPT tSIPState = STATE_NONE;
-    TGenericCustomerHistory MyGenericCustomerHistory;
     TTransferCallInfo MyTransferCallInfo;
     // A manual or automatic classification of the last call is open.
     bool bInCallClassification = false;
@@ -119,6 +159,10 @@ struct TTelephonyInfo {
     TClickToCallLeadsInfo MyClickToCallLeadsInfo;
     TIncomingCallInfo MyIncomingCallInfo;
     TOutgoingCallInfo MyOutgoingCallInfo;
+    // Counted by the one-second timer: ticks of the ring sounds.
+    int nRingCount = 0;
+    // The customer's history of services.
+    TGenericCustomerHistory MyGenericCustomerHistory;
 
     // Lines of the SIP host and its registration.
     std::array<bool, 2> vLinesOpen{};
@@ -137,6 +181,9 @@ struct TTelephonyInfo {
     int nCallDuration = 0;
     TGenericDisconnected_OPT tCallDisconnectedBy = BY_SYSTEM;
     bool bHasMissedCall = false;
+    bool bIsService = false;
+    // Seconds spent in a failed-dial state.
+    int nErrorCount = 0;
     bool bInChanSpy = false;
     bool bIsInternal = false;
     // Read and written only under TValidate::crsInHangupProcess.
@@ -155,7 +202,42 @@ struct TTelephonyInfo {
     // volume, which keeps ten times it in nRingVol; -1 before.
     int nRingVolPosition = -1;
 
-    // Do-not-disturb of the telephony.
+    // Wrap-up of the ended call. Times here are days with the time of day
+    // (or a duration) in the fraction.
+    double tClassificationStartTime = 0;
+    int nClassificationID = -1;
+    int nClassificationSubID = -1;
+    bool bCallClassificationParametersSet = false;
+    QString sCallClassificationCustomFormID;
+    QString sIntegratorLastResult;
+
+    // Idle periods: "O" free and reachable, "S" not registered.
+    bool bIdleRunning = false;
+    double tIdleStartTime = 0;
+    QString sIdleType;
+
+    // Hold and microphone mute of the call: start, length of the last one,
+    // sum over the call, and the start for the on-screen clock.
+    double tHoldStartTime = 0;
+    double tHoldEndTime = 0;
+    double tHoldTotalTime = 0;
+    double tHoldStartStepTime = 0;
+    double tMuteStartTime = 0;
+    double tMuteEndTime = 0;
+    double tMuteTotalTime = 0;
+    double tMuteStartStepTime = 0;
+
+    // The customer of the call.
+    bool bManualSearch = false;
+    QString sLeadID;
+    QString sLeadPhoneID;
+    QString sMailingID;
+    TPCICallInfo MyPCICallInfo;
+    TTelephonyCustomerInfo MyTelephonyCustomerInfo;
+    TGenericLeadsPhoneList MyTelephonyLeadsPhoneList;
+
+    // Do-not-disturb of the telephony (kept by SetDoNotDisturb); the agent's
+    // own switch is bInManualDND, and the pause control's is MyAppControl.bInDND.
     bool bInDND = false;
     bool bInManualDND = false;
     // Volume levels 0 to 10, set by the login from the agent's audio controls.
@@ -168,36 +250,70 @@ struct TTelephonyInfo {
     bool bSwappedTransferEnabled = false;
 };
 
-struct TRNAHistory {
+struct TRNAHistory : TReadFlags {
     int nLastCounter = 0;
     int nLastUpdateDay = 0;
 };
 
 struct THistoryInfo {
     TRNAHistory MyRNAHistory;
+    TReadFlags MySummaryCallHistory;
+    TReadFlags MySummaryChatHistory;
+    TReadFlags MySummaryOfflineMessageHistory;
+    TReadFlags MySummaryServicesCallHistory;
+    TReadFlags MySummaryServicesChatHistory;
+    TReadFlags MySummaryServicesOfflineMessageHistory;
+    TReadFlags MyCallHistory;
+    TReadFlags MyNPSHistory;
+    TReadFlags MyLoginHistory;
+    TReadFlags MyPauseHistorySummary;
+    TReadFlags MyPauseHistorySystemic;
+    TReadFlags MyPauseHistoryManual;
 };
 
-struct TSystemInfoInfo {};
+struct TSystemInfoInfo {
+    TReadFlags MyUserExtensionsList;
+    TReadFlags MyVirtualExtensionsList;
+};
 
 // One chat position.
-struct TChatHistoryConversation {
-    SharedField<bool> bUpdating;
-};
-
 struct TChatControl {
     TChatState_OPT tChatState = CHAT_STATE_NONE;
     // The position's wrap-up classification is open.
     bool bInChatClassification = false;
-    // A message came in that the agent has not seen yet.
+    bool bInHold = false;
+    double tChatStartTime = 0;
+    double tHoldStartTime = 0;
+    double tHoldStartStepTime = 0;
+    double tClassificationStartTime = 0;
+    TChatType_OPT tLastMsgType = CHAT_TYPE_NONE;
+    QString sQueueDesc;
+    QString sLeadID;
+    QString sMailingID;
+    // The customer's inactivity: two notices, then the hang-up, each after its
+    // own seconds of silence from the customer.
+    bool bChatInactivityTimeOut = false;
+    int nChatCountInactivityTimeOutFirst = 0;
+    int nChatCountInactivityTimeOutSecond = 0;
+    int nChatCountInactivityTimeOutEnd = 0;
+    int nChatInactivityTimeOutFirstInterval = 0;
+    int nChatInactivityTimeOutSecondInterval = 0;
+    int nChatInactivityTimeOutEndInterval = 0;
+    QString sChatInactivityTimeOutFirstMsg;
+    QString sChatInactivityTimeOutSecondMsg;
+    QString sChatInactivityTimeOutEndMsg;
+    TGenericCustomerHistory MyGenericCustomerHistory;
+    TReadFlags MyChatHistoryConversation;
+    // A message of the conversation arrived while another tab was shown.
     bool bUnreadedMessage = false;
-    TChatHistoryConversation MyChatHistoryConversation;
 };
 
 struct TChatInfo {
     std::array<TChatControl, 10> MyChatControl{};
-    SharedField<int> nProgressBarStep;
     // Do-not-disturb as the chat applies it.
     bool bInDND = false;
+    // Step of the chat history's busy bar.
+    SharedField<int> nProgressBarStep;
 };
 
 // An open editing view: in use, and holding changes not yet saved.
@@ -212,33 +328,59 @@ struct TCRMGenericDBInfo {
     bool bUsedByDB = false;
 };
 
+// The flags of a CRM list read in two steps: the list operation's first step
+// starts the thread, the second builds the list and clears bUpdatingList.
+struct TCRMListReadState {
+    SharedFlag bUpdatingList;
+    SharedFlag bReadyToGetList;
+    // Step of the list's busy bar.
+    SharedField<int> nProgressBarStep;
+};
+
+struct TCRMLeadsListGoal {
+    SharedFlag bUpdatingList;
+    SharedFlag bReadyToGetGoal;
+};
+
+// The automatic opening of the next lead of the list.
+struct TCRMLeadsListDynamic {
+    bool bAutoOpenTimer = false;
+    int nAutoOpenProgressPos = 0;
+    int nTotalListNotContacted = 0;
+};
+
 // What the leads module keeps of its requests to the pool.
-struct TCRMLeadsInfo {
+struct TCRMLeadsInfo : TCRMListReadState {
     int nLastCountRequest = 0;
-    SharedField<bool> bUpdatingList;
+    // The SLA block thread runs.
+    SharedFlag bBlockingList;
     SharedField<TCRM_Leads_GettingMoreStep_OPT> tGettingMoreStep = CRM_LEAD_GETTINGMORE_NONE;
-    SharedField<int> nProgressBarStep;
+    TCRMLeadsListGoal MyLeadsListGoal;
+    TCRMLeadsListDynamic MyLeadsListDynamic;
 };
 
-struct TCRMContactsInfo {
-    SharedField<bool> bUpdatingList;
+struct TCRMContactsInfo : TCRMListReadState {
     SharedField<TCRM_Contacts_GettingMoreStep_OPT> tGettingMoreStep = CRM_CONTACT_GETTINGMORE_NONE;
-    SharedField<int> nProgressBarStep;
 };
 
-// The proposals and the datebook lists: read as a whole, never in pieces.
-struct TCRMListReadInfo {
-    SharedField<bool> bUpdatingList;
-    SharedField<int> nProgressBarStep;
+struct TCRMDatebookInfo : TCRMListReadState {
+    SharedFlag bReadyToGetMonth;
+};
+
+// The open lead and its automatic dial.
+struct TLeadsViewDynamicState : TViewDynamicState {
+    bool bAutoDialTimer = false;
+    int nAutoDialTimeout = 0;
+    int nAutoDialProgressPos = 0;
 };
 
 struct TCRMInfo {
-    TCRMContactsInfo MyContacts;
     TCRMLeadsInfo MyLeads;
-    TCRMListReadInfo MyProposals;
-    TCRMListReadInfo MyDatebook;
+    TCRMContactsInfo MyContacts;
+    TCRMListReadState MyProposals;
+    TCRMDatebookInfo MyDatebook;
     std::array<TViewDynamicState, 10> MyContactsViewDynamic{};
-    TViewDynamicState MyLeadsViewDynamic;
+    TLeadsViewDynamicState MyLeadsViewDynamic;
     TViewDynamicState MyProposalsViewDynamic;
     std::array<TViewDynamicState, 10> MyDatebookViewSchedDynamic{};
 };
@@ -246,14 +388,24 @@ struct TCRMInfo {
 struct TOfflineMessageInfo {
     // What the module keeps of its last request for more messages from the pool.
     int nLastCountRequest = 0;
+    SharedFlag bUpdatingListIn;
+    SharedFlag bReadyToReadListIn;
+    SharedFlag bUpdatingListOut;
+    SharedFlag bReadyToReadListOut;
+    SharedFlag bUpdatingListSearch;
+    SharedFlag bReadyToReadListSearch;
+    // A message was sent: the Out list is read again once its running read ends.
+    SharedFlag bReadyToReadAfterSendListOut;
+    SharedField<TOfflineMessage_GettingMoreStep_OPT> tGettingMoreStep = OFFLINEMESSAGE_GETTINGMORE_NONE;
+    TOfflineMessage_List_OPT tSelectedMessageList = OFFLINEMESSAGE_LIST_NONE;
+    int nSelectedMessageInPos = -1;
+    int nSelectedMessageOutPos = -1;
+    int nSelectedMessageSearchPos = -1;
+    TGenericCustomerHistory MyGenericCustomerHistory;
     std::array<TViewDynamicState, 10> MyOfflineMessageViewDynamic{};
     // Unread messages wait in the In list.
     bool bUnreadedMessageIn = false;
-    SharedField<bool> bUpdatingListIn;
-    SharedField<bool> bUpdatingListOut;
-    SharedField<bool> bUpdatingListSearch;
-    SharedField<TOfflineMessage_GettingMoreStep_OPT> tGettingMoreStep = OFFLINEMESSAGE_GETTINGMORE_NONE;
-    TGenericCustomerHistory MyGenericCustomerHistory;
+    // Step of the lists' busy bar.
     SharedField<int> nProgressBarStep;
 };
 

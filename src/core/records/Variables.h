@@ -81,7 +81,8 @@ struct TWindowControlComponentInfo {
 
 struct tHistoryGoBackInfo {
     std::array<TMainModuleType_OPT, 100> tMainModule{};
-    int nCurrentPos = 0;
+    // -1 while nothing has been recorded.
+    int nCurrentPos = -1;
 };
 
 struct TMainPageControlResizeInfo {

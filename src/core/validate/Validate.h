@@ -85,6 +85,12 @@ public:
     static bool InsertDNDHist(const QString &sDateTime, const QString &sDate, const QString &sTime, bool bDNDStart,
                               const QString &sModule);
     static bool RedButtonAct(bool bInRedButton);
+
+    // The module go-back trail of the main window (src/ui/shell). Set records
+    // the module opened unless it is the one shown; Get steps back one entry
+    // and reopens that module through its own click handler.
+    static bool SetHistoryGoBack(TMainModuleType_OPT tCurrentModule);
+    static bool GetHistoryGoBack();
     static bool UpdatePausaRestritiva(bool bPausaRestritiva);
 
     // Password change and recovery (src/login). Each is true when its
@@ -120,6 +126,30 @@ public:
     // its own; false only when that thread could not be started.
     static bool WSSendSIPSMInformation(int nSIPState, const QString &sUID, const QString &sDialStatus,
                                        int nDisconnectedBy, const QString &sPhoneNumber, const QString &sCoreCtrlID);
+
+    // Backends of the server's commands (src/login): each acts on the values
+    // the command stored and on the telephony tab's call information. True
+    // unless an unexpected error occurred (logged).
+    // With MyLoginAtivo.bDeslogado set, warns the agent that the program will close.
+    static bool VerificaLoginAtivo();
+    // The server released the expired restrictive pause: its lock window closes as released.
+    static bool VerificaPausaRestritiva();
+    // Shows the waiting and abandoned calls of MyQueueWaitingInfo.
+    static bool VerificaEsperaInfo();
+    // In a call, shows MyTempoEsperaFila against the thresholds of the call's queue.
+    static bool GetTempoEsperaFila();
+    // During an outgoing call, the call's protocol number.
+    static bool AtualizaProtocolo(const QString &sProtocol);
+    // During a call, the external code of the call's customer.
+    static bool AtualizaCodigoExterno(const QString &sCodigoExterno);
+    // During an outgoing call, the server's control and history ids.
+    static bool AtualizaCoreCtrlID(const QString &sCoreCtrlID, const QString &sCoreHistID);
+    // The recording indicator of the telephony tab.
+    static void UpdateAudioRecordInfo(bool bIsRecording);
+    // The main timer's queue-counter step: asks the web server for the
+    // agent's queue counters on a thread of its own. False, starting
+    // nothing, while the previous request is still waiting for its answer.
+    static bool StartGetGenericInfoWS();
 
     // Pause control (src/login): the one entry for every pause transition.
     // sPauseName and nPauseIndex are the pause selector's text and item index.

@@ -4,9 +4,9 @@
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "core/util/ThemeColours.h"
+#include "platform/ui/PageControl.h"
 
 #include <QApplication>
-#include <QStackedWidget>
 
 #include <algorithm>
 
@@ -79,7 +79,7 @@ TBlinkPaint NextBlinkStep(std::uint8_t &nState, bool bNeedsAgent, bool bTabShown
     return bTabShown ? TBlinkPaint::HoverColour : TBlinkPaint::ToolbarColour;
 }
 
-void RunHalfSecondTick(const QStackedWidget &pgcMain, QWidget &toolbar)
+void RunHalfSecondTick(const PageControl &pgcMain, QWidget &toolbar)
 {
     const QWidget *shown = pgcMain.currentWidget();
     const QString sShownTab = shown ? shown->objectName() : QString();

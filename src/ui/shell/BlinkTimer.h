@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-class QStackedWidget;
+class PageControl;
 class QWidget;
 
 // The colour a module button takes at a half-second step.
@@ -20,4 +20,4 @@ TBlinkPaint NextBlinkStep(std::uint8_t &nState, bool bNeedsAgent, bool bTabShown
 // The half-second tick: the telephony button while a call rings, the chat
 // button while a chat in conversation has an unread message, the
 // offline-message button while unread messages wait.
-void RunHalfSecondTick(const QStackedWidget &pgcMain, QWidget &toolbar);
+void RunHalfSecondTick(const PageControl &pgcMain, QWidget &toolbar);

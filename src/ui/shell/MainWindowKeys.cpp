@@ -2,6 +2,7 @@
 
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
+#include "platform/ui/PageControl.h"
 #include "ui/shell/MainWindowPageCycles.h"
 
 #include <QApplication>
@@ -9,7 +10,6 @@
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QStackedWidget>
 #include <QUrl>
 
 namespace {
@@ -48,7 +48,7 @@ int TabIndexOf(int nKey, TKeyShift tShift)
 
 } // namespace
 
-MainWindowKeys::MainWindowKeys(QWidget &mainWindow, const QStackedWidget &pageControl)
+MainWindowKeys::MainWindowKeys(QWidget &mainWindow, const PageControl &pageControl)
     : QObject(&mainWindow), OpenWebPage([](const QUrl &url) { QDesktopServices::openUrl(url); }), window(mainWindow),
       pgcMain(pageControl)
 {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-class QStackedWidget;
+class PageControl;
 class QUrl;
 class QWidget;
 struct TWindowControlComponentInfo;
@@ -19,7 +19,7 @@ struct TWindowControlComponentInfo;
 class MainWindowKeys : public QObject
 {
 public:
-    MainWindowKeys(QWidget &window, const QStackedWidget &pgcMain);
+    MainWindowKeys(QWidget &window, const PageControl &pgcMain);
 
     TMainWindowKeyHooks Hooks;
     // F1's web page goes to the desktop's browser through this.
@@ -50,5 +50,5 @@ private:
     bool ClickTabRow(const QString &sTab, int nKey, TKeyShift tShift);
 
     QWidget &window;
-    const QStackedWidget &pgcMain;
+    const PageControl &pgcMain;
 };

@@ -2,37 +2,40 @@
 
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
+#include "ui/shell/GoBackTrail.h"
+#include "ui/shell/ModuleNavigation.h"
+#include "ui/shell/RedButton.h"
+#include "ui/shell/WindowLayout.h"
 #include "ui/shell/frmPrincipal.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
-#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTimer>
 
 namespace {
 
-const char *PageOf(TFirstModule tModule)
+TMainModuleType_OPT ModuleOf(TFirstModule tModule)
 {
     switch (tModule) {
-    case TFirstModule::Telephony: return "tabTelephony";
-    case TFirstModule::Chat: return "tabChat";
-    case TFirstModule::OfflineMessage: return "tabOfflineMessage";
-    case TFirstModule::Datebook: return "tabDatebook";
-    case TFirstModule::Contacts: return "tabContacts";
-    case TFirstModule::Leads: return "tabLeads";
-    case TFirstModule::Proposals: return "tabProposals";
-    case TFirstModule::History: return "tabHistory";
-    case TFirstModule::SystemInfo: return "tabSystemInfo";
+    case TFirstModule::Telephony: return MODULE_TELEPHONY;
+    case TFirstModule::Chat: return MODULE_CHAT;
+    case TFirstModule::OfflineMessage: return MODULE_OFFLINEMESSAGE;
+    case TFirstModule::Datebook: return MODULE_DATEBOOK;
+    case TFirstModule::Contacts: return MODULE_CRM_CONTACTS;
+    case TFirstModule::Leads: return MODULE_CRM_LEADS;
+    case TFirstModule::Proposals: return MODULE_CRM_PROPOSALS;
+    case TFirstModule::History: return MODULE_HISTORY;
+    case TFirstModule::SystemInfo: return MODULE_SYSTEMINFO;
     }
-    return "tabSystemInfo";
+    return MODULE_SYSTEMINFO;
 }
 
 } // namespace
 
 MainWindowWorkingDayParts::MainWindowWorkingDayParts(TfrmPrincipal &mainWindow)
-    : window(mainWindow), buttons(*mainWindow.tbrMain)
+    : window(mainWindow), buttons(*mainWindow.moduleButtons)
 {
     // The pause selector lives in the toolbar's pause panel.
     cboPause = window.findChild<QComboBox *>(QStringLiteral("cboPause"));
@@ -47,16 +50,21 @@ MainWindowWorkingDayParts::MainWindowWorkingDayParts(TfrmPrincipal &mainWindow)
     }
 }
 
-void MainWindowWorkingDayParts::ResizeWindow(bool)
+void MainWindowWorkingDayParts::ResizeWindow(bool bForced)
 {
-    window.centralWidget()->layout()->activate();
-    MyWindowComponentInfo.MyMainPageControlResizeInfo.bGeneralResized = true;
+    window.windowLayout->ResizeWindow(bForced);
 }
 
 void MainWindowWorkingDayParts::SetWindowLanguage()
 {
     window.setWindowTitle(Tr(untTranslate::PROGRAM_TITLE));
     buttons.Translate();
+    // The captions set the buttons' widths, which the toolbar's layout shares out.
+    MyWindowComponentInfo.MyMainPageControlResizeInfo.bGeneralResized = false;
+    window.pnlAppRedButton->ShowState(false);
+    GoBackTrail::Reset(MyWindowComponentInfo.MyHistoryGoBackInfo);
+    window.navigation->imgMainHistoryGoBack->setEnabled(false);
+    window.navigation->imgMainHistoryGoBack->setToolTip(QString());
 }
 
 void MainWindowWorkingDayParts::EnableModuleControls(const TModuleControls &controls)
@@ -100,6 +108,5 @@ void MainWindowWorkingDayParts::SetStatusBar(const QStringList &vPanels)
 
 void MainWindowWorkingDayParts::OpenModule(TFirstModule tModule)
 {
-    if (auto *page = window.pgcMain->findChild<QWidget *>(QString::fromLatin1(PageOf(tModule))))
-        window.pgcMain->setCurrentWidget(page);
+    window.navigation->OpenModule(ModuleOf(tModule));
 }

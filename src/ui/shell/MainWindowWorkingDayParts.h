@@ -26,6 +26,6 @@ public:
 
 private:
     TfrmPrincipal &window;
-    ModuleButtons buttons;
+    ModuleButtons &buttons;
     QComboBox *cboPause = nullptr;
 };

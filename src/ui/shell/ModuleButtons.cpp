@@ -1,15 +1,15 @@
 #include "ui/shell/ModuleButtons.h"
 
 #include "core/records/Translate.h"
+#include "core/records/Variables.h"
+#include "login/SmallWindowLook.h"
+#include "ui/shell/ModuleButton.h"
 #include "ui/shell/ModuleButtonTexts.h"
 
 #include <QAction>
-#include <QHBoxLayout>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QToolButton>
-
-#include <algorithm>
 
 namespace {
 
@@ -20,101 +20,104 @@ QAction *AddItem(QMenu &menu, const char *name)
     return item;
 }
 
-QAction *Item(QMenu *menu, const char *name)
+ModuleButton *AddButton(QWidget &toolbar, const char *sModule)
 {
-    return menu->findChild<QAction *>(QString::fromLatin1(name));
-}
-
-// The small arrow that says a button opens a menu.
-QLabel *AddArrow(QToolButton &button, const char *name)
-{
-    auto *arrow = new QLabel(QStringLiteral("▾"), &button);
-    arrow->setObjectName(QString::fromLatin1(name));
-    return arrow;
-}
-
-// As wide as its caption needs (80 at least), with room for an arrow.
-void FitCaption(QToolButton &button, const QString &sCaption, QLabel *arrow = nullptr)
-{
-    button.setText(sCaption);
-    const int nArrowRoom = arrow ? 18 : 0;
-    button.setFixedWidth(std::max(80, button.fontMetrics().horizontalAdvance(sCaption) + 16 + nArrowRoom));
-    if (arrow)
-        arrow->move(button.width() - 14, button.height() / 2 - 8);
-}
-
-} // namespace
-
-ModuleButtons::ModuleButtons(QWidget &toolbar)
-{
-    pnlCmdTelephony = AddButton(toolbar, "pnlCmdTelephony");
-    pnlCmdChat = AddButton(toolbar, "pnlCmdChat");
-    pnlCmdOfflineMessage = AddButton(toolbar, "pnlCmdOfflineMessage");
-    pnlCmdDatebook = AddButton(toolbar, "pnlCmdDatebook");
-    pnlCmdCRM = AddButton(toolbar, "pnlCmdCRM");
-    pnlCmdFaq = AddButton(toolbar, "pnlCmdFaq");
-    pnlCmdSelfManagement = AddButton(toolbar, "pnlCmdSelfManagement");
-
-    mnuCRM = new QMenu(pnlCmdCRM);
-    mnuCRM->setObjectName(QStringLiteral("mnuCRM"));
-    for (const char *name : {"mniContacts", "mniLeads", "mniProposals", "mniTickets"})
-        AddItem(*mnuCRM, name);
-    pnlCmdCRM->setMenu(mnuCRM);
-    mnuSelfManagement = new QMenu(pnlCmdSelfManagement);
-    mnuSelfManagement->setObjectName(QStringLiteral("mnuSelfManagement"));
-    for (const char *name : {"mniHistory", "mniSystemInfo"})
-        AddItem(*mnuSelfManagement, name);
-    pnlCmdSelfManagement->setMenu(mnuSelfManagement);
-    imgCmdCRMArrowDown = AddArrow(*pnlCmdCRM, "imgCmdCRMArrowDown");
-    imgCmdSelfManagementArrowDown = AddArrow(*pnlCmdSelfManagement, "imgCmdSelfManagementArrowDown");
-}
-
-QToolButton *ModuleButtons::AddButton(QWidget &toolbar, const char *name)
-{
-    auto *button = new QToolButton(&toolbar);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setFixedHeight(80);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    button->setPopupMode(QToolButton::InstantPopup);
-    // The button's own arrow image says it opens a menu.
-    button->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+    auto *button = new ModuleButton(&toolbar, QString::fromLatin1(sModule));
     button->setEnabled(false);
     if (auto *layout = qobject_cast<QBoxLayout *>(toolbar.layout()))
         layout->addWidget(button);
     return button;
 }
 
+QMenu *AddMenu(ModuleButton *button, const char *name)
+{
+    auto *menu = new QMenu(button);
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+} // namespace
+
+ModuleButtons::ModuleButtons(QWidget &toolbar)
+{
+    toolbar.setAttribute(Qt::WA_StyledBackground);
+    pnlCmdTelephony = AddButton(toolbar, "Telephony");
+    pnlCmdChat = AddButton(toolbar, "Chat");
+    pnlCmdOfflineMessage = AddButton(toolbar, "OfflineMessage");
+    pnlCmdDatebook = AddButton(toolbar, "Datebook");
+    pnlCmdCRM = AddButton(toolbar, "CRM");
+    pnlCmdFaq = AddButton(toolbar, "Faq");
+    pnlCmdSelfManagement = AddButton(toolbar, "SelfManagement");
+    imgCmdCRMArrowDown = pnlCmdCRM->AddArrow(QStringLiteral("imgCmdCRMArrowDown"));
+    imgCmdSelfManagementArrowDown = pnlCmdSelfManagement->AddArrow(QStringLiteral("imgCmdSelfManagementArrowDown"));
+
+    mnuCRM = AddMenu(pnlCmdCRM, "mnuCRM");
+    for (const char *name : {"mniContacts", "mniLeads", "mniProposals", "mniTickets"})
+        AddItem(*mnuCRM, name);
+    mnuSelfManagement = AddMenu(pnlCmdSelfManagement, "mnuSelfManagement");
+    for (const char *name : {"mniHistory", "mniSystemInfo"})
+        AddItem(*mnuSelfManagement, name);
+    AddItem(*mnuSelfManagement, "mniNotepad")->setVisible(false);
+    PaintToolbar();
+}
+
+void ModuleButtons::PaintToolbar()
+{
+    // Light text on the toolbar colour, for the agent and pause boxes too.
+    QWidget *toolbar = pnlCmdTelephony->parentWidget();
+    toolbar->setStyleSheet(QStringLiteral("#tbrMain { background: %1; } #tbrMain QLabel { color: white; }")
+                               .arg(SmallWindowLook::CssColour(MyThemeColors.nToolbarNormal)));
+    for (ModuleButton *button : All())
+        button->SetColour(button->Tag == 1 ? MyThemeColors.nToolbarHover : MyThemeColors.nToolbarNormal);
+}
+
+std::array<ModuleButton *, 7> ModuleButtons::All() const
+{
+    return {pnlCmdTelephony, pnlCmdChat, pnlCmdOfflineMessage, pnlCmdDatebook,
+            pnlCmdCRM,       pnlCmdFaq,  pnlCmdSelfManagement};
+}
+
+QAction *ModuleButtons::MenuItem(const char *name) const
+{
+    const QString sName = QString::fromLatin1(name);
+    for (QMenu *menu : {mnuCRM, mnuSelfManagement})
+        if (auto *item = menu->findChild<QAction *>(sName))
+            return item;
+    return nullptr;
+}
+
 void ModuleButtons::Translate()
 {
     using namespace untTranslateModules;
-    FitCaption(*pnlCmdTelephony, Tr(CMD_TELEPHONY));
-    FitCaption(*pnlCmdChat, Tr(CMD_CHAT));
-    FitCaption(*pnlCmdOfflineMessage, Tr(CMD_OFFLINE_MESSAGE));
-    FitCaption(*pnlCmdDatebook, Tr(CMD_DATEBOOK));
-    FitCaption(*pnlCmdCRM, Tr(CMD_CRM), imgCmdCRMArrowDown);
-    FitCaption(*pnlCmdFaq, Tr(CMD_FAQ));
-    FitCaption(*pnlCmdSelfManagement, Tr(CMD_SELF_MANAGEMENT), imgCmdSelfManagementArrowDown);
-    Item(mnuCRM, "mniContacts")->setText(Tr(MNI_CONTACTS));
-    Item(mnuCRM, "mniLeads")->setText(Tr(MNI_LEADS));
-    Item(mnuCRM, "mniProposals")->setText(Tr(MNI_PROPOSALS));
-    Item(mnuCRM, "mniTickets")->setText(Tr(MNI_TICKETS));
-    Item(mnuSelfManagement, "mniHistory")->setText(Tr(MNI_HISTORY));
-    Item(mnuSelfManagement, "mniSystemInfo")->setText(Tr(MNI_SYSTEM_INFO));
+    PaintToolbar();
+    pnlCmdTelephony->SetCaption(Tr(CMD_TELEPHONY));
+    pnlCmdChat->SetCaption(Tr(CMD_CHAT));
+    pnlCmdOfflineMessage->SetCaption(Tr(CMD_OFFLINE_MESSAGE));
+    pnlCmdDatebook->SetCaption(Tr(CMD_DATEBOOK));
+    pnlCmdCRM->SetCaption(Tr(CMD_CRM), 18);
+    pnlCmdFaq->SetCaption(Tr(CMD_FAQ));
+    pnlCmdSelfManagement->SetCaption(Tr(CMD_SELF_MANAGEMENT), 8);
+    MenuItem("mniContacts")->setText(Tr(MNI_CONTACTS));
+    MenuItem("mniLeads")->setText(Tr(MNI_LEADS));
+    MenuItem("mniProposals")->setText(Tr(MNI_PROPOSALS));
+    MenuItem("mniTickets")->setText(Tr(MNI_TICKETS));
+    MenuItem("mniHistory")->setText(Tr(MNI_HISTORY));
+    MenuItem("mniSystemInfo")->setText(Tr(MNI_SYSTEM_INFO));
 }
 
 void ModuleButtons::Enable(const TModuleControls &controls)
 {
-    pnlCmdTelephony->setEnabled(controls.bTelephony);
-    pnlCmdChat->setEnabled(controls.bChat);
-    pnlCmdOfflineMessage->setEnabled(controls.bOfflineMessage);
-    pnlCmdDatebook->setEnabled(controls.bDatebook);
-    pnlCmdCRM->setEnabled(controls.bCRM);
-    pnlCmdFaq->setEnabled(controls.bFaq);
-    pnlCmdSelfManagement->setEnabled(controls.bSelfManagement);
-    Item(mnuCRM, "mniContacts")->setEnabled(controls.bContacts);
-    Item(mnuCRM, "mniLeads")->setEnabled(controls.bLeads);
-    Item(mnuCRM, "mniProposals")->setEnabled(controls.bProposals);
-    Item(mnuCRM, "mniTickets")->setEnabled(controls.bTickets);
+    const bool bOn[] = {controls.bTelephony, controls.bChat, controls.bOfflineMessage, controls.bDatebook,
+                        controls.bCRM,       controls.bFaq,  controls.bSelfManagement};
+    const std::array<ModuleButton *, 7> buttons = All();
+    for (int n = 0; n < 7; ++n) {
+        buttons[n]->setEnabled(bOn[n]);
+        buttons[n]->SetSwitchedOn(bOn[n], 2 * n, MyThemeColors.nToolbarLight);
+    }
+    MenuItem("mniContacts")->setEnabled(controls.bContacts);
+    MenuItem("mniLeads")->setEnabled(controls.bLeads);
+    MenuItem("mniProposals")->setEnabled(controls.bProposals);
+    MenuItem("mniTickets")->setEnabled(controls.bTickets);
     imgCmdCRMArrowDown->setVisible(controls.bCRM);
     imgCmdSelfManagementArrowDown->setVisible(controls.bSelfManagement);
 }

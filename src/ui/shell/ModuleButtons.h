@@ -2,35 +2,43 @@
 
 #include "login/WorkingDayParts.h"
 
+#include <array>
+
+class ModuleButton;
+class QAction;
 class QLabel;
 class QMenu;
-class QToolButton;
 class QWidget;
 
-// The module buttons of the toolbar, the CRM and self-management menus and
-// the pause selector, as far as the start of the working day uses them. Built
-// into the main window's toolbar; every control carries its control name.
+// The seven module buttons of the toolbar, left to right, with the CRM and
+// self-management menus. Every control carries its control name.
 class ModuleButtons
 {
 public:
     explicit ModuleButtons(QWidget &toolbar);
 
-    // Captions in the current language.
+    // Captions in the current language, each button as wide as its caption
+    // needs; the toolbar takes the theme's colours again.
     void Translate();
+    // What the agent's configuration allows: enabled state, picture and caption colour.
     void Enable(const TModuleControls &controls);
 
-private:
-    QToolButton *AddButton(QWidget &toolbar, const char *name);
+    std::array<ModuleButton *, 7> All() const;
+    // The menu item of that name, or null.
+    QAction *MenuItem(const char *name) const;
 
-    QToolButton *pnlCmdTelephony = nullptr;
-    QToolButton *pnlCmdChat = nullptr;
-    QToolButton *pnlCmdOfflineMessage = nullptr;
-    QToolButton *pnlCmdDatebook = nullptr;
-    QToolButton *pnlCmdCRM = nullptr;
-    QToolButton *pnlCmdFaq = nullptr;
-    QToolButton *pnlCmdSelfManagement = nullptr;
+    ModuleButton *pnlCmdTelephony = nullptr;
+    ModuleButton *pnlCmdChat = nullptr;
+    ModuleButton *pnlCmdOfflineMessage = nullptr;
+    ModuleButton *pnlCmdDatebook = nullptr;
+    ModuleButton *pnlCmdCRM = nullptr;
+    ModuleButton *pnlCmdFaq = nullptr;
+    ModuleButton *pnlCmdSelfManagement = nullptr;
     QLabel *imgCmdCRMArrowDown = nullptr;
     QLabel *imgCmdSelfManagementArrowDown = nullptr;
     QMenu *mnuCRM = nullptr;
     QMenu *mnuSelfManagement = nullptr;
+
+private:
+    void PaintToolbar();
 };

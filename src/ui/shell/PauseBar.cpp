@@ -6,21 +6,51 @@
 #include "platform/ui/IndexedImage.h"
 #include "ui/shell/PauseImages.h"
 
+#include <QFocusEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 
-// The selector tells when its list closes, as the agent's choice is then made.
+// The selector tells when its list opens and closes and when it loses the
+// focus, and no typed key changes it.
 class PauseSelector : public QComboBox
 {
 public:
     using QComboBox::QComboBox;
+    std::function<void()> droppedDown;
     std::function<void()> closedUp;
+    std::function<void()> exited;
+
+    void showPopup() override
+    {
+        if (droppedDown)
+            droppedDown();
+        QComboBox::showPopup();
+    }
 
     void hidePopup() override
     {
         QComboBox::hidePopup();
         if (closedUp)
             closedUp();
+    }
+
+protected:
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        QComboBox::focusOutEvent(event);
+        // Its own list taking the focus, or another program, is not leaving the selector.
+        const Qt::FocusReason reason = event->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && exited)
+            exited();
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->text().isEmpty())
+            QComboBox::keyPressEvent(event);
+        else
+            event->accept();
     }
 };
 
@@ -54,8 +84,10 @@ PauseBar::PauseBar(QWidget *parent) : QWidget(parent)
     imgPauseRefreshControl->setVisible(false);
 
     cboPause = Named(new PauseSelector(this), "cboPause");
-    cboPause->setMinimumWidth(190);
+    cboPause->setMinimumWidth(110);
+    cboPause->droppedDown = [this] { cboPauseDropDown(); };
     cboPause->closedUp = [this] { cboPauseCloseUp(); };
+    cboPause->exited = [this] { cboPauseExit(); };
     // Read-only while paused, the current pause must still read clearly.
     QPalette selectorPalette = cboPause->palette();
     for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText})
@@ -89,10 +121,13 @@ TPauseWidgets PauseBar::Widgets(QWidget *mainWindow) const
             lblPauseMaxDuration, self, [self] { self->cboPauseCloseUp(); }};
 }
 
-void PauseBar::cboPauseCloseUp()
+bool PauseBar::SelectorInUse() const
 {
-    if (cboPause->currentIndex() != -1)
-        return;
+    return cboPause->isEnabled() && isEnabled();
+}
+
+void PauseBar::SelectPlaceholder()
+{
     const QString sPlaceholder = Tr(untTranslatePause::PLACEHOLDER);
     int nIndex = cboPause->findText(sPlaceholder);
     if (nIndex < 0) {
@@ -100,6 +135,30 @@ void PauseBar::cboPauseCloseUp()
         nIndex = cboPause->count() - 1;
     }
     cboPause->setCurrentIndex(nIndex);
+}
+
+void PauseBar::cboPauseDropDown()
+{
+    const int nIndex = cboPause->findText(Tr(untTranslatePause::PLACEHOLDER));
+    if (nIndex < 0)
+        return;
+    // Nothing is chosen while the list opens without the placeholder.
+    const bool bWasSelected = cboPause->currentIndex() == nIndex;
+    cboPause->removeItem(nIndex);
+    if (bWasSelected)
+        cboPause->setCurrentIndex(-1);
+}
+
+void PauseBar::cboPauseCloseUp()
+{
+    if (SelectorInUse() && cboPause->currentIndex() == -1)
+        SelectPlaceholder();
+}
+
+void PauseBar::cboPauseExit()
+{
+    if (SelectorInUse())
+        SelectPlaceholder();
 }
 
 void PauseBar::imgPauseControlClick()

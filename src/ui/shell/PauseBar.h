@@ -18,13 +18,21 @@ public:
     // Its controls, with the main window whose caption names the pause.
     TPauseWidgets Widgets(QWidget *mainWindow) const;
 
-    // After the selector closes: with nothing selected, the placeholder is
-    // selected (added as an item when missing).
+    // The placeholder "-- Selecione --" stands in the selector at rest: the
+    // open list shows pauses only; closing it without a choice, and leaving
+    // the selector whatever was chosen, selects the placeholder (added when
+    // missing). While the selector is read-only or the panel disabled,
+    // closing and leaving change nothing.
+    void cboPauseDropDown();
     void cboPauseCloseUp();
+    void cboPauseExit();
     void imgPauseControlClick();
     void imgPauseRefreshControlClick();
 
 private:
+    bool SelectorInUse() const;
+    void SelectPlaceholder();
+
     PauseSelector *cboPause = nullptr;
     IndexedImage *imgPauseControl = nullptr;
     IndexedImage *imgPauseRefreshControl = nullptr;

@@ -9,24 +9,34 @@
 #include "core/records/Translate.h"
 #include "core/validate/Validate.h"
 #include "core/records/Variables.h"
-#include "login/PauseTimerDuties.h"
 #include "platform/os/HandOffChannel.h"
 #include "platform/os/HandOffMessage.h"
 #include "platform/ui/Notifier.h"
 #include "platform/ui/SkinManager.h"
 #include "platform/ui/WidgetNotifier.h"
+#include "platform/ui/PageControl.h"
 #include "ui/shell/BlinkTimer.h"
 #include "ui/shell/BusyBars.h"
+#include "ui/shell/DynamicPanelClosers.h"
+#include "ui/shell/FaqPage.h"
+#include "ui/shell/HintTimings.h"
+#include "ui/shell/MainTimer.h"
 #include "ui/shell/MainWindowKeys.h"
+#include "ui/shell/ModuleButtons.h"
+#include "ui/shell/ModuleNavigation.h"
+#include "ui/shell/OneSecondTimer.h"
 #include "ui/shell/PauseBar.h"
+#include "ui/shell/RedButton.h"
+#include "ui/shell/WindowLayout.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QScreen>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSessionManager>
-#include <QStackedWidget>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QThread>
@@ -96,6 +106,8 @@ void TfrmPrincipal::BuildWindow()
     tbrMain->setObjectName(QStringLiteral("tbrMain"));
     tbrMain->setFixedHeight(90);
     auto *toolbar = new QHBoxLayout(tbrMain);
+    toolbar->setContentsMargins(0, 0, 0, 0);
+    toolbar->setSpacing(0);
     auto *userInfo = new QWidget(tbrMain);
     userInfo->setObjectName(QStringLiteral("pnlUserInfo"));
     toolbar->addWidget(userInfo);
@@ -105,18 +117,20 @@ void TfrmPrincipal::BuildWindow()
     auto *separator = new QWidget(tbrMain);
     separator->setObjectName(QStringLiteral("cmdSeparator"));
     toolbar->addWidget(separator, 1);
+    moduleButtons = std::make_unique<ModuleButtons>(*tbrMain);
     layout->addWidget(tbrMain);
 
-    pgcMain = new QStackedWidget(central);
+    // Placed by the layout, under the toolbar and the status strip.
+    pgcMain = new PageControl(central);
     pgcMain->setObjectName(QStringLiteral("pgcMain"));
     for (const char *name : pageNames) {
         auto *page = new QWidget(pgcMain);
         page->setObjectName(QString::fromLatin1(name));
-        pgcMain->addWidget(page);
+        pgcMain->addTab(page, QString::fromLatin1(name));
     }
-    layout->addWidget(pgcMain, 1);
+    layout->addStretch(1);
 
-    auto *goBack = new QWidget(tbrMain);
+    auto *goBack = new QWidget(central);
     goBack->setObjectName(QStringLiteral("pnlMainHistoryGoBack"));
     goBack->setFixedSize(37, 44);
 
@@ -125,17 +139,26 @@ void TfrmPrincipal::BuildWindow()
     appInfo->setFixedHeight(22);
     auto *bottom = new QHBoxLayout(appInfo);
     bottom->setContentsMargins(0, 0, 0, 0);
-    auto *redButton = new QLabel(appInfo);
-    redButton->setObjectName(QStringLiteral("pnlAppRedButton"));
-    bottom->addWidget(redButton);
+    pnlAppRedButton = new RedButton(appInfo);
+    bottom->addWidget(pnlAppRedButton);
     auto *status = new QStatusBar(appInfo);
     status->setObjectName(QStringLiteral("stbAppInfo"));
     status->setSizeGripEnabled(false);
+    status->setFixedHeight(22);
     for (int n = 0; n < 6; ++n)
         status->addWidget(new QLabel(status), n == 5 ? 1 : 0);
     bottom->addWidget(status, 1);
     layout->addWidget(appInfo);
     setCentralWidget(central);
+
+    windowLayout = new WindowLayout(*this, *moduleButtons);
+    navigation = new ModuleNavigation(*this, *moduleButtons, *windowLayout);
+    faqPage = new FaqPage(*pgcMain->findChild<QWidget *>(QStringLiteral("tabFaq")));
+    navigation->FaqFirstOpen = [this] { faqPage->FirstOpen(); };
+    panelClosers = std::make_unique<DynamicPanelClosers>();
+    auto *openDialog = new QFileDialog(this);
+    openDialog->setObjectName(QStringLiteral("dlgOpenAttachment"));
+    openDialog->setFileMode(QFileDialog::ExistingFiles);
 
     tmrOneSec = NamedTimer(this, "tmrOneSec", 1000);
     tmrMain = NamedTimer(this, "tmrMain", 5000);
@@ -145,9 +168,14 @@ void TfrmPrincipal::BuildWindow()
     connect(tmrHalfSec, &QTimer::timeout, this, [this] { RunHalfSecondTick(*pgcMain, *tbrMain); });
     busyBars = std::make_unique<BusyBars>(*this, *tmrProgressBar);
     connect(tmrProgressBar, &QTimer::timeout, this, [this] { busyBars->tmrProgressBarTimer(); });
+    oneSecondTimer = std::make_unique<OneSecondTimer>(tmrOneSec, this);
+    mainTimer = std::make_unique<MainTimer>(tmrMain, this);
+    mainTimer->CloseMainWindow = [this] { close(); };
+    connect(tmrMain, &QTimer::timeout, this, [this] { mainTimer->Tick(); });
 
     wavPlayAudio = new AudioPlayer(this);
     wavPlayAudio->setObjectName(QStringLiteral("wavPlayAudio"));
+    connect(wavPlayAudio, &AudioPlayer::Finished, this, &TfrmPrincipal::wavPlayAudioDeactivate);
     tryPrincipal = new QSystemTrayIcon(this);
     tryPrincipal->setObjectName(QStringLiteral("tryPrincipal"));
     connect(tryPrincipal, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
@@ -165,6 +193,9 @@ void TfrmPrincipal::FormCreate()
                 Keys = new MainWindowKeys(*this, *pgcMain);
                 resize(nMinimumWidth, nMinimumHeight);
                 setMinimumSize(nMinimumWidth, nMinimumHeight);
+                ApplyHintTimings(this);
+                if (const QScreen *shown = screen())
+                    move(shown->availableGeometry().center() - rect().center());
                 MyWindowComponentInfo.bIsMaximized = false;
                 MyWindowComponentInfo.bCanClose = false;
                 SkinManager::Activate(TValidate::GetSkinDirectory(), TValidate::GetSkin());
@@ -192,6 +223,8 @@ void TfrmPrincipal::resizeEvent(QResizeEvent *event)
     QMainWindow::resizeEvent(event);
     // Every page is laid out again the next time it is shown.
     MyWindowComponentInfo.MyMainPageControlResizeInfo = TMainPageControlResizeInfo{};
+    if (windowLayout)
+        windowLayout->ResizeWindow(false);
 }
 
 qint32 TfrmPrincipal::WMCopyData(quint32 nMarker, const QByteArray &block)
@@ -331,11 +364,7 @@ void TfrmPrincipal::WaitProcessingEvents(int nSteps)
 
 void TfrmPrincipal::tmrOneSecTimer()
 {
-    if (!MyAppInfo.bIsRunning) {
-        ++MyAppInfo.nTimesToClose;
-        return;
-    }
-    RunPauseTimerDuties();
+    oneSecondTimer->Tick();
 }
 
 void TfrmPrincipal::tryPrincipalDblClick()
@@ -345,16 +374,19 @@ void TfrmPrincipal::tryPrincipalDblClick()
                 // While a modal window (login, update, unlock, expired pause,
                 // settings, password change) is up, only the program comes forward.
                 const QWidgetList windows = QApplication::topLevelWidgets();
-                const bool modalShown = std::any_of(windows.cbegin(), windows.cend(), [this](const QWidget *window) {
+                const auto modal = std::find_if(windows.cbegin(), windows.cend(), [this](const QWidget *window) {
                     return window != this && window->isVisible() && window->isModal();
                 });
-                if (!modalShown) {
+                QWidget *forward = this;
+                if (modal != windows.cend()) {
+                    forward = *modal;
+                } else {
                     if (isMinimized())
                         setWindowState(MyWindowComponentInfo.bIsMaximized ? Qt::WindowMaximized : Qt::WindowNoState);
                     show();
                 }
-                activateWindow();
-                raise();
+                forward->activateWindow();
+                forward->raise();
                 return true;
             });
 }

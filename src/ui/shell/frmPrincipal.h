@@ -7,13 +7,21 @@
 #include <functional>
 #include <memory>
 
+class DynamicPanelClosers;
+class FaqPage;
 class HandOffServer;
+class MainTimer;
+class OneSecondTimer;
+class ModuleButtons;
+class ModuleNavigation;
+class PageControl;
 class PauseBar;
 class QLabel;
-class QStackedWidget;
+class RedButton;
 class AudioPlayer;
 class BusyBars;
 class MainWindowKeys;
+class WindowLayout;
 class QSystemTrayIcon;
 class QTimer;
 
@@ -71,10 +79,22 @@ public:
     QTimer *tmrHalfSec = nullptr;
     QTimer *tmrProgressBar = nullptr;
     QWidget *tbrMain = nullptr;
-    QStackedWidget *pgcMain = nullptr;
+    PageControl *pgcMain = nullptr;
     PauseBar *pnlPauseInfo = nullptr;
     // The keyboard; the modules fill its hooks with their handlers.
     MainWindowKeys *Keys = nullptr;
+    RedButton *pnlAppRedButton = nullptr;
+
+    // The toolbar's module buttons, their navigation, the layout, the FAQ
+    // tab and the slide-in panel closers.
+    std::unique_ptr<ModuleButtons> moduleButtons;
+    WindowLayout *windowLayout = nullptr;
+    ModuleNavigation *navigation = nullptr;
+    FaqPage *faqPage = nullptr;
+    std::unique_ptr<DynamicPanelClosers> panelClosers;
+
+    // The audio player's end of playback: the next sound may play.
+    void wavPlayAudioDeactivate();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -90,6 +110,8 @@ private:
     std::function<void(const QString &)> ProcessParam;
     HandOffServer *handOffServer = nullptr;
     std::unique_ptr<BusyBars> busyBars;
+    std::unique_ptr<MainTimer> mainTimer;
+    std::unique_ptr<OneSecondTimer> oneSecondTimer;
     bool bClosingDown = false;
 };
 

@@ -16,6 +16,8 @@ public:
     int port() const { return sipPort; }
     int mediaPort() const { return rtpPort; }
     QString address() const;
+    // sipp's working folder, where files its scenario names by a bare name go.
+    QString folder() const { return logFolder.path(); }
 
     // Plays the scenario against target ("host:port"), or waits for the agent
     // when target is empty. variables become [$name] in the scenario.

@@ -4,7 +4,7 @@
 #include "ui/shell/BlinkTimer.h"
 
 #include <QHBoxLayout>
-#include <QStackedWidget>
+#include "platform/ui/PageControl.h"
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -60,7 +60,7 @@ protected:
         for (const char *name : {"tabTelephony", "tabChat", "tabOfflineMessage", "tabLeads"}) {
             auto *page = new QWidget(&pgcMain);
             page->setObjectName(QString::fromLatin1(name));
-            pgcMain.addWidget(page);
+            pgcMain.addTab(page, QString());
         }
         Reset();
         ShowTab("tabLeads");
@@ -86,7 +86,7 @@ protected:
     }
 
     QWidget toolbar;
-    QStackedWidget pgcMain;
+    PageControl pgcMain;
 };
 
 TEST_F(BlinkingToolbarTest, EachModuleBlinksOnlyUnderItsOwnCondition)

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QStackedWidget>
+#include "platform/ui/PageControl.h"
 #include <QTest>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -42,14 +42,14 @@ protected:
         MyWindowComponentInfo.MyPanelTelephonyInfo = TWindowControlComponentInfo{};
         MyWindowComponentInfo.MyPanelChatInfo = TWindowControlComponentInfo{};
         auto *layout = new QVBoxLayout(&window);
-        pgcMain = new QStackedWidget(&window);
+        pgcMain = new PageControl(&window);
         layout->addWidget(pgcMain);
         for (const char *name : {"tabTelephony", "tabChat", "tabOfflineMessage", "tabDatebook", "tabContacts",
                                  "tabLeads", "tabProposals", "tabHistory", "tabSystemInfo"}) {
             auto *page = new QWidget(pgcMain);
             page->setObjectName(QString::fromLatin1(name));
             new QVBoxLayout(page);
-            pgcMain->addWidget(page);
+            pgcMain->addTab(page, QString());
         }
         cboTelephonyNumber = AddNumberBox("tabTelephony", "cboTelephonyNumber");
         cboChatViewNumber = AddNumberBox("tabChat", "cboChatViewNumber");
@@ -104,7 +104,7 @@ protected:
     void Log(const QString &sLine) { vLog.append(sLine); }
 
     QWidget window;
-    QStackedWidget *pgcMain = nullptr;
+    PageControl *pgcMain = nullptr;
     QComboBox *cboTelephonyNumber = nullptr;
     QComboBox *cboChatViewNumber = nullptr;
     QWidget *pnlOther = nullptr;

@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <QLayout>
-#include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>

@@ -1,0 +1,37 @@
+#include "app/TimerOperationsInstall.h"
+
+#include "telephony/ValidateTelephony.h"
+#include "ui/shell/TimerOperations.h"
+
+namespace {
+
+// The controller is freed during the close-down while the timers still tick.
+template <typename Call>
+bool WithTelephony(Call call)
+{
+    return ValidateTelephony && call(*ValidateTelephony);
+}
+
+} // namespace
+
+void InstallTimerOperations()
+{
+    TTimerOperations operations;
+    operations.HangUp = [](bool bMissedCall, bool bRejectingCall, TGenericDisconnected_OPT tBy) {
+        return WithTelephony([&](TValidateTelephony &tel) { return tel.HangUp(bMissedCall, bRejectingCall, tBy); });
+    };
+    operations.RegisterToProxy = [] { return WithTelephony([](TValidateTelephony &tel) { return tel.RegisterToProxy(); }); };
+    operations.UnRegisterToProxy = [] {
+        return WithTelephony([](TValidateTelephony &tel) { return tel.UnRegisterToProxy(); });
+    };
+    operations.EnableSIP = [] { return WithTelephony([](TValidateTelephony &tel) { return tel.EnableSIP(); }); };
+    operations.DisableSIP = [] { return WithTelephony([](TValidateTelephony &tel) { return tel.DisableSIP(); }); };
+    operations.SetState = [](bool bMissedCall, bool bRejectingCall, bool bEndOfWrapUpTime) {
+        return WithTelephony(
+            [&](TValidateTelephony &tel) { return tel.SetState(bMissedCall, bRejectingCall, bEndOfWrapUpTime); });
+    };
+    operations.ValidateAudioDevices = [](const QString &sIn, const QString &sOut, const QString &sRing) {
+        return WithTelephony([&](TValidateTelephony &tel) { return tel.ValidateAudioDevices(sIn, sOut, sRing); });
+    };
+    SetTimerOperations(std::move(operations));
+}

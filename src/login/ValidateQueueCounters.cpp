@@ -1,0 +1,76 @@
+// The queue counters the main timer asks the web server for, and what their
+// answer changes on screen.
+#include "core/validate/Validate.h"
+
+#include "core/log/Logger.h"
+#include "core/records/ConfigLists.h"
+#include "core/records/Variables.h"
+#include "core/util/Guard.h"
+#include "login/ExecGetGenericInfoWSThread.h"
+#include "login/SelfManagementNotice.h"
+#include "login/WebServiceLogTexts.h"
+
+#include <QPointer>
+
+#include <utility>
+
+namespace {
+
+// The request still waiting for its answer; it deletes itself once finished.
+QPointer<TExecGetGenericInfoWSThread> runningRequest;
+
+TSelfManagementNotice selfManagementNotice;
+
+} // namespace
+
+void SetSelfManagementNotice(TSelfManagementNotice notice)
+{
+    selfManagementNotice = std::move(notice);
+}
+
+bool TValidate::StartGetGenericInfoWS()
+{
+    const QString sMethod = QStringLiteral("StartGetGenericInfoWS");
+    const QString sSender = QStringLiteral("TValidate.") + sMethod;
+    return guarded(sSender, LOG_TYPE_APP, duringProcess(sMethod), false, [&] {
+        // A slow server must not gather requests: one at a time.
+        if (runningRequest && !runningRequest->isFinished()) {
+            WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_VERBOSE,
+                     QStringLiteral("The previous request for the queue counters is still running: skipped."));
+            return false;
+        }
+        auto *thread = new TExecGetGenericInfoWSThread;
+        thread->sThreadParamURLAddr = MyLoginConf.sMasterWebProtocol + QStringLiteral("://") +
+                                      MyLoginConf.sMasterWebAddr + QLatin1Char(':') +
+                                      QString::number(MyLoginConf.nMasterWebPort);
+        thread->sThreadParamAgentID = MyLoginConf.sAgenteCod;
+        thread->sThreadParamQueueID = MyFilaChamadasAtivas.sFilaIn;
+        QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+        runningRequest = thread;
+        thread->start(QThread::LowestPriority);
+        return true;
+    });
+}
+
+bool TExecGetGenericInfoWSThread::ApplyGenericInfo(int nTotalEsperas, int nTotalAbandonadas, int nTotalRNA)
+{
+    try {
+        if (MyLoginConf.bFoneExibirClientesEspera && (nTotalEsperas != MyQueueWaitingInfo.nWaitingCalls ||
+                                                      nTotalAbandonadas != MyQueueWaitingInfo.nAbandonedCalls)) {
+            MyQueueWaitingInfo.nWaitingCalls = nTotalEsperas;
+            MyQueueWaitingInfo.nAbandonedCalls = nTotalAbandonadas;
+            TValidate::VerificaEsperaInfo();
+        }
+        TRNAHistory &rna = MyAppControl.MyHistoryInfo.MyRNAHistory;
+        if (nTotalRNA > rna.nLastCounter) {
+            rna.nLastCounter = nTotalRNA;
+            if (selfManagementNotice)
+                selfManagementNotice(true, true);
+        }
+        return true;
+    } catch (const std::exception &) {
+        WriteLog(QStringLiteral("TExecGetGenericInfoWSThread.Execute"), LOG_TYPE_APP, LOG_LEVEL_ERROR,
+                 WebServiceLogTexts::sGenericInfoNotApplied);
+        return false;
+    }
+}

@@ -1,0 +1,54 @@
+#include "telephony/ServerCommandPending.h"
+
+#include "core/log/Logger.h"
+
+namespace ServerCommandPending {
+
+namespace {
+
+bool NotBuilt(const QString &sOperation)
+{
+    WriteLog(sOperation, LOG_TYPE_SIP, LOG_LEVEL_WARNING,
+             QStringLiteral("Not part of this build: the server command could not do this."));
+    return false;
+}
+
+}
+
+bool BlindTransferPCI(const QString &)
+{
+    return NotBuilt(QStringLiteral("TValidateTelephony.BlindTransfer"));
+}
+
+bool Dial(const QString &, const QString &, int, int, const QString &)
+{
+    return NotBuilt(QStringLiteral("TValidateTelephony.Dial"));
+}
+
+bool CallClassification()
+{
+    return NotBuilt(QStringLiteral("TValidateTelephony.CallClassification"));
+}
+
+bool ChatAnswer(int, int, int, int, int)
+{
+    return NotBuilt(QStringLiteral("TValidateChat.Answer"));
+}
+
+bool DatebookCancelAllTodaySchedsByPhoneNumber(const QString &)
+{
+    return NotBuilt(QStringLiteral("TValidateCRM.DatebookCancelAllTodaySchedsByPhoneNumber"));
+}
+
+int GetLeadsByPhoneNumber(const QString &)
+{
+    NotBuilt(QStringLiteral("TValidateCRM.GetLeadsByPhoneNumber"));
+    return -1;
+}
+
+bool ShowTelephonyTab()
+{
+    return NotBuilt(QStringLiteral("TfrmPrincipal.cmdTelephonyClick"));
+}
+
+}

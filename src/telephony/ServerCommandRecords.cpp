@@ -1,0 +1,3 @@
+#include "telephony/ServerCommandRecords.h"
+
+TServerCommandCallInfo MyServerCommandCallInfo;

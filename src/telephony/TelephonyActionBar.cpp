@@ -1,0 +1,93 @@
+#include "telephony/TelephonyActionBar.h"
+
+#include "core/records/Translate.h"
+#include "platform/ui/IndexedImage.h"
+#include "telephony/TelephonyImages.h"
+#include "telephony/TelephonyTabTexts.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+
+constexpr int nBarHeight = 44;
+constexpr int nIconWidth = 44;
+constexpr int nIconHeight = 47;
+constexpr int nNumberLeft = 533;
+constexpr int nNumberWidth = 190;
+// The main window's go-back button lies over the bar's left end; the designed
+// positions start after it.
+constexpr int nGoBackWidth = 37;
+
+struct TActionButton {
+    const char *name;
+    int nLeft;
+    int nImage;
+};
+
+// Designed positions and the picture each shows before login.
+constexpr TActionButton vButtons[] = {
+    {"imgTelephonyAutoAnswer", 0, 0},         {"imgTelephonyDND", 44, 2},
+    {"imgTelephonyHold", 88, 4},              {"imgTelephonyRecord", 132, 6},
+    {"imgTelephonyBlindTransfer", 176, 8},    {"imgTelephonyAttendedTransfer", 220, 11},
+    {"imgTelephonySwappedTransfer", 264, 14}, {"imgTelephonyConference", 308, 17},
+    {"imgTelephonySpy", 352, 159},            {"imgTelephonyVoiceMail", 396, 20},
+    {"imgTelephonyAudioControl", 440, 22},    {"imgTelephonyRoute", 484, 25},
+    {"imgTelephonyDialPad", 728, 28},         {"imgTelephonyDialHangup", 772, 31},
+    {"imgTelephonyMicMute", 817, 138},        {"imgTelephonyConfig", 950, 73},
+};
+
+} // namespace
+
+TelephonyActionBar::TelephonyActionBar(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("pnlTelephonyActions"));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(0xE9, 0xE9, 0xEA));
+    setPalette(palette);
+
+    const QMap<int, QPixmap> pictures = TelephonyActionImages();
+    for (const TActionButton &button : vButtons)
+        AddImage(button.name, button.nLeft, button.nImage, pictures);
+    images.value(QStringLiteral("imgTelephonyMicMute"))->hide();
+
+    cboTelephonyNumber = new QComboBox(this);
+    cboTelephonyNumber->setObjectName(QStringLiteral("cboTelephonyNumber"));
+    cboTelephonyNumber->setEditable(true);
+    cboTelephonyNumber->setCompleter(nullptr);
+    cboTelephonyNumber->setMaxVisibleItems(10);
+    cboTelephonyNumber->lineEdit()->setMaxLength(50);
+    cboTelephonyNumber->setContextMenuPolicy(Qt::NoContextMenu);
+    cboTelephonyNumber->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
+    cboTelephonyNumber->setFont(QFont(QStringLiteral("Open Sans"), 10));
+    cboTelephonyNumber->setGeometry(nGoBackWidth + nNumberLeft, 9, nNumberWidth, 26);
+    setFixedHeight(nBarHeight);
+    SetWindowLanguage();
+}
+
+IndexedImage *TelephonyActionBar::AddImage(const char *name, int nLeft, int nImage,
+                                           const QMap<int, QPixmap> &pictures)
+{
+    auto *image = new IndexedImage(this);
+    image->setObjectName(QString::fromLatin1(name));
+    image->SetImages(pictures);
+    image->SetImageIndex(nImage);
+    image->setGeometry(nGoBackWidth + nLeft, 0, nIconWidth, nIconHeight);
+    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    image->setEnabled(false);
+    images.insert(image->objectName(), image);
+    return image;
+}
+
+void TelephonyActionBar::SetWindowLanguage()
+{
+    cboTelephonyNumber->setEditText(Tr(untTelephonyTabTexts::NUMBER_PROMPT));
+}
+
+void TelephonyActionBar::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    IndexedImage *config = images.value(QStringLiteral("imgTelephonyConfig"));
+    config->move(width() - config->width(), 0);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QMap>
+#include <QPixmap>
+#include <QWidget>
+
+class IndexedImage;
+class QComboBox;
+
+// The telephony tab's action bar: the call buttons left to right, the number
+// box, the dial pad and dial/hang-up buttons, and the settings button at the
+// right end. The buttons carry no click handling yet, so they start disabled.
+class TelephonyActionBar : public QWidget
+{
+public:
+    explicit TelephonyActionBar(QWidget *parent);
+
+    // The prompt of the number box in the current language.
+    void SetWindowLanguage();
+    IndexedImage *Image(const QString &sName) const { return images.value(sName); }
+
+    QComboBox *cboTelephonyNumber = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    IndexedImage *AddImage(const char *name, int nLeft, int nImage, const QMap<int, QPixmap> &pictures);
+
+    QMap<QString, IndexedImage *> images;
+};

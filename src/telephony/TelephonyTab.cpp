@@ -1,0 +1,188 @@
+#include "telephony/TelephonyTab.h"
+
+#include "core/records/Variables.h"
+#include "platform/ui/IndexedImage.h"
+#include "platform/ui/PageControl.h"
+#include "telephony/SipStateLook.h"
+#include "telephony/TelephonyActionBar.h"
+#include "telephony/TelephonyCallInfoPanel.h"
+#include "telephony/TelephonyImages.h"
+#include "telephony/TelephonyStatusPanel.h"
+#include "ui/shell/frmPrincipal.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int nSideBarWidth = 274;
+constexpr int nRingingHeight = 50;
+
+QPointer<TelephonyTab> currentTab;
+
+void Fill(QWidget &widget, const QColor &colour)
+{
+    widget.setAutoFillBackground(true);
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, colour);
+    widget.setPalette(palette);
+}
+
+} // namespace
+
+TelephonyTab::TelephonyTab(QWidget &tabTelephony, IndexedImage *cmdTelephonyImage)
+    : QWidget(&tabTelephony), imgCmdTelephony(cmdTelephonyImage)
+{
+    setObjectName(QStringLiteral("pnlTelephonyTab"));
+    auto *pageLayout = new QVBoxLayout(&tabTelephony);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addWidget(this);
+
+    pnlTelephonyActions = new TelephonyActionBar(this);
+    pgcTelephonyCallInfo = new QStackedWidget(this);
+    pgcTelephonyCallInfo->setObjectName(QStringLiteral("pgcTelephonyCallInfo"));
+    Fill(*pgcTelephonyCallInfo, Qt::white);
+
+    auto *layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(pnlTelephonyActions, 0, 0, 1, 2);
+    layout->addWidget(BuildSideBar(), 1, 0);
+    layout->addWidget(pgcTelephonyCallInfo, 1, 1);
+    layout->setColumnStretch(1, 1);
+    layout->setRowStretch(1, 1);
+
+    SetWindowLanguage();
+}
+
+QWidget *TelephonyTab::BuildSideBar()
+{
+    pnlTelephonyCallSideBar = new QWidget(this);
+    pnlTelephonyCallSideBar->setObjectName(QStringLiteral("pnlTelephonyCallSideBar"));
+    pnlTelephonyCallSideBar->setFixedWidth(nSideBarWidth);
+    Fill(*pnlTelephonyCallSideBar, QColor(0xF3, 0xF3, 0xF3));
+    auto *column = new QVBoxLayout(pnlTelephonyCallSideBar);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(BuildRingingPanel(pnlTelephonyCallSideBar));
+    pnlTelephonyCallStatus = new TelephonyStatusPanel(pnlTelephonyCallSideBar);
+    column->addWidget(pnlTelephonyCallStatus);
+    pnlTelephonyCallInfo = new TelephonyCallInfoPanel(pnlTelephonyCallSideBar);
+    column->addWidget(pnlTelephonyCallInfo);
+    column->addStretch(1);
+    return pnlTelephonyCallSideBar;
+}
+
+// Answer and reject carry no click handling yet, so they start disabled.
+QWidget *TelephonyTab::BuildRingingPanel(QWidget *parent)
+{
+    pnlTelephonyCallRinging = new QWidget(parent);
+    pnlTelephonyCallRinging->setObjectName(QStringLiteral("pnlTelephonyCallRinging"));
+    pnlTelephonyCallRinging->setFixedHeight(nRingingHeight);
+    Fill(*pnlTelephonyCallRinging, QColor(0xFF, 0xF4, 0xDC));
+    const QMap<int, QPixmap> pictures = TelephonyRingingImages();
+    const auto button = [&](const char *name, int nImage, int nLeft) {
+        auto *image = new IndexedImage(pnlTelephonyCallRinging);
+        image->setObjectName(QString::fromLatin1(name));
+        image->SetImages(pictures);
+        image->SetImageIndex(nImage);
+        image->setGeometry(nLeft, 10, 121, 30);
+        image->setEnabled(false);
+    };
+    button("imgTelephonyCallRingingAnswer", 0, 10);
+    button("imgTelephonyCallRingingReject", 2, nSideBarWidth - 121 - 10);
+    pnlTelephonyCallRinging->hide();
+    return pnlTelephonyCallRinging;
+}
+
+void TelephonyTab::SetWindowLanguage()
+{
+    pnlTelephonyActions->SetWindowLanguage();
+    pnlTelephonyCallInfo->SetWindowLanguage(MyLoginConf.bFoneExibirClientesEspera);
+    // The line's state in the new language; only a change of state records it.
+    const TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
+    ShowState(SipStateLook(tel, MyLoginConf.bFoneAct, SipStateParams(tel).sParam2));
+}
+
+void TelephonyTab::ShowState(const TSipStateLook &look)
+{
+    pnlTelephonyCallStatus->ShowStatus(look.sStatus, look.clPanel, look.bWhiteFont);
+    if (look.nToolbarImage < 0)
+        return;
+    nToolbarImage = look.nToolbarImage;
+    if (imgCmdTelephony)
+        imgCmdTelephony->SetImageIndex(nToolbarImage);
+}
+
+void TelephonyTab::ApplyCallControls(const TCallControlsState &state)
+{
+    for (auto it = state.vEnabled.cbegin(); it != state.vEnabled.cend(); ++it)
+        if (auto *control = findChild<QWidget *>(it.key()))
+            control->setEnabled(it.value());
+    if (auto *route = findChild<QComboBox *>(QStringLiteral("cboTelephonyRoute")))
+        route->setEnabled(!state.bRouteReadOnly);
+    pnlTelephonyActions->cboTelephonyNumber->lineEdit()->setReadOnly(state.bNumberReadOnly);
+    pnlTelephonyActions->Image(QStringLiteral("imgTelephonyDialHangup"))->SetImageIndex(state.nDialHangupImage);
+    pnlTelephonyActions->Image(QStringLiteral("imgTelephonyMicMute"))->setVisible(state.bMicMuteVisible);
+}
+
+void TelephonyTab::ShowRinging(bool bRinging)
+{
+    pnlTelephonyCallRinging->setVisible(bRinging);
+}
+
+void TelephonyTab::LayOutClassificationPanel()
+{
+    auto *panel = findChild<QWidget *>(QStringLiteral("pnlTelephonyCallClassification"));
+    if (!panel)
+        return;
+    const int nHeight = panel->height();
+    if (auto *memo = panel->findChild<QPlainTextEdit *>(QStringLiteral("memTelephonyCallClassObservation")))
+        memo->resize(memo->width(), nHeight - memo->y() - 35);
+    if (auto *check = panel->findChild<QCheckBox *>(QStringLiteral("chkTelephonyCallClassAskRecording")))
+        check->move(check->x(), nHeight - check->height() - 7);
+    if (auto *save = panel->findChild<QPushButton *>(QStringLiteral("cmdTelephonyCallClassSave")))
+        save->move(save->x(), nHeight - save->height() - 5);
+}
+
+TTelephonyPanelWidgets TelephonyTab::PanelWidgets() const
+{
+    TTelephonyPanelWidgets widgets;
+    widgets.lblTelephonyCallInfoQueueWaiting = pnlTelephonyCallInfo->lblTelephonyCallInfoQueueWaiting;
+    widgets.lblTelephonyCallInfoQueueInfoAbandoned = pnlTelephonyCallInfo->lblTelephonyCallInfoQueueInfoAbandoned;
+    widgets.imgTelephonyCallInfoAnswerDuration = pnlTelephonyCallStatus->imgTelephonyCallInfoAnswerDuration;
+    widgets.lblTelephonyCallInfoAnswerDuration = pnlTelephonyCallStatus->lblTelephonyCallInfoAnswerDuration;
+    widgets.lblTelephonyCallInfoProtocolDesc = pnlTelephonyCallInfo->lblTelephonyCallInfoProtocolDesc;
+    widgets.lblTelephonyCallInfoProtocol = pnlTelephonyCallInfo->lblTelephonyCallInfoProtocol;
+    widgets.lblTelephonyCallInfoCtrlID = pnlTelephonyCallInfo->lblTelephonyCallInfoCtrlID;
+    widgets.lblTelephonyCallInfoHistID = pnlTelephonyCallInfo->lblTelephonyCallInfoHistID;
+    widgets.imgTelephonyRecord = pnlTelephonyActions->Image(QStringLiteral("imgTelephonyRecord"));
+    return widgets;
+}
+
+TelephonyTab *CurrentTelephonyTab()
+{
+    return currentTab;
+}
+
+void SetCurrentTelephonyTab(TelephonyTab *tab)
+{
+    currentTab = tab;
+}
+
+TelephonyTab *InstallTelephonyTab(TfrmPrincipal &window)
+{
+    auto *page = window.pgcMain->findChild<QWidget *>(QStringLiteral("tabTelephony"));
+    if (!page)
+        return nullptr;
+    auto *tab = new TelephonyTab(*page, window.findChild<IndexedImage *>(QStringLiteral("imgCmdTelephony")));
+    SetCurrentTelephonyTab(tab);
+    SetTelephonyPanelWidgets(tab->PanelWidgets());
+    return tab;
+}

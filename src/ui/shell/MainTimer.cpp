@@ -1,0 +1,289 @@
+#include "ui/shell/MainTimer.h"
+
+#include "core/log/Logger.h"
+#include "core/util/Guard.h"
+#include "core/records/TimerRecords.h"
+#include "core/records/Translate.h"
+#include "core/records/Variables.h"
+#include "core/validate/Validate.h"
+#include "ui/shell/TimerOperations.h"
+#include "ui/shell/TimerStep.h"
+#include "ui/shell/TimerTexts.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QThread>
+#include <QTimer>
+#include <QComboBox>
+#include <QWidget>
+
+namespace {
+
+const QString sSender = QStringLiteral("TfrmPrincipal.tmrMainTimer");
+constexpr int nTickMs = 5000;
+constexpr int nNoticeSeconds = 5;
+
+TControlTimer &Timer()
+{
+    return MyMainTimer.MyControlTimer;
+}
+
+void Intensive(const QString &sText)
+{
+    WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_INTENSIVE, sText);
+}
+
+void FiredLine(const char *sText, int nSeconds)
+{
+    Intensive(QLatin1StringView(sText) + QString::number(nSeconds) + QStringLiteral(" seconds..."));
+}
+
+void Notice(TTrayMessages_OPT tKind, const QString &sText)
+{
+    WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_NOTICE, sText);
+    TValidate::ShowTrayIconMessage(tKind, sText, nNoticeSeconds);
+}
+
+// A cadence line, written when its counter reaches its number of ticks.
+bool Cadence(int &nCount, int nTicks, const char *sText)
+{
+    if (++nCount < nTicks)
+        return false;
+    nCount = 0;
+    Intensive(QLatin1StringView(sText));
+    return true;
+}
+
+} // namespace
+
+QString MainTimerTexts::AfterAnswerPauseNotice(const QString &sConfigured, int nSeconds)
+{
+    using namespace untTranslateTimers;
+    if (sConfigured.trimmed().isEmpty())
+        return Tr(MSG_6021) + QString::number(nSeconds) + Tr(MSG_6021_TAIL);
+    QString sNotice = sConfigured;
+    return sNotice.replace(QStringLiteral("${SEG}{"), QString::number(nSeconds), Qt::CaseInsensitive);
+}
+
+MainTimer::MainTimer(QTimer *mainTimer, QWidget *mainWindow) : timer(mainTimer), window(mainWindow) {}
+
+bool MainTimer::Step(const QString &sTag, const std::function<void()> &body)
+{
+    return TimerStep::Run(sSender, QStringLiteral("Main Timer"), sTag, body);
+}
+
+QString MainTimer::ControlText(const QString &sName) const
+{
+    if (!window)
+        return {};
+    if (const auto *combo = window->findChild<QComboBox *>(sName))
+        return combo->currentText();
+    if (const auto *edit = window->findChild<QLineEdit *>(sName))
+        return edit->text();
+    if (const auto *memo = window->findChild<QPlainTextEdit *>(sName))
+        return memo->toPlainText();
+    return {};
+}
+
+void MainTimer::Pause100Ms()
+{
+    if (SleepMs)
+        SleepMs(100);
+    else
+        QThread::msleep(100);
+}
+
+void MainTimer::Tick()
+{
+    TimerStep::TickHold hold(timer);
+    guarded(sSender, LOG_TYPE_APP, QStringLiteral("Main Timer Process."), false, [this, &hold] {
+        Timer().nCount5Seconds = 0;
+        Intensive(QStringLiteral("Timer of 5 seconds..."));
+        if (EndOfDay()) {
+            hold.KeepOff();
+            return true;
+        }
+        LogCadence();
+        CallAfterAnswerPause();
+        CallAutoClassification();
+        ChatAfterAnswerPauses();
+        ChatAutoClassifications();
+        KeepAlive();
+        RetryRegister();
+        ChatInactivity();
+        AudioDevices();
+        QueueCounters();
+        DatebookNotification();
+        DatebookRefresh();
+        OfflineMessageRefresh();
+        ContactsRefresh();
+        LeadsRefresh();
+        LeadsSLABlock();
+        LeadsAutoDial();
+        return true;
+    });
+}
+
+void MainTimer::LogCadence()
+{
+    TControlTimer &t = Timer();
+    Cadence(t.nCount10Seconds, 2, "Timer of 10 seconds...");
+    Cadence(t.nCount30Seconds, 6, "Timer of 30 seconds...");
+    Step(QString(), [&t] { Cadence(t.nCount1Minute, 12, "Timer of 1 minute..."); });
+    Step(QStringLiteral("MyLoginConf.bChatAct"), [this, &t] {
+        if (!Cadence(t.nCount5Minutes, 60, "Timer of 5 minutes...") || !MyLoginConf.bChatAct)
+            return;
+        const auto &chats = MyAppControl.MyChatInfo.MyChatControl;
+        for (int nChatPos = 0; nChatPos < static_cast<int>(chats.size()); ++nChatPos) {
+            if (chats[nChatPos].tChatState == CHAT_STATE_REQUESTED)
+                CallTimerOperation(CurrentTimerOperations().RequestChat, "TValidate.RequestChat", nChatPos + 1,
+                                   MyFilaChatReceptivo.sFilaIn);
+        }
+    });
+    Step(QString(), [&t] { Cadence(t.nCount10Minutes, 120, "Timer of 10 minutes..."); });
+}
+
+void MainTimer::CallAfterAnswerPause()
+{
+    Step(QStringLiteral("MyMainTimer.MyControlTimer.bAfterAnswerPauseEnabled"), [] {
+        TControlTimer &t = Timer();
+        if (!t.bAfterAnswerPauseEnabled) {
+            t.nCountAfterAnswerPause = 0;
+            return;
+        }
+        if (!TimerStep::SubTimerFires(t.nCountAfterAnswerPause, MyLoginConf.nPausaPosAtendimentoTimerTmp, nTickMs))
+            return;
+        FiredLine("Timer of After Answer Pause: ", MyLoginConf.nPausaPosAtendimentoTimerTmp);
+        t.bAfterAnswerPauseEnabled = false;
+        t.nLastClassAutoTimeOut = 1;
+        t.bLastClassAutoTimeOutEnabled = true;
+        if (!MyLoginConf.bPausaPosAtendimentoPopupAct)
+            return;
+        t.nLastClassAutoTimeOut = MyLoginConf.nPausaPosAtendimentoPopupTmp + 1;
+        Notice(MSG_TRAYINFO, MainTimerTexts::AfterAnswerPauseNotice(MyLoginConf.sPausaPosAtendimentoPopupMsg,
+                                                                    MyLoginConf.nPausaPosAtendimentoPopupTmp));
+    });
+}
+
+void MainTimer::CallAutoClassification()
+{
+    Step(QStringLiteral("MyMainTimer.MyControlTimer.bLastClassAutoTimeOutEnabled"), [this] {
+        TControlTimer &t = Timer();
+        if (!t.bLastClassAutoTimeOutEnabled) {
+            t.nCountLastClassAutoTimeOut = 0;
+            return;
+        }
+        if (!TimerStep::SubTimerFires(t.nCountLastClassAutoTimeOut, t.nLastClassAutoTimeOut, nTickMs))
+            return;
+        FiredLine("Timer of Auto TimeOut Classification: ", t.nLastClassAutoTimeOut);
+        t.bLastClassAutoTimeOutEnabled = false;
+        // Only a classification that was stored is announced as done.
+        if (ClassifyCallAsPanelShows())
+            Notice(MSG_TRAYINFO, Tr(untTranslateTimers::MSG_6022));
+    });
+}
+
+void MainTimer::ChatAfterAnswerPauses()
+{
+    Step(QStringLiteral("MyMainTimer.MyControlTimer.bChatAfterAnswerPauseEnabled[nChatPos]"), [] {
+        if (!MyLoginConf.bChatAct)
+            return;
+        TControlTimer &t = Timer();
+        for (int i = 0; i < static_cast<int>(t.bChatAfterAnswerPauseEnabled.size()); ++i) {
+            if (!t.bChatAfterAnswerPauseEnabled[i]) {
+                t.nCountChatAfterAnswerPause[i] = 0;
+                continue;
+            }
+            if (!TimerStep::SubTimerFires(t.nCountChatAfterAnswerPause[i], MyLoginConf.nChatPausaPosAtendimentoTimerTmp,
+                                          nTickMs))
+                continue;
+            FiredLine("Timer of After Answer Pause Chat: ", MyLoginConf.nChatPausaPosAtendimentoTimerTmp);
+            t.bChatAfterAnswerPauseEnabled[i] = false;
+            t.nChatLastClassAutoTimeOut[i] = 1;
+            t.bChatLastClassAutoTimeOutEnabled[i] = true;
+            if (!MyLoginConf.bChatPausaPosAtendimentoPopupAct)
+                continue;
+            t.nChatLastClassAutoTimeOut[i] = MyLoginConf.nChatPausaPosAtendimentoPopupTmp + 1;
+            Notice(MSG_TRAYINFO,
+                   MainTimerTexts::AfterAnswerPauseNotice(MyLoginConf.sChatPausaPosAtendimentoPopupMsg,
+                                                          MyLoginConf.nChatPausaPosAtendimentoPopupTmp));
+        }
+    });
+}
+
+void MainTimer::ChatAutoClassifications()
+{
+    Step(QStringLiteral("MyMainTimer.MyControlTimer.bChatLastClassAutoTimeOutEnabled[nChatPos]"), [this] {
+        if (!MyLoginConf.bChatAct)
+            return;
+        TControlTimer &t = Timer();
+        for (int i = 0; i < static_cast<int>(t.bChatLastClassAutoTimeOutEnabled.size()); ++i) {
+            if (!t.bChatLastClassAutoTimeOutEnabled[i]) {
+                t.nCountChatLastClassAutoTimeOut[i] = 0;
+                continue;
+            }
+            if (!TimerStep::SubTimerFires(t.nCountChatLastClassAutoTimeOut[i], t.nChatLastClassAutoTimeOut[i], nTickMs))
+                continue;
+            FiredLine("Timer of Auto TimeOut Chat Classification: ", t.nChatLastClassAutoTimeOut[i]);
+            t.bChatLastClassAutoTimeOutEnabled[i] = false;
+            const TChatControl &chat = MyAppControl.MyChatInfo.MyChatControl[i];
+            const QString sPos = QString::number(i);
+            TChatClassificationRequest request;
+            request.nChatPos = i;
+            request.sQueue = chat.sQueueDesc;
+            request.sClassification = ControlText(QStringLiteral("cboChatViewClassClassificationValue") + sPos);
+            request.sSubClassification = ControlText(QStringLiteral("cboChatViewClassSubClassificationValue") + sPos);
+            request.sSchedule = ControlText(QStringLiteral("cboChatViewClassScheduleValue") + sPos);
+            request.sDate = ControlText(QStringLiteral("txtChatViewClassScheduleDateValue") + sPos);
+            request.sHour = ControlText(QStringLiteral("txtChatViewClassScheduleTimeValue") + sPos);
+            request.sObservation = ControlText(QStringLiteral("memChatViewClassObservationValue") + sPos);
+            request.sLeadID = chat.sLeadID;
+            request.sMailingID = chat.sMailingID;
+            if (CallTimerOperation(CurrentTimerOperations().ChatClassification, "TValidateChat.ChatClassification",
+                                   request))
+                Notice(MSG_TRAYINFO, Tr(untTranslateTimers::MSG_9009));
+        }
+    });
+}
+
+bool MainTimer::ClassifyCallAsPanelShows()
+{
+    TCallClassificationRequest request;
+    request.sAgenteCod = MyLoginConf.sAgenteCod;
+    if (const auto *schedule = window ? window->findChild<QComboBox *>(QStringLiteral("cboTelephonyCallClassificationSchedule"))
+                                      : nullptr;
+        schedule && schedule->currentIndex() > 0) {
+        // An appointment in a shared agenda belongs to that agenda's owner.
+        request.sAgenteCod.clear();
+        const TDatebookShareConf &shares = MyDatebookConf.MyDatebookShareConf;
+        for (int nRow = 0; nRow < shares.nTotalShare; ++nRow) {
+            if (shares.vShare.value(1).value(nRow) == schedule->currentText()) {
+                request.sAgenteCod = shares.vShare.value(0).value(nRow);
+                break;
+            }
+        }
+    }
+    for (int nQuality = 5; nQuality >= 1 && window; --nQuality) {
+        const auto *image = window->findChild<QWidget *>(QStringLiteral("imgTelephonyCallClassCallQuality") +
+                                                         QString::number(nQuality));
+        if (image && image->property("ImageIndex").toInt() == 1) {
+            request.nQualify = nQuality;
+            break;
+        }
+    }
+    request.sQueue = ControlText(QStringLiteral("cboTelephonyCallClassQueue"));
+    request.sClassification = ControlText(QStringLiteral("cboTelephonyCallClassClassification"));
+    request.sSubClassification = ControlText(QStringLiteral("cboTelephonyCallClassSubClassification"));
+    request.sSchedule = ControlText(QStringLiteral("cboTelephonyCallClassSchedule"));
+    request.sDate = ControlText(QStringLiteral("txtTelephonyCallClassDate"));
+    request.sHour = ControlText(QStringLiteral("txtTelephonyCallClassHour"));
+    request.sObservation = ControlText(QStringLiteral("memTelephonyCallClassObservation"));
+    if (const auto *ask = window ? window->findChild<QWidget *>(QStringLiteral("chkTelephonyCallClassAskRecording")) : nullptr)
+        request.bAskRecording = ask->property("checked").toBool();
+    const TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
+    request.sLeadID = tel.sLeadID;
+    request.sLeadPhoneID = tel.sLeadPhoneID;
+    request.sMailingID = tel.sMailingID;
+    return CallTimerOperation(CurrentTimerOperations().CallClassification, "TValidateTelephony.CallClassification",
+                              request);
+}

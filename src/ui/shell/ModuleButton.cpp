@@ -1,0 +1,107 @@
+#include "ui/shell/ModuleButton.h"
+
+#include "login/SmallWindowLook.h"
+#include "platform/ui/IndexedImage.h"
+#include "ui/shell/ModuleIcons.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int nButtonHeight = 90;
+constexpr int nImageSize = 60;
+
+int Half(int nLength)
+{
+    return static_cast<int>(std::nearbyint(nLength / 2.0));
+}
+
+void PassMouseThrough(QWidget *child)
+{
+    child->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+} // namespace
+
+ModuleButton::ModuleButton(QWidget *parent, const QString &sModule) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("pnlCmd") + sModule);
+    setFixedHeight(nButtonHeight);
+    setAutoFillBackground(true);
+    image = new IndexedImage(this);
+    image->setObjectName(QStringLiteral("imgCmd") + sModule);
+    image->setFixedSize(nImageSize, nImageSize);
+    image->SetImages(ModuleIcons());
+    caption = new QLabel(this);
+    caption->setObjectName(QStringLiteral("lblCmd") + sModule);
+    QFont font(QStringLiteral("Open Sans"), 9);
+    caption->setFont(font);
+    PassMouseThrough(image);
+    PassMouseThrough(caption);
+    setFixedWidth(nImageSize + 8);
+    PlaceChildren();
+}
+
+QLabel *ModuleButton::AddArrow(const QString &sName)
+{
+    arrow = new QLabel(QStringLiteral("▾"), this);
+    arrow->setObjectName(sName);
+    arrow->adjustSize();
+    PassMouseThrough(arrow);
+    PlaceChildren();
+    return arrow;
+}
+
+void ModuleButton::SetColour(unsigned nThemeColour)
+{
+    nColour = nThemeColour;
+    setStyleSheet(QStringLiteral("ModuleButton { background: %1; }").arg(SmallWindowLook::CssColour(nThemeColour)));
+}
+
+void ModuleButton::SetCaption(const QString &sCaption, int nArrowRoom)
+{
+    caption->setText(sCaption);
+    caption->adjustSize();
+    setFixedWidth(std::max(nImageSize, caption->width()) + 8 + nArrowRoom);
+    PlaceChildren();
+}
+
+void ModuleButton::SetSwitchedOn(bool bOn, int nOnIndex, unsigned nOffCaptionColour)
+{
+    image->SetImageIndex(bOn ? nOnIndex : nOnIndex + 1);
+    caption->setStyleSheet(
+        QStringLiteral("color: %1;").arg(bOn ? QStringLiteral("#ffffff") : SmallWindowLook::CssColour(nOffCaptionColour)));
+    if (arrow)
+        arrow->setStyleSheet(caption->styleSheet());
+}
+
+void ModuleButton::PlaceChildren()
+{
+    image->move(Half(width()) - Half(nImageSize), 6);
+    caption->move(Half(width()) - Half(caption->width()), nButtonHeight - 20);
+    if (arrow)
+        arrow->move(width() - arrow->width() - 5, Half(nButtonHeight) - Half(arrow->height()));
+}
+
+void ModuleButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+    QFrame::mouseReleaseEvent(event);
+}
+
+void ModuleButton::enterEvent(QEnterEvent *event)
+{
+    emit entered();
+    QFrame::enterEvent(event);
+}
+
+void ModuleButton::leaveEvent(QEvent *event)
+{
+    emit left();
+    QFrame::leaveEvent(event);
+}

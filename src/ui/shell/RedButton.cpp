@@ -1,0 +1,48 @@
+#include "ui/shell/RedButton.h"
+
+#include "core/records/Translate.h"
+#include "core/records/Variables.h"
+#include "core/util/Guard.h"
+#include "core/validate/Validate.h"
+#include "ui/shell/NavigationTexts.h"
+
+#include <QMouseEvent>
+
+RedButton::RedButton(QWidget *parent) : QLabel(parent)
+{
+    setObjectName(QStringLiteral("pnlAppRedButton"));
+    setAlignment(Qt::AlignCenter);
+    setFixedSize(60, 22);
+    setCursor(Qt::PointingHandCursor);
+    RedButtonAct = [](bool bInRedButton) { return TValidate::RedButtonAct(bInRedButton); };
+    ShowState(false);
+}
+
+void RedButton::ShowState(bool bInRedButton)
+{
+    using namespace untTranslateNavigation;
+    setText(Tr(bInRedButton ? RED_BUTTON_ON : RED_BUTTON_OFF));
+    setToolTip(Tr(bInRedButton ? HINT_RED_BUTTON_ON : HINT_RED_BUTTON_OFF));
+    setStyleSheet(bInRedButton ? QStringLiteral("background: #8aff0c; color: #008700;")
+                               : QStringLiteral("background: #d4d4d4; color: #b3b3b3;"));
+}
+
+void RedButton::pnlAppRedButtonClick()
+{
+    guarded(QStringLiteral("TfrmPrincipal.pnlAppRedButtonClick"), LOG_TYPE_APP,
+            duringProcess(QStringLiteral("pnlAppRedButtonClick")), false, [this] {
+                const bool bInRedButton = MyAppControl.bInRedButton;
+                if (!RedButtonAct(bInRedButton))
+                    return false;
+                MyAppControl.bInRedButton = !bInRedButton;
+                ShowState(MyAppControl.bInRedButton);
+                return true;
+            });
+}
+
+void RedButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        pnlAppRedButtonClick();
+    QLabel::mouseReleaseEvent(event);
+}

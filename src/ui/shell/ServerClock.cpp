@@ -1,0 +1,26 @@
+#include "ui/shell/ServerClock.h"
+
+#include "core/records/Variables.h"
+#include "platform/os/SteadyClock.h"
+
+void ServerClock::Advance()
+{
+    const qint64 nNowMs = SteadyClock::ElapsedMs();
+    if (!current.isValid() || MyLoginConf.tSYSDataHora != current) {
+        baseServer = MyLoginConf.tSYSDataHora.isValid() ? MyLoginConf.tSYSDataHora
+                                                         : QDateTime(MyLoginConf.tSYSData, MyLoginConf.tSYSHora);
+        nBaseSteadyMs = nNowMs;
+    }
+    current = baseServer.addMSecs(nNowMs - nBaseSteadyMs);
+}
+
+void ServerClock::WriteTime()
+{
+    MyLoginConf.tSYSHora = current.time();
+}
+
+void ServerClock::WriteDateTime()
+{
+    MyLoginConf.tSYSDataHora = current;
+    MyLoginConf.tSYSData = current.date();
+}

@@ -1,0 +1,27 @@
+#include "app/CloseDownWiring.h"
+#include "chat/ValidateChat.h"
+#include "offline_messages/ValidateOfflineMessage.h"
+#include "support/ScratchProgramFolder.h"
+#include "telephony/ValidateTelephony.h"
+#include "ui/shell/frmPrincipal.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CloseDownWiringTest, CloseDownFreesTheControllersTheStartUpCreated)
+{
+    ScratchProgramFolder program;
+    TfrmPrincipal window([](const QString &) {});
+    WireCloseDown(window);
+    ValidateTelephony = new TValidateTelephony();
+    ValidateChat = new TValidateChat();
+    ValidateOfflineMessage = new TValidateOfflineMessage();
+    ASSERT_TRUE(window.CloseDownHooks.FreeModuleControllers);
+    window.CloseDownHooks.FreeModuleControllers();
+    EXPECT_EQ(ValidateTelephony, nullptr);
+    EXPECT_EQ(ValidateChat, nullptr);
+    EXPECT_EQ(ValidateOfflineMessage, nullptr);
+}
+
+} // namespace

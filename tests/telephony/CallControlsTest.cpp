@@ -1,0 +1,163 @@
+#include "TelephonyTabFixture.h"
+
+#include "platform/ui/IndexedImage.h"
+#include "telephony/SipStateLook.h"
+#include "telephony/ValidateTelephony.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+// Every switch on: what a case expects is the state's own doing.
+TCallButtonSwitches AllSwitchesOn(int nProfile = 2)
+{
+    return {true, true, true, true, true, true, nProfile};
+}
+
+TTelephonyInfo Line(TSIPState_OPT tState, TTransferState_OPT tTransfer = TRANSFER_NONE,
+                    TAttendedOrSwappedTransferType_OPT tType = ATTENDED_CONSULTATION)
+{
+    TTelephonyInfo tel;
+    tel.tSIPState = tState;
+    tel.MyTransferCallInfo.tTransferState = tTransfer;
+    tel.MyTransferCallInfo.tAttendedOrSwappedTransferType = tType;
+    return tel;
+}
+
+struct ControlsCase {
+    const char *sName;
+    TTelephonyInfo tel;
+    // hold and blind, attended, swapped, conference/spy/voice mail, route editable, dial/hang-up
+    bool bHold, bAttended, bSwapped, bFeatures, bRoute, bDialHangup;
+    int nImage;
+    bool bMicMute;
+};
+
+TEST(CallControlsTest, EachStateAndTransferEnablesItsOwnCallButtons)
+{
+    const std::vector<ControlsCase> vCases{
+        {"none", Line(STATE_NONE), false, false, false, false, false, false, 31, false},
+        {"offline", Line(STATE_OFFLINE), false, false, false, false, false, false, 31, false},
+        {"registering", Line(STATE_REGISTERING), false, false, false, false, false, false, 31, false},
+        {"online", Line(STATE_ONLINE), false, false, false, true, true, true, 31, false},
+        {"online, transfer", Line(STATE_ONLINE, TRANSFER_INCALL), false, false, false, false, false, true, 33, true},
+        {"in call", Line(STATE_INCALL), true, true, true, false, false, true, 33, true},
+        {"attended dialling", Line(STATE_INCALL, TRANSFER_DIALING, ATTENDED_DIAL), false, true, false, false, false,
+         false, 33, true},
+        {"swapped talking", Line(STATE_INCALL, TRANSFER_INCALL, SWAPPED_VIRTUAL), false, false, true, false, false,
+         false, 33, true},
+        {"swapped, C left", Line(STATE_INCALL, TRANSFER_INCALL_C_ABORT, SWAPPED_DIAL), false, false, true, false,
+         false, false, 33, true},
+        {"in call, A left", Line(STATE_INCALL, TRANSFER_INCALL_A_ABORT), false, false, false, false, false, true, 33,
+         true},
+        {"dialling", Line(STATE_DIALING), false, false, false, false, false, true, 33, true},
+        {"busy", Line(STATE_DIAL_BUSY), false, false, false, false, false, false, 33, true},
+        {"dial error", Line(STATE_DIAL_ERROR), false, false, false, false, false, false, 33, true},
+        {"ringing", Line(STATE_RINGING), false, false, false, false, false, true, 31, false},
+    };
+    for (const ControlsCase &c : vCases) {
+        SCOPED_TRACE(c.sName);
+        const TCallControlsState state = CallControlsState(c.tel, AllSwitchesOn(), false);
+        const auto enabled = [&](const char *name) { return state.vEnabled.value(QString::fromLatin1(name)); };
+        EXPECT_EQ(enabled("imgTelephonyHold"), c.bHold);
+        EXPECT_EQ(enabled("imgTelephonyBlindTransfer"), c.bHold);
+        EXPECT_EQ(enabled("imgTelephonyAttendedTransfer"), c.bAttended);
+        EXPECT_EQ(enabled("imgTelephonySwappedTransfer"), c.bSwapped);
+        for (const char *name : {"cboTelephonyConference", "cmdTelephonyConference", "cboTelephonySpy",
+                                 "cmdTelephonySpyConfidential", "cmdTelephonySpyInteractive", "imgTelephonyVoiceMail"})
+            EXPECT_EQ(enabled(name), c.bFeatures) << name;
+        EXPECT_EQ(!state.bRouteReadOnly, c.bRoute);
+        EXPECT_EQ(enabled("imgTelephonyDialHangup"), c.bDialHangup);
+        EXPECT_EQ(state.nDialHangupImage, c.nImage);
+        EXPECT_EQ(state.bMicMuteVisible, c.bMicMute);
+        EXPECT_FALSE(enabled("imgTelephonyAutoAnswer"));
+    }
+}
+
+TEST(CallControlsTest, BlockingLocksTheDialPadNumberAndVolumesButTheMuteImagesFollowTheirSwitch)
+{
+    for (bool bBlock : {false, true}) {
+        for (bool bMute : {false, true}) {
+            TCallButtonSwitches switches = AllSwitchesOn();
+            switches.bFoneExibirBotaoMute = bMute;
+            const TCallControlsState state = CallControlsState(Line(STATE_ONLINE), switches, bBlock);
+            EXPECT_EQ(state.bNumberReadOnly, bBlock);
+            for (const char *name : {"imgTelephonyDPD0", "imgTelephonyDPD9", "imgTelephonyDPDStar",
+                                     "imgTelephonyDPDPoundKey", "barTelephonyACRing", "imgTelephonyACMicUp"})
+                EXPECT_EQ(state.vEnabled.value(QString::fromLatin1(name)), !bBlock) << name;
+            EXPECT_EQ(state.vEnabled.value(QStringLiteral("imgTelephonyACSpk")), bMute);
+        }
+    }
+}
+
+TEST(CallControlsTest, SwitchesOffDisableTheirButtonsWhateverTheState)
+{
+    struct SwitchCase {
+        const char *sControl;
+        std::function<void(TCallButtonSwitches &)> turnOff;
+    };
+    const std::vector<SwitchCase> vCases{
+        {"imgTelephonyHold", [](TCallButtonSwitches &s) { s.bFoneExibirBotaoHold = false; }},
+        {"imgTelephonyConference", [](TCallButtonSwitches &s) { s.bFoneMeetMeAct = false; }},
+        {"imgTelephonySpy", [](TCallButtonSwitches &s) { s.bFoneSpyAct = false; }},
+        {"imgTelephonyVoiceMail", [](TCallButtonSwitches &s) { s.bFoneVoiceMailAct = false; }},
+        // Voice mail is a call out: without the right to dial it stays off.
+        {"imgTelephonyVoiceMail", [](TCallButtonSwitches &s) { s.bFoneDialpadAct = false; }},
+    };
+    for (const SwitchCase &c : vCases) {
+        TCallButtonSwitches switches = AllSwitchesOn();
+        c.turnOff(switches);
+        for (TSIPState_OPT tState : {STATE_ONLINE, STATE_INCALL}) {
+            const TCallControlsState state = CallControlsState(Line(tState), switches, false);
+            ASSERT_TRUE(state.vEnabled.contains(QString::fromLatin1(c.sControl))) << c.sControl;
+            EXPECT_FALSE(state.vEnabled.value(QString::fromLatin1(c.sControl))) << c.sControl << " " << tState;
+        }
+    }
+}
+
+TEST(CallControlsTest, OnlySupervisingProfilesMaySpyInteractively)
+{
+    for (int nProfile = 0; nProfile <= 7; ++nProfile) {
+        const bool bExpected = nProfile == 2 || nProfile == 3 || nProfile == 4 || nProfile == 6;
+        EXPECT_EQ(CallControlsState(Line(STATE_ONLINE), AllSwitchesOn(nProfile), false)
+                      .vEnabled.value(QStringLiteral("cmdTelephonySpyInteractive")),
+                  bExpected)
+            << nProfile;
+    }
+}
+
+using CallControlsOnTabTest = TelephonyTabFixture;
+
+TEST_F(CallControlsOnTabTest, TheTabsButtonsAndNumberBoxFollowTheLineState)
+{
+    MyLoginConf.bFoneExibirBotaoMute = MyLoginConf.bFoneExibirBotaoHold = true;
+    auto *dialHangup = Control<IndexedImage>("imgTelephonyDialHangup");
+    auto *micMute = Control("imgTelephonyMicMute");
+    auto *number = Control<QComboBox>("cboTelephonyNumber");
+
+    Tel().tSIPState = STATE_REGISTERING;
+    ValidateTelephony->SetState(false, false, false);
+    EXPECT_FALSE(dialHangup->isEnabled());
+    EXPECT_TRUE(number->lineEdit()->isReadOnly());
+    EXPECT_TRUE(MyWindowComponentInfo.MyPanelTelephonyInfo.bDialPadBlocked);
+
+    Tel().tSIPState = STATE_ONLINE;
+    ValidateTelephony->SetState(false, false, false);
+    EXPECT_TRUE(dialHangup->isEnabled());
+    EXPECT_EQ(dialHangup->ImageIndex(), 31);
+    EXPECT_FALSE(number->lineEdit()->isReadOnly());
+    EXPECT_TRUE(micMute->isHidden());
+    EXPECT_FALSE(MyWindowComponentInfo.MyPanelTelephonyInfo.bDialPadBlocked);
+
+    Tel().tSIPState = STATE_INCALL;
+    ValidateTelephony->SetState(false, false, false);
+    EXPECT_EQ(dialHangup->ImageIndex(), 33);
+    EXPECT_FALSE(micMute->isHidden());
+    EXPECT_TRUE(Control("imgTelephonyHold")->isEnabled());
+}
+
+} // namespace

@@ -1,0 +1,153 @@
+// The server-command channel end to end over the host's NOTIFY event: the
+// ring, the reader, the acknowledgement in the development database and the
+// commands' effects.
+
+#include "ServerCommandFixture.h"
+
+#include "core/records/SipNotifyRing.h"
+#include "core/util/Util.h"
+#include "telephony/ServerCommandAcknowledgement.h"
+#include "telephony/ServerCommandChannel.h"
+#include "telephony/ServerCommandReader.h"
+#include "telephony/ValidateTelephony.h"
+
+#include <QTest>
+
+namespace {
+
+QString Base64Json(const QString &sRequestID)
+{
+    return QString::fromLatin1(ServerCommandAcknowledgement::Text(sRequestID).toUtf8().toBase64());
+}
+
+}
+
+TEST(ServerCommandAcknowledgementText, IsCompactJsonInThePlatformsOrder)
+{
+    EXPECT_EQ(ServerCommandAcknowledgement::Text("57"), R"({"KytRequestID":[{"Result":"57"}],"KytResponse":[{"Result":"200"}]})");
+    EXPECT_EQ(ServerCommandAcknowledgement::Text("a\"b"), R"({"KytRequestID":[{"Result":"a\"b"}],"KytResponse":[{"Result":"200"}]})");
+}
+
+TEST_F(ServerCommandFixture, AcknowledgesWithTheRequestIdThenActs)
+{
+    Notify(Command("KytCmnd: AgentLog\r\nKytRequestID: 57\r\nKytDest: 1001\r\nKytVar: message: Hello"));
+    EXPECT_EQ(WaitForAcknowledgements(1), QStringList{"57|" + Base64Json("57")});
+    ASSERT_TRUE(WaitUntil([&] { return !notifier->trayMessages.isEmpty(); }));
+    EXPECT_TRUE(notifier->trayMessages.last().sText.endsWith("Mensagem recebida do servidor: Hello"));
+    EXPECT_EQ(notifier->trayMessages.last().nTimeoutMs, 3000);
+}
+
+TEST_F(ServerCommandFixture, RequestIdReachesTheDatabaseOnlyAsData)
+{
+    const QStringList vHostile{"1'); DROP TABLE tovi_kytagent_dev_call_log; --", "\\' OR 1=1 #",
+                               "x'' , ''y", "`; SELECT SLEEP(5); --`", "ʼ; CALL spDevRecordCall('a','b'); --"};
+    int n = 0;
+    for (const QString &sId : vHostile)
+        Notify(Command("KytCmnd: SetProtocol\r\nKytRequestID: " + sId + "\r\nKytDest: 1", QString::number(++n)));
+    QStringList vExpected;
+    for (const QString &sId : vHostile)
+        vExpected << sId + "|" + Base64Json(sId);
+    EXPECT_EQ(WaitForAcknowledgements(vHostile.size()), vExpected);
+    EXPECT_EQ(QueryValue("SELECT COUNT(*) FROM tovi_kytagent_dev_call_log WHERE proc_name = 'a'"), "0");
+}
+
+TEST_F(ServerCommandFixture, TheSameTextTwiceIsCarriedOutOnce)
+{
+    const QString sText = Command("KytCmnd: QueueTime\r\nKytRequestID: 8\r\nKytDest: 1\r\nKytVar: Time: 42");
+    Notify(sText);
+    Notify(sText);
+    Notify(Command("KytCmnd: QueueTime\r\nKytRequestID: 9\r\nKytDest: 1\r\nKytVar: Time: 43", "c2"));
+    EXPECT_EQ(WaitForAcknowledgements(2), (QStringList{"8|" + Base64Json("8"), "9|" + Base64Json("9")}));
+    EXPECT_EQ(LogLinesWith("Avoiding duplicate Message.").size(), 1);
+    EXPECT_EQ(MyTempoEsperaFila, 43);
+}
+
+TEST_F(ServerCommandFixture, CommandsFromElsewhereOrForOthersAreNeitherAcknowledgedNorRun)
+{
+    const QString sBody = "KytCmnd: QueueTime\r\nKytRequestID: 5\r\nKytDest: 1\r\nKytVar: Time: 77";
+    MyTempoEsperaFila = 0;
+    Notify(Command(sBody), "127.0.0.9");
+    Notify(Command(sBody, "c2"), "");
+    Notify(Command(sBody, "c3").replace("sip:1001@", "sip:1002@"));
+    Notify(Command(sBody, "c4").replace("\"Kyt\"", "\"Other\""));
+    Notify(Command("KytCmnd: NoSuchCommand\r\nKytRequestID: 6\r\nKytDest: 1", "c5"));
+    EXPECT_TRUE(WaitForAcknowledgements(1).isEmpty());
+    EXPECT_EQ(MyTempoEsperaFila, 0);
+    EXPECT_EQ(LogLinesWith("this is not my SIP Server").size(), 2);
+}
+
+TEST_F(ServerCommandFixture, AFullRingDropsTheTextAndNamesThePosition)
+{
+    ServerCommandChannel::Stop();
+    SipNotifyRing::Reset(MySIPMsgNotifyFifo, true);
+    {
+        const std::lock_guard guard(MySIPMsgNotifyFifo.lock);
+        MySIPMsgNotifyFifo.nWP = 1999;
+        MySIPMsgNotifyFifo.nRP = 0;
+    }
+    EXPECT_FALSE(TUtil::GetSIPMsgNOTIFY("one too many"));
+    EXPECT_EQ(LogLinesWith("FIFO FULL (SIPMsgNOTIFY) - 0").size(), 1);
+    {
+        const std::lock_guard guard(MySIPMsgNotifyFifo.lock);
+        MySIPMsgNotifyFifo.nRP = 1;
+    }
+    EXPECT_TRUE(TUtil::GetSIPMsgNOTIFY("fits again"));
+}
+
+TEST_F(ServerCommandFixture, AnEarlierCopyMakesADuplicateALaterOneDoesNot)
+{
+    ServerCommandChannel::Stop();
+    SipNotifyRing::Reset(MySIPMsgNotifyFifo, true);
+    for (const char *sText : {"a", "b", "a"})
+        ASSERT_TRUE(TUtil::GetSIPMsgNOTIFY(sText));
+    EXPECT_EQ(TExecGetSIPMsgNOTIFYThread::FindDuplicate(MySIPMsgNotifyFifo, 0), -1);
+    EXPECT_EQ(TExecGetSIPMsgNOTIFYThread::FindDuplicate(MySIPMsgNotifyFifo, 2), 0);
+    EXPECT_EQ(MySIPMsgNotifyFifo.vFifo[2].nSeq, 3);
+}
+
+// What each command does with its variables, and that a command that fails
+// after its "200" says so in the log.
+TEST_F(ServerCommandFixture, QueueCountersArePositionalAndDefaultToZero)
+{
+    Notify(Command("KytCmnd: queueinfo\r\nKytRequestID: 1\r\nKytDest: 1\r\nKytVar: A: 3\r\nKytVar: B: x"));
+    WaitForAcknowledgements(1);
+    EXPECT_EQ(MyQueueWaitingInfo.nWaitingCalls, 3);
+    EXPECT_EQ(MyQueueWaitingInfo.nAbandonedCalls, 0);
+}
+
+TEST_F(ServerCommandFixture, LogoutOnlyForExactlyActiveTrue)
+{
+    Notify(Command("KytCmnd: AgentLogout\r\nKytRequestID: 1\r\nKytDest: 1\r\nKytVar: active: TRUE"));
+    WaitForAcknowledgements(1);
+    ASSERT_TRUE(WaitUntil([] { return MyLoginAtivo.bDeslogado; }));
+    Notify(Command("KytCmnd: AgentLogout\r\nKytRequestID: 2\r\nKytDest: 1\r\nKytVar: Active: True\r\nKytVar: X: 1", "c2"));
+    WaitForAcknowledgements(2);
+    EXPECT_TRUE(WaitUntil([] { return !MyLoginAtivo.bDeslogado; }));
+}
+
+TEST_F(ServerCommandFixture, HangUpWithoutVariablesEndsTheCallAsTheSystem)
+{
+    MyLoginConf.bFoneAct = true;
+    Tel().tSIPState = STATE_INCALL;
+    Tel().tCallDisconnectedBy = BY_REMOTE;
+    Notify(Command("KytCmnd: CallHangup\r\nKytRequestID: 3\r\nKytDest: 1"));
+    WaitForAcknowledgements(1);
+    ASSERT_TRUE(WaitUntil([] { return Tel().tSIPState == STATE_ONLINE; }));
+    EXPECT_EQ(Tel().tCallDisconnectedBy, BY_SYSTEM);
+}
+
+TEST_F(ServerCommandFixture, AFailedCheckAfterTheAcknowledgementIsLoggedAsAWarning)
+{
+    MyLoginConf.bFoneAct = false;
+    MyAppControl.MyPauseControl.tState = PAUSE_UNPAUSED;
+    Notify(Command("KytCmnd: AgentUnPauseDefault\r\nKytRequestID: 4\r\nKytDest: 1"));
+    Notify(Command("KytCmnd: AgentDial\r\nKytRequestID: 5\r\nKytDest: 5511999990000", "c2"));
+    EXPECT_EQ(WaitForAcknowledgements(2).size(), 2);
+    ASSERT_TRUE(WaitUntil([&] { return notifier->trayMessages.size() == 2; }));
+    EXPECT_TRUE(notifier->trayMessages[0].sText.contains("6057 - "));
+    EXPECT_TRUE(notifier->trayMessages[1].sText.contains("3185 - "));
+    EXPECT_EQ(notifier->trayMessages[1].nTimeoutMs, 6000);
+    const QStringList vFailures = LogLinesWith("was acknowledged with 200 but not carried out");
+    ASSERT_EQ(vFailures.size(), 2);
+    EXPECT_TRUE(vFailures[0].contains("[001]") && vFailures[0].contains("KytRequestID: 4"));
+}

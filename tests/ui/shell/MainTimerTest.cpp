@@ -1,0 +1,318 @@
+#include "TimerFixture.h"
+
+#include "core/records/TimerRecords.h"
+#include "core/records/Variables.h"
+#include "core/util/DayCountDateTime.h"
+#include "ui/shell/MainTimer.h"
+#include "ui/shell/TimerStep.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+class MainTimerTest : public TimerFixture
+{
+protected:
+    void SetUp() override
+    {
+        TimerFixture::SetUp();
+        mainTimer = std::make_unique<MainTimer>(&timer, window.get());
+        mainTimer->SleepMs = [](int) {};
+        mainTimer->CloseMainWindow = [this] { ++nClosed; };
+        MyLoginConf.tSYSData = QDate(2026, 3, 2);
+        MyLoginConf.tSYSHora = QTime(9, 0, 0);
+        MyLoginConf.tSYSDataHora = QDateTime(MyLoginConf.tSYSData, MyLoginConf.tSYSHora);
+        MyGenericInfo.tFirstLogin = QTime(8, 0).msecsSinceStartOfDay() / DayCountDateTime::MSECS_PER_DAY;
+        MyGenericInfo.tCurrentLogin = DayCountDateTime::fromQDateTime(QDateTime(QDate(2026, 3, 2), QTime(8, 0)));
+        MyLoginConf.tEmpresaMaxWorkTime = QTime(10, 0);
+        MyAppControl.MyPauseControl.tState = PAUSE_UNPAUSED;
+    }
+
+    void SetServerTime(const QDateTime &server)
+    {
+        MyLoginConf.tSYSDataHora = server;
+        MyLoginConf.tSYSData = server.date();
+        MyLoginConf.tSYSHora = server.time();
+    }
+
+    // Ticks until the named operation is called; the tick number, or 0.
+    int TicksUntil(const QString &sCall, int nMaxTicks)
+    {
+        for (int nTick = 1; nTick <= nMaxTicks; ++nTick) {
+            mainTimer->Tick();
+            if (calls.contains(sCall))
+                return nTick;
+        }
+        return 0;
+    }
+
+    void Install() { SetTimerOperations(ops); }
+
+    std::unique_ptr<MainTimer> mainTimer;
+    int nClosed = 0;
+};
+
+TEST_F(MainTimerTest, SubTimerFiresOnTheTickItsPeriodGives)
+{
+    const std::vector<std::pair<int, int>> cases{{1, 1}, {10, 3}, {37, 8}, {60, 13}};
+    for (const auto &[nSeconds, nTick] : cases) {
+        int nCount = 0;
+        int nFired = 0;
+        for (int n = 1; n <= 20 && nFired == 0; ++n)
+            if (TimerStep::SubTimerFires(nCount, nSeconds, 5000))
+                nFired = n;
+        EXPECT_EQ(nFired, nTick) << nSeconds << " s";
+
+        // The same through the keep-alive step of a real tick.
+        calls.clear();
+        Record(ops.UnRegisterToProxy, QStringLiteral("unregister"));
+        Install();
+        MyMainTimer.MyControlTimer = TControlTimer{};
+        MyMainTimer.MyControlTimer.bKeepAliveEnabled = true;
+        MyMainTimer.MyControlTimer.nKeepAliveInterval = nSeconds;
+        MyAppControl.MyTelephonyInfo.tSIPState = STATE_ONLINE;
+        EXPECT_EQ(TicksUntil(QStringLiteral("unregister"), 20), nTick) << nSeconds << " s";
+    }
+}
+
+TEST_F(MainTimerTest, AfterAnswerPauseThenAutomaticClassification)
+{
+    struct Case {
+        bool bPopup;
+        QString sMessage;
+        int nClassifiedAt;
+        QString sNotice;
+    };
+    const std::vector<Case> cases{
+        {false, {}, 7, {}},
+        {true, QStringLiteral("Restam ${seg}{ segundos"), 11, QStringLiteral("Restam 20 segundos")},
+        {true, QStringLiteral("   "), 11, QStringLiteral("6021 - Você tem 20 segundos para classificar esta ligação!")},
+    };
+    for (const Case &c : cases) {
+        calls.clear();
+        notifier.trayMessages.clear();
+        ops.CallClassification = [this](const TCallClassificationRequest &request) {
+            calls.append(QStringLiteral("classify:") + request.sAgenteCod + QLatin1Char(':') +
+                         QString::number(request.nAutoClassificationType));
+            return true;
+        };
+        Install();
+        MyMainTimer.MyControlTimer = TControlTimer{};
+        MyLoginConf.sAgenteCod = QStringLiteral("1001");
+        MyLoginConf.nPausaPosAtendimentoTimerTmp = 30;
+        MyLoginConf.bPausaPosAtendimentoPopupAct = c.bPopup;
+        MyLoginConf.nPausaPosAtendimentoPopupTmp = 20;
+        MyLoginConf.sPausaPosAtendimentoPopupMsg = c.sMessage;
+        MyMainTimer.MyControlTimer.bAfterAnswerPauseEnabled = true;
+
+        EXPECT_EQ(TicksUntil(QStringLiteral("classify:1001:2"), 20), c.nClassifiedAt) << c.sMessage.toStdString();
+        QStringList expected;
+        if (!c.sNotice.isEmpty())
+            expected.append(c.sNotice);
+        expected.append(QStringLiteral("6022 - Chamada classificada automaticamente!"));
+        EXPECT_EQ(TrayTexts(), expected);
+        EXPECT_FALSE(MyMainTimer.MyControlTimer.bLastClassAutoTimeOutEnabled);
+    }
+}
+
+TEST_F(MainTimerTest, AutomaticClassificationIsAnnouncedOnlyWhenItWasStored)
+{
+    const std::vector<std::pair<int, bool>> cases{{0, true}, {1, false}, {2, false}};
+    for (const auto &[nKind, bAnnounced] : cases) {
+        notifier.trayMessages.clear();
+        ops.CallClassification = {};
+        if (nKind < 2)
+            ops.CallClassification = [nKind](const TCallClassificationRequest &) { return nKind == 0; };
+        Install();
+        MyMainTimer.MyControlTimer.bLastClassAutoTimeOutEnabled = true;
+        MyMainTimer.MyControlTimer.nLastClassAutoTimeOut = 1;
+        mainTimer->Tick();
+        EXPECT_EQ(TrayTexts().contains(QStringLiteral("6022 - Chamada classificada automaticamente!")), bAnnounced)
+            << nKind;
+    }
+}
+
+TEST_F(MainTimerTest, ForcedCloseWaitsForTheCallWithoutMarkingTheClose)
+{
+    struct Case {
+        const char *sName;
+        std::function<void()> arrange;
+        std::uint8_t tLogoutType;
+    };
+    const std::vector<Case> cases{
+        {"exit time",
+         [this] {
+             MyLoginConf.bScheduleWorktimeAct = true;
+             MyLoginConf.tAgenteDataSaida = QDate(2026, 3, 2);
+             MyLoginConf.tAgenteHoraSaida = QTime(9, 0, 0);
+         },
+         2},
+        {"maximum work time", [this] { SetServerTime(QDateTime(QDate(2026, 3, 2), QTime(18, 0, 1))); }, 6},
+        {"logout by the server", [] { MyLoginAtivo.bDeslogado = true; }, 3},
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        nClosed = 0;
+        MyLoginAtivo.bDeslogado = false;
+        c.arrange();
+        MyAppControl.MyTelephonyInfo.tSIPState = STATE_INCALL;
+        timer.start(5000);
+        mainTimer->Tick();
+        EXPECT_EQ(nClosed, 0) << c.sName;
+        // Nothing is marked yet: a close by the agent now is still checked.
+        EXPECT_FALSE(MyAppInfo.bForceAppTerminate) << c.sName;
+        EXPECT_EQ(MyAppInfo.tLogoutType, 1) << c.sName;
+        EXPECT_TRUE(timer.isActive()) << c.sName;
+
+        MyAppControl.MyTelephonyInfo.tSIPState = STATE_ONLINE;
+        mainTimer->Tick();
+        EXPECT_EQ(nClosed, 1) << c.sName;
+        EXPECT_TRUE(MyAppInfo.bForceAppTerminate) << c.sName;
+        EXPECT_EQ(MyAppInfo.tLogoutType, c.tLogoutType) << c.sName;
+        EXPECT_FALSE(timer.isActive()) << c.sName;
+    }
+    MyLoginAtivo.bDeslogado = false;
+}
+
+TEST_F(MainTimerTest, WorkTimeCountsFromDateAndTimePastMidnight)
+{
+    // First login at 22:00 on the 2nd; the maximum is 10 hours.
+    MyGenericInfo.tFirstLogin = QTime(22, 0).msecsSinceStartOfDay() / DayCountDateTime::MSECS_PER_DAY;
+    MyGenericInfo.tCurrentLogin = DayCountDateTime::fromQDateTime(QDateTime(QDate(2026, 3, 2), QTime(22, 0)));
+    const std::vector<std::tuple<QDateTime, bool, bool>> cases{
+        {QDateTime(QDate(2026, 3, 3), QTime(6, 30)), false, false},
+        {QDateTime(QDate(2026, 3, 3), QTime(7, 59, 0)), true, false},
+        {QDateTime(QDate(2026, 3, 3), QTime(8, 0, 0)), true, false},
+        {QDateTime(QDate(2026, 3, 3), QTime(8, 0, 5)), true, true},
+    };
+    for (const auto &[server, bWarned, bClosedNow] : cases) {
+        SetServerTime(server);
+        mainTimer->Tick();
+        EXPECT_EQ(MyAppInfo.bShowMessageBeforeWorktimeClose, bWarned) << server.toString().toStdString();
+        EXPECT_EQ(nClosed == 1, bClosedNow) << server.toString().toStdString();
+    }
+    EXPECT_EQ(MyAppInfo.tLogoutType, 6);
+}
+
+TEST_F(MainTimerTest, RegistrationFailureIsRetriedThenSwitchesProxyOncePerFailure)
+{
+    Record(ops.UnRegisterToProxy, QStringLiteral("unregister"));
+    Record(ops.RegisterToProxy, QStringLiteral("register"));
+    Record(ops.DisableSIP, QStringLiteral("disable"));
+    Record(ops.EnableSIP, QStringLiteral("enable"));
+    Install();
+    MyLoginConf.sSipProxyMaster = QStringLiteral("10.0.0.1");
+    MyLoginConf.sSipProxySlave = QStringLiteral("10.0.0.2");
+    MyLoginConf.sSipProxyCurrent = MyLoginConf.sSipProxyMaster;
+    TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
+    TControlTimer &t = MyMainTimer.MyControlTimer;
+    const auto fail = [&t] {
+        t.nCountRetryRegister = 0;
+        t.nRetryRegisterInterval = 1;
+        t.bRetryRegisterEnabled = true;
+    };
+
+    // The first failure: a plain retry at the same proxy.
+    tel.tSIPState = STATE_OFFLINE;
+    fail();
+    mainTimer->Tick();
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("unregister"), QStringLiteral("register")}));
+    EXPECT_EQ(tel.tSIPState, STATE_REGISTERING);
+    EXPECT_EQ(tel.nSIPStateRegisterErrCount, 1);
+    EXPECT_FALSE(t.bRetryRegisterEnabled);
+
+    // The next failure while a call is up: the SIP host is left alone until it ends.
+    calls.clear();
+    tel.tSIPState = STATE_INCALL;
+    fail();
+    mainTimer->Tick();
+    mainTimer->Tick();
+    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_TRUE(t.bRetryRegisterEnabled);
+    EXPECT_EQ(MyLoginConf.sSipProxyCurrent, QStringLiteral("10.0.0.1"));
+
+    // The call ends: one switch to the slave, and no more until another failure.
+    tel.tSIPState = STATE_OFFLINE;
+    for (int n = 0; n < 4; ++n)
+        mainTimer->Tick();
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("disable"), QStringLiteral("enable")}));
+    EXPECT_EQ(MyLoginConf.sSipProxyCurrent, QStringLiteral("10.0.0.2"));
+
+    calls.clear();
+    fail();
+    mainTimer->Tick();
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("disable"), QStringLiteral("enable")}));
+    EXPECT_EQ(MyLoginConf.sSipProxyCurrent, QStringLiteral("10.0.0.1"));
+}
+
+TEST_F(MainTimerTest, AModalWindowOpenedByAStepDoesNotRunTheNextTickInsideIt)
+{
+    int nTicks = 0;
+    int nNested = 0;
+    bool bInStep = false;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        ++nTicks;
+        if (bInStep)
+            ++nNested;
+        mainTimer->Tick();
+    });
+    ops.CallClassification = [&](const TCallClassificationRequest &) {
+        // What a modal window's loop does: events keep being dispatched.
+        bInStep = true;
+        for (int n = 0; n < 20; ++n)
+            QCoreApplication::processEvents();
+        bInStep = false;
+        return true;
+    };
+    Install();
+    MyMainTimer.MyControlTimer.bLastClassAutoTimeOutEnabled = true;
+    MyMainTimer.MyControlTimer.nLastClassAutoTimeOut = 1;
+    timer.start(0);
+    mainTimer->Tick();
+    EXPECT_EQ(nNested, 0);
+    EXPECT_TRUE(timer.isActive());
+    // Back on after the step: the ticks run again.
+    QCoreApplication::processEvents();
+    timer.stop();
+    EXPECT_GE(nTicks, 1);
+}
+
+TEST_F(MainTimerTest, SilentCustomerGetsTwoNoticesThenTheChatIsHungUp)
+{
+    ops.ChatSendMessage = [this](int nChatPos, TChatType_OPT tType, const QString &sMessage) {
+        calls.append(QString::number(nChatPos) + QLatin1Char(':') + QString::number(tType) + QLatin1Char(':') + sMessage);
+        return true;
+    };
+    ops.ChatHangUp = [this](int nChatPos, TGenericDisconnected_OPT, int nCode) {
+        calls.append(QStringLiteral("hangup:") + QString::number(nChatPos) + QLatin1Char(':') + QString::number(nCode));
+        return true;
+    };
+    Install();
+    MyLoginConf.bChatAct = true;
+    TChatControl &chat = MyAppControl.MyChatInfo.MyChatControl[2];
+    chat.tChatState = CHAT_STATE_INCHAT;
+    chat.tLastMsgType = CHAT_TYPE_AGENT;
+    chat.bChatInactivityTimeOut = true;
+    chat.nChatInactivityTimeOutFirstInterval = 10;
+    chat.nChatInactivityTimeOutSecondInterval = 20;
+    chat.nChatInactivityTimeOutEndInterval = 30;
+    chat.sChatInactivityTimeOutFirstMsg = QStringLiteral("Ainda está aí?");
+    chat.sChatInactivityTimeOutSecondMsg = QStringLiteral("Vamos encerrar.");
+    chat.sChatInactivityTimeOutEndMsg = QStringLiteral("Encerrado.");
+
+    // A customer message after two ticks starts the counts again.
+    mainTimer->Tick();
+    mainTimer->Tick();
+    chat.tLastMsgType = CHAT_TYPE_CUSTOMER;
+    mainTimer->Tick();
+    chat.tLastMsgType = CHAT_TYPE_AGENT;
+    for (int n = 0; n < 7; ++n)
+        mainTimer->Tick();
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("2:2:Ainda está aí?"), QStringLiteral("2:2:Vamos encerrar."),
+                                  QStringLiteral("2:2:Ainda está aí?"), QStringLiteral("2:4:Encerrado."),
+                                  QStringLiteral("hangup:2:2")}));
+    EXPECT_EQ(TrayTexts(),
+              QStringList{QStringLiteral("9018 - A janela de Chat número 3 foi desconectada por inatividade do Cliente.")});
+}
+
+} // namespace

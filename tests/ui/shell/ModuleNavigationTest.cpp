@@ -1,0 +1,221 @@
+#include "core/records/Variables.h"
+#include "platform/ui/PageControl.h"
+#include "support/RecordingNotifier.h"
+#include "support/ScratchProgramFolder.h"
+#include "ui/shell/GoBackTrail.h"
+#include "ui/shell/ModuleButton.h"
+#include "ui/shell/ModuleButtons.h"
+#include "ui/shell/ModuleNavigation.h"
+#include "ui/shell/frmPrincipal.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr unsigned nNormal = 0x5A5B5A;
+constexpr unsigned nHover = 0x444444;
+
+class ModuleNavigationTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MyAppControl = TAppControl{};
+        MyThemeColors.nToolbarNormal = nNormal;
+        MyThemeColors.nToolbarHover = nHover;
+        GoBackTrail::Reset(MyWindowComponentInfo.MyHistoryGoBackInfo);
+        nLanguage = LANGUAGE_BR;
+        window = std::make_unique<TfrmPrincipal>([](const QString &) {});
+        buttons = window->moduleButtons.get();
+        navigation = window->navigation;
+        TModuleControls controls;
+        controls.bTelephony = controls.bChat = controls.bFaq = controls.bCRM = controls.bContacts = true;
+        controls.bSelfManagement = true;
+        buttons->Enable(controls);
+    }
+
+    QString ShownPage() const { return window->pgcMain->currentWidget()->objectName(); }
+    // The Tag of each button, left to right.
+    QString Tags() const
+    {
+        QString sTags;
+        for (const ModuleButton *button : buttons->All())
+            sTags += QString::number(button->Tag);
+        return sTags;
+    }
+    QLabel *GoBack() const { return navigation->imgMainHistoryGoBack; }
+
+    ScratchProgramFolder program;
+    RecordingNotifier notifier;
+    std::unique_ptr<TfrmPrincipal> window;
+    ModuleButtons *buttons = nullptr;
+    ModuleNavigation *navigation = nullptr;
+};
+
+TEST_F(ModuleNavigationTest, EachClickShowsItsPageAndMarksOnlyItsButton)
+{
+    struct Case {
+        const char *sClick;
+        std::function<void()> click;
+        const char *sPage;
+        const char *sTags;
+    };
+    const std::vector<Case> cases{
+        {"telephony", [this] { QTest::mouseClick(buttons->pnlCmdTelephony, Qt::LeftButton); }, "tabTelephony",
+         "1000000"},
+        {"chat", [this] { navigation->cmdChatClick(); }, "tabChat", "0100000"},
+        // Switched off for this agent: nothing changes.
+        {"offline messages", [this] { navigation->cmdOfflineMessageClick(); }, "tabChat", "0100000"},
+        {"datebook", [this] { QTest::mouseClick(buttons->pnlCmdDatebook, Qt::LeftButton); }, "tabChat", "0100000"},
+        {"FAQ", [this] { navigation->cmdFaqClick(); }, "tabFaq", "0000010"},
+        {"contacts", [this] { buttons->MenuItem("mniContacts")->trigger(); }, "tabContacts", "0000100"},
+        {"history", [this] { buttons->MenuItem("mniHistory")->trigger(); }, "tabHistory", "0000001"},
+        {"telephony again", [this] { navigation->cmdTelephonyClick(); }, "tabTelephony", "1000000"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.sClick);
+        c.click();
+        EXPECT_EQ(ShownPage(), QString::fromLatin1(c.sPage));
+        EXPECT_EQ(Tags(), QString::fromLatin1(c.sTags));
+        for (const ModuleButton *button : buttons->All())
+            EXPECT_EQ(button->Colour(), button->Tag == 1 ? nHover : nNormal) << button->objectName().toStdString();
+    }
+}
+
+TEST_F(ModuleNavigationTest, GoBackWalksTheTrailAndDisablesAtItsStart)
+{
+    EXPECT_FALSE(GoBack()->isEnabled());
+    navigation->imgMainHistoryGoBackClick();
+    EXPECT_EQ(MyWindowComponentInfo.MyHistoryGoBackInfo.nCurrentPos, -1);
+
+    navigation->cmdTelephonyClick();
+    EXPECT_FALSE(GoBack()->isEnabled()) << "nothing to go back to yet";
+    navigation->cmdChatClick();
+    navigation->cmdChatClick();
+    navigation->cmdOfflineMessageClick();
+    navigation->cmdFaqClick();
+    EXPECT_EQ(MyWindowComponentInfo.MyHistoryGoBackInfo.nCurrentPos, 2) << "repeats and refused clicks record nothing";
+    EXPECT_TRUE(GoBack()->isEnabled());
+    EXPECT_EQ(GoBack()->toolTip(), QStringLiteral("Voltar para Chat"));
+
+    QTest::mouseClick(GoBack(), Qt::LeftButton);
+    EXPECT_EQ(ShownPage(), QStringLiteral("tabChat"));
+    EXPECT_EQ(Tags(), QStringLiteral("0100000"));
+    EXPECT_EQ(GoBack()->toolTip(), QStringLiteral("Voltar para Telefonia"));
+
+    navigation->imgMainHistoryGoBackClick();
+    EXPECT_EQ(ShownPage(), QStringLiteral("tabTelephony"));
+    EXPECT_EQ(Tags(), QStringLiteral("1000000"));
+    EXPECT_FALSE(GoBack()->isEnabled());
+    EXPECT_TRUE(GoBack()->toolTip().isEmpty());
+
+    // A module opened after going back continues the trail from there.
+    navigation->cmdFaqClick();
+    navigation->imgMainHistoryGoBackClick();
+    EXPECT_EQ(ShownPage(), QStringLiteral("tabTelephony"));
+}
+
+TEST_F(ModuleNavigationTest, TrailIsARingOfAHundred)
+{
+    tHistoryGoBackInfo trail;
+    GoBackTrail::Reset(trail);
+    for (int n = 0; n < 101; ++n)
+        ASSERT_TRUE(GoBackTrail::Record(trail, n % 2 ? MODULE_CHAT : MODULE_TELEPHONY));
+    EXPECT_EQ(trail.nCurrentPos, 0);
+    EXPECT_EQ(trail.tMainModule[0], MODULE_TELEPHONY);
+    EXPECT_EQ(GoBackTrail::Previous(trail), MODULE_CHAT);
+    EXPECT_EQ(GoBackTrail::StepBack(trail), MODULE_CHAT);
+    EXPECT_EQ(trail.nCurrentPos, 99);
+
+    GoBackTrail::Reset(trail);
+    GoBackTrail::Record(trail, MODULE_FAQ);
+    EXPECT_EQ(GoBackTrail::StepBack(trail), MODULE_NONE);
+    EXPECT_EQ(trail.nCurrentPos, 0);
+}
+
+TEST_F(ModuleNavigationTest, HoverColoursOnlyEnabledButtonsThatAreNotActive)
+{
+    navigation->cmdTelephonyClick();
+    ModuleButton *active = buttons->pnlCmdTelephony;
+    ModuleButton *other = buttons->pnlCmdChat;
+    ModuleButton *off = buttons->pnlCmdDatebook;
+    navigation->ModuleButtonMouseEnter(*other);
+    EXPECT_EQ(other->Colour(), nHover);
+    navigation->ModuleButtonMouseLeave(*other);
+    EXPECT_EQ(other->Colour(), nNormal);
+    navigation->ModuleButtonMouseEnter(*active);
+    navigation->ModuleButtonMouseLeave(*active);
+    EXPECT_EQ(active->Colour(), nHover);
+    navigation->ModuleButtonMouseEnter(*off);
+    EXPECT_EQ(off->Colour(), nNormal);
+
+    // Before anything was recorded the go-back panel keeps the toolbar colour.
+    GoBackTrail::Reset(MyWindowComponentInfo.MyHistoryGoBackInfo);
+    navigation->imgMainHistoryGoBackMouseEnter();
+    EXPECT_FALSE(navigation->pnlMainHistoryGoBack->styleSheet().contains(QStringLiteral("#444444")));
+}
+
+TEST_F(ModuleNavigationTest, PgcMainRefusesEveryChangeItDoesNotGetFromCode)
+{
+    navigation->cmdChatClick();
+    window->resize(1024, 708);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QTabBar *tabs = window->pgcMain->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    QTest::keyClick(window->pgcMain, Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyClick(window->pgcMain, Qt::Key_PageDown, Qt::ControlModifier);
+    tabs->setFocus();
+    QTest::keyClick(tabs, Qt::Key_Right);
+    EXPECT_EQ(ShownPage(), QStringLiteral("tabChat"));
+
+    bool bAllow = true;
+    ModuleNavigation::pgcMainChanging(window->pgcMain, bAllow);
+    EXPECT_FALSE(bAllow);
+    QObject other;
+    other.setObjectName(QStringLiteral("pgcHistory"));
+    ModuleNavigation::pgcMainChanging(&other, bAllow);
+    EXPECT_TRUE(bAllow);
+}
+
+TEST_F(ModuleNavigationTest, FaqLoadsAtTheFirstOpeningOnly)
+{
+    MyLoginConf.sWfaqURLNavigate = QStringLiteral("https://faq.example.org/start");
+    navigation->cmdFaqClick();
+    const auto *address = window->findChild<QLineEdit *>(QStringLiteral("txtFaqBrowser"));
+    EXPECT_EQ(address->text(), QStringLiteral("https://faq.example.org/start"));
+    EXPECT_FALSE(window->findChild<QWidget *>(QStringLiteral("pnlFaqMainBrowser"))->isHidden());
+
+    MyLoginConf.sWfaqURLNavigate = QStringLiteral("https://faq.example.org/other");
+    navigation->cmdTelephonyClick();
+    navigation->cmdFaqClick();
+    EXPECT_EQ(address->text(), QStringLiteral("https://faq.example.org/start"));
+}
+
+TEST_F(ModuleNavigationTest, ChatAndOfflineOpeningsClearTheirUnreadMarks)
+{
+    TModuleControls controls;
+    controls.bChat = controls.bOfflineMessage = true;
+    buttons->Enable(controls);
+    int nFirstVisits = 0;
+    navigation->OfflineMessageFirstVisit = [&nFirstVisits] { ++nFirstVisits; };
+    MyAppControl.MyChatInfo.MyChatControl[7].bUnreadedMessage = true;
+    MyAppControl.MyOfflineMessageInfo.bUnreadedMessageIn = true;
+    navigation->cmdChatClick();
+    navigation->cmdOfflineMessageClick();
+    EXPECT_FALSE(MyAppControl.MyChatInfo.MyChatControl[7].bUnreadedMessage);
+    EXPECT_FALSE(MyAppControl.MyOfflineMessageInfo.bUnreadedMessageIn);
+    MyAppControl.MyOfflineMessageInfo.bUnreadedMessageIn = true;
+    navigation->cmdChatClick();
+    navigation->cmdOfflineMessageClick();
+    EXPECT_FALSE(MyAppControl.MyOfflineMessageInfo.bUnreadedMessageIn);
+    EXPECT_EQ(nFirstVisits, 1);
+}
+
+} // namespace

@@ -1,0 +1,200 @@
+#include "TimerFixture.h"
+
+#include "core/records/TimerRecords.h"
+#include "core/records/Variables.h"
+#include "core/util/DayCountDateTime.h"
+#include "ui/shell/BackgroundReadThread.h"
+#include "ui/shell/OneSecondTimer.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QLabel>
+#include <QThread>
+
+#include <atomic>
+
+#include <stdexcept>
+
+namespace {
+
+class OneSecondTimerTest : public TimerFixture
+{
+protected:
+    void SetUp() override
+    {
+        TimerFixture::SetUp();
+        oneSecondTimer = std::make_unique<OneSecondTimer>(&timer, window.get());
+        duration = new QLabel(window.get());
+        duration->setObjectName(QStringLiteral("lblTelephonyCallInfoDuration"));
+        MyLoginConf.tSYSDataHora = QDateTime(QDate(2026, 3, 2), QTime(23, 59, 58));
+        MyAppControl.MyTelephonyInfo.bInDND = true;
+    }
+
+    void StartCall(const QDateTime &start)
+    {
+        TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
+        tel.tSIPState = STATE_INCALL;
+        tel.tCallStartTime = DayCountDateTime::fromQDateTime(start);
+    }
+
+    std::unique_ptr<OneSecondTimer> oneSecondTimer;
+    QLabel *duration = nullptr;
+};
+
+TEST_F(OneSecondTimerTest, ServerClockFollowsTheSteadyClockNotTheTicksNorTheMachineClock)
+{
+    oneSecondTimer->Tick();
+    EXPECT_EQ(MyLoginConf.tSYSDataHora, QDateTime(QDate(2026, 3, 2), QTime(23, 59, 58)));
+    // A late tick loses nothing; a jump of the machine's clock moves nothing.
+    nSteadyMs += 3500;
+    now = now.addDays(-3);
+    oneSecondTimer->Tick();
+    EXPECT_EQ(MyLoginConf.tSYSDataHora, QDateTime(QDate(2026, 3, 3), QTime(0, 0, 1, 500)));
+    EXPECT_EQ(MyLoginConf.tSYSData, QDate(2026, 3, 3));
+    EXPECT_EQ(MyLoginConf.tSYSHora, QTime(0, 0, 1, 500));
+    // A new login's value starts a new count.
+    MyLoginConf.tSYSDataHora = QDateTime(QDate(2026, 4, 1), QTime(8, 0));
+    nSteadyMs += 1000;
+    oneSecondTimer->Tick();
+    EXPECT_EQ(MyLoginConf.tSYSDataHora, QDateTime(QDate(2026, 4, 1), QTime(8, 0)));
+}
+
+TEST_F(OneSecondTimerTest, CallAlarmsFireAtOrPastTheirSecondOncePerCall)
+{
+    MyLoginConf.bAlarmeAtendimentoAct = true;
+    MyLoginConf.nAlarmeAtendimento1Tmp = 30;
+    MyLoginConf.sAlarmeAtendimento1Msg = QStringLiteral("30s");
+    MyLoginConf.nAlarmeAtendimento2Tmp = 60;
+    MyLoginConf.sAlarmeAtendimento2Msg = QStringLiteral("60s");
+    MyLoginConf.nAlarmeAtendimento3Tmp = 60;
+    MyLoginConf.sAlarmeAtendimento3Msg = QStringLiteral("60s again");
+    StartCall(now);
+    // Seconds read at each tick: 30 is skipped by a late tick; 60 twice.
+    const std::vector<std::pair<int, QStringList>> ticks{
+        {29, {}},
+        {31, {QStringLiteral("30s")}},
+        {32, {QStringLiteral("30s")}},
+        {61, {QStringLiteral("30s"), QStringLiteral("60s")}},
+        {62, {QStringLiteral("30s"), QStringLiteral("60s")}},
+    };
+    const QDateTime start = now;
+    for (const auto &[nSeconds, expected] : ticks) {
+        now = start.addSecs(nSeconds);
+        oneSecondTimer->Tick();
+        EXPECT_EQ(TrayTexts(), expected) << nSeconds;
+    }
+    // A new call has its alarms again.
+    notifier.trayMessages.clear();
+    StartCall(now);
+    now = now.addSecs(30);
+    oneSecondTimer->Tick();
+    EXPECT_EQ(TrayTexts(), QStringList{QStringLiteral("30s")});
+}
+
+TEST_F(OneSecondTimerTest, CallDurationAndLimitCountPastMidnightAndPastADay)
+{
+    ops.HangUp = [this](bool, bool, TGenericDisconnected_OPT tBy) {
+        calls.append(QStringLiteral("hangup:") + QString::number(tBy));
+        return true;
+    };
+    SetTimerOperations(ops);
+    StartCall(now.addSecs(-(25 * 3600 + 5)));
+    oneSecondTimer->Tick();
+    EXPECT_EQ(duration->text(), QStringLiteral("25:00:05"));
+    EXPECT_EQ(MyAppControl.MyTelephonyInfo.nCallDuration, 25 * 3600 + 5);
+
+    MyAppControl.MyTelephonyInfo.MyOutgoingCallInfo.nMaxCallTime = 24 * 3600;
+    oneSecondTimer->Tick();
+    EXPECT_EQ(calls, QStringList{QStringLiteral("hangup:0")});
+    EXPECT_EQ(MyAppControl.MyTelephonyInfo.MyOutgoingCallInfo.nMaxCallTime, 0);
+    EXPECT_EQ(TrayTexts(), QStringList{QStringLiteral(
+                               "6028 - A duração limite para esta chamada foi atingida, esta chamada será encerrada.")});
+}
+
+TEST_F(OneSecondTimerTest, TimerIsOffDuringItsStepsAndBackOnAfterAFailingStep)
+{
+    int nNested = 0;
+    bool bInStep = false;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (bInStep)
+            ++nNested;
+    });
+    ops.HangUp = [&](bool, bool, TGenericDisconnected_OPT) -> bool {
+        bInStep = true;
+        for (int n = 0; n < 20; ++n)
+            QCoreApplication::processEvents();
+        bInStep = false;
+        throw std::runtime_error("lock window failed");
+    };
+    SetTimerOperations(ops);
+    MyAppControl.MyTelephonyInfo.tSIPState = STATE_DIAL_BUSY;
+    MyAppControl.MyTelephonyInfo.nErrorCount = 5;
+    timer.start(0);
+    oneSecondTimer->Tick();
+    EXPECT_EQ(nNested, 0);
+    EXPECT_TRUE(timer.isActive());
+    // The failing step did not stop the rest of the tick.
+    MyAppInfo.bIsRunning = false;
+    oneSecondTimer->Tick();
+    EXPECT_EQ(MyAppInfo.nTimesToClose, 1);
+    timer.stop();
+}
+
+TEST_F(OneSecondTimerTest, FinishedReadIsBuiltOnceAndItsUpdatingFlagCleared)
+{
+    Record(ops.ReadSecondStep[static_cast<int>(TReadSecondStep::CallHistory)], QStringLiteral("call history"));
+    Record(ops.ReadSecondStep[static_cast<int>(TReadSecondStep::ContactsList)], QStringLiteral("contacts"));
+    SetTimerOperations(ops);
+    MyLoginConf.bFoneExibirHistorico = true;
+    MyLoginConf.bContactsAct = true;
+    THistoryInfo &history = MyAppControl.MyHistoryInfo;
+    TCRMContactsInfo &contacts = MyAppControl.MyCRMInfo.MyContacts;
+    history.MyCallHistory.bUpdating = true;
+    contacts.bUpdatingList = true;
+    oneSecondTimer->Tick();
+    EXPECT_TRUE(calls.isEmpty());
+
+    history.MyCallHistory.bReadyToRead = true;
+    contacts.bReadyToGetList = true;
+    oneSecondTimer->Tick();
+    oneSecondTimer->Tick();
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("call history"), QStringLiteral("contacts")}));
+    EXPECT_FALSE(history.MyCallHistory.bUpdating);
+    // The list operation's own second step clears its updating flag.
+    EXPECT_TRUE(contacts.bUpdatingList);
+    EXPECT_FALSE(contacts.bReadyToGetList);
+}
+
+TEST_F(OneSecondTimerTest, ReadWhoseThreadEndsWithoutItsRowsLetsTheModuleReadAgain)
+{
+    const auto waitUntil = [](const std::function<bool()> &done) {
+        const QDeadlineTimer deadline(5000);
+        while (!done() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return done();
+    };
+    const std::vector<std::pair<const char *, std::function<bool()>>> cases{
+        {"no rows", [] { return false; }},
+        {"exception", []() -> bool { throw std::runtime_error("connection lost"); }},
+    };
+    for (const auto &[sName, query] : cases) {
+        TReadFlags flags;
+        ASSERT_TRUE(BackgroundReadThread::Start(flags, query)) << sName;
+        EXPECT_TRUE(waitUntil([&flags] { return !flags.bUpdating; })) << sName;
+        EXPECT_FALSE(flags.bReadyToRead) << sName;
+    }
+
+    TReadFlags flags;
+    std::atomic<bool> release = false;
+    ASSERT_TRUE(BackgroundReadThread::Start(flags, [&release] {
+        while (!release)
+            QThread::yieldCurrentThread();
+        return true;
+    }));
+    EXPECT_FALSE(BackgroundReadThread::Start(flags, [] { return true; }));
+    release = true;
+    EXPECT_TRUE(waitUntil([&flags] { return static_cast<bool>(flags.bReadyToRead); }));
+    EXPECT_TRUE(flags.bUpdating);
+}
+
+} // namespace

@@ -1,0 +1,206 @@
+#include "core/records/Variables.h"
+#include "support/RecordingNotifier.h"
+#include "support/ScratchProgramFolder.h"
+#include "ui/shell/DynamicPanelClosers.h"
+#include "ui/shell/PauseBar.h"
+#include "ui/shell/RedButton.h"
+#include "ui/shell/frmPrincipal.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStyle>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ShellControlsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MyAppControl = TAppControl{};
+        nLanguage = LANGUAGE_BR;
+        window = std::make_unique<TfrmPrincipal>([](const QString &) {});
+        selector = window->pnlPauseInfo->findChild<QComboBox *>(QStringLiteral("cboPause"));
+    }
+
+    QStringList Items() const
+    {
+        QStringList items;
+        for (int n = 0; n < selector->count(); ++n)
+            items << selector->itemText(n);
+        return items;
+    }
+
+    ScratchProgramFolder program;
+    RecordingNotifier notifier;
+    std::unique_ptr<TfrmPrincipal> window;
+    QComboBox *selector = nullptr;
+};
+
+TEST_F(ShellControlsTest, RedButtonChangesOnlyWhenTheDatabaseTookThePress)
+{
+    RedButton *button = window->pnlAppRedButton;
+    QList<bool> written;
+    bool bSucceeds = false;
+    button->RedButtonAct = [&](bool bInRedButton) {
+        written << bInRedButton;
+        return bSucceeds;
+    };
+    EXPECT_EQ(button->text(), QStringLiteral("Off"));
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_FALSE(MyAppControl.bInRedButton);
+    EXPECT_EQ(button->text(), QStringLiteral("Off"));
+    EXPECT_EQ(button->toolTip(), QStringLiteral("Solicitar ajuda do supervisor"));
+
+    bSucceeds = true;
+    button->pnlAppRedButtonClick();
+    EXPECT_TRUE(MyAppControl.bInRedButton);
+    EXPECT_EQ(button->text(), QStringLiteral("On"));
+    EXPECT_EQ(button->toolTip(), QStringLiteral("Cancelar ajuda do supervisor"));
+    EXPECT_TRUE(button->styleSheet().contains(QStringLiteral("#8aff0c")));
+
+    bSucceeds = false;
+    button->pnlAppRedButtonClick();
+    EXPECT_TRUE(MyAppControl.bInRedButton);
+    EXPECT_EQ(button->text(), QStringLiteral("On"));
+    bSucceeds = true;
+    button->pnlAppRedButtonClick();
+    EXPECT_FALSE(MyAppControl.bInRedButton);
+    EXPECT_TRUE(button->styleSheet().contains(QStringLiteral("#d4d4d4")));
+    // Raise (false) twice, then withdraw (true) twice.
+    EXPECT_EQ(written, QList<bool>({false, false, true, true}));
+}
+
+TEST_F(ShellControlsTest, PlaceholderStandsInTheSelectorAtRest)
+{
+    const QString sPlaceholder = QStringLiteral("-- Selecione --");
+    struct Case {
+        const char *sName;
+        QStringList items;
+        int nSelected;
+        bool bSelectorEnabled;
+        std::function<void(PauseBar &)> act;
+        QStringList expectedItems;
+        QString sExpectedText;
+    };
+    const std::vector<Case> cases{
+        {"open removes it", {"Almoço", sPlaceholder}, 1, true, [](PauseBar &b) { b.cboPauseDropDown(); }, {"Almoço"},
+         QString()},
+        {"open without it", {"Almoço"}, 0, true, [](PauseBar &b) { b.cboPauseDropDown(); }, {"Almoço"}, "Almoço"},
+        {"open while read-only", {"Almoço", sPlaceholder}, 1, false, [](PauseBar &b) { b.cboPauseDropDown(); },
+         {"Almoço"}, QString()},
+        {"close without choice", {"Almoço"}, -1, true, [](PauseBar &b) { b.cboPauseCloseUp(); },
+         {"Almoço", sPlaceholder}, sPlaceholder},
+        {"close with a choice", {"Almoço", "Café"}, 1, true, [](PauseBar &b) { b.cboPauseCloseUp(); },
+         {"Almoço", "Café"}, "Café"},
+        {"close while read-only", {"Almoço"}, -1, false, [](PauseBar &b) { b.cboPauseCloseUp(); }, {"Almoço"},
+         QString()},
+        {"leave after a choice", {sPlaceholder, "Almoço"}, 1, true, [](PauseBar &b) { b.cboPauseExit(); },
+         {sPlaceholder, "Almoço"}, sPlaceholder},
+        {"leave while read-only", {"Almoço"}, 0, false, [](PauseBar &b) { b.cboPauseExit(); }, {"Almoço"}, "Almoço"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.sName);
+        selector->clear();
+        selector->addItems(c.items);
+        selector->setCurrentIndex(c.nSelected);
+        selector->setEnabled(c.bSelectorEnabled);
+        c.act(*window->pnlPauseInfo);
+        EXPECT_EQ(Items(), c.expectedItems);
+        EXPECT_EQ(selector->currentText(), c.sExpectedText);
+    }
+
+    // A disabled pause panel counts as read-only.
+    selector->setEnabled(true);
+    selector->clear();
+    selector->addItem(QStringLiteral("Almoço"));
+    window->pnlPauseInfo->setEnabled(false);
+    window->pnlPauseInfo->cboPauseExit();
+    EXPECT_EQ(Items(), QStringList({"Almoço"}));
+}
+
+TEST_F(ShellControlsTest, TypingAndLeavingTheSelectorGoThroughItsRules)
+{
+    window->resize(1024, 708);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    selector->addItems({"Almoço", "Banheiro", "Café"});
+    selector->setCurrentIndex(0);
+    selector->setFocus();
+    QTest::keyClicks(selector, QStringLiteral("c"));
+    EXPECT_EQ(selector->currentText(), QStringLiteral("Almoço"));
+
+    auto *other = new QLineEdit(window->centralWidget());
+    other->show();
+    other->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(selector->currentText(), QStringLiteral("-- Selecione --"));
+}
+
+TEST_F(ShellControlsTest, ClosersRunToggleThenLeaveForEachOpenPanelInOrder)
+{
+    QWidget parent;
+    QWidget first(&parent);
+    QWidget hidden(&parent);
+    QWidget third(&parent);
+    hidden.hide();
+    parent.show();
+    QStringList heard;
+    const auto panel = [&heard](QWidget &widget, const QString &sName) {
+        return TSlideInPanel{&widget, [&heard, &widget, sName] {
+                                 heard << sName + QStringLiteral(" click");
+                                 widget.hide();
+                             },
+                             [&heard, sName] { heard << sName + QStringLiteral(" leave"); }};
+    };
+    DynamicPanelClosers &closers = *window->panelClosers;
+    closers.CloseTelephonyDynamicPanels();
+    closers.Register(DynamicPanelClosers::TTab::Telephony, [&](bool) {
+        return std::vector<TSlideInPanel>{panel(first, "blind"), panel(hidden, "attended"), panel(third, "route")};
+    });
+    closers.CloseTelephonyDynamicPanels();
+    EXPECT_EQ(heard, QStringList({"blind click", "blind leave", "route click", "route leave"}));
+    EXPECT_TRUE(first.isHidden());
+    EXPECT_TRUE(third.isHidden());
+
+    bool bAskedForAll = false;
+    closers.Register(DynamicPanelClosers::TTab::Chat, [&](bool bAll) {
+        bAskedForAll = bAll;
+        return std::vector<TSlideInPanel>{};
+    });
+    closers.CloseChatDynamicPanels(true);
+    EXPECT_TRUE(bAskedForAll);
+}
+
+TEST_F(ShellControlsTest, TrayDoubleClickUnderAModalWindowOnlyBringsItForward)
+{
+    QDialog modal;
+    modal.setModal(true);
+    modal.show();
+    window->tryPrincipalDblClick();
+    EXPECT_FALSE(window->isVisible());
+    modal.hide();
+    window->tryPrincipalDblClick();
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(ShellControlsTest, HintsShowAtOnce)
+{
+    EXPECT_EQ(window->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 0);
+}
+
+TEST_F(ShellControlsTest, EndOfPlaybackLetsTheNextSoundPlay)
+{
+    MyAppInfo.bAudioControlRunning = true;
+    window->wavPlayAudioDeactivate();
+    EXPECT_FALSE(MyAppInfo.bAudioControlRunning);
+}
+
+} // namespace
