@@ -1,6 +1,7 @@
 #pragma once
 
 #include "login/WorkingDayParts.h"
+#include "core/records/CallSeams.h"
 #include "core/records/Enumerations.h"
 
 #include <QString>
@@ -59,6 +60,27 @@ public:
     bool BlockDialPadPanel(bool bBlock);
     // Shows or hides the ringing panel and announces a call to answer by hand.
     bool SetRingMode(bool bRinging);
+
+    // --- Placing a call and the dial pad (calls) ---
+    // True when the SIP host accepted the call.
+    bool Dial(const QString &sRoute, int nMaxDialTime, int nMaxCallTime, const QString &sPrefix,
+              const QString &sNumber, const QString &sCustomerCustomCode, const QString &sLeadDialPhoneID,
+              TMainModuleType_OPT tDialedFromModule, const QString &sModuleGenericID, bool bDialSIPNotify,
+              bool bDialFeature, int nQueueID);
+    bool SendDigit(const QString &sDigit);
+    bool UpdateLastCalls(const QString &sNumber, bool bOnlyFill);
+
+    // --- The classification of a call ---
+    // True when the classification was stored and the call reset.
+    bool CallClassification(const TCallClassificationParams &tParams);
+
+    // --- The screen pop ---
+    bool SetCustomerInfoParams(const TCustomerInfoParams &tParams);
+    // Saves the customer area when auto-save applies; false when the update failed.
+    bool AutoSaveCustomerInfo();
+
+    // --- Transfers ---
+    bool BlindTransfer(TBlindTransferType_OPT tType, const QString &sDest, const QString &sRoute);
 
     // --- Filled by the call panel, the transfer panels, the screen pop and
     // the classification (ValidateTelephonyPending.cpp) ---

@@ -18,6 +18,46 @@ bool Skipped(const char *sOperation)
 
 } // namespace
 
+bool TValidateTelephony::Dial(const QString &, int, int, const QString &, const QString &, const QString &,
+                              const QString &, TMainModuleType_OPT, const QString &, bool, bool, int)
+{
+    Skipped("Dial");
+    return false;
+}
+
+bool TValidateTelephony::SendDigit(const QString &)
+{
+    Skipped("SendDigit");
+    return false;
+}
+
+bool TValidateTelephony::UpdateLastCalls(const QString &, bool)
+{
+    return Skipped("UpdateLastCalls");
+}
+
+bool TValidateTelephony::CallClassification(const TCallClassificationParams &)
+{
+    Skipped("CallClassification");
+    return false;
+}
+
+bool TValidateTelephony::SetCustomerInfoParams(const TCustomerInfoParams &)
+{
+    return Skipped("SetCustomerInfoParams");
+}
+
+bool TValidateTelephony::AutoSaveCustomerInfo()
+{
+    return Skipped("AutoSaveCustomerInfo");
+}
+
+bool TValidateTelephony::BlindTransfer(TBlindTransferType_OPT, const QString &, const QString &)
+{
+    Skipped("BlindTransfer");
+    return false;
+}
+
 bool TValidateTelephony::UpdateWindowInfo(bool)
 {
     return Skipped("UpdateWindowInfo");
