@@ -3,8 +3,8 @@
 #include "core/records/HalfSecTimerRecords.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
-#include "core/util/ThemeColours.h"
 #include "platform/ui/PageControl.h"
+#include "ui/shell/ModuleButton.h"
 
 #include <QApplication>
 
@@ -47,18 +47,14 @@ const TBlinkingButton blinkingButtons[] = {
      "MyAppControl.MyOfflineMessageInfo.bUnreadedMessageIn"},
 };
 
-void Paint(QWidget &button, TBlinkPaint tPaint)
+void Paint(ModuleButton &button, TBlinkPaint tPaint)
 {
     unsigned nColour = nBlinkColour;
     if (tPaint == TBlinkPaint::HoverColour)
         nColour = MyThemeColors.nToolbarHover;
     else if (tPaint == TBlinkPaint::ToolbarColour)
         nColour = MyThemeColors.nToolbarNormal;
-    QPalette palette = button.palette();
-    palette.setColor(QPalette::Button, ThemeColour(nColour));
-    palette.setColor(QPalette::Window, ThemeColour(nColour));
-    button.setAutoFillBackground(true);
-    button.setPalette(palette);
+    button.SetColour(nColour);
 }
 
 } // namespace
@@ -91,7 +87,7 @@ void RunHalfSecondTick(const PageControl &pgcMain, QWidget &toolbar)
                 const bool bTabShown = sShownTab == QLatin1String(blinking.sTab);
                 const TBlinkPaint tPaint =
                     NextBlinkStep(MyHalfSecTimer.*blinking.nState, blinking.NeedsAgent(), bTabShown);
-                auto *panel = toolbar.findChild<QWidget *>(QLatin1String(blinking.sPanel));
+                auto *panel = toolbar.findChild<ModuleButton *>(QLatin1String(blinking.sPanel));
                 if (panel && tPaint != TBlinkPaint::None)
                     Paint(*panel, tPaint);
                 return true;

@@ -123,6 +123,7 @@ void TfrmPrincipal::BuildWindow()
     // Placed by the layout, under the toolbar and the status strip.
     pgcMain = new PageControl(central);
     pgcMain->setObjectName(QStringLiteral("pgcMain"));
+    pgcMain->SetKeyboardPaging(false);
     for (const char *name : pageNames) {
         auto *page = new QWidget(pgcMain);
         page->setObjectName(QString::fromLatin1(name));

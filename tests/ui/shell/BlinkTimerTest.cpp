@@ -1,11 +1,10 @@
 #include "core/records/HalfSecTimerRecords.h"
 #include "core/records/Variables.h"
-#include "core/util/ThemeColours.h"
+#include "platform/ui/PageControl.h"
 #include "ui/shell/BlinkTimer.h"
+#include "ui/shell/ModuleButton.h"
 
 #include <QHBoxLayout>
-#include "platform/ui/PageControl.h"
-#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -43,8 +42,8 @@ protected:
     {
         MyAppControl = TAppControl{};
         MyHalfSecTimer = THalfSecTimer{};
-        for (QToolButton *button : toolbar.findChildren<QToolButton *>())
-            button->setPalette(QPalette());
+        for (ModuleButton *button : toolbar.findChildren<ModuleButton *>())
+            button->SetColour(nUntouched);
     }
 
     void SetUp() override
@@ -52,11 +51,8 @@ protected:
         MyThemeColors.nToolbarNormal = 0x005A5B5A;
         MyThemeColors.nToolbarHover = 0x00444444;
         auto *layout = new QHBoxLayout(&toolbar);
-        for (const char *name : {"pnlCmdTelephony", "pnlCmdChat", "pnlCmdOfflineMessage"}) {
-            auto *button = new QToolButton(&toolbar);
-            button->setObjectName(QString::fromLatin1(name));
-            layout->addWidget(button);
-        }
+        for (const char *name : {"Telephony", "Chat", "OfflineMessage"})
+            layout->addWidget(new ModuleButton(&toolbar, QString::fromLatin1(name)));
         for (const char *name : {"tabTelephony", "tabChat", "tabOfflineMessage", "tabLeads"}) {
             auto *page = new QWidget(&pgcMain);
             page->setObjectName(QString::fromLatin1(name));
@@ -68,9 +64,11 @@ protected:
 
     void ShowTab(const char *sTab) { pgcMain.setCurrentWidget(pgcMain.findChild<QWidget *>(QString::fromLatin1(sTab))); }
 
-    QColor Colour(const char *sButton) const
+    static constexpr unsigned nUntouched = 0x00123456;
+
+    unsigned Colour(const char *sButton) const
     {
-        return toolbar.findChild<QWidget *>(QString::fromLatin1(sButton))->palette().color(QPalette::Button);
+        return toolbar.findChild<ModuleButton *>(QString::fromLatin1(sButton))->Colour();
     }
 
     // The buttons showing the blink colour after each of n ticks.
@@ -80,7 +78,7 @@ protected:
         for (int n = 0; n < nTicks; ++n)
             RunHalfSecondTick(pgcMain, toolbar);
         for (const char *name : {"pnlCmdTelephony", "pnlCmdChat", "pnlCmdOfflineMessage"})
-            if (Colour(name) == ThemeColour(nBlinkColour))
+            if (Colour(name) == nBlinkColour)
                 vBlinking.append(QString::fromLatin1(name));
         return vBlinking;
     }
@@ -126,12 +124,10 @@ TEST_F(BlinkingToolbarTest, RingingButtonWaitsAlternatesAndSettles)
 {
     ShowTab("tabChat");
     MyAppControl.MyTelephonyInfo.tSIPState = STATE_RINGING;
-    const QColor untouched = Colour("pnlCmdTelephony");
     RunHalfSecondTick(pgcMain, toolbar);
-    EXPECT_EQ(Colour("pnlCmdTelephony"), untouched);
-    const QColor expected[] = {ThemeColour(nBlinkColour), ThemeColour(MyThemeColors.nToolbarHover),
-                               ThemeColour(nBlinkColour)};
-    for (const QColor &colour : expected) {
+    EXPECT_EQ(Colour("pnlCmdTelephony"), nUntouched);
+    const unsigned expected[] = {nBlinkColour, MyThemeColors.nToolbarHover, nBlinkColour};
+    for (const unsigned colour : expected) {
         RunHalfSecondTick(pgcMain, toolbar);
         EXPECT_EQ(Colour("pnlCmdTelephony"), colour);
     }
@@ -139,7 +135,7 @@ TEST_F(BlinkingToolbarTest, RingingButtonWaitsAlternatesAndSettles)
     // Opening the telephony tab shows the active colour at the next tick.
     ShowTab("tabTelephony");
     RunHalfSecondTick(pgcMain, toolbar);
-    EXPECT_EQ(Colour("pnlCmdTelephony"), ThemeColour(MyThemeColors.nToolbarHover));
+    EXPECT_EQ(Colour("pnlCmdTelephony"), MyThemeColors.nToolbarHover);
     EXPECT_EQ(MyHalfSecTimer.nBlinkTelephony, 0);
 
     // Answered while another tab is shown: back to the toolbar colour, then left alone.
@@ -147,8 +143,8 @@ TEST_F(BlinkingToolbarTest, RingingButtonWaitsAlternatesAndSettles)
     BlinkingAfter(2);
     MyAppControl.MyTelephonyInfo.tSIPState = STATE_INCALL;
     RunHalfSecondTick(pgcMain, toolbar);
-    EXPECT_EQ(Colour("pnlCmdTelephony"), ThemeColour(MyThemeColors.nToolbarNormal));
-    const QColor settled = Colour("pnlCmdTelephony");
+    EXPECT_EQ(Colour("pnlCmdTelephony"), MyThemeColors.nToolbarNormal);
+    const unsigned settled = Colour("pnlCmdTelephony");
     RunHalfSecondTick(pgcMain, toolbar);
     EXPECT_EQ(Colour("pnlCmdTelephony"), settled);
 }

@@ -43,6 +43,7 @@ protected:
         MyWindowComponentInfo.MyPanelChatInfo = TWindowControlComponentInfo{};
         auto *layout = new QVBoxLayout(&window);
         pgcMain = new PageControl(&window);
+        pgcMain->SetKeyboardPaging(false);
         layout->addWidget(pgcMain);
         for (const char *name : {"tabTelephony", "tabChat", "tabOfflineMessage", "tabDatebook", "tabContacts",
                                  "tabLeads", "tabProposals", "tabHistory", "tabSystemInfo"}) {

@@ -7,13 +7,13 @@
 #include "ui/shell/BlinkTimer.h"
 #include "ui/shell/BusyBars.h"
 #include "ui/shell/MainWindowWorkingDayParts.h"
+#include "ui/shell/ModuleButton.h"
 #include "ui/shell/frmPrincipal.h"
 
 #include <QDir>
 #include <QLayout>
 #include <QTest>
 #include <QTimer>
-#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -56,9 +56,10 @@ TEST(MainWindowSignsTest, RingingCallBlinksItsButtonWhileAListsBusyBarMoves)
     window.tmrHalfSec->start();
     QTest::qWait(1200);
 
-    const auto *telephony = window.findChild<QToolButton *>(QStringLiteral("pnlCmdTelephony"));
+    const auto *telephony = window.findChild<ModuleButton *>(QStringLiteral("pnlCmdTelephony"));
+    ASSERT_NE(telephony, nullptr);
     EXPECT_EQ(MyHalfSecTimer.nBlinkTelephony, 2);
-    EXPECT_EQ(telephony->palette().color(QPalette::Button), ThemeColour(nBlinkColour));
+    EXPECT_EQ(telephony->Colour(), nBlinkColour);
     EXPECT_TRUE(bar->isVisible());
     EXPECT_GT(bar->width(), 0);
     EXPECT_TRUE(window.tmrProgressBar->isActive());
