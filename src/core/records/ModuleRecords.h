@@ -139,6 +139,8 @@ struct TGenericCustomerHistory {
     TGeneric360ViewHistoryServices MyOfflineMessageCustomerHistory;
     bool bSearchByContactID = false;
     int nTimelineTotalSize = 0;
+    // Step of the busy bar shown while the lists are read.
+    SharedField<int> nProgressBarStep;
 };
 
 struct TTransferCallInfo {
@@ -318,6 +320,8 @@ struct TChatInfo {
     std::array<TChatControl, 10> MyChatControl{};
     // Do-not-disturb as the chat applies it.
     bool bInDND = false;
+    // Step of the chat history's busy bar.
+    SharedField<int> nProgressBarStep;
 };
 
 // An open editing view: in use, and holding changes not yet saved.
@@ -337,6 +341,8 @@ struct TCRMGenericDBInfo {
 struct TCRMListReadState {
     SharedFlag bUpdatingList;
     SharedFlag bReadyToGetList;
+    // Step of the list's busy bar.
+    SharedField<int> nProgressBarStep;
 };
 
 struct TCRMLeadsListGoal {
@@ -356,13 +362,13 @@ struct TCRMLeadsInfo : TCRMListReadState {
     int nLastCountRequest = 0;
     // The SLA block thread runs.
     SharedFlag bBlockingList;
-    TCRM_Leads_GettingMoreStep_OPT tGettingMoreStep = CRM_LEAD_GETTINGMORE_NONE;
+    SharedField<TCRM_Leads_GettingMoreStep_OPT> tGettingMoreStep = CRM_LEAD_GETTINGMORE_NONE;
     TCRMLeadsListGoal MyLeadsListGoal;
     TCRMLeadsListDynamic MyLeadsListDynamic;
 };
 
 struct TCRMContactsInfo : TCRMListReadState {
-    TCRM_Contacts_GettingMoreStep_OPT tGettingMoreStep = CRM_CONTACT_GETTINGMORE_NONE;
+    SharedField<TCRM_Contacts_GettingMoreStep_OPT> tGettingMoreStep = CRM_CONTACT_GETTINGMORE_NONE;
 };
 
 struct TCRMDatebookInfo : TCRMListReadState {
@@ -398,7 +404,7 @@ struct TOfflineMessageInfo {
     SharedFlag bReadyToReadListSearch;
     // A message was sent: the Out list is read again once its running read ends.
     SharedFlag bReadyToReadAfterSendListOut;
-    TOfflineMessage_GettingMoreStep_OPT tGettingMoreStep = OFFLINEMESSAGE_GETTINGMORE_NONE;
+    SharedField<TOfflineMessage_GettingMoreStep_OPT> tGettingMoreStep = OFFLINEMESSAGE_GETTINGMORE_NONE;
     TOfflineMessage_List_OPT tSelectedMessageList = OFFLINEMESSAGE_LIST_NONE;
     int nSelectedMessageInPos = -1;
     int nSelectedMessageOutPos = -1;
@@ -407,6 +413,8 @@ struct TOfflineMessageInfo {
     std::array<TViewDynamicState, 10> MyOfflineMessageViewDynamic{};
     // Unread messages wait in the In list.
     bool bUnreadedMessageIn = false;
+    // Step of the lists' busy bar.
+    SharedField<int> nProgressBarStep;
 };
 
 struct TFaqInfo {};
