@@ -11,6 +11,7 @@
 #include "core/validate/Validate.h"
 #include "telephony/CustomerInfoStatements.h"
 #include "telephony/LatestRead.h"
+#include "ui/shell/BusyBars.h"
 
 #include <QThread>
 
@@ -98,6 +99,7 @@ bool TValidate::GetTelephonyCustomerHistory(const TCustomerHistoryRequest &reque
             list->bUpdating = true;
             list->bReadyToRead = true;
         }
+        StartBusyBar(history.nProgressBarStep);
         const TMainModuleType_OPT tModule = request.tModule;
         const int nLimit = MyLoginConf.nFoneAgenteHistoricoQtd;
         bool bResult = false;

@@ -80,6 +80,15 @@ TelephonyCustomerHistoryPanel::TelephonyCustomerHistoryPanel(QWidget *parent) : 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(17, 10, 17, 10);
     column->addWidget(BuildHeader());
+    // The busy bar runs along this track while the lists are read.
+    auto *track = new QWidget(this);
+    track->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistoryProgressBack"));
+    track->setFixedHeight(4);
+    auto *bar = new QWidget(track);
+    bar->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistoryProgressBar"));
+    bar->setStyleSheet(QStringLiteral("background:#C0392B;"));
+    bar->hide();
+    column->addWidget(track);
     auto *scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistoryScroll"));
     scroll->setWidgetResizable(true);
@@ -160,10 +169,6 @@ QWidget *TelephonyCustomerHistoryPanel::BuildSearch()
     cboTelephonyCustomerInfoHistorySearchClassValue = new QComboBox(fields);
     cboTelephonyCustomerInfoHistorySearchClassValue->setObjectName(QStringLiteral("cboTelephonyCustomerInfoHistorySearchClassValue"));
     cboTelephonyCustomerInfoHistorySearchClassValue->addItem(Tr(T::SELECT));
-    const QList<QStringList> &vClass = MyClassificacaoConfForHistory.vClassificacao;
-    for (const QString &sDesc : vClass.value(2))
-        if (!sDesc.trimmed().isEmpty() && cboTelephonyCustomerInfoHistorySearchClassValue->findText(sDesc.trimmed()) < 0)
-            cboTelephonyCustomerInfoHistorySearchClassValue->addItem(sDesc.trimmed());
     cboTelephonyCustomerInfoHistorySearchSubClassValue = new QComboBox(fields);
     cboTelephonyCustomerInfoHistorySearchSubClassValue->setObjectName(QStringLiteral("cboTelephonyCustomerInfoHistorySearchSubClassValue"));
     cboTelephonyCustomerInfoHistorySearchSubClassValue->addItem(Tr(T::SELECT));
@@ -300,6 +305,11 @@ void TelephonyCustomerHistoryPanel::FillSearchFields(const QStringList &vCaption
 {
     if (cboTelephonyCustomerInfoHistorySearchFieldValue->count() > 0)
         return;
+    // The classifications are known once the agent has logged in.
+    QComboBox *classes = cboTelephonyCustomerInfoHistorySearchClassValue;
+    for (const QString &sDesc : MyClassificacaoConfForHistory.vClassificacao.value(2))
+        if (!sDesc.trimmed().isEmpty() && classes->findText(sDesc.trimmed()) < 0)
+            classes->addItem(sDesc.trimmed());
     vCustomCaptions = vCaptions;
     QStringList vItems;
     for (const TTextTriple &item : T::SEARCH_FIELDS)
@@ -392,11 +402,11 @@ void TelephonyCustomerHistoryPanel::lnkTelephonyCustomerInfoHistorySearchFieldAd
                     lnkTelephonyCustomerInfoHistorySearchFieldDelClick(i);
         });
         row.lnkSearchFieldDel = remove;
-        const QWidget *vControls[] = {row.lblSearchFieldDesc, row.cboSearchFieldValue, row.lblSearchValueDesc,
+        QWidget *const vControls[] = {row.lblSearchFieldDesc, row.cboSearchFieldValue, row.lblSearchValueDesc,
                                       row.txtSearchValueValue, row.lnkSearchFieldDel};
         for (int c = 0; c < 5; ++c) {
-            const_cast<QWidget *>(vControls[c])->setProperty("Tag", n);
-            searchRows->addWidget(const_cast<QWidget *>(vControls[c]), n + 1, c);
+            vControls[c]->setProperty("Tag", n);
+            searchRows->addWidget(vControls[c], n + 1, c);
         }
         vRows.append(row);
     });

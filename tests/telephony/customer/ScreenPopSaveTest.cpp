@@ -1,6 +1,7 @@
 #include "ScreenPopFixture.h"
 
 #include "telephony/TelephonyCustomerInfoPanel.h"
+#include "telephony/ValidateTelephony.h"
 
 #include <QToolButton>
 
@@ -12,13 +13,15 @@ const QString sRestore = QStringLiteral(
     "is_campo_02 = 'N#Score interno#A+', is_campo_03 = 'True#Portal do cliente#www.example.com/cliente/88', "
     "is_campo_04 = 'Y##sem descrição' WHERE id = 520001");
 
-QString Column(const char *sColumn)
+class ScreenPopSave : public ScreenPopFixture
 {
-    return DevDatabaseFixture::QueryValue(QStringLiteral("SELECT ") + QLatin1StringView(sColumn) +
-                                          QStringLiteral(" FROM tovi_core_contatos_ctrl WHERE id = 520001"));
-}
-
-class ScreenPopSave : public ScreenPopFixture {};
+protected:
+    static QString Column(const char *sColumn)
+    {
+        return QueryValue(QStringLiteral("SELECT ") + QLatin1StringView(sColumn) +
+                          QStringLiteral(" FROM tovi_core_contatos_ctrl WHERE id = 520001"));
+    }
+};
 
 TEST_F(ScreenPopSave, ShowsTheIncomingCallersValuesOnlyItsShownCustomFieldsAndItsContact)
 {
