@@ -277,10 +277,14 @@ TCustomerInfoUpdate UpdateOfPage(const TCustomerInfoPageValues &values)
     TCustomerInfoUpdate update;
     update.sCustomerID = presented.vInfo.value(0);
     update.sDDR = values.sDID;
-    update.sTelefone = TUtil::StripSeparators(values.sPhoneNumber);
+    // The phone field is never edited and its mask's literals ("(11)") are no
+    // part of the number: the number written is the call's, so that the row
+    // keeps a phone its history and outgoing updates can still match.
+    update.sTelefone = TUtil::StripSeparators(presented.vInfo.value(4));
     update.sNome = values.sName;
     update.sEMail = values.sEMail;
-    update.sDocumento = TUtil::StripSeparators(values.sDocument);
+    // The company mask's "/" is no part of the number either.
+    update.sDocumento = TUtil::StripSeparators(values.sDocument).remove(QLatin1Char('/'));
     update.sPedido = values.sOrder;
     update.vCamposCustom = CustomerFields::ColumnsToSave(presented.vInfo, presented.vShown, values.vCustom);
     update.tCallDirection = tel.tCallDirection;

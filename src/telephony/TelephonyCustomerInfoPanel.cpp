@@ -53,6 +53,16 @@ QLabel *Caption(QWidget *parent, const char *sName, const QString &sText)
     return label;
 }
 
+// Qt empties a masked edit when its mask changes; the value must survive.
+void ChangeMask(QLineEdit *edit, const QString &sMask)
+{
+    if (edit->inputMask() == sMask)
+        return;
+    const QString sText = TUtil::StripSeparators(edit->text()).remove(QLatin1Char('/'));
+    edit->setInputMask(sMask);
+    edit->setText(sText);
+}
+
 QWidget *TitleBar(QWidget *parent, const char *sName, const QString &sText)
 {
     auto *bar = new QLabel(sText, parent);
@@ -164,7 +174,9 @@ QWidget *TelephonyCustomerInfoPanel::BuildMainPage()
     int nRow = 0;
     grid->addWidget(TitleBar(page, "pnlTelephonyCustomerInfoMailingTitle", QStringLiteral("Informações da Chamada")), nRow++, 0, 1, 4);
     AddField(page, "lblTelephonyCustomerInfoDID", "txtTelephonyCustomerInfoDID", QStringLiteral("DDR"), nRow, 0, 1);
-    AddField(page, "lblTelephonyCustomerInfoCallType", "txtTelephonyCustomerInfoCallType", QStringLiteral("Tipo"), nRow++, 2, 1);
+    // The call type is kept for the call-type images; its field is not shown.
+    AddField(page, "lblTelephonyCustomerInfoCallType", "txtTelephonyCustomerInfoCallType", QStringLiteral("Tipo"), nRow++, 2, 1)->hide();
+    page->findChild<QLabel *>(QStringLiteral("lblTelephonyCustomerInfoCallType"))->hide();
     AddField(page, "lblTelephonyCustomerInfoCampaign", "txtTelephonyCustomerInfoCampaign", QStringLiteral("Campanha"), nRow, 0, 1);
     AddField(page, "lblTelephonyCustomerInfoMailingInfo", "txtTelephonyCustomerInfoMailingInfo", QStringLiteral("Mailing"), nRow++, 2, 1);
     grid->addWidget(TitleBar(page, "pnlTelephonyCustomerInfoMainTitle", QStringLiteral("Dados do Cliente")), nRow++, 0, 1, 4);
@@ -352,7 +364,7 @@ void TelephonyCustomerInfoPanel::SetEditable(bool bEditable)
                               "txtTelephonyCustomerInfoDocument", "txtTelephonyCustomerInfoOrder"})
         findChild<QLineEdit *>(QString::fromLatin1(sName))->setReadOnly(!bEditable);
     if (bEditable)
-        findChild<QLineEdit *>(QStringLiteral("txtTelephonyCustomerInfoDocument"))->setInputMask(QString());
+        ChangeMask(findChild<QLineEdit *>(QStringLiteral("txtTelephonyCustomerInfoDocument")), QString());
     for (QPointer<QLineEdit> &edit : vCustomEdits)
         if (edit)
             edit->setReadOnly(!bEditable);
@@ -478,13 +490,13 @@ bool TelephonyCustomerInfoPanel::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::KeyPress) {
             auto *key = static_cast<QKeyEvent *>(event);
             const QString sText = key->text();
-            edit->setInputMask(QString());
+            ChangeMask(edit, QString());
             const bool bDigitOrErase = key->key() == Qt::Key_Backspace || sText.isEmpty() ||
                                        (sText.size() == 1 && sText[0] >= u'0' && sText[0] <= u'9');
             return !bDigitOrErase;
         }
         if (event->type() == QEvent::Leave && !edit->isReadOnly())
-            edit->setInputMask(CustomerFields::DocumentMask(TUtil::StripSeparators(edit->text())));
+            ChangeMask(edit, CustomerFields::DocumentMask(TUtil::StripSeparators(edit->text()).remove(QLatin1Char('/'))));
         return false;
     }
     const int n = edit->property("Tag").toInt();

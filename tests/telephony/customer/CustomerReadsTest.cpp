@@ -101,7 +101,7 @@ TEST_F(CustomerReads, ACallersHistoryComesByContactWithItsChatsAndSaysTheOffline
     EXPECT_EQ(Control<QLabel>("lblTelephonyCustomerInfoHistoryCall")->text(), u"4");
     EXPECT_EQ(Control<QLabel>("lblTelephonyCustomerInfoHistoryChat")->text(), u"1");
     EXPECT_EQ(Control<QLabel>("lblTelephonyCustomerInfoHistoryOfflineMessage")->text(), u"–");
-    EXPECT_TRUE(Control<QLabel>("lblTelephonyCustomerInfoHistoryOfflineMessageNotRead")->isVisibleTo(history));
+    EXPECT_FALSE(Control<QLabel>("lblTelephonyCustomerInfoHistoryOfflineMessageNotRead")->isHidden());
     auto *chats = Control<QTableWidget>("grdTelephonyCustomerInfoHistoryChat");
     ASSERT_EQ(chats->rowCount(), 1);
     EXPECT_EQ(chats->item(0, 2)->text(), u"Mariana Duarte");

@@ -8,7 +8,7 @@
 namespace {
 
 const QString sRestore = QStringLiteral(
-    "UPDATE tovi_core_contatos_ctrl SET nome = 'Mariana Duarte', email = 'mariana.duarte@example.com', "
+    "UPDATE tovi_core_contatos_ctrl SET telefone = '11987654321', nome = 'Mariana Duarte', email = 'mariana.duarte@example.com', "
     "cpf = '12345678909', pedido = 'PED-2031', is_campo_01 = 'SIM#Cidade#São Paulo', "
     "is_campo_02 = 'N#Score interno#A+', is_campo_03 = 'True#Portal do cliente#www.example.com/cliente/88', "
     "is_campo_04 = 'Y##sem descrição' WHERE id = 520001");
@@ -60,6 +60,9 @@ TEST_F(ScreenPopSave, SavedCustomValuesKeepTheirColumnsAndFlagsAndSurviveTheNext
     StopBackgroundWork();
 
     EXPECT_EQ(Column("nome"), u"Mariana O'Duarte \\ -- ;");
+    // The masked phone on the page is written back as the number it is.
+    EXPECT_EQ(Column("telefone"), u"11987654321");
+    EXPECT_EQ(Column("cpf"), u"12345678909");
     EXPECT_EQ(Column("is_campo_01"), u"SIM#Cidade#Rio de Janeiro # zona sul");
     EXPECT_EQ(Column("is_campo_02"), u"N#Score interno#A+");
     EXPECT_EQ(Column("is_campo_03"), u"True#Portal do cliente#https://example.com/novo");
