@@ -3,15 +3,11 @@
 // the same command from another address, or from another address whose Via
 // names the PBX, is neither acknowledged nor run.
 
+#include "ProgramUnderTest.h"
 #include "SippPeer.h"
 #include "support/DevDatabaseFixture.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -22,70 +18,13 @@ protected:
     {
         DevDatabaseFixture::SetUp();
         sFirstCall = QueryValue(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM tovi_kytagent_dev_call_log"));
-        PrepareProgramFolder();
-    }
-
-    void TearDown() override
-    {
-        if (driver.state() != QProcess::NotRunning) {
-            driver.kill();
-            driver.waitForFinished(5000);
-        }
-        DevDatabaseFixture::TearDown();
-    }
-
-    void PrepareProgramFolder()
-    {
-        const QDir assets(QStringLiteral(KYT_ASSETS));
-        QDirIterator files(assets.path(), QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            const QString sTarget = home.filePath(assets.relativeFilePath(files.next()));
-            ASSERT_TRUE(QDir().mkpath(QFileInfo(sTarget).path()));
-            ASSERT_TRUE(QFile::copy(files.filePath(), sTarget)) << sTarget.toStdString();
-        }
-        QFile settings(home.filePath(QStringLiteral("Lib/Config.ini")));
-        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-        const QString sPass = qEnvironmentVariable("KYT_DB_PASS", QStringLiteral("c3e9d1b07f54a8e2d6b1f09c4a7e3d58"));
-        settings.write(QStringLiteral("[LOG]\r\nVERBOSE=99\r\n\r\n[PANEL]\r\nLANGUAGE=BR\r\n\r\n[BD]\r\nPROXY=127.0.0.1\r\n"
-                                      "DTYPE=mysql\r\nDNAME=kytcore\r\nDUSER=vnKytAgent\r\nDPASS=%1\r\nDPORT=%2\r\n")
-                           .arg(sPass)
-                           .arg(DatabasePort())
-                           .toUtf8());
+        ASSERT_TRUE(program.Prepare(DatabasePort(), 99));
     }
 
     void Start()
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("KYTAGENT_HOME"), home.path());
-        environment.insert(QStringLiteral("HOME"), home.path());
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("KYT_DRIVER_SCREENSHOT"), QStringLiteral(KYT_SCREENSHOT));
-        if (!environment.contains(QStringLiteral("PULSE_SERVER")))
-            environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:" KYT_SOUND_SOCKET));
-        driver.setProcessEnvironment(environment);
-        driver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        driver.start(QStringLiteral(KYT_SERVER_COMMANDS_DRIVER));
-        ASSERT_TRUE(driver.waitForStarted(5000));
-    }
-
-    // Reads the driver's lines until one starts with sStart; that line, or empty when it did not come.
-    QString WaitForLine(const QString &sStart, int nLimitMs)
-    {
-        QElapsedTimer elapsed;
-        elapsed.start();
-        while (elapsed.elapsed() < nLimitMs) {
-            while (driver.canReadLine()) {
-                const QString sRead = QString::fromUtf8(driver.readLine()).trimmed();
-                printed << sRead;
-                if (sRead.startsWith(sStart))
-                    return sRead;
-            }
-            if (driver.state() == QProcess::NotRunning)
-                return {};
-            driver.waitForReadyRead(200);
-        }
-        return {};
+        ASSERT_TRUE(program.Start(QStringLiteral(KYT_SERVER_COMMANDS_DRIVER), QStringLiteral(KYT_SCREENSHOT),
+                                  QStringLiteral(KYT_SOUND_SOCKET)));
     }
 
     // Sends the commands of the lines (command;request id;destination;variable line;variable line)
@@ -123,25 +62,10 @@ protected:
             .split(QLatin1Char(','), Qt::SkipEmptyParts);
     }
 
-    QStringList ProgramLogLinesWith(const QString &sPart) const
-    {
-        QStringList vLines;
-        const QDir logs(home.filePath(QStringLiteral("Log")));
-        for (const QFileInfo &file : logs.entryInfoList({QStringLiteral("GENERAL_*.log")}, QDir::Files))
-            vLines += FileLines(file.filePath()).filter(sPart);
-        return vLines;
-    }
+    QStringList ProgramLogLinesWith(const QString &sPart) const { return program.LogLinesWith(sPart); }
 
-    QString Story()
-    {
-        driver.waitForReadyRead(500);
-        printed += QString::fromUtf8(driver.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        return printed.join(QLatin1Char('\n'));
-    }
-
-    QTemporaryDir home;
-    QProcess driver;
-    QStringList printed;
+    ProgramUnderTest program;
+    QStringList &printed = program.printed;
     QString sFirstCall;
     QString sSipPort;
 };
@@ -149,10 +73,10 @@ protected:
 TEST_F(ServerCommandsTest, ThePBXsCommandsActAndAreAcknowledgedOnceOthersAreRefused)
 {
     Start();
-    const QString sPortLine = WaitForLine(QStringLiteral("SIPPORT "), 90000);
-    ASSERT_FALSE(sPortLine.isEmpty()) << Story().toStdString();
+    const QString sPortLine = program.WaitForLine(QStringLiteral("SIPPORT "), 90000);
+    ASSERT_FALSE(sPortLine.isEmpty()) << program.Story().toStdString();
     sSipPort = sPortLine.section(QLatin1Char(' '), 1);
-    ASSERT_FALSE(WaitForLine(QStringLiteral("STEP ready"), 10000).isEmpty()) << Story().toStdString();
+    ASSERT_FALSE(program.WaitForLine(QStringLiteral("STEP ready"), 10000).isEmpty()) << program.Story().toStdString();
 
     // From another address, and from another address whose Via names the PBX.
     Send({QStringLiteral("QueueTime;901;2491;KytVar: Time: 99;")}, "127.0.0.2", "127.0.0.2");
@@ -177,8 +101,8 @@ TEST_F(ServerCommandsTest, ThePBXsCommandsActAndAreAcknowledgedOnceOthersAreRefu
          "127.0.0.1", "127.0.0.1");
 
     // The logout ends the program once the main timer sees it.
-    ASSERT_FALSE(WaitForLine(QStringLiteral("ENDED"), 60000).isEmpty()) << Story().toStdString();
-    EXPECT_TRUE(printed.filter(QStringLiteral("BOX")).isEmpty()) << Story().toStdString();
+    ASSERT_FALSE(program.WaitForLine(QStringLiteral("ENDED"), 60000).isEmpty()) << program.Story().toStdString();
+    EXPECT_TRUE(printed.filter(QStringLiteral("BOX")).isEmpty()) << program.Story().toStdString();
 
     QStringList vExpected;
     for (int n = 1; n <= 15; ++n)
@@ -190,7 +114,7 @@ TEST_F(ServerCommandsTest, ThePBXsCommandsActAndAreAcknowledgedOnceOthersAreRefu
     // queue counters and waiting time, logged off by the server, fifteen commands counted.
     EXPECT_TRUE(printed.contains(
         QStringLiteral("STATE pause=2:1 waiting=3 abandoned=0 queuetime=42 loggedoff=1 panel=SN: 15")))
-        << Story().toStdString();
+        << program.Story().toStdString();
     // Out of the login pause, into the coffee break.
     const QStringList vAgentStates = AgentStates();
     EXPECT_TRUE(vAgentStates.contains(QStringLiteral("4:10001")) && vAgentStates.contains(QStringLiteral("3:1")))

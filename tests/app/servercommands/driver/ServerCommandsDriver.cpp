@@ -6,53 +6,30 @@
 // Environment: KYTAGENT_HOME (the program folder), KYT_DRIVER_SCREENSHOT
 // (where the main window's picture goes after each counted command).
 
+#include "DriverTools.h"
+
 #include "app/Startup.h"
 #include "core/records/Variables.h"
 #include "platform/os/Clock.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 
-#include <cstdio>
 
 namespace {
 
-void Say(const QString &sLine)
-{
-    std::printf("%s\n", sLine.toUtf8().constData());
-    std::fflush(stdout);
-}
-
-QWidget *ShownWindow(const char *name)
-{
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window->objectName() == QLatin1String(name) && window->isVisible())
-            return window;
-    return nullptr;
-}
+using DriverTools::Say;
+using DriverTools::ShownWindow;
 
 void TypeInto(QWidget *window, const char *field, const QString &sText)
 {
     auto *edit = window->findChild<QLineEdit *>(QString::fromLatin1(field));
     edit->clear();
     QTest::keyClicks(edit, sText);
-}
-
-void AnswerBoxes()
-{
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        auto *box = qobject_cast<QMessageBox *>(window);
-        if (box && box->isVisible() && !box->buttons().isEmpty()) {
-            Say(QStringLiteral("BOX ") + box->text().replace(QLatin1Char('\n'), QLatin1Char(' ')));
-            box->buttons().constFirst()->click();
-        }
-    }
 }
 
 QString NotifyCountPanel(QWidget *window)
@@ -83,7 +60,7 @@ void StartDriving()
     auto bReady = std::make_shared<bool>(false);
     auto sLast = std::make_shared<QString>();
     QObject::connect(timer, &QTimer::timeout, [=] {
-        AnswerBoxes();
+        DriverTools::AnswerBoxes();
         if (!*bLoggingIn) {
             if (QWidget *login = ShownWindow("frmLogin")) {
                 *bLoggingIn = true;
