@@ -10,7 +10,7 @@
 
 namespace {
 
-class ServerCommandDialOrder : public ::testing::Test
+class ServerCommandDialOrderTest : public ::testing::Test
 {
 protected:
     void TearDown() override { MyLoginConf = TLoginConf{}; }
@@ -30,7 +30,7 @@ void ShowCustomer(bool bShow, TScreenPopup_OPT tWhen)
 const QString sFullOrder = QStringLiteral("#DialPrefix#0#MaxDialTime#30#MaxCallTime#x#COD#123#NAME#Ana#TELEPHONE#999"
                                           "#Color#blue#DID#4000#EMAIL#a@b.c");
 
-TEST_F(ServerCommandDialOrder, TakesTheCustomersValuesOnlyWhileOutgoingCallsShowTheCustomer)
+TEST_F(ServerCommandDialOrderTest, TakesTheCustomersValuesOnlyWhileOutgoingCallsShowTheCustomer)
 {
     const struct {
         bool bShow;
@@ -61,7 +61,7 @@ TEST_F(ServerCommandDialOrder, TakesTheCustomersValuesOnlyWhileOutgoingCallsShow
     }
 }
 
-TEST_F(ServerCommandDialOrder, NamesCountOnlyAsWrittenAndCodesOnlyAsIntegers)
+TEST_F(ServerCommandDialOrderTest, NamesCountOnlyAsWrittenAndCodesOnlyAsIntegers)
 {
     ShowCustomer(true, SCREENPOPUP_BOTH);
     const TDialOrder order = Read(QStringLiteral("#dialprefix#9#COD#12a#Name#Bia#maxdialtime#5"));
@@ -77,7 +77,7 @@ TEST_F(ServerCommandDialOrder, NamesCountOnlyAsWrittenAndCodesOnlyAsIntegers)
     EXPECT_EQ(Read(QStringLiteral("#COD#9876543210123")).sCod, QStringLiteral("9876543210123"));
 }
 
-TEST_F(ServerCommandDialOrder, ExtraFieldsPastTheHundredthArePassedOver)
+TEST_F(ServerCommandDialOrderTest, ExtraFieldsPastTheHundredthArePassedOver)
 {
     ShowCustomer(true, SCREENPOPUP_BOTH);
     QString sVariables;

@@ -29,7 +29,7 @@ void InCall(TSIPState_OPT tState, TCallDirection_OPT tDirection)
 }
 
 // Runs a command's body as the reader hands it on; true when it did its work.
-bool Run(TServerCommandBody body, const QString &sVariables)
+bool RunBody(TServerCommandBody body, const QString &sVariables)
 {
     return body(TServerCommand{QString(), QStringLiteral("1"), QStringLiteral("1"), sVariables}).isEmpty();
 }
@@ -49,7 +49,7 @@ TEST_F(ServerCommandStateTest, LogoutCommandWarnsOnlyForActiveTrueInAnyCase)
     for (const auto &c : vCases) {
         MyLoginAtivo.bDeslogado = !c.bLoggedOff;
         notifier->trayMessages.clear();
-        EXPECT_TRUE(Run(ServerCommandBodies::VerificaLoginAtivo, QString::fromUtf8(c.sVariables))) << c.sVariables;
+        EXPECT_TRUE(RunBody(ServerCommandBodies::VerificaLoginAtivo, QString::fromUtf8(c.sVariables))) << c.sVariables;
         EXPECT_EQ(MyLoginAtivo.bDeslogado, c.bLoggedOff) << c.sVariables;
         ASSERT_EQ(notifier->trayMessages.size(), c.bLoggedOff ? 1 : 0) << c.sVariables;
         if (c.bLoggedOff) {
@@ -60,7 +60,7 @@ TEST_F(ServerCommandStateTest, LogoutCommandWarnsOnlyForActiveTrueInAnyCase)
         }
     }
     nLanguage = 1;
-    Run(ServerCommandBodies::VerificaLoginAtivo, QStringLiteral("#Active#True"));
+    RunBody(ServerCommandBodies::VerificaLoginAtivo, QStringLiteral("#Active#True"));
     EXPECT_TRUE(notifier->trayMessages.last().sText.endsWith(
         QStringLiteral("0048 - You Logged Out By The Supervisor.\rThe Agent will be closed.")));
     nLanguage = 0;
@@ -85,7 +85,7 @@ TEST_F(ServerCommandStateTest, QueueInfoShowsThreeDigitCountersOnlyWithTheOption
         lblQueueWaiting->setText(QStringLiteral("-"));
         lblQueueAbandoned->setText(QStringLiteral("-"));
         MyLoginConf.bFoneExibirClientesEspera = c.bShow;
-        EXPECT_TRUE(Run(ServerCommandBodies::VerificaEsperaInfo, QString::fromUtf8(c.sVariables)));
+        EXPECT_TRUE(RunBody(ServerCommandBodies::VerificaEsperaInfo, QString::fromUtf8(c.sVariables)));
         EXPECT_EQ(lblQueueWaiting->text(), QString::fromUtf8(c.sWaiting)) << c.sVariables;
         EXPECT_EQ(lblQueueAbandoned->text(), QString::fromUtf8(c.sAbandoned)) << c.sVariables;
     }
@@ -121,7 +121,7 @@ TEST_F(ServerCommandStateTest, QueueTimeColoursTheWaitAgainstTheThresholdsOfTheC
             MyFilaChamadasReceptivas.vFila[2].append(row[1]);
             MyFilaChamadasReceptivas.vFila[3].append(row[2]);
         }
-        EXPECT_TRUE(Run(ServerCommandBodies::GetTempoEsperaFila, QString::fromUtf8(c.sVariables)));
+        EXPECT_TRUE(RunBody(ServerCommandBodies::GetTempoEsperaFila, QString::fromUtf8(c.sVariables)));
         EXPECT_EQ(imgAnswerDuration->ImageIndex(), c.nImage) << c.sVariables << " rows " << c.vRows.size();
         EXPECT_EQ(lblAnswerDuration->text(), QString::fromUtf8(c.sLabel)) << c.sVariables;
         EXPECT_FALSE(imgAnswerDuration->isHidden());
@@ -132,7 +132,7 @@ TEST_F(ServerCommandStateTest, QueueTimeColoursTheWaitAgainstTheThresholdsOfTheC
 TEST_F(ServerCommandStateTest, QueueTimeOutsideACallOnlyKeepsTheWaitForLater)
 {
     InCall(STATE_ONLINE, CALL_NONE);
-    EXPECT_TRUE(Run(ServerCommandBodies::GetTempoEsperaFila, QStringLiteral("#Time#45")));
+    EXPECT_TRUE(RunBody(ServerCommandBodies::GetTempoEsperaFila, QStringLiteral("#Time#45")));
     EXPECT_EQ(MyTempoEsperaFila, 45);
     EXPECT_EQ(imgAnswerDuration->ImageIndex(), -1);
     EXPECT_TRUE(lblAnswerDuration->text().isEmpty());
@@ -166,7 +166,7 @@ TEST_F(ServerCommandStateTest, ProtocolIsShownWithElevenDigitsOnlyDuringOutgoing
         lblProtocol->clear();
         lblProtocol->setToolTip(QString());
         const QString sShown = QString::fromUtf8(c.sShown);
-        EXPECT_TRUE(Run(ServerCommandBodies::AtualizaProtocolo, QString::fromUtf8(c.sVariables)));
+        EXPECT_TRUE(RunBody(ServerCommandBodies::AtualizaProtocolo, QString::fromUtf8(c.sVariables)));
         EXPECT_EQ(lblProtocol->text(), sShown) << c.sVariables;
         EXPECT_EQ(MyAppControl.MyTelephonyInfo.MyIncomingCallInfo.MyParams.sProtocol, sShown) << c.sVariables;
         EXPECT_EQ(lblProtocol->toolTip(), sShown.isEmpty() ? QString() : QStringLiteral("Protocolo: ") + sShown);
@@ -177,7 +177,7 @@ TEST_F(ServerCommandStateTest, ProtocolIsShownWithElevenDigitsOnlyDuringOutgoing
 TEST_F(ServerCommandStateTest, ExternalCodeIsStoredTrimmedDuringAnyCall)
 {
     InCall(STATE_DIALING, CALL_INCOMING_DDR);
-    EXPECT_TRUE(Run(ServerCommandBodies::AtualizaCodigoExterno, QStringLiteral("#Cod#  ABC-17 \t")));
+    EXPECT_TRUE(RunBody(ServerCommandBodies::AtualizaCodigoExterno, QStringLiteral("#Cod#  ABC-17 \t")));
     EXPECT_EQ(txtExternalCod->text(), QStringLiteral("ABC-17"));
     ASSERT_EQ(MyAppControl.MyTelephonyInfo.MyTelephonyCustomerInfo.vInfo.size(), 25);
     EXPECT_EQ(MyAppControl.MyTelephonyInfo.MyTelephonyCustomerInfo.vInfo[24], QStringLiteral("ABC-17"));
@@ -186,13 +186,13 @@ TEST_F(ServerCommandStateTest, ExternalCodeIsStoredTrimmedDuringAnyCall)
     InCall(STATE_INCALL, CALL_OUTGOING);
     MyAppControl.MyTelephonyInfo.MyTelephonyCustomerInfo.vInfo = QStringList(125, QStringLiteral("v"));
     const QString sHostile = QStringLiteral("<b>x</b>' OR '1'='1");
-    EXPECT_TRUE(Run(ServerCommandBodies::AtualizaCodigoExterno, QStringLiteral("#Cod#") + sHostile));
+    EXPECT_TRUE(RunBody(ServerCommandBodies::AtualizaCodigoExterno, QStringLiteral("#Cod#") + sHostile));
     EXPECT_EQ(txtExternalCod->text(), sHostile);
     EXPECT_EQ(MyAppControl.MyTelephonyInfo.MyTelephonyCustomerInfo.vInfo.size(), 125);
     EXPECT_EQ(MyAppControl.MyTelephonyInfo.MyTelephonyCustomerInfo.vInfo[24], sHostile);
 
     InCall(STATE_ONLINE, CALL_NONE);
-    EXPECT_TRUE(Run(ServerCommandBodies::AtualizaCodigoExterno, QStringLiteral("#Cod#NEW")));
+    EXPECT_TRUE(RunBody(ServerCommandBodies::AtualizaCodigoExterno, QStringLiteral("#Cod#NEW")));
     EXPECT_EQ(txtExternalCod->text(), sHostile);
 }
 
@@ -217,7 +217,7 @@ TEST_F(ServerCommandStateTest, ControlIdsReachOutgoingCallsAsPlainText)
         MyAppControl.MyTelephonyInfo.MyOutgoingCallInfo = TOutgoingCallInfo{};
         lblCtrlID->clear();
         lblHistID->clear();
-        EXPECT_TRUE(Run(ServerCommandBodies::AtualizaCoreCtrlID, QString::fromUtf8(c.sVariables)));
+        EXPECT_TRUE(RunBody(ServerCommandBodies::AtualizaCoreCtrlID, QString::fromUtf8(c.sVariables)));
         EXPECT_EQ(MyAppControl.MyTelephonyInfo.MyOutgoingCallInfo.sCoreCtrlID, QString::fromUtf8(c.sCtrl));
         EXPECT_EQ(MyAppControl.MyTelephonyInfo.MyOutgoingCallInfo.sCoreHistID, QString::fromUtf8(c.sHist));
         const bool bShown = c.tState != STATE_ONLINE && c.tDirection == CALL_OUTGOING;
@@ -233,11 +233,11 @@ TEST_F(ServerCommandStateTest, CommandsSkipControlsTheTabHasNotBuilt)
     SetTelephonyPanelWidgets({});
     MyLoginConf.bFoneExibirClientesEspera = true;
     InCall(STATE_INCALL, CALL_OUTGOING);
-    EXPECT_TRUE(Run(ServerCommandBodies::VerificaEsperaInfo, QStringLiteral("#W#1#A#2")));
-    EXPECT_TRUE(Run(ServerCommandBodies::GetTempoEsperaFila, QStringLiteral("#T#20")));
-    EXPECT_TRUE(Run(ServerCommandBodies::AtualizaProtocolo, QStringLiteral("#P#9")));
-    EXPECT_TRUE(Run(ServerCommandBodies::AtualizaCodigoExterno, QStringLiteral("#C#x")));
-    EXPECT_TRUE(Run(ServerCommandBodies::AtualizaCoreCtrlID, QStringLiteral("#C#1#H#2")));
+    EXPECT_TRUE(RunBody(ServerCommandBodies::VerificaEsperaInfo, QStringLiteral("#W#1#A#2")));
+    EXPECT_TRUE(RunBody(ServerCommandBodies::GetTempoEsperaFila, QStringLiteral("#T#20")));
+    EXPECT_TRUE(RunBody(ServerCommandBodies::AtualizaProtocolo, QStringLiteral("#P#9")));
+    EXPECT_TRUE(RunBody(ServerCommandBodies::AtualizaCodigoExterno, QStringLiteral("#C#x")));
+    EXPECT_TRUE(RunBody(ServerCommandBodies::AtualizaCoreCtrlID, QStringLiteral("#C#1#H#2")));
     TValidate::UpdateAudioRecordInfo(true);
     EXPECT_EQ(MyAppControl.MyTelephonyInfo.MyIncomingCallInfo.MyParams.sProtocol, QStringLiteral("00000000009"));
     EXPECT_EQ(MyAppControl.MyTelephonyInfo.MyOutgoingCallInfo.sCoreHistID, QStringLiteral("2"));
@@ -248,7 +248,7 @@ TEST_F(ServerCommandStateTest, RestrictiveUnpauseWithoutTheLockWindowDoesNothing
 {
     TfrmPauseExpired expired;
     frmPauseExpired = &expired;
-    EXPECT_TRUE(Run(ServerCommandBodies::VerificaPausaRestritiva, {}));
+    EXPECT_TRUE(RunBody(ServerCommandBodies::VerificaPausaRestritiva, {}));
     QCoreApplication::processEvents();
     EXPECT_FALSE(MyAppControl.MyPauseControl.bPauseExpiredTimeWindow);
     EXPECT_EQ(expired.result(), 0);
@@ -271,7 +271,7 @@ TEST_F(ServerCommandStateTest, RestrictiveUnpauseReleasesTheWaitingLockWithoutCl
     bool bWindowWasUp = false;
     QTimer::singleShot(100, &expired, [&] {
         bWindowWasUp = expired.isVisible() && !mainWindow.isVisible();
-        EXPECT_TRUE(Run(ServerCommandBodies::VerificaPausaRestritiva, {}));
+        EXPECT_TRUE(RunBody(ServerCommandBodies::VerificaPausaRestritiva, {}));
     });
     // Should the command fail to close it, the lock is closed by force.
     QTimer::singleShot(10000, &expired, [&] { expired.done(QDialog::Rejected); });
