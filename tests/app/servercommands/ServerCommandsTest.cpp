@@ -18,7 +18,10 @@ protected:
     {
         DevDatabaseFixture::SetUp();
         sFirstCall = QueryValue(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM tovi_kytagent_dev_call_log"));
-        ASSERT_TRUE(program.Prepare(DatabasePort(), 99));
+        // The commands' lines go to the SIP log, which the agent's row switches on.
+        ExecWithCleanup(QStringLiteral("UPDATE tovi_work_colaborador_conf SET app_log_sip_act = 'Y' WHERE id = 4901"),
+                        QStringLiteral("UPDATE tovi_work_colaborador_conf SET app_log_sip_act = 'N' WHERE id = 4901"));
+        ASSERT_TRUE(program.Prepare(DatabasePort(), 3));
     }
 
     void Start()
