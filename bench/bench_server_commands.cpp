@@ -70,11 +70,11 @@ std::vector<Ack> SettledAcks(const QSqlDatabase &db, qint64 nAfter, size_t nExpe
     return vAcks;
 }
 
-// Lines of the program's log files that hold the text.
+// Lines of the program's general log (where every channel's lines are copied) that hold the text.
 int LogLinesWith(const QString &sText)
 {
     int nLines = 0;
-    QDirIterator files(MyAppInfo.sAppFilePath, {"*.log", "*.txt"}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator files(MyAppInfo.sAppFilePath, {"GENERAL_*.log"}, QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         QFile file(files.next());
         if (!file.open(QIODevice::ReadOnly))
