@@ -1,5 +1,7 @@
 #include "DriverTools.h"
 
+#include "app/Startup.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -31,6 +33,13 @@ void AnswerBoxes()
             box->buttons().constFirst()->click();
         }
     }
+}
+
+int RunProgram(int argc, char **argv)
+{
+    const int nCode = Startup::Run(argc, argv);
+    Say(QStringLiteral("ENDED %1").arg(nCode));
+    return nCode;
 }
 
 }

@@ -13,5 +13,7 @@ void Say(const QString &sLine);
 QWidget *ShownWindow(const char *name);
 // Answers a message box that is up with its first button, after printing "BOX " and what it said.
 void AnswerBoxes();
+// Runs the program's own start-up to its end, then prints "ENDED " and its exit code.
+int RunProgram(int argc, char **argv);
 
 }

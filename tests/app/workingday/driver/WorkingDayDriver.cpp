@@ -10,7 +10,6 @@
 
 #include "DriverTools.h"
 
-#include "app/Startup.h"
 #include "core/records/Variables.h"
 #include "platform/os/Clock.h"
 
@@ -165,7 +164,5 @@ Q_COREAPP_STARTUP_FUNCTION(StartDriving)
 
 int main(int argc, char **argv)
 {
-    const int nCode = Startup::Run(argc, argv);
-    Say(QStringLiteral("ENDED %1").arg(nCode));
-    return nCode;
+    return DriverTools::RunProgram(argc, argv);
 }
