@@ -68,7 +68,7 @@ TEST(TextTable, QuotedMessagesShowTheirCodeAloneWhereEnglishWasNeverWritten)
     };
     for (const Case &c : cases) {
         EXPECT_EQ(TextIn(c.triple, LANGUAGE_US), c.sEnglish);
-        EXPECT_TRUE(TextIn(c.triple, LANGUAGE_ES).startsWith(c.sSpanishStart)) << TextIn(c.triple, LANGUAGE_ES);
+        EXPECT_TRUE(TextIn(c.triple, LANGUAGE_ES).startsWith(c.sSpanishStart)) << TextIn(c.triple, LANGUAGE_ES).toStdString();
         // Every language's text begins with the code.
         EXPECT_EQ(TextIn(c.triple, LANGUAGE_BR).left(7), c.sEnglish.left(7));
     }
@@ -124,8 +124,8 @@ TEST(TextTable, ListRowsReadAsTheScreensQuoteThem)
     };
     for (const Case &c : cases) {
         EXPECT_EQ(TextIn(c.row, LANGUAGE_BR), QString::fromUtf16(c.br));
-        EXPECT_EQ(TextIn(c.row, LANGUAGE_US), QString::fromUtf16(c.us)) << TextIn(c.row, LANGUAGE_BR);
-        EXPECT_EQ(TextIn(c.row, LANGUAGE_ES), QString::fromUtf16(c.es)) << TextIn(c.row, LANGUAGE_BR);
+        EXPECT_EQ(TextIn(c.row, LANGUAGE_US), QString::fromUtf16(c.us)) << TextIn(c.row, LANGUAGE_BR).toStdString();
+        EXPECT_EQ(TextIn(c.row, LANGUAGE_ES), QString::fromUtf16(c.es)) << TextIn(c.row, LANGUAGE_BR).toStdString();
     }
 }
 
