@@ -49,7 +49,7 @@ constexpr TDropDown vDropDowns[] = {
 struct TTransferPanel {
     const char *sPanel;
     std::vector<std::pair<QString, QString>> vRows;
-    std::vector<bool> vShown;
+    QList<bool> vShown;
 };
 
 LayoutRules::TPanelRows StackRows(const QWidget &panel, const TTransferPanel &transfer)
@@ -107,7 +107,7 @@ void SetLineChoice(QWidget &panel, int nTop, bool bConference3)
 
 // Rows of a transfer panel: label lbl<Panel><Row>, box cbo<Panel><Row>, the
 // typed number in txt<Panel>Dial.
-TTransferPanel TransferRows(const char *sPanel, std::initializer_list<const char *> vRows, std::vector<bool> vShown)
+TTransferPanel TransferRows(const char *sPanel, std::initializer_list<const char *> vRows, QList<bool> vShown)
 {
     TTransferPanel panel{sPanel, {}, std::move(vShown)};
     const QString sBase = QString::fromLatin1(sPanel).mid(3);

@@ -26,7 +26,7 @@ void TelephonyTab::SetWindowLanguage()
 
     pnlTelephonyCallRinging->hide();
     pnlTelephonyCallInfo->SetWindowLanguage(MyLoginConf.bFoneExibirClientesEspera);
-    LayOutClassificationPanel(*this, MyLoginConf);
+    TelephonyTabDress::LayOutClassificationPanel(*this, MyLoginConf);
     BuildLeadPhoneRows(*this);
     ResetCustomerForm(*this, MyLoginConf);
     Reset360View(*this);
