@@ -95,9 +95,13 @@ void TelephonyActionBar::SetWindowLanguage(int nGoBackPanelWidth, int nWindowWid
     IndexedImage *dialHangup = images.value(QStringLiteral("imgTelephonyDialHangup"));
     IndexedImage *config = images.value(QStringLiteral("imgTelephonyConfig"));
     const int nBoxLeft = nGoBackPanelWidth + 12 * nStep + 5;
+    // The prompt, with the box's frame and drop-down button around it.
+    const int nPromptWidth =
+        cboTelephonyNumber->fontMetrics().horizontalAdvance(cboTelephonyNumber->currentText()) + 40;
     const int nBoxWidth = LayoutRules::NumberBoxWidth(nWindowWidth, width(), nBoxLeft, dialPad->width(),
-                                                         dialHangup->width(), config->width());
+                                                      dialHangup->width(), config->width(), nPromptWidth);
     cboTelephonyNumber->setGeometry(nBoxLeft, 9, nBoxWidth, cboTelephonyNumber->height());
+    cboTelephonyNumber->lineEdit()->setCursorPosition(0);
     dialPad->move(cboTelephonyNumber->geometry().right() + 1 + 5, -1);
     dialHangup->move(dialPad->x() + nStep, -1);
     images.value(QStringLiteral("imgTelephonyMicMute"))->move(dialPad->x() + 2 * nStep, -1);

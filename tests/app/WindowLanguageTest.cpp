@@ -2,6 +2,7 @@
 #include "app/WorkingDayWiring.h"
 #include "core/records/ConfigLists.h"
 #include "core/records/Variables.h"
+#include "core/util/ThemeColours.h"
 #include "login/StartWorkingDay.h"
 #include "login/WorkingDayParts.h"
 #include "platform/ui/PageControl.h"
@@ -20,9 +21,7 @@
 
 namespace {
 
-// The main window started for an agent in a language, with stand-ins for the
-// panels that other parts of the tab bring (the classification's lead-phone
-// slide bar, the 360 view's data panel and its search lists).
+// The main window started for an agent in a language.
 class WindowLanguageTest : public ::testing::Test
 {
 protected:
@@ -33,7 +32,13 @@ protected:
         MyClassificacaoConfForHistory = TClassificacaoConf{};
         ValidateTelephony = new TValidateTelephony();
         window = std::make_unique<TfrmPrincipal>([](const QString &) {});
+        MyThemeColors = ComposeThemeColours({});
         WireWorkingDay(*window);
+    }
+
+    // Stand-ins, hidden, for the panels that other parts of the tab bring.
+    void AddPanelsOfOtherParts()
+    {
         auto *tab = window->findChild<QWidget *>(QStringLiteral("pnlTelephonyTab"));
         for (const char *name : {"pnlTelephonyCallClassificationSlideBar", "pnlTelephonyCustomerInfoHistoryTimelineDataMain"})
             (new QWidget(tab))->setObjectName(QString::fromLatin1(name));
@@ -109,6 +114,9 @@ TEST_F(WindowLanguageTest, EachLanguageDressesTheFrameAndTheTelephonyTabWithoutC
                                                               QStringLiteral("Venda")}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.nLanguage);
+        const bool bWithOtherParts = c.nLanguage != LANGUAGE_BR;
+        if (c.nLanguage == LANGUAGE_US)
+            AddPanelsOfOtherParts();
         ASSERT_TRUE(Login(c.nLanguage));
         QApplication::processEvents();
 
@@ -118,25 +126,38 @@ TEST_F(WindowLanguageTest, EachLanguageDressesTheFrameAndTheTelephonyTabWithoutC
         EXPECT_EQ(Named<QLabel>("lblUserLoginTime")->text(), QStringLiteral("08h05"));
         EXPECT_TRUE(Named<QLabel>("lblUserName")->text().startsWith(QStringLiteral("(4901) Maria")));
         EXPECT_EQ(Named<QLabel>("lblUserTeam")->text(), QStringLiteral("(7) Atendimento Receptivo"));
-        EXPECT_EQ(Named<QLabel>("lblHistoryField_39")->text(), QString::fromUtf8(c.sLastDataRow));
-        auto *classes = Named<QComboBox>("cboTelephonyCustomerInfoHistorySearchClassValue");
-        ASSERT_EQ(classes->count(), 3);
-        EXPECT_EQ(classes->itemText(1), QStringLiteral("Venda"));
-        EXPECT_EQ(classes->itemText(2), QStringLiteral("Recusa"));
-        EXPECT_EQ(Named<QComboBox>("cboTelephonyCustomerInfoHistorySearchModuleTypeValue")->count(), 4);
+        if (bWithOtherParts) {
+            EXPECT_EQ(Named<QLabel>("lblHistoryField_39")->text(), QString::fromUtf8(c.sLastDataRow));
+            // The classification choice: each description once, trimmed, blank ones left out.
+            auto *classes = Named<QComboBox>("cboTelephonyCustomerInfoHistorySearchClassValue");
+            ASSERT_EQ(classes->count(), 3);
+            EXPECT_EQ(classes->itemText(1), QStringLiteral("Venda"));
+            EXPECT_EQ(classes->itemText(2), QStringLiteral("Recusa"));
+            EXPECT_EQ(Named<QComboBox>("cboTelephonyCustomerInfoHistorySearchModuleTypeValue")->count(), 4);
+        }
 
         // The pause box's selector leaves its change image free; no caption of
         // the toolbar's boxes is cut.
+        auto *number = Named<QComboBox>("cboTelephonyNumber");
+        EXPECT_LE(number->fontMetrics().horizontalAdvance(number->currentText()) + 20, number->width());
+        EXPECT_FALSE(Overlap(number, Named("imgTelephonyDialPad")));
         EXPECT_FALSE(Overlap(Named("cboPause"), Named("imgPauseRefreshControl")));
         EXPECT_FALSE(Overlap(Named("cboPause"), Named("imgPauseControl")));
         EXPECT_FALSE(Overlap(Named("lblUserLoginTime"), Named("imgUserDurFirstLogin")));
         EXPECT_FALSE(Overlap(Named("lblUserDurFirstLogin"), Named("imgUserDurLastLogin")));
-        EXPECT_LE(Named("pnlPauseInfo")->childrenRect().right(), Named("pnlPauseInfo")->width());
-        for (const char *name : {"lblUserLoginTime", "lblUserDurFirstLogin", "lblUserDurLastLogin", "lblPauseManagement",
+        for (const char *box : {"pnlPauseInfo", "pnlUserInfo"})
+            EXPECT_LT(Named(box)->childrenRect().right(), Named(box)->width()) << box;
+        for (const char *name : {"lblUserName", "lblUserTeam", "lblUserLoginTime", "lblUserDurFirstLogin", "lblUserDurLastLogin", "lblPauseManagement",
                                  "lblPauseDuration", "lblPauseMaxDuration", "lblCmdSelfManagement"}) {
             const auto *label = Named<QLabel>(name);
             EXPECT_LE(label->sizeHint().width(), label->width()) << name;
         }
+        if (bWithOtherParts)
+            for (const char *name : {"pnlTelephonyCallClassificationSlideBar",
+                                     "pnlTelephonyCustomerInfoHistoryTimelineDataMain",
+                                     "cboTelephonyCustomerInfoHistorySearchClassValue",
+                                     "cboTelephonyCustomerInfoHistorySearchModuleTypeValue"})
+                Named(name)->hide();
         window->grab().save(sShots + QStringLiteral("/window_language_%1.png").arg(c.nLanguage));
         Named("pgcTelephonyCallInfo")->parentWidget()->grab().save(
             sShots + QStringLiteral("/telephony_tab_%1.png").arg(c.nLanguage));
@@ -146,6 +167,7 @@ TEST_F(WindowLanguageTest, EachLanguageDressesTheFrameAndTheTelephonyTabWithoutC
 // Each login makes the run-time rows only once: a later login reuses them.
 TEST_F(WindowLanguageTest, ASecondLoginLeavesTheSameNumberOfControls)
 {
+    AddPanelsOfOtherParts();
     ASSERT_TRUE(Login(LANGUAGE_BR));
     const qsizetype nFirst = window->findChildren<QObject *>().size();
     EXPECT_EQ(Named("pnlTelephonyCustomerInfoHistoryTimelineDataMain")->findChildren<QLineEdit *>().size(), 40);

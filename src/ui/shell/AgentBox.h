@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <array>
+
 class IndexedImage;
 class QLabel;
 struct TLoginConf;
@@ -22,7 +24,11 @@ public:
     // The login time's hours and minutes, two digits each, joined by "h" (08h05).
     static QString LoginTime(const QTime &time);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    static void ShowLine(QLabel &label, const QString &sCode, const QString &sName);
     QLabel *AddRow(const char *sImage, const char *sLabel, int nIcon, int nLeft, int nTop);
 
     QLabel *lblUserName = nullptr;
@@ -30,4 +36,7 @@ private:
     QLabel *lblUserLoginTime = nullptr;
     QLabel *lblUserDurFirstLogin = nullptr;
     QLabel *lblUserDurLastLogin = nullptr;
+    // Code and name of the agent and of the team, kept to cut them again when the box changes width.
+    std::array<QString, 2> vAgent;
+    std::array<QString, 2> vTeam;
 };

@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 
 namespace LayoutRules {
@@ -38,11 +39,12 @@ TPanelRows StackPanelRows(std::span<const TPanelRow> vDesign, std::span<const bo
 }
 
 int NumberBoxWidth(int nWindowWidth, int nBarWidth, int nBoxLeft, int nDialPadWidth, int nDialHangupWidth,
-                   int nConfigWidth)
+                   int nConfigWidth, int nTextWidth)
 {
-    if (nWindowWidth >= 1024)
-        return 190;
-    return nBarWidth - nBoxLeft - (nDialPadWidth + 5) - nDialHangupWidth - nConfigWidth;
+    const int nRoom = nBarWidth - nBoxLeft - (nDialPadWidth + 5) - nDialHangupWidth - nConfigWidth;
+    if (nWindowWidth < 1024)
+        return nRoom;
+    return std::max(190, std::min(nTextWidth, nRoom));
 }
 
 TLineChoice SwappedLineChoice(bool bConference3, const QString &sAll)

@@ -35,9 +35,11 @@ TPanelRows StackPanelRows(std::span<const TPanelRow> vDesign, std::span<const bo
 
 // Width of the number box of the telephony action bar: 190 on a window at
 // least 1024 wide, else what is left of the bar right of the box's left after
-// the dial pad (+ 5), the dial/hang-up and the settings images.
+// the dial pad (+ 5), the dial/hang-up and the settings images. A prompt
+// wider than 190 (nTextWidth) widens the box as far as that room allows, so
+// that it is read whole.
 int NumberBoxWidth(int nWindowWidth, int nBarWidth, int nBoxLeft, int nDialPadWidth, int nDialHangupWidth,
-                   int nConfigWidth);
+                   int nConfigWidth, int nTextWidth = 0);
 
 // The line choice of the swapped transfer: "1", "2" and, with the third line
 // of the conference switched on, "Todas".

@@ -79,6 +79,10 @@ TEST(LayoutRules, NumberBoxTakesTheRestOfTheBarOnlyOnANarrowWindow)
     EXPECT_EQ(NumberBoxWidth(1024, 1016, 570, 44, 44, 44), 190);
     EXPECT_EQ(NumberBoxWidth(1600, 1592, 570, 44, 44, 44), 190);
     EXPECT_EQ(NumberBoxWidth(1000, 992, 570, 44, 44, 44), 992 - 570 - 49 - 44 - 44);
+    // A longer prompt widens the box, never past the room the bar has.
+    EXPECT_EQ(NumberBoxWidth(1024, 1016, 570, 44, 44, 44, 215), 215);
+    EXPECT_EQ(NumberBoxWidth(1024, 1016, 570, 44, 44, 44, 400), 1016 - 570 - 49 - 44 - 44);
+    EXPECT_EQ(NumberBoxWidth(1024, 1016, 570, 44, 44, 44, 120), 190);
 }
 
 TEST(LayoutRules, SwappedLineChoiceOffersAllLinesOnlyWithTheThirdConferenceLine)
