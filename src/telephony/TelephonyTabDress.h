@@ -19,6 +19,10 @@ void LayOutClassificationPanel(QWidget &tab, const TLoginConf &conf);
 // The lead phones of the classification's slide bar, ten rows.
 void BuildLeadPhoneRows(QWidget &tab);
 
+// The 360 view's busy bar along the action bar's bottom edge, in the theme's colours, hidden.
+void PlaceBusyBar(QWidget &tab);
+// The side images, call-type images and contact, lead and integrator icons of the customer area.
+void LayOutCustomerArea(QWidget &tab);
 // The customer form empty, each field row as the agent's switches say.
 void ResetCustomerForm(QWidget &tab, const TLoginConf &conf);
 // The lists of the 360-view search at rest, before their fixed items are set.

@@ -3,6 +3,7 @@
 #include "core/records/ConfigLists.h"
 #include "core/records/LoginConf.h"
 #include "core/records/Translate.h"
+#include "core/records/Variables.h"
 #include "platform/ui/EmbeddedBrowser.h"
 #include "telephony/TelephonyTabFind.h"
 #include "telephony/TelephonyTabTexts.h"
@@ -152,6 +153,53 @@ void BuildBrowserBlock(QWidget &tab, bool bHasEdgeBrowser)
     browser->setProperty("Tag", bHasEdgeBrowser ? 0 : 1);
     browser->setFocusPolicy(Qt::NoFocus);
     browser->Navigate(QStringLiteral("about:blank"));
+}
+
+void PlaceBusyBar(QWidget &tab)
+{
+    auto *back = Find(tab, "pnlTelephonyCustomerInfoHistoryProgressBack");
+    auto *bar = Find(tab, "pnlTelephonyCustomerInfoHistoryProgressBar");
+    if (!back || !bar)
+        return;
+    Fill(*back, MyThemeColors.nProgressBarBackground);
+    Fill(*bar, MyThemeColors.nProgressBarBar);
+    back->setGeometry(0, 44, tab.width(), 3);
+    bar->setGeometry(back->x(), back->y(), 0, 3);
+    back->hide();
+    bar->hide();
+    bar->raise();
+}
+
+void LayOutCustomerArea(QWidget &tab)
+{
+    int nTop = 5;
+    for (const char *sSide : {"imgTelephonyCustomerInfo", "imgTelephonyCustomerInfoHistory", "imgTelephonyCustomerInfoBrowser"}) {
+        if (auto *side = Find(tab, sSide))
+            side->move(0, nTop);
+        nTop += 50;
+    }
+    auto *header = Find(tab, "pnlTelephonyCustomerInfo");
+    if (!header)
+        return;
+    int nLeft = 17;
+    for (const char *sType : {"CallTypeOutgoing", "CallTypePreview", "CallTypeIncoming", "CallTypeDialer"}) {
+        if (auto *type = Find(*header, QStringLiteral("imgTelephonyCustomerInfo") + QString::fromLatin1(sType)))
+            type->move(nLeft, 19);
+        nLeft += 44;
+    }
+    // The contact, lead and integrator icons follow the 2-pixel separator at the left of their own strip.
+    nLeft = 2 + 10;
+    QWidget *last = nullptr;
+    for (const char *sIcon : {"Contact", "Lead", "Integrator"}) {
+        if (auto *icon = Find(*header, QStringLiteral("imgTelephonyCustomerInfo") + QString::fromLatin1(sIcon))) {
+            icon->move(nLeft, 13);
+            icon->setEnabled(false);
+            last = icon;
+        }
+        nLeft += 44;
+    }
+    if (last)
+        header->setFixedWidth(last->parentWidget()->mapTo(header, last->geometry().topRight()).x() + 1 + 17);
 }
 
 } // namespace TelephonyTabDress

@@ -17,6 +17,7 @@ void TelephonyTab::SetWindowLanguage()
     ClearSearchLists(*this);
     WindowTextApplier::Apply(*this, TelephonyTabTextRows(), nLanguage);
 
+    PlaceBusyBar(*this);
     const QWidget *goBack = window()->findChild<QWidget *>(QStringLiteral("pnlMainHistoryGoBack"));
     pnlTelephonyActions->SetWindowLanguage(goBack ? goBack->width() : 0, window()->width());
     if (ValidateTelephony)
@@ -28,6 +29,7 @@ void TelephonyTab::SetWindowLanguage()
     pnlTelephonyCallInfo->SetWindowLanguage(MyLoginConf.bFoneExibirClientesEspera);
     TelephonyTabDress::LayOutClassificationPanel(*this, MyLoginConf);
     BuildLeadPhoneRows(*this);
+    LayOutCustomerArea(*this);
     ResetCustomerForm(*this, MyLoginConf);
     Reset360View(*this);
     BuildBrowserBlock(*this, MyAppInfo.bHasEdgeBrowser);
