@@ -181,8 +181,12 @@ void TVax::VaxSIPDisconnectCall(int LineNo)
             }
             return;
         }
-        if (LineNo != 0)
+        if (LineNo != 0) {
+            // A consultation leg handed over by a join ends here.
+            if (VaxSIP->closeLine(LineNo) && LineNo < static_cast<int>(tel.vLinesOpen.size()))
+                tel.vLinesOpen[static_cast<size_t>(LineNo)] = false;
             return;
+        }
         if (tTransfer == TRANSFER_DIALING) {
             ValidateTelephony->CancelAttendedOrSwappedTransfer(true, QStringLiteral("USER_A"));
         } else if (tTransfer == TRANSFER_INCALL) {

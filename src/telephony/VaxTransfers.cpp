@@ -55,14 +55,16 @@ bool TVax::JoinAttendedOrSwappedTransfer(int nLineNumberA, int nLineNumberC)
 {
     return VaxGuard::Run(QStringLiteral("JoinAttendedOrSwappedTransfer"), [&] {
         TTransferCallInfo &transfer = MyAppControl.MyTelephonyInfo.MyTransferCallInfo;
-        if (!VaxSIP->joinLines(nLineNumberA, nLineNumberC)) {
+        // The caller is handed to the consulted party, who replaces the agent;
+        // a refusal is cancelled once, by the controller.
+        if (!VaxSIP->transferLineToLine(nLineNumberA, nLineNumberC)) {
             VaxGetErrorMessages(false);
-            ValidateTelephony->CancelAttendedOrSwappedTransfer(true, QString());
             return false;
         }
+        // The consulted party ends the agent's consultation leg once the
+        // caller has replaced it; the line closes when that call ends.
         transfer.tTransferState = TRANSFER_NONE;
         ValidateTelephony->SetAttendedOrSwappedTransferState(0);
-        CancelAttendedOrSwappedTransfer(transfer.nLineNumber);
         transfer.nLineNumber = -1;
         return true;
     });
@@ -99,8 +101,14 @@ bool TVax::SwapLinesSwappedTransfer(TSwappedTransferLineType_OPT tType, int nLin
             VaxSIP->unholdLine(nLineNumberC);
             break;
         case SWAPPED_LINE_BOTH:
+            // The three talk through the local mix: two lines merely taken off
+            // hold would each hear only the agent.
             VaxSIP->unholdLine(nLineNumberA);
             VaxSIP->unholdLine(nLineNumberC);
+            if (!VaxSIP->joinLines(nLineNumberA, nLineNumberC)) {
+                VaxGetErrorMessages(false);
+                return false;
+            }
             break;
         }
         return true;

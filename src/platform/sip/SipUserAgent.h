@@ -49,6 +49,9 @@ public:
     virtual bool transferCall(int line, const QString &target) = 0;
     // The two calls and the agent talk together; the agent must be registered.
     virtual bool joinLines(int firstLine, int secondLine) = 0;
+    // Attended transfer: the party on line is asked to call the party on
+    // otherLine in its place (REFER with Replaces); the agent leaves both calls.
+    virtual bool transferLineToLine(int line, int otherLine) = 0;
     virtual bool sendDtmf(int line, const QString &digits) = 0;
     // For every line.
     virtual bool setDtmfMode(SipDtmfMode mode) = 0;
