@@ -32,12 +32,14 @@ struct TRowIds {
     QString sCallCtrlID;
     QString sCallHistID;
     QString sTransferHistID;
+    // The agent's leg ends with the transfer, which zeroes the call's duration.
+    int nCallDuration;
 };
 
 TRowIds CurrentIds()
 {
     const TIncomingCallParametersInfo &params = Tel().MyIncomingCallInfo.MyParams;
-    return {params.sCoreCtrlID, params.sCoreHistID, Xfer().sTransferLastHistID};
+    return {params.sCoreCtrlID, params.sCoreHistID, Xfer().sTransferLastHistID, Tel().nCallDuration};
 }
 
 void WriteRow(const TTransferKind &kind, const TTransferCallInfo &transfer, const TRowIds &ids,
@@ -53,7 +55,7 @@ void WriteAgentLegEnded(const TRowIds &ids)
 {
     TValidate::InsertAgentHist(QStringLiteral("PABX"),
                                {QStringLiteral("HANGUP"), {}, {}, {}, {}, {}, {}, {},
-                                QString::number(Tel().nCallDuration), {}},
+                                QString::number(ids.nCallDuration), {}},
                                ids.sCallCtrlID, ids.sCallHistID);
 }
 
