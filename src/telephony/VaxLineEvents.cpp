@@ -214,7 +214,9 @@ void TVax::VaxSIPFailToTransfer(int LineNo, int StatusCode, const QString &Reaso
         Q_UNUSED(StatusCode)
         Q_UNUSED(ReasonPhrase)
         LogReceived(sName, {});
-        ValidateTelephony->CancelAttendedOrSwappedTransfer(true, QString());
+        // A blind transfer waits for its own outcome; only a consultation is cancelled here.
+        if (MyAppControl.MyTelephonyInfo.MyTransferCallInfo.tTransferState != TRANSFER_NONE)
+            ValidateTelephony->CancelAttendedOrSwappedTransfer(true, QString());
     });
 }
 

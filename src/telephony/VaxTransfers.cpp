@@ -6,12 +6,42 @@
 #include "telephony/VaxGuard.h"
 #include "telephony/ValidateTelephony.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
 namespace {
 
 
 QString NumberAtProxy(const QString &sNumber)
 {
     return QStringLiteral("sip:") + sNumber + QStringLiteral("@") + MyLoginConf.sSipProxyCurrent;
+}
+
+// The caller refuses a transfer at once or not at all: a refusal comes
+// within a few seconds, success may wait for the target to answer, so silence
+// counts as going ahead.
+bool TransferRefused(SipUserAgent &agent, int nLine)
+{
+    constexpr int nOutcomeWaitMs = 4000;
+    QEventLoop loop;
+    bool bRefused = false;
+    QTimer::singleShot(nOutcomeWaitMs, &loop, &QEventLoop::quit);
+    QObject::connect(&agent, &SipUserAgent::transferFailed, &loop, [&](int nFailedLine) {
+        if (nFailedLine == nLine) {
+            bRefused = true;
+            loop.quit();
+        }
+    });
+    QObject::connect(&agent, &SipUserAgent::transferSucceeded, &loop, [&](int nDoneLine) {
+        if (nDoneLine == nLine)
+            loop.quit();
+    });
+    QObject::connect(&agent, &SipUserAgent::callEnded, &loop, [&](int nEndedLine) {
+        if (nEndedLine == nLine)
+            loop.quit();
+    });
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return bRefused;
 }
 
 } // namespace
@@ -24,6 +54,8 @@ bool TVax::BlindTransfer(int nLineNumber, const QString &sNumber)
             VaxGetErrorMessages(false);
             return false;
         }
+        if (TransferRefused(*VaxSIP, nLineNumber))
+            return false;
         ValidateTelephony->HangUp(false, false, BY_AGENT);
         return true;
     });

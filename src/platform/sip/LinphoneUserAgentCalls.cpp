@@ -375,6 +375,10 @@ void LinphoneUserAgent::handleDtmf(const std::shared_ptr<linphone::Call> &call, 
 void LinphoneUserAgent::handleTransferState(const std::shared_ptr<linphone::Call> &call, linphone::Call::State state)
 {
     const int line = lineOf(call);
+    if (line >= 0 && state == linphone::Call::State::Connected) {
+        post([=, this] { emit transferSucceeded(line); });
+        return;
+    }
     if (line < 0 || state != linphone::Call::State::Error)
         return;
     auto error = call->getErrorInfo();
