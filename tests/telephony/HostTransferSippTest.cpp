@@ -12,6 +12,8 @@
 #include "telephony/Vax.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -88,6 +90,46 @@ TEST_P(HostTransferSippTest, ABlindTransferEndsTheAgentsLegOnlyWhenTheCallerReac
     WaitUntil([this] { return !caller.isRunning(); }, 15000);
     EXPECT_TRUE(caller.finish(100)) << caller.errors().toStdString();
     EXPECT_EQ(TransferRows(), outcome.vRows);
+}
+
+using HostAttendedSippTest = HostTransferSippTest;
+
+TEST_F(HostAttendedSippTest, AJoinedConsultationHandsTheCustomerToTheConsultedPartyWithoutTheAgent)
+{
+    // The customer's call and the consultation go through the one PBX.
+    ASSERT_TRUE(caller.start("attended_parties.xml", {}, 2));
+    ASSERT_TRUE(ValidateTelephony->EnableSIP());
+    Tel().tSIPState = STATE_ONLINE;
+    ASSERT_TRUE(Vax->Dial(0, "5511999990000"));
+    ASSERT_TRUE(WaitUntil([] { return Tel().tSIPState == STATE_INCALL; })) << caller.errors().toStdString();
+    Tel().tCallDirection = CALL_INCOMING_QUEUE;
+    Tel().sNumber = QStringLiteral("5511999990000");
+    Tel().MyIncomingCallInfo.MyParams.sCoreCtrlID = QStringLiteral("123");
+    TTransferCallInfo &transfer = Tel().MyTransferCallInfo;
+
+    ASSERT_TRUE(ValidateTelephony->AttendedOrSwappedTransfer(ATTENDED_DIAL, QStringLiteral("11988887777"), "3"));
+    ASSERT_TRUE(WaitUntil([&] { return transfer.tTransferState == TRANSFER_INCALL; })) << caller.errors().toStdString();
+    EXPECT_TRUE(Vax->Agent().isLineOnHold(0));
+    ASSERT_TRUE(ValidateTelephony->AttendedOrSwappedTransfer(ATTENDED_DIAL, QStringLiteral("11988887777"), "3"));
+    EXPECT_EQ(transfer.tTransferState, TRANSFER_NONE);
+    QTest::qWait(1500);
+    for (int nLine : {0, 1})
+        if (Vax->Agent().isLineBusy(nLine))
+            Vax->Agent().disconnectCall(nLine);
+    WaitUntil([this] { return !caller.isRunning(); }, 15000);
+    const QString sLog = caller.errors();
+    EXPECT_TRUE(caller.finish(100)) << sLog.toStdString();
+    // The customer was referred to the consultation's own dialog.
+    QString sMessages;
+    for (const QString &sFile : QDir(caller.folder()).entryList({QStringLiteral("*messages.log")})) {
+        QFile log(QDir(caller.folder()).filePath(sFile));
+        if (log.open(QIODevice::ReadOnly))
+            sMessages += QString::fromUtf8(log.readAll());
+    }
+    static const QRegularExpression refer(QStringLiteral("Refer-To:[^\\r\\n]*Replaces="));
+    EXPECT_TRUE(refer.match(sMessages).hasMatch()) << sMessages.right(3000).toStdString();
+    EXPECT_EQ(TransferRows(), QStringList({"TEL_XFER_ATTENDED|START", "TEL_XFER_ATTENDED|CONNECT",
+                                           "TEL_XFER_ATTENDED|STOP", "PABX|HANGUP"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
