@@ -187,6 +187,17 @@ TEST_F(TransferTest, CancelsWriteOneRowNamingWhoCancelled)
                                            "TEL_XFER_ATTENDED|CONNECT", "TEL_XFER_ATTENDED|CANCEL"}));
 }
 
+TEST_F(TransferTest, ARefusedConsultationBringsTheCustomerBack)
+{
+    ASSERT_TRUE(ValidateTelephony->AttendedOrSwappedTransfer(ATTENDED_EXTENSION, QStringLiteral("Ana"), {}));
+    fake->heldLines.insert(0);
+    emit fake->requestFailureResponse(1, 486, QStringLiteral("Busy Here"));
+    EXPECT_EQ(Xfer().tTransferState, TRANSFER_NONE);
+    EXPECT_EQ(Xfer().nLineNumber, -1);
+    EXPECT_TRUE(fake->calls.contains("unholdLine 0"));
+    EXPECT_EQ(TransferRows(), QStringList({"TEL_XFER_ATTENDED|START", "TEL_XFER_ATTENDED|CANCEL"}));
+}
+
 TEST_F(TransferTest, ASwappedTransferSwitchesLinesAndMixesAllThreeOnlyWhenAskedTo)
 {
     ASSERT_TRUE(ValidateTelephony->AttendedOrSwappedTransfer(SWAPPED_DIAL, QStringLiteral("11988887777"),
