@@ -66,8 +66,3 @@ bool TValidateTelephony::FinishHangUp(bool)
 {
     return Skipped("FinishHangUp");
 }
-
-void TValidateTelephony::ShowSIPMsgNotifyCount(int)
-{
-    Skipped("ShowSIPMsgNotifyCount");
-}
