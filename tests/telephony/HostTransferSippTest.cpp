@@ -3,6 +3,7 @@
 
 #include "FreePort.h"
 #include "HostFixture.h"
+#include "TransferRows.h"
 #include "SippPeer.h"
 #include "WaveFile.h"
 
@@ -52,15 +53,7 @@ protected:
         return condition();
     }
 
-    QStringList TransferRows()
-    {
-        QStringList vRows;
-        static const QRegularExpression step(QStringLiteral("\\|(TEL_XFER_\\w+\\|\\w+|PABX\\|HANGUP)\\|"));
-        for (const QString &sRow : CallHistory())
-            if (const auto match = step.match(sRow); match.hasMatch())
-                vRows.append(match.captured(1));
-        return vRows;
-    }
+    QStringList TransferRows() { return TransferSteps(CallHistory()); }
 
     QTemporaryDir scratch;
     SippPeer caller;

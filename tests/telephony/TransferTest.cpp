@@ -2,6 +2,7 @@
 // each transfer sends to the PBX and the history rows it leaves, in order.
 
 #include "HostFixture.h"
+#include "TransferRows.h"
 
 #include "core/records/ConfigListsTelephony.h"
 #include "core/records/ConfigInfo.h"
@@ -52,15 +53,7 @@ protected:
     }
 
     // The transfer's history rows, from the event on.
-    QStringList TransferRows()
-    {
-        QStringList vRows;
-        static const QRegularExpression step(QStringLiteral("\\|(TEL_XFER_\\w+\\|\\w+|PABX\\|HANGUP)\\|"));
-        for (const QString &sRow : CallHistory())
-            if (const auto match = step.match(sRow); match.hasMatch())
-                vRows.append(match.captured(1));
-        return vRows;
-    }
+    QStringList TransferRows() { return TransferSteps(CallHistory()); }
 
     QString TransferTarget() const
     {
