@@ -24,7 +24,7 @@ using namespace untTransferTexts;
 
 namespace {
 
-constexpr int nFeatureDialNone = 0;
+constexpr int nNoQueue = 0;
 
 // The controls of the panel a kind belongs to.
 struct TTransferPanel {
@@ -194,7 +194,7 @@ bool TValidateTelephony::Spy(int nIndex, bool bInteractive)
             return false;
         const QString sNumber = (bInteractive ? QStringLiteral("*101") : QStringLiteral("*100")) + sExtension;
         if (!Dial(QString(), 0, 0, QString(), sNumber, QString(), QString(), MODULE_TELEPHONY, QString(), false, true,
-                  nFeatureDialNone))
+                  nNoQueue))
             return false;
         SetWindowSpy(nullptr);
         return true;
