@@ -42,39 +42,12 @@ bool TValidateTelephony::CallClassification(const TCallClassificationParams &)
     return false;
 }
 
-bool TValidateTelephony::BlindTransfer(TBlindTransferType_OPT, const QString &, const QString &)
-{
-    Skipped("BlindTransfer");
-    return false;
-}
-
 bool TValidateTelephony::UpdateWindowInfo(bool)
 {
     return Skipped("UpdateWindowInfo");
 }
 
-bool TValidateTelephony::SetAttendedOrSwappedTransferState(int)
-{
-    return Skipped("SetAttendedOrSwappedTransferState");
-}
-
-bool TValidateTelephony::UpdateDBAtCancelAttendedOrSwappedTransfer(const QString &)
-{
-    return Skipped("UpdateDBAtCancelAttendedOrSwappedTransfer");
-}
-
-QString TValidateTelephony::GetFullNameByExtension(const QString &)
-{
-    Skipped("GetFullNameByExtension");
-    return {};
-}
-
 bool TValidateTelephony::FinishHangUp(bool)
 {
     return Skipped("FinishHangUp");
-}
-
-void TValidateTelephony::ShowSIPMsgNotifyCount(int)
-{
-    Skipped("ShowSIPMsgNotifyCount");
 }
