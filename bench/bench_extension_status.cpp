@@ -1,5 +1,5 @@
 // One extension-status pass for 500 colleagues against the development Redis
-// (KYT_REDIS_PORT, default 6379): the records are written first, then the
+// (KYT_REDIS_PORT, default 56379): the records are written first, then the
 // pass is timed over 50 runs. Prints the round trips of one pass and the
 // median and worst pass time, beside one request per extension for comparison.
 
@@ -25,7 +25,7 @@ const QByteArray sHash = QByteArrayLiteral("data.redis_key.agent_info_by_agent")
 int RedisPort()
 {
     const int nPort = qEnvironmentVariableIntValue("KYT_REDIS_PORT");
-    return nPort ? nPort : 6379;
+    return nPort ? nPort : 56379;
 }
 
 void WriteRecords()

@@ -20,7 +20,7 @@ const QString sHash = QStringLiteral("data.redis_key.agent_info_by_agent");
 
 int RedisPort()
 {
-    return qEnvironmentVariableIntValue("KYT_REDIS_PORT") ? qEnvironmentVariableIntValue("KYT_REDIS_PORT") : 6379;
+    return qEnvironmentVariableIntValue("KYT_REDIS_PORT") ? qEnvironmentVariableIntValue("KYT_REDIS_PORT") : 56379;
 }
 
 // A port of the test's own range with nothing listening.
