@@ -1,5 +1,6 @@
 #include "app/TimerOperationsInstall.h"
 
+#include "telephony/ScreenPop.h"
 #include "telephony/ValidateTelephony.h"
 #include "ui/shell/TimerOperations.h"
 
@@ -32,6 +33,10 @@ void InstallTimerOperations()
     };
     operations.ValidateAudioDevices = [](const QString &sIn, const QString &sOut, const QString &sRing) {
         return WithTelephony([&](TValidateTelephony &tel) { return tel.ValidateAudioDevices(sIn, sOut, sRing); });
+    };
+    operations.PresentCustomerInfoOfCall = [] { return ScreenPop::PresentCustomerInfoOfCall(); };
+    operations.ReadSecondStep[static_cast<int>(TReadSecondStep::TelephonyCustomerHistory)] = [] {
+        return ScreenPop::ShowCustomerHistory();
     };
     SetTimerOperations(std::move(operations));
 }

@@ -8,6 +8,7 @@
 #include "telephony/TelephonyTargetPanelHandlers.h"
 #include "telephony/TelephonyTargetPanels.h"
 #include "telephony/TelephonyCallInfoPanel.h"
+#include "telephony/TelephonyCustomerArea.h"
 #include "telephony/TelephonyImages.h"
 #include "telephony/TelephonyStatusPanel.h"
 #include "ui/shell/frmPrincipal.h"
@@ -47,7 +48,8 @@ TelephonyTab::TelephonyTab(QWidget &tabTelephony, IndexedImage *cmdTelephonyImag
     pageLayout->addWidget(this);
 
     pnlTelephonyActions = new TelephonyActionBar(this);
-    pgcTelephonyCallInfo = new QStackedWidget(this);
+    auto *callInfoPages = new QStackedWidget(this);
+    pgcTelephonyCallInfo = callInfoPages;
     pgcTelephonyCallInfo->setObjectName(QStringLiteral("pgcTelephonyCallInfo"));
     Fill(*pgcTelephonyCallInfo, Qt::white);
 
@@ -56,7 +58,7 @@ TelephonyTab::TelephonyTab(QWidget &tabTelephony, IndexedImage *cmdTelephonyImag
     layout->setSpacing(0);
     layout->addWidget(pnlTelephonyActions, 0, 0, 1, 2);
     layout->addWidget(BuildSideBar(), 1, 0);
-    layout->addWidget(pgcTelephonyCallInfo, 1, 1);
+    layout->addWidget(InstallTelephonyCustomerArea(*callInfoPages), 1, 1);
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(1, 1);
 

@@ -79,6 +79,15 @@ public:
     bool SetCustomerInfoParams(const TCustomerInfoParams &tParams);
     // Saves the customer area when auto-save applies; false when the update failed.
     bool AutoSaveCustomerInfo();
+    // The call's customer on the customer page (ScreenPop.cpp).
+    bool PresentCustomerInfo();
+    // True when the call has a CRM contact: its id, else the call's phone.
+    bool PresentContactIcon(QString &sContactID, QString &sPhoneNumber);
+    bool PresentLeadIcon();
+    bool SetCustomerInfoReadOnly(bool bReadOnly);
+    // The history page once its lists are shown, and its clearing.
+    bool CreateCustomerHistoryCall();
+    bool ClearCustomerHistoryCall();
 
     // --- Transfers ---
     bool BlindTransfer(TBlindTransferType_OPT tType, const QString &sDest, const QString &sRoute);

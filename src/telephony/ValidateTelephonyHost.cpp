@@ -8,6 +8,7 @@
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "core/validate/Validate.h"
+#include "telephony/CustomerInfoRead.h"
 #include "telephony/ValidateTelephonyGuard.h"
 #include "telephony/Vax.h"
 
@@ -180,7 +181,9 @@ bool TValidateTelephony::ResetCallVariables()
         tel.MyClickToCallLeadsInfo.nTotalLeads = 0;
         tel.MyClickToCallLeadsInfo.vTempLeads.clear();
 
-        // The screen pop keeps its entries, emptied.
+        // The screen pop keeps its entries, emptied; a read still running for
+        // the ended call brings nothing back.
+        CustomerInfoRead::Supersede();
         TTelephonyCustomerInfo &customer = tel.MyTelephonyCustomerInfo;
         for (QString &sValue : customer.vInfo)
             sValue.clear();

@@ -1,5 +1,5 @@
 // Operations the SIP host calls whose work belongs to the telephony tab, the
-// transfer panels, the screen pop and the classification. Until those are
+// transfer panels and the classification. Until those are
 // built they change nothing, say so in the log, and let the host's own work
 // go on.
 
@@ -42,24 +42,9 @@ bool TValidateTelephony::CallClassification(const TCallClassificationParams &)
     return false;
 }
 
-bool TValidateTelephony::SetCustomerInfoParams(const TCustomerInfoParams &)
-{
-    return Skipped("SetCustomerInfoParams");
-}
-
-bool TValidateTelephony::AutoSaveCustomerInfo()
-{
-    return Skipped("AutoSaveCustomerInfo");
-}
-
 bool TValidateTelephony::UpdateWindowInfo(bool)
 {
     return Skipped("UpdateWindowInfo");
-}
-
-bool TValidateTelephony::StartScreenPopOfAnsweredCall()
-{
-    return Skipped("StartScreenPopOfAnsweredCall");
 }
 
 bool TValidateTelephony::FinishHangUp(bool)

@@ -71,6 +71,8 @@ struct TPCICallInfo {
 struct TTelephonyCustomerInfo : TReadFlags {
     int nTotal = 0;
     QStringList vInfo;
+    // Custom-field pairs built by the last presentation.
+    int nCountlblField = 0;
 };
 
 // The lead's phones offered for the next dial.
@@ -124,11 +126,17 @@ struct TOutgoingCallInfo {
     int nQueue = 0;
 };
 
+// One channel's list of a customer's services: the rows its thread read.
+struct TGeneric360ViewHistoryServices : TReadFlags {
+    int nTotal = 0;
+    QList<QStringList> vServices;
+};
+
 // A customer's services in the three channels, each list read by its own thread.
 struct TGenericCustomerHistory {
-    TReadFlags MyCallCustomerHistory;
-    TReadFlags MyChatCustomerHistory;
-    TReadFlags MyOfflineMessageCustomerHistory;
+    TGeneric360ViewHistoryServices MyCallCustomerHistory;
+    TGeneric360ViewHistoryServices MyChatCustomerHistory;
+    TGeneric360ViewHistoryServices MyOfflineMessageCustomerHistory;
     bool bSearchByContactID = false;
     int nTimelineTotalSize = 0;
     // Step of the busy bar shown while the lists are read.

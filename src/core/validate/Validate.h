@@ -14,6 +14,9 @@ class QWidget;
 // The main controller. Its set-up checks the workstation before anything else
 // may run; the operations of the login and the working day are defined beside
 // the subsystems they belong to.
+struct TCustomerHistoryRequest;
+struct TCustomerInfoUpdate;
+
 class TValidate
 {
 public:
@@ -182,6 +185,13 @@ public:
     // false) or a supervisor's, whose release is recorded.
     static bool LoginSupervisor(bool bValidateSup, const QString &sLoginUser, const QString &sLoginPassword,
                                 int nPausaCod);
+
+    // The call's customer and history (telephony/CustomerInfoRead.cpp,
+    // CustomerHistoryRead.cpp): reads on threads of their own; the
+    // one-second timer presents what they bring.
+    static bool GetTelephonyCustomerInfo(const QString &sCustomerID);
+    static bool UpdateTelephonyCustomerInfo(const TCustomerInfoUpdate &update);
+    static bool GetTelephonyCustomerHistory(const TCustomerHistoryRequest &request);
 
     // Guards the audio-playback flag.
     std::mutex crsPlayAudio;

@@ -1,0 +1,109 @@
+#include "telephony/CustomerFields.h"
+
+#include "core/util/Util.h"
+#include "platform/ui/BrowserAddress.h"
+
+namespace CustomerFields {
+
+TCustomField Parse(const QString &sStored)
+{
+    TCustomField field;
+    const qsizetype nFirst = sStored.indexOf(QLatin1Char('#'));
+    if (nFirst < 0) {
+        field.sFlag = sStored;
+        return field;
+    }
+    field.sFlag = sStored.left(nFirst);
+    const qsizetype nSecond = sStored.indexOf(QLatin1Char('#'), nFirst + 1);
+    if (nSecond < 0) {
+        field.sDescription = sStored.mid(nFirst + 1);
+        return field;
+    }
+    field.sDescription = sStored.mid(nFirst + 1, nSecond - nFirst - 1);
+    field.sValue = sStored.mid(nSecond + 1);
+    return field;
+}
+
+QString Compose(const TCustomField &field)
+{
+    return field.sFlag + QLatin1Char('#') + field.sDescription + QLatin1Char('#') + field.sValue;
+}
+
+bool IsShown(const TCustomField &field)
+{
+    return TUtil::StrToBoolEx(field.sFlag) && !field.sDescription.trimmed().isEmpty();
+}
+
+std::vector<TShownField> ShownFields(const QStringList &vInfo)
+{
+    std::vector<TShownField> vShown;
+    for (int k = 0; k < nCustomCount; ++k) {
+        const QString sStored = vInfo.value(nFirstCustom + k);
+        if (sStored.trimmed().isEmpty())
+            continue;
+        const TCustomField field = Parse(sStored);
+        if (IsShown(field))
+            vShown.push_back({k, field});
+    }
+    return vShown;
+}
+
+std::array<QString, nCustomCount> ColumnsToSave(const QStringList &vInfo, const std::vector<TShownField> &vShown,
+                                                const QStringList &vTyped)
+{
+    std::array<QString, nCustomCount> vColumns;
+    for (int k = 0; k < nCustomCount; ++k)
+        vColumns[static_cast<std::size_t>(k)] = vInfo.value(nFirstCustom + k);
+    for (std::size_t n = 0; n < vShown.size(); ++n) {
+        TCustomField field = vShown[n].field;
+        field.sValue = vTyped.value(static_cast<qsizetype>(n));
+        vColumns[static_cast<std::size_t>(vShown[n].nField)] = Compose(field);
+    }
+    return vColumns;
+}
+
+QString PhoneMask(const QString &sPhone)
+{
+    switch (sPhone.trimmed().size()) {
+    case 8:
+        return QStringLiteral("9999-9990;_");
+    case 9:
+        return QStringLiteral("09999-9990;_");
+    case 10:
+        return QStringLiteral("(00)9999-9990;_");
+    case 11:
+        return QStringLiteral("(00)09999-9990;_");
+    default:
+        return {};
+    }
+}
+
+QString DocumentMask(const QString &sDocument)
+{
+    switch (sDocument.trimmed().size()) {
+    case 11:
+        return QStringLiteral("000.000.000-00;_");
+    case 14:
+        return QStringLiteral("00.000.000/0000-00;_");
+    default:
+        return {};
+    }
+}
+
+bool LooksLikeLink(const QString &sValue)
+{
+    const QString sUpper = sValue.toUpper();
+    return sUpper.contains(u"WWW.") || sUpper.contains(u"HTTP://") || sUpper.contains(u"HTTPS://");
+}
+
+QString WebAddress(const QString &sValue)
+{
+    if (!LooksLikeLink(sValue))
+        return {};
+    const QUrl url = BrowserAddress::Loadable(sValue);
+    if (url.isEmpty() || url.scheme() == u"about")
+        return {};
+    return url.toString(QUrl::FullyEncoded);
+}
+
+} // namespace CustomerFields

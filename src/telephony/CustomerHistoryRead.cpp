@@ -1,0 +1,128 @@
+// The three lists of a customer's history, each read on a thread of its own
+// from the read replica.
+
+#include "telephony/CustomerHistoryRead.h"
+
+#include "config/StatementExecutor.h"
+#include "core/log/Logger.h"
+#include "core/records/CustomerHistoryRecords.h"
+#include "core/records/Variables.h"
+#include "core/util/Guard.h"
+#include "core/validate/Validate.h"
+#include "telephony/CustomerInfoStatements.h"
+#include "telephony/LatestRead.h"
+#include "ui/shell/BusyBars.h"
+
+#include <QThread>
+
+namespace {
+
+const QString sSender = QStringLiteral("TValidate.GetTelephonyCustomerHistory");
+
+// One per list, so that a new search drops what a slower earlier one brings.
+LatestRead callRead;
+LatestRead chatRead;
+
+QStringList WithCustomColumns(QStringList vColumns, const QStringList &vAfter)
+{
+    for (int k = 1; k <= 20; ++k)
+        vColumns.append(QStringLiteral("Campo%1").arg(k, 2, 10, QLatin1Char('0')));
+    return vColumns + vAfter;
+}
+
+// Starts the read of one list; the code of the start (0 started, -1 empty text).
+int StartList(TGeneric360ViewHistoryServices &list, LatestRead &latest, const QString &sRoutine, const QString &sText,
+              const QStringList &vColumns)
+{
+    const quint64 nRead = latest.Begin();
+    list.bReadyToRead = false;
+    if (sText.isEmpty())
+        return -1;
+    QThread *thread = QThread::create([&list, &latest, sRoutine, sText, vColumns, nRead] {
+        int nCount = 0;
+        QList<QStringList> vRows;
+        const ListTarget target{QStringLiteral("MyGenericCustomerHistory"), QStringLiteral("vServices"),
+                                ListColumns(vColumns), ListLayout::RowColumn, &nCount, &vRows};
+        const int nCode = ReadList({sRoutine, [sText] { return sText; }, TARGET_DATABASE_SLAVE}, target);
+        latest.Deliver(nRead, [&] {
+            list.nTotal = nCode == 0 ? nCount : 0;
+            list.vServices = nCode == 0 ? vRows : QList<QStringList>{};
+            list.bReadyToRead = true;
+        });
+    });
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start(QThread::LowestPriority);
+    return 0;
+}
+
+bool Logged(const QString &sName, int nCode, const QString &sFailure)
+{
+    WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE,
+             QStringLiteral("After calling ") + sName + QStringLiteral(" process. (Returned: ") + QString::number(nCode) +
+                 QLatin1Char(')'));
+    if (nCode == 0)
+        WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Success returned."));
+    else
+        WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING, sFailure + QString::number(nCode));
+    return nCode == 0;
+}
+
+} // namespace
+
+namespace CustomerHistoryRead {
+
+QStringList CallColumns()
+{
+    return WithCustomColumns({"Codigo", "Data", "datahora", "Tipo", "DDr", "Telefone", "Nome", "EMail", "Documento",
+                              "Pedido"},
+                             {"Observacao", "AgenteCod", "ClassificacaoCod", "SubClassificacaoCod", "Finalizadora",
+                              "pesquisa_pos_atendimento", "nota_perg_1", "nota_perg_2", "nota_perg_3", "CampanhaCod",
+                              "MailingCod"});
+}
+
+QStringList ChatColumns()
+{
+    return WithCustomColumns({"Codigo", "Data", "datahora", "Telefone", "Canal", "Nome", "EMail", "Documento", "Pedido"},
+                             {"Tipo", "Observacao", "AgenteCod", "ClassificacaoCod", "SubClassificacaoCod",
+                              "CampanhaCod", "MailingCod"});
+}
+
+} // namespace CustomerHistoryRead
+
+bool TValidate::GetTelephonyCustomerHistory(const TCustomerHistoryRequest &request)
+{
+    return guarded(sSender, LOG_TYPE_VALIDATE, duringProcess(QStringLiteral("GetTelephonyCustomerHistory")), false, [&] {
+        TGenericCustomerHistory &history = MyAppControl.MyTelephonyInfo.MyGenericCustomerHistory;
+        history.bSearchByContactID = request.bUsingContactID;
+        for (TGeneric360ViewHistoryServices *list : {&history.MyCallCustomerHistory, &history.MyChatCustomerHistory,
+                                                     &history.MyOfflineMessageCustomerHistory}) {
+            list->bUpdating = true;
+            list->bReadyToRead = true;
+        }
+        StartBusyBar(history.nProgressBarStep);
+        const TMainModuleType_OPT tModule = request.tModule;
+        const int nLimit = MyLoginConf.nFoneAgenteHistoricoQtd;
+        bool bResult = false;
+        if (tModule == MODULE_NONE || tModule == MODULE_TELEPHONY) {
+            WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Before calling GetTelephonyCustomerHistory process."));
+            const int nCode = StartList(history.MyCallCustomerHistory, callRead, QStringLiteral("GetCustomerHistory"),
+                                        THelperSQL::SetSQLGetCustomerHistory(MyLoginConf.nEmpresaCod, request, nLimit),
+                                        CustomerHistoryRead::CallColumns());
+            bResult = Logged(QStringLiteral("GetTelephonyCustomerHistory"), nCode,
+                             QStringLiteral("3047 - Erro ao recuperar as informações do Histórico do Contato.\rContate o administrador do sistema.\rErrCod.: "));
+        }
+        if (request.bUsingContactID || tModule == MODULE_NONE || tModule == MODULE_CHAT) {
+            WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Before calling GetChatCustomerHistory process."));
+            const int nCode = StartList(history.MyChatCustomerHistory, chatRead, QStringLiteral("GetChatCustomerHistory"),
+                                        THelperSQL::SetSQLGetChatCustomerHistory(request, nLimit),
+                                        CustomerHistoryRead::ChatColumns());
+            bResult = Logged(QStringLiteral("GetChatCustomerHistory"), nCode,
+                             QStringLiteral("3097 - Erro ao recuperar as informações do Histórico do Chat.\rContate o administrador do sistema.\rErrCod.: "));
+        }
+        // The offline-message list has no reader yet: it counts as read, empty,
+        // and the page names it as not read.
+        history.MyOfflineMessageCustomerHistory.nTotal = 0;
+        history.MyOfflineMessageCustomerHistory.vServices.clear();
+        return bResult;
+    });
+}

@@ -1,0 +1,110 @@
+#include "telephony/CustomerHistorySearch.h"
+
+#include "core/records/ConfigLists.h"
+#include "core/records/Translate.h"
+#include "telephony/TelephonyCustomerTexts.h"
+
+#include <QSet>
+
+namespace T = untTelephonyCustomerTexts;
+
+namespace {
+
+// The code of the first row whose trimmed description (column nDesc) is sItem.
+QString ClassCode(const QString &sItem, int nDesc, int nCode)
+{
+    const QList<QStringList> &vList = MyClassificacaoConfForHistory.vClassificacao;
+    if (sItem.isEmpty() || vList.size() <= nDesc)
+        return {};
+    for (qsizetype r = 0; r < vList[nDesc].size(); ++r)
+        if (vList[nDesc][r].trimmed() == sItem)
+            return vList.value(nCode).value(r);
+    return {};
+}
+
+// The code of the first campaign or mailing whose name holds the value, in upper case.
+QString CodeByName(const QList<QStringList> &vList, const QString &sValue)
+{
+    if (vList.size() < 3 || sValue.isEmpty())
+        return {};
+    for (qsizetype r = 0; r < vList[2].size(); ++r)
+        if (vList[2][r].toUpper().contains(sValue.toUpper()))
+            return vList[1].value(r);
+    return {};
+}
+
+} // namespace
+
+std::optional<TCustomerHistoryRequest> CustomerHistorySearch(const TCustomerHistorySearchForm &form, QString &sRefusal)
+{
+    if (!form.tBegin.isValid() || !form.tEnd.isValid()) {
+        sRefusal = Tr(T::MSG_3149);
+        return std::nullopt;
+    }
+    if (form.tEnd < form.tBegin) {
+        sRefusal = Tr(T::MSG_3147);
+        return std::nullopt;
+    }
+    if (form.tBegin.daysTo(form.tEnd) > 90) {
+        sRefusal = Tr(T::MSG_3148);
+        return std::nullopt;
+    }
+    TCustomerHistoryRequest r;
+    r.bUsingFilter = true;
+    r.sDateBegin = form.tBegin.toString(QStringLiteral("yyyy-MM-dd"));
+    r.sDateEnd = form.tEnd.toString(QStringLiteral("yyyy-MM-dd"));
+    r.sClassID = ClassCode(form.sClass, 2, 1);
+    if (!r.sClassID.isEmpty())
+        r.sSubClassID = ClassCode(form.sSubClass, 5, 4);
+    QSet<QString> vChosen;
+    for (const TCustomerHistorySearchForm::TRow &row : form.vRows)
+        if (row.sField.isEmpty()) {
+            sRefusal = Tr(T::MSG_3150);
+            return std::nullopt;
+        }
+    for (const TCustomerHistorySearchForm::TRow &row : form.vRows) {
+        if (vChosen.contains(row.sField)) {
+            sRefusal = Tr(T::MSG_3151);
+            return std::nullopt;
+        }
+        vChosen.insert(row.sField);
+    }
+    QString *vFixed[] = {&r.sDID, &r.sCallType, &r.sCampaignID, &r.sMailingID, &r.sCod, &r.sPhoneNumber,
+                         &r.sName, &r.sEMail, &r.sDocument, &r.sOrder, &r.sObservation};
+    for (const TCustomerHistorySearchForm::TRow &row : form.vRows) {
+        const QString sValue = row.sValue.trimmed();
+        for (std::size_t n = 0; n < std::size(vFixed); ++n)
+            if (row.sField == Tr(T::SEARCH_FIELDS[n]))
+                *vFixed[n] = n == 2   ? CodeByName(MyCampaignsConf.vCampaigns, sValue)
+                             : n == 3 ? CodeByName(MyMailingsConf.vMailings, sValue)
+                                      : sValue;
+        for (int k = 0; k < 100; ++k) {
+            const QString sCaption = k < form.vCustomCaptions.size()
+                                         ? form.vCustomCaptions[k]
+                                         : Tr(T::FIELD_N) + QLatin1Char(' ') + QString::number(k + 1);
+            // Only the first 20 custom fields reach the read.
+            if (row.sField == sCaption && k < 20)
+                r.vCustomField[static_cast<std::size_t>(k)] = sValue;
+        }
+    }
+    if (!r.sCallType.isEmpty()) {
+        const QString sType = r.sCallType.toUpper();
+        if (sType == Tr(T::TYPE_OUTGOING).toUpper())
+            r.sCallType = QStringLiteral("2");
+        else if (sType == Tr(T::TYPE_INCOMING).toUpper())
+            r.sCallType = QStringLiteral("0, 1, 3, 4, 6, 9");
+        else if (sType == Tr(T::TYPE_DIALER).toUpper())
+            r.sCallType = QStringLiteral("5, 7, 8");
+        else {
+            sRefusal = Tr(T::MSG_3155) + Tr(T::SEARCH_FIELDS[1]) + Tr(T::MSG_3155_VALUES) + Tr(T::TYPE_OUTGOING) +
+                       QStringLiteral(", ") + Tr(T::TYPE_INCOMING) + Tr(T::WORD_OR) + Tr(T::TYPE_DIALER) +
+                       QStringLiteral(". ");
+            return std::nullopt;
+        }
+    }
+    r.tModule = form.sModule == Tr(T::MODULE_TELEPHONY_ITEM) ? MODULE_TELEPHONY
+                : form.sModule == Tr(T::MODULE_CHAT_ITEM)    ? MODULE_CHAT
+                : form.sModule == Tr(T::MODULE_OFFLINE_ITEM) ? MODULE_OFFLINEMESSAGE
+                                                             : MODULE_NONE;
+    return r;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/records/CustomerHistoryRecords.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The search form of the customer history page, as the agent filled it.
+struct TCustomerHistorySearchForm {
+    QDate tBegin;
+    QDate tEnd;
+    // Items chosen in the classification combos; empty for "-- Selecione --".
+    QString sClass;
+    QString sSubClass;
+    // The module combo's item.
+    QString sModule;
+    // One per condition row (the first row, then the added ones): the field
+    // item chosen (empty when none) and the value typed.
+    struct TRow {
+        QString sField;
+        QString sValue;
+    };
+    QList<TRow> vRows;
+    // The captions of the call's custom fields, in field order.
+    QStringList vCustomCaptions;
+};
+
+// Checks the form and turns it into the read's request; on a refusal,
+// sRefusal holds the message to show and nothing is returned.
+std::optional<TCustomerHistoryRequest> CustomerHistorySearch(const TCustomerHistorySearchForm &form, QString &sRefusal);

@@ -1,0 +1,176 @@
+// The background read of an incoming call's customer values and the write of
+// the agent's corrections.
+
+#include "telephony/CustomerInfoRead.h"
+
+#include "config/StatementExecutor.h"
+#include "config/StatementLog.h"
+#include "core/db/dtmDataTalk.h"
+#include "core/log/Logger.h"
+#include "core/records/ConfigLists.h"
+#include "core/records/CustomerHistoryRecords.h"
+#include "core/records/Variables.h"
+#include "core/util/Guard.h"
+#include "core/util/Util.h"
+#include "core/validate/Validate.h"
+#include "telephony/CustomerFields.h"
+#include "telephony/CustomerInfoStatements.h"
+#include "telephony/LatestRead.h"
+
+#include <QThread>
+
+namespace {
+
+LatestRead customerRead;
+
+const QString sReadSender = QStringLiteral("TValidate.GetTelephonyCustomerInfo");
+const QString sUpdateSender = QStringLiteral("TValidate.UpdateTelephonyCustomerInfo");
+
+TTelephonyCustomerInfo &Customer()
+{
+    return MyAppControl.MyTelephonyInfo.MyTelephonyCustomerInfo;
+}
+
+QString Text(const QSqlQuery &row, const char *sColumn)
+{
+    return DatabaseText(row.value(ResultColumn(row, QString::fromLatin1(sColumn))));
+}
+
+// Integer ids as ten digits; what is not an integer stays as read.
+QString TenDigits(const QString &sValue)
+{
+    bool bOk = false;
+    const qlonglong nValue = sValue.trimmed().toLongLong(&bOk);
+    return bOk ? QStringLiteral("%1").arg(nValue, 10, 10, QLatin1Char('0')) : sValue;
+}
+
+void LogCode(const QString &sSender, int nCode, const QString &sFailure)
+{
+    if (nCode == 0)
+        WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Success returned."));
+    else if (nCode == -3)
+        WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("No fields found."));
+    else if (nCode == -1 || nCode == -2 || nCode == -99)
+        WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING, sFailure + QString::number(nCode));
+}
+
+} // namespace
+
+namespace CustomerInfoRead {
+
+QString ConfigName(const QList<QStringList> &vList, const QString &sID)
+{
+    if (vList.size() < 3 || sID.trimmed().isEmpty())
+        return {};
+    const qsizetype nRow = vList[1].indexOf(sID.trimmed());
+    return nRow < 0 ? QString() : vList[2].value(nRow);
+}
+
+QStringList EntriesFromRow(const QSqlQuery &row)
+{
+    QStringList vInfo(CustomerFields::nEntries);
+    vInfo[0] = TenDigits(Text(row, "Codigo"));
+    vInfo[1] = Text(row, "Data");
+    vInfo[2] = Text(row, "Tipo");
+    vInfo[3] = Text(row, "DDr");
+    vInfo[4] = Text(row, "Telefone");
+    vInfo[5] = Text(row, "Nome");
+    vInfo[6] = Text(row, "EMail");
+    vInfo[7] = Text(row, "Documento");
+    vInfo[8] = Text(row, "Pedido");
+    vInfo[16] = Text(row, "IDCampanha");
+    vInfo[17] = Text(row, "IDMailing");
+    vInfo[9] = ConfigName(MyCampaignsConf.vCampaigns, vInfo[16]);
+    vInfo[10] = ConfigName(MyMailingsConf.vMailings, vInfo[17]);
+    vInfo[11] = TUtil::UnescapeSQLText(Text(row, "Observacao"));
+    vInfo[12] = Text(row, "CodCliente");
+    vInfo[13] = Text(row, "Protocolo");
+    vInfo[14] = TenDigits(Text(row, "IDCliente"));
+    vInfo[15] = TenDigits(Text(row, "IDLead"));
+    const char *const vLead[] = {"LeadTipo", "NPSNota", "NPSClassificacao", "NPSSubmotivo01", "NPSSubmotivo02",
+                                 "NPSJustificativa", "LeadCodigoExterno"};
+    for (int n = 0; n < 7; ++n)
+        vInfo[18 + n] = Text(row, vLead[n]);
+    for (int k = 1; k <= CustomerFields::nCustomCount; ++k)
+        vInfo[CustomerFields::nFirstCustom + k - 1] =
+            Text(row, QStringLiteral("is_campo_%1").arg(k, 2, 10, QLatin1Char('0')).toLatin1().constData());
+    return vInfo;
+}
+
+void Supersede()
+{
+    customerRead.Begin();
+}
+
+} // namespace CustomerInfoRead
+
+bool TValidate::GetTelephonyCustomerInfo(const QString &sCustomerID)
+{
+    return guarded(sReadSender, LOG_TYPE_VALIDATE, duringProcess(QStringLiteral("GetTelephonyCustomerInfo")), false, [&] {
+        TTelephonyCustomerInfo &customer = Customer();
+        const quint64 nRead = customerRead.Begin();
+        customer.bUpdating = true;
+        customer.bReadyToRead = false;
+        WriteLog(sReadSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Before calling GetTelephonyCustomerInfo process."));
+        const QString sText = THelperSQL::SetSQLGetCustomerInfo(sCustomerID);
+        const int nCode = sText.isEmpty() ? -1 : 0;
+        if (nCode == 0) {
+            QThread *thread = QThread::create([sText, nRead] {
+                QStringList vRow;
+                RecordTarget target;
+                target.copy = [&vRow](const QSqlQuery &row) { vRow = CustomerInfoRead::EntriesFromRow(row); };
+                target.dump = [&vRow] { return vRow.join(QStringLiteral("; ")); };
+                const int nRun = ReadRecord({QStringLiteral("GetCustomerInfo"), [sText] { return sText; }}, target);
+                const bool bDelivered = customerRead.Deliver(nRead, [&] {
+                    TTelephonyCustomerInfo &info = Customer();
+                    if (nRun == 0) {
+                        info.vInfo = vRow;
+                        info.nTotal = 1;
+                    } else if (nRun == -3) {
+                        info.nTotal = 0;
+                    }
+                    info.bReadyToRead = true;
+                });
+                if (!bDelivered)
+                    WriteLog(QStringLiteral("TRunQuerySQL_CustomerInfo_Thread.Execute"), LOG_TYPE_HELPERSQL,
+                             LOG_LEVEL_VERBOSE, QStringLiteral("A newer read of the customer superseded this one; its values were dropped."));
+            });
+            QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+            thread->start(QThread::LowestPriority);
+        }
+        WriteLog(sReadSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE,
+                 QStringLiteral("After calling GetTelephonyCustomerInfo process. (Returned: ") + QString::number(nCode) +
+                     QLatin1Char(')'));
+        LogCode(sReadSender, nCode,
+                QStringLiteral("3044 - Erro ao recuperar as informações do Contato.\rContate o administrador do sistema.\rErrCod.: "));
+        return nCode == 0;
+    });
+}
+
+bool TValidate::UpdateTelephonyCustomerInfo(const TCustomerInfoUpdate &update)
+{
+    return guarded(sUpdateSender, LOG_TYPE_VALIDATE, duringProcess(QStringLiteral("UpdateTelephonyCustomerInfo")), false, [&] {
+        TCustomerInfoUpdate withAgent = update;
+        withAgent.sAgenteCod = MyLoginConf.sAgenteCod;
+        WriteLog(sUpdateSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Before calling UpdateCustomerInfo process."));
+        const int nCode = WriteStatement(
+            {QStringLiteral("UpdateCustomerInfo"), [&] { return THelperSQL::SetSQLUpdateCustomerInfo(withAgent); }}, SQL_TYPE_UPDATE,
+            true, WriteWording::Update);
+        WriteLog(sUpdateSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE,
+                 QStringLiteral("After calling UpdateCustomerInfo process. (Returned: ") + QString::number(nCode) +
+                     QLatin1Char(')'));
+        LogCode(sUpdateSender, nCode,
+                QStringLiteral("3048 - Erro ao atualizar as informações do Contato.\rContate o administrador do sistema.\rErrCod.: "));
+        if (nCode != 0)
+            return false;
+        QStringList &vInfo = Customer().vInfo;
+        if (vInfo.size() < CustomerFields::nEntries)
+            vInfo.resize(CustomerFields::nEntries);
+        const QString vMain[] = {update.sDDR, update.sTelefone, update.sNome, update.sEMail, update.sDocumento, update.sPedido};
+        for (int n = 0; n < 6; ++n)
+            vInfo[3 + n] = vMain[n];
+        for (int k = 0; k < CustomerFields::nCustomCount; ++k)
+            vInfo[CustomerFields::nFirstCustom + k] = update.vCamposCustom[static_cast<std::size_t>(k)];
+        return true;
+    });
+}

@@ -1,0 +1,249 @@
+#include "telephony/CustomerInfoStatements.h"
+
+#include "config/StatementBuilder.h"
+#include "core/util/SqlQuote.h"
+#include "core/util/Util.h"
+
+
+
+namespace {
+
+const QString sDateFormat = QStringLiteral("'%d/%m/%Y %H:%i'");
+
+QString CallType()
+{
+    return QStringLiteral("case when c.class = 2 then \"Ativa\" when c.class in (5, 7, 8) then \"Discador\" "
+                          "else \"Receptiva\" end");
+}
+
+QString CustomColumn(int k)
+{
+    return QStringLiteral("c.is_campo_") + QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
+}
+
+QString CustomColumnsAs(int nCount)
+{
+    QString sColumns;
+    for (int k = 1; k <= nCount; ++k)
+        sColumns += QStringLiteral(", ") + CustomColumn(k) + QStringLiteral(" as Campo") +
+                    QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
+    return sColumns;
+}
+
+// A list of call classes ("0, 1, 3") written back from its integers.
+QString ClassList(const QString &sList)
+{
+    QStringList vClasses;
+    for (const QString &sClass : sList.split(QLatin1Char(',')))
+        vClasses.append(SqlQuote::integer(sClass.trimmed()));
+    return vClasses.join(QStringLiteral(", "));
+}
+
+QString Quoted(const QString &sValue)
+{
+    return SqlQuote::text(sValue);
+}
+
+// Appends " and <column> <op> <value>" when the trimmed value is not empty.
+void AndIf(QString &sWhere, const QString &sValue, const QString &sCondition)
+{
+    if (!sValue.trimmed().isEmpty())
+        sWhere += QStringLiteral(" and ") + sCondition;
+}
+
+QString Base64(const QString &sValue)
+{
+    return TUtil::EncodeBase64(sValue);
+}
+
+} // namespace
+
+QString ContainsPattern(const QString &sValue)
+{
+    QString sPattern = QStringLiteral("%");
+    for (const QChar ch : sValue) {
+        if (ch == u'%' || ch == u'_' || ch == u'\\')
+            sPattern += QLatin1Char('\\');
+        sPattern += ch;
+    }
+    return Quoted(sPattern + QLatin1Char('%'));
+}
+
+namespace THelperSQL {
+
+QString SetSQLGetCustomerInfo(const QString &sCustomerID)
+{
+    return BuildStatement(QStringLiteral("SetSQLGetCustomerInfo"), {{QStringLiteral("sCustomerID"), sCustomerID}}, [&] {
+        QString sSelect = QStringLiteral("select h.id as Codigo, date_format(c.datahora, ") + sDateFormat +
+                          QStringLiteral(") as Data, ") + CallType() +
+                          QStringLiteral(" as Tipo, c.ddr as DDr, c.telefone as Telefone, c.nome as Nome, "
+                                         "c.email as EMail, c.cpf as Documento, c.pedido as Pedido");
+        for (int k = 1; k <= 100; ++k)
+            sSelect += QStringLiteral(", ") + CustomColumn(k);
+        return sSelect +
+               QStringLiteral(", h.observacao as Observacao, c.codigo as CodCliente, h.protocolo as Protocolo, "
+                              "c.tovi_vcrm_cliente_conf_id as IDCliente, h.tovi_disc_mailing_new_list_id as IDLead, "
+                              "l.tovi_disc_campanha_conf_id as IDCampanha, l.tovi_disc_mailing_conf_id as IDMailing, "
+                              "l.tipo as LeadTipo, l.nota as NPSNota, l.classificacao as NPSClassificacao, "
+                              "l.submotivo01 as NPSSubmotivo01, l.submotivo02 as NPSSubmotivo02, "
+                              "l.justificativa as NPSJustificativa, l.codigo as LeadCodigoExterno "
+                              "from tovi_core_contatos_ctrl c "
+                              "left join tovi_core_contatos_hist h on h.tovi_core_contatos_ctrl_id = c.id "
+                              "left join tovi_disc_mailing_new_list l on h.tovi_disc_mailing_new_list_id = l.id "
+                              "where c.id = ") +
+               Quoted(sCustomerID) + QLatin1Char(';');
+    });
+}
+
+QString SetSQLUpdateCustomerInfo(const TCustomerInfoUpdate &update)
+{
+    return BuildStatement(QStringLiteral("SetSQLUpdateCustomerInfo"),
+                          {{QStringLiteral("sCustomerID"), update.sCustomerID},
+                           {QStringLiteral("tCallDirection"), QString::number(update.tCallDirection)},
+                           {QStringLiteral("sDialCode"), update.sDialCode}},
+                          [&] {
+        QString sText = QStringLiteral("update tovi_core_contatos_ctrl c left join tovi_core_contatos_hist h "
+                                       "on h.tovi_core_contatos_ctrl_id = c.id set c.ddr = ") +
+                        Quoted(update.sDDR) + QStringLiteral(", c.telefone = ") + Quoted(update.sTelefone) +
+                        QStringLiteral(", c.nome = ") + Quoted(update.sNome) + QStringLiteral(", c.email = ") +
+                        Quoted(update.sEMail) + QStringLiteral(", c.cpf = ") + Quoted(update.sDocumento) +
+                        QStringLiteral(", c.pedido = ") + Quoted(update.sPedido);
+        for (int k = 1; k <= 100; ++k)
+            sText += QStringLiteral(", ") + CustomColumn(k) + QStringLiteral(" = ") +
+                     Quoted(update.vCamposCustom[static_cast<std::size_t>(k - 1)]);
+        if (update.tCallDirection == CALL_OUTGOING)
+            sText += QStringLiteral(" where c.data = CURDATE() and c.canal = 1 and c.class in (2, 3) and c.telefone = ") +
+                     Quoted(update.sTelefone) + QStringLiteral(" and h.is_dial_code = ") + Quoted(update.sDialCode) +
+                     QStringLiteral(" and h.tovi_work_colaborador_conf_id = ") + Quoted(update.sAgenteCod);
+        else
+            sText += QStringLiteral(" where h.id = ") + Quoted(update.sCustomerID);
+        return sText + QLatin1Char(';');
+    });
+}
+
+QString SetSQLGetCustomerHistory(int nEmpresaCod, const TCustomerHistoryRequest &r, int nDefaultLimit)
+{
+    return BuildStatement(QStringLiteral("SetSQLGetCustomerHistory"),
+                          {{QStringLiteral("nEmpresaCod"), QString::number(nEmpresaCod)},
+                           {QStringLiteral("bUsingContactID"), r.bUsingContactID ? QStringLiteral("-1") : QStringLiteral("0")},
+                           {QStringLiteral("sContactID"), r.sContactID},
+                           {QStringLiteral("bUsingFilter"), r.bUsingFilter ? QStringLiteral("-1") : QStringLiteral("0")},
+                           {QStringLiteral("sPhoneNumber"), r.sPhoneNumber}},
+                          [&] {
+        QString sText =
+            QStringLiteral("select h.id as Codigo, date_format(c.datahora, ") + sDateFormat +
+            QStringLiteral(") as Data, c.datahora, ") + CallType() +
+            QStringLiteral(" as Tipo, c.ddr as DDr, c.telefone as Telefone, c.nome as Nome, c.email as EMail, "
+                           "c.cpf as Documento, c.pedido as Pedido") +
+            CustomColumnsAs(20) +
+            QStringLiteral(", h.observacao as Observacao, h.tovi_work_colaborador_conf_id as AgenteCod, "
+                           "h.tovi_pabx_serv_fila_universal_classificacao_conf_id as ClassificacaoCod, "
+                           "h.tovi_pabx_serv_fila_universal_classificacao_sub_conf_id as SubClassificacaoCod, "
+                           "if(h.is_classificacao_finalizadora = 'Y', 'Sim', 'Não') as Finalizadora, "
+                           "if(h.is_pesq_aval > 0, 'Sim', 'Não') as pesquisa_pos_atendimento, "
+                           "h.is_pesq_aval_1 as nota_perg_1, h.is_pesq_aval_2 as nota_perg_2, "
+                           "h.is_pesq_aval_3 as nota_perg_3, l.tovi_disc_campanha_conf_id as CampanhaCod, "
+                           "l.tovi_disc_mailing_conf_id as MailingCod "
+                           "from tovi_core_contatos_ctrl c "
+                           "left join tovi_core_contatos_hist h on h.tovi_core_contatos_ctrl_id = c.id "
+                           "left join tovi_disc_mailing_new_list l on h.tovi_disc_mailing_new_list_id = l.id where ");
+        if (r.bUsingFilter) {
+            sText += QStringLiteral("((c.data >= ") + Quoted(r.sDateBegin) + QStringLiteral(") and (c.data <= ") +
+                     Quoted(r.sDateEnd) + QStringLiteral("))");
+            AndIf(sText, r.sAgenteCod, QStringLiteral("h.tovi_work_colaborador_conf_id = ") + Quoted(r.sAgenteCod));
+            AndIf(sText, r.sClassID, QStringLiteral("h.tovi_pabx_serv_fila_universal_classificacao_conf_id = ") +
+                                         (r.sClassID.trimmed().isEmpty() ? QString() : SqlQuote::integer(r.sClassID.trimmed())));
+            AndIf(sText, r.sSubClassID,
+                  QStringLiteral("h.tovi_pabx_serv_fila_universal_classificacao_sub_conf_id = ") +
+                      (r.sSubClassID.trimmed().isEmpty() ? QString() : SqlQuote::integer(r.sSubClassID.trimmed())));
+            AndIf(sText, r.sDID, QStringLiteral("c.ddr like ") + ContainsPattern(r.sDID));
+            AndIf(sText, r.sCallType,
+                  QStringLiteral("c.class in (") +
+                      (r.sCallType.trimmed().isEmpty() ? QString() : ClassList(r.sCallType)) + QLatin1Char(')'));
+            AndIf(sText, r.sCampaignID, QStringLiteral("l.tovi_disc_campanha_conf_id = ") +
+                                            (r.sCampaignID.trimmed().isEmpty() ? QString() : SqlQuote::integer(r.sCampaignID.trimmed())));
+            AndIf(sText, r.sMailingID, QStringLiteral("l.tovi_disc_mailing_conf_id = ") +
+                                           (r.sMailingID.trimmed().isEmpty() ? QString() : SqlQuote::integer(r.sMailingID.trimmed())));
+            AndIf(sText, r.sCod, QStringLiteral("h.id like ") + ContainsPattern(r.sCod));
+            AndIf(sText, r.sPhoneNumber, QStringLiteral("c.telefone like ") + ContainsPattern(r.sPhoneNumber));
+            AndIf(sText, r.sName, QStringLiteral("c.nome like ") + ContainsPattern(r.sName));
+            AndIf(sText, r.sEMail, QStringLiteral("c.email like ") + ContainsPattern(r.sEMail));
+            AndIf(sText, r.sDocument, QStringLiteral("c.cpf like ") + ContainsPattern(r.sDocument));
+            AndIf(sText, r.sOrder, QStringLiteral("c.pedido like ") + ContainsPattern(r.sOrder));
+            AndIf(sText, r.sObservation, QStringLiteral("h.observacao like ") + ContainsPattern(r.sObservation));
+            for (int k = 0; k < 20; ++k) {
+                const QString &sValue = r.vCustomField[static_cast<std::size_t>(k)];
+                AndIf(sText, sValue, CustomColumn(k + 1) + QStringLiteral(" like ") + ContainsPattern(sValue));
+            }
+            if (r.bUsingContactID)
+                sText += QStringLiteral(" and c.tovi_vcrm_cliente_conf_id = ") + SqlQuote::integer(r.sContactID.trimmed());
+        } else {
+            sText += r.bUsingContactID
+                         ? QStringLiteral("c.tovi_vcrm_cliente_conf_id = ") + SqlQuote::integer(r.sContactID.trimmed())
+                         : QStringLiteral("c.telefone = ") + Quoted(r.sPhoneNumber);
+            sText += QStringLiteral(" and c.data >= DATE( DATE_SUB( NOW() , INTERVAL 3 MONTH ) )");
+        }
+        return sText + QStringLiteral(" and c.tovi_call_empresa_conf_id = ") + SqlQuote::integer(nEmpresaCod) +
+               QStringLiteral(" order by c.id desc limit ") + SqlQuote::integer(nDefaultLimit) + QLatin1Char(';');
+    });
+}
+
+QString SetSQLGetChatCustomerHistory(const TCustomerHistoryRequest &r, int nDefaultLimit)
+{
+    return BuildStatement(QStringLiteral("SetSQLGetChatCustomerHistory"),
+                          {{QStringLiteral("bUsingContactID"), r.bUsingContactID ? QStringLiteral("-1") : QStringLiteral("0")},
+                           {QStringLiteral("sContactID"), r.sContactID},
+                           {QStringLiteral("bUsingFilter"), r.bUsingFilter ? QStringLiteral("-1") : QStringLiteral("0")},
+                           {QStringLiteral("sEMail"), r.sEMail}},
+                          [&] {
+        QString sText =
+            QStringLiteral("select c.id as Codigo, date_format(c.datahora, ") + sDateFormat +
+            QStringLiteral(") as Data, c.datahora, c.telefone as Telefone, c.canal as Canal, c.nome as Nome, "
+                           "c.email as EMail, c.cpf as Documento, c.pedido as Pedido") +
+            CustomColumnsAs(20) +
+            QStringLiteral(", h.tipo as Tipo, h.observacao as Observacao, h.tovi_work_colaborador_conf_id as AgenteCod, "
+                           "h.tovi_pabx_serv_fila_universal_classificacao_conf_id as ClassificacaoCod, "
+                           "h.tovi_pabx_serv_fila_universal_classificacao_sub_conf_id as SubClassificacaoCod, "
+                           "l.tovi_disc_campanha_conf_id as CampanhaCod, l.tovi_disc_mailing_conf_id as MailingCod "
+                           "from tovi_core_contatos_chat_ctrl c "
+                           "left join tovi_core_contatos_chat_hist h on h.tovi_core_contatos_chat_ctrl_id = c.id "
+                           "left join tovi_disc_mailing_new_list l on c.tovi_disc_mailing_new_list_id = l.id where ");
+        const auto integerOf = [](const QString &sValue) {
+            return sValue.trimmed().isEmpty() ? QString() : SqlQuote::integer(sValue.trimmed());
+        };
+        if (r.bUsingFilter) {
+            sText += QStringLiteral("((h.data >= ") + Quoted(r.sDateBegin) + QStringLiteral(") and (h.data <= ") +
+                     Quoted(r.sDateEnd) + QStringLiteral("))");
+            AndIf(sText, r.sAgenteCod, QStringLiteral("h.tovi_work_colaborador_conf_id = ") + Quoted(r.sAgenteCod));
+            AndIf(sText, r.sClassID,
+                  QStringLiteral("h.tovi_pabx_serv_fila_universal_classificacao_conf_id = ") + integerOf(r.sClassID));
+            AndIf(sText, r.sSubClassID, QStringLiteral("h.tovi_pabx_serv_fila_universal_classificacao_sub_conf_id = ") +
+                                            integerOf(r.sSubClassID));
+            AndIf(sText, r.sCampaignID, QStringLiteral("l.tovi_disc_campanha_conf_id = ") + integerOf(r.sCampaignID));
+            AndIf(sText, r.sMailingID, QStringLiteral("l.tovi_disc_mailing_conf_id = ") + integerOf(r.sMailingID));
+            AndIf(sText, r.sCod, QStringLiteral("h.id like ") + ContainsPattern(r.sCod));
+            // The chat tables keep these fields in Base64.
+            AndIf(sText, r.sPhoneNumber, QStringLiteral("c.telefone like ") + ContainsPattern(Base64(r.sPhoneNumber)));
+            AndIf(sText, r.sName, QStringLiteral("c.nome like ") + ContainsPattern(Base64(r.sName)));
+            AndIf(sText, r.sEMail, QStringLiteral("c.email like ") + ContainsPattern(Base64(r.sEMail)));
+            AndIf(sText, r.sDocument, QStringLiteral("c.cpf like ") + ContainsPattern(Base64(r.sDocument)));
+            AndIf(sText, r.sOrder, QStringLiteral("c.pedido like ") + ContainsPattern(Base64(r.sOrder)));
+            AndIf(sText, r.sObservation, QStringLiteral("h.observacao like ") + ContainsPattern(r.sObservation));
+            for (int k = 0; k < 20; ++k) {
+                const QString &sValue = r.vCustomField[static_cast<std::size_t>(k)];
+                AndIf(sText, sValue, CustomColumn(k + 1) + QStringLiteral(" like ") + ContainsPattern(Base64(sValue)));
+            }
+            if (r.bUsingContactID)
+                sText += QStringLiteral(" and c.tovi_vcrm_cliente_conf_id = ") + SqlQuote::integer(r.sContactID.trimmed());
+        } else {
+            sText += r.bUsingContactID
+                         ? QStringLiteral("c.tovi_vcrm_cliente_conf_id = ") + SqlQuote::integer(r.sContactID.trimmed())
+                         : QStringLiteral("c.email = ") + Quoted(Base64(r.sEMail));
+            sText += QStringLiteral(" and c.data >= DATE( DATE_SUB( NOW() , INTERVAL 3 MONTH ) )");
+        }
+        return sText + QStringLiteral(" order by c.id desc limit ") + SqlQuote::integer(nDefaultLimit) +
+               QLatin1Char(';');
+    });
+}
+
+} // namespace THelperSQL

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/records/CustomerHistoryRecords.h"
+
+#include <QString>
+
+namespace THelperSQL {
+
+// The call's customer by its control id, with its service and mailing entry.
+QString SetSQLGetCustomerInfo(const QString &sCustomerID);
+QString SetSQLUpdateCustomerInfo(const TCustomerInfoUpdate &update);
+// The customer's calls and chats: by contact, by phone (calls) or e-mail
+// (chats), or by the filters of a search.
+QString SetSQLGetCustomerHistory(int nEmpresaCod, const TCustomerHistoryRequest &request, int nDefaultLimit);
+QString SetSQLGetChatCustomerHistory(const TCustomerHistoryRequest &request, int nDefaultLimit);
+
+} // namespace THelperSQL
+
+// A "contains" pattern for like: the value with "%", "_" and the escape
+// character taken literally, as one quoted literal.
+QString ContainsPattern(const QString &sValue);

@@ -1,0 +1,93 @@
+#include "telephony/TelephonyCustomerArea.h"
+
+#include "telephony/TelephonyCustomerHistoryPanel.h"
+#include "telephony/TelephonyCustomerInfoPanel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int nSideBarWidth = 50;
+
+QWidget *BuildBrowserPage(QWidget *parent)
+{
+    auto *page = new QWidget(parent);
+    page->setObjectName(QStringLiteral("tabTelephonyCustomerInfoBrowser"));
+    auto *column = new QVBoxLayout(page);
+    auto *bar = new QWidget(page);
+    bar->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoBrowser"));
+    bar->setFixedHeight(41);
+    auto *row = new QHBoxLayout(bar);
+    auto *address = new QLineEdit(QStringLiteral("about:blank"), bar);
+    address->setObjectName(QStringLiteral("txtTelephonyCustomerInfoBrowser"));
+    address->setReadOnly(true);
+    row->addWidget(address);
+    column->addWidget(bar);
+    auto *browser = new QWidget(page);
+    browser->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoMainBrowser"));
+    column->addWidget(browser, 1);
+    return page;
+}
+
+} // namespace
+
+QWidget *InstallTelephonyCustomerArea(QStackedWidget &pages)
+{
+    auto *area = new QWidget(pages.parentWidget());
+    area->setObjectName(QStringLiteral("pnlTelephonyCustomerArea"));
+    auto *row = new QHBoxLayout(area);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    auto *info = new TelephonyCustomerInfoPanel(&pages);
+    auto *history = new TelephonyCustomerHistoryPanel(&pages);
+    pages.addWidget(info);
+    pages.addWidget(history);
+    pages.addWidget(BuildBrowserPage(&pages));
+    row->addWidget(&pages, 1);
+
+    auto *side = new QWidget(area);
+    side->setObjectName(QStringLiteral("pnlTelephonyCallInfoSideBar"));
+    side->setFixedWidth(nSideBarWidth);
+    side->setStyleSheet(QStringLiteral("#pnlTelephonyCallInfoSideBar { background:#F3F3F3; }"));
+    auto *column = new QVBoxLayout(side);
+    column->setContentsMargins(5, 10, 5, 10);
+    const struct {
+        const char *sName;
+        QStyle::StandardPixmap tPixmap;
+        const char *sHint;
+    } vImages[] = {{"imgTelephonyCustomerInfo", QStyle::SP_FileDialogContentsView, "Dados do Cliente"},
+                   {"imgTelephonyCustomerInfoHistory", QStyle::SP_FileDialogDetailedView, "Histórico"},
+                   {"imgTelephonyCustomerInfoBrowser", QStyle::SP_DriveNetIcon, "Navegador"}};
+    QList<QToolButton *> vButtons;
+    for (int n = 0; n < 3; ++n) {
+        auto *button = new QToolButton(side);
+        button->setObjectName(QString::fromLatin1(vImages[n].sName));
+        button->setIcon(side->style()->standardIcon(vImages[n].tPixmap));
+        button->setIconSize(QSize(28, 28));
+        button->setFixedSize(40, 40);
+        button->setCheckable(true);
+        button->setAutoRaise(true);
+        button->setToolTip(QString::fromUtf8(vImages[n].sHint));
+        column->addWidget(button);
+        vButtons.append(button);
+    }
+    column->addStretch(1);
+    for (int n = 0; n < 3; ++n)
+        QObject::connect(vButtons[n], &QToolButton::clicked, area, [&pages, vButtons, n] {
+            pages.setCurrentIndex(n);
+            for (int m = 0; m < 3; ++m)
+                vButtons[m]->setChecked(m == n);
+        });
+    vButtons[0]->setChecked(true);
+    row->addWidget(side);
+
+    SetCurrentCustomerInfoPanel(info);
+    SetCurrentCustomerHistoryPanel(history);
+    return area;
+}

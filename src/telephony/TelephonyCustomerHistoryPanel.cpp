@@ -1,0 +1,461 @@
+#include "telephony/TelephonyCustomerHistoryPanel.h"
+
+#include "core/records/ConfigLists.h"
+#include "core/records/Translate.h"
+#include "core/records/Variables.h"
+#include "core/util/Util.h"
+#include "core/validate/Validate.h"
+#include "telephony/CustomerHistoryRead.h"
+#include "telephony/CustomerHistorySearch.h"
+#include "telephony/PageHandlerGuard.h"
+#include "telephony/TelephonyCustomerTexts.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace T = untTelephonyCustomerTexts;
+
+namespace {
+
+QPointer<TelephonyCustomerHistoryPanel> currentPanel;
+constexpr int nMaxExtraRows = 39;
+constexpr int nWarningSeconds = 2;
+
+QLabel *Named(QLabel *label, const char *sName)
+{
+    label->setObjectName(QString::fromLatin1(sName));
+    return label;
+}
+
+QTableWidget *Grid(QWidget *parent, const char *sName, const QStringList &vHeaders)
+{
+    auto *grid = new QTableWidget(0, static_cast<int>(vHeaders.size()), parent);
+    grid->setObjectName(QString::fromLatin1(sName));
+    grid->setHorizontalHeaderLabels(vHeaders);
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setDefaultSectionSize(24);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setWordWrap(true);
+    grid->horizontalHeader()->setStretchLastSection(true);
+    return grid;
+}
+
+// Rows of a list into a grid, the columns picked by name.
+void Fill(QTableWidget *grid, const QList<QStringList> &vRows, const QStringList &vColumns, const QStringList &vPick,
+          bool bBase64)
+{
+    const QStringList vDecoded = {QStringLiteral("Telefone"), QStringLiteral("Nome"), QStringLiteral("EMail"),
+                                  QStringLiteral("Documento"), QStringLiteral("Pedido")};
+    grid->setRowCount(static_cast<int>(vRows.size()));
+    for (qsizetype r = 0; r < vRows.size(); ++r)
+        for (qsizetype c = 0; c < vPick.size(); ++c) {
+            QString sValue = vRows[r].value(vColumns.indexOf(vPick[c]));
+            if (bBase64 && vDecoded.contains(vPick[c]))
+                sValue = TUtil::DecodeBase64(sValue);
+            grid->setItem(static_cast<int>(r), static_cast<int>(c), new QTableWidgetItem(sValue));
+        }
+    grid->resizeColumnsToContents();
+    grid->resizeRowsToContents();
+}
+
+const QStringList vCallPick = {"Data", "Tipo", "DDr", "Telefone", "Nome", "EMail", "Documento", "Pedido", "Observacao",
+                               "Finalizadora"};
+const QStringList vChatPick = {"Data", "Telefone", "Nome", "EMail", "Documento", "Pedido", "Tipo", "Observacao"};
+
+} // namespace
+
+TelephonyCustomerHistoryPanel::TelephonyCustomerHistoryPanel(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("tabTelephonyCustomerInfoHistory"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(17, 10, 17, 10);
+    column->addWidget(BuildHeader());
+    // The busy bar runs along this track while the lists are read.
+    auto *track = new QWidget(this);
+    track->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistoryProgressBack"));
+    track->setFixedHeight(4);
+    auto *bar = new QWidget(track);
+    bar->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistoryProgressBar"));
+    bar->setStyleSheet(QStringLiteral("background:#C0392B;"));
+    bar->hide();
+    column->addWidget(track);
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistoryScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    pnlTelephonyCustomerInfoHistoryScroll = new QWidget(scroll);
+    auto *content = new QVBoxLayout(pnlTelephonyCustomerInfoHistoryScroll);
+    content->setContentsMargins(0, 0, 0, 0);
+    content->addWidget(BuildSearch());
+    content->addWidget(BuildViews(), 1);
+    scroll->setWidget(pnlTelephonyCustomerInfoHistoryScroll);
+    column->addWidget(scroll, 1);
+    ShowView(1);
+}
+
+QWidget *TelephonyCustomerHistoryPanel::BuildHeader()
+{
+    auto *header = new QWidget(this);
+    header->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistoryMainInfo"));
+    header->setFixedHeight(80);
+    auto *grid = new QGridLayout(header);
+    auto *title = Named(new QLabel(QStringLiteral("Histórico do Cliente"), header), "lblTelephonyCustomerInfoHistoryTitle");
+    title->setStyleSheet(QStringLiteral("font-size:14pt; font-weight:bold;"));
+    grid->addWidget(title, 0, 0, 2, 1);
+    const char *const vNames[] = {"lblTelephonyCustomerInfoHistoryTotal", "lblTelephonyCustomerInfoHistoryCall",
+                                  "lblTelephonyCustomerInfoHistoryChat", "lblTelephonyCustomerInfoHistoryOfflineMessage"};
+    const QString vDescriptions[] = {QStringLiteral("Total"), QStringLiteral("Chamadas"), QStringLiteral("Chats"),
+                                     QStringLiteral("Mensageria")};
+    for (int n = 0; n < 4; ++n) {
+        auto *counter = Named(new QLabel(QStringLiteral("0"), header), vNames[n]);
+        counter->setStyleSheet(QStringLiteral("font-size:16pt; font-weight:bold; color:#C0392B;"));
+        counter->setAlignment(Qt::AlignCenter);
+        auto *description = new QLabel(vDescriptions[n], header);
+        description->setObjectName(QString::fromLatin1(vNames[n]) + QStringLiteral("Desc"));
+        description->setAlignment(Qt::AlignCenter);
+        grid->addWidget(counter, 0, n + 1);
+        grid->addWidget(description, 1, n + 1);
+        vCounters.append(counter);
+    }
+    grid->setColumnStretch(0, 1);
+    return header;
+}
+
+QWidget *TelephonyCustomerHistoryPanel::BuildSearch()
+{
+    auto *search = new QWidget(pnlTelephonyCustomerInfoHistoryScroll);
+    search->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistorySearch"));
+    auto *column = new QVBoxLayout(search);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *bar = Named(new QLabel(QStringLiteral("Pesquisa"), search), "pnlTelephonyCustomerInfoHistorySearchCollapsed");
+    bar->setStyleSheet(QStringLiteral("background:#EDEDED; font-weight:bold; padding:4px; border-bottom:7px solid #C0392B;"));
+    column->addWidget(bar);
+    auto *fields = new QWidget(search);
+    fields->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistorySearchFields"));
+    auto *grid = new QGridLayout(fields);
+    const auto caption = [&](const QString &sText, int nRow, int nColumn) {
+        grid->addWidget(new QLabel(sText, fields), nRow, nColumn);
+    };
+    txtTelephonyCustomerInfoHistorySearchDateBeginValue = new QDateEdit(QDate::currentDate(), fields);
+    txtTelephonyCustomerInfoHistorySearchDateEndValue = new QDateEdit(QDate::currentDate(), fields);
+    for (QDateEdit *date : {txtTelephonyCustomerInfoHistorySearchDateBeginValue, txtTelephonyCustomerInfoHistorySearchDateEndValue}) {
+        date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        date->setCalendarPopup(true);
+    }
+    txtTelephonyCustomerInfoHistorySearchDateBeginValue->setObjectName(QStringLiteral("txtTelephonyCustomerInfoHistorySearchDateBeginValue"));
+    txtTelephonyCustomerInfoHistorySearchDateEndValue->setObjectName(QStringLiteral("txtTelephonyCustomerInfoHistorySearchDateEndValue"));
+    caption(QStringLiteral("Data Início"), 0, 0);
+    grid->addWidget(txtTelephonyCustomerInfoHistorySearchDateBeginValue, 0, 1);
+    caption(QStringLiteral("Data Término"), 0, 2);
+    grid->addWidget(txtTelephonyCustomerInfoHistorySearchDateEndValue, 0, 3);
+
+    cboTelephonyCustomerInfoHistorySearchModuleTypeValue = new QComboBox(fields);
+    cboTelephonyCustomerInfoHistorySearchModuleTypeValue->setObjectName(QStringLiteral("cboTelephonyCustomerInfoHistorySearchModuleTypeValue"));
+    cboTelephonyCustomerInfoHistorySearchModuleTypeValue->addItems(
+        {Tr(T::SELECT), Tr(T::MODULE_TELEPHONY_ITEM), Tr(T::MODULE_CHAT_ITEM), Tr(T::MODULE_OFFLINE_ITEM)});
+    caption(QStringLiteral("Módulo"), 1, 0);
+    grid->addWidget(cboTelephonyCustomerInfoHistorySearchModuleTypeValue, 1, 1);
+
+    cboTelephonyCustomerInfoHistorySearchClassValue = new QComboBox(fields);
+    cboTelephonyCustomerInfoHistorySearchClassValue->setObjectName(QStringLiteral("cboTelephonyCustomerInfoHistorySearchClassValue"));
+    cboTelephonyCustomerInfoHistorySearchClassValue->addItem(Tr(T::SELECT));
+    cboTelephonyCustomerInfoHistorySearchSubClassValue = new QComboBox(fields);
+    cboTelephonyCustomerInfoHistorySearchSubClassValue->setObjectName(QStringLiteral("cboTelephonyCustomerInfoHistorySearchSubClassValue"));
+    cboTelephonyCustomerInfoHistorySearchSubClassValue->addItem(Tr(T::SELECT));
+    caption(QStringLiteral("Classificação"), 2, 0);
+    grid->addWidget(cboTelephonyCustomerInfoHistorySearchClassValue, 2, 1);
+    caption(QStringLiteral("Sub Classificação"), 2, 2);
+    grid->addWidget(cboTelephonyCustomerInfoHistorySearchSubClassValue, 2, 3);
+    for (QComboBox *combo : {cboTelephonyCustomerInfoHistorySearchClassValue, cboTelephonyCustomerInfoHistorySearchModuleTypeValue})
+        connect(combo, &QComboBox::currentIndexChanged, this,
+                &TelephonyCustomerHistoryPanel::cboTelephonyCustomerInfoHistorySearchClassValueChange);
+
+    searchRows = new QGridLayout;
+    grid->addLayout(searchRows, 3, 0, 1, 4);
+    searchRows->addWidget(Named(new QLabel(QStringLiteral("Sel. o Campo"), fields), "lblTelephonyCustomerInfoHistorySearchFieldDesc"), 0, 0);
+    cboTelephonyCustomerInfoHistorySearchFieldValue = new QComboBox(fields);
+    cboTelephonyCustomerInfoHistorySearchFieldValue->setObjectName(QStringLiteral("cboTelephonyCustomerInfoHistorySearchFieldValue"));
+    searchRows->addWidget(cboTelephonyCustomerInfoHistorySearchFieldValue, 0, 1);
+    searchRows->addWidget(new QLabel(QStringLiteral("Texto p/ Pesquisa"), fields), 0, 2);
+    txtTelephonyCustomerInfoHistorySearchValueValue = new QLineEdit(fields);
+    txtTelephonyCustomerInfoHistorySearchValueValue->setObjectName(QStringLiteral("txtTelephonyCustomerInfoHistorySearchValueValue"));
+    searchRows->addWidget(txtTelephonyCustomerInfoHistorySearchValueValue, 0, 3);
+    searchRows->setColumnStretch(1, 1);
+    searchRows->setColumnStretch(3, 1);
+
+    auto *buttons = new QHBoxLayout;
+    auto *add = new QPushButton(QStringLiteral("+ Adicionar"), fields);
+    add->setObjectName(QStringLiteral("lnkTelephonyCustomerInfoHistorySearchFieldAdd"));
+    add->setFlat(true);
+    add->setStyleSheet(QStringLiteral("color:blue; text-decoration:underline;"));
+    connect(add, &QPushButton::clicked, this, &TelephonyCustomerHistoryPanel::lnkTelephonyCustomerInfoHistorySearchFieldAddClick);
+    buttons->addWidget(add);
+    buttons->addStretch(1);
+    auto *exec = new QPushButton(QStringLiteral("Pesquisar"), fields);
+    exec->setObjectName(QStringLiteral("cmdTelephonyCustomerInfoHistorySearchExec"));
+    connect(exec, &QPushButton::clicked, this, &TelephonyCustomerHistoryPanel::cmdTelephonyCustomerInfoHistorySearchExecClick);
+    auto *clear = new QPushButton(QStringLiteral("Limpar"), fields);
+    clear->setObjectName(QStringLiteral("cmdTelephonyCustomerInfoHistoryClearExec"));
+    connect(clear, &QPushButton::clicked, this, &TelephonyCustomerHistoryPanel::cmdTelephonyCustomerInfoHistoryClearExecClick);
+    buttons->addWidget(exec);
+    buttons->addWidget(clear);
+    grid->addLayout(buttons, 4, 0, 1, 4);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    column->addWidget(fields);
+    return search;
+}
+
+QWidget *TelephonyCustomerHistoryPanel::BuildViews()
+{
+    auto *views = new QWidget(pnlTelephonyCustomerInfoHistoryScroll);
+    auto *column = new QVBoxLayout(views);
+    column->setContentsMargins(0, 10, 0, 0);
+    auto *labels = new QHBoxLayout;
+    const char *const vNames[] = {"lblTelephonyCustomerInfoHistoryViewTimeline", "lblTelephonyCustomerInfoHistoryViewCall",
+                                  "lblTelephonyCustomerInfoHistoryViewChat", "lblTelephonyCustomerInfoHistoryViewOfflineMessage"};
+    const QString vCaptions[] = {QStringLiteral("Linha do Tempo"), QStringLiteral("Chamadas"), QStringLiteral("Chats"),
+                                 QStringLiteral("Mensageria")};
+    for (int n = 0; n < 4; ++n) {
+        auto *button = new QPushButton(vCaptions[n], views);
+        button->setObjectName(QString::fromLatin1(vNames[n]));
+        button->setFlat(true);
+        connect(button, &QPushButton::clicked, this, [this, n] { ShowView(n); });
+        labels->addWidget(button);
+    }
+    labels->addStretch(1);
+    column->addLayout(labels);
+    pgcTelephonyCustomerInfoHistoryView = new QStackedWidget(views);
+    pgcTelephonyCustomerInfoHistoryView->setObjectName(QStringLiteral("pgcTelephonyCustomerInfoHistoryView"));
+    auto *timeline = Named(new QLabel(Tr(T::NOT_BUILT_TIMELINE), views), "tabTelephonyCustomerInfoHistoryTimeline");
+    timeline->setWordWrap(true);
+    timeline->setAlignment(Qt::AlignCenter);
+    pgcTelephonyCustomerInfoHistoryView->addWidget(timeline);
+    grdTelephonyCustomerInfoHistoryCall = Grid(views, "grdTelephonyCustomerInfoHistoryCall",
+                                               {"Data", "Tipo", "DDR", "Telefone", "Nome", "E-Mail", "Documento",
+                                                "Pedido", "Observação", "Finalizadora"});
+    grdTelephonyCustomerInfoHistoryChat = Grid(views, "grdTelephonyCustomerInfoHistoryChat",
+                                               {"Data", "Telefone", "Nome", "E-Mail", "Documento", "Pedido", "Tipo",
+                                                "Observação"});
+    pgcTelephonyCustomerInfoHistoryView->addWidget(grdTelephonyCustomerInfoHistoryCall);
+    pgcTelephonyCustomerInfoHistoryView->addWidget(grdTelephonyCustomerInfoHistoryChat);
+    auto *offline = new QWidget(views);
+    offline->setObjectName(QStringLiteral("tabTelephonyCustomerInfoHistoryOfflineMessage"));
+    auto *offlineColumn = new QVBoxLayout(offline);
+    offlineColumn->setContentsMargins(0, 0, 0, 0);
+    auto *notRead = Named(new QLabel(Tr(T::NOT_READ_OFFLINE), offline), "lblTelephonyCustomerInfoHistoryOfflineMessageNotRead");
+    notRead->setVisible(!CustomerHistoryRead::bOfflineMessageReaderBuilt);
+    offlineColumn->addWidget(notRead);
+    grdTelephonyCustomerInfoHistoryOfflineMessage =
+        Grid(offline, "grdTelephonyCustomerInfoHistoryOfflineMessage", {"Data", "Assunto", "E-Mail", "Observação"});
+    offlineColumn->addWidget(grdTelephonyCustomerInfoHistoryOfflineMessage);
+    pgcTelephonyCustomerInfoHistoryView->addWidget(offline);
+    pgcTelephonyCustomerInfoHistoryView->setMinimumHeight(260);
+    column->addWidget(pgcTelephonyCustomerInfoHistoryView, 1);
+    return views;
+}
+
+void TelephonyCustomerHistoryPanel::ShowView(int nView)
+{
+    pgcTelephonyCustomerInfoHistoryView->setCurrentIndex(nView);
+    const char *const vNames[] = {"lblTelephonyCustomerInfoHistoryViewTimeline", "lblTelephonyCustomerInfoHistoryViewCall",
+                                  "lblTelephonyCustomerInfoHistoryViewChat", "lblTelephonyCustomerInfoHistoryViewOfflineMessage"};
+    for (int n = 0; n < 4; ++n)
+        if (auto *button = findChild<QPushButton *>(QString::fromLatin1(vNames[n])))
+            button->setStyleSheet(n == nView ? QStringLiteral("color:black; font-weight:bold; border-bottom:3px solid black;")
+                                             : QStringLiteral("color:#CCCCCC; font-weight:bold;"));
+}
+
+void TelephonyCustomerHistoryPanel::ShowLists(const TGenericCustomerHistory &history)
+{
+    const int nCalls = history.MyCallCustomerHistory.nTotal;
+    const int nChats = history.MyChatCustomerHistory.nTotal;
+    const int nOffline = history.MyOfflineMessageCustomerHistory.nTotal;
+    vCounters[0]->setText(QString::number(nCalls + nChats + nOffline));
+    vCounters[1]->setText(QString::number(nCalls));
+    vCounters[2]->setText(QString::number(nChats));
+    // A list that was not read shows a dash, not a count of zero.
+    vCounters[3]->setText(CustomerHistoryRead::bOfflineMessageReaderBuilt ? QString::number(nOffline) : QStringLiteral("–"));
+    Fill(grdTelephonyCustomerInfoHistoryCall, history.MyCallCustomerHistory.vServices, CustomerHistoryRead::CallColumns(),
+         vCallPick, false);
+    Fill(grdTelephonyCustomerInfoHistoryChat, history.MyChatCustomerHistory.vServices, CustomerHistoryRead::ChatColumns(),
+         vChatPick, true);
+}
+
+void TelephonyCustomerHistoryPanel::ClearLists()
+{
+    for (QLabel *counter : vCounters)
+        counter->setText(QStringLiteral("0"));
+    for (QTableWidget *grid : {grdTelephonyCustomerInfoHistoryCall, grdTelephonyCustomerInfoHistoryChat,
+                               grdTelephonyCustomerInfoHistoryOfflineMessage})
+        grid->setRowCount(0);
+}
+
+void TelephonyCustomerHistoryPanel::FillSearchFields(const QStringList &vCaptions)
+{
+    if (cboTelephonyCustomerInfoHistorySearchFieldValue->count() > 0)
+        return;
+    // The classifications are known once the agent has logged in.
+    QComboBox *classes = cboTelephonyCustomerInfoHistorySearchClassValue;
+    for (const QString &sDesc : MyClassificacaoConfForHistory.vClassificacao.value(2))
+        if (!sDesc.trimmed().isEmpty() && classes->findText(sDesc.trimmed()) < 0)
+            classes->addItem(sDesc.trimmed());
+    vCustomCaptions = vCaptions;
+    QStringList vItems;
+    for (const TTextTriple &item : T::SEARCH_FIELDS)
+        vItems.append(Tr(item));
+    vItems += vCaptions;
+    for (qsizetype n = vCaptions.size() + 1; n <= 100; ++n)
+        vItems.append(Tr(T::FIELD_N) + QLatin1Char(' ') + QString::number(n));
+    cboTelephonyCustomerInfoHistorySearchFieldValue->addItems(vItems);
+    cboTelephonyCustomerInfoHistorySearchFieldValue->setCurrentIndex(
+        cboTelephonyCustomerInfoHistorySearchFieldValue->findText(Tr(T::SEARCH_FIELDS[5])));
+}
+
+void TelephonyCustomerHistoryPanel::ShowContent(bool bVisible)
+{
+    pgcTelephonyCustomerInfoHistoryView->setVisible(bVisible);
+}
+
+void TelephonyCustomerHistoryPanel::cmdTelephonyCustomerInfoHistorySearchExecClick()
+{
+    PageHandlerGuard("cmdTelephonyCustomerInfoHistorySearchExecClick", [this] {
+        TCustomerHistorySearchForm form;
+        form.tBegin = txtTelephonyCustomerInfoHistorySearchDateBeginValue->date();
+        form.tEnd = txtTelephonyCustomerInfoHistorySearchDateEndValue->date();
+        const auto chosen = [](QComboBox *combo) { return combo->currentIndex() > 0 ? combo->currentText() : QString(); };
+        form.sClass = chosen(cboTelephonyCustomerInfoHistorySearchClassValue);
+        form.sSubClass = chosen(cboTelephonyCustomerInfoHistorySearchSubClassValue);
+        form.sModule = cboTelephonyCustomerInfoHistorySearchModuleTypeValue->currentText();
+        const auto row = [](QComboBox *combo, QLineEdit *edit) {
+            return TCustomerHistorySearchForm::TRow{combo->currentIndex() >= 0 ? combo->currentText() : QString(),
+                                                    edit->text()};
+        };
+        form.vRows.append(row(cboTelephonyCustomerInfoHistorySearchFieldValue, txtTelephonyCustomerInfoHistorySearchValueValue));
+        for (const TSearchRow &extra : vRows)
+            form.vRows.append(row(extra.cboSearchFieldValue, extra.txtSearchValueValue));
+        form.vCustomCaptions = vCustomCaptions;
+        QString sRefusal;
+        const std::optional<TCustomerHistoryRequest> request = CustomerHistorySearch(form, sRefusal);
+        if (!request) {
+            TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, sRefusal, nWarningSeconds);
+            return;
+        }
+        ClearLists();
+        TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
+        tel.MyGenericCustomerHistory.MyCallCustomerHistory.nTotal = 0;
+        tel.MyGenericCustomerHistory.MyChatCustomerHistory.nTotal = 0;
+        tel.bManualSearch = true;
+        TValidate::GetTelephonyCustomerHistory(*request);
+    });
+}
+
+void TelephonyCustomerHistoryPanel::cmdTelephonyCustomerInfoHistoryClearExecClick()
+{
+    PageHandlerGuard("cmdTelephonyCustomerInfoHistoryClearExecClick", [this] {
+        txtTelephonyCustomerInfoHistorySearchDateBeginValue->setDate(QDate::currentDate());
+        txtTelephonyCustomerInfoHistorySearchDateEndValue->setDate(QDate::currentDate());
+        cboTelephonyCustomerInfoHistorySearchClassValue->setCurrentIndex(0);
+        cboTelephonyCustomerInfoHistorySearchSubClassValue->clear();
+        cboTelephonyCustomerInfoHistorySearchSubClassValue->addItem(Tr(T::SELECT));
+        const int nPhone = cboTelephonyCustomerInfoHistorySearchFieldValue->findText(Tr(T::SEARCH_FIELDS[5]));
+        cboTelephonyCustomerInfoHistorySearchFieldValue->setCurrentIndex(nPhone);
+        txtTelephonyCustomerInfoHistorySearchValueValue->clear();
+        while (!vRows.isEmpty())
+            lnkTelephonyCustomerInfoHistorySearchFieldDelClick(static_cast<int>(vRows.size()) - 1);
+    });
+}
+
+void TelephonyCustomerHistoryPanel::lnkTelephonyCustomerInfoHistorySearchFieldAddClick()
+{
+    PageHandlerGuard("lnkTelephonyCustomerInfoHistorySearchFieldAddClick", [this] {
+        if (vRows.size() >= nMaxExtraRows) {
+            TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(T::MSG_3146), nWarningSeconds);
+            return;
+        }
+        QWidget *parent = txtTelephonyCustomerInfoHistorySearchValueValue->parentWidget();
+        const int n = static_cast<int>(vRows.size());
+        TSearchRow row;
+        row.lblSearchFieldDesc = new QLabel(QStringLiteral("Sel. o Campo"), parent);
+        row.cboSearchFieldValue = new QComboBox(parent);
+        for (int i = 0; i < cboTelephonyCustomerInfoHistorySearchFieldValue->count(); ++i)
+            row.cboSearchFieldValue->addItem(cboTelephonyCustomerInfoHistorySearchFieldValue->itemText(i));
+        row.cboSearchFieldValue->setCurrentIndex(-1);
+        row.lblSearchValueDesc = new QLabel(QStringLiteral("Texto p/ Pesquisa"), parent);
+        row.txtSearchValueValue = new QLineEdit(parent);
+        auto *remove = new QPushButton(QStringLiteral("- Remover"), parent);
+        remove->setFlat(true);
+        remove->setStyleSheet(QStringLiteral("color:blue; text-decoration:underline;"));
+        connect(remove, &QPushButton::clicked, this, [this, remove] {
+            for (int i = 0; i < vRows.size(); ++i)
+                if (vRows[i].lnkSearchFieldDel == remove)
+                    lnkTelephonyCustomerInfoHistorySearchFieldDelClick(i);
+        });
+        row.lnkSearchFieldDel = remove;
+        QWidget *const vControls[] = {row.lblSearchFieldDesc, row.cboSearchFieldValue, row.lblSearchValueDesc,
+                                      row.txtSearchValueValue, row.lnkSearchFieldDel};
+        for (int c = 0; c < 5; ++c) {
+            vControls[c]->setProperty("Tag", n);
+            searchRows->addWidget(vControls[c], n + 1, c);
+        }
+        vRows.append(row);
+    });
+}
+
+void TelephonyCustomerHistoryPanel::lnkTelephonyCustomerInfoHistorySearchFieldDelClick(int nRow)
+{
+    PageHandlerGuard("lnkTelephonyCustomerInfoHistorySearchFieldDelClick", [this, nRow] {
+        if (nRow < 0 || nRow >= vRows.size())
+            return;
+        // The rows after it move up one place, so the last row's controls go.
+        for (int j = nRow; j < vRows.size() - 1; ++j) {
+            vRows[j].cboSearchFieldValue->setCurrentIndex(vRows[j + 1].cboSearchFieldValue->currentIndex());
+            vRows[j].txtSearchValueValue->setText(vRows[j + 1].txtSearchValueValue->text());
+        }
+        const TSearchRow last = vRows.takeLast();
+        for (QWidget *control : {last.lnkSearchFieldDel, static_cast<QWidget *>(last.lblSearchFieldDesc),
+                                 static_cast<QWidget *>(last.cboSearchFieldValue),
+                                 static_cast<QWidget *>(last.lblSearchValueDesc),
+                                 static_cast<QWidget *>(last.txtSearchValueValue)})
+            control->deleteLater();
+    });
+}
+
+void TelephonyCustomerHistoryPanel::cboTelephonyCustomerInfoHistorySearchClassValueChange()
+{
+    PageHandlerGuard("cboTelephonyCustomerInfoHistorySearchClassValueChange", [this] {
+        QComboBox *sub = cboTelephonyCustomerInfoHistorySearchSubClassValue;
+        sub->clear();
+        sub->addItem(Tr(T::SELECT));
+        const QString sClass = cboTelephonyCustomerInfoHistorySearchClassValue->currentText();
+        const QList<QStringList> &vList = MyClassificacaoConfForHistory.vClassificacao;
+        if (cboTelephonyCustomerInfoHistorySearchClassValue->currentIndex() < 0 || vList.size() < 6)
+            return;
+        for (qsizetype r = 0; r < vList[2].size(); ++r) {
+            const QString sSub = vList[5].value(r).trimmed();
+            if (vList[2][r].trimmed() == sClass && !sSub.isEmpty() && sub->findText(sSub) < 0)
+                sub->addItem(sSub);
+        }
+        sub->setCurrentIndex(0);
+    });
+}
+
+TelephonyCustomerHistoryPanel *CurrentCustomerHistoryPanel()
+{
+    return currentPanel;
+}
+
+void SetCurrentCustomerHistoryPanel(TelephonyCustomerHistoryPanel *panel)
+{
+    currentPanel = panel;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+class QComboBox;
+class QDateEdit;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QStackedWidget;
+class QTableWidget;
+struct TGenericCustomerHistory;
+
+// The customer history page of the telephony tab: counters, the search panel
+// with its condition rows, and one list per channel. The telephony
+// controller fills it; the page holds layout and handlers only.
+class TelephonyCustomerHistoryPanel : public QWidget
+{
+public:
+    explicit TelephonyCustomerHistoryPanel(QWidget *parent);
+
+    // Counters and lists from the three reads.
+    void ShowLists(const TGenericCustomerHistory &history);
+    // The field list, once per run: the fixed items, the call's custom
+    // captions, then "Campo n" up to 100.
+    void FillSearchFields(const QStringList &vCustomCaptions);
+    void ShowContent(bool bVisible);
+
+    void cmdTelephonyCustomerInfoHistorySearchExecClick();
+    void cmdTelephonyCustomerInfoHistoryClearExecClick();
+    void lnkTelephonyCustomerInfoHistorySearchFieldAddClick();
+    void lnkTelephonyCustomerInfoHistorySearchFieldDelClick(int nRow);
+    void cboTelephonyCustomerInfoHistorySearchClassValueChange();
+    // Shows one of the four views: 0 timeline, 1 calls, 2 chats, 3 offline messages.
+    void ShowView(int nView);
+
+private:
+    QWidget *BuildHeader();
+    QWidget *BuildSearch();
+    QWidget *BuildViews();
+    void ClearLists();
+
+    struct TSearchRow {
+        QWidget *lnkSearchFieldDel = nullptr;
+        QLabel *lblSearchFieldDesc = nullptr;
+        QComboBox *cboSearchFieldValue = nullptr;
+        QLabel *lblSearchValueDesc = nullptr;
+        QLineEdit *txtSearchValueValue = nullptr;
+    };
+
+    QList<QLabel *> vCounters;
+    QDateEdit *txtTelephonyCustomerInfoHistorySearchDateBeginValue = nullptr;
+    QDateEdit *txtTelephonyCustomerInfoHistorySearchDateEndValue = nullptr;
+    QComboBox *cboTelephonyCustomerInfoHistorySearchModuleTypeValue = nullptr;
+    QComboBox *cboTelephonyCustomerInfoHistorySearchClassValue = nullptr;
+    QComboBox *cboTelephonyCustomerInfoHistorySearchSubClassValue = nullptr;
+    QComboBox *cboTelephonyCustomerInfoHistorySearchFieldValue = nullptr;
+    QLineEdit *txtTelephonyCustomerInfoHistorySearchValueValue = nullptr;
+    QGridLayout *searchRows = nullptr;
+    QList<TSearchRow> vRows;
+    QStringList vCustomCaptions;
+    QStackedWidget *pgcTelephonyCustomerInfoHistoryView = nullptr;
+    QWidget *pnlTelephonyCustomerInfoHistoryScroll = nullptr;
+    QTableWidget *grdTelephonyCustomerInfoHistoryCall = nullptr;
+    QTableWidget *grdTelephonyCustomerInfoHistoryChat = nullptr;
+    QTableWidget *grdTelephonyCustomerInfoHistoryOfflineMessage = nullptr;
+};
+
+TelephonyCustomerHistoryPanel *CurrentCustomerHistoryPanel();
+void SetCurrentCustomerHistoryPanel(TelephonyCustomerHistoryPanel *panel);

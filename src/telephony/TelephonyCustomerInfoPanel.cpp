@@ -1,0 +1,521 @@
+#include "telephony/TelephonyCustomerInfoPanel.h"
+
+#include "core/log/AppMessage.h"
+#include "core/log/Logger.h"
+#include "core/records/Translate.h"
+#include "core/records/Variables.h"
+#include "core/util/Util.h"
+#include "core/validate/Validate.h"
+#include "telephony/ScreenPop.h"
+#include "telephony/PageHandlerGuard.h"
+#include "telephony/TelephonyCustomerTexts.h"
+#include "telephony/ValidateTelephony.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace T = untTelephonyCustomerTexts;
+
+namespace {
+
+QPointer<TelephonyCustomerInfoPanel> currentPanel;
+
+std::function<void(const QUrl &)> &LinkOpener()
+{
+    static std::function<void(const QUrl &)> opener = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+    return opener;
+}
+
+constexpr int nGreyLabel = 0xCCCCCC;
+const char *const vButtonNames[] = {"cmdTelephonyCustomerInfoMainEdit",   "cmdTelephonyCustomerInfoCustomEdit",
+                                    "cmdTelephonyCustomerInfoMainSave",   "cmdTelephonyCustomerInfoCustomSave",
+                                    "cmdTelephonyCustomerInfoMainCancel", "cmdTelephonyCustomerInfoCustomCancel"};
+
+QLabel *Caption(QWidget *parent, const char *sName, const QString &sText)
+{
+    auto *label = new QLabel(sText, parent);
+    label->setObjectName(QString::fromLatin1(sName));
+    return label;
+}
+
+// Qt empties a masked edit when its mask changes; the value must survive.
+void ChangeMask(QLineEdit *edit, const QString &sMask)
+{
+    if (edit->inputMask() == sMask)
+        return;
+    const QString sText = TUtil::StripSeparators(edit->text()).remove(QLatin1Char('/'));
+    edit->setInputMask(sMask);
+    edit->setText(sText);
+}
+
+QWidget *TitleBar(QWidget *parent, const char *sName, const QString &sText)
+{
+    auto *bar = new QLabel(sText, parent);
+    bar->setObjectName(QString::fromLatin1(sName));
+    bar->setStyleSheet(QStringLiteral("background:#EDEDED; font-weight:bold; padding:4px;"));
+    return bar;
+}
+
+void PaintTab(QLabel *label, QWidget *line, bool bActive)
+{
+    label->setStyleSheet(bActive ? QStringLiteral("color:black; font-weight:bold;")
+                                 : QStringLiteral("color:#%1; font-weight:bold;").arg(nGreyLabel, 6, 16, QLatin1Char('0')));
+    line->setVisible(bActive);
+}
+
+} // namespace
+
+TelephonyCustomerInfoPanel::TelephonyCustomerInfoPanel(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("tabTelephonyCustomerInfo"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(17, 10, 17, 10);
+    column->addWidget(BuildHeader());
+    pgcTelephonyCustomerInfo = new QStackedWidget(this);
+    pgcTelephonyCustomerInfo->setObjectName(QStringLiteral("pgcTelephonyCustomerInfo"));
+    pgcTelephonyCustomerInfo->addWidget(BuildMainPage());
+    pgcTelephonyCustomerInfo->addWidget(BuildCustomPage());
+    column->addWidget(pgcTelephonyCustomerInfo, 1);
+    for (std::size_t n = 0; n < vButtons.size(); ++n)
+        vButtons[n]->setEnabled(false);
+    ShowSubPage(false);
+    SetEditable(false);
+}
+
+QWidget *TelephonyCustomerInfoPanel::BuildHeader()
+{
+    auto *header = new QWidget(this);
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
+    const auto tab = [&](QLabel *&label, QWidget *&line, const char *sLabel, const char *sLine, const QString &sText) {
+        auto *box = new QWidget(header);
+        auto *stack = new QVBoxLayout(box);
+        stack->setContentsMargins(0, 0, 12, 0);
+        stack->setSpacing(2);
+        label = Caption(box, sLabel, sText);
+        label->setCursor(Qt::PointingHandCursor);
+        label->installEventFilter(this);
+        line = new QWidget(box);
+        line->setObjectName(QString::fromLatin1(sLine));
+        line->setFixedHeight(3);
+        line->setStyleSheet(QStringLiteral("background:black;"));
+        stack->addWidget(label);
+        stack->addWidget(line);
+        row->addWidget(box);
+    };
+    tab(lblTelephonyCustomerInfoMain, pnlTelephonyCustomerInfoMainLineMain, "lblTelephonyCustomerInfoMain",
+        "pnlTelephonyCustomerInfoMainLineMain", QStringLiteral("Principal"));
+    tab(lblTelephonyCustomerInfoCustom, pnlTelephonyCustomerInfoMainLineCustom, "lblTelephonyCustomerInfoCustom",
+        "pnlTelephonyCustomerInfoMainLineCustom", QStringLiteral("Personalizado"));
+    row->addStretch(1);
+    auto *icons = new QWidget(header);
+    icons->setObjectName(QStringLiteral("pnlTelephonyCustomerInfo"));
+    auto *iconRow = new QHBoxLayout(icons);
+    iconRow->setContentsMargins(0, 0, 0, 0);
+    const auto icon = [&](const char *sName, QStyle::StandardPixmap tPixmap) {
+        auto *button = new QToolButton(icons);
+        button->setObjectName(QString::fromLatin1(sName));
+        button->setIcon(style()->standardIcon(tPixmap));
+        button->setFixedSize(29, 29);
+        button->setAutoRaise(true);
+        button->setEnabled(false);
+        iconRow->addWidget(button);
+        return button;
+    };
+    imgTelephonyCustomerInfoContact = icon("imgTelephonyCustomerInfoContact", QStyle::SP_DirHomeIcon);
+    imgTelephonyCustomerInfoLead = icon("imgTelephonyCustomerInfoLead", QStyle::SP_FileDialogInfoView);
+    imgTelephonyCustomerInfoIntegrator = icon("imgTelephonyCustomerInfoIntegrator", QStyle::SP_BrowserReload);
+    row->addWidget(icons);
+    return header;
+}
+
+QLineEdit *TelephonyCustomerInfoPanel::AddField(QWidget *page, const char *sLabel, const char *sEdit,
+                                                const QString &sCaption, int nRow, int nColumn, int nSpan)
+{
+    auto *grid = static_cast<QGridLayout *>(page->layout());
+    grid->addWidget(Caption(page, sLabel, sCaption), nRow, nColumn);
+    auto *edit = new QLineEdit(page);
+    edit->setObjectName(QString::fromLatin1(sEdit));
+    edit->setReadOnly(true);
+    grid->addWidget(edit, nRow, nColumn + 1, 1, nSpan);
+    return edit;
+}
+
+QWidget *TelephonyCustomerInfoPanel::BuildMainPage()
+{
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("tabTelephonyCustomerInfoMain"));
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *page = new QWidget(scroll);
+    page->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoMain"));
+    auto *grid = new QGridLayout(page);
+    grid->setColumnMinimumWidth(0, 103);
+    grid->setColumnMinimumWidth(2, 103);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    grid->setVerticalSpacing(10);
+    int nRow = 0;
+    grid->addWidget(TitleBar(page, "pnlTelephonyCustomerInfoMailingTitle", QStringLiteral("Informações da Chamada")), nRow++, 0, 1, 4);
+    AddField(page, "lblTelephonyCustomerInfoDID", "txtTelephonyCustomerInfoDID", QStringLiteral("DDR"), nRow, 0, 1);
+    // The call type is kept for the call-type images; its field is not shown.
+    AddField(page, "lblTelephonyCustomerInfoCallType", "txtTelephonyCustomerInfoCallType", QStringLiteral("Tipo"), nRow++, 2, 1)->hide();
+    page->findChild<QLabel *>(QStringLiteral("lblTelephonyCustomerInfoCallType"))->hide();
+    AddField(page, "lblTelephonyCustomerInfoCampaign", "txtTelephonyCustomerInfoCampaign", QStringLiteral("Campanha"), nRow, 0, 1);
+    AddField(page, "lblTelephonyCustomerInfoMailingInfo", "txtTelephonyCustomerInfoMailingInfo", QStringLiteral("Mailing"), nRow++, 2, 1);
+    grid->addWidget(TitleBar(page, "pnlTelephonyCustomerInfoMainTitle", QStringLiteral("Dados do Cliente")), nRow++, 0, 1, 4);
+    AddField(page, "lblTelephonyCustomerInfoCod", "txtTelephonyCustomerInfoCod", QStringLiteral("Código"), nRow, 0, 1);
+    QLineEdit *phone = AddField(page, "lblTelephonyCustomerInfoPhoneNumber", "txtTelephonyCustomerInfoPhoneNumber",
+                                QStringLiteral("Telefone"), nRow++, 2, 1);
+    AddField(page, "lblTelephonyCustomerInfoName", "txtTelephonyCustomerInfoName", QStringLiteral("Nome"), nRow++, 0, 3);
+    AddField(page, "lblTelephonyCustomerInfoEMail", "txtTelephonyCustomerInfoEMail", QStringLiteral("E-Mail"), nRow++, 0, 3);
+    QLineEdit *document = AddField(page, "lblTelephonyCustomerInfoDocument", "txtTelephonyCustomerInfoDocument",
+                                   QStringLiteral("Documento"), nRow++, 0, 3);
+    QLineEdit *order = AddField(page, "lblTelephonyCustomerInfoOrder", "txtTelephonyCustomerInfoOrder", QStringLiteral("Pedido"), nRow++, 0, 3);
+    QLineEdit *external = AddField(page, "lblTelephonyCustomerInfoExternalCod", "txtTelephonyCustomerInfoExternalCod",
+                                   QStringLiteral("Cód. Externo"), nRow++, 0, 3);
+    for (QLineEdit *edit : {phone, document, order, external})
+        edit->installEventFilter(this);
+    // The document takes digits only while typed; its mask comes back when the pointer leaves.
+    document->setValidator(nullptr);
+
+    vNPS.append(TitleBar(page, "pnlTelephonyCustomerInfoNPSTitle", QStringLiteral("Pesquisa NPS")));
+    grid->addWidget(vNPS.last(), nRow++, 0, 1, 4);
+    const auto nps = [&](const char *sLabel, const char *sEdit, const QString &sCaption, int nColumn) {
+        QLineEdit *edit = AddField(page, sLabel, sEdit, sCaption, nRow, nColumn, 1);
+        vNPS.append(edit);
+        vNPS.append(page->findChild<QLabel *>(QString::fromLatin1(sLabel)));
+    };
+    nps("lblTelephonyCustomerNPSNote", "txtTelephonyCustomerNPSNote", QStringLiteral("Nota"), 0);
+    nps("lblTelephonyCustomerNPSClass", "txtTelephonyCustomerNPSClass", QStringLiteral("Classificação"), 2);
+    ++nRow;
+    nps("lblTelephonyCustomerNPSSubClass1", "txtTelephonyCustomerNPSSubClass1", QStringLiteral("Submotivo 1"), 0);
+    nps("lblTelephonyCustomerNPSSubClass2", "txtTelephonyCustomerNPSSubClass2", QStringLiteral("Submotivo 2"), 2);
+    ++nRow;
+    auto *justificationLabel = Caption(page, "lblTelephonyCustomerNPSJustification", QStringLiteral("Justificativa"));
+    memTelephonyCustomerNPSJustification = new QPlainTextEdit(page);
+    memTelephonyCustomerNPSJustification->setObjectName(QStringLiteral("memTelephonyCustomerNPSJustification"));
+    memTelephonyCustomerNPSJustification->setReadOnly(true);
+    memTelephonyCustomerNPSJustification->setFixedHeight(60);
+    grid->addWidget(justificationLabel, nRow, 0);
+    grid->addWidget(memTelephonyCustomerNPSJustification, nRow++, 1, 1, 3);
+    vNPS << justificationLabel << memTelephonyCustomerNPSJustification;
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (int n : {0, 2, 4}) {
+        vButtons[static_cast<std::size_t>(n)] = new QPushButton(page);
+        buttons->addWidget(vButtons[static_cast<std::size_t>(n)]);
+    }
+    grid->addLayout(buttons, nRow++, 0, 1, 4);
+    grid->setRowStretch(nRow, 1);
+    scroll->setWidget(page);
+    for (QWidget *w : vNPS)
+        w->hide();
+    return scroll;
+}
+
+QWidget *TelephonyCustomerInfoPanel::BuildCustomPage()
+{
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("tabTelephonyCustomerInfoCustom"));
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *page = new QWidget(scroll);
+    page->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoCustom"));
+    auto *column = new QVBoxLayout(page);
+    lblTelephonyCustomerInfoCustomTitle =
+        static_cast<QLabel *>(TitleBar(page, "lblTelephonyCustomerInfoCustomTitle", QStringLiteral("Campos Personalizados")));
+    lblTelephonyCustomerInfoCustomTitle->hide();
+    column->addWidget(lblTelephonyCustomerInfoCustomTitle);
+    pnlCustomFields = new QWidget(page);
+    auto *grid = new QGridLayout(pnlCustomFields);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setColumnMinimumWidth(0, 103);
+    grid->setColumnStretch(1, 1);
+    grid->setVerticalSpacing(10);
+    column->addWidget(pnlCustomFields);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (int n : {1, 3, 5}) {
+        vButtons[static_cast<std::size_t>(n)] = new QPushButton(page);
+        buttons->addWidget(vButtons[static_cast<std::size_t>(n)]);
+    }
+    column->addLayout(buttons);
+    column->addStretch(1);
+    scroll->setWidget(page);
+
+    const QString vCaptions[] = {QStringLiteral("Editar"), QStringLiteral("Salvar"), QStringLiteral("Cancelar")};
+    for (std::size_t n = 0; n < vButtons.size(); ++n) {
+        QPushButton *button = vButtons[n];
+        button->setObjectName(QString::fromLatin1(vButtonNames[n]));
+        button->setText(vCaptions[n / 2]);
+        button->setFixedSize(75, 25);
+        const auto handler = n < 2 ? &TelephonyCustomerInfoPanel::cmdTelephonyCustomerInfoMainEditClick
+                             : n < 4 ? &TelephonyCustomerInfoPanel::cmdTelephonyCustomerInfoMainSaveClick
+                                     : &TelephonyCustomerInfoPanel::cmdTelephonyCustomerInfoMainCancelClick;
+        connect(button, &QPushButton::clicked, this, handler);
+    }
+    return scroll;
+}
+
+void TelephonyCustomerInfoPanel::ShowMainValues(const QStringList &vInfo, bool bNPS)
+{
+    const auto set = [&](const char *sName, const QString &sText) {
+        if (auto *edit = findChild<QLineEdit *>(QString::fromLatin1(sName)))
+            edit->setText(sText);
+    };
+    set("txtTelephonyCustomerInfoDID", vInfo.value(3));
+    set("txtTelephonyCustomerInfoCallType", vInfo.value(2));
+    set("txtTelephonyCustomerInfoCampaign", vInfo.value(9));
+    set("txtTelephonyCustomerInfoMailingInfo", vInfo.value(10));
+    set("txtTelephonyCustomerInfoCod", ScreenPop::ShownCode(vInfo));
+    auto *phone = findChild<QLineEdit *>(QStringLiteral("txtTelephonyCustomerInfoPhoneNumber"));
+    phone->setInputMask(CustomerFields::PhoneMask(vInfo.value(4)));
+    phone->setText(vInfo.value(4));
+    set("txtTelephonyCustomerInfoName", vInfo.value(5));
+    set("txtTelephonyCustomerInfoEMail", vInfo.value(6));
+    auto *document = findChild<QLineEdit *>(QStringLiteral("txtTelephonyCustomerInfoDocument"));
+    document->setInputMask(CustomerFields::DocumentMask(vInfo.value(7)));
+    document->setText(vInfo.value(7));
+    set("txtTelephonyCustomerInfoOrder", vInfo.value(8));
+    set("txtTelephonyCustomerInfoExternalCod", vInfo.value(24));
+    set("txtTelephonyCustomerNPSNote", bNPS ? vInfo.value(19) : QString());
+    set("txtTelephonyCustomerNPSClass", bNPS ? vInfo.value(20) : QString());
+    set("txtTelephonyCustomerNPSSubClass1", bNPS ? vInfo.value(21) : QString());
+    set("txtTelephonyCustomerNPSSubClass2", bNPS ? vInfo.value(22) : QString());
+    memTelephonyCustomerNPSJustification->setPlainText(bNPS ? vInfo.value(23) : QString());
+    for (QWidget *w : vNPS)
+        w->setVisible(bNPS);
+}
+
+void TelephonyCustomerInfoPanel::BuildCustomFields(const std::vector<CustomerFields::TShownField> &vShown)
+{
+    for (QPointer<QLabel> &label : vCustomLabels)
+        delete label.data();
+    for (QPointer<QLineEdit> &edit : vCustomEdits)
+        delete edit.data();
+    vCustomLabels.clear();
+    vCustomEdits.clear();
+    vHasLink.clear();
+    auto *grid = static_cast<QGridLayout *>(pnlCustomFields->layout());
+    for (std::size_t n = 0; n < vShown.size(); ++n) {
+        const CustomerFields::TCustomField &field = vShown[n].field;
+        auto *label = new QLabel(field.sDescription, pnlCustomFields);
+        label->setObjectName(QStringLiteral("lblCustomField%1").arg(n));
+        auto *edit = new QLineEdit(field.sValue, pnlCustomFields);
+        edit->setObjectName(QStringLiteral("txtCustomField%1").arg(n));
+        edit->setReadOnly(true);
+        edit->setProperty("Tag", static_cast<int>(n));
+        const bool bLink = CustomerFields::LooksLikeLink(field.sValue);
+        QFont font = edit->font();
+        font.setUnderline(bLink);
+        font.setBold(!bLink);
+        edit->setFont(font);
+        edit->setStyleSheet(bLink ? QStringLiteral("color:blue;") : QStringLiteral("color:black;"));
+        if (bLink) {
+            edit->installEventFilter(this);
+            edit->setMouseTracking(true);
+        }
+        grid->addWidget(label, static_cast<int>(n), 0);
+        grid->addWidget(edit, static_cast<int>(n), 1);
+        vCustomLabels.emplace_back(label);
+        vCustomEdits.emplace_back(edit);
+        vHasLink.push_back(bLink);
+    }
+    lblTelephonyCustomerInfoCustomTitle->setVisible(!vShown.empty());
+}
+
+QLineEdit *TelephonyCustomerInfoPanel::CustomEdit(int n) const
+{
+    return n >= 0 && n < CustomFieldCount() ? vCustomEdits[static_cast<std::size_t>(n)].data() : nullptr;
+}
+
+bool TelephonyCustomerInfoPanel::CustomHasLink(int n) const
+{
+    return n >= 0 && n < static_cast<int>(vHasLink.size()) && vHasLink[static_cast<std::size_t>(n)];
+}
+
+void TelephonyCustomerInfoPanel::SetEditable(bool bEditable)
+{
+    for (const char *sName : {"txtTelephonyCustomerInfoCod", "txtTelephonyCustomerInfoPhoneNumber",
+                              "txtTelephonyCustomerInfoCallType", "txtTelephonyCustomerInfoExternalCod",
+                              "txtTelephonyCustomerInfoDID", "txtTelephonyCustomerInfoCampaign",
+                              "txtTelephonyCustomerInfoMailingInfo"})
+        findChild<QLineEdit *>(QString::fromLatin1(sName))->setReadOnly(true);
+    for (const char *sName : {"txtTelephonyCustomerInfoName", "txtTelephonyCustomerInfoEMail",
+                              "txtTelephonyCustomerInfoDocument", "txtTelephonyCustomerInfoOrder"})
+        findChild<QLineEdit *>(QString::fromLatin1(sName))->setReadOnly(!bEditable);
+    if (bEditable)
+        ChangeMask(findChild<QLineEdit *>(QStringLiteral("txtTelephonyCustomerInfoDocument")), QString());
+    for (QPointer<QLineEdit> &edit : vCustomEdits)
+        if (edit)
+            edit->setReadOnly(!bEditable);
+}
+
+void TelephonyCustomerInfoPanel::SetButtons(bool bEdit, bool bSave, bool bCancel)
+{
+    vButtons[0]->setEnabled(bEdit);
+    vButtons[1]->setEnabled(bEdit);
+    vButtons[2]->setEnabled(bSave);
+    vButtons[3]->setEnabled(bSave);
+    vButtons[4]->setEnabled(bCancel);
+    vButtons[5]->setEnabled(bCancel);
+}
+
+void TelephonyCustomerInfoPanel::ShowContact(const QString &sHint)
+{
+    imgTelephonyCustomerInfoContact->setEnabled(true);
+    imgTelephonyCustomerInfoContact->setToolTip(sHint);
+}
+
+void TelephonyCustomerInfoPanel::ShowLead(const QString &sHint)
+{
+    imgTelephonyCustomerInfoLead->setEnabled(true);
+    imgTelephonyCustomerInfoLead->setToolTip(sHint);
+}
+
+TCustomerInfoPageValues TelephonyCustomerInfoPanel::PageValues() const
+{
+    const auto text = [this](const char *sName) { return findChild<QLineEdit *>(QString::fromLatin1(sName))->text(); };
+    TCustomerInfoPageValues values;
+    values.sDID = text("txtTelephonyCustomerInfoDID");
+    values.sPhoneNumber = text("txtTelephonyCustomerInfoPhoneNumber");
+    values.sName = text("txtTelephonyCustomerInfoName");
+    values.sEMail = text("txtTelephonyCustomerInfoEMail");
+    values.sDocument = text("txtTelephonyCustomerInfoDocument");
+    values.sOrder = text("txtTelephonyCustomerInfoOrder");
+    for (const QPointer<QLineEdit> &edit : vCustomEdits)
+        values.vCustom.append(edit ? edit->text() : QString());
+    return values;
+}
+
+void TelephonyCustomerInfoPanel::SetLinkOpener(std::function<void(const QUrl &)> opener)
+{
+    LinkOpener() = std::move(opener);
+}
+
+void TelephonyCustomerInfoPanel::cmdTelephonyCustomerInfoMainEditClick()
+{
+    PageHandlerGuard("cmdTelephonyCustomerInfoMainEditClick", [this] {
+        if (ValidateTelephony)
+            ValidateTelephony->SetCustomerInfoReadOnly(false);
+        SetButtons(false, true, true);
+    });
+}
+
+void TelephonyCustomerInfoPanel::cmdTelephonyCustomerInfoMainSaveClick()
+{
+    PageHandlerGuard("cmdTelephonyCustomerInfoMainSaveClick", [this] {
+        if (ValidateTelephony)
+            ValidateTelephony->SetCustomerInfoReadOnly(true);
+        if (TValidate::UpdateTelephonyCustomerInfo(ScreenPop::UpdateOfPage(PageValues()))) {
+            SetButtons(true, false, false);
+            return;
+        }
+        TValidate::ShowTrayIconMessage(MSG_TRAYERROR, Tr(T::MSG_3048), 5);
+        cmdTelephonyCustomerInfoMainCancelClick();
+    });
+}
+
+void TelephonyCustomerInfoPanel::cmdTelephonyCustomerInfoMainCancelClick()
+{
+    PageHandlerGuard("cmdTelephonyCustomerInfoMainCancelClick", [] {
+        const QString sQuestion = Tr(T::MSG_6024);
+        WriteLog(QStringLiteral("TfrmPrincipal.cmdTelephonyCustomerInfoMainCancelClick"), LOG_TYPE_APP,
+                 LOG_LEVEL_INTENSIVE, sQuestion);
+        if (ShowAppMessage(MSG_KIND_QUESTION_YESNO, sQuestion) != 6 || !ValidateTelephony)
+            return;
+        ValidateTelephony->SetCustomerInfoReadOnly(true);
+        ValidateTelephony->PresentCustomerInfo();
+    });
+}
+
+void TelephonyCustomerInfoPanel::lblTelephonyCustomerInfoMainClick()
+{
+    ShowSubPage(false);
+}
+
+void TelephonyCustomerInfoPanel::lblTelephonyCustomerInfoCustomClick()
+{
+    ShowSubPage(true);
+}
+
+void TelephonyCustomerInfoPanel::ShowSubPage(bool bCustom)
+{
+    pgcTelephonyCustomerInfo->setCurrentIndex(bCustom ? 1 : 0);
+    PaintTab(lblTelephonyCustomerInfoMain, pnlTelephonyCustomerInfoMainLineMain, !bCustom);
+    PaintTab(lblTelephonyCustomerInfoCustom, pnlTelephonyCustomerInfoMainLineCustom, bCustom);
+}
+
+void TelephonyCustomerInfoPanel::CopyValue(QLineEdit *edit)
+{
+    const QString sValue = TUtil::StripSeparators(edit->text());
+    if (!sValue.isEmpty())
+        QApplication::clipboard()->setText(sValue);
+}
+
+bool TelephonyCustomerInfoPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lblTelephonyCustomerInfoMain || watched == lblTelephonyCustomerInfoCustom) {
+        if (event->type() == QEvent::MouseButtonRelease)
+            ShowSubPage(watched == lblTelephonyCustomerInfoCustom);
+        return false;
+    }
+    auto *edit = qobject_cast<QLineEdit *>(watched);
+    if (!edit)
+        return false;
+    if (event->type() == QEvent::MouseButtonDblClick && edit->parent() != pnlCustomFields) {
+        CopyValue(edit);
+        return false;
+    }
+    if (edit->objectName() == u"txtTelephonyCustomerInfoDocument") {
+        if (event->type() == QEvent::KeyPress) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            const QString sText = key->text();
+            ChangeMask(edit, QString());
+            const bool bDigitOrErase = key->key() == Qt::Key_Backspace || sText.isEmpty() ||
+                                       (sText.size() == 1 && sText[0] >= u'0' && sText[0] <= u'9');
+            return !bDigitOrErase;
+        }
+        if (event->type() == QEvent::Leave && !edit->isReadOnly())
+            ChangeMask(edit, CustomerFields::DocumentMask(TUtil::StripSeparators(edit->text()).remove(QLatin1Char('/'))));
+        return false;
+    }
+    const int n = edit->property("Tag").toInt();
+    if (edit->parent() != pnlCustomFields || !edit->isEnabled() || !CustomHasLink(n))
+        return false;
+    const QString sAddress = CustomerFields::WebAddress(edit->text());
+    if (event->type() == QEvent::MouseMove)
+        edit->setCursor(sAddress.isEmpty() ? Qt::IBeamCursor : Qt::PointingHandCursor);
+    if (event->type() == QEvent::MouseButtonPress && !sAddress.isEmpty())
+        LinkOpener()(QUrl(sAddress, QUrl::StrictMode));
+    return false;
+}
+
+TelephonyCustomerInfoPanel *CurrentCustomerInfoPanel()
+{
+    return currentPanel;
+}
+
+void SetCurrentCustomerInfoPanel(TelephonyCustomerInfoPanel *panel)
+{
+    currentPanel = panel;
+}

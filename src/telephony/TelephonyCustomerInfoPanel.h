@@ -1,0 +1,100 @@
+#pragma once
+
+#include "telephony/CustomerFields.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollArea;
+class QStackedWidget;
+class QToolButton;
+
+// What the customer page shows in its edits when it is saved.
+struct TCustomerInfoPageValues {
+    QString sDID;
+    QString sPhoneNumber;
+    QString sName;
+    QString sEMail;
+    QString sDocument;
+    QString sOrder;
+    // The custom value edits in the order they were built.
+    QStringList vCustom;
+};
+
+// The customer information page of the telephony tab: the main fields of the
+// screen pop, the custom fields built at run time, their Edit, Save and
+// Cancel buttons, and the call's contact and lead icons. The telephony
+// controller fills it; the page holds layout and handlers only.
+class TelephonyCustomerInfoPanel : public QWidget
+{
+public:
+    explicit TelephonyCustomerInfoPanel(QWidget *parent);
+
+    // The fixed fields from the screen pop's entries.
+    void ShowMainValues(const QStringList &vInfo, bool bNPS);
+    // Frees the last custom pairs and builds one per shown field.
+    void BuildCustomFields(const std::vector<CustomerFields::TShownField> &vShown);
+    int CustomFieldCount() const { return static_cast<int>(vCustomEdits.size()); }
+    QLineEdit *CustomEdit(int n) const;
+    bool CustomHasLink(int n) const;
+    // Name, e-mail, document, order and the custom values editable or not.
+    void SetEditable(bool bEditable);
+    // Both Edit, both Save and both Cancel buttons.
+    void SetButtons(bool bEdit, bool bSave, bool bCancel);
+    void ShowContact(const QString &sHint);
+    void ShowLead(const QString &sHint);
+    TCustomerInfoPageValues PageValues() const;
+
+    // Where the link of a custom field opens; the desktop's browser unless
+    // tests replace it.
+    static void SetLinkOpener(std::function<void(const QUrl &)> opener);
+
+    // The three handlers of the edit flow.
+    void cmdTelephonyCustomerInfoMainEditClick();
+    void cmdTelephonyCustomerInfoMainSaveClick();
+    void cmdTelephonyCustomerInfoMainCancelClick();
+    void lblTelephonyCustomerInfoMainClick();
+    void lblTelephonyCustomerInfoCustomClick();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *BuildHeader();
+    QWidget *BuildMainPage();
+    QWidget *BuildCustomPage();
+    QLineEdit *AddField(QWidget *page, const char *sLabel, const char *sEdit, const QString &sCaption, int nRow,
+                        int nColumn, int nSpan);
+    void ShowSubPage(bool bCustom);
+    // Copies the field's text without "-", "_" and "." to the clipboard.
+    void CopyValue(QLineEdit *edit);
+
+    QToolButton *imgTelephonyCustomerInfoContact = nullptr;
+    QToolButton *imgTelephonyCustomerInfoLead = nullptr;
+    QToolButton *imgTelephonyCustomerInfoIntegrator = nullptr;
+    QLabel *lblTelephonyCustomerInfoMain = nullptr;
+    QLabel *lblTelephonyCustomerInfoCustom = nullptr;
+    QWidget *pnlTelephonyCustomerInfoMainLineMain = nullptr;
+    QWidget *pnlTelephonyCustomerInfoMainLineCustom = nullptr;
+    QStackedWidget *pgcTelephonyCustomerInfo = nullptr;
+    QWidget *pnlCustomFields = nullptr;
+    QLabel *lblTelephonyCustomerInfoCustomTitle = nullptr;
+    std::array<QPushButton *, 6> vButtons{};
+    QList<QWidget *> vNPS;
+    QPlainTextEdit *memTelephonyCustomerNPSJustification = nullptr;
+    std::vector<QPointer<QLabel>> vCustomLabels;
+    std::vector<QPointer<QLineEdit>> vCustomEdits;
+    std::vector<bool> vHasLink;
+};
+
+// The page the controller fills; null before the tab built it.
+TelephonyCustomerInfoPanel *CurrentCustomerInfoPanel();
+void SetCurrentCustomerInfoPanel(TelephonyCustomerInfoPanel *panel);

@@ -1,0 +1,55 @@
+#pragma once
+
+// Texts of the customer information and history pages of the telephony tab,
+// in Portuguese of Brazil, English and Spanish.
+
+#include "core/records/TextTriple.h"
+
+namespace untTelephonyCustomerTexts {
+
+inline constexpr TTextTriple MSG_6024{{u"6024 - Deseja cancelar as alterações?", u"6024 - Discard the changes?", u"6024 - ¿Desea cancelar los cambios?"}};
+inline constexpr TTextTriple MSG_3048{{u"3048 - Erro ao atualizar as informações do Contato.\r\nContate o administrador do sistema.\r\nErrCod.: ", u"3048", u"3048 - Error al actualizar la información del Contacto.\r\nContacte al administrador del sistema.\r\nErrCod.: "}};
+inline constexpr TTextTriple MSG_3060{{u"3060 - Erro ao atualizar as informações do Contato Automaticamente.\r\nContate o administrador do sistema.\r\nErrCod.: ", u"3060", u"3060 - Error al actualizar automáticamente la información del Contacto.\r\nContacte al administrador del sistema.\r\nErrCod.: "}};
+inline constexpr TTextTriple MSG_3174{{u"3174 - Não possível executar o Screen Popup (Dados do Contato).\r\nContate o administrador do sistema.", u"3174", u"3174 - No fue posible ejecutar el Screen Popup (Datos del Contacto).\r\nContacte al administrador del sistema."}};
+inline constexpr TTextTriple MSG_3146{{u"3146 - Não é possível adicionar mais filtros, remova algum filtro e tente novamente.", u"3146", u"3146 - No es posible agregar más filtros, elimine algún filtro e intente nuevamente."}};
+inline constexpr TTextTriple MSG_3147{{u"3147 - A Data de Início não pode ser maior que a Data de Término, altere uma das datas do filtro e tente novamente.", u"3147", u"3147 - La Fecha de Inicio no puede ser mayor que la Fecha de Término, cambie una de las fechas del filtro e intente nuevamente."}};
+inline constexpr TTextTriple MSG_3148{{u"3148 - O intervalo entre a Data de Início e a Data de Término não pode ser superior a 90 dias, altere uma das datas do filtro e tente novamente.", u"3148", u"3148 - El intervalo entre la Fecha de Inicio y la Fecha de Término no puede ser superior a 90 días, cambie una de las fechas del filtro e intente nuevamente."}};
+inline constexpr TTextTriple MSG_3149{{u"3149 - A data selecionada não é uma data válida, altere uma das datas do filtro e tente novamente.", u"3149", u"3149 - La fecha seleccionada no es una fecha válida, cambie una de las fechas del filtro e intente nuevamente."}};
+inline constexpr TTextTriple MSG_3150{{u"3150 - Existem filtros não selecionados, selecione um filtro e tente novamente.", u"3150", u"3150 - Existen filtros no seleccionados, seleccione un filtro e intente nuevamente."}};
+inline constexpr TTextTriple MSG_3151{{u"3151 - Existem filtros iguais, selecione um filtro diferente e tente novamente.", u"3151", u"3151 - Existen filtros iguales, seleccione un filtro diferente e intente nuevamente."}};
+inline constexpr TTextTriple MSG_3155{{u"3155 - Para filtrar por ", u"3155", u"3155 - Para filtrar por "}};
+inline constexpr TTextTriple MSG_3155_VALUES{{u" digite apenas os valores: ", u" ", u" digite solamente los valores: "}};
+inline constexpr TTextTriple WORD_OR{{u" ou ", u" or ", u" o "}};
+
+inline constexpr TTextTriple CALL_WITH_CONTACT{{u"Chamada com Contato", u"Call with Contact", u"Llamada con Contacto"}};
+inline constexpr TTextTriple CALL_WITH_LEAD{{u"Chamada com Lead", u"Call with Lead", u"Llamada con Lead"}};
+inline constexpr TTextTriple TYPE_OUTGOING{{u"Ativa", u"Outgoing", u"Saliente"}};
+inline constexpr TTextTriple TYPE_INCOMING{{u"Receptiva", u"Incoming", u"Entrante"}};
+inline constexpr TTextTriple TYPE_DIALER{{u"Discador", u"Dialer", u"Marcador"}};
+
+inline constexpr TTextTriple SELECT{{u"-- Selecione --", u"-- Select --", u"-- Seleccione --"}};
+inline constexpr TTextTriple MODULE_TELEPHONY_ITEM{{u"Telefonia", u"Telephony", u"Telefonía"}};
+inline constexpr TTextTriple MODULE_CHAT_ITEM{{u"Chat", u"Chat", u"Chat"}};
+inline constexpr TTextTriple MODULE_OFFLINE_ITEM{{u"Mensageria", u"Messaging", u"Mensajería"}};
+
+// The fixed items of the search field list, in list order.
+inline constexpr TTextList<11> SEARCH_FIELDS{{
+    {{u"DDR", u"DID", u"DDR"}},
+    {{u"Tipo da Chamada", u"Call Type", u"Tipo de Llamada"}},
+    {{u"Campanha", u"Campaign", u"Campaña"}},
+    {{u"Mailing", u"Mailing", u"Mailing"}},
+    {{u"Código", u"Code", u"Código"}},
+    {{u"Telefone", u"Phone", u"Teléfono"}},
+    {{u"Nome", u"Name", u"Nombre"}},
+    {{u"E-Mail", u"E-Mail", u"E-Mail"}},
+    {{u"Documento", u"Document", u"Documento"}},
+    {{u"Pedido", u"Order", u"Pedido"}},
+    {{u"Observação", u"Observation", u"Observación"}},
+}};
+inline constexpr TTextTriple FIELD_N{{u"Campo", u"Field", u"Campo"}};
+
+// Lists that this build cannot read yet say so where they would be shown.
+inline constexpr TTextTriple NOT_READ_OFFLINE{{u"O histórico de mensageria ainda não é lido nesta versão.", u"The messaging history is not read in this version yet.", u"El historial de mensajería aún no se lee en esta versión."}};
+inline constexpr TTextTriple NOT_BUILT_TIMELINE{{u"A linha do tempo ainda não é montada nesta versão; veja as listas de chamadas e chats.", u"The timeline is not built in this version yet; see the call and chat lists.", u"La línea de tiempo aún no se arma en esta versión; vea las listas de llamadas y chats."}};
+
+} // namespace untTelephonyCustomerTexts

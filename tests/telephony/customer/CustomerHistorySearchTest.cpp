@@ -1,0 +1,79 @@
+#include "telephony/CustomerHistorySearch.h"
+
+#include "core/records/Translate.h"
+#include "core/records/Variables.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TCustomerHistorySearchForm Form(int nDays, const QString &sField = QStringLiteral("Telefone"),
+                                const QString &sValue = QString())
+{
+    TCustomerHistorySearchForm form;
+    form.tBegin = QDate(2026, 9, 1);
+    form.tEnd = form.tBegin.addDays(nDays);
+    form.vRows.append({sField, sValue});
+    form.vCustomCaptions = {QStringLiteral("Cidade"), QStringLiteral("Portal")};
+    return form;
+}
+
+TEST(CustomerHistorySearchForm, RefusesBadPeriodsAndFilters)
+{
+    nLanguage = 0;
+    TCustomerHistorySearchForm invalid = Form(0);
+    invalid.tEnd = QDate();
+    TCustomerHistorySearchForm unchosen = Form(0);
+    unchosen.vRows.append({QString(), QStringLiteral("x")});
+    TCustomerHistorySearchForm twice = Form(0, QStringLiteral("Nome"));
+    twice.vRows.append({QStringLiteral("Nome"), QStringLiteral("y")});
+    const struct {
+        TCustomerHistorySearchForm form;
+        const char *sCode;
+    } vCases[] = {
+        {invalid, "3149"},
+        {Form(-1), "3147"},
+        {Form(91), "3148"},
+        {unchosen, "3150"},
+        {twice, "3151"},
+        {Form(0, QStringLiteral("Tipo da Chamada"), QStringLiteral("Ativo")), "3155"},
+    };
+    for (const auto &c : vCases) {
+        QString sRefusal;
+        EXPECT_FALSE(CustomerHistorySearch(c.form, sRefusal).has_value()) << c.sCode;
+        EXPECT_TRUE(sRefusal.startsWith(QLatin1StringView(c.sCode))) << sRefusal.toStdString();
+    }
+}
+
+TEST(CustomerHistorySearchForm, TurnsTheFormIntoTheReadsFilters)
+{
+    nLanguage = 0;
+    QString sRefusal;
+    const struct {
+        const char *sType;
+        const char *sClasses;
+    } vTypes[] = {{"ativa", "2"}, {" RECEPTIVA ", "0, 1, 3, 4, 6, 9"}, {"Discador", "5, 7, 8"}, {"", ""}};
+    for (const auto &t : vTypes) {
+        const auto request = CustomerHistorySearch(Form(90, QStringLiteral("Tipo da Chamada"), QString::fromUtf8(t.sType)), sRefusal);
+        ASSERT_TRUE(request.has_value()) << t.sType;
+        EXPECT_EQ(request->sCallType, QString::fromUtf8(t.sClasses));
+        EXPECT_EQ(request->sDateBegin, u"2026-09-01");
+        EXPECT_TRUE(request->bUsingFilter);
+    }
+
+    TCustomerHistorySearchForm form = Form(0, QStringLiteral("Portal"), QStringLiteral("  www.x  "));
+    form.vRows.append({QStringLiteral("Campo 25"), QStringLiteral("only collected")});
+    form.vRows.append({QStringLiteral("Nome"), QStringLiteral(" O'Neil ")});
+    form.sModule = QStringLiteral("Chat");
+    const auto request = CustomerHistorySearch(form, sRefusal);
+    ASSERT_TRUE(request.has_value());
+    EXPECT_EQ(request->vCustomField[1], u"www.x");
+    EXPECT_EQ(request->sName, u"O'Neil");
+    EXPECT_EQ(request->tModule, MODULE_CHAT);
+    int nFilled = 0;
+    for (const QString &sValue : request->vCustomField)
+        nFilled += sValue.isEmpty() ? 0 : 1;
+    EXPECT_EQ(nFilled, 1);
+}
+
+} // namespace

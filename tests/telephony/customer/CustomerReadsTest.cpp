@@ -1,0 +1,154 @@
+#include "ScreenPopFixture.h"
+
+#include "core/records/CustomerHistoryRecords.h"
+#include "core/validate/Validate.h"
+#include "telephony/ScreenPop.h"
+#include "telephony/TelephonyCustomerHistoryPanel.h"
+#include "telephony/TelephonyCustomerInfoPanel.h"
+#include "telephony/ValidateTelephony.h"
+
+#include <QDate>
+#include <QDir>
+#include <QLabel>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableWidget>
+
+namespace {
+
+class CustomerReads : public ScreenPopFixture
+{
+protected:
+    // The history ids the call list brought for a filtered search.
+    QStringList CallsFound(const std::function<void(TCustomerHistoryRequest &)> &filter)
+    {
+        TCustomerHistoryRequest request;
+        request.bUsingFilter = true;
+        request.sDateBegin = QDate::currentDate().addDays(-60).toString(QStringLiteral("yyyy-MM-dd"));
+        request.sDateEnd = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        filter(request);
+        TGeneric360ViewHistoryServices &calls = Tel().MyGenericCustomerHistory.MyCallCustomerHistory;
+        if (!TValidate::GetTelephonyCustomerHistory(request))
+            return {QStringLiteral("not started")};
+        if (!WaitFor([&] { return bool(calls.bReadyToRead); }))
+            return {QStringLiteral("no answer")};
+        QStringList vIds;
+        for (const QStringList &row : calls.vServices)
+            if (row.value(0).toLongLong() >= 520000 && row.value(0).toLongLong() < 520100)
+                vIds.append(row.value(0));
+        return vIds;
+    }
+};
+
+// Text typed into the search is a value to look for, never SQL or a pattern.
+TEST_F(CustomerReads, HostileSearchTextsMatchOnlyLiterally)
+{
+    const struct {
+        const char *sWhat;
+        QString TCustomerHistoryRequest::*field;
+        QString sValue;
+        QStringList vFound;
+    } vCases[] = {
+        {"quote", &TCustomerHistoryRequest::sName, QStringLiteral("O'Neil"), {"520004"}},
+        {"backslash", &TCustomerHistoryRequest::sName, QStringLiteral("D\\u"), {"520004"}},
+        {"percent and underscore", &TCustomerHistoryRequest::sOrder, QStringLiteral("50%_"), {"520003"}},
+        {"underscore alone", &TCustomerHistoryRequest::sOrder, QStringLiteral("_"), {"520003"}},
+        {"percent alone", &TCustomerHistoryRequest::sOrder, QStringLiteral("%"), {"520003"}},
+        {"comment dashes", &TCustomerHistoryRequest::sObservation, QStringLiteral("-- resolvida"), {"520004"}},
+        {"statement break", &TCustomerHistoryRequest::sName,
+         QStringLiteral("x'; DROP TABLE tovi_core_contatos_ctrl; -- "), {}},
+        {"always true", &TCustomerHistoryRequest::sPhoneNumber, QStringLiteral("' OR '1'='1"), {}},
+        {"block comment", &TCustomerHistoryRequest::sEMail, QStringLiteral("*/ or 1=1 /*"), {}},
+        {"NUL", &TCustomerHistoryRequest::sName, QStringLiteral("Mariana") + QChar(0) + QStringLiteral("' or ''='"), {}},
+        {"backslash before quote", &TCustomerHistoryRequest::sDocument, QStringLiteral("\\' or 1=1 #"), {}},
+    };
+    for (const auto &c : vCases) {
+        QStringList vFound = CallsFound([&](TCustomerHistoryRequest &r) { r.*c.field = c.sValue; });
+        vFound.sort();
+        EXPECT_EQ(vFound, c.vFound) << c.sWhat;
+    }
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT COUNT(*) FROM tovi_core_contatos_ctrl WHERE id = 520001")), u"1");
+}
+
+// Values that the statement writes unquoted are refused unless they are integers.
+TEST_F(CustomerReads, NumericFiltersThatAreNotNumbersStartNoRead)
+{
+    const std::function<void(TCustomerHistoryRequest &)> vCases[] = {
+        [](TCustomerHistoryRequest &r) { r.sClassID = QStringLiteral("1 or 1=1"); },
+        [](TCustomerHistoryRequest &r) { r.sCallType = QStringLiteral("2) or (1=1"); },
+        [](TCustomerHistoryRequest &r) { r.sCampaignID = QStringLiteral("1; DELETE FROM tovi_core_contatos_ctrl"); },
+        [](TCustomerHistoryRequest &r) {
+            r.bUsingContactID = true;
+            r.sContactID = QStringLiteral("7 or 1=1");
+        },
+    };
+    for (const auto &filter : vCases)
+        EXPECT_EQ(CallsFound(filter), QStringList{QStringLiteral("not started")});
+    EXPECT_EQ(CallsFound([](TCustomerHistoryRequest &r) { r.sCallType = QStringLiteral("5, 7, 8"); }),
+              QStringList{QStringLiteral("520003")});
+}
+
+TEST_F(CustomerReads, ACallersHistoryComesByContactWithItsChatsAndSaysTheOfflineListIsNotRead)
+{
+    PopIncomingCall(QStringLiteral("520001"));
+    TGenericCustomerHistory &h = Tel().MyGenericCustomerHistory;
+    ASSERT_TRUE(WaitFor([&] {
+        return h.MyCallCustomerHistory.bReadyToRead && h.MyChatCustomerHistory.bReadyToRead &&
+               h.MyOfflineMessageCustomerHistory.bReadyToRead;
+    }));
+    EXPECT_TRUE(h.bSearchByContactID);
+    ASSERT_TRUE(ScreenPop::ShowCustomerHistory());
+    EXPECT_EQ(Control<QLabel>("lblTelephonyCustomerInfoHistoryCall")->text(), u"4");
+    EXPECT_EQ(Control<QLabel>("lblTelephonyCustomerInfoHistoryChat")->text(), u"1");
+    EXPECT_EQ(Control<QLabel>("lblTelephonyCustomerInfoHistoryOfflineMessage")->text(), u"–");
+    EXPECT_FALSE(Control<QLabel>("lblTelephonyCustomerInfoHistoryOfflineMessageNotRead")->isHidden());
+    auto *chats = Control<QTableWidget>("grdTelephonyCustomerInfoHistoryChat");
+    ASSERT_EQ(chats->rowCount(), 1);
+    EXPECT_EQ(chats->item(0, 2)->text(), u"Mariana Duarte");
+
+    // How a person checks the pages: the popped customer and its history.
+    const QString sShots = qEnvironmentVariable("KYT_SCREENSHOT_DIR", QDir::tempPath());
+    info->grab().save(sShots + QStringLiteral("/customer_info_main.png"));
+    info->lblTelephonyCustomerInfoCustomClick();
+    info->grab().save(sShots + QStringLiteral("/customer_info_custom.png"));
+    history->grab().save(sShots + QStringLiteral("/customer_history_calls.png"));
+    history->ShowView(2);
+    history->grab().save(sShots + QStringLiteral("/customer_history_chats.png"));
+    history->ShowView(3);
+    history->grab().save(sShots + QStringLiteral("/customer_history_offline.png"));
+}
+
+// A read held up behind a table lock finishes after the next call's values
+// were handed over: its rows are dropped.
+TEST_F(CustomerReads, ALateCustomerReadNeverOverwritesNewerValues)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("lock"));
+    db.setHostName(QStringLiteral("127.0.0.1"));
+    db.setPort(DatabasePort());
+    db.setDatabaseName(QStringLiteral("kytcore"));
+    db.setUserName(QStringLiteral("vnKytAgent"));
+    db.setPassword(qEnvironmentVariable("KYT_DB_PASS", QStringLiteral("c3e9d1b07f54a8e2d6b1f09c4a7e3d58")));
+    ASSERT_TRUE(db.open());
+    {
+        QSqlQuery lock(db);
+        ASSERT_TRUE(lock.exec(QStringLiteral("LOCK TABLES tovi_core_contatos_ctrl WRITE")));
+        Tel().MyIncomingCallInfo.MyParams.sCoreCtrlID = QStringLiteral("520001");
+        ASSERT_TRUE(TValidate::GetTelephonyCustomerInfo(QStringLiteral("520001")));
+        WaitFor([] { return false; }, 300);
+
+        TCustomerInfoParams outgoing;
+        outgoing.tCallDirection = CALL_OUTGOING;
+        outgoing.sPhoneNumber = QStringLiteral("21999990000");
+        outgoing.sName = QStringLiteral("Rafael Lima");
+        ASSERT_TRUE(ValidateTelephony->SetCustomerInfoParams(outgoing));
+        ASSERT_TRUE(lock.exec(QStringLiteral("UNLOCK TABLES")));
+    }
+    db.close();
+    ASSERT_TRUE(WaitFor([this] { return !LogLinesWith(QStringLiteral("superseded this one")).isEmpty(); }));
+    const TTelephonyCustomerInfo &customer = Tel().MyTelephonyCustomerInfo;
+    EXPECT_EQ(customer.vInfo.value(5), u"Rafael Lima");
+    EXPECT_EQ(customer.vInfo.value(4), u"21999990000");
+    EXPECT_EQ(customer.nTotal, 1);
+}
+
+} // namespace

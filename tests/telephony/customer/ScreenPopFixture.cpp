@@ -1,0 +1,81 @@
+#include "ScreenPopFixture.h"
+
+#include "core/records/ConfigLists.h"
+#include "core/records/Translate.h"
+#include "telephony/ScreenPop.h"
+#include "telephony/TelephonyCustomerHistoryPanel.h"
+#include "telephony/TelephonyCustomerInfoPanel.h"
+#include "telephony/ValidateTelephony.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+void ScreenPopFixture::SetUp()
+{
+    DevDatabaseFixture::SetUp();
+    MyAppControl.MyTelephonyInfo = TTelephonyInfo{};
+    nLanguage = 0;
+    MyLoginConf.sAgenteCod = QStringLiteral("4901");
+    MyLoginConf.nEmpresaCod = 1;
+    MyLoginConf.bFoneExibirAtendimento = true;
+    MyLoginConf.tFoneExibirAtendimentoConf = SCREENPOPUP_BOTH;
+    MyLoginConf.bFoneExibirHistoricoContato = true;
+    MyLoginConf.bFoneAutoSalvarHistoricoContato = false;
+    MyLoginConf.bIntegradorStartPhoneAct = false;
+    MyLoginConf.nFoneAgenteHistoricoQtd = 50;
+    MyCampaignsConf.vCampaigns = {{QStringLiteral("Y")}, {QStringLiteral("1")}, {QStringLiteral("Campanha Verão")}};
+    MyMailingsConf.vMailings = {{QStringLiteral("Y")}, {QStringLiteral("1")}, {QStringLiteral("Base Clientes 2026")}};
+
+    area = std::make_unique<QWidget>();
+    auto *row = new QHBoxLayout(area.get());
+    info = new TelephonyCustomerInfoPanel(area.get());
+    history = new TelephonyCustomerHistoryPanel(area.get());
+    row->addWidget(info);
+    row->addWidget(history);
+    SetCurrentCustomerInfoPanel(info);
+    SetCurrentCustomerHistoryPanel(history);
+    area->resize(1400, 800);
+    area->show();
+    ValidateTelephony = new TValidateTelephony();
+}
+
+void ScreenPopFixture::TearDown()
+{
+    // Reads still running hand their rows to the records; let them end first.
+    WaitFor([] { return false; }, 300);
+    delete std::exchange(ValidateTelephony, nullptr);
+    SetCurrentCustomerInfoPanel(nullptr);
+    SetCurrentCustomerHistoryPanel(nullptr);
+    area.reset();
+    DevDatabaseFixture::TearDown();
+}
+
+bool ScreenPopFixture::WaitFor(const std::function<bool()> &condition, int nMilliseconds)
+{
+    const QDeadlineTimer deadline(nMilliseconds);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+void ScreenPopFixture::PopIncomingCall(const QString &sCtrlID)
+{
+    Tel().tCallDirection = CALL_INCOMING_QUEUE;
+    Tel().MyIncomingCallInfo.MyParams.sCoreCtrlID = sCtrlID;
+    TCustomerInfoParams params;
+    params.tCallDirection = CALL_INCOMING_QUEUE;
+    params.sPhoneNumber = QStringLiteral("11987654321");
+    ASSERT_TRUE(ValidateTelephony->SetCustomerInfoParams(params));
+    TTelephonyCustomerInfo &customer = Tel().MyTelephonyCustomerInfo;
+    ASSERT_TRUE(WaitFor([&] { return bool(customer.bReadyToRead); }));
+    customer.bUpdating = false;
+    customer.bReadyToRead = false;
+    ScreenPop::PresentCustomerInfoOfCall();
+}

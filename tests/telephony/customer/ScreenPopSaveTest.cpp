@@ -1,0 +1,105 @@
+#include "ScreenPopFixture.h"
+
+#include "telephony/TelephonyCustomerInfoPanel.h"
+#include "telephony/ValidateTelephony.h"
+
+#include <QToolButton>
+
+namespace {
+
+const QString sRestore = QStringLiteral(
+    "UPDATE tovi_core_contatos_ctrl SET telefone = '11987654321', nome = 'Mariana Duarte', email = 'mariana.duarte@example.com', "
+    "cpf = '12345678909', pedido = 'PED-2031', is_campo_01 = 'SIM#Cidade#São Paulo', "
+    "is_campo_02 = 'N#Score interno#A+', is_campo_03 = 'True#Portal do cliente#www.example.com/cliente/88', "
+    "is_campo_04 = 'Y##sem descrição' WHERE id = 520001");
+
+class ScreenPopSave : public ScreenPopFixture
+{
+protected:
+    static QString Column(const char *sColumn)
+    {
+        return QueryValue(QStringLiteral("SELECT ") + QLatin1StringView(sColumn) +
+                          QStringLiteral(" FROM tovi_core_contatos_ctrl WHERE id = 520001"));
+    }
+};
+
+TEST_F(ScreenPopSave, ShowsTheIncomingCallersValuesOnlyItsShownCustomFieldsAndItsContact)
+{
+    PopIncomingCall(QStringLiteral("520001"));
+    EXPECT_EQ(Control("txtTelephonyCustomerInfoName")->text(), u"Mariana Duarte");
+    EXPECT_EQ(Control("txtTelephonyCustomerInfoPhoneNumber")->displayText(), u"(11)98765-4321");
+    EXPECT_EQ(Control("txtTelephonyCustomerInfoDocument")->displayText(), u"123.456.789-09");
+    EXPECT_EQ(Control("txtTelephonyCustomerInfoCampaign")->text(), u"Campanha Verão");
+    EXPECT_EQ(Control("txtTelephonyCustomerInfoCod")->text(), u"0000000007");
+    EXPECT_EQ(Control("txtTelephonyCustomerInfoExternalCod")->text(), u"EXT-7781");
+    ASSERT_EQ(info->CustomFieldCount(), 2);
+    EXPECT_EQ(info->CustomEdit(0)->text(), u"São Paulo");
+    EXPECT_EQ(info->CustomEdit(1)->text(), u"www.example.com/cliente/88");
+    EXPECT_TRUE(info->CustomHasLink(1));
+    auto *contact = Control<QToolButton>("imgTelephonyCustomerInfoContact");
+    EXPECT_TRUE(contact->isEnabled());
+    EXPECT_EQ(contact->toolTip(), u"Chamada com Contato (0000000007)");
+    EXPECT_TRUE(Control<QPushButton>("cmdTelephonyCustomerInfoCustomEdit")->isEnabled());
+    EXPECT_FALSE(Control<QPushButton>("cmdTelephonyCustomerInfoMainSave")->isEnabled());
+}
+
+// Fields 1 and 3 shown, field 2 hidden between them: each value goes back to
+// its own column with its flag and description, and comes back on the next read.
+TEST_F(ScreenPopSave, SavedCustomValuesKeepTheirColumnsAndFlagsAndSurviveTheNextRead)
+{
+    ExecWithCleanup(QStringLiteral("SELECT 1"), sRestore);
+    PopIncomingCall(QStringLiteral("520001"));
+    Control<QPushButton>("cmdTelephonyCustomerInfoCustomEdit")->click();
+    EXPECT_TRUE(Control<QPushButton>("cmdTelephonyCustomerInfoMainSave")->isEnabled());
+    ASSERT_FALSE(info->CustomEdit(0)->isReadOnly());
+    EXPECT_TRUE(Control("txtTelephonyCustomerInfoPhoneNumber")->isReadOnly());
+    Control("txtTelephonyCustomerInfoName")->setText(QStringLiteral("Mariana O'Duarte \\ -- ;"));
+    info->CustomEdit(0)->setText(QStringLiteral("Rio de Janeiro # zona sul"));
+    info->CustomEdit(1)->setText(QStringLiteral("https://example.com/novo"));
+    Control<QPushButton>("cmdTelephonyCustomerInfoCustomSave")->click();
+    StopBackgroundWork();
+
+    EXPECT_EQ(Column("nome"), u"Mariana O'Duarte \\ -- ;");
+    // The masked phone on the page is written back as the number it is.
+    EXPECT_EQ(Column("telefone"), u"11987654321");
+    EXPECT_EQ(Column("cpf"), u"12345678909");
+    EXPECT_EQ(Column("is_campo_01"), u"SIM#Cidade#Rio de Janeiro # zona sul");
+    EXPECT_EQ(Column("is_campo_02"), u"N#Score interno#A+");
+    EXPECT_EQ(Column("is_campo_03"), u"True#Portal do cliente#https://example.com/novo");
+    EXPECT_EQ(Column("is_campo_04"), u"Y##sem descrição");
+    EXPECT_TRUE(Control<QPushButton>("cmdTelephonyCustomerInfoMainEdit")->isEnabled());
+    EXPECT_TRUE(info->CustomEdit(0)->isReadOnly());
+
+    PopIncomingCall(QStringLiteral("520001"));
+    ASSERT_EQ(info->CustomFieldCount(), 2);
+    EXPECT_EQ(info->CustomEdit(0)->text(), u"Rio de Janeiro # zona sul");
+    EXPECT_EQ(info->CustomEdit(1)->text(), u"https://example.com/novo");
+}
+
+TEST_F(ScreenPopSave, AutoSaveWritesOnlyWhenConfiguredAndSomethingIsFilled)
+{
+    ExecWithCleanup(QStringLiteral("SELECT 1"), sRestore);
+    PopIncomingCall(QStringLiteral("520001"));
+    const QString sUpdate = QStringLiteral("Before calling UpdateCustomerInfo process.");
+    info->CustomEdit(0)->setText(QStringLiteral("Recife"));
+    EXPECT_TRUE(ValidateTelephony->AutoSaveCustomerInfo());
+    EXPECT_TRUE(LogLinesWith(sUpdate).isEmpty());
+
+    MyLoginConf.bFoneAutoSalvarHistoricoContato = true;
+    for (const char *sName : {"txtTelephonyCustomerInfoName", "txtTelephonyCustomerInfoEMail",
+                              "txtTelephonyCustomerInfoDocument", "txtTelephonyCustomerInfoOrder"})
+        Control(sName)->clear();
+    info->CustomEdit(0)->clear();
+    info->CustomEdit(1)->clear();
+    EXPECT_TRUE(ValidateTelephony->AutoSaveCustomerInfo());
+    EXPECT_TRUE(LogLinesWith(sUpdate).isEmpty());
+
+    info->CustomEdit(0)->setText(QStringLiteral("Santos"));
+    EXPECT_TRUE(ValidateTelephony->AutoSaveCustomerInfo());
+    StopBackgroundWork();
+    EXPECT_EQ(LogLinesWith(sUpdate).size(), 1);
+    EXPECT_EQ(Column("is_campo_01"), u"SIM#Cidade#Santos");
+    EXPECT_EQ(Column("is_campo_02"), u"N#Score interno#A+");
+}
+
+} // namespace
