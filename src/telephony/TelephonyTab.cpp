@@ -6,6 +6,7 @@
 #include "telephony/SipStateLook.h"
 #include "telephony/TelephonyActionBar.h"
 #include "telephony/TelephonyCallInfoPanel.h"
+#include "telephony/TelephonyCallPanels.h"
 #include "telephony/TelephonyImages.h"
 #include "telephony/TelephonyStatusPanel.h"
 #include "ui/shell/frmPrincipal.h"
@@ -58,6 +59,7 @@ TelephonyTab::TelephonyTab(QWidget &tabTelephony, IndexedImage *cmdTelephonyImag
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(1, 1);
 
+    callPanels = new TelephonyCallPanels(*this, *pnlTelephonyActions, *pnlTelephonyCallRinging, *pnlTelephonyCallInfo);
     SetWindowLanguage();
 }
 
@@ -79,7 +81,6 @@ QWidget *TelephonyTab::BuildSideBar()
     return pnlTelephonyCallSideBar;
 }
 
-// Answer and reject carry no click handling yet, so they start disabled.
 QWidget *TelephonyTab::BuildRingingPanel(QWidget *parent)
 {
     pnlTelephonyCallRinging = new QWidget(parent);
@@ -93,7 +94,6 @@ QWidget *TelephonyTab::BuildRingingPanel(QWidget *parent)
         image->SetImages(pictures);
         image->SetImageIndex(nImage);
         image->setGeometry(nLeft, 10, 121, 30);
-        image->setEnabled(false);
     };
     button("imgTelephonyCallRingingAnswer", 0, 10);
     button("imgTelephonyCallRingingReject", 2, nSideBarWidth - 121 - 10);

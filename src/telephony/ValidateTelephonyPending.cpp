@@ -18,24 +18,6 @@ bool Skipped(const char *sOperation)
 
 } // namespace
 
-bool TValidateTelephony::Dial(const QString &, int, int, const QString &, const QString &, const QString &,
-                              const QString &, TMainModuleType_OPT, const QString &, bool, bool, int)
-{
-    Skipped("Dial");
-    return false;
-}
-
-bool TValidateTelephony::SendDigit(const QString &)
-{
-    Skipped("SendDigit");
-    return false;
-}
-
-bool TValidateTelephony::UpdateLastCalls(const QString &, bool)
-{
-    return Skipped("UpdateLastCalls");
-}
-
 bool TValidateTelephony::CallClassification(const TCallClassificationParams &)
 {
     Skipped("CallClassification");
@@ -58,11 +40,6 @@ bool TValidateTelephony::BlindTransfer(TBlindTransferType_OPT, const QString &, 
     return false;
 }
 
-bool TValidateTelephony::UpdateWindowInfo(bool)
-{
-    return Skipped("UpdateWindowInfo");
-}
-
 bool TValidateTelephony::SetAttendedOrSwappedTransferState(int)
 {
     return Skipped("SetAttendedOrSwappedTransferState");
@@ -82,11 +59,6 @@ QString TValidateTelephony::GetFullNameByExtension(const QString &)
 bool TValidateTelephony::StartScreenPopOfAnsweredCall()
 {
     return Skipped("StartScreenPopOfAnsweredCall");
-}
-
-bool TValidateTelephony::FinishHangUp(bool)
-{
-    return Skipped("FinishHangUp");
 }
 
 void TValidateTelephony::ShowSIPMsgNotifyCount(int)
