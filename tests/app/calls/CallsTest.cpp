@@ -152,7 +152,18 @@ TEST_F(CallsTest, CallsTakenAndPlacedFromTheTelephonyTabReachThePBXAndAreRecorde
     ASSERT_EQ(vRecording.size(), 1) << story;
     EXPECT_TRUE(QFileInfo(vRecording.first()).size() > 44) << story;
 
-    EXPECT_EQ(CallRecords().join(u' '), QString()) << story;
+    // Registered; each call in, rung, answered, ended into the wrap-up (10) and
+    // freed by the classification's stand-in (11, 1); registered with the
+    // run's PBX; the call out dialled (5), answered and ended; the busy one
+    // dialled, refused (6) and ended.
+    const QString sAnsweredCall = QStringLiteral("sip 9 hist TEL_CALL:ANSWER sip 4 sip 4 hist TEL_CALL:HANGUP sip 10 sip 11 sip 1");
+    EXPECT_EQ(CallRecords().join(u' ').toStdString(),
+              (QStringLiteral("sip 3 sip 3 sip 1 ") + sAnsweredCall + u' ' + sAnsweredCall +
+               QStringLiteral(" sip 3 sip 3 sip 1 hist TEL_CALL:DIAL sip 5 hist TEL_CALL:ANSWER sip 4 "
+                              "hist TEL_CALL:HANGUP sip 1 sip 11 sip 1 hist TEL_CALL:DIAL sip 5 sip 6 "
+                              "hist TEL_CALL:HANGUP sip 1 sip 11 sip 1"))
+                  .toStdString())
+        << story;
 }
 
 } // namespace
