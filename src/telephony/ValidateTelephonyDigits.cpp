@@ -23,10 +23,12 @@ bool TValidateTelephony::SendDigit(const QString &sDigit)
             return true;
         TelephonyCallPanels *panels = CurrentTelephonyTab() ? CurrentTelephonyTab()->CallPanels() : nullptr;
         TNumberBoxView view;
-        if (panels)
+        if (panels) {
             view = panels->NumberView();
-        else
+        } else {
+            view.bPrompt = sDigits.isEmpty();
             view.nCaret = int(sDigits.size());
+        }
         const QString sCurrent = view.bPrompt ? QString() : sDigits;
         const NumberEditing::TEdit edit =
             NumberEditing::Insert(sCurrent, view.nCaret, view.nSelectionStart, view.nSelectionLength,
