@@ -1,5 +1,6 @@
 #include "app/WorkingDayWiring.h"
 
+#include "telephony/ExecRedisExtenInfoThread.h"
 #include "telephony/TelephonyTab.h"
 #include "telephony/ValidateTelephony.h"
 #include "ui/shell/MainWindowWorkingDayParts.h"
@@ -26,9 +27,23 @@ public:
         return ValidateTelephony && ValidateTelephony->StartServerCommandReader();
     }
 
-    void SetWindowLanguage() override
+    // The transfer, conference and spy panels' lists.
+    bool SetUpTelephonyPage() override
     {
-        MainWindowWorkingDayParts::SetWindowLanguage();
+        return ValidateTelephony && ValidateTelephony->SetWindowTelephonyBlindTransfer(nullptr)
+               && ValidateTelephony->SetWindowTelephonyAttendedTransfer(nullptr)
+               && ValidateTelephony->SetWindowTelephonySwappedTransfer(nullptr)
+               && ValidateTelephony->SetWindowConference() && ValidateTelephony->SetWindowSpy(nullptr);
+    }
+
+    bool StartExtensionStatusPoll() override
+    {
+        return ::StartExtensionStatusPoll() != nullptr;
+    }
+
+protected:
+    void SetTabsLanguage() override
+    {
         if (TelephonyTab *tab = CurrentTelephonyTab())
             tab->SetWindowLanguage();
     }

@@ -5,6 +5,8 @@
 #include "platform/ui/PageControl.h"
 #include "telephony/SipStateLook.h"
 #include "telephony/TelephonyActionBar.h"
+#include "telephony/TelephonyTargetPanelHandlers.h"
+#include "telephony/TelephonyTargetPanels.h"
 #include "telephony/TelephonyCallInfoPanel.h"
 #include "telephony/TelephonyCallPanels.h"
 #include "telephony/TelephonyImages.h"
@@ -60,6 +62,10 @@ TelephonyTab::TelephonyTab(QWidget &tabTelephony, IndexedImage *cmdTelephonyImag
     layout->setRowStretch(1, 1);
 
     callPanels = new TelephonyCallPanels(*this, *pnlTelephonyActions, *pnlTelephonyCallRinging, *pnlTelephonyCallInfo);
+    auto *targetPanels = new TelephonyTargetPanels(this);
+    SetCurrentTargetPanels(targetPanels);
+    ConnectTargetPanels(*targetPanels, *this);
+
     SetWindowLanguage();
 }
 
@@ -99,15 +105,6 @@ QWidget *TelephonyTab::BuildRingingPanel(QWidget *parent)
     button("imgTelephonyCallRingingReject", 2, nSideBarWidth - 121 - 10);
     pnlTelephonyCallRinging->hide();
     return pnlTelephonyCallRinging;
-}
-
-void TelephonyTab::SetWindowLanguage()
-{
-    pnlTelephonyActions->SetWindowLanguage();
-    pnlTelephonyCallInfo->SetWindowLanguage(MyLoginConf.bFoneExibirClientesEspera);
-    // The line's state in the new language; only a change of state records it.
-    const TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
-    ShowState(SipStateLook(tel, MyLoginConf.bFoneAct, SipStateParams(tel).sParam2));
 }
 
 void TelephonyTab::ShowState(const TSipStateLook &look)

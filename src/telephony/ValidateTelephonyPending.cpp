@@ -34,34 +34,7 @@ bool TValidateTelephony::AutoSaveCustomerInfo()
     return Skipped("AutoSaveCustomerInfo");
 }
 
-bool TValidateTelephony::BlindTransfer(TBlindTransferType_OPT, const QString &, const QString &)
-{
-    Skipped("BlindTransfer");
-    return false;
-}
-
-bool TValidateTelephony::SetAttendedOrSwappedTransferState(int)
-{
-    return Skipped("SetAttendedOrSwappedTransferState");
-}
-
-bool TValidateTelephony::UpdateDBAtCancelAttendedOrSwappedTransfer(const QString &)
-{
-    return Skipped("UpdateDBAtCancelAttendedOrSwappedTransfer");
-}
-
-QString TValidateTelephony::GetFullNameByExtension(const QString &)
-{
-    Skipped("GetFullNameByExtension");
-    return {};
-}
-
 bool TValidateTelephony::StartScreenPopOfAnsweredCall()
 {
     return Skipped("StartScreenPopOfAnsweredCall");
-}
-
-void TValidateTelephony::ShowSIPMsgNotifyCount(int)
-{
-    Skipped("ShowSIPMsgNotifyCount");
 }
