@@ -9,7 +9,8 @@ class QComboBox;
 
 // The telephony tab's action bar: the call buttons left to right, the number
 // box, the dial pad and dial/hang-up buttons, and the settings button at the
-// right end. The buttons carry no click handling yet, so they start disabled.
+// right end. The buttons start disabled; the line state and the agent's
+// switches enable them.
 class TelephonyActionBar : public QWidget
 {
 public:

@@ -8,6 +8,7 @@
 #include "telephony/TelephonyTargetPanelHandlers.h"
 #include "telephony/TelephonyTargetPanels.h"
 #include "telephony/TelephonyCallInfoPanel.h"
+#include "telephony/TelephonyCallPanels.h"
 #include "telephony/TelephonyCustomerArea.h"
 #include "telephony/TelephonyImages.h"
 #include "telephony/TelephonyStatusPanel.h"
@@ -62,6 +63,7 @@ TelephonyTab::TelephonyTab(QWidget &tabTelephony, IndexedImage *cmdTelephonyImag
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(1, 1);
 
+    callPanels = new TelephonyCallPanels(*this, *pnlTelephonyActions, *pnlTelephonyCallRinging, *pnlTelephonyCallInfo);
     auto *targetPanels = new TelephonyTargetPanels(this);
     SetCurrentTargetPanels(targetPanels);
     ConnectTargetPanels(*targetPanels, *this);
@@ -87,7 +89,6 @@ QWidget *TelephonyTab::BuildSideBar()
     return pnlTelephonyCallSideBar;
 }
 
-// Answer and reject carry no click handling yet, so they start disabled.
 QWidget *TelephonyTab::BuildRingingPanel(QWidget *parent)
 {
     pnlTelephonyCallRinging = new QWidget(parent);
@@ -101,7 +102,6 @@ QWidget *TelephonyTab::BuildRingingPanel(QWidget *parent)
         image->SetImages(pictures);
         image->SetImageIndex(nImage);
         image->setGeometry(nLeft, 10, 121, 30);
-        image->setEnabled(false);
     };
     button("imgTelephonyCallRingingAnswer", 0, 10);
     button("imgTelephonyCallRingingReject", 2, nSideBarWidth - 121 - 10);

@@ -8,6 +8,7 @@
 class IndexedImage;
 class TelephonyActionBar;
 class TelephonyCallInfoPanel;
+class TelephonyCallPanels;
 class TelephonyStatusPanel;
 class TfrmPrincipal;
 struct TCallControlsState;
@@ -35,6 +36,8 @@ public:
     void LayOutClassificationPanel();
 
     TelephonyStatusPanel *StatusPanel() const { return pnlTelephonyCallStatus; }
+    TelephonyCallPanels *CallPanels() const { return callPanels; }
+    TelephonyCallInfoPanel *CallInfoPanel() const { return pnlTelephonyCallInfo; }
     int ToolbarImage() const { return nToolbarImage; }
     TTelephonyPanelWidgets PanelWidgets() const;
 
@@ -50,6 +53,7 @@ private:
     TelephonyStatusPanel *pnlTelephonyCallStatus = nullptr;
     TelephonyCallInfoPanel *pnlTelephonyCallInfo = nullptr;
     QWidget *pgcTelephonyCallInfo = nullptr;
+    TelephonyCallPanels *callPanels = nullptr;
 };
 
 // The tab the controller paints; null before start-up built it (and in tests

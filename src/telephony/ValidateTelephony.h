@@ -13,9 +13,8 @@ class TValidateTelephony
 public:
     TValidateTelephony();
 
-    // Applies MyAppControl.bInDND to the telephony. Incoming calls read the
-    // shared flag themselves; the do-not-disturb image and the idle-time
-    // bookkeeping come with the telephony page.
+    // Derives the telephony's do-not-disturb from the line state and the
+    // shared flag, keeps the idle periods and shows it on the tab.
     bool SetDoNotDisturb();
 
     // The start of the working day: the SIP host (created, not started) and
@@ -126,6 +125,20 @@ public:
     bool FinishHangUp(bool bMissedCall);
     // Panel 3 of the status bar: "SN: " and the count of NOTIFY messages.
     void ShowSIPMsgNotifyCount(int nCount);
+
+    // --- The call's switches and the agent's do-not-disturb switch
+    // (ValidateTelephonySwitches.cpp, ValidateTelephonyDoNotDisturb.cpp) ---
+    bool SetHold();
+    bool SetMicMute();
+    bool SetSpkMute();
+    bool SetDTMFMute();
+    bool SetRingMute();
+    bool SetAutoAnswer(bool bEnabled);
+    bool SetAutoRec(bool bEnabled, bool bAutoStartRec);
+    bool StartRec();
+    bool StopRec();
+    bool SetManualDoNotDisturb();
+    bool InsertDNDHist(bool bDNDStart);
 };
 
 extern TValidateTelephony *ValidateTelephony;

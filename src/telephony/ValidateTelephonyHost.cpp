@@ -1,6 +1,5 @@
 // The telephony controller's side of the SIP host: starting and stopping it,
-// answering and ending calls, devices, volumes, the PBX checks and the end of
-// a consultation.
+// devices, volumes, the PBX checks and the end of a consultation.
 
 #include "telephony/ValidateTelephony.h"
 
@@ -13,8 +12,6 @@
 #include "telephony/Vax.h"
 
 namespace {
-
-constexpr int nTrayNoticeSeconds = 5;
 
 // The host of "host", "host:port" or "[v6]:port".
 QString HostOf(const QString &sAddress)
@@ -70,33 +67,6 @@ bool TValidateTelephony::RegisterToProxy()
 bool TValidateTelephony::UnRegisterToProxy()
 {
     return ValidateTelephonyGuard("UnRegisterToProxy", [&] { return Vax->UnRegisterToProxy(); });
-}
-
-bool TValidateTelephony::Answer()
-{
-    return ValidateTelephonyGuard("Answer", [&] {
-        StartScreenPopOfAnsweredCall();
-        if (!Vax->Answer(0)) {
-            const QString sText = QStringLiteral("The ringing call could not be answered.");
-            WriteLog(QStringLiteral("TValidateTelephony.Answer"), LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING, sText);
-            TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, sText, nTrayNoticeSeconds);
-            return false;
-        }
-        TValidate::SetWindowFlash(false);
-        return true;
-    });
-}
-
-bool TValidateTelephony::HangUp(bool bMissedCall, bool bRejectingCall, TGenericDisconnected_OPT tCallDisconnectedBy)
-{
-    return ValidateTelephonyGuard("HangUp", [&] {
-        TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
-        tel.bHasMissedCall = bMissedCall;
-        tel.tCallDisconnectedBy = tCallDisconnectedBy;
-        Vax->HangUp(0, bMissedCall, bRejectingCall);
-        FinishHangUp(bMissedCall);
-        return true;
-    });
 }
 
 bool TValidateTelephony::ValidateAudioDevices(const QString &sAudioDeviceIn, const QString &sAudioDeviceOut,

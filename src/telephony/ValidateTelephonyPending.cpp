@@ -18,36 +18,9 @@ bool Skipped(const char *sOperation)
 
 } // namespace
 
-bool TValidateTelephony::Dial(const QString &, int, int, const QString &, const QString &, const QString &,
-                              const QString &, TMainModuleType_OPT, const QString &, bool, bool, int)
-{
-    Skipped("Dial");
-    return false;
-}
-
-bool TValidateTelephony::SendDigit(const QString &)
-{
-    Skipped("SendDigit");
-    return false;
-}
-
-bool TValidateTelephony::UpdateLastCalls(const QString &, bool)
-{
-    return Skipped("UpdateLastCalls");
-}
-
 bool TValidateTelephony::CallClassification(const TCallClassificationParams &)
 {
     Skipped("CallClassification");
     return false;
 }
 
-bool TValidateTelephony::UpdateWindowInfo(bool)
-{
-    return Skipped("UpdateWindowInfo");
-}
-
-bool TValidateTelephony::FinishHangUp(bool)
-{
-    return Skipped("FinishHangUp");
-}

@@ -1,8 +1,11 @@
 #include "telephony/ValidateTelephony.h"
 
 #include "core/log/Logger.h"
+#include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "telephony/ServerCommandChannel.h"
+#include "telephony/TelephonyCallPanels.h"
+#include "telephony/TelephonyTab.h"
 #include "telephony/Vax.h"
 
 // The working day creates the SIP host once; the login's configuration check
@@ -14,6 +17,11 @@ TSipHostStart TValidateTelephony::CreateSipHost()
                    duringProcess(QStringLiteral("CreateSipHost")), TSipHostStart::Failed, [] {
                        if (!Vax)
                            Vax = new TVax();
+                       ValidateTelephony->SetAutoAnswer(MyLoginConf.bFoneAtendimentoAutoAct);
+                       ValidateTelephony->SetAutoRec(MyLoginConf.bGravadorVozAct,
+                                                     MyLoginConf.bGravadorVozAgenteAutoAct);
+                       if (TelephonyTab *tab = CurrentTelephonyTab())
+                           tab->CallPanels()->StartOfDay();
                        return TSipHostStart::Created;
                    });
 }

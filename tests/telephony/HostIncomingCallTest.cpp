@@ -153,7 +153,9 @@ TEST_F(HostIncomingCallTest, CallerGivingUpEndsTheRingingCallAsMissed)
     emit fake->incomingCallRingingStopped("call-1");
     EXPECT_EQ(Tel().tSIPState, STATE_ONLINE);
     EXPECT_TRUE(Tel().bHasMissedCall);
-    EXPECT_EQ(Tel().tCallDisconnectedBy, BY_REMOTE);
+    // A missed call needs no classification: its data go at once.
+    EXPECT_TRUE(Tel().sNumber.isEmpty());
+    EXPECT_FALSE(Tel().bInCallClassification || Tel().bInCallAutoClassification);
     EXPECT_TRUE(fake->callsOf("rejectCall").isEmpty());
 }
 
@@ -198,6 +200,9 @@ TEST_F(HostIncomingCallTest, HostileCallersRingAndRecordInsideTheFolder)
         EXPECT_FALSE(recording.fileName().contains("..")) << Tel().sRecFileName.toStdString();
         EXPECT_FALSE(Tel().sRecFileName.contains(QChar(0)));
         ASSERT_TRUE(ValidateTelephony->HangUp(false, false, BY_AGENT));
+        // The classification of each call is not part of this test.
+        Tel().bInCallClassification = Tel().bInCallAutoClassification = false;
+        ValidateTelephony->SetDoNotDisturb();
     }
 }
 

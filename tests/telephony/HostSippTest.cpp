@@ -65,6 +65,7 @@ protected:
         MyLoginConf.bRegisterToProxy = false;
         ASSERT_TRUE(ValidateTelephony->EnableSIP());
         Tel().tSIPState = STATE_ONLINE;
+        ValidateTelephony->SetDoNotDisturb();
     }
 
     QTemporaryDir scratch;
@@ -296,7 +297,8 @@ TEST_F(HostSippTest, CallerHangingUpWhileRingingIsAMissedCall)
     ASSERT_TRUE(WaitForState(STATE_RINGING)) << peer.errors().toStdString();
     ASSERT_TRUE(WaitForState(STATE_ONLINE)) << peer.errors().toStdString();
     EXPECT_TRUE(Tel().bHasMissedCall);
-    EXPECT_EQ(Tel().tCallDisconnectedBy, BY_REMOTE);
+    // A missed call's data go at once.
+    EXPECT_TRUE(Tel().sNumber.isEmpty());
     EXPECT_TRUE(Finished(peer)) << peer.errors().toStdString();
     EXPECT_TRUE(notifier->messages.isEmpty());
 }

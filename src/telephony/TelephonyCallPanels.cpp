@@ -1,0 +1,494 @@
+#include "telephony/TelephonyCallPanels.h"
+
+#include "core/log/Logger.h"
+#include "core/records/ConfigLists.h"
+#include "core/records/Translate.h"
+#include "core/records/Variables.h"
+#include "core/util/Guard.h"
+#include "core/util/Util.h"
+#include "core/validate/Validate.h"
+#include "platform/ui/IndexedImage.h"
+#include "telephony/CallTexts.h"
+#include "telephony/DialString.h"
+#include "telephony/TelephonyActionBar.h"
+#include "telephony/TelephonyCallInfoPanel.h"
+#include "telephony/TelephonyDialPad.h"
+#include "telephony/TelephonyTabTexts.h"
+#include "telephony/ValidateTelephony.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+constexpr int nTrayNoticeSeconds = 5;
+
+struct TSlideIn {
+    const char *sPanel;
+    const char *sButton;
+};
+
+// The tab's slide-in panels in the order the others are closed, whoever built them.
+constexpr TSlideIn vSlideIns[] = {
+    {"pnlTelephonyBlindTransfer", "imgTelephonyBlindTransfer"},
+    {"pnlTelephonyAttendedTransfer", "imgTelephonyAttendedTransfer"},
+    {"pnlTelephonySwappedTransfer", "imgTelephonySwappedTransfer"},
+    {"pnlTelephonyConference", "imgTelephonyConference"},
+    {"pnlTelephonySpy", "imgTelephonySpy"},
+    {"pnlTelephonyAudioControl", "imgTelephonyAudioControl"},
+    {"pnlTelephonyRoute", "imgTelephonyRoute"},
+    {"pnlTelephonyDialPad", "imgTelephonyDialPad"},
+};
+
+// Normal and hover pictures of the panel buttons built here.
+struct TPanelButton {
+    const char *sButton;
+    const char *sPanel;
+    int nNormal;
+    int nHover;
+};
+constexpr TPanelButton vPanelButtons[] = {
+    {"imgTelephonyAudioControl", "pnlTelephonyAudioControl", 22, 23},
+    {"imgTelephonyRoute", "pnlTelephonyRoute", 25, 26},
+    {"imgTelephonyDialPad", "pnlTelephonyDialPad", 28, 29},
+};
+
+constexpr int nHoldImage = 4;
+constexpr int nHoldOnImage = 5;
+constexpr int nRecordImage = 6;
+constexpr int nRecordOnImage = 7;
+
+bool Guarded(const char *sHandler, const std::function<bool()> &body)
+{
+    const QString sName = QString::fromLatin1(sHandler);
+    return guarded(QStringLiteral("TfrmPrincipal.") + sName, LOG_TYPE_APP, duringProcess(sName), false, body);
+}
+
+void Notice(const char *sHandler, TTrayMessages_OPT tKind, int nLevel, const TTextTriple &text)
+{
+    WriteLog(QStringLiteral("TfrmPrincipal.") + QString::fromLatin1(sHandler), LOG_TYPE_APP, nLevel, Tr(text));
+    TValidate::ShowTrayIconMessage(tKind, Tr(text), nTrayNoticeSeconds);
+}
+
+QString Prompt()
+{
+    return Tr(untTelephonyTabTexts::NUMBER_PROMPT);
+}
+
+TTelephonyInfo &Tel()
+{
+    return MyAppControl.MyTelephonyInfo;
+}
+
+TWindowControlComponentInfo &Panel()
+{
+    return MyWindowComponentInfo.MyPanelTelephonyInfo;
+}
+
+} // namespace
+
+TelephonyCallPanels::TelephonyCallPanels(QWidget &tabWidget, TelephonyActionBar &actionBar, QWidget &ringingPanel,
+                                         TelephonyCallInfoPanel &info)
+    : QObject(&tabWidget), tab(tabWidget), bar(actionBar), callInfo(info),
+      cboTelephonyNumber(actionBar.cboTelephonyNumber)
+{
+    pnlTelephonyRoute = BuildRoutePanel();
+    pnlTelephonyDialPad = new TelephonyDialPad(&tab, cboTelephonyNumber);
+    pnlTelephonyAudioControl = new TelephonyAudioControl(&tab, Image("imgTelephonyMicMute"));
+
+    Connect("imgTelephonyDialHangup", &TelephonyCallPanels::DialHangupClick);
+    Connect("imgTelephonyHold", &TelephonyCallPanels::HoldClick);
+    Connect("imgTelephonyDND", &TelephonyCallPanels::DNDClick);
+    Connect("imgTelephonyRecord", &TelephonyCallPanels::RecordClick);
+    Connect("imgTelephonyVoiceMail", &TelephonyCallPanels::VoiceMailClick);
+    Connect("imgTelephonyAutoAnswer", &TelephonyCallPanels::CloseAll);
+    Connect("imgTelephonyRoute", &TelephonyCallPanels::RouteClick);
+    Connect("imgTelephonyDialPad", &TelephonyCallPanels::DialPadClick);
+    Connect("imgTelephonyAudioControl", &TelephonyCallPanels::AudioControlClick);
+    connect(Image("imgTelephonyMicMute"), &IndexedImage::clicked, this,
+            [this] { MuteClick(TMuteKind::Microphone); });
+    for (const char *sButton : {"imgTelephonyDND", "imgTelephonyRoute", "imgTelephonyDialPad",
+                                "imgTelephonyAudioControl"})
+        Image(sButton)->setEnabled(true);
+    for (const TPanelButton &button : vPanelButtons)
+        Image(button.sButton)->installEventFilter(this);
+
+    auto *answer = ringingPanel.findChild<IndexedImage *>(QStringLiteral("imgTelephonyCallRingingAnswer"));
+    auto *reject = ringingPanel.findChild<IndexedImage *>(QStringLiteral("imgTelephonyCallRingingReject"));
+    answer->setEnabled(true);
+    reject->setEnabled(true);
+    connect(answer, &IndexedImage::clicked, this, &TelephonyCallPanels::AnswerClick);
+    connect(reject, &IndexedImage::clicked, this, &TelephonyCallPanels::RejectClick);
+
+    cboTelephonyNumber->lineEdit()->installEventFilter(this);
+    connect(cboTelephonyNumber, &QComboBox::activated, this, [this] {
+        Guarded("cboTelephonyNumberSelect", [&] {
+            Panel().sDigits = cboTelephonyNumber->currentText();
+            return true;
+        });
+    });
+}
+
+QWidget *TelephonyCallPanels::BuildRoutePanel()
+{
+    auto *panel = new QWidget(&tab);
+    panel->setObjectName(QStringLiteral("pnlTelephonyRoute"));
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, QColor(0xC9, 0xC9, 0xC9));
+    panel->setPalette(palette);
+    panel->setFixedSize(230, 80);
+    auto *label = new QLabel(panel);
+    label->setObjectName(QStringLiteral("lblTelephonyRoute"));
+    label->setGeometry(10, 8, 210, 20);
+    cboTelephonyRoute = new QComboBox(panel);
+    cboTelephonyRoute->setObjectName(QStringLiteral("cboTelephonyRoute"));
+    cboTelephonyRoute->setGeometry(10, 34, 210, 26);
+    // Chosen with the mouse or the arrow keys only.
+    cboTelephonyRoute->setEditable(false);
+    cboTelephonyRoute->installEventFilter(this);
+    panel->hide();
+    return panel;
+}
+
+void TelephonyCallPanels::Connect(const char *sImage, void (TelephonyCallPanels::*handler)())
+{
+    connect(Image(sImage), &IndexedImage::clicked, this, handler);
+}
+
+IndexedImage *TelephonyCallPanels::Image(const char *sName) const
+{
+    return bar.Image(QString::fromLatin1(sName));
+}
+
+void TelephonyCallPanels::StartOfDay()
+{
+    cboTelephonyRoute->clear();
+    const TBidimensionalStringArray &routes = MyCentroCustoConf.vCentroCusto;
+    for (int nRow = 0; routes.size() > 1 && nRow < MyCentroCustoConf.nTotalCentroCusto; ++nRow)
+        cboTelephonyRoute->addItem(routes[1].value(nRow));
+    SelectDefaultRoute();
+    pnlTelephonyAudioControl->ShowVolumes();
+    ValidateTelephony->UpdateLastCalls(QString(), true);
+}
+
+void TelephonyCallPanels::Toggle(QWidget *panel, const char *sButton, int nHoverImage, int nPressedImage)
+{
+    for (const TSlideIn &other : vSlideIns) {
+        auto *otherPanel = tab.findChild<QWidget *>(QString::fromLatin1(other.sPanel));
+        IndexedImage *button = Image(other.sButton);
+        if (otherPanel == panel || !button)
+            continue;
+        if (otherPanel && otherPanel->isVisible())
+            emit button->clicked();
+    }
+    for (const TSlideIn &other : vSlideIns) {
+        IndexedImage *button = Image(other.sButton);
+        if (button && qstrcmp(other.sButton, sButton) != 0) {
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(button, &leave);
+        }
+    }
+    IndexedImage *button = Image(sButton);
+    if (panel->isVisible()) {
+        panel->hide();
+        button->SetImageIndex(nHoverImage);
+        return;
+    }
+    panel->move(button->x(), bar.height());
+    panel->raise();
+    panel->show();
+    button->SetImageIndex(nPressedImage);
+}
+
+void TelephonyCallPanels::CloseAll()
+{
+    for (const TSlideIn &slideIn : vSlideIns) {
+        auto *panel = tab.findChild<QWidget *>(QString::fromLatin1(slideIn.sPanel));
+        IndexedImage *button = Image(slideIn.sButton);
+        if (!panel || !panel->isVisible() || !button)
+            continue;
+        emit button->clicked();
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(button, &leave);
+    }
+}
+
+void TelephonyCallPanels::RouteClick()
+{
+    Guarded("imgTelephonyRouteClick", [&] {
+        Toggle(pnlTelephonyRoute, "imgTelephonyRoute", 26, 27);
+        return true;
+    });
+}
+
+void TelephonyCallPanels::DialPadClick()
+{
+    Guarded("imgTelephonyDialPadClick", [&] {
+        Toggle(pnlTelephonyDialPad, "imgTelephonyDialPad", 29, 30);
+        return true;
+    });
+}
+
+void TelephonyCallPanels::AudioControlClick()
+{
+    Guarded("imgTelephonyAudioControlClick", [&] {
+        Toggle(pnlTelephonyAudioControl, "imgTelephonyAudioControl", 23, 24);
+        return true;
+    });
+}
+
+void TelephonyCallPanels::DropDownRoutes()
+{
+    if (!pnlTelephonyRoute->isVisible())
+        RouteClick();
+    cboTelephonyRoute->showPopup();
+}
+
+void TelephonyCallPanels::DialHangupClick()
+{
+    Guarded("imgTelephonyDialHangupClick", [&] {
+        CloseAll();
+        const TTelephonyInfo &tel = Tel();
+        const TTransferState_OPT tTransfer = tel.MyTransferCallInfo.tTransferState;
+        if (tel.tSIPState == STATE_INCALL || tel.tSIPState == STATE_DIALING)
+            return ValidateTelephony->HangUp(false, false, BY_AGENT);
+        if (tel.tSIPState == STATE_ONLINE && tTransfer == TRANSFER_INCALL_A_ABORT)
+            return ValidateTelephony->CancelAttendedOrSwappedTransfer(false, QStringLiteral("USER_A"));
+        if (tel.tSIPState == STATE_RINGING)
+            return ValidateTelephony->Answer();
+        if (tel.tSIPState != STATE_ONLINE || tTransfer != TRANSFER_NONE || tel.bInCallClassification ||
+            tel.bInCallAutoClassification) {
+            TValidate::ShowTrayIconMessage(MSG_TRAYINFO, Tr(untCallTexts::MSG_6010), nTrayNoticeSeconds);
+            return false;
+        }
+        const QString sNumber = cboTelephonyNumber->currentText();
+        if (!ValidateTelephony->Dial(cboTelephonyRoute->currentText(), 0, 0, QString(), sNumber, QString(),
+                                     QString(), MODULE_TELEPHONY, QString(), false, false, 0))
+            return false;
+        TCustomerInfoParams params;
+        params.tCallDirection = CALL_OUTGOING;
+        params.sPhoneNumber = sNumber;
+        params.tGenericSetCustomerInfo = CUSTOMER_SET_INFO_GENERIC;
+        return ValidateTelephony->SetCustomerInfoParams(params);
+    });
+}
+
+void TelephonyCallPanels::HoldClick()
+{
+    Guarded("imgTelephonyHoldClick", [&] {
+        CloseAll();
+        ValidateTelephony->SetHold();
+        Image("imgTelephonyHold")->SetImageIndex(Tel().bInHold ? nHoldOnImage : nHoldImage);
+        return true;
+    });
+}
+
+void TelephonyCallPanels::DNDClick()
+{
+    Guarded("imgTelephonyDNDClick", [&] {
+        CloseAll();
+        return !MyLoginConf.bFoneExibirBotaoDND || ValidateTelephony->SetManualDoNotDisturb();
+    });
+}
+
+void TelephonyCallPanels::RecordClick()
+{
+    Guarded("imgTelephonyRecordClick", [&] {
+        CloseAll();
+        if (!Image("imgTelephonyRecord")->isEnabled())
+            return false;
+        if (Tel().bInRec) {
+            const bool bStopped = ValidateTelephony->StopRec();
+            Notice("imgTelephonyRecordClick", bStopped ? MSG_TRAYINFO : MSG_TRAYWARNING,
+                   bStopped ? LOG_LEVEL_NOTICE : LOG_LEVEL_WARNING,
+                   bStopped ? untCallTexts::REC_STOPPING : untCallTexts::MSG_6063);
+            if (bStopped)
+                ShowRecording(false);
+            return bStopped;
+        }
+        const bool bStarted = ValidateTelephony->StartRec();
+        Notice("imgTelephonyRecordClick", bStarted ? MSG_TRAYINFO : MSG_TRAYWARNING,
+               bStarted ? LOG_LEVEL_NOTICE : LOG_LEVEL_WARNING,
+               bStarted ? untCallTexts::REC_STARTING : untCallTexts::MSG_6062);
+        return bStarted;
+    });
+}
+
+void TelephonyCallPanels::VoiceMailClick()
+{
+    Guarded("imgTelephonyVoiceMailClick", [&] {
+        CloseAll();
+        return ValidateTelephony->Dial(QString(), 0, 0, QString(), QStringLiteral("*240"), QString(), QString(),
+                                      MODULE_TELEPHONY, QString(), false, true, 0);
+    });
+}
+
+void TelephonyCallPanels::AnswerClick()
+{
+    Guarded("imgTelephonyCallRingingAnswerClick",
+            [&] { return Tel().tSIPState == STATE_RINGING && ValidateTelephony->Answer(); });
+}
+
+void TelephonyCallPanels::RejectClick()
+{
+    Guarded("imgTelephonyCallRingingRejectClick", [&] {
+        return Tel().tSIPState == STATE_RINGING && ValidateTelephony->HangUp(false, true, BY_AGENT);
+    });
+}
+
+bool TelephonyCallPanels::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == cboTelephonyNumber->lineEdit())
+        return NumberBoxEvent(event);
+    if (watched == cboTelephonyRoute)
+        return event->type() == QEvent::KeyPress &&
+               !QList<int>{Qt::Key_Up, Qt::Key_Down}.contains(static_cast<QKeyEvent *>(event)->key());
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+        for (const TPanelButton &button : vPanelButtons) {
+            auto *panel = tab.findChild<QWidget *>(QString::fromLatin1(button.sPanel));
+            if (watched == Image(button.sButton) && panel && !panel->isVisible())
+                Image(button.sButton)->SetImageIndex(event->type() == QEvent::Enter ? button.nHover : button.nNormal);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// The box takes no typing of its own: digits come through the dial pad and
+// the window's keys, and a paste keeps only what can be dialled.
+bool TelephonyCallPanels::NumberBoxEvent(QEvent *event)
+{
+    TWindowControlComponentInfo &panel = Panel();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        Guarded("cboTelephonyNumberClick", [&] {
+            CloseAll();
+            panel.bIsFocusedcboNumber = true;
+            ClearPrompt();
+            return true;
+        });
+        return false;
+    case QEvent::FocusIn:
+        Guarded("cboTelephonyNumberEnter", [&] {
+            panel.bIsFocusedcboNumber = true;
+            ClearPrompt();
+            return true;
+        });
+        return false;
+    case QEvent::FocusOut:
+        Guarded("cboTelephonyNumberExit", [&] {
+            panel.bIsFocusedcboNumber = false;
+            if (cboTelephonyNumber->currentText().isEmpty())
+                ShowPrompt();
+            return true;
+        });
+        return false;
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste))
+            PasteNumber();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TelephonyCallPanels::PasteNumber()
+{
+    Guarded("cboTelephonyNumberPaste", [&] {
+        const QString sPasted = QGuiApplication::clipboard()->text();
+        for (const QChar c : DialString::Dialable(sPasted))
+            if (c != u'+')
+                ValidateTelephony->SendDigit(QString(c));
+        return true;
+    });
+}
+
+void TelephonyCallPanels::ClearPrompt()
+{
+    if (cboTelephonyNumber->currentText() != Prompt())
+        return;
+    Panel().sDigits.clear();
+    cboTelephonyNumber->setEditText(QString());
+}
+
+TNumberBoxView TelephonyCallPanels::NumberView() const
+{
+    const QLineEdit *edit = cboTelephonyNumber->lineEdit();
+    TNumberBoxView view;
+    view.bPrompt = edit->text() == Prompt() || edit->text().isEmpty();
+    view.nCaret = edit->cursorPosition();
+    view.nSelectionStart = edit->selectionStart();
+    view.nSelectionLength = int(edit->selectedText().size());
+    return view;
+}
+
+void TelephonyCallPanels::ShowNumber(const QString &sNumber, int nCaret)
+{
+    Panel().sDigits = sNumber;
+    cboTelephonyNumber->setEditText(sNumber);
+    cboTelephonyNumber->lineEdit()->setCursorPosition(nCaret < 0 ? int(sNumber.size()) : nCaret);
+}
+
+void TelephonyCallPanels::ShowPrompt()
+{
+    Panel().sDigits.clear();
+    cboTelephonyNumber->setEditText(Prompt());
+}
+
+void TelephonyCallPanels::FillLastCalls(const QStringList &vNumbers)
+{
+    const QString sShown = cboTelephonyNumber->currentText();
+    cboTelephonyNumber->clear();
+    cboTelephonyNumber->addItems(vNumbers);
+    cboTelephonyNumber->setEditText(sShown);
+}
+
+void TelephonyCallPanels::SelectDefaultRoute()
+{
+    const TBidimensionalStringArray &routes = MyCentroCustoConf.vCentroCusto;
+    int nDefault = -1;
+    for (int nRow = 0; routes.size() > 2 && nRow < MyCentroCustoConf.nTotalCentroCusto && nDefault < 0; ++nRow)
+        if (TUtil::StrToBoolEx(routes[2].value(nRow)))
+            nDefault = nRow;
+    cboTelephonyRoute->setCurrentIndex(nDefault);
+}
+
+void TelephonyCallPanels::ClearCallIds()
+{
+    callInfo.lblTelephonyCallInfoCtrlID->clear();
+    callInfo.lblTelephonyCallInfoHistID->clear();
+}
+
+void TelephonyCallPanels::ResetDurationClock()
+{
+    callInfo.lblTelephonyCallInfoDuration->setText(QStringLiteral("00:00:00"));
+}
+
+void TelephonyCallPanels::ShowDoNotDisturb(bool bOn)
+{
+    Image("imgTelephonyDND")->SetImageIndex(bOn ? 3 : 2);
+}
+
+void TelephonyCallPanels::ShowAutoAnswer(bool bOn)
+{
+    Image("imgTelephonyAutoAnswer")->SetImageIndex(bOn ? 1 : 0);
+}
+
+void TelephonyCallPanels::ShowRecordingMode(bool bEnabled, bool bAutomatic)
+{
+    IndexedImage *record = Image("imgTelephonyRecord");
+    record->setToolTip(Tr(!bEnabled ? untCallTexts::REC_DISABLED
+                                    : bAutomatic ? untCallTexts::REC_AUTOMATIC : untCallTexts::REC_MANUAL));
+    record->setEnabled(bEnabled && !bAutomatic);
+    ShowRecording(Tel().bInRec);
+}
+
+void TelephonyCallPanels::ShowRecording(bool bOn)
+{
+    Image("imgTelephonyRecord")->SetImageIndex(bOn ? nRecordOnImage : nRecordImage);
+}

@@ -1,0 +1,215 @@
+// The end of a call, whoever ends it: switches released, the line freed, and
+// the call handed to the wrap-up, to the classification at once, or reset.
+
+#include "telephony/ValidateTelephony.h"
+
+#include "core/records/ConfigListsCRM.h"
+#include "core/records/ConfigLists.h"
+#include "core/records/TimerRecords.h"
+#include "core/records/Variables.h"
+#include "core/util/DayCountDateTime.h"
+#include "core/validate/Validate.h"
+#include "platform/ui/IndexedImage.h"
+#include "telephony/TelephonyCallPanels.h"
+#include "telephony/TelephonyTab.h"
+#include "telephony/ValidateTelephonyGuard.h"
+#include "telephony/Vax.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+// The switch of the call's direction, or the internal one for an internal call.
+bool DirectionSwitch(const TTelephonyInfo &tel, bool bOutgoing, bool bIncoming, bool bInternal)
+{
+    switch (tel.tCallDirection) {
+    case CALL_OUTGOING:
+        return (bOutgoing && !tel.bIsInternal) || (bInternal && tel.bIsInternal);
+    case CALL_INCOMING_DDR:
+    case CALL_INCOMING_QUEUE:
+        return (bIncoming && !tel.bIsInternal) || (bInternal && tel.bIsInternal);
+    default:
+        return false;
+    }
+}
+
+bool WrapUpDue(const TTelephonyInfo &tel)
+{
+    if (tel.bInNoCDR || tel.bIsService || !MyLoginConf.bPausaPosAtendimentoAct)
+        return false;
+    return tel.tCallDirection == CALL_NONE ||
+           DirectionSwitch(tel, MyLoginConf.bPausaPosAtendimentoSainteAct,
+                           MyLoginConf.bPausaPosAtendimentoEntranteAct, MyLoginConf.bPausaPosAtendimentoInternaAct);
+}
+
+template <typename Widget>
+Widget *Control(const char *name)
+{
+    TelephonyTab *tab = CurrentTelephonyTab();
+    return tab ? tab->findChild<Widget *>(QString::fromLatin1(name)) : nullptr;
+}
+
+QString TextOf(const char *name)
+{
+    if (auto *box = Control<QComboBox>(name))
+        return box->currentText();
+    if (auto *edit = Control<QLineEdit>(name))
+        return edit->text();
+    if (auto *memo = Control<QPlainTextEdit>(name))
+        return memo->toPlainText();
+    return {};
+}
+
+// The shared agenda chosen for a scheduled return, or the agent's own.
+QString ScheduleAgent()
+{
+    auto *schedule = Control<QComboBox>("cboTelephonyCallClassificationSchedule");
+    if (!schedule || schedule->currentIndex() <= 0)
+        return MyLoginConf.sAgenteCod;
+    const TBidimensionalStringArray &share = MyDatebookConf.MyDatebookShareConf.vShare;
+    if (share.size() < 2)
+        return {};
+    const qsizetype nRow = share[1].indexOf(schedule->currentText());
+    return nRow < 0 ? QString() : share[0].value(nRow);
+}
+
+// 5 to 1 for the highest quality star lit; 0 when none is.
+int Quality()
+{
+    for (int nQuality = 5; nQuality >= 1; --nQuality) {
+        const QByteArray name = "imgTelephonyCallClassCallQuality" + QByteArray::number(nQuality);
+        if (auto *star = Control<IndexedImage>(name.constData()); star && star->ImageIndex() == 1)
+            return nQuality;
+    }
+    return 0;
+}
+
+TCallClassificationParams FromThePanel(const TTelephonyInfo &tel)
+{
+    TCallClassificationParams params;
+    params.bIgnoreErrors = true;
+    params.sQueue = TextOf("cboTelephonyCallClassQueue");
+    params.bAutoClassification = true;
+    params.nAutoClassificationType = 1;
+    params.sClassification = TextOf("cboTelephonyCallClassClassification");
+    params.sSubClassification = TextOf("cboTelephonyCallClassSubClassification");
+    params.sSchedule = TextOf("cboTelephonyCallClassSchedule");
+    params.sDate = TextOf("txtTelephonyCallClassDate");
+    params.sHour = TextOf("txtTelephonyCallClassHour");
+    params.sAgenteCod = ScheduleAgent();
+    params.nQualify = Quality();
+    params.sObservation = TextOf("memTelephonyCallClassObservation");
+    auto *ask = Control<QCheckBox>("chkTelephonyCallClassAskRecording");
+    params.bAskRecording = ask && ask->isChecked();
+    params.sLeadID = tel.sLeadID;
+    params.sLeadPhoneID = tel.sLeadPhoneID;
+    params.sMailingID = tel.sMailingID;
+    return params;
+}
+
+TCallClassificationParams FromTheSecurePaymentService(const TTelephonyInfo &tel)
+{
+    TCallClassificationParams params;
+    params.bIgnoreErrors = true;
+    params.sQueue = tel.MyIncomingCallInfo.MyParams.sQueue;
+    params.bAutoClassification = true;
+    params.nAutoClassificationType = 4;
+    params.nClassification = tel.MyPCICallInfo.nClassID;
+    params.nSubClassification = tel.MyPCICallInfo.nClassSubID;
+    params.sAgenteCod = MyLoginConf.sAgenteCod;
+    params.nQualify = 5;
+    params.sObservation = tel.MyPCICallInfo.sClassObs;
+    return params;
+}
+
+} // namespace
+
+bool TValidateTelephony::HangUp(bool bMissedCall, bool bRejectingCall, TGenericDisconnected_OPT tCallDisconnectedBy)
+{
+    return ValidateTelephonyGuard("HangUp", [&] {
+        TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
+        TValidate::ForceForegroundNoActivate();
+        TelephonyCallPanels *panels = CurrentTelephonyTab() ? CurrentTelephonyTab()->CallPanels() : nullptr;
+        // Released through the buttons, so that their pictures follow.
+        if (tel.bInHold)
+            panels ? panels->HoldClick() : void(SetHold());
+        if (tel.bInMicMute)
+            panels ? panels->MuteClick(TMuteKind::Microphone) : void(SetMicMute());
+        if (tel.bInSpkMute)
+            panels ? panels->MuteClick(TMuteKind::Speaker) : void(SetSpkMute());
+        if (tel.bInRingMute)
+            panels ? panels->MuteClick(TMuteKind::Ring) : void(SetRingMute());
+        if (panels && MyCentroCustoConf.nTotalCentroCusto > 1)
+            panels->SelectDefaultRoute();
+
+        tel.bHasMissedCall = bMissedCall;
+        tel.tCallDisconnectedBy = tCallDisconnectedBy;
+        const bool bMissed = tel.tSIPState == STATE_RINGING && bMissedCall;
+        if (!bMissed) {
+            // Phone-end integrations belong to the integrations module, not built here.
+            if (WrapUpDue(tel))
+                tel.bInCallClassification = true;
+            else
+                tel.bInCallAutoClassification = true;
+        }
+        Vax->HangUp(0, bMissedCall, bRejectingCall);
+        return FinishHangUp(bMissed);
+    });
+}
+
+bool TValidateTelephony::FinishHangUp(bool bMissedCall)
+{
+    return ValidateTelephonyGuard("FinishHangUp", [&] {
+        TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
+        const QString sKeptNumber = tel.sNumber;
+        if (bMissedCall) {
+            AutoSaveCustomerInfo();
+            ResetCallVariables();
+            UpdateWindowInfo(false);
+        } else {
+            tel.tClassificationStartTime = DayCountDateTime::fromQDateTime(QDateTime::currentDateTime());
+            if (tel.bInCallClassification) {
+                if (tel.MyPCICallInfo.bInPCICall && tel.MyTransferCallInfo.tBlindTransferType == BLIND_PCI) {
+                    CallClassification(FromTheSecurePaymentService(tel));
+                } else {
+                    if (auto *save = Control<QPushButton>("cmdTelephonyCallClassSave")) {
+                        save->setEnabled(true);
+                        save->setStyleSheet(QStringLiteral("background-color: #E67529; color: white;"));
+                    }
+                    if (MyLoginConf.bPausaPosAtendimentoTimerAct)
+                        MyMainTimer.MyControlTimer.bAfterAnswerPauseEnabled = true;
+                }
+            } else if (tel.bIsService) {
+                tel.bInCallClassification = false;
+                tel.bInCallAutoClassification = false;
+                MyMainTimer.MyControlTimer.bAfterAnswerPauseEnabled = false;
+                MyMainTimer.MyControlTimer.bLastClassAutoTimeOutEnabled = false;
+                SetState(false, false, true);
+                AutoSaveCustomerInfo();
+                ResetCallVariables();
+                UpdateWindowInfo(false);
+            } else {
+                CallClassification(FromThePanel(tel));
+            }
+        }
+        if (TelephonyTab *tab = CurrentTelephonyTab()) {
+            TelephonyCallPanels *panels = tab->CallPanels();
+            if (bMissedCall)
+                panels->ShowNumber(sKeptNumber);
+            else
+                panels->ShowPrompt();
+            panels->ClearCallIds();
+            panels->CloseAll();
+        }
+        if (!bMissedCall) {
+            TValidate::SetWindowFlash(false);
+            TValidate::ForceForegroundNoActivate();
+        }
+        return true;
+    });
+}

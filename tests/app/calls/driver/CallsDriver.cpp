@@ -1,0 +1,378 @@
+// The real program's start-up with a scripted agent who takes and places
+// calls from the telephony tab, with sipp as the customers and the PBX.
+// Each step reached is printed as "STEP <name>", facts the test checks as
+// "FACT <name> <value>", a message box as "BOX <text>", a step not reached in
+// time as "STUCK <name>".
+// Environment: KYTAGENT_HOME, KYT_CALLS_SIPP_PORT (first of the 30 ports the
+// peers may use), KYT_CALLS_SHOTS (folder of the tab's pictures).
+
+#include "app/Startup.h"
+#include "core/records/Variables.h"
+#include "platform/os/Clock.h"
+#include "telephony/ValidateTelephony.h"
+#include "telephony/Vax.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QNetworkDatagram>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+#include <QUdpSocket>
+
+#include <csignal>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int nStepLimitMs = 30000;
+// The telephone events come with a payload type the two sides agreed on.
+constexpr int nFirstDynamicType = 96;
+
+void Say(const QString &sLine)
+{
+    std::printf("%s\n", sLine.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+int FirstPort()
+{
+    return qEnvironmentVariableIntValue("KYT_CALLS_SIPP_PORT") > 0 ? qEnvironmentVariableIntValue("KYT_CALLS_SIPP_PORT")
+                                                                   : 55110;
+}
+
+QWidget *MainWindow()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String("frmPrincipal") && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+template <typename Widget = QWidget>
+Widget *Child(const char *name)
+{
+    if (QString::fromLatin1(name).startsWith(QLatin1String("txt")) || QString::fromLatin1(name).startsWith(QLatin1String("pnlLogin")))
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->objectName() == QLatin1String("frmLogin") && window->isVisible())
+                return window->findChild<Widget *>(QString::fromLatin1(name));
+    QWidget *main = MainWindow();
+    return main ? main->findChild<Widget *>(QString::fromLatin1(name)) : nullptr;
+}
+
+void Click(const char *name)
+{
+    QTest::mouseClick(Child(name), Qt::LeftButton);
+}
+
+TTelephonyInfo &Tel()
+{
+    return MyAppControl.MyTelephonyInfo;
+}
+
+bool InState(TSIPState_OPT tState)
+{
+    return Tel().tSIPState == tState;
+}
+
+bool Classifying()
+{
+    return Tel().bInCallClassification || Tel().bInCallAutoClassification;
+}
+
+void Shot(const char *sName)
+{
+    QWidget *main = MainWindow();
+    main->grab().save(QDir(qEnvironmentVariable("KYT_CALLS_SHOTS")).filePath(QStringLiteral("Calls%1.png").arg(sName)));
+}
+
+// One sipp peer at a time, on the ports of this run.
+class Peer
+{
+public:
+    void Start(const char *sScenario, const QStringList &vExtra, int nCalls = 1)
+    {
+        Stop();
+        QFile::remove(QDir(folder).filePath(QStringLiteral("messages.log")));
+        process = std::make_unique<QProcess>();
+        process->setWorkingDirectory(folder);
+        process->setProcessChannelMode(QProcess::MergedChannels);
+        QStringList vArguments{QStringLiteral("-sf"), QStringLiteral(KYT_CALLS_SCENARIOS "/") + QString::fromLatin1(sScenario),
+                               QStringLiteral("-i"), QStringLiteral("127.0.0.1"), QStringLiteral("-p"),
+                               QString::number(FirstPort()), QStringLiteral("-mp"), QString::number(FirstPort() + 2),
+                               QStringLiteral("-m"), QString::number(nCalls), QStringLiteral("-nostdin"),
+                               QStringLiteral("-timeout"), QStringLiteral("40s"), QStringLiteral("-timeout_error"),
+                               QStringLiteral("-trace_msg"), QStringLiteral("-message_file"),
+                               QStringLiteral("messages.log")};
+        process->start(QStringLiteral("sipp"), vArguments + vExtra);
+        process->waitForStarted(5000);
+    }
+    // "ok", "failed <code>" or "running".
+    QString Outcome() const
+    {
+        if (!process || process->state() != QProcess::NotRunning)
+            return QStringLiteral("running");
+        return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0
+                   ? QStringLiteral("ok")
+                   : QStringLiteral("failed %1").arg(process->exitCode());
+    }
+    QString Messages() const
+    {
+        QFile log(QDir(folder).filePath(QStringLiteral("messages.log")));
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    }
+    // What sipp said, to tell why a peer failed.
+    QString Output() const { return process ? QString::fromUtf8(process->readAll()).right(1500) : QString(); }
+    QString Address() const { return QStringLiteral("127.0.0.1:%1").arg(FirstPort()); }
+    void Stop()
+    {
+        if (process && process->state() != QProcess::NotRunning) {
+            ::kill(static_cast<pid_t>(process->processId()), SIGTERM);
+            if (!process->waitForFinished(2000))
+                process->kill();
+        }
+    }
+    ~Peer() { Stop(); }
+
+private:
+    std::unique_ptr<QProcess> process;
+    QString folder = qEnvironmentVariable("KYTAGENT_HOME");
+};
+
+// Where the caller's SDP sends the agent's audio: counts the RFC 2833 events by digit.
+class CallerAudio
+{
+public:
+    CallerAudio() { socket.bind(QHostAddress::LocalHost, quint16(Port())); }
+    static int Port() { return FirstPort() + 10; }
+    bool Heard(int nEvent)
+    {
+        while (socket.hasPendingDatagrams()) {
+            const QByteArray packet = socket.receiveDatagram().data();
+            if (packet.size() <= 12 || (quint8(packet[1]) & 0x7F) < nFirstDynamicType)
+                continue;
+            // After the fixed header, its contributing sources and any extension.
+            qsizetype nAt = 12 + 4 * (quint8(packet[0]) & 0x0F);
+            if ((quint8(packet[0]) & 0x10) && packet.size() >= nAt + 4)
+                nAt += 4 + 4 * ((quint8(packet[nAt + 2]) << 8) | quint8(packet[nAt + 3]));
+            // An event is four bytes: the digit, flags and volume, and its length.
+            if (packet.size() == nAt + 4)
+                events.insert(quint8(packet[nAt]));
+        }
+        return events.contains(nEvent);
+    }
+
+private:
+    QUdpSocket socket;
+    QSet<int> events;
+};
+
+struct Step {
+    const char *sName;
+    std::function<bool()> ready;
+    std::function<void()> act;
+};
+
+Peer *peer = nullptr;
+CallerAudio *audio = nullptr;
+
+void Call(const char *sScenario)
+{
+    peer->Start(sScenario, {QStringLiteral("-set"), QStringLiteral("agent"), MyLoginConf.sSipExten,
+                            QStringLiteral("-set"), QStringLiteral("rtpport"), QString::number(CallerAudio::Port()),
+                            QStringLiteral("127.0.0.1:%1").arg(MyLoginConf.nSipPort)});
+}
+
+// The classification panel is another part of the program: where it has not
+// ended the call by itself, the script does what its end does.
+void EndClassification()
+{
+    if (!Classifying())
+        return;
+    Tel().bInCallClassification = false;
+    Tel().bInCallAutoClassification = false;
+    ValidateTelephony->SetState(false, false, true);
+    ValidateTelephony->ResetCallVariables();
+    ValidateTelephony->UpdateWindowInfo(false);
+}
+
+bool CallEnded()
+{
+    return InState(STATE_ONLINE) && Classifying();
+}
+
+bool Free()
+{
+    return InState(STATE_ONLINE) && !Classifying() && peer->Outcome() != QLatin1String("running");
+}
+
+// The PBX of this run takes the agent's registration and its calls out.
+void RegisterWithThePBX()
+{
+    Say(QStringLiteral("FACT peer ") + peer->Outcome());
+    peer->Start("pbx.xml", {}, 1000);
+    MyLoginConf.sSipProxyCurrent = peer->Address();
+    ValidateTelephony->EnableSIP();
+}
+
+void DialFromTheNumberBox(const char *sNumber)
+{
+    Click("cboTelephonyNumber");
+    Click("imgTelephonyDialPad");
+    for (const QChar c : QString::fromLatin1(sNumber))
+        Click(QStringLiteral("imgTelephonyDPD%1").arg(c).toLatin1().constData());
+    Click("imgTelephonyDialHangup");
+}
+
+std::vector<Step> Script()
+{
+    return {
+        {"login-window", [] { return Child<QLineEdit>("txtUserName") != nullptr; },
+         [] {
+             QTest::keyClicks(Child<QLineEdit>("txtUserName"), QStringLiteral("diario"));
+             QTest::keyClicks(Child<QLineEdit>("txtPassword"), QStringLiteral("Agente1#2026"));
+             Click("pnlLogin");
+         }},
+        {"registered",
+         [] {
+             const TPauseControl &pause = MyAppControl.MyPauseControl;
+             return MainWindow() && InState(STATE_ONLINE) && pause.tState == PAUSE_PAUSED &&
+                    Clock::Now() > pause.tStart.addSecs(pause.tPauseMinTime);
+         },
+         [] { Click("imgPauseControl"); }},
+        {"available", [] { return MyAppControl.MyPauseControl.tState == PAUSE_UNPAUSED && !Tel().bInDND; },
+         [] { Call("incoming_agent_hangs_up.xml"); }},
+        {"ringing", [] { return InState(STATE_RINGING); },
+         [] {
+             Say(QStringLiteral("FACT flash %1").arg(MyWindowComponentInfo.nFlashWindowActive));
+             Shot("Ringing");
+             Click("imgTelephonyDialHangup");
+         }},
+        {"in-call", [] { return InState(STATE_INCALL); },
+         [] {
+             Shot("InCall");
+             Click("imgTelephonyHold");
+         }},
+        {"held",
+         [] {
+             bool bHeld = false;
+             return Tel().bInHold && Vax->GetIsHoldByVax(0, bHeld) && bHeld;
+         },
+         [] {
+             Shot("OnHold");
+             // Resumed once the PBX has taken the hold.
+             QTimer::singleShot(500, [] { Click("imgTelephonyHold"); });
+         }},
+        {"resumed",
+         [] {
+             bool bHeld = true;
+             return !Tel().bInHold && InState(STATE_INCALL) && Vax->GetIsHoldByVax(0, bHeld) && !bHeld;
+         },
+         [] {
+             Click("imgTelephonyDialPad");
+             Click("imgTelephonyDPD5");
+             // A key is sent once the one before it has been.
+             QTimer::singleShot(600, [] { Click("imgTelephonyDPDPoundKey"); });
+             Click("imgTelephonyRecord");
+         }},
+        {"tones-and-recording", [] { return audio->Heard(5) && audio->Heard(11) && Vax->IsRecording(0); },
+         [] {
+             Say(QStringLiteral("FACT recording ") + Tel().sRecFileName);
+             Click("imgTelephonyDialHangup");
+         }},
+        {"wrap-up", CallEnded,
+         [] {
+             Shot("WrapUp");
+             Say(QStringLiteral("FACT ended-by %1").arg(Tel().tCallDisconnectedBy));
+             EndClassification();
+         }},
+        {"second-call", Free,
+         [] {
+             Say(QStringLiteral("FACT peer ") + peer->Outcome());
+             Call("incoming_caller_hangs_up.xml");
+         }},
+        {"second-ringing", [] { return InState(STATE_RINGING); }, [] { Click("imgTelephonyCallRingingAnswer"); }},
+        {"second-in-call", [] { return InState(STATE_INCALL); }, [] {}},
+        {"caller-hung-up", CallEnded,
+         [] {
+             Say(QStringLiteral("FACT ended-by %1").arg(Tel().tCallDisconnectedBy));
+             EndClassification();
+         }},
+        {"pbx", Free, RegisterWithThePBX},
+        {"dial", [] { return InState(STATE_ONLINE) && peer->Messages().contains(QLatin1String("REGISTER")); },
+         [] { DialFromTheNumberBox("1123456789"); }},
+        {"dialled-in-call", [] { return InState(STATE_INCALL); },
+         [] {
+             Say(QStringLiteral("FACT dial ") + Tel().MyOutgoingCallInfo.sSIPDialExten);
+             Say(QStringLiteral("FACT invite ") + peer->Messages().section(QStringLiteral("INVITE sip:"), 1, 1)
+                                                       .section(u'@', 0, 0));
+             Click("imgTelephonyDialHangup");
+         }},
+        {"dialled-ended", CallEnded, EndClassification},
+        {"dial-busy", [] { return InState(STATE_ONLINE) && !Classifying(); }, [] { DialFromTheNumberBox("1199998888"); }},
+        {"refused", [] { return InState(STATE_DIAL_BUSY); }, [] {}},
+        {"busy-ended", CallEnded, EndClassification},
+        {"done", [] { return InState(STATE_ONLINE) && !Classifying(); }, [] {}},
+    };
+}
+
+void AnswerBoxes()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        auto *box = qobject_cast<QMessageBox *>(window);
+        if (box && box->isVisible() && !box->buttons().isEmpty()) {
+            Say(QStringLiteral("BOX ") + box->text().replace(QLatin1Char('\n'), QLatin1Char(' ')));
+            box->buttons().constFirst()->click();
+        }
+    }
+}
+
+void StartDriving()
+{
+    peer = new Peer;
+    audio = new CallerAudio;
+    auto *timer = new QTimer(qApp);
+    auto *elapsed = new QElapsedTimer;
+    elapsed->start();
+    auto steps = std::make_shared<std::vector<Step>>(Script());
+    auto next = std::make_shared<std::size_t>(0);
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { peer->Stop(); });
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        AnswerBoxes();
+        if (*next >= steps->size())
+            return;
+        const Step &step = (*steps)[*next];
+        if (step.ready()) {
+            Say(QStringLiteral("STEP ") + QString::fromLatin1(step.sName));
+            ++*next;
+            elapsed->restart();
+            QMetaObject::invokeMethod(qApp, step.act, Qt::QueuedConnection);
+        } else if (elapsed->elapsed() > nStepLimitMs) {
+            Say(QStringLiteral("STUCK ") + QString::fromLatin1(step.sName) +
+                QStringLiteral(" state %1 peer ").arg(Tel().tSIPState) + peer->Outcome());
+            Say(peer->Output().replace(u'\n', u' '));
+            Say(QStringLiteral("TONES five %1 pound %2 recording %3")
+                    .arg(audio->Heard(5)).arg(audio->Heard(11)).arg(Vax->IsRecording(0)));
+            *next = steps->size();
+        }
+    });
+    timer->start(50);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(StartDriving)
+
+int main(int argc, char **argv)
+{
+    const int nCode = Startup::Run(argc, argv);
+    Say(QStringLiteral("ENDED %1").arg(nCode));
+    return nCode;
+}
