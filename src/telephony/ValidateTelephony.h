@@ -73,6 +73,11 @@ public:
     // --- The classification of a call ---
     // True when the classification was stored and the call reset.
     bool CallClassification(const TCallClassificationParams &tParams);
+    // Records a new custom-form step for the call (bInsert) or starts the
+    // current one again, then opens the form sFormCod.
+    void CallClassSubClassificationExecute(bool bInsert, const QString &sFormCod);
+    // The lead's phones into the classification panel's phone rows.
+    void PresentCallClassificationLeadsPhone();
 
     // --- The screen pop ---
     bool SetCustomerInfoParams(const TCustomerInfoParams &tParams);

@@ -36,12 +36,6 @@ bool TValidateTelephony::UpdateLastCalls(const QString &, bool)
     return Skipped("UpdateLastCalls");
 }
 
-bool TValidateTelephony::CallClassification(const TCallClassificationParams &)
-{
-    Skipped("CallClassification");
-    return false;
-}
-
 bool TValidateTelephony::SetCustomerInfoParams(const TCustomerInfoParams &)
 {
     return Skipped("SetCustomerInfoParams");
