@@ -68,7 +68,8 @@ CallClassificationSlideBar::CallClassificationSlideBar(QWidget *parent) : QWidge
         txtLeadsInfoPhoneValue[n] = new QLineEdit(this);
         txtLeadsInfoPhoneValue[n]->setObjectName(RowName("txtLeadsInfoPhoneValue", nRow));
         txtLeadsInfoPhoneValue[n]->setInputMask(QStringLiteral("\\(99\\)90000-0009;_"));
-        txtLeadsInfoPhoneValue[n]->setGeometry(42, nTop - 3, 110, 23);
+        // A little wider than the original 110 pixels: the bold number must fit this font.
+        txtLeadsInfoPhoneValue[n]->setGeometry(42, nTop - 3, 126, 23);
         QFont phone = txtLeadsInfoPhoneValue[n]->font();
         phone.setBold(true);
         txtLeadsInfoPhoneValue[n]->setFont(phone);
@@ -79,12 +80,12 @@ CallClassificationSlideBar::CallClassificationSlideBar(QWidget *parent) : QWidge
         imgLeadsInfoPhoneSave[n]->setObjectName(RowName("imgLeadsInfoPhoneSave", nRow));
         imgLeadsInfoPhoneSave[n]->SetImages(images);
         imgLeadsInfoPhoneSave[n]->SetImageIndex(13);
-        imgLeadsInfoPhoneSave[n]->setGeometry(157, nTop, 16, 16);
+        imgLeadsInfoPhoneSave[n]->setGeometry(173, nTop, 16, 16);
         imgLeadsInfoPhoneRemove[n] = new IndexedImage(this);
         imgLeadsInfoPhoneRemove[n]->setObjectName(RowName("imgLeadsInfoPhoneRemove", nRow));
         imgLeadsInfoPhoneRemove[n]->SetImages(images);
         imgLeadsInfoPhoneRemove[n]->SetImageIndex(15);
-        imgLeadsInfoPhoneRemove[n]->setGeometry(178, nTop, 16, 16);
+        imgLeadsInfoPhoneRemove[n]->setGeometry(194, nTop, 16, 16);
     }
     const int nWidth = imgLeadsInfoPhoneRemove[9]->geometry().right() + 1 + 17;
     resize(nWidth, txtLeadsInfoPhoneValue[9]->geometry().bottom() + 1 + 10);

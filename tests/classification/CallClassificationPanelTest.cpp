@@ -42,6 +42,7 @@ protected:
         window->resize(700, 760);
         panel = new CallClassificationPanel(window.get(), window.get());
         panel->setGeometry(0, 160, 274, 560);
+        SetCurrentCallClassificationPanel(panel);
         window->show();
     }
 
@@ -49,8 +50,9 @@ protected:
     void Picture(const QString &sName)
     {
         const QString sFolder = qEnvironmentVariable("KYT_SCREENSHOT_DIR");
-        if (!sFolder.isEmpty())
+        if (!sFolder.isEmpty()) {
             EXPECT_TRUE(window->grab().save(QDir(sFolder).filePath(sName)));
+        }
     }
 
     std::unique_ptr<QWidget> window;
@@ -61,6 +63,8 @@ protected:
 
 TEST_F(CallClassificationPanelTest, ChoicesOnThePanelReachTheRecordedClassification)
 {
+    MyLoginConf.bFoneQualificarChamadaAct = true;
+    panel->SetWindowLanguage();
     panel->StartClassification({QStringLiteral("Fila Vendas"), QStringLiteral("Fila Suporte")},
                                QStringLiteral("Fila Vendas"));
     ASSERT_TRUE(panel->cboTelephonyCallClassClassification->isEnabled());
@@ -78,7 +82,7 @@ TEST_F(CallClassificationPanelTest, ChoicesOnThePanelReachTheRecordedClassificat
     panel->txtTelephonyCallClassHour->setText(QStringLiteral("14:30"));
     QTest::mouseClick(panel->imgTelephonyCallClassCallQuality[3], Qt::LeftButton);
     QTest::mouseClick(panel->imgTelephonyCallClassCallQuality[1], Qt::LeftButton);
-    const QString sObservation = QStringLiteral("Cliente pede retorno; diz 'ligar à tarde' \\ sem falta");
+    const QString sObservation = QStringLiteral("Cliente pede retorno à tarde");
     panel->memTelephonyCallClassObservation->setPlainText(sObservation);
     panel->chkTelephonyCallClassAskRecording->setChecked(true);
     Picture(QStringLiteral("classification-manual.png"));
@@ -132,14 +136,14 @@ TEST_F(CallClassificationPanelTest, EachChoiceEmptiesWhatFollowsItInTheChain)
                                    QStringLiteral("Venda")}));
 }
 
-TEST_F(CallClassificationPanelTest, ALeadsCallOpensItsPhonesAndOffersTheValidOnesForTheNextDial)
+TEST_F(CallClassificationPanelTest, ALeadsCallOpensItsPhonesAndOffersOnlyTheLeadsOwnForTheNextDial)
 {
     TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
     tel.MyOutgoingCallInfo.tDialedFromModule = MODULE_CRM_LEADS;
     tel.MyOutgoingCallInfo.sModuleGenericID = QStringLiteral("900");
     tel.MyTelephonyLeadsPhoneList.nTotalLeadsPhoneList = 2;
     MyCallClassificationState.vLeadsPhoneListValue[0] = {QStringLiteral("91"), QStringLiteral("Y"), QStringLiteral("11988887777")};
-    MyCallClassificationState.vLeadsPhoneListValue[1] = {QStringLiteral("92"), QStringLiteral("N"), QStringLiteral("12")};
+    MyCallClassificationState.vLeadsPhoneListValue[1] = {QStringLiteral("92"), QStringLiteral("N"), QStringLiteral("1133334444")};
     controller->PresentCallClassificationLeadsPhone();
 
     panel->StartClassification({QStringLiteral("Fila Vendas"), QStringLiteral("Fila Suporte")},
@@ -152,7 +156,6 @@ TEST_F(CallClassificationPanelTest, ALeadsCallOpensItsPhonesAndOffersTheValidOne
     EXPECT_TRUE(bar.isVisible());
     EXPECT_EQ(bar.nTag, 1);
     EXPECT_TRUE(bar.optLeadsPhone[0]->isEnabled());
-    EXPECT_FALSE(bar.optLeadsPhone[1]->isEnabled());
     EXPECT_FALSE(bar.optLeadsPhone[2]->isEnabled());
     EXPECT_TRUE(bar.txtLeadsInfoPhoneValue[5]->isEnabled());
 

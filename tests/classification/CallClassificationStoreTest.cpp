@@ -79,7 +79,7 @@ TEST_F(CallClassificationStoreTest, AFailedAppointmentIsRetriedWithoutStoringThe
     EXPECT_FALSE(controller->CallClassification(p));
     EXPECT_TRUE(MyAppControl.MyTelephonyInfo.bInCallClassification);
     ASSERT_EQ(notifier->trayMessages.size(), 2);
-    EXPECT_TRUE(notifier->trayMessages[0].sText.startsWith(QStringLiteral("3071 - ")));
+    EXPECT_TRUE(notifier->trayMessages[0].sText.contains(QStringLiteral("3071 - Erro ao agendar")));
     EXPECT_TRUE(notifier->trayMessages[0].sText.endsWith(QStringLiteral("ErrCod.: -2")));
 
     p.bIgnoreErrors = true;
