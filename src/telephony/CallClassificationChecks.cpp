@@ -42,17 +42,6 @@ void QueueCodeAlone(const QString &sQueue, TClassificationWork &work, QStringLis
         vMessages.append(ParamsUsed(sQueue, QString(), QString()));
 }
 
-QTime ReadHour(const QString &sText)
-{
-    const QString sHour = sText.trimmed();
-    for (const char *sFormat : {"hh:mm", "h:mm", "hh:mm:ss"}) {
-        const QTime tHour = QTime::fromString(sHour, QLatin1StringView(sFormat));
-        if (tHour.isValid())
-            return tHour;
-    }
-    return {};
-}
-
 void CheckAppointment(const TCallClassificationParams &p, const QStringList &vParams, TClassificationWork &work,
                       QStringList &vMessages)
 {
@@ -73,7 +62,7 @@ void CheckAppointment(const TCallClassificationParams &p, const QStringList &vPa
         vMessages.append(T(MSG_6018));
     }
 
-    const QTime tHour = ReadHour(p.sHour);
+    const QTime tHour = ReadClassificationTime(p.sHour);
     if (tHour.isValid() && (!work.tDate.isValid() || work.tDate != MyLoginConf.tSYSData || tHour > MyLoginConf.tSYSHora)) {
         work.tHour = tHour;
         work.sHour = tHour.toString(QStringLiteral("hh:mm"));
@@ -224,6 +213,16 @@ QDate ReadClassificationDate(const QString &sText)
         const QDate tDate = QDate::fromString(sDate, QLatin1StringView(sFormat));
         if (tDate.isValid())
             return tDate;
+    }
+    return {};
+}
+
+QTime ReadClassificationTime(const QString &sText)
+{
+    for (const char *sFormat : {"hh:mm", "h:mm", "hh:mm:ss"}) {
+        const QTime tTime = QTime::fromString(sText.trimmed(), QLatin1StringView(sFormat));
+        if (tTime.isValid())
+            return tTime;
     }
     return {};
 }

@@ -79,3 +79,5 @@ bool CallBelongsToLead(bool bFromDatebook);
 
 // A date of the classification settings or of the date field; null when unreadable.
 QDate ReadClassificationDate(const QString &sText);
+// An hour of the hour field or of a weekday calendar; null when unreadable.
+QTime ReadClassificationTime(const QString &sText);

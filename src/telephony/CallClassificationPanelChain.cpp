@@ -42,6 +42,16 @@ void LogStep(const QString &sText)
              QStringLiteral("Get Classification/Sub - ") + sText);
 }
 
+// The chosen name and, when its configuration has one, its hint below it.
+QString HintOf(const QComboBox &list, int nLevel)
+{
+    if (list.currentIndex() < 0)
+        return {};
+    QString sHint;
+    TUtil::GetHintClassificationParams(nLevel, list.currentText(), sHint);
+    return list.currentText() + (sHint.trimmed().isEmpty() ? QString() : QStringLiteral(":\r\n\r\n") + sHint);
+}
+
 bool Flag(const QStringList &vParams, int nIndex)
 {
     return TUtil::StrToBoolEx(vParams.value(nIndex).trimmed());
@@ -270,24 +280,12 @@ void CallClassificationPanel::cboTelephonyCallClassQueueCloseUp()
 
 void CallClassificationPanel::cboTelephonyCallClassClassificationCloseUp()
 {
-    QComboBox *list = cboTelephonyCallClassClassification;
-    QString sHint;
-    if (list->currentIndex() >= 0) {
-        TUtil::GetHintClassificationParams(0, list->currentText(), sHint);
-        sHint = list->currentText() + (sHint.trimmed().isEmpty() ? QString() : QStringLiteral(":\r\n\r\n") + sHint);
-    }
-    list->setToolTip(sHint);
+    cboTelephonyCallClassClassification->setToolTip(HintOf(*cboTelephonyCallClassClassification, 0));
 }
 
 void CallClassificationPanel::cboTelephonyCallClassSubClassificationCloseUp()
 {
-    QComboBox *list = cboTelephonyCallClassSubClassification;
-    QString sHint;
-    if (list->currentIndex() >= 0) {
-        TUtil::GetHintClassificationParams(1, list->currentText(), sHint);
-        sHint = list->currentText() + (sHint.trimmed().isEmpty() ? QString() : QStringLiteral(":\r\n\r\n") + sHint);
-    }
-    list->setToolTip(sHint);
+    cboTelephonyCallClassSubClassification->setToolTip(HintOf(*cboTelephonyCallClassSubClassification, 1));
 }
 
 void CallClassificationPanel::imgTelephonyCallClassSubClassificationExecuteClick()

@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <stdexcept>
+
 using namespace untClassificationTexts;
 
 namespace {
@@ -26,21 +28,15 @@ void Warn(const QString &sText)
     TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, sText, 5);
 }
 
-// Item n of a weekday calendar text, leading blanks skipped.
+// Item n of a weekday calendar text; empty when the text lacks it, which
+// stops the check without a message.
 QString PipeItem(const QString &sCalendar, int nItem)
 {
-    const QStringList vItems = sCalendar.split(QLatin1Char('|'));
-    return nItem < vItems.size() ? vItems.at(nItem).trimmed() : QString();
-}
-
-QTime ReadTime(const QString &sText)
-{
-    for (const char *sFormat : {"hh:mm:ss", "hh:mm", "h:mm"}) {
-        const QTime tTime = QTime::fromString(sText.trimmed(), QLatin1StringView(sFormat));
-        if (tTime.isValid())
-            return tTime;
+    try {
+        return TUtil::GetPipeItem(sCalendar, nItem);
+    } catch (const std::out_of_range &) {
+        return {};
     }
-    return {};
 }
 
 } // namespace
@@ -191,12 +187,12 @@ void CallClassificationPanel::txtTelephonyCallClassDateExit()
 void CallClassificationPanel::txtTelephonyCallClassHourExit()
 {
     const QDate tDate = ReadClassificationDate(txtTelephonyCallClassDate->displayText());
-    const QTime tHour = ReadTime(txtTelephonyCallClassHour->displayText());
+    const QTime tHour = ReadClassificationTime(txtTelephonyCallClassHour->displayText());
     if (!tDate.isValid() || !tHour.isValid())
         return;
     const QString &sCalendar = vWeekCalendars[static_cast<std::size_t>(tDate.dayOfWeek() % 7)];
-    QTime tStart = ReadTime(PipeItem(sCalendar, 1));
-    const QTime tEnd = ReadTime(PipeItem(sCalendar, 2));
+    QTime tStart = ReadClassificationTime(PipeItem(sCalendar, 1));
+    const QTime tEnd = ReadClassificationTime(PipeItem(sCalendar, 2));
     if (!tStart.isValid() || !tEnd.isValid())
         return;
     if (tDate == QDate::currentDate()) {
