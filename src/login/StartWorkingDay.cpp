@@ -3,6 +3,7 @@
 #include "core/db/ResponsiveWait.h"
 #include "core/log/AppMessage.h"
 #include "core/log/Logger.h"
+#include "core/records/HalfSecTimerRecords.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
@@ -65,6 +66,7 @@ void PrepareMainWindow(WorkingDayParts &parts)
     LoginFlow::Progress(PROGRESS_TIMERS);
     parts.StopMainTimer();
     WorkingDayPlan::SetMainTimerPeriods(MyLoginConf);
+    MyHalfSecTimer = THalfSecTimer{};
     parts.StartTimers();
 }
 

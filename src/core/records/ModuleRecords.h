@@ -131,6 +131,8 @@ struct TGenericCustomerHistory {
     TReadFlags MyOfflineMessageCustomerHistory;
     bool bSearchByContactID = false;
     int nTimelineTotalSize = 0;
+    // Step of the busy bar shown while the lists are read.
+    SharedField<int> nProgressBarStep;
 };
 
 struct TTransferCallInfo {
@@ -310,6 +312,8 @@ struct TChatInfo {
     std::array<TChatControl, 10> MyChatControl{};
     // Do-not-disturb as the chat applies it.
     bool bInDND = false;
+    // Step of the chat history's busy bar.
+    SharedField<int> nProgressBarStep;
 };
 
 // An open editing view: in use, and holding changes not yet saved.
@@ -329,6 +333,8 @@ struct TCRMGenericDBInfo {
 struct TCRMListReadState {
     SharedFlag bUpdatingList;
     SharedFlag bReadyToGetList;
+    // Step of the list's busy bar.
+    SharedField<int> nProgressBarStep;
 };
 
 struct TCRMLeadsListGoal {
@@ -348,13 +354,13 @@ struct TCRMLeadsInfo : TCRMListReadState {
     int nLastCountRequest = 0;
     // The SLA block thread runs.
     SharedFlag bBlockingList;
-    TCRM_Leads_GettingMoreStep_OPT tGettingMoreStep = CRM_LEAD_GETTINGMORE_NONE;
+    SharedField<TCRM_Leads_GettingMoreStep_OPT> tGettingMoreStep = CRM_LEAD_GETTINGMORE_NONE;
     TCRMLeadsListGoal MyLeadsListGoal;
     TCRMLeadsListDynamic MyLeadsListDynamic;
 };
 
 struct TCRMContactsInfo : TCRMListReadState {
-    TCRM_Contacts_GettingMoreStep_OPT tGettingMoreStep = CRM_CONTACT_GETTINGMORE_NONE;
+    SharedField<TCRM_Contacts_GettingMoreStep_OPT> tGettingMoreStep = CRM_CONTACT_GETTINGMORE_NONE;
 };
 
 struct TCRMDatebookInfo : TCRMListReadState {
@@ -390,7 +396,7 @@ struct TOfflineMessageInfo {
     SharedFlag bReadyToReadListSearch;
     // A message was sent: the Out list is read again once its running read ends.
     SharedFlag bReadyToReadAfterSendListOut;
-    TOfflineMessage_GettingMoreStep_OPT tGettingMoreStep = OFFLINEMESSAGE_GETTINGMORE_NONE;
+    SharedField<TOfflineMessage_GettingMoreStep_OPT> tGettingMoreStep = OFFLINEMESSAGE_GETTINGMORE_NONE;
     TOfflineMessage_List_OPT tSelectedMessageList = OFFLINEMESSAGE_LIST_NONE;
     int nSelectedMessageInPos = -1;
     int nSelectedMessageOutPos = -1;
@@ -399,6 +405,8 @@ struct TOfflineMessageInfo {
     std::array<TViewDynamicState, 10> MyOfflineMessageViewDynamic{};
     // Unread messages wait in the In list.
     bool bUnreadedMessageIn = false;
+    // Step of the lists' busy bar.
+    SharedField<int> nProgressBarStep;
 };
 
 struct TFaqInfo {};

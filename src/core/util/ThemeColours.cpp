@@ -69,3 +69,9 @@ void ApplyConfiguredColours()
     }
     MyThemeColors = ComposeThemeColours(configured);
 }
+
+QColor ThemeColour(unsigned nColour)
+{
+    return QColor(static_cast<int>(nColour & 0xFF), static_cast<int>((nColour >> 8) & 0xFF),
+                  static_cast<int>((nColour >> 16) & 0xFF));
+}

@@ -2,6 +2,8 @@
 
 #include "core/records/Variables.h"
 
+#include <QColor>
+
 #include <array>
 
 // One colour of the settings file as red, green and blue; -1 for a missing component.
@@ -23,3 +25,6 @@ TThemeColors ComposeThemeColours(const TConfiguredColours &configured);
 
 // Reads the settings file's colours and fills MyThemeColors; never fails.
 void ApplyConfiguredColours();
+
+// A colour of the theme (red in the low byte) as Qt takes it.
+QColor ThemeColour(unsigned nColour);

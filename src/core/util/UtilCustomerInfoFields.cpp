@@ -3,6 +3,7 @@
 #include "core/records/TranslateUtil.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
+#include "core/util/ThemeColours.h"
 #include "core/util/Util.h"
 
 #include <QAbstractButton>
@@ -73,12 +74,6 @@ const ButtonSpec buttons[] = {
 
 // The edits that take the eleven texts, in order.
 constexpr int editSlots[] = {3, 5, 7, 9, 13, 15, 17, 19, 21, 23, 25};
-
-QColor FromThemeColour(unsigned nColour)
-{
-    return QColor(static_cast<int>(nColour & 0xFF), static_cast<int>((nColour >> 8) & 0xFF),
-                  static_cast<int>((nColour >> 16) & 0xFF));
-}
 
 QFont Font(int nPointSize, bool bBold)
 {
@@ -163,7 +158,7 @@ private:
         vFields[static_cast<std::size_t>(nSlot++)] = panel;
         panel->setAutoFillBackground(true);
         QPalette palette = panel->palette();
-        palette.setColor(QPalette::Window, FromThemeColour(MyThemeColors.nButtonNormal));
+        palette.setColor(QPalette::Window, ThemeColour(MyThemeColors.nButtonNormal));
         panel->setPalette(palette);
         panel->setGeometry(title->x(), title->geometry().bottom() + 2, nWidth - 51, 2);
         panel->show();

@@ -67,6 +67,10 @@ bool PageControl::ChangeAllowed()
 
 void PageControl::keyPressEvent(QKeyEvent *event)
 {
+    if (IsPageKey(event) && !bKeyboardPaging) {
+        event->ignore();
+        return;
+    }
     if (IsPageKey(event) && !ChangeAllowed()) {
         event->accept();
         return;

@@ -21,6 +21,13 @@ public:
 
     bool ChangeAllowed();
 
+    // A page stack whose pages the program alone switches (its tab row is
+    // hidden) leaves Ctrl+Tab and Ctrl+PgUp/PgDn to the window.
+    void SetKeyboardPaging(bool bOn) { bKeyboardPaging = bOn; }
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    bool bKeyboardPaging = true;
 };

@@ -15,11 +15,13 @@
 #include "platform/ui/SkinManager.h"
 #include "platform/ui/WidgetNotifier.h"
 #include "platform/ui/PageControl.h"
+#include "ui/shell/BlinkTimer.h"
+#include "ui/shell/BusyBars.h"
 #include "ui/shell/DynamicPanelClosers.h"
 #include "ui/shell/FaqPage.h"
 #include "ui/shell/HintTimings.h"
-#include "ui/shell/KeyPreview.h"
 #include "ui/shell/MainTimer.h"
+#include "ui/shell/MainWindowKeys.h"
 #include "ui/shell/ModuleButtons.h"
 #include "ui/shell/ModuleNavigation.h"
 #include "ui/shell/OneSecondTimer.h"
@@ -121,6 +123,7 @@ void TfrmPrincipal::BuildWindow()
     // Placed by the layout, under the toolbar and the status strip.
     pgcMain = new PageControl(central);
     pgcMain->setObjectName(QStringLiteral("pgcMain"));
+    pgcMain->SetKeyboardPaging(false);
     for (const char *name : pageNames) {
         auto *page = new QWidget(pgcMain);
         page->setObjectName(QString::fromLatin1(name));
@@ -163,6 +166,9 @@ void TfrmPrincipal::BuildWindow()
     tmrHalfSec = NamedTimer(this, "tmrHalfSec", 500);
     tmrProgressBar = NamedTimer(this, "tmrProgressBar", 10);
     connect(tmrOneSec, &QTimer::timeout, this, &TfrmPrincipal::tmrOneSecTimer);
+    connect(tmrHalfSec, &QTimer::timeout, this, [this] { RunHalfSecondTick(*pgcMain, *tbrMain); });
+    busyBars = std::make_unique<BusyBars>(*this, *tmrProgressBar);
+    connect(tmrProgressBar, &QTimer::timeout, this, [this] { busyBars->tmrProgressBarTimer(); });
     oneSecondTimer = std::make_unique<OneSecondTimer>(tmrOneSec, this);
     mainTimer = std::make_unique<MainTimer>(tmrMain, this);
     mainTimer->CloseMainWindow = [this] { close(); };
@@ -184,7 +190,8 @@ void TfrmPrincipal::FormCreate()
 {
     guarded(QStringLiteral("TfrmPrincipal.FormCreate"), LOG_TYPE_APP, duringProcess(QStringLiteral("FormCreate")),
             false, [this] {
-                keyPreview = new KeyPreview(*this);
+                // The window sees every key before the focused control.
+                Keys = new MainWindowKeys(*this, *pgcMain);
                 resize(nMinimumWidth, nMinimumHeight);
                 setMinimumSize(nMinimumWidth, nMinimumHeight);
                 ApplyHintTimings(this);

@@ -12,7 +12,6 @@ class FaqPage;
 class HandOffServer;
 class MainTimer;
 class OneSecondTimer;
-class KeyPreview;
 class ModuleButtons;
 class ModuleNavigation;
 class PageControl;
@@ -20,6 +19,8 @@ class PauseBar;
 class QLabel;
 class RedButton;
 class AudioPlayer;
+class BusyBars;
+class MainWindowKeys;
 class WindowLayout;
 class QSystemTrayIcon;
 class QTimer;
@@ -80,16 +81,17 @@ public:
     QWidget *tbrMain = nullptr;
     PageControl *pgcMain = nullptr;
     PauseBar *pnlPauseInfo = nullptr;
+    // The keyboard; the modules fill its hooks with their handlers.
+    MainWindowKeys *Keys = nullptr;
     RedButton *pnlAppRedButton = nullptr;
 
     // The toolbar's module buttons, their navigation, the layout, the FAQ
-    // tab, the slide-in panel closers and the key preview.
+    // tab and the slide-in panel closers.
     std::unique_ptr<ModuleButtons> moduleButtons;
     WindowLayout *windowLayout = nullptr;
     ModuleNavigation *navigation = nullptr;
     FaqPage *faqPage = nullptr;
     std::unique_ptr<DynamicPanelClosers> panelClosers;
-    KeyPreview *keyPreview = nullptr;
 
     // The audio player's end of playback: the next sound may play.
     void wavPlayAudioDeactivate();
@@ -107,6 +109,7 @@ private:
 
     std::function<void(const QString &)> ProcessParam;
     HandOffServer *handOffServer = nullptr;
+    std::unique_ptr<BusyBars> busyBars;
     std::unique_ptr<MainTimer> mainTimer;
     std::unique_ptr<OneSecondTimer> oneSecondTimer;
     bool bClosingDown = false;

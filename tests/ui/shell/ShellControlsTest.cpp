@@ -2,7 +2,6 @@
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"
 #include "ui/shell/DynamicPanelClosers.h"
-#include "ui/shell/KeyPreview.h"
 #include "ui/shell/PauseBar.h"
 #include "ui/shell/RedButton.h"
 #include "ui/shell/frmPrincipal.h"
@@ -143,28 +142,6 @@ TEST_F(ShellControlsTest, TypingAndLeavingTheSelectorGoThroughItsRules)
     other->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(selector->currentText(), QStringLiteral("-- Selecione --"));
-}
-
-TEST_F(ShellControlsTest, WindowSeesKeysBeforeTheFocusedControl)
-{
-    window->show();
-    auto *edit = new QLineEdit(window->centralWidget());
-    edit->show();
-    QList<int> seen;
-    window->keyPreview->OnKey = [&seen](QKeyEvent *event) {
-        if (event->type() == QEvent::KeyPress)
-            seen << event->key();
-        return event->key() == Qt::Key_F5;
-    };
-    QTest::keyClick(edit, Qt::Key_A);
-    QTest::keyClick(edit, Qt::Key_F5);
-    EXPECT_EQ(seen, QList<int>({Qt::Key_A, Qt::Key_F5}));
-    EXPECT_EQ(edit->text(), QStringLiteral("a"));
-
-    // Keys of another window are not the main window's.
-    QLineEdit elsewhere;
-    QTest::keyClick(&elsewhere, Qt::Key_B);
-    EXPECT_EQ(seen.size(), 2);
 }
 
 TEST_F(ShellControlsTest, ClosersRunToggleThenLeaveForEachOpenPanelInOrder)
