@@ -3,9 +3,7 @@
 #include "telephony/ValidateTelephony.h"
 
 #include "core/log/Logger.h"
-#include "core/records/ConfigListsIntegrations.h"
 #include "core/records/Variables.h"
-#include "core/util/ListCell.h"
 #include "core/validate/Validate.h"
 #include "telephony/CallClassificationPanel.h"
 #include "telephony/CallClassificationState.h"
@@ -75,21 +73,12 @@ void InsertStep(const QString &sFormCod, const CallRecord &record)
     tel.sCallClassificationCustomFormID = sStepID;
 }
 
-// The form's address: its configured URL, the PBX in place of its marker, the step id appended.
 void OpenForm(const QString &sFormCod)
 {
-    QString sUrl;
-    for (int nRow = 0; nRow < MyCustomFormConf.nTotalCustomForm; ++nRow)
-        if (ListCell(MyCustomFormConf.vCustomForm, 0, nRow) == sFormCod)
-            sUrl = ListCell(MyCustomFormConf.vCustomForm, 2, nRow);
-    sUrl.replace(QStringLiteral("${SERVIDOR_HTTP}"), MyLoginConf.sSipProxyCurrent, Qt::CaseInsensitive);
-    const QUrl url(sUrl + MyAppControl.MyTelephonyInfo.sCallClassificationCustomFormID);
-    // Only web addresses are opened: the configuration must not start programs here.
-    if (url.scheme() != QStringLiteral("http") && url.scheme() != QStringLiteral("https")) {
-        WriteLog(QStringLiteral("TValidateTelephony.CallClassSubClassificationExecute"), LOG_TYPE_INTEGRATOR,
-                 LOG_LEVEL_WARNING, QStringLiteral("Custom form address refused: ") + url.toString());
+    const QUrl url =
+        ClassificationServices::CustomFormAddress(sFormCod, MyAppControl.MyTelephonyInfo.sCallClassificationCustomFormID);
+    if (url.isEmpty())
         return;
-    }
     WriteLog(QStringLiteral("TValidateTelephony.CallClassSubClassificationExecute"), LOG_TYPE_INTEGRATOR,
              LOG_LEVEL_VERBOSE, QStringLiteral("HTTP: ") + url.toString());
     QDesktopServices::openUrl(url);

@@ -2,7 +2,9 @@
 
 #include "config/ControllerStatementCall.h"
 #include "core/log/Logger.h"
+#include "core/records/ConfigListsIntegrations.h"
 #include "core/records/Variables.h"
+#include "core/util/ListCell.h"
 #include "telephony/ClassificationTexts.h"
 #include "telephony/HelperSQLClassificationSteps.h"
 
@@ -66,6 +68,22 @@ bool UpdateLeadPreview(const QString &sLeadID, const QString &sPhoneID, const QS
 {
     return Call("UpdateLeadPreview", MSG_3184, false,
                 [&] { return THelperSQL::UpdateLeadPreview(sLeadID, sPhoneID, sCallDateTime, sDialStatus); });
+}
+
+QUrl CustomFormAddress(const QString &sFormCod, const QString &sStepID)
+{
+    QString sAddress;
+    for (int nRow = 0; nRow < MyCustomFormConf.nTotalCustomForm; ++nRow)
+        if (ListCell(MyCustomFormConf.vCustomForm, 0, nRow) == sFormCod)
+            sAddress = ListCell(MyCustomFormConf.vCustomForm, 2, nRow);
+    sAddress.replace(QStringLiteral("${SERVIDOR_HTTP}"), MyLoginConf.sSipProxyCurrent, Qt::CaseInsensitive);
+    const QUrl url(sAddress.trimmed() + sStepID, QUrl::StrictMode);
+    if (url.isValid() && (url.scheme() == QStringLiteral("http") || url.scheme() == QStringLiteral("https")) &&
+        !url.host().isEmpty())
+        return url;
+    WriteLog(QStringLiteral("TValidateTelephony.CallClassSubClassificationExecute"), LOG_TYPE_INTEGRATOR,
+             LOG_LEVEL_WARNING, QStringLiteral("Custom form address refused: ") + sAddress + sStepID);
+    return {};
 }
 
 void InstallInsertDatebookMain(TDatebookMainWriter writer)

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 
@@ -20,6 +21,12 @@ bool GetCustomFormStep(const QString &sFormStepsCod, QString &sResultControl);
 bool UpdateLeadPhone(const QString &sPhoneID, const QString &sPhoneNumber, bool bOnlyActiveAgain);
 bool UpdateLeadPreview(const QString &sLeadID, const QString &sPhoneID, const QString &sCallDateTime,
                        const QString &sDialStatus);
+
+// The web address of the custom form sFormCod for the step: the configured
+// address, the PBX in place of "${SERVIDOR_HTTP}", the step id appended.
+// Empty (and logged) for a form not configured or an address that is not a
+// web page: the configuration must not make the desktop start programs.
+QUrl CustomFormAddress(const QString &sFormCod, const QString &sStepID);
 
 // One appointment of the datebook, as its insert takes it.
 struct TDatebookMainParams {
