@@ -70,11 +70,11 @@ std::vector<Ack> SettledAcks(const QSqlDatabase &db, qint64 nAfter, size_t nExpe
     return vAcks;
 }
 
-// Lines of the program's log files that hold the text.
+// Lines of the program's general log (where every channel's lines are copied) that hold the text.
 int LogLinesWith(const QString &sText)
 {
     int nLines = 0;
-    QDirIterator files(MyAppInfo.sAppFilePath, {"*.log", "*.txt"}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator files(MyAppInfo.sAppFilePath, {"GENERAL_*.log"}, QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         QFile file(files.next());
         if (!file.open(QIODevice::ReadOnly))
@@ -83,6 +83,44 @@ int LogLinesWith(const QString &sText)
             nLines += QString::fromUtf8(file.readLine()).contains(sText) ? 1 : 0;
     }
     return nLines;
+}
+
+// The machine's UDP counters: datagrams delivered and datagrams the kernel dropped for a full receive buffer.
+std::pair<long long, long long> UdpCounters()
+{
+    QFile snmp("/proc/net/snmp");
+    if (!snmp.open(QIODevice::ReadOnly))
+        return {-1, -1};
+    QStringList vNames;
+    for (const QString &sLine : QString::fromLatin1(snmp.readAll()).split('\n')) {
+        if (!sLine.startsWith("Udp: "))
+            continue;
+        const QStringList vFields = sLine.split(' ', Qt::SkipEmptyParts);
+        if (vNames.isEmpty()) {
+            vNames = vFields;
+            continue;
+        }
+        return {vFields.value(vNames.indexOf("InDatagrams")).toLongLong(),
+                vFields.value(vNames.indexOf("RcvbufErrors")).toLongLong()};
+    }
+    return {-1, -1};
+}
+
+// The named cumulative counters of sipp's last statistics row.
+QHash<QString, QString> SippTotals(const QString &sStatFile)
+{
+    QFile stat(sStatFile);
+    QHash<QString, QString> totals;
+    if (!stat.open(QIODevice::ReadOnly))
+        return totals;
+    const QStringList vRows = QString::fromLatin1(stat.readAll()).split('\n', Qt::SkipEmptyParts);
+    if (vRows.size() < 2)
+        return totals;
+    const QStringList vNames = vRows.first().split(';');
+    const QStringList vValues = vRows.last().split(';');
+    for (qsizetype i = 0; i < vNames.size() && i < vValues.size(); ++i)
+        totals.insert(vNames[i], vValues[i]);
+    return totals;
 }
 
 int Latency(const QSqlDatabase &db, const QString &folder)
@@ -116,12 +154,23 @@ int Flood(const QSqlDatabase &db, const QString &folder)
     constexpr int Seconds = 30;
     const qint64 nAfter = LastRow(db);
     const long nBefore = residentKiB();
+    const auto [nDatagramsBefore, nKernelDropsBefore] = UdpCounters();
+    const QString sStatFile = folder + "/flood_stat.csv";
     Sipp sender(folder, QString::number(Seconds + 60) + QLatin1Char('s'));
     sender.start({"-sf", scenario("notify.xml"), "-i", "127.0.0.1", "-p", QString::number(freePort()), "-m",
                   QString::number(Rate * Seconds), "-r", QString::number(Rate), "-l", "2000", "-recv_timeout", "5000",
-                  "-set", "agent", "1001", "-set", "viahost", "127.0.0.1",
-                  QString("127.0.0.1:%1").arg(MyLoginConf.nSipPort)});
-    waitUntil([&] { return !sender.running(); }, (Seconds + 60) * 1000);
+                  "-set", "agent", "1001", "-set", "viahost", "127.0.0.1", "-trace_stat", "-fd", "1", "-stf",
+                  sStatFile, QString("127.0.0.1:%1").arg(MyLoginConf.nSipPort)});
+    // How many the host took in each second of the flood.
+    std::vector<long long> vPerSecond;
+    long long nLastCount = 0;
+    waitUntil([&] {
+        wait(1000);
+        vPerSecond.push_back(MyAppInfo.nCountSIPMsgNotify - nLastCount);
+        nLastCount = MyAppInfo.nCountSIPMsgNotify;
+        return !sender.running();
+    }, (Seconds + 60) * 1000);
+    const auto [nDatagramsAfter, nKernelDropsAfter] = UdpCounters();
     const long nAfterFlood = residentKiB();
     const std::vector<Ack> vAcks = SettledAcks(db, nAfter, 1);
     const long nSettled = residentKiB();
@@ -138,6 +187,17 @@ int Flood(const QSqlDatabase &db, const QString &folder)
                 Rate, Seconds, static_cast<long long>(MyAppInfo.nCountSIPMsgNotify),
                 LogLinesWith("FIFO FULL (SIPMsgNOTIFY)"), LogLinesWith("Command Received with Success"), vAcks.size(),
                 static_cast<long long>(perCommand.size()), nTwice);
+    const QHash<QString, QString> sipp = SippTotals(sStatFile);
+    std::printf("sipp: calls created %s, successful %s, failed %s, retransmissions %s, timeouts %s\n",
+                qPrintable(sipp.value("OutgoingCall(C)")), qPrintable(sipp.value("SuccessfulCall(C)")),
+                qPrintable(sipp.value("FailedCall(C)")), qPrintable(sipp.value("Retransmissions(C)")),
+                qPrintable(sipp.value("FailedMaxUDPRetrans(C)")));
+    std::printf("machine's UDP: datagrams delivered %lld, dropped by the kernel with a full receive buffer %lld\n",
+                nDatagramsAfter - nDatagramsBefore, nKernelDropsAfter - nKernelDropsBefore);
+    QStringList vRates;
+    for (long long n : vPerSecond)
+        vRates << QString::number(n);
+    std::printf("taken by the host per second: %s\n", qPrintable(vRates.join(' ')));
     std::printf("resident memory: before %ld KiB, right after %ld KiB, settled %ld KiB, 10 s later %ld KiB\n", nBefore,
                 nAfterFlood, nSettled, nLater);
     return 0;

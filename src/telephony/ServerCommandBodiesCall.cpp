@@ -8,10 +8,11 @@
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
 #include "login/PauseWidgets.h"
+#include "telephony/ServerCommandDialOrder.h"
 #include "telephony/ServerCommandParser.h"
 #include "telephony/ServerCommandPending.h"
-#include "telephony/ServerCommandRecords.h"
 #include "telephony/ServerCommandTexts.h"
+#include "telephony/ServerCommandWindow.h"
 #include "telephony/ValidateTelephony.h"
 
 using namespace untTranslateServerCommands;
@@ -47,23 +48,11 @@ void BringMainWindowForward()
     window->activateWindow();
 }
 
-// The customer's code with at least ten digits; empty when it is not an integer.
-QString CustomerCode(const QString &sValue)
-{
-    bool bOk = false;
-    const qlonglong nCode = sValue.toLongLong(&bOk);
-    return bOk ? QStringLiteral("%1").arg(nCode, 10, 10, QLatin1Char('0')) : QString();
-}
-
 }
 
 QString ExecutaDiscagem(const TServerCommand &command)
 {
-    const QStringList vPieces = ServerCommandParser::VariablePieces(command.sVariables);
-    const QString sPrefix = PairValue(vPieces, QStringLiteral("DialPrefix"));
-    const int nMaxDialTime = IntOr(PairValue(vPieces, QStringLiteral("MaxDialTime")), 0);
-    const int nMaxCallTime = IntOr(PairValue(vPieces, QStringLiteral("MaxCallTime")), 0);
-    const QString sCod = CustomerCode(PairValue(vPieces, QStringLiteral("COD")));
+    const TDialOrder order = ServerCommandDialOrder::Read(ServerCommandParser::VariablePieces(command.sVariables));
     if (command.sDest.trimmed().isEmpty())
         return {};
     if (MyLoginConf.bFoneBringToFrontAct)
@@ -71,15 +60,29 @@ QString ExecutaDiscagem(const TServerCommand &command)
     TValidate::SetWindowFlash(true);
     if (!MyLoginConf.bFoneAct)
         return ModuleOff(DialSender, Tr(MSG_3185));
-    ServerCommandPending::ShowTelephonyTab();
+    ServerCommandWindow::ShowTelephonyTab();
     const QString sNumber = TUtil::KeepDialChars(command.sDest);
-    MyServerCommandCallInfo.sNumber2Dial = sNumber;
+    ServerCommandWindow::SetNumberBox(sNumber);
+    MyAppControl.MyTelephonyInfo.MyClickToCallLeadsInfo.sNumber2Dial = sNumber;
     ServerCommandPending::DatebookCancelAllTodaySchedsByPhoneNumber(sNumber);
     if (MyLoginConf.bLeadsAct)
         ServerCommandPending::GetLeadsByPhoneNumber(sNumber);
-    if (ServerCommandPending::Dial(sPrefix, sNumber, nMaxDialTime, nMaxCallTime, sCod))
+    if (!ValidateTelephony)
+        return QStringLiteral("The telephony is not running.");
+    if (ValidateTelephony->Dial(ServerCommandWindow::ControlText("cboTelephonyRoute"), order.nMaxDialTime,
+                                order.nMaxCallTime, order.sPrefix, sNumber, order.sCod, QString(), MODULE_TELEPHONY,
+                                QString(), true, false, 0)) {
+        TCustomerInfoParams customer = order.customer;
+        customer.tCallDirection = CALL_OUTGOING;
+        customer.tGenericSetCustomerInfo = CUSTOMER_SET_INFO_GENERIC;
+        customer.sCod = order.sCod;
+        customer.sPhoneNumber = sNumber;
+        ValidateTelephony->SetCustomerInfoParams(customer);
         return {};
-    TValidate::WSSendSIPSMInformation(SIP_STATE_DIAL_ERROR, sCod, QStringLiteral("700"), 0, sPrefix + sNumber, {});
+    }
+    TValidate::WSSendSIPSMInformation(SIP_STATE_DIAL_ERROR, order.sCod, QStringLiteral("700"), 0,
+                                      order.sPrefix + sNumber,
+                                      MyAppControl.MyTelephonyInfo.MyOutgoingCallInfo.sCoreCtrlID);
     return QStringLiteral("The number ") + sNumber + QStringLiteral(" was not dialled.");
 }
 
@@ -95,7 +98,7 @@ QString ExecutaDesligamento(const TServerCommand &command)
     }
     if (!MyLoginConf.bFoneAct)
         return ModuleOff(HangUpSender, Tr(MSG_3186));
-    ServerCommandPending::ShowTelephonyTab();
+    ServerCommandWindow::ShowTelephonyTab();
     if (!ValidateTelephony || !ValidateTelephony->HangUp(false, false, tBy))
         return LogOnly(HangUpSender, Tr(MSG_6060));
     return {};

@@ -8,8 +8,8 @@
 #include "core/validate/Validate.h"
 #include "login/PauseWidgets.h"
 #include "telephony/ServerCommandParser.h"
-#include "telephony/ServerCommandPending.h"
 #include "telephony/ServerCommandTexts.h"
+#include "telephony/ValidateTelephony.h"
 
 using namespace untTranslateServerCommands;
 
@@ -173,7 +173,7 @@ QString ExecutaURAPCI(const TServerCommand &command)
         return Notice(PCISender, Tr(MSG_6046));
     MyAppControl.MyTelephonyInfo.MyTransferCallInfo.tBlindTransferType = BLIND_PCI;
     MyAppControl.MyTelephonyInfo.MyPCICallInfo = pci;
-    if (!ServerCommandPending::BlindTransferPCI(sDest))
+    if (!ValidateTelephony || !ValidateTelephony->BlindTransfer(BLIND_PCI, sDest, QString()))
         return Notice(PCISender, Tr(MSG_6031));
     return {};
 }

@@ -9,6 +9,8 @@
 #include "telephony/ServerCommandParser.h"
 #include "telephony/ServerCommandPending.h"
 #include "telephony/ServerCommandTexts.h"
+#include "telephony/ServerCommandWindow.h"
+#include "telephony/ValidateTelephony.h"
 
 namespace ServerCommandBodies {
 
@@ -139,7 +141,8 @@ QString CallClassification(const TServerCommand &)
     const TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
     if (!MyLoginConf.bPausaPosAtendimentoAct || tel.tSIPState != STATE_ONLINE || tel.tCallDirection == CALL_NONE)
         return {};
-    return Outcome(ServerCommandPending::CallClassification(), QStringLiteral("TValidateTelephony.CallClassification"));
+    return Outcome(ValidateTelephony && ValidateTelephony->CallClassification(ServerCommandWindow::ClassificationAsShown()),
+                   QStringLiteral("TValidateTelephony.CallClassification"));
 }
 
 }

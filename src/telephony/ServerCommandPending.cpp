@@ -15,20 +15,7 @@ bool NotBuilt(const QString &sOperation)
 
 }
 
-bool BlindTransferPCI(const QString &)
-{
-    return NotBuilt(QStringLiteral("TValidateTelephony.BlindTransfer"));
-}
 
-bool Dial(const QString &, const QString &, int, int, const QString &)
-{
-    return NotBuilt(QStringLiteral("TValidateTelephony.Dial"));
-}
-
-bool CallClassification()
-{
-    return NotBuilt(QStringLiteral("TValidateTelephony.CallClassification"));
-}
 
 bool ChatAnswer(int, int, int, int, int)
 {
@@ -44,11 +31,6 @@ int GetLeadsByPhoneNumber(const QString &)
 {
     NotBuilt(QStringLiteral("TValidateCRM.GetLeadsByPhoneNumber"));
     return -1;
-}
-
-bool ShowTelephonyTab()
-{
-    return NotBuilt(QStringLiteral("TfrmPrincipal.cmdTelephonyClick"));
 }
 
 }

@@ -82,8 +82,3 @@ bool TValidateTelephony::FinishHangUp(bool)
 {
     return Skipped("FinishHangUp");
 }
-
-void TValidateTelephony::ShowSIPMsgNotifyCount(int)
-{
-    Skipped("ShowSIPMsgNotifyCount");
-}

@@ -1,5 +1,5 @@
 #include "ScriptedHttpServer.h"
-#include "ServerCommandFixture.h"
+#include "TelephonyPanelFixture.h"
 
 #include "core/records/ConfigLists.h"
 #include "core/records/Variables.h"
@@ -38,12 +38,12 @@ bool WaitUntil(const std::function<bool()> &done, int nWaitMs)
     }
 }
 
-class QueueCountersTest : public ServerCommandFixture
+class QueueCountersTest : public TelephonyPanelFixture
 {
 protected:
     void SetUp() override
     {
-        ServerCommandFixture::SetUp();
+        TelephonyPanelFixture::SetUp();
         MyLoginConf.sMasterWebProtocol = QStringLiteral("http");
         MyLoginConf.sMasterWebAddr = QStringLiteral("127.0.0.1");
         MyLoginConf.nMasterWebPort = QUrl(server.Url("/")).port();
@@ -58,7 +58,7 @@ protected:
     void TearDown() override
     {
         TExecGetGenericInfoWSThread::nRequestTimeoutMs = 15000;
-        ServerCommandFixture::TearDown();
+        TelephonyPanelFixture::TearDown();
     }
 
     // One request answered with the body; the counters it carries are

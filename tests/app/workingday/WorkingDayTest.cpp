@@ -1,11 +1,7 @@
+#include "ProgramUnderTest.h"
 #include "support/DevDatabaseFixture.h"
 
-#include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <csignal>
 
@@ -24,82 +20,23 @@ protected:
             "UPDATE tovi_dash_pabx_serv_fila_de_atendimento SET pausa_restritiva = 'N' WHERE id = 4901")));
         sFirstCall = QueryValue(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM tovi_kytagent_dev_call_log"));
         sFirstRelease = QueryValue(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM tovi_rept_call_agente_unlock_hist"));
-        PrepareProgramFolder();
-    }
-
-    void TearDown() override
-    {
-        if (driver.state() != QProcess::NotRunning) {
-            driver.kill();
-            driver.waitForFinished(5000);
-        }
-        DevDatabaseFixture::TearDown();
-    }
-
-    // The program folder's files as the build lays them out, with settings for this platform.
-    void PrepareProgramFolder()
-    {
-        const QDir assets(QStringLiteral(KYT_ASSETS));
-        QDirIterator files(assets.path(), QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            const QString sTarget = home.filePath(assets.relativeFilePath(files.next()));
-            ASSERT_TRUE(QDir().mkpath(QFileInfo(sTarget).path()));
-            ASSERT_TRUE(QFile::copy(files.filePath(), sTarget)) << sTarget.toStdString();
-        }
-        QFile settings(home.filePath(QStringLiteral("Lib/Config.ini")));
-        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-        const QString sPass = qEnvironmentVariable("KYT_DB_PASS", QStringLiteral("c3e9d1b07f54a8e2d6b1f09c4a7e3d58"));
-        settings.write(QStringLiteral("[LOG]\r\nVERBOSE=3\r\n\r\n[PANEL]\r\nLANGUAGE=BR\r\n\r\n[BD]\r\nPROXY=127.0.0.1\r\n"
-                                      "DTYPE=mysql\r\nDNAME=kytcore\r\nDUSER=vnKytAgent\r\nDPASS=%1\r\nDPORT=%2\r\n")
-                           .arg(sPass)
-                           .arg(DatabasePort())
-                           .toUtf8());
+        ASSERT_TRUE(program.Prepare(DatabasePort(), 3));
     }
 
     void Start()
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("KYTAGENT_HOME"), home.path());
-        environment.insert(QStringLiteral("HOME"), home.path());
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("KYT_DRIVER_SCREENSHOT"), QStringLiteral(KYT_SCREENSHOT));
-        // The development platform's sound server, unless the caller names another.
-        if (!environment.contains(QStringLiteral("PULSE_SERVER")))
-            environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:" KYT_SOUND_SOCKET));
-        driver.setProcessEnvironment(environment);
-        driver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        driver.start(QStringLiteral(KYT_WORKING_DAY_DRIVER));
-        ASSERT_TRUE(driver.waitForStarted(5000));
+        ASSERT_TRUE(program.Start(QStringLiteral(KYT_WORKING_DAY_DRIVER), QStringLiteral(KYT_SCREENSHOT),
+                                  QStringLiteral(KYT_SOUND_SOCKET)));
     }
 
-    // Reads the driver's lines until sLine; false when it got stuck, ended or took too long.
     bool WaitForLine(const QString &sLine, int nLimitMs)
     {
-        QElapsedTimer elapsed;
-        elapsed.start();
-        while (elapsed.elapsed() < nLimitMs) {
-            while (driver.canReadLine()) {
-                const QString sRead = QString::fromUtf8(driver.readLine()).trimmed();
-                printed << sRead;
-                if (sRead == sLine)
-                    return true;
-                if (sRead.startsWith(QLatin1String("STUCK")) || sRead.startsWith(QLatin1String("ENDED")))
-                    return false;
-            }
-            if (driver.state() == QProcess::NotRunning)
-                return false;
-            driver.waitForReadyRead(200);
-        }
-        return false;
+        return program.WaitForLine(sLine, nLimitMs) == sLine;
     }
 
-    // What the driver printed and the program logged last, to tell where a run went wrong.
-    QString Story()
+    QStringList LastLogLines(const char *channel, int nCount) const
     {
-        driver.waitForReadyRead(500);
-        printed += QString::fromUtf8(driver.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        return (printed + LastLogLines("GENERAL", 30)).join(QLatin1Char('\n'));
+        return program.LastLogLines(channel, nCount);
     }
 
     // The agent's state records and queue entries since the test began, in the order they were called:
@@ -122,19 +59,9 @@ protected:
         return sCalls.split(QLatin1Char(','), Qt::SkipEmptyParts);
     }
 
-    QStringList LastLogLines(const char *channel, int nCount) const
-    {
-        QStringList vLines;
-        const QDir logs(home.filePath(QStringLiteral("Log")));
-        for (const QFileInfo &file : logs.entryInfoList({QString::fromLatin1(channel) + QStringLiteral("_*.log")},
-                                                        QDir::Files, QDir::Time | QDir::Reversed))
-            vLines += FileLines(file.filePath());
-        return vLines.mid(qMax(0, vLines.size() - nCount));
-    }
-
-    QTemporaryDir home;
-    QProcess driver;
-    QStringList printed;
+    ProgramUnderTest program;
+    QProcess &driver = program.driver;
+    QStringList &printed = program.printed;
     QString sFirstCall;
     QString sFirstRelease;
 };
@@ -145,7 +72,7 @@ TEST_F(WorkingDayTest, TheAgentsDayFromLoginToTheEndSignalIsRecordedInOrder)
     for (const char *step : {"login-window", "main-window", "working", "paused", "unpaused", "locked", "expired",
                              "released"})
         ASSERT_TRUE(WaitForLine(QStringLiteral("STEP ") + QString::fromLatin1(step), 40000))
-            << step << "\n" << Story().toStdString();
+            << step << "\n" << program.Story().toStdString();
 
     QElapsedTimer ending;
     ending.start();

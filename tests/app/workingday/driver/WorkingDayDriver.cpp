@@ -8,20 +8,18 @@
 // Environment: KYTAGENT_HOME (the program folder), KYT_DRIVER_SCREENSHOT
 // (where the main window's picture goes after the login).
 
-#include "app/Startup.h"
+#include "DriverTools.h"
+
 #include "core/records/Variables.h"
 #include "platform/os/Clock.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
-#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -31,19 +29,8 @@ constexpr int nStepLimitMs = 30000;
 // Longer than the restrictive pause's limit of ten minutes.
 constexpr int nPauseOverrunSeconds = 11 * 60;
 
-void Say(const QString &sLine)
-{
-    std::printf("%s\n", sLine.toUtf8().constData());
-    std::fflush(stdout);
-}
-
-QWidget *ShownWindow(const char *name)
-{
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window->objectName() == QLatin1String(name) && window->isVisible())
-            return window;
-    return nullptr;
-}
+using DriverTools::Say;
+using DriverTools::ShownWindow;
 
 template <typename Widget>
 Widget *Child(const char *window, const char *name)
@@ -133,18 +120,6 @@ std::vector<Step> Script()
     };
 }
 
-// Answers a message box that is up with its first button, after saying what it said.
-void AnswerBoxes()
-{
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        auto *box = qobject_cast<QMessageBox *>(window);
-        if (box && box->isVisible() && !box->buttons().isEmpty()) {
-            Say(QStringLiteral("BOX ") + box->text().replace(QLatin1Char('\n'), QLatin1Char(' ')));
-            box->buttons().constFirst()->click();
-        }
-    }
-}
-
 void SayShownWindows()
 {
     QStringList vShown;
@@ -165,7 +140,7 @@ void StartDriving()
     auto steps = std::make_shared<std::vector<Step>>(Script());
     auto next = std::make_shared<std::size_t>(0);
     QObject::connect(timer, &QTimer::timeout, [=] {
-        AnswerBoxes();
+        DriverTools::AnswerBoxes();
         if (*next >= steps->size())
             return;
         const Step &step = (*steps)[*next];
@@ -189,7 +164,5 @@ Q_COREAPP_STARTUP_FUNCTION(StartDriving)
 
 int main(int argc, char **argv)
 {
-    const int nCode = Startup::Run(argc, argv);
-    Say(QStringLiteral("ENDED %1").arg(nCode));
-    return nCode;
+    return DriverTools::RunProgram(argc, argv);
 }

@@ -1,4 +1,4 @@
-#include "ServerCommandFixture.h"
+#include "TelephonyPanelFixture.h"
 
 #include "core/records/ConfigLists.h"
 #include "core/records/Variables.h"
@@ -6,7 +6,7 @@
 #include "login/TelephonyPanelWidgets.h"
 #include "platform/ui/IndexedImage.h"
 
-void ServerCommandFixture::SetUp()
+void TelephonyPanelFixture::SetUp()
 {
     DevDatabaseFixture::SetUp();
     ResetRecords();
@@ -28,7 +28,7 @@ void ServerCommandFixture::SetUp()
                               lblProtocolDesc, lblProtocol, lblCtrlID, lblHistID, txtExternalCod, imgRecord});
 }
 
-void ServerCommandFixture::TearDown()
+void TelephonyPanelFixture::TearDown()
 {
     SetTelephonyPanelWidgets({});
     SetSelfManagementNotice({});
@@ -37,7 +37,7 @@ void ServerCommandFixture::TearDown()
     DevDatabaseFixture::TearDown();
 }
 
-void ServerCommandFixture::ResetRecords()
+void TelephonyPanelFixture::ResetRecords()
 {
     MyLoginConf = TLoginConf{};
     MyAppControl.MyTelephonyInfo = TTelephonyInfo{};

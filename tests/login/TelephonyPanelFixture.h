@@ -11,7 +11,7 @@ class IndexedImage;
 
 // The telephony tab's call-information controls as plain widgets in the
 // controller's seam, and the records the server commands touch reset.
-class ServerCommandFixture : public DevDatabaseFixture
+class TelephonyPanelFixture : public DevDatabaseFixture
 {
 protected:
     void SetUp() override;

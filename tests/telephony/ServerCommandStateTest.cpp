@@ -1,4 +1,7 @@
-#include "ServerCommandFixture.h"
+// What the commands that hand values to the agent's state and the telephony
+// panel read of their variables, and what the agent then sees.
+
+#include "TelephonyPanelFixture.h"
 
 #include "core/records/ConfigLists.h"
 #include "core/records/Variables.h"
@@ -6,18 +9,18 @@
 #include "login/LockWindows.h"
 #include "login/ModalLockWindows.h"
 #include "login/PauseWidgets.h"
-#include "login/ServerCommandActions.h"
 #include "login/TelephonyPanelWidgets.h"
 #include "login/frmPauseExpired.h"
 #include "login/frmUnlock.h"
 #include "platform/ui/IndexedImage.h"
+#include "telephony/ServerCommandBodies.h"
 
 #include <QApplication>
 #include <QTimer>
 
 namespace {
 
-using ServerCommandTest = ServerCommandFixture;
+using ServerCommandStateTest = TelephonyPanelFixture;
 
 void InCall(TSIPState_OPT tState, TCallDirection_OPT tDirection)
 {
@@ -25,7 +28,13 @@ void InCall(TSIPState_OPT tState, TCallDirection_OPT tDirection)
     MyAppControl.MyTelephonyInfo.tCallDirection = tDirection;
 }
 
-TEST_F(ServerCommandTest, LogoutCommandWarnsOnlyForActiveTrueInAnyCase)
+// Runs a command's body as the reader hands it on; true when it did its work.
+bool RunBody(TServerCommandBody body, const QString &sVariables)
+{
+    return body(TServerCommand{QString(), QStringLiteral("1"), QStringLiteral("1"), sVariables}).isEmpty();
+}
+
+TEST_F(ServerCommandStateTest, LogoutCommandWarnsOnlyForActiveTrueInAnyCase)
 {
     const struct {
         const char *sVariables;
@@ -34,11 +43,13 @@ TEST_F(ServerCommandTest, LogoutCommandWarnsOnlyForActiveTrueInAnyCase)
         {"#Active#True", true},   {"#ACTIVE#TRUE", true},   {"#aCtIvE#tRuE", true},
         {"#Active#False", false}, {"", false},              {"#Active#True ", false},
         {"Active#True", false},   {"#Active#True#", false}, {"#Active#1", false},
+        // Only the letters a to z count as the same in either case.
+        {"#act\u0131ve#true", false}, {"#\u017Fctive#true", false},
     };
     for (const auto &c : vCases) {
         MyLoginAtivo.bDeslogado = !c.bLoggedOff;
         notifier->trayMessages.clear();
-        EXPECT_TRUE(ServerCommands::AgentLogout(QString::fromUtf8(c.sVariables))) << c.sVariables;
+        EXPECT_TRUE(RunBody(ServerCommandBodies::VerificaLoginAtivo, QString::fromUtf8(c.sVariables))) << c.sVariables;
         EXPECT_EQ(MyLoginAtivo.bDeslogado, c.bLoggedOff) << c.sVariables;
         ASSERT_EQ(notifier->trayMessages.size(), c.bLoggedOff ? 1 : 0) << c.sVariables;
         if (c.bLoggedOff) {
@@ -49,13 +60,13 @@ TEST_F(ServerCommandTest, LogoutCommandWarnsOnlyForActiveTrueInAnyCase)
         }
     }
     nLanguage = 1;
-    ServerCommands::AgentLogout(QStringLiteral("#Active#True"));
+    RunBody(ServerCommandBodies::VerificaLoginAtivo, QStringLiteral("#Active#True"));
     EXPECT_TRUE(notifier->trayMessages.last().sText.endsWith(
         QStringLiteral("0048 - You Logged Out By The Supervisor.\rThe Agent will be closed.")));
     nLanguage = 0;
 }
 
-TEST_F(ServerCommandTest, QueueInfoShowsThreeDigitCountersOnlyWithTheOptionOn)
+TEST_F(ServerCommandStateTest, QueueInfoShowsThreeDigitCountersOnlyWithTheOptionOn)
 {
     const struct {
         bool bShow;
@@ -74,13 +85,13 @@ TEST_F(ServerCommandTest, QueueInfoShowsThreeDigitCountersOnlyWithTheOptionOn)
         lblQueueWaiting->setText(QStringLiteral("-"));
         lblQueueAbandoned->setText(QStringLiteral("-"));
         MyLoginConf.bFoneExibirClientesEspera = c.bShow;
-        EXPECT_TRUE(ServerCommands::QueueInfo(QString::fromUtf8(c.sVariables)));
+        EXPECT_TRUE(RunBody(ServerCommandBodies::VerificaEsperaInfo, QString::fromUtf8(c.sVariables)));
         EXPECT_EQ(lblQueueWaiting->text(), QString::fromUtf8(c.sWaiting)) << c.sVariables;
         EXPECT_EQ(lblQueueAbandoned->text(), QString::fromUtf8(c.sAbandoned)) << c.sVariables;
     }
 }
 
-TEST_F(ServerCommandTest, QueueTimeColoursTheWaitAgainstTheThresholdsOfTheCallsQueue)
+TEST_F(ServerCommandStateTest, QueueTimeColoursTheWaitAgainstTheThresholdsOfTheCallsQueue)
 {
     const struct {
         QList<QStringList> vRows; // FilaCod, KPIt1, KPIt2
@@ -110,7 +121,7 @@ TEST_F(ServerCommandTest, QueueTimeColoursTheWaitAgainstTheThresholdsOfTheCallsQ
             MyFilaChamadasReceptivas.vFila[2].append(row[1]);
             MyFilaChamadasReceptivas.vFila[3].append(row[2]);
         }
-        EXPECT_TRUE(ServerCommands::QueueTime(QString::fromUtf8(c.sVariables)));
+        EXPECT_TRUE(RunBody(ServerCommandBodies::GetTempoEsperaFila, QString::fromUtf8(c.sVariables)));
         EXPECT_EQ(imgAnswerDuration->ImageIndex(), c.nImage) << c.sVariables << " rows " << c.vRows.size();
         EXPECT_EQ(lblAnswerDuration->text(), QString::fromUtf8(c.sLabel)) << c.sVariables;
         EXPECT_FALSE(imgAnswerDuration->isHidden());
@@ -118,10 +129,10 @@ TEST_F(ServerCommandTest, QueueTimeColoursTheWaitAgainstTheThresholdsOfTheCallsQ
     }
 }
 
-TEST_F(ServerCommandTest, QueueTimeOutsideACallOnlyKeepsTheWaitForLater)
+TEST_F(ServerCommandStateTest, QueueTimeOutsideACallOnlyKeepsTheWaitForLater)
 {
     InCall(STATE_ONLINE, CALL_NONE);
-    EXPECT_TRUE(ServerCommands::QueueTime(QStringLiteral("#Time#45")));
+    EXPECT_TRUE(RunBody(ServerCommandBodies::GetTempoEsperaFila, QStringLiteral("#Time#45")));
     EXPECT_EQ(MyTempoEsperaFila, 45);
     EXPECT_EQ(imgAnswerDuration->ImageIndex(), -1);
     EXPECT_TRUE(lblAnswerDuration->text().isEmpty());
@@ -133,7 +144,7 @@ TEST_F(ServerCommandTest, QueueTimeOutsideACallOnlyKeepsTheWaitForLater)
     EXPECT_TRUE(imgAnswerDuration->isHidden());
 }
 
-TEST_F(ServerCommandTest, ProtocolIsShownWithElevenDigitsOnlyDuringOutgoingCalls)
+TEST_F(ServerCommandStateTest, ProtocolIsShownWithElevenDigitsOnlyDuringOutgoingCalls)
 {
     const struct {
         TSIPState_OPT tState;
@@ -155,7 +166,7 @@ TEST_F(ServerCommandTest, ProtocolIsShownWithElevenDigitsOnlyDuringOutgoingCalls
         lblProtocol->clear();
         lblProtocol->setToolTip(QString());
         const QString sShown = QString::fromUtf8(c.sShown);
-        EXPECT_TRUE(ServerCommands::SetProtocol(QString::fromUtf8(c.sVariables)));
+        EXPECT_TRUE(RunBody(ServerCommandBodies::AtualizaProtocolo, QString::fromUtf8(c.sVariables)));
         EXPECT_EQ(lblProtocol->text(), sShown) << c.sVariables;
         EXPECT_EQ(MyAppControl.MyTelephonyInfo.MyIncomingCallInfo.MyParams.sProtocol, sShown) << c.sVariables;
         EXPECT_EQ(lblProtocol->toolTip(), sShown.isEmpty() ? QString() : QStringLiteral("Protocolo: ") + sShown);
@@ -163,10 +174,10 @@ TEST_F(ServerCommandTest, ProtocolIsShownWithElevenDigitsOnlyDuringOutgoingCalls
     EXPECT_EQ(lblProtocolDesc->toolTip(), QStringLiteral("Protocolo: 00000000000"));
 }
 
-TEST_F(ServerCommandTest, ExternalCodeIsStoredTrimmedDuringAnyCall)
+TEST_F(ServerCommandStateTest, ExternalCodeIsStoredTrimmedDuringAnyCall)
 {
     InCall(STATE_DIALING, CALL_INCOMING_DDR);
-    EXPECT_TRUE(ServerCommands::SetExternalCod(QStringLiteral("#Cod#  ABC-17 \t")));
+    EXPECT_TRUE(RunBody(ServerCommandBodies::AtualizaCodigoExterno, QStringLiteral("#Cod#  ABC-17 \t")));
     EXPECT_EQ(txtExternalCod->text(), QStringLiteral("ABC-17"));
     ASSERT_EQ(MyAppControl.MyTelephonyInfo.MyTelephonyCustomerInfo.vInfo.size(), 25);
     EXPECT_EQ(MyAppControl.MyTelephonyInfo.MyTelephonyCustomerInfo.vInfo[24], QStringLiteral("ABC-17"));
@@ -175,17 +186,17 @@ TEST_F(ServerCommandTest, ExternalCodeIsStoredTrimmedDuringAnyCall)
     InCall(STATE_INCALL, CALL_OUTGOING);
     MyAppControl.MyTelephonyInfo.MyTelephonyCustomerInfo.vInfo = QStringList(125, QStringLiteral("v"));
     const QString sHostile = QStringLiteral("<b>x</b>' OR '1'='1");
-    EXPECT_TRUE(ServerCommands::SetExternalCod(QStringLiteral("#Cod#") + sHostile));
+    EXPECT_TRUE(RunBody(ServerCommandBodies::AtualizaCodigoExterno, QStringLiteral("#Cod#") + sHostile));
     EXPECT_EQ(txtExternalCod->text(), sHostile);
     EXPECT_EQ(MyAppControl.MyTelephonyInfo.MyTelephonyCustomerInfo.vInfo.size(), 125);
     EXPECT_EQ(MyAppControl.MyTelephonyInfo.MyTelephonyCustomerInfo.vInfo[24], sHostile);
 
     InCall(STATE_ONLINE, CALL_NONE);
-    EXPECT_TRUE(ServerCommands::SetExternalCod(QStringLiteral("#Cod#NEW")));
+    EXPECT_TRUE(RunBody(ServerCommandBodies::AtualizaCodigoExterno, QStringLiteral("#Cod#NEW")));
     EXPECT_EQ(txtExternalCod->text(), sHostile);
 }
 
-TEST_F(ServerCommandTest, ControlIdsReachOutgoingCallsAsPlainText)
+TEST_F(ServerCommandStateTest, ControlIdsReachOutgoingCallsAsPlainText)
 {
     const struct {
         TSIPState_OPT tState;
@@ -206,7 +217,7 @@ TEST_F(ServerCommandTest, ControlIdsReachOutgoingCallsAsPlainText)
         MyAppControl.MyTelephonyInfo.MyOutgoingCallInfo = TOutgoingCallInfo{};
         lblCtrlID->clear();
         lblHistID->clear();
-        EXPECT_TRUE(ServerCommands::SetCtrlID(QString::fromUtf8(c.sVariables)));
+        EXPECT_TRUE(RunBody(ServerCommandBodies::AtualizaCoreCtrlID, QString::fromUtf8(c.sVariables)));
         EXPECT_EQ(MyAppControl.MyTelephonyInfo.MyOutgoingCallInfo.sCoreCtrlID, QString::fromUtf8(c.sCtrl));
         EXPECT_EQ(MyAppControl.MyTelephonyInfo.MyOutgoingCallInfo.sCoreHistID, QString::fromUtf8(c.sHist));
         const bool bShown = c.tState != STATE_ONLINE && c.tDirection == CALL_OUTGOING;
@@ -217,48 +228,34 @@ TEST_F(ServerCommandTest, ControlIdsReachOutgoingCallsAsPlainText)
     EXPECT_EQ(lblHistID->textFormat(), Qt::PlainText);
 }
 
-TEST_F(ServerCommandTest, RecordingIndicatorFollowsTheRecordingAndTheCallsRecordSwitch)
-{
-    const struct {
-        bool bRecording;
-        bool bInRec;
-        int nImage;
-    } vCases[] = {{true, false, 145}, {true, true, 145}, {false, true, 7}, {false, false, 6}};
-    for (const auto &c : vCases) {
-        MyAppControl.MyTelephonyInfo.bInRec = c.bInRec;
-        TValidate::UpdateAudioRecordInfo(c.bRecording);
-        EXPECT_EQ(imgRecord->ImageIndex(), c.nImage);
-    }
-}
-
-TEST_F(ServerCommandTest, CommandsSkipControlsTheTabHasNotBuilt)
+TEST_F(ServerCommandStateTest, CommandsSkipControlsTheTabHasNotBuilt)
 {
     SetTelephonyPanelWidgets({});
     MyLoginConf.bFoneExibirClientesEspera = true;
     InCall(STATE_INCALL, CALL_OUTGOING);
-    EXPECT_TRUE(ServerCommands::QueueInfo(QStringLiteral("#W#1#A#2")));
-    EXPECT_TRUE(ServerCommands::QueueTime(QStringLiteral("#T#20")));
-    EXPECT_TRUE(ServerCommands::SetProtocol(QStringLiteral("#P#9")));
-    EXPECT_TRUE(ServerCommands::SetExternalCod(QStringLiteral("#C#x")));
-    EXPECT_TRUE(ServerCommands::SetCtrlID(QStringLiteral("#C#1#H#2")));
+    EXPECT_TRUE(RunBody(ServerCommandBodies::VerificaEsperaInfo, QStringLiteral("#W#1#A#2")));
+    EXPECT_TRUE(RunBody(ServerCommandBodies::GetTempoEsperaFila, QStringLiteral("#T#20")));
+    EXPECT_TRUE(RunBody(ServerCommandBodies::AtualizaProtocolo, QStringLiteral("#P#9")));
+    EXPECT_TRUE(RunBody(ServerCommandBodies::AtualizaCodigoExterno, QStringLiteral("#C#x")));
+    EXPECT_TRUE(RunBody(ServerCommandBodies::AtualizaCoreCtrlID, QStringLiteral("#C#1#H#2")));
     TValidate::UpdateAudioRecordInfo(true);
     EXPECT_EQ(MyAppControl.MyTelephonyInfo.MyIncomingCallInfo.MyParams.sProtocol, QStringLiteral("00000000009"));
     EXPECT_EQ(MyAppControl.MyTelephonyInfo.MyOutgoingCallInfo.sCoreHistID, QStringLiteral("2"));
     EXPECT_TRUE(LogLinesWith(QStringLiteral(" Process.")).isEmpty());
 }
 
-TEST_F(ServerCommandTest, RestrictiveUnpauseWithoutTheLockWindowDoesNothing)
+TEST_F(ServerCommandStateTest, RestrictiveUnpauseWithoutTheLockWindowDoesNothing)
 {
     TfrmPauseExpired expired;
     frmPauseExpired = &expired;
-    EXPECT_TRUE(ServerCommands::AgentUnPauseRestrict());
+    EXPECT_TRUE(RunBody(ServerCommandBodies::VerificaPausaRestritiva, {}));
     QCoreApplication::processEvents();
     EXPECT_FALSE(MyAppControl.MyPauseControl.bPauseExpiredTimeWindow);
     EXPECT_EQ(expired.result(), 0);
     frmPauseExpired = nullptr;
 }
 
-TEST_F(ServerCommandTest, RestrictiveUnpauseReleasesTheWaitingLockWithoutClearingTheServersFlag)
+TEST_F(ServerCommandStateTest, RestrictiveUnpauseReleasesTheWaitingLockWithoutClearingTheServersFlag)
 {
     TfrmUnlock unlock;
     TfrmPauseExpired expired;
@@ -274,7 +271,7 @@ TEST_F(ServerCommandTest, RestrictiveUnpauseReleasesTheWaitingLockWithoutClearin
     bool bWindowWasUp = false;
     QTimer::singleShot(100, &expired, [&] {
         bWindowWasUp = expired.isVisible() && !mainWindow.isVisible();
-        EXPECT_TRUE(ServerCommands::AgentUnPauseRestrict());
+        EXPECT_TRUE(RunBody(ServerCommandBodies::VerificaPausaRestritiva, {}));
     });
     // Should the command fail to close it, the lock is closed by force.
     QTimer::singleShot(10000, &expired, [&] { expired.done(QDialog::Rejected); });
@@ -292,17 +289,5 @@ TEST_F(ServerCommandTest, RestrictiveUnpauseReleasesTheWaitingLockWithoutClearin
     frmPauseExpired = nullptr;
 }
 
-TEST_F(ServerCommandTest, RedButtonThatCannotReachTheDatabaseAnswersFalseWithItsMessage)
-{
-    MyLoginConf.sAgenteCod = QStringLiteral("1");
-    MyConfigInfo.nDatabasePort = ClosedPort();
-    EXPECT_FALSE(TValidate::RedButtonAct(false));
-    EXPECT_EQ(LogLinesWith(QStringLiteral("TValidate.RedButtonAct: Before calling RedButtonAct process.")).size(), 1);
-    EXPECT_EQ(LogLinesWith(QStringLiteral("After calling RedButtonAct process. (Returned: -2)")).size(), 1);
-    EXPECT_EQ(LogLinesWith(QStringLiteral("WARNING[001] TValidate.RedButtonAct: 3165 - ")).size(), 1);
-    EXPECT_TRUE(LogLinesWith(QStringLiteral("Success returned.")).isEmpty());
-    EXPECT_TRUE(notifier->messages.isEmpty());
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-}
 
 } // namespace

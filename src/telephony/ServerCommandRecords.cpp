@@ -1,3 +1,0 @@
-#include "telephony/ServerCommandRecords.h"
-
-TServerCommandCallInfo MyServerCommandCallInfo;

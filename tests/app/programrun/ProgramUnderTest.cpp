@@ -1,0 +1,105 @@
+#include "ProgramUnderTest.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+
+ProgramUnderTest::~ProgramUnderTest()
+{
+    if (driver.state() != QProcess::NotRunning) {
+        driver.kill();
+        driver.waitForFinished(5000);
+    }
+}
+
+bool ProgramUnderTest::Prepare(quint16 nDatabasePort, int nVerbose)
+{
+    const QDir assets(QStringLiteral(KYT_ASSETS));
+    QDirIterator files(assets.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString sTarget = home.filePath(assets.relativeFilePath(files.next()));
+        if (!QDir().mkpath(QFileInfo(sTarget).path()) || !QFile::copy(files.filePath(), sTarget))
+            return false;
+    }
+    QFile settings(home.filePath(QStringLiteral("Lib/Config.ini")));
+    if (!settings.open(QIODevice::WriteOnly))
+        return false;
+    const QString sPass = qEnvironmentVariable("KYT_DB_PASS", QStringLiteral("c3e9d1b07f54a8e2d6b1f09c4a7e3d58"));
+    settings.write(QStringLiteral("[LOG]\r\nVERBOSE=%1\r\n\r\n[PANEL]\r\nLANGUAGE=BR\r\n\r\n[BD]\r\nPROXY=127.0.0.1\r\n"
+                                  "DTYPE=mysql\r\nDNAME=kytcore\r\nDUSER=vnKytAgent\r\nDPASS=%2\r\nDPORT=%3\r\n")
+                       .arg(nVerbose)
+                       .arg(sPass)
+                       .arg(nDatabasePort)
+                       .toUtf8());
+    return true;
+}
+
+bool ProgramUnderTest::Start(const QString &sDriver, const QString &sScreenshot, const QString &sSoundSocket)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("KYTAGENT_HOME"), home.path());
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("KYT_DRIVER_SCREENSHOT"), sScreenshot);
+    // The development platform's sound server, unless the caller names another.
+    if (!environment.contains(QStringLiteral("PULSE_SERVER")))
+        environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + sSoundSocket);
+    driver.setProcessEnvironment(environment);
+    driver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    driver.start(sDriver);
+    return driver.waitForStarted(5000);
+}
+
+QString ProgramUnderTest::WaitForLine(const QString &sStart, int nLimitMs)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (elapsed.elapsed() < nLimitMs) {
+        while (driver.canReadLine()) {
+            const QString sRead = QString::fromUtf8(driver.readLine()).trimmed();
+            printed << sRead;
+            if (sRead.startsWith(sStart))
+                return sRead;
+            if (sRead.startsWith(QLatin1String("STUCK")) || sRead.startsWith(QLatin1String("ENDED")))
+                return {};
+        }
+        if (driver.state() == QProcess::NotRunning)
+            return {};
+        driver.waitForReadyRead(200);
+    }
+    return {};
+}
+
+QString ProgramUnderTest::Story()
+{
+    driver.waitForReadyRead(500);
+    printed += QString::fromUtf8(driver.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return (printed + LastLogLines("GENERAL", 30)).join(QLatin1Char('\n'));
+}
+
+QStringList ProgramUnderTest::LogLines(const char *channel) const
+{
+    QStringList vLines;
+    const QDir logs(home.filePath(QStringLiteral("Log")));
+    for (const QFileInfo &file : logs.entryInfoList({QString::fromLatin1(channel) + QStringLiteral("_*.log")},
+                                                    QDir::Files, QDir::Time | QDir::Reversed))
+    {
+        QFile log(file.filePath());
+        if (log.open(QIODevice::ReadOnly))
+            vLines += QString::fromUtf8(log.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    }
+    return vLines;
+}
+
+QStringList ProgramUnderTest::LastLogLines(const char *channel, int nCount) const
+{
+    const QStringList vLines = LogLines(channel);
+    return vLines.mid(qMax(0, vLines.size() - nCount));
+}
+
+QStringList ProgramUnderTest::LogLinesWith(const QString &sPart) const
+{
+    return LogLines("GENERAL").filter(sPart);
+}

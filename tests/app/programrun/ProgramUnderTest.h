@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// The real program run by a driver program in a process of its own, with a
+// program folder of its own set up for the development platform. The driver
+// prints one line per event; the test reads them.
+class ProgramUnderTest
+{
+public:
+    ~ProgramUnderTest();
+
+    // Copies the program's files and writes settings with the log level sVerbose; false on a failure.
+    bool Prepare(quint16 nDatabasePort, int nVerbose);
+    bool Start(const QString &sDriver, const QString &sScreenshot, const QString &sSoundSocket);
+    // Reads the driver's lines until one starts with sStart and answers it; empty when the
+    // driver got stuck, ended first or took longer than nLimitMs.
+    QString WaitForLine(const QString &sStart, int nLimitMs);
+    // What the driver printed and the program logged last, to tell where a run went wrong.
+    QString Story();
+    // The last nCount lines of the program's log files of the channel.
+    QStringList LastLogLines(const char *channel, int nCount) const;
+    // The program's log lines, all channels, that hold the text.
+    QStringList LogLinesWith(const QString &sPart) const;
+
+    QTemporaryDir home;
+    QProcess driver;
+    QStringList printed;
+
+private:
+    QStringList LogLines(const char *channel) const;
+};
