@@ -54,5 +54,6 @@ function(kyt_test name)
   endif()
   gtest_discover_tests(${name}
     PROPERTIES LABELS "${labels}" ${lock}
-    DISCOVERY_TIMEOUT 60)
+    DISCOVERY_TIMEOUT 60
+    NO_PRETTY_VALUES)
 endfunction()

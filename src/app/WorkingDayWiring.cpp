@@ -26,9 +26,9 @@ public:
         return ValidateTelephony && ValidateTelephony->StartServerCommandReader();
     }
 
-    void SetWindowLanguage() override
+protected:
+    void SetTabsLanguage() override
     {
-        MainWindowWorkingDayParts::SetWindowLanguage();
         if (TelephonyTab *tab = CurrentTelephonyTab())
             tab->SetWindowLanguage();
     }

@@ -1,9 +1,8 @@
 #include "telephony/TelephonyActionBar.h"
 
-#include "core/records/Translate.h"
 #include "platform/ui/IndexedImage.h"
 #include "telephony/TelephonyImages.h"
-#include "telephony/TelephonyTabTexts.h"
+#include "ui/texts/LayoutRules.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -63,7 +62,6 @@ TelephonyActionBar::TelephonyActionBar(QWidget *parent) : QWidget(parent)
     cboTelephonyNumber->setFont(QFont(QStringLiteral("Open Sans"), 10));
     cboTelephonyNumber->setGeometry(nGoBackWidth + nNumberLeft, 9, nNumberWidth, 26);
     setFixedHeight(nBarHeight);
-    SetWindowLanguage();
 }
 
 IndexedImage *TelephonyActionBar::AddImage(const char *name, int nLeft, int nImage,
@@ -80,9 +78,34 @@ IndexedImage *TelephonyActionBar::AddImage(const char *name, int nLeft, int nIma
     return image;
 }
 
-void TelephonyActionBar::SetWindowLanguage()
+void TelephonyActionBar::SetWindowLanguage(int nGoBackPanelWidth, int nWindowWidth)
 {
-    cboTelephonyNumber->setEditText(Tr(untTelephonyTabTexts::NUMBER_PROMPT));
+    // One row from the go-back panel's right edge, one icon width apart.
+    IndexedImage *first = images.value(QStringLiteral("imgTelephonyAutoAnswer"));
+    const int nStep = first->width();
+    int nLeft = nGoBackPanelWidth;
+    for (const char *name : {"imgTelephonyAutoAnswer", "imgTelephonyDND", "imgTelephonyHold", "imgTelephonyRecord",
+                             "imgTelephonyBlindTransfer", "imgTelephonyAttendedTransfer", "imgTelephonySwappedTransfer",
+                             "imgTelephonyConference", "imgTelephonySpy", "imgTelephonyVoiceMail",
+                             "imgTelephonyAudioControl", "imgTelephonyRoute"}) {
+        images.value(QString::fromLatin1(name))->move(nLeft, -1);
+        nLeft += nStep;
+    }
+    IndexedImage *dialPad = images.value(QStringLiteral("imgTelephonyDialPad"));
+    IndexedImage *dialHangup = images.value(QStringLiteral("imgTelephonyDialHangup"));
+    IndexedImage *config = images.value(QStringLiteral("imgTelephonyConfig"));
+    const int nBoxLeft = nGoBackPanelWidth + 12 * nStep + 5;
+    // The prompt, with the box's frame and drop-down button around it.
+    const int nPromptWidth =
+        cboTelephonyNumber->fontMetrics().horizontalAdvance(cboTelephonyNumber->currentText()) + 40;
+    const int nBoxWidth = LayoutRules::NumberBoxWidth(nWindowWidth, width(), nBoxLeft, dialPad->width(),
+                                                      dialHangup->width(), config->width(), nPromptWidth);
+    cboTelephonyNumber->setGeometry(nBoxLeft, 9, nBoxWidth, cboTelephonyNumber->height());
+    cboTelephonyNumber->lineEdit()->setCursorPosition(0);
+    dialPad->move(cboTelephonyNumber->geometry().right() + 1 + 5, -1);
+    dialHangup->move(dialPad->x() + nStep, -1);
+    images.value(QStringLiteral("imgTelephonyMicMute"))->move(dialPad->x() + 2 * nStep, -1);
+    images.value(QStringLiteral("imgTelephonyMicMute"))->hide();
 }
 
 void TelephonyActionBar::resizeEvent(QResizeEvent *event)

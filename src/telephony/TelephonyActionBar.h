@@ -15,8 +15,9 @@ class TelephonyActionBar : public QWidget
 public:
     explicit TelephonyActionBar(QWidget *parent);
 
-    // The prompt of the number box in the current language.
-    void SetWindowLanguage();
+    // The icons in one row from the go-back panel's right edge, the number
+    // box after the twelfth, and the dial pad and dial images after it.
+    void SetWindowLanguage(int nGoBackPanelWidth, int nWindowWidth);
     IndexedImage *Image(const QString &sName) const { return images.value(sName); }
 
     QComboBox *cboTelephonyNumber = nullptr;

@@ -1,7 +1,5 @@
 #include "telephony/TelephonyCallInfoPanel.h"
 
-#include "core/records/Translate.h"
-#include "telephony/TelephonyTabTexts.h"
 
 #include <QLabel>
 
@@ -75,16 +73,14 @@ TelephonyCallInfoPanel::TelephonyCallInfoPanel(QWidget *parent) : QWidget(parent
 
 void TelephonyCallInfoPanel::SetWindowLanguage(bool bFoneExibirClientesEspera)
 {
-    using namespace untTelephonyTabTexts;
-    lblTelephonyCallInfoQueueWaitingDesc->setText(Tr(CALL_INFO_WAITING));
-    lblTelephonyCallInfoQueueInfoAbandonedDesc->setText(Tr(CALL_INFO_ABANDONED));
-    lblTelephonyCallInfoProtocolDesc->setText(Tr(CALL_INFO_PROTOCOL));
-    lblTelephonyCallInfoHistIDDesc->setText(Tr(CALL_INFO_HISTORY));
-    lblTelephonyCallInfoCtrlIDDesc->setText(Tr(CALL_INFO_CONTROL));
-    lblTelephonyCallInfoQueueDesc->setText(Tr(CALL_INFO_QUEUE));
-    lblTelephonyCallInfoStartDesc->setText(Tr(CALL_INFO_START));
-    lblTelephonyCallInfoDurationDesc->setText(Tr(CALL_INFO_DURATION));
     bShowQueueCounters = bFoneExibirClientesEspera;
+    for (QLabel *value : {lblTelephonyCallInfoQueueWaiting, lblTelephonyCallInfoQueueInfoAbandoned})
+        value->setText(QStringLiteral("000"));
+    for (QLabel *value : {lblTelephonyCallInfoProtocol, lblTelephonyCallInfoHistID, lblTelephonyCallInfoCtrlID,
+                          lblTelephonyCallInfoQueue})
+        value->clear();
+    for (QLabel *value : {lblTelephonyCallInfoStart, lblTelephonyCallInfoDuration})
+        value->setText(QStringLiteral("00:00:00"));
     LayOut();
 }
 

@@ -11,8 +11,8 @@ class TelephonyCallInfoPanel : public QWidget
 public:
     explicit TelephonyCallInfoPanel(QWidget *parent);
 
-    // Captions in the current language; the queue counters show only when
-    // the agent's configuration asks for them.
+    // Every value at rest; the queue counters show only when the agent's
+    // configuration asks for them. The captions come from the tab's text table.
     void SetWindowLanguage(bool bFoneExibirClientesEspera);
 
     QLabel *lblTelephonyCallInfoQueueWaitingDesc = nullptr;

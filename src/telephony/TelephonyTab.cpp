@@ -104,15 +104,6 @@ QWidget *TelephonyTab::BuildRingingPanel(QWidget *parent)
     return pnlTelephonyCallRinging;
 }
 
-void TelephonyTab::SetWindowLanguage()
-{
-    pnlTelephonyActions->SetWindowLanguage();
-    pnlTelephonyCallInfo->SetWindowLanguage(MyLoginConf.bFoneExibirClientesEspera);
-    // The line's state in the new language; only a change of state records it.
-    const TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
-    ShowState(SipStateLook(tel, MyLoginConf.bFoneAct, SipStateParams(tel).sParam2));
-}
-
 void TelephonyTab::ShowState(const TSipStateLook &look)
 {
     pnlTelephonyCallStatus->ShowStatus(look.sStatus, look.clPanel, look.bWhiteFont);

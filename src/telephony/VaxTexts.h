@@ -48,7 +48,7 @@ inline constexpr std::array<TVaxErrorText, 32> VAX_ERRORS{{
     {28, {{u"4019 - Erro ao criar solicitação de Desconexão.", u"4019 - Error creating the disconnection request.",
            u"4019 - Error al crear la solicitud de Desconexión."}}},
     {29, {{u"4020 - Nº de Linha inválida.", u"4020 - Invalid line number.", u"4020 - Número de línea no válido."}}},
-    {30, {{u"4021 - A linha está ocupada.", u"4021 - The line is busy.", u"4021 - La línea está ocupada."}}},
+    {30, {{u"4021 - A linha está ocupada.", u"4021 - Line is already busy.", u"4021 - La línea está ocupada."}}},
     {31, {{u"4022 - Linha não está aberta.", u"4022 - The line is not open.", u"4022 - La línea no está abierta."}}},
     {33, {{u"4024 - Valor informado não é válido.", u"4024 - The value given is not valid.", u"4024 - El valor informado no es válido."}}},
     {34, {{u"4025 - Linha selecionada não está em uma sessão de voz válida.", u"4025 - The selected line is not in a valid voice session.",

@@ -162,35 +162,35 @@ inline constexpr TTextTriple CAPTION_LOGOFF_RUNNING{{
 
 // Rows chosen by the person kind: 0 a person, 1 a company.
 inline constexpr TTextList<2> LIST_PERSON_KIND{{
-    {{u"Pessoa Física", u"Individual", u"Persona Física"}},
+    {{u"Pessoa Física", u"Individuals", u"Persona Física"}},
     {{u"Pessoa Jurídica", u"Company", u"Persona Jurídica"}}}};
 inline constexpr TTextList<2> LIST_MAIN_DOCUMENT{{
-    {{u"CPF", u"CPF", u"CPF"}},
-    {{u"CNPJ", u"CNPJ", u"CNPJ"}}}};
+    {{u"CPF", u"Main DOCID", u"CPF"}},
+    {{u"CNPJ", u"Main DOCID", u"NIF"}}}};
 inline constexpr TTextList<2> LIST_SECOND_DOCUMENT{{
-    {{u"RG", u"ID", u"RG"}},
-    {{u"Insc. Estadual", u"State Reg.", u"Insc. Estatal"}}}};
+    {{u"RG", u"Sec DOCID", u"RG"}},
+    {{u"Insc. Estadual", u"Sec DOCID", u"Otro"}}}};
 inline constexpr TTextList<2> LIST_FIRST_NAME_FIELD{{
     {{u"Nome", u"Name", u"Nombre"}},
     {{u"Razão Social", u"Company Name", u"Razón Social"}}}};
 inline constexpr TTextList<2> LIST_LAST_NAME_FIELD{{
-    {{u"Sobrenome", u"Last Name", u"Apellido"}},
+    {{u"Sobrenome", u"Second Name", u"Segundo Nombre"}},
     {{u"Nome Fantasia", u"Trade Name", u"Nombre Comercial"}}}};
 inline constexpr TTextList<6> LIST_MARITAL_STATUS{{
-    {{u"Solteiro", u"Single", u"Soltero"}},
-    {{u"Casado", u"Married", u"Casado"}},
-    {{u"Divorciado", u"Divorced", u"Divorciado"}},
-    {{u"Viúvo", u"Widowed", u"Viudo"}},
-    {{u"Separado", u"Separated", u"Separado"}},
-    {{u"Outros", u"Other", u"Otros"}}}};
+    {{u"Solteiro", u"...", u"Soltero"}},
+    {{u"Casado", u"...", u"Casado"}},
+    {{u"Divorciado", u"...", u"Divorciado"}},
+    {{u"Viúvo", u"...", u"Viudo"}},
+    {{u"Separado", u"...", u"Separado"}},
+    {{u"Outros", u"...", u"Otros"}}}};
 inline constexpr TTextList<5> LIST_COMPANY_SIZE{{
-    {{u"Microempresa", u"Micro company", u"Microempresa"}},
-    {{u"Pequena empresa", u"Small company", u"Pequeña empresa"}},
-    {{u"Média empresa", u"Medium company", u"Mediana empresa"}},
-    {{u"Grande empresa", u"Large company", u"Gran empresa"}},
-    {{u"Outros", u"Other", u"Otros"}}}};
+    {{u"Microempresa", u"...", u"Microempresa"}},
+    {{u"Pequena empresa", u"", u"Pequeña Empresa"}},
+    {{u"Média empresa", u"", u"Mediana Empresa"}},
+    {{u"Grande empresa", u"...", u"Grande Empresa"}},
+    {{u"Outros", u"...", u"Otros"}}}};
 inline constexpr TTextList<3> LIST_WEB_ADDRESS_KIND{{
-    {{u"Endereço Web", u"Web Address", u"Dirección Web"}},
+    {{u"Endereço Web", u"Web Site", u"Dirección Web"}},
     {{u"Facebook", u"Facebook", u"Facebook"}},
     {{u"LinkedIn", u"LinkedIn", u"LinkedIn"}}}};
 // Sunday first.
@@ -204,35 +204,50 @@ inline constexpr TTextList<7> LIST_WEEKDAY_NAMES{{
     {{u"SÁBADO", u"SATURDAY", u"SÁBADO"}}}};
 inline constexpr TTextList<5> LIST_DATEBOOK_ENTRY_KIND{{
     {{u"Pessoal", u"Personal", u"Personal"}},
-    {{u"Telefone", u"Phone", u"Teléfono"}},
+    {{u"Telefone", u"Call", u"Teléfono"}},
     {{u"E-Mail", u"E-Mail", u"E-Mail"}},
     {{u"Conferência", u"Conference", u"Conferencia"}},
     {{u"Mensagem", u"Message", u"Mensaje"}}}};
+// English was never written for the lead times: the list reads empty in English.
 inline constexpr TTextList<24> LIST_REMINDER_LEAD_TIME{{
-    {{u"Nenhum", u"None", u"Ninguno"}},
-    {{u"5 minutos", u"5 minutes", u"5 minutos"}},
-    {{u"10 minutos", u"10 minutes", u"10 minutos"}},
-    {{u"15 minutos", u"15 minutes", u"15 minutos"}},
-    {{u"30 minutos", u"30 minutes", u"30 minutos"}},
-    {{u"1 hora", u"1 hour", u"1 hora"}},
-    {{u"2 horas", u"2 hours", u"2 horas"}},
-    {{u"3 horas", u"3 hours", u"3 horas"}},
-    {{u"4 horas", u"4 hours", u"4 horas"}},
-    {{u"5 horas", u"5 hours", u"5 horas"}},
-    {{u"6 horas", u"6 hours", u"6 horas"}},
-    {{u"7 horas", u"7 hours", u"7 horas"}},
-    {{u"8 horas", u"8 hours", u"8 horas"}},
-    {{u"9 horas", u"9 hours", u"9 horas"}},
-    {{u"10 horas", u"10 hours", u"10 horas"}},
-    {{u"11 horas", u"11 hours", u"11 horas"}},
-    {{u"12 horas", u"12 hours", u"12 horas"}},
-    {{u"18 horas", u"18 hours", u"18 horas"}},
-    {{u"1 dia", u"1 day", u"1 día"}},
-    {{u"2 dias", u"2 days", u"2 días"}},
-    {{u"3 dias", u"3 days", u"3 días"}},
-    {{u"4 dias", u"4 days", u"4 días"}},
-    {{u"1 semana", u"1 week", u"1 semana"}},
-    {{u"2 semanas", u"2 weeks", u"2 semanas"}}}};
+    {{u"Nenhum", u"", u"Ningun"}},
+    {{u"5 minutos", u"", u"5 minutos"}},
+    {{u"10 minutos", u"", u"10 minutos"}},
+    {{u"15 minutos", u"", u"15 minutos"}},
+    {{u"30 minutos", u"", u"30 minutos"}},
+    {{u"1 hora", u"", u"1 hora"}},
+    {{u"2 horas", u"", u"2 horas"}},
+    {{u"3 horas", u"", u"3 horas"}},
+    {{u"4 horas", u"", u"4 horas"}},
+    {{u"5 horas", u"", u"5 horas"}},
+    {{u"6 horas", u"", u"6 horas"}},
+    {{u"7 horas", u"", u"7 horas"}},
+    {{u"8 horas", u"", u"8 horas"}},
+    {{u"9 horas", u"", u"9 horas"}},
+    {{u"10 horas", u"", u"10 horas"}},
+    {{u"11 horas", u"", u"11 horas"}},
+    {{u"12 horas", u"", u"12 horas"}},
+    {{u"18 horas", u"", u"18 horas"}},
+    {{u"1 dia", u"", u"1 día"}},
+    {{u"2 dias", u"", u"2 días"}},
+    {{u"3 dias", u"", u"3 días"}},
+    {{u"4 dias", u"", u"4 días"}},
+    {{u"1 semana", u"", u"1 semana"}},
+    {{u"2 semanas", u"", u"2 semanas"}}}};
+
+// Messages the text table's own description quotes; the English gaps are data.
+inline constexpr TTextTriple MSG_6077{{
+    u"6077 - Falha durante o processo de discagem da chamada.\rContate o administrador do sistema.",
+    u"6077 - ",
+    u"6077 - Falla durante el proceso de marcación de la llamada.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_7001{{
+    u"7001 - Não existem mais janelas livres, feche as janelas que não estão em uso e tente novamente.",
+    u"7001 - .",
+    u"7001 - No hay más ventanas libres, cierre las ventanas que no están en uso e intente nuevamente."}};
+inline constexpr TTextTriple MSG_9001{{
+    u"9001 - Erro ao recuperar as informações de Fila.\rContate o administrador do sistema.\rParametros Utilizados: ",
+    u"9001 - ",
+    u"9001 - Error al recuperar las informaciones de Cola.\rPóngase en contacto con el administrador del sistema.\rParametros Utilizados: "}};
 
 } // namespace untTranslate
 

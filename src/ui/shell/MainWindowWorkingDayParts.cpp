@@ -2,11 +2,16 @@
 
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
+#include "core/records/LoginConf.h"
+#include "core/util/Guard.h"
+#include "ui/shell/AgentBox.h"
 #include "ui/shell/GoBackTrail.h"
 #include "ui/shell/ModuleNavigation.h"
 #include "ui/shell/RedButton.h"
+#include "ui/shell/ShellTextRows.h"
 #include "ui/shell/WindowLayout.h"
 #include "ui/shell/frmPrincipal.h"
+#include "ui/texts/WindowTextApplier.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -57,14 +62,46 @@ void MainWindowWorkingDayParts::ResizeWindow(bool bForced)
 
 void MainWindowWorkingDayParts::SetWindowLanguage()
 {
+    guarded(QStringLiteral("TfrmPrincipal.SetWindowLanguage"), LOG_TYPE_APP,
+            duringProcess(QStringLiteral("SetWindowLanguage")), false, [this] {
+                DressFrame();
+                SetTabsLanguage();
+                // The window opens on the telephony tab when the agent may use it.
+                window.navigation->cmdTelephonyClick();
+                return true;
+            });
+}
+
+void MainWindowWorkingDayParts::SetTabsLanguage() {}
+
+void MainWindowWorkingDayParts::DressFrame()
+{
     window.setWindowTitle(Tr(untTranslate::PROGRAM_TITLE));
+    window.pnlAppRedButton->ShowState(false);
+    WindowTextApplier::Apply(*window.pnlAppRedButton, ShellTextRows(), nLanguage);
+    if (window.tbrMain->height() < 89) {
+        window.tbrMain->setFixedHeight(89);
+        window.tbrMain->move(0, 0);
+    }
+
+    GoBackTrail::Reset(MyWindowComponentInfo.MyHistoryGoBackInfo);
+    QLabel *goBackImage = window.navigation->imgMainHistoryGoBack;
+    goBackImage->move(0, 0);
+    goBackImage->setEnabled(false);
+    goBackImage->setToolTip(QString());
+    if (QWidget *goBack = window.navigation->pnlMainHistoryGoBack) {
+        goBack->setFixedSize(goBackImage->size());
+        goBack->setAutoFillBackground(true);
+        QPalette palette = goBack->palette();
+        palette.setColor(QPalette::Window, WindowTextApplier::WindowColour(MyThemeColors.nToolbarNormal));
+        goBack->setPalette(palette);
+    }
+
     buttons.Translate();
     // The captions set the buttons' widths, which the toolbar's layout shares out.
     MyWindowComponentInfo.MyMainPageControlResizeInfo.bGeneralResized = false;
-    window.pnlAppRedButton->ShowState(false);
-    GoBackTrail::Reset(MyWindowComponentInfo.MyHistoryGoBackInfo);
-    window.navigation->imgMainHistoryGoBack->setEnabled(false);
-    window.navigation->imgMainHistoryGoBack->setToolTip(QString());
+    if (auto *agent = window.findChild<AgentBox *>(QStringLiteral("pnlUserInfo")))
+        agent->ShowAgent(MyLoginConf);
 }
 
 void MainWindowWorkingDayParts::EnableModuleControls(const TModuleControls &controls)

@@ -15,6 +15,8 @@ public:
     explicit MainWindowWorkingDayParts(TfrmPrincipal &window);
 
     void ResizeWindow(bool bForced) override;
+    // Dresses the window for the agent who has just logged in, in the
+    // agent's language; runs once per login.
     void SetWindowLanguage() override;
     void EnableModuleControls(const TModuleControls &controls) override;
     void StopMainTimer() override;
@@ -24,7 +26,14 @@ public:
     void SetStatusBar(const QStringList &vPanels) override;
     void OpenModule(TFirstModule tModule) override;
 
+protected:
+    // The texts, layout and starting state of the tabs, after the frame's.
+    virtual void SetTabsLanguage();
+
 private:
+    // Caption, red button, toolbar, go-back, module buttons and menus, agent and pause boxes.
+    void DressFrame();
+
     TfrmPrincipal &window;
     ModuleButtons &buttons;
     QComboBox *cboPause = nullptr;

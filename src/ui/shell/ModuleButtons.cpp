@@ -1,10 +1,10 @@
 #include "ui/shell/ModuleButtons.h"
 
-#include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "login/SmallWindowLook.h"
 #include "ui/shell/ModuleButton.h"
-#include "ui/shell/ModuleButtonTexts.h"
+#include "ui/shell/ShellTextRows.h"
+#include "ui/texts/WindowTextApplier.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -88,21 +88,12 @@ QAction *ModuleButtons::MenuItem(const char *name) const
 
 void ModuleButtons::Translate()
 {
-    using namespace untTranslateModules;
     PaintToolbar();
-    pnlCmdTelephony->SetCaption(Tr(CMD_TELEPHONY));
-    pnlCmdChat->SetCaption(Tr(CMD_CHAT));
-    pnlCmdOfflineMessage->SetCaption(Tr(CMD_OFFLINE_MESSAGE));
-    pnlCmdDatebook->SetCaption(Tr(CMD_DATEBOOK));
-    pnlCmdCRM->SetCaption(Tr(CMD_CRM), 18);
-    pnlCmdFaq->SetCaption(Tr(CMD_FAQ));
-    pnlCmdSelfManagement->SetCaption(Tr(CMD_SELF_MANAGEMENT), 8);
-    MenuItem("mniContacts")->setText(Tr(MNI_CONTACTS));
-    MenuItem("mniLeads")->setText(Tr(MNI_LEADS));
-    MenuItem("mniProposals")->setText(Tr(MNI_PROPOSALS));
-    MenuItem("mniTickets")->setText(Tr(MNI_TICKETS));
-    MenuItem("mniHistory")->setText(Tr(MNI_HISTORY));
-    MenuItem("mniSystemInfo")->setText(Tr(MNI_SYSTEM_INFO));
+    WindowTextApplier::Apply(*pnlCmdTelephony->parentWidget(), ShellTextRows(), nLanguage);
+    // Each button as wide as its caption in this language needs.
+    for (ModuleButton *button : All())
+        button->SetCaption(button->Caption()->text(),
+                           button == pnlCmdCRM ? 18 : button == pnlCmdSelfManagement ? 8 : 0);
 }
 
 void ModuleButtons::Enable(const TModuleControls &controls)

@@ -17,8 +17,9 @@ class ModuleButtons
 public:
     explicit ModuleButtons(QWidget &toolbar);
 
-    // Captions in the current language, each button as wide as its caption
-    // needs; the toolbar takes the theme's colours again.
+    // The toolbar's texts in the current language (the agent and pause boxes
+    // too), each button as wide as its caption needs; the toolbar takes the
+    // theme's colours again.
     void Translate();
     // What the agent's configuration allows: enabled state, picture and caption colour.
     void Enable(const TModuleControls &controls);

@@ -5,11 +5,10 @@
 #include "login/PauseTexts.h"
 #include "platform/ui/IndexedImage.h"
 #include "ui/shell/PauseImages.h"
+#include "ui/shell/StatusBoxIcons.h"
 
 #include <QFocusEvent>
-#include <QGridLayout>
 #include <QKeyEvent>
-#include <QHBoxLayout>
 
 // The selector tells when its list opens and closes and when it loses the
 // focus, and no typed key changes it.
@@ -56,7 +55,8 @@ protected:
 
 namespace {
 
-constexpr int nImageSize = 32;
+constexpr int nImageSize = 26;
+constexpr int nStatusIconSize = 16;
 
 template <typename Widget>
 Widget *Named(Widget *widget, const char *name)
@@ -70,21 +70,18 @@ Widget *Named(Widget *widget, const char *name)
 PauseBar::PauseBar(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("pnlPauseInfo"));
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(8, 4, 8, 4);
-    layout->setSpacing(6);
+    lblPauseManagement = Named(new QLabel(this), "lblPauseManagement");
 
     const QMap<int, QPixmap> images = PauseImages(nImageSize);
     imgPauseControl = Named(new IndexedImage(this), "imgPauseControl");
     imgPauseRefreshControl = Named(new IndexedImage(this), "imgPauseRefreshControl");
     for (IndexedImage *image : {imgPauseControl, imgPauseRefreshControl}) {
         image->SetImages(images);
-        image->setFixedSize(nImageSize + 4, nImageSize + 4);
+        image->setFixedSize(nImageSize, nImageSize);
     }
     imgPauseRefreshControl->setVisible(false);
 
     cboPause = Named(new PauseSelector(this), "cboPause");
-    cboPause->setMinimumWidth(110);
     cboPause->droppedDown = [this] { cboPauseDropDown(); };
     cboPause->closedUp = [this] { cboPauseCloseUp(); };
     cboPause->exited = [this] { cboPauseExit(); };
@@ -94,24 +91,52 @@ PauseBar::PauseBar(QWidget *parent) : QWidget(parent)
         selectorPalette.setColor(QPalette::Disabled, role, selectorPalette.color(QPalette::Active, role));
     cboPause->setPalette(selectorPalette);
 
+    const QMap<int, QPixmap> clocks = StatusBoxIcons();
+    imgPauseDuration = Named(new IndexedImage(this), "imgPauseDuration");
+    imgPauseMaxDuration = Named(new IndexedImage(this), "imgPauseMaxDuration");
+    for (IndexedImage *image : {imgPauseDuration, imgPauseMaxDuration}) {
+        image->SetImages(clocks);
+        image->setFixedSize(nStatusIconSize, nStatusIconSize);
+    }
+    imgPauseDuration->SetImageIndex(STATUS_ICON_CLOCK);
+    imgPauseMaxDuration->SetImageIndex(STATUS_ICON_LIMIT);
     lblPauseDuration = Named(new QLabel(QStringLiteral("00:00:00"), this), "lblPauseDuration");
     lblPauseMaxDuration = Named(new QLabel(QStringLiteral("00:00:00"), this), "lblPauseMaxDuration");
     QFont durationFont = lblPauseDuration->font();
     durationFont.setBold(true);
     lblPauseDuration->setFont(durationFont);
 
-    auto *durations = new QGridLayout;
-    durations->setVerticalSpacing(0);
-    durations->addWidget(lblPauseDuration, 0, 0);
-    durations->addWidget(lblPauseMaxDuration, 1, 0);
-
-    layout->addWidget(imgPauseControl);
-    layout->addWidget(cboPause, 1);
-    layout->addWidget(imgPauseRefreshControl);
-    layout->addLayout(durations);
-
     connect(imgPauseControl, &IndexedImage::clicked, this, [this] { imgPauseControlClick(); });
     connect(imgPauseRefreshControl, &IndexedImage::clicked, this, [this] { imgPauseRefreshControlClick(); });
+    LayOut();
+}
+
+// Three rows in the toolbar's height: the caption, the selector between its
+// two action images, and the two durations. The change image keeps its own
+// place at the right end, so the selector never covers it.
+void PauseBar::LayOut()
+{
+    constexpr int nMargin = 8;
+    const int nWidth = width();
+    lblPauseManagement->setGeometry(nMargin, 6, nWidth - 2 * nMargin, 18);
+    imgPauseControl->move(nMargin, 30);
+    imgPauseRefreshControl->move(nWidth - nMargin - nImageSize, 30);
+    const int nSelectorLeft = nMargin + nImageSize + 6;
+    cboPause->setGeometry(nSelectorLeft, 30, imgPauseRefreshControl->x() - 6 - nSelectorLeft, nImageSize);
+    const int nDurationsTop = 64;
+    const int nHalf = nWidth / 2;
+    imgPauseDuration->move(nMargin, nDurationsTop + 1);
+    lblPauseDuration->setGeometry(nMargin + nStatusIconSize + 4, nDurationsTop, nHalf - nMargin - nStatusIconSize - 4,
+                                  18);
+    imgPauseMaxDuration->move(nHalf, nDurationsTop + 1);
+    lblPauseMaxDuration->setGeometry(nHalf + nStatusIconSize + 4, nDurationsTop,
+                                     nWidth - nHalf - nStatusIconSize - 4 - nMargin, 18);
+}
+
+void PauseBar::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    LayOut();
 }
 
 TPauseWidgets PauseBar::Widgets(QWidget *mainWindow) const

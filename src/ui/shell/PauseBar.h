@@ -29,7 +29,11 @@ public:
     void imgPauseControlClick();
     void imgPauseRefreshControlClick();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void LayOut();
     bool SelectorInUse() const;
     void SelectPlaceholder();
 
@@ -38,4 +42,7 @@ private:
     IndexedImage *imgPauseRefreshControl = nullptr;
     QLabel *lblPauseDuration = nullptr;
     QLabel *lblPauseMaxDuration = nullptr;
+    QLabel *lblPauseManagement = nullptr;
+    IndexedImage *imgPauseDuration = nullptr;
+    IndexedImage *imgPauseMaxDuration = nullptr;
 };

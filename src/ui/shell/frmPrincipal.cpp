@@ -15,6 +15,7 @@
 #include "platform/ui/SkinManager.h"
 #include "platform/ui/WidgetNotifier.h"
 #include "platform/ui/PageControl.h"
+#include "ui/shell/AgentBox.h"
 #include "ui/shell/BlinkTimer.h"
 #include "ui/shell/BusyBars.h"
 #include "ui/shell/DynamicPanelClosers.h"
@@ -108,9 +109,7 @@ void TfrmPrincipal::BuildWindow()
     auto *toolbar = new QHBoxLayout(tbrMain);
     toolbar->setContentsMargins(0, 0, 0, 0);
     toolbar->setSpacing(0);
-    auto *userInfo = new QWidget(tbrMain);
-    userInfo->setObjectName(QStringLiteral("pnlUserInfo"));
-    toolbar->addWidget(userInfo);
+    toolbar->addWidget(new AgentBox(tbrMain));
     pnlPauseInfo = new PauseBar(tbrMain);
     toolbar->addWidget(pnlPauseInfo);
     SetPauseWidgets(pnlPauseInfo->Widgets(this));

@@ -1,0 +1,205 @@
+#include "telephony/TelephonyTabDress.h"
+
+#include "core/records/ConfigLists.h"
+#include "core/records/LoginConf.h"
+#include "core/records/Translate.h"
+#include "core/records/Variables.h"
+#include "platform/ui/EmbeddedBrowser.h"
+#include "telephony/TelephonyTabFind.h"
+#include "telephony/TelephonyTabTexts.h"
+#include "ui/texts/LayoutRules.h"
+#include "ui/texts/TypeScale.h"
+#include "ui/texts/WindowTextApplier.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace TelephonyTabDress {
+
+void ResetCustomerForm(QWidget &tab, const TLoginConf &conf)
+{
+    const std::pair<const char *, bool> vRows[] = {
+        {"DID", conf.bFoneExibirDDRAct},         {"Tel", conf.bFoneExibirTelefoneAct},
+        {"Campaign", conf.bFoneExibirCampanhaAct}, {"MailingInfo", conf.bFoneExibirMailingAct},
+        {"Cod", conf.bFoneExibirCodigoAct},       {"Order", conf.bFoneExibirPedidoAct},
+        {"Name", conf.bFoneExibirNomeAct},        {"EMail", conf.bFoneExibirEMailAct},
+        {"Document", conf.bFoneExibirDocumentoAct}, {"ExternalCod", conf.bFoneExibirCodigoExternoAct},
+    };
+    for (const auto &[sRow, bShown] : vRows) {
+        const QString sName = QString::fromLatin1(sRow);
+        SetShown(Find(tab, QStringLiteral("lblTelephonyCustomerInfo") + sName), bShown);
+        // The phone's box is named after the number it holds.
+        const QString sBox = sName == QStringLiteral("Tel") ? QStringLiteral("PhoneNumber") : sName;
+        if (auto *box = Find<QLineEdit>(tab, QStringLiteral("txtTelephonyCustomerInfo") + sBox)) {
+            box->clear();
+            box->setVisible(bShown);
+        }
+    }
+    if (auto *document = Find<QLineEdit>(tab, "txtTelephonyCustomerInfoDocument"))
+        document->setMaxLength(14);
+    for (const char *sNps : {"lblTelephonyCustomerInfoNPSTitle", "pnlTelephonyCustomerInfoNPSTitle",
+                             "lblTelephonyCustomerNPSNote", "lblTelephonyCustomerNPSClass",
+                             "lblTelephonyCustomerNPSSubClass1", "lblTelephonyCustomerNPSSubClass2",
+                             "lblTelephonyCustomerNPSJustification", "txtTelephonyCustomerNPSNote",
+                             "txtTelephonyCustomerNPSClass", "txtTelephonyCustomerNPSSubClass1",
+                             "txtTelephonyCustomerNPSSubClass2", "memTelephonyCustomerNPSJustification",
+                             "lblTelephonyCustomerInfoCustomTitle", "pnlTelephonyCustomerInfoCustomTitle"})
+        SetShown(Find(tab, sNps), false);
+    for (const QString &sButton : Names("cmdTelephonyCustomerInfo", {"MainEdit", "MainSave", "MainCancel",
+                                                                     "CustomEdit", "CustomSave", "CustomCancel"}))
+        if (auto *button = Find(tab, sButton)) {
+            button->setEnabled(false);
+            button->setVisible(conf.bFoneAtualizarAtendimento);
+        }
+}
+
+void ClearSearchLists(QWidget &tab)
+{
+    for (const QString &sList : Names("cboTelephonyCustomerInfoHistorySearch",
+                                      {"ModuleTypeValue", "ClassValue", "SubClassValue", "FieldValue"}))
+        if (auto *list = Find<QComboBox>(tab, sList))
+            list->clear();
+}
+
+void Reset360View(QWidget &tab)
+{
+    for (const QString &sCounter : Names("lblTelephonyCustomerInfoHistory", {"Total", "Call", "Chat", "OfflineMessage"}))
+        if (auto *counter = Find<QLabel>(tab, sCounter))
+            counter->setText(QStringLiteral("0"));
+    for (const QString &sDate : Names("txtTelephonyCustomerInfoHistorySearch", {"DateBeginValue", "DateEndValue"}))
+        if (auto *date = Find<QDateEdit>(tab, sDate))
+            date->setDate(QDate::currentDate());
+    if (auto *text = Find<QLineEdit>(tab, "txtTelephonyCustomerInfoHistorySearchValueValue"))
+        text->clear();
+    if (auto *classes = Find<QComboBox>(tab, "cboTelephonyCustomerInfoHistorySearchClassValue")) {
+        const TClassificacaoConf &conf = MyClassificacaoConfForHistory;
+        classes->addItems(LayoutRules::DistinctTrimmed(conf.vClassificacao.value(2).mid(0, conf.nTotalClassificacao)));
+        classes->setCurrentIndex(0);
+    }
+    for (const QString &sList : Names("cboTelephonyCustomerInfoHistorySearch", {"ModuleTypeValue", "SubClassValue"}))
+        if (auto *list = Find<QComboBox>(tab, sList))
+            list->setCurrentIndex(0);
+    if (auto *add = Find<QLabel>(tab, "lnkTelephonyCustomerInfoHistorySearchFieldAdd")) {
+        // The link's caption is its visible text; the anchor around it makes it a link.
+        add->setText(QStringLiteral("<a href=\"#add\">") + add->text().toHtmlEscaped() + QStringLiteral("</a>"));
+        add->setTextFormat(Qt::RichText);
+    }
+
+    auto *data = Find(tab, "pnlTelephonyCustomerInfoHistoryTimelineDataMain");
+    if (!data)
+        return;
+    int nTop = 17;
+    QWidget *lastBox = nullptr;
+    for (int n = 0; n < 40; ++n) {
+        const QString sRow = QString::number(n);
+        auto *label = Reused<QLabel>(*data, QStringLiteral("lblHistoryField_") + sRow, [data] { return new QLabel(data); });
+        label->setText(n < 20 ? Tr(untTelephonyTabTexts::HISTORY_FIELD_CAPTIONS[static_cast<std::size_t>(n)])
+                              : Tr(untTelephonyTabTexts::HISTORY_CUSTOM_FIELD) + QStringLiteral(" ")
+                                    + QString::number(n - 19));
+        label->setGeometry(17, nTop, 100, label->sizeHint().height());
+        label->setProperty("Tag", n);
+        WindowTextApplier::SetStyle(*label, TypeScale::FormLabel);
+        label->show();
+        auto *box = Reused<QLineEdit>(*data, QStringLiteral("txtHistoryField_") + sRow, [data] { return new QLineEdit(data); });
+        box->clear();
+        box->setReadOnly(true);
+        box->setGeometry(120, nTop - 5, std::max(100, data->width() - 120 - 17), box->sizeHint().height());
+        box->setProperty("Tag", n);
+        box->setProperty("bHasUrlAtTxt", false);
+        WindowTextApplier::SetStyle(*box, TypeScale::ValueBox);
+        box->show();
+        lastBox = box;
+        nTop += 37;
+    }
+    data->resize(data->width(), lastBox->y() + lastBox->height() + 17);
+}
+
+void BuildBrowserBlock(QWidget &tab, bool bHasEdgeBrowser)
+{
+    auto *address = Find<QLineEdit>(tab, "txtTelephonyCustomerInfoBrowser");
+    const auto *area = Find(tab, "pnlTelephonyCustomerInfo");
+    auto *maximise = Find(tab, "imgTelephonyCustomerInfoBrowserExtended");
+    if (address) {
+        address->setGeometry(7, 7, (area ? area->width() : address->width()) - 3 * 7 - (maximise ? maximise->width() : 0),
+                             address->height());
+        WindowTextApplier::SetStyle(*address, {8, TTextStyle::Regular, TypeScale::clMuted});
+        address->setText(QStringLiteral("about:blank"));
+        address->setReadOnly(true);
+        address->setEnabled(true);
+        address->show();
+        if (maximise)
+            maximise->move(address->x() + address->width() + 7, address->y());
+        if (auto *bar = Find(tab, "pnlTelephonyCustomerInfoBrowser"))
+            bar->resize(bar->width(), address->height() + 2 * address->y());
+    }
+    auto *panel = Find(tab, "pnlTelephonyCustomerInfoMainBrowser");
+    if (!panel)
+        return;
+    if (auto *restore = Find<QLabel>(*panel, "lblTelephonyCustomerInfoBrowserRestore")) {
+        restore->adjustSize();
+        restore->move(LayoutRules::CentredLeft(panel->width(), restore->width()),
+                     LayoutRules::CentredLeft(panel->height(), restore->height()));
+        restore->hide();
+    }
+    panel->show();
+    auto *browser = panel->findChild<EmbeddedBrowser *>();
+    if (!browser)
+        browser = new EmbeddedBrowser(panel, bHasEdgeBrowser ? EmbeddedBrowser::Engine::Modern
+                                                             : EmbeddedBrowser::Engine::Text);
+    browser->setObjectName(bHasEdgeBrowser ? QStringLiteral("webTelephonyCustomerInfoBrowserEdge")
+                                           : QStringLiteral("webTelephonyCustomerInfoBrowserOld"));
+    browser->setProperty("Tag", bHasEdgeBrowser ? 0 : 1);
+    browser->setFocusPolicy(Qt::NoFocus);
+    browser->Navigate(QStringLiteral("about:blank"));
+}
+
+void PlaceBusyBar(QWidget &tab)
+{
+    auto *back = Find(tab, "pnlTelephonyCustomerInfoHistoryProgressBack");
+    auto *bar = Find(tab, "pnlTelephonyCustomerInfoHistoryProgressBar");
+    if (!back || !bar)
+        return;
+    Fill(*back, MyThemeColors.nProgressBarBackground);
+    Fill(*bar, MyThemeColors.nProgressBarBar);
+    back->setGeometry(0, 44, tab.width(), 3);
+    bar->setGeometry(back->x(), back->y(), 0, 3);
+    back->hide();
+    bar->hide();
+    bar->raise();
+}
+
+void LayOutCustomerArea(QWidget &tab)
+{
+    int nTop = 5;
+    for (const char *sSide : {"imgTelephonyCustomerInfo", "imgTelephonyCustomerInfoHistory", "imgTelephonyCustomerInfoBrowser"}) {
+        if (auto *side = Find(tab, sSide))
+            side->move(0, nTop);
+        nTop += 50;
+    }
+    auto *header = Find(tab, "pnlTelephonyCustomerInfo");
+    if (!header)
+        return;
+    int nLeft = 17;
+    for (const char *sType : {"CallTypeOutgoing", "CallTypePreview", "CallTypeIncoming", "CallTypeDialer"}) {
+        if (auto *type = Find(*header, QStringLiteral("imgTelephonyCustomerInfo") + QString::fromLatin1(sType)))
+            type->move(nLeft, 19);
+        nLeft += 44;
+    }
+    // The contact, lead and integrator icons follow the 2-pixel separator at the left of their own strip.
+    nLeft = 2 + 10;
+    QWidget *last = nullptr;
+    for (const char *sIcon : {"Contact", "Lead", "Integrator"}) {
+        if (auto *icon = Find(*header, QStringLiteral("imgTelephonyCustomerInfo") + QString::fromLatin1(sIcon))) {
+            icon->move(nLeft, 13);
+            icon->setEnabled(false);
+            last = icon;
+        }
+        nLeft += 44;
+    }
+    if (last)
+        header->setFixedWidth(last->parentWidget()->mapTo(header, last->geometry().topRight()).x() + 1 + 17);
+}
+
+} // namespace TelephonyTabDress

@@ -1,0 +1,40 @@
+#include "telephony/TelephonyTab.h"
+
+#include "core/records/LoginConf.h"
+#include "core/records/Variables.h"
+#include "telephony/SipStateLook.h"
+#include "telephony/TelephonyActionBar.h"
+#include "telephony/TelephonyCallInfoPanel.h"
+#include "telephony/TelephonyTabDress.h"
+#include "telephony/TelephonyTabTextRows.h"
+#include "telephony/ValidateTelephony.h"
+#include "ui/texts/WindowTextApplier.h"
+
+void TelephonyTab::SetWindowLanguage()
+{
+    using namespace TelephonyTabDress;
+    // The search lists lose the items of the last login before their fixed items are set again.
+    ClearSearchLists(*this);
+    WindowTextApplier::Apply(*this, TelephonyTabTextRows(), nLanguage);
+
+    PlaceBusyBar(*this);
+    const QWidget *goBack = window()->findChild<QWidget *>(QStringLiteral("pnlMainHistoryGoBack"));
+    pnlTelephonyActions->SetWindowLanguage(goBack ? goBack->width() : 0, window()->width());
+    if (ValidateTelephony)
+        ValidateTelephony->UpdateLastCalls(QString(), true);
+    PlaceDropDownPanels(*this, *pnlTelephonyActions);
+    LayOutTransferPanels(*this, MyLoginConf);
+
+    pnlTelephonyCallRinging->hide();
+    pnlTelephonyCallInfo->SetWindowLanguage(MyLoginConf.bFoneExibirClientesEspera);
+    TelephonyTabDress::LayOutClassificationPanel(*this, MyLoginConf);
+    BuildLeadPhoneRows(*this);
+    LayOutCustomerArea(*this);
+    ResetCustomerForm(*this, MyLoginConf);
+    Reset360View(*this);
+    BuildBrowserBlock(*this, MyAppInfo.bHasEdgeBrowser);
+
+    // The line's state in the new language; only a change of state records it.
+    const TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
+    ShowState(SipStateLook(tel, MyLoginConf.bFoneAct, SipStateParams(tel).sParam2));
+}
