@@ -53,11 +53,11 @@ CallClassificationPanel::CallClassificationPanel(QWidget *parent, QWidget *slide
 
 void CallClassificationPanel::BuildControls()
 {
-    const char *vLabelNames[] = {"lblTelephonyCallClassTitle",    "lblTelephonyCallClassQueue",
-                                 "lblTelephonyCallClassClassification", "lblTelephonyCallClassSubClassification",
-                                 "lblTelephonyCallClassSchedule", "lblTelephonyCallClassDate",
-                                 "lblTelephonyCallClassHour",     "lblTelephonyCallClassCallQuality",
-                                 "lblTelephonyCallClassObservation"};
+    const char *vLabelNames[] = {"lblTelephonyCallClassification",          "lblTelephonyCallClassQueueDesc",
+                                 "lblTelephonyCallClassClassificationDesc", "lblTelephonyCallClassSubClassificationDesc",
+                                 "lblTelephonyCallClassScheduleDesc",       "lblTelephonyCallClassDateDesc",
+                                 "lblTelephonyCallClassHourDesc",           "lblTelephonyCallClassCallQualityDesc",
+                                 "lblTelephonyCallClassObservationDesc"};
     for (std::size_t n = 0; n < vLabels.size(); ++n)
         vLabels[n] = Named<QLabel>(this, vLabelNames[n]);
     QFont title = vLabels[0]->font();

@@ -62,11 +62,11 @@ CallClassificationSlideBar::CallClassificationSlideBar(QWidget *parent) : QWidge
         const auto n = static_cast<std::size_t>(nRow);
         const int nTop = 10 + 37 * (nRow + 1);
         optLeadsPhone[n] = new QRadioButton(this);
-        optLeadsPhone[n]->setObjectName(RowName("optLeadsPhone", nRow));
+        optLeadsPhone[n]->setObjectName(RowName("optLeadsPhone_", nRow));
         optLeadsPhone[n]->setGeometry(17, nTop, 20, 20);
         optLeadsPhone[n]->setFocusPolicy(Qt::NoFocus);
         txtLeadsInfoPhoneValue[n] = new QLineEdit(this);
-        txtLeadsInfoPhoneValue[n]->setObjectName(RowName("txtLeadsInfoPhoneValue", nRow));
+        txtLeadsInfoPhoneValue[n]->setObjectName(RowName("txtLeadsInfoPhoneValue_", nRow));
         txtLeadsInfoPhoneValue[n]->setInputMask(QStringLiteral("\\(99\\)90000-0009;_"));
         // A little wider than the original 110 pixels: the bold number must fit this font.
         txtLeadsInfoPhoneValue[n]->setGeometry(42, nTop - 3, 126, 23);
@@ -77,12 +77,12 @@ CallClassificationSlideBar::CallClassificationSlideBar(QWidget *parent) : QWidge
             MyCallClassificationState.bPhoneChanged[static_cast<std::size_t>(nRow)] = true;
         });
         imgLeadsInfoPhoneSave[n] = new IndexedImage(this);
-        imgLeadsInfoPhoneSave[n]->setObjectName(RowName("imgLeadsInfoPhoneSave", nRow));
+        imgLeadsInfoPhoneSave[n]->setObjectName(RowName("imgLeadsInfoPhoneSave_", nRow));
         imgLeadsInfoPhoneSave[n]->SetImages(images);
         imgLeadsInfoPhoneSave[n]->SetImageIndex(13);
         imgLeadsInfoPhoneSave[n]->setGeometry(173, nTop, 16, 16);
         imgLeadsInfoPhoneRemove[n] = new IndexedImage(this);
-        imgLeadsInfoPhoneRemove[n]->setObjectName(RowName("imgLeadsInfoPhoneRemove", nRow));
+        imgLeadsInfoPhoneRemove[n]->setObjectName(RowName("imgLeadsInfoPhoneRemove_", nRow));
         imgLeadsInfoPhoneRemove[n]->SetImages(images);
         imgLeadsInfoPhoneRemove[n]->SetImageIndex(15);
         imgLeadsInfoPhoneRemove[n]->setGeometry(194, nTop, 16, 16);
