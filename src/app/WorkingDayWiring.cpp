@@ -1,5 +1,6 @@
 #include "app/WorkingDayWiring.h"
 
+#include "telephony/ExecRedisExtenInfoThread.h"
 #include "telephony/TelephonyTab.h"
 #include "telephony/ValidateTelephony.h"
 #include "ui/shell/MainWindowWorkingDayParts.h"
@@ -24,6 +25,20 @@ public:
     bool StartServerCommandReader() override
     {
         return ValidateTelephony && ValidateTelephony->StartServerCommandReader();
+    }
+
+    // The transfer, conference and spy panels' lists.
+    bool SetUpTelephonyPage() override
+    {
+        return ValidateTelephony && ValidateTelephony->SetWindowTelephonyBlindTransfer(nullptr)
+               && ValidateTelephony->SetWindowTelephonyAttendedTransfer(nullptr)
+               && ValidateTelephony->SetWindowTelephonySwappedTransfer(nullptr)
+               && ValidateTelephony->SetWindowConference() && ValidateTelephony->SetWindowSpy(nullptr);
+    }
+
+    bool StartExtensionStatusPoll() override
+    {
+        return ::StartExtensionStatusPoll() != nullptr;
     }
 
 protected:

@@ -6,6 +6,8 @@
 #include "telephony/CallClassificationPanel.h"
 #include "telephony/SipStateLook.h"
 #include "telephony/TelephonyActionBar.h"
+#include "telephony/TelephonyTargetPanelHandlers.h"
+#include "telephony/TelephonyTargetPanels.h"
 #include "telephony/TelephonyCallInfoPanel.h"
 #include "telephony/TelephonyImages.h"
 #include "telephony/TelephonyStatusPanel.h"
@@ -58,6 +60,10 @@ TelephonyTab::TelephonyTab(QWidget &tabTelephony, IndexedImage *cmdTelephonyImag
     layout->addWidget(pgcTelephonyCallInfo, 1, 1);
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(1, 1);
+
+    auto *targetPanels = new TelephonyTargetPanels(this);
+    SetCurrentTargetPanels(targetPanels);
+    ConnectTargetPanels(*targetPanels, *this);
 
     SetWindowLanguage();
 }

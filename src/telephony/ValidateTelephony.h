@@ -4,6 +4,7 @@
 #include "core/records/CallSeams.h"
 #include "core/records/Enumerations.h"
 
+#include <QObject>
 #include <QString>
 
 // The telephony controller: every telephony operation of every module goes through it.
@@ -86,6 +87,25 @@ public:
 
     // --- Transfers ---
     bool BlindTransfer(TBlindTransferType_OPT tType, const QString &sDest, const QString &sRoute);
+    // Starts the consultation, or joins the caller with the consulted party.
+    bool AttendedOrSwappedTransfer(TAttendedOrSwappedTransferType_OPT tType, const QString &sDest,
+                                   const QString &sRoute);
+    bool SwapLinesSwappedTransfer(TSwappedTransferLineType_OPT tType);
+    // The swapped panel's line option moved to nNewIndex (0 line 1, 1 line 2,
+    // 2 both); false refuses the move.
+    bool ChangeSwappedLine(int nNewIndex);
+    // Sender: the panel control the agent works with, or null to reset the panel.
+    bool SetWindowTelephonyBlindTransfer(QObject *Sender);
+    bool SetWindowTelephonyAttendedTransfer(QObject *Sender);
+    bool SetWindowTelephonySwappedTransfer(QObject *Sender);
+    // New statuses in the three colleagues' lists, keeping every choice.
+    bool RefreshTransferExtensionLists();
+    bool SetWindowConference();
+    bool SetWindowSpy(QObject *Sender);
+    // The spy call on the chosen colleague; refused when the profile may not
+    // talk into the call.
+    bool Spy(int nIndex, bool bInteractive);
+    static bool ProfileMaySpyInteractively();
 
     // --- Filled by the call panel, the transfer panels, the screen pop and
     // the classification (ValidateTelephonyPending.cpp) ---

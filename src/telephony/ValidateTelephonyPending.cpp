@@ -46,31 +46,9 @@ bool TValidateTelephony::AutoSaveCustomerInfo()
     return Skipped("AutoSaveCustomerInfo");
 }
 
-bool TValidateTelephony::BlindTransfer(TBlindTransferType_OPT, const QString &, const QString &)
-{
-    Skipped("BlindTransfer");
-    return false;
-}
-
 bool TValidateTelephony::UpdateWindowInfo(bool)
 {
     return Skipped("UpdateWindowInfo");
-}
-
-bool TValidateTelephony::SetAttendedOrSwappedTransferState(int)
-{
-    return Skipped("SetAttendedOrSwappedTransferState");
-}
-
-bool TValidateTelephony::UpdateDBAtCancelAttendedOrSwappedTransfer(const QString &)
-{
-    return Skipped("UpdateDBAtCancelAttendedOrSwappedTransfer");
-}
-
-QString TValidateTelephony::GetFullNameByExtension(const QString &)
-{
-    Skipped("GetFullNameByExtension");
-    return {};
 }
 
 bool TValidateTelephony::StartScreenPopOfAnsweredCall()

@@ -181,8 +181,12 @@ void TVax::VaxSIPDisconnectCall(int LineNo)
             }
             return;
         }
-        if (LineNo != 0)
+        if (LineNo != 0) {
+            // A consultation leg handed over by a join ends here.
+            if (VaxSIP->closeLine(LineNo) && LineNo < static_cast<int>(tel.vLinesOpen.size()))
+                tel.vLinesOpen[static_cast<size_t>(LineNo)] = false;
             return;
+        }
         if (tTransfer == TRANSFER_DIALING) {
             ValidateTelephony->CancelAttendedOrSwappedTransfer(true, QStringLiteral("USER_A"));
         } else if (tTransfer == TRANSFER_INCALL) {
@@ -210,7 +214,9 @@ void TVax::VaxSIPFailToTransfer(int LineNo, int StatusCode, const QString &Reaso
         Q_UNUSED(StatusCode)
         Q_UNUSED(ReasonPhrase)
         LogReceived(sName, {});
-        ValidateTelephony->CancelAttendedOrSwappedTransfer(true, QString());
+        // A blind transfer waits for its own outcome; only a consultation is cancelled here.
+        if (MyAppControl.MyTelephonyInfo.MyTransferCallInfo.tTransferState != TRANSFER_NONE)
+            ValidateTelephony->CancelAttendedOrSwappedTransfer(true, QString());
     });
 }
 

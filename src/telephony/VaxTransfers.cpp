@@ -6,12 +6,42 @@
 #include "telephony/VaxGuard.h"
 #include "telephony/ValidateTelephony.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
 namespace {
 
 
 QString NumberAtProxy(const QString &sNumber)
 {
     return QStringLiteral("sip:") + sNumber + QStringLiteral("@") + MyLoginConf.sSipProxyCurrent;
+}
+
+// The caller refuses a transfer at once or not at all: a refusal comes
+// within a few seconds, success may wait for the target to answer, so silence
+// counts as going ahead.
+bool TransferRefused(SipUserAgent &agent, int nLine)
+{
+    constexpr int nOutcomeWaitMs = 4000;
+    QEventLoop loop;
+    bool bRefused = false;
+    QTimer::singleShot(nOutcomeWaitMs, &loop, &QEventLoop::quit);
+    QObject::connect(&agent, &SipUserAgent::transferFailed, &loop, [&](int nFailedLine) {
+        if (nFailedLine == nLine) {
+            bRefused = true;
+            loop.quit();
+        }
+    });
+    QObject::connect(&agent, &SipUserAgent::transferSucceeded, &loop, [&](int nDoneLine) {
+        if (nDoneLine == nLine)
+            loop.quit();
+    });
+    QObject::connect(&agent, &SipUserAgent::callEnded, &loop, [&](int nEndedLine) {
+        if (nEndedLine == nLine)
+            loop.quit();
+    });
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return bRefused;
 }
 
 } // namespace
@@ -24,6 +54,8 @@ bool TVax::BlindTransfer(int nLineNumber, const QString &sNumber)
             VaxGetErrorMessages(false);
             return false;
         }
+        if (TransferRefused(*VaxSIP, nLineNumber))
+            return false;
         ValidateTelephony->HangUp(false, false, BY_AGENT);
         return true;
     });
@@ -55,14 +87,16 @@ bool TVax::JoinAttendedOrSwappedTransfer(int nLineNumberA, int nLineNumberC)
 {
     return VaxGuard::Run(QStringLiteral("JoinAttendedOrSwappedTransfer"), [&] {
         TTransferCallInfo &transfer = MyAppControl.MyTelephonyInfo.MyTransferCallInfo;
-        if (!VaxSIP->joinLines(nLineNumberA, nLineNumberC)) {
+        // The caller is handed to the consulted party, who replaces the agent;
+        // a refusal is cancelled once, by the controller.
+        if (!VaxSIP->transferLineToLine(nLineNumberA, nLineNumberC)) {
             VaxGetErrorMessages(false);
-            ValidateTelephony->CancelAttendedOrSwappedTransfer(true, QString());
             return false;
         }
+        // The consulted party ends the agent's consultation leg once the
+        // caller has replaced it; the line closes when that call ends.
         transfer.tTransferState = TRANSFER_NONE;
         ValidateTelephony->SetAttendedOrSwappedTransferState(0);
-        CancelAttendedOrSwappedTransfer(transfer.nLineNumber);
         transfer.nLineNumber = -1;
         return true;
     });
@@ -99,8 +133,14 @@ bool TVax::SwapLinesSwappedTransfer(TSwappedTransferLineType_OPT tType, int nLin
             VaxSIP->unholdLine(nLineNumberC);
             break;
         case SWAPPED_LINE_BOTH:
+            // The three talk through the local mix: two lines merely taken off
+            // hold would each hear only the agent.
             VaxSIP->unholdLine(nLineNumberA);
             VaxSIP->unholdLine(nLineNumberC);
+            if (!VaxSIP->joinLines(nLineNumberA, nLineNumberC)) {
+                VaxGetErrorMessages(false);
+                return false;
+            }
             break;
         }
         return true;

@@ -39,8 +39,16 @@ public:
     bool holdLine(int line) override;
     bool unholdLine(int line) override;
     bool isLineOnHold(int line) const override { return heldLines.contains(line); }
-    bool transferCall(int line, const QString &target) override { return did(QString("transferCall %1 %2").arg(line).arg(target)); }
+    // A transfer that is not refused reaches its target at once.
+    bool transferCall(int line, const QString &target) override
+    {
+        if (!did(QString("transferCall %1 %2").arg(line).arg(target)))
+            return false;
+        QMetaObject::invokeMethod(this, [this, line] { emit transferSucceeded(line); }, Qt::QueuedConnection);
+        return true;
+    }
     bool joinLines(int a, int c) override { return did(QString("joinLines %1 %2").arg(a).arg(c)); }
+    bool transferLineToLine(int a, int c) override { return did(QString("transferLineToLine %1 %2").arg(a).arg(c)); }
     bool sendDtmf(int line, const QString &digits) override { return did(QString("sendDtmf %1 %2").arg(line).arg(digits)); }
     bool setDtmfMode(SipDtmfMode mode) override { return did(QString("setDtmfMode %1").arg(int(mode))); }
     bool setDtmfVolume(int volume) override { return did(QString("setDtmfVolume %1").arg(volume)); }

@@ -175,6 +175,10 @@ TEST_F(HostCallTest, ConsultationOnTheSecondLineIsJoinedOrRefused)
     ASSERT_TRUE(Vax->JoinAttendedOrSwappedTransfer(0, 1));
     EXPECT_EQ(Tel().MyTransferCallInfo.tTransferState, TRANSFER_NONE);
     EXPECT_EQ(Tel().MyTransferCallInfo.nLineNumber, -1);
+    // The caller is referred to the consulted party; line 1 closes once the
+    // consulted party ends the agent's leg.
+    EXPECT_TRUE(fake->calls.contains("transferLineToLine 0 1"));
+    emit fake->callEnded(1);
     EXPECT_TRUE(fake->calls.contains("closeLine 1"));
 
     fake->refused = {"connectCall"};

@@ -51,6 +51,7 @@ public:
     bool isLineOnHold(int line) const override;
     bool transferCall(int line, const QString &target) override;
     bool joinLines(int firstLine, int secondLine) override;
+    bool transferLineToLine(int line, int otherLine) override;
     bool sendDtmf(int line, const QString &digits) override;
     bool setDtmfMode(SipDtmfMode mode) override;
     bool setDtmfVolume(int volume) override;

@@ -189,6 +189,17 @@ bool LinphoneUserAgent::transferCall(int line, const QString &target)
                                                                         : fail(SipFailure::ConnectRequestFailed);
 }
 
+bool LinphoneUserAgent::transferLineToLine(int line, int otherLine)
+{
+    if (!checkLineInCall(line) || !checkLineInCall(otherLine))
+        return false;
+    if (line == otherLine)
+        return fail(SipFailure::InvalidLine);
+    return lines[line].call->transferToAnother(lines[otherLine].call) == linphone::Status(0)
+               ? succeed()
+               : fail(SipFailure::ConnectRequestFailed);
+}
+
 bool LinphoneUserAgent::joinLines(int firstLine, int secondLine)
 {
     if (!checkLineInCall(firstLine) || !checkLineInCall(secondLine))
@@ -364,6 +375,10 @@ void LinphoneUserAgent::handleDtmf(const std::shared_ptr<linphone::Call> &call, 
 void LinphoneUserAgent::handleTransferState(const std::shared_ptr<linphone::Call> &call, linphone::Call::State state)
 {
     const int line = lineOf(call);
+    if (line >= 0 && state == linphone::Call::State::Connected) {
+        post([=, this] { emit transferSucceeded(line); });
+        return;
+    }
     if (line < 0 || state != linphone::Call::State::Error)
         return;
     auto error = call->getErrorInfo();

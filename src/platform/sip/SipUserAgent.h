@@ -49,6 +49,9 @@ public:
     virtual bool transferCall(int line, const QString &target) = 0;
     // The two calls and the agent talk together; the agent must be registered.
     virtual bool joinLines(int firstLine, int secondLine) = 0;
+    // Attended transfer: the party on line is asked to call the party on
+    // otherLine in its place (REFER with Replaces); the agent leaves both calls.
+    virtual bool transferLineToLine(int line, int otherLine) = 0;
     virtual bool sendDtmf(int line, const QString &digits) = 0;
     // For every line.
     virtual bool setDtmfMode(SipDtmfMode mode) = 0;
@@ -102,6 +105,8 @@ signals:
     void connected(int line);
     void callEnded(int line);
     void transferFailed(int line, int statusCode, const QString &reason); // status 0 when unknown
+    // The transferred party reached the target (the final NOTIFY said 200).
+    void transferSucceeded(int line);
     void dtmfReceived(int line, QChar digit);
 
     void registering();

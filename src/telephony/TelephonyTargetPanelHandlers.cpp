@@ -1,0 +1,245 @@
+#include "telephony/TelephonyTargetPanelHandlers.h"
+
+#include "core/records/ConfigLists.h"
+#include "core/records/ConfigListsTelephony.h"
+#include "core/records/Translate.h"
+#include "core/records/Variables.h"
+#include "core/validate/Validate.h"
+#include "platform/ui/IndexedImage.h"
+#include "telephony/TargetCombo.h"
+#include "telephony/TelephonyTargetPanels.h"
+#include "telephony/TransferTexts.h"
+#include "telephony/ValidateTelephony.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace untTransferTexts;
+
+namespace {
+
+constexpr int nTypedMinimum = 3;
+
+TTelephonyInfo &Tel()
+{
+    return MyAppControl.MyTelephonyInfo;
+}
+
+// Calls back when the field is entered.
+class FocusWatch : public QObject
+{
+public:
+    FocusWatch(QObject *parent, std::function<void()> onEnter) : QObject(parent), onEnter(std::move(onEnter)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            onEnter();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> onEnter;
+};
+
+// The code of the outgoing route chosen on the dial pad; nullopt when none is.
+std::optional<QString> ChosenRoute(QWidget &window)
+{
+    const auto *route = window.findChild<QComboBox *>(QStringLiteral("cboTelephonyRoute"));
+    const QString sText = route ? route->currentText().trimmed() : QString();
+    if (sText.isEmpty()) {
+        TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(MSG_6005), 5);
+        if (auto *image = window.findChild<IndexedImage *>(QStringLiteral("imgTelephonyRoute")))
+            emit image->clicked();
+        return std::nullopt;
+    }
+    const TBidimensionalStringArray &routes = MyCentroCustoConf.vCentroCusto;
+    for (int r = 0; r < MyCentroCustoConf.nTotalCentroCusto; ++r)
+        if (routes.value(1).value(r).trimmed() == sText)
+            return routes.value(0).value(r).trimmed();
+    return QString();
+}
+
+void WatchTyped(QLineEdit *edit, QPushButton *action, std::function<void()> onEnter)
+{
+    edit->installEventFilter(new FocusWatch(edit, std::move(onEnter)));
+    QObject::connect(edit, &QLineEdit::textChanged, action,
+                     [=](const QString &sText) { action->setEnabled(sText.trimmed().size() >= nTypedMinimum); });
+}
+
+void WatchList(TargetCombo *combo, QPushButton *action, std::function<void()> onDropDown)
+{
+    combo->onDropDown = std::move(onDropDown);
+    QObject::connect(combo, &QComboBox::activated, action, [=](int nIndex) {
+        if (nIndex >= 0)
+            action->setEnabled(true);
+    });
+}
+
+void ConnectToggle(QWidget &window, const char *sImage, QWidget *panel, TelephonyTargetPanels &p,
+                   bool bNeedsCall, std::function<bool()> allowed, std::function<bool()> requestsStatus)
+{
+    auto *image = window.findChild<IndexedImage *>(QString::fromLatin1(sImage));
+    if (!image)
+        return;
+    QObject::connect(image, &IndexedImage::clicked, panel, [=, &p] {
+        if (!allowed())
+            return;
+        if (bNeedsCall && Tel().tSIPState != STATE_INCALL) {
+            p.CloseAll();
+            return;
+        }
+        p.Toggle(panel);
+        if (panel->isVisible()) {
+            panel->move(image->mapTo(panel->parentWidget(), QPoint(0, image->height())));
+            if (requestsStatus && requestsStatus())
+                MyAppControl.bInRedisGetInfo = true;
+        }
+    });
+}
+
+void ConnectBlind(TelephonyTargetPanels &p, QWidget &window)
+{
+    QPushButton *action = p.cmdTelephonyBlindTransfer;
+    for (TargetCombo *combo : {p.cboTelephonyBlindTransferQueue, p.cboTelephonyBlindTransferResearch,
+                               p.cboTelephonyBlindTransferVirtual, p.cboTelephonyBlindTransferIVR,
+                               p.cboTelephonyBlindTransferExten})
+        WatchList(combo, action, [=] { ValidateTelephony->SetWindowTelephonyBlindTransfer(combo); });
+    WatchTyped(p.txtTelephonyBlindTransferDial, action,
+               [&p] { ValidateTelephony->SetWindowTelephonyBlindTransfer(p.txtTelephonyBlindTransferDial); });
+    QObject::connect(action, &QPushButton::clicked, action, [&p, &window] {
+        const TBlindTransferType_OPT tType = Tel().MyTransferCallInfo.tBlindTransferType;
+        const TargetCombo *vLists[] = {p.cboTelephonyBlindTransferQueue, p.cboTelephonyBlindTransferResearch,
+                                       p.cboTelephonyBlindTransferVirtual, p.cboTelephonyBlindTransferIVR,
+                                       p.cboTelephonyBlindTransferExten};
+        if (tType == BLIND_PCI)
+            return;
+        QString sDest;
+        QString sRoute;
+        if (tType == BLIND_DIAL) {
+            const std::optional<QString> route = ChosenRoute(window);
+            if (!route)
+                return;
+            sDest = p.txtTelephonyBlindTransferDial->text();
+            sRoute = *route;
+        } else {
+            sDest = vLists[tType]->currentText();
+        }
+        if (ValidateTelephony->BlindTransfer(tType, sDest, sRoute))
+            p.CloseAll();
+        else
+            TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(MSG_6006), 2);
+    });
+}
+
+void DialOrJoin(TelephonyTargetPanels &p, QWidget &window)
+{
+    const TAttendedOrSwappedTransferType_OPT tType = Tel().MyTransferCallInfo.tAttendedOrSwappedTransferType;
+    const QWidget *vControls[] = {p.cboTelephonyAttendedTransferConsultation, p.cboTelephonyAttendedTransferVirtual,
+                                  p.cboTelephonyAttendedTransferExten,        p.txtTelephonyAttendedTransferDial,
+                                  p.cboTelephonySwappedTransferVirtual,       p.cboTelephonySwappedTransferExten,
+                                  p.txtTelephonySwappedTransferDial};
+    QString sDest;
+    QString sRoute;
+    if (const auto *edit = qobject_cast<const QLineEdit *>(vControls[tType])) {
+        const std::optional<QString> route = ChosenRoute(window);
+        if (!route)
+            return;
+        sDest = edit->text();
+        sRoute = *route;
+    } else {
+        sDest = static_cast<const QComboBox *>(vControls[tType])->currentText();
+    }
+    if (!ValidateTelephony->AttendedOrSwappedTransfer(tType, sDest, sRoute))
+        TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(MSG_6006), 2);
+}
+
+void CancelTransfer()
+{
+    if (!ValidateTelephony->CancelAttendedOrSwappedTransfer(true, QStringLiteral("USER_B")))
+        TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(MSG_6007), 2);
+}
+
+void ConnectAttendedAndSwapped(TelephonyTargetPanels &p, QWidget &window)
+{
+    QPushButton *attended = p.cmdTelephonyAttendedTransferDial;
+    for (TargetCombo *combo : {p.cboTelephonyAttendedTransferConsultation, p.cboTelephonyAttendedTransferVirtual,
+                               p.cboTelephonyAttendedTransferExten})
+        WatchList(combo, attended, [=] { ValidateTelephony->SetWindowTelephonyAttendedTransfer(combo); });
+    WatchTyped(p.txtTelephonyAttendedTransferDial, attended,
+               [&p] { ValidateTelephony->SetWindowTelephonyAttendedTransfer(p.txtTelephonyAttendedTransferDial); });
+    QPushButton *swapped = p.cmdTelephonySwappedTransferDial;
+    for (TargetCombo *combo : {p.cboTelephonySwappedTransferVirtual, p.cboTelephonySwappedTransferExten})
+        WatchList(combo, swapped, [=] { ValidateTelephony->SetWindowTelephonySwappedTransfer(combo); });
+    WatchTyped(p.txtTelephonySwappedTransferDial, swapped,
+               [&p] { ValidateTelephony->SetWindowTelephonySwappedTransfer(p.txtTelephonySwappedTransferDial); });
+    for (QPushButton *button : {p.cmdTelephonyAttendedTransferDial, p.cmdTelephonyAttendedTransferJoin,
+                                p.cmdTelephonySwappedTransferDial, p.cmdTelephonySwappedTransferJoin})
+        QObject::connect(button, &QPushButton::clicked, button, [&p, &window] { DialOrJoin(p, window); });
+    for (QPushButton *button : {p.cmdTelephonyAttendedTransferCancel, p.cmdTelephonySwappedTransferCancel})
+        QObject::connect(button, &QPushButton::clicked, button, &CancelTransfer);
+    QObject::connect(p.optTelephonySwappedTransferGroup, &QButtonGroup::idClicked, p.optTelephonySwappedTransfer,
+                     [&p](int nIndex) {
+                         const int nBefore = Tel().MyTransferCallInfo.nTransferSwappedIndex;
+                         if (!ValidateTelephony->ChangeSwappedLine(nIndex) && nBefore >= 0)
+                             p.optTelephonySwappedTransferGroup->button(nBefore)->setChecked(true);
+                     });
+}
+
+void ConnectSpyAndConference(TelephonyTargetPanels &p)
+{
+    p.cboTelephonySpy->onDropDown = [&p] { ValidateTelephony->SetWindowSpy(p.cboTelephonySpy); };
+    QObject::connect(p.cboTelephonySpy, &QComboBox::currentIndexChanged, p.cboTelephonySpy, [&p](int nIndex) {
+        if (nIndex < 0)
+            return;
+        p.cmdTelephonySpyConfidential->setEnabled(true);
+        p.cmdTelephonySpyInteractive->setEnabled(TValidateTelephony::ProfileMaySpyInteractively());
+    });
+    for (QPushButton *button : {p.cmdTelephonySpyConfidential, p.cmdTelephonySpyInteractive}) {
+        const bool bInteractive = button == p.cmdTelephonySpyInteractive;
+        QObject::connect(button, &QPushButton::clicked, button, [&p, bInteractive] {
+            p.CloseAll();
+            if (p.cboTelephonySpy->currentIndex() >= 0)
+                ValidateTelephony->Spy(p.cboTelephonySpy->currentIndex(), bInteractive);
+        });
+    }
+    QObject::connect(p.cboTelephonyConference, &QComboBox::currentIndexChanged, p.cmdTelephonyConference,
+                     [&p](int nIndex) {
+                         if (nIndex >= 0)
+                             p.cmdTelephonyConference->setEnabled(true);
+                     });
+    QObject::connect(p.cmdTelephonyConference, &QPushButton::clicked, p.cmdTelephonyConference, [&p] {
+        p.CloseAll();
+        const int nRoom = p.cboTelephonyConference->currentIndex();
+        if (nRoom >= 0)
+            ValidateTelephony->Dial(QString(), 0, 0, QString(),
+                                    QStringLiteral("*230") + MyConferenciaConf.vConferencia.value(nRoom).value(0),
+                                    QString(), QString(), MODULE_TELEPHONY, QString(), false, true, 0);
+    });
+}
+
+} // namespace
+
+void ConnectTargetPanels(TelephonyTargetPanels &p, QWidget &window)
+{
+    ConnectBlind(p, window);
+    ConnectAttendedAndSwapped(p, window);
+    ConnectSpyAndConference(p);
+    const auto transfer = [](bool TTelephonyInfo::*enabled) {
+        return [=] { return Tel().*enabled && !Tel().bInChanSpy; };
+    };
+    ConnectToggle(window, "imgTelephonyBlindTransfer", p.pnlTelephonyBlindTransfer, p, true,
+                  transfer(&TTelephonyInfo::bBlindTransferEnabled), [] { return MyLoginConf.bFoneXFerBlindUsuarioAct; });
+    ConnectToggle(window, "imgTelephonyAttendedTransfer", p.pnlTelephonyAttendedTransfer, p, true,
+                  transfer(&TTelephonyInfo::bAttendedTransferEnabled),
+                  [] { return MyLoginConf.bFoneXFerAttendedUsuarioAct; });
+    ConnectToggle(window, "imgTelephonySwappedTransfer", p.pnlTelephonySwappedTransfer, p, true,
+                  transfer(&TTelephonyInfo::bSwappedTransferEnabled), [] { return MyLoginConf.bFonePenduloUsuarioAct; });
+    ConnectToggle(window, "imgTelephonySpy", p.pnlTelephonySpy, p, false, [] { return MyLoginConf.bFoneSpyAct; },
+                  [] { return true; });
+    ConnectToggle(window, "imgTelephonyConference", p.pnlTelephonyConference, p, false,
+                  [] { return MyLoginConf.bFoneMeetMeAct; }, nullptr);
+}

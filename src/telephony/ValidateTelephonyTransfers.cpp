@@ -1,0 +1,214 @@
+// Blind, attended and swapped transfers: the destination, the transfer code
+// the PBX routes by, and the rows that record each step in the agent history.
+
+#include "telephony/ValidateTelephony.h"
+
+#include "core/log/AppMessage.h"
+#include "core/log/Logger.h"
+#include "core/records/Translate.h"
+#include "core/records/Variables.h"
+#include "core/validate/Validate.h"
+#include "telephony/TransferKinds.h"
+#include "telephony/TransferTexts.h"
+#include "telephony/ValidateTelephonyGuard.h"
+#include "telephony/Vax.h"
+
+using namespace untTransferTexts;
+
+namespace {
+
+TTelephonyInfo &Tel()
+{
+    return MyAppControl.MyTelephonyInfo;
+}
+
+TTransferCallInfo &Xfer()
+{
+    return MyAppControl.MyTelephonyInfo.MyTransferCallInfo;
+}
+
+// The ids a transfer's rows carry, copied before a join resets the call.
+struct TRowIds {
+    QString sCallCtrlID;
+    QString sCallHistID;
+    QString sTransferHistID;
+    // The agent's leg ends with the transfer, which zeroes the call's duration.
+    int nCallDuration;
+};
+
+TRowIds CurrentIds()
+{
+    const TIncomingCallParametersInfo &params = Tel().MyIncomingCallInfo.MyParams;
+    return {params.sCoreCtrlID, params.sCoreHistID, Xfer().sTransferLastHistID, Tel().nCallDuration};
+}
+
+void WriteRow(const TTransferKind &kind, const TTransferCallInfo &transfer, const TRowIds &ids,
+              const QString &sStep, const QString &sByUser = {})
+{
+    TValidate::InsertAgentHist(QString::fromLatin1(kind.sEvent),
+                               {sStep, QString::fromLatin1(kind.sTypeWord), QString::fromLatin1(kind.sCode),
+                                transfer.sTransferAddCod, transfer.sTransferDest, sByUser, {}, {}, {}, ids.sCallHistID},
+                               ids.sCallCtrlID, ids.sTransferHistID);
+}
+
+void WriteAgentLegEnded(const TRowIds &ids)
+{
+    TValidate::InsertAgentHist(QStringLiteral("PABX"),
+                               {QStringLiteral("HANGUP"), {}, {}, {}, {}, {}, {}, {},
+                                QString::number(ids.nCallDuration), {}},
+                               ids.sCallCtrlID, ids.sCallHistID);
+}
+
+// The checks every transfer starts with; false after telling the agent.
+bool CallCanBeTransferred(const QString &sDest)
+{
+    if (sDest.trimmed().isEmpty()) {
+        ShowAppMessage(MSG_KIND_ERROR, Tr(MSG_6004));
+        return false;
+    }
+    if (Tel().tSIPState != STATE_INCALL) {
+        ShowAppMessage(MSG_KIND_ERROR, Tr(MSG_6003));
+        return false;
+    }
+    return true;
+}
+
+bool DestinationFound(TDestinationResult tResult)
+{
+    switch (tResult) {
+    case DEST_FOUND:
+        return true;
+    case DEST_TEAM:
+        ShowAppMessage(MSG_KIND_ERROR, Tr(MSG_6083));
+        return false;
+    case DEST_TOO_SHORT:
+        TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(MSG_6043) + QStringLiteral("3") + Tr(MSG_6043_DIGITS), 5);
+        return false;
+    case DEST_NOT_FOUND:
+        break;
+    }
+    ShowAppMessage(MSG_KIND_ERROR, Tr(MSG_6004));
+    return false;
+}
+
+// The call's control and history ids (read again for an outgoing call) and a
+// new history row for the transfer.
+bool IdentifyCall(const QString &sOperation)
+{
+    TIncomingCallParametersInfo &params = Tel().MyIncomingCallInfo.MyParams;
+    const QString sSender = QStringLiteral("TValidateTelephony.") + sOperation;
+    const QString sPrefix = QStringLiteral("Error during ") + sOperation + QStringLiteral(" Process. ");
+    if (Tel().tCallDirection == CALL_OUTGOING) {
+        const QString sDialExten = Tel().MyOutgoingCallInfo.sSIPDialExten;
+        if (!TValidate::GetAgentCtrlAndHist(sDialExten, params.sCoreCtrlID, params.sCoreHistID)) {
+            WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_ERROR,
+                     sPrefix + QStringLiteral("Cannot call GetAgentCtrlAndHist to SIPDialExten ") + sDialExten);
+            return false;
+        }
+    }
+    if (!TValidate::InsertCoreHist(Tel().sNumber, params.sCoreCtrlID, params.sCoreHistID, true,
+                                   Xfer().sTransferLastHistID)) {
+        WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_ERROR,
+                 sPrefix + QStringLiteral("Cannot call InsertCoreHist to CtrlID ") + params.sCoreCtrlID);
+        return false;
+    }
+    return true;
+}
+
+const TTransferKind &CurrentAttendedKind()
+{
+    return AttendedOrSwappedKind(Xfer().tAttendedOrSwappedTransferType);
+}
+
+} // namespace
+
+bool TValidateTelephony::BlindTransfer(TBlindTransferType_OPT tType, const QString &sDest, const QString &sRoute)
+{
+    return ValidateTelephonyGuard("BlindTransfer", [&] {
+        if (!CallCanBeTransferred(sDest))
+            return false;
+        const TTransferKind &kind = BlindKind(tType);
+        // The destination first: a choice that leads nowhere leaves no history row.
+        TTransferCallInfo &transfer = Xfer();
+        if (!DestinationFound(ResolveDestination(kind, sDest, sRoute, transfer)))
+            return false;
+        if (!IdentifyCall(QStringLiteral("BlindTransfer")))
+            return false;
+        const TRowIds ids = CurrentIds();
+        WriteRow(kind, transfer, ids, QStringLiteral("START"));
+        if (!Vax->BlindTransfer(0, TransferCode(kind, transfer))) {
+            WriteRow(kind, transfer, ids, QStringLiteral("CANCEL"));
+            return false;
+        }
+        WriteRow(kind, transfer, ids, QStringLiteral("STOP"));
+        WriteAgentLegEnded(ids);
+        SetWindowTelephonyBlindTransfer(nullptr);
+        return true;
+    });
+}
+
+bool TValidateTelephony::AttendedOrSwappedTransfer(TAttendedOrSwappedTransferType_OPT tType, const QString &sDest,
+                                                   const QString &sRoute)
+{
+    return ValidateTelephonyGuard("AttendedOrSwappedTransfer", [&] {
+        if (!CallCanBeTransferred(sDest))
+            return false;
+        TTransferCallInfo &transfer = Xfer();
+        if (transfer.tTransferState == TRANSFER_NONE) {
+            const TTransferKind &kind = AttendedOrSwappedKind(tType);
+            if (!DestinationFound(ResolveDestination(kind, sDest, sRoute, transfer)))
+                return false;
+            transfer.tAttendedOrSwappedTransferType = tType;
+            if (!IdentifyCall(QStringLiteral("AttendedOrSwappedTransfer"))) {
+                CancelAttendedOrSwappedTransfer(true, QString());
+                return false;
+            }
+            if (!Vax->DialAttendedOrSwappedTransfer(0, TransferCode(kind, transfer))) {
+                CancelAttendedOrSwappedTransfer(true, QString());
+                return false;
+            }
+            WriteRow(kind, transfer, CurrentIds(), QStringLiteral("START"));
+            return true;
+        }
+        if (transfer.tTransferState != TRANSFER_INCALL)
+            return true;
+        const TTransferKind &kind = CurrentAttendedKind();
+        const TTransferCallInfo copy = transfer;
+        const TRowIds ids = CurrentIds();
+        if (!Vax->JoinAttendedOrSwappedTransfer(0, transfer.nLineNumber)) {
+            CancelAttendedOrSwappedTransfer(true, QString());
+            return false;
+        }
+        WriteRow(kind, copy, ids, QStringLiteral("STOP"));
+        WriteAgentLegEnded(ids);
+        return true;
+    });
+}
+
+bool TValidateTelephony::UpdateDBAtCancelAttendedOrSwappedTransfer(const QString &sByUser)
+{
+    return ValidateTelephonyGuard("UpdateDBAtCancelAttendedOrSwappedTransfer", [&] {
+        WriteRow(CurrentAttendedKind(), Xfer(), CurrentIds(), QStringLiteral("CANCEL"), sByUser);
+        return true;
+    });
+}
+
+bool TValidateTelephony::SwapLinesSwappedTransfer(TSwappedTransferLineType_OPT tType)
+{
+    return ValidateTelephonyGuard("SwapLinesSwappedTransfer", [&] {
+        static const char *const vSteps[] = {"SWAP_LINE_1", "SWAP_LINE_2", "SWAP_LINE_BOTH"};
+        WriteRow(CurrentAttendedKind(), Xfer(), CurrentIds(), QString::fromLatin1(vSteps[tType]));
+        return Vax->SwapLinesSwappedTransfer(tType, 0, Xfer().nLineNumber);
+    });
+}
+
+bool TValidateTelephony::ChangeSwappedLine(int nNewIndex)
+{
+    TTransferCallInfo &transfer = Xfer();
+    if (nNewIndex == transfer.nTransferSwappedIndex)
+        return true;
+    if (nNewIndex < SWAPPED_LINE_1 || nNewIndex > SWAPPED_LINE_BOTH)
+        return false;
+    transfer.nTransferSwappedIndex = nNewIndex;
+    return SwapLinesSwappedTransfer(static_cast<TSwappedTransferLineType_OPT>(nNewIndex));
+}

@@ -1,0 +1,162 @@
+// The transfer, spy and conference panels on the telephony tab: what their
+// lists offer and which kind of transfer the control in use stands for.
+
+#include "TelephonyTabFixture.h"
+
+#include "core/records/ConfigListsTelephony.h"
+#include "platform/ui/IndexedImage.h"
+#include "telephony/ExtensionStatus.h"
+#include "telephony/SpyItemDelegate.h"
+#include "telephony/TargetCombo.h"
+#include "telephony/TelephonyTargetPanels.h"
+#include "telephony/ValidateTelephony.h"
+
+#include <QAbstractItemView>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class TargetPanelsTest : public TelephonyTabFixture
+{
+protected:
+    void SetUp() override
+    {
+        TelephonyTabFixture::SetUp();
+        p = CurrentTargetPanels();
+        ASSERT_NE(p, nullptr);
+        MyXferQueueConf = {3, {{"7", "8", "9"}, {"Vendas", "Suporte", "Cobrança"}}};
+        MyXferChamadasPPAConf = {1, {{"1"}, {"Pesquisa NPS"}}};
+        MyXferChamadasVirtualExtenConf = {1, {{"900"}, {"Recepção"}, {"QUEUE"}}};
+        MyXferChamadasUraConf = {1, {{"3"}, {"URA Principal"}}};
+        MyXferChamadasConsultationConf = {1, {{"950"}, {"Consulta Jurídica"}, {"RMLSIP"}}};
+        MyXferGenericExtenConf = {5,
+                                  {{"20001", "20002", "20003", "20004", "20005"},
+                                   {"Ana Souza", "Bruno Lima", "Carla Dias", "Davi Reis", "Eva Melo"},
+                                   {"1", "1", "2", "2", "2"},
+                                   {"Vendas", "Vendas", "Suporte", "Suporte", "Suporte"},
+                                   {"S", "S", "S", "N", "S"}}};
+        const auto row = [](const char *sExten, const char *sStatus) {
+            return QStringList{sExten, "", "", "", sStatus, ""};
+        };
+        MyUserExtensionsListByTeamWithHas = {
+            4, {row("20001", "Disponível"), row("20002", "Pausa / Chamando"), row("20004", "Pausa"),
+                row("20005", "Algo novo")}};
+        MyConferenciaConf = {2, {{"11", "Sala Azul"}, {"12", "Sala Verde"}}};
+        MyTelephonySpy = {3,
+                          {{"20001", "20002", "20003"},
+                           {"Ana Souza", "Bruno Lima", "Carla Dias"},
+                           {"", "", ""},
+                           {"Disponível", "Em Atendimento", "Deslogado"}}};
+        Tel().MyIncomingCallInfo.MyParams.sQueue = QStringLiteral("7");
+    }
+
+    static QStringList Items(const QComboBox *combo)
+    {
+        QStringList vItems;
+        for (int n = 0; n < combo->count(); ++n)
+            vItems.append(combo->itemText(n) + QLatin1Char('#') + combo->itemData(n).toString());
+        return vItems;
+    }
+
+    void Shoot(QWidget *widget, const QString &sName)
+    {
+        const QString sFolder = qEnvironmentVariable("KYT_SCREENSHOT_DIR");
+        if (!sFolder.isEmpty())
+            widget->grab().save(QDir(sFolder).filePath(sName));
+    }
+
+    TelephonyTargetPanels *p = nullptr;
+};
+
+TEST_F(TargetPanelsTest, TheBlindPanelOffersItsListsAndTheColleaguesWithTheirStatus)
+{
+    ASSERT_TRUE(ValidateTelephony->SetWindowTelephonyBlindTransfer(nullptr));
+    EXPECT_EQ(p->cboTelephonyBlindTransferQueue->count(), 2); // not the call's own queue
+    EXPECT_EQ(p->cboTelephonyBlindTransferQueue->itemText(0), QStringLiteral("Suporte"));
+    // Team headings, then colleagues by status; no status entry is offline,
+    // an unknown status word and a closed transfer flag leave the colleague out.
+    EXPECT_EQ(Items(p->cboTelephonyBlindTransferExten),
+              QStringList({"Vendas#17", "  Ana Souza#16", "  Bruno Lima#14", "Suporte#17", "  Carla Dias#13"}));
+    EXPECT_EQ(p->cboTelephonyBlindTransferExten->currentIndex(), -1);
+    EXPECT_FALSE(p->cmdTelephonyBlindTransfer->isEnabled());
+}
+
+TEST_F(TargetPanelsTest, TheControlInUseSetsTheKindAndClearsTheOthers)
+{
+    ValidateTelephony->SetWindowTelephonyBlindTransfer(p->cboTelephonyBlindTransferExten);
+    p->cboTelephonyBlindTransferExten->setCurrentIndex(1);
+    EXPECT_EQ(Tel().MyTransferCallInfo.tBlindTransferType, BLIND_EXTENSION);
+    ValidateTelephony->SetWindowTelephonyBlindTransfer(p->cboTelephonyBlindTransferExten);
+    EXPECT_EQ(p->cboTelephonyBlindTransferExten->currentText(), QStringLiteral("  Ana Souza"));
+
+    p->txtTelephonyBlindTransferDial->setText(QStringLiteral("123"));
+    ValidateTelephony->SetWindowTelephonyBlindTransfer(p->cboTelephonyBlindTransferQueue);
+    EXPECT_EQ(Tel().MyTransferCallInfo.tBlindTransferType, BLIND_QUEUE);
+    EXPECT_TRUE(p->cboTelephonyBlindTransferExten->currentText().isEmpty());
+    EXPECT_TRUE(p->txtTelephonyBlindTransferDial->text().isEmpty());
+
+    ValidateTelephony->SetWindowTelephonySwappedTransfer(p->txtTelephonySwappedTransferDial);
+    EXPECT_EQ(Tel().MyTransferCallInfo.tAttendedOrSwappedTransferType, SWAPPED_DIAL);
+    // The typed-number fields take what a keypad sends.
+    p->txtTelephonySwappedTransferDial->clear();
+    QTest::keyClicks(p->txtTelephonySwappedTransferDial, QStringLiteral("1a@;2*#"));
+    EXPECT_EQ(p->txtTelephonySwappedTransferDial->text(), QStringLiteral("12*#"));
+    EXPECT_TRUE(p->cmdTelephonySwappedTransferDial->isEnabled());
+}
+
+TEST_F(TargetPanelsTest, TheSpyListShowsStatusesOnlyWhenOpened)
+{
+    ValidateTelephony->SetWindowSpy(nullptr);
+    EXPECT_EQ(p->cboTelephonySpy->itemText(1), QStringLiteral("Bruno Lima"));
+    ValidateTelephony->SetWindowSpy(p->cboTelephonySpy);
+    EXPECT_EQ(p->cboTelephonySpy->itemText(1), QStringLiteral("Bruno Lima (Em Atendimento)"));
+    EXPECT_EQ(SpyItemLook(p->cboTelephonySpy->itemText(0)).colour, QColor(4, 194, 35));
+    EXPECT_TRUE(SpyItemLook(p->cboTelephonySpy->itemText(1)).bBold);
+    EXPECT_FALSE(SpyItemLook(p->cboTelephonySpy->itemText(2)).bBold);
+    MyLoginConf.nAgentePerfilTipo = 1;
+    p->cboTelephonySpy->setCurrentIndex(0);
+    EXPECT_TRUE(p->cmdTelephonySpyConfidential->isEnabled());
+    EXPECT_FALSE(p->cmdTelephonySpyInteractive->isEnabled());
+}
+
+TEST_F(TargetPanelsTest, PanelsAsTheAgentSeesThem)
+{
+    ValidateTelephony->SetWindowTelephonyBlindTransfer(nullptr);
+    ValidateTelephony->SetWindowTelephonyAttendedTransfer(nullptr);
+    ValidateTelephony->SetWindowTelephonySwappedTransfer(nullptr);
+    ValidateTelephony->SetWindowConference();
+    ValidateTelephony->SetWindowSpy(nullptr);
+    p->cboTelephonyBlindTransferExten->setCurrentIndex(1);
+    p->cmdTelephonyBlindTransfer->setEnabled(true);
+    p->cboTelephonyAttendedTransferExten->setCurrentIndex(4);
+    Tel().MyTransferCallInfo.tAttendedOrSwappedTransferType = SWAPPED_EXTENSION;
+    Tel().MyTransferCallInfo.tTransferState = TRANSFER_INCALL;
+    ValidateTelephony->SetAttendedOrSwappedTransferState(0);
+    Tel().MyTransferCallInfo.tTransferState = TRANSFER_NONE;
+    p->cboTelephonyConference->setCurrentIndex(1);
+    for (QWidget *panel : {p->pnlTelephonyBlindTransfer, p->pnlTelephonyAttendedTransfer,
+                           p->pnlTelephonySwappedTransfer, p->pnlTelephonySpy, p->pnlTelephonyConference}) {
+        p->Toggle(panel);
+        EXPECT_TRUE(panel->isVisible());
+        Shoot(panel, panel->objectName() + QStringLiteral(".png"));
+    }
+    p->Toggle(p->pnlTelephonySpy);
+    p->cboTelephonySpy->showPopup();
+    Shoot(p->cboTelephonySpy->view()->window(), QStringLiteral("cboTelephonySpy-open.png"));
+    p->cboTelephonySpy->hidePopup();
+    // Opened from its button during a call, under the button.
+    Tel().tSIPState = STATE_INCALL;
+    Tel().bBlindTransferEnabled = true;
+    emit Control<IndexedImage>("imgTelephonyBlindTransfer")->clicked();
+    ASSERT_TRUE(p->pnlTelephonyBlindTransfer->isVisible());
+    EXPECT_GE(p->pnlTelephonyBlindTransfer->y(), Control("pnlTelephonyActions")->height());
+    p->cboTelephonyBlindTransferExten->showPopup();
+    Shoot(p->cboTelephonyBlindTransferExten->view()->window(), QStringLiteral("cboTelephonyBlindTransferExten-open.png"));
+    p->cboTelephonyBlindTransferExten->hidePopup();
+    Shoot(page.get(), QStringLiteral("telephony-tab-blind-panel.png"));
+}
+
+} // namespace

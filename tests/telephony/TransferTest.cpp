@@ -1,0 +1,253 @@
+// Transfers over the recording SIP agent and the development database: what
+// each transfer sends to the PBX and the history rows it leaves, in order.
+
+#include "HostFixture.h"
+#include "TransferRows.h"
+
+#include "core/records/ConfigListsTelephony.h"
+#include "core/records/ConfigInfo.h"
+#include "telephony/TargetCombo.h"
+#include "telephony/TelephonyTargetPanels.h"
+#include "telephony/ValidateTelephony.h"
+#include "telephony/Vax.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+
+namespace {
+
+class TransferTest : public HostFixture
+{
+protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        MyConfigInfo.sXFerSeparator = QStringLiteral("*");
+        MyLoginConf.sAgentePais = QStringLiteral("55");
+        MyLoginConf.nAgentePerfilTipo = 1;
+        MyLoginConf.bFoneSpyAct = true;
+        // Columns: extension, name, team code, team name, transfer allowed.
+        MyXferGenericExtenConf = {3,
+                                  {{"20001", "20002", "20003"},
+                                   {"Mariana", "Ana", "Bloqueado"},
+                                   {"1", "1", "2"},
+                                   {"Vendas", "Vendas", "Suporte"},
+                                   {"S", "S", "N"}}};
+        MyXferQueueConf = {2, {{"700", "701"}, {"Sales", "Support"}}};
+        MyXferChamadasVirtualExtenConf = {1, {{"900"}, {"Virtual One"}, {"QUEUE"}}};
+        MyTelephonySpy = {1, {{"20001"}, {"Mariana"}, {"mari"}, {"Disponível"}}};
+        StartRegisteredHost();
+        // A queue call in progress.
+        Tel().tSIPState = STATE_INCALL;
+        Tel().tCallDirection = CALL_INCOMING_QUEUE;
+        Tel().sNumber = QStringLiteral("5511999990000");
+        Tel().nCallDuration = 42;
+        Tel().vLinesOpen = {true, false};
+        TIncomingCallParametersInfo &params = Tel().MyIncomingCallInfo.MyParams;
+        params.sCoreCtrlID = QStringLiteral("123");
+        params.sCoreHistID = QStringLiteral("456");
+        params.sProtocol = QStringLiteral("P1");
+        params.sQueue = QStringLiteral("700");
+        fake->busyLines = {0};
+    }
+
+    // The transfer's history rows, from the event on.
+    QStringList TransferRows() { return TransferSteps(CallHistory()); }
+
+    QString TransferTarget() const
+    {
+        const QStringList vTransfers = fake->calls.filter(QStringLiteral("transferCall 0 "));
+        return vTransfers.isEmpty() ? QString() : vTransfers.first().mid(15);
+    }
+
+    // The consulted party answers on line 1.
+    void ConsultationAnswers()
+    {
+        fake->busyLines.insert(1);
+        emit fake->connected(1);
+    }
+
+    static TTransferCallInfo &Xfer() { return Tel().MyTransferCallInfo; }
+};
+
+TEST_F(TransferTest, BlindTransferToAColleagueSendsTheCodeAndRecordsStartStopAndTheAgentsLeg)
+{
+    ASSERT_TRUE(ValidateTelephony->BlindTransfer(BLIND_EXTENSION, QStringLiteral("  Ana"), QString()));
+
+    const QString sHistID = Xfer().sTransferLastHistID;
+    ASSERT_FALSE(sHistID.isEmpty());
+    EXPECT_EQ(TransferTarget(), QStringLiteral("sip:806*000*1001*20002*00000000123*%1*5511999990000*P1@127.0.0.1")
+                                    .arg(sHistID.toULongLong(), 11, 10, QLatin1Char('0')));
+    EXPECT_EQ(TransferRows(), QStringList({"TEL_XFER_BLIND|START", "TEL_XFER_BLIND|STOP", "PABX|HANGUP"}));
+    const QString sStart = CallHistory().filter("|TEL_XFER_BLIND|START|").value(0);
+    EXPECT_TRUE(sStart.endsWith("|START|RMLSIP|806|000|20002|||||456|123|" + sHistID)) << sStart.toStdString();
+    EXPECT_TRUE(CallHistory().filter("|PABX|HANGUP|").value(0).endsWith("|PABX|HANGUP||||||||42||123|456"));
+}
+
+TEST_F(TransferTest, ADestinationThatMatchesNothingTransfersNothingAndLeavesNoRow)
+{
+    struct Case {
+        TBlindTransferType_OPT tType;
+        QString sDest;
+    };
+    const Case vCases[] = {
+        {BLIND_EXTENSION, "Mari"},      // part of a name
+        {BLIND_EXTENSION, "An"},        // part of "Ana" and of "Mariana"
+        {BLIND_EXTENSION, "Vendas"},    // a team heading
+        {BLIND_EXTENSION, "Bloqueado"}, // not open to transfers
+        {BLIND_EXTENSION, "2000"},      // part of an extension
+        {BLIND_QUEUE, "Sale"},          // a queue typed over
+        {BLIND_DIAL, "@;>"},            // nothing to dial
+    };
+    for (const Case &c : vCases) {
+        EXPECT_FALSE(ValidateTelephony->BlindTransfer(c.tType, c.sDest, QStringLiteral("1"))) << c.sDest.toStdString();
+    }
+    EXPECT_TRUE(TransferTarget().isEmpty());
+    EXPECT_TRUE(TransferRows().isEmpty());
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT COUNT(*) FROM tovi_core_contatos_hist WHERE tovi_core_contatos_ctrl_id "
+                                        "= '123' AND id > 0 AND telefone = '5511999990000' AND datahora > now() - "
+                                        "INTERVAL 0 SECOND")),
+              QStringLiteral("0"));
+}
+
+TEST_F(TransferTest, ColleaguesAreMatchedByExtensionOrWholeName)
+{
+    ASSERT_TRUE(ValidateTelephony->BlindTransfer(BLIND_EXTENSION, QStringLiteral("20001"), QString()));
+    EXPECT_TRUE(TransferTarget().startsWith("sip:806*000*1001*20001*"));
+}
+
+TEST_F(TransferTest, ATypedNumberKeepsOnlyDialCharactersInsideTheSipAddress)
+{
+    const QString vTyped[] = {"11 9999@evil.example", "119999;transport=tcp", "1199>99<sip:x@y", "11\r\nVia: x 9999",
+                              "  11 99 99  ", "11%40evil", "+5511#9999*"};
+    for (const QString &sTyped : vTyped) {
+        fake->calls.clear();
+        ASSERT_TRUE(ValidateTelephony->BlindTransfer(BLIND_DIAL, sTyped, QStringLiteral("3"))) << sTyped.toStdString();
+        const QString sTarget = TransferTarget();
+        static const QRegularExpression safe(QStringLiteral("^sip:[0-9*#+]+\\*P1@127\\.0\\.0\\.1$"));
+        EXPECT_TRUE(safe.match(sTarget).hasMatch())
+            << sTarget.toStdString();
+        EXPECT_TRUE(sTarget.startsWith("sip:805*000*1001*3*")) << sTarget.toStdString();
+        Tel().tSIPState = STATE_INCALL;
+    }
+}
+
+TEST_F(TransferTest, ARefusedBlindTransferReportsFailureAndKeepsTheCall)
+{
+    fake->refused = {QStringLiteral("transferCall")};
+    EXPECT_FALSE(ValidateTelephony->BlindTransfer(BLIND_QUEUE, QStringLiteral("Support"), QString()));
+    EXPECT_EQ(Tel().tSIPState, STATE_INCALL);
+    EXPECT_EQ(TransferRows(), QStringList({"TEL_XFER_BLIND|START", "TEL_XFER_BLIND|CANCEL"}));
+}
+
+TEST_F(TransferTest, AnAttendedTransferJoinedHandsTheCallerToTheConsultedParty)
+{
+    ASSERT_TRUE(ValidateTelephony->AttendedOrSwappedTransfer(ATTENDED_VIRTUAL, QStringLiteral("Virtual One"), {}));
+    EXPECT_EQ(Xfer().tTransferState, TRANSFER_DIALING);
+    EXPECT_TRUE(fake->calls.contains("holdLine 0"));
+    EXPECT_EQ(fake->calls.filter(QStringLiteral("connectCall 1 sip:700*004*1001*900*00000000123*")).size(), 1);
+    ConsultationAnswers();
+    EXPECT_EQ(Xfer().tTransferState, TRANSFER_INCALL);
+
+    ASSERT_TRUE(ValidateTelephony->AttendedOrSwappedTransfer(ATTENDED_VIRTUAL, QStringLiteral("Virtual One"), {}));
+    // The stack's attended transfer, not the local mix that would keep the agent in.
+    EXPECT_TRUE(fake->calls.contains("transferLineToLine 0 1"));
+    EXPECT_TRUE(fake->calls.filter("joinLines").isEmpty());
+    EXPECT_EQ(Xfer().tTransferState, TRANSFER_NONE);
+    EXPECT_EQ(TransferRows(), QStringList({"TEL_XFER_ATTENDED|START", "TEL_XFER_ATTENDED|CONNECT",
+                                           "TEL_XFER_ATTENDED|STOP", "PABX|HANGUP"}));
+}
+
+TEST_F(TransferTest, CancelsWriteOneRowNamingWhoCancelled)
+{
+    ASSERT_TRUE(ValidateTelephony->AttendedOrSwappedTransfer(ATTENDED_EXTENSION, QStringLiteral("Mariana"), {}));
+    ConsultationAnswers();
+    ASSERT_TRUE(ValidateTelephony->CancelAttendedOrSwappedTransfer(true, QStringLiteral("USER_B")));
+    EXPECT_EQ(Xfer().tTransferState, TRANSFER_NONE);
+    EXPECT_EQ(Xfer().nLineNumber, -1);
+    EXPECT_TRUE(fake->calls.contains("disconnectCall 1"));
+    EXPECT_TRUE(fake->calls.contains("unholdLine 0"));
+    EXPECT_EQ(CallHistory().filter("|TEL_XFER_ATTENDED|CANCEL|RMLSIP|706|000|20001|USER_B|").size(), 1);
+
+    // A refused join cancels once.
+    ASSERT_TRUE(ValidateTelephony->AttendedOrSwappedTransfer(ATTENDED_EXTENSION, QStringLiteral("Mariana"), {}));
+    ConsultationAnswers();
+    fake->refused = {QStringLiteral("transferLineToLine")};
+    EXPECT_FALSE(ValidateTelephony->AttendedOrSwappedTransfer(ATTENDED_EXTENSION, QStringLiteral("Mariana"), {}));
+    EXPECT_EQ(TransferRows(), QStringList({"TEL_XFER_ATTENDED|START", "TEL_XFER_ATTENDED|CONNECT",
+                                           "TEL_XFER_ATTENDED|CANCEL", "TEL_XFER_ATTENDED|START",
+                                           "TEL_XFER_ATTENDED|CONNECT", "TEL_XFER_ATTENDED|CANCEL"}));
+}
+
+TEST_F(TransferTest, ARefusedConsultationBringsTheCustomerBack)
+{
+    ASSERT_TRUE(ValidateTelephony->AttendedOrSwappedTransfer(ATTENDED_EXTENSION, QStringLiteral("Ana"), {}));
+    fake->heldLines.insert(0);
+    emit fake->requestFailureResponse(1, 486, QStringLiteral("Busy Here"));
+    EXPECT_EQ(Xfer().tTransferState, TRANSFER_NONE);
+    EXPECT_EQ(Xfer().nLineNumber, -1);
+    EXPECT_TRUE(fake->calls.contains("unholdLine 0"));
+    EXPECT_EQ(TransferRows(), QStringList({"TEL_XFER_ATTENDED|START", "TEL_XFER_ATTENDED|CANCEL"}));
+}
+
+TEST_F(TransferTest, ASwappedTransferSwitchesLinesAndMixesAllThreeOnlyWhenAskedTo)
+{
+    ASSERT_TRUE(ValidateTelephony->AttendedOrSwappedTransfer(SWAPPED_DIAL, QStringLiteral("11988887777"),
+                                                             QStringLiteral("3")));
+    EXPECT_EQ(fake->calls.filter(QStringLiteral("connectCall 1 sip:605*000*1001*3*11988887777*")).size(), 1);
+    ConsultationAnswers();
+    fake->calls.clear();
+    ASSERT_TRUE(ValidateTelephony->ChangeSwappedLine(0));
+    EXPECT_EQ(fake->calls, QStringList({"unholdLine 0", "holdLine 1"}));
+    ASSERT_TRUE(ValidateTelephony->ChangeSwappedLine(0)); // already current: nothing
+    ASSERT_TRUE(ValidateTelephony->ChangeSwappedLine(1));
+    ASSERT_TRUE(ValidateTelephony->ChangeSwappedLine(2));
+    EXPECT_TRUE(fake->calls.contains("joinLines 0 1"));
+    EXPECT_EQ(TransferRows().filter("SWAP_LINE"), QStringList({"TEL_XFER_SWAPPED|SWAP_LINE_1", "TEL_XFER_SWAPPED|SWAP_LINE_2",
+                                                         "TEL_XFER_SWAPPED|SWAP_LINE_BOTH"}));
+    EXPECT_TRUE(CallHistory().filter("|SWAP_LINE_1|EXTERNO|605|000|3*11988887777|").size() == 1);
+}
+
+TEST_F(TransferTest, AStatusRefreshDuringAConsultationKeepsTheKindAndTheChoices)
+{
+    QWidget window;
+    TelephonyTargetPanels panels(&window);
+    SetCurrentTargetPanels(&panels);
+    ValidateTelephony->SetWindowTelephonyAttendedTransfer(panels.cboTelephonyAttendedTransferExten);
+    panels.cboTelephonyAttendedTransferExten->setCurrentIndex(
+        panels.cboTelephonyAttendedTransferExten->findText(QStringLiteral("  Ana")));
+    ASSERT_EQ(Xfer().tAttendedOrSwappedTransferType, ATTENDED_EXTENSION);
+    ASSERT_TRUE(ValidateTelephony->AttendedOrSwappedTransfer(
+        ATTENDED_EXTENSION, panels.cboTelephonyAttendedTransferExten->currentText(), {}));
+    panels.txtTelephonySwappedTransferDial->setText(QStringLiteral("1234"));
+
+    ASSERT_TRUE(ValidateTelephony->RefreshTransferExtensionLists());
+
+    EXPECT_EQ(Xfer().tAttendedOrSwappedTransferType, ATTENDED_EXTENSION);
+    EXPECT_EQ(panels.cboTelephonyAttendedTransferExten->currentText(), QStringLiteral("  Ana"));
+    EXPECT_EQ(panels.txtTelephonySwappedTransferDial->text(), QStringLiteral("1234"));
+    ConsultationAnswers();
+    ASSERT_TRUE(ValidateTelephony->CancelAttendedOrSwappedTransfer(true, QStringLiteral("USER_B")));
+    EXPECT_EQ(CallHistory().filter("|TEL_XFER_ATTENDED|CANCEL|RMLSIP|706|").size(), 1);
+}
+
+TEST_F(TransferTest, InteractiveSpyIsRefusedByTheProfileEvenWithItsButtonEnabled)
+{
+    QWidget window;
+    TelephonyTargetPanels panels(&window);
+    SetCurrentTargetPanels(&panels);
+    Tel().tSIPState = STATE_ONLINE;
+    for (int nProfile : {0, 1, 5, 7}) {
+        MyLoginConf.nAgentePerfilTipo = nProfile;
+        panels.cmdTelephonySpyInteractive->setEnabled(true);
+        EXPECT_FALSE(ValidateTelephony->Spy(0, true)) << nProfile;
+    }
+    EXPECT_TRUE(fake->calls.filter("connectCall").isEmpty());
+    for (int nProfile : {2, 3, 4, 6}) {
+        MyLoginConf.nAgentePerfilTipo = nProfile;
+        EXPECT_TRUE(TValidateTelephony::ProfileMaySpyInteractively()) << nProfile;
+    }
+}
+
+} // namespace
