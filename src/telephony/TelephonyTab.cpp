@@ -3,6 +3,7 @@
 #include "core/records/Variables.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
+#include "telephony/CallClassificationPanel.h"
 #include "telephony/SipStateLook.h"
 #include "telephony/TelephonyActionBar.h"
 #include "telephony/TelephonyTargetPanelHandlers.h"
@@ -85,7 +86,9 @@ QWidget *TelephonyTab::BuildSideBar()
     column->addWidget(pnlTelephonyCallStatus);
     pnlTelephonyCallInfo = new TelephonyCallInfoPanel(pnlTelephonyCallSideBar);
     column->addWidget(pnlTelephonyCallInfo);
-    column->addStretch(1);
+    auto *classification = new CallClassificationPanel(pnlTelephonyCallSideBar, this);
+    SetCurrentCallClassificationPanel(classification);
+    column->addWidget(classification, 1);
     return pnlTelephonyCallSideBar;
 }
 

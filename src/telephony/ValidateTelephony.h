@@ -73,6 +73,11 @@ public:
     // --- The classification of a call ---
     // True when the classification was stored and the call reset.
     bool CallClassification(const TCallClassificationParams &tParams);
+    // Records a new custom-form step for the call (bInsert) or starts the
+    // current one again, then opens the form sFormCod.
+    void CallClassSubClassificationExecute(bool bInsert, const QString &sFormCod);
+    // The lead's phones into the classification panel's phone rows.
+    void PresentCallClassificationLeadsPhone();
 
     // --- The screen pop ---
     bool SetCustomerInfoParams(const TCustomerInfoParams &tParams);
@@ -110,8 +115,8 @@ public:
     bool Spy(int nIndex, bool bInteractive);
     static bool ProfileMaySpyInteractively();
 
-    // --- Filled by the call panel, the transfer panels, the screen pop and
-    // the classification (ValidateTelephonyPending.cpp) ---
+    // --- Called by the SIP host: the call panel, the transfers, the screen
+    // pop and the end of a call ---
     // Brings the call-information and classification panels in step with the line.
     bool UpdateWindowInfo(bool bRejectingCall);
     bool SetAttendedOrSwappedTransferState(int nStatusCode);

@@ -142,11 +142,11 @@ TEST_F(LoadingTest, FailedReadsAndChecksAreShownTogetherInTheOrderFoundAndEndThe
                     QStringLiteral("RENAME TABLE hidden_routes TO tovi_pabx_serv_rota_inteligente_conf"));
     ExecWithCleanup(QStringLiteral("RENAME TABLE tovi_call_empresa_loja_conf TO hidden_stores"),
                     QStringLiteral("RENAME TABLE hidden_stores TO tovi_call_empresa_loja_conf"));
-    // Queue 1 keeps its classification, no longer offered for calls.
+    // Queue 1 keeps its classifications, no longer offered for calls.
     ExecWithCleanup(QStringLiteral("UPDATE tovi_pabx_serv_fila_universal_has_classificacao SET disp_telefone = 'N' "
-                                   "WHERE id = 1"),
+                                   "WHERE id IN (1, 51)"),
                     QStringLiteral("UPDATE tovi_pabx_serv_fila_universal_has_classificacao SET disp_telefone = 'Y' "
-                                   "WHERE id = 1"));
+                                   "WHERE id IN (1, 51)"));
 
     EXPECT_FALSE(Login(QStringLiteral("agente1"), sPassword));
     const QStringList vExpected{

@@ -1,0 +1,117 @@
+// The custom form a sub-classification opens for the call, and the lead's
+// phones of the classification panel.
+#include "telephony/ValidateTelephony.h"
+
+#include "core/log/Logger.h"
+#include "core/records/Variables.h"
+#include "core/validate/Validate.h"
+#include "telephony/CallClassificationPanel.h"
+#include "telephony/CallClassificationState.h"
+#include "telephony/ClassificationServices.h"
+#include "telephony/ValidateTelephonyGuard.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace {
+
+struct CallRecord {
+    QString sCoreCtrlID;
+    QString sCoreHistID;
+    QString sTipo = QStringLiteral("UNDEFINED");
+    QString sTipoCod;
+};
+
+bool IsPositiveNumber(const QString &sText)
+{
+    bool bNumber = false;
+    return sText.trimmed().toLongLong(&bNumber) > 0 && bNumber;
+}
+
+// What the call is about and its control and history ids.
+CallRecord RecordOfCall()
+{
+    const TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
+    CallRecord record;
+    if (tel.tCallDirection == CALL_OUTGOING) {
+        const TOutgoingCallInfo &out = tel.MyOutgoingCallInfo;
+        if (!TValidate::GetAgentCtrlAndHist(out.sSIPDialExten, record.sCoreCtrlID, record.sCoreHistID)) {
+            WriteLog(QStringLiteral("TValidateTelephony.CallClassSubClassificationExecute"), LOG_TYPE_VALIDATE,
+                     LOG_LEVEL_ERROR,
+                     QStringLiteral("Error during CallClassSubClassificationExecute Process. Cannot call "
+                                    "GetAgentCtrlAndHist to SIPDialExten ") +
+                         out.sSIPDialExten);
+            record.sCoreCtrlID = QStringLiteral("0");
+            record.sCoreHistID = QStringLiteral("0");
+        }
+        if (out.tDialedFromModule == MODULE_CRM_CONTACTS || out.tDialedFromModule == MODULE_CRM_LEADS) {
+            record.sTipo = out.tDialedFromModule == MODULE_CRM_CONTACTS ? QStringLiteral("CONTACT")
+                                                                         : QStringLiteral("LEAD");
+            record.sTipoCod = out.sModuleGenericID;
+        }
+        return record;
+    }
+    record.sCoreCtrlID = tel.MyIncomingCallInfo.MyParams.sCoreCtrlID;
+    record.sCoreHistID = tel.MyIncomingCallInfo.MyParams.sCoreHistID;
+    const QStringList &vInfo = tel.MyTelephonyCustomerInfo.vInfo;
+    if (IsPositiveNumber(vInfo.value(14))) {
+        record.sTipo = QStringLiteral("CONTACT");
+        record.sTipoCod = vInfo.value(14).trimmed();
+    } else if (IsPositiveNumber(vInfo.value(15))) {
+        record.sTipo = QStringLiteral("LEAD");
+        record.sTipoCod = vInfo.value(15).trimmed();
+    }
+    return record;
+}
+
+void InsertStep(const QString &sFormCod, const CallRecord &record)
+{
+    TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
+    QString sStepID;
+    ClassificationServices::InsertCustomFormStep(QStringLiteral("STARTED"), sFormCod, record.sTipo, record.sTipoCod,
+                                                 1, tel.sNumber, record.sCoreCtrlID, record.sCoreHistID, sStepID);
+    tel.sCallClassificationCustomFormID = sStepID;
+}
+
+void OpenForm(const QString &sFormCod)
+{
+    const QUrl url =
+        ClassificationServices::CustomFormAddress(sFormCod, MyAppControl.MyTelephonyInfo.sCallClassificationCustomFormID);
+    if (url.isEmpty())
+        return;
+    WriteLog(QStringLiteral("TValidateTelephony.CallClassSubClassificationExecute"), LOG_TYPE_INTEGRATOR,
+             LOG_LEVEL_VERBOSE, QStringLiteral("HTTP: ") + url.toString());
+    QDesktopServices::openUrl(url);
+}
+
+} // namespace
+
+void TValidateTelephony::CallClassSubClassificationExecute(bool bInsert, const QString &sFormCod)
+{
+    ValidateTelephonyGuard("CallClassSubClassificationExecute", [&] {
+        const CallRecord record = RecordOfCall();
+        const QString &sStep = MyAppControl.MyTelephonyInfo.sCallClassificationCustomFormID;
+        QString sState;
+        if (bInsert || !ClassificationServices::GetCustomFormStep(sStep, sState))
+            InsertStep(sFormCod, record);
+        else
+            ClassificationServices::UpdateCustomFormStep(
+                sStep, sState == QStringLiteral("STARTED") ? QStringLiteral("RESTARTED") : QStringLiteral("STARTED"));
+        OpenForm(sFormCod);
+        return true;
+    });
+}
+
+void TValidateTelephony::PresentCallClassificationLeadsPhone()
+{
+    ValidateTelephonyGuard("PresentCallClassificationLeadsPhone", [&] {
+        TGenericLeadsPhoneList &phones = MyAppControl.MyTelephonyInfo.MyTelephonyLeadsPhoneList;
+        if (CallClassificationPanel *panel = CurrentCallClassificationPanel())
+            for (int nRow = 0; nRow < 10; ++nRow)
+                panel->SetLeadPhoneText(nRow, nRow < phones.nTotalLeadsPhoneList
+                                                  ? MyCallClassificationState.vLeadsPhoneListValue[nRow].value(2)
+                                                  : QString());
+        MyCallClassificationState.bPhoneChanged.fill(false);
+        return true;
+    });
+}

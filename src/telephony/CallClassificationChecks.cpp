@@ -1,0 +1,258 @@
+#include "telephony/CallClassificationChecks.h"
+#include "telephony/CallClassificationState.h"
+
+#include "core/records/Variables.h"
+#include "core/util/Util.h"
+#include "telephony/ClassificationServices.h"
+#include "telephony/ClassificationTexts.h"
+
+#include <limits>
+
+using namespace untClassificationTexts;
+
+namespace {
+
+QString Param(const QStringList &vParams, int nIndex)
+{
+    return nIndex < vParams.size() ? vParams.at(nIndex) : QString();
+}
+
+bool Flag(const QStringList &vParams, int nIndex)
+{
+    return TUtil::StrToBoolEx(Param(vParams, nIndex).trimmed());
+}
+
+QString ParamsUsed(const QString &sQueue, const QString &sClassification, const QString &sSubClassification)
+{
+    return T(MSG_6016) +
+           QStringList{QStringLiteral("2"), QStringLiteral("1"), sQueue, sClassification, sSubClassification}.join(
+               QStringLiteral(", "));
+}
+
+// The queue's code from the queue alone; 0 for no queue, 6016 when the queue is unknown.
+void QueueCodeAlone(const QString &sQueue, TClassificationWork &work, QStringList &vMessages)
+{
+    if (sQueue.isEmpty())
+        return;
+    QStringList vParams;
+    TUtil::GetQueueClassificationParams(2, 1, sQueue, QString(), QString(), vParams);
+    if (vParams.size() == 1)
+        work.nQueueCod = vParams.first().toInt();
+    else
+        vMessages.append(ParamsUsed(sQueue, QString(), QString()));
+}
+
+void CheckAppointment(const TCallClassificationParams &p, const QStringList &vParams, TClassificationWork &work,
+                      QStringList &vMessages)
+{
+    if (p.sSchedule == T(KIND_SPECIFIC)) {
+        work.sScheduleKind = QStringLiteral("E");
+        work.sScheduleAgent = p.sAgenteCod;
+    } else if (p.sSchedule == T(KIND_GROUP)) {
+        work.sScheduleKind = QStringLiteral("G");
+    } else {
+        vMessages.append(T(MSG_6017));
+    }
+
+    const QDate tDate = ReadClassificationDate(p.sDate);
+    if (tDate.isValid() && tDate >= MyLoginConf.tSYSData) {
+        work.tDate = tDate;
+        work.sDate = tDate.toString(QStringLiteral("yyyy-MM-dd"));
+    } else {
+        vMessages.append(T(MSG_6018));
+    }
+
+    const QTime tHour = ReadClassificationTime(p.sHour);
+    if (tHour.isValid() && (!work.tDate.isValid() || work.tDate != MyLoginConf.tSYSData || tHour > MyLoginConf.tSYSHora)) {
+        work.tHour = tHour;
+        work.sHour = tHour.toString(QStringLiteral("hh:mm"));
+    } else {
+        vMessages.append(T(MSG_6019));
+    }
+
+    const TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
+    if (CallBelongsToLead(true) && work.sScheduleKind != QStringLiteral("N") && !p.sLeadID.isEmpty() &&
+        Flag(vParams, ClassParam::SetNextFone)) {
+        if (p.sLeadNextDialPhoneID.isEmpty()) {
+            vMessages.append(T(MSG_6070));
+        } else {
+            work.sNextLeadPhone = p.sLeadNextDialPhoneID;
+            const TGenericLeadsPhoneList &phones = tel.MyTelephonyLeadsPhoneList;
+            if (work.sScheduleKind == QStringLiteral("E"))
+                for (int nRow = 0; nRow < phones.nTotalLeadsPhoneList && nRow < 10; ++nRow)
+                    if (Param(MyCallClassificationState.vLeadsPhoneListValue[nRow], 0) == p.sLeadNextDialPhoneID)
+                        work.sCallBackPhone = Param(MyCallClassificationState.vLeadsPhoneListValue[nRow], 2);
+        }
+    }
+}
+
+void CheckCustomForm(QStringList &vMessages)
+{
+    const QString &sStep = MyAppControl.MyTelephonyInfo.sCallClassificationCustomFormID;
+    QString sState;
+    if (!ClassificationServices::GetCustomFormStep(sStep, sState)) {
+        vMessages.append(T(MSG_6065));
+        return;
+    }
+    if (sState == QStringLiteral("FILLED"))
+        ClassificationServices::UpdateCustomFormStep(sStep, QStringLiteral("FINISHED"));
+    else if (sState != QStringLiteral("CANCELED"))
+        vMessages.append(T(MSG_6064));
+}
+
+int Number(const QString &sText, int nDefault)
+{
+    bool bNumber = false;
+    const int n = sText.trimmed().toInt(&bNumber);
+    return bNumber ? n : nDefault;
+}
+
+void CheckAppointmentLimits(const TCallClassificationParams &p, const QStringList &vParams,
+                            const TClassificationWork &work, QStringList &vMessages)
+{
+    const QString sAgendar = Param(vParams, ClassParam::Agendar);
+    if (Param(vParams, ClassParam::TipoIntervalo) == QStringLiteral("MAXIMO")) {
+        const QDate tLatest = ReadClassificationDate(Param(vParams, ClassParam::Intervalo));
+        if (tLatest.isValid() && work.tDate.isValid() && work.tDate > tLatest)
+            vMessages.append(T(MSG_6079) + tLatest.toString(QStringLiteral("dd/MM/yy")) + T(MSG_6079_END));
+    }
+    if (sAgendar != QStringLiteral("E"))
+        return;
+    const int nNever = std::numeric_limits<int>::max();
+    if (Flag(vParams, ClassParam::CriacaoMaxAct) &&
+        ClassificationServices::DatebookClassificationControl_CountByCreationDate(MyLoginConf.tSYSData) >=
+            Number(Param(vParams, ClassParam::CriacaoMaxQtd), nNever))
+        vMessages.append(T(MSG_6081));
+    if (p.sAgenteCod == MyLoginConf.sAgenteCod && Flag(vParams, ClassParam::CompromissoMaxAct) &&
+        ClassificationServices::DatebookClassificationControl_CountByEventDate(work.tDate) >=
+            Number(Param(vParams, ClassParam::CompromissoMaxQtd), nNever))
+        vMessages.append(T(MSG_6080));
+}
+
+void CheckValidated(const TCallClassificationParams &p, TClassificationWork &work, QStringList &vMessages)
+{
+    TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
+    if (p.sQueue.isEmpty())
+        vMessages.append(T(MSG_6013));
+    if (p.sClassification.isEmpty()) {
+        vMessages.append(T(MSG_6014));
+        tel.nClassificationID = p.nClassification;
+    }
+    if (p.sSubClassification.isEmpty()) {
+        vMessages.append(T(MSG_6015));
+        tel.nClassificationSubID = p.nSubClassification;
+    }
+    if (p.sQueue.isEmpty() || p.sClassification.isEmpty() || p.sSubClassification.isEmpty()) {
+        QueueCodeAlone(p.sQueue, work, vMessages);
+        return;
+    }
+
+    QStringList vParams;
+    TUtil::GetQueueClassificationParams(2, 1, p.sQueue, p.sClassification, p.sSubClassification, vParams);
+    if (vParams.size() != ClassParam::Count) {
+        vMessages.append(ParamsUsed(p.sQueue, p.sClassification, p.sSubClassification));
+        return;
+    }
+    work.nQueueCod = Param(vParams, ClassParam::QueueCod).toInt();
+    tel.nClassificationID = Param(vParams, ClassParam::ClassCod).toInt();
+    tel.nClassificationSubID = Param(vParams, ClassParam::SubCod).toInt();
+    work.bFinalizing = Flag(vParams, ClassParam::Finalizadora);
+    work.bFinalizingPhone = Flag(vParams, ClassParam::FinalizadoraFone);
+    work.bAddLead = Flag(vParams, ClassParam::AddLead);
+    work.sNewLeadsMailing = Param(vParams, ClassParam::MailingPadrao);
+    work.bAutoExec = Flag(vParams, ClassParam::AutoExec);
+    work.bSuccess = Flag(vParams, ClassParam::Sucesso);
+    work.bApproached = Flag(vParams, ClassParam::Abordado);
+    work.bContacted = Flag(vParams, ClassParam::Contatado);
+    work.bIntegration = Flag(vParams, ClassParam::IntegradorAct);
+    work.nIntegrationKey = Number(Param(vParams, ClassParam::HasCod), -1);
+    if (work.nIntegrationKey < 0)
+        work.bIntegration = false;
+
+    const bool bAppointment = Param(vParams, ClassParam::Agendar) != QStringLiteral("N");
+    if (bAppointment)
+        CheckAppointment(p, vParams, work, vMessages);
+    if (Flag(vParams, ClassParam::FormExterno))
+        CheckCustomForm(vMessages);
+    if (bAppointment)
+        CheckAppointmentLimits(p, vParams, work, vMessages);
+}
+
+} // namespace
+
+bool MandatoryForCall(bool bOutgoing, bool bIncoming, bool bInternal)
+{
+    const TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
+    switch (tel.tCallDirection) {
+    case CALL_OUTGOING: return tel.bIsInternal ? bInternal : bOutgoing;
+    case CALL_INCOMING_DDR:
+    case CALL_INCOMING_QUEUE: return tel.bIsInternal ? bInternal : bIncoming;
+    default: return true;
+    }
+}
+
+bool CallBelongsToLead(bool bFromDatebook)
+{
+    const TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
+    switch (tel.tCallDirection) {
+    case CALL_OUTGOING: {
+        const TMainModuleType_OPT tModule = tel.MyOutgoingCallInfo.tDialedFromModule;
+        return (tModule == MODULE_CRM_LEADS || (bFromDatebook && tModule == MODULE_DATEBOOK)) &&
+               !tel.MyOutgoingCallInfo.sModuleGenericID.trimmed().isEmpty();
+    }
+    case CALL_INCOMING_DDR:
+    case CALL_INCOMING_QUEUE: return tel.MyIncomingCallInfo.MyParams.nOperationType >= 5;
+    default: return false;
+    }
+}
+
+QDate ReadClassificationDate(const QString &sText)
+{
+    const QString sDate = sText.trimmed().left(10);
+    for (const char *sFormat : {"yyyy-MM-dd", "dd/MM/yyyy", "dd-MM-yyyy"}) {
+        const QDate tDate = QDate::fromString(sDate, QLatin1StringView(sFormat));
+        if (tDate.isValid())
+            return tDate;
+    }
+    return {};
+}
+
+QTime ReadClassificationTime(const QString &sText)
+{
+    for (const char *sFormat : {"hh:mm", "h:mm", "hh:mm:ss"}) {
+        const QTime tTime = QTime::fromString(sText.trimmed(), QLatin1StringView(sFormat));
+        if (tTime.isValid())
+            return tTime;
+    }
+    return {};
+}
+
+QStringList CheckCallClassification(const TCallClassificationParams &p, TClassificationWork &work)
+{
+    TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
+    QStringList vMessages;
+    work.sCallBackPhone = tel.sNumber;
+    work.bValidated = !MyLoginConf.bFoneClassificacaoAutoAct &&
+                      MandatoryForCall(MyLoginConf.bFoneClassificacaoSainteAct,
+                                       MyLoginConf.bFoneClassificacaoEntranteAct,
+                                       MyLoginConf.bFoneClassificacaoInternaAct);
+    if (work.bValidated) {
+        CheckValidated(p, work, vMessages);
+    } else {
+        QueueCodeAlone(p.sQueue, work, vMessages);
+        tel.nClassificationID = MyLoginConf.nFoneClassAutoClassID;
+        tel.nClassificationSubID = MyLoginConf.nFoneClassAutoSubID;
+        work.bFinalizing = true;
+        work.bFinalizingPhone = true;
+    }
+
+    work.nQuality = p.nQualify;
+    if (MyLoginConf.bFoneQualificarChamadaAct &&
+        MandatoryForCall(MyLoginConf.bFoneQualificarChamadaSainteAct, MyLoginConf.bFoneQualificarChamadaEntranteAct,
+                         MyLoginConf.bFoneQualificarChamadaInternaAct) &&
+        p.nQualify < 1) {
+        vMessages.append(T(MSG_6012));
+        work.nQuality = 0;
+    }
+    return vMessages;
+}

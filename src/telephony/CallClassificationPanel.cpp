@@ -1,0 +1,316 @@
+#include "telephony/CallClassificationPanel.h"
+
+#include "core/records/Variables.h"
+#include "platform/ui/IndexedImage.h"
+#include "telephony/ClassificationImages.h"
+#include "telephony/ClassificationTexts.h"
+
+#include <QCalendarWidget>
+#include <QEvent>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+using namespace untClassificationTexts;
+
+namespace {
+
+QPointer<CallClassificationPanel> currentPanel;
+
+constexpr int nBoxLeft = 120;
+constexpr int nDateLeft = 180;
+const std::array<int, 6> vLabelTops{40, 68, 96, 124, 152, 180};
+const std::array<int, 4> vBoxTops{35, 63, 91, 119};
+
+template <typename Widget>
+Widget *Named(QWidget *parent, const char *sName)
+{
+    auto *widget = new Widget(parent);
+    widget->setObjectName(QString::fromLatin1(sName));
+    return widget;
+}
+
+} // namespace
+
+CallClassificationPanel::CallClassificationPanel(QWidget *parent, QWidget *slideBarParent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("pnlTelephonyCallClassification"));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+    pnlTelephonyCallClassificationSlideBar = new CallClassificationSlideBar(slideBarParent);
+    BuildControls();
+    ConnectHandlers();
+    SetWindowLanguage();
+    ClearPanel();
+}
+
+void CallClassificationPanel::BuildControls()
+{
+    const char *vLabelNames[] = {"lblTelephonyCallClassification",          "lblTelephonyCallClassQueueDesc",
+                                 "lblTelephonyCallClassClassificationDesc", "lblTelephonyCallClassSubClassificationDesc",
+                                 "lblTelephonyCallClassScheduleDesc",       "lblTelephonyCallClassDateDesc",
+                                 "lblTelephonyCallClassHourDesc",           "lblTelephonyCallClassCallQualityDesc",
+                                 "lblTelephonyCallClassObservationDesc"};
+    for (std::size_t n = 0; n < vLabels.size(); ++n)
+        vLabels[n] = Named<QLabel>(this, vLabelNames[n]);
+    QFont title = vLabels[0]->font();
+    title.setBold(true);
+    title.setPointSize(11);
+    vLabels[0]->setFont(title);
+
+    cboTelephonyCallClassQueue = Named<QComboBox>(this, "cboTelephonyCallClassQueue");
+    cboTelephonyCallClassClassification = Named<QComboBox>(this, "cboTelephonyCallClassClassification");
+    cboTelephonyCallClassSubClassification = Named<QComboBox>(this, "cboTelephonyCallClassSubClassification");
+    cboTelephonyCallClassSchedule = Named<QComboBox>(this, "cboTelephonyCallClassSchedule");
+    txtTelephonyCallClassDate = Named<QLineEdit>(this, "txtTelephonyCallClassDate");
+    txtTelephonyCallClassDate->setInputMask(QStringLiteral("99/99/9999; "));
+    txtTelephonyCallClassHour = Named<QLineEdit>(this, "txtTelephonyCallClassHour");
+    txtTelephonyCallClassHour->setInputMask(QStringLiteral("90:00; "));
+    txtTelephonyCallClassHour->setMaxLength(5);
+    calendar = new QCalendarWidget(this);
+    calendar->setObjectName(QStringLiteral("calTelephonyCallClassDate"));
+    calendar->setWindowFlags(Qt::Popup);
+
+    const QMap<int, QPixmap> stars = ClassificationStarImages();
+    const char *vStarNames[] = {"imgTelephonyCallClassCallQuality1", "imgTelephonyCallClassCallQuality2",
+                                "imgTelephonyCallClassCallQuality3", "imgTelephonyCallClassCallQuality4",
+                                "imgTelephonyCallClassCallQuality5"};
+    for (std::size_t n = 0; n < imgTelephonyCallClassCallQuality.size(); ++n) {
+        IndexedImage *star = Named<IndexedImage>(this, vStarNames[n]);
+        star->SetImages(stars);
+        star->SetImageIndex(0);
+        star->resize(22, 21);
+        star->setCursor(Qt::PointingHandCursor);
+        imgTelephonyCallClassCallQuality[n] = star;
+    }
+    memTelephonyCallClassObservation = Named<QPlainTextEdit>(this, "memTelephonyCallClassObservation");
+    chkTelephonyCallClassAskRecording = Named<QCheckBox>(this, "chkTelephonyCallClassAskRecording");
+    cmdTelephonyCallClassSave = Named<QPushButton>(this, "cmdTelephonyCallClassSave");
+    QPalette save = cmdTelephonyCallClassSave->palette();
+    save.setColor(QPalette::ButtonText, QColor(0x77, 0x77, 0x77));
+    cmdTelephonyCallClassSave->setPalette(save);
+
+    imgTelephonyCallClassSubClassificationExecute =
+        Named<IndexedImage>(this, "imgTelephonyCallClassSubClassificationExecute");
+    imgTelephonyCallClassSubClassificationExecute->SetImages(ClassificationFormImages());
+    imgTelephonyCallClassSubClassificationExecute->SetImageIndex(7);
+    imgTelephonyCallClassSubClassificationExecute->resize(23, 23);
+    imgTelephonyCallClassificationPhoneOpen = Named<IndexedImage>(this, "imgTelephonyCallClassificationPhoneOpen");
+    imgTelephonyCallClassificationPhoneOpen->SetImages(ClassificationSmallImages());
+    imgTelephonyCallClassificationPhoneOpen->SetImageIndex(11);
+    imgTelephonyCallClassificationPhoneOpen->resize(16, 16);
+
+    const char *vLineNames[] = {"imgTelephonyCallInfoLine6", "imgTelephonyCallInfoLine8", "imgTelephonyCallInfoLine12"};
+    for (std::size_t n = 0; n < vLines.size(); ++n) {
+        vLines[n] = Named<QWidget>(this, vLineNames[n]);
+        vLines[n]->setAutoFillBackground(true);
+        QPalette line = vLines[n]->palette();
+        line.setColor(QPalette::Window, QColor(0xE6, 0xE6, 0xE6));
+        vLines[n]->setPalette(line);
+    }
+}
+
+void CallClassificationPanel::ConnectHandlers()
+{
+    const auto changed = [this](QComboBox *list, void (CallClassificationPanel::*handler)()) {
+        connect(list, &QComboBox::currentIndexChanged, this, handler);
+    };
+    changed(cboTelephonyCallClassQueue, &CallClassificationPanel::cboTelephonyCallClassQueueChange);
+    changed(cboTelephonyCallClassClassification, &CallClassificationPanel::cboTelephonyCallClassClassificationChange);
+    changed(cboTelephonyCallClassSubClassification,
+            &CallClassificationPanel::cboTelephonyCallClassSubClassificationChange);
+    changed(cboTelephonyCallClassSchedule, &CallClassificationPanel::cboTelephonyCallClassScheduleChange);
+    connect(cboTelephonyCallClassQueue, &QComboBox::activated, this,
+            &CallClassificationPanel::cboTelephonyCallClassQueueCloseUp);
+    connect(cboTelephonyCallClassClassification, &QComboBox::activated, this,
+            &CallClassificationPanel::cboTelephonyCallClassClassificationCloseUp);
+    connect(cboTelephonyCallClassSubClassification, &QComboBox::activated, this,
+            &CallClassificationPanel::cboTelephonyCallClassSubClassificationCloseUp);
+    connect(calendar, &QCalendarWidget::clicked, this, [this](QDate tPicked) {
+        calendar->hide();
+        if (txtTelephonyCallClassDateAcceptDate(tPicked))
+            txtTelephonyCallClassDate->setText(tPicked.toString(QStringLiteral("dd/MM/yyyy")));
+    });
+    txtTelephonyCallClassDate->installEventFilter(this);
+    connect(txtTelephonyCallClassDate, &QLineEdit::editingFinished, this,
+            &CallClassificationPanel::txtTelephonyCallClassDateExit);
+    connect(txtTelephonyCallClassHour, &QLineEdit::editingFinished, this,
+            &CallClassificationPanel::txtTelephonyCallClassHourExit);
+    for (std::size_t n = 0; n < imgTelephonyCallClassCallQuality.size(); ++n)
+        connect(imgTelephonyCallClassCallQuality[n], &IndexedImage::clicked, this,
+                [this, n] { imgTelephonyCallClassCallQualityClick(static_cast<int>(n) + 1); });
+    connect(imgTelephonyCallClassSubClassificationExecute, &IndexedImage::clicked, this,
+            &CallClassificationPanel::imgTelephonyCallClassSubClassificationExecuteClick);
+    connect(imgTelephonyCallClassificationPhoneOpen, &IndexedImage::clicked, this,
+            &CallClassificationPanel::imgTelephonyCallClassificationPhoneOpenClick);
+    connect(pnlTelephonyCallClassificationSlideBar->imgTelephonyCallClassificationPhoneClose, &IndexedImage::clicked,
+            this, &CallClassificationPanel::imgTelephonyCallClassificationPhoneCloseClick);
+    connect(cmdTelephonyCallClassSave, &QPushButton::clicked, this,
+            &CallClassificationPanel::cmdTelephonyCallClassSaveClick);
+}
+
+void CallClassificationPanel::SetWindowLanguage()
+{
+    const TTextTriple *vCaptions[] = {&CAPTION_TITLE,    &CAPTION_QUEUE, &CAPTION_CLASSIFICATION,
+                                      &CAPTION_SUBCLASSIFICATION, &CAPTION_SCHEDULE, &CAPTION_DATE,
+                                      &CAPTION_HOUR,     &CAPTION_QUALITY, &CAPTION_OBSERVATION};
+    for (std::size_t n = 0; n < vLabels.size(); ++n) {
+        vLabels[n]->setText(T(*vCaptions[n]));
+        vLabels[n]->adjustSize();
+    }
+    chkTelephonyCallClassAskRecording->setText(T(CAPTION_ASK_RECORDING));
+    chkTelephonyCallClassAskRecording->adjustSize();
+    cmdTelephonyCallClassSave->setText(T(CAPTION_SAVE));
+    pnlTelephonyCallClassificationSlideBar->SetWindowLanguage();
+    LayOut(MyLoginConf.bFoneClassificacaoAutoAct, MyLoginConf.bFoneQualificarChamadaAct);
+}
+
+// The automatic layout keeps only the quality, the observation and the save button.
+void CallClassificationPanel::LayOut(bool bAutomatic, bool bQuality)
+{
+    const int nWidth = width();
+    vLabels[0]->move(3, 4);
+    QWidget *vManual[] = {vLabels[1],
+                          vLabels[2],
+                          vLabels[3],
+                          vLabels[4],
+                          vLabels[5],
+                          vLabels[6],
+                          cboTelephonyCallClassQueue,
+                          cboTelephonyCallClassClassification,
+                          cboTelephonyCallClassSubClassification,
+                          cboTelephonyCallClassSchedule,
+                          txtTelephonyCallClassDate,
+                          txtTelephonyCallClassHour,
+                          vLines[0],
+                          vLines[1],
+                          chkTelephonyCallClassAskRecording};
+    for (QWidget *control : vManual)
+        control->setVisible(!bAutomatic);
+    if (!bAutomatic) {
+        for (int n = 0; n < 6; ++n)
+            vLabels[n + 1]->move(n < 4 ? 5 : nBoxLeft, vLabelTops[n]);
+        QComboBox *vBoxes[] = {cboTelephonyCallClassQueue, cboTelephonyCallClassClassification,
+                               cboTelephonyCallClassSubClassification, cboTelephonyCallClassSchedule};
+        for (int n = 0; n < 4; ++n)
+            vBoxes[n]->setGeometry(nBoxLeft, vBoxTops[n], nWidth - 5 - nBoxLeft, 23);
+        txtTelephonyCallClassDate->setGeometry(nDateLeft, 147, nWidth - 5 - nDateLeft, 23);
+        txtTelephonyCallClassHour->setGeometry(nDateLeft, 175, nWidth - 5 - nDateLeft, 23);
+        vLines[0]->setGeometry(5, vBoxTops[0] - 5, nWidth - 10, 1);
+        vLines[1]->setGeometry(5, vBoxTops[2] - 5, nWidth - 10, 1);
+        imgTelephonyCallClassSubClassificationExecute->move(nWidth - 5 - 23, vBoxTops[2]);
+        imgTelephonyCallClassificationPhoneOpen->move(nWidth - 5 - 16, vBoxTops[2] + 3);
+    }
+    imgTelephonyCallClassSubClassificationExecute->hide();
+    imgTelephonyCallClassificationPhoneOpen->hide();
+
+    const int nStarTop = bAutomatic ? 36 : 203;
+    vLabels[7]->setVisible(bQuality);
+    vLines[2]->setVisible(bQuality);
+    vLabels[7]->move(5, nStarTop + 4);
+    vLines[2]->setGeometry(5, nStarTop - 5, nWidth - 10, 1);
+    for (int n = 0; n < 5; ++n) {
+        IndexedImage *star = imgTelephonyCallClassCallQuality[n];
+        star->setVisible(bQuality);
+        star->move(nWidth - 5 - (5 - n) * star->width() - (4 - n) * 3, nStarTop);
+    }
+
+    const int nMemoTop = bAutomatic ? (bQuality ? 88 : 60) : (bQuality ? 255 : 228);
+    vLabels[8]->move(5, nMemoTop - 20);
+    memTelephonyCallClassObservation->setGeometry(5, nMemoTop, nWidth - 10,
+                                                  std::max(30, height() - nMemoTop - 35));
+    chkTelephonyCallClassAskRecording->move(5, height() - chkTelephonyCallClassAskRecording->height() - 7);
+    cmdTelephonyCallClassSave->resize(90, 26);
+    cmdTelephonyCallClassSave->move(nWidth - 5 - 90, height() - 26 - 5);
+}
+
+void CallClassificationPanel::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    LayOut(MyLoginConf.bFoneClassificacaoAutoAct, MyLoginConf.bFoneQualificarChamadaAct);
+}
+
+bool CallClassificationPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtTelephonyCallClassDate && event->type() == QEvent::FocusIn)
+        txtTelephonyCallClassDateEnter();
+    return QWidget::eventFilter(watched, event);
+}
+
+void CallClassificationPanel::StartClassification(const QStringList &vQueues, const QString &sSelectedQueue)
+{
+    ClearPanel();
+    {
+        const QSignalBlocker block(cboTelephonyCallClassQueue);
+        cboTelephonyCallClassQueue->addItems(vQueues);
+        cboTelephonyCallClassQueue->setCurrentIndex(-1);
+    }
+    cboTelephonyCallClassQueue->setEnabled(true);
+    chkTelephonyCallClassAskRecording->setEnabled(true);
+    memTelephonyCallClassObservation->setEnabled(true);
+    cmdTelephonyCallClassSave->setEnabled(true);
+    setEnabled(true);
+    const int nQueue = cboTelephonyCallClassQueue->findText(sSelectedQueue);
+    if (nQueue >= 0)
+        cboTelephonyCallClassQueue->setCurrentIndex(nQueue);
+}
+
+void CallClassificationPanel::ClearPanel()
+{
+    for (QComboBox *list : {cboTelephonyCallClassQueue, cboTelephonyCallClassClassification,
+                            cboTelephonyCallClassSubClassification, cboTelephonyCallClassSchedule}) {
+        const QSignalBlocker block(list);
+        list->clear();
+        list->setEnabled(false);
+        list->setToolTip(QString());
+    }
+    BlankDateAndHour();
+    memTelephonyCallClassObservation->clear();
+    chkTelephonyCallClassAskRecording->setChecked(false);
+    chkTelephonyCallClassAskRecording->setEnabled(false);
+    cmdTelephonyCallClassSave->setEnabled(false);
+    imgTelephonyCallClassCallQualityClick(0);
+    imgTelephonyCallClassSubClassificationExecute->hide();
+    imgTelephonyCallClassificationPhoneOpen->hide();
+    imgTelephonyCallClassificationPhoneCloseClick();
+    setEnabled(false);
+}
+
+void CallClassificationPanel::BlankDateAndHour()
+{
+    for (QLineEdit *field : {txtTelephonyCallClassDate, txtTelephonyCallClassHour}) {
+        field->clear();
+        field->setEnabled(false);
+    }
+}
+
+void CallClassificationPanel::SetLeadPhoneText(int nRow, const QString &sText)
+{
+    if (nRow >= 0 && nRow < 10)
+        pnlTelephonyCallClassificationSlideBar->txtLeadsInfoPhoneValue[static_cast<std::size_t>(nRow)]->setText(sText);
+}
+
+void CallClassificationPanel::OpenCalendar()
+{
+    if (!txtTelephonyCallClassDate->isVisible())
+        return;
+    calendar->move(txtTelephonyCallClassDate->mapToGlobal(QPoint(0, txtTelephonyCallClassDate->height())));
+    calendar->show();
+}
+
+CallClassificationPanel *CurrentCallClassificationPanel()
+{
+    return currentPanel;
+}
+
+void SetCurrentCallClassificationPanel(CallClassificationPanel *panel)
+{
+    currentPanel = panel;
+}

@@ -1,0 +1,207 @@
+// The call-back appointment of the classification panel: its kind, the
+// agenda that receives it, its date and its hour.
+#include "telephony/CallClassificationPanel.h"
+
+#include "core/log/Logger.h"
+#include "core/records/ConfigListsCRM.h"
+#include "core/records/Variables.h"
+#include "core/util/ListCell.h"
+#include "core/util/Util.h"
+#include "core/validate/Validate.h"
+#include "platform/ui/IndexedImage.h"
+#include "telephony/CallClassificationChecks.h"
+#include "telephony/ClassificationServices.h"
+#include "telephony/ClassificationTexts.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <stdexcept>
+
+using namespace untClassificationTexts;
+
+namespace {
+
+void Warn(const QString &sText)
+{
+    TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, sText, 5);
+}
+
+// Item n of a weekday calendar text; empty when the text lacks it, which
+// stops the check without a message.
+QString PipeItem(const QString &sCalendar, int nItem)
+{
+    try {
+        return TUtil::GetPipeItem(sCalendar, nItem);
+    } catch (const std::out_of_range &) {
+        return {};
+    }
+}
+
+} // namespace
+
+void CallClassificationPanel::SetSlideBarHeight(int nHeight)
+{
+    pnlTelephonyCallClassificationSlideBar->SetHeight(nHeight);
+}
+
+void CallClassificationPanel::cboTelephonyCallClassScheduleChange()
+{
+    BlankDateAndHour();
+    if (cboTelephonyCallClassSchedule->currentIndex() < 0)
+        return;
+    const QStringList vParams = SubClassificationParams();
+    if (vParams.isEmpty()) {
+        Warn(T(MSG_6045));
+        return;
+    }
+    if (vParams.value(4) == QStringLiteral("N"))
+        return;
+
+    CallClassificationSlideBar &bar = *pnlTelephonyCallClassificationSlideBar;
+    const TDatebookShareConf &share = MyDatebookConf.MyDatebookShareConf;
+    const bool bSpecific = cboTelephonyCallClassSchedule->currentText() == T(KIND_SPECIFIC);
+    if (bSpecific && share.nTotalShare > 0) {
+        {
+            const QSignalBlocker block(bar.cboTelephonyCallClassificationSchedule);
+            bar.cboTelephonyCallClassificationSchedule->clear();
+            bar.cboTelephonyCallClassificationSchedule->addItem(MyLoginConf.sAgenteDesc);
+            for (int nRow = 0; nRow < share.nTotalShare; ++nRow)
+                if (TUtil::StrToBoolEx(ListCell(share.vShare, 4, nRow)))
+                    bar.cboTelephonyCallClassificationSchedule->addItem(ListCell(share.vShare, 1, nRow));
+            bar.cboTelephonyCallClassificationSchedule->setCurrentIndex(0);
+        }
+        if (bar.nTag == 0) {
+            bar.ShowPhoneRows(false);
+            bar.lblTelephonyCallClassificationSchedule->move(10, bar.lblTelephonyCallClassificationPhone->y());
+            bar.lblTelephonyCallClassificationSchedule->show();
+            bar.cboTelephonyCallClassificationSchedule->move(17, bar.lblTelephonyCallClassificationSchedule->y() + 27);
+            bar.cboTelephonyCallClassificationSchedule->show();
+            imgTelephonyCallClassificationPhoneOpen->show();
+            NarrowSubClassification();
+            imgTelephonyCallClassificationPhoneOpen->move(
+                cboTelephonyCallClassSubClassification->geometry().right() + 4,
+                cboTelephonyCallClassSubClassification->y() + 3);
+            if (!bar.isVisible())
+                imgTelephonyCallClassificationPhoneOpenClick();
+            bar.nTag = 2;
+        } else if (bar.nTag == 1) {
+            bar.lblTelephonyCallClassificationSchedule->move(10, bar.height() + 10);
+            bar.lblTelephonyCallClassificationSchedule->show();
+            bar.cboTelephonyCallClassificationSchedule->move(17, bar.lblTelephonyCallClassificationSchedule->y() + 27);
+            bar.cboTelephonyCallClassificationSchedule->show();
+            bar.nTag = 3;
+        }
+        SetSlideBarHeight(bar.cboTelephonyCallClassificationSchedule->geometry().bottom() + 1 +
+                          bar.lblTelephonyCallClassificationPhone->y());
+    } else if (!bSpecific) {
+        if (bar.nTag == 2) {
+            bar.ShowPhoneRows(true);
+            bar.lblTelephonyCallClassificationSchedule->hide();
+            bar.cboTelephonyCallClassificationSchedule->hide();
+            imgTelephonyCallClassificationPhoneOpen->hide();
+            imgTelephonyCallClassificationPhoneCloseClick();
+            nNarrowings = 0;
+            cboTelephonyCallClassSubClassification->resize(cboTelephonyCallClassClassification->width(),
+                                                           cboTelephonyCallClassSubClassification->height());
+            bar.nTag = 0;
+        } else if (bar.nTag == 3) {
+            bar.lblTelephonyCallClassificationSchedule->hide();
+            bar.cboTelephonyCallClassificationSchedule->hide();
+            bar.nTag = 1;
+        }
+        SetSlideBarHeight(bar.PhoneLayoutHeight());
+    }
+
+    const QDate tLatest = ReadClassificationDate(vParams.value(1));
+    txtTelephonyCallClassDate->setText(tLatest.isValid() ? tLatest.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    txtTelephonyCallClassHour->setText(MyLoginConf.tSYSHora.addSecs(900).toString(QStringLiteral("hh:mm")));
+    txtTelephonyCallClassDate->setEnabled(true);
+    txtTelephonyCallClassHour->setEnabled(true);
+    OpenCalendar();
+}
+
+void CallClassificationPanel::txtTelephonyCallClassDateEnter()
+{
+    txtTelephonyCallClassDate->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+bool CallClassificationPanel::txtTelephonyCallClassDateAcceptDate(const QDate &tPicked)
+{
+    if (cboTelephonyCallClassSchedule->currentIndex() < 0)
+        return true;
+    const QStringList vParams = SubClassificationParams();
+    if (vParams.isEmpty()) {
+        ParamsFailure(QStringLiteral("txtTelephonyCallClassDateAcceptDate"),
+                      cboTelephonyCallClassClassification->currentText(),
+                      cboTelephonyCallClassSubClassification->currentText());
+        return true;
+    }
+    const QString sKinds = vParams.value(4);
+    if (sKinds == QStringLiteral("N"))
+        return true;
+    const auto refuse = [](const QString &sText) {
+        WriteLog(QStringLiteral("TfrmPrincipal.txtTelephonyCallClassDateAcceptDate"), LOG_TYPE_APP, LOG_LEVEL_WARNING,
+                 sText);
+        Warn(sText);
+        return false;
+    };
+    if (vParams.value(14) == QStringLiteral("MAXIMO")) {
+        const QDate tLatest = ReadClassificationDate(vParams.value(1));
+        if (tLatest.isValid() && tPicked > tLatest)
+            return refuse(T(MSG_6079) + tLatest.toString(QStringLiteral("dd/MM/yy")) + T(MSG_6079_END));
+    }
+    if (sKinds == QStringLiteral("E") && TUtil::StrToBoolEx(vParams.value(17).trimmed())) {
+        bool bNumber = false;
+        const int nLimit = vParams.value(18).trimmed().toInt(&bNumber);
+        if (bNumber && ClassificationServices::DatebookClassificationControl_CountByEventDate(tPicked) >= nLimit)
+            return refuse(T(MSG_6080));
+    }
+    return true;
+}
+
+void CallClassificationPanel::txtTelephonyCallClassDateExit()
+{
+    const QString sTyped = txtTelephonyCallClassDate->displayText();
+    if (sTyped.left(2).trimmed().isEmpty())
+        return;
+    const QDate tDate = ReadClassificationDate(sTyped);
+    if (!tDate.isValid())
+        return;
+    const QString sClosed = PipeItem(vWeekCalendars[static_cast<std::size_t>(tDate.dayOfWeek() % 7)], 0);
+    const QDate tLatest = ReadClassificationDate(sLatestDate);
+    const QDate tToday = QDate::currentDate();
+    if (tDate < tToday) {
+        Warn(T(DATE_BEFORE_TODAY) + sTyped);
+        cboTelephonyCallClassSubClassification->setFocus();
+    } else if (tLatest == tToday && sClosed == QStringLiteral("N")) {
+        Warn(T(DATE_NOT_TODAY) + sTyped);
+        cboTelephonyCallClassSubClassification->setFocus();
+    } else if (sClosed == QStringLiteral("N") || (tLatest.isValid() && tDate > tLatest)) {
+        Warn(T(DATE_AFTER_LATEST) + tDate.toString(QStringLiteral("dd/MM/yy")));
+        txtTelephonyCallClassDate->setFocus();
+    }
+}
+
+void CallClassificationPanel::txtTelephonyCallClassHourExit()
+{
+    const QDate tDate = ReadClassificationDate(txtTelephonyCallClassDate->displayText());
+    const QTime tHour = ReadClassificationTime(txtTelephonyCallClassHour->displayText());
+    if (!tDate.isValid() || !tHour.isValid())
+        return;
+    const QString &sCalendar = vWeekCalendars[static_cast<std::size_t>(tDate.dayOfWeek() % 7)];
+    QTime tStart = ReadClassificationTime(PipeItem(sCalendar, 1));
+    const QTime tEnd = ReadClassificationTime(PipeItem(sCalendar, 2));
+    if (!tStart.isValid() || !tEnd.isValid())
+        return;
+    if (tDate == QDate::currentDate()) {
+        const QTime tNow = QTime::currentTime();
+        tStart = QTime(tNow.hour(), tNow.minute());
+    }
+    if (tHour < tStart || tHour > tEnd) {
+        Warn(T(HOUR_OUT_OF_RANGE) + tStart.toString(QStringLiteral("HH:mm")) + T(HOUR_RANGE_TO) +
+             tEnd.toString(QStringLiteral("HH:mm")));
+        txtTelephonyCallClassHour->setFocus();
+    }
+}

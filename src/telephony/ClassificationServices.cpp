@@ -1,0 +1,134 @@
+#include "telephony/ClassificationServices.h"
+
+#include "config/ControllerStatementCall.h"
+#include "core/log/Logger.h"
+#include "core/records/ConfigListsIntegrations.h"
+#include "core/records/Variables.h"
+#include "core/util/ListCell.h"
+#include "telephony/ClassificationTexts.h"
+#include "telephony/HelperSQLClassificationSteps.h"
+
+#include <QList>
+#include <QPair>
+
+#include <algorithm>
+
+using namespace untClassificationTexts;
+
+namespace {
+
+bool Call(const char *sName, const TTextTriple &message, bool bRead, const std::function<int()> &executor,
+          FailureNotice tNotice = FailureNotice::LogOnly)
+{
+    const QString sMethod = QString::fromLatin1(sName);
+    return CallStatement({sMethod, sMethod, &message, tNotice, bRead}, executor);
+}
+
+ClassificationServices::TDatebookMainWriter datebookWriter;
+
+// Creation date and event date of each appointment made at classification.
+QList<QPair<QDate, QDate>> classificationAppointments;
+
+} // namespace
+
+namespace ClassificationServices {
+
+bool InsertCustomFormStep(const QString &sControle, const QString &sFormCod, const QString &sTipo,
+                          const QString &sTipoCod, int nCanal, const QString &sTelefone, const QString &sCoreCtrlID,
+                          const QString &sCoreHistID, QString &sResultLastInsertID)
+{
+    return Call("InsertCustomFormStep", MSG_3159, false, [&] {
+        return THelperSQL::InsertCustomFormStep(sControle, sFormCod, sResultLastInsertID, true,
+                                                MyLoginConf.sAgenteCod, sCoreHistID, sCoreCtrlID, sTelefone, nCanal,
+                                                sTipoCod, sTipo);
+    });
+}
+
+bool UpdateCustomFormStep(const QString &sFormStepsCod, const QString &sControle)
+{
+    return Call("UpdateCustomFormStep", MSG_3159, false,
+                [&] { return THelperSQL::UpdateCustomFormStep(sFormStepsCod, sControle); });
+}
+
+bool GetCustomFormStep(const QString &sFormStepsCod, QString &sResultControl)
+{
+    return Call("GetCustomFormStep", MSG_3160, true,
+                [&] { return THelperSQL::GetCustomFormStep(sFormStepsCod, sResultControl); });
+}
+
+bool UpdateLeadPhone(const QString &sPhoneID, const QString &sPhoneNumber, bool bOnlyActiveAgain)
+{
+    return Call("UpdateLeadPhone", MSG_3167, false,
+                [&] { return THelperSQL::UpdateLeadPhone(sPhoneID, sPhoneNumber, bOnlyActiveAgain); },
+                FailureNotice::MessageBox);
+}
+
+bool UpdateLeadPreview(const QString &sLeadID, const QString &sPhoneID, const QString &sCallDateTime,
+                       const QString &sDialStatus)
+{
+    return Call("UpdateLeadPreview", MSG_3184, false,
+                [&] { return THelperSQL::UpdateLeadPreview(sLeadID, sPhoneID, sCallDateTime, sDialStatus); });
+}
+
+QUrl CustomFormAddress(const QString &sFormCod, const QString &sStepID)
+{
+    QString sAddress;
+    for (int nRow = 0; nRow < MyCustomFormConf.nTotalCustomForm; ++nRow)
+        if (ListCell(MyCustomFormConf.vCustomForm, 0, nRow) == sFormCod)
+            sAddress = ListCell(MyCustomFormConf.vCustomForm, 2, nRow);
+    sAddress.replace(QStringLiteral("${SERVIDOR_HTTP}"), MyLoginConf.sSipProxyCurrent, Qt::CaseInsensitive);
+    const QUrl url(sAddress.trimmed() + sStepID, QUrl::StrictMode);
+    if (url.isValid() && (url.scheme() == QStringLiteral("http") || url.scheme() == QStringLiteral("https")) &&
+        !url.host().isEmpty())
+        return url;
+    WriteLog(QStringLiteral("TValidateTelephony.CallClassSubClassificationExecute"), LOG_TYPE_INTEGRATOR,
+             LOG_LEVEL_WARNING, QStringLiteral("Custom form address refused: ") + sAddress + sStepID);
+    return {};
+}
+
+void InstallInsertDatebookMain(TDatebookMainWriter writer)
+{
+    datebookWriter = std::move(writer);
+}
+
+int InsertDatebookMain(const TDatebookMainParams &params)
+{
+    if (datebookWriter)
+        return datebookWriter(params);
+    WriteLog(QStringLiteral("TValidate.InsertDatebookMain"), LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING,
+             QStringLiteral("The datebook is not part of this build: the appointment for ") + params.sData +
+                 QLatin1Char(' ') + params.sHoraInicio + QStringLiteral(" was not stored."));
+    return -2;
+}
+
+int DatebookClassificationControl_CountByCreationDate(const QDate &tCreationDate)
+{
+    return static_cast<int>(std::count_if(classificationAppointments.cbegin(), classificationAppointments.cend(),
+                                          [&](const auto &dates) { return dates.first == tCreationDate; }));
+}
+
+int DatebookClassificationControl_CountByEventDate(const QDate &tEventDate)
+{
+    return static_cast<int>(std::count_if(classificationAppointments.cbegin(), classificationAppointments.cend(),
+                                          [&](const auto &dates) { return dates.second == tEventDate; }));
+}
+
+void DatebookClassificationControl_Inc(const QDate &tCreationDate, const QDate &tEventDate)
+{
+    classificationAppointments.append({tCreationDate, tEventDate});
+}
+
+void DatebookClassificationControl_Clear()
+{
+    classificationAppointments.clear();
+}
+
+bool RunClassificationIntegrations(int nIntegrationKey)
+{
+    WriteLog(QStringLiteral("TValidate.IntegratorGroup"), LOG_TYPE_VALIDATE, LOG_LEVEL_INTENSIVE,
+             QStringLiteral("Integrations are not part of this build: classification integration ") +
+                 QString::number(nIntegrationKey) + QStringLiteral(" skipped."));
+    return true;
+}
+
+} // namespace ClassificationServices

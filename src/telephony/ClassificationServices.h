@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+// What the classification of a call asks of the custom forms, the leads and
+// the datebook. Each wrapper logs around its statement and, on a failure,
+// logs its numbered message with the code; true on success.
+namespace ClassificationServices {
+
+bool InsertCustomFormStep(const QString &sControle, const QString &sFormCod, const QString &sTipo,
+                          const QString &sTipoCod, int nCanal, const QString &sTelefone, const QString &sCoreCtrlID,
+                          const QString &sCoreHistID, QString &sResultLastInsertID);
+bool UpdateCustomFormStep(const QString &sFormStepsCod, const QString &sControle);
+// False also when the step does not exist.
+bool GetCustomFormStep(const QString &sFormStepsCod, QString &sResultControl);
+// A failure also shows an error box.
+bool UpdateLeadPhone(const QString &sPhoneID, const QString &sPhoneNumber, bool bOnlyActiveAgain);
+bool UpdateLeadPreview(const QString &sLeadID, const QString &sPhoneID, const QString &sCallDateTime,
+                       const QString &sDialStatus);
+
+// The web address of the custom form sFormCod for the step: the configured
+// address, the PBX in place of "${SERVIDOR_HTTP}", the step id appended.
+// Empty (and logged) for a form not configured or an address that is not a
+// web page: the configuration must not make the desktop start programs.
+QUrl CustomFormAddress(const QString &sFormCod, const QString &sStepID);
+
+// One appointment of the datebook, as its insert takes it.
+struct TDatebookMainParams {
+    QString sData;
+    QString sHoraInicio;
+    QString sHoraTermino;
+    int nTipo = 0;
+    QString sDado;
+    QString sLocal;
+    QString sAssunto;
+    QString sAnotacao;
+    int nPublicoPrivado = 0;
+    int nAvisar = 0;
+    int nOrigem = 0;
+    bool bAutoExec = false;
+    QString sMailingID;
+    QString sCriadoPorCod;
+    QString sAgenteCod;
+    bool bUseContact = false;
+    QString sUseContactContactID;
+    bool bUseLead = false;
+    QString sUseLeadLeadID;
+    QString sUseLeadTelID;
+    QString sUniqueID;
+    int nFilaCod = 0;
+    bool bThreaded = false;
+};
+
+// The datebook's insert of one appointment answers its statement code (0
+// stored or handed to the background). The datebook installs it; until then
+// no appointment can be stored: the call logs so and answers -2.
+using TDatebookMainWriter = std::function<int(const TDatebookMainParams &)>;
+void InstallInsertDatebookMain(TDatebookMainWriter writer);
+int InsertDatebookMain(const TDatebookMainParams &params);
+
+// The appointments made at classification during this run, for the per-day limits.
+int DatebookClassificationControl_CountByCreationDate(const QDate &tCreationDate);
+int DatebookClassificationControl_CountByEventDate(const QDate &tEventDate);
+void DatebookClassificationControl_Inc(const QDate &tCreationDate, const QDate &tEventDate);
+void DatebookClassificationControl_Clear();
+
+// The classification integrations of a call. They belong to the integrations;
+// until those are built nothing runs and the log says so.
+bool RunClassificationIntegrations(int nIntegrationKey);
+
+} // namespace ClassificationServices

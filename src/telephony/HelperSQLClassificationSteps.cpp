@@ -1,0 +1,134 @@
+#include "telephony/HelperSQLClassificationSteps.h"
+
+#include "config/StatementExecutor.h"
+#include "core/db/dtmDataTalk.h"
+#include "core/util/SqlDialect.h"
+#include "core/util/SqlQuote.h"
+#include "login/AgentDayStatementText.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+QString Column(const QSqlQuery &row, const char *sName)
+{
+    return DatabaseText(row.value(ResultColumn(row, QString::fromLatin1(sName))));
+}
+
+} // namespace
+
+namespace THelperSQL {
+
+QString SetSQLInsertCustomFormStep(const QString &sControle, const QString &sFormCod, const QString &sAgenteCod,
+                                   const QString &sCoreHistID, const QString &sCoreCtrlID, const QString &sTelefone,
+                                   int nCanal, const QString &sTipoCod, const QString &sTipo)
+{
+    return BuildStatement(QStringLiteral("SetSQLInsertCustomFormStep"),
+                          {TextParameter("sControle", sControle), TextParameter("sFormCod", sFormCod),
+                           TextParameter("sAgenteCod", sAgenteCod), TextParameter("sCoreHistID", sCoreHistID),
+                           TextParameter("sCoreCtrlID", sCoreCtrlID), TextParameter("sTelefone", sTelefone),
+                           IntegerParameter("nCanal", nCanal), TextParameter("sTipoCod", sTipoCod),
+                           TextParameter("sTipo", sTipo)},
+                          [&] {
+        return QStringLiteral("insert into tovi_form_steps (active, datahora, data, hora, controle, tovi_form_conf_id,"
+                              " tipo, tipo_id, canal, telefone, tovi_core_contatos_ctrl_id,"
+                              " tovi_core_contatos_hist_id, tovi_work_colaborador_conf_id, updated_at) values (") +
+               QStringList{QuotedYes(), QStringLiteral("now()"), SqlDialect(SqlDialectRow::CurrentDate),
+                           QStringLiteral("curtime()"), SqlQuote::text(sControle), SqlQuote::text(sFormCod),
+                           SqlQuote::text(sTipo), SqlQuote::text(sTipoCod), SqlQuote::integer(nCanal),
+                           SqlQuote::text(sTelefone), SqlQuote::text(sCoreCtrlID), SqlQuote::text(sCoreHistID),
+                           SqlQuote::text(sAgenteCod), QStringLiteral("now()")}
+                   .join(QStringLiteral(", ")) +
+               QStringLiteral(");");
+    });
+}
+
+int InsertCustomFormStep(const QString &sControle, const QString &sFormCod, QString &sResultLastInsertID,
+                         bool bGetLastInsertID, const QString &sAgenteCod, const QString &sCoreHistID,
+                         const QString &sCoreCtrlID, const QString &sTelefone, int nCanal, const QString &sTipoCod,
+                         const QString &sTipo)
+{
+    return WriteStatement({QStringLiteral("InsertCustomFormStep"),
+                           [&] {
+                               return SetSQLInsertCustomFormStep(sControle, sFormCod, sAgenteCod, sCoreHistID,
+                                                                 sCoreCtrlID, sTelefone, nCanal, sTipoCod, sTipo);
+                           }},
+                          SQL_TYPE_INSERT, false, WriteWording::Insert, bGetLastInsertID, &sResultLastInsertID);
+}
+
+QString SetSQLUpdateCustomFormStep(const QString &sFormStepsCod, const QString &sControle)
+{
+    return BuildStatement(QStringLiteral("SetSQLUpdateCustomFormStep"),
+                          {TextParameter("sFormStepsCod", sFormStepsCod), TextParameter("sControle", sControle)}, [&] {
+        return QStringLiteral("update tovi_form_steps set controle = ") + SqlQuote::text(sControle) +
+               QStringLiteral(", updated_at = now() where id = ") + SqlQuote::text(sFormStepsCod) + QLatin1Char(';');
+    });
+}
+
+int UpdateCustomFormStep(const QString &sFormStepsCod, const QString &sControle)
+{
+    return WriteStatement({QStringLiteral("UpdateCustomFormStep"),
+                           [&] { return SetSQLUpdateCustomFormStep(sFormStepsCod, sControle); }},
+                          SQL_TYPE_UPDATE, false, WriteWording::Update);
+}
+
+QString SetSQLGetCustomFormStep(const QString &sFormStepsCod)
+{
+    return BuildStatement(QStringLiteral("SetSQLGetCustomFormStep"), {TextParameter("sFormStepsCod", sFormStepsCod)},
+                          [&] {
+        return QStringLiteral("select id as StepID, controle as StepControle from tovi_form_steps where id = ") +
+               SqlQuote::text(sFormStepsCod) + QLatin1Char(';');
+    });
+}
+
+int GetCustomFormStep(const QString &sFormStepsCod, QString &sResultControl)
+{
+    RecordTarget target;
+    target.copy = [&](const QSqlQuery &row) { sResultControl = Column(row, "StepControle"); };
+    target.dump = [&] { return RecordDump("sResultControl", {{"StepControle", sResultControl}}); };
+    return ReadRecord({QStringLiteral("GetCustomFormStep"), [&] { return SetSQLGetCustomFormStep(sFormStepsCod); }},
+                      target);
+}
+
+QString SetSQLUpdateLeadPhone(const QString &sPhoneID, const QString &sPhoneNumber, bool bOnlyActiveAgain)
+{
+    return BuildStatement(QStringLiteral("SetSQLUpdateLeadPhone"),
+                          {TextParameter("sPhoneID", sPhoneID), TextParameter("sPhoneNumber", sPhoneNumber),
+                           FlagParameter("bOnlyActiveAgain", bOnlyActiveAgain)},
+                          [&] {
+        QString sSQL = QStringLiteral("update tovi_disc_mailing_new_list_tel set active = ") + QuotedYes();
+        if (!bOnlyActiveAgain)
+            sSQL += QStringLiteral(", telefone = ") + SqlQuote::text(sPhoneNumber);
+        return sSQL + QStringLiteral(" where id = ") + SqlQuote::text(sPhoneID) + QLatin1Char(';');
+    });
+}
+
+int UpdateLeadPhone(const QString &sPhoneID, const QString &sPhoneNumber, bool bOnlyActiveAgain)
+{
+    return WriteStatement({QStringLiteral("UpdateLeadPhone"),
+                           [&] { return SetSQLUpdateLeadPhone(sPhoneID, sPhoneNumber, bOnlyActiveAgain); }},
+                          SQL_TYPE_UPDATE, true, WriteWording::Update);
+}
+
+QString SetSQLUpdateLeadPreview(const QString &sLeadID, const QString &sPhoneID, const QString &sCallDateTime,
+                                const QString &sDialStatus)
+{
+    return BuildStatement(QStringLiteral("SetSQLUpdateLeadPreview"),
+                          {TextParameter("sLeadID", sLeadID), TextParameter("sPhoneID", sPhoneID),
+                           TextParameter("sCallDateTime", sCallDateTime), TextParameter("sDialStatus", sDialStatus)},
+                          [&] {
+        return ProcedureCall(QStringLiteral("spLeadPreviewUpdate"),
+                             {SqlQuote::text(sLeadID), SqlQuote::text(sPhoneID), SqlQuote::text(sCallDateTime),
+                              SqlQuote::text(sDialStatus)});
+    });
+}
+
+int UpdateLeadPreview(const QString &sLeadID, const QString &sPhoneID, const QString &sCallDateTime,
+                      const QString &sDialStatus)
+{
+    return WriteStatement({QStringLiteral("UpdateLeadPreview"),
+                           [&] { return SetSQLUpdateLeadPreview(sLeadID, sPhoneID, sCallDateTime, sDialStatus); }},
+                          SQL_TYPE_UPDATE, true, WriteWording::Update);
+}
+
+} // namespace THelperSQL

@@ -1,0 +1,183 @@
+// The classification panel: the chain of lists, the save button's hand-over
+// to the development database, and the two layouts (with their pictures).
+#include "ClassificationFixture.h"
+
+#include "core/records/Variables.h"
+#include "platform/ui/IndexedImage.h"
+#include "telephony/CallClassificationPanel.h"
+#include "telephony/CallClassificationState.h"
+#include "telephony/ValidateTelephony.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+class CallClassificationPanelTest : public ClassificationFixture
+{
+protected:
+    void SetUp() override
+    {
+        ClassificationFixture::SetUp();
+        ValidateTelephony = controller.get();
+        BuildPanel();
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        ValidateTelephony = nullptr;
+        ClassificationFixture::TearDown();
+    }
+
+    void BuildPanel()
+    {
+        window = std::make_unique<QWidget>();
+        window->resize(700, 760);
+        panel = new CallClassificationPanel(window.get(), window.get());
+        panel->setGeometry(0, 160, 274, 560);
+        SetCurrentCallClassificationPanel(panel);
+        window->show();
+    }
+
+    // Saves a picture of the window when a folder for them is named.
+    void Picture(const QString &sName)
+    {
+        const QString sFolder = qEnvironmentVariable("KYT_SCREENSHOT_DIR");
+        if (!sFolder.isEmpty()) {
+            EXPECT_TRUE(window->grab().save(QDir(sFolder).filePath(sName)));
+        }
+    }
+
+    std::unique_ptr<QWidget> window;
+    CallClassificationPanel *panel = nullptr;
+};
+
+} // namespace
+
+TEST_F(CallClassificationPanelTest, ChoicesOnThePanelReachTheRecordedClassification)
+{
+    MyLoginConf.bFoneQualificarChamadaAct = true;
+    panel->SetWindowLanguage();
+    panel->StartClassification({QStringLiteral("Fila Vendas"), QStringLiteral("Fila Suporte")},
+                               QStringLiteral("Fila Vendas"));
+    ASSERT_TRUE(panel->cboTelephonyCallClassClassification->isEnabled());
+    panel->cboTelephonyCallClassClassification->setCurrentText(QStringLiteral("Retorno"));
+    panel->cboTelephonyCallClassSubClassification->setCurrentText(QStringLiteral("Retornar para mim"));
+
+    // The only kind the sub-classification allows is chosen with its defaults.
+    EXPECT_EQ(panel->cboTelephonyCallClassSchedule->currentText(), QStringLiteral("Específico"));
+    EXPECT_EQ(panel->txtTelephonyCallClassDate->displayText(),
+              QDate::currentDate().addDays(5).toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(panel->txtTelephonyCallClassHour->displayText(), QStringLiteral("10:15"));
+
+    const QString sTomorrow = QDate::currentDate().addDays(1).toString(QStringLiteral("dd/MM/yyyy"));
+    panel->txtTelephonyCallClassDate->setText(sTomorrow);
+    panel->txtTelephonyCallClassHour->setText(QStringLiteral("14:30"));
+    QTest::mouseClick(panel->imgTelephonyCallClassCallQuality[3], Qt::LeftButton);
+    QTest::mouseClick(panel->imgTelephonyCallClassCallQuality[1], Qt::LeftButton);
+    const QString sObservation = QStringLiteral("Cliente pede retorno à tarde");
+    panel->memTelephonyCallClassObservation->setPlainText(sObservation);
+    panel->chkTelephonyCallClassAskRecording->setChecked(true);
+    Picture(QStringLiteral("classification-manual.png"));
+    QTest::mouseClick(panel->cmdTelephonyCallClassSave, Qt::LeftButton);
+
+    EXPECT_TRUE(Boxes().isEmpty()) << Boxes().join(QStringLiteral("|")).toStdString();
+    const QList<QStringList> vStored = StoredClassifications();
+    ASSERT_EQ(vStored.size(), 1);
+    const QStringList &c = vStored.first();
+    const QString sIsoTomorrow = QDate::currentDate().addDays(1).toString(QStringLiteral("yyyy-MM-dd"));
+    const std::pair<int, QString> vExpected[] = {
+        {Stored::Agent, QStringLiteral("2")},       {Stored::Classe, QStringLiteral("2")},
+        {Stored::Codigo, QStringLiteral("D-1001")}, {Stored::Fila, QStringLiteral("1")},
+        {Stored::AutoAct, QStringLiteral("False")}, {Stored::AutoTipo, QStringLiteral("0")},
+        {Stored::Classif, QStringLiteral("51")},    {Stored::SubClassif, QStringLiteral("51")},
+        {Stored::Obs, sObservation},                {Stored::Grav, QStringLiteral("1")},
+        {Stored::AgendaTipo, QStringLiteral("E")},  {Stored::AgendaData, sIsoTomorrow},
+        {Stored::AgendaHora, QStringLiteral("14:30")}, {Stored::AgendaDst, QStringLiteral("2")},
+        {Stored::Quality, QStringLiteral("2")},     {Stored::Event, QStringLiteral("COMPLETECALLER")}};
+    for (const auto &[nColumn, sValue] : vExpected)
+        EXPECT_EQ(c.value(nColumn), sValue) << "argument " << nColumn;
+
+    ASSERT_EQ(appointments.size(), 1);
+    EXPECT_EQ(appointments[0].sData, sIsoTomorrow);
+    EXPECT_EQ(appointments[0].sHoraTermino, QStringLiteral("14:40"));
+    EXPECT_EQ(appointments[0].sDado, QStringLiteral("5511988887777"));
+    EXPECT_TRUE(appointments[0].sAnotacao.endsWith(sObservation));
+    EXPECT_FALSE(MyAppControl.MyTelephonyInfo.bInCallClassification);
+}
+
+TEST_F(CallClassificationPanelTest, EachChoiceEmptiesWhatFollowsItInTheChain)
+{
+    panel->StartClassification({QStringLiteral("Fila Vendas"), QStringLiteral("Fila Suporte")},
+                               QStringLiteral("Fila Vendas"));
+    panel->cboTelephonyCallClassClassification->setCurrentText(QStringLiteral("Retorno"));
+    panel->cboTelephonyCallClassSubClassification->setCurrentText(QStringLiteral("Retornar para mim"));
+    ASSERT_TRUE(panel->txtTelephonyCallClassDate->isEnabled());
+
+    panel->cboTelephonyCallClassQueue->setCurrentText(QStringLiteral("Fila Suporte"));
+
+    EXPECT_EQ(panel->cboTelephonyCallClassSubClassification->count(), 0);
+    EXPECT_FALSE(panel->cboTelephonyCallClassSubClassification->isEnabled());
+    EXPECT_EQ(panel->cboTelephonyCallClassSchedule->count(), 0);
+    EXPECT_FALSE(panel->txtTelephonyCallClassDate->isEnabled());
+    EXPECT_EQ(panel->txtTelephonyCallClassDate->displayText().trimmed(), QStringLiteral("/  /"));
+    // The support queue's own classifications, sorted.
+    QStringList vNames;
+    for (int n = 0; n < panel->cboTelephonyCallClassClassification->count(); ++n)
+        vNames.append(panel->cboTelephonyCallClassClassification->itemText(n));
+    EXPECT_EQ(vNames, (QStringList{QStringLiteral("Informação"), QStringLiteral("Suporte técnico"),
+                                   QStringLiteral("Venda")}));
+}
+
+TEST_F(CallClassificationPanelTest, ALeadsCallOpensItsPhonesAndOffersOnlyTheLeadsOwnForTheNextDial)
+{
+    TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
+    tel.MyOutgoingCallInfo.tDialedFromModule = MODULE_CRM_LEADS;
+    tel.MyOutgoingCallInfo.sModuleGenericID = QStringLiteral("900");
+    tel.MyTelephonyLeadsPhoneList.nTotalLeadsPhoneList = 2;
+    MyCallClassificationState.vLeadsPhoneListValue[0] = {QStringLiteral("91"), QStringLiteral("Y"), QStringLiteral("11988887777")};
+    MyCallClassificationState.vLeadsPhoneListValue[1] = {QStringLiteral("92"), QStringLiteral("N"), QStringLiteral("1133334444")};
+    controller->PresentCallClassificationLeadsPhone();
+
+    panel->StartClassification({QStringLiteral("Fila Vendas"), QStringLiteral("Fila Suporte")},
+                               QStringLiteral("Fila Suporte"));
+    panel->cboTelephonyCallClassClassification->setCurrentText(QStringLiteral("Informação"));
+    panel->cboTelephonyCallClassSubClassification->setCurrentText(QStringLiteral("Revisar telefones"));
+    Picture(QStringLiteral("classification-lead-phones.png"));
+
+    const CallClassificationSlideBar &bar = *panel->pnlTelephonyCallClassificationSlideBar;
+    EXPECT_TRUE(bar.isVisible());
+    EXPECT_EQ(bar.nTag, 1);
+    EXPECT_TRUE(bar.optLeadsPhone[0]->isEnabled());
+    EXPECT_FALSE(bar.optLeadsPhone[2]->isEnabled());
+    EXPECT_TRUE(bar.txtLeadsInfoPhoneValue[5]->isEnabled());
+
+    bar.optLeadsPhone[0]->setChecked(true);
+    EXPECT_EQ(panel->SaveParams().sLeadNextDialPhoneID, QStringLiteral("91"));
+}
+
+TEST_F(CallClassificationPanelTest, AutomaticLayoutKeepsOnlyQualityObservationAndSave)
+{
+    MyLoginConf.bFoneQualificarChamadaAct = true;
+    MyLoginConf.bFoneClassificacaoAutoAct = true;
+    panel->SetWindowLanguage();
+    panel->StartClassification({}, {});
+    QTest::mouseClick(panel->imgTelephonyCallClassCallQuality[2], Qt::LeftButton);
+    Picture(QStringLiteral("classification-automatic.png"));
+
+    EXPECT_FALSE(panel->cboTelephonyCallClassQueue->isVisible());
+    EXPECT_FALSE(panel->txtTelephonyCallClassDate->isVisible());
+    EXPECT_FALSE(panel->chkTelephonyCallClassAskRecording->isVisible());
+    EXPECT_TRUE(panel->imgTelephonyCallClassCallQuality[0]->isVisible());
+    EXPECT_EQ(panel->imgTelephonyCallClassCallQuality[0]->y(), 36);
+    EXPECT_EQ(panel->memTelephonyCallClassObservation->y(), 88);
+    EXPECT_TRUE(panel->cmdTelephonyCallClassSave->isEnabled());
+    EXPECT_EQ(panel->Quality(), 3);
+}
