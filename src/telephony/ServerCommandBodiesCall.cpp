@@ -86,6 +86,23 @@ QString ExecutaDiscagem(const TServerCommand &command)
     return QStringLiteral("The number ") + sNumber + QStringLiteral(" was not dialled.");
 }
 
+namespace {
+
+bool LineHasCall()
+{
+    switch (MyAppControl.MyTelephonyInfo.tSIPState) {
+    case STATE_INCALL:
+    case STATE_DIALING:
+    case STATE_RINGING:
+    case STATE_DIAL_BUSY:
+    case STATE_DIAL_NOANSWER:
+    case STATE_DIAL_ERROR: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
 QString ExecutaDesligamento(const TServerCommand &command)
 {
     const QStringList vPieces = ServerCommandParser::VariablePieces(command.sVariables);
@@ -99,7 +116,9 @@ QString ExecutaDesligamento(const TServerCommand &command)
     if (!MyLoginConf.bFoneAct)
         return ModuleOff(HangUpSender, Tr(MSG_3186));
     ServerCommandWindow::ShowTelephonyTab();
-    if (!ValidateTelephony || !ValidateTelephony->HangUp(false, false, tBy))
+    // With no call on the line there is nothing to end: a hang-up would start
+    // the wrap-up of a call that never was and hold the agent in it.
+    if (!ValidateTelephony || !LineHasCall() || !ValidateTelephony->HangUp(false, false, tBy))
         return LogOnly(HangUpSender, Tr(MSG_6060));
     return {};
 }

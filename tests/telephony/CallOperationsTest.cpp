@@ -52,7 +52,7 @@ TEST_F(CallOperationsTest, DialStringCarriesIdRouteAgentCountryAndNumber)
     ASSERT_TRUE(DialNumber(QStringLiteral(" 1123456789 ")));
     EXPECT_EQ(Connects(), QStringList{QStringLiteral("connectCall 0 sip:%1*31*1*55*1123456789@127.0.0.1").arg(sId)});
     ASSERT_TRUE(ValidateTelephony->HangUp(false, false, BY_AGENT));
-    Tel().bInCallAutoClassification = false;
+    Tel().bInCallClassification = Tel().bInCallAutoClassification = false;
     // A colleague's extension needs no route.
     ASSERT_TRUE(DialNumber(QStringLiteral("20123"), QString()));
     EXPECT_TRUE(Connects().last().contains(QStringLiteral("*00000*1*55*20123@"))) << Connects().last().toStdString();

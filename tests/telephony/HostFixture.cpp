@@ -23,6 +23,10 @@ void HostFixture::SetUp()
     SipNotifyRing::Reset(MySIPMsgNotifyFifo, true);
     MyLoginConf.sAgenteCod = QStringLiteral("1");
     MyLoginConf.bLogSIPAct = true;
+    // Calls end in a wrap-up, so a test sees the ended call's values before
+    // the classification resets them.
+    MyLoginConf.bPausaPosAtendimentoAct = MyLoginConf.bPausaPosAtendimentoSainteAct =
+        MyLoginConf.bPausaPosAtendimentoEntranteAct = MyLoginConf.bPausaPosAtendimentoInternaAct = true;
     MyLoginConf.sSipExten = QStringLiteral("1001");
     MyLoginConf.sSipSecret = QStringLiteral("s3cret");
     MyLoginConf.sSipProxyMaster = QStringLiteral("127.0.0.1");

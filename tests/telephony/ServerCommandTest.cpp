@@ -136,6 +136,17 @@ TEST_F(ServerCommandFixture, HangUpWithoutVariablesEndsTheCallAsTheSystem)
     EXPECT_EQ(Tel().tCallDisconnectedBy, BY_SYSTEM);
 }
 
+TEST_F(ServerCommandFixture, HangUpWithNoCallStartsNoWrapUp)
+{
+    MyLoginConf.bFoneAct = true;
+    Tel().tSIPState = STATE_ONLINE;
+    Notify(Command("KytCmnd: CallHangup\r\nKytRequestID: 3\r\nKytDest: 1"));
+    WaitForAcknowledgements(1);
+    ASSERT_TRUE(WaitUntil([this] { return !LogLinesWith("6060 - ").isEmpty(); }));
+    EXPECT_FALSE(Tel().bInCallClassification || Tel().bInCallAutoClassification);
+    EXPECT_EQ(Tel().tSIPState, STATE_ONLINE);
+}
+
 TEST_F(ServerCommandFixture, AFailedCheckAfterTheAcknowledgementIsLoggedAsAWarning)
 {
     MyLoginConf.bFoneAct = false;

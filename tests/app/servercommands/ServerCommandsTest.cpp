@@ -105,7 +105,10 @@ TEST_F(ServerCommandsTest, ThePBXsCommandsActAndAreAcknowledgedOnceOthersAreRefu
 
     // The logout ends the program once the main timer sees it.
     ASSERT_FALSE(program.WaitForLine(QStringLiteral("ENDED"), 60000).isEmpty()) << program.Story().toStdString();
-    EXPECT_TRUE(printed.filter(QStringLiteral("BOX")).isEmpty()) << program.Story().toStdString();
+    // The dial order arrives in the coffee break, which allows no calls: the agent is told.
+    EXPECT_EQ(printed.filter(QStringLiteral("BOX")),
+              QStringList{QStringLiteral("BOX 6011 - Você esta em Pausa Café e esta Pausa não permite efetuar chamadas.")})
+        << program.Story().toStdString();
 
     QStringList vExpected;
     for (int n = 1; n <= 15; ++n)

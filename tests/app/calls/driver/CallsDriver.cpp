@@ -203,9 +203,11 @@ void EndClassification()
     ValidateTelephony->UpdateWindowInfo(false);
 }
 
+// The line is free again: the call is in its wrap-up, or was classified at
+// once when no wrap-up follows it.
 bool CallEnded()
 {
-    return InState(STATE_ONLINE) && Classifying();
+    return InState(STATE_ONLINE);
 }
 
 bool Free()
