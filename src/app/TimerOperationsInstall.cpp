@@ -38,28 +38,8 @@ void InstallTimerOperations()
     operations.ReadSecondStep[static_cast<int>(TReadSecondStep::TelephonyCustomerHistory)] = [] {
         return ScreenPop::ShowCustomerHistory();
     };
-    operations.CallClassification = [](const TCallClassificationRequest &r) {
-        return WithTelephony([&](TValidateTelephony &tel) {
-            TCallClassificationParams p;
-            p.bIgnoreErrors = r.bIgnoreErrors;
-            p.sQueue = r.sQueue;
-            p.bAutoClassification = r.bAutoClassification;
-            p.nAutoClassificationType = r.nAutoClassificationType;
-            p.sClassification = r.sClassification;
-            p.sSubClassification = r.sSubClassification;
-            p.sSchedule = r.sSchedule;
-            p.sDate = r.sDate;
-            p.sHour = r.sHour;
-            p.sAgenteCod = r.sAgenteCod;
-            p.nQualify = r.nQualify;
-            p.sObservation = r.sObservation;
-            p.bAskRecording = r.bAskRecording;
-            p.sLeadID = r.sLeadID;
-            p.sLeadPhoneID = r.sLeadPhoneID;
-            p.sMailingID = r.sMailingID;
-            p.sLeadNextDialPhoneID = r.sLeadNextDialPhoneID;
-            return tel.CallClassification(p);
-        });
+    operations.CallClassification = [](const TCallClassificationParams &tParams) {
+        return WithTelephony([&](TValidateTelephony &tel) { return tel.CallClassification(tParams); });
     };
     SetTimerOperations(std::move(operations));
 }

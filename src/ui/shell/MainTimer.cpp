@@ -248,7 +248,11 @@ void MainTimer::ChatAutoClassifications()
 
 bool MainTimer::ClassifyCallAsPanelShows()
 {
-    TCallClassificationRequest request;
+    // Classified by the wrap-up's time-out, whatever the checks find.
+    TCallClassificationParams request;
+    request.bIgnoreErrors = true;
+    request.bAutoClassification = true;
+    request.nAutoClassificationType = 2;
     request.sAgenteCod = MyLoginConf.sAgenteCod;
     if (const auto *schedule = window ? window->findChild<QComboBox *>(QStringLiteral("cboTelephonyCallClassificationSchedule"))
                                       : nullptr;

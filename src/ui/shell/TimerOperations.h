@@ -1,33 +1,12 @@
 #pragma once
 
+#include "core/records/CallSeams.h"
 #include "core/records/Enumerations.h"
 
 #include <QString>
 
 #include <array>
 #include <functional>
-
-// What the classification panel of an ended call shows, handed to the
-// telephony controller's classification.
-struct TCallClassificationRequest {
-    bool bIgnoreErrors = true;
-    QString sQueue;
-    bool bAutoClassification = true;
-    int nAutoClassificationType = 2;
-    QString sClassification;
-    QString sSubClassification;
-    QString sSchedule;
-    QString sDate;
-    QString sHour;
-    QString sAgenteCod;
-    int nQualify = 0;
-    QString sObservation;
-    bool bAskRecording = false;
-    QString sLeadID;
-    QString sLeadPhoneID;
-    QString sMailingID;
-    QString sLeadNextDialPhoneID;
-};
 
 // The same for one chat position's wrap-up.
 struct TChatClassificationRequest {
@@ -108,7 +87,7 @@ struct TTimerOperations {
     std::function<bool()> DisableSIP;
     std::function<bool(bool bMissedCall, bool bRejectingCall, bool bEndOfWrapUpTime)> SetState;
     std::function<bool(const QString &sIn, const QString &sOut, const QString &sRing)> ValidateAudioDevices;
-    std::function<bool(const TCallClassificationRequest &)> CallClassification;
+    std::function<bool(const TCallClassificationParams &)> CallClassification;
     // The screen pop once the call's customer information is read: the start
     // integrations, the contact and lead icons, the customer panel and the
     // read of the customer's history.

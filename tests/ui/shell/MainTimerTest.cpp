@@ -91,7 +91,7 @@ TEST_F(MainTimerTest, AfterAnswerPauseThenAutomaticClassification)
     for (const Case &c : cases) {
         calls.clear();
         notifier.trayMessages.clear();
-        ops.CallClassification = [this](const TCallClassificationRequest &request) {
+        ops.CallClassification = [this](const TCallClassificationParams &request) {
             calls.append(QStringLiteral("classify:") + request.sAgenteCod + QLatin1Char(':') +
                          QString::number(request.nAutoClassificationType));
             return true;
@@ -122,7 +122,7 @@ TEST_F(MainTimerTest, AutomaticClassificationIsAnnouncedOnlyWhenItWasStored)
         notifier.trayMessages.clear();
         ops.CallClassification = {};
         if (nKind < 2)
-            ops.CallClassification = [nKind](const TCallClassificationRequest &) { return nKind == 0; };
+            ops.CallClassification = [nKind](const TCallClassificationParams &) { return nKind == 0; };
         Install();
         MyMainTimer.MyControlTimer.bLastClassAutoTimeOutEnabled = true;
         MyMainTimer.MyControlTimer.nLastClassAutoTimeOut = 1;
@@ -256,7 +256,7 @@ TEST_F(MainTimerTest, AModalWindowOpenedByAStepDoesNotRunTheNextTickInsideIt)
             ++nNested;
         mainTimer->Tick();
     });
-    ops.CallClassification = [&](const TCallClassificationRequest &) {
+    ops.CallClassification = [&](const TCallClassificationParams &) {
         // What a modal window's loop does: events keep being dispatched.
         bInStep = true;
         for (int n = 0; n < 20; ++n)
