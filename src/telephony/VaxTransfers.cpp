@@ -11,37 +11,35 @@
 
 namespace {
 
-
 QString NumberAtProxy(const QString &sNumber)
 {
     return QStringLiteral("sip:") + sNumber + QStringLiteral("@") + MyLoginConf.sSipProxyCurrent;
 }
 
-// The caller refuses a transfer at once or not at all: a refusal comes
-// within a few seconds, success may wait for the target to answer, so silence
-// counts as going ahead.
-bool TransferRefused(SipUserAgent &agent, int nLine)
+// The outcome of a transfer request: the caller reports it once the target
+// answered or refused, or the PBX ends the agent's leg. A target may ring for
+// a while before it refuses, so the agent's leg ends only on success; when no
+// outcome comes the customer stays with the agent.
+bool TransferSucceeded(SipUserAgent &agent, int nLine)
 {
-    constexpr int nOutcomeWaitMs = 4000;
+    constexpr int nOutcomeWaitMs = 30000;
     QEventLoop loop;
-    bool bRefused = false;
+    bool bSucceeded = false;
     QTimer::singleShot(nOutcomeWaitMs, &loop, &QEventLoop::quit);
     QObject::connect(&agent, &SipUserAgent::transferFailed, &loop, [&](int nFailedLine) {
-        if (nFailedLine == nLine) {
-            bRefused = true;
+        if (nFailedLine == nLine)
+            loop.quit();
+    });
+    const auto succeeded = [&](int nDoneLine) {
+        if (nDoneLine == nLine) {
+            bSucceeded = true;
             loop.quit();
         }
-    });
-    QObject::connect(&agent, &SipUserAgent::transferSucceeded, &loop, [&](int nDoneLine) {
-        if (nDoneLine == nLine)
-            loop.quit();
-    });
-    QObject::connect(&agent, &SipUserAgent::callEnded, &loop, [&](int nEndedLine) {
-        if (nEndedLine == nLine)
-            loop.quit();
-    });
+    };
+    QObject::connect(&agent, &SipUserAgent::transferSucceeded, &loop, succeeded);
+    QObject::connect(&agent, &SipUserAgent::callEnded, &loop, succeeded);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return bRefused;
+    return bSucceeded;
 }
 
 } // namespace
@@ -54,7 +52,7 @@ bool TVax::BlindTransfer(int nLineNumber, const QString &sNumber)
             VaxGetErrorMessages(false);
             return false;
         }
-        if (TransferRefused(*VaxSIP, nLineNumber))
+        if (!TransferSucceeded(*VaxSIP, nLineNumber))
             return false;
         ValidateTelephony->HangUp(false, false, BY_AGENT);
         return true;
@@ -123,26 +121,24 @@ bool TVax::CancelAttendedOrSwappedTransfer(int nLineNumber)
 bool TVax::SwapLinesSwappedTransfer(TSwappedTransferLineType_OPT tType, int nLineNumberA, int nLineNumberC)
 {
     return VaxGuard::Run(QStringLiteral("SwapLinesSwappedTransfer"), [&] {
+        bool bDone = false;
         switch (tType) {
         case SWAPPED_LINE_1:
-            VaxSIP->unholdLine(nLineNumberA);
-            VaxSIP->holdLine(nLineNumberC);
+            bDone = VaxSIP->unholdLine(nLineNumberA) && VaxSIP->holdLine(nLineNumberC);
             break;
         case SWAPPED_LINE_2:
-            VaxSIP->holdLine(nLineNumberA);
-            VaxSIP->unholdLine(nLineNumberC);
+            bDone = VaxSIP->holdLine(nLineNumberA) && VaxSIP->unholdLine(nLineNumberC);
             break;
         case SWAPPED_LINE_BOTH:
             // The three talk through the local mix: two lines merely taken off
             // hold would each hear only the agent.
-            VaxSIP->unholdLine(nLineNumberA);
-            VaxSIP->unholdLine(nLineNumberC);
-            if (!VaxSIP->joinLines(nLineNumberA, nLineNumberC)) {
-                VaxGetErrorMessages(false);
-                return false;
-            }
+            bDone = VaxSIP->unholdLine(nLineNumberA) && VaxSIP->unholdLine(nLineNumberC)
+                    && VaxSIP->joinLines(nLineNumberA, nLineNumberC);
             break;
         }
-        return true;
+        // The agent's option goes back when a line could not follow it.
+        if (!bDone)
+            VaxGetErrorMessages(false);
+        return bDone;
     });
 }

@@ -22,11 +22,12 @@ namespace {
 
 struct Outcome {
     const char *sNotified; // what the caller's NOTIFY says of the new call
+    int nDelayMs;          // how long the caller takes to say it
     bool bTransferred;
     QStringList vRows;
 };
 
-class HostTransferSippTest : public HostFixture, public ::testing::WithParamInterface<Outcome>
+class TransferSippFixture : public HostFixture
 {
 protected:
     void SetUp() override
@@ -55,14 +56,51 @@ protected:
 
     QStringList TransferRows() { return TransferSteps(CallHistory()); }
 
+    // The agent's answered call to the customer, through the PBX.
+    void CallTheCustomer()
+    {
+        ASSERT_TRUE(Vax->Dial(0, "5511999990000"));
+        ASSERT_TRUE(WaitUntil([] { return Tel().tSIPState == STATE_INCALL; })) << caller.errors().toStdString();
+        Tel().tCallDirection = CALL_INCOMING_QUEUE;
+        Tel().sNumber = QStringLiteral("5511999990000");
+        Tel().MyIncomingCallInfo.MyParams.sCoreCtrlID = QStringLiteral("123");
+    }
+
+    // Which of the two lines are held, once the re-INVITEs are through; the
+    // pause leaves them the time an agent takes between two clicks.
+    static bool HeldAre(bool bCustomer, bool bConsulted)
+    {
+        const auto held = [&] {
+            return Vax->Agent().isLineOnHold(0) == bCustomer && Vax->Agent().isLineOnHold(1) == bConsulted;
+        };
+        WaitUntil(held, 3000);
+        QTest::qWait(400);
+        return held();
+    }
+
+    void EndRemainingLinesAndFinish()
+    {
+        for (int nLine : {0, 1})
+            if (Vax->Agent().isLineBusy(nLine))
+                Vax->Agent().disconnectCall(nLine);
+        WaitUntil([this] { return !caller.isRunning(); }, 15000);
+        const QString sLog = caller.errors();
+        EXPECT_TRUE(caller.finish(100)) << sLog.toStdString();
+    }
+
     QTemporaryDir scratch;
     SippPeer caller;
+};
+
+class HostTransferSippTest : public TransferSippFixture, public ::testing::WithParamInterface<Outcome>
+{
 };
 
 TEST_P(HostTransferSippTest, ABlindTransferEndsTheAgentsLegOnlyWhenTheCallerReachedTheColleague)
 {
     const Outcome &outcome = GetParam();
-    ASSERT_TRUE(caller.start("blind_transfer.xml", {}, 1, {"result", outcome.sNotified}));
+    ASSERT_TRUE(caller.start("blind_transfer.xml", {}, 1, {"result", outcome.sNotified},
+                             {"-d", QString::number(outcome.nDelayMs)}));
     ASSERT_TRUE(ValidateTelephony->EnableSIP());
     Tel().tSIPState = STATE_ONLINE;
     // The call to the customer, answered by sipp.
@@ -85,7 +123,7 @@ TEST_P(HostTransferSippTest, ABlindTransferEndsTheAgentsLegOnlyWhenTheCallerReac
     EXPECT_EQ(TransferRows(), outcome.vRows);
 }
 
-using HostAttendedSippTest = HostTransferSippTest;
+using HostAttendedSippTest = TransferSippFixture;
 
 TEST_F(HostAttendedSippTest, AJoinedConsultationHandsTheCustomerToTheConsultedPartyWithoutTheAgent)
 {
@@ -93,11 +131,7 @@ TEST_F(HostAttendedSippTest, AJoinedConsultationHandsTheCustomerToTheConsultedPa
     ASSERT_TRUE(caller.start("attended_parties.xml", {}, 2));
     ASSERT_TRUE(ValidateTelephony->EnableSIP());
     Tel().tSIPState = STATE_ONLINE;
-    ASSERT_TRUE(Vax->Dial(0, "5511999990000"));
-    ASSERT_TRUE(WaitUntil([] { return Tel().tSIPState == STATE_INCALL; })) << caller.errors().toStdString();
-    Tel().tCallDirection = CALL_INCOMING_QUEUE;
-    Tel().sNumber = QStringLiteral("5511999990000");
-    Tel().MyIncomingCallInfo.MyParams.sCoreCtrlID = QStringLiteral("123");
+    CallTheCustomer();
     TTransferCallInfo &transfer = Tel().MyTransferCallInfo;
 
     ASSERT_TRUE(ValidateTelephony->AttendedOrSwappedTransfer(ATTENDED_DIAL, QStringLiteral("11988887777"), "3"));
@@ -106,12 +140,7 @@ TEST_F(HostAttendedSippTest, AJoinedConsultationHandsTheCustomerToTheConsultedPa
     ASSERT_TRUE(ValidateTelephony->AttendedOrSwappedTransfer(ATTENDED_DIAL, QStringLiteral("11988887777"), "3"));
     EXPECT_EQ(transfer.tTransferState, TRANSFER_NONE);
     QTest::qWait(1500);
-    for (int nLine : {0, 1})
-        if (Vax->Agent().isLineBusy(nLine))
-            Vax->Agent().disconnectCall(nLine);
-    WaitUntil([this] { return !caller.isRunning(); }, 15000);
-    const QString sLog = caller.errors();
-    EXPECT_TRUE(caller.finish(100)) << sLog.toStdString();
+    EndRemainingLinesAndFinish();
     // The customer was referred to the consultation's own dialog.
     QString sMessages;
     for (const QString &sFile : QDir(caller.folder()).entryList({QStringLiteral("*messages.log")})) {
@@ -125,9 +154,90 @@ TEST_F(HostAttendedSippTest, AJoinedConsultationHandsTheCustomerToTheConsultedPa
                                            "TEL_XFER_ATTENDED|STOP", "PABX|HANGUP"}));
 }
 
+TEST_F(HostAttendedSippTest, ASwappedTransferTalksToEitherPartyOrBothAndThenJoinsThem)
+{
+    // The three-party talk is a local mix, which needs the registration's Contact.
+    ASSERT_TRUE(caller.start("transfer_parties.xml", {}, 3, {"refusal", "none"}));
+    MyLoginConf.bRegisterToProxy = true;
+    ASSERT_TRUE(ValidateTelephony->EnableSIP());
+    ASSERT_TRUE(WaitUntil([] { return Tel().tSIPState == STATE_ONLINE; })) << caller.errors().toStdString();
+    CallTheCustomer();
+    TTransferCallInfo &transfer = Tel().MyTransferCallInfo;
+    ASSERT_TRUE(ValidateTelephony->AttendedOrSwappedTransfer(SWAPPED_DIAL, QStringLiteral("11988887777"), "3"));
+    ASSERT_TRUE(WaitUntil([&] { return transfer.tTransferState == TRANSFER_INCALL; })) << caller.errors().toStdString();
+    ASSERT_TRUE(HeldAre(true, false));
+
+    struct Swap {
+        int nIndex;
+        bool bCustomerHeld, bConsultedHeld;
+    };
+    // Twice from one party to the other, the same choice again (nothing
+    // happens), then the three talk together.
+    for (const Swap &swap : {Swap{SWAPPED_LINE_1, false, true}, Swap{SWAPPED_LINE_2, true, false},
+                             Swap{SWAPPED_LINE_1, false, true}, Swap{SWAPPED_LINE_2, true, false},
+                             Swap{SWAPPED_LINE_2, true, false}, Swap{SWAPPED_LINE_BOTH, false, false}}) {
+        ASSERT_TRUE(ValidateTelephony->ChangeSwappedLine(swap.nIndex)) << swap.nIndex;
+        EXPECT_TRUE(HeldAre(swap.bCustomerHeld, swap.bConsultedHeld))
+            << swap.nIndex << " held: " << Vax->Agent().isLineOnHold(0) << Vax->Agent().isLineOnHold(1);
+        EXPECT_EQ(Tel().tSIPState, STATE_INCALL);
+        EXPECT_EQ(transfer.tTransferState, TRANSFER_INCALL);
+    }
+
+    ASSERT_TRUE(ValidateTelephony->AttendedOrSwappedTransfer(SWAPPED_DIAL, QStringLiteral("11988887777"), "3"));
+    EXPECT_EQ(transfer.tTransferState, TRANSFER_NONE);
+    QTest::qWait(1500);
+    EndRemainingLinesAndFinish();
+    EXPECT_EQ(TransferRows(), QStringList({"TEL_XFER_SWAPPED|START", "TEL_XFER_SWAPPED|CONNECT",
+                                           "TEL_XFER_SWAPPED|SWAP_LINE_1", "TEL_XFER_SWAPPED|SWAP_LINE_2",
+                                           "TEL_XFER_SWAPPED|SWAP_LINE_1", "TEL_XFER_SWAPPED|SWAP_LINE_2",
+                                           "TEL_XFER_SWAPPED|SWAP_LINE_BOTH", "TEL_XFER_SWAPPED|STOP",
+                                           "PABX|HANGUP"}));
+}
+
+struct RefusedConsultation {
+    const char *sStatus;
+    const char16_t *sNotice;
+};
+
+class HostRefusedConsultationTest : public TransferSippFixture,
+                                    public ::testing::WithParamInterface<RefusedConsultation>
+{
+};
+
+TEST_P(HostRefusedConsultationTest, TheCustomerComesBackToTheAgentWhenTheConsultedPartyRefuses)
+{
+    ASSERT_TRUE(caller.start("transfer_parties.xml", {}, 2, {"refusal", GetParam().sStatus}));
+    ASSERT_TRUE(ValidateTelephony->EnableSIP());
+    Tel().tSIPState = STATE_ONLINE;
+    CallTheCustomer();
+    TTransferCallInfo &transfer = Tel().MyTransferCallInfo;
+
+    ASSERT_TRUE(ValidateTelephony->AttendedOrSwappedTransfer(ATTENDED_DIAL, QStringLiteral("11988887777"), "3"));
+    EXPECT_TRUE(WaitUntil([&] { return transfer.tTransferState == TRANSFER_NONE; })) << caller.errors().toStdString();
+    EXPECT_TRUE(HeldAre(false, false));
+    EXPECT_FALSE(Vax->Agent().isLineBusy(1));
+    EXPECT_EQ(transfer.nLineNumber, -1);
+    EXPECT_EQ(Tel().tSIPState, STATE_INCALL);
+    QStringList vNotices;
+    for (const auto &shown : notifier->trayMessages)
+        vNotices.append(shown.sText.trimmed());
+    EXPECT_TRUE(vNotices.contains(QString::fromUtf16(GetParam().sNotice))) << vNotices.join(u'|').toStdString();
+
+    ASSERT_TRUE(ValidateTelephony->HangUp(false, false, BY_AGENT));
+    EndRemainingLinesAndFinish();
+    EXPECT_EQ(TransferRows(), QStringList({"TEL_XFER_ATTENDED|START", "TEL_XFER_ATTENDED|CANCEL"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Host, HostRefusedConsultationTest,
+                         ::testing::Values(RefusedConsultation{"486", u"Destino Ocupado"},
+                                           RefusedConsultation{"603", u"Falha na Discagem (603)"}));
+
 INSTANTIATE_TEST_SUITE_P(
     Host, HostTransferSippTest,
-    ::testing::Values(Outcome{"200 OK", true, {"TEL_XFER_BLIND|START", "TEL_XFER_BLIND|STOP", "PABX|HANGUP"}},
-                      Outcome{"486 Busy Here", false, {"TEL_XFER_BLIND|START", "TEL_XFER_BLIND|CANCEL"}}));
+    ::testing::Values(Outcome{"200 OK", 0, true, {"TEL_XFER_BLIND|START", "TEL_XFER_BLIND|STOP", "PABX|HANGUP"}},
+                      Outcome{"200 OK", 5000, true, {"TEL_XFER_BLIND|START", "TEL_XFER_BLIND|STOP", "PABX|HANGUP"}},
+                      Outcome{"486 Busy Here", 0, false, {"TEL_XFER_BLIND|START", "TEL_XFER_BLIND|CANCEL"}},
+                      // The colleague's phone rang for a while before it was refused.
+                      Outcome{"486 Busy Here", 5000, false, {"TEL_XFER_BLIND|START", "TEL_XFER_BLIND|CANCEL"}}));
 
 } // namespace

@@ -97,6 +97,8 @@ private:
     void handleIncomingCallEnd(const std::shared_ptr<linphone::Call> &call);
     void handleLineCallEnd(int line, linphone::Call::State state);
     void reportFailure(int line, int statusCode, const QString &reason);
+    bool changeHold(int line, bool hold);
+    void sendPendingHold(int line);
 
     bool fail(SipFailure failure);
     bool succeed();

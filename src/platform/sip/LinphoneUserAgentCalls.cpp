@@ -87,6 +87,7 @@ bool LinphoneUserAgent::connectCall(int line, const QString &uri, int inputDevic
     applyDevices(call, inputDevice, outputDevice);
     lines[line].call = call;
     lines[line].connectedReported = false;
+    lines[line].pendingHold.reset();
     return succeed();
 }
 
@@ -109,6 +110,7 @@ bool LinphoneUserAgent::acceptCall(int line, const QString &callId, int inputDev
     // The library reports the connection from inside the accept.
     lines[line].call = call;
     lines[line].connectedReported = false;
+    lines[line].pendingHold.reset();
     if (call->acceptWithParams(params) != linphone::Status(0)) {
         lines[line].call.reset();
         return fail(SipFailure::ConnectRequestFailed);
@@ -150,24 +152,58 @@ bool LinphoneUserAgent::isLineBusy(int line) const
     return core && line >= 0 && line < static_cast<int>(lines.size()) && lines[line].call;
 }
 
+namespace {
+
+// A call whose session is being renegotiated: the library takes no pause or
+// resume until that is through.
+bool IsRenegotiating(linphone::Call::State state)
+{
+    using State = linphone::Call::State;
+    return state == State::Pausing || state == State::Resuming || state == State::Updating
+           || state == State::UpdatedByRemote || state == State::Connected;
+}
+
+} // namespace
+
 bool LinphoneUserAgent::holdLine(int line)
 {
-    if (!checkLineInCall(line))
-        return false;
-    const auto state = lines[line].call->getState();
-    if (state == linphone::Call::State::Paused || state == linphone::Call::State::Pausing)
-        return succeed();
-    return lines[line].call->pause() == linphone::Status(0) ? succeed() : fail(SipFailure::LineNotInCall);
+    return changeHold(line, true);
 }
 
 bool LinphoneUserAgent::unholdLine(int line)
 {
+    return changeHold(line, false);
+}
+
+bool LinphoneUserAgent::changeHold(int line, bool hold)
+{
     if (!checkLineInCall(line))
         return false;
-    const auto state = lines[line].call->getState();
-    if (state != linphone::Call::State::Paused && state != linphone::Call::State::Pausing)
+    SipLine &sipLine = lines[line];
+    const auto state = sipLine.call->getState();
+    const bool held = state == linphone::Call::State::Paused || state == linphone::Call::State::Pausing;
+    sipLine.pendingHold.reset();
+    if (held == hold)
         return succeed();
-    return lines[line].call->resume() == linphone::Status(0) ? succeed() : fail(SipFailure::LineNotInCall);
+    if ((hold ? sipLine.call->pause() : sipLine.call->resume()) == linphone::Status(0))
+        return succeed();
+    // The agent may switch lines faster than the peers answer a re-INVITE.
+    if (IsRenegotiating(state)) {
+        sipLine.pendingHold = hold;
+        return succeed();
+    }
+    return fail(SipFailure::LineNotInCall);
+}
+
+void LinphoneUserAgent::sendPendingHold(int line)
+{
+    if (line < 0 || !lines[line].pendingHold)
+        return;
+    const bool hold = *lines[line].pendingHold;
+    post([this, line, hold] {
+        if (isLineBusy(line))
+            changeHold(line, hold);
+    });
 }
 
 bool LinphoneUserAgent::isLineOnHold(int line) const
@@ -309,6 +345,10 @@ void LinphoneUserAgent::handleCallState(const std::shared_ptr<linphone::Call> &c
             call->setSpeakerMuted(true);
         if (line >= 0 && !lines[line].recordingTarget.isEmpty())
             call->startRecording();
+        sendPendingHold(line);
+        break;
+    case State::Paused:
+        sendPendingHold(line);
         break;
     case State::Error:
     case State::End:
@@ -342,6 +382,7 @@ void LinphoneUserAgent::handleLineCallEnd(int line, linphone::Call::State state)
     finishRecording(line);
     lines[line].call.reset();
     lines[line].connectedReported = false;
+    lines[line].pendingHold.reset();
 
     // A dialled call that never connected ends with the peer's final answer;
     // a call that was talking ends with a hang-up.
