@@ -1,5 +1,6 @@
 #include "telephony/TelephonyTargetPanels.h"
 
+#include "telephony/DialPaste.h"
 #include "telephony/SpyItemDelegate.h"
 #include "telephony/TargetCombo.h"
 
@@ -62,6 +63,7 @@ QLineEdit *NumberEdit(QWidget *panel, const char *name, int nTop)
     auto *edit = Named(new QLineEdit(panel), name);
     // Only what a phone keypad sends.
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9*#]*")), edit));
+    DialPaste::Install(edit);
     edit->setGeometry(nMargin + nLabelWidth, nTop, nFieldWidth, nRowHeight - 2);
     return edit;
 }

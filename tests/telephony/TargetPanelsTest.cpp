@@ -12,6 +12,8 @@
 #include "telephony/ValidateTelephony.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -120,6 +122,53 @@ TEST_F(TargetPanelsTest, TheSpyListShowsStatusesOnlyWhenOpened)
     p->cboTelephonySpy->setCurrentIndex(0);
     EXPECT_TRUE(p->cmdTelephonySpyConfidential->isEnabled());
     EXPECT_FALSE(p->cmdTelephonySpyInteractive->isEnabled());
+}
+
+TEST_F(TargetPanelsTest, TheTypedNumberFieldsKeepOnlyDialCharactersOfWhatIsPastedOrTyped)
+{
+    struct Case {
+        const char16_t *sPasted;
+        const char16_t *sKept;
+    };
+    // A number as people copy it, and text that would change the SIP address
+    // or a statement if it got through.
+    const Case vCases[] = {
+        {u"(11) 98888-7777", u"11988887777"},
+        {u"+55 11 98888.7777", u"551198888777" "7"},
+        {u"*230#", u"*230#"},
+        {u"2002@evil.example;transport=tcp", u"2002"},
+        {u"<sip:9*1@127.0.0.2>", u"9*1127002"},
+        {u"1\r\nVia: SIP/2.0/UDP 127.0.0.9", u"120127009"},
+        {u"%40%0D%0A", u"4000"},
+        {u"' OR 1=1; DROP TABLE tovi_agente; --", u"11"},
+        // Nothing to dial: the field stays as it was.
+        {u"\u0661\u0662\uFF13\u00B9", u"5"},
+        {u"", u"5"},
+    };
+    for (QLineEdit *edit : {p->txtTelephonyBlindTransferDial, p->txtTelephonyAttendedTransferDial,
+                            p->txtTelephonySwappedTransferDial}) {
+        for (const Case &c : vCases) {
+            edit->setText(QStringLiteral("5"));
+            edit->selectAll();
+            QGuiApplication::clipboard()->setText(QString::fromUtf16(c.sPasted));
+            QTest::keySequence(edit, QKeySequence::Paste);
+            // The pasted characters replace the selection.
+            EXPECT_EQ(edit->text(), QString::fromUtf16(c.sKept)) << edit->objectName().toStdString();
+        }
+        // Other ways in take nothing but dial characters either.
+        edit->clear();
+        QTest::keyClicks(edit, QStringLiteral("12a b@3*#"));
+        EXPECT_EQ(edit->text(), QStringLiteral("123*#"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("4;5"));
+        edit->paste();
+        EXPECT_EQ(edit->text(), QStringLiteral("123*#"));
+        // A long paste stops once the field holds more than 50 characters.
+        edit->setText(QString(48, u'1'));
+        edit->end(false);
+        QGuiApplication::clipboard()->setText(QStringLiteral("2-3-4-5-6-7"));
+        QTest::keySequence(edit, QKeySequence::Paste);
+        EXPECT_EQ(edit->text(), QString(48, u'1') + QStringLiteral("234"));
+    }
 }
 
 TEST_F(TargetPanelsTest, PanelsAsTheAgentSeesThem)
