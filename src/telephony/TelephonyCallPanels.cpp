@@ -168,11 +168,7 @@ IndexedImage *TelephonyCallPanels::Image(const char *sName) const
 
 void TelephonyCallPanels::StartOfDay()
 {
-    cboTelephonyRoute->clear();
-    const TBidimensionalStringArray &routes = MyCentroCustoConf.vCentroCusto;
-    for (int nRow = 0; routes.size() > 1 && nRow < MyCentroCustoConf.nTotalCentroCusto; ++nRow)
-        cboTelephonyRoute->addItem(routes[1].value(nRow));
-    SelectDefaultRoute();
+    ValidateTelephony->SetWindowTelephonyRoutes();
     pnlTelephonyAudioControl->ShowVolumes();
     ValidateTelephony->UpdateLastCalls(QString(), true);
 }

@@ -128,7 +128,7 @@ void TelephonyTab::ApplyCallControls(const TCallControlsState &state)
         if (auto *control = findChild<QWidget *>(it.key()))
             control->setEnabled(it.value());
     if (auto *route = findChild<QComboBox *>(QStringLiteral("cboTelephonyRoute")))
-        route->setEnabled(!state.bRouteReadOnly);
+        route->setEnabled(!state.bRouteReadOnly && route->count() != 1); // a single route is fixed
     pnlTelephonyActions->cboTelephonyNumber->lineEdit()->setReadOnly(state.bNumberReadOnly);
     pnlTelephonyActions->Image(QStringLiteral("imgTelephonyDialHangup"))->SetImageIndex(state.nDialHangupImage);
     pnlTelephonyActions->Image(QStringLiteral("imgTelephonyMicMute"))->setVisible(state.bMicMuteVisible);

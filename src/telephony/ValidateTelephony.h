@@ -110,6 +110,9 @@ public:
     bool RefreshTransferExtensionLists();
     bool SetWindowConference();
     bool SetWindowSpy(QObject *Sender);
+    // The outgoing routes of the dial pad: a single route is chosen for the
+    // agent, otherwise the last one flagged as default.
+    bool SetWindowTelephonyRoutes();
     // The spy call on the chosen colleague; refused when the profile may not
     // talk into the call.
     bool Spy(int nIndex, bool bInteractive);

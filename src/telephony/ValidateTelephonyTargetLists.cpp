@@ -11,6 +11,7 @@
 #include "telephony/ExtensionStatusTable.h"
 #include "telephony/ExtensionStatusTexts.h"
 #include "telephony/TargetCombo.h"
+#include "telephony/TelephonyTab.h"
 #include "telephony/TelephonyTargetPanels.h"
 #include "telephony/ValidateTelephonyGuard.h"
 
@@ -274,6 +275,29 @@ bool TValidateTelephony::SetWindowSpy(QObject *Sender)
         if (!bWithStatus)
             Grey(p->cboTelephonySpy);
         p->cboTelephonySpy->setCurrentIndex(-1);
+        return true;
+    });
+}
+
+bool TValidateTelephony::SetWindowTelephonyRoutes()
+{
+    return ValidateTelephonyGuard("SetWindowTelephonyRoutes", [&] {
+        TelephonyTab *tab = CurrentTelephonyTab();
+        auto *route = tab ? tab->findChild<QComboBox *>(QStringLiteral("cboTelephonyRoute")) : nullptr;
+        if (!route)
+            return true;
+        Grey(route);
+        route->clear();
+        const TBidimensionalStringArray &routes = MyCentroCustoConf.vCentroCusto;
+        int nDefault = -1;
+        for (int r = 0; r < MyCentroCustoConf.nTotalCentroCusto; ++r) {
+            route->addItem(routes.value(1).value(r));
+            if (TUtil::StrToBoolEx(routes.value(2).value(r)))
+                nDefault = r;
+        }
+        const bool bSingle = route->count() == 1;
+        route->setCurrentIndex(bSingle ? 0 : nDefault);
+        route->setEnabled(!bSingle);
         return true;
     });
 }

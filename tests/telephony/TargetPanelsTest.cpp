@@ -171,6 +171,34 @@ TEST_F(TargetPanelsTest, TheTypedNumberFieldsKeepOnlyDialCharactersOfWhatIsPaste
     }
 }
 
+TEST_F(TargetPanelsTest, TheRouteListChoosesASingleRouteOrTheLastDefault)
+{
+    struct Case {
+        TCentroCustoConf routes;
+        const char *sChosen;
+        bool bEnabled;
+    };
+    const Case vCases[] = {
+        {{1, {{"31"}, {"Local"}, {"N"}}}, "Local", false},
+        {{3, {{"31", "32", "33"}, {"Local", "Celular", "DDI"}, {"N", "S", "S"}}}, "DDI", true},
+        {{3, {{"31", "32", "33"}, {"Local", "Celular", "DDI"}, {"S", "N", "N"}}}, "Local", true},
+        {{2, {{"31", "32"}, {"Local", "Celular"}, {"N", "N"}}}, "", true},
+        {{0, {{}, {}, {}}}, "", true},
+    };
+    auto *route = Control<QComboBox>("cboTelephonyRoute");
+    for (const Case &c : vCases) {
+        MyCentroCustoConf = c.routes;
+        ASSERT_TRUE(ValidateTelephony->SetWindowTelephonyRoutes());
+        EXPECT_EQ(route->count(), c.routes.nTotalCentroCusto);
+        EXPECT_EQ(route->currentText(), QString::fromLatin1(c.sChosen));
+        // The state display opens the list while the agent is free, except a single route.
+        Tel().tSIPState = STATE_ONLINE;
+        ValidateTelephony->SetState(false, false, false);
+        EXPECT_EQ(route->isEnabled(), c.bEnabled) << c.sChosen;
+        EXPECT_EQ(route->palette().color(QPalette::Text), QColor(122, 122, 122));
+    }
+}
+
 TEST_F(TargetPanelsTest, PanelsAsTheAgentSeesThem)
 {
     ValidateTelephony->SetWindowTelephonyBlindTransfer(nullptr);
