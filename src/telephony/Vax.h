@@ -140,6 +140,9 @@ private:
     std::unique_ptr<SipUserAgent> VaxSIP;
     QString sPlayFile;
     QString sListenAddress;
+    // While a blind transfer waits for its outcome the PBX may end the
+    // transferred leg; the transfer then records that end itself, once.
+    bool bAwaitingBlindTransfer = false;
 };
 
 // The one SIP host, created by the login.

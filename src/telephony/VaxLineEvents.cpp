@@ -167,6 +167,8 @@ void TVax::VaxSIPDisconnectCall(int LineNo)
     const QString sName = QStringLiteral("VaxSIPDisconnectCall");
     VaxGuard::Handle(sName, [&] {
         LogReceived(sName, {QStringLiteral("LineNo"), Number(LineNo)});
+        if (LineNo == 0 && bAwaitingBlindTransfer)
+            return;
         TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
         const TTransferState_OPT tTransfer = tel.MyTransferCallInfo.tTransferState;
         if (IsConsultationLine(LineNo)) {

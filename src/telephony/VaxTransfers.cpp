@@ -52,7 +52,10 @@ bool TVax::BlindTransfer(int nLineNumber, const QString &sNumber)
             VaxGetErrorMessages(false);
             return false;
         }
-        if (!TransferSucceeded(*VaxSIP, nLineNumber))
+        bAwaitingBlindTransfer = true;
+        const bool bSucceeded = TransferSucceeded(*VaxSIP, nLineNumber);
+        bAwaitingBlindTransfer = false;
+        if (!bSucceeded)
             return false;
         ValidateTelephony->HangUp(false, false, BY_AGENT);
         return true;

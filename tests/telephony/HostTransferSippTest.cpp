@@ -121,6 +121,10 @@ TEST_P(HostTransferSippTest, ABlindTransferEndsTheAgentsLegOnlyWhenTheCallerReac
     WaitUntil([this] { return !caller.isRunning(); }, 15000);
     EXPECT_TRUE(caller.finish(100)) << caller.errors().toStdString();
     EXPECT_EQ(TransferRows(), outcome.vRows);
+    // The agent's leg ended once, by the agent, however the PBX ended it.
+    const QStringList vHangUps = CallHistory().filter(QStringLiteral("|TEL_CALL|HANGUP|"));
+    ASSERT_EQ(vHangUps.size(), 1) << vHangUps.join(u'\n').toStdString();
+    EXPECT_EQ(vHangUps.first().section(u'|', 10, 10), QStringLiteral("1"));
 }
 
 using HostAttendedSippTest = TransferSippFixture;

@@ -18,7 +18,7 @@ SippProcess::~SippProcess()
 void SippProcess::Start(const QString &sScenario, const QStringList &vExtra, int nCalls)
 {
     Stop();
-    QFile::remove(QDir(sFolder).filePath(QStringLiteral("messages.log")));
+    QFile::remove(QDir(sFolder).filePath(MessageFile()));
     process = std::make_unique<QProcess>();
     process->setWorkingDirectory(sFolder);
     process->setProcessChannelMode(QProcess::MergedChannels);
@@ -29,7 +29,7 @@ void SippProcess::Start(const QString &sScenario, const QStringList &vExtra, int
                                  QStringLiteral("-m"), QString::number(nCalls),
                                  QStringLiteral("-nostdin"), QStringLiteral("-timeout"), QStringLiteral("40s"),
                                  QStringLiteral("-timeout_error"), QStringLiteral("-trace_msg"),
-                                 QStringLiteral("-message_file"), QStringLiteral("messages.log")};
+                                 QStringLiteral("-message_file"), MessageFile()};
     process->start(QStringLiteral("sipp"), vArguments + vExtra);
     process->waitForStarted(5000);
 }
@@ -45,13 +45,18 @@ QString SippProcess::Outcome() const
 
 QString SippProcess::Messages() const
 {
-    QFile log(QDir(sFolder).filePath(QStringLiteral("messages.log")));
+    QFile log(QDir(sFolder).filePath(MessageFile()));
     return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
 }
 
 QString SippProcess::Output() const
 {
     return process ? QString::fromUtf8(process->readAll()).right(1500) : QString();
+}
+
+QString SippProcess::MessageFile() const
+{
+    return QStringLiteral("messages-%1.log").arg(nPort);
 }
 
 QString SippProcess::Address() const

@@ -8,7 +8,8 @@
 
 // One sipp peer of a driver program at a time, on the ports of its run: the
 // SIP port given and the media port two above it. Its messages are traced to
-// messages.log in the program folder.
+// messages-<SIP port>.log in the program folder, so peers on other ports can
+// play beside it.
 class SippProcess
 {
 public:
@@ -25,6 +26,8 @@ public:
     void Stop();
 
 private:
+    QString MessageFile() const;
+
     std::unique_ptr<QProcess> process;
     const QString sScenarios;
     const int nPort;

@@ -1,0 +1,93 @@
+#include "ProgramUnderTest.h"
+
+#include "support/DevDatabaseFixture.h"
+
+#include <csignal>
+
+namespace {
+
+// The real program, logged in as the working-day agent and registered with a
+// PBX of the test's own, hands four customers on from the transfer panels.
+class TransfersTest : public DevDatabaseFixture
+{
+protected:
+    void SetUp() override
+    {
+        DevDatabaseFixture::SetUp();
+        sFirstCall = QueryValue(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM tovi_kytagent_dev_call_log"));
+        // The demo team may also swap between the lines and talk to both.
+        ExecWithCleanup(QStringLiteral("UPDATE tovi_work_equipe_parametros_conf SET painel_agente_pendulo_usuario = 'Y', "
+                                       "painel_agente_pendulo_conferencia3_act = 'Y' WHERE id = 1"),
+                        QStringLiteral("UPDATE tovi_work_equipe_parametros_conf SET painel_agente_pendulo_usuario = 'N', "
+                                       "painel_agente_pendulo_conferencia3_act = 'N' WHERE id = 1"));
+        ASSERT_TRUE(program.Prepare(DatabasePort(), 3));
+    }
+
+    void Start()
+    {
+        program.SetEnvironment(QStringLiteral("KYT_TRANSFERS_SHOTS"), QStringLiteral(KYT_SHOTS));
+        ASSERT_TRUE(program.Start(QStringLiteral(KYT_TRANSFERS_DRIVER), QString(), QStringLiteral(KYT_SOUND_SOCKET)));
+    }
+
+    // The agent-history events of agent 4901 since the test began, in order,
+    // as "<event>:<action>".
+    QStringList HistoryRows() const
+    {
+        const QString sRows = QueryValue(
+            QStringLiteral("SELECT GROUP_CONCAT(CONCAT(SUBSTRING_INDEX(SUBSTRING_INDEX(arguments, '|', 5), '|', -1), "
+                           "':', SUBSTRING_INDEX(SUBSTRING_INDEX(arguments, '|', 6), '|', -1)) ORDER BY id "
+                           "SEPARATOR ',') FROM tovi_kytagent_dev_call_log WHERE id > %1 AND "
+                           "proc_name = 'spLogAgentHistInsert' AND arguments LIKE '%|4901|%'")
+                .arg(sFirstCall));
+        return sRows.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    }
+
+    ProgramUnderTest program;
+    QString sFirstCall;
+};
+
+TEST_F(TransfersTest, CallsHandedOnFromTheTransferPanelsReachTheirPartiesAndAreRecordedInOrder)
+{
+    Start();
+    for (const char *step :
+         {"login-window", "registered", "available", "ringing", "blind-panel", "blind-done", "attended-ringing",
+          "attended-dial", "consulting", "joined", "cancel-ringing", "cancel-dial", "cancel-consulting",
+          "customer-back", "cancel-ended", "swapped-ringing", "swapped-dial", "swapped-consulting",
+          "talks-to-customer", "talks-to-colleague", "customer-again", "colleague-again", "three-talk",
+          "swapped-joined", "done"})
+        ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
+    ::kill(static_cast<pid_t>(program.driver.processId()), SIGTERM);
+    ASSERT_TRUE(program.driver.waitForFinished(25000));
+    const std::string story = program.Story().toStdString();
+
+    EXPECT_TRUE(program.printed.filter(QStringLiteral("BOX")).isEmpty()) << story;
+    // Each customer played its whole part: the REFERs taken, the holds and
+    // the three-party talk, the BYEs.
+    EXPECT_EQ(program.Facts(QStringLiteral("customer")), QStringList(4, QStringLiteral("ok"))) << story;
+    // The blind transfer sent the customer to the colleague's transfer code;
+    // the joins replaced the agent's leg to the colleague.
+    const QStringList vBlind = program.Facts(QStringLiteral("blind-refer"));
+    ASSERT_EQ(vBlind.size(), 1) << story;
+    EXPECT_TRUE(vBlind.first().startsWith(QStringLiteral("806*000*2491*"))) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("join-replaces")), QStringList(2, QStringLiteral("1"))) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("customer-held")), QStringList{QStringLiteral("1")}) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("lines-after-cancel")), QStringList{QStringLiteral("1")}) << story;
+
+    const QString sCall = QStringLiteral("TEL_CALL:ANSWER ");
+    EXPECT_EQ(HistoryRows().join(u' ').toStdString(),
+              (sCall +
+               QStringLiteral("TEL_XFER_BLIND:START TEL_CALL:HANGUP TEL_XFER_BLIND:STOP PABX:HANGUP ") + sCall +
+               QStringLiteral("TEL_XFER_ATTENDED:START TEL_XFER_ATTENDED:CONNECT TEL_XFER_ATTENDED:STOP "
+                              "PABX:HANGUP TEL_CALL:HANGUP ") +
+               sCall +
+               QStringLiteral("TEL_XFER_ATTENDED:START TEL_XFER_ATTENDED:CONNECT TEL_XFER_ATTENDED:CANCEL "
+                              "TEL_CALL:HANGUP ") +
+               sCall +
+               QStringLiteral("TEL_XFER_SWAPPED:START TEL_XFER_SWAPPED:CONNECT TEL_XFER_SWAPPED:SWAP_LINE_1 "
+                              "TEL_XFER_SWAPPED:SWAP_LINE_2 TEL_XFER_SWAPPED:SWAP_LINE_1 TEL_XFER_SWAPPED:SWAP_LINE_2 "
+                              "TEL_XFER_SWAPPED:SWAP_LINE_BOTH TEL_XFER_SWAPPED:STOP PABX:HANGUP TEL_CALL:HANGUP"))
+                  .toStdString())
+        << story;
+}
+
+} // namespace

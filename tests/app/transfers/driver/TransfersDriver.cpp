@@ -1,0 +1,300 @@
+// The real program's start-up with a scripted agent who hands calls on from
+// the transfer panels of the telephony tab: blind to a colleague, attended and
+// joined, attended and cancelled, swapped back and forth and joined. sipp
+// plays the customer who calls in and the PBX with the consulted colleagues.
+// Each step reached is printed as "STEP <name>", facts the test checks as
+// "FACT <name> <value>", a message box as "BOX <text>", a step not reached in
+// time as "STUCK <name>".
+// Environment: KYTAGENT_HOME, KYT_TRANSFERS_SIPP_PORT (first of the 10 ports
+// the peers use), KYT_TRANSFERS_SHOTS (folder of the pictures).
+
+#include "DriverScript.h"
+#include "DriverTools.h"
+#include "SippProcess.h"
+
+#include "core/records/Variables.h"
+#include "platform/os/Clock.h"
+#include "telephony/ValidateTelephony.h"
+#include "telephony/Vax.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+using DriverTools::Say;
+
+// The colleague every consultation goes to, as the extension lists show him.
+const QString sColleague = QStringLiteral("Bruno Agente");
+
+int FirstPort()
+{
+    const int nPort = qEnvironmentVariableIntValue("KYT_TRANSFERS_SIPP_PORT");
+    return nPort > 0 ? nPort : 55180;
+}
+
+QWidget *MainWindow()
+{
+    return DriverTools::ShownWindow("frmPrincipal");
+}
+
+void Click(const char *name)
+{
+    DriverTools::Click("frmPrincipal", name);
+}
+
+TTelephonyInfo &Tel()
+{
+    return MyAppControl.MyTelephonyInfo;
+}
+
+TTransferState_OPT TransferState()
+{
+    return Tel().MyTransferCallInfo.tTransferState;
+}
+
+bool InState(TSIPState_OPT tState)
+{
+    return Tel().tSIPState == tState;
+}
+
+bool Classifying()
+{
+    return Tel().bInCallClassification || Tel().bInCallAutoClassification;
+}
+
+void Shot(const char *sName)
+{
+    MainWindow()->grab().save(
+        QDir(qEnvironmentVariable("KYT_TRANSFERS_SHOTS")).filePath(QStringLiteral("Transfers%1.png").arg(sName)));
+}
+
+SippProcess *customer = nullptr;
+SippProcess *pbx = nullptr;
+
+// The PBX of this run takes the agent's registration and its consultations.
+void RegisterWithThePBX()
+{
+    pbx->Start(QStringLiteral("pbx.xml"), {}, 1000);
+    MyLoginConf.sSipProxyCurrent = pbx->Address();
+    ValidateTelephony->EnableSIP();
+}
+
+void CustomerCalls()
+{
+    customer->Start(QStringLiteral("customer.xml"),
+                    {QStringLiteral("-set"), QStringLiteral("agent"), MyLoginConf.sSipExten, QStringLiteral("-set"),
+                     QStringLiteral("rtpport"), QString::number(FirstPort() + 2),
+                     QStringLiteral("127.0.0.1:%1").arg(MyLoginConf.nSipPort)});
+}
+
+// The classification panel is another part of the program: the script does
+// what its end does.
+void EndClassification()
+{
+    if (!Classifying())
+        return;
+    Tel().bInCallClassification = false;
+    Tel().bInCallAutoClassification = false;
+    ValidateTelephony->SetState(false, false, true);
+    ValidateTelephony->ResetCallVariables();
+    ValidateTelephony->UpdateWindowInfo(false);
+}
+
+// The customer's call is over and the customer played its whole part.
+bool CustomerDone()
+{
+    return InState(STATE_ONLINE) && customer->Outcome() != QLatin1String("running");
+}
+
+void NextCustomer()
+{
+    Say(QStringLiteral("FACT customer ") + customer->Outcome());
+    EndClassification();
+    CustomerCalls();
+}
+
+// Opens the panel from its button and picks the colleague in its extension
+// list as the agent does: the list opens, the colleague is chosen.
+void PickColleague(const char *sPanelButton, const char *sList)
+{
+    Click(sPanelButton);
+    auto *list = DriverTools::Child<QComboBox>("frmPrincipal", sList);
+    list->showPopup();
+    QStringList vItems;
+    for (int n = 0; n < list->count(); ++n)
+        vItems << list->itemText(n).trimmed();
+    Say(QStringLiteral("FACT colleagues ") + vItems.join(u'|'));
+    const QModelIndex item = list->model()->index(static_cast<int>(vItems.indexOf(sColleague)), 0);
+    list->view()->scrollTo(item);
+    QTest::mouseClick(list->view()->viewport(), Qt::LeftButton, {}, list->view()->visualRect(item).center());
+}
+
+// The two lines are held as given, and have stayed so for a moment: the
+// peers have answered the re-INVITEs and the agent clicks again.
+bool Held(bool bCustomer, bool bColleague)
+{
+    static QElapsedTimer steady; // invalid while the lines are otherwise
+    if (Vax->Agent().isLineOnHold(0) != bCustomer || Vax->Agent().isLineOnHold(1) != bColleague) {
+        steady.invalidate();
+        return false;
+    }
+    if (!steady.isValid())
+        steady.start();
+    return steady.elapsed() > 400;
+}
+
+// The agent clicks the option's round mark.
+void ChooseLine(int nOption)
+{
+    auto *option = DriverTools::Child<QWidget>(
+        "frmPrincipal", QStringLiteral("optTelephonySwappedTransfer%1").arg(nOption).toLatin1().constData());
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+}
+
+bool Consulting()
+{
+    return InState(STATE_INCALL) && TransferState() == TRANSFER_INCALL;
+}
+
+QString ReferTo()
+{
+    static const QRegularExpression referTo(QStringLiteral("Refer-To: *<?sip:([^@>]*)"));
+    return referTo.match(customer->Messages()).captured(1);
+}
+
+// The customer was referred to the agent's call with the colleague.
+bool Replaced()
+{
+    static const QRegularExpression replaces(QStringLiteral("Refer-To:[^\\r\\n]*Replaces="));
+    return replaces.match(customer->Messages()).hasMatch();
+}
+
+std::vector<Step> Script()
+{
+    return {
+        {"login-window", [] { return DriverTools::ShownWindow("frmLogin") != nullptr; },
+         DriverTools::LogInAsTheDemoAgent},
+        {"registered",
+         [] {
+             const TPauseControl &pause = MyAppControl.MyPauseControl;
+             return MainWindow() && InState(STATE_ONLINE) && pause.tState == PAUSE_PAUSED &&
+                    Clock::Now() > pause.tStart.addSecs(pause.tPauseMinTime);
+         },
+         [] {
+             RegisterWithThePBX();
+             Click("imgPauseControl");
+         }},
+        {"available",
+         [] {
+             return MyAppControl.MyPauseControl.tState == PAUSE_UNPAUSED && !Tel().bInDND && InState(STATE_ONLINE) &&
+                    pbx->Messages().contains(QLatin1String("REGISTER"));
+         },
+         CustomerCalls},
+        // A blind transfer to the colleague: the agent's leg ends.
+        {"ringing", [] { return InState(STATE_RINGING); }, [] { Click("imgTelephonyDialHangup"); }},
+        {"blind-panel", [] { return InState(STATE_INCALL); },
+         [] {
+             PickColleague("imgTelephonyBlindTransfer", "cboTelephonyBlindTransferExten");
+             Shot("BlindPanel");
+             Click("cmdTelephonyBlindTransfer");
+         }},
+        {"blind-done", CustomerDone,
+         [] {
+             Say(QStringLiteral("FACT blind-refer ") + ReferTo());
+             NextCustomer();
+         }},
+        // An attended transfer joined: the customer and the colleague talk
+        // without the agent.
+        {"attended-ringing", [] { return InState(STATE_RINGING); }, [] { Click("imgTelephonyDialHangup"); }},
+        {"attended-dial", [] { return InState(STATE_INCALL) && !Classifying(); },
+         [] {
+             PickColleague("imgTelephonyAttendedTransfer", "cboTelephonyAttendedTransferExten");
+             Click("cmdTelephonyAttendedTransferDial");
+         }},
+        {"consulting", Consulting,
+         [] {
+             Say(QStringLiteral("FACT customer-held %1").arg(Vax->Agent().isLineOnHold(0)));
+             Shot("Consultation");
+             Click("cmdTelephonyAttendedTransferJoin");
+         }},
+        // The colleague's side ends the agent's leg to him once the customer replaced it.
+        {"joined", [] { return CustomerDone() && !Vax->Agent().isLineBusy(1); },
+         [] {
+             Say(QStringLiteral("FACT join-replaces %1").arg(Replaced()));
+             NextCustomer();
+         }},
+        // An attended transfer cancelled: the customer comes back.
+        {"cancel-ringing", [] { return InState(STATE_RINGING); }, [] { Click("imgTelephonyDialHangup"); }},
+        {"cancel-dial", [] { return InState(STATE_INCALL) && !Classifying(); },
+         [] {
+             PickColleague("imgTelephonyAttendedTransfer", "cboTelephonyAttendedTransferExten");
+             Click("cmdTelephonyAttendedTransferDial");
+         }},
+        {"cancel-consulting", Consulting, [] { Click("cmdTelephonyAttendedTransferCancel"); }},
+        {"customer-back", [] { return TransferState() == TRANSFER_NONE && InState(STATE_INCALL) && Held(false, false); },
+         [] {
+             Say(QStringLiteral("FACT lines-after-cancel %1").arg(Vax->Agent().isLineBusy(1) ? 2 : 1));
+             Click("imgTelephonyDialHangup");
+         }},
+        {"cancel-ended", CustomerDone, NextCustomer},
+        // A swapped transfer: the agent talks to one party, then the other,
+        // twice, then to both, and joins them.
+        {"swapped-ringing", [] { return InState(STATE_RINGING); }, [] { Click("imgTelephonyDialHangup"); }},
+        {"swapped-dial", [] { return InState(STATE_INCALL) && !Classifying(); },
+         [] {
+             PickColleague("imgTelephonySwappedTransfer", "cboTelephonySwappedTransferExten");
+             Click("cmdTelephonySwappedTransferDial");
+         }},
+        {"swapped-consulting", [] { return Consulting() && Held(true, false); }, [] { ChooseLine(0); }},
+        {"talks-to-customer", [] { return Held(false, true); }, [] { ChooseLine(1); }},
+        {"talks-to-colleague", [] { return Held(true, false); }, [] { ChooseLine(0); }},
+        {"customer-again", [] { return Held(false, true); }, [] { ChooseLine(1); }},
+        {"colleague-again", [] { return Held(true, false); }, [] { ChooseLine(2); }},
+        {"three-talk", [] { return Held(false, false); },
+         [] {
+             Shot("SwappedBoth");
+             Click("cmdTelephonySwappedTransferJoin");
+         }},
+        {"swapped-joined", [] { return CustomerDone() && !Vax->Agent().isLineBusy(1); },
+         [] {
+             Say(QStringLiteral("FACT join-replaces %1").arg(Replaced()));
+             Say(QStringLiteral("FACT customer ") + customer->Outcome());
+             EndClassification();
+         }},
+        {"done", [] { return InState(STATE_ONLINE) && !Classifying() && !Vax->Agent().isLineBusy(1); },
+         [] { pbx->Stop(); }},
+    };
+}
+
+void StartDriving()
+{
+    customer = new SippProcess(QStringLiteral(KYT_TRANSFERS_SCENARIOS), FirstPort());
+    // sipp takes the media port and the one two above it.
+    pbx = new SippProcess(QStringLiteral(KYT_TRANSFERS_SCENARIOS), FirstPort() + 5);
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
+        customer->Stop();
+        pbx->Stop();
+    });
+    RunSteps(Script(), 50, [] {
+        Say(QStringLiteral("STATE %1 transfer %2 customer ").arg(Tel().tSIPState).arg(TransferState()) +
+            customer->Outcome() + QStringLiteral(" pbx ") + pbx->Outcome());
+        Say(customer->Output().replace(u'\n', u' '));
+        Say(pbx->Output().replace(u'\n', u' '));
+        Say(QStringLiteral("PBX ") + pbx->Messages().right(3000).replace(u'\n', QStringLiteral(" | ")));
+    });
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(StartDriving)
+
+int main(int argc, char **argv)
+{
+    return DriverTools::RunProgram(argc, argv);
+}
