@@ -5,6 +5,7 @@
 #include "telephony/TargetCombo.h"
 
 #include <QButtonGroup>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,10 +18,21 @@ namespace {
 TelephonyTargetPanels *pCurrent = nullptr;
 
 const QColor clPanel(0xC9, 0xC9, 0xC9); // 13224393
-constexpr int nRowHeight = 24;
-constexpr int nLabelWidth = 110;
+// The form's layout: each target box 200 wide at 15 from the left under its
+// bold label, a row every 60 pixels from the top; the window's dress stacks
+// the rows the agent's configuration shows.
+constexpr int nPanelWidth = 230;
+constexpr int nRowHeight = 22;
 constexpr int nFieldWidth = 200;
 constexpr int nMargin = 15;
+constexpr int nFirstTop = 20;
+constexpr int nRowStep = 60;
+constexpr int nLabelToBox = 20;
+
+int RowTop(int nRow)
+{
+    return nFirstTop + nRow * nRowStep;
+}
 
 QWidget *NewPanel(QWidget *parent, const char *name, int nWidth, int nHeight)
 {
@@ -42,29 +54,32 @@ T *Named(T *widget, const char *name)
     return widget;
 }
 
-QLabel *Label(QWidget *panel, const char *name, const QString &sCaption, int nTop)
+QLabel *Label(QWidget *panel, const char *name, const QString &sCaption, int nRow)
 {
     auto *label = Named(new QLabel(sCaption, panel), name);
-    label->setGeometry(nMargin, nTop, nLabelWidth, nRowHeight);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    label->setGeometry(nMargin, RowTop(nRow), nFieldWidth, nRowHeight - 4);
     return label;
 }
 
-TargetCombo *Combo(QWidget *panel, const char *name, int nTop, bool bEditable = true)
+TargetCombo *Combo(QWidget *panel, const char *name, int nRow, bool bEditable = true)
 {
     auto *combo = Named(new TargetCombo(panel), name);
     combo->setEditable(bEditable);
     combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setGeometry(nMargin + nLabelWidth, nTop, nFieldWidth, nRowHeight - 2);
+    combo->setGeometry(nMargin, RowTop(nRow) + nLabelToBox, nFieldWidth, nRowHeight);
     return combo;
 }
 
-QLineEdit *NumberEdit(QWidget *panel, const char *name, int nTop)
+QLineEdit *NumberEdit(QWidget *panel, const char *name, int nRow)
 {
     auto *edit = Named(new QLineEdit(panel), name);
     // Only what a phone keypad sends.
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9*#]*")), edit));
     DialPaste::Install(edit);
-    edit->setGeometry(nMargin + nLabelWidth, nTop, nFieldWidth, nRowHeight - 2);
+    edit->setGeometry(nMargin, RowTop(nRow) + nLabelToBox, nFieldWidth, nRowHeight);
     return edit;
 }
 
@@ -89,56 +104,57 @@ TelephonyTargetPanels::TelephonyTargetPanels(QWidget *parent) : QObject(parent)
 
 void TelephonyTargetPanels::BuildBlind(QWidget *parent)
 {
-    QWidget *p = pnlTelephonyBlindTransfer = NewPanel(parent, "pnlTelephonyBlindTransfer", 340, 220);
-    Label(p, "lblTelephonyBlindTransferQueue", QStringLiteral("Fila"), 15);
-    cboTelephonyBlindTransferQueue = Combo(p, "cboTelephonyBlindTransferQueue", 15);
-    Label(p, "lblTelephonyBlindTransferResearch", QStringLiteral("Pesquisa"), 43);
-    cboTelephonyBlindTransferResearch = Combo(p, "cboTelephonyBlindTransferResearch", 43);
-    Label(p, "lblTelephonyBlindTransferVirtual", QStringLiteral("Ramal Virtual"), 71);
-    cboTelephonyBlindTransferVirtual = Combo(p, "cboTelephonyBlindTransferVirtual", 71);
-    Label(p, "lblTelephonyBlindTransferIVR", QStringLiteral("URA"), 99);
-    cboTelephonyBlindTransferIVR = Combo(p, "cboTelephonyBlindTransferIVR", 99);
-    Label(p, "lblTelephonyBlindTransferExten", QStringLiteral("Usuário"), 127);
-    cboTelephonyBlindTransferExten = Combo(p, "cboTelephonyBlindTransferExten", 127);
-    Label(p, "lblTelephonyBlindTransferDial", QStringLiteral("Número"), 155);
-    txtTelephonyBlindTransferDial = NumberEdit(p, "txtTelephonyBlindTransferDial", 155);
-    cmdTelephonyBlindTransfer = Button(p, "cmdTelephonyBlindTransfer", QStringLiteral("Transferir"), 250, 187);
+    QWidget *p = pnlTelephonyBlindTransfer = NewPanel(parent, "pnlTelephonyBlindTransfer", nPanelWidth, 420);
+    Label(p, "lblTelephonyBlindTransferQueue", QStringLiteral("Fila"), 0);
+    cboTelephonyBlindTransferQueue = Combo(p, "cboTelephonyBlindTransferQueue", 0);
+    Label(p, "lblTelephonyBlindTransferResearch", QStringLiteral("Pesquisa"), 1);
+    cboTelephonyBlindTransferResearch = Combo(p, "cboTelephonyBlindTransferResearch", 1);
+    Label(p, "lblTelephonyBlindTransferVirtual", QStringLiteral("Ramal Virtual"), 2);
+    cboTelephonyBlindTransferVirtual = Combo(p, "cboTelephonyBlindTransferVirtual", 2);
+    Label(p, "lblTelephonyBlindTransferIVR", QStringLiteral("URA"), 3);
+    cboTelephonyBlindTransferIVR = Combo(p, "cboTelephonyBlindTransferIVR", 3);
+    Label(p, "lblTelephonyBlindTransferExten", QStringLiteral("Usuário"), 4);
+    cboTelephonyBlindTransferExten = Combo(p, "cboTelephonyBlindTransferExten", 4);
+    Label(p, "lblTelephonyBlindTransferDial", QStringLiteral("Número"), 5);
+    txtTelephonyBlindTransferDial = NumberEdit(p, "txtTelephonyBlindTransferDial", 5);
+    cmdTelephonyBlindTransfer = Button(p, "cmdTelephonyBlindTransfer", QStringLiteral("Transferir"), 140, RowTop(6));
 }
 
 void TelephonyTargetPanels::BuildAttended(QWidget *parent)
 {
-    QWidget *p = pnlTelephonyAttendedTransfer = NewPanel(parent, "pnlTelephonyAttendedTransfer", 340, 165);
-    Label(p, "lblTelephonyAttendedTransferConsultation", QStringLiteral("Consulta"), 15);
-    cboTelephonyAttendedTransferConsultation = Combo(p, "cboTelephonyAttendedTransferConsultation", 15);
-    Label(p, "lblTelephonyAttendedTransferVirtual", QStringLiteral("Ramal Virtual"), 43);
-    cboTelephonyAttendedTransferVirtual = Combo(p, "cboTelephonyAttendedTransferVirtual", 43);
-    Label(p, "lblTelephonyAttendedTransferExten", QStringLiteral("Usuário"), 71);
-    cboTelephonyAttendedTransferExten = Combo(p, "cboTelephonyAttendedTransferExten", 71);
-    Label(p, "lblTelephonyAttendedTransferDial", QStringLiteral("Número"), 99);
-    txtTelephonyAttendedTransferDial = NumberEdit(p, "txtTelephonyAttendedTransferDial", 99);
-    cmdTelephonyAttendedTransferDial = Button(p, "cmdTelephonyAttendedTransferDial", QStringLiteral("Discar"), 250, 132);
+    QWidget *p = pnlTelephonyAttendedTransfer = NewPanel(parent, "pnlTelephonyAttendedTransfer", nPanelWidth, 300);
+    Label(p, "lblTelephonyAttendedTransferConsultation", QStringLiteral("Consulta"), 0);
+    cboTelephonyAttendedTransferConsultation = Combo(p, "cboTelephonyAttendedTransferConsultation", 0);
+    Label(p, "lblTelephonyAttendedTransferVirtual", QStringLiteral("Ramal Virtual"), 1);
+    cboTelephonyAttendedTransferVirtual = Combo(p, "cboTelephonyAttendedTransferVirtual", 1);
+    Label(p, "lblTelephonyAttendedTransferExten", QStringLiteral("Usuário"), 2);
+    cboTelephonyAttendedTransferExten = Combo(p, "cboTelephonyAttendedTransferExten", 2);
+    Label(p, "lblTelephonyAttendedTransferDial", QStringLiteral("Número"), 3);
+    txtTelephonyAttendedTransferDial = NumberEdit(p, "txtTelephonyAttendedTransferDial", 3);
+    const int nButtonTop = RowTop(4);
+    cmdTelephonyAttendedTransferDial = Button(p, "cmdTelephonyAttendedTransferDial", QStringLiteral("Discar"), 140, nButtonTop);
     cmdTelephonyAttendedTransferCancel =
-        Button(p, "cmdTelephonyAttendedTransferCancel", QStringLiteral("Cancelar"), 170, 132);
-    cmdTelephonyAttendedTransferJoin = Button(p, "cmdTelephonyAttendedTransferJoin", QStringLiteral("Transferir"), 250, 132);
+        Button(p, "cmdTelephonyAttendedTransferCancel", QStringLiteral("Cancelar"), nMargin, nButtonTop);
+    cmdTelephonyAttendedTransferJoin =
+        Button(p, "cmdTelephonyAttendedTransferJoin", QStringLiteral("Transferir"), 140, nButtonTop);
     cmdTelephonyAttendedTransferCancel->hide();
     cmdTelephonyAttendedTransferJoin->hide();
 }
 
 void TelephonyTargetPanels::BuildSwapped(QWidget *parent)
 {
-    QWidget *p = pnlTelephonySwappedTransfer = NewPanel(parent, "pnlTelephonySwappedTransfer", 340, 165);
-    Label(p, "lblTelephonySwappedTransferVirtual", QStringLiteral("Ramal Virtual"), 15);
-    cboTelephonySwappedTransferVirtual = Combo(p, "cboTelephonySwappedTransferVirtual", 15);
-    Label(p, "lblTelephonySwappedTransferExten", QStringLiteral("Usuário"), 43);
-    cboTelephonySwappedTransferExten = Combo(p, "cboTelephonySwappedTransferExten", 43);
-    Label(p, "lblTelephonySwappedTransferDial", QStringLiteral("Número"), 71);
-    txtTelephonySwappedTransferDial = NumberEdit(p, "txtTelephonySwappedTransferDial", 71);
-    Label(p, "lblTelephonySwappedTransferLine", QStringLiteral("Linha"), 99);
-    optTelephonySwappedTransfer = Named(new QWidget(p), "optTelephonySwappedTransfer");
-    optTelephonySwappedTransfer->setGeometry(nMargin + nLabelWidth, 99, nFieldWidth, nRowHeight);
+    QWidget *p = pnlTelephonySwappedTransfer = NewPanel(parent, "pnlTelephonySwappedTransfer", nPanelWidth, 310);
+    Label(p, "lblTelephonySwappedTransferVirtual", QStringLiteral("Ramal Virtual"), 0);
+    cboTelephonySwappedTransferVirtual = Combo(p, "cboTelephonySwappedTransferVirtual", 0);
+    Label(p, "lblTelephonySwappedTransferExten", QStringLiteral("Usuário"), 1);
+    cboTelephonySwappedTransferExten = Combo(p, "cboTelephonySwappedTransferExten", 1);
+    Label(p, "lblTelephonySwappedTransferDial", QStringLiteral("Número"), 2);
+    txtTelephonySwappedTransferDial = NumberEdit(p, "txtTelephonySwappedTransferDial", 2);
+    const int nButtonTop = RowTop(3);
+    optTelephonySwappedTransfer = Named(new QGroupBox(p), "optTelephonySwappedTransfer");
+    optTelephonySwappedTransfer->setGeometry(nMargin, nButtonTop + 40, nFieldWidth, 56);
     optTelephonySwappedTransferGroup = new QButtonGroup(optTelephonySwappedTransfer);
     auto *row = new QHBoxLayout(optTelephonySwappedTransfer);
-    row->setContentsMargins(0, 0, 0, 0);
     const QString vItems[] = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("Todas")};
     for (int n = 0; n < 3; ++n) {
         auto *option = new QRadioButton(vItems[n], optTelephonySwappedTransfer);
@@ -148,17 +164,18 @@ void TelephonyTargetPanels::BuildSwapped(QWidget *parent)
     }
     optTelephonySwappedTransferGroup->button(1)->setChecked(true);
     optTelephonySwappedTransfer->setEnabled(false);
-    cmdTelephonySwappedTransferDial = Button(p, "cmdTelephonySwappedTransferDial", QStringLiteral("Discar"), 250, 132);
+    cmdTelephonySwappedTransferDial = Button(p, "cmdTelephonySwappedTransferDial", QStringLiteral("Discar"), 140, nButtonTop);
     cmdTelephonySwappedTransferCancel =
-        Button(p, "cmdTelephonySwappedTransferCancel", QStringLiteral("Cancelar"), 170, 132);
-    cmdTelephonySwappedTransferJoin = Button(p, "cmdTelephonySwappedTransferJoin", QStringLiteral("Transferir"), 250, 132);
+        Button(p, "cmdTelephonySwappedTransferCancel", QStringLiteral("Cancelar"), nMargin, nButtonTop);
+    cmdTelephonySwappedTransferJoin =
+        Button(p, "cmdTelephonySwappedTransferJoin", QStringLiteral("Transferir"), 140, nButtonTop);
     cmdTelephonySwappedTransferCancel->hide();
     cmdTelephonySwappedTransferJoin->hide();
 }
 
 void TelephonyTargetPanels::BuildSpy(QWidget *parent)
 {
-    QWidget *p = pnlTelephonySpy = NewPanel(parent, "pnlTelephonySpy", 230, 120);
+    QWidget *p = pnlTelephonySpy = NewPanel(parent, "pnlTelephonySpy", nPanelWidth, 120);
     Named(new QLabel(QStringLiteral("Monitorar"), p), "lblTelephonySpy")->move(15, 20);
     cboTelephonySpy = Named(new TargetCombo(p), "cboTelephonySpy");
     cboTelephonySpy->setGeometry(15, 40, 200, 22);
@@ -169,7 +186,7 @@ void TelephonyTargetPanels::BuildSpy(QWidget *parent)
 
 void TelephonyTargetPanels::BuildConference(QWidget *parent)
 {
-    QWidget *p = pnlTelephonyConference = NewPanel(parent, "pnlTelephonyConference", 230, 120);
+    QWidget *p = pnlTelephonyConference = NewPanel(parent, "pnlTelephonyConference", nPanelWidth, 120);
     Named(new QLabel(QStringLiteral("Sala"), p), "lblTelephonyConference")->move(15, 20);
     cboTelephonyConference = Named(new TargetCombo(p), "cboTelephonyConference");
     cboTelephonyConference->setEditable(false);
