@@ -2,9 +2,27 @@
 
 #include "support/DevDatabaseFixture.h"
 
+#include <QProcess>
+
 #include <csignal>
 
 namespace {
+
+const QString sStatusHash = QStringLiteral("data.redis_key.agent_info_by_agent");
+
+int RedisPort()
+{
+    const int nPort = qEnvironmentVariableIntValue("KYT_REDIS_PORT");
+    return nPort > 0 ? nPort : 56379;
+}
+
+QString Redis(const QStringList &vArguments)
+{
+    QProcess cli;
+    cli.start(QStringLiteral("redis-cli"), QStringList{QStringLiteral("-p"), QString::number(RedisPort())} + vArguments);
+    cli.waitForFinished(5000);
+    return QString::fromUtf8(cli.readAllStandardOutput()).trimmed();
+}
 
 // The real program, logged in as the working-day agent and registered with a
 // PBX of the test's own, hands four customers on from the transfer panels.
@@ -20,7 +38,26 @@ protected:
                                        "painel_agente_pendulo_conferencia3_act = 'Y' WHERE id = 1"),
                         QStringLiteral("UPDATE tovi_work_equipe_parametros_conf SET painel_agente_pendulo_usuario = 'N', "
                                        "painel_agente_pendulo_conferencia3_act = 'N' WHERE id = 1"));
+        // The colleague every transfer goes to: a user of the demo team whose
+        // extension the platform's status poll covers, available.
+        ExecWithCleanup(QStringLiteral("INSERT INTO tovi_work_colaborador_conf (id, active, login, descricao, "
+                                       "tovi_sist_usuario_perfil_conf_id, tovi_work_equipe_conf_id, "
+                                       "tovi_call_empresa_conf_id, trunked) VALUES (24950, 'Y', 'beto.ramal', "
+                                       "'Beto Ramal', 2, 1, 1, 'N')"),
+                        QStringLiteral("DELETE FROM tovi_work_colaborador_conf WHERE id = 24950"));
+        const QString sRedisPort = QueryValue(QStringLiteral("SELECT redis_port FROM tovi_sist_servidor_sip_conf WHERE id = 1"));
+        ExecWithCleanup(QStringLiteral("UPDATE tovi_sist_servidor_sip_conf SET redis_port = %1 WHERE id = 1").arg(RedisPort()),
+                        QStringLiteral("UPDATE tovi_sist_servidor_sip_conf SET redis_port = %1 WHERE id = 1").arg(sRedisPort));
+        ASSERT_EQ(Redis({QStringLiteral("HSET"), sStatusHash, QStringLiteral("24950"),
+                         QStringLiteral(R"({"temporeal_agent_event_id":1,"temporeal_sip_event_id":1})")}),
+                  QStringLiteral("1"));
         ASSERT_TRUE(program.Prepare(DatabasePort(), 3));
+    }
+
+    void TearDown() override
+    {
+        Redis({QStringLiteral("HDEL"), sStatusHash, QStringLiteral("24950")});
+        DevDatabaseFixture::TearDown();
     }
 
     void Start()
@@ -50,7 +87,7 @@ TEST_F(TransfersTest, CallsHandedOnFromTheTransferPanelsReachTheirPartiesAndAreR
 {
     Start();
     for (const char *step :
-         {"login-window", "registered", "available", "ringing", "blind-panel", "blind-done", "attended-ringing",
+         {"login-window", "registered", "available", "ringing", "blind-panel", "colleague-available", "blind-done", "attended-ringing",
           "attended-dial", "consulting", "joined", "cancel-ringing", "cancel-dial", "cancel-consulting",
           "customer-back", "cancel-ended", "swapped-ringing", "swapped-dial", "swapped-consulting",
           "talks-to-customer", "talks-to-colleague", "customer-again", "colleague-again", "three-talk",
@@ -68,7 +105,7 @@ TEST_F(TransfersTest, CallsHandedOnFromTheTransferPanelsReachTheirPartiesAndAreR
     // the joins replaced the agent's leg to the colleague.
     const QStringList vBlind = program.Facts(QStringLiteral("blind-refer"));
     ASSERT_EQ(vBlind.size(), 1) << story;
-    EXPECT_TRUE(vBlind.first().startsWith(QStringLiteral("806*000*2491*"))) << story;
+    EXPECT_TRUE(vBlind.first().startsWith(QStringLiteral("806*000*2491*24950*"))) << story;
     EXPECT_EQ(program.Facts(QStringLiteral("join-replaces")), QStringList(2, QStringLiteral("1"))) << story;
     EXPECT_EQ(program.Facts(QStringLiteral("customer-held")), QStringList{QStringLiteral("1")}) << story;
     EXPECT_EQ(program.Facts(QStringLiteral("lines-after-cancel")), QStringList{QStringLiteral("1")}) << story;

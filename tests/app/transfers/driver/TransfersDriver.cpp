@@ -14,6 +14,8 @@
 
 #include "core/records/Variables.h"
 #include "platform/os/Clock.h"
+#include "telephony/ExtensionStatus.h"
+#include "telephony/TargetCombo.h"
 #include "telephony/ValidateTelephony.h"
 #include "telephony/Vax.h"
 
@@ -29,8 +31,8 @@ namespace {
 
 using DriverTools::Say;
 
-// The colleague every consultation goes to, as the extension lists show him.
-const QString sColleague = QStringLiteral("Bruno Agente");
+// The colleague every transfer goes to, as the extension lists show him.
+const QString sColleague = QStringLiteral("Beto Ramal");
 
 int FirstPort()
 {
@@ -119,25 +121,47 @@ void NextCustomer()
     CustomerCalls();
 }
 
-// Opens the panel from its button and picks the colleague in its extension
-// list as the agent does: the list opens, the colleague is chosen.
-void PickColleague(const char *sPanelButton, const char *sList)
+TargetCombo *List(const char *sList)
 {
-    Click(sPanelButton);
-    auto *list = DriverTools::Child<QComboBox>("frmPrincipal", sList);
-    list->showPopup();
-    QStringList vItems;
+    return DriverTools::Child<TargetCombo>("frmPrincipal", sList);
+}
+
+int ColleagueRow(const QComboBox *list)
+{
     for (int n = 0; n < list->count(); ++n)
-        vItems << list->itemText(n).trimmed();
-    Say(QStringLiteral("FACT colleagues ") + vItems.join(u'|'));
-    const QModelIndex item = list->model()->index(static_cast<int>(vItems.indexOf(sColleague)), 0);
+        if (list->itemText(n).trimmed() == sColleague)
+            return n;
+    return -1;
+}
+
+// The colleague's live status reached the list: the poll the panel asked for
+// read it from the platform's Redis.
+bool ShownAvailable(const char *sList)
+{
+    const QComboBox *list = List(sList);
+    const int nRow = list ? ColleagueRow(list) : -1;
+    return nRow >= 0 && list->itemData(nRow).toInt() == EXTEN_IMAGE_AVAILABLE;
+}
+
+// The list opens and the agent clicks the colleague.
+void PickColleague(const char *sList)
+{
+    TargetCombo *list = List(sList);
+    list->showPopup();
+    const QModelIndex item = list->model()->index(ColleagueRow(list), 0);
     list->view()->scrollTo(item);
     QTest::mouseClick(list->view()->viewport(), Qt::LeftButton, {}, list->view()->visualRect(item).center());
 }
 
+void PickColleague(const char *sPanelButton, const char *sList)
+{
+    Click(sPanelButton);
+    PickColleague(sList);
+}
+
 // The two lines are held as given, and have stayed so for a moment: the
 // peers have answered the re-INVITEs and the agent clicks again.
-bool Held(bool bCustomer, bool bColleague)
+bool Held(bool bCustomer, bool bColleague, int nSteadyMs = 400)
 {
     static QElapsedTimer steady; // invalid while the lines are otherwise
     if (Vax->Agent().isLineOnHold(0) != bCustomer || Vax->Agent().isLineOnHold(1) != bColleague) {
@@ -146,7 +170,7 @@ bool Held(bool bCustomer, bool bColleague)
     }
     if (!steady.isValid())
         steady.start();
-    return steady.elapsed() > 400;
+    return steady.elapsed() > nSteadyMs;
 }
 
 // The agent clicks the option's round mark.
@@ -198,9 +222,10 @@ std::vector<Step> Script()
          CustomerCalls},
         // A blind transfer to the colleague: the agent's leg ends.
         {"ringing", [] { return InState(STATE_RINGING); }, [] { Click("imgTelephonyDialHangup"); }},
-        {"blind-panel", [] { return InState(STATE_INCALL); },
+        {"blind-panel", [] { return InState(STATE_INCALL); }, [] { Click("imgTelephonyBlindTransfer"); }},
+        {"colleague-available", [] { return ShownAvailable("cboTelephonyBlindTransferExten"); },
          [] {
-             PickColleague("imgTelephonyBlindTransfer", "cboTelephonyBlindTransferExten");
+             PickColleague("cboTelephonyBlindTransferExten");
              Shot("BlindPanel");
              Click("cmdTelephonyBlindTransfer");
          }},
@@ -256,7 +281,8 @@ std::vector<Step> Script()
         {"talks-to-colleague", [] { return Held(true, false); }, [] { ChooseLine(0); }},
         {"customer-again", [] { return Held(false, true); }, [] { ChooseLine(1); }},
         {"colleague-again", [] { return Held(true, false); }, [] { ChooseLine(2); }},
-        {"three-talk", [] { return Held(false, false); },
+        // The mix takes a re-INVITE on each line; the join waits for them.
+        {"three-talk", [] { return Held(false, false, 1000); },
          [] {
              Shot("SwappedBoth");
              Click("cmdTelephonySwappedTransferJoin");
@@ -287,6 +313,7 @@ void StartDriving()
         Say(customer->Output().replace(u'\n', u' '));
         Say(pbx->Output().replace(u'\n', u' '));
         Say(QStringLiteral("PBX ") + pbx->Messages().right(3000).replace(u'\n', QStringLiteral(" | ")));
+        Say(QStringLiteral("CUSTOMER ") + customer->Messages().right(3000).replace(u'\n', QStringLiteral(" | ")));
     });
 }
 
