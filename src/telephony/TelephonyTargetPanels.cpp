@@ -86,7 +86,7 @@ QLineEdit *NumberEdit(QWidget *panel, const char *name, int nRow)
 QPushButton *Button(QWidget *panel, const char *name, const QString &sCaption, int nLeft, int nTop)
 {
     auto *button = Named(new QPushButton(sCaption, panel), name);
-    button->setGeometry(nLeft, nTop, 75, 25);
+    button->setGeometry(nLeft, nTop, 80, 25);
     button->setEnabled(false);
     return button;
 }
