@@ -95,19 +95,6 @@ void CustomerCalls()
                      QStringLiteral("127.0.0.1:%1").arg(MyLoginConf.nSipPort)});
 }
 
-// The classification panel is another part of the program: the script does
-// what its end does.
-void EndClassification()
-{
-    if (!Classifying())
-        return;
-    Tel().bInCallClassification = false;
-    Tel().bInCallAutoClassification = false;
-    ValidateTelephony->SetState(false, false, true);
-    ValidateTelephony->ResetCallVariables();
-    ValidateTelephony->UpdateWindowInfo(false);
-}
-
 // The customer's call is over and the customer played its whole part.
 bool CustomerDone()
 {
@@ -117,7 +104,7 @@ bool CustomerDone()
 void NextCustomer()
 {
     Say(QStringLiteral("FACT customer ") + customer->Outcome());
-    EndClassification();
+    DriverTools::EndClassification();
     CustomerCalls();
 }
 
@@ -291,7 +278,7 @@ std::vector<Step> Script()
          [] {
              Say(QStringLiteral("FACT join-replaces %1").arg(Replaced()));
              Say(QStringLiteral("FACT customer ") + customer->Outcome());
-             EndClassification();
+             DriverTools::EndClassification();
          }},
         {"done", [] { return InState(STATE_ONLINE) && !Classifying() && !Vax->Agent().isLineBusy(1); },
          [] { pbx->Stop(); }},
