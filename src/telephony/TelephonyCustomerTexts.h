@@ -48,6 +48,30 @@ inline constexpr TTextList<11> SEARCH_FIELDS{{
 }};
 inline constexpr TTextTriple FIELD_N{{u"Campo", u"Field", u"Campo"}};
 
+// Captions of the data rows of the 360 view, by row; rows 20 to 39 are the
+// custom fields, FIELD_N and the field's number ("Campo 1" to "Campo 20").
+inline constexpr TTextList<20> HISTORY_FIELD_CAPTIONS{{
+    {{u"Data / Hora", u"Date / Time", u"Fecha / Hora"}},
+    {{u"Agente", u"Agent", u"Agente"}},
+    {{u"DDR", u"DID", u"DDR"}},
+    {{u"Tipo", u"Type", u"Tipo"}},
+    {{u"Campanha", u"Campaign", u"Campaña"}},
+    {{u"Mailing", u"Mailing", u"Mailing"}},
+    {{u"Código", u"Code", u"Código"}},
+    {{u"Telefone", u"Phone", u"Teléfono"}},
+    {{u"Nome", u"Name", u"Nombre"}},
+    {{u"E-Mail", u"E-Mail", u"E-Mail"}},
+    {{u"Documento", u"Document", u"Documento"}},
+    {{u"Pedido", u"Order", u"Pedido"}},
+    {{u"Classificação", u"Classification", u"Clasificación"}},
+    {{u"Sub-Classificação", u"Sub-Classification", u"Sub-Clasificación"}},
+    {{u"Finalizadora", u"Wrap-up", u"Finalizadora"}},
+    {{u"Observação", u"Note", u"Observación"}},
+    {{u"Pesquisa Pós At.", u"Post-Service Survey", u"Encuesta Post At."}},
+    {{u"Nota Pergunta 1", u"Question 1 Score", u"Nota Pregunta 1"}},
+    {{u"Nota Pergunta 2", u"Question 2 Score", u"Nota Pregunta 2"}},
+    {{u"Nota Pergunta 3", u"Question 3 Score", u"Nota Pregunta 3"}}}};
+
 // Lists that this build cannot read yet say so where they would be shown.
 inline constexpr TTextTriple NOT_READ_OFFLINE{{u"O histórico de mensageria ainda não é lido nesta versão.", u"The messaging history is not read in this version yet.", u"El historial de mensajería aún no se lee en esta versión."}};
 inline constexpr TTextTriple NOT_BUILT_TIMELINE{{u"A linha do tempo ainda não é montada nesta versão; veja as listas de chamadas e chats.", u"The timeline is not built in this version yet; see the call and chat lists.", u"La línea de tiempo aún no se arma en esta versión; vea las listas de llamadas y chats."}};

@@ -5,6 +5,7 @@
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "platform/ui/EmbeddedBrowser.h"
+#include "telephony/TelephonyCustomerTexts.h"
 #include "telephony/TelephonyTabFind.h"
 #include "telephony/TelephonyTabTexts.h"
 #include "ui/texts/LayoutRules.h"
@@ -95,8 +96,8 @@ void Reset360View(QWidget &tab)
     for (int n = 0; n < 40; ++n) {
         const QString sRow = QString::number(n);
         auto *label = Reused<QLabel>(*data, QStringLiteral("lblHistoryField_") + sRow, [data] { return new QLabel(data); });
-        label->setText(n < 20 ? Tr(untTelephonyTabTexts::HISTORY_FIELD_CAPTIONS[static_cast<std::size_t>(n)])
-                              : Tr(untTelephonyTabTexts::HISTORY_CUSTOM_FIELD) + QStringLiteral(" ")
+        label->setText(n < 20 ? Tr(untTelephonyCustomerTexts::HISTORY_FIELD_CAPTIONS[static_cast<std::size_t>(n)])
+                              : Tr(untTelephonyCustomerTexts::FIELD_N) + QStringLiteral(" ")
                                     + QString::number(n - 19));
         label->setGeometry(17, nTop, 100, label->sizeHint().height());
         label->setProperty("Tag", n);

@@ -1,11 +1,16 @@
 #include "ui/texts/WindowTextApplier.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QVariant>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace WindowTextApplier {
 
@@ -64,6 +69,20 @@ bool SetItem(QObject &control, int nItem, const QString &sText)
     return true;
 }
 
+// A label or button placed by hand grows to show its whole caption in the
+// language and type it now has; one a layout places is sized by the layout.
+void FitCaption(QWidget &control)
+{
+    if (!qobject_cast<QLabel *>(&control) && !qobject_cast<QAbstractButton *>(&control))
+        return;
+    const QWidget *parent = control.parentWidget();
+    if (!parent || (parent->layout() && parent->layout()->indexOf(&control) >= 0))
+        return;
+    control.ensurePolished();
+    const QSize hint = control.sizeHint();
+    control.resize(std::max(control.width(), hint.width()), std::max(control.height(), hint.height()));
+}
+
 bool HasStyle(const TTextStyle &style)
 {
     return style.nSize > 0 || style.tWeight != TTextStyle::Design || style.nColour >= 0;
@@ -120,8 +139,12 @@ TResult Apply(QObject &root, TWindowTextRows rows, int nLanguage)
             ++result.nSkipped;
             continue;
         }
-        if (auto *widget = qobject_cast<QWidget *>(control); widget && HasStyle(row.style))
-            SetStyle(*widget, row.style);
+        if (auto *widget = qobject_cast<QWidget *>(control)) {
+            if (HasStyle(row.style))
+                SetStyle(*widget, row.style);
+            if (row.tProperty == TTextProperty::Caption)
+                FitCaption(*widget);
+        }
         ++result.nApplied;
     }
     return result;

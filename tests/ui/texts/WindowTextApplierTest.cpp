@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -126,6 +127,30 @@ TEST(WindowTextApplier, TypeScaleSizesTheFontOverTheSkinsSheet)
     title->ensurePolished();
     EXPECT_EQ(title->font().pointSize(), 16);
     EXPECT_EQ(title->palette().color(QPalette::WindowText), QColor(0x7A, 0x7A, 0x7A));
+}
+
+// A caption longer in another language or a larger type is read whole on a
+// label placed by hand; a label a layout places keeps the layout's width.
+TEST(WindowTextApplier, AHandPlacedCaptionGrowsToItsTextAndALaidOutOneIsLeftToItsLayout)
+{
+    constexpr TTextTriple NOTES{{u"Obs.", u"Notes", u"Observaciones"}};
+    constexpr TWindowTextRow notes[] = {{"lblPlaced", P::Caption, NOTES, TypeScale::SectionHeader},
+                                        {"lblLaidOut", P::Caption, NOTES, TypeScale::SectionHeader}};
+    QWidget root;
+    auto *placed = Window::Named(new QLabel(QStringLiteral("Obs."), &root), "lblPlaced");
+    placed->setGeometry(5, 5, 30, 15);
+    QWidget row(&root);
+    auto *layout = new QHBoxLayout(&row);
+    auto *laidOut = Window::Named(new QLabel(&row), "lblLaidOut");
+    layout->addWidget(laidOut);
+    laidOut->resize(30, 15);
+
+    WindowTextApplier::Apply(root, notes, LANGUAGE_ES);
+
+    EXPECT_GE(placed->width(), placed->sizeHint().width());
+    EXPECT_GE(placed->height(), placed->sizeHint().height());
+    EXPECT_EQ(placed->pos(), QPoint(5, 5));
+    EXPECT_EQ(laidOut->width(), 30);
 }
 
 } // namespace
