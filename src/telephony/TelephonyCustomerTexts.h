@@ -72,6 +72,10 @@ inline constexpr TTextList<20> HISTORY_FIELD_CAPTIONS{{
     {{u"Nota Pergunta 2", u"Question 2 Score", u"Nota Pregunta 2"}},
     {{u"Nota Pergunta 3", u"Question 3 Score", u"Nota Pregunta 3"}}}};
 
+// Column headers of the 360 view's grids that the data rows do not name.
+inline constexpr TTextTriple GRID_DATE{{u"Data", u"Date", u"Fecha"}};
+inline constexpr TTextTriple GRID_SUBJECT{{u"Assunto", u"Subject", u"Asunto"}};
+
 // Lists that this build cannot read yet say so where they would be shown.
 inline constexpr TTextTriple NOT_READ_OFFLINE{{u"O histórico de mensageria ainda não é lido nesta versão.", u"The messaging history is not read in this version yet.", u"El historial de mensajería aún no se lee en esta versión."}};
 inline constexpr TTextTriple NOT_BUILT_TIMELINE{{u"A linha do tempo ainda não é montada nesta versão; veja as listas de chamadas e chats.", u"The timeline is not built in this version yet; see the call and chat lists.", u"La línea de tiempo aún no se arma en esta versión; vea las listas de llamadas y chats."}};

@@ -175,7 +175,7 @@ void LayOutCustomerArea(QWidget &tab)
 {
     int nTop = 5;
     for (const char *sSide : {"imgTelephonyCustomerInfo", "imgTelephonyCustomerInfoHistory", "imgTelephonyCustomerInfoBrowser"}) {
-        if (auto *side = Find(tab, sSide))
+        if (auto *side = Find(tab, sSide); side && WindowTextApplier::PlacedByHand(*side))
             side->move(0, nTop);
         nTop += 50;
     }
@@ -184,7 +184,8 @@ void LayOutCustomerArea(QWidget &tab)
         return;
     int nLeft = 17;
     for (const char *sType : {"CallTypeOutgoing", "CallTypePreview", "CallTypeIncoming", "CallTypeDialer"}) {
-        if (auto *type = Find(*header, QStringLiteral("imgTelephonyCustomerInfo") + QString::fromLatin1(sType)))
+        if (auto *type = Find(*header, QStringLiteral("imgTelephonyCustomerInfo") + QString::fromLatin1(sType));
+            type && WindowTextApplier::PlacedByHand(*type))
             type->move(nLeft, 19);
         nLeft += 44;
     }
@@ -193,13 +194,14 @@ void LayOutCustomerArea(QWidget &tab)
     QWidget *last = nullptr;
     for (const char *sIcon : {"Contact", "Lead", "Integrator"}) {
         if (auto *icon = Find(*header, QStringLiteral("imgTelephonyCustomerInfo") + QString::fromLatin1(sIcon))) {
-            icon->move(nLeft, 13);
+            if (WindowTextApplier::PlacedByHand(*icon))
+                icon->move(nLeft, 13);
             icon->setEnabled(false);
             last = icon;
         }
         nLeft += 44;
     }
-    if (last)
+    if (last && WindowTextApplier::PlacedByHand(*last))
         header->setFixedWidth(last->parentWidget()->mapTo(header, last->geometry().topRight()).x() + 1 + 17);
 }
 

@@ -9,6 +9,7 @@
 namespace {
 
 using P = TTextProperty;
+namespace C = untTelephonyCustomerTexts;
 
 constexpr TWindowTextRow rows[] = {
     {"cboTelephonyNumber", P::Prompt, untTelephonyTabTexts::NUMBER_PROMPT},
@@ -140,6 +141,28 @@ constexpr TWindowTextRow rows[] = {
     {"lblTelephonyCustomerInfoHistoryViewCall", P::Caption, untTelephonyCustomerTexts::MODULE_TELEPHONY_ITEM, TypeScale::InactiveTab},
     {"lblTelephonyCustomerInfoHistoryViewChat", P::Caption, untTelephonyCustomerTexts::MODULE_CHAT_ITEM, TypeScale::InactiveTab},
     {"lblTelephonyCustomerInfoHistoryViewOfflineMessage", P::Caption, untTelephonyCustomerTexts::MODULE_OFFLINE_ITEM, TypeScale::InactiveTab},
+    {"grdTelephonyCustomerInfoHistoryCall", P::Column, C::GRID_DATE, TTextStyle{}, 0},
+    {"grdTelephonyCustomerInfoHistoryCall", P::Column, C::HISTORY_FIELD_CAPTIONS[3], TTextStyle{}, 1},
+    {"grdTelephonyCustomerInfoHistoryCall", P::Column, C::HISTORY_FIELD_CAPTIONS[2], TTextStyle{}, 2},
+    {"grdTelephonyCustomerInfoHistoryCall", P::Column, C::HISTORY_FIELD_CAPTIONS[7], TTextStyle{}, 3},
+    {"grdTelephonyCustomerInfoHistoryCall", P::Column, C::HISTORY_FIELD_CAPTIONS[8], TTextStyle{}, 4},
+    {"grdTelephonyCustomerInfoHistoryCall", P::Column, C::HISTORY_FIELD_CAPTIONS[9], TTextStyle{}, 5},
+    {"grdTelephonyCustomerInfoHistoryCall", P::Column, C::HISTORY_FIELD_CAPTIONS[10], TTextStyle{}, 6},
+    {"grdTelephonyCustomerInfoHistoryCall", P::Column, C::HISTORY_FIELD_CAPTIONS[11], TTextStyle{}, 7},
+    {"grdTelephonyCustomerInfoHistoryCall", P::Column, C::HISTORY_FIELD_CAPTIONS[15], TTextStyle{}, 8},
+    {"grdTelephonyCustomerInfoHistoryCall", P::Column, C::HISTORY_FIELD_CAPTIONS[14], TTextStyle{}, 9},
+    {"grdTelephonyCustomerInfoHistoryChat", P::Column, C::GRID_DATE, TTextStyle{}, 0},
+    {"grdTelephonyCustomerInfoHistoryChat", P::Column, C::HISTORY_FIELD_CAPTIONS[7], TTextStyle{}, 1},
+    {"grdTelephonyCustomerInfoHistoryChat", P::Column, C::HISTORY_FIELD_CAPTIONS[8], TTextStyle{}, 2},
+    {"grdTelephonyCustomerInfoHistoryChat", P::Column, C::HISTORY_FIELD_CAPTIONS[9], TTextStyle{}, 3},
+    {"grdTelephonyCustomerInfoHistoryChat", P::Column, C::HISTORY_FIELD_CAPTIONS[10], TTextStyle{}, 4},
+    {"grdTelephonyCustomerInfoHistoryChat", P::Column, C::HISTORY_FIELD_CAPTIONS[11], TTextStyle{}, 5},
+    {"grdTelephonyCustomerInfoHistoryChat", P::Column, C::HISTORY_FIELD_CAPTIONS[3], TTextStyle{}, 6},
+    {"grdTelephonyCustomerInfoHistoryChat", P::Column, C::HISTORY_FIELD_CAPTIONS[15], TTextStyle{}, 7},
+    {"grdTelephonyCustomerInfoHistoryOfflineMessage", P::Column, C::GRID_DATE, TTextStyle{}, 0},
+    {"grdTelephonyCustomerInfoHistoryOfflineMessage", P::Column, C::GRID_SUBJECT, TTextStyle{}, 1},
+    {"grdTelephonyCustomerInfoHistoryOfflineMessage", P::Column, C::HISTORY_FIELD_CAPTIONS[9], TTextStyle{}, 2},
+    {"grdTelephonyCustomerInfoHistoryOfflineMessage", P::Column, C::HISTORY_FIELD_CAPTIONS[15], TTextStyle{}, 3},
     {"lblTelephonyCustomerInfoHistoryTimelineCollapsedDesc", P::Caption, {{u"Navegação", u"Navigation", u"Navegación"}}, TypeScale::SectionHeader},
     {"lblTelephonyCustomerInfoHistoryDataCollapsedDesc", P::Caption, {{u"Dados", u"Data", u"Datos"}}, TypeScale::SectionHeader},
     {"imgTelephonyCustomerInfoBrowserExtended", P::Hint, untTranslateNavigation::HINT_MAXIMIZE},

@@ -47,12 +47,18 @@ protected:
     {
         auto *tab = window->findChild<QWidget *>(QStringLiteral("pnlTelephonyTab"));
         for (const char *name : {"pnlTelephonyCallClassificationSlideBar", "pnlTelephonyCustomerInfoHistoryTimelineDataMain"})
-            if (!Named(name))
-                (new QWidget(tab))->setObjectName(QString::fromLatin1(name));
+            if (!Named(name)) {
+                auto *standIn = new QWidget(tab);
+                standIn->setObjectName(QString::fromLatin1(name));
+                standIn->hide();
+            }
         for (const char *name : {"cboTelephonyCustomerInfoHistorySearchClassValue",
                                  "cboTelephonyCustomerInfoHistorySearchModuleTypeValue"})
-            if (!Named(name))
-                (new QComboBox(tab))->setObjectName(QString::fromLatin1(name));
+            if (!Named(name)) {
+                auto *standIn = new QComboBox(tab);
+                standIn->setObjectName(QString::fromLatin1(name));
+                standIn->hide();
+            }
     }
 
     // The agent's login in a language, as the login reads it from the database.
@@ -189,9 +195,6 @@ TEST_F(WindowLanguageTest, EachLanguageDressesTheFrameAndTheTelephonyTabWithoutC
             const auto *label = Named<QLabel>(name);
             EXPECT_LE(label->sizeHint().width(), label->width()) << name;
         }
-        if (bWithOtherParts)
-            if (auto *data = Named("pnlTelephonyCustomerInfoHistoryTimelineDataMain"); data && !data->parentWidget()->layout())
-                data->hide();
         SaveShot(*window, c.nLanguage, "window");
     }
 }
@@ -225,7 +228,8 @@ TEST_F(WindowLanguageTest, EveryStateOfTheTelephonyTabShowsItsCaptionsWholeInEac
         ValidateTelephony->SetRingMode(tState == STATE_RINGING);
     };
     const auto open = [&](const char *sPanel) {
-        return [this, sPanel] {
+        return [this, sPanel, line] {
+            line(STATE_INCALL, false);
             auto *panel = Named(sPanel);
             panel->show();
             panel->raise();

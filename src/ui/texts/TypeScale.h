@@ -17,6 +17,7 @@ inline constexpr long clSearchLine = 0x2A74E7;
 inline constexpr long clTabBaseLine = 0xEAE9E9;
 inline constexpr long clRedButtonOff = 0xD4D4D4;
 inline constexpr long clRedButtonOffText = 0xB3B3B3;
+inline constexpr long clSearchButtonTone = 0x2975E6;
 
 inline constexpr TTextStyle FormLabel{9, TTextStyle::Design, clBlack};
 inline constexpr TTextStyle ValueBox{9, TTextStyle::Bold, clBlack};
@@ -28,7 +29,7 @@ inline constexpr TTextStyle InactiveTab{10, TTextStyle::Bold, clInactiveTab};
 inline constexpr TTextStyle PageLabel{8, TTextStyle::Regular, clTitle};
 inline constexpr TTextStyle RestoreLabel{10, TTextStyle::Regular, clMuted};
 inline constexpr TTextStyle DropDownLabel{0, TTextStyle::Design, clTitle};
-inline constexpr TTextStyle ClearButton{0, TTextStyle::Design, clMuted};
-inline constexpr TTextStyle SearchButton{0, TTextStyle::Design, clWhite};
+inline constexpr TTextStyle ClearButton{0, TTextStyle::Design, clMuted, clWhite};
+inline constexpr TTextStyle SearchButton{0, TTextStyle::Design, clWhite, clSearchButtonTone};
 
 } // namespace TypeScale

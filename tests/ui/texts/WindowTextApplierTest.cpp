@@ -130,7 +130,8 @@ TEST(WindowTextApplier, TypeScaleSizesTheFontOverTheSkinsSheet)
 }
 
 // A caption longer in another language or a larger type is read whole on a
-// label placed by hand; a label a layout places keeps the layout's width.
+// label placed by hand, whose top is its text's top; a label a layout places
+// keeps the layout's width.
 TEST(WindowTextApplier, AHandPlacedCaptionGrowsToItsTextAndALaidOutOneIsLeftToItsLayout)
 {
     constexpr TTextTriple NOTES{{u"Obs.", u"Notes", u"Observaciones"}};
@@ -138,7 +139,7 @@ TEST(WindowTextApplier, AHandPlacedCaptionGrowsToItsTextAndALaidOutOneIsLeftToIt
                                         {"lblLaidOut", P::Caption, NOTES, TypeScale::SectionHeader}};
     QWidget root;
     auto *placed = Window::Named(new QLabel(QStringLiteral("Obs."), &root), "lblPlaced");
-    placed->setGeometry(5, 5, 30, 15);
+    placed->setGeometry(5, 5, 30, 60);
     QWidget row(&root);
     auto *layout = new QHBoxLayout(&row);
     auto *laidOut = Window::Named(new QLabel(&row), "lblLaidOut");
@@ -148,7 +149,7 @@ TEST(WindowTextApplier, AHandPlacedCaptionGrowsToItsTextAndALaidOutOneIsLeftToIt
     WindowTextApplier::Apply(root, notes, LANGUAGE_ES);
 
     EXPECT_GE(placed->width(), placed->sizeHint().width());
-    EXPECT_GE(placed->height(), placed->sizeHint().height());
+    EXPECT_EQ(placed->height(), placed->sizeHint().height());
     EXPECT_EQ(placed->pos(), QPoint(5, 5));
     EXPECT_EQ(laidOut->width(), 30);
 }
