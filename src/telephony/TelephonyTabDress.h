@@ -23,6 +23,8 @@ void BuildLeadPhoneRows(QWidget &tab);
 void PlaceBusyBar(QWidget &tab);
 // The side images, call-type images and contact, lead and integrator icons of the customer area.
 void LayOutCustomerArea(QWidget &tab);
+// The customer form's grid of sections, labels and boxes.
+void LayOutCustomerForm(QWidget &tab);
 // The customer form empty, each field row as the agent's switches say.
 void ResetCustomerForm(QWidget &tab, const TLoginConf &conf);
 // The lists of the 360-view search at rest, before their fixed items are set.

@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -54,6 +55,34 @@ void ResetCustomerForm(QWidget &tab, const TLoginConf &conf)
             button->setEnabled(false);
             button->setVisible(conf.bFoneAtualizarAtendimento);
         }
+}
+
+void LayOutCustomerForm(QWidget &tab)
+{
+    auto *page = Find(tab, "pnlTelephonyCustomerInfoMain");
+    auto *grid = page ? qobject_cast<QGridLayout *>(page->layout()) : nullptr;
+    if (!grid)
+        return;
+    // The form's grid: 17 from the edges, labels in columns 0 and 2 with their
+    // boxes 120 right of the label's left, and rows 37 apart; a row whose
+    // controls are hidden takes no room.
+    constexpr int nMargin = 17;
+    constexpr int nLabelToBox = 120;
+    constexpr int nRowStep = 37;
+    grid->setContentsMargins(nMargin, nMargin, nMargin, nMargin);
+    grid->setHorizontalSpacing(0);
+    if (const auto *box = Find<QLineEdit>(*page, "txtTelephonyCustomerInfoDID"))
+        grid->setVerticalSpacing(std::max(0, nRowStep - box->sizeHint().height()));
+    grid->setColumnMinimumWidth(0, nLabelToBox - nMargin);
+    grid->setColumnMinimumWidth(2, nLabelToBox);
+    for (int nRow = 0; nRow < grid->rowCount(); ++nRow) {
+        const QLayoutItem *right = grid->itemAtPosition(nRow, 2);
+        auto *label = right ? qobject_cast<QLabel *>(right->widget()) : nullptr;
+        // A section title spans the row; only a label of the right column stands 17 into its half.
+        if (!label || right == grid->itemAtPosition(nRow, 0))
+            continue;
+        label->setContentsMargins(nMargin, 0, 0, 0);
+    }
 }
 
 void ClearSearchLists(QWidget &tab)

@@ -30,6 +30,7 @@ void TelephonyTab::SetWindowLanguage()
     TelephonyTabDress::LayOutClassificationPanel(*this, MyLoginConf);
     BuildLeadPhoneRows(*this);
     LayOutCustomerArea(*this);
+    LayOutCustomerForm(*this);
     ResetCustomerForm(*this, MyLoginConf);
     Reset360View(*this);
     BuildBrowserBlock(*this, MyAppInfo.bHasEdgeBrowser);

@@ -298,6 +298,11 @@ TEST_F(WindowLanguageTest, EveryStateOfTheTelephonyTabShowsItsCaptionsWholeInEac
         }
         page("imgTelephonyCustomerInfo")();
         line(STATE_ONLINE, false);
+        QApplication::processEvents();
+        // The customer form's grid: label at 17, its box at 120, rows 37 apart.
+        EXPECT_EQ(Named("lblTelephonyCustomerInfoName")->x(), 17);
+        EXPECT_EQ(Named("txtTelephonyCustomerInfoName")->x(), 120);
+        EXPECT_EQ(Named("txtTelephonyCustomerInfoEMail")->y() - Named("txtTelephonyCustomerInfoName")->y(), 37);
     }
 }
 
