@@ -17,6 +17,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -95,6 +96,15 @@ protected:
     Widget *Named(const char *name) const
     {
         return window->findChild<Widget *>(QString::fromLatin1(name));
+    }
+
+    // The running window's timers tick between logins, as they do in the program.
+    static void RunAWhile()
+    {
+        QElapsedTimer running;
+        running.start();
+        while (running.elapsed() < 1100)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
     }
 
     // Every row of the transfer panels and of the customer form switched on, quality stars too.
@@ -204,13 +214,19 @@ TEST_F(WindowLanguageTest, ASecondLoginLeavesTheSameNumberOfControls)
 {
     AddPanelsOfOtherParts();
     ASSERT_TRUE(Login(LANGUAGE_BR));
+    RunAWhile();
     const qsizetype nFirst = window->findChildren<QObject *>().size();
     EXPECT_EQ(Named("pnlTelephonyCustomerInfoHistoryTimelineDataMain")->findChildren<QLineEdit *>().size(), 40);
     EXPECT_EQ(Named("pnlTelephonyCallClassificationSlideBar")->findChildren<QLineEdit *>().size(), 10);
-    ASSERT_TRUE(Login(LANGUAGE_ES));
-    EXPECT_EQ(window->findChildren<QObject *>().size(), nFirst);
-    ASSERT_TRUE(Login(LANGUAGE_ES));
-    EXPECT_EQ(window->findChildren<QObject *>().size(), nFirst);
+    for (int nLogin = 2; nLogin <= 3; ++nLogin) {
+        SCOPED_TRACE(nLogin);
+        ASSERT_TRUE(Login(LANGUAGE_ES));
+        RunAWhile();
+        EXPECT_EQ(window->findChildren<QObject *>().size(), nFirst);
+        // The agent box is filled again at every login.
+        EXPECT_EQ(Named<QLabel>("lblUserLoginTime")->text(), QStringLiteral("08h05"));
+        EXPECT_TRUE(Named<QLabel>("lblUserName")->text().startsWith(QStringLiteral("(4901) Maria")));
+    }
     EXPECT_EQ(Named<QLabel>("lblHistoryField_0")->text(), QStringLiteral("Fecha / Hora"));
 }
 
