@@ -13,6 +13,8 @@
 #include "ui/texts/WindowTextApplier.h"
 
 #include <QComboBox>
+#include <QAbstractButton>
+#include <QBoxLayout>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
@@ -82,6 +84,51 @@ void LayOutCustomerForm(QWidget &tab)
         if (!label || right == grid->itemAtPosition(nRow, 0))
             continue;
         label->setContentsMargins(nMargin, 0, 0, 0);
+    }
+}
+
+namespace {
+
+// The layout under a widget's parent that places it, if any.
+QLayout *LayoutHolding(const QWidget &widget)
+{
+    const QWidget *parent = widget.parentWidget();
+    QList<QLayout *> vLayouts{parent && parent->layout() ? parent->layout() : nullptr};
+    while (!vLayouts.isEmpty()) {
+        QLayout *layout = vLayouts.takeFirst();
+        if (!layout)
+            continue;
+        if (layout->indexOf(&widget) >= 0)
+            return layout;
+        for (int n = 0; n < layout->count(); ++n)
+            vLayouts << layout->itemAt(n)->layout();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void SpaceTabLabels(QWidget &tab, std::initializer_list<const char *> vLabels)
+{
+    // Each caption keeps 17 pixels on either side: the next caption stands its
+    // width + 34 further and a selection line under it reaches 17 beyond its ends.
+    constexpr int nSide = 17;
+    for (const char *sLabel : vLabels) {
+        auto *label = Find(tab, sLabel);
+        QLayout *holder = label ? LayoutHolding(*label) : nullptr;
+        if (!holder)
+            continue;
+        if (auto *stack = qobject_cast<QBoxLayout *>(holder); stack && stack->direction() == QBoxLayout::TopToBottom) {
+            // The label stands over its own selection line: the pair is the bar's item.
+            stack->setContentsMargins(0, 0, 0, 0);
+            holder = LayoutHolding(*label->parentWidget());
+        }
+        if (holder)
+            holder->setSpacing(0);
+        if (auto *caption = qobject_cast<QLabel *>(label))
+            caption->setContentsMargins(nSide, 0, nSide, 0);
+        else if (auto *button = qobject_cast<QAbstractButton *>(label))
+            button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) + 2 * nSide);
     }
 }
 

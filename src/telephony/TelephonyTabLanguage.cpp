@@ -31,6 +31,9 @@ void TelephonyTab::SetWindowLanguage()
     BuildLeadPhoneRows(*this);
     LayOutCustomerArea(*this);
     LayOutCustomerForm(*this);
+    SpaceTabLabels(*this, {"lblTelephonyCustomerInfoMain", "lblTelephonyCustomerInfoCustom"});
+    SpaceTabLabels(*this, {"lblTelephonyCustomerInfoHistoryViewTimeline", "lblTelephonyCustomerInfoHistoryViewCall",
+                           "lblTelephonyCustomerInfoHistoryViewChat", "lblTelephonyCustomerInfoHistoryViewOfflineMessage"});
     ResetCustomerForm(*this, MyLoginConf);
     Reset360View(*this);
     BuildBrowserBlock(*this, MyAppInfo.bHasEdgeBrowser);

@@ -319,6 +319,15 @@ TEST_F(WindowLanguageTest, EveryStateOfTheTelephonyTabShowsItsCaptionsWholeInEac
         EXPECT_EQ(Named("lblTelephonyCustomerInfoName")->x(), 17);
         EXPECT_EQ(Named("txtTelephonyCustomerInfoName")->x(), 120);
         EXPECT_EQ(Named("txtTelephonyCustomerInfoEMail")->y() - Named("txtTelephonyCustomerInfoName")->y(), 37);
+        // Its inner tab bar: the next caption 34 right of the end of the one
+        // before (a caption's box may round its text's width up by a pixel).
+        const auto captionLeft = [this](const QLabel *label) {
+            return label->mapTo(window.get(), label->contentsRect().topLeft()).x();
+        };
+        const auto *first = Named<QLabel>("lblTelephonyCustomerInfoMain");
+        EXPECT_NEAR(captionLeft(Named<QLabel>("lblTelephonyCustomerInfoCustom"))
+                        - (captionLeft(first) + first->fontMetrics().horizontalAdvance(first->text())),
+                    34, 1);
     }
 }
 
