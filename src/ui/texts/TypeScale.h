@@ -25,7 +25,9 @@ inline constexpr TTextStyle Title{16, TTextStyle::Design, clTitle};
 inline constexpr TTextStyle CounterDesc{8, TTextStyle::Design, clMuted};
 inline constexpr TTextStyle SectionHeader{14, TTextStyle::Design, clMuted};
 inline constexpr TTextStyle FormSection{10, TTextStyle::Bold, clBlack};
-inline constexpr TTextStyle InactiveTab{10, TTextStyle::Bold, clInactiveTab};
+// A label of an inner tab bar whose panel paints it black while its page is
+// shown and clInactiveTab otherwise: the table gives only its type.
+inline constexpr TTextStyle TabLabel{10, TTextStyle::Bold};
 inline constexpr TTextStyle PageLabel{8, TTextStyle::Regular, clTitle};
 inline constexpr TTextStyle RestoreLabel{10, TTextStyle::Regular, clMuted};
 inline constexpr TTextStyle DropDownLabel{0, TTextStyle::Design, clTitle};
