@@ -96,10 +96,17 @@ void PlaceButton(QWidget &panel, const QString &sName, int nLeft, int nTop, bool
 // The line choice's items and the chosen one, on the radio buttons it holds.
 void SetLineChoice(QWidget &panel, int nTop, bool bConference3)
 {
-    auto *choice = Find<QGroupBox>(panel, "optTelephonySwappedTransfer");
+    auto *choice = Find(panel, "optTelephonySwappedTransfer");
     if (!choice)
         return;
-    choice->setGeometry(15, nTop, 200, 56);
+    if (qobject_cast<QGroupBox *>(choice)) {
+        choice->setGeometry(15, nTop, 200, 56);
+    } else {
+        // A row of radio buttons under a title of its own.
+        if (auto *title = Find(panel, "lblTelephonySwappedTransferLine"))
+            title->move(15, nTop);
+        choice->setGeometry(15, nTop + 20, 200, choice->height());
+    }
     choice->setEnabled(false);
     const LayoutRules::TLineChoice lines =
         LayoutRules::SwappedLineChoice(bConference3, Tr(untTelephonyTabTexts::LINE_CHOICE_ALL));

@@ -36,7 +36,8 @@ inline constexpr TTextTriple NUMBER_PROMPT{{u"Digite o número de destino", u"",
 inline constexpr TTextTriple HINT_LEAD_PHONE_SAVE{{u"Salvar", u"Save", u"Guardar"}};
 inline constexpr TTextTriple HINT_LEAD_PHONE_REMOVE{{u"Excluir", u"Remove", u"Eliminar"}};
 
-// The line choice of the swapped transfer: talk to every line at once.
+// The line choice of the swapped transfer: its title, and talk to every line at once.
+inline constexpr TTextTriple LINE_CHOICE_TITLE{{u"Falar com a Linha:", u"Talk to Line:", u"Hablar con la Línea:"}};
 inline constexpr TTextTriple LINE_CHOICE_ALL{{u"Todas", u"All", u"Todas"}};
 
 } // namespace untTelephonyTabTexts

@@ -114,6 +114,8 @@ protected:
                               &conf.bFoneXFerBlindURAAct, &conf.bFoneXFerBlindUsuarioAct, &conf.bFoneXFerBlindDestinoLivreAct,
                               &conf.bFoneXFerAttendedConsultaAct, &conf.bFoneXFerAttendedRamalVirtualAct,
                               &conf.bFoneXFerAttendedUsuarioAct, &conf.bFoneXFerAttendedDestinoLivreAct,
+                              &conf.bFonePenduloRamalVirtualAct, &conf.bFonePenduloUsuarioAct,
+                              &conf.bFonePenduloDestinoLivreAct, &conf.bFonePenduloConferencia3Act,
                               &conf.bFoneExibirDDRAct, &conf.bFoneExibirTelefoneAct, &conf.bFoneExibirCampanhaAct,
                               &conf.bFoneExibirMailingAct, &conf.bFoneExibirCodigoAct, &conf.bFoneExibirPedidoAct,
                               &conf.bFoneExibirNomeAct, &conf.bFoneExibirEMailAct, &conf.bFoneExibirDocumentoAct,
@@ -265,6 +267,7 @@ TEST_F(WindowLanguageTest, EveryStateOfTheTelephonyTabShowsItsCaptionsWholeInEac
          }},
         {"transfer", open("pnlTelephonyBlindTransfer")},
         {"attended", open("pnlTelephonyAttendedTransfer")},
+        {"swapped", open("pnlTelephonySwappedTransfer")},
         {"conference", open("pnlTelephonyConference")},
         {"spy", open("pnlTelephonySpy")},
         {"customer", [&] {
@@ -309,7 +312,7 @@ TEST_F(WindowLanguageTest, EveryStateOfTheTelephonyTabShowsItsCaptionsWholeInEac
             }
             SaveShot(*window, nLanguageIndex, sState);
             for (const char *sPanel : {"pnlTelephonyBlindTransfer", "pnlTelephonyAttendedTransfer",
-                                       "pnlTelephonyConference", "pnlTelephonySpy"})
+                                       "pnlTelephonySwappedTransfer", "pnlTelephonyConference", "pnlTelephonySpy"})
                 Named(sPanel)->hide();
         }
         page("imgTelephonyCustomerInfo")();
