@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -152,6 +153,26 @@ TEST(WindowTextApplier, AHandPlacedCaptionGrowsToItsTextAndALaidOutOneIsLeftToIt
     EXPECT_EQ(placed->height(), placed->sizeHint().height());
     EXPECT_EQ(placed->pos(), QPoint(5, 5));
     EXPECT_EQ(laidOut->width(), 30);
+}
+
+// A grid's column headers follow the language; a column the grid does not
+// have is skipped, not added.
+TEST(WindowTextApplier, GridColumnHeadersTakeTheirTextsAndAMissingColumnIsSkipped)
+{
+    constexpr TTextTriple PHONE{{u"Telefone", u"Phone", u"Teléfono"}};
+    constexpr TWindowTextRow columns[] = {{"grdCalls", P::Column, PHONE, TTextStyle{}, 1},
+                                          {"grdCalls", P::Column, PHONE, TTextStyle{}, 2}};
+    QWidget root;
+    auto *grid = Window::Named(new QTableWidget(0, 2, &root), "grdCalls");
+    grid->setHorizontalHeaderLabels({QStringLiteral("Data"), QStringLiteral("Telefone")});
+
+    const WindowTextApplier::TResult result = WindowTextApplier::Apply(root, columns, LANGUAGE_ES);
+
+    EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), QStringLiteral("Teléfono"));
+    EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), QStringLiteral("Data"));
+    EXPECT_EQ(grid->columnCount(), 2);
+    EXPECT_EQ(result.nApplied, 1);
+    EXPECT_EQ(result.nSkipped, 1);
 }
 
 } // namespace
