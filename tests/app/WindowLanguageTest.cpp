@@ -5,6 +5,7 @@
 #include "core/util/ThemeColours.h"
 #include "login/StartWorkingDay.h"
 #include "login/WorkingDayParts.h"
+#include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"
@@ -260,7 +261,11 @@ TEST_F(WindowLanguageTest, EveryStateOfTheTelephonyTabShowsItsCaptionsWholeInEac
         {"idle", [&] { line(STATE_ONLINE, false); }},
         {"ringing", [&] { line(STATE_RINGING, false); }},
         {"incall", [&] { line(STATE_INCALL, false); }},
-        {"hold", [&] { line(STATE_INCALL, true); }},
+        {"hold", [&] {
+             line(STATE_INCALL, true);
+             // The hold image as the hold button leaves it while the call waits.
+             Named<IndexedImage>("imgTelephonyHold")->SetImageIndex(5);
+         }},
         {"wrapup", [&] {
              line(STATE_ONLINE, false, true);
              Named("pnlTelephonyCallClassification")->setEnabled(true);
