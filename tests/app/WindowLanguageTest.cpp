@@ -308,8 +308,9 @@ TEST_F(WindowLanguageTest, EveryStateOfTheTelephonyTabShowsItsCaptionsWholeInEac
                 const QString sText = TextIn(row.text, nLanguageIndex);
                 if (auto *label = qobject_cast<QLabel *>(control)) {
                     EXPECT_TRUE(label->text().contains(sText)) << row.sControl << ": " << label->text().toStdString();
-                    if (!label->wordWrap())
+                    if (!label->wordWrap()) {
                         EXPECT_GE(label->width(), label->sizeHint().width()) << row.sControl;
+                    }
                 } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
                     EXPECT_EQ(button->text(), sText) << row.sControl;
                     EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(sText)) << row.sControl;
