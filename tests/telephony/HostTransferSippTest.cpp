@@ -176,10 +176,11 @@ TEST_F(HostAttendedSippTest, ASwappedTransferTalksToEitherPartyOrBothAndThenJoin
         bool bCustomerHeld, bConsultedHeld;
     };
     // Twice from one party to the other, the same choice again (nothing
-    // happens), then the three talk together.
+    // happens), the three together, and back to the customer alone.
     for (const Swap &swap : {Swap{SWAPPED_LINE_1, false, true}, Swap{SWAPPED_LINE_2, true, false},
                              Swap{SWAPPED_LINE_1, false, true}, Swap{SWAPPED_LINE_2, true, false},
-                             Swap{SWAPPED_LINE_2, true, false}, Swap{SWAPPED_LINE_BOTH, false, false}}) {
+                             Swap{SWAPPED_LINE_2, true, false}, Swap{SWAPPED_LINE_BOTH, false, false},
+                             Swap{SWAPPED_LINE_1, false, true}}) {
         ASSERT_TRUE(ValidateTelephony->ChangeSwappedLine(swap.nIndex)) << swap.nIndex;
         EXPECT_TRUE(HeldAre(swap.bCustomerHeld, swap.bConsultedHeld))
             << swap.nIndex << " held: " << Vax->Agent().isLineOnHold(0) << Vax->Agent().isLineOnHold(1);
@@ -194,7 +195,8 @@ TEST_F(HostAttendedSippTest, ASwappedTransferTalksToEitherPartyOrBothAndThenJoin
     EXPECT_EQ(TransferRows(), QStringList({"TEL_XFER_SWAPPED|START", "TEL_XFER_SWAPPED|CONNECT",
                                            "TEL_XFER_SWAPPED|SWAP_LINE_1", "TEL_XFER_SWAPPED|SWAP_LINE_2",
                                            "TEL_XFER_SWAPPED|SWAP_LINE_1", "TEL_XFER_SWAPPED|SWAP_LINE_2",
-                                           "TEL_XFER_SWAPPED|SWAP_LINE_BOTH", "TEL_XFER_SWAPPED|STOP",
+                                           "TEL_XFER_SWAPPED|SWAP_LINE_BOTH", "TEL_XFER_SWAPPED|SWAP_LINE_1",
+                                           "TEL_XFER_SWAPPED|STOP",
                                            "PABX|HANGUP"}));
 }
 

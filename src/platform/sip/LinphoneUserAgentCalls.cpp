@@ -180,6 +180,13 @@ bool LinphoneUserAgent::changeHold(int line, bool hold)
     if (!checkLineInCall(line))
         return false;
     SipLine &sipLine = lines[line];
+    // A line that talks in the three-party mix leaves it before it is held;
+    // the library holds a call it takes out of the mix (1 when it did).
+    if (hold && conference && sipLine.call->getConference() == conference) {
+        auto participant = conference->findParticipant(sipLine.call->getRemoteAddress());
+        if (!participant || conference->removeParticipant(participant) < 0)
+            return fail(SipFailure::LineNotInCall);
+    }
     const auto state = sipLine.call->getState();
     const bool held = state == linphone::Call::State::Paused || state == linphone::Call::State::Pausing;
     sipLine.pendingHold.reset();
