@@ -58,6 +58,7 @@ TEST_F(CustomerReads, HostileSearchTextsMatchOnlyLiterally)
         {"statement break", &TCustomerHistoryRequest::sName,
          QStringLiteral("x'; DROP TABLE tovi_core_contatos_ctrl; -- "), {}},
         {"always true", &TCustomerHistoryRequest::sPhoneNumber, QStringLiteral("' OR '1'='1"), {}},
+        {"always true, rest commented", &TCustomerHistoryRequest::sName, QStringLiteral("' OR 1=1 --"), {}},
         {"block comment", &TCustomerHistoryRequest::sEMail, QStringLiteral("*/ or 1=1 /*"), {}},
         {"NUL", &TCustomerHistoryRequest::sName, QStringLiteral("Mariana") + QChar(0) + QStringLiteral("' or ''='"), {}},
         {"backslash before quote", &TCustomerHistoryRequest::sDocument, QStringLiteral("\\' or 1=1 #"), {}},
