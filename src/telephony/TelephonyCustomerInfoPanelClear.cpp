@@ -5,7 +5,6 @@
 #include "core/records/Variables.h"
 #include "telephony/TelephonyCustomerTexts.h"
 
-#include <QStackedWidget>
 #include <QToolButton>
 
 namespace T = untTelephonyCustomerTexts;
