@@ -54,8 +54,7 @@ TEST_F(ClassifyCallTest, AKnownCustomersCallIsPoppedWithItsHistoryAndStoredAsThe
     EXPECT_EQ(program.Facts(QStringLiteral("phone")), QStringList{QStringLiteral("(11)98765-4321")}) << story;
     // The history of the customer's contact: this very call (control and
     // history row 520001, today) and the three before it.
-    QStringList vHistory = program.Facts(QStringLiteral("history"));
-    vHistory.sort();
+    const QStringList vHistory = program.Facts(QStringLiteral("history"));
     const QString sToday = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
     EXPECT_EQ(vHistory.size(), 4) << story;
     EXPECT_EQ(vHistory.filter(QStringLiteral("|Cliente pediu segunda via.")).value(0).left(10), sToday) << story;
