@@ -8,16 +8,13 @@
 // Environment: KYTAGENT_HOME, KYT_CLASSIFY_SIPP_PORT (first of the four ports
 // the customer uses), KYT_CLASSIFY_SHOTS (folder of the pictures).
 
-#include "DriverScript.h"
-#include "DriverTools.h"
 #include "SippProcess.h"
+#include "WorkingAgent.h"
 
 #include "core/records/Variables.h"
-#include "platform/os/Clock.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableWidget>
@@ -25,6 +22,10 @@
 namespace {
 
 using DriverTools::Say;
+using WorkingAgent::Click;
+using WorkingAgent::Control;
+using WorkingAgent::InState;
+using WorkingAgent::Tel;
 
 // The call's history and control ids as the PBX hands them over.
 const QString sCallIds = QStringLiteral("TEL#DDR#520001#1#520001####");
@@ -35,36 +36,9 @@ int FirstPort()
     return nPort > 0 ? nPort : 55140;
 }
 
-QWidget *MainWindow()
-{
-    return DriverTools::ShownWindow("frmPrincipal");
-}
-
-template <typename Widget = QWidget>
-Widget *Control(const char *name)
-{
-    return DriverTools::Child<Widget>("frmPrincipal", name);
-}
-
-void Click(const char *name)
-{
-    DriverTools::Click("frmPrincipal", name);
-}
-
-TTelephonyInfo &Tel()
-{
-    return MyAppControl.MyTelephonyInfo;
-}
-
-bool InState(TSIPState_OPT tState)
-{
-    return Tel().tSIPState == tState;
-}
-
 void Shot(const char *sName)
 {
-    MainWindow()->grab().save(
-        QDir(qEnvironmentVariable("KYT_CLASSIFY_SHOTS")).filePath(QStringLiteral("ClassifyCall%1.png").arg(sName)));
+    WorkingAgent::Shot("KYT_CLASSIFY_SHOTS", QStringLiteral("ClassifyCall%1.png").arg(sName));
 }
 
 QString TextOf(const char *name)
@@ -110,24 +84,14 @@ SippProcess *customer = nullptr;
 
 std::vector<Step> Script()
 {
-    return {
-        {"login-window", [] { return DriverTools::ShownWindow("frmLogin") != nullptr; },
-         DriverTools::LogInAsTheDemoAgent},
-        {"registered",
-         [] {
-             const TPauseControl &pause = MyAppControl.MyPauseControl;
-             return MainWindow() && InState(STATE_ONLINE) && pause.tState == PAUSE_PAUSED &&
-                    Clock::Now() > pause.tStart.addSecs(pause.tPauseMinTime);
-         },
-         [] { Click("imgPauseControl"); }},
-        {"available", [] { return MyAppControl.MyPauseControl.tState == PAUSE_UNPAUSED && !Tel().bInDND; },
-         [] {
-             customer->Start(QStringLiteral("customer_calls.xml"),
-                             {QStringLiteral("-set"), QStringLiteral("agent"), MyLoginConf.sSipExten,
-                              QStringLiteral("-set"), QStringLiteral("rtpport"), QString::number(FirstPort() + 2),
-                              QStringLiteral("-set"), QStringLiteral("ids"), sCallIds,
-                              QStringLiteral("127.0.0.1:%1").arg(MyLoginConf.nSipPort)});
-         }},
+    std::vector<Step> vSteps = WorkingAgent::StartTheDay([] {
+        customer->Start(QStringLiteral("customer_calls.xml"),
+                        {QStringLiteral("-set"), QStringLiteral("agent"), MyLoginConf.sSipExten,
+                         QStringLiteral("-set"), QStringLiteral("rtpport"), QString::number(FirstPort() + 2),
+                         QStringLiteral("-set"), QStringLiteral("ids"), sCallIds,
+                         QStringLiteral("127.0.0.1:%1").arg(MyLoginConf.nSipPort)});
+    });
+    vSteps.insert(vSteps.end(), {
         {"ringing", [] { return InState(STATE_RINGING); }, [] { Click("imgTelephonyCallRingingAnswer"); }},
         {"popped",
          [] { return !TextOf("txtTelephonyCustomerInfoName").isEmpty() && CallHistory() && CallHistory()->rowCount() > 0; },
@@ -163,7 +127,8 @@ std::vector<Step> Script()
              Say(QStringLiteral("FACT customer-after ") + TextOf("txtTelephonyCustomerInfoName"));
              Say(QStringLiteral("FACT customer-peer ") + customer->Outcome());
          }},
-    };
+    });
+    return vSteps;
 }
 
 void StartDriving()
