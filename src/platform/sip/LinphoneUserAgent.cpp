@@ -2,7 +2,9 @@
 
 #include "platform/sip/LinphoneCoreEvents.h"
 #include "platform/sip/LinphoneText.h"
+#include "platform/sip/SipSocketWatch.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QHostAddress>
 #include <QUdpSocket>
@@ -10,6 +12,9 @@
 namespace {
 
 constexpr int IterateIntervalMs = 5;
+// How long one turn may go on taking in waiting datagrams before the rest of
+// the program gets the thread back.
+constexpr int IntakeTurnMs = 5;
 // Incoming calls ring until the caller gives up.
 constexpr int RingingTimeoutSeconds = 24 * 60 * 60;
 
@@ -30,7 +35,7 @@ LinphoneUserAgent::LinphoneUserAgent(QObject *parent)
     linphone::LoggingService::get()->setLogLevelMask(static_cast<unsigned>(linphone::LogLevel::Error)
                                                      | static_cast<unsigned>(linphone::LogLevel::Fatal));
     iterateTimer.setInterval(IterateIntervalMs);
-    connect(&iterateTimer, &QTimer::timeout, this, &LinphoneUserAgent::iterate);
+    connect(&iterateTimer, &QTimer::timeout, this, &LinphoneUserAgent::tick);
 }
 
 LinphoneUserAgent::~LinphoneUserAgent()
@@ -171,6 +176,7 @@ bool LinphoneUserAgent::initialize(const SipSettings &wanted)
                                               toStd(settings.password), "", "", toStd(settings.realm)));
 
     lines.assign(static_cast<size_t>(settings.lines), SipLine{});
+    watchSipSocket();
     iterateTimer.start();
     return succeed();
 }
@@ -181,6 +187,8 @@ bool LinphoneUserAgent::uninitialize()
         return succeed();
     ++generation;
     iterateTimer.stop();
+    // The watch goes before the stack closes the socket it watches.
+    sipSocket.reset();
     for (size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].call) {
             finishRecording(static_cast<int>(i));
@@ -358,6 +366,36 @@ void LinphoneUserAgent::handleRegistrationState(const std::shared_ptr<linphone::
 void LinphoneUserAgent::post(std::function<void()> event)
 {
     pendingEvents.push_back(std::move(event));
+}
+
+void LinphoneUserAgent::watchSipSocket()
+{
+    sipSocket = SipSocketWatch::find(settings.listenPort);
+    if (sipSocket)
+        connect(sipSocket.get(), &SipSocketWatch::readable, this, &LinphoneUserAgent::iterateWhileReceiving);
+}
+
+// The timer runs the stack's own timers (retransmissions, refreshes) and the
+// media events, and finds the SIP socket again when the stack has replaced it
+// (it opens the new one as it closes the old). Without a socket to watch, the
+// timer alone takes in the datagrams, one an iteration.
+void LinphoneUserAgent::tick()
+{
+    if (sipSocket && !sipSocket->stillBound())
+        watchSipSocket();
+    iterate();
+}
+
+// The stack takes in one datagram per iteration: a burst is taken in by
+// iterating while datagrams wait, for at most one turn. What is left then
+// keeps the socket readable, so the next turn comes as soon as the event loop
+// has served the rest of the program.
+void LinphoneUserAgent::iterateWhileReceiving()
+{
+    const QDeadlineTimer turn(IntakeTurnMs, Qt::PreciseTimer);
+    do {
+        iterate();
+    } while (core && sipSocket && sipSocket->datagramWaiting() && !turn.hasExpired());
 }
 
 void LinphoneUserAgent::iterate()
