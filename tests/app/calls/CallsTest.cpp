@@ -1,11 +1,8 @@
+#include "ProgramUnderTest.h"
+
 #include "support/DevDatabaseFixture.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
+#include <QFileInfo>
 
 #include <csignal>
 
@@ -20,82 +17,13 @@ protected:
     {
         DevDatabaseFixture::SetUp();
         sFirstCall = QueryValue(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM tovi_kytagent_dev_call_log"));
-        PrepareProgramFolder();
-    }
-
-    void TearDown() override
-    {
-        if (driver.state() != QProcess::NotRunning) {
-            driver.kill();
-            driver.waitForFinished(5000);
-        }
-        DevDatabaseFixture::TearDown();
-    }
-
-    // The program folder as the build lays it out.
-    void PrepareProgramFolder()
-    {
-        const QDir assets(QStringLiteral(KYT_ASSETS));
-        QDirIterator files(assets.path(), QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            const QString sTarget = home.filePath(assets.relativeFilePath(files.next()));
-            ASSERT_TRUE(QDir().mkpath(QFileInfo(sTarget).path()));
-            ASSERT_TRUE(QFile::copy(files.filePath(), sTarget)) << sTarget.toStdString();
-        }
-        QFile settings(home.filePath(QStringLiteral("Lib/Config.ini")));
-        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-        const QString sPass = qEnvironmentVariable("KYT_DB_PASS", QStringLiteral("c3e9d1b07f54a8e2d6b1f09c4a7e3d58"));
-        settings.write(QStringLiteral("[LOG]\r\nVERBOSE=3\r\n\r\n[PANEL]\r\nLANGUAGE=BR\r\n\r\n[BD]\r\nPROXY=127.0.0.1\r\n"
-                                      "DTYPE=mysql\r\nDNAME=kytcore\r\nDUSER=vnKytAgent\r\nDPASS=%1\r\nDPORT=%2\r\n")
-                           .arg(sPass)
-                           .arg(DatabasePort())
-                           .toUtf8());
+        ASSERT_TRUE(program.Prepare(DatabasePort(), 3));
     }
 
     void Start()
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("KYTAGENT_HOME"), home.path());
-        environment.insert(QStringLiteral("HOME"), home.path());
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("KYT_CALLS_SHOTS"), QStringLiteral(KYT_SHOTS));
-        if (!environment.contains(QStringLiteral("PULSE_SERVER")))
-            environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:" KYT_SOUND_SOCKET));
-        driver.setProcessEnvironment(environment);
-        driver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        driver.start(QStringLiteral(KYT_CALLS_DRIVER));
-        ASSERT_TRUE(driver.waitForStarted(5000));
-    }
-
-    // Reads the driver's lines until sLine; false when it got stuck, ended or took too long.
-    bool WaitForLine(const QString &sLine, int nLimitMs)
-    {
-        QElapsedTimer elapsed;
-        elapsed.start();
-        while (elapsed.elapsed() < nLimitMs) {
-            while (driver.canReadLine()) {
-                const QString sRead = QString::fromUtf8(driver.readLine()).trimmed();
-                printed << sRead;
-                if (sRead == sLine)
-                    return true;
-                if (sRead.startsWith(QLatin1String("STUCK")) || sRead.startsWith(QLatin1String("ENDED")))
-                    return false;
-            }
-            if (driver.state() == QProcess::NotRunning)
-                return false;
-            driver.waitForReadyRead(200);
-        }
-        return false;
-    }
-
-    QStringList Facts(const QString &sName) const
-    {
-        QStringList vValues;
-        for (const QString &sLine : printed)
-            if (sLine.startsWith(QStringLiteral("FACT ") + sName + u' '))
-                vValues << sLine.section(u' ', 2);
-        return vValues;
+        program.SetEnvironment(QStringLiteral("KYT_CALLS_SHOTS"), QStringLiteral(KYT_SHOTS));
+        ASSERT_TRUE(program.Start(QStringLiteral(KYT_CALLS_DRIVER), QString(), QStringLiteral(KYT_SOUND_SOCKET)));
     }
 
     // The agent-history events and SIP states recorded for agent 4901 since the
@@ -114,9 +42,7 @@ protected:
         return sCalls.split(QLatin1Char(','), Qt::SkipEmptyParts);
     }
 
-    QTemporaryDir home;
-    QProcess driver;
-    QStringList printed;
+    ProgramUnderTest program;
     QString sFirstCall;
 };
 
@@ -127,28 +53,25 @@ TEST_F(CallsTest, CallsTakenAndPlacedFromTheTelephonyTabReachThePBXAndAreRecorde
                              "tones-and-recording", "wrap-up", "second-call", "second-ringing", "second-in-call",
                              "caller-hung-up", "pbx", "dial", "dialled-in-call", "dialled-ended", "dial-busy", "refused",
                              "busy-ended", "done"})
-        ASSERT_TRUE(WaitForLine(QStringLiteral("STEP ") + QString::fromLatin1(step), 40000))
-            << step << "\n" << printed.join('\n').toStdString();
-    driver.waitForReadyRead(1000);
-    ::kill(static_cast<pid_t>(driver.processId()), SIGTERM);
-    ASSERT_TRUE(driver.waitForFinished(25000));
-    printed += QString::fromUtf8(driver.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    const std::string story = printed.join('\n').toStdString();
+        ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
+    ::kill(static_cast<pid_t>(program.driver.processId()), SIGTERM);
+    ASSERT_TRUE(program.driver.waitForFinished(25000));
+    const std::string story = program.Story().toStdString();
 
-    EXPECT_TRUE(printed.filter(QStringLiteral("BOX")).isEmpty()) << story;
+    EXPECT_TRUE(program.printed.filter(QStringLiteral("BOX")).isEmpty()) << story;
     // The ring flashed the window.
-    EXPECT_EQ(Facts(QStringLiteral("flash")), QStringList{QStringLiteral("2")}) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("flash")), QStringList{QStringLiteral("2")}) << story;
     // Each caller played its whole scenario: the re-INVITEs of hold and
     // resume, and the BYEs both ways.
-    EXPECT_EQ(Facts(QStringLiteral("peer")), QStringList(2, QStringLiteral("ok"))) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("peer")), QStringList(2, QStringLiteral("ok"))) << story;
     // The agent ended the first call (BY_AGENT), the caller the second (BY_REMOTE).
-    EXPECT_EQ(Facts(QStringLiteral("ended-by")), (QStringList{QStringLiteral("1"), QStringLiteral("2")})) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("ended-by")), (QStringList{QStringLiteral("1"), QStringLiteral("2")})) << story;
     // The PBX took the call only with the whole dial string, as the agent sent it.
-    const QStringList vDial = Facts(QStringLiteral("dial"));
+    const QStringList vDial = program.Facts(QStringLiteral("dial"));
     ASSERT_EQ(vDial.size(), 1) << story;
-    EXPECT_EQ(Facts(QStringLiteral("invite")), vDial) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("invite")), vDial) << story;
     EXPECT_TRUE(vDial.first().endsWith(QStringLiteral("*1123456789"))) << story;
-    const QStringList vRecording = Facts(QStringLiteral("recording"));
+    const QStringList vRecording = program.Facts(QStringLiteral("recording"));
     ASSERT_EQ(vRecording.size(), 1) << story;
     EXPECT_TRUE(QFileInfo(vRecording.first()).size() > 44) << story;
 

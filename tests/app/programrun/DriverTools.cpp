@@ -4,7 +4,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QTest>
 
 #include <cstdio>
 
@@ -22,6 +24,30 @@ QWidget *ShownWindow(const char *name)
         if (window->objectName() == QLatin1String(name) && window->isVisible())
             return window;
     return nullptr;
+}
+
+void Click(const char *window, const char *control)
+{
+    QTest::mouseClick(Child(window, control), Qt::LeftButton);
+}
+
+void TypeInto(const char *window, const char *field, const QString &sText)
+{
+    auto *edit = Child<QLineEdit>(window, field);
+    edit->clear();
+    QTest::keyClicks(edit, sText);
+}
+
+void LogIn(const char *window, const char *button, const QString &sUser, const QString &sPassword)
+{
+    TypeInto(window, "txtUserName", sUser);
+    TypeInto(window, "txtPassword", sPassword);
+    Click(window, button);
+}
+
+void LogInAsTheDemoAgent()
+{
+    LogIn("frmLogin", "pnlLogin", QStringLiteral("diario"), QStringLiteral("Agente1#2026"));
 }
 
 void AnswerBoxes()

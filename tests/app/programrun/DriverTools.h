@@ -1,16 +1,28 @@
 #pragma once
 
 #include <QString>
-
-class QWidget;
+#include <QWidget>
 
 // What the driver programs share: their printed lines, the windows they look
-// for and the message boxes they answer.
+// for, the agent they log in as and the message boxes they answer.
 namespace DriverTools {
 
 void Say(const QString &sLine);
 // The top-level window of that name when it is shown; null otherwise.
 QWidget *ShownWindow(const char *name);
+// The control of that name in the shown window of that name; null while either is missing.
+template <typename Widget = QWidget>
+Widget *Child(const char *window, const char *name)
+{
+    QWidget *shown = ShownWindow(window);
+    return shown ? shown->findChild<Widget *>(QString::fromLatin1(name)) : nullptr;
+}
+void Click(const char *window, const char *control);
+void TypeInto(const char *window, const char *field, const QString &sText);
+// Types the user and password into the window's fields and presses its button.
+void LogIn(const char *window, const char *button, const QString &sUser, const QString &sPassword);
+// The development platform's working-day agent (extension 4901).
+void LogInAsTheDemoAgent();
 // Answers a message box that is up with its first button, after printing "BOX " and what it said.
 void AnswerBoxes();
 // Runs the program's own start-up to its end, then prints "ENDED " and its exit code.

@@ -35,9 +35,13 @@ bool ProgramUnderTest::Prepare(quint16 nDatabasePort, int nVerbose)
     return true;
 }
 
+void ProgramUnderTest::SetEnvironment(const QString &sName, const QString &sValue)
+{
+    environment.insert(sName, sValue);
+}
+
 bool ProgramUnderTest::Start(const QString &sDriver, const QString &sScreenshot, const QString &sSoundSocket)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("KYTAGENT_HOME"), home.path());
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
@@ -70,6 +74,25 @@ QString ProgramUnderTest::WaitForLine(const QString &sStart, int nLimitMs)
         driver.waitForReadyRead(200);
     }
     return {};
+}
+
+bool ProgramUnderTest::WaitForStep(const char *sName, int nLimitMs)
+{
+    const QString sLine = QStringLiteral("STEP ") + QString::fromLatin1(sName);
+    QString sRead;
+    do
+        sRead = WaitForLine(QStringLiteral("STEP "), nLimitMs);
+    while (!sRead.isEmpty() && sRead != sLine);
+    return !sRead.isEmpty();
+}
+
+QStringList ProgramUnderTest::Facts(const QString &sName) const
+{
+    QStringList vValues;
+    for (const QString &sLine : printed)
+        if (sLine.startsWith(QStringLiteral("FACT ") + sName + u' '))
+            vValues << sLine.section(u' ', 2);
+    return vValues;
 }
 
 QString ProgramUnderTest::Story()

@@ -15,10 +15,16 @@ public:
 
     // Copies the program's files and writes settings with the log level sVerbose; false on a failure.
     bool Prepare(quint16 nDatabasePort, int nVerbose);
+    // A variable the driver gets besides the program folder, the screenshot path and the sound server.
+    void SetEnvironment(const QString &sName, const QString &sValue);
     bool Start(const QString &sDriver, const QString &sScreenshot, const QString &sSoundSocket);
     // Reads the driver's lines until one starts with sStart and answers it; empty when the
     // driver got stuck, ended first or took longer than nLimitMs.
     QString WaitForLine(const QString &sStart, int nLimitMs);
+    // Reads until the driver printed "STEP <name>"; false as WaitForLine is empty.
+    bool WaitForStep(const char *sName, int nLimitMs);
+    // The values of the driver's "FACT <name> <value>" lines so far, in order.
+    QStringList Facts(const QString &sName) const;
     // What the driver printed and the program logged last, to tell where a run went wrong.
     QString Story();
     // The last nCount lines of the program's log files of the channel.
@@ -31,5 +37,6 @@ public:
     QStringList printed;
 
 private:
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     QStringList LogLines(const char *channel) const;
 };

@@ -29,11 +29,6 @@ protected:
                                   QStringLiteral(KYT_SOUND_SOCKET)));
     }
 
-    bool WaitForLine(const QString &sLine, int nLimitMs)
-    {
-        return program.WaitForLine(sLine, nLimitMs) == sLine;
-    }
-
     QStringList LastLogLines(const char *channel, int nCount) const
     {
         return program.LastLogLines(channel, nCount);
@@ -71,8 +66,7 @@ TEST_F(WorkingDayTest, TheAgentsDayFromLoginToTheEndSignalIsRecordedInOrder)
     Start();
     for (const char *step : {"login-window", "main-window", "working", "paused", "unpaused", "locked", "expired",
                              "released"})
-        ASSERT_TRUE(WaitForLine(QStringLiteral("STEP ") + QString::fromLatin1(step), 40000))
-            << step << "\n" << program.Story().toStdString();
+        ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
 
     QElapsedTimer ending;
     ending.start();

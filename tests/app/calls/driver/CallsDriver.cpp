@@ -6,41 +6,27 @@
 // Environment: KYTAGENT_HOME, KYT_CALLS_SIPP_PORT (first of the 30 ports the
 // peers may use), KYT_CALLS_SHOTS (folder of the tab's pictures).
 
-#include "app/Startup.h"
+#include "DriverScript.h"
+#include "DriverTools.h"
+#include "SippProcess.h"
+
 #include "core/records/Variables.h"
 #include "platform/os/Clock.h"
 #include "telephony/ValidateTelephony.h"
 #include "telephony/Vax.h"
 
-#include <QAbstractButton>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QLineEdit>
-#include <QMessageBox>
 #include <QNetworkDatagram>
-#include <QProcess>
-#include <QTest>
 #include <QTimer>
 #include <QUdpSocket>
 
-#include <csignal>
-#include <cstdio>
-#include <functional>
-#include <memory>
-#include <vector>
-
 namespace {
 
-constexpr int nStepLimitMs = 30000;
 // The telephone events come with a payload type the two sides agreed on.
 constexpr int nFirstDynamicType = 96;
 
-void Say(const QString &sLine)
-{
-    std::printf("%s\n", sLine.toUtf8().constData());
-    std::fflush(stdout);
-}
+using DriverTools::Say;
 
 int FirstPort()
 {
@@ -50,26 +36,12 @@ int FirstPort()
 
 QWidget *MainWindow()
 {
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window->objectName() == QLatin1String("frmPrincipal") && window->isVisible())
-            return window;
-    return nullptr;
-}
-
-template <typename Widget = QWidget>
-Widget *Child(const char *name)
-{
-    if (QString::fromLatin1(name).startsWith(QLatin1String("txt")) || QString::fromLatin1(name).startsWith(QLatin1String("pnlLogin")))
-        for (QWidget *window : QApplication::topLevelWidgets())
-            if (window->objectName() == QLatin1String("frmLogin") && window->isVisible())
-                return window->findChild<Widget *>(QString::fromLatin1(name));
-    QWidget *main = MainWindow();
-    return main ? main->findChild<Widget *>(QString::fromLatin1(name)) : nullptr;
+    return DriverTools::ShownWindow("frmPrincipal");
 }
 
 void Click(const char *name)
 {
-    QTest::mouseClick(Child(name), Qt::LeftButton);
+    DriverTools::Click("frmPrincipal", name);
 }
 
 TTelephonyInfo &Tel()
@@ -92,59 +64,6 @@ void Shot(const char *sName)
     QWidget *main = MainWindow();
     main->grab().save(QDir(qEnvironmentVariable("KYT_CALLS_SHOTS")).filePath(QStringLiteral("Calls%1.png").arg(sName)));
 }
-
-// One sipp peer at a time, on the ports of this run.
-class Peer
-{
-public:
-    void Start(const char *sScenario, const QStringList &vExtra, int nCalls = 1)
-    {
-        Stop();
-        QFile::remove(QDir(folder).filePath(QStringLiteral("messages.log")));
-        process = std::make_unique<QProcess>();
-        process->setWorkingDirectory(folder);
-        process->setProcessChannelMode(QProcess::MergedChannels);
-        QStringList vArguments{QStringLiteral("-sf"), QStringLiteral(KYT_CALLS_SCENARIOS "/") + QString::fromLatin1(sScenario),
-                               QStringLiteral("-i"), QStringLiteral("127.0.0.1"), QStringLiteral("-p"),
-                               QString::number(FirstPort()), QStringLiteral("-mp"), QString::number(FirstPort() + 2),
-                               QStringLiteral("-m"), QString::number(nCalls), QStringLiteral("-nostdin"),
-                               QStringLiteral("-timeout"), QStringLiteral("40s"), QStringLiteral("-timeout_error"),
-                               QStringLiteral("-trace_msg"), QStringLiteral("-message_file"),
-                               QStringLiteral("messages.log")};
-        process->start(QStringLiteral("sipp"), vArguments + vExtra);
-        process->waitForStarted(5000);
-    }
-    // "ok", "failed <code>" or "running".
-    QString Outcome() const
-    {
-        if (!process || process->state() != QProcess::NotRunning)
-            return QStringLiteral("running");
-        return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0
-                   ? QStringLiteral("ok")
-                   : QStringLiteral("failed %1").arg(process->exitCode());
-    }
-    QString Messages() const
-    {
-        QFile log(QDir(folder).filePath(QStringLiteral("messages.log")));
-        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
-    }
-    // What sipp said, to tell why a peer failed.
-    QString Output() const { return process ? QString::fromUtf8(process->readAll()).right(1500) : QString(); }
-    QString Address() const { return QStringLiteral("127.0.0.1:%1").arg(FirstPort()); }
-    void Stop()
-    {
-        if (process && process->state() != QProcess::NotRunning) {
-            ::kill(static_cast<pid_t>(process->processId()), SIGTERM);
-            if (!process->waitForFinished(2000))
-                process->kill();
-        }
-    }
-    ~Peer() { Stop(); }
-
-private:
-    std::unique_ptr<QProcess> process;
-    QString folder = qEnvironmentVariable("KYTAGENT_HOME");
-};
 
 // Where the caller's SDP sends the agent's audio: counts the RFC 2833 events by digit.
 class CallerAudio
@@ -174,18 +93,12 @@ private:
     QSet<int> events;
 };
 
-struct Step {
-    const char *sName;
-    std::function<bool()> ready;
-    std::function<void()> act;
-};
-
-Peer *peer = nullptr;
+SippProcess *peer = nullptr;
 CallerAudio *audio = nullptr;
 
 void Call(const char *sScenario)
 {
-    peer->Start(sScenario, {QStringLiteral("-set"), QStringLiteral("agent"), MyLoginConf.sSipExten,
+    peer->Start(QString::fromLatin1(sScenario), {QStringLiteral("-set"), QStringLiteral("agent"), MyLoginConf.sSipExten,
                             QStringLiteral("-set"), QStringLiteral("rtpport"), QString::number(CallerAudio::Port()),
                             QStringLiteral("127.0.0.1:%1").arg(MyLoginConf.nSipPort)});
 }
@@ -219,7 +132,7 @@ bool Free()
 void RegisterWithThePBX()
 {
     Say(QStringLiteral("FACT peer ") + peer->Outcome());
-    peer->Start("pbx.xml", {}, 1000);
+    peer->Start(QStringLiteral("pbx.xml"), {}, 1000);
     MyLoginConf.sSipProxyCurrent = peer->Address();
     ValidateTelephony->EnableSIP();
 }
@@ -236,12 +149,8 @@ void DialFromTheNumberBox(const char *sNumber)
 std::vector<Step> Script()
 {
     return {
-        {"login-window", [] { return Child<QLineEdit>("txtUserName") != nullptr; },
-         [] {
-             QTest::keyClicks(Child<QLineEdit>("txtUserName"), QStringLiteral("diario"));
-             QTest::keyClicks(Child<QLineEdit>("txtPassword"), QStringLiteral("Agente1#2026"));
-             Click("pnlLogin");
-         }},
+        {"login-window", [] { return DriverTools::ShownWindow("frmLogin") != nullptr; },
+         DriverTools::LogInAsTheDemoAgent},
         {"registered",
          [] {
              const TPauseControl &pause = MyAppControl.MyPauseControl;
@@ -325,47 +234,17 @@ std::vector<Step> Script()
     };
 }
 
-void AnswerBoxes()
-{
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        auto *box = qobject_cast<QMessageBox *>(window);
-        if (box && box->isVisible() && !box->buttons().isEmpty()) {
-            Say(QStringLiteral("BOX ") + box->text().replace(QLatin1Char('\n'), QLatin1Char(' ')));
-            box->buttons().constFirst()->click();
-        }
-    }
-}
-
 void StartDriving()
 {
-    peer = new Peer;
+    peer = new SippProcess(QStringLiteral(KYT_CALLS_SCENARIOS), FirstPort());
     audio = new CallerAudio;
-    auto *timer = new QTimer(qApp);
-    auto *elapsed = new QElapsedTimer;
-    elapsed->start();
-    auto steps = std::make_shared<std::vector<Step>>(Script());
-    auto next = std::make_shared<std::size_t>(0);
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { peer->Stop(); });
-    QObject::connect(timer, &QTimer::timeout, [=] {
-        AnswerBoxes();
-        if (*next >= steps->size())
-            return;
-        const Step &step = (*steps)[*next];
-        if (step.ready()) {
-            Say(QStringLiteral("STEP ") + QString::fromLatin1(step.sName));
-            ++*next;
-            elapsed->restart();
-            QMetaObject::invokeMethod(qApp, step.act, Qt::QueuedConnection);
-        } else if (elapsed->elapsed() > nStepLimitMs) {
-            Say(QStringLiteral("STUCK ") + QString::fromLatin1(step.sName) +
-                QStringLiteral(" state %1 peer ").arg(Tel().tSIPState) + peer->Outcome());
-            Say(peer->Output().replace(u'\n', u' '));
-            Say(QStringLiteral("TONES five %1 pound %2 recording %3")
-                    .arg(audio->Heard(5)).arg(audio->Heard(11)).arg(Vax->IsRecording(0)));
-            *next = steps->size();
-        }
+    RunSteps(Script(), 50, [] {
+        Say(QStringLiteral("STATE %1 peer ").arg(Tel().tSIPState) + peer->Outcome());
+        Say(peer->Output().replace(u'\n', u' '));
+        Say(QStringLiteral("TONES five %1 pound %2 recording %3")
+                .arg(audio->Heard(5)).arg(audio->Heard(11)).arg(Vax->IsRecording(0)));
     });
-    timer->start(50);
 }
 
 } // namespace
@@ -374,7 +253,5 @@ Q_COREAPP_STARTUP_FUNCTION(StartDriving)
 
 int main(int argc, char **argv)
 {
-    const int nCode = Startup::Run(argc, argv);
-    Say(QStringLiteral("ENDED %1").arg(nCode));
-    return nCode;
+    return DriverTools::RunProgram(argc, argv);
 }

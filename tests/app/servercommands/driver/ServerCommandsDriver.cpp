@@ -13,23 +13,13 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QStatusBar>
-#include <QTest>
 #include <QTimer>
-
 
 namespace {
 
 using DriverTools::Say;
 using DriverTools::ShownWindow;
-
-void TypeInto(QWidget *window, const char *field, const QString &sText)
-{
-    auto *edit = window->findChild<QLineEdit *>(QString::fromLatin1(field));
-    edit->clear();
-    QTest::keyClicks(edit, sText);
-}
 
 QString NotifyCountPanel(QWidget *window)
 {
@@ -61,11 +51,9 @@ void StartDriving()
     QObject::connect(timer, &QTimer::timeout, [=] {
         DriverTools::AnswerBoxes();
         if (!*bLoggingIn) {
-            if (QWidget *login = ShownWindow("frmLogin")) {
+            if (ShownWindow("frmLogin")) {
                 *bLoggingIn = true;
-                TypeInto(login, "txtUserName", QStringLiteral("diario"));
-                TypeInto(login, "txtPassword", QStringLiteral("Agente1#2026"));
-                QTest::mouseClick(login->findChild<QWidget *>(QStringLiteral("pnlLogin")), Qt::LeftButton);
+                DriverTools::LogInAsTheDemoAgent();
             }
             return;
         }

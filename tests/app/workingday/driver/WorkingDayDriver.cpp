@@ -8,6 +8,7 @@
 // Environment: KYTAGENT_HOME (the program folder), KYT_DRIVER_SCREENSHOT
 // (where the main window's picture goes after the login).
 
+#include "DriverScript.h"
 #include "DriverTools.h"
 
 #include "core/records/Variables.h"
@@ -15,41 +16,16 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
-#include <QLineEdit>
-#include <QTest>
-#include <QTimer>
-
-#include <functional>
-#include <vector>
 
 namespace {
 
-constexpr int nStepLimitMs = 30000;
 // Longer than the restrictive pause's limit of ten minutes.
 constexpr int nPauseOverrunSeconds = 11 * 60;
 
+using DriverTools::Click;
+using DriverTools::LogIn;
 using DriverTools::Say;
 using DriverTools::ShownWindow;
-
-template <typename Widget>
-Widget *Child(const char *window, const char *name)
-{
-    QWidget *shown = ShownWindow(window);
-    return shown ? shown->findChild<Widget *>(QString::fromLatin1(name)) : nullptr;
-}
-
-void TypeInto(const char *window, const char *field, const QString &sText)
-{
-    QLineEdit *edit = Child<QLineEdit>(window, field);
-    edit->clear();
-    QTest::keyClicks(edit, sText);
-}
-
-void Click(const char *window, const char *control)
-{
-    QTest::mouseClick(Child<QWidget>(window, control), Qt::LeftButton);
-}
 
 const TPauseControl &Pause()
 {
@@ -74,26 +50,15 @@ bool Working()
 
 void ChoosePause(const QString &sName)
 {
-    QComboBox *selector = Child<QComboBox>("frmPrincipal", "cboPause");
+    auto *selector = DriverTools::Child<QComboBox>("frmPrincipal", "cboPause");
     selector->setCurrentIndex(selector->findText(sName));
     Click("frmPrincipal", "imgPauseControl");
 }
 
-struct Step {
-    const char *sName;
-    std::function<bool()> ready;
-    std::function<void()> act;
-};
-
 std::vector<Step> Script()
 {
     return {
-        {"login-window", [] { return Child<QLineEdit>("frmLogin", "txtUserName") != nullptr; },
-         [] {
-             TypeInto("frmLogin", "txtUserName", QStringLiteral("diario"));
-             TypeInto("frmLogin", "txtPassword", QStringLiteral("Agente1#2026"));
-             Click("frmLogin", "pnlLogin");
-         }},
+        {"login-window", [] { return ShownWindow("frmLogin") != nullptr; }, DriverTools::LogInAsTheDemoAgent},
         {"main-window", [] { return ShownWindow("frmPrincipal") && !ShownWindow("frmLogin") && MayLeave("10001"); },
          [] {
              ShownWindow("frmPrincipal")->grab().save(qEnvironmentVariable("KYT_DRIVER_SCREENSHOT"));
@@ -105,15 +70,11 @@ std::vector<Step> Script()
         {"locked", [] { return InPause("2") && ShownWindow("frmUnlock") && !ShownWindow("frmPrincipal"); },
          [] {
              Clock::SetForTests([] { return QDateTime::currentDateTime().addSecs(nPauseOverrunSeconds); });
-             TypeInto("frmUnlock", "txtUserName", QStringLiteral("diario"));
-             TypeInto("frmUnlock", "txtPassword", QStringLiteral("Agente1#2026"));
-             Click("frmUnlock", "pnlUnlock");
+             LogIn("frmUnlock", "pnlUnlock", QStringLiteral("diario"), QStringLiteral("Agente1#2026"));
          }},
         {"expired", [] { return ShownWindow("frmPauseExpired") && !ShownWindow("frmUnlock"); },
          [] {
-             TypeInto("frmPauseExpired", "txtUserName", QStringLiteral("supervisor"));
-             TypeInto("frmPauseExpired", "txtPassword", QStringLiteral("Super#2026"));
-             Click("frmPauseExpired", "pnlLogin");
+             LogIn("frmPauseExpired", "pnlLogin", QStringLiteral("supervisor"), QStringLiteral("Super#2026"));
          }},
         {"released",
          [] { return InPause("2") && ShownWindow("frmPrincipal") && !ShownWindow("frmPauseExpired"); }, [] {}},
@@ -130,32 +91,9 @@ void SayShownWindows()
         QStringLiteral(" pause %1 %2").arg(Pause().tState).arg(Pause().sPauseID));
 }
 
-// Polls the windows on the event loop; each action runs queued, on its own,
-// so that a modal window it opens does not stop the polling.
 void StartDriving()
 {
-    auto *timer = new QTimer(qApp);
-    auto *elapsed = new QElapsedTimer;
-    elapsed->start();
-    auto steps = std::make_shared<std::vector<Step>>(Script());
-    auto next = std::make_shared<std::size_t>(0);
-    QObject::connect(timer, &QTimer::timeout, [=] {
-        DriverTools::AnswerBoxes();
-        if (*next >= steps->size())
-            return;
-        const Step &step = (*steps)[*next];
-        if (step.ready()) {
-            Say(QStringLiteral("STEP ") + QString::fromLatin1(step.sName));
-            ++*next;
-            elapsed->restart();
-            QMetaObject::invokeMethod(qApp, step.act, Qt::QueuedConnection);
-        } else if (elapsed->elapsed() > nStepLimitMs) {
-            Say(QStringLiteral("STUCK ") + QString::fromLatin1(step.sName));
-            SayShownWindows();
-            *next = steps->size();
-        }
-    });
-    timer->start(100);
+    RunSteps(Script(), 100, SayShownWindows);
 }
 
 } // namespace

@@ -1,0 +1,70 @@
+#include "SippProcess.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <csignal>
+
+SippProcess::SippProcess(QString sScenarioFolder, int nSipPort)
+    : sScenarios(std::move(sScenarioFolder)), nPort(nSipPort), sFolder(qEnvironmentVariable("KYTAGENT_HOME"))
+{
+}
+
+SippProcess::~SippProcess()
+{
+    Stop();
+}
+
+void SippProcess::Start(const QString &sScenario, const QStringList &vExtra, int nCalls)
+{
+    Stop();
+    QFile::remove(QDir(sFolder).filePath(QStringLiteral("messages.log")));
+    process = std::make_unique<QProcess>();
+    process->setWorkingDirectory(sFolder);
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    const QStringList vArguments{QStringLiteral("-sf"), QDir(sScenarios).filePath(sScenario),
+                                 QStringLiteral("-i"), QStringLiteral("127.0.0.1"),
+                                 QStringLiteral("-p"), QString::number(nPort),
+                                 QStringLiteral("-mp"), QString::number(nPort + 2),
+                                 QStringLiteral("-m"), QString::number(nCalls),
+                                 QStringLiteral("-nostdin"), QStringLiteral("-timeout"), QStringLiteral("40s"),
+                                 QStringLiteral("-timeout_error"), QStringLiteral("-trace_msg"),
+                                 QStringLiteral("-message_file"), QStringLiteral("messages.log")};
+    process->start(QStringLiteral("sipp"), vArguments + vExtra);
+    process->waitForStarted(5000);
+}
+
+QString SippProcess::Outcome() const
+{
+    if (!process || process->state() != QProcess::NotRunning)
+        return QStringLiteral("running");
+    return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0
+               ? QStringLiteral("ok")
+               : QStringLiteral("failed %1").arg(process->exitCode());
+}
+
+QString SippProcess::Messages() const
+{
+    QFile log(QDir(sFolder).filePath(QStringLiteral("messages.log")));
+    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+}
+
+QString SippProcess::Output() const
+{
+    return process ? QString::fromUtf8(process->readAll()).right(1500) : QString();
+}
+
+QString SippProcess::Address() const
+{
+    return QStringLiteral("127.0.0.1:%1").arg(nPort);
+}
+
+void SippProcess::Stop()
+{
+    if (process && process->state() != QProcess::NotRunning) {
+        // A term signal lets sipp end its calls and write its logs.
+        ::kill(static_cast<pid_t>(process->processId()), SIGTERM);
+        if (!process->waitForFinished(2000))
+            process->kill();
+    }
+}
