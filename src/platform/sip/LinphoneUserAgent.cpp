@@ -372,30 +372,41 @@ void LinphoneUserAgent::watchSipSocket()
 {
     sipSocket = SipSocketWatch::find(settings.listenPort);
     if (sipSocket)
-        connect(sipSocket.get(), &SipSocketWatch::readable, this, &LinphoneUserAgent::iterateWhileReceiving);
+        connect(sipSocket.get(), &SipSocketWatch::readable, this, &LinphoneUserAgent::takeInArrivals);
+}
+
+// Datagrams are taken in as they arrive. A backlog that outlasts the turn is
+// left to the timer until it is gone: a socket that stays readable would keep
+// the event loop from ever running the program's timers.
+void LinphoneUserAgent::takeInArrivals()
+{
+    if (!takeInWaiting() && sipSocket)
+        sipSocket->setWatching(false);
 }
 
 // The timer runs the stack's own timers (retransmissions, refreshes) and the
-// media events, and finds the SIP socket again when the stack has replaced it
-// (it opens the new one as it closes the old). Without a socket to watch, the
-// timer alone takes in the datagrams, one an iteration.
+// media events, takes in a backlog, and finds the SIP socket again when the
+// stack has replaced it (it opens the new one as it closes the old). Without a
+// socket to watch, the timer alone takes in the datagrams, one an iteration.
 void LinphoneUserAgent::tick()
 {
     if (sipSocket && !sipSocket->stillBound())
         watchSipSocket();
-    iterate();
+    if (takeInWaiting() && sipSocket)
+        sipSocket->setWatching(true);
 }
 
-// The stack takes in one datagram per iteration: a burst is taken in by
-// iterating while datagrams wait, for at most one turn. What is left then
-// keeps the socket readable, so the next turn comes as soon as the event loop
-// has served the rest of the program.
-void LinphoneUserAgent::iterateWhileReceiving()
+// The stack takes in one datagram per iteration: iterates while datagrams
+// wait, for at most one turn. True when none is left waiting.
+bool LinphoneUserAgent::takeInWaiting()
 {
     const QDeadlineTimer turn(IntakeTurnMs, Qt::PreciseTimer);
     do {
         iterate();
-    } while (core && sipSocket && sipSocket->datagramWaiting() && !turn.hasExpired());
+        if (!core || !sipSocket || !sipSocket->datagramWaiting())
+            return true;
+    } while (!turn.hasExpired());
+    return false;
 }
 
 void LinphoneUserAgent::iterate()

@@ -19,9 +19,9 @@ class LinphoneCoreEvents;
 class SipSocketWatch;
 
 // The SIP user agent over liblinphone. The core runs on the thread that owns this
-// object: a timer iterates it, and so does each datagram that reaches its SIP
-// socket; what the core reports during an iteration is raised as signals once
-// the iteration has returned.
+// object: a timer iterates it, and so do datagrams that reach its SIP socket;
+// what the core reports during an iteration is raised as signals once the
+// iteration has returned.
 class LinphoneUserAgent : public SipUserAgent
 {
     Q_OBJECT
@@ -115,9 +115,10 @@ private:
     void applyCodecs();
     void applyGains();
     void post(std::function<void()> event);
-    void tick();
     void watchSipSocket();
-    void iterateWhileReceiving();
+    void takeInArrivals();
+    void tick();
+    bool takeInWaiting();
     void iterate();
 
     SipFailure failure = SipFailure::None;

@@ -53,6 +53,11 @@ bool SipSocketWatch::datagramWaiting() const
     return ::poll(&waiting, 1, 0) == 1 && (waiting.revents & POLLIN) != 0;
 }
 
+void SipSocketWatch::setWatching(bool watching)
+{
+    notifier.setEnabled(watching);
+}
+
 bool SipSocketWatch::stillBound() const
 {
     return isUdpSocketOnPort(descriptor, port);

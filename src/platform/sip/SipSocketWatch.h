@@ -17,6 +17,8 @@ public:
     static std::unique_ptr<SipSocketWatch> find(int port);
 
     bool datagramWaiting() const;
+    // Whether readable() is raised (it is at first).
+    void setWatching(bool watching);
     // False once the descriptor is no longer that socket: the stack opens a
     // new one after a receive error or a change of network.
     bool stillBound() const;

@@ -115,27 +115,29 @@ TEST_F(SipNotifyTest, BurstOfFiftyArrivesWholeAndInOrder)
 }
 
 // The stack takes in one datagram per iteration of its core. Messages that wait
-// on the SIP socket together are taken in as the event loop comes round, not one
-// per tick of the core's timer (a pass of the loop serves that timer at most once).
-TEST_F(SipNotifyTest, MessagesWaitingTogetherAreTakenInWithinFewerPassesOfTheEventLoop)
+// on the SIP socket together are taken in together as the event loop comes
+// round, not one per tick of the core's timer (a pass of the loop serves that
+// timer at most once).
+TEST_F(SipNotifyTest, MessagesWaitingTogetherAreTakenInTogether)
 {
     startAgent();
     QSignalSpy notifies(&agent, &SipUserAgent::notifyReceived);
     QUdpSocket platform;
     ASSERT_TRUE(platform.bind(QHostAddress::LocalHost, 0));
+    const auto send = [&](int number) {
+        const QByteArray command = serverCommand(number, platform.localPort(), agentPort);
+        return platform.writeDatagram(command, QHostAddress::LocalHost, static_cast<quint16>(agentPort))
+               == command.size();
+    };
+    // The first message a core takes in costs it more than the others.
+    ASSERT_TRUE(send(1));
+    ASSERT_TRUE(waitFor(notifies));
     constexpr int Waiting = 20;
-    for (int i = 1; i <= Waiting; ++i) {
-        const QByteArray command = serverCommand(i, platform.localPort(), agentPort);
-        ASSERT_EQ(platform.writeDatagram(command, QHostAddress::LocalHost, static_cast<quint16>(agentPort)),
-                  command.size());
-    }
-    int passes = 0;
-    while (notifies.count() < Waiting && passes < Waiting) {
-        QCoreApplication::processEvents();
-        ++passes;
-    }
-    ASSERT_EQ(notifies.count(), Waiting) << "after " << passes << " passes";
-    EXPECT_LT(passes, Waiting);
-    for (int i = 0; i < Waiting; ++i)
+    for (int i = 2; i <= Waiting + 1; ++i)
+        ASSERT_TRUE(send(i));
+    QCoreApplication::processEvents();
+    EXPECT_GT(notifies.count(), 2);
+    ASSERT_TRUE(waitFor(notifies, Waiting + 1));
+    for (int i = 0; i <= Waiting; ++i)
         EXPECT_EQ(requestId(notifies[i][0].toString()), QString::number(i + 1));
 }
