@@ -14,7 +14,7 @@ namespace {
 constexpr int IterateIntervalMs = 5;
 // How long one turn may go on taking in waiting datagrams before the rest of
 // the program gets the thread back.
-constexpr int IntakeTurnMs = 5;
+constexpr int IntakeTurnMs = 2;
 // Incoming calls ring until the caller gives up.
 constexpr int RingingTimeoutSeconds = 24 * 60 * 60;
 
@@ -36,6 +36,11 @@ LinphoneUserAgent::LinphoneUserAgent(QObject *parent)
                                                      | static_cast<unsigned>(linphone::LogLevel::Fatal));
     iterateTimer.setInterval(IterateIntervalMs);
     connect(&iterateTimer, &QTimer::timeout, this, &LinphoneUserAgent::tick);
+    // A zero timer runs once the event loop has nothing else to do: the
+    // program's own timers and events go between the turns of a backlog.
+    backlogTimer.setInterval(0);
+    backlogTimer.setSingleShot(true);
+    connect(&backlogTimer, &QTimer::timeout, this, &LinphoneUserAgent::takeInArrivals);
 }
 
 LinphoneUserAgent::~LinphoneUserAgent()
@@ -187,6 +192,7 @@ bool LinphoneUserAgent::uninitialize()
         return succeed();
     ++generation;
     iterateTimer.stop();
+    backlogTimer.stop();
     // The watch goes before the stack closes the socket it watches.
     sipSocket.reset();
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -376,24 +382,28 @@ void LinphoneUserAgent::watchSipSocket()
 }
 
 // Datagrams are taken in as they arrive. A backlog that outlasts the turn is
-// left to the timer until it is gone: a socket that stays readable would keep
-// the event loop from ever running the program's timers.
+// taken in by the next turns, each once the event loop has served the rest of
+// the program: a socket that stays readable would keep the loop from ever
+// running the program's timers.
 void LinphoneUserAgent::takeInArrivals()
 {
-    if (!takeInWaiting() && sipSocket)
-        sipSocket->setWatching(false);
+    const bool drained = takeInWaiting();
+    if (!sipSocket)
+        return;
+    sipSocket->setWatching(drained);
+    if (!drained)
+        backlogTimer.start();
 }
 
 // The timer runs the stack's own timers (retransmissions, refreshes) and the
-// media events, takes in a backlog, and finds the SIP socket again when the
-// stack has replaced it (it opens the new one as it closes the old). Without a
-// socket to watch, the timer alone takes in the datagrams, one an iteration.
+// media events, and finds the SIP socket again when the stack has replaced it
+// (it opens the new one as it closes the old). Without a socket to watch, the
+// timer alone takes in the datagrams, one an iteration.
 void LinphoneUserAgent::tick()
 {
     if (sipSocket && !sipSocket->stillBound())
         watchSipSocket();
-    if (takeInWaiting() && sipSocket)
-        sipSocket->setWatching(true);
+    iterate();
 }
 
 // The stack takes in one datagram per iteration: iterates while datagrams

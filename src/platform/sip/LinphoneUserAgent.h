@@ -130,6 +130,7 @@ private:
     std::unique_ptr<QTemporaryDir> scratchDir;
     std::unique_ptr<SipSocketWatch> sipSocket;
     QTimer iterateTimer;
+    QTimer backlogTimer;
     std::vector<SipLine> lines;
     QHash<QString, std::shared_ptr<linphone::Call>> ringingCalls;
     QSet<QString> abandonedCalls; // calls whose caller gave up while they rang

@@ -1,6 +1,7 @@
+#include "WaveFile.h"
+
 #include "platform/audio/AudioPlayer.h"
 
-#include <QDataStream>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
@@ -8,33 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <numbers>
-
 namespace {
-
-// A 16-bit PCM tone, as the program's ring and beep files are.
-bool WriteTone(const QString &sPath, double nSeconds, quint32 nRate, quint16 nChannels)
-{
-    QFile file(sPath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const auto nFrames = static_cast<quint32>(nRate * nSeconds);
-    const quint32 nBytes = nFrames * nChannels * 2;
-    QDataStream out(&file);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + nBytes);
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << nChannels << nRate << nRate * nChannels * 2 << quint16(nChannels * 2)
-        << quint16(16);
-    out.writeRawData("data", 4);
-    out << nBytes;
-    for (quint32 i = 0; i < nFrames; ++i)
-        for (quint16 c = 0; c < nChannels; ++c)
-            out << static_cast<qint16>(8000 * std::sin(2 * std::numbers::pi * 440.0 * i / nRate));
-    return true;
-}
 
 // The program folder's sounds played on the development platform's sound
 // server (PULSE_SERVER), as the ring of an incoming call plays them.
@@ -43,8 +18,8 @@ class AudioPlayerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (AudioPlayer::OutputNames().isEmpty())
-            GTEST_SKIP() << "no sound server: start the development platform and export PULSE_SERVER";
+        ASSERT_FALSE(AudioPlayer::OutputNames().isEmpty())
+            << "no sound server: start the development platform and export PULSE_SERVER";
     }
 
     QString Path(const QString &sName) const { return folder.filePath(sName); }
@@ -57,7 +32,7 @@ protected:
 TEST_F(AudioPlayerTest, RingFilePlaysToItsEndEachTimeTheCallRingsAgain)
 {
     const QString sRing = Path(QStringLiteral("RingIn.wav"));
-    ASSERT_TRUE(WriteTone(sRing, 0.5, 8000, 1));
+    ASSERT_TRUE(WaveFile::writeTone(sRing, 0.5, 8000, 1));
     for (int nRing = 1; nRing <= 3; ++nRing) {
         QElapsedTimer played;
         played.start();
@@ -74,13 +49,13 @@ TEST_F(AudioPlayerTest, EveryFormatAndDeviceNumberEndsWithOneFinish)
 {
     struct Case {
         const char *sName;
-        quint32 nRate;
-        quint16 nChannels;
+        int nRate;
+        int nChannels;
         int nDevice;
     };
     for (const Case &c : {Case{"mono8k.wav", 8000, 1, 0}, Case{"stereo44k.wav", 44100, 2, -1},
                           Case{"mono16k.wav", 16000, 1, 99}}) {
-        ASSERT_TRUE(WriteTone(Path(c.sName), 0.2, c.nRate, c.nChannels));
+        ASSERT_TRUE(WaveFile::writeTone(Path(c.sName), 0.2, c.nRate, c.nChannels));
         finished.clear();
         ASSERT_TRUE(player.Play(c.nDevice, Path(c.sName))) << c.sName;
         ASSERT_TRUE(finished.wait(10000)) << c.sName;
@@ -106,8 +81,8 @@ TEST_F(AudioPlayerTest, NewSoundReplacesTheOneStillPlaying)
 {
     const QString sLong = Path(QStringLiteral("long.wav"));
     const QString sShort = Path(QStringLiteral("short.wav"));
-    ASSERT_TRUE(WriteTone(sLong, 5, 8000, 1));
-    ASSERT_TRUE(WriteTone(sShort, 0.2, 8000, 1));
+    ASSERT_TRUE(WaveFile::writeTone(sLong, 5, 8000, 1));
+    ASSERT_TRUE(WaveFile::writeTone(sShort, 0.2, 8000, 1));
     ASSERT_TRUE(player.Play(-1, sLong));
     QTest::qWait(200);
     QElapsedTimer played;

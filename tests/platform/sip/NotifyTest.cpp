@@ -115,10 +115,9 @@ TEST_F(SipNotifyTest, BurstOfFiftyArrivesWholeAndInOrder)
 }
 
 // The stack takes in one datagram per iteration of its core. Messages that wait
-// on the SIP socket together are taken in together as the event loop comes
-// round, not one per tick of the core's timer (a pass of the loop serves that
-// timer at most once).
-TEST_F(SipNotifyTest, MessagesWaitingTogetherAreTakenInTogether)
+// on the SIP socket are taken in as the event loop comes round, not one per
+// tick of the core's timer: passes of the loop that never wait take them all.
+TEST_F(SipNotifyTest, MessagesWaitingTogetherAreTakenInWithoutWaitingForTheCoresTimer)
 {
     startAgent();
     QSignalSpy notifies(&agent, &SipUserAgent::notifyReceived);
@@ -135,9 +134,9 @@ TEST_F(SipNotifyTest, MessagesWaitingTogetherAreTakenInTogether)
     constexpr int Waiting = 20;
     for (int i = 2; i <= Waiting + 1; ++i)
         ASSERT_TRUE(send(i));
-    QCoreApplication::processEvents();
-    EXPECT_GT(notifies.count(), 2);
-    ASSERT_TRUE(waitFor(notifies, Waiting + 1));
+    for (int pass = 0; pass < Waiting && notifies.count() <= Waiting; ++pass)
+        QCoreApplication::processEvents();
+    ASSERT_EQ(notifies.count(), Waiting + 1);
     for (int i = 0; i <= Waiting; ++i)
         EXPECT_EQ(requestId(notifies[i][0].toString()), QString::number(i + 1));
 }

@@ -10,7 +10,6 @@
 #include "SippProcess.h"
 
 #include "core/records/Variables.h"
-#include "platform/os/Clock.h"
 #include "platform/ui/Notifier.h"
 
 #include <QCoreApplication>
@@ -42,13 +41,7 @@ std::vector<Step> Script()
     return {
         {"login-window", [] { return DriverTools::ShownWindow("frmLogin") != nullptr; },
          DriverTools::LogInAsTheDemoAgent},
-        {"registered",
-         [] {
-             const TPauseControl &pause = MyAppControl.MyPauseControl;
-             return DriverTools::ShownWindow("frmPrincipal") && InState(STATE_ONLINE) &&
-                    pause.tState == PAUSE_PAUSED && Clock::Now() > pause.tStart.addSecs(pause.tPauseMinTime);
-         },
-         [] { Click("imgPauseControl"); }},
+        {"registered", DriverTools::ReadyToLeaveTheLoginPause, [] { Click("imgPauseControl"); }},
         {"available",
          [] { return MyAppControl.MyPauseControl.tState == PAUSE_UNPAUSED && !MyAppControl.MyTelephonyInfo.bInDND; },
          [] {
