@@ -137,14 +137,14 @@ QWidget *TelephonyCustomerHistoryPanel::BuildSearch()
     search->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistorySearch"));
     auto *column = new QVBoxLayout(search);
     column->setContentsMargins(0, 0, 0, 0);
-    auto *bar = Named(new QLabel(QStringLiteral("Pesquisa"), search), "pnlTelephonyCustomerInfoHistorySearchCollapsed");
+    auto *bar = Named(new QLabel(QStringLiteral("Pesquisa"), search), "lblTelephonyCustomerInfoHistoryCollapsedDesc");
     bar->setStyleSheet(QStringLiteral("background:#EDEDED; font-weight:bold; padding:4px; border-bottom:7px solid #C0392B;"));
     column->addWidget(bar);
     auto *fields = new QWidget(search);
     fields->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistorySearchFields"));
     auto *grid = new QGridLayout(fields);
-    const auto caption = [&](const QString &sText, int nRow, int nColumn) {
-        grid->addWidget(new QLabel(sText, fields), nRow, nColumn);
+    const auto caption = [&](const QString &sText, const char *sName, int nRow, int nColumn) {
+        grid->addWidget(Named(new QLabel(sText, fields), sName), nRow, nColumn);
     };
     txtTelephonyCustomerInfoHistorySearchDateBeginValue = new QDateEdit(QDate::currentDate(), fields);
     txtTelephonyCustomerInfoHistorySearchDateEndValue = new QDateEdit(QDate::currentDate(), fields);
@@ -154,16 +154,16 @@ QWidget *TelephonyCustomerHistoryPanel::BuildSearch()
     }
     txtTelephonyCustomerInfoHistorySearchDateBeginValue->setObjectName(QStringLiteral("txtTelephonyCustomerInfoHistorySearchDateBeginValue"));
     txtTelephonyCustomerInfoHistorySearchDateEndValue->setObjectName(QStringLiteral("txtTelephonyCustomerInfoHistorySearchDateEndValue"));
-    caption(QStringLiteral("Data Início"), 0, 0);
+    caption(QStringLiteral("Data Início"), "lblTelephonyCustomerInfoHistorySearchDateBeginDesc", 0, 0);
     grid->addWidget(txtTelephonyCustomerInfoHistorySearchDateBeginValue, 0, 1);
-    caption(QStringLiteral("Data Término"), 0, 2);
+    caption(QStringLiteral("Data Término"), "lblTelephonyCustomerInfoHistorySearchDateEndDesc", 0, 2);
     grid->addWidget(txtTelephonyCustomerInfoHistorySearchDateEndValue, 0, 3);
 
     cboTelephonyCustomerInfoHistorySearchModuleTypeValue = new QComboBox(fields);
     cboTelephonyCustomerInfoHistorySearchModuleTypeValue->setObjectName(QStringLiteral("cboTelephonyCustomerInfoHistorySearchModuleTypeValue"));
     cboTelephonyCustomerInfoHistorySearchModuleTypeValue->addItems(
         {Tr(T::SELECT), Tr(T::MODULE_TELEPHONY_ITEM), Tr(T::MODULE_CHAT_ITEM), Tr(T::MODULE_OFFLINE_ITEM)});
-    caption(QStringLiteral("Módulo"), 1, 0);
+    caption(QStringLiteral("Módulo"), "lblTelephonyCustomerInfoHistorySearchModuleTypeDesc", 1, 0);
     grid->addWidget(cboTelephonyCustomerInfoHistorySearchModuleTypeValue, 1, 1);
 
     cboTelephonyCustomerInfoHistorySearchClassValue = new QComboBox(fields);
@@ -172,9 +172,9 @@ QWidget *TelephonyCustomerHistoryPanel::BuildSearch()
     cboTelephonyCustomerInfoHistorySearchSubClassValue = new QComboBox(fields);
     cboTelephonyCustomerInfoHistorySearchSubClassValue->setObjectName(QStringLiteral("cboTelephonyCustomerInfoHistorySearchSubClassValue"));
     cboTelephonyCustomerInfoHistorySearchSubClassValue->addItem(Tr(T::SELECT));
-    caption(QStringLiteral("Classificação"), 2, 0);
+    caption(QStringLiteral("Classificação"), "lblTelephonyCustomerInfoHistorySearchClassDesc", 2, 0);
     grid->addWidget(cboTelephonyCustomerInfoHistorySearchClassValue, 2, 1);
-    caption(QStringLiteral("Sub Classificação"), 2, 2);
+    caption(QStringLiteral("Sub Classificação"), "lblTelephonyCustomerInfoHistorySearchSubClassDesc", 2, 2);
     grid->addWidget(cboTelephonyCustomerInfoHistorySearchSubClassValue, 2, 3);
     for (QComboBox *combo : {cboTelephonyCustomerInfoHistorySearchClassValue, cboTelephonyCustomerInfoHistorySearchModuleTypeValue})
         connect(combo, &QComboBox::currentIndexChanged, this,
@@ -186,7 +186,7 @@ QWidget *TelephonyCustomerHistoryPanel::BuildSearch()
     cboTelephonyCustomerInfoHistorySearchFieldValue = new QComboBox(fields);
     cboTelephonyCustomerInfoHistorySearchFieldValue->setObjectName(QStringLiteral("cboTelephonyCustomerInfoHistorySearchFieldValue"));
     searchRows->addWidget(cboTelephonyCustomerInfoHistorySearchFieldValue, 0, 1);
-    searchRows->addWidget(new QLabel(QStringLiteral("Texto p/ Pesquisa"), fields), 0, 2);
+    searchRows->addWidget(Named(new QLabel(QStringLiteral("Texto p/ Pesquisa"), fields), "lblTelephonyCustomerInfoHistorySearchValueDesc"), 0, 2);
     txtTelephonyCustomerInfoHistorySearchValueValue = new QLineEdit(fields);
     txtTelephonyCustomerInfoHistorySearchValueValue->setObjectName(QStringLiteral("txtTelephonyCustomerInfoHistorySearchValueValue"));
     searchRows->addWidget(txtTelephonyCustomerInfoHistorySearchValueValue, 0, 3);

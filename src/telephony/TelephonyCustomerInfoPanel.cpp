@@ -172,16 +172,16 @@ QWidget *TelephonyCustomerInfoPanel::BuildMainPage()
     grid->setColumnStretch(3, 1);
     grid->setVerticalSpacing(10);
     int nRow = 0;
-    grid->addWidget(TitleBar(page, "pnlTelephonyCustomerInfoMailingTitle", QStringLiteral("Informações da Chamada")), nRow++, 0, 1, 4);
+    grid->addWidget(TitleBar(page, "lblTelephonyCustomerInfoMailingTitle", QStringLiteral("Informações da Chamada")), nRow++, 0, 1, 4);
     AddField(page, "lblTelephonyCustomerInfoDID", "txtTelephonyCustomerInfoDID", QStringLiteral("DDR"), nRow, 0, 1);
     // The call type is kept for the call-type images; its field is not shown.
-    AddField(page, "lblTelephonyCustomerInfoCallType", "txtTelephonyCustomerInfoCallType", QStringLiteral("Tipo"), nRow++, 2, 1)->hide();
-    page->findChild<QLabel *>(QStringLiteral("lblTelephonyCustomerInfoCallType"))->hide();
+    AddField(page, "lblTelephonyCustomerInfoType", "txtTelephonyCustomerInfoCallType", QStringLiteral("Tipo"), nRow++, 2, 1)->hide();
+    page->findChild<QLabel *>(QStringLiteral("lblTelephonyCustomerInfoType"))->hide();
     AddField(page, "lblTelephonyCustomerInfoCampaign", "txtTelephonyCustomerInfoCampaign", QStringLiteral("Campanha"), nRow, 0, 1);
     AddField(page, "lblTelephonyCustomerInfoMailingInfo", "txtTelephonyCustomerInfoMailingInfo", QStringLiteral("Mailing"), nRow++, 2, 1);
-    grid->addWidget(TitleBar(page, "pnlTelephonyCustomerInfoMainTitle", QStringLiteral("Dados do Cliente")), nRow++, 0, 1, 4);
+    grid->addWidget(TitleBar(page, "lblTelephonyCustomerInfoMainTitle", QStringLiteral("Dados do Cliente")), nRow++, 0, 1, 4);
     AddField(page, "lblTelephonyCustomerInfoCod", "txtTelephonyCustomerInfoCod", QStringLiteral("Código"), nRow, 0, 1);
-    QLineEdit *phone = AddField(page, "lblTelephonyCustomerInfoPhoneNumber", "txtTelephonyCustomerInfoPhoneNumber",
+    QLineEdit *phone = AddField(page, "lblTelephonyCustomerInfoTel", "txtTelephonyCustomerInfoPhoneNumber",
                                 QStringLiteral("Telefone"), nRow++, 2, 1);
     AddField(page, "lblTelephonyCustomerInfoName", "txtTelephonyCustomerInfoName", QStringLiteral("Nome"), nRow++, 0, 3);
     AddField(page, "lblTelephonyCustomerInfoEMail", "txtTelephonyCustomerInfoEMail", QStringLiteral("E-Mail"), nRow++, 0, 3);
@@ -195,7 +195,7 @@ QWidget *TelephonyCustomerInfoPanel::BuildMainPage()
     // The document takes digits only while typed; its mask comes back when the pointer leaves.
     document->setValidator(nullptr);
 
-    vNPS.append(TitleBar(page, "pnlTelephonyCustomerInfoNPSTitle", QStringLiteral("Pesquisa NPS")));
+    vNPS.append(TitleBar(page, "lblTelephonyCustomerInfoNPSTitle", QStringLiteral("Pesquisa NPS")));
     grid->addWidget(vNPS.last(), nRow++, 0, 1, 4);
     const auto nps = [&](const char *sLabel, const char *sEdit, const QString &sCaption, int nColumn) {
         QLineEdit *edit = AddField(page, sLabel, sEdit, sCaption, nRow, nColumn, 1);

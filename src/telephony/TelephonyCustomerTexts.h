@@ -32,10 +32,15 @@ inline constexpr TTextTriple MODULE_TELEPHONY_ITEM{{u"Telefonia", u"Telephony", 
 inline constexpr TTextTriple MODULE_CHAT_ITEM{{u"Chat", u"Chat", u"Chat"}};
 inline constexpr TTextTriple MODULE_OFFLINE_ITEM{{u"Mensageria", u"Messaging", u"Mensajería"}};
 
-// The fixed items of the search field list, in list order.
-inline constexpr TTextList<11> SEARCH_FIELDS{{
+inline constexpr TTextTriple FIELD_N{{u"Campo", u"Field", u"Campo"}};
+
+// Captions of the data rows of the 360 view, by row; rows 20 to 39 are the
+// custom fields, FIELD_N and the field's number ("Campo 1" to "Campo 20").
+inline constexpr TTextList<20> HISTORY_FIELD_CAPTIONS{{
+    {{u"Data / Hora", u"Date / Time", u"Fecha / Hora"}},
+    {{u"Agente", u"Agent", u"Agente"}},
     {{u"DDR", u"DID", u"DDR"}},
-    {{u"Tipo da Chamada", u"Call Type", u"Tipo de Llamada"}},
+    {{u"Tipo", u"Type", u"Tipo"}},
     {{u"Campanha", u"Campaign", u"Campaña"}},
     {{u"Mailing", u"Mailing", u"Mailing"}},
     {{u"Código", u"Code", u"Código"}},
@@ -44,9 +49,34 @@ inline constexpr TTextList<11> SEARCH_FIELDS{{
     {{u"E-Mail", u"E-Mail", u"E-Mail"}},
     {{u"Documento", u"Document", u"Documento"}},
     {{u"Pedido", u"Order", u"Pedido"}},
-    {{u"Observação", u"Observation", u"Observación"}},
+    {{u"Classificação", u"Classification", u"Clasificación"}},
+    {{u"Sub-Classificação", u"Sub-Classification", u"Sub-Clasificación"}},
+    {{u"Finalizadora", u"Wrap-up", u"Finalizadora"}},
+    {{u"Observação", u"Note", u"Observación"}},
+    {{u"Pesquisa Pós At.", u"Post-Service Survey", u"Encuesta Post At."}},
+    {{u"Nota Pergunta 1", u"Question 1 Score", u"Nota Pregunta 1"}},
+    {{u"Nota Pergunta 2", u"Question 2 Score", u"Nota Pregunta 2"}},
+    {{u"Nota Pergunta 3", u"Question 3 Score", u"Nota Pregunta 3"}}}};
+
+// The fixed items of the search field list, in list order: the data rows'
+// captions, but for the call's type.
+inline constexpr TTextList<11> SEARCH_FIELDS{{
+    HISTORY_FIELD_CAPTIONS[2],
+    {{u"Tipo da Chamada", u"Call Type", u"Tipo de Llamada"}},
+    HISTORY_FIELD_CAPTIONS[4],
+    HISTORY_FIELD_CAPTIONS[5],
+    HISTORY_FIELD_CAPTIONS[6],
+    HISTORY_FIELD_CAPTIONS[7],
+    HISTORY_FIELD_CAPTIONS[8],
+    HISTORY_FIELD_CAPTIONS[9],
+    HISTORY_FIELD_CAPTIONS[10],
+    HISTORY_FIELD_CAPTIONS[11],
+    HISTORY_FIELD_CAPTIONS[15],
 }};
-inline constexpr TTextTriple FIELD_N{{u"Campo", u"Field", u"Campo"}};
+
+// Column headers of the 360 view's grids that the data rows do not name.
+inline constexpr TTextTriple GRID_DATE{{u"Data", u"Date", u"Fecha"}};
+inline constexpr TTextTriple GRID_SUBJECT{{u"Assunto", u"Subject", u"Asunto"}};
 
 // Lists that this build cannot read yet say so where they would be shown.
 inline constexpr TTextTriple NOT_READ_OFFLINE{{u"O histórico de mensageria ainda não é lido nesta versão.", u"The messaging history is not read in this version yet.", u"El historial de mensajería aún no se lee en esta versión."}};

@@ -26,6 +26,9 @@ namespace {
 
 using TypeScale::clDropDownPanel;
 
+// The left of a drop-down panel's right-hand button.
+constexpr int nRightButtonLeft = 140;
+
 // Panel, its icon, and its size (a height of 0 keeps the panel's own).
 struct TDropDown {
     const char *sPanel;
@@ -70,7 +73,11 @@ LayoutRules::TPanelRows StackRows(const QWidget &panel, const TTransferPanel &tr
         QWidget *label = Find(panel, transfer.vRows[n].first);
         QWidget *box = Find(panel, transfer.vRows[n].second);
         SetTop(label, row.nLabelTop);
-        SetTop(box, row.nBoxTop);
+        // The box stands under its label, as wide as the panel leaves between its margins.
+        if (box && label)
+            box->setGeometry(label->x(), row.nBoxTop, panel.width() - 2 * label->x(), box->height());
+        else
+            SetTop(box, row.nBoxTop);
         SetShown(label, true);
         SetShown(box, true);
     }
@@ -89,10 +96,17 @@ void PlaceButton(QWidget &panel, const QString &sName, int nLeft, int nTop, bool
 // The line choice's items and the chosen one, on the radio buttons it holds.
 void SetLineChoice(QWidget &panel, int nTop, bool bConference3)
 {
-    auto *choice = Find<QGroupBox>(panel, "optTelephonySwappedTransfer");
+    auto *choice = Find(panel, "optTelephonySwappedTransfer");
     if (!choice)
         return;
-    choice->setGeometry(15, nTop, 200, 56);
+    if (qobject_cast<QGroupBox *>(choice)) {
+        choice->setGeometry(15, nTop, 200, 56);
+    } else {
+        // A row of radio buttons under a title of its own.
+        if (auto *title = Find(panel, "lblTelephonySwappedTransferLine"))
+            title->move(15, nTop);
+        choice->setGeometry(15, nTop + 20, 200, choice->height());
+    }
     choice->setEnabled(false);
     const LayoutRules::TLineChoice lines =
         LayoutRules::SwappedLineChoice(bConference3, Tr(untTelephonyTabTexts::LINE_CHOICE_ALL));
@@ -148,7 +162,7 @@ void LayOutTransferPanels(QWidget &tab, const TLoginConf &conf)
     if (auto *panel = Find(tab, blind.sPanel)) {
         const LayoutRules::TPanelRows rows = StackRows(*panel, blind);
         if (auto *button = Find(*panel, "cmdTelephonyBlindTransfer"))
-            button->move(button->x(), rows.nButtonTop);
+            button->move(nRightButtonLeft, rows.nButtonTop);
         panel->resize(panel->width(), rows.nPanelHeight);
         tel.bBlindTransferEnabled = true;
     }
@@ -165,9 +179,9 @@ void LayOutTransferPanels(QWidget &tab, const TLoginConf &conf)
             continue;
         const LayoutRules::TPanelRows rows = StackRows(*panel, *transfer);
         const QString sBase = QStringLiteral("cmd") + QString::fromLatin1(transfer->sPanel).mid(3);
-        PlaceButton(*panel, sBase + QStringLiteral("Dial"), 140, rows.nButtonTop, true);
+        PlaceButton(*panel, sBase + QStringLiteral("Dial"), nRightButtonLeft, rows.nButtonTop, true);
         PlaceButton(*panel, sBase + QStringLiteral("Cancel"), 15, rows.nButtonTop, false);
-        PlaceButton(*panel, sBase + QStringLiteral("Join"), 140, rows.nButtonTop, false);
+        PlaceButton(*panel, sBase + QStringLiteral("Join"), nRightButtonLeft, rows.nButtonTop, false);
         if (transfer == &attended) {
             panel->resize(panel->width(), rows.nPanelHeight);
             tel.bAttendedTransferEnabled = true;

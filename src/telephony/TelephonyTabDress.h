@@ -4,6 +4,8 @@
 // controls it finds by name under the tab; a panel that is not built is
 // skipped. Run-time rows are made once and reused by every later login.
 
+#include <initializer_list>
+
 class QWidget;
 struct TLoginConf;
 
@@ -23,6 +25,10 @@ void BuildLeadPhoneRows(QWidget &tab);
 void PlaceBusyBar(QWidget &tab);
 // The side images, call-type images and contact, lead and integrator icons of the customer area.
 void LayOutCustomerArea(QWidget &tab);
+// The customer form's grid of sections, labels and boxes.
+void LayOutCustomerForm(QWidget &tab);
+// The labels of an inner tab bar, 34 apart between captions.
+void SpaceTabLabels(QWidget &tab, std::initializer_list<const char *> vLabels);
 // The customer form empty, each field row as the agent's switches say.
 void ResetCustomerForm(QWidget &tab, const TLoginConf &conf);
 // The lists of the 360-view search at rest, before their fixed items are set.

@@ -5,6 +5,7 @@
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "platform/ui/EmbeddedBrowser.h"
+#include "telephony/TelephonyCustomerTexts.h"
 #include "telephony/TelephonyTabFind.h"
 #include "telephony/TelephonyTabTexts.h"
 #include "ui/texts/LayoutRules.h"
@@ -12,7 +13,10 @@
 #include "ui/texts/WindowTextApplier.h"
 
 #include <QComboBox>
+#include <QAbstractButton>
+#include <QBoxLayout>
 #include <QDateEdit>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -55,6 +59,79 @@ void ResetCustomerForm(QWidget &tab, const TLoginConf &conf)
         }
 }
 
+void LayOutCustomerForm(QWidget &tab)
+{
+    auto *page = Find(tab, "pnlTelephonyCustomerInfoMain");
+    auto *grid = page ? qobject_cast<QGridLayout *>(page->layout()) : nullptr;
+    if (!grid)
+        return;
+    // The form's grid: 17 from the edges, labels in columns 0 and 2 with their
+    // boxes 120 right of the label's left, and rows 37 apart; a row whose
+    // controls are hidden takes no room.
+    constexpr int nMargin = 17;
+    constexpr int nLabelToBox = 120;
+    constexpr int nRowStep = 37;
+    grid->setContentsMargins(nMargin, nMargin, nMargin, nMargin);
+    grid->setHorizontalSpacing(0);
+    if (const auto *box = Find<QLineEdit>(*page, "txtTelephonyCustomerInfoDID"))
+        grid->setVerticalSpacing(std::max(0, nRowStep - box->sizeHint().height()));
+    grid->setColumnMinimumWidth(0, nLabelToBox - nMargin);
+    grid->setColumnMinimumWidth(2, nLabelToBox);
+    for (int nRow = 0; nRow < grid->rowCount(); ++nRow) {
+        const QLayoutItem *right = grid->itemAtPosition(nRow, 2);
+        auto *label = right ? qobject_cast<QLabel *>(right->widget()) : nullptr;
+        // A section title spans the row; only a label of the right column stands 17 into its half.
+        if (!label || right == grid->itemAtPosition(nRow, 0))
+            continue;
+        label->setContentsMargins(nMargin, 0, 0, 0);
+    }
+}
+
+namespace {
+
+// The layout under a widget's parent that places it, if any.
+QLayout *LayoutHolding(const QWidget &widget)
+{
+    const QWidget *parent = widget.parentWidget();
+    QList<QLayout *> vLayouts{parent && parent->layout() ? parent->layout() : nullptr};
+    while (!vLayouts.isEmpty()) {
+        QLayout *layout = vLayouts.takeFirst();
+        if (!layout)
+            continue;
+        if (layout->indexOf(&widget) >= 0)
+            return layout;
+        for (int n = 0; n < layout->count(); ++n)
+            vLayouts << layout->itemAt(n)->layout();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void SpaceTabLabels(QWidget &tab, std::initializer_list<const char *> vLabels)
+{
+    // Each caption keeps 17 pixels on either side: the next caption stands its
+    // width + 34 further and a selection line under it reaches 17 beyond its ends.
+    constexpr int nSide = 17;
+    for (const char *sLabel : vLabels) {
+        auto *label = Find(tab, sLabel);
+        QLayout *holder = label ? LayoutHolding(*label) : nullptr;
+        if (!holder)
+            continue;
+        if (auto *stack = qobject_cast<QBoxLayout *>(holder); stack && stack->direction() == QBoxLayout::TopToBottom) {
+            // The label stands over its own selection line: the pair is the bar's item.
+            stack->setContentsMargins(0, 0, 0, 0);
+            holder = LayoutHolding(*label->parentWidget());
+        }
+        if (holder)
+            holder->setSpacing(0);
+        if (auto *caption = qobject_cast<QLabel *>(label))
+            caption->setContentsMargins(nSide, 0, nSide, 0);
+        else if (auto *button = qobject_cast<QAbstractButton *>(label))
+            button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) + 2 * nSide);
+    }
+}
+
 void ClearSearchLists(QWidget &tab)
 {
     for (const QString &sList : Names("cboTelephonyCustomerInfoHistorySearch",
@@ -95,8 +172,8 @@ void Reset360View(QWidget &tab)
     for (int n = 0; n < 40; ++n) {
         const QString sRow = QString::number(n);
         auto *label = Reused<QLabel>(*data, QStringLiteral("lblHistoryField_") + sRow, [data] { return new QLabel(data); });
-        label->setText(n < 20 ? Tr(untTelephonyTabTexts::HISTORY_FIELD_CAPTIONS[static_cast<std::size_t>(n)])
-                              : Tr(untTelephonyTabTexts::HISTORY_CUSTOM_FIELD) + QStringLiteral(" ")
+        label->setText(n < 20 ? Tr(untTelephonyCustomerTexts::HISTORY_FIELD_CAPTIONS[static_cast<std::size_t>(n)])
+                              : Tr(untTelephonyCustomerTexts::FIELD_N) + QStringLiteral(" ")
                                     + QString::number(n - 19));
         label->setGeometry(17, nTop, 100, label->sizeHint().height());
         label->setProperty("Tag", n);
@@ -174,7 +251,7 @@ void LayOutCustomerArea(QWidget &tab)
 {
     int nTop = 5;
     for (const char *sSide : {"imgTelephonyCustomerInfo", "imgTelephonyCustomerInfoHistory", "imgTelephonyCustomerInfoBrowser"}) {
-        if (auto *side = Find(tab, sSide))
+        if (auto *side = Find(tab, sSide); side && WindowTextApplier::PlacedByHand(*side))
             side->move(0, nTop);
         nTop += 50;
     }
@@ -183,7 +260,8 @@ void LayOutCustomerArea(QWidget &tab)
         return;
     int nLeft = 17;
     for (const char *sType : {"CallTypeOutgoing", "CallTypePreview", "CallTypeIncoming", "CallTypeDialer"}) {
-        if (auto *type = Find(*header, QStringLiteral("imgTelephonyCustomerInfo") + QString::fromLatin1(sType)))
+        if (auto *type = Find(*header, QStringLiteral("imgTelephonyCustomerInfo") + QString::fromLatin1(sType));
+            type && WindowTextApplier::PlacedByHand(*type))
             type->move(nLeft, 19);
         nLeft += 44;
     }
@@ -192,13 +270,14 @@ void LayOutCustomerArea(QWidget &tab)
     QWidget *last = nullptr;
     for (const char *sIcon : {"Contact", "Lead", "Integrator"}) {
         if (auto *icon = Find(*header, QStringLiteral("imgTelephonyCustomerInfo") + QString::fromLatin1(sIcon))) {
-            icon->move(nLeft, 13);
+            if (WindowTextApplier::PlacedByHand(*icon))
+                icon->move(nLeft, 13);
             icon->setEnabled(false);
             last = icon;
         }
         nLeft += 44;
     }
-    if (last)
+    if (last && WindowTextApplier::PlacedByHand(*last))
         header->setFixedWidth(last->parentWidget()->mapTo(header, last->geometry().topRight()).x() + 1 + 17);
 }
 

@@ -30,6 +30,10 @@ void TelephonyTab::SetWindowLanguage()
     TelephonyTabDress::LayOutClassificationPanel(*this, MyLoginConf);
     BuildLeadPhoneRows(*this);
     LayOutCustomerArea(*this);
+    LayOutCustomerForm(*this);
+    SpaceTabLabels(*this, {"lblTelephonyCustomerInfoMain", "lblTelephonyCustomerInfoCustom"});
+    SpaceTabLabels(*this, {"lblTelephonyCustomerInfoHistoryViewTimeline", "lblTelephonyCustomerInfoHistoryViewCall",
+                           "lblTelephonyCustomerInfoHistoryViewChat", "lblTelephonyCustomerInfoHistoryViewOfflineMessage"});
     ResetCustomerForm(*this, MyLoginConf);
     Reset360View(*this);
     BuildBrowserBlock(*this, MyAppInfo.bHasEdgeBrowser);

@@ -36,32 +36,8 @@ inline constexpr TTextTriple NUMBER_PROMPT{{u"Digite o número de destino", u"",
 inline constexpr TTextTriple HINT_LEAD_PHONE_SAVE{{u"Salvar", u"Save", u"Guardar"}};
 inline constexpr TTextTriple HINT_LEAD_PHONE_REMOVE{{u"Excluir", u"Remove", u"Eliminar"}};
 
-// The line choice of the swapped transfer: talk to every line at once.
+// The line choice of the swapped transfer: its title, and talk to every line at once.
+inline constexpr TTextTriple LINE_CHOICE_TITLE{{u"Falar com a Linha:", u"Talk to Line:", u"Hablar con la Línea:"}};
 inline constexpr TTextTriple LINE_CHOICE_ALL{{u"Todas", u"All", u"Todas"}};
-
-// Captions of the data rows of the 360 view, by row; rows 20 to 39 are the
-// custom fields, "Campo 1" to "Campo 20".
-inline constexpr TTextList<20> HISTORY_FIELD_CAPTIONS{{
-    {{u"Data / Hora", u"Date / Time", u"Fecha / Hora"}},
-    {{u"Agente", u"Agent", u"Agente"}},
-    {{u"DDR", u"DID", u"DDR"}},
-    {{u"Tipo", u"Type", u"Tipo"}},
-    {{u"Campanha", u"Campaign", u"Campaña"}},
-    {{u"Mailing", u"Mailing", u"Mailing"}},
-    {{u"Código", u"Code", u"Código"}},
-    {{u"Telefone", u"Phone", u"Teléfono"}},
-    {{u"Nome", u"Name", u"Nombre"}},
-    {{u"E-Mail", u"E-Mail", u"E-Mail"}},
-    {{u"Documento", u"Document", u"Documento"}},
-    {{u"Pedido", u"Order", u"Pedido"}},
-    {{u"Classificação", u"Classification", u"Clasificación"}},
-    {{u"Sub-Classificação", u"Sub-Classification", u"Sub-Clasificación"}},
-    {{u"Finalizadora", u"Wrap-up", u"Finalizadora"}},
-    {{u"Observação", u"Note", u"Observación"}},
-    {{u"Pesquisa Pós At.", u"Post-Service Survey", u"Encuesta Post At."}},
-    {{u"Nota Pergunta 1", u"Question 1 Score", u"Nota Pregunta 1"}},
-    {{u"Nota Pergunta 2", u"Question 2 Score", u"Nota Pregunta 2"}},
-    {{u"Nota Pergunta 3", u"Question 3 Score", u"Nota Pregunta 3"}}}};
-inline constexpr TTextTriple HISTORY_CUSTOM_FIELD{{u"Campo", u"Field", u"Campo"}};
 
 } // namespace untTelephonyTabTexts

@@ -21,6 +21,7 @@ protected:
     {
         MyAppControl = TAppControl{};
         MyConfigInfo = TConfigInfo{};
+        MyAppInfo.sUserHomePath = program.Path() + QStringLiteral("/home/");
         MyConfigInfo.sDatabaseIPDefault = QStringLiteral("127.0.0.1");
         MyConfigInfo.nDatabaseRecInterval = 20;
         ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));

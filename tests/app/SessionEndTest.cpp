@@ -20,6 +20,8 @@ protected:
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
         probe.setProcessEnvironment(environment);
+        // The agent's own settings land in the scratch folder, not in the folder the tests run from.
+        probe.setWorkingDirectory(home.path());
         probe.start(QStringLiteral(KYT_SESSION_PROBE), QStringList{QStringLiteral("session")} + args);
         ASSERT_TRUE(probe.waitForReadyRead(10000));
         ASSERT_EQ(probe.readLine().trimmed(), QByteArray("READY"));

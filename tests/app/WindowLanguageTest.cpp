@@ -5,17 +5,25 @@
 #include "core/util/ThemeColours.h"
 #include "login/StartWorkingDay.h"
 #include "login/WorkingDayParts.h"
+#include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"
+#include "core/records/Translate.h"
+#include "telephony/TelephonyCustomerInfoPanel.h"
+#include "telephony/TelephonyTabTextRows.h"
 #include "telephony/ValidateTelephony.h"
 #include "ui/shell/frmPrincipal.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -41,10 +49,18 @@ protected:
     {
         auto *tab = window->findChild<QWidget *>(QStringLiteral("pnlTelephonyTab"));
         for (const char *name : {"pnlTelephonyCallClassificationSlideBar", "pnlTelephonyCustomerInfoHistoryTimelineDataMain"})
-            (new QWidget(tab))->setObjectName(QString::fromLatin1(name));
+            if (!Named(name)) {
+                auto *standIn = new QWidget(tab);
+                standIn->setObjectName(QString::fromLatin1(name));
+                standIn->hide();
+            }
         for (const char *name : {"cboTelephonyCustomerInfoHistorySearchClassValue",
                                  "cboTelephonyCustomerInfoHistorySearchModuleTypeValue"})
-            (new QComboBox(tab))->setObjectName(QString::fromLatin1(name));
+            if (!Named(name)) {
+                auto *standIn = new QComboBox(tab);
+                standIn->setObjectName(QString::fromLatin1(name));
+                standIn->hide();
+            }
     }
 
     // The agent's login in a language, as the login reads it from the database.
@@ -65,6 +81,8 @@ protected:
         MyLoginConf.bWfaqAct = true;
         MyLoginConf.bFoneExibirClientesEspera = true;
         MyLoginConf.bPausaLoginAct = true;
+        if (bEveryRowShown)
+            ShowEveryRow(MyLoginConf);
         return StartWorkingDay(PROXY_TYPE_LOCAL);
     }
 
@@ -81,8 +99,47 @@ protected:
         return window->findChild<Widget *>(QString::fromLatin1(name));
     }
 
+    // The running window's timers tick between logins, as they do in the program.
+    static void RunAWhile()
+    {
+        QElapsedTimer running;
+        running.start();
+        while (running.elapsed() < 1100)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+
+    // Every row of the transfer panels and of the customer form switched on, quality stars too.
+    static void ShowEveryRow(TLoginConf &conf)
+    {
+        for (bool *bSwitch : {&conf.bFoneXFerBlindFilaAct, &conf.bFoneXFerBlindPesquisaAct, &conf.bFoneXFerBlindRamalVirtualAct,
+                              &conf.bFoneXFerBlindURAAct, &conf.bFoneXFerBlindUsuarioAct, &conf.bFoneXFerBlindDestinoLivreAct,
+                              &conf.bFoneXFerAttendedConsultaAct, &conf.bFoneXFerAttendedRamalVirtualAct,
+                              &conf.bFoneXFerAttendedUsuarioAct, &conf.bFoneXFerAttendedDestinoLivreAct,
+                              &conf.bFonePenduloRamalVirtualAct, &conf.bFonePenduloUsuarioAct,
+                              &conf.bFonePenduloDestinoLivreAct, &conf.bFonePenduloConferencia3Act,
+                              &conf.bFoneExibirDDRAct, &conf.bFoneExibirTelefoneAct, &conf.bFoneExibirCampanhaAct,
+                              &conf.bFoneExibirMailingAct, &conf.bFoneExibirCodigoAct, &conf.bFoneExibirPedidoAct,
+                              &conf.bFoneExibirNomeAct, &conf.bFoneExibirEMailAct, &conf.bFoneExibirDocumentoAct,
+                              &conf.bFoneExibirCodigoExternoAct, &conf.bFoneAtualizarAtendimento,
+                              &conf.bFoneQualificarChamadaAct})
+            *bSwitch = true;
+    }
+
+    // A picture of a widget as <language>-<what>.png, only when a folder for them is given.
+    static void SaveShot(QWidget &widget, int nLanguageIndex, const char *sWhat)
+    {
+        const QString sShots = qEnvironmentVariable("KYT_SCREENSHOT_DIR");
+        if (sShots.isEmpty())
+            return;
+        static const char *const vLanguages[] = {"pt", "en", "es"};
+        QDir().mkpath(sShots);
+        widget.grab().save(sShots + QStringLiteral("/%1-%2.png")
+                                        .arg(QString::fromLatin1(vLanguages[nLanguageIndex]), QString::fromLatin1(sWhat)));
+    }
+
     ScratchProgramFolder program;
     RecordingNotifier notifier;
+    bool bEveryRowShown = false;
     std::unique_ptr<TfrmPrincipal> window;
 };
 
@@ -94,7 +151,6 @@ bool Overlap(const QWidget *a, const QWidget *b)
 
 TEST_F(WindowLanguageTest, EachLanguageDressesTheFrameAndTheTelephonyTabWithoutClippingOrOverlap)
 {
-    const QString sShots = qEnvironmentVariable("KYT_SCREENSHOT_DIR", QDir::tempPath());
     struct Case {
         int nLanguage;
         const char *sRedButton;
@@ -152,15 +208,7 @@ TEST_F(WindowLanguageTest, EachLanguageDressesTheFrameAndTheTelephonyTabWithoutC
             const auto *label = Named<QLabel>(name);
             EXPECT_LE(label->sizeHint().width(), label->width()) << name;
         }
-        if (bWithOtherParts)
-            for (const char *name : {"pnlTelephonyCallClassificationSlideBar",
-                                     "pnlTelephonyCustomerInfoHistoryTimelineDataMain",
-                                     "cboTelephonyCustomerInfoHistorySearchClassValue",
-                                     "cboTelephonyCustomerInfoHistorySearchModuleTypeValue"})
-                Named(name)->hide();
-        window->grab().save(sShots + QStringLiteral("/window_language_%1.png").arg(c.nLanguage));
-        Named("pgcTelephonyCallInfo")->parentWidget()->grab().save(
-            sShots + QStringLiteral("/telephony_tab_%1.png").arg(c.nLanguage));
+        SaveShot(*window, c.nLanguage, "window");
     }
 }
 
@@ -169,14 +217,127 @@ TEST_F(WindowLanguageTest, ASecondLoginLeavesTheSameNumberOfControls)
 {
     AddPanelsOfOtherParts();
     ASSERT_TRUE(Login(LANGUAGE_BR));
+    RunAWhile();
     const qsizetype nFirst = window->findChildren<QObject *>().size();
     EXPECT_EQ(Named("pnlTelephonyCustomerInfoHistoryTimelineDataMain")->findChildren<QLineEdit *>().size(), 40);
     EXPECT_EQ(Named("pnlTelephonyCallClassificationSlideBar")->findChildren<QLineEdit *>().size(), 10);
-    ASSERT_TRUE(Login(LANGUAGE_ES));
-    EXPECT_EQ(window->findChildren<QObject *>().size(), nFirst);
-    ASSERT_TRUE(Login(LANGUAGE_ES));
-    EXPECT_EQ(window->findChildren<QObject *>().size(), nFirst);
+    for (int nLogin = 2; nLogin <= 3; ++nLogin) {
+        SCOPED_TRACE(nLogin);
+        ASSERT_TRUE(Login(LANGUAGE_ES));
+        RunAWhile();
+        EXPECT_EQ(window->findChildren<QObject *>().size(), nFirst);
+        // The agent box is filled again at every login.
+        EXPECT_EQ(Named<QLabel>("lblUserLoginTime")->text(), QStringLiteral("08h05"));
+        EXPECT_TRUE(Named<QLabel>("lblUserName")->text().startsWith(QStringLiteral("(4901) Maria")));
+    }
     EXPECT_EQ(Named<QLabel>("lblHistoryField_0")->text(), QStringLiteral("Fecha / Hora"));
+}
+
+// The telephony tab walked through a call's states and panels in each
+// language: every caption the text table gives that is on screen reads the
+// table's text whole.
+TEST_F(WindowLanguageTest, EveryStateOfTheTelephonyTabShowsItsCaptionsWholeInEachLanguage)
+{
+    TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
+    const auto line = [&](TSIPState_OPT tState, bool bHold, bool bWrapUp = false) {
+        tel.tSIPState = tState;
+        tel.bInHold = bHold;
+        tel.bInCallClassification = bWrapUp;
+        ValidateTelephony->SetState(false, false, false);
+        ValidateTelephony->SetRingMode(tState == STATE_RINGING);
+    };
+    const auto open = [&](const char *sPanel) {
+        return [this, sPanel, line] {
+            line(STATE_INCALL, false);
+            auto *panel = Named(sPanel);
+            panel->show();
+            panel->raise();
+        };
+    };
+    const auto page = [this](const char *sSideImage) {
+        return [this, sSideImage] { Named<QAbstractButton>(sSideImage)->click(); };
+    };
+    const std::pair<const char *, std::function<void()>> states[] = {
+        {"idle", [&] { line(STATE_ONLINE, false); }},
+        {"ringing", [&] { line(STATE_RINGING, false); }},
+        {"incall", [&] { line(STATE_INCALL, false); }},
+        {"hold", [&] {
+             line(STATE_INCALL, true);
+             // The hold image as the hold button leaves it while the call waits.
+             Named<IndexedImage>("imgTelephonyHold")->SetImageIndex(5);
+         }},
+        {"wrapup", [&] {
+             line(STATE_ONLINE, false, true);
+             Named("pnlTelephonyCallClassification")->setEnabled(true);
+         }},
+        {"transfer", open("pnlTelephonyBlindTransfer")},
+        {"attended", open("pnlTelephonyAttendedTransfer")},
+        {"swapped", open("pnlTelephonySwappedTransfer")},
+        {"conference", open("pnlTelephonyConference")},
+        {"spy", open("pnlTelephonySpy")},
+        {"customer", [&] {
+             line(STATE_INCALL, false);
+             page("imgTelephonyCustomerInfo")();
+             QStringList vInfo(25);
+             vInfo[3] = QStringLiteral("1133334444");
+             vInfo[4] = QStringLiteral("11988887777");
+             vInfo[5] = QStringLiteral("José da Silva Pereira");
+             vInfo[6] = QStringLiteral("jose.pereira@example.com");
+             vInfo[7] = QStringLiteral("12345678909");
+             vInfo[8] = QStringLiteral("PED-2024-0042");
+             vInfo[9] = QStringLiteral("Renovação 2024");
+             vInfo[10] = QStringLiteral("Base Clientes SP");
+             vInfo[24] = QStringLiteral("EXT-981");
+             CurrentCustomerInfoPanel()->ShowMainValues(vInfo, false);
+         }},
+        {"360", page("imgTelephonyCustomerInfoHistory")},
+    };
+    for (const int nLanguageIndex : {LANGUAGE_BR, LANGUAGE_US, LANGUAGE_ES}) {
+        SCOPED_TRACE(nLanguageIndex);
+        AddPanelsOfOtherParts();
+        bEveryRowShown = true;
+        ASSERT_TRUE(Login(nLanguageIndex));
+        for (const auto &[sState, show] : states) {
+            SCOPED_TRACE(sState);
+            show();
+            QApplication::processEvents();
+            for (const TWindowTextRow &row : TelephonyTabTextRows()) {
+                auto *control = window->findChild<QWidget *>(QString::fromLatin1(row.sControl));
+                if (row.tProperty != TTextProperty::Caption || !control || !control->isVisible())
+                    continue;
+                const QString sText = TextIn(row.text, nLanguageIndex);
+                if (auto *label = qobject_cast<QLabel *>(control)) {
+                    EXPECT_TRUE(label->text().contains(sText)) << row.sControl << ": " << label->text().toStdString();
+                    if (!label->wordWrap()) {
+                        EXPECT_GE(label->width(), label->sizeHint().width()) << row.sControl;
+                    }
+                } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+                    EXPECT_EQ(button->text(), sText) << row.sControl;
+                    EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(sText)) << row.sControl;
+                }
+            }
+            SaveShot(*window, nLanguageIndex, sState);
+            for (const char *sPanel : {"pnlTelephonyBlindTransfer", "pnlTelephonyAttendedTransfer",
+                                       "pnlTelephonySwappedTransfer", "pnlTelephonyConference", "pnlTelephonySpy"})
+                Named(sPanel)->hide();
+        }
+        page("imgTelephonyCustomerInfo")();
+        line(STATE_ONLINE, false);
+        QApplication::processEvents();
+        // The customer form's grid: label at 17, its box at 120, rows 37 apart.
+        EXPECT_EQ(Named("lblTelephonyCustomerInfoName")->x(), 17);
+        EXPECT_EQ(Named("txtTelephonyCustomerInfoName")->x(), 120);
+        EXPECT_EQ(Named("txtTelephonyCustomerInfoEMail")->y() - Named("txtTelephonyCustomerInfoName")->y(), 37);
+        // Its inner tab bar: the next caption 34 right of the end of the one
+        // before (a caption's box may round its text's width up by a pixel).
+        const auto captionLeft = [this](const QLabel *label) {
+            return label->mapTo(window.get(), label->contentsRect().topLeft()).x();
+        };
+        const auto *first = Named<QLabel>("lblTelephonyCustomerInfoMain");
+        EXPECT_NEAR(captionLeft(Named<QLabel>("lblTelephonyCustomerInfoCustom"))
+                        - (captionLeft(first) + first->fontMetrics().horizontalAdvance(first->text())),
+                    34, 1);
+    }
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "core/records/Variables.h"
 #include "telephony/ValidateTelephony.h"
 
+#include <algorithm>
+
 namespace {
 
 using CallClassificationStoreTest = ClassificationFixture;
@@ -50,8 +52,10 @@ TEST_F(CallClassificationStoreTest, AutomaticClassificationsAreStoredWithoutABox
         EXPECT_FALSE(tel.bInCallClassification);
     }
     EXPECT_TRUE(Boxes().isEmpty());
-    const QList<QStringList> vStored = StoredClassifications();
+    // Each store runs on a thread of its own, so the rows may land in any order: the cases are in type order.
+    QList<QStringList> vStored = StoredClassifications();
     ASSERT_EQ(vStored.size(), vCases.size());
+    std::ranges::sort(vStored, {}, [](const QStringList &vRow) { return vRow[Stored::AutoTipo].toInt(); });
     for (qsizetype n = 0; n < vCases.size(); ++n) {
         SCOPED_TRACE(vCases[n].sName);
         EXPECT_EQ(vStored[n][Stored::AutoAct], QStringLiteral("True"));

@@ -13,7 +13,7 @@
 namespace {
 
 // A tab holding the transfer panels as their builder names them, each row
-// where a designer left it: 60 apart from top 20.
+// where a designer left it: 60 apart from top 20, the box right of its label.
 struct TransferPanels {
     TransferPanels()
     {
@@ -32,6 +32,7 @@ struct TransferPanels {
     {
         auto *panel = new QWidget(&tab);
         panel->setObjectName(QString::fromLatin1(sName));
+        panel->resize(230, 400);
         const QString sBase = QString::fromLatin1(sName).mid(3);
         int nTop = 20;
         for (const char *sRow : vRows) {
@@ -42,7 +43,7 @@ struct TransferPanels {
             auto *box = new QLineEdit(panel);
             box->setObjectName((sRowName == QStringLiteral("Dial") ? QStringLiteral("txt") : QStringLiteral("cbo")) + sBase
                                + sRowName);
-            box->move(15, nTop + 20);
+            box->move(125, nTop + 20);
             nTop += 60;
         }
         return panel;
@@ -90,7 +91,11 @@ TEST(TransferPanelsDress, ShownRowsStackFromTheTopAndTheLineChoiceOffersAllOnlyW
         EXPECT_TRUE(panels.Named(panels.blind, QStringLiteral("cboTelephonyBlindTransferExten"))->isVisible());
         EXPECT_EQ(panels.Named(panels.blind, QStringLiteral("lblTelephonyBlindTransferExten"))->y(), 260);
         EXPECT_EQ(panels.Named(panels.blind, QStringLiteral("txtTelephonyBlindTransferDial"))->y(), 340);
-        EXPECT_EQ(panels.Named(panels.blind, QStringLiteral("cmdTelephonyBlindTransfer"))->y(), 380);
+        EXPECT_EQ(panels.Named(panels.blind, QStringLiteral("cmdTelephonyBlindTransfer"))->pos(), QPoint(140, 380));
+        // A box its builder put beside its label stands under it, inside the panel's margins.
+        auto *user = panels.Named(panels.blind, QStringLiteral("cboTelephonyBlindTransferExten"));
+        EXPECT_EQ(user->x(), 15);
+        EXPECT_EQ(user->geometry().right() + 1, panels.blind->width() - 15);
 
         const QWidget *dial = panels.Named(panels.swapped, QStringLiteral("cmdTelephonySwappedTransferDial"));
         // The free number stacks under the user box (100): label 140, box 160, buttons 40 lower.

@@ -1,11 +1,17 @@
 #include "ui/texts/WindowTextApplier.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QVariant>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace WindowTextApplier {
 
@@ -64,12 +70,43 @@ bool SetItem(QObject &control, int nItem, const QString &sText)
     return true;
 }
 
+// A label or button placed by hand grows to show its whole caption in the
+// language and type it now has, and a one-line label takes its text's height
+// so that its top is its text's top; one a layout places is left to the layout.
+void FitCaption(QWidget &control)
+{
+    auto *label = qobject_cast<QLabel *>(&control);
+    if (!label && !qobject_cast<QAbstractButton *>(&control))
+        return;
+    if (!PlacedByHand(control))
+        return;
+    control.ensurePolished();
+    const QSize hint = control.sizeHint();
+    const bool bOneLine = label && !label->wordWrap();
+    control.resize(std::max(control.width(), hint.width()),
+                   bOneLine ? hint.height() : std::max(control.height(), hint.height()));
+}
+
+bool SetColumn(QObject &control, int nColumn, const QString &sText)
+{
+    auto *grid = qobject_cast<QAbstractItemView *>(&control);
+    if (!grid || !grid->model() || nColumn < 0 || nColumn >= grid->model()->columnCount())
+        return false;
+    return grid->model()->setHeaderData(nColumn, Qt::Horizontal, sText);
+}
+
 bool HasStyle(const TTextStyle &style)
 {
-    return style.nSize > 0 || style.tWeight != TTextStyle::Design || style.nColour >= 0;
+    return style.nSize > 0 || style.tWeight != TTextStyle::Design || style.nColour >= 0 || style.nTone >= 0;
 }
 
 } // namespace
+
+bool PlacedByHand(const QWidget &control)
+{
+    const QWidget *parent = control.parentWidget();
+    return parent && !(parent->layout() && parent->layout()->indexOf(&control) >= 0);
+}
 
 QColor WindowColour(long nColour)
 {
@@ -84,6 +121,7 @@ bool SetText(QObject &control, TTextProperty tProperty, const QString &sText, in
     case TTextProperty::Hint: return control.setProperty("toolTip", sText);
     case TTextProperty::Prompt: return SetPrompt(control, sText);
     case TTextProperty::Item: return SetItem(control, nItem, sText);
+    case TTextProperty::Column: return SetColumn(control, nItem, sText);
     }
     return false;
 }
@@ -98,6 +136,9 @@ void SetStyle(QWidget &control, const TTextStyle &style)
                                                    : QStringLiteral(" font-weight: normal;");
     if (style.nColour >= 0)
         sRule += QStringLiteral(" color: %1;").arg(WindowColour(style.nColour).name());
+    if (style.nTone >= 0)
+        sRule += QStringLiteral(" background-color: %1; border: 1px solid %2; padding: 3px 12px;")
+                     .arg(WindowColour(style.nTone).name(), WindowColour(style.nTone).darker(115).name());
 
     QString sSheet = control.styleSheet();
     const qsizetype nMark = sSheet.indexOf(sStyleMark);
@@ -120,8 +161,12 @@ TResult Apply(QObject &root, TWindowTextRows rows, int nLanguage)
             ++result.nSkipped;
             continue;
         }
-        if (auto *widget = qobject_cast<QWidget *>(control); widget && HasStyle(row.style))
-            SetStyle(*widget, row.style);
+        if (auto *widget = qobject_cast<QWidget *>(control)) {
+            if (HasStyle(row.style))
+                SetStyle(*widget, row.style);
+            if (row.tProperty == TTextProperty::Caption)
+                FitCaption(*widget);
+        }
         ++result.nApplied;
     }
     return result;

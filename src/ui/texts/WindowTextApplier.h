@@ -29,6 +29,10 @@ bool SetText(QObject &control, TTextProperty tProperty, const QString &sText, in
 // without losing what that sheet already held.
 void SetStyle(QWidget &control, const TTextStyle &style);
 
+// Whether the control stands where code puts it rather than where a layout
+// of its parent places it; the fixed layout rules move only the former.
+bool PlacedByHand(const QWidget &control);
+
 // A window colour (0x00BBGGRR) as a colour.
 QColor WindowColour(long nColour);
 

@@ -13,14 +13,17 @@ enum class TTextProperty {
     Hint,    // the tool tip
     Prompt,  // the text an empty box shows: an editable list's edit text, else the placeholder
     Item,    // one fixed item of a drop-down list, by nItem
+    Column,  // the header of one column of a grid, by nItem
 };
 
-// A role of the type scale: size in points (0 keeps the design's), weight and
-// colour (0x00BBGGRR, red in the low byte; a negative value keeps the design's).
+// A role of the type scale: size in points (0 keeps the design's), weight,
+// colour and, for a button, its tone (0x00BBGGRR, red in the low byte; a
+// negative value keeps the design's).
 struct TTextStyle {
     int nSize = 0;
     enum Weight { Design, Regular, Bold } tWeight = Design;
     long nColour = -1;
+    long nTone = -1;
 };
 
 struct TWindowTextRow {

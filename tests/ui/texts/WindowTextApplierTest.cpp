@@ -5,9 +5,11 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +128,51 @@ TEST(WindowTextApplier, TypeScaleSizesTheFontOverTheSkinsSheet)
     title->ensurePolished();
     EXPECT_EQ(title->font().pointSize(), 16);
     EXPECT_EQ(title->palette().color(QPalette::WindowText), QColor(0x7A, 0x7A, 0x7A));
+}
+
+// A caption longer in another language or a larger type is read whole on a
+// label placed by hand, whose top is its text's top; a label a layout places
+// keeps the layout's width.
+TEST(WindowTextApplier, AHandPlacedCaptionGrowsToItsTextAndALaidOutOneIsLeftToItsLayout)
+{
+    constexpr TTextTriple NOTES{{u"Obs.", u"Notes", u"Observaciones"}};
+    constexpr TWindowTextRow notes[] = {{"lblPlaced", P::Caption, NOTES, TypeScale::SectionHeader},
+                                        {"lblLaidOut", P::Caption, NOTES, TypeScale::SectionHeader}};
+    QWidget root;
+    auto *placed = Window::Named(new QLabel(QStringLiteral("Obs."), &root), "lblPlaced");
+    placed->setGeometry(5, 5, 30, 60);
+    QWidget row(&root);
+    auto *layout = new QHBoxLayout(&row);
+    auto *laidOut = Window::Named(new QLabel(&row), "lblLaidOut");
+    layout->addWidget(laidOut);
+    laidOut->resize(30, 15);
+
+    WindowTextApplier::Apply(root, notes, LANGUAGE_ES);
+
+    EXPECT_GE(placed->width(), placed->sizeHint().width());
+    EXPECT_EQ(placed->height(), placed->sizeHint().height());
+    EXPECT_EQ(placed->pos(), QPoint(5, 5));
+    EXPECT_EQ(laidOut->width(), 30);
+}
+
+// A grid's column headers follow the language; a column the grid does not
+// have is skipped, not added.
+TEST(WindowTextApplier, GridColumnHeadersTakeTheirTextsAndAMissingColumnIsSkipped)
+{
+    constexpr TTextTriple PHONE{{u"Telefone", u"Phone", u"Teléfono"}};
+    constexpr TWindowTextRow columns[] = {{"grdCalls", P::Column, PHONE, TTextStyle{}, 1},
+                                          {"grdCalls", P::Column, PHONE, TTextStyle{}, 2}};
+    QWidget root;
+    auto *grid = Window::Named(new QTableWidget(0, 2, &root), "grdCalls");
+    grid->setHorizontalHeaderLabels({QStringLiteral("Data"), QStringLiteral("Telefone")});
+
+    const WindowTextApplier::TResult result = WindowTextApplier::Apply(root, columns, LANGUAGE_ES);
+
+    EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), QStringLiteral("Teléfono"));
+    EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), QStringLiteral("Data"));
+    EXPECT_EQ(grid->columnCount(), 2);
+    EXPECT_EQ(result.nApplied, 1);
+    EXPECT_EQ(result.nSkipped, 1);
 }
 
 } // namespace
