@@ -1,8 +1,6 @@
 #include "DriverTools.h"
 
 #include "app/Startup.h"
-#include "core/records/Variables.h"
-#include "platform/os/Clock.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -50,13 +48,6 @@ void LogIn(const char *window, const char *button, const QString &sUser, const Q
 void LogInAsTheDemoAgent()
 {
     LogIn("frmLogin", "pnlLogin", QStringLiteral("diario"), QStringLiteral("Agente1#2026"));
-}
-
-bool ReadyToLeaveTheLoginPause()
-{
-    const TPauseControl &pause = MyAppControl.MyPauseControl;
-    return ShownWindow("frmPrincipal") && MyAppControl.MyTelephonyInfo.tSIPState == STATE_ONLINE &&
-           pause.tState == PAUSE_PAUSED && Clock::Now() > pause.tStart.addSecs(pause.tPauseMinTime);
 }
 
 void AnswerBoxes()

@@ -5,11 +5,9 @@
 // Environment: KYTAGENT_HOME, KYT_RINGSOUND_SIPP_PORT (first of the 3 ports the
 // caller uses).
 
-#include "DriverScript.h"
-#include "DriverTools.h"
 #include "SippProcess.h"
+#include "WorkingAgent.h"
 
-#include "core/records/Variables.h"
 #include "platform/ui/Notifier.h"
 
 #include <QCoreApplication>
@@ -17,6 +15,8 @@
 namespace {
 
 using DriverTools::Say;
+using WorkingAgent::Click;
+using WorkingAgent::InState;
 
 int FirstPort()
 {
@@ -24,33 +24,18 @@ int FirstPort()
     return nPort > 0 ? nPort : 55150;
 }
 
-bool InState(TSIPState_OPT tState)
-{
-    return MyAppControl.MyTelephonyInfo.tSIPState == tState;
-}
-
-void Click(const char *name)
-{
-    DriverTools::Click("frmPrincipal", name);
-}
-
 SippProcess *caller = nullptr;
 
 std::vector<Step> Script()
 {
-    return {
-        {"login-window", [] { return DriverTools::ShownWindow("frmLogin") != nullptr; },
-         DriverTools::LogInAsTheDemoAgent},
-        {"registered", DriverTools::ReadyToLeaveTheLoginPause, [] { Click("imgPauseControl"); }},
-        {"available",
-         [] { return MyAppControl.MyPauseControl.tState == PAUSE_UNPAUSED && !MyAppControl.MyTelephonyInfo.bInDND; },
-         [] {
-             // The caller's audio goes to a port of its own that nobody reads.
-             caller->Start(QStringLiteral("incoming_caller_hangs_up.xml"),
-                           {QStringLiteral("-set"), QStringLiteral("agent"), MyLoginConf.sSipExten,
-                            QStringLiteral("-set"), QStringLiteral("rtpport"), QString::number(FirstPort() + 2),
-                            QStringLiteral("127.0.0.1:%1").arg(MyLoginConf.nSipPort)});
-         }},
+    // The caller's audio goes to a port of its own that nobody reads.
+    std::vector<Step> vSteps = WorkingAgent::StartTheDay([] {
+        caller->Start(QStringLiteral("incoming_caller_hangs_up.xml"),
+                      {QStringLiteral("-set"), QStringLiteral("agent"), MyLoginConf.sSipExten,
+                       QStringLiteral("-set"), QStringLiteral("rtpport"), QString::number(FirstPort() + 2),
+                       QStringLiteral("127.0.0.1:%1").arg(MyLoginConf.nSipPort)});
+    });
+    vSteps.insert(vSteps.end(), {
         {"ringing", [] { return InState(STATE_RINGING); },
          [] { Say(QStringLiteral("FACT ring-playing %1").arg(Notifier::Instance().IsSoundPlaying())); }},
         {"ring-played", [] { return !Notifier::Instance().IsSoundPlaying() && !MyAppInfo.bAudioControlRunning; },
@@ -58,7 +43,8 @@ std::vector<Step> Script()
         {"in-call", [] { return InState(STATE_INCALL); }, [] {}},
         {"caller-hung-up", [] { return InState(STATE_ONLINE); },
          [] { Say(QStringLiteral("FACT caller ") + caller->Outcome()); }},
-    };
+    });
+    return vSteps;
 }
 
 void StartDriving()
