@@ -6,6 +6,10 @@
 // The send times come from sipp's message trace (wall clock, microseconds); the
 // delivery times from the same clock in the notifyReceived handler. 37 messages a
 // second keep the sends from locking onto the phase of the core's 5 ms timer.
+//
+// Then a burst of NOTIFYs well above what the PBX sends in normal work: how many
+// reach the user-interface thread, how fast they are taken in, and the longest
+// the event loop went without serving a 1 ms timer meanwhile.
 
 #include "SipBenchTools.h"
 
@@ -40,6 +44,47 @@ using namespace SipBench;
 namespace {
 
 constexpr int Messages = 200;
+
+int burst(SipUserAgent &agent, const QString &folder, int listenPort)
+{
+    constexpr int Count = 3000;
+    constexpr int Rate = 3000;
+    std::vector<qint64> arrivals;
+    arrivals.reserve(Count);
+    const auto counting = QObject::connect(&agent, &SipUserAgent::notifyReceived,
+                                           [&] { arrivals.push_back(nowMicros()); });
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    probe.setInterval(1);
+    qint64 lastTick = nowMicros();
+    std::vector<double> gaps;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        const qint64 now = nowMicros();
+        gaps.push_back((now - lastTick) / 1000.0);
+        lastTick = now;
+    });
+    Sipp sender(folder);
+    probe.start();
+    lastTick = nowMicros();
+    const qint64 start = lastTick;
+    sender.start({"-sf", scenario("notify.xml"), "-i", "127.0.0.1", "-p", QString::number(freePort()), "-m",
+                  QString::number(Count), "-r", QString::number(Rate), "-l", QString::number(Count), "-recv_timeout",
+                  "5000", "-set", "agent", "1001", "-set", "viahost", "127.0.0.1",
+                  QString("127.0.0.1:%1").arg(listenPort)});
+    waitUntil([&] { return !sender.running(); }, 60000);
+    probe.stop();
+    QObject::disconnect(counting);
+    if (arrivals.size() < 2 || gaps.empty()) {
+        std::fprintf(stderr, "the burst did not arrive\n");
+        return 1;
+    }
+    const double spanSeconds = (arrivals.back() - arrivals.front()) / 1e6;
+    std::printf("burst of %d NOTIFYs at %d a second: %zu delivered, taken in at %.0f a second, the last %.0f ms "
+                "after sipp started; the event loop's waits for a 1 ms timer: 99th percentile %.1f ms, longest %.1f ms\n",
+                Count, Rate, arrivals.size(), (arrivals.size() - 1) / spanSeconds, (arrivals.back() - start) / 1000.0,
+                percentile(gaps, 0.99), percentile(gaps, 1.0));
+    return 0;
+}
 
 
 } // namespace
@@ -106,7 +151,7 @@ int main(int argc, char **argv)
     // NOTIFY to text on the user-interface thread.
     QHash<QString, qint64> delivered;
     static const QRegularExpression id("KytRequestID: (\\d+)");
-    QObject::connect(&agent, &SipUserAgent::notifyReceived, [&](const QString &message) {
+    const auto timing = QObject::connect(&agent, &SipUserAgent::notifyReceived, [&](const QString &message) {
         delivered.insert(id.match(message).captured(1), nowMicros());
     });
     {
@@ -129,6 +174,9 @@ int main(int argc, char **argv)
     std::printf("NOTIFY to text: %zu of %d delivered, median %.2f ms, 99th percentile %.2f ms, max %.2f ms\n",
                 latencies.size(), Messages, percentile(latencies, 0.5), percentile(latencies, 0.99),
                 *std::max_element(latencies.begin(), latencies.end()));
+    QObject::disconnect(timing);
+    QDir(folder.path()).mkpath("burst");
+    const int burstResult = burst(agent, folder.filePath("burst"), settings.listenPort);
     agent.uninitialize();
-    return 0;
+    return burstResult;
 }

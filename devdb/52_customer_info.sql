@@ -252,3 +252,11 @@ VALUES (520001, DATE_SUB(NOW(), INTERVAL 7 DAY), DATE_SUB(CURDATE(), INTERVAL 7 
 INSERT INTO tovi_core_contatos_chat_hist (id, tovi_core_contatos_chat_ctrl_id, data, tipo, observacao,
   tovi_work_colaborador_conf_id, tovi_pabx_serv_fila_universal_classificacao_conf_id)
 VALUES (520001, 520001, DATE_SUB(CURDATE(), INTERVAL 7 DAY), '1', 'Pediu o código de rastreio pelo WhatsApp.', 4901, 2);
+
+-- The demo team sees the popped customer's main fields and, beside them,
+-- the caller's history.
+UPDATE tovi_work_equipe_parametros_conf SET painel_agente_exibir_atendimento_hist_act = 'Y',
+  painel_agente_exibir_ddr_act = 'Y', painel_agente_exibir_telefone_act = 'Y', painel_agente_exibir_codigo_act = 'Y',
+  painel_agente_exibir_nome_act = 'Y', painel_agente_exibir_email_act = 'Y', painel_agente_exibir_documento_act = 'Y',
+  painel_agente_exibir_pedido_act = 'Y'
+WHERE id = 1;

@@ -1,5 +1,6 @@
 #include "app/TimerOperationsInstall.h"
 
+#include "telephony/CallClassificationPanel.h"
 #include "telephony/ScreenPop.h"
 #include "telephony/ValidateTelephony.h"
 #include "ui/shell/TimerOperations.h"
@@ -41,5 +42,6 @@ void InstallTimerOperations()
     operations.CallClassification = [](const TCallClassificationParams &tParams) {
         return WithTelephony([&](TValidateTelephony &tel) { return tel.CallClassification(tParams); });
     };
+    operations.ClassificationPanelValues = [] { return ClassificationAsPanelShows(); };
     SetTimerOperations(std::move(operations));
 }

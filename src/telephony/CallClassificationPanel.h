@@ -88,8 +88,9 @@ public:
     void imgTelephonyCallClassificationPhoneCloseClick();
     void cmdTelephonyCallClassSaveClick();
 
-    // What the save button hands to the classification.
-    TCallClassificationParams SaveParams() const;
+    // What the panel shows, as every classification of the ended call reads
+    // it: the save button, the hang-up, the wrap-up's time-out, the server.
+    TCallClassificationParams ShownValues() const;
     // The highest star that is on, 0 when none.
     int Quality() const;
 
@@ -141,3 +142,5 @@ private:
 // The panel the controller fills; null before the telephony tab built it.
 CallClassificationPanel *CurrentCallClassificationPanel();
 void SetCurrentCallClassificationPanel(CallClassificationPanel *panel);
+// What the current panel shows, or the values without a panel when none is built.
+TCallClassificationParams ClassificationAsPanelShows();

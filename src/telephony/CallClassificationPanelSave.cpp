@@ -12,6 +12,7 @@
 #include "telephony/CallClassificationState.h"
 #include "telephony/ClassificationTexts.h"
 #include "telephony/ValidateTelephony.h"
+#include "ui/shell/CallClassificationDefaults.h"
 
 #include <QCheckBox>
 
@@ -28,8 +29,6 @@ void CallClassificationPanel::imgTelephonyCallClassCallQualityClick(int nStar)
     for (int n = 0; n < 5; ++n) {
         IndexedImage *star = imgTelephonyCallClassCallQuality[static_cast<std::size_t>(n)];
         star->SetImageIndex(n < nStar ? 1 : 0);
-        // The main timer's wrap-up time-out reads the stars by this property.
-        star->setProperty("ImageIndex", star->ImageIndex());
     }
 }
 
@@ -41,24 +40,23 @@ int CallClassificationPanel::Quality() const
     return 0;
 }
 
-TCallClassificationParams CallClassificationPanel::SaveParams() const
+TCallClassificationParams CallClassificationPanel::ShownValues() const
 {
-    const TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
     const CallClassificationSlideBar &bar = *pnlTelephonyCallClassificationSlideBar;
-    TCallClassificationParams p;
+    TCallClassificationParams p = ClassificationWithoutPanel();
     p.sQueue = cboTelephonyCallClassQueue->currentText();
     p.sClassification = cboTelephonyCallClassClassification->currentText();
     p.sSubClassification = cboTelephonyCallClassSubClassification->currentText();
     p.sSchedule = cboTelephonyCallClassSchedule->currentText();
+    // As shown, blanks of the masks included: a half-typed date is no date.
     p.sDate = txtTelephonyCallClassDate->displayText();
     p.sHour = txtTelephonyCallClassHour->displayText();
-
-    p.sAgenteCod = MyLoginConf.sAgenteCod;
     if (bar.cboTelephonyCallClassificationSchedule->currentIndex() > 0) {
+        // A shared agenda's owner; none when the agenda left the list.
         const TDatebookShareConf &share = MyDatebookConf.MyDatebookShareConf;
-        const QString sOwner = bar.cboTelephonyCallClassificationSchedule->currentText();
+        p.sAgenteCod.clear();
         for (int nRow = 0; nRow < share.nTotalShare; ++nRow)
-            if (ListCell(share.vShare, 1, nRow) == sOwner) {
+            if (ListCell(share.vShare, 1, nRow) == bar.cboTelephonyCallClassificationSchedule->currentText()) {
                 p.sAgenteCod = ListCell(share.vShare, 0, nRow);
                 break;
             }
@@ -66,15 +64,18 @@ TCallClassificationParams CallClassificationPanel::SaveParams() const
     p.nQualify = Quality();
     p.sObservation = memTelephonyCallClassObservation->toPlainText();
     p.bAskRecording = chkTelephonyCallClassAskRecording->isChecked();
-    p.sLeadID = tel.sLeadID;
-    p.sLeadPhoneID = tel.sLeadPhoneID;
-    p.sMailingID = tel.sMailingID;
     for (std::size_t n = 0; n < 10; ++n)
         if (bar.optLeadsPhone[n]->isChecked()) {
             p.sLeadNextDialPhoneID = MyCallClassificationState.vLeadsPhoneListValue[n].value(0);
             break;
         }
     return p;
+}
+
+TCallClassificationParams ClassificationAsPanelShows()
+{
+    const CallClassificationPanel *panel = CurrentCallClassificationPanel();
+    return panel ? panel->ShownValues() : ClassificationWithoutPanel();
 }
 
 void CallClassificationPanel::cmdTelephonyCallClassSaveClick()
@@ -93,5 +94,5 @@ void CallClassificationPanel::cmdTelephonyCallClassSaveClick()
                 return;
         }
     }
-    ValidateTelephony->CallClassification(SaveParams());
+    ValidateTelephony->CallClassification(ShownValues());
 }

@@ -16,6 +16,8 @@
 #include "telephony/ValidateTelephony.h"
 #include "telephony/ValidateTelephonyGuard.h"
 
+#include <QToolButton>
+
 namespace T = untTelephonyCustomerTexts;
 
 namespace {
@@ -317,6 +319,19 @@ bool ShowCustomerHistory()
     if (TelephonyCustomerHistoryPanel *panel = CurrentCustomerHistoryPanel())
         panel->ShowLists(tel.MyGenericCustomerHistory);
     return ValidateTelephony && ValidateTelephony->CreateCustomerHistoryCall();
+}
+
+void ClearCustomerPages()
+{
+    if (TelephonyCustomerInfoPanel *info = CurrentCustomerInfoPanel()) {
+        info->Clear();
+        if (auto *page = info->window()->findChild<QToolButton *>(QStringLiteral("imgTelephonyCustomerInfo")))
+            page->click();
+    }
+    if (TelephonyCustomerHistoryPanel *history = CurrentCustomerHistoryPanel())
+        history->ClearLists();
+    if (ValidateTelephony)
+        ValidateTelephony->ClearCustomerHistoryCall();
 }
 
 } // namespace ScreenPop

@@ -24,4 +24,8 @@ bool PresentCustomerInfoOfCall();
 // The one-second timer's step once the history lists are in.
 bool ShowCustomerHistory();
 
+// The customer's pages emptied once the call is over: the customer's values,
+// the history lists and the history page's content; the customer page shown.
+void ClearCustomerPages();
+
 } // namespace ScreenPop

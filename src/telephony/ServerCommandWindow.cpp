@@ -1,11 +1,10 @@
 #include "telephony/ServerCommandWindow.h"
 
 #include "core/records/Variables.h"
-#include "platform/ui/IndexedImage.h"
+#include "telephony/CallClassificationPanel.h"
 #include "ui/shell/ModuleNavigation.h"
 #include "ui/shell/frmPrincipal.h"
 
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -52,30 +51,16 @@ void SetNumberBox(const QString &sNumber)
 
 TCallClassificationParams ClassificationAsShown()
 {
-    TCallClassificationParams params;
+    // The server classifies for the agent himself, without the lead.
+    TCallClassificationParams params = ClassificationAsPanelShows();
     params.bIgnoreErrors = true;
     params.bAutoClassification = true;
     params.nAutoClassificationType = 3;
-    params.sQueue = ControlText("cboTelephonyCallClassQueue");
-    params.sClassification = ControlText("cboTelephonyCallClassClassification");
-    params.sSubClassification = ControlText("cboTelephonyCallClassSubClassification");
-    params.sSchedule = ControlText("cboTelephonyCallClassSchedule");
-    params.sDate = ControlText("txtTelephonyCallClassDate");
-    params.sHour = ControlText("txtTelephonyCallClassHour");
     params.sAgenteCod = MyLoginConf.sAgenteCod;
-    params.sObservation = ControlText("memTelephonyCallClassObservation");
-    // The first selected star from the best down gives the quality.
-    for (const char *sStar : {"imgTelephonyCallClassCallQuality5", "imgTelephonyCallClassCallQuality4",
-                              "imgTelephonyCallClassCallQuality3", "imgTelephonyCallClassCallQuality2",
-                              "imgTelephonyCallClassCallQuality1"}) {
-        const auto *star = Control<IndexedImage>(sStar);
-        if (star && star->ImageIndex() == 1) {
-            params.nQualify = QString::fromLatin1(sStar).right(1).toInt();
-            break;
-        }
-    }
-    if (const auto *ask = Control<QAbstractButton>("chkTelephonyCallClassAskRecording"))
-        params.bAskRecording = ask->isChecked();
+    params.sLeadID.clear();
+    params.sLeadPhoneID.clear();
+    params.sMailingID.clear();
+    params.sLeadNextDialPhoneID.clear();
     return params;
 }
 

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -30,6 +31,14 @@ namespace {
 QPointer<TelephonyCustomerHistoryPanel> currentPanel;
 constexpr int nMaxExtraRows = 39;
 constexpr int nWarningSeconds = 2;
+// The skin draws every push button as a filled button; the links and the
+// view captions of this page are push buttons drawn as text.
+const QString sLinkSheet =
+    QStringLiteral("QPushButton { background: transparent; border: none; padding: 0; color: blue; text-decoration: underline; }");
+const QString sViewCaptionSheet =
+    QStringLiteral("QPushButton { background: transparent; border: none; border-radius: 0; padding: 0 0 3px 0; "
+                   "color: #CCCCCC; font-weight: bold; } "
+                   "QPushButton[shown=\"true\"] { color: black; border-bottom: 3px solid black; }");
 
 QLabel *Named(QLabel *label, const char *sName)
 {
@@ -197,7 +206,7 @@ QWidget *TelephonyCustomerHistoryPanel::BuildSearch()
     auto *add = new QPushButton(QStringLiteral("+ Adicionar"), fields);
     add->setObjectName(QStringLiteral("lnkTelephonyCustomerInfoHistorySearchFieldAdd"));
     add->setFlat(true);
-    add->setStyleSheet(QStringLiteral("color:blue; text-decoration:underline;"));
+    add->setStyleSheet(sLinkSheet);
     connect(add, &QPushButton::clicked, this, &TelephonyCustomerHistoryPanel::lnkTelephonyCustomerInfoHistorySearchFieldAddClick);
     buttons->addWidget(add);
     buttons->addStretch(1);
@@ -230,6 +239,7 @@ QWidget *TelephonyCustomerHistoryPanel::BuildViews()
         auto *button = new QPushButton(vCaptions[n], views);
         button->setObjectName(QString::fromLatin1(vNames[n]));
         button->setFlat(true);
+        button->setStyleSheet(sViewCaptionSheet);
         connect(button, &QPushButton::clicked, this, [this, n] { ShowView(n); });
         labels->addWidget(button);
     }
@@ -271,9 +281,11 @@ void TelephonyCustomerHistoryPanel::ShowView(int nView)
     const char *const vNames[] = {"lblTelephonyCustomerInfoHistoryViewTimeline", "lblTelephonyCustomerInfoHistoryViewCall",
                                   "lblTelephonyCustomerInfoHistoryViewChat", "lblTelephonyCustomerInfoHistoryViewOfflineMessage"};
     for (int n = 0; n < 4; ++n)
-        if (auto *button = findChild<QPushButton *>(QString::fromLatin1(vNames[n])))
-            button->setStyleSheet(n == nView ? QStringLiteral("color:black; font-weight:bold; border-bottom:3px solid black;")
-                                             : QStringLiteral("color:#CCCCCC; font-weight:bold;"));
+        if (auto *button = findChild<QPushButton *>(QString::fromLatin1(vNames[n]))) {
+            button->setProperty("shown", n == nView);
+            button->style()->unpolish(button);
+            button->style()->polish(button);
+        }
 }
 
 void TelephonyCustomerHistoryPanel::ShowLists(const TGenericCustomerHistory &history)
@@ -395,7 +407,7 @@ void TelephonyCustomerHistoryPanel::lnkTelephonyCustomerInfoHistorySearchFieldAd
         row.txtSearchValueValue = new QLineEdit(parent);
         auto *remove = new QPushButton(QStringLiteral("- Remover"), parent);
         remove->setFlat(true);
-        remove->setStyleSheet(QStringLiteral("color:blue; text-decoration:underline;"));
+        remove->setStyleSheet(sLinkSheet);
         connect(remove, &QPushButton::clicked, this, [this, remove] {
             for (int i = 0; i < vRows.size(); ++i)
                 if (vRows[i].lnkSearchFieldDel == remove)

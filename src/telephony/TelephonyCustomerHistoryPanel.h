@@ -26,6 +26,8 @@ public:
     // captions, then "Campo n" up to 100.
     void FillSearchFields(const QStringList &vCustomCaptions);
     void ShowContent(bool bVisible);
+    // Counters at 0 and the lists empty.
+    void ClearLists();
 
     void cmdTelephonyCustomerInfoHistorySearchExecClick();
     void cmdTelephonyCustomerInfoHistoryClearExecClick();
@@ -39,7 +41,6 @@ private:
     QWidget *BuildHeader();
     QWidget *BuildSearch();
     QWidget *BuildViews();
-    void ClearLists();
 
     struct TSearchRow {
         QWidget *lnkSearchFieldDel = nullptr;

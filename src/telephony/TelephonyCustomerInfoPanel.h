@@ -52,6 +52,8 @@ public:
     void ShowContact(const QString &sHint);
     void ShowLead(const QString &sHint);
     TCustomerInfoPageValues PageValues() const;
+    // Empty and locked, as between calls.
+    void Clear();
 
     // Where the link of a custom field opens; the desktop's browser unless
     // tests replace it.

@@ -11,6 +11,7 @@
 #include "core/util/Util.h"
 #include "platform/os/Clock.h"
 #include "platform/ui/IndexedImage.h"
+#include "telephony/ScreenPop.h"
 #include "telephony/TelephonyCallInfoPanel.h"
 #include "telephony/TelephonyCallPanels.h"
 #include "telephony/TelephonyTab.h"
@@ -218,6 +219,7 @@ void DoClear(const TTelephonyInfo &tel, TelephonyTab &tab, TelephonyCallInfoPane
            false);
     GreySave();
     tab.LayOutClassificationPanel();
+    ScreenPop::ClearCustomerPages();
     Step(QStringLiteral("30 - End"));
 }
 

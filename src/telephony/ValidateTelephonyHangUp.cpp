@@ -3,23 +3,18 @@
 
 #include "telephony/ValidateTelephony.h"
 
-#include "core/records/ConfigListsCRM.h"
 #include "core/records/ConfigLists.h"
 #include "core/records/TimerRecords.h"
 #include "core/records/Variables.h"
 #include "core/util/DayCountDateTime.h"
 #include "core/validate/Validate.h"
-#include "platform/ui/IndexedImage.h"
+#include "telephony/CallClassificationPanel.h"
 #include "telephony/TelephonyCallPanels.h"
 #include "telephony/TelephonyTab.h"
 #include "telephony/ValidateTelephonyGuard.h"
 #include "telephony/Vax.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDateTime>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace {
@@ -54,61 +49,13 @@ Widget *Control(const char *name)
     return tab ? tab->findChild<Widget *>(QString::fromLatin1(name)) : nullptr;
 }
 
-QString TextOf(const char *name)
+// Classified at once from what the panel holds.
+TCallClassificationParams FromThePanel()
 {
-    if (auto *box = Control<QComboBox>(name))
-        return box->currentText();
-    if (auto *edit = Control<QLineEdit>(name))
-        return edit->text();
-    if (auto *memo = Control<QPlainTextEdit>(name))
-        return memo->toPlainText();
-    return {};
-}
-
-// The shared agenda chosen for a scheduled return, or the agent's own.
-QString ScheduleAgent()
-{
-    auto *schedule = Control<QComboBox>("cboTelephonyCallClassificationSchedule");
-    if (!schedule || schedule->currentIndex() <= 0)
-        return MyLoginConf.sAgenteCod;
-    const TBidimensionalStringArray &share = MyDatebookConf.MyDatebookShareConf.vShare;
-    if (share.size() < 2)
-        return {};
-    const qsizetype nRow = share[1].indexOf(schedule->currentText());
-    return nRow < 0 ? QString() : share[0].value(nRow);
-}
-
-// 5 to 1 for the highest quality star lit; 0 when none is.
-int Quality()
-{
-    for (int nQuality = 5; nQuality >= 1; --nQuality) {
-        const QByteArray name = "imgTelephonyCallClassCallQuality" + QByteArray::number(nQuality);
-        if (auto *star = Control<IndexedImage>(name.constData()); star && star->ImageIndex() == 1)
-            return nQuality;
-    }
-    return 0;
-}
-
-TCallClassificationParams FromThePanel(const TTelephonyInfo &tel)
-{
-    TCallClassificationParams params;
+    TCallClassificationParams params = ClassificationAsPanelShows();
     params.bIgnoreErrors = true;
-    params.sQueue = TextOf("cboTelephonyCallClassQueue");
     params.bAutoClassification = true;
     params.nAutoClassificationType = 1;
-    params.sClassification = TextOf("cboTelephonyCallClassClassification");
-    params.sSubClassification = TextOf("cboTelephonyCallClassSubClassification");
-    params.sSchedule = TextOf("cboTelephonyCallClassSchedule");
-    params.sDate = TextOf("txtTelephonyCallClassDate");
-    params.sHour = TextOf("txtTelephonyCallClassHour");
-    params.sAgenteCod = ScheduleAgent();
-    params.nQualify = Quality();
-    params.sObservation = TextOf("memTelephonyCallClassObservation");
-    auto *ask = Control<QCheckBox>("chkTelephonyCallClassAskRecording");
-    params.bAskRecording = ask && ask->isChecked();
-    params.sLeadID = tel.sLeadID;
-    params.sLeadPhoneID = tel.sLeadPhoneID;
-    params.sMailingID = tel.sMailingID;
     return params;
 }
 
@@ -194,7 +141,7 @@ bool TValidateTelephony::FinishHangUp(bool bMissedCall)
                 ResetCallVariables();
                 UpdateWindowInfo(false);
             } else {
-                CallClassification(FromThePanel(tel));
+                CallClassification(FromThePanel());
             }
         }
         if (TelephonyTab *tab = CurrentTelephonyTab()) {

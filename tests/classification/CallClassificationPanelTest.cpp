@@ -6,6 +6,7 @@
 #include "platform/ui/IndexedImage.h"
 #include "telephony/CallClassificationPanel.h"
 #include "telephony/CallClassificationState.h"
+#include "telephony/ServerCommandWindow.h"
 #include "telephony/ValidateTelephony.h"
 
 #include <QCheckBox>
@@ -113,6 +114,66 @@ TEST_F(CallClassificationPanelTest, ChoicesOnThePanelReachTheRecordedClassificat
     EXPECT_FALSE(MyAppControl.MyTelephonyInfo.bInCallClassification);
 }
 
+// The hang-up, the wrap-up's time-out and the server's command classify with
+// what the panel shows, as the save button does, each under its own kind.
+TEST_F(CallClassificationPanelTest, EveryClassificationOfTheCallReadsThePanelAsTheSaveButtonDoes)
+{
+    MyLoginConf.bFoneQualificarChamadaAct = true;
+    TDatebookShareConf &share = MyDatebookConf.MyDatebookShareConf;
+    share.vShare = {{QStringLiteral("4902")}, {QStringLiteral("Agenda Maria")}, {}, {}, {QStringLiteral("True")}};
+    share.nTotalShare = 1;
+    TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
+    tel.sLeadID = QStringLiteral("900");
+    tel.sMailingID = QStringLiteral("77");
+    MyCallClassificationState.vLeadsPhoneListValue[0] = {QStringLiteral("91"), QStringLiteral("Y"), QStringLiteral("11988887777")};
+
+    panel->SetWindowLanguage();
+    panel->StartClassification({QStringLiteral("Fila Vendas")}, QStringLiteral("Fila Vendas"));
+    panel->cboTelephonyCallClassClassification->setCurrentText(QStringLiteral("Retorno"));
+    panel->cboTelephonyCallClassSubClassification->setCurrentText(QStringLiteral("Retornar para mim"));
+    const CallClassificationSlideBar &bar = *panel->pnlTelephonyCallClassificationSlideBar;
+    ASSERT_EQ(bar.cboTelephonyCallClassificationSchedule->count(), 2);
+    bar.cboTelephonyCallClassificationSchedule->setCurrentIndex(1);
+    bar.optLeadsPhone[0]->setChecked(true);
+    const QString sTomorrow = QDate::currentDate().addDays(1).toString(QStringLiteral("dd/MM/yyyy"));
+    panel->txtTelephonyCallClassDate->setText(sTomorrow);
+    panel->txtTelephonyCallClassHour->setText(QStringLiteral("16:00"));
+    QTest::mouseClick(panel->imgTelephonyCallClassCallQuality[2], Qt::LeftButton);
+    panel->memTelephonyCallClassObservation->setPlainText(QStringLiteral("Ligar depois"));
+
+    const TCallClassificationParams shown = panel->ShownValues();
+    EXPECT_EQ(shown.sAgenteCod, QStringLiteral("4902"));
+    EXPECT_EQ(shown.nQualify, 3);
+    EXPECT_EQ(shown.sDate, sTomorrow);
+    EXPECT_EQ(shown.sLeadNextDialPhoneID, QStringLiteral("91"));
+    EXPECT_EQ(shown.sMailingID, QStringLiteral("77"));
+
+    // The server classifies for the agent himself and without the lead.
+    const TCallClassificationParams server = ServerCommandWindow::ClassificationAsShown();
+    EXPECT_EQ(server.nAutoClassificationType, 3);
+    EXPECT_TRUE(server.bIgnoreErrors);
+    EXPECT_EQ(server.sAgenteCod, MyLoginConf.sAgenteCod);
+    EXPECT_EQ(server.sSubClassification, shown.sSubClassification);
+    EXPECT_EQ(server.sDate, shown.sDate);
+    EXPECT_EQ(server.nQualify, 3);
+    EXPECT_TRUE(server.sLeadID.isEmpty() && server.sMailingID.isEmpty() && server.sLeadNextDialPhoneID.isEmpty());
+
+    // Without wrap-up the hang-up stores at once what the panel shows.
+    tel.bInCallClassification = false;
+    ASSERT_TRUE(controller->FinishHangUp(false));
+    const QList<QStringList> vStored = StoredClassifications();
+    ASSERT_EQ(vStored.size(), 1);
+    const QString sIsoTomorrow = QDate::currentDate().addDays(1).toString(QStringLiteral("yyyy-MM-dd"));
+    const std::pair<int, QString> vExpected[] = {
+        {Stored::AutoAct, QStringLiteral("True")},   {Stored::AutoTipo, QStringLiteral("1")},
+        {Stored::Classif, QStringLiteral("51")},     {Stored::SubClassif, QStringLiteral("51")},
+        {Stored::Obs, QStringLiteral("Ligar depois")}, {Stored::AgendaTipo, QStringLiteral("E")},
+        {Stored::AgendaData, sIsoTomorrow},          {Stored::AgendaHora, QStringLiteral("16:00")},
+        {Stored::AgendaDst, QStringLiteral("4902")}, {Stored::Quality, QStringLiteral("3")}};
+    for (const auto &[nColumn, sValue] : vExpected)
+        EXPECT_EQ(vStored.first().value(nColumn), sValue) << "argument " << nColumn;
+}
+
 TEST_F(CallClassificationPanelTest, EachChoiceEmptiesWhatFollowsItInTheChain)
 {
     panel->StartClassification({QStringLiteral("Fila Vendas"), QStringLiteral("Fila Suporte")},
@@ -160,7 +221,7 @@ TEST_F(CallClassificationPanelTest, ALeadsCallOpensItsPhonesAndOffersOnlyTheLead
     EXPECT_TRUE(bar.txtLeadsInfoPhoneValue[5]->isEnabled());
 
     bar.optLeadsPhone[0]->setChecked(true);
-    EXPECT_EQ(panel->SaveParams().sLeadNextDialPhoneID, QStringLiteral("91"));
+    EXPECT_EQ(panel->ShownValues().sLeadNextDialPhoneID, QStringLiteral("91"));
 }
 
 TEST_F(CallClassificationPanelTest, AutomaticLayoutKeepsOnlyQualityObservationAndSave)

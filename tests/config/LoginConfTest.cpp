@@ -91,7 +91,7 @@ TEST_F(LoginConfTest, DumpAndStatementLogCarryNoSecret)
     for (const char *sEntry : {"sAgenteSenhaAES::protected\r\n", "sAgenteSenha::protected\r\n",
                                "sSipSecret::protected\r\n", "sRedisAuthPass::protected\r\n",
                                "sAuthCustomStep01_P02::protected\r\n", "sSipExten::2001\r\n", "bAgenteAct::-1\r\n",
-                               "bFoneExibirDDRAct::0\r\n", "sAuthCustomStep01_P01::demo-client\r\n"})
+                               "bFoneExibirCampanhaAct::0\r\n", "sAuthCustomStep01_P01::demo-client\r\n"})
         EXPECT_TRUE(vDump[0].contains(QString::fromLatin1(sEntry))) << sEntry;
     EXPECT_TRUE(vDump[0].endsWith(QStringLiteral("bControleDatebookPopupFuturosAudioAct::0\r\n)")));
     // The statement is logged with the key protected; the data module logs none of it.

@@ -1,10 +1,9 @@
 #include "platform/audio/AudioPlayer.h"
 
 #include <QAudioDevice>
-#include <QAudioOutput>
 #include <QFileInfo>
 #include <QMediaDevices>
-#include <QMediaPlayer>
+#include <QSoundEffect>
 #include <QUrl>
 
 AudioPlayer::AudioPlayer(QObject *parent) : QObject(parent)
@@ -29,23 +28,30 @@ bool AudioPlayer::Play(int nDevice, const QString &sFileName)
     const QList<QAudioDevice> vOutputs = QMediaDevices::audioOutputs();
     if (vOutputs.isEmpty() || !QFileInfo(sFileName).isFile())
         return false;
-    // The player is made at the first sound: a program that never plays one
-    // never loads the media back end.
-    if (!player) {
-        player = new QMediaPlayer(this);
-        output = new QAudioOutput(this);
-        player->setAudioOutput(output);
-        connect(player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-            if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia)
-                End();
-        });
-        connect(player, &QMediaPlayer::errorOccurred, this, [this] { End(); });
+    // A sound effect decodes the WAV itself and writes it straight to the
+    // sound server. The media player would build a decoding pipeline of
+    // plug-ins, and crashes while building it on a machine that lacks them.
+    // Each sound gets its own effect, made on its output device; the one
+    // before is silenced and freed once its own signals have returned.
+    if (effect) {
+        effect->disconnect(this);
+        effect->stop();
+        effect->deleteLater();
     }
-    output->setDevice(nDevice >= 0 && nDevice < vOutputs.size() ? vOutputs.at(nDevice)
-                                                                : QMediaDevices::defaultAudioOutput());
+    effect = new QSoundEffect(nDevice >= 0 && nDevice < vOutputs.size() ? vOutputs.at(nDevice)
+                                                                       : QMediaDevices::defaultAudioOutput(),
+                              this);
+    connect(effect, &QSoundEffect::statusChanged, this, [this] {
+        if (effect->status() == QSoundEffect::Error)
+            End();
+    });
+    connect(effect, &QSoundEffect::playingChanged, this, [this] {
+        if (!effect->isPlaying() && effect->status() != QSoundEffect::Loading)
+            End();
+    });
     bPlaying = true;
-    player->setSource(QUrl::fromLocalFile(sFileName));
-    player->play();
+    effect->setSource(QUrl::fromLocalFile(sFileName));
+    effect->play();
     return true;
 }
 
@@ -54,6 +60,6 @@ void AudioPlayer::End()
     if (!bPlaying)
         return;
     bPlaying = false;
-    player->stop();
+    effect->stop();
     emit Finished();
 }

@@ -3,10 +3,10 @@
 #include <QObject>
 #include <QString>
 
-class QAudioOutput;
-class QMediaPlayer;
+class QSoundEffect;
 
-// Plays one sound file at a time on a chosen output device, in the background.
+// Plays one sound file (PCM WAV, as the program's sounds are) at a time on a
+// chosen output device, in the background.
 class AudioPlayer : public QObject
 {
     Q_OBJECT
@@ -30,7 +30,6 @@ signals:
 private:
     void End();
 
-    QMediaPlayer *player = nullptr;
-    QAudioOutput *output = nullptr;
+    QSoundEffect *effect = nullptr;
     bool bPlaying = false;
 };

@@ -2,7 +2,9 @@
 
 #include "platform/sip/LinphoneCoreEvents.h"
 #include "platform/sip/LinphoneText.h"
+#include "platform/sip/SipSocketWatch.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QHostAddress>
 #include <QUdpSocket>
@@ -10,6 +12,9 @@
 namespace {
 
 constexpr int IterateIntervalMs = 5;
+// How long one turn may go on taking in waiting datagrams before the rest of
+// the program gets the thread back.
+constexpr int IntakeTurnMs = 2;
 // Incoming calls ring until the caller gives up.
 constexpr int RingingTimeoutSeconds = 24 * 60 * 60;
 
@@ -30,7 +35,12 @@ LinphoneUserAgent::LinphoneUserAgent(QObject *parent)
     linphone::LoggingService::get()->setLogLevelMask(static_cast<unsigned>(linphone::LogLevel::Error)
                                                      | static_cast<unsigned>(linphone::LogLevel::Fatal));
     iterateTimer.setInterval(IterateIntervalMs);
-    connect(&iterateTimer, &QTimer::timeout, this, &LinphoneUserAgent::iterate);
+    connect(&iterateTimer, &QTimer::timeout, this, &LinphoneUserAgent::tick);
+    // A zero timer runs once the event loop has nothing else to do: the
+    // program's own timers and events go between the turns of a backlog.
+    backlogTimer.setInterval(0);
+    backlogTimer.setSingleShot(true);
+    connect(&backlogTimer, &QTimer::timeout, this, &LinphoneUserAgent::takeInArrivals);
 }
 
 LinphoneUserAgent::~LinphoneUserAgent()
@@ -171,6 +181,7 @@ bool LinphoneUserAgent::initialize(const SipSettings &wanted)
                                               toStd(settings.password), "", "", toStd(settings.realm)));
 
     lines.assign(static_cast<size_t>(settings.lines), SipLine{});
+    watchSipSocket();
     iterateTimer.start();
     return succeed();
 }
@@ -181,6 +192,9 @@ bool LinphoneUserAgent::uninitialize()
         return succeed();
     ++generation;
     iterateTimer.stop();
+    backlogTimer.stop();
+    // The watch goes before the stack closes the socket it watches.
+    sipSocket.reset();
     for (size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].call) {
             finishRecording(static_cast<int>(i));
@@ -358,6 +372,51 @@ void LinphoneUserAgent::handleRegistrationState(const std::shared_ptr<linphone::
 void LinphoneUserAgent::post(std::function<void()> event)
 {
     pendingEvents.push_back(std::move(event));
+}
+
+void LinphoneUserAgent::watchSipSocket()
+{
+    sipSocket = SipSocketWatch::find(settings.listenPort);
+    if (sipSocket)
+        connect(sipSocket.get(), &SipSocketWatch::readable, this, &LinphoneUserAgent::takeInArrivals);
+}
+
+// Datagrams are taken in as they arrive. A backlog that outlasts the turn is
+// taken in by the next turns, each once the event loop has served the rest of
+// the program: a socket that stays readable would keep the loop from ever
+// running the program's timers.
+void LinphoneUserAgent::takeInArrivals()
+{
+    const bool drained = takeInWaiting();
+    if (!sipSocket)
+        return;
+    sipSocket->setWatching(drained);
+    if (!drained)
+        backlogTimer.start();
+}
+
+// The timer runs the stack's own timers (retransmissions, refreshes) and the
+// media events, and finds the SIP socket again when the stack has replaced it
+// (it opens the new one as it closes the old). Without a socket to watch, the
+// timer alone takes in the datagrams, one an iteration.
+void LinphoneUserAgent::tick()
+{
+    if (sipSocket && !sipSocket->stillBound())
+        watchSipSocket();
+    iterate();
+}
+
+// The stack takes in one datagram per iteration: iterates while datagrams
+// wait, for at most one turn. True when none is left waiting.
+bool LinphoneUserAgent::takeInWaiting()
+{
+    const QDeadlineTimer turn(IntakeTurnMs, Qt::PreciseTimer);
+    do {
+        iterate();
+        if (!core || !sipSocket || !sipSocket->datagramWaiting())
+            return true;
+    } while (!turn.hasExpired());
+    return false;
 }
 
 void LinphoneUserAgent::iterate()

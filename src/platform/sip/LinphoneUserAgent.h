@@ -16,10 +16,12 @@
 #include <linphone++/linphone.hh>
 
 class LinphoneCoreEvents;
+class SipSocketWatch;
 
 // The SIP user agent over liblinphone. The core runs on the thread that owns this
-// object: a timer iterates it, and what the core reports during an iteration is
-// raised as signals once the iteration has returned.
+// object: a timer iterates it, and so do datagrams that reach its SIP socket;
+// what the core reports during an iteration is raised as signals once the
+// iteration has returned.
 class LinphoneUserAgent : public SipUserAgent
 {
     Q_OBJECT
@@ -115,6 +117,10 @@ private:
     void applyCodecs();
     void applyGains();
     void post(std::function<void()> event);
+    void watchSipSocket();
+    void takeInArrivals();
+    void tick();
+    bool takeInWaiting();
     void iterate();
 
     SipFailure failure = SipFailure::None;
@@ -124,7 +130,9 @@ private:
     std::shared_ptr<linphone::Account> account;
     std::shared_ptr<linphone::Conference> conference;
     std::unique_ptr<QTemporaryDir> scratchDir;
+    std::unique_ptr<SipSocketWatch> sipSocket;
     QTimer iterateTimer;
+    QTimer backlogTimer;
     std::vector<SipLine> lines;
     QHash<QString, std::shared_ptr<linphone::Call>> ringingCalls;
     QSet<QString> abandonedCalls; // calls whose caller gave up while they rang

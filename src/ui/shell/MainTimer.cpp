@@ -6,6 +6,7 @@
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
+#include "ui/shell/CallClassificationDefaults.h"
 #include "ui/shell/TimerOperations.h"
 #include "ui/shell/TimerStep.h"
 #include "ui/shell/TimerTexts.h"
@@ -248,46 +249,12 @@ void MainTimer::ChatAutoClassifications()
 
 bool MainTimer::ClassifyCallAsPanelShows()
 {
+    const TTimerOperations &ops = CurrentTimerOperations();
+    TCallClassificationParams request =
+        ops.ClassificationPanelValues ? ops.ClassificationPanelValues() : ClassificationWithoutPanel();
     // Classified by the wrap-up's time-out, whatever the checks find.
-    TCallClassificationParams request;
     request.bIgnoreErrors = true;
     request.bAutoClassification = true;
     request.nAutoClassificationType = 2;
-    request.sAgenteCod = MyLoginConf.sAgenteCod;
-    if (const auto *schedule = window ? window->findChild<QComboBox *>(QStringLiteral("cboTelephonyCallClassificationSchedule"))
-                                      : nullptr;
-        schedule && schedule->currentIndex() > 0) {
-        // An appointment in a shared agenda belongs to that agenda's owner.
-        request.sAgenteCod.clear();
-        const TDatebookShareConf &shares = MyDatebookConf.MyDatebookShareConf;
-        for (int nRow = 0; nRow < shares.nTotalShare; ++nRow) {
-            if (shares.vShare.value(1).value(nRow) == schedule->currentText()) {
-                request.sAgenteCod = shares.vShare.value(0).value(nRow);
-                break;
-            }
-        }
-    }
-    for (int nQuality = 5; nQuality >= 1 && window; --nQuality) {
-        const auto *image = window->findChild<QWidget *>(QStringLiteral("imgTelephonyCallClassCallQuality") +
-                                                         QString::number(nQuality));
-        if (image && image->property("ImageIndex").toInt() == 1) {
-            request.nQualify = nQuality;
-            break;
-        }
-    }
-    request.sQueue = ControlText(QStringLiteral("cboTelephonyCallClassQueue"));
-    request.sClassification = ControlText(QStringLiteral("cboTelephonyCallClassClassification"));
-    request.sSubClassification = ControlText(QStringLiteral("cboTelephonyCallClassSubClassification"));
-    request.sSchedule = ControlText(QStringLiteral("cboTelephonyCallClassSchedule"));
-    request.sDate = ControlText(QStringLiteral("txtTelephonyCallClassDate"));
-    request.sHour = ControlText(QStringLiteral("txtTelephonyCallClassHour"));
-    request.sObservation = ControlText(QStringLiteral("memTelephonyCallClassObservation"));
-    if (const auto *ask = window ? window->findChild<QWidget *>(QStringLiteral("chkTelephonyCallClassAskRecording")) : nullptr)
-        request.bAskRecording = ask->property("checked").toBool();
-    const TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
-    request.sLeadID = tel.sLeadID;
-    request.sLeadPhoneID = tel.sLeadPhoneID;
-    request.sMailingID = tel.sMailingID;
-    return CallTimerOperation(CurrentTimerOperations().CallClassification, "TValidateTelephony.CallClassification",
-                              request);
+    return CallTimerOperation(ops.CallClassification, "TValidateTelephony.CallClassification", request);
 }

@@ -88,6 +88,8 @@ struct TTimerOperations {
     std::function<bool(bool bMissedCall, bool bRejectingCall, bool bEndOfWrapUpTime)> SetState;
     std::function<bool(const QString &sIn, const QString &sOut, const QString &sRing)> ValidateAudioDevices;
     std::function<bool(const TCallClassificationParams &)> CallClassification;
+    // What the classification panel shows, for the wrap-up's time-out.
+    std::function<TCallClassificationParams()> ClassificationPanelValues;
     // The screen pop once the call's customer information is read: the start
     // integrations, the contact and lead icons, the customer panel and the
     // read of the customer's history.

@@ -1,6 +1,8 @@
 #include "SipAgentTest.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
+#include <QUdpSocket>
 
 namespace {
 
@@ -23,6 +25,30 @@ QString requestId(const QString &text)
 {
     static const QRegularExpression line("KytRequestID:\\s*(\\d+)");
     return line.match(text).captured(1);
+}
+
+// A server command as the platform sends it, from a socket bound on fromPort.
+QByteArray serverCommand(int number, int fromPort, int toPort)
+{
+    const QByteArray body = QString("KytCmnd: AgentLog\r\nKytRequestID: %1\r\nKytDest: 1001\r\n").arg(number).toLatin1();
+    return QString("NOTIFY sip:1001@127.0.0.1:%1 SIP/2.0\r\n"
+                   "Via: SIP/2.0/UDP 127.0.0.1:%2;branch=z9hG4bK-burst-%3\r\n"
+                   "Max-Forwards: 70\r\n"
+                   "From: \"Kyt\" <sip:kyt@127.0.0.1:%2>;tag=burst%3\r\n"
+                   "To: <sip:1001@127.0.0.1:%1>\r\n"
+                   "Call-ID: burst-%3@127.0.0.1\r\n"
+                   "CSeq: 1 NOTIFY\r\n"
+                   "Contact: <sip:kyt@127.0.0.1:%2>\r\n"
+                   "Event: kyt-command\r\n"
+                   "Subscription-State: terminated;reason=noresource\r\n"
+                   "Content-Type: text/plain\r\n"
+                   "Content-Length: %4\r\n\r\n")
+               .arg(toPort)
+               .arg(fromPort)
+               .arg(number)
+               .arg(body.size())
+               .toLatin1()
+           + body;
 }
 
 }
@@ -85,5 +111,32 @@ TEST_F(SipNotifyTest, BurstOfFiftyArrivesWholeAndInOrder)
     ASSERT_TRUE(waitFor(notifies, 50, 10000)) << notifies.count() << " arrived\n" << sipp.errors().toStdString();
     EXPECT_TRUE(sipp.finish()) << sipp.errors().toStdString();
     for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(requestId(notifies[i][0].toString()), QString::number(i + 1));
+}
+
+// The stack takes in one datagram per iteration of its core. Messages that wait
+// on the SIP socket are taken in as the event loop comes round, not one per
+// tick of the core's timer: passes of the loop that never wait take them all.
+TEST_F(SipNotifyTest, MessagesWaitingTogetherAreTakenInWithoutWaitingForTheCoresTimer)
+{
+    startAgent();
+    QSignalSpy notifies(&agent, &SipUserAgent::notifyReceived);
+    QUdpSocket platform;
+    ASSERT_TRUE(platform.bind(QHostAddress::LocalHost, 0));
+    const auto send = [&](int number) {
+        const QByteArray command = serverCommand(number, platform.localPort(), agentPort);
+        return platform.writeDatagram(command, QHostAddress::LocalHost, static_cast<quint16>(agentPort))
+               == command.size();
+    };
+    // The first message a core takes in costs it more than the others.
+    ASSERT_TRUE(send(1));
+    ASSERT_TRUE(waitFor(notifies));
+    constexpr int Waiting = 20;
+    for (int i = 2; i <= Waiting + 1; ++i)
+        ASSERT_TRUE(send(i));
+    for (int pass = 0; pass < Waiting && notifies.count() <= Waiting; ++pass)
+        QCoreApplication::processEvents();
+    ASSERT_EQ(notifies.count(), Waiting + 1);
+    for (int i = 0; i <= Waiting; ++i)
         EXPECT_EQ(requestId(notifies[i][0].toString()), QString::number(i + 1));
 }

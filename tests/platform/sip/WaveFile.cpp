@@ -58,22 +58,24 @@ WaveFile WaveFile::read(const QString &path)
     return wave;
 }
 
-bool WaveFile::writeTone(const QString &path, double seconds, int sampleRate)
+bool WaveFile::writeTone(const QString &path, double seconds, int sampleRate, int channels)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const quint32 samples = static_cast<quint32>(seconds * sampleRate);
+    const quint32 frames = static_cast<quint32>(seconds * sampleRate);
+    const auto frameBytes = static_cast<quint16>(2 * channels);
     QDataStream out(&file);
     out.setByteOrder(QDataStream::LittleEndian);
     out.writeRawData("RIFF", 4);
-    out << quint32(36 + samples * 2);
+    out << quint32(36 + frames * frameBytes);
     out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << quint32(sampleRate) << quint32(sampleRate * 2) << quint16(2)
-        << quint16(16);
+    out << quint32(16) << quint16(1) << quint16(channels) << quint32(sampleRate) << quint32(sampleRate * frameBytes)
+        << frameBytes << quint16(16);
     out.writeRawData("data", 4);
-    out << quint32(samples * 2);
-    for (quint32 i = 0; i < samples; ++i)
-        out << static_cast<qint16>(12000 * std::sin(2 * std::numbers::pi * 440.0 * i / sampleRate));
+    out << quint32(frames * frameBytes);
+    for (quint32 i = 0; i < frames; ++i)
+        for (int channel = 0; channel < channels; ++channel)
+            out << static_cast<qint16>(12000 * std::sin(2 * std::numbers::pi * 440.0 * i / sampleRate));
     return out.status() == QDataStream::Ok;
 }

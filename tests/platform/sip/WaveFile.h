@@ -11,6 +11,7 @@ struct WaveFile {
     double peak = 0; // largest sample magnitude, 0 to 1
 
     static WaveFile read(const QString &path);
-    // A 16-bit mono tone, played by the agent as its microphone.
-    static bool writeTone(const QString &path, double seconds, int sampleRate = 8000);
+    // A 16-bit tone, played by the agent as its microphone (mono) and by the
+    // program as its ring and beep sounds.
+    static bool writeTone(const QString &path, double seconds, int sampleRate = 8000, int channels = 1);
 };

@@ -19,6 +19,18 @@ namespace {
 class CustomerReads : public ScreenPopFixture
 {
 protected:
+    // A connection of its own, to hold a table lock while the reads run.
+    QSqlDatabase Connection(const QString &sName) const
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), sName);
+        db.setHostName(QStringLiteral("127.0.0.1"));
+        db.setPort(DatabasePort());
+        db.setDatabaseName(QStringLiteral("kytcore"));
+        db.setUserName(QStringLiteral("vnKytAgent"));
+        db.setPassword(qEnvironmentVariable("KYT_DB_PASS", QStringLiteral("c3e9d1b07f54a8e2d6b1f09c4a7e3d58")));
+        return db;
+    }
+
     // The history ids the call list brought for a filtered search.
     QStringList CallsFound(const std::function<void(TCustomerHistoryRequest &)> &filter)
     {
@@ -58,6 +70,7 @@ TEST_F(CustomerReads, HostileSearchTextsMatchOnlyLiterally)
         {"statement break", &TCustomerHistoryRequest::sName,
          QStringLiteral("x'; DROP TABLE tovi_core_contatos_ctrl; -- "), {}},
         {"always true", &TCustomerHistoryRequest::sPhoneNumber, QStringLiteral("' OR '1'='1"), {}},
+        {"always true, rest commented", &TCustomerHistoryRequest::sName, QStringLiteral("' OR 1=1 --"), {}},
         {"block comment", &TCustomerHistoryRequest::sEMail, QStringLiteral("*/ or 1=1 /*"), {}},
         {"NUL", &TCustomerHistoryRequest::sName, QStringLiteral("Mariana") + QChar(0) + QStringLiteral("' or ''='"), {}},
         {"backslash before quote", &TCustomerHistoryRequest::sDocument, QStringLiteral("\\' or 1=1 #"), {}},
@@ -122,12 +135,7 @@ TEST_F(CustomerReads, ACallersHistoryComesByContactWithItsChatsAndSaysTheOffline
 // were handed over: its rows are dropped.
 TEST_F(CustomerReads, ALateCustomerReadNeverOverwritesNewerValues)
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("lock"));
-    db.setHostName(QStringLiteral("127.0.0.1"));
-    db.setPort(DatabasePort());
-    db.setDatabaseName(QStringLiteral("kytcore"));
-    db.setUserName(QStringLiteral("vnKytAgent"));
-    db.setPassword(qEnvironmentVariable("KYT_DB_PASS", QStringLiteral("c3e9d1b07f54a8e2d6b1f09c4a7e3d58")));
+    QSqlDatabase db = Connection(QStringLiteral("lock"));
     ASSERT_TRUE(db.open());
     {
         QSqlQuery lock(db);
@@ -149,6 +157,36 @@ TEST_F(CustomerReads, ALateCustomerReadNeverOverwritesNewerValues)
     EXPECT_EQ(customer.vInfo.value(5), u"Rafael Lima");
     EXPECT_EQ(customer.vInfo.value(4), u"21999990000");
     EXPECT_EQ(customer.nTotal, 1);
+}
+
+// The same for the history: a search held up behind a lock finishes after the
+// agent started another one (here one refused before it reads anything); its
+// rows are dropped.
+TEST_F(CustomerReads, ALateHistorySearchNeverOverwritesTheNewerOne)
+{
+    QSqlDatabase db = Connection(QStringLiteral("history-lock"));
+    ASSERT_TRUE(db.open());
+    TGeneric360ViewHistoryServices &calls = Tel().MyGenericCustomerHistory.MyCallCustomerHistory;
+    calls.vServices.clear();
+    TCustomerHistoryRequest slow;
+    slow.tModule = MODULE_TELEPHONY;
+    slow.sPhoneNumber = QStringLiteral("11987654321");
+    TCustomerHistoryRequest refused = slow;
+    refused.bUsingFilter = true;
+    refused.sClassID = QStringLiteral("1 or 1=1");
+    {
+        QSqlQuery lock(db);
+        ASSERT_TRUE(lock.exec(QStringLiteral("LOCK TABLES tovi_core_contatos_ctrl WRITE")));
+        ASSERT_TRUE(TValidate::GetTelephonyCustomerHistory(slow));
+        WaitFor([] { return false; }, 300);
+        TValidate::GetTelephonyCustomerHistory(refused);
+        ASSERT_TRUE(lock.exec(QStringLiteral("UNLOCK TABLES")));
+    }
+    db.close();
+    // Time for the slow search to finish.
+    WaitFor([] { return false; }, 700);
+    EXPECT_FALSE(calls.bReadyToRead);
+    EXPECT_TRUE(calls.vServices.isEmpty());
 }
 
 } // namespace

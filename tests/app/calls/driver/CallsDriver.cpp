@@ -6,17 +6,14 @@
 // Environment: KYTAGENT_HOME, KYT_CALLS_SIPP_PORT (first of the 30 ports the
 // peers may use), KYT_CALLS_SHOTS (folder of the tab's pictures).
 
-#include "DriverScript.h"
-#include "DriverTools.h"
 #include "SippProcess.h"
+#include "WorkingAgent.h"
 
 #include "core/records/Variables.h"
-#include "platform/os/Clock.h"
 #include "telephony/ValidateTelephony.h"
 #include "telephony/Vax.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QNetworkDatagram>
 #include <QTimer>
 #include <QUdpSocket>
@@ -27,31 +24,14 @@ namespace {
 constexpr int nFirstDynamicType = 96;
 
 using DriverTools::Say;
+using WorkingAgent::Click;
+using WorkingAgent::InState;
+using WorkingAgent::Tel;
 
 int FirstPort()
 {
     return qEnvironmentVariableIntValue("KYT_CALLS_SIPP_PORT") > 0 ? qEnvironmentVariableIntValue("KYT_CALLS_SIPP_PORT")
                                                                    : 55110;
-}
-
-QWidget *MainWindow()
-{
-    return DriverTools::ShownWindow("frmPrincipal");
-}
-
-void Click(const char *name)
-{
-    DriverTools::Click("frmPrincipal", name);
-}
-
-TTelephonyInfo &Tel()
-{
-    return MyAppControl.MyTelephonyInfo;
-}
-
-bool InState(TSIPState_OPT tState)
-{
-    return Tel().tSIPState == tState;
 }
 
 bool Classifying()
@@ -61,8 +41,7 @@ bool Classifying()
 
 void Shot(const char *sName)
 {
-    QWidget *main = MainWindow();
-    main->grab().save(QDir(qEnvironmentVariable("KYT_CALLS_SHOTS")).filePath(QStringLiteral("Calls%1.png").arg(sName)));
+    WorkingAgent::Shot("KYT_CALLS_SHOTS", QStringLiteral("Calls%1.png").arg(sName));
 }
 
 // Where the caller's SDP sends the agent's audio: counts the RFC 2833 events by digit.
@@ -148,18 +127,8 @@ void DialFromTheNumberBox(const char *sNumber)
 
 std::vector<Step> Script()
 {
-    return {
-        {"login-window", [] { return DriverTools::ShownWindow("frmLogin") != nullptr; },
-         DriverTools::LogInAsTheDemoAgent},
-        {"registered",
-         [] {
-             const TPauseControl &pause = MyAppControl.MyPauseControl;
-             return MainWindow() && InState(STATE_ONLINE) && pause.tState == PAUSE_PAUSED &&
-                    Clock::Now() > pause.tStart.addSecs(pause.tPauseMinTime);
-         },
-         [] { Click("imgPauseControl"); }},
-        {"available", [] { return MyAppControl.MyPauseControl.tState == PAUSE_UNPAUSED && !Tel().bInDND; },
-         [] { Call("incoming_agent_hangs_up.xml"); }},
+    std::vector<Step> vSteps = WorkingAgent::StartTheDay([] { Call("incoming_agent_hangs_up.xml"); });
+    vSteps.insert(vSteps.end(), {
         {"ringing", [] { return InState(STATE_RINGING); },
          [] {
              Say(QStringLiteral("FACT flash %1").arg(MyWindowComponentInfo.nFlashWindowActive));
@@ -231,7 +200,8 @@ std::vector<Step> Script()
         {"refused", [] { return InState(STATE_DIAL_BUSY); }, [] {}},
         {"busy-ended", CallEnded, EndClassification},
         {"done", [] { return InState(STATE_ONLINE) && !Classifying(); }, [] {}},
-    };
+    });
+    return vSteps;
 }
 
 void StartDriving()

@@ -1,0 +1,25 @@
+// The customer page emptied when the call panel is cleared after a call.
+#include "telephony/TelephonyCustomerInfoPanel.h"
+
+#include "core/records/Translate.h"
+#include "core/records/Variables.h"
+#include "telephony/TelephonyCustomerTexts.h"
+
+#include <QToolButton>
+
+namespace T = untTelephonyCustomerTexts;
+
+void TelephonyCustomerInfoPanel::Clear()
+{
+    // No values: every field, its mask and the survey block go.
+    ShowMainValues(QStringList(), false);
+    BuildCustomFields({});
+    imgTelephonyCustomerInfoContact->setEnabled(false);
+    imgTelephonyCustomerInfoContact->setToolTip(Tr(T::CALL_WITH_CONTACT));
+    imgTelephonyCustomerInfoLead->setEnabled(false);
+    imgTelephonyCustomerInfoLead->setToolTip(Tr(T::CALL_WITH_LEAD));
+    imgTelephonyCustomerInfoIntegrator->setEnabled(false);
+    SetEditable(false);
+    SetButtons(false, false, false);
+    ShowSubPage(false);
+}

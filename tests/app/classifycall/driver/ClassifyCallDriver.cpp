@@ -1,0 +1,158 @@
+// The real program's start-up with a scripted agent who answers a known
+// customer's call, sees the customer popped with the customer's history,
+// and classifies the call on the classification panel once the customer
+// hung up. sipp plays the customer.
+// Each step reached is printed as "STEP <name>", facts the test checks as
+// "FACT <name> <value>", a message box as "BOX <text>", a step not reached in
+// time as "STUCK <name>".
+// Environment: KYTAGENT_HOME, KYT_CLASSIFY_SIPP_PORT (first of the four ports
+// the customer uses), KYT_CLASSIFY_SHOTS (folder of the pictures).
+
+#include "SippProcess.h"
+#include "WorkingAgent.h"
+
+#include "core/records/Variables.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+
+namespace {
+
+using DriverTools::Say;
+using WorkingAgent::Click;
+using WorkingAgent::Control;
+using WorkingAgent::InState;
+using WorkingAgent::Tel;
+
+// The call's history and control ids as the PBX hands them over.
+const QString sCallIds = QStringLiteral("TEL#DDR#520001#1#520001####");
+
+int FirstPort()
+{
+    const int nPort = qEnvironmentVariableIntValue("KYT_CLASSIFY_SIPP_PORT");
+    return nPort > 0 ? nPort : 55140;
+}
+
+void Shot(const char *sName)
+{
+    WorkingAgent::Shot("KYT_CLASSIFY_SHOTS", QStringLiteral("ClassifyCall%1.png").arg(sName));
+}
+
+QString TextOf(const char *name)
+{
+    const auto *edit = Control<QLineEdit>(name);
+    return edit ? edit->displayText() : QString();
+}
+
+QTableWidget *CallHistory()
+{
+    return Control<QTableWidget>("grdTelephonyCustomerInfoHistoryCall");
+}
+
+// One fact per row of the customer's call history: its date and observation.
+void SayHistory(const char *sFact)
+{
+    QTableWidget *grid = CallHistory();
+    const int nObservation = 8;
+    for (int nRow = 0; nRow < grid->rowCount(); ++nRow) {
+        const QTableWidgetItem *date = grid->item(nRow, 0);
+        const QTableWidgetItem *observation = grid->item(nRow, nObservation);
+        Say(QStringLiteral("FACT %1 %2|%3")
+                .arg(QString::fromLatin1(sFact), date ? date->text() : QString(),
+                     observation ? observation->text() : QString()));
+    }
+}
+
+// Picks the item as the agent does, so that the list's handler fills the next one.
+bool Choose(const char *name, const QString &sItem)
+{
+    auto *list = Control<QComboBox>(name);
+    const int nItem = list ? list->findText(sItem) : -1;
+    if (nItem < 0) {
+        Say(QStringLiteral("FACT missing %1 %2").arg(QString::fromLatin1(name), sItem));
+        return false;
+    }
+    list->setCurrentIndex(nItem);
+    emit list->activated(nItem);
+    return true;
+}
+
+SippProcess *customer = nullptr;
+
+std::vector<Step> Script()
+{
+    std::vector<Step> vSteps = WorkingAgent::StartTheDay([] {
+        customer->Start(QStringLiteral("customer_calls.xml"),
+                        {QStringLiteral("-set"), QStringLiteral("agent"), MyLoginConf.sSipExten,
+                         QStringLiteral("-set"), QStringLiteral("rtpport"), QString::number(FirstPort() + 2),
+                         QStringLiteral("-set"), QStringLiteral("ids"), sCallIds,
+                         QStringLiteral("127.0.0.1:%1").arg(MyLoginConf.nSipPort)});
+    });
+    vSteps.insert(vSteps.end(), {
+        {"ringing", [] { return InState(STATE_RINGING); }, [] { Click("imgTelephonyCallRingingAnswer"); }},
+        {"popped",
+         [] { return !TextOf("txtTelephonyCustomerInfoName").isEmpty() && CallHistory() && CallHistory()->rowCount() > 0; },
+         [] {
+             Say(QStringLiteral("FACT customer ") + TextOf("txtTelephonyCustomerInfoName"));
+             Say(QStringLiteral("FACT phone ") + TextOf("txtTelephonyCustomerInfoPhoneNumber"));
+             Say(QStringLiteral("FACT code ") + TextOf("txtTelephonyCustomerInfoCod"));
+             Shot("Customer");
+             SayHistory("history");
+             Click("imgTelephonyCustomerInfoHistory");
+             Shot("History");
+             Click("imgTelephonyCustomerInfo");
+         }},
+        {"wrap-up",
+         [] {
+             const auto *queues = Control<QComboBox>("cboTelephonyCallClassQueue");
+             return InState(STATE_ONLINE) && Tel().bInCallClassification && queues && queues->count() > 0;
+         },
+         [] {
+             Say(QStringLiteral("FACT ended-by %1").arg(Tel().tCallDisconnectedBy));
+             if (!Choose("cboTelephonyCallClassQueue", QStringLiteral("Fila Suporte")) ||
+                 !Choose("cboTelephonyCallClassClassification", QStringLiteral("Informação")) ||
+                 !Choose("cboTelephonyCallClassSubClassification", QStringLiteral("Dúvida respondida")))
+                 return;
+             auto *observation = Control<QPlainTextEdit>("memTelephonyCallClassObservation");
+             observation->setFocus();
+             observation->setPlainText(QStringLiteral("Segunda via enviada por e-mail."));
+             Shot("Classification");
+             Click("cmdTelephonyCallClassSave");
+         }},
+        {"classified", [] { return InState(STATE_ONLINE) && !Tel().bInCallClassification && !Tel().bInCallAutoClassification; },
+         [] {
+             Say(QStringLiteral("FACT customer-after ") + TextOf("txtTelephonyCustomerInfoName"));
+             Say(QStringLiteral("FACT customer-peer ") + customer->Outcome());
+         }},
+    });
+    return vSteps;
+}
+
+void StartDriving()
+{
+    customer = new SippProcess(QStringLiteral(KYT_CLASSIFY_SCENARIOS), FirstPort());
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { customer->Stop(); });
+    RunSteps(Script(), 50, [] {
+        Say(QStringLiteral("STATE %1 customer ").arg(Tel().tSIPState) + customer->Outcome());
+        Say(customer->Output().replace(u'\n', u' '));
+        Say(QStringLiteral("POP shown %1 kind %2 history %3 read %4 name '%5' rows %6")
+                .arg(MyLoginConf.bFoneExibirAtendimento)
+                .arg(MyLoginConf.tFoneExibirAtendimentoConf)
+                .arg(MyLoginConf.bFoneExibirHistoricoContato)
+                .arg(Tel().MyTelephonyCustomerInfo.nTotal)
+                .arg(TextOf("txtTelephonyCustomerInfoName"))
+                .arg(CallHistory() ? CallHistory()->rowCount() : -1));
+    });
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(StartDriving)
+
+int main(int argc, char **argv)
+{
+    return DriverTools::RunProgram(argc, argv);
+}

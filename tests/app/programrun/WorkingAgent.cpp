@@ -1,0 +1,51 @@
+#include "WorkingAgent.h"
+
+#include "platform/os/Clock.h"
+
+#include <QDir>
+
+namespace WorkingAgent {
+
+QWidget *MainWindow()
+{
+    return DriverTools::ShownWindow("frmPrincipal");
+}
+
+void Click(const char *name)
+{
+    DriverTools::Click("frmPrincipal", name);
+}
+
+TTelephonyInfo &Tel()
+{
+    return MyAppControl.MyTelephonyInfo;
+}
+
+bool InState(TSIPState_OPT tState)
+{
+    return Tel().tSIPState == tState;
+}
+
+void Shot(const char *sFolderVariable, const QString &sFile)
+{
+    MainWindow()->grab().save(QDir(qEnvironmentVariable(sFolderVariable)).filePath(sFile));
+}
+
+std::vector<Step> StartTheDay(std::function<void()> whenAvailable)
+{
+    return {
+        {"login-window", [] { return DriverTools::ShownWindow("frmLogin") != nullptr; },
+         DriverTools::LogInAsTheDemoAgent},
+        {"registered",
+         [] {
+             const TPauseControl &pause = MyAppControl.MyPauseControl;
+             return MainWindow() && InState(STATE_ONLINE) && pause.tState == PAUSE_PAUSED &&
+                    Clock::Now() > pause.tStart.addSecs(pause.tPauseMinTime);
+         },
+         [] { Click("imgPauseControl"); }},
+        {"available", [] { return MyAppControl.MyPauseControl.tState == PAUSE_UNPAUSED && !Tel().bInDND; },
+         std::move(whenAvailable)},
+    };
+}
+
+}

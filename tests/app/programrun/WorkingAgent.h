@@ -1,0 +1,31 @@
+#pragma once
+
+#include "DriverScript.h"
+#include "DriverTools.h"
+
+#include "core/records/Variables.h"
+
+#include <functional>
+#include <vector>
+
+// The demo agent at the telephony tab of the main window, as the drivers of
+// calls script it.
+namespace WorkingAgent {
+
+QWidget *MainWindow();
+// The main window's control of that name; null while either is missing.
+template <typename Widget = QWidget>
+Widget *Control(const char *name)
+{
+    return DriverTools::Child<Widget>("frmPrincipal", name);
+}
+void Click(const char *name);
+TTelephonyInfo &Tel();
+bool InState(TSIPState_OPT tState);
+// Saves the main window's picture under the name in the folder the environment variable names.
+void Shot(const char *sFolderVariable, const QString &sFile);
+// Logs in, waits until the agent is registered and may leave the login pause, leaves it, and once
+// the agent is available runs whenAvailable: steps "login-window", "registered", "available".
+std::vector<Step> StartTheDay(std::function<void()> whenAvailable);
+
+}

@@ -1,0 +1,67 @@
+// The real program's start-up with a scripted agent who lets an incoming call
+// ring until its ring sound has played, then answers it; sipp is the caller.
+// Each step reached is printed as "STEP <name>", facts the test checks as
+// "FACT <name> <value>", a step not reached in time as "STUCK <name>".
+// Environment: KYTAGENT_HOME, KYT_RINGSOUND_SIPP_PORT (first of the 3 ports the
+// caller uses).
+
+#include "SippProcess.h"
+#include "WorkingAgent.h"
+
+#include "platform/ui/Notifier.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+using DriverTools::Say;
+using WorkingAgent::Click;
+using WorkingAgent::InState;
+
+int FirstPort()
+{
+    const int nPort = qEnvironmentVariableIntValue("KYT_RINGSOUND_SIPP_PORT");
+    return nPort > 0 ? nPort : 55150;
+}
+
+SippProcess *caller = nullptr;
+
+std::vector<Step> Script()
+{
+    // The caller's audio goes to a port of its own that nobody reads.
+    std::vector<Step> vSteps = WorkingAgent::StartTheDay([] {
+        caller->Start(QStringLiteral("incoming_caller_hangs_up.xml"),
+                      {QStringLiteral("-set"), QStringLiteral("agent"), MyLoginConf.sSipExten,
+                       QStringLiteral("-set"), QStringLiteral("rtpport"), QString::number(FirstPort() + 2),
+                       QStringLiteral("127.0.0.1:%1").arg(MyLoginConf.nSipPort)});
+    });
+    vSteps.insert(vSteps.end(), {
+        {"ringing", [] { return InState(STATE_RINGING); },
+         [] { Say(QStringLiteral("FACT ring-playing %1").arg(Notifier::Instance().IsSoundPlaying())); }},
+        {"ring-played", [] { return !Notifier::Instance().IsSoundPlaying() && !MyAppInfo.bAudioControlRunning; },
+         [] { Click("imgTelephonyCallRingingAnswer"); }},
+        {"in-call", [] { return InState(STATE_INCALL); }, [] {}},
+        {"caller-hung-up", [] { return InState(STATE_ONLINE); },
+         [] { Say(QStringLiteral("FACT caller ") + caller->Outcome()); }},
+    });
+    return vSteps;
+}
+
+void StartDriving()
+{
+    caller = new SippProcess(QStringLiteral(KYT_CALLS_SCENARIOS), FirstPort());
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { caller->Stop(); });
+    RunSteps(Script(), 50, [] {
+        Say(QStringLiteral("STATE %1 caller ").arg(MyAppControl.MyTelephonyInfo.tSIPState) + caller->Outcome());
+        Say(caller->Output().replace(u'\n', u' '));
+    });
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(StartDriving)
+
+int main(int argc, char **argv)
+{
+    return DriverTools::RunProgram(argc, argv);
+}

@@ -1,0 +1,97 @@
+#include "WaveFile.h"
+
+#include "platform/audio/AudioPlayer.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The program folder's sounds played on the development platform's sound
+// server (PULSE_SERVER), as the ring of an incoming call plays them.
+class AudioPlayerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(AudioPlayer::OutputNames().isEmpty())
+            << "no sound server: start the development platform and export PULSE_SERVER";
+    }
+
+    QString Path(const QString &sName) const { return folder.filePath(sName); }
+
+    QTemporaryDir folder;
+    AudioPlayer player;
+    QSignalSpy finished{&player, &AudioPlayer::Finished};
+};
+
+TEST_F(AudioPlayerTest, RingFilePlaysToItsEndEachTimeTheCallRingsAgain)
+{
+    const QString sRing = Path(QStringLiteral("RingIn.wav"));
+    ASSERT_TRUE(WaveFile::writeTone(sRing, 0.5, 8000, 1));
+    for (int nRing = 1; nRing <= 3; ++nRing) {
+        QElapsedTimer played;
+        played.start();
+        ASSERT_TRUE(player.Play(-1, sRing));
+        EXPECT_TRUE(player.IsPlaying());
+        ASSERT_TRUE(finished.wait(10000)) << "ring " << nRing;
+        EXPECT_GE(played.elapsed(), 400) << "ring " << nRing << " ended before its sound";
+        EXPECT_FALSE(player.IsPlaying());
+        EXPECT_EQ(finished.count(), nRing);
+    }
+}
+
+TEST_F(AudioPlayerTest, EveryFormatAndDeviceNumberEndsWithOneFinish)
+{
+    struct Case {
+        const char *sName;
+        int nRate;
+        int nChannels;
+        int nDevice;
+    };
+    for (const Case &c : {Case{"mono8k.wav", 8000, 1, 0}, Case{"stereo44k.wav", 44100, 2, -1},
+                          Case{"mono16k.wav", 16000, 1, 99}}) {
+        ASSERT_TRUE(WaveFile::writeTone(Path(c.sName), 0.2, c.nRate, c.nChannels));
+        finished.clear();
+        ASSERT_TRUE(player.Play(c.nDevice, Path(c.sName))) << c.sName;
+        ASSERT_TRUE(finished.wait(10000)) << c.sName;
+        QTest::qWait(300);
+        EXPECT_EQ(finished.count(), 1) << c.sName;
+    }
+}
+
+TEST_F(AudioPlayerTest, FileThatIsNoSoundEndsAtOnceAndAMissingOneIsRefused)
+{
+    QFile broken(Path(QStringLiteral("RingIn.wav")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("RIFF\x10\0\0\0WAVEjunkjunkjunk", 20);
+    broken.close();
+    ASSERT_TRUE(player.Play(-1, broken.fileName()));
+    EXPECT_TRUE(finished.wait(5000));
+    EXPECT_FALSE(player.IsPlaying());
+
+    EXPECT_FALSE(player.Play(-1, Path(QStringLiteral("RingOut.wav"))));
+}
+
+TEST_F(AudioPlayerTest, NewSoundReplacesTheOneStillPlaying)
+{
+    const QString sLong = Path(QStringLiteral("long.wav"));
+    const QString sShort = Path(QStringLiteral("short.wav"));
+    ASSERT_TRUE(WaveFile::writeTone(sLong, 5, 8000, 1));
+    ASSERT_TRUE(WaveFile::writeTone(sShort, 0.2, 8000, 1));
+    ASSERT_TRUE(player.Play(-1, sLong));
+    QTest::qWait(200);
+    QElapsedTimer played;
+    played.start();
+    ASSERT_TRUE(player.Play(-1, sShort));
+    ASSERT_TRUE(finished.wait(10000));
+    EXPECT_LT(played.elapsed(), 3000);
+    QTest::qWait(300);
+    EXPECT_EQ(finished.count(), 1);
+}
+
+} // namespace
