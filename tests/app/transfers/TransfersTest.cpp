@@ -87,7 +87,7 @@ TEST_F(TransfersTest, CallsHandedOnFromTheTransferPanelsReachTheirPartiesAndAreR
 {
     Start();
     for (const char *step :
-         {"login-window", "registered", "available", "ringing", "blind-panel", "colleague-available", "blind-done", "attended-ringing",
+         {"login-window", "registered", "available", "pbx", "ringing", "blind-panel", "colleague-available", "blind-done", "attended-ringing",
           "attended-dial", "consulting", "joined", "cancel-ringing", "cancel-dial", "cancel-consulting",
           "customer-back", "cancel-ended", "swapped-ringing", "swapped-dial", "swapped-consulting",
           "talks-to-customer", "talks-to-colleague", "customer-again", "colleague-again", "three-talk",

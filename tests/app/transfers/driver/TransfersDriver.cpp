@@ -11,9 +11,9 @@
 #include "DriverScript.h"
 #include "DriverTools.h"
 #include "SippProcess.h"
+#include "WorkingAgent.h"
 
 #include "core/records/Variables.h"
-#include "platform/os/Clock.h"
 #include "telephony/ExtensionStatus.h"
 #include "telephony/TargetCombo.h"
 #include "telephony/ValidateTelephony.h"
@@ -22,7 +22,6 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTest>
@@ -30,6 +29,9 @@
 namespace {
 
 using DriverTools::Say;
+using WorkingAgent::Click;
+using WorkingAgent::InState;
+using WorkingAgent::Tel;
 
 // The colleague every transfer goes to, as the extension lists show him.
 const QString sColleague = QStringLiteral("Beto Ramal");
@@ -40,29 +42,9 @@ int FirstPort()
     return nPort > 0 ? nPort : 55180;
 }
 
-QWidget *MainWindow()
-{
-    return DriverTools::ShownWindow("frmPrincipal");
-}
-
-void Click(const char *name)
-{
-    DriverTools::Click("frmPrincipal", name);
-}
-
-TTelephonyInfo &Tel()
-{
-    return MyAppControl.MyTelephonyInfo;
-}
-
 TTransferState_OPT TransferState()
 {
     return Tel().MyTransferCallInfo.tTransferState;
-}
-
-bool InState(TSIPState_OPT tState)
-{
-    return Tel().tSIPState == tState;
 }
 
 bool Classifying()
@@ -72,8 +54,7 @@ bool Classifying()
 
 void Shot(const char *sName)
 {
-    MainWindow()->grab().save(
-        QDir(qEnvironmentVariable("KYT_TRANSFERS_SHOTS")).filePath(QStringLiteral("Transfers%1.png").arg(sName)));
+    WorkingAgent::Shot("KYT_TRANSFERS_SHOTS", QStringLiteral("Transfers%1.png").arg(sName));
 }
 
 SippProcess *customer = nullptr;
@@ -188,24 +169,10 @@ bool Replaced()
 
 std::vector<Step> Script()
 {
-    return {
-        {"login-window", [] { return DriverTools::ShownWindow("frmLogin") != nullptr; },
-         DriverTools::LogInAsTheDemoAgent},
-        {"registered",
-         [] {
-             const TPauseControl &pause = MyAppControl.MyPauseControl;
-             return MainWindow() && InState(STATE_ONLINE) && pause.tState == PAUSE_PAUSED &&
-                    Clock::Now() > pause.tStart.addSecs(pause.tPauseMinTime);
-         },
-         [] {
-             RegisterWithThePBX();
-             Click("imgPauseControl");
-         }},
-        {"available",
-         [] {
-             return MyAppControl.MyPauseControl.tState == PAUSE_UNPAUSED && !Tel().bInDND && InState(STATE_ONLINE) &&
-                    pbx->Messages().contains(QLatin1String("REGISTER"));
-         },
+    std::vector<Step> vSteps = WorkingAgent::StartTheDay(RegisterWithThePBX);
+    std::vector<Step> vTransfers = {
+        // The agent's registration moves to the run's PBX before the first customer calls.
+        {"pbx", [] { return InState(STATE_ONLINE) && pbx->Messages().contains(QLatin1String("REGISTER")); },
          CustomerCalls},
         // A blind transfer to the colleague: the agent's leg ends.
         {"ringing", [] { return InState(STATE_RINGING); }, [] { Click("imgTelephonyDialHangup"); }},
@@ -283,6 +250,8 @@ std::vector<Step> Script()
         {"done", [] { return InState(STATE_ONLINE) && !Classifying() && !Vax->Agent().isLineBusy(1); },
          [] { pbx->Stop(); }},
     };
+    vSteps.insert(vSteps.end(), vTransfers.begin(), vTransfers.end());
+    return vSteps;
 }
 
 void StartDriving()
