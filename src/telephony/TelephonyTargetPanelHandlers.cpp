@@ -31,7 +31,7 @@ TTelephonyInfo &Tel()
 class FocusWatch : public QObject
 {
 public:
-    FocusWatch(QObject *parent, std::function<void()> onEnter) : QObject(parent), onEnter(std::move(onEnter)) {}
+    FocusWatch(QObject *parent, std::function<void()> entered) : QObject(parent), onEnter(std::move(entered)) {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override

@@ -116,8 +116,9 @@ TEST_P(HostTransferSippTest, ABlindTransferEndsTheAgentsLegOnlyWhenTheCallerReac
     EXPECT_EQ(ValidateTelephony->BlindTransfer(BLIND_EXTENSION, QStringLiteral("Ana"), QString()),
               outcome.bTransferred);
     EXPECT_EQ(Tel().tSIPState, outcome.bTransferred ? STATE_ONLINE : STATE_INCALL);
-    if (!outcome.bTransferred)
+    if (!outcome.bTransferred) {
         ASSERT_TRUE(ValidateTelephony->HangUp(false, false, BY_AGENT));
+    }
     WaitUntil([this] { return !caller.isRunning(); }, 15000);
     EXPECT_TRUE(caller.finish(100)) << caller.errors().toStdString();
     EXPECT_EQ(TransferRows(), outcome.vRows);

@@ -1,8 +1,6 @@
 #include "DriverTools.h"
 
 #include "app/Startup.h"
-#include "core/records/Variables.h"
-#include "telephony/ValidateTelephony.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -50,18 +48,6 @@ void LogIn(const char *window, const char *button, const QString &sUser, const Q
 void LogInAsTheDemoAgent()
 {
     LogIn("frmLogin", "pnlLogin", QStringLiteral("diario"), QStringLiteral("Agente1#2026"));
-}
-
-void EndClassification()
-{
-    TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
-    if (!tel.bInCallClassification && !tel.bInCallAutoClassification)
-        return;
-    tel.bInCallClassification = false;
-    tel.bInCallAutoClassification = false;
-    ValidateTelephony->SetState(false, false, true);
-    ValidateTelephony->ResetCallVariables();
-    ValidateTelephony->UpdateWindowInfo(false);
 }
 
 void AnswerBoxes()

@@ -23,9 +23,6 @@ void TypeInto(const char *window, const char *field, const QString &sText);
 void LogIn(const char *window, const char *button, const QString &sUser, const QString &sPassword);
 // The development platform's working-day agent (extension 4901).
 void LogInAsTheDemoAgent();
-// What the end of the call classification does, for scripts that leave the
-// classification panel alone: the wrap-up ends and the call's values go.
-void EndClassification();
 // Answers a message box that is up with its first button, after printing "BOX " and what it said.
 void AnswerBoxes();
 // Runs the program's own start-up to its end, then prints "ENDED " and its exit code.

@@ -1,6 +1,7 @@
 #include "WorkingAgent.h"
 
 #include "platform/os/Clock.h"
+#include "telephony/ValidateTelephony.h"
 
 #include <QDir>
 
@@ -24,6 +25,22 @@ TTelephonyInfo &Tel()
 bool InState(TSIPState_OPT tState)
 {
     return Tel().tSIPState == tState;
+}
+
+bool Classifying()
+{
+    return Tel().bInCallClassification || Tel().bInCallAutoClassification;
+}
+
+void EndClassification()
+{
+    if (!Classifying())
+        return;
+    Tel().bInCallClassification = false;
+    Tel().bInCallAutoClassification = false;
+    ValidateTelephony->SetState(false, false, true);
+    ValidateTelephony->ResetCallVariables();
+    ValidateTelephony->UpdateWindowInfo(false);
 }
 
 void Shot(const char *sFolderVariable, const QString &sFile)

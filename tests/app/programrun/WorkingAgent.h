@@ -22,6 +22,11 @@ Widget *Control(const char *name)
 void Click(const char *name);
 TTelephonyInfo &Tel();
 bool InState(TSIPState_OPT tState);
+// The call is in its wrap-up, waiting for its classification.
+bool Classifying();
+// What the end of the call classification does, for scripts that leave the
+// classification panel alone: the wrap-up ends and the call's values go.
+void EndClassification();
 // Saves the main window's picture under the name in the folder the environment variable names.
 void Shot(const char *sFolderVariable, const QString &sFile);
 // Logs in, waits until the agent is registered and may leave the login pause, leaves it, and once

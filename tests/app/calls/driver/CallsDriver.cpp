@@ -24,7 +24,9 @@ namespace {
 constexpr int nFirstDynamicType = 96;
 
 using DriverTools::Say;
+using WorkingAgent::Classifying;
 using WorkingAgent::Click;
+using WorkingAgent::EndClassification;
 using WorkingAgent::InState;
 using WorkingAgent::Tel;
 
@@ -32,11 +34,6 @@ int FirstPort()
 {
     return qEnvironmentVariableIntValue("KYT_CALLS_SIPP_PORT") > 0 ? qEnvironmentVariableIntValue("KYT_CALLS_SIPP_PORT")
                                                                    : 55110;
-}
-
-bool Classifying()
-{
-    return Tel().bInCallClassification || Tel().bInCallAutoClassification;
 }
 
 void Shot(const char *sName)
@@ -80,19 +77,6 @@ void Call(const char *sScenario)
     peer->Start(QString::fromLatin1(sScenario), {QStringLiteral("-set"), QStringLiteral("agent"), MyLoginConf.sSipExten,
                             QStringLiteral("-set"), QStringLiteral("rtpport"), QString::number(CallerAudio::Port()),
                             QStringLiteral("127.0.0.1:%1").arg(MyLoginConf.nSipPort)});
-}
-
-// The classification panel is another part of the program: where it has not
-// ended the call by itself, the script does what its end does.
-void EndClassification()
-{
-    if (!Classifying())
-        return;
-    Tel().bInCallClassification = false;
-    Tel().bInCallAutoClassification = false;
-    ValidateTelephony->SetState(false, false, true);
-    ValidateTelephony->ResetCallVariables();
-    ValidateTelephony->UpdateWindowInfo(false);
 }
 
 // The line is free again: the call is in its wrap-up, or was classified at

@@ -29,7 +29,9 @@
 namespace {
 
 using DriverTools::Say;
+using WorkingAgent::Classifying;
 using WorkingAgent::Click;
+using WorkingAgent::EndClassification;
 using WorkingAgent::InState;
 using WorkingAgent::Tel;
 
@@ -45,11 +47,6 @@ int FirstPort()
 TTransferState_OPT TransferState()
 {
     return Tel().MyTransferCallInfo.tTransferState;
-}
-
-bool Classifying()
-{
-    return Tel().bInCallClassification || Tel().bInCallAutoClassification;
 }
 
 void Shot(const char *sName)
@@ -85,7 +82,7 @@ bool CustomerDone()
 void NextCustomer()
 {
     Say(QStringLiteral("FACT customer ") + customer->Outcome());
-    DriverTools::EndClassification();
+    EndClassification();
     CustomerCalls();
 }
 
@@ -245,7 +242,7 @@ std::vector<Step> Script()
          [] {
              Say(QStringLiteral("FACT join-replaces %1").arg(Replaced()));
              Say(QStringLiteral("FACT customer ") + customer->Outcome());
-             DriverTools::EndClassification();
+             EndClassification();
          }},
         {"done", [] { return InState(STATE_ONLINE) && !Classifying() && !Vax->Agent().isLineBusy(1); },
          [] { pbx->Stop(); }},
