@@ -71,10 +71,17 @@ QWidget *TitleBar(QWidget *parent, const char *sName, const QString &sText)
     return bar;
 }
 
+// The page captions keep one sheet, so that the window texts' type added to
+// it stays: the shown page's caption is black, the other grey.
+const QString sPageCaptionSheet = QStringLiteral("QLabel { color: #%1; font-weight: bold; } "
+                                                 "QLabel[shown=\"true\"] { color: black; }")
+                                      .arg(nGreyLabel, 6, 16, QLatin1Char('0'));
+
 void PaintTab(QLabel *label, QWidget *line, bool bActive)
 {
-    label->setStyleSheet(bActive ? QStringLiteral("color:black; font-weight:bold;")
-                                 : QStringLiteral("color:#%1; font-weight:bold;").arg(nGreyLabel, 6, 16, QLatin1Char('0')));
+    label->setProperty("shown", bActive);
+    label->style()->unpolish(label);
+    label->style()->polish(label);
     line->setVisible(bActive);
 }
 
@@ -109,6 +116,7 @@ QWidget *TelephonyCustomerInfoPanel::BuildHeader()
         stack->setSpacing(2);
         label = Caption(box, sLabel, sText);
         label->setCursor(Qt::PointingHandCursor);
+        label->setStyleSheet(sPageCaptionSheet);
         label->installEventFilter(this);
         line = new QWidget(box);
         line->setObjectName(QString::fromLatin1(sLine));
