@@ -1,0 +1,77 @@
+// The customer pages' captions and links under the program's own skin and
+// window texts, which style every control of a kind and each control by name.
+#include "ScreenPopFixture.h"
+
+#include "platform/ui/SkinArchive.h"
+#include "telephony/TelephonyCustomerHistoryPanel.h"
+#include "ui/texts/TypeScale.h"
+#include "ui/texts/WindowTextApplier.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class PageLook : public ScreenPopFixture
+{
+protected:
+    void SetUp() override
+    {
+        ScreenPopFixture::SetUp();
+        const std::optional<SkinTheme> skin = SkinArchive::Read(QStringLiteral(KYT_ASSETS "/Lib/SkinKyt.asz"));
+        ASSERT_TRUE(skin);
+        qApp->setStyleSheet(skin->sStyleSheet);
+    }
+    void TearDown() override
+    {
+        qApp->setStyleSheet(QString());
+        ScreenPopFixture::TearDown();
+    }
+
+    // The colour the button's corner is painted with: the skin fills its buttons orange.
+    static QColor Corner(QWidget &control) { return control.grab().toImage().pixelColor(1, 1); }
+};
+
+TEST_F(PageLook, HistoryViewCaptionsAndLinksAreDrawnAsTextUnderTheSkin)
+{
+    const QColor skinButton(0xe6, 0x75, 0x29);
+    auto *exec = Control<QPushButton>("cmdTelephonyCustomerInfoHistorySearchExec");
+    ASSERT_NE(exec, nullptr);
+    // The skin's look reaches the real buttons.
+    EXPECT_EQ(Corner(*exec), skinButton);
+    for (int nView : {1, 2}) {
+        history->ShowView(nView);
+        for (const char *sName : {"lblTelephonyCustomerInfoHistoryViewTimeline", "lblTelephonyCustomerInfoHistoryViewCall",
+                                  "lblTelephonyCustomerInfoHistoryViewChat",
+                                  "lblTelephonyCustomerInfoHistoryViewOfflineMessage",
+                                  "lnkTelephonyCustomerInfoHistorySearchFieldAdd"}) {
+            auto *control = Control<QPushButton>(sName);
+            ASSERT_NE(control, nullptr) << sName;
+            EXPECT_NE(Corner(*control), skinButton) << sName << " in view " << nView;
+        }
+    }
+}
+
+TEST_F(PageLook, PageCaptionsKeepTheWindowTextsTypeWhenThePageChanges)
+{
+    auto *main = Control<QLabel>("lblTelephonyCustomerInfoMain");
+    auto *custom = Control<QLabel>("lblTelephonyCustomerInfoCustom");
+    ASSERT_TRUE(main && custom);
+    for (QLabel *caption : {main, custom})
+        WindowTextApplier::SetStyle(*caption, TypeScale::TabLabel);
+    for (QLabel *clicked : {custom, main, custom}) {
+        QTest::mouseClick(clicked, Qt::LeftButton);
+        for (QLabel *caption : {main, custom}) {
+            caption->ensurePolished();
+            EXPECT_EQ(caption->font().pointSize(), TypeScale::TabLabel.nSize) << caption->objectName().toStdString();
+        }
+        // The caption of the page shown is black, the other grey.
+        EXPECT_EQ(clicked->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QLabel *other = clicked == main ? custom : main;
+        EXPECT_NE(other->palette().color(QPalette::WindowText), QColor(Qt::black));
+    }
+}
+
+} // namespace
