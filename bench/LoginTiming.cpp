@@ -2,10 +2,10 @@
 
 #include "BareConnection.h"
 #include "TcpForwarder.h"
-#include "config/HelperSQLLoginConf.h"
-#include "config/HelperSQLLogoffVersion.h"
-#include "config/HelperSQLRoutesPauses.h"
-#include "config/HelperSQLUsers.h"
+#include "config/loginconf/HelperSQLLoginConf.h"
+#include "config/loginconf/HelperSQLLogoffVersion.h"
+#include "config/lists/HelperSQLRoutesPauses.h"
+#include "config/lists/HelperSQLUsers.h"
 #include "core/db/StatementConnection.h"
 #include "core/records/Variables.h"
 

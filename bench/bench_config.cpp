@@ -7,10 +7,10 @@
 
 #include "BareConnection.h"
 #include "BenchSession.h"
-#include "config/HelperSQLLoginConf.h"
-#include "config/HelperSQLLogoffVersion.h"
-#include "config/HelperSQLRoutesPauses.h"
-#include "config/HelperSQLUsers.h"
+#include "config/loginconf/HelperSQLLoginConf.h"
+#include "config/loginconf/HelperSQLLogoffVersion.h"
+#include "config/lists/HelperSQLRoutesPauses.h"
+#include "config/lists/HelperSQLUsers.h"
 
 #include <QElapsedTimer>
 #include <QSqlQuery>

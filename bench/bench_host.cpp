@@ -15,8 +15,8 @@
 #include "core/records/ConfigLists.h"
 #include "core/records/ConfigListsTelephony.h"
 #include "core/records/Variables.h"
-#include "telephony/ValidateTelephony.h"
-#include "telephony/Vax.h"
+#include "telephony/calls/ValidateTelephony.h"
+#include "telephony/host/Vax.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -29,13 +29,21 @@ function(kyt_test_flags target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O1 -g0>)
 endfunction()
 
-# A test program per test folder: every .cpp in the folder, discovered by CTest.
+# A test program per test folder: every .cpp in the folder, or in the job
+# folders FOLDERS names below it (each also an include folder), discovered by CTest.
 # LABELS integration marks tests that need the development platform's services;
 # SHARES_DATABASE, those that read or write its demo rows.
 function(kyt_test name)
-  cmake_parse_arguments(ARG "SHARES_DATABASE" "" "DEPENDS;LABELS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  cmake_parse_arguments(ARG "SHARES_DATABASE" "" "DEPENDS;LABELS;FOLDERS" ${ARGN})
+  set(folders ${CMAKE_CURRENT_SOURCE_DIR})
+  if(ARG_FOLDERS)
+    list(TRANSFORM ARG_FOLDERS PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE folders)
+  endif()
+  list(TRANSFORM folders APPEND /*.cpp OUTPUT_VARIABLE cpp_patterns)
+  list(TRANSFORM folders APPEND /*.h OUTPUT_VARIABLE h_patterns)
+  file(GLOB sources CONFIGURE_DEPENDS ${cpp_patterns} ${h_patterns})
   add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE ${folders})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} kyt_qt_test GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)

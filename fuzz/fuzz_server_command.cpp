@@ -1,6 +1,6 @@
 // The server-command parser on arbitrary message text, with the properties the
 // reader relies on.
-#include "telephony/ServerCommandParser.h"
+#include "telephony/commands/ServerCommandParser.h"
 
 #include <cstdint>
 #include <cstdlib>

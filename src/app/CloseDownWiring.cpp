@@ -3,8 +3,8 @@
 #include "chat/ValidateChat.h"
 #include "core/validate/Validate.h"
 #include "offline_messages/ValidateOfflineMessage.h"
-#include "telephony/ValidateTelephony.h"
-#include "ui/shell/frmPrincipal.h"
+#include "telephony/calls/ValidateTelephony.h"
+#include "ui/shell/window/frmPrincipal.h"
 
 #include <utility>
 

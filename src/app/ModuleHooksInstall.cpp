@@ -3,10 +3,10 @@
 #include "chat/ValidateChat.h"
 #include "core/validate/Validate.h"
 #include "crm/ValidateCRM.h"
-#include "login/ModuleHooks.h"
+#include "login/agentday/ModuleHooks.h"
 #include "offline_messages/ValidateOfflineMessage.h"
-#include "telephony/ValidateTelephony.h"
-#include "ui/shell/frmPrincipal.h"
+#include "telephony/calls/ValidateTelephony.h"
+#include "ui/shell/window/frmPrincipal.h"
 
 void InstallModuleHooks(TfrmPrincipal &mainWindow)
 {

@@ -1,9 +1,9 @@
 #include "app/TimerOperationsInstall.h"
 
-#include "telephony/CallClassificationPanel.h"
-#include "telephony/ScreenPop.h"
-#include "telephony/ValidateTelephony.h"
-#include "ui/shell/TimerOperations.h"
+#include "telephony/classification/CallClassificationPanel.h"
+#include "telephony/customer/ScreenPop.h"
+#include "telephony/calls/ValidateTelephony.h"
+#include "ui/shell/timers/TimerOperations.h"
 
 namespace {
 

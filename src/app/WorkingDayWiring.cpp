@@ -1,9 +1,9 @@
 #include "app/WorkingDayWiring.h"
 
-#include "telephony/ExecRedisExtenInfoThread.h"
-#include "telephony/TelephonyTab.h"
-#include "telephony/ValidateTelephony.h"
-#include "ui/shell/MainWindowWorkingDayParts.h"
+#include "telephony/status/ExecRedisExtenInfoThread.h"
+#include "telephony/tab/TelephonyTab.h"
+#include "telephony/calls/ValidateTelephony.h"
+#include "ui/shell/window/MainWindowWorkingDayParts.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "core/validate/Validate.h"
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"
-#include "ui/shell/frmPrincipal.h"
+#include "ui/shell/window/frmPrincipal.h"
 
 #include <QElapsedTimer>
 #include <QTcpServer>

@@ -2,8 +2,8 @@
 #include "chat/ValidateChat.h"
 #include "offline_messages/ValidateOfflineMessage.h"
 #include "support/ScratchProgramFolder.h"
-#include "telephony/ValidateTelephony.h"
-#include "ui/shell/frmPrincipal.h"
+#include "telephony/calls/ValidateTelephony.h"
+#include "ui/shell/window/frmPrincipal.h"
 
 #include <gtest/gtest.h>
 

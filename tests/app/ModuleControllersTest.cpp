@@ -5,7 +5,7 @@
 #include "crm/ValidateCRM.h"
 #include "offline_messages/ValidateOfflineMessage.h"
 #include "support/RecordingNotifier.h"
-#include "telephony/ValidateTelephony.h"
+#include "telephony/calls/ValidateTelephony.h"
 
 #include <stdexcept>
 

@@ -1,16 +1,16 @@
 #include "NoDatabaseSettings.h"
 #include "app/WorkingDayWiring.h"
 #include "core/records/Variables.h"
-#include "login/StartWorkingDay.h"
-#include "login/TelephonyPanelWidgets.h"
-#include "login/WorkingDayParts.h"
+#include "login/workingday/StartWorkingDay.h"
+#include "login/commands/TelephonyPanelWidgets.h"
+#include "login/workingday/WorkingDayParts.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"
-#include "telephony/TelephonyTab.h"
-#include "telephony/ValidateTelephony.h"
-#include "ui/shell/frmPrincipal.h"
+#include "telephony/tab/TelephonyTab.h"
+#include "telephony/calls/ValidateTelephony.h"
+#include "ui/shell/window/frmPrincipal.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,17 +3,17 @@
 #include "core/records/ConfigLists.h"
 #include "core/records/Variables.h"
 #include "core/util/ThemeColours.h"
-#include "login/StartWorkingDay.h"
-#include "login/WorkingDayParts.h"
+#include "login/workingday/StartWorkingDay.h"
+#include "login/workingday/WorkingDayParts.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"
 #include "core/records/Translate.h"
-#include "telephony/TelephonyCustomerInfoPanel.h"
-#include "telephony/TelephonyTabTextRows.h"
-#include "telephony/ValidateTelephony.h"
-#include "ui/shell/frmPrincipal.h"
+#include "telephony/customer/TelephonyCustomerInfoPanel.h"
+#include "telephony/tab/TelephonyTabTextRows.h"
+#include "telephony/calls/ValidateTelephony.h"
+#include "ui/shell/window/frmPrincipal.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,14 +1,14 @@
 #include "NoDatabaseSettings.h"
 #include "app/WorkingDayWiring.h"
 #include "core/records/Variables.h"
-#include "login/StartWorkingDay.h"
-#include "login/WorkingDayParts.h"
+#include "login/workingday/StartWorkingDay.h"
+#include "login/workingday/WorkingDayParts.h"
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"
-#include "telephony/ValidateTelephony.h"
+#include "telephony/calls/ValidateTelephony.h"
 #include "platform/ui/PageControl.h"
-#include "ui/shell/ModuleButton.h"
-#include "ui/shell/frmPrincipal.h"
+#include "ui/shell/navigation/ModuleButton.h"
+#include "ui/shell/window/frmPrincipal.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "ConfigFixture.h"
 
-#include "config/HelperSQLLoginConf.h"
-#include "config/HelperSQLLogoffVersion.h"
-#include "config/HelperSQLRoutesPauses.h"
-#include "config/HelperSQLUsers.h"
+#include "config/loginconf/HelperSQLLoginConf.h"
+#include "config/loginconf/HelperSQLLogoffVersion.h"
+#include "config/lists/HelperSQLRoutesPauses.h"
+#include "config/lists/HelperSQLUsers.h"
 #include "core/records/Variables.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "CRMSalesFixture.h"
 
-#include "config/HelperSQLCRMParams.h"
+#include "config/sales/HelperSQLCRMParams.h"
 #include "core/records/Variables.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "TelephonyChatListsFixture.h"
 
-#include "config/HelperSQLCampaigns.h"
+#include "config/sales/HelperSQLCampaigns.h"
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
 

@@ -1,6 +1,6 @@
 #include "TelephonyChatListsFixture.h"
 
-#include "config/HelperSQLChatEngines.h"
+#include "config/lists/HelperSQLChatEngines.h"
 #include "core/records/ConfigListsTelephony.h"
 #include "core/records/Variables.h"
 #include "core/util/Util.h"

@@ -1,6 +1,6 @@
 #include "ConfigFixture.h"
 
-#include "config/ControllerStatementCall.h"
+#include "config/statements/ControllerStatementCall.h"
 #include "core/records/Variables.h"
 
 #include <stdexcept>

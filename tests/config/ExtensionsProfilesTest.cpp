@@ -1,7 +1,7 @@
 #include "TelephonyChatListsFixture.h"
 
-#include "config/HelperSQLExtensions.h"
-#include "config/HelperSQLUsers.h"
+#include "config/lists/HelperSQLExtensions.h"
+#include "config/lists/HelperSQLUsers.h"
 #include "core/records/ConfigListsTelephony.h"
 #include "core/records/Variables.h"
 

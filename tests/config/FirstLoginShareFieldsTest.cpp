@@ -1,6 +1,6 @@
 #include "CRMSalesFixture.h"
 
-#include "config/HelperSQLFirstLogin.h"
+#include "config/loginconf/HelperSQLFirstLogin.h"
 #include "core/util/DayCountDateTime.h"
 #include "core/records/Variables.h"
 

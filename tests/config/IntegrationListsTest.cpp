@@ -1,6 +1,6 @@
 #include "ConfigFixture.h"
 
-#include "config/HelperSQLIntegrations.h"
+#include "config/lists/HelperSQLIntegrations.h"
 #include "core/records/ConfigListsIntegrations.h"
 
 namespace {

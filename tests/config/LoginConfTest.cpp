@@ -1,7 +1,7 @@
 #include "ConfigFixture.h"
 
-#include "config/HelperSQLLoginConf.h"
-#include "config/HelperSQLUsers.h"
+#include "config/loginconf/HelperSQLLoginConf.h"
+#include "config/lists/HelperSQLUsers.h"
 #include "core/util/Util.h"
 #include "core/records/Variables.h"
 

@@ -1,6 +1,6 @@
 #include "ConfigFixture.h"
 
-#include "config/HelperSQLLogoffVersion.h"
+#include "config/loginconf/HelperSQLLogoffVersion.h"
 #include "core/records/Variables.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "ConfigFixture.h"
 
-#include "config/HelperSQLQueues.h"
+#include "config/lists/HelperSQLQueues.h"
 #include "core/records/ConfigListsIntegrations.h"
 #include "core/records/Variables.h"
 #include "core/util/Util.h"

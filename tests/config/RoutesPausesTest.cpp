@@ -1,6 +1,6 @@
 #include "ConfigFixture.h"
 
-#include "config/HelperSQLRoutesPauses.h"
+#include "config/lists/HelperSQLRoutesPauses.h"
 #include "core/records/Variables.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "ConfigFixture.h"
 
-#include "config/RunQuerySQLReadThread.h"
-#include "config/StatementBuilder.h"
+#include "config/statements/RunQuerySQLReadThread.h"
+#include "config/statements/StatementBuilder.h"
 #include "core/util/SqlQuote.h"
 
 #include <QCoreApplication>

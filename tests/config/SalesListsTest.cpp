@@ -1,7 +1,7 @@
 #include "CRMSalesFixture.h"
 
-#include "config/HelperSQLFirstLogin.h"
-#include "config/HelperSQLSales.h"
+#include "config/loginconf/HelperSQLFirstLogin.h"
+#include "config/sales/HelperSQLSales.h"
 #include "core/records/Variables.h"
 
 namespace {

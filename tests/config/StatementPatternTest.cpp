@@ -1,9 +1,9 @@
 #include "ConfigFixture.h"
 
-#include "config/ControllerStatementCall.h"
-#include "config/HelperSQLUsers.h"
-#include "config/StatementBuilder.h"
-#include "config/StatementExecutor.h"
+#include "config/statements/ControllerStatementCall.h"
+#include "config/lists/HelperSQLUsers.h"
+#include "config/statements/StatementBuilder.h"
+#include "config/statements/StatementExecutor.h"
 #include "core/db/RunQuerySQLThread.h"
 #include "core/util/SqlQuote.h"
 #include "core/records/Translate.h"

@@ -1,9 +1,9 @@
 #include "TelephonyChatListsFixture.h"
 
-#include "config/HelperSQLCampaigns.h"
-#include "config/HelperSQLChatEngines.h"
-#include "config/HelperSQLExtensions.h"
-#include "config/HelperSQLTransfers.h"
+#include "config/sales/HelperSQLCampaigns.h"
+#include "config/lists/HelperSQLChatEngines.h"
+#include "config/lists/HelperSQLExtensions.h"
+#include "config/lists/HelperSQLTransfers.h"
 #include "core/records/ConfigListsTelephony.h"
 #include "core/records/Variables.h"
 

@@ -1,6 +1,6 @@
 #include "TelephonyChatListsFixture.h"
 
-#include "config/HelperSQLTransfers.h"
+#include "config/lists/HelperSQLTransfers.h"
 #include "core/records/ConfigListsTelephony.h"
 #include "core/records/Variables.h"
 

@@ -1,4 +1,4 @@
-#include "config/UnquotedSql.h"
+#include "config/statements/UnquotedSql.h"
 
 #include <gtest/gtest.h>
 

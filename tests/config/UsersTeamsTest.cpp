@@ -1,6 +1,6 @@
 #include "ConfigFixture.h"
 
-#include "config/HelperSQLUsers.h"
+#include "config/lists/HelperSQLUsers.h"
 #include "core/util/Util.h"
 #include "core/records/Variables.h"
 

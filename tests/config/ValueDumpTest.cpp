@@ -1,8 +1,8 @@
 #include "ConfigFixture.h"
 
-#include "config/StatementBuilder.h"
-#include "config/StatementExecutor.h"
-#include "config/ValueDump.h"
+#include "config/statements/StatementBuilder.h"
+#include "config/statements/StatementExecutor.h"
+#include "config/statements/ValueDump.h"
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
 

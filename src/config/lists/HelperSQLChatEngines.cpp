@@ -1,7 +1,7 @@
-#include "config/HelperSQLChatEngines.h"
+#include "config/lists/HelperSQLChatEngines.h"
 
-#include "config/StatementBuilder.h"
-#include "config/StatementExecutor.h"
+#include "config/statements/StatementBuilder.h"
+#include "config/statements/StatementExecutor.h"
 #include "core/records/ConfigListsTelephony.h"
 #include "core/util/SqlQuote.h"
 #include "core/util/Util.h"

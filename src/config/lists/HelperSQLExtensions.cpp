@@ -1,8 +1,8 @@
-#include "config/HelperSQLExtensions.h"
+#include "config/lists/HelperSQLExtensions.h"
 
-#include "config/SqlIdList.h"
-#include "config/StatementBuilder.h"
-#include "config/StatementExecutor.h"
+#include "config/statements/SqlIdList.h"
+#include "config/statements/StatementBuilder.h"
+#include "config/statements/StatementExecutor.h"
 #include "core/records/ConfigListsTelephony.h"
 #include "core/records/Translate.h"
 #include "core/util/SqlQuote.h"

@@ -1,7 +1,7 @@
-#include "config/HelperSQLIntegrations.h"
+#include "config/lists/HelperSQLIntegrations.h"
 
-#include "config/StatementBuilder.h"
-#include "config/StatementExecutor.h"
+#include "config/statements/StatementBuilder.h"
+#include "config/statements/StatementExecutor.h"
 #include "core/records/ConfigListsIntegrations.h"
 #include "core/util/SqlQuote.h"
 

@@ -1,7 +1,7 @@
-#include "config/HelperSQLQueues.h"
+#include "config/lists/HelperSQLQueues.h"
 
-#include "config/StatementBuilder.h"
-#include "config/StatementExecutor.h"
+#include "config/statements/StatementBuilder.h"
+#include "config/statements/StatementExecutor.h"
 #include "core/records/ConfigListsIntegrations.h"
 #include "core/util/SqlDialect.h"
 #include "core/util/SqlQuote.h"

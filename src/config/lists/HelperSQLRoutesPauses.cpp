@@ -1,7 +1,7 @@
-#include "config/HelperSQLRoutesPauses.h"
+#include "config/lists/HelperSQLRoutesPauses.h"
 
-#include "config/StatementBuilder.h"
-#include "config/StatementExecutor.h"
+#include "config/statements/StatementBuilder.h"
+#include "config/statements/StatementExecutor.h"
 #include "core/util/SqlDialect.h"
 #include "core/util/SqlQuote.h"
 #include "core/records/Variables.h"

@@ -1,8 +1,8 @@
-#include "config/HelperSQLTransfers.h"
+#include "config/lists/HelperSQLTransfers.h"
 
-#include "config/StatementBuilder.h"
-#include "config/StatementExecutor.h"
-#include "config/StatementLog.h"
+#include "config/statements/StatementBuilder.h"
+#include "config/statements/StatementExecutor.h"
+#include "config/statements/StatementLog.h"
 #include "core/records/ConfigListsTelephony.h"
 #include "core/util/Guard.h"
 #include "core/util/SqlQuote.h"

@@ -1,7 +1,7 @@
-#include "config/HelperSQLUsers.h"
+#include "config/lists/HelperSQLUsers.h"
 
-#include "config/StatementBuilder.h"
-#include "config/StatementExecutor.h"
+#include "config/statements/StatementBuilder.h"
+#include "config/statements/StatementExecutor.h"
 #include "core/util/SqlQuote.h"
 #include "core/util/Util.h"
 #include "core/records/Variables.h"

@@ -1,8 +1,8 @@
-#include "config/HelperSQLFirstLogin.h"
+#include "config/loginconf/HelperSQLFirstLogin.h"
 
-#include "config/StatementBuilder.h"
-#include "config/StatementExecutor.h"
-#include "config/UnquotedSql.h"
+#include "config/statements/StatementBuilder.h"
+#include "config/statements/StatementExecutor.h"
+#include "config/statements/UnquotedSql.h"
 #include "core/util/DayCountDateTime.h"
 #include "core/util/SqlQuote.h"
 #include "core/records/Variables.h"

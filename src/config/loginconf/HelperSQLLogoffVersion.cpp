@@ -1,7 +1,7 @@
-#include "config/HelperSQLLogoffVersion.h"
+#include "config/loginconf/HelperSQLLogoffVersion.h"
 
-#include "config/StatementBuilder.h"
-#include "config/StatementExecutor.h"
+#include "config/statements/StatementBuilder.h"
+#include "config/statements/StatementExecutor.h"
 #include "core/util/SqlDialect.h"
 #include "core/util/SqlQuote.h"
 #include "core/util/Util.h"

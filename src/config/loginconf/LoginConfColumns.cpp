@@ -1,6 +1,6 @@
-#include "config/LoginConfColumns.h"
+#include "config/loginconf/LoginConfColumns.h"
 
-#include "config/StatementLog.h"
+#include "config/statements/StatementLog.h"
 #include "core/util/SqlDialect.h"
 #include "core/util/SqlQuote.h"
 #include "core/util/Util.h"

@@ -1,6 +1,6 @@
-#include "config/LoginConfDump.h"
+#include "config/loginconf/LoginConfDump.h"
 
-#include "config/StatementLog.h"
+#include "config/statements/StatementLog.h"
 
 #include <QLocale>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "config/HelperSQLCRMParams.h"
+#include "config/sales/HelperSQLCRMParams.h"
 
-#include "config/StatementBuilder.h"
-#include "config/StatementExecutor.h"
+#include "config/statements/StatementBuilder.h"
+#include "config/statements/StatementExecutor.h"
 #include "core/util/SqlQuote.h"
 #include "core/records/Variables.h"
 

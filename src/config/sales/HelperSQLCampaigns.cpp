@@ -1,7 +1,7 @@
-#include "config/HelperSQLCampaigns.h"
+#include "config/sales/HelperSQLCampaigns.h"
 
-#include "config/StatementBuilder.h"
-#include "config/StatementExecutor.h"
+#include "config/statements/StatementBuilder.h"
+#include "config/statements/StatementExecutor.h"
 #include "core/records/ConfigLists.h"
 #include "core/util/SqlDialect.h"
 #include "core/util/SqlQuote.h"

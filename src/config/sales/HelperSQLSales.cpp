@@ -1,8 +1,8 @@
-#include "config/HelperSQLSales.h"
+#include "config/sales/HelperSQLSales.h"
 
-#include "config/SalesListColumns.h"
-#include "config/StatementBuilder.h"
-#include "config/StatementExecutor.h"
+#include "config/sales/SalesListColumns.h"
+#include "config/statements/StatementBuilder.h"
+#include "config/statements/StatementExecutor.h"
 #include "core/util/SqlDialect.h"
 #include "core/util/SqlQuote.h"
 #include "core/records/Variables.h"

@@ -1,11 +1,11 @@
 // The sales lists that hang off the agent's sales configurations: status
 // workflow and blacklist, product categories, products, product states and
 // contact forms (declared in HelperSQLSales.h).
-#include "config/HelperSQLSales.h"
+#include "config/sales/HelperSQLSales.h"
 
-#include "config/SalesListColumns.h"
-#include "config/StatementBuilder.h"
-#include "config/StatementExecutor.h"
+#include "config/sales/SalesListColumns.h"
+#include "config/statements/StatementBuilder.h"
+#include "config/statements/StatementExecutor.h"
 #include "core/records/Variables.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include "config/SalesListColumns.h"
+#include "config/sales/SalesListColumns.h"
 
-#include "config/StatementBuilder.h"
-#include "config/UnquotedSql.h"
+#include "config/statements/StatementBuilder.h"
+#include "config/statements/UnquotedSql.h"
 #include "core/util/Util.h"
 
 ListTarget SalesTarget(const QString &sMember, const QString &sTable, std::vector<ListColumn> vColumns, int *pnCount,

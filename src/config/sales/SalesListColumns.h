@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/StatementTargets.h"
+#include "config/statements/StatementTargets.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "config/ControllerStatementCall.h"
+#include "config/statements/ControllerStatementCall.h"
 
 #include "core/db/BackgroundWriteNotice.h"
 #include "core/log/AppMessage.h"

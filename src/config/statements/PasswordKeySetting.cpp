@@ -1,4 +1,4 @@
-#include "config/PasswordKeySetting.h"
+#include "config/statements/PasswordKeySetting.h"
 
 #include "core/util/Util.h"
 #include "core/records/Variables.h"

@@ -1,6 +1,6 @@
-#include "config/RunQuerySQLReadThread.h"
+#include "config/statements/RunQuerySQLReadThread.h"
 
-#include "config/StatementLog.h"
+#include "config/statements/StatementLog.h"
 #include "core/util/Guard.h"
 #include "core/log/Logger.h"
 #include "core/db/dtmDataTalk.h"

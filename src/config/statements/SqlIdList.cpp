@@ -1,4 +1,4 @@
-#include "config/SqlIdList.h"
+#include "config/statements/SqlIdList.h"
 
 #include "core/util/SqlQuote.h"
 

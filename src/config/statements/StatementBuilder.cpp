@@ -1,6 +1,6 @@
-#include "config/StatementBuilder.h"
+#include "config/statements/StatementBuilder.h"
 
-#include "config/StatementLog.h"
+#include "config/statements/StatementLog.h"
 #include "core/util/Guard.h"
 #include "core/util/SqlQuote.h"
 

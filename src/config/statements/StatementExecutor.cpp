@@ -1,7 +1,7 @@
-#include "config/StatementExecutor.h"
+#include "config/statements/StatementExecutor.h"
 
-#include "config/StatementLog.h"
-#include "config/ValueDump.h"
+#include "config/statements/StatementLog.h"
+#include "config/statements/ValueDump.h"
 #include "core/util/Guard.h"
 #include "core/db/StatementConnection.h"
 #include "core/db/dtmDataTalk.h"

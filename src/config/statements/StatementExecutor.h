@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/StatementTargets.h"
+#include "config/statements/StatementTargets.h"
 #include "core/records/Enumerations.h"
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "config/StatementLog.h"
+#include "config/statements/StatementLog.h"
 
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/StatementLog.h"
+#include "config/statements/StatementLog.h"
 #include "core/records/ConfigLists.h"
 
 #include <QSqlQuery>

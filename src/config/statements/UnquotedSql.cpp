@@ -1,4 +1,4 @@
-#include "config/UnquotedSql.h"
+#include "config/statements/UnquotedSql.h"
 
 #include "core/util/SqlDialect.h"
 #include "core/util/SqlQuote.h"

@@ -1,6 +1,6 @@
 #include "core/validate/Validate.h"
 
-#include "config/StatementExecutor.h"
+#include "config/statements/StatementExecutor.h"
 #include "core/log/Logger.h"
 #include "core/util/Util.h"
 #include "core/records/Variables.h"

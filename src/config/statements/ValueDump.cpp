@@ -1,6 +1,6 @@
-#include "config/ValueDump.h"
+#include "config/statements/ValueDump.h"
 
-#include "config/StatementLog.h"
+#include "config/statements/StatementLog.h"
 #include "core/log/Logger.h"
 
 namespace {

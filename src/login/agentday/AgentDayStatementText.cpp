@@ -1,4 +1,4 @@
-#include "login/AgentDayStatementText.h"
+#include "login/agentday/AgentDayStatementText.h"
 
 #include "core/util/SqlQuote.h"
 #include "core/util/Util.h"

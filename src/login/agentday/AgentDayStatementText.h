@@ -1,8 +1,8 @@
 #pragma once
 
-#include "config/StatementBuilder.h"
-#include "config/StatementLog.h"
-#include "login/HelperSQLAgentDay.h"
+#include "config/statements/StatementBuilder.h"
+#include "config/statements/StatementLog.h"
+#include "login/agentday/HelperSQLAgentDay.h"
 
 #include <QList>
 #include <QString>

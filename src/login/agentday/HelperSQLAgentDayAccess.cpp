@@ -1,16 +1,16 @@
 // The agent's way back in: the supervisor's release of a lock, and the
 // password change and recovery. Hashes and security answers stay out of the
 // logs and the journal.
-#include "login/HelperSQLAgentDay.h"
+#include "login/agentday/HelperSQLAgentDay.h"
 
-#include "config/StatementBuilder.h"
-#include "config/StatementExecutor.h"
-#include "config/StatementLog.h"
+#include "config/statements/StatementBuilder.h"
+#include "config/statements/StatementExecutor.h"
+#include "config/statements/StatementLog.h"
 #include "core/db/dtmDataTalk.h"
 #include "core/records/Variables.h"
 #include "core/util/SqlDialect.h"
 #include "core/util/SqlQuote.h"
-#include "login/AgentDayStatementText.h"
+#include "login/agentday/AgentDayStatementText.h"
 
 namespace {
 

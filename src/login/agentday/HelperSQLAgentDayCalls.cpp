@@ -1,16 +1,16 @@
 // The call and idle bookkeeping of the working day: classification, the
 // histories of transferred calls, scheduled pauses taken, idle time and
 // do-not-disturb.
-#include "login/HelperSQLAgentDay.h"
+#include "login/agentday/HelperSQLAgentDay.h"
 
-#include "config/StatementBuilder.h"
-#include "config/StatementExecutor.h"
-#include "config/StatementLog.h"
+#include "config/statements/StatementBuilder.h"
+#include "config/statements/StatementExecutor.h"
+#include "config/statements/StatementLog.h"
 #include "core/db/dtmDataTalk.h"
 #include "core/util/SqlDialect.h"
 #include "core/util/SqlQuote.h"
 #include "core/util/Util.h"
-#include "login/AgentDayStatementText.h"
+#include "login/agentday/AgentDayStatementText.h"
 
 namespace {
 

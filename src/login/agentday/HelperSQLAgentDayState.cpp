@@ -1,13 +1,13 @@
 // The agent's state on the platform: server-command acknowledgements, the red
 // button, the restrictive-pause flag, the SIP and agent state machines and the
 // queue memberships of the login.
-#include "login/HelperSQLAgentDay.h"
+#include "login/agentday/HelperSQLAgentDay.h"
 
-#include "config/StatementBuilder.h"
-#include "config/StatementExecutor.h"
+#include "config/statements/StatementBuilder.h"
+#include "config/statements/StatementExecutor.h"
 #include "core/db/dtmDataTalk.h"
 #include "core/util/SqlQuote.h"
-#include "login/AgentDayStatementText.h"
+#include "login/agentday/AgentDayStatementText.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 // goes on).
 #include "core/validate/Validate.h"
 
-#include "config/ControllerStatementCall.h"
+#include "config/statements/ControllerStatementCall.h"
 #include "core/records/Variables.h"
-#include "login/AgentDayMessages.h"
-#include "login/HelperSQLAgentDay.h"
+#include "login/agentday/AgentDayMessages.h"
+#include "login/agentday/HelperSQLAgentDay.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 // services check.
 #include "core/validate/Validate.h"
 
-#include "config/ControllerStatementCall.h"
+#include "config/statements/ControllerStatementCall.h"
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "core/util/Util.h"
-#include "login/AgentDayMessages.h"
-#include "login/HelperSQLAgentDay.h"
-#include "login/ModuleHooks.h"
+#include "login/agentday/AgentDayMessages.h"
+#include "login/agentday/HelperSQLAgentDay.h"
+#include "login/agentday/ModuleHooks.h"
 
 #include <QCoreApplication>
 

@@ -5,10 +5,10 @@
 #include "core/records/ConfigLists.h"
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
-#include "login/ServerCommandGuard.h"
-#include "login/ServerCommandTexts.h"
-#include "login/TelephonyPanelWidgets.h"
-#include "login/frmPauseExpired.h"
+#include "login/commands/ServerCommandGuard.h"
+#include "login/commands/ServerCommandTexts.h"
+#include "login/commands/TelephonyPanelWidgets.h"
+#include "login/pause/frmPauseExpired.h"
 #include "platform/ui/IndexedImage.h"
 
 #include <QApplication>

@@ -4,8 +4,8 @@
 
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
-#include "login/ServerCommandGuard.h"
-#include "login/TelephonyPanelWidgets.h"
+#include "login/commands/ServerCommandGuard.h"
+#include "login/commands/TelephonyPanelWidgets.h"
 #include "platform/ui/IndexedImage.h"
 
 #include <QCoreApplication>

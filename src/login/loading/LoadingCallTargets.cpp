@@ -1,8 +1,8 @@
-#include "config/HelperSQLTransfers.h"
+#include "config/lists/HelperSQLTransfers.h"
 #include "core/records/Variables.h"
-#include "login/LoadingStages.h"
-#include "login/LoadingTexts.h"
-#include "login/LoginFlow.h"
+#include "login/loading/LoadingStages.h"
+#include "login/loading/LoadingTexts.h"
+#include "login/login/LoginFlow.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "config/HelperSQLIntegrations.h"
+#include "config/lists/HelperSQLIntegrations.h"
 #include "core/log/Logger.h"
 #include "core/records/ConfigListsIntegrations.h"
 #include "core/records/Variables.h"
-#include "login/LoadingStages.h"
-#include "login/LoadingTexts.h"
-#include "login/LoginFlow.h"
+#include "login/loading/LoadingStages.h"
+#include "login/loading/LoadingTexts.h"
+#include "login/login/LoginFlow.h"
 
 namespace {
 

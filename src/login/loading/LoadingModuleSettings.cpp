@@ -1,11 +1,11 @@
-#include "config/HelperSQLCRMParams.h"
-#include "config/HelperSQLFirstLogin.h"
+#include "config/sales/HelperSQLCRMParams.h"
+#include "config/loginconf/HelperSQLFirstLogin.h"
 #include "core/records/Variables.h"
 #include "core/util/DayCountDateTime.h"
-#include "login/LoadingStages.h"
-#include "login/LoadingTexts.h"
-#include "login/LoginFlow.h"
-#include "login/LoginLoading.h"
+#include "login/loading/LoadingStages.h"
+#include "login/loading/LoadingTexts.h"
+#include "login/login/LoginFlow.h"
+#include "login/loading/LoginLoading.h"
 
 #include <QDateTime>
 

@@ -1,11 +1,11 @@
-#include "config/HelperSQLRoutesPauses.h"
+#include "config/lists/HelperSQLRoutesPauses.h"
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
 #include "core/util/ListCell.h"
-#include "login/LoadingStages.h"
-#include "login/LoadingTexts.h"
-#include "login/LoginFlow.h"
-#include "login/LoginLoading.h"
+#include "login/loading/LoadingStages.h"
+#include "login/loading/LoadingTexts.h"
+#include "login/login/LoginFlow.h"
+#include "login/loading/LoginLoading.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "config/HelperSQLSales.h"
+#include "config/sales/HelperSQLSales.h"
 #include "core/records/Variables.h"
 #include "core/util/ListCell.h"
 #include "core/util/Util.h"
-#include "login/LoadingStages.h"
-#include "login/LoadingTexts.h"
+#include "login/loading/LoadingStages.h"
+#include "login/loading/LoadingTexts.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
-#include "config/HelperSQLCustomForms.h"
-#include "config/HelperSQLIntegrations.h"
-#include "config/HelperSQLQueues.h"
+#include "config/lists/HelperSQLCustomForms.h"
+#include "config/lists/HelperSQLIntegrations.h"
+#include "config/lists/HelperSQLQueues.h"
 #include "core/log/Logger.h"
 #include "core/records/ConfigListsIntegrations.h"
 #include "core/records/ConfigListsTelephony.h"
 #include "core/records/Variables.h"
 #include "core/util/ListCell.h"
 #include "core/util/Util.h"
-#include "login/LoadingStages.h"
-#include "login/LoadingTexts.h"
-#include "login/LoginFlow.h"
+#include "login/loading/LoadingStages.h"
+#include "login/loading/LoadingTexts.h"
+#include "login/login/LoginFlow.h"
 
 namespace {
 

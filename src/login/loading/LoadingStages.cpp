@@ -1,12 +1,12 @@
-#include "login/LoadingStages.h"
+#include "login/loading/LoadingStages.h"
 
-#include "config/ControllerStatementCall.h"
+#include "config/statements/ControllerStatementCall.h"
 #include "core/log/Logger.h"
 #include "core/records/ConfigListsIntegrations.h"
 #include "core/records/ConfigListsTelephony.h"
 #include "core/records/Variables.h"
 #include "core/util/ListCell.h"
-#include "login/LoginFlow.h"
+#include "login/login/LoginFlow.h"
 
 namespace Loading {
 

@@ -1,12 +1,12 @@
-#include "config/HelperSQLCampaigns.h"
-#include "config/HelperSQLChatEngines.h"
-#include "config/HelperSQLExtensions.h"
-#include "config/HelperSQLUsers.h"
+#include "config/sales/HelperSQLCampaigns.h"
+#include "config/lists/HelperSQLChatEngines.h"
+#include "config/lists/HelperSQLExtensions.h"
+#include "config/lists/HelperSQLUsers.h"
 #include "core/records/Variables.h"
 #include "core/util/ListCell.h"
-#include "login/LoadingStages.h"
-#include "login/LoadingTexts.h"
-#include "login/LoginFlow.h"
+#include "login/loading/LoadingStages.h"
+#include "login/loading/LoadingTexts.h"
+#include "login/login/LoginFlow.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "login/LoginLoading.h"
+#include "login/loading/LoginLoading.h"
 
 #include "core/log/AppMessage.h"
 #include "core/records/Variables.h"
-#include "login/LoadingStages.h"
-#include "login/LoginFlow.h"
-#include "login/LoginTexts.h"
-#include "login/StartWorkingDay.h"
+#include "login/loading/LoadingStages.h"
+#include "login/login/LoginFlow.h"
+#include "login/login/LoginTexts.h"
+#include "login/workingday/StartWorkingDay.h"
 
 QString sFindPausesAfter;
 

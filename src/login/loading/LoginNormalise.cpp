@@ -1,9 +1,9 @@
-#include "login/LoginNormalise.h"
+#include "login/loading/LoginNormalise.h"
 
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
-#include "login/LoginFlow.h"
-#include "login/LoginNormaliseSteps.h"
+#include "login/login/LoginFlow.h"
+#include "login/loading/LoginNormaliseSteps.h"
 
 void NormaliseLoginConf(TProxyType_OPT tProxyType, const TLockAppCall &lockApp)
 {

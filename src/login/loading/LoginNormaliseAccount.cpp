@@ -1,8 +1,8 @@
 #include "core/records/ConfigListsTelephony.h"
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
-#include "login/LoginNormaliseSteps.h"
-#include "login/LoginNormaliseTexts.h"
+#include "login/loading/LoginNormaliseSteps.h"
+#include "login/loading/LoginNormaliseTexts.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
-#include "login/LoginFlow.h"
-#include "login/LoginNormaliseSteps.h"
-#include "login/LoginWebAddress.h"
+#include "login/login/LoginFlow.h"
+#include "login/loading/LoginNormaliseSteps.h"
+#include "login/login/LoginWebAddress.h"
 
 namespace {
 

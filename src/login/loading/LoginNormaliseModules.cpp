@@ -1,6 +1,6 @@
 #include "core/records/Variables.h"
-#include "login/LoginNormaliseSteps.h"
-#include "login/LoginNormaliseTexts.h"
+#include "login/loading/LoginNormaliseSteps.h"
+#include "login/loading/LoginNormaliseTexts.h"
 
 #include <utility>
 

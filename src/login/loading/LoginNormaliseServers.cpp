@@ -1,5 +1,5 @@
 #include "core/records/Variables.h"
-#include "login/LoginNormaliseSteps.h"
+#include "login/loading/LoginNormaliseSteps.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "core/records/Enumerations.h"
 #include "core/records/TextTriple.h"
-#include "login/LoginNormalise.h"
+#include "login/loading/LoginNormalise.h"
 
 #include <QString>
 

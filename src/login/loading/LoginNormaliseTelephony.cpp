@@ -1,7 +1,7 @@
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
-#include "login/LoginNormaliseSteps.h"
-#include "login/LoginNormaliseTexts.h"
+#include "login/loading/LoginNormaliseSteps.h"
+#include "login/loading/LoginNormaliseTexts.h"
 
 #include <array>
 #include <utility>

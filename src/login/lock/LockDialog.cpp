@@ -1,4 +1,4 @@
-#include "login/LockDialog.h"
+#include "login/lock/LockDialog.h"
 
 #include "core/records/Variables.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/util/Guard.h"
-#include "login/SmallWindowRows.h"
+#include "login/windows/SmallWindowRows.h"
 
 #include <QDialog>
 #include <QList>

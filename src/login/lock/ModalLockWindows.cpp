@@ -1,8 +1,8 @@
-#include "login/ModalLockWindows.h"
+#include "login/lock/ModalLockWindows.h"
 
 #include "core/validate/Validate.h"
-#include "login/frmPauseExpired.h"
-#include "login/frmUnlock.h"
+#include "login/pause/frmPauseExpired.h"
+#include "login/lock/frmUnlock.h"
 
 namespace {
 

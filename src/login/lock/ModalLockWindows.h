@@ -1,6 +1,6 @@
 #pragma once
 
-#include "login/LockWindows.h"
+#include "login/lock/LockWindows.h"
 
 class TfrmPauseExpired;
 class TfrmUnlock;

@@ -1,4 +1,4 @@
-#include "login/SupervisorRelease.h"
+#include "login/lock/SupervisorRelease.h"
 
 #include "core/records/Variables.h"
 

@@ -5,10 +5,10 @@
 #include "core/records/TimerRecords.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
-#include "login/LockWindows.h"
-#include "login/LoginFlow.h"
-#include "login/PauseTime.h"
-#include "login/PauseWidgets.h"
+#include "login/lock/LockWindows.h"
+#include "login/login/LoginFlow.h"
+#include "login/pause/PauseTime.h"
+#include "login/pause/PauseWidgets.h"
 #include "platform/os/Clock.h"
 
 namespace {

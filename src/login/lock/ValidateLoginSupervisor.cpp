@@ -3,17 +3,17 @@
 // password and every hash stay out of the logs.
 #include "core/validate/Validate.h"
 
-#include "config/ControllerStatementCall.h"
+#include "config/statements/ControllerStatementCall.h"
 #include "core/log/AppMessage.h"
 #include "core/records/ConfigListsTelephony.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "core/util/Util.h"
-#include "login/HelperSQLAgentDay.h"
-#include "login/LockDialog.h"
-#include "login/LockTexts.h"
-#include "login/LoginFlow.h"
-#include "login/LoginTexts.h"
+#include "login/agentday/HelperSQLAgentDay.h"
+#include "login/lock/LockDialog.h"
+#include "login/lock/LockTexts.h"
+#include "login/login/LoginFlow.h"
+#include "login/login/LoginTexts.h"
 
 #include <optional>
 

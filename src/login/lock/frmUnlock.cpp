@@ -1,15 +1,15 @@
-#include "login/frmUnlock.h"
+#include "login/lock/frmUnlock.h"
 
 #include "core/log/AppMessage.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
-#include "login/LockTexts.h"
-#include "login/LoginWindowArt.h"
-#include "login/SmallWindowFrame.h"
-#include "login/SmallWindowLook.h"
-#include "login/SmallWindowRows.h"
-#include "login/SupervisorRelease.h"
+#include "login/lock/LockTexts.h"
+#include "login/login/LoginWindowArt.h"
+#include "login/windows/SmallWindowFrame.h"
+#include "login/windows/SmallWindowLook.h"
+#include "login/windows/SmallWindowRows.h"
+#include "login/lock/SupervisorRelease.h"
 #include "platform/ui/Notifier.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "login/LockDialog.h"
+#include "login/lock/LockDialog.h"
 
 #include <cstdint>
 

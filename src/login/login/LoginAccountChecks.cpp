@@ -1,12 +1,12 @@
-#include "login/LoginFlow.h"
+#include "login/login/LoginFlow.h"
 
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
 #include "core/util/SqlDialect.h"
 #include "core/util/SqlQuote.h"
 #include "core/util/Util.h"
-#include "login/LoginLoading.h"
-#include "login/LoginTexts.h"
+#include "login/loading/LoginLoading.h"
+#include "login/login/LoginTexts.h"
 
 namespace {
 

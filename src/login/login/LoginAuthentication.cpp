@@ -1,13 +1,13 @@
-#include "login/LoginFlow.h"
+#include "login/login/LoginFlow.h"
 
 #include "core/log/AppMessage.h"
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
-#include "config/ControllerStatementCall.h"
-#include "login/HelperSQLAgentDay.h"
-#include "login/LoginTexts.h"
-#include "login/TokenLogins.h"
+#include "config/statements/ControllerStatementCall.h"
+#include "login/agentday/HelperSQLAgentDay.h"
+#include "login/login/LoginTexts.h"
+#include "login/login/TokenLogins.h"
 
 #include <QDate>
 

@@ -1,11 +1,11 @@
-#include "login/LoginFlow.h"
+#include "login/login/LoginFlow.h"
 
 #include "core/log/AppMessage.h"
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
-#include "login/LoginSeams.h"
-#include "login/frmLogin.h"
+#include "login/login/LoginSeams.h"
+#include "login/login/frmLogin.h"
 
 #include <QApplication>
 #include <QWidget>

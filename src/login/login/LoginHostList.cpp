@@ -1,4 +1,4 @@
-#include "login/LoginHostList.h"
+#include "login/login/LoginHostList.h"
 
 #include "core/records/Variables.h"
 #include "core/util/Util.h"

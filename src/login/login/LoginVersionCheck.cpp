@@ -1,13 +1,13 @@
-#include "login/LoginFlow.h"
+#include "login/login/LoginFlow.h"
 
-#include "config/ControllerStatementCall.h"
-#include "config/HelperSQLLogoffVersion.h"
+#include "config/statements/ControllerStatementCall.h"
+#include "config/loginconf/HelperSQLLogoffVersion.h"
 #include "core/log/AppMessage.h"
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
-#include "login/LoginTexts.h"
-#include "login/frmUpdate.h"
+#include "login/login/LoginTexts.h"
+#include "login/login/frmUpdate.h"
 #include "platform/ui/Notifier.h"
 
 #include <QCoreApplication>

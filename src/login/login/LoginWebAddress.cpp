@@ -1,4 +1,4 @@
-#include "login/LoginWebAddress.h"
+#include "login/login/LoginWebAddress.h"
 
 #include <QHostAddress>
 #include <QRegularExpression>

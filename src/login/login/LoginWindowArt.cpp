@@ -1,4 +1,4 @@
-#include "login/LoginWindowArt.h"
+#include "login/login/LoginWindowArt.h"
 
 #include <QFont>
 #include <QPainter>

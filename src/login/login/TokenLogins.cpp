@@ -1,4 +1,4 @@
-#include "login/TokenLogins.h"
+#include "login/login/TokenLogins.h"
 
 #include "platform/http/HttpClient.h"
 

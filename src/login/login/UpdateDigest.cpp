@@ -1,4 +1,4 @@
-#include "login/UpdateDigest.h"
+#include "login/login/UpdateDigest.h"
 
 #include <QCryptographicHash>
 #include <QRegularExpression>

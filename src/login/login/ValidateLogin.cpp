@@ -1,16 +1,16 @@
 #include "core/validate/Validate.h"
 
-#include "config/ControllerStatementCall.h"
-#include "config/HelperSQLLoginConf.h"
-#include "config/HelperSQLUsers.h"
+#include "config/statements/ControllerStatementCall.h"
+#include "config/loginconf/HelperSQLLoginConf.h"
+#include "config/lists/HelperSQLUsers.h"
 #include "core/log/AppMessage.h"
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
-#include "login/LoginFlow.h"
-#include "login/LoginLoading.h"
-#include "login/LoginNormalise.h"
-#include "login/LoginTexts.h"
+#include "login/login/LoginFlow.h"
+#include "login/loading/LoginLoading.h"
+#include "login/loading/LoginNormalise.h"
+#include "login/login/LoginTexts.h"
 
 #include <QGuiApplication>
 

@@ -1,15 +1,15 @@
-#include "login/frmLogin.h"
+#include "login/login/frmLogin.h"
 
 #include "core/log/Logger.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
-#include "login/LoginHostList.h"
-#include "login/LoginTexts.h"
-#include "login/LoginWindowArt.h"
-#include "login/SmallWindowFrame.h"
-#include "login/SmallWindowLook.h"
+#include "login/login/LoginHostList.h"
+#include "login/login/LoginTexts.h"
+#include "login/login/LoginWindowArt.h"
+#include "login/windows/SmallWindowFrame.h"
+#include "login/windows/SmallWindowLook.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

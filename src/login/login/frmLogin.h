@@ -1,6 +1,6 @@
 #pragma once
 
-#include "login/SmallWindowRows.h"
+#include "login/windows/SmallWindowRows.h"
 
 #include <QDialog>
 

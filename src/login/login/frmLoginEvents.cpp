@@ -1,14 +1,14 @@
-#include "login/frmLogin.h"
+#include "login/login/frmLogin.h"
 
 #include "core/log/AppMessage.h"
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
-#include "login/LoginFlow.h"
-#include "login/LoginHostList.h"
-#include "login/LoginTexts.h"
-#include "login/LoginWindowArt.h"
-#include "login/SmallWindowFrame.h"
+#include "login/login/LoginFlow.h"
+#include "login/login/LoginHostList.h"
+#include "login/login/LoginTexts.h"
+#include "login/login/LoginWindowArt.h"
+#include "login/windows/SmallWindowFrame.h"
 
 #include <QApplication>
 #include <QCloseEvent>

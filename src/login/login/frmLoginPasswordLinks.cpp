@@ -1,6 +1,6 @@
 // The login window's two links: the password change, and the recovery
 // through the security question chosen at the last change.
-#include "login/frmLogin.h"
+#include "login/login/frmLogin.h"
 
 #include "core/log/AppMessage.h"
 #include "core/log/Logger.h"
@@ -8,10 +8,10 @@
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "core/validate/Validate.h"
-#include "login/ChangePassTexts.h"
-#include "login/LoginHostList.h"
-#include "login/PasswordWindowSeams.h"
-#include "login/frmChangePass.h"
+#include "login/password/ChangePassTexts.h"
+#include "login/login/LoginHostList.h"
+#include "login/password/PasswordWindowSeams.h"
+#include "login/password/frmChangePass.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
-#include "login/frmUpdate.h"
+#include "login/login/frmUpdate.h"
 
 #include "core/log/Logger.h"
 #include "core/records/Translate.h"
 #include "core/validate/Validate.h"
-#include "login/UpdateDigest.h"
+#include "login/login/UpdateDigest.h"
 #include "platform/http/HttpClient.h"
 
 #include <QFile>

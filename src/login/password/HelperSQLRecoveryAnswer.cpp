@@ -1,10 +1,10 @@
 // The security answer of a password recovery, checked where it is stored:
 // the client sends the typed answer and reads back only whether it matched.
-#include "login/HelperSQLAgentDay.h"
+#include "login/agentday/HelperSQLAgentDay.h"
 
-#include "config/StatementExecutor.h"
+#include "config/statements/StatementExecutor.h"
 #include "core/util/SqlQuote.h"
-#include "login/AgentDayStatementText.h"
+#include "login/agentday/AgentDayStatementText.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "login/PasswordWindowSeams.h"
+#include "login/password/PasswordWindowSeams.h"
 
 #include <QInputDialog>
 

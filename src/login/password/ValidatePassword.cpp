@@ -1,9 +1,9 @@
 // The controller's side of the password change and recovery.
 #include "core/validate/Validate.h"
 
-#include "config/ControllerStatementCall.h"
-#include "login/ChangePassTexts.h"
-#include "login/HelperSQLAgentDay.h"
+#include "config/statements/ControllerStatementCall.h"
+#include "login/password/ChangePassTexts.h"
+#include "login/agentday/HelperSQLAgentDay.h"
 
 namespace {
 

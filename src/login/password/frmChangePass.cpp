@@ -1,16 +1,16 @@
-#include "login/frmChangePass.h"
+#include "login/password/frmChangePass.h"
 
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
-#include "login/ChangePassTexts.h"
-#include "login/LoginFlow.h"
-#include "login/LoginSeams.h"
-#include "login/PasswordWindowSeams.h"
-#include "login/LoginWindowArt.h"
-#include "login/SmallWindowFrame.h"
-#include "login/SmallWindowLook.h"
-#include "login/frmLogin.h"
+#include "login/password/ChangePassTexts.h"
+#include "login/login/LoginFlow.h"
+#include "login/login/LoginSeams.h"
+#include "login/password/PasswordWindowSeams.h"
+#include "login/login/LoginWindowArt.h"
+#include "login/windows/SmallWindowFrame.h"
+#include "login/windows/SmallWindowLook.h"
+#include "login/login/frmLogin.h"
 
 #include <QComboBox>
 #include <QLabel>

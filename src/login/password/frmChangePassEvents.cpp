@@ -1,4 +1,4 @@
-#include "login/frmChangePass.h"
+#include "login/password/frmChangePass.h"
 
 #include "core/log/AppMessage.h"
 #include "core/records/Translate.h"
@@ -6,13 +6,13 @@
 #include "core/util/Guard.h"
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
-#include "login/ChangePassTexts.h"
-#include "login/LoginFlow.h"
-#include "login/LoginTexts.h"
-#include "login/LoginWindowArt.h"
-#include "login/PasswordRules.h"
-#include "login/SmallWindowLook.h"
-#include "login/frmLogin.h"
+#include "login/password/ChangePassTexts.h"
+#include "login/login/LoginFlow.h"
+#include "login/login/LoginTexts.h"
+#include "login/login/LoginWindowArt.h"
+#include "login/password/PasswordRules.h"
+#include "login/windows/SmallWindowLook.h"
+#include "login/login/frmLogin.h"
 
 #include <QApplication>
 #include <QComboBox>

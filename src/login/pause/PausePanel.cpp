@@ -1,10 +1,10 @@
-#include "login/PausePanel.h"
+#include "login/pause/PausePanel.h"
 
 #include "core/records/Translate.h"
 #include "core/validate/Validate.h"
-#include "login/PauseTexts.h"
-#include "login/PauseTime.h"
-#include "login/PauseWidgets.h"
+#include "login/pause/PauseTexts.h"
+#include "login/pause/PauseTime.h"
+#include "login/pause/PauseWidgets.h"
 #include "platform/ui/IndexedImage.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "login/PauseRows.h"
+#include "login/pause/PauseRows.h"
 
 #include "core/records/Variables.h"
 #include "core/util/ListCell.h"
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
-#include "login/PauseTime.h"
+#include "login/pause/PauseTime.h"
 #include "platform/os/Clock.h"
 
 namespace PauseRows {

@@ -1,10 +1,10 @@
 // The seams of the main controller: the lock windows, the main window's pause
 // controls, the telephony tab's call information and the modules' operations,
 // each installed by the program (or a test) and read by the controller.
-#include "login/LockWindows.h"
-#include "login/ModuleHooks.h"
-#include "login/PauseWidgets.h"
-#include "login/TelephonyPanelWidgets.h"
+#include "login/lock/LockWindows.h"
+#include "login/agentday/ModuleHooks.h"
+#include "login/pause/PauseWidgets.h"
+#include "login/commands/TelephonyPanelWidgets.h"
 
 namespace {
 

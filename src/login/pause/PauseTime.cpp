@@ -1,4 +1,4 @@
-#include "login/PauseTime.h"
+#include "login/pause/PauseTime.h"
 
 #include <QTime>
 

@@ -1,16 +1,16 @@
-#include "login/PauseTimerDuties.h"
+#include "login/pause/PauseTimerDuties.h"
 
 #include "core/log/Logger.h"
 #include "core/records/TimerRecords.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
-#include "login/PausePanel.h"
-#include "login/PauseRows.h"
-#include "login/PauseTexts.h"
-#include "login/PauseTime.h"
-#include "login/PauseTransition.h"
-#include "login/PauseWidgets.h"
+#include "login/pause/PausePanel.h"
+#include "login/pause/PauseRows.h"
+#include "login/pause/PauseTexts.h"
+#include "login/pause/PauseTime.h"
+#include "login/pause/PauseTransition.h"
+#include "login/pause/PauseWidgets.h"
 #include "platform/os/Clock.h"
 
 namespace {

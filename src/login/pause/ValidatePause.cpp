@@ -8,12 +8,12 @@
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
-#include "login/ModuleHooks.h"
-#include "login/PausePanel.h"
-#include "login/PauseRows.h"
-#include "login/PauseTexts.h"
-#include "login/PauseTime.h"
-#include "login/PauseTransition.h"
+#include "login/agentday/ModuleHooks.h"
+#include "login/pause/PausePanel.h"
+#include "login/pause/PauseRows.h"
+#include "login/pause/PauseTexts.h"
+#include "login/pause/PauseTime.h"
+#include "login/pause/PauseTransition.h"
 #include "platform/os/Clock.h"
 
 namespace {

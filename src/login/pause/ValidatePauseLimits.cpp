@@ -3,19 +3,19 @@
 // used today.
 #include "core/validate/Validate.h"
 
-#include "config/ControllerStatementCall.h"
+#include "config/statements/ControllerStatementCall.h"
 #include "core/log/AppMessage.h"
 #include "core/log/Logger.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
-#include "login/AgentDayMessages.h"
-#include "login/HelperSQLAgentDay.h"
-#include "login/PausePanel.h"
-#include "login/PauseRows.h"
-#include "login/PauseTexts.h"
-#include "login/PauseTime.h"
-#include "login/PauseWidgets.h"
+#include "login/agentday/AgentDayMessages.h"
+#include "login/agentday/HelperSQLAgentDay.h"
+#include "login/pause/PausePanel.h"
+#include "login/pause/PauseRows.h"
+#include "login/pause/PauseTexts.h"
+#include "login/pause/PauseTime.h"
+#include "login/pause/PauseWidgets.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "core/records/Enumerations.h"
 
-#include "login/LockDialog.h"
+#include "login/lock/LockDialog.h"
 
 class QLabel;
 class QWidget;

@@ -1,9 +1,9 @@
-#include "login/ExecSipStateMachineWSThread.h"
+#include "login/webservices/ExecSipStateMachineWSThread.h"
 
 #include "core/log/Logger.h"
 #include "core/util/Guard.h"
-#include "login/WebServiceLogTexts.h"
-#include "login/WebServiceQuery.h"
+#include "login/webservices/WebServiceLogTexts.h"
+#include "login/webservices/WebServiceQuery.h"
 #include "platform/http/HttpClient.h"
 
 namespace {

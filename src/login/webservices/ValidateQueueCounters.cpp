@@ -6,9 +6,9 @@
 #include "core/records/ConfigLists.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
-#include "login/ExecGetGenericInfoWSThread.h"
-#include "login/SelfManagementNotice.h"
-#include "login/WebServiceLogTexts.h"
+#include "login/webservices/ExecGetGenericInfoWSThread.h"
+#include "login/agentday/SelfManagementNotice.h"
+#include "login/webservices/WebServiceLogTexts.h"
 
 #include <QPointer>
 

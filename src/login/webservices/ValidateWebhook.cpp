@@ -5,8 +5,8 @@
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
-#include "login/ExecSipStateMachineWSThread.h"
-#include "login/LoginTexts.h"
+#include "login/webservices/ExecSipStateMachineWSThread.h"
+#include "login/login/LoginTexts.h"
 
 #include <QDateTime>
 

@@ -1,4 +1,4 @@
-#include "login/WebServiceQuery.h"
+#include "login/webservices/WebServiceQuery.h"
 
 #include <QUrlQuery>
 

@@ -1,7 +1,7 @@
-#include "login/SmallWindowFrame.h"
+#include "login/windows/SmallWindowFrame.h"
 
 #include "core/records/Variables.h"
-#include "login/SmallWindowLook.h"
+#include "login/windows/SmallWindowLook.h"
 
 #include <QDialog>
 #include <QEvent>

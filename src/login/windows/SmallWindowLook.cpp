@@ -1,7 +1,7 @@
-#include "login/SmallWindowLook.h"
+#include "login/windows/SmallWindowLook.h"
 
 #include "core/records/Variables.h"
-#include "login/LoginWindowArt.h"
+#include "login/login/LoginWindowArt.h"
 
 #include <QColor>
 #include <QDialog>

@@ -1,9 +1,9 @@
-#include "login/SmallWindowRows.h"
+#include "login/windows/SmallWindowRows.h"
 
 #include "core/records/Variables.h"
-#include "login/LoginTexts.h"
+#include "login/login/LoginTexts.h"
 
-#include "login/SmallWindowLook.h"
+#include "login/windows/SmallWindowLook.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "login/LoginWindowArt.h"
+#include "login/login/LoginWindowArt.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "login/StartWorkingDay.h"
+#include "login/workingday/StartWorkingDay.h"
 
 #include "core/db/ResponsiveWait.h"
 #include "core/log/AppMessage.h"
@@ -8,11 +8,11 @@
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
-#include "login/LoginFlow.h"
-#include "login/LoginTexts.h"
-#include "login/WorkingDayParts.h"
-#include "login/WorkingDayPlan.h"
-#include "login/WorkingDayTexts.h"
+#include "login/login/LoginFlow.h"
+#include "login/login/LoginTexts.h"
+#include "login/workingday/WorkingDayParts.h"
+#include "login/workingday/WorkingDayPlan.h"
+#include "login/workingday/WorkingDayTexts.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "login/WorkingDayParts.h"
+#include "login/workingday/WorkingDayParts.h"
 
 #include "core/log/Logger.h"
 

@@ -1,10 +1,10 @@
-#include "login/WorkingDayPlan.h"
+#include "login/workingday/WorkingDayPlan.h"
 
 #include "core/records/LoginConf.h"
 #include "core/records/TimerRecords.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
-#include "login/WorkingDayTexts.h"
+#include "login/workingday/WorkingDayTexts.h"
 
 #include <algorithm>
 

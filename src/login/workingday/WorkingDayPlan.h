@@ -1,6 +1,6 @@
 #pragma once
 
-#include "login/WorkingDayParts.h"
+#include "login/workingday/WorkingDayParts.h"
 
 #include <QString>
 #include <QStringList>

@@ -23,9 +23,6 @@ inline constexpr TTextTriple MSG_6072{{u"6072 - É necessário estar logado para
 inline constexpr TTextTriple MSG_6020{{u"6020 - Não é possível discar neste momento, você esta em Atendimento.\rTente novamente mais tarde.",
                                        u"6020 - You cannot dial now, you are in a call.\rTry again later.",
                                        u"6020 - No es posible marcar en este momento, usted está en Atención.\rIntente nuevamente más tarde."}};
-inline constexpr TTextTriple MSG_6077{{u"6077 - Falha durante o processo de discagem da chamada.\rContate o administrador do sistema.",
-                                       u"6077 - The call could not be dialled.\rContact the system administrator.",
-                                       u"6077 - Falla durante el proceso de marcación de la llamada.\rPóngase en contacto con el administrador del sistema."}};
 inline constexpr TTextTriple MSG_6078{{u"6078 - Falha durante o processo de discagem da chamada.\rContate o administrador do sistema.",
                                        u"6078 - The call could not be dialled.\rContact the system administrator.",
                                        u"6078 - Falla durante el proceso de marcación de la llamada.\rPóngase en contacto con el administrador del sistema."}};

@@ -1,4 +1,4 @@
-#include "telephony/DialString.h"
+#include "telephony/calls/DialString.h"
 
 #include "core/util/Util.h"
 

@@ -1,4 +1,4 @@
-#include "telephony/NumberEditing.h"
+#include "telephony/calls/NumberEditing.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "telephony/SipStateLook.h"
+#include "telephony/calls/SipStateLook.h"
 
 #include "core/records/ModuleRecords.h"
 #include "core/records/Translate.h"
-#include "telephony/TelephonyTabTexts.h"
+#include "telephony/tab/TelephonyTabTexts.h"
 
 #include <initializer_list>
 

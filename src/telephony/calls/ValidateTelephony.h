@@ -1,6 +1,6 @@
 #pragma once
 
-#include "login/WorkingDayParts.h"
+#include "login/workingday/WorkingDayParts.h"
 #include "core/records/CallSeams.h"
 #include "core/records/Enumerations.h"
 

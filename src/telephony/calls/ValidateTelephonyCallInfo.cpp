@@ -2,7 +2,7 @@
 // line: prepared once per call, emptied when the line is free again. Controls
 // of the classification panel that are not built are skipped.
 
-#include "telephony/ValidateTelephony.h"
+#include "telephony/calls/ValidateTelephony.h"
 
 #include "core/log/Logger.h"
 #include "core/records/ConfigLists.h"
@@ -11,11 +11,11 @@
 #include "core/util/Util.h"
 #include "platform/os/Clock.h"
 #include "platform/ui/IndexedImage.h"
-#include "telephony/ScreenPop.h"
-#include "telephony/TelephonyCallInfoPanel.h"
-#include "telephony/TelephonyCallPanels.h"
-#include "telephony/TelephonyTab.h"
-#include "telephony/ValidateTelephonyGuard.h"
+#include "telephony/customer/ScreenPop.h"
+#include "telephony/tab/TelephonyCallInfoPanel.h"
+#include "telephony/tab/TelephonyCallPanels.h"
+#include "telephony/tab/TelephonyTab.h"
+#include "telephony/calls/ValidateTelephonyGuard.h"
 
 #include <QCheckBox>
 #include <QComboBox>

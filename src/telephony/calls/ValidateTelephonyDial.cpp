@@ -1,6 +1,6 @@
 // Placing and answering calls.
 
-#include "telephony/ValidateTelephony.h"
+#include "telephony/calls/ValidateTelephony.h"
 
 #include "core/log/AppMessage.h"
 #include "core/log/Logger.h"
@@ -9,13 +9,13 @@
 #include "core/records/Variables.h"
 #include "core/util/DayCountDateTime.h"
 #include "core/validate/Validate.h"
-#include "telephony/CallTexts.h"
-#include "telephony/DialString.h"
-#include "telephony/TelephonyCallPanels.h"
-#include "telephony/TelephonyTab.h"
-#include "telephony/TelephonyTabTexts.h"
-#include "telephony/ValidateTelephonyGuard.h"
-#include "telephony/Vax.h"
+#include "telephony/calls/CallTexts.h"
+#include "telephony/calls/DialString.h"
+#include "telephony/tab/TelephonyCallPanels.h"
+#include "telephony/tab/TelephonyTab.h"
+#include "telephony/tab/TelephonyTabTexts.h"
+#include "telephony/calls/ValidateTelephonyGuard.h"
+#include "telephony/host/Vax.h"
 
 #include <QRandomGenerator>
 
@@ -141,8 +141,8 @@ bool TValidateTelephony::Dial(const QString &sRoute, int nMaxDialTime, int nMaxC
                                                    [] { return int(QRandomGenerator::global()->bounded(99999)); });
         if (sDialId.isEmpty()) {
             WriteLog(sDialSender, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING,
-                     Tr(untCallTexts::MSG_6077) + QStringLiteral(" (") + sDialId + u')');
-            TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(untCallTexts::MSG_6077), nTrayNoticeSeconds);
+                     Tr(untTranslate::MSG_6077) + QStringLiteral(" (") + sDialId + u')');
+            TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(untTranslate::MSG_6077), nTrayNoticeSeconds);
             before.PutBack(tel);
             return false;
         }

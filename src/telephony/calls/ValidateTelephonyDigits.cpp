@@ -1,16 +1,16 @@
 // The typed number: dial-pad digits, sent as tones during a call, and the list
 // of the last numbers dialled.
 
-#include "telephony/ValidateTelephony.h"
+#include "telephony/calls/ValidateTelephony.h"
 
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
-#include "telephony/NumberEditing.h"
-#include "telephony/TelephonyCallPanels.h"
-#include "telephony/TelephonyTab.h"
-#include "telephony/TelephonyTabTexts.h"
-#include "telephony/ValidateTelephonyGuard.h"
-#include "telephony/Vax.h"
+#include "telephony/calls/NumberEditing.h"
+#include "telephony/tab/TelephonyCallPanels.h"
+#include "telephony/tab/TelephonyTab.h"
+#include "telephony/tab/TelephonyTabTexts.h"
+#include "telephony/calls/ValidateTelephonyGuard.h"
+#include "telephony/host/Vax.h"
 
 #include <algorithm>
 

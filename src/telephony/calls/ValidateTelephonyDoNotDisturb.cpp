@@ -1,7 +1,7 @@
 // Whether the agent can take a call on the telephony, the idle periods that
 // follow from it, and the agent's own do-not-disturb switch.
 
-#include "telephony/ValidateTelephony.h"
+#include "telephony/calls/ValidateTelephony.h"
 
 #include "core/log/Logger.h"
 #include "core/records/Translate.h"
@@ -9,10 +9,10 @@
 #include "core/util/DayCountDateTime.h"
 #include "core/validate/Validate.h"
 #include "platform/os/Clock.h"
-#include "telephony/CallTexts.h"
-#include "telephony/TelephonyCallPanels.h"
-#include "telephony/TelephonyTab.h"
-#include "telephony/ValidateTelephonyGuard.h"
+#include "telephony/calls/CallTexts.h"
+#include "telephony/tab/TelephonyCallPanels.h"
+#include "telephony/tab/TelephonyTab.h"
+#include "telephony/calls/ValidateTelephonyGuard.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
 // The end of a call, whoever ends it: switches released, the line freed, and
 // the call handed to the wrap-up, to the classification at once, or reset.
 
-#include "telephony/ValidateTelephony.h"
+#include "telephony/calls/ValidateTelephony.h"
 
 #include "core/records/ConfigLists.h"
 #include "core/records/TimerRecords.h"
 #include "core/records/Variables.h"
 #include "core/util/DayCountDateTime.h"
 #include "core/validate/Validate.h"
-#include "telephony/CallClassificationPanel.h"
-#include "telephony/TelephonyCallPanels.h"
-#include "telephony/TelephonyTab.h"
-#include "telephony/ValidateTelephonyGuard.h"
-#include "telephony/Vax.h"
+#include "telephony/classification/CallClassificationPanel.h"
+#include "telephony/tab/TelephonyCallPanels.h"
+#include "telephony/tab/TelephonyTab.h"
+#include "telephony/calls/ValidateTelephonyGuard.h"
+#include "telephony/host/Vax.h"
 
 #include <QDateTime>
 #include <QPushButton>

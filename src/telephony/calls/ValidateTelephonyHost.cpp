@@ -1,15 +1,15 @@
 // The telephony controller's side of the SIP host: starting and stopping it,
 // devices, volumes, the PBX checks and the end of a consultation.
 
-#include "telephony/ValidateTelephony.h"
+#include "telephony/calls/ValidateTelephony.h"
 
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "core/validate/Validate.h"
-#include "telephony/CustomerInfoRead.h"
-#include "telephony/ValidateTelephonyGuard.h"
-#include "telephony/Vax.h"
+#include "telephony/customer/CustomerInfoRead.h"
+#include "telephony/calls/ValidateTelephonyGuard.h"
+#include "telephony/host/Vax.h"
 
 namespace {
 

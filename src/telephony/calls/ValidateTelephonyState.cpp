@@ -2,16 +2,16 @@
 // toolbar image, the call controls allowed in each state, the ringing panel,
 // and the SIP state record with its web hook.
 
-#include "telephony/ValidateTelephony.h"
+#include "telephony/calls/ValidateTelephony.h"
 
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
-#include "telephony/SipStateLook.h"
-#include "telephony/TelephonyStatusPanel.h"
-#include "telephony/TelephonyTab.h"
-#include "telephony/ValidateTelephonyGuard.h"
-#include "ui/shell/frmPrincipal.h"
+#include "telephony/calls/SipStateLook.h"
+#include "telephony/tab/TelephonyStatusPanel.h"
+#include "telephony/tab/TelephonyTab.h"
+#include "telephony/calls/ValidateTelephonyGuard.h"
+#include "ui/shell/window/frmPrincipal.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // Hold, the four mutes, auto answer and recording of the call: each keeps its
 // flag in step with the SIP host; hold and microphone mute also keep their times.
 
-#include "telephony/ValidateTelephony.h"
+#include "telephony/calls/ValidateTelephony.h"
 
 #include "core/records/Variables.h"
 #include "core/util/DayCountDateTime.h"
 #include "platform/os/Clock.h"
-#include "telephony/TelephonyCallPanels.h"
-#include "telephony/TelephonyTab.h"
-#include "telephony/ValidateTelephonyGuard.h"
-#include "telephony/Vax.h"
+#include "telephony/tab/TelephonyCallPanels.h"
+#include "telephony/tab/TelephonyTab.h"
+#include "telephony/calls/ValidateTelephonyGuard.h"
+#include "telephony/host/Vax.h"
 
 namespace {
 

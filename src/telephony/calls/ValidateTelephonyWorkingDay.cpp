@@ -1,12 +1,12 @@
-#include "telephony/ValidateTelephony.h"
+#include "telephony/calls/ValidateTelephony.h"
 
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
-#include "telephony/ServerCommandChannel.h"
-#include "telephony/TelephonyCallPanels.h"
-#include "telephony/TelephonyTab.h"
-#include "telephony/Vax.h"
+#include "telephony/commands/ServerCommandChannel.h"
+#include "telephony/tab/TelephonyCallPanels.h"
+#include "telephony/tab/TelephonyTab.h"
+#include "telephony/host/Vax.h"
 
 // The working day creates the SIP host once; the login's configuration check
 // then starts it (VerifySIPConf). The server-command reader starts with the day.

@@ -1,14 +1,14 @@
 // The custom form a sub-classification opens for the call, and the lead's
 // phones of the classification panel.
-#include "telephony/ValidateTelephony.h"
+#include "telephony/calls/ValidateTelephony.h"
 
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
-#include "telephony/CallClassificationPanel.h"
-#include "telephony/CallClassificationState.h"
-#include "telephony/ClassificationServices.h"
-#include "telephony/ValidateTelephonyGuard.h"
+#include "telephony/classification/CallClassificationPanel.h"
+#include "telephony/classification/CallClassificationState.h"
+#include "telephony/classification/ClassificationServices.h"
+#include "telephony/calls/ValidateTelephonyGuard.h"
 
 #include <QDesktopServices>
 #include <QUrl>

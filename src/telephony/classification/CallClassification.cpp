@@ -1,6 +1,6 @@
 // The classification of an ended call: checks, record, call-back
 // appointment, lead updates, integrations and the end of the wrap-up.
-#include "telephony/ValidateTelephony.h"
+#include "telephony/calls/ValidateTelephony.h"
 
 #include "core/log/AppMessage.h"
 #include "core/log/Logger.h"
@@ -11,12 +11,12 @@
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
 #include "platform/os/Clock.h"
-#include "telephony/CallClassificationChecks.h"
-#include "telephony/CallClassificationState.h"
-#include "telephony/ClassificationServices.h"
-#include "telephony/ClassificationTexts.h"
-#include "telephony/ValidateTelephonyGuard.h"
-#include "ui/shell/TimerStep.h"
+#include "telephony/classification/CallClassificationChecks.h"
+#include "telephony/classification/CallClassificationState.h"
+#include "telephony/classification/ClassificationServices.h"
+#include "telephony/classification/ClassificationTexts.h"
+#include "telephony/calls/ValidateTelephonyGuard.h"
+#include "ui/shell/timers/TimerStep.h"
 
 using namespace untClassificationTexts;
 

@@ -1,10 +1,10 @@
-#include "telephony/CallClassificationChecks.h"
-#include "telephony/CallClassificationState.h"
+#include "telephony/classification/CallClassificationChecks.h"
+#include "telephony/classification/CallClassificationState.h"
 
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
-#include "telephony/ClassificationServices.h"
-#include "telephony/ClassificationTexts.h"
+#include "telephony/classification/ClassificationServices.h"
+#include "telephony/classification/ClassificationTexts.h"
 
 #include <limits>
 

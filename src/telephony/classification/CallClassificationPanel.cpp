@@ -1,9 +1,9 @@
-#include "telephony/CallClassificationPanel.h"
+#include "telephony/classification/CallClassificationPanel.h"
 
 #include "core/records/Variables.h"
 #include "platform/ui/IndexedImage.h"
-#include "telephony/ClassificationImages.h"
-#include "telephony/ClassificationTexts.h"
+#include "telephony/classification/ClassificationImages.h"
+#include "telephony/classification/ClassificationTexts.h"
 
 #include <QCalendarWidget>
 #include <QEvent>

@@ -1,16 +1,16 @@
 // The classification panel's chain: a queue fills the classifications, a
 // classification the sub-classifications, a sub-classification the lead
 // phones, the custom form and the appointment kinds.
-#include "telephony/CallClassificationPanel.h"
+#include "telephony/classification/CallClassificationPanel.h"
 
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
 #include "platform/ui/IndexedImage.h"
-#include "telephony/CallClassificationChecks.h"
-#include "telephony/ClassificationTexts.h"
-#include "telephony/ValidateTelephony.h"
+#include "telephony/classification/CallClassificationChecks.h"
+#include "telephony/classification/ClassificationTexts.h"
+#include "telephony/calls/ValidateTelephony.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,5 +1,5 @@
 // The quality stars and the save button of the classification panel.
-#include "telephony/CallClassificationPanel.h"
+#include "telephony/classification/CallClassificationPanel.h"
 
 #include "core/log/AppMessage.h"
 #include "core/log/Logger.h"
@@ -8,11 +8,11 @@
 #include "core/util/ListCell.h"
 #include "core/util/Util.h"
 #include "platform/ui/IndexedImage.h"
-#include "telephony/CallClassificationChecks.h"
-#include "telephony/CallClassificationState.h"
-#include "telephony/ClassificationTexts.h"
-#include "telephony/ValidateTelephony.h"
-#include "ui/shell/CallClassificationDefaults.h"
+#include "telephony/classification/CallClassificationChecks.h"
+#include "telephony/classification/CallClassificationState.h"
+#include "telephony/classification/ClassificationTexts.h"
+#include "telephony/calls/ValidateTelephony.h"
+#include "ui/shell/timers/CallClassificationDefaults.h"
 
 #include <QCheckBox>
 

@@ -1,6 +1,6 @@
 // The call-back appointment of the classification panel: its kind, the
 // agenda that receives it, its date and its hour.
-#include "telephony/CallClassificationPanel.h"
+#include "telephony/classification/CallClassificationPanel.h"
 
 #include "core/log/Logger.h"
 #include "core/records/ConfigListsCRM.h"
@@ -9,9 +9,9 @@
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
 #include "platform/ui/IndexedImage.h"
-#include "telephony/CallClassificationChecks.h"
-#include "telephony/ClassificationServices.h"
-#include "telephony/ClassificationTexts.h"
+#include "telephony/classification/CallClassificationChecks.h"
+#include "telephony/classification/ClassificationServices.h"
+#include "telephony/classification/ClassificationTexts.h"
 
 #include <QComboBox>
 #include <QLabel>

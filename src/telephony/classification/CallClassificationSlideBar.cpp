@@ -1,10 +1,10 @@
-#include "telephony/CallClassificationPanel.h"
-#include "telephony/CallClassificationState.h"
+#include "telephony/classification/CallClassificationPanel.h"
+#include "telephony/classification/CallClassificationState.h"
 
 #include "core/records/Variables.h"
 #include "platform/ui/IndexedImage.h"
-#include "telephony/ClassificationImages.h"
-#include "telephony/ClassificationTexts.h"
+#include "telephony/classification/ClassificationImages.h"
+#include "telephony/classification/ClassificationTexts.h"
 
 #include <QComboBox>
 #include <QLabel>

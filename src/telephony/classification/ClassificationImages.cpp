@@ -1,4 +1,4 @@
-#include "telephony/ClassificationImages.h"
+#include "telephony/classification/ClassificationImages.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,12 +1,12 @@
-#include "telephony/ClassificationServices.h"
+#include "telephony/classification/ClassificationServices.h"
 
-#include "config/ControllerStatementCall.h"
+#include "config/statements/ControllerStatementCall.h"
 #include "core/log/Logger.h"
 #include "core/records/ConfigListsIntegrations.h"
 #include "core/records/Variables.h"
 #include "core/util/ListCell.h"
-#include "telephony/ClassificationTexts.h"
-#include "telephony/HelperSQLClassificationSteps.h"
+#include "telephony/classification/ClassificationTexts.h"
+#include "telephony/classification/HelperSQLClassificationSteps.h"
 
 #include <QList>
 #include <QPair>

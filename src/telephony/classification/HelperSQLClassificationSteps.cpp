@@ -1,10 +1,10 @@
-#include "telephony/HelperSQLClassificationSteps.h"
+#include "telephony/classification/HelperSQLClassificationSteps.h"
 
-#include "config/StatementExecutor.h"
+#include "config/statements/StatementExecutor.h"
 #include "core/db/dtmDataTalk.h"
 #include "core/util/SqlDialect.h"
 #include "core/util/SqlQuote.h"
-#include "login/AgentDayStatementText.h"
+#include "login/agentday/AgentDayStatementText.h"
 
 #include <QSqlQuery>
 

@@ -1,4 +1,4 @@
-#include "telephony/ServerCommandAcknowledgement.h"
+#include "telephony/commands/ServerCommandAcknowledgement.h"
 
 #include "core/db/dtmDataTalk.h"
 #include "core/log/Logger.h"
@@ -7,7 +7,7 @@
 #include "core/util/Util.h"
 #include "platform/db/DatabaseConnection.h"
 #include "platform/db/StoredProcedure.h"
-#include "telephony/ServerCommandTexts.h"
+#include "telephony/commands/ServerCommandTexts.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "telephony/ServerCommandTable.h"
+#include "telephony/commands/ServerCommandTable.h"
 
 #include <QStringList>
 

@@ -1,19 +1,20 @@
 // The commands that dial and hang up on the server's order.
 
-#include "telephony/ServerCommandBodies.h"
+#include "telephony/commands/ServerCommandBodies.h"
 
 #include "core/log/Logger.h"
 #include "core/records/Translate.h"
+#include "core/records/TranslateUtil.h"
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
-#include "login/PauseWidgets.h"
-#include "telephony/ServerCommandDialOrder.h"
-#include "telephony/ServerCommandParser.h"
-#include "telephony/ServerCommandPending.h"
-#include "telephony/ServerCommandTexts.h"
-#include "telephony/ServerCommandWindow.h"
-#include "telephony/ValidateTelephony.h"
+#include "login/pause/PauseWidgets.h"
+#include "telephony/commands/ServerCommandDialOrder.h"
+#include "telephony/commands/ServerCommandParser.h"
+#include "telephony/commands/ServerCommandPending.h"
+#include "telephony/commands/ServerCommandTexts.h"
+#include "telephony/commands/ServerCommandWindow.h"
+#include "telephony/calls/ValidateTelephony.h"
 
 using namespace untTranslateServerCommands;
 
@@ -59,7 +60,7 @@ QString ExecutaDiscagem(const TServerCommand &command)
         BringMainWindowForward();
     TValidate::SetWindowFlash(true);
     if (!MyLoginConf.bFoneAct)
-        return ModuleOff(DialSender, Tr(MSG_3185));
+        return ModuleOff(DialSender, Tr(untTranslate::MSG_3185));
     ServerCommandWindow::ShowTelephonyTab();
     const QString sNumber = TUtil::KeepDialChars(command.sDest);
     ServerCommandWindow::SetNumberBox(sNumber);

@@ -1,15 +1,15 @@
 // The commands that move the agent into or out of a pause, and the transfer
 // to the secure-payment IVR that needs a pause first.
 
-#include "telephony/ServerCommandBodies.h"
+#include "telephony/commands/ServerCommandBodies.h"
 
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
-#include "login/PauseWidgets.h"
-#include "telephony/ServerCommandParser.h"
-#include "telephony/ServerCommandTexts.h"
-#include "telephony/ValidateTelephony.h"
+#include "login/pause/PauseWidgets.h"
+#include "telephony/commands/ServerCommandParser.h"
+#include "telephony/commands/ServerCommandTexts.h"
+#include "telephony/calls/ValidateTelephony.h"
 
 using namespace untTranslateServerCommands;
 

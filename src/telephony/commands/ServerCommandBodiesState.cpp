@@ -1,16 +1,16 @@
 // The commands that hand values to the agent's state and the telephony panel.
 
-#include "telephony/ServerCommandBodies.h"
+#include "telephony/commands/ServerCommandBodies.h"
 
 #include "core/log/Logger.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
-#include "telephony/ServerCommandParser.h"
-#include "telephony/ServerCommandPending.h"
-#include "telephony/ServerCommandTexts.h"
-#include "telephony/ServerCommandWindow.h"
-#include "telephony/ValidateTelephony.h"
+#include "telephony/commands/ServerCommandParser.h"
+#include "telephony/commands/ServerCommandPending.h"
+#include "telephony/commands/ServerCommandTexts.h"
+#include "telephony/commands/ServerCommandWindow.h"
+#include "telephony/calls/ValidateTelephony.h"
 
 namespace ServerCommandBodies {
 

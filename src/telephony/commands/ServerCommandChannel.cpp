@@ -1,9 +1,9 @@
-#include "telephony/ServerCommandChannel.h"
+#include "telephony/commands/ServerCommandChannel.h"
 
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
-#include "telephony/ServerCommandReader.h"
+#include "telephony/commands/ServerCommandReader.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
-#include "telephony/ServerCommandDialOrder.h"
+#include "telephony/commands/ServerCommandDialOrder.h"
 
 #include "core/records/Variables.h"
-#include "telephony/ServerCommandBodies.h"
+#include "telephony/commands/ServerCommandBodies.h"
 
 #include <algorithm>
 

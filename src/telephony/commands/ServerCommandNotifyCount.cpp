@@ -1,8 +1,8 @@
 // The count of server-command NOTIFYs taken, in the main window's status bar.
 
-#include "telephony/ValidateTelephony.h"
+#include "telephony/calls/ValidateTelephony.h"
 
-#include "ui/shell/frmPrincipal.h"
+#include "ui/shell/window/frmPrincipal.h"
 
 #include <QLabel>
 #include <QStatusBar>

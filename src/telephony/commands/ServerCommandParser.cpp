@@ -1,4 +1,4 @@
-#include "telephony/ServerCommandParser.h"
+#include "telephony/commands/ServerCommandParser.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "telephony/ServerCommandPending.h"
+#include "telephony/commands/ServerCommandPending.h"
 
 #include "core/log/Logger.h"
 

@@ -1,10 +1,10 @@
-#include "telephony/ServerCommandReader.h"
+#include "telephony/commands/ServerCommandReader.h"
 
 #include "core/log/Logger.h"
 #include "core/records/SipNotifyRing.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
-#include "telephony/ServerCommandParser.h"
+#include "telephony/commands/ServerCommandParser.h"
 
 #include <chrono>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "telephony/ServerCommandRunner.h"
+#include "telephony/commands/ServerCommandRunner.h"
 
 #include <atomic>
 #include <thread>

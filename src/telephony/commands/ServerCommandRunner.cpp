@@ -1,8 +1,8 @@
-#include "telephony/ServerCommandRunner.h"
+#include "telephony/commands/ServerCommandRunner.h"
 
 #include "core/log/Logger.h"
 #include "core/util/Guard.h"
-#include "telephony/ServerCommandAcknowledgement.h"
+#include "telephony/commands/ServerCommandAcknowledgement.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

@@ -1,7 +1,7 @@
-#include "telephony/ServerCommandTable.h"
+#include "telephony/commands/ServerCommandTable.h"
 
-#include "telephony/ServerCommandBodies.h"
-#include "telephony/ServerCommandParser.h"
+#include "telephony/commands/ServerCommandBodies.h"
+#include "telephony/commands/ServerCommandParser.h"
 
 #include <array>
 

@@ -15,12 +15,6 @@ inline constexpr TTextTriple MSG_3182{{
     u"3182 - ",
     u"3182 - Error al enviar respuesta al mensaje SIP Notify recibido (Pong).\rPóngase en contacto con el administrador "
     u"del sistema.\rErrCod.: "}};
-inline constexpr TTextTriple MSG_3185{{
-    u"3185 - Erro ao efetuar uma discagem, é necessário possuir o módulo de Telefonia habilitado.\rContate o "
-    u"administrador do sistema.",
-    u"3185 - .",
-    u"3185 - Error al realizar una marcación, es necesario tener el módulo de Telefonía habilitado.\rPóngase en "
-    u"contacto con el administrador del sistema."}};
 inline constexpr TTextTriple MSG_3186{{
     u"3186 - Erro ao efetuar uma desligamento, é necessário possuir o módulo de Telefonia habilitado.\rContate o "
     u"administrador do sistema.",
@@ -42,13 +36,13 @@ inline constexpr TTextTriple MSG_6034{{
     u"6034 - ", u"6034 - No fue posible ejecutar la transferencia a la URA PCI, el destino de la transferencia no existe."}};
 inline constexpr TTextTriple MSG_6035{{
     u"6035 - Não foi possível executar a transferência para a URA PCI, o estado da Pausa é inválido.", u"6035 - ",
-    u"6035 - No fue posible ejecutar la transferencia a la URA PCI, el estado de la Pausa no es válido."}};
+    u"6035 - No fue posible ejecutar la transferencia a la URA PCI, el estado de la Pausa es inválido."}};
 inline constexpr TTextTriple MSG_6036{{
     u"6036 - Não foi possível executar a transferência para a URA PCI, é necessário sair da Pausa atual. Pausa: ",
-    u"6036 - ", u"6036 - No fue posible ejecutar la transferencia a la URA PCI, es necesario salir de la Pausa actual. Pausa: "}};
+    u"6036 - ", u"6036 - No fue posible ejecutar la transferencia a la URA PCI, es necesario salir de la Pausa. Pausa: "}};
 inline constexpr TTextTriple MSG_6037{{
     u"6037 - Não foi possível executar a transferência para a URA PCI, é necessário sair da Troca Pausa.", u"6037 - ",
-    u"6037 - No fue posible ejecutar la transferencia a la URA PCI, es necesario salir del Cambio de Pausa."}};
+    u"6037 - No fue posible ejecutar la transferencia a la URA PCI, es necesario salir de la Troca Pausa."}};
 inline constexpr TTextTriple MSG_6038{{
     u"6038 - Não foi possível executar a transferência para a URA PCI, é necessário sair da Pausa agendada. Pausa: ",
     u"6038 - ",

@@ -1,9 +1,9 @@
-#include "telephony/ServerCommandWindow.h"
+#include "telephony/commands/ServerCommandWindow.h"
 
 #include "core/records/Variables.h"
-#include "telephony/CallClassificationPanel.h"
-#include "ui/shell/ModuleNavigation.h"
-#include "ui/shell/frmPrincipal.h"
+#include "telephony/classification/CallClassificationPanel.h"
+#include "ui/shell/navigation/ModuleNavigation.h"
+#include "ui/shell/window/frmPrincipal.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "telephony/CustomerFields.h"
+#include "telephony/customer/CustomerFields.h"
 
 #include "core/util/Util.h"
 #include "platform/ui/BrowserAddress.h"

@@ -1,17 +1,17 @@
 // The three lists of a customer's history, each read on a thread of its own
 // from the read replica.
 
-#include "telephony/CustomerHistoryRead.h"
+#include "telephony/customer/CustomerHistoryRead.h"
 
-#include "config/StatementExecutor.h"
+#include "config/statements/StatementExecutor.h"
 #include "core/log/Logger.h"
 #include "core/records/CustomerHistoryRecords.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "core/validate/Validate.h"
-#include "telephony/CustomerInfoStatements.h"
-#include "telephony/LatestRead.h"
-#include "ui/shell/BusyBars.h"
+#include "telephony/customer/CustomerInfoStatements.h"
+#include "core/util/LatestRead.h"
+#include "ui/shell/reads/BusyBars.h"
 
 #include <QThread>
 

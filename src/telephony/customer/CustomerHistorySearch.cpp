@@ -1,8 +1,8 @@
-#include "telephony/CustomerHistorySearch.h"
+#include "telephony/customer/CustomerHistorySearch.h"
 
 #include "core/records/ConfigLists.h"
 #include "core/records/Translate.h"
-#include "telephony/TelephonyCustomerTexts.h"
+#include "telephony/customer/TelephonyCustomerTexts.h"
 
 #include <QSet>
 

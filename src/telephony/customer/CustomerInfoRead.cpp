@@ -1,10 +1,10 @@
 // The background read of an incoming call's customer values and the write of
 // the agent's corrections.
 
-#include "telephony/CustomerInfoRead.h"
+#include "telephony/customer/CustomerInfoRead.h"
 
-#include "config/StatementExecutor.h"
-#include "config/StatementLog.h"
+#include "config/statements/StatementExecutor.h"
+#include "config/statements/StatementLog.h"
 #include "core/db/dtmDataTalk.h"
 #include "core/log/Logger.h"
 #include "core/records/ConfigLists.h"
@@ -13,9 +13,9 @@
 #include "core/util/Guard.h"
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
-#include "telephony/CustomerFields.h"
-#include "telephony/CustomerInfoStatements.h"
-#include "telephony/LatestRead.h"
+#include "telephony/customer/CustomerFields.h"
+#include "telephony/customer/CustomerInfoStatements.h"
+#include "core/util/LatestRead.h"
 
 #include <QThread>
 

@@ -1,6 +1,6 @@
-#include "telephony/CustomerInfoStatements.h"
+#include "telephony/customer/CustomerInfoStatements.h"
 
-#include "config/StatementBuilder.h"
+#include "config/statements/StatementBuilder.h"
 #include "core/util/SqlQuote.h"
 #include "core/util/Util.h"
 

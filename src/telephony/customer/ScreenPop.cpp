@@ -1,20 +1,20 @@
 // The screen pop of a call: the hand-over of its customer values, their
 // presentation on the customer page, and saving the agent's corrections.
 
-#include "telephony/ScreenPop.h"
+#include "telephony/customer/ScreenPop.h"
 
 #include "core/log/Logger.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
-#include "telephony/CustomerFields.h"
-#include "telephony/CustomerInfoRead.h"
-#include "telephony/TelephonyCustomerHistoryPanel.h"
-#include "telephony/TelephonyCustomerInfoPanel.h"
-#include "telephony/TelephonyCustomerTexts.h"
-#include "telephony/ValidateTelephony.h"
-#include "telephony/ValidateTelephonyGuard.h"
+#include "telephony/customer/CustomerFields.h"
+#include "telephony/customer/CustomerInfoRead.h"
+#include "telephony/customer/TelephonyCustomerHistoryPanel.h"
+#include "telephony/customer/TelephonyCustomerInfoPanel.h"
+#include "telephony/customer/TelephonyCustomerTexts.h"
+#include "telephony/calls/ValidateTelephony.h"
+#include "telephony/calls/ValidateTelephonyGuard.h"
 
 #include <QToolButton>
 

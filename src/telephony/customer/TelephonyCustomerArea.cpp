@@ -1,7 +1,7 @@
-#include "telephony/TelephonyCustomerArea.h"
+#include "telephony/customer/TelephonyCustomerArea.h"
 
-#include "telephony/TelephonyCustomerHistoryPanel.h"
-#include "telephony/TelephonyCustomerInfoPanel.h"
+#include "telephony/customer/TelephonyCustomerHistoryPanel.h"
+#include "telephony/customer/TelephonyCustomerInfoPanel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,14 +1,14 @@
-#include "telephony/TelephonyCustomerHistoryPanel.h"
+#include "telephony/customer/TelephonyCustomerHistoryPanel.h"
 
 #include "core/records/ConfigLists.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
-#include "telephony/CustomerHistoryRead.h"
-#include "telephony/CustomerHistorySearch.h"
-#include "telephony/PageHandlerGuard.h"
-#include "telephony/TelephonyCustomerTexts.h"
+#include "telephony/customer/CustomerHistoryRead.h"
+#include "telephony/customer/CustomerHistorySearch.h"
+#include "telephony/tab/PageHandlerGuard.h"
+#include "telephony/customer/TelephonyCustomerTexts.h"
 
 #include <QComboBox>
 #include <QDateEdit>

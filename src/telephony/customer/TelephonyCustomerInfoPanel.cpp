@@ -1,4 +1,4 @@
-#include "telephony/TelephonyCustomerInfoPanel.h"
+#include "telephony/customer/TelephonyCustomerInfoPanel.h"
 
 #include "core/log/AppMessage.h"
 #include "core/log/Logger.h"
@@ -6,10 +6,10 @@
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
-#include "telephony/ScreenPop.h"
-#include "telephony/PageHandlerGuard.h"
-#include "telephony/TelephonyCustomerTexts.h"
-#include "telephony/ValidateTelephony.h"
+#include "telephony/customer/ScreenPop.h"
+#include "telephony/tab/PageHandlerGuard.h"
+#include "telephony/customer/TelephonyCustomerTexts.h"
+#include "telephony/calls/ValidateTelephony.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "telephony/CustomerFields.h"
+#include "telephony/customer/CustomerFields.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,9 +1,9 @@
 // The customer page emptied when the call panel is cleared after a call.
-#include "telephony/TelephonyCustomerInfoPanel.h"
+#include "telephony/customer/TelephonyCustomerInfoPanel.h"
 
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
-#include "telephony/TelephonyCustomerTexts.h"
+#include "telephony/customer/TelephonyCustomerTexts.h"
 
 #include <QToolButton>
 

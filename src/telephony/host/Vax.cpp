@@ -1,10 +1,10 @@
-#include "telephony/Vax.h"
+#include "telephony/host/Vax.h"
 
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
 #include "platform/sip/LinphoneUserAgent.h"
-#include "telephony/ValidateTelephony.h"
+#include "telephony/calls/ValidateTelephony.h"
 
 TVax *Vax = nullptr;
 

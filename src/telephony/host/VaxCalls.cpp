@@ -1,14 +1,14 @@
 // Dial, answer and hang-up of the SIP host.
 
-#include "telephony/Vax.h"
+#include "telephony/host/Vax.h"
 
 #include "core/log/AppMessage.h"
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
 #include "core/util/DayCountDateTime.h"
-#include "telephony/VaxGuard.h"
-#include "telephony/ValidateTelephony.h"
-#include "telephony/VaxTexts.h"
+#include "telephony/host/VaxGuard.h"
+#include "telephony/calls/ValidateTelephony.h"
+#include "telephony/host/VaxTexts.h"
 
 #include <QScopeGuard>
 

@@ -1,15 +1,15 @@
 // The error reader of the SIP host: the agent's last failure, logged, and
 // shown to the agent in the language in use.
 
-#include "telephony/Vax.h"
+#include "telephony/host/Vax.h"
 
 #include "core/log/AppMessage.h"
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "core/validate/Validate.h"
-#include "telephony/ValidateTelephony.h"
-#include "telephony/VaxTexts.h"
+#include "telephony/calls/ValidateTelephony.h"
+#include "telephony/host/VaxTexts.h"
 
 namespace {
 

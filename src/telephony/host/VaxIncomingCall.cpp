@@ -1,6 +1,6 @@
 // Screening and announcing an incoming call.
 
-#include "telephony/Vax.h"
+#include "telephony/host/Vax.h"
 
 #include "core/log/Logger.h"
 #include "core/records/ConfigListsTelephony.h"
@@ -8,7 +8,7 @@
 #include "core/util/Guard.h"
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
-#include "telephony/ValidateTelephony.h"
+#include "telephony/calls/ValidateTelephony.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // What the lines report: ringing, answer, failure and end of dialled,
 // consultation and answered calls, transfer failures and received digits.
 
-#include "telephony/Vax.h"
+#include "telephony/host/Vax.h"
 
 #include "core/log/AppMessage.h"
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
 #include "core/util/DayCountDateTime.h"
-#include "telephony/VaxGuard.h"
-#include "telephony/ValidateTelephony.h"
-#include "telephony/VaxTexts.h"
+#include "telephony/host/VaxGuard.h"
+#include "telephony/calls/ValidateTelephony.h"
+#include "telephony/host/VaxTexts.h"
 
 namespace {
 

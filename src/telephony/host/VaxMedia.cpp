@@ -1,9 +1,9 @@
 // Media settings of the SIP host and its audio-device queries.
 
-#include "telephony/Vax.h"
+#include "telephony/host/Vax.h"
 
 #include "core/records/Variables.h"
-#include "telephony/VaxGuard.h"
+#include "telephony/host/VaxGuard.h"
 
 namespace {
 

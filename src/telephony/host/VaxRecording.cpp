@@ -1,10 +1,10 @@
 // Recording of the call on line 0 to a WAV file in the agent's Recordings folder.
 
-#include "telephony/Vax.h"
+#include "telephony/host/Vax.h"
 
 #include "core/records/Variables.h"
-#include "telephony/VaxGuard.h"
-#include "telephony/ValidateTelephony.h"
+#include "telephony/host/VaxGuard.h"
+#include "telephony/calls/ValidateTelephony.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,14 +1,14 @@
 // Registration events and server commands received in NOTIFY messages.
 // A registration that comes and goes during a call leaves the call's state alone.
 
-#include "telephony/Vax.h"
+#include "telephony/host/Vax.h"
 
 #include "core/log/Logger.h"
 #include "core/records/TimerRecords.h"
 #include "core/records/Variables.h"
-#include "telephony/VaxGuard.h"
+#include "telephony/host/VaxGuard.h"
 #include "core/util/Util.h"
-#include "telephony/ValidateTelephony.h"
+#include "telephony/calls/ValidateTelephony.h"
 
 namespace {
 

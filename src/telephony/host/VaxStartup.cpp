@@ -1,12 +1,12 @@
 // Start-up and shutdown of the SIP host, its lines and its registration.
 
-#include "telephony/Vax.h"
+#include "telephony/host/Vax.h"
 
 #include "core/log/Logger.h"
 #include "core/records/TimerRecords.h"
 #include "core/records/Variables.h"
-#include "telephony/VaxGuard.h"
-#include "telephony/ValidateTelephony.h"
+#include "telephony/host/VaxGuard.h"
+#include "telephony/calls/ValidateTelephony.h"
 
 #include <QCoreApplication>
 #include <QThread>

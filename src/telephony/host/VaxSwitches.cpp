@@ -1,10 +1,10 @@
 // Hold, mute, volumes, the automatic switches and DTMF digits of the SIP host.
 // A switch's flag follows what the agent did, not what was asked of it.
 
-#include "telephony/Vax.h"
+#include "telephony/host/Vax.h"
 
 #include "core/records/Variables.h"
-#include "telephony/VaxGuard.h"
+#include "telephony/host/VaxGuard.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Blind, attended and swapped transfers: the line work of the SIP host.
 
-#include "telephony/Vax.h"
+#include "telephony/host/Vax.h"
 
 #include "core/records/Variables.h"
-#include "telephony/VaxGuard.h"
-#include "telephony/ValidateTelephony.h"
+#include "telephony/host/VaxGuard.h"
+#include "telephony/calls/ValidateTelephony.h"
 
 #include <QEventLoop>
 #include <QTimer>

@@ -1,13 +1,13 @@
-#include "telephony/ExecRedisExtenInfoThread.h"
+#include "telephony/status/ExecRedisExtenInfoThread.h"
 
 #include "core/log/Logger.h"
 #include "core/records/ConfigListsTelephony.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "platform/redis/RedisClient.h"
-#include "telephony/ExtensionStatusTable.h"
-#include "telephony/ExtensionStatusTexts.h"
-#include "telephony/ValidateTelephony.h"
+#include "telephony/status/ExtensionStatusTable.h"
+#include "telephony/status/ExtensionStatusTexts.h"
+#include "telephony/calls/ValidateTelephony.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>

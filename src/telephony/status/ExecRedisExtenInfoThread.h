@@ -1,6 +1,6 @@
 #pragma once
 
-#include "telephony/ExtensionStatus.h"
+#include "telephony/status/ExtensionStatus.h"
 
 #include <QString>
 #include <QThread>

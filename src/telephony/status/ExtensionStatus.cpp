@@ -1,7 +1,7 @@
-#include "telephony/ExtensionStatus.h"
+#include "telephony/status/ExtensionStatus.h"
 
 #include "core/records/Translate.h"
-#include "telephony/ExtensionStatusTexts.h"
+#include "telephony/status/ExtensionStatusTexts.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
-#include "telephony/TelephonyActionBar.h"
+#include "telephony/tab/TelephonyActionBar.h"
 
 #include "platform/ui/IndexedImage.h"
-#include "telephony/TelephonyImages.h"
+#include "telephony/tab/TelephonyImages.h"
 #include "ui/texts/LayoutRules.h"
 
 #include <QComboBox>

@@ -1,10 +1,10 @@
-#include "telephony/TelephonyAudioControl.h"
+#include "telephony/tab/TelephonyAudioControl.h"
 
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "platform/ui/IndexedImage.h"
-#include "telephony/TelephonyPadImages.h"
-#include "telephony/ValidateTelephony.h"
+#include "telephony/tab/TelephonyPadImages.h"
+#include "telephony/calls/ValidateTelephony.h"
 
 #include <QSignalBlocker>
 #include <QSlider>

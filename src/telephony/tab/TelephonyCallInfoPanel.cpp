@@ -1,4 +1,4 @@
-#include "telephony/TelephonyCallInfoPanel.h"
+#include "telephony/tab/TelephonyCallInfoPanel.h"
 
 
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "telephony/TelephonyCallPanels.h"
+#include "telephony/tab/TelephonyCallPanels.h"
 
 #include "core/log/Logger.h"
 #include "core/records/ConfigLists.h"
@@ -8,13 +8,13 @@
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
 #include "platform/ui/IndexedImage.h"
-#include "telephony/CallTexts.h"
-#include "telephony/DialString.h"
-#include "telephony/TelephonyActionBar.h"
-#include "telephony/TelephonyCallInfoPanel.h"
-#include "telephony/TelephonyDialPad.h"
-#include "telephony/TelephonyTabTexts.h"
-#include "telephony/ValidateTelephony.h"
+#include "telephony/calls/CallTexts.h"
+#include "telephony/calls/DialString.h"
+#include "telephony/tab/TelephonyActionBar.h"
+#include "telephony/tab/TelephonyCallInfoPanel.h"
+#include "telephony/tab/TelephonyDialPad.h"
+#include "telephony/tab/TelephonyTabTexts.h"
+#include "telephony/calls/ValidateTelephony.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "telephony/TelephonyAudioControl.h"
+#include "telephony/tab/TelephonyAudioControl.h"
 
 #include <QObject>
 #include <QPointer>

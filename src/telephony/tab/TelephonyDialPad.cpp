@@ -1,13 +1,13 @@
-#include "telephony/TelephonyDialPad.h"
+#include "telephony/tab/TelephonyDialPad.h"
 
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "platform/ui/IndexedImage.h"
-#include "telephony/NumberEditing.h"
-#include "telephony/TelephonyPadImages.h"
-#include "telephony/TelephonyTabTexts.h"
-#include "telephony/ValidateTelephony.h"
+#include "telephony/calls/NumberEditing.h"
+#include "telephony/tab/TelephonyPadImages.h"
+#include "telephony/tab/TelephonyTabTexts.h"
+#include "telephony/calls/ValidateTelephony.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "telephony/TelephonyImages.h"
+#include "telephony/tab/TelephonyImages.h"
 
 #include <QPainter>
 #include <QPainterPath>

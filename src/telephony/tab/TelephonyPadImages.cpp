@@ -1,4 +1,4 @@
-#include "telephony/TelephonyPadImages.h"
+#include "telephony/tab/TelephonyPadImages.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
-#include "telephony/TelephonyStatusPanel.h"
+#include "telephony/tab/TelephonyStatusPanel.h"
 
 #include "core/util/Util.h"
 #include "platform/ui/IndexedImage.h"
-#include "telephony/TelephonyImages.h"
+#include "telephony/tab/TelephonyImages.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "login/TelephonyPanelWidgets.h"
+#include "login/commands/TelephonyPanelWidgets.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,13 +1,13 @@
-#include "telephony/TelephonyTab.h"
+#include "telephony/tab/TelephonyTab.h"
 
 #include "core/records/LoginConf.h"
 #include "core/records/Variables.h"
-#include "telephony/SipStateLook.h"
-#include "telephony/TelephonyActionBar.h"
-#include "telephony/TelephonyCallInfoPanel.h"
-#include "telephony/TelephonyTabDress.h"
-#include "telephony/TelephonyTabTextRows.h"
-#include "telephony/ValidateTelephony.h"
+#include "telephony/calls/SipStateLook.h"
+#include "telephony/tab/TelephonyActionBar.h"
+#include "telephony/tab/TelephonyCallInfoPanel.h"
+#include "telephony/tab/TelephonyTabDress.h"
+#include "telephony/tab/TelephonyTabTextRows.h"
+#include "telephony/calls/ValidateTelephony.h"
 #include "ui/texts/WindowTextApplier.h"
 
 void TelephonyTab::SetWindowLanguage()

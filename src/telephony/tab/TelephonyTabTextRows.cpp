@@ -1,9 +1,9 @@
-#include "telephony/TelephonyTabTextRows.h"
+#include "telephony/tab/TelephonyTabTextRows.h"
 
 #include "core/records/TranslateUtil.h"
-#include "telephony/TelephonyCustomerTexts.h"
-#include "telephony/TelephonyTabTexts.h"
-#include "ui/shell/NavigationTexts.h"
+#include "telephony/customer/TelephonyCustomerTexts.h"
+#include "telephony/tab/TelephonyTabTexts.h"
+#include "ui/shell/navigation/NavigationTexts.h"
 #include "ui/texts/TypeScale.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "telephony/DialPaste.h"
+#include "telephony/transfers/DialPaste.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
-#include "telephony/SpyItemDelegate.h"
+#include "telephony/transfers/SpyItemDelegate.h"
 
 #include "core/records/Translate.h"
-#include "telephony/ExtensionStatusTexts.h"
+#include "telephony/status/ExtensionStatusTexts.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "telephony/TelephonyTargetPanelHandlers.h"
+#include "telephony/transfers/TelephonyTargetPanelHandlers.h"
 
 #include "core/records/ConfigLists.h"
 #include "core/records/ConfigListsTelephony.h"
@@ -6,10 +6,11 @@
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
 #include "platform/ui/IndexedImage.h"
-#include "telephony/TargetCombo.h"
-#include "telephony/TelephonyTargetPanels.h"
-#include "telephony/TransferTexts.h"
-#include "telephony/ValidateTelephony.h"
+#include "telephony/transfers/TargetCombo.h"
+#include "telephony/transfers/TelephonyTargetPanels.h"
+#include "telephony/transfers/TransferTexts.h"
+#include "telephony/calls/CallTexts.h"
+#include "telephony/calls/ValidateTelephony.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -51,7 +52,7 @@ std::optional<QString> ChosenRoute(QWidget &window)
     const auto *route = window.findChild<QComboBox *>(QStringLiteral("cboTelephonyRoute"));
     const QString sText = route ? route->currentText().trimmed() : QString();
     if (sText.isEmpty()) {
-        TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(MSG_6005), 5);
+        TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(untCallTexts::MSG_6005), 5);
         if (auto *image = window.findChild<IndexedImage *>(QStringLiteral("imgTelephonyRoute")))
             emit image->clicked();
         return std::nullopt;

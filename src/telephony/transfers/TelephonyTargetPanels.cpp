@@ -1,8 +1,8 @@
-#include "telephony/TelephonyTargetPanels.h"
+#include "telephony/transfers/TelephonyTargetPanels.h"
 
-#include "telephony/DialPaste.h"
-#include "telephony/SpyItemDelegate.h"
-#include "telephony/TargetCombo.h"
+#include "telephony/transfers/DialPaste.h"
+#include "telephony/transfers/SpyItemDelegate.h"
+#include "telephony/transfers/TargetCombo.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "telephony/TransferKinds.h"
+#include "telephony/transfers/TransferKinds.h"
 
 #include "core/records/ConfigInfo.h"
 #include "core/records/LoginConf.h"

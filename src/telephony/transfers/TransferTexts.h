@@ -13,10 +13,6 @@ inline constexpr TTextTriple MSG_6004{{
     u"6004 - Favor selecionar um destino para transferência.",
     u"6004 - Please select a transfer destination.",
     u"6004 - Favor seleccionar un destino para la transferencia."}};
-inline constexpr TTextTriple MSG_6005{{
-    u"6005 - Selecione a Rota Sainte para Discar.",
-    u"6005 - Select the outgoing route to dial.",
-    u"6005 - Seleccione la Ruta Saliente para Marcar."}};
 inline constexpr TTextTriple MSG_6006{{
     u"6006 - Não foi possível executar a transferência.",
     u"6006 - The transfer could not be carried out.",

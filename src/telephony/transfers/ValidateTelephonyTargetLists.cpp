@@ -1,19 +1,19 @@
 // The target lists of the transfer, spy and conference panels, and which kind
 // of transfer the control the agent works with stands for.
 
-#include "telephony/ValidateTelephony.h"
+#include "telephony/calls/ValidateTelephony.h"
 
 #include "core/records/ConfigListsTelephony.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
-#include "telephony/ExtensionStatus.h"
-#include "telephony/ExtensionStatusTable.h"
-#include "telephony/ExtensionStatusTexts.h"
-#include "telephony/TargetCombo.h"
-#include "telephony/TelephonyTab.h"
-#include "telephony/TelephonyTargetPanels.h"
-#include "telephony/ValidateTelephonyGuard.h"
+#include "telephony/status/ExtensionStatus.h"
+#include "telephony/status/ExtensionStatusTable.h"
+#include "telephony/status/ExtensionStatusTexts.h"
+#include "telephony/transfers/TargetCombo.h"
+#include "telephony/tab/TelephonyTab.h"
+#include "telephony/transfers/TelephonyTargetPanels.h"
+#include "telephony/calls/ValidateTelephonyGuard.h"
 
 #include <QLineEdit>
 #include <QMutexLocker>

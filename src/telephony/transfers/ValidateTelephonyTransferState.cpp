@@ -1,19 +1,19 @@
 // What the agent sees of an attended or swapped transfer in each state, the
 // spy call, and the name behind a colleague's extension.
 
-#include "telephony/ValidateTelephony.h"
+#include "telephony/calls/ValidateTelephony.h"
 
 #include "core/records/ConfigLists.h"
 #include "core/records/ConfigListsTelephony.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
-#include "telephony/TelephonyTargetPanels.h"
-#include "telephony/TransferKinds.h"
-#include "telephony/TransferTexts.h"
-#include "telephony/ValidateTelephonyGuard.h"
+#include "telephony/transfers/TelephonyTargetPanels.h"
+#include "telephony/transfers/TransferKinds.h"
+#include "telephony/transfers/TransferTexts.h"
+#include "telephony/calls/ValidateTelephonyGuard.h"
 
-#include "telephony/TargetCombo.h"
+#include "telephony/transfers/TargetCombo.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -1,17 +1,17 @@
 // Blind, attended and swapped transfers: the destination, the transfer code
 // the PBX routes by, and the rows that record each step in the agent history.
 
-#include "telephony/ValidateTelephony.h"
+#include "telephony/calls/ValidateTelephony.h"
 
 #include "core/log/AppMessage.h"
 #include "core/log/Logger.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
-#include "telephony/TransferKinds.h"
-#include "telephony/TransferTexts.h"
-#include "telephony/ValidateTelephonyGuard.h"
-#include "telephony/Vax.h"
+#include "telephony/transfers/TransferKinds.h"
+#include "telephony/transfers/TransferTexts.h"
+#include "telephony/calls/ValidateTelephonyGuard.h"
+#include "telephony/host/Vax.h"
 
 using namespace untTransferTexts;
 

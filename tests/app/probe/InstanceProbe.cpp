@@ -18,7 +18,7 @@
 #include "core/util/ClickToCall.h"
 #include "core/util/Util.h"
 #include "support/RecordingNotifier.h"
-#include "ui/shell/frmPrincipal.h"
+#include "ui/shell/window/frmPrincipal.h"
 
 #include <QApplication>
 #include <QTextStream>

@@ -14,7 +14,7 @@
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
 #include "support/RecordingNotifier.h"
-#include "ui/shell/frmPrincipal.h"
+#include "ui/shell/window/frmPrincipal.h"
 
 #include <QApplication>
 #include <QDialog>

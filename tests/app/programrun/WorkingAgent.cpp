@@ -1,7 +1,7 @@
 #include "WorkingAgent.h"
 
 #include "platform/os/Clock.h"
-#include "telephony/ValidateTelephony.h"
+#include "telephony/calls/ValidateTelephony.h"
 
 #include <QDir>
 

@@ -1,8 +1,10 @@
 #include "core/records/Translate.h"
-#include "login/LockTexts.h"
-#include "login/LoginTexts.h"
-#include "login/PauseTexts.h"
-#include "telephony/VaxTexts.h"
+#include "core/records/TranslateUtil.h"
+#include "login/lock/LockTexts.h"
+#include "login/login/LoginTexts.h"
+#include "login/pause/PauseTexts.h"
+#include "telephony/commands/ServerCommandTexts.h"
+#include "telephony/host/VaxTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +67,7 @@ TEST(TextTable, QuotedMessagesShowTheirCodeAloneWhereEnglishWasNeverWritten)
         {untTranslate::MSG_6077, QStringLiteral("6077 - "), QStringLiteral("6077 - Falla durante el proceso")},
         {untTranslate::MSG_7001, QStringLiteral("7001 - ."), QStringLiteral("7001 - No hay más ventanas libres")},
         {untTranslate::MSG_9001, QStringLiteral("9001 - "), QStringLiteral("9001 - Error al recuperar")},
+        {untTranslate::MSG_3185, QStringLiteral("3185 - ."), QStringLiteral("3185 - Error al hacer una llamada")},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(TextIn(c.triple, LANGUAGE_US), c.sEnglish);
@@ -81,6 +84,19 @@ TEST(TextTable, QuotedMessagesShowTheirCodeAloneWhereEnglishWasNeverWritten)
     ASSERT_NE(busy, untVaxTexts::VAX_ERRORS.end());
     EXPECT_EQ(TextIn(busy->text, LANGUAGE_US), QStringLiteral("4021 - Line is already busy."));
     EXPECT_EQ(TextIn(busy->text, LANGUAGE_BR), QStringLiteral("4021 - A linha está ocupada."));
+}
+
+// The pause refusals of the server commands, whole in Spanish as quoted.
+TEST(TextTable, ServerCommandPauseRefusalsReadAsQuotedInSpanish)
+{
+    using namespace untTranslateServerCommands;
+    EXPECT_EQ(TextIn(MSG_6049, LANGUAGE_ES),
+              QStringLiteral("6049 - No fue posible ejecutar la Pausa, el estado de la Pausa es inválido."));
+    EXPECT_EQ(TextIn(MSG_6051, LANGUAGE_ES),
+              QStringLiteral("6051 - No fue posible ejecutar la Pausa, es necesario salir de la Pausa. Pausa: "));
+    EXPECT_EQ(TextIn(MSG_6052, LANGUAGE_ES),
+              QStringLiteral("6052 - No fue posible ejecutar la Pausa, es necesario salir de la Troca Pausa."));
+    EXPECT_EQ(TextIn(MSG_6051, LANGUAGE_US), QStringLiteral("6051 - "));
 }
 
 TEST(TextTable, FragmentsCompleteTheirMessages)

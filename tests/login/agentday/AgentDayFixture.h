@@ -2,7 +2,7 @@
 
 #include "ConfigFixture.h"
 
-#include "login/HelperSQLAgentDay.h"
+#include "login/agentday/HelperSQLAgentDay.h"
 
 #include <QString>
 #include <QStringList>

@@ -4,8 +4,8 @@
 #include "core/records/TimerRecords.h"
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
-#include "login/ModuleHooks.h"
-#include "login/PauseTimerDuties.h"
+#include "login/agentday/ModuleHooks.h"
+#include "login/pause/PauseTimerDuties.h"
 #include "platform/ui/IndexedImage.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "core/records/ConfigLists.h"
 #include "core/records/Variables.h"
-#include "login/SelfManagementNotice.h"
-#include "login/TelephonyPanelWidgets.h"
+#include "login/agentday/SelfManagementNotice.h"
+#include "login/commands/TelephonyPanelWidgets.h"
 #include "platform/ui/IndexedImage.h"
 
 void TelephonyPanelFixture::SetUp()

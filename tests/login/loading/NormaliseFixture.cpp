@@ -4,7 +4,7 @@
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
 #include "core/records/ConfigListsTelephony.h"
-#include "login/LoginNormalise.h"
+#include "login/loading/LoginNormalise.h"
 #include "platform/audio/AudioDevices.h"
 
 #include <vector>

@@ -1,12 +1,12 @@
 #include "LockFixture.h"
 
-#include "config/HelperSQLExtensions.h"
+#include "config/lists/HelperSQLExtensions.h"
 #include "core/records/ConfigListsTelephony.h"
 #include "core/records/Variables.h"
 #include "core/util/SqlQuote.h"
 #include "core/util/Util.h"
-#include "login/LoginSeams.h"
-#include "login/SupervisorRelease.h"
+#include "login/login/LoginSeams.h"
+#include "login/lock/SupervisorRelease.h"
 
 const QString LockFixture::sAgentPassword = QStringLiteral("Agente#Lock-1");
 const QString LockFixture::sSupervisorPassword = QStringLiteral("Super#Lock-1");

@@ -2,9 +2,9 @@
 
 #include "core/records/Variables.h"
 #include "core/util/ThemeColours.h"
-#include "login/ModalLockWindows.h"
-#include "login/frmPauseExpired.h"
-#include "login/frmUnlock.h"
+#include "login/lock/ModalLockWindows.h"
+#include "login/pause/frmPauseExpired.h"
+#include "login/lock/frmUnlock.h"
 #include "platform/ui/Notifier.h"
 
 #include <QDir>

@@ -2,8 +2,8 @@
 
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
-#include "login/LoginSeams.h"
-#include "login/frmUpdate.h"
+#include "login/login/LoginSeams.h"
+#include "login/login/frmUpdate.h"
 #include "platform/audio/AudioDevices.h"
 
 #include <QCoreApplication>

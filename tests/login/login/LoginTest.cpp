@@ -3,7 +3,7 @@
 
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
-#include "login/TokenLogins.h"
+#include "login/login/TokenLogins.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -3,9 +3,9 @@
 
 #include "core/records/Variables.h"
 #include "core/util/ThemeColours.h"
-#include "login/LoginHostList.h"
-#include "login/TokenLogins.h"
-#include "login/frmLogin.h"
+#include "login/login/LoginHostList.h"
+#include "login/login/TokenLogins.h"
+#include "login/login/frmLogin.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -2,7 +2,7 @@
 #include "ScriptedHttpServer.h"
 
 #include "core/records/Variables.h"
-#include "login/TokenLogins.h"
+#include "login/login/TokenLogins.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "ScriptedHttpServer.h"
 
-#include "login/TokenLogins.h"
+#include "login/login/TokenLogins.h"
 #include "platform/http/HttpClient.h"
 
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 #include "ScriptedHttpServer.h"
 
 #include "core/records/Variables.h"
-#include "login/UpdateDigest.h"
+#include "login/login/UpdateDigest.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -2,8 +2,8 @@
 
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
-#include "login/HelperSQLAgentDay.h"
-#include "login/PasswordWindowSeams.h"
+#include "login/agentday/HelperSQLAgentDay.h"
+#include "login/password/PasswordWindowSeams.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
-#include "login/PasswordWindowSeams.h"
+#include "login/password/PasswordWindowSeams.h"
 
 #include <QComboBox>
 #include <QLabel>

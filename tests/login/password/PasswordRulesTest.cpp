@@ -1,4 +1,4 @@
-#include "login/PasswordRules.h"
+#include "login/password/PasswordRules.h"
 
 #include <gtest/gtest.h>
 

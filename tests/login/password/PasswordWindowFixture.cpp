@@ -3,7 +3,7 @@
 #include "core/records/Variables.h"
 #include "core/util/SqlQuote.h"
 #include "core/util/ThemeColours.h"
-#include "login/PasswordWindowSeams.h"
+#include "login/password/PasswordWindowSeams.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

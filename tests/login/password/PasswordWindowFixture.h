@@ -2,8 +2,8 @@
 
 #include "LoginCheckFixture.h"
 
-#include "login/frmChangePass.h"
-#include "login/frmLogin.h"
+#include "login/password/frmChangePass.h"
+#include "login/login/frmLogin.h"
 
 #include <QList>
 #include <QString>

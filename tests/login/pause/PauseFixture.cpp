@@ -3,8 +3,8 @@
 #include "core/records/TimerRecords.h"
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
-#include "login/ModuleHooks.h"
-#include "login/PauseWidgets.h"
+#include "login/agentday/ModuleHooks.h"
+#include "login/pause/PauseWidgets.h"
 #include "platform/os/Clock.h"
 #include "platform/ui/IndexedImage.h"
 

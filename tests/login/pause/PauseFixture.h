@@ -2,7 +2,7 @@
 
 #include "AgentDayFixture.h"
 
-#include "login/LockWindows.h"
+#include "login/lock/LockWindows.h"
 
 #include <QComboBox>
 #include <QDateTime>

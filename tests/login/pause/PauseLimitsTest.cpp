@@ -3,7 +3,7 @@
 #include "core/records/TimerRecords.h"
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
-#include "login/PauseTimerDuties.h"
+#include "login/pause/PauseTimerDuties.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "core/records/TimerRecords.h"
 #include "core/records/Variables.h"
-#include "login/PauseTimerDuties.h"
+#include "login/pause/PauseTimerDuties.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "core/records/ConfigLists.h"
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
-#include "login/ExecGetGenericInfoWSThread.h"
-#include "login/SelfManagementNotice.h"
+#include "login/webservices/ExecGetGenericInfoWSThread.h"
+#include "login/agentday/SelfManagementNotice.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

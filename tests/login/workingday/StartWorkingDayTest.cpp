@@ -2,10 +2,10 @@
 
 #include "core/records/TimerRecords.h"
 #include "core/records/Variables.h"
-#include "login/LoginSeams.h"
-#include "login/StartWorkingDay.h"
-#include "login/WorkingDayParts.h"
-#include "login/WorkingDayPlan.h"
+#include "login/login/LoginSeams.h"
+#include "login/workingday/StartWorkingDay.h"
+#include "login/workingday/WorkingDayParts.h"
+#include "login/workingday/WorkingDayPlan.h"
 
 #include <QDir>
 

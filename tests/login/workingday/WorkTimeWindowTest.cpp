@@ -1,7 +1,7 @@
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
-#include "login/LoginFlow.h"
-#include "login/LoginLoading.h"
+#include "login/login/LoginFlow.h"
+#include "login/loading/LoginLoading.h"
 
 #include <gtest/gtest.h>
 

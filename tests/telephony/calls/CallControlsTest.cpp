@@ -1,8 +1,8 @@
 #include "TelephonyTabFixture.h"
 
 #include "platform/ui/IndexedImage.h"
-#include "telephony/SipStateLook.h"
-#include "telephony/ValidateTelephony.h"
+#include "telephony/calls/SipStateLook.h"
+#include "telephony/calls/ValidateTelephony.h"
 
 #include <QComboBox>
 #include <QLineEdit>

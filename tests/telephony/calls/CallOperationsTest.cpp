@@ -7,10 +7,10 @@
 #include "core/records/Translate.h"
 #include "core/util/DayCountDateTime.h"
 #include "platform/os/Clock.h"
-#include "telephony/DialString.h"
-#include "telephony/NumberEditing.h"
-#include "telephony/ValidateTelephony.h"
-#include "telephony/Vax.h"
+#include "telephony/calls/DialString.h"
+#include "telephony/calls/NumberEditing.h"
+#include "telephony/calls/ValidateTelephony.h"
+#include "telephony/host/Vax.h"
 
 #include <QDeadlineTimer>
 #include <QTest>

@@ -1,7 +1,7 @@
 // What the end of a call clears, and what outlives it.
 
 #include "core/records/Variables.h"
-#include "telephony/ValidateTelephony.h"
+#include "telephony/calls/ValidateTelephony.h"
 
 #include <gtest/gtest.h>
 

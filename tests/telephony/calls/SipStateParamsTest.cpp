@@ -1,4 +1,4 @@
-#include "telephony/SipStateLook.h"
+#include "telephony/calls/SipStateLook.h"
 
 #include "core/records/ModuleRecords.h"
 

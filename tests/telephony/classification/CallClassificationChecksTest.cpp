@@ -2,7 +2,7 @@
 #include "ClassificationFixture.h"
 
 #include "core/records/Variables.h"
-#include "telephony/ValidateTelephony.h"
+#include "telephony/calls/ValidateTelephony.h"
 
 namespace {
 

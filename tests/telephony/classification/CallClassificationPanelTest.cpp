@@ -4,10 +4,10 @@
 
 #include "core/records/Variables.h"
 #include "platform/ui/IndexedImage.h"
-#include "telephony/CallClassificationPanel.h"
-#include "telephony/CallClassificationState.h"
-#include "telephony/ServerCommandWindow.h"
-#include "telephony/ValidateTelephony.h"
+#include "telephony/classification/CallClassificationPanel.h"
+#include "telephony/classification/CallClassificationState.h"
+#include "telephony/commands/ServerCommandWindow.h"
+#include "telephony/calls/ValidateTelephony.h"
 
 #include <QCheckBox>
 #include <QComboBox>

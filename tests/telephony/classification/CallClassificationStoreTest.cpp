@@ -3,7 +3,7 @@
 #include "ClassificationFixture.h"
 
 #include "core/records/Variables.h"
-#include "telephony/ValidateTelephony.h"
+#include "telephony/calls/ValidateTelephony.h"
 
 #include <algorithm>
 

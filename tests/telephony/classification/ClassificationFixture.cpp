@@ -1,11 +1,11 @@
 #include "ClassificationFixture.h"
 
-#include "config/HelperSQLQueues.h"
+#include "config/lists/HelperSQLQueues.h"
 #include "core/db/RunQuerySQLThread.h"
 #include "core/records/ConfigLists.h"
 #include "core/records/Variables.h"
-#include "telephony/CallClassificationState.h"
-#include "telephony/ValidateTelephony.h"
+#include "telephony/classification/CallClassificationState.h"
+#include "telephony/calls/ValidateTelephony.h"
 
 void ClassificationFixture::SetUp()
 {

@@ -3,7 +3,7 @@
 #include "support/DevDatabaseFixture.h"
 
 #include "core/records/CallSeams.h"
-#include "telephony/ClassificationServices.h"
+#include "telephony/classification/ClassificationServices.h"
 
 #include <QList>
 #include <QStringList>

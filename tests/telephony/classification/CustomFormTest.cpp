@@ -5,7 +5,7 @@
 
 #include "core/records/ConfigListsIntegrations.h"
 #include "core/records/Variables.h"
-#include "telephony/ValidateTelephony.h"
+#include "telephony/calls/ValidateTelephony.h"
 
 namespace {
 

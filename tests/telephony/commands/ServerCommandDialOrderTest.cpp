@@ -1,8 +1,8 @@
 // What a server's dial order hands to the dial and to the call's customer.
 
 #include "core/records/Variables.h"
-#include "telephony/ServerCommandDialOrder.h"
-#include "telephony/ServerCommandParser.h"
+#include "telephony/commands/ServerCommandDialOrder.h"
+#include "telephony/commands/ServerCommandParser.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "ServerCommandFixture.h"
 
-#include "telephony/ServerCommandChannel.h"
-#include "telephony/Vax.h"
+#include "telephony/commands/ServerCommandChannel.h"
+#include "telephony/host/Vax.h"
 
 #include <QDeadlineTimer>
 #include <QTest>

@@ -1,7 +1,7 @@
 // Reading server commands out of NOTIFY texts.
 
-#include "telephony/ServerCommandParser.h"
-#include "telephony/ServerCommandTable.h"
+#include "telephony/commands/ServerCommandParser.h"
+#include "telephony/commands/ServerCommandTable.h"
 
 #include <gtest/gtest.h>
 

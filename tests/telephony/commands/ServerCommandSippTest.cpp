@@ -6,9 +6,9 @@
 #include "SippPeer.h"
 
 #include "platform/sip/LinphoneUserAgent.h"
-#include "telephony/ServerCommandChannel.h"
-#include "telephony/ValidateTelephony.h"
-#include "telephony/Vax.h"
+#include "telephony/commands/ServerCommandChannel.h"
+#include "telephony/calls/ValidateTelephony.h"
+#include "telephony/host/Vax.h"
 
 #include <QTest>
 

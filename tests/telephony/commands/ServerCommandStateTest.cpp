@@ -6,14 +6,14 @@
 #include "core/records/ConfigLists.h"
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
-#include "login/LockWindows.h"
-#include "login/ModalLockWindows.h"
-#include "login/PauseWidgets.h"
-#include "login/TelephonyPanelWidgets.h"
-#include "login/frmPauseExpired.h"
-#include "login/frmUnlock.h"
+#include "login/lock/LockWindows.h"
+#include "login/lock/ModalLockWindows.h"
+#include "login/pause/PauseWidgets.h"
+#include "login/commands/TelephonyPanelWidgets.h"
+#include "login/pause/frmPauseExpired.h"
+#include "login/lock/frmUnlock.h"
 #include "platform/ui/IndexedImage.h"
-#include "telephony/ServerCommandBodies.h"
+#include "telephony/commands/ServerCommandBodies.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -6,10 +6,10 @@
 
 #include "core/records/SipNotifyRing.h"
 #include "core/util/Util.h"
-#include "telephony/ServerCommandAcknowledgement.h"
-#include "telephony/ServerCommandChannel.h"
-#include "telephony/ServerCommandReader.h"
-#include "telephony/ValidateTelephony.h"
+#include "telephony/commands/ServerCommandAcknowledgement.h"
+#include "telephony/commands/ServerCommandChannel.h"
+#include "telephony/commands/ServerCommandReader.h"
+#include "telephony/calls/ValidateTelephony.h"
 
 #include <QTest>
 

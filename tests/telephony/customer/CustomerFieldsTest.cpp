@@ -1,4 +1,4 @@
-#include "telephony/CustomerFields.h"
+#include "telephony/customer/CustomerFields.h"
 
 #include <QLineEdit>
 

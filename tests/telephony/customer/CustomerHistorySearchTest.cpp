@@ -1,4 +1,4 @@
-#include "telephony/CustomerHistorySearch.h"
+#include "telephony/customer/CustomerHistorySearch.h"
 
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"

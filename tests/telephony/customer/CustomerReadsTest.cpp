@@ -2,10 +2,10 @@
 
 #include "core/records/CustomerHistoryRecords.h"
 #include "core/validate/Validate.h"
-#include "telephony/ScreenPop.h"
-#include "telephony/TelephonyCustomerHistoryPanel.h"
-#include "telephony/TelephonyCustomerInfoPanel.h"
-#include "telephony/ValidateTelephony.h"
+#include "telephony/customer/ScreenPop.h"
+#include "telephony/customer/TelephonyCustomerHistoryPanel.h"
+#include "telephony/customer/TelephonyCustomerInfoPanel.h"
+#include "telephony/calls/ValidateTelephony.h"
 
 #include <QDate>
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "ScreenPopFixture.h"
 
 #include "platform/ui/SkinArchive.h"
-#include "telephony/TelephonyCustomerHistoryPanel.h"
+#include "telephony/customer/TelephonyCustomerHistoryPanel.h"
 #include "ui/texts/TypeScale.h"
 #include "ui/texts/WindowTextApplier.h"
 

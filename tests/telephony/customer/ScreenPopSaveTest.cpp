@@ -1,7 +1,7 @@
 #include "ScreenPopFixture.h"
 
-#include "telephony/TelephonyCustomerInfoPanel.h"
-#include "telephony/ValidateTelephony.h"
+#include "telephony/customer/TelephonyCustomerInfoPanel.h"
+#include "telephony/calls/ValidateTelephony.h"
 
 #include <QToolButton>
 

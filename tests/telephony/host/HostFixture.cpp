@@ -3,8 +3,8 @@
 #include "core/records/ConfigListsTelephony.h"
 #include "core/records/SipNotifyRing.h"
 #include "core/records/TimerRecords.h"
-#include "telephony/ValidateTelephony.h"
-#include "telephony/Vax.h"
+#include "telephony/calls/ValidateTelephony.h"
+#include "telephony/host/Vax.h"
 
 #include <QUrl>
 

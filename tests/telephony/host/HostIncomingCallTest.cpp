@@ -1,8 +1,8 @@
 #include "HostFixture.h"
 
 #include "core/records/ConfigListsTelephony.h"
-#include "telephony/ValidateTelephony.h"
-#include "telephony/Vax.h"
+#include "telephony/calls/ValidateTelephony.h"
+#include "telephony/host/Vax.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "HostFixture.h"
 
-#include "login/TelephonyPanelWidgets.h"
+#include "login/commands/TelephonyPanelWidgets.h"
 #include "platform/ui/IndexedImage.h"
-#include "telephony/ValidateTelephony.h"
+#include "telephony/calls/ValidateTelephony.h"
 
 namespace {
 

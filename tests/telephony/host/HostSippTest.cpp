@@ -7,8 +7,8 @@
 
 #include "core/records/TimerRecords.h"
 #include "platform/sip/LinphoneUserAgent.h"
-#include "telephony/ValidateTelephony.h"
-#include "telephony/Vax.h"
+#include "telephony/calls/ValidateTelephony.h"
+#include "telephony/host/Vax.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "HostFixture.h"
 
 #include "core/records/TimerRecords.h"
-#include "telephony/ValidateTelephony.h"
-#include "telephony/Vax.h"
+#include "telephony/calls/ValidateTelephony.h"
+#include "telephony/host/Vax.h"
 
 class HostStartupTest : public HostFixture
 {

@@ -9,8 +9,8 @@
 
 #include "core/records/ConfigListsTelephony.h"
 #include "platform/sip/LinphoneUserAgent.h"
-#include "telephony/ValidateTelephony.h"
-#include "telephony/Vax.h"
+#include "telephony/calls/ValidateTelephony.h"
+#include "telephony/host/Vax.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

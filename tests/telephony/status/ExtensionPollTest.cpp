@@ -4,7 +4,7 @@
 #include "core/records/ConfigListsTelephony.h"
 #include "core/records/Variables.h"
 #include "platform/redis/RedisClient.h"
-#include "telephony/ExecRedisExtenInfoThread.h"
+#include "telephony/status/ExecRedisExtenInfoThread.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // The status text of a colleague's extension from its status record.
 
 #include "core/records/Variables.h"
-#include "telephony/ExtensionStatus.h"
+#include "telephony/status/ExtensionStatus.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "core/records/Translate.h"
 #include "platform/ui/IndexedImage.h"
-#include "telephony/TelephonyTab.h"
-#include "telephony/ValidateTelephony.h"
+#include "telephony/tab/TelephonyTab.h"
+#include "telephony/calls/ValidateTelephony.h"
 
 void TelephonyTabFixture::SetUp()
 {

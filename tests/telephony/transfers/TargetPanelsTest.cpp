@@ -5,11 +5,11 @@
 
 #include "core/records/ConfigListsTelephony.h"
 #include "platform/ui/IndexedImage.h"
-#include "telephony/ExtensionStatus.h"
-#include "telephony/SpyItemDelegate.h"
-#include "telephony/TargetCombo.h"
-#include "telephony/TelephonyTargetPanels.h"
-#include "telephony/ValidateTelephony.h"
+#include "telephony/status/ExtensionStatus.h"
+#include "telephony/transfers/SpyItemDelegate.h"
+#include "telephony/transfers/TargetCombo.h"
+#include "telephony/transfers/TelephonyTargetPanels.h"
+#include "telephony/calls/ValidateTelephony.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>

@@ -1,6 +1,6 @@
 #include "core/records/LoginConf.h"
 #include "core/records/Variables.h"
-#include "telephony/TelephonyTabDress.h"
+#include "telephony/tab/TelephonyTabDress.h"
 
 #include <QGroupBox>
 #include <QLabel>

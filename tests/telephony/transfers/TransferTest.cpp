@@ -6,10 +6,10 @@
 
 #include "core/records/ConfigListsTelephony.h"
 #include "core/records/ConfigInfo.h"
-#include "telephony/TargetCombo.h"
-#include "telephony/TelephonyTargetPanels.h"
-#include "telephony/ValidateTelephony.h"
-#include "telephony/Vax.h"
+#include "telephony/transfers/TargetCombo.h"
+#include "telephony/transfers/TelephonyTargetPanels.h"
+#include "telephony/calls/ValidateTelephony.h"
+#include "telephony/host/Vax.h"
 
 #include <QLineEdit>
 #include <QPushButton>

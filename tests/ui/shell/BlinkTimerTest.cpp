@@ -1,8 +1,8 @@
 #include "core/records/HalfSecTimerRecords.h"
 #include "core/records/Variables.h"
 #include "platform/ui/PageControl.h"
-#include "ui/shell/BlinkTimer.h"
-#include "ui/shell/ModuleButton.h"
+#include "ui/shell/timers/BlinkTimer.h"
+#include "ui/shell/navigation/ModuleButton.h"
 
 #include <QHBoxLayout>
 

@@ -1,5 +1,5 @@
 #include "core/records/Variables.h"
-#include "ui/shell/BusyBars.h"
+#include "ui/shell/reads/BusyBars.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -3,8 +3,8 @@
 #include "core/records/TimerRecords.h"
 #include "core/records/Variables.h"
 #include "core/util/DayCountDateTime.h"
-#include "ui/shell/MainTimer.h"
-#include "ui/shell/TimerStep.h"
+#include "ui/shell/timers/MainTimer.h"
+#include "ui/shell/timers/TimerStep.h"
 
 #include <QCoreApplication>
 

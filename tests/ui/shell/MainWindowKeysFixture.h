@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/records/Variables.h"
-#include "ui/shell/MainWindowKeys.h"
+#include "ui/shell/keys/MainWindowKeys.h"
 
 #include <QApplication>
 #include <QComboBox>

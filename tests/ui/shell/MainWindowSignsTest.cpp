@@ -4,11 +4,11 @@
 #include "platform/ui/PageControl.h"
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"
-#include "ui/shell/BlinkTimer.h"
-#include "ui/shell/BusyBars.h"
-#include "ui/shell/MainWindowWorkingDayParts.h"
-#include "ui/shell/ModuleButton.h"
-#include "ui/shell/frmPrincipal.h"
+#include "ui/shell/timers/BlinkTimer.h"
+#include "ui/shell/reads/BusyBars.h"
+#include "ui/shell/window/MainWindowWorkingDayParts.h"
+#include "ui/shell/navigation/ModuleButton.h"
+#include "ui/shell/window/frmPrincipal.h"
 
 #include <QDir>
 #include <QLayout>

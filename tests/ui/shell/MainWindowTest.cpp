@@ -3,7 +3,7 @@
 #include "platform/os/HandOffMessage.h"
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"
-#include "ui/shell/frmPrincipal.h"
+#include "ui/shell/window/frmPrincipal.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

@@ -3,8 +3,8 @@
 #include "core/records/TimerRecords.h"
 #include "core/records/Variables.h"
 #include "core/util/DayCountDateTime.h"
-#include "ui/shell/BackgroundReadThread.h"
-#include "ui/shell/OneSecondTimer.h"
+#include "ui/shell/reads/BackgroundReadThread.h"
+#include "ui/shell/timers/OneSecondTimer.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

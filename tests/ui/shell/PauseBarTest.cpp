@@ -1,11 +1,11 @@
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
-#include "login/PausePanel.h"
+#include "login/pause/PausePanel.h"
 #include "platform/ui/IndexedImage.h"
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"
-#include "ui/shell/PauseBar.h"
-#include "ui/shell/frmPrincipal.h"
+#include "ui/shell/pause/PauseBar.h"
+#include "ui/shell/window/frmPrincipal.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "core/records/Variables.h"
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"
-#include "ui/shell/DynamicPanelClosers.h"
-#include "ui/shell/PauseBar.h"
-#include "ui/shell/RedButton.h"
-#include "ui/shell/frmPrincipal.h"
+#include "ui/shell/navigation/DynamicPanelClosers.h"
+#include "ui/shell/pause/PauseBar.h"
+#include "ui/shell/layout/RedButton.h"
+#include "ui/shell/window/frmPrincipal.h"
 
 #include <QComboBox>
 #include <QDialog>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "support/RecordingNotifier.h"
-#include "ui/shell/TimerOperations.h"
+#include "ui/shell/timers/TimerOperations.h"
 
 #include <QDateTime>
 #include <QStringList>

@@ -3,12 +3,12 @@
 #include "platform/ui/PageControl.h"
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"
-#include "ui/shell/GoBackTrail.h"
-#include "ui/shell/ModuleButton.h"
-#include "ui/shell/ModuleButtons.h"
-#include "ui/shell/ModuleNavigation.h"
-#include "ui/shell/WindowLayout.h"
-#include "ui/shell/frmPrincipal.h"
+#include "ui/shell/navigation/GoBackTrail.h"
+#include "ui/shell/navigation/ModuleButton.h"
+#include "ui/shell/navigation/ModuleButtons.h"
+#include "ui/shell/navigation/ModuleNavigation.h"
+#include "ui/shell/layout/WindowLayout.h"
+#include "ui/shell/window/frmPrincipal.h"
 
 #include <QAction>
 #include <QDir>

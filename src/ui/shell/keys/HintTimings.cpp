@@ -1,4 +1,4 @@
-#include "ui/shell/HintTimings.h"
+#include "ui/shell/keys/HintTimings.h"
 
 #include <QApplication>
 #include <QHelpEvent>

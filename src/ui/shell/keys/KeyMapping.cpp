@@ -1,4 +1,4 @@
-#include "ui/shell/KeyMapping.h"
+#include "ui/shell/keys/KeyMapping.h"
 
 #include <QKeyEvent>
 

@@ -1,9 +1,9 @@
-#include "ui/shell/MainWindowKeys.h"
+#include "ui/shell/keys/MainWindowKeys.h"
 
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "platform/ui/PageControl.h"
-#include "ui/shell/MainWindowPageCycles.h"
+#include "ui/shell/keys/MainWindowPageCycles.h"
 
 #include <QApplication>
 #include <QComboBox>

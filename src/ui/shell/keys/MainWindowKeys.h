@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/shell/KeyMapping.h"
-#include "ui/shell/MainWindowKeyHooks.h"
+#include "ui/shell/keys/KeyMapping.h"
+#include "ui/shell/keys/MainWindowKeyHooks.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "ui/shell/MainWindowKeys.h"
+#include "ui/shell/keys/MainWindowKeys.h"
 
 #include "core/records/Variables.h"
 

@@ -1,4 +1,4 @@
-#include "ui/shell/MainWindowPageCycles.h"
+#include "ui/shell/keys/MainWindowPageCycles.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/shell/KeyMapping.h"
-#include "ui/shell/MainWindowKeyHooks.h"
+#include "ui/shell/keys/KeyMapping.h"
+#include "ui/shell/keys/MainWindowKeyHooks.h"
 
 // Ctrl+Tab opens the page after the one shown, Ctrl+Shift+Tab the one before,
 // through the page's side-bar image click, on the tab shown in the main page

@@ -1,9 +1,9 @@
-#include "ui/shell/AgentBox.h"
+#include "ui/shell/layout/AgentBox.h"
 
 #include "core/records/LoginConf.h"
 #include "core/util/Util.h"
 #include "platform/ui/IndexedImage.h"
-#include "ui/shell/StatusBoxIcons.h"
+#include "ui/shell/layout/StatusBoxIcons.h"
 
 #include <QLabel>
 #include <QTime>

@@ -1,10 +1,10 @@
-#include "ui/shell/RedButton.h"
+#include "ui/shell/layout/RedButton.h"
 
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "core/validate/Validate.h"
-#include "ui/shell/NavigationTexts.h"
+#include "ui/shell/navigation/NavigationTexts.h"
 
 #include <QMouseEvent>
 

@@ -1,7 +1,7 @@
-#include "ui/shell/ShellTextRows.h"
+#include "ui/shell/layout/ShellTextRows.h"
 
-#include "ui/shell/ModuleButtonTexts.h"
-#include "ui/shell/NavigationTexts.h"
+#include "ui/shell/navigation/ModuleButtonTexts.h"
+#include "ui/shell/navigation/NavigationTexts.h"
 
 namespace {
 

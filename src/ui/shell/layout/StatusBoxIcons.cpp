@@ -1,4 +1,4 @@
-#include "ui/shell/StatusBoxIcons.h"
+#include "ui/shell/layout/StatusBoxIcons.h"
 
 #include <QPainter>
 

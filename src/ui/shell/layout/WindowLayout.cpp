@@ -1,12 +1,12 @@
-#include "ui/shell/WindowLayout.h"
+#include "ui/shell/layout/WindowLayout.h"
 
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "platform/ui/PageControl.h"
-#include "ui/shell/ModuleButton.h"
-#include "ui/shell/ModuleButtons.h"
-#include "ui/shell/PauseBar.h"
-#include "ui/shell/frmPrincipal.h"
+#include "ui/shell/navigation/ModuleButton.h"
+#include "ui/shell/navigation/ModuleButtons.h"
+#include "ui/shell/pause/PauseBar.h"
+#include "ui/shell/window/frmPrincipal.h"
 
 #include <QEvent>
 #include <QLabel>

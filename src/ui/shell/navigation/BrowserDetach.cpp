@@ -1,4 +1,4 @@
-#include "ui/shell/BrowserDetach.h"
+#include "ui/shell/navigation/BrowserDetach.h"
 
 #include "platform/ui/EmbeddedBrowser.h"
 

@@ -1,4 +1,4 @@
-#include "ui/shell/DynamicPanelClosers.h"
+#include "ui/shell/navigation/DynamicPanelClosers.h"
 
 #include "core/util/Guard.h"
 

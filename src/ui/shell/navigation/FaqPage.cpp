@@ -1,11 +1,11 @@
-#include "ui/shell/FaqPage.h"
+#include "ui/shell/navigation/FaqPage.h"
 
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "platform/ui/EmbeddedBrowser.h"
-#include "ui/shell/BrowserDetach.h"
-#include "ui/shell/NavigationTexts.h"
+#include "ui/shell/navigation/BrowserDetach.h"
+#include "ui/shell/navigation/NavigationTexts.h"
 
 #include <QEvent>
 #include <QLabel>

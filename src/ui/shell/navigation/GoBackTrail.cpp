@@ -1,8 +1,8 @@
-#include "ui/shell/GoBackTrail.h"
+#include "ui/shell/navigation/GoBackTrail.h"
 
 #include "core/records/Translate.h"
-#include "ui/shell/ModuleButtonTexts.h"
-#include "ui/shell/NavigationTexts.h"
+#include "ui/shell/navigation/ModuleButtonTexts.h"
+#include "ui/shell/navigation/NavigationTexts.h"
 
 namespace GoBackTrail {
 

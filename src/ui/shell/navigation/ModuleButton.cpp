@@ -1,8 +1,8 @@
-#include "ui/shell/ModuleButton.h"
+#include "ui/shell/navigation/ModuleButton.h"
 
-#include "login/SmallWindowLook.h"
+#include "login/windows/SmallWindowLook.h"
 #include "platform/ui/IndexedImage.h"
-#include "ui/shell/ModuleIcons.h"
+#include "ui/shell/navigation/ModuleIcons.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -1,9 +1,9 @@
-#include "ui/shell/ModuleButtons.h"
+#include "ui/shell/navigation/ModuleButtons.h"
 
 #include "core/records/Variables.h"
-#include "login/SmallWindowLook.h"
-#include "ui/shell/ModuleButton.h"
-#include "ui/shell/ShellTextRows.h"
+#include "login/windows/SmallWindowLook.h"
+#include "ui/shell/navigation/ModuleButton.h"
+#include "ui/shell/layout/ShellTextRows.h"
 #include "ui/texts/WindowTextApplier.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "ui/shell/ModuleIcons.h"
+#include "ui/shell/navigation/ModuleIcons.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,16 +1,16 @@
-#include "ui/shell/ModuleNavigation.h"
+#include "ui/shell/navigation/ModuleNavigation.h"
 
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "core/validate/Validate.h"
-#include "login/SmallWindowLook.h"
+#include "login/windows/SmallWindowLook.h"
 #include "platform/ui/PageControl.h"
-#include "ui/shell/ModuleButton.h"
-#include "ui/shell/ModuleButtons.h"
-#include "ui/shell/ModuleIcons.h"
-#include "ui/shell/ValidateGoBack.h"
-#include "ui/shell/WindowLayout.h"
-#include "ui/shell/frmPrincipal.h"
+#include "ui/shell/navigation/ModuleButton.h"
+#include "ui/shell/navigation/ModuleButtons.h"
+#include "ui/shell/navigation/ModuleIcons.h"
+#include "ui/shell/navigation/ValidateGoBack.h"
+#include "ui/shell/layout/WindowLayout.h"
+#include "ui/shell/window/frmPrincipal.h"
 
 #include <QAction>
 #include <QLabel>

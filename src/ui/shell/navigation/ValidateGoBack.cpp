@@ -1,11 +1,11 @@
-#include "ui/shell/ValidateGoBack.h"
+#include "ui/shell/navigation/ValidateGoBack.h"
 
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "core/validate/Validate.h"
-#include "ui/shell/GoBackTrail.h"
-#include "ui/shell/NavigationTexts.h"
+#include "ui/shell/navigation/GoBackTrail.h"
+#include "ui/shell/navigation/NavigationTexts.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,11 +1,11 @@
-#include "ui/shell/PauseBar.h"
+#include "ui/shell/pause/PauseBar.h"
 
 #include "core/records/Translate.h"
 #include "core/validate/Validate.h"
-#include "login/PauseTexts.h"
+#include "login/pause/PauseTexts.h"
 #include "platform/ui/IndexedImage.h"
-#include "ui/shell/PauseImages.h"
-#include "ui/shell/StatusBoxIcons.h"
+#include "ui/shell/pause/PauseImages.h"
+#include "ui/shell/layout/StatusBoxIcons.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

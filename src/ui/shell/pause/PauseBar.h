@@ -1,6 +1,6 @@
 #pragma once
 
-#include "login/PauseWidgets.h"
+#include "login/pause/PauseWidgets.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "ui/shell/PauseImages.h"
+#include "ui/shell/pause/PauseImages.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "ui/shell/BackgroundReadThread.h"
+#include "ui/shell/reads/BackgroundReadThread.h"
 
 #include "core/log/Logger.h"
 

@@ -1,9 +1,9 @@
-#include "ui/shell/BackgroundReads.h"
+#include "ui/shell/reads/BackgroundReads.h"
 
 #include "core/records/SharedFlag.h"
 #include "core/records/Variables.h"
-#include "ui/shell/TimerOperations.h"
-#include "ui/shell/TimerStep.h"
+#include "ui/shell/timers/TimerOperations.h"
+#include "ui/shell/timers/TimerStep.h"
 
 #include <functional>
 

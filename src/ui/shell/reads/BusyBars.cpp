@@ -1,4 +1,4 @@
-#include "ui/shell/BusyBars.h"
+#include "ui/shell/reads/BusyBars.h"
 
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"

@@ -1,10 +1,10 @@
-#include "ui/shell/DeferredGridBuilds.h"
+#include "ui/shell/reads/DeferredGridBuilds.h"
 
 #include "core/log/Logger.h"
 #include "core/records/TimerRecords.h"
 #include "core/records/Variables.h"
-#include "ui/shell/TimerOperations.h"
-#include "ui/shell/TimerStep.h"
+#include "ui/shell/timers/TimerOperations.h"
+#include "ui/shell/timers/TimerStep.h"
 
 namespace {
 

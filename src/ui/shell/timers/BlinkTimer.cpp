@@ -1,10 +1,10 @@
-#include "ui/shell/BlinkTimer.h"
+#include "ui/shell/timers/BlinkTimer.h"
 
 #include "core/records/HalfSecTimerRecords.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "platform/ui/PageControl.h"
-#include "ui/shell/ModuleButton.h"
+#include "ui/shell/navigation/ModuleButton.h"
 
 #include <QApplication>
 

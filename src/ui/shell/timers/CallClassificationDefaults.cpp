@@ -1,4 +1,4 @@
-#include "ui/shell/CallClassificationDefaults.h"
+#include "ui/shell/timers/CallClassificationDefaults.h"
 
 #include "core/records/Variables.h"
 

@@ -1,4 +1,4 @@
-#include "ui/shell/MainTimer.h"
+#include "ui/shell/timers/MainTimer.h"
 
 #include "core/log/Logger.h"
 #include "core/util/Guard.h"
@@ -6,10 +6,10 @@
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
-#include "ui/shell/CallClassificationDefaults.h"
-#include "ui/shell/TimerOperations.h"
-#include "ui/shell/TimerStep.h"
-#include "ui/shell/TimerTexts.h"
+#include "ui/shell/timers/CallClassificationDefaults.h"
+#include "ui/shell/timers/TimerOperations.h"
+#include "ui/shell/timers/TimerStep.h"
+#include "ui/shell/timers/TimerTexts.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

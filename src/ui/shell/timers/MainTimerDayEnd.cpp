@@ -1,17 +1,17 @@
 // The end of the working day (exit time, maximum work time, logout by the
 // server) and the scheduled pauses of the day.
 
-#include "ui/shell/MainTimer.h"
+#include "ui/shell/timers/MainTimer.h"
 
 #include "core/log/Logger.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
-#include "login/PauseWidgets.h"
-#include "ui/shell/TimerStep.h"
-#include "ui/shell/TimerTexts.h"
-#include "ui/shell/WorkingDayClock.h"
+#include "login/pause/PauseWidgets.h"
+#include "ui/shell/timers/TimerStep.h"
+#include "ui/shell/timers/TimerTexts.h"
+#include "ui/shell/timers/WorkingDayClock.h"
 
 namespace {
 

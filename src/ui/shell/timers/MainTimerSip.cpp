@@ -2,16 +2,16 @@
 // registration retry with the switch between master and slave proxies, the
 // audio-device check and the queue-counter request.
 
-#include "ui/shell/MainTimer.h"
+#include "ui/shell/timers/MainTimer.h"
 
 #include "core/log/Logger.h"
 #include "core/records/TimerRecords.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
-#include "ui/shell/TimerOperations.h"
-#include "ui/shell/TimerStep.h"
-#include "ui/shell/TimerTexts.h"
+#include "ui/shell/timers/TimerOperations.h"
+#include "ui/shell/timers/TimerStep.h"
+#include "ui/shell/timers/TimerTexts.h"
 
 namespace {
 

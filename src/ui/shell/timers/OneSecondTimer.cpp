@@ -1,14 +1,14 @@
-#include "ui/shell/OneSecondTimer.h"
+#include "ui/shell/timers/OneSecondTimer.h"
 
 #include "core/log/Logger.h"
 #include "core/records/TimerRecords.h"
 #include "core/records/Variables.h"
-#include "login/PauseTimerDuties.h"
+#include "login/pause/PauseTimerDuties.h"
 #include "platform/os/Clock.h"
-#include "ui/shell/BackgroundReads.h"
-#include "ui/shell/DeferredGridBuilds.h"
-#include "ui/shell/TimerStep.h"
-#include "ui/shell/WorkingDayClock.h"
+#include "ui/shell/reads/BackgroundReads.h"
+#include "ui/shell/reads/DeferredGridBuilds.h"
+#include "ui/shell/timers/TimerStep.h"
+#include "ui/shell/timers/WorkingDayClock.h"
 
 #include <QLabel>
 #include <QTimer>

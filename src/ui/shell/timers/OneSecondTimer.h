@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/shell/ServerClock.h"
+#include "ui/shell/timers/ServerClock.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // call and dial limits, the call, hold and mute alarms, the failed dial, the
 // ring sounds and the wrap-up and idle durations.
 
-#include "ui/shell/OneSecondTimer.h"
+#include "ui/shell/timers/OneSecondTimer.h"
 
 #include "core/log/Logger.h"
 #include "core/records/TimerRecords.h"
@@ -11,9 +11,9 @@
 #include "core/util/DayCountDateTime.h"
 #include "core/validate/Validate.h"
 #include "platform/os/Clock.h"
-#include "ui/shell/TimerOperations.h"
-#include "ui/shell/TimerStep.h"
-#include "ui/shell/TimerTexts.h"
+#include "ui/shell/timers/TimerOperations.h"
+#include "ui/shell/timers/TimerStep.h"
+#include "ui/shell/timers/TimerTexts.h"
 
 namespace {
 

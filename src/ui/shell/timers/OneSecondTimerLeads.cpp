@@ -1,13 +1,13 @@
 // The lead countdowns of the one-second timer: the automatic opening of the
 // next lead of the list and the automatic dial of the open lead.
 
-#include "ui/shell/OneSecondTimer.h"
+#include "ui/shell/timers/OneSecondTimer.h"
 
 #include "core/log/Logger.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
-#include "ui/shell/TimerOperations.h"
-#include "ui/shell/TimerTexts.h"
+#include "ui/shell/timers/TimerOperations.h"
+#include "ui/shell/timers/TimerTexts.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -1,4 +1,4 @@
-#include "ui/shell/ServerClock.h"
+#include "ui/shell/timers/ServerClock.h"
 
 #include "core/records/Variables.h"
 #include "platform/os/SteadyClock.h"

@@ -1,4 +1,4 @@
-#include "ui/shell/TimerOperations.h"
+#include "ui/shell/timers/TimerOperations.h"
 
 #include "core/log/Logger.h"
 

@@ -1,4 +1,4 @@
-#include "ui/shell/TimerStep.h"
+#include "ui/shell/timers/TimerStep.h"
 
 #include "core/log/Logger.h"
 #include "core/util/DayCountDateTime.h"

@@ -1,4 +1,4 @@
-#include "ui/shell/WorkingDayClock.h"
+#include "ui/shell/timers/WorkingDayClock.h"
 
 #include "core/records/Variables.h"
 #include "core/util/DayCountDateTime.h"

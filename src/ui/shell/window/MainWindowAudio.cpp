@@ -1,4 +1,4 @@
-#include "ui/shell/frmPrincipal.h"
+#include "ui/shell/window/frmPrincipal.h"
 
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"

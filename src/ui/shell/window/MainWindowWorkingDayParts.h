@@ -1,7 +1,7 @@
 #pragma once
 
-#include "login/WorkingDayParts.h"
-#include "ui/shell/ModuleButtons.h"
+#include "login/workingday/WorkingDayParts.h"
+#include "ui/shell/navigation/ModuleButtons.h"
 
 class QComboBox;
 class TfrmPrincipal;

@@ -10,8 +10,8 @@
 #include "WorkingAgent.h"
 
 #include "core/records/Variables.h"
-#include "telephony/ValidateTelephony.h"
-#include "telephony/Vax.h"
+#include "telephony/calls/ValidateTelephony.h"
+#include "telephony/host/Vax.h"
 
 #include <QCoreApplication>
 #include <QNetworkDatagram>

@@ -14,10 +14,10 @@
 #include "WorkingAgent.h"
 
 #include "core/records/Variables.h"
-#include "telephony/ExtensionStatus.h"
-#include "telephony/TargetCombo.h"
-#include "telephony/ValidateTelephony.h"
-#include "telephony/Vax.h"
+#include "telephony/status/ExtensionStatus.h"
+#include "telephony/transfers/TargetCombo.h"
+#include "telephony/calls/ValidateTelephony.h"
+#include "telephony/host/Vax.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,0 +1,84 @@
+// Every numbered message of the program read from its sources: a code has one
+// text, wherever the module that shows it keeps its table.
+
+#include <gtest/gtest.h>
+
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace {
+
+struct TextRow {
+    QString sFile;
+    QStringList vTexts;
+};
+
+// The pieces of one C++ text literal run ("u\"a\" u\"b\"") joined.
+QString JoinedLiteral(const QString &sRun)
+{
+    static const QRegularExpression piece(QStringLiteral(R"(u"((?:[^"\\]|\\.)*)")"));
+    QString sText;
+    for (const QRegularExpressionMatch &match : piece.globalMatch(sRun))
+        sText += match.captured(1);
+    return sText;
+}
+
+// Each triple {{u"pt", u"en", u"es"}} whose Portuguese text begins with a code, by code.
+QMap<QString, QList<TextRow>> NumberedMessages(const QString &sSourceFolder)
+{
+    static const QString literalRun = QStringLiteral(R"(((?:u"(?:[^"\\]|\\.)*"\s*)+))");
+    static const QRegularExpression triple(QStringLiteral(R"(\{\{\s*)") + literalRun + QStringLiteral(R"(,\s*)") +
+                                           literalRun + QStringLiteral(R"(,\s*)") + literalRun + QStringLiteral(R"(\}\})"));
+    static const QRegularExpression code(QStringLiteral(R"(^(\d{4}) - )"));
+    QMap<QString, QList<TextRow>> rows;
+    QDirIterator files(sSourceFolder, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString sPath = files.next();
+        QFile file(sPath);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString sSource = QString::fromUtf8(file.readAll());
+        for (const QRegularExpressionMatch &match : triple.globalMatch(sSource)) {
+            TextRow row{sPath.mid(sSourceFolder.size() + 1),
+                        {JoinedLiteral(match.captured(1)), JoinedLiteral(match.captured(2)),
+                         JoinedLiteral(match.captured(3))}};
+            const QRegularExpressionMatch numbered = code.match(row.vTexts.first());
+            if (numbered.hasMatch())
+                rows[numbered.captured(1)].append(row);
+        }
+    }
+    return rows;
+}
+
+TEST(MessageCodes, EachCodeHasOneTextInTheWholeProgram)
+{
+    const QMap<QString, QList<TextRow>> messages =
+        NumberedMessages(qEnvironmentVariable("KYT_SOURCE_DIR") + QStringLiteral("/src"));
+    // The scan must see the program's table, not an empty folder.
+    ASSERT_GT(messages.size(), 300);
+    // Codes the platform gives two messages by design: the manual integrator of
+    // calls and of chats, the login information and pause summary, and the
+    // window already replying to or already forwarding a message.
+    const QStringList vSharedCodes{QStringLiteral("2134"), QStringLiteral("2135"), QStringLiteral("3083"),
+                                   QStringLiteral("8012")};
+    for (auto it = messages.cbegin(); it != messages.cend(); ++it) {
+        const QList<TextRow> &rows = it.value();
+        const qsizetype nAllowed = vSharedCodes.contains(it.key()) ? 2 : 1;
+        QStringList vWhere;
+        for (const TextRow &row : rows)
+            vWhere << row.sFile;
+        EXPECT_LE(rows.size(), nAllowed) << it.key().toStdString() << " is defined in "
+                                         << vWhere.join(QStringLiteral(", ")).toStdString();
+        if (rows.size() == 2 && nAllowed == 2)
+            EXPECT_NE(rows[0].vTexts, rows[1].vTexts) << it.key().toStdString() << " is a copy, not a second message";
+        for (const TextRow &row : rows)
+            for (const QString &sText : row.vTexts)
+                EXPECT_TRUE(sText.startsWith(it.key())) << row.sFile.toStdString() << ": " << sText.toStdString();
+    }
+}
+
+} // namespace
