@@ -35,3 +35,11 @@ endfunction()
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   add_link_options(LINKER:--as-needed)
 endif()
+
+# tools/test --sanitize: AddressSanitizer and UndefinedBehaviorSanitizer over
+# every target, stopping at the first error.
+option(KYT_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(KYT_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()

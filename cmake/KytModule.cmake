@@ -30,11 +30,15 @@ function(kyt_test_flags target)
 endfunction()
 
 # A test program per test folder: every .cpp in the folder, or in the job
-# folders FOLDERS names below it (each also an include folder), discovered by CTest.
+# folders FOLDERS names below it (each also an include folder), discovered by
+# CTest when the tests run (not at build time).
 # LABELS integration marks tests that need the development platform's services;
-# SHARES_DATABASE, those that read or write its demo rows.
+# SHARES_DATABASE, those that read or write its demo rows. Each test process
+# works on a copy of its own of the development database (DevDatabaseFixture),
+# so they run side by side. RESOURCE_LOCK names what the program's tests must
+# not use at the same time as another test holding the same name.
 function(kyt_test name)
-  cmake_parse_arguments(ARG "SHARES_DATABASE" "" "DEPENDS;LABELS;FOLDERS" ${ARGN})
+  cmake_parse_arguments(ARG "SHARES_DATABASE" "RESOURCE_LOCK" "DEPENDS;LABELS;FOLDERS" ${ARGN})
   set(folders ${CMAKE_CURRENT_SOURCE_DIR})
   if(ARG_FOLDERS)
     list(TRANSFORM ARG_FOLDERS PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE folders)
@@ -54,14 +58,13 @@ function(kyt_test name)
   if(ARG_LABELS)
     set(labels ${ARG_LABELS})
   endif()
-  # Tests that write the development database's shared demo rows run one at a
-  # time: a login test's agents must not appear in a list test's read.
   set(lock "")
-  if(ARG_SHARES_DATABASE)
-    set(lock RESOURCE_LOCK dev_database)
+  if(ARG_RESOURCE_LOCK)
+    set(lock RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
   endif()
   gtest_discover_tests(${name}
     PROPERTIES LABELS "${labels}" ${lock}
+    DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     NO_PRETTY_VALUES)
 endfunction()

@@ -18,6 +18,7 @@
 #include "core/validate/Validate.h"
 #include "core/records/Variables.h"
 #include "crm/ValidateCRM.h"
+#include "platform/browser/WebEngineBrowser.h"
 #include "history/ValidateHistory.h"
 #include "history/ValidateSystemInfo.h"
 #include "login/lock/ModalLockWindows.h"
@@ -133,6 +134,7 @@ void SetProcessDefaults()
 
 int Run(int argc, char **argv)
 {
+    WebEngineBrowser::Install();
     KytApplication app(argc, argv);
     const QStringList params = QCoreApplication::arguments().mid(1);
 

@@ -1,4 +1,5 @@
 #include "DevDatabaseFixture.h"
+#include "DatabaseCopy.h"
 
 #include "core/log/LogRings.h"
 #include "core/log/Logger.h"
@@ -23,7 +24,7 @@ DatabaseSettings DevelopmentDatabase(quint16 nPort)
     const TConfigInfo defaults;
     settings.sHost = QStringLiteral("127.0.0.1");
     settings.nPort = nPort;
-    settings.sDatabase = defaults.sDatabaseName;
+    settings.sDatabase = DevDatabaseFixture::DatabaseName();
     settings.sUser = defaults.sDatabaseUser;
     settings.sPassword = defaults.sDatabasePass;
     return settings;
@@ -38,6 +39,9 @@ void DevDatabaseFixture::SetUp()
     MyConfigInfo = TConfigInfo{};
     MyConfigInfo.sDatabaseIPDefault = QStringLiteral("127.0.0.1");
     MyConfigInfo.nDatabasePort = DatabasePort();
+    QString sWhyNoDatabase;
+    MyConfigInfo.sDatabaseName = DatabaseCopy::Leased(DatabasePort(), sWhyNoDatabase);
+    ASSERT_FALSE(MyConfigInfo.sDatabaseName.isEmpty()) << sWhyNoDatabase.toStdString();
     MyConfigInfo.nDatabaseRecInterval = 20;
     MyConfigInfo.nLogVerbose = LOG_LEVEL_INTENSIVE;
     MyLoginConf = TLoginConf{};
@@ -60,6 +64,12 @@ quint16 DevDatabaseFixture::DatabasePort()
 {
     const int nPort = qEnvironmentVariableIntValue("KYT_DB_PORT");
     return static_cast<quint16>(nPort > 0 ? nPort : 53306);
+}
+
+QString DevDatabaseFixture::DatabaseName()
+{
+    QString sWhyNot;
+    return DatabaseCopy::Leased(DatabasePort(), sWhyNot);
 }
 
 quint16 DevDatabaseFixture::ClosedPort()

@@ -10,16 +10,20 @@
 
 #include <memory>
 
-// The development database as master, a scratch program folder with the
+// The test process's own copy of the development database as master, a scratch program folder with the
 // journal running, every log line captured at level 99, and a short
 // reconnection interval.
 class DevDatabaseFixture : public ::testing::Test
 {
+public:
+    static quint16 DatabasePort();
+    // The test process's own copy of the development database.
+    static QString DatabaseName();
+
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    static quint16 DatabasePort();
     // A port on 127.0.0.1 where nothing listens.
     static quint16 ClosedPort();
 

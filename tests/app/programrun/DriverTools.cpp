@@ -61,6 +61,12 @@ void AnswerBoxes()
     }
 }
 
+int FirstSippPort()
+{
+    const int nPort = qEnvironmentVariableIntValue("KYT_SIPP_PORTS");
+    return nPort > 0 ? nPort : 55110;
+}
+
 int RunProgram(int argc, char **argv)
 {
     const int nCode = Startup::Run(argc, argv);

@@ -25,6 +25,9 @@ void LogIn(const char *window, const char *button, const QString &sUser, const Q
 void LogInAsTheDemoAgent();
 // Answers a message box that is up with its first button, after printing "BOX " and what it said.
 void AnswerBoxes();
+// The first of the UDP ports the test chose free for the driver's sipp peers
+// (KYT_SIPP_PORTS, a block of ProgramUnderTest::nSippPortCount); 55110 when the driver runs by hand.
+int FirstSippPort();
 // Runs the program's own start-up to its end, then prints "ENDED " and its exit code.
 int RunProgram(int argc, char **argv);
 

@@ -4,6 +4,35 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHostAddress>
+#include <QRandomGenerator>
+#include <QUdpSocket>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The first of a block of UDP ports on 127.0.0.1 that are all free now, taken
+// at random below the kernel's range for ephemeral ports (32768 up), so that
+// test processes side by side seldom try the same block; 0 when none was found.
+int FreeUdpPortBlock(int nCount)
+{
+    for (int nTry = 0; nTry < 100; ++nTry) {
+        const int nFirst = QRandomGenerator::global()->bounded(20000, 32768 - nCount);
+        std::vector<std::unique_ptr<QUdpSocket>> vHeld;
+        bool bFree = true;
+        for (int nPort = nFirst; nPort < nFirst + nCount && bFree; ++nPort) {
+            vHeld.push_back(std::make_unique<QUdpSocket>());
+            bFree = vHeld.back()->bind(QHostAddress::LocalHost, static_cast<quint16>(nPort));
+        }
+        if (bFree)
+            return nFirst;
+    }
+    return 0;
+}
+
+} // namespace
 
 ProgramUnderTest::~ProgramUnderTest()
 {
@@ -26,11 +55,14 @@ bool ProgramUnderTest::Prepare(quint16 nDatabasePort, int nVerbose)
     if (!settings.open(QIODevice::WriteOnly))
         return false;
     const QString sPass = qEnvironmentVariable("KYT_DB_PASS", QStringLiteral("c3e9d1b07f54a8e2d6b1f09c4a7e3d58"));
+    // The test process's own copy of the development database, when it leased one.
+    const QString sDatabase = qEnvironmentVariable("KYT_DB_NAME", QStringLiteral("kytcore"));
     settings.write(QStringLiteral("[LOG]\r\nVERBOSE=%1\r\n\r\n[PANEL]\r\nLANGUAGE=BR\r\n\r\n[BD]\r\nPROXY=127.0.0.1\r\n"
-                                  "DTYPE=mysql\r\nDNAME=kytcore\r\nDUSER=vnKytAgent\r\nDPASS=%2\r\nDPORT=%3\r\n")
+                                  "DTYPE=mysql\r\nDNAME=%4\r\nDUSER=vnKytAgent\r\nDPASS=%2\r\nDPORT=%3\r\n")
                        .arg(nVerbose)
                        .arg(sPass)
                        .arg(nDatabasePort)
+                       .arg(sDatabase)
                        .toUtf8());
     return true;
 }
@@ -47,6 +79,10 @@ bool ProgramUnderTest::Start(const QString &sDriver, const QString &sScreenshot,
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("KYT_DRIVER_SCREENSHOT"), sScreenshot);
+    const int nSippPorts = FreeUdpPortBlock(nSippPortCount);
+    if (nSippPorts == 0)
+        return false;
+    environment.insert(QStringLiteral("KYT_SIPP_PORTS"), QString::number(nSippPorts));
     // The development platform's sound server, unless the caller names another.
     if (!environment.contains(QStringLiteral("PULSE_SERVER")))
         environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + sSoundSocket);

@@ -17,6 +17,7 @@ public:
     bool Prepare(quint16 nDatabasePort, int nVerbose);
     // A variable the driver gets besides the program folder, the screenshot path and the sound server.
     void SetEnvironment(const QString &sName, const QString &sValue);
+    // Starts the driver with a block of nSippPortCount UDP ports free for its sipp peers (KYT_SIPP_PORTS).
     bool Start(const QString &sDriver, const QString &sScreenshot, const QString &sSoundSocket);
     // Reads the driver's lines until one starts with sStart and answers it; empty when the
     // driver got stuck, ended first or took longer than nLimitMs.
@@ -31,6 +32,8 @@ public:
     QStringList LastLogLines(const char *channel, int nCount) const;
     // The program's log lines, all channels, that hold the text.
     QStringList LogLinesWith(const QString &sPart) const;
+
+    static constexpr int nSippPortCount = 32;
 
     QTemporaryDir home;
     QProcess driver;

@@ -1,28 +1,14 @@
 #include "ProgramUnderTest.h"
 
 #include "support/DevDatabaseFixture.h"
+#include "support/RedisStandIn.h"
 
-#include <QProcess>
 
 #include <csignal>
 
 namespace {
 
 const QString sStatusHash = QStringLiteral("data.redis_key.agent_info_by_agent");
-
-int RedisPort()
-{
-    const int nPort = qEnvironmentVariableIntValue("KYT_REDIS_PORT");
-    return nPort > 0 ? nPort : 56379;
-}
-
-QString Redis(const QStringList &vArguments)
-{
-    QProcess cli;
-    cli.start(QStringLiteral("redis-cli"), QStringList{QStringLiteral("-p"), QString::number(RedisPort())} + vArguments);
-    cli.waitForFinished(5000);
-    return QString::fromUtf8(cli.readAllStandardOutput()).trimmed();
-}
 
 // The real program, logged in as the working-day agent and registered with a
 // PBX of the test's own, hands four customers on from the transfer panels.
@@ -32,6 +18,7 @@ protected:
     void SetUp() override
     {
         DevDatabaseFixture::SetUp();
+        ASSERT_TRUE(redis.Answers());
         sFirstCall = QueryValue(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM tovi_kytagent_dev_call_log"));
         // The demo team may also swap between the lines and talk to both.
         ExecWithCleanup(QStringLiteral("UPDATE tovi_work_equipe_parametros_conf SET painel_agente_pendulo_usuario = 'Y', "
@@ -46,18 +33,12 @@ protected:
                                        "'Beto Ramal', 2, 1, 1, 'N')"),
                         QStringLiteral("DELETE FROM tovi_work_colaborador_conf WHERE id = 24950"));
         const QString sRedisPort = QueryValue(QStringLiteral("SELECT redis_port FROM tovi_sist_servidor_sip_conf WHERE id = 1"));
-        ExecWithCleanup(QStringLiteral("UPDATE tovi_sist_servidor_sip_conf SET redis_port = %1 WHERE id = 1").arg(RedisPort()),
+        ExecWithCleanup(QStringLiteral("UPDATE tovi_sist_servidor_sip_conf SET redis_port = %1 WHERE id = 1").arg(redis.Port()),
                         QStringLiteral("UPDATE tovi_sist_servidor_sip_conf SET redis_port = %1 WHERE id = 1").arg(sRedisPort));
-        ASSERT_EQ(Redis({QStringLiteral("HSET"), sStatusHash, QStringLiteral("24950"),
+        ASSERT_EQ(redis.Cli({QStringLiteral("HSET"), sStatusHash, QStringLiteral("24950"),
                          QStringLiteral(R"({"temporeal_agent_event_id":1,"temporeal_sip_event_id":1})")}),
                   QStringLiteral("1"));
         ASSERT_TRUE(program.Prepare(DatabasePort(), 3));
-    }
-
-    void TearDown() override
-    {
-        Redis({QStringLiteral("HDEL"), sStatusHash, QStringLiteral("24950")});
-        DevDatabaseFixture::TearDown();
     }
 
     void Start()
@@ -79,6 +60,7 @@ protected:
         return sRows.split(QLatin1Char(','), Qt::SkipEmptyParts);
     }
 
+    RedisStandIn redis;
     ProgramUnderTest program;
     QString sFirstCall;
 };

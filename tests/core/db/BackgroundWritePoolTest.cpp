@@ -63,7 +63,7 @@ protected:
         DatabaseSettings settings;
         settings.sHost = QStringLiteral("127.0.0.1");
         settings.nPort = DatabasePort();
-        settings.sDatabase = defaults.sDatabaseName;
+        settings.sDatabase = DatabaseName();
         settings.sUser = defaults.sDatabaseUser;
         settings.sPassword = defaults.sDatabasePass;
         DatabaseConnection other;

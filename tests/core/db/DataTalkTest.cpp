@@ -49,8 +49,8 @@ TEST_F(DataTalkTest, SelectOnReplicaGoesToReplicaWithMasterCredentials)
     ASSERT_TRUE(query.Rows().next());
     EXPECT_EQ(query.Rows().value(0).toInt(), 7);
     EXPECT_EQ(LogLinesWith(QStringLiteral("After (Select) Query Execution. (RecordCount: 2)")).size(), 1);
-    EXPECT_EQ(LogLinesWith(QStringLiteral("Server::127.0.0.1; Database::kytcore; User_Name::protected; "
-                                          "Password::protected; Port::") +
+    EXPECT_EQ(LogLinesWith(QStringLiteral("Server::127.0.0.1; Database::") + DatabaseName() +
+                           QStringLiteral("; User_Name::protected; Password::protected; Port::") +
                            QString::number(replica.Port()) + QStringLiteral(">>"))
                   .size(),
               1);

@@ -16,7 +16,7 @@ DatabaseSettings DevelopmentDatabase(quint16 nPort)
     DatabaseSettings settings;
     settings.sHost = QStringLiteral("127.0.0.1");
     settings.nPort = nPort;
-    settings.sDatabase = defaults.sDatabaseName;
+    settings.sDatabase = DevDatabaseFixture::DatabaseName();
     settings.sUser = defaults.sDatabaseUser;
     settings.sPassword = defaults.sDatabasePass;
     settings.nConnectTimeoutSeconds = 1;

@@ -4,11 +4,11 @@
 #include "core/records/ConfigListsTelephony.h"
 #include "core/records/Variables.h"
 #include "platform/redis/RedisClient.h"
+#include "support/RedisStandIn.h"
 #include "telephony/status/ExecRedisExtenInfoThread.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -18,24 +18,11 @@ namespace {
 
 const QString sHash = QStringLiteral("data.redis_key.agent_info_by_agent");
 
-int RedisPort()
-{
-    return qEnvironmentVariableIntValue("KYT_REDIS_PORT") ? qEnvironmentVariableIntValue("KYT_REDIS_PORT") : 56379;
-}
-
 // A port of the test's own range with nothing listening.
 int SparePort(int nOffset)
 {
     const int nBase = qEnvironmentVariableIntValue("KYT_SIP_PORT") ? qEnvironmentVariableIntValue("KYT_SIP_PORT") : 5060;
     return nBase + 90 + nOffset;
-}
-
-QString Cli(QStringList vArguments)
-{
-    QProcess cli;
-    cli.start(QStringLiteral("redis-cli"), QStringList{"-p", QString::number(RedisPort())} + vArguments);
-    cli.waitForFinished(5000);
-    return QString::fromUtf8(cli.readAllStandardOutput()).trimmed();
 }
 
 bool WaitFor(const std::function<bool()> &done, int nMs = 5000)
@@ -62,15 +49,14 @@ protected:
         MyUserExtensionsListByTeamWithHas = {4, {row("20001", "Ana"), row("20002", "Bia"), row(" 20003 ", "Caio"),
                                                  row("30000", "Fora")}};
         MyTelephonySpy = {2, {{"20001", "x1"}, {"Ana", "Bad"}, {"", ""}, {"Desconhecido", "Desconhecido"}}};
-        Cli({"DEL", sHash});
-        Cli({"HSET", sHash, "20001", R"({"temporeal_agent_event_id":1,"temporeal_sip_event_id":1})"});
-        Cli({"HSET", sHash, "20002", R"({"temporeal_agent_event_id":"3","temporeal_sip_event_id":"9"})"});
+        ASSERT_TRUE(server.Answers());
+        server.Cli({"HSET", sHash, "20001", R"({"temporeal_agent_event_id":1,"temporeal_sip_event_id":1})"});
+        server.Cli({"HSET", sHash, "20002", R"({"temporeal_agent_event_id":"3","temporeal_sip_event_id":"9"})"});
     }
 
     void TearDown() override
     {
         MyAppInfo.bIsRunning = false;
-        Cli({"DEL", sHash});
     }
 
     static QString Status(int nRow) { return MyUserExtensionsListByTeamWithHas.vUsers[nRow][4]; }
@@ -84,12 +70,14 @@ protected:
         while (!thread.wait(20))
             QCoreApplication::processEvents();
     }
+
+    RedisStandIn server;
 };
 
 TEST_F(ExtensionPollTest, APassWritesEveryListedStatusInOneRoundTrip)
 {
     RedisClient redis;
-    ASSERT_TRUE(redis.connectTo(QStringLiteral("127.0.0.1"), RedisPort(), std::chrono::seconds(2)));
+    ASSERT_TRUE(redis.connectTo(QStringLiteral("127.0.0.1"), server.Port(), std::chrono::seconds(2)));
     TExecRedisExtenInfoThread poll;
     ASSERT_TRUE(poll.ReadPass(redis));
     EXPECT_EQ(redis.roundTrips(), 1);
@@ -105,7 +93,7 @@ TEST_F(ExtensionPollTest, ARequestIsServedOnceAndTheListsAreRefreshed)
 {
     TExecRedisExtenInfoThread poll;
     poll.sThreadRedisHostName = QStringLiteral("127.0.0.1");
-    poll.nThreadRedisPort = RedisPort();
+    poll.nThreadRedisPort = server.Port();
     poll.nThreadRedisGetInterval = 50;
     int nRefreshes = 0;
     poll.afterPass = [&] { ++nRefreshes; };
@@ -127,23 +115,19 @@ TEST_F(ExtensionPollTest, ARequestIsServedOnceAndTheListsAreRefreshed)
 TEST_F(ExtensionPollTest, APasswordProtectedRedisAnswersOnlyAfterAuthentication)
 {
     const QString sPassword = QStringLiteral("s3cret pass");
-    ASSERT_EQ(Cli({"CONFIG", "SET", "requirepass", sPassword}), QStringLiteral("OK"));
-    struct Restore {
-        QString sPassword;
-        ~Restore() { Cli({"-a", sPassword, "--no-auth-warning", "CONFIG", "SET", "requirepass", ""}); }
-    } restore{sPassword};
+    ASSERT_EQ(server.Cli({"CONFIG", "SET", "requirepass", sPassword}), QStringLiteral("OK"));
 
     const QList<QByteArray> vFields{"20001"};
     RedisClient anonymous;
-    ASSERT_TRUE(anonymous.connectTo(QStringLiteral("127.0.0.1"), RedisPort(), std::chrono::seconds(2)));
+    ASSERT_TRUE(anonymous.connectTo(QStringLiteral("127.0.0.1"), server.Port(), std::chrono::seconds(2)));
     EXPECT_FALSE(anonymous.readHashFields(sHash.toUtf8(), vFields));
     for (const QString &sWrong : {QStringLiteral("s3cret"), QStringLiteral(" s3cret pass"), QStringLiteral("*")}) {
         RedisClient wrong;
-        ASSERT_TRUE(wrong.connectTo(QStringLiteral("127.0.0.1"), RedisPort(), std::chrono::seconds(2)));
+        ASSERT_TRUE(wrong.connectTo(QStringLiteral("127.0.0.1"), server.Port(), std::chrono::seconds(2)));
         EXPECT_FALSE(wrong.authenticate(sWrong));
     }
     RedisClient right;
-    ASSERT_TRUE(right.connectTo(QStringLiteral("127.0.0.1"), RedisPort(), std::chrono::seconds(2)));
+    ASSERT_TRUE(right.connectTo(QStringLiteral("127.0.0.1"), server.Port(), std::chrono::seconds(2)));
     ASSERT_TRUE(right.authenticate(sPassword));
     const auto values = right.readHashFields(sHash.toUtf8(), vFields);
     ASSERT_TRUE(values);

@@ -3,7 +3,7 @@
 // Each step reached is printed as "STEP <name>", facts the test checks as
 // "FACT <name> <value>", a message box as "BOX <text>", a step not reached in
 // time as "STUCK <name>".
-// Environment: KYTAGENT_HOME, KYT_CALLS_SIPP_PORT (first of the 30 ports the
+// Environment: KYTAGENT_HOME, KYT_SIPP_PORTS (first of the 30 ports the
 // peers may use), KYT_CALLS_SHOTS (folder of the tab's pictures).
 
 #include "SippProcess.h"
@@ -30,12 +30,6 @@ using WorkingAgent::EndClassification;
 using WorkingAgent::InState;
 using WorkingAgent::Tel;
 
-int FirstPort()
-{
-    return qEnvironmentVariableIntValue("KYT_CALLS_SIPP_PORT") > 0 ? qEnvironmentVariableIntValue("KYT_CALLS_SIPP_PORT")
-                                                                   : 55110;
-}
-
 void Shot(const char *sName)
 {
     WorkingAgent::Shot("KYT_CALLS_SHOTS", QStringLiteral("Calls%1.png").arg(sName));
@@ -46,7 +40,7 @@ class CallerAudio
 {
 public:
     CallerAudio() { socket.bind(QHostAddress::LocalHost, quint16(Port())); }
-    static int Port() { return FirstPort() + 10; }
+    static int Port() { return DriverTools::FirstSippPort() + 10; }
     bool Heard(int nEvent)
     {
         while (socket.hasPendingDatagrams()) {
@@ -190,7 +184,7 @@ std::vector<Step> Script()
 
 void StartDriving()
 {
-    peer = new SippProcess(QStringLiteral(KYT_CALLS_SCENARIOS), FirstPort());
+    peer = new SippProcess(QStringLiteral(KYT_CALLS_SCENARIOS), DriverTools::FirstSippPort());
     audio = new CallerAudio;
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { peer->Stop(); });
     RunSteps(Script(), 50, [] {

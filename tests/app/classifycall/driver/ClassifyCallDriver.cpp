@@ -5,7 +5,7 @@
 // Each step reached is printed as "STEP <name>", facts the test checks as
 // "FACT <name> <value>", a message box as "BOX <text>", a step not reached in
 // time as "STUCK <name>".
-// Environment: KYTAGENT_HOME, KYT_CLASSIFY_SIPP_PORT (first of the four ports
+// Environment: KYTAGENT_HOME, KYT_SIPP_PORTS (first of the four ports
 // the customer uses), KYT_CLASSIFY_SHOTS (folder of the pictures).
 
 #include "SippProcess.h"
@@ -29,12 +29,6 @@ using WorkingAgent::Tel;
 
 // The call's history and control ids as the PBX hands them over.
 const QString sCallIds = QStringLiteral("TEL#DDR#520001#1#520001####");
-
-int FirstPort()
-{
-    const int nPort = qEnvironmentVariableIntValue("KYT_CLASSIFY_SIPP_PORT");
-    return nPort > 0 ? nPort : 55140;
-}
 
 void Shot(const char *sName)
 {
@@ -87,7 +81,7 @@ std::vector<Step> Script()
     std::vector<Step> vSteps = WorkingAgent::StartTheDay([] {
         customer->Start(QStringLiteral("customer_calls.xml"),
                         {QStringLiteral("-set"), QStringLiteral("agent"), MyLoginConf.sSipExten,
-                         QStringLiteral("-set"), QStringLiteral("rtpport"), QString::number(FirstPort() + 2),
+                         QStringLiteral("-set"), QStringLiteral("rtpport"), QString::number(DriverTools::FirstSippPort() + 2),
                          QStringLiteral("-set"), QStringLiteral("ids"), sCallIds,
                          QStringLiteral("127.0.0.1:%1").arg(MyLoginConf.nSipPort)});
     });
@@ -122,7 +116,11 @@ std::vector<Step> Script()
              Shot("Classification");
              Click("cmdTelephonyCallClassSave");
          }},
-        {"classified", [] { return InState(STATE_ONLINE) && !Tel().bInCallClassification && !Tel().bInCallAutoClassification; },
+        {"classified",
+         [] {
+             return InState(STATE_ONLINE) && !Tel().bInCallClassification && !Tel().bInCallAutoClassification &&
+                    customer->Outcome() != QLatin1String("running");
+         },
          [] {
              Say(QStringLiteral("FACT customer-after ") + TextOf("txtTelephonyCustomerInfoName"));
              Say(QStringLiteral("FACT customer-peer ") + customer->Outcome());
@@ -133,7 +131,7 @@ std::vector<Step> Script()
 
 void StartDriving()
 {
-    customer = new SippProcess(QStringLiteral(KYT_CLASSIFY_SCENARIOS), FirstPort());
+    customer = new SippProcess(QStringLiteral(KYT_CLASSIFY_SCENARIOS), DriverTools::FirstSippPort());
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { customer->Stop(); });
     RunSteps(Script(), 50, [] {
         Say(QStringLiteral("STATE %1 customer ").arg(Tel().tSIPState) + customer->Outcome());

@@ -2,7 +2,7 @@
 // ring until its ring sound has played, then answers it; sipp is the caller.
 // Each step reached is printed as "STEP <name>", facts the test checks as
 // "FACT <name> <value>", a step not reached in time as "STUCK <name>".
-// Environment: KYTAGENT_HOME, KYT_RINGSOUND_SIPP_PORT (first of the 3 ports the
+// Environment: KYTAGENT_HOME, KYT_SIPP_PORTS (first of the 3 ports the
 // caller uses).
 
 #include "SippProcess.h"
@@ -18,12 +18,6 @@ using DriverTools::Say;
 using WorkingAgent::Click;
 using WorkingAgent::InState;
 
-int FirstPort()
-{
-    const int nPort = qEnvironmentVariableIntValue("KYT_RINGSOUND_SIPP_PORT");
-    return nPort > 0 ? nPort : 55150;
-}
-
 SippProcess *caller = nullptr;
 
 std::vector<Step> Script()
@@ -32,7 +26,7 @@ std::vector<Step> Script()
     std::vector<Step> vSteps = WorkingAgent::StartTheDay([] {
         caller->Start(QStringLiteral("incoming_caller_hangs_up.xml"),
                       {QStringLiteral("-set"), QStringLiteral("agent"), MyLoginConf.sSipExten,
-                       QStringLiteral("-set"), QStringLiteral("rtpport"), QString::number(FirstPort() + 2),
+                       QStringLiteral("-set"), QStringLiteral("rtpport"), QString::number(DriverTools::FirstSippPort() + 2),
                        QStringLiteral("127.0.0.1:%1").arg(MyLoginConf.nSipPort)});
     });
     vSteps.insert(vSteps.end(), {
@@ -41,7 +35,8 @@ std::vector<Step> Script()
         {"ring-played", [] { return !Notifier::Instance().IsSoundPlaying() && !MyAppInfo.bAudioControlRunning; },
          [] { Click("imgTelephonyCallRingingAnswer"); }},
         {"in-call", [] { return InState(STATE_INCALL); }, [] {}},
-        {"caller-hung-up", [] { return InState(STATE_ONLINE); },
+        // The caller's sipp ends a moment after its BYE is answered.
+        {"caller-hung-up", [] { return InState(STATE_ONLINE) && caller->Outcome() != QLatin1String("running"); },
          [] { Say(QStringLiteral("FACT caller ") + caller->Outcome()); }},
     });
     return vSteps;
@@ -49,7 +44,7 @@ std::vector<Step> Script()
 
 void StartDriving()
 {
-    caller = new SippProcess(QStringLiteral(KYT_CALLS_SCENARIOS), FirstPort());
+    caller = new SippProcess(QStringLiteral(KYT_CALLS_SCENARIOS), DriverTools::FirstSippPort());
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { caller->Stop(); });
     RunSteps(Script(), 50, [] {
         Say(QStringLiteral("STATE %1 caller ").arg(MyAppControl.MyTelephonyInfo.tSIPState) + caller->Outcome());

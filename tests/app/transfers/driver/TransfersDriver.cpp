@@ -5,7 +5,7 @@
 // Each step reached is printed as "STEP <name>", facts the test checks as
 // "FACT <name> <value>", a message box as "BOX <text>", a step not reached in
 // time as "STUCK <name>".
-// Environment: KYTAGENT_HOME, KYT_TRANSFERS_SIPP_PORT (first of the 10 ports
+// Environment: KYTAGENT_HOME, KYT_SIPP_PORTS (first of the 10 ports
 // the peers use), KYT_TRANSFERS_SHOTS (folder of the pictures).
 
 #include "DriverScript.h"
@@ -38,12 +38,6 @@ using WorkingAgent::Tel;
 // The colleague every transfer goes to, as the extension lists show him.
 const QString sColleague = QStringLiteral("Beto Ramal");
 
-int FirstPort()
-{
-    const int nPort = qEnvironmentVariableIntValue("KYT_TRANSFERS_SIPP_PORT");
-    return nPort > 0 ? nPort : 55180;
-}
-
 TTransferState_OPT TransferState()
 {
     return Tel().MyTransferCallInfo.tTransferState;
@@ -69,7 +63,7 @@ void CustomerCalls()
 {
     customer->Start(QStringLiteral("customer.xml"),
                     {QStringLiteral("-set"), QStringLiteral("agent"), MyLoginConf.sSipExten, QStringLiteral("-set"),
-                     QStringLiteral("rtpport"), QString::number(FirstPort() + 2),
+                     QStringLiteral("rtpport"), QString::number(DriverTools::FirstSippPort() + 2),
                      QStringLiteral("127.0.0.1:%1").arg(MyLoginConf.nSipPort)});
 }
 
@@ -253,9 +247,9 @@ std::vector<Step> Script()
 
 void StartDriving()
 {
-    customer = new SippProcess(QStringLiteral(KYT_TRANSFERS_SCENARIOS), FirstPort());
+    customer = new SippProcess(QStringLiteral(KYT_TRANSFERS_SCENARIOS), DriverTools::FirstSippPort());
     // sipp takes the media port and the one two above it.
-    pbx = new SippProcess(QStringLiteral(KYT_TRANSFERS_SCENARIOS), FirstPort() + 5);
+    pbx = new SippProcess(QStringLiteral(KYT_TRANSFERS_SCENARIOS), DriverTools::FirstSippPort() + 5);
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
         customer->Stop();
         pbx->Stop();

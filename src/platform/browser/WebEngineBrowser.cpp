@@ -1,3 +1,4 @@
+#include "platform/browser/WebEngineBrowser.h"
 #include "platform/ui/BrowserEngine.h"
 
 #include <QCoreApplication>
@@ -33,10 +34,6 @@ void PrepareEngineProcess()
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 
-} // namespace
-
-namespace BrowserEngine {
-
 void PrepareApplication()
 {
     // The engine draws through a context shared with the windows'; it must be
@@ -69,4 +66,11 @@ PageView *CreatePage(QWidget *parent, const PageView::Events &events)
     return new ModernPageView(parent, events);
 }
 
-} // namespace BrowserEngine
+const BrowserEngine::Backend webEngine{PrepareApplication, IsAvailable, Description, CreatePage};
+
+} // namespace
+
+void WebEngineBrowser::Install()
+{
+    BrowserEngine::Install(&webEngine);
+}

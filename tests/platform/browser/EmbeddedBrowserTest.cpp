@@ -1,3 +1,4 @@
+#include "platform/browser/WebEngineBrowser.h"
 #include "platform/ui/BrowserEngine.h"
 #include "platform/ui/EmbeddedBrowser.h"
 
@@ -21,9 +22,12 @@ constexpr int nLoadTimeoutMs = 60000;
 const QByteArray faqPage = "<html><head><title>Perguntas frequentes</title></head>"
                            "<body><h1>Central de ajuda</h1><p>Como pausar o atendimento?</p></body></html>";
 
+// The browsers as the program makes them: with the modern engine it installs.
 class EmbeddedBrowserTest : public ::testing::Test
 {
 protected:
+    static void SetUpTestSuite() { WebEngineBrowser::Install(); }
+
     void SetUp() override
     {
         window.resize(640, 400);

@@ -1,0 +1,3 @@
+#include "platform/browser/WebEngineBrowser.h"
+
+void WebEngineBrowser::Install() {}

@@ -1,0 +1,41 @@
+// The test process's own copy of the development database: whatever a test
+// changed in it, rows, tables or procedures, is undone before the next
+// process gets the copy, and no other process gets it meanwhile.
+
+#include "support/DatabaseCopy.h"
+#include "support/DevDatabaseFixture.h"
+
+namespace {
+
+using DatabaseCopyTest = DevDatabaseFixture;
+
+TEST_F(DatabaseCopyTest, WhatATestChangedInItsCopyIsBroughtBackToTheTemplate)
+{
+    const QString sCopy = DatabaseName();
+    ASSERT_TRUE(sCopy.startsWith(QStringLiteral("kytcopy_"))) << sCopy.toStdString();
+    const QString sCount = QStringLiteral("SELECT COUNT(*) FROM %1");
+    const QString sRoutines = QStringLiteral("SELECT COUNT(*) FROM information_schema.routines WHERE routine_schema = '%1'");
+    const QString sLogin = QStringLiteral("SELECT login FROM tovi_work_colaborador_conf WHERE id = 4901");
+    const QString sAgents = QueryValue(sCount.arg(QStringLiteral("tovi_work_colaborador_conf")));
+    ASSERT_EQ(QueryValue(sLogin), QStringLiteral("diario"));
+
+    ASSERT_TRUE(Exec(QStringLiteral("UPDATE tovi_work_colaborador_conf SET login = 'mudado' WHERE id = 4901")));
+    ASSERT_TRUE(Exec(QStringLiteral("DELETE FROM tovi_work_colaborador_conf WHERE id <> 4901")));
+    ASSERT_TRUE(Exec(QStringLiteral("INSERT INTO tovi_kytagent_dev_datatalk (marker) VALUES ('left-by-a-test')")));
+    ASSERT_TRUE(Exec(QStringLiteral("DROP TABLE tovi_kytagent_dev_call_log")));
+    ASSERT_TRUE(Exec(QStringLiteral("DROP PROCEDURE spAgentStateMachine")));
+
+    QString sError;
+    ASSERT_TRUE(DatabaseCopy::BringBack(sError)) << sError.toStdString();
+    EXPECT_EQ(QueryValue(sLogin), QStringLiteral("diario"));
+    EXPECT_EQ(QueryValue(sCount.arg(QStringLiteral("tovi_work_colaborador_conf"))), sAgents);
+    EXPECT_EQ(QueryValue(sCount.arg(QStringLiteral("tovi_kytagent_dev_datatalk WHERE marker = 'left-by-a-test'"))),
+              QStringLiteral("0"));
+    EXPECT_EQ(QueryValue(sCount.arg(QStringLiteral("tovi_kytagent_dev_call_log"))),
+              QueryValue(sCount.arg(QStringLiteral("kyt_template.tovi_kytagent_dev_call_log"))));
+    EXPECT_EQ(QueryValue(sRoutines.arg(sCopy)), QueryValue(sRoutines.arg(QStringLiteral("kyt_template"))));
+    // The lease holds while this process lives: another connection cannot take the copy.
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT GET_LOCK('%1', 0)").arg(sCopy)), QStringLiteral("0"));
+}
+
+} // namespace

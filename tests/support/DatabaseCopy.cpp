@@ -1,0 +1,197 @@
+#include "DatabaseCopy.h"
+
+#include "core/records/ConfigInfo.h"
+
+#include <QMap>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+
+namespace {
+
+const QString sTemplate = QStringLiteral("kyt_template");
+const QString sLeaseConnection = QStringLiteral("kyt_database_copy_lease");
+// More copies than a machine runs test processes at once.
+constexpr int nMaxCopies = 256;
+// The copy this process holds the lease of.
+QString sLeasedCopy;
+
+// Statements on the lease's connection; the first failure is kept.
+class Session
+{
+public:
+    explicit Session(QSqlDatabase db) : query(db) {}
+
+    bool Exec(const QString &sSQL)
+    {
+        if (!sError.isEmpty())
+            return false;
+        if (!query.exec(sSQL))
+            sError = query.lastError().text() + QStringLiteral(" in ") + sSQL.left(300);
+        return sError.isEmpty();
+    }
+
+    // Every row's columns as text.
+    QList<QStringList> Rows(const QString &sSQL)
+    {
+        QList<QStringList> vRows;
+        if (!Exec(sSQL))
+            return vRows;
+        while (query.next()) {
+            QStringList vRow;
+            for (int i = 0; i < query.record().count(); ++i)
+                vRow << query.value(i).toString();
+            vRows << vRow;
+        }
+        return vRows;
+    }
+
+    QString Value(const QString &sSQL)
+    {
+        const QList<QStringList> vRows = Rows(sSQL);
+        return vRows.isEmpty() || vRows.first().isEmpty() ? QString() : vRows.first().first();
+    }
+
+    QString sError;
+
+private:
+    QSqlQuery query;
+};
+
+// What a copy must match to be reused: the tables' columns and indexes and the
+// procedures' bodies.
+QString Shape(Session &session, const QString &sSchema)
+{
+    return session.Value(QStringLiteral(
+        "SELECT MD5(CONCAT_WS('|', "
+        "(SELECT GROUP_CONCAT(table_name, '.', column_name, ' ', column_type, ' ', IFNULL(column_default, '-') "
+        "ORDER BY table_name, ordinal_position) FROM information_schema.columns WHERE table_schema = '%1'), "
+        "(SELECT GROUP_CONCAT(table_name, '.', index_name, '.', column_name ORDER BY table_name, index_name, seq_in_index) "
+        "FROM information_schema.statistics WHERE table_schema = '%1'), "
+        "(SELECT GROUP_CONCAT(routine_name, ' ', MD5(routine_definition) ORDER BY routine_name) "
+        "FROM information_schema.routines WHERE routine_schema = '%1')))").arg(sSchema));
+}
+
+QStringList Tables(Session &session)
+{
+    QStringList vTables;
+    for (const QStringList &vRow : session.Rows(QStringLiteral("SELECT table_name FROM information_schema.tables WHERE "
+                                                               "table_schema = '%1' AND table_type = 'BASE TABLE' "
+                                                               "ORDER BY table_name").arg(sTemplate)))
+        vTables << vRow.first();
+    return vTables;
+}
+
+// The template's tables and procedures made anew in the copy, with no rows.
+void Build(Session &session, const QString &sCopy, const QStringList &vTables)
+{
+    session.Exec(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(sCopy));
+    session.Exec(QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci").arg(sCopy));
+    session.Exec(QStringLiteral("USE `%1`").arg(sCopy));
+    for (const QString &sTable : vTables)
+        for (const QStringList &vRow : session.Rows(QStringLiteral("SHOW CREATE TABLE `%1`.`%2`").arg(sTemplate, sTable)))
+            session.Exec(vRow.value(1));
+    // The copy's procedures run as the test's own user.
+    static const QRegularExpression definer(QStringLiteral("DEFINER=\\S+ "));
+    for (const QStringList &vRoutine : session.Rows(QStringLiteral("SELECT routine_type, routine_name FROM "
+                                                                   "information_schema.routines WHERE routine_schema = '%1'")
+                                                        .arg(sTemplate)))
+        for (const QStringList &vRow :
+             session.Rows(QStringLiteral("SHOW CREATE %1 `%2`.`%3`").arg(vRoutine.value(0), sTemplate, vRoutine.value(1))))
+            session.Exec(QString(vRow.value(2)).remove(definer));
+}
+
+QMap<QString, QString> Checksums(Session &session, const QString &sSchema, const QStringList &vTables)
+{
+    QStringList vNames;
+    for (const QString &sTable : vTables)
+        vNames << QStringLiteral("`%1`.`%2`").arg(sSchema, sTable);
+    QMap<QString, QString> checksums;
+    for (const QStringList &vRow : session.Rows(QStringLiteral("CHECKSUM TABLE ") + vNames.join(u',')))
+        checksums.insert(vRow.value(0).section(u'.', 1), vRow.value(1));
+    return checksums;
+}
+
+// The template's rows in every table of the copy whose rows differ.
+void Refill(Session &session, const QString &sCopy, const QStringList &vTables)
+{
+    const QMap<QString, QString> wanted = Checksums(session, sTemplate, vTables);
+    const QMap<QString, QString> found = Checksums(session, sCopy, vTables);
+    session.Exec(QStringLiteral("SET foreign_key_checks = 0"));
+    for (const QString &sTable : vTables) {
+        if (found.value(sTable) == wanted.value(sTable))
+            continue;
+        session.Exec(QStringLiteral("DELETE FROM `%1`.`%2`").arg(sCopy, sTable));
+        session.Exec(QStringLiteral("INSERT INTO `%1`.`%2` SELECT * FROM `%3`.`%2`").arg(sCopy, sTable, sTemplate));
+    }
+    session.Exec(QStringLiteral("SET foreign_key_checks = 1"));
+}
+
+// Empty when the copy has the template's tables, procedures and rows; the first failure otherwise.
+QString Refresh(Session &session, const QString &sCopy)
+{
+    const QStringList vTables = Tables(session);
+    if (vTables.isEmpty() && session.sError.isEmpty())
+        session.sError = QStringLiteral("the template database %1 has no tables (tools/dev-platform reload)").arg(sTemplate);
+    if (Shape(session, sCopy) != Shape(session, sTemplate))
+        Build(session, sCopy, vTables);
+    Refill(session, sCopy, vTables);
+    return session.sError;
+}
+
+QString Lease(quint16 nPort, QString &sError)
+{
+    const TConfigInfo defaults;
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), sLeaseConnection);
+    db.setHostName(QStringLiteral("127.0.0.1"));
+    db.setPort(nPort);
+    db.setUserName(defaults.sDatabaseUser);
+    db.setPassword(qEnvironmentVariable("KYT_DB_PASS", defaults.sDatabasePass));
+    if (!db.open()) {
+        sError = db.lastError().text();
+        return {};
+    }
+    Session session(db);
+    QString sCopy;
+    for (int nSlot = 0; nSlot < nMaxCopies && sCopy.isEmpty(); ++nSlot)
+        if (session.Value(QStringLiteral("SELECT GET_LOCK('kytcopy_%1', 0)").arg(nSlot)) == QLatin1String("1"))
+            sCopy = QStringLiteral("kytcopy_%1").arg(nSlot);
+    if (sCopy.isEmpty()) {
+        sError = session.sError.isEmpty() ? QStringLiteral("every database copy is leased") : session.sError;
+        return {};
+    }
+    session.Exec(QStringLiteral("SET SESSION group_concat_max_len = 16777216"));
+    sError = Refresh(session, sCopy);
+    if (sError.isEmpty())
+        sLeasedCopy = sCopy;
+    return sLeasedCopy;
+}
+
+} // namespace
+
+bool DatabaseCopy::BringBack(QString &sError)
+{
+    if (sLeasedCopy.isEmpty()) {
+        sError = QStringLiteral("no copy is leased");
+        return false;
+    }
+    Session session(QSqlDatabase::database(sLeaseConnection));
+    sError = Refresh(session, sLeasedCopy);
+    return sError.isEmpty();
+}
+
+QString DatabaseCopy::Leased(quint16 nPort, QString &sError)
+{
+    static QString sLeased = qEnvironmentVariable("KYT_DB_NAME");
+    static QString sWhyNot;
+    if (sLeased.isEmpty() && sWhyNot.isEmpty()) {
+        sLeased = Lease(nPort, sWhyNot);
+        if (!sLeased.isEmpty())
+            qputenv("KYT_DB_NAME", sLeased.toUtf8());
+    }
+    sError = sWhyNot;
+    return sLeased;
+}
