@@ -36,13 +36,13 @@ inline constexpr TTextTriple MSG_6034{{
     u"6034 - ", u"6034 - No fue posible ejecutar la transferencia a la URA PCI, el destino de la transferencia no existe."}};
 inline constexpr TTextTriple MSG_6035{{
     u"6035 - Não foi possível executar a transferência para a URA PCI, o estado da Pausa é inválido.", u"6035 - ",
-    u"6035 - No fue posible ejecutar la transferencia a la URA PCI, el estado de la Pausa es inválido."}};
+    u"6035 - No fue posible ejecutar la transferencia a la URA PCI, el estado de la Pausa no es válido."}};
 inline constexpr TTextTriple MSG_6036{{
     u"6036 - Não foi possível executar a transferência para a URA PCI, é necessário sair da Pausa atual. Pausa: ",
-    u"6036 - ", u"6036 - No fue posible ejecutar la transferencia a la URA PCI, es necesario salir de la Pausa. Pausa: "}};
+    u"6036 - ", u"6036 - No fue posible ejecutar la transferencia a la URA PCI, es necesario salir de la Pausa actual. Pausa: "}};
 inline constexpr TTextTriple MSG_6037{{
     u"6037 - Não foi possível executar a transferência para a URA PCI, é necessário sair da Troca Pausa.", u"6037 - ",
-    u"6037 - No fue posible ejecutar la transferencia a la URA PCI, es necesario salir de la Troca Pausa."}};
+    u"6037 - No fue posible ejecutar la transferencia a la URA PCI, es necesario salir del Cambio de Pausa."}};
 inline constexpr TTextTriple MSG_6038{{
     u"6038 - Não foi possível executar a transferência para a URA PCI, é necessário sair da Pausa agendada. Pausa: ",
     u"6038 - ",
@@ -65,15 +65,15 @@ inline constexpr TTextTriple MSG_6046{{
 
 // Entering a pause on the server's order.
 inline constexpr TTextTriple MSG_6049{{u"6049 - Não foi possível executar a Pausa, o estado da Pausa é inválido.",
-                                       u"6049 - ", u"6049 - No fue posible ejecutar la Pausa, el estado de la Pausa no es válido."}};
+                                       u"6049 - ", u"6049 - No fue posible ejecutar la Pausa, el estado de la Pausa es inválido."}};
 inline constexpr TTextTriple MSG_6050{{
     u"6050 - Não foi possível executar a Pausa, não foi possível entrar em Pausa. Pausa: ", u"6050 - ",
     u"6050 - No fue posible ejecutar la Pausa, no fue posible entrar en Pausa. Pausa: "}};
 inline constexpr TTextTriple MSG_6051{{
     u"6051 - Não foi possível executar a Pausa, é necessário sair da Pausa atual. Pausa: ", u"6051 - ",
-    u"6051 - No fue posible ejecutar la Pausa, es necesario salir de la Pausa actual. Pausa: "}};
+    u"6051 - No fue posible ejecutar la Pausa, es necesario salir de la Pausa. Pausa: "}};
 inline constexpr TTextTriple MSG_6052{{u"6052 - Não foi possível executar a Pausa, é necessário sair da Troca Pausa.",
-                                       u"6052 - ", u"6052 - No fue posible ejecutar la Pausa, es necesario salir del Cambio de Pausa."}};
+                                       u"6052 - ", u"6052 - No fue posible ejecutar la Pausa, es necesario salir de la Troca Pausa."}};
 inline constexpr TTextTriple MSG_6053{{
     u"6053 - Não foi possível executar a Pausa, é necessário sair da Pausa agendada. Pausa: ", u"6053 - ",
     u"6053 - No fue posible ejecutar la Pausa, es necesario salir de la Pausa programada. Pausa: "}};

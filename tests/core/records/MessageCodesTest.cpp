@@ -19,7 +19,7 @@ struct TextRow {
 // The pieces of one C++ text literal run ("u\"a\" u\"b\"") joined.
 QString JoinedLiteral(const QString &sRun)
 {
-    static const QRegularExpression piece(QStringLiteral(R"(u"((?:[^"\\]|\\.)*)")"));
+    static const QRegularExpression piece(QStringLiteral(R"re(u"((?:[^"\\]|\\.)*)")re"));
     QString sText;
     for (const QRegularExpressionMatch &match : piece.globalMatch(sRun))
         sText += match.captured(1);
@@ -29,10 +29,10 @@ QString JoinedLiteral(const QString &sRun)
 // Each triple {{u"pt", u"en", u"es"}} whose Portuguese text begins with a code, by code.
 QMap<QString, QList<TextRow>> NumberedMessages(const QString &sSourceFolder)
 {
-    static const QString literalRun = QStringLiteral(R"(((?:u"(?:[^"\\]|\\.)*"\s*)+))");
-    static const QRegularExpression triple(QStringLiteral(R"(\{\{\s*)") + literalRun + QStringLiteral(R"(,\s*)") +
-                                           literalRun + QStringLiteral(R"(,\s*)") + literalRun + QStringLiteral(R"(\}\})"));
-    static const QRegularExpression code(QStringLiteral(R"(^(\d{4}) - )"));
+    static const QString literalRun = QStringLiteral(R"re(((?:u"(?:[^"\\]|\\.)*"\s*)+))re");
+    static const QRegularExpression triple(QStringLiteral(R"re(\{\{\s*)re") + literalRun + QStringLiteral(R"re(,\s*)re") +
+                                           literalRun + QStringLiteral(R"re(,\s*)re") + literalRun + QStringLiteral(R"re(\}\})re"));
+    static const QRegularExpression code(QStringLiteral(R"re(^(\d{4}) - )re"));
     QMap<QString, QList<TextRow>> rows;
     QDirIterator files(sSourceFolder, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
                        QDirIterator::Subdirectories);
