@@ -46,7 +46,10 @@ TEST_F(AgentStateTest, ServicesCheckSeesCallsTransfersClassificationsAndChatsOnl
         MyAppControl.MyTelephonyInfo.MyTransferCallInfo.tTransferState = c.tTransfer;
         MyAppControl.MyTelephonyInfo.bInCallAutoClassification = c.bClassification;
         // The last position decides nothing by its place: any busy one counts.
-        MyAppControl.MyChatInfo.MyChatControl[9] = {c.tChat, c.bChatClassification};
+        TChatControl &chat = MyAppControl.MyChatInfo.MyChatControl[9];
+        chat = TChatControl{};
+        chat.tChatState = c.tChat;
+        chat.bInChatClassification = c.bChatClassification;
         MyLoginConf.bChatAct = c.bChatAct;
         EXPECT_EQ(TValidate::CheckServicesRunning(c.bOnlyTelephony), c.bBusy);
     }
