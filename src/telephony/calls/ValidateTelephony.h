@@ -124,6 +124,9 @@ public:
     bool UpdateWindowInfo(bool bRejectingCall);
     bool SetAttendedOrSwappedTransferState(int nStatusCode);
     bool UpdateDBAtCancelAttendedOrSwappedTransfer(const QString &sByUser);
+    // The outcome of a join's REFER: the caller reached the consulted party and
+    // the transfer is recorded as done, or both lines go back as a cancel.
+    bool AttendedOrSwappedTransferJoined(bool bSucceeded);
     // The full name of a colleague's five-character extension; empty when none.
     QString GetFullNameByExtension(const QString &sNumber);
     // Hands the answered call's customer data to the screen pop.

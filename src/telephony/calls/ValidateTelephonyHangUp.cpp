@@ -94,6 +94,11 @@ bool TValidateTelephony::HangUp(bool bMissedCall, bool bRejectingCall, TGenericD
         if (panels && MyCentroCustoConf.nTotalCentroCusto > 1)
             panels->SelectDefaultRoute();
 
+        // Kept to be put back should the line refuse to hang up.
+        const bool bHadMissedCall = tel.bHasMissedCall;
+        const TGenericDisconnected_OPT tDisconnectedBefore = tel.tCallDisconnectedBy;
+        const bool bWasInClassification = tel.bInCallClassification;
+        const bool bWasInAutoClassification = tel.bInCallAutoClassification;
         tel.bHasMissedCall = bMissedCall;
         tel.tCallDisconnectedBy = tCallDisconnectedBy;
         const bool bMissed = tel.tSIPState == STATE_RINGING && bMissedCall;
@@ -104,7 +109,14 @@ bool TValidateTelephony::HangUp(bool bMissedCall, bool bRejectingCall, TGenericD
             else
                 tel.bInCallAutoClassification = true;
         }
-        Vax->HangUp(0, bMissedCall, bRejectingCall);
+        if (!Vax->HangUp(0, bMissedCall, bRejectingCall)) {
+            // The call is still on the line: no wrap-up, no classification.
+            tel.bHasMissedCall = bHadMissedCall;
+            tel.tCallDisconnectedBy = tDisconnectedBefore;
+            tel.bInCallClassification = bWasInClassification;
+            tel.bInCallAutoClassification = bWasInAutoClassification;
+            return false;
+        }
         return FinishHangUp(bMissed);
     });
 }

@@ -116,7 +116,11 @@ void CallClassificationPanel::cboTelephonyCallClassScheduleChange()
 
     const QDate tLatest = ReadClassificationDate(vParams.value(1));
     txtTelephonyCallClassDate->setText(tLatest.isValid() ? tLatest.toString(QStringLiteral("dd/MM/yyyy")) : QString());
-    txtTelephonyCallClassHour->setText(MyLoginConf.tSYSHora.addSecs(900).toString(QStringLiteral("hh:mm")));
+    // A quarter of an hour ahead, but never past midnight: the hour belongs
+    // to the date shown, and an hour before now would be refused.
+    const QTime tAhead = MyLoginConf.tSYSHora.addSecs(900);
+    const QTime tHour = tAhead < MyLoginConf.tSYSHora ? QTime(23, 59) : tAhead;
+    txtTelephonyCallClassHour->setText(tHour.toString(QStringLiteral("hh:mm")));
     txtTelephonyCallClassDate->setEnabled(true);
     txtTelephonyCallClassHour->setEnabled(true);
     OpenCalendar();

@@ -10,14 +10,19 @@ namespace T = untTelephonyCustomerTexts;
 
 namespace {
 
-// The code of the first row whose trimmed description (column nDesc) is sItem.
-QString ClassCode(const QString &sItem, int nDesc, int nCode)
+constexpr int nClassDesc = 2;
+
+// The code of the first row whose trimmed description (column nDesc) is sItem;
+// with sOfClass, only among the rows of that classification, since two
+// classifications may name a sub-classification alike.
+QString ClassCode(const QString &sItem, int nDesc, int nCode, const QString &sOfClass = {})
 {
     const QList<QStringList> &vList = MyClassificacaoConfForHistory.vClassificacao;
-    if (sItem.isEmpty() || vList.size() <= nDesc)
+    if (sItem.isEmpty() || vList.size() <= nDesc || vList.size() <= nClassDesc)
         return {};
     for (qsizetype r = 0; r < vList[nDesc].size(); ++r)
-        if (vList[nDesc][r].trimmed() == sItem)
+        if (vList[nDesc][r].trimmed() == sItem
+            && (sOfClass.isEmpty() || vList[nClassDesc].value(r).trimmed() == sOfClass))
             return vList.value(nCode).value(r);
     return {};
 }
@@ -53,9 +58,9 @@ std::optional<TCustomerHistoryRequest> CustomerHistorySearch(const TCustomerHist
     r.bUsingFilter = true;
     r.sDateBegin = form.tBegin.toString(QStringLiteral("yyyy-MM-dd"));
     r.sDateEnd = form.tEnd.toString(QStringLiteral("yyyy-MM-dd"));
-    r.sClassID = ClassCode(form.sClass, 2, 1);
+    r.sClassID = ClassCode(form.sClass, nClassDesc, 1);
     if (!r.sClassID.isEmpty())
-        r.sSubClassID = ClassCode(form.sSubClass, 5, 4);
+        r.sSubClassID = ClassCode(form.sSubClass, 5, 4, form.sClass);
     QSet<QString> vChosen;
     for (const TCustomerHistorySearchForm::TRow &row : form.vRows)
         if (row.sField.isEmpty()) {

@@ -85,6 +85,7 @@ public:
     void VaxSIPGeneralFailureResponse(int LineNo, int StatusCode, const QString &ReasonPhrase);
     void VaxSIPDisconnectCall(int LineNo);
     void VaxSIPFailToTransfer(int LineNo, int StatusCode, const QString &ReasonPhrase);
+    void VaxSIPSuccessToTransfer(int LineNo);
     void VaxSIPDTMFDigit(int LineNo, QChar Digit);
     void VaxSIPTryingToRegister();
     void VaxSIPSuccessToRegister();
@@ -130,16 +131,24 @@ private:
     // Sets the line's state and hands it to the controller.
     static void MoveTo(TSIPState_OPT tState);
     // An idle line goes online; the count of unanswered registrations restarts.
+    // Also the start of a line that does not register.
     void RegistrationDone();
     // Marks the registration lost and arms the main timer's retry.
     void RegistrationLost();
     // No call is ringing, being dialled or talking on line 0.
     static bool LineIsIdle();
+    // The join's REFER has its outcome: the controller records it.
+    void JoinEnded(bool bSucceeded);
     static void LogReceived(const QString &sHandler, const QStringList &vNamesAndValues);
 
     std::unique_ptr<SipUserAgent> VaxSIP;
     QString sPlayFile;
     QString sListenAddress;
+    // The consultation line of a join whose REFER awaits its outcome; -1 when none.
+    int nJoiningLine = -1;
+    // The last registration event was a failure; a call on the line kept
+    // the state from showing it until the call ends.
+    bool bRegistrationLost = false;
     // While a blind transfer waits for its outcome the PBX may end the
     // transferred leg; the transfer then records that end itself, once.
     bool bAwaitingBlindTransfer = false;

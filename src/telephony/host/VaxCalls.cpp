@@ -120,7 +120,9 @@ bool TVax::HangUp(int nLineNumber, bool bMissedCall, bool bRejectingCall)
             }
             if (bResult) {
                 InsertCallHistory(QStringLiteral("HANGUP"));
-                tel.tSIPState = STATE_ONLINE;
+                // A registration lost during the call shows now, and the
+                // main timer's retry, which waits for an idle offline line, runs.
+                tel.tSIPState = bRegistrationLost ? STATE_OFFLINE : STATE_ONLINE;
                 ValidateTelephony->SetState(bMissedCall, bRejectingCall, false);
                 tel.tCallStartTime = 0;
                 tel.nCallDuration = 0;

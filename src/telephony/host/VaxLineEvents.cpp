@@ -170,6 +170,18 @@ void TVax::VaxSIPDisconnectCall(int LineNo)
         if (LineNo == 0 && bAwaitingBlindTransfer)
             return;
         TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
+        if (nJoiningLine >= 0) {
+            if (LineNo == nJoiningLine) {
+                // The consulted party leaves the agent's leg as the caller replaces it.
+                if (VaxSIP->closeLine(LineNo) && LineNo < static_cast<int>(tel.vLinesOpen.size()))
+                    tel.vLinesOpen[static_cast<size_t>(LineNo)] = false;
+                return;
+            }
+            // The customer hung up before the join had an outcome: a
+            // customer's abort of the consultation, below.
+            if (LineNo == 0)
+                nJoiningLine = -1;
+        }
         const TTransferState_OPT tTransfer = tel.MyTransferCallInfo.tTransferState;
         if (IsConsultationLine(LineNo)) {
             if (tel.tSIPState == STATE_INCALL) {
@@ -212,14 +224,33 @@ void TVax::VaxSIPFailToTransfer(int LineNo, int StatusCode, const QString &Reaso
 {
     const QString sName = QStringLiteral("VaxSIPFailToTransfer");
     VaxGuard::Handle(sName, [&] {
-        Q_UNUSED(LineNo)
         Q_UNUSED(StatusCode)
         Q_UNUSED(ReasonPhrase)
         LogReceived(sName, {});
+        if (LineNo == 0 && nJoiningLine >= 0) {
+            JoinEnded(false);
+            return;
+        }
         // A blind transfer waits for its own outcome; only a consultation is cancelled here.
         if (MyAppControl.MyTelephonyInfo.MyTransferCallInfo.tTransferState != TRANSFER_NONE)
             ValidateTelephony->CancelAttendedOrSwappedTransfer(true, QString());
     });
+}
+
+void TVax::VaxSIPSuccessToTransfer(int LineNo)
+{
+    const QString sName = QStringLiteral("VaxSIPSuccessToTransfer");
+    VaxGuard::Handle(sName, [&] {
+        LogReceived(sName, {QStringLiteral("LineNo"), Number(LineNo)});
+        if (LineNo == 0 && nJoiningLine >= 0)
+            JoinEnded(true);
+    });
+}
+
+void TVax::JoinEnded(bool bSucceeded)
+{
+    nJoiningLine = -1;
+    ValidateTelephony->AttendedOrSwappedTransferJoined(bSucceeded);
 }
 
 void TVax::VaxSIPDTMFDigit(int LineNo, QChar Digit)

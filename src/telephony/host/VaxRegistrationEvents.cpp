@@ -29,6 +29,7 @@ void TVax::RegistrationDone()
 {
     TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
     tel.nSIPStateRegisterToProxyCount = 0;
+    bRegistrationLost = false;
     if (tel.tSIPState == STATE_NONE || tel.tSIPState == STATE_OFFLINE || tel.tSIPState == STATE_REGISTERING) {
         tel.tSIPState = STATE_ONLINE;
         tel.nSIPStateRegisterErrCount = 0;
@@ -38,6 +39,7 @@ void TVax::RegistrationDone()
 
 void TVax::RegistrationLost()
 {
+    bRegistrationLost = true;
     if (LineIsIdle())
         MoveTo(STATE_OFFLINE);
     ArmRegistrationRetry();

@@ -35,6 +35,8 @@ bool TVax::EnableSIP(int nTotalLine)
 {
     return VaxGuard::Run(QStringLiteral("EnableSIP"), [&] {
         DisableSIP();
+        bRegistrationLost = false;
+        nJoiningLine = -1;
         TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
         tel.tSIPState = STATE_REGISTERING;
         ValidateTelephony->SetState(false, false, false);
@@ -72,6 +74,11 @@ bool TVax::EnableSIP(int nTotalLine)
 
         VaxSIP->muteMicrophone(false);
         VaxSIP->muteSpeaker(false);
+        // Without registration the PBX knows the extension by its own
+        // configuration: no registration event will ever come, and the line
+        // is ready as soon as it is open.
+        if (!MyLoginConf.bRegisterToProxy)
+            RegistrationDone();
         return true;
     });
 }

@@ -21,6 +21,12 @@ bool TVax::SetHold(int nLineNumber)
 {
     return VaxGuard::Run(QStringLiteral("SetHold"), [&] {
         bool &bInHold = MyAppControl.MyTelephonyInfo.bInHold;
+        // The stack clears a line whose peer hung up before it reports the end:
+        // the hold ended with the call, and the agent's next Hold starts afresh.
+        if (bInHold && !VaxSIP->isLineBusy(nLineNumber)) {
+            bInHold = false;
+            return true;
+        }
         const bool bDone = bInHold ? VaxSIP->unholdLine(nLineNumber) : VaxSIP->holdLine(nLineNumber);
         if (!bDone) {
             VaxGetErrorMessages(true);

@@ -87,18 +87,18 @@ bool TVax::DialAttendedOrSwappedTransfer(int nLineNumber, const QString &sNumber
 bool TVax::JoinAttendedOrSwappedTransfer(int nLineNumberA, int nLineNumberC)
 {
     return VaxGuard::Run(QStringLiteral("JoinAttendedOrSwappedTransfer"), [&] {
-        TTransferCallInfo &transfer = MyAppControl.MyTelephonyInfo.MyTransferCallInfo;
+        // One REFER at a time: its outcome is awaited.
+        if (nJoiningLine >= 0)
+            return true;
         // The caller is handed to the consulted party, who replaces the agent;
         // a refusal is cancelled once, by the controller.
         if (!VaxSIP->transferLineToLine(nLineNumberA, nLineNumberC)) {
             VaxGetErrorMessages(false);
             return false;
         }
-        // The consulted party ends the agent's consultation leg once the
-        // caller has replaced it; the line closes when that call ends.
-        transfer.tTransferState = TRANSFER_NONE;
-        ValidateTelephony->SetAttendedOrSwappedTransferState(0);
-        transfer.nLineNumber = -1;
+        // A REFER sent is not a transfer done: the caller may still fail to
+        // reach the consulted party (VaxSIPSuccessToTransfer, VaxSIPFailToTransfer).
+        nJoiningLine = nLineNumberC;
         return true;
     });
 }
@@ -107,6 +107,8 @@ bool TVax::CancelAttendedOrSwappedTransfer(int nLineNumber)
 {
     return VaxGuard::Run(QStringLiteral("CancelAttendedOrSwappedTransfer"), [&] {
         TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
+        // A join's REFER still out has no say once the consultation is cancelled.
+        nJoiningLine = -1;
         if (VaxSIP->disconnectCall(nLineNumber) && MyAppControl.MyNotifications.bFonePlayHangupBeep)
             PlayLibSound(tel.nAudioDeviceOut, MyConfigInfo.sBeepHangUpFileName);
         // Line 0 goes back as the agent left it.

@@ -125,7 +125,8 @@ TelephonyCallPanels::TelephonyCallPanels(QWidget &tabWidget, TelephonyActionBar 
     connect(answer, &IndexedImage::clicked, this, &TelephonyCallPanels::AnswerClick);
     connect(reject, &IndexedImage::clicked, this, &TelephonyCallPanels::RejectClick);
 
-    cboTelephonyNumber->lineEdit()->installEventFilter(this);
+    numberEdit = cboTelephonyNumber->lineEdit();
+    numberEdit->installEventFilter(this);
     connect(cboTelephonyNumber, &QComboBox::activated, this, [this] {
         Guarded("cboTelephonyNumberSelect", [&] {
             Panel().sDigits = cboTelephonyNumber->currentText();
@@ -340,7 +341,7 @@ void TelephonyCallPanels::RejectClick()
 
 bool TelephonyCallPanels::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == cboTelephonyNumber->lineEdit())
+    if (watched == numberEdit.data())
         return NumberBoxEvent(event);
     if (watched == cboTelephonyRoute)
         return event->type() == QEvent::KeyPress &&

@@ -9,6 +9,7 @@
 class IndexedImage;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class TelephonyActionBar;
 class TelephonyCallInfoPanel;
 class TelephonyDialPad;
@@ -84,6 +85,9 @@ private:
     TelephonyActionBar &bar;
     TelephonyCallInfoPanel &callInfo;
     QComboBox *cboTelephonyNumber;
+    // The number box's editor, known without asking the box: the filter still
+    // sees its events while the box is being destroyed.
+    QPointer<QLineEdit> numberEdit;
     QWidget *pnlTelephonyRoute = nullptr;
     QComboBox *cboTelephonyRoute = nullptr;
     TelephonyDialPad *pnlTelephonyDialPad = nullptr;

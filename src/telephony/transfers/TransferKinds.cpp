@@ -124,6 +124,21 @@ TDestinationResult ResolveDestination(const TTransferKind &kind, const QString &
     return DEST_NOT_FOUND;
 }
 
+namespace {
+
+// The call's protocol comes from the caller's display name: letters and digits
+// only, so that nothing of it can end the number inside the SIP address.
+QString ProtocolCharacters(const QString &sProtocol)
+{
+    QString sKept;
+    for (const QChar c : sProtocol)
+        if ((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))
+            sKept.append(c);
+    return sKept;
+}
+
+} // namespace
+
 QString TransferCode(const TTransferKind &kind, const TTransferCallInfo &transfer)
 {
     const TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
@@ -132,9 +147,10 @@ QString TransferCode(const TTransferKind &kind, const TTransferCallInfo &transfe
                        Padded(params.sCoreCtrlID), Padded(transfer.sTransferLastHistID)};
     if (kind.tSource == TTransferKind::Typed)
         vItems.append(MyLoginConf.sAgentePais);
-    vItems.append(tel.sNumber);
+    // The caller's number is the user part of the caller's own address.
+    vItems.append(DialCharacters(tel.sNumber));
     if (kind.tSource == TTransferKind::Given)
         vItems.append(tel.MyPCICallInfo.sGenericID);
-    vItems.append(params.sProtocol);
+    vItems.append(ProtocolCharacters(params.sProtocol));
     return vItems.join(MyConfigInfo.sXFerSeparator);
 }

@@ -172,15 +172,28 @@ bool TValidateTelephony::AttendedOrSwappedTransfer(TAttendedOrSwappedTransferTyp
         }
         if (transfer.tTransferState != TRANSFER_INCALL)
             return true;
-        const TTransferKind &kind = CurrentAttendedKind();
-        const TTransferCallInfo copy = transfer;
-        const TRowIds ids = CurrentIds();
+        // The join is recorded once its REFER has an outcome
+        // (AttendedOrSwappedTransferJoined).
         if (!Vax->JoinAttendedOrSwappedTransfer(0, transfer.nLineNumber)) {
             CancelAttendedOrSwappedTransfer(true, QString());
             return false;
         }
-        WriteRow(kind, copy, ids, QStringLiteral("STOP"));
+        return true;
+    });
+}
+
+bool TValidateTelephony::AttendedOrSwappedTransferJoined(bool bSucceeded)
+{
+    return ValidateTelephonyGuard("AttendedOrSwappedTransferJoined", [&] {
+        if (!bSucceeded)
+            return CancelAttendedOrSwappedTransfer(true, QString());
+        TTransferCallInfo &transfer = Xfer();
+        const TRowIds ids = CurrentIds();
+        WriteRow(CurrentAttendedKind(), transfer, ids, QStringLiteral("STOP"));
         WriteAgentLegEnded(ids);
+        transfer.tTransferState = TRANSFER_NONE;
+        SetAttendedOrSwappedTransferState(0);
+        transfer.nLineNumber = -1;
         return true;
     });
 }

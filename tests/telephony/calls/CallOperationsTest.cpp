@@ -134,6 +134,7 @@ TEST_F(CallOperationsTest, SixtyDigitsFromTheDialPadStopAtFifty)
 TEST_F(CallOperationsTest, HoldAcrossMidnightKeepsItsLength)
 {
     Tel().tSIPState = STATE_INCALL;
+    fake->busyLines.insert(0);
     Clock::SetForTests([] { return QDateTime(QDate(2026, 12, 14), QTime(23, 59, 50)); });
     ASSERT_TRUE(ValidateTelephony->SetHold());
     ASSERT_TRUE(Tel().bInHold);

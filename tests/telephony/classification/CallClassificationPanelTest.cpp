@@ -62,6 +62,17 @@ protected:
 
 } // namespace
 
+// Late in the evening the default hour stays on the date shown instead of
+// wrapping to an hour the check refuses.
+TEST_F(CallClassificationPanelTest, DefaultHourLateInTheEveningStaysBeforeMidnight)
+{
+    MyLoginConf.tSYSHora = QTime(23, 50);
+    panel->StartClassification({QStringLiteral("Fila Vendas")}, QStringLiteral("Fila Vendas"));
+    panel->cboTelephonyCallClassClassification->setCurrentText(QStringLiteral("Retorno"));
+    panel->cboTelephonyCallClassSubClassification->setCurrentText(QStringLiteral("Retornar para mim"));
+    EXPECT_EQ(panel->txtTelephonyCallClassHour->displayText(), QStringLiteral("23:59"));
+}
+
 TEST_F(CallClassificationPanelTest, ChoicesOnThePanelReachTheRecordedClassification)
 {
     MyLoginConf.bFoneQualificarChamadaAct = true;

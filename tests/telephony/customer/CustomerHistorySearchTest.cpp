@@ -76,4 +76,24 @@ TEST(CustomerHistorySearchForm, TurnsTheFormIntoTheReadsFilters)
     EXPECT_EQ(nFilled, 1);
 }
 
+// Two classifications may name a sub-classification alike: the code is the
+// chosen classification's own.
+TEST(CustomerHistorySearchForm, SubClassificationCodeBelongsToTheChosenClassification)
+{
+    nLanguage = 0;
+    // Columns: -, class code, class name, -, sub code, sub name.
+    MyClassificacaoConfForHistory = TClassificacaoConf{
+        3, {{"", "", ""}, {"1", "2", "2"}, {"Venda", "Retorno", "Retorno"}, {"", "", ""}, {"11", "21", "22"},
+            {"Outros", "Outros", "Agendado"}}};
+    TCustomerHistorySearchForm form = Form(0);
+    form.sClass = QStringLiteral("Retorno");
+    form.sSubClass = QStringLiteral("Outros");
+    QString sRefusal;
+    const auto request = CustomerHistorySearch(form, sRefusal);
+    MyClassificacaoConfForHistory = {};
+    ASSERT_TRUE(request.has_value()) << sRefusal.toStdString();
+    EXPECT_EQ(request->sClassID, QStringLiteral("2"));
+    EXPECT_EQ(request->sSubClassID, QStringLiteral("21"));
+}
+
 } // namespace

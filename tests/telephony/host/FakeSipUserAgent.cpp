@@ -64,7 +64,7 @@ bool FakeSipUserAgent::disconnectCall(int line)
 
 bool FakeSipUserAgent::holdLine(int line)
 {
-    if (!did(QString("holdLine %1").arg(line)))
+    if (!did(QString("holdLine %1").arg(line)) || !inCall(line))
         return false;
     heldLines.insert(line);
     return true;
@@ -72,7 +72,7 @@ bool FakeSipUserAgent::holdLine(int line)
 
 bool FakeSipUserAgent::unholdLine(int line)
 {
-    if (!did(QString("unholdLine %1").arg(line)))
+    if (!did(QString("unholdLine %1").arg(line)) || !inCall(line))
         return false;
     heldLines.remove(line);
     return true;
@@ -92,4 +92,20 @@ bool FakeSipUserAgent::stopRecording(int line)
         return false;
     recordingLines.remove(line);
     return true;
+}
+
+bool FakeSipUserAgent::inCall(int line)
+{
+    if (busyLines.contains(line))
+        return true;
+    failure = SipFailure::LineNotInCall;
+    return false;
+}
+
+void FakeSipUserAgent::endCall(int line)
+{
+    busyLines.remove(line);
+    heldLines.remove(line);
+    recordingLines.remove(line);
+    emit callEnded(line);
 }

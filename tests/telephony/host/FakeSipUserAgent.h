@@ -75,8 +75,12 @@ public:
 
     // The calls whose text starts with prefix.
     QStringList callsOf(const QString &prefix) const;
+    // The peer hangs up: as the stack does, the line is cleared before the end is reported.
+    void endCall(int line);
 
 private:
+    // Hold and unhold need a call on the line (LineNotInCall otherwise).
+    bool inCall(int line);
     // Records the call; false (with refusal) when its name is in refused.
     bool did(const QString &call);
     SipFailure failure = SipFailure::None;

@@ -1,8 +1,12 @@
 #include "HostFixture.h"
 
+#include "core/records/TimerRecords.h"
 #include "core/validate/Validate.h"
+#include "platform/os/Clock.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "telephony/host/Vax.h"
+
+#include <QScopeGuard>
 
 #include <stdexcept>
 
@@ -42,10 +46,31 @@ TEST_F(HostCallTest, DialledCallIsAnsweredAndHungUpWithItsHistory)
     EXPECT_TRUE(vHistory[2].contains("|TEL_CALL|HANGUP|||||1|||0|")) << vHistory[2].toStdString();
 }
 
+namespace {
+
+void RequestFailure(SipUserAgent &agent, int nStatus)
+{
+    emit agent.requestFailureResponse(0, nStatus, "reason");
+}
+
+void ServerFailure(SipUserAgent &agent, int nStatus)
+{
+    emit agent.serverFailureResponse(0, nStatus, "reason");
+}
+
+void GeneralFailure(SipUserAgent &agent, int nStatus)
+{
+    emit agent.generalFailureResponse(0, nStatus, "reason");
+}
+
+} // namespace
+
 // The dial failure each final answer means.
 struct DialOutcome {
     int nStatus;
-    void (SipUserAgent::*event)(int, int, const QString &);
+    // Raises the answer on line 0 (a plain function: the table holds no
+    // pointers to members).
+    void (*answer)(SipUserAgent &, int nStatus);
     TSIPState_OPT tState;
     const char *sStatus;
 };
@@ -58,7 +83,7 @@ TEST_P(HostDialOutcomeTest, FinalAnswerSetsTheDialState)
 {
     const DialOutcome &outcome = GetParam();
     ASSERT_TRUE(Vax->Dial(0, "2002"));
-    (fake->*outcome.event)(0, outcome.nStatus, "reason");
+    outcome.answer(*fake, outcome.nStatus);
     EXPECT_EQ(Tel().tSIPState, outcome.tState);
     EXPECT_EQ(Tel().MyOutgoingCallInfo.nSIPDialStatusCode, outcome.nStatus);
     EXPECT_EQ(Tel().MyOutgoingCallInfo.sSIPDialStatus, outcome.sStatus);
@@ -66,13 +91,13 @@ TEST_P(HostDialOutcomeTest, FinalAnswerSetsTheDialState)
 
 INSTANTIATE_TEST_SUITE_P(
     Host, HostDialOutcomeTest,
-    ::testing::Values(DialOutcome{486, &SipUserAgent::requestFailureResponse, STATE_DIAL_BUSY, "BUSY"},
-                      DialOutcome{408, &SipUserAgent::requestFailureResponse, STATE_DIAL_NOANSWER, "NO ANSWER"},
-                      DialOutcome{480, &SipUserAgent::requestFailureResponse, STATE_DIAL_NOANSWER, "NO ANSWER"},
-                      DialOutcome{404, &SipUserAgent::requestFailureResponse, STATE_DIAL_ERROR, "FAILED"},
-                      DialOutcome{500, &SipUserAgent::serverFailureResponse, STATE_DIAL_ERROR, "FAILED"},
-                      DialOutcome{400, &SipUserAgent::requestFailureResponse, STATE_DIALING, "UNKNOWN"},
-                      DialOutcome{603, &SipUserAgent::generalFailureResponse, STATE_ONLINE, "UNKNOWN"}),
+    ::testing::Values(DialOutcome{486, RequestFailure, STATE_DIAL_BUSY, "BUSY"},
+                      DialOutcome{408, RequestFailure, STATE_DIAL_NOANSWER, "NO ANSWER"},
+                      DialOutcome{480, RequestFailure, STATE_DIAL_NOANSWER, "NO ANSWER"},
+                      DialOutcome{404, RequestFailure, STATE_DIAL_ERROR, "FAILED"},
+                      DialOutcome{500, ServerFailure, STATE_DIAL_ERROR, "FAILED"},
+                      DialOutcome{400, RequestFailure, STATE_DIALING, "UNKNOWN"},
+                      DialOutcome{603, GeneralFailure, STATE_ONLINE, "UNKNOWN"}),
     [](const auto &test) { return std::to_string(test.param.nStatus); });
 
 TEST_F(HostCallTest, AnswerOnABusyLineAnswersFalseAndChangesNothing)
@@ -104,6 +129,82 @@ TEST_F(HostCallTest, HoldAndMuteFlagsFollowWhatTheAgentDid)
     EXPECT_EQ(fake->callsOf("holdLine 0").size(), 2);
     EXPECT_EQ(fake->callsOf("unholdLine 0").size(), 1);
 }
+
+// The stack clears the line before it reports the customer's hang-up: the
+// hang-up's unhold finds no call, yet the hold ends with its full length and
+// the next call's Hold holds.
+TEST_F(HostCallTest, CustomerWhoHangsUpWhileHeldEndsTheHold)
+{
+    const auto restoreClock = qScopeGuard([] { Clock::SetForTests({}); });
+    Clock::SetForTests([] { return QDateTime(QDate(2026, 12, 14), QTime(10, 0, 0)); });
+    Talk();
+    ASSERT_TRUE(ValidateTelephony->SetHold());
+    ASSERT_TRUE(Tel().bInHold);
+    Clock::SetForTests([] { return QDateTime(QDate(2026, 12, 14), QTime(10, 0, 30)); });
+    fake->endCall(0);
+
+    EXPECT_FALSE(Tel().bInHold);
+    EXPECT_EQ(Tel().tSIPState, STATE_ONLINE);
+    EXPECT_NEAR(Tel().tHoldTotalTime * 86400, 30, 0.01);
+    EXPECT_EQ(Tel().tHoldStartStepTime, 0);
+
+    ValidateTelephony->ResetCallVariables();
+    Talk();
+    fake->calls.clear();
+    ASSERT_TRUE(ValidateTelephony->SetHold());
+    EXPECT_TRUE(Tel().bInHold);
+    EXPECT_EQ(fake->calls, QStringList({"holdLine 0"}));
+}
+
+// A line that refuses to hang up still has its call: no wrap-up starts.
+TEST_F(HostCallTest, RefusedHangUpLeavesTheCallWithoutAWrapUp)
+{
+    Talk();
+    fake->refused = {"disconnectCall"};
+    EXPECT_FALSE(ValidateTelephony->HangUp(false, false, BY_AGENT));
+    EXPECT_EQ(Tel().tSIPState, STATE_INCALL);
+    EXPECT_FALSE(Tel().bInCallClassification);
+    EXPECT_FALSE(Tel().bInCallAutoClassification);
+    EXPECT_EQ(Tel().tClassificationStartTime, 0);
+    EXPECT_EQ(Tel().tCallDisconnectedBy, TGenericDisconnected_OPT{});
+
+    fake->refused.clear();
+    EXPECT_TRUE(ValidateTelephony->HangUp(false, false, BY_AGENT));
+    EXPECT_TRUE(Tel().bInCallClassification);
+    EXPECT_EQ(Tel().tCallDisconnectedBy, BY_AGENT);
+}
+
+// A registration that fails during a call leaves the call alone; once the
+// call ends the line shows the truth, and an offline line is what the main
+// timer's retry waits for.
+struct RegistrationDuringCall {
+    const char *name;
+    bool bBackBeforeTheEnd;
+    TSIPState_OPT tAfterTheCall;
+};
+
+class HostRegistrationDuringCallTest : public HostCallTest,
+                                       public ::testing::WithParamInterface<RegistrationDuringCall>
+{
+};
+
+TEST_P(HostRegistrationDuringCallTest, LineShowsTheRegistrationOnceTheCallEnds)
+{
+    const RegistrationDuringCall &c = GetParam();
+    Talk();
+    emit fake->reregistrationFailed();
+    EXPECT_EQ(Tel().tSIPState, STATE_INCALL);
+    EXPECT_TRUE(MyMainTimer.MyControlTimer.bRetryRegisterEnabled);
+    if (c.bBackBeforeTheEnd)
+        emit fake->reregistered();
+    fake->endCall(0);
+    EXPECT_EQ(Tel().tSIPState, c.tAfterTheCall);
+}
+
+INSTANTIATE_TEST_SUITE_P(Host, HostRegistrationDuringCallTest,
+                         ::testing::Values(RegistrationDuringCall{"Lost", false, STATE_OFFLINE},
+                                           RegistrationDuringCall{"LostAndBack", true, STATE_ONLINE}),
+                         [](const auto &test) { return test.param.name; });
 
 // Silenced key tones keep their level for the unmute; a level set meanwhile is kept, not played.
 TEST_F(HostCallTest, DigitKeyTonesAreSilencedAndRestored)
@@ -173,6 +274,7 @@ TEST_F(HostCallTest, ConsultationOnTheSecondLineIsJoinedOrRefused)
     emit fake->connected(1);
     EXPECT_EQ(Tel().MyTransferCallInfo.tTransferState, TRANSFER_INCALL);
     ASSERT_TRUE(Vax->JoinAttendedOrSwappedTransfer(0, 1));
+    emit fake->transferSucceeded(0);
     EXPECT_EQ(Tel().MyTransferCallInfo.tTransferState, TRANSFER_NONE);
     EXPECT_EQ(Tel().MyTransferCallInfo.nLineNumber, -1);
     // The caller is referred to the consulted party; line 1 closes once the

@@ -31,6 +31,15 @@ TEST_F(HostStartupTest, TakenPortsAreSkippedQuietlyAndThePortThatWorkedIsKept)
     EXPECT_TRUE(Tel().vLinesOpen[0]);
 }
 
+// Nothing will answer a registration never sent: the open line is ready.
+TEST_F(HostStartupTest, LineThatDoesNotRegisterGoesOnlineWhenOpen)
+{
+    MyLoginConf.bRegisterToProxy = false;
+    ASSERT_TRUE(ValidateTelephony->EnableSIP());
+    EXPECT_EQ(Tel().tSIPState, STATE_ONLINE);
+    EXPECT_TRUE(fake->callsOf("registerToProxy").isEmpty());
+}
+
 // The search ends at the last port there is; the agent sees why once.
 TEST_F(HostStartupTest, PortSearchEndsAtTheLastPortWithOneMessage)
 {
@@ -114,7 +123,7 @@ TEST_F(HostStartupTest, RegisteringTwiceWithoutAnAnswerGivesUpAndArmsTheRetry)
 // What each registration event does to an idle line and to a call.
 struct RegistrationCase {
     const char *name;
-    void (SipUserAgent::*event)();
+    void (*event)(SipUserAgent &);
     TSIPState_OPT idleState;
     bool armsRetry;
 };
@@ -127,13 +136,13 @@ TEST_P(HostRegistrationEventTest, IdleLineFollowsAndACallIsLeftAlone)
 {
     const RegistrationCase &c = GetParam();
     Tel().tSIPState = STATE_REGISTERING;
-    (fake->*c.event)();
+    c.event(*fake);
     EXPECT_EQ(Tel().tSIPState, c.idleState);
     EXPECT_EQ(MyMainTimer.MyControlTimer.bRetryRegisterEnabled, c.armsRetry);
 
     for (TSIPState_OPT tCall : {STATE_INCALL, STATE_DIALING, STATE_DIAL_BUSY}) {
         Tel().tSIPState = tCall;
-        (fake->*c.event)();
+        c.event(*fake);
         EXPECT_EQ(Tel().tSIPState, tCall) << c.name;
     }
 }
@@ -141,12 +150,18 @@ TEST_P(HostRegistrationEventTest, IdleLineFollowsAndACallIsLeftAlone)
 
 INSTANTIATE_TEST_SUITE_P(
     Host, HostRegistrationEventTest,
-    ::testing::Values(RegistrationCase{"Trying", &SipUserAgent::registering, STATE_REGISTERING, false},
-                      RegistrationCase{"TryingAgain", &SipUserAgent::reregistering, STATE_REGISTERING, false},
-                      RegistrationCase{"Registered", &SipUserAgent::registered, STATE_ONLINE, false},
-                      RegistrationCase{"RegisteredAgain", &SipUserAgent::reregistered, STATE_ONLINE, false},
-                      RegistrationCase{"Failed", &SipUserAgent::registrationFailed, STATE_OFFLINE, true},
-                      RegistrationCase{"FailedAgain", &SipUserAgent::reregistrationFailed, STATE_OFFLINE, true}),
+    ::testing::Values(RegistrationCase{"Trying",
+                                       [](SipUserAgent &a) { emit a.registering(); }, STATE_REGISTERING, false},
+                      RegistrationCase{"TryingAgain",
+                                       [](SipUserAgent &a) { emit a.reregistering(); }, STATE_REGISTERING, false},
+                      RegistrationCase{"Registered",
+                                       [](SipUserAgent &a) { emit a.registered(); }, STATE_ONLINE, false},
+                      RegistrationCase{"RegisteredAgain",
+                                       [](SipUserAgent &a) { emit a.reregistered(); }, STATE_ONLINE, false},
+                      RegistrationCase{"Failed",
+                                       [](SipUserAgent &a) { emit a.registrationFailed(); }, STATE_OFFLINE, true},
+                      RegistrationCase{"FailedAgain",
+                                       [](SipUserAgent &a) { emit a.reregistrationFailed(); }, STATE_OFFLINE, true}),
     [](const auto &test) { return test.param.name; });
 
 TEST_F(HostStartupTest, FailuresWithAStatusArmTheRetryToo)

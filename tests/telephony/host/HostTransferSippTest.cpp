@@ -143,7 +143,7 @@ TEST_F(HostAttendedSippTest, AJoinedConsultationHandsTheCustomerToTheConsultedPa
     ASSERT_TRUE(WaitUntil([&] { return transfer.tTransferState == TRANSFER_INCALL; })) << caller.errors().toStdString();
     EXPECT_TRUE(Vax->Agent().isLineOnHold(0));
     ASSERT_TRUE(ValidateTelephony->AttendedOrSwappedTransfer(ATTENDED_DIAL, QStringLiteral("11988887777"), "3"));
-    EXPECT_EQ(transfer.tTransferState, TRANSFER_NONE);
+    EXPECT_TRUE(WaitUntil([&] { return transfer.tTransferState == TRANSFER_NONE; })) << caller.errors().toStdString();
     QTest::qWait(1500);
     EndRemainingLinesAndFinish();
     // The customer was referred to the consultation's own dialog.
@@ -190,7 +190,7 @@ TEST_F(HostAttendedSippTest, ASwappedTransferTalksToEitherPartyOrBothAndThenJoin
     }
 
     ASSERT_TRUE(ValidateTelephony->AttendedOrSwappedTransfer(SWAPPED_DIAL, QStringLiteral("11988887777"), "3"));
-    EXPECT_EQ(transfer.tTransferState, TRANSFER_NONE);
+    EXPECT_TRUE(WaitUntil([&] { return transfer.tTransferState == TRANSFER_NONE; })) << caller.errors().toStdString();
     QTest::qWait(1500);
     EndRemainingLinesAndFinish();
     EXPECT_EQ(TransferRows(), QStringList({"TEL_XFER_SWAPPED|START", "TEL_XFER_SWAPPED|CONNECT",

@@ -133,6 +133,25 @@ TEST_F(TransferTest, ATypedNumberKeepsOnlyDialCharactersInsideTheSipAddress)
     }
 }
 
+// The caller's number and protocol come from the caller's INVITE: neither
+// can end the number inside the Refer-To address.
+TEST_F(TransferTest, TheCallersNumberAndProtocolCannotLeaveTheSipAddress)
+{
+    const QString vHostile[] = {"5511@evil.example", "5511;transport=tcp", "55>11<sip:x@y", "55\r\nVia: x 11",
+                                "55%4011", "55 11"};
+    for (const QString &sHostile : vHostile) {
+        fake->calls.clear();
+        Tel().sNumber = sHostile;
+        Tel().MyIncomingCallInfo.MyParams.sProtocol = sHostile;
+        Tel().tSIPState = STATE_INCALL;
+        ASSERT_TRUE(ValidateTelephony->BlindTransfer(BLIND_QUEUE, QStringLiteral("Support"), QString()))
+            << sHostile.toStdString();
+        static const QRegularExpression safe(QStringLiteral("^sip:[0-9A-Za-z*#+]+@127\\.0\\.0\\.1$"));
+        const QString sTarget = TransferTarget();
+        EXPECT_TRUE(safe.match(sTarget).hasMatch()) << sTarget.toStdString();
+    }
+}
+
 TEST_F(TransferTest, ARefusedBlindTransferReportsFailureAndKeepsTheCall)
 {
     fake->refused = {QStringLiteral("transferCall")};
@@ -154,9 +173,42 @@ TEST_F(TransferTest, AnAttendedTransferJoinedHandsTheCallerToTheConsultedParty)
     // The stack's attended transfer, not the local mix that would keep the agent in.
     EXPECT_TRUE(fake->calls.contains("transferLineToLine 0 1"));
     EXPECT_TRUE(fake->calls.filter("joinLines").isEmpty());
+    // Done once the caller reached the consulted party, not when the REFER left.
+    EXPECT_EQ(Xfer().tTransferState, TRANSFER_INCALL);
+    EXPECT_EQ(TransferRows().filter("STOP"), QStringList());
+    emit fake->transferSucceeded(0);
     EXPECT_EQ(Xfer().tTransferState, TRANSFER_NONE);
+    EXPECT_EQ(Xfer().nLineNumber, -1);
     EXPECT_EQ(TransferRows(), QStringList({"TEL_XFER_ATTENDED|START", "TEL_XFER_ATTENDED|CONNECT",
                                            "TEL_XFER_ATTENDED|STOP", "PABX|HANGUP"}));
+}
+
+// The REFER was accepted, then the caller could not reach the consulted
+// party: the customer comes back to the agent and the transfer is a cancel.
+TEST_F(TransferTest, AJoinWhoseReferFailsLaterBringsTheCustomerBack)
+{
+    ASSERT_TRUE(ValidateTelephony->AttendedOrSwappedTransfer(ATTENDED_EXTENSION, QStringLiteral("Mariana"), {}));
+    ConsultationAnswers();
+    ASSERT_TRUE(ValidateTelephony->AttendedOrSwappedTransfer(ATTENDED_EXTENSION, QStringLiteral("Mariana"), {}));
+    // A second click while the REFER is out sends no second one.
+    ASSERT_TRUE(ValidateTelephony->AttendedOrSwappedTransfer(ATTENDED_EXTENSION, QStringLiteral("Mariana"), {}));
+    EXPECT_EQ(fake->callsOf("transferLineToLine").size(), 1);
+    fake->calls.clear();
+
+    emit fake->transferFailed(0, 481, QStringLiteral("Call/Transaction Does Not Exist"));
+    EXPECT_EQ(Xfer().tTransferState, TRANSFER_NONE);
+    EXPECT_EQ(Xfer().nLineNumber, -1);
+    EXPECT_TRUE(fake->calls.contains("disconnectCall 1"));
+    EXPECT_TRUE(fake->calls.contains("closeLine 1"));
+    EXPECT_TRUE(fake->calls.contains("unholdLine 0"));
+    EXPECT_FALSE(fake->heldLines.contains(0));
+    EXPECT_EQ(Tel().tSIPState, STATE_INCALL);
+    EXPECT_EQ(TransferRows(), QStringList({"TEL_XFER_ATTENDED|START", "TEL_XFER_ATTENDED|CONNECT",
+                                           "TEL_XFER_ATTENDED|CANCEL"}));
+
+    // A late success of the cancelled REFER changes nothing.
+    emit fake->transferSucceeded(0);
+    EXPECT_EQ(TransferRows().size(), 3);
 }
 
 TEST_F(TransferTest, CancelsWriteOneRowNamingWhoCancelled)
