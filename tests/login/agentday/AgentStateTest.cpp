@@ -46,7 +46,9 @@ TEST_F(AgentStateTest, ServicesCheckSeesCallsTransfersClassificationsAndChatsOnl
         MyAppControl.MyTelephonyInfo.MyTransferCallInfo.tTransferState = c.tTransfer;
         MyAppControl.MyTelephonyInfo.bInCallAutoClassification = c.bClassification;
         // The last position decides nothing by its place: any busy one counts.
-        MyAppControl.MyChatInfo.MyChatControl[9] = {c.tChat, c.bChatClassification};
+        TChatControl &lastPosition = MyAppControl.MyChatInfo.MyChatControl[9];
+        lastPosition.tChatState = c.tChat;
+        lastPosition.bInChatClassification = c.bChatClassification;
         MyLoginConf.bChatAct = c.bChatAct;
         EXPECT_EQ(TValidate::CheckServicesRunning(c.bOnlyTelephony), c.bBusy);
     }
@@ -110,7 +112,8 @@ TEST_F(AgentStateTest, StateRecordCarriesTheAgentProgramAndMachineWithHostileTex
 TEST_F(AgentStateTest, PauseTheServerDidNotRecordIsNotTakenAndTheAgentIsTold)
 {
     MyConfigInfo.nDatabasePort = ClosedPort();
-    EXPECT_TRUE(Ask(QStringLiteral("Almoço"), PAUSE_ACTION_PAUSEUNPAUSE));
+    // Not reported as done: a server command is not acknowledged for it.
+    EXPECT_FALSE(Ask(QStringLiteral("Almoço"), PAUSE_ACTION_PAUSEUNPAUSE));
     const TPauseControl &pause = MyAppControl.MyPauseControl;
     EXPECT_EQ(pause.tState, PAUSE_UNPAUSED);
     EXPECT_TRUE(pause.sPauseID.isEmpty());
@@ -129,7 +132,7 @@ TEST_F(AgentStateTest, UnpauseTheServerDidNotRecordKeepsThePauseItsTimeAndDoNotD
     ASSERT_TRUE(Ask(QStringLiteral("Almoço"), PAUSE_ACTION_PAUSEUNPAUSE));
     Advance(60000);
     MyConfigInfo.nDatabasePort = ClosedPort();
-    EXPECT_TRUE(Click(PAUSE_ACTION_PAUSEUNPAUSE));
+    EXPECT_FALSE(Click(PAUSE_ACTION_PAUSEUNPAUSE));
     EXPECT_EQ(MyAppControl.MyPauseControl.tState, PAUSE_PAUSED);
     EXPECT_TRUE(MyAppControl.bInDND);
     EXPECT_EQ(MyPausas.vPausa[14][0], QStringLiteral("0"));

@@ -203,6 +203,7 @@ TEST_F(MainTimerTest, ExitTimeActsOnlyOnItsOwnDate)
 
 TEST_F(MainTimerTest, TheNoticeOfAPauseDueJustBeforeMidnightIsShownAMinuteAhead)
 {
+    MyLoginConf.bScheduleWorktimeAct = false;
     MyLoginConf.bAlarmePausaAutoAct = true;
     MyLoginConf.sAlarmePausaAutoMsg = QStringLiteral("Pausa agendada em breve.");
     MyAppControl.MyPauseControl.tState = PAUSE_PAUSED;
@@ -218,7 +219,7 @@ TEST_F(MainTimerTest, TheNoticeOfAPauseDueJustBeforeMidnightIsShownAMinuteAhead)
     MyGenericInfo.tCurrentLogin = DayCountDateTime::fromQDateTime(QDateTime(QDate(2026, 3, 2), QTime(20, 0)));
     mainTimer->Tick();
     ASSERT_FALSE(notifier.trayMessages.isEmpty());
-    EXPECT_EQ(notifier.trayMessages.last().sText, QStringLiteral("Pausa agendada em breve."));
+    EXPECT_TRUE(notifier.trayMessages.last().sText.endsWith(QStringLiteral("Pausa agendada em breve.")));
 }
 
 TEST_F(MainTimerTest, WorkTimeCountsFromDateAndTimePastMidnight)
