@@ -11,13 +11,17 @@
 void InstallModuleHooks(TfrmPrincipal &mainWindow)
 {
     // A controller whose creation failed is skipped (the program is ending then).
-    SetModuleHooks({
-        [] { return ValidateTelephony && ValidateTelephony->SetDoNotDisturb(); },
-        [](int nChatPos, bool bForce) { return ValidateChat && ValidateChat->SetDoNotDisturb(nChatPos, bForce); },
-        [](int nMotivo) { return ValidateCRM && ValidateCRM->CancelRequestMoreLeads(nMotivo); },
-        [] { return ValidateOfflineMessage && ValidateOfflineMessage->CancelRequestMoreOfflineMessages(); },
-        {},
-    });
+    // What stays empty waits for its module (app/HookList.cpp names it).
+    TModuleHooks hooks;
+    hooks.TelephonySetDoNotDisturb = [] { return ValidateTelephony && ValidateTelephony->SetDoNotDisturb(); };
+    hooks.ChatSetDoNotDisturb = [](int nChatPos, bool bForce) {
+        return ValidateChat && ValidateChat->SetDoNotDisturb(nChatPos, bForce);
+    };
+    hooks.CancelRequestMoreLeads = [](int nMotivo) { return ValidateCRM && ValidateCRM->CancelRequestMoreLeads(nMotivo); };
+    hooks.CancelRequestMoreOfflineMessages = [] {
+        return ValidateOfflineMessage && ValidateOfflineMessage->CancelRequestMoreOfflineMessages();
+    };
+    SetModuleHooks(std::move(hooks));
     mainWindow.CloseDownHooks.CheckServicesRunning = [](bool bOnlyVerifyTelephony) {
         return TValidate::CheckServicesRunning(bOnlyVerifyTelephony);
     };

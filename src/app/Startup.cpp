@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/CloseDownWiring.h"
+#include "app/HookList.h"
 #include "app/KytApplication.h"
 #include "app/ModuleHooksInstall.h"
 #include "app/TimerOperationsInstall.h"
@@ -132,6 +133,16 @@ void SetProcessDefaults()
     MyAppControl.MyHistoryInfo.MyRNAHistory.nLastUpdateDay = -1;
 }
 
+void WireMainWindow(TfrmPrincipal &window)
+{
+    InstallModuleHooks(window);
+    InstallTimerOperations();
+    WireCloseDown(window);
+    WireWorkingDay(window);
+    // What no module of this build fills, said once where the support staff look.
+    LogEmptyHooks(window);
+}
+
 int Run(int argc, char **argv)
 {
     WebEngineBrowser::Install();
@@ -167,10 +178,7 @@ int Run(int argc, char **argv)
     CreateModuleControllers(ModuleControllerSteps());
 
     frmPrincipal = new TfrmPrincipal([](const QString &sParam) { TUtil::ProcessParam(sParam); });
-    InstallModuleHooks(*frmPrincipal);
-    InstallTimerOperations();
-    WireCloseDown(*frmPrincipal);
-    WireWorkingDay(*frmPrincipal);
+    WireMainWindow(*frmPrincipal);
     SessionEnd::Watch([] { frmPrincipal->ExecQueryEndSession(); }, SessionEnd::nDefaultBoundMs);
     frmLogin = new TfrmLogin();
     frmChangePass = new TfrmChangePass();

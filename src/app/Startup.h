@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+class TfrmPrincipal;
+
 // The program's entry sequence, from the single-instance test to the end.
 namespace Startup {
 
@@ -32,6 +34,10 @@ QString ProgramFolder();
 
 // Defaults of the process-wide records that differ from zero.
 void SetProcessDefaults();
+
+// Connects the module controllers to the main window: every hook of the
+// program's list (app/HookList.h) that this build can fill.
+void WireMainWindow(TfrmPrincipal &window);
 
 int Run(int argc, char **argv);
 

@@ -1,9 +1,13 @@
 #include "app/WorkingDayWiring.h"
 
+#include "app/TelephonyTabWiring.h"
+
 #include "telephony/status/ExecRedisExtenInfoThread.h"
 #include "telephony/tab/TelephonyTab.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "ui/shell/window/MainWindowWorkingDayParts.h"
+
+#include <type_traits>
 
 namespace {
 
@@ -15,6 +19,11 @@ public:
     TSipHostStart CreateSipHost() override
     {
         return ValidateTelephony ? ValidateTelephony->CreateSipHost() : TSipHostStart::Failed;
+    }
+
+    bool BlockDialPadPanel(bool bBlock) override
+    {
+        return ValidateTelephony && ValidateTelephony->BlockDialPadPanel(bBlock);
     }
 
     bool VerifySIPConf() override
@@ -51,9 +60,31 @@ protected:
 
 } // namespace
 
+// A part counts as built when a class above the base declares it.
+#define KYT_BUILT_PART(Name)                                                                                          \
+    {                                                                                                                  \
+        QStringLiteral(#Name),                                                                                         \
+            !std::is_same_v<decltype(&ProgramWorkingDayParts::Name), decltype(&WorkingDayParts::Name)>                \
+    }
+
+std::map<QString, bool> ProgramWorkingDayPartsBuilt()
+{
+    return {
+        KYT_BUILT_PART(ResizeWindow),      KYT_BUILT_PART(SetWindowLanguage),  KYT_BUILT_PART(EnableModuleControls),
+        KYT_BUILT_PART(StopMainTimer),     KYT_BUILT_PART(StartTimers),        KYT_BUILT_PART(AddPauseItem),
+        KYT_BUILT_PART(ShowMainWindow),    KYT_BUILT_PART(SetStatusBar),       KYT_BUILT_PART(OpenModule),
+        KYT_BUILT_PART(BlockDialPadPanel), KYT_BUILT_PART(CreateSipHost),      KYT_BUILT_PART(VerifySIPConf),
+        KYT_BUILT_PART(StartServerCommandReader), KYT_BUILT_PART(SetUpTelephonyPage),
+        KYT_BUILT_PART(StartExtensionStatusPoll), KYT_BUILT_PART(StartChat),  KYT_BUILT_PART(StartOfflineMessages),
+        KYT_BUILT_PART(StartCRM),          KYT_BUILT_PART(StartDatebook),
+    };
+}
+
+#undef KYT_BUILT_PART
+
 void WireWorkingDay(TfrmPrincipal &window)
 {
     SetWorkingDayParts(std::make_unique<ProgramWorkingDayParts>(window));
     // After the parts, which build the toolbar button the tab paints.
-    InstallTelephonyTab(window);
+    WireTelephonyTab(window);
 }

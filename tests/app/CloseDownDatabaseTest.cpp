@@ -2,6 +2,7 @@
 #include "app/ModuleHooksInstall.h"
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
+#include "login/workingday/WorkingDayBegun.h"
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"
 #include "ui/shell/window/frmPrincipal.h"
@@ -61,6 +62,7 @@ TEST_F(SilentDatabaseTest, TheCloseDownUnpausesThenLogsOutWithinItsBound)
     MyAppControl.MyPauseControl.sPauseID = QStringLiteral("12");
     MyAppInfo.bForceAppTerminate = true;
     MyAppInfo.tLogoutType = 5;
+    SetWorkingDayBegun(true);
 
     QElapsedTimer elapsed;
     elapsed.start();

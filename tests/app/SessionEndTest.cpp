@@ -83,7 +83,7 @@ TEST_F(SessionEndTest, EachEndSignalRecordsUnpauseThenLogoutAndWritesTheLogs)
     }
 }
 
-TEST_F(SessionEndTest, TheSessionEndsWhileTheLoginWindowIsUp)
+TEST_F(SessionEndTest, TheSessionEndsWhileTheLoginWindowIsUpAndNoAgentStateIsRecorded)
 {
     Start({QStringLiteral("20000"), QStringLiteral("login")});
     const qint64 nTookMs = EndWith(SIGTERM, 30000);
@@ -91,7 +91,8 @@ TEST_F(SessionEndTest, TheSessionEndsWhileTheLoginWindowIsUp)
     // The close-down's own limit before login, well inside the session's bound.
     EXPECT_LT(nTookMs, 15000);
     EXPECT_EQ(probe.exitCode(), 0);
-    EXPECT_EQ(Printed(), QStringList({"STATE 4:12:1", "STATE 2::5", "ENDED"}));
+    // Nobody logged in: no state of any agent is recorded.
+    EXPECT_EQ(Printed(), QStringList({"ENDED"}));
 }
 
 TEST_F(SessionEndTest, AStuckCloseDownStillEndsWithinTheBoundWithItsLogsWritten)

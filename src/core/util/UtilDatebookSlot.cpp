@@ -63,6 +63,27 @@ bool Overlaps(const Span &slot, const Span &booked)
     return slot.tStart <= booked.tEnd && slot.tEnd > booked.tStart;
 }
 
+// Where the search goes from a moment outside every window: the next full
+// hour, or the start of a window of the same day that opens before it, one
+// millisecond past either.
+QDateTime NextCandidateOutside(const QDateTime &tCandidate, const QString &sWindows)
+{
+    QDateTime tNext = QDateTime(tCandidate.date(), QTime(tCandidate.time().hour(), 0)).addSecs(3600);
+    QStringList vWindows;
+    TUtil::SplitDelimited(u';', sWindows.trimmed(), vWindows, true);
+    for (const QString &sWindow : vWindows) {
+        QStringList vEnds;
+        TUtil::SplitDelimited(u'-', sWindow, vEnds, true);
+        const std::optional<QTime> tStart = ReadTime(vEnds.value(0));
+        if (!tStart)
+            continue;
+        const QDateTime tOpens(tCandidate.date(), *tStart);
+        if (tOpens > tCandidate && tOpens < tNext)
+            tNext = tOpens;
+    }
+    return tNext.addMSecs(1);
+}
+
 } // namespace
 
 int TUtil::GetDatebookDayState(const QString &sWindows, const TDatebookAppointments &appointments,
@@ -131,8 +152,7 @@ bool TUtil::GetDatebookDateTime(int nSlotMinutes, const QString &sLeadSeconds, c
             if (nState == DAY_UNUSABLE || nState == DAY_UNREADABLE_APPOINTMENT)
                 break;
             if (nState == DAY_OUTSIDE_WINDOWS) {
-                const QDateTime tHour(tCandidate.date(), QTime(tCandidate.time().hour(), 0));
-                tCandidate = tHour.addSecs(3600).addMSecs(1);
+                tCandidate = NextCandidateOutside(tCandidate, sDayWindows);
             } else if (nState == DAY_BOOKED) {
                 tCandidate = tCandidate.addSecs(60);
             } else {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 // What the pause control and do-not-disturb call in the modules that sit above
@@ -14,6 +16,10 @@ struct TModuleHooks {
     std::function<bool()> CancelRequestMoreOfflineMessages;
     // Cancels the click-to-call lead chooser as its Cancel button does.
     std::function<void()> CancelSelectLead;
+    // Cancels today's appointments for a telephone number; a click-to-call runs it.
+    std::function<bool(const QString &sNumber)> DatebookCancelAllTodaySchedsByPhoneNumber;
+    // Records an event of a lead ("clickCall" with the dialled number, ...).
+    std::function<bool(const QString &sLeadID, const QString &sEvent, const QString &sData)> InsertLeadEvents;
 };
 
 void SetModuleHooks(TModuleHooks hooks);

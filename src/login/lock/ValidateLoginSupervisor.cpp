@@ -9,7 +9,9 @@
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "core/util/Util.h"
+#include "config/lists/HelperSQLExtensions.h"
 #include "login/agentday/HelperSQLAgentDay.h"
+#include "login/loading/LoadingTexts.h"
 #include "login/lock/LockDialog.h"
 #include "login/lock/LockTexts.h"
 #include "login/login/LoginFlow.h"
@@ -80,6 +82,12 @@ bool CheckSupervisor(const QString &sLoginUser, const QString &sHash, int nPausa
     // The agent's own account releases nobody, whatever its profile.
     if (QString::number(MyLoginSup.nSupCod) == MyLoginConf.sAgenteCod.trimmed())
         return Refuse(MSG_1052);
+    // A restrictive pause found at login locks before the loading reads the
+    // profiles; they are read here then, or no supervisor could release it.
+    if (MyProfilesConf.nTotalProfiles == 0)
+        CallStatement({QStringLiteral("LoginSupervisor"), QStringLiteral("GetProfilesConf"),
+                       &untTranslateLoading::MSG_2151, FailureNotice::MessageBox},
+                      [] { return THelperSQL::GetProfilesConf(MyLoginConf.nEmpresaCod); });
     // Only a profile of the agent's company that is not the agents' own may release.
     const std::optional<QString> sType = ProfileType(MyLoginSup.sSupPerfilCod);
     if (!sType || *sType == sAgentProfileType)

@@ -151,10 +151,11 @@ bool PasswordLogin(const QString &sLoginUser, const QString &sLoginPassword)
     if (read.bAgentePassChangeAct && !ChangeRequired(MSG_1059, MSG_1060))
         return false;
     if (read.nEmpresaMaxPassExpire >= 1) {
+        // A password with no date of change (a NULL in the row) cannot be shown
+        // to be recent: it counts as expired, so the agent sets a new one.
         const QDate tChanged = QDate::fromString(read.sAgenteLastPassChanged, QStringLiteral("dd/MM/yyyy"));
-        if (!tChanged.isValid())
-            throw std::runtime_error("the date of the last password change is not a date");
-        if (read.tSYSData > tChanged.addDays(read.nEmpresaMaxPassExpire) && !ChangeRequired(MSG_1061, MSG_1062))
+        const bool bExpired = !tChanged.isValid() || read.tSYSData > tChanged.addDays(read.nEmpresaMaxPassExpire);
+        if (bExpired && !ChangeRequired(MSG_1061, MSG_1062))
             return false;
     }
     return true;

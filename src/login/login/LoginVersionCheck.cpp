@@ -7,6 +7,7 @@
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
 #include "login/login/LoginTexts.h"
+#include "login/login/VersionOrder.h"
 #include "login/login/frmUpdate.h"
 #include "platform/ui/Notifier.h"
 
@@ -132,7 +133,9 @@ bool CheckVersion()
         return true;
     }
     const QString sInstalled = TUtil::GetFileVersionInfo(QCoreApplication::applicationFilePath()).ProductVersion;
-    if (sInstalled == MyVersaoConf[2])
+    // A newer program than the published one (a test build, a rollback of
+    // the published setup) is never "updated" to the older one.
+    if (!IsOlderVersion(sInstalled, MyVersaoConf[2]))
         return true;
     Log(LOG_LEVEL_VERBOSE, QStringLiteral("My version is not the correct!"));
     const UpdateKind tKind = DecideUpdate(sInstalled);

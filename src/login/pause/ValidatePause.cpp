@@ -161,7 +161,7 @@ bool EnterPause(const TPauseControl &before, bool bScheduling)
                     : TValidate::UpdateAgentStateMachine(AGENT_ACTION_PAUSE, pause.sPauseID, QString(), QString());
     if (!bRecorded) {
         pause = before;
-        return true;
+        return false;
     }
     if (!bScheduling) {
         if (IsLoginPause(pause.sPauseName))
@@ -215,7 +215,7 @@ bool LeavePause(const TPauseRequest &request)
         return true;
     if (!TValidate::UpdateAgentStateMachine(AGENT_ACTION_UNPAUSE, pause.sPauseID, QString(),
                                             request.bUnPauseByTimeout ? QStringLiteral("2") : QStringLiteral("1")))
-        return true;
+        return false;
     RemoveOwnItems();
     pause.tDuration = ElapsedNow();
     if (!request.bScheduledPause)
@@ -258,7 +258,7 @@ bool ChangePause(const TPauseRequest &request)
     }
     if (!TValidate::UpdateAgentStateMachine(AGENT_ACTION_CHANGEPAUSE, before.sPauseID, pause.sPauseID, QString())) {
         pause = before;
-        return true;
+        return false;
     }
     // The time of the pause left counts for that pause.
     if (!request.bScheduledPause)
@@ -284,7 +284,7 @@ bool CancelScheduled(const TPauseRequest &request)
     TPauseControl &pause = Pause();
     if (!TValidate::UpdateAgentStateMachine(AGENT_ACTION_CANCELSCHEDULINGPAUSE, sScheduledPauseID, pause.sPauseID,
                                             QString()))
-        return true;
+        return false;
     MyOneSecTimer.bUpdateDurationPauseEnabled = false;
     pause.tState = PAUSE_UNPAUSED;
     pause.tStart = Clock::Now();
@@ -301,7 +301,7 @@ bool MakeScheduledEffective(const TPauseRequest &request)
         return NotFound(request);
     if (!TValidate::UpdateAgentStateMachine(AGENT_ACTION_PAUSE, pause.sPauseID, QString(), QString())) {
         pause = before;
-        return true;
+        return false;
     }
     BeginPause(0);
     return true;

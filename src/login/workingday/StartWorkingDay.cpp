@@ -1,4 +1,5 @@
 #include "login/workingday/StartWorkingDay.h"
+#include "login/workingday/WorkingDayBegun.h"
 
 #include "core/db/ResponsiveWait.h"
 #include "core/log/AppMessage.h"
@@ -76,6 +77,7 @@ void RecordLoginAndQueues(WorkingDayParts &parts, TProxyType_OPT tProxyType)
     MyAppControl.bInDND = false;
     MyAppControl.bInRedButton = false;
 
+    SetWorkingDayBegun(true);
     TValidate::UpdateAgentStateMachine(
         MyLoginConf.bPausaLoginAct ? AGENT_ACTION_LOGIN_WITHPAUSE : AGENT_ACTION_LOGIN_WITHOUTPAUSE,
         tProxyType == PROXY_TYPE_REMOTE ? QStringLiteral("R") : QStringLiteral("L"),

@@ -9,7 +9,6 @@
 #include "core/validate/Validate.h"
 #include "platform/ui/IndexedImage.h"
 #include "telephony/calls/CallTexts.h"
-#include "telephony/calls/DialString.h"
 #include "telephony/tab/TelephonyActionBar.h"
 #include "telephony/tab/TelephonyCallInfoPanel.h"
 #include "telephony/tab/TelephonyDialPad.h"
@@ -17,7 +16,6 @@
 #include "telephony/calls/ValidateTelephony.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -125,7 +123,10 @@ TelephonyCallPanels::TelephonyCallPanels(QWidget &tabWidget, TelephonyActionBar 
     connect(answer, &IndexedImage::clicked, this, &TelephonyCallPanels::AnswerClick);
     connect(reject, &IndexedImage::clicked, this, &TelephonyCallPanels::RejectClick);
 
+    // The box hands its keys and focus to its edit without the edit's
+    // filters seeing them, so both are watched.
     numberEdit = cboTelephonyNumber->lineEdit();
+    cboTelephonyNumber->installEventFilter(this);
     numberEdit->installEventFilter(this);
     connect(cboTelephonyNumber, &QComboBox::activated, this, [this] {
         Guarded("cboTelephonyNumberSelect", [&] {
@@ -174,23 +175,44 @@ void TelephonyCallPanels::StartOfDay()
     ValidateTelephony->UpdateLastCalls(QString(), true);
 }
 
+void TelephonyCallPanels::CloseOthers(const QWidget *panel)
+{
+    const std::vector<TSlideInPanel> vPanels = SlideIns();
+    for (const TSlideInPanel &other : vPanels)
+        if (other.panel != panel && other.panel && other.panel->isVisible())
+            other.toggleClick();
+    for (const TSlideInPanel &other : vPanels)
+        if (other.panel != panel)
+            other.toggleMouseLeave();
+}
+
+std::vector<TSlideInPanel> TelephonyCallPanels::SlideIns() const
+{
+    std::vector<TSlideInPanel> vPanels;
+    for (const TSlideIn &slideIn : vSlideIns) {
+        QPointer<IndexedImage> button = Image(slideIn.sButton);
+        vPanels.push_back({tab.findChild<QWidget *>(QString::fromLatin1(slideIn.sPanel)),
+                           [button] {
+                               if (button)
+                                   emit button->clicked();
+                           },
+                           [button] {
+                               QEvent leave(QEvent::Leave);
+                               if (button)
+                                   QCoreApplication::sendEvent(button, &leave);
+                           }});
+    }
+    return vPanels;
+}
+
+QString TelephonyCallPanels::RouteShown() const
+{
+    return cboTelephonyRoute->currentText();
+}
+
 void TelephonyCallPanels::Toggle(QWidget *panel, const char *sButton, int nHoverImage, int nPressedImage)
 {
-    for (const TSlideIn &other : vSlideIns) {
-        auto *otherPanel = tab.findChild<QWidget *>(QString::fromLatin1(other.sPanel));
-        IndexedImage *button = Image(other.sButton);
-        if (otherPanel == panel || !button)
-            continue;
-        if (otherPanel && otherPanel->isVisible())
-            emit button->clicked();
-    }
-    for (const TSlideIn &other : vSlideIns) {
-        IndexedImage *button = Image(other.sButton);
-        if (button && qstrcmp(other.sButton, sButton) != 0) {
-            QEvent leave(QEvent::Leave);
-            QCoreApplication::sendEvent(button, &leave);
-        }
-    }
+    CloseOthers(panel);
     IndexedImage *button = Image(sButton);
     if (panel->isVisible()) {
         panel->hide();
@@ -205,14 +227,11 @@ void TelephonyCallPanels::Toggle(QWidget *panel, const char *sButton, int nHover
 
 void TelephonyCallPanels::CloseAll()
 {
-    for (const TSlideIn &slideIn : vSlideIns) {
-        auto *panel = tab.findChild<QWidget *>(QString::fromLatin1(slideIn.sPanel));
-        IndexedImage *button = Image(slideIn.sButton);
-        if (!panel || !panel->isVisible() || !button)
+    for (const TSlideInPanel &slideIn : SlideIns()) {
+        if (!slideIn.panel || !slideIn.panel->isVisible())
             continue;
-        emit button->clicked();
-        QEvent leave(QEvent::Leave);
-        QCoreApplication::sendEvent(button, &leave);
+        slideIn.toggleClick();
+        slideIn.toggleMouseLeave();
     }
 }
 
@@ -341,7 +360,7 @@ void TelephonyCallPanels::RejectClick()
 
 bool TelephonyCallPanels::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == numberEdit.data())
+    if (watched == numberEdit.data() || watched == cboTelephonyNumber)
         return NumberBoxEvent(event);
     if (watched == cboTelephonyRoute)
         return event->type() == QEvent::KeyPress &&
@@ -356,8 +375,8 @@ bool TelephonyCallPanels::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-// The box takes no typing of its own: digits come through the dial pad and
-// the window's keys, and a paste keeps only what can be dialled.
+// The box takes no typing of its own: digits, pastes and erasing come through
+// the dial pad and the window's keyboard.
 bool TelephonyCallPanels::NumberBoxEvent(QEvent *event)
 {
     TWindowControlComponentInfo &panel = Panel();
@@ -386,23 +405,11 @@ bool TelephonyCallPanels::NumberBoxEvent(QEvent *event)
         });
         return false;
     case QEvent::KeyPress:
-        if (static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste))
-            PasteNumber();
-        return true;
+        // Characters are the keyboard's; the arrows still walk the last calls.
+        return !static_cast<QKeyEvent *>(event)->text().isEmpty();
     default:
         return false;
     }
-}
-
-void TelephonyCallPanels::PasteNumber()
-{
-    Guarded("cboTelephonyNumberPaste", [&] {
-        const QString sPasted = QGuiApplication::clipboard()->text();
-        for (const QChar c : DialString::Dialable(sPasted))
-            if (c != u'+')
-                ValidateTelephony->SendDigit(QString(c));
-        return true;
-    });
 }
 
 void TelephonyCallPanels::ClearPrompt()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "telephony/tab/TelephonyAudioControl.h"
+#include "ui/shell/navigation/DynamicPanelClosers.h"
 
 #include <QObject>
 #include <QPointer>
@@ -40,8 +41,18 @@ public:
     void MuteClick(TMuteKind tKind) { pnlTelephonyAudioControl->MuteClick(tKind); }
     // Opens the route panel with its list dropped down.
     void DropDownRoutes();
+    void RejectClick();
     // Closes every open slide-in panel of the tab.
     void CloseAll();
+    // Before a panel opens or closes: every other open panel of the tab is
+    // closed through its button, and the other buttons take their resting look.
+    void CloseOthers(const QWidget *panel);
+    // The tab's eight slide-in panels with their buttons' click and pointer-leave.
+    std::vector<TSlideInPanel> SlideIns() const;
+
+    QComboBox *NumberBox() const { return cboTelephonyNumber; }
+    TelephonyDialPad *DialPad() const { return pnlTelephonyDialPad; }
+    QString RouteShown() const;
 
     // --- What the controller shows ---
     TNumberBoxView NumberView() const;
@@ -73,12 +84,9 @@ private:
     void DialPadClick();
     void AudioControlClick();
     void AnswerClick();
-    void RejectClick();
     bool NumberBoxEvent(QEvent *event);
     // A box showing the prompt is emptied for typing.
     void ClearPrompt();
-    // A paste keeps the dial characters of the text and types them.
-    void PasteNumber();
     IndexedImage *Image(const char *sName) const;
 
     QWidget &tab;

@@ -70,14 +70,32 @@ TelephonyDialPad::TelephonyDialPad(QWidget *parent, QComboBox *numberBox)
     hide();
 }
 
-// A key under the pointer looks pressed, unless the tab is blocked.
+// A key under the pointer looks pressed.
 bool TelephonyDialPad::eventFilter(QObject *watched, QEvent *event)
 {
-    if ((event->type() == QEvent::Enter || event->type() == QEvent::Leave) &&
-        !MyWindowComponentInfo.MyPanelTelephonyInfo.bDialPadBlocked)
-        if (auto *key = qobject_cast<IndexedImage *>(watched))
-            key->SetImageIndex(event->type() == QEvent::Enter ? 1 : 0);
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave)
+        ShowLook(qobject_cast<IndexedImage *>(watched), event->type() == QEvent::Enter);
     return QWidget::eventFilter(watched, event);
+}
+
+// Keys keep their look while the tab is blocked.
+void TelephonyDialPad::ShowLook(IndexedImage *key, bool bPressed)
+{
+    if (key && !MyWindowComponentInfo.MyPanelTelephonyInfo.bDialPadBlocked)
+        key->SetImageIndex(bPressed ? 1 : 0);
+}
+
+void TelephonyDialPad::ShowKey(QChar cKey, bool bPressed)
+{
+    for (const TKey &key : vKeys)
+        if (QLatin1Char(key.sSends[0]) == cKey)
+            ShowLook(findChild<IndexedImage *>(QString::fromLatin1(key.name)), bPressed);
+}
+
+void TelephonyDialPad::Clear(int nTag)
+{
+    imgTelephonyDPClear->setProperty("Tag", nTag);
+    emit imgTelephonyDPClear->clicked();
 }
 
 void TelephonyDialPad::ClearClick()

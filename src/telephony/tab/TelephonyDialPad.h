@@ -13,6 +13,11 @@ class TelephonyDialPad : public QWidget
 public:
     TelephonyDialPad(QWidget *parent, QComboBox *cboTelephonyNumber);
 
+    // A key's pressed or normal look, as the pointer gives it ("0" to "9", "*", "#").
+    void ShowKey(QChar cKey, bool bPressed);
+    // The clear image's click with its Tag: 0 erases backwards, 1 forwards.
+    void Clear(int nTag);
+
     IndexedImage *imgTelephonyDPClear = nullptr;
 
 protected:
@@ -20,6 +25,7 @@ protected:
 
 private:
     void ClearClick();
+    void ShowLook(IndexedImage *key, bool bPressed);
 
     QComboBox *cboTelephonyNumber;
 };

@@ -66,6 +66,7 @@ TelephonyTab::TelephonyTab(QWidget &tabTelephony, IndexedImage *cmdTelephonyImag
 
     callPanels = new TelephonyCallPanels(*this, *pnlTelephonyActions, *pnlTelephonyCallRinging, *pnlTelephonyCallInfo);
     auto *targetPanels = new TelephonyTargetPanels(this);
+    targetPanels->CloseOtherPanels = [this](QWidget *panel) { callPanels->CloseOthers(panel); };
     SetCurrentTargetPanels(targetPanels);
     ConnectTargetPanels(*targetPanels, *this);
 

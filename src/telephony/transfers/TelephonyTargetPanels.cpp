@@ -208,6 +208,8 @@ QList<QWidget *> TelephonyTargetPanels::Panels() const
 
 void TelephonyTargetPanels::Toggle(QWidget *panel)
 {
+    if (CloseOtherPanels)
+        CloseOtherPanels(panel);
     for (QWidget *other : Panels())
         if (other != panel)
             other->hide();

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QWidget>
 
+#include <functional>
+
 class QButtonGroup;
 class QLabel;
 class QLineEdit;
@@ -22,6 +24,9 @@ public:
     // Hides every panel except the given one, which toggles.
     void Toggle(QWidget *panel);
     void CloseAll();
+    // Closes the tab's other slide-in panels (route, dial pad, audio control)
+    // before one of these opens or closes.
+    std::function<void(QWidget *panel)> CloseOtherPanels;
 
     QWidget *pnlTelephonyBlindTransfer = nullptr;
     TargetCombo *cboTelephonyBlindTransferQueue = nullptr;

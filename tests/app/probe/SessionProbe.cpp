@@ -13,6 +13,7 @@
 #include "app/Startup.h"
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
+#include "login/workingday/WorkingDayBegun.h"
 #include "support/RecordingNotifier.h"
 #include "ui/shell/window/frmPrincipal.h"
 
@@ -62,6 +63,8 @@ int main(int argc, char **argv)
     };
     MyAppControl.MyPauseControl.tState = PAUSE_PAUSED;
     MyAppControl.MyPauseControl.sPauseID = QStringLiteral("12");
+    // At the login window nobody has logged in yet.
+    SetWorkingDayBegun(!bAtLogin);
     SessionEnd::Watch([] { frmPrincipal->ExecQueryEndSession(); }, nBoundMs);
 
     WriteLog(QStringLiteral("SessionProbe"), LOG_TYPE_APP, LOG_LEVEL_WARNING, QStringLiteral("Waiting in the ring."));

@@ -3,7 +3,9 @@
 #include "platform/os/Clock.h"
 #include "telephony/calls/ValidateTelephony.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QTest>
 
 namespace WorkingAgent {
 
@@ -15,6 +17,26 @@ QWidget *MainWindow()
 void Click(const char *name)
 {
     DriverTools::Click("frmPrincipal", name);
+}
+
+namespace {
+
+QWidget *KeyTarget()
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus && focus->window() == MainWindow() ? focus : MainWindow();
+}
+
+} // namespace
+
+void Type(const QString &sKeys)
+{
+    QTest::keyClicks(KeyTarget(), sKeys);
+}
+
+void Press(Qt::Key key)
+{
+    QTest::keyClick(KeyTarget(), key);
 }
 
 TTelephonyInfo &Tel()

@@ -20,6 +20,9 @@ Widget *Control(const char *name)
     return DriverTools::Child<Widget>("frmPrincipal", name);
 }
 void Click(const char *name);
+// Keys typed where the agent types: the main window's focused control.
+void Type(const QString &sKeys);
+void Press(Qt::Key key);
 TTelephonyInfo &Tel();
 bool InState(TSIPState_OPT tState);
 // The call is in its wrap-up, waiting for its classification.

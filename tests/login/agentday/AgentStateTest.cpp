@@ -66,6 +66,8 @@ TEST_F(AgentStateTest, DoNotDisturbReachesEveryModuleAndStaysOnWhileTheProgramIs
                     },
                     [&](int nMotivo) { return calls.append(QStringLiteral("leads%1").arg(nMotivo)), true; },
                     [&] { return calls.append(QStringLiteral("offline")), true; },
+                    {},
+                    {},
                     {}});
     MyLoginConf.bLeadsAct = true;
     MyLoginConf.bMensageriaAct = true;
@@ -111,7 +113,8 @@ TEST_F(AgentStateTest, StateRecordCarriesTheAgentProgramAndMachineWithHostileTex
 TEST_F(AgentStateTest, PauseTheServerDidNotRecordIsNotTakenAndTheAgentIsTold)
 {
     MyConfigInfo.nDatabasePort = ClosedPort();
-    EXPECT_TRUE(Ask(QStringLiteral("Almoço"), PAUSE_ACTION_PAUSEUNPAUSE));
+    // Not reported as done: a server command is not acknowledged for it.
+    EXPECT_FALSE(Ask(QStringLiteral("Almoço"), PAUSE_ACTION_PAUSEUNPAUSE));
     const TPauseControl &pause = MyAppControl.MyPauseControl;
     EXPECT_EQ(pause.tState, PAUSE_UNPAUSED);
     EXPECT_TRUE(pause.sPauseID.isEmpty());
@@ -130,7 +133,7 @@ TEST_F(AgentStateTest, UnpauseTheServerDidNotRecordKeepsThePauseItsTimeAndDoNotD
     ASSERT_TRUE(Ask(QStringLiteral("Almoço"), PAUSE_ACTION_PAUSEUNPAUSE));
     Advance(60000);
     MyConfigInfo.nDatabasePort = ClosedPort();
-    EXPECT_TRUE(Click(PAUSE_ACTION_PAUSEUNPAUSE));
+    EXPECT_FALSE(Click(PAUSE_ACTION_PAUSEUNPAUSE));
     EXPECT_EQ(MyAppControl.MyPauseControl.tState, PAUSE_PAUSED);
     EXPECT_TRUE(MyAppControl.bInDND);
     EXPECT_EQ(MyPausas.vPausa[14][0], QStringLiteral("0"));

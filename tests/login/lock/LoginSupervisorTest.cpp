@@ -1,5 +1,6 @@
 #include "LockFixture.h"
 
+#include "core/records/ConfigListsTelephony.h"
 #include "core/records/Variables.h"
 #include "core/util/SqlQuote.h"
 #include "core/validate/Validate.h"
@@ -61,6 +62,19 @@ TEST_F(LoginSupervisorTest, OnlyTheAgentItselfOrAnActiveSupervisorOfItsCompanyRe
     }
     EXPECT_EQ(LastReleasingSupervisor(), IdText(Supervisor) + QStringLiteral("|10001|") + IdText(Company));
     EXPECT_EQ(nProgramEnds, 0);
+}
+
+// At login the restrictive pause locks during the normalisation, before the
+// loading has read the profiles.
+TEST_F(LoginSupervisorTest, ASupervisorReleasesAPauseLockedBeforeTheProfilesWereRead)
+{
+    MyProfilesConf = {};
+    EXPECT_TRUE(TValidate::LoginSupervisor(true, LoginOf(Supervisor), sSupervisorPassword, 10001));
+    EXPECT_TRUE(Boxes().isEmpty()) << Boxes().join('|').toStdString();
+    EXPECT_EQ(ReleasesRecorded(), 1);
+    MyProfilesConf = {};
+    EXPECT_FALSE(TValidate::LoginSupervisor(true, LoginOf(AgentProfile), sSupervisorPassword, 10001));
+    EXPECT_EQ(ReleasesRecorded(), 1);
 }
 
 TEST_F(LoginSupervisorTest, AgentsOwnAccountReleasesNothingAsSupervisor)

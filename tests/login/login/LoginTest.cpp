@@ -190,6 +190,32 @@ TEST_F(LoginTest, PasswordChangeAskedBySupervisorOrExpiryMustBeMade)
     EXPECT_FALSE(LogLinesWith(sChecksPassed).isEmpty());
 }
 
+TEST_F(LoginTest, PasswordExpiresTheDayAfterTheCompanysLimitAndOneWithNoDateOfChangeHasExpired)
+{
+    const struct {
+        const char *sLastChange;
+        bool bExpired;
+    } vCases[] = {
+        {"DATE_SUB(CURDATE(), INTERVAL 30 DAY)", false},
+        {"DATE_SUB(CURDATE(), INTERVAL 31 DAY)", true},
+        {"NULL", true},
+    };
+    ExecWithCleanup(QStringLiteral("DO 0"), QStringLiteral("UPDATE tovi_work_colaborador_conf SET is_last_change = "
+                                                           "'2020-01-02 09:00:00' WHERE id = 907"));
+    for (const auto &c : vCases) {
+        SCOPED_TRACE(c.sLastChange);
+        Exec(QStringLiteral("UPDATE tovi_work_colaborador_conf SET is_last_change = %1 WHERE id = 907")
+                 .arg(QLatin1StringView(c.sLastChange)));
+        nLoginAttempts = 0;
+        nPasswordWindows = 0;
+        notifier->messages.clear();
+        Login(QStringLiteral("expirada"), sPassword);
+        EXPECT_EQ(nPasswordWindows, c.bExpired ? 1 : 0);
+        EXPECT_EQ(Boxes().value(0).startsWith(QStringLiteral("1061 - ")), c.bExpired) << Boxes().join('|').toStdString();
+        EXPECT_TRUE(Boxes().filter(QStringLiteral("0018 - ")).isEmpty());
+    }
+}
+
 TEST_F(LoginTest, FirstLoginTakesTheInitialPasswordAndStoresItsHash)
 {
     ExecWithCleanup(QStringLiteral("DO 0"),

@@ -3,6 +3,7 @@
 
 #include "core/records/Variables.h"
 #include "login/login/UpdateDigest.h"
+#include "login/login/VersionOrder.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -22,12 +23,12 @@ class UpdateTest : public LoginCheckFixture
 {
 protected:
     // The published version differs from this build's; acao 0 makes the update mandatory.
-    void Publish(int nAcao, const char *sNotify)
+    void Publish(int nAcao, const char *sNotify, const char *sVersion = "9.9.9")
     {
-        ExecWithCleanup(QStringLiteral("UPDATE tovi_sist_software_versao_conf SET versao = '9.9.9', acao = %1, "
+        ExecWithCleanup(QStringLiteral("UPDATE tovi_sist_software_versao_conf SET versao = '%4', acao = %1, "
                                        "notificar_versao_act = '%2', update_host = '%3' WHERE id = 1")
                             .arg(nAcao)
-                            .arg(QLatin1StringView(sNotify), server.Url("/setup")),
+                            .arg(QLatin1StringView(sNotify), server.Url("/setup"), QLatin1StringView(sVersion)),
                         QStringLiteral("UPDATE tovi_sist_software_versao_conf SET versao = '1.0.0', acao = 0, "
                                        "notificar_versao_act = 'N', update_host = 'http://127.0.0.1:51380/setup/' "
                                        "WHERE id = 1"));
@@ -102,6 +103,32 @@ TEST_F(UpdateTest, DifferentVersionWithoutNoticeOrObligationIsLeftAlone)
     EXPECT_FALSE(LogLinesWith(QStringLiteral("My version is not the correct!")).isEmpty());
     EXPECT_TRUE(server.requests.isEmpty());
     EXPECT_FALSE(LogLinesWith(QStringLiteral("Before calling GetRotasSaidaConf process.")).isEmpty());
+}
+
+TEST_F(UpdateTest, ANewerInstalledProgramIsNeverTakenBackToTheOlderPublishedOne)
+{
+    Publish(0, "Y", "0.9.12");
+    EXPECT_TRUE(Login(QStringLiteral("checagem"), sPassword));
+    EXPECT_TRUE(server.requests.isEmpty());
+    EXPECT_TRUE(Boxes().isEmpty());
+    EXPECT_EQ(nProgramEndRequests, 0);
+}
+
+TEST(VersionOrderTest, OnlyAnOlderInstalledVersionIsUpdated)
+{
+    const struct {
+        const char *sInstalled;
+        const char *sPublished;
+        bool bOlder;
+    } vCases[] = {
+        {"1.0.0", "1.0.1", true},   {"1.2.9", "1.2.10", true},  {"1.9", "2.0", true},
+        {"1.0.0", "1.0.0", false},  {"1.2", "1.2.0", false},    {"1.2.10", "1.2.9", false},
+        {"2.0.0", "1.99.99", false}, {"1.0.0", "1.0.0 ", false}, {"1.0.0", "1.0.0-rc1", true},
+        {"beta", "beta", false},
+    };
+    for (const auto &c : vCases)
+        EXPECT_EQ(IsOlderVersion(QString::fromLatin1(c.sInstalled), QString::fromLatin1(c.sPublished)), c.bOlder)
+            << c.sInstalled << " / " << c.sPublished;
 }
 
 TEST(UpdateDigestTest, OnlyAWellFormedEqualDigestMatches)

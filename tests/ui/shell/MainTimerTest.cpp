@@ -174,6 +174,54 @@ TEST_F(MainTimerTest, ForcedCloseWaitsForTheCallWithoutMarkingTheClose)
     MyLoginAtivo.bDeslogado = false;
 }
 
+TEST_F(MainTimerTest, ExitTimeActsOnlyOnItsOwnDate)
+{
+    const struct {
+        QDate dExit;
+        QTime tNow;
+        bool bWarned;
+        bool bClosed;
+    } vCases[] = {
+        {QDate(2026, 3, 1), QTime(9, 30), false, false}, // a stale exit date of yesterday
+        {QDate(2026, 3, 3), QTime(9, 30), false, false}, // tomorrow's exit
+        {QDate(2026, 3, 2), QTime(8, 58, 59), false, false},
+        {QDate(2026, 3, 2), QTime(8, 59, 0), true, false},
+        {QDate(2026, 3, 2), QTime(9, 0, 0), true, true},
+    };
+    for (const auto &c : vCases) {
+        SetUp();
+        nClosed = 0;
+        MyLoginConf.bScheduleWorktimeAct = true;
+        MyLoginConf.tAgenteHoraSaida = QTime(9, 0, 0);
+        MyLoginConf.tAgenteDataSaida = c.dExit;
+        SetServerTime(QDateTime(QDate(2026, 3, 2), c.tNow));
+        mainTimer->Tick();
+        EXPECT_EQ(MyAppInfo.bShowMessageBeforeClose, c.bWarned) << c.dExit.toString().toStdString();
+        EXPECT_EQ(nClosed, c.bClosed ? 1 : 0) << c.dExit.toString().toStdString();
+    }
+}
+
+TEST_F(MainTimerTest, TheNoticeOfAPauseDueJustBeforeMidnightIsShownAMinuteAhead)
+{
+    MyLoginConf.bScheduleWorktimeAct = false;
+    MyLoginConf.bAlarmePausaAutoAct = true;
+    MyLoginConf.sAlarmePausaAutoMsg = QStringLiteral("Pausa agendada em breve.");
+    MyAppControl.MyPauseControl.tState = PAUSE_PAUSED;
+    TPausas &pauses = MyPausasAgendadas;
+    pauses.vPausa = TBidimensionalStringArray(31, QStringList{QString()});
+    pauses.vPausa[1][0] = QStringLiteral("Ginástica");
+    pauses.vPausa[17][0] = QStringLiteral("1");
+    pauses.vPausa[21][0] = QStringLiteral("2026-03-02");
+    pauses.vPausa[22][0] = QStringLiteral("23:59:45");
+    pauses.nTotalPausa = 1;
+    SetServerTime(QDateTime(QDate(2026, 3, 2), QTime(23, 59, 30)));
+    MyGenericInfo.tFirstLogin = QTime(20, 0).msecsSinceStartOfDay() / DayCountDateTime::MSECS_PER_DAY;
+    MyGenericInfo.tCurrentLogin = DayCountDateTime::fromQDateTime(QDateTime(QDate(2026, 3, 2), QTime(20, 0)));
+    mainTimer->Tick();
+    ASSERT_FALSE(notifier.trayMessages.isEmpty());
+    EXPECT_TRUE(notifier.trayMessages.last().sText.endsWith(QStringLiteral("Pausa agendada em breve.")));
+}
+
 TEST_F(MainTimerTest, WorkTimeCountsFromDateAndTimePastMidnight)
 {
     // First login at 22:00 on the 2nd; the maximum is 10 hours.

@@ -73,7 +73,10 @@ protected:
         hooks.imgDatebookDatebookListTabControlClick = TabLogger("datebook");
         hooks.imgContactsContactsListTabControlClick = TabLogger("contacts");
         hooks.imgOfflineMessageListTabControlClick = TabLogger("offline");
-        hooks.ShownPage = [this](TPageCycle tCycle) { return shownPages[tCycle]; };
+        for (int nCycle = 0; nCycle <= static_cast<int>(TPageCycle::SystemInfo); ++nCycle) {
+            const auto tCycle = static_cast<TPageCycle>(nCycle);
+            hooks.ShownPages[tCycle] = [this, tCycle] { return shownPages[tCycle]; };
+        }
 
         window.resize(400, 300);
         window.show();

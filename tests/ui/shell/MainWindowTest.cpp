@@ -1,5 +1,6 @@
 #include "core/records/InstanceIdentity.h"
 #include "core/records/Variables.h"
+#include "login/workingday/WorkingDayBegun.h"
 #include "platform/os/HandOffMessage.h"
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"
@@ -20,6 +21,7 @@ protected:
         MyAppControl = TAppControl{};
         MyAppInfo.bForceAppTerminate = false;
         MyAppInfo.tLogoutType = 1;
+        SetWorkingDayBegun(true);
         nLanguage = LANGUAGE_BR;
         window = std::make_unique<TfrmPrincipal>([this](const QString &sParam) { received.append(sParam); });
         window->CloseDownHooks.UpdateAgentStateMachine = [this](TAgentStateMachine_OPT tAction, const QString &sId1,
@@ -153,15 +155,28 @@ TEST_F(MainWindowTest, SessionEndClosesWithoutQuestionOrChecks)
     EXPECT_EQ(recorded, QStringList({"2::5"}));
 }
 
-TEST_F(MainWindowTest, CloseDownBeforeLoginDoesNotWaitForever)
+TEST_F(MainWindowTest, AFailureDuringTheCloseDownStillRecordsTheLogoutAndLetsTheWindowClose)
+{
+    window->CloseDownHooks.SaveGeneralIniCloseApp = []() -> bool { throw std::runtime_error("disk full"); };
+    window->CloseDownHooks.FreeModuleControllers = [] { throw std::runtime_error("controller gone"); };
+    notifier.scriptedButtons = {Notifier::ButtonYes};
+    EXPECT_TRUE(AskToClose());
+    EXPECT_EQ(recorded, QStringList({"2::1"}));
+}
+
+TEST_F(MainWindowTest, CloseDownBeforeLoginDoesNotWaitForeverAndRecordsNothing)
 {
     window->tmrOneSec->stop();
+    SetWorkingDayBegun(false);
     MyAppInfo.bForceAppTerminate = true;
+    // What a refused login leaves behind: the name typed, a state read.
+    MyLoginConf.sAgenteCod = QStringLiteral("2");
+    MyAppControl.MyPauseControl.tState = PAUSE_PAUSED;
     QElapsedTimer elapsed;
     elapsed.start();
     EXPECT_TRUE(AskToClose());
     EXPECT_LT(elapsed.elapsed(), 10000);
-    EXPECT_EQ(recorded, QStringList({"2::1"}));
+    EXPECT_TRUE(recorded.isEmpty()) << recorded.join(u' ').toStdString();
 }
 
 } // namespace

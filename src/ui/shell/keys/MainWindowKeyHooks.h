@@ -71,8 +71,8 @@ struct TMainWindowKeyHooks {
     std::function<void(int nTab)> imgContactsContactsListTabControlClick;
     std::function<void(int nTab)> imgOfflineMessageListTabControlClick;
 
-    // The page a cycle's view shows now.
-    std::function<TShownPage(TPageCycle tCycle)> ShownPage;
+    // The page each cycle's view shows now, filled by the module that owns the view.
+    std::map<TPageCycle, std::function<TShownPage()>> ShownPages;
     // Side-bar image clicks by handler name (imgHistorySideBarHistoryNPSClick,
     // ...), each given the view's position.
     std::map<QString, std::function<void(int nView)>> SideBarImageClicks;

@@ -82,9 +82,10 @@ const std::vector<TPageCycleRow> pageCycles{
 
 void Step(const TPageCycleRow &row, int nDirection, const TMainWindowKeyHooks &hooks)
 {
-    if (!hooks.ShownPage)
+    const auto shownPage = hooks.ShownPages.find(row.tCycle);
+    if (shownPage == hooks.ShownPages.end() || !shownPage->second)
         return;
-    const TShownPage shown = hooks.ShownPage(row.tCycle);
+    const TShownPage shown = shownPage->second();
     const int nPages = static_cast<int>(row.vPages.size());
     for (int n = 0; n < nPages; ++n) {
         if (shown.sPage != QLatin1String(row.vPages[n].sPage))

@@ -36,6 +36,7 @@ public:
     // The layout of a page's inside, run the first time the page is shown
     // after a change of size.
     void SetPageLayout(const QString &sPageName, std::function<void()> layout);
+    bool HasPageLayout(const QString &sPageName) const { return pageLayouts.contains(sPageName); }
 
     // The click-to-call lead chooser and its overlay follow the window while
     // the chooser is open; the chooser is centred on the overlay by its panel.

@@ -28,6 +28,7 @@ public:
     // first visible one; the other tabs ignore it.
     using TPanelList = std::function<std::vector<TSlideInPanel>(bool bAllPositions)>;
     void Register(TTab tTab, TPanelList panels);
+    bool Registered(TTab tTab) const { return registered.contains(tTab); }
 
     void CloseTelephonyDynamicPanels();
     void CloseChatDynamicPanels(bool bAllPositions);

@@ -242,6 +242,7 @@ void ModuleNavigation::imgMainHistoryGoBackMouseLeave()
 void ModuleNavigation::SetModuleOpener(TMainModuleType_OPT tModule, std::function<void()> open)
 {
     openers.insert(tModule, std::move(open));
+    ownOpeners.insert(tModule);
 }
 
 void ModuleNavigation::OpenModule(TMainModuleType_OPT tModule)

@@ -4,6 +4,7 @@
 
 #include <QMap>
 #include <QObject>
+#include <QSet>
 
 #include <functional>
 
@@ -50,6 +51,8 @@ public:
     // How the modules built elsewhere open (the datebook button, the CRM and
     // self-management menu items); go-back reopens them the same way.
     void SetModuleOpener(TMainModuleType_OPT tModule, std::function<void()> open);
+    // The module installed an opener of its own, beyond the shared steps.
+    bool HasOwnOpener(TMainModuleType_OPT tModule) const { return ownOpeners.contains(tModule); }
     void OpenModule(TMainModuleType_OPT tModule);
 
     // The offline-message module's first-visit set-up, run on the first opening only.
@@ -73,5 +76,6 @@ private:
     ModuleButtons &buttons;
     WindowLayout &layout;
     QMap<TMainModuleType_OPT, std::function<void()>> openers;
+    QSet<TMainModuleType_OPT> ownOpeners;
     bool bOfflineMessageVisited = false;
 };

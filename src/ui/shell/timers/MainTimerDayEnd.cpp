@@ -90,13 +90,17 @@ bool MainTimer::ExitTime()
 {
     if (!MyLoginConf.tAgenteDataSaida.isValid() || !MyLoginConf.tAgenteHoraSaida.isValid())
         return false;
-    const QDateTime exit(MyLoginConf.tAgenteDataSaida, MyLoginConf.tAgenteHoraSaida);
+    // Only on the exit's own date: a stale exit date from an earlier day has no effect.
     const QDateTime now = WorkingDayClock::ServerNow();
-    if (!MyAppInfo.bShowMessageBeforeClose && now.addSecs(nWarningSeconds) >= exit) {
+    if (now.date() != MyLoginConf.tAgenteDataSaida)
+        return false;
+    const int nNow = now.time().msecsSinceStartOfDay();
+    const int nExit = MyLoginConf.tAgenteHoraSaida.msecsSinceStartOfDay();
+    if (!MyAppInfo.bShowMessageBeforeClose && nNow + nWarningSeconds * 1000 >= nExit) {
         MyAppInfo.bShowMessageBeforeClose = true;
         Warn(MyLoginConf.sScheduleWorktimeMsg);
     }
-    return now >= exit && ForcedClose(2);
+    return nNow >= nExit && ForcedClose(2);
 }
 
 bool MainTimer::MaximumWorkTime()
@@ -143,7 +147,9 @@ void MainTimer::ScheduledPauses()
         const QTime time = ReadTime(cell(nColTime, nFor));
         if (date != MyLoginConf.tSYSData || !time.isValid())
             continue;
-        if (!TUtil::StrToBoolEx(cell(nColNoticeShown, nFor)) && now.addSecs(60) >= time &&
+        // A minute ahead without wrapping past midnight, which would hide a notice due at 23:59.
+        if (!TUtil::StrToBoolEx(cell(nColNoticeShown, nFor)) &&
+            now.msecsSinceStartOfDay() + 60000 >= time.msecsSinceStartOfDay() &&
             MyLoginConf.bAlarmePausaAutoAct) {
             setCell(nColNoticeShown, nFor, QStringLiteral("True"));
             WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_NOTICE, MyLoginConf.sAlarmePausaAutoMsg);
@@ -160,7 +166,12 @@ void MainTimer::ScheduledPauses()
             sName = selector->currentText();
             nIndex = selector->currentIndex();
         }
-        TValidate::PauseControl(sName, nIndex, PAUSE_ACTION_PAUSEUNPAUSE, true, false, false);
+        if (!TValidate::PauseControl(sName, nIndex, PAUSE_ACTION_PAUSEUNPAUSE, true, false, false)) {
+            // Not taken: the schedule stays and the next tick tries again.
+            if (selector && nIndex >= 0)
+                selector->removeItem(nIndex);
+            break;
+        }
         setCell(nColActive, nFor, QStringLiteral("0"));
         TValidate::UpdateScheduledPause(cell(nColId, nFor).toInt());
         break;

@@ -5,6 +5,7 @@
 #include "core/log/AppMessage.h"
 #include "core/util/CommandLinePassword.h"
 #include "core/util/Guard.h"
+#include "login/workingday/WorkingDayBegun.h"
 #include "core/records/InstanceIdentity.h"
 #include "core/records/Translate.h"
 #include "core/validate/Validate.h"
@@ -277,8 +278,8 @@ void TfrmPrincipal::FormCloseQuery(bool &bCanClose)
     guarded(QStringLiteral("TfrmPrincipal.FormCloseQuery"), LOG_TYPE_APP,
             duringProcess(QStringLiteral("FormCloseQuery")), false, [this, &bCanClose] {
                 if (MyAppInfo.bForceAppTerminate) {
-                    CloseApplication();
                     bCanClose = true;
+                    CloseApplication();
                     return true;
                 }
                 const auto refuse = [](const TTextTriple &message) {
@@ -310,8 +311,8 @@ void TfrmPrincipal::FormCloseQuery(bool &bCanClose)
                         : Tr(untTranslate::CAPTION_CLOSE_QUESTION);
                 if (ShowAppMessage(MSG_KIND_QUESTION_YESNO, sQuestion) != Notifier::ButtonYes)
                     return true;
-                CloseApplication();
                 bCanClose = true;
+                CloseApplication();
                 return true;
             });
 }
@@ -330,21 +331,36 @@ void TfrmPrincipal::CloseApplication()
     Notifier::Instance().ShowTrayMessage(Notifier::TrayKind::Information, windowTitle(),
                                          Tr(untTranslate::CAPTION_LOGOFF_RUNNING), 3000);
 
-    if (CloseDownHooks.SaveGeneralIniCloseApp)
-        CloseDownHooks.SaveGeneralIniCloseApp();
-    if (CloseDownHooks.FreeModuleControllers)
-        CloseDownHooks.FreeModuleControllers();
+    // Once the window is hidden the close goes through: a step that fails is
+    // logged and the next ones, the logout's record above all, still run.
+    const auto step = [](const char *sStep, const std::function<void()> &run) {
+        if (run)
+            guarded(QStringLiteral("TfrmPrincipal.CloseApplication"), LOG_TYPE_APP,
+                    duringProcess(QString::fromLatin1(sStep)), false, [&] {
+                        run();
+                        return true;
+                    });
+    };
+    step("SaveGeneralIniCloseApp", [this] {
+        if (CloseDownHooks.SaveGeneralIniCloseApp)
+            CloseDownHooks.SaveGeneralIniCloseApp();
+    });
+    step("FreeModuleControllers", CloseDownHooks.FreeModuleControllers);
 
     const TPauseControl &pause = MyAppControl.MyPauseControl;
     const bool bSessionEndWithLockWindow = pause.bPauseExpiredTimeWindow && MyAppInfo.tLogoutType == 5;
-    if (CloseDownHooks.UpdateAgentStateMachine) {
+    if (CloseDownHooks.UpdateAgentStateMachine && WorkingDayBegun()) {
         if (!bSessionEndWithLockWindow && (pause.tState == PAUSE_PAUSED || pause.tState == PAUSE_CHANGING_PAUSE)) {
-            CloseDownHooks.UpdateAgentStateMachine(AGENT_ACTION_UNPAUSE, pause.sPauseID, QString(),
-                                                   QStringLiteral("1"));
+            step("Unpause", [this, &pause] {
+                CloseDownHooks.UpdateAgentStateMachine(AGENT_ACTION_UNPAUSE, pause.sPauseID, QString(),
+                                                       QStringLiteral("1"));
+            });
             WaitProcessingEvents(20);
         }
-        CloseDownHooks.UpdateAgentStateMachine(AGENT_ACTION_LOGOUT, QString(), QString(),
-                                               QString::number(MyAppInfo.tLogoutType));
+        step("Logout", [this] {
+            CloseDownHooks.UpdateAgentStateMachine(AGENT_ACTION_LOGOUT, QString(), QString(),
+                                                   QString::number(MyAppInfo.tLogoutType));
+        });
     }
 
     // Four ticks of the one-second timer let the background loops finish.

@@ -13,6 +13,7 @@
 #include "telephony/calls/ValidateTelephony.h"
 #include "telephony/host/Vax.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QNetworkDatagram>
 #include <QTimer>
@@ -103,6 +104,22 @@ void DialFromTheNumberBox(const char *sNumber)
     Click("imgTelephonyDialHangup");
 }
 
+// The agent clicks into the number box, which takes the keyboard.
+void IntoTheNumberBox()
+{
+    WorkingAgent::MainWindow()->activateWindow();
+    Click("cboTelephonyNumber");
+    WorkingAgent::Control<QComboBox>("cboTelephonyNumber")->setFocus();
+}
+
+// The number typed on the keyboard, separators and all, and Enter.
+void DialFromTheKeyboard(const char *sTyped)
+{
+    IntoTheNumberBox();
+    WorkingAgent::Type(QString::fromLatin1(sTyped));
+    WorkingAgent::Press(Qt::Key_Return);
+}
+
 std::vector<Step> Script()
 {
     std::vector<Step> vSteps = WorkingAgent::StartTheDay([] { Call("incoming_agent_hangs_up.xml"); });
@@ -156,7 +173,12 @@ std::vector<Step> Script()
              Say(QStringLiteral("FACT peer ") + peer->Outcome());
              Call("incoming_caller_hangs_up.xml");
          }},
-        {"second-ringing", [] { return InState(STATE_RINGING); }, [] { Click("imgTelephonyCallRingingAnswer"); }},
+        // Answered from the keyboard: Enter in the number box.
+        {"second-ringing", [] { return InState(STATE_RINGING); },
+         [] {
+             IntoTheNumberBox();
+             WorkingAgent::Press(Qt::Key_Return);
+         }},
         {"second-in-call", [] { return InState(STATE_INCALL); }, [] {}},
         {"caller-hung-up", CallEnded,
          [] {
@@ -174,7 +196,7 @@ std::vector<Step> Script()
              Click("imgTelephonyDialHangup");
          }},
         {"dialled-ended", CallEnded, EndClassification},
-        {"dial-busy", [] { return InState(STATE_ONLINE) && !Classifying(); }, [] { DialFromTheNumberBox("1199998888"); }},
+        {"dial-busy", [] { return InState(STATE_ONLINE) && !Classifying(); }, [] { DialFromTheKeyboard("11 9999-8888"); }},
         {"refused", [] { return InState(STATE_DIAL_BUSY); }, [] {}},
         {"busy-ended", CallEnded, EndClassification},
         {"done", [] { return InState(STATE_ONLINE) && !Classifying(); }, [] {}},

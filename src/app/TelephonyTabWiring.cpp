@@ -1,0 +1,38 @@
+#include "app/TelephonyTabWiring.h"
+
+#include "core/util/ClickToCall.h"
+#include "platform/ui/PageControl.h"
+#include "telephony/tab/TelephonyClickToCall.h"
+#include "telephony/tab/TelephonyTab.h"
+#include "telephony/tab/TelephonyWindowHooks.h"
+#include "ui/shell/keys/MainWindowKeys.h"
+#include "ui/shell/layout/WindowLayout.h"
+#include "ui/shell/navigation/DynamicPanelClosers.h"
+#include "ui/shell/navigation/ModuleNavigation.h"
+#include "ui/shell/window/frmPrincipal.h"
+
+#include <QPointer>
+
+void WireTelephonyTab(TfrmPrincipal &window)
+{
+    QPointer<TelephonyTab> tab = InstallTelephonyTab(window);
+    if (!tab)
+        return;
+    RegisterTelephonyPanelClosers(*window.panelClosers, *tab);
+    if (window.Keys)
+        FillTelephonyKeyHooks(window.Keys->Hooks, *tab, *window.panelClosers);
+    window.windowLayout->SetPageLayout(QStringLiteral("tabTelephony"), [tab] {
+        if (tab)
+            tab->LayOutClassificationPanel();
+    });
+    ClickToCall::SetDial([&window, tab](const QString &sNumber) {
+        if (!tab)
+            return false;
+        const auto openTelephony = [&window] {
+            const QWidget *shown = window.pgcMain->currentWidget();
+            if (!shown || shown->objectName() != QLatin1String("tabTelephony"))
+                window.navigation->cmdTelephonyClick();
+        };
+        return DialClickToCall(*tab->CallPanels(), openTelephony, sNumber);
+    });
+}

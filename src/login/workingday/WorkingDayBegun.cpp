@@ -1,0 +1,18 @@
+#include "login/workingday/WorkingDayBegun.h"
+
+namespace {
+
+// User-interface thread only.
+bool bWorkingDayBegun = false;
+
+} // namespace
+
+bool WorkingDayBegun()
+{
+    return bWorkingDayBegun;
+}
+
+void SetWorkingDayBegun(bool bBegun)
+{
+    bWorkingDayBegun = bBegun;
+}

@@ -1,0 +1,53 @@
+#include "telephony/tab/TelephonyClickToCall.h"
+
+#include "core/log/Logger.h"
+#include "core/records/Variables.h"
+#include "login/agentday/ModuleHooks.h"
+#include "telephony/calls/ValidateTelephony.h"
+#include "telephony/tab/TelephonyCallPanels.h"
+
+namespace {
+
+const QString sSender = QStringLiteral("TUtil.ProcessParam");
+
+void NotBuilt(const char *sOperation)
+{
+    WriteLog(sSender, LOG_TYPE_SIP, LOG_LEVEL_WARNING,
+             QString::fromLatin1(sOperation) + QStringLiteral(" is not part of this build: skipped."));
+}
+
+} // namespace
+
+bool DialClickToCall(TelephonyCallPanels &panels, const std::function<void()> &openTelephony, const QString &sNumber)
+{
+    openTelephony();
+    panels.ShowNumber(sNumber);
+    MyWindowComponentInfo.MyPanelTelephonyInfo.sDigits = sNumber;
+    MyAppControl.MyTelephonyInfo.MyClickToCallLeadsInfo.sNumber2Dial = sNumber;
+
+    const TModuleHooks &modules = CurrentModuleHooks();
+    if (modules.DatebookCancelAllTodaySchedsByPhoneNumber)
+        modules.DatebookCancelAllTodaySchedsByPhoneNumber(sNumber);
+    else
+        NotBuilt("TValidateCRM.DatebookCancelAllTodaySchedsByPhoneNumber");
+    // The number's leads come with the leads list; until then the call goes out without one.
+    if (MyLoginConf.bLeadsAct)
+        NotBuilt("TValidateCRM.GetLeadsByPhoneNumber");
+    const QString sLeadID;
+
+    if (ValidateTelephony &&
+        ValidateTelephony->Dial(panels.RouteShown(), 0, 0, MyLoginConf.sFoneClickToCallPrefix, sNumber, QString(),
+                                QString(), MODULE_TELEPHONY, sLeadID, false, false, 0)) {
+        TCustomerInfoParams params;
+        params.tCallDirection = CALL_OUTGOING;
+        params.tGenericSetCustomerInfo = CUSTOMER_SET_INFO_LEAD;
+        params.sCod = sLeadID;
+        params.sPhoneNumber = sNumber;
+        ValidateTelephony->SetCustomerInfoParams(params);
+    }
+    if (modules.InsertLeadEvents)
+        modules.InsertLeadEvents(sLeadID, QStringLiteral("clickCall"), sNumber);
+    else
+        NotBuilt("TValidate.InsertLeadEvents");
+    return true;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class TelephonyCallPanels;
+
+// The telephony's half of a click-to-call, for a number already reduced to
+// its dial characters: the telephony tab opens (openTelephony, as its
+// toolbar button does) and shows the number, today's appointments for it are
+// cancelled, the number is dialled with the click-to-call prefix and the
+// call's customer set, and the "clickCall" lead event recorded. Answers true:
+// a failed dial reports itself.
+bool DialClickToCall(TelephonyCallPanels &panels, const std::function<void()> &openTelephony,
+                     const QString &sNumber);

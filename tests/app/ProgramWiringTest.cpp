@@ -1,0 +1,177 @@
+#include "NoDatabaseSettings.h"
+#include "app/HookList.h"
+#include "app/Startup.h"
+#include "core/records/Variables.h"
+#include "core/util/ClickToCall.h"
+#include "core/util/Util.h"
+#include "login/agentday/ModuleHooks.h"
+#include "login/workingday/WorkingDayParts.h"
+#include "platform/ui/IndexedImage.h"
+#include "platform/ui/PageControl.h"
+#include "support/RecordingNotifier.h"
+#include "support/ScratchProgramFolder.h"
+#include "telephony/calls/ValidateTelephony.h"
+#include "telephony/tab/TelephonyTab.h"
+#include "ui/shell/timers/TimerOperations.h"
+#include "ui/shell/window/frmPrincipal.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+// The module issues under way: an empty hook may wait for one of these, or
+// for a module not started yet; every other hook is filled by the program.
+const QStringList vOpenModuleIssues{QStringLiteral("(w3-01)"), QStringLiteral("(w3-03)"), QStringLiteral("(w3-06)"),
+                                    QStringLiteral("(w3-10)"), QStringLiteral("(w3-14)"), QStringLiteral("(w3-15)"),
+                                    QStringLiteral("(not started)")};
+
+// The main window as the program's start-up wires it, with the telephony
+// tab shown and no database or SIP host behind it.
+class ProgramWiringTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        UseNoDatabase();
+        nLanguage = LANGUAGE_BR;
+        MyAppControl = TAppControl{};
+        MyWindowComponentInfo.MyPanelTelephonyInfo = TWindowControlComponentInfo{};
+        MyLoginConf = TLoginConf{};
+        MyLoginConf.bFoneAct = true;
+        MyLoginConf.bFoneSpyAct = true;
+        MyAppInfo.sUserHomePath = program.Path() + QStringLiteral("/home/");
+        ValidateTelephony = new TValidateTelephony();
+        window = new TfrmPrincipal([](const QString &sParam) { TUtil::ProcessParam(sParam); });
+        Startup::WireMainWindow(*window);
+        window->pgcMain->setCurrentWidget(window->pgcMain->findChild<QWidget *>(QStringLiteral("tabTelephony")));
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        numberBox = window->findChild<QComboBox *>(QStringLiteral("cboTelephonyNumber"));
+        ASSERT_NE(numberBox, nullptr);
+    }
+
+    void TearDown() override
+    {
+        ClickToCall::SetDial({});
+        SetModuleHooks({});
+        SetTimerOperations({});
+        SetWorkingDayParts(nullptr);
+        delete std::exchange(window, nullptr);
+        delete std::exchange(ValidateTelephony, nullptr);
+    }
+
+    // Typed where the agent types: the focused control of the window.
+    void Type(const QString &sKeys)
+    {
+        QTest::keyClicks(QApplication::focusWidget(), sKeys);
+    }
+
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+
+    QString Number() const { return numberBox->currentText(); }
+
+    IndexedImage *Image(const char *sName) const
+    {
+        return window->findChild<IndexedImage *>(QString::fromLatin1(sName));
+    }
+
+    bool Open(const char *sPanel) const
+    {
+        return window->findChild<QWidget *>(QString::fromLatin1(sPanel))->isVisible();
+    }
+
+    ScratchProgramFolder program;
+    RecordingNotifier notifier;
+    TfrmPrincipal *window = nullptr;
+    QComboBox *numberBox = nullptr;
+};
+
+TEST_F(ProgramWiringTest, EveryEmptyHookWaitsForAModuleStillBeingBuilt)
+{
+    QStringList vUnowned;
+    for (const THook &hook : ProgramHooks(*window)) {
+        const bool bWaits = std::any_of(vOpenModuleIssues.cbegin(), vOpenModuleIssues.cend(),
+                                        [&](const QString &sIssue) { return hook.sOwner.endsWith(sIssue); });
+        if (!hook.bFilled && !bWaits)
+            vUnowned << hook.sKind + u' ' + hook.sName + QStringLiteral(" (") + hook.sOwner + u')';
+    }
+    EXPECT_TRUE(vUnowned.isEmpty()) << vUnowned.join(u'\n').toStdString();
+}
+
+TEST_F(ProgramWiringTest, DigitsTypedOnTheWindowFillTheNumberBoxAndItsEraseKeysEditIt)
+{
+    MyAppControl.MyTelephonyInfo.tSIPState = STATE_ONLINE;
+    numberBox->setFocus();
+    Type(QStringLiteral("11a 2*#"));
+    EXPECT_EQ(Number(), QStringLiteral("112*#"));
+    Press(Qt::Key_Backspace);
+    EXPECT_EQ(Number(), QStringLiteral("112*"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("(11) 3-4x"));
+    Press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Number(), QStringLiteral("112*1134"));
+
+    // A key held down looks pressed on the dial pad until it is let go.
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_5);
+    EXPECT_EQ(Image("imgTelephonyDPD5")->ImageIndex(), 1);
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_5);
+    EXPECT_EQ(Image("imgTelephonyDPD5")->ImageIndex(), 0);
+    EXPECT_EQ(Number(), QStringLiteral("112*11345"));
+
+    numberBox->lineEdit()->setCursorPosition(0);
+    Press(Qt::Key_Delete);
+    EXPECT_EQ(Number(), QStringLiteral("12*11345"));
+
+    // The extension not registered: the dial pad is locked and the keys do nothing.
+    ValidateTelephony->BlockDialPadPanel(true);
+    Type(QStringLiteral("9"));
+    EXPECT_EQ(Number(), QStringLiteral("12*11345"));
+}
+
+TEST_F(ProgramWiringTest, OneSlideInPanelOfTheTelephonyTabIsOpenAtATimeAndEscClosesIt)
+{
+    MyAppControl.MyTelephonyInfo.tSIPState = STATE_ONLINE;
+    emit Image("imgTelephonyDialPad")->clicked();
+    ASSERT_TRUE(Open("pnlTelephonyDialPad"));
+    emit Image("imgTelephonySpy")->clicked();
+    EXPECT_TRUE(Open("pnlTelephonySpy"));
+    EXPECT_FALSE(Open("pnlTelephonyDialPad"));
+    emit Image("imgTelephonyAudioControl")->clicked();
+    EXPECT_TRUE(Open("pnlTelephonyAudioControl"));
+    EXPECT_FALSE(Open("pnlTelephonySpy"));
+    emit Image("imgTelephonySpy")->clicked();
+    ASSERT_TRUE(Open("pnlTelephonySpy"));
+
+    numberBox->setFocus();
+    Press(Qt::Key_Escape);
+    for (const char *sPanel : {"pnlTelephonySpy", "pnlTelephonyAudioControl", "pnlTelephonyDialPad"})
+        EXPECT_FALSE(Open(sPanel)) << sPanel;
+}
+
+TEST_F(ProgramWiringTest, AClickToCallOpensTheTelephonyTabWithTheNumberAndTriesToDialIt)
+{
+    MyLoginConf.bFoneClickToCallAct = true;
+    MyAppControl.MyTelephonyInfo.tSIPState = STATE_ONLINE;
+    // As the start of the day leaves it for an agent with telephony.
+    window->findChild<QWidget *>(QStringLiteral("pnlCmdTelephony"))->setEnabled(true);
+    window->pgcMain->setCurrentWidget(window->pgcMain->findChild<QWidget *>(QStringLiteral("tabFaq")));
+    EXPECT_TRUE(TUtil::ProcessParam(QStringLiteral("dial_string=tel:+55 (11) 3333-4444")));
+    EXPECT_EQ(window->pgcMain->currentWidget()->objectName(), QStringLiteral("tabTelephony"));
+    EXPECT_EQ(Number(), QStringLiteral("551133334444"));
+    EXPECT_EQ(MyAppControl.MyTelephonyInfo.MyClickToCallLeadsInfo.sNumber2Dial, QStringLiteral("551133334444"));
+    for (const RecordingNotifier::Shown &shown : notifier.trayMessages)
+        EXPECT_FALSE(shown.sText.startsWith(QStringLiteral("3185"))) << shown.sText.toStdString();
+}
+
+} // namespace
