@@ -8,6 +8,7 @@
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QToolButton>
@@ -30,6 +31,8 @@ protected:
         page.resize(1024, 640);
         tab = new OfflineMessageTab(page);
         SetCurrentOfflineMessageListView(tab);
+        page.show();
+        QCoreApplication::processEvents();
     }
 
     void TearDown() override
