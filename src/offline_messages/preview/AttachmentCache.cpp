@@ -73,8 +73,9 @@ QString PathOf(const QString &sHome, qint64 nAttachmentID, const QString &sStore
     // The folder itself may be reached through links; the file must sit directly in it.
     if (QFileInfo(sPath).absolutePath() != QFileInfo(sFolder).absoluteFilePath())
         return {};
+    // A link is refused even when it points nowhere yet.
     const QFileInfo existing(sPath);
-    if (existing.exists() && (existing.isSymLink() || !existing.isFile()))
+    if (existing.isSymLink() || (existing.exists() && !existing.isFile()))
         return {};
     return sPath;
 }
