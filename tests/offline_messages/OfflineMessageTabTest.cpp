@@ -115,6 +115,7 @@ TEST_P(OfflineMessageTabTest, TodaysGroupShowsItsFirstPageWithTheNextArrow)
     preview.vAttachments = {{QStringLiteral("1"), QStringLiteral("orcamento.pdf"), QStringLiteral("application/pdf")}};
     next->parentWidget()->findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListInPreviousToday"))->click();
     tab->ShowPreview(preview);
+    QCoreApplication::processEvents();
     const char *const sLanguages[] = {"BR", "US", "ES"};
     EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))
                                      .filePath(QStringLiteral("OfflineMessageTab%1.png").arg(sLanguages[GetParam()]))));
