@@ -41,16 +41,16 @@ QDateTime ReadDateTime(const QString &sValue, const QDateTime &tNow)
     return t.isValid() ? t : tNow;
 }
 
-QString Decoded(const QString &sValue)
+} // namespace
+
+QString DecodedText(const QString &sStored)
 {
     try {
-        return TUtil::DecodeBase64(sValue);
+        return TUtil::DecodeBase64(sStored);
     } catch (...) {
-        return sValue;
+        return sStored;
     }
 }
-
-} // namespace
 
 TOfflineMessageEntryInputs EntryInputs(const QStringList &vRow, const QDateTime &tNow)
 {
@@ -61,7 +61,7 @@ TOfflineMessageEntryInputs EntryInputs(const QStringList &vRow, const QDateTime 
     in.nChannel = Integer(vRow.value(canal));
     in.tDateTime = ReadDateTime(vRow.value(datahora), tNow);
     in.sMailFrom = vRow.value(email);
-    in.sSubject = Decoded(vRow.value(assunto));
+    in.sSubject = DecodedText(vRow.value(assunto));
     in.bRead = Flag(vRow.value(readed));
     in.bUnhandled = !(Flag(vRow.value(replied)) || Flag(vRow.value(forwarded)) || Flag(vRow.value(transfered)) ||
                       Flag(vRow.value(deleted)));

@@ -50,6 +50,9 @@ struct TOfflineMessageEntry {
 inline constexpr int nEntriesPerPage = 25;
 inline constexpr int nEntryPitch = 55;
 
+// A subject or body as stored (Base64 of UTF-8), decoded; the stored text when it is not Base64.
+QString DecodedText(const QString &sStored);
+
 // Reads the entry inputs of a row; unreadable values take their defaults
 // (an unreadable date-time is now, a subject that is not Base64 stays as stored).
 TOfflineMessageEntryInputs EntryInputs(const QStringList &vRow, const QDateTime &tNow);

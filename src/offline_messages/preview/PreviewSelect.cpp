@@ -20,15 +20,6 @@ int &SelectedPos(TOfflineMessage_List_OPT tList)
                                               : info.nSelectedMessageSearchPos;
 }
 
-QString Decoded(const QString &sValue)
-{
-    try {
-        return TUtil::DecodeBase64(sValue);
-    } catch (...) {
-        return sValue;
-    }
-}
-
 TOfflineMessagePreview PreviewOf(const QStringList &vRow)
 {
     using namespace MessageRow;
@@ -39,7 +30,7 @@ TOfflineMessagePreview PreviewOf(const QStringList &vRow)
     preview.sFrom = sName.isEmpty() ? vRow.value(email) : sName + QStringLiteral(" <") + vRow.value(email) + QLatin1Char('>');
     preview.sSubject = QStringLiteral("[H-") + vRow.value(ctrl_cod) + QStringLiteral("] ") + in.sSubject;
     preview.sTo = vRow.value(mailbox);
-    preview.sBody = Decoded(vRow.value(mensagem));
+    preview.sBody = DecodedText(vRow.value(mensagem));
     bool bOk = false;
     const int nChannel = vRow.value(canal).trimmed().toInt(&bOk);
     preview.nChannel = bOk && nChannel >= 0 && nChannel <= 8 ? nChannel : -1;
