@@ -2,7 +2,7 @@
 
 #include "chat/ValidateChat.h"
 #include "core/validate/Validate.h"
-#include "offline_messages/ValidateOfflineMessage.h"
+#include "offline_messages/state/ValidateOfflineMessage.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "ui/shell/window/frmPrincipal.h"
 

@@ -4,7 +4,7 @@
 #include "core/validate/Validate.h"
 #include "crm/ValidateCRM.h"
 #include "login/agentday/ModuleHooks.h"
-#include "offline_messages/ValidateOfflineMessage.h"
+#include "offline_messages/state/ValidateOfflineMessage.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "ui/shell/window/frmPrincipal.h"
 

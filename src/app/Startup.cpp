@@ -29,7 +29,7 @@
 #include "login/pause/frmPauseExpired.h"
 #include "login/lock/frmUnlock.h"
 #include "login/login/frmUpdate.h"
-#include "offline_messages/ValidateOfflineMessage.h"
+#include "offline_messages/state/ValidateOfflineMessage.h"
 #include "platform/os/InstanceLock.h"
 #include "telephony/commands/ServerCommandChannel.h"
 #include "telephony/calls/ValidateTelephony.h"

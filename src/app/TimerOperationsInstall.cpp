@@ -1,5 +1,8 @@
 #include "app/TimerOperationsInstall.h"
 
+#include "offline_messages/state/ValidateOfflineMessage.h"
+#include "offline_messages/tab/OfflineMessageTab.h"
+
 #include "telephony/classification/CallClassificationPanel.h"
 #include "telephony/customer/ScreenPop.h"
 #include "telephony/calls/ValidateTelephony.h"
@@ -8,6 +11,30 @@
 namespace {
 
 // The controller is freed during the close-down while the timers still tick.
+// The second steps of the offline-message lists, with the filter images' states.
+bool OfflineMessageList(TOfflineMessage_List_OPT tList, TOfflineMessage_ReadStep_OPT tStep)
+{
+    if (!ValidateOfflineMessage)
+        return false;
+    OfflineMessageTab *tab = CurrentOfflineMessageTab();
+    const TOfflineMessageFilters f = tab ? tab->Filters() : TOfflineMessageFilters{};
+    TValidateOfflineMessage &messages = *ValidateOfflineMessage;
+    switch (tList) {
+    case OFFLINEMESSAGE_LIST_IN:
+        return messages.OfflineMessageListIn(false, f.bAttachment, f.bImportant, f.bNewMessage, f.bUnhandled, tStep);
+    case OFFLINEMESSAGE_LIST_OUT:
+        return messages.OfflineMessageListOut(false, f.bAttachment, f.bImportant, f.bNewMessage, f.bUnhandled, tStep);
+    default: {
+        const bool bBuilt =
+            messages.OfflineMessageListSearch(false, f.bAttachment, f.bImportant, f.bNewMessage, f.bUnhandled, tStep);
+        // A search's result is shown as soon as it is built.
+        if (OfflineMessageTab *shown = CurrentOfflineMessageTab())
+            shown->imgOfflineMessageListSearchClick();
+        return bBuilt;
+    }
+    }
+}
+
 template <typename Call>
 bool WithTelephony(Call call)
 {
@@ -39,6 +66,14 @@ void InstallTimerOperations()
     operations.ReadSecondStep[static_cast<int>(TReadSecondStep::TelephonyCustomerHistory)] = [] {
         return ScreenPop::ShowCustomerHistory();
     };
+    const auto offline = [&operations](TReadSecondStep tRead, TOfflineMessage_List_OPT tList,
+                                       TOfflineMessage_ReadStep_OPT tStep) {
+        operations.ReadSecondStep[static_cast<int>(tRead)] = [tList, tStep] { return OfflineMessageList(tList, tStep); };
+    };
+    offline(TReadSecondStep::OfflineMessageListIn, OFFLINEMESSAGE_LIST_IN, OFFLINEMESSAGE_READ_SECONDSTEP);
+    offline(TReadSecondStep::OfflineMessageListOut, OFFLINEMESSAGE_LIST_OUT, OFFLINEMESSAGE_READ_SECONDSTEP);
+    offline(TReadSecondStep::OfflineMessageListSearch, OFFLINEMESSAGE_LIST_SEARCH, OFFLINEMESSAGE_READ_SECONDSTEP);
+    offline(TReadSecondStep::OfflineMessageListOutAfterSend, OFFLINEMESSAGE_LIST_OUT, OFFLINEMESSAGE_READ_FIRSTSTEP);
     operations.CallClassification = [](const TCallClassificationParams &tParams) {
         return WithTelephony([&](TValidateTelephony &tel) { return tel.CallClassification(tParams); });
     };

@@ -1,6 +1,10 @@
 #include "app/WorkingDayWiring.h"
 
 #include "app/TelephonyTabWiring.h"
+#include "offline_messages/state/ValidateOfflineMessage.h"
+#include "offline_messages/tab/OfflineMessageTab.h"
+#include "ui/shell/navigation/ModuleNavigation.h"
+#include "ui/shell/window/frmPrincipal.h"
 
 #include "telephony/status/ExecRedisExtenInfoThread.h"
 #include "telephony/tab/TelephonyTab.h"
@@ -45,6 +49,16 @@ public:
                && ValidateTelephony->SetWindowConference() && ValidateTelephony->SetWindowSpy(nullptr);
     }
 
+    // The selections, the view slots and the lists' 1000 slots of a new login.
+    bool StartOfflineMessages() override
+    {
+        if (!ValidateOfflineMessage)
+            return false;
+        ValidateOfflineMessage->StartOfTheDay();
+        ValidateOfflineMessage->PruneAttachmentCache();
+        return true;
+    }
+
     bool StartExtensionStatusPoll() override
     {
         return ::StartExtensionStatusPoll() != nullptr;
@@ -54,6 +68,8 @@ protected:
     void SetTabsLanguage() override
     {
         if (TelephonyTab *tab = CurrentTelephonyTab())
+            tab->SetWindowLanguage();
+        if (OfflineMessageTab *tab = CurrentOfflineMessageTab())
             tab->SetWindowLanguage();
     }
 };
@@ -87,4 +103,10 @@ void WireWorkingDay(TfrmPrincipal &window)
     SetWorkingDayParts(std::make_unique<ProgramWorkingDayParts>(window));
     // After the parts, which build the toolbar button the tab paints.
     WireTelephonyTab(window);
+    InstallOfflineMessageTab(window);
+    if (window.navigation)
+        window.navigation->OfflineMessageFirstVisit = [] {
+            if (OfflineMessageTab *tab = CurrentOfflineMessageTab())
+                tab->FirstVisit();
+        };
 }

@@ -1,6 +1,6 @@
 #include "app/CloseDownWiring.h"
 #include "chat/ValidateChat.h"
-#include "offline_messages/ValidateOfflineMessage.h"
+#include "offline_messages/state/ValidateOfflineMessage.h"
 #include "support/ScratchProgramFolder.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "ui/shell/window/frmPrincipal.h"

@@ -3,7 +3,7 @@
 #include "core/log/LogRings.h"
 #include "core/records/Variables.h"
 #include "crm/ValidateCRM.h"
-#include "offline_messages/ValidateOfflineMessage.h"
+#include "offline_messages/state/ValidateOfflineMessage.h"
 #include "support/RecordingNotifier.h"
 #include "telephony/calls/ValidateTelephony.h"
 

@@ -393,7 +393,76 @@ struct TCRMInfo {
     std::array<TViewDynamicState, 10> MyDatebookViewSchedDynamic{};
 };
 
+// The flags of one row slot of the offline-message In or Out list.
+struct TOfflineMessageGenericDBInfo {
+    // An open reply or forward tab holds the row: a re-read leaves its slot alone.
+    bool bUsedByOpenedTab = false;
+    // The slot holds a row of the last read.
+    bool bUsedByDB = false;
+};
+using TUnidimensionalOfflineMessageDBInfoArray = QList<TOfflineMessageGenericDBInfo>;
+
+// What the list build keeps of one row of a message list.
+struct TOfflineMessageListRow {
+    QString sCtrlID;
+    QString sHistID;
+    bool bHasContact = false;
+    QString sContactID;
+    QString sMailFrom;
+    int nTotalAttachment = 0;
+    TOfflineMessage_Parent_OPT tParent = OFFLINEMESSAGE_PARENT_TODAY;
+    // Page of the row within its group, from 1; -1 when the filters hide it.
+    int nPagePos = -1;
+};
+
+// The rows of one message list as its last build saw them, one per row index.
+struct TOfflineMessageListDynamic {
+    // Only tells whether the list has entries.
+    int nTotal = 0;
+    QList<TOfflineMessageListRow> vRows;
+};
+
+// Paging of one day group: its current page, its page count and how many
+// messages pass the filters.
+struct TOfflineMessageGroupPage {
+    int nCurrentPage = 1;
+    int nTotalPages = 1;
+    int nTotalShown = 0;
+};
+
+// One of the ten message view tabs.
+struct TOfflineMessageViewSlot : TViewDynamicState {
+    QString sCtrlID = QStringLiteral("-99");
+    QString sHistID = QStringLiteral("-99");
+    TOfflineMessage_Action_OPT tAction = OFFLINEMESSAGE_ACTION_NEW;
+    TOfflineMessage_ChannelType_OPT tChannelType = OFFLINEMESSAGE_TYPE_MAIL;
+    TOfflineMessage_List_OPT tSelectedMessageList = OFFLINEMESSAGE_LIST_NONE;
+};
+
+// One attachment list read from the database: id, file name and MIME type per row.
+struct TOfflineMessageListAttachment {
+    int nTotal = 0;
+    QList<QStringList> vAttachments;
+};
+
+// The offline-message module. The In, Out and Search rows (1000 slots of 42
+// texts after login) are written only under the module controller's list
+// locks; everyone else reads copies.
 struct TOfflineMessageInfo {
+    int nLastReadedCntListIn = 0;
+    int nTotalMessagesListIn = 0;
+    bool bArrayChangedIn = false;
+    QList<QStringList> vMessagesListIn;
+    TUnidimensionalOfflineMessageDBInfoArray MyOfflineMessageInDBInfo;
+    int nLastReadedCntListOut = 0;
+    int nTotalMessagesListOut = 0;
+    bool bArrayChangedOut = false;
+    QList<QStringList> vMessagesListOut;
+    TUnidimensionalOfflineMessageDBInfoArray MyOfflineMessageOutDBInfo;
+    int nTotalMessagesListSearch = 0;
+    QList<QStringList> vMessagesListSearch;
+    TOfflineMessageListAttachment MyOfflineMessageListAttachment;
+
     // What the module keeps of its last request for more messages from the pool.
     int nLastCountRequest = 0;
     SharedFlag bUpdatingListIn;
@@ -405,12 +474,21 @@ struct TOfflineMessageInfo {
     // A message was sent: the Out list is read again once its running read ends.
     SharedFlag bReadyToReadAfterSendListOut;
     SharedField<TOfflineMessage_GettingMoreStep_OPT> tGettingMoreStep = OFFLINEMESSAGE_GETTINGMORE_NONE;
-    TOfflineMessage_List_OPT tSelectedMessageList = OFFLINEMESSAGE_LIST_NONE;
+    TOfflineMessage_List_OPT tSelectedMessageList = OFFLINEMESSAGE_LIST_IN;
     int nSelectedMessageInPos = -1;
     int nSelectedMessageOutPos = -1;
     int nSelectedMessageSearchPos = -1;
+    QString sSelectedMessageInHistID;
+    QString sSelectedMessageOutHistID;
     TGenericCustomerHistory MyGenericCustomerHistory;
-    std::array<TViewDynamicState, 10> MyOfflineMessageViewDynamic{};
+    // Day groups Today to Old of In and Out; In and Out of Search.
+    std::array<TOfflineMessageGroupPage, 5> MyOfflineMessageListPageInfoIn{};
+    std::array<TOfflineMessageGroupPage, 5> MyOfflineMessageListPageInfoOut{};
+    std::array<TOfflineMessageGroupPage, 2> MyOfflineMessageListPageInfoSearch{};
+    TOfflineMessageListDynamic MyOfflineMessageListInDynamic;
+    TOfflineMessageListDynamic MyOfflineMessageListOutDynamic;
+    TOfflineMessageListDynamic MyOfflineMessageListSearchDynamic;
+    std::array<TOfflineMessageViewSlot, 10> MyOfflineMessageViewDynamic{};
     // Unread messages wait in the In list.
     bool bUnreadedMessageIn = false;
     // Step of the lists' busy bar.

@@ -1,4 +1,4 @@
-#include "offline_messages/ValidateOfflineMessage.h"
+#include "offline_messages/state/ValidateOfflineMessage.h"
 
 #include "core/log/Logger.h"
 

@@ -1,0 +1,108 @@
+// Opening an attachment of the previewed message: its size first, then its
+// content into the cache, then the desktop's program for it.
+
+#include "config/statements/StatementBuilder.h"
+#include "config/statements/StatementExecutor.h"
+#include "core/log/AppMessage.h"
+#include "core/log/Logger.h"
+#include "core/records/Variables.h"
+#include "core/util/Guard.h"
+#include "core/util/SqlQuote.h"
+#include "core/validate/Validate.h"
+#include "offline_messages/preview/AttachmentCache.h"
+#include "offline_messages/state/OfflineMessageTexts.h"
+#include "offline_messages/state/ValidateOfflineMessage.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace {
+
+using namespace untOfflineMessageTexts;
+
+const QString sSender = QStringLiteral("TValidateOfflineMessage.OpenAttachment");
+
+// The attachment's size or content, only while it belongs to the message shown.
+QString AttachmentSelect(const QString &sExpression, qint64 nFileCod, const QString &sHistID)
+{
+    return BuildStatement(QStringLiteral("SetSQLReadOfflineMessageAttachmentsFile"),
+                          {{QStringLiteral("nFileCod"), QString::number(nFileCod)}, {QStringLiteral("sHistID"), sHistID}},
+                          [&] {
+        return QStringLiteral("select ") + sExpression +
+               QStringLiteral(" from tovi_core_contatos_msg_files file where file.id = ") + SqlQuote::integer(nFileCod) +
+               QStringLiteral(" and file.tovi_core_contatos_msg_hist_id = ") + SqlQuote::integer(sHistID) +
+               QStringLiteral(" and file.active = ") + QuotedYes() + QLatin1Char(';');
+    });
+}
+
+void Tell(const TTextTriple &message, const QString &sDetail)
+{
+    const QString sText = TextIn(message, nLanguage) + sDetail;
+    WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING, sText);
+    TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, sText, 5);
+}
+
+} // namespace
+
+bool TValidateOfflineMessage::OpenAttachment(qint64 nFileCod, const QString &sStoredName)
+{
+    return guarded<bool>(sSender, LOG_TYPE_VALIDATE, duringProcess(QStringLiteral("OpenAttachment")), false, [&] {
+        const QString sHistID = SelectedHistID();
+        if (sHistID.isEmpty())
+            return false;
+        qint64 nSize = -1;
+        RecordTarget size{[&](const QSqlQuery &row) { nSize = row.value(0).toLongLong(); },
+                          [&] { return QStringLiteral("file_size::") + QString::number(nSize); }};
+        if (ReadRecord({QStringLiteral("ReadOfflineMessageAttachmentsSize"),
+                        [&] { return AttachmentSelect(QStringLiteral("length(file.arquivo) as file_size"), nFileCod, sHistID); },
+                        TARGET_DATABASE_MASTER},
+                       size) != 0 ||
+            nSize < 0) {
+            Tell(ATTACHMENT_UNREADABLE, QString());
+            return false;
+        }
+        if (nSize > AttachmentCache::MaxBytes()) {
+            Tell(ATTACHMENT_TOO_LARGE, QStringLiteral(" (") + sStoredName + QLatin1Char(')'));
+            return false;
+        }
+        const QString sPath = AttachmentCache::PathOf(MyAppInfo.sUserHomePath, nFileCod, sStoredName);
+        if (sPath.isEmpty()) {
+            Tell(ATTACHMENT_UNREADABLE, QString());
+            return false;
+        }
+        QByteArray vBytes;
+        RecordTarget content{[&](const QSqlQuery &row) { vBytes = row.value(0).toByteArray(); },
+                             [&] { return QStringLiteral("file_blob::(%1 bytes)").arg(vBytes.size()); }};
+        if (ReadRecord({QStringLiteral("ReadOfflineMessageAttachmentsFile"),
+                        [&] { return AttachmentSelect(QStringLiteral("file.arquivo as file_blob"), nFileCod, sHistID); },
+                        TARGET_DATABASE_MASTER},
+                       content) != 0 ||
+            !AttachmentCache::Store(sPath, vBytes)) {
+            Tell(ATTACHMENT_UNREADABLE, QString());
+            return false;
+        }
+        if (AttachmentCache::RunsWhenOpened(sPath) &&
+            ShowAppMessage(MSG_KIND_QUESTION_YESNO, TextIn(ATTACHMENT_RUNS, nLanguage) + QStringLiteral("\r") +
+                                                        QFileInfo(sPath).fileName()) != 6)
+            return true;
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(sPath));
+    });
+}
+
+QString TValidateOfflineMessage::SelectedHistID() const
+{
+    const TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+    switch (info.tSelectedMessageList) {
+    case OFFLINEMESSAGE_LIST_IN: return info.nSelectedMessageInPos >= 0 ? info.sSelectedMessageInHistID : QString();
+    case OFFLINEMESSAGE_LIST_OUT: return info.nSelectedMessageOutPos >= 0 ? info.sSelectedMessageOutHistID : QString();
+    default: return info.nSelectedMessageSearchPos >= 0 ? sSelectedSearchHistID : QString();
+    }
+}
+
+void TValidateOfflineMessage::PruneAttachmentCache()
+{
+    const int nRemoved = AttachmentCache::PruneOlderThan(MyAppInfo.sUserHomePath, AttachmentCache::KeepDays());
+    WriteLog(QStringLiteral("TValidateOfflineMessage.PruneAttachmentCache"), LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE,
+             QStringLiteral("Attachment folders removed: ") + QString::number(nRemoved));
+}

@@ -1,0 +1,119 @@
+// Selecting a message of a list: the preview, the read flag and its event,
+// the attachment list.
+
+#include "core/log/Logger.h"
+#include "core/records/Variables.h"
+#include "core/util/Guard.h"
+#include "core/util/Util.h"
+#include "offline_messages/lists/ListView.h"
+#include "offline_messages/lists/MessageRow.h"
+#include "offline_messages/preview/PreviewStatements.h"
+#include "offline_messages/state/ValidateOfflineMessage.h"
+
+namespace {
+
+int &SelectedPos(TOfflineMessage_List_OPT tList)
+{
+    TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+    return tList == OFFLINEMESSAGE_LIST_IN    ? info.nSelectedMessageInPos
+           : tList == OFFLINEMESSAGE_LIST_OUT ? info.nSelectedMessageOutPos
+                                              : info.nSelectedMessageSearchPos;
+}
+
+TOfflineMessagePreview PreviewOf(const QStringList &vRow)
+{
+    using namespace MessageRow;
+    const TOfflineMessageEntryInputs in = EntryInputs(vRow, QDateTime::currentDateTime());
+    TOfflineMessagePreview preview;
+    preview.sDate = vRow.value(datahora);
+    const QString sName = vRow.value(nome).trimmed();
+    preview.sFrom = sName.isEmpty() ? vRow.value(email) : sName + QStringLiteral(" <") + vRow.value(email) + QLatin1Char('>');
+    preview.sSubject = QStringLiteral("[H-") + vRow.value(ctrl_cod) + QStringLiteral("] ") + in.sSubject;
+    preview.sTo = vRow.value(mailbox);
+    preview.sBody = DecodedText(vRow.value(mensagem));
+    bool bOk = false;
+    const int nChannel = vRow.value(canal).trimmed().toInt(&bOk);
+    preview.nChannel = bOk && nChannel >= 0 && nChannel <= 8 ? nChannel : -1;
+    preview.bAttachment = in.nAttachments > 0;
+    preview.bDeleted = in.bDeleted;
+    preview.bHasContact = in.bHasContact;
+    preview.sContactID = in.sContactID;
+    preview.bHasLead = in.bHasLead;
+    preview.sLeadID = in.sLeadID;
+    return preview;
+}
+
+} // namespace
+
+bool TValidateOfflineMessage::OfflineMessageSelect(TOfflineMessage_List_OPT tList, int nRow, bool bForceRead)
+{
+    const QString sName = tList == OFFLINEMESSAGE_LIST_IN    ? QStringLiteral("OfflineMessageSelectAtMessagesListIn")
+                          : tList == OFFLINEMESSAGE_LIST_OUT ? QStringLiteral("OfflineMessageSelectAtMessagesListOut")
+                                                             : QStringLiteral("OfflineMessageSelectAtMessagesListSearch");
+    return guarded<bool>(QStringLiteral("TValidateOfflineMessage.") + sName, LOG_TYPE_VALIDATE, duringProcess(sName), false, [&] {
+        TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+        int &nSelected = SelectedPos(tList);
+        if (!bForceRead && nRow == nSelected)
+            return true;
+        int nTotal = 0;
+        QList<QStringList> vRows;
+        TUnidimensionalOfflineMessageDBInfoArray vFlags;
+        const bool bCopied = tList == OFFLINEMESSAGE_LIST_IN    ? SetLocalOfflineMessageInVariables(nTotal, vRows, vFlags)
+                             : tList == OFFLINEMESSAGE_LIST_OUT ? SetLocalOfflineMessageOutVariables(nTotal, vRows, vFlags)
+                                                                : SetLocalOfflineMessageSearchVariables(nTotal, vRows);
+        if (!bCopied)
+            return false;
+        if (nRow < 0 || nRow >= nTotal || nRow >= vRows.size() ||
+            vRows.at(nRow).value(MessageRow::hist_cod).trimmed().isEmpty()) {
+            ClearSelection(tList);
+            return true;
+        }
+        const QStringList &vRow = vRows.at(nRow);
+        OfflineMessageListView *view = CurrentOfflineMessageListView();
+        if (view)
+            view->MarkSelected(tList, nRow);
+        TOfflineMessagePreview preview = PreviewOf(vRow);
+        const QString sHistID = vRow.value(MessageRow::hist_cod).trimmed();
+        OfflineMessagePreviewReads::ReadOfflineMessageAttachmentsList(sHistID);
+        preview.vAttachments = info.MyOfflineMessageListAttachment.vAttachments;
+        if (view)
+            view->ShowPreview(preview);
+        nSelected = nRow;
+        info.tSelectedMessageList = tList;
+        if (tList == OFFLINEMESSAGE_LIST_IN)
+            info.sSelectedMessageInHistID = sHistID;
+        else if (tList == OFFLINEMESSAGE_LIST_OUT)
+            info.sSelectedMessageOutHistID = sHistID;
+        else
+            sSelectedSearchHistID = sHistID;
+
+        if (!TUtil::StrToBoolEx(vRow.value(MessageRow::readed))) {
+            std::mutex &lock = tList == OFFLINEMESSAGE_LIST_IN    ? crsOfflineMessageIn
+                               : tList == OFFLINEMESSAGE_LIST_OUT ? crsOfflineMessageOut
+                                                                  : crsOfflineMessageSearch;
+            QList<QStringList> &vShared = tList == OFFLINEMESSAGE_LIST_IN    ? info.vMessagesListIn
+                                          : tList == OFFLINEMESSAGE_LIST_OUT ? info.vMessagesListOut
+                                                                             : info.vMessagesListSearch;
+            {
+                // Only while the slot still holds the same message: a read may have rewritten it.
+                const std::lock_guard guard(lock);
+                if (nRow < vShared.size() && vShared[nRow].value(MessageRow::hist_cod).trimmed() == sHistID)
+                    vShared[nRow][MessageRow::readed] = QStringLiteral("1");
+            }
+            if (view)
+                view->MarkRead(tList, nRow);
+            OfflineMessagePreviewReads::InsertOfflineMessageEvents(vRow.value(MessageRow::ctrl_cod), sHistID,
+                                                                   QStringLiteral("readMessage"), QString());
+        }
+        return true;
+    });
+}
+
+void TValidateOfflineMessage::ClearSelection(TOfflineMessage_List_OPT tList)
+{
+    SelectedPos(tList) = -1;
+    if (OfflineMessageListView *view = CurrentOfflineMessageListView()) {
+        view->MarkSelected(tList, -1);
+        view->ClearPreview();
+    }
+}

@@ -1,0 +1,95 @@
+#include "offline_messages/preview/PreviewStatements.h"
+
+#include "config/statements/StatementBuilder.h"
+#include "config/statements/StatementExecutor.h"
+#include "core/log/Logger.h"
+#include "core/records/LoginConf.h"
+#include "core/records/Variables.h"
+#include "core/util/Guard.h"
+#include "core/db/dtmDataTalk.h"
+#include "core/util/SqlQuote.h"
+
+namespace THelperSQL {
+
+QString SetSQLReadOfflineMessageAttachmentsList(const QString &sMessageID)
+{
+    return BuildStatement(QStringLiteral("SetSQLReadOfflineMessageAttachmentsList"),
+                          {{QStringLiteral("sMessageID"), sMessageID}}, [&] {
+        return QStringLiteral("select file.id as file_cod, file.descricao as file_desc, file.mime as file_mime"
+                              " from tovi_core_contatos_msg_files file where file.tovi_core_contatos_msg_hist_id = ") +
+               SqlQuote::integer(sMessageID) + QStringLiteral(" and file.active = ") + QuotedYes() +
+               QStringLiteral(" order by file.id;");
+    });
+}
+
+QString SetSQLInsertOfflineMessageEvents(const QString &sCtrlID, const QString &sHistID, const QString &sEvent,
+                                         const QString &sData)
+{
+    const TLoginConf &c = MyLoginConf;
+    return BuildStatement(QStringLiteral("SetSQLInsertOfflineMessageEvents"),
+                          {{QStringLiteral("sAgenteCod"), c.sAgenteCod},
+                           {QStringLiteral("nSupervisorCod"), QString::number(c.nEquipeRespCod)},
+                           {QStringLiteral("nEquipeCod"), QString::number(c.nEquipeCod)},
+                           {QStringLiteral("nOperacaoCod"), QString::number(c.nOperacaoCod)},
+                           {QStringLiteral("nDepartamentoCod"), QString::number(c.nDepartamentoCod)},
+                           {QStringLiteral("nEmpresaCod"), QString::number(c.nEmpresaCod)},
+                           {QStringLiteral("sCtrlID"), sCtrlID},
+                           {QStringLiteral("sHistID"), sHistID},
+                           {QStringLiteral("sEvent"), sEvent},
+                           {QStringLiteral("sData"), sData}},
+                          [&] {
+        return QStringLiteral("insert into tovi_core_contatos_msg_ctrl_steps (tovi_core_contatos_msg_ctrl_id"
+                              "  ,tovi_core_contatos_msg_hist_id  ,tovi_work_colaborador_conf_id"
+                              "  ,sup_tovi_work_colaborador_conf_id  ,tovi_work_equipe_conf_id"
+                              "  ,tovi_call_operacao_conf_id  ,tovi_call_departamento_conf_id"
+                              "  ,tovi_call_empresa_conf_id  ,datahora  ,evento  ,dados) values (") +
+               SqlQuote::text(sCtrlID) + QStringLiteral("  ,") + SqlQuote::text(sHistID) + QStringLiteral("  ,") +
+               SqlQuote::text(c.sAgenteCod) + QStringLiteral("  ,") + SqlQuote::integer(c.nEquipeRespCod) +
+               QStringLiteral("  ,") + SqlQuote::integer(c.nEquipeCod) + QStringLiteral("  ,") +
+               SqlQuote::integer(c.nOperacaoCod) + QStringLiteral("  ,") + SqlQuote::integer(c.nDepartamentoCod) +
+               QStringLiteral("  ,") + SqlQuote::integer(c.nEmpresaCod) + QStringLiteral("  ,NOW()  ,") +
+               SqlQuote::text(sEvent) + QStringLiteral("  ,") + SqlQuote::text(sData) + QStringLiteral(");");
+    });
+}
+
+} // namespace THelperSQL
+
+namespace OfflineMessagePreviewReads {
+
+bool ReadOfflineMessageAttachmentsList(const QString &sHistID)
+{
+    TOfflineMessageListAttachment &attachments = MyAppControl.MyOfflineMessageInfo.MyOfflineMessageListAttachment;
+    attachments = {};
+    TOfflineMessageListAttachment read;
+    const ListTarget target{QStringLiteral("MyAppControl.MyOfflineMessageInfo.MyOfflineMessageListAttachment"),
+                            QStringLiteral("vAttachments"),
+                            ListColumns({QStringLiteral("file_cod"), QStringLiteral("file_desc"), QStringLiteral("file_mime")}),
+                            ListLayout::RowColumn, &read.nTotal, &read.vAttachments};
+    const int nCode = ReadList({QStringLiteral("ReadOfflineMessageAttachmentsList"),
+                                [&] { return THelperSQL::SetSQLReadOfflineMessageAttachmentsList(sHistID); },
+                                TARGET_DATABASE_MASTER},
+                               target);
+    if (nCode == 0)
+        attachments = read;
+    return nCode == 0 || nCode == -3;
+}
+
+bool InsertOfflineMessageEvents(const QString &sCtrlID, const QString &sHistID, const QString &sEvent,
+                                const QString &sData)
+{
+    const QString sSender = QStringLiteral("TValidate.InsertOfflineMessageEvents");
+    WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Before calling InsertOfflineMessageEvents process."));
+    const int nCode = WriteStatement({QStringLiteral("InsertOfflineMessageEvents"),
+                                      [&] { return THelperSQL::SetSQLInsertOfflineMessageEvents(sCtrlID, sHistID, sEvent, sData); }},
+                                     SQL_TYPE_INSERT, true, WriteWording::Insert);
+    WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE,
+             QStringLiteral("After calling InsertOfflineMessageEvents process. (Returned: ") + QString::number(nCode) +
+                 QLatin1Char(')'));
+    if (nCode != 0)
+        WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING,
+                 QStringLiteral("3075 - Erro ao gravar o evento da mensagem.\rContate o administrador do sistema.\rErrCod.: ") +
+                     QString::number(nCode));
+    return nCode == 0;
+}
+
+} // namespace OfflineMessagePreviewReads

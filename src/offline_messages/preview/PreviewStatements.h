@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace THelperSQL {
+
+// The listed attachments of a message: file_cod, file_desc, file_mime.
+QString SetSQLReadOfflineMessageAttachmentsList(const QString &sMessageID);
+// One event of a message in its conversation's step table, at the database's time.
+QString SetSQLInsertOfflineMessageEvents(const QString &sCtrlID, const QString &sHistID, const QString &sEvent,
+                                         const QString &sData);
+
+} // namespace THelperSQL
+
+namespace OfflineMessagePreviewReads {
+
+// The attachments of a message into MyOfflineMessageListAttachment; a failed
+// read leaves it empty, never with another message's files.
+bool ReadOfflineMessageAttachmentsList(const QString &sHistID);
+// Records one event of the agent on a message, on the background statement thread.
+bool InsertOfflineMessageEvents(const QString &sCtrlID, const QString &sHistID, const QString &sEvent,
+                                const QString &sData);
+
+} // namespace OfflineMessagePreviewReads

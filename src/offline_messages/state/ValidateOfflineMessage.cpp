@@ -1,0 +1,143 @@
+#include "offline_messages/state/ValidateOfflineMessage.h"
+
+#include "core/log/Logger.h"
+#include "core/records/LoginConf.h"
+#include "core/records/Variables.h"
+#include "core/util/Guard.h"
+#include "core/validate/Validate.h"
+#include "offline_messages/lists/MessageRow.h"
+#include "offline_messages/state/OfflineMessageTexts.h"
+
+#include <stdexcept>
+#include <string>
+
+TValidateOfflineMessage *ValidateOfflineMessage = nullptr;
+
+namespace {
+
+const QString sClass = QStringLiteral("TValidateOfflineMessage.");
+
+// The accessors' guard: a failure is logged and shown as an error balloon.
+template <typename Body>
+bool Accessor(const QString &sMethod, const TTextTriple &failure, Body &&body)
+{
+    const bool bDone = guarded<bool>(sClass + sMethod, LOG_TYPE_VALIDATE, duringProcess(sMethod), false, [&] {
+        body();
+        return true;
+    });
+    if (!bDone)
+        TValidate::ShowTrayIconMessage(MSG_TRAYERROR, TextIn(failure, nLanguage), 5);
+    return bDone;
+}
+
+void CopyList(std::mutex &lock, int nTotal, const QList<QStringList> &vSource,
+              const TUnidimensionalOfflineMessageDBInfoArray &vSourceFlags, int &nTotalOut,
+              QList<QStringList> &vRows, TUnidimensionalOfflineMessageDBInfoArray &vFlags)
+{
+    const std::lock_guard guard(lock);
+    nTotalOut = nTotal;
+    vRows = vSource;
+    vFlags = vSourceFlags;
+}
+
+void SetHeld(std::mutex &lock, TUnidimensionalOfflineMessageDBInfoArray &vFlags, int nRow, bool bValue)
+{
+    const std::lock_guard guard(lock);
+    if (nRow < 0 || nRow >= vFlags.size())
+        throw std::out_of_range("row " + std::to_string(nRow) + " has no slot");
+    vFlags[nRow].bUsedByOpenedTab = bValue;
+}
+
+} // namespace
+
+TValidateOfflineMessage::TValidateOfflineMessage()
+{
+    WriteLog(QStringLiteral("TValidateOfflineMessage.Create"), LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE,
+             QStringLiteral("Initializing TValidateOfflineMessage."));
+}
+
+TValidateOfflineMessage::~TValidateOfflineMessage()
+{
+    WriteLog(QStringLiteral("TValidateOfflineMessage.Destroy"), LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE,
+             QStringLiteral("Destroying TValidateOfflineMessage."));
+    // Reads still running find no controller when they end and hand nothing over.
+    ++nGeneration;
+    if (MyLoginConf.bMensageriaAct)
+        guarded<bool>(QStringLiteral("TValidateOfflineMessage.Destroy"), LOG_TYPE_VALIDATE,
+                      duringProcess(QStringLiteral("Destroy")), false, [this] { return CancelRequestMoreOfflineMessages(); });
+}
+
+void TValidateOfflineMessage::StartOfTheDay()
+{
+    ++nGeneration;
+    vSeenInHistIDs.clear();
+    bInReadOnce = false;
+    bNoQueueLogged = false;
+    TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+    const auto sized = [](QList<QStringList> &vRows) {
+        vRows.resize(MessageRow::nSlots);
+        for (QStringList &vRow : vRows)
+            vRow.resize(MessageRow::nColumns);
+    };
+    {
+        const std::lock_guard lock(crsOfflineMessageIn);
+        sized(info.vMessagesListIn);
+        info.MyOfflineMessageInDBInfo.resize(MessageRow::nSlots);
+    }
+    {
+        const std::lock_guard lock(crsOfflineMessageOut);
+        sized(info.vMessagesListOut);
+        info.MyOfflineMessageOutDBInfo.resize(MessageRow::nSlots);
+    }
+    {
+        const std::lock_guard lock(crsOfflineMessageSearch);
+        sized(info.vMessagesListSearch);
+    }
+    for (TOfflineMessageListDynamic *dynamic : {&info.MyOfflineMessageListInDynamic, &info.MyOfflineMessageListOutDynamic,
+                                                &info.MyOfflineMessageListSearchDynamic})
+        *dynamic = {0, QList<TOfflineMessageListRow>(MessageRow::nSlots)};
+}
+
+bool TValidateOfflineMessage::SetLocalOfflineMessageInVariables(int &nTotal, QList<QStringList> &vRows,
+                                                                TUnidimensionalOfflineMessageDBInfoArray &vFlags)
+{
+    const TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+    return Accessor(QStringLiteral("SetLocalOfflineMessageInVariables"), untOfflineMessageTexts::MSG_0049, [&] {
+        CopyList(crsOfflineMessageIn, info.nTotalMessagesListIn, info.vMessagesListIn, info.MyOfflineMessageInDBInfo,
+                 nTotal, vRows, vFlags);
+    });
+}
+
+bool TValidateOfflineMessage::SetLocalOfflineMessageOutVariables(int &nTotal, QList<QStringList> &vRows,
+                                                                 TUnidimensionalOfflineMessageDBInfoArray &vFlags)
+{
+    const TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+    return Accessor(QStringLiteral("SetLocalOfflineMessageOutVariables"), untOfflineMessageTexts::MSG_0050, [&] {
+        CopyList(crsOfflineMessageOut, info.nTotalMessagesListOut, info.vMessagesListOut, info.MyOfflineMessageOutDBInfo,
+                 nTotal, vRows, vFlags);
+    });
+}
+
+bool TValidateOfflineMessage::SetLocalOfflineMessageSearchVariables(int &nTotal, QList<QStringList> &vRows)
+{
+    const TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+    return Accessor(QStringLiteral("SetLocalOfflineMessageSearchVariables"), untOfflineMessageTexts::MSG_3088, [&] {
+        const std::lock_guard guard(crsOfflineMessageSearch);
+        nTotal = info.nTotalMessagesListSearch;
+        vRows = info.vMessagesListSearch;
+    });
+}
+
+bool TValidateOfflineMessage::SetUsedByOpenedTabOfflineMessageInVariable(int nRow, bool bValue)
+{
+    return Accessor(QStringLiteral("SetUsedByOpenedTabOfflineMessageInVariable"), untOfflineMessageTexts::MSG_0051, [&] {
+        SetHeld(crsOfflineMessageIn, MyAppControl.MyOfflineMessageInfo.MyOfflineMessageInDBInfo, nRow, bValue);
+    });
+}
+
+bool TValidateOfflineMessage::SetUsedByOpenedTabOfflineMessageOutVariable(int nRow, bool bValue)
+{
+    return Accessor(QStringLiteral("SetUsedByOpenedTabOfflineMessageOutVariable"), untOfflineMessageTexts::MSG_0052, [&] {
+        SetHeld(crsOfflineMessageOut, MyAppControl.MyOfflineMessageInfo.MyOfflineMessageOutDBInfo, nRow, bValue);
+    });
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "core/records/ModuleRecords.h"
+#include "offline_messages/lists/ListBuild.h"
+
+#include <QSet>
+
+#include <atomic>
+#include <mutex>
+
+class OfflineMessageListView;
+
+// The offline-message controller. It owns the locks of the three lists and
+// the number of the current login, so a read started before a new login or
+// the close-down hands nothing over.
+class TValidateOfflineMessage
+{
+public:
+    TValidateOfflineMessage();
+    ~TValidateOfflineMessage();
+    TValidateOfflineMessage(const TValidateOfflineMessage &) = delete;
+    TValidateOfflineMessage &operator=(const TValidateOfflineMessage &) = delete;
+
+    // Cancels a pending request for more offline messages from the pool;
+    // false when none could be cancelled.
+    bool CancelRequestMoreOfflineMessages();
+
+    // A login: the selections, view slots and entry tables start afresh and
+    // the lists get their 1000 slots; reads still running are dropped.
+    void StartOfTheDay();
+
+    // Copies of the In and Out lists taken under their locks.
+    bool SetLocalOfflineMessageInVariables(int &nTotal, QList<QStringList> &vRows,
+                                           TUnidimensionalOfflineMessageDBInfoArray &vFlags);
+    bool SetLocalOfflineMessageOutVariables(int &nTotal, QList<QStringList> &vRows,
+                                            TUnidimensionalOfflineMessageDBInfoArray &vFlags);
+    // Marks a row as held by an open view tab, or frees it.
+    bool SetUsedByOpenedTabOfflineMessageInVariable(int nRow, bool bValue);
+    bool SetUsedByOpenedTabOfflineMessageOutVariable(int nRow, bool bValue);
+    // The Search rows, copied under their lock.
+    bool SetLocalOfflineMessageSearchVariables(int &nTotal, QList<QStringList> &vRows);
+
+    // The list operations: the first step starts a read (or, with
+    // bOnlyFilter, rebuilds from the rows held), the second builds from the
+    // finished read.
+    bool OfflineMessageListIn(bool bOnlyFilter, bool bShowAttachment, bool bShowImportant, bool bShowNewMessage,
+                              bool bShowUnhandled, TOfflineMessage_ReadStep_OPT tReadStep);
+    bool OfflineMessageListOut(bool bOnlyFilter, bool bShowAttachment, bool bShowImportant, bool bShowNewMessage,
+                               bool bShowUnhandled, TOfflineMessage_ReadStep_OPT tReadStep);
+    bool OfflineMessageListSearch(bool bOnlyFilter, bool bShowAttachment, bool bShowImportant, bool bShowNewMessage,
+                                  bool bShowUnhandled, TOfflineMessage_ReadStep_OPT tReadStep);
+    // Shows another page of one group of a list.
+    bool OfflineMessageListChangePage(TOfflineMessage_List_OPT tList, TOfflineMessage_Parent_OPT tGroup, int nPage);
+
+    // Selects the message of a row of a list and shows it in the preview;
+    // with bForceRead false a row already selected changes nothing. The
+    // first selection of an unread message marks it read and records it.
+    bool OfflineMessageSelect(TOfflineMessage_List_OPT tList, int nRow, bool bForceRead);
+    // No message of the list is selected; the preview empties. The
+    // remembered history id stays.
+    void ClearSelection(TOfflineMessage_List_OPT tList);
+
+    // Writes an attachment of the selected message into the cache and opens
+    // it with the desktop's program, after the agent's yes for anything that
+    // would run. Refused when it is larger than the setting allows.
+    bool OpenAttachment(qint64 nFileCod, const QString &sStoredName);
+    // Removes the cached attachments older than the setting's days.
+    void PruneAttachmentCache();
+
+    // The number of the current login; a read delivers only into its own.
+    quint64 Generation() const { return nGeneration; }
+
+    std::mutex crsOfflineMessageIn;
+    std::mutex crsOfflineMessageOut;
+    std::mutex crsOfflineMessageSearch;
+
+private:
+    bool ListInOut(TOfflineMessage_List_OPT tList, bool bOnlyFilter, const TOfflineMessageFilters &filters,
+                   TOfflineMessage_ReadStep_OPT tReadStep);
+    void Build(TOfflineMessage_List_OPT tList, const QList<QStringList> &vRows, int nTotal,
+               const TOfflineMessageFilters &filters);
+    void AnnounceNewMessages(const QList<QStringList> &vRows, int nTotal);
+    void RestoreSelection(TOfflineMessage_List_OPT tList, const QList<QStringList> &vRows, int nTotal);
+
+    QString SelectedHistID() const;
+
+    std::atomic<quint64> nGeneration{0};
+    // The Search list keeps no history id of its own selection.
+    QString sSelectedSearchHistID;
+    // The In hist ids already seen since the login; null before the first read.
+    QSet<QString> vSeenInHistIDs;
+    bool bInReadOnce = false;
+    bool bNoQueueLogged = false;
+};
+
+extern TValidateOfflineMessage *ValidateOfflineMessage;

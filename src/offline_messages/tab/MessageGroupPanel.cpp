@@ -1,0 +1,126 @@
+#include "offline_messages/tab/MessageGroupPanel.h"
+
+#include "offline_messages/tab/MessageEntry.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int nHeaderHeight = 30;
+// The list column less its scroll bar.
+constexpr int nEntryWidth = 296;
+
+} // namespace
+
+MessageGroupPanel::MessageGroupPanel(QWidget *parent, const QString &sListName, const QString &sGroupName,
+                                     Callbacks calls)
+    : QWidget(parent), callbacks(std::move(calls))
+{
+    setObjectName(QStringLiteral("pnlOfflineMessageList") + sListName + QStringLiteral("Group") + sGroupName);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    pnlHeader = new QWidget(this);
+    pnlHeader->setObjectName(QStringLiteral("pnlOfflineMessageList") + sListName + QStringLiteral("Action") + sGroupName);
+    pnlHeader->setFixedHeight(nHeaderHeight);
+    pnlHeader->setAutoFillBackground(true);
+    QPalette colours = pnlHeader->palette();
+    colours.setColor(QPalette::Window, QColor(0xF3, 0xF3, 0xF3));
+    pnlHeader->setPalette(colours);
+    pnlHeader->setCursor(Qt::PointingHandCursor);
+    pnlHeader->installEventFilter(this);
+    auto *row = new QHBoxLayout(pnlHeader);
+    row->setContentsMargins(10, 0, 4, 0);
+    lblCaption = new QLabel(pnlHeader);
+    lblCaption->setObjectName(QStringLiteral("lblOfflineMessageList") + sListName + sGroupName);
+    QFont bold = lblCaption->font();
+    bold.setBold(true);
+    lblCaption->setFont(bold);
+    row->addWidget(lblCaption, 1);
+    imgPrevious = new QToolButton(pnlHeader);
+    imgPrevious->setObjectName(QStringLiteral("imgOfflineMessageList") + sListName + QStringLiteral("Previous") + sGroupName);
+    imgPrevious->setArrowType(Qt::LeftArrow);
+    imgPrevious->setAutoRaise(true);
+    lblPage = new QLabel(pnlHeader);
+    lblPage->setObjectName(QStringLiteral("lblOfflineMessageList") + sListName + QStringLiteral("Page") + sGroupName);
+    imgNext = new QToolButton(pnlHeader);
+    imgNext->setObjectName(QStringLiteral("imgOfflineMessageList") + sListName + QStringLiteral("Next") + sGroupName);
+    imgNext->setArrowType(Qt::RightArrow);
+    imgNext->setAutoRaise(true);
+    row->addWidget(imgPrevious);
+    row->addWidget(lblPage);
+    row->addWidget(imgNext);
+    QObject::connect(imgPrevious, &QToolButton::clicked, this, [this] { callbacks.changePage(page.nCurrentPage - 1); });
+    QObject::connect(imgNext, &QToolButton::clicked, this, [this] { callbacks.changePage(page.nCurrentPage + 1); });
+    column->addWidget(pnlHeader);
+
+    pnlList = new QWidget(this);
+    pnlList->setObjectName(QStringLiteral("pnlOfflineMessageList") + sListName + QStringLiteral("List") + sGroupName);
+    pnlList->setFixedHeight(0);
+    pnlList->hide();
+    column->addWidget(pnlList);
+    Show({}, {});
+}
+
+void MessageGroupPanel::SetCaption(const QString &sGroup)
+{
+    sName = sGroup;
+    lblCaption->setText(sName + QStringLiteral(" (") + QString::number(page.nTotalShown) + QLatin1Char(')'));
+}
+
+void MessageGroupPanel::Show(const TOfflineMessageGroupPage &shown, const QList<TOfflineMessageEntry> &vShown)
+{
+    page = shown;
+    qDeleteAll(vEntries);
+    vEntries.clear();
+    for (const TOfflineMessageEntry &entry : vShown) {
+        auto *panel = new MessageEntry(pnlList, entry, nEntryWidth, callbacks.select);
+        panel->show();
+        vEntries.append(panel);
+    }
+    pnlList->setFixedHeight(static_cast<int>(vEntries.size()) * nEntryPitch);
+    SetCaption(sName);
+    const bool bPages = page.nTotalPages > 1;
+    lblPage->setText(QString::number(page.nCurrentPage) + QLatin1Char('/') + QString::number(page.nTotalPages));
+    lblPage->setVisible(bPages);
+    imgPrevious->setVisible(bPages);
+    imgNext->setVisible(bPages);
+    imgPrevious->setEnabled(page.nCurrentPage > 1);
+    imgNext->setEnabled(page.nCurrentPage < page.nTotalPages);
+    // A group opens by itself the first time it has messages; after that the agent decides.
+    if (!vEntries.isEmpty() && !bExpandedOnce)
+        SetExpanded(true);
+}
+
+void MessageGroupPanel::SetExpanded(bool bExpanded)
+{
+    bExpandedOnce = bExpandedOnce || bExpanded;
+    pnlList->setVisible(bExpanded);
+}
+
+bool MessageGroupPanel::Expanded() const
+{
+    return !pnlList->isHidden();
+}
+
+MessageEntry *MessageGroupPanel::Entry(int nRow) const
+{
+    for (MessageEntry *entry : vEntries)
+        if (entry->Row() == nRow)
+            return entry;
+    return nullptr;
+}
+
+bool MessageGroupPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == pnlHeader && event->type() == QEvent::MouseButtonRelease) {
+        SetExpanded(!Expanded());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "offline_messages/lists/ListBuild.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class MessageEntry;
+class QLabel;
+class QToolButton;
+
+// One day group of a list: a header with the caption "<name> (<count>)",
+// the page label and the arrows, and below it the list panel with the
+// entries of the page shown. A click on the header collapses or expands it.
+class MessageGroupPanel : public QWidget
+{
+public:
+    struct Callbacks {
+        std::function<void(int nRow)> select;
+        std::function<void(int nPage)> changePage;
+    };
+
+    MessageGroupPanel(QWidget *parent, const QString &sListName, const QString &sGroupName, Callbacks callbacks);
+
+    void SetCaption(const QString &sName);
+    void Show(const TOfflineMessageGroupPage &page, const QList<TOfflineMessageEntry> &vEntries);
+    void SetExpanded(bool bExpanded);
+    bool Expanded() const;
+    MessageEntry *Entry(int nRow) const;
+    QList<MessageEntry *> Entries() const { return vEntries; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QString sName;
+    Callbacks callbacks;
+    TOfflineMessageGroupPage page;
+    QWidget *pnlHeader = nullptr;
+    QLabel *lblCaption = nullptr;
+    QLabel *lblPage = nullptr;
+    QToolButton *imgPrevious = nullptr;
+    QToolButton *imgNext = nullptr;
+    QWidget *pnlList = nullptr;
+    QList<MessageEntry *> vEntries;
+    bool bExpandedOnce = false;
+};

@@ -1,0 +1,467 @@
+#include "offline_messages/tab/OfflineMessageTab.h"
+
+#include "core/records/Variables.h"
+#include "core/util/Util.h"
+#include "offline_messages/state/OfflineMessageTexts.h"
+#include "offline_messages/state/ValidateOfflineMessage.h"
+#include "offline_messages/tab/MessageEntry.h"
+#include "offline_messages/tab/MessageGroupPanel.h"
+#include "offline_messages/tab/MessagePreviewPanel.h"
+#include "platform/ui/PageControl.h"
+#include "ui/shell/window/frmPrincipal.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+using namespace untOfflineMessageTexts;
+
+QPointer<OfflineMessageTab> currentTab;
+
+constexpr int nListWidth = 320;
+
+const char *const sListNames[] = {"In", "Out", "Search"};
+const char *const sDayGroups[] = {"Today", "Yesterday", "Week", "Month", "Old"};
+const char *const sSearchGroups[] = {"In", "Out"};
+
+struct TFilterImage {
+    const char *sName;
+    QStyle::StandardPixmap tIcon;
+    const TTextTriple *hint;
+};
+
+const TFilterImage vFilterImages[] = {
+    {"imgOfflineMessageListFilterAttachment", QStyle::SP_FileIcon, &HINT_FILTER_ATTACHMENT},
+    {"imgOfflineMessageListFilterImportant", QStyle::SP_MessageBoxWarning, &HINT_FILTER_IMPORTANT},
+    {"imgOfflineMessageListFilterNewMessage", QStyle::SP_FileDialogNewFolder, &HINT_FILTER_UNREAD},
+    {"imgOfflineMessageListFilterUnhandled", QStyle::SP_DialogHelpButton, &HINT_FILTER_UNHANDLED},
+    {"imgOfflineMessageListFilterEMail", QStyle::SP_MessageBoxInformation, &HINT_FILTER_EMAIL},
+    {"imgOfflineMessageListFilterWS", QStyle::SP_DriveNetIcon, &HINT_FILTER_WS},
+    {"imgOfflineMessageListFilterPBX", QStyle::SP_ComputerIcon, &HINT_FILTER_PBX},
+};
+
+const TTextTriple *const vDayGroupNames[] = {&GROUP_TODAY, &GROUP_YESTERDAY, &GROUP_WEEK, &GROUP_MONTH, &GROUP_OLD};
+const TTextTriple *const vSwitchHints[] = {&HINT_LIST_IN, &HINT_LIST_OUT, &HINT_LIST_SEARCH};
+
+bool On(const QToolButton *filter)
+{
+    return filter && TUtil::StrToBoolEx(QString::number(filter->property("Tag").toInt()));
+}
+
+QToolButton *ImageButton(QWidget *parent, const QString &sName, QStyle::StandardPixmap tIcon)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(sName);
+    button->setIcon(parent->style()->standardIcon(tIcon));
+    button->setIconSize({24, 24});
+    button->setAutoRaise(true);
+    return button;
+}
+
+} // namespace
+
+OfflineMessageTab::OfflineMessageTab(QWidget &tabOfflineMessage) : QWidget(&tabOfflineMessage)
+{
+    setObjectName(QStringLiteral("pnlOfflineMessageTab"));
+    auto *pageLayout = new QVBoxLayout(&tabOfflineMessage);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addWidget(this);
+
+    auto *layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(BuildActionBar(), 0, 0, 1, 2);
+    layout->addWidget(BuildListColumn(), 1, 0);
+    pnlOfflineMessageListMessageInfo = new MessagePreviewPanel(this);
+    pnlOfflineMessageListMessageInfo->openAttachment = [](qint64 nFileCod, const QString &sName) {
+        if (ValidateOfflineMessage)
+            ValidateOfflineMessage->OpenAttachment(nFileCod, sName);
+    };
+    layout->addWidget(pnlOfflineMessageListMessageInfo, 1, 1);
+    layout->setColumnStretch(1, 1);
+    layout->setRowStretch(1, 1);
+    SetWindowLanguage();
+}
+
+OfflineMessageTab::~OfflineMessageTab()
+{
+    if (CurrentOfflineMessageListView() == this)
+        SetCurrentOfflineMessageListView(nullptr);
+}
+
+QWidget *OfflineMessageTab::BuildActionBar()
+{
+    auto *bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("pnlOfflineMessageListActions"));
+    bar->setFixedHeight(47);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(8, 0, 8, 0);
+    auto *refresh = ImageButton(bar, QStringLiteral("imgOfflineMessageListRefresh"), QStyle::SP_BrowserReload);
+    QObject::connect(refresh, &QToolButton::clicked, this, [this] { imgOfflineMessageListRefreshClick(); });
+    row->addWidget(refresh);
+    row->addSpacing(20);
+    for (const TFilterImage &image : vFilterImages) {
+        QToolButton *filter = ImageButton(bar, QString::fromLatin1(image.sName), image.tIcon);
+        filter->setCheckable(true);
+        filter->setProperty("Tag", 0);
+        QObject::connect(filter, &QToolButton::clicked, this, [this, filter] { FilterClick(filter); });
+        vFilters.append(filter);
+        row->addWidget(filter);
+    }
+    row->addStretch(1);
+    return bar;
+}
+
+QWidget *OfflineMessageTab::BuildListColumn()
+{
+    auto *column = new QWidget(this);
+    column->setObjectName(QStringLiteral("pnlOfflineMessageListMainMessageList"));
+    column->setFixedWidth(nListWidth);
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+
+    auto *search = new QHBoxLayout;
+    search->setContentsMargins(4, 4, 4, 0);
+    cboOfflineMessageListInOutSearch = new QComboBox(column);
+    cboOfflineMessageListInOutSearch->setObjectName(QStringLiteral("cboOfflineMessageListInOutSearch"));
+    txtOfflineMessageListInOutSearch = new QLineEdit(column);
+    txtOfflineMessageListInOutSearch->setObjectName(QStringLiteral("txtOfflineMessageListInOutSearch"));
+    txtOfflineMessageListInOutSearchDate = new QLineEdit(column);
+    txtOfflineMessageListInOutSearchDate->setObjectName(QStringLiteral("txtOfflineMessageListInOutSearchDate"));
+    txtOfflineMessageListInOutSearchDate->setInputMask(QStringLiteral("99/99/9999"));
+    txtOfflineMessageListInOutSearchDate->hide();
+    auto *find = ImageButton(column, QStringLiteral("imgOfflineMessageListInOutSearch"), QStyle::SP_FileDialogContentsView);
+    QObject::connect(find, &QToolButton::clicked, this, [this] { imgOfflineMessageListInOutSearchClick(); });
+    QObject::connect(cboOfflineMessageListInOutSearch, &QComboBox::currentTextChanged, this, [this](const QString &sKind) {
+        const bool bDate = sKind == TextIn(SEARCH_DATE, nLanguage);
+        txtOfflineMessageListInOutSearch->setVisible(!bDate);
+        txtOfflineMessageListInOutSearchDate->setVisible(bDate);
+    });
+    search->addWidget(cboOfflineMessageListInOutSearch);
+    search->addWidget(txtOfflineMessageListInOutSearch, 1);
+    search->addWidget(txtOfflineMessageListInOutSearchDate, 1);
+    search->addWidget(find);
+    layout->addLayout(search);
+
+    auto *switches = new QHBoxLayout;
+    switches->setContentsMargins(4, 0, 4, 0);
+    const QStyle::StandardPixmap vIcons[] = {QStyle::SP_ArrowDown, QStyle::SP_ArrowUp, QStyle::SP_FileDialogDetailedView};
+    for (int i = 0; i < 3; ++i) {
+        vSwitches[i] = ImageButton(column, QStringLiteral("imgOfflineMessageList") + QString::fromLatin1(sListNames[i]), vIcons[i]);
+        vSwitches[i]->setCheckable(true);
+        switches->addWidget(vSwitches[i]);
+    }
+    switches->addStretch(1);
+    vSwitches[2]->setEnabled(false);
+    QObject::connect(vSwitches[0], &QToolButton::clicked, this, [this] { imgOfflineMessageListInClick(); });
+    QObject::connect(vSwitches[1], &QToolButton::clicked, this, [this] { imgOfflineMessageListOutClick(); });
+    QObject::connect(vSwitches[2], &QToolButton::clicked, this, [this] { imgOfflineMessageListSearchClick(); });
+    layout->addLayout(switches);
+
+    lblOfflineMessageListNoQueue = new QLabel(column);
+    lblOfflineMessageListNoQueue->setObjectName(QStringLiteral("lblOfflineMessageListNoQueue"));
+    lblOfflineMessageListNoQueue->setWordWrap(true);
+    lblOfflineMessageListNoQueue->hide();
+    layout->addWidget(lblOfflineMessageListNoQueue);
+
+    pgcOfflineMessageList = new QStackedWidget(column);
+    pgcOfflineMessageList->setObjectName(QStringLiteral("pgcOfflineMessageList"));
+    for (int i = 0; i < 3; ++i)
+        pgcOfflineMessageList->addWidget(BuildList(static_cast<TOfflineMessage_List_OPT>(i), QString::fromLatin1(sListNames[i])));
+    layout->addWidget(pgcOfflineMessageList, 1);
+    ShowList(OFFLINEMESSAGE_LIST_IN);
+    return column;
+}
+
+QWidget *OfflineMessageTab::BuildList(TOfflineMessage_List_OPT tList, const QString &sName)
+{
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("tabOfflineMessageList") + sName);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFocusPolicy(Qt::StrongFocus);
+    scroll->installEventFilter(this);
+    auto *groups = new QWidget(scroll);
+    groups->setObjectName(QStringLiteral("pnlOfflineMessageList") + sName);
+    auto *column = new QVBoxLayout(groups);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(1);
+    const bool bSearch = tList == OFFLINEMESSAGE_LIST_SEARCH;
+    const int nGroups = bSearch ? 2 : 5;
+    const TOfflineMessage_Parent_OPT tFirst = bSearch ? OFFLINEMESSAGE_PARENT_IN : OFFLINEMESSAGE_PARENT_TODAY;
+    for (int g = 0; g < nGroups; ++g) {
+        const auto tGroup = static_cast<TOfflineMessage_Parent_OPT>(tFirst + g);
+        MessageGroupPanel::Callbacks callbacks{
+            [this, tList](int nRow) {
+                // The list takes the keyboard, so Up and Down go on from the entry clicked.
+                vListPages[tList]->setFocus();
+                if (ValidateOfflineMessage)
+                    ValidateOfflineMessage->OfflineMessageSelect(tList, nRow, false);
+            },
+            [this, tList, tGroup](int nPage) { ChangePage(tList, tGroup, nPage); }};
+        auto *group = new MessageGroupPanel(groups, sName,
+                                            QString::fromLatin1(bSearch ? sSearchGroups[g] : sDayGroups[g]), callbacks);
+        vGroups[tList].append(group);
+        column->addWidget(group);
+    }
+    column->addStretch(1);
+    scroll->setWidget(groups);
+    vListPages[tList] = scroll;
+    return scroll;
+}
+
+void OfflineMessageTab::SetWindowLanguage()
+{
+    for (std::size_t i = 0; i < std::size(vFilterImages); ++i) {
+        vFilters[static_cast<qsizetype>(i)]->setToolTip(TextIn(*vFilterImages[i].hint, nLanguage));
+        vFilters[static_cast<qsizetype>(i)]->setChecked(false);
+        vFilters[static_cast<qsizetype>(i)]->setProperty("Tag", 0);
+    }
+    for (int i = 0; i < 3; ++i)
+        vSwitches[i]->setToolTip(TextIn(*vSwitchHints[i], nLanguage));
+    if (auto *refresh = findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListRefresh")))
+        refresh->setToolTip(TextIn(HINT_REFRESH, nLanguage));
+    if (auto *find = findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListInOutSearch")))
+        find->setToolTip(TextIn(SEARCH_PROMPT, nLanguage));
+    cboOfflineMessageListInOutSearch->clear();
+    cboOfflineMessageListInOutSearch->addItems({TextIn(SEARCH_SUBJECT, nLanguage), TextIn(SEARCH_TO, nLanguage),
+                                                TextIn(SEARCH_FROM, nLanguage), TextIn(SEARCH_DATE, nLanguage)});
+    cboOfflineMessageListInOutSearch->setCurrentIndex(0);
+    txtOfflineMessageListInOutSearch->clear();
+    txtOfflineMessageListInOutSearch->setPlaceholderText(TextIn(SEARCH_PROMPT, nLanguage));
+    txtOfflineMessageListInOutSearchDate->clear();
+    for (int g = 0; g < 5; ++g) {
+        vGroups[OFFLINEMESSAGE_LIST_IN][g]->SetCaption(TextIn(*vDayGroupNames[g], nLanguage));
+        vGroups[OFFLINEMESSAGE_LIST_OUT][g]->SetCaption(TextIn(*vDayGroupNames[g], nLanguage));
+    }
+    vGroups[OFFLINEMESSAGE_LIST_SEARCH][0]->SetCaption(TextIn(GROUP_IN, nLanguage));
+    vGroups[OFFLINEMESSAGE_LIST_SEARCH][1]->SetCaption(TextIn(GROUP_OUT, nLanguage));
+    lblOfflineMessageListNoQueue->setText(TextIn(NO_QUEUE, nLanguage));
+    pnlOfflineMessageListMessageInfo->SetWindowLanguage();
+}
+
+void OfflineMessageTab::FirstVisit()
+{
+    imgOfflineMessageListRefreshClick();
+    imgOfflineMessageListInClick();
+}
+
+void OfflineMessageTab::imgOfflineMessageListRefreshClick()
+{
+    if (!ValidateOfflineMessage)
+        return;
+    const TOfflineMessageFilters f = Filters();
+    ValidateOfflineMessage->OfflineMessageListIn(false, f.bAttachment, f.bImportant, f.bNewMessage, f.bUnhandled,
+                                                 OFFLINEMESSAGE_READ_FIRSTSTEP);
+    ValidateOfflineMessage->OfflineMessageListOut(false, f.bAttachment, f.bImportant, f.bNewMessage, f.bUnhandled,
+                                                  OFFLINEMESSAGE_READ_FIRSTSTEP);
+}
+
+void OfflineMessageTab::ShowList(TOfflineMessage_List_OPT tList)
+{
+    tShown = tList;
+    pgcOfflineMessageList->setCurrentIndex(tList);
+    for (int i = 0; i < 3; ++i)
+        vSwitches[i]->setChecked(i == tList);
+    MyAppControl.MyOfflineMessageInfo.tSelectedMessageList = tList;
+    if (!ValidateOfflineMessage)
+        return;
+    const TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+    const int nSelected = tList == OFFLINEMESSAGE_LIST_IN    ? info.nSelectedMessageInPos
+                          : tList == OFFLINEMESSAGE_LIST_OUT ? info.nSelectedMessageOutPos
+                                                             : info.nSelectedMessageSearchPos;
+    bool bLive = false;
+    for (const MessageGroupPanel *group : vGroups[tList])
+        bLive = bLive || (nSelected >= 0 && group->Entry(nSelected));
+    if (bLive)
+        ValidateOfflineMessage->OfflineMessageSelect(tList, nSelected, true);
+    else
+        ValidateOfflineMessage->ClearSelection(tList);
+}
+
+void OfflineMessageTab::imgOfflineMessageListInClick()
+{
+    ShowList(OFFLINEMESSAGE_LIST_IN);
+}
+
+void OfflineMessageTab::imgOfflineMessageListOutClick()
+{
+    ShowList(OFFLINEMESSAGE_LIST_OUT);
+}
+
+void OfflineMessageTab::imgOfflineMessageListSearchClick()
+{
+    if (vSwitches[2]->isEnabled())
+        ShowList(OFFLINEMESSAGE_LIST_SEARCH);
+    else
+        vSwitches[2]->setChecked(false);
+}
+
+void OfflineMessageTab::imgOfflineMessageListInOutSearchClick()
+{
+    if (!ValidateOfflineMessage)
+        return;
+    const TOfflineMessageFilters f = Filters();
+    ValidateOfflineMessage->OfflineMessageListSearch(false, f.bAttachment, f.bImportant, f.bNewMessage, f.bUnhandled,
+                                                     OFFLINEMESSAGE_READ_FIRSTSTEP);
+}
+
+void OfflineMessageTab::FilterClick(QToolButton *filter)
+{
+    filter->setProperty("Tag", On(filter) ? 0 : 1);
+    filter->setChecked(On(filter));
+    if (!ValidateOfflineMessage)
+        return;
+    const TOfflineMessageFilters f = Filters();
+    ValidateOfflineMessage->OfflineMessageListIn(true, f.bAttachment, f.bImportant, f.bNewMessage, f.bUnhandled,
+                                                 OFFLINEMESSAGE_READ_FIRSTSTEP);
+    ValidateOfflineMessage->OfflineMessageListOut(true, f.bAttachment, f.bImportant, f.bNewMessage, f.bUnhandled,
+                                                  OFFLINEMESSAGE_READ_FIRSTSTEP);
+    ValidateOfflineMessage->OfflineMessageListSearch(true, f.bAttachment, f.bImportant, f.bNewMessage, f.bUnhandled,
+                                                     OFFLINEMESSAGE_READ_FIRSTSTEP);
+}
+
+void OfflineMessageTab::ChangePage(TOfflineMessage_List_OPT tList, TOfflineMessage_Parent_OPT tGroup, int nPage)
+{
+    if (ValidateOfflineMessage)
+        ValidateOfflineMessage->OfflineMessageListChangePage(tList, tGroup, nPage);
+}
+
+void OfflineMessageTab::MoveSelection(int nStep)
+{
+    QList<MessageEntry *> vShown;
+    for (const MessageGroupPanel *group : vGroups[tShown])
+        if (group->Expanded())
+            vShown += group->Entries();
+    if (vShown.isEmpty() || !ValidateOfflineMessage)
+        return;
+    const TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+    const int nSelected = tShown == OFFLINEMESSAGE_LIST_IN    ? info.nSelectedMessageInPos
+                          : tShown == OFFLINEMESSAGE_LIST_OUT ? info.nSelectedMessageOutPos
+                                                              : info.nSelectedMessageSearchPos;
+    qsizetype nAt = -1;
+    for (qsizetype i = 0; i < vShown.size(); ++i)
+        if (vShown.at(i)->Row() == nSelected)
+            nAt = i;
+    const qsizetype nNext = nAt < 0 ? 0 : std::clamp<qsizetype>(nAt + nStep, 0, vShown.size() - 1);
+    ValidateOfflineMessage->OfflineMessageSelect(tShown, vShown.at(nNext)->Row(), false);
+    if (auto *scroll = qobject_cast<QScrollArea *>(vListPages[tShown]))
+        scroll->ensureWidgetVisible(vShown.at(nNext));
+}
+
+bool OfflineMessageTab::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int nKey = static_cast<QKeyEvent *>(event)->key();
+        if (nKey == Qt::Key_Up || nKey == Qt::Key_Down) {
+            MoveSelection(nKey == Qt::Key_Up ? -1 : 1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+TOfflineMessageFilters OfflineMessageTab::Filters() const
+{
+    return {On(vFilters.value(0)), On(vFilters.value(1)), On(vFilters.value(2)), On(vFilters.value(3)),
+            On(vFilters.value(4)), false, false, On(vFilters.value(5)), On(vFilters.value(6))};
+}
+
+void OfflineMessageTab::SetListEnabled(TOfflineMessage_List_OPT tList, bool bEnabled)
+{
+    if (tList < 3)
+        vListPages[tList]->setEnabled(bEnabled);
+}
+
+MessageGroupPanel *OfflineMessageTab::Group(TOfflineMessage_List_OPT tList, TOfflineMessage_Parent_OPT tGroup) const
+{
+    const int g = tList == OFFLINEMESSAGE_LIST_SEARCH ? tGroup - OFFLINEMESSAGE_PARENT_IN : tGroup;
+    return vGroups[tList].value(g);
+}
+
+void OfflineMessageTab::ShowGroup(TOfflineMessage_List_OPT tList, TOfflineMessage_Parent_OPT tGroup,
+                                  const TOfflineMessageGroupPage &page, const QList<TOfflineMessageEntry> &vEntries)
+{
+    if (MessageGroupPanel *group = Group(tList, tGroup))
+        group->Show(page, vEntries);
+}
+
+void OfflineMessageTab::MarkSelected(TOfflineMessage_List_OPT tList, int nRow)
+{
+    for (const MessageGroupPanel *group : vGroups[tList])
+        for (MessageEntry *entry : group->Entries())
+            entry->SetSelected(entry->Row() == nRow);
+}
+
+void OfflineMessageTab::ShowPreview(const TOfflineMessagePreview &preview)
+{
+    pnlOfflineMessageListMessageInfo->ShowPreview(preview);
+}
+
+void OfflineMessageTab::ClearPreview()
+{
+    pnlOfflineMessageListMessageInfo->Clear();
+}
+
+void OfflineMessageTab::MarkRead(TOfflineMessage_List_OPT tList, int nRow)
+{
+    for (const MessageGroupPanel *group : vGroups[tList])
+        if (MessageEntry *entry = group->Entry(nRow))
+            entry->ShowRead();
+}
+
+void OfflineMessageTab::ShowNoQueue()
+{
+    lblOfflineMessageListNoQueue->show();
+}
+
+bool OfflineMessageTab::OfflineTabShown() const
+{
+    return isVisible();
+}
+
+QString OfflineMessageTab::SearchKind() const
+{
+    return cboOfflineMessageListInOutSearch->currentText();
+}
+
+QString OfflineMessageTab::SearchText() const
+{
+    return txtOfflineMessageListInOutSearchDate->isVisibleTo(this) ? txtOfflineMessageListInOutSearchDate->text()
+                                                                   : txtOfflineMessageListInOutSearch->text();
+}
+
+void OfflineMessageTab::EnableSearchSwitch()
+{
+    vSwitches[2]->setEnabled(true);
+}
+
+OfflineMessageTab *CurrentOfflineMessageTab()
+{
+    return currentTab;
+}
+
+OfflineMessageTab *InstallOfflineMessageTab(TfrmPrincipal &window)
+{
+    auto *page = window.pgcMain->findChild<QWidget *>(QStringLiteral("tabOfflineMessage"));
+    if (!page)
+        return nullptr;
+    auto *tab = new OfflineMessageTab(*page);
+    currentTab = tab;
+    SetCurrentOfflineMessageListView(tab);
+    return tab;
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "offline_messages/lists/ListView.h"
+
+#include <QWidget>
+
+#include <array>
+
+class MessageGroupPanel;
+class MessagePreviewPanel;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QStackedWidget;
+class QToolButton;
+class TfrmPrincipal;
+
+// The offline-message tab of the main window: the action bar with the
+// refresh and filter images on top; on the left the search box, the In,
+// Out and Search switches and the three lists of day groups; the preview
+// of the selected message beside them.
+class OfflineMessageTab : public QWidget, public OfflineMessageListView
+{
+public:
+    explicit OfflineMessageTab(QWidget &tabOfflineMessage);
+    ~OfflineMessageTab() override;
+
+    // Captions, hints, the search box and the filter images in the agent's language.
+    void SetWindowLanguage();
+
+    // The first opening of the module: the list page, a refresh, the In list.
+    void FirstVisit();
+    void imgOfflineMessageListRefreshClick();
+    void imgOfflineMessageListInClick();
+    void imgOfflineMessageListOutClick();
+    void imgOfflineMessageListSearchClick();
+    void imgOfflineMessageListInOutSearchClick();
+    void FilterClick(QToolButton *filter);
+    // Up and Down move the selection of the list shown.
+    void MoveSelection(int nStep);
+
+    TOfflineMessageFilters Filters() const override;
+    void SetListEnabled(TOfflineMessage_List_OPT tList, bool bEnabled) override;
+    void ShowGroup(TOfflineMessage_List_OPT tList, TOfflineMessage_Parent_OPT tGroup,
+                   const TOfflineMessageGroupPage &page, const QList<TOfflineMessageEntry> &vEntries) override;
+    void MarkSelected(TOfflineMessage_List_OPT tList, int nRow) override;
+    void ShowPreview(const TOfflineMessagePreview &preview) override;
+    void ClearPreview() override;
+    void MarkRead(TOfflineMessage_List_OPT tList, int nRow) override;
+    void ShowNoQueue() override;
+    bool OfflineTabShown() const override;
+    QString SearchKind() const override;
+    QString SearchText() const override;
+    void EnableSearchSwitch() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *BuildActionBar();
+    QWidget *BuildListColumn();
+    QWidget *BuildList(TOfflineMessage_List_OPT tList, const QString &sName);
+    void ShowList(TOfflineMessage_List_OPT tList);
+    MessageGroupPanel *Group(TOfflineMessage_List_OPT tList, TOfflineMessage_Parent_OPT tGroup) const;
+    void ChangePage(TOfflineMessage_List_OPT tList, TOfflineMessage_Parent_OPT tGroup, int nPage);
+
+    QList<QToolButton *> vFilters;
+    QComboBox *cboOfflineMessageListInOutSearch = nullptr;
+    QLineEdit *txtOfflineMessageListInOutSearch = nullptr;
+    QLineEdit *txtOfflineMessageListInOutSearchDate = nullptr;
+    std::array<QToolButton *, 3> vSwitches{};
+    QStackedWidget *pgcOfflineMessageList = nullptr;
+    std::array<QWidget *, 3> vListPages{};
+    std::array<QList<MessageGroupPanel *>, 3> vGroups;
+    QLabel *lblOfflineMessageListNoQueue = nullptr;
+    MessagePreviewPanel *pnlOfflineMessageListMessageInfo = nullptr;
+    TOfflineMessage_List_OPT tShown = OFFLINEMESSAGE_LIST_IN;
+};
+
+OfflineMessageTab *CurrentOfflineMessageTab();
+
+// Builds the tab on the main window's offline-message page and makes it the
+// list operations' view.
+OfflineMessageTab *InstallOfflineMessageTab(TfrmPrincipal &window);

@@ -1,0 +1,72 @@
+// The list reads' texts: values enter only as literals or checked integers.
+
+#include "offline_messages/lists/ListStatements.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TOfflineMessageListScope Scope()
+{
+    return {QStringLiteral("7501"), 1, QStringLiteral("2"), QStringLiteral("1")};
+}
+
+TEST(ListStatements, TheInReadKeepsToTheAgentsScopeAndLeavesTheHeldRowsOut)
+{
+    const QString sSQL = THelperSQL::SetSQLReadOfflineMessageIn(Scope(), QStringLiteral("12,13"), 2);
+    for (const char *sPart : {"ctrl.tovi_work_colaborador_conf_id = '7501'", "hist.tovi_work_colaborador_conf_id = '7501'",
+                              "ctrl.tovi_call_empresa_conf_id = 1", "ctrl.tovi_pabx_serv_fila_universal_ctr_id in (2)",
+                              "hist.tipo = 1", "ctrl.canal in (1)", "DATE_SUB(CURDATE(),INTERVAL 2 MONTH)",
+                              "not hist.id in (12, 13)", "LIMIT 998", ") t order by t.hist_cod ASC;"})
+        EXPECT_TRUE(sSQL.contains(QLatin1String(sPart))) << sPart << "\n" << sSQL.toStdString();
+    EXPECT_TRUE(THelperSQL::SetSQLReadOfflineMessageOut(Scope(), QString(), 0).contains(QLatin1String("hist.tipo = 2")));
+}
+
+TEST(ListStatements, ListsOfIdsThatAreNotIdsGiveNoStatement)
+{
+    struct Case {
+        const char *sName;
+        TOfflineMessageListScope scope;
+        QString sHeld;
+    };
+    const Case vCases[] = {
+        {"queue", {QStringLiteral("7501"), 1, QStringLiteral("2) or (1=1"), QStringLiteral("1")}, QString()},
+        {"channel", {QStringLiteral("7501"), 1, QStringLiteral("2"), QStringLiteral("1,x")}, QString()},
+        {"held", Scope(), QStringLiteral("12) or hist.id in (1")},
+    };
+    for (const Case &c : vCases)
+        EXPECT_TRUE(THelperSQL::SetSQLReadOfflineMessageIn(c.scope, c.sHeld, 1).isEmpty()) << c.sName;
+}
+
+TEST(ListStatements, AnEmptyQueueListReadsNothingInsteadOfFailing)
+{
+    TOfflineMessageListScope scope = Scope();
+    scope.sInQueueID.clear();
+    const QString sSQL = THelperSQL::SetSQLReadOfflineMessageIn(scope, QString(), 0);
+    EXPECT_FALSE(sSQL.contains(QLatin1String("in ()")));
+    EXPECT_TRUE(sSQL.contains(QLatin1String("1 = 0")));
+}
+
+TEST(ListStatements, SearchTextsAreMatchedLiterally)
+{
+    struct Case {
+        const char *sName;
+        TOfflineMessageSearch search;
+        const char *sExpected;
+    };
+    const Case vCases[] = {
+        {"quote", {QStringLiteral("d'Ávila"), {}, {}, {}}, "ctrl.assunto_original like '%d''Ávila%'"},
+        {"escaped quote", {QStringLiteral("a\\'b"), {}, {}, {}}, "like '%a\\\\\\\\''b%'"},
+        {"wildcards", {QStringLiteral("50%_"), {}, {}, {}}, "like '%50\\\\%\\\\_%'"},
+        {"sender", {{}, QStringLiteral("x'y"), {}, {}}, "(hist.nome like '%x''y%' or hist.email like '%x''y%')"},
+        {"recipient", {{}, {}, QStringLiteral("sac"), {}}, "hist.email_to like '%sac%'"},
+        {"date", {{}, {}, {}, QStringLiteral("2026-12-14")}, "hist.data = '2026-12-14'"},
+    };
+    for (const Case &c : vCases) {
+        const QString sSQL = THelperSQL::SetSQLSearchOfflineMessage(Scope(), c.search);
+        EXPECT_TRUE(sSQL.contains(QString::fromUtf8(c.sExpected))) << c.sName << "\n" << sSQL.toStdString();
+        EXPECT_TRUE(sSQL.contains(QLatin1String("(hist.tipo = 1 or hist.tipo = 2)"))) << c.sName;
+    }
+}
+
+} // namespace

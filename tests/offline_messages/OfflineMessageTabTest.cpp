@@ -1,0 +1,126 @@
+// The tab built from a finished In read: captions in the agent's language,
+// page 1 of a group, the next arrow, customer text shown as plain text. Each
+// language's picture is saved for a look.
+
+#include "core/records/Variables.h"
+#include "core/util/Util.h"
+#include "offline_messages/lists/MessageRow.h"
+#include "offline_messages/state/ValidateOfflineMessage.h"
+#include "offline_messages/tab/OfflineMessageTab.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace MessageRow;
+
+class OfflineMessageTabTest : public ::testing::TestWithParam<int>
+{
+protected:
+    void SetUp() override
+    {
+        nLanguage = GetParam();
+        MyAppControl.MyOfflineMessageInfo = TOfflineMessageInfo{};
+        ValidateOfflineMessage = new TValidateOfflineMessage();
+        ValidateOfflineMessage->StartOfTheDay();
+        page.resize(1024, 640);
+        tab = new OfflineMessageTab(page);
+        SetCurrentOfflineMessageListView(tab);
+        page.show();
+        QCoreApplication::processEvents();
+    }
+
+    void TearDown() override
+    {
+        SetCurrentOfflineMessageListView(nullptr);
+        delete std::exchange(ValidateOfflineMessage, nullptr);
+        nLanguage = 0;
+    }
+
+    // Twenty-six messages received today, as a finished read leaves them.
+    static void TodaysMessages()
+    {
+        TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+        const QDateTime tStart(QDate::currentDate(), QTime(0, 0));
+        for (int i = 0; i < 26; ++i) {
+            QStringList &vRow = info.vMessagesListIn[i];
+            vRow[ctrl_cod] = QString::number(900 + i);
+            vRow[hist_cod] = QString::number(900 + i);
+            vRow[canal] = QStringLiteral("1");
+            vRow[datahora] = tStart.addSecs(60 * (i + 1)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            vRow[email] = QStringLiteral("cliente%1@cliente.example").arg(i);
+            vRow[assunto] = TUtil::EncodeBase64(i == 25 ? QStringLiteral("<b>Pedido</b> <img src=\"file:///etc/x\">")
+                                                        : QStringLiteral("Pedido %1").arg(i));
+            vRow[readed] = i % 3 == 0 ? QStringLiteral("Y") : QStringLiteral("N");
+            vRow[anexos] = i % 4 == 0 ? QStringLiteral("2") : QStringLiteral("0");
+            vRow[deleted] = i == 24 ? QStringLiteral("Y") : QStringLiteral("N");
+            vRow[cliente_cod] = i == 23 ? QStringLiteral("0000000042") : QStringLiteral("0000000000");
+            vRow[lead_cod] = i == 23 ? QStringLiteral("0000000042") : QStringLiteral("0000000000");
+        }
+        info.nTotalMessagesListIn = 26;
+        info.bArrayChangedIn = true;
+        info.bUpdatingListIn = true;
+    }
+
+    QWidget page;
+    OfflineMessageTab *tab = nullptr;
+};
+
+TEST_P(OfflineMessageTabTest, TodaysGroupShowsItsFirstPageWithTheNextArrow)
+{
+    TodaysMessages();
+    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageListIn(false, false, false, false, false,
+                                                             OFFLINEMESSAGE_READ_SECONDSTEP));
+    EXPECT_FALSE(MyAppControl.MyOfflineMessageInfo.bUpdatingListIn);
+    const char *const sCaptions[] = {"Hoje (26)", "Today (26)", "Hoy (26)"};
+    auto *caption = page.findChild<QLabel *>(QStringLiteral("lblOfflineMessageListInToday"));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), QString::fromLatin1(sCaptions[GetParam()]));
+    auto *today = page.findChild<QWidget *>(QStringLiteral("pnlOfflineMessageListInListToday"));
+    ASSERT_NE(today, nullptr);
+    const QList<QWidget *> vEntries =
+        today->findChildren<QWidget *>(QStringLiteral("pnlMessage"), Qt::FindDirectChildrenOnly);
+    EXPECT_EQ(vEntries.size(), 25);
+    auto *next = page.findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListInNextToday"));
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(next->isEnabled());
+
+    auto *subject = vEntries.first()->findChild<QLabel *>(QStringLiteral("lblSubject"));
+    ASSERT_NE(subject, nullptr);
+    EXPECT_EQ(subject->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(subject->text().startsWith(QStringLiteral("[H-925] <b>Pedido")));
+
+    // A rebuild from the same rows never leaves two entries for a row.
+    MyAppControl.MyOfflineMessageInfo.bArrayChangedIn = true;
+    MyAppControl.MyOfflineMessageInfo.bUpdatingListIn = true;
+    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageListIn(false, false, false, false, false,
+                                                             OFFLINEMESSAGE_READ_SECONDSTEP));
+    EXPECT_EQ(today->findChildren<QWidget *>(QStringLiteral("pnlMessage"), Qt::FindDirectChildrenOnly).size(), 25);
+
+    next->click();
+    EXPECT_EQ(today->findChildren<QWidget *>(QStringLiteral("pnlMessage"), Qt::FindDirectChildrenOnly).size(), 1);
+
+    TOfflineMessagePreview preview;
+    preview.sSubject = QStringLiteral("[H-925] Solicitação de orçamento");
+    preview.sFrom = QStringLiteral("José Ávila <cliente@cliente.example>");
+    preview.sTo = QStringLiteral("sac@demo.example");
+    preview.sDate = QStringLiteral("2026-12-14 00:26:00");
+    preview.sBody = QStringLiteral("Olá, gostaria de um orçamento.\n<script>alert(1)</script>");
+    preview.nChannel = 1;
+    preview.vAttachments = {{QStringLiteral("1"), QStringLiteral("orcamento.pdf"), QStringLiteral("application/pdf")}};
+    next->parentWidget()->findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListInPreviousToday"))->click();
+    tab->ShowPreview(preview);
+    QCoreApplication::processEvents();
+    const char *const sLanguages[] = {"BR", "US", "ES"};
+    EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))
+                                     .filePath(QStringLiteral("OfflineMessageTab%1.png").arg(sLanguages[GetParam()]))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OfflineMessageTabTest, ::testing::Values(0, 1, 2));
+
+} // namespace
