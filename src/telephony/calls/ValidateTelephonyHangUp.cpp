@@ -3,6 +3,8 @@
 
 #include "telephony/calls/ValidateTelephony.h"
 
+#include "telephony/calls/CallIntegrations.h"
+
 #include "core/records/ConfigLists.h"
 #include "core/records/TimerRecords.h"
 #include "core/records/Variables.h"
@@ -98,7 +100,8 @@ bool TValidateTelephony::HangUp(bool bMissedCall, bool bRejectingCall, TGenericD
         tel.tCallDisconnectedBy = tCallDisconnectedBy;
         const bool bMissed = tel.tSIPState == STATE_RINGING && bMissedCall;
         if (!bMissed) {
-            // Phone-end integrations belong to the integrations module, not built here.
+            if (!bRejectingCall)
+                CallIntegrations::AtHangUp();
             if (WrapUpDue(tel))
                 tel.bInCallClassification = true;
             else

@@ -1,11 +1,13 @@
 #include "telephony/customer/TelephonyCustomerInfoPanel.h"
 
+
 #include "core/log/AppMessage.h"
 #include "core/log/Logger.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
+#include "telephony/calls/CallIntegrations.h"
 #include "telephony/customer/ScreenPop.h"
 #include "telephony/tab/PageHandlerGuard.h"
 #include "telephony/customer/TelephonyCustomerTexts.h"
@@ -148,6 +150,8 @@ QWidget *TelephonyCustomerInfoPanel::BuildHeader()
     imgTelephonyCustomerInfoContact = icon("imgTelephonyCustomerInfoContact", QStyle::SP_DirHomeIcon);
     imgTelephonyCustomerInfoLead = icon("imgTelephonyCustomerInfoLead", QStyle::SP_FileDialogInfoView);
     imgTelephonyCustomerInfoIntegrator = icon("imgTelephonyCustomerInfoIntegrator", QStyle::SP_BrowserReload);
+    // A disabled button sends no click: the manual moment runs only while offered.
+    connect(imgTelephonyCustomerInfoIntegrator, &QToolButton::clicked, this, [] { CallIntegrations::RunManual(); });
     row->addWidget(icons);
     return header;
 }

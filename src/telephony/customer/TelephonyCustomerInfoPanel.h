@@ -54,6 +54,8 @@ public:
     TCustomerInfoPageValues PageValues() const;
     // Empty and locked, as between calls.
     void Clear();
+    // The manual integrations are offered for the call until the page is cleared.
+    void OfferIntegrator();
 
     // Where the link of a custom field opens; the desktop's browser unless
     // tests replace it.
