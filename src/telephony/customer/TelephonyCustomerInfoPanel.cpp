@@ -7,6 +7,7 @@
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
+#include "platform/ui/DesktopOpener.h"
 #include "telephony/calls/CallIntegrations.h"
 #include "telephony/customer/ScreenPop.h"
 #include "telephony/tab/PageHandlerGuard.h"
@@ -15,7 +16,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -36,12 +36,6 @@ namespace T = untTelephonyCustomerTexts;
 namespace {
 
 QPointer<TelephonyCustomerInfoPanel> currentPanel;
-
-std::function<void(const QUrl &)> &LinkOpener()
-{
-    static std::function<void(const QUrl &)> opener = [](const QUrl &url) { QDesktopServices::openUrl(url); };
-    return opener;
-}
 
 constexpr int nGreyLabel = 0xCCCCCC;
 const char *const vButtonNames[] = {"cmdTelephonyCustomerInfoMainEdit",   "cmdTelephonyCustomerInfoCustomEdit",
@@ -419,10 +413,6 @@ TCustomerInfoPageValues TelephonyCustomerInfoPanel::PageValues() const
     return values;
 }
 
-void TelephonyCustomerInfoPanel::SetLinkOpener(std::function<void(const QUrl &)> opener)
-{
-    LinkOpener() = std::move(opener);
-}
 
 void TelephonyCustomerInfoPanel::cmdTelephonyCustomerInfoMainEditClick()
 {
@@ -518,7 +508,7 @@ bool TelephonyCustomerInfoPanel::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseMove)
         edit->setCursor(sAddress.isEmpty() ? Qt::IBeamCursor : Qt::PointingHandCursor);
     if (event->type() == QEvent::MouseButtonPress && !sAddress.isEmpty())
-        LinkOpener()(QUrl(sAddress, QUrl::StrictMode));
+        DesktopOpener::Open(QUrl(sAddress, QUrl::StrictMode));
     return false;
 }
 

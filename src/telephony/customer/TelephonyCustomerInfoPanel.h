@@ -57,10 +57,6 @@ public:
     // The manual integrations are offered for the call until the page is cleared.
     void OfferIntegrator();
 
-    // Where the link of a custom field opens; the desktop's browser unless
-    // tests replace it.
-    static void SetLinkOpener(std::function<void(const QUrl &)> opener);
-
     // The three handlers of the edit flow.
     void cmdTelephonyCustomerInfoMainEditClick();
     void cmdTelephonyCustomerInfoMainSaveClick();
