@@ -6,8 +6,9 @@
 namespace CallIntegrations {
 
 // Whether the current call takes part in a moment with these direction
-// switches: outgoing and incoming calls by their switch, or by the internal
-// one when internal; a call without direction unless it is a service call.
+// switches (the wrap-up pause reads its switches the same way): outgoing and
+// incoming calls by their switch, or by the internal one when internal; a
+// call without direction unless it is a service call.
 bool Qualifies(bool bInternalAct, bool bIncomingAct, bool bOutgoingAct);
 
 // The customer information of the call is ready: the manual button is
