@@ -2,6 +2,7 @@
 
 #include "chat/ValidateChat.h"
 #include "core/validate/Validate.h"
+#include "integrations/ValidateIntegrator.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "ui/shell/window/frmPrincipal.h"
@@ -15,6 +16,8 @@ void WireCloseDown(TfrmPrincipal &window)
     hooks.SaveGeneralIniCloseApp = [] { return TValidate::SaveGeneralIniCloseApp(); };
     // Each reference is cleared before its controller goes, so nothing reaches a freed one.
     hooks.FreeModuleControllers = [] {
+        // A running integration request ends with the program, not after it.
+        TValidateIntegrator::AbortAll();
         delete std::exchange(ValidateTelephony, nullptr);
         delete std::exchange(ValidateChat, nullptr);
         delete std::exchange(ValidateOfflineMessage, nullptr);

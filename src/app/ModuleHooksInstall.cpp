@@ -3,6 +3,8 @@
 #include "chat/ValidateChat.h"
 #include "core/validate/Validate.h"
 #include "crm/ValidateCRM.h"
+#include "integrations/ValidateIntegrator.h"
+#include "login/agentday/IntegrationHooks.h"
 #include "login/agentday/ModuleHooks.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "telephony/calls/ValidateTelephony.h"
@@ -22,6 +24,14 @@ void InstallModuleHooks(TfrmPrincipal &mainWindow)
         return ValidateOfflineMessage && ValidateOfflineMessage->CancelRequestMoreOfflineMessages();
     };
     SetModuleHooks(std::move(hooks));
+    // The chat and the offline messages add their own parts of these hooks.
+    TIntegrationHooks &integrations = CurrentIntegrationHooks();
+    integrations.IntegratorGroup = [](TIntegrator_OPT tChannel, TIntegratorWhen_OPT tWhen, int nPos01, int nPos02) {
+        return TValidateIntegrator::IntegratorGroup(tChannel, tWhen, nPos01, nPos02);
+    };
+    integrations.BrowserNavigate = [](TIntegrator_OPT tChannel, const QString &sURL, int nPos01) {
+        TValidateIntegrator::BrowserNavigate(tChannel, sURL, nPos01);
+    };
     mainWindow.CloseDownHooks.CheckServicesRunning = [](bool bOnlyVerifyTelephony) {
         return TValidate::CheckServicesRunning(bOnlyVerifyTelephony);
     };

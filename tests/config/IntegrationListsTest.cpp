@@ -80,13 +80,13 @@ TEST_F(IntegrationListsTest, EachMomentFillsItsOwnRecordInPriorityOrder)
 {
     const QList<DemoMoment> vMoments{
         {INTEGRATOR_PHONE_START, 1, &MyIntegradorPhoneStartConf, {"3", "0"},
-         {"http://${SERVIDOR_HTTP}/crm/chamada", "C:\\Integracao\\INTEGRADOR.CFG"}},
+         {"http://${SERVIDOR_HTTP}/crm/chamada", "/tmp/kytagent-demo/integracao"}},
         {INTEGRATOR_PHONE_END, 2, &MyIntegradorPhoneEndConf, {"3"}, {"http://127.0.0.1:51380/fim"}},
         {INTEGRATOR_PHONE_MANUAL, 3, &MyIntegradorPhoneManualConf, {"2"}, {"http://127.0.0.1:51380/ficha?tel="}},
-        {INTEGRATOR_CHAT_START, 4, &MyIntegradorChatStartConf, {"1"}, {"C:\\Programas\\chat.exe"}},
+        {INTEGRATOR_CHAT_START, 4, &MyIntegradorChatStartConf, {"1"}, {"/bin/true"}},
         {INTEGRATOR_CHAT_END, 5, &MyIntegradorChatEndConf, {"3"}, {"http://127.0.0.1:51380/chat/fim"}},
-        {INTEGRATOR_CHAT_MANUAL, 6, &MyIntegradorChatManualConf, {"5"}, {"http://127.0.0.1:51380/painel"}},
-        {INTEGRATOR_OFFLINEMESSAGE_MANUAL, 7, &MyIntegradorOfflineMessageManualConf, {"4"},
+        {INTEGRATOR_CHAT_MANUAL, 6, &MyIntegradorChatManualConf, {"6"}, {"http://127.0.0.1:51380/painel"}},
+        {INTEGRATOR_OFFLINEMESSAGE_MANUAL, 7, &MyIntegradorOfflineMessageManualConf, {"5"},
          {"http://127.0.0.1:51380/helpdesk/tickets"}},
     };
     for (const DemoMoment &moment : vMoments) {
@@ -109,12 +109,12 @@ TEST_F(IntegrationListsTest, EachMomentFillsItsOwnRecordInPriorityOrder)
 
     // The CRM request of the first group: credentials kept unchanged, parameters by group.
     const TIntegradorConf &start = MyIntegradorPhoneStartConf;
-    EXPECT_EQ(start.vIntegrador[0], (QStringList{"Y", "3", "http://${SERVIDOR_HTTP}/crm/chamada", "BASIC", "integracao",
+    EXPECT_EQ(start.vIntegrador[0], (QStringList{"Y", "3", "http://${SERVIDOR_HTTP}/crm/chamada", "U", "integracao",
                                                  "Integ#Senha-demo", "", "", "", "&"}));
     const QStringList &vParams = start.vIntegradorParams[0];
     EXPECT_EQ((QStringList{vParams[0], vParams[10], vParams[20], vParams[30]}),
-              (QStringList{"Y", "${NUMERO}", "Y", "telefone"}));
-    EXPECT_EQ((QStringList{vParams[9], vParams[19], vParams[29], vParams[39]}), (QStringList{"Y", "${FILA}", "Y", "fila"}));
+              (QStringList{"Y", "CALL_TELEFONE", "Y", "telefone"}));
+    EXPECT_EQ((QStringList{vParams[9], vParams[19], vParams[29], vParams[39]}), (QStringList{"Y", "CALL_FILA_CODIGO", "Y", "fila"}));
     EXPECT_EQ((QStringList{vParams[2], vParams[12], vParams[22], vParams[32]}), (QStringList{"", "", "", ""}));
     EXPECT_EQ(MyIntegradorPhoneEndConf.vIntegrador[0][6], QStringLiteral("tok-demo-4f1c9a77"));
 }
@@ -131,7 +131,7 @@ TEST_F(IntegrationListsTest, DumpsOneLinePerIntegrationThenTheParametersWithSecr
     EXPECT_TRUE(vDumps[2].contains(
         QStringLiteral("MyIntegradorPhoneStartConf.vIntegradorParams[nInd, 30]param_X_nome_txt::telefone\r\n")));
     EXPECT_TRUE(vDumps[2].contains(
-        QStringLiteral("MyIntegradorPhoneStartConf.vIntegradorParams[nInd, 11]paramX_val::${PROTOCOLO}\r\n")));
+        QStringLiteral("MyIntegradorPhoneStartConf.vIntegradorParams[nInd, 11]paramX_val::CALL_PROTOCOLO\r\n")));
     EXPECT_FALSE(LogLinesWith(QStringLiteral("Received Parameters(nIntegradorCod::1)")).isEmpty());
 
     ASSERT_EQ(THelperSQL::GetIntegradorConf(INTEGRATOR_PHONE_END, 2), 0);
@@ -196,7 +196,7 @@ TEST_F(IntegrationListsTest, ClassificationGroupsAreKeptByTheirLinkId)
 
     ASSERT_EQ(MyIntegradorClassificationConf.size(), 3);
     EXPECT_EQ(MyIntegradorClassificationConf.value(nLinkId).vIntegrador,
-              (TBidimensionalStringArray{{"Y", "3", "http://127.0.0.1:51380/vendas", "NONE", "", "", "", "", "", "&"}}));
+              (TBidimensionalStringArray{{"Y", "3", "http://127.0.0.1:51380/vendas", "", "", "", "", "", "", "&"}}));
     EXPECT_EQ(MyIntegradorClassificationConf.value(1).vIntegrador.value(0).value(2), QStringLiteral("http://own/") + IdText(1));
     EXPECT_EQ(MyIntegradorClassificationConf.value(2).vIntegrador, (TBidimensionalStringArray{{QStringLiteral("False")}}));
     // A classification without an integration has an empty group.

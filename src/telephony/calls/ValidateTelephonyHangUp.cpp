@@ -3,6 +3,8 @@
 
 #include "telephony/calls/ValidateTelephony.h"
 
+#include "telephony/calls/CallIntegrations.h"
+
 #include "core/records/ConfigLists.h"
 #include "core/records/TimerRecords.h"
 #include "core/records/Variables.h"
@@ -19,27 +21,14 @@
 
 namespace {
 
-// The switch of the call's direction, or the internal one for an internal call.
-bool DirectionSwitch(const TTelephonyInfo &tel, bool bOutgoing, bool bIncoming, bool bInternal)
-{
-    switch (tel.tCallDirection) {
-    case CALL_OUTGOING:
-        return (bOutgoing && !tel.bIsInternal) || (bInternal && tel.bIsInternal);
-    case CALL_INCOMING_DDR:
-    case CALL_INCOMING_QUEUE:
-        return (bIncoming && !tel.bIsInternal) || (bInternal && tel.bIsInternal);
-    default:
-        return false;
-    }
-}
-
+// The wrap-up pause follows the same direction switches as the integrations.
 bool WrapUpDue(const TTelephonyInfo &tel)
 {
     if (tel.bInNoCDR || tel.bIsService || !MyLoginConf.bPausaPosAtendimentoAct)
         return false;
-    return tel.tCallDirection == CALL_NONE ||
-           DirectionSwitch(tel, MyLoginConf.bPausaPosAtendimentoSainteAct,
-                           MyLoginConf.bPausaPosAtendimentoEntranteAct, MyLoginConf.bPausaPosAtendimentoInternaAct);
+    return CallIntegrations::Qualifies(MyLoginConf.bPausaPosAtendimentoInternaAct,
+                                       MyLoginConf.bPausaPosAtendimentoEntranteAct,
+                                       MyLoginConf.bPausaPosAtendimentoSainteAct);
 }
 
 template <typename Widget>
@@ -103,7 +92,8 @@ bool TValidateTelephony::HangUp(bool bMissedCall, bool bRejectingCall, TGenericD
         tel.tCallDisconnectedBy = tCallDisconnectedBy;
         const bool bMissed = tel.tSIPState == STATE_RINGING && bMissedCall;
         if (!bMissed) {
-            // Phone-end integrations belong to the integrations module, not built here.
+            if (!bRejectingCall)
+                CallIntegrations::AtHangUp();
             if (WrapUpDue(tel))
                 tel.bInCallClassification = true;
             else

@@ -4,14 +4,19 @@
 
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
+#include "core/log/AppMessage.h"
+#include "core/records/Translate.h"
 #include "core/validate/Validate.h"
+#include "platform/ui/DesktopOpener.h"
 #include "telephony/classification/CallClassificationPanel.h"
 #include "telephony/classification/CallClassificationState.h"
 #include "telephony/classification/ClassificationServices.h"
+#include "telephony/classification/ClassificationTexts.h"
 #include "telephony/calls/ValidateTelephonyGuard.h"
 
-#include <QDesktopServices>
 #include <QUrl>
+
+namespace T = untClassificationTexts;
 
 namespace {
 
@@ -81,7 +86,11 @@ void OpenForm(const QString &sFormCod)
         return;
     WriteLog(QStringLiteral("TValidateTelephony.CallClassSubClassificationExecute"), LOG_TYPE_INTEGRATOR,
              LOG_LEVEL_VERBOSE, QStringLiteral("HTTP: ") + url.toString());
-    QDesktopServices::openUrl(url);
+    if (!DesktopOpener::Open(url)) {
+        WriteLog(QStringLiteral("TExecCustomFormThread.Execute"), LOG_TYPE_INTEGRATOR, LOG_LEVEL_ERROR,
+                 Tr(T::MSG_1034));
+        ShowAppMessage(1, Tr(T::MSG_1034));
+    }
 }
 
 } // namespace

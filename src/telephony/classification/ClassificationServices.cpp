@@ -5,6 +5,7 @@
 #include "core/records/ConfigListsIntegrations.h"
 #include "core/records/Variables.h"
 #include "core/util/ListCell.h"
+#include "login/agentday/IntegrationHooks.h"
 #include "telephony/classification/ClassificationTexts.h"
 #include "telephony/classification/HelperSQLClassificationSteps.h"
 
@@ -125,10 +126,8 @@ void DatebookClassificationControl_Clear()
 
 bool RunClassificationIntegrations(int nIntegrationKey)
 {
-    WriteLog(QStringLiteral("TValidate.IntegratorGroup"), LOG_TYPE_VALIDATE, LOG_LEVEL_INTENSIVE,
-             QStringLiteral("Integrations are not part of this build: classification integration ") +
-                 QString::number(nIntegrationKey) + QStringLiteral(" skipped."));
-    return true;
+    return RunIntegrationGroup(QStringLiteral("TValidateTelephony.CallClassification"), INTEGRATOR_CLASSIFICATION,
+                               INTEGRATOR_CLASSIFICATION_PHONE, nIntegrationKey, -1);
 }
 
 } // namespace ClassificationServices

@@ -68,8 +68,8 @@ int DatebookClassificationControl_CountByEventDate(const QDate &tEventDate);
 void DatebookClassificationControl_Inc(const QDate &tCreationDate, const QDate &tEventDate);
 void DatebookClassificationControl_Clear();
 
-// The classification integrations of a call. They belong to the integrations;
-// until those are built nothing runs and the log says so.
+// The classification integrations of a call: the group the classification
+// names by its integration key; false (logged) when the run cannot start.
 bool RunClassificationIntegrations(int nIntegrationKey);
 
 } // namespace ClassificationServices

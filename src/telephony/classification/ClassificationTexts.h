@@ -49,6 +49,11 @@ inline constexpr TTextTriple MSG_6045{
     {u"6045 - Erro ao recuperar as informações de classificação.\rContate o administrador do sistema.",
      u"6045 - Error reading the classification settings.\rContact the system administrator.",
      u"6045 - Error al recuperar las informaciones de clasificación.\rPóngase en contacto con el administrador del sistema."}};
+// The custom form's page could not be opened.
+inline constexpr TTextTriple MSG_1034{{
+    u"1034 - Erro ao executar thread para o Integrador.\rEntre em Contato com seu supervisor.",
+    u"1034 - ",
+    u"1034 - Error al ejecutar thread para el Integrador.\rPóngase en contacto con su supervisor."}};
 inline constexpr TTextTriple MSG_6064{{u"6064 - Favor preencher o formulário customizado.",
                                        u"6064 - Please fill in the custom form.",
                                        u"6064 - Favor llenar el formulario personalizado."}};

@@ -3,6 +3,7 @@
 
 #include "telephony/customer/ScreenPop.h"
 
+
 #include "core/log/Logger.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
@@ -13,6 +14,7 @@
 #include "telephony/customer/TelephonyCustomerHistoryPanel.h"
 #include "telephony/customer/TelephonyCustomerInfoPanel.h"
 #include "telephony/customer/TelephonyCustomerTexts.h"
+#include "telephony/calls/CallIntegrations.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "telephony/calls/ValidateTelephonyGuard.h"
 
@@ -308,6 +310,8 @@ bool PresentCustomerInfoOfCall()
         TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(T::MSG_3174), nNoticeSeconds);
         bResult = false;
     }
+    // After the page is filled, so that its clearing cannot take the manual button back.
+    CallIntegrations::AtScreenPop();
     if (MyLoginConf.bFoneExibirHistoricoContato)
         TValidate::GetTelephonyCustomerHistory(ByContactOrPhone(bHasContact, sContactID, sPhoneNumber));
     return bResult;

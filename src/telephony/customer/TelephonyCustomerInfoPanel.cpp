@@ -1,11 +1,14 @@
 #include "telephony/customer/TelephonyCustomerInfoPanel.h"
 
+
 #include "core/log/AppMessage.h"
 #include "core/log/Logger.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
+#include "platform/ui/DesktopOpener.h"
+#include "telephony/calls/CallIntegrations.h"
 #include "telephony/customer/ScreenPop.h"
 #include "telephony/tab/PageHandlerGuard.h"
 #include "telephony/customer/TelephonyCustomerTexts.h"
@@ -13,7 +16,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -34,12 +36,6 @@ namespace T = untTelephonyCustomerTexts;
 namespace {
 
 QPointer<TelephonyCustomerInfoPanel> currentPanel;
-
-std::function<void(const QUrl &)> &LinkOpener()
-{
-    static std::function<void(const QUrl &)> opener = [](const QUrl &url) { QDesktopServices::openUrl(url); };
-    return opener;
-}
 
 constexpr int nGreyLabel = 0xCCCCCC;
 const char *const vButtonNames[] = {"cmdTelephonyCustomerInfoMainEdit",   "cmdTelephonyCustomerInfoCustomEdit",
@@ -148,6 +144,8 @@ QWidget *TelephonyCustomerInfoPanel::BuildHeader()
     imgTelephonyCustomerInfoContact = icon("imgTelephonyCustomerInfoContact", QStyle::SP_DirHomeIcon);
     imgTelephonyCustomerInfoLead = icon("imgTelephonyCustomerInfoLead", QStyle::SP_FileDialogInfoView);
     imgTelephonyCustomerInfoIntegrator = icon("imgTelephonyCustomerInfoIntegrator", QStyle::SP_BrowserReload);
+    // A disabled button sends no click: the manual moment runs only while offered.
+    connect(imgTelephonyCustomerInfoIntegrator, &QToolButton::clicked, this, [] { CallIntegrations::RunManual(); });
     row->addWidget(icons);
     return header;
 }
@@ -415,10 +413,6 @@ TCustomerInfoPageValues TelephonyCustomerInfoPanel::PageValues() const
     return values;
 }
 
-void TelephonyCustomerInfoPanel::SetLinkOpener(std::function<void(const QUrl &)> opener)
-{
-    LinkOpener() = std::move(opener);
-}
 
 void TelephonyCustomerInfoPanel::cmdTelephonyCustomerInfoMainEditClick()
 {
@@ -514,7 +508,7 @@ bool TelephonyCustomerInfoPanel::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseMove)
         edit->setCursor(sAddress.isEmpty() ? Qt::IBeamCursor : Qt::PointingHandCursor);
     if (event->type() == QEvent::MouseButtonPress && !sAddress.isEmpty())
-        LinkOpener()(QUrl(sAddress, QUrl::StrictMode));
+        DesktopOpener::Open(QUrl(sAddress, QUrl::StrictMode));
     return false;
 }
 

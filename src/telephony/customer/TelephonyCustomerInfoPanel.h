@@ -54,10 +54,8 @@ public:
     TCustomerInfoPageValues PageValues() const;
     // Empty and locked, as between calls.
     void Clear();
-
-    // Where the link of a custom field opens; the desktop's browser unless
-    // tests replace it.
-    static void SetLinkOpener(std::function<void(const QUrl &)> opener);
+    // The manual integrations are offered for the call until the page is cleared.
+    void OfferIntegrator();
 
     // The three handlers of the edit flow.
     void cmdTelephonyCustomerInfoMainEditClick();

@@ -1,8 +1,10 @@
-// The customer page emptied when the call panel is cleared after a call.
+// The customer page emptied when the call panel is cleared after a call, and
+// the manual integrations offered for a call.
 #include "telephony/customer/TelephonyCustomerInfoPanel.h"
 
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
+#include "login/agentday/IntegrationHooks.h"
 #include "telephony/customer/TelephonyCustomerTexts.h"
 
 #include <QToolButton>
@@ -22,4 +24,13 @@ void TelephonyCustomerInfoPanel::Clear()
     SetEditable(false);
     SetButtons(false, false, false);
     ShowSubPage(false);
+    // The call's page in the browser goes with the call.
+    if (const auto &navigate = CurrentIntegrationHooks().BrowserNavigate)
+        navigate(INTEGRATOR_TELEPHONY, QStringLiteral("about:blank"), -1);
+}
+
+void TelephonyCustomerInfoPanel::OfferIntegrator()
+{
+    imgTelephonyCustomerInfoIntegrator->setVisible(true);
+    imgTelephonyCustomerInfoIntegrator->setEnabled(true);
 }

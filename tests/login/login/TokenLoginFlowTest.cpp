@@ -1,5 +1,5 @@
 #include "LoginCheckFixture.h"
-#include "ScriptedHttpServer.h"
+#include "support/ScriptedHttpServer.h"
 
 #include "core/records/Variables.h"
 #include "login/login/TokenLogins.h"

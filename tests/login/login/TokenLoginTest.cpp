@@ -1,4 +1,5 @@
-#include "ScriptedHttpServer.h"
+#include "support/ScriptedHttpServer.h"
+#include "support/TlsIdentity.h"
 
 #include "login/login/TokenLogins.h"
 #include "platform/http/HttpClient.h"
@@ -135,25 +136,6 @@ TEST_F(TokenLoginTest, SilentServiceGivesFalseAfterTheTimeOut)
     EXPECT_FALSE(GetKytCoreV2Token(server.Url("/silent"), QStringLiteral("u"), QStringLiteral("p"), sCode, answer));
     EXPECT_GE(elapsed.elapsed(), 1900);
     EXPECT_LT(elapsed.elapsed(), 6000);
-}
-
-// A self-signed identity for 127.0.0.1, made by the openssl tool.
-bool MakeIdentity(const QString &sFolder, QByteArray &key, QByteArray &certificate)
-{
-    const int nResult = QProcess::execute(
-        QStringLiteral("openssl"),
-        {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-         QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
-         QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
-         QStringLiteral("-keyout"), sFolder + QStringLiteral("/key.pem"), QStringLiteral("-out"),
-         sFolder + QStringLiteral("/cert.pem")});
-    QFile keyFile(sFolder + QStringLiteral("/key.pem"));
-    QFile certificateFile(sFolder + QStringLiteral("/cert.pem"));
-    if (nResult != 0 || !keyFile.open(QIODevice::ReadOnly) || !certificateFile.open(QIODevice::ReadOnly))
-        return false;
-    key = keyFile.readAll();
-    certificate = certificateFile.readAll();
-    return true;
 }
 
 TEST(HttpsTokenLoginTest, HttpsAddressIsSpokenOverTlsAndAnUntrustedCertificateIsRefused)

@@ -1,4 +1,4 @@
-#include "ScriptedHttpServer.h"
+#include "support/ScriptedHttpServer.h"
 #include "TelephonyPanelFixture.h"
 
 #include "core/records/ConfigLists.h"

@@ -1,4 +1,4 @@
-#include "ScriptedHttpServer.h"
+#include "support/ScriptedHttpServer.h"
 
 #include "core/records/ConfigListsIntegrations.h"
 #include "core/records/Variables.h"

@@ -2,7 +2,7 @@
 #include "platform/ui/BrowserEngine.h"
 #include "platform/ui/EmbeddedBrowser.h"
 
-#include "ScriptedHttpServer.h"
+#include "support/ScriptedHttpServer.h"
 
 #include <QDir>
 #include <QImage>

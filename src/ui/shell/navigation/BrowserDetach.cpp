@@ -59,6 +59,11 @@ void TfrmExtendedBrowser::imgBrowserRestoreClick()
     close();
 }
 
+EmbeddedBrowser *TfrmExtendedBrowser::HeldBrowserOf(const QWidget *panel) const
+{
+    return panel && home.panel == panel ? home.browser.data() : nullptr;
+}
+
 void TfrmExtendedBrowser::closeEvent(QCloseEvent *event)
 {
     PutBack();

@@ -29,6 +29,8 @@ public:
                          QLabel *lblNavigateBrowser, EmbeddedBrowser *webBrowser);
     // Puts the detached browser back into its page and closes the window.
     void imgBrowserRestoreClick();
+    // The browser detached from that page, or null when the page keeps its own.
+    EmbeddedBrowser *HeldBrowserOf(const QWidget *panel) const;
 
     QLineEdit *txtURLBrowser = nullptr;
     QWidget *pnlBrowser = nullptr;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/http/HttpClient.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// One HTTP request that runs while the calling thread's events run: the
+// answer, a failure or an abort is handed to the finish callback exactly
+// once, on the thread that started the exchange.
+class HttpExchange : public QObject
+{
+public:
+    enum class Method { Get, Post };
+
+    HttpExchange(Method method, const HttpRequest &request, QObject *parent = nullptr);
+    ~HttpExchange() override;
+
+    // Bytes received so far and the announced total (-1 when unknown).
+    std::function<void(qint64 nReceived, qint64 nTotal)> OnProgress;
+    std::function<void(const HttpResponse &response)> OnFinished;
+
+    // Sends the request; a refused address finishes on the next event turn.
+    void Start();
+    // Ends a running exchange now, with "aborted" as its error.
+    void Abort();
+    bool IsFinished() const { return bFinished; }
+
+private:
+    void Finish(const HttpResponse &response);
+    void ReplyFinished();
+
+    Method method;
+    HttpRequest request;
+    std::unique_ptr<QNetworkAccessManager> manager;
+    QNetworkReply *reply = nullptr;
+    bool bTooLong = false;
+    bool bAborted = false;
+    bool bFinished = false;
+};
