@@ -3,6 +3,7 @@
 #include "chat/ValidateChat.h"
 #include "core/validate/Validate.h"
 #include "crm/ValidateCRM.h"
+#include "crm/datebook/DatebookList.h"
 #include "login/agentday/ModuleHooks.h"
 #include "offline_messages/ValidateOfflineMessage.h"
 #include "telephony/calls/ValidateTelephony.h"
@@ -17,6 +18,9 @@ void InstallModuleHooks(TfrmPrincipal &mainWindow)
         [](int nMotivo) { return ValidateCRM && ValidateCRM->CancelRequestMoreLeads(nMotivo); },
         [] { return ValidateOfflineMessage && ValidateOfflineMessage->CancelRequestMoreOfflineMessages(); },
         {},
+        [](const QString &sPhoneNumber) {
+            return ValidateCRM && DatebookList::DatebookCancelAllTodaySchedsByPhoneNumber(sPhoneNumber);
+        },
     });
     mainWindow.CloseDownHooks.CheckServicesRunning = [](bool bOnlyVerifyTelephony) {
         return TValidate::CheckServicesRunning(bOnlyVerifyTelephony);

@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/CloseDownWiring.h"
+#include "app/DatebookWiring.h"
 #include "app/KytApplication.h"
 #include "app/ModuleHooksInstall.h"
 #include "app/TimerOperationsInstall.h"
@@ -167,6 +168,7 @@ int Run(int argc, char **argv)
     frmPrincipal = new TfrmPrincipal([](const QString &sParam) { TUtil::ProcessParam(sParam); });
     InstallModuleHooks(*frmPrincipal);
     InstallTimerOperations();
+    InstallDatebook();
     WireCloseDown(*frmPrincipal);
     WireWorkingDay(*frmPrincipal);
     SessionEnd::Watch([] { frmPrincipal->ExecQueryEndSession(); }, SessionEnd::nDefaultBoundMs);

@@ -1,5 +1,6 @@
 #include "app/WorkingDayWiring.h"
 
+#include "crm/datebook/DatebookList.h"
 #include "telephony/status/ExecRedisExtenInfoThread.h"
 #include "telephony/tab/TelephonyTab.h"
 #include "telephony/calls/ValidateTelephony.h"
@@ -39,6 +40,12 @@ public:
     bool StartExtensionStatusPoll() override
     {
         return ::StartExtensionStatusPoll() != nullptr;
+    }
+
+    // The first list read; the classification counters are seeded at its end.
+    bool StartDatebook() override
+    {
+        return DatebookList::StartAtLogin();
     }
 
 protected:

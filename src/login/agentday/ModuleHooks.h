@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 // What the pause control and do-not-disturb call in the modules that sit above
@@ -14,6 +16,8 @@ struct TModuleHooks {
     std::function<bool()> CancelRequestMoreOfflineMessages;
     // Cancels the click-to-call lead chooser as its Cancel button does.
     std::function<void()> CancelSelectLead;
+    // Closes as anticipated today's open appointments of the agent for a dialled number.
+    std::function<bool(const QString &sPhoneNumber)> DatebookCancelAllTodaySchedsByPhoneNumber;
 };
 
 void SetModuleHooks(TModuleHooks hooks);

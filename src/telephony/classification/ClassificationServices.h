@@ -62,11 +62,18 @@ using TDatebookMainWriter = std::function<int(const TDatebookMainParams &)>;
 void InstallInsertDatebookMain(TDatebookMainWriter writer);
 int InsertDatebookMain(const TDatebookMainParams &params);
 
-// The appointments made at classification during this run, for the per-day limits.
+// The appointments made at classification during this run, for the per-day
+// limits. The datebook keeps them and installs its counters; until then
+// every count is 0 and nothing is kept, and the log says so.
+struct TDatebookCounters {
+    std::function<int(const QDate &)> CountByCreationDate;
+    std::function<int(const QDate &)> CountByEventDate;
+    std::function<void(const QDate &tCreationDate, const QDate &tEventDate)> Inc;
+};
+void InstallDatebookCounters(TDatebookCounters counters);
 int DatebookClassificationControl_CountByCreationDate(const QDate &tCreationDate);
 int DatebookClassificationControl_CountByEventDate(const QDate &tEventDate);
 void DatebookClassificationControl_Inc(const QDate &tCreationDate, const QDate &tEventDate);
-void DatebookClassificationControl_Clear();
 
 // The classification integrations of a call. They belong to the integrations;
 // until those are built nothing runs and the log says so.
