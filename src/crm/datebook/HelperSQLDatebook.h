@@ -1,6 +1,6 @@
 #pragma once
 
-#include "crm/datebook/DatebookAppointment.h"
+#include "core/records/DatebookAppointment.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/records/Variables.h"
-#include "crm/datebook/DatebookAppointment.h"
+#include "core/records/DatebookAppointment.h"
 
 #include <QString>
 

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// One appointment as the insert and the update write it.
+// One appointment of the datebook as its insert and update write it; the
+// classification of a call fills one for its call-back appointment.
 struct TDatebookAppointment {
     QString sData;       // "yyyy-mm-dd"
     QString sHoraInicio; // "hh:nn" or "hh:nn:ss"
