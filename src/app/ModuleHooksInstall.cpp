@@ -3,6 +3,7 @@
 #include "chat/ValidateChat.h"
 #include "core/validate/Validate.h"
 #include "crm/ValidateCRM.h"
+#include "crm/datebook/DatebookList.h"
 #include "integrations/ValidateIntegrator.h"
 #include "login/agentday/IntegrationHooks.h"
 #include "login/agentday/ModuleHooks.h"
@@ -22,6 +23,9 @@ void InstallModuleHooks(TfrmPrincipal &mainWindow)
     hooks.CancelRequestMoreLeads = [](int nMotivo) { return ValidateCRM && ValidateCRM->CancelRequestMoreLeads(nMotivo); };
     hooks.CancelRequestMoreOfflineMessages = [] {
         return ValidateOfflineMessage && ValidateOfflineMessage->CancelRequestMoreOfflineMessages();
+    };
+    hooks.DatebookCancelAllTodaySchedsByPhoneNumber = [](const QString &sPhoneNumber) {
+        return ValidateCRM && DatebookList::DatebookCancelAllTodaySchedsByPhoneNumber(sPhoneNumber);
     };
     SetModuleHooks(std::move(hooks));
     // The chat and the offline messages add their own parts of these hooks.

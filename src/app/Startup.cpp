@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/CloseDownWiring.h"
+#include "app/DatebookWiring.h"
 #include "app/HookList.h"
 #include "app/KytApplication.h"
 #include "app/ModuleHooksInstall.h"
@@ -137,6 +138,7 @@ void WireMainWindow(TfrmPrincipal &window)
 {
     InstallModuleHooks(window);
     InstallTimerOperations();
+    InstallDatebook();
     WireCloseDown(window);
     WireWorkingDay(window);
     // What no module of this build fills, said once where the support staff look.

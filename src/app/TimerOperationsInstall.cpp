@@ -1,5 +1,6 @@
 #include "app/TimerOperationsInstall.h"
 
+#include "crm/datebook/DatebookList.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
 
@@ -78,5 +79,16 @@ void InstallTimerOperations()
         return WithTelephony([&](TValidateTelephony &tel) { return tel.CallClassification(tParams); });
     };
     operations.ClassificationPanelValues = [] { return ClassificationAsPanelShows(); };
+    // The main timer skips the refresh while a read runs; the refresh itself refuses a second one too.
+    operations.StartDatebookAutoRefresh = [] {
+        DatebookList::Refresh();
+        return true;
+    };
+    operations.ReadSecondStep[static_cast<int>(TReadSecondStep::DatebookList)] = [] {
+        return DatebookList::ListSecondStep();
+    };
+    operations.ReadSecondStep[static_cast<int>(TReadSecondStep::DatebookMonth)] = [] {
+        return DatebookList::MonthSecondStep();
+    };
     SetTimerOperations(std::move(operations));
 }

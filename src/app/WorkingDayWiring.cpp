@@ -1,6 +1,7 @@
 #include "app/WorkingDayWiring.h"
 
 #include "app/TelephonyTabWiring.h"
+#include "crm/datebook/DatebookList.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
 #include "ui/shell/navigation/ModuleNavigation.h"
@@ -62,6 +63,12 @@ public:
     bool StartExtensionStatusPoll() override
     {
         return ::StartExtensionStatusPoll() != nullptr;
+    }
+
+    // The first list read; the classification counters are seeded at its end.
+    bool StartDatebook() override
+    {
+        return DatebookList::StartAtLogin();
     }
 
 protected:

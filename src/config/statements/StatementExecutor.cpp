@@ -1,5 +1,6 @@
 #include "config/statements/StatementExecutor.h"
 
+#include "config/statements/RowCountWrite.h"
 #include "config/statements/StatementLog.h"
 #include "config/statements/ValueDump.h"
 #include "core/util/Guard.h"
@@ -181,8 +182,10 @@ int ReadRecord(const StatementRun &run, const RecordTarget &target)
     });
 }
 
-int WriteStatement(const StatementRun &run, int nSQLType, bool bThreaded, WriteWording tWording,
-                   bool bGetLastInsertID, QString *psResultLastInsertID)
+namespace {
+
+int WriteCountingRows(const StatementRun &run, int nSQLType, bool bThreaded, WriteWording tWording,
+                      bool bGetLastInsertID, QString *psResultLastInsertID, int *pnRowsAffected)
 {
     const bool bInsert = tWording == WriteWording::Insert;
     const QString sDuring = bInsert ? QStringLiteral("Insert Values.") : QStringLiteral("Update Values.");
@@ -194,6 +197,8 @@ int WriteStatement(const StatementRun &run, int nSQLType, bool bThreaded, WriteW
         DatabaseQuery qryDB;
         if (const int nCode = BuildAndRun(run, conDB, qryDB, nSQLType, bThreaded, TARGET_DATABASE_MASTER); nCode != 0)
             return nCode;
+        if (pnRowsAffected)
+            *pnRowsAffected = bThreaded ? -1 : qryDB.Rows().numRowsAffected();
         if (bGetLastInsertID && psResultLastInsertID) {
             const QString sIdSQL = THelperSQL::SetSQLGetLastInsertID();
             if (sIdSQL.trimmed().isEmpty()) {
@@ -222,6 +227,20 @@ int WriteStatement(const StatementRun &run, int nSQLType, bool bThreaded, WriteW
         return 0;
     });
 }
+
+} // namespace
+
+int WriteStatement(const StatementRun &run, int nSQLType, bool bThreaded, WriteWording tWording,
+                   bool bGetLastInsertID, QString *psResultLastInsertID)
+{
+    return WriteCountingRows(run, nSQLType, bThreaded, tWording, bGetLastInsertID, psResultLastInsertID, nullptr);
+}
+
+int WriteStatementCountingRows(const StatementRun &run, WriteWording tWording, int &nRowsAffected)
+{
+    return WriteCountingRows(run, SQL_TYPE_UPDATE, false, tWording, false, nullptr, &nRowsAffected);
+}
+
 
 namespace THelperSQL {
 

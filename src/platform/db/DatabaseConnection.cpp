@@ -44,7 +44,10 @@ void Configure(QSqlDatabase &db, const DatabaseSettings &settings)
     db.setPassword(settings.sPassword);
     db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=") + QString::number(settings.nConnectTimeoutSeconds) +
                          QStringLiteral(";MYSQL_OPT_READ_TIMEOUT=") + QString::number(settings.nReadTimeoutSeconds) +
-                         QStringLiteral(";MYSQL_OPT_WRITE_TIMEOUT=") + QString::number(settings.nWriteTimeoutSeconds));
+                         QStringLiteral(";MYSQL_OPT_WRITE_TIMEOUT=") + QString::number(settings.nWriteTimeoutSeconds) +
+                         // An update answers the rows it matched, as SQL Server does, so a
+                         // write that sets values already stored still counts its row.
+                         QStringLiteral(";CLIENT_FOUND_ROWS"));
 }
 
 } // namespace

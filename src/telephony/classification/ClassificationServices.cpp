@@ -9,11 +9,6 @@
 #include "telephony/classification/ClassificationTexts.h"
 #include "telephony/classification/HelperSQLClassificationSteps.h"
 
-#include <QList>
-#include <QPair>
-
-#include <algorithm>
-
 using namespace untClassificationTexts;
 
 namespace {
@@ -27,8 +22,14 @@ bool Call(const char *sName, const TTextTriple &message, bool bRead, const std::
 
 ClassificationServices::TDatebookMainWriter datebookWriter;
 
-// Creation date and event date of each appointment made at classification.
-QList<QPair<QDate, QDate>> classificationAppointments;
+ClassificationServices::TDatebookCounters datebookCounters;
+
+void CountersNotBuilt()
+{
+    WriteLog(QStringLiteral("TValidateCRM.DatebookClassificationControl"), LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING,
+             QStringLiteral("The datebook is not part of this build: the appointments made at classification are not "
+                            "counted."));
+}
 
 } // namespace
 
@@ -102,26 +103,33 @@ int InsertDatebookMain(const TDatebookMainParams &params)
     return -2;
 }
 
+void InstallDatebookCounters(TDatebookCounters counters)
+{
+    datebookCounters = std::move(counters);
+}
+
 int DatebookClassificationControl_CountByCreationDate(const QDate &tCreationDate)
 {
-    return static_cast<int>(std::count_if(classificationAppointments.cbegin(), classificationAppointments.cend(),
-                                          [&](const auto &dates) { return dates.first == tCreationDate; }));
+    if (datebookCounters.CountByCreationDate)
+        return datebookCounters.CountByCreationDate(tCreationDate);
+    CountersNotBuilt();
+    return 0;
 }
 
 int DatebookClassificationControl_CountByEventDate(const QDate &tEventDate)
 {
-    return static_cast<int>(std::count_if(classificationAppointments.cbegin(), classificationAppointments.cend(),
-                                          [&](const auto &dates) { return dates.second == tEventDate; }));
+    if (datebookCounters.CountByEventDate)
+        return datebookCounters.CountByEventDate(tEventDate);
+    CountersNotBuilt();
+    return 0;
 }
 
 void DatebookClassificationControl_Inc(const QDate &tCreationDate, const QDate &tEventDate)
 {
-    classificationAppointments.append({tCreationDate, tEventDate});
-}
-
-void DatebookClassificationControl_Clear()
-{
-    classificationAppointments.clear();
+    if (datebookCounters.Inc)
+        datebookCounters.Inc(tCreationDate, tEventDate);
+    else
+        CountersNotBuilt();
 }
 
 bool RunClassificationIntegrations(int nIntegrationKey)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/records/DatebookAppointment.h"
+
 #include <QDate>
 #include <QString>
 #include <QUrl>
@@ -28,30 +30,9 @@ bool UpdateLeadPreview(const QString &sLeadID, const QString &sPhoneID, const QS
 // web page: the configuration must not make the desktop start programs.
 QUrl CustomFormAddress(const QString &sFormCod, const QString &sStepID);
 
-// One appointment of the datebook, as its insert takes it.
-struct TDatebookMainParams {
-    QString sData;
-    QString sHoraInicio;
-    QString sHoraTermino;
-    int nTipo = 0;
-    QString sDado;
-    QString sLocal;
-    QString sAssunto;
-    QString sAnotacao;
-    int nPublicoPrivado = 0;
-    int nAvisar = 0;
-    int nOrigem = 0;
-    bool bAutoExec = false;
-    QString sMailingID;
-    QString sCriadoPorCod;
-    QString sAgenteCod;
-    bool bUseContact = false;
-    QString sUseContactContactID;
-    bool bUseLead = false;
-    QString sUseLeadLeadID;
-    QString sUseLeadTelID;
-    QString sUniqueID;
-    int nFilaCod = 0;
+// One appointment of the datebook, as its insert takes it, and whether it
+// is written in the background.
+struct TDatebookMainParams : TDatebookAppointment {
     bool bThreaded = false;
 };
 
@@ -62,11 +43,18 @@ using TDatebookMainWriter = std::function<int(const TDatebookMainParams &)>;
 void InstallInsertDatebookMain(TDatebookMainWriter writer);
 int InsertDatebookMain(const TDatebookMainParams &params);
 
-// The appointments made at classification during this run, for the per-day limits.
+// The appointments made at classification during this run, for the per-day
+// limits. The datebook keeps them and installs its counters; until then
+// every count is 0 and nothing is kept, and the log says so.
+struct TDatebookCounters {
+    std::function<int(const QDate &)> CountByCreationDate;
+    std::function<int(const QDate &)> CountByEventDate;
+    std::function<void(const QDate &tCreationDate, const QDate &tEventDate)> Inc;
+};
+void InstallDatebookCounters(TDatebookCounters counters);
 int DatebookClassificationControl_CountByCreationDate(const QDate &tCreationDate);
 int DatebookClassificationControl_CountByEventDate(const QDate &tEventDate);
 void DatebookClassificationControl_Inc(const QDate &tCreationDate, const QDate &tEventDate);
-void DatebookClassificationControl_Clear();
 
 // The classification integrations of a call: the group the classification
 // names by its integration key; false (logged) when the run cannot start.

@@ -1,6 +1,7 @@
 #include "telephony/commands/ServerCommandPending.h"
 
 #include "core/log/Logger.h"
+#include "login/agentday/ModuleHooks.h"
 
 namespace ServerCommandPending {
 
@@ -22,9 +23,12 @@ bool ChatAnswer(int, int, int, int, int)
     return NotBuilt(QStringLiteral("TValidateChat.Answer"));
 }
 
-bool DatebookCancelAllTodaySchedsByPhoneNumber(const QString &)
+bool DatebookCancelAllTodaySchedsByPhoneNumber(const QString &sNumber)
 {
-    return NotBuilt(QStringLiteral("TValidateCRM.DatebookCancelAllTodaySchedsByPhoneNumber"));
+    const auto &anticipate = CurrentModuleHooks().DatebookCancelAllTodaySchedsByPhoneNumber;
+    if (!anticipate)
+        return NotBuilt(QStringLiteral("TValidateCRM.DatebookCancelAllTodaySchedsByPhoneNumber"));
+    return anticipate(sNumber);
 }
 
 int GetLeadsByPhoneNumber(const QString &)

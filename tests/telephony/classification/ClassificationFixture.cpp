@@ -34,7 +34,7 @@ void ClassificationFixture::SetUp()
     tel.tCallDisconnectedBy = BY_REMOTE;
     tel.bInCallClassification = true;
 
-    ClassificationServices::DatebookClassificationControl_Clear();
+    ClassificationServices::InstallDatebookCounters({});
     ClassificationServices::InstallInsertDatebookMain([this](const ClassificationServices::TDatebookMainParams &a) {
         appointments.append(a);
         return nDatebookCode;

@@ -1,0 +1,21 @@
+#include "app/DatebookWiring.h"
+
+#include "crm/datebook/DatebookClassificationControl.h"
+#include "crm/datebook/ValidateDatebook.h"
+#include "telephony/classification/ClassificationServices.h"
+
+void InstallDatebook()
+{
+    ClassificationServices::InstallInsertDatebookMain([](const ClassificationServices::TDatebookMainParams &params) {
+        int nCode = -99;
+        TValidateDatebook::InsertDatebookMain(params, params.bThreaded, &nCode);
+        return nCode;
+    });
+    ClassificationServices::InstallDatebookCounters({
+        [](const QDate &tDay) { return DatebookClassificationControl::CountByCreationDate(tDay); },
+        [](const QDate &tDay) { return DatebookClassificationControl::CountByEventDate(tDay); },
+        [](const QDate &tCreationDate, const QDate &tEventDate) {
+            DatebookClassificationControl::Inc(QString(), tCreationDate, tEventDate);
+        },
+    });
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// Gives the classification of a call the datebook's insert and its
+// per-day counters.
+void InstallDatebook();

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/records/ModuleRecords.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The datebook list's reads as the datebook runs them: the first step that
+// starts a read (one at a time), the second step that ends it, the copy of
+// the list that every reader takes, and the anticipation of the day's
+// appointments of a dialled number.
+namespace DatebookList {
+
+struct TSearch {
+    QString sSubject;
+    QString sPhone;
+    QString sNotes;
+    QString sContactLeadName;
+    QString sContactLeadMail;
+    bool Given() const;
+};
+
+// Sizes the list and the counters, clears the read months and reads the list.
+bool StartAtLogin();
+
+// The agent's own code and those of the shared agendas shown, joined by ", ".
+QString ShownAgendas();
+
+// Starts a list read of the default window; false while a read runs.
+bool Refresh(const TSearch &search = {});
+// Appends a month not read yet; false when it was read, lies outside the
+// months the datebook keeps or a read runs.
+bool ReadMonth(int nYear, int nMonth);
+// The second steps: the read is over; the months now in the list are marked
+// read. A search narrows the list, so after one no month counts as read.
+bool ListSecondStep();
+bool MonthSecondStep();
+
+bool MonthRead(int nYear, int nMonth);
+
+struct TLocalCopy {
+    int nTotal = 0;
+    QList<QStringList> vList;
+    QList<TCRMGenericDBInfo> vInfo;
+};
+// The list, its count and its row flags, copied under the datebook lock.
+bool SetLocalDatebookVariables(TLocalCopy &copy);
+
+// Whether two phone numbers are the same line: compared by their digits,
+// the shorter (at least 8 digits) must end the longer.
+bool SamePhoneNumber(const QString &sDialled, const QString &sStored);
+
+// Closes as anticipated today's open appointments of the agent for the
+// dialled number, then reads the list again; false when the copy failed.
+bool DatebookCancelAllTodaySchedsByPhoneNumber(const QString &sPhoneNumber);
+
+} // namespace DatebookList

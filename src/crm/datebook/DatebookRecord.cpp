@@ -1,0 +1,3 @@
+#include "crm/datebook/DatebookRecord.h"
+
+TDatebook MyDatebook;

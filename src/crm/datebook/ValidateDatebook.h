@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/records/Variables.h"
+#include "core/records/DatebookAppointment.h"
+
+#include <QString>
+
+// The controller's datebook operations: each runs one statement between the
+// "Before calling" and "After calling" log lines and, on a failure, logs its
+// message with the code (a write also shows it in an error box). The writes
+// by id act for the logged-in agent. True on success.
+namespace TValidateDatebook {
+
+struct TListRead {
+    QString sAgenteCod; // agent codes joined by ", "
+    QString sSubject;
+    QString sPhone;
+    QString sDateFrom;
+    QString sDateTo;
+    QString sNotes;
+    QString sContactLeadName;
+    QString sContactLeadMail;
+    bool bHasTabOpen = false;
+    int nCountTabOpen = 0;
+    QString sNotInSchedID;
+};
+
+// Start the background reads. Whatever happens, a ready flag follows: a read
+// that cannot start sets it at once, so the datebook leaves its updating state.
+bool GetDatebookList(const TListRead &read);
+bool GetDatebookMonthList(const QString &sAgenteCod, int nYear, int nMonth);
+
+bool GetDatebookConcurrentSched(const QString &sSchedID, const QString &sAgenteCod, const QString &sData,
+                                const QString &sHoraInicio, const QString &sHoraTermino);
+bool InsertDatebookMain(const TDatebookAppointment &appointment, bool bThreaded, int *pnCode = nullptr);
+bool UpdateDatebookMain(const QString &sSchedID, const TDatebookAppointment &appointment);
+bool CancelAllOldDatebookSched(int nMotivo, const QString &sNotInSchedID);
+bool CancelDatebookSched(const QString &sSchedID, int nMotivo);
+bool MarkAsCompletedDatebookSched(const QString &sSchedID, int nMotivo);
+bool UpdateDatebookAsExecuted(const QString &sSchedID);
+bool UpdateDatebookAsNotified(const QString &sSchedID);
+bool UpdateDatebookShareUser(const QString &sShareCod, bool bChecked);
+bool UpdateDatebookShareColor(const QString &sShareCod, int nRed, int nGreen, int nBlue);
+
+} // namespace TValidateDatebook
