@@ -19,7 +19,7 @@ struct TextRow {
 // The pieces of one C++ text literal run ("u\"a\" u\"b\"") joined.
 QString JoinedLiteral(const QString &sRun)
 {
-    static const QRegularExpression piece(QStringLiteral(R"(u"((?:[^"\\]|\\.)*)")"));
+    static const QRegularExpression piece(QStringLiteral(R"re(u"((?:[^"\\]|\\.)*)")re"));
     QString sText;
     for (const QRegularExpressionMatch &match : piece.globalMatch(sRun))
         sText += match.captured(1);
@@ -73,8 +73,9 @@ TEST(MessageCodes, EachCodeHasOneTextInTheWholeProgram)
             vWhere << row.sFile;
         EXPECT_LE(rows.size(), nAllowed) << it.key().toStdString() << " is defined in "
                                          << vWhere.join(QStringLiteral(", ")).toStdString();
-        if (rows.size() == 2 && nAllowed == 2)
+        if (rows.size() == 2 && nAllowed == 2) {
             EXPECT_NE(rows[0].vTexts, rows[1].vTexts) << it.key().toStdString() << " is a copy, not a second message";
+        }
         for (const TextRow &row : rows)
             for (const QString &sText : row.vTexts)
                 EXPECT_TRUE(sText.startsWith(it.key())) << row.sFile.toStdString() << ": " << sText.toStdString();
