@@ -61,20 +61,13 @@ protected:
         });
     }
 
-    static int StatusCounter(const char *sName)
-    {
-        return QueryValue(QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS "
-                                         "WHERE VARIABLE_NAME = '") +
-                          QString::fromLatin1(sName) + QLatin1Char('\''))
-            .toInt();
-    }
-
-    // Statements the server has had on the kept session, this one included.
-    static int SessionQuestions()
+    // A counter of the server for the kept session (other test processes share the server's totals);
+    // QUESTIONS counts this statement too.
+    static int SessionCounter(const char *sName)
     {
         QString sCount;
         EXPECT_TRUE(Run(QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.SESSION_STATUS "
-                                       "WHERE VARIABLE_NAME = 'QUESTIONS'"),
+                                       "WHERE VARIABLE_NAME = '%1'").arg(QString::fromLatin1(sName)),
                         SQL_TYPE_SELECT, &sCount));
         return sCount.toInt();
     }
@@ -83,12 +76,12 @@ protected:
 TEST_F(KeptConnectionTest, InterfaceThreadStatementsShareOneConnectionWithoutExtraRoundTrips)
 {
     const QString sFirst = ConnectionId();
-    const int nQuestionsBefore = SessionQuestions();
+    const int nQuestionsBefore = SessionCounter("QUESTIONS");
     ASSERT_TRUE(Run(QStringLiteral("INSERT INTO tovi_kytagent_dev_datatalk (marker) VALUES ('%1')").arg(sMarker),
                     SQL_TYPE_INSERT));
     EXPECT_EQ(ConnectionId(), sFirst);
     // The insert, the read and the count itself: no probe sent before a statement.
-    EXPECT_EQ(SessionQuestions() - nQuestionsBefore, 3);
+    EXPECT_EQ(SessionCounter("QUESTIONS") - nQuestionsBefore, 3);
     EXPECT_EQ(LogLinesWith(QStringLiteral("Database is already Connected.")).size(), 4);
 
     // Another thread has a connection of its own, closed when its statement is done.
@@ -136,7 +129,6 @@ TEST_F(KeptConnectionTest, ReadCutOffOnTheWayIsSentAgainOnANewConnection)
 TEST_F(KeptConnectionTest, WriteCutOffOnTheWayFailsAndIsNeverSentTwice)
 {
     const QString sFirst = ConnectionId();
-    const int nInsertsBefore = StatusCounter("COM_INSERT_SELECT");
     std::thread killer = KillLater(sFirst, 300ms);
     const bool bDone = Run(QStringLiteral("INSERT INTO tovi_kytagent_dev_datatalk (marker, note) "
                                           "SELECT '%1', SLEEP(1)")
@@ -146,7 +138,8 @@ TEST_F(KeptConnectionTest, WriteCutOffOnTheWayFailsAndIsNeverSentTwice)
 
     EXPECT_FALSE(bDone);
     std::this_thread::sleep_for(1500ms);
-    EXPECT_EQ(StatusCounter("COM_INSERT_SELECT") - nInsertsBefore, 1);
+    // Sent again, it would have run on the session kept since the cut.
+    EXPECT_EQ(SessionCounter("COM_INSERT_SELECT"), 0);
     EXPECT_LE(CountRows(sMarker), 1);
     EXPECT_EQ(LogLinesWith(QStringLiteral("Before (Insert/Update/Delete) Query Execution.")).size(), 1);
     // A failure inside the statement is not journaled; the next statement reconnects.
