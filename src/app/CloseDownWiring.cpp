@@ -2,6 +2,7 @@
 
 #include "chat/ValidateChat.h"
 #include "core/validate/Validate.h"
+#include "crm/ValidateCRM.h"
 #include "offline_messages/ValidateOfflineMessage.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "ui/shell/window/frmPrincipal.h"
@@ -18,5 +19,6 @@ void WireCloseDown(TfrmPrincipal &window)
         delete std::exchange(ValidateTelephony, nullptr);
         delete std::exchange(ValidateChat, nullptr);
         delete std::exchange(ValidateOfflineMessage, nullptr);
+        delete std::exchange(ValidateCRM, nullptr);
     };
 }

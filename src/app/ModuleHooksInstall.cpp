@@ -3,6 +3,8 @@
 #include "chat/ValidateChat.h"
 #include "core/validate/Validate.h"
 #include "crm/ValidateCRM.h"
+#include "crm/contacts/ContactReads.h"
+#include "crm/contacts/ContactsModuleEntry.h"
 #include "login/agentday/ModuleHooks.h"
 #include "offline_messages/ValidateOfflineMessage.h"
 #include "telephony/calls/ValidateTelephony.h"
@@ -17,6 +19,12 @@ void InstallModuleHooks(TfrmPrincipal &mainWindow)
         [](int nMotivo) { return ValidateCRM && ValidateCRM->CancelRequestMoreLeads(nMotivo); },
         [] { return ValidateOfflineMessage && ValidateOfflineMessage->CancelRequestMoreOfflineMessages(); },
         {},
+        [](TOpenGenericContact &contact, const QString &sContactID) {
+            return ContactReads::GetGenericContact(contact, sContactID);
+        },
+        [&mainWindow](const TOpenGenericContact &contact) {
+            return ContactsModuleEntry::OpenContactView(mainWindow, contact);
+        },
     });
     mainWindow.CloseDownHooks.CheckServicesRunning = [](bool bOnlyVerifyTelephony) {
         return TValidate::CheckServicesRunning(bOnlyVerifyTelephony);

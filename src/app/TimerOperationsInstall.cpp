@@ -1,5 +1,10 @@
 #include "app/TimerOperationsInstall.h"
 
+#include "crm/ValidateCRM.h"
+#include "crm/contacts/ContactsAutoRefresh.h"
+#include "crm/contacts/ContactsListPage.h"
+#include "crm/contacts/ContactsTab.h"
+
 #include "telephony/classification/CallClassificationPanel.h"
 #include "telephony/customer/ScreenPop.h"
 #include "telephony/calls/ValidateTelephony.h"
@@ -39,6 +44,13 @@ void InstallTimerOperations()
     operations.ReadSecondStep[static_cast<int>(TReadSecondStep::TelephonyCustomerHistory)] = [] {
         return ScreenPop::ShowCustomerHistory();
     };
+    operations.ReadSecondStep[static_cast<int>(TReadSecondStep::ContactsList)] = [] {
+        ContactsTab *tab = CurrentContactsTab();
+        return ValidateCRM && tab &&
+               ValidateCRM->ContactsList(tab->ListPage()->SearchTexts(), false, tab->ListPage()->Filters(),
+                                         CRM_CONTACT_READ_SECONDSTEP);
+    };
+    operations.StartContactsAutoRefresh = [] { return StartContactsAutoRefresh(); };
     operations.CallClassification = [](const TCallClassificationParams &tParams) {
         return WithTelephony([&](TValidateTelephony &tel) { return tel.CallClassification(tParams); });
     };

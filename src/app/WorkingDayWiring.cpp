@@ -1,5 +1,9 @@
 #include "app/WorkingDayWiring.h"
 
+#include "core/records/Variables.h"
+#include "crm/contacts/ContactsStart.h"
+#include "crm/contacts/ContactsTab.h"
+
 #include "telephony/status/ExecRedisExtenInfoThread.h"
 #include "telephony/tab/TelephonyTab.h"
 #include "telephony/calls/ValidateTelephony.h"
@@ -41,10 +45,20 @@ public:
         return ::StartExtensionStatusPoll() != nullptr;
     }
 
+    bool StartCRM() override
+    {
+        const bool bContacts = StartContacts();
+        if (MyLoginConf.bLeadsAct || MyLoginConf.bProposalsAct)
+            Skipped(QStringLiteral("The leads and proposals lists"));
+        return bContacts;
+    }
+
 protected:
     void SetTabsLanguage() override
     {
         if (TelephonyTab *tab = CurrentTelephonyTab())
+            tab->SetWindowLanguage();
+        if (ContactsTab *tab = CurrentContactsTab())
             tab->SetWindowLanguage();
     }
 };
@@ -56,4 +70,5 @@ void WireWorkingDay(TfrmPrincipal &window)
     SetWorkingDayParts(std::make_unique<ProgramWorkingDayParts>(window));
     // After the parts, which build the toolbar button the tab paints.
     InstallTelephonyTab(window);
+    InstallContactsTab(window);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/records/ContactsRecords.h"
+
 #include <functional>
 
 // What the pause control and do-not-disturb call in the modules that sit above
@@ -14,6 +16,10 @@ struct TModuleHooks {
     std::function<bool()> CancelRequestMoreOfflineMessages;
     // Cancels the click-to-call lead chooser as its Cancel button does.
     std::function<void()> CancelSelectLead;
+    // One contact of the agent's company by id; false when it is not found or cannot be read.
+    std::function<bool(TOpenGenericContact &contact, const QString &sContactID)> GetGenericContact;
+    // Opens the contacts module on the contact's view.
+    std::function<bool(const TOpenGenericContact &contact)> OpenContactView;
 };
 
 void SetModuleHooks(TModuleHooks hooks);

@@ -1,6 +1,7 @@
 #include "telephony/customer/CustomerInfoStatements.h"
 
 #include "config/statements/StatementBuilder.h"
+#include "core/util/SqlLikePattern.h"
 #include "core/util/SqlQuote.h"
 #include "core/util/Util.h"
 
@@ -57,17 +58,6 @@ QString Base64(const QString &sValue)
 }
 
 } // namespace
-
-QString ContainsPattern(const QString &sValue)
-{
-    QString sPattern = QStringLiteral("%");
-    for (const QChar ch : sValue) {
-        if (ch == u'%' || ch == u'_' || ch == u'\\')
-            sPattern += QLatin1Char('\\');
-        sPattern += ch;
-    }
-    return Quoted(sPattern + QLatin1Char('%'));
-}
 
 namespace THelperSQL {
 

@@ -15,7 +15,3 @@ QString SetSQLGetCustomerHistory(int nEmpresaCod, const TCustomerHistoryRequest 
 QString SetSQLGetChatCustomerHistory(const TCustomerHistoryRequest &request, int nDefaultLimit);
 
 } // namespace THelperSQL
-
-// A "contains" pattern for like: the value with "%", "_" and the escape
-// character taken literally, as one quoted literal.
-QString ContainsPattern(const QString &sValue);
