@@ -209,11 +209,12 @@ int main(int argc, char **argv)
     SetCurrentContactsTab(tab);
     page.show();
     TCRMContactsInfo &contacts = MyAppControl.MyCRMInfo.MyContacts;
-    // The company-wide search fills the table with its 1000 newest rows.
+    // The company-wide search fills the table with its 1000 newest rows. The
+    // first read also pays what the running program has paid before (fonts,
+    // pictures), so the second one is timed.
     TContactsListSearch wide;
     wide.sDescricao01 = wide.sDescricao02 = QStringLiteral("Nome");
-    {
-        Heartbeat heartbeat;
+    const auto refresh = [&] {
         QElapsedTimer timer;
         timer.start();
         ValidateCRM->ContactsList(wide, false, {}, CRM_CONTACT_READ_FIRSTSTEP);
@@ -221,8 +222,14 @@ int main(int argc, char **argv)
             Pump(1);
         contacts.bReadyToGetList = false;
         ValidateCRM->ContactsList(wide, false, {}, CRM_CONTACT_READ_SECONDSTEP);
-        nMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        const double nElapsed = static_cast<double>(timer.nsecsElapsed()) / 1e6;
         Pump(20);
+        return nElapsed;
+    };
+    refresh();
+    {
+        Heartbeat heartbeat;
+        nMs = refresh();
         report("refresh (read and first page)", nMs, MyContactsModule.nTotalContactsList, 1000);
         report("  longest stall during refresh", heartbeat.LongestMs(), 0, 50);
     }

@@ -71,6 +71,9 @@ private:
     bool PresentContactsList(const TContactsListFilters &filters, bool bOnlyFilter);
     // Claims a slot and reads its contact into it, for a contact that exists.
     void ClaimAndRead(int nSlot, const QString &sContactID);
+    // Shows the contact's open view, or opens it in a free slot, then the
+    // strip and the "viewData" event; false when no slot was free.
+    bool OpenExisting(const QString &sSender, const QString &sContactID, TCRM_Contact_View_OPT tType, int nListRow);
     void HideOpenViews();
     void ShowListWithNoFreeSlot();
 };

@@ -1,3 +1,4 @@
+#include "ContactsTabFixture.h"
 #include "support/DevDatabaseFixture.h"
 
 #include "config/statements/StatementExecutor.h"
@@ -23,15 +24,10 @@ protected:
         DevDatabaseFixture::SetUp();
         MyLoginConf.sAgenteCod = QStringLiteral("4901");
         MyLoginConf.nEmpresaCod = 1;
-        MyLoginConf.bContactsAct = true;
-        MyLoginConf.nAgendaContatoStatus1 = 3600;
-        MyLoginConf.nAgendaContatoStatus2 = 14400;
-        MyLoginConf.nAgendaContatoStatus3 = 86400;
-        MyLoginConf.nAgendaContatoStatus4 = 259200;
-        MyLoginConf.nAgendaContatoStatus5 = 604800;
-        MyAppControl.MyCRMInfo = TCRMInfo{};
-        MyContactsModule = TContactsModule{};
-        ContactsListTable::Size(MyContactsModule);
+        SetContactsLoginRow();
+        // The demo contacts' ages count from now, whenever the database was loaded.
+        ASSERT_TRUE(Exec(QStringLiteral("UPDATE tovi_vcrm_cliente_conf SET cadastrado = DATE_SUB(NOW(), INTERVAL ELT(1 + (id - 80000) % 6, "
+                               "10, 7200, 36000, 172800, 432000, 864000) SECOND) WHERE id BETWEEN 80001 AND 80030")));
         ValidateCRM = new TValidateCRM();
     }
     void TearDown() override

@@ -8,10 +8,8 @@
 
 #include <QFrame>
 
-void ContactsTabFixture::SetUp()
+void SetContactsLoginRow()
 {
-    folder = std::make_unique<ScratchProgramFolder>();
-    notifier = std::make_unique<RecordingNotifier>();
     MyLoginConf.bContactsAct = true;
     MyLoginConf.nAgendaContatoStatus1 = 3600;
     MyLoginConf.nAgendaContatoStatus2 = 14400;
@@ -21,6 +19,13 @@ void ContactsTabFixture::SetUp()
     MyAppControl.MyCRMInfo = TCRMInfo{};
     MyContactsModule = TContactsModule{};
     ContactsListTable::Size(MyContactsModule);
+}
+
+void ContactsTabFixture::SetUp()
+{
+    folder = std::make_unique<ScratchProgramFolder>();
+    notifier = std::make_unique<RecordingNotifier>();
+    SetContactsLoginRow();
     ValidateCRM = new TValidateCRM();
     page = std::make_unique<QWidget>();
     page->resize(1024, 600);

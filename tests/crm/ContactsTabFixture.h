@@ -11,6 +11,10 @@
 
 class ContactsTab;
 
+// The demo team's contacts switch and age thresholds (1 h, 4 h, 24 h, 72 h,
+// 168 h) on the login row, and the contacts records as a new login leaves them.
+void SetContactsLoginRow();
+
 // A contacts tab on a page of its own, the CRM controller and a login row
 // with the demo team's age thresholds; the list table holds nRows contacts
 // when FillList is called.

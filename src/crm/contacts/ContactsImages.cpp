@@ -40,9 +40,7 @@ QPixmap Action(const QColor &fill, const QString &sText)
     return Tile(44, 47, QRect(6, 6, 32, 32), fill, Qt::white, sText, 9);
 }
 
-} // namespace
-
-QMap<int, QPixmap> ContactsEntryImages()
+QMap<int, QPixmap> PaintEntryImages()
 {
     QMap<int, QPixmap> images;
     const QColor ages[] = {clLight, QColor(0xD9, 0x3B, 0x30), QColor(0xE6, 0x75, 0x29), QColor(0xF0, 0xB4, 0x29),
@@ -61,6 +59,30 @@ QMap<int, QPixmap> ContactsEntryImages()
     images[19] = Entry(clAccent, QStringLiteral("I"));
     images[20] = Entry(clGrey, QStringLiteral("✎"));
     images[21] = Entry(clAccent, QStringLiteral("✎"));
+    return images;
+}
+
+QMap<int, QPixmap> PaintStripImages()
+{
+    QMap<int, QPixmap> images;
+    images[2] = Tile(26, 47, QRect(1, 8, 24, 30), clGrey, Qt::white, QStringLiteral("‹"), 12);
+    images[3] = Tile(26, 47, QRect(1, 8, 24, 30), clAccent, Qt::white, QStringLiteral("‹"), 12);
+    for (int n = 0; n < 10; ++n) {
+        const QString sNumber = QString::number(n + 1);
+        images[4 + 4 * n] = Tile(26, 47, QRect(1, 8, 24, 30), clLight, clGrey, sNumber);
+        images[5 + 4 * n] = Tile(26, 47, QRect(1, 8, 24, 30), clLight, clAccent, sNumber + QLatin1Char('*'));
+        images[6 + 4 * n] = Tile(26, 47, QRect(1, 8, 24, 30), clAccent, Qt::white, sNumber);
+        images[7 + 4 * n] = Tile(26, 47, QRect(1, 8, 24, 30), clAccent, Qt::white, sNumber + QLatin1Char('*'));
+    }
+    return images;
+}
+
+} // namespace
+
+// Painted once: every page of entries and every strip shows them again.
+QMap<int, QPixmap> ContactsEntryImages()
+{
+    static const QMap<int, QPixmap> images = PaintEntryImages();
     return images;
 }
 
@@ -88,15 +110,6 @@ QMap<int, QPixmap> ContactsPageArrowImages(bool bNext)
 
 QMap<int, QPixmap> ContactsStripImages()
 {
-    QMap<int, QPixmap> images;
-    images[2] = Tile(26, 47, QRect(1, 8, 24, 30), clGrey, Qt::white, QStringLiteral("‹"), 12);
-    images[3] = Tile(26, 47, QRect(1, 8, 24, 30), clAccent, Qt::white, QStringLiteral("‹"), 12);
-    for (int n = 0; n < 10; ++n) {
-        const QString sNumber = QString::number(n + 1);
-        images[4 + 4 * n] = Tile(26, 47, QRect(1, 8, 24, 30), clLight, clGrey, sNumber);
-        images[5 + 4 * n] = Tile(26, 47, QRect(1, 8, 24, 30), clLight, clAccent, sNumber + QLatin1Char('*'));
-        images[6 + 4 * n] = Tile(26, 47, QRect(1, 8, 24, 30), clAccent, Qt::white, sNumber);
-        images[7 + 4 * n] = Tile(26, 47, QRect(1, 8, 24, 30), clAccent, Qt::white, sNumber + QLatin1Char('*'));
-    }
+    static const QMap<int, QPixmap> images = PaintStripImages();
     return images;
 }

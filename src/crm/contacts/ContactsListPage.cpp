@@ -308,6 +308,12 @@ TContactsListSearch ContactsListPage::SearchTexts() const
     return {text(0), text(1), text(1), text(2), text(3), text(4), text(5), text(6), text(7)};
 }
 
+int ContactsListPage::EntryWidth() const
+{
+    // The scroll box is hidden while entries are built, so its own width may be stale: it fills the page.
+    return width() - pnlContactsContactsList->verticalScrollBar()->sizeHint().width() - 40;
+}
+
 IndexedImage *ContactsListPage::EntryImage(QWidget *parent, int nRow, int nLeft, int nIndex, const QString &sHint)
 {
     auto *image = new IndexedImage(parent);
@@ -329,7 +335,7 @@ void ContactsListPage::BuildEntry(int nRow, const TContactRowAttributes &row, co
     TContactsListEntry &entry = vEntries[static_cast<std::size_t>(nRow)];
     auto *panel = new QFrame(pnlEntries);
     panel->setProperty("Tag", nRow);
-    panel->setGeometry(11, nTop, pnlContactsContactsList->viewport()->width() - 40, nEntryHeight);
+    panel->setGeometry(11, nTop, EntryWidth(), nEntryHeight);
     panel->setAutoFillBackground(true);
     QPalette palette = panel->palette();
     palette.setColor(QPalette::Window, QColor(bOpen ? 0xEAEAEA : 0xFBFBFB));
@@ -393,7 +399,7 @@ void ContactsListPage::PlaceSpacer(const std::vector<int> &vRowsOnPage)
 {
     FreeSpacer();
     int nBottom = 0;
-    const int nWidth = pnlContactsContactsList->viewport()->width() - 40;
+    const int nWidth = EntryWidth();
     for (const int r : vRowsOnPage) {
         TContactsListEntry &entry = vEntries[static_cast<std::size_t>(r)];
         if (!entry.pnlContact)
@@ -403,13 +409,13 @@ void ContactsListPage::PlaceSpacer(const std::vector<int> &vRowsOnPage)
         nBottom = std::max(nBottom, entry.pnlContact->y() + nEntryHeight);
     }
     if (nBottom == 0) {
-        pnlEntries->resize(pnlContactsContactsList->viewport()->width(), 0);
+        pnlEntries->resize(nWidth + 40, 0);
         return;
     }
     pnlProvideScroll = new QWidget(pnlEntries);
     pnlProvideScroll->setGeometry(-5, nBottom, 1, 15);
     pnlProvideScroll->show();
-    pnlEntries->resize(pnlContactsContactsList->viewport()->width(), nBottom + 15);
+    pnlEntries->resize(nWidth + 40, nBottom + 15);
 }
 
 void ContactsListPage::ShowCounters(int nTotal, int nNotViewed, int nNotContacted)

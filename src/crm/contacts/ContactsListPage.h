@@ -86,6 +86,7 @@ private:
     void BuildSearch();
     void BuildPageBar();
     void LayOutPageBar();
+    int EntryWidth() const;
     IndexedImage *EntryImage(QWidget *parent, int nRow, int nLeft, int nIndex, const QString &sHint);
 
     QWidget *pnlContactsContactsListActions = nullptr;

@@ -179,6 +179,8 @@ ContactsTab *InstallContactsTab(TfrmPrincipal &window)
     if (!page)
         return nullptr;
     auto *tab = new ContactsTab(*page);
+    // The CRM pages sit under the toolbar (their page row hides there): the tab starts below it.
+    page->layout()->setContentsMargins(0, window.tbrMain->height(), 0, 0);
     SetCurrentContactsTab(tab);
     if (window.navigation)
         window.navigation->SetModuleOpener(MODULE_CRM_CONTACTS, [&window] { ContactsModuleEntry::mniContactsClick(window); });

@@ -115,6 +115,28 @@ void TValidateCRM::ClaimAndRead(int nSlot, const QString &sContactID)
     ContactReads::GetContactViewValues(sContactID, nSlot);
 }
 
+bool TValidateCRM::OpenExisting(const QString &sSender, const QString &sContactID, TCRM_Contact_View_OPT tType,
+                                int nListRow)
+{
+    int nSlot = SlotHolding(sContactID);
+    if (nSlot >= 0) {
+        ShowSlot(nSlot);
+    } else {
+        nSlot = FindFree_ContactsViewDynamic();
+        if (nSlot < 0) {
+            Warn(sSender, untTranslate::MSG_7001);
+            ShowListWithNoFreeSlot();
+            return false;
+        }
+        ClaimAndRead(nSlot, sContactID);
+        BuildTab_ContactsViewDynamic(tType, nSlot, nListRow);
+    }
+    if (ContactsTab *tab = CurrentContactsTab())
+        ContactBuild_TabControl(tab->Slot(nSlot).pnlContactsContactsViewActions, false);
+    RecordViewed(nSlot);
+    return true;
+}
+
 bool TValidateCRM::BuildTab_ContactsViewDynamic(TCRM_Contact_View_OPT tType, int nSlot, int nListRow)
 {
     if (nListRow >= 0)
@@ -183,22 +205,7 @@ bool TValidateCRM::ContactsViewAtContactsList(TCRM_Contact_View_OPT tType, bool 
         HideOpenViews();
         const QString sContactID = list.sContactID[static_cast<std::size_t>(nListRow)];
         MarkRowVisualized(*this, nListRow);
-        int nSlot = SlotHolding(sContactID);
-        if (nSlot >= 0) {
-            ShowSlot(nSlot);
-        } else {
-            nSlot = FindFree_ContactsViewDynamic();
-            if (nSlot < 0) {
-                Warn(sSender, untTranslate::MSG_7001);
-                ShowListWithNoFreeSlot();
-                return true;
-            }
-            ClaimAndRead(nSlot, sContactID);
-            BuildTab_ContactsViewDynamic(CRM_CONTACT_VIEW_UPDATE_BY_LIST, nSlot, nListRow);
-        }
-        if (tab)
-            ContactBuild_TabControl(tab->Slot(nSlot).pnlContactsContactsViewActions, false);
-        RecordViewed(nSlot);
+        OpenExisting(sSender, sContactID, CRM_CONTACT_VIEW_UPDATE_BY_LIST, nListRow);
         return true;
     });
 }
@@ -213,23 +220,8 @@ bool TValidateCRM::ContactsViewAtIndicationsList(const QString &sContactIDIn, in
             Warn(sSender, ContactsTexts::MSG_7002);
             return true;
         }
-        ContactsTab *tab = CurrentContactsTab();
-        int nSlot = SlotHolding(sContactID);
-        if (nSlot >= 0) {
-            ShowSlot(nSlot);
-        } else {
-            nSlot = FindFree_ContactsViewDynamic();
-            if (nSlot < 0) {
-                Warn(sSender, untTranslate::MSG_7001);
-                ShowListWithNoFreeSlot();
-                return true;
-            }
-            ClaimAndRead(nSlot, sContactID);
-            BuildTab_ContactsViewDynamic(CRM_CONTACT_VIEW_UPDATE_BY_INDICATIONS, nSlot, -1);
-        }
-        if (tab)
-            ContactBuild_TabControl(tab->Slot(nSlot).pnlContactsContactsViewActions, false);
-        RecordViewed(nSlot);
+        if (!OpenExisting(sSender, sContactID, CRM_CONTACT_VIEW_UPDATE_BY_INDICATIONS, -1))
+            return true;
         const TContactsListDynamic &list = MyContactsModule.MyContactsListDynamic;
         for (int r = 0; r < list.nTotal; ++r)
             if (list.sContactID[static_cast<std::size_t>(r)] == sContactID) {

@@ -14,6 +14,9 @@ protected:
     void SetUp() override
     {
         DevDatabaseFixture::SetUp();
+        // The demo contacts' ages count from now, whenever the database was loaded.
+        ASSERT_TRUE(Exec(QStringLiteral("UPDATE tovi_vcrm_cliente_conf SET cadastrado = DATE_SUB(NOW(), INTERVAL ELT(1 + (id - 80000) % 6, "
+                               "10, 7200, 36000, 172800, 432000, 864000) SECOND) WHERE id BETWEEN 80001 AND 80030")));
         sLastEvent = QueryValue(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM tovi_vcrm_cliente_contato_step_hist"));
         ASSERT_TRUE(program.Prepare(DatabasePort(), 3));
     }
@@ -55,7 +58,7 @@ TEST_F(ContactsTest, AgentPagesFiltersSearchesAndOpensAContactFromTheListAndFrom
     EXPECT_EQ(fact("on-list"), QStringLiteral("1")) << story;
 
     // The screen pop's contact is the one already open: its view is shown again.
-    EXPECT_TRUE(fact("icon-hint").endsWith(QStringLiteral("(7)"))) << story;
+    EXPECT_TRUE(fact("icon-hint").endsWith(QStringLiteral("(0000000007)"))) << story;
     EXPECT_EQ(fact("call-slot"), QStringLiteral("0000000007")) << story;
     EXPECT_EQ(fact("second-slot"), QStringLiteral("0")) << story;
 

@@ -20,6 +20,7 @@
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -118,7 +119,8 @@ void ShootTheList()
     for (int n = 0; n < 3; ++n) {
         nLanguage = n;
         Tab()->SetWindowLanguage();
-        QCoreApplication::processEvents();
+        // Only the layouts: other events would let the next step start now.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         Shot(QStringLiteral("List_%1").arg(QString::fromLatin1(names[n])));
     }
     nLanguage = nAgentLanguage;
