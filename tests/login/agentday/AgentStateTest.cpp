@@ -63,6 +63,8 @@ TEST_F(AgentStateTest, DoNotDisturbReachesEveryModuleAndStaysOnWhileTheProgramIs
                     },
                     [&](int nMotivo) { return calls.append(QStringLiteral("leads%1").arg(nMotivo)), true; },
                     [&] { return calls.append(QStringLiteral("offline")), true; },
+                    {},
+                    {},
                     {}});
     MyLoginConf.bLeadsAct = true;
     MyLoginConf.bMensageriaAct = true;
