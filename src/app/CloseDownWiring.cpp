@@ -2,6 +2,7 @@
 
 #include "chat/ValidateChat.h"
 #include "core/validate/Validate.h"
+#include "crm/ValidateCRM.h"
 #include "integrations/ValidateIntegrator.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "telephony/calls/ValidateTelephony.h"
@@ -21,5 +22,6 @@ void WireCloseDown(TfrmPrincipal &window)
         delete std::exchange(ValidateTelephony, nullptr);
         delete std::exchange(ValidateChat, nullptr);
         delete std::exchange(ValidateOfflineMessage, nullptr);
+        delete std::exchange(ValidateCRM, nullptr);
     };
 }

@@ -3,6 +3,8 @@
 #include "chat/ValidateChat.h"
 #include "core/validate/Validate.h"
 #include "crm/ValidateCRM.h"
+#include "crm/contacts/ContactReads.h"
+#include "crm/contacts/ContactsModuleEntry.h"
 #include "crm/datebook/DatebookList.h"
 #include "integrations/ValidateIntegrator.h"
 #include "login/agentday/IntegrationHooks.h"
@@ -26,6 +28,12 @@ void InstallModuleHooks(TfrmPrincipal &mainWindow)
     };
     hooks.DatebookCancelAllTodaySchedsByPhoneNumber = [](const QString &sPhoneNumber) {
         return ValidateCRM && DatebookList::DatebookCancelAllTodaySchedsByPhoneNumber(sPhoneNumber);
+    };
+    hooks.GetGenericContact = [](TOpenGenericContact &contact, const QString &sContactID) {
+        return ContactReads::GetGenericContact(contact, sContactID);
+    };
+    hooks.OpenContactView = [&mainWindow](const TOpenGenericContact &contact) {
+        return ContactsModuleEntry::OpenContactView(mainWindow, contact);
     };
     SetModuleHooks(std::move(hooks));
     // The chat and the offline messages add their own parts of these hooks.

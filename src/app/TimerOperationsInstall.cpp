@@ -1,5 +1,9 @@
 #include "app/TimerOperationsInstall.h"
 
+#include "crm/ValidateCRM.h"
+#include "crm/contacts/ContactsAutoRefresh.h"
+#include "crm/contacts/ContactsListPage.h"
+#include "crm/contacts/ContactsTab.h"
 #include "crm/datebook/DatebookList.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
@@ -75,6 +79,13 @@ void InstallTimerOperations()
     offline(TReadSecondStep::OfflineMessageListOut, OFFLINEMESSAGE_LIST_OUT, OFFLINEMESSAGE_READ_SECONDSTEP);
     offline(TReadSecondStep::OfflineMessageListSearch, OFFLINEMESSAGE_LIST_SEARCH, OFFLINEMESSAGE_READ_SECONDSTEP);
     offline(TReadSecondStep::OfflineMessageListOutAfterSend, OFFLINEMESSAGE_LIST_OUT, OFFLINEMESSAGE_READ_FIRSTSTEP);
+    operations.ReadSecondStep[static_cast<int>(TReadSecondStep::ContactsList)] = [] {
+        ContactsTab *tab = CurrentContactsTab();
+        return ValidateCRM && tab &&
+               ValidateCRM->ContactsList(tab->ListPage()->SearchTexts(), false, tab->ListPage()->Filters(),
+                                         CRM_CONTACT_READ_SECONDSTEP);
+    };
+    operations.StartContactsAutoRefresh = [] { return StartContactsAutoRefresh(); };
     operations.CallClassification = [](const TCallClassificationParams &tParams) {
         return WithTelephony([&](TValidateTelephony &tel) { return tel.CallClassification(tParams); });
     };

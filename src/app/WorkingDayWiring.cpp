@@ -1,6 +1,9 @@
 #include "app/WorkingDayWiring.h"
 
 #include "app/TelephonyTabWiring.h"
+#include "core/records/Variables.h"
+#include "crm/contacts/ContactsStart.h"
+#include "crm/contacts/ContactsTab.h"
 #include "crm/datebook/DatebookList.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
@@ -71,12 +74,22 @@ public:
         return DatebookList::StartAtLogin();
     }
 
+    bool StartCRM() override
+    {
+        const bool bContacts = StartContacts();
+        if (MyLoginConf.bLeadsAct || MyLoginConf.bProposalsAct)
+            Skipped(QStringLiteral("The leads and proposals lists"));
+        return bContacts;
+    }
+
 protected:
     void SetTabsLanguage() override
     {
         if (TelephonyTab *tab = CurrentTelephonyTab())
             tab->SetWindowLanguage();
         if (OfflineMessageTab *tab = CurrentOfflineMessageTab())
+            tab->SetWindowLanguage();
+        if (ContactsTab *tab = CurrentContactsTab())
             tab->SetWindowLanguage();
     }
 };
@@ -116,4 +129,5 @@ void WireWorkingDay(TfrmPrincipal &window)
             if (OfflineMessageTab *tab = CurrentOfflineMessageTab())
                 tab->FirstVisit();
         };
+    InstallContactsTab(window);
 }

@@ -1,22 +1,81 @@
 #pragma once
 
+#include "core/records/ContactsRecords.h"
+#include "core/records/Enumerations.h"
+#include "core/records/ModuleRecords.h"
+#include "crm/contacts/ContactRowAttributes.h"
+#include "crm/contacts/ContactsListStatement.h"
+
+#include <QList>
+#include <QStringList>
+
 #include <mutex>
+#include <vector>
+
+class QWidget;
 
 // The CRM controller: contacts, leads, proposals, tickets and the datebook.
+// Its methods act on MyAppControl.MyCRMInfo; the contacts tab's controls are
+// reached through CurrentContactsTab(), so that every method also runs
+// without the window.
 class TValidateCRM
 {
 public:
     TValidateCRM();
+    ~TValidateCRM();
+    TValidateCRM(const TValidateCRM &) = delete;
+    TValidateCRM &operator=(const TValidateCRM &) = delete;
 
     // Cancels a pending request for more leads from the pool; false when none
     // could be cancelled.
     bool CancelRequestMoreLeads(int nMotivo);
 
-    // Guard the contacts, leads, proposals and datebook lists.
+    // The contacts list table, copied or flagged under crsContacts: the only
+    // ways the user-interface thread reaches it.
+    bool SetLocalContactsVariables(int &nTotal, QList<QStringList> &vTable, std::vector<TCRMGenericDBInfo> &vFlags);
+    bool SetUsedByOpenedTabContactsVariable(int nRow, bool bValue);
+
+    // The list in two steps: the first starts the read (or, with bOnlyFilter,
+    // filters and pages the rows already read), the second shows what the
+    // read brought.
+    bool ContactsList(const TContactsListSearch &search, bool bOnlyFilter, const TContactsListFilters &filters,
+                      TCRM_Contacts_ReadStep_OPT tReadStep);
+    bool ContactsListChangePage(TPagination_Page_OPT tPage, bool bForceFirstPage, const TContactsListFilters &filters);
+
+    // The view slots: the first free one (or -1), opening from a list row,
+    // for a new contact, and by id.
+    int FindFree_ContactsViewDynamic();
+    bool ContactsViewAtContactsList(TCRM_Contact_View_OPT tType, bool bIndication, const QString &sIndicationContactID,
+                                    int nListRow);
+    bool ContactsViewAtIndicationsList(const QString &sContactID, int nHotLead, int tOrigin, bool bVisualized,
+                                       bool bContacted, bool bIndication);
+    bool ContactEditAtContactsList(int nListRow);
+    // Creates the slot's view panels, shows them with the view's title and
+    // holds the list row it came from (nListRow -1: none); the view's pages
+    // are built into the slot's body.
+    bool BuildTab_ContactsViewDynamic(TCRM_Contact_View_OPT tType, int nSlot, int nListRow);
+
+    // The tab strip on the list's action bar or on a view's.
+    bool ContactBuild_TabControl(QWidget *tOwner, bool bOnlyResize);
+    bool ContactFree_TabControl();
+    bool ContactUpdate_TabControlAsModified(int nArrayPosToUse);
+
+    // Guard the contacts, leads, proposals and datebook lists; never two at once.
     std::mutex crsContacts;
     std::mutex crsLeads;
     std::mutex crsProposals;
     std::mutex crsDatebook;
+
+private:
+    // The list's second step, and the re-filter: pages and entries from a copy of the table.
+    bool PresentContactsList(const TContactsListFilters &filters, bool bOnlyFilter);
+    // Claims a slot and reads its contact into it, for a contact that exists.
+    void ClaimAndRead(int nSlot, const QString &sContactID);
+    // Shows the contact's open view, or opens it in a free slot, then the
+    // strip and the "viewData" event; false when no slot was free.
+    bool OpenExisting(const QString &sSender, const QString &sContactID, TCRM_Contact_View_OPT tType, int nListRow);
+    void HideOpenViews();
+    void ShowListWithNoFreeSlot();
 };
 
 extern TValidateCRM *ValidateCRM;

@@ -1,5 +1,6 @@
 #include "app/CloseDownWiring.h"
 #include "chat/ValidateChat.h"
+#include "crm/ValidateCRM.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "support/ScratchProgramFolder.h"
 #include "telephony/calls/ValidateTelephony.h"
@@ -17,11 +18,13 @@ TEST(CloseDownWiringTest, CloseDownFreesTheControllersTheStartUpCreated)
     ValidateTelephony = new TValidateTelephony();
     ValidateChat = new TValidateChat();
     ValidateOfflineMessage = new TValidateOfflineMessage();
+    ValidateCRM = new TValidateCRM();
     ASSERT_TRUE(window.CloseDownHooks.FreeModuleControllers);
     window.CloseDownHooks.FreeModuleControllers();
     EXPECT_EQ(ValidateTelephony, nullptr);
     EXPECT_EQ(ValidateChat, nullptr);
     EXPECT_EQ(ValidateOfflineMessage, nullptr);
+    EXPECT_EQ(ValidateCRM, nullptr);
 }
 
 } // namespace

@@ -52,6 +52,17 @@ TEST_F(CRMParamsTest, EachListHoldsTheCompanysActiveRowsByDescription)
               (QStringList{QStringLiteral("2"), QStringLiteral("1")}));
 }
 
+// A login whose read fails must not offer the kinds of the login before.
+TEST_F(CRMParamsTest, FailedReadEmptiesTheList)
+{
+    ASSERT_EQ(THelperSQL::GetCRMParamTelefoneConf(1), 0);
+    ASSERT_EQ(MyCRMParamConf.MyCRMParamTelefoneConf.nTotalCRMParamGeneral, 2);
+    MyConfigInfo.nDatabasePort = ClosedPort();
+    EXPECT_EQ(THelperSQL::GetCRMParamTelefoneConf(1), -2);
+    EXPECT_EQ(MyCRMParamConf.MyCRMParamTelefoneConf.nTotalCRMParamGeneral, 0);
+    EXPECT_TRUE(MyCRMParamConf.MyCRMParamTelefoneConf.vCRMParamGeneral.isEmpty());
+}
+
 TEST_F(CRMParamsTest, StatementNamesTheCompanyAndTheSwitch)
 {
     EXPECT_EQ(THelperSQL::SetSQLGetCRMParamTipoEmpresaConf(7),

@@ -45,7 +45,13 @@ int Read(const CRMParamList &param, int nEmpresaCod)
                             QStringLiteral("vCRMParamGeneral"),
                             ListColumns({QStringLiteral("id"), QStringLiteral("descricao")}), ListLayout::ColumnRow,
                             &list.nTotalCRMParamGeneral, &list.vCRMParamGeneral};
-    return ReadList({QString::fromLatin1(param.sName), [&] { return Build(param, nEmpresaCod); }}, target);
+    const int nCode = ReadList({QString::fromLatin1(param.sName), [&] { return Build(param, nEmpresaCod); }}, target);
+    // A list that could not be read is empty, not the previous login's.
+    if (nCode != 0) {
+        list.nTotalCRMParamGeneral = 0;
+        list.vCRMParamGeneral.clear();
+    }
+    return nCode;
 }
 
 } // namespace

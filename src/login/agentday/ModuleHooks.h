@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/ContactsRecords.h"
 #include <QString>
 
 #include <functional>
@@ -20,6 +21,10 @@ struct TModuleHooks {
     std::function<bool(const QString &sNumber)> DatebookCancelAllTodaySchedsByPhoneNumber;
     // Records an event of a lead ("clickCall" with the dialled number, ...).
     std::function<bool(const QString &sLeadID, const QString &sEvent, const QString &sData)> InsertLeadEvents;
+    // One contact of the agent's company by id; false when it is not found or cannot be read.
+    std::function<bool(TOpenGenericContact &contact, const QString &sContactID)> GetGenericContact;
+    // Opens the contacts module on the contact's view.
+    std::function<bool(const TOpenGenericContact &contact)> OpenContactView;
 };
 
 void SetModuleHooks(TModuleHooks hooks);

@@ -1,6 +1,6 @@
 #include "offline_messages/lists/ListStatements.h"
 
-#include "config/statements/ContainsPattern.h"
+#include "core/util/SqlLikePattern.h"
 #include "config/statements/SqlIdList.h"
 #include "config/statements/StatementBuilder.h"
 #include "core/records/Variables.h"

@@ -1,7 +1,7 @@
 #include "telephony/customer/CustomerInfoStatements.h"
 
-#include "config/statements/ContainsPattern.h"
 #include "config/statements/StatementBuilder.h"
+#include "core/util/SqlLikePattern.h"
 #include "core/util/SqlQuote.h"
 #include "core/util/Util.h"
 

@@ -191,7 +191,7 @@ bool TValidateTelephony::PresentContactIcon(QString &sContactID, QString &sPhone
         }
         sPhoneNumber.clear();
         if (TelephonyCustomerInfoPanel *panel = CurrentCustomerInfoPanel())
-            panel->ShowContact(Tr(T::CALL_WITH_CONTACT) + QStringLiteral(" (") + sContactID + QLatin1Char(')'));
+            panel->ShowContact(Tr(T::CALL_WITH_CONTACT) + QStringLiteral(" (") + sContactID + QLatin1Char(')'), sContactID);
         return true;
     });
 }

@@ -142,6 +142,7 @@ QWidget *TelephonyCustomerInfoPanel::BuildHeader()
         return button;
     };
     imgTelephonyCustomerInfoContact = icon("imgTelephonyCustomerInfoContact", QStyle::SP_DirHomeIcon);
+    imgTelephonyCustomerInfoContact->installEventFilter(this);
     imgTelephonyCustomerInfoLead = icon("imgTelephonyCustomerInfoLead", QStyle::SP_FileDialogInfoView);
     imgTelephonyCustomerInfoIntegrator = icon("imgTelephonyCustomerInfoIntegrator", QStyle::SP_BrowserReload);
     // A disabled button sends no click: the manual moment runs only while offered.
@@ -386,8 +387,9 @@ void TelephonyCustomerInfoPanel::SetButtons(bool bEdit, bool bSave, bool bCancel
     vButtons[5]->setEnabled(bCancel);
 }
 
-void TelephonyCustomerInfoPanel::ShowContact(const QString &sHint)
+void TelephonyCustomerInfoPanel::ShowContact(const QString &sHint, const QString &sContactID)
 {
+    sContactOfCall = sContactID;
     imgTelephonyCustomerInfoContact->setEnabled(true);
     imgTelephonyCustomerInfoContact->setToolTip(sHint);
 }
@@ -476,6 +478,11 @@ void TelephonyCustomerInfoPanel::CopyValue(QLineEdit *edit)
 
 bool TelephonyCustomerInfoPanel::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == imgTelephonyCustomerInfoContact) {
+        if (event->type() == QEvent::MouseButtonDblClick && imgTelephonyCustomerInfoContact->isEnabled())
+            imgTelephonyCustomerInfoContactDblClick();
+        return false;
+    }
     if (watched == lblTelephonyCustomerInfoMain || watched == lblTelephonyCustomerInfoCustom) {
         if (event->type() == QEvent::MouseButtonRelease)
             ShowSubPage(watched == lblTelephonyCustomerInfoCustom);

@@ -49,7 +49,8 @@ public:
     void SetEditable(bool bEditable);
     // Both Edit, both Save and both Cancel buttons.
     void SetButtons(bool bEdit, bool bSave, bool bCancel);
-    void ShowContact(const QString &sHint);
+    // The call's contact: the icon's hint and the id it opens.
+    void ShowContact(const QString &sHint, const QString &sContactID);
     void ShowLead(const QString &sHint);
     TCustomerInfoPageValues PageValues() const;
     // Empty and locked, as between calls.
@@ -63,6 +64,8 @@ public:
     void cmdTelephonyCustomerInfoMainCancelClick();
     void lblTelephonyCustomerInfoMainClick();
     void lblTelephonyCustomerInfoCustomClick();
+    // Opens the call's contact in the contacts module.
+    void imgTelephonyCustomerInfoContactDblClick();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -78,6 +81,8 @@ private:
     void CopyValue(QLineEdit *edit);
 
     QToolButton *imgTelephonyCustomerInfoContact = nullptr;
+    // The id the screen pop stored for the contact icon (digits only).
+    QString sContactOfCall;
     QToolButton *imgTelephonyCustomerInfoLead = nullptr;
     QToolButton *imgTelephonyCustomerInfoIntegrator = nullptr;
     QLabel *lblTelephonyCustomerInfoMain = nullptr;

@@ -16,6 +16,7 @@ void TelephonyCustomerInfoPanel::Clear()
     // No values: every field, its mask and the survey block go.
     ShowMainValues(QStringList(), false);
     BuildCustomFields({});
+    sContactOfCall.clear();
     imgTelephonyCustomerInfoContact->setEnabled(false);
     imgTelephonyCustomerInfoContact->setToolTip(Tr(T::CALL_WITH_CONTACT));
     imgTelephonyCustomerInfoLead->setEnabled(false);

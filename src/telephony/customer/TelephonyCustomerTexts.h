@@ -21,6 +21,9 @@ inline constexpr TTextTriple MSG_3155{{u"3155 - Para filtrar por ", u"3155", u"3
 inline constexpr TTextTriple MSG_3155_VALUES{{u" digite apenas os valores: ", u" ", u" digite solamente los valores: "}};
 inline constexpr TTextTriple WORD_OR{{u" ou ", u" or ", u" o "}};
 
+inline constexpr TTextTriple MSG_6047{{u"6047 - Erro ao abrir contato, o contato não foi encontrado.\rContate o administrador do sistema.", u"6047 - .", u"6047 - Error al abrir contacto, el contacto no fue encontrado.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_6048{{u"6048 - Erro ao abrir contato, código do contato inválido.\rContate o administrador do sistema.", u"6048 - .", u"6048 - Error al abrir contacto, código del contacto inválido.\rPóngase en contacto con el administrador del sistema."}};
+
 inline constexpr TTextTriple CALL_WITH_CONTACT{{u"Chamada com Contato", u"Call with Contact", u"Llamada con Contacto"}};
 inline constexpr TTextTriple CALL_WITH_LEAD{{u"Chamada com Lead", u"Call with Lead", u"Llamada con Lead"}};
 inline constexpr TTextTriple TYPE_OUTGOING{{u"Ativa", u"Outgoing", u"Saliente"}};

@@ -1,4 +1,4 @@
-#include "config/statements/ContainsPattern.h"
+#include "core/util/SqlLikePattern.h"
 
 #include "core/util/SqlQuote.h"
 

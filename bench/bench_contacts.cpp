@@ -1,0 +1,254 @@
+// The contacts list of a company of 50,000 contacts, each with a phone, an
+// e-mail and an address, against the development database (KYT_DB_PORT,
+// default 53306): the agent's own list, company-wide name and phone
+// searches (statement times, median of the runs), then through the program's
+// own list on an offscreen contacts tab a refresh (first step, read thread,
+// second step) and 39 page changes, while a 1 ms heartbeat on the
+// user-interface thread measures its longest stall. Target: every read under
+// 1 s and no stall of 50 ms or more. The company's rows are removed at the end.
+
+#include "BareConnection.h"
+#include "BenchSession.h"
+
+#include "config/statements/StatementExecutor.h"
+#include "core/records/Variables.h"
+#include "crm/ValidateCRM.h"
+#include "crm/contacts/ContactsListPage.h"
+#include "crm/contacts/ContactsListStatement.h"
+#include "crm/contacts/ContactsListTable.h"
+#include "crm/contacts/ContactsModuleRecord.h"
+#include "crm/contacts/ContactsTab.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int nCompany = 950;
+constexpr int nFirstId = 9000001;
+constexpr int nContacts = 50000;
+constexpr int nRuns = 5;
+const QString sAgent = QStringLiteral("95001");
+
+bool Exec(const QSqlDatabase &db, const QString &sSQL)
+{
+    QSqlQuery query(db);
+    if (query.exec(sSQL))
+        return true;
+    std::printf("setup failed: %s\n", qPrintable(query.lastError().text()));
+    return false;
+}
+
+// 50,000 contacts of the company; every fiftieth belongs to the agent.
+bool Populate(const QSqlDatabase &db)
+{
+    const QString sNumbers =
+        QStringLiteral("(SELECT a.d + 10 * b.d + 100 * c.d + 1000 * e.d + 10000 * f.d AS n FROM "
+                       "(SELECT 0 d UNION SELECT 1 UNION SELECT 2 UNION SELECT 3 UNION SELECT 4 UNION SELECT 5 "
+                       "UNION SELECT 6 UNION SELECT 7 UNION SELECT 8 UNION SELECT 9) a, "
+                       "(SELECT 0 d UNION SELECT 1 UNION SELECT 2 UNION SELECT 3 UNION SELECT 4 UNION SELECT 5 "
+                       "UNION SELECT 6 UNION SELECT 7 UNION SELECT 8 UNION SELECT 9) b, "
+                       "(SELECT 0 d UNION SELECT 1 UNION SELECT 2 UNION SELECT 3 UNION SELECT 4 UNION SELECT 5 "
+                       "UNION SELECT 6 UNION SELECT 7 UNION SELECT 8 UNION SELECT 9) c, "
+                       "(SELECT 0 d UNION SELECT 1 UNION SELECT 2 UNION SELECT 3 UNION SELECT 4 UNION SELECT 5 "
+                       "UNION SELECT 6 UNION SELECT 7 UNION SELECT 8 UNION SELECT 9) e, "
+                       "(SELECT 0 d UNION SELECT 1 UNION SELECT 2 UNION SELECT 3 UNION SELECT 4) f) nums");
+    const QString sRange = QStringLiteral("%1 AND %2").arg(nFirstId).arg(nFirstId + nContacts - 1);
+    return Exec(db, QStringLiteral("DELETE FROM tovi_vcrm_cliente_telefone_conf WHERE tovi_vcrm_cliente_conf_id BETWEEN ") + sRange) &&
+           Exec(db, QStringLiteral("DELETE FROM tovi_vcrm_cliente_email_conf WHERE tovi_vcrm_cliente_conf_id BETWEEN ") + sRange) &&
+           Exec(db, QStringLiteral("DELETE FROM tovi_vcrm_cliente_endereco_conf WHERE tovi_vcrm_cliente_conf_id BETWEEN ") + sRange) &&
+           Exec(db, QStringLiteral("DELETE FROM tovi_vcrm_cliente_conf WHERE id BETWEEN ") + sRange) &&
+           Exec(db, QStringLiteral("INSERT INTO tovi_vcrm_cliente_conf (id, tovi_call_empresa_conf_id, "
+                                   "tovi_work_colaborador_conf_id, descricao01, descricao02, tipo, documento01, "
+                                   "cadastrado, origem, visualizado_act, contatado_act) SELECT %1 + n, %2, "
+                                   "IF(n % 50 = 0, '%3', '95002'), CONCAT('Nome', n), CONCAT('Sobrenome', n % 997), "
+                                   "0, LPAD(n, 11, '0'), NOW() - INTERVAL (n % 1000) HOUR, 1 + n % 4, "
+                                   "IF(n % 3 = 0, 'Y', 'N'), IF(n % 4 = 0, 'Y', 'N') FROM ")
+                                    .arg(nFirstId)
+                                    .arg(nCompany)
+                                    .arg(sAgent) +
+                                sNumbers) &&
+           Exec(db, QStringLiteral("INSERT INTO tovi_vcrm_cliente_telefone_conf (tovi_vcrm_cliente_conf_id, "
+                                   "tovi_vcrm_param_telefone_conf_id, telefone, prioridade) SELECT %1 + n, 1, "
+                                   "CONCAT('119', LPAD(n, 8, '0')), 1 FROM ")
+                                    .arg(nFirstId) +
+                                sNumbers) &&
+           Exec(db, QStringLiteral("INSERT INTO tovi_vcrm_cliente_email_conf (tovi_vcrm_cliente_conf_id, "
+                                   "tovi_vcrm_param_eletronico_conf_id, email, prioridade) SELECT %1 + n, 3, "
+                                   "CONCAT('c', n, '@example.com'), 1 FROM ")
+                                    .arg(nFirstId) +
+                                sNumbers) &&
+           Exec(db, QStringLiteral("INSERT INTO tovi_vcrm_cliente_endereco_conf (tovi_vcrm_cliente_conf_id, "
+                                   "tovi_vcrm_param_endereco_conf_id, logradouro, numero, cidade, prioridade) "
+                                   "SELECT %1 + n, 1, CONCAT('Rua ', n % 500), n % 900, 'São Paulo', 1 FROM ")
+                                    .arg(nFirstId) +
+                                sNumbers);
+}
+
+void Remove(const QSqlDatabase &db)
+{
+    const QString sRange = QStringLiteral("%1 AND %2").arg(nFirstId).arg(nFirstId + nContacts - 1);
+    for (const char *sTable : {"tovi_vcrm_cliente_telefone_conf", "tovi_vcrm_cliente_email_conf",
+                               "tovi_vcrm_cliente_endereco_conf"})
+        Exec(db, QStringLiteral("DELETE FROM %1 WHERE tovi_vcrm_cliente_conf_id BETWEEN ").arg(QString::fromLatin1(sTable)) +
+                     sRange);
+    Exec(db, QStringLiteral("DELETE FROM tovi_vcrm_cliente_conf WHERE id BETWEEN ") + sRange);
+}
+
+double Median(std::vector<double> vMs)
+{
+    std::sort(vMs.begin(), vMs.end());
+    return vMs[vMs.size() / 2];
+}
+
+// The list statement's time for a search, run at once on the program's executor.
+double ReadTime(const TContactsListSearch &search, int *pnRows)
+{
+    TContactsListScope scope;
+    scope.sAgenteCod = sAgent;
+    scope.nEmpresaCod = nCompany;
+    std::vector<double> vMs;
+    for (int n = 0; n < nRuns; ++n) {
+        int nCount = 0;
+        QList<QStringList> vRows;
+        const ListTarget target{QStringLiteral("bench"), QStringLiteral("rows"), ListColumns({QStringLiteral("cli_cod")}),
+                                ListLayout::RowColumn, &nCount, &vRows};
+        QElapsedTimer timer;
+        timer.start();
+        ReadList({QStringLiteral("GetContactsList"), [&] { return THelperSQL::SetSQLGetContactsList(scope, search); }},
+                 target);
+        vMs.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        *pnRows = nCount;
+    }
+    return Median(vMs);
+}
+
+// The user-interface thread's longest gap between 1 ms heartbeats while work runs.
+class Heartbeat
+{
+public:
+    Heartbeat()
+    {
+        timer.setInterval(1);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            const qint64 nNow = clock.nsecsElapsed();
+            nLongest = std::max(nLongest, nNow - nLast);
+            nLast = nNow;
+        });
+        clock.start();
+        nLast = clock.nsecsElapsed();
+        timer.start();
+    }
+    double LongestMs() const { return static_cast<double>(nLongest) / 1e6; }
+
+private:
+    QTimer timer;
+    QElapsedTimer clock;
+    qint64 nLast = 0;
+    qint64 nLongest = 0;
+};
+
+void Pump(int nMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < nMs) {
+        QCoreApplication::processEvents();
+        QThread::usleep(200);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const BenchSession session(argc, argv);
+    BareConnection bare;
+    if (!bare.Open() || !Populate(bare.Database()))
+        return 1;
+    MyLoginConf.sAgenteCod = sAgent;
+    MyLoginConf.nEmpresaCod = nCompany;
+    MyLoginConf.bContactsAct = true;
+    MyLoginConf.nAgendaContatoStatus1 = 3600;
+    MyLoginConf.nAgendaContatoStatus2 = 14400;
+    MyLoginConf.nAgendaContatoStatus3 = 86400;
+    MyLoginConf.nAgendaContatoStatus4 = 259200;
+    MyLoginConf.nAgendaContatoStatus5 = 604800;
+
+    bool bMet = true;
+    const auto report = [&](const char *sName, double nMs, int nRows, double nLimit) {
+        std::printf("%-34s %9.1f ms %6d rows%s\n", sName, nMs, nRows, nMs < nLimit ? "" : "  (over target)");
+        bMet = bMet && nMs < nLimit;
+    };
+    int nRows = 0;
+    double nMs = ReadTime({}, &nRows);
+    report("own list (1000 of 50,000)", nMs, nRows, 1000);
+    TContactsListSearch byName;
+    byName.sDescricao01 = byName.sDescricao02 = QStringLiteral("Sobrenome12");
+    nMs = ReadTime(byName, &nRows);
+    report("company-wide name search", nMs, nRows, 1000);
+    TContactsListSearch byPhone;
+    byPhone.sContactPhone = QStringLiteral("0001234");
+    nMs = ReadTime(byPhone, &nRows);
+    report("company-wide phone search", nMs, nRows, 1000);
+
+    // The program's own list on an offscreen tab: a refresh and 39 page changes.
+    ValidateCRM = new TValidateCRM();
+    ContactsListTable::Size(MyContactsModule);
+    QWidget page;
+    page.resize(1024, 600);
+    auto *tab = new ContactsTab(page);
+    SetCurrentContactsTab(tab);
+    page.show();
+    TCRMContactsInfo &contacts = MyAppControl.MyCRMInfo.MyContacts;
+    // The company-wide search fills the table with its 1000 newest rows. The
+    // first read also pays what the running program has paid before (fonts,
+    // pictures), so the second one is timed.
+    TContactsListSearch wide;
+    wide.sDescricao01 = wide.sDescricao02 = QStringLiteral("Nome");
+    const auto refresh = [&] {
+        QElapsedTimer timer;
+        timer.start();
+        ValidateCRM->ContactsList(wide, false, {}, CRM_CONTACT_READ_FIRSTSTEP);
+        while (!contacts.bReadyToGetList && timer.elapsed() < 30000)
+            Pump(1);
+        contacts.bReadyToGetList = false;
+        ValidateCRM->ContactsList(wide, false, {}, CRM_CONTACT_READ_SECONDSTEP);
+        const double nElapsed = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        Pump(20);
+        return nElapsed;
+    };
+    refresh();
+    {
+        Heartbeat heartbeat;
+        nMs = refresh();
+        report("refresh (read and first page)", nMs, MyContactsModule.nTotalContactsList, 1000);
+        report("  longest stall during refresh", heartbeat.LongestMs(), 0, 50);
+    }
+    {
+        Heartbeat heartbeat;
+        std::vector<double> vMs;
+        for (int n = 0; n < 39; ++n) {
+            QElapsedTimer timer;
+            timer.start();
+            tab->ListPage()->imgContactsListPageNextClick();
+            vMs.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+            Pump(2);
+        }
+        report("page change (median of 39)", Median(vMs), MyContactsModule.MyContactsListPageInfo.nCurrentPage, 50);
+        report("  longest stall during paging", heartbeat.LongestMs(), 0, 50);
+    }
+    SetCurrentContactsTab(nullptr);
+    delete std::exchange(ValidateCRM, nullptr);
+    Remove(bare.Database());
+    std::printf("target %s\n", bMet ? "met" : "NOT met");
+    return bMet ? 0 : 2;
+}

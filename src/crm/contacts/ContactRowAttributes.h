@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+// What a list row shows, derived from its texts; each attribute falls back
+// to its default on its own when its text does not convert.
+struct TContactRowAttributes {
+    int nKind = 0;
+    QString sDisplayName;
+    // 0 to 6; 1 is the newest contact, the hot lead.
+    int nAgeLevel = 0;
+    // 1 to 4.
+    int nOrigin = 1;
+    bool bViewed = false;
+    bool bContacted = false;
+    bool bIndication = false;
+};
+
+// The states of the list's four filter toggles.
+struct TContactsListFilters {
+    bool bShowHotLead = false;
+    bool bShowVisualized = false;
+    bool bShowContacted = false;
+    bool bShowIndication = false;
+};
+
+namespace ContactRows {
+
+// The five ascending age thresholds of the agent's configuration, in seconds.
+std::array<int, 5> AgeThresholds();
+// The age level of a contact registered sAge seconds ago: 0 for an empty or
+// non-numeric text, 1 (newest) to 6 by the thresholds, 0 when none holds.
+int AgeLevel(const QString &sAge, const std::array<int, 5> &vThresholds);
+// An origin code as the list shows it: 1 to 4, anything else 1.
+int Origin(const QString &sOrigin);
+TContactRowAttributes Derive(const QStringList &vRow, const std::array<int, 5> &vThresholds);
+// Whether a row passes every filter that is switched on.
+bool Presented(const TContactsListFilters &filters, const TContactRowAttributes &row);
+// The page label: first-last, " de " and the total, in the agent's language.
+QString PageLabel(int nFirst, int nLast, int nTotal);
+
+} // namespace ContactRows

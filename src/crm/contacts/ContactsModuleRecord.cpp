@@ -1,0 +1,3 @@
+#include "crm/contacts/ContactsModuleRecord.h"
+
+TContactsModule MyContactsModule;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/records/ContactsRecords.h"
+#include "core/records/ModuleRecords.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+// What a contact view slot holds besides its in-use and modified flags
+// (MyAppControl.MyCRMInfo.MyContactsViewDynamic, which the close-down reads).
+struct TContactsViewSlot {
+    // "-99" while the slot is free, "-1" for a contact not stored yet.
+    QString sContactID = sFreeContactID;
+    bool bInserting = false;
+    bool bInsertingTicket = false;
+    bool bEditingTicket = false;
+    QString sIndicatedByContactInfo;
+    QString sIndicatedByLeadInfo;
+};
+
+// The contacts module's state beside the read flags the shell's timers read
+// (MyAppControl.MyCRMInfo.MyContacts). The list table, its row count and its
+// flags are written by the list's read thread under the CRM controller's
+// contacts lock; everything else only on the user-interface thread.
+struct TContactsModule {
+    int nTotalContactsList = 0;
+    // [row, column]; sized at login when the module is switched on.
+    QList<QStringList> vContactsList;
+    std::vector<TCRMGenericDBInfo> MyContactsDBInfo;
+    std::array<TContactsViewValues, nContactViewSlots> MyContactsViewValues{};
+    TCRMListPageInfo MyContactsListPageInfo;
+    TContactsListDynamic MyContactsListDynamic;
+    std::array<TContactsViewSlot, nContactViewSlots> MyContactsViewSlots{};
+};
+
+extern TContactsModule MyContactsModule;

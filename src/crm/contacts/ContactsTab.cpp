@@ -1,0 +1,202 @@
+#include "crm/contacts/ContactsTab.h"
+
+#include "core/records/Variables.h"
+#include "crm/ValidateCRM.h"
+#include "crm/contacts/ContactsListPage.h"
+#include "crm/contacts/ContactsModuleEntry.h"
+#include "crm/contacts/ContactsTabTextRows.h"
+#include "platform/ui/IndexedImage.h"
+#include "platform/ui/PageControl.h"
+#include "ui/shell/keys/MainWindowKeys.h"
+#include "ui/shell/layout/WindowLayout.h"
+#include "ui/shell/navigation/DynamicPanelClosers.h"
+#include "ui/shell/navigation/ModuleNavigation.h"
+#include "ui/shell/window/frmPrincipal.h"
+#include "ui/texts/WindowTextApplier.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+namespace {
+
+ContactsTab *currentTab = nullptr;
+
+QWidget *NamedPage(PageControl *pages, const char *name)
+{
+    auto *page = new QWidget(pages);
+    page->setObjectName(QString::fromLatin1(name));
+    pages->addTab(page, QString::fromLatin1(name));
+    return page;
+}
+
+// The forward panel that slides in over the list's action bar.
+QWidget *BuildForwardPanel(QWidget *parent)
+{
+    auto *panel = new QWidget(parent);
+    panel->setObjectName(QStringLiteral("pnlContactsContactsViewFWD"));
+    panel->setAutoFillBackground(true);
+    panel->setStyleSheet(QStringLiteral("#pnlContactsContactsViewFWD { background: #C9C9C9; }"));
+    panel->setGeometry(0, 44, 230, 120);
+    auto *label = new QLabel(panel);
+    label->setObjectName(QStringLiteral("lblContactsContactsViewFWD"));
+    label->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
+    label->move(15, 20);
+    auto *list = new QComboBox(panel);
+    list->setObjectName(QStringLiteral("cboContactsContactsViewFWD"));
+    list->setGeometry(15, 40, panel->width() - 30, list->sizeHint().height());
+    auto *button = new QPushButton(panel);
+    button->setObjectName(QStringLiteral("cmdContactsContactsViewFWD"));
+    button->setGeometry(100, 80, 115, button->sizeHint().height());
+    panel->hide();
+    return panel;
+}
+
+} // namespace
+
+ContactsTab *CurrentContactsTab()
+{
+    return currentTab;
+}
+
+void SetCurrentContactsTab(ContactsTab *tab)
+{
+    currentTab = tab;
+}
+
+ContactsTab::ContactsTab(QWidget &tabContacts) : QWidget(&tabContacts)
+{
+    setObjectName(QStringLiteral("pnlContactsMain"));
+    auto *pageLayout = new QVBoxLayout(&tabContacts);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addWidget(this);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    pgcContactsContacts = new PageControl(this);
+    pgcContactsContacts->setObjectName(QStringLiteral("pgcContactsContacts"));
+    pgcContactsContacts->tabBar()->hide();
+    pgcContactsContacts->SetKeyboardPaging(false);
+    pgcContactsContacts->setDocumentMode(true);
+    pgcContactsContacts->setProperty("Tag", 0);
+    tabContactsContactsList = NamedPage(pgcContactsContacts, "tabContactsContactsList");
+    tabContactsContactsView = NamedPage(pgcContactsContacts, "tabContactsContactsView");
+    layout->addWidget(pgcContactsContacts);
+
+    auto *listLayout = new QVBoxLayout(tabContactsContactsList);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    listPage = new ContactsListPage(tabContactsContactsList);
+    listLayout->addWidget(listPage);
+    auto *viewLayout = new QVBoxLayout(tabContactsContactsView);
+    viewLayout->setContentsMargins(0, 0, 0, 0);
+    viewLayout->setSpacing(0);
+    BuildForwardPanel(this);
+}
+
+void ContactsTab::CreateSlot(int nSlot)
+{
+    TContactsViewSlotControls &slot = Slot(nSlot);
+    if (slot.pnlContactsContactsViewControl)
+        return;
+    const QString sSuffix = QLatin1Char('_') + QString::number(nSlot);
+    auto *control = new QWidget(tabContactsContactsView);
+    control->setObjectName(QStringLiteral("pnlContactsContactsViewControl") + sSuffix);
+    control->setProperty("Tag", nSlot);
+    auto *layout = new QVBoxLayout(control);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto *actions = new QWidget(control);
+    actions->setObjectName(QStringLiteral("pnlContactsContactsViewActions") + sSuffix);
+    actions->setProperty("Tag", nSlot);
+    actions->setFixedHeight(44);
+    layout->addWidget(actions);
+    auto *title = new QLabel(control);
+    title->setObjectName(QStringLiteral("lblContactsContactsViewTitle") + sSuffix);
+    QFont font(QStringLiteral("Open Sans"));
+    font.setPointSize(16);
+    title->setFont(font);
+    title->setStyleSheet(QStringLiteral("color: #7A7A7A; padding: 17px;"));
+    layout->addWidget(title);
+    auto *body = new QWidget(control);
+    body->setObjectName(QStringLiteral("pnlContactsContactsViewBody") + sSuffix);
+    layout->addWidget(body, 1);
+    control->hide();
+    tabContactsContactsView->layout()->addWidget(control);
+    slot = {control, actions, title, body};
+}
+
+void ContactsTab::FreeSlot(int nSlot)
+{
+    TContactsViewSlotControls &slot = Slot(nSlot);
+    delete slot.pnlContactsContactsViewControl.data();
+    slot = {};
+}
+
+bool ContactsTab::SlotShown(int nSlot) const
+{
+    const TContactsViewSlotControls &slot = vSlots[static_cast<std::size_t>(nSlot)];
+    return slot.pnlContactsContactsViewControl && !slot.pnlContactsContactsViewControl->isHidden();
+}
+
+void ContactsTab::ShowListPage()
+{
+    pgcContactsContacts->setCurrentWidget(tabContactsContactsList);
+}
+
+void ContactsTab::ShowViewPage()
+{
+    tabContactsContactsView->setVisible(true);
+    pgcContactsContacts->setCurrentWidget(tabContactsContactsView);
+}
+
+void ContactsTab::SetWindowLanguage()
+{
+    WindowTextApplier::Apply(*this, ContactsTabTextRows(), nLanguage);
+    listPage->SetWindowLanguage();
+}
+
+void ContactsTab::ResetForLogin()
+{
+    for (int r = 0; r <= nContactsListRows; ++r)
+        listPage->DestroyEntry(r);
+    listPage->FreeSpacer();
+    listPage->ShowCounters(0, 0, 0);
+    listPage->ShowPageBar(false, QString(), 0, 0);
+    for (QPointer<IndexedImage> &image : imgContactsContactsTabControl)
+        delete std::exchange(image, nullptr).data();
+    delete std::exchange(imgContactsContactsBackControl, nullptr).data();
+    for (int n = 0; n < nContactViewSlots; ++n)
+        FreeSlot(n);
+    ShowListPage();
+    pgcContactsContacts->setProperty("Tag", 0);
+}
+
+ContactsTab *InstallContactsTab(TfrmPrincipal &window)
+{
+    auto *page = window.pgcMain->findChild<QWidget *>(QStringLiteral("tabContacts"));
+    if (!page)
+        return nullptr;
+    auto *tab = new ContactsTab(*page);
+    // The CRM pages sit under the toolbar (their page row hides there): the tab starts below it.
+    page->layout()->setContentsMargins(0, window.tbrMain->height(), 0, 0);
+    SetCurrentContactsTab(tab);
+    if (window.navigation)
+        window.navigation->SetModuleOpener(MODULE_CRM_CONTACTS, [&window] { ContactsModuleEntry::mniContactsClick(window); });
+    if (window.panelClosers)
+        window.panelClosers->Register(DynamicPanelClosers::TTab::ContactsList, [tab](bool) {
+            QPointer<QWidget> forward = tab->findChild<QWidget *>(QStringLiteral("pnlContactsContactsViewFWD"));
+            return std::vector<TSlideInPanel>{{forward, [forward] {
+                                                    if (forward)
+                                                        forward->hide();
+                                                }, {}}};
+        });
+    if (window.windowLayout)
+        window.windowLayout->SetPageLayout(QStringLiteral("tabContacts"), [tab] { ContactsModuleEntry::LayOutTab(*tab); });
+    if (window.Keys)
+        window.Keys->Hooks.imgContactsContactsListTabControlClick = [](int nTab) {
+            ContactsModuleEntry::imgContactsContactsListTabControlClick(nTab);
+        };
+    return tab;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/records/TextTriple.h"
+
+// The contacts module's messages and the texts its code composes.
+namespace ContactsTexts {
+
+inline constexpr TTextTriple MSG_0038{{u"0038 - Erro ao executar a thread de refresh de Contatos.\rContate o administrador do sistema.",
+                                       u"0038 - ",
+                                       u"0038 - Error al ejecutar la thread de refresh de Contactos.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_0042{{u"0042 - Erro ao acessar as informações dos Contatos.\rContate o administrador do sistema.",
+                                       u"0042 - .",
+                                       u"0042 - Error al acceder a las informaciones de los Contactos.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_0043{{u"0043 - Erro ao setar as informações dos Contatos.\rContate o administrador do sistema.",
+                                       u"0043 - .",
+                                       u"0043 - Error al acceder a las informaciones de los Contactos.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_3015{{u"3015 - Erro ao recuperar as informações de Contatos.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3015 - ",
+                                       u"3015 - Error al recuperar las informaciones de Contactos.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3020{{u"3020 - Erro ao inserir as informações de Histórico de Contato.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3020 - ",
+                                       u"3020 - Error al insertar las informaciones de Historico de Contacto.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3046{{u"3046 - Erro ao recuperar a lista de Contatos.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3046 - ",
+                                       u"3046 - Error al rcuperar la lista de Contactos.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3090{{u"3090 - Erro ao recuperar as informações de um Contato Genérico.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3090 - ",
+                                       u"3090 - Error al recuperar las informaciones de un Contacto Genérico.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_7002{{u"7002 - Não foi possível abrir o contato para edição.\rContate o administrador do sistema.",
+                                       u"7002 - .",
+                                       u"7002 - No fue posible abrir el contacto para edición.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_7070{{u"7070 - Não foi possível atualizar a lista de Contatos, aguarde o término da atualização atual e tente novamente. Isto pode levar um tempo.",
+                                       u"7070 - .",
+                                       u"7070 - No fue posible actualizar la lista de Contactos, espere el término de la actualización actual e intételo de nuevo. sto puede llevar un tiempo."}};
+
+// " de " of the page label "1-25 de 26".
+inline constexpr TTextTriple PAGE_OF{{u" de ", u" of ", u" de"}};
+// The name search's placeholder, which searches nothing.
+inline constexpr TTextTriple SEARCH_PLACEHOLDER{{u"Digite o texto para pesquisa", u"", u"Escriba el texto para busca"}};
+
+inline constexpr TTextTriple HINT_EDIT{{u"Editar Contato", u"", u"Editar Contacto"}};
+inline constexpr TTextTriple HINT_AGE{{u"Potencial do Contato", u"", u"Potencial del Contacto"}};
+inline constexpr TTextTriple HINT_ORIGIN{{u"Origem do Contato", u"", u"Origen del Contacto"}};
+inline constexpr TTextTriple HINT_VIEWED{{u"Visualizado", u"", u"Visualizado"}};
+inline constexpr TTextTriple HINT_NOT_VIEWED{{u"Não Visualizado", u"", u"No Visualizado"}};
+inline constexpr TTextTriple HINT_CONTACTED{{u"Contatado", u"", u"Contactado"}};
+inline constexpr TTextTriple HINT_NOT_CONTACTED{{u"Não Contatado", u"", u"No Contactado"}};
+inline constexpr TTextTriple HINT_INDICATED{{u"Indicado", u"", u"Indicado"}};
+inline constexpr TTextTriple HINT_NOT_INDICATED{{u"Não Indicado", u"", u"No Indicado"}};
+inline constexpr TTextTriple HINT_BACK{{u"Voltar para lista de Contatos", u"", u"Volver para lista de Contactos"}};
+// The strip image's hint before the view's number (1 to 10).
+inline constexpr TTextTriple HINT_VIEW{{u"Visualizar Cliente ", u"", u"Visualizar Cliente"}};
+
+} // namespace ContactsTexts

@@ -1,0 +1,233 @@
+// The ten contact view slots: finding a free one, opening a contact from the
+// list, for a new contact or by id, and reading its values into the slot.
+
+#include "crm/ValidateCRM.h"
+
+#include "core/log/Logger.h"
+#include "core/records/Translate.h"
+#include "core/records/Variables.h"
+#include "core/util/Guard.h"
+#include "core/validate/Validate.h"
+#include "crm/contacts/ContactReads.h"
+#include "crm/contacts/ContactsListPage.h"
+#include "crm/contacts/ContactsModuleRecord.h"
+#include "crm/contacts/ContactsTab.h"
+#include "crm/contacts/ContactsTexts.h"
+
+#include <QLabel>
+
+namespace {
+
+constexpr int nWarningSeconds = 5;
+
+TViewDynamicState &View(int nSlot)
+{
+    return MyAppControl.MyCRMInfo.MyContactsViewDynamic.at(static_cast<std::size_t>(nSlot));
+}
+
+TContactsViewSlot &Slot(int nSlot)
+{
+    return MyContactsModule.MyContactsViewSlots.at(static_cast<std::size_t>(nSlot));
+}
+
+int SlotHolding(const QString &sContactID)
+{
+    for (int n = 0; n < nContactViewSlots; ++n)
+        if (View(n).bUsed && Slot(n).sContactID == sContactID)
+            return n;
+    return -1;
+}
+
+void Warn(const QString &sSender, const TTextTriple &message)
+{
+    WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING, Tr(message));
+    TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(message), nWarningSeconds);
+}
+
+void ShowSlot(int nSlot)
+{
+    if (ContactsTab *tab = CurrentContactsTab())
+        if (QWidget *panel = tab->Slot(nSlot).pnlContactsContactsViewControl)
+            panel->show();
+}
+
+// "viewData" for every opening of an existing contact.
+void RecordViewed(int nSlot)
+{
+    ContactReads::InsertContactEvents(Slot(nSlot).sContactID, QStringLiteral("viewData"), QString());
+}
+
+// Marks the list row as viewed in the loaded list: its image, its colour and
+// the table's viewed column, each tried on its own.
+void MarkRowVisualized(TValidateCRM &crm, int nRow)
+{
+    if (ContactsTab *tab = CurrentContactsTab())
+        tab->ListPage()->MarkVisualized(nRow);
+    guarded(QStringLiteral("TValidateCRM.MarkRowVisualized"), LOG_TYPE_VALIDATE,
+            QStringLiteral("Contacts List Update Process."), false, [&] {
+        const QString sRowID = MyContactsModule.MyContactsListDynamic.sContactID.at(
+            static_cast<std::size_t>(nRow));
+        std::lock_guard lock(crm.crsContacts);
+        QList<QStringList> &vTable = MyContactsModule.vContactsList;
+        if (nRow < vTable.size() && vTable[nRow][CONTACTS_LIST_COD].toLongLong() == sRowID.toLongLong())
+            vTable[nRow][CONTACTS_LIST_VIEWED] = QStringLiteral("True");
+        return true;
+    });
+}
+
+} // namespace
+
+int TValidateCRM::FindFree_ContactsViewDynamic()
+{
+    return guarded(QStringLiteral("TValidateCRM.FindFree_ContactsViewDynamic"), LOG_TYPE_VALIDATE,
+                   duringProcess(QStringLiteral("FindFree_ContactsViewDynamic")), -1, [] {
+        for (int n = 0; n < nContactViewSlots; ++n)
+            if (!View(n).bUsed) {
+                WriteLog(QStringLiteral("TValidateCRM.FindFree_ContactsViewDynamic"), LOG_TYPE_VALIDATE,
+                         LOG_LEVEL_INTENSIVE, QStringLiteral("We found position ") + QString::number(n) +
+                                                  QStringLiteral(" is free."));
+                return n;
+            }
+        return -1;
+    });
+}
+
+void TValidateCRM::HideOpenViews()
+{
+    if (ContactsTab *tab = CurrentContactsTab())
+        for (int n = 0; n < nContactViewSlots; ++n)
+            if (View(n).bUsed && tab->Slot(n).pnlContactsContactsViewControl)
+                tab->Slot(n).pnlContactsContactsViewControl->hide();
+}
+
+void TValidateCRM::ShowListWithNoFreeSlot()
+{
+    if (ContactsTab *tab = CurrentContactsTab()) {
+        tab->ShowListPage();
+        ContactBuild_TabControl(tab->ListPage()->ActionBar(), false);
+    }
+}
+
+void TValidateCRM::ClaimAndRead(int nSlot, const QString &sContactID)
+{
+    View(nSlot) = {true, false};
+    Slot(nSlot) = {sContactID, false, false, false, {}, {}};
+    ContactReads::GetContactViewValues(sContactID, nSlot);
+}
+
+bool TValidateCRM::OpenExisting(const QString &sSender, const QString &sContactID, TCRM_Contact_View_OPT tType,
+                                int nListRow)
+{
+    int nSlot = SlotHolding(sContactID);
+    if (nSlot >= 0) {
+        ShowSlot(nSlot);
+    } else {
+        nSlot = FindFree_ContactsViewDynamic();
+        if (nSlot < 0) {
+            Warn(sSender, untTranslate::MSG_7001);
+            ShowListWithNoFreeSlot();
+            return false;
+        }
+        ClaimAndRead(nSlot, sContactID);
+        BuildTab_ContactsViewDynamic(tType, nSlot, nListRow);
+    }
+    if (ContactsTab *tab = CurrentContactsTab())
+        ContactBuild_TabControl(tab->Slot(nSlot).pnlContactsContactsViewActions, false);
+    RecordViewed(nSlot);
+    return true;
+}
+
+bool TValidateCRM::BuildTab_ContactsViewDynamic(TCRM_Contact_View_OPT tType, int nSlot, int nListRow)
+{
+    if (nListRow >= 0)
+        SetUsedByOpenedTabContactsVariable(nListRow, true);
+    ContactsTab *tab = CurrentContactsTab();
+    if (!tab)
+        return true;
+    tab->CreateSlot(nSlot);
+    TContactsViewSlotControls &slot = tab->Slot(nSlot);
+    slot.pnlContactsContactsViewControl->setProperty("nListRow", nListRow);
+    const bool bInserting = tType == CRM_CONTACT_VIEW_INSERT;
+    static constexpr TTextTriple adding{{u"ADICIONAR CONTATO", u"AÑADIR CONTACTO", u""}};
+    static constexpr TTextTriple editing{{u"EDITAR CONTATO", u"", u"EDITAR CONTACTO"}};
+    static constexpr TTextTriple information{{u"Informações", u"", u"Informaciones"}};
+    slot.lblContactsContactsViewTitle->setText(Tr(bInserting ? adding : editing) + QStringLiteral(" - ") +
+                                               Tr(information));
+    slot.pnlContactsContactsViewControl->show();
+    return true;
+}
+
+bool TValidateCRM::ContactEditAtContactsList(int nListRow)
+{
+    return guarded(QStringLiteral("TValidateCRM.ContactEditAtContactsList"), LOG_TYPE_VALIDATE,
+                   duringProcess(QStringLiteral("ContactEditAtContactsList")), false, [&] {
+        if (ContactsTab *tab = CurrentContactsTab())
+            tab->ShowViewPage();
+        return ContactsViewAtContactsList(CRM_CONTACT_VIEW_UPDATE_BY_LIST, false, QString(), nListRow);
+    });
+}
+
+bool TValidateCRM::ContactsViewAtContactsList(TCRM_Contact_View_OPT tType, bool bIndication,
+                                              const QString &sIndicationContactID, int nListRow)
+{
+    const QString sSender = QStringLiteral("TValidateCRM.ContactsViewAtContactsList");
+    return guarded(sSender, LOG_TYPE_VALIDATE, duringProcess(QStringLiteral("ContactsViewAtContactsList")), false, [&] {
+        ContactsTab *tab = CurrentContactsTab();
+        if (tType == CRM_CONTACT_VIEW_UPDATE_BY_INDICATIONS)
+            return true;
+        if (tType == CRM_CONTACT_VIEW_INSERT) {
+            const int nSlot = FindFree_ContactsViewDynamic();
+            if (nSlot < 0) {
+                Warn(sSender, untTranslate::MSG_7001);
+                const int nIndicating = bIndication ? SlotHolding(sIndicationContactID) : -1;
+                if (nIndicating >= 0 && tab) {
+                    tab->ShowViewPage();
+                    ContactBuild_TabControl(tab->Slot(nIndicating).pnlContactsContactsViewActions, false);
+                } else if (!bIndication) {
+                    ShowListWithNoFreeSlot();
+                }
+                return true;
+            }
+            View(nSlot) = {true, true};
+            Slot(nSlot) = {sNewContactID, true, false, false, {}, {}};
+            if (bIndication)
+                HideOpenViews();
+            BuildTab_ContactsViewDynamic(tType, nSlot, -1);
+            if (tab)
+                ContactBuild_TabControl(tab->Slot(nSlot).pnlContactsContactsViewActions, false);
+            return true;
+        }
+        TContactsListDynamic &list = MyContactsModule.MyContactsListDynamic;
+        if (nListRow < 0 || nListRow >= list.nTotal || list.sContactID[static_cast<std::size_t>(nListRow)] == sFreeContactID) {
+            Warn(sSender, ContactsTexts::MSG_7002);
+            return true;
+        }
+        HideOpenViews();
+        const QString sContactID = list.sContactID[static_cast<std::size_t>(nListRow)];
+        MarkRowVisualized(*this, nListRow);
+        OpenExisting(sSender, sContactID, CRM_CONTACT_VIEW_UPDATE_BY_LIST, nListRow);
+        return true;
+    });
+}
+
+bool TValidateCRM::ContactsViewAtIndicationsList(const QString &sContactIDIn, int, int, bool, bool, bool)
+{
+    const QString sSender = QStringLiteral("TValidateCRM.ContactsViewAtIndicationsList");
+    return guarded(sSender, LOG_TYPE_VALIDATE, duringProcess(QStringLiteral("ContactsViewAtIndicationsList")), false, [&] {
+        HideOpenViews();
+        const QString sContactID = sContactIDIn.trimmed();
+        if (sContactID.isEmpty()) {
+            Warn(sSender, ContactsTexts::MSG_7002);
+            return true;
+        }
+        if (!OpenExisting(sSender, sContactID, CRM_CONTACT_VIEW_UPDATE_BY_INDICATIONS, -1))
+            return true;
+        const TContactsListDynamic &list = MyContactsModule.MyContactsListDynamic;
+        for (int r = 0; r < list.nTotal; ++r)
+            if (list.sContactID[static_cast<std::size_t>(r)] == sContactID) {
+                MarkRowVisualized(*this, r);
+                break;
+            }
+        return true;
+    });
+}
