@@ -1,6 +1,6 @@
 #include "app/CloseDownWiring.h"
 
-#include "chat/ValidateChat.h"
+#include "chat/positions/ValidateChat.h"
 #include "core/validate/Validate.h"
 #include "offline_messages/ValidateOfflineMessage.h"
 #include "telephony/calls/ValidateTelephony.h"

@@ -1,6 +1,6 @@
 #include "app/ModuleHooksInstall.h"
 
-#include "chat/ValidateChat.h"
+#include "chat/positions/ValidateChat.h"
 #include "core/validate/Validate.h"
 #include "crm/ValidateCRM.h"
 #include "login/agentday/ModuleHooks.h"
@@ -13,7 +13,9 @@ void InstallModuleHooks(TfrmPrincipal &mainWindow)
     // A controller whose creation failed is skipped (the program is ending then).
     SetModuleHooks({
         [] { return ValidateTelephony && ValidateTelephony->SetDoNotDisturb(); },
-        [](int nChatPos, bool bForce) { return ValidateChat && ValidateChat->SetDoNotDisturb(nChatPos, bForce); },
+        [](int nChatPos, bool bAvoidThisFunction) {
+            return ValidateChat && ValidateChat->SetDoNotDisturb(nChatPos, bAvoidThisFunction);
+        },
         [](int nMotivo) { return ValidateCRM && ValidateCRM->CancelRequestMoreLeads(nMotivo); },
         [] { return ValidateOfflineMessage && ValidateOfflineMessage->CancelRequestMoreOfflineMessages(); },
         {},

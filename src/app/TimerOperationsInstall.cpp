@@ -1,5 +1,6 @@
 #include "app/TimerOperationsInstall.h"
 
+#include "chat/positions/ValidateChat.h"
 #include "telephony/classification/CallClassificationPanel.h"
 #include "telephony/customer/ScreenPop.h"
 #include "telephony/calls/ValidateTelephony.h"
@@ -43,5 +44,8 @@ void InstallTimerOperations()
         return WithTelephony([&](TValidateTelephony &tel) { return tel.CallClassification(tParams); });
     };
     operations.ClassificationPanelValues = [] { return ClassificationAsPanelShows(); };
+    operations.RequestChat = [](int nRoom, const QString &sInQueueID) {
+        return ValidateChat && ValidateChat->RenewRequest(nRoom, sInQueueID);
+    };
     SetTimerOperations(std::move(operations));
 }

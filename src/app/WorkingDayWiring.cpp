@@ -1,5 +1,7 @@
 #include "app/WorkingDayWiring.h"
 
+#include "chat/positions/ValidateChat.h"
+#include "core/log/Logger.h"
 #include "telephony/status/ExecRedisExtenInfoThread.h"
 #include "telephony/tab/TelephonyTab.h"
 #include "telephony/calls/ValidateTelephony.h"
@@ -39,6 +41,23 @@ public:
     bool StartExtensionStatusPoll() override
     {
         return ::StartExtensionStatusPoll() != nullptr;
+    }
+
+    // The positions from the highest room down, so that position 0 is the
+    // one shown; the message threads, outgoing routes and last chats come
+    // with the conversation.
+    bool StartChat() override
+    {
+        if (!ValidateChat)
+            return false;
+        WriteLog(QStringLiteral("TValidate.Login"), LOG_TYPE_VALIDATE, LOG_LEVEL_NOTICE,
+                 QStringLiteral("TRunQuerySQL_SendChatMessage_Thread, TRunQuerySQL_GetChatMessage_Thread, "
+                                "TValidateChat.SetWindowChatRoutes and UpdateLastCalls are not part of this build: "
+                                "skipped."));
+        bool bEnabled = true;
+        for (int nChatPos = 9; nChatPos >= 0; --nChatPos)
+            bEnabled = ValidateChat->EnableChat(nChatPos) && bEnabled;
+        return bEnabled;
     }
 
 protected:

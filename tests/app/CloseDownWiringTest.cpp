@@ -1,5 +1,5 @@
 #include "app/CloseDownWiring.h"
-#include "chat/ValidateChat.h"
+#include "chat/positions/ValidateChat.h"
 #include "offline_messages/ValidateOfflineMessage.h"
 #include "support/ScratchProgramFolder.h"
 #include "telephony/calls/ValidateTelephony.h"
