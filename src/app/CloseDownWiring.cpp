@@ -1,6 +1,6 @@
 #include "app/CloseDownWiring.h"
 
-#include "chat/ValidateChat.h"
+#include "chat/positions/ValidateChat.h"
 #include "core/validate/Validate.h"
 #include "crm/ValidateCRM.h"
 #include "integrations/ValidateIntegrator.h"

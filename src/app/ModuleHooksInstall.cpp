@@ -1,6 +1,6 @@
 #include "app/ModuleHooksInstall.h"
 
-#include "chat/ValidateChat.h"
+#include "chat/positions/ValidateChat.h"
 #include "core/validate/Validate.h"
 #include "crm/ValidateCRM.h"
 #include "crm/contacts/ContactReads.h"
@@ -19,8 +19,8 @@ void InstallModuleHooks(TfrmPrincipal &mainWindow)
     // What stays empty waits for its module (app/HookList.cpp names it).
     TModuleHooks hooks;
     hooks.TelephonySetDoNotDisturb = [] { return ValidateTelephony && ValidateTelephony->SetDoNotDisturb(); };
-    hooks.ChatSetDoNotDisturb = [](int nChatPos, bool bForce) {
-        return ValidateChat && ValidateChat->SetDoNotDisturb(nChatPos, bForce);
+    hooks.ChatSetDoNotDisturb = [](int nChatPos, bool bAvoidThisFunction) {
+        return ValidateChat && ValidateChat->SetDoNotDisturb(nChatPos, bAvoidThisFunction);
     };
     hooks.CancelRequestMoreLeads = [](int nMotivo) { return ValidateCRM && ValidateCRM->CancelRequestMoreLeads(nMotivo); };
     hooks.CancelRequestMoreOfflineMessages = [] {

@@ -9,7 +9,7 @@
 #include "app/SessionEnd.h"
 #include "app/SingleInstance.h"
 #include "app/WorkingDayWiring.h"
-#include "chat/ValidateChat.h"
+#include "chat/positions/ValidateChat.h"
 #include "core/log/AppMessage.h"
 #include "core/records/InstanceIdentity.h"
 #include "core/log/Logger.h"

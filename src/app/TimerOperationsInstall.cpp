@@ -1,5 +1,6 @@
 #include "app/TimerOperationsInstall.h"
 
+#include "chat/positions/ValidateChat.h"
 #include "crm/ValidateCRM.h"
 #include "crm/contacts/ContactsAutoRefresh.h"
 #include "crm/contacts/ContactsListPage.h"
@@ -100,6 +101,9 @@ void InstallTimerOperations()
     };
     operations.ReadSecondStep[static_cast<int>(TReadSecondStep::DatebookMonth)] = [] {
         return DatebookList::MonthSecondStep();
+    };
+    operations.RequestChat = [](int nRoom, const QString &sInQueueID) {
+        return ValidateChat && ValidateChat->RenewRequest(nRoom, sInQueueID);
     };
     SetTimerOperations(std::move(operations));
 }

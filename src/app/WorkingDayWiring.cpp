@@ -1,6 +1,8 @@
 #include "app/WorkingDayWiring.h"
 
 #include "app/TelephonyTabWiring.h"
+#include "chat/positions/ValidateChat.h"
+#include "core/log/Logger.h"
 #include "core/records/Variables.h"
 #include "crm/contacts/ContactsStart.h"
 #include "crm/contacts/ContactsTab.h"
@@ -80,6 +82,23 @@ public:
         if (MyLoginConf.bLeadsAct || MyLoginConf.bProposalsAct)
             Skipped(QStringLiteral("The leads and proposals lists"));
         return bContacts;
+    }
+
+    // The positions from the highest room down, so that position 0 is the
+    // one shown; the message threads, outgoing routes and last chats come
+    // with the conversation.
+    bool StartChat() override
+    {
+        if (!ValidateChat)
+            return false;
+        WriteLog(QStringLiteral("TValidate.Login"), LOG_TYPE_VALIDATE, LOG_LEVEL_NOTICE,
+                 QStringLiteral("TRunQuerySQL_SendChatMessage_Thread, TRunQuerySQL_GetChatMessage_Thread, "
+                                "TValidateChat.SetWindowChatRoutes and UpdateLastCalls are not part of this build: "
+                                "skipped."));
+        bool bEnabled = true;
+        for (int nChatPos = 9; nChatPos >= 0; --nChatPos)
+            bEnabled = ValidateChat->EnableChat(nChatPos) && bEnabled;
+        return bEnabled;
     }
 
 protected:

@@ -1,5 +1,5 @@
 #include "app/CloseDownWiring.h"
-#include "chat/ValidateChat.h"
+#include "chat/positions/ValidateChat.h"
 #include "crm/ValidateCRM.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "support/ScratchProgramFolder.h"

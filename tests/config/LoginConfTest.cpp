@@ -156,6 +156,29 @@ TEST_F(LoginConfTest, FlagsAreReadByTheirFirstCharacter)
     EXPECT_FALSE(MyLoginConf.bOperacaoAct);
 }
 
+TEST_F(LoginConfTest, EndOfChatIntegrationKeepsItsDirectionSwitches)
+{
+    struct Case {
+        const char *sIncoming;
+        const char *sOutgoing;
+        bool bIncoming;
+        bool bOutgoing;
+    };
+    ExecWithCleanup(QStringLiteral("SELECT 1"),
+                    QStringLiteral("UPDATE tovi_work_equipe_parametros_conf SET "
+                                   "painel_agente_integrador_chat_end_entrada_act = 'N', "
+                                   "painel_agente_integrador_chat_end_saida_act = 'N' WHERE id = 1"));
+    for (const Case &c : {Case{"Y", "N", true, false}, Case{"N", "Y", false, true}}) {
+        ASSERT_TRUE(Exec(QStringLiteral("UPDATE tovi_work_equipe_parametros_conf SET "
+                                        "painel_agente_integrador_chat_end_entrada_act = '%1', "
+                                        "painel_agente_integrador_chat_end_saida_act = '%2' WHERE id = 1")
+                             .arg(QLatin1String(c.sIncoming), QLatin1String(c.sOutgoing))));
+        ASSERT_EQ(THelperSQL::GetLoginConf(QStringLiteral("agente1")), 0);
+        EXPECT_EQ(MyLoginConf.bIntegradorEndChatIncomingAct, c.bIncoming) << c.sIncoming;
+        EXPECT_EQ(MyLoginConf.bIntegradorEndChatOutgoingAct, c.bOutgoing) << c.sOutgoing;
+    }
+}
+
 // User names typed at the login window reach the statement before any authentication.
 class HostileLoginTest : public LoginConfTest, public ::testing::WithParamInterface<const char *>
 {};

@@ -203,6 +203,8 @@ enum class TFieldPrivacy { Plain, Secret };
     X(bool, bIntegradorStartChatOutgoingAct, Plain)                                                              \
     X(int, nIntegradorStartChatCod, Plain)                                                                       \
     X(bool, bIntegradorEndChatAct, Plain)                                                                        \
+    X(bool, bIntegradorEndChatIncomingAct, Plain)                                                                \
+    X(bool, bIntegradorEndChatOutgoingAct, Plain)                                                                \
     X(int, nIntegradorEndChatCod, Plain)                                                                         \
     X(bool, bIntegradorManualChatAct, Plain)                                                                     \
     X(bool, bIntegradorManualChatIncomingAct, Plain)                                                             \

@@ -304,9 +304,9 @@ struct TChatControl {
     int nChatCountInactivityTimeOutFirst = 0;
     int nChatCountInactivityTimeOutSecond = 0;
     int nChatCountInactivityTimeOutEnd = 0;
-    int nChatInactivityTimeOutFirstInterval = 0;
-    int nChatInactivityTimeOutSecondInterval = 0;
-    int nChatInactivityTimeOutEndInterval = 0;
+    int nChatInactivityTimeOutFirstInterval = 30;
+    int nChatInactivityTimeOutSecondInterval = 45;
+    int nChatInactivityTimeOutEndInterval = 60;
     QString sChatInactivityTimeOutFirstMsg;
     QString sChatInactivityTimeOutSecondMsg;
     QString sChatInactivityTimeOutEndMsg;
@@ -314,12 +314,71 @@ struct TChatControl {
     TReadFlags MyChatHistoryConversation;
     // A message of the conversation arrived while another tab was shown.
     bool bUnreadedMessage = false;
+    TChatDirection_OPT tChatDirection = CHAT_NONE;
+    int nClassificationID = -1;
+    int nClassificationSubID = -1;
+    TGenericDisconnected_OPT tChatDisconnectedBy = BY_SYSTEM;
+    QString sIntegratorLastResult;
+    // Message polls seen while ringing.
+    int nCountRingingState = 0;
+    // The server's control and history ids of the chat, and its room (position + 1).
+    qint64 nCtrlID = -1;
+    qint64 nHistID = -1;
+    int nRoom = -1;
+    TChatBlindTransferType_OPT tBlindTransferType = CHAT_BLIND_QUEUE;
+    int nChatQueueWaitDuration = 0;
+    QString sChatDefaultHangupMsg;
+    QString sProtocol;
+    QString sName;
+    QString sEMail;
+    QString sPhone;
+    QString sDocument;
+    QString sOrder;
+    QString sExternalCod;
+    QString sQueueCod;
+    QString sURLLink;
+    bool bHasContact = false;
+    QString sContactID;
+    QString sCampaignID;
+    // 1 Facebook, 2 Telegram, 3 WhatsApp, 101 web chat, 0 none.
+    std::uint8_t tChannelType = 0;
+    bool bChatClassificationParametersSet = false;
+    // The response clock: a customer message waits for the agent.
+    bool bNoResponseMsg = false;
+    double tNoResponseStart = 0;
+    double tNoResponseEnd = 0;
+    bool bChatSatisfactionSurveyAct = false;
+    QString sChatSatisfactionSurveyCod;
+    double tHoldEndTime = 0;
+    double tHoldTotalTime = 0;
+    // Megabytes, as the chat's first row gives them.
+    QString sAttachmentLimitSize;
+    QString sAttachmentFilterExts;
+    // "Y#" + name + "#" + value when the field is active, "N##" when not.
+    std::array<QString, 20> sCustomFieldValue{
+        QStringLiteral("N##"), QStringLiteral("N##"), QStringLiteral("N##"), QStringLiteral("N##"),
+        QStringLiteral("N##"), QStringLiteral("N##"), QStringLiteral("N##"), QStringLiteral("N##"),
+        QStringLiteral("N##"), QStringLiteral("N##"), QStringLiteral("N##"), QStringLiteral("N##"),
+        QStringLiteral("N##"), QStringLiteral("N##"), QStringLiteral("N##"), QStringLiteral("N##"),
+        QStringLiteral("N##"), QStringLiteral("N##"), QStringLiteral("N##"), QStringLiteral("N##")};
+};
+
+// The run-time view of one chat position: built, holding a chat, alerting.
+struct TChatViewFlags {
+    bool bCreated = false;
+    bool bUsed = false;
+    bool bAlert = false;
 };
 
 struct TChatInfo {
     std::array<TChatControl, 10> MyChatControl{};
+    std::array<TChatViewFlags, 10> MyChatViewDynamic{};
     // Do-not-disturb as the chat applies it.
     bool bInDND = false;
+    // Do-not-disturb the agent switched on for chat only.
+    bool bInManualDND = false;
+    // At least one active outgoing chat engine.
+    bool bOutgoingEnabled = false;
     // Step of the chat history's busy bar.
     SharedField<int> nProgressBarStep;
 };

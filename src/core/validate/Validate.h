@@ -75,6 +75,13 @@ public:
     // the agent's values of MyLoginConf and is true when its statement ran;
     // a failure is logged with the statement's message and the code.
     static bool UpdateStateMachine(int nAcaoCod, const std::array<QString, 8> &vParams);
+    // The chat positions' statements (defined in src/chat): a position's
+    // state, an offer of a free room and the withdrawals of offers. Each
+    // failure logs its message with the code and shows nothing.
+    static bool ChatStateMachine(int nAcaoCod, int nSala, int nCanal, const std::array<QString, 5> &vParams);
+    static bool RequestChat(int nRoom, const QString &sInQueueID);
+    static bool CancelRequestChat();
+    static bool CancelRequestChatByRoom(int nRoom);
     static bool InsertPhoneQueueMember(const TQueueMember &member);
     // The three call records succeed without a statement while the call has no records.
     static bool GravaClassificacao(const TCallClassification &call);

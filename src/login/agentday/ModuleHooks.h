@@ -11,8 +11,9 @@
 struct TModuleHooks {
     // Applies MyAppControl.bInDND to the telephony.
     std::function<bool()> TelephonySetDoNotDisturb;
-    // Applies it to one chat position (0 to 9).
-    std::function<bool(int nChatPos, bool bForce)> ChatSetDoNotDisturb;
+    // Applies it to one chat position (0 to 9); bAvoidThisFunction keeps the
+    // position from being offered or withdrawn.
+    std::function<bool(int nChatPos, bool bAvoidThisFunction)> ChatSetDoNotDisturb;
     std::function<bool(int nMotivo)> CancelRequestMoreLeads;
     std::function<bool()> CancelRequestMoreOfflineMessages;
     // Cancels the click-to-call lead chooser as its Cancel button does.

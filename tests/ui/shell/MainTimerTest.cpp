@@ -1,5 +1,6 @@
 #include "TimerFixture.h"
 
+#include "core/records/ConfigLists.h"
 #include "core/records/TimerRecords.h"
 #include "core/records/Variables.h"
 #include "core/util/DayCountDateTime.h"
@@ -323,6 +324,31 @@ TEST_F(MainTimerTest, AModalWindowOpenedByAStepDoesNotRunTheNextTickInsideIt)
     QCoreApplication::processEvents();
     timer.stop();
     EXPECT_GE(nTicks, 1);
+}
+
+TEST_F(MainTimerTest, EveryFiveMinutesOfferedAndFreePositionsAreOfferedAgain)
+{
+    ops.RequestChat = [this](int nRoom, const QString &sInQueueID) {
+        calls.append(QString::number(nRoom) + QLatin1Char(':') + sInQueueID);
+        return true;
+    };
+    Install();
+    MyLoginConf.bChatAct = true;
+    MyFilaChatReceptivo.sFilaIn = QStringLiteral("4,5");
+    auto &chats = MyAppControl.MyChatInfo.MyChatControl;
+    chats[0].tChatState = CHAT_STATE_REQUESTED;
+    chats[1].tChatState = CHAT_STATE_ONLINE;
+    chats[2].tChatState = CHAT_STATE_ONLINE;
+    chats[2].bInChatClassification = true;
+    chats[3].tChatState = CHAT_STATE_INCHAT;
+    chats[4].tChatState = CHAT_STATE_OFFLINE;
+
+    for (int n = 0; n < 59; ++n)
+        mainTimer->Tick();
+    EXPECT_TRUE(calls.isEmpty());
+    mainTimer->Tick();
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("1:4,5"), QStringLiteral("2:4,5")}));
+    MyFilaChatReceptivo = {};
 }
 
 TEST_F(MainTimerTest, SilentCustomerGetsTwoNoticesThenTheChatIsHungUp)

@@ -136,7 +136,10 @@ void MainTimer::LogCadence()
             return;
         const auto &chats = MyAppControl.MyChatInfo.MyChatControl;
         for (int nChatPos = 0; nChatPos < static_cast<int>(chats.size()); ++nChatPos) {
-            if (chats[nChatPos].tChatState == CHAT_STATE_REQUESTED)
+            // A free position whose last offer failed is offered again too.
+            const TChatControl &chat = chats[nChatPos];
+            const bool bFree = chat.tChatState == CHAT_STATE_ONLINE && !chat.bInChatClassification;
+            if (chat.tChatState == CHAT_STATE_REQUESTED || bFree)
                 CallTimerOperation(CurrentTimerOperations().RequestChat, "TValidate.RequestChat", nChatPos + 1,
                                    MyFilaChatReceptivo.sFilaIn);
         }

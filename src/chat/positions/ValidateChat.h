@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/records/Enumerations.h"
+
+#include <QString>
+
+#include <array>
+#include <mutex>
+
+// The chat controller: ten positions (0 to 9), known to the server as rooms
+// 1 to 10. Every operation runs on the user-interface thread, logs its own
+// failures and then answers false.
+class TValidateChat
+{
+public:
+    TValidateChat();
+    // Records every enabled position as gone, withdraws the offers and removes
+    // the positions' attachment folders.
+    ~TValidateChat();
+    TValidateChat(const TValidateChat &) = delete;
+    TValidateChat &operator=(const TValidateChat &) = delete;
+
+    // The login's step for one position (called for 9 down to 0): a position
+    // beyond the agent's rooms, or whose view cannot be built, goes OFFLINE;
+    // the others come ONLINE and are offered to the chat queues.
+    bool EnableChat(int nChatPos);
+    bool DisableChat();
+    // The position's view is not built yet: answers the position, else -1.
+    int FindFree_ChatViewDynamic(int nChatPos);
+    bool BuildTab_ChatViewDynamic(int nChatPos);
+    bool DestroyTab_ChatViewDynamic(int nChatPos);
+
+    // Shows and records the state the caller stored in tChatState.
+    // bAvoidThisFunction keeps the position from being offered or withdrawn;
+    // bEndOfWrapUpTime records the end of a wrap-up first.
+    bool SetState(int nChatPos, bool bAvoidThisFunction, bool bEndOfWrapUpTime);
+    // Records tState for a room with the SIP state codes.
+    bool ChatStateMachine(TChatState_OPT tState, int nRoom, int nCanal, const std::array<QString, 5> &vParams);
+    // Back to the values a chat starts with; state, hold, wrap-up, transfer
+    // kind, start time, response clock and the sub-records stay.
+    bool ResetChatVariables(int nChatPos);
+    bool UpdateWindowInfo(int nChatPos);
+
+    // Takes the agent-wide do-not-disturb for the position, then offers or withdraws it.
+    bool SetDoNotDisturb(int nChatPos, bool bAvoidThisFunction);
+    // The agent's own chat-only do-not-disturb button.
+    bool SetManualDoNotDisturb();
+    bool InsertDNDHist(bool bDNDStart);
+    bool SendOrCancelRequest(int nChatPos, bool bAvoidThisFunction);
+    bool CancelRequestChatByRoom(int nRoom);
+    // The main timer's five-minute renewal for one room: a position offered
+    // is offered again, one left ONLINE by a failed offer is offered anew.
+    bool RenewRequest(int nRoom, const QString &sInQueueID);
+
+    // Guards the ring of outgoing chat messages.
+    std::mutex crsChatSendMsgFifo;
+};
+
+extern TValidateChat *ValidateChat;
