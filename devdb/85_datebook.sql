@@ -45,6 +45,7 @@ CREATE TABLE IF NOT EXISTS tovi_vcrm_cliente_compromisso_conf (
 CREATE TABLE IF NOT EXISTS tovi_vcrm_cliente_conf (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY)
   ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 ALTER TABLE tovi_vcrm_cliente_conf
+  ADD COLUMN IF NOT EXISTS tovi_call_empresa_conf_id INT NOT NULL DEFAULT 0,
   ADD COLUMN IF NOT EXISTS descricao01 VARCHAR(255) NULL,
   ADD COLUMN IF NOT EXISTS descricao02 VARCHAR(255) NULL,
   ADD COLUMN IF NOT EXISTS cadastrado DATETIME NULL,
@@ -69,10 +70,11 @@ ALTER TABLE tovi_disc_mailing_new_list
   ADD COLUMN IF NOT EXISTS email VARCHAR(255) NULL;
 
 DELETE FROM tovi_vcrm_cliente_conf WHERE id IN (90, 91);
-INSERT INTO tovi_vcrm_cliente_conf (id, descricao01, descricao02, cadastrado, origem, visualizado_act, contatado_act,
-  tovi_vcrm_cliente_conf_id)
-VALUES (90, 'Marina', 'Duarte', NOW() - INTERVAL 30 DAY, 0, 'Y', 'N', NULL),
-       (91, 'Paulo', 'NTRA', NOW() - INTERVAL 2 DAY, 1, 'N', 'N', 90);
+-- Outside the demo company, so that the contacts list's demo counts stay as they are.
+INSERT INTO tovi_vcrm_cliente_conf (id, tovi_call_empresa_conf_id, descricao01, descricao02, cadastrado, origem,
+  visualizado_act, contatado_act, tovi_vcrm_cliente_conf_id)
+VALUES (90, 0, 'Marina', 'Duarte', NOW() - INTERVAL 30 DAY, 0, 'Y', 'N', NULL),
+       (91, 0, 'Paulo', 'NTRA', NOW() - INTERVAL 2 DAY, 1, 'N', 'N', 90);
 DELETE FROM tovi_vcrm_cliente_telefone_conf WHERE id IN (90, 91, 92);
 INSERT INTO tovi_vcrm_cliente_telefone_conf (id, tovi_vcrm_cliente_conf_id, telefone, active)
 VALUES (90, 90, '1133334444', 'Y'), (91, 90, '11999887766', 'Y'), (92, 91, '2122223333', 'N');
