@@ -58,17 +58,16 @@ TEST_F(AgentStateTest, ServicesCheckSeesCallsTransfersClassificationsAndChatsOnl
 TEST_F(AgentStateTest, DoNotDisturbReachesEveryModuleAndStaysOnWhileTheProgramIsForcedToEnd)
 {
     QStringList calls;
-    SetModuleHooks({[&] { return calls.append(QStringLiteral("telephony")), true; },
-                    [&](int nChatPos, bool bForce) {
-                        return calls.append(QStringLiteral("chat") + QString::number(nChatPos) +
-                                            (bForce ? QStringLiteral(" forced") : QString())),
-                               true;
-                    },
-                    [&](int nMotivo) { return calls.append(QStringLiteral("leads%1").arg(nMotivo)), true; },
-                    [&] { return calls.append(QStringLiteral("offline")), true; },
-                    {},
-                    {},
-                    {}});
+    TModuleHooks hooks;
+    hooks.TelephonySetDoNotDisturb = [&] { return calls.append(QStringLiteral("telephony")), true; };
+    hooks.ChatSetDoNotDisturb = [&](int nChatPos, bool bForce) {
+        return calls.append(QStringLiteral("chat") + QString::number(nChatPos) +
+                            (bForce ? QStringLiteral(" forced") : QString())),
+               true;
+    };
+    hooks.CancelRequestMoreLeads = [&](int nMotivo) { return calls.append(QStringLiteral("leads%1").arg(nMotivo)), true; };
+    hooks.CancelRequestMoreOfflineMessages = [&] { return calls.append(QStringLiteral("offline")), true; };
+    SetModuleHooks(std::move(hooks));
     MyLoginConf.bLeadsAct = true;
     MyLoginConf.bMensageriaAct = true;
     MyAppControl.MyCRMInfo.MyLeads.nLastCountRequest = 1;
