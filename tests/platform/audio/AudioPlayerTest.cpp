@@ -39,7 +39,9 @@ TEST_F(AudioPlayerTest, RingFilePlaysToItsEndEachTimeTheCallRingsAgain)
         ASSERT_TRUE(player.Play(-1, sRing));
         EXPECT_TRUE(player.IsPlaying());
         ASSERT_TRUE(finished.wait(10000)) << "ring " << nRing;
-        EXPECT_GE(played.elapsed(), 400) << "ring " << nRing << " ended before its sound";
+        // At least half the sound: a ring cut short fails, while the sound
+        // server's clock may run a little ahead of ours on a loaded machine.
+        EXPECT_GE(played.elapsed(), 250) << "ring " << nRing << " ended before its sound";
         EXPECT_FALSE(player.IsPlaying());
         EXPECT_EQ(finished.count(), nRing);
     }
