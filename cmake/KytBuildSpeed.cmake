@@ -30,6 +30,32 @@ function(kyt_reuse_precompiled target anchor)
   endif()
 endfunction()
 
+# Unity builds: the sources of a target compiled in batches, each batch one
+# translation unit, so the headers and inline code they share are compiled
+# once per batch (a fifth of the processor time of one unit per file). Only
+# for folders whose files seldom change (a change to one file recompiles its
+# batch) and whose file-local names are unique across the target: a name
+# defined in two files' anonymous namespaces does not compile in one batch.
+# The modules being built now keep one translation unit per file; so do
+# login, the shell and telephony until their file-local helpers are unique.
+option(KYT_UNITY_BUILD "Compile the stable folders' sources in batches" ON)
+set(KYT_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")
+set(KYT_UNITY_FOLDERS src/platform src/core src/config src/ui/texts
+  tests/platform tests/core tests/config tests/login tests/ui tests/telephony)
+
+function(kyt_unity_batches target)
+  if(NOT KYT_UNITY_BUILD)
+    return()
+  endif()
+  file(RELATIVE_PATH here ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  foreach(folder ${KYT_UNITY_FOLDERS})
+    if(here STREQUAL folder OR here MATCHES "^${folder}/")
+      set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KYT_UNITY_BATCH_SIZE})
+      return()
+    endif()
+  endforeach()
+endfunction()
+
 # Programs record only the shared libraries they use, so a test program
 # loads fewer libraries at start.
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")

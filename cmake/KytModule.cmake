@@ -21,12 +21,18 @@ function(kyt_module name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
   kyt_warnings(${name})
   kyt_reuse_precompiled(${name} kyt_pch_program)
+  kyt_unity_batches(${name})
 endfunction()
 
 # Test code is compiled on every CI run and never shipped: lighter optimisation
-# and no debug information halve its compile time.
+# and no debug information halve its compile time. Every test-side target
+# (test programs, drivers, probes, their libraries) shares the tests'
+# precompiled header.
 function(kyt_test_flags target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O1 -g0>)
+  if(NOT target STREQUAL kyt_pch_tests)
+    kyt_reuse_precompiled(${target} kyt_pch_tests)
+  endif()
 endfunction()
 
 # A test program per test folder: every .cpp in the folder, or in the job
@@ -53,7 +59,7 @@ function(kyt_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   kyt_warnings(${name})
   kyt_test_flags(${name})
-  kyt_reuse_precompiled(${name} kyt_pch_tests)
+  kyt_unity_batches(${name})
   set(labels unit)
   if(ARG_LABELS)
     set(labels ${ARG_LABELS})

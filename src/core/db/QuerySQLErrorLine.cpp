@@ -2,7 +2,7 @@
 
 namespace {
 
-enum class Place { Code, Quoted, Identifier, LineComment, BlockComment };
+enum class SqlPlace { Code, Quoted, Identifier, LineComment, BlockComment };
 
 bool IsBreakOrTab(QChar c)
 {
@@ -19,33 +19,33 @@ public:
         out.reserve(text.size() + 8);
         for (pos = 0; pos < text.size(); ++pos) {
             switch (place) {
-            case Place::Code:
+            case SqlPlace::Code:
                 InCode(text[pos]);
                 break;
-            case Place::Quoted:
+            case SqlPlace::Quoted:
                 InQuoted(text[pos]);
                 break;
-            case Place::Identifier:
+            case SqlPlace::Identifier:
                 Blank(text[pos]);
                 if (text[pos] == quote)
-                    place = Place::Code;
+                    place = SqlPlace::Code;
                 break;
-            case Place::LineComment:
+            case SqlPlace::LineComment:
                 if (text[pos] == QLatin1Char('\n') || text[pos] == QLatin1Char('\r')) {
-                    place = Place::Code;
+                    place = SqlPlace::Code;
                     Space();
                 }
                 break;
-            case Place::BlockComment:
+            case SqlPlace::BlockComment:
                 Blank(text[pos]);
                 if (text[pos] == QLatin1Char('/') && pos > 0 && text[pos - 1] == QLatin1Char('*'))
-                    place = Place::Code;
+                    place = SqlPlace::Code;
                 break;
             }
         }
-        while (out.endsWith(QLatin1Char(' ')) && place != Place::Quoted)
+        while (out.endsWith(QLatin1Char(' ')) && place != SqlPlace::Quoted)
             out.chop(1);
-        if (place != Place::Code || !out.endsWith(QLatin1Char(';')))
+        if (place != SqlPlace::Code || !out.endsWith(QLatin1Char(';')))
             out.append(QLatin1Char(';'));
         return out;
     }
@@ -78,16 +78,16 @@ private:
             Space();
         } else if (c == QLatin1Char('\'') || (bMySQL && c == QLatin1Char('"'))) {
             quote = c;
-            place = Place::Quoted;
+            place = SqlPlace::Quoted;
             out.append(c);
         } else if (c == QLatin1Char('`') || (!bMySQL && c == QLatin1Char('"'))) {
             quote = c;
-            place = Place::Identifier;
+            place = SqlPlace::Identifier;
             out.append(c);
         } else if (StartsLineComment(c)) {
-            place = Place::LineComment;
+            place = SqlPlace::LineComment;
         } else if (c == QLatin1Char('/') && At(pos + 1) == QLatin1Char('*')) {
-            place = Place::BlockComment;
+            place = SqlPlace::BlockComment;
             out.append(c);
             out.append(At(++pos));
         } else {
@@ -112,7 +112,7 @@ private:
             if (At(pos + 1) == quote)
                 out.append(text[++pos]); // a doubled quote stays inside the value
             else
-                place = Place::Code;
+                place = SqlPlace::Code;
         } else {
             out.append(c);
         }
@@ -122,7 +122,7 @@ private:
     const bool bMySQL;
     QString out;
     qsizetype pos = 0;
-    Place place = Place::Code;
+    SqlPlace place = SqlPlace::Code;
     QChar quote;
 };
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString sSender = QStringLiteral("TRunQuerySQLThread.Execute");
+const QString sThreadSender = QStringLiteral("TRunQuerySQLThread.Execute");
 
 } // namespace
 
@@ -49,8 +49,8 @@ void TRunQuerySQLThread::run()
 
 bool TRunQuerySQLThread::RunStatement(DatabaseConnection &conDB)
 {
-    return guarded<bool>(sSender, LOG_TYPE_HELPERSQL, QStringLiteral("Thread Execution."), false, [this, &conDB] {
-        WriteLog(sSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_VERBOSE, QStringLiteral("Starting RunQuerySQLThread Process."));
+    return guarded<bool>(sThreadSender, LOG_TYPE_HELPERSQL, QStringLiteral("Thread Execution."), false, [this, &conDB] {
+        WriteLog(sThreadSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_VERBOSE, QStringLiteral("Starting RunQuerySQLThread Process."));
         // The connection kept from the last statement may have been closed by the
         // server since, or opened with settings that have changed: closed here, it is
         // opened again by the data module, with its attempts, before the statement runs.
@@ -62,10 +62,10 @@ bool TRunQuerySQLThread::RunStatement(DatabaseConnection &conDB)
         const bool bDone = dataTalk.Execute(conDB, qryDB, nSQLType, false, tSQLTargetDB, bSQLLogAvoid);
         qryDB.Close();
         if (bDone)
-            WriteLog(sSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_VERBOSE,
+            WriteLog(sThreadSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_VERBOSE,
                      QStringLiteral("Finishing RunQuerySQLThread Process, this thread will be destroyed."));
         else
-            WriteLog(sSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_WARNING, QStringLiteral("Error during Query Execution Process."));
+            WriteLog(sThreadSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_WARNING, QStringLiteral("Error during Query Execution Process."));
         return bDone;
     });
 }

@@ -17,7 +17,7 @@ TdtmDataTalk dataTalkInstance;
 
 const QString sAvoided = QStringLiteral("<< Avoided >>");
 
-void Log(const QString &sMethod, int nLevel, const QString &sText)
+void LogDataTalk(const QString &sMethod, int nLevel, const QString &sText)
 {
     WriteLog(QStringLiteral("TdtmDataTalk.") + sMethod, LOG_TYPE_DATATALK, nLevel, sText);
 }
@@ -25,7 +25,7 @@ void Log(const QString &sMethod, int nLevel, const QString &sText)
 // The guard's wording, for failures reported by the driver instead of thrown.
 void LogFailure(const QString &sMethod, const QString &sMessage, const QString &sDuring)
 {
-    Log(sMethod, LOG_LEVEL_ERROR, QStringLiteral("Error: ") + sMessage + QStringLiteral(" during ") + sDuring);
+    LogDataTalk(sMethod, LOG_LEVEL_ERROR, QStringLiteral("Error: ") + sMessage + QStringLiteral(" during ") + sDuring);
 }
 
 QString Quoted(const QString &sText)
@@ -67,7 +67,7 @@ int TdtmDataTalk::Connect(DatabaseConnection &conDB, const QString &sDatabaseTyp
     const QString sMethod = QStringLiteral("Connect");
     return guarded<int>(QStringLiteral("TdtmDataTalk.Connect"), LOG_TYPE_DATATALK,
                         QStringLiteral("Connection to Database."), -99, [&] {
-        Log(sMethod, LOG_LEVEL_VERBOSE,
+        LogDataTalk(sMethod, LOG_LEVEL_VERBOSE,
             QStringLiteral("Trying to Connect to Database using parameters: <<LoginPrompt::False; DatabaseType::") +
                 sDatabaseType + QStringLiteral("; Server::") + sServer + QStringLiteral("; Database::") +
                 sDatabaseName + QStringLiteral("; User_Name::protected; Password::protected; Port::") +
@@ -76,12 +76,12 @@ int TdtmDataTalk::Connect(DatabaseConnection &conDB, const QString &sDatabaseTyp
         const DatabaseSettings settings =
             DatabaseTarget::Make(sDatabaseType, sServer, sDatabaseName, sUser, sPassword, nPort);
         if (conDB.Open(settings)) {
-            Log(sMethod, LOG_LEVEL_VERBOSE, QStringLiteral("Success to Connect to Database."));
+            LogDataTalk(sMethod, LOG_LEVEL_VERBOSE, QStringLiteral("Success to Connect to Database."));
             return 0;
         }
         const DatabaseError &error = conDB.LastError();
         if (!error.bFailed) {
-            Log(sMethod, LOG_LEVEL_WARNING, QStringLiteral("Error Connecting to Database."));
+            LogDataTalk(sMethod, LOG_LEVEL_WARNING, QStringLiteral("Error Connecting to Database."));
             return -2;
         }
         LogFailure(sMethod, WithoutCredentials(error.sText, sUser, sPassword),
@@ -95,32 +95,32 @@ bool TdtmDataTalk::CheckConnection(DatabaseConnection &conDB, int nNumberOfAttem
     const QString sMethod = QStringLiteral("CheckConnection");
     return guarded<bool>(QStringLiteral("TdtmDataTalk.CheckConnection"), LOG_TYPE_DATATALK,
                          QStringLiteral("Check Database Connection;"), false, [&] {
-        Log(sMethod, LOG_LEVEL_VERBOSE, QStringLiteral("Trying to Check Database Connection."));
+        LogDataTalk(sMethod, LOG_LEVEL_VERBOSE, QStringLiteral("Trying to Check Database Connection."));
         const DatabaseSettings target = DatabaseTarget::Of(tTargetDB);
         // A connection left open on the other target does not count (a write must never land on the
         // replica), nor one opened with other settings (a changed account must be checked by the
         // server), nor one the server has hung up; none of this costs a round trip.
         if (conDB.IsOpen()) {
             if (conDB.Settings() == target && !conDB.PeerHungUp()) {
-                Log(sMethod, LOG_LEVEL_VERBOSE, QStringLiteral("Database is already Connected."));
+                LogDataTalk(sMethod, LOG_LEVEL_VERBOSE, QStringLiteral("Database is already Connected."));
                 return true;
             }
             conDB.Close();
         }
         for (int nStep = 1; nStep <= nNumberOfAttempts; ++nStep) {
             const QString sStep = QString::number(nStep);
-            Log(sMethod, LOG_LEVEL_NOTICE,
+            LogDataTalk(sMethod, LOG_LEVEL_NOTICE,
                 QStringLiteral("Database is not Connected, calling Connect process (Step ") + sStep +
                     QStringLiteral(")."));
             const int nResult = Connect(conDB, MyConfigInfo.sDatabaseType, target.sHost, MyConfigInfo.sDatabaseName,
                                         MyConfigInfo.sDatabaseUser, MyConfigInfo.sDatabasePass, target.nPort);
             if (nResult == 0) {
-                Log(sMethod, LOG_LEVEL_VERBOSE,
+                LogDataTalk(sMethod, LOG_LEVEL_VERBOSE,
                     QStringLiteral("Success during Database Re-Connection process (Step ") + sStep +
                         QStringLiteral(")."));
                 return true;
             }
-            Log(sMethod, LOG_LEVEL_WARNING,
+            LogDataTalk(sMethod, LOG_LEVEL_WARNING,
                 QStringLiteral("Error during Database Re-Connection process (Step ") + sStep + QStringLiteral(")."));
             if (nResult == -1)
                 return false; // a refused user is never tried again
@@ -136,9 +136,9 @@ bool TdtmDataTalk::SPPrepare(DatabaseConnection &conDB, StoredProcedure &stpDB)
     const QString sMethod = QStringLiteral("SPPrepare");
     const QString sDuring = QStringLiteral("Procedure Prepare. SP: ") + Quoted(stpDB.Name());
     return guarded<bool>(QStringLiteral("TdtmDataTalk.SPPrepare"), LOG_TYPE_DATATALK, sDuring, false, [&] {
-        Log(sMethod, LOG_LEVEL_VERBOSE, QStringLiteral("Trying to Prepare Stored Procedure into Database."));
+        LogDataTalk(sMethod, LOG_LEVEL_VERBOSE, QStringLiteral("Trying to Prepare Stored Procedure into Database."));
         if (!CheckConnection(conDB, nDatabaseConnectAttempts, TARGET_DATABASE_MASTER)) {
-            Log(sMethod, LOG_LEVEL_WARNING, QStringLiteral("Error during CheckConnection process."));
+            LogDataTalk(sMethod, LOG_LEVEL_WARNING, QStringLiteral("Error during CheckConnection process."));
             SaveSQLQuery(stpDB.Name());
             return false;
         }
@@ -155,20 +155,20 @@ bool TdtmDataTalk::SPExec(DatabaseConnection &conDB, StoredProcedure &StpDB)
     const QString sMethod = QStringLiteral("SPExec");
     const QString sDuring = QStringLiteral("Procedure Execution. SP: ") + Quoted(StpDB.Name());
     return guarded<bool>(QStringLiteral("TdtmDataTalk.SPExec"), LOG_TYPE_DATATALK, sDuring, false, [&] {
-        Log(sMethod, LOG_LEVEL_VERBOSE, QStringLiteral("Trying to Call SQL Stored Procedure into Database."));
+        LogDataTalk(sMethod, LOG_LEVEL_VERBOSE, QStringLiteral("Trying to Call SQL Stored Procedure into Database."));
         StpDB.Attach(conDB);
         if (!CheckConnection(conDB, nDatabaseConnectAttempts, TARGET_DATABASE_MASTER)) {
-            Log(sMethod, LOG_LEVEL_WARNING, QStringLiteral("Error during CheckConnection process."));
+            LogDataTalk(sMethod, LOG_LEVEL_WARNING, QStringLiteral("Error during CheckConnection process."));
             SaveSQLQuery(StpDB.Name());
             return false;
         }
-        Log(sMethod, LOG_LEVEL_VERBOSE,
+        LogDataTalk(sMethod, LOG_LEVEL_VERBOSE,
             QStringLiteral("Before (Call SP) Procedure Execution. SP: ") + Quoted(CallText(StpDB)));
         if (!StpDB.Exec()) {
             LogFailure(sMethod, StpDB.LastError().sText, sDuring);
             return false;
         }
-        Log(sMethod, LOG_LEVEL_VERBOSE,
+        LogDataTalk(sMethod, LOG_LEVEL_VERBOSE,
             QStringLiteral("After (Call SP) Procedure Execution. (ParamCount: ") +
                 QString::number(StpDB.Params().size()) + QLatin1Char(')'));
         return true;
@@ -182,47 +182,47 @@ bool TdtmDataTalk::Execute(DatabaseConnection &conDB, DatabaseQuery &qryDB, int 
     const QString sShown = bLogAvoid ? sAvoided : qryDB.SQL();
     const QString sDuring = QStringLiteral("Query Execution. SQL: ") + Quoted(sShown);
     return guarded<bool>(QStringLiteral("TdtmDataTalk.Execute"), LOG_TYPE_DATATALK, sDuring, false, [&] {
-        Log(sMethod, LOG_LEVEL_VERBOSE, QStringLiteral("Trying to Open/Execute SQL Query into Database."));
+        LogDataTalk(sMethod, LOG_LEVEL_VERBOSE, QStringLiteral("Trying to Open/Execute SQL Query into Database."));
         qryDB.Attach(conDB);
         const TTargetDatabase tTarget = nType == SQL_TYPE_SELECT ? tTargetDB : TARGET_DATABASE_MASTER;
 
         // The thread connects on its own; the caller (often the user-interface
         // thread) must not sit through the connection attempts first.
         if (IsWrite(nType) && bThreaded) {
-            Log(sMethod, LOG_LEVEL_VERBOSE,
+            LogDataTalk(sMethod, LOG_LEVEL_VERBOSE,
                 QStringLiteral("Run this (Insert/Update/Delete) Query on a Thread. SQL: ") + Quoted(sShown));
             TRunQuerySQLThread::Start(qryDB.SQL(), nType, tTarget, bLogAvoid);
-            Log(sMethod, LOG_LEVEL_INTENSIVE, QStringLiteral("After Query Thread creation."));
+            LogDataTalk(sMethod, LOG_LEVEL_INTENSIVE, QStringLiteral("After Query Thread creation."));
             return true;
         }
 
         if (!CheckConnection(conDB, nDatabaseConnectAttempts, tTarget)) {
-            Log(sMethod, LOG_LEVEL_WARNING, QStringLiteral("Error during CheckConnection process."));
+            LogDataTalk(sMethod, LOG_LEVEL_WARNING, QStringLiteral("Error during CheckConnection process."));
             if (IsWrite(nType) && !bLogAvoid)
                 SaveSQLQuery(qryDB.SQL());
             return false;
         }
 
         if (IsWrite(nType)) {
-            Log(sMethod, LOG_LEVEL_VERBOSE,
+            LogDataTalk(sMethod, LOG_LEVEL_VERBOSE,
                 QStringLiteral("Before (Insert/Update/Delete) Query Execution. SQL: ") + Quoted(sShown));
             if (!qryDB.ExecSQL()) {
                 LogFailure(sMethod, qryDB.LastError().sText, sDuring);
                 return false;
             }
-            Log(sMethod, LOG_LEVEL_VERBOSE, QStringLiteral("After (Insert/Update/Delete) Query Execution."));
+            LogDataTalk(sMethod, LOG_LEVEL_VERBOSE, QStringLiteral("After (Insert/Update/Delete) Query Execution."));
         } else if (nType == SQL_TYPE_SELECT) {
-            Log(sMethod, LOG_LEVEL_VERBOSE, QStringLiteral("Before (Select) Query Execution. SQL: ") + Quoted(sShown));
+            LogDataTalk(sMethod, LOG_LEVEL_VERBOSE, QStringLiteral("Before (Select) Query Execution. SQL: ") + Quoted(sShown));
             bool bOpened = qryDB.Open();
             // A kept connection may have been lost since its last statement: a read
             // is safe to send again, on a connection opened with the usual attempts.
             if (!bOpened && qryDB.LastError().bConnectionLost) {
-                Log(sMethod, LOG_LEVEL_NOTICE,
+                LogDataTalk(sMethod, LOG_LEVEL_NOTICE,
                     QStringLiteral("Connection lost (") + qryDB.LastError().sText +
                         QStringLiteral("), sending the Select again."));
                 conDB.Close();
                 if (!CheckConnection(conDB, nDatabaseConnectAttempts, tTarget)) {
-                    Log(sMethod, LOG_LEVEL_WARNING, QStringLiteral("Error during CheckConnection process."));
+                    LogDataTalk(sMethod, LOG_LEVEL_WARNING, QStringLiteral("Error during CheckConnection process."));
                     return false;
                 }
                 bOpened = qryDB.Open();
@@ -231,7 +231,7 @@ bool TdtmDataTalk::Execute(DatabaseConnection &conDB, DatabaseQuery &qryDB, int 
                 LogFailure(sMethod, qryDB.LastError().sText, sDuring);
                 return false;
             }
-            Log(sMethod, LOG_LEVEL_VERBOSE,
+            LogDataTalk(sMethod, LOG_LEVEL_VERBOSE,
                 QStringLiteral("After (Select) Query Execution. (RecordCount: ") + QString::number(qryDB.RecordCount()) +
                     QLatin1Char(')'));
         }

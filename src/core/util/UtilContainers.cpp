@@ -40,12 +40,6 @@ std::optional<ListOfKind> ListOf(quint8 nKind)
     }
 }
 
-// Cells of the lists are indexed [column, row].
-const QString &Cell(const TBidimensionalStringArray &vTable, qsizetype nColumn, qsizetype nRow)
-{
-    return ListCell(vTable, nColumn, nRow);
-}
-
 // How a selector finds its row and takes its value from it.
 struct Selection {
     bool bReverse = false; // the key is searched inside column 2 instead of the key column
@@ -55,7 +49,7 @@ struct Selection {
 Selection Column(qsizetype nColumn, bool bUnescape = false)
 {
     return {false, [nColumn, bUnescape](const TBidimensionalStringArray &vTable, qsizetype nRow) {
-                const QString &sCell = Cell(vTable, nColumn, nRow);
+                const QString &sCell = ListCell(vTable, nColumn, nRow);
                 return std::optional<QString>((bUnescape ? TUtil::UnescapeSQLText(sCell) : sCell).trimmed());
             }};
 }
@@ -81,10 +75,10 @@ Selection ChatAttachmentLimit(int nChannel)
     return {false, [nChannel](const TBidimensionalStringArray &vTable, qsizetype nRow) -> std::optional<QString> {
                 switch (nChannel) {
                 case 0: return QStringLiteral("0");
-                case 1: return Cell(vTable, 99, nRow).trimmed();
-                case 2: return Cell(vTable, 100, nRow).trimmed();
-                case 3: return Cell(vTable, 101, nRow).trimmed();
-                case 101: return Cell(vTable, 98, nRow).trimmed();
+                case 1: return ListCell(vTable, 99, nRow).trimmed();
+                case 2: return ListCell(vTable, 100, nRow).trimmed();
+                case 3: return ListCell(vTable, 101, nRow).trimmed();
+                case 101: return ListCell(vTable, 98, nRow).trimmed();
                 default: return std::nullopt;
                 }
             }};
@@ -168,8 +162,8 @@ bool TUtil::GetGenericInfoAboutAContainer(quint8 nKind, quint8 nSelector, const 
             const QString sUpperKey = sTrimmedKey.toUpper();
             for (qsizetype nRow = 0; nRow < list->nRows && !bFound; ++nRow) {
                 const bool bMatch = selection->bReverse
-                    ? Cell(list->vTable, 2, nRow).toUpper().contains(sUpperKey)
-                    : Cell(list->vTable, list->nKeyColumn, nRow) == sTrimmedKey;
+                    ? ListCell(list->vTable, 2, nRow).toUpper().contains(sUpperKey)
+                    : ListCell(list->vTable, list->nKeyColumn, nRow) == sTrimmedKey;
                 if (!bMatch)
                     continue;
                 if (const std::optional<QString> value = selection->value(list->vTable, nRow))

@@ -30,12 +30,12 @@ constexpr int nButtonsBelowLastEdit = 42;
 constexpr int nButtonGap = 15;
 const QString sFontFamily = QStringLiteral("Open Sans");
 
-enum class Place { Left, Right, Full };
+enum class FieldPlace { Left, Right, Full };
 
 // One caption and its edit.
 struct FieldRow {
     const TTextTriple *caption;
-    Place place;
+    FieldPlace place;
     bool bNewRow; // false: beside the field before it
 };
 
@@ -47,18 +47,18 @@ struct Section {
 
 const Section sections[] = {
     {&untTranslate::CAPTION_CUSTOMER_INFO_CHAT_SECTION,
-     {{&untTranslate::CAPTION_CUSTOMER_INFO_CHANNEL, Place::Left, true},
-      {&untTranslate::CAPTION_CUSTOMER_INFO_CHAT_TYPE, Place::Right, false},
-      {&untTranslate::CAPTION_CUSTOMER_INFO_CAMPAIGN, Place::Left, true},
-      {&untTranslate::CAPTION_CUSTOMER_INFO_MAILING, Place::Right, false}}},
+     {{&untTranslate::CAPTION_CUSTOMER_INFO_CHANNEL, FieldPlace::Left, true},
+      {&untTranslate::CAPTION_CUSTOMER_INFO_CHAT_TYPE, FieldPlace::Right, false},
+      {&untTranslate::CAPTION_CUSTOMER_INFO_CAMPAIGN, FieldPlace::Left, true},
+      {&untTranslate::CAPTION_CUSTOMER_INFO_MAILING, FieldPlace::Right, false}}},
     {&untTranslate::CAPTION_CUSTOMER_INFO_CUSTOMER_SECTION,
-     {{&untTranslate::CAPTION_CUSTOMER_INFO_CODE, Place::Left, true},
-      {&untTranslate::CAPTION_CUSTOMER_INFO_PHONE, Place::Right, false},
-      {&untTranslate::CAPTION_CUSTOMER_INFO_NAME, Place::Full, true},
-      {&untTranslate::CAPTION_CUSTOMER_INFO_EMAIL, Place::Full, true},
-      {&untTranslate::CAPTION_CUSTOMER_INFO_DOCUMENT, Place::Left, true},
-      {&untTranslate::CAPTION_CUSTOMER_INFO_ORDER, Place::Right, false},
-      {&untTranslate::CAPTION_CUSTOMER_INFO_EXTERNAL_CODE, Place::Full, true}}},
+     {{&untTranslate::CAPTION_CUSTOMER_INFO_CODE, FieldPlace::Left, true},
+      {&untTranslate::CAPTION_CUSTOMER_INFO_PHONE, FieldPlace::Right, false},
+      {&untTranslate::CAPTION_CUSTOMER_INFO_NAME, FieldPlace::Full, true},
+      {&untTranslate::CAPTION_CUSTOMER_INFO_EMAIL, FieldPlace::Full, true},
+      {&untTranslate::CAPTION_CUSTOMER_INFO_DOCUMENT, FieldPlace::Left, true},
+      {&untTranslate::CAPTION_CUSTOMER_INFO_ORDER, FieldPlace::Right, false},
+      {&untTranslate::CAPTION_CUSTOMER_INFO_EXTERNAL_CODE, FieldPlace::Full, true}}},
 };
 
 // The buttons of slots 26 to 28, right to left from the last edit's right edge.
@@ -180,15 +180,15 @@ private:
         QLineEdit *edit = Edit();
         const int nEditHeight = edit->sizeHint().height();
         switch (row.place) {
-        case Place::Left:
+        case FieldPlace::Left:
             label->move(nLeft, nTop);
             edit->setGeometry(nEditLeft, nTop - 5, nMiddle - 137, nEditHeight);
             break;
-        case Place::Right:
+        case FieldPlace::Right:
             label->move(nMiddle + nLeft, nTop);
             edit->setGeometry(nMiddle + nEditLeft, nTop - 5, nWidth - (nMiddle + nEditLeft) - 34, nEditHeight);
             break;
-        case Place::Full:
+        case FieldPlace::Full:
             label->move(nLeft, nTop);
             edit->setGeometry(nEditLeft, nTop - 5, nWidth - 154, nEditHeight);
             break;

@@ -17,7 +17,7 @@ enum TDayState : int {
     DAY_FREE = 4,
 };
 
-std::optional<QTime> ReadTime(const QString &sText)
+std::optional<QTime> ReadSlotTime(const QString &sText)
 {
     const QString sTrimmed = sText.trimmed();
     for (const char *format : {"h:m:s", "h:m"}) {
@@ -48,8 +48,8 @@ struct Span {
 std::optional<Span> AppointmentSpan(const QStringList &vRow)
 {
     const auto date = ReadDate(vRow.value(3));
-    const auto start = ReadTime(vRow.value(4));
-    const auto end = ReadTime(vRow.value(5));
+    const auto start = ReadSlotTime(vRow.value(4));
+    const auto end = ReadSlotTime(vRow.value(5));
     if (!date || !start || !end)
         return std::nullopt;
     return Span{QDateTime(*date, *start), QDateTime(*date, *end)};
@@ -74,7 +74,7 @@ QDateTime NextCandidateOutside(const QDateTime &tCandidate, const QString &sWind
     for (const QString &sWindow : vWindows) {
         QStringList vEnds;
         TUtil::SplitDelimited(u'-', sWindow, vEnds, true);
-        const std::optional<QTime> tStart = ReadTime(vEnds.value(0));
+        const std::optional<QTime> tStart = ReadSlotTime(vEnds.value(0));
         if (!tStart)
             continue;
         const QDateTime tOpens(tCandidate.date(), *tStart);
@@ -105,8 +105,8 @@ int TUtil::GetDatebookDayState(const QString &sWindows, const TDatebookAppointme
                 continue;
             QStringList vEnds;
             TUtil::SplitDelimited(u'-', sWindow, vEnds, true);
-            const QTime tWindowStart = ReadTime(vEnds.value(0)).value_or(QTime(0, 0, 0));
-            const QTime tWindowEnd = ReadTime(vEnds.value(1)).value_or(QTime(23, 59, 59));
+            const QTime tWindowStart = ReadSlotTime(vEnds.value(0)).value_or(QTime(0, 0, 0));
+            const QTime tWindowEnd = ReadSlotTime(vEnds.value(1)).value_or(QTime(23, 59, 59));
             if (tTime < tWindowStart || tTime >= tWindowEnd)
                 continue;
             bInsideWindow = true;

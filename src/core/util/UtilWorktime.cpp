@@ -15,7 +15,7 @@ struct CalendarInterval {
     QTime tEnd;
 };
 
-std::optional<QTime> ReadTime(const QString &sText)
+std::optional<QTime> ReadWorkTime(const QString &sText)
 {
     static const QRegularExpression pattern(QStringLiteral("^(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?$"));
     const QRegularExpressionMatch match = pattern.match(sText.trimmed());
@@ -34,8 +34,8 @@ CalendarInterval ReadInterval(const QString &sItem)
         return {false, tDayStart, tDayEnd};
     QStringList vParts;
     TUtil::SplitDelimited(QLatin1Char('-'), sItem, vParts, true);
-    return {true, ReadTime(vParts.value(0)).value_or(tDayStart),
-            vParts.size() > 1 ? ReadTime(vParts.at(1)).value_or(tDayEnd) : tDayEnd};
+    return {true, ReadWorkTime(vParts.value(0)).value_or(tDayStart),
+            vParts.size() > 1 ? ReadWorkTime(vParts.at(1)).value_or(tDayEnd) : tDayEnd};
 }
 
 QString CalendarOf(int nDayOfWeek)

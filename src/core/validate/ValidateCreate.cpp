@@ -20,7 +20,7 @@ constexpr int nComposedMessageRoom = 100;
 constexpr int nLowestReconnectionInterval = 5000;
 constexpr int nComputerNameLength = 255;
 
-void Log(int nLevel, const QString &sText)
+void LogCreate(int nLevel, const QString &sText)
 {
     WriteLog(QStringLiteral("TValidate.Create"), LOG_TYPE_VALIDATE, nLevel, sText);
 }
@@ -29,7 +29,7 @@ void Log(int nLevel, const QString &sText)
 void Collect(int nLevel, const TTextTriple &message)
 {
     const QString sText = Tr(message);
-    Log(nLevel, sText);
+    LogCreate(nLevel, sText);
     TUtil::AddComposedMessage(sText);
 }
 
@@ -51,12 +51,12 @@ void SetLanguage()
         // Exactly as written: "us" is not a language code.
         if (MyConfigInfo.sLanguage == QLatin1StringView(language.sCode)) {
             nLanguage = language.nIndex;
-            Log(LOG_LEVEL_VERBOSE,
+            LogCreate(LOG_LEVEL_VERBOSE,
                 QStringLiteral("Set Default Language to ") + MyConfigInfo.sLanguage + QLatin1Char('.'));
             return;
         }
     }
-    Log(LOG_LEVEL_WARNING, QStringLiteral("Error Reading Config Language, Set Default to BR."));
+    LogCreate(LOG_LEVEL_WARNING, QStringLiteral("Error Reading Config Language, Set Default to BR."));
     MyConfigInfo.sLanguage = QStringLiteral("BR");
     nLanguage = LANGUAGE_BR;
 }
@@ -74,7 +74,7 @@ bool MatchesDigest(const QString &sFileName, std::string_view sDigest)
 TValidate::TValidate()
 {
     try {
-        Log(LOG_LEVEL_VERBOSE, QStringLiteral("Initializing Validate."));
+        LogCreate(LOG_LEVEL_VERBOSE, QStringLiteral("Initializing Validate."));
 
         MyComposedMessage.nMsgPos = 0;
         MyComposedMessage.sMsgs = QStringList(nComposedMessageRoom);
@@ -112,7 +112,7 @@ TValidate::TValidate()
 void TValidate::EndWithMessage0006(const QString &sFailure)
 {
     const QString sText = Tr(untTranslate::MSG_0006_HEAD) + sFailure + Tr(untTranslate::MSG_0006_TAIL);
-    Log(LOG_LEVEL_ERROR, sText);
+    LogCreate(LOG_LEVEL_ERROR, sText);
     ShowAppMessage(MSG_KIND_ERROR, sText);
     bEndRequested = true;
 }
@@ -127,13 +127,13 @@ bool TValidate::ReadSettings()
         Collect(LOG_LEVEL_ERROR, untTranslate::MSG_0005);
         return true;
     }
-    Log(LOG_LEVEL_VERBOSE, QStringLiteral("Success to Read Config File."));
+    LogCreate(LOG_LEVEL_VERBOSE, QStringLiteral("Success to Read Config File."));
 
     SetLanguage();
 
     TProxiesDataInfo &firstHost = MyConfigInfo.sDatabaseIPs[0];
     if (firstHost.sConfig.trimmed().isEmpty()) {
-        Log(LOG_LEVEL_ERROR, Tr(untTranslate::MSG_0019));
+        LogCreate(LOG_LEVEL_ERROR, Tr(untTranslate::MSG_0019));
         if (ShowAppMessage(MSG_KIND_QUESTION_YESNO, Tr(untTranslate::MSG_0019)) != Notifier::ButtonYes)
             return false;
         QString sAnswer;
@@ -149,13 +149,13 @@ bool TValidate::ReadSettings()
 
     if (MyConfigInfo.nDatabaseRecInterval < nLowestReconnectionInterval) {
         MyConfigInfo.nDatabaseRecInterval = nLowestReconnectionInterval;
-        Log(LOG_LEVEL_VERBOSE, QStringLiteral("Error Reading Config Default Reconnection Interval, Set Default to ") +
+        LogCreate(LOG_LEVEL_VERBOSE, QStringLiteral("Error Reading Config Default Reconnection Interval, Set Default to ") +
                                    QString::number(nLowestReconnectionInterval) + QStringLiteral(" ms."));
     }
 
     if (MyConfigInfo.sXFerSeparator.trimmed().isEmpty()) {
         MyConfigInfo.sXFerSeparator = QStringLiteral("*");
-        Log(LOG_LEVEL_VERBOSE, QStringLiteral("Error Reading Config XFer Separator, Set Default to *"));
+        LogCreate(LOG_LEVEL_VERBOSE, QStringLiteral("Error Reading Config XFer Separator, Set Default to *"));
     }
     return true;
 }

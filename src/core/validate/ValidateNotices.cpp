@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString sSender = QStringLiteral("TValidate.");
+const QString sNoticeSender = QStringLiteral("TValidate.");
 
 // The main window, once it exists.
 QWidget *MainWindow()
@@ -42,7 +42,7 @@ Notifier::TrayKind TrayKind(TTrayMessages_OPT tType)
 void TValidate::ShowTrayIconMessage(TTrayMessages_OPT tType, const QString &sMessage, int nTimeoutInSeconds)
 {
     const QString sMethod = QStringLiteral("ShowTrayIconMessage");
-    guarded(sSender + sMethod, LOG_TYPE_VALIDATE, duringProcess(sMethod), false, [&] {
+    guarded(sNoticeSender + sMethod, LOG_TYPE_VALIDATE, duringProcess(sMethod), false, [&] {
         if (sMessage.trimmed().isEmpty())
             return false;
         MyOneSecTimer.MyControlOneSecTimer.nTrayIconAppTime = nTimeoutInSeconds + 1;
@@ -58,7 +58,7 @@ void TValidate::ShowTrayIconMessage(TTrayMessages_OPT tType, const QString &sMes
 bool TValidate::SetWindowFlash(bool bEnable)
 {
     const QString sMethod = QStringLiteral("SetWindowFlash");
-    return guarded(sSender + sMethod, LOG_TYPE_VALIDATE, duringProcess(sMethod), false, [&] {
+    return guarded(sNoticeSender + sMethod, LOG_TYPE_VALIDATE, duringProcess(sMethod), false, [&] {
         QWidget *window = MainWindow();
         if (bEnable) {
             if (window)
@@ -78,7 +78,7 @@ bool TValidate::SetWindowFlash(bool bEnable)
 void TValidate::ForceForegroundNoActivate()
 {
     const QString sMethod = QStringLiteral("ForceForegroundNoActivate");
-    guarded(sSender + sMethod, LOG_TYPE_VALIDATE, duringProcess(sMethod), false, [&] {
+    guarded(sNoticeSender + sMethod, LOG_TYPE_VALIDATE, duringProcess(sMethod), false, [&] {
         QWidget *window = MainWindow();
         if (!window)
             return false;
@@ -98,7 +98,7 @@ void TValidate::ForceForegroundNoActivate()
 bool TValidate::PlayAudioGeneric(int nDevice, const QString &sFileName)
 {
     const QString sMethod = QStringLiteral("PlayAudioGeneric");
-    const QString sMethodSender = sSender + sMethod;
+    const QString sMethodSender = sNoticeSender + sMethod;
     return guarded(sMethodSender, LOG_TYPE_VALIDATE, duringProcess(sMethod), false, [&] {
         WriteLog(sMethodSender, LOG_TYPE_VALIDATE, LOG_LEVEL_INTENSIVE, QStringLiteral("Before PlayAudioGeneric Process."));
         {

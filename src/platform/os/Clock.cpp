@@ -3,12 +3,12 @@
 #include <atomic>
 
 namespace {
-std::atomic<std::function<QDateTime()> *> testClock{nullptr};
+std::atomic<std::function<QDateTime()> *> testWallClock{nullptr};
 }
 
 QDateTime Clock::Now()
 {
-    if (auto *now = testClock.load(std::memory_order_acquire))
+    if (auto *now = testWallClock.load(std::memory_order_acquire))
         return (*now)();
     return QDateTime::currentDateTime();
 }
@@ -17,12 +17,12 @@ void Clock::SetForTests(std::function<QDateTime()> now)
 {
     // The previous function is kept alive: a logging thread may still be calling it.
     auto *replacement = now ? new std::function<QDateTime()>(std::move(now)) : nullptr;
-    testClock.store(replacement, std::memory_order_release);
+    testWallClock.store(replacement, std::memory_order_release);
 }
 
 qint64 Clock::CurrentMSecsSinceEpoch()
 {
-    if (auto *now = testClock.load(std::memory_order_acquire))
+    if (auto *now = testWallClock.load(std::memory_order_acquire))
         return (*now)().toMSecsSinceEpoch();
     return QDateTime::currentMSecsSinceEpoch();
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-std::atomic<std::function<qint64()> *> testClock{nullptr};
+std::atomic<std::function<qint64()> *> testElapsedClock{nullptr};
 
 const QElapsedTimer &Started()
 {
@@ -22,7 +22,7 @@ const QElapsedTimer &Started()
 
 qint64 SteadyClock::ElapsedMs()
 {
-    if (auto *elapsed = testClock.load(std::memory_order_acquire))
+    if (auto *elapsed = testElapsedClock.load(std::memory_order_acquire))
         return (*elapsed)();
     return Started().elapsed();
 }
@@ -31,5 +31,5 @@ void SteadyClock::SetForTests(std::function<qint64()> elapsedMs)
 {
     // The previous function is kept alive: another thread may still be calling it.
     auto *replacement = elapsedMs ? new std::function<qint64()>(std::move(elapsedMs)) : nullptr;
-    testClock.store(replacement, std::memory_order_release);
+    testElapsedClock.store(replacement, std::memory_order_release);
 }

@@ -4,34 +4,34 @@ namespace BrowserEngine {
 
 namespace {
 
-const Backend *installed = nullptr;
+const Backend *installedBackend = nullptr;
 
 } // namespace
 
 void Install(const Backend *backend)
 {
-    installed = backend;
+    installedBackend = backend;
 }
 
 void PrepareApplication()
 {
-    if (installed)
-        installed->prepareApplication();
+    if (installedBackend)
+        installedBackend->prepareApplication();
 }
 
 bool IsAvailable()
 {
-    return installed && installed->isAvailable();
+    return installedBackend && installedBackend->isAvailable();
 }
 
 QString Description()
 {
-    return installed ? installed->description() : QStringLiteral("text browser (built without a web engine)");
+    return installedBackend ? installedBackend->description() : QStringLiteral("text browser (built without a web engine)");
 }
 
 PageView *CreatePage(QWidget *parent, const PageView::Events &events)
 {
-    return installed ? installed->createPage(parent, events) : nullptr;
+    return installedBackend ? installedBackend->createPage(parent, events) : nullptr;
 }
 
 } // namespace BrowserEngine

@@ -3,7 +3,7 @@
 #include "platform/ui/WidgetNotifier.h"
 
 namespace {
-Notifier *installed = nullptr;
+Notifier *installedNotifier = nullptr;
 }
 
 WidgetNotifier &WidgetNotifier::Default()
@@ -14,10 +14,10 @@ WidgetNotifier &WidgetNotifier::Default()
 
 Notifier &Notifier::Instance()
 {
-    return installed ? *installed : WidgetNotifier::Default();
+    return installedNotifier ? *installedNotifier : WidgetNotifier::Default();
 }
 
 void Notifier::Install(Notifier *notifier)
 {
-    installed = notifier;
+    installedNotifier = notifier;
 }

@@ -4,12 +4,11 @@
 #include "core/records/ConfigListsTelephony.h"
 #include "core/records/Variables.h"
 #include "core/util/DayCountDateTime.h"
+#include "login/DemoAgentLogin.h"
 
 namespace {
 
 using LoadingTest = LoginCheckFixture;
-
-const QString sPassword = QStringLiteral("Agente1#2026");
 
 QStringList Sorted(QStringList vList)
 {
@@ -25,7 +24,7 @@ QStringList Sorted(QStringList vList)
 TEST_F(LoadingTest, DemoAgentLoadsEveryListAndDerivesItsPausesAndQueues)
 {
     SKIP_ON_SUNDAY();
-    Login(QStringLiteral("agente1"), sPassword);
+    Login(QStringLiteral("agente1"), sDemoPassword);
     EXPECT_EQ(MyComposedMessage.nMsgPos, 0) << MyComposedMessage.sMsgs.value(0).toStdString();
     EXPECT_TRUE(Boxes().isEmpty()) << Boxes().join('|').toStdString();
     EXPECT_EQ(nProgramEndRequests, 0);
@@ -87,7 +86,7 @@ TEST_F(LoadingTest, FirstLoginOfTheDayIsATimeOfDayAlsoWhenNoneIsRecorded)
 {
     SKIP_ON_SUNDAY();
     const QTime before = QTime::currentTime();
-    Login(QStringLiteral("checagem"), sPassword);
+    Login(QStringLiteral("checagem"), sDemoPassword);
     EXPECT_EQ(MyComposedMessage.nMsgPos, 0) << MyComposedMessage.sMsgs.value(0).toStdString();
     EXPECT_FALSE(LogLinesWith(QStringLiteral("After calling GetFirstLoginInfo process. (Returned: -3)")).isEmpty());
     ASSERT_LT(MyGenericInfo.tFirstLogin, 1.0);
@@ -122,7 +121,7 @@ TEST_F(LoadingTest, PausesAndQueuesOfOtherTeamsStayOutOfTheDerivedLists)
                        "mail_transferencia_act) VALUES (950, 'Y', 7, 1, 'Y', 'Y', 'Y', 'Y', 'Y', 'Y')"),
         QStringLiteral("DELETE FROM tovi_work_equipe_has_fila WHERE id = 950"));
 
-    Login(QStringLiteral("agente1"), sPassword);
+    Login(QStringLiteral("agente1"), sDemoPassword);
     EXPECT_EQ(MyComposedMessage.nMsgPos, 0) << MyComposedMessage.sMsgs.value(0).toStdString();
     EXPECT_EQ(Sorted(MyPausas.vPausa.value(0)), (QStringList{"1", "2"}));
     EXPECT_EQ(MyPausasAgendadas.vPausa.value(0), QStringList{"3"});
@@ -148,7 +147,7 @@ TEST_F(LoadingTest, FailedReadsAndChecksAreShownTogetherInTheOrderFoundAndEndThe
                     QStringLiteral("UPDATE tovi_pabx_serv_fila_universal_has_classificacao SET disp_telefone = 'Y' "
                                    "WHERE id IN (1, 51)"));
 
-    EXPECT_FALSE(Login(QStringLiteral("agente1"), sPassword));
+    EXPECT_FALSE(Login(QStringLiteral("agente1"), sDemoPassword));
     const QStringList vExpected{
         QStringLiteral("2029 - Erro ao recuperar as informações de Rotas Saintes.\rContate o administrador do "
                        "sistema.\rErrCod.: -2"),
@@ -225,7 +224,7 @@ TEST_F(LoadingTest, MissingRowsTheWorkingDayNeedsAreCollectedAndEndTheProgram)
         nProgramEndRequests = 0;
         nLoginAttempts = 0;
         const qsizetype nSkippedBefore = c.sSkipped.isEmpty() ? 0 : LogLinesWith(c.sSkipped).size();
-        const bool bLoggedIn = Login(QStringLiteral("agente1"), sPassword);
+        const bool bLoggedIn = Login(QStringLiteral("agente1"), sDemoPassword);
         const QStringList vCollected = MyComposedMessage.sMsgs.mid(0, MyComposedMessage.nMsgPos);
         const bool bSkipped = c.sSkipped.isEmpty() || LogLinesWith(c.sSkipped).size() == nSkippedBefore;
         ASSERT_TRUE(Exec(c.sCleanup));
@@ -246,7 +245,7 @@ TEST_F(LoadingTest, OperationPauseOutsideTheAgentsPausesIsCollectedForClickToCal
     ExecWithCleanup(
         QStringLiteral("UPDATE tovi_work_equipe_parametros_conf SET painel_agente_clicktocall_act = 'Y' WHERE id = 1"),
         QStringLiteral("UPDATE tovi_work_equipe_parametros_conf SET painel_agente_clicktocall_act = 'N' WHERE id = 1"));
-    EXPECT_FALSE(Login(QStringLiteral("agente1"), sPassword));
+    EXPECT_FALSE(Login(QStringLiteral("agente1"), sDemoPassword));
     EXPECT_EQ(MyComposedMessage.sMsgs.mid(0, MyComposedMessage.nMsgPos),
               (QStringList{QStringLiteral("2160 - Nenhuma configuração de Pausa foi encontrada para o função de click "
                                           "to call.\rEntre em contato com seu supervisor."),
@@ -263,7 +262,7 @@ TEST_F(LoadingTest, ClassificationWhoseCustomFormHasNoAddressIsCollectedForEachQ
     ExecWithCleanup(
         QStringLiteral("UPDATE tovi_form_conf SET url = '  ' WHERE id = 1"),
         QStringLiteral("UPDATE tovi_form_conf SET url = 'http://${SERVIDOR_HTTP}/forms/venda' WHERE id = 1"));
-    EXPECT_FALSE(Login(QStringLiteral("agente1"), sPassword));
+    EXPECT_FALSE(Login(QStringLiteral("agente1"), sDemoPassword));
     const QString sMissing =
         QStringLiteral("2115 - Não foram encontrados formulários customizados para a sub-classificação: Concluída");
     EXPECT_EQ(MyComposedMessage.sMsgs.mid(0, MyComposedMessage.nMsgPos), (QStringList{sMissing, sMissing}));
@@ -288,7 +287,7 @@ TEST_F(LoadingTest, MissingIntegrationGroupsAndWebhookRowsSwitchTheServiceOffWit
                     QStringLiteral("UPDATE tovi_pabx_serv_fila_universal_classificacao_has_sub SET "
                                    "tovi_kytagent_integrador_conf_id = 8 WHERE id = 1"));
 
-    Login(QStringLiteral("agente1"), sPassword);
+    Login(QStringLiteral("agente1"), sDemoPassword);
     EXPECT_EQ(MyComposedMessage.nMsgPos, 0) << MyComposedMessage.sMsgs.value(0).toStdString();
     EXPECT_TRUE(Boxes().isEmpty()) << Boxes().join('|').toStdString();
     EXPECT_EQ(nProgramEndRequests, 0);
@@ -311,7 +310,7 @@ TEST_F(LoadingTest, WebhookWithABlankAddressIsSwitchedOffWithoutEndingTheProgram
     ExecWithCleanup(QStringLiteral("UPDATE tovi_kytagent_webhook_conf SET webhook = '   ' WHERE id = 1"),
                     QStringLiteral("UPDATE tovi_kytagent_webhook_conf SET webhook = "
                                    "'http://127.0.0.1:51380/webhook/sipstate' WHERE id = 1"));
-    Login(QStringLiteral("agente1"), sPassword);
+    Login(QStringLiteral("agente1"), sDemoPassword);
     EXPECT_EQ(MyComposedMessage.nMsgPos, 0);
     EXPECT_FALSE(MyLoginConf.bWebhookAct);
     EXPECT_FALSE(LogLinesWith(QStringLiteral("2062 - O endereço de Web Service")).isEmpty());

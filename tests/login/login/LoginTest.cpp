@@ -4,6 +4,7 @@
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
 #include "login/login/TokenLogins.h"
+#include "login/DemoAgentLogin.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -13,13 +14,11 @@ namespace {
 
 using LoginTest = LoginCheckFixture;
 
-const QString sPassword = QStringLiteral("Agente1#2026");
 // The first read of the configuration loading, which follows the checks.
-const QString sChecksPassed = QStringLiteral("Before calling GetRotasSaidaConf process.");
 
 TEST_F(LoginTest, DemoAgentTypedWithBlanksAndCapitalsPassesEveryCheck)
 {
-    EXPECT_TRUE(Login(QStringLiteral("  AGENTE1 "), sPassword));
+    EXPECT_TRUE(Login(QStringLiteral("  AGENTE1 "), sDemoPassword));
     EXPECT_FALSE(bDatabaseError);
     EXPECT_EQ(MyLoginConf.sAgenteCod, QStringLiteral("2"));
     // The demo calendar has no hours on Sundays, which the loading's box reports.
@@ -30,7 +29,7 @@ TEST_F(LoginTest, DemoAgentTypedWithBlanksAndCapitalsPassesEveryCheck)
     }
     EXPECT_EQ(MyComposedMessage.nMsgPos, 0);
     EXPECT_TRUE(Boxes().isEmpty()) << Boxes().join('|').toStdString();
-    EXPECT_FALSE(LogLinesWith(sChecksPassed).isEmpty());
+    EXPECT_FALSE(LogLinesWith(sLoginChecksPassed).isEmpty());
     EXPECT_EQ(nProgramEndRequests, 0);
     EXPECT_FALSE(LogLinesWith(QStringLiteral("using User Name:   AGENTE1  and Password: protected")).isEmpty());
 }
@@ -43,7 +42,7 @@ TEST_F(LoginTest, WrongPasswordsCountUpToTheEndMessage)
         EXPECT_EQ(Boxes().value(n - 1), QStringLiteral("1040 - Senha inválida.\rTente novamente."));
     }
     EXPECT_EQ(nProgramEndRequests, 0);
-    EXPECT_FALSE(Login(QStringLiteral("checagem"), sPassword));
+    EXPECT_FALSE(Login(QStringLiteral("checagem"), sDemoPassword));
     EXPECT_EQ(Boxes().last(), QStringLiteral("0015 - Você ultrapassou o máximo de 3 tentativas de Login."));
     EXPECT_EQ(nProgramEndRequests, 1);
     EXPECT_EQ(nLoginAttempts, 3);
@@ -56,7 +55,7 @@ TEST_F(LoginTest, EmptyFieldsAndUnknownUsersStopBeforeAnythingIsRead)
     EXPECT_EQ(Boxes().value(0), QStringLiteral("1038 - Favor preencher corretamente os campos."));
     EXPECT_EQ(nLoginAttempts, 1);
     EXPECT_TRUE(LogLinesWith(QStringLiteral("Trying to Check Database Connection")).isEmpty());
-    EXPECT_FALSE(Login(QStringLiteral("ninguem"), sPassword));
+    EXPECT_FALSE(Login(QStringLiteral("ninguem"), sDemoPassword));
     EXPECT_EQ(Boxes().value(1), QStringLiteral("1039 - Login Inválido.\rTente Novamente."));
 }
 
@@ -88,14 +87,14 @@ TEST_F(LoginTest, InactiveAccountsAndTimesOutsideTheWindowEndWithTheCollectedBox
         nProgramEndRequests = 0;
         nLoginAttempts = 0;
         nLanguage = 0;
-        EXPECT_FALSE(Login(c.sUser, sPassword)) << c.sUser.toStdString();
+        EXPECT_FALSE(Login(c.sUser, sDemoPassword)) << c.sUser.toStdString();
         ASSERT_EQ(Boxes().size(), 1) << c.sUser.toStdString();
         EXPECT_TRUE(Boxes().value(0).startsWith(QStringLiteral("Os seguintes erros foram encontrados: \r\n\r\n") +
                                                 c.sCollected))
             << Boxes().value(0).toStdString();
         EXPECT_EQ(nProgramEndRequests, 1) << c.sUser.toStdString();
         // The loading still ran: the check's message waited for its end.
-        EXPECT_FALSE(LogLinesWith(sChecksPassed).isEmpty());
+        EXPECT_FALSE(LogLinesWith(sLoginChecksPassed).isEmpty());
     }
 }
 
@@ -106,7 +105,7 @@ TEST_F(LoginTest, OpenLoginOnAnotherWorkstationEndsTheProgramAndOneFromThisWorks
                                    "VALUES (908, CURDATE(), 'Y', '10.1.2.3', 'AA:BB:CC:DD:EE:FF', 'other-board')"),
                     QStringLiteral("DELETE FROM tovi_rept_work_colaborador_login_consolidado_hist "
                                    "WHERE tovi_work_colaborador_conf_id = 908"));
-    EXPECT_FALSE(Login(QStringLiteral("checagem"), sPassword));
+    EXPECT_FALSE(Login(QStringLiteral("checagem"), sDemoPassword));
     ASSERT_EQ(Boxes().size(), 1);
     EXPECT_TRUE(Boxes().value(0).endsWith(QStringLiteral("máquina:\r\r10.1.2.3 (AA:BB:CC:DD:EE:FF)")))
         << Boxes().value(0).toStdString();
@@ -114,15 +113,15 @@ TEST_F(LoginTest, OpenLoginOnAnotherWorkstationEndsTheProgramAndOneFromThisWorks
 
     MyMachineInfo.sMainBoard_SerialNumber = QStringLiteral(" other-board ");
     notifier->messages.clear();
-    EXPECT_TRUE(Login(QStringLiteral("checagem"), sPassword));
+    EXPECT_TRUE(Login(QStringLiteral("checagem"), sDemoPassword));
     EXPECT_TRUE(Boxes().isEmpty()) << Boxes().join('|').toStdString();
-    EXPECT_FALSE(LogLinesWith(sChecksPassed).isEmpty());
+    EXPECT_FALSE(LogLinesWith(sLoginChecksPassed).isEmpty());
 }
 
 TEST_F(LoginTest, UnreachableDatabaseIsTriedThreeTimesOrOnceWhenTheWindowRotatesHosts)
 {
     MyConfigInfo.nDatabasePort = ClosedPort();
-    EXPECT_FALSE(Login(QStringLiteral("checagem"), sPassword));
+    EXPECT_FALSE(Login(QStringLiteral("checagem"), sDemoPassword));
     EXPECT_TRUE(bDatabaseError);
     // Each try: the configured and the fallback account, each logged by the controller and the data module.
     EXPECT_EQ(LogLinesWith(QStringLiteral("Trying to Check Database Connection.")).size(), 12);
@@ -131,7 +130,7 @@ TEST_F(LoginTest, UnreachableDatabaseIsTriedThreeTimesOrOnceWhenTheWindowRotates
 
     notifier->messages.clear();
     bool bError = false;
-    EXPECT_FALSE(TValidate::Login(QStringLiteral("checagem"), sPassword, QStringLiteral("127.0.0.1"), PROXY_TYPE_LOCAL,
+    EXPECT_FALSE(TValidate::Login(QStringLiteral("checagem"), sDemoPassword, QStringLiteral("127.0.0.1"), PROXY_TYPE_LOCAL,
                                   true, bError));
     EXPECT_TRUE(bError);
     EXPECT_TRUE(Boxes().isEmpty());
@@ -144,14 +143,14 @@ TEST_F(LoginTest, HostileUserNamesAndPasswordsLogNobodyInAndChangeNoRow)
     const QString sBefore = RowsChecksum();
     const QString sJunk = QString(4096, QChar(u'\x7f')) + QStringLiteral("'\"\\;--");
     const QList<std::pair<QString, QString>> cases{
-        {QStringLiteral("agente1' -- "), sPassword},
-        {QStringLiteral("agente1'#"), sPassword},
+        {QStringLiteral("agente1' -- "), sDemoPassword},
+        {QStringLiteral("agente1'#"), sDemoPassword},
         {QStringLiteral("' OR '1'='1"), QStringLiteral("' OR '1'='1")},
-        {QStringLiteral("agente1\\"), sPassword},
-        {QStringLiteral("agente1\\'; UPDATE tovi_work_colaborador_conf SET active='N'; -- "), sPassword},
+        {QStringLiteral("agente1\\"), sDemoPassword},
+        {QStringLiteral("agente1\\'; UPDATE tovi_work_colaborador_conf SET active='N'; -- "), sDemoPassword},
         {QStringLiteral("agente1/*"), QStringLiteral("*/ OR 1=1")},
-        {QStringLiteral("agente1") + QChar(u'\0') + QStringLiteral("x"), sPassword},
-        {QStringLiteral("\u202Eagente1\u202C"), sPassword},
+        {QStringLiteral("agente1") + QChar(u'\0') + QStringLiteral("x"), sDemoPassword},
+        {QStringLiteral("\u202Eagente1\u202C"), sDemoPassword},
         {sJunk, sJunk},
         {QStringLiteral("checagem"), QStringLiteral("' OR senha LIKE '%")},
         {QStringLiteral("checagem"), QString(QChar(u'\0'))},
@@ -164,30 +163,30 @@ TEST_F(LoginTest, HostileUserNamesAndPasswordsLogNobodyInAndChangeNoRow)
         const QString sBox = Boxes().value(0);
         EXPECT_TRUE(sBox.startsWith(QStringLiteral("1039 - ")) || sBox.startsWith(QStringLiteral("1040 - ")))
             << sBox.toStdString();
-        EXPECT_TRUE(LogLinesWith(sChecksPassed).isEmpty());
+        EXPECT_TRUE(LogLinesWith(sLoginChecksPassed).isEmpty());
     }
     EXPECT_EQ(RowsChecksum(), sBefore);
 }
 
 TEST_F(LoginTest, PasswordChangeAskedBySupervisorOrExpiryMustBeMade)
 {
-    EXPECT_FALSE(Login(QStringLiteral("trocasenha"), sPassword));
+    EXPECT_FALSE(Login(QStringLiteral("trocasenha"), sDemoPassword));
     EXPECT_EQ(nPasswordWindows, 1);
     EXPECT_TRUE(Boxes().value(0).startsWith(QStringLiteral("1059 - ")));
     EXPECT_TRUE(Boxes().value(1).startsWith(QStringLiteral("1060 - ")));
     EXPECT_EQ(notifier->messages.value(1).sKind, notifier->messages.value(0).sKind);
 
     notifier->messages.clear();
-    EXPECT_FALSE(Login(QStringLiteral("expirada"), sPassword));
+    EXPECT_FALSE(Login(QStringLiteral("expirada"), sDemoPassword));
     EXPECT_EQ(nPasswordWindows, 2);
     EXPECT_TRUE(Boxes().value(0).startsWith(QStringLiteral("1061 - ")));
     EXPECT_TRUE(Boxes().value(1).startsWith(QStringLiteral("1062 - ")));
 
     bPasswordChanged = true;
     notifier->messages.clear();
-    EXPECT_TRUE(Login(QStringLiteral("trocasenha"), sPassword));
+    EXPECT_TRUE(Login(QStringLiteral("trocasenha"), sDemoPassword));
     EXPECT_EQ(nPasswordWindows, 3);
-    EXPECT_FALSE(LogLinesWith(sChecksPassed).isEmpty());
+    EXPECT_FALSE(LogLinesWith(sLoginChecksPassed).isEmpty());
 }
 
 TEST_F(LoginTest, PasswordExpiresTheDayAfterTheCompanysLimitAndOneWithNoDateOfChangeHasExpired)
@@ -209,7 +208,7 @@ TEST_F(LoginTest, PasswordExpiresTheDayAfterTheCompanysLimitAndOneWithNoDateOfCh
         nLoginAttempts = 0;
         nPasswordWindows = 0;
         notifier->messages.clear();
-        Login(QStringLiteral("expirada"), sPassword);
+        Login(QStringLiteral("expirada"), sDemoPassword);
         EXPECT_EQ(nPasswordWindows, c.bExpired ? 1 : 0);
         EXPECT_EQ(Boxes().value(0).startsWith(QStringLiteral("1061 - ")), c.bExpired) << Boxes().join('|').toStdString();
         EXPECT_TRUE(Boxes().filter(QStringLiteral("0018 - ")).isEmpty());

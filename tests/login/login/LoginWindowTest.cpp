@@ -6,6 +6,7 @@
 #include "login/login/LoginHostList.h"
 #include "login/login/TokenLogins.h"
 #include "login/login/frmLogin.h"
+#include "login/DemoAgentLogin.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -18,8 +19,6 @@
 #include <QTimer>
 
 namespace {
-
-const QString sPassword = QStringLiteral("Agente1#2026");
 
 void SetHosts(const QStringList &vConfigs)
 {
@@ -115,7 +114,7 @@ TEST_F(LoginWindowTest, OneHostHidesTheHostRowAndSeveralShowItWithThePrompt)
     EXPECT_GT(several.pnlLogin->y(), Child("imgProxy1")->geometry().bottom());
     // No host chosen: the login reports the empty field.
     several.txtUserName->setText(QStringLiteral("checagem"));
-    several.txtPassword->setText(sPassword);
+    several.txtPassword->setText(sDemoPassword);
     Click(several.pnlLogin);
     EXPECT_EQ(Boxes(), QStringList{QStringLiteral("1038 - Favor preencher corretamente os campos.")});
 }
@@ -125,7 +124,7 @@ TEST_F(LoginWindowTest, DemoAgentLogsInFromTheWindowAndTheWindowComesBackWhenThe
     TfrmLogin &form = Open();
     form.move(300, 40);
     form.txtUserName->setText(QStringLiteral("agente1"));
-    form.txtPassword->setText(sPassword);
+    form.txtPassword->setText(sDemoPassword);
     QSize runningSize;
     QPoint runningPos;
     bool bInputsDisabled = false;
@@ -158,7 +157,7 @@ TEST_F(LoginWindowTest, UnreachableHostsAreTriedInTurnUntilTheChosenOneComesBack
     TfrmLogin &form = Open();
     form.cboProxy->setCurrentIndex(1);
     form.txtUserName->setText(QStringLiteral("checagem"));
-    form.txtPassword->setText(sPassword);
+    form.txtPassword->setText(sDemoPassword);
     nLoginAttempts = 2;
     Click(form.pnlLogin);
     EXPECT_EQ(Boxes(), QStringList{QStringLiteral("1046 - Não foi possível conectar-se a nenhum servidor pré "
@@ -265,7 +264,7 @@ TEST_F(LoginWindowTest, ScreenshotsInTheThreeLanguages)
     TfrmLogin &form = Open();
     form.move((1024 - 460) / 2, (708 - 550) / 2);
     form.txtUserName->setText(QStringLiteral("tokenv2"));
-    form.txtPassword->setText(sPassword);
+    form.txtPassword->setText(sDemoPassword);
     QTimer::singleShot(700, &form, [&] {
         QImage screen(1024, 708, QImage::Format_RGB32);
         screen.fill(QColor(0x2b, 0x3a, 0x4d));

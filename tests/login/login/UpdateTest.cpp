@@ -4,13 +4,13 @@
 #include "core/records/Variables.h"
 #include "login/login/UpdateDigest.h"
 #include "login/login/VersionOrder.h"
+#include "login/DemoAgentLogin.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 
 namespace {
 
-const QString sPassword = QStringLiteral("Agente1#2026");
 const QByteArray sSetupPath = "/setup/Setup_QuorvelKytAgent-9.9.9.exe";
 const QByteArray sSetup = "MZ pretend setup program \x01\x02\x03";
 
@@ -46,7 +46,7 @@ TEST_F(UpdateTest, VerifiedSetupIsKeptForTheAdministratorAndTheProgramEnds)
     server.Script(sSetupPath, {200, sSetup});
     server.Script(sSetupPath + ".sha256", {200, DigestOf(sSetup) + "  Setup_QuorvelKytAgent-9.9.9.exe\n"});
     Publish(0, "N");
-    EXPECT_FALSE(Login(QStringLiteral("checagem"), sPassword));
+    EXPECT_FALSE(Login(QStringLiteral("checagem"), sDemoPassword));
     QFile stored(StoredSetup());
     ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
     EXPECT_EQ(stored.readAll(), sSetup);
@@ -66,7 +66,7 @@ TEST_F(UpdateTest, SetupWithAWrongOrMissingDigestIsRefusedAndAMandatoryUpdateEnd
         notifier->messages.clear();
         nProgramEndRequests = 0;
         nLoginAttempts = 0;
-        EXPECT_FALSE(Login(QStringLiteral("checagem"), sPassword));
+        EXPECT_FALSE(Login(QStringLiteral("checagem"), sDemoPassword));
         EXPECT_FALSE(QFile::exists(StoredSetup()));
         ASSERT_EQ(Boxes().size(), 2) << Boxes().join('|').toStdString();
         EXPECT_TRUE(Boxes().value(0).startsWith(QStringLiteral("2081 - ")));
@@ -81,7 +81,7 @@ TEST_F(UpdateTest, OptionalUpdateIsAskedAndAFailedDownloadLetsTheLoginGoOn)
 {
     Publish(1, "Y");
     notifier->scriptedButtons = {7};
-    EXPECT_TRUE(Login(QStringLiteral("checagem"), sPassword));
+    EXPECT_TRUE(Login(QStringLiteral("checagem"), sDemoPassword));
     EXPECT_TRUE(Boxes().value(0).endsWith(QStringLiteral("\r\rDeseja atualizar agora?")));
     EXPECT_TRUE(server.requests.isEmpty());
     EXPECT_EQ(nProgramEndRequests, 0);
@@ -89,7 +89,7 @@ TEST_F(UpdateTest, OptionalUpdateIsAskedAndAFailedDownloadLetsTheLoginGoOn)
     notifier->messages.clear();
     notifier->scriptedButtons = {6};
     nLoginAttempts = 0;
-    EXPECT_TRUE(Login(QStringLiteral("checagem"), sPassword));
+    EXPECT_TRUE(Login(QStringLiteral("checagem"), sDemoPassword));
     EXPECT_EQ(server.requests.size(), 1);
     EXPECT_TRUE(Boxes().value(1).startsWith(QStringLiteral("2081 - ")));
     EXPECT_EQ(nProgramEndRequests, 0);
@@ -99,7 +99,7 @@ TEST_F(UpdateTest, OptionalUpdateIsAskedAndAFailedDownloadLetsTheLoginGoOn)
 TEST_F(UpdateTest, DifferentVersionWithoutNoticeOrObligationIsLeftAlone)
 {
     Publish(1, "N");
-    EXPECT_TRUE(Login(QStringLiteral("checagem"), sPassword));
+    EXPECT_TRUE(Login(QStringLiteral("checagem"), sDemoPassword));
     EXPECT_FALSE(LogLinesWith(QStringLiteral("My version is not the correct!")).isEmpty());
     EXPECT_TRUE(server.requests.isEmpty());
     EXPECT_FALSE(LogLinesWith(QStringLiteral("Before calling GetRotasSaidaConf process.")).isEmpty());
@@ -108,7 +108,7 @@ TEST_F(UpdateTest, DifferentVersionWithoutNoticeOrObligationIsLeftAlone)
 TEST_F(UpdateTest, ANewerInstalledProgramIsNeverTakenBackToTheOlderPublishedOne)
 {
     Publish(0, "Y", "0.9.12");
-    EXPECT_TRUE(Login(QStringLiteral("checagem"), sPassword));
+    EXPECT_TRUE(Login(QStringLiteral("checagem"), sDemoPassword));
     EXPECT_TRUE(server.requests.isEmpty());
     EXPECT_TRUE(Boxes().isEmpty());
     EXPECT_EQ(nProgramEndRequests, 0);

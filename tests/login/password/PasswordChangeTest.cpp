@@ -4,6 +4,7 @@
 #include "core/util/Util.h"
 #include "login/agentday/HelperSQLAgentDay.h"
 #include "login/password/PasswordWindowSeams.h"
+#include "login/DemoAgentLogin.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -15,7 +16,6 @@ namespace {
 
 const QString sOldPassword = QStringLiteral("Agente1#2026");
 const QString sNewPassword = QStringLiteral("Nova#Senha9");
-const QString sChecksPassed = QStringLiteral("Before calling GetRotasSaidaConf process.");
 
 QString HashOf(const QString &sPassword)
 {
@@ -83,10 +83,10 @@ TEST_F(PasswordChangeTest, ChangeStoresTheNewHashAndTheLoginThenTakesOnlyTheNewP
     notifier->messages.clear();
     EXPECT_FALSE(Login(QStringLiteral("senhatroca"), sOldPassword));
     EXPECT_EQ(Boxes().value(0), QStringLiteral("1040 - Senha inválida.\rTente novamente."));
-    EXPECT_TRUE(LogLinesWith(sChecksPassed).isEmpty());
+    EXPECT_TRUE(LogLinesWith(sLoginChecksPassed).isEmpty());
     nLoginAttempts = 0;
     EXPECT_FALSE(Login(QStringLiteral("senhatroca"), sNewPassword));
-    EXPECT_FALSE(LogLinesWith(sChecksPassed).isEmpty());
+    EXPECT_FALSE(LogLinesWith(sLoginChecksPassed).isEmpty());
 }
 
 struct RefusalCase {

@@ -20,7 +20,7 @@ const QString s1027 = QStringLiteral("1027 - Erro ao executar thread de Get Gene
 const QString s1028 = QStringLiteral("1028 - Erro ao processar as informações");
 const QString s1031 = QStringLiteral("1031 - Erro ao validar a resposta do WS Get Generic Info.");
 
-QByteArray Answer(const QByteArray &code, const QByteArray &data)
+QByteArray CounterAnswer(const QByteArray &code, const QByteArray &data)
 {
     return R"({"response":[{"code":)" + code + R"(,"data":[)" + data + "]}]}";
 }
@@ -86,7 +86,7 @@ protected:
 TEST_F(QueueCountersTest, RequestCarriesTheAgentAndItsQueuesAsQueryValues)
 {
     MyLoginConf.sAgenteCod = QStringLiteral("1007&filas_id=99#x");
-    Ask(Answer("\"200\"", "{}"));
+    Ask(CounterAnswer("\"200\"", "{}"));
     const QByteArray path = server.requests.first().path;
     EXPECT_EQ(server.requests.first().method, "GET");
     EXPECT_TRUE(path.startsWith(sPath + "?agente_id=")) << path.toStdString();
@@ -104,13 +104,13 @@ TEST_F(QueueCountersTest, CountersOfTheAnswerAreShownWhenTheyChange)
         QByteArray body;
         const char *sShown;
     } vCases[] = {
-        {"texts", Answer("\"200\"", R"({"waiting_call":"7","abandoned_call":"0"})"), "007/000"},
-        {"numbers", Answer("200", R"({"waiting_call":12,"abandoned_call":1234})"), "012/1234"},
-        {"later pair wins", Answer("\"200\"", R"({"waiting_call":"1"},{"waiting_call":" 3 ","abandoned_call":"2"})"),
+        {"texts", CounterAnswer("\"200\"", R"({"waiting_call":"7","abandoned_call":"0"})"), "007/000"},
+        {"numbers", CounterAnswer("200", R"({"waiting_call":12,"abandoned_call":1234})"), "012/1234"},
+        {"later pair wins", CounterAnswer("\"200\"", R"({"waiting_call":"1"},{"waiting_call":" 3 ","abandoned_call":"2"})"),
          "003/002"},
-        {"huge waiting count is no count", Answer("\"200\"", R"({"waiting_call":"99999999999999999999","abandoned_call":"4"})"),
+        {"huge waiting count is no count", CounterAnswer("\"200\"", R"({"waiting_call":"99999999999999999999","abandoned_call":"4"})"),
          "000/004"},
-        {"fraction is no count", Answer("\"200\"", R"({"waiting_call":2.5,"abandoned_call":"5"})"), "000/005"},
+        {"fraction is no count", CounterAnswer("\"200\"", R"({"waiting_call":2.5,"abandoned_call":"5"})"), "000/005"},
         {"later element adds data", R"({"response":[{"code":"200"},{"data":[{"abandoned_call":"6"}]}]})", "000/006"},
     };
     for (const auto &c : vCases) {
@@ -129,16 +129,16 @@ TEST_F(QueueCountersTest, AnswersWithoutCountersChangeNothingOnScreen)
         QByteArray body;
         QStringList vLogged;
     } vCases[] = {
-        {"code 500", Answer("\"500\"", R"({"waiting_call":"7"})"), {QStringLiteral("Retorno: 500")}},
+        {"code 500", CounterAnswer("\"500\"", R"({"waiting_call":"7"})"), {QStringLiteral("Retorno: 500")}},
         {"not JSON", "<html>busy</html>", {s1031}},
         {"response is a text", R"({"response":"200"})", {s1028, s1031}},
         {"top value is an array", R"([{"response":[]}])", {s1028, s1031}},
         {"element is no object", R"({"response":[{"code":"200","data":[]},7]})", {s1028, s1031}},
         {"data is no array", R"({"response":[{"code":"200","data":{"waiting_call":"7"}}]})", {s1028, s1031}},
-        {"data entry is no object", Answer("\"200\"", R"("waiting_call")"), {s1028, s1031}},
-        {"counter is no number", Answer("\"200\"", R"({"waiting_call":"abc"})"), {}},
+        {"data entry is no object", CounterAnswer("\"200\"", R"("waiting_call")"), {s1028, s1031}},
+        {"counter is no number", CounterAnswer("\"200\"", R"({"waiting_call":"abc"})"), {}},
         {"no data", R"({"response":[{"code":"200"}]})", {}},
-        {"other names only", Answer("\"200\"", R"({"calls":"7","WAITING_CALL":"8"})"), {}},
+        {"other names only", CounterAnswer("\"200\"", R"({"calls":"7","WAITING_CALL":"8"})"), {}},
         {"deep nesting", QByteArray(5000, '[') + QByteArray(5000, ']'), {s1031}},
     };
     for (const auto &c : vCases) {
@@ -168,12 +168,12 @@ TEST_F(QueueCountersTest, UnchangedCountsLeaveTheLabelsAloneAndTheOptionOffShows
 {
     MyQueueWaitingInfo = {7, 0};
     lblQueueWaiting->setText(QStringLiteral("kept"));
-    Ask(Answer("\"200\"", R"({"waiting_call":"7","abandoned_call":"0","agent_rna":"1"})"),
+    Ask(CounterAnswer("\"200\"", R"({"waiting_call":"7","abandoned_call":"0","agent_rna":"1"})"),
         [&] { return !vNotifications.isEmpty(); });
     EXPECT_EQ(lblQueueWaiting->text(), QStringLiteral("kept"));
 
     MyLoginConf.bFoneExibirClientesEspera = false;
-    Ask(Answer("\"200\"", R"({"waiting_call":"9","abandoned_call":"9","agent_rna":"2"})"),
+    Ask(CounterAnswer("\"200\"", R"({"waiting_call":"9","abandoned_call":"9","agent_rna":"2"})"),
         [&] { return vNotifications.size() == 2; });
     EXPECT_EQ(lblQueueWaiting->text(), QStringLiteral("kept"));
     EXPECT_EQ(MyQueueWaitingInfo.nWaitingCalls, 7);
@@ -184,13 +184,13 @@ TEST_F(QueueCountersTest, OnlyAGrowingRingNoAnswerCountLightsTheNotification)
     MyQueueWaitingInfo = {5, 2};
     MyAppControl.MyHistoryInfo.MyRNAHistory.nLastCounter = 2;
     // Counted only in the ring-no-answer pair: waiting and abandoned are compared as 0.
-    Ask(Answer("\"200\"", R"({"agent_rna":"3"})"), [&] { return !vNotifications.isEmpty(); });
+    Ask(CounterAnswer("\"200\"", R"({"agent_rna":"3"})"), [&] { return !vNotifications.isEmpty(); });
     EXPECT_EQ(vNotifications, (QList<std::pair<bool, bool>>{{true, true}}));
     EXPECT_EQ(MyAppControl.MyHistoryInfo.MyRNAHistory.nLastCounter, 3);
     EXPECT_EQ(Shown(), QStringLiteral("000/000"));
 
     for (const QByteArray &count : {QByteArray("3"), QByteArray("1"), QByteArray("-4")}) {
-        Ask(Answer("\"200\"", R"({"agent_rna":")" + count + "\"}"));
+        Ask(CounterAnswer("\"200\"", R"({"agent_rna":")" + count + "\"}"));
         EXPECT_EQ(vNotifications.size(), 1) << count.toStdString();
         EXPECT_EQ(MyAppControl.MyHistoryInfo.MyRNAHistory.nLastCounter, 3);
     }
@@ -198,7 +198,7 @@ TEST_F(QueueCountersTest, OnlyAGrowingRingNoAnswerCountLightsTheNotification)
 
 TEST_F(QueueCountersTest, OversizedAnswerIsDroppedAsAFailedRequest)
 {
-    const QByteArray body = Answer("\"200\"", R"({"waiting_call":"7","pad":")" + QByteArray(1024 * 1024, 'x') + "\"}");
+    const QByteArray body = CounterAnswer("\"200\"", R"({"waiting_call":"7","pad":")" + QByteArray(1024 * 1024, 'x') + "\"}");
     Ask(body, [&] { return Logged(s1031); });
     EXPECT_TRUE(Logged(s1027));
     EXPECT_FALSE(Logged(s1028));
@@ -207,7 +207,7 @@ TEST_F(QueueCountersTest, OversizedAnswerIsDroppedAsAFailedRequest)
 
 TEST_F(QueueCountersTest, ServerCodeCannotForgeLogLines)
 {
-    Ask(Answer(R"("500\r\nERROR[000] TValidate.Login: forged")", "{}"), [&] { return Logged(s1031); });
+    Ask(CounterAnswer(R"("500\r\nERROR[000] TValidate.Login: forged")", "{}"), [&] { return Logged(s1031); });
     const QStringList vLines = LogLinesWith(QStringLiteral("forged"));
     ASSERT_EQ(vLines.size(), 1);
     EXPECT_TRUE(vLines.first().contains(QStringLiteral("Retorno: 500"))) << vLines.first().toStdString();
@@ -230,7 +230,7 @@ TEST_F(QueueCountersTest, SilentServerHoldsOneRequestUntilItsTimeOut)
     ASSERT_TRUE(WaitUntil([&] { return Logged(s1027); }, 10000));
     EXPECT_TRUE(WaitUntil([&] { return Logged(s1031); }, 2000));
 
-    server.Script(sPath, {200, Answer("\"200\"", R"({"waiting_call":"8","abandoned_call":"1"})")});
+    server.Script(sPath, {200, CounterAnswer("\"200\"", R"({"waiting_call":"8","abandoned_call":"1"})")});
     EXPECT_TRUE(WaitUntil([] { return TValidate::StartGetGenericInfoWS(); }, 2000));
     EXPECT_TRUE(WaitUntil([&] { return Shown() == QStringLiteral("008/001"); }, 5000));
     EXPECT_EQ(server.requests.size(), 2);

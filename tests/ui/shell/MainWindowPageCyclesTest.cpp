@@ -11,37 +11,37 @@ struct TCycleCase {
     const char *sClick;
 };
 
-const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+const Qt::KeyboardModifiers ctrlModifier = Qt::ControlModifier;
 const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
 
 const TCycleCase cycleCases[] = {
-    {"tabHistory", TPageCycle::History, {0, "tabHistoryNPS"}, Qt::Key_Tab, ctrl,
+    {"tabHistory", TPageCycle::History, {0, "tabHistoryNPS"}, Qt::Key_Tab, ctrlModifier,
      "imgHistorySideBarHistorySummaryClick 0"},
     {"tabHistory", TPageCycle::History, {0, "tabHistorySummary"}, Qt::Key_Backtab, ctrlShift,
      "imgHistorySideBarHistoryNPSClick 0"},
-    {"tabHistory", TPageCycle::History, {0, "tabHistoryPause"}, Qt::Key_Tab, ctrl,
+    {"tabHistory", TPageCycle::History, {0, "tabHistoryPause"}, Qt::Key_Tab, ctrlModifier,
      "imgHistorySideBarHistoryCallClick 0"},
-    {"tabTelephony", TPageCycle::TelephonyCallInfo, {0, "tabTelephonyCustomerInfo"}, Qt::Key_Tab, ctrl,
+    {"tabTelephony", TPageCycle::TelephonyCallInfo, {0, "tabTelephonyCustomerInfo"}, Qt::Key_Tab, ctrlModifier,
      "imgTelephonyCustomerInfoHistoryClick 0"},
-    {"tabChat", TPageCycle::ChatView, {6, "tabChatViewBrowser"}, Qt::Key_Tab, ctrl, "imgChatViewMainClick 6"},
-    {"tabContacts", TPageCycle::ContactsView, {3, "tabContactsContactsViewOrders"}, Qt::Key_Tab, ctrl,
+    {"tabChat", TPageCycle::ChatView, {6, "tabChatViewBrowser"}, Qt::Key_Tab, ctrlModifier, "imgChatViewMainClick 6"},
+    {"tabContacts", TPageCycle::ContactsView, {3, "tabContactsContactsViewOrders"}, Qt::Key_Tab, ctrlModifier,
      "imgContactsContactsViewTicketsClick 3"},
     {"tabLeads", TPageCycle::LeadsView, {0, "tabLeadsLeadsViewMain"}, Qt::Key_Backtab, ctrlShift,
      "imgLeadsLeadsViewDatebookClick 0"},
-    {"tabProposals", TPageCycle::ProposalsView, {0, "tabProposalsProposalViewWorkflowDelivery"}, Qt::Key_Tab, ctrl,
+    {"tabProposals", TPageCycle::ProposalsView, {0, "tabProposalsProposalViewWorkflowDelivery"}, Qt::Key_Tab, ctrlModifier,
      "imgProposalsProposalViewWorkflowPaymentClick 0"},
     {"tabOfflineMessage", TPageCycle::OfflineMessageList, {0, "tabOfflineMessageListCustomerInfoBrowser"},
-     Qt::Key_Tab, ctrl, "imgOfflineMessageListMainClick 0"},
+     Qt::Key_Tab, ctrlModifier, "imgOfflineMessageListMainClick 0"},
     {"tabOfflineMessage", TPageCycle::OfflineMessageView, {1, "tabOfflineMessageViewAttachments"},
      Qt::Key_Backtab, ctrlShift, "imgOfflineMessageViewMainClick 1"},
-    {"tabSystemInfo", TPageCycle::SystemInfo, {0, "tabSystemInfoQueuesList"}, Qt::Key_Tab, ctrl,
+    {"tabSystemInfo", TPageCycle::SystemInfo, {0, "tabSystemInfoQueuesList"}, Qt::Key_Tab, ctrlModifier,
      "imgSystemInfoSideBarUserExtensionsListClick 0"},
     // A page of another cycle, no view on screen, or other modifiers: nothing.
-    {"tabHistory", TPageCycle::History, {0, "tabSystemInfoQueuesList"}, Qt::Key_Tab, ctrl, ""},
-    {"tabContacts", TPageCycle::ContactsView, {0, ""}, Qt::Key_Tab, ctrl, ""},
+    {"tabHistory", TPageCycle::History, {0, "tabSystemInfoQueuesList"}, Qt::Key_Tab, ctrlModifier, ""},
+    {"tabContacts", TPageCycle::ContactsView, {0, ""}, Qt::Key_Tab, ctrlModifier, ""},
     {"tabHistory", TPageCycle::History, {0, "tabHistoryNPS"}, Qt::Key_Tab, Qt::NoModifier, ""},
-    {"tabHistory", TPageCycle::History, {0, "tabHistoryNPS"}, Qt::Key_Tab, ctrl | Qt::AltModifier, ""},
-    {"tabDatebook", TPageCycle::History, {0, "tabHistoryNPS"}, Qt::Key_Tab, ctrl, ""},
+    {"tabHistory", TPageCycle::History, {0, "tabHistoryNPS"}, Qt::Key_Tab, ctrlModifier | Qt::AltModifier, ""},
+    {"tabDatebook", TPageCycle::History, {0, "tabHistoryNPS"}, Qt::Key_Tab, ctrlModifier, ""},
 };
 
 } // namespace
