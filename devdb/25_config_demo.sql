@@ -23,10 +23,12 @@ VALUES (1, 'Y', 'SAC', 1, 1);
 DELETE FROM tovi_sist_usuario_perfil_conf WHERE id IN (1, 2);
 INSERT INTO tovi_sist_usuario_perfil_conf (id, descricao, tipo) VALUES (1, 'Supervisor', 1), (2, 'Agente', 2);
 
+-- The demo agents work at any hour of any day; tests that depend on the hour
+-- keep agents and calendars of their own.
 DELETE FROM tovi_call_empresa_calendario_conf WHERE id = 1;
 INSERT INTO tovi_call_empresa_calendario_conf (id, descricao, dom, seg, ter, qua, qui, sex, sab)
-VALUES (1, 'Comercial', '', '00:00:00&#45;23:59:59', '00:00:00&#45;23:59:59', '00:00:00&#45;23:59:59',
-  '00:00:00&#45;23:59:59', '00:00:00&#45;23:59:59', '08:00:00&#45;12:00:00');
+VALUES (1, 'Comercial', '00:00:00&#45;23:59:59', '00:00:00&#45;23:59:59', '00:00:00&#45;23:59:59',
+  '00:00:00&#45;23:59:59', '00:00:00&#45;23:59:59', '00:00:00&#45;23:59:59', '00:00:00&#45;23:59:59');
 
 DELETE FROM tovi_sist_servidor_sip_conf WHERE id = 1;
 INSERT INTO tovi_sist_servidor_sip_conf (id, slave_db_act, slave_db_addr, slave_db_port, redis_act, redis_addr, redis_port,
@@ -173,8 +175,5 @@ INSERT INTO tovi_rept_work_colaborador_pausa_consolidado_hist (id, tovi_work_col
 VALUES (1, 2, 1, CONCAT(CURDATE(), ' 08:30:00'), CONCAT(CURDATE(), ' 08:35:30'), '00:05:30'),
        (2, 2, 1, CONCAT(CURDATE(), ' 10:00:00'), CONCAT(CURDATE(), ' 10:04:00'), '00:04:00');
 
+-- No pause is scheduled for the demo agents: a demo run is not paused at a set hour.
 DELETE FROM tovi_work_colaborador_schedule_pausa_hist WHERE id = 1;
-INSERT INTO tovi_work_colaborador_schedule_pausa_hist (id, active, acao, datahora, agendada, agendada_data, agendada_hora,
-  agendada_por, executada, desvio, prioridade, tovi_work_colaborador_conf_id, tovi_call_operacao_pausa_conf_id,
-  tovi_call_empresa_conf_id)
-VALUES (1, 'Y', 'P', NOW(), 'Y', CURDATE(), '15:00:00', 1, 'N', 5, 1, 2, 3, 1);

@@ -233,11 +233,13 @@ CREATE TABLE IF NOT EXISTS tovi_vcrm_sales_has_contato (
 -- ---------------------------------------------------------------------------
 -- Demo rows.
 
--- agente1 logged in today at 00:01 (session closed) and yesterday.
+-- agente1 logged in yesterday and the day before (sessions closed); today's
+-- first login is the demo run's own, so the day's maximum work time counts
+-- from it.
 DELETE FROM tovi_rept_work_colaborador_login_consolidado_hist WHERE id IN (1, 2);
 INSERT INTO tovi_rept_work_colaborador_login_consolidado_hist (id, tovi_work_colaborador_conf_id, data, active, login)
 VALUES (1, 2, CURDATE() - INTERVAL 1 DAY, 'N', CONCAT(CURDATE() - INTERVAL 1 DAY, ' 07:58:00')),
-       (2, 2, CURDATE(), 'N', CONCAT(CURDATE(), ' 00:01:00'));
+       (2, 2, CURDATE() - INTERVAL 2 DAY, 'N', CONCAT(CURDATE() - INTERVAL 2 DAY, ' 08:01:00'));
 
 -- agente1 sees the supervisor's and agente2's agendas; the novice's share is switched off.
 DELETE FROM tovi_work_colaborador_compromisso_has_colaborador WHERE id IN (1, 2, 3);

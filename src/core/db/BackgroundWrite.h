@@ -15,4 +15,24 @@ struct BackgroundWrite {
     bool bSQLLogAvoid = false;
     // Given to the agent when the write fails.
     std::optional<BackgroundWriteNotice> notice = std::nullopt;
+    // Writes with the same key run one at a time, in the order they were
+    // handed over; without a key a write runs on the first free thread.
+    QString sOrderKey = {};
+};
+
+// While one lives on a thread, every background write handed over on that
+// thread carries its key: writes that set the same value one after the other
+// must land in that order.
+class BackgroundWriteOrder
+{
+public:
+    explicit BackgroundWriteOrder(QString sKey);
+    ~BackgroundWriteOrder();
+    BackgroundWriteOrder(const BackgroundWriteOrder &) = delete;
+    BackgroundWriteOrder &operator=(const BackgroundWriteOrder &) = delete;
+
+    static QString Current();
+
+private:
+    QString sOuterKey;
 };

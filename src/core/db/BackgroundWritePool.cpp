@@ -33,14 +33,26 @@ void BackgroundWritePool::Submit(BackgroundWrite write)
 {
     const std::lock_guard guard(lock);
     ++nUnfinished;
+    if (!MayStart(write, waiting.size())) {
+        // The thread running the one before it takes it when that has finished.
+        waiting.push_back(std::move(write));
+        return;
+    }
+    const auto claim = [this](const BackgroundWrite &started) {
+        if (!started.sOrderKey.isEmpty())
+            runningKeys.insert(started.sOrderKey);
+    };
     if (!idle.empty()) {
         TRunQuerySQLThread *thread = idle.back();
         idle.pop_back();
+        claim(write);
         threads[thread].assigned = std::move(write);
         changed.notify_all();
     } else if (nKept < nKeptThreads && !Ending()) {
+        claim(write);
         StartThread(true, std::move(write));
     } else if (nKept == 0) {
+        claim(write);
         StartThread(false, std::move(write));
     } else {
         waiting.push_back(std::move(write));
@@ -74,13 +86,12 @@ std::optional<BackgroundWrite> BackgroundWritePool::Next(TRunQuerySQLThread *thr
     ThreadState &state = threads[thread];
     if (state.bBusy) {
         state.bBusy = false;
+        runningKeys.erase(state.sRunningKey);
         --nUnfinished;
         changed.notify_all();
     }
-    if (!state.assigned && !waiting.empty()) {
-        state.assigned = std::move(waiting.front());
-        waiting.pop_front();
-    }
+    if (!state.assigned)
+        state.assigned = TakeStartable();
     if (!state.assigned && state.bKept && !Ending()) {
         idle.push_back(thread);
         while (!state.assigned && !Ending())
@@ -95,6 +106,7 @@ std::optional<BackgroundWrite> BackgroundWritePool::Next(TRunQuerySQLThread *thr
         return std::nullopt;
     }
     std::optional<BackgroundWrite> next = std::exchange(state.assigned, std::nullopt);
+    state.sRunningKey = next->sOrderKey;
     state.bBusy = true;
     state.busySince = std::chrono::steady_clock::now();
     return next;
@@ -131,6 +143,30 @@ bool BackgroundWritePool::KeptThreadsHeldUp() const
         const ThreadState &state = entry.second;
         return !state.bKept || (state.bBusy && now - state.busySince >= heldUpAfter);
     });
+}
+
+bool BackgroundWritePool::MayStart(const BackgroundWrite &write, std::size_t nWaitingBefore) const
+{
+    if (write.sOrderKey.isEmpty())
+        return true;
+    if (runningKeys.contains(write.sOrderKey))
+        return false;
+    return std::none_of(waiting.begin(), waiting.begin() + static_cast<std::ptrdiff_t>(nWaitingBefore),
+                        [&write](const BackgroundWrite &before) { return before.sOrderKey == write.sOrderKey; });
+}
+
+std::optional<BackgroundWrite> BackgroundWritePool::TakeStartable()
+{
+    for (std::size_t n = 0; n < waiting.size(); ++n) {
+        if (!MayStart(waiting[n], n))
+            continue;
+        BackgroundWrite write = std::move(waiting[n]);
+        waiting.erase(waiting.begin() + static_cast<std::ptrdiff_t>(n));
+        if (!write.sOrderKey.isEmpty())
+            runningKeys.insert(write.sOrderKey);
+        return write;
+    }
+    return std::nullopt;
 }
 
 bool BackgroundWritePool::Ending() const

@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <vector>
 
 class TRunQuerySQLThread;
@@ -20,6 +21,8 @@ class TRunQuerySQLThread;
 // for a while (a server that does not answer): then every waiting write gets
 // a thread of its own, which leaves once nothing waits, so a write waits for
 // its own connection attempts only, as it would on a thread of its own.
+// Writes that share an order key never run side by side: the next one of a
+// key waits until the one before it has finished.
 class BackgroundWritePool
 {
 public:
@@ -50,16 +53,22 @@ private:
         bool bBusy = false;
         std::chrono::steady_clock::time_point busySince;
         std::optional<BackgroundWrite> assigned;
+        QString sRunningKey;
     };
 
     // Without a first statement the thread takes the longest waiting one.
     void StartThread(bool bKept, std::optional<BackgroundWrite> first);
     bool KeptThreadsHeldUp() const;
+    // Whether the write may start now: no write of its key runs or waits before it.
+    bool MayStart(const BackgroundWrite &write, std::size_t nWaitingBefore) const;
+    // The first waiting write that may start, taken out of the queue.
+    std::optional<BackgroundWrite> TakeStartable();
     bool Ending() const;
 
     std::mutex lock;
     std::condition_variable changed;
     std::deque<BackgroundWrite> waiting;
+    std::set<QString> runningKeys;
     std::map<TRunQuerySQLThread *, ThreadState> threads;
     // Kept threads with nothing to do, the one that finished last at the back.
     std::vector<TRunQuerySQLThread *> idle;

@@ -16,7 +16,8 @@ const QString sThreadSender = QStringLiteral("TRunQuerySQLThread.Execute");
 
 void TRunQuerySQLThread::Start(const QString &sSQL, int nType, TTargetDatabase tTargetDB, bool bLogAvoid)
 {
-    BackgroundWritePool::Instance().Submit({sSQL, nType, tTargetDB, bLogAvoid, BackgroundWriteNoticeScope::Current()});
+    BackgroundWritePool::Instance().Submit(
+        {sSQL, nType, tTargetDB, bLogAvoid, BackgroundWriteNoticeScope::Current(), BackgroundWriteOrder::Current()});
 }
 
 bool TRunQuerySQLThread::WaitForAll(int nMilliseconds)

@@ -4,7 +4,7 @@
 #include "core/util/Guard.h"
 #include "core/log/Logger.h"
 #include "core/db/QuerySQLErrorJournal.h"
-#include "core/db/ResponsiveWait.h"
+#include "core/db/DatabaseWaitLimit.h"
 #include "core/db/RunQuerySQLThread.h"
 #include "core/records/Variables.h"
 #include "platform/db/DatabaseConnection.h"
@@ -124,8 +124,9 @@ bool TdtmDataTalk::CheckConnection(DatabaseConnection &conDB, int nNumberOfAttem
                 QStringLiteral("Error during Database Re-Connection process (Step ") + sStep + QStringLiteral(")."));
             if (nResult == -1)
                 return false; // a refused user is never tried again
-            if (!ResponsiveWait::For(MyConfigInfo.nDatabaseRecInterval))
-                return false; // closing down: the write goes to the journal now
+            // Closing down, or no more time to wait here: the write goes to the journal now.
+            if (!DatabaseWaitLimit::WaitBeforeNextAttempt(MyConfigInfo.nDatabaseRecInterval))
+                return false;
         }
         return false;
     });

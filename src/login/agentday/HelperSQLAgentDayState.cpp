@@ -5,6 +5,7 @@
 
 #include "config/statements/StatementBuilder.h"
 #include "config/statements/StatementExecutor.h"
+#include "core/db/BackgroundWrite.h"
 #include "core/db/dtmDataTalk.h"
 #include "core/util/SqlQuote.h"
 #include "login/agentday/AgentDayStatementText.h"
@@ -78,6 +79,8 @@ QString SetSQLUpdatePausaRestritiva(const QString &sAgenteCod, bool bPausaRestri
 
 int UpdatePausaRestritiva(const QString &sAgenteCod, bool bPausaRestritiva)
 {
+    // The lock and the release write the flag one after the other: the last one must stay.
+    const BackgroundWriteOrder order(QStringLiteral("tovi_dash_pabx_serv_fila_de_atendimento.pausa_restritiva"));
     return WriteStatement({QStringLiteral("UpdatePausaRestritiva"),
                            [&] { return SetSQLUpdatePausaRestritiva(sAgenteCod, bPausaRestritiva); }},
                           SQL_TYPE_UPDATE, true, WriteWording::Update);

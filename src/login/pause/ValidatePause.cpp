@@ -2,6 +2,7 @@
 // state and the action asked for.
 #include "core/validate/Validate.h"
 
+#include "core/db/DatabaseWaitLimit.h"
 #include "core/log/AppMessage.h"
 #include "core/log/Logger.h"
 #include "core/records/TimerRecords.h"
@@ -377,6 +378,10 @@ bool TValidate::PauseControl(const QString &sPauseName, int nPauseIndex, TPauseA
         return false;
     }
     const TransitionScope scope;
+    // With the database down the whole transition waits one reconnection
+    // interval, not every attempt of each of its statements, on the thread
+    // the agent clicks on.
+    const DatabaseWaitLimit limit(MyConfigInfo.nDatabaseRecInterval);
     const TPauseControl before = Pause();
     return guarded(sSender, LOG_TYPE_VALIDATE, duringProcess(QStringLiteral("PauseControl")), false, [&] {
         try {

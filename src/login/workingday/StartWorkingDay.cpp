@@ -16,6 +16,8 @@
 #include "login/workingday/WorkingDayTexts.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -25,6 +27,18 @@ using namespace untTranslateWorkingDay;
 // The login pause of the platform, in which the agent joins every queue.
 constexpr int nLoginPauseId = 10001;
 
+// An agent's first login on this workstation starts from the sample file the
+// program folder ships; the exit writes the agent's own values into it.
+bool CopySampleCustomFile(const QString &sCustomFile)
+{
+    const QString sSample = MyAppInfo.sAppFilePath + QStringLiteral("Lib/Custom.ini");
+    if (!QFileInfo::exists(sSample) || !QDir().mkpath(QFileInfo(sCustomFile).absolutePath()) ||
+        !QFile::copy(sSample, sCustomFile))
+        return false;
+    QFile::setPermissions(sCustomFile, QFile::ReadOwner | QFile::WriteOwner);
+    return true;
+}
+
 bool MoveToAgentFolder()
 {
     LoginFlow::Progress(PROGRESS_AGENT_FOLDER);
@@ -33,7 +47,10 @@ bool MoveToAgentFolder()
         return false;
     }
     MyAppInfo.sUserHomePath += MyLoginConf.sAgenteCod + QLatin1Char('/');
-    if (!QFileInfo::exists(MyAppInfo.sUserHomePath + QStringLiteral("Lib/Custom.ini")))
+    const QString sCustomFile = MyAppInfo.sUserHomePath + QStringLiteral("Lib/Custom.ini");
+    if (!QFileInfo::exists(sCustomFile) && CopySampleCustomFile(sCustomFile))
+        LoginFlow::Log(LOG_LEVEL_NOTICE, QStringLiteral("Custom File created from the program folder's sample."));
+    if (!QFileInfo::exists(sCustomFile))
         LoginFlow::Log(LOG_LEVEL_ERROR, Tr(MSG_0028));
     else if (TUtil::ReadCustomIni())
         LoginFlow::Log(LOG_LEVEL_VERBOSE, QStringLiteral("Success to Read Custom File."));

@@ -184,4 +184,32 @@ TEST_F(BackgroundWritePoolTest, ServerThatDoesNotAnswerHoldsLaterWritesNoLongerT
     EXPECT_EQ(JournalLines().size(), nWrites);
 }
 
+// Two threads are kept: without the key the second and third writes would
+// land while the first one still waits before its row is numbered.
+TEST_F(BackgroundWritePoolTest, WritesOfOneOrderKeyLandInTheOrderTheyWereHandedOver)
+{
+    const QString sOrdered = sMarker + QStringLiteral("-ordered");
+    auto write = [](const QString &sMarkerValue, const QString &sNote, bool bSlow) {
+        DatabaseConnection con;
+        DatabaseQuery query;
+        query.SetSQL(QStringLiteral("INSERT INTO tovi_kytagent_dev_datatalk (marker, note) SELECT '%1', '%2' FROM DUAL "
+                                    "WHERE SLEEP(%3) = 0")
+                         .arg(sMarkerValue, sNote, bSlow ? QStringLiteral("0.4") : QStringLiteral("0")));
+        return dtmDataTalk->Execute(con, query, SQL_TYPE_INSERT, true, TARGET_DATABASE_MASTER, false);
+    };
+    {
+        const BackgroundWriteOrder order(QStringLiteral("flag"));
+        for (int n = 1; n <= 3; ++n)
+            ASSERT_TRUE(write(sOrdered, QString::number(n), n == 1));
+    }
+    ASSERT_TRUE(TRunQuerySQLThread::WaitForAll(30000));
+
+    auto notes = [](const QString &sMarkerValue) {
+        return QueryValue(QStringLiteral("SELECT GROUP_CONCAT(note ORDER BY id) FROM tovi_kytagent_dev_datatalk WHERE "
+                                         "marker = '") +
+                          sMarkerValue + QLatin1Char('\''));
+    };
+    EXPECT_EQ(notes(sOrdered), QStringLiteral("1,2,3"));
+}
+
 } // namespace

@@ -8,7 +8,21 @@
 
 namespace {
 
-using LoadingTest = LoginCheckFixture;
+class LoadingTest : public LoginCheckFixture
+{
+protected:
+    // Today's "Treinamento" at 15:00 for the demo agent, scheduled by the supervisor.
+    void ScheduleTraining()
+    {
+        ExecWithCleanup(
+            QStringLiteral("INSERT INTO tovi_work_colaborador_schedule_pausa_hist (id, active, acao, datahora, "
+                           "agendada, agendada_data, agendada_hora, agendada_por, executada, desvio, prioridade, "
+                           "tovi_work_colaborador_conf_id, tovi_call_operacao_pausa_conf_id, "
+                           "tovi_call_empresa_conf_id) "
+                           "VALUES (1, 'Y', 'P', NOW(), 'Y', CURDATE(), '15:00:00', 1, 'N', 5, 1, 2, 3, 1)"),
+            QStringLiteral("DELETE FROM tovi_work_colaborador_schedule_pausa_hist WHERE id = 1"));
+    }
+};
 
 QStringList Sorted(QStringList vList)
 {
@@ -16,14 +30,9 @@ QStringList Sorted(QStringList vList)
     return vList;
 }
 
-// The demo calendar has no hours on Sundays, which the checks collect before the loading.
-#define SKIP_ON_SUNDAY()                                                                                               \
-    if (IsSunday())                                                                                                    \
-    GTEST_SKIP() << "the demo calendar is closed on Sundays"
-
 TEST_F(LoadingTest, DemoAgentLoadsEveryListAndDerivesItsPausesAndQueues)
 {
-    SKIP_ON_SUNDAY();
+    ScheduleTraining();
     Login(QStringLiteral("agente1"), sDemoPassword);
     EXPECT_EQ(MyComposedMessage.nMsgPos, 0) << MyComposedMessage.sMsgs.value(0).toStdString();
     EXPECT_TRUE(Boxes().isEmpty()) << Boxes().join('|').toStdString();
@@ -84,7 +93,6 @@ TEST_F(LoadingTest, DemoAgentLoadsEveryListAndDerivesItsPausesAndQueues)
 // day: without an earlier login this one is the first, as a time of day too.
 TEST_F(LoadingTest, FirstLoginOfTheDayIsATimeOfDayAlsoWhenNoneIsRecorded)
 {
-    SKIP_ON_SUNDAY();
     const QTime before = QTime::currentTime();
     Login(QStringLiteral("checagem"), sDemoPassword);
     EXPECT_EQ(MyComposedMessage.nMsgPos, 0) << MyComposedMessage.sMsgs.value(0).toStdString();
@@ -97,7 +105,7 @@ TEST_F(LoadingTest, FirstLoginOfTheDayIsATimeOfDayAlsoWhenNoneIsRecorded)
 // What other teams configure never reaches the agent's lists.
 TEST_F(LoadingTest, PausesAndQueuesOfOtherTeamsStayOutOfTheDerivedLists)
 {
-    SKIP_ON_SUNDAY();
+    ScheduleTraining();
     ExecWithCleanup(QStringLiteral("INSERT INTO tovi_call_operacao_pausa_conf (id, active, descricao, tipo, acao) "
                                    "VALUES (950, 'Y', 'Almoço', 'M', 'M'), (951, 'Y', 'Reunião', 'M', 'A')"),
                     QStringLiteral("DELETE FROM tovi_call_operacao_pausa_conf WHERE id IN (950, 951)"));
@@ -136,7 +144,6 @@ TEST_F(LoadingTest, PausesAndQueuesOfOtherTeamsStayOutOfTheDerivedLists)
 
 TEST_F(LoadingTest, FailedReadsAndChecksAreShownTogetherInTheOrderFoundAndEndTheProgram)
 {
-    SKIP_ON_SUNDAY();
     ExecWithCleanup(QStringLiteral("RENAME TABLE tovi_pabx_serv_rota_inteligente_conf TO hidden_routes"),
                     QStringLiteral("RENAME TABLE hidden_routes TO tovi_pabx_serv_rota_inteligente_conf"));
     ExecWithCleanup(QStringLiteral("RENAME TABLE tovi_call_empresa_loja_conf TO hidden_stores"),
@@ -178,7 +185,6 @@ struct CollectedCase {
 // Rows whose absence the working day cannot do without are still collected.
 TEST_F(LoadingTest, MissingRowsTheWorkingDayNeedsAreCollectedAndEndTheProgram)
 {
-    SKIP_ON_SUNDAY();
     const QList<CollectedCase> cases{
         {"no route",
          QStringLiteral("UPDATE tovi_work_equipe_has_rotas SET active = 'N' WHERE id IN (1, 2, 3)"),
@@ -239,7 +245,6 @@ TEST_F(LoadingTest, MissingRowsTheWorkingDayNeedsAreCollectedAndEndTheProgram)
 // which in the demo is the login pause: not one the agent may take.
 TEST_F(LoadingTest, OperationPauseOutsideTheAgentsPausesIsCollectedForClickToCallAndDatebook)
 {
-    SKIP_ON_SUNDAY();
     ExecWithCleanup(QStringLiteral("UPDATE tovi_work_equipe_conf SET agenda_act = 'Y' WHERE id = 1"),
                     QStringLiteral("UPDATE tovi_work_equipe_conf SET agenda_act = 'N' WHERE id = 1"));
     ExecWithCleanup(
@@ -258,7 +263,6 @@ TEST_F(LoadingTest, OperationPauseOutsideTheAgentsPausesIsCollectedForClickToCal
 // the forms and reports the form without an address.
 TEST_F(LoadingTest, ClassificationWhoseCustomFormHasNoAddressIsCollectedForEachQueue)
 {
-    SKIP_ON_SUNDAY();
     ExecWithCleanup(
         QStringLiteral("UPDATE tovi_form_conf SET url = '  ' WHERE id = 1"),
         QStringLiteral("UPDATE tovi_form_conf SET url = 'http://${SERVIDOR_HTTP}/forms/venda' WHERE id = 1"));
@@ -274,7 +278,6 @@ TEST_F(LoadingTest, ClassificationWhoseCustomFormHasNoAddressIsCollectedForEachQ
 // the day; the agent works on and nothing is collected.
 TEST_F(LoadingTest, MissingIntegrationGroupsAndWebhookRowsSwitchTheServiceOffWithoutEndingTheProgram)
 {
-    SKIP_ON_SUNDAY();
     ExecWithCleanup(
         QStringLiteral("UPDATE tovi_work_equipe_parametros_conf SET tovi_kytagent_integrador_conf_id = 959, "
                        "tovi_kytagent_integrador_chat_end_conf_id = 959, tovi_kytagent_webhook_conf_id = 959 "
@@ -306,7 +309,6 @@ TEST_F(LoadingTest, MissingIntegrationGroupsAndWebhookRowsSwitchTheServiceOffWit
 
 TEST_F(LoadingTest, WebhookWithABlankAddressIsSwitchedOffWithoutEndingTheProgram)
 {
-    SKIP_ON_SUNDAY();
     ExecWithCleanup(QStringLiteral("UPDATE tovi_kytagent_webhook_conf SET webhook = '   ' WHERE id = 1"),
                     QStringLiteral("UPDATE tovi_kytagent_webhook_conf SET webhook = "
                                    "'http://127.0.0.1:51380/webhook/sipstate' WHERE id = 1"));

@@ -60,8 +60,3 @@ QString LoginCheckFixture::RowsChecksum()
         "IFNULL(recuperar_senha_pergunta, ''), IFNULL(recuperar_senha_resposta, '')) ORDER BY id)) "
         "FROM tovi_work_colaborador_conf"));
 }
-
-bool LoginCheckFixture::IsSunday()
-{
-    return QueryValue(QStringLiteral("SELECT DAYOFWEEK(NOW())")) == QLatin1StringView("1");
-}

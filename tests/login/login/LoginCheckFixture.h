@@ -18,7 +18,6 @@ protected:
     bool Login(const QString &sUser, const QString &sPassword);
     // A digest of every agent's account columns, to see that nothing changed them.
     static QString RowsChecksum();
-    static bool IsSunday();
     // The texts of the boxes shown so far.
     QStringList Boxes() const;
 

@@ -21,12 +21,6 @@ TEST_F(LoginTest, DemoAgentTypedWithBlanksAndCapitalsPassesEveryCheck)
     EXPECT_TRUE(Login(QStringLiteral("  AGENTE1 "), sDemoPassword));
     EXPECT_FALSE(bDatabaseError);
     EXPECT_EQ(MyLoginConf.sAgenteCod, QStringLiteral("2"));
-    // The demo calendar has no hours on Sundays, which the loading's box reports.
-    if (IsSunday()) {
-        ASSERT_EQ(MyComposedMessage.nMsgPos, 1);
-        EXPECT_TRUE(MyComposedMessage.sMsgs.value(0).startsWith("2142 - "));
-        return;
-    }
     EXPECT_EQ(MyComposedMessage.nMsgPos, 0);
     EXPECT_TRUE(Boxes().isEmpty()) << Boxes().join('|').toStdString();
     EXPECT_FALSE(LogLinesWith(sLoginChecksPassed).isEmpty());
@@ -232,7 +226,7 @@ TEST_F(LoginTest, FirstLoginTakesTheInitialPasswordAndStoresItsHash)
     // From now on the stored hash is what the password is checked against.
     nLoginAttempts = 0;
     Login(QStringLiteral("novato"), QStringLiteral("Inicial#2026"));
-    EXPECT_EQ(Boxes().size(), IsSunday() ? 2 : 1) << Boxes().join('|').toStdString();
+    EXPECT_EQ(Boxes().size(), 1) << Boxes().join('|').toStdString();
 }
 
 } // namespace

@@ -141,9 +141,7 @@ TEST_F(LoginWindowTest, DemoAgentLogsInFromTheWindowAndTheWindowComesBackWhenThe
     EXPECT_EQ(runningPos, QPoint(300, 1)) << "never above the screen";
     EXPECT_TRUE(bInputsDisabled);
     EXPECT_FALSE(LogLinesWith(QStringLiteral("Trying to Login (0 time(s)) using User Name: agente1")).isEmpty());
-    if (!IsSunday()) {
-        EXPECT_FALSE(LogLinesWith(QStringLiteral("Before calling GetRotasSaidaConf process.")).isEmpty());
-    }
+    EXPECT_FALSE(LogLinesWith(QStringLiteral("Before calling GetRotasSaidaConf process.")).isEmpty());
     // The working day has started: the login window steps aside.
     EXPECT_FALSE(form.isVisible());
 }

@@ -5,6 +5,8 @@
 #include "core/validate/Validate.h"
 #include "platform/ui/IndexedImage.h"
 
+#include <QTimer>
+
 namespace {
 
 using PauseTransitionTest = PauseFixture;
@@ -134,6 +136,40 @@ TEST_F(PauseTransitionTest, LoginPauseLeavesTheSelectorWhenItEndsAndComesBackWhe
     EXPECT_EQ(cboPause->findText(QStringLiteral("Login")), -1);
     EXPECT_EQ(Recorded(), (QStringList{QStringLiteral("3:10001::"), QStringLiteral("4:10001::1")}));
     EXPECT_FALSE(MyAppControl.bInDND);
+}
+
+} // namespace
+
+namespace {
+
+// With the database down a click waits one reconnection interval in all,
+// and what runs meanwhile on the window's thread neither starts another
+// transition nor waits in turn.
+TEST_F(PauseTransitionTest, WithTheDatabaseDownAClickWaitsOnceAndWhatRunsMeanwhileDoesNotWait)
+{
+    MyConfigInfo.nDatabasePort = ClosedPort();
+    MyConfigInfo.nDatabaseRecInterval = 200;
+    bool bNestedClick = true;
+    bool bNestedRan = false;
+    QTimer::singleShot(20, [&] {
+        bNestedClick = Ask(QStringLiteral("Banheiro"), PAUSE_ACTION_PAUSEUNPAUSE);
+        TValidate::InsertAGEStatus(4, QStringLiteral("102"), QString(), QString(), QString(), QString());
+        bNestedRan = true;
+    });
+    EXPECT_FALSE(Ask(QStringLiteral("Almoço"), PAUSE_ACTION_PAUSEUNPAUSE));
+
+    EXPECT_TRUE(bNestedRan);
+    EXPECT_FALSE(bNestedClick);
+    EXPECT_EQ(LogLinesWith(QStringLiteral("Refused: another pause transition is under way.")).size(), 1);
+    // Two attempts of the click's statement around its one wait, one of the nested statement.
+    EXPECT_EQ(LogLinesWith(QStringLiteral("Error during Database Re-Connection process (Step 1).")).size(), 2);
+    EXPECT_EQ(LogLinesWith(QStringLiteral("Error during Database Re-Connection process (Step 2).")).size(), 1);
+    EXPECT_TRUE(LogLinesWith(QStringLiteral("Re-Connection process (Step 3)")).isEmpty());
+    EXPECT_EQ(MyAppControl.MyPauseControl.tState, PAUSE_UNPAUSED);
+
+    // The next click has a budget of its own.
+    EXPECT_FALSE(Ask(QStringLiteral("Almoço"), PAUSE_ACTION_PAUSEUNPAUSE));
+    EXPECT_EQ(LogLinesWith(QStringLiteral("Error during Database Re-Connection process (Step 2).")).size(), 2);
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "login/workingday/WorkingDayPlan.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -117,6 +119,30 @@ TEST_F(StartWorkingDayTest, JoinsEveryQueuePausedInTheLoginPauseAndOpensTheFirst
     EXPECT_EQ(calls.last(), QStringLiteral("OpenModule 0"));
     EXPECT_LT(calls.indexOf(QStringLiteral("StartTimers")), calls.indexOf(QStringLiteral("ShowMainWindow")));
     EXPECT_FALSE(LogLinesWith(QStringLiteral("Success on Login.")).isEmpty());
+}
+
+// The program folder's sample starts an agent's first day on the workstation;
+// an agent's own file is never replaced by it.
+TEST_F(StartWorkingDayTest, AFirstLoginGetsTheProgramFoldersSampleCustomFile)
+{
+    auto write = [](const QString &sFile, const QByteArray &text) {
+        QDir().mkpath(QFileInfo(sFile).absolutePath());
+        QFile file(sFile);
+        return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+    };
+    ASSERT_TRUE(write(MyAppInfo.sAppFilePath + QStringLiteral("Lib/Custom.ini"),
+                      "[LASTCALLS]\r\nCALL_0=1133334444\r\n[LASTHISTORY]\r\nRNA=0\r\nLAST_UPDATED=-1\r\n"));
+    const QString sAgentFile = folder->Path() + QStringLiteral("/home/2/Lib/Custom.ini");
+    ASSERT_TRUE(StartWorkingDay(PROXY_TYPE_LOCAL));
+    EXPECT_TRUE(LogLinesWith(QStringLiteral("0028 - ")).isEmpty());
+    EXPECT_FALSE(LogLinesWith(QStringLiteral("Success to Read Custom File.")).isEmpty());
+    EXPECT_EQ(MyWindowComponentInfo.MyPanelTelephonyInfo.vLastCalls[0], QStringLiteral("1133334444"));
+    EXPECT_EQ(QFile::permissions(sAgentFile) & 0x0077, 0);
+
+    ASSERT_TRUE(write(sAgentFile, "[LASTCALLS]\r\nCALL_0=4830304040\r\n"));
+    MyAppInfo.sUserHomePath = folder->Path() + QStringLiteral("/home/");
+    ASSERT_TRUE(StartWorkingDay(PROXY_TYPE_LOCAL));
+    EXPECT_EQ(MyWindowComponentInfo.MyPanelTelephonyInfo.vLastCalls[0], QStringLiteral("4830304040"));
 }
 
 TEST_F(StartWorkingDayTest, TheLoginPauseIsSelectedWhenConfigured)
