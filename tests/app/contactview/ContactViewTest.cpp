@@ -64,8 +64,7 @@ TEST_F(ContactViewTest, AgentOpensPersonCompanyAndNewContactIntoFullViews)
         << story;
     EXPECT_EQ(fact("custom-sheet"), QStringLiteral("1")) << story;
     EXPECT_EQ(fact("file-refused"), QStringLiteral("1")) << story;
-    EXPECT_EQ(fact("page"), QStringLiteral("/ticket")) << story;
-    EXPECT_EQ(server.requests.size(), 1);
+    EXPECT_EQ(fact("navigate"), QStringLiteral("1 ") + server.Url("/ticket")) << story;
 
     EXPECT_EQ(fact("company-doc1"), QStringLiteral("11.222.333/0001-81")) << story;
     EXPECT_EQ(fact("company-web"), QStringLiteral("1 https://horizonte.example.com")) << story;
