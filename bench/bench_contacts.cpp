@@ -6,6 +6,9 @@
 // second step) and 39 page changes, while a 1 ms heartbeat on the
 // user-interface thread measures its longest stall. Target: every read under
 // 1 s and no stall of 50 ms or more. The company's rows are removed at the end.
+// Then the demo person of company 1 (10 phones, 10 e-mails, 5 addresses) is
+// opened into its full view: reads and build under 150 ms, and ten views
+// opened and closed 20 times leave the widget count and resident memory flat.
 
 #include "BareConnection.h"
 #include "BenchSession.h"
@@ -19,6 +22,7 @@
 #include "crm/contacts/ContactsModuleRecord.h"
 #include "crm/contacts/ContactsTab.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSqlError>
@@ -28,6 +32,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <vector>
 
 namespace {
@@ -166,6 +171,37 @@ void Pump(int nMs)
     }
 }
 
+// Resident memory in KiB.
+long ResidentKiB()
+{
+    std::ifstream statm("/proc/self/statm");
+    long nPages = 0;
+    long nResident = 0;
+    statm >> nPages >> nResident;
+    return nResident * 4;
+}
+
+// Opens the demo person into a view, as a double click does, and gives the
+// time until its view is shown.
+double OpenDemoPerson()
+{
+    QElapsedTimer timer;
+    timer.start();
+    ValidateCRM->ContactsViewAtIndicationsList(QStringLiteral("81001"), 1, 1, true, false, true);
+    QCoreApplication::processEvents();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+void CloseViews(ContactsTab &tab)
+{
+    for (int n = 0; n < nContactViewSlots; ++n) {
+        tab.FreeSlot(n);
+        MyAppControl.MyCRMInfo.MyContactsViewDynamic[static_cast<std::size_t>(n)] = {};
+        MyContactsModule.MyContactsViewSlots[static_cast<std::size_t>(n)] = {};
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -246,9 +282,48 @@ int main(int argc, char **argv)
         report("page change (median of 39)", Median(vMs), MyContactsModule.MyContactsListPageInfo.nCurrentPage, 50);
         report("  longest stall during paging", heartbeat.LongestMs(), 0, 50);
     }
+    Remove(bare.Database());
+
+    // The contact view of the demo company's person.
+    MyLoginConf.nEmpresaCod = 1;
+    tab->ShowViewPage();
+    OpenDemoPerson();
+    CloseViews(*tab);
+    {
+        Heartbeat heartbeat;
+        std::vector<double> vMs;
+        for (int n = 0; n < nRuns; ++n) {
+            vMs.push_back(OpenDemoPerson());
+            CloseViews(*tab);
+            Pump(5);
+        }
+        report("contact view 10/10/5 shown (median)", Median(vMs), 1, 150);
+        report("  longest stall while opening", heartbeat.LongestMs(), 0, 150);
+    }
+    // Ten views at once, opened and closed 20 times.
+    const auto openTen = [] {
+        for (int n = 0; n < nContactViewSlots; ++n) {
+            TContactViewOpening opening;
+            opening.tType = CRM_CONTACT_VIEW_INSERT;
+            opening.nControlID = n;
+            MyAppControl.MyCRMInfo.MyContactsViewDynamic[static_cast<std::size_t>(n)] = {true, true};
+            ValidateCRM->BuildTab_ContactsViewDynamic(opening);
+        }
+    };
+    openTen();
+    CloseViews(*tab);
+    const qsizetype nWidgets = QApplication::allWidgets().size();
+    const long nResident = ResidentKiB();
+    for (int round = 0; round < 20; ++round) {
+        openTen();
+        CloseViews(*tab);
+    }
+    std::printf("%-34s %9lld -> %lld widgets, %ld -> %ld KiB resident\n", "ten views opened and closed 20 times",
+                static_cast<long long>(nWidgets), static_cast<long long>(QApplication::allWidgets().size()), nResident,
+                ResidentKiB());
+    bMet = bMet && QApplication::allWidgets().size() == nWidgets && ResidentKiB() < nResident + 8 * 1024;
     SetCurrentContactsTab(nullptr);
     delete std::exchange(ValidateCRM, nullptr);
-    Remove(bare.Database());
     std::printf("target %s\n", bMet ? "met" : "NOT met");
     return bMet ? 0 : 2;
 }

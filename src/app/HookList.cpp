@@ -20,6 +20,7 @@ const QString sShell = QStringLiteral("shell");
 const QString sChat = QStringLiteral("chat (w3-01)");
 const QString sOfflineMessages = QStringLiteral("offline messages (w3-03)");
 const QString sContacts = QStringLiteral("contacts (w3-06)");
+const QString sContactView = QStringLiteral("contact view (w3-09)");
 const QString sLeads = QStringLiteral("leads (w3-10)");
 const QString sDatebook = QStringLiteral("datebook (w3-14)");
 const QString sHistory = QStringLiteral("history (not started)");
@@ -176,8 +177,8 @@ std::vector<THook> ProgramHooks(const TfrmPrincipal &window)
          bool(k.imgDatebookDatebookListTabControlClick)},
         {sKey, QStringLiteral("imgContactsContactsListTabControlClick"), sContacts,
          bool(k.imgContactsContactsListTabControlClick)},
-        {sKey, QStringLiteral("ShownPages.ContactsView"), sContacts, cycle(TPageCycle::ContactsView)},
-        {sKey, QStringLiteral("imgContactsContactsView*Click (8 pages)"), sContacts,
+        {sKey, QStringLiteral("ShownPages.ContactsView"), sContactView, cycle(TPageCycle::ContactsView)},
+        {sKey, QStringLiteral("imgContactsContactsView*Click (8 pages)"), sContactView,
          click("imgContactsContactsViewMainClick")},
         {sKey, QStringLiteral("ShownPages.LeadsView"), sLeads, cycle(TPageCycle::LeadsView)},
         {sKey, QStringLiteral("imgLeadsLeadsView*Click (4 pages)"), sLeads, click("imgLeadsLeadsViewMainClick")},

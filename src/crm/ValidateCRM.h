@@ -3,6 +3,7 @@
 #include "core/records/ContactsRecords.h"
 #include "core/records/Enumerations.h"
 #include "core/records/ModuleRecords.h"
+#include "crm/contact_view/ContactViewDisplay.h"
 #include "crm/contacts/ContactRowAttributes.h"
 #include "crm/contacts/ContactsListStatement.h"
 
@@ -50,10 +51,14 @@ public:
     bool ContactsViewAtIndicationsList(const QString &sContactID, int nHotLead, int tOrigin, bool bVisualized,
                                        bool bContacted, bool bIndication);
     bool ContactEditAtContactsList(int nListRow);
-    // Creates the slot's view panels, shows them with the view's title and
-    // holds the list row it came from (nListRow -1: none); the view's pages
-    // are built into the slot's body.
-    bool BuildTab_ContactsViewDynamic(TCRM_Contact_View_OPT tType, int nSlot, int nListRow);
+    // Builds the whole view of the slot the opening reserved and shows it.
+    // False when nothing could be shown (no personal row, message 7003, or a
+    // failed build): every control made is freed and the opener frees the slot.
+    bool BuildTab_ContactsViewDynamic(const TContactViewOpening &opening);
+
+    // The company's rules for the 26 optional contact fields.
+    bool GetContactsFieldIsVisible(TCRM_Contacts_Fields_OPT tContactField);
+    bool GetContactsFieldIsReadOnly(TCRM_Contacts_Fields_OPT tContactField);
 
     // The tab strip on the list's action bar or on a view's.
     bool ContactBuild_TabControl(QWidget *tOwner, bool bOnlyResize);
@@ -73,7 +78,9 @@ private:
     void ClaimAndRead(int nSlot, const QString &sContactID);
     // Shows the contact's open view, or opens it in a free slot, then the
     // strip and the "viewData" event; false when no slot was free.
-    bool OpenExisting(const QString &sSender, const QString &sContactID, TCRM_Contact_View_OPT tType, int nListRow);
+    bool OpenExisting(const QString &sSender, const QString &sContactID, const TContactViewOpening &opening);
+    // Gives a slot whose view could not be built back: free, and its list row released.
+    void FreeUnbuiltSlot(int nSlot, int nListRow);
     void HideOpenViews();
     void ShowListWithNoFreeSlot();
 };

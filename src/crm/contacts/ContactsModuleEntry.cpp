@@ -6,6 +6,7 @@
 #include "core/util/Guard.h"
 #include "core/util/Util.h"
 #include "crm/ValidateCRM.h"
+#include "crm/contact_view/ContactViewBuild.h"
 #include "crm/contacts/ContactsModuleRecord.h"
 #include "crm/contacts/ContactsListPage.h"
 #include "crm/contacts/ContactsTab.h"
@@ -84,8 +85,10 @@ void LayOutTab(ContactsTab &tab)
             return;
         }
         for (int n = 0; n < nContactViewSlots; ++n)
-            if (MyAppControl.MyCRMInfo.MyContactsViewDynamic[static_cast<std::size_t>(n)].bUsed && tab.SlotShown(n))
+            if (MyAppControl.MyCRMInfo.MyContactsViewDynamic[static_cast<std::size_t>(n)].bUsed && tab.SlotShown(n)) {
                 ValidateCRM->ContactBuild_TabControl(tab.Slot(n).pnlContactsContactsViewActions, true);
+                ContactViewBuild::Refit(MyContactsViewControls[static_cast<std::size_t>(n)]);
+            }
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/records/Variables.h"
 #include "crm/ValidateCRM.h"
+#include "crm/contact_view/ContactViewHandlers.h"
 #include "crm/contacts/ContactsListPage.h"
 #include "crm/contacts/ContactsModuleEntry.h"
 #include "crm/contacts/ContactsTabTextRows.h"
@@ -112,19 +113,12 @@ void ContactsTab::CreateSlot(int nSlot)
     actions->setProperty("Tag", nSlot);
     actions->setFixedHeight(44);
     layout->addWidget(actions);
-    auto *title = new QLabel(control);
-    title->setObjectName(QStringLiteral("lblContactsContactsViewTitle") + sSuffix);
-    QFont font(QStringLiteral("Open Sans"));
-    font.setPointSize(16);
-    title->setFont(font);
-    title->setStyleSheet(QStringLiteral("color: #7A7A7A; padding: 17px;"));
-    layout->addWidget(title);
     auto *body = new QWidget(control);
     body->setObjectName(QStringLiteral("pnlContactsContactsViewBody") + sSuffix);
     layout->addWidget(body, 1);
     control->hide();
     tabContactsContactsView->layout()->addWidget(control);
-    slot = {control, actions, title, body};
+    slot = {control, actions, body};
 }
 
 void ContactsTab::FreeSlot(int nSlot)
@@ -198,5 +192,6 @@ ContactsTab *InstallContactsTab(TfrmPrincipal &window)
         window.Keys->Hooks.imgContactsContactsListTabControlClick = [](int nTab) {
             ContactsModuleEntry::imgContactsContactsListTabControlClick(nTab);
         };
+    ContactViewHandlers::InstallKeys(window);
     return tab;
 }

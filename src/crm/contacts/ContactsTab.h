@@ -12,12 +12,11 @@ class QLabel;
 class TfrmPrincipal;
 
 // The controls of one contact view slot that this module builds: the view's
-// outer panel and its action bar, which carries the tab strip. The view's
-// pages are built into pnlContactsContactsViewBody.
+// outer panel and its action bar, which carries the tab strip. The view
+// itself is built into pnlContactsContactsViewBody.
 struct TContactsViewSlotControls {
     QPointer<QWidget> pnlContactsContactsViewControl;
     QPointer<QWidget> pnlContactsContactsViewActions;
-    QPointer<QLabel> lblContactsContactsViewTitle;
     QPointer<QWidget> pnlContactsContactsViewBody;
 };
 

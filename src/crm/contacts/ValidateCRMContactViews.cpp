@@ -14,7 +14,6 @@
 #include "crm/contacts/ContactsTab.h"
 #include "crm/contacts/ContactsTexts.h"
 
-#include <QLabel>
 
 namespace {
 
@@ -115,8 +114,7 @@ void TValidateCRM::ClaimAndRead(int nSlot, const QString &sContactID)
     ContactReads::GetContactViewValues(sContactID, nSlot);
 }
 
-bool TValidateCRM::OpenExisting(const QString &sSender, const QString &sContactID, TCRM_Contact_View_OPT tType,
-                                int nListRow)
+bool TValidateCRM::OpenExisting(const QString &sSender, const QString &sContactID, const TContactViewOpening &opening)
 {
     int nSlot = SlotHolding(sContactID);
     if (nSlot >= 0) {
@@ -129,7 +127,13 @@ bool TValidateCRM::OpenExisting(const QString &sSender, const QString &sContactI
             return false;
         }
         ClaimAndRead(nSlot, sContactID);
-        BuildTab_ContactsViewDynamic(tType, nSlot, nListRow);
+        TContactViewOpening build = opening;
+        build.nControlID = nSlot;
+        if (!BuildTab_ContactsViewDynamic(build)) {
+            FreeUnbuiltSlot(nSlot, opening.nListIndex);
+            ShowListWithNoFreeSlot();
+            return false;
+        }
     }
     if (ContactsTab *tab = CurrentContactsTab())
         ContactBuild_TabControl(tab->Slot(nSlot).pnlContactsContactsViewActions, false);
@@ -137,24 +141,13 @@ bool TValidateCRM::OpenExisting(const QString &sSender, const QString &sContactI
     return true;
 }
 
-bool TValidateCRM::BuildTab_ContactsViewDynamic(TCRM_Contact_View_OPT tType, int nSlot, int nListRow)
+void TValidateCRM::FreeUnbuiltSlot(int nSlot, int nListRow)
 {
+    View(nSlot) = {};
+    Slot(nSlot) = {};
+    MyContactsModule.MyContactsViewValues.at(static_cast<std::size_t>(nSlot)) = TContactsViewValues{};
     if (nListRow >= 0)
-        SetUsedByOpenedTabContactsVariable(nListRow, true);
-    ContactsTab *tab = CurrentContactsTab();
-    if (!tab)
-        return true;
-    tab->CreateSlot(nSlot);
-    TContactsViewSlotControls &slot = tab->Slot(nSlot);
-    slot.pnlContactsContactsViewControl->setProperty("nListRow", nListRow);
-    const bool bInserting = tType == CRM_CONTACT_VIEW_INSERT;
-    static constexpr TTextTriple adding{{u"ADICIONAR CONTATO", u"AÑADIR CONTACTO", u""}};
-    static constexpr TTextTriple editing{{u"EDITAR CONTATO", u"", u"EDITAR CONTACTO"}};
-    static constexpr TTextTriple information{{u"Informações", u"", u"Informaciones"}};
-    slot.lblContactsContactsViewTitle->setText(Tr(bInserting ? adding : editing) + QStringLiteral(" - ") +
-                                               Tr(information));
-    slot.pnlContactsContactsViewControl->show();
-    return true;
+        SetUsedByOpenedTabContactsVariable(nListRow, false);
 }
 
 bool TValidateCRM::ContactEditAtContactsList(int nListRow)
@@ -192,7 +185,14 @@ bool TValidateCRM::ContactsViewAtContactsList(TCRM_Contact_View_OPT tType, bool 
             Slot(nSlot) = {sNewContactID, true, false, false, {}, {}};
             if (bIndication)
                 HideOpenViews();
-            BuildTab_ContactsViewDynamic(tType, nSlot, -1);
+            TContactViewOpening opening;
+            opening.nControlID = nSlot;
+            opening.bIndication = bIndication;
+            opening.sIndicationContactID = sIndicationContactID;
+            if (!BuildTab_ContactsViewDynamic(opening)) {
+                FreeUnbuiltSlot(nSlot, -1);
+                return true;
+            }
             if (tab)
                 ContactBuild_TabControl(tab->Slot(nSlot).pnlContactsContactsViewActions, false);
             return true;
@@ -205,12 +205,16 @@ bool TValidateCRM::ContactsViewAtContactsList(TCRM_Contact_View_OPT tType, bool 
         HideOpenViews();
         const QString sContactID = list.sContactID[static_cast<std::size_t>(nListRow)];
         MarkRowVisualized(*this, nListRow);
-        OpenExisting(sSender, sContactID, CRM_CONTACT_VIEW_UPDATE_BY_LIST, nListRow);
+        TContactViewOpening opening;
+        opening.tType = CRM_CONTACT_VIEW_UPDATE_BY_LIST;
+        opening.nListIndex = nListRow;
+        OpenExisting(sSender, sContactID, opening);
         return true;
     });
 }
 
-bool TValidateCRM::ContactsViewAtIndicationsList(const QString &sContactIDIn, int, int, bool, bool, bool)
+bool TValidateCRM::ContactsViewAtIndicationsList(const QString &sContactIDIn, int nHotLead, int tOrigin,
+                                                 bool bVisualized, bool bContacted, bool bIndication)
 {
     const QString sSender = QStringLiteral("TValidateCRM.ContactsViewAtIndicationsList");
     return guarded(sSender, LOG_TYPE_VALIDATE, duringProcess(QStringLiteral("ContactsViewAtIndicationsList")), false, [&] {
@@ -220,7 +224,14 @@ bool TValidateCRM::ContactsViewAtIndicationsList(const QString &sContactIDIn, in
             Warn(sSender, ContactsTexts::MSG_7002);
             return true;
         }
-        if (!OpenExisting(sSender, sContactID, CRM_CONTACT_VIEW_UPDATE_BY_INDICATIONS, -1))
+        TContactViewOpening opening;
+        opening.tType = CRM_CONTACT_VIEW_UPDATE_BY_INDICATIONS;
+        opening.nHotLead = nHotLead;
+        opening.tOrigin = tOrigin;
+        opening.bVisualized = bVisualized;
+        opening.bContacted = bContacted;
+        opening.bIndication = bIndication;
+        if (!OpenExisting(sSender, sContactID, opening))
             return true;
         const TContactsListDynamic &list = MyContactsModule.MyContactsListDynamic;
         for (int r = 0; r < list.nTotal; ++r)

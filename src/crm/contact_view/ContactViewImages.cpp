@@ -1,0 +1,115 @@
+#include "crm/contact_view/ContactViewImages.h"
+
+#include <QPainter>
+
+namespace {
+
+const QColor clGrey(0x7A, 0x7A, 0x7A);
+const QColor clAccent(0xE6, 0x75, 0x29);
+const QColor clBlue(0x2F, 0x6F, 0xB0);
+const QColor clGreen(0x1E, 0xA0, 0x46);
+const QColor clRed(0xD9, 0x3B, 0x30);
+
+// A rounded tile with a short sign in the middle of a w x h picture.
+QPixmap Tile(int nWidth, int nHeight, int nSide, const QColor &fill, const QString &sSign)
+{
+    QPixmap pixmap(nWidth, nHeight);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    const QRect box((nWidth - nSide) / 2, (nHeight - nSide) / 2, nSide, nSide);
+    p.drawRoundedRect(box, nSide / 6.0, nSide / 6.0);
+    QFont font(QStringLiteral("Open Sans"));
+    font.setPixelSize(nSide * 3 / 5);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(box, Qt::AlignCenter, sSign);
+    return pixmap;
+}
+
+QMap<int, QPixmap> PaintRow()
+{
+    return {{3, Tile(23, 23, 19, clGrey, QStringLiteral("✎"))},
+            {5, Tile(23, 23, 19, clGreen, QStringLiteral("✓"))},
+            {7, Tile(23, 23, 19, clBlue, QStringLiteral("›"))},
+            {9, Tile(23, 23, 19, clAccent, QStringLiteral("↗"))}};
+}
+
+QMap<int, QPixmap> PaintActions()
+{
+    const auto action = [](const QColor &colour, const char *sSign) {
+        QPixmap pixmap(44, 47);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.drawPixmap(0, 0, Tile(44, 44, 30, colour, QString::fromUtf8(sSign)));
+        return pixmap;
+    };
+    return {{43, action(clGreen, "✓")},  {45, action(clRed, "✕")},   {140, action(clGrey, "→")},
+            {47, action(clBlue, "I")},   {49, action(clBlue, "◷")}, {132, action(clBlue, "$")},
+            {136, action(clBlue, "T")}};
+}
+
+QMap<int, QPixmap> PaintSideBar()
+{
+    const std::pair<int, const char *> pages[] = {{5, "☰"}, {8, "360"}, {10, "E"}, {48, "∞"},
+                                                  {6, "I"}, {12, "◷"}, {44, "$"}, {46, "T"}};
+    QMap<int, QPixmap> images;
+    for (const auto &[nIndex, sSign] : pages)
+        images[nIndex] = Tile(50, 50, 34, clGrey, QString::fromUtf8(sSign));
+    return images;
+}
+
+QMap<int, QPixmap> PaintCounters()
+{
+    const char *signs[] = {"Σ", "☎", "✉", "@"};
+    QMap<int, QPixmap> images;
+    for (int k = 0; k < 4; ++k)
+        images[k] = Tile(32, 32, 30, clAccent, QString::fromUtf8(signs[k]));
+    return images;
+}
+
+} // namespace
+
+namespace ContactViewImages {
+
+const QMap<int, QPixmap> &Row()
+{
+    static const QMap<int, QPixmap> images = PaintRow();
+    return images;
+}
+
+const QMap<int, QPixmap> &Actions()
+{
+    static const QMap<int, QPixmap> images = PaintActions();
+    return images;
+}
+
+const QMap<int, QPixmap> &SideBar()
+{
+    static const QMap<int, QPixmap> images = PaintSideBar();
+    return images;
+}
+
+const QMap<int, QPixmap> &Refresh()
+{
+    static const QMap<int, QPixmap> images{{2, Tile(25, 25, 23, clGrey, QStringLiteral("⟳"))}};
+    return images;
+}
+
+const QMap<int, QPixmap> &Counters()
+{
+    static const QMap<int, QPixmap> images = PaintCounters();
+    return images;
+}
+
+const QMap<int, QPixmap> &BrowserBar()
+{
+    static const QMap<int, QPixmap> images{{0, Tile(21, 21, 19, clGrey, QStringLiteral("⤢"))},
+                                           {4, Tile(21, 21, 19, clRed, QStringLiteral("✕"))}};
+    return images;
+}
+
+} // namespace ContactViewImages

@@ -1,0 +1,3 @@
+#include "crm/contact_view/ContactViewRecord.h"
+
+std::array<TContactsViewDynamic, nContactViewSlots> MyContactsViewControls{};

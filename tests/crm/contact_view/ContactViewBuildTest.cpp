@@ -1,0 +1,327 @@
+#include "core/records/ConfigListsCRM.h"
+#include "core/records/Variables.h"
+#include "core/util/ThemeColours.h"
+#include "crm/ValidateCRM.h"
+#include "crm/contact_view/ContactDateBox.h"
+#include "crm/contact_view/ContactViewHandlers.h"
+#include "crm/contact_view/ContactViewRecord.h"
+#include "crm/contacts/ContactsListTable.h"
+#include "crm/contacts/ContactsModuleRecord.h"
+#include "crm/contacts/ContactsTab.h"
+#include "platform/ui/IndexedImage.h"
+#include "platform/ui/PageControl.h"
+#include "support/RecordingNotifier.h"
+#include "support/ScratchProgramFolder.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int nSlot = 3;
+
+// A contacts tab on a page of its own, the CRM controller, and company 1's
+// rules: nickname shown, income hidden, external code read-only.
+class ContactViewBuildTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        nLanguage = LANGUAGE_BR;
+        MyThemeColors = ComposeThemeColours({});
+        MyLoginConf.bContactsAct = true;
+        MyLoginConf.bFoneXFerContatoAct = false;
+        MyAppControl.MyCRMInfo = TCRMInfo{};
+        MyContactsModule = TContactsModule{};
+        ContactsListTable::Size(MyContactsModule);
+        SetRules({{"1", "Y", "apelido", "", "N"}, {"2", "N", "pf_renda", "", ""}, {"3", "Y", "codigoext", "", "Y"}});
+        ValidateCRM = new TValidateCRM();
+        page = std::make_unique<QWidget>();
+        page->resize(1024, 708);
+        tab = new ContactsTab(*page);
+        SetCurrentContactsTab(tab);
+        tab->ShowViewPage();
+        page->show();
+    }
+
+    void TearDown() override
+    {
+        SetCurrentContactsTab(nullptr);
+        page.reset();
+        delete std::exchange(ValidateCRM, nullptr);
+        MyContactsConf = TContactsConf{};
+        MyAppControl.MyCRMInfo = TCRMInfo{};
+        MyContactsModule = TContactsModule{};
+    }
+
+    static void SetRules(const QList<QStringList> &vRows)
+    {
+        TContactsFieldsConf &conf = MyContactsConf.MyContactsFieldsConf;
+        conf.nTotalContactsFields = static_cast<int>(vRows.size());
+        conf.vContactsFields = QList<QStringList>(5);
+        for (const QStringList &row : vRows)
+            for (int c = 0; c < 5; ++c)
+                conf.vContactsFields[c] << row.value(c);
+    }
+
+    // A stored contact in the slot: a person unless bCompany.
+    static TContactsViewValues &Stored(bool bCompany)
+    {
+        MyAppControl.MyCRMInfo.MyContactsViewDynamic[nSlot] = {true, false};
+        MyContactsModule.MyContactsViewSlots[nSlot].sContactID = QStringLiteral("0000000042");
+        TContactsViewValues &values = MyContactsModule.MyContactsViewValues[nSlot];
+        values.nTotalContactPersonalValue = 1;
+        auto &v = values.vContactPersonalValue;
+        v[0] = QStringLiteral("0000000042");
+        v[2] = QStringLiteral("<b>Ana</b>\r\n\u200F");
+        v[3] = QStringLiteral("Souza");
+        v[5] = bCompany ? QStringLiteral("1") : QStringLiteral("0");
+        v[6] = bCompany ? QStringLiteral("12345678000199") : QStringLiteral("12345678901");
+        v[9] = QStringLiteral("EXT-9");
+        v[10] = QStringLiteral("Aninha");
+        v[19] = QStringLiteral("1000");
+        v[50] = QStringLiteral("<b>A & \"B\"</b>");
+        v[52] = QStringLiteral("0000000007");
+        return values;
+    }
+
+    static bool Build(TCRM_Contact_View_OPT tType)
+    {
+        TContactViewOpening opening;
+        opening.tType = tType;
+        opening.nControlID = nSlot;
+        return ValidateCRM->BuildTab_ContactsViewDynamic(opening);
+    }
+
+    template <typename T>
+    T *Find(const QString &sName) const
+    {
+        return page->findChild<T *>(sName + QStringLiteral("_") + QString::number(nSlot));
+    }
+
+    ScratchProgramFolder folder;
+    RecordingNotifier notifier;
+    std::unique_ptr<QWidget> page;
+    ContactsTab *tab = nullptr;
+};
+
+TEST_F(ContactViewBuildTest, ANewContactStartsOnTheTypeListWithOnlySaveAndCancel)
+{
+    MyAppControl.MyCRMInfo.MyContactsViewDynamic[nSlot] = {true, true};
+    ASSERT_TRUE(Build(CRM_CONTACT_VIEW_INSERT));
+    const TContactsViewDynamic &c = MyContactsViewControls[nSlot];
+    EXPECT_EQ(c.lblContactsContactsViewTitle->text(), QStringLiteral("ADICIONAR CONTATO - Informações"));
+    for (const auto &image : c.imgStatus) {
+        EXPECT_EQ(image->ImageIndex(), -1);
+        EXPECT_TRUE(image->toolTip().isEmpty());
+    }
+    EXPECT_FALSE(c.pnlContactsContactsViewSideBar->isEnabled());
+    const bool vEnabled[] = {true, true, false, false, false, false, false};
+    for (std::size_t k = 0; k < 7; ++k)
+        EXPECT_EQ(c.imgActions[k]->isEnabled(), vEnabled[k]) << k;
+    EXPECT_EQ(c.lblContactsContactsViewMainPersonalIDValue->text(), QStringLiteral("..."));
+    EXPECT_EQ(c.cboContactsContactsViewMainPersonalMaritalStatusValue->currentIndex(), -1);
+    EXPECT_EQ(c.txtContactsContactsViewMainPersonalBirthDateValue->Date(), QDate::currentDate());
+    EXPECT_EQ(page->focusWidget(), c.cboContactsContactsViewMainPersonalContactTypeValue.data());
+    c.cboContactsContactsViewMainPersonalContactTypeValue->hidePopup();
+    for (int p = 0; p < 20; ++p) {
+        EXPECT_EQ(c.lblContactsContactsViewAdditionalFieldDesc[p]->text(), QStringLiteral("Campo ") + QString::number(p + 1));
+        EXPECT_TRUE(c.txtContactsContactsViewAdditionalFieldValue[p]->text().isEmpty());
+        EXPECT_EQ(c.txtContactsContactsViewAdditionalFieldValue[p]->property("Tag").toInt(), nSlot * 100 + p);
+    }
+    EXPECT_EQ(c.lblContactsContactsViewAdditionalFieldDesc[19]->y(), 27 + 19 * 37);
+}
+
+TEST_F(ContactViewBuildTest, AStoredPersonFollowsTheCompanyRulesAndShowsItsValuesAsText)
+{
+    Stored(false);
+    ASSERT_TRUE(Build(CRM_CONTACT_VIEW_UPDATE_BY_LIST));
+    const TContactsViewDynamic &c = MyContactsViewControls[nSlot];
+    EXPECT_EQ(c.lblContactsContactsViewTitle->text(), QStringLiteral("EDITAR CONTATO - Informações"));
+    EXPECT_TRUE(c.pnlContactsContactsViewSideBar->isEnabled());
+    EXPECT_FALSE(c.imgActions[0]->isEnabled());
+    EXPECT_FALSE(c.imgActions[2]->isEnabled()) << "forwarding is off in the login row";
+    EXPECT_TRUE(c.imgActions[3]->isEnabled());
+    EXPECT_FALSE(c.txtContactsContactsViewMainPersonalNicknameValue->isHidden());
+    EXPECT_EQ(c.txtContactsContactsViewMainPersonalNicknameValue->text(), QStringLiteral("Aninha"));
+    EXPECT_TRUE(c.txtContactsContactsViewMainAddPersonalIncomeValue->isHidden());
+    EXPECT_TRUE(c.txtContactsContactsViewMainPersonalExtCodValue->isReadOnly());
+    EXPECT_FALSE(c.txtContactsContactsViewMainPersonalDesc2Value->isReadOnly());
+    EXPECT_TRUE(c.txtContactsContactsViewMainPersonalDesc1Value->text().startsWith(QStringLiteral("<b>Ana</b>")));
+    EXPECT_EQ(c.txtContactsContactsViewMainPersonalDoc1Value->displayText(), QStringLiteral("123.456.789-01"));
+    // The indicator's name is escaped inside the link's own anchor.
+    const QString sLink = c.lnkContactsContactsViewMainPersonalIndicatedByValue->text();
+    EXPECT_TRUE(sLink.contains(QStringLiteral("&lt;b&gt;A &amp; &quot;B&quot;&lt;/b&gt;")));
+    EXPECT_FALSE(sLink.contains(QStringLiteral("<b>")));
+    EXPECT_EQ(page->focusWidget(), c.txtContactsContactsViewMainPersonalDoc1Value.data());
+    // Labels are plain text.
+    EXPECT_EQ(Find<QLabel>(QStringLiteral("lblContactsContactsViewMainPersonalIDValue"))->textFormat(), Qt::PlainText);
+}
+
+TEST_F(ContactViewBuildTest, HiddenRowsTakeNoRoomInTheirColumn)
+{
+    SetRules({{"1", "N", "documento02", "", ""}});
+    Stored(true);
+    ASSERT_TRUE(Build(CRM_CONTACT_VIEW_UPDATE_BY_LIST));
+    const auto top = [&](const char *sName) { return Find<QLabel>(QString::fromLatin1(sName))->y(); };
+    EXPECT_EQ(top("lblContactsContactsViewMainPersonalDoc1Desc") + 37, top("lblContactsContactsViewMainPersonalDoc3Desc"));
+    EXPECT_TRUE(Find<QLabel>(QStringLiteral("lblContactsContactsViewMainPersonalUsageDesc"))->isHidden());
+    EXPECT_EQ(Find<QLabel>(QStringLiteral("lblContactsContactsViewMainPersonalDoc1Desc"))->text(), QStringLiteral("CNPJ"));
+    // Right column of a company: value of patrimony first, company size below it.
+    EXPECT_EQ(top("lblContactsContactsViewMainAddPersonalValueOfPatrimonyDesc"), 57);
+    EXPECT_EQ(top("lblContactsContactsViewMainAddPersonalCompanySizeDesc"), 94);
+}
+
+TEST_F(ContactViewBuildTest, TenPhonesTenEMailsAndFiveAddressesGetTheirRows)
+{
+    TContactsViewValues &values = Stored(false);
+    values.nTotalContactPhoneValue = 10;
+    values.nTotalContactInternetEMailValue = 10;
+    values.MyContactsViewValuesAddress.nTotalContactAddressValue = 5;
+    for (int r = 0; r < 10; ++r) {
+        values.vContactPhoneValue[r] = {QString::number(100 + r), QStringLiteral("1"), QStringLiteral("1198765432") + QString::number(r)};
+        values.vContactInternetEMailValue[r] = {QString::number(200 + r), QStringLiteral("3"), QStringLiteral("p%1@x.example").arg(r)};
+    }
+    for (int r = 0; r < 5; ++r)
+        values.MyContactsViewValuesAddress.vContactAddressValue[r] = {
+            QString::number(300 + r), QStringLiteral("1"), QStringLiteral("Rua ") + QString(2048, QLatin1Char('x')),
+            QStringLiteral("10"), QString(), QStringLiteral("Centro"), QStringLiteral("São Paulo"), QStringLiteral("SP"),
+            QStringLiteral("Brasil"), QStringLiteral("01310100")};
+    ASSERT_TRUE(Build(CRM_CONTACT_VIEW_UPDATE_BY_LIST));
+    const TContactsViewDynamic &c = MyContactsViewControls[nSlot];
+    for (int r = 0; r < 10; ++r) {
+        ASSERT_TRUE(c.vPhones[r].txtValue) << r;
+        EXPECT_EQ(c.vPhones[r].sIDFromDB, QString::number(100 + r));
+        EXPECT_EQ(c.vPhones[r].txtValue->property("Tag").toInt(), nSlot * 100 + r);
+        EXPECT_EQ(c.vEMails[r].txtValue->text(), QStringLiteral("p%1@x.example").arg(r));
+    }
+    for (int r = 0; r < 5; ++r)
+        EXPECT_EQ(c.vAddresses[r].txtValue[ADDRESS_ZIP]->displayText(), QStringLiteral("01310-100"));
+    EXPECT_EQ(c.vPhones[9].txtValue->displayText(), QStringLiteral("(11)98765-4329"));
+    // The notes reach down to the last phone; the last delete link leaves room for the add link.
+    const QLineEdit *last = c.vPhones[9].txtValue;
+    EXPECT_EQ(c.memContactsContactsViewMainNotesValue->geometry().bottom(), last->geometry().bottom());
+    EXPECT_LT(c.vPhones[9].lnkDel->geometry().right(), c.lnkContactsContactsViewMainPhoneAdd->x());
+    EXPECT_EQ(c.vPhones[0].lnkDel->geometry().right(), c.vPhones[0].txtValue->geometry().right());
+    // Groups follow one another down the sheet.
+    EXPECT_EQ(c.pnlContactsContactsViewMainAddress->y(), c.pnlContactsContactsViewMainInternet->geometry().bottom() + 1);
+    EXPECT_GT(c.lblContactsContactsViewMainHistoryTitle->y(), c.pnlContactsContactsViewMainAddress->geometry().bottom());
+}
+
+TEST_F(ContactViewBuildTest, AContactWithoutPersonalRowBuildsNothingAndSays7003)
+{
+    MyAppControl.MyCRMInfo.MyContactsViewDynamic[nSlot] = {true, false};
+    EXPECT_FALSE(Build(CRM_CONTACT_VIEW_UPDATE_BY_LIST));
+    EXPECT_FALSE(tab->Slot(nSlot).pnlContactsContactsViewControl);
+    EXPECT_FALSE(MyContactsViewControls[nSlot].pnlContactsContactsView);
+    ASSERT_EQ(notifier.trayMessages.size(), 1);
+    EXPECT_TRUE(notifier.trayMessages.first().sText.trimmed().startsWith(QStringLiteral("7003 - ")));
+    EXPECT_EQ(tab->pgcContactsContacts->currentWidget(), tab->tabContactsContactsList);
+}
+
+TEST_F(ContactViewBuildTest, TypingMarksOnlyItsOwnSlotAsModified)
+{
+    Stored(false);
+    ASSERT_TRUE(Build(CRM_CONTACT_VIEW_UPDATE_BY_LIST));
+    const TContactsViewDynamic &c = MyContactsViewControls[nSlot];
+    EXPECT_FALSE(MyAppControl.MyCRMInfo.MyContactsViewDynamic[nSlot].bModified);
+    emit c.txtContactsContactsViewAdditionalFieldValue[4]->textEdited(QStringLiteral("x"));
+    EXPECT_TRUE(MyAppControl.MyCRMInfo.MyContactsViewDynamic[nSlot].bModified);
+    EXPECT_TRUE(c.imgActions[0]->isEnabled());
+    for (int n = 0; n < nContactViewSlots; ++n) {
+        if (n != nSlot) {
+            EXPECT_FALSE(MyAppControl.MyCRMInfo.MyContactsViewDynamic[n].bModified) << n;
+        }
+    }
+}
+
+TEST_F(ContactViewBuildTest, TheSideBarSwitchesTheEightPages)
+{
+    Stored(false);
+    ASSERT_TRUE(Build(CRM_CONTACT_VIEW_UPDATE_BY_LIST));
+    const TContactsViewDynamic &c = MyContactsViewControls[nSlot];
+    for (int k = ContactViewHandlers::nSidePages - 1; k >= 0; --k) {
+        emit c.imgSide[k]->clicked();
+        EXPECT_EQ(ContactViewHandlers::ShownSidePage(nSlot), k);
+        EXPECT_TRUE(c.pgcContactsContactsView->currentWidget()->objectName().startsWith(
+            QString::fromLatin1(ContactViewHandlers::vSidePages[k])));
+    }
+}
+
+TEST_F(ContactViewBuildTest, ANewLoginLeavesNoControlOfTheViews)
+{
+    Stored(false);
+    ASSERT_TRUE(Build(CRM_CONTACT_VIEW_UPDATE_BY_LIST));
+    ASSERT_FALSE(page->findChildren<QWidget *>(QRegularExpression(QStringLiteral("_3$"))).isEmpty());
+    tab->ResetForLogin();
+    EXPECT_TRUE(page->findChildren<QWidget *>(QRegularExpression(QStringLiteral("_3(_\\d+)?$"))).isEmpty());
+    EXPECT_FALSE(MyContactsViewControls[nSlot].pnlContactsContactsView);
+    EXPECT_FALSE(MyContactsViewControls[nSlot].txtContactsContactsViewAdditionalFieldValue[0]);
+}
+
+} // namespace
+
+namespace {
+
+// The visible labels of the main sheet do not overlap one another, in every
+// language and at both window sizes; with KYT_CONTACT_VIEW_SHOTS set the
+// views are saved there as pictures to be looked at.
+class ContactViewLookTest : public ContactViewBuildTest, public ::testing::WithParamInterface<std::tuple<int, QSize>>
+{
+};
+
+TEST_P(ContactViewLookTest, LabelsOfTheMainSheetNeverOverlap)
+{
+    const auto [nLang, size] = GetParam();
+    nLanguage = nLang;
+    page->resize(size);
+    QApplication::processEvents();
+    for (const bool bCompany : {false, true}) {
+        Stored(bCompany);
+        ASSERT_TRUE(Build(CRM_CONTACT_VIEW_UPDATE_BY_LIST));
+        const TContactsViewDynamic &c = MyContactsViewControls[nSlot];
+        QWidget *box = c.pnlContactsContactsViewMain->widget();
+        const auto placed = [box](QWidget *w) { return QRect(w->mapTo(box, QPoint(0, 0)), w->size()); };
+        QList<QWidget *> vLabels;
+        QList<QWidget *> vValues;
+        for (QLabel *label : box->findChildren<QLabel *>())
+            if (label->isVisibleTo(box) && !label->text().isEmpty())
+                vLabels << label;
+        for (QWidget *value : box->findChildren<QWidget *>())
+            if (value->isVisibleTo(box) && (qobject_cast<QLineEdit *>(value) || qobject_cast<QComboBox *>(value)))
+                vValues << value;
+        for (qsizetype i = 0; i < vLabels.size(); ++i) {
+            for (qsizetype j = i + 1; j < vLabels.size(); ++j)
+                EXPECT_FALSE(placed(vLabels[i]).intersects(placed(vLabels[j])))
+                    << vLabels[i]->objectName().toStdString() << " / " << vLabels[j]->objectName().toStdString();
+            for (QWidget *value : vValues)
+                EXPECT_FALSE(placed(vLabels[i]).intersects(placed(value)))
+                    << vLabels[i]->objectName().toStdString() << " / " << value->objectName().toStdString();
+        }
+        const QByteArray sShots = qgetenv("KYT_CONTACT_VIEW_SHOTS");
+        if (!sShots.isEmpty()) {
+            QApplication::processEvents();
+            static const char *const languages[] = {"BR", "US", "ES"};
+            const QString sName = QStringLiteral("%1/ContactView%2%3_%4x%5")
+                                      .arg(QString::fromUtf8(sShots), QString::fromLatin1(languages[nLang]),
+                                           bCompany ? QStringLiteral("Company") : QStringLiteral("Person"))
+                                      .arg(size.width())
+                                      .arg(size.height());
+            page->grab().save(sName + QStringLiteral(".png"));
+            box->grab().save(sName + QStringLiteral("Sheet.png"));
+        }
+        tab->FreeSlot(nSlot);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LanguagesAndSizes, ContactViewLookTest,
+                         ::testing::Combine(::testing::Values(0, 1, 2),
+                                            ::testing::Values(QSize(1024, 708), QSize(1600, 900))));
+
+} // namespace
