@@ -26,7 +26,7 @@ void WireTelephonyTab(TfrmPrincipal &window)
         if (tab)
             tab->LayOutClassificationPanel();
     });
-    LeadChooser::Create(window);
+    LeadChooser::Create(window, window.windowLayout);
     window.navigation->ShowLeadChooser = [](bool bShow) { LeadChooser::Show(bShow); };
     window.CloseDownHooks.CancelSelectLead = [] { LeadChooser::cmdTelephonyClick2CallDialLeadCancelClick(); };
     ClickToCall::SetDial([&window, tab](const QString &sNumber) {

@@ -11,6 +11,7 @@
 #include "crm/sales/leads/LeadsCharts.h"
 #include "crm/sales/leads/LeadsListPage.h"
 #include "crm/sales/leads/LeadsTab.h"
+#include "crm/sales/leads/LeadViewHooks.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
 
@@ -103,6 +104,9 @@ void InstallTimerOperations()
     };
     operations.StartLeadsAutoRefresh = [] { return StartLeadsAutoRefresh(); };
     operations.StartLeadsAutoSLABlock = [] { return StartLeadsAutoSLABlock(); };
+    operations.LeadEditAtLeadsAutoOpen = [] { return LeadEditAtLeadsAutoOpen(); };
+    operations.LeadViewShown = [] { return LeadViewShown(); };
+    operations.DialOpenLeadFirstPhone = [] { return DialOpenLeadFirstPhone(); };
     operations.CallClassification = [](const TCallClassificationParams &tParams) {
         return WithTelephony([&](TValidateTelephony &tel) { return tel.CallClassification(tParams); });
     };

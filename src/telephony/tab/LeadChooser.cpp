@@ -9,7 +9,6 @@
 #include "telephony/calls/ClickToCallLead.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "ui/shell/layout/WindowLayout.h"
-#include "ui/shell/window/frmPrincipal.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -27,7 +26,8 @@ QPointer<QWidget> frmOverlay;
 QPointer<QWidget> frmSelectLead;
 QPointer<QWidget> pnlTelephonyClick2CallDialLead;
 QPointer<QComboBox> cboTelephonyClick2CallDialLead;
-QPointer<TfrmPrincipal> mainWindow;
+QPointer<QWidget> mainWindow;
+QPointer<WindowLayout> windowLayout;
 
 // The dark layer: black at 204 of 255, the window itself blended at 200.
 class OverlayWindow : public QWidget
@@ -60,17 +60,18 @@ bool Guard(const char *sMethod, Body body)
 
 void Place()
 {
-    if (mainWindow && mainWindow->windowLayout)
-        mainWindow->windowLayout->PlaceLeadChooser(true);
+    if (windowLayout)
+        windowLayout->PlaceLeadChooser(true);
 }
 
 } // namespace
 
 namespace LeadChooser {
 
-void Create(TfrmPrincipal &window)
+void Create(QWidget &window, WindowLayout *layout)
 {
     mainWindow = &window;
+    windowLayout = layout;
     // Windows of their own, owned by the main window.
     frmOverlay = new OverlayWindow(&window);
     frmSelectLead = new QWidget(&window, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint);
@@ -101,8 +102,8 @@ void Create(TfrmPrincipal &window)
     };
     button("cmdTelephonyClick2CallDialLeadCancel", 15, &cmdTelephonyClick2CallDialLeadCancelClick);
     button("cmdTelephonyClick2CallDialLead", 140, &cmdTelephonyClick2CallDialLeadClick);
-    if (window.windowLayout)
-        window.windowLayout->SetLeadChooser(frmOverlay, frmSelectLead, pnlTelephonyClick2CallDialLead);
+    if (layout)
+        layout->SetLeadChooser(frmOverlay, frmSelectLead, pnlTelephonyClick2CallDialLead);
 }
 
 bool Open()

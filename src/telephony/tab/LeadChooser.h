@@ -2,7 +2,7 @@
 
 class QComboBox;
 class QWidget;
-class TfrmPrincipal;
+class WindowLayout;
 
 // The click-to-call lead chooser: a dark layer over the main window's
 // working area (frmOverlay) and a small box on it (frmSelectLead) listing the
@@ -11,8 +11,8 @@ class TfrmPrincipal;
 namespace LeadChooser {
 
 // Makes both windows, hidden and owned by the main window, and hands them to
-// the window's layout, which keeps them over the main window.
-void Create(TfrmPrincipal &window);
+// the window's layout (when there is one), which keeps them over the main window.
+void Create(QWidget &window, WindowLayout *layout);
 
 // Shows, places and labels both windows and lists the leads, the first selected.
 bool Open();

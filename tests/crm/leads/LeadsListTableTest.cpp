@@ -1,3 +1,4 @@
+#include "crm/sales/leads/LeadAutoOpen.h"
 #include "crm/sales/leads/LeadPhoneLookup.h"
 #include "crm/sales/leads/LeadSla.h"
 #include "crm/sales/leads/LeadStock.h"
@@ -236,6 +237,36 @@ TEST(LeadPhoneLookupTest, OneRowPerWorkableLeadAtItsFirstMatchingPhone)
     EXPECT_EQ(vFound[0], (QStringList{QStringLiteral("0000000002"), QStringLiteral("Lead 2"), QStringLiteral("22"),
                                       QStringLiteral("1")}));
     EXPECT_EQ(vFound[1][2], QStringLiteral("12"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(LeadAutoOpenTest, OpensTheFirstUntouchedLeadWithoutAFutureAppointment)
+{
+    // Slots in the list's order: 1 contacted, 2 expired, 3 inactive, 4 out of
+    // retries, 5 with an appointment tomorrow, 6 and 7 untouched.
+    QList<QStringList> vTable;
+    std::vector<TCRMGenericDBInfo> vFlags;
+    std::vector<QString> vPresented;
+    for (int k = 1; k <= 7; ++k) {
+        QStringList v = Row(k).vCells;
+        v[LEADS_LIST_CONTATADO] = k == 1 ? QStringLiteral("Y") : QStringLiteral("N");
+        v[LEADS_LIST_EXPIRED] = k == 2 ? QStringLiteral("True") : QStringLiteral("False");
+        v[LEADS_LIST_ACTIVE] = k == 3 ? QStringLiteral("N") : QStringLiteral("Y");
+        vTable.append(v);
+        vFlags.push_back({false, k != 4});
+        vPresented.push_back(v[LEADS_LIST_COD]);
+    }
+    const auto tomorrow = [](const QString &sLeadID) { return sLeadID == QStringLiteral("0000000005"); };
+    EXPECT_EQ(LeadAutoOpen::NextLeadToOpen(7, vTable, vFlags, vPresented, false, tomorrow), QStringLiteral("0000000006"));
+    // A search's list is never opened by itself.
+    EXPECT_TRUE(LeadAutoOpen::NextLeadToOpen(7, vTable, vFlags, vPresented, true, tomorrow).isEmpty());
+    // The deciding lead hidden by the view filters: nothing opens.
+    vPresented[5] = sNoOpenLeadID;
+    EXPECT_TRUE(LeadAutoOpen::NextLeadToOpen(7, vTable, vFlags, vPresented, false, tomorrow).isEmpty());
+    EXPECT_TRUE(LeadAutoOpen::NextLeadToOpen(5, vTable, vFlags, vPresented, false, tomorrow).isEmpty());
 }
 
 } // namespace

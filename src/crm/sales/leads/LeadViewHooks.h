@@ -7,3 +7,11 @@
 // The auto-open countdown stops: the ring at 0 and hidden, the title back at
 // its place, bAutoOpenTimer cleared.
 void StopLeadsAutoOpen();
+
+// Opens the next untouched lead of the list in the lead view; false when none
+// could be opened.
+bool LeadEditAtLeadsAutoOpen();
+// The lead view is the leads tab's shown page.
+bool LeadViewShown();
+// Dials the open lead's first phone, as the auto-dial countdown asks.
+bool DialOpenLeadFirstPhone();

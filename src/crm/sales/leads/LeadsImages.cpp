@@ -58,8 +58,8 @@ QMap<int, QPixmap> PaintActionImages()
     images[38] = action(clAccent, "▽");
     images[124] = action(clGrey, "☰");
     images[125] = action(clAccent, "☰");
-    images[126] = action(clGrey, "⏷");
-    images[127] = action(clAccent, "⏷");
+    images[126] = action(clGrey, "▼");
+    images[127] = action(clAccent, "▼");
     images[143] = action(clGrey, "◎");
     images[144] = action(clAccent, "◎");
     return images;
