@@ -6,11 +6,14 @@
 #include "crm/contacts/ContactReads.h"
 #include "crm/contacts/ContactsModuleEntry.h"
 #include "crm/datebook/DatebookList.h"
+#include "crm/sales/leads/LeadEvents.h"
+#include "crm/sales/leads/LeadPhoneLookup.h"
 #include "integrations/ValidateIntegrator.h"
 #include "login/agentday/IntegrationHooks.h"
 #include "login/agentday/ModuleHooks.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "telephony/calls/ValidateTelephony.h"
+#include "telephony/tab/LeadChooser.h"
 #include "ui/shell/window/frmPrincipal.h"
 
 void InstallModuleHooks(TfrmPrincipal &mainWindow)
@@ -28,6 +31,13 @@ void InstallModuleHooks(TfrmPrincipal &mainWindow)
     };
     hooks.DatebookCancelAllTodaySchedsByPhoneNumber = [](const QString &sPhoneNumber) {
         return ValidateCRM && DatebookList::DatebookCancelAllTodaySchedsByPhoneNumber(sPhoneNumber);
+    };
+    hooks.CancelSelectLead = [] { LeadChooser::cmdTelephonyClick2CallDialLeadCancelClick(); };
+    hooks.GetLeadsByPhoneNumber = [](const QString &sNumber, QList<QStringList> &vLeads) {
+        return LeadPhoneLookup::GetLeadsByPhoneNumber(sNumber, vLeads);
+    };
+    hooks.InsertLeadEvents = [](const QString &sLeadID, const QString &sEvent, const QString &sData) {
+        return LeadEvents::InsertLeadEvents(sLeadID, sEvent, sData);
     };
     hooks.GetGenericContact = [](TOpenGenericContact &contact, const QString &sContactID) {
         return ContactReads::GetGenericContact(contact, sContactID);

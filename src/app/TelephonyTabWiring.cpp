@@ -2,6 +2,7 @@
 
 #include "core/util/ClickToCall.h"
 #include "platform/ui/PageControl.h"
+#include "telephony/tab/LeadChooser.h"
 #include "telephony/tab/TelephonyClickToCall.h"
 #include "telephony/tab/TelephonyTab.h"
 #include "telephony/tab/TelephonyWindowHooks.h"
@@ -25,6 +26,9 @@ void WireTelephonyTab(TfrmPrincipal &window)
         if (tab)
             tab->LayOutClassificationPanel();
     });
+    LeadChooser::Create(window, window.windowLayout);
+    window.navigation->ShowLeadChooser = [](bool bShow) { LeadChooser::Show(bShow); };
+    window.CloseDownHooks.CancelSelectLead = [] { LeadChooser::cmdTelephonyClick2CallDialLeadCancelClick(); };
     ClickToCall::SetDial([&window, tab](const QString &sNumber) {
         if (!tab)
             return false;

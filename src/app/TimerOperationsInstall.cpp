@@ -6,6 +6,12 @@
 #include "crm/contacts/ContactsListPage.h"
 #include "crm/contacts/ContactsTab.h"
 #include "crm/datebook/DatebookList.h"
+#include "crm/sales/leads/LeadsAutoRefresh.h"
+#include "crm/sales/leads/LeadsAutoSLABlock.h"
+#include "crm/sales/leads/LeadsCharts.h"
+#include "crm/sales/leads/LeadsListPage.h"
+#include "crm/sales/leads/LeadsTab.h"
+#include "crm/sales/leads/LeadViewHooks.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
 
@@ -87,6 +93,20 @@ void InstallTimerOperations()
                                          CRM_CONTACT_READ_SECONDSTEP);
     };
     operations.StartContactsAutoRefresh = [] { return StartContactsAutoRefresh(); };
+    operations.ReadSecondStep[static_cast<int>(TReadSecondStep::LeadsList)] = [] {
+        LeadsTab *tab = CurrentLeadsTab();
+        return ValidateCRM && tab &&
+               ValidateCRM->LeadsList(false, tab->ListPage()->SearchTexts(), false, tab->ListPage()->Filters(),
+                                      CRM_LEAD_READ_SECONDSTEP);
+    };
+    operations.ReadSecondStep[static_cast<int>(TReadSecondStep::LeadsChartContacted)] = [] {
+        return LeadsCharts::BuildLeadsChartContacted();
+    };
+    operations.StartLeadsAutoRefresh = [] { return StartLeadsAutoRefresh(); };
+    operations.StartLeadsAutoSLABlock = [] { return StartLeadsAutoSLABlock(); };
+    operations.LeadEditAtLeadsAutoOpen = [] { return LeadEditAtLeadsAutoOpen(); };
+    operations.LeadViewShown = [] { return LeadViewShown(); };
+    operations.DialOpenLeadFirstPhone = [] { return DialOpenLeadFirstPhone(); };
     operations.CallClassification = [](const TCallClassificationParams &tParams) {
         return WithTelephony([&](TValidateTelephony &tel) { return tel.CallClassification(tParams); });
     };

@@ -7,6 +7,8 @@
 #include "crm/contacts/ContactsStart.h"
 #include "crm/contacts/ContactsTab.h"
 #include "crm/datebook/DatebookList.h"
+#include "crm/sales/leads/LeadsStart.h"
+#include "crm/sales/leads/LeadsTab.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
 #include "ui/shell/navigation/ModuleNavigation.h"
@@ -79,9 +81,10 @@ public:
     bool StartCRM() override
     {
         const bool bContacts = StartContacts();
-        if (MyLoginConf.bLeadsAct || MyLoginConf.bProposalsAct)
-            Skipped(QStringLiteral("The leads and proposals lists"));
-        return bContacts;
+        const bool bLeads = StartLeads();
+        if (MyLoginConf.bProposalsAct)
+            Skipped(QStringLiteral("The proposals list"));
+        return bContacts && bLeads;
     }
 
     // The positions from the highest room down, so that position 0 is the
@@ -109,6 +112,8 @@ protected:
         if (OfflineMessageTab *tab = CurrentOfflineMessageTab())
             tab->SetWindowLanguage();
         if (ContactsTab *tab = CurrentContactsTab())
+            tab->SetWindowLanguage();
+        if (LeadsTab *tab = CurrentLeadsTab())
             tab->SetWindowLanguage();
     }
 };
@@ -149,4 +154,5 @@ void WireWorkingDay(TfrmPrincipal &window)
                 tab->FirstVisit();
         };
     InstallContactsTab(window);
+    InstallLeadsTab(window);
 }

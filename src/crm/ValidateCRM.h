@@ -6,6 +6,7 @@
 #include "crm/contact_view/ContactViewDisplay.h"
 #include "crm/contacts/ContactRowAttributes.h"
 #include "crm/contacts/ContactsListStatement.h"
+#include "crm/sales/leads/LeadsListStatement.h"
 
 #include <QList>
 #include <QStringList>
@@ -27,8 +28,9 @@ public:
     TValidateCRM(const TValidateCRM &) = delete;
     TValidateCRM &operator=(const TValidateCRM &) = delete;
 
-    // Cancels a pending request for more leads from the pool; false when none
-    // could be cancelled.
+    // Asks the pool for more leads, and cancels a pending request; true when
+    // the pool's procedure ran.
+    bool RequestMoreLeads(int nCountRequest);
     bool CancelRequestMoreLeads(int nMotivo);
 
     // The contacts list table, copied or flagged under crsContacts: the only
@@ -65,6 +67,20 @@ public:
     bool ContactFree_TabControl();
     bool ContactUpdate_TabControlAsModified(int nArrayPosToUse);
 
+    // The leads list table, copied or flagged under crsLeads: the only ways
+    // the user-interface thread reaches it.
+    bool SetLocalLeadsVariables(int &nTotal, QList<QStringList> &vTable, std::vector<TCRMGenericDBInfo> &vFlags);
+    bool SetUsedByOpenedTabLeadsVariable(int nSlot, bool bValue);
+
+    // The leads list in two steps, as the contacts list; bPesquisarInativos
+    // lets a search reach inactive leads, and the campaign and mailing of the
+    // search are (parts of) names.
+    bool LeadsList(bool bPesquisarInativos, const TLeadsListSearch &search, bool bOnlyFilter,
+                   const TContactsListFilters &filters, TCRM_Leads_ReadStep_OPT tReadStep);
+    bool LeadsListChangePage(TPagination_Page_OPT tPage, bool bForceFirstPage, const TContactsListFilters &filters);
+    // Opens the lead of a list slot in the lead view.
+    bool LeadEditAtLeadsList(int nSlot);
+
     // Guard the contacts, leads, proposals and datebook lists; never two at once.
     std::mutex crsContacts;
     std::mutex crsLeads;
@@ -83,6 +99,8 @@ private:
     void FreeUnbuiltSlot(int nSlot, int nListRow);
     void HideOpenViews();
     void ShowListWithNoFreeSlot();
+    // The leads list's layout from a copy of the table.
+    bool PresentLeadsList(const TContactsListFilters &filters, bool bOnlyFilter);
 };
 
 extern TValidateCRM *ValidateCRM;

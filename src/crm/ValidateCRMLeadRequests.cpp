@@ -1,12 +1,19 @@
 #include "crm/ValidateCRM.h"
 
 #include "core/log/Logger.h"
+#include "core/util/Guard.h"
+#include "crm/sales/leads/LeadPoolStatements.h"
+
+bool TValidateCRM::RequestMoreLeads(int nCountRequest)
+{
+    return guarded(QStringLiteral("TValidateCRM.RequestMoreLeads"), LOG_TYPE_VALIDATE,
+                   duringProcess(QStringLiteral("RequestMoreLeads")), false,
+                   [&] { return LeadPool::RequestMoreLeads(nCountRequest); });
+}
 
 bool TValidateCRM::CancelRequestMoreLeads(int nMotivo)
 {
-    // No request for more leads is ever sent before the lead stock exists.
-    WriteLog(QStringLiteral("TValidateCRM.CancelRequestMoreLeads"), LOG_TYPE_VALIDATE, LOG_LEVEL_NOTICE,
-             QStringLiteral("No request for more leads to cancel (reason ") + QString::number(nMotivo) +
-                 QStringLiteral(")."));
-    return false;
+    return guarded(QStringLiteral("TValidateCRM.CancelRequestMoreLeads"), LOG_TYPE_VALIDATE,
+                   duringProcess(QStringLiteral("CancelRequestMoreLeads")), false,
+                   [&] { return LeadPool::CancelRequestMoreLeads(nMotivo); });
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/records/ContactsRecords.h"
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -20,6 +22,9 @@ struct TModuleHooks {
     std::function<void()> CancelSelectLead;
     // Cancels today's appointments for a telephone number; a click-to-call runs it.
     std::function<bool(const QString &sNumber)> DatebookCancelAllTodaySchedsByPhoneNumber;
+    // The agent's leads that have a number, one row each (lead id, name, the
+    // matching phone's id, queue id); their count.
+    std::function<int(const QString &sNumber, QList<QStringList> &vLeads)> GetLeadsByPhoneNumber;
     // Records an event of a lead ("clickCall" with the dialled number, ...).
     std::function<bool(const QString &sLeadID, const QString &sEvent, const QString &sData)> InsertLeadEvents;
     // One contact of the agent's company by id; false when it is not found or cannot be read.

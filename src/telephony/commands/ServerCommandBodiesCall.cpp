@@ -11,6 +11,7 @@
 #include "login/pause/PauseWidgets.h"
 #include "telephony/commands/ServerCommandDialOrder.h"
 #include "telephony/commands/ServerCommandParser.h"
+#include "telephony/calls/ClickToCallLead.h"
 #include "telephony/commands/ServerCommandPending.h"
 #include "telephony/commands/ServerCommandTexts.h"
 #include "telephony/commands/ServerCommandWindow.h"
@@ -66,13 +67,15 @@ QString ExecutaDiscagem(const TServerCommand &command)
     ServerCommandWindow::SetNumberBox(sNumber);
     MyAppControl.MyTelephonyInfo.MyClickToCallLeadsInfo.sNumber2Dial = sNumber;
     ServerCommandPending::DatebookCancelAllTodaySchedsByPhoneNumber(sNumber);
-    if (MyLoginConf.bLeadsAct)
-        ServerCommandPending::GetLeadsByPhoneNumber(sNumber);
+    const TClickToCallLead lead = ClickToCallLeadOf(sNumber, DialSender);
+    // The agent picks one of several leads first; the chooser dials.
+    if (lead.bChoosing)
+        return {};
     if (!ValidateTelephony)
         return QStringLiteral("The telephony is not running.");
     if (ValidateTelephony->Dial(ServerCommandWindow::ControlText("cboTelephonyRoute"), order.nMaxDialTime,
-                                order.nMaxCallTime, order.sPrefix, sNumber, order.sCod, QString(), MODULE_TELEPHONY,
-                                QString(), true, false, 0)) {
+                                order.nMaxCallTime, order.sPrefix, sNumber, order.sCod, lead.sLeadPhoneID, lead.tModule,
+                                lead.sLeadID, true, false, lead.nQueueID)) {
         TCustomerInfoParams customer = order.customer;
         customer.tCallDirection = CALL_OUTGOING;
         customer.tGenericSetCustomerInfo = CUSTOMER_SET_INFO_GENERIC;

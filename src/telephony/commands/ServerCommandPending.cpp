@@ -31,10 +31,4 @@ bool DatebookCancelAllTodaySchedsByPhoneNumber(const QString &sNumber)
     return anticipate(sNumber);
 }
 
-int GetLeadsByPhoneNumber(const QString &)
-{
-    NotBuilt(QStringLiteral("TValidateCRM.GetLeadsByPhoneNumber"));
-    return -1;
-}
-
 }

@@ -81,6 +81,12 @@ inline constexpr TTextTriple MSG_6054{{
     u"6054 - Não foi possível encontrar a Pausa informada para executar a Pausa. Pausa: ", u"6054 - ",
     u"6054 - No fue posible encontrar la Pausa informada para ejecutar la Pausa. Pausa: "}};
 
+// The operation pause a lead choice of a click-to-call needs.
+inline constexpr TTextTriple MSG_6082{{
+    u"6082 - Não foi possível encontrar a Pausa informada para entrar em Pausa. Pausa: ",
+    u"6082 - The pause given to enter a Pause was not found. Pause: ",
+    u"6082 - No fue posible encontrar la Pausa informada para entrar en Pausa. Pausa: "}};
+
 // Leaving a pause on the server's order.
 inline constexpr TTextTriple MSG_6055{{u"6055 - Não foi possível sair de Pausa, o estado da Pausa é inválido.", u"6055 - ",
                                        u"6055 - No fue posible salir de Pausa, el estado de la Pausa no es válido."}};

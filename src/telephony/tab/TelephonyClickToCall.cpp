@@ -3,6 +3,7 @@
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
 #include "login/agentday/ModuleHooks.h"
+#include "telephony/calls/ClickToCallLead.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "telephony/tab/TelephonyCallPanels.h"
 
@@ -30,23 +31,23 @@ bool DialClickToCall(TelephonyCallPanels &panels, const std::function<void()> &o
         modules.DatebookCancelAllTodaySchedsByPhoneNumber(sNumber);
     else
         NotBuilt("TValidateCRM.DatebookCancelAllTodaySchedsByPhoneNumber");
-    // The number's leads come with the leads list; until then the call goes out without one.
-    if (MyLoginConf.bLeadsAct)
-        NotBuilt("TValidateCRM.GetLeadsByPhoneNumber");
-    const QString sLeadID;
+    const TClickToCallLead lead = ClickToCallLeadOf(sNumber, sSender);
+    // The agent picks one of several leads first; the chooser dials.
+    if (lead.bChoosing)
+        return true;
 
     if (ValidateTelephony &&
         ValidateTelephony->Dial(panels.RouteShown(), 0, 0, MyLoginConf.sFoneClickToCallPrefix, sNumber, QString(),
-                                QString(), MODULE_TELEPHONY, sLeadID, false, false, 0)) {
+                                lead.sLeadPhoneID, lead.tModule, lead.sLeadID, false, false, lead.nQueueID)) {
         TCustomerInfoParams params;
         params.tCallDirection = CALL_OUTGOING;
         params.tGenericSetCustomerInfo = CUSTOMER_SET_INFO_LEAD;
-        params.sCod = sLeadID;
+        params.sCod = lead.sLeadID;
         params.sPhoneNumber = sNumber;
         ValidateTelephony->SetCustomerInfoParams(params);
     }
     if (modules.InsertLeadEvents)
-        modules.InsertLeadEvents(sLeadID, QStringLiteral("clickCall"), sNumber);
+        modules.InsertLeadEvents(lead.sLeadID, QStringLiteral("clickCall"), sNumber);
     else
         NotBuilt("TValidate.InsertLeadEvents");
     return true;

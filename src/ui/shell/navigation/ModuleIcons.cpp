@@ -105,6 +105,15 @@ void ChartWithNotice(QPainter &p)
     p.drawEllipse(QPointF(49, 12), 7, 7);
 }
 
+// The CRM button while untouched leads wait.
+void PeopleWithNotice(QPainter &p)
+{
+    People(p);
+    p.setPen(Qt::NoPen);
+    p.setBrush(clNotice);
+    p.drawEllipse(QPointF(49, 12), 7, 7);
+}
+
 } // namespace
 
 QMap<int, QPixmap> ModuleIcons()
@@ -116,6 +125,7 @@ QMap<int, QPixmap> ModuleIcons()
         icons.insert(2 * n + 1, Icon(clOff, symbols[n]));
     }
     icons.insert(18, Icon(clOn, ChartWithNotice));
+    icons.insert(21, Icon(clOn, PeopleWithNotice));
     // The telephony button while a call rings, runs or is being classified.
     icons.insert(14, Icon(clBusy, Handset));
     return icons;

@@ -1,0 +1,92 @@
+#include "crm/sales/leads/LeadViewHooks.h"
+
+#include "core/log/Logger.h"
+#include "core/records/Variables.h"
+#include "crm/ValidateCRM.h"
+#include "core/util/Guard.h"
+#include "crm/sales/leads/LeadAutoOpen.h"
+#include "crm/sales/leads/LeadsModuleEntry.h"
+#include "crm/sales/leads/LeadsModuleRecord.h"
+#include "crm/sales/leads/LeadsTab.h"
+#include "platform/ui/PageControl.h"
+#include "ui/shell/window/frmPrincipal.h"
+
+#include <QLabel>
+#include <QProgressBar>
+
+void StopLeadsAutoOpen()
+{
+    TCRMLeadsListDynamic &list = MyAppControl.MyCRMInfo.MyLeads.MyLeadsListDynamic;
+    if (!MyLoginConf.bAgendaLeadAutoOpenAct || !list.bAutoOpenTimer)
+        return;
+    if (LeadsTab *tab = CurrentLeadsTab()) {
+        if (auto *ring = tab->findChild<QProgressBar *>(QStringLiteral("prbLeadsLeadsListMainAutoOpen"))) {
+            ring->setValue(0);
+            ring->hide();
+        }
+        if (auto *title = tab->findChild<QLabel *>(QStringLiteral("lblLeadsLeadsListTitle")))
+            title->move(0, title->y());
+    }
+    list.bAutoOpenTimer = false;
+}
+
+bool TValidateCRM::LeadEditAtLeadsList(int nSlot)
+{
+    WriteLog(QStringLiteral("TValidateCRM.LeadEditAtLeadsList"), LOG_TYPE_VALIDATE, LOG_LEVEL_NOTICE,
+             QStringLiteral("The lead view (TValidateCRM.LeadViewAtLeadsList) is not part of this build: the lead of "
+                            "slot ") +
+                 QString::number(nSlot) + QStringLiteral(" is not opened."));
+    return false;
+}
+
+namespace {
+
+bool NotPartOfThisBuild(const char *sOperation, const QString &sWhat)
+{
+    WriteLog(QString::fromLatin1(sOperation), LOG_TYPE_VALIDATE, LOG_LEVEL_NOTICE,
+             sWhat + QStringLiteral(" is not part of this build."));
+    return false;
+}
+
+// The agent's own future appointment for the lead holds it back; the datebook answers that.
+bool DatebookGetFutureEventsByLead(const QString &sLeadID)
+{
+    return NotPartOfThisBuild("TValidateCRM.DatebookGetFutureEventsByLead",
+                              QStringLiteral("The future appointments of lead ") + sLeadID);
+}
+
+} // namespace
+
+bool LeadEditAtLeadsAutoOpen()
+{
+    return guarded(QStringLiteral("TValidateCRM.LeadEditAtLeadsAutoOpen"), LOG_TYPE_VALIDATE,
+                   duringProcess(QStringLiteral("LeadEditAtLeadsAutoOpen")), false, [] {
+        int nTotal = 0;
+        QList<QStringList> vTable;
+        std::vector<TCRMGenericDBInfo> vFlags;
+        if (!MyAppInfo.bIsRunning || !ValidateCRM || !ValidateCRM->SetLocalLeadsVariables(nTotal, vTable, vFlags))
+            return false;
+        const QString sLeadID = LeadAutoOpen::NextLeadToOpen(nTotal, vTable, vFlags,
+                                                             MyLeadsModule.MyLeadsListDynamic.sLeadID,
+                                                             MyLeadsModule.bUsingSearchArray,
+                                                             DatebookGetFutureEventsByLead);
+        if (sLeadID.isEmpty())
+            return false;
+        if (frmPrincipal)
+            LeadsModuleEntry::mniLeadsClick(*frmPrincipal);
+        return NotPartOfThisBuild("TValidateCRM.LeadsViewAtIndicationsList",
+                                  QStringLiteral("The lead view (to open lead ") + sLeadID + QLatin1Char(')'));
+    });
+}
+
+bool LeadViewShown()
+{
+    const LeadsTab *tab = CurrentLeadsTab();
+    return tab && tab->pgcLeadsLeads->currentWidget() == tab->tabLeadsLeadsView;
+}
+
+bool DialOpenLeadFirstPhone()
+{
+    return NotPartOfThisBuild("TfrmPrincipal.imgLeadsLeadsViewMainInfoPhoneExecuteClick",
+                              QStringLiteral("The lead view's dial action"));
+}

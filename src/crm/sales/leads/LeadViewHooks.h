@@ -1,0 +1,17 @@
+#pragma once
+
+// Where the leads list meets the lead view, which this build does not have
+// yet: opening a lead logs so and opens nothing; the auto-open countdown the
+// list stops is the list's own.
+
+// The auto-open countdown stops: the ring at 0 and hidden, the title back at
+// its place, bAutoOpenTimer cleared.
+void StopLeadsAutoOpen();
+
+// Opens the next untouched lead of the list in the lead view; false when none
+// could be opened.
+bool LeadEditAtLeadsAutoOpen();
+// The lead view is the leads tab's shown page.
+bool LeadViewShown();
+// Dials the open lead's first phone, as the auto-dial countdown asks.
+bool DialOpenLeadFirstPhone();

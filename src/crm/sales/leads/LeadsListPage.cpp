@@ -1,0 +1,665 @@
+#include "crm/sales/leads/LeadsListPage.h"
+
+#include "core/records/Translate.h"
+#include "core/util/Util.h"
+#include "crm/ValidateCRM.h"
+#include "crm/contacts/ContactsImages.h"
+#include "crm/sales/leads/LeadsImages.h"
+#include "crm/sales/leads/LeadsModuleRecord.h"
+#include "crm/sales/leads/LeadsTexts.h"
+#include "crm/sales/leads/RingProgressBar.h"
+#include "platform/ui/IndexedImage.h"
+#include "platform/ui/PageControl.h"
+#include "ui/shell/navigation/DynamicPanelClosers.h"
+#include "ui/shell/window/frmPrincipal.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr int nEntryHeight = 56;
+constexpr int nActionBarHeight = 44;
+constexpr int nIconSpan = 44;
+const char *const viewNames[] = {"imgLeadsLeadsListList", "imgLeadsLeadsListFunnel", "imgLeadsLeadsListContacted"};
+const int viewImages[] = {124, 126, 143};
+const char *const toggleNames[] = {"imgLeadsLeadsListViewHotLead", "imgLeadsLeadsListViewVisualized",
+                                   "imgLeadsLeadsListViewContacted", "imgLeadsLeadsListViewIndication"};
+const char *const searchNames[] = {
+    "txtLeadsLeadsListSearchFieldsLeadCodValue",      "txtLeadsLeadsListSearchFieldsLeadNameValue",
+    "txtLeadsLeadsListSearchFieldsLeadDocValue",      "txtLeadsLeadsListSearchFieldsLeadPhoneValue",
+    "txtLeadsLeadsListSearchFieldsLeadMailValue",     "txtLeadsLeadsListSearchFieldsLeadOrderValue",
+    "txtLeadsLeadsListSearchFieldsLeadCampaignValue", "txtLeadsLeadsListSearchFieldsLeadMailingValue"};
+const char *const searchLabels[] = {
+    "lblLeadsLeadsListSearchFieldsLeadCodDesc",      "lblLeadsLeadsListSearchFieldsLeadNameDesc",
+    "lblLeadsLeadsListSearchFieldsLeadDocDesc",      "lblLeadsLeadsListSearchFieldsLeadPhoneDesc",
+    "lblLeadsLeadsListSearchFieldsLeadMailDesc",     "lblLeadsLeadsListSearchFieldsLeadOrderDesc",
+    "lblLeadsLeadsListSearchFieldsLeadCampaignDesc", "lblLeadsLeadsListSearchFieldsLeadMailingDesc"};
+// Entry images by origin 1 to 8.
+const int originImages[] = {23, 8, 11, 24, 25, 10, 26, 9};
+
+int Tag(const QWidget *widget)
+{
+    return widget->property("Tag").toInt();
+}
+
+QLabel *NamedLabel(QWidget *parent, const char *name)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+QFont EntryFont(int nPoint, bool bBold)
+{
+    QFont font(QStringLiteral("Open Sans"));
+    font.setPointSize(nPoint);
+    font.setBold(bBold);
+    return font;
+}
+
+QWidget *NamedPage(PageControl *pages, const char *name)
+{
+    auto *page = new QWidget(pages);
+    page->setObjectName(QString::fromLatin1(name));
+    pages->addTab(page, QString::fromLatin1(name));
+    return page;
+}
+
+int ProposalImage(int nCategory)
+{
+    switch (nCategory) {
+    case 1:
+    case 2: return 30;
+    case 3: return 32;
+    case 4: return 31;
+    default: return 29;
+    }
+}
+
+const TTextTriple &ProposalHint(int nCategory)
+{
+    switch (nCategory) {
+    case 1:
+    case 2: return LeadsTexts::HINT_PROPOSAL_SENT;
+    case 3: return LeadsTexts::HINT_PROPOSAL_LOST;
+    case 4: return LeadsTexts::HINT_PROPOSAL_WON;
+    default: return LeadsTexts::HINT_NO_PROPOSAL;
+    }
+}
+
+template <typename Call>
+void WithCRM(Call call)
+{
+    if (ValidateCRM)
+        call(*ValidateCRM);
+}
+
+} // namespace
+
+LeadsListPage::LeadsListPage(QWidget *parent) : QWidget(parent), vEntries(nLeadsListRows + 1)
+{
+    setObjectName(QStringLiteral("pnlLeadsLeadsListPage"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    BuildActionBar();
+    layout->addWidget(pnlLeadsLeadsListActions);
+    BuildInfo();
+    layout->addWidget(findChild<QWidget *>(QStringLiteral("pnlLeadsLeadsListMainInfo")));
+    BuildPages();
+    layout->addWidget(pgcLeadsLeadsList, 1);
+    BuildPageBar();
+    layout->addWidget(pnlLeadsListPage);
+    BuildFilterPanel();
+
+    // The busy bar runs over the action bar's bottom edge.
+    auto *back = new QWidget(this);
+    back->setObjectName(QStringLiteral("pnlLeadsListProgressBack"));
+    back->setStyleSheet(QStringLiteral("background: #E0E0E0;"));
+    back->setGeometry(0, nActionBarHeight, width(), 4);
+    back->hide();
+    auto *bar = new QWidget(back);
+    bar->setObjectName(QStringLiteral("pnlLeadsListProgressBar"));
+    bar->setStyleSheet(QStringLiteral("background: #E67529;"));
+    bar->setGeometry(0, 0, 0, 4);
+    bar->hide();
+}
+
+void LeadsListPage::BuildActionBar()
+{
+    pnlLeadsLeadsListActions = new QWidget(this);
+    pnlLeadsLeadsListActions->setObjectName(QStringLiteral("pnlLeadsLeadsListActions"));
+    pnlLeadsLeadsListActions->setFixedHeight(nActionBarHeight);
+    pnlLeadsLeadsListActions->installEventFilter(this);
+    const QMap<int, QPixmap> pictures = LeadsActionImages();
+    const auto image = [&](const char *name, int nLeft, int nIndex) {
+        auto *img = new IndexedImage(pnlLeadsLeadsListActions);
+        img->setObjectName(QString::fromLatin1(name));
+        img->SetImages(pictures);
+        img->SetImageIndex(nIndex);
+        img->setGeometry(nLeft, 0, nIconSpan, 47);
+        img->setProperty("Tag", 0);
+        img->installEventFilter(this);
+        return img;
+    };
+    int nLeft = 11;
+    for (int n = 0; n < 3; ++n) {
+        IndexedImage *view = image(viewNames[n], nLeft, viewImages[n] + (n == 0 ? 1 : 0));
+        connect(view, &IndexedImage::clicked, this, [this, n] { ViewClick(n); });
+        vViews.push_back(view);
+        nLeft += nIconSpan;
+    }
+    nLeft += 11;
+    for (int n = 0; n < 4; ++n) {
+        IndexedImage *toggle = image(toggleNames[n], nLeft, 59 + 2 * n);
+        connect(toggle, &IndexedImage::clicked, this, [this, n] { ToggleClick(n); });
+        vToggles.push_back(toggle);
+        nLeft += nIconSpan;
+    }
+    imgLeadsLeadsListFilter = image("imgLeadsLeadsListFilter", 0, 37);
+    connect(imgLeadsLeadsListFilter, &IndexedImage::clicked, this, &LeadsListPage::imgLeadsLeadsListFilterClick);
+    imgLeadsLeadsListRefresh = image("imgLeadsLeadsListRefresh", 0, 0);
+    connect(imgLeadsLeadsListRefresh, &IndexedImage::clicked, this, &LeadsListPage::imgLeadsLeadsListRefreshClick);
+}
+
+void LeadsListPage::BuildInfo()
+{
+    auto *info = new QWidget(this);
+    info->setObjectName(QStringLiteral("pnlLeadsLeadsListMainInfo"));
+    info->setFixedHeight(71);
+    auto *grid = new QGridLayout(info);
+    grid->setContentsMargins(17, 10, 17, 10);
+    auto *titleBox = new QWidget(info);
+    prbLeadsLeadsListMainAutoOpen = new RingProgressBar(titleBox);
+    prbLeadsLeadsListMainAutoOpen->setObjectName(QStringLiteral("prbLeadsLeadsListMainAutoOpen"));
+    prbLeadsLeadsListMainAutoOpen->hide();
+    lblLeadsLeadsListTitle = NamedLabel(titleBox, "lblLeadsLeadsListTitle");
+    lblLeadsLeadsListTitle->setFont(EntryFont(14, false));
+    lblLeadsLeadsListTitle->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
+    lblLeadsLeadsListTitle->move(0, 14);
+    grid->addWidget(titleBox, 0, 0, 2, 1);
+    const char *const descs[] = {"lblLeadsLeadsListInfoTotalDesc", "lblLeadsLeadsListInfoNotViewedDesc",
+                                 "lblLeadsLeadsListInfoNotContactedDesc"};
+    const char *const values[] = {"lblLeadsLeadsListInfoTotal", "lblLeadsLeadsListInfoNotViewed",
+                                  "lblLeadsLeadsListInfoNotContacted"};
+    QLabel **targets[] = {&lblLeadsLeadsListInfoTotal, &lblLeadsLeadsListInfoNotViewed,
+                          &lblLeadsLeadsListInfoNotContacted};
+    for (int n = 0; n < 3; ++n) {
+        auto *desc = NamedLabel(info, descs[n]);
+        desc->setFont(EntryFont(8, false));
+        desc->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
+        auto *value = NamedLabel(info, values[n]);
+        value->setFont(EntryFont(16, true));
+        value->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
+        value->setText(QStringLiteral("0"));
+        grid->addWidget(desc, 0, n + 1);
+        grid->addWidget(value, 1, n + 1);
+        *targets[n] = value;
+    }
+    grid->setColumnStretch(0, 1);
+}
+
+void LeadsListPage::BuildHeader()
+{
+    pnlLeadsLeadsListTitle = new QWidget(tabLeadsLeadsListList);
+    pnlLeadsLeadsListTitle->setObjectName(QStringLiteral("pnlLeadsLeadsListTitle"));
+    auto *indicators = NamedLabel(pnlLeadsLeadsListTitle, "lblLeadsLeadsListTitleIndicators");
+    indicators->move(26, 17);
+    lblLeadsLeadsListTitleCod = NamedLabel(pnlLeadsLeadsListTitle, "lblLeadsLeadsListTitleCod");
+    lblLeadsLeadsListTitleName = NamedLabel(pnlLeadsLeadsListTitle, "lblLeadsLeadsListTitleName");
+    lblLeadsLeadsListTitlePhoneRetry = NamedLabel(pnlLeadsLeadsListTitle, "lblLeadsLeadsListTitlePhoneRetry");
+    lblLeadsLeadsListTitleClass = NamedLabel(pnlLeadsLeadsListTitle, "lblLeadsLeadsListTitleClass");
+    for (QLabel *label : {indicators, lblLeadsLeadsListTitleCod, lblLeadsLeadsListTitleName,
+                          lblLeadsLeadsListTitlePhoneRetry, lblLeadsLeadsListTitleClass})
+        label->setFont(EntryFont(10, true));
+    pnlLeadsLeadsListTitle->setFixedHeight(17 + 34 + 17);
+}
+
+void LeadsListPage::LayOutHeader()
+{
+    for (QLabel *label : {lblLeadsLeadsListTitleCod, lblLeadsLeadsListTitleName, lblLeadsLeadsListTitlePhoneRetry,
+                          lblLeadsLeadsListTitleClass})
+        label->adjustSize();
+    auto *indicators = pnlLeadsLeadsListTitle->findChild<QLabel *>(QStringLiteral("lblLeadsLeadsListTitleIndicators"));
+    indicators->adjustSize();
+    // The code column is as wide as a ten-digit id; the name starts after it.
+    const int nCodeWidth = QFontMetrics(lblLeadsLeadsListTitleCod->font()).horizontalAdvance(QStringLiteral("0000000000"));
+    lblLeadsLeadsListTitleCod->move(349, 17);
+    lblLeadsLeadsListTitleName->move(349 + nCodeWidth + 51, 17);
+    const int nWidth = pnlLeadsLeadsListTitle->width();
+    const int nClassLeft = nWidth - lblLeadsLeadsListTitleClass->width() - 29 - 119;
+    lblLeadsLeadsListTitleClass->move(nClassLeft, indicators->y() - qRound(indicators->height() / 2.0));
+    lblLeadsLeadsListTitlePhoneRetry->move(nClassLeft - lblLeadsLeadsListTitlePhoneRetry->width() - 51, 17);
+    pnlLeadsLeadsListTitle->setFixedHeight(indicators->y() + indicators->height() + 17);
+}
+
+void LeadsListPage::BuildFilterPanel()
+{
+    pnlLeadsLeadsListFilter = new QFrame(this);
+    pnlLeadsLeadsListFilter->setObjectName(QStringLiteral("pnlLeadsLeadsListFilter"));
+    pnlLeadsLeadsListFilter->setAutoFillBackground(true);
+    pnlLeadsLeadsListFilter->setStyleSheet(QStringLiteral("#pnlLeadsLeadsListFilter { background: #F1F1F1; "
+                                                          "border-bottom: 2px solid #E67529; }"));
+    auto *grid = new QGridLayout(pnlLeadsLeadsListFilter);
+    grid->setContentsMargins(17, 8, 17, 8);
+    for (int n = 0; n < 8; ++n) {
+        auto *label = NamedLabel(pnlLeadsLeadsListFilter, searchLabels[n]);
+        auto *edit = new QLineEdit(pnlLeadsLeadsListFilter);
+        edit->setObjectName(QString::fromLatin1(searchNames[n]));
+        connect(edit, &QLineEdit::returnPressed, this, &LeadsListPage::cmdLeadsLeadsListSearchExecClick);
+        grid->addWidget(label, n / 3, (n % 3) * 2);
+        grid->addWidget(edit, n / 3, (n % 3) * 2 + 1);
+        vSearchFields.push_back(edit);
+    }
+    auto *search = new QPushButton(pnlLeadsLeadsListFilter);
+    search->setObjectName(QStringLiteral("cmdLeadsLeadsListSearchExec"));
+    connect(search, &QPushButton::clicked, this, &LeadsListPage::cmdLeadsLeadsListSearchExecClick);
+    auto *clear = new QPushButton(pnlLeadsLeadsListFilter);
+    clear->setObjectName(QStringLiteral("cmdLeadsLeadsListClearExec"));
+    connect(clear, &QPushButton::clicked, this, &LeadsListPage::cmdLeadsLeadsListClearExecClick);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(clear);
+    buttons->addWidget(search);
+    grid->addLayout(buttons, 2, 4, 1, 2);
+    pnlLeadsLeadsListFilter->hide();
+}
+
+void LeadsListPage::BuildPages()
+{
+    pgcLeadsLeadsList = new PageControl(this);
+    pgcLeadsLeadsList->setObjectName(QStringLiteral("pgcLeadsLeadsList"));
+    pgcLeadsLeadsList->tabBar()->hide();
+    pgcLeadsLeadsList->SetKeyboardPaging(false);
+    pgcLeadsLeadsList->setDocumentMode(true);
+    tabLeadsLeadsListList = NamedPage(pgcLeadsLeadsList, "tabLeadsLeadsListList");
+    tabLeadsLeadsListFunnel = NamedPage(pgcLeadsLeadsList, "tabLeadsLeadsListFunnel");
+    tabLeadsLeadsListContacted = NamedPage(pgcLeadsLeadsList, "tabLeadsLeadsListContacted");
+    for (QWidget *page : {tabLeadsLeadsListFunnel, tabLeadsLeadsListContacted}) {
+        auto *chartLayout = new QVBoxLayout(page);
+        chartLayout->setContentsMargins(17, 17, 17, 17);
+    }
+
+    auto *layout = new QVBoxLayout(tabLeadsLeadsListList);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    BuildHeader();
+    layout->addWidget(pnlLeadsLeadsListTitle);
+    pnlLeadsLeadsList = new QScrollArea(tabLeadsLeadsListList);
+    pnlLeadsLeadsList->setObjectName(QStringLiteral("pnlLeadsLeadsList"));
+    pnlLeadsLeadsList->setFrameShape(QFrame::NoFrame);
+    pnlLeadsLeadsList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pnlLeadsLeadsList->setWidgetResizable(false);
+    pnlEntries = new QWidget;
+    pnlEntries->setObjectName(QStringLiteral("pnlLeadsLeadsListEntries"));
+    pnlEntries->setAutoFillBackground(true);
+    pnlEntries->setStyleSheet(QStringLiteral("#pnlLeadsLeadsListEntries { background: #FBFBFB; }"));
+    pnlLeadsLeadsList->setWidget(pnlEntries);
+    pnlLeadsLeadsList->hide();
+    layout->addWidget(pnlLeadsLeadsList, 1);
+}
+
+void LeadsListPage::BuildPageBar()
+{
+    pnlLeadsListPage = new QWidget(this);
+    pnlLeadsListPage->setObjectName(QStringLiteral("pnlLeadsListPage"));
+    pnlLeadsListPage->setFixedHeight(30);
+    lblLeadsListPage = NamedLabel(pnlLeadsListPage, "lblLeadsListPage");
+    lblLeadsListPage->setFont(EntryFont(8, false));
+    lblLeadsListPage->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
+    lblLeadsListPage->setProperty("Tag", 0);
+    const auto arrow = [this](const char *name, bool bNext) {
+        auto *img = new IndexedImage(pnlLeadsListPage);
+        img->setObjectName(QString::fromLatin1(name));
+        img->SetImages(ContactsPageArrowImages(bNext));
+        img->SetImageIndex(0);
+        return img;
+    };
+    imgLeadsListPagePrevious = arrow("imgLeadsListPagePrevious", false);
+    connect(imgLeadsListPagePrevious, &IndexedImage::clicked, this, &LeadsListPage::imgLeadsListPagePreviousClick);
+    imgLeadsListPageNext = arrow("imgLeadsListPageNext", true);
+    connect(imgLeadsListPageNext, &IndexedImage::clicked, this, &LeadsListPage::imgLeadsListPageNextClick);
+    pnlLeadsListPage->hide();
+}
+
+void LeadsListPage::LayOutPageBar()
+{
+    lblLeadsListPage->adjustSize();
+    imgLeadsListPagePrevious->adjustSize();
+    imgLeadsListPageNext->adjustSize();
+    const int nPrevious = imgLeadsListPagePrevious->width();
+    const int nGroup = lblLeadsListPage->width() + 5 + nPrevious + imgLeadsListPageNext->width();
+    const int nLabelLeft = qRound(pnlLeadsListPage->width() / 2.0) - qRound(nGroup / 2.0);
+    const int nHeight = pnlLeadsListPage->height();
+    lblLeadsListPage->move(nLabelLeft, qRound((nHeight - lblLeadsListPage->height()) / 2.0));
+    const int nArrowTop = qRound((nHeight - imgLeadsListPageNext->height()) / 2.0) + 1;
+    const int nNextLeft = nLabelLeft + lblLeadsListPage->width() + 5 + nPrevious;
+    imgLeadsListPageNext->move(nNextLeft, nArrowTop);
+    imgLeadsListPagePrevious->move(nNextLeft - nPrevious, nArrowTop);
+}
+
+void LeadsListPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    LayOut();
+}
+
+void LeadsListPage::LayOut()
+{
+    const int nWidth = pnlLeadsLeadsListActions->width();
+    imgLeadsLeadsListRefresh->move(nWidth - nIconSpan - 7, 0);
+    imgLeadsLeadsListFilter->move(nWidth - 2 * nIconSpan - 7, 0);
+    pnlLeadsLeadsListFilter->setGeometry(0, nActionBarHeight, nWidth, 115);
+    if (auto *back = findChild<QWidget *>(QStringLiteral("pnlLeadsListProgressBack")))
+        back->resize(nWidth, back->height());
+    pnlLeadsLeadsListTitle->resize(tabLeadsLeadsListList->width(), pnlLeadsLeadsListTitle->height());
+    LayOutHeader();
+    std::vector<int> vShown;
+    for (int r = 0; r <= nLeadsListRows; ++r)
+        if (vEntries[static_cast<std::size_t>(r)].pnlLead)
+            vShown.push_back(r);
+    PlaceSpacer(vShown);
+    LayOutPageBar();
+}
+
+TContactsListFilters LeadsListPage::Filters() const
+{
+    const auto on = [this](int n) { return Tag(vToggles[static_cast<std::size_t>(n)]) == 1; };
+    return {on(0), on(1), on(2), on(3)};
+}
+
+TLeadsListSearch LeadsListPage::SearchTexts() const
+{
+    const auto text = [this](int n) { return vSearchFields[static_cast<std::size_t>(n)]->text(); };
+    return {text(0), text(1), text(2), text(3), text(4), text(5), text(6), text(7)};
+}
+
+int LeadsListPage::EntryWidth() const
+{
+    // The scroll box is hidden while entries are built, so its own width may be stale: it fills the page.
+    return width() - pnlLeadsLeadsList->verticalScrollBar()->sizeHint().width() - 40;
+}
+
+IndexedImage *LeadsListPage::EntryImage(QWidget *parent, int nSlot, int nLeft, int nIndex, const QString &sHint)
+{
+    auto *image = new IndexedImage(parent);
+    image->SetImages(LeadsEntryImages());
+    image->SetImageIndex(nIndex);
+    image->setToolTip(sHint);
+    image->setProperty("Tag", nSlot);
+    image->move(nLeft, 13);
+    image->adjustSize();
+    image->installEventFilter(this);
+    image->show();
+    return image;
+}
+
+void LeadsListPage::BuildEntry(int nSlot, const TLeadRowAttributes &row, const TLeadsEntryLook &look, int nTop)
+{
+    namespace T = LeadsTexts;
+    TLeadsListEntry &entry = vEntries[static_cast<std::size_t>(nSlot)];
+    auto *panel = new QFrame(pnlEntries);
+    panel->setProperty("Tag", nSlot);
+    panel->setProperty("Openable", look.bOpenable);
+    panel->setGeometry(11, nTop, EntryWidth(), nEntryHeight);
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    const int nColour = look.bOpen ? 0xEAEAEA : row.bExpired ? 0xFFE5E5 : row.bInactive ? 0xF1E5FF : 0xFBFBFB;
+    palette.setColor(QPalette::Window, QColor(nColour));
+    panel->setPalette(palette);
+    panel->installEventFilter(this);
+    entry.pnlLead = panel;
+
+    const QString sInk = row.bExpired    ? QStringLiteral("color: #E0A9A9; text-decoration: line-through;")
+                         : row.bInactive ? QStringLiteral("color: #C0B4CD; text-decoration: line-through;")
+                                         : QStringLiteral("color: black;");
+    const bool bPlain = !row.bExpired && !row.bInactive;
+    const int nNameWidth = lblLeadsLeadsListTitlePhoneRetry->x() - lblLeadsLeadsListTitleName->x() - 10;
+    const auto label = [&](const QLabel *title, int nY, int nPoint, bool bBold, const QString &sText) {
+        auto *lbl = new QLabel(sText, panel);
+        lbl->setFont(EntryFont(nPoint, bBold && bPlain));
+        lbl->setStyleSheet(sInk);
+        lbl->setProperty("Tag", nSlot);
+        lbl->move(title->x() - 11, nY);
+        lbl->adjustSize();
+        lbl->installEventFilter(this);
+        return lbl;
+    };
+    label(lblLeadsLeadsListTitleCod, 9, 10, true, look.sLeadID);
+    label(lblLeadsLeadsListTitleName, 9, 10, true, TUtil::FitTextToWidth(row.sFirstName, nNameWidth));
+    label(lblLeadsLeadsListTitleName, 27, 8, false, TUtil::FitTextToWidth(row.sSecondName, nNameWidth));
+    label(lblLeadsLeadsListTitlePhoneRetry, 9, 10, false, look.sRetry);
+    label(lblLeadsLeadsListTitleClass, 9, 10, false, look.sClass);
+
+    const TContactRowAttributes &c = row.common;
+    entry.imgEdit = EntryImage(panel, nSlot, panel->width() - 39, 20, Tr(T::HINT_EDIT));
+    EntryImage(panel, nSlot, 15, c.nAgeLevel + 1, Tr(T::HINT_AGE));
+    EntryImage(panel, nSlot, 59, originImages[row.nOrigin - 1], Tr(T::HINT_ORIGIN));
+    EntryImage(panel, nSlot, 103, c.bViewed ? 14 : 15, Tr(c.bViewed ? T::HINT_VIEWED : T::HINT_NOT_VIEWED));
+    EntryImage(panel, nSlot, 147, c.bContacted ? 16 : 17, Tr(c.bContacted ? T::HINT_CONTACTED : T::HINT_NOT_CONTACTED));
+    EntryImage(panel, nSlot, 191, c.bIndication ? 19 : 18,
+               Tr(c.bIndication ? T::HINT_INDICATED : T::HINT_NOT_INDICATED));
+    EntryImage(panel, nSlot, 235, ProposalImage(row.nProposalCategory), Tr(ProposalHint(row.nProposalCategory)));
+    EntryImage(panel, nSlot, 279, row.bPinned ? 28 : 27, Tr(row.bPinned ? T::HINT_PINNED : T::HINT_NOT_PINNED));
+    auto *divider = new QWidget(panel);
+    divider->setStyleSheet(QStringLiteral("background: #E67529;"));
+    divider->setProperty("Tag", nSlot);
+    divider->setGeometry(0, 0, 4, nEntryHeight);
+    divider->installEventFilter(this);
+    if (look.bOpenable)
+        connect(entry.imgEdit.data(), &IndexedImage::clicked, this,
+                [nSlot] { WithCRM([&](TValidateCRM &crm) { crm.LeadEditAtLeadsList(nSlot); }); });
+    panel->show();
+}
+
+void LeadsListPage::DestroyEntry(int nSlot)
+{
+    TLeadsListEntry &entry = vEntries[static_cast<std::size_t>(nSlot)];
+    delete std::exchange(entry.pnlLead, nullptr).data();
+    entry.imgEdit = nullptr;
+}
+
+void LeadsListPage::FreeSpacer()
+{
+    delete std::exchange(pnlProvideScroll, nullptr).data();
+}
+
+void LeadsListPage::PlaceSpacer(const std::vector<int> &vSlotsOnPage)
+{
+    FreeSpacer();
+    int nBottom = 0;
+    const int nWidth = EntryWidth();
+    for (const int r : vSlotsOnPage) {
+        TLeadsListEntry &entry = vEntries[static_cast<std::size_t>(r)];
+        if (!entry.pnlLead)
+            continue;
+        entry.pnlLead->resize(nWidth, nEntryHeight);
+        entry.imgEdit->move(entry.pnlLead->width() - 39, entry.imgEdit->y());
+        nBottom = std::max(nBottom, entry.pnlLead->y() + nEntryHeight);
+    }
+    if (nBottom == 0) {
+        pnlEntries->resize(nWidth + 40, 0);
+        return;
+    }
+    pnlProvideScroll = new QWidget(pnlEntries);
+    pnlProvideScroll->setGeometry(-5, nBottom, 1, 15);
+    pnlProvideScroll->show();
+    pnlEntries->resize(nWidth + 40, nBottom + 15);
+}
+
+void LeadsListPage::ShowCounters(int nTotal, int nNotViewed, int nNotContacted)
+{
+    lblLeadsLeadsListInfoTotal->setText(QString::number(nTotal));
+    lblLeadsLeadsListInfoNotViewed->setText(QString::number(nNotViewed));
+    lblLeadsLeadsListInfoNotContacted->setText(QString::number(nNotContacted));
+}
+
+void LeadsListPage::ShowPageBar(bool bVisible, const QString &sLabel, int nPreviousIndex, int nNextIndex)
+{
+    imgLeadsListPagePrevious->SetImageIndex(nPreviousIndex);
+    imgLeadsListPageNext->SetImageIndex(nNextIndex);
+    lblLeadsListPage->setProperty("Tag", bVisible ? 1 : 0);
+    if (!sLabel.isNull())
+        lblLeadsListPage->setText(sLabel);
+    pnlLeadsListPage->setVisible(bVisible);
+    LayOutPageBar();
+}
+
+void LeadsListPage::BeginUpdate(bool bDisableTab)
+{
+    if (bDisableTab)
+        setEnabled(false);
+    pnlLeadsLeadsList->hide();
+    pnlLeadsLeadsList->verticalScrollBar()->setValue(0);
+}
+
+void LeadsListPage::EndUpdate(bool bEnableTab)
+{
+    if (bEnableTab)
+        setEnabled(true);
+    pnlLeadsLeadsList->show();
+}
+
+void LeadsListPage::ResetToggles()
+{
+    for (int n = 0; n < 4; ++n) {
+        vToggles[static_cast<std::size_t>(n)]->setProperty("Tag", 0);
+        vToggles[static_cast<std::size_t>(n)]->SetImageIndex(59 + 2 * n);
+    }
+    ToggleClick(2);
+}
+
+void LeadsListPage::imgLeadsLeadsListRefreshClick()
+{
+    WithCRM([this](TValidateCRM &crm) { crm.LeadsList(false, {}, false, Filters(), CRM_LEAD_READ_FIRSTSTEP); });
+}
+
+void LeadsListPage::cmdLeadsLeadsListSearchExecClick()
+{
+    pnlLeadsLeadsListFilter->hide();
+    WithCRM([this](TValidateCRM &crm) {
+        crm.LeadsList(MyLoginConf.bAgendaLeadPesquisarInativosAct, SearchTexts(), false, Filters(),
+                      CRM_LEAD_READ_FIRSTSTEP);
+    });
+}
+
+void LeadsListPage::cmdLeadsLeadsListClearExecClick()
+{
+    for (QLineEdit *edit : vSearchFields)
+        edit->clear();
+}
+
+void LeadsListPage::imgLeadsLeadsListFilterClick()
+{
+    const bool bShow = pnlLeadsLeadsListFilter->isHidden();
+    pnlLeadsLeadsListFilter->setVisible(bShow);
+    if (bShow)
+        pnlLeadsLeadsListFilter->raise();
+}
+
+void LeadsListPage::imgLeadsListPageNextClick()
+{
+    if (imgLeadsListPageNext->ImageIndex() != 0)
+        WithCRM([this](TValidateCRM &crm) { crm.LeadsListChangePage(PAGINATION_PAGE_NEXT, false, Filters()); });
+}
+
+void LeadsListPage::imgLeadsListPagePreviousClick()
+{
+    if (imgLeadsListPagePrevious->ImageIndex() != 0)
+        WithCRM([this](TValidateCRM &crm) { crm.LeadsListChangePage(PAGINATION_PAGE_PREVIOUS, false, Filters()); });
+}
+
+void LeadsListPage::ViewClick(int n)
+{
+    if (frmPrincipal && frmPrincipal->panelClosers)
+        frmPrincipal->panelClosers->CloseLeadsLeadsListDynamicPanels();
+    for (int k = 0; k < 3; ++k)
+        vViews[static_cast<std::size_t>(k)]->SetImageIndex(viewImages[k] + (k == n ? 1 : 0));
+    pgcLeadsLeadsList->setCurrentIndex(n);
+    pnlLeadsListPage->setVisible(n == 0 && lblLeadsListPage->property("Tag").toInt() == 1);
+}
+
+void LeadsListPage::ToggleClick(int n)
+{
+    WithCRM([&](TValidateCRM &crm) {
+        if (MyLeadsModule.MyLeadsListPageInfo.nCurrentPage > 1)
+            crm.LeadsListChangePage(PAGINATION_PAGE_PREVIOUS, true, Filters());
+        IndexedImage *toggle = vToggles[static_cast<std::size_t>(n)];
+        const bool bOn = Tag(toggle) != 1;
+        toggle->setProperty("Tag", bOn ? 1 : 0);
+        toggle->SetImageIndex(59 + 2 * n + (bOn ? 1 : 0));
+        crm.LeadsList(false, SearchTexts(), true, Filters(), CRM_LEAD_READ_FIRSTSTEP);
+    });
+}
+
+bool LeadsListPage::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonDblClick: {
+        // Every part of an entry opens the lead, when the lead may be opened.
+        QWidget *panel = widget->parentWidget() == pnlEntries ? widget : widget->parentWidget();
+        if (panel && panel->parentWidget() == pnlEntries && panel->property("Openable").toBool()) {
+            const int nSlot = Tag(panel);
+            WithCRM([nSlot](TValidateCRM &crm) { crm.LeadEditAtLeadsList(nSlot); });
+            return true;
+        }
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        if (widget == pnlLeadsLeadsListActions && frmPrincipal && frmPrincipal->panelClosers)
+            frmPrincipal->panelClosers->CloseLeadsLeadsListDynamicPanels();
+        break;
+    case QEvent::Enter:
+    case QEvent::Leave: {
+        const bool bEnter = event->type() == QEvent::Enter;
+        auto *image = qobject_cast<IndexedImage *>(widget);
+        if (!image)
+            break;
+        if (image == imgLeadsLeadsListRefresh)
+            image->SetImageIndex(bEnter ? 1 : 0);
+        else if (image == imgLeadsLeadsListFilter)
+            image->SetImageIndex(bEnter ? 38 : 37);
+        else if (const auto it = std::find(vToggles.begin(), vToggles.end(), image); it != vToggles.end()) {
+            if (Tag(image) != 1)
+                image->SetImageIndex(59 + 2 * static_cast<int>(it - vToggles.begin()) + (bEnter ? 1 : 0));
+        } else if (image->parentWidget() && image->parentWidget()->parentWidget() == pnlEntries) {
+            const int nSlot = Tag(image);
+            if (image == vEntries[static_cast<std::size_t>(nSlot)].imgEdit.data() &&
+                image->parentWidget()->property("Openable").toBool())
+                image->SetImageIndex(bEnter ? 21 : 20);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+void LeadsListPage::SetWindowLanguage()
+{
+    for (int n = 0; n < 4; ++n) {
+        vToggles[static_cast<std::size_t>(n)]->setProperty("Tag", 0);
+        vToggles[static_cast<std::size_t>(n)]->SetImageIndex(59 + 2 * n);
+    }
+    auto *name = pnlLeadsLeadsListFilter->findChild<QLabel *>(QStringLiteral("lblLeadsLeadsListSearchFieldsLeadNameDesc"));
+    if (name)
+        name->setText(TUtil::FitTextToWidth(name->text(), 110));
+    LayOutHeader();
+}

@@ -1,0 +1,3 @@
+#include "crm/sales/leads/LeadsModuleRecord.h"
+
+TLeadsModule MyLeadsModule;

@@ -1,0 +1,108 @@
+#include "crm/sales/leads/LeadsTab.h"
+
+#include "core/records/Variables.h"
+#include "crm/sales/leads/LeadsListPage.h"
+#include "crm/sales/leads/LeadsModuleEntry.h"
+#include "crm/sales/leads/LeadsModuleRecord.h"
+#include "crm/sales/leads/LeadsTabTextRows.h"
+#include "platform/ui/PageControl.h"
+#include "ui/shell/layout/WindowLayout.h"
+#include "ui/shell/navigation/DynamicPanelClosers.h"
+#include "ui/shell/navigation/ModuleNavigation.h"
+#include "ui/shell/window/frmPrincipal.h"
+#include "ui/texts/WindowTextApplier.h"
+
+#include <QLayout>
+#include <QPointer>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+namespace {
+
+LeadsTab *currentTab = nullptr;
+
+QWidget *NamedPage(PageControl *pages, const char *name)
+{
+    auto *page = new QWidget(pages);
+    page->setObjectName(QString::fromLatin1(name));
+    pages->addTab(page, QString::fromLatin1(name));
+    return page;
+}
+
+} // namespace
+
+LeadsTab *CurrentLeadsTab()
+{
+    return currentTab;
+}
+
+void SetCurrentLeadsTab(LeadsTab *tab)
+{
+    currentTab = tab;
+}
+
+LeadsTab::LeadsTab(QWidget &tabLeads) : QWidget(&tabLeads)
+{
+    setObjectName(QStringLiteral("pnlLeadsMain"));
+    auto *pageLayout = tabLeads.layout() ? tabLeads.layout() : new QVBoxLayout(&tabLeads);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addWidget(this);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    pgcLeadsLeads = new PageControl(this);
+    pgcLeadsLeads->setObjectName(QStringLiteral("pgcLeadsLeads"));
+    pgcLeadsLeads->tabBar()->hide();
+    pgcLeadsLeads->SetKeyboardPaging(false);
+    pgcLeadsLeads->setDocumentMode(true);
+    pgcLeadsLeads->setProperty("Tag", 0);
+    tabLeadsLeadsList = NamedPage(pgcLeadsLeads, "tabLeadsLeadsList");
+    tabLeadsLeadsView = NamedPage(pgcLeadsLeads, "tabLeadsLeadsView");
+    layout->addWidget(pgcLeadsLeads);
+
+    auto *listLayout = new QVBoxLayout(tabLeadsLeadsList);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    listPage = new LeadsListPage(tabLeadsLeadsList);
+    listLayout->addWidget(listPage);
+}
+
+void LeadsTab::SetWindowLanguage()
+{
+    WindowTextApplier::Apply(*this, LeadsTabTextRows(), nLanguage);
+    listPage->SetWindowLanguage();
+}
+
+void LeadsTab::ResetForLogin()
+{
+    for (int r = 0; r <= nLeadsListRows; ++r)
+        listPage->DestroyEntry(r);
+    listPage->FreeSpacer();
+    listPage->ShowCounters(0, 0, 0);
+    listPage->ShowPageBar(false, QString(), 0, 0);
+    pgcLeadsLeads->setCurrentWidget(tabLeadsLeadsList);
+    pgcLeadsLeads->setProperty("Tag", 0);
+}
+
+LeadsTab *InstallLeadsTab(TfrmPrincipal &window)
+{
+    auto *page = window.pgcMain->findChild<QWidget *>(QStringLiteral("tabLeads"));
+    if (!page)
+        return nullptr;
+    auto *tab = new LeadsTab(*page);
+    // The CRM pages sit under the toolbar (their page row hides there): the tab starts below it.
+    page->layout()->setContentsMargins(0, window.tbrMain->height(), 0, 0);
+    SetCurrentLeadsTab(tab);
+    if (window.navigation)
+        window.navigation->SetModuleOpener(MODULE_CRM_LEADS, [&window] { LeadsModuleEntry::mniLeadsClick(window); });
+    if (window.panelClosers)
+        window.panelClosers->Register(DynamicPanelClosers::TTab::LeadsList, [tab](bool) {
+            QPointer<QWidget> filter = tab->ListPage()->FilterPanel();
+            return std::vector<TSlideInPanel>{{filter, [filter] {
+                                                   if (filter)
+                                                       filter->hide();
+                                               }, {}}};
+        });
+    if (window.windowLayout)
+        window.windowLayout->SetPageLayout(QStringLiteral("tabLeads"), [tab] { LeadsModuleEntry::LayOutTab(*tab); });
+    return tab;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QWidget>
+
+class LeadsListPage;
+class PageControl;
+class TfrmPrincipal;
+
+// The leads tab of the main window: pgcLeadsLeads with the list page
+// (list, funnel and goal) and the page of the lead view.
+class LeadsTab : public QWidget
+{
+public:
+    explicit LeadsTab(QWidget &tabLeads);
+
+    LeadsListPage *ListPage() const { return listPage; }
+    PageControl *pgcLeadsLeads = nullptr;
+    QWidget *tabLeadsLeadsList = nullptr;
+    QWidget *tabLeadsLeadsView = nullptr;
+
+    void SetWindowLanguage();
+    // A new login: the list's entries and the first-opening mark go.
+    void ResetForLogin();
+
+private:
+    LeadsListPage *listPage = nullptr;
+};
+
+// The tab the controller paints; null before start-up built it and in tests
+// that need no window.
+LeadsTab *CurrentLeadsTab();
+void SetCurrentLeadsTab(LeadsTab *tab);
+
+// Builds the tab on the main window's leads page and connects its opening,
+// layout and slide-in panel closer to the window.
+LeadsTab *InstallLeadsTab(TfrmPrincipal &window);

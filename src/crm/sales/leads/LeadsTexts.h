@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/records/TextTriple.h"
+
+// The leads module's messages.
+namespace LeadsTexts {
+
+inline constexpr TTextTriple MSG_3101{{u"3101 - Erro ao recuperar a lista de Leads.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3101 - Error retrieving the Leads list.\rContact the system administrator.\rErrCod.: ",
+                                       u"3101 - Error al recuperar la lista de Leads.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3144{{u"3144 - Erro ao recuperar a lista de Metas de Leads.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3144 - Error retrieving the Leads goals list.\rContact the system administrator.\rErrCod.: ",
+                                       u"3144 - Error al recuperar la lista de Metas de Leads.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+
+inline constexpr TTextTriple MSG_3113{{u"3113 - Erro ao solicitar novos Leads.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3113 - Error requesting new Leads.\rContact the system administrator.\rErrCod.: ",
+                                       u"3113 - Error al solicitar nuevos Leads.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3145{{u"3145 - Erro ao cancelar a solicitação de novos Leads.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3145 - Error cancelling the request for new Leads.\rContact the system administrator.\rErrCod.: ",
+                                       u"3145 - Error al cancelar la solicitud de nuevos Leads.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+// Followed by the lead id, then MSG_3109_END and the code.
+inline constexpr TTextTriple MSG_3109{{u"3109 - Erro ao Bloquear o Lead de código: ", u"3109 - Error blocking the Lead of code: ",
+                                       u"3109 - Error al Bloquear el Lead de código: "}};
+inline constexpr TTextTriple MSG_3109_END{{u". \rContate o administrador do sistema.\rErrCod.: ",
+                                           u". \rContact the system administrator.\rErrCod.: ",
+                                           u". \rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_0034{{u"0034 - Erro ao executar a thread de refresh de Leads.\rContate o administrador do sistema.",
+                                       u"0034 - Error running the Leads refresh thread.\rContact the system administrator.",
+                                       u"0034 - Error al ejecutar la thread de refresh de Leads.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_0035{{u"0035 - Erro ao executar a thread de bloqueio de Leads por SLA.\rContate o administrador do sistema.",
+                                       u"0035 - Error running the Leads SLA blocking thread.\rContact the system administrator.",
+                                       u"0035 - Error al ejecutar la thread de bloqueo de Leads por SLA.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_3103{{u"3103 - Erro ao inserir as informações de Histórico do Lead.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3103 - Error inserting the Lead History information.\rContact the system administrator.\rErrCod.: ",
+                                       u"3103 - Error al insertar las informaciones de Historico del Lead.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_7032{{u"7032 - Não foi possível atualizar a lista de Leads, aguarde o término da atualização atual e tente novamente. Isto pode levar um tempo.",
+                                       u"7032 - The Leads list could not be refreshed; wait for the current refresh to finish and try again. This may take a while.",
+                                       u"7032 - No fue posible actualizar la lista de Leads, espere el término de la actualización actual e inténtelo de nuevo. Esto puede llevar un tiempo."}};
+inline constexpr TTextTriple MSG_0040{{u"0040 - Erro ao acessar as informações dos Leads.\rContate o administrador do sistema.",
+                                       u"0040 - Error accessing the Leads information.\rContact the system administrator.",
+                                       u"0040 - Error al acceder a las informaciones de los Leads.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_0041{{u"0041 - Erro ao setar as informações dos Leads.\rContate o administrador do sistema.",
+                                       u"0041 - Error setting the Leads information.\rContact the system administrator.",
+                                       u"0041 - Error al establecer las informaciones de los Leads.\rPóngase en contacto con el administrador del sistema."}};
+
+inline constexpr TTextTriple HINT_EDIT{{u"Editar Lead", u"Edit Lead", u"Editar Lead"}};
+inline constexpr TTextTriple HINT_AGE{{u"Potencial do Contato", u"Contact Potential", u"Potencial del Contacto"}};
+inline constexpr TTextTriple HINT_ORIGIN{{u"Origem do Contato", u"Contact Origin", u"Origen del Contacto"}};
+inline constexpr TTextTriple HINT_VIEWED{{u"Visualizado", u"Viewed", u"Visualizado"}};
+inline constexpr TTextTriple HINT_NOT_VIEWED{{u"Não Visualizado", u"Not Viewed", u"No Visualizado"}};
+inline constexpr TTextTriple HINT_CONTACTED{{u"Contatado", u"Contacted", u"Contactado"}};
+inline constexpr TTextTriple HINT_NOT_CONTACTED{{u"Não Contatado", u"Not Contacted", u"No Contactado"}};
+inline constexpr TTextTriple HINT_INDICATED{{u"Indicado", u"Referred", u"Indicado"}};
+inline constexpr TTextTriple HINT_NOT_INDICATED{{u"Não Indicado", u"Not Referred", u"No Indicado"}};
+inline constexpr TTextTriple HINT_PROPOSAL_SENT{{u"Proposta Enviada", u"Proposal Sent", u"Propuesta Enviada"}};
+inline constexpr TTextTriple HINT_PROPOSAL_LOST{{u"Proposta Perdida", u"Proposal Lost", u"Propuesta Perdida"}};
+inline constexpr TTextTriple HINT_PROPOSAL_WON{{u"Proposta Ganha", u"Proposal Won", u"Propuesta Ganada"}};
+inline constexpr TTextTriple HINT_NO_PROPOSAL{{u"Sem Proposta", u"No Proposal", u"Sin Propuesta"}};
+inline constexpr TTextTriple HINT_PINNED{{u"Fixo ao Topo", u"Pinned to the Top", u"Fijo en la Cima"}};
+inline constexpr TTextTriple HINT_NOT_PINNED{{u"Não Fixo ao Topo", u"Not Pinned to the Top", u"No Fijo en la Cima"}};
+
+} // namespace LeadsTexts

@@ -1,0 +1,232 @@
+#include "support/ScratchProgramFolder.h"
+
+#include "core/records/Variables.h"
+#include "crm/ValidateCRM.h"
+#include "crm/contacts/ContactsListTable.h"
+#include "crm/sales/leads/LeadsCharts.h"
+#include "crm/sales/leads/LeadsListPage.h"
+#include "crm/sales/leads/LeadsListTable.h"
+#include "crm/sales/leads/LeadsModuleRecord.h"
+#include "crm/sales/leads/LeadsTab.h"
+#include "platform/ui/IndexedImage.h"
+
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <mutex>
+
+namespace {
+
+// The leads tab on a page of its own, the size of the main window's tab.
+class LeadsTabTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        nLanguage = LANGUAGE_BR;
+        MyLoginConf = TLoginConf{};
+        MyLoginConf.bLeadsAct = true;
+        MyLoginConf.sAgenteCod = QStringLiteral("4901");
+        MyAppControl.MyCRMInfo = TCRMInfo{};
+        MyLeadsModule = TLeadsModule{};
+        ValidateCRM = new TValidateCRM();
+        page = std::make_unique<QWidget>();
+        page->resize(1024, 708);
+        tab = new LeadsTab(*page);
+        SetCurrentLeadsTab(tab);
+        tab->SetWindowLanguage();
+        page->show();
+    }
+    void TearDown() override
+    {
+        SetCurrentLeadsTab(nullptr);
+        page.reset();
+        // No pool to cancel a request with here.
+        MyLoginConf.bLeadsAct = false;
+        delete std::exchange(ValidateCRM, nullptr);
+    }
+
+    // Leads 1..n, newest last: every third viewed, every fourth contacted,
+    // lead 5 expired, lead 6 inactive, lead 7 out of retries.
+    static void FillTable(int nLeads)
+    {
+        QList<TLeadsListRow> vRows;
+        for (int k = 1; k <= nLeads; ++k) {
+            QStringList v(nLeadsListColumns);
+            v[LEADS_LIST_COD] = ContactsListTable::TenDigits(QString::number(960000 + k));
+            v[LEADS_LIST_NOME] = QStringLiteral("Lead Número %1 da Silva").arg(k);
+            v[LEADS_LIST_ACTIVE] = k == 6 ? QStringLiteral("N") : QStringLiteral("Y");
+            v[LEADS_LIST_CADASTRADO] = QString::number(k * 100);
+            v[LEADS_LIST_STATUS_1] = QStringLiteral("1000");
+            for (int s = 1; s < 5; ++s)
+                v[LEADS_LIST_STATUS_1 + s] = QString::number(1000 * (s + 1));
+            v[LEADS_LIST_VISUALIZADO] = k % 3 == 0 ? QStringLiteral("Y") : QStringLiteral("N");
+            v[LEADS_LIST_CONTATADO] = k % 4 == 0 ? QStringLiteral("Y") : QStringLiteral("N");
+            v[LEADS_LIST_EXPIRED] = k == 5 ? QStringLiteral("True") : QStringLiteral("False");
+            v[LEADS_LIST_RETRY] = QString::number(k % 3);
+            v[LEADS_LIST_CLASS_DESC] = k % 2 ? QStringLiteral("Venda") : QString();
+            v[LEADS_LIST_SUBCLASS_DESC] = QStringLiteral("Retornar");
+            v[LEADS_LIST_ORIGEM] = QString::number(k % 10);
+            v[LEADS_LIST_PINNED] = k == 2 ? QStringLiteral("Y") : QStringLiteral("N");
+            v[LEADS_LIST_PEDIDO_STATUS] = QString::number(k % 5);
+            vRows.append({v, k != 7});
+        }
+        std::lock_guard lock(ValidateCRM->crsLeads);
+        LeadsListTable::Place(MyLeadsModule, vRows, false, 0, QDateTime());
+    }
+
+    bool Present(const TContactsListFilters &filters = {})
+    {
+        MyAppControl.MyCRMInfo.MyLeads.bUpdatingList = true;
+        return ValidateCRM->LeadsList(false, {}, false, filters, CRM_LEAD_READ_SECONDSTEP);
+    }
+
+    int EntriesShown() const
+    {
+        int n = 0;
+        for (int r = 0; r <= nLeadsListRows; ++r)
+            n += tab->ListPage()->Entry(r).pnlLead ? 1 : 0;
+        return n;
+    }
+
+    QString PageLabel() const { return tab->findChild<QLabel *>(QStringLiteral("lblLeadsListPage"))->text(); }
+
+    std::unique_ptr<QWidget> page;
+    LeadsTab *tab = nullptr;
+};
+
+TEST_F(LeadsTabTest, TwentySixLeadsGiveTwoPagesNewestFirst)
+{
+    FillTable(27);
+    ASSERT_TRUE(Present());
+    EXPECT_FALSE(MyAppControl.MyCRMInfo.MyLeads.bUpdatingList);
+    const TLeadsListSlots &list = MyLeadsModule.MyLeadsListDynamic;
+    // Lead 7 has no retries left: neither shown nor counted.
+    EXPECT_EQ(list.nTotalListTotal, 26);
+    EXPECT_EQ(list.nTotalListPresented, 26);
+    EXPECT_EQ(MyLeadsModule.MyLeadsListPageInfo.nMaxPage, 2);
+    EXPECT_EQ(PageLabel(), QStringLiteral("1-25 de 26"));
+    EXPECT_EQ(EntriesShown(), 25);
+    EXPECT_TRUE(tab->ListPage()->Entry(26).pnlLead);
+    EXPECT_FALSE(tab->ListPage()->Entry(0).pnlLead);
+    // Not contacted: 27 less the six multiples of four, less lead 7.
+    EXPECT_EQ(MyAppControl.MyCRMInfo.MyLeads.MyLeadsListDynamic.nTotalListNotContacted, 20);
+
+    ASSERT_TRUE(ValidateCRM->LeadsListChangePage(PAGINATION_PAGE_NEXT, false, {}));
+    EXPECT_EQ(PageLabel(), QStringLiteral("26-26 de 26"));
+    EXPECT_EQ(EntriesShown(), 1);
+    EXPECT_TRUE(tab->ListPage()->Entry(0).pnlLead);
+    ASSERT_TRUE(ValidateCRM->LeadsListChangePage(PAGINATION_PAGE_PREVIOUS, true, {}));
+    EXPECT_EQ(EntriesShown(), 25);
+    EXPECT_FALSE(ValidateCRM->LeadsListChangePage(PAGINATION_PAGE_PREVIOUS, false, {}));
+}
+
+TEST_F(LeadsTabTest, FiltersShowOnlyTheLeadsTheyAskFor)
+{
+    FillTable(12);
+    const struct {
+        const char *sName;
+        TContactsListFilters filters;
+        int nShown;
+    } vCases[] = {
+        {"none", {}, 11},
+        // Age up to the first threshold (1000 s): leads 1 to 10 but 7.
+        {"hot lead", {true, false, false, false}, 9},
+        {"not viewed", {false, true, false, false}, 7},
+        {"not contacted", {false, false, true, false}, 8},
+        {"not viewed and not contacted", {false, true, true, false}, 5},
+        {"indicated", {false, false, false, true}, 0},
+    };
+    for (const auto &c : vCases) {
+        SCOPED_TRACE(c.sName);
+        ASSERT_TRUE(Present(c.filters));
+        EXPECT_EQ(EntriesShown(), c.nShown);
+        // The counters count every workable lead, whatever the filters.
+        EXPECT_EQ(MyLeadsModule.MyLeadsListDynamic.nTotalListTotal, 11);
+    }
+}
+
+TEST_F(LeadsTabTest, ExpiredAndInactiveLeadsCannotBeOpenedFromTheList)
+{
+    FillTable(8);
+    ASSERT_TRUE(Present());
+    const auto openable = [&](int nSlot) { return tab->ListPage()->Entry(nSlot).pnlLead->property("Openable").toBool(); };
+    EXPECT_TRUE(openable(0));
+    EXPECT_FALSE(openable(4));
+    EXPECT_FALSE(openable(5));
+    MyLoginConf.bAgendaLeadPesquisarInativosAct = true;
+    ASSERT_TRUE(Present());
+    EXPECT_FALSE(openable(4));
+    EXPECT_TRUE(openable(5));
+}
+
+TEST_F(LeadsTabTest, AReadRefusedWhileTheStockOrTheSlaScanRuns)
+{
+    TCRMLeadsInfo &leads = MyAppControl.MyCRMInfo.MyLeads;
+    leads.bBlockingList = true;
+    EXPECT_TRUE(ValidateCRM->LeadsList(false, {}, false, {}, CRM_LEAD_READ_FIRSTSTEP));
+    EXPECT_FALSE(leads.bUpdatingList);
+    leads.bBlockingList = false;
+    leads.tGettingMoreStep = CRM_LEAD_GETTINGMORE_THIRDSTEP;
+    EXPECT_TRUE(ValidateCRM->LeadsList(false, {}, false, {}, CRM_LEAD_READ_FIRSTSTEP));
+    EXPECT_FALSE(leads.bUpdatingList);
+    // A re-filter from memory still works.
+    FillTable(3);
+    EXPECT_TRUE(ValidateCRM->LeadsList(false, {}, true, {}, CRM_LEAD_READ_FIRSTSTEP));
+    EXPECT_EQ(EntriesShown(), 3);
+    leads.tGettingMoreStep = CRM_LEAD_GETTINGMORE_NONE;
+}
+
+TEST_F(LeadsTabTest, FunnelAndGoalChartsFollowTheirCounts)
+{
+    const std::array<int, 4> vFunnel = LeadsCharts::FunnelValues(10, 6, 7);
+    EXPECT_EQ(vFunnel, (std::array<int, 4>{6, 3, 4, 10}));
+    FillTable(12);
+    ASSERT_TRUE(Present());
+    ASSERT_NE(LeadsCharts::FunnelView(), nullptr);
+    EXPECT_FALSE(LeadsCharts::FunnelView()->isHidden());
+    MyLeadsModule.MyLeadsListGoal.nTotalLeadGoalValue = 0;
+    ASSERT_TRUE(LeadsCharts::BuildLeadsChartContacted());
+    EXPECT_TRUE(LeadsCharts::ContactedView()->isHidden());
+    MyLoginConf.nAgendaLeadMetaMin = 10;
+    MyLeadsModule.MyLeadsListGoal.nTotalLeadGoalValue = 3;
+    MyLeadsModule.MyLeadsListGoal.vLeadGoalValue[0] = {QStringLiteral("4901"), QStringLiteral("Davi Diário"), QStringLiteral("4")};
+    MyLeadsModule.MyLeadsListGoal.vLeadGoalValue[1] = {QStringLiteral("2"), QStringLiteral("Colega"), QStringLiteral("7")};
+    MyLeadsModule.MyLeadsListGoal.vLeadGoalValue[2] = {QString(), QStringLiteral(" - "), QStringLiteral("x")};
+    ASSERT_TRUE(LeadsCharts::BuildLeadsChartContacted());
+    EXPECT_FALSE(LeadsCharts::ContactedView()->isHidden());
+}
+
+// Not a check: the list, the funnel and the goal in the three languages, for a look.
+TEST_F(LeadsTabTest, ScreenshotsInEveryLanguage)
+{
+    const QString sFolder = qEnvironmentVariable("KYT_SCREENSHOT_DIR");
+    if (sFolder.isEmpty())
+        GTEST_SKIP() << "KYT_SCREENSHOT_DIR names no folder";
+    const char *const languages[] = {"BR", "US", "ES"};
+    for (int nLang = 0; nLang < 3; ++nLang) {
+        nLanguage = nLang;
+        tab->SetWindowLanguage();
+        FillTable(30);
+        MyLoginConf.nAgendaLeadMetaMin = 10;
+        MyLeadsModule.MyLeadsListGoal.nTotalLeadGoalValue = 2;
+        MyLeadsModule.MyLeadsListGoal.vLeadGoalValue[0] = {QStringLiteral("4901"), QStringLiteral("Davi Diário"), QStringLiteral("4")};
+        MyLeadsModule.MyLeadsListGoal.vLeadGoalValue[1] = {QStringLiteral("2"), QStringLiteral("Colega"), QStringLiteral("12")};
+        ASSERT_TRUE(Present());
+        ASSERT_TRUE(LeadsCharts::BuildLeadsChartContacted());
+        for (int nView = 0; nView < 3; ++nView) {
+            tab->ListPage()->ViewClick(nView);
+            QTest::qWait(50);
+            page->grab().save(QDir(sFolder).filePath(QStringLiteral("leads-%1-%2.png").arg(QLatin1String(languages[nLang])).arg(nView)));
+        }
+        tab->ListPage()->ViewClick(0);
+    }
+}
+
+} // namespace
