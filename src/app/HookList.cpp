@@ -236,6 +236,7 @@ std::vector<THook> ProgramHooks(const TfrmPrincipal &window)
 
         {sModule, QStringLiteral("TelephonySetDoNotDisturb"), sTelephony, bool(m.TelephonySetDoNotDisturb)},
         {sModule, QStringLiteral("ChatSetDoNotDisturb"), sChat, bool(m.ChatSetDoNotDisturb)},
+        {sModule, QStringLiteral("ChatAnswer"), sChat, bool(m.ChatAnswer)},
         {sModule, QStringLiteral("CancelRequestMoreLeads"), sLeads, bool(m.CancelRequestMoreLeads)},
         {sModule, QStringLiteral("CancelRequestMoreOfflineMessages"), sOfflineMessages,
          bool(m.CancelRequestMoreOfflineMessages)},

@@ -25,6 +25,9 @@ void InstallModuleHooks(TfrmPrincipal &mainWindow)
     hooks.ChatSetDoNotDisturb = [](int nChatPos, bool bAvoidThisFunction) {
         return ValidateChat && ValidateChat->SetDoNotDisturb(nChatPos, bAvoidThisFunction);
     };
+    hooks.ChatAnswer = [](int nChatPos, qint64 nCtrlID, qint64 nHistID, int nRoom, int nChannelType) {
+        return ValidateChat && ValidateChat->Answer(nChatPos, nCtrlID, nHistID, nRoom, nChannelType);
+    };
     hooks.CancelRequestMoreLeads = [](int nMotivo) { return ValidateCRM && ValidateCRM->CancelRequestMoreLeads(nMotivo); };
     hooks.CancelRequestMoreOfflineMessages = [] {
         return ValidateOfflineMessage && ValidateOfflineMessage->CancelRequestMoreOfflineMessages();

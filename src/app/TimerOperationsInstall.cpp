@@ -125,5 +125,11 @@ void InstallTimerOperations()
     operations.RequestChat = [](int nRoom, const QString &sInQueueID) {
         return ValidateChat && ValidateChat->RenewRequest(nRoom, sInQueueID);
     };
+    operations.ChatHangUp = [](int nChatPos, TGenericDisconnected_OPT tBy, int nCode) {
+        return ValidateChat && ValidateChat->HangUp(nChatPos, tBy, nCode);
+    };
+    operations.ChatClassification = [](const TChatClassificationRequest &request) {
+        return ValidateChat && ValidateChat->ChatClassification(request);
+    };
     SetTimerOperations(std::move(operations));
 }

@@ -87,21 +87,21 @@ public:
         return bContacts && bLeads;
     }
 
-    // The positions from the highest room down, so that position 0 is the
-    // one shown; the message threads, outgoing routes and last chats come
-    // with the conversation.
+    // The outgoing engines, the positions from the highest room down (so that
+    // position 0 is the one shown), then the last numbers; the message
+    // threads come with the conversation.
     bool StartChat() override
     {
         if (!ValidateChat)
             return false;
         WriteLog(QStringLiteral("TValidate.Login"), LOG_TYPE_VALIDATE, LOG_LEVEL_NOTICE,
-                 QStringLiteral("TRunQuerySQL_SendChatMessage_Thread, TRunQuerySQL_GetChatMessage_Thread, "
-                                "TValidateChat.SetWindowChatRoutes and UpdateLastCalls are not part of this build: "
-                                "skipped."));
+                 QStringLiteral("TRunQuerySQL_SendChatMessage_Thread and TRunQuerySQL_GetChatMessage_Thread are not "
+                                "part of this build: skipped."));
+        MyAppControl.MyChatInfo.bOutgoingEnabled = ValidateChat->SetWindowChatRoutes(3);
         bool bEnabled = true;
         for (int nChatPos = 9; nChatPos >= 0; --nChatPos)
             bEnabled = ValidateChat->EnableChat(nChatPos) && bEnabled;
-        return bEnabled;
+        return ValidateChat->UpdateLastCalls(QString(), true) && bEnabled;
     }
 
 protected:

@@ -5,7 +5,10 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <mutex>
+
+struct TChatClassificationRequest;
 
 // The chat controller: ten positions (0 to 9), known to the server as rooms
 // 1 to 10. Every operation runs on the user-interface thread, logs its own
@@ -51,6 +54,22 @@ public:
     // The main timer's five-minute renewal for one room: a position offered
     // is offered again, one left ONLINE by a failed offer is offered anew.
     bool RenewRequest(int nRoom, const QString &sInQueueID);
+
+    // A chat announced by the server for an offered room starts ringing.
+    bool Answer(int nChatPos, qint64 nTempCtrlID, qint64 nTempHistID, int nTempRoom, int nChannelType);
+    // An outgoing chat to sNumber through the engine named sEngineDesc, greeting with sMessage.
+    bool Dial(const QString &sNumber, const QString &sMessage, const QString &sEngineDesc, int nChatPos,
+              int nContactCod, int nLeadCod);
+    // nDisconnectInfo: 1 agent or customer, 2 inactivity, 3 transferred,
+    // 4 message exchange failed, 5 rejected while ringing, 6 ring time-out.
+    bool HangUp(int nChatPos, TGenericDisconnected_OPT tDisconnectedBy, int nDisconnectInfo);
+    // Hold is the agent's own: nothing reaches the server or the customer.
+    bool SetHold(int nChatPos);
+    bool UpdateLastCalls(const QString &sNumber, bool bOnlyFill);
+    // Lists the active outgoing engines of the type; true when one was listed.
+    bool SetWindowChatRoutes(std::uint8_t nEngineType);
+    // Ends the position's wrap-up and offers it again.
+    bool ChatClassification(const TChatClassificationRequest &request);
 
     // Guards the ring of outgoing chat messages.
     std::mutex crsChatSendMsgFifo;

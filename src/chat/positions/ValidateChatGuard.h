@@ -19,3 +19,10 @@ inline QString ChatSender(const char *sMethod)
 {
     return QStringLiteral("TValidateChat.") + QString::fromLatin1(sMethod);
 }
+
+// A step whose owner is not in this build yet: logged, and the operation goes on.
+inline void NotPartOfThisBuild(const char *sMethod, const QString &sOperation)
+{
+    WriteLog(ChatSender(sMethod), LOG_TYPE_VALIDATE, LOG_LEVEL_NOTICE,
+             sOperation + QStringLiteral(" is not part of this build: skipped."));
+}

@@ -18,12 +18,6 @@ void ShowToolbarImage(int nImage)
         image->SetImageIndex(nImage);
 }
 
-void NotPartOfThisBuild(const char *sMethod, const QString &sOperation)
-{
-    WriteLog(ChatSender(sMethod), LOG_TYPE_VALIDATE, LOG_LEVEL_NOTICE,
-             sOperation + QStringLiteral(" is not part of this build: skipped."));
-}
-
 } // namespace
 
 bool TValidateChat::SetState(int nChatPos, bool bAvoidThisFunction, bool bEndOfWrapUpTime)

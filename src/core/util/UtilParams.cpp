@@ -6,9 +6,9 @@
 #include "core/records/Variables.h"
 #include "core/util/ClickToCall.h"
 #include "core/util/Guard.h"
+#include "core/util/MainWindowForward.h"
 #include "core/validate/Validate.h"
 
-#include <QApplication>
 #include <QUrl>
 #include <QWidget>
 
@@ -77,23 +77,6 @@ QString ClickToCallNumber(const QString &sParam)
     return QUrl::fromPercentEncoding(sNumber.section(u';', 0, 0).toUtf8());
 }
 
-QWidget *MainWindow()
-{
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window->objectName() == QLatin1String("frmPrincipal"))
-            return window;
-    return nullptr;
-}
-
-void BringMainWindowForward(QWidget *window)
-{
-    window->show();
-    if (window->isMinimized())
-        window->setWindowState(MyWindowComponentInfo.bIsMaximized ? Qt::WindowMaximized : Qt::WindowNoState);
-    window->raise();
-    window->activateWindow();
-}
-
 bool RefuseWithTelephonyOff()
 {
     const QString sMessage = Tr(untTranslate::MSG_3185);
@@ -119,7 +102,7 @@ bool TUtil::ProcessParam(const QString &sParam)
                      QStringLiteral("Click-to-call is not allowed for this agent; ignored: ") + sNumber);
             return true;
         }
-        if (QWidget *window = MainWindow(); window && MyLoginConf.bFoneBringToFrontAct)
+        if (QWidget *window = FindMainWindow(); window && MyLoginConf.bFoneBringToFrontAct)
             BringMainWindowForward(window);
         TValidate::SetWindowFlash(true);
         // Until the telephony module takes click-to-calls, none is dropped unseen.

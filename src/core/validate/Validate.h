@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/AgentDayRecords.h"
+#include "core/records/ChatDialRequest.h"
 #include "core/records/Enumerations.h"
 
 #include <QString>
@@ -82,6 +83,14 @@ public:
     static bool RequestChat(int nRoom, const QString &sInQueueID);
     static bool CancelRequestChat();
     static bool CancelRequestChatByRoom(int nRoom);
+    // A chat's life (defined in src/chat): its connection and its end are
+    // handed to the background statement thread; an outgoing chat is made
+    // at once and hands back its control and history ids.
+    static bool ConnectChat(qint64 nCtrlID, qint64 nHistID, int nRoom);
+    static bool DisconnectChat(qint64 nCtrlID, qint64 nHistID, int nRoom, const QString &sDisconnectedBy,
+                               int nDisconnectInfo, bool bChatSatisfactionSurveyAct,
+                               const QString &sChatSatisfactionSurveyCod, const QString &sMessage);
+    static bool DialChat(const TChatDialRequest &dial, qint64 &nResultLastCtrlID, qint64 &nResultLastHistID);
     static bool InsertPhoneQueueMember(const TQueueMember &member);
     // The three call records succeed without a statement while the call has no records.
     static bool GravaClassificacao(const TCallClassification &call);

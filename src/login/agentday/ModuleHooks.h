@@ -16,6 +16,8 @@ struct TModuleHooks {
     // Applies it to one chat position (0 to 9); bAvoidThisFunction keeps the
     // position from being offered or withdrawn.
     std::function<bool(int nChatPos, bool bAvoidThisFunction)> ChatSetDoNotDisturb;
+    // Takes a chat the server announced for a room (NewChatNotify).
+    std::function<bool(int nChatPos, qint64 nCtrlID, qint64 nHistID, int nRoom, int nChannelType)> ChatAnswer;
     std::function<bool(int nMotivo)> CancelRequestMoreLeads;
     std::function<bool()> CancelRequestMoreOfflineMessages;
     // Cancels the click-to-call lead chooser as its Cancel button does.

@@ -21,8 +21,15 @@ public:
     const QString &Name() const;
 
     void AddParam(const QVariant &value);
+    // An input and output parameter, held in the session variable "@" +
+    // sVariable (MySQL only): it starts as value and, after Exec, OutValue
+    // gives what the procedure left in it, read on the same session.
+    void AddOutParam(const QString &sVariable, const QVariant &value);
     void ClearParams();
     const QList<QVariant> &Params() const;
+    // The output parameter named sVariable after the last Exec; invalid when
+    // there is none or the run failed.
+    QVariant OutValue(const QString &sVariable) const;
 
     // Sends the call to the server to be prepared for the current parameters.
     bool Prepare();
@@ -33,12 +40,22 @@ public:
 
 private:
     bool Fail(const QString &sText);
+    bool HasOutParams() const;
+    bool SetOutVariables();
+    bool ReadOutVariables();
 
     DatabaseConnection *connection = nullptr;
     QString sProcName;
     QList<QVariant> vParams;
+    // Per parameter: whether it is an output one, and its session variable.
+    QList<bool> vIsOut;
+    QList<QString> vOutVariables;
+    QList<QVariant> vOutValues;
     std::optional<QSqlQuery> query;
     qsizetype nPreparedParams = -1;
+    // The output parameters' places and names the call text was prepared with.
+    QList<bool> vPreparedIsOut;
+    QList<QString> vPreparedOutVariables;
     quint64 nPreparedSession = 0;
     DatabaseError lastError;
 };

@@ -66,6 +66,18 @@ int IntOr(const QString &sValue, int nAbsent)
     return bOk ? n : nAbsent;
 }
 
+namespace {
+
+// The server's chat ids are 64-bit.
+qint64 IdOr(const QString &sValue, qint64 nAbsent)
+{
+    bool bOk = false;
+    const qint64 n = sValue.trimmed().toLongLong(&bOk);
+    return bOk ? n : nAbsent;
+}
+
+} // namespace
+
 QString ExecutaAgentLog(const TServerCommand &command)
 {
     const QStringList vPieces = ServerCommandParser::VariablePieces(command.sVariables);
@@ -124,8 +136,8 @@ QString AtualizaCoreCtrlID(const TServerCommand &command)
 QString NewChatNotify(const TServerCommand &command)
 {
     const QStringList vPieces = ServerCommandParser::VariablePieces(command.sVariables);
-    const int nCtrlID = IntOr(PairValue(vPieces, QStringLiteral("CtrlID")), -1);
-    const int nHistID = IntOr(PairValue(vPieces, QStringLiteral("HistID")), -1);
+    const qint64 nCtrlID = IdOr(PairValue(vPieces, QStringLiteral("CtrlID")), -1);
+    const qint64 nHistID = IdOr(PairValue(vPieces, QStringLiteral("HistID")), -1);
     const int nRoom = IntOr(PairValue(vPieces, QStringLiteral("Room")), -1);
     const int nChannel = IntOr(PairValue(vPieces, QStringLiteral("Canal")), 0);
     // Ten chat positions, rooms 1 to 10: any other room names none.

@@ -18,9 +18,12 @@ bool NotBuilt(const QString &sOperation)
 
 
 
-bool ChatAnswer(int, int, int, int, int)
+bool ChatAnswer(int nChatPos, qint64 nCtrlID, qint64 nHistID, int nRoom, int nChannelType)
 {
-    return NotBuilt(QStringLiteral("TValidateChat.Answer"));
+    const auto &answer = CurrentModuleHooks().ChatAnswer;
+    if (!answer)
+        return NotBuilt(QStringLiteral("TValidateChat.Answer"));
+    return answer(nChatPos, nCtrlID, nHistID, nRoom, nChannelType);
 }
 
 bool DatebookCancelAllTodaySchedsByPhoneNumber(const QString &sNumber)

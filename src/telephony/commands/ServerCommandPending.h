@@ -8,7 +8,7 @@
 // out.
 namespace ServerCommandPending {
 
-bool ChatAnswer(int nChatPos, int nCtrlID, int nHistID, int nRoom, int nChannelType);
+bool ChatAnswer(int nChatPos, qint64 nCtrlID, qint64 nHistID, int nRoom, int nChannelType);
 bool DatebookCancelAllTodaySchedsByPhoneNumber(const QString &sNumber);
 
 }

@@ -136,7 +136,8 @@ TEST_F(ServerCommandsTest, ThePBXsCommandsActAndAreAcknowledgedOnceOthersAreRefu
             << sCommand;
     EXPECT_FALSE(ProgramLogLinesWith(QStringLiteral("Mensagem recebida do servidor: Hello agent")).isEmpty());
     EXPECT_FALSE(ProgramLogLinesWith(QStringLiteral("6033 - ")).isEmpty());
-    EXPECT_FALSE(ProgramLogLinesWith(QStringLiteral("TValidateChat.Answer: Not part of this build")).isEmpty());
+    // The announced chat finds no offered room: the agent's positions are not offered.
+    EXPECT_FALSE(ProgramLogLinesWith(QStringLiteral("9014 - Não foi possível receber uma nova janela de Chat.")).isEmpty());
 }
 
 } // namespace

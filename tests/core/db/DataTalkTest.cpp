@@ -169,6 +169,45 @@ TEST_F(DataTalkTest, StoredProcedureRunsWithItsParametersAndLogsTheCall)
               QStringLiteral("5|NULL|") + sText);
 }
 
+TEST_F(DataTalkTest, OutputParametersAreReadBackOnTheSameSessionAndTheirNamesAreChecked)
+{
+    ExecWithCleanup(QStringLiteral("CREATE OR REPLACE PROCEDURE spDevDataTalkOutTest(IN p_text TEXT, "
+                                   "INOUT p_number BIGINT, INOUT p_echo TEXT) BEGIN SET p_number = p_number + "
+                                   "1099511627776; SET p_echo = CONCAT(p_echo, p_text); END"),
+                    QStringLiteral("DROP PROCEDURE IF EXISTS spDevDataTalkOutTest"));
+    DatabaseConnection con;
+    StoredProcedure procedure;
+    procedure.SetName(QStringLiteral("spDevDataTalkOutTest"));
+    const QString sText = QStringLiteral("'); SET @p_number = 0; --");
+    procedure.AddParam(sText);
+    procedure.AddOutParam(QStringLiteral("p_number"), 5);
+    procedure.AddOutParam(QStringLiteral("p_echo"), QStringLiteral("a"));
+    ASSERT_TRUE(dataTalk.SPExec(con, procedure));
+    EXPECT_EQ(procedure.OutValue(QStringLiteral("p_number")).toLongLong(), 1099511627781);
+    EXPECT_EQ(procedure.OutValue(QStringLiteral("p_echo")).toString(), QStringLiteral("a") + sText);
+    EXPECT_FALSE(procedure.OutValue(QStringLiteral("p_text")).isValid());
+
+    // A second run starts from its own values, not from what the first left.
+    procedure.ClearParams();
+    procedure.AddParam(QStringLiteral("b"));
+    procedure.AddOutParam(QStringLiteral("p_number"), 1);
+    procedure.AddOutParam(QStringLiteral("p_echo"), QVariant());
+    ASSERT_TRUE(dataTalk.SPExec(con, procedure));
+    EXPECT_EQ(procedure.OutValue(QStringLiteral("p_number")).toLongLong(), 1099511627777);
+    EXPECT_TRUE(procedure.OutValue(QStringLiteral("p_echo")).isNull());
+
+    // The variable's name goes into the call text, so it must be a plain name.
+    for (const QString &sName : {QStringLiteral("x, @y"), QStringLiteral("x); DROP TABLE t; --"), QStringLiteral("")}) {
+        StoredProcedure refused;
+        refused.SetName(QStringLiteral("spDevDataTalkOutTest"));
+        refused.AddParam(QStringLiteral("c"));
+        refused.AddOutParam(QStringLiteral("p_number"), 1);
+        refused.AddOutParam(sName, 1);
+        EXPECT_FALSE(dataTalk.SPExec(con, refused)) << sName.toStdString();
+        EXPECT_FALSE(refused.OutValue(QStringLiteral("p_number")).isValid());
+    }
+}
+
 TEST_F(DataTalkTest, StatementFailureIsLoggedNotJournaled)
 {
     DatabaseConnection con;

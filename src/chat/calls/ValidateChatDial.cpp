@@ -1,0 +1,186 @@
+// Starting an outgoing chat from a free position.
+#include "chat/positions/ValidateChat.h"
+
+#include "chat/calls/ChatCallTexts.h"
+#include "chat/calls/ChatInactivity.h"
+#include "chat/positions/ChatPositionRecords.h"
+#include "chat/positions/ValidateChatGuard.h"
+#include "core/log/AppMessage.h"
+#include "core/records/ConfigListsTelephony.h"
+#include "core/records/Translate.h"
+#include "core/util/DayCountDateTime.h"
+#include "core/util/ListCell.h"
+#include "core/util/Util.h"
+#include "core/validate/Validate.h"
+#include "platform/os/Clock.h"
+#include "ui/shell/window/frmPrincipal.h"
+
+#include <QComboBox>
+
+#include <optional>
+
+namespace {
+
+constexpr int nTrayNoticeSeconds = 5;
+constexpr std::uint8_t nOutgoingChannel = 3;
+
+struct TOutgoingEngine {
+    int nEngineCod = 0;
+    int nQueue = 0;
+};
+
+bool Notice(TTrayMessages_OPT tType, int nLevel, const TTextTriple &text)
+{
+    const QString sText = Tr(text);
+    WriteLog(ChatSender("Dial"), LOG_TYPE_VALIDATE, nLevel, sText);
+    TValidate::ShowTrayIconMessage(tType, sText, nTrayNoticeSeconds);
+    return false;
+}
+
+// The first engine described exactly so; nullopt when none is, or its codes are not numbers.
+std::optional<TOutgoingEngine> EngineNamed(const QString &sEngineDesc)
+{
+    const TBidimensionalStringArray &vEngines = MyChatMotorSaidaConf.vMotores;
+    for (int nRow = 0; nRow < MyChatMotorSaidaConf.nTotalMotores; ++nRow) {
+        if (ListCell(vEngines, 1, nRow) != sEngineDesc)
+            continue;
+        bool bEngine = false;
+        bool bQueue = false;
+        const TOutgoingEngine engine{ListCell(vEngines, 0, nRow).trimmed().toInt(&bEngine),
+                                     ListCell(vEngines, 4, nRow).trimmed().toInt(&bQueue)};
+        if (bEngine && bQueue)
+            return engine;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// A value of the agent's queue list (selectors 4 to 15 are the chat and mail settings).
+QString QueueValue(quint8 nSelector, const QString &sQueueCod)
+{
+    QString sValue;
+    TUtil::GetGenericInfoAboutAContainer(4, nSelector, sQueueCod, QString(), sValue);
+    return sValue;
+}
+
+QString EngineValue(quint8 nSelector, int nEngineCod, int nField)
+{
+    QString sValue;
+    TUtil::GetGenericInfoAboutAContainer(7, nSelector, QString::number(nEngineCod), QString::number(nField), sValue);
+    return sValue;
+}
+
+void OpenRouteList()
+{
+    if (!frmPrincipal)
+        return;
+    if (auto *routes = frmPrincipal->findChild<QComboBox *>(QStringLiteral("cboChatRoute")); routes && routes->isVisible())
+        routes->showPopup();
+}
+
+// What the chat takes from its queue and engine once the server made it.
+void FillOutgoingChat(TChatControl &chat, const QString &sNumber, int nEngineCod, int nContactCod, int nLeadCod)
+{
+    chat.nChatCountInactivityTimeOutFirst = 0;
+    chat.nChatCountInactivityTimeOutSecond = 0;
+    chat.nChatCountInactivityTimeOutEnd = 0;
+    chat.nChatQueueWaitDuration = 0;
+    const QString &sQueue = chat.sQueueCod;
+    ApplyChatInactivity(chat, {QueueValue(4, sQueue), QueueValue(5, sQueue), QueueValue(6, sQueue),
+                               QueueValue(7, sQueue), QueueValue(8, sQueue)});
+    const QString sHangupMsg = QueueValue(11, sQueue);
+    chat.sChatDefaultHangupMsg =
+        sHangupMsg.trimmed().isEmpty() ? Tr(untChatCallTexts::DEFAULT_HANGUP) : sHangupMsg;
+    chat.sProtocol = QStringLiteral("%1").arg(chat.nCtrlID, 10, 10, QLatin1Char('0'));
+    chat.sName.clear();
+    chat.sEMail.clear();
+    chat.sDocument.clear();
+    chat.sOrder.clear();
+    chat.sExternalCod.clear();
+    chat.sURLLink.clear();
+    chat.sPhone = sNumber;
+    chat.sContactID = QString::number(nContactCod);
+    chat.sLeadID = QString::number(nLeadCod);
+    TUtil::GetGenericInfoAboutAContainer(5, 0, QString(), QString(), chat.sCampaignID);
+    TUtil::GetGenericInfoAboutAContainer(6, 0, QString(), QString(), chat.sMailingID);
+    chat.tChatStartTime = DayCountDateTime::fromQDateTime(Clock::Now());
+    chat.bNoResponseMsg = false;
+    chat.tNoResponseStart = 0;
+    chat.tNoResponseEnd = 0;
+    chat.bChatSatisfactionSurveyAct = TUtil::StrToBoolEx(QueueValue(12, sQueue));
+    chat.sChatSatisfactionSurveyCod = QueueValue(13, sQueue).trimmed();
+    for (int nField = 1; nField <= static_cast<int>(chat.sCustomFieldValue.size()); ++nField)
+        chat.sCustomFieldValue[static_cast<std::size_t>(nField - 1)] =
+            TUtil::StrToBoolEx(EngineValue(18, nEngineCod, nField))
+                ? QStringLiteral("Y#") + EngineValue(19, nEngineCod, nField) + QLatin1Char('#')
+                : QStringLiteral("N##");
+}
+
+} // namespace
+
+bool TValidateChat::Dial(const QString &sNumber, const QString &sMessage, const QString &sEngineDesc, int nChatPos,
+                         int nContactCod, int nLeadCod)
+{
+    return ValidateChatGuard("Dial", false, [&] {
+        TChatControl &chat = ChatPosition(nChatPos);
+        if (!MyAppControl.MyChatInfo.bOutgoingEnabled)
+            return Notice(MSG_TRAYWARNING, LOG_LEVEL_WARNING, untChatCallTexts::MSG_9037);
+        const QString sTrimmed = sNumber.trimmed();
+        if (sTrimmed.isEmpty() || sTrimmed == Tr(untChatCallTexts::NUMBER_PROMPT)) {
+            ShowAppMessage(1, Tr(untChatCallTexts::MSG_9041));
+            return false;
+        }
+        if (sEngineDesc.trimmed().isEmpty()) {
+            Notice(MSG_TRAYWARNING, LOG_LEVEL_WARNING, untChatCallTexts::MSG_9038);
+            OpenRouteList();
+            return false;
+        }
+        const TPauseControl &pause = MyAppControl.MyPauseControl;
+        if (pause.tState != PAUSE_UNPAUSED && !pause.bPauseCanDial) {
+            ShowAppMessage(1, Tr(untChatCallTexts::MSG_9039) + pause.sPauseName + Tr(untChatCallTexts::MSG_9039_END));
+            return false;
+        }
+        const bool bFree = chat.tChatState == CHAT_STATE_ONLINE || chat.tChatState == CHAT_STATE_REQUESTED;
+        if (!bFree || chat.bInChatClassification)
+            return Notice(MSG_TRAYINFO, LOG_LEVEL_NOTICE, untChatCallTexts::MSG_9042);
+        const std::optional<TOutgoingEngine> engine = EngineNamed(sEngineDesc);
+        if (!engine)
+            return Notice(MSG_TRAYWARNING, LOG_LEVEL_WARNING, untChatCallTexts::MSG_9043);
+
+        chat.sPhone = sNumber;
+        chat.tChatDirection = CHAT_OUTGOING;
+        chat.sQueueCod = QString::number(engine->nQueue);
+        chat.sQueueDesc = QueueValue(0, chat.sQueueCod);
+        TChatDialRequest dial;
+        dial.nChannelType = nOutgoingChannel;
+        dial.sNumber = sNumber;
+        dial.sSubject = chat.sQueueDesc;
+        dial.sMessage = sMessage;
+        dial.nEngineConfCod = engine->nEngineCod;
+        dial.nQueue = engine->nQueue;
+        dial.nRoomCod = nChatPos + 1;
+        dial.nContactCod = nContactCod;
+        dial.nLeadCod = nLeadCod;
+        if (!TValidate::DialChat(dial, chat.nCtrlID, chat.nHistID)) {
+            Notice(MSG_TRAYWARNING, LOG_LEVEL_WARNING, untChatCallTexts::MSG_9040);
+            ResetChatVariables(nChatPos);
+            UpdateWindowInfo(nChatPos);
+            return false;
+        }
+
+        chat.tChatState = CHAT_STATE_DIALING;
+        chat.tChannelType = nOutgoingChannel;
+        SetState(nChatPos, false, false);
+        chat.nRoom = nChatPos + 1;
+        CancelRequestChatByRoom(chat.nRoom);
+        FillOutgoingChat(chat, sNumber, engine->nEngineCod, nContactCod, nLeadCod);
+        ChatView(nChatPos).bUsed = true;
+        NotPartOfThisBuild("Dial", QStringLiteral("TValidateChat.SetWindowChatTransfer"));
+        chat.tChatState = CHAT_STATE_INCHAT;
+        SetState(nChatPos, false, false);
+        // The greeting reached the server with the chat itself.
+        NotPartOfThisBuild("Dial", QStringLiteral("TValidateChat.UpdateConversation"));
+        UpdateLastCalls(sNumber, false);
+        return true;
+    });
+}

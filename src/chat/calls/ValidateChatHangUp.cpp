@@ -1,0 +1,171 @@
+// Ending a chat and holding it.
+#include "chat/positions/ValidateChat.h"
+
+#include "chat/positions/ChatPositionRecords.h"
+#include "chat/positions/ValidateChatGuard.h"
+#include "core/records/TimerRecords.h"
+#include "core/records/Translate.h"
+#include "core/util/DayCountDateTime.h"
+#include "core/validate/Validate.h"
+#include "login/agentday/IntegrationHooks.h"
+#include "platform/os/Clock.h"
+#include "ui/shell/navigation/DynamicPanelClosers.h"
+#include "ui/shell/timers/TimerOperations.h"
+#include "ui/shell/window/frmPrincipal.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace {
+
+constexpr int nTrayNoticeSeconds = 5;
+constexpr int nInfoTransferred = 3;
+constexpr int nInfoRejected = 5;
+constexpr int nInfoRingTimeOut = 6;
+
+// Date and time together, so that a hold across midnight keeps its length.
+double Now()
+{
+    return DayCountDateTime::fromQDateTime(Clock::Now());
+}
+
+// The text of a control of the position's view; empty while the view has none.
+QString ViewText(const char *sName, int nChatPos)
+{
+    if (!frmPrincipal)
+        return {};
+    QWidget *control = frmPrincipal->findChild<QWidget *>(QString::fromLatin1(sName) + QString::number(nChatPos));
+    if (auto *box = qobject_cast<QComboBox *>(control))
+        return box->currentText();
+    if (auto *edit = qobject_cast<QLineEdit *>(control))
+        return edit->text();
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(control))
+        return memo->toPlainText();
+    if (auto *memo = qobject_cast<QTextEdit *>(control))
+        return memo->toPlainText();
+    return {};
+}
+
+bool RunsEndIntegrations(TChatDirection_OPT tDirection)
+{
+    if (!MyLoginConf.bIntegradorEndChatAct)
+        return false;
+    switch (tDirection) {
+    case CHAT_OUTGOING: return MyLoginConf.bIntegradorEndChatOutgoingAct;
+    case CHAT_INCOMING: return MyLoginConf.bIntegradorEndChatIncomingAct;
+    default: return false;
+    }
+}
+
+void EnableClassificationSave(int nChatPos)
+{
+    if (!frmPrincipal)
+        return;
+    if (auto *save = frmPrincipal->findChild<QWidget *>(QStringLiteral("cmdChatViewClassSave") +
+                                                        QString::number(nChatPos))) {
+        save->setEnabled(true);
+        save->setStyleSheet(QStringLiteral("background-color: #E67529; color: #FFFFFF;"));
+    }
+}
+
+void CloseChatPanels()
+{
+    if (frmPrincipal && frmPrincipal->panelClosers)
+        frmPrincipal->panelClosers->CloseChatDynamicPanels(false);
+}
+
+} // namespace
+
+bool TValidateChat::HangUp(int nChatPos, TGenericDisconnected_OPT tDisconnectedBy, int nDisconnectInfo)
+{
+    return ValidateChatGuard("HangUp", false, [&] {
+        TChatControl &chat = ChatPosition(nChatPos);
+        TValidate::ForceForegroundNoActivate();
+        if (chat.bInHold)
+            SetHold(nChatPos);
+        chat.tChatDisconnectedBy = tDisconnectedBy;
+        // The customer's end was reported by the server, a transfer by the transfer.
+        if (tDisconnectedBy != BY_REMOTE && nDisconnectInfo != nInfoTransferred)
+            TValidate::DisconnectChat(chat.nCtrlID, chat.nHistID, chat.nRoom, QStringLiteral("COMPLETEAGENT"),
+                                      nDisconnectInfo, chat.bChatSatisfactionSurveyAct,
+                                      chat.sChatSatisfactionSurveyCod, QString());
+        if (MyAppControl.MyNotifications.bChatPlayHangupBeep && Validate)
+            Validate->PlayAudioGeneric(MyAppControl.MyTelephonyInfo.nAudioDeviceOut,
+                                       MyAppInfo.sAppFilePath + QStringLiteral("Lib/") +
+                                           MyConfigInfo.sBeepHangUpFileName);
+        const bool bClassify = nDisconnectInfo != nInfoRejected && nDisconnectInfo != nInfoRingTimeOut;
+        if (RunsEndIntegrations(chat.tChatDirection) &&
+            !RunIntegrationGroup(ChatSender("HangUp"), INTEGRATOR_CHAT_MESSAGE, INTEGRATOR_CHAT_END, nChatPos, -1))
+            TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, IntegrationRefusedMessage(INTEGRATOR_CHAT_END),
+                                           nTrayNoticeSeconds);
+        const bool bWrapUp = bClassify && MyLoginConf.bChatPausaPosAtendimentoAct;
+        if (bWrapUp)
+            chat.bInChatClassification = true;
+        chat.tChatState = CHAT_STATE_ONLINE;
+        SetState(nChatPos, true, false);
+        chat.tChatStartTime = 0;
+        chat.bNoResponseMsg = false;
+        chat.tNoResponseStart = 0;
+        chat.tNoResponseEnd = 0;
+        chat.tClassificationStartTime = Now();
+        if (bWrapUp) {
+            EnableClassificationSave(nChatPos);
+            if (MyLoginConf.bChatPausaPosAtendimentoTimerAct)
+                MyMainTimer.MyControlTimer.bChatAfterAnswerPauseEnabled[static_cast<std::size_t>(nChatPos)] = true;
+        } else {
+            TChatClassificationRequest request;
+            request.nChatPos = nChatPos;
+            request.bAvoidValidation = true;
+            request.sQueue = chat.sQueueDesc;
+            request.sClassification = ViewText("cboChatViewClassClassificationValue", nChatPos);
+            request.sSubClassification = ViewText("cboChatViewClassSubClassificationValue", nChatPos);
+            request.sSchedule = ViewText("cboChatViewClassScheduleValue", nChatPos);
+            request.sDate = ViewText("txtChatViewClassScheduleDateValue", nChatPos);
+            request.sHour = ViewText("txtChatViewClassScheduleTimeValue", nChatPos);
+            request.sObservation = ViewText("memChatViewClassObservationValue", nChatPos);
+            request.sLeadID = chat.sLeadID;
+            request.sMailingID = chat.sMailingID;
+            ChatClassification(request);
+        }
+        TValidate::SetWindowFlash(false);
+        TValidate::ForceForegroundNoActivate();
+        CloseChatPanels();
+        return true;
+    });
+}
+
+bool TValidateChat::SetHold(int nChatPos)
+{
+    return ValidateChatGuard("SetHold", false, [&] {
+        TChatControl &chat = ChatPosition(nChatPos);
+        chat.bInHold = !chat.bInHold;
+        if (chat.bInHold) {
+            chat.tHoldStartTime = Now();
+            chat.tHoldStartStepTime = chat.tHoldStartTime;
+            return true;
+        }
+        chat.tHoldEndTime = Now() - chat.tHoldStartTime;
+        chat.tHoldTotalTime += chat.tHoldEndTime;
+        chat.tHoldStartStepTime = 0;
+        return true;
+    });
+}
+
+bool TValidateChat::ChatClassification(const TChatClassificationRequest &request)
+{
+    return ValidateChatGuard("ChatClassification", false, [&] {
+        const int nChatPos = request.nChatPos;
+        TChatControl &chat = ChatPosition(nChatPos);
+        NotPartOfThisBuild("ChatClassification",
+                           QStringLiteral("Storing the chat's classification (TValidate.ClassificationChat)"));
+        chat.bInChatClassification = false;
+        MyMainTimer.MyControlTimer.bChatAfterAnswerPauseEnabled[static_cast<std::size_t>(nChatPos)] = false;
+        MyMainTimer.MyControlTimer.bChatLastClassAutoTimeOutEnabled[static_cast<std::size_t>(nChatPos)] = false;
+        SetState(nChatPos, false, true);
+        ResetChatVariables(nChatPos);
+        UpdateWindowInfo(nChatPos);
+        return true;
+    });
+}
