@@ -73,11 +73,6 @@ void HandOffServer::ReadRequest(QLocalSocket *socket)
 {
     while (socket->bytesAvailable() >= headerSize) {
         const QByteArray header = socket->peek(headerSize);
-        // A socket that fails while peeking gives less than it said it had.
-        if (header.size() < headerSize) {
-            socket->abort();
-            return;
-        }
         const auto nSize = qFromLittleEndian<quint32>(header.constData() + 8);
         if (nSize > largestBlock) {
             socket->abort();
