@@ -66,6 +66,10 @@ endif()
 # every target, stopping at the first error.
 option(KYT_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 if(KYT_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  # Under the sanitizers GCC warns of array bounds on paths it cannot rule out
+  # (a header read from Qt's shared empty array); the running checks watch
+  # every access anyway.
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+    -Wno-array-bounds)
   add_link_options(-fsanitize=address,undefined)
 endif()

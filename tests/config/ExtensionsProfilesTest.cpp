@@ -18,11 +18,11 @@ protected:
     }
 };
 
-const QStringList vAna{"2", "Ana Agente", "Equipe Demo", "Supervisora Demo"};
-const QStringList vBruno{"3", "Bruno Agente", "Equipe Demo", "Supervisora Demo"};
-const QStringList vNina{"4", "Nina Novata", "Equipe Demo", "Supervisora Demo"};
-const QStringList vSupervisora{"1", "Supervisora Demo", "Equipe Demo", "Supervisora Demo"};
-const QStringList vCarla{"311", "Carla Suporte", "Equipe Suporte", "Carla Suporte"};
+const QStringList vAnaProfile{"2", "Ana Agente", "Equipe Demo", "Supervisora Demo"};
+const QStringList vBrunoProfile{"3", "Bruno Agente", "Equipe Demo", "Supervisora Demo"};
+const QStringList vNinaProfile{"4", "Nina Novata", "Equipe Demo", "Supervisora Demo"};
+const QStringList vSupervisoraProfile{"1", "Supervisora Demo", "Equipe Demo", "Supervisora Demo"};
+const QStringList vCarlaProfile{"311", "Carla Suporte", "Equipe Suporte", "Carla Suporte"};
 
 TEST_F(ExtensionsProfilesTest, TeamExtensionsAreRowFirstWithTeamAndResponsibleLookedUp)
 {
@@ -34,7 +34,8 @@ TEST_F(ExtensionsProfilesTest, TeamExtensionsAreRowFirstWithTeamAndResponsibleLo
     LoadTeams();
     ASSERT_EQ(THelperSQL::GetUserExtensionsListByTeam(1, 1), 0);
     EXPECT_EQ(MyUserExtensionsListByTeam.nTotalUsers, 4);
-    EXPECT_EQ(MyUserExtensionsListByTeam.vUsers, (TBidimensionalStringArray{vAna, vBruno, vNina, vSupervisora}));
+    EXPECT_EQ(MyUserExtensionsListByTeam.vUsers,
+              (TBidimensionalStringArray{vAnaProfile, vBrunoProfile, vNinaProfile, vSupervisoraProfile}));
     EXPECT_FALSE(
         LogLinesWith(QStringLiteral("MyUserExtensionsListByTeam.vUsers[0, 2]EquipeDesc::Equipe Demo\r\n")).isEmpty());
     EXPECT_FALSE(LogLinesWith(QStringLiteral("Received Parameters(nEquipeCod::1; nEmpresaCod::1)")).isEmpty());
@@ -69,15 +70,16 @@ TEST_F(ExtensionsProfilesTest, ReachableExtensionsFollowTheTeamLinksWithUnknownS
     ASSERT_EQ(THelperSQL::GetUserExtensionsListByTeamWithHas(1, 1, sTeams), 0);
     const QStringList vUnknown{"Desconhecido", "Desconhecido"};
     EXPECT_EQ(MyUserExtensionsListByTeamWithHas.vUsers,
-              (TBidimensionalStringArray{vAna + vUnknown, vBruno + vUnknown, vCarla + vUnknown, vNina + vUnknown,
-                                         vSupervisora + vUnknown}));
+              (TBidimensionalStringArray{vAnaProfile + vUnknown, vBrunoProfile + vUnknown, vCarlaProfile + vUnknown,
+                                         vNinaProfile + vUnknown, vSupervisoraProfile + vUnknown}));
     EXPECT_FALSE(LogLinesWith(QStringLiteral("MyUserExtensionsListByTeamWithHas.vUsers[2, 3]ResponsavelDesc::Carla Suporte"))
                      .isEmpty());
 
     // Only the teams named are read; the unknown text is the agent's language.
     nLanguage = 1;
     ASSERT_EQ(THelperSQL::GetUserExtensionsListByTeamWithHas(1, 1, QStringLiteral("310")), 0);
-    EXPECT_EQ(MyUserExtensionsListByTeamWithHas.vUsers, (TBidimensionalStringArray{vCarla + QStringList{"Unknown", "Unknown"}}));
+    EXPECT_EQ(MyUserExtensionsListByTeamWithHas.vUsers,
+              (TBidimensionalStringArray{vCarlaProfile + QStringList{"Unknown", "Unknown"}}));
     EXPECT_EQ(MyUserExtensionsListByTeamWithHas.vUsers[0][1], QStringLiteral("Carla Suporte"));
 }
 

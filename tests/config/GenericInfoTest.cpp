@@ -48,7 +48,7 @@ protected:
     }
 };
 
-struct LookUp {
+struct LookUpCase {
     const char *sName;
     quint8 nKind;
     quint8 nSelector;
@@ -58,12 +58,12 @@ struct LookUp {
     const char *sValue;
 };
 
-class GenericInfoLookUpTest : public GenericInfoTest, public ::testing::WithParamInterface<LookUp>
+class GenericInfoLookUpTest : public GenericInfoTest, public ::testing::WithParamInterface<LookUpCase>
 {};
 
 TEST_P(GenericInfoLookUpTest, AnswersTheValueOfTheSelectorForTheKey)
 {
-    const LookUp &c = GetParam();
+    const LookUpCase &c = GetParam();
     QString sValue = QStringLiteral("untouched");
     EXPECT_EQ(TUtil::GetGenericInfoAboutAContainer(c.nKind, c.nSelector, QString::fromUtf8(c.sKey),
                                                    QString::fromUtf8(c.sExtra), sValue),
@@ -73,29 +73,29 @@ TEST_P(GenericInfoLookUpTest, AnswersTheValueOfTheSelectorForTheKey)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GenericInfoLookUpTest,
-    ::testing::Values(LookUp{"UserName", 0, 0, " 5 ", "", true, "Ana & Cia"},
-                      LookUp{"UserNickname", 0, 16, "5", "", true, "Ana"},
-                      LookUp{"UnknownUser", 0, 0, "9", "", false, " - "},
-                      LookUp{"KeyComparedExactly", 0, 0, "05", "", false, " - "},
-                      LookUp{"TeamName", 1, 0, "1", "", true, "Vendas & Pós"},
-                      LookUp{"TeamResponsible", 1, 3, "1", "", true, "Supervisora"},
-                      LookUp{"QueueName", 4, 0, "3", "", true, "Fila (A)"},
-                      LookUp{"QueueChatSwitch", 4, 4, "3", "", true, "Y"},
-                      LookUp{"CampaignByName", 5, 1, "black", "", true, "11"},
-                      LookUp{"CampaignField", 5, 22, "11", "3", true, "Campo 3"},
-                      LookUp{"CampaignFieldBadExtra", 5, 22, "11", "x", false, " - "},
-                      LookUp{"MailingStatus", 6, 24, "20", "2", true, "Status 2"},
-                      LookUp{"MailingStatusBadExtra", 6, 24, "20", "x", false, " - "},
-                      LookUp{"MailingSLA", 6, 25, "20", "", true, "Y"},
-                      LookUp{"ChatFieldShown", 7, 18, "7", "1", true, "Y"},
-                      LookUp{"ChatFieldCaption", 7, 19, "7", "1", true, "CPF"},
-                      LookUp{"ChatLimitWhatsApp", 7, 20, "7", "3", true, "16"},
-                      LookUp{"ChatLimitWebchat", 7, 20, "7", "101", true, "1000"},
-                      LookUp{"ChatLimitNone", 7, 20, "7", "0", true, "0"},
-                      LookUp{"ChatLimitUnknownChannel", 7, 20, "7", "7", true, " - "},
-                      LookUp{"ChatExtensions", 7, 21, "7", "", true, "pdf;png"},
-                      LookUp{"UnknownSelector", 0, 42, "5", "", false, " - "},
-                      LookUp{"UnknownKind", 9, 0, "5", "", false, " - "}),
+    ::testing::Values(LookUpCase{"UserName", 0, 0, " 5 ", "", true, "Ana & Cia"},
+                      LookUpCase{"UserNickname", 0, 16, "5", "", true, "Ana"},
+                      LookUpCase{"UnknownUser", 0, 0, "9", "", false, " - "},
+                      LookUpCase{"KeyComparedExactly", 0, 0, "05", "", false, " - "},
+                      LookUpCase{"TeamName", 1, 0, "1", "", true, "Vendas & Pós"},
+                      LookUpCase{"TeamResponsible", 1, 3, "1", "", true, "Supervisora"},
+                      LookUpCase{"QueueName", 4, 0, "3", "", true, "Fila (A)"},
+                      LookUpCase{"QueueChatSwitch", 4, 4, "3", "", true, "Y"},
+                      LookUpCase{"CampaignByName", 5, 1, "black", "", true, "11"},
+                      LookUpCase{"CampaignField", 5, 22, "11", "3", true, "Campo 3"},
+                      LookUpCase{"CampaignFieldBadExtra", 5, 22, "11", "x", false, " - "},
+                      LookUpCase{"MailingStatus", 6, 24, "20", "2", true, "Status 2"},
+                      LookUpCase{"MailingStatusBadExtra", 6, 24, "20", "x", false, " - "},
+                      LookUpCase{"MailingSLA", 6, 25, "20", "", true, "Y"},
+                      LookUpCase{"ChatFieldShown", 7, 18, "7", "1", true, "Y"},
+                      LookUpCase{"ChatFieldCaption", 7, 19, "7", "1", true, "CPF"},
+                      LookUpCase{"ChatLimitWhatsApp", 7, 20, "7", "3", true, "16"},
+                      LookUpCase{"ChatLimitWebchat", 7, 20, "7", "101", true, "1000"},
+                      LookUpCase{"ChatLimitNone", 7, 20, "7", "0", true, "0"},
+                      LookUpCase{"ChatLimitUnknownChannel", 7, 20, "7", "7", true, " - "},
+                      LookUpCase{"ChatExtensions", 7, 21, "7", "", true, "pdf;png"},
+                      LookUpCase{"UnknownSelector", 0, 42, "5", "", false, " - "},
+                      LookUpCase{"UnknownKind", 9, 0, "5", "", false, " - "}),
     [](const auto &param) { return std::string(param.param.sName); });
 
 TEST_F(GenericInfoTest, ConversionErrorIsLoggedOnlyWhereTheExtraMustBeANumber)

@@ -1,4 +1,5 @@
 #include "ConfigFixture.h"
+#include "TableRow.h"
 
 #include "config/lists/HelperSQLQueues.h"
 #include "core/records/ConfigListsIntegrations.h"
@@ -10,15 +11,6 @@
 #include <functional>
 
 namespace {
-
-// Row nRow of a [column, row] table.
-QStringList RowOf(const TBidimensionalStringArray &vTable, qsizetype nRow)
-{
-    QStringList vRow;
-    for (const QStringList &vColumn : vTable)
-        vRow.append(vColumn.value(nRow));
-    return vRow;
-}
 
 QString DaysFromToday(int nDays)
 {

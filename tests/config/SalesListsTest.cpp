@@ -1,4 +1,5 @@
 #include "CRMSalesFixture.h"
+#include "TableRow.h"
 
 #include "config/loginconf/HelperSQLFirstLogin.h"
 #include "config/sales/HelperSQLSales.h"
@@ -8,22 +9,13 @@ namespace {
 
 using SalesListsTest = CRMSalesFixture;
 
-// The cells of one row of a [column, row] table.
-QStringList SalesRowOf(const TBidimensionalStringArray &vTable, qsizetype nRow)
-{
-    QStringList vRow;
-    for (const QStringList &vColumn : vTable)
-        vRow.append(vColumn.value(nRow));
-    return vRow;
-}
-
 TEST_F(SalesListsTest, OrderStatusesOfTheCompanyCarryTheirExpiryDate)
 {
     ASSERT_EQ(THelperSQL::GetProposalsOrderStatusConf(1), 0);
     const TProposalsOrderStatusConf &status = MyProposalsConf.MyProposalsOrderStatusConf;
     ASSERT_EQ(status.nTotalProposalsOrderStatus, 3); // the suspended status is inactive
     ASSERT_EQ(status.vProposalsOrderStatus.size(), 11);
-    EXPECT_EQ(SalesRowOf(status.vProposalsOrderStatus, status.vProposalsOrderStatus[0].indexOf(QStringLiteral("1"))),
+    EXPECT_EQ(RowOf(status.vProposalsOrderStatus, status.vProposalsOrderStatus[0].indexOf(QStringLiteral("1"))),
               (QStringList{QStringLiteral("1"), QStringLiteral("Y"), QStringLiteral("Em negociação &#45; aberta"),
                            QStringLiteral("30"), DatabaseDatePlusDays(30), QStringLiteral("Y"), QStringLiteral("N"),
                            QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QString()}));
@@ -43,7 +35,7 @@ TEST_F(SalesListsTest, SalesConfigurationOfTheTeamIsLaidOutByColumnName)
     const TProposalsGeneralConf &general = MyProposalsConf.MyProposalsGeneralConf;
     ASSERT_EQ(general.nTotalProposalsGeneral, 1); // the inactive configuration is left out
     ASSERT_EQ(general.vProposalsGeneral.size(), 44);
-    const QStringList vRow = SalesRowOf(general.vProposalsGeneral, 0);
+    const QStringList vRow = RowOf(general.vProposalsGeneral, 0);
     EXPECT_EQ(vRow.mid(0, 11), (QStringList{QStringLiteral("1"), QStringLiteral("Vendas Demo"), QStringLiteral("Y"),
                                             QStringLiteral("Y"), QStringLiteral("Y"), QStringLiteral("Y"),
                                             QStringLiteral("1"), DatabaseDatePlusDays(30), QStringLiteral("BOTH"),
@@ -82,7 +74,7 @@ TEST_F(SalesListsTest, DeliveryAndPaymentFormsOfTheSalesConfigurations)
     ASSERT_EQ(THelperSQL::GetProposalsDeliveryFormConf(QStringLiteral("1")), 0);
     const TProposalsDeliveryConf &delivery = MyProposalsConf.MyProposalsDeliveryConf;
     ASSERT_EQ(delivery.nTotalProposalsDelivery, 2);
-    EXPECT_EQ(SalesRowOf(delivery.vProposalsDelivery, 1),
+    EXPECT_EQ(RowOf(delivery.vProposalsDelivery, 1),
               (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("Retirada na loja"),
                            QStringLiteral("2")}));
 
@@ -96,7 +88,7 @@ TEST_F(SalesListsTest, DeliveryAndPaymentFormsOfTheSalesConfigurations)
     const TProposalsPaymentConf &payment = MyProposalsConf.MyProposalsPaymentConf;
     ASSERT_EQ(payment.nTotalProposalsPayment, 2);
     ASSERT_EQ(payment.vProposalsPayment.size(), 13);
-    EXPECT_EQ(SalesRowOf(payment.vProposalsPayment, 0),
+    EXPECT_EQ(RowOf(payment.vProposalsPayment, 0),
               (QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("Cartão de crédito"),
                            QStringLiteral("12"), QStringLiteral("30"), QStringLiteral("DIAS"), QStringLiteral("1"),
                            QStringLiteral("CARTAO"), QStringLiteral("Y"), QStringLiteral("Y"), QStringLiteral("Y"),
@@ -133,7 +125,7 @@ TEST_F(SalesListsTest, WorkflowAndBlacklistNameTheirStatusesFromTheOrderStatuses
     ASSERT_EQ(workflow.nTotalProposalsStatusWorkflow, 3);
     ASSERT_EQ(workflow.vProposalsStatusWorkflow.size(), 9);
     const qsizetype nFirst = workflow.vProposalsStatusWorkflow[1].indexOf(QStringLiteral("1"));
-    EXPECT_EQ(SalesRowOf(workflow.vProposalsStatusWorkflow, nFirst),
+    EXPECT_EQ(RowOf(workflow.vProposalsStatusWorkflow, nFirst),
               (QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("Em negociação - aberta"), QString(),
                            QString(), QString(), QString(), QString(), DatabaseDatePlusDays(30)}));
     const QString sPrefix = QStringLiteral("MyProposalsConf.MyProposalsStatusWorkflowConf.vProposalsStatusWorkflow[");
@@ -143,7 +135,7 @@ TEST_F(SalesListsTest, WorkflowAndBlacklistNameTheirStatusesFromTheOrderStatuses
     // Only the listed statuses; one missing from the order statuses reads " - ".
     ASSERT_EQ(THelperSQL::GetProposalsStatusBlacklistConf(QStringLiteral("1"), QStringLiteral("3")), 0);
     const TProposalsStatusBlacklistConf &blacklist = MyProposalsConf.MyProposalsStatusBlacklistConf;
-    EXPECT_EQ(SalesRowOf(blacklist.vProposalsStatusBlacklist, 0),
+    EXPECT_EQ(RowOf(blacklist.vProposalsStatusBlacklist, 0),
               (QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("Perdida")}));
     MyProposalsConf.MyProposalsOrderStatusConf = {};
     ASSERT_EQ(THelperSQL::GetProposalsStatusBlacklistConf(QStringLiteral("1"), QStringLiteral("3")), 0);
@@ -164,7 +156,7 @@ TEST_F(SalesListsTest, CategoriesProductsStatesAndContactForms)
     EXPECT_EQ(products.vProposalsProducts[1].count(QStringLiteral("2")), 2);
     EXPECT_FALSE(products.vProposalsProducts[1].contains(QStringLiteral("3")));
     const qsizetype nPlan = products.vProposalsProducts[1].indexOf(QStringLiteral("1"));
-    EXPECT_EQ(SalesRowOf(products.vProposalsProducts, nPlan),
+    EXPECT_EQ(RowOf(products.vProposalsProducts, nPlan),
               (QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("PL-100"),
                            QStringLiteral("Plano 100 & mais"), QStringLiteral("99.90")}));
 
@@ -175,7 +167,7 @@ TEST_F(SalesListsTest, CategoriesProductsStatesAndContactForms)
     ASSERT_EQ(THelperSQL::GetProposalsContactFormConf(QStringLiteral("1")), 0);
     const TProposalsContactFormConf &forms = MyProposalsConf.MyProposalsContactFormConf;
     ASSERT_EQ(forms.nTotalProposalsContactForm, 2);
-    EXPECT_EQ(SalesRowOf(forms.vProposalsContactForm, forms.vProposalsContactForm[3].indexOf(QStringLiteral("2"))),
+    EXPECT_EQ(RowOf(forms.vProposalsContactForm, forms.vProposalsContactForm[3].indexOf(QStringLiteral("2"))),
               (QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("Telefone"), QStringLiteral("2"),
                            QStringLiteral("Não atendeu")}));
 }

@@ -36,14 +36,6 @@ void TelephonyChatListsFixture::AddRows(const QString &sTable, const QString &sC
                     QStringLiteral("DELETE FROM %1 WHERE id BETWEEN %2 AND %3").arg(sTable).arg(Id(0)).arg(Id(99)));
 }
 
-QStringList RowOf(const TBidimensionalStringArray &vTable, qsizetype nRow)
-{
-    QStringList vRow;
-    for (const QStringList &vColumn : vTable)
-        vRow.append(vColumn.value(nRow));
-    return vRow;
-}
-
 QStringList RowWhere(const TBidimensionalStringArray &vTable, int nKeyColumn, const QString &sKey)
 {
     const qsizetype nRow = vTable.value(nKeyColumn).indexOf(sKey);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConfigFixture.h"
+#include "TableRow.h"
 
 #include "core/records/ConfigLists.h"
 
@@ -20,8 +21,6 @@ protected:
     void AddRows(const QString &sTable, const QString &sColumnsAndValues);
 };
 
-// Row n of a [column, row] table.
-QStringList RowOf(const TBidimensionalStringArray &vTable, qsizetype nRow);
 
 // The row of a [column, row] table whose key column holds the key; empty when none does.
 QStringList RowWhere(const TBidimensionalStringArray &vTable, int nKeyColumn, const QString &sKey);

@@ -64,7 +64,7 @@ std::vector<ListColumn> PaymentParamColumns()
                         QStringLiteral("tovi_vcrm_sales_financeiro_conf_id")});
 }
 
-QList<SqlParameter> CompanyParameter(int nEmpresaCod)
+QList<SqlParameter> ByCompany(int nEmpresaCod)
 {
     return {{QStringLiteral("nEmpresaCod"), QString::number(nEmpresaCod)}};
 }
@@ -75,7 +75,7 @@ namespace THelperSQL {
 
 QString SetSQLGetProposalsOrderStatusConf(int nEmpresaCod)
 {
-    return BuildStatement(QStringLiteral("SetSQLGetProposalsOrderStatusConf"), CompanyParameter(nEmpresaCod), [&] {
+    return BuildStatement(QStringLiteral("SetSQLGetProposalsOrderStatusConf"), ByCompany(nEmpresaCod), [&] {
         return QStringLiteral("select id, active, descricao, validade, date_format(DATE_ADD(") +
                SqlDialect(SqlDialectRow::CurrentDate) + QStringLiteral(", INTERVAL validade DAY), ") +
                SqlQuote::text(QStringLiteral("%Y-%m-%d")) +
@@ -207,7 +207,7 @@ int GetProposalsPaymentFormConf(const QString &sInSalesID, int nEmpresaCod)
 
 QString SetSQLGetProposalsPaymentCardsConf(int nEmpresaCod)
 {
-    return BuildStatement(QStringLiteral("SetSQLGetProposalsPaymentCardsConf"), CompanyParameter(nEmpresaCod), [&] {
+    return BuildStatement(QStringLiteral("SetSQLGetProposalsPaymentCardsConf"), ByCompany(nEmpresaCod), [&] {
         return PaymentParamStatement(QStringLiteral("cartao"), QStringLiteral("tovi_vcrm_sales_financeiro_has_cartoes"),
                                      QStringLiteral("tovi_vcrm_param_financeiro_cartoes_conf"), nEmpresaCod);
     });
@@ -226,7 +226,7 @@ int GetProposalsPaymentCardsConf(int nEmpresaCod)
 
 QString SetSQLGetProposalsPaymentBanksConf(int nEmpresaCod)
 {
-    return BuildStatement(QStringLiteral("SetSQLGetProposalsPaymentBanksConf"), CompanyParameter(nEmpresaCod), [&] {
+    return BuildStatement(QStringLiteral("SetSQLGetProposalsPaymentBanksConf"), ByCompany(nEmpresaCod), [&] {
         return PaymentParamStatement(QStringLiteral("banco"), QStringLiteral("tovi_vcrm_sales_financeiro_has_bancos"),
                                      QStringLiteral("tovi_vcrm_param_financeiro_bancos_conf"), nEmpresaCod);
     });

@@ -15,7 +15,7 @@ namespace {
 const QString sNoticeSender = QStringLiteral("TValidate.");
 
 // The main window, once it exists.
-QWidget *MainWindow()
+QWidget *NoticeParentWindow()
 {
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         if (widget->objectName() == QLatin1String("frmPrincipal"))
@@ -46,7 +46,7 @@ void TValidate::ShowTrayIconMessage(TTrayMessages_OPT tType, const QString &sMes
         if (sMessage.trimmed().isEmpty())
             return false;
         MyOneSecTimer.MyControlOneSecTimer.nTrayIconAppTime = nTimeoutInSeconds + 1;
-        const QWidget *window = MainWindow();
+        const QWidget *window = NoticeParentWindow();
         const QString sTitle = window ? window->windowTitle() : GetStringResource();
         Notifier::Instance().ShowTrayMessage(TrayKind(tType), sTitle, QStringLiteral("\r\n") + sMessage,
                                              nTimeoutInSeconds * 1000 + 1000);
@@ -59,7 +59,7 @@ bool TValidate::SetWindowFlash(bool bEnable)
 {
     const QString sMethod = QStringLiteral("SetWindowFlash");
     return guarded(sNoticeSender + sMethod, LOG_TYPE_VALIDATE, duringProcess(sMethod), false, [&] {
-        QWidget *window = MainWindow();
+        QWidget *window = NoticeParentWindow();
         if (bEnable) {
             if (window)
                 QApplication::alert(window);
@@ -79,7 +79,7 @@ void TValidate::ForceForegroundNoActivate()
 {
     const QString sMethod = QStringLiteral("ForceForegroundNoActivate");
     guarded(sNoticeSender + sMethod, LOG_TYPE_VALIDATE, duringProcess(sMethod), false, [&] {
-        QWidget *window = MainWindow();
+        QWidget *window = NoticeParentWindow();
         if (!window)
             return false;
         if (window->isMinimized()) {

@@ -89,7 +89,7 @@ TEST_F(PasswordChangeTest, ChangeStoresTheNewHashAndTheLoginThenTakesOnlyTheNewP
     EXPECT_FALSE(LogLinesWith(sLoginChecksPassed).isEmpty());
 }
 
-struct RefusalCase {
+struct PasswordRefusalCase {
     const char *sWhy;
     int nLanguage;
     QString sUser;
@@ -104,7 +104,7 @@ struct RefusalCase {
 TEST_F(PasswordChangeTest, RefusedEntriesKeepTheWindowOnThePasswordPage)
 {
     const QString sStrong = QStringLiteral("Forte#2027");
-    const QList<RefusalCase> cases{
+    const QList<PasswordRefusalCase> cases{
         {"no user in the login window", 0, QStringLiteral(" "), sOldPassword, sStrong, sStrong, QString(),
          "txtUserName"},
         {"empty old password", 0, QStringLiteral("senhatroca"), QString(), sStrong, sStrong, QString(),
@@ -128,7 +128,7 @@ TEST_F(PasswordChangeTest, RefusedEntriesKeepTheWindowOnThePasswordPage)
                         "intentarlo."),
          "txtOldPassword", true},
     };
-    for (const RefusalCase &c : cases) {
+    for (const PasswordRefusalCase &c : cases) {
         nLanguage = c.nLanguage;
         notifier->messages.clear();
         TfrmChangePass &form = Show(c.sUser, false);
