@@ -2,10 +2,10 @@
 
 #include <QString>
 
-// Operations the server commands call in modules above the telephony (the
-// chat answer, the datebook and the leads), through the hooks the start-up
-// fills. One whose hook is empty logs that it did nothing and answers false,
-// so the command reports that it was not carried out.
+// Operations the server commands call whose owners are not in this build yet
+// (the chat answer, the datebook and the leads). Each logs that it did
+// nothing and answers false, so the command reports that it was not carried
+// out.
 namespace ServerCommandPending {
 
 bool ChatAnswer(int nChatPos, qint64 nCtrlID, qint64 nHistID, int nRoom, int nChannelType);
