@@ -125,6 +125,9 @@ void InstallTimerOperations()
     operations.RequestChat = [](int nRoom, const QString &sInQueueID) {
         return ValidateChat && ValidateChat->RenewRequest(nRoom, sInQueueID);
     };
+    operations.ChatSendMessage = [](int nChatPos, TChatType_OPT tType, const QString &sMessage) {
+        return ValidateChat && ValidateChat->SendMessage(nChatPos, tType, sMessage);
+    };
     operations.ChatHangUp = [](int nChatPos, TGenericDisconnected_OPT tBy, int nCode) {
         return ValidateChat && ValidateChat->HangUp(nChatPos, tBy, nCode);
     };

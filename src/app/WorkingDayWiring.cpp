@@ -23,6 +23,9 @@
 
 namespace {
 
+// The sender stores at most one chat message a second.
+constexpr int nChatSendIntervalMs = 1000;
+
 class ProgramWorkingDayParts : public MainWindowWorkingDayParts
 {
 public:
@@ -87,16 +90,17 @@ public:
         return bContacts && bLeads;
     }
 
-    // The outgoing engines, the positions from the highest room down (so that
-    // position 0 is the one shown), then the last numbers; the message
-    // threads come with the conversation.
+    // The sender of the agent's messages, the outgoing engines, the positions
+    // from the highest room down (so that position 0 is the one shown), then
+    // the last numbers; the poll of the customers' messages comes with the
+    // conversation.
     bool StartChat() override
     {
         if (!ValidateChat)
             return false;
+        ValidateChat->StartSendChatMessageThread(nChatSendIntervalMs);
         WriteLog(QStringLiteral("TValidate.Login"), LOG_TYPE_VALIDATE, LOG_LEVEL_NOTICE,
-                 QStringLiteral("TRunQuerySQL_SendChatMessage_Thread and TRunQuerySQL_GetChatMessage_Thread are not "
-                                "part of this build: skipped."));
+                 QStringLiteral("TRunQuerySQL_GetChatMessage_Thread is not part of this build: skipped."));
         MyAppControl.MyChatInfo.bOutgoingEnabled = ValidateChat->SetWindowChatRoutes(3);
         bool bEnabled = true;
         for (int nChatPos = 9; nChatPos >= 0; --nChatPos)

@@ -1,5 +1,7 @@
 #include "chat/positions/ValidateChat.h"
 
+#include "chat/messages/ChatSendRing.h"
+#include "chat/messages/SendChatMessageThread.h"
 #include "chat/positions/ChatStateReport.h"
 #include "chat/positions/ValidateChatGuard.h"
 #include "core/log/Logger.h"
@@ -11,6 +13,7 @@
 TValidateChat *ValidateChat = nullptr;
 
 TValidateChat::TValidateChat()
+    : MySendMsgFifo(std::make_unique<ChatSendRing>())
 {
     WriteLog(ChatSender("Create"), LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Initializing TValidateChat."));
 }
@@ -20,6 +23,7 @@ TValidateChat::~TValidateChat()
     ValidateChatGuard("Destroy", false, [&] {
         WriteLog(ChatSender("Destroy"), LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE,
                  QStringLiteral("Destroying TValidateChat."));
+        StopSendChatMessageThread();
         DisableChat();
         // Each enabled position is recorded as gone, and the offers are
         // withdrawn once. A database that fails one record is not asked again:

@@ -6,8 +6,10 @@
 
 #include <array>
 #include <cstdint>
-#include <mutex>
+#include <memory>
 
+class ChatSendRing;
+class TRunQuerySQL_SendChatMessage_Thread;
 struct TChatClassificationRequest;
 
 // The chat controller: ten positions (0 to 9), known to the server as rooms
@@ -71,8 +73,19 @@ public:
     // Ends the position's wrap-up and offers it again.
     bool ChatClassification(const TChatClassificationRequest &request);
 
-    // Guards the ring of outgoing chat messages.
-    std::mutex crsChatSendMsgFifo;
+    // Queues a message of the agent's side for the sender and shows it; an
+    // empty text queues nothing.
+    bool SendMessage(int nChatPos, TChatType_OPT tChatType, const QString &sMessageText);
+    // The sender of queued messages, one each nIntervalMs; stopped and joined
+    // before the positions are recorded gone.
+    bool StartSendChatMessageThread(int nIntervalMs);
+    void StopSendChatMessageThread();
+
+    // The outgoing chat messages waiting for the sender.
+    std::unique_ptr<ChatSendRing> MySendMsgFifo;
+
+private:
+    std::unique_ptr<TRunQuerySQL_SendChatMessage_Thread> sendThread;
 };
 
 extern TValidateChat *ValidateChat;

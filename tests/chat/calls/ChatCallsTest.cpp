@@ -8,6 +8,7 @@
 #include "core/records/TimerRecords.h"
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
+#include "login/agentday/IntegrationHooks.h"
 #include "ui/shell/timers/TimerOperations.h"
 
 #include <QFile>
@@ -369,6 +370,31 @@ TEST_F(ChatCallsTest, TheWrapUpTimerStartsOnlyWhenTimedAndTheEndOfTheWrapUpOffer
     EXPECT_TRUE(Position(2).sLeadID.isEmpty());
     EXPECT_EQ(RecordedStates().mid(1), (QStringList{"11/3/0", "1/3/0", "3/3/0"}));
     EXPECT_FALSE(LogLinesWith(QStringLiteral("Storing the chat's classification")).isEmpty());
+}
+
+TEST_F(ChatCallsTest, TheEndIntegrationsRunOnlyForTheDirectionsSwitchedOnAndARefusalIsShown)
+{
+    TIntegrationHooks &hooks = CurrentIntegrationHooks();
+    const auto saved = hooks.IntegratorGroup;
+    QStringList vRuns;
+    hooks.IntegratorGroup = [&](TIntegrator_OPT tChannel, TIntegratorWhen_OPT tWhen, int nPos01, int nPos02) {
+        vRuns << QStringLiteral("%1/%2/%3/%4").arg(tChannel).arg(tWhen).arg(nPos01).arg(nPos02);
+        return false;
+    };
+    MyLoginConf.bChatPausaPosAtendimentoAct = true;
+    MyLoginConf.bIntegradorEndChatAct = true;
+    MyLoginConf.bIntegradorEndChatIncomingAct = true;
+    MyLoginConf.bIntegradorEndChatOutgoingAct = false;
+    for (int nChatPos : {0, 1, 2}) {
+        Position(nChatPos).tChatState = CHAT_STATE_INCHAT;
+        Position(nChatPos).tChatDirection = nChatPos == 0 ? CHAT_OUTGOING : nChatPos == 1 ? CHAT_INCOMING : CHAT_NONE;
+        EXPECT_TRUE(chat->HangUp(nChatPos, BY_REMOTE, 1));
+    }
+    hooks.IntegratorGroup = saved;
+
+    EXPECT_EQ(vRuns, QStringList{QStringLiteral("%1/%2/1/-1").arg(INTEGRATOR_CHAT_MESSAGE).arg(INTEGRATOR_CHAT_END)});
+    EXPECT_EQ(TrayTexts(), QStringList{"3172 - Não possível executar o Integrador (Fim)."});
+    EXPECT_EQ(LogLinesWith(QStringLiteral("3172 - ")).size(), 1);
 }
 
 TEST_F(ChatCallsTest, HoldTimeIsSummedAndAHangUpReleasesTheHold)

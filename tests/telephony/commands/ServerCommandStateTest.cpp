@@ -6,6 +6,7 @@
 #include "core/records/ConfigLists.h"
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
+#include "login/agentday/ModuleHooks.h"
 #include "login/lock/LockWindows.h"
 #include "login/lock/ModalLockWindows.h"
 #include "login/pause/PauseWidgets.h"
@@ -226,6 +227,23 @@ TEST_F(ServerCommandStateTest, ControlIdsReachOutgoingCallsAsPlainText)
     }
     EXPECT_EQ(lblCtrlID->textFormat(), Qt::PlainText);
     EXPECT_EQ(lblHistID->textFormat(), Qt::PlainText);
+}
+
+TEST_F(ServerCommandStateTest, AnAnnouncedChatReachesTheChatWithItsSixtyFourBitIdsOnlyForRoomsOneToTen)
+{
+    const TModuleHooks saved = CurrentModuleHooks();
+    QStringList vAnswered;
+    TModuleHooks hooks = saved;
+    hooks.ChatAnswer = [&](int nChatPos, qint64 nCtrlID, qint64 nHistID, int nRoom, int nChannelType) {
+        vAnswered << QStringLiteral("%1/%2/%3/%4/%5").arg(nChatPos).arg(nCtrlID).arg(nHistID).arg(nRoom).arg(nChannelType);
+        return true;
+    };
+    SetModuleHooks(hooks);
+    for (const char *sVariables : {"#Room#1#CtrlID#1099511627776#HistID#7#Canal#101", "#Room#10#CtrlID#abc#HistID#6",
+                                   "#Room#0#CtrlID#5#HistID#6", "#Room#11#CtrlID#5#HistID#6", "#Room#x#CtrlID#5"})
+        RunBody(ServerCommandBodies::NewChatNotify, QString::fromUtf8(sVariables));
+    SetModuleHooks(saved);
+    EXPECT_EQ(vAnswered, (QStringList{"0/1099511627776/7/1/101", "9/-1/6/10/0"}));
 }
 
 TEST_F(ServerCommandStateTest, CommandsSkipControlsTheTabHasNotBuilt)

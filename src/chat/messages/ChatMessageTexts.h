@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/records/TextTriple.h"
+
+// The notices of storing the agent's chat messages.
+namespace untChatMessageTexts {
+
+inline constexpr TTextTriple MSG_3095{{
+    u"3095 - Erro ao enviar uma mensagem de Chat.\rContate o administrador do sistema.\rErrCod.: ", u"3095 - ",
+    u"3095 - Error al enviar un mensaje de Chat.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+// A file the sender could not read, or one too large for the server: the
+// name follows.
+inline constexpr TTextTriple FILE_UNREADABLE{{u"O anexo não pôde ser lido e não foi enviado: ",
+                                              u"The attachment could not be read and was not sent: ",
+                                              u"El archivo adjunto no pudo ser leído y no fue enviado: "}};
+inline constexpr TTextTriple FILE_TOO_LARGE{{u"O anexo é maior do que o servidor aceita e não foi enviado: ",
+                                             u"The attachment is larger than the server accepts and was not sent: ",
+                                             u"El archivo adjunto es mayor de lo que acepta el servidor y no fue enviado: "}};
+
+} // namespace untChatMessageTexts

@@ -1,0 +1,94 @@
+// The agent's side of a conversation: queueing messages and their sender.
+#include "chat/positions/ValidateChat.h"
+
+#include "chat/messages/ChatSendRing.h"
+#include "chat/messages/SendChatMessageThread.h"
+#include "chat/positions/ChatPositionRecords.h"
+#include "chat/positions/ValidateChatGuard.h"
+#include "core/util/DayCountDateTime.h"
+#include "core/validate/Validate.h"
+#include "platform/os/Clock.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int nTrayNoticeSeconds = 5;
+constexpr int nInfoExchangeFailed = 4;
+// How long the close-down lets the sender store what waits.
+constexpr int nCloseDownDrainMs = 2000;
+
+// The server's clock, as the main timer keeps it; the local one before the first tick.
+double ServerNow()
+{
+    const QDateTime &tServer = MyLoginConf.tSYSDataHora;
+    return DayCountDateTime::fromQDateTime(tServer.isValid() ? tServer : Clock::Now());
+}
+
+// The seconds the agent took to answer the customer's waiting message; only
+// the first message after it carries them.
+int TakeResponseDuration(TChatControl &chat)
+{
+    if (!chat.bNoResponseMsg)
+        return 0;
+    chat.tNoResponseEnd = ServerNow();
+    const double dSeconds = (chat.tNoResponseEnd - chat.tNoResponseStart) * 86400.0;
+    chat.bNoResponseMsg = false;
+    chat.tNoResponseStart = 0;
+    chat.tNoResponseEnd = 0;
+    return dSeconds > 0 ? static_cast<int>(std::floor(dSeconds + 1e-6)) : 0;
+}
+
+} // namespace
+
+bool TValidateChat::SendMessage(int nChatPos, TChatType_OPT tChatType, const QString &sMessageText)
+{
+    return ValidateChatGuard("SendMessage", false, [&] {
+        TChatControl &chat = ChatPosition(nChatPos);
+        const QString sText = sMessageText.trimmed();
+        if (sText.isEmpty())
+            return true;
+        TChatSendEntry entry;
+        entry.nChatPos = nChatPos;
+        entry.tChatType = tChatType;
+        entry.sMsg = sText;
+        entry.nHistID = chat.nHistID;
+        entry.nResponseDuration = TakeResponseDuration(chat);
+        int nNextWP = 0;
+        if (!MySendMsgFifo->Push(entry, nNextWP)) {
+            WriteLog(ChatSender("SendMessage"), LOG_TYPE_VALIDATE, LOG_LEVEL_ERROR,
+                     QStringLiteral("Error: FIFO FULL (GENERAL) - ") + QString::number(nNextWP));
+            return false;
+        }
+        if (sendThread)
+            sendThread->Wake();
+        NotPartOfThisBuild("SendMessage", QStringLiteral("TValidateChat.UpdateConversation"));
+        return true;
+    });
+}
+
+bool TValidateChat::StartSendChatMessageThread(int nIntervalMs)
+{
+    return ValidateChatGuard("StartSendChatMessageThread", false, [&] {
+        StopSendChatMessageThread();
+        // A message that could not be stored ends its own chat only, and only
+        // while that chat is still on its position.
+        auto dropped = [this](const TChatSendEntry &entry, const QString &sNotice, bool bEndChat) {
+            TValidate::ShowTrayIconMessage(MSG_TRAYERROR, sNotice, nTrayNoticeSeconds);
+            const TChatControl &chat = ChatPosition(entry.nChatPos);
+            const bool bInService = chat.tChatState == CHAT_STATE_INCHAT || chat.tChatState == CHAT_STATE_RINGING;
+            if (bEndChat && bInService && chat.nHistID == entry.nHistID)
+                HangUp(entry.nChatPos, BY_SYSTEM, nInfoExchangeFailed);
+        };
+        sendThread = std::make_unique<TRunQuerySQL_SendChatMessage_Thread>(*MySendMsgFifo, dropped, nIntervalMs);
+        sendThread->start(QThread::LowestPriority);
+        return true;
+    });
+}
+
+void TValidateChat::StopSendChatMessageThread()
+{
+    if (sendThread)
+        sendThread->Stop(nCloseDownDrainMs);
+    sendThread.reset();
+}
