@@ -176,6 +176,13 @@ TEST_F(ContactViewBuildTest, HiddenRowsTakeNoRoomInTheirColumn)
     // Right column of a company: value of patrimony first, company size below it.
     EXPECT_EQ(top("lblContactsContactsViewMainAddPersonalValueOfPatrimonyDesc"), 57);
     EXPECT_EQ(top("lblContactsContactsViewMainAddPersonalCompanySizeDesc"), 94);
+    // A hidden value of patrimony still keeps company size in its place.
+    tab->FreeSlot(nSlot);
+    SetRules({{"1", "N", "valor_patrimonio", "", ""}});
+    ASSERT_TRUE(Build(CRM_CONTACT_VIEW_UPDATE_BY_LIST));
+    EXPECT_TRUE(Find<QLabel>(QStringLiteral("lblContactsContactsViewMainAddPersonalValueOfPatrimonyDesc"))->isHidden());
+    EXPECT_EQ(top("lblContactsContactsViewMainAddPersonalCompanySizeDesc"), 94);
+    EXPECT_EQ(top("lblContactsContactsViewMainAddPersonalEmployeesQtdDesc"), 131);
 }
 
 TEST_F(ContactViewBuildTest, TenPhonesTenEMailsAndFiveAddressesGetTheirRows)
