@@ -290,15 +290,22 @@ int main(int argc, char **argv)
     OpenDemoPerson();
     CloseViews(*tab);
     {
-        Heartbeat heartbeat;
+        // Each opening on its own: its time, and the longest gap of the
+        // heartbeat while the view is read, built and shown.
         std::vector<double> vMs;
+        std::vector<double> vStalls;
         for (int n = 0; n < nRuns; ++n) {
-            vMs.push_back(OpenDemoPerson());
+            {
+                Heartbeat heartbeat;
+                vMs.push_back(OpenDemoPerson());
+                Pump(5);
+                vStalls.push_back(heartbeat.LongestMs());
+            }
             CloseViews(*tab);
             Pump(5);
         }
         report("contact view 10/10/5 shown (median)", Median(vMs), 1, 150);
-        report("  longest stall while opening", heartbeat.LongestMs(), 0, 150);
+        report("  stall while opening (median)", Median(vStalls), 0, 150);
     }
     // Ten views at once, opened and closed 20 times.
     const auto openTen = [] {

@@ -5,6 +5,7 @@
 #include "crm/contact_view/ContactViewTexts.h"
 #include "crm/contact_view/ContactViewWidgets.h"
 #include "platform/ui/PageControl.h"
+#include "ui/texts/LayoutRules.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -69,6 +70,12 @@ void Refit(TContactsViewDynamic &c)
     if (c.pnlContactsContactsBrowserMain && c.pnlContactsContactsView)
         c.pnlContactsContactsBrowserMain->setGeometry(17, 17, c.pnlContactsContactsView->width() - 34,
                                                       c.pnlContactsContactsView->height() - 34);
+    // The restore label stays in the middle of the browser's area.
+    if (QLabel *restore = c.lblContactsContactsBrowserRestore; restore && c.pnlContactsContactsMainBrowser) {
+        const QWidget *area = c.pnlContactsContactsMainBrowser;
+        restore->move(LayoutRules::CentredLeft(area->width(), restore->width()),
+                      LayoutRules::CentredLeft(area->height(), restore->height()));
+    }
     if (!c.pnlContactsContactsViewCustom || !c.pnlContactsContactsViewCustom->widget())
         return;
     QWidget *box = c.pnlContactsContactsViewCustom->widget();

@@ -104,6 +104,9 @@ bool TValidateCRM::BuildTab_ContactsViewDynamic(const TContactViewOpening &openi
         ContactViewBuild::Finish(b);
         ContactViewHandlers::Bind(nSlot, c);
         c.pnlContactsContactsViewControl->show();
+        // A view rebuilt while a ticket is open gets its browser sized to the view at once.
+        if (slot.bInsertingTicket || slot.bEditingTicket)
+            ContactViewBuild::Refit(c);
         FirstFocus(opening, c);
         return true;
     } catch (const std::exception &e) {

@@ -3,15 +3,18 @@
 #include "core/util/ThemeColours.h"
 #include "crm/ValidateCRM.h"
 #include "crm/contact_view/ContactDateBox.h"
+#include "crm/contact_view/ContactViewBuild.h"
 #include "crm/contact_view/ContactViewHandlers.h"
 #include "crm/contact_view/ContactViewRecord.h"
 #include "crm/contacts/ContactsListTable.h"
 #include "crm/contacts/ContactsModuleRecord.h"
 #include "crm/contacts/ContactsTab.h"
+#include "platform/ui/EmbeddedBrowser.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"
+#include "ui/texts/LayoutRules.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -176,6 +179,13 @@ TEST_F(ContactViewBuildTest, HiddenRowsTakeNoRoomInTheirColumn)
     // Right column of a company: value of patrimony first, company size below it.
     EXPECT_EQ(top("lblContactsContactsViewMainAddPersonalValueOfPatrimonyDesc"), 57);
     EXPECT_EQ(top("lblContactsContactsViewMainAddPersonalCompanySizeDesc"), 94);
+    // A hidden value of patrimony still keeps company size in its place.
+    tab->FreeSlot(nSlot);
+    SetRules({{"1", "N", "valor_patrimonio", "", ""}});
+    ASSERT_TRUE(Build(CRM_CONTACT_VIEW_UPDATE_BY_LIST));
+    EXPECT_TRUE(Find<QLabel>(QStringLiteral("lblContactsContactsViewMainAddPersonalValueOfPatrimonyDesc"))->isHidden());
+    EXPECT_EQ(top("lblContactsContactsViewMainAddPersonalCompanySizeDesc"), 94);
+    EXPECT_EQ(top("lblContactsContactsViewMainAddPersonalEmployeesQtdDesc"), 131);
 }
 
 TEST_F(ContactViewBuildTest, TenPhonesTenEMailsAndFiveAddressesGetTheirRows)
@@ -252,6 +262,26 @@ TEST_F(ContactViewBuildTest, TheSideBarSwitchesTheEightPages)
         EXPECT_TRUE(c.pgcContactsContactsView->currentWidget()->objectName().startsWith(
             QString::fromLatin1(ContactViewHandlers::vSidePages[k])));
     }
+}
+
+TEST_F(ContactViewBuildTest, TheBrowserPanelStartsBlankHiddenAndLoadsOnlyWebAddresses)
+{
+    Stored(false);
+    ASSERT_TRUE(Build(CRM_CONTACT_VIEW_UPDATE_BY_LIST));
+    TContactsViewDynamic &c = MyContactsViewControls[nSlot];
+    EXPECT_TRUE(c.pnlContactsContactsBrowserMain->isHidden());
+    EXPECT_EQ(c.txtContactsContactsBrowser->text(), QStringLiteral("about:blank"));
+    EXPECT_EQ(c.webContactsContactsBrowser->CurrentAddress(), QUrl(QStringLiteral("about:blank")));
+    for (const char *sAddress : {"file:///etc/passwd", "FILE:/etc/passwd", "javascript:alert(1)",
+                                 "data:text/html,<script>alert(1)</script>", " file:///C:/Windows/win.ini"})
+        EXPECT_FALSE(c.webContactsContactsBrowser->Navigate(QString::fromLatin1(sAddress))) << sAddress;
+    QApplication::processEvents();
+    ContactViewBuild::Refit(c);
+    const QWidget *view = c.pnlContactsContactsView;
+    EXPECT_EQ(c.pnlContactsContactsBrowserMain->geometry(), QRect(17, 17, view->width() - 34, view->height() - 34));
+    const QWidget *area = c.pnlContactsContactsMainBrowser;
+    const QLabel *restore = c.lblContactsContactsBrowserRestore;
+    EXPECT_EQ(restore->x(), LayoutRules::Half(area->width()) - LayoutRules::Half(restore->width()));
 }
 
 TEST_F(ContactViewBuildTest, ANewLoginLeavesNoControlOfTheViews)

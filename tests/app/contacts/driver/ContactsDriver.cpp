@@ -19,6 +19,7 @@
 #include "ui/shell/navigation/ModuleNavigation.h"
 #include "ui/shell/window/frmPrincipal.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
@@ -182,7 +183,9 @@ std::vector<Step> Script()
              Say(QStringLiteral("FACT refreshed-total ") + LabelText("lblContactsContactsListInfoTotal"));
              Say(QStringLiteral("FACT on-list %1").arg(Tab()->pgcContactsContacts->currentWidget() ==
                                                       Tab()->tabContactsContactsList));
-             QTest::keyClick(frmPrincipal, Qt::Key_1, Qt::ControlModifier);
+             // Keys reach the window where the agent types: the focused control, if any.
+             QWidget *focus = QApplication::focusWidget();
+             QTest::keyClick(focus ? focus : frmPrincipal, Qt::Key_1, Qt::ControlModifier);
          }},
         {"ctrl-1", [] { return SlotShown(0); },
          [] {
