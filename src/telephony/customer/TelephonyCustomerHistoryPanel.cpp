@@ -297,10 +297,15 @@ QWidget *TelephonyCustomerHistoryPanel::BuildTimelinePage()
     connect(tlnTelephonyCustomerInfoHistoryMainGeneral, &ServiceTimeline::BarClicked, this,
             &TelephonyCustomerHistoryPanel::tlnTelephonyCustomerInfoHistoryMainGeneralIndicatorClick);
     column->addWidget(tlnScroll);
-    auto *detail = new QWidget(page);
+    // The forty details scroll on their own, under the timeline.
+    auto *detailScroll = new QScrollArea(page);
+    detailScroll->setWidgetResizable(true);
+    detailScroll->setFrameShape(QFrame::NoFrame);
+    auto *detail = new QWidget(detailScroll);
     detail->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistoryTimelineDataMain"));
     AddDetailRows(*detail);
-    column->addWidget(detail, 1);
+    detailScroll->setWidget(detail);
+    column->addWidget(detailScroll, 1);
     return page;
 }
 
