@@ -70,7 +70,7 @@ void SayHistory(const char *sFact)
 }
 
 // The 360 view's timeline: its bars against the services counted, and the
-// detail panel after a click on the newest call's bar.
+// detail panel after a click on the first call's bar.
 void SayTimeline()
 {
     auto *timeline = Control<ServiceTimeline>("tlnTelephonyCustomerInfoHistoryMainGeneral");
