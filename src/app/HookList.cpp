@@ -8,6 +8,7 @@
 #include "ui/shell/layout/WindowLayout.h"
 #include "ui/shell/navigation/DynamicPanelClosers.h"
 #include "ui/shell/navigation/ModuleNavigation.h"
+#include "ui/shell/reads/Customer360ViewHooks.h"
 #include "ui/shell/timers/TimerOperations.h"
 #include "ui/shell/window/frmPrincipal.h"
 
@@ -23,7 +24,7 @@ const QString sContacts = QStringLiteral("contacts (w3-06)");
 const QString sContactView = QStringLiteral("contact view (w3-09)");
 const QString sLeads = QStringLiteral("leads (w3-10)");
 const QString sDatebook = QStringLiteral("datebook (w3-14)");
-const QString sHistory = QStringLiteral("history (not started)");
+const QString sHistory = QStringLiteral("history (w3-05)");
 const QString sSystemInfo = QStringLiteral("system information (not started)");
 const QString sProposals = QStringLiteral("proposals (not started)");
 const QString sTickets = QStringLiteral("tickets (not started)");
@@ -54,6 +55,7 @@ std::vector<THook> ProgramHooks(const TfrmPrincipal &window)
     const WindowLayout &l = *window.windowLayout;
     const auto layout = [&l](const char *sPage) { return l.HasPageLayout(QLatin1String(sPage)); };
     const TModuleHooks &m = CurrentModuleHooks();
+    const TCustomer360ViewHooks &v = CurrentCustomer360ViewHooks();
     const TfrmPrincipal::TCloseDownHooks &d = window.CloseDownHooks;
     const std::map<QString, bool> parts = ProgramWorkingDayPartsBuilt();
     const auto part = [&parts](const char *sName) { return parts.at(QLatin1String(sName)); };
@@ -244,6 +246,10 @@ std::vector<THook> ProgramHooks(const TfrmPrincipal &window)
         {sModule, QStringLiteral("DatebookCancelAllTodaySchedsByPhoneNumber"), sDatebook,
          bool(m.DatebookCancelAllTodaySchedsByPhoneNumber)},
         {sModule, QStringLiteral("InsertLeadEvents"), sLeads, bool(m.InsertLeadEvents)},
+        {sModule, QStringLiteral("CreateGeneric360ViewHistoryServices"), sHistory, bool(v.Create)},
+        {sModule, QStringLiteral("ClearGeneric360ViewHistoryServices"), sHistory, bool(v.Clear)},
+        {sModule, QStringLiteral("TimelineIndicatorClickFor360ViewHistoryServices"), sHistory,
+         bool(v.TimelineIndicatorClick)},
 
         {sCloseDown, QStringLiteral("CheckServicesRunning"), sShell, bool(d.CheckServicesRunning)},
         {sCloseDown, QStringLiteral("SaveGeneralIniCloseApp"), sShell, bool(d.SaveGeneralIniCloseApp)},

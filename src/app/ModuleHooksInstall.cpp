@@ -11,9 +11,11 @@
 #include "integrations/ValidateIntegrator.h"
 #include "login/agentday/IntegrationHooks.h"
 #include "login/agentday/ModuleHooks.h"
+#include "login/agentday/SelfManagementNotice.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "telephony/tab/LeadChooser.h"
+#include "ui/shell/reads/Customer360ViewHooks.h"
 #include "ui/shell/window/frmPrincipal.h"
 
 void InstallModuleHooks(TfrmPrincipal &mainWindow)
@@ -49,6 +51,9 @@ void InstallModuleHooks(TfrmPrincipal &mainWindow)
         return ContactsModuleEntry::OpenContactView(mainWindow, contact);
     };
     SetModuleHooks(std::move(hooks));
+    SetSelfManagementNotice(TValidate::NotifySelfManagement);
+    SetCustomer360ViewHooks({TValidate::CreateGeneric360ViewHistoryServices, TValidate::ClearGeneric360ViewHistoryServices,
+                             TValidate::TimelineIndicatorClickFor360ViewHistoryServices});
     // The chat and the offline messages add their own parts of these hooks.
     TIntegrationHooks &integrations = CurrentIntegrationHooks();
     integrations.IntegratorGroup = [](TIntegrator_OPT tChannel, TIntegratorWhen_OPT tWhen, int nPos01, int nPos02) {

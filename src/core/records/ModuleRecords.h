@@ -141,6 +141,8 @@ struct TGenericCustomerHistory {
     int nTimelineTotalSize = 0;
     // Step of the busy bar shown while the lists are read.
     SharedField<int> nProgressBarStep;
+    // The detail value at the same index is a web address.
+    std::array<bool, 40> bHasUrlAtTxt{};
 };
 
 struct TTransferCallInfo {

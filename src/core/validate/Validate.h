@@ -17,6 +17,8 @@ class QWidget;
 // the subsystems they belong to.
 struct TCustomerHistoryRequest;
 struct TCustomerInfoUpdate;
+struct TCustomer360ViewControls;
+struct TGeneric360ViewHistoryServices;
 
 class TValidate
 {
@@ -110,6 +112,10 @@ public:
     // and reopens that module through its own click handler.
     static bool SetHistoryGoBack(TMainModuleType_OPT tCurrentModule);
     static bool GetHistoryGoBack();
+    // Marks the self-management button, the history menu item and the
+    // ring-no-answer entry when new ring-no-answer calls are known
+    // (src/history); false after an error, which it logs.
+    static bool NotifySelfManagement(bool bShowNotification, bool bShowRNANotification);
     static bool UpdatePausaRestritiva(bool bPausaRestritiva);
 
     // Password change and recovery (src/login). Each is true when its
@@ -208,6 +214,27 @@ public:
     static bool GetTelephonyCustomerInfo(const QString &sCustomerID);
     static bool UpdateTelephonyCustomerInfo(const TCustomerInfoUpdate &update);
     static bool GetTelephonyCustomerHistory(const TCustomerHistoryRequest &request);
+
+    // A customer's 360 view (src/history/view360): counters, timeline and
+    // grids from the three lists; Clear shows them waiting; a bar's click
+    // fills the detail panel and hands back the service's id. Each is false
+    // after an error, which it logs.
+    static bool CreateGeneric360ViewHistoryServices(T360ViewHistoryServicesModuleType_OPT t360ViewHistoryServicesModuleType,
+                                                    bool MybHasContactID,
+                                                    const TGeneric360ViewHistoryServices &MyGeneric360ViewHistoryCall,
+                                                    const TGeneric360ViewHistoryServices &MyGeneric360ViewHistoryChat,
+                                                    const TGeneric360ViewHistoryServices &MyGeneric360ViewHistoryOfflineMessage,
+                                                    const TCustomer360ViewControls &controls, int &MynTimelineTotalSize);
+    static bool ClearGeneric360ViewHistoryServices(TGeneric360ViewHistoryServices &MyGeneric360ViewHistoryCall,
+                                                   TGeneric360ViewHistoryServices &MyGeneric360ViewHistoryChat,
+                                                   TGeneric360ViewHistoryServices &MyGeneric360ViewHistoryOfflineMessage,
+                                                   const TCustomer360ViewControls &controls);
+    static bool TimelineIndicatorClickFor360ViewHistoryServices(const TCustomer360ViewControls &controls, int nBar,
+                                                                const TGeneric360ViewHistoryServices &MyGeneric360ViewHistoryCall,
+                                                                const TGeneric360ViewHistoryServices &MyGeneric360ViewHistoryChat,
+                                                                const TGeneric360ViewHistoryServices &MyGeneric360ViewHistoryOfflineMessage,
+                                                                std::array<bool, 40> &bHasUrlAtTxt, const QString &sErrorMsg,
+                                                                int &nCtrlID);
 
     // Guards the audio-playback flag.
     std::mutex crsPlayAudio;

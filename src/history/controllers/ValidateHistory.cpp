@@ -1,4 +1,4 @@
-#include "history/ValidateHistory.h"
+#include "history/controllers/ValidateHistory.h"
 
 #include "core/log/Logger.h"
 

@@ -1,4 +1,4 @@
-#include "history/ValidateSystemInfo.h"
+#include "history/controllers/ValidateSystemInfo.h"
 
 #include "core/log/Logger.h"
 

@@ -103,7 +103,7 @@ int ServiceTimeline::AddBar(const TBar &bar)
     box->setToolTip(bar.sHint);
     vCaptions.append(box);
     SetBarColours(nBar, bar.colours);
-    PlaceCaptions();
+    PlaceCaption(nBar);
     return nBar;
 }
 
@@ -178,11 +178,15 @@ int ServiceTimeline::BarNear(const QPointF &point) const
 
 void ServiceTimeline::PlaceCaptions()
 {
-    for (int n = 0; n < vCaptions.size(); ++n) {
-        const QPointF at = chart->mapToPosition(series->at(n), series);
-        QGraphicsItem *box = vCaptions[n];
-        const QSizeF size = box->boundingRect().size();
-        const double fY = vBars[n].bBelow ? at.y() + nCaptionGap : at.y() - nCaptionGap - size.height();
-        box->setPos(at.x() - size.width() / 2, fY);
-    }
+    for (int n = 0; n < vCaptions.size(); ++n)
+        PlaceCaption(n);
+}
+
+void ServiceTimeline::PlaceCaption(int nBar)
+{
+    const QPointF at = chart->mapToPosition(series->at(nBar), series);
+    QGraphicsItem *box = vCaptions[nBar];
+    const QSizeF size = box->boundingRect().size();
+    const double fY = vBars[nBar].bBelow ? at.y() + nCaptionGap : at.y() - nCaptionGap - size.height();
+    box->setPos(at.x() - size.width() / 2, fY);
 }

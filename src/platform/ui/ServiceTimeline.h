@@ -62,6 +62,7 @@ protected:
 private:
     int BarNear(const QPointF &point) const;
     void PlaceCaptions();
+    void PlaceCaption(int nBar);
 
     QChartView *view = nullptr;
     QChart *chart = nullptr;

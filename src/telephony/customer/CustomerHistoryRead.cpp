@@ -9,10 +9,12 @@
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "core/validate/Validate.h"
+#include "telephony/customer/CustomerHistoryRows.h"
 #include "telephony/customer/CustomerInfoStatements.h"
 #include "core/util/LatestRead.h"
 #include "ui/shell/reads/BusyBars.h"
 
+#include <QCoreApplication>
 #include <QThread>
 
 namespace {
@@ -31,24 +33,35 @@ QStringList WithCustomColumns(QStringList vColumns, const QStringList &vAfter)
 }
 
 // Starts the read of one list; the code of the start (0 started, -1 empty text).
+using TRowLayout = QStringList (*)(const QStringList &);
+
 int StartList(TGeneric360ViewHistoryServices &list, LatestRead &latest, const QString &sRoutine, const QString &sText,
-              const QStringList &vColumns)
+              const QStringList &vColumns, TRowLayout layout)
 {
     const quint64 nRead = latest.Begin();
     list.bReadyToRead = false;
     if (sText.isEmpty())
         return -1;
-    QThread *thread = QThread::create([&list, &latest, sRoutine, sText, vColumns, nRead] {
+    QThread *thread = QThread::create([&list, &latest, sRoutine, sText, vColumns, nRead, layout] {
         int nCount = 0;
         QList<QStringList> vRows;
         const ListTarget target{QStringLiteral("MyGenericCustomerHistory"), QStringLiteral("vServices"),
                                 ListColumns(vColumns), ListLayout::RowColumn, &nCount, &vRows};
         const int nCode = ReadList({sRoutine, [sText] { return sText; }, TARGET_DATABASE_SLAVE}, target);
-        latest.Deliver(nRead, [&] {
-            list.nTotal = nCode == 0 ? nCount : 0;
-            list.vServices = nCode == 0 ? vRows : QList<QStringList>{};
-            list.bReadyToRead = true;
-        });
+        for (QStringList &vRow : vRows)
+            vRow = layout(vRow);
+        // The view reads the list on the user-interface thread: the rows are
+        // handed over there, never written under a view being built.
+        QMetaObject::invokeMethod(
+            qApp,
+            [&list, &latest, nRead, nCode, nCount, vRows] {
+                latest.Deliver(nRead, [&] {
+                    list.nTotal = nCode == 0 ? nCount : 0;
+                    list.vServices = nCode == 0 ? vRows : QList<QStringList>{};
+                    list.bReadyToRead = true;
+                });
+            },
+            Qt::QueuedConnection);
     });
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start(QThread::LowestPriority);
@@ -107,7 +120,7 @@ bool TValidate::GetTelephonyCustomerHistory(const TCustomerHistoryRequest &reque
             WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Before calling GetTelephonyCustomerHistory process."));
             const int nCode = StartList(history.MyCallCustomerHistory, callRead, QStringLiteral("GetCustomerHistory"),
                                         THelperSQL::SetSQLGetCustomerHistory(MyLoginConf.nEmpresaCod, request, nLimit),
-                                        CustomerHistoryRead::CallColumns());
+                                        CustomerHistoryRead::CallColumns(), CustomerHistoryRows::CallRow);
             bResult = Logged(QStringLiteral("GetTelephonyCustomerHistory"), nCode,
                              QStringLiteral("3047 - Erro ao recuperar as informações do Histórico do Contato.\rContate o administrador do sistema.\rErrCod.: "));
         }
@@ -115,7 +128,7 @@ bool TValidate::GetTelephonyCustomerHistory(const TCustomerHistoryRequest &reque
             WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Before calling GetChatCustomerHistory process."));
             const int nCode = StartList(history.MyChatCustomerHistory, chatRead, QStringLiteral("GetChatCustomerHistory"),
                                         THelperSQL::SetSQLGetChatCustomerHistory(request, nLimit),
-                                        CustomerHistoryRead::ChatColumns());
+                                        CustomerHistoryRead::ChatColumns(), CustomerHistoryRows::ChatRow);
             bResult = Logged(QStringLiteral("GetChatCustomerHistory"), nCode,
                              QStringLiteral("3097 - Erro ao recuperar as informações do Histórico do Chat.\rContate o administrador do sistema.\rErrCod.: "));
         }

@@ -36,14 +36,6 @@ QString Text(const QSqlQuery &row, const char *sColumn)
     return DatabaseText(row.value(ResultColumn(row, QString::fromLatin1(sColumn))));
 }
 
-// Integer ids as ten digits; what is not an integer stays as read.
-QString TenDigits(const QString &sValue)
-{
-    bool bOk = false;
-    const qlonglong nValue = sValue.trimmed().toLongLong(&bOk);
-    return bOk ? QStringLiteral("%1").arg(nValue, 10, 10, QLatin1Char('0')) : sValue;
-}
-
 void LogCode(const QString &sSender, int nCode, const QString &sFailure)
 {
     if (nCode == 0)
@@ -57,6 +49,13 @@ void LogCode(const QString &sSender, int nCode, const QString &sFailure)
 } // namespace
 
 namespace CustomerInfoRead {
+
+QString TenDigits(const QString &sValue)
+{
+    bool bOk = false;
+    const qlonglong nValue = sValue.trimmed().toLongLong(&bOk);
+    return bOk ? QStringLiteral("%1").arg(nValue, 10, 10, QLatin1Char('0')) : sValue;
+}
 
 QString ConfigName(const QList<QStringList> &vList, const QString &sID)
 {

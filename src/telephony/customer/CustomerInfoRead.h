@@ -13,6 +13,9 @@ QStringList EntriesFromRow(const QSqlQuery &row);
 // still running.
 void Supersede();
 
+// Integer ids as ten digits; what is not an integer stays as read.
+QString TenDigits(const QString &sValue);
+
 // The name of an id in a configuration list ([column, row], id in column 1,
 // name in column 2); empty when the id is not there.
 QString ConfigName(const QList<QStringList> &vList, const QString &sID);

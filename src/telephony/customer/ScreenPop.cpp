@@ -319,9 +319,10 @@ bool PresentCustomerInfoOfCall()
 
 bool ShowCustomerHistory()
 {
-    const TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
+    TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
+    TGenericCustomerHistory &history = tel.MyGenericCustomerHistory;
     if (TelephonyCustomerHistoryPanel *panel = CurrentCustomerHistoryPanel())
-        panel->ShowLists(tel.MyGenericCustomerHistory);
+        panel->ShowLists(history, history.bSearchByContactID || tel.bManualSearch);
     return ValidateTelephony && ValidateTelephony->CreateCustomerHistoryCall();
 }
 
@@ -333,7 +334,7 @@ void ClearCustomerPages()
             page->click();
     }
     if (TelephonyCustomerHistoryPanel *history = CurrentCustomerHistoryPanel())
-        history->ClearLists();
+        history->ClearLists(MyAppControl.MyTelephonyInfo.MyGenericCustomerHistory);
     if (ValidateTelephony)
         ValidateTelephony->ClearCustomerHistoryCall();
 }

@@ -1,6 +1,7 @@
 #include "telephony/customer/TelephonyCustomerHistoryPanel.h"
 
 #include "core/records/ConfigLists.h"
+#include "core/records/Customer360ViewControls.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
@@ -9,6 +10,8 @@
 #include "telephony/customer/CustomerHistorySearch.h"
 #include "telephony/tab/PageHandlerGuard.h"
 #include "telephony/customer/TelephonyCustomerTexts.h"
+#include "platform/ui/ServiceTimeline.h"
+#include "ui/shell/reads/Customer360ViewHooks.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -59,27 +62,25 @@ QTableWidget *Grid(QWidget *parent, const char *sName, const QStringList &vHeade
     return grid;
 }
 
-// Rows of a list into a grid, the columns picked by name.
-void Fill(QTableWidget *grid, const QList<QStringList> &vRows, const QStringList &vColumns, const QStringList &vPick,
-          bool bBase64)
+// The detail panel of a clicked bar: forty captions and read-only values,
+// one under the other; the tab's language step places and titles them again.
+void AddDetailRows(QWidget &data)
 {
-    const QStringList vDecoded = {QStringLiteral("Telefone"), QStringLiteral("Nome"), QStringLiteral("EMail"),
-                                  QStringLiteral("Documento"), QStringLiteral("Pedido")};
-    grid->setRowCount(static_cast<int>(vRows.size()));
-    for (qsizetype r = 0; r < vRows.size(); ++r)
-        for (qsizetype c = 0; c < vPick.size(); ++c) {
-            QString sValue = vRows[r].value(vColumns.indexOf(vPick[c]));
-            if (bBase64 && vDecoded.contains(vPick[c]))
-                sValue = TUtil::DecodeBase64(sValue);
-            grid->setItem(static_cast<int>(r), static_cast<int>(c), new QTableWidgetItem(sValue));
-        }
-    grid->resizeColumnsToContents();
-    grid->resizeRowsToContents();
+    int nTop = 17;
+    for (int n = 0; n < 40; ++n) {
+        auto *label = new QLabel(&data);
+        label->setObjectName(QStringLiteral("lblHistoryField_") + QString::number(n));
+        label->setGeometry(17, nTop, 100, label->sizeHint().height());
+        label->setProperty("Tag", n);
+        auto *box = new QLineEdit(&data);
+        box->setObjectName(QStringLiteral("txtHistoryField_") + QString::number(n));
+        box->setReadOnly(true);
+        box->setGeometry(120, nTop - 5, 400, box->sizeHint().height());
+        box->setProperty("Tag", n);
+        nTop += 37;
+    }
+    data.setMinimumHeight(nTop + 17);
 }
-
-const QStringList vCallPick = {"Data", "Tipo", "DDr", "Telefone", "Nome", "EMail", "Documento", "Pedido", "Observacao",
-                               "Finalizadora"};
-const QStringList vChatPick = {"Data", "Telefone", "Nome", "EMail", "Documento", "Pedido", "Tipo", "Observacao"};
 
 } // namespace
 
@@ -247,16 +248,9 @@ QWidget *TelephonyCustomerHistoryPanel::BuildViews()
     column->addLayout(labels);
     pgcTelephonyCustomerInfoHistoryView = new QStackedWidget(views);
     pgcTelephonyCustomerInfoHistoryView->setObjectName(QStringLiteral("pgcTelephonyCustomerInfoHistoryView"));
-    auto *timeline = Named(new QLabel(Tr(T::NOT_BUILT_TIMELINE), views), "tabTelephonyCustomerInfoHistoryTimeline");
-    timeline->setWordWrap(true);
-    timeline->setAlignment(Qt::AlignCenter);
-    pgcTelephonyCustomerInfoHistoryView->addWidget(timeline);
-    grdTelephonyCustomerInfoHistoryCall = Grid(views, "grdTelephonyCustomerInfoHistoryCall",
-                                               {"Data", "Tipo", "DDR", "Telefone", "Nome", "E-Mail", "Documento",
-                                                "Pedido", "Observação", "Finalizadora"});
-    grdTelephonyCustomerInfoHistoryChat = Grid(views, "grdTelephonyCustomerInfoHistoryChat",
-                                               {"Data", "Telefone", "Nome", "E-Mail", "Documento", "Pedido", "Tipo",
-                                                "Observação"});
+    pgcTelephonyCustomerInfoHistoryView->addWidget(BuildTimelinePage());
+    grdTelephonyCustomerInfoHistoryCall = Grid(views, "grdTelephonyCustomerInfoHistoryCall", {});
+    grdTelephonyCustomerInfoHistoryChat = Grid(views, "grdTelephonyCustomerInfoHistoryChat", {});
     pgcTelephonyCustomerInfoHistoryView->addWidget(grdTelephonyCustomerInfoHistoryCall);
     pgcTelephonyCustomerInfoHistoryView->addWidget(grdTelephonyCustomerInfoHistoryChat);
     auto *offline = new QWidget(views);
@@ -266,8 +260,7 @@ QWidget *TelephonyCustomerHistoryPanel::BuildViews()
     auto *notRead = Named(new QLabel(Tr(T::NOT_READ_OFFLINE), offline), "lblTelephonyCustomerInfoHistoryOfflineMessageNotRead");
     notRead->setVisible(!CustomerHistoryRead::bOfflineMessageReaderBuilt);
     offlineColumn->addWidget(notRead);
-    grdTelephonyCustomerInfoHistoryOfflineMessage =
-        Grid(offline, "grdTelephonyCustomerInfoHistoryOfflineMessage", {"Data", "Assunto", "E-Mail", "Observação"});
+    grdTelephonyCustomerInfoHistoryOfflineMessage = Grid(offline, "grdTelephonyCustomerInfoHistoryOfflineMessage", {});
     offlineColumn->addWidget(grdTelephonyCustomerInfoHistoryOfflineMessage);
     pgcTelephonyCustomerInfoHistoryView->addWidget(offline);
     pgcTelephonyCustomerInfoHistoryView->setMinimumHeight(260);
@@ -288,29 +281,82 @@ void TelephonyCustomerHistoryPanel::ShowView(int nView)
         }
 }
 
-void TelephonyCustomerHistoryPanel::ShowLists(const TGenericCustomerHistory &history)
+QWidget *TelephonyCustomerHistoryPanel::BuildTimelinePage()
 {
-    const int nCalls = history.MyCallCustomerHistory.nTotal;
-    const int nChats = history.MyChatCustomerHistory.nTotal;
-    const int nOffline = history.MyOfflineMessageCustomerHistory.nTotal;
-    vCounters[0]->setText(QString::number(nCalls + nChats + nOffline));
-    vCounters[1]->setText(QString::number(nCalls));
-    vCounters[2]->setText(QString::number(nChats));
-    // A list that was not read shows a dash, not a count of zero.
-    vCounters[3]->setText(CustomerHistoryRead::bOfflineMessageReaderBuilt ? QString::number(nOffline) : QStringLiteral("–"));
-    Fill(grdTelephonyCustomerInfoHistoryCall, history.MyCallCustomerHistory.vServices, CustomerHistoryRead::CallColumns(),
-         vCallPick, false);
-    Fill(grdTelephonyCustomerInfoHistoryChat, history.MyChatCustomerHistory.vServices, CustomerHistoryRead::ChatColumns(),
-         vChatPick, true);
+    auto *page = new QWidget(pnlTelephonyCustomerInfoHistoryScroll);
+    page->setObjectName(QStringLiteral("tabTelephonyCustomerInfoHistoryTimeline"));
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    tlnScroll = new QScrollArea(page);
+    tlnScroll->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistoryTimelineMain"));
+    tlnScroll->setWidgetResizable(true);
+    tlnScroll->setFixedHeight(250);
+    tlnTelephonyCustomerInfoHistoryMainGeneral = new ServiceTimeline(tlnScroll);
+    tlnTelephonyCustomerInfoHistoryMainGeneral->setObjectName(QStringLiteral("tlnTelephonyCustomerInfoHistoryMainGeneral"));
+    tlnScroll->setWidget(tlnTelephonyCustomerInfoHistoryMainGeneral);
+    connect(tlnTelephonyCustomerInfoHistoryMainGeneral, &ServiceTimeline::BarClicked, this,
+            &TelephonyCustomerHistoryPanel::tlnTelephonyCustomerInfoHistoryMainGeneralIndicatorClick);
+    column->addWidget(tlnScroll);
+    // The forty details scroll on their own, under the timeline.
+    auto *detailScroll = new QScrollArea(page);
+    detailScroll->setWidgetResizable(true);
+    detailScroll->setFrameShape(QFrame::NoFrame);
+    auto *detail = new QWidget(detailScroll);
+    detail->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistoryTimelineDataMain"));
+    AddDetailRows(*detail);
+    detailScroll->setWidget(detail);
+    column->addWidget(detailScroll, 1);
+    return page;
 }
 
-void TelephonyCustomerHistoryPanel::ClearLists()
+TCustomer360ViewControls TelephonyCustomerHistoryPanel::Controls() const
 {
-    for (QLabel *counter : vCounters)
-        counter->setText(QStringLiteral("0"));
-    for (QTableWidget *grid : {grdTelephonyCustomerInfoHistoryCall, grdTelephonyCustomerInfoHistoryChat,
-                               grdTelephonyCustomerInfoHistoryOfflineMessage})
-        grid->setRowCount(0);
+    TCustomer360ViewControls c;
+    c.lblIndicatorTotalValue = vCounters[0];
+    c.lblIndicatorCallValue = vCounters[1];
+    c.lblIndicatorChatValue = vCounters[2];
+    c.lblIndicatorOfflineMessageValue = vCounters[3];
+    c.tlnMainGeneral = tlnTelephonyCustomerInfoHistoryMainGeneral;
+    c.scroll = tlnScroll;
+    c.grdCall = grdTelephonyCustomerInfoHistoryCall;
+    c.grdChat = grdTelephonyCustomerInfoHistoryChat;
+    c.grdOfflineMessage = grdTelephonyCustomerInfoHistoryOfflineMessage;
+    for (int n = 0; n < 40; ++n) {
+        c.lblHistoryField.append(findChild<QLabel *>(QStringLiteral("lblHistoryField_") + QString::number(n)));
+        c.txtHistoryField.append(findChild<QLineEdit *>(QStringLiteral("txtHistoryField_") + QString::number(n)));
+    }
+    return c;
+}
+
+bool TelephonyCustomerHistoryPanel::ShowLists(TGenericCustomerHistory &history, bool bHasContactID)
+{
+    const bool bBuilt = CallCustomer360View(CurrentCustomer360ViewHooks().Create, "CreateGeneric360ViewHistoryServices",
+                                            M360VIEW_TELEPHONY, bHasContactID, history.MyCallCustomerHistory,
+                                            history.MyChatCustomerHistory, history.MyOfflineMessageCustomerHistory,
+                                            Controls(), history.nTimelineTotalSize);
+    // A list that was not read shows a dash, not a count of zero.
+    if (!CustomerHistoryRead::bOfflineMessageReaderBuilt)
+        vCounters[3]->setText(QStringLiteral("–"));
+    return bBuilt;
+}
+
+bool TelephonyCustomerHistoryPanel::ClearLists(TGenericCustomerHistory &history)
+{
+    return CallCustomer360View(CurrentCustomer360ViewHooks().Clear, "ClearGeneric360ViewHistoryServices",
+                               history.MyCallCustomerHistory, history.MyChatCustomerHistory,
+                               history.MyOfflineMessageCustomerHistory, Controls());
+}
+
+void TelephonyCustomerHistoryPanel::tlnTelephonyCustomerInfoHistoryMainGeneralIndicatorClick(int nBar)
+{
+    PageHandlerGuard("tlnTelephonyCustomerInfoHistoryMainGeneralIndicatorClick", [this, nBar] {
+        TGenericCustomerHistory &history = MyAppControl.MyTelephonyInfo.MyGenericCustomerHistory;
+        int nCtrlID = 0;
+        CallCustomer360View(CurrentCustomer360ViewHooks().TimelineIndicatorClick,
+                            "TimelineIndicatorClickFor360ViewHistoryServices", Controls(), nBar,
+                            history.MyCallCustomerHistory, history.MyChatCustomerHistory,
+                            history.MyOfflineMessageCustomerHistory, history.bHasUrlAtTxt, Tr(T::MSG_6061), nCtrlID);
+    });
 }
 
 void TelephonyCustomerHistoryPanel::FillSearchFields(const QStringList &vCaptions)
@@ -363,10 +409,8 @@ void TelephonyCustomerHistoryPanel::cmdTelephonyCustomerInfoHistorySearchExecCli
             TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, sRefusal, nWarningSeconds);
             return;
         }
-        ClearLists();
         TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
-        tel.MyGenericCustomerHistory.MyCallCustomerHistory.nTotal = 0;
-        tel.MyGenericCustomerHistory.MyChatCustomerHistory.nTotal = 0;
+        ClearLists(tel.MyGenericCustomerHistory);
         tel.bManualSearch = true;
         TValidate::GetTelephonyCustomerHistory(*request);
     });

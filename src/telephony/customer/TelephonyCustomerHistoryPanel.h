@@ -9,7 +9,10 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QStackedWidget;
+class QScrollArea;
 class QTableWidget;
+class ServiceTimeline;
+struct TCustomer360ViewControls;
 struct TGenericCustomerHistory;
 
 // The customer history page of the telephony tab: counters, the search panel
@@ -20,20 +23,22 @@ class TelephonyCustomerHistoryPanel : public QWidget
 public:
     explicit TelephonyCustomerHistoryPanel(QWidget *parent);
 
-    // Counters and lists from the three reads.
-    void ShowLists(const TGenericCustomerHistory &history);
+    // Counters, timeline and lists from the three reads, through the 360 view's builder.
+    bool ShowLists(TGenericCustomerHistory &history, bool bHasContactID);
     // The field list, once per run: the fixed items, the call's custom
     // captions, then "Campo n" up to 100.
     void FillSearchFields(const QStringList &vCustomCaptions);
     void ShowContent(bool bVisible);
-    // Counters at 0 and the lists empty.
-    void ClearLists();
+    // Counters at 0 and the lists waiting for the next read.
+    bool ClearLists(TGenericCustomerHistory &history);
+    TCustomer360ViewControls Controls() const;
 
     void cmdTelephonyCustomerInfoHistorySearchExecClick();
     void cmdTelephonyCustomerInfoHistoryClearExecClick();
     void lnkTelephonyCustomerInfoHistorySearchFieldAddClick();
     void lnkTelephonyCustomerInfoHistorySearchFieldDelClick(int nRow);
     void cboTelephonyCustomerInfoHistorySearchClassValueChange();
+    void tlnTelephonyCustomerInfoHistoryMainGeneralIndicatorClick(int nBar);
     // Shows one of the four views: 0 timeline, 1 calls, 2 chats, 3 offline messages.
     void ShowView(int nView);
 
@@ -41,6 +46,7 @@ private:
     QWidget *BuildHeader();
     QWidget *BuildSearch();
     QWidget *BuildViews();
+    QWidget *BuildTimelinePage();
 
     struct TSearchRow {
         QWidget *lnkSearchFieldDel = nullptr;
@@ -63,6 +69,8 @@ private:
     QStringList vCustomCaptions;
     QStackedWidget *pgcTelephonyCustomerInfoHistoryView = nullptr;
     QWidget *pnlTelephonyCustomerInfoHistoryScroll = nullptr;
+    QScrollArea *tlnScroll = nullptr;
+    ServiceTimeline *tlnTelephonyCustomerInfoHistoryMainGeneral = nullptr;
     QTableWidget *grdTelephonyCustomerInfoHistoryCall = nullptr;
     QTableWidget *grdTelephonyCustomerInfoHistoryChat = nullptr;
     QTableWidget *grdTelephonyCustomerInfoHistoryOfflineMessage = nullptr;

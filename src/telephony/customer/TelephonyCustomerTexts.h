@@ -19,6 +19,7 @@ inline constexpr TTextTriple MSG_3150{{u"3150 - Existem filtros não selecionado
 inline constexpr TTextTriple MSG_3151{{u"3151 - Existem filtros iguais, selecione um filtro diferente e tente novamente.", u"3151", u"3151 - Existen filtros iguales, seleccione un filtro diferente e intente nuevamente."}};
 inline constexpr TTextTriple MSG_3155{{u"3155 - Para filtrar por ", u"3155", u"3155 - Para filtrar por "}};
 inline constexpr TTextTriple MSG_3155_VALUES{{u" digite apenas os valores: ", u" ", u" digite solamente los valores: "}};
+inline constexpr TTextTriple MSG_6061{{u"6061 - Erro ao selecionar o atendimento no timeline.", u"6061 - .", u"6061 - Error al seleccionar el servicio en el timeline."}};
 inline constexpr TTextTriple WORD_OR{{u" ou ", u" or ", u" o "}};
 
 inline constexpr TTextTriple MSG_6047{{u"6047 - Erro ao abrir contato, o contato não foi encontrado.\rContate o administrador do sistema.", u"6047 - .", u"6047 - Error al abrir contacto, el contacto no fue encontrado.\rPóngase en contacto con el administrador del sistema."}};
@@ -83,6 +84,5 @@ inline constexpr TTextTriple GRID_SUBJECT{{u"Assunto", u"Subject", u"Asunto"}};
 
 // Lists that this build cannot read yet say so where they would be shown.
 inline constexpr TTextTriple NOT_READ_OFFLINE{{u"O histórico de mensageria ainda não é lido nesta versão.", u"The messaging history is not read in this version yet.", u"El historial de mensajería aún no se lee en esta versión."}};
-inline constexpr TTextTriple NOT_BUILT_TIMELINE{{u"A linha do tempo ainda não é montada nesta versão; veja as listas de chamadas e chats.", u"The timeline is not built in this version yet; see the call and chat lists.", u"La línea de tiempo aún no se arma en esta versión; vea las listas de llamadas y chats."}};
 
 } // namespace untTelephonyCustomerTexts

@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <atomic>
+
 using namespace untTransferTexts;
 
 namespace {
@@ -96,8 +98,9 @@ void ConnectToggle(QWidget &window, const char *sImage, QWidget *panel, Telephon
         p.Toggle(panel);
         if (panel->isVisible()) {
             panel->move(image->mapTo(panel->parentWidget(), QPoint(0, image->height())));
+            // The status poll reads and clears the flag on its own thread.
             if (requestsStatus && requestsStatus())
-                MyAppControl.bInRedisGetInfo = true;
+                std::atomic_ref<bool>(MyAppControl.bInRedisGetInfo).store(true);
         }
     });
 }

@@ -60,6 +60,14 @@ TEST_F(ClassifyCallTest, AKnownCustomersCallIsPoppedWithItsHistoryAndStoredAsThe
     EXPECT_EQ(vHistory.filter(QStringLiteral("|Cliente pediu segunda via.")).value(0).left(10), sToday) << story;
     EXPECT_EQ(vHistory.filter(QStringLiteral("|Dúvida sobre a fatura -- resolvida.")).size(), 1) << story;
     EXPECT_TRUE(vHistory.filter(QStringLiteral("Outro cliente.")).isEmpty()) << story;
+    // The 360 view: one bar per service counted, and the first call's bar
+    // fills the detail panel with the note of the grid's first row.
+    const QStringList vBars = program.Facts(QStringLiteral("bars"));
+    ASSERT_EQ(vBars.size(), 1) << story;
+    const QStringList vCounts = vBars.first().split(QStringLiteral(" of "));
+    EXPECT_EQ(vCounts.value(0), vCounts.value(1)) << story;
+    EXPECT_GE(vCounts.value(0).toInt(), 4) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("detail")), QStringList{vHistory.value(0).section(u'|', 1)}) << story;
     // The customer hung up (BY_REMOTE), played the whole call, and the
     // classification ended the wrap-up and cleared the customer page.
     EXPECT_EQ(program.Facts(QStringLiteral("ended-by")), QStringList{QStringLiteral("2")}) << story;

@@ -2,6 +2,7 @@
 
 #include "core/records/CustomerHistoryRecords.h"
 #include "core/validate/Validate.h"
+#include "platform/ui/ServiceTimeline.h"
 #include "telephony/customer/ScreenPop.h"
 #include "telephony/customer/TelephonyCustomerHistoryPanel.h"
 #include "telephony/customer/TelephonyCustomerInfoPanel.h"
@@ -47,7 +48,7 @@ protected:
         QStringList vIds;
         for (const QStringList &row : calls.vServices)
             if (row.value(0).toLongLong() >= 520000 && row.value(0).toLongLong() < 520100)
-                vIds.append(row.value(0));
+                vIds.append(QString::number(row.value(0).toLongLong()));
         return vIds;
     }
 };
@@ -117,7 +118,12 @@ TEST_F(CustomerReads, ACallersHistoryComesByContactWithItsChatsAndSaysTheOffline
     EXPECT_FALSE(Control<QLabel>("lblTelephonyCustomerInfoHistoryOfflineMessageNotRead")->isHidden());
     auto *chats = Control<QTableWidget>("grdTelephonyCustomerInfoHistoryChat");
     ASSERT_EQ(chats->rowCount(), 1);
-    EXPECT_EQ(chats->item(0, 2)->text(), u"Mariana Duarte");
+    EXPECT_EQ(chats->item(0, 6)->text(), u"Mariana Duarte");
+    // One bar per service; a click on the chat's bar fills the detail panel.
+    auto *timeline = Control<ServiceTimeline>("tlnTelephonyCustomerInfoHistoryMainGeneral");
+    ASSERT_EQ(timeline->BarCount(), 5);
+    history->tlnTelephonyCustomerInfoHistoryMainGeneralIndicatorClick(4);
+    EXPECT_EQ(Control<QLineEdit>("txtHistoryField_6")->text(), u"Mariana Duarte");
 
     // How a person checks the pages: the popped customer and its history.
     const QString sShots = qEnvironmentVariable("KYT_SCREENSHOT_DIR", QDir::tempPath());
@@ -125,6 +131,8 @@ TEST_F(CustomerReads, ACallersHistoryComesByContactWithItsChatsAndSaysTheOffline
     info->lblTelephonyCustomerInfoCustomClick();
     info->grab().save(sShots + QStringLiteral("/customer_info_custom.png"));
     history->grab().save(sShots + QStringLiteral("/customer_history_calls.png"));
+    history->ShowView(0);
+    history->grab().save(sShots + QStringLiteral("/customer_history_timeline.png"));
     history->ShowView(2);
     history->grab().save(sShots + QStringLiteral("/customer_history_chats.png"));
     history->ShowView(3);

@@ -6,6 +6,7 @@
 #include "telephony/customer/TelephonyCustomerHistoryPanel.h"
 #include "telephony/customer/TelephonyCustomerInfoPanel.h"
 #include "telephony/calls/ValidateTelephony.h"
+#include "ui/shell/reads/Customer360ViewHooks.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -40,6 +41,9 @@ void ScreenPopFixture::SetUp()
     area->resize(1400, 800);
     area->show();
     ValidateTelephony = new TValidateTelephony();
+    // The 360 view's builder as the start-up hands it over.
+    SetCustomer360ViewHooks({TValidate::CreateGeneric360ViewHistoryServices, TValidate::ClearGeneric360ViewHistoryServices,
+                             TValidate::TimelineIndicatorClickFor360ViewHistoryServices});
 }
 
 void ScreenPopFixture::TearDown()
@@ -49,6 +53,7 @@ void ScreenPopFixture::TearDown()
     delete std::exchange(ValidateTelephony, nullptr);
     SetCurrentCustomerInfoPanel(nullptr);
     SetCurrentCustomerHistoryPanel(nullptr);
+    SetCustomer360ViewHooks({});
     area.reset();
     DevDatabaseFixture::TearDown();
 }

@@ -55,13 +55,13 @@ QString ModuleName(TMainModuleType_OPT tModule)
     case MODULE_CHAT: return Tr(CMD_CHAT);
     case MODULE_OFFLINEMESSAGE: return Tr(NAME_OFFLINE_MESSAGE);
     case MODULE_DATEBOOK: return Tr(NAME_DATEBOOK);
-    case MODULE_CRM_CONTACTS: return Tr(MNI_CONTACTS);
-    case MODULE_CRM_LEADS: return Tr(MNI_LEADS);
-    case MODULE_CRM_PROPOSALS: return Tr(MNI_PROPOSALS);
-    case MODULE_CRM_TICKETS: return Tr(MNI_TICKETS);
+    case MODULE_CRM_CONTACTS: return Tr(PREFIX_CRM) + Tr(MNI_CONTACTS);
+    case MODULE_CRM_LEADS: return Tr(PREFIX_CRM) + Tr(MNI_LEADS);
+    case MODULE_CRM_PROPOSALS: return Tr(PREFIX_CRM) + Tr(MNI_PROPOSALS);
+    case MODULE_CRM_TICKETS: return Tr(PREFIX_CRM) + Tr(MNI_TICKETS);
     case MODULE_FAQ: return Tr(NAME_FAQ);
-    case MODULE_HISTORY: return Tr(MNI_HISTORY);
-    case MODULE_SYSTEMINFO: return Tr(MNI_SYSTEM_INFO);
+    case MODULE_HISTORY: return Tr(PREFIX_SELF_MANAGEMENT) + Tr(NAME_HISTORY);
+    case MODULE_SYSTEMINFO: return Tr(PREFIX_SELF_MANAGEMENT) + Tr(NAME_SYSTEM_INFO);
     case MODULE_NONE: break;
     }
     return QString();

@@ -10,6 +10,11 @@ inline constexpr TTextTriple HINT_GO_BACK{{u"Voltar para ", u"Go back to ", u"Vo
 inline constexpr TTextTriple NAME_OFFLINE_MESSAGE{{u"Mensageria", u"Messaging", u"Mensajería"}};
 inline constexpr TTextTriple NAME_DATEBOOK{{u"Compromissos", u"Datebook", u"Compromisos"}};
 inline constexpr TTextTriple NAME_FAQ{{u"FAQ", u"FAQ", u"FAQ"}};
+// The CRM's and the self-management's modules are named after their group.
+inline constexpr TTextTriple PREFIX_CRM{{u"CRM - ", u"CRM - ", u"CRM - "}};
+inline constexpr TTextTriple PREFIX_SELF_MANAGEMENT{{u"Auto Gestão - ", u"Self Management - ", u"Auto Gestión - "}};
+inline constexpr TTextTriple NAME_HISTORY{{u"Histórico", u"History", u"Histórico"}};
+inline constexpr TTextTriple NAME_SYSTEM_INFO{{u"Informações do Sistema", u"System Informations", u"Información de Sistema"}};
 
 inline constexpr TTextTriple CAPTION_RESTORE_BROWSER{
     {u"Click para restaurar o seu navegador", u"Click to restore your browser", u"Click para restaurar su navegador"}};

@@ -12,9 +12,11 @@
 #include "WorkingAgent.h"
 
 #include "core/records/Variables.h"
+#include "platform/ui/ServiceTimeline.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableWidget>
@@ -46,11 +48,18 @@ QTableWidget *CallHistory()
     return Control<QTableWidget>("grdTelephonyCustomerInfoHistoryCall");
 }
 
+// The history's grid holds rows once it is enabled; while it waits it holds one disabled line.
+bool HistoryShown()
+{
+    const QTableWidget *grid = CallHistory();
+    return grid && grid->isEnabled() && grid->columnCount() > 1 && grid->item(0, 0);
+}
+
 // One fact per row of the customer's call history: its date and observation.
 void SayHistory(const char *sFact)
 {
     QTableWidget *grid = CallHistory();
-    const int nObservation = 8;
+    const int nObservation = 15;
     for (int nRow = 0; nRow < grid->rowCount(); ++nRow) {
         const QTableWidgetItem *date = grid->item(nRow, 0);
         const QTableWidgetItem *observation = grid->item(nRow, nObservation);
@@ -58,6 +67,24 @@ void SayHistory(const char *sFact)
                 .arg(QString::fromLatin1(sFact), date ? date->text() : QString(),
                      observation ? observation->text() : QString()));
     }
+}
+
+// The 360 view's timeline: its bars against the services counted, and the
+// detail panel after a click on the first call's bar.
+void SayTimeline()
+{
+    auto *timeline = Control<ServiceTimeline>("tlnTelephonyCustomerInfoHistoryMainGeneral");
+    const auto *calls = Control<QLabel>("lblTelephonyCustomerInfoHistoryCall");
+    const auto *chats = Control<QLabel>("lblTelephonyCustomerInfoHistoryChat");
+    if (!timeline || !calls || !chats) {
+        Say(QStringLiteral("FACT missing timeline"));
+        return;
+    }
+    Say(QStringLiteral("FACT bars %1 of %2").arg(timeline->BarCount()).arg(calls->text().toInt() + chats->text().toInt()));
+    Click("lblTelephonyCustomerInfoHistoryViewTimeline");
+    emit timeline->BarClicked(0);
+    Say(QStringLiteral("FACT detail ") + TextOf("txtHistoryField_15"));
+    Shot("Timeline");
 }
 
 // Picks the item as the agent does, so that the list's handler fills the next one.
@@ -88,7 +115,7 @@ std::vector<Step> Script()
     vSteps.insert(vSteps.end(), {
         {"ringing", [] { return InState(STATE_RINGING); }, [] { Click("imgTelephonyCallRingingAnswer"); }},
         {"popped",
-         [] { return !TextOf("txtTelephonyCustomerInfoName").isEmpty() && CallHistory() && CallHistory()->rowCount() > 0; },
+         [] { return !TextOf("txtTelephonyCustomerInfoName").isEmpty() && HistoryShown(); },
          [] {
              Say(QStringLiteral("FACT customer ") + TextOf("txtTelephonyCustomerInfoName"));
              Say(QStringLiteral("FACT phone ") + TextOf("txtTelephonyCustomerInfoPhoneNumber"));
@@ -97,6 +124,7 @@ std::vector<Step> Script()
              SayHistory("history");
              Click("imgTelephonyCustomerInfoHistory");
              Shot("History");
+             SayTimeline();
              Click("imgTelephonyCustomerInfo");
          }},
         {"wrap-up",

@@ -1,0 +1,72 @@
+#include "telephony/customer/CustomerHistoryRows.h"
+
+#include "core/records/ConfigLists.h"
+#include "core/records/Variables.h"
+#include "core/util/Util.h"
+#include "telephony/customer/CustomerInfoRead.h"
+
+namespace {
+
+// The name beside an id in a list read [column, row].
+QString NameOf(const QList<QStringList> &vList, int nIdColumn, int nNameColumn, const QString &sID)
+{
+    const QString sTrimmed = sID.trimmed();
+    if (!sTrimmed.isEmpty() && vList.size() > std::max(nIdColumn, nNameColumn)) {
+        const qsizetype nRow = vList[nIdColumn].indexOf(sTrimmed);
+        if (nRow >= 0)
+            return TUtil::UnescapeSQLText(vList[nNameColumn].value(nRow).trimmed());
+    }
+    return QStringLiteral(" - ");
+}
+
+QString Score(const QString &sValue)
+{
+    return sValue == u"null" ? QString() : sValue;
+}
+
+} // namespace
+
+namespace CustomerHistoryRows {
+
+QStringList CallRow(const QStringList &vRead)
+{
+    QStringList v(45);
+    v[0] = CustomerInfoRead::TenDigits(vRead.value(0));
+    for (int n = 1; n <= 29; ++n)
+        v[n] = vRead.value(n);
+    v[30] = TUtil::UnescapeSQLText(vRead.value(30));
+    v[31] = NameOf(MyUsersConf.vUsers, 1, 2, vRead.value(31));
+    v[32] = NameOf(MyClassificacaoConfForHistory.vClassificacao, 1, 2, vRead.value(32));
+    v[33] = NameOf(MyClassificacaoConfForHistory.vClassificacao, 4, 5, vRead.value(33));
+    v[34] = vRead.value(34);
+    v[35] = NameOf(MyCampaignsConf.vCampaigns, 1, 2, vRead.value(39));
+    v[36] = NameOf(MyMailingsConf.vMailings, 1, 2, vRead.value(40));
+    v[37] = vRead.value(35);
+    for (int n = 0; n < 3; ++n)
+        v[38 + n] = Score(vRead.value(36 + n));
+    return v;
+}
+
+QStringList ChatRow(const QStringList &vRead)
+{
+    QStringList v(36);
+    v[0] = CustomerInfoRead::TenDigits(vRead.value(0));
+    v[1] = vRead.value(1);
+    v[2] = vRead.value(2);
+    v[3] = TUtil::DecodeBase64(vRead.value(3));
+    for (int n = 4; n <= 7; ++n)
+        v[n] = TUtil::DecodeBase64(vRead.value(n + 1));
+    for (int n = 8; n <= 27; ++n)
+        v[n] = vRead.value(n + 1);
+    v[28] = TUtil::UnescapeSQLText(vRead.value(30));
+    v[29] = NameOf(MyUsersConf.vUsers, 1, 2, vRead.value(31));
+    v[30] = NameOf(MyClassificacaoConfForHistory.vClassificacao, 1, 2, vRead.value(32));
+    v[31] = NameOf(MyClassificacaoConfForHistory.vClassificacao, 4, 5, vRead.value(33));
+    v[32] = NameOf(MyCampaignsConf.vCampaigns, 1, 2, vRead.value(34));
+    v[33] = NameOf(MyMailingsConf.vMailings, 1, 2, vRead.value(35));
+    v[34] = vRead.value(4);
+    v[35] = vRead.value(29);
+    return v;
+}
+
+} // namespace CustomerHistoryRows
