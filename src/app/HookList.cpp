@@ -241,6 +241,7 @@ std::vector<THook> ProgramHooks(const TfrmPrincipal &window)
         {sModule, QStringLiteral("CancelSelectLead"), sLeads, bool(m.CancelSelectLead)},
         {sModule, QStringLiteral("DatebookCancelAllTodaySchedsByPhoneNumber"), sDatebook,
          bool(m.DatebookCancelAllTodaySchedsByPhoneNumber)},
+        {sModule, QStringLiteral("GetLeadsByPhoneNumber"), sLeads, bool(m.GetLeadsByPhoneNumber)},
         {sModule, QStringLiteral("InsertLeadEvents"), sLeads, bool(m.InsertLeadEvents)},
 
         {sCloseDown, QStringLiteral("CheckServicesRunning"), sShell, bool(d.CheckServicesRunning)},
