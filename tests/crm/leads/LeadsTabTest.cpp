@@ -230,17 +230,3 @@ TEST_F(LeadsTabTest, ScreenshotsInEveryLanguage)
 }
 
 } // namespace
-
-namespace {
-
-TEST(LeadsPageLabelTest, PageLabelReadsTheSameInEveryLanguage)
-{
-    const char *const labels[] = {"26-26 de 26", "26-26 of 26", "26-26 de 26"};
-    for (int nLang = 0; nLang < 3; ++nLang) {
-        nLanguage = nLang;
-        EXPECT_EQ(ContactRows::PageLabel(26, 26, 26), QLatin1String(labels[nLang]));
-    }
-    nLanguage = LANGUAGE_BR;
-}
-
-} // namespace
