@@ -9,6 +9,7 @@
 
 #include "BareConnection.h"
 #include "BenchSession.h"
+#include "BenchTiming.h"
 
 #include "config/sales/HelperSQLCampaigns.h"
 #include "core/records/Variables.h"
@@ -18,12 +19,9 @@
 #include "crm/sales/leads/LeadsModuleRecord.h"
 #include "crm/sales/leads/LeadsTab.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QThread>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -86,41 +84,6 @@ void Remove(const QSqlDatabase &db)
     Exec(db, QStringLiteral("DELETE FROM tovi_disc_mailing_new_list_tel WHERE tovi_disc_mailing_new_list_id BETWEEN ") +
                  Range());
     Exec(db, QStringLiteral("DELETE FROM tovi_disc_mailing_new_list WHERE id BETWEEN ") + Range());
-}
-
-// The user-interface thread's longest gap between 1 ms heartbeats while work runs.
-class Heartbeat
-{
-public:
-    Heartbeat()
-    {
-        timer.setInterval(1);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            const qint64 nNow = clock.nsecsElapsed();
-            nLongest = std::max(nLongest, nNow - nLast);
-            nLast = nNow;
-        });
-        clock.start();
-        nLast = clock.nsecsElapsed();
-        timer.start();
-    }
-    double LongestMs() const { return static_cast<double>(nLongest) / 1e6; }
-
-private:
-    QTimer timer;
-    QElapsedTimer clock;
-    qint64 nLast = 0;
-    qint64 nLongest = 0;
-};
-
-void Pump(int nMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < nMs) {
-        QCoreApplication::processEvents();
-        QThread::usleep(200);
-    }
 }
 
 } // namespace
