@@ -12,6 +12,7 @@
 
 #include "BareConnection.h"
 #include "BenchSession.h"
+#include "BenchTiming.h"
 
 #include "config/statements/StatementExecutor.h"
 #include "core/records/Variables.h"
@@ -134,41 +135,6 @@ double ReadTime(const TContactsListSearch &search, int *pnRows)
         *pnRows = nCount;
     }
     return Median(vMs);
-}
-
-// The user-interface thread's longest gap between 1 ms heartbeats while work runs.
-class Heartbeat
-{
-public:
-    Heartbeat()
-    {
-        timer.setInterval(1);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            const qint64 nNow = clock.nsecsElapsed();
-            nLongest = std::max(nLongest, nNow - nLast);
-            nLast = nNow;
-        });
-        clock.start();
-        nLast = clock.nsecsElapsed();
-        timer.start();
-    }
-    double LongestMs() const { return static_cast<double>(nLongest) / 1e6; }
-
-private:
-    QTimer timer;
-    QElapsedTimer clock;
-    qint64 nLast = 0;
-    qint64 nLongest = 0;
-};
-
-void Pump(int nMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < nMs) {
-        QCoreApplication::processEvents();
-        QThread::usleep(200);
-    }
 }
 
 // Resident memory in KiB.

@@ -245,6 +245,7 @@ std::vector<THook> ProgramHooks(const TfrmPrincipal &window)
         {sModule, QStringLiteral("CancelSelectLead"), sLeads, bool(m.CancelSelectLead)},
         {sModule, QStringLiteral("DatebookCancelAllTodaySchedsByPhoneNumber"), sDatebook,
          bool(m.DatebookCancelAllTodaySchedsByPhoneNumber)},
+        {sModule, QStringLiteral("GetLeadsByPhoneNumber"), sLeads, bool(m.GetLeadsByPhoneNumber)},
         {sModule, QStringLiteral("InsertLeadEvents"), sLeads, bool(m.InsertLeadEvents)},
         {sModule, QStringLiteral("CreateGeneric360ViewHistoryServices"), sHistory, bool(v.Create)},
         {sModule, QStringLiteral("ClearGeneric360ViewHistoryServices"), sHistory, bool(v.Clear)},

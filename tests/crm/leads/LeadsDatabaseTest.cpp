@@ -207,6 +207,23 @@ TEST_F(LeadsDatabaseTest, ListReadFillsTheTableAndMarksWhatCannotBeWorked)
     EXPECT_EQ(table.MyLeadsListGoal.nTotalLeadGoalValue, 1);
 }
 
+TEST_F(LeadsDatabaseTest, CampaignSearchByANameThatNamesNoCampaignFindsNothing)
+{
+    TCRMLeadsInfo &leads = MyAppControl.MyCRMInfo.MyLeads;
+    const auto search = [&](const char *sCampaign) {
+        TLeadsListSearch byCampaign;
+        byCampaign.sLeadCampaignID = QString::fromUtf8(sCampaign);
+        leads.bReadyToGetList = false;
+        EXPECT_TRUE(ValidateCRM->LeadsList(false, byCampaign, false, {}, CRM_LEAD_READ_FIRSTSTEP));
+        EXPECT_TRUE(WaitFor(leads.bReadyToGetList));
+        EXPECT_TRUE(ValidateCRM->LeadsList(false, byCampaign, false, {}, CRM_LEAD_READ_SECONDSTEP));
+        return MyLeadsModule.nTotalLeadsList;
+    };
+    // Part of the preview campaign's name: its leads of every agent and of the pool.
+    EXPECT_EQ(search("preview"), 43);
+    EXPECT_EQ(search("Campanha Inexistente"), 0);
+}
+
 TEST_F(LeadsDatabaseTest, ReadThatCannotStartEndsItsUpdatingState)
 {
     TCRMLeadsInfo &leads = MyAppControl.MyCRMInfo.MyLeads;

@@ -146,12 +146,15 @@ QString SetSQLGetLeadsList(const TLeadsListScope &scope, const TLeadsListSearch 
     };
     return BuildStatement(QStringLiteral("SetSQLGetLeadsList"), vParameters, [&] {
         const int nLimit = nLeadsListRows - scope.nCountTabOpen;
-        QString s = QStringLiteral("select * from (select ") + TUtil::SQLRowLimit(0, nLimit) + QLatin1Char(' ') +
+        // The newest ids are chosen first, so that the sub-selects of the
+        // columns run for the rows taken only.
+        QString s = QStringLiteral("select * from (select ") +
                     QString::fromLatin1(sListColumns)
                         .arg(SecondsSince(QStringLiteral("l.is_importacao_datahora")),
                              SqlQuote::text(QStringLiteral("False"))) +
-                    OrderStatusSubquery() + PhoneSubquery() +
-                    QStringLiteral("from tovi_disc_mailing_new_list l left join tovi_disc_mailing_new_list_tel t "
+                    OrderStatusSubquery() + PhoneSubquery() + QStringLiteral("from (select ") +
+                    TUtil::SQLRowLimit(0, nLimit) +
+                    QStringLiteral(" l.id from tovi_disc_mailing_new_list l left join tovi_disc_mailing_new_list_tel t "
                                    "on t.tovi_disc_mailing_new_list_id = l.id where true ");
         if (!scope.bPesquisarInativos)
             s += QStringLiteral("and l.active = ") + QuotedYes() + QLatin1Char(' ');
@@ -172,7 +175,8 @@ QString SetSQLGetLeadsList(const TLeadsListScope &scope, const TLeadsListSearch 
                  QStringLiteral("), l.is_agendamento_data = curdate(), TRUE) ");
         }
         s += QStringLiteral("group by l.id order by l.id DESC ") + TUtil::SQLRowLimit(1, nLimit) +
-             QStringLiteral(") t order by t.pinned_list DESC, t.is_retry DESC, t.cli_cod ASC;");
+             QStringLiteral(") ids join tovi_disc_mailing_new_list l on l.id = ids.id"
+                            ") t order by t.pinned_list DESC, t.is_retry DESC, t.cli_cod ASC;");
         return s;
     });
 }
