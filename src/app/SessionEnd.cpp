@@ -1,11 +1,14 @@
 #include "app/SessionEnd.h"
 
 #include "core/log/Logger.h"
+#include "core/records/Variables.h"
 #include "platform/os/SignalNotifier.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 
 #include <chrono>
+#include <memory>
 #include <csignal>
 #include <thread>
 
@@ -31,18 +34,46 @@ void EndAfter(int nBoundMs)
     }).detach();
 }
 
+// The desktop's session manager ends a session by asking the application to
+// quit. A quit while the program still runs is the session's end (the
+// program's own close-down drops the running flag before it quits), so the
+// working day ends as at a signal instead of the windows being asked to close.
+class QuitWatch : public QObject
+{
+public:
+    QuitWatch(std::function<void()> onQuit, QObject *parent) : QObject(parent), quit(std::move(onQuit)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != QCoreApplication::instance() || event->type() != QEvent::Quit || !MyAppInfo.bIsRunning)
+            return false;
+        quit();
+        return true;
+    }
+
+private:
+    std::function<void()> quit;
+};
+
 } // namespace
 
 void Watch(std::function<void()> endSession, int nBoundMs)
 {
-    const auto onSignal = [endSession = std::move(endSession), nBoundMs, bEnding = false](int nSignal) mutable {
-        WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_NOTICE,
-                 QStringLiteral("Signal ") + QString::number(nSignal) + QStringLiteral(" received: ending the session."));
+    auto end = [endSession = std::move(endSession), nBoundMs, bEnding = false](const QString &sWhy) mutable {
+        WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_NOTICE, sWhy + QStringLiteral(": ending the session."));
         if (std::exchange(bEnding, true))
             return;
         EndAfter(nBoundMs);
         endSession();
     };
+    auto shared = std::make_shared<decltype(end)>(std::move(end));
+    const auto onSignal = [shared](int nSignal) {
+        (*shared)(QStringLiteral("Signal ") + QString::number(nSignal) + QStringLiteral(" received"));
+    };
+    QCoreApplication::instance()->installEventFilter(new QuitWatch(
+        [shared] { (*shared)(QStringLiteral("The desktop session asked the program to quit")); },
+        QCoreApplication::instance()));
     const auto *notifier = new SignalNotifier({SIGTERM, SIGHUP, SIGINT}, onSignal, QCoreApplication::instance());
     if (!notifier->IsWatching())
         WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_WARNING,

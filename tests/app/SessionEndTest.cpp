@@ -108,4 +108,13 @@ TEST_F(SessionEndTest, AStuckCloseDownStillEndsWithinTheBoundWithItsLogsWritten)
     EXPECT_TRUE(sLog.contains(QStringLiteral("The session end did not finish within 3000 ms; ending now.")));
 }
 
+TEST_F(SessionEndTest, TheSessionManagersQuitEndsTheDayWithoutAQuestion)
+{
+    Start({QStringLiteral("20000"), QStringLiteral("quit")});
+    ASSERT_TRUE(probe.waitForFinished(30000));
+    EXPECT_EQ(probe.exitCode(), 0);
+    EXPECT_EQ(Printed(), QStringList({"STATE 4:12:1", "STATE 2::5", "ENDED"}));
+    EXPECT_TRUE(AppLog().contains(QStringLiteral("The desktop session asked the program to quit: ending the session.")));
+}
+
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "core/records/Enumerations.h"
 
+#include <QString>
+
 #include <functional>
 
 // How a lock window closed.
@@ -18,6 +20,8 @@ struct LockWindows {
     std::function<LockWindowResult()> ShowUnlock;
     // The expired-pause window, at login or during work.
     std::function<LockWindowResult(TLockApp_OPT tReason)> ShowPauseExpired;
+    // While the unlock window is up it shows how long the pause has run.
+    std::function<void(const QString &sDuration)> ShowUnlockDuration;
 };
 
 void SetLockWindows(LockWindows windows);

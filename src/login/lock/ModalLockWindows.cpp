@@ -4,6 +4,8 @@
 #include "login/pause/frmPauseExpired.h"
 #include "login/lock/frmUnlock.h"
 
+#include <QLabel>
+
 namespace {
 
 LockWindowResult ResultOf(int nModalResult)
@@ -28,5 +30,6 @@ LockWindows ModalLockWindows(TfrmUnlock &unlock, TfrmPauseExpired &expired)
         expired.SetWindowLanguage(TValidate::GetStringResource(), tReason);
         return ResultOf(expired.exec());
     };
+    windows.ShowUnlockDuration = [&unlock](const QString &sDuration) { unlock.lblDurationValue->setText(sDuration); };
     return windows;
 }

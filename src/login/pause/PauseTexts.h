@@ -59,4 +59,10 @@ inline constexpr TTextTriple CAPTION_SCHEDULED_TAIL{{u" Agendada", u" Scheduled 
 inline constexpr TTextTriple LOGIN_PAUSE{{u"Login", u"Login", u"Iniciar sesión"}};
 inline constexpr TTextTriple PLACEHOLDER{{u"-- Selecione --", u"-- Select --", u"-- Seleccione --"}};
 
+// The one-second timer's texts, which the platform shows in Portuguese in every language.
+// A scheduled pause that could not be taken: the text + the pause's name + the tail.
+inline constexpr char16_t MSG_0033[] = u"0033 - Erro ao executar a Pausa Agendada: ";
+inline constexpr char16_t MSG_0033_TAIL[] = u".\rContate o administrador do sistema.";
+inline constexpr char16_t MSG_3170[] = u"3170 - Atenção, seu tempo de pausa esgotou, você ja encontra-se disponível.";
+
 } // namespace untTranslatePause

@@ -2,9 +2,9 @@
 
 #include "core/log/Logger.h"
 #include "core/records/TimerRecords.h"
-#include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
+#include "login/lock/LockWindows.h"
 #include "login/pause/PausePanel.h"
 #include "login/pause/PauseRows.h"
 #include "login/pause/PauseTexts.h"
@@ -12,6 +12,9 @@
 #include "login/pause/PauseTransition.h"
 #include "login/pause/PauseWidgets.h"
 #include "platform/os/Clock.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
 
 namespace {
 
@@ -46,12 +49,26 @@ void Unpause(bool bByTimeout)
     TValidate::PauseControl(SelectorText(), SelectorIndex(), PAUSE_ACTION_PAUSEUNPAUSE, false, false, bByTimeout);
 }
 
+// The duration runs for as long as the agent is paused, in the unlock window too.
 void CountDuration()
 {
     if (!MyOneSecTimer.bUpdateDurationPauseEnabled)
         return;
-    Pause().tDuration = PauseTime::Between(Pause().tStart, Clock::Now());
-    PausePanel::ShowDuration(Pause().tDuration);
+    MyOneSecTimer.bUpdateDurationPauseEnabled = false;
+    TPauseControl &pause = Pause();
+    pause.tDuration = PauseTime::Between(pause.tStart, Clock::Now());
+    PausePanel::ShowDuration(pause.tDuration);
+    const LockWindows &windows = CurrentLockWindows();
+    if (pause.bPauseBlockedModeWindow && windows.ShowUnlockDuration) {
+        try {
+            windows.ShowUnlockDuration(PauseTime::Format(pause.tDuration));
+            QCoreApplication::processEvents();
+        } catch (...) {
+            // The window's label is a nicety; the pause goes on without it.
+        }
+    }
+    if (pause.tState == PAUSE_PAUSED || pause.tState == PAUSE_CHANGING_PAUSE)
+        MyOneSecTimer.bUpdateDurationPauseEnabled = true;
 }
 
 void LockWhenExpired()
@@ -62,6 +79,15 @@ void LockWhenExpired()
         TValidate::GenericLockApp(LOCKAPP_PAUSE_EXPIREDTIME);
 }
 
+void LogActivePause(const TPauseControl &pause)
+{
+    WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_INTENSIVE,
+             QStringLiteral("Info of Active Pause Control: bActivePauseRunning: ") +
+                 (pause.bActivePauseRunning ? QStringLiteral("True") : QStringLiteral("False")) +
+                 QStringLiteral(" - tActivePauseStart: ") + pause.tActivePauseStart.time().toString(u"HH:mm:ss") +
+                 QStringLiteral(" - tActivePauseDuration: ") + PauseTime::Format(pause.tActivePauseDuration));
+}
+
 // Idle time counts only while no service runs; a service restarts it.
 void WatchActivePause()
 {
@@ -70,11 +96,13 @@ void WatchActivePause()
         return;
     if (TValidate::CheckServicesRunning(false)) {
         pause.bActivePauseRunning = false;
+        LogActivePause(pause);
         return;
     }
     if (!pause.bActivePauseRunning) {
         pause.bActivePauseRunning = true;
         pause.tActivePauseStart = Clock::Now();
+        LogActivePause(pause);
     }
     pause.tActivePauseDuration = PauseTime::Between(pause.tActivePauseStart, Clock::Now());
     if (pause.tActivePauseDuration <= pause.tActivePauseMaxDuration)
@@ -98,30 +126,49 @@ void MakeScheduledEffective()
         return;
     const QString sName = SelectorText();
     const int nIndex = SelectorIndex();
-    const bool bScheduledPause = !IsPauseOfTheList(sName);
-    if (TValidate::PauseControl(sName, nIndex, PAUSE_ACTION_EFFECTIVESCHED, bScheduledPause, false, false))
+    if (TValidate::PauseControl(sName, nIndex, PAUSE_ACTION_EFFECTIVESCHED, !IsPauseOfTheList(sName), false, false))
         return;
-    Notice(MSG_TRAYERROR, Tr(untTranslatePause::MSG_1007));
-    TValidate::PauseControl(sName, nIndex, PAUSE_ACTION_PAUSEUNPAUSE, bScheduledPause, false, false);
+    const QString sText = QString::fromUtf16(untTranslatePause::MSG_0033) + sName +
+                          QString::fromUtf16(untTranslatePause::MSG_0033_TAIL);
+    WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_ERROR, sText);
+    TValidate::ShowTrayIconMessage(MSG_TRAYERROR, sText, nNoticeSeconds);
+    TValidate::PauseControl(sName, nIndex, PAUSE_ACTION_PAUSEUNPAUSE, false, false, false);
 }
 
-// The login pause runs its timer, then its notice, then ends.
+// The login pause counts its seconds in ticks: its timer, then, when the team
+// warns, its notice's seconds, then the agent is available again.
 void RunLoginPause()
 {
-    if (!MyMainTimer.MyControlTimer.bLoginPauseEnabled || Pause().tState != PAUSE_PAUSED)
+    TControlTimer &timer = MyMainTimer.MyControlTimer;
+    if (!timer.bLoginPauseEnabled) {
+        timer.nCountLoginPause = 0;
         return;
-    TPauseControl &pause = Pause();
-    const qint64 nElapsed = PauseTime::Between(pause.tStart, Clock::Now());
-    const qint64 nTimer = MyLoginConf.nPausaLoginTimerTmp;
-    if (pause.nPauseLoginStep == 1 && nElapsed >= nTimer && MyLoginConf.bPausaLoginPopupAct) {
-        pause.nPauseLoginStep = 2;
-        QString sNotice = MyLoginConf.sPausaLoginPopupMsg;
-        sNotice.replace(QStringLiteral("${SEG}"), QString::number(MyLoginConf.nPausaLoginPopupTmp));
-        Notice(MSG_TRAYWARNING, sNotice);
     }
-    const qint64 nNotice = MyLoginConf.bPausaLoginPopupAct ? MyLoginConf.nPausaLoginPopupTmp : 0;
-    if (nElapsed >= nTimer + nNotice)
-        Unpause(false);
+    ++timer.nCountLoginPause;
+    TPauseControl &pause = Pause();
+    const bool bNotice = pause.nPauseLoginStep == 2;
+    if (pause.nPauseLoginStep != 1 && !bNotice)
+        return;
+    const int nSeconds = bNotice ? MyLoginConf.nPausaLoginPopupTmp : MyLoginConf.nPausaLoginTimerTmp;
+    if (timer.nCountLoginPause <= nSeconds)
+        return;
+    WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_INTENSIVE,
+             QStringLiteral("Timer of Login Pause: ") + QString::number(nSeconds) + QStringLiteral(" seconds..."));
+    timer.nCountLoginPause = 0;
+    timer.bLoginPauseEnabled = false;
+    if (!bNotice && MyLoginConf.bPausaLoginPopupAct) {
+        QString sNotice = MyLoginConf.sPausaLoginPopupMsg;
+        sNotice.replace(QRegularExpression(QStringLiteral("\\$\\{SEG\\}?"), QRegularExpression::CaseInsensitiveOption),
+                        QString::number(MyLoginConf.nPausaLoginPopupTmp));
+        TValidate::ShowTrayIconMessage(MSG_TRAYINFO, sNotice, nNoticeSeconds);
+        pause.nPauseLoginStep = 2;
+        timer.bLoginPauseEnabled = true;
+        return;
+    }
+    if (bNotice)
+        TValidate::ShowTrayIconMessage(MSG_TRAYINFO, QString::fromUtf16(untTranslatePause::MSG_3170), nNoticeSeconds);
+    pause.nPauseLoginStep = 1;
+    Unpause(false);
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 // The program's own end-of-session path in a process of its own, so a test can
 // send it real signals:
-//   session <bound ms> [hang|login]  a logged-in main window, paused in
+//   session <bound ms> [hang|login|quit]  a logged-in main window, paused in
 //                               pause 12, with the program's session-end
 //                               watch; the state records are printed; with
 //                               "hang" the logout record never returns; with
-//                               "login" the login window is still up.
+//                               "login" the login window is still up; with
+//                               "quit" the session manager asks the program
+//                               to quit once it is ready.
 // The program folder is KYTAGENT_HOME; the logs go to its Log folder.
 
 #include "app/CloseDownWiring.h"
@@ -43,6 +45,7 @@ int main(int argc, char **argv)
     const int nBoundMs = args.value(1).toInt();
     const bool bHang = args.value(2) == QLatin1String("hang");
     const bool bAtLogin = args.value(2) == QLatin1String("login");
+    const bool bQuitAsked = args.value(2) == QLatin1String("quit");
 
     RecordingNotifier notifier;
     MyAppInfo.sAppFilePath = Startup::ProgramFolder();
@@ -76,6 +79,9 @@ int main(int argc, char **argv)
     } else {
         frmPrincipal->tmrOneSec->start();
         Say(QStringLiteral("READY"));
+        // What the session manager does at the session's end.
+        if (bQuitAsked)
+            QTimer::singleShot(100, [] { QCoreApplication::quit(); });
         app.exec();
     }
 

@@ -50,7 +50,8 @@ void PauseFixture::SetUp()
                     [this](TLockApp_OPT tReason) {
                         lockWindowsShown.append(QStringLiteral("expired:") + QString::number(tReason));
                         return expiredWindow ? expiredWindow(tReason) : LockWindowResult::Released;
-                    }});
+                    },
+                    [this](const QString &sDuration) { unlockDurations.append(sDuration); }});
     SetModuleHooks({});
 
     SetPauses({{QStringLiteral("101"), QStringLiteral("Almoço")},

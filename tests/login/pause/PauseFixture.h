@@ -65,4 +65,6 @@ protected:
     std::function<LockWindowResult()> unlockWindow;
     std::function<LockWindowResult(TLockApp_OPT)> expiredWindow;
     QStringList lockWindowsShown;
+    // What the unlock window's duration label was given.
+    QStringList unlockDurations;
 };

@@ -53,29 +53,119 @@ TEST_F(PauseTimerTest, IdleActivePauseEndsByTimeOutAndAServiceRestartsItsCount)
     EXPECT_EQ(Recorded(), (QStringList{QStringLiteral("3:5::"), QStringLiteral("4:5::2")}));
     ASSERT_EQ(notifier->trayMessages.size(), 1);
     EXPECT_TRUE(notifier->trayMessages[0].sText.endsWith(QStringLiteral("Pausa ativa sem chamadas.")));
+    // The idle clock's starts and stops, each logged.
+    EXPECT_EQ(LogLinesWith(QStringLiteral("Info of Active Pause Control: bActivePauseRunning: ")).size(), 2);
+    EXPECT_EQ(LogLinesWith(QStringLiteral("Info of Active Pause Control: bActivePauseRunning: True - "
+                                          "tActivePauseStart: 09:01:20 - tActivePauseDuration: 00:00:00"))
+                  .size(),
+              1);
 }
 
-TEST_F(PauseTimerTest, LoginPauseEndsAfterItsTimerAndItsNotice)
+// Seconds are ticks: without a notice the agent is available at the tick
+// after the timer's last second; with one, the notice comes then and the
+// agent is available at the tick after the notice's last second.
+TEST_F(PauseTimerTest, LoginPauseEndsAfterItsTimerAndItsNoticeCountedInTicks)
 {
-    MyLoginConf.bPausaLoginTimerAct = true;
-    MyLoginConf.nPausaLoginTimerTmp = 30;
-    MyLoginConf.bPausaLoginPopupAct = true;
-    MyLoginConf.nPausaLoginPopupTmp = 10;
-    MyLoginConf.sPausaLoginPopupMsg = QStringLiteral("Sua pausa termina em ${SEG} segundos.");
-    ASSERT_TRUE(Ask(QStringLiteral("Login"), PAUSE_ACTION_PAUSEUNPAUSE));
-    Advance(30000);
+    struct Case {
+        const char *name;
+        bool bPopup;
+        int nNoticeTick; // 0: none
+        int nAvailableTick;
+        QStringList vTray;
+        QStringList vLogged;
+    };
+    const QList<Case> cases{
+        {"timer only", false, 0, 61, {}, {QStringLiteral("Timer of Login Pause: 60 seconds...")}},
+        {"timer and notice",
+         true,
+         61,
+         92,
+         {QStringLiteral("Disponível em 30 segundos, 30 s."),
+          QStringLiteral("3170 - Atenção, seu tempo de pausa esgotou, você ja encontra-se disponível.")},
+         {QStringLiteral("Timer of Login Pause: 60 seconds..."), QStringLiteral("Timer of Login Pause: 30 seconds...")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        notifier->trayMessages.clear();
+        MyLoginConf.bPausaLoginTimerAct = true;
+        MyLoginConf.nPausaLoginTimerTmp = 60;
+        MyLoginConf.bPausaLoginPopupAct = c.bPopup;
+        MyLoginConf.nPausaLoginPopupTmp = 30;
+        MyLoginConf.sPausaLoginPopupMsg = QStringLiteral("Disponível em ${SEG} segundos, ${seg s.");
+        ASSERT_TRUE(Ask(QStringLiteral("Login"), PAUSE_ACTION_PAUSEUNPAUSE));
+        const qsizetype nLogLinesBefore = LogLinesWith(QStringLiteral("Timer of Login Pause: ")).size();
+        int nTick = 0;
+        while (MyAppControl.MyPauseControl.tState == PAUSE_PAUSED && nTick < 200) {
+            ++nTick;
+            Advance(1000);
+            RunPauseTimerDuties();
+            if (nTick == c.nNoticeTick - 1) {
+                EXPECT_TRUE(notifier->trayMessages.isEmpty());
+            } else if (nTick == c.nNoticeTick) {
+                EXPECT_EQ(notifier->trayMessages.size(), 1);
+            }
+        }
+        EXPECT_EQ(nTick, c.nAvailableTick);
+        EXPECT_EQ(MyAppControl.MyPauseControl.tState, PAUSE_UNPAUSED);
+        QStringList vTray;
+        for (const auto &shown : notifier->trayMessages)
+            vTray.append(shown.sText.trimmed());
+        EXPECT_EQ(vTray, c.vTray);
+        QStringList vLogged;
+        for (const QString &sLine : LogLinesWith(QStringLiteral("Timer of Login Pause: ")).mid(nLogLinesBefore))
+            vLogged.append(sLine.mid(sLine.indexOf(QStringLiteral("Timer of"))).trimmed());
+        EXPECT_EQ(vLogged, c.vLogged);
+        EXPECT_EQ(cboPause->findText(QStringLiteral("Login")), -1);
+        EXPECT_FALSE(MyMainTimer.MyControlTimer.bLoginPauseEnabled);
+        EXPECT_EQ(MyMainTimer.MyControlTimer.nCountLoginPause, 0);
+        Advance(5000);
+    }
+}
+
+TEST_F(PauseTimerTest, AScheduledPauseTheServerDoesNotTakeIsReportedWith0033AndCancelled)
+{
+    MyAppControl.MyTelephonyInfo.tSIPState = STATE_INCALL;
+    ASSERT_TRUE(Ask(QStringLiteral("Almoço"), PAUSE_ACTION_PAUSEUNPAUSE));
+    ASSERT_EQ(MyAppControl.MyPauseControl.tState, PAUSE_SCHEDULED);
+    MyAppControl.MyTelephonyInfo.tSIPState = STATE_ONLINE;
+    MyConfigInfo.nDatabasePort = ClosedPort();
+    MyConfigInfo.nDatabaseRecInterval = 20;
+    const QString sRecord = QStringLiteral("Before calling InsertAGEStatus process.");
+    const qsizetype nRecordsBefore = LogLinesWith(sRecord).size();
     RunPauseTimerDuties();
-    EXPECT_EQ(MyAppControl.MyPauseControl.nPauseLoginStep, 2);
-    ASSERT_EQ(notifier->trayMessages.size(), 1);
-    EXPECT_TRUE(notifier->trayMessages[0].sText.endsWith(QStringLiteral("Sua pausa termina em 10 segundos.")));
-    Advance(9000);
-    RunPauseTimerDuties();
-    EXPECT_EQ(MyAppControl.MyPauseControl.tState, PAUSE_PAUSED);
+
+    const QString sText =
+        QStringLiteral("0033 - Erro ao executar a Pausa Agendada: Almoço.\rContate o administrador do sistema.");
+    const QStringList vLogged = LogLinesWith(QStringLiteral("0033 - "));
+    ASSERT_EQ(vLogged.size(), 1);
+    EXPECT_TRUE(vLogged[0].contains(QStringLiteral("ERROR[000] TfrmPrincipal.tmrOneSecTimer: 0033 - Erro ao executar "
+                                                   "a Pausa Agendada: Almoço.")))
+        << vLogged[0].toStdString();
+    QStringList vTray;
+    for (const auto &shown : notifier->trayMessages)
+        vTray.append(shown.sText.trimmed());
+    EXPECT_TRUE(vTray.contains(sText)) << vTray.join('|').toStdString();
+    // The pause, then the cancellation of the schedule, each asked of the server.
+    EXPECT_EQ(LogLinesWith(sRecord).size() - nRecordsBefore, 2);
+}
+
+TEST_F(PauseTimerTest, TheUnlockWindowShowsThePausesDurationEachTick)
+{
+    SetPauses({{.sCod = QStringLiteral("7"), .sDesc = QStringLiteral("Reunião"), .sBloquear = QStringLiteral("S")}});
+    unlockWindow = [this] {
+        for (int n = 0; n < 3; ++n) {
+            Advance(1000);
+            RunPauseTimerDuties();
+        }
+        return LockWindowResult::Released;
+    };
+    ASSERT_TRUE(Ask(QStringLiteral("Reunião"), PAUSE_ACTION_PAUSEUNPAUSE));
+    EXPECT_EQ(unlockDurations, (QStringList{"00:00:01", "00:00:02", "00:00:03"}));
+    // Once the window is gone the label is left alone.
     Advance(1000);
     RunPauseTimerDuties();
-    EXPECT_EQ(MyAppControl.MyPauseControl.tState, PAUSE_UNPAUSED);
-    EXPECT_EQ(cboPause->findText(QStringLiteral("Login")), -1);
-    EXPECT_FALSE(MyMainTimer.MyControlTimer.bLoginPauseEnabled);
+    EXPECT_EQ(unlockDurations.size(), 3);
+    EXPECT_EQ(lblPauseDuration->text(), QStringLiteral("00:00:04"));
 }
 
 } // namespace

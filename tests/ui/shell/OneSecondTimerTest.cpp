@@ -1,14 +1,17 @@
 #include "TimerFixture.h"
 
+#include "core/db/RunQuerySQLThread.h"
 #include "core/records/TimerRecords.h"
 #include "core/records/Variables.h"
 #include "core/util/DayCountDateTime.h"
+#include "login/lock/LockWindows.h"
 #include "ui/shell/reads/BackgroundReadThread.h"
 #include "ui/shell/timers/OneSecondTimer.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <atomic>
@@ -195,6 +198,45 @@ TEST_F(OneSecondTimerTest, ReadWhoseThreadEndsWithoutItsRowsLetsTheModuleReadAga
     release = true;
     EXPECT_TRUE(waitUntil([&flags] { return static_cast<bool>(flags.bReadyToRead); }));
     EXPECT_TRUE(flags.bUpdating);
+}
+
+// The expired-pause lock window opens inside a tick; while it is up the
+// timer's later ticks run inside it (the clocks, the ring, the reads).
+TEST_F(OneSecondTimerTest, TicksGoOnWhileTheExpiredPauseLockWindowIsOpen)
+{
+    QTemporaryDir folder;
+    MyAppInfo.sAppFilePath = folder.path() + QLatin1Char('/');
+    const int nIntervalBefore = MyConfigInfo.nDatabaseRecInterval;
+    // The lock's dashboard write finds no database here: it gives up at once.
+    MyConfigInfo.nDatabaseRecInterval = 1;
+    TPauseControl &pause = MyAppControl.MyPauseControl;
+    pause.tState = PAUSE_PAUSED;
+    pause.bPauseActMaxTime = true;
+    pause.tPauseMaxTime = 60;
+    pause.tDuration = 120;
+    int nTicks = 0;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        ++nTicks;
+        oneSecondTimer->Tick();
+    });
+    int nTicksInside = -1;
+    SetLockWindows({{}, [&](TLockApp_OPT) {
+                        const int nBefore = nTicks;
+                        const QDeadlineTimer deadline(5000);
+                        while (nTicks < nBefore + 3 && !deadline.hasExpired())
+                            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+                        nTicksInside = nTicks - nBefore;
+                        return LockWindowResult::Released;
+                    }, {}});
+    timer.setInterval(5);
+    oneSecondTimer->Tick();
+    SetLockWindows({});
+    timer.stop();
+    TRunQuerySQLThread::WaitForAll(5000);
+    MyConfigInfo.nDatabaseRecInterval = nIntervalBefore;
+    MyAppInfo.sAppFilePath.clear();
+    EXPECT_GE(nTicksInside, 3);
+    EXPECT_FALSE(pause.bPauseExpiredTimeWindow);
 }
 
 } // namespace

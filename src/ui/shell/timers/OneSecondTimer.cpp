@@ -49,10 +49,14 @@ void OneSecondTimer::Tick()
     });
     if (!CallSteps())
         return;
-    // Once the close-down has begun it unpauses the agent itself.
-    Step(QStringLiteral("bUpdateDurationPauseEnabled"), [] {
-        if (MyAppInfo.bIsRunning)
-            RunPauseTimerDuties();
+    // Once the close-down has begun it unpauses the agent itself. The
+    // expired-pause lock window may open here: while it is up the clocks,
+    // the ring and the reads go on in ticks that run inside it.
+    Step(QStringLiteral("bUpdateDurationPauseEnabled"), [&hold] {
+        if (!MyAppInfo.bIsRunning)
+            return;
+        const TimerStep::TickHold::Release release(hold);
+        RunPauseTimerDuties();
     });
     WrapUpAndIdle();
 

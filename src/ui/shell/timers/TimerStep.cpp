@@ -74,4 +74,16 @@ TickHold::~TickHold()
         timer->start();
 }
 
+TickHold::Release::Release(TickHold &held) : hold(held)
+{
+    if (hold.timer)
+        hold.timer->start();
+}
+
+TickHold::Release::~Release()
+{
+    if (hold.timer)
+        hold.timer->stop();
+}
+
 } // namespace TimerStep

@@ -38,6 +38,19 @@ public:
     TickHold(const TickHold &) = delete;
     TickHold &operator=(const TickHold &) = delete;
     void KeepOff() { bKeepOff = true; }
+    // For a step that may open a modal window in which later ticks must go
+    // on (the expired-pause lock): the timer runs while the scope lives.
+    class Release
+    {
+    public:
+        explicit Release(TickHold &held);
+        ~Release();
+        Release(const Release &) = delete;
+        Release &operator=(const Release &) = delete;
+
+    private:
+        TickHold &hold;
+    };
 
 private:
     QTimer *timer;

@@ -38,7 +38,6 @@
 #include <QScreen>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QSessionManager>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QThread>
@@ -89,8 +88,6 @@ TfrmPrincipal::TfrmPrincipal(std::function<void(const QString &)> processParam, 
     const QString sSocketPath = InstanceIdentity::MainWindowSocketPath();
     if (!sSocketPath.isEmpty())
         handOffServer->Listen(sSocketPath);
-
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) { ExecQueryEndSession(); });
 
     FormCreate();
 }

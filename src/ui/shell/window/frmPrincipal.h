@@ -60,7 +60,7 @@ public:
     // handed to the parameter handler in order. Answers 1, or 0 when refused.
     qint32 WMCopyData(quint32 nMarker, const QByteArray &block);
 
-    // Windows session end: closes without checks or question.
+    // The desktop session's end: closes without checks or question.
     bool ExecQueryEndSession();
 
     // Decides whether the window may close; runs the close-down before yes.
