@@ -81,7 +81,7 @@ TEST(ContactRowAttributesTest, EveryToggleOnIsOneConditionOfTheRow)
 TEST(ContactRowAttributesTest, PageLabelInEachLanguage)
 {
     const int nSaved = nLanguage;
-    const std::pair<int, const char *> vCases[] = {{0, "1-25 de 26"}, {1, "1-25 of 26"}, {2, "1-25 de26"}};
+    const std::pair<int, const char *> vCases[] = {{0, "1-25 de 26"}, {1, "1-25 of 26"}, {2, "1-25 de 26"}};
     for (const auto &[nLang, sLabel] : vCases) {
         nLanguage = nLang;
         EXPECT_EQ(ContactRows::PageLabel(1, 25, 26), QString::fromUtf8(sLabel));

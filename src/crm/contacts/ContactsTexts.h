@@ -34,7 +34,7 @@ inline constexpr TTextTriple MSG_7070{{u"7070 - Não foi possível atualizar a l
                                        u"7070 - No fue posible actualizar la lista de Contactos, espere el término de la actualización actual e intételo de nuevo. sto puede llevar un tiempo."}};
 
 // " de " of the page label "1-25 de 26".
-inline constexpr TTextTriple PAGE_OF{{u" de ", u" of ", u" de"}};
+inline constexpr TTextTriple PAGE_OF{{u" de ", u" of ", u" de "}};
 // The name search's placeholder, which searches nothing.
 inline constexpr TTextTriple SEARCH_PLACEHOLDER{{u"Digite o texto para pesquisa", u"", u"Escriba el texto para busca"}};
 
