@@ -251,12 +251,11 @@ TEST_F(Customer360ViewTest, ABarWhoseRowIsGoneShowsNothing)
     EXPECT_EQ(nCtrlID, -1);
 }
 
-// The captions follow the language; the English table holds most of them
-// empty, and they are shown as held.
+// The captions follow the language.
 TEST_F(Customer360ViewTest, CaptionsFollowTheLanguage)
 {
     page.resize(1024, 708);
-    const char *const vNames[] = {"Nome", "", "Nombre"};
+    const char *const vNames[] = {"Nome", "Name", "Nombre"};
     const char *const vCodes[] = {"BR", "US", "ES"};
     const QString sShots = qEnvironmentVariable("KYT_SCREENSHOT_DIR", QDir::tempPath());
     for (int n = 0; n < 3; ++n) {

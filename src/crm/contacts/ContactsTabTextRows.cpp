@@ -8,10 +8,10 @@ using P = TTextProperty;
 
 constexpr TWindowTextRow rows[] = {
     {"imgContactsContactsListAddContact", P::Hint, {{u"Adicionar Novo Contato", u"Add New Contact", u"Añadir Nuevo Contacto"}}},
-    {"imgContactsContactsListViewHotLead", P::Hint, {{u"Visualizar Contatos HotLead", u"", u"Visualizar Contactos HotLead"}}},
-    {"imgContactsContactsListViewVisualized", P::Hint, {{u"Visualizar Contatos Não Visualizados", u"", u"Visualizar Contactos No Visualizados"}}},
-    {"imgContactsContactsListViewContacted", P::Hint, {{u"Visualizar Contatos Não Contatados", u"", u"Visualizar Contactos No Contactados"}}},
-    {"imgContactsContactsListViewIndication", P::Hint, {{u"Visualizar Contatos Indicados", u"", u"Visualizar Contactos Indicados"}}},
+    {"imgContactsContactsListViewHotLead", P::Hint, {{u"Visualizar Contatos HotLead", u"View HotLead Contacts", u"Visualizar Contactos HotLead"}}},
+    {"imgContactsContactsListViewVisualized", P::Hint, {{u"Visualizar Contatos Não Visualizados", u"View Unviewed Contacts", u"Visualizar Contactos No Visualizados"}}},
+    {"imgContactsContactsListViewContacted", P::Hint, {{u"Visualizar Contatos Não Contatados", u"View Uncontacted Contacts", u"Visualizar Contactos No Contactados"}}},
+    {"imgContactsContactsListViewIndication", P::Hint, {{u"Visualizar Contatos Indicados", u"View Referred Contacts", u"Visualizar Contactos Indicados"}}},
     {"imgContactsContactsListRefresh", P::Hint, {{u"Atualizar lista de Contatos", u"Refresh Contacts list", u"Actualizar lista de Contactos"}}},
     {"lblContactsContactsListInfoTotalDesc", P::Caption, {{u"Total de Contatos", u"Total Contacts", u"Total de Contactos"}}},
     {"lblContactsContactsListInfoNotViewedDesc", P::Caption, {{u"Não visualizados", u"Not viewed", u"No visualizados"}}},
@@ -26,7 +26,7 @@ constexpr TWindowTextRow rows[] = {
     {"lblContactsContactsListSearchFieldsContactAddrDesc", P::Caption, {{u"Endereço", u"Address", u"Dirección"}}},
     {"lblContactsContactsListSearchFieldsContactNicknameDesc", P::Caption, {{u"Apelido", u"Nickname", u"Apodo"}}},
     {"lblContactsContactsListSearchFieldsContactExtCodDesc", P::Caption, {{u"Código Externo", u"External Code", u"Código Externo"}}},
-    {"txtContactsContactsListSearchFieldsContactNameValue", P::Prompt, {{u"Digite o texto para pesquisa", u"", u"Escriba el texto para busca"}}},
+    {"txtContactsContactsListSearchFieldsContactNameValue", P::Prompt, {{u"Digite o texto para pesquisa", u"Type the text to search", u"Escriba el texto para busca"}}},
     {"cmdContactsContactsListSearchExec", P::Caption, {{u"Pesquisar", u"Search", u"Buscar"}}},
     {"cmdContactsContactsListClearExec", P::Caption, {{u"Limpar", u"Clear", u"Limpiar"}}},
     {"lblContactsContactsViewFWD", P::Caption, {{u"Encaminhar Contato?", u"Forward Contact?", u"¿Encaminar Contacto?"}}},

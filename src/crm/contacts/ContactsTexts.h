@@ -36,19 +36,19 @@ inline constexpr TTextTriple MSG_7070{{u"7070 - Não foi possível atualizar a l
 // " de " of the page label "1-25 de 26".
 inline constexpr TTextTriple PAGE_OF{{u" de ", u" of ", u" de "}};
 // The name search's placeholder, which searches nothing.
-inline constexpr TTextTriple SEARCH_PLACEHOLDER{{u"Digite o texto para pesquisa", u"", u"Escriba el texto para busca"}};
+inline constexpr TTextTriple SEARCH_PLACEHOLDER{{u"Digite o texto para pesquisa", u"Type the text to search", u"Escriba el texto para busca"}};
 
-inline constexpr TTextTriple HINT_EDIT{{u"Editar Contato", u"", u"Editar Contacto"}};
-inline constexpr TTextTriple HINT_AGE{{u"Potencial do Contato", u"", u"Potencial del Contacto"}};
-inline constexpr TTextTriple HINT_ORIGIN{{u"Origem do Contato", u"", u"Origen del Contacto"}};
-inline constexpr TTextTriple HINT_VIEWED{{u"Visualizado", u"", u"Visualizado"}};
-inline constexpr TTextTriple HINT_NOT_VIEWED{{u"Não Visualizado", u"", u"No Visualizado"}};
-inline constexpr TTextTriple HINT_CONTACTED{{u"Contatado", u"", u"Contactado"}};
-inline constexpr TTextTriple HINT_NOT_CONTACTED{{u"Não Contatado", u"", u"No Contactado"}};
-inline constexpr TTextTriple HINT_INDICATED{{u"Indicado", u"", u"Indicado"}};
-inline constexpr TTextTriple HINT_NOT_INDICATED{{u"Não Indicado", u"", u"No Indicado"}};
-inline constexpr TTextTriple HINT_BACK{{u"Voltar para lista de Contatos", u"", u"Volver para lista de Contactos"}};
+inline constexpr TTextTriple HINT_EDIT{{u"Editar Contato", u"Edit Contact", u"Editar Contacto"}};
+inline constexpr TTextTriple HINT_AGE{{u"Potencial do Contato", u"Contact Potential", u"Potencial del Contacto"}};
+inline constexpr TTextTriple HINT_ORIGIN{{u"Origem do Contato", u"Contact Source", u"Origen del Contacto"}};
+inline constexpr TTextTriple HINT_VIEWED{{u"Visualizado", u"Viewed", u"Visualizado"}};
+inline constexpr TTextTriple HINT_NOT_VIEWED{{u"Não Visualizado", u"Not Viewed", u"No Visualizado"}};
+inline constexpr TTextTriple HINT_CONTACTED{{u"Contatado", u"Contacted", u"Contactado"}};
+inline constexpr TTextTriple HINT_NOT_CONTACTED{{u"Não Contatado", u"Not Contacted", u"No Contactado"}};
+inline constexpr TTextTriple HINT_INDICATED{{u"Indicado", u"Referred", u"Indicado"}};
+inline constexpr TTextTriple HINT_NOT_INDICATED{{u"Não Indicado", u"Not Referred", u"No Indicado"}};
+inline constexpr TTextTriple HINT_BACK{{u"Voltar para lista de Contatos", u"Back to Contacts list", u"Volver para lista de Contactos"}};
 // The strip image's hint before the view's number (1 to 10).
-inline constexpr TTextTriple HINT_VIEW{{u"Visualizar Cliente ", u"", u"Visualizar Cliente"}};
+inline constexpr TTextTriple HINT_VIEW{{u"Visualizar Cliente ", u"View Customer ", u"Visualizar Cliente"}};
 
 } // namespace ContactsTexts
