@@ -51,6 +51,10 @@ function(kyt_unity_batches target)
   foreach(folder ${KYT_UNITY_FOLDERS})
     if(here STREQUAL folder OR here MATCHES "^${folder}/")
       set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KYT_UNITY_BATCH_SIZE})
+      # In a batch every source is an included file, and GCC then takes a
+      # fixture in an anonymous namespace used as a base for a header's type
+      # shared across units; the batch is one unit, so the warning is false.
+      target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
       return()
     endif()
   endforeach()
