@@ -20,7 +20,8 @@ TEST_F(CampaignsMailingsTest, CampaignsOfTheCompanyCarryTheirPanelFieldCaptionsA
     AddRows(QStringLiteral("tovi_disc_campanha_conf"),
             QStringLiteral("(id, active, descricao, tovi_call_empresa_conf_id) VALUES ({0}, 'Y', 'Outra Empresa', {1})"));
     ASSERT_EQ(THelperSQL::GetCampaignsConf(1), 0);
-    EXPECT_EQ(MyCampaignsConf.nTotalCampaigns, 2);
+    // The demo campaign, its inactive twin and the leads' preview campaign.
+    EXPECT_EQ(MyCampaignsConf.nTotalCampaigns, 3);
     ASSERT_EQ(MyCampaignsConf.vCampaigns.size(), 111);
     const QStringList vBlackFriday = RowWhere(MyCampaignsConf.vCampaigns, 1, "1");
     EXPECT_EQ(vBlackFriday.mid(0, 11), (QStringList{"Y", "1", "Black Friday 2026", "A", "2026-11-01", "2026-12-31", "P",
@@ -47,7 +48,8 @@ TEST_F(CampaignsMailingsTest, CampaignsOfTheCompanyCarryTheirPanelFieldCaptionsA
 TEST_F(CampaignsMailingsTest, MailingLeadTimingsAreSecondsAndTheAutoDialColumnsStayEmpty)
 {
     ASSERT_EQ(THelperSQL::GetMailingsConf(1), 0);
-    ASSERT_EQ(MyMailingsConf.nTotalMailings, 1);
+    // The demo mailing first, then the leads' two.
+    ASSERT_EQ(MyMailingsConf.nTotalMailings, 3);
     ASSERT_EQ(MyMailingsConf.vMailings.size(), 22);
     EXPECT_EQ(RowOf(MyMailingsConf.vMailings, 0),
               (QStringList{"Y", "1", "Leads Black Friday", "2026-11-01", "2026-12-31", "1", "10", "CPF", "3", QString(),

@@ -35,7 +35,7 @@ TEST_F(LoginConfTest, DemoAgentRowFillsTheRecord)
     EXPECT_EQ(conf.nAgentePerfilTipo, 2);
     EXPECT_EQ(conf.sAgentePais, QStringLiteral("0055"));
     EXPECT_EQ(conf.sAgenteCalendarioSeg, QStringLiteral("00:00:00-23:59:59"));
-    EXPECT_EQ(conf.sAgenteCalendarioDom, QString());
+    EXPECT_EQ(conf.sAgenteCalendarioDom, QStringLiteral("00:00:00-23:59:59"));
     EXPECT_TRUE(conf.bLogGeneralAct);
     EXPECT_EQ(conf.nLogGeneralLevel, 3);
     EXPECT_EQ(conf.nEquipeCod, 1);

@@ -47,16 +47,16 @@ TEST_F(SalesListsTest, SalesConfigurationOfTheTeamIsLaidOutByColumnName)
     EXPECT_EQ(vRow.mid(31, 6), (QStringList{QStringLiteral("Y"), QStringLiteral("demo-card-key-7f3a91"),
                                             QStringLiteral("Y"), QStringLiteral("Y"), QStringLiteral("CALL"),
                                             QStringLiteral("5400")}));
-    // The calendar's days are unescaped.
-    EXPECT_EQ(vRow[37], QString());
+    // The calendar's days are unescaped; the demo's is open around the clock.
+    EXPECT_EQ(vRow[37], QStringLiteral("00:00:00-23:59:59"));
     EXPECT_EQ(vRow[38], QStringLiteral("00:00:00-23:59:59"));
-    EXPECT_EQ(vRow[43], QStringLiteral("08:00:00-12:00:00"));
+    EXPECT_EQ(vRow[43], QStringLiteral("00:00:00-23:59:59"));
     // The dump names the derived date "validade" and never shows the card key.
     const QString sPrefix = QStringLiteral("MyProposalsConf.MyProposalsGeneralConf.vProposalsGeneral[");
     EXPECT_FALSE(LogLinesWith(sPrefix + QStringLiteral("7, 0]validade::") + DatabaseDatePlusDays(30) + QStringLiteral("\r\n"))
                      .isEmpty());
     EXPECT_FALSE(LogLinesWith(sPrefix + QStringLiteral("32, 0]financeiro_car_crypt_key::protected\r\n")).isEmpty());
-    EXPECT_FALSE(LogLinesWith(sPrefix + QStringLiteral("43, 0]CalendarioDatebookSab::08:00:00-12:00:00\r\n")).isEmpty());
+    EXPECT_FALSE(LogLinesWith(sPrefix + QStringLiteral("43, 0]CalendarioDatebookSab::00:00:00-23:59:59\r\n")).isEmpty());
 }
 
 TEST_F(SalesListsTest, NewProposalStatusMissingFromTheOrderStatusesGivesADash)
