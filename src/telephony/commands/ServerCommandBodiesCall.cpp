@@ -6,6 +6,7 @@
 #include "core/records/Translate.h"
 #include "core/records/TranslateUtil.h"
 #include "core/records/Variables.h"
+#include "core/util/MainWindowForward.h"
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
 #include "login/pause/PauseWidgets.h"
@@ -34,22 +35,6 @@ QString ModuleOff(const QString &sSender, const QString &sText)
     return sText;
 }
 
-void BringMainWindowForward()
-{
-    QWidget *window = CurrentPauseWidgets().frmPrincipal;
-    if (!window)
-        return;
-    if (window->isMinimized()) {
-        if (MyWindowComponentInfo.bIsMaximized)
-            window->showMaximized();
-        else
-            window->showNormal();
-    }
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
 }
 
 QString ExecutaDiscagem(const TServerCommand &command)
@@ -57,8 +42,8 @@ QString ExecutaDiscagem(const TServerCommand &command)
     const TDialOrder order = ServerCommandDialOrder::Read(ServerCommandParser::VariablePieces(command.sVariables));
     if (command.sDest.trimmed().isEmpty())
         return {};
-    if (MyLoginConf.bFoneBringToFrontAct)
-        BringMainWindowForward();
+    if (QWidget *window = CurrentPauseWidgets().frmPrincipal; window && MyLoginConf.bFoneBringToFrontAct)
+        BringMainWindowForward(window);
     TValidate::SetWindowFlash(true);
     if (!MyLoginConf.bFoneAct)
         return ModuleOff(DialSender, Tr(untTranslate::MSG_3185));
