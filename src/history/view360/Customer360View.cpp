@@ -119,10 +119,13 @@ bool TValidate::CreateGeneric360ViewHistoryServices(T360ViewHistoryServicesModul
                                                             QDateTime::currentDateTime());
         if (plan.HasRows())
             timeline.SetShownRange(plan.ShownFirst(), plan.ShownLast());
+        QList<ServiceTimeline::TBar> vBars;
+        vBars.reserve(plan.vBars.size());
         for (const TimelinePlan::TBar &bar : plan.vBars)
-            timeline.AddBar({bar.tWhen, bar.tWhen.toString(QStringLiteral("dd/MM/yy HH:mm")),
-                             Tr(bar.bAgentSide ? T::HINT_AGENT : T::HINT_CUSTOMER), bar.nImage, bar.nTag,
-                             bar.bAgentSide, SideColours(bar.bAgentSide)});
+            vBars.append({bar.tWhen, bar.tWhen.toString(QStringLiteral("dd/MM/yy HH:mm")),
+                          Tr(bar.bAgentSide ? T::HINT_AGENT : T::HINT_CUSTOMER), bar.nImage, bar.nTag,
+                          bar.bAgentSide, SideColours(bar.bAgentSide)});
+        timeline.SetBars(vBars);
         MynTimelineTotalSize = plan.TotalSize();
         FitTimeline(controls, plan);
 
@@ -190,9 +193,11 @@ bool TValidate::TimelineIndicatorClickFor360ViewHistoryServices(const TCustomer3
         // A bar outlives a read that emptied its list: its row is gone, nothing to show.
         if (bar.nTag < 0 || bar.nTag >= std::min(list.nTotal, static_cast<int>(list.vServices.size())))
             return false;
+        QList<ServiceTimeline::TColours> vColours;
+        vColours.reserve(timeline.BarCount());
         for (int n = 0; n < timeline.BarCount(); ++n)
-            timeline.SetBarColours(n, SideColours(timeline.BarAt(n).bBelow));
-        timeline.SetBarColours(nBar, selectedColours);
+            vColours.append(n == nBar ? selectedColours : SideColours(timeline.BarAt(n).bBelow));
+        timeline.SetColours(vColours);
 
         const QStringList &vRow = list.vServices[bar.nTag];
         nCtrlID = vRow.value(0).trimmed().toInt();

@@ -13,6 +13,7 @@
 #include <QValueAxis>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -89,35 +90,75 @@ void ServiceTimeline::Clear()
     vCaptions.clear();
 }
 
+void ServiceTimeline::SetBars(const QList<TBar> &vNewBars)
+{
+    Clear();
+    vBars = vNewBars;
+    QList<QPointF> vPoints;
+    vPoints.reserve(vBars.size());
+    for (const TBar &bar : vBars) {
+        vPoints.append({static_cast<double>(bar.tWhen.toMSecsSinceEpoch()), bar.bBelow ? fBelow : fAbove});
+        vCaptions.append(NewCaption(bar));
+    }
+    // The series redraws all its points on every change, so points and
+    // colours go in once each rather than bar by bar.
+    series->replace(vPoints);
+    PaintPoints();
+    for (int n = 0; n < vBars.size(); ++n)
+        PaintCaption(n);
+    PlaceCaptions();
+}
+
 int ServiceTimeline::AddBar(const TBar &bar)
 {
     const int nBar = static_cast<int>(vBars.size());
     vBars.append(bar);
+    vCaptions.append(NewCaption(bar));
     series->append(static_cast<double>(bar.tWhen.toMSecsSinceEpoch()), bar.bBelow ? fBelow : fAbove);
+    PaintPoints();
+    PaintCaption(nBar);
+    PlaceCaption(nBar);
+    return nBar;
+}
 
+void ServiceTimeline::SetColours(const QList<TColours> &vColours)
+{
+    const int nBars = static_cast<int>(std::min(vBars.size(), vColours.size()));
+    for (int n = 0; n < nBars; ++n) {
+        vBars[n].colours = vColours[n];
+        PaintCaption(n);
+    }
+    PaintPoints();
+}
+
+QGraphicsItem *ServiceTimeline::NewCaption(const TBar &bar)
+{
     auto *box = new QGraphicsRectItem(chart);
     auto *text = new QGraphicsSimpleTextItem(bar.sCaption, box);
     text->setPos(4, 2);
     box->setRect(QRectF(QPointF(0, 0), text->boundingRect().size() + QSizeF(8, 4)));
     box->setZValue(10);
     box->setToolTip(bar.sHint);
-    vCaptions.append(box);
-    SetBarColours(nBar, bar.colours);
-    PlaceCaption(nBar);
-    return nBar;
+    return box;
 }
 
-void ServiceTimeline::SetBarColours(int nBar, const TColours &colours)
+void ServiceTimeline::PaintCaption(int nBar)
 {
-    if (nBar < 0 || nBar >= vBars.size())
-        return;
-    vBars[nBar].colours = colours;
-    series->setPointConfiguration(nBar, QXYSeries::PointConfiguration::Color, colours.fill);
+    const TColours &colours = vBars[nBar].colours;
     auto *box = static_cast<QGraphicsRectItem *>(vCaptions[nBar]);
     box->setBrush(colours.fill);
     box->setPen(QPen(colours.line));
     for (QGraphicsItem *child : box->childItems())
         static_cast<QGraphicsSimpleTextItem *>(child)->setBrush(colours.text);
+}
+
+void ServiceTimeline::PaintPoints()
+{
+    QHash<int, QHash<QXYSeries::PointConfiguration, QVariant>> vConfiguration;
+    vConfiguration.reserve(vBars.size());
+    for (int n = 0; n < vBars.size(); ++n)
+        vConfiguration[n][QXYSeries::PointConfiguration::Color] = vBars[n].colours.fill;
+    series->setPointsConfiguration(vConfiguration);
 }
 
 void ServiceTimeline::SetShownRange(const QDateTime &tFirst, const QDateTime &tLast)

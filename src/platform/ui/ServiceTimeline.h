@@ -39,10 +39,14 @@ public:
     explicit ServiceTimeline(QWidget *parent = nullptr);
 
     void Clear();
+    // Every bar at once, in place of those shown: one pass over the chart
+    // however many bars there are.
+    void SetBars(const QList<TBar> &vNewBars);
     int AddBar(const TBar &bar);
     int BarCount() const { return static_cast<int>(vBars.size()); }
     const TBar &BarAt(int nBar) const { return vBars.at(nBar); }
-    void SetBarColours(int nBar, const TColours &colours);
+    // Colours for every bar, one entry per bar in bar order.
+    void SetColours(const QList<TColours> &vColours);
     // The dates the axis shows, first to last.
     void SetShownRange(const QDateTime &tFirst, const QDateTime &tLast);
     QDateTime ShownFirst() const;
@@ -61,6 +65,9 @@ protected:
 
 private:
     int BarNear(const QPointF &point) const;
+    QGraphicsItem *NewCaption(const TBar &bar);
+    void PaintCaption(int nBar);
+    void PaintPoints();
     void PlaceCaptions();
     void PlaceCaption(int nBar);
 

@@ -59,6 +59,23 @@ TEST_F(ServiceTimelineTest, AClickOnABarNamesThatBar)
     EXPECT_LT(timeline.BarPosition(2).y(), timeline.BarPosition(1).y());
 }
 
+// Bars set at once take the place of those shown, and each answers its own click.
+TEST_F(ServiceTimelineTest, BarsSetAtOnceReplaceThoseShown)
+{
+    timeline.AddBar(Bar(2, false, 7));
+    timeline.SetBars({Bar(10, true, 1), Bar(40, false, 2)});
+    ASSERT_EQ(timeline.BarCount(), 2);
+    EXPECT_EQ(timeline.BarAt(0).nTag, 1);
+    QSignalSpy clicked(&timeline, &ServiceTimeline::BarClicked);
+    QWidget *surface = Surface();
+    ASSERT_NE(surface, nullptr);
+    for (int nBar : {1, 0})
+        QTest::mouseClick(surface, Qt::LeftButton, {}, surface->mapFrom(&timeline, timeline.BarPosition(nBar)));
+    ASSERT_EQ(clicked.size(), 2);
+    EXPECT_EQ(clicked[0][0].toInt(), 1);
+    EXPECT_EQ(clicked[1][0].toInt(), 0);
+}
+
 TEST_F(ServiceTimelineTest, ClearTakesEveryBarAndAClickOnEmptySpaceNamesNone)
 {
     timeline.AddBar(Bar(2, false, 0));
