@@ -49,7 +49,7 @@ ServiceTimeline::ServiceTimeline(QWidget *parent) : QWidget(parent)
 
     series = new QScatterSeries;
     series->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
-    series->setMarkerSize(14);
+    series->setMarkerSize(20);
     series->setPen(QPen(QColor(0x5D, 0x5C, 0x5E)));
     chart->addSeries(series);
     series->attachAxis(axis);

@@ -7,6 +7,7 @@
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
 #include "telephony/customer/CustomerHistoryRead.h"
+#include "telephony/customer/CustomerHistoryTimelinePage.h"
 #include "telephony/customer/CustomerHistorySearch.h"
 #include "telephony/tab/PageHandlerGuard.h"
 #include "telephony/customer/TelephonyCustomerTexts.h"
@@ -22,6 +23,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTableWidget>
@@ -34,6 +36,8 @@ namespace {
 QPointer<TelephonyCustomerHistoryPanel> currentPanel;
 constexpr int nMaxExtraRows = 39;
 constexpr int nWarningSeconds = 2;
+// The timeline and a few detail rows under it.
+constexpr int nMinimumViewHeight = CustomerHistoryTimelinePage::nTimelineHeight + 120;
 // The skin draws every push button as a filled button; the links and the
 // view captions of this page are push buttons drawn as text.
 const QString sLinkSheet =
@@ -62,26 +66,6 @@ QTableWidget *Grid(QWidget *parent, const char *sName, const QStringList &vHeade
     return grid;
 }
 
-// The detail panel of a clicked bar: forty captions and read-only values,
-// one under the other; the tab's language step places and titles them again.
-void AddDetailRows(QWidget &data)
-{
-    int nTop = 17;
-    for (int n = 0; n < 40; ++n) {
-        auto *label = new QLabel(&data);
-        label->setObjectName(QStringLiteral("lblHistoryField_") + QString::number(n));
-        label->setGeometry(17, nTop, 100, label->sizeHint().height());
-        label->setProperty("Tag", n);
-        auto *box = new QLineEdit(&data);
-        box->setObjectName(QStringLiteral("txtHistoryField_") + QString::number(n));
-        box->setReadOnly(true);
-        box->setGeometry(120, nTop - 5, 400, box->sizeHint().height());
-        box->setProperty("Tag", n);
-        nTop += 37;
-    }
-    data.setMinimumHeight(nTop + 17);
-}
-
 } // namespace
 
 TelephonyCustomerHistoryPanel::TelephonyCustomerHistoryPanel(QWidget *parent) : QWidget(parent)
@@ -99,7 +83,7 @@ TelephonyCustomerHistoryPanel::TelephonyCustomerHistoryPanel(QWidget *parent) : 
     bar->setStyleSheet(QStringLiteral("background:#C0392B;"));
     bar->hide();
     column->addWidget(track);
-    auto *scroll = new QScrollArea(this);
+    scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistoryScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -110,6 +94,7 @@ TelephonyCustomerHistoryPanel::TelephonyCustomerHistoryPanel(QWidget *parent) : 
     content->addWidget(BuildViews(), 1);
     scroll->setWidget(pnlTelephonyCustomerInfoHistoryScroll);
     column->addWidget(scroll, 1);
+    scroll->viewport()->installEventFilter(this);
     ShowView(1);
 }
 
@@ -228,10 +213,10 @@ QWidget *TelephonyCustomerHistoryPanel::BuildSearch()
 
 QWidget *TelephonyCustomerHistoryPanel::BuildViews()
 {
-    auto *views = new QWidget(pnlTelephonyCustomerInfoHistoryScroll);
+    views = new QWidget(pnlTelephonyCustomerInfoHistoryScroll);
     auto *column = new QVBoxLayout(views);
     column->setContentsMargins(0, 10, 0, 0);
-    auto *labels = new QHBoxLayout;
+    auto *labels = viewCaptions = new QHBoxLayout;
     const char *const vNames[] = {"lblTelephonyCustomerInfoHistoryViewTimeline", "lblTelephonyCustomerInfoHistoryViewCall",
                                   "lblTelephonyCustomerInfoHistoryViewChat", "lblTelephonyCustomerInfoHistoryViewOfflineMessage"};
     const QString vCaptions[] = {QStringLiteral("Linha do Tempo"), QStringLiteral("Chamadas"), QStringLiteral("Chats"),
@@ -248,7 +233,10 @@ QWidget *TelephonyCustomerHistoryPanel::BuildViews()
     column->addLayout(labels);
     pgcTelephonyCustomerInfoHistoryView = new QStackedWidget(views);
     pgcTelephonyCustomerInfoHistoryView->setObjectName(QStringLiteral("pgcTelephonyCustomerInfoHistoryView"));
-    pgcTelephonyCustomerInfoHistoryView->addWidget(BuildTimelinePage());
+    timelinePage = new CustomerHistoryTimelinePage(views);
+    connect(timelinePage->Timeline(), &ServiceTimeline::BarClicked, this,
+            &TelephonyCustomerHistoryPanel::tlnTelephonyCustomerInfoHistoryMainGeneralIndicatorClick);
+    pgcTelephonyCustomerInfoHistoryView->addWidget(timelinePage);
     grdTelephonyCustomerInfoHistoryCall = Grid(views, "grdTelephonyCustomerInfoHistoryCall", {});
     grdTelephonyCustomerInfoHistoryChat = Grid(views, "grdTelephonyCustomerInfoHistoryChat", {});
     pgcTelephonyCustomerInfoHistoryView->addWidget(grdTelephonyCustomerInfoHistoryCall);
@@ -263,7 +251,6 @@ QWidget *TelephonyCustomerHistoryPanel::BuildViews()
     grdTelephonyCustomerInfoHistoryOfflineMessage = Grid(offline, "grdTelephonyCustomerInfoHistoryOfflineMessage", {});
     offlineColumn->addWidget(grdTelephonyCustomerInfoHistoryOfflineMessage);
     pgcTelephonyCustomerInfoHistoryView->addWidget(offline);
-    pgcTelephonyCustomerInfoHistoryView->setMinimumHeight(260);
     column->addWidget(pgcTelephonyCustomerInfoHistoryView, 1);
     return views;
 }
@@ -271,6 +258,9 @@ QWidget *TelephonyCustomerHistoryPanel::BuildViews()
 void TelephonyCustomerHistoryPanel::ShowView(int nView)
 {
     pgcTelephonyCustomerInfoHistoryView->setCurrentIndex(nView);
+    // The timeline and its details come into view together, the search above them.
+    if (nView == 0)
+        scroll->verticalScrollBar()->setValue(views->y());
     const char *const vNames[] = {"lblTelephonyCustomerInfoHistoryViewTimeline", "lblTelephonyCustomerInfoHistoryViewCall",
                                   "lblTelephonyCustomerInfoHistoryViewChat", "lblTelephonyCustomerInfoHistoryViewOfflineMessage"};
     for (int n = 0; n < 4; ++n)
@@ -281,34 +271,6 @@ void TelephonyCustomerHistoryPanel::ShowView(int nView)
         }
 }
 
-QWidget *TelephonyCustomerHistoryPanel::BuildTimelinePage()
-{
-    auto *page = new QWidget(pnlTelephonyCustomerInfoHistoryScroll);
-    page->setObjectName(QStringLiteral("tabTelephonyCustomerInfoHistoryTimeline"));
-    auto *column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    tlnScroll = new QScrollArea(page);
-    tlnScroll->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistoryTimelineMain"));
-    tlnScroll->setWidgetResizable(true);
-    tlnScroll->setFixedHeight(250);
-    tlnTelephonyCustomerInfoHistoryMainGeneral = new ServiceTimeline(tlnScroll);
-    tlnTelephonyCustomerInfoHistoryMainGeneral->setObjectName(QStringLiteral("tlnTelephonyCustomerInfoHistoryMainGeneral"));
-    tlnScroll->setWidget(tlnTelephonyCustomerInfoHistoryMainGeneral);
-    connect(tlnTelephonyCustomerInfoHistoryMainGeneral, &ServiceTimeline::BarClicked, this,
-            &TelephonyCustomerHistoryPanel::tlnTelephonyCustomerInfoHistoryMainGeneralIndicatorClick);
-    column->addWidget(tlnScroll);
-    // The forty details scroll on their own, under the timeline.
-    auto *detailScroll = new QScrollArea(page);
-    detailScroll->setWidgetResizable(true);
-    detailScroll->setFrameShape(QFrame::NoFrame);
-    auto *detail = new QWidget(detailScroll);
-    detail->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistoryTimelineDataMain"));
-    AddDetailRows(*detail);
-    detailScroll->setWidget(detail);
-    column->addWidget(detailScroll, 1);
-    return page;
-}
-
 TCustomer360ViewControls TelephonyCustomerHistoryPanel::Controls() const
 {
     TCustomer360ViewControls c;
@@ -316,8 +278,8 @@ TCustomer360ViewControls TelephonyCustomerHistoryPanel::Controls() const
     c.lblIndicatorCallValue = vCounters[1];
     c.lblIndicatorChatValue = vCounters[2];
     c.lblIndicatorOfflineMessageValue = vCounters[3];
-    c.tlnMainGeneral = tlnTelephonyCustomerInfoHistoryMainGeneral;
-    c.scroll = tlnScroll;
+    c.tlnMainGeneral = timelinePage->Timeline();
+    c.scroll = timelinePage->TimelineScroll();
     c.grdCall = grdTelephonyCustomerInfoHistoryCall;
     c.grdChat = grdTelephonyCustomerInfoHistoryChat;
     c.grdOfflineMessage = grdTelephonyCustomerInfoHistoryOfflineMessage;
@@ -352,11 +314,28 @@ void TelephonyCustomerHistoryPanel::tlnTelephonyCustomerInfoHistoryMainGeneralIn
     PageHandlerGuard("tlnTelephonyCustomerInfoHistoryMainGeneralIndicatorClick", [this, nBar] {
         TGenericCustomerHistory &history = MyAppControl.MyTelephonyInfo.MyGenericCustomerHistory;
         int nCtrlID = 0;
-        CallCustomer360View(CurrentCustomer360ViewHooks().TimelineIndicatorClick,
-                            "TimelineIndicatorClickFor360ViewHistoryServices", Controls(), nBar,
-                            history.MyCallCustomerHistory, history.MyChatCustomerHistory,
-                            history.MyOfflineMessageCustomerHistory, history.bHasUrlAtTxt, Tr(T::MSG_6061), nCtrlID);
+        if (CallCustomer360View(CurrentCustomer360ViewHooks().TimelineIndicatorClick,
+                                "TimelineIndicatorClickFor360ViewHistoryServices", Controls(), nBar,
+                                history.MyCallCustomerHistory, history.MyChatCustomerHistory,
+                                history.MyOfflineMessageCustomerHistory, history.bHasUrlAtTxt, Tr(T::MSG_6061), nCtrlID))
+            timelinePage->FitDetails();
     });
+}
+
+bool TelephonyCustomerHistoryPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == scroll->viewport() && event->type() == QEvent::Resize)
+        FitViews();
+    return QWidget::eventFilter(watched, event);
+}
+
+// The views take the scroll box's visible height under their captions, so
+// that scrolled to them a view fills the screen and nothing of it hides below.
+void TelephonyCustomerHistoryPanel::FitViews()
+{
+    const int nCaptions = views->layout()->contentsMargins().top() + viewCaptions->sizeHint().height() +
+                          views->layout()->spacing();
+    pgcTelephonyCustomerInfoHistoryView->setFixedHeight(std::max(nMinimumViewHeight, scroll->viewport()->height() - nCaptions));
 }
 
 void TelephonyCustomerHistoryPanel::FillSearchFields(const QStringList &vCaptions)

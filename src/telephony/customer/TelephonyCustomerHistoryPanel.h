@@ -3,15 +3,16 @@
 #include <QList>
 #include <QWidget>
 
+class CustomerHistoryTimelinePage;
 class QComboBox;
 class QDateEdit;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QStackedWidget;
 class QScrollArea;
 class QTableWidget;
-class ServiceTimeline;
 struct TCustomer360ViewControls;
 struct TGenericCustomerHistory;
 
@@ -42,11 +43,14 @@ public:
     // Shows one of the four views: 0 timeline, 1 calls, 2 chats, 3 offline messages.
     void ShowView(int nView);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QWidget *BuildHeader();
     QWidget *BuildSearch();
     QWidget *BuildViews();
-    QWidget *BuildTimelinePage();
+    void FitViews();
 
     struct TSearchRow {
         QWidget *lnkSearchFieldDel = nullptr;
@@ -69,8 +73,10 @@ private:
     QStringList vCustomCaptions;
     QStackedWidget *pgcTelephonyCustomerInfoHistoryView = nullptr;
     QWidget *pnlTelephonyCustomerInfoHistoryScroll = nullptr;
-    QScrollArea *tlnScroll = nullptr;
-    ServiceTimeline *tlnTelephonyCustomerInfoHistoryMainGeneral = nullptr;
+    QScrollArea *scroll = nullptr;
+    QWidget *views = nullptr;
+    QHBoxLayout *viewCaptions = nullptr;
+    CustomerHistoryTimelinePage *timelinePage = nullptr;
     QTableWidget *grdTelephonyCustomerInfoHistoryCall = nullptr;
     QTableWidget *grdTelephonyCustomerInfoHistoryChat = nullptr;
     QTableWidget *grdTelephonyCustomerInfoHistoryOfflineMessage = nullptr;

@@ -1,0 +1,88 @@
+// The customer history's timeline page in the room the main window gives it
+// at its smallest size: the timeline and the clicked service's details are
+// on screen together.
+#include "core/records/Variables.h"
+#include "core/validate/Validate.h"
+#include "platform/ui/ServiceTimeline.h"
+#include "telephony/customer/TelephonyCustomerHistoryPanel.h"
+#include "ui/shell/reads/Customer360ViewHooks.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The panel's share of the 1024 x 708 window beside the call's side panel.
+constexpr QSize panelSize(672, 545);
+
+QStringList Row(int nColumns, int nDaysAgo, int nSideColumn, const QString &sSide)
+{
+    QStringList vRow(nColumns);
+    vRow[0] = QString::number(1000 + nDaysAgo);
+    vRow[1] = QDateTime::currentDateTime().addDays(-nDaysAgo).toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+    vRow[6] = QStringLiteral("Mariana Duarte");
+    vRow[nSideColumn] = sSide;
+    return vRow;
+}
+
+class HistoryTimelineLayout : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MyAppControl.MyTelephonyInfo = TTelephonyInfo{};
+        SetCustomer360ViewHooks({TValidate::CreateGeneric360ViewHistoryServices, TValidate::ClearGeneric360ViewHistoryServices,
+                                 TValidate::TimelineIndicatorClickFor360ViewHistoryServices});
+        TGenericCustomerHistory &history = MyAppControl.MyTelephonyInfo.MyGenericCustomerHistory;
+        history.MyCallCustomerHistory.vServices = {Row(45, 30, 3, QStringLiteral("Ativa")), Row(45, 12, 3, QString()),
+                                                   Row(45, 2, 3, QString())};
+        history.MyCallCustomerHistory.nTotal = 3;
+        history.MyChatCustomerHistory.vServices = {Row(36, 5, 35, QStringLiteral("2"))};
+        history.MyChatCustomerHistory.nTotal = 1;
+        panel.resize(panelSize);
+        panel.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+        ASSERT_TRUE(panel.ShowLists(history, true));
+    }
+    void TearDown() override { SetCustomer360ViewHooks({}); }
+
+    // The part of the control the history's scroll box shows, in the panel's coordinates.
+    QRect Shown(const QWidget &control) const
+    {
+        const auto *scroll = panel.findChild<QScrollArea *>(QStringLiteral("pnlTelephonyCustomerInfoHistoryScroll"));
+        const QRect viewport(scroll->viewport()->mapTo(&panel, QPoint()), scroll->viewport()->size());
+        return viewport.intersected(QRect(control.mapTo(&panel, QPoint()), control.size()));
+    }
+
+    TelephonyCustomerHistoryPanel panel{nullptr};
+};
+
+TEST_F(HistoryTimelineLayout, TheTimelineAndTheClickedServicesDetailsAreOnScreenTogether)
+{
+    panel.ShowView(0);
+    auto *timeline = panel.findChild<ServiceTimeline *>(QStringLiteral("tlnTelephonyCustomerInfoHistoryMainGeneral"));
+    ASSERT_NE(timeline, nullptr);
+    ASSERT_EQ(timeline->BarCount(), 4);
+    panel.tlnTelephonyCustomerInfoHistoryMainGeneralIndicatorClick(2);
+    QCoreApplication::processEvents();
+
+    const auto *timelineBox = panel.findChild<QScrollArea *>(QStringLiteral("pnlTelephonyCustomerInfoHistoryTimelineMain"));
+    ASSERT_NE(timelineBox, nullptr);
+    EXPECT_EQ(Shown(*timelineBox).size(), timelineBox->size());
+    // The first rows of the details show whole, wide enough for their values.
+    for (const char *sName : {"txtHistoryField_0", "txtHistoryField_1", "txtHistoryField_2"}) {
+        const auto *value = panel.findChild<QLineEdit *>(QString::fromLatin1(sName));
+        ASSERT_NE(value, nullptr) << sName;
+        EXPECT_EQ(Shown(*value).size(), value->size()) << sName;
+        EXPECT_GE(value->width(), panelSize.width() / 2) << sName;
+    }
+    EXPECT_EQ(panel.findChild<QLineEdit *>(QStringLiteral("txtHistoryField_8"))->text(), u"Mariana Duarte");
+    panel.grab().save(qEnvironmentVariable("KYT_SCREENSHOT_DIR", QDir::tempPath()) +
+                      QStringLiteral("/customer_history_timeline_small.png"));
+}
+
+} // namespace
