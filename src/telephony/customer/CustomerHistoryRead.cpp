@@ -127,7 +127,7 @@ bool TValidate::GetTelephonyCustomerHistory(const TCustomerHistoryRequest &reque
         if (request.bUsingContactID || tModule == MODULE_NONE || tModule == MODULE_CHAT) {
             WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Before calling GetChatCustomerHistory process."));
             const int nCode = StartList(history.MyChatCustomerHistory, chatRead, QStringLiteral("GetChatCustomerHistory"),
-                                        THelperSQL::SetSQLGetChatCustomerHistory(request, nLimit),
+                                        THelperSQL::SetSQLGetChatCustomerHistory(MyLoginConf.nEmpresaCod, request, nLimit),
                                         CustomerHistoryRead::ChatColumns(), CustomerHistoryRows::ChatRow);
             bResult = Logged(QStringLiteral("GetChatCustomerHistory"), nCode,
                              QStringLiteral("3097 - Erro ao recuperar as informações do Histórico do Chat.\rContate o administrador do sistema.\rErrCod.: "));

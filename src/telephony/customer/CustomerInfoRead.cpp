@@ -3,6 +3,7 @@
 
 #include "telephony/customer/CustomerInfoRead.h"
 
+#include "config/statements/RowCountWrite.h"
 #include "config/statements/StatementExecutor.h"
 #include "config/statements/StatementLog.h"
 #include "core/db/dtmDataTalk.h"
@@ -152,9 +153,16 @@ bool TValidate::UpdateTelephonyCustomerInfo(const TCustomerInfoUpdate &update)
         TCustomerInfoUpdate withAgent = update;
         withAgent.sAgenteCod = MyLoginConf.sAgenteCod;
         WriteLog(sUpdateSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Before calling UpdateCustomerInfo process."));
-        const int nCode = WriteStatement(
-            {QStringLiteral("UpdateCustomerInfo"), [&] { return THelperSQL::SetSQLUpdateCustomerInfo(withAgent); }}, SQL_TYPE_UPDATE,
-            true, WriteWording::Update);
+        int nRows = -1;
+        int nCode = WriteStatementCountingRows(
+            {QStringLiteral("UpdateCustomerInfo"), [&] { return THelperSQL::SetSQLUpdateCustomerInfo(withAgent); }},
+            WriteWording::Update, nRows);
+        // An outgoing call's row is found by today's number, dial code and
+        // agent; a save that matched no row stored nothing and must say so.
+        if (nCode == 0 && nRows == 0) {
+            WriteLog(sUpdateSender, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING, QStringLiteral("Error, Zero Rows Changed."));
+            nCode = -3;
+        }
         WriteLog(sUpdateSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE,
                  QStringLiteral("After calling UpdateCustomerInfo process. (Returned: ") + QString::number(nCode) +
                      QLatin1Char(')'));

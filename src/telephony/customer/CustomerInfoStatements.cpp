@@ -178,10 +178,11 @@ QString SetSQLGetCustomerHistory(int nEmpresaCod, const TCustomerHistoryRequest 
     });
 }
 
-QString SetSQLGetChatCustomerHistory(const TCustomerHistoryRequest &r, int nDefaultLimit)
+QString SetSQLGetChatCustomerHistory(int nEmpresaCod, const TCustomerHistoryRequest &r, int nDefaultLimit)
 {
     return BuildStatement(QStringLiteral("SetSQLGetChatCustomerHistory"),
-                          {{QStringLiteral("bUsingContactID"), r.bUsingContactID ? QStringLiteral("-1") : QStringLiteral("0")},
+                          {{QStringLiteral("nEmpresaCod"), QString::number(nEmpresaCod)},
+                           {QStringLiteral("bUsingContactID"), r.bUsingContactID ? QStringLiteral("-1") : QStringLiteral("0")},
                            {QStringLiteral("sContactID"), r.sContactID},
                            {QStringLiteral("bUsingFilter"), r.bUsingFilter ? QStringLiteral("-1") : QStringLiteral("0")},
                            {QStringLiteral("sEMail"), r.sEMail}},
@@ -231,8 +232,9 @@ QString SetSQLGetChatCustomerHistory(const TCustomerHistoryRequest &r, int nDefa
                          : QStringLiteral("c.email = ") + Quoted(Base64(r.sEMail));
             sText += QStringLiteral(" and c.data >= DATE( DATE_SUB( NOW() , INTERVAL 3 MONTH ) )");
         }
-        return sText + QStringLiteral(" order by c.id desc limit ") + SqlQuote::integer(nDefaultLimit) +
-               QLatin1Char(';');
+        // Another company's chats with the same contact id, phone or e-mail are not this agent's to see.
+        return sText + QStringLiteral(" and c.tovi_call_empresa_conf_id = ") + SqlQuote::integer(nEmpresaCod) +
+               QStringLiteral(" order by c.id desc limit ") + SqlQuote::integer(nDefaultLimit) + QLatin1Char(';');
     });
 }
 

@@ -12,6 +12,6 @@ QString SetSQLUpdateCustomerInfo(const TCustomerInfoUpdate &update);
 // The customer's calls and chats: by contact, by phone (calls) or e-mail
 // (chats), or by the filters of a search.
 QString SetSQLGetCustomerHistory(int nEmpresaCod, const TCustomerHistoryRequest &request, int nDefaultLimit);
-QString SetSQLGetChatCustomerHistory(const TCustomerHistoryRequest &request, int nDefaultLimit);
+QString SetSQLGetChatCustomerHistory(int nEmpresaCod, const TCustomerHistoryRequest &request, int nDefaultLimit);
 
 } // namespace THelperSQL

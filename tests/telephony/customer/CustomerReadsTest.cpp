@@ -104,6 +104,11 @@ TEST_F(CustomerReads, NumericFiltersThatAreNotNumbersStartNoRead)
 
 TEST_F(CustomerReads, ACallersHistoryComesByContactWithItsChatsAndSaysTheOfflineListIsNotRead)
 {
+    // The same contact id in another company's chat is no part of this agent's history.
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_chat_ctrl (id, datahora, data, canal, nome, "
+                                   "tovi_vcrm_cliente_conf_id, tovi_call_empresa_conf_id) "
+                                   "VALUES (520090, NOW(), CURDATE(), 3, TO_BASE64('Outra Empresa'), 7, 2)"),
+                    QStringLiteral("DELETE FROM tovi_core_contatos_chat_ctrl WHERE id = 520090"));
     PopIncomingCall(QStringLiteral("520001"));
     TGenericCustomerHistory &h = Tel().MyGenericCustomerHistory;
     ASSERT_TRUE(WaitFor([&] {

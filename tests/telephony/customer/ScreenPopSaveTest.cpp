@@ -1,5 +1,8 @@
 #include "ScreenPopFixture.h"
 
+#include "core/records/CustomerHistoryRecords.h"
+#include "core/validate/Validate.h"
+#include "telephony/customer/ScreenPop.h"
 #include "telephony/customer/TelephonyCustomerInfoPanel.h"
 #include "telephony/calls/ValidateTelephony.h"
 
@@ -74,6 +77,24 @@ TEST_F(ScreenPopSave, SavedCustomValuesKeepTheirColumnsAndFlagsAndSurviveTheNext
     ASSERT_EQ(info->CustomFieldCount(), 2);
     EXPECT_EQ(info->CustomEdit(0)->text(), u"Rio de Janeiro # zona sul");
     EXPECT_EQ(info->CustomEdit(1)->text(), u"https://example.com/novo");
+}
+
+// A save that finds its row succeeds even when nothing changed; an outgoing
+// call's save whose row is not there (another dial code) stored nothing and fails.
+TEST_F(ScreenPopSave, ASaveThatMatchesNoRowIsAFailure)
+{
+    ExecWithCleanup(QStringLiteral("SELECT 1"), sRestore);
+    PopIncomingCall(QStringLiteral("520001"));
+    TCustomerInfoUpdate update = ScreenPop::UpdateOfPage(info->PageValues());
+    EXPECT_TRUE(TValidate::UpdateTelephonyCustomerInfo(update));
+
+    update.tCallDirection = CALL_OUTGOING;
+    update.sDialCode = QStringLiteral("no-such-dial");
+    update.sNome = QStringLiteral("Nunca Gravado");
+    EXPECT_FALSE(TValidate::UpdateTelephonyCustomerInfo(update));
+    EXPECT_EQ(LogLinesWith(QStringLiteral("Zero Rows Changed")).size(), 1);
+    EXPECT_EQ(Column("nome"), u"Mariana Duarte");
+    EXPECT_NE(Tel().MyTelephonyCustomerInfo.vInfo.value(5), u"Nunca Gravado");
 }
 
 TEST_F(ScreenPopSave, AutoSaveWritesOnlyWhenConfiguredAndSomethingIsFilled)
