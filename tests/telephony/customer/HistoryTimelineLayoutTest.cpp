@@ -81,8 +81,15 @@ TEST_F(HistoryTimelineLayout, TheTimelineAndTheClickedServicesDetailsAreOnScreen
         EXPECT_GE(value->width(), panelSize.width() / 2) << sName;
     }
     EXPECT_EQ(panel.findChild<QLineEdit *>(QStringLiteral("txtHistoryField_8"))->text(), u"Mariana Duarte");
-    panel.grab().save(qEnvironmentVariable("KYT_SCREENSHOT_DIR", QDir::tempPath()) +
-                      QStringLiteral("/customer_history_timeline_small.png"));
+
+    // How a person checks the page, in each language.
+    for (const int nShownLanguage : {0, 1, 2}) {
+        nLanguage = nShownLanguage;
+        panel.tlnTelephonyCustomerInfoHistoryMainGeneralIndicatorClick(3);
+        panel.grab().save(qEnvironmentVariable("KYT_SCREENSHOT_DIR", QDir::tempPath()) +
+                          QStringLiteral("/customer_history_timeline_small_%1.png").arg(nShownLanguage));
+    }
+    nLanguage = 0;
 }
 
 } // namespace
