@@ -1,7 +1,11 @@
 // The In list's second step announces messages it has not seen before, not
-// a grown count.
+// a grown count, and the module button shows whether one is unread.
 
+#include "core/records/LoginConf.h"
 #include "core/records/Variables.h"
+#include "platform/ui/IndexedImage.h"
+#include "support/ScratchProgramFolder.h"
+#include "ui/shell/window/frmPrincipal.h"
 #include "offline_messages/lists/ListView.h"
 #include "offline_messages/lists/MessageRow.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
@@ -25,12 +29,13 @@ protected:
 
     void TearDown() override { delete std::exchange(ValidateOfflineMessage, nullptr); }
 
-    // A finished read that left these ids in the list.
-    static void ReadFinished(const QStringList &vIds)
+    // A finished read that left these ids in the list, read or not as vRead says (all unread without it).
+    static void ReadFinished(const QStringList &vIds, const QStringList &vRead = {})
     {
         TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
         for (int i = 0; i < vIds.size(); ++i) {
             info.vMessagesListIn[i][hist_cod] = vIds.at(i);
+            info.vMessagesListIn[i][readed] = vRead.value(i, QStringLiteral("N"));
             info.vMessagesListIn[i][datahora] = QDateTime::currentDateTime().toString(Qt::ISODate);
         }
         info.nTotalMessagesListIn = static_cast<int>(vIds.size());
@@ -53,6 +58,30 @@ TEST_F(InListAnnouncement, ANewMessageInAListOfTheSameSizeIsAnnounced)
     info.bUnreadedMessageIn = false;
     ReadFinished({"2", "3"});
     EXPECT_FALSE(info.bUnreadedMessageIn) << "a shorter list brings nothing new";
+}
+
+TEST_F(InListAnnouncement, TheModuleButtonShowsTheUnreadSignWhileAShownInMessageIsUnread)
+{
+    ScratchProgramFolder program;
+    frmPrincipal = new TfrmPrincipal([](const QString &) {});
+    const auto *image = frmPrincipal->findChild<IndexedImage *>(QStringLiteral("imgCmdOfflineMessage"));
+    ASSERT_NE(image, nullptr);
+    MyLoginConf.bMensageriaAct = true;
+
+    ReadFinished({"1", "2"}, {"Y", "N"});
+    EXPECT_EQ(image->ImageIndex(), 20);
+    ReadFinished({"1", "2"}, {"Y", "sim"});
+    EXPECT_EQ(image->ImageIndex(), 4) << "every flag the program reads as true counts as read";
+    // Rows beyond the list's total are left over from an earlier read.
+    ReadFinished({"1"}, {"Y"});
+    MyAppControl.MyOfflineMessageInfo.vMessagesListIn[1][readed] = QStringLiteral("N");
+    ValidateOfflineMessage->OfflineMessageNotifyInfo();
+    EXPECT_EQ(image->ImageIndex(), 4);
+
+    MyLoginConf.bMensageriaAct = false;
+    ReadFinished({"1", "2"});
+    EXPECT_EQ(image->ImageIndex(), 4) << "offline messages switched off: the button is left alone";
+    delete std::exchange(frmPrincipal, nullptr);
 }
 
 } // namespace

@@ -206,6 +206,8 @@ bool TValidateOfflineMessage::ListInOut(TOfflineMessage_List_OPT tList, bool bOn
         if (bIn && !bOnlyFilter)
             AnnounceNewMessages(vRows, nTotal);
         Build(tList, vRows, nTotal, filters);
+        if (bIn)
+            OfflineMessageNotifyInfo();
         list.bUpdating = false;
         SetEnabled(tList, true);
         if (tReadStep == OFFLINEMESSAGE_READ_SECONDSTEP)

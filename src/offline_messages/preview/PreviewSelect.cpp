@@ -105,6 +105,8 @@ bool TValidateOfflineMessage::OfflineMessageSelect(TOfflineMessage_List_OPT tLis
             OfflineMessagePreviewReads::InsertOfflineMessageEvents(vRow.value(MessageRow::ctrl_cod), sHistID,
                                                                    QStringLiteral("readMessage"), QString());
         }
+        if (tList == OFFLINEMESSAGE_LIST_IN)
+            OfflineMessageNotifyInfo();
         return true;
     });
 }

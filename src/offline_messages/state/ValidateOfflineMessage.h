@@ -60,6 +60,9 @@ public:
     // remembered history id stays.
     void ClearSelection(TOfflineMessage_List_OPT tList);
 
+    // The module button shows the unread sign while an In message is unread.
+    void OfflineMessageNotifyInfo();
+
     // Writes an attachment of the selected message into the cache and opens
     // it with the desktop's program, after the agent's yes for anything that
     // would run. Refused when it is larger than the setting allows.
