@@ -58,6 +58,10 @@ public:
     // failed build): every control made is freed and the opener frees the slot.
     bool BuildTab_ContactsViewDynamic(const TContactViewOpening &opening);
 
+    // Stores what the agent changed in the slot's view and, once stored,
+    // closes it and shows the list; a refused or failed save keeps the view
+    // with everything typed. True unless something unforeseen failed.
+    bool ContactSaveEdit(int nArrayPosToUse);
     // The company's rules for the 26 optional contact fields.
     bool GetContactsFieldIsVisible(TCRM_Contacts_Fields_OPT tContactField);
     bool GetContactsFieldIsReadOnly(TCRM_Contacts_Fields_OPT tContactField);
@@ -98,6 +102,10 @@ private:
     // Gives a slot whose view could not be built back: free, and its list row released.
     void FreeUnbuiltSlot(int nSlot, int nListRow);
     void HideOpenViews();
+    // The answer of the database to a save, back on the user-interface thread.
+    void ContactSaved(int nSlot, const QString &sContactID, bool bCommitted, bool bNoConnection, const QString &sError);
+    // Frees a stored contact's view and its list row, and shows the list.
+    void CloseSavedView(int nSlot);
     void ShowListWithNoFreeSlot();
     // The leads list's layout from a copy of the table.
     bool PresentLeadsList(const TContactsListFilters &filters, bool bOnlyFilter);

@@ -31,6 +31,18 @@ int IndexOf(const TCRMParamGeneralConf &list, const QString &sID)
     return -1;
 }
 
+int IdOf(const TCRMParamGeneralConf &list, const QString &sDescription, int nDefault)
+{
+    for (int r = 0; r < list.nTotalCRMParamGeneral; ++r) {
+        if (Cell(list, 1, r) != sDescription)
+            continue;
+        bool bOk = false;
+        const int nID = Cell(list, 0, r).trimmed().toInt(&bOk);
+        return bOk ? nID : nDefault;
+    }
+    return nDefault;
+}
+
 QString Description(const TCRMParamGeneralConf &list, const QString &sID, const QString &sDefault)
 {
     const int r = IndexOf(list, sID);

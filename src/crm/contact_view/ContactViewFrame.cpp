@@ -3,6 +3,7 @@
 
 #include "core/records/Translate.h"
 #include "crm/contact_view/ContactViewBuild.h"
+#include "crm/contact_view/ContactViewHandlers.h"
 #include "crm/contact_view/ContactViewImages.h"
 #include "crm/contact_view/ContactViewTexts.h"
 #include "crm/contact_view/ContactViewWidgets.h"
@@ -89,14 +90,12 @@ void SideBar(TContactViewBuild &b, QHBoxLayout &row)
         Panel(c.pnlContactsContactsViewControl, b.Name("pnlContactsContactsViewSideBar"), QColor(0xF3, 0xF3, 0xF3));
     c.pnlContactsContactsViewSideBar->setFixedWidth(nSideBarWidth);
     c.pnlContactsContactsViewSideBar->setEnabled(!b.Inserting());
-    static const char *const names[] = {"imgContactsContactsViewMain",         "imgContactsContactsViewHistory",
-                                        "imgContactsContactsViewEvents",       "imgContactsContactsViewContactsLink",
-                                        "imgContactsContactsViewIndications",  "imgContactsContactsViewDatebook",
-                                        "imgContactsContactsViewOrders",       "imgContactsContactsViewTickets"};
-    static constexpr int vIndexes[] = {5, 8, 10, 48, 6, 12, 44, 46};
-    for (int k = 0; k < 8; ++k) {
-        IndexedImage *image = Image(c.pnlContactsContactsViewSideBar, b.Name(names[k]), ContactViewImages::SideBar(),
-                                    vIndexes[k], Tr(T::SIDE_HINTS[static_cast<std::size_t>(k)]), 0, 5 + 50 * k);
+    // The main page is shown first.
+    for (int k = 0; k < ContactViewHandlers::nSidePages; ++k) {
+        IndexedImage *image =
+            Image(c.pnlContactsContactsViewSideBar, b.Name(ContactViewHandlers::vSideImageNames[k]),
+                  ContactViewImages::SideBar(), ContactViewHandlers::vSideImages[k] + (k == 0 ? 1 : 0),
+                  Tr(T::SIDE_HINTS[static_cast<std::size_t>(k)]), 0, 5 + 50 * k);
         SetTag(*image, b.nSlot);
         c.imgSide[static_cast<std::size_t>(k)] = image;
     }

@@ -1,9 +1,12 @@
 #include "crm/contact_view/ContactViewHandlers.h"
 
+#include "core/records/Translate.h"
 #include "core/records/Variables.h"
-#include "core/util/Guard.h"
 #include "crm/ValidateCRM.h"
+#include "crm/contact_view/ContactViewHovers.h"
+#include "crm/contact_view/ContactViewPointer.h"
 #include "crm/contact_view/ContactViewRecord.h"
+#include "crm/contact_view/ContactViewTexts.h"
 #include "crm/contact_view/ContactViewWidgets.h"
 #include "crm/contacts/ContactsModuleRecord.h"
 #include "crm/contacts/ContactsTab.h"
@@ -12,22 +15,21 @@
 #include "platform/ui/PageControl.h"
 #include "ui/shell/keys/MainWindowKeys.h"
 #include "ui/shell/navigation/BrowserDetach.h"
+#include "ui/shell/navigation/DynamicPanelClosers.h"
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 
 namespace {
 
+using ContactViewPointer::Handler;
+using ContactViewPointer::OnClick;
 using ContactViewWidgets::Tag;
-
-const QColor clActive(Qt::black);
-const QColor clInactive(0xCC, 0xCC, 0xCC);
 
 bool ValidSlot(int nSlot)
 {
@@ -37,52 +39,6 @@ bool ValidSlot(int nSlot)
 TContactsViewDynamic &Controls(int nSlot)
 {
     return MyContactsViewControls.at(static_cast<std::size_t>(nSlot));
-}
-
-void Handler(const char *sName, const std::function<void()> &body)
-{
-    guarded(QStringLiteral("TfrmPrincipal.") + QString::fromLatin1(sName), LOG_TYPE_APP,
-            duringProcess(QString::fromLatin1(sName)), false, [&] {
-                body();
-                return true;
-            });
-}
-
-// Left clicks on a control without a click signal of its own (labels).
-class ClickFilter : public QObject
-{
-public:
-    ClickFilter(QWidget *control, std::function<void()> handler) : QObject(control), onClick(std::move(handler))
-    {
-        control->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease &&
-            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
-            onClick();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> onClick;
-};
-
-void OnClick(QWidget *control, std::function<void()> onClick)
-{
-    if (control)
-        new ClickFilter(control, std::move(onClick));
-}
-
-void Colour(QLabel *label, const QColor &colour)
-{
-    if (!label)
-        return;
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
 }
 
 QWidget *SidePage(TContactsViewDynamic &c, int nPage)
@@ -135,20 +91,22 @@ void WatchValues(TContactsViewDynamic &c)
     }
 }
 
+// The history sheets in selector order: Timeline, call, chat, offline
+// message, notes, NPS, ticket.
+std::array<QWidget *, 7> HistorySheets(TContactsViewDynamic &c)
+{
+    return {c.tabContactsContactsViewHistoryService, c.historyGrids[1].tab, c.historyGrids[2].tab,
+            c.historyGrids[3].tab, c.historyGrids[0].tab, c.historyGrids[4].tab, c.historyGrids[5].tab};
+}
+
 void ShowHistorySheet(int nSlot, int nSheet)
 {
     TContactsViewDynamic &c = Controls(nSlot);
-    // Selector order: Timeline, call, chat, offline message, notes, NPS, ticket.
-    QWidget *sheets[] = {c.tabContactsContactsViewHistoryService, c.historyGrids[1].tab, c.historyGrids[2].tab,
-                         c.historyGrids[3].tab, c.historyGrids[0].tab, c.historyGrids[4].tab, c.historyGrids[5].tab};
-    for (std::size_t k = 0; k < 7; ++k) {
-        const bool bOn = static_cast<int>(k) == nSheet;
-        Colour(c.lblHistory[k], bOn ? clActive : clInactive);
-        if (c.pnlHistoryLine[k])
-            c.pnlHistoryLine[k]->setVisible(bOn);
-    }
-    if (c.pgcContactsContactsViewHistory && sheets[nSheet])
-        c.pgcContactsContactsViewHistory->setCurrentWidget(sheets[nSheet]);
+    for (std::size_t k = 0; k < 7; ++k)
+        ContactViewHandlers::MarkSwitch(c.lblHistory[k], c.pnlHistoryLine[k], static_cast<int>(k) == nSheet);
+    QWidget *sheet = HistorySheets(c)[static_cast<std::size_t>(nSheet)];
+    if (c.pgcContactsContactsViewHistory && sheet)
+        c.pgcContactsContactsViewHistory->setCurrentWidget(sheet);
 }
 
 void BindBrowser(TContactsViewDynamic &c)
@@ -187,12 +145,22 @@ void BindBrowser(TContactsViewDynamic &c)
 
 namespace ContactViewHandlers {
 
+bool SlotInUse(int nSlot)
+{
+    return ValidSlot(nSlot) && MyAppControl.MyCRMInfo.MyContactsViewDynamic[static_cast<std::size_t>(nSlot)].bUsed;
+}
+
 void Bind(int nSlot, TContactsViewDynamic &c)
 {
     for (int k = 0; k < nSidePages; ++k)
         if (IndexedImage *image = c.imgSide[static_cast<std::size_t>(k)])
             QObject::connect(image, &IndexedImage::clicked, image, [image, k] {
-                Handler("imgContactsContactsViewMainClick", [&] { ShowSidePage(Tag(image), k); });
+                Handler(QString::fromLatin1(vSideImageNames[k]) + QStringLiteral("Click"), [&] {
+                    if (frmPrincipal && frmPrincipal->panelClosers)
+                        frmPrincipal->panelClosers->CloseContactsContactsListDynamicPanels();
+                    if (image->isEnabled() && SlotInUse(Tag(image)))
+                        ShowSidePage(Tag(image), k);
+                });
             });
     OnClick(c.lblContactsContactsViewMainInfo, [nSlot] {
         Handler("lblContactsContactsViewMainInfoClick", [&] { ShowMainSheet(nSlot, false); });
@@ -204,8 +172,16 @@ void Bind(int nSlot, TContactsViewDynamic &c)
         OnClick(c.lblHistory[k], [nSlot, k] {
             Handler("lblContactsContactsViewHistoryClick", [&] { ShowHistorySheet(nSlot, static_cast<int>(k)); });
         });
+    if (IndexedImage *save = c.imgActions[0])
+        QObject::connect(save, &IndexedImage::clicked, save, [save] {
+            Handler("imgContactsContactsViewSaveClick", [&] {
+                if (save->isEnabled() && SlotInUse(Tag(save)) && ValidateCRM)
+                    ValidateCRM->ContactSaveEdit(Tag(save));
+            });
+        });
     WatchValues(c);
     BindBrowser(c);
+    ContactViewHovers::Bind(c);
 }
 
 void ShowSidePage(int nSlot, int nPage)
@@ -214,8 +190,30 @@ void ShowSidePage(int nSlot, int nPage)
         return;
     TContactsViewDynamic &c = Controls(nSlot);
     QWidget *page = SidePage(c, nPage);
-    if (c.pgcContactsContactsView && page)
-        c.pgcContactsContactsView->setCurrentWidget(page);
+    if (!c.pgcContactsContactsView || !page)
+        return;
+    // A ticket's page keeps the browser open over it; every other page hides it.
+    if (nPage != nTicketsPage && c.pnlContactsContactsBrowserMain)
+        c.pnlContactsContactsBrowserMain->hide();
+    c.pgcContactsContactsView->setCurrentWidget(page);
+    PaintSideBar(nSlot);
+    if (c.lblContactsContactsViewTitle) {
+        const bool bInserting = MyContactsModule.MyContactsViewSlots[static_cast<std::size_t>(nSlot)].bInserting;
+        c.lblContactsContactsViewTitle->setText(
+            Tr(bInserting ? ContactViewTexts::TITLE_ADD : ContactViewTexts::TITLE_EDIT) + QStringLiteral(" - ") +
+            Tr(ContactViewTexts::SIDE_HINTS[static_cast<std::size_t>(nPage)]));
+    }
+}
+
+void PaintSideBar(int nSlot)
+{
+    if (!ValidSlot(nSlot))
+        return;
+    TContactsViewDynamic &c = Controls(nSlot);
+    const int nShown = ShownSidePage(nSlot);
+    for (int k = 0; k < nSidePages; ++k)
+        if (IndexedImage *image = c.imgSide[static_cast<std::size_t>(k)])
+            image->SetImageIndex(vSideImages[k] + (k == nShown ? 1 : 0));
 }
 
 int ShownSidePage(int nSlot)
@@ -240,10 +238,40 @@ void ShowMainSheet(int nSlot, bool bCustom)
         return;
     c.pgcContactsContactsViewMain->setCurrentWidget(bCustom ? c.tabContactsContactsViewMainCustom
                                                             : c.tabContactsContactsViewMainInfo);
-    Colour(c.lblContactsContactsViewMainInfo, bCustom ? clInactive : clActive);
-    Colour(c.lblContactsContactsViewMainCustom, bCustom ? clActive : clInactive);
-    c.pnlContactsContactsViewMainLineMain->setVisible(!bCustom);
-    c.pnlContactsContactsViewMainLineCustom->setVisible(bCustom);
+    MarkSwitch(c.lblContactsContactsViewMainInfo, c.pnlContactsContactsViewMainLineMain, !bCustom);
+    MarkSwitch(c.lblContactsContactsViewMainCustom, c.pnlContactsContactsViewMainLineCustom, bCustom);
+}
+
+bool ShowsCustomSheet(int nSlot)
+{
+    if (!ValidSlot(nSlot))
+        return false;
+    TContactsViewDynamic &c = Controls(nSlot);
+    return c.pgcContactsContactsViewMain &&
+           c.pgcContactsContactsViewMain->currentWidget() == c.tabContactsContactsViewMainCustom;
+}
+
+int ShownHistorySheet(int nSlot)
+{
+    if (!ValidSlot(nSlot))
+        return -1;
+    TContactsViewDynamic &c = Controls(nSlot);
+    if (!c.pgcContactsContactsViewHistory)
+        return -1;
+    const std::array<QWidget *, 7> sheets = HistorySheets(c);
+    const auto shown = std::find(sheets.begin(), sheets.end(), c.pgcContactsContactsViewHistory->currentWidget());
+    return shown == sheets.end() ? -1 : static_cast<int>(shown - sheets.begin());
+}
+
+void MarkSwitch(QLabel *label, QWidget *underline, bool bOn)
+{
+    if (label) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, bOn ? QColor(Qt::black) : QColor(0xCC, 0xCC, 0xCC));
+        label->setPalette(palette);
+    }
+    if (underline)
+        underline->setVisible(bOn);
 }
 
 void InstallKeys(TfrmPrincipal &window)
@@ -263,13 +291,9 @@ void InstallKeys(TfrmPrincipal &window)
         }
         return TShownPage{};
     };
-    static const char *const clicks[nSidePages] = {
-        "imgContactsContactsViewMainClick",     "imgContactsContactsViewHistoryClick",
-        "imgContactsContactsViewEventsClick",   "imgContactsContactsViewContactsLinkClick",
-        "imgContactsContactsViewIndicationsClick", "imgContactsContactsViewDatebookClick",
-        "imgContactsContactsViewOrdersClick",   "imgContactsContactsViewTicketsClick"};
     for (int k = 0; k < nSidePages; ++k)
-        hooks.SideBarImageClicks[QString::fromLatin1(clicks[k])] = [k](int nView) { ShowSidePage(nView, k); };
+        hooks.SideBarImageClicks[QString::fromLatin1(vSideImageNames[k]) + QStringLiteral("Click")] =
+            [k](int nView) { ShowSidePage(nView, k); };
 }
 
 } // namespace ContactViewHandlers

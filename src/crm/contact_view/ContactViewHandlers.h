@@ -1,5 +1,7 @@
 #pragma once
 
+class QLabel;
+class QWidget;
 class TfrmPrincipal;
 struct TContactsViewDynamic;
 
@@ -14,6 +16,18 @@ inline constexpr const char *vSidePages[nSidePages] = {
     "tabContactsContactsViewMain",     "tabContactsContactsViewHistory",     "tabContactsContactsViewEvents",
     "tabContactsContactsViewContactsLink", "tabContactsContactsViewIndications", "tabContactsContactsViewDatebook",
     "tabContactsContactsViewOrders",   "tabContactsContactsViewTickets"};
+// Their side-bar images, whose handlers take the image's name and "Click" or "MouseEnter".
+inline constexpr const char *vSideImageNames[nSidePages] = {
+    "imgContactsContactsViewMain",         "imgContactsContactsViewHistory",     "imgContactsContactsViewEvents",
+    "imgContactsContactsViewContactsLink", "imgContactsContactsViewIndications", "imgContactsContactsViewDatebook",
+    "imgContactsContactsViewOrders",       "imgContactsContactsViewTickets"};
+inline constexpr int nTicketsPage = 7;
+// The side bar's pictures at rest in side-bar order; the next index is the
+// picture of the shown or hovered page.
+inline constexpr int vSideImages[nSidePages] = {4, 8, 10, 48, 6, 12, 44, 46};
+
+// A slot 0 to 9 that holds an open view; handlers act only for such a slot.
+bool SlotInUse(int nSlot);
 
 // Connects the handlers of a view just built.
 void Bind(int nSlot, TContactsViewDynamic &c);
@@ -22,8 +36,16 @@ void Bind(int nSlot, TContactsViewDynamic &c);
 void ShowSidePage(int nSlot, int nPage);
 // The side page the slot's view shows (side-bar order), -1 for none.
 int ShownSidePage(int nSlot);
+// The side bar with the shown page's picture active and the others at rest.
+void PaintSideBar(int nSlot);
 // Shows the main page's data sheet (false) or its custom fields (true).
 void ShowMainSheet(int nSlot, bool bCustom);
+bool ShowsCustomSheet(int nSlot);
+// The history sheet shown (selector order: Timeline, call, chat, offline
+// message, notes, NPS, ticket), -1 for none.
+int ShownHistorySheet(int nSlot);
+// A sheet switch label: black and underlined when on, grey without its line when off.
+void MarkSwitch(QLabel *label, QWidget *underline, bool bOn);
 
 // Fills the keyboard's page cycle and side-bar clicks for the contact views.
 void InstallKeys(TfrmPrincipal &window);

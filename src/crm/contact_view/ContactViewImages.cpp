@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <functional>
+
 namespace {
 
 const QColor clGrey(0x7A, 0x7A, 0x7A);
@@ -30,12 +32,24 @@ QPixmap Tile(int nWidth, int nHeight, int nSide, const QColor &fill, const QStri
     return pixmap;
 }
 
+// Each picture at rest with, at the next index, its lighter look under the pointer.
+void AddPair(QMap<int, QPixmap> &images, int nRest, const std::function<QPixmap(const QColor &)> &paint,
+             const QColor &colour)
+{
+    images.insert(nRest, paint(colour));
+    images.insert(nRest + 1, paint(colour.lighter(130)));
+}
+
 QMap<int, QPixmap> PaintRow()
 {
-    return {{3, Tile(23, 23, 19, clGrey, QStringLiteral("✎"))},
-            {5, Tile(23, 23, 19, clGreen, QStringLiteral("✓"))},
-            {7, Tile(23, 23, 19, clBlue, QStringLiteral("›"))},
-            {9, Tile(23, 23, 19, clAccent, QStringLiteral("↗"))}};
+    const std::pair<int, std::pair<QColor, const char *>> rows[] = {
+        {3, {clGrey, "✎"}}, {5, {clGreen, "✓"}}, {7, {clBlue, "›"}}, {9, {clAccent, "↗"}}};
+    QMap<int, QPixmap> images;
+    for (const auto &[nIndex, look] : rows) {
+        const QString sSign = QString::fromUtf8(look.second);
+        AddPair(images, nIndex, [&](const QColor &colour) { return Tile(23, 23, 19, colour, sSign); }, look.first);
+    }
+    return images;
 }
 
 QMap<int, QPixmap> PaintActions()
@@ -47,18 +61,27 @@ QMap<int, QPixmap> PaintActions()
         p.drawPixmap(0, 0, Tile(44, 44, 30, colour, QString::fromUtf8(sSign)));
         return pixmap;
     };
-    return {{43, action(clGreen, "✓")},  {45, action(clRed, "✕")},   {140, action(clGrey, "→")},
-            {47, action(clBlue, "I")},   {49, action(clBlue, "◷")}, {132, action(clBlue, "$")},
-            {136, action(clBlue, "T")}};
+    const std::pair<int, std::pair<QColor, const char *>> actions[] = {
+        {43, {clGreen, "✓"}}, {45, {clRed, "✕"}},  {140, {clGrey, "→"}}, {47, {clBlue, "I"}},
+        {49, {clBlue, "◷"}},  {132, {clBlue, "$"}}, {136, {clBlue, "T"}}};
+    QMap<int, QPixmap> images;
+    for (const auto &[nIndex, look] : actions) {
+        const char *sSign = look.second;
+        AddPair(images, nIndex, [&](const QColor &colour) { return action(colour, sSign); }, look.first);
+    }
+    return images;
 }
 
 QMap<int, QPixmap> PaintSideBar()
 {
-    const std::pair<int, const char *> pages[] = {{5, "☰"}, {8, "360"}, {10, "E"}, {48, "∞"},
+    // At rest grey; the shown or hovered page in the accent blue.
+    const std::pair<int, const char *> pages[] = {{4, "☰"}, {8, "360"}, {10, "E"}, {48, "∞"},
                                                   {6, "I"}, {12, "◷"}, {44, "$"}, {46, "T"}};
     QMap<int, QPixmap> images;
-    for (const auto &[nIndex, sSign] : pages)
+    for (const auto &[nIndex, sSign] : pages) {
         images[nIndex] = Tile(50, 50, 34, clGrey, QString::fromUtf8(sSign));
+        images[nIndex + 1] = Tile(50, 50, 34, clBlue, QString::fromUtf8(sSign));
+    }
     return images;
 }
 
@@ -95,7 +118,12 @@ const QMap<int, QPixmap> &SideBar()
 
 const QMap<int, QPixmap> &Refresh()
 {
-    static const QMap<int, QPixmap> images{{2, Tile(25, 25, 23, clGrey, QStringLiteral("⟳"))}};
+    static const QMap<int, QPixmap> images = [] {
+        QMap<int, QPixmap> refresh;
+        AddPair(refresh, 2, [](const QColor &colour) { return Tile(25, 25, 23, colour, QStringLiteral("⟳")); },
+                clGrey);
+        return refresh;
+    }();
     return images;
 }
 
@@ -107,8 +135,12 @@ const QMap<int, QPixmap> &Counters()
 
 const QMap<int, QPixmap> &BrowserBar()
 {
-    static const QMap<int, QPixmap> images{{0, Tile(21, 21, 19, clGrey, QStringLiteral("⤢"))},
-                                           {4, Tile(21, 21, 19, clRed, QStringLiteral("✕"))}};
+    static const QMap<int, QPixmap> images = [] {
+        QMap<int, QPixmap> bar;
+        AddPair(bar, 0, [](const QColor &colour) { return Tile(21, 21, 19, colour, QStringLiteral("⤢")); }, clGrey);
+        AddPair(bar, 4, [](const QColor &colour) { return Tile(21, 21, 19, colour, QStringLiteral("✕")); }, clRed);
+        return bar;
+    }();
     return images;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/records/ContactsRecords.h"
 #include "core/records/ModuleRecords.h"
+#include "crm/contacts/ContactEditValues.h"
 
 #include <QList>
 #include <QStringList>
@@ -19,6 +20,8 @@ struct TContactsViewSlot {
     bool bEditingTicket = false;
     QString sIndicatedByContactInfo;
     QString sIndicatedByLeadInfo;
+    // What the view showed when it was built: the save writes only what differs.
+    TContactEditValues opened;
 };
 
 // The contacts module's state beside the read flags the shell's timers read

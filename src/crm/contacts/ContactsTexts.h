@@ -20,6 +20,20 @@ inline constexpr TTextTriple MSG_3015{{u"3015 - Erro ao recuperar as informaçõ
 inline constexpr TTextTriple MSG_3020{{u"3020 - Erro ao inserir as informações de Histórico de Contato.\rContate o administrador do sistema.\rErrCod.: ",
                                        u"3020 - ",
                                        u"3020 - Error al insertar las informaciones de Historico de Contacto.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3022{{u"3022 - Não foi possível atualizar o contato, é necessário preencher ao menos o Nome e o Documento do contato.",
+                                       u"3022 - ",
+                                       u"3022 - No fue posible actualizar el contacto, es necesario llenarr por lo menos el Nombre y el Documento del contacto."}};
+inline constexpr TTextTriple MSG_3049{{u"3049 - Erro ao atualizar as Informações Principais do Contato.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3049 - ",
+                                       u"3049 - Error al actualizar las Infroamciones Principales del Contacto.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple SAVE_NO_CONNECTION{{u"Sem conexão com o Banco de Dados: o contato não foi salvo e as alterações continuam na tela.",
+                                                 u"No database connection: the contact was not saved and the changes are still on screen.",
+                                                 u"Sin conexión con la Base de Datos: el contacto no fue guardado y los cambios siguen en la pantalla."}};
+inline constexpr TTextTriple NOTE_DECLINED{{u"Usuario optou por nao adicionar um historico", u"",
+                                            u"Usuario ha optado no adicionar un histórico"}};
+inline constexpr TTextTriple ASK_NOTE{{u"Você não adicionou nenhum comentário ao contato. Deseja adicionar um comentário agora?",
+                                       u"...",
+                                       u"Usted no ha adicionado nungún comentário al contacto. ¿ Quieres adicionar un comentario ahora?"}};
 inline constexpr TTextTriple MSG_3046{{u"3046 - Erro ao recuperar a lista de Contatos.\rContate o administrador do sistema.\rErrCod.: ",
                                        u"3046 - ",
                                        u"3046 - Error al rcuperar la lista de Contactos.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};

@@ -110,7 +110,7 @@ void TValidateCRM::ShowListWithNoFreeSlot()
 void TValidateCRM::ClaimAndRead(int nSlot, const QString &sContactID)
 {
     View(nSlot) = {true, false};
-    Slot(nSlot) = {sContactID, false, false, false, {}, {}};
+    Slot(nSlot) = {sContactID, false, false, false, {}, {}, {}};
     ContactReads::GetContactViewValues(sContactID, nSlot);
 }
 
@@ -182,7 +182,7 @@ bool TValidateCRM::ContactsViewAtContactsList(TCRM_Contact_View_OPT tType, bool 
                 return true;
             }
             View(nSlot) = {true, true};
-            Slot(nSlot) = {sNewContactID, true, false, false, {}, {}};
+            Slot(nSlot) = {sNewContactID, true, false, false, {}, {}, {}};
             if (bIndication)
                 HideOpenViews();
             TContactViewOpening opening;

@@ -1,7 +1,8 @@
 #include "ProgramUnderTest.h"
 
 #include "support/DevDatabaseFixture.h"
-#include "support/ScriptedHttpServer.h"
+
+#include <QFile>
 
 #include <csignal>
 
@@ -23,11 +24,24 @@ protected:
 
 TEST_F(ContactViewTest, AgentOpensPersonCompanyAndNewContactIntoFullViews)
 {
-    ScriptedHttpServer server;
-    server.Script("/ticket", {200, "<html><head><title>Ticket</title></head><body>Ticket 1</body></html>", 0, false,
-                              "text/html"});
+    // The demo team works tickets on the platform's web server, the development platform's web endpoint.
+    const QString sWebPort = qEnvironmentVariable("KYT_WEB_PORT", QStringLiteral("55080"));
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_sist_servidor_sip_conf SET master_web_port = %1 WHERE id = 1").arg(sWebPort),
+                    QStringLiteral("UPDATE tovi_sist_servidor_sip_conf SET master_web_port = 51380 WHERE id = 1"));
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_work_equipe_conf SET tovi_vcrm_ticket_act = 'Y', "
+                                   "tovi_vcrm_ticket_conf_id = 12 WHERE id = 1"),
+                    QStringLiteral("UPDATE tovi_work_equipe_conf SET tovi_vcrm_ticket_act = 'N', "
+                                   "tovi_vcrm_ticket_conf_id = NULL WHERE id = 1"));
+    const QString sTicketPage = QStringLiteral("http://127.0.0.1:%1/modules/kytagent/tickets/edit/"
+                                               "?act=insert&conf=12&agent=4901&customer=81001")
+                                    .arg(sWebPort);
+    const auto ticketRequests = [] {
+        QFile log(QStringLiteral(KYT_WEB_LOG));
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()).count(QStringLiteral("customer=81001"))
+                                             : qsizetype(0);
+    };
+    const qsizetype nTicketRequests = ticketRequests();
     program.SetEnvironment(QStringLiteral("KYT_CONTACTVIEW_SHOTS"), QStringLiteral(KYT_SHOTS));
-    program.SetEnvironment(QStringLiteral("KYT_CONTACTVIEW_PAGE"), server.Url("/ticket"));
     ASSERT_TRUE(program.Start(QStringLiteral(KYT_CONTACTVIEW_DRIVER), QString(), QStringLiteral(KYT_SOUND_SOCKET)));
     for (const char *step : {"login-window", "registered", "available", "contacts", "person", "browsed", "company",
                              "new-contact"})
@@ -64,7 +78,10 @@ TEST_F(ContactViewTest, AgentOpensPersonCompanyAndNewContactIntoFullViews)
         << story;
     EXPECT_EQ(fact("custom-sheet"), QStringLiteral("1")) << story;
     EXPECT_EQ(fact("file-refused"), QStringLiteral("1")) << story;
-    EXPECT_EQ(fact("navigate"), QStringLiteral("1 ") + server.Url("/ticket")) << story;
+    EXPECT_EQ(fact("navigate"), QStringLiteral("1 ") + sTicketPage) << story;
+    EXPECT_EQ(fact("loaded"), sTicketPage) << story;
+    // The page came from the development platform's web endpoint.
+    EXPECT_EQ(ticketRequests(), nTicketRequests + 1) << KYT_WEB_LOG;
 
     EXPECT_EQ(fact("company-doc1"), QStringLiteral("11.222.333/0001-81")) << story;
     EXPECT_EQ(fact("company-web"), QStringLiteral("1 https://horizonte.example.com")) << story;

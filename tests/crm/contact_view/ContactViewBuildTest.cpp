@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -262,6 +263,167 @@ TEST_F(ContactViewBuildTest, TheSideBarSwitchesTheEightPages)
         EXPECT_TRUE(c.pgcContactsContactsView->currentWidget()->objectName().startsWith(
             QString::fromLatin1(ContactViewHandlers::vSidePages[k])));
     }
+}
+
+void Enter(QWidget *control)
+{
+    QEnterEvent event(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(control, &event);
+}
+
+void Leave(QWidget *control)
+{
+    QEvent event(QEvent::Leave);
+    QApplication::sendEvent(control, &event);
+}
+
+QColor TextColour(const QLabel *label)
+{
+    return label->palette().color(QPalette::WindowText);
+}
+
+TEST_F(ContactViewBuildTest, TheSideBarLightsTheShownAndTheHoveredPageOnly)
+{
+    Stored(false);
+    ASSERT_TRUE(Build(CRM_CONTACT_VIEW_UPDATE_BY_LIST));
+    const TContactsViewDynamic &c = MyContactsViewControls[nSlot];
+    const auto indexes = [&] {
+        QList<int> vIndexes;
+        for (const QPointer<IndexedImage> &image : c.imgSide)
+            vIndexes << image->ImageIndex();
+        return vIndexes;
+    };
+    // Side-bar order: main, history, events, linked contacts, indications, appointments, proposals, tickets.
+    EXPECT_EQ(indexes(), QList<int>({5, 8, 10, 48, 6, 12, 44, 46}));
+    Enter(c.imgSide[2]);
+    EXPECT_EQ(indexes(), QList<int>({5, 8, 11, 48, 6, 12, 44, 46}));
+    Leave(c.imgSide[2]);
+    EXPECT_EQ(indexes(), QList<int>({5, 8, 10, 48, 6, 12, 44, 46}));
+
+    emit c.imgSide[4]->clicked();
+    EXPECT_EQ(indexes(), QList<int>({4, 8, 10, 48, 7, 12, 44, 46}));
+    EXPECT_EQ(c.lblContactsContactsViewTitle->text(), QStringLiteral("EDITAR CONTATO - Indicações"));
+    // Leaving the page's own image keeps it lit.
+    Enter(c.imgSide[4]);
+    Leave(c.imgSide[4]);
+    EXPECT_EQ(c.imgSide[4]->ImageIndex(), 7);
+
+    // A view whose slot was given up no longer answers the pointer.
+    MyAppControl.MyCRMInfo.MyContactsViewDynamic[nSlot].bUsed = false;
+    Enter(c.imgSide[0]);
+    EXPECT_EQ(c.imgSide[0]->ImageIndex(), 4);
+}
+
+TEST_F(ContactViewBuildTest, ANewContactsDisabledImagesDoNotLightUp)
+{
+    MyAppControl.MyCRMInfo.MyContactsViewDynamic[nSlot] = {true, false};
+    ASSERT_TRUE(Build(CRM_CONTACT_VIEW_INSERT));
+    const TContactsViewDynamic &c = MyContactsViewControls[nSlot];
+    // Save (off until a change), cancel, then the side bar, which a new contact does not have yet.
+    Enter(c.imgActions[0]);
+    EXPECT_EQ(c.imgActions[0]->ImageIndex(), 43);
+    Enter(c.imgActions[1]);
+    EXPECT_EQ(c.imgActions[1]->ImageIndex(), 46);
+    Leave(c.imgActions[1]);
+    EXPECT_EQ(c.imgActions[1]->ImageIndex(), 45);
+    Enter(c.imgSide[3]);
+    EXPECT_EQ(c.imgSide[3]->ImageIndex(), 48);
+    emit c.txtContactsContactsViewMainPersonalDesc1Value->textEdited(QStringLiteral("A"));
+    Enter(c.imgActions[0]);
+    EXPECT_EQ(c.imgActions[0]->ImageIndex(), 44);
+}
+
+TEST_F(ContactViewBuildTest, ImagesTakeTheirPictureUnderThePointerAndBackOnLeaving)
+{
+    TContactsViewValues &values = Stored(false);
+    values.nTotalContactPhoneValue = 1;
+    values.vContactPhoneValue[0] = {QStringLiteral("100"), QStringLiteral("1"), QStringLiteral("11987654321")};
+    values.nTotalContactInternetEMailValue = 1;
+    values.vContactInternetEMailValue[0] = {QStringLiteral("200"), QStringLiteral("3"), QStringLiteral("a@x.example")};
+    values.MyContactsViewValuesAddress.nTotalContactAddressValue = 1;
+    values.MyContactsViewValuesAddress.vContactAddressValue[0] = {QStringLiteral("300"), QStringLiteral("1")};
+    MyLoginConf.bFoneXFerContatoAct = true;
+    ASSERT_TRUE(Build(CRM_CONTACT_VIEW_UPDATE_BY_LIST));
+    const TContactsViewDynamic &c = MyContactsViewControls[nSlot];
+    const struct {
+        const char *sName;
+        IndexedImage *image;
+        int nRest;
+    } cases[] = {
+        {"forward", c.imgActions[2], 140},
+        {"new indication", c.imgActions[3], 47},
+        {"new appointment", c.imgActions[4], 49},
+        {"new proposal", c.imgActions[5], 132},
+        {"new ticket", c.imgActions[6], 136},
+        {"phone name edit", c.vPhones[0].imgDescChangeEdit, 3},
+        {"phone name confirm", c.vPhones[0].imgDescChangeConfirm, 5},
+        {"dial", c.vPhones[0].imgExecute, 7},
+        {"e-mail send", c.vEMails[0].imgExecute, 7},
+        {"address name edit", c.vAddresses[0].imgDescChangeEdit, 3},
+        {"web site", c.imgWebExecute[0], 7},
+        {"open existing", c.imgContactsContactsViewMainPersonalGenericOpen, 9},
+        {"events refresh", c.events.imgRefresh, 2},
+        {"NPS refresh", c.historyGrids[4].imgRefresh, 2},
+        {"timeline refresh", c.imgContactsContactsRefreshHistoryService, 2},
+        {"browser maximise", c.imgContactsContactsBrowserExtended, 0},
+        {"browser close", c.imgContactsContactsBrowserClose, 4},
+    };
+    for (const auto &k : cases) {
+        ASSERT_TRUE(k.image) << k.sName;
+        EXPECT_EQ(k.image->ImageIndex(), k.nRest) << k.sName;
+        Enter(k.image);
+        EXPECT_EQ(k.image->ImageIndex(), k.nRest + 1) << k.sName;
+        Leave(k.image);
+        EXPECT_EQ(k.image->ImageIndex(), k.nRest) << k.sName;
+    }
+}
+
+TEST_F(ContactViewBuildTest, SwitchLabelsLightUnderThePointerAndLeavingKeepsTheShownSheet)
+{
+    Stored(false);
+    ASSERT_TRUE(Build(CRM_CONTACT_VIEW_UPDATE_BY_LIST));
+    const TContactsViewDynamic &c = MyContactsViewControls[nSlot];
+    const QColor clGrey(0xCC, 0xCC, 0xCC);
+    Enter(c.lblContactsContactsViewMainCustom);
+    EXPECT_EQ(TextColour(c.lblContactsContactsViewMainCustom), QColor(Qt::black));
+    EXPECT_FALSE(c.pnlContactsContactsViewMainLineCustom->isHidden());
+    Leave(c.lblContactsContactsViewMainCustom);
+    EXPECT_EQ(TextColour(c.lblContactsContactsViewMainCustom), clGrey);
+    EXPECT_TRUE(c.pnlContactsContactsViewMainLineCustom->isHidden());
+    EXPECT_EQ(TextColour(c.lblContactsContactsViewMainInfo), QColor(Qt::black));
+    EXPECT_FALSE(c.pnlContactsContactsViewMainLineMain->isHidden());
+
+    ContactViewHandlers::ShowMainSheet(nSlot, true);
+    Enter(c.lblContactsContactsViewMainInfo);
+    Leave(c.lblContactsContactsViewMainInfo);
+    EXPECT_EQ(TextColour(c.lblContactsContactsViewMainInfo), clGrey);
+    EXPECT_EQ(TextColour(c.lblContactsContactsViewMainCustom), QColor(Qt::black));
+
+    // History selectors (Timeline first): the shown sheet's label stays lit whichever label is left.
+    ASSERT_EQ(ContactViewHandlers::ShownHistorySheet(nSlot), 0);
+    Enter(c.lblHistory[2]);
+    EXPECT_EQ(TextColour(c.lblHistory[2]), QColor(Qt::black));
+    EXPECT_FALSE(c.pnlHistoryLine[2]->isHidden());
+    Leave(c.lblHistory[2]);
+    EXPECT_EQ(TextColour(c.lblHistory[2]), clGrey);
+    EXPECT_TRUE(c.pnlHistoryLine[2]->isHidden());
+    EXPECT_EQ(TextColour(c.lblHistory[0]), QColor(Qt::black));
+    EXPECT_FALSE(c.pnlHistoryLine[0]->isHidden());
+}
+
+TEST_F(ContactViewBuildTest, TheRestoreLabelTurnsBoldAndStaysCentred)
+{
+    Stored(false);
+    ASSERT_TRUE(Build(CRM_CONTACT_VIEW_UPDATE_BY_LIST));
+    const TContactsViewDynamic &c = MyContactsViewControls[nSlot];
+    QLabel *restore = c.lblContactsContactsBrowserRestore;
+    const QWidget *area = c.pnlContactsContactsMainBrowser;
+    Enter(restore);
+    EXPECT_TRUE(restore->font().bold());
+    EXPECT_EQ(restore->x(), LayoutRules::Half(area->width()) - LayoutRules::Half(restore->width()));
+    Leave(restore);
+    EXPECT_FALSE(restore->font().bold());
+    EXPECT_EQ(restore->x(), LayoutRules::Half(area->width()) - LayoutRules::Half(restore->width()));
 }
 
 TEST_F(ContactViewBuildTest, TheBrowserPanelStartsBlankHiddenAndLoadsOnlyWebAddresses)

@@ -4,8 +4,7 @@
 // rows, the custom fields, the side pages by the side bar and by Ctrl+Tab,
 // the walk of Tab through the fields and the browser panel's addresses. Each step reached
 // is printed as "STEP <name>", facts as "FACT <name> <value>".
-// Environment: KYTAGENT_HOME, KYT_CONTACTVIEW_PAGE (an address the browser
-// loads), KYT_CONTACTVIEW_SHOTS (folder of the pictures).
+// Environment: KYTAGENT_HOME, KYT_CONTACTVIEW_SHOTS (folder of the pictures).
 
 #include "WorkingAgent.h"
 
@@ -32,6 +31,8 @@
 namespace {
 
 using DriverTools::Say;
+
+bool bPageLoaded = false;
 
 TContactsViewDynamic &View0()
 {
@@ -177,11 +178,16 @@ std::vector<Step> Script()
              shown.pnlContactsContactsBrowserMain->raise();
              Say(QStringLiteral("FACT file-refused %1")
                      .arg(!shown.webContactsContactsBrowser->Navigate(QStringLiteral("file:///etc/passwd"))));
-             const QString sPage = qEnvironmentVariable("KYT_CONTACTVIEW_PAGE");
+             // The new-ticket page of the platform's web server, as the login built its address.
+             const QString sPage = MyLoginConf.sTicketURLNavigateInsert +
+                                   MyContactsModule.MyContactsViewSlots[0].sContactID;
+             QObject::connect(shown.webContactsContactsBrowser, &EmbeddedBrowser::loadFinished,
+                              shown.webContactsContactsBrowser, [](bool bOk) { bPageLoaded = bOk; });
              Say(QStringLiteral("FACT navigate %1 ").arg(shown.webContactsContactsBrowser->Navigate(sPage)) + sPage);
          }},
-        {"browsed", [] { return true; },
+        {"browsed", [] { return bPageLoaded && View0().webContactsContactsBrowser->Title() == QLatin1String("Ticket"); },
          [] {
+             Say(QStringLiteral("FACT loaded ") + View0().webContactsContactsBrowser->CurrentAddress().toString());
              WorkingAgent::Shot("KYT_CONTACTVIEW_SHOTS", QStringLiteral("ContactViewBrowser.png"));
              CloseSlot0();
              OpenCompany();

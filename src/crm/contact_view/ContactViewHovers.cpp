@@ -1,0 +1,214 @@
+#include "crm/contact_view/ContactViewHovers.h"
+
+#include "crm/contact_view/ContactViewHandlers.h"
+#include "crm/contact_view/ContactViewPointer.h"
+#include "crm/contact_view/ContactViewRecord.h"
+#include "crm/contact_view/ContactViewWidgets.h"
+#include "platform/ui/IndexedImage.h"
+#include "ui/texts/LayoutRules.h"
+
+#include <QLabel>
+
+namespace {
+
+using ContactViewPointer::OnHover;
+using ContactViewWidgets::Tag;
+namespace H = ContactViewHandlers;
+
+QString Name(const char *sControl, const char *sEvent)
+{
+    return QString::fromLatin1(sControl) + QString::fromLatin1(sEvent);
+}
+
+// Images of every view and of row controls (whose Tag holds the row too):
+// the picture under the pointer is the one after the picture at rest.
+void Lighten(IndexedImage *image, const char *sHandlers, int nRest)
+{
+    OnHover(
+        image, Name(sHandlers, "MouseEnter"), [image, nRest] { image->SetImageIndex(nRest + 1); },
+        Name(sHandlers, "MouseLeave"), [image, nRest] { image->SetImageIndex(nRest); });
+}
+
+// Images of an open view's own slot: lit only while enabled.
+void LightenInSlot(IndexedImage *image, const char *sHandlers, int nRest)
+{
+    OnHover(
+        image, Name(sHandlers, "MouseEnter"),
+        [image, nRest] {
+            if (image->isEnabled() && H::SlotInUse(Tag(image)))
+                image->SetImageIndex(nRest + 1);
+        },
+        Name(sHandlers, "MouseLeave"),
+        [image, nRest] {
+            if (H::SlotInUse(Tag(image)))
+                image->SetImageIndex(nRest);
+        });
+}
+
+void SideBar(TContactsViewDynamic &c)
+{
+    for (int k = 0; k < H::nSidePages; ++k) {
+        IndexedImage *image = c.imgSide[static_cast<std::size_t>(k)];
+        // Leaving any of them repaints the bar from the shown page.
+        OnHover(
+            image, Name(H::vSideImageNames[k], "MouseEnter"),
+            [image, k] {
+                if (image->isEnabled() && H::SlotInUse(Tag(image)))
+                    image->SetImageIndex(H::vSideImages[k] + 1);
+            },
+            QStringLiteral("imgContactsContactsViewMainMouseLeave"),
+            [image] {
+                if (H::SlotInUse(Tag(image)))
+                    H::PaintSideBar(Tag(image));
+            });
+    }
+}
+
+void ActionBar(TContactsViewDynamic &c)
+{
+    static const char *const names[] = {"imgContactsContactsViewSave",          "imgContactsContactsViewCancel",
+                                        "imgContactsContactsViewFWD",           "imgContactsContactsViewNewIndication",
+                                        "imgContactsContactsViewNewAppointment", "imgContactsContactsViewNewProposal",
+                                        "imgContactsContactsViewNewTicket"};
+    static constexpr int vRest[] = {43, 45, 140, 47, 49, 132, 136};
+    for (std::size_t k = 0; k < c.imgActions.size(); ++k)
+        LightenInSlot(c.imgActions[k], names[k], vRest[k]);
+}
+
+// The two labels over the main page: hovering one lights it; leaving greys
+// whichever does not belong to the sheet shown.
+void MainSheetSwitch(TContactsViewDynamic &c)
+{
+    QPointer<QLabel> info = c.lblContactsContactsViewMainInfo;
+    QPointer<QWidget> infoLine = c.pnlContactsContactsViewMainLineMain;
+    QPointer<QLabel> custom = c.lblContactsContactsViewMainCustom;
+    QPointer<QWidget> customLine = c.pnlContactsContactsViewMainLineCustom;
+    struct TSwitch {
+        QLabel *label;
+        QPointer<QWidget> line;
+        const char *sName;
+    };
+    const TSwitch switches[] = {{info, infoLine, "lblContactsContactsViewMainInfo"},
+                                {custom, customLine, "lblContactsContactsViewMainCustom"}};
+    for (const TSwitch &s : switches) {
+        QLabel *label = s.label;
+        QPointer<QWidget> line = s.line;
+        OnHover(
+            label, Name(s.sName, "MouseEnter"),
+            [label, line] {
+                if (label->isEnabled() && H::SlotInUse(Tag(label)))
+                    H::MarkSwitch(label, line, true);
+            },
+            Name(s.sName, "MouseLeave"),
+            [=] {
+                const int nSlot = Tag(label);
+                if (!H::SlotInUse(nSlot))
+                    return;
+                if (H::ShowsCustomSheet(nSlot))
+                    H::MarkSwitch(info, infoLine, false);
+                else
+                    H::MarkSwitch(custom, customLine, false);
+            });
+    }
+}
+
+void HistorySelectors(TContactsViewDynamic &c)
+{
+    static const char *const names[] = {
+        "lblContactsContactsViewHistoryService", "lblContactsContactsViewHistoryCall",
+        "lblContactsContactsViewHistoryChat",    "lblContactsContactsViewHistoryOfflineMessage",
+        "lblContactsContactsViewHistoryAgent",   "lblContactsContactsViewHistoryNPS",
+        "lblContactsContactsViewHistoryTicket"};
+    std::array<QPointer<QLabel>, 7> labels = c.lblHistory;
+    std::array<QPointer<QWidget>, 7> lines = c.pnlHistoryLine;
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+        QLabel *label = labels[k];
+        OnHover(
+            label, Name(names[k], "MouseEnter"),
+            [=] {
+                if (label->isEnabled() && H::SlotInUse(Tag(label)))
+                    H::MarkSwitch(label, lines[k], true);
+            },
+            QStringLiteral("lblContactsContactsViewHistoryAgentMouseLeave"),
+            [=] {
+                const int nSlot = Tag(label);
+                if (!H::SlotInUse(nSlot))
+                    return;
+                const int nShown = H::ShownHistorySheet(nSlot);
+                for (std::size_t n = 0; n < labels.size(); ++n)
+                    if (static_cast<int>(n) != nShown)
+                        H::MarkSwitch(labels[n], lines[n], false);
+            });
+    }
+}
+
+void Refreshers(TContactsViewDynamic &c)
+{
+    for (const TContactViewGridPage *page : {&c.indications, &c.events, &c.datebook, &c.orders, &c.tickets,
+                                             &c.historyGrids[0], &c.historyGrids[1], &c.historyGrids[2],
+                                             &c.historyGrids[3]})
+        Lighten(page->imgRefresh, "imgContactsContactsRefreshDatebook", 2);
+    Lighten(c.imgContactsContactsRefreshHistoryService, "imgContactsContactsRefreshDatebook", 2);
+    for (const TContactViewGridPage *page : {&c.historyGrids[4], &c.historyGrids[5]})
+        Lighten(page->imgRefresh, "imgContactsContactsRefreshHistoryNPS", 2);
+}
+
+void RowImages(TContactsViewDynamic &c)
+{
+    const auto rows = [](auto &vRows, const char *sEdit, const char *sConfirm) {
+        for (auto &row : vRows) {
+            Lighten(row.imgDescChangeEdit, sEdit, 3);
+            Lighten(row.imgDescChangeConfirm, sConfirm, 5);
+        }
+    };
+    rows(c.vPhones, "imgContactsContactsViewMainPhoneXDescChangeEdit", "imgContactsContactsViewMainPhoneXDescChangeConfirm");
+    rows(c.vEMails, "imgContactsContactsViewMainInternetEMailXDescChangeEdit",
+         "imgContactsContactsViewMainInternetEMailXDescChangeConfirm");
+    rows(c.vAddresses, "imgContactsContactsViewMainAddressXDescChangeEdit",
+         "imgContactsContactsViewMainAddressXDescChangeConfirm");
+    for (const auto *vRows : {&c.vPhones, &c.vEMails})
+        for (const TContactViewRow &row : *vRows) {
+            Lighten(row.imgExecute, "imgContactsContactsViewMainGenericExecute", 7);
+            Lighten(row.imgGenericOpen, "imgContactsContactsViewMainGenericOpen", 9);
+        }
+    for (IndexedImage *web : c.imgWebExecute)
+        Lighten(web, "imgContactsContactsViewMainGenericExecute", 7);
+    Lighten(c.imgContactsContactsViewMainPersonalIndicatedByExecute, "imgContactsContactsViewMainGenericExecute", 7);
+    Lighten(c.imgContactsContactsViewMainPersonalGenericOpen, "imgContactsContactsViewMainGenericOpen", 9);
+}
+
+void BrowserBar(TContactsViewDynamic &c)
+{
+    Lighten(c.imgContactsContactsBrowserExtended, "imgTelephonyCustomerInfoBrowserExtended", 0);
+    Lighten(c.imgContactsContactsBrowserClose, "imgContactsContactsBrowserClose", 4);
+    // The restore label turns bold and stays centred in its panel.
+    QLabel *restore = c.lblContactsContactsBrowserRestore;
+    const auto embolden = [restore](bool bBold) {
+        QFont font = restore->font();
+        font.setBold(bBold);
+        restore->setFont(font);
+        restore->adjustSize();
+        if (const QWidget *parent = restore->parentWidget())
+            restore->move(LayoutRules::Half(parent->width()) - LayoutRules::Half(restore->width()), restore->y());
+    };
+    OnHover(
+        restore, QStringLiteral("lblTelephonyCustomerInfoBrowserRestoreMouseEnter"), [embolden] { embolden(true); },
+        QStringLiteral("lblTelephonyCustomerInfoBrowserRestoreMouseLeave"), [embolden] { embolden(false); });
+}
+
+} // namespace
+
+namespace ContactViewHovers {
+
+void Bind(TContactsViewDynamic &c)
+{
+    SideBar(c);
+    ActionBar(c);
+    MainSheetSwitch(c);
+    HistorySelectors(c);
+    Refreshers(c);
+    RowImages(c);
+    BrowserBar(c);
+}
+
+} // namespace ContactViewHovers
