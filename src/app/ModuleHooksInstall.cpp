@@ -7,7 +7,10 @@
 #include "crm/contacts/ContactsModuleEntry.h"
 #include "crm/datebook/DatebookList.h"
 #include "crm/sales/leads/LeadEvents.h"
+#include "crm/sales/leads/LeadGenericLookup.h"
 #include "crm/sales/leads/LeadPhoneLookup.h"
+#include "crm/sales/leads/LeadPhones.h"
+#include "crm/sales/leads/LeadViewHooks.h"
 #include "integrations/ValidateIntegrator.h"
 #include "login/agentday/IntegrationHooks.h"
 #include "login/agentday/ModuleHooks.h"
@@ -44,6 +47,28 @@ void InstallModuleHooks(TfrmPrincipal &mainWindow)
     hooks.InsertLeadEvents = [](const QString &sLeadID, const QString &sEvent, const QString &sData) {
         return LeadEvents::InsertLeadEvents(sLeadID, sEvent, sData);
     };
+    hooks.GetLeadPhoneList = [](const QString &sLeadID, TGenericLeadsPhoneList &phones) {
+        return LeadPhones::GetLeadPhoneList(sLeadID, phones);
+    };
+    hooks.InsertLeadPhone = [](const QString &sLeadID, const QString &sMailingID, const QString &sPhoneID,
+                               const QString &sPhoneNumber, QString &sNewPhoneID) {
+        return LeadPhones::InsertLeadPhone(sLeadID, sMailingID, sPhoneID, sPhoneNumber, sNewPhoneID);
+    };
+    hooks.UpdateLeadPhone = [](const QString &sLeadID, const QString &sPhoneID, const QString &sPhoneNumber,
+                               bool bOnlyActiveAgain) {
+        return LeadPhones::UpdateLeadPhone(sLeadID, sPhoneID, sPhoneNumber, bOnlyActiveAgain);
+    };
+    hooks.UpdateLeadPreview = [](const QString &sLeadID, const QString &sPhoneID, const QString &sCallDateTime,
+                                 const QString &sDialStatus) {
+        return LeadPhones::UpdateLeadPreview(sLeadID, sPhoneID, sCallDateTime, sDialStatus);
+    };
+    hooks.DeleteLeadPhone = [](const QString &sLeadID, const QString &sPhoneID) {
+        return LeadPhones::DeleteLeadPhone(sLeadID, sPhoneID);
+    };
+    hooks.GetGenericLead = [](TOpenGenericLead &lead, const QString &sLeadID) {
+        return LeadGenericLookup::GetGenericLead(lead, sLeadID);
+    };
+    hooks.OpenLeadView = [](const TOpenGenericLead &lead) { return OpenLeadView(lead); };
     hooks.GetGenericContact = [](TOpenGenericContact &contact, const QString &sContactID) {
         return ContactReads::GetGenericContact(contact, sContactID);
     };

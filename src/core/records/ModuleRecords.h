@@ -75,9 +75,12 @@ struct TTelephonyCustomerInfo : TReadFlags {
     int nCountlblField = 0;
 };
 
-// The lead's phones offered for the next dial.
+// The phones of one lead, in their order, at most ten: per row the id,
+// active, number, last dial, dial count, class id, class name, sub-class id
+// and sub-class name.
 struct TGenericLeadsPhoneList {
     int nTotalLeadsPhoneList = 0;
+    std::array<QStringList, 10> vLeadsPhoneListValue;
 };
 
 // The context the PBX puts into an incoming call's display name.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/records/ContactsRecords.h"
+#include "core/records/LeadsRecords.h"
+#include "core/records/ModuleRecords.h"
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -29,6 +31,26 @@ struct TModuleHooks {
     std::function<int(const QString &sNumber, QList<QStringList> &vLeads)> GetLeadsByPhoneNumber;
     // Records an event of a lead ("clickCall" with the dialled number, ...).
     std::function<bool(const QString &sLeadID, const QString &sEvent, const QString &sData)> InsertLeadEvents;
+    // The phones of a lead, in their order; a failed read leaves the list as it was.
+    std::function<bool(const QString &sLeadID, TGenericLeadsPhoneList &phones)> GetLeadPhoneList;
+    // A new phone of a lead at position sPhoneID; its id in sNewPhoneID. False when not stored.
+    std::function<bool(const QString &sLeadID, const QString &sMailingID, const QString &sPhoneID,
+                       const QString &sPhoneNumber, QString &sNewPhoneID)>
+        InsertLeadPhone;
+    // Sets a phone of the lead active again and, unless bOnlyActiveAgain, its number.
+    std::function<bool(const QString &sLeadID, const QString &sPhoneID, const QString &sPhoneNumber,
+                       bool bOnlyActiveAgain)>
+        UpdateLeadPhone;
+    // The result of a preview dial of the lead's phone (dial start, SIP status).
+    std::function<bool(const QString &sLeadID, const QString &sPhoneID, const QString &sCallDateTime,
+                       const QString &sDialStatus)>
+        UpdateLeadPreview;
+    // Sets a phone of the lead inactive and blanks its number.
+    std::function<bool(const QString &sLeadID, const QString &sPhoneID)> DeleteLeadPhone;
+    // One lead by id with its additional fields; false when it is not found or cannot be read.
+    std::function<bool(TOpenGenericLead &lead, const QString &sLeadID)> GetGenericLead;
+    // Opens the leads module on the lead's view.
+    std::function<bool(const TOpenGenericLead &lead)> OpenLeadView;
     // One contact of the agent's company by id; false when it is not found or cannot be read.
     std::function<bool(TOpenGenericContact &contact, const QString &sContactID)> GetGenericContact;
     // Opens the contacts module on the contact's view.

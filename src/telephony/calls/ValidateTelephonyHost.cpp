@@ -146,7 +146,7 @@ bool TValidateTelephony::ResetCallVariables()
         transfer.sTransferLastHistID.clear();
 
         tel.MyPCICallInfo = TPCICallInfo{};
-        tel.MyTelephonyLeadsPhoneList.nTotalLeadsPhoneList = 0;
+        tel.MyTelephonyLeadsPhoneList = TGenericLeadsPhoneList{};
         tel.MyClickToCallLeadsInfo.bIsInSelectLead = false;
         tel.MyClickToCallLeadsInfo.nTotalLeads = 0;
         tel.MyClickToCallLeadsInfo.vTempLeads.clear();

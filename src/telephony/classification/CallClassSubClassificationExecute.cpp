@@ -118,7 +118,7 @@ void TValidateTelephony::PresentCallClassificationLeadsPhone()
         if (CallClassificationPanel *panel = CurrentCallClassificationPanel())
             for (int nRow = 0; nRow < 10; ++nRow)
                 panel->SetLeadPhoneText(nRow, nRow < phones.nTotalLeadsPhoneList
-                                                  ? MyCallClassificationState.vLeadsPhoneListValue[nRow].value(2)
+                                                  ? MyAppControl.MyTelephonyInfo.MyTelephonyLeadsPhoneList.vLeadsPhoneListValue[nRow].value(2)
                                                   : QString());
         MyCallClassificationState.bPhoneChanged.fill(false);
         return true;

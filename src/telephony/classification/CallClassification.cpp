@@ -15,6 +15,7 @@
 #include "telephony/classification/CallClassificationState.h"
 #include "telephony/classification/ClassificationServices.h"
 #include "telephony/classification/ClassificationTexts.h"
+#include "telephony/classification/LeadHooks.h"
 #include "telephony/calls/ValidateTelephonyGuard.h"
 #include "ui/shell/timers/TimerStep.h"
 
@@ -167,9 +168,10 @@ void ReactivateNextPhone(const TClassificationWork &work)
 {
     const TGenericLeadsPhoneList &phones = MyAppControl.MyTelephonyInfo.MyTelephonyLeadsPhoneList;
     for (int nRow = 0; nRow < phones.nTotalLeadsPhoneList && nRow < 10; ++nRow) {
-        const QStringList &vRow = MyCallClassificationState.vLeadsPhoneListValue[nRow];
+        const QStringList &vRow = MyAppControl.MyTelephonyInfo.MyTelephonyLeadsPhoneList.vLeadsPhoneListValue[nRow];
         if (!vRow.isEmpty() && vRow.first() == work.sNextLeadPhone && !TUtil::StrToBoolEx(vRow.value(1)))
-            ClassificationServices::UpdateLeadPhone(work.sNextLeadPhone, QString(), true);
+            CallLeadHook("UpdateLeadPhone", CurrentModuleHooks().UpdateLeadPhone, MyAppControl.MyTelephonyInfo.sLeadID,
+                         work.sNextLeadPhone, QString(), true);
     }
 }
 
@@ -180,10 +182,10 @@ void UpdateLead(const TCallClassificationParams &p)
         p.sLeadID.trimmed().isEmpty() || p.sLeadPhoneID.trimmed().isEmpty())
         return;
     const QDateTime tDialStart = DayCountDateTime::toQDateTime(tel.MyOutgoingCallInfo.tDialStartTime);
-    ClassificationServices::UpdateLeadPreview(
-        p.sLeadID, p.sLeadPhoneID,
-        tDialStart.isValid() ? tDialStart.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) : QString(),
-        tel.MyOutgoingCallInfo.sSIPDialStatus);
+    const QString sDialStart =
+        tDialStart.isValid() ? tDialStart.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) : QString();
+    CallLeadHook("UpdateLeadPreview", CurrentModuleHooks().UpdateLeadPreview, p.sLeadID, p.sLeadPhoneID, sDialStart,
+                 tel.MyOutgoingCallInfo.sSIPDialStatus);
 }
 
 } // namespace

@@ -80,8 +80,8 @@ void CheckAppointment(const TCallClassificationParams &p, const QStringList &vPa
             const TGenericLeadsPhoneList &phones = tel.MyTelephonyLeadsPhoneList;
             if (work.sScheduleKind == QStringLiteral("E"))
                 for (int nRow = 0; nRow < phones.nTotalLeadsPhoneList && nRow < 10; ++nRow)
-                    if (Param(MyCallClassificationState.vLeadsPhoneListValue[nRow], 0) == p.sLeadNextDialPhoneID)
-                        work.sCallBackPhone = Param(MyCallClassificationState.vLeadsPhoneListValue[nRow], 2);
+                    if (Param(MyAppControl.MyTelephonyInfo.MyTelephonyLeadsPhoneList.vLeadsPhoneListValue[nRow], 0) == p.sLeadNextDialPhoneID)
+                        work.sCallBackPhone = Param(MyAppControl.MyTelephonyInfo.MyTelephonyLeadsPhoneList.vLeadsPhoneListValue[nRow], 2);
         }
     }
 }

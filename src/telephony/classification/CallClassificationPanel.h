@@ -44,7 +44,16 @@ public:
     // 0 nothing chosen, 1 phone rows, 2 agenda chooser only, 3 both.
     int nTag = 0;
 
+    // The lead phone rows' handlers, row = the index of the sender.
+    void txtLeadsInfoPhoneValueChange(int nRow);
+    void imgLeadsInfoPhoneSaveClick(int nRow);
+    void imgLeadsInfoPhoneRemoveClick(int nRow);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void WireLeadPhoneRow(int nRow);
     std::array<QWidget *, 4> vBorders{};
 };
 

@@ -66,7 +66,7 @@ TCallClassificationParams CallClassificationPanel::ShownValues() const
     p.bAskRecording = chkTelephonyCallClassAskRecording->isChecked();
     for (std::size_t n = 0; n < 10; ++n)
         if (bar.optLeadsPhone[n]->isChecked()) {
-            p.sLeadNextDialPhoneID = MyCallClassificationState.vLeadsPhoneListValue[n].value(0);
+            p.sLeadNextDialPhoneID = MyAppControl.MyTelephonyInfo.MyTelephonyLeadsPhoneList.vLeadsPhoneListValue[n].value(0);
             break;
         }
     return p;

@@ -73,9 +73,6 @@ CallClassificationSlideBar::CallClassificationSlideBar(QWidget *parent) : QWidge
         QFont phone = txtLeadsInfoPhoneValue[n]->font();
         phone.setBold(true);
         txtLeadsInfoPhoneValue[n]->setFont(phone);
-        connect(txtLeadsInfoPhoneValue[n], &QLineEdit::textEdited, this, [nRow] {
-            MyCallClassificationState.bPhoneChanged[static_cast<std::size_t>(nRow)] = true;
-        });
         imgLeadsInfoPhoneSave[n] = new IndexedImage(this);
         imgLeadsInfoPhoneSave[n]->setObjectName(RowName("imgLeadsInfoPhoneSave_", nRow));
         imgLeadsInfoPhoneSave[n]->SetImages(images);
@@ -86,6 +83,7 @@ CallClassificationSlideBar::CallClassificationSlideBar(QWidget *parent) : QWidge
         imgLeadsInfoPhoneRemove[n]->SetImages(images);
         imgLeadsInfoPhoneRemove[n]->SetImageIndex(15);
         imgLeadsInfoPhoneRemove[n]->setGeometry(194, nTop, 16, 16);
+        WireLeadPhoneRow(nRow);
     }
     const int nWidth = imgLeadsInfoPhoneRemove[9]->geometry().right() + 1 + 17;
     resize(nWidth, txtLeadsInfoPhoneValue[9]->geometry().bottom() + 1 + 10);

@@ -58,20 +58,6 @@ bool GetCustomFormStep(const QString &sFormStepsCod, QString &sResultControl)
                 [&] { return THelperSQL::GetCustomFormStep(sFormStepsCod, sResultControl); });
 }
 
-bool UpdateLeadPhone(const QString &sPhoneID, const QString &sPhoneNumber, bool bOnlyActiveAgain)
-{
-    return Call("UpdateLeadPhone", MSG_3167, false,
-                [&] { return THelperSQL::UpdateLeadPhone(sPhoneID, sPhoneNumber, bOnlyActiveAgain); },
-                FailureNotice::MessageBox);
-}
-
-bool UpdateLeadPreview(const QString &sLeadID, const QString &sPhoneID, const QString &sCallDateTime,
-                       const QString &sDialStatus)
-{
-    return Call("UpdateLeadPreview", MSG_3184, false,
-                [&] { return THelperSQL::UpdateLeadPreview(sLeadID, sPhoneID, sCallDateTime, sDialStatus); });
-}
-
 QUrl CustomFormAddress(const QString &sFormCod, const QString &sStepID)
 {
     QString sAddress;

@@ -8,8 +8,8 @@
 
 #include <functional>
 
-// What the classification of a call asks of the custom forms, the leads and
-// the datebook. Each wrapper logs around its statement and, on a failure,
+// What the classification of a call asks of the custom forms and the
+// datebook. Each wrapper logs around its statement and, on a failure,
 // logs its numbered message with the code; true on success.
 namespace ClassificationServices {
 
@@ -19,10 +19,6 @@ bool InsertCustomFormStep(const QString &sControle, const QString &sFormCod, con
 bool UpdateCustomFormStep(const QString &sFormStepsCod, const QString &sControle);
 // False also when the step does not exist.
 bool GetCustomFormStep(const QString &sFormStepsCod, QString &sResultControl);
-// A failure also shows an error box.
-bool UpdateLeadPhone(const QString &sPhoneID, const QString &sPhoneNumber, bool bOnlyActiveAgain);
-bool UpdateLeadPreview(const QString &sLeadID, const QString &sPhoneID, const QString &sCallDateTime,
-                       const QString &sDialStatus);
 
 // The web address of the custom form sFormCod for the step: the configured
 // address, the PBX in place of "${SERVIDOR_HTTP}", the step id appended.

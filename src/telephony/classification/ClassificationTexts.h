@@ -104,14 +104,6 @@ inline constexpr TTextTriple MSG_3160{
     {u"3160 - Erro ao verificar os passos do Formulário Customizado.\rContate o administrador do sistema.\rErrCod.: ",
      u"3160 - ",
      u"3160 - Error al actualizar los pasos del Formulario Personalizado.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
-inline constexpr TTextTriple MSG_3167{
-    {u"3167 - Erro ao atualizar o telefone de um Lead.\rContate o administrador do sistema.\rErrCod.: ",
-     u"3167 - Error updating a Lead's phone.\rContact the system administrator.\rErrCod.: ",
-     u"3167 - Error al actualizar el teléfono de un Lead.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
-inline constexpr TTextTriple MSG_3184{
-    {u"3184 - Erro ao atualizar as informações do Preview.\rContate o administrador do sistema.\rErrCod.: ",
-     u"3184 - Error updating the Preview information.\rContact the system administrator.\rErrCod.: ",
-     u"3184 - Error al actualizar las informaciones del Preview.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
 
 // Warnings of the date and hour of the appointment; the data follow each.
 inline constexpr TTextTriple DATE_BEFORE_TODAY{{u"A data selecionada é inferior a data atual! ",
@@ -162,5 +154,16 @@ inline constexpr TTextTriple CAPTION_LEAD_PHONES{{u"Telefones do Lead", u"Lead P
 inline constexpr TTextTriple CAPTION_SCHEDULE_FOR{{u"Agendar para o Usuário", u"Schedule for the User", u"Agendar para el Usuario"}};
 inline constexpr TTextTriple HINT_SAVE_PHONE{{u"Salvar", u"Save", u"Guardar"}};
 inline constexpr TTextTriple HINT_REMOVE_PHONE{{u"Excluir", u"Delete", u"Eliminar"}};
+// The lead phones of the panel: the questions before a write and the refused number.
+inline constexpr TTextTriple MSG_6066{{u"6066 - Deseja remover este Telefone?", u"6066 - Do you want to remove this Phone?",
+                                       u"6066 - ¿Desea eliminar este Teléfono?"}};
+inline constexpr TTextTriple MSG_6067{{u"6067 - Deseja salvar as alterações neste Telefone?",
+                                       u"6067 - Do you want to save the changes to this Phone?",
+                                       u"6067 - ¿Desea guardar los cambios en este Teléfono?"}};
+inline constexpr TTextTriple MSG_6068{{u"6068 - Deseja adicionar este novo Telefone?", u"6068 - Do you want to add this new Phone?",
+                                       u"6068 - ¿Desea agregar este nuevo Teléfono?"}};
+inline constexpr TTextTriple MSG_6069{{u"6069 - Não foi possível validar o campo Telefone, é necessário digitar um Telefone válido.",
+                                       u"6069 - The Phone field could not be validated, a valid Phone must be typed.",
+                                       u"6069 - No fue posible validar el campo Teléfono, es necesario digitar un Teléfono válido."}};
 
 } // namespace untClassificationTexts

@@ -90,45 +90,4 @@ int GetCustomFormStep(const QString &sFormStepsCod, QString &sResultControl)
                       target);
 }
 
-QString SetSQLUpdateLeadPhone(const QString &sPhoneID, const QString &sPhoneNumber, bool bOnlyActiveAgain)
-{
-    return BuildStatement(QStringLiteral("SetSQLUpdateLeadPhone"),
-                          {TextParameter("sPhoneID", sPhoneID), TextParameter("sPhoneNumber", sPhoneNumber),
-                           FlagParameter("bOnlyActiveAgain", bOnlyActiveAgain)},
-                          [&] {
-        QString sSQL = QStringLiteral("update tovi_disc_mailing_new_list_tel set active = ") + QuotedYes();
-        if (!bOnlyActiveAgain)
-            sSQL += QStringLiteral(", telefone = ") + SqlQuote::text(sPhoneNumber);
-        return sSQL + QStringLiteral(" where id = ") + SqlQuote::text(sPhoneID) + QLatin1Char(';');
-    });
-}
-
-int UpdateLeadPhone(const QString &sPhoneID, const QString &sPhoneNumber, bool bOnlyActiveAgain)
-{
-    return WriteStatement({QStringLiteral("UpdateLeadPhone"),
-                           [&] { return SetSQLUpdateLeadPhone(sPhoneID, sPhoneNumber, bOnlyActiveAgain); }},
-                          SQL_TYPE_UPDATE, true, WriteWording::Update);
-}
-
-QString SetSQLUpdateLeadPreview(const QString &sLeadID, const QString &sPhoneID, const QString &sCallDateTime,
-                                const QString &sDialStatus)
-{
-    return BuildStatement(QStringLiteral("SetSQLUpdateLeadPreview"),
-                          {TextParameter("sLeadID", sLeadID), TextParameter("sPhoneID", sPhoneID),
-                           TextParameter("sCallDateTime", sCallDateTime), TextParameter("sDialStatus", sDialStatus)},
-                          [&] {
-        return ProcedureCall(QStringLiteral("spLeadPreviewUpdate"),
-                             {SqlQuote::text(sLeadID), SqlQuote::text(sPhoneID), SqlQuote::text(sCallDateTime),
-                              SqlQuote::text(sDialStatus)});
-    });
-}
-
-int UpdateLeadPreview(const QString &sLeadID, const QString &sPhoneID, const QString &sCallDateTime,
-                      const QString &sDialStatus)
-{
-    return WriteStatement({QStringLiteral("UpdateLeadPreview"),
-                           [&] { return SetSQLUpdateLeadPreview(sLeadID, sPhoneID, sCallDateTime, sDialStatus); }},
-                          SQL_TYPE_UPDATE, true, WriteWording::Update);
-}
-
 } // namespace THelperSQL

@@ -3,8 +3,8 @@
 #include <QString>
 
 // The statements the classification of a call runs besides its own record:
-// the steps of a custom form opened for the call, and the lead's phone and
-// preview updates. Codes as every executor gives them.
+// the steps of a custom form opened for the call. Codes as every executor
+// gives them.
 namespace THelperSQL {
 
 QString SetSQLInsertCustomFormStep(const QString &sControle, const QString &sFormCod, const QString &sAgenteCod,
@@ -20,15 +20,5 @@ int UpdateCustomFormStep(const QString &sFormStepsCod, const QString &sControle)
 
 QString SetSQLGetCustomFormStep(const QString &sFormStepsCod);
 int GetCustomFormStep(const QString &sFormStepsCod, QString &sResultControl);
-
-// Sets the phone active again and, unless bOnlyActiveAgain, its number (background).
-QString SetSQLUpdateLeadPhone(const QString &sPhoneID, const QString &sPhoneNumber, bool bOnlyActiveAgain);
-int UpdateLeadPhone(const QString &sPhoneID, const QString &sPhoneNumber, bool bOnlyActiveAgain);
-
-// The result of a preview dial on the lead (background).
-QString SetSQLUpdateLeadPreview(const QString &sLeadID, const QString &sPhoneID, const QString &sCallDateTime,
-                                const QString &sDialStatus);
-int UpdateLeadPreview(const QString &sLeadID, const QString &sPhoneID, const QString &sCallDateTime,
-                      const QString &sDialStatus);
 
 } // namespace THelperSQL

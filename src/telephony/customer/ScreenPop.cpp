@@ -1,6 +1,7 @@
 // The screen pop of a call: the hand-over of its customer values, their
 // presentation on the customer page, and saving the agent's corrections.
 
+#include "telephony/classification/LeadHooks.h"
 #include "telephony/customer/ScreenPop.h"
 
 
@@ -202,7 +203,7 @@ bool TValidateTelephony::PresentLeadIcon()
         const QString sLeadID = IdOf(Entries()[15]);
         if (!sLeadID.isEmpty())
             if (TelephonyCustomerInfoPanel *panel = CurrentCustomerInfoPanel())
-                panel->ShowLead(Tr(T::CALL_WITH_LEAD) + QStringLiteral(" (") + sLeadID + QLatin1Char(')'));
+                panel->ShowLead(Tr(T::CALL_WITH_LEAD) + QStringLiteral(" (") + sLeadID + QLatin1Char(')'), sLeadID);
         return true;
     });
 }
@@ -309,6 +310,13 @@ bool PresentCustomerInfoOfCall()
         WriteLog(QStringLiteral("TfrmPrincipal.tmrOneSecTimer"), LOG_TYPE_APP, LOG_LEVEL_WARNING, Tr(T::MSG_3174));
         TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(T::MSG_3174), nNoticeSeconds);
         bResult = false;
+    }
+    // The classification panel offers the phones of the call's lead.
+    TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
+    if (!tel.sLeadID.trimmed().isEmpty()) {
+        CallLeadHook("GetLeadPhoneList", CurrentModuleHooks().GetLeadPhoneList, tel.sLeadID,
+                     tel.MyTelephonyLeadsPhoneList);
+        ValidateTelephony->PresentCallClassificationLeadsPhone();
     }
     // After the page is filled, so that its clearing cannot take the manual button back.
     CallIntegrations::AtScreenPop();

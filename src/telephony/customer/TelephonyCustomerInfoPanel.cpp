@@ -144,6 +144,7 @@ QWidget *TelephonyCustomerInfoPanel::BuildHeader()
     imgTelephonyCustomerInfoContact = icon("imgTelephonyCustomerInfoContact", QStyle::SP_DirHomeIcon);
     imgTelephonyCustomerInfoContact->installEventFilter(this);
     imgTelephonyCustomerInfoLead = icon("imgTelephonyCustomerInfoLead", QStyle::SP_FileDialogInfoView);
+    imgTelephonyCustomerInfoLead->installEventFilter(this);
     imgTelephonyCustomerInfoIntegrator = icon("imgTelephonyCustomerInfoIntegrator", QStyle::SP_BrowserReload);
     // A disabled button sends no click: the manual moment runs only while offered.
     connect(imgTelephonyCustomerInfoIntegrator, &QToolButton::clicked, this, [] { CallIntegrations::RunManual(); });
@@ -394,8 +395,9 @@ void TelephonyCustomerInfoPanel::ShowContact(const QString &sHint, const QString
     imgTelephonyCustomerInfoContact->setToolTip(sHint);
 }
 
-void TelephonyCustomerInfoPanel::ShowLead(const QString &sHint)
+void TelephonyCustomerInfoPanel::ShowLead(const QString &sHint, const QString &sLeadID)
 {
+    sLeadOfCall = sLeadID;
     imgTelephonyCustomerInfoLead->setEnabled(true);
     imgTelephonyCustomerInfoLead->setToolTip(sHint);
 }
@@ -481,6 +483,11 @@ bool TelephonyCustomerInfoPanel::eventFilter(QObject *watched, QEvent *event)
     if (watched == imgTelephonyCustomerInfoContact) {
         if (event->type() == QEvent::MouseButtonDblClick && imgTelephonyCustomerInfoContact->isEnabled())
             imgTelephonyCustomerInfoContactDblClick();
+        return false;
+    }
+    if (watched == imgTelephonyCustomerInfoLead) {
+        if (event->type() == QEvent::MouseButtonDblClick && imgTelephonyCustomerInfoLead->isEnabled())
+            imgTelephonyCustomerInfoLeadDblClick();
         return false;
     }
     if (watched == lblTelephonyCustomerInfoMain || watched == lblTelephonyCustomerInfoCustom) {

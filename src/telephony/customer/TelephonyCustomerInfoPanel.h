@@ -51,7 +51,8 @@ public:
     void SetButtons(bool bEdit, bool bSave, bool bCancel);
     // The call's contact: the icon's hint and the id it opens.
     void ShowContact(const QString &sHint, const QString &sContactID);
-    void ShowLead(const QString &sHint);
+    // The call's lead: the icon's hint and the id it opens.
+    void ShowLead(const QString &sHint, const QString &sLeadID);
     TCustomerInfoPageValues PageValues() const;
     // Empty and locked, as between calls.
     void Clear();
@@ -66,6 +67,8 @@ public:
     void lblTelephonyCustomerInfoCustomClick();
     // Opens the call's contact in the contacts module.
     void imgTelephonyCustomerInfoContactDblClick();
+    // Opens the call's lead in the leads module.
+    void imgTelephonyCustomerInfoLeadDblClick();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -84,6 +87,8 @@ private:
     // The id the screen pop stored for the contact icon (digits only).
     QString sContactOfCall;
     QToolButton *imgTelephonyCustomerInfoLead = nullptr;
+    // The id the screen pop stored for the lead icon (digits only).
+    QString sLeadOfCall;
     QToolButton *imgTelephonyCustomerInfoIntegrator = nullptr;
     QLabel *lblTelephonyCustomerInfoMain = nullptr;
     QLabel *lblTelephonyCustomerInfoCustom = nullptr;

@@ -17,6 +17,7 @@ void TelephonyCustomerInfoPanel::Clear()
     ShowMainValues(QStringList(), false);
     BuildCustomFields({});
     sContactOfCall.clear();
+    sLeadOfCall.clear();
     imgTelephonyCustomerInfoContact->setEnabled(false);
     imgTelephonyCustomerInfoContact->setToolTip(Tr(T::CALL_WITH_CONTACT));
     imgTelephonyCustomerInfoLead->setEnabled(false);

@@ -26,6 +26,8 @@ inline constexpr TTextTriple MSG_6047{{u"6047 - Erro ao abrir contato, o contato
 inline constexpr TTextTriple MSG_6048{{u"6048 - Erro ao abrir contato, código do contato inválido.\rContate o administrador do sistema.", u"6048 - .", u"6048 - Error al abrir contacto, código del contacto inválido.\rPóngase en contacto con el administrador del sistema."}};
 
 inline constexpr TTextTriple CALL_WITH_CONTACT{{u"Chamada com Contato", u"Call with Contact", u"Llamada con Contacto"}};
+inline constexpr TTextTriple MSG_6074{{u"6074 - Erro ao abrir lead, código do lead inválido.\rContate o administrador do sistema.", u"6074 - Error opening lead, invalid lead code.\rContact the system administrator.", u"6074 - Error al abrir lead, código del lead inválido.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_6075{{u"6075 - Erro ao abrir lead, o lead não foi encontrado.\rContate o administrador do sistema.", u"6075 - Error opening lead, the lead was not found.\rContact the system administrator.", u"6075 - Error al abrir lead, el lead no fue encontrado.\rPóngase en contacto con el administrador del sistema."}};
 inline constexpr TTextTriple CALL_WITH_LEAD{{u"Chamada com Lead", u"Call with Lead", u"Llamada con Lead"}};
 inline constexpr TTextTriple TYPE_OUTGOING{{u"Ativa", u"Outgoing", u"Saliente"}};
 inline constexpr TTextTriple TYPE_INCOMING{{u"Receptiva", u"Incoming", u"Entrante"}};

@@ -136,7 +136,7 @@ TEST_F(CallClassificationPanelTest, EveryClassificationOfTheCallReadsThePanelAsT
     TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
     tel.sLeadID = QStringLiteral("900");
     tel.sMailingID = QStringLiteral("77");
-    MyCallClassificationState.vLeadsPhoneListValue[0] = {QStringLiteral("91"), QStringLiteral("Y"), QStringLiteral("11988887777")};
+    MyAppControl.MyTelephonyInfo.MyTelephonyLeadsPhoneList.vLeadsPhoneListValue[0] = {QStringLiteral("91"), QStringLiteral("Y"), QStringLiteral("11988887777")};
 
     panel->SetWindowLanguage();
     panel->StartClassification({QStringLiteral("Fila Vendas")}, QStringLiteral("Fila Vendas"));
@@ -214,8 +214,8 @@ TEST_F(CallClassificationPanelTest, ALeadsCallOpensItsPhonesAndOffersOnlyTheLead
     tel.MyOutgoingCallInfo.tDialedFromModule = MODULE_CRM_LEADS;
     tel.MyOutgoingCallInfo.sModuleGenericID = QStringLiteral("900");
     tel.MyTelephonyLeadsPhoneList.nTotalLeadsPhoneList = 2;
-    MyCallClassificationState.vLeadsPhoneListValue[0] = {QStringLiteral("91"), QStringLiteral("Y"), QStringLiteral("11988887777")};
-    MyCallClassificationState.vLeadsPhoneListValue[1] = {QStringLiteral("92"), QStringLiteral("N"), QStringLiteral("1133334444")};
+    MyAppControl.MyTelephonyInfo.MyTelephonyLeadsPhoneList.vLeadsPhoneListValue[0] = {QStringLiteral("91"), QStringLiteral("Y"), QStringLiteral("11988887777")};
+    MyAppControl.MyTelephonyInfo.MyTelephonyLeadsPhoneList.vLeadsPhoneListValue[1] = {QStringLiteral("92"), QStringLiteral("N"), QStringLiteral("1133334444")};
     controller->PresentCallClassificationLeadsPhone();
 
     panel->StartClassification({QStringLiteral("Fila Vendas"), QStringLiteral("Fila Suporte")},

@@ -79,6 +79,14 @@ bool LeadEditAtLeadsAutoOpen()
     });
 }
 
+bool OpenLeadView(const TOpenGenericLead &lead)
+{
+    if (frmPrincipal)
+        LeadsModuleEntry::mniLeadsClick(*frmPrincipal);
+    return NotPartOfThisBuild("TValidateCRM.LeadsViewAtIndicationsList",
+                              QStringLiteral("The lead view (to open lead ") + lead.sLeadID + QLatin1Char(')'));
+}
+
 bool LeadViewShown()
 {
     const LeadsTab *tab = CurrentLeadsTab();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/records/LeadsRecords.h"
+
 // Where the leads list meets the lead view, which this build does not have
 // yet: opening a lead logs so and opens nothing; the auto-open countdown the
 // list stops is the list's own.
@@ -13,5 +15,7 @@ void StopLeadsAutoOpen();
 bool LeadEditAtLeadsAutoOpen();
 // The lead view is the leads tab's shown page.
 bool LeadViewShown();
+// Opens the leads module on a lead found by id (the call's lead icon).
+bool OpenLeadView(const TOpenGenericLead &lead);
 // Dials the open lead's first phone, as the auto-dial countdown asks.
 bool DialOpenLeadFirstPhone();

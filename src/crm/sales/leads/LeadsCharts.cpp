@@ -38,6 +38,15 @@ const QColor clTotal(0xF3, 0x37, 0x1F);
 QPointer<QChartView> funnelView;
 QPointer<QChartView> contactedView;
 
+// What the funnel shows: its four counts in a language. A filter changes
+// neither, so the chart drawn for them is kept rather than built again.
+struct TFunnelDrawn {
+    std::array<int, 4> vValues{};
+    int nLanguage = -1;
+    bool operator==(const TFunnelDrawn &) const = default;
+};
+TFunnelDrawn funnelDrawn;
+
 // The chart view on its page, made the first time; its chart is replaced on every build.
 QChartView *View(QPointer<QChartView> &view, QWidget *page, const char *sName)
 {
@@ -100,6 +109,12 @@ bool BuildLeadsChartFunnel()
         const std::array<int, 4> vValues =
             FunnelValues(list.nTotalListTotal, list.nTotalListNotViewed,
                          MyAppControl.MyCRMInfo.MyLeads.MyLeadsListDynamic.nTotalListNotContacted);
+        const TFunnelDrawn drawn{vValues, nLanguage};
+        if (view->chart() && !view->chart()->series().isEmpty() && drawn == funnelDrawn) {
+            view->show();
+            return true;
+        }
+        funnelDrawn = drawn;
         const TTextTriple *labels[] = {&FUNNEL_NEW, &FUNNEL_CONTACTED, &FUNNEL_VIEWED, &FUNNEL_TOTAL};
         const QColor colours[] = {clNew, clContacted, clViewed, clTotal};
         QChart *chart = FreshChart(view);

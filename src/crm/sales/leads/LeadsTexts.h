@@ -59,4 +59,27 @@ inline constexpr TTextTriple HINT_NO_PROPOSAL{{u"Sem Proposta", u"No Proposal", 
 inline constexpr TTextTriple HINT_PINNED{{u"Fixo ao Topo", u"Pinned to the Top", u"Fijo en la Cima"}};
 inline constexpr TTextTriple HINT_NOT_PINNED{{u"Não Fixo ao Topo", u"Not Pinned to the Top", u"No Fijo en la Cima"}};
 
+// The phones of a lead and the look-up of one lead by id.
+inline constexpr TTextTriple MSG_3166{{u"3166 - Erro ao recuperar as informações dos Telefones do Lead.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3166 - Error retrieving the Lead's Phones information.\rContact the system administrator.\rErrCod.: ",
+                                       u"3166 - Error al recuperar las informaciones de los Teléfonos del Lead.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+// "3110 - ... Telefone " + the phone's position + " ao Lead. ..." + code.
+inline constexpr TTextTriple MSG_3110_HEAD{{u"3110 - Erro ao Inserir o Telefone ", u"3110 - Error inserting Phone ",
+                                            u"3110 - Error al Insertar el Teléfono "}};
+inline constexpr TTextTriple MSG_3110_TAIL{{u" ao Lead. \rContate o administrador do sistema.\rErrCod.: ",
+                                            u" to the Lead. \rContact the system administrator.\rErrCod.: ",
+                                            u" al Lead. \rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3167{{u"3167 - Erro ao atualizar o telefone de um Lead.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3167 - Error updating a Lead's phone.\rContact the system administrator.\rErrCod.: ",
+                                       u"3167 - Error al actualizar el teléfono de un Lead.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3184{{u"3184 - Erro ao atualizar as informações do Preview.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3184 - Error updating the Preview information.\rContact the system administrator.\rErrCod.: ",
+                                       u"3184 - Error al actualizar las informaciones del Preview.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3168{{u"3168 - Erro ao remover o telefone de um Lead.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3168 - Error removing a Lead's phone.\rContact the system administrator.\rErrCod.: ",
+                                       u"3168 - Error al eliminar el teléfono de un Lead.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3136{{u"3136 - Erro ao recuperar as informações de um Lead Genérico.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3136 - Error retrieving the information of a Generic Lead.\rContact the system administrator.\rErrCod.: ",
+                                       u"3136 - Error al recuperar las informaciones de un Lead Genérico.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+
 } // namespace LeadsTexts

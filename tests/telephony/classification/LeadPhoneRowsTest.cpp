@@ -1,0 +1,199 @@
+// The lead phone rows beside the classification panel: each save or removal
+// asks first, is written through the leads module at once, and a phone that
+// could not be stored stays changed.
+#include "ClassificationFixture.h"
+
+#include "core/records/Variables.h"
+#include "login/agentday/ModuleHooks.h"
+#include "platform/ui/IndexedImage.h"
+#include "telephony/classification/CallClassificationPanel.h"
+#include "telephony/classification/CallClassificationState.h"
+#include "telephony/calls/ValidateTelephony.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+constexpr int nYes = 6;
+constexpr int nNo = 7;
+
+class LeadPhoneRowsTest : public ClassificationFixture
+{
+protected:
+    void SetUp() override
+    {
+        ClassificationFixture::SetUp();
+        ValidateTelephony = controller.get();
+        window = std::make_unique<QWidget>();
+        window->resize(700, 760);
+        panel = new CallClassificationPanel(window.get(), window.get());
+        SetCurrentCallClassificationPanel(panel);
+        window->show();
+        TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
+        tel.sLeadID = QStringLiteral("960001");
+        tel.sMailingID = QStringLiteral("96");
+        tel.MyOutgoingCallInfo.tDialedFromModule = MODULE_CRM_LEADS;
+        tel.MyTelephonyLeadsPhoneList = TGenericLeadsPhoneList{};
+        tel.MyTelephonyLeadsPhoneList.nTotalLeadsPhoneList = 3;
+        for (int n = 0; n < 3; ++n)
+            tel.MyTelephonyLeadsPhoneList.vLeadsPhoneListValue[static_cast<std::size_t>(n)] = {
+                QString::number(91 + n), QStringLiteral("Y"), QStringLiteral("1198888777") + QString::number(n)};
+        InstallLeads(true);
+        controller->PresentCallClassificationLeadsPhone();
+        panel->StartClassification({QStringLiteral("Fila Vendas")}, QStringLiteral("Fila Vendas"));
+        panel->cboTelephonyCallClassClassification->setCurrentText(QStringLiteral("Informação"));
+        panel->cboTelephonyCallClassSubClassification->setCurrentText(QStringLiteral("Revisar telefones"));
+    }
+
+    void TearDown() override
+    {
+        SetModuleHooks({});
+        window.reset();
+        ValidateTelephony = nullptr;
+        ClassificationFixture::TearDown();
+    }
+
+    // The leads module as the start-up installs it, recording each write;
+    // its insert stores the phone or, as a failing database does, refuses it.
+    void InstallLeads(bool bInsertStores)
+    {
+        TModuleHooks hooks;
+        hooks.InsertLeadPhone = [this, bInsertStores](const QString &sLead, const QString &sMailing, const QString &sPosition,
+                                                      const QString &sNumber, QString &sNewId) {
+            writes.append(QStringList{QStringLiteral("insert"), sLead, sMailing, sPosition, sNumber});
+            if (bInsertStores)
+                sNewId = QStringLiteral("0000000777");
+            return bInsertStores;
+        };
+        hooks.UpdateLeadPhone = [this](const QString &sLead, const QString &sPhone, const QString &sNumber, bool bOnly) {
+            writes.append(QStringList{QStringLiteral("update"), sLead, sPhone, sNumber, bOnly ? "only" : "number"});
+            return true;
+        };
+        hooks.DeleteLeadPhone = [this](const QString &sLead, const QString &sPhone) {
+            writes.append(QStringList{QStringLiteral("delete"), sLead, sPhone});
+            return true;
+        };
+        SetModuleHooks(std::move(hooks));
+    }
+
+    CallClassificationSlideBar &Bar() { return *panel->pnlTelephonyCallClassificationSlideBar; }
+
+    void Type(int nRow, const QString &sDigits)
+    {
+        QLineEdit *edit = Bar().txtLeadsInfoPhoneValue[static_cast<std::size_t>(nRow)];
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        edit->setCursorPosition(0);
+        QTest::keyClicks(edit, sDigits);
+    }
+
+    void Save(int nRow, int nAnswer)
+    {
+        notifier->scriptedButtons = {nAnswer};
+        QTest::mouseClick(Bar().imgLeadsInfoPhoneSave[static_cast<std::size_t>(nRow)], Qt::LeftButton);
+    }
+
+    static const QStringList &Row(int nRow)
+    {
+        return MyAppControl.MyTelephonyInfo.MyTelephonyLeadsPhoneList.vLeadsPhoneListValue[static_cast<std::size_t>(nRow)];
+    }
+
+    std::unique_ptr<QWidget> window;
+    CallClassificationPanel *panel = nullptr;
+    QList<QStringList> writes;
+};
+
+TEST_F(LeadPhoneRowsTest, ANewNumberInAnEmptyRowIsAddedAtItsPositionAfterTheQuestion)
+{
+    Type(4, QStringLiteral("11977776666"));
+    EXPECT_TRUE(Bar().imgLeadsInfoPhoneSave[4]->isEnabled());
+    EXPECT_TRUE(MyCallClassificationState.bPhoneChanged[4]);
+    Save(4, nYes);
+
+    ASSERT_EQ(notifier->messages.size(), 1);
+    EXPECT_TRUE(notifier->messages[0].sText.startsWith(QStringLiteral("6068 - ")));
+    ASSERT_EQ(writes.size(), 1);
+    EXPECT_EQ(writes[0], (QStringList{"insert", "960001", "96", "5", "11977776666"}));
+    EXPECT_EQ(Row(4).mid(0, 3), (QStringList{"0000000777", "True", "11977776666"}));
+    EXPECT_TRUE(Bar().optLeadsPhone[4]->isEnabled());
+    EXPECT_FALSE(MyCallClassificationState.bPhoneChanged[4]);
+
+    // The row has its id now: a second change is an update of that phone.
+    Type(4, QStringLiteral("11977775555"));
+    Save(4, nYes);
+    ASSERT_EQ(writes.size(), 2);
+    EXPECT_EQ(writes[1], (QStringList{"update", "960001", "0000000777", "11977775555", "number"}));
+}
+
+TEST_F(LeadPhoneRowsTest, APhoneThatCouldNotBeStoredStaysChangedAndIsNotOffered)
+{
+    InstallLeads(false);
+    Type(3, QStringLiteral("11977776666"));
+    Save(3, nYes);
+    ASSERT_EQ(writes.size(), 1);
+    EXPECT_TRUE(Row(3).value(0).isEmpty());
+    EXPECT_TRUE(MyCallClassificationState.bPhoneChanged[3]);
+    EXPECT_FALSE(Bar().optLeadsPhone[3]->isEnabled());
+}
+
+TEST_F(LeadPhoneRowsTest, AnsweringNoRestoresTheSavedNumberAndWritesNothing)
+{
+    Type(1, QStringLiteral("11900001111"));
+    Save(1, nNo);
+    EXPECT_TRUE(notifier->messages[0].sText.startsWith(QStringLiteral("6067 - ")));
+    EXPECT_TRUE(writes.isEmpty());
+    EXPECT_EQ(Bar().txtLeadsInfoPhoneValue[1]->displayText(), QStringLiteral("(11)98888-7771"));
+    EXPECT_FALSE(MyCallClassificationState.bPhoneChanged[1]);
+}
+
+TEST_F(LeadPhoneRowsTest, ANumberOfTwoDigitsOffersNeitherSaveNorChoice)
+{
+    Type(0, QStringLiteral("11"));
+    EXPECT_FALSE(Bar().imgLeadsInfoPhoneSave[0]->isEnabled());
+    EXPECT_FALSE(Bar().optLeadsPhone[0]->isEnabled());
+    Save(0, nYes);
+    EXPECT_TRUE(notifier->messages.isEmpty());
+    EXPECT_TRUE(writes.isEmpty());
+}
+
+TEST_F(LeadPhoneRowsTest, RemovalBlanksTheRowKeepsItsIdAndTheHoverFollowsTheRowsState)
+{
+    IndexedImage *remove = Bar().imgLeadsInfoPhoneRemove[2];
+    IndexedImage *save = Bar().imgLeadsInfoPhoneSave[2];
+    QEvent enter(QEvent::Enter);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(remove, &enter);
+    EXPECT_EQ(remove->ImageIndex(), 16);
+    QCoreApplication::sendEvent(remove, &leave);
+    EXPECT_EQ(remove->ImageIndex(), 15);
+    // Not changed: the save image stays cold.
+    QCoreApplication::sendEvent(save, &enter);
+    EXPECT_EQ(save->ImageIndex(), 13);
+
+    notifier->scriptedButtons = {nYes};
+    QTest::mouseClick(remove, Qt::LeftButton);
+    EXPECT_TRUE(notifier->messages[0].sText.startsWith(QStringLiteral("6066 - ")));
+    ASSERT_EQ(writes.size(), 1);
+    EXPECT_EQ(writes[0], (QStringList{"delete", "960001", "93"}));
+    EXPECT_TRUE(Bar().txtLeadsInfoPhoneValue[2]->displayText().remove(QRegularExpression("[^0-9]")).isEmpty());
+    EXPECT_FALSE(Bar().optLeadsPhone[2]->isEnabled());
+    EXPECT_EQ(Row(2).value(0), QStringLiteral("93"));
+
+    // An empty row offers no removal.
+    QCoreApplication::sendEvent(remove, &enter);
+    EXPECT_EQ(remove->ImageIndex(), 15);
+    QTest::mouseClick(remove, Qt::LeftButton);
+    EXPECT_EQ(writes.size(), 1);
+    // A number typed there later makes the phone active again by an update.
+    Type(2, QStringLiteral("11955554444"));
+    QCoreApplication::sendEvent(save, &enter);
+    EXPECT_EQ(save->ImageIndex(), 14);
+    Save(2, nYes);
+    EXPECT_EQ(writes.last(), (QStringList{"update", "960001", "93", "11955554444", "number"}));
+}
+
+} // namespace
