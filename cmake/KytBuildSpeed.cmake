@@ -36,12 +36,12 @@ endfunction()
 # for folders whose files seldom change (a change to one file recompiles its
 # batch) and whose file-local names are unique across the target: a name
 # defined in two files' anonymous namespaces does not compile in one batch.
-# The modules being built now keep one translation unit per file; so do
-# login, the shell and telephony until their file-local helpers are unique.
+# The modules being built now keep one translation unit per file; so does
+# telephony until its file-local helpers are unique.
 option(KYT_UNITY_BUILD "Compile the stable folders' sources in batches" ON)
 set(KYT_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")
-set(KYT_UNITY_FOLDERS src/platform src/core src/config src/ui/texts
-  tests/platform tests/core tests/config tests/login tests/ui tests/telephony)
+set(KYT_UNITY_FOLDERS src/platform src/core src/config src/login src/ui/texts src/ui/shell src/app
+  tests/platform tests/core tests/config tests/login tests/ui tests/telephony tests/app)
 
 function(kyt_unity_batches target)
   if(NOT KYT_UNITY_BUILD)

@@ -1,5 +1,6 @@
 #include "login/agentday/AgentDayStatementText.h"
 
+#include "config/statements/StatementTargets.h"
 #include "core/util/SqlQuote.h"
 #include "core/util/Util.h"
 
@@ -53,4 +54,9 @@ QString RecordDump(const char *sGlobalName, const QList<DumpField> &vFields)
         sDump += QString::fromLatin1(field.sName) + QStringLiteral("::") + field.sValue +
                  QString::fromLatin1(sDumpLineBreak);
     return sDump;
+}
+
+QString ColumnText(const QSqlQuery &row, const char *sName)
+{
+    return DatabaseText(row.value(ResultColumn(row, QString::fromLatin1(sName))));
 }

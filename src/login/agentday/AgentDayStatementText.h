@@ -5,6 +5,7 @@
 #include "login/agentday/HelperSQLAgentDay.h"
 
 #include <QList>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +20,9 @@ QStringList OrganisationLiterals(const TAgentOrganisation &org);
 
 // The organisation as the builders log it.
 QList<SqlParameter> OrganisationParameters(const TAgentOrganisation &org);
+
+// A column of a result row by name, as text.
+QString ColumnText(const QSqlQuery &row, const char *sName);
 
 // A flag as the program has always logged one: "-1" or "0".
 QString FlagText(bool bFlag);

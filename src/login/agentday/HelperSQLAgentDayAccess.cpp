@@ -14,11 +14,6 @@
 
 namespace {
 
-QString Column(const QSqlQuery &row, const char *sName)
-{
-    return DatabaseText(row.value(ResultColumn(row, QString::fromLatin1(sName))));
-}
-
 // The user's row and its SIP server's authentication method, by login.
 QString UserWithAuthMethod(const QString &sColumns, const QString &sAgenteLogin)
 {
@@ -49,10 +44,10 @@ int GetLoginSup(const QString &sLoginUser, int nEmpresaCod)
 {
     RecordTarget target;
     target.copy = [](const QSqlQuery &row) {
-        MyLoginSup.nSupCod = Column(row, "SupCod").toInt();
-        MyLoginSup.sSupLogin = Column(row, "SupLogin");
-        MyLoginSup.sSupSenha = Column(row, "SupSenha");
-        MyLoginSup.sSupPerfilCod = Column(row, "SupPerfilCod");
+        MyLoginSup.nSupCod = ColumnText(row, "SupCod").toInt();
+        MyLoginSup.sSupLogin = ColumnText(row, "SupLogin");
+        MyLoginSup.sSupSenha = ColumnText(row, "SupSenha");
+        MyLoginSup.sSupPerfilCod = ColumnText(row, "SupPerfilCod");
     };
     target.dump = [] {
         return RecordDump("MyLoginSup", {{"nSupCod", QString::number(MyLoginSup.nSupCod)},
@@ -101,7 +96,7 @@ QString SetSQLVerificaPausaQuantidade(const QString &sAgenteCod, int nPausaCod)
 int GetVerificaPausaQuantidade(const QString &sAgenteCod, int nPausaCod)
 {
     RecordTarget target;
-    target.copy = [](const QSqlQuery &row) { MyPausaQuantidade.nPausaQuantidade = Column(row, "Count").toInt(); };
+    target.copy = [](const QSqlQuery &row) { MyPausaQuantidade.nPausaQuantidade = ColumnText(row, "Count").toInt(); };
     target.dump = [] {
         return RecordDump("MyPausaQuantidade",
                           {{"nPausaQuantidade", QString::number(MyPausaQuantidade.nPausaQuantidade)}});
@@ -121,8 +116,8 @@ int GetPassword(const QString &sAgenteLogin)
 {
     RecordTarget target;
     target.copy = [](const QSqlQuery &row) {
-        MyChangePassword.sPassword = Column(row, "Senha");
-        MyChangePassword.sAuthMethod = Column(row, "AuthMethod");
+        MyChangePassword.sPassword = ColumnText(row, "Senha");
+        MyChangePassword.sAuthMethod = ColumnText(row, "AuthMethod");
     };
     target.dump = [] {
         return RecordDump("MyChangePassword",
@@ -144,8 +139,8 @@ int GetUserQuestionAndAnswer(const QString &sAgenteLogin)
 {
     RecordTarget target;
     target.copy = [](const QSqlQuery &row) {
-        MyForgotPassword.sQuestion = Column(row, "recuperar_senha_pergunta");
-        MyForgotPassword.sAuthMethod = Column(row, "AuthMethod");
+        MyForgotPassword.sQuestion = ColumnText(row, "recuperar_senha_pergunta");
+        MyForgotPassword.sAuthMethod = ColumnText(row, "AuthMethod");
         // Shown in the disabled old-password field of a recovery.
         MyForgotPassword.sOldPassword = QStringLiteral("quorvel");
     };

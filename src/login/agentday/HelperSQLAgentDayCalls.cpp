@@ -83,11 +83,6 @@ QString Today()
     return SqlDialect(SqlDialectRow::CurrentDate);
 }
 
-QString Column(const QSqlQuery &row, const char *sName)
-{
-    return DatabaseText(row.value(ResultColumn(row, QString::fromLatin1(sName))));
-}
-
 } // namespace
 
 namespace THelperSQL {
@@ -196,8 +191,8 @@ int GetAgentCtrlAndHist(const QString &sAgenteCod, const QString &sSIPDialExten,
 {
     RecordTarget target;
     target.copy = [&](const QSqlQuery &row) {
-        sResultCtrlID = Column(row, "ctrl_id");
-        sResultHistID = Column(row, "hist_id");
+        sResultCtrlID = ColumnText(row, "ctrl_id");
+        sResultHistID = ColumnText(row, "hist_id");
     };
     target.dump = [&] {
         return QString::fromLatin1(sDumpLineBreak) + QStringLiteral("sResultCtrlID::") + sResultCtrlID +

@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString sSender = QStringLiteral("TValidate.");
+const QString sAgentStateSender = QStringLiteral("TValidate.");
 
 struct TActionRecord {
     int nAcao;
@@ -64,7 +64,7 @@ bool TValidate::UpdateAgentStateMachine(TAgentStateMachine_OPT tType, const QStr
                                         const QString &sGenericID2, const QString &sParam3)
 {
     const QString sMethod = QStringLiteral("UpdateAgentStateMachine");
-    return guarded(sSender + sMethod, LOG_TYPE_VALIDATE, duringProcess(sMethod), false, [&] {
+    return guarded(sAgentStateSender + sMethod, LOG_TYPE_VALIDATE, duringProcess(sMethod), false, [&] {
         const TActionRecord record = RecordOf(tType);
         // Do-not-disturb follows what the server knows: an action it did not
         // record leaves the agent as the server still sees it.
@@ -95,7 +95,7 @@ bool TValidate::InsertAGEStatus(int nAcao, const QString &sParam1, const QString
 bool TValidate::SetDoNotDisturb(bool bEnabled)
 {
     const QString sMethod = QStringLiteral("SetDoNotDisturb");
-    return guarded(sSender + sMethod, LOG_TYPE_VALIDATE, duringProcess(sMethod), false, [&] {
+    return guarded(sAgentStateSender + sMethod, LOG_TYPE_VALIDATE, duringProcess(sMethod), false, [&] {
         const TModuleHooks &modules = CurrentModuleHooks();
         MyAppControl.bInDND = MyAppInfo.bForceAppTerminate || bEnabled;
         if (modules.TelephonySetDoNotDisturb)
@@ -106,13 +106,13 @@ bool TValidate::SetDoNotDisturb(bool bEnabled)
         }
         if (MyAppControl.bInDND && MyAppInfo.bIsRunning && !MyAppControl.MyPauseControl.bPauseCanDial) {
             if (MyLoginConf.bLeadsAct && MyAppControl.MyCRMInfo.MyLeads.nLastCountRequest > 0) {
-                WriteLog(sSender + sMethod, LOG_TYPE_VALIDATE, LOG_LEVEL_NOTICE,
+                WriteLog(sAgentStateSender + sMethod, LOG_TYPE_VALIDATE, LOG_LEVEL_NOTICE,
                          QStringLiteral("Send a Cancel Request More Leads, we are in Pause!"));
                 if (modules.CancelRequestMoreLeads)
                     modules.CancelRequestMoreLeads(8);
             }
             if (MyLoginConf.bMensageriaAct && MyAppControl.MyOfflineMessageInfo.nLastCountRequest >= 0) {
-                WriteLog(sSender + sMethod, LOG_TYPE_VALIDATE, LOG_LEVEL_NOTICE,
+                WriteLog(sAgentStateSender + sMethod, LOG_TYPE_VALIDATE, LOG_LEVEL_NOTICE,
                          QStringLiteral("Send a Cancel Request More OfflineMessages, we are in Pause!"));
                 if (modules.CancelRequestMoreOfflineMessages)
                     modules.CancelRequestMoreOfflineMessages();
@@ -125,7 +125,7 @@ bool TValidate::SetDoNotDisturb(bool bEnabled)
 bool TValidate::CheckServicesRunning(bool bOnlyVerifyTelephony)
 {
     const QString sMethod = QStringLiteral("CheckServicesRunning");
-    return guarded(sSender + sMethod, LOG_TYPE_VALIDATE, duringProcess(sMethod), false, [&] {
+    return guarded(sAgentStateSender + sMethod, LOG_TYPE_VALIDATE, duringProcess(sMethod), false, [&] {
         if (IsTelephonyBusy())
             return true;
         if (bOnlyVerifyTelephony || !MyLoginConf.bChatAct)

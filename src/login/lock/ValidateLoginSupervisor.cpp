@@ -21,13 +21,13 @@
 
 namespace {
 
-const QString sSender = QStringLiteral("TValidate.LoginSupervisor");
+const QString sSupervisorSender = QStringLiteral("TValidate.LoginSupervisor");
 // The profile type of the agents, who may not release anyone.
 const QString sAgentProfileType = QStringLiteral("7");
 
 void Log(int nLevel, const QString &sText)
 {
-    WriteLog(sSender, LOG_TYPE_VALIDATE, nLevel, sText);
+    WriteLog(sSupervisorSender, LOG_TYPE_VALIDATE, nLevel, sText);
 }
 
 bool Refuse(const TTextTriple &message, const QString &sSuffix = QString())
@@ -108,7 +108,7 @@ bool CheckSupervisor(const QString &sLoginUser, const QString &sHash, int nPausa
 bool TValidate::LoginSupervisor(bool bValidateSup, const QString &sLoginUser, const QString &sLoginPassword,
                                 int nPausaCod)
 {
-    return guarded<bool>(sSender, LOG_TYPE_VALIDATE, duringProcess(QStringLiteral("LoginSupervisor")), false, [&] {
+    return guarded<bool>(sSupervisorSender, LOG_TYPE_VALIDATE, duringProcess(QStringLiteral("LoginSupervisor")), false, [&] {
         MyComposedMessage.nMsgPos = 0;
         MyComposedMessage.sMsgs = QStringList(100);
         const bool bToken = IsTokenAuthMethod(MyLoginConf.sAuthMethod);

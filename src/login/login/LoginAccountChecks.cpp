@@ -1,6 +1,7 @@
 #include "login/login/LoginFlow.h"
 
 #include "core/log/Logger.h"
+#include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/util/SqlDialect.h"
 #include "core/util/SqlQuote.h"
@@ -11,11 +12,6 @@
 namespace {
 
 using namespace untTranslateLogin;
-
-QString Tr(const TTextTriple &text)
-{
-    return TextIn(text, nLanguage);
-}
 
 // A code as an integer; a text that is not a number counts as -1.
 int CodeOf(const QString &sCode)

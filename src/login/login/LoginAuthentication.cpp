@@ -2,6 +2,7 @@
 
 #include "core/log/AppMessage.h"
 #include "core/log/Logger.h"
+#include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
 #include "config/statements/ControllerStatementCall.h"
@@ -18,11 +19,6 @@ using LoginFlow::Log;
 
 // Tokens and passwords never reach a log: the lines name them only.
 const QString sProtected = QStringLiteral("protected");
-
-QString Tr(const TTextTriple &text)
-{
-    return TextIn(text, nLanguage);
-}
 
 QString TokenParts(const TTokenAnswer &answer)
 {

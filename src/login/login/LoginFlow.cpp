@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString sSender = QStringLiteral("TValidate.Login");
+const QString sLoginSender = QStringLiteral("TValidate.Login");
 
 std::function<bool()> passwordChangeWindow;
 std::function<void()> programEndRequest;
@@ -39,7 +39,7 @@ namespace LoginFlow {
 
 void Log(int nLevel, const QString &sText)
 {
-    WriteLog(sSender, LOG_TYPE_VALIDATE, nLevel, sText);
+    WriteLog(sLoginSender, LOG_TYPE_VALIDATE, nLevel, sText);
 }
 
 void Progress(const TTextTriple &text, const QString &sSuffix, bool bNoStep)

@@ -4,6 +4,7 @@
 #include "config/loginconf/HelperSQLLogoffVersion.h"
 #include "core/log/AppMessage.h"
 #include "core/log/Logger.h"
+#include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
 #include "login/login/LoginTexts.h"
@@ -18,11 +19,6 @@ namespace {
 
 using namespace untTranslateLogin;
 using LoginFlow::Log;
-
-QString Tr(const TTextTriple &text)
-{
-    return TextIn(text, nLanguage);
-}
 
 QString VersionText(const QString &sInstalled, const QString &sPublished)
 {

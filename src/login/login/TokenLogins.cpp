@@ -51,7 +51,7 @@ HttpResponse PostJson(const QString &sURL, const JsonPairs &pairs, const QString
 }
 
 // A value as the services mean it: numbers in their plain written form.
-QString ValueText(const QJsonValue &value)
+QString TokenValueText(const QJsonValue &value)
 {
     switch (value.type()) {
     case QJsonValue::String: return value.toString();
@@ -80,7 +80,7 @@ bool ReadNamed(const HttpResponse &response, const std::vector<std::pair<QString
         if (!object.contains(sName))
             return false;
     for (const auto &[sName, pTarget] : named)
-        *pTarget = ValueText(object.value(sName)).trimmed();
+        *pTarget = TokenValueText(object.value(sName)).trimmed();
     return true;
 }
 

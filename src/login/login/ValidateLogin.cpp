@@ -5,6 +5,7 @@
 #include "config/lists/HelperSQLUsers.h"
 #include "core/log/AppMessage.h"
 #include "core/log/Logger.h"
+#include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
 #include "login/login/LoginFlow.h"
@@ -20,11 +21,6 @@ using namespace untTranslateLogin;
 using LoginFlow::Log;
 
 constexpr int nMaxLoginAttempts = 3;
-
-QString Tr(const TTextTriple &text)
-{
-    return TextIn(text, nLanguage);
-}
 
 bool ConnectDatabase(bool bMultiProxies, bool &bResultDBConnectionError)
 {

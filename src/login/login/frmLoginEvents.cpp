@@ -29,7 +29,7 @@ constexpr int nProgressHeight = 158;
 // The program's handler convention: a failure is logged with the handler's
 // name and the handler ends.
 template <typename Body>
-void Guarded(const char *sMethod, Body &&body)
+void GuardedLoginHandler(const char *sMethod, Body &&body)
 {
     const QString sName = QString::fromLatin1(sMethod);
     try {
@@ -101,7 +101,7 @@ void TfrmLogin::SetLoginControlsEnabled(bool bEnabled)
 
 void TfrmLogin::pnlLoginClick()
 {
-    Guarded("pnlLoginClick", [this] {
+    GuardedLoginHandler("pnlLoginClick", [this] {
         const bool bHostRow = cboProxy->isVisible();
         if (bHostRow)
             LayoutRows(false);
@@ -179,7 +179,7 @@ void TfrmLogin::RotateHosts(const QString &sUser, const QString &sPassword, cons
 
 void TfrmLogin::tmrAutoLoginTimer()
 {
-    Guarded("tmrAutoLoginTimer", [this] {
+    GuardedLoginHandler("tmrAutoLoginTimer", [this] {
         tmrAutoLogin->stop();
         if (!MyAppStartByParams.bStartByParams)
             return;

@@ -20,7 +20,7 @@ namespace {
 
 using namespace untTranslateChangePass;
 
-void Log(const QString &sMethod, int nLevel, const QString &sText)
+void LogPasswordLink(const QString &sMethod, int nLevel, const QString &sText)
 {
     WriteLog(QStringLiteral("TfrmLogin.") + sMethod, LOG_TYPE_APP, nLevel, sText);
 }
@@ -56,7 +56,7 @@ void TfrmLogin::lblForgotPasswordClick()
     const QString sMethod = QStringLiteral("lblForgotPasswordClick");
     guarded<bool>(QStringLiteral("TfrmLogin.") + sMethod, LOG_TYPE_APP, duringProcess(sMethod), false, [&] {
         const auto refuse = [&](int nLevel, const QString &sMessage) {
-            Log(sMethod, nLevel, sMessage);
+            LogPasswordLink(sMethod, nLevel, sMessage);
             ShowAppMessage(MSG_KIND_ERROR, sMessage);
             return false;
         };
@@ -77,7 +77,7 @@ void TfrmLogin::lblForgotPasswordClick()
 
         QString sAnswer;
         if (!AskRecoveryAnswer(Tr(untTranslate::PROGRAM_TITLE), Tr(MSG_1069) + MyForgotPassword.sQuestion, sAnswer)) {
-            Log(sMethod, LOG_LEVEL_NOTICE, Tr(MSG_1071));
+            LogPasswordLink(sMethod, LOG_LEVEL_NOTICE, Tr(MSG_1071));
             return false;
         }
         // The database compares; the client learns only whether the answer matched.
@@ -88,7 +88,7 @@ void TfrmLogin::lblForgotPasswordClick()
         }
         if (!bMatches)
             return refuse(LOG_LEVEL_ERROR, Tr(MSG_1072));
-        Log(sMethod, LOG_LEVEL_NOTICE, Tr(ANSWER_CORRECT));
+        LogPasswordLink(sMethod, LOG_LEVEL_NOTICE, Tr(ANSWER_CORRECT));
         return OpenPasswordWindow(true);
     });
 }

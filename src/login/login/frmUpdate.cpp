@@ -17,7 +17,7 @@ TfrmUpdate *frmUpdate = nullptr;
 
 namespace {
 
-const QString sSender = QStringLiteral("TfrmUpdate.SetUpdate");
+const QString sUpdateSender = QStringLiteral("TfrmUpdate.SetUpdate");
 
 constexpr qint64 nMaxSetupBytes = 1024LL * 1024 * 1024;
 
@@ -32,7 +32,7 @@ HttpResponse Download(const QString &sAddress, qint64 nMaxBytes)
 
 bool Failed(const QString &sWhy)
 {
-    WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_ERROR,
+    WriteLog(sUpdateSender, LOG_TYPE_APP, LOG_LEVEL_ERROR,
              QStringLiteral("Error: ") + sWhy + QStringLiteral(" during SetUpdate Process."));
     return false;
 }

@@ -25,7 +25,7 @@ using namespace untTranslateChangePass;
 
 // The window's handler convention: a failure is logged with the handler's name and the handler ends.
 template <typename Body>
-void Guarded(const char *sMethod, Body &&body)
+void GuardedChangePassHandler(const char *sMethod, Body &&body)
 {
     const QString sName = QString::fromLatin1(sMethod);
     guarded<bool>(QStringLiteral("TfrmChangePass.") + sName, LOG_TYPE_APP, duringProcess(sName), false, [&] {
@@ -78,7 +78,7 @@ void TfrmChangePass::showEvent(QShowEvent *event)
 
 void TfrmChangePass::FormShow()
 {
-    Guarded("FormShow", [this] {
+    GuardedChangePassHandler("FormShow", [this] {
         const QString sLoginUser = frmLogin ? frmLogin->txtUserName->text().trimmed() : QString();
         if (!sLoginUser.isEmpty()) {
             txtUserName->setText(sLoginUser);
@@ -125,7 +125,7 @@ void TfrmChangePass::RefuseNewPassword(const QString &sMessage)
 
 void TfrmChangePass::PasswordPageClick()
 {
-    Guarded("pnlChangePasswordClick", [this] {
+    GuardedChangePassHandler("pnlChangePasswordClick", [this] {
         using PasswordRules::Verdict;
         switch (PasswordRules::Check({txtUserName->text(), txtOldPassword->text(), txtNewPassword->text(),
                                       txtNewPasswordConfirmation->text(), bForgotPass})) {
@@ -180,7 +180,7 @@ void TfrmChangePass::PasswordPageClick()
 
 void TfrmChangePass::QuestionPageClick()
 {
-    Guarded("pnlChangePasswordClick", [this] {
+    GuardedChangePassHandler("pnlChangePasswordClick", [this] {
         if (cboSelectQuestion->currentIndex() < 0) {
             ShowError(Tr(MSG_1066));
             cboSelectQuestion->setFocus();
@@ -217,7 +217,7 @@ void TfrmChangePass::QuestionPageClick()
 
 void TfrmChangePass::pnlCancelClick()
 {
-    Guarded("pnlCancelClick", [this] {
+    GuardedChangePassHandler("pnlCancelClick", [this] {
         if (!IsPasswordPage()) {
             SetWindowLanguage(nWindowLanguage, TValidate::GetSkinDirectory(), TValidate::GetSkin(),
                               TValidate::GetStringResource(), true);
@@ -229,7 +229,7 @@ void TfrmChangePass::pnlCancelClick()
 
 void TfrmChangePass::imgCloseClick()
 {
-    Guarded("imgCloseClick", [this] { CloseWith(QDialog::Rejected); });
+    GuardedChangePassHandler("imgCloseClick", [this] { CloseWith(QDialog::Rejected); });
 }
 
 void TfrmChangePass::reject()

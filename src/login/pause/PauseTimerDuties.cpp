@@ -18,10 +18,10 @@
 
 namespace {
 
-const QString sSender = QStringLiteral("TfrmPrincipal.tmrOneSecTimer");
+const QString sPauseTimerSender = QStringLiteral("TfrmPrincipal.tmrOneSecTimer");
 constexpr int nNoticeSeconds = 5;
 
-TPauseControl &Pause()
+TPauseControl &ActivePause()
 {
     return MyAppControl.MyPauseControl;
 }
@@ -40,7 +40,7 @@ int SelectorIndex()
 
 void Notice(TTrayMessages_OPT tKind, const QString &sText)
 {
-    WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_NOTICE, sText);
+    WriteLog(sPauseTimerSender, LOG_TYPE_APP, LOG_LEVEL_NOTICE, sText);
     TValidate::ShowTrayIconMessage(tKind, sText, nNoticeSeconds);
 }
 
@@ -55,7 +55,7 @@ void CountDuration()
     if (!MyOneSecTimer.bUpdateDurationPauseEnabled)
         return;
     MyOneSecTimer.bUpdateDurationPauseEnabled = false;
-    TPauseControl &pause = Pause();
+    TPauseControl &pause = ActivePause();
     pause.tDuration = PauseTime::Between(pause.tStart, Clock::Now());
     PausePanel::ShowDuration(pause.tDuration);
     const LockWindows &windows = CurrentLockWindows();
@@ -73,7 +73,7 @@ void CountDuration()
 
 void LockWhenExpired()
 {
-    const TPauseControl &pause = Pause();
+    const TPauseControl &pause = ActivePause();
     const bool bInPause = pause.tState == PAUSE_PAUSED || pause.tState == PAUSE_CHANGING_PAUSE;
     if (bInPause && pause.bPauseActMaxTime && pause.tDuration > pause.tPauseMaxTime)
         TValidate::GenericLockApp(LOCKAPP_PAUSE_EXPIREDTIME);
@@ -81,7 +81,7 @@ void LockWhenExpired()
 
 void LogActivePause(const TPauseControl &pause)
 {
-    WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_INTENSIVE,
+    WriteLog(sPauseTimerSender, LOG_TYPE_APP, LOG_LEVEL_INTENSIVE,
              QStringLiteral("Info of Active Pause Control: bActivePauseRunning: ") +
                  (pause.bActivePauseRunning ? QStringLiteral("True") : QStringLiteral("False")) +
                  QStringLiteral(" - tActivePauseStart: ") + pause.tActivePauseStart.time().toString(u"HH:mm:ss") +
@@ -91,7 +91,7 @@ void LogActivePause(const TPauseControl &pause)
 // Idle time counts only while no service runs; a service restarts it.
 void WatchActivePause()
 {
-    TPauseControl &pause = Pause();
+    TPauseControl &pause = ActivePause();
     if (!MyLoginConf.bPausaAtivaSLAAct || !pause.bActivePauseControl || pause.tState != PAUSE_PAUSED)
         return;
     if (TValidate::CheckServicesRunning(false)) {
@@ -122,7 +122,7 @@ bool IsPauseOfTheList(const QString &sName)
 
 void MakeScheduledEffective()
 {
-    if (Pause().tState != PAUSE_SCHEDULED || TValidate::CheckServicesRunning(false))
+    if (ActivePause().tState != PAUSE_SCHEDULED || TValidate::CheckServicesRunning(false))
         return;
     const QString sName = SelectorText();
     const int nIndex = SelectorIndex();
@@ -130,7 +130,7 @@ void MakeScheduledEffective()
         return;
     const QString sText = QString::fromUtf16(untTranslatePause::MSG_0033) + sName +
                           QString::fromUtf16(untTranslatePause::MSG_0033_TAIL);
-    WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_ERROR, sText);
+    WriteLog(sPauseTimerSender, LOG_TYPE_APP, LOG_LEVEL_ERROR, sText);
     TValidate::ShowTrayIconMessage(MSG_TRAYERROR, sText, nNoticeSeconds);
     TValidate::PauseControl(sName, nIndex, PAUSE_ACTION_PAUSEUNPAUSE, false, false, false);
 }
@@ -145,14 +145,14 @@ void RunLoginPause()
         return;
     }
     ++timer.nCountLoginPause;
-    TPauseControl &pause = Pause();
+    TPauseControl &pause = ActivePause();
     const bool bNotice = pause.nPauseLoginStep == 2;
     if (pause.nPauseLoginStep != 1 && !bNotice)
         return;
     const int nSeconds = bNotice ? MyLoginConf.nPausaLoginPopupTmp : MyLoginConf.nPausaLoginTimerTmp;
     if (timer.nCountLoginPause <= nSeconds)
         return;
-    WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_INTENSIVE,
+    WriteLog(sPauseTimerSender, LOG_TYPE_APP, LOG_LEVEL_INTENSIVE,
              QStringLiteral("Timer of Login Pause: ") + QString::number(nSeconds) + QStringLiteral(" seconds..."));
     timer.nCountLoginPause = 0;
     timer.bLoginPauseEnabled = false;

@@ -19,7 +19,7 @@
 
 namespace {
 
-const QString sSender = QStringLiteral("TValidate.PauseControl");
+const QString sPauseControlSender = QStringLiteral("TValidate.PauseControl");
 // Codes of the login pause and of any scheduled pause in the state records.
 const QString sLoginPauseID = QStringLiteral("10001");
 const QString sScheduledPauseID = QStringLiteral("10000");
@@ -63,7 +63,7 @@ bool IsLoginPause(const QString &sPauseName)
 
 void LogError(const QString &sText)
 {
-    WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_ERROR, sText);
+    WriteLog(sPauseControlSender, LOG_TYPE_VALIDATE, LOG_LEVEL_ERROR, sText);
 }
 
 // A refusal that asks the agent to choose again: a balloon or a box, and the
@@ -373,7 +373,7 @@ bool TValidate::PauseControl(const QString &sPauseName, int nPauseIndex, TPauseA
     if (bTransitionRunning) {
         // Refused rather than queued: the caller still sees the state it
         // decided on, and periodic callers simply try again later.
-        WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING,
+        WriteLog(sPauseControlSender, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING,
                  QStringLiteral("Refused: another pause transition is under way. ") + Arguments(request));
         return false;
     }
@@ -383,7 +383,7 @@ bool TValidate::PauseControl(const QString &sPauseName, int nPauseIndex, TPauseA
     // the agent clicks on.
     const DatabaseWaitLimit limit(MyConfigInfo.nDatabaseRecInterval);
     const TPauseControl before = Pause();
-    return guarded(sSender, LOG_TYPE_VALIDATE, duringProcess(QStringLiteral("PauseControl")), false, [&] {
+    return guarded(sPauseControlSender, LOG_TYPE_VALIDATE, duringProcess(QStringLiteral("PauseControl")), false, [&] {
         try {
             PausePanel::ShowPauseImage();
             TPauseRequest withList = request;

@@ -19,11 +19,11 @@
 
 namespace {
 
-const QString sSender = QStringLiteral("TValidate.");
+const QString sPauseLimitsSender = QStringLiteral("TValidate.");
 
-void Log(const QString &sMethod, int nLevel, const QString &sText)
+void LogPauseLimit(const QString &sMethod, int nLevel, const QString &sText)
 {
-    WriteLog(sSender + sMethod, LOG_TYPE_VALIDATE, nLevel, sText);
+    WriteLog(sPauseLimitsSender + sMethod, LOG_TYPE_VALIDATE, nLevel, sText);
 }
 
 // A limit reached: logged and shown as the pause control's, then the agent chooses again.
@@ -48,7 +48,7 @@ using namespace PauseRows;
 bool TValidate::SetWindowPause()
 {
     const QString sMethod = QStringLiteral("SetWindowPause");
-    return guarded(sSender + sMethod, LOG_TYPE_VALIDATE, duringProcess(sMethod), false, [&] {
+    return guarded(sPauseLimitsSender + sMethod, LOG_TYPE_VALIDATE, duringProcess(sMethod), false, [&] {
         QComboBox *selector = CurrentPauseWidgets().cboPause;
         if (!selector)
             return true;
@@ -69,7 +69,7 @@ bool TValidate::GetPauseByID(const QString &sPauseID, QString &sPauseName, int &
     nPauseIndex = -1;
     bPauseCanReceiveXFer = false;
     bPauseCanMakeOutgoingCalls = false;
-    return guarded(sSender + sMethod, LOG_TYPE_VALIDATE, duringProcess(sMethod), false, [&] {
+    return guarded(sPauseLimitsSender + sMethod, LOG_TYPE_VALIDATE, duringProcess(sMethod), false, [&] {
         bool bFound = false;
         for (int nRow = 0; nRow < MyPausas.nTotalPausa && !bFound; ++nRow) {
             if (!IsManual(MyPausas, nRow) || Cell(MyPausas, PausaCod, nRow) != sPauseID)
@@ -80,17 +80,17 @@ bool TValidate::GetPauseByID(const QString &sPauseID, QString &sPauseName, int &
             bPauseCanMakeOutgoingCalls = Flag(MyPausas, PausaChamadaAtivaAct, nRow);
         }
         if (!bFound) {
-            Log(sMethod, LOG_LEVEL_WARNING, QStringLiteral("Pause Error, sPauseName not found for sPauseID:") + sPauseID);
+            LogPauseLimit(sMethod, LOG_LEVEL_WARNING, QStringLiteral("Pause Error, sPauseName not found for sPauseID:") + sPauseID);
             return false;
         }
         const QComboBox *selector = CurrentPauseWidgets().cboPause;
         nPauseIndex = selector ? selector->findText(sPauseName) : -1;
         if (nPauseIndex < 0) {
-            Log(sMethod, LOG_LEVEL_WARNING, QStringLiteral("Pause Error, nPauseIndex not found for sPauseID:") + sPauseID);
+            LogPauseLimit(sMethod, LOG_LEVEL_WARNING, QStringLiteral("Pause Error, nPauseIndex not found for sPauseID:") + sPauseID);
             return false;
         }
         const QString sXfer = bPauseCanReceiveXFer ? QStringLiteral("True") : QStringLiteral("False");
-        Log(sMethod, LOG_LEVEL_INTENSIVE,
+        LogPauseLimit(sMethod, LOG_LEVEL_INTENSIVE,
             QStringLiteral("Parameters: In(sPauseID:") + sPauseID + QStringLiteral("), Out(sPauseName:") + sPauseName +
                 QStringLiteral(", nPauseIndex:") + QString::number(nPauseIndex) +
                 QStringLiteral(", bPauseCanReceiveXFer:") + sXfer + QLatin1Char(')'));
@@ -101,7 +101,7 @@ bool TValidate::GetPauseByID(const QString &sPauseID, QString &sPauseName, int &
 bool TValidate::VerifyPauseTotalTime(int nPauseIndex)
 {
     const QString sMethod = QStringLiteral("VerifyPauseTotalTime");
-    return guarded(sSender + sMethod, LOG_TYPE_VALIDATE, duringProcess(sMethod), true, [&] {
+    return guarded(sPauseLimitsSender + sMethod, LOG_TYPE_VALIDATE, duringProcess(sMethod), true, [&] {
         const qint64 nMaximum = IntegerOrZero(Cell(MyPausas, PausaDuracaoTotalMax, nPauseIndex));
         const qint64 nUsed = IntegerOrZero(Cell(MyPausas, PausaDuracao, nPauseIndex));
         if (nMaximum <= 0 || nUsed < nMaximum)
@@ -117,7 +117,7 @@ bool TValidate::VerifyPauseTotalTime(int nPauseIndex)
 bool TValidate::UpdatePauseTotalTime(const QString &sPauseName, qint64 nDurationSeconds)
 {
     const QString sMethod = QStringLiteral("UpdatePauseTotalTime");
-    return guarded(sSender + sMethod, LOG_TYPE_VALIDATE, duringProcess(sMethod), false, [&] {
+    return guarded(sPauseLimitsSender + sMethod, LOG_TYPE_VALIDATE, duringProcess(sMethod), false, [&] {
         if (sPauseName.trimmed().isEmpty() || sPauseName == Tr(untTranslatePause::LOGIN_PAUSE))
             return false;
         const QString sWanted = sPauseName.trimmed().toUpper();
@@ -127,20 +127,20 @@ bool TValidate::UpdatePauseTotalTime(const QString &sPauseName, qint64 nDuration
                 nFound = nRow;
         }
         if (nFound < 0) {
-            Log(sMethod, LOG_LEVEL_WARNING, QStringLiteral("Pause Index not found for PauseName: ") + sPauseName);
+            LogPauseLimit(sMethod, LOG_LEVEL_WARNING, QStringLiteral("Pause Index not found for PauseName: ") + sPauseName);
             return false;
         }
         const QString sUsed = Cell(MyPausas, PausaDuracao, nFound);
         bool bOk = false;
         const qint64 nUsed = sUsed.trimmed().toLongLong(&bOk);
         if (!bOk) {
-            Log(sMethod, LOG_LEVEL_WARNING,
+            LogPauseLimit(sMethod, LOG_LEVEL_WARNING,
                 QStringLiteral("Failed to convert: \"") + sUsed + QStringLiteral("\" to Integer."));
             return false;
         }
         const QString sNew = QString::number(nUsed + qMax<qint64>(nDurationSeconds, 0));
         MyPausas.vPausa[PausaDuracao][nFound] = sNew;
-        Log(sMethod, LOG_LEVEL_INTENSIVE, QStringLiteral("Now my Used Pause Duration is ") + sNew);
+        LogPauseLimit(sMethod, LOG_LEVEL_INTENSIVE, QStringLiteral("Now my Used Pause Duration is ") + sNew);
         return true;
     });
 }

@@ -15,11 +15,11 @@
 
 namespace {
 
-const QString sSender = QStringLiteral("TExecGetGenericInfoWSThread.Execute");
+const QString sGenericInfoSender = QStringLiteral("TExecGetGenericInfoWSThread.Execute");
 
 void MostraLog(const QString &sText)
 {
-    WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_ERROR, sText);
+    WriteLog(sGenericInfoSender, LOG_TYPE_APP, LOG_LEVEL_ERROR, sText);
 }
 
 // What the answer holds: the last "code", the last "data" entry as JSON text
@@ -31,7 +31,7 @@ struct TWSResult {
     QList<std::pair<QString, QString>> vData;
 };
 
-QString ValueText(const QJsonValue &value)
+QString ServiceValueText(const QJsonValue &value)
 {
     switch (value.type()) {
     case QJsonValue::String: return value.toString();
@@ -68,7 +68,7 @@ void ReadAnswer(const QByteArray &body, TWSResult &result)
             throw std::runtime_error("an element of \"response\" is not an object");
         const QJsonObject object = element.toObject();
         if (object.contains(QStringLiteral("code")))
-            result.sCode = ValueText(object.value(QStringLiteral("code")));
+            result.sCode = ServiceValueText(object.value(QStringLiteral("code")));
         if (!object.contains(QStringLiteral("data")))
             continue;
         const QJsonValue data = object.value(QStringLiteral("data"));
@@ -80,7 +80,7 @@ void ReadAnswer(const QByteArray &body, TWSResult &result)
             const QJsonObject pairs = entry.toObject();
             result.sData = QString::fromUtf8(QJsonDocument(pairs).toJson(QJsonDocument::Compact));
             for (auto it = pairs.begin(); it != pairs.end(); ++it)
-                result.vData.append({it.key(), ValueText(it.value())});
+                result.vData.append({it.key(), ServiceValueText(it.value())});
         }
     }
     result.nCount = static_cast<int>(result.vData.size());
@@ -111,14 +111,14 @@ QUrl TExecGetGenericInfoWSThread::RequestUrl() const
 void TExecGetGenericInfoWSThread::run()
 {
     TWSResult result;
-    guarded(sSender, LOG_TYPE_APP, QStringLiteral("Thread Execution."), false, [&] {
+    guarded(sGenericInfoSender, LOG_TYPE_APP, QStringLiteral("Thread Execution."), false, [&] {
         HttpRequest request;
         request.url = RequestUrl();
         request.nTimeoutMs = nRequestTimeoutMs;
         const HttpResponse response = HttpClient::Get(request);
         if (!response.bCompleted) {
             MostraLog(WebServiceLogTexts::sGenericInfoRequestFailed);
-            WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_VERBOSE, QStringLiteral("No answer: ") + response.sError);
+            WriteLog(sGenericInfoSender, LOG_TYPE_APP, LOG_LEVEL_VERBOSE, QStringLiteral("No answer: ") + response.sError);
             return false;
         }
         try {
@@ -126,7 +126,7 @@ void TExecGetGenericInfoWSThread::run()
         } catch (const std::exception &e) {
             result = TWSResult{};
             MostraLog(WebServiceLogTexts::sGenericInfoUnreadable);
-            WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_VERBOSE, QString::fromUtf8(e.what()));
+            WriteLog(sGenericInfoSender, LOG_TYPE_APP, LOG_LEVEL_VERBOSE, QString::fromUtf8(e.what()));
         }
         return true;
     });

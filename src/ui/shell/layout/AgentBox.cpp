@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int nIconSize = 16;
+constexpr int nAgentIconSize = 16;
 // A label stands this far right of its picture and this much lower.
 constexpr int nLabelOffsetX = 22;
 constexpr int nLabelOffsetY = 2;
@@ -59,7 +59,7 @@ QLabel *AgentBox::AddRow(const char *sImage, const char *sLabel, int nIcon, int 
     image->setObjectName(QString::fromLatin1(sImage));
     image->SetImages(icons);
     image->SetImageIndex(nIcon);
-    image->setGeometry(nLeft, nTop, nIconSize, nIconSize);
+    image->setGeometry(nLeft, nTop, nAgentIconSize, nAgentIconSize);
     auto *label = new QLabel(this);
     label->setObjectName(QString::fromLatin1(sLabel));
     label->setGeometry(nLeft + nLabelOffsetX, nTop + nLabelOffsetY, 60, nLabelHeight);

@@ -21,7 +21,7 @@ namespace {
 const QString sBlank = QStringLiteral("about:blank");
 
 template <typename Widget>
-Widget *Named(Widget *widget, const char *name)
+Widget *NamedFaqControl(Widget *widget, const char *name)
 {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
@@ -46,21 +46,21 @@ FaqPage::FaqPage(QWidget &tabFaq) : QObject(&tabFaq)
     auto *layout = new QVBoxLayout(&tabFaq);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    pnlFaqBrowser = Named(new QWidget(&tabFaq), "pnlFaqBrowser");
+    pnlFaqBrowser = NamedFaqControl(new QWidget(&tabFaq), "pnlFaqBrowser");
     pnlFaqBrowser->setFixedHeight(44);
     auto *bar = new QHBoxLayout(pnlFaqBrowser);
     bar->setContentsMargins(7, 7, 7, 7);
-    txtFaqBrowser = Named(new QLineEdit(sBlank, pnlFaqBrowser), "txtFaqBrowser");
+    txtFaqBrowser = NamedFaqControl(new QLineEdit(sBlank, pnlFaqBrowser), "txtFaqBrowser");
     txtFaqBrowser->setReadOnly(true);
     txtFaqBrowser->setVisible(false);
-    imgFaqBrowserExtended = Named(new QLabel(pnlFaqBrowser), "imgFaqBrowserExtended");
+    imgFaqBrowserExtended = NamedFaqControl(new QLabel(pnlFaqBrowser), "imgFaqBrowserExtended");
     imgFaqBrowserExtended->setPixmap(DetachPicture());
     imgFaqBrowserExtended->setCursor(Qt::PointingHandCursor);
     imgFaqBrowserExtended->setToolTip(Tr(untTranslateNavigation::HINT_MAXIMIZE));
     bar->addWidget(txtFaqBrowser, 1);
     bar->addStretch();
     bar->addWidget(imgFaqBrowserExtended);
-    pnlFaqMainBrowser = Named(new QWidget(&tabFaq), "pnlFaqMainBrowser");
+    pnlFaqMainBrowser = NamedFaqControl(new QWidget(&tabFaq), "pnlFaqMainBrowser");
     pnlFaqMainBrowser->setVisible(false);
     layout->addWidget(pnlFaqBrowser);
     layout->addWidget(pnlFaqMainBrowser, 1);
@@ -68,7 +68,7 @@ FaqPage::FaqPage(QWidget &tabFaq) : QObject(&tabFaq)
     webFaqBrowser = new EmbeddedBrowser(pnlFaqMainBrowser, MyAppInfo.bHasEdgeBrowser ? EmbeddedBrowser::Engine::Modern
                                                                                      : EmbeddedBrowser::Engine::Text);
     webFaqBrowser->setObjectName(QStringLiteral("webFaqBrowser"));
-    lblFaqBrowserRestore = Named(new QLabel(Tr(untTranslateNavigation::CAPTION_RESTORE_BROWSER), pnlFaqMainBrowser),
+    lblFaqBrowserRestore = NamedFaqControl(new QLabel(Tr(untTranslateNavigation::CAPTION_RESTORE_BROWSER), pnlFaqMainBrowser),
                                  "lblFaqBrowserRestore");
     lblFaqBrowserRestore->setStyleSheet(QStringLiteral("color: #777777; font: 10pt \"Open Sans\";"));
     lblFaqBrowserRestore->setCursor(Qt::PointingHandCursor);

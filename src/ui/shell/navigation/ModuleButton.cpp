@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int nButtonHeight = 90;
-constexpr int nImageSize = 60;
+constexpr int nModuleImageSize = 60;
 
 int Half(int nLength)
 {
@@ -34,7 +34,7 @@ ModuleButton::ModuleButton(QWidget *parent, const QString &sModule) : QFrame(par
     setAutoFillBackground(true);
     image = new IndexedImage(this);
     image->setObjectName(QStringLiteral("imgCmd") + sModule);
-    image->setFixedSize(nImageSize, nImageSize);
+    image->setFixedSize(nModuleImageSize, nModuleImageSize);
     image->SetImages(ModuleIcons());
     caption = new QLabel(this);
     caption->setObjectName(QStringLiteral("lblCmd") + sModule);
@@ -42,7 +42,7 @@ ModuleButton::ModuleButton(QWidget *parent, const QString &sModule) : QFrame(par
     caption->setFont(font);
     PassMouseThrough(image);
     PassMouseThrough(caption);
-    setFixedWidth(nImageSize + 8);
+    setFixedWidth(nModuleImageSize + 8);
     PlaceChildren();
 }
 
@@ -66,7 +66,7 @@ void ModuleButton::SetCaption(const QString &sCaption, int nArrowRoom)
 {
     caption->setText(sCaption);
     caption->adjustSize();
-    setFixedWidth(std::max(nImageSize, caption->width()) + 8 + nArrowRoom);
+    setFixedWidth(std::max(nModuleImageSize, caption->width()) + 8 + nArrowRoom);
     PlaceChildren();
 }
 
@@ -81,7 +81,7 @@ void ModuleButton::SetSwitchedOn(bool bOn, int nOnIndex, unsigned nOffCaptionCol
 
 void ModuleButton::PlaceChildren()
 {
-    image->move(Half(width()) - Half(nImageSize), 6);
+    image->move(Half(width()) - Half(nModuleImageSize), 6);
     caption->move(Half(width()) - Half(caption->width()), nButtonHeight - 20);
     if (arrow)
         arrow->move(width() - arrow->width() - 5, Half(nButtonHeight) - Half(arrow->height()));

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int nIconSize = 60;
+constexpr int nModuleIconSize = 60;
 const QColor clOn(Qt::white);
 const QColor clOff(150, 150, 150);
 const QColor clNotice(232, 62, 62);
@@ -18,7 +18,7 @@ using TSymbol = std::function<void(QPainter &)>;
 // A symbol drawn in outline on a 60 x 60 grid.
 QPixmap Icon(const QColor &colour, const TSymbol &symbol)
 {
-    QPixmap pixmap(nIconSize, nIconSize);
+    QPixmap pixmap(nModuleIconSize, nModuleIconSize);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -55,11 +55,11 @@ protected:
 
 namespace {
 
-constexpr int nImageSize = 26;
+constexpr int nPauseImageSize = 26;
 constexpr int nStatusIconSize = 16;
 
 template <typename Widget>
-Widget *Named(Widget *widget, const char *name)
+Widget *NamedBarControl(Widget *widget, const char *name)
 {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
@@ -70,18 +70,18 @@ Widget *Named(Widget *widget, const char *name)
 PauseBar::PauseBar(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("pnlPauseInfo"));
-    lblPauseManagement = Named(new QLabel(this), "lblPauseManagement");
+    lblPauseManagement = NamedBarControl(new QLabel(this), "lblPauseManagement");
 
-    const QMap<int, QPixmap> images = PauseImages(nImageSize);
-    imgPauseControl = Named(new IndexedImage(this), "imgPauseControl");
-    imgPauseRefreshControl = Named(new IndexedImage(this), "imgPauseRefreshControl");
+    const QMap<int, QPixmap> images = PauseImages(nPauseImageSize);
+    imgPauseControl = NamedBarControl(new IndexedImage(this), "imgPauseControl");
+    imgPauseRefreshControl = NamedBarControl(new IndexedImage(this), "imgPauseRefreshControl");
     for (IndexedImage *image : {imgPauseControl, imgPauseRefreshControl}) {
         image->SetImages(images);
-        image->setFixedSize(nImageSize, nImageSize);
+        image->setFixedSize(nPauseImageSize, nPauseImageSize);
     }
     imgPauseRefreshControl->setVisible(false);
 
-    cboPause = Named(new PauseSelector(this), "cboPause");
+    cboPause = NamedBarControl(new PauseSelector(this), "cboPause");
     cboPause->droppedDown = [this] { cboPauseDropDown(); };
     cboPause->closedUp = [this] { cboPauseCloseUp(); };
     cboPause->exited = [this] { cboPauseExit(); };
@@ -92,16 +92,16 @@ PauseBar::PauseBar(QWidget *parent) : QWidget(parent)
     cboPause->setPalette(selectorPalette);
 
     const QMap<int, QPixmap> clocks = StatusBoxIcons();
-    imgPauseDuration = Named(new IndexedImage(this), "imgPauseDuration");
-    imgPauseMaxDuration = Named(new IndexedImage(this), "imgPauseMaxDuration");
+    imgPauseDuration = NamedBarControl(new IndexedImage(this), "imgPauseDuration");
+    imgPauseMaxDuration = NamedBarControl(new IndexedImage(this), "imgPauseMaxDuration");
     for (IndexedImage *image : {imgPauseDuration, imgPauseMaxDuration}) {
         image->SetImages(clocks);
         image->setFixedSize(nStatusIconSize, nStatusIconSize);
     }
     imgPauseDuration->SetImageIndex(STATUS_ICON_CLOCK);
     imgPauseMaxDuration->SetImageIndex(STATUS_ICON_LIMIT);
-    lblPauseDuration = Named(new QLabel(QStringLiteral("00:00:00"), this), "lblPauseDuration");
-    lblPauseMaxDuration = Named(new QLabel(QStringLiteral("00:00:00"), this), "lblPauseMaxDuration");
+    lblPauseDuration = NamedBarControl(new QLabel(QStringLiteral("00:00:00"), this), "lblPauseDuration");
+    lblPauseMaxDuration = NamedBarControl(new QLabel(QStringLiteral("00:00:00"), this), "lblPauseMaxDuration");
     QFont durationFont = lblPauseDuration->font();
     durationFont.setBold(true);
     lblPauseDuration->setFont(durationFont);
@@ -120,9 +120,9 @@ void PauseBar::LayOut()
     const int nWidth = width();
     lblPauseManagement->setGeometry(nMargin, 6, nWidth - 2 * nMargin, 18);
     imgPauseControl->move(nMargin, 30);
-    imgPauseRefreshControl->move(nWidth - nMargin - nImageSize, 30);
-    const int nSelectorLeft = nMargin + nImageSize + 6;
-    cboPause->setGeometry(nSelectorLeft, 30, imgPauseRefreshControl->x() - 6 - nSelectorLeft, nImageSize);
+    imgPauseRefreshControl->move(nWidth - nMargin - nPauseImageSize, 30);
+    const int nSelectorLeft = nMargin + nPauseImageSize + 6;
+    cboPause->setGeometry(nSelectorLeft, 30, imgPauseRefreshControl->x() - 6 - nSelectorLeft, nPauseImageSize);
     const int nDurationsTop = 64;
     const int nHalf = nWidth / 2;
     imgPauseDuration->move(nMargin, nDurationsTop + 1);

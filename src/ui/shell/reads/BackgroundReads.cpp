@@ -9,11 +9,11 @@
 
 namespace {
 
-const QString sSender = QStringLiteral("TfrmPrincipal.tmrOneSecTimer");
+const QString sBackgroundReadSender = QStringLiteral("TfrmPrincipal.tmrOneSecTimer");
 
 bool Step(const QString &sTag, const std::function<void()> &body)
 {
-    return TimerStep::Run(sSender, QStringLiteral("One Second Timer"), sTag, body);
+    return TimerStep::Run(sBackgroundReadSender, QStringLiteral("One Second Timer"), sTag, body);
 }
 
 const char *const sReadNames[] = {

@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString sSender = QStringLiteral("TfrmPrincipal.tmrOneSecTimer");
+const QString sGridBuildSender = QStringLiteral("TfrmPrincipal.tmrOneSecTimer");
 
 struct GridEntry {
     TGridBuild tGrid;
@@ -17,7 +17,7 @@ struct GridEntry {
     const char *sOperation;
 };
 
-TControlOneSecTimer &Timer()
+TControlOneSecTimer &OneSecondControl()
 {
     return MyOneSecTimer.MyControlOneSecTimer;
 }
@@ -39,7 +39,7 @@ void Redraw(const GridEntry &entry, int nSlot, bool bFlag, int &nCount)
     }
     if (++nCount < 1)
         return;
-    WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_INTENSIVE,
+    WriteLog(sGridBuildSender, LOG_TYPE_APP, LOG_LEVEL_INTENSIVE,
              QLatin1StringView(entry.sLog) + QStringLiteral("1 seconds..."));
     nCount = 0;
     CallTimerOperation(CurrentTimerOperations().GridBuild[static_cast<std::size_t>(entry.tGrid)], entry.sOperation,
@@ -48,7 +48,7 @@ void Redraw(const GridEntry &entry, int nSlot, bool bFlag, int &nCount)
 
 void Step(const GridEntry &entry, const std::function<void()> &body)
 {
-    TimerStep::Run(sSender, QStringLiteral("One Second Timer"),
+    TimerStep::Run(sGridBuildSender, QStringLiteral("One Second Timer"),
                    QStringLiteral("MyOneSecTimer.MyControlOneSecTimer.") + QLatin1StringView(entry.sFlag), body);
 }
 
@@ -69,7 +69,7 @@ void DeferredGridBuilds::ContactViews()
 {
     if (!MyLoginConf.bContactsAct)
         return;
-    TControlOneSecTimer &t = Timer();
+    TControlOneSecTimer &t = OneSecondControl();
     const auto used = [](int nSlot) { return MyAppControl.MyCRMInfo.MyContactsViewDynamic[nSlot].bUsed; };
     PerSlot({TGridBuild::ContactViewContactsLink, "bBuildgrdContactsContactsViewContactsLink",
              "Timer of Grid ContactsLink Contact: ", "TValidateCRM.ContactViewContactsLink"},
@@ -97,7 +97,7 @@ void DeferredGridBuilds::ContactViews()
 
 void DeferredGridBuilds::LeadView()
 {
-    TControlOneSecTimer &t = Timer();
+    TControlOneSecTimer &t = OneSecondControl();
     const GridEntry entry{TGridBuild::LeadViewDatebook, "bBuildgrdLeadsLeadsViewDatebook",
                           "Timer of Grid Datebook Lead: ", "TValidateCRM.LeadViewDatebook"};
     Step(entry, [&] {
@@ -108,7 +108,7 @@ void DeferredGridBuilds::LeadView()
 
 void DeferredGridBuilds::ProposalForm()
 {
-    TControlOneSecTimer &t = Timer();
+    TControlOneSecTimer &t = OneSecondControl();
     const GridEntry entry{TGridBuild::ProposalCreateSelectContactSearch,
                           "bBuildgrdProposalsProposalCreateSelectContactSearch",
                           "Timer of Grid ProposalCreateSelectContactSearch Contact: ",
@@ -124,7 +124,7 @@ void DeferredGridBuilds::OfflineMessages()
 {
     if (!MyLoginConf.bMensageriaAct)
         return;
-    TControlOneSecTimer &t = Timer();
+    TControlOneSecTimer &t = OneSecondControl();
     const auto used = [](int nSlot) {
         return MyAppControl.MyOfflineMessageInfo.MyOfflineMessageViewDynamic[nSlot].bUsed;
     };

@@ -7,6 +7,7 @@
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
 #include "ui/shell/timers/CallClassificationDefaults.h"
+#include "ui/shell/timers/MainTimerShared.h"
 #include "ui/shell/timers/TimerOperations.h"
 #include "ui/shell/timers/TimerStep.h"
 #include "ui/shell/timers/TimerTexts.h"
@@ -20,28 +21,16 @@
 
 namespace {
 
-const QString sSender = QStringLiteral("TfrmPrincipal.tmrMainTimer");
-constexpr int nTickMs = 5000;
 constexpr int nNoticeSeconds = 5;
-
-TControlTimer &Timer()
-{
-    return MyMainTimer.MyControlTimer;
-}
 
 void Intensive(const QString &sText)
 {
-    WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_INTENSIVE, sText);
-}
-
-void FiredLine(const char *sText, int nSeconds)
-{
-    Intensive(QLatin1StringView(sText) + QString::number(nSeconds) + QStringLiteral(" seconds..."));
+    WriteLog(MainTimerShared::sSender, LOG_TYPE_APP, LOG_LEVEL_INTENSIVE, sText);
 }
 
 void Notice(TTrayMessages_OPT tKind, const QString &sText)
 {
-    WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_NOTICE, sText);
+    WriteLog(MainTimerShared::sSender, LOG_TYPE_APP, LOG_LEVEL_NOTICE, sText);
     TValidate::ShowTrayIconMessage(tKind, sText, nNoticeSeconds);
 }
 
@@ -70,7 +59,7 @@ MainTimer::MainTimer(QTimer *mainTimer, QWidget *mainWindow) : timer(mainTimer),
 
 bool MainTimer::Step(const QString &sTag, const std::function<void()> &body)
 {
-    return TimerStep::Run(sSender, QStringLiteral("Main Timer"), sTag, body);
+    return TimerStep::Run(MainTimerShared::sSender, QStringLiteral("Main Timer"), sTag, body);
 }
 
 QString MainTimer::ControlText(const QString &sName) const
@@ -97,8 +86,8 @@ void MainTimer::Pause100Ms()
 void MainTimer::Tick()
 {
     TimerStep::TickHold hold(timer);
-    guarded(sSender, LOG_TYPE_APP, QStringLiteral("Main Timer Process."), false, [this, &hold] {
-        Timer().nCount5Seconds = 0;
+    guarded(MainTimerShared::sSender, LOG_TYPE_APP, QStringLiteral("Main Timer Process."), false, [this, &hold] {
+        MainTimerShared::Control().nCount5Seconds = 0;
         Intensive(QStringLiteral("Timer of 5 seconds..."));
         if (EndOfDay()) {
             hold.KeepOff();
@@ -127,7 +116,7 @@ void MainTimer::Tick()
 
 void MainTimer::LogCadence()
 {
-    TControlTimer &t = Timer();
+    TControlTimer &t = MainTimerShared::Control();
     Cadence(t.nCount10Seconds, 2, "Timer of 10 seconds...");
     Cadence(t.nCount30Seconds, 6, "Timer of 30 seconds...");
     Step(QString(), [&t] { Cadence(t.nCount1Minute, 12, "Timer of 1 minute..."); });
@@ -150,14 +139,14 @@ void MainTimer::LogCadence()
 void MainTimer::CallAfterAnswerPause()
 {
     Step(QStringLiteral("MyMainTimer.MyControlTimer.bAfterAnswerPauseEnabled"), [] {
-        TControlTimer &t = Timer();
+        TControlTimer &t = MainTimerShared::Control();
         if (!t.bAfterAnswerPauseEnabled) {
             t.nCountAfterAnswerPause = 0;
             return;
         }
-        if (!TimerStep::SubTimerFires(t.nCountAfterAnswerPause, MyLoginConf.nPausaPosAtendimentoTimerTmp, nTickMs))
+        if (!TimerStep::SubTimerFires(t.nCountAfterAnswerPause, MyLoginConf.nPausaPosAtendimentoTimerTmp, MainTimerShared::nTickMs))
             return;
-        FiredLine("Timer of After Answer Pause: ", MyLoginConf.nPausaPosAtendimentoTimerTmp);
+        MainTimerShared::FiredLine("Timer of After Answer Pause: ", MyLoginConf.nPausaPosAtendimentoTimerTmp);
         t.bAfterAnswerPauseEnabled = false;
         t.nLastClassAutoTimeOut = 1;
         t.bLastClassAutoTimeOutEnabled = true;
@@ -172,14 +161,14 @@ void MainTimer::CallAfterAnswerPause()
 void MainTimer::CallAutoClassification()
 {
     Step(QStringLiteral("MyMainTimer.MyControlTimer.bLastClassAutoTimeOutEnabled"), [this] {
-        TControlTimer &t = Timer();
+        TControlTimer &t = MainTimerShared::Control();
         if (!t.bLastClassAutoTimeOutEnabled) {
             t.nCountLastClassAutoTimeOut = 0;
             return;
         }
-        if (!TimerStep::SubTimerFires(t.nCountLastClassAutoTimeOut, t.nLastClassAutoTimeOut, nTickMs))
+        if (!TimerStep::SubTimerFires(t.nCountLastClassAutoTimeOut, t.nLastClassAutoTimeOut, MainTimerShared::nTickMs))
             return;
-        FiredLine("Timer of Auto TimeOut Classification: ", t.nLastClassAutoTimeOut);
+        MainTimerShared::FiredLine("Timer of Auto TimeOut Classification: ", t.nLastClassAutoTimeOut);
         t.bLastClassAutoTimeOutEnabled = false;
         // Only a classification that was stored is announced as done.
         if (ClassifyCallAsPanelShows())
@@ -192,16 +181,16 @@ void MainTimer::ChatAfterAnswerPauses()
     Step(QStringLiteral("MyMainTimer.MyControlTimer.bChatAfterAnswerPauseEnabled[nChatPos]"), [] {
         if (!MyLoginConf.bChatAct)
             return;
-        TControlTimer &t = Timer();
+        TControlTimer &t = MainTimerShared::Control();
         for (int i = 0; i < static_cast<int>(t.bChatAfterAnswerPauseEnabled.size()); ++i) {
             if (!t.bChatAfterAnswerPauseEnabled[i]) {
                 t.nCountChatAfterAnswerPause[i] = 0;
                 continue;
             }
             if (!TimerStep::SubTimerFires(t.nCountChatAfterAnswerPause[i], MyLoginConf.nChatPausaPosAtendimentoTimerTmp,
-                                          nTickMs))
+                                          MainTimerShared::nTickMs))
                 continue;
-            FiredLine("Timer of After Answer Pause Chat: ", MyLoginConf.nChatPausaPosAtendimentoTimerTmp);
+            MainTimerShared::FiredLine("Timer of After Answer Pause Chat: ", MyLoginConf.nChatPausaPosAtendimentoTimerTmp);
             t.bChatAfterAnswerPauseEnabled[i] = false;
             t.nChatLastClassAutoTimeOut[i] = 1;
             t.bChatLastClassAutoTimeOutEnabled[i] = true;
@@ -220,15 +209,15 @@ void MainTimer::ChatAutoClassifications()
     Step(QStringLiteral("MyMainTimer.MyControlTimer.bChatLastClassAutoTimeOutEnabled[nChatPos]"), [this] {
         if (!MyLoginConf.bChatAct)
             return;
-        TControlTimer &t = Timer();
+        TControlTimer &t = MainTimerShared::Control();
         for (int i = 0; i < static_cast<int>(t.bChatLastClassAutoTimeOutEnabled.size()); ++i) {
             if (!t.bChatLastClassAutoTimeOutEnabled[i]) {
                 t.nCountChatLastClassAutoTimeOut[i] = 0;
                 continue;
             }
-            if (!TimerStep::SubTimerFires(t.nCountChatLastClassAutoTimeOut[i], t.nChatLastClassAutoTimeOut[i], nTickMs))
+            if (!TimerStep::SubTimerFires(t.nCountChatLastClassAutoTimeOut[i], t.nChatLastClassAutoTimeOut[i], MainTimerShared::nTickMs))
                 continue;
-            FiredLine("Timer of Auto TimeOut Chat Classification: ", t.nChatLastClassAutoTimeOut[i]);
+            MainTimerShared::FiredLine("Timer of Auto TimeOut Chat Classification: ", t.nChatLastClassAutoTimeOut[i]);
             t.bChatLastClassAutoTimeOutEnabled[i] = false;
             const TChatControl &chat = MyAppControl.MyChatInfo.MyChatControl[i];
             const QString sPos = QString::number(i);

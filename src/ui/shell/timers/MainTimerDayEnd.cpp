@@ -2,6 +2,7 @@
 // server) and the scheduled pauses of the day.
 
 #include "ui/shell/timers/MainTimer.h"
+#include "ui/shell/timers/MainTimerShared.h"
 
 #include "core/log/Logger.h"
 #include "core/records/Translate.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-const QString sSender = QStringLiteral("TfrmPrincipal.tmrMainTimer");
 constexpr int nWarningSeconds = 60;
 constexpr int nWarningShownSeconds = 10;
 // The company's maximum when the stored value cannot be read.
@@ -31,7 +31,7 @@ constexpr int nColNoticeShown = 30;
 
 void Warn(const QString &sText)
 {
-    WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_NOTICE, sText);
+    WriteLog(MainTimerShared::sSender, LOG_TYPE_APP, LOG_LEVEL_NOTICE, sText);
     TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, sText, nWarningShownSeconds);
 }
 
@@ -123,7 +123,7 @@ bool MainTimer::ForcedClose(std::uint8_t tLogoutType)
         return false;
     MyAppInfo.bForceAppTerminate = true;
     MyAppInfo.tLogoutType = tLogoutType;
-    WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_NOTICE, Tr(untTranslateTimers::MSG_LOGGED_OUT));
+    WriteLog(MainTimerShared::sSender, LOG_TYPE_APP, LOG_LEVEL_NOTICE, Tr(untTranslateTimers::MSG_LOGGED_OUT));
     if (CloseMainWindow)
         CloseMainWindow();
     return true;
@@ -152,7 +152,7 @@ void MainTimer::ScheduledPauses()
             now.msecsSinceStartOfDay() + 60000 >= time.msecsSinceStartOfDay() &&
             MyLoginConf.bAlarmePausaAutoAct) {
             setCell(nColNoticeShown, nFor, QStringLiteral("True"));
-            WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_NOTICE, MyLoginConf.sAlarmePausaAutoMsg);
+            WriteLog(MainTimerShared::sSender, LOG_TYPE_APP, LOG_LEVEL_NOTICE, MyLoginConf.sAlarmePausaAutoMsg);
             TValidate::ShowTrayIconMessage(MSG_TRAYINFO, MyLoginConf.sAlarmePausaAutoMsg, 5);
         }
         if (now < time || MyAppControl.MyPauseControl.tState != PAUSE_UNPAUSED)

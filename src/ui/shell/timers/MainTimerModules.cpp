@@ -3,6 +3,7 @@
 // and the lead auto-dial.
 
 #include "ui/shell/timers/MainTimer.h"
+#include "ui/shell/timers/MainTimerShared.h"
 
 #include "core/log/Logger.h"
 #include "core/records/TimerRecords.h"
@@ -19,19 +20,6 @@
 
 namespace {
 
-const QString sSender = QStringLiteral("TfrmPrincipal.tmrMainTimer");
-constexpr int nTickMs = 5000;
-
-TControlTimer &Timer()
-{
-    return MyMainTimer.MyControlTimer;
-}
-
-void FiredLine(const char *sText, int nSeconds)
-{
-    WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_INTENSIVE,
-             QLatin1StringView(sText) + QString::number(nSeconds) + QStringLiteral(" seconds..."));
-}
 
 // A sub-timer that counts only while its module is on; answers whether it fired.
 bool ModuleSubTimer(bool bOn, int &nCount, int nSeconds, const char *sLine)
@@ -40,9 +28,9 @@ bool ModuleSubTimer(bool bOn, int &nCount, int nSeconds, const char *sLine)
         nCount = 0;
         return false;
     }
-    if (!TimerStep::SubTimerFires(nCount, nSeconds, nTickMs))
+    if (!TimerStep::SubTimerFires(nCount, nSeconds, MainTimerShared::nTickMs))
         return false;
-    FiredLine(sLine, nSeconds);
+    MainTimerShared::FiredLine(sLine, nSeconds);
     return true;
 }
 
@@ -78,29 +66,29 @@ void MainTimer::ChatInactivity()
                 continue;
             }
             if (TimerStep::SubTimerFires(chat.nChatCountInactivityTimeOutFirst,
-                                         chat.nChatInactivityTimeOutFirstInterval, nTickMs)) {
-                FiredLine("Timer of Chat Inactivity (First Info to User): ", chat.nChatInactivityTimeOutFirstInterval);
+                                         chat.nChatInactivityTimeOutFirstInterval, MainTimerShared::nTickMs)) {
+                MainTimerShared::FiredLine("Timer of Chat Inactivity (First Info to User): ", chat.nChatInactivityTimeOutFirstInterval);
                 CallTimerOperation(ops.ChatSendMessage, "TValidateChat.SendMessage", i, CHAT_TYPE_AGENT,
                                    chat.sChatInactivityTimeOutFirstMsg);
             }
             if (TimerStep::SubTimerFires(chat.nChatCountInactivityTimeOutSecond,
-                                         chat.nChatInactivityTimeOutSecondInterval, nTickMs)) {
-                FiredLine("Timer of Chat Inactivity (Second Info to User): ",
+                                         chat.nChatInactivityTimeOutSecondInterval, MainTimerShared::nTickMs)) {
+                MainTimerShared::FiredLine("Timer of Chat Inactivity (Second Info to User): ",
                           chat.nChatInactivityTimeOutSecondInterval);
                 CallTimerOperation(ops.ChatSendMessage, "TValidateChat.SendMessage", i, CHAT_TYPE_AGENT,
                                    chat.sChatInactivityTimeOutSecondMsg);
             }
             if (!TimerStep::SubTimerFires(chat.nChatCountInactivityTimeOutEnd, chat.nChatInactivityTimeOutEndInterval,
-                                          nTickMs))
+                                          MainTimerShared::nTickMs))
                 continue;
-            FiredLine("Timer of Chat Inactivity (HangUp): ", chat.nChatInactivityTimeOutEndInterval);
+            MainTimerShared::FiredLine("Timer of Chat Inactivity (HangUp): ", chat.nChatInactivityTimeOutEndInterval);
             CallTimerOperation(ops.ChatSendMessage, "TValidateChat.SendMessage", i, CHAT_TYPE_SYSTEM,
                                chat.sChatInactivityTimeOutEndMsg);
             if (!CallTimerOperation(ops.ChatHangUp, "TValidateChat.HangUp", i, BY_SYSTEM, 2))
                 continue;
             const QString sNotice = Tr(untTranslateTimers::MSG_9018) + QString::number(i + 1) +
                                     Tr(untTranslateTimers::MSG_9018_TAIL);
-            WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_NOTICE, sNotice);
+            WriteLog(MainTimerShared::sSender, LOG_TYPE_APP, LOG_LEVEL_NOTICE, sNotice);
             TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, sNotice, 5);
         }
     });
@@ -109,7 +97,7 @@ void MainTimer::ChatInactivity()
 void MainTimer::DatebookNotification()
 {
     Step(QStringLiteral("MyLoginConf.bDatebookAct(Schedules Notification)"), [] {
-        TControlTimer &t = Timer();
+        TControlTimer &t = MainTimerShared::Control();
         if (!ModuleSubTimer(MyLoginConf.bDatebookAct, t.nCountDatebookNotification, t.nDatebookNotificationInterval,
                             "Timer of Schedules Notification: "))
             return;
@@ -123,7 +111,7 @@ void MainTimer::DatebookNotification()
 void MainTimer::DatebookRefresh()
 {
     Step(QStringLiteral("MyLoginConf.bDatebookAct(Datebook Auto Refresh)"), [] {
-        TControlTimer &t = Timer();
+        TControlTimer &t = MainTimerShared::Control();
         if (ModuleSubTimer(MyLoginConf.bDatebookAct, t.nCountDatebookAutoRefresh, t.nDatebookAutoRefreshInterval,
                            "Timer of Datebook Auto Refresh: ") &&
             !MyAppControl.MyCRMInfo.MyDatebook.bUpdatingList)
@@ -134,7 +122,7 @@ void MainTimer::DatebookRefresh()
 void MainTimer::OfflineMessageRefresh()
 {
     Step(QStringLiteral("MyLoginConf.bMensageriaAct(OfflineMessage Auto Refresh)"), [] {
-        TControlTimer &t = Timer();
+        TControlTimer &t = MainTimerShared::Control();
         const TOfflineMessageInfo &messages = MyAppControl.MyOfflineMessageInfo;
         if (ModuleSubTimer(MyLoginConf.bMensageriaAct, t.nCountOfflineMessageAutoRefresh,
                            t.nOfflineMessageAutoRefreshInterval, "Timer of OfflineMessage Auto Refresh: ") &&
@@ -149,7 +137,7 @@ void MainTimer::ContactsRefresh()
     Step(QStringLiteral("MyLoginConf.bContactsAct(CRM Contacts Auto Refresh)"), [] {
         if (!MyLoginConf.bContactsAct)
             return;
-        TControlTimer &t = Timer();
+        TControlTimer &t = MainTimerShared::Control();
         if (!ModuleSubTimer(MyLoginConf.bAutoRefreshContatos, t.nCountContactsAutoRefresh,
                             t.nContactsAutoRefreshInterval, "Timer of CRM Contacts Auto Refresh: "))
             return;
@@ -165,12 +153,12 @@ void MainTimer::LeadsRefresh()
     Step(QStringLiteral("MyLoginConf.bLeadsAct(CRM Leads Auto Refresh)"), [] {
         if (!MyLoginConf.bLeadsAct)
             return;
-        TControlTimer &t = Timer();
+        TControlTimer &t = MainTimerShared::Control();
         if (!ModuleSubTimer(MyLoginConf.bAutoRefreshCRMLeads, t.nCountLeadsAutoRefresh, t.nLeadsAutoRefreshInterval,
                             "Timer of CRM Leads Auto Refresh: "))
             return;
         if (!MayDial()) {
-            WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_INTENSIVE,
+            WriteLog(MainTimerShared::sSender, LOG_TYPE_APP, LOG_LEVEL_INTENSIVE,
                      QStringLiteral("Timer of CRM Leads Auto Refresh: We are Paused, nothing to do!"));
             return;
         }
@@ -186,7 +174,7 @@ void MainTimer::LeadsSLABlock()
     const bool bOk = Step(QStringLiteral("MyLoginConf.bLeadsAct(CRM Leads Auto SLA Block)"), [] {
         if (!MyLoginConf.bLeadsAct)
             return;
-        TControlTimer &t = Timer();
+        TControlTimer &t = MainTimerShared::Control();
         if (!ModuleSubTimer(MyLoginConf.bAutoSLABlockCRMLeads, t.nCountLeadsAutoSLABlock,
                             t.nLeadsAutoSLABlockInterval, "Timer of CRM Leads Auto SLA Block: ") ||
             !LeadsIdle())
@@ -206,7 +194,7 @@ void MainTimer::LeadsAutoDial()
     Step(QStringLiteral("MyLoginConf.bLeadsAct(CRM Leads Auto Dial)"), [this] {
         if (!MyLoginConf.bLeadsAct)
             return;
-        TControlTimer &t = Timer();
+        TControlTimer &t = MainTimerShared::Control();
         TLeadsViewDynamicState &view = MyAppControl.MyCRMInfo.MyLeadsViewDynamic;
         const TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
         const bool bReady = view.bAutoDialTimer && tel.tSIPState == STATE_ONLINE &&

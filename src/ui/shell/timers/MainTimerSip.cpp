@@ -3,6 +3,7 @@
 // audio-device check and the queue-counter request.
 
 #include "ui/shell/timers/MainTimer.h"
+#include "ui/shell/timers/MainTimerShared.h"
 
 #include "core/log/Logger.h"
 #include "core/records/TimerRecords.h"
@@ -15,23 +16,10 @@
 
 namespace {
 
-const QString sSender = QStringLiteral("TfrmPrincipal.tmrMainTimer");
-constexpr int nTickMs = 5000;
-
-TControlTimer &Timer()
-{
-    return MyMainTimer.MyControlTimer;
-}
 
 TTelephonyInfo &Tel()
 {
     return MyAppControl.MyTelephonyInfo;
-}
-
-void FiredLine(const char *sText, int nSeconds)
-{
-    WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_INTENSIVE,
-             QLatin1StringView(sText) + QString::number(nSeconds) + QStringLiteral(" seconds..."));
 }
 
 // Restarting the SIP host would drop the call on the line.
@@ -61,14 +49,14 @@ bool HasDistinctSlave()
 void MainTimer::KeepAlive()
 {
     Step(QStringLiteral("MyMainTimer.MyControlTimer.bKeepAliveEnabled"), [this] {
-        TControlTimer &t = Timer();
+        TControlTimer &t = MainTimerShared::Control();
         if (!t.bKeepAliveEnabled) {
             t.nCountKeepAlive = 0;
             return;
         }
-        if (!TimerStep::SubTimerFires(t.nCountKeepAlive, t.nKeepAliveInterval, nTickMs))
+        if (!TimerStep::SubTimerFires(t.nCountKeepAlive, t.nKeepAliveInterval, MainTimerShared::nTickMs))
             return;
-        FiredLine("Timer of Re-Register SIP: ", t.nKeepAliveInterval);
+        MainTimerShared::FiredLine("Timer of Re-Register SIP: ", t.nKeepAliveInterval);
         if (Tel().tSIPState != STATE_ONLINE || Tel().MyTransferCallInfo.tTransferState != TRANSFER_NONE ||
             Tel().bInCallClassification)
             return;
@@ -85,14 +73,14 @@ void MainTimer::KeepAlive()
 void MainTimer::RetryRegister()
 {
     Step(QStringLiteral("MyMainTimer.MyControlTimer.bRetryRegisterEnabled"), [this] {
-        TControlTimer &t = Timer();
+        TControlTimer &t = MainTimerShared::Control();
         if (!t.bRetryRegisterEnabled) {
             t.nCountRetryRegister = 0;
             return;
         }
-        if (!TimerStep::SubTimerFires(t.nCountRetryRegister, t.nRetryRegisterInterval, nTickMs))
+        if (!TimerStep::SubTimerFires(t.nCountRetryRegister, t.nRetryRegisterInterval, MainTimerShared::nTickMs))
             return;
-        FiredLine("Timer of SIP Register Error: ", t.nRetryRegisterInterval);
+        MainTimerShared::FiredLine("Timer of SIP Register Error: ", t.nRetryRegisterInterval);
         if (CallOnLine())
             return;
         const TTimerOperations &ops = CurrentTimerOperations();
@@ -101,7 +89,7 @@ void MainTimer::RetryRegister()
                 try {
                     if (ClassifyCallAsPanelShows()) {
                         const QString sNotice = Tr(untTranslateTimers::MSG_6076);
-                        WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_NOTICE, sNotice);
+                        WriteLog(MainTimerShared::sSender, LOG_TYPE_APP, LOG_LEVEL_NOTICE, sNotice);
                         TValidate::ShowTrayIconMessage(MSG_TRAYINFO, sNotice, 5);
                     }
                 } catch (...) {
@@ -136,14 +124,14 @@ void MainTimer::RetryRegister()
 void MainTimer::AudioDevices()
 {
     Step(QStringLiteral("MyLoginConf.bTelephonyAct(Invalid Audio Device Notification)"), [] {
-        TControlTimer &t = Timer();
+        TControlTimer &t = MainTimerShared::Control();
         if (!MyLoginConf.bFoneAct) {
             t.nCountInvalidAudioDevice = 0;
             return;
         }
-        if (!TimerStep::SubTimerFires(t.nCountInvalidAudioDevice, t.nInvalidAudioDeviceInterval, nTickMs))
+        if (!TimerStep::SubTimerFires(t.nCountInvalidAudioDevice, t.nInvalidAudioDeviceInterval, MainTimerShared::nTickMs))
             return;
-        FiredLine("Timer of Invalid Audio Device Notification: ", t.nInvalidAudioDeviceInterval);
+        MainTimerShared::FiredLine("Timer of Invalid Audio Device Notification: ", t.nInvalidAudioDeviceInterval);
         const TTimerOperations &ops = CurrentTimerOperations();
         if (!ops.ValidateAudioDevices)
             return LogOperationMissing("TValidateTelephony.ValidateAudioDevices");
@@ -151,7 +139,7 @@ void MainTimer::AudioDevices()
                                      MyConfigInfo.sAudioDeviceRing))
             return;
         const QString sNotice = Tr(untTranslateTimers::MSG_6030);
-        WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_ERROR, sNotice);
+        WriteLog(MainTimerShared::sSender, LOG_TYPE_APP, LOG_LEVEL_ERROR, sNotice);
         TValidate::ShowTrayIconMessage(MSG_TRAYERROR, sNotice, 5);
     });
 }
@@ -159,14 +147,14 @@ void MainTimer::AudioDevices()
 void MainTimer::QueueCounters()
 {
     Step(QStringLiteral("MyLoginConf.bTelephony"), [] {
-        TControlTimer &t = Timer();
+        TControlTimer &t = MainTimerShared::Control();
         if (!MyLoginConf.bFoneAct) {
             t.nCountGetWSInfo = 0;
             return;
         }
-        if (!TimerStep::SubTimerFires(t.nCountGetWSInfo, t.nGetWSInfoInterval, nTickMs))
+        if (!TimerStep::SubTimerFires(t.nCountGetWSInfo, t.nGetWSInfoInterval, MainTimerShared::nTickMs))
             return;
-        FiredLine("Timer of Schedules Notification: ", t.nGetWSInfoInterval);
+        MainTimerShared::FiredLine("Timer of Schedules Notification: ", t.nGetWSInfoInterval);
         TValidate::StartGetGenericInfoWS();
     });
 }

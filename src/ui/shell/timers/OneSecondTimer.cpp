@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString sSender = QStringLiteral("TfrmPrincipal.tmrOneSecTimer");
+const QString sOneSecondSender = QStringLiteral("TfrmPrincipal.tmrOneSecTimer");
 
 } // namespace
 
@@ -24,7 +24,7 @@ OneSecondTimer::OneSecondTimer(QTimer *oneSecTimer, QWidget *mainWindow) : timer
 
 bool OneSecondTimer::Step(const QString &sTag, const std::function<void()> &body)
 {
-    return TimerStep::Run(sSender, QStringLiteral("One Second Timer"), sTag, body);
+    return TimerStep::Run(sOneSecondSender, QStringLiteral("One Second Timer"), sTag, body);
 }
 
 void OneSecondTimer::ShowText(const QString &sLabel, const QString &sText) const
@@ -90,7 +90,7 @@ void OneSecondTimer::TrayWindow()
         }
         if (++t.nCountTrayIconApp <= t.nTrayIconAppTime)
             return;
-        WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_INTENSIVE,
+        WriteLog(sOneSecondSender, LOG_TYPE_APP, LOG_LEVEL_INTENSIVE,
                  QStringLiteral("Timer of Tray Icon App: ") + QString::number(t.nTrayIconAppTime) +
                      QStringLiteral(" seconds..."));
         t.nCountTrayIconApp = 0;

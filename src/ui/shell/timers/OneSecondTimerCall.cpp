@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr int nNoticeSeconds = 5;
+constexpr int nCallNoticeSeconds = 5;
 
-TTelephonyInfo &Tel()
+TTelephonyInfo &CallTelephony()
 {
     return MyAppControl.MyTelephonyInfo;
 }
@@ -40,7 +40,7 @@ void RepeatingAlarm(double tStart, double &tStepStart, int nEvery, const QString
     TValidate::ShowTrayIconMessage(MSG_TRAYINFO,
                                    sMessage + QStringLiteral("\r\n") + Tr(caption) +
                                        QString::number(TimerStep::SecondsSince(tStart, now)) + QStringLiteral("s"),
-                                   nNoticeSeconds);
+                                   nCallNoticeSeconds);
     tStepStart = DayCountDateTime::fromQDateTime(now);
 }
 
@@ -50,7 +50,7 @@ void PlayRing(int &nCount, const QString &sFileName)
         return;
     nCount = 0;
     if (Validate)
-        Validate->PlayAudioGeneric(Tel().nAudioDeviceRing, MyAppInfo.sAppFilePath + QStringLiteral("Lib/") + sFileName);
+        Validate->PlayAudioGeneric(CallTelephony().nAudioDeviceRing, MyAppInfo.sAppFilePath + QStringLiteral("Lib/") + sFileName);
 }
 
 } // namespace
@@ -73,7 +73,7 @@ bool OneSecondTimer::CallSteps()
 
 void OneSecondTimer::CallInProgress(bool &bHungUp)
 {
-    TTelephonyInfo &tel = Tel();
+    TTelephonyInfo &tel = CallTelephony();
     if (tel.tSIPState != STATE_INCALL)
         return;
     const qint64 nDuration = TimerStep::SecondsSince(tel.tCallStartTime, Clock::Now());
@@ -82,7 +82,7 @@ void OneSecondTimer::CallInProgress(bool &bHungUp)
     TOutgoingCallInfo &outgoing = tel.MyOutgoingCallInfo;
     if (outgoing.nMaxCallTime > 0 && tel.nCallDuration >= outgoing.nMaxCallTime) {
         outgoing.nMaxCallTime = 0;
-        TValidate::ShowTrayIconMessage(MSG_TRAYERROR, Tr(untTranslateTimers::MSG_6028), nNoticeSeconds);
+        TValidate::ShowTrayIconMessage(MSG_TRAYERROR, Tr(untTranslateTimers::MSG_6028), nCallNoticeSeconds);
         HangUpBySystem();
         bHungUp = true;
         return;
@@ -102,8 +102,8 @@ void OneSecondTimer::CallInProgress(bool &bHungUp)
 // same second show the first of them only.
 void OneSecondTimer::CallAlarms(qint64 nDuration)
 {
-    if (tAlarmCall != Tel().tCallStartTime) {
-        tAlarmCall = Tel().tCallStartTime;
+    if (tAlarmCall != CallTelephony().tCallStartTime) {
+        tAlarmCall = CallTelephony().tCallStartTime;
         vAlarmShown = {};
     }
     const struct {
@@ -121,7 +121,7 @@ void OneSecondTimer::CallAlarms(qint64 nDuration)
         for (std::size_t m = n; m < std::size(alarms); ++m)
             if (alarms[m].nSeconds == alarms[n].nSeconds)
                 vAlarmShown[m] = true;
-        TValidate::ShowTrayIconMessage(alarms[n].tKind, alarms[n].sMessage, nNoticeSeconds);
+        TValidate::ShowTrayIconMessage(alarms[n].tKind, alarms[n].sMessage, nCallNoticeSeconds);
         return;
     }
 }
@@ -148,7 +148,7 @@ void OneSecondTimer::ChatDurations()
 
 void OneSecondTimer::FailedDial()
 {
-    TTelephonyInfo &tel = Tel();
+    TTelephonyInfo &tel = CallTelephony();
     if (tel.tSIPState != STATE_DIAL_BUSY && tel.tSIPState != STATE_DIAL_NOANSWER && tel.tSIPState != STATE_DIAL_ERROR)
         return;
     if (++tel.nErrorCount > 5)
@@ -157,14 +157,14 @@ void OneSecondTimer::FailedDial()
 
 void OneSecondTimer::DialLimit(bool &bHungUp)
 {
-    TTelephonyInfo &tel = Tel();
+    TTelephonyInfo &tel = CallTelephony();
     TOutgoingCallInfo &outgoing = tel.MyOutgoingCallInfo;
     if (tel.tSIPState != STATE_DIALING || outgoing.nMaxDialTime <= 0)
         return;
     if (TimerStep::SecondsSince(outgoing.tDialStartTime, Clock::Now()) < outgoing.nMaxDialTime)
         return;
     outgoing.nMaxDialTime = 0;
-    TValidate::ShowTrayIconMessage(MSG_TRAYERROR, Tr(untTranslateTimers::MSG_6027), nNoticeSeconds);
+    TValidate::ShowTrayIconMessage(MSG_TRAYERROR, Tr(untTranslateTimers::MSG_6027), nCallNoticeSeconds);
     HangUpBySystem();
     bHungUp = true;
 }
@@ -172,12 +172,12 @@ void OneSecondTimer::DialLimit(bool &bHungUp)
 void OneSecondTimer::RingSounds()
 {
     Step(QStringLiteral("MyAppControl.MyTelephonyInfo.tSIPState = STATE_RINGING"), [] {
-        if (MyAppControl.MyNotifications.bFonePopupAudioAct && Tel().tSIPState == STATE_RINGING)
-            PlayRing(Tel().nRingCount, MyConfigInfo.sRingFileNameIn);
+        if (MyAppControl.MyNotifications.bFonePopupAudioAct && CallTelephony().tSIPState == STATE_RINGING)
+            PlayRing(CallTelephony().nRingCount, MyConfigInfo.sRingFileNameIn);
     });
     Step(QStringLiteral("MyAppControl.MyTelephonyInfo.tSIPState = STATE_DIALING"), [] {
-        TOutgoingCallInfo &outgoing = Tel().MyOutgoingCallInfo;
-        if (MyAppControl.MyNotifications.bFonePopupAudioAct && Tel().tSIPState == STATE_DIALING && outgoing.bPlayCalling)
+        TOutgoingCallInfo &outgoing = CallTelephony().MyOutgoingCallInfo;
+        if (MyAppControl.MyNotifications.bFonePopupAudioAct && CallTelephony().tSIPState == STATE_DIALING && outgoing.bPlayCalling)
             PlayRing(outgoing.nCallingCount, MyConfigInfo.sRingFileNameOut);
     });
 }
@@ -186,15 +186,15 @@ void OneSecondTimer::WrapUpAndIdle()
 {
     const TControlTimer &main = MyMainTimer.MyControlTimer;
     Step(QStringLiteral("bAfterAnswerPauseEnabled"), [this, &main] {
-        if (Tel().tSIPState != STATE_INCALL && (main.bAfterAnswerPauseEnabled || main.bLastClassAutoTimeOutEnabled))
+        if (CallTelephony().tSIPState != STATE_INCALL && (main.bAfterAnswerPauseEnabled || main.bLastClassAutoTimeOutEnabled))
             ShowText(QStringLiteral("lblTelephonyCallInfoDuration"),
-                     TimerStep::Duration(TimerStep::SecondsSince(Tel().tClassificationStartTime, Clock::Now())));
+                     TimerStep::Duration(TimerStep::SecondsSince(CallTelephony().tClassificationStartTime, Clock::Now())));
     });
     // Last, so that it wins over the call and wrap-up times while the agent is available.
     Step(QStringLiteral("Validate.CheckServicesRunning(True)"), [this] {
-        if (!Tel().bInDND)
+        if (!CallTelephony().bInDND)
             ShowText(QStringLiteral("lblTelephonyCallInfoDuration"),
-                     TimerStep::Duration(TimerStep::SecondsSince(Tel().tIdleStartTime, Clock::Now())));
+                     TimerStep::Duration(TimerStep::SecondsSince(CallTelephony().tIdleStartTime, Clock::Now())));
     });
     Step(QStringLiteral("bAfterAnswerPauseEnabled[nChatPos]"), [this, &main] {
         if (!MyLoginConf.bChatAct)

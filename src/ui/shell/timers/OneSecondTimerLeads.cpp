@@ -17,7 +17,7 @@ namespace {
 
 constexpr int nTitleLeft = 17;
 
-bool MayDial()
+bool LeadMayDial()
 {
     const TPauseControl &pause = MyAppControl.MyPauseControl;
     return pause.tState == PAUSE_UNPAUSED || pause.bPauseCanDial;
@@ -27,7 +27,7 @@ bool LineFree()
 {
     const TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
     return tel.tSIPState == STATE_ONLINE && tel.MyTransferCallInfo.tTransferState == TRANSFER_NONE &&
-           !tel.bInCallClassification && !tel.bInCallAutoClassification && MayDial();
+           !tel.bInCallClassification && !tel.bInCallAutoClassification && LeadMayDial();
 }
 
 bool MayOpenNextLead()
