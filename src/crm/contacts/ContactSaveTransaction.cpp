@@ -5,8 +5,8 @@
 #include "platform/db/DatabaseConnection.h"
 #include "platform/db/DatabaseQuery.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
-#include <QPointer>
 #include <QSqlDatabase>
 #include <QThread>
 
@@ -59,15 +59,13 @@ TOutcome Run(const QStringList &vStatements, QString &sError)
     return tOutcome;
 }
 
-void Start(const QStringList &vStatements, QObject *context, std::function<void(TOutcome, const QString &)> done)
+void Start(const QStringList &vStatements, std::function<void(TOutcome, const QString &)> done)
 {
-    QPointer<QObject> receiver = context;
-    QThread *thread = QThread::create([vStatements, receiver, done = std::move(done)] {
+    QThread *thread = QThread::create([vStatements, done = std::move(done)] {
         QString sError;
         const TOutcome tOutcome = Run(vStatements, sError);
-        if (receiver)
-            QMetaObject::invokeMethod(receiver, [done, tOutcome, sError] { done(tOutcome, sError); },
-                                      Qt::QueuedConnection);
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [done, tOutcome, sError] { done(tOutcome, sError); },
+                                  Qt::QueuedConnection);
     });
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start();

@@ -5,8 +5,6 @@
 
 #include <functional>
 
-class QObject;
-
 // The statements of one contact save as one transaction on a connection of
 // its own: all of them are stored or none is. Nothing is journaled when the
 // database cannot be reached: replayed later, the save could overwrite what
@@ -18,8 +16,7 @@ enum class TOutcome { Committed, NoConnection, Failed };
 // Runs on the calling thread; sError holds the database's words on a failure.
 TOutcome Run(const QStringList &vStatements, QString &sError);
 
-// Runs on a thread of its own, then calls done on the thread of context
-// (nothing when context is gone by then).
-void Start(const QStringList &vStatements, QObject *context, std::function<void(TOutcome, const QString &)> done);
+// Runs on a thread of its own, then calls done on the user-interface thread.
+void Start(const QStringList &vStatements, std::function<void(TOutcome, const QString &)> done);
 
 } // namespace ContactSaveTransaction

@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 
 namespace {
 
@@ -112,12 +113,15 @@ bool TValidateCRM::ContactSaveEdit(int nArrayPosToUse)
                                                              l.nOperacaoCod, l.nDepartamentoCod, l.nEmpresaCod,
                                                              sContactID, QStringLiteral("editData"), QString());
         // The view waits, untouchable, until the database has answered.
-        QWidget *view = c.pnlContactsContactsViewControl;
+        QPointer<QWidget> view = c.pnlContactsContactsViewControl;
         if (view)
             view->setEnabled(false);
         QApplication::setOverrideCursor(Qt::BusyCursor);
-        ContactSaveTransaction::Start(vStatements, view, [this, nSlot, sContactID](auto tOutcome, const QString &sError) {
+        ContactSaveTransaction::Start(vStatements, [this, view, nSlot, sContactID](auto tOutcome, const QString &sError) {
             QApplication::restoreOverrideCursor();
+            // A view freed meanwhile (a new login) has nobody left to tell.
+            if (!view)
+                return;
             ContactSaved(nSlot, sContactID, tOutcome == ContactSaveTransaction::TOutcome::Committed,
                          tOutcome == ContactSaveTransaction::TOutcome::NoConnection, sError);
         });
