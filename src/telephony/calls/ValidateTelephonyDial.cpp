@@ -9,6 +9,7 @@
 #include "core/records/Variables.h"
 #include "core/util/DayCountDateTime.h"
 #include "core/validate/Validate.h"
+#include "login/pause/PauseWidgets.h"
 #include "telephony/calls/CallTexts.h"
 #include "telephony/calls/DialString.h"
 #include "telephony/tab/TelephonyCallPanels.h"
@@ -180,6 +181,13 @@ bool TValidateTelephony::Answer()
                 TValidate::ShowTrayIconMessage(MSG_TRAYINFO, Tr(untCallTexts::AUTO_ANSWERED), nTrayNoticeSeconds);
         }
         StartScreenPopOfAnsweredCall();
+        // The secure-payment IVR hands the customer back to an agent it
+        // paused: the call ends that pause.
+        if (tel.MyIncomingCallInfo.MyParams.sCallType == QStringLiteral("PCI")
+            && MyAppControl.MyPauseControl.tState == PAUSE_PAUSED)
+            if (const QComboBox *selector = CurrentPauseWidgets().cboPause)
+                TValidate::PauseControl(selector->currentText(), selector->currentIndex(), PAUSE_ACTION_PAUSEUNPAUSE,
+                                        false, true, false);
         if (!Vax->Answer(0)) {
             Warn(QStringLiteral("TValidateTelephony.Answer"), untCallTexts::MSG_6029, MSG_TRAYWARNING,
                  LOG_LEVEL_WARNING);

@@ -39,9 +39,15 @@ int StartList(TGeneric360ViewHistoryServices &list, LatestRead &latest, const QS
               const QStringList &vColumns, TRowLayout layout)
 {
     const quint64 nRead = latest.Begin();
-    list.bReadyToRead = false;
-    if (sText.isEmpty())
+    // A read that cannot start leaves the list empty and read, so the page
+    // still refreshes with what the other lists bring.
+    if (sText.isEmpty()) {
+        list.nTotal = 0;
+        list.vServices.clear();
+        list.bReadyToRead = true;
         return -1;
+    }
+    list.bReadyToRead = false;
     QThread *thread = QThread::create([&list, &latest, sRoutine, sText, vColumns, nRead, layout] {
         int nCount = 0;
         QList<QStringList> vRows;

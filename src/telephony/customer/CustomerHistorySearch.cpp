@@ -40,6 +40,12 @@ QString CodeByName(const QList<QStringList> &vList, const QString &sValue)
 
 } // namespace
 
+QString SearchableCustomFieldCaption(const QStringList &vCustomCaptions, int nField)
+{
+    return nField < vCustomCaptions.size() ? vCustomCaptions[nField]
+                                           : Tr(T::FIELD_N) + QLatin1Char(' ') + QString::number(nField + 1);
+}
+
 std::optional<TCustomerHistoryRequest> CustomerHistorySearch(const TCustomerHistorySearchForm &form, QString &sRefusal)
 {
     if (!form.tBegin.isValid() || !form.tEnd.isValid()) {
@@ -78,18 +84,23 @@ std::optional<TCustomerHistoryRequest> CustomerHistorySearch(const TCustomerHist
                          &r.sName, &r.sEMail, &r.sDocument, &r.sOrder, &r.sObservation};
     for (const TCustomerHistorySearchForm::TRow &row : form.vRows) {
         const QString sValue = row.sValue.trimmed();
+        bool bKnown = false;
         for (std::size_t n = 0; n < std::size(vFixed); ++n)
-            if (row.sField == Tr(T::SEARCH_FIELDS[n]))
+            if (row.sField == Tr(T::SEARCH_FIELDS[n])) {
                 *vFixed[n] = n == 2   ? CodeByName(MyCampaignsConf.vCampaigns, sValue)
                              : n == 3 ? CodeByName(MyMailingsConf.vMailings, sValue)
                                       : sValue;
-        for (int k = 0; k < 100; ++k) {
-            const QString sCaption = k < form.vCustomCaptions.size()
-                                         ? form.vCustomCaptions[k]
-                                         : Tr(T::FIELD_N) + QLatin1Char(' ') + QString::number(k + 1);
-            // Only the first 20 custom fields reach the read.
-            if (row.sField == sCaption && k < 20)
+                bKnown = true;
+            }
+        for (int k = 0; k < nSearchableCustomFields; ++k)
+            if (row.sField == SearchableCustomFieldCaption(form.vCustomCaptions, k)) {
                 r.vCustomField[static_cast<std::size_t>(k)] = sValue;
+                bKnown = true;
+            }
+        // A condition the read cannot apply would show an unfiltered result as filtered.
+        if (!bKnown) {
+            sRefusal = Tr(T::MSG_3150);
+            return std::nullopt;
         }
     }
     if (!r.sCallType.isEmpty()) {

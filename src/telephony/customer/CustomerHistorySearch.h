@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <optional>
+#include <tuple>
 
 // The search form of the customer history page, as the agent filled it.
 struct TCustomerHistorySearchForm {
@@ -27,6 +28,13 @@ struct TCustomerHistorySearchForm {
     // The captions of the call's custom fields, in field order.
     QStringList vCustomCaptions;
 };
+
+// The custom fields the history read can filter by: the first ones, in field order.
+inline constexpr int nSearchableCustomFields = std::tuple_size_v<decltype(TCustomerHistoryRequest::vCustomField)>;
+
+// The caption field nField (from 0) goes by in the search: its label on the
+// call's page, else "Campo" and its number.
+QString SearchableCustomFieldCaption(const QStringList &vCustomCaptions, int nField);
 
 // Checks the form and turns it into the read's request; on a refusal,
 // sRefusal holds the message to show and nothing is returned.

@@ -351,9 +351,9 @@ void TelephonyCustomerHistoryPanel::FillSearchFields(const QStringList &vCaption
     QStringList vItems;
     for (const TTextTriple &item : T::SEARCH_FIELDS)
         vItems.append(Tr(item));
-    vItems += vCaptions;
-    for (qsizetype n = vCaptions.size() + 1; n <= 100; ++n)
-        vItems.append(Tr(T::FIELD_N) + QLatin1Char(' ') + QString::number(n));
+    // Only the custom fields the history read filters by are offered.
+    for (int n = 0; n < nSearchableCustomFields; ++n)
+        vItems.append(SearchableCustomFieldCaption(vCaptions, n));
     cboTelephonyCustomerInfoHistorySearchFieldValue->addItems(vItems);
     cboTelephonyCustomerInfoHistorySearchFieldValue->setCurrentIndex(
         cboTelephonyCustomerInfoHistorySearchFieldValue->findText(Tr(T::SEARCH_FIELDS[5])));

@@ -26,8 +26,8 @@ public:
 
     // Counters, timeline and lists from the three reads, through the 360 view's builder.
     bool ShowLists(TGenericCustomerHistory &history, bool bHasContactID);
-    // The field list, once per run: the fixed items, the call's custom
-    // captions, then "Campo n" up to 100.
+    // The field list, once per run: the fixed items, then the custom fields
+    // the read filters by, by their captions or as "Campo n".
     void FillSearchFields(const QStringList &vCustomCaptions);
     void ShowContent(bool bVisible);
     // Counters at 0 and the lists waiting for the next read.

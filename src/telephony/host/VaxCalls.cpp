@@ -8,9 +8,12 @@
 #include "core/util/DayCountDateTime.h"
 #include "telephony/host/VaxGuard.h"
 #include "telephony/calls/ValidateTelephony.h"
+#include "telephony/transfers/BlindTransferOutcome.h"
 #include "telephony/host/VaxTexts.h"
 
 #include <QScopeGuard>
+
+#include <utility>
 
 namespace {
 
@@ -126,6 +129,9 @@ bool TVax::HangUp(int nLineNumber, bool bMissedCall, bool bRejectingCall)
                 ValidateTelephony->SetState(bMissedCall, bRejectingCall, false);
                 tel.tCallStartTime = 0;
                 tel.nCallDuration = 0;
+                // The agent ended the call before the transfer's target was reached.
+                if (nLineNumber == 0 && std::exchange(bAwaitingBlindTransfer, false))
+                    BlindTransferEnded(TBlindTransferOutcome::LineEnded);
             }
         }
         if (bBeepDue && MyAppControl.MyNotifications.bFonePlayHangupBeep)

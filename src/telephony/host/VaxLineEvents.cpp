@@ -9,7 +9,10 @@
 #include "core/util/DayCountDateTime.h"
 #include "telephony/host/VaxGuard.h"
 #include "telephony/calls/ValidateTelephony.h"
+#include "telephony/transfers/BlindTransferOutcome.h"
 #include "telephony/host/VaxTexts.h"
+
+#include <utility>
 
 namespace {
 
@@ -167,8 +170,10 @@ void TVax::VaxSIPDisconnectCall(int LineNo)
     const QString sName = QStringLiteral("VaxSIPDisconnectCall");
     VaxGuard::Handle(sName, [&] {
         LogReceived(sName, {QStringLiteral("LineNo"), Number(LineNo)});
-        if (LineNo == 0 && bAwaitingBlindTransfer)
-            return;
+        // The customer left before the colleague was reached: no transfer,
+        // and the call ends as any other.
+        if (LineNo == 0 && std::exchange(bAwaitingBlindTransfer, false))
+            BlindTransferEnded(TBlindTransferOutcome::LineEnded);
         TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
         if (nJoiningLine >= 0) {
             if (LineNo == nJoiningLine) {
@@ -231,7 +236,10 @@ void TVax::VaxSIPFailToTransfer(int LineNo, int StatusCode, const QString &Reaso
             JoinEnded(false);
             return;
         }
-        // A blind transfer waits for its own outcome; only a consultation is cancelled here.
+        if (LineNo == 0 && std::exchange(bAwaitingBlindTransfer, false)) {
+            BlindTransferEnded(TBlindTransferOutcome::Refused);
+            return;
+        }
         if (MyAppControl.MyTelephonyInfo.MyTransferCallInfo.tTransferState != TRANSFER_NONE)
             ValidateTelephony->CancelAttendedOrSwappedTransfer(true, QString());
     });
@@ -244,6 +252,8 @@ void TVax::VaxSIPSuccessToTransfer(int LineNo)
         LogReceived(sName, {QStringLiteral("LineNo"), Number(LineNo)});
         if (LineNo == 0 && nJoiningLine >= 0)
             JoinEnded(true);
+        else if (LineNo == 0 && std::exchange(bAwaitingBlindTransfer, false))
+            BlindTransferEnded(TBlindTransferOutcome::Reached);
     });
 }
 

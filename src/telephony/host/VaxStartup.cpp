@@ -7,6 +7,7 @@
 #include "core/records/Variables.h"
 #include "telephony/host/VaxGuard.h"
 #include "telephony/calls/ValidateTelephony.h"
+#include "telephony/transfers/BlindTransferOutcome.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -37,6 +38,9 @@ bool TVax::EnableSIP(int nTotalLine)
         DisableSIP();
         bRegistrationLost = false;
         nJoiningLine = -1;
+        // A REFER still out belongs to the user agent being replaced.
+        bAwaitingBlindTransfer = false;
+        ForgetBlindTransfer();
         TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
         tel.tSIPState = STATE_REGISTERING;
         ValidateTelephony->SetState(false, false, false);

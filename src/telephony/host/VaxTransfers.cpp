@@ -6,40 +6,11 @@
 #include "telephony/host/VaxGuard.h"
 #include "telephony/calls/ValidateTelephony.h"
 
-#include <QEventLoop>
-#include <QTimer>
-
 namespace {
 
 QString NumberAtProxy(const QString &sNumber)
 {
     return QStringLiteral("sip:") + sNumber + QStringLiteral("@") + MyLoginConf.sSipProxyCurrent;
-}
-
-// The outcome of a transfer request: the caller reports it once the target
-// answered or refused, or the PBX ends the agent's leg. A target may ring for
-// a while before it refuses, so the agent's leg ends only on success; when no
-// outcome comes the customer stays with the agent.
-bool TransferSucceeded(SipUserAgent &agent, int nLine)
-{
-    constexpr int nOutcomeWaitMs = 30000;
-    QEventLoop loop;
-    bool bSucceeded = false;
-    QTimer::singleShot(nOutcomeWaitMs, &loop, &QEventLoop::quit);
-    QObject::connect(&agent, &SipUserAgent::transferFailed, &loop, [&](int nFailedLine) {
-        if (nFailedLine == nLine)
-            loop.quit();
-    });
-    const auto succeeded = [&](int nDoneLine) {
-        if (nDoneLine == nLine) {
-            bSucceeded = true;
-            loop.quit();
-        }
-    };
-    QObject::connect(&agent, &SipUserAgent::transferSucceeded, &loop, succeeded);
-    QObject::connect(&agent, &SipUserAgent::callEnded, &loop, succeeded);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return bSucceeded;
 }
 
 } // namespace
@@ -52,12 +23,10 @@ bool TVax::BlindTransfer(int nLineNumber, const QString &sNumber)
             VaxGetErrorMessages(false);
             return false;
         }
-        bAwaitingBlindTransfer = true;
-        const bool bSucceeded = TransferSucceeded(*VaxSIP, nLineNumber);
-        bAwaitingBlindTransfer = false;
-        if (!bSucceeded)
-            return false;
-        ValidateTelephony->HangUp(false, false, BY_AGENT);
+        // The target may ring for a while before it answers or refuses: the
+        // outcome comes as an event (VaxSIPSuccessToTransfer,
+        // VaxSIPFailToTransfer) or the line ends first.
+        bAwaitingBlindTransfer = nLineNumber == 0;
         return true;
     });
 }

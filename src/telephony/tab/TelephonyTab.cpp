@@ -6,6 +6,7 @@
 #include "telephony/classification/CallClassificationPanel.h"
 #include "telephony/calls/SipStateLook.h"
 #include "telephony/tab/TelephonyActionBar.h"
+#include "telephony/tab/TelephonyButtonHover.h"
 #include "telephony/transfers/TelephonyTargetPanelHandlers.h"
 #include "telephony/transfers/TelephonyTargetPanels.h"
 #include "telephony/tab/TelephonyCallInfoPanel.h"
@@ -65,6 +66,7 @@ TelephonyTab::TelephonyTab(QWidget &tabTelephony, IndexedImage *cmdTelephonyImag
     layout->setRowStretch(1, 1);
 
     callPanels = new TelephonyCallPanels(*this, *pnlTelephonyActions, *pnlTelephonyCallRinging, *pnlTelephonyCallInfo);
+    new TelephonyButtonHover(*this);
     auto *targetPanels = new TelephonyTargetPanels(this);
     targetPanels->CloseOtherPanels = [this](QWidget *panel) { callPanels->CloseOthers(panel); };
     SetCurrentTargetPanels(targetPanels);

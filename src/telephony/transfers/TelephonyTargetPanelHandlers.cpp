@@ -15,6 +15,7 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include <atomic>
@@ -46,6 +47,44 @@ protected:
 
 private:
     std::function<void()> onEnter;
+};
+
+// The three pictures of a panel button: resting, pointer over it, panel open.
+struct TToggleImages {
+    int nNormal;
+    int nHover;
+    int nPressed;
+};
+
+// The hover pictures of a panel button whose panel is closed: the pointer
+// shows the hover picture only where the panel may open and the button can be used.
+class PanelButtonHover : public QObject
+{
+public:
+    PanelButtonHover(IndexedImage *button, QWidget *watchedPanel, TToggleImages buttonImages,
+                     std::function<bool()> panelAllowed)
+        : QObject(button), panel(watchedPanel), images(buttonImages), allowed(std::move(panelAllowed))
+    {
+        button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *button = static_cast<IndexedImage *>(watched);
+        if (panel && !panel->isVisible()) {
+            if (event->type() == QEvent::Enter && allowed())
+                button->SetImageIndex(button->isEnabled() ? images.nHover : images.nNormal);
+            else if (event->type() == QEvent::Leave && button->isEnabled())
+                button->SetImageIndex(images.nNormal);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QWidget> panel;
+    TToggleImages images;
+    std::function<bool()> allowed;
 };
 
 // The code of the outgoing route chosen on the dial pad; nullopt when none is.
@@ -82,6 +121,12 @@ void WatchList(TargetCombo *combo, QPushButton *action, std::function<void()> on
     });
 }
 
+void RequestStatusPass()
+{
+    // The status poll reads and clears the flag on its own thread.
+    std::atomic_ref<bool>(MyAppControl.bInRedisGetInfo).store(true);
+}
+
 void ConnectToggle(QWidget &window, const char *sImage, QWidget *panel, TelephonyTargetPanels &p,
                    bool bNeedsCall, std::function<bool()> allowed, std::function<bool()> requestsStatus)
 {
@@ -98,10 +143,33 @@ void ConnectToggle(QWidget &window, const char *sImage, QWidget *panel, Telephon
         p.Toggle(panel);
         if (panel->isVisible()) {
             panel->move(image->mapTo(panel->parentWidget(), QPoint(0, image->height())));
-            // The status poll reads and clears the flag on its own thread.
             if (requestsStatus && requestsStatus())
-                std::atomic_ref<bool>(MyAppControl.bInRedisGetInfo).store(true);
+                RequestStatusPass();
         }
+    });
+}
+
+// A call-side panel (spy, conference): its button shows the panel open or
+// closed, and the spy's colleagues are read again as it opens and closes.
+void ConnectCallSideToggle(QWidget &window, const char *sImage, QWidget *panel, TelephonyTargetPanels &p,
+                           std::function<bool()> allowed, TToggleImages images, bool bRequestsStatus)
+{
+    auto *image = window.findChild<IndexedImage *>(QString::fromLatin1(sImage));
+    if (!image)
+        return;
+    new PanelButtonHover(image, panel, images, allowed);
+    QObject::connect(image, &IndexedImage::clicked, panel, [=, &p] {
+        if (!allowed())
+            return;
+        if (bRequestsStatus)
+            RequestStatusPass();
+        p.Toggle(panel);
+        if (!panel->isVisible()) {
+            image->SetImageIndex(images.nHover);
+            return;
+        }
+        panel->move(image->mapTo(panel->parentWidget(), QPoint(0, image->height())));
+        image->SetImageIndex(images.nPressed);
     });
 }
 
@@ -242,8 +310,8 @@ void ConnectTargetPanels(TelephonyTargetPanels &p, QWidget &window)
                   [] { return MyLoginConf.bFoneXFerAttendedUsuarioAct; });
     ConnectToggle(window, "imgTelephonySwappedTransfer", p.pnlTelephonySwappedTransfer, p, true,
                   transfer(&TTelephonyInfo::bSwappedTransferEnabled), [] { return MyLoginConf.bFonePenduloUsuarioAct; });
-    ConnectToggle(window, "imgTelephonySpy", p.pnlTelephonySpy, p, false, [] { return MyLoginConf.bFoneSpyAct; },
-                  [] { return true; });
-    ConnectToggle(window, "imgTelephonyConference", p.pnlTelephonyConference, p, false,
-                  [] { return MyLoginConf.bFoneMeetMeAct; }, nullptr);
+    ConnectCallSideToggle(window, "imgTelephonySpy", p.pnlTelephonySpy, p, [] { return MyLoginConf.bFoneSpyAct; },
+                          {159, 160, 161}, true);
+    ConnectCallSideToggle(window, "imgTelephonyConference", p.pnlTelephonyConference, p,
+                          [] { return MyLoginConf.bFoneMeetMeAct; }, {17, 18, 19}, false);
 }

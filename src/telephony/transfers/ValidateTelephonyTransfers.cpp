@@ -8,10 +8,13 @@
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
+#include "telephony/transfers/BlindTransferOutcome.h"
 #include "telephony/transfers/TransferKinds.h"
 #include "telephony/transfers/TransferTexts.h"
 #include "telephony/calls/ValidateTelephonyGuard.h"
 #include "telephony/host/Vax.h"
+
+#include <optional>
 
 using namespace untTransferTexts;
 
@@ -120,11 +123,27 @@ const TTransferKind &CurrentAttendedKind()
     return AttendedOrSwappedKind(Xfer().tAttendedOrSwappedTransferType);
 }
 
+// A blind transfer whose REFER awaits its outcome: what its last rows carry,
+// taken when it started.
+struct TPendingBlindTransfer {
+    TBlindTransferType_OPT tType;
+    TTransferCallInfo transfer;
+    TRowIds ids;
+};
+
+// The one controller's blind transfer waiting for its outcome, if any.
+std::optional<TPendingBlindTransfer> pendingBlindTransfer;
+
 } // namespace
 
 bool TValidateTelephony::BlindTransfer(TBlindTransferType_OPT tType, const QString &sDest, const QString &sRoute)
 {
     return ValidateTelephonyGuard("BlindTransfer", [&] {
+        if (pendingBlindTransfer) {
+            WriteLog(QStringLiteral("TValidateTelephony.BlindTransfer"), LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING,
+                     QStringLiteral("A blind transfer is already waiting for its outcome."));
+            return false;
+        }
         if (!CallCanBeTransferred(sDest))
             return false;
         const TTransferKind &kind = BlindKind(tType);
@@ -136,15 +155,42 @@ bool TValidateTelephony::BlindTransfer(TBlindTransferType_OPT tType, const QStri
             return false;
         const TRowIds ids = CurrentIds();
         WriteRow(kind, transfer, ids, QStringLiteral("START"));
+        pendingBlindTransfer = TPendingBlindTransfer{tType, transfer, ids};
         if (!Vax->BlindTransfer(0, TransferCode(kind, transfer))) {
+            pendingBlindTransfer.reset();
             WriteRow(kind, transfer, ids, QStringLiteral("CANCEL"));
             return false;
         }
-        WriteRow(kind, transfer, ids, QStringLiteral("STOP"));
-        WriteAgentLegEnded(ids);
-        SetWindowTelephonyBlindTransfer(nullptr);
         return true;
     });
+}
+
+bool BlindTransferEnded(TBlindTransferOutcome tOutcome)
+{
+    return ValidateTelephonyGuard("BlindTransferEnded", [&] {
+        if (!pendingBlindTransfer)
+            return false;
+        const TPendingBlindTransfer ended = *pendingBlindTransfer;
+        pendingBlindTransfer.reset();
+        const TTransferKind &kind = BlindKind(ended.tType);
+        if (tOutcome != TBlindTransferOutcome::Reached) {
+            WriteRow(kind, ended.transfer, ended.ids, QStringLiteral("CANCEL"));
+            // The customer is still with the agent.
+            if (tOutcome == TBlindTransferOutcome::Refused)
+                TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(MSG_6006), 2);
+            return true;
+        }
+        ValidateTelephony->HangUp(false, false, BY_AGENT);
+        WriteRow(kind, ended.transfer, ended.ids, QStringLiteral("STOP"));
+        WriteAgentLegEnded(ended.ids);
+        ValidateTelephony->SetWindowTelephonyBlindTransfer(nullptr);
+        return true;
+    });
+}
+
+void ForgetBlindTransfer()
+{
+    pendingBlindTransfer.reset();
 }
 
 bool TValidateTelephony::AttendedOrSwappedTransfer(TAttendedOrSwappedTransferType_OPT tType, const QString &sDest,

@@ -96,8 +96,14 @@ TEST_F(CustomerReads, NumericFiltersThatAreNotNumbersStartNoRead)
             r.sContactID = QStringLiteral("7 or 1=1");
         },
     };
-    for (const auto &filter : vCases)
+    TGeneric360ViewHistoryServices &calls = Tel().MyGenericCustomerHistory.MyCallCustomerHistory;
+    for (const auto &filter : vCases) {
+        calls.vServices = {{QStringLiteral("520001")}};
         EXPECT_EQ(CallsFound(filter), QStringList{QStringLiteral("not started")});
+        // The page still refreshes, with no rows from the last search.
+        EXPECT_TRUE(calls.bReadyToRead);
+        EXPECT_TRUE(calls.vServices.isEmpty());
+    }
     EXPECT_EQ(CallsFound([](TCustomerHistoryRequest &r) { r.sCallType = QStringLiteral("5, 7, 8"); }),
               QStringList{QStringLiteral("520003")});
 }
@@ -198,7 +204,8 @@ TEST_F(CustomerReads, ALateHistorySearchNeverOverwritesTheNewerOne)
     db.close();
     // Time for the slow search to finish.
     WaitFor([] { return false; }, 700);
-    EXPECT_FALSE(calls.bReadyToRead);
+    // The page shows the refused search's empty list, not the late rows.
+    EXPECT_TRUE(calls.bReadyToRead);
     EXPECT_TRUE(calls.vServices.isEmpty());
 }
 

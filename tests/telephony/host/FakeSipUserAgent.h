@@ -39,13 +39,11 @@ public:
     bool holdLine(int line) override;
     bool unholdLine(int line) override;
     bool isLineOnHold(int line) const override { return heldLines.contains(line); }
-    // A transfer that is not refused reaches its target at once.
+    // A REFER needs a call on the line; once taken, its outcome comes when
+    // the test reports it, as the target may ring for a while.
     bool transferCall(int line, const QString &target) override
     {
-        if (!did(QString("transferCall %1 %2").arg(line).arg(target)))
-            return false;
-        QMetaObject::invokeMethod(this, [this, line] { emit transferSucceeded(line); }, Qt::QueuedConnection);
-        return true;
+        return did(QString("transferCall %1 %2").arg(line).arg(target)) && inCall(line);
     }
     bool joinLines(int a, int c) override { return did(QString("joinLines %1 %2").arg(a).arg(c)); }
     bool transferLineToLine(int a, int c) override { return did(QString("transferLineToLine %1 %2").arg(a).arg(c)); }

@@ -253,13 +253,14 @@ TEST_F(HostCallTest, HangUpGuardIsReleasedOnEveryPath)
     EXPECT_EQ(LogLinesWith("we are in Hangup Process, avoid this event").size(), 1);
 }
 
-TEST_F(HostCallTest, BlindTransferRefersToAWholeAddressAndEndsTheCall)
+// The host returns once the REFER is out; the call stays until its outcome.
+TEST_F(HostCallTest, BlindTransferRefersToAWholeAddressAndKeepsTheCallUntilItsOutcome)
 {
     Talk();
     ASSERT_TRUE(Vax->BlindTransfer(0, "3003"));
     EXPECT_TRUE(fake->calls.contains("transferCall 0 sip:3003@127.0.0.1"));
-    EXPECT_EQ(Tel().tSIPState, STATE_ONLINE);
-    EXPECT_EQ(Tel().tCallDisconnectedBy, BY_AGENT);
+    EXPECT_EQ(Tel().tSIPState, STATE_INCALL);
+    EXPECT_TRUE(fake->callsOf("disconnectCall").isEmpty());
 }
 
 TEST_F(HostCallTest, ConsultationOnTheSecondLineIsJoinedOrRefused)

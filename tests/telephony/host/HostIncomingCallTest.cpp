@@ -1,11 +1,17 @@
 #include "HostFixture.h"
 
+#include "core/records/ConfigLists.h"
 #include "core/records/ConfigListsTelephony.h"
+#include "core/validate/Validate.h"
+#include "login/pause/PauseWidgets.h"
+#include "platform/os/Clock.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "telephony/host/Vax.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 class HostIncomingCallTest : public HostFixture
 {
@@ -171,6 +177,47 @@ TEST_F(HostIncomingCallTest, AnsweringAGoneCallerShowsTheMissedCall)
     EXPECT_TRUE(notifier->trayMessages[0].sText.contains("1044 - Chamada perdida do número 5511999990000"));
     EXPECT_EQ(Tel().tSIPState, STATE_ONLINE);
     EXPECT_TRUE(Tel().bHasMissedCall);
+}
+
+// The secure-payment IVR paused the agent and sends the customer back: only
+// that call, answered, ends the pause.
+TEST_F(HostIncomingCallTest, AnsweringASecurePaymentCallLeavesThePause)
+{
+    QDateTime now(QDate(2026, 12, 14), QTime(10, 0));
+    Clock::SetForTests([&now] { return now; });
+    const auto clockBack = qScopeGuard([] { Clock::SetForTests({}); });
+    QComboBox cboPause;
+    TPauseWidgets widgets;
+    widgets.cboPause = &cboPause;
+    SetPauseWidgets(widgets);
+    const auto widgetsGone = qScopeGuard([] { SetPauseWidgets({}); });
+    // Code, name, kind, active, ..., column 12: the pause takes transfers.
+    MyPausas = {};
+    MyPausas.vPausa = TBidimensionalStringArray(16);
+    const QStringList vCells{"120", "Pagamento", "M", "1", "N", "N", "N", "", "N", "", "N", "0", "S", "0", "0", "12"};
+    for (int nColumn = 0; nColumn < vCells.size(); ++nColumn)
+        MyPausas.vPausa[nColumn].append(vCells[nColumn]);
+    MyPausas.nTotalPausa = 1;
+    ASSERT_TRUE(TValidate::SetWindowPause());
+
+    ASSERT_TRUE(TValidate::PauseControl(QString(), -1, PAUSE_ACTION_PAUSEUNPAUSE, false, false, false));
+    cboPause.setCurrentIndex(cboPause.findText("Pagamento"));
+    ASSERT_TRUE(TValidate::PauseControl("Pagamento", cboPause.currentIndex(), PAUSE_ACTION_PAUSEUNPAUSE, false,
+                                        false, false));
+    // A transferred call reaches the paused agent too, and leaves the pause alone.
+    for (const char *sCallType : {"TRA", "PCI"}) {
+        SCOPED_TRACE(sCallType);
+        ASSERT_EQ(MyAppControl.MyPauseControl.tState, PAUSE_PAUSED);
+        now = now.addSecs(60);
+        Ring(QString::fromLatin1(sCallType) + "#x#1");
+        ASSERT_EQ(Tel().tSIPState, STATE_RINGING);
+        ASSERT_TRUE(ValidateTelephony->Answer());
+        EXPECT_EQ(MyAppControl.MyPauseControl.tState,
+                  QByteArray(sCallType) == "PCI" ? PAUSE_UNPAUSED : PAUSE_PAUSED);
+        ASSERT_TRUE(ValidateTelephony->HangUp(false, false, BY_AGENT));
+        Tel().bInCallClassification = Tel().bInCallAutoClassification = false;
+        ValidateTelephony->SetDoNotDisturb();
+    }
 }
 
 TEST_F(HostIncomingCallTest, AutoAnswerThatFailsRejectsTheCall)

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -113,8 +114,13 @@ TEST_P(HostTransferSippTest, ABlindTransferEndsTheAgentsLegOnlyWhenTheCallerReac
     params.sCoreHistID = QStringLiteral("456");
     params.sProtocol = QStringLiteral("P1");
 
-    EXPECT_EQ(ValidateTelephony->BlindTransfer(BLIND_EXTENSION, QStringLiteral("Ana"), QString()),
-              outcome.bTransferred);
+    QSignalSpy succeeded(&Vax->Agent(), &SipUserAgent::transferSucceeded);
+    QSignalSpy failed(&Vax->Agent(), &SipUserAgent::transferFailed);
+    ASSERT_TRUE(ValidateTelephony->BlindTransfer(BLIND_EXTENSION, QStringLiteral("Ana"), QString()));
+    // The host waits for nothing: the call is the agent's until the caller's NOTIFY.
+    EXPECT_EQ(Tel().tSIPState, STATE_INCALL);
+    ASSERT_TRUE(WaitUntil([&] { return succeeded.count() + failed.count() > 0; }, 15000))
+        << caller.errors().toStdString();
     EXPECT_EQ(Tel().tSIPState, outcome.bTransferred ? STATE_ONLINE : STATE_INCALL);
     if (!outcome.bTransferred) {
         ASSERT_TRUE(ValidateTelephony->HangUp(false, false, BY_AGENT));

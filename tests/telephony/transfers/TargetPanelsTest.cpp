@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <atomic>
+
 namespace {
 
 class TargetPanelsTest : public TelephonyTabFixture
@@ -122,6 +124,56 @@ TEST_F(TargetPanelsTest, TheSpyListShowsStatusesOnlyWhenOpened)
     p->cboTelephonySpy->setCurrentIndex(0);
     EXPECT_TRUE(p->cmdTelephonySpyConfidential->isEnabled());
     EXPECT_FALSE(p->cmdTelephonySpyInteractive->isEnabled());
+}
+
+// The spy and conference buttons show their panel open or closed, point at
+// themselves only where they can be used, and the spy's colleagues are read
+// again both as its panel opens and as it closes.
+TEST_F(TargetPanelsTest, SpyAndConferenceButtonsFollowTheirPanels)
+{
+    MyLoginConf.bFoneSpyAct = true;
+    MyLoginConf.bFoneMeetMeAct = true;
+    auto *spy = Control<IndexedImage>("imgTelephonySpy");
+    auto *conference = Control<IndexedImage>("imgTelephonyConference");
+    ASSERT_TRUE(spy && conference);
+    spy->setEnabled(true);
+    conference->setEnabled(true);
+    const auto pointer = [](IndexedImage *button, QEvent::Type tType) {
+        QEvent event(tType);
+        QCoreApplication::sendEvent(button, &event);
+        return button->ImageIndex();
+    };
+    std::atomic_ref<bool> statusPass(MyAppControl.bInRedisGetInfo);
+
+    EXPECT_EQ(pointer(spy, QEvent::Enter), 160);
+    statusPass.store(false);
+    emit spy->clicked();
+    EXPECT_TRUE(p->pnlTelephonySpy->isVisible());
+    EXPECT_EQ(spy->ImageIndex(), 161);
+    EXPECT_TRUE(statusPass.load());
+    // The open panel's button keeps its picture under the pointer.
+    EXPECT_EQ(pointer(spy, QEvent::Leave), 161);
+    statusPass.store(false);
+    emit spy->clicked();
+    EXPECT_FALSE(p->pnlTelephonySpy->isVisible());
+    EXPECT_EQ(spy->ImageIndex(), 160);
+    EXPECT_TRUE(statusPass.load());
+    EXPECT_EQ(pointer(spy, QEvent::Leave), 159);
+
+    // Opening the conference closes the spy panel and rests its button.
+    emit spy->clicked();
+    emit conference->clicked();
+    EXPECT_FALSE(p->pnlTelephonySpy->isVisible());
+    EXPECT_EQ(spy->ImageIndex(), 159);
+    EXPECT_EQ(conference->ImageIndex(), 19);
+    emit conference->clicked();
+    EXPECT_EQ(pointer(conference, QEvent::Leave), 17);
+
+    // A disabled button shows no hover; one switched off by the login row neither.
+    conference->setEnabled(false);
+    EXPECT_EQ(pointer(conference, QEvent::Enter), 17);
+    MyLoginConf.bFoneSpyAct = false;
+    EXPECT_EQ(pointer(spy, QEvent::Enter), 159);
 }
 
 TEST_F(TargetPanelsTest, TheTypedNumberFieldsKeepOnlyDialCharactersOfWhatIsPastedOrTyped)

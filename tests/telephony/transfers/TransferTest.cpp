@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 class TransferTest : public HostFixture
@@ -74,6 +76,7 @@ protected:
 TEST_F(TransferTest, BlindTransferToAColleagueSendsTheCodeAndRecordsStartStopAndTheAgentsLeg)
 {
     ASSERT_TRUE(ValidateTelephony->BlindTransfer(BLIND_EXTENSION, QStringLiteral("  Ana"), QString()));
+    emit fake->transferSucceeded(0);
 
     const QString sHistID = Xfer().sTransferLastHistID;
     ASSERT_FALSE(sHistID.isEmpty());
@@ -129,7 +132,7 @@ TEST_F(TransferTest, ATypedNumberKeepsOnlyDialCharactersInsideTheSipAddress)
         EXPECT_TRUE(safe.match(sTarget).hasMatch())
             << sTarget.toStdString();
         EXPECT_TRUE(sTarget.startsWith("sip:805*000*1001*3*")) << sTarget.toStdString();
-        Tel().tSIPState = STATE_INCALL;
+        emit fake->transferFailed(0, 486, QStringLiteral("Busy Here"));
     }
 }
 
@@ -149,6 +152,7 @@ TEST_F(TransferTest, TheCallersNumberAndProtocolCannotLeaveTheSipAddress)
         static const QRegularExpression safe(QStringLiteral("^sip:[0-9A-Za-z*#+]+@127\\.0\\.0\\.1$"));
         const QString sTarget = TransferTarget();
         EXPECT_TRUE(safe.match(sTarget).hasMatch()) << sTarget.toStdString();
+        emit fake->transferFailed(0, 486, QStringLiteral("Busy Here"));
     }
 }
 
@@ -301,5 +305,57 @@ TEST_F(TransferTest, InteractiveSpyIsRefusedByTheProfileEvenWithItsButtonEnabled
         EXPECT_TRUE(TValidateTelephony::ProfileMaySpyInteractively()) << nProfile;
     }
 }
+
+enum class BlindOutcome { TargetAnswered, TargetBusy, CustomerHungUp, AgentHungUp };
+
+struct BlindOutcomeCase {
+    BlindOutcome tOutcome;
+    TSIPState_OPT tState;
+    QStringList vRows;
+};
+
+class BlindTransferOutcomeTest : public TransferTest, public ::testing::WithParamInterface<BlindOutcomeCase>
+{
+};
+
+// The REFER's outcome comes while the agent goes on working: the call ends
+// only when the caller reached the target, and whatever else ends the wait is
+// recorded as a cancelled transfer.
+TEST_P(BlindTransferOutcomeTest, TheTransferEndsOnItsOutcomeOrOnTheLinesEnd)
+{
+    const BlindOutcomeCase &c = GetParam();
+    ASSERT_TRUE(ValidateTelephony->BlindTransfer(BLIND_QUEUE, QStringLiteral("Support"), QString()));
+    // Nothing waits: the call is still the agent's and a second click sends nothing.
+    EXPECT_EQ(Tel().tSIPState, STATE_INCALL);
+    EXPECT_EQ(TransferRows(), QStringList{"TEL_XFER_BLIND|START"});
+    EXPECT_FALSE(ValidateTelephony->BlindTransfer(BLIND_QUEUE, QStringLiteral("Support"), QString()));
+    EXPECT_EQ(fake->callsOf(QStringLiteral("transferCall")).size(), 1);
+
+    switch (c.tOutcome) {
+    case BlindOutcome::TargetAnswered: emit fake->transferSucceeded(0); break;
+    case BlindOutcome::TargetBusy: emit fake->transferFailed(0, 486, QStringLiteral("Busy Here")); break;
+    case BlindOutcome::CustomerHungUp: fake->endCall(0); break;
+    case BlindOutcome::AgentHungUp: ASSERT_TRUE(ValidateTelephony->HangUp(false, false, BY_AGENT)); break;
+    }
+    // A late word from the PBX changes nothing.
+    emit fake->transferSucceeded(0);
+    EXPECT_EQ(Tel().tSIPState, c.tState);
+    EXPECT_EQ(TransferRows(), c.vRows);
+    const QStringList vHangUps = CallHistory().filter(QStringLiteral("|TEL_CALL|HANGUP|"));
+    EXPECT_EQ(vHangUps.size(), c.tState == STATE_INCALL ? 0 : 1) << vHangUps.join(u'\n').toStdString();
+    // Only a refusal leaves the agent with a customer to tell about it.
+    const bool bNoticed = std::any_of(notifier->trayMessages.cbegin(), notifier->trayMessages.cend(),
+                                      [](const auto &shown) { return shown.sText.contains(QStringLiteral("6006 - ")); });
+    EXPECT_EQ(bNoticed, c.tOutcome == BlindOutcome::TargetBusy);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Transfer, BlindTransferOutcomeTest,
+    ::testing::Values(
+        BlindOutcomeCase{BlindOutcome::TargetAnswered, STATE_ONLINE,
+                         {"TEL_XFER_BLIND|START", "TEL_XFER_BLIND|STOP", "PABX|HANGUP"}},
+        BlindOutcomeCase{BlindOutcome::TargetBusy, STATE_INCALL, {"TEL_XFER_BLIND|START", "TEL_XFER_BLIND|CANCEL"}},
+        BlindOutcomeCase{BlindOutcome::CustomerHungUp, STATE_ONLINE, {"TEL_XFER_BLIND|START", "TEL_XFER_BLIND|CANCEL"}},
+        BlindOutcomeCase{BlindOutcome::AgentHungUp, STATE_ONLINE, {"TEL_XFER_BLIND|START", "TEL_XFER_BLIND|CANCEL"}}));
 
 } // namespace

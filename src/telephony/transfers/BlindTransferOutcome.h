@@ -1,0 +1,13 @@
+#pragma once
+
+// How a blind transfer's wait for its REFER's outcome ended.
+enum class TBlindTransferOutcome { Reached, Refused, LineEnded };
+
+// Called by the SIP host with the outcome of the controller's blind transfer:
+// the caller reached the target and the agent's leg ends; or the target
+// refused, or the line ended first, and the transfer is recorded as
+// cancelled. False when no blind transfer was waiting.
+bool BlindTransferEnded(TBlindTransferOutcome tOutcome);
+
+// Forgets a blind transfer still waiting: a new controller starts with none.
+void ForgetBlindTransfer();
