@@ -1,7 +1,7 @@
-#include <QDir>
+#include "support/LinkDesktop.h"
+
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -111,43 +111,14 @@ TEST_F(ClickToCallHandOffTest, TheAgentsOwnCommandLineTakesThePasswordFromEnviro
 
 TEST_F(ClickToCallHandOffTest, ABrowsersTelephoneLinkReachesTheRunningAgentThroughTheDesktopEntry)
 {
-    const QString sXdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    const QString sXdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-    if (sXdgOpen.isEmpty() || sXdgMime.isEmpty())
-        GTEST_SKIP() << "xdg-utils is not installed";
-
     // The shipped entry, pointed at the probe instead of the installed program.
-    QTemporaryDir home;
-    const QString sApplications = home.filePath(QStringLiteral("data/applications"));
-    ASSERT_TRUE(QDir().mkpath(sApplications));
-    QFile shipped(qEnvironmentVariable("KYT_SOURCE_DIR") + QStringLiteral("/assets/kytagent.desktop"));
-    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-    QString sEntry = QString::fromUtf8(shipped.readAll());
-    ASSERT_TRUE(sEntry.contains(QStringLiteral("\nExec=kytagent %u\n")));
-    sEntry.replace(QStringLiteral("\nExec=kytagent "), QStringLiteral("\nExec=") + sProbe + QStringLiteral(" start "));
-    QFile entry(sApplications + QStringLiteral("/kytagent.desktop"));
-    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
-    entry.write(sEntry.toUtf8());
-    entry.close();
-
-    QProcessEnvironment environment = Desktop();
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("XDG_DATA_DIRS"), home.filePath(QStringLiteral("none")));
-    for (const char *name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID",
-                             "BROWSER", "WAYLAND_DISPLAY"})
-        environment.remove(QString::fromLatin1(name));
-    // A browser runs on a display; xdg-open only asks the desktop entries then. Nothing here opens it.
-    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":97"));
-    for (const char *scheme : {"x-scheme-handler/tel", "x-scheme-handler/callto"})
-        Run(sXdgMime, {"default", "kytagent.desktop", scheme}, environment);
-    EXPECT_EQ(Run(sXdgMime, {"query", "default", "x-scheme-handler/callto"}, environment),
-              QStringList({"kytagent.desktop"}));
+    const LinkDesktop links(sProbe + QStringLiteral(" start"));
+    ASSERT_TRUE(links.Ready()) << links.Error().toStdString();
+    EXPECT_EQ(links.DefaultFor(QStringLiteral("callto")), QStringLiteral("kytagent.desktop"));
 
     StartAgent({"dial"}, Desktop());
-    EXPECT_EQ(Run(sXdgOpen, {"tel:+55%2011%2098765-4321"}, environment), QStringList({"DECISION 1"}));
-    EXPECT_EQ(Run(sXdgOpen, {"callto:0800-555"}, environment), QStringList({"DECISION 1"}));
+    EXPECT_EQ(links.Open(QStringLiteral("tel:+55%2011%2098765-4321"), Desktop()), QStringLiteral("DECISION 1"));
+    EXPECT_EQ(links.Open(QStringLiteral("callto:0800-555"), Desktop()), QStringLiteral("DECISION 1"));
     EXPECT_EQ(AgentSaid(), QStringList({"DIAL 5511987654321", "DIAL 0800555"}));
 }
 

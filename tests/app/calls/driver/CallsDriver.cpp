@@ -4,7 +4,9 @@
 // "FACT <name> <value>", a message box as "BOX <text>", a step not reached in
 // time as "STUCK <name>".
 // Environment: KYTAGENT_HOME, KYT_SIPP_PORTS (first of the 30 ports the
-// peers may use), KYT_CALLS_SHOTS (folder of the tab's pictures).
+// peers may use), KYT_CALLS_SHOTS (folder of the tab's pictures),
+// KYT_CALLS_SCRIPT ("click-to-call": the agent waits, registered with the PBX,
+// for a telephone link opened on the desktop; otherwise the calls in and out).
 
 #include "SippProcess.h"
 #include "WorkingAgent.h"
@@ -89,10 +91,20 @@ bool Free()
 // The PBX of this run takes the agent's registration and its calls out.
 void RegisterWithThePBX()
 {
-    Say(QStringLiteral("FACT peer ") + peer->Outcome());
     peer->Start(QStringLiteral("pbx.xml"), {}, 1000);
     MyLoginConf.sSipProxyCurrent = peer->Address();
     ValidateTelephony->EnableSIP();
+}
+
+bool RegisteredWithThePBX()
+{
+    return InState(STATE_ONLINE) && peer->Messages().contains(QLatin1String("REGISTER"));
+}
+
+// What the PBX was asked to dial: the INVITE's user part.
+QString Invited()
+{
+    return peer->Messages().section(QStringLiteral("INVITE sip:"), 1, 1).section(u'@', 0, 0);
 }
 
 void DialFromTheNumberBox(const char *sNumber)
@@ -185,14 +197,17 @@ std::vector<Step> Script()
              Say(QStringLiteral("FACT ended-by %1").arg(Tel().tCallDisconnectedBy));
              EndClassification();
          }},
-        {"pbx", Free, RegisterWithThePBX},
-        {"dial", [] { return InState(STATE_ONLINE) && peer->Messages().contains(QLatin1String("REGISTER")); },
+        {"pbx", Free,
+         [] {
+             Say(QStringLiteral("FACT peer ") + peer->Outcome());
+             RegisterWithThePBX();
+         }},
+        {"dial", RegisteredWithThePBX,
          [] { DialFromTheNumberBox("1123456789"); }},
         {"dialled-in-call", [] { return InState(STATE_INCALL); },
          [] {
              Say(QStringLiteral("FACT dial ") + Tel().MyOutgoingCallInfo.sSIPDialExten);
-             Say(QStringLiteral("FACT invite ") + peer->Messages().section(QStringLiteral("INVITE sip:"), 1, 1)
-                                                       .section(u'@', 0, 0));
+             Say(QStringLiteral("FACT invite ") + Invited());
              Click("imgTelephonyDialHangup");
          }},
         {"dialled-ended", CallEnded, EndClassification},
@@ -204,12 +219,33 @@ std::vector<Step> Script()
     return vSteps;
 }
 
+// The agent, registered with the PBX, does nothing: the test opens a telephone
+// link on the desktop ("link") and the program dials it.
+std::vector<Step> ClickToCallScript()
+{
+    std::vector<Step> vSteps = WorkingAgent::StartTheDay(RegisterWithThePBX);
+    vSteps.insert(vSteps.end(), {
+        {"link", RegisteredWithThePBX, [] {}},
+        {"link-in-call", [] { return InState(STATE_INCALL); },
+         [] {
+             Shot("ClickToCall");
+             Say(QStringLiteral("FACT dial ") + Tel().MyOutgoingCallInfo.sSIPDialExten);
+             Say(QStringLiteral("FACT invite ") + Invited());
+             Click("imgTelephonyDialHangup");
+         }},
+        {"link-ended", CallEnded, EndClassification},
+        {"done", [] { return InState(STATE_ONLINE) && !Classifying(); }, [] {}},
+    });
+    return vSteps;
+}
+
 void StartDriving()
 {
     peer = new SippProcess(QStringLiteral(KYT_CALLS_SCENARIOS), DriverTools::FirstSippPort());
     audio = new CallerAudio;
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { peer->Stop(); });
-    RunSteps(Script(), 50, [] {
+    const bool bClickToCall = qEnvironmentVariable("KYT_CALLS_SCRIPT") == QLatin1String("click-to-call");
+    RunSteps(bClickToCall ? ClickToCallScript() : Script(), 50, [] {
         Say(QStringLiteral("STATE %1 peer ").arg(Tel().tSIPState) + peer->Outcome());
         Say(peer->Output().replace(u'\n', u' '));
         Say(QStringLiteral("TONES five %1 pound %2 recording %3")
