@@ -25,6 +25,8 @@ namespace {
 
 // The sender stores at most one chat message a second.
 constexpr int nChatSendIntervalMs = 1000;
+// How often the customers' new messages are read.
+constexpr int nChatPollIntervalMs = 5000;
 
 class ProgramWorkingDayParts : public MainWindowWorkingDayParts
 {
@@ -90,17 +92,15 @@ public:
         return bContacts && bLeads;
     }
 
-    // The sender of the agent's messages, the outgoing engines, the positions
-    // from the highest room down (so that position 0 is the one shown), then
-    // the last numbers; the poll of the customers' messages comes with the
-    // conversation.
+    // The sender of the agent's messages and the poll of the customers', the
+    // outgoing engines, the positions from the highest room down (so that
+    // position 0 is the one shown), then the last numbers.
     bool StartChat() override
     {
         if (!ValidateChat)
             return false;
         ValidateChat->StartSendChatMessageThread(nChatSendIntervalMs);
-        WriteLog(QStringLiteral("TValidate.Login"), LOG_TYPE_VALIDATE, LOG_LEVEL_NOTICE,
-                 QStringLiteral("TRunQuerySQL_GetChatMessage_Thread is not part of this build: skipped."));
+        ValidateChat->StartGetChatMessageThread(nChatPollIntervalMs);
         MyAppControl.MyChatInfo.bOutgoingEnabled = ValidateChat->SetWindowChatRoutes(3);
         bool bEnabled = true;
         for (int nChatPos = 9; nChatPos >= 0; --nChatPos)
@@ -119,6 +119,8 @@ protected:
             tab->SetWindowLanguage();
         if (LeadsTab *tab = CurrentLeadsTab())
             tab->SetWindowLanguage();
+        if (ValidateChat)
+            ValidateChat->SetViewsLanguage();
     }
 };
 

@@ -2,6 +2,7 @@
 #include "chat/positions/ValidateChat.h"
 
 #include "chat/calls/ChatCallTexts.h"
+#include "chat/calls/ChatConfigValues.h"
 #include "chat/calls/ChatInactivity.h"
 #include "chat/positions/ChatPositionRecords.h"
 #include "chat/positions/ValidateChatGuard.h"
@@ -55,21 +56,6 @@ std::optional<TOutgoingEngine> EngineNamed(const QString &sEngineDesc)
     return std::nullopt;
 }
 
-// A value of the agent's queue list (selectors 4 to 15 are the chat and mail settings).
-QString QueueValue(quint8 nSelector, const QString &sQueueCod)
-{
-    QString sValue;
-    TUtil::GetGenericInfoAboutAContainer(4, nSelector, sQueueCod, QString(), sValue);
-    return sValue;
-}
-
-QString EngineValue(quint8 nSelector, int nEngineCod, int nField)
-{
-    QString sValue;
-    TUtil::GetGenericInfoAboutAContainer(7, nSelector, QString::number(nEngineCod), QString::number(nField), sValue);
-    return sValue;
-}
-
 void OpenRouteList()
 {
     if (!frmPrincipal)
@@ -86,9 +72,9 @@ void FillOutgoingChat(TChatControl &chat, const QString &sNumber, int nEngineCod
     chat.nChatCountInactivityTimeOutEnd = 0;
     chat.nChatQueueWaitDuration = 0;
     const QString &sQueue = chat.sQueueCod;
-    ApplyChatInactivity(chat, {QueueValue(4, sQueue), QueueValue(5, sQueue), QueueValue(6, sQueue),
-                               QueueValue(7, sQueue), QueueValue(8, sQueue)});
-    const QString sHangupMsg = QueueValue(11, sQueue);
+    ApplyChatInactivity(chat, {ChatQueueValue(4, sQueue), ChatQueueValue(5, sQueue), ChatQueueValue(6, sQueue),
+                               ChatQueueValue(7, sQueue), ChatQueueValue(8, sQueue)});
+    const QString sHangupMsg = ChatQueueValue(11, sQueue);
     chat.sChatDefaultHangupMsg =
         sHangupMsg.trimmed().isEmpty() ? Tr(untChatCallTexts::DEFAULT_HANGUP) : sHangupMsg;
     chat.sProtocol = QStringLiteral("%1").arg(chat.nCtrlID, 10, 10, QLatin1Char('0'));
@@ -107,13 +93,11 @@ void FillOutgoingChat(TChatControl &chat, const QString &sNumber, int nEngineCod
     chat.bNoResponseMsg = false;
     chat.tNoResponseStart = 0;
     chat.tNoResponseEnd = 0;
-    chat.bChatSatisfactionSurveyAct = TUtil::StrToBoolEx(QueueValue(12, sQueue));
-    chat.sChatSatisfactionSurveyCod = QueueValue(13, sQueue).trimmed();
+    chat.bChatSatisfactionSurveyAct = TUtil::StrToBoolEx(ChatQueueValue(12, sQueue));
+    chat.sChatSatisfactionSurveyCod = ChatQueueValue(13, sQueue).trimmed();
     for (int nField = 1; nField <= static_cast<int>(chat.sCustomFieldValue.size()); ++nField)
         chat.sCustomFieldValue[static_cast<std::size_t>(nField - 1)] =
-            TUtil::StrToBoolEx(EngineValue(18, nEngineCod, nField))
-                ? QStringLiteral("Y#") + EngineValue(19, nEngineCod, nField) + QLatin1Char('#')
-                : QStringLiteral("N##");
+            ChatCustomField(QString::number(nEngineCod), nField, QString());
 }
 
 } // namespace
@@ -150,7 +134,7 @@ bool TValidateChat::Dial(const QString &sNumber, const QString &sMessage, const 
         chat.sPhone = sNumber;
         chat.tChatDirection = CHAT_OUTGOING;
         chat.sQueueCod = QString::number(engine->nQueue);
-        chat.sQueueDesc = QueueValue(0, chat.sQueueCod);
+        chat.sQueueDesc = ChatQueueValue(0, chat.sQueueCod);
         TChatDialRequest dial;
         dial.nChannelType = nOutgoingChannel;
         dial.sNumber = sNumber;

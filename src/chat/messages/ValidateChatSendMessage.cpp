@@ -62,7 +62,8 @@ bool TValidateChat::SendMessage(int nChatPos, TChatType_OPT tChatType, const QSt
         }
         if (sendThread)
             sendThread->Wake();
-        NotPartOfThisBuild("SendMessage", QStringLiteral("TValidateChat.UpdateConversation"));
+        UpdateConversation(nChatPos, Clock::Now().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")), tChatType, sText,
+                           false, QString());
         return true;
     });
 }

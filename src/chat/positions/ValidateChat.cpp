@@ -23,6 +23,7 @@ TValidateChat::~TValidateChat()
     ValidateChatGuard("Destroy", false, [&] {
         WriteLog(ChatSender("Destroy"), LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE,
                  QStringLiteral("Destroying TValidateChat."));
+        StopGetChatMessageThread();
         StopSendChatMessageThread();
         DisableChat();
         // Each enabled position is recorded as gone, and the offers are

@@ -2,13 +2,19 @@
 
 #include "core/records/Enumerations.h"
 
+#include <QPointer>
 #include <QString>
+#include <QUrl>
 
 #include <array>
 #include <cstdint>
 #include <memory>
 
+#include "chat/incoming/GetChatMessageThread.h"
+
+class ChatPositionView;
 class ChatSendRing;
+class IndexedImage;
 class TRunQuerySQL_SendChatMessage_Thread;
 struct TChatClassificationRequest;
 
@@ -44,7 +50,37 @@ public:
     // Back to the values a chat starts with; state, hold, wrap-up, transfer
     // kind, start time, response clock and the sub-records stay.
     bool ResetChatVariables(int nChatPos);
+    // The view of a position in line with its state: a free position's view
+    // is emptied, one entering conversation is prepared once per chat.
     bool UpdateWindowInfo(int nChatPos);
+    // The state strip and the buttons of the position's view for its state.
+    void ShowStateOnView(int nChatPos);
+    // The position's view, or null when it is not built.
+    ChatPositionView *PositionView(int nChatPos) const;
+
+    // The tabs of the positions on the shown view's action bar; bOnlyResize
+    // only moves the existing ones.
+    bool ChatBuild_TabControl(bool bOnlyResize);
+    bool ChatUpdateAlert_TabControl(int nChatPos);
+    // Shows the position's view, the tab strip moving onto it.
+    void imgChatViewTabControlClick(int nChatPos);
+    // The first position whose view is shown, -1 when none is.
+    int VisiblePosition() const;
+
+    // The captions and hints of every view in the agent's language.
+    void SetViewsLanguage();
+    // The main window's keys for the chat views.
+    void InstallKeyHooks();
+    // The view's buttons.
+    void cmdChatViewSendMsgClick(int nChatPos);
+    void imgChatViewDialHangUpClick(int nChatPos);
+    void cboChatViewGroupResponseValueChange(int nChatPos);
+    void cboChatViewDefaultResponseValueChange(int nChatPos);
+    // A link of the conversation: a web page opens in the desktop's browser;
+    // a file the agent sent opens only from the chat's own folder.
+    void OpenConversationLink(int nChatPos, const QUrl &link);
+    // The sent file's copy in the chat's folder, empty when the name leads elsewhere or names no file.
+    QString SentFilePath(int nChatPos, const QString &sFileName) const;
 
     // Takes the agent-wide do-not-disturb for the position, then offers or withdraws it.
     bool SetDoNotDisturb(int nChatPos, bool bAvoidThisFunction);
@@ -81,11 +117,46 @@ public:
     bool StartSendChatMessageThread(int nIntervalMs);
     void StopSendChatMessageThread();
 
+    // The poll of the customers' messages, every nIntervalMs; stopped and
+    // joined before the positions are recorded gone.
+    bool StartGetChatMessageThread(int nIntervalMs);
+    void StopGetChatMessageThread();
+    // The poll's step on this thread: the ring check, then the chats to read
+    // and where each one's messages stand.
+    TRunQuerySQL_GetChatMessage_Thread::TPollPlan PlanChatPoll();
+    // Ends the chats that rang through three polls without a message; true when one was ended.
+    bool VerifyChatInRingingState();
+    // The messages could not be read: every chat ringing or in conversation ends.
+    void SetVarFailToGetChatMessage();
+    // The rows of a poll, in order; a row that does not fit its position is
+    // logged and passed over.
+    void ApplyChatMessages(const std::vector<TChatIncomingRow> &vRows);
+    // Draws one message into the position's conversation as plain text, its
+    // web addresses as links, and notifies the agent of the other side's messages.
+    void UpdateConversation(int nChatPos, const QString &sDate, TChatType_OPT tChatType, const QString &sMessageText,
+                            bool bAttachFile, const QString &sFileName);
+
     // The outgoing chat messages waiting for the sender.
     std::unique_ptr<ChatSendRing> MySendMsgFifo;
 
 private:
+    // Where a position's chat stands in the poll: its history id and the last message shown.
+    struct TChatPollBound {
+        qint64 nHistID = -1;
+        qint64 nLastMsgID = 0;
+    };
+
+    void ApplyChatMessage(const TChatIncomingRow &row);
+    void ConnectViewHandlers(ChatPositionView &view);
+    void EnableClassification(int nChatPos, ChatPositionView &view);
+    // After a position is freed the strip moves to the first other position holding a chat.
+    void SelectNextUsedPosition(int nChatPos);
+
     std::unique_ptr<TRunQuerySQL_SendChatMessage_Thread> sendThread;
+    std::unique_ptr<TRunQuerySQL_GetChatMessage_Thread> pollThread;
+    std::array<TChatPollBound, 10> vPollBounds{};
+    std::array<QPointer<ChatPositionView>, 10> vViews{};
+    std::array<QPointer<IndexedImage>, 10> vTabs{};
 };
 
 extern TValidateChat *ValidateChat;

@@ -63,18 +63,3 @@ int TValidateChat::FindFree_ChatViewDynamic(int nChatPos)
         return nChatPos;
     });
 }
-
-bool TValidateChat::BuildTab_ChatViewDynamic(int)
-{
-    WriteLog(ChatSender("BuildTab_ChatViewDynamic"), LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING,
-             QStringLiteral("The chat view of a position is not part of this build: the position stays offline."));
-    return false;
-}
-
-bool TValidateChat::DestroyTab_ChatViewDynamic(int nChatPos)
-{
-    return ValidateChatGuard("DestroyTab_ChatViewDynamic", false, [&] {
-        ChatView(nChatPos) = TChatViewFlags{};
-        return true;
-    });
-}

@@ -34,6 +34,7 @@ bool TValidateChat::SetState(int nChatPos, bool bAvoidThisFunction, bool bEndOfW
         if (report.bUpdateWindowInfo)
             UpdateWindowInfo(nChatPos);
         ChatStateMachine(report.tRecorded, nRoom, report.bWithChannel ? chat.tChannelType : 0, vParams);
+        ShowStateOnView(nChatPos);
         return SetDoNotDisturb(nChatPos, bAvoidThisFunction);
     });
 }
@@ -63,21 +64,6 @@ bool TValidateChat::ResetChatVariables(int nChatPos)
         reset.MyGenericCustomerHistory = std::move(chat.MyGenericCustomerHistory);
         reset.MyChatHistoryConversation = std::move(chat.MyChatHistoryConversation);
         chat = std::move(reset);
-        return true;
-    });
-}
-
-bool TValidateChat::UpdateWindowInfo(int nChatPos)
-{
-    return ValidateChatGuard("UpdateWindowInfo", false, [&] {
-        const TChatControl &chat = ChatPosition(nChatPos);
-        if (!ChatView(nChatPos).bCreated)
-            return true;
-        if (chat.tChatState == CHAT_STATE_ONLINE || chat.tChatState == CHAT_STATE_REQUESTED)
-            NotPartOfThisBuild("UpdateWindowInfo", QStringLiteral("The reset of the chat view"));
-        else if (chat.tChatState == CHAT_STATE_INCHAT)
-            NotPartOfThisBuild("UpdateWindowInfo", QStringLiteral("TValidateChat.EnableClassification and "
-                                                                  "TValidate.GetChatCustomerHistory"));
         return true;
     });
 }

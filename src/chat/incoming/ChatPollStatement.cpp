@@ -1,0 +1,179 @@
+#include "chat/incoming/ChatPollStatement.h"
+
+#include "config/statements/StatementBuilder.h"
+#include "core/db/dtmDataTalk.h"
+#include "core/log/Logger.h"
+#include "core/util/SqlQuote.h"
+#include "core/util/Util.h"
+#include "platform/db/DatabaseConnection.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <stdexcept>
+
+namespace {
+
+const QString sSender = QStringLiteral("THelperSQL.GetChatMessages");
+constexpr int nRowLimit = 1000;
+
+QString Bounds(const std::vector<TChatPollTarget> &vTargets)
+{
+    QStringList vBounds;
+    for (const TChatPollTarget &target : vTargets)
+        vBounds.append(QStringLiteral("(h.id = %1 and m.id > %2)")
+                           .arg(SqlQuote::integer(target.nHistID), SqlQuote::integer(target.nLastMsgID)));
+    return vBounds.join(QStringLiteral(" or "));
+}
+
+QString Selected()
+{
+    QStringList vColumns{QStringLiteral("c.id as ctrl_id"),
+                         QStringLiteral("h.id as hist_id"),
+                         QStringLiteral("m.id as msgs_id"),
+                         QStringLiteral("m.datahora as datahora"),
+                         QStringLiteral("c.tovi_chat_motor_conf_id"),
+                         QStringLiteral("c.canal"),
+                         QStringLiteral("m.tipo"),
+                         QStringLiteral("h.tovi_work_colaborador_conf_id as AgenteCod"),
+                         QStringLiteral("c.nome"),
+                         QStringLiteral("c.email"),
+                         QStringLiteral("c.telefone"),
+                         QStringLiteral("c.assunto"),
+                         QStringLiteral("m.mime_type"),
+                         QStringLiteral("m.mensagem"),
+                         QStringLiteral("m.file_name"),
+                         QStringLiteral("m.internal_file_name"),
+                         QStringLiteral("h.tovi_pabx_serv_fila_universal_ctr_id"),
+                         QStringLiteral("h.is_queue_waiting_time_during"),
+                         QStringLiteral("h.is_queue_disconnect_act"),
+                         QStringLiteral("c.is_web_url as myURLLing"),
+                         QStringLiteral("c.tovi_vcrm_cliente_conf_id"),
+                         QStringLiteral("c.tovi_disc_mailing_new_list_id"),
+                         QStringLiteral("l.tovi_disc_campanha_conf_id as IDCampanha"),
+                         QStringLiteral("l.tovi_disc_mailing_conf_id as IDMailing"),
+                         QStringLiteral("h.is_sala_id"),
+                         QStringLiteral("c.cpf"),
+                         QStringLiteral("c.pedido"),
+                         QStringLiteral("c.codigo")};
+    for (int n = 1; n <= 20; ++n)
+        vColumns.append(QStringLiteral("c.is_campo_%1 as Campo%1").arg(n, 2, 10, QLatin1Char('0')));
+    return vColumns.join(QStringLiteral(", "));
+}
+
+// The value of a column the statement names; a result without it is an error of the statement.
+QString Column(const QSqlQuery &query, const char *sName)
+{
+    const int nIndex = query.record().indexOf(QLatin1String(sName));
+    if (nIndex < 0)
+        throw std::runtime_error(std::string("column ") + sName + " missing from the result");
+    return query.value(nIndex).toString();
+}
+
+QString Decoded(const QSqlQuery &query, const char *sName)
+{
+    return TUtil::DecodeBase64(Column(query, sName));
+}
+
+// An id written with at least ten digits; a missing value reads 0.
+QString TenDigits(const QSqlQuery &query, const char *sName)
+{
+    return QStringLiteral("%1").arg(Column(query, sName).trimmed().toLongLong(), 10, 10, QLatin1Char('0'));
+}
+
+TChatIncomingRow ReadRow(const QSqlQuery &query)
+{
+    TChatIncomingRow row;
+    row.sCtrlID = Column(query, "ctrl_id");
+    row.sHistID = Column(query, "hist_id");
+    row.sDateTime = query.value(query.record().indexOf(QStringLiteral("datahora")))
+                        .toDateTime()
+                        .toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    row.sChannel = Column(query, "canal");
+    row.sEngineID = Column(query, "tovi_chat_motor_conf_id");
+    bool bKind = false;
+    const int nKind = Column(query, "tipo").trimmed().toInt(&bKind);
+    row.nKind = bKind && (nKind == 1 || nKind == 3) ? nKind : 4;
+    if (row.nKind == 1)
+        row.sSenderName = Decoded(query, "nome");
+    else if (row.nKind == 3)
+        row.sSenderName = Column(query, "AgenteCod");
+    row.sEMail = Decoded(query, "email");
+    row.sPhone = Decoded(query, "telefone");
+    row.sSubject = Decoded(query, "assunto");
+    row.sMessage = Decoded(query, "mensagem");
+    row.sQueueCod = Column(query, "tovi_pabx_serv_fila_universal_ctr_id");
+    row.sQueueWaitSeconds = Column(query, "is_queue_waiting_time_during");
+    row.sDisconnected = Column(query, "is_queue_disconnect_act");
+    row.sURLLink = Decoded(query, "myURLLing");
+    row.sContactID = TenDigits(query, "tovi_vcrm_cliente_conf_id");
+    row.sLeadID = TenDigits(query, "tovi_disc_mailing_new_list_id");
+    row.sCampaignCod = Column(query, "IDCampanha");
+    row.sMailingCod = Column(query, "IDMailing");
+    row.sRoom = Column(query, "is_sala_id");
+    row.sDocument = Decoded(query, "cpf");
+    row.sOrder = Decoded(query, "pedido");
+    row.sExternalCod = Decoded(query, "codigo");
+    for (int n = 0; n < 20; ++n)
+        row.vCustomFields[static_cast<std::size_t>(n)] =
+            Decoded(query, QStringLiteral("Campo%1").arg(n + 1, 2, 10, QLatin1Char('0')).toLatin1().constData());
+    row.sMimeType = Column(query, "mime_type");
+    row.sFileName = Column(query, "file_name");
+    row.sInternalFileName = Column(query, "internal_file_name");
+    return row;
+}
+
+} // namespace
+
+namespace THelperSQL {
+
+QString SetSQLGetChatMessage(const QString &sAgenteCod, const std::vector<TChatPollTarget> &vTargets)
+{
+    if (vTargets.empty())
+        return {};
+    return BuildStatement(QStringLiteral("SetSQLGetChatMessage"),
+                          {{QStringLiteral("sAgenteCod"), sAgenteCod}, {QStringLiteral("sBounds"), Bounds(vTargets)}},
+                          [&] {
+        return QStringLiteral("select ") + TUtil::SQLRowLimit(0, nRowLimit) + QLatin1Char(' ') + Selected() +
+               QStringLiteral(" from tovi_core_contatos_chat_ctrl c"
+                              " left join tovi_core_contatos_chat_hist h on h.tovi_core_contatos_chat_ctrl_id = c.id"
+                              " left join tovi_core_contatos_chat_msg m on m.tovi_core_contatos_chat_hist_id = h.id"
+                              " left join tovi_disc_mailing_new_list l on c.tovi_disc_mailing_new_list_id = l.id"
+                              " where h.is_queue_connect_act = 1 and (") +
+               Bounds(vTargets) + QStringLiteral(") and m.tipo in (1, 3, 4) and h.tovi_work_colaborador_conf_id = ") +
+               SqlQuote::text(sAgenteCod) + QStringLiteral(" order by m.id ") +
+               TUtil::SQLRowLimit(1, nRowLimit) + QLatin1Char(';');
+    });
+}
+
+bool GetChatMessages(DatabaseConnection &conDB, const QString &sSQL, std::vector<TChatIncomingRow> &vRows)
+{
+    vRows.clear();
+    if (!dtmDataTalk || !dtmDataTalk->CheckConnection(conDB, 1, TARGET_DATABASE_MASTER))
+        return false;
+    QSqlQuery query(conDB.Handle());
+    query.setForwardOnly(true);
+    if (!query.exec(sSQL)) {
+        WriteLog(sSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_WARNING,
+                 QStringLiteral("Error during Query Execution Process. ") + query.lastError().text());
+        return false;
+    }
+    while (query.next()) {
+        bool bId = false;
+        const qint64 nMsgID = Column(query, "msgs_id").toLongLong(&bId);
+        try {
+            TChatIncomingRow row = ReadRow(query);
+            row.nMsgID = bId ? nMsgID : 0;
+            vRows.push_back(std::move(row));
+        } catch (const std::invalid_argument &e) {
+            // A row the platform wrote badly is passed over; its chat goes on.
+            WriteLog(sSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_WARNING,
+                     QStringLiteral("Error: ") + QString::fromUtf8(e.what()) +
+                         QStringLiteral(". Message ") + QString::number(nMsgID) + QStringLiteral(" left out."));
+        }
+    }
+    return true;
+}
+
+} // namespace THelperSQL

@@ -1,0 +1,107 @@
+#include "chat/incoming/GetChatMessageThread.h"
+
+#include "chat/messages/UserInterfaceCall.h"
+#include "core/log/Logger.h"
+#include "core/util/Guard.h"
+#include "platform/db/DatabaseConnection.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+const QString sSender = QStringLiteral("TRunQuerySQL_GetChatMessage_Thread.Execute");
+
+void Log(int nLevel, const QString &sText)
+{
+    WriteLog(sSender, LOG_TYPE_VALIDATE, nLevel, sText);
+}
+
+} // namespace
+
+TRunQuerySQL_GetChatMessage_Thread::TRunQuerySQL_GetChatMessage_Thread(QString sAgente, THooks pollHooks,
+                                                                       int nInterval)
+    : sAgenteCod(std::move(sAgente)), hooks(std::move(pollHooks)), nIntervalMs(nInterval)
+{
+}
+
+TRunQuerySQL_GetChatMessage_Thread::~TRunQuerySQL_GetChatMessage_Thread()
+{
+    Stop();
+}
+
+void TRunQuerySQL_GetChatMessage_Thread::Stop()
+{
+    {
+        std::lock_guard guard(wakeLock);
+        bStopping = true;
+        wake.notify_all();
+    }
+    // A call the poll is handing to this thread right now is run here, so
+    // neither waits for the other.
+    while (!wait(10))
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+}
+
+bool TRunQuerySQL_GetChatMessage_Thread::WaitStopped(int nMs)
+{
+    std::unique_lock guard(wakeLock);
+    return wake.wait_for(guard, std::chrono::milliseconds(nMs), [this] { return bStopping.load(); });
+}
+
+bool TRunQuerySQL_GetChatMessage_Thread::OnUserInterface(const std::function<void()> &call)
+{
+    if (bStopping)
+        return false;
+    bool bRan = false;
+    RunOnUserInterfaceThread([&] {
+        if (bStopping)
+            return;
+        call();
+        bRan = true;
+    });
+    return bRan;
+}
+
+void TRunQuerySQL_GetChatMessage_Thread::run()
+{
+    Log(LOG_LEVEL_VERBOSE, QStringLiteral("Starting TRunQuerySQL_GetChatMessage_Thread Process."));
+    {
+        DatabaseConnection conDB;
+        while (!WaitStopped(nIntervalMs))
+            // An unexpected error ends that poll only: the next one comes as usual.
+            guarded(sSender, LOG_TYPE_VALIDATE, QStringLiteral("Thread Execution."), false, [&] {
+                Poll(conDB);
+                return true;
+            });
+    }
+    Log(LOG_LEVEL_VERBOSE,
+        QStringLiteral("Finishing TRunQuerySQL_GetChatMessage_Thread Process, this thread will be destroyed."));
+}
+
+void TRunQuerySQL_GetChatMessage_Thread::Poll(DatabaseConnection &conDB)
+{
+    TPollPlan plan;
+    if (!OnUserInterface([&] { plan = hooks.Plan(); }) || !plan.bPoll)
+        return;
+    Log(LOG_LEVEL_VERBOSE, QStringLiteral("Trying to Get Values and Set Containers."));
+    if (plan.vTargets.empty())
+        return Fail(QStringLiteral("Error before SetSQLGetChatMessage Execution Process, Empty sInHistID Received."));
+    const QString sSQL = THelperSQL::SetSQLGetChatMessage(sAgenteCod, plan.vTargets);
+    if (sSQL.isEmpty())
+        return Fail(QStringLiteral("Error during SetSQLGetChatMessage Execution Process, Empty SQL Text Received."));
+    std::vector<TChatIncomingRow> vRows;
+    if (!THelperSQL::GetChatMessages(conDB, sSQL, vRows))
+        return Fail(QStringLiteral("Error during Query Execution Process."));
+    if (vRows.empty()) {
+        Log(LOG_LEVEL_NOTICE, QStringLiteral("Error, Zero Fields Found."));
+        return;
+    }
+    OnUserInterface([&] { hooks.Apply(vRows); });
+}
+
+void TRunQuerySQL_GetChatMessage_Thread::Fail(const QString &sText)
+{
+    Log(LOG_LEVEL_ERROR, sText);
+    OnUserInterface([&] { hooks.Failed(); });
+    WaitStopped(nIntervalMs);
+}

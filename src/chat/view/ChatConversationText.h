@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/records/Enumerations.h"
+
+#include <QString>
+#include <QUrl>
+
+class QTextBrowser;
+
+// One message as the conversation draws it.
+struct TChatDrawnMessage {
+    QString sDate;
+    TChatType_OPT tChatType = CHAT_TYPE_CUSTOMER;
+    // The header's label and name, in the agent's language.
+    QString sSenderLabel;
+    QString sSenderName;
+    QString sText;
+    bool bAttachFile = false;
+    QString sFileName;
+    // "Anexo: " in the agent's language.
+    QString sAttachLabel;
+};
+
+// The address a link of the conversation carries for a file the agent sent;
+// ChatSentFileName gives the name back (empty for any other address).
+QUrl ChatSentFileLink(const QString &sFileName);
+QString ChatSentFileName(const QUrl &link);
+
+// Appends the message: a header in the sender's colour, then the body as
+// plain text, never markup. Only the web addresses of the text (http, https
+// or "www.") become links; a sent file becomes a link to itself.
+void AppendChatMessage(QTextBrowser &conversation, const TChatDrawnMessage &message);

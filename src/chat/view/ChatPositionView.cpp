@@ -1,0 +1,141 @@
+#include "chat/view/ChatPositionView.h"
+
+#include "chat/view/ChatViewControls.h"
+#include "chat/view/ChatViewImages.h"
+#include "platform/ui/IndexedImage.h"
+#include "platform/ui/PageControl.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+using namespace ChatViewControls;
+
+namespace {
+
+constexpr int nActionBarHeight = 44;
+constexpr int nRightBarWidth = 50;
+
+} // namespace
+
+ChatPositionView::ChatPositionView(int nPos, QWidget *tabChat, bool bOutgoingEnabled, bool bAutoClassification,
+                                   bool bCanUpdateService)
+    : QFrame(tabChat), nChatPos(nPos)
+{
+    Named(this, "pnlChatViewControl");
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+    hide();
+    setGeometry(-1, -1, tabChat->width(), tabChat->height() + 2);
+    tabChat->installEventFilter(this);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(BuildActionBar(bOutgoingEnabled));
+    auto *row = new QHBoxLayout;
+    row->setSpacing(0);
+    column->addLayout(row, 1);
+    row->addWidget(BuildLeftBar(bAutoClassification));
+    BuildPages(bCanUpdateService);
+    row->addWidget(pgcChatViewInfo, 1);
+    row->addWidget(BuildRightBar());
+    lower();
+}
+
+ChatPositionView::~ChatPositionView()
+{
+    TUtil::DestroyGenericMainCustomerInfoFields(MyGenericMainCustomerInfoFields);
+}
+
+QWidget *ChatPositionView::BuildActionBar(bool bOutgoingEnabled)
+{
+    QFrame *bar = Named(ColourPanel(this, QColor(0xE9, 0xE9, 0xEA)), "pnlChatViewActions");
+    bar->setFixedHeight(nActionBarHeight);
+    const QMap<int, QPixmap> images = ChatActionImages();
+    // The row starts where the main window's go-back button ends.
+    const QWidget *goBack = window()->findChild<QWidget *>(QStringLiteral("pnlMainHistoryGoBack"));
+    const int nLeft = goBack ? goBack->width() : 0;
+    auto place = [&](const char *sRole, int nIndex, int nX, bool bEnabled) {
+        IndexedImage *image = Named(Image(bar, images, nIndex), sRole);
+        image->move(nX, -1);
+        image->setEnabled(bEnabled);
+        return image;
+    };
+    imgChatViewDND = place("imgChatViewDND", 123, nLeft, true);
+    imgChatViewCopyInfo = place("imgChatViewCopyInfo", 114, nLeft + 44, false);
+    imgChatViewOpenURL = place("imgChatViewOpenURL", 117, nLeft + 88, false);
+    imgChatViewHold = place("imgChatViewHold", 4, nLeft + 132, false);
+    imgChatViewTransfer = place("imgChatViewTransfer", 119, nLeft + 176, false);
+    imgChatViewRoute = place("imgChatViewRoute", 25, nLeft + 220, bOutgoingEnabled);
+    cboChatViewNumber = Named(new QComboBox(bar), "cboChatViewNumber");
+    cboChatViewNumber->setEditable(true);
+    cboChatViewNumber->setGeometry(nLeft + 269, 9, 190, 26);
+    cboChatViewNumber->setEnabled(bOutgoingEnabled);
+    const int nPadLeft = cboChatViewNumber->x() + cboChatViewNumber->width() + 5;
+    imgChatViewDialPad = place("imgChatViewDialPad", 28, nPadLeft, bOutgoingEnabled);
+    imgChatViewDialHangUp = place("imgChatViewDialHangUp", bOutgoingEnabled ? 156 : 151, nPadLeft + 44, bOutgoingEnabled);
+    return bar;
+}
+
+QWidget *ChatPositionView::BuildRightBar()
+{
+    QFrame *bar = Named(ColourPanel(this, QColor(0xF3, 0xF3, 0xF3)), "pnlChatViewRightBar");
+    bar->setFixedWidth(nRightBarWidth);
+    const QMap<int, QPixmap> images = ChatPageImages();
+    auto place = [&](const char *sRole, int nIndex, int nTop, int nPage) {
+        IndexedImage *image = Named(Image(bar, images, nIndex), sRole);
+        image->move(0, nTop);
+        connect(image, &IndexedImage::clicked, this, [this, nPage] { pgcChatViewInfo->setCurrentIndex(nPage); });
+        return image;
+    };
+    imgChatViewMain = place("imgChatViewMain", 41, 5, 0);
+    imgChatViewHistory = place("imgChatViewHistory", 42, 55, 1);
+    imgChatViewBrowser = place("imgChatViewBrowser", 66, 105, 2);
+    return bar;
+}
+
+void ChatPositionView::BuildPages(bool bCanUpdateService)
+{
+    pgcChatViewInfo = Named(new PageControl(this), "pgcChatViewInfo");
+    pgcChatViewInfo->tabBar()->hide();
+    pgcChatViewInfo->SetKeyboardPaging(false);
+    pgcChatViewInfo->setFocusPolicy(Qt::NoFocus);
+    tabChatViewMain = Named(new QWidget, "tabChatViewMain");
+    auto *main = new QVBoxLayout(tabChatViewMain);
+    main->setContentsMargins(0, 0, 0, 0);
+    main->setSpacing(0);
+    main->addWidget(BuildMainHeader());
+    main->addWidget(BuildMainMenu());
+    pgcChatViewMain = Named(new PageControl(tabChatViewMain), "pgcChatViewMain");
+    pgcChatViewMain->tabBar()->hide();
+    pgcChatViewMain->SetKeyboardPaging(false);
+    pgcChatViewMain->setFocusPolicy(Qt::NoFocus);
+    pgcChatViewMain->addTab(BuildConversationPage(), QString());
+    pgcChatViewMain->addTab(BuildCustomerDataPage(), QString());
+    pgcChatViewMain->addTab(BuildAdditionalFieldsPage(bCanUpdateService), QString());
+    main->addWidget(pgcChatViewMain, 1);
+    ShowMainSubPage(0);
+    // The 360 view and the browser fill these pages when they take a chat.
+    tabChatViewHistory = Named(new QWidget, "tabChatViewHistory");
+    tabChatViewBrowser = Named(new QWidget, "tabChatViewBrowser");
+    pgcChatViewInfo->addTab(tabChatViewMain, QString());
+    pgcChatViewInfo->addTab(tabChatViewHistory, QString());
+    pgcChatViewInfo->addTab(tabChatViewBrowser, QString());
+}
+
+void ChatPositionView::ShowMainSubPage(int nPage)
+{
+    pgcChatViewMain->setCurrentIndex(nPage);
+    for (int n = 0; n < static_cast<int>(vMenuEntries.size()); ++n) {
+        QPalette palette = vMenuEntries[n]->palette();
+        palette.setColor(QPalette::WindowText, n == nPage ? Qt::black : QColor(0xCC, 0xCC, 0xCC));
+        vMenuEntries[n]->setPalette(palette);
+        vMenuLines[n]->setVisible(n == nPage);
+    }
+}

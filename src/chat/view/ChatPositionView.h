@@ -1,0 +1,126 @@
+#pragma once
+
+#include "core/util/Util.h"
+
+#include <QFrame>
+
+#include <array>
+
+class IndexedImage;
+class PageControl;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollArea;
+class QTextBrowser;
+class QTextEdit;
+
+// The view of one chat position on the chat tab: the action bar, the left
+// bar with the state, the conversation's data and the classification, the
+// page control with the conversation, customer data and additional fields,
+// and the right bar's page buttons. Every control is named after its role
+// and the position ("lblChatViewInfoStatus0"), so timers and handlers find
+// it, and carries the position as its "Tag" property.
+class ChatPositionView : public QFrame
+{
+public:
+    // Built hidden under the chat tab, sized to it, with nothing of a chat shown.
+    ChatPositionView(int nChatPos, QWidget *tabChat, bool bOutgoingEnabled, bool bAutoClassification,
+                     bool bCanUpdateService);
+    ~ChatPositionView() override;
+
+    int Position() const { return nChatPos; }
+    // The control named sRole + this position, or null.
+    template <typename Control>
+    Control *Find(const char *sRole) const
+    {
+        return findChild<Control *>(QString::fromLatin1(sRole) + QString::number(nChatPos));
+    }
+    // The captions, hints and prompts in the language.
+    void SetWindowLanguage(int nLanguage);
+
+    IndexedImage *imgChatViewDND = nullptr;
+    IndexedImage *imgChatViewCopyInfo = nullptr;
+    IndexedImage *imgChatViewOpenURL = nullptr;
+    IndexedImage *imgChatViewHold = nullptr;
+    IndexedImage *imgChatViewTransfer = nullptr;
+    IndexedImage *imgChatViewRoute = nullptr;
+    QComboBox *cboChatViewNumber = nullptr;
+    IndexedImage *imgChatViewDialPad = nullptr;
+    IndexedImage *imgChatViewDialHangUp = nullptr;
+    IndexedImage *imgChatViewMain = nullptr;
+    IndexedImage *imgChatViewHistory = nullptr;
+    IndexedImage *imgChatViewBrowser = nullptr;
+
+    QFrame *pnlChatViewStatus = nullptr;
+    QLabel *lblChatViewInfoStatus = nullptr;
+    QLabel *lblChatViewInfoProtocolValue = nullptr;
+    QLabel *lblChatViewInfoNameValue = nullptr;
+    QLabel *lblChatViewInfoEMailValue = nullptr;
+    QLabel *lblChatViewInfoPhoneValue = nullptr;
+    QLabel *lblChatViewInfoQueueValue = nullptr;
+    QLabel *lblChatViewInfoStartValue = nullptr;
+    QLabel *lblChatViewInfoDurationValue = nullptr;
+    QFrame *pnlChatViewClassification = nullptr;
+    QComboBox *cboChatViewClassClassificationValue = nullptr;
+    QComboBox *cboChatViewClassSubClassificationValue = nullptr;
+    QComboBox *cboChatViewClassScheduleValue = nullptr;
+    QLineEdit *txtChatViewClassScheduleDateValue = nullptr;
+    QLineEdit *txtChatViewClassScheduleTimeValue = nullptr;
+    QPlainTextEdit *memChatViewClassObservationValue = nullptr;
+    QPushButton *cmdChatViewClassSave = nullptr;
+
+    PageControl *pgcChatViewInfo = nullptr;
+    QWidget *tabChatViewMain = nullptr;
+    QWidget *tabChatViewHistory = nullptr;
+    QWidget *tabChatViewBrowser = nullptr;
+    std::array<IndexedImage *, 4> vChannelIcons{};
+    IndexedImage *imgChatViewMainContact = nullptr;
+    IndexedImage *imgChatViewMainLead = nullptr;
+    IndexedImage *imgChatViewMainIntegrator = nullptr;
+    std::array<QLabel *, 3> vMenuEntries{};
+    std::array<QFrame *, 3> vMenuLines{};
+    PageControl *pgcChatViewMain = nullptr;
+    QTextBrowser *rtfChatViewConversationText = nullptr;
+    QComboBox *cboChatViewGroupResponseValue = nullptr;
+    QComboBox *cboChatViewDefaultResponseValue = nullptr;
+    QTextEdit *rtfChatViewTextType = nullptr;
+    IndexedImage *imgChatViewAttachFile = nullptr;
+    QCheckBox *chkChatViewAutoScroll = nullptr;
+    QPushButton *cmdChatViewSendMsg = nullptr;
+    QScrollArea *pnlChatViewMainChatInfo = nullptr;
+    TGenericMainCustomerInfoFields MyGenericMainCustomerInfoFields{};
+    std::array<QLabel *, 20> lblChatViewAdditionalFieldDesc{};
+    std::array<QLineEdit *, 20> txtChatViewAdditionalFieldValue{};
+
+    // Shows the main page's sub-page n (0 conversation, 1 customer data,
+    // 2 additional fields) and marks its menu entry.
+    void ShowMainSubPage(int nPage);
+
+private:
+    // Names the control after its role and the position, and tags it with the position.
+    template <typename Control>
+    Control *Named(Control *control, const char *sRole)
+    {
+        control->setObjectName(QString::fromLatin1(sRole) + QString::number(nChatPos));
+        control->setProperty("Tag", nChatPos);
+        return control;
+    }
+    QWidget *BuildActionBar(bool bOutgoingEnabled);
+    QWidget *BuildRightBar();
+    QWidget *BuildLeftBar(bool bAutoClassification);
+    QWidget *BuildStatusAndInfo();
+    QWidget *BuildClassification(bool bAutoClassification);
+    void BuildPages(bool bCanUpdateService);
+    QWidget *BuildMainHeader();
+    QWidget *BuildMainMenu();
+    QWidget *BuildConversationPage();
+    QWidget *BuildCustomerDataPage();
+    QWidget *BuildAdditionalFieldsPage(bool bCanUpdateService);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    const int nChatPos;
+};

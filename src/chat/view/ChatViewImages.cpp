@@ -1,0 +1,195 @@
+#include "chat/view/ChatViewImages.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <functional>
+
+namespace {
+
+using TGlyph = std::function<void(QPainter &)>;
+
+const QColor clNormal(0x55, 0x5B, 0x63);
+const QColor clPage(0x77, 0x77, 0x77);
+const QColor clDial(0x1E, 0xA0, 0x46);
+const QColor clHangup(0xD9, 0x3B, 0x30);
+
+// A glyph drawn on a 100 x 100 grid, centred in a w x h picture, in a square of nSide pixels.
+QPixmap Picture(int nWidth, int nHeight, int nSide, const QColor &colour, const TGlyph &glyph)
+{
+    QPixmap pixmap(nWidth, nHeight);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate((nWidth - nSide) / 2.0, (nHeight - nSide) / 2.0);
+    painter.scale(nSide / 100.0, nSide / 100.0);
+    painter.setPen(QPen(colour, 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    glyph(painter);
+    return pixmap;
+}
+
+// The action bar's pictures sit in the top 44 x 44 of their cell, as the bar is 44 high.
+QPixmap Action(const QColor &colour, const TGlyph &glyph)
+{
+    QPixmap pixmap(44, 47);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.drawPixmap(0, 0, Picture(44, 44, 24, colour, glyph));
+    return pixmap;
+}
+
+void Handset(QPainter &p)
+{
+    QPainterPath path;
+    path.moveTo(22, 14);
+    path.cubicTo(10, 24, 20, 60, 42, 76);
+    path.cubicTo(58, 88, 76, 92, 84, 80);
+    p.setPen(QPen(p.pen().color(), 16, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(path);
+}
+
+void Bubble(QPainter &p)
+{
+    QPainterPath path;
+    path.addRoundedRect(QRectF(8, 14, 84, 56), 14, 14);
+    path.moveTo(28, 70);
+    path.lineTo(22, 90);
+    path.lineTo(46, 70);
+    p.drawPath(path);
+}
+
+void Person(QPainter &p)
+{
+    p.drawEllipse(QRectF(32, 8, 36, 36));
+    p.drawArc(QRectF(14, 52, 72, 70), 0, 180 * 16);
+}
+
+const std::map<int, TGlyph> &ActionGlyphs()
+{
+    static const std::map<int, TGlyph> glyphs{
+        {123, [](QPainter &p) { p.drawEllipse(QRectF(10, 10, 80, 80)); p.drawLine(QPointF(26, 50), QPointF(74, 50)); }},
+        {114, [](QPainter &p) { p.drawRect(QRectF(30, 10, 54, 64)); p.drawPolyline(QPolygonF{QPointF(30, 28), QPointF(16, 28), QPointF(16, 90), QPointF(66, 90), QPointF(66, 74)}); }},
+        {117, [](QPainter &p) { p.drawEllipse(QRectF(10, 10, 80, 80)); p.drawLine(QPointF(10, 50), QPointF(90, 50)); p.drawEllipse(QRectF(32, 10, 36, 80)); }},
+        {4, [](QPainter &p) { p.drawLine(QPointF(36, 18), QPointF(36, 82)); p.drawLine(QPointF(64, 18), QPointF(64, 82)); }},
+        {119, [](QPainter &p) { p.drawLine(QPointF(12, 50), QPointF(84, 50)); p.drawPolyline(QPolygonF{QPointF(62, 28), QPointF(86, 50), QPointF(62, 72)}); }},
+        {25, [](QPainter &p) { p.drawEllipse(QRectF(30, 30, 40, 40)); for (int n = 0; n < 8; ++n) { p.save(); p.translate(50, 50); p.rotate(45 * n); p.drawLine(QPointF(0, 22), QPointF(0, 38)); p.restore(); } }},
+        {28, [](QPainter &p) { for (int r = 0; r < 3; ++r) for (int c = 0; c < 3; ++c) p.drawEllipse(QRectF(16 + c * 26, 12 + r * 26, 14, 14)); }},
+        {156, Bubble},
+        {151, Handset},
+        {112, Handset},
+    };
+    return glyphs;
+}
+
+QMap<int, QPixmap> Pictures(int nWidth, int nHeight, int nSide, const std::map<int, std::pair<QColor, TGlyph>> &glyphs)
+{
+    QMap<int, QPixmap> images;
+    for (const auto &[nIndex, look] : glyphs)
+        images.insert(nIndex, Picture(nWidth, nHeight, nSide, look.first, look.second));
+    return images;
+}
+
+void Letter(QPainter &p, const QString &sText)
+{
+    QFont font(QStringLiteral("Open Sans"));
+    font.setPixelSize(56);
+    font.setBold(true);
+    p.setFont(font);
+    p.drawText(QRectF(0, 0, 100, 100), Qt::AlignCenter, sText);
+}
+
+} // namespace
+
+QMap<int, QPixmap> ChatActionImages()
+{
+    QMap<int, QPixmap> images;
+    for (const auto &[nIndex, glyph] : ActionGlyphs())
+        images.insert(nIndex, Action(nIndex == 156 ? clDial : nIndex == 151 || nIndex == 112 ? clHangup : clNormal, glyph));
+    return images;
+}
+
+QMap<int, QPixmap> ChatPageImages()
+{
+    return Pictures(50, 50, 26,
+                    {{41, {clPage, Bubble}},
+                     {42, {clPage, [](QPainter &p) { p.drawEllipse(QRectF(10, 10, 80, 80)); Letter(p, QStringLiteral("360")); }}},
+                     {66, {clPage, [](QPainter &p) { p.drawEllipse(QRectF(10, 10, 80, 80)); p.drawLine(QPointF(10, 50), QPointF(90, 50)); p.drawEllipse(QRectF(32, 10, 36, 80)); }}}});
+}
+
+QMap<int, QPixmap> ChatChannelImages()
+{
+    auto letter = [](const char *sLetter) {
+        return [sLetter](QPainter &p) { p.drawRoundedRect(QRectF(8, 8, 84, 84), 20, 20); Letter(p, QString::fromLatin1(sLetter)); };
+    };
+    const QColor clNeutral(0xCC, 0xCC, 0xCC);
+    const char *const vLetters[] = {"W", "f", "T", "Z"};
+    const QColor vColours[] = {QColor(0x2F, 0x6F, 0xB0), QColor(0x3B, 0x59, 0x98), QColor(0x28, 0x9F, 0xD9),
+                               QColor(0x25, 0xD3, 0x66)};
+    std::map<int, std::pair<QColor, TGlyph>> glyphs;
+    for (int n = 0; n < 4; ++n) {
+        glyphs[n] = {vColours[n], letter(vLetters[n])};
+        glyphs[9 + n] = {clNeutral, letter(vLetters[n])};
+    }
+    return Pictures(24, 24, 22, glyphs);
+}
+
+QMap<int, QPixmap> ChatCustomerImages()
+{
+    return Pictures(29, 29, 24,
+                    {{38, {clNormal, Person}},
+                     {36, {clNormal, [](QPainter &p) { Person(p); p.drawLine(QPointF(78, 8), QPointF(78, 36)); p.drawLine(QPointF(64, 22), QPointF(92, 22)); }}},
+                     {34, {clNormal, [](QPainter &p) { p.drawRect(QRectF(12, 12, 30, 30)); p.drawRect(QRectF(58, 58, 30, 30)); p.drawLine(QPointF(42, 27), QPointF(73, 27)); p.drawLine(QPointF(73, 27), QPointF(73, 58)); }}}});
+}
+
+QMap<int, QPixmap> ChatAttachImages()
+{
+    return Pictures(22, 22, 20, {{0, {clNormal, [](QPainter &p) {
+        QPainterPath clip;
+        clip.moveTo(70, 30);
+        clip.lineTo(34, 66);
+        clip.cubicTo(24, 76, 40, 92, 50, 82);
+        clip.lineTo(84, 46);
+        clip.cubicTo(100, 30, 76, 6, 60, 22);
+        clip.lineTo(20, 62);
+        p.drawPath(clip);
+    }}}});
+}
+
+QMap<int, QPixmap> ChatDialImages()
+{
+    return Pictures(23, 23, 20, {{7, {clDial, Handset}}});
+}
+
+QMap<int, QPixmap> ChatTabImages()
+{
+    QMap<int, QPixmap> images;
+    auto tab = [](int nPos, const QColor &fill, const QColor &text) {
+        QPixmap pixmap(26, 47);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fill);
+        painter.drawRoundedRect(QRectF(2, 10, 22, 26), 4, 4);
+        QFont font(QStringLiteral("Open Sans"));
+        font.setPixelSize(13);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(text);
+        painter.drawText(QRectF(2, 10, 22, 26), Qt::AlignCenter, QString::number(nPos + 1));
+        return pixmap;
+    };
+    const QColor clHidden(0xD6, 0xD6, 0xD8);
+    const QColor clShown(0x40, 0x67, 0xA3);
+    const QColor clAlert(0xE6, 0x75, 0x29);
+    for (int p = 0; p < 10; ++p) {
+        images.insert(4 + 4 * p, tab(p, clHidden, clNormal));
+        images.insert(5 + 4 * p, tab(p, clShown.lighter(130), Qt::white));
+        images.insert(6 + 4 * p, tab(p, clShown, Qt::white));
+        images.insert(7 + 4 * p, tab(p, clShown, Qt::white));
+        images.insert(44 + 2 * p, tab(p, clAlert, Qt::white));
+        images.insert(45 + 2 * p, tab(p, clAlert.darker(120), Qt::white));
+    }
+    return images;
+}

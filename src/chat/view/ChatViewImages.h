@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QMap>
+#include <QPixmap>
+
+// The pictures of the image lists a chat view shows, by their index, drawn
+// in code.
+
+// imlImages44x47: the action bar (123 do-not-disturb, 114 copy, 117 link,
+// 4 hold, 119 transfer, 25 engine, 28 dial pad, 156 start, 151 end, 112 end a chat).
+QMap<int, QPixmap> ChatActionImages();
+// imlImages50x50: the right bar's pages (41 conversation, 42 360 view, 66 browser).
+QMap<int, QPixmap> ChatPageImages();
+// imlImages24x24: the channels in use (0 web chat, 1 Facebook, 2 Telegram,
+// 3 WhatsApp) and the same at rest (9 to 12).
+QMap<int, QPixmap> ChatChannelImages();
+// imlImages29x29: 38 contact, 36 lead, 34 integrator.
+QMap<int, QPixmap> ChatCustomerImages();
+// imlImages22x22: 0 attach a file.
+QMap<int, QPixmap> ChatAttachImages();
+// imlImages23x23: 7 dial the customer's phone.
+QMap<int, QPixmap> ChatDialImages();
+// imlImages26x47: the tab of position p: 4 + 4p hidden, 6 + 4p shown,
+// 44 + 2p hidden with an alert, 45 + 2p shown with an alert (and the hover
+// looks between them).
+QMap<int, QPixmap> ChatTabImages();

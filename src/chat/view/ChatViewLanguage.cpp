@@ -1,0 +1,48 @@
+#include "chat/view/ChatPositionView.h"
+
+#include "chat/view/ChatViewTextRows.h"
+#include "core/records/TextTriple.h"
+#include "ui/texts/WindowTextApplier.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+
+namespace {
+
+constexpr TTextTriple FIELD_CAPTION{{u"Campo", u"Field", u"Campo"}};
+constexpr int nMenuGap = 34;
+
+} // namespace
+
+void ChatPositionView::SetWindowLanguage(int nLanguage)
+{
+    for (const TWindowTextRow &row : ChatViewTextRows())
+        if (QObject *control = findChild<QObject *>(QString::fromLatin1(row.sControl) + QString::number(nChatPos)))
+            WindowTextApplier::SetText(*control, row.tProperty, TextIn(row.text, nLanguage), row.nItem);
+    for (int n = 0; n < static_cast<int>(lblChatViewAdditionalFieldDesc.size()); ++n)
+        lblChatViewAdditionalFieldDesc[n]->setText(TextIn(FIELD_CAPTION, nLanguage) + QLatin1Char(' ') +
+                                                   QString::number(n + 1));
+    // The menu's entries stand one after the other, each underlined across its width and a margin.
+    int nLeft = nMenuGap;
+    for (int n = 0; n < static_cast<int>(vMenuEntries.size()); ++n) {
+        vMenuEntries[n]->adjustSize();
+        vMenuEntries[n]->move(nLeft, 10);
+        vMenuLines[n]->setGeometry(nLeft - 17, 37, vMenuEntries[n]->width() + nMenuGap, 3);
+        vMenuLines[n]->raise();
+        nLeft += vMenuEntries[n]->width() + nMenuGap;
+    }
+}
+
+bool ChatPositionView::eventFilter(QObject *watched, QEvent *event)
+{
+    // The frame keeps filling the chat tab as the window changes size.
+    if (event->type() == QEvent::Resize && watched == parentWidget())
+        setGeometry(-1, -1, parentWidget()->width(), parentWidget()->height() + 2);
+    if (event->type() == QEvent::MouseButtonRelease)
+        for (int n = 0; n < static_cast<int>(vMenuEntries.size()); ++n)
+            if (watched == vMenuEntries[n])
+                ShowMainSubPage(n);
+    return QFrame::eventFilter(watched, event);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/records/TextTriple.h"
+
+// The texts a chat view shows while a chat runs.
+namespace untChatViewTexts {
+
+inline constexpr TTextTriple CUSTOMER{{u"Cliente", u"Customer", u"Cliente"}};
+inline constexpr TTextTriple AGENT{{u"Agente", u"Agent", u"Agente"}};
+inline constexpr TTextTriple SUPERVISOR{{u"Supervisor", u"Supervisor", u"Supervisor"}};
+inline constexpr TTextTriple SYSTEM{{u"Sistema", u"System", u"Sistema"}};
+inline constexpr TTextTriple ATTACHMENT{{u"Anexo: ", u"Attachment: ", u"Adjunto: "}};
+inline constexpr TTextTriple NEW_ANSWER{{u"Nova resposta de chat recebida!", u"New chat reply received!",
+                                         u"¡Nueva respuesta de chat recibida!"}};
+inline constexpr TTextTriple START_CHAT{{u"Iniciar Chat", u"Start Chat", u"Comenzar Chat"}};
+inline constexpr TTextTriple END_CHAT{{u"Encerrar", u"End", u"Cerrar"}};
+inline constexpr TTextTriple VIEW_CHAT{{u"Visualizar Chat ", u"View Chat ", u"Visualizar Chat"}};
+inline constexpr TTextTriple FILE_REFUSED{{u"O arquivo não pode ser aberto: ", u"The file cannot be opened: ",
+                                           u"El archivo no puede ser abierto: "}};
+
+} // namespace untChatViewTexts

@@ -1,0 +1,149 @@
+// What the controls of a position's view do: sending, quick replies, links,
+// do-not-disturb, hold and the dial or hang-up button.
+#include "chat/positions/ValidateChat.h"
+
+#include "chat/positions/ChatPositionRecords.h"
+#include "chat/positions/ValidateChatGuard.h"
+#include "chat/view/ChatPositionView.h"
+#include "chat/view/ChatQuickReplyTexts.h"
+#include "core/records/Translate.h"
+#include "core/validate/Validate.h"
+#include "platform/ui/IndexedImage.h"
+#include "ui/shell/window/frmPrincipal.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextEdit>
+
+namespace {
+
+constexpr int nTrayNoticeSeconds = 5;
+constexpr int nInfoAgentOrCustomer = 1;
+constexpr int nInfoRejected = 5;
+
+bool ReplyNotice(const char *sHandler, const TTextTriple &logged, const QString &sParameters, const TTextTriple &shown)
+{
+    WriteLog(QStringLiteral("TfrmPrincipal.") + QString::fromLatin1(sHandler), LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING,
+             Tr(logged) + sParameters);
+    TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(shown), nTrayNoticeSeconds);
+    return false;
+}
+
+// The typing box holds at most the channel's longest message.
+void KeepWithinLength(QTextEdit &box)
+{
+    const int nMax = box.property("MaxLength").toInt();
+    const QString sText = box.toPlainText();
+    if (nMax <= 0 || sText.size() <= nMax)
+        return;
+    box.setPlainText(sText.left(nMax));
+    box.moveCursor(QTextCursor::End);
+}
+
+} // namespace
+
+void TValidateChat::ConnectViewHandlers(ChatPositionView &view)
+{
+    const int nChatPos = view.Position();
+    QObject::connect(view.cmdChatViewSendMsg, &QAbstractButton::clicked, &view,
+                     [this, nChatPos] { cmdChatViewSendMsgClick(nChatPos); });
+    QObject::connect(view.rtfChatViewConversationText, &QTextBrowser::anchorClicked, &view,
+                     [this, nChatPos](const QUrl &link) { OpenConversationLink(nChatPos, link); });
+    QObject::connect(view.rtfChatViewTextType, &QTextEdit::textChanged, &view,
+                     [box = view.rtfChatViewTextType] { KeepWithinLength(*box); });
+    QObject::connect(view.cboChatViewGroupResponseValue, &QComboBox::activated, &view,
+                     [this, nChatPos] { cboChatViewGroupResponseValueChange(nChatPos); });
+    QObject::connect(view.cboChatViewDefaultResponseValue, &QComboBox::activated, &view,
+                     [this, nChatPos] { cboChatViewDefaultResponseValueChange(nChatPos); });
+    QObject::connect(view.imgChatViewDND, &IndexedImage::clicked, &view, [this] { SetManualDoNotDisturb(); });
+    QObject::connect(view.imgChatViewHold, &IndexedImage::clicked, &view, [this, nChatPos] {
+        if (ChatPosition(nChatPos).tChatState == CHAT_STATE_INCHAT)
+            SetHold(nChatPos);
+    });
+    QObject::connect(view.imgChatViewDialHangUp, &IndexedImage::clicked, &view,
+                     [this, nChatPos] { imgChatViewDialHangUpClick(nChatPos); });
+}
+
+void TValidateChat::cmdChatViewSendMsgClick(int nChatPos)
+{
+    ChatPositionView *view = PositionView(nChatPos);
+    if (!view || !view->cmdChatViewSendMsg->isEnabled())
+        return;
+    SendMessage(nChatPos, CHAT_TYPE_AGENT, view->rtfChatViewTextType->toPlainText());
+    view->rtfChatViewTextType->clear();
+}
+
+void TValidateChat::imgChatViewDialHangUpClick(int nChatPos)
+{
+    ChatPositionView *view = PositionView(nChatPos);
+    if (!view || !view->imgChatViewDialHangUp->isEnabled())
+        return;
+    const TChatControl &chat = ChatPosition(nChatPos);
+    if (chat.tChatState == CHAT_STATE_INCHAT) {
+        HangUp(nChatPos, BY_AGENT, nInfoAgentOrCustomer);
+        return;
+    }
+    if (chat.tChatState == CHAT_STATE_RINGING) {
+        HangUp(nChatPos, BY_AGENT, nInfoRejected);
+        return;
+    }
+    const auto *route = frmPrincipal ? frmPrincipal->findChild<QComboBox *>(QStringLiteral("cboChatRoute")) : nullptr;
+    Dial(view->cboChatViewNumber->currentText(), QString(), route ? route->currentText() : QString(), nChatPos, 0, 0);
+}
+
+void TValidateChat::cboChatViewGroupResponseValueChange(int nChatPos)
+{
+    ValidateChatGuard("cboChatViewGroupResponseValueChange", false, [&] {
+        ChatPositionView *view = PositionView(nChatPos);
+        if (!view || !view->cboChatViewGroupResponseValue->isEnabled())
+            return false;
+        QComboBox *replies = view->cboChatViewDefaultResponseValue;
+        replies->setEnabled(false);
+        replies->clear();
+        const QString sGroup = view->cboChatViewGroupResponseValue->currentText();
+        if (view->cboChatViewGroupResponseValue->currentIndex() < 0)
+            return true;
+        const QString sQueue = ChatPosition(nChatPos).sQueueDesc;
+        QStringList vTitles;
+        TUtil::GetOfflineMessageDefaultResponseParams(1, 2, sQueue, sGroup, QString(), vTitles);
+        if (vTitles.isEmpty())
+            return ReplyNotice("cboChatViewGroupResponseValueChange", untChatQuickReplyTexts::MSG_9010,
+                               QStringLiteral("2, 2, ") + sQueue + QStringLiteral(", ") + sGroup + QStringLiteral(", "),
+                               untChatQuickReplyTexts::MSG_9011);
+        replies->addItems(vTitles);
+        TUtil::SetComboDropDownWidth(replies);
+        replies->setCurrentIndex(-1);
+        replies->setEnabled(true);
+        if (replies->isVisible())
+            replies->showPopup();
+        return true;
+    });
+}
+
+void TValidateChat::cboChatViewDefaultResponseValueChange(int nChatPos)
+{
+    ValidateChatGuard("cboChatViewDefaultResponseValueChange", false, [&] {
+        ChatPositionView *view = PositionView(nChatPos);
+        QComboBox *replies = view ? view->cboChatViewDefaultResponseValue : nullptr;
+        if (!replies || !replies->isEnabled() || replies->currentIndex() < 0)
+            return false;
+        const QString sQueue = ChatPosition(nChatPos).sQueueDesc;
+        const QString sGroup = view->cboChatViewGroupResponseValue->currentText();
+        const QString sTitle = replies->currentText();
+        QStringList vText;
+        TUtil::GetOfflineMessageDefaultResponseParams(1, 2, sQueue, sGroup, sTitle, vText);
+        if (vText.isEmpty())
+            return ReplyNotice("cboChatViewDefaultResponseValueChange", untChatQuickReplyTexts::MSG_9012,
+                               QStringLiteral("2, 2, ") + sQueue + QStringLiteral(", ") + sGroup +
+                                   QStringLiteral(", ") + sTitle,
+                               untChatQuickReplyTexts::MSG_9013);
+        // The reply goes above what the agent had typed, on a line of its own.
+        QTextCursor cursor(view->rtfChatViewTextType->document());
+        cursor.movePosition(QTextCursor::Start);
+        cursor.insertText(vText.join(QString()) + QLatin1Char('\n'));
+        replies->setCurrentIndex(-1);
+        return true;
+    });
+}

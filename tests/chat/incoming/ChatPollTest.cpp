@@ -1,0 +1,273 @@
+#include "AgentDayFixture.h"
+
+#include "chat/incoming/ChatPollStatement.h"
+#include "chat/incoming/GetChatMessageThread.h"
+#include "chat/messages/ChatSendRing.h"
+#include "chat/positions/ValidateChat.h"
+#include "core/db/RunQuerySQLThread.h"
+#include "core/records/ConfigLists.h"
+#include "core/records/Variables.h"
+#include "core/util/Util.h"
+#include "platform/db/DatabaseConnection.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int nEngine = 7;
+
+QString B64(const QString &sText)
+{
+    return QStringLiteral("'") + TUtil::EncodeBase64(sText) + QStringLiteral("'");
+}
+
+// The chat controller over an agent of the test's own with three rooms, a
+// chat queue that greets, one engine, and chats the platform routed to it.
+class ChatPollTest : public AgentDayFixture
+{
+protected:
+    void SetUp() override
+    {
+        AgentDayFixture::SetUp();
+        MyLoginConf.bChatAct = true;
+        MyLoginConf.nChatSalasQde = 3;
+        MyLoginConf.bChatPausaPosAtendimentoAct = true;
+        nBase = 73000000 + static_cast<qint64>(Id(0)) * 100;
+        MyChatsConf.vChats = TBidimensionalStringArray(103, QStringList{QString()});
+        MyChatsConf.vChats[0][0] = QString::number(nEngine);
+        MyChatsConf.vChats[98][0] = QStringLiteral("5");
+        MyChatsConf.nTotalChats = 1;
+        MyFilaConf.vFilaConf = TBidimensionalStringArray(30, QStringList{QString()});
+        MyFilaConf.vFilaConf[0][0] = QStringLiteral("31");
+        MyFilaConf.vFilaConf[1][0] = QStringLiteral("Suporte");
+        MyFilaConf.vFilaConf[18][0] = QStringLiteral("Y");
+        MyFilaConf.vFilaConf[19][0] = QStringLiteral("45");
+        MyFilaConf.vFilaConf[23][0] = QStringLiteral("Y");
+        MyFilaConf.vFilaConf[24][0] = QStringLiteral("Bem-vindo ao suporte!");
+        MyFilaConf.nTotalFila = 1;
+        chat = std::make_unique<TValidateChat>();
+    }
+
+    void TearDown() override
+    {
+        chat.reset();
+        MyChatsConf = {};
+        MyFilaConf = {};
+        AgentDayFixture::TearDown();
+    }
+
+    TChatControl &Position(int nChatPos) { return MyAppControl.MyChatInfo.MyChatControl[nChatPos]; }
+
+    // A chat routed to the position and answered: ringing with its ids.
+    qint64 RoutedChat(int nChatPos, const QString &sCanal = QStringLiteral("101"))
+    {
+        const qint64 nId = nBase + nChatPos;
+        ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_chat_ctrl (id, canal, tovi_chat_motor_conf_id, nome, "
+                                       "email, telefone, assunto, cpf, pedido, codigo, is_web_url, is_campo_01) VALUES "
+                                       "(%1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12)")
+                            .arg(nId)
+                            .arg(sCanal)
+                            .arg(nEngine)
+                            .arg(B64(QStringLiteral("Ana Lima")), B64(QStringLiteral("ana@example.com")),
+                                 B64(QStringLiteral("5511988887777")), B64(QStringLiteral("Entrega")),
+                                 B64(QStringLiteral("12345678900")), B64(QStringLiteral("P-77")),
+                                 B64(QStringLiteral("X-1")), B64(QStringLiteral("https://example.com/c")),
+                                 B64(QStringLiteral("azul"))),
+                        QStringLiteral("DELETE FROM tovi_core_contatos_chat_ctrl WHERE id = %1").arg(nId));
+        ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_chat_hist (id, tovi_core_contatos_chat_ctrl_id, "
+                                       "tovi_work_colaborador_conf_id, is_sala_id, tovi_pabx_serv_fila_universal_ctr_id, "
+                                       "is_queue_connect_act, is_queue_waiting_time_during) VALUES (%1, %1, %2, %3, 31, 1, 42)")
+                            .arg(nId)
+                            .arg(org.sAgenteCod)
+                            .arg(nChatPos + 1),
+                        QStringLiteral("DELETE FROM tovi_core_contatos_chat_hist WHERE id = %1").arg(nId));
+        ExecWithCleanup(QStringLiteral("SELECT 1"),
+                        QStringLiteral("DELETE FROM tovi_core_contatos_chat_msg WHERE tovi_core_contatos_chat_hist_id = %1")
+                            .arg(nId));
+        TChatControl &position = Position(nChatPos);
+        position.tChatState = CHAT_STATE_RINGING;
+        position.nCtrlID = nId;
+        position.nHistID = nId;
+        position.nRoom = nChatPos + 1;
+        position.tChannelType = 101;
+        return nId;
+    }
+
+    void CustomerWrites(qint64 nHistID, const QString &sText, int nKind = 1)
+    {
+        ASSERT_TRUE(Exec(QStringLiteral("INSERT INTO tovi_core_contatos_chat_msg (datahora, tipo, mensagem, "
+                                        "tovi_core_contatos_chat_hist_id) VALUES (NOW(), %1, %2, %3)")
+                             .arg(nKind)
+                             .arg(B64(sText))
+                             .arg(nHistID)));
+    }
+
+    // One poll as the thread runs it, without its thread: the plan, the read, the rows applied.
+    std::vector<TChatIncomingRow> Poll()
+    {
+        const auto plan = chat->PlanChatPoll();
+        std::vector<TChatIncomingRow> vRows;
+        if (!plan.bPoll || plan.vTargets.empty())
+            return vRows;
+        DatabaseConnection conDB;
+        EXPECT_TRUE(THelperSQL::GetChatMessages(
+            conDB, THelperSQL::SetSQLGetChatMessage(MyLoginConf.sAgenteCod, plan.vTargets), vRows));
+        chat->ApplyChatMessages(vRows);
+        return vRows;
+    }
+
+    QStringList Texts(const std::vector<TChatIncomingRow> &vRows) const
+    {
+        QStringList vTexts;
+        for (const TChatIncomingRow &row : vRows)
+            vTexts.append(row.sMessage);
+        return vTexts;
+    }
+
+    std::unique_ptr<TValidateChat> chat;
+    qint64 nBase = 0;
+};
+
+TEST_F(ChatPollTest, TheFirstRowsFillTheRingingChatAndEveryRowIsReadOnceInOrder)
+{
+    const qint64 nHist = RoutedChat(0);
+    const QStringList vSent{QStringLiteral("um"), QStringLiteral("dois 'aspas' \\ e \"mais\""),
+                            QStringLiteral("três\r\nlinhas"), QString(2048, QLatin1Char('x')),
+                            QStringLiteral("\u202Eolleh <b>x</b>")};
+    for (const QString &sText : vSent)
+        CustomerWrites(nHist, sText);
+
+    EXPECT_EQ(Texts(Poll()), vSent);
+    const TChatControl &position = Position(0);
+    EXPECT_EQ(position.tChatState, CHAT_STATE_INCHAT);
+    EXPECT_EQ(position.sName, QStringLiteral("Ana Lima"));
+    EXPECT_EQ(position.sPhone, QStringLiteral("5511988887777"));
+    EXPECT_EQ(position.sQueueDesc, QStringLiteral("Suporte"));
+    EXPECT_EQ(position.sProtocol, QStringLiteral("%1").arg(nHist, 10, 10, QLatin1Char('0')));
+    EXPECT_EQ(position.nChatQueueWaitDuration, 42);
+    EXPECT_TRUE(position.bChatInactivityTimeOut);
+    EXPECT_EQ(position.nChatInactivityTimeOutFirstInterval, 22);
+    EXPECT_EQ(position.nChatInactivityTimeOutSecondInterval, 34);
+    EXPECT_EQ(position.sAttachmentLimitSize, QStringLiteral("5"));
+    EXPECT_TRUE(position.bNoResponseMsg);
+    EXPECT_TRUE(MyAppControl.MyChatInfo.MyChatViewDynamic[0].bUsed);
+    // The queue's greeting goes out once, as the agent's.
+    ASSERT_EQ(chat->MySendMsgFifo->Count(), 1);
+    EXPECT_EQ(chat->MySendMsgFifo->Front()->sMsg, QStringLiteral("Bem-vindo ao suporte!"));
+
+    EXPECT_TRUE(Poll().empty());
+    CustomerWrites(nHist, QStringLiteral("seis"));
+    EXPECT_EQ(Texts(Poll()), QStringList{QStringLiteral("seis")});
+    EXPECT_EQ(chat->MySendMsgFifo->Count(), 1);
+}
+
+TEST_F(ChatPollTest, AChatAnsweredAfterOthersAdvancedStillGetsItsEarlierMessages)
+{
+    const qint64 nFirst = RoutedChat(0);
+    CustomerWrites(nFirst, QStringLiteral("primeiro"));
+    const qint64 nSecond = nBase + 1;
+    // The second chat's message is written before the first chat's next ones.
+    RoutedChat(1);
+    Position(1).tChatState = CHAT_STATE_ONLINE;
+    CustomerWrites(nSecond, QStringLiteral("segundo, escrito cedo"));
+    CustomerWrites(nFirst, QStringLiteral("primeiro outra vez"));
+    EXPECT_EQ(Texts(Poll()), (QStringList{QStringLiteral("primeiro"), QStringLiteral("primeiro outra vez")}));
+
+    Position(1).tChatState = CHAT_STATE_RINGING;
+    EXPECT_EQ(Texts(Poll()), QStringList{QStringLiteral("segundo, escrito cedo")});
+    EXPECT_EQ(Position(1).tChatState, CHAT_STATE_INCHAT);
+}
+
+TEST_F(ChatPollTest, ARowThatDoesNotFitItsPositionIsPassedOverAndEndsNoOtherChat)
+{
+    const qint64 nGood = RoutedChat(0);
+    const qint64 nBad = RoutedChat(1);
+    CustomerWrites(nGood, QStringLiteral("ok"));
+    Poll();
+    ASSERT_EQ(Position(0).tChatState, CHAT_STATE_INCHAT);
+    const qint64 nHuge = qint64(1) << 40;
+    ExecWithCleanup(QStringLiteral("SELECT 1"),
+                    QStringLiteral("DELETE FROM tovi_core_contatos_chat_ctrl WHERE id = %1").arg(nHuge));
+    struct Case {
+        const char *sWhat;
+        QString sChange;
+    };
+    const QString sRestore = QStringLiteral("UPDATE tovi_core_contatos_chat_hist SET is_sala_id = 2, "
+                                            "tovi_core_contatos_chat_ctrl_id = %1 WHERE id = %1").arg(nBad);
+    for (const Case &bad :
+         {Case{"room 0", QStringLiteral("UPDATE tovi_core_contatos_chat_hist SET is_sala_id = 0 WHERE id = %1")},
+          Case{"room 11", QStringLiteral("UPDATE tovi_core_contatos_chat_hist SET is_sala_id = 11 WHERE id = %1")},
+          Case{"the room of another chat", QStringLiteral("UPDATE tovi_core_contatos_chat_hist SET is_sala_id = 1 WHERE id = %1")},
+          Case{"control id 2^40",
+               QStringLiteral("INSERT INTO tovi_core_contatos_chat_ctrl (id, canal, tovi_chat_motor_conf_id) VALUES (%2, 101, 7); "
+                              "UPDATE tovi_core_contatos_chat_hist SET tovi_core_contatos_chat_ctrl_id = %2 WHERE id = %1")},
+          Case{"a message that is not Base64", QStringLiteral("UPDATE tovi_core_contatos_chat_msg SET mensagem = 'not base64 !!' "
+                                                              "WHERE tovi_core_contatos_chat_hist_id = %1")},
+          Case{"an engine this agent does not know",
+               QStringLiteral("UPDATE tovi_core_contatos_chat_ctrl SET tovi_chat_motor_conf_id = 99 WHERE id = %1")}}) {
+        SCOPED_TRACE(bad.sWhat);
+        Position(1).nCountRingingState = 0;
+        ASSERT_TRUE(Exec(sRestore));
+        CustomerWrites(nBad, QStringLiteral("x"));
+        const QString sChange = bad.sChange.contains(QStringLiteral("%2")) ? bad.sChange.arg(nBad).arg(nHuge)
+                                                                          : bad.sChange.arg(nBad);
+        for (const QString &sStatement : sChange.split(QStringLiteral("; ")))
+            ASSERT_TRUE(Exec(sStatement));
+        Poll();
+        EXPECT_EQ(Position(0).tChatState, CHAT_STATE_INCHAT);
+        if (Position(1).tChatState != CHAT_STATE_RINGING) {
+            EXPECT_EQ(std::string(bad.sWhat), "an engine this agent does not know");
+        }
+    }
+    // Only the chat whose engine is unknown ended, and only it.
+    EXPECT_EQ(Position(1).tChatDisconnectedBy, BY_SYSTEM);
+    EXPECT_NE(Position(1).tChatState, CHAT_STATE_RINGING);
+    ASSERT_TRUE(TRunQuerySQLThread::WaitForAll(10000));
+    EXPECT_EQ(CallsOf(QStringLiteral("spChatDisconnect_v4")).size(), 1);
+}
+
+TEST_F(ChatPollTest, RingingWithoutMessagesEndsAfterThreePollsAndTheCustomersLeavingEndsTheChat)
+{
+    RoutedChat(0);
+    const qint64 nLeaving = RoutedChat(1);
+    CustomerWrites(nLeaving, QStringLiteral("tchau"));
+    ASSERT_TRUE(Exec(QStringLiteral("UPDATE tovi_core_contatos_chat_hist SET is_queue_disconnect_act = 'Y' WHERE id = %1")
+                         .arg(nLeaving)));
+    Poll();
+    EXPECT_EQ(Position(1).tChatDisconnectedBy, BY_REMOTE);
+    EXPECT_NE(Position(1).tChatState, CHAT_STATE_INCHAT);
+    EXPECT_EQ(Position(0).tChatState, CHAT_STATE_RINGING);
+    Poll();
+    EXPECT_EQ(Position(0).tChatState, CHAT_STATE_RINGING);
+    Poll();
+    EXPECT_NE(Position(0).tChatState, CHAT_STATE_RINGING);
+    ASSERT_TRUE(TRunQuerySQLThread::WaitForAll(10000));
+    const QList<QStringList> vEnds = CallsOf(QStringLiteral("spChatDisconnect_v4"));
+    // The customer's leaving was the platform's own; only the ring time-out is reported.
+    ASSERT_EQ(vEnds.size(), 1);
+    EXPECT_EQ(vEnds[0].value(5), QStringLiteral("6"));
+}
+
+TEST_F(ChatPollTest, TheThreadDeliversOnThisThreadAndStopsAtOnce)
+{
+    const qint64 nHist = RoutedChat(0);
+    CustomerWrites(nHist, QStringLiteral("olá"));
+    ASSERT_TRUE(chat->StartGetChatMessageThread(50));
+    QElapsedTimer timer;
+    timer.start();
+    while (Position(0).tChatState != CHAT_STATE_INCHAT && timer.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(Position(0).tChatState, CHAT_STATE_INCHAT);
+
+    ASSERT_TRUE(chat->StartGetChatMessageThread(60000));
+    timer.restart();
+    chat->StopGetChatMessageThread();
+    EXPECT_LT(timer.elapsed(), 2000);
+}
+
+} // namespace
