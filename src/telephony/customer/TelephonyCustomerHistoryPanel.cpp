@@ -135,7 +135,11 @@ QWidget *TelephonyCustomerHistoryPanel::BuildSearch()
     auto *bar = Named(new QLabel(QStringLiteral("Pesquisa"), search), "lblTelephonyCustomerInfoHistoryCollapsedDesc");
     bar->setStyleSheet(QStringLiteral("background:#EDEDED; font-weight:bold; padding:4px; border-bottom:7px solid #C0392B;"));
     column->addWidget(bar);
-    auto *fields = new QWidget(search);
+    // A click on the bar folds the fields away, leaving the room to the views.
+    searchBar = bar;
+    searchBar->setCursor(Qt::PointingHandCursor);
+    searchBar->installEventFilter(this);
+    auto *fields = searchFields = new QWidget(search);
     fields->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistorySearchFields"));
     auto *grid = new QGridLayout(fields);
     const auto caption = [&](const QString &sText, const char *sName, int nRow, int nColumn) {
@@ -322,10 +326,20 @@ void TelephonyCustomerHistoryPanel::tlnTelephonyCustomerInfoHistoryMainGeneralIn
     });
 }
 
+void TelephonyCustomerHistoryPanel::imgTelephonyCustomerInfoHistorySearchCollapsedActionClick()
+{
+    PageHandlerGuard("imgTelephonyCustomerInfoHistorySearchCollapsedActionClick", [this] {
+        if (searchBar->isEnabled())
+            searchFields->setVisible(searchFields->isHidden());
+    });
+}
+
 bool TelephonyCustomerHistoryPanel::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == scroll->viewport() && event->type() == QEvent::Resize)
         FitViews();
+    if (watched == searchBar && event->type() == QEvent::MouseButtonRelease)
+        imgTelephonyCustomerInfoHistorySearchCollapsedActionClick();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -39,6 +39,8 @@ public:
     void lnkTelephonyCustomerInfoHistorySearchFieldAddClick();
     void lnkTelephonyCustomerInfoHistorySearchFieldDelClick(int nRow);
     void cboTelephonyCustomerInfoHistorySearchClassValueChange();
+    // Folds the search fields away or brings them back.
+    void imgTelephonyCustomerInfoHistorySearchCollapsedActionClick();
     void tlnTelephonyCustomerInfoHistoryMainGeneralIndicatorClick(int nBar);
     // Shows one of the four views: 0 timeline, 1 calls, 2 chats, 3 offline messages.
     void ShowView(int nView);
@@ -74,6 +76,8 @@ private:
     QStackedWidget *pgcTelephonyCustomerInfoHistoryView = nullptr;
     QWidget *pnlTelephonyCustomerInfoHistoryScroll = nullptr;
     QScrollArea *scroll = nullptr;
+    QLabel *searchBar = nullptr;
+    QWidget *searchFields = nullptr;
     QWidget *views = nullptr;
     QHBoxLayout *viewCaptions = nullptr;
     CustomerHistoryTimelinePage *timelinePage = nullptr;

@@ -8,6 +8,7 @@
 #include "ui/shell/reads/Customer360ViewHooks.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QTest>
@@ -90,6 +91,27 @@ TEST_F(HistoryTimelineLayout, TheTimelineAndTheClickedServicesDetailsAreOnScreen
                           QStringLiteral("/customer_history_timeline_small_%1.png").arg(nShownLanguage));
     }
     nLanguage = 0;
+}
+
+// A click on the search bar folds the fields away and the views move up; a
+// second click brings them back.
+TEST_F(HistoryTimelineLayout, TheSearchBarFoldsTheSearchFieldsAwayAndBack)
+{
+    auto *bar = panel.findChild<QLabel *>(QStringLiteral("lblTelephonyCustomerInfoHistoryCollapsedDesc"));
+    auto *fields = panel.findChild<QWidget *>(QStringLiteral("pnlTelephonyCustomerInfoHistorySearchFields"));
+    auto *views = panel.findChild<QWidget *>(QStringLiteral("pgcTelephonyCustomerInfoHistoryView"));
+    ASSERT_TRUE(bar && fields && views);
+    const auto viewsTop = [&] {
+        QCoreApplication::processEvents();
+        return views->mapTo(&panel, QPoint()).y();
+    };
+    const int nUnfolded = viewsTop();
+    QTest::mouseClick(bar, Qt::LeftButton);
+    EXPECT_TRUE(fields->isHidden());
+    EXPECT_LT(viewsTop(), nUnfolded - 100);
+    QTest::mouseClick(bar, Qt::LeftButton);
+    EXPECT_FALSE(fields->isHidden());
+    EXPECT_EQ(viewsTop(), nUnfolded);
 }
 
 } // namespace
