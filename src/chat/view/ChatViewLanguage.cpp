@@ -19,8 +19,12 @@ constexpr int nMenuGap = 34;
 void ChatPositionView::SetWindowLanguage(int nLanguage)
 {
     for (const TWindowTextRow &row : ChatViewTextRows())
-        if (QObject *control = findChild<QObject *>(QString::fromLatin1(row.sControl) + QString::number(nChatPos)))
+        if (QObject *control = findChild<QObject *>(QString::fromLatin1(row.sControl) + QString::number(nChatPos))) {
             WindowTextApplier::SetText(*control, row.tProperty, TextIn(row.text, nLanguage), row.nItem);
+            // A caption takes the width of its text.
+            if (auto *label = qobject_cast<QLabel *>(control))
+                label->adjustSize();
+        }
     for (int n = 0; n < static_cast<int>(lblChatViewAdditionalFieldDesc.size()); ++n)
         lblChatViewAdditionalFieldDesc[n]->setText(TextIn(FIELD_CAPTION, nLanguage) + QLatin1Char(' ') +
                                                    QString::number(n + 1));
