@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int nLabelColumnOfField1 = 11;
-
 class LeadPhonesAndLookupTest : public DevDatabaseFixture
 {
 protected:
@@ -21,15 +19,15 @@ protected:
         ASSERT_EQ(THelperSQL::GetMailingsConf(1), 0);
     }
 
-    // Names additional field 1 of campaign sCod in the agent's campaign list.
-    static void LabelField1(const QString &sCod, const QString &sLabel)
+    // Names additional field k of campaign sCod in the agent's campaign list (empty: no name).
+    static void LabelField(const QString &sCod, int k, const QString &sLabel)
     {
         TBidimensionalStringArray &v = MyCampaignsConf.vCampaigns;
         for (int r = 0; r < v.value(1).size(); ++r)
             if (v[1][r].trimmed() == sCod) {
-                while (v.size() <= nLabelColumnOfField1)
+                while (v.size() <= 10 + k)
                     v.append(QStringList(v[1].size(), QString()));
-                v[nLabelColumnOfField1][r] = sLabel;
+                v[10 + k][r] = sLabel;
             }
     }
 };
@@ -117,7 +115,8 @@ TEST_F(LeadPhonesAndLookupTest, LookupByIdGivesTheNamedFieldsAndTheCampaignsAddi
                                    "is_campo_02 = 'sem rótulo', codigo = 'X-1' WHERE id = 960001"),
                     QStringLiteral("UPDATE tovi_disc_mailing_new_list SET is_campo_01 = NULL, is_campo_02 = NULL, "
                                    "codigo = NULL WHERE id = 960001"));
-    LabelField1(QStringLiteral("96"), QStringLiteral("Plano"));
+    LabelField(QStringLiteral("96"), 1, QStringLiteral("Plano"));
+    LabelField(QStringLiteral("96"), 2, QString());
     TOpenGenericLead lead;
     ASSERT_TRUE(LeadGenericLookup::GetGenericLead(lead, QStringLiteral("960001")));
     EXPECT_EQ(lead.nTotalLead, 1);

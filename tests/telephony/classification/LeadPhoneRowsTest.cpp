@@ -37,6 +37,7 @@ protected:
         tel.sLeadID = QStringLiteral("960001");
         tel.sMailingID = QStringLiteral("96");
         tel.MyOutgoingCallInfo.tDialedFromModule = MODULE_CRM_LEADS;
+        tel.MyOutgoingCallInfo.sModuleGenericID = QStringLiteral("960001");
         tel.MyTelephonyLeadsPhoneList = TGenericLeadsPhoneList{};
         tel.MyTelephonyLeadsPhoneList.nTotalLeadsPhoneList = 3;
         for (int n = 0; n < 3; ++n)

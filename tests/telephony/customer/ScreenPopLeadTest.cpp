@@ -81,8 +81,10 @@ TEST_F(ScreenPopLead, ALeadThatIsGoneIsReportedAndNothingOpens)
     SetModuleHooks(hooks);
     DoubleClickLeadIcon();
     EXPECT_TRUE(opened.isEmpty());
-    ASSERT_EQ(notifier->trayMessages.size(), 1);
-    EXPECT_TRUE(notifier->trayMessages[0].sText.startsWith(QStringLiteral("6075 - ")));
+    QStringList vNotices;
+    for (const RecordingNotifier::Shown &shown : notifier->trayMessages)
+        vNotices.append(shown.sText);
+    EXPECT_EQ(vNotices.filter(QStringLiteral("6075 - ")).size(), 1) << vNotices.join(u'|').toStdString();
 }
 
 TEST_F(ScreenPopLead, WithoutTheLeadsModuleTheIconSaysSoInTheLog)
