@@ -97,21 +97,31 @@ void Chart(QPainter &p)
     p.drawRect(QRectF(38, 15, 6, 32));
 }
 
-void ChartWithNotice(QPainter &p)
+void Notice(QPainter &p)
 {
-    Chart(p);
     p.setPen(Qt::NoPen);
     p.setBrush(clNotice);
     p.drawEllipse(QPointF(49, 12), 7, 7);
+}
+
+void ChartWithNotice(QPainter &p)
+{
+    Chart(p);
+    Notice(p);
 }
 
 // The CRM button while untouched leads wait.
 void PeopleWithNotice(QPainter &p)
 {
     People(p);
-    p.setPen(Qt::NoPen);
-    p.setBrush(clNotice);
-    p.drawEllipse(QPointF(49, 12), 7, 7);
+    Notice(p);
+}
+
+// The offline-message button while a received message is unread.
+void EnvelopeWithNotice(QPainter &p)
+{
+    Envelope(p);
+    Notice(p);
 }
 
 } // namespace
@@ -125,6 +135,7 @@ QMap<int, QPixmap> ModuleIcons()
         icons.insert(2 * n + 1, Icon(clOff, symbols[n]));
     }
     icons.insert(18, Icon(clOn, ChartWithNotice));
+    icons.insert(20, Icon(clOn, EnvelopeWithNotice));
     icons.insert(21, Icon(clOn, PeopleWithNotice));
     // The telephony button while a call rings, runs or is being classified.
     icons.insert(14, Icon(clBusy, Handset));

@@ -1,0 +1,74 @@
+#include "ProgramUnderTest.h"
+#include "support/DevDatabaseFixture.h"
+
+#include <QTest>
+
+#include <csignal>
+
+namespace {
+
+// The agent caixa's inbox through the real program, driven through its
+// windows by a scripted agent in a process of its own, once per language.
+class OfflineInboxTest : public DevDatabaseFixture, public ::testing::WithParamInterface<int>
+{
+protected:
+    void SetUp() override
+    {
+        DevDatabaseFixture::SetUp();
+        ASSERT_TRUE(Exec(QStringLiteral("CALL spDevRedateOfflineMessages()")));
+        const QString sSteps = QStringLiteral("DELETE FROM tovi_core_contatos_msg_ctrl_steps WHERE tovi_work_colaborador_conf_id = '7501'");
+        ExecWithCleanup(sSteps, sSteps);
+        ExecWithCleanup(QStringLiteral("UPDATE tovi_work_colaborador_conf SET agente_idioma = %1 WHERE id = 7501").arg(GetParam() + 1),
+                        QStringLiteral("UPDATE tovi_work_colaborador_conf SET agente_idioma = 1 WHERE id = 7501"));
+        ASSERT_TRUE(program.Prepare(DatabasePort(), 3));
+        const char *const sLanguages[] = {"BR", "US", "ES"};
+        program.SetEnvironment(QStringLiteral("KYT_DRIVER_LANGUAGE"), QString::fromLatin1(sLanguages[GetParam()]));
+        ASSERT_TRUE(program.Start(QStringLiteral(KYT_OFFLINE_DRIVER), QStringLiteral(KYT_SCREENSHOTS),
+                                  QStringLiteral(KYT_SOUND_SOCKET)));
+    }
+
+    void TearDown() override
+    {
+        if (program.driver.state() != QProcess::NotRunning) {
+            ::kill(static_cast<pid_t>(program.driver.processId()), SIGTERM);
+            program.driver.waitForFinished(25000);
+        }
+        DevDatabaseFixture::TearDown();
+    }
+
+    QString Fact(const char *sName) const { return program.Facts(QString::fromLatin1(sName)).value(0); }
+
+    ProgramUnderTest program;
+};
+
+TEST_P(OfflineInboxTest, TheAgentReadsTheListsAndStepsThroughTheMessages)
+{
+    for (const char *step : {"login-window", "main-window", "lists", "selected", "stepped"})
+        ASSERT_TRUE(program.WaitForStep(step, 60000)) << step << "\n" << program.Story().toStdString();
+
+    const char *const sToday[] = {"Hoje (26)", "Today (26)", "Hoy (26)"};
+    EXPECT_EQ(Fact("today"), QString::fromLatin1(sToday[GetParam()]));
+    EXPECT_EQ(Fact("entries"), QStringLiteral("25"));
+    EXPECT_EQ(Fact("next"), QStringLiteral("on"));
+    EXPECT_EQ(Fact("sign"), QStringLiteral("20")) << "the module button shows that messages are unread";
+    EXPECT_EQ(Fact("selected"), QStringLiteral("7526"));
+    EXPECT_EQ(Fact("subject"), QStringLiteral("[H-7526] Solicitação de orçamento"));
+    EXPECT_EQ(Fact("from"), QStringLiteral("José Ávila <cliente26@cliente.example>"));
+    EXPECT_EQ(Fact("body"), QStringLiteral("Olá, gostaria de um orçamento.|Atenção: até sexta."));
+    EXPECT_EQ(Fact("attachments"), QStringLiteral("3"));
+    EXPECT_TRUE(program.printed.filter(QStringLiteral("BOX")).isEmpty()) << program.printed.join('\n').toStdString();
+
+    StopBackgroundWork();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] {
+            return QueryValue(QStringLiteral("SELECT COUNT(*) FROM tovi_core_contatos_msg_ctrl_steps WHERE "
+                                             "tovi_core_contatos_msg_hist_id IN ('7526', '7525') AND evento = 'readMessage'")) ==
+                   QLatin1String("2");
+        },
+        15000))
+        << "the selected message and the one stepped to are recorded read, once each";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OfflineInboxTest, ::testing::Values(0, 1, 2));
+
+} // namespace
