@@ -18,6 +18,8 @@ TEST(ModuleControllers, AFailureIsShownAndTheNextOnesAreStillCreated)
     RecordingNotifier notifier;
     MyAppInfo.bIsRunning = true;
     MyConfigInfo.nLogVerbose = 1;
+    // The box's text is read in Portuguese; another test of this program may have left another language.
+    nLanguage = LANGUAGE_BR;
     OpenLogRings();
 
     std::vector<Startup::TControllerStep> steps = Startup::ModuleControllerSteps();
