@@ -6,8 +6,38 @@
 #include <QSoundEffect>
 #include <QUrl>
 
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+int nVolume = 100;
+// The players alive, all on the user-interface thread.
+QList<AudioPlayer *> vPlayers;
+
+} // namespace
+
 AudioPlayer::AudioPlayer(QObject *parent) : QObject(parent)
 {
+    vPlayers.append(this);
+}
+
+AudioPlayer::~AudioPlayer()
+{
+    vPlayers.removeOne(this);
+}
+
+void AudioPlayer::SetVolume(int nPercent)
+{
+    nVolume = std::clamp(nPercent, 0, 100);
+    for (AudioPlayer *player : std::as_const(vPlayers))
+        if (player->effect)
+            player->effect->setVolume(nVolume / 100.0);
+}
+
+int AudioPlayer::Volume()
+{
+    return nVolume;
 }
 
 bool AudioPlayer::IsPlaying() const
@@ -49,6 +79,7 @@ bool AudioPlayer::Play(int nDevice, const QString &sFileName)
         if (!effect->isPlaying() && effect->status() != QSoundEffect::Loading)
             End();
     });
+    effect->setVolume(nVolume / 100.0);
     bPlaying = true;
     effect->setSource(QUrl::fromLocalFile(sFileName));
     effect->play();

@@ -13,6 +13,7 @@ class AudioPlayer : public QObject
 
 public:
     explicit AudioPlayer(QObject *parent = nullptr);
+    ~AudioPlayer() override;
 
     bool IsPlaying() const;
     // Starts the file on output device nDevice (an index into the machine's
@@ -20,6 +21,12 @@ public:
     // machine has no output device or the file cannot be opened; Finished()
     // follows every true answer once the sound has ended or failed.
     bool Play(int nDevice, const QString &sFileName);
+
+    // The loudness of the program's sounds on every player, the sounds
+    // playing included: 0 (silent) to 100 (as the files hold them); other
+    // numbers are taken as the nearest end. The ring's volume bar and mute set it.
+    static void SetVolume(int nPercent);
+    static int Volume();
 
     // The names of the machine's outputs, in device-number order.
     static QStringList OutputNames();

@@ -7,6 +7,7 @@
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "core/validate/Validate.h"
+#include "platform/audio/AudioPlayer.h"
 #include "telephony/customer/CustomerInfoRead.h"
 #include "telephony/calls/ValidateTelephonyGuard.h"
 #include "telephony/host/Vax.h"
@@ -185,8 +186,12 @@ bool TValidateTelephony::SetDTMFVol(int nVolume)
 
 bool TValidateTelephony::SetRingVol(int nVolume)
 {
-    MyAppControl.MyTelephonyInfo.nRingVolPosition = nVolume;
-    MyAppControl.MyTelephonyInfo.nRingVol = nVolume * 10;
+    TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
+    tel.nRingVolPosition = nVolume;
+    tel.nRingVol = nVolume * 10;
+    // A muted ring stays silent; unmuting brings the new volume.
+    if (!tel.bInRingMute)
+        AudioPlayer::SetVolume(tel.nRingVol);
     return true;
 }
 

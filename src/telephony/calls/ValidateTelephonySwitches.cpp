@@ -5,6 +5,7 @@
 
 #include "core/records/Variables.h"
 #include "core/util/DayCountDateTime.h"
+#include "platform/audio/AudioPlayer.h"
 #include "platform/os/Clock.h"
 #include "telephony/tab/TelephonyCallPanels.h"
 #include "telephony/tab/TelephonyTab.h"
@@ -77,6 +78,7 @@ bool TValidateTelephony::SetRingMute()
     return ValidateTelephonyGuard("SetRingMute", [&] {
         TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
         tel.bInRingMute = !tel.bInRingMute;
+        AudioPlayer::SetVolume(tel.bInRingMute ? 0 : tel.nRingVol);
         return true;
     });
 }

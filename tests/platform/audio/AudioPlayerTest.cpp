@@ -4,8 +4,13 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +50,48 @@ TEST_F(AudioPlayerTest, RingFilePlaysToItsEndEachTimeTheCallRingsAgain)
         EXPECT_FALSE(player.IsPlaying());
         EXPECT_EQ(finished.count(), nRing);
     }
+}
+
+// The loudest sample the sound server mixed while the tone played at nVolume,
+// as its default output's monitor heard it.
+int LoudestHeard(AudioPlayer &player, QSignalSpy &finished, const QString &sTone, int nVolume)
+{
+    QProcess monitor;
+    monitor.start(QStringLiteral("parec"), {QStringLiteral("-d"), QStringLiteral("@DEFAULT_MONITOR@"),
+                                            QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
+                                            QStringLiteral("--rate=8000"), QStringLiteral("--channels=1"),
+                                            QStringLiteral("--latency-msec=50")});
+    if (!monitor.waitForStarted(5000))
+        return -1;
+    // The recording stream connects before the sound starts.
+    QTest::qWait(300);
+    finished.clear();
+    AudioPlayer::SetVolume(nVolume);
+    if (!player.Play(-1, sTone) || !finished.wait(10000))
+        return -1;
+    QTest::qWait(300);
+    monitor.terminate();
+    monitor.waitForFinished(5000);
+    const QByteArray heard = monitor.readAllStandardOutput();
+    int nLoudest = 0;
+    for (qsizetype n = 0; n + 1 < heard.size(); n += 2) {
+        const auto nSample = static_cast<qint16>(static_cast<quint8>(heard[n]) | (static_cast<quint8>(heard[n + 1]) << 8));
+        nLoudest = std::max(nLoudest, std::abs(static_cast<int>(nSample)));
+    }
+    return nLoudest;
+}
+
+// What the ring's volume bar and mute set is what the sound server gets.
+TEST_F(AudioPlayerTest, VolumeScalesWhatTheSoundServerPlays)
+{
+    const QString sRing = Path(QStringLiteral("RingIn.wav"));
+    ASSERT_TRUE(WaveFile::writeTone(sRing, 0.5, 8000, 1));
+    const int nFull = LoudestHeard(player, finished, sRing, 100);
+    ASSERT_GT(nFull, 3000) << "the monitor heard nothing of the tone";
+    const int nThird = LoudestHeard(player, finished, sRing, 30);
+    EXPECT_NEAR(nThird, nFull * 0.3, nFull * 0.1);
+    EXPECT_LT(LoudestHeard(player, finished, sRing, 0), nFull / 50);
+    AudioPlayer::SetVolume(100);
 }
 
 TEST_F(AudioPlayerTest, EveryFormatAndDeviceNumberEndsWithOneFinish)

@@ -6,6 +6,7 @@
 #include "core/records/ConfigLists.h"
 #include "core/records/Translate.h"
 #include "core/util/DayCountDateTime.h"
+#include "platform/audio/AudioPlayer.h"
 #include "platform/os/Clock.h"
 #include "telephony/calls/DialString.h"
 #include "telephony/calls/NumberEditing.h"
@@ -14,6 +15,8 @@
 
 #include <QDeadlineTimer>
 #include <QTest>
+
+#include <functional>
 
 class CallOperationsTest : public HostFixture
 {
@@ -129,6 +132,30 @@ TEST_F(CallOperationsTest, SixtyDigitsFromTheDialPadStopAtFifty)
     for (int n = 0; n < 60; ++n)
         ASSERT_TRUE(ValidateTelephony->SendDigit(QStringLiteral("7")));
     EXPECT_EQ(MyWindowComponentInfo.MyPanelTelephonyInfo.sDigits, QString(50, u'7'));
+}
+
+// The ring's bar and mute set the loudness the sounds play at; a muted ring
+// stays silent whatever the bar does until it is unmuted.
+TEST_F(CallOperationsTest, RingVolumeAndMuteReachTheSoundsLoudness)
+{
+    const struct {
+        const char *sStep;
+        std::function<bool()> act;
+        int nRingVol;
+        int nLoudness;
+    } vSteps[] = {
+        {"bar at 7", [] { return ValidateTelephony->SetRingVol(7); }, 70, 70},
+        {"mute", [] { return ValidateTelephony->SetRingMute(); }, 70, 0},
+        {"bar at 3 while muted", [] { return ValidateTelephony->SetRingVol(3); }, 30, 0},
+        {"unmute", [] { return ValidateTelephony->SetRingMute(); }, 30, 30},
+        {"bar at 0", [] { return ValidateTelephony->SetRingVol(0); }, 0, 0},
+    };
+    for (const auto &step : vSteps) {
+        ASSERT_TRUE(step.act()) << step.sStep;
+        EXPECT_EQ(Tel().nRingVol, step.nRingVol) << step.sStep;
+        EXPECT_EQ(AudioPlayer::Volume(), step.nLoudness) << step.sStep;
+    }
+    AudioPlayer::SetVolume(100);
 }
 
 TEST_F(CallOperationsTest, HoldAcrossMidnightKeepsItsLength)
