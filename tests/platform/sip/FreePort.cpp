@@ -3,19 +3,24 @@
 #include <QHostAddress>
 #include <QUdpSocket>
 
-int freeUdpPort(bool pair)
+#include <array>
+
+int freeUdpPort(bool media)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         QUdpSocket first;
         if (!first.bind(QHostAddress::LocalHost, 0))
             continue;
         const int port = first.localPort();
-        if (!pair)
+        if (!media)
             return port;
-        if (port % 2 != 0 || port > 65534)
+        if (port % 4 != 0 || port > 65532)
             continue;
-        QUdpSocket second;
-        if (second.bind(QHostAddress::LocalHost, static_cast<quint16>(port + 1)))
+        std::array<QUdpSocket, 3> above;
+        bool free = true;
+        for (int i = 0; i < 3 && free; ++i)
+            free = above[i].bind(QHostAddress::LocalHost, static_cast<quint16>(port + 1 + i));
+        if (free)
             return port;
     }
     return 0;

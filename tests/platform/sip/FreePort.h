@@ -1,5 +1,5 @@
 #pragma once
 
-// A UDP port on 127.0.0.1 that is free now; with pair, the port above it is free too
-// (RTP and RTCP).
-int freeUdpPort(bool pair = false);
+// A UDP port on 127.0.0.1 that is free now; with media, the three ports above it are
+// free too (RTP and RTCP of audio, and of video, which sipp binds beside them).
+int freeUdpPort(bool media = false);
