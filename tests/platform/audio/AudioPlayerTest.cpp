@@ -2,8 +2,11 @@
 
 #include "platform/audio/AudioPlayer.h"
 
+#include <QAudioDevice>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMediaDevices>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -52,12 +55,54 @@ TEST_F(AudioPlayerTest, RingFilePlaysToItsEndEachTimeTheCallRingsAgain)
     }
 }
 
-// The loudest sample the sound server mixed while the tone played at nVolume,
-// as its default output's monitor heard it.
-int LoudestHeard(AudioPlayer &player, QSignalSpy &finished, const QString &sTone, int nVolume)
+// An output of the sound server that only this test plays into, so the other
+// tests' rings cannot reach what it measures; unloaded at the end.
+class PrivateSink
+{
+public:
+    PrivateSink()
+        : sName(QStringLiteral("kyt_volume_%1").arg(QCoreApplication::applicationPid()))
+    {
+        QProcess load;
+        load.start(QStringLiteral("pactl"), {QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                                             QStringLiteral("sink_name=") + sName});
+        if (load.waitForFinished(5000) && load.exitCode() == 0)
+            sModule = QString::fromUtf8(load.readAllStandardOutput()).trimmed();
+    }
+    ~PrivateSink()
+    {
+        if (!sModule.isEmpty())
+            QProcess::execute(QStringLiteral("pactl"), {QStringLiteral("unload-module"), sModule});
+    }
+
+    // The sink's place among the player's device numbers, once Qt lists it; -1 if it never does.
+    int DeviceNumber() const
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!sModule.isEmpty() && waited.elapsed() < 5000) {
+            const QList<QAudioDevice> vOutputs = QMediaDevices::audioOutputs();
+            for (qsizetype n = 0; n < vOutputs.size(); ++n)
+                if (vOutputs.at(n).id() == sName.toUtf8())
+                    return static_cast<int>(n);
+            QTest::qWait(50);
+        }
+        return -1;
+    }
+    QString Monitor() const { return sName + QStringLiteral(".monitor"); }
+
+private:
+    QString sName;
+    QString sModule;
+};
+
+// The loudest sample the sound server mixed into the private sink while the
+// tone played there at nVolume, as the sink's monitor heard it.
+int LoudestHeard(AudioPlayer &player, QSignalSpy &finished, const PrivateSink &sink, int nDevice,
+                 const QString &sTone, int nVolume)
 {
     QProcess monitor;
-    monitor.start(QStringLiteral("parec"), {QStringLiteral("-d"), QStringLiteral("@DEFAULT_MONITOR@"),
+    monitor.start(QStringLiteral("parec"), {QStringLiteral("-d"), sink.Monitor(),
                                             QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
                                             QStringLiteral("--rate=8000"), QStringLiteral("--channels=1"),
                                             QStringLiteral("--latency-msec=50")});
@@ -67,7 +112,7 @@ int LoudestHeard(AudioPlayer &player, QSignalSpy &finished, const QString &sTone
     QTest::qWait(300);
     finished.clear();
     AudioPlayer::SetVolume(nVolume);
-    if (!player.Play(-1, sTone) || !finished.wait(10000))
+    if (!player.Play(nDevice, sTone) || !finished.wait(10000))
         return -1;
     QTest::qWait(300);
     monitor.terminate();
@@ -86,11 +131,14 @@ TEST_F(AudioPlayerTest, VolumeScalesWhatTheSoundServerPlays)
 {
     const QString sRing = Path(QStringLiteral("RingIn.wav"));
     ASSERT_TRUE(WaveFile::writeTone(sRing, 0.5, 8000, 1));
-    const int nFull = LoudestHeard(player, finished, sRing, 100);
+    const PrivateSink sink;
+    const int nDevice = sink.DeviceNumber();
+    ASSERT_GE(nDevice, 0) << "the sound server took no sink of the test's own";
+    const int nFull = LoudestHeard(player, finished, sink, nDevice, sRing, 100);
     ASSERT_GT(nFull, 3000) << "the monitor heard nothing of the tone";
-    const int nThird = LoudestHeard(player, finished, sRing, 30);
+    const int nThird = LoudestHeard(player, finished, sink, nDevice, sRing, 30);
     EXPECT_NEAR(nThird, nFull * 0.3, nFull * 0.1);
-    EXPECT_LT(LoudestHeard(player, finished, sRing, 0), nFull / 50);
+    EXPECT_LT(LoudestHeard(player, finished, sink, nDevice, sRing, 0), nFull / 50);
     AudioPlayer::SetVolume(100);
 }
 
