@@ -1,5 +1,7 @@
 #include "chat/view/ChatViewImages.h"
 
+#include "platform/ui/GlyphPicture.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -7,27 +9,10 @@
 
 namespace {
 
-using TGlyph = std::function<void(QPainter &)>;
-
 const QColor clNormal(0x55, 0x5B, 0x63);
 const QColor clPage(0x77, 0x77, 0x77);
 const QColor clDial(0x1E, 0xA0, 0x46);
 const QColor clHangup(0xD9, 0x3B, 0x30);
-
-// A glyph drawn on a 100 x 100 grid, centred in a w x h picture, in a square of nSide pixels.
-QPixmap Picture(int nWidth, int nHeight, int nSide, const QColor &colour, const TGlyph &glyph)
-{
-    QPixmap pixmap(nWidth, nHeight);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate((nWidth - nSide) / 2.0, (nHeight - nSide) / 2.0);
-    painter.scale(nSide / 100.0, nSide / 100.0);
-    painter.setPen(QPen(colour, 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(Qt::NoBrush);
-    glyph(painter);
-    return pixmap;
-}
 
 // The action bar's pictures sit in the top 44 x 44 of their cell, as the bar is 44 high.
 QPixmap Action(const QColor &colour, const TGlyph &glyph)
@@ -35,18 +20,8 @@ QPixmap Action(const QColor &colour, const TGlyph &glyph)
     QPixmap pixmap(44, 47);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    painter.drawPixmap(0, 0, Picture(44, 44, 24, colour, glyph));
+    painter.drawPixmap(0, 0, GlyphPicture(44, 44, 24, colour, glyph));
     return pixmap;
-}
-
-void Handset(QPainter &p)
-{
-    QPainterPath path;
-    path.moveTo(22, 14);
-    path.cubicTo(10, 24, 20, 60, 42, 76);
-    path.cubicTo(58, 88, 76, 92, 84, 80);
-    p.setPen(QPen(p.pen().color(), 16, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(path);
 }
 
 void Bubble(QPainter &p)
@@ -76,8 +51,8 @@ const std::map<int, TGlyph> &ActionGlyphs()
         {25, [](QPainter &p) { p.drawEllipse(QRectF(30, 30, 40, 40)); for (int n = 0; n < 8; ++n) { p.save(); p.translate(50, 50); p.rotate(45 * n); p.drawLine(QPointF(0, 22), QPointF(0, 38)); p.restore(); } }},
         {28, [](QPainter &p) { for (int r = 0; r < 3; ++r) for (int c = 0; c < 3; ++c) p.drawEllipse(QRectF(16 + c * 26, 12 + r * 26, 14, 14)); }},
         {156, Bubble},
-        {151, Handset},
-        {112, Handset},
+        {151, HandsetGlyph},
+        {112, HandsetGlyph},
     };
     return glyphs;
 }
@@ -86,7 +61,7 @@ QMap<int, QPixmap> Pictures(int nWidth, int nHeight, int nSide, const std::map<i
 {
     QMap<int, QPixmap> images;
     for (const auto &[nIndex, look] : glyphs)
-        images.insert(nIndex, Picture(nWidth, nHeight, nSide, look.first, look.second));
+        images.insert(nIndex, GlyphPicture(nWidth, nHeight, nSide, look.first, look.second));
     return images;
 }
 
@@ -158,7 +133,7 @@ QMap<int, QPixmap> ChatAttachImages()
 
 QMap<int, QPixmap> ChatDialImages()
 {
-    return Pictures(23, 23, 20, {{7, {clDial, Handset}}});
+    return Pictures(23, 23, 20, {{7, {clDial, HandsetGlyph}}});
 }
 
 QMap<int, QPixmap> ChatTabImages()

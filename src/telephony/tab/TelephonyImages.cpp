@@ -1,5 +1,7 @@
 #include "telephony/tab/TelephonyImages.h"
 
+#include "platform/ui/GlyphPicture.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -8,29 +10,11 @@
 
 namespace {
 
-using TGlyph = std::function<void(QPainter &)>;
-
 const QColor clNormal(0x55, 0x5B, 0x63);
 const QColor clHover(0x2F, 0x6F, 0xB0);
 const QColor clPressed(0x1D, 0x4A, 0x7A);
 const QColor clDial(0x1E, 0xA0, 0x46);
 const QColor clHangup(0xD9, 0x3B, 0x30);
-
-// A glyph drawn on a 100 x 100 grid, centred in a w x h picture, in a
-// square of nSide pixels.
-QPixmap Picture(int nWidth, int nHeight, int nSide, const QColor &colour, const TGlyph &glyph)
-{
-    QPixmap pixmap(nWidth, nHeight);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate((nWidth - nSide) / 2.0, (nHeight - nSide) / 2.0);
-    painter.scale(nSide / 100.0, nSide / 100.0);
-    painter.setPen(QPen(colour, 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(Qt::NoBrush);
-    glyph(painter);
-    return pixmap;
-}
 
 // The action bar's pictures sit in the top 44 x 44 of their 44 x 47 cell,
 // as the bar is 44 high.
@@ -39,18 +23,8 @@ QPixmap Action(const QColor &colour, const TGlyph &glyph)
     QPixmap pixmap(44, 47);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    painter.drawPixmap(0, 0, Picture(44, 44, 26, colour, glyph));
+    painter.drawPixmap(0, 0, GlyphPicture(44, 44, 26, colour, glyph));
     return pixmap;
-}
-
-void Handset(QPainter &p)
-{
-    QPainterPath path;
-    path.moveTo(22, 14);
-    path.cubicTo(10, 24, 20, 60, 42, 76);
-    path.cubicTo(58, 88, 76, 92, 84, 80);
-    p.setPen(QPen(p.pen().color(), 16, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(path);
 }
 
 void FilledDisc(QPainter &p, const QRectF &rect)
@@ -164,7 +138,7 @@ void HangupHandset(QPainter &p)
     p.translate(50, 50);
     p.rotate(135);
     p.translate(-50, -50);
-    Handset(p);
+    HandsetGlyph(p);
 }
 
 void MicMuted(QPainter &p)
@@ -207,7 +181,7 @@ QPixmap RingButton(const QColor &colour, const TGlyph &glyph)
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
     painter.drawRoundedRect(QRectF(0.5, 0.5, 120, 29), 6, 6);
-    painter.drawPixmap(0, 0, Picture(121, 30, 22, Qt::white, glyph));
+    painter.drawPixmap(0, 0, GlyphPicture(121, 30, 22, Qt::white, glyph));
     return pixmap;
 }
 
@@ -237,8 +211,8 @@ QMap<int, QPixmap> TelephonyActionImages()
     three(22, Speaker);
     three(25, Route);
     three(28, DialPad);
-    images.insert(31, Action(clDial, Handset));
-    images.insert(32, Action(clDial.darker(125), Handset));
+    images.insert(31, Action(clDial, HandsetGlyph));
+    images.insert(32, Action(clDial.darker(125), HandsetGlyph));
     images.insert(33, Action(clHangup, HangupHandset));
     images.insert(34, Action(clHangup.darker(125), HangupHandset));
     two(73, Gear);
@@ -251,15 +225,15 @@ QMap<int, QPixmap> TelephonyActionImages()
 
 QMap<int, QPixmap> TelephonyRingingImages()
 {
-    return {{0, RingButton(clDial.darker(115), Handset)},
-            {1, RingButton(clDial, Handset)},
+    return {{0, RingButton(clDial.darker(115), HandsetGlyph)},
+            {1, RingButton(clDial, HandsetGlyph)},
             {2, RingButton(clHangup.darker(115), HangupHandset)},
             {3, RingButton(clHangup, HangupHandset)}};
 }
 
 QMap<int, QPixmap> TelephonyAnswerDurationImages()
 {
-    return {{0, Picture(23, 23, 21, QColor(0x3C, 0xC8, 0x5A), Clock)},
-            {1, Picture(23, 23, 21, QColor(0xF2, 0xC0, 0x2E), Clock)},
-            {2, Picture(23, 23, 21, QColor(0xF2, 0x4B, 0x3C), Clock)}};
+    return {{0, GlyphPicture(23, 23, 21, QColor(0x3C, 0xC8, 0x5A), Clock)},
+            {1, GlyphPicture(23, 23, 21, QColor(0xF2, 0xC0, 0x2E), Clock)},
+            {2, GlyphPicture(23, 23, 21, QColor(0xF2, 0x4B, 0x3C), Clock)}};
 }

@@ -1,0 +1,28 @@
+#include "platform/ui/GlyphPicture.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+QPixmap GlyphPicture(int nWidth, int nHeight, int nSide, const QColor &colour, const TGlyph &glyph)
+{
+    QPixmap pixmap(nWidth, nHeight);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate((nWidth - nSide) / 2.0, (nHeight - nSide) / 2.0);
+    painter.scale(nSide / 100.0, nSide / 100.0);
+    painter.setPen(QPen(colour, 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    glyph(painter);
+    return pixmap;
+}
+
+void HandsetGlyph(QPainter &painter)
+{
+    QPainterPath path;
+    path.moveTo(22, 14);
+    path.cubicTo(10, 24, 20, 60, 42, 76);
+    path.cubicTo(58, 88, 76, 92, 84, 80);
+    painter.setPen(QPen(painter.pen().color(), 16, Qt::SolidLine, Qt::RoundCap));
+    painter.drawPath(path);
+}

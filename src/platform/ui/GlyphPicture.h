@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+
+#include <functional>
+
+class QPainter;
+
+// Pictures drawn in code: a glyph on a 100 x 100 grid with a round pen of the
+// given colour.
+using TGlyph = std::function<void(QPainter &)>;
+
+// The glyph centred in a w x h picture, in a square of nSide pixels.
+QPixmap GlyphPicture(int nWidth, int nHeight, int nSide, const QColor &colour, const TGlyph &glyph);
+
+// A telephone handset, the glyph of dialling and answering.
+void HandsetGlyph(QPainter &painter);
