@@ -32,22 +32,27 @@ endfunction()
 
 # Unity builds: the sources of a target compiled in batches, each batch one
 # translation unit, so the headers and inline code they share are compiled
-# once per batch (a fifth of the processor time of one unit per file). Only
-# for folders whose files seldom change (a change to one file recompiles its
-# batch) and whose file-local names are unique across the target: a name
-# defined in two files' anonymous namespaces does not compile in one batch.
-# The modules being built now keep one translation unit per file; so does
-# telephony until its file-local helpers are unique.
-option(KYT_UNITY_BUILD "Compile the stable folders' sources in batches" ON)
+# once per batch (a fifth of the processor time of one unit per file). A name
+# defined in two files' anonymous namespaces does not compile in one batch,
+# so file-local names are unique across their target; the chat and CRM
+# modules still repeat some and compile one unit per file. KYT_UNITY_BUILD=OFF
+# gives one unit per file everywhere, quicker to rebuild while one file is
+# worked on.
+option(KYT_UNITY_BUILD "Compile the sources in batches" ON)
 set(KYT_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")
-set(KYT_UNITY_FOLDERS src/platform src/core src/config src/login src/ui/texts src/ui/shell src/app
-  tests/platform tests/core tests/config tests/login tests/ui tests/telephony tests/app)
+set(KYT_UNITY_FOLDERS src tests)
+set(KYT_UNITY_EXCLUDED src/chat src/crm)
 
 function(kyt_unity_batches target)
   if(NOT KYT_UNITY_BUILD)
     return()
   endif()
   file(RELATIVE_PATH here ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  foreach(folder ${KYT_UNITY_EXCLUDED})
+    if(here STREQUAL folder OR here MATCHES "^${folder}/")
+      return()
+    endif()
+  endforeach()
   foreach(folder ${KYT_UNITY_FOLDERS})
     if(here STREQUAL folder OR here MATCHES "^${folder}/")
       set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KYT_UNITY_BATCH_SIZE})
@@ -64,6 +69,14 @@ endfunction()
 # loads fewer libraries at start.
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   add_link_options(LINKER:--as-needed)
+  # The test programs carry the program's libraries with their debugging
+  # information; LLVM's linker joins them several times faster than the
+  # system's default one.
+  find_program(KYT_LLD ld.lld)
+  option(KYT_USE_LLD "Link with LLVM's linker when it is installed" ON)
+  if(KYT_USE_LLD AND KYT_LLD)
+    add_link_options(-fuse-ld=lld)
+  endif()
 endif()
 
 # tools/test --sanitize: AddressSanitizer and UndefinedBehaviorSanitizer over

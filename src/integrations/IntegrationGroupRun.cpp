@@ -43,7 +43,7 @@ const TIntegradorConf *MomentGroup(TIntegrator_OPT tChannel, TIntegratorWhen_OPT
     return nullptr;
 }
 
-QString Encoded(const QString &sText)
+QString PercentEncodedValue(const QString &sText)
 {
     return QString::fromLatin1(QUrl::toPercentEncoding(sText));
 }
@@ -59,7 +59,7 @@ QString Redacted(const TIntegrationCall &call, QString sText)
         if (sSecret.isEmpty())
             continue;
         sText.replace(sSecret, QStringLiteral("***"));
-        sText.replace(Encoded(sSecret), QStringLiteral("***"));
+        sText.replace(PercentEncodedValue(sSecret), QStringLiteral("***"));
     }
     return sText;
 }

@@ -19,7 +19,7 @@ QString CampoName(int nNumber)
     return QStringLiteral("CAMPO") + QStringLiteral("%1").arg(nNumber, 2, 10, QLatin1Char('0'));
 }
 
-QString Encoded(const QString &sText)
+QString PercentEncodedVariable(const QString &sText)
 {
     return QString::fromLatin1(QUrl::toPercentEncoding(sText));
 }
@@ -78,7 +78,7 @@ TIntegrationCall BuildIntegrationCall(const TIntegradorConf &group, int nInd, co
         item.sValue = *found;
         item.bSecret = sVariable == QLatin1StringView("LOGIN_TOKEN");
         call.sText += item.Bare() ? item.sValue : item.sName + QLatin1Char('=') + item.sValue;
-        call.sEncodedText += item.Bare() ? Encoded(item.sValue) : Encoded(item.sName) + QLatin1Char('=') + Encoded(item.sValue);
+        call.sEncodedText += item.Bare() ? PercentEncodedVariable(item.sValue) : PercentEncodedVariable(item.sName) + QLatin1Char('=') + PercentEncodedVariable(item.sValue);
         call.vItems.append(item);
     }
     return call;

@@ -15,12 +15,12 @@ using namespace untTranslateServerCommands;
 
 namespace {
 
-constexpr int nNoticeSeconds = 2;
+constexpr int nLeadNoticeSeconds = 2;
 
 bool Refuse(const QString &sSender, const QString &sText)
 {
     WriteLog(sSender, LOG_TYPE_SIP, LOG_LEVEL_WARNING, sText);
-    TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, sText, nNoticeSeconds);
+    TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, sText, nLeadNoticeSeconds);
     return false;
 }
 

@@ -26,12 +26,12 @@
 
 namespace {
 
-const QString sSender = QStringLiteral("TValidateTelephony.UpdateWindowInfo");
+const QString sCallInfoSender = QStringLiteral("TValidateTelephony.UpdateWindowInfo");
 const QString sGreyedSave = QStringLiteral("background-color: #FFFFFF; color: #777777;");
 
 void Step(const QString &sText)
 {
-    WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_INTENSIVE, QStringLiteral("Enable Classification - Step ") + sText);
+    WriteLog(sCallInfoSender, LOG_TYPE_VALIDATE, LOG_LEVEL_INTENSIVE, QStringLiteral("Enable Classification - Step ") + sText);
 }
 
 template <typename Widget>

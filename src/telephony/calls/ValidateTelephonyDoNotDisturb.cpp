@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int nTrayNoticeSeconds = 5;
+constexpr int nDoNotDisturbNoticeSeconds = 5;
 // Stored as it stands whatever the agent's language, so that reports group
 // the rows of every agent under one name.
 const QString sDNDModuleName = QStringLiteral("Telefonia");
@@ -90,7 +90,7 @@ bool TValidateTelephony::SetManualDoNotDisturb()
         const QString sNotice = Tr(tel.bInManualDND ? untCallTexts::DND_MANUAL_ON : untCallTexts::DND_MANUAL_OFF);
         WriteLog(QStringLiteral("TValidateTelephony.SetManualDoNotDisturb"), LOG_TYPE_VALIDATE, LOG_LEVEL_NOTICE,
                  sNotice);
-        TValidate::ShowTrayIconMessage(MSG_TRAYINFO, sNotice, nTrayNoticeSeconds);
+        TValidate::ShowTrayIconMessage(MSG_TRAYINFO, sNotice, nDoNotDisturbNoticeSeconds);
         ShowDoNotDisturb(tel);
         return true;
     });

@@ -32,7 +32,7 @@ bool WrapUpDue(const TTelephonyInfo &tel)
 }
 
 template <typename Widget>
-Widget *Control(const char *name)
+Widget *HangUpControl(const char *name)
 {
     TelephonyTab *tab = CurrentTelephonyTab();
     return tab ? tab->findChild<Widget *>(QString::fromLatin1(name)) : nullptr;
@@ -126,7 +126,7 @@ bool TValidateTelephony::FinishHangUp(bool bMissedCall)
                 if (tel.MyPCICallInfo.bInPCICall && tel.MyTransferCallInfo.tBlindTransferType == BLIND_PCI) {
                     CallClassification(FromTheSecurePaymentService(tel));
                 } else {
-                    if (auto *save = Control<QPushButton>("cmdTelephonyCallClassSave")) {
+                    if (auto *save = HangUpControl<QPushButton>("cmdTelephonyCallClassSave")) {
                         save->setEnabled(true);
                         save->setStyleSheet(QStringLiteral("background-color: #E67529; color: white;"));
                     }

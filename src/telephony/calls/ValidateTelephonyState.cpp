@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int nTrayNoticeSeconds = 5;
+constexpr int nStateNoticeSeconds = 5;
 
 TCallButtonSwitches CallButtonSwitches()
 {
@@ -119,7 +119,7 @@ bool TValidateTelephony::SetRingMode(bool bRinging)
             WriteLog(QStringLiteral("TValidateTelephony.SetRingMode"), LOG_TYPE_VALIDATE, LOG_LEVEL_INTENSIVE,
                      sNotice);
             if (MyAppControl.MyNotifications.bFonePopupInfoAct)
-                TValidate::ShowTrayIconMessage(MSG_TRAYINFO, sNotice, nTrayNoticeSeconds);
+                TValidate::ShowTrayIconMessage(MSG_TRAYINFO, sNotice, nStateNoticeSeconds);
         }
         return true;
     });

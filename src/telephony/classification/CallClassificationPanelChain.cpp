@@ -36,7 +36,7 @@ constexpr int FirstCalendar = 19;
 constexpr int Count = 26;
 } // namespace PanelParam
 
-void LogStep(const QString &sText)
+void LogChainStep(const QString &sText)
 {
     WriteLog(QStringLiteral("TfrmPrincipal.cboTelephonyCallClassQueueChange"), LOG_TYPE_APP, LOG_LEVEL_INTENSIVE,
              QStringLiteral("Get Classification/Sub - ") + sText);
@@ -52,7 +52,7 @@ QString HintOf(const QComboBox &list, int nLevel)
     return list.currentText() + (sHint.trimmed().isEmpty() ? QString() : QStringLiteral(":\r\n\r\n") + sHint);
 }
 
-bool Flag(const QStringList &vParams, int nIndex)
+bool ChainFlag(const QStringList &vParams, int nIndex)
 {
     return TUtil::StrToBoolEx(vParams.value(nIndex).trimmed());
 }
@@ -99,7 +99,7 @@ QStringList CallClassificationPanel::SubClassificationParams() const
 
 void CallClassificationPanel::cboTelephonyCallClassQueueChange()
 {
-    LogStep(QStringLiteral("Step 1 - Start"));
+    LogChainStep(QStringLiteral("Step 1 - Start"));
     for (QComboBox *list : {cboTelephonyCallClassClassification, cboTelephonyCallClassSubClassification,
                             cboTelephonyCallClassSchedule}) {
         const QSignalBlocker block(list);
@@ -111,7 +111,7 @@ void CallClassificationPanel::cboTelephonyCallClassQueueChange()
         QStringList vNames;
         TUtil::GetQueueClassificationParams(1, 1, cboTelephonyCallClassQueue->currentText(), QString(), QString(),
                                             vNames);
-        LogStep(QStringLiteral("Step 2 - Classifications: %1").arg(vNames.size()));
+        LogChainStep(QStringLiteral("Step 2 - Classifications: %1").arg(vNames.size()));
         if (vNames.isEmpty()) {
             ParamsFailure(QStringLiteral("cboTelephonyCallClassQueueChange"), QString(), QString());
             return;
@@ -125,7 +125,7 @@ void CallClassificationPanel::cboTelephonyCallClassQueueChange()
         else if (cboTelephonyCallClassQueue->isEnabled())
             DropDown(cboTelephonyCallClassClassification);
     }
-    LogStep(QStringLiteral("Step 6 - End"));
+    LogChainStep(QStringLiteral("Step 6 - End"));
 }
 
 void CallClassificationPanel::cboTelephonyCallClassClassificationChange()
@@ -184,7 +184,7 @@ void CallClassificationPanel::cboTelephonyCallClassSubClassificationChange()
                                                    cboTelephonyCallClassSubClassification->height());
     LayOutLeadPhones(vParams);
 
-    if (Flag(vParams, PanelParam::FormExterno)) {
+    if (ChainFlag(vParams, PanelParam::FormExterno)) {
         ValidateTelephony->CallClassSubClassificationExecute(true, vParams.value(PanelParam::FormExternoCod));
         NarrowSubClassification();
         imgTelephonyCallClassSubClassificationExecute->move(cboTelephonyCallClassSubClassification->geometry().right() + 4,
@@ -243,10 +243,10 @@ void CallClassificationPanel::LayOutLeadPhones(const QStringList &vParams)
                 bar.imgLeadsInfoPhoneSave[static_cast<std::size_t>(nRow)]->setEnabled(false);
             }
     };
-    const bool bAdd = Flag(vParams, PanelParam::AddFone);
-    const bool bChange = Flag(vParams, PanelParam::ChangeFone);
-    const bool bDelete = Flag(vParams, PanelParam::DelFone);
-    const bool bNext = Flag(vParams, PanelParam::SetNextFone);
+    const bool bAdd = ChainFlag(vParams, PanelParam::AddFone);
+    const bool bChange = ChainFlag(vParams, PanelParam::ChangeFone);
+    const bool bDelete = ChainFlag(vParams, PanelParam::DelFone);
+    const bool bNext = ChainFlag(vParams, PanelParam::SetNextFone);
     if (bAdd)
         editable(false);
     if (bChange)
@@ -297,7 +297,7 @@ void CallClassificationPanel::imgTelephonyCallClassSubClassificationExecuteClick
                       cboTelephonyCallClassSubClassification->currentText());
         return;
     }
-    if (Flag(vParams, PanelParam::FormExterno))
+    if (ChainFlag(vParams, PanelParam::FormExterno))
         ValidateTelephony->CallClassSubClassificationExecute(false, vParams.value(PanelParam::FormExternoCod));
 }
 

@@ -23,7 +23,7 @@ using namespace untClassificationTexts;
 
 namespace {
 
-void Warn(const QString &sText)
+void WarnSchedule(const QString &sText)
 {
     TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, sText, 5);
 }
@@ -53,7 +53,7 @@ void CallClassificationPanel::cboTelephonyCallClassScheduleChange()
         return;
     const QStringList vParams = SubClassificationParams();
     if (vParams.isEmpty()) {
-        Warn(T(MSG_6045));
+        WarnSchedule(T(MSG_6045));
         return;
     }
     if (vParams.value(4) == QStringLiteral("N"))
@@ -148,7 +148,7 @@ bool CallClassificationPanel::txtTelephonyCallClassDateAcceptDate(const QDate &t
     const auto refuse = [](const QString &sText) {
         WriteLog(QStringLiteral("TfrmPrincipal.txtTelephonyCallClassDateAcceptDate"), LOG_TYPE_APP, LOG_LEVEL_WARNING,
                  sText);
-        Warn(sText);
+        WarnSchedule(sText);
         return false;
     };
     if (vParams.value(14) == QStringLiteral("MAXIMO")) {
@@ -177,13 +177,13 @@ void CallClassificationPanel::txtTelephonyCallClassDateExit()
     const QDate tLatest = ReadClassificationDate(sLatestDate);
     const QDate tToday = QDate::currentDate();
     if (tDate < tToday) {
-        Warn(T(DATE_BEFORE_TODAY) + sTyped);
+        WarnSchedule(T(DATE_BEFORE_TODAY) + sTyped);
         cboTelephonyCallClassSubClassification->setFocus();
     } else if (tLatest == tToday && sClosed == QStringLiteral("N")) {
-        Warn(T(DATE_NOT_TODAY) + sTyped);
+        WarnSchedule(T(DATE_NOT_TODAY) + sTyped);
         cboTelephonyCallClassSubClassification->setFocus();
     } else if (sClosed == QStringLiteral("N") || (tLatest.isValid() && tDate > tLatest)) {
-        Warn(T(DATE_AFTER_LATEST) + tDate.toString(QStringLiteral("dd/MM/yy")));
+        WarnSchedule(T(DATE_AFTER_LATEST) + tDate.toString(QStringLiteral("dd/MM/yy")));
         txtTelephonyCallClassDate->setFocus();
     }
 }
@@ -204,7 +204,7 @@ void CallClassificationPanel::txtTelephonyCallClassHourExit()
         tStart = QTime(tNow.hour(), tNow.minute());
     }
     if (tHour < tStart || tHour > tEnd) {
-        Warn(T(HOUR_OUT_OF_RANGE) + tStart.toString(QStringLiteral("HH:mm")) + T(HOUR_RANGE_TO) +
+        WarnSchedule(T(HOUR_OUT_OF_RANGE) + tStart.toString(QStringLiteral("HH:mm")) + T(HOUR_RANGE_TO) +
              tEnd.toString(QStringLiteral("HH:mm")));
         txtTelephonyCallClassHour->setFocus();
     }

@@ -19,7 +19,7 @@
 
 namespace {
 
-const QString sSender = QStringLiteral("TValidate.GetTelephonyCustomerHistory");
+const QString sHistoryReadSender = QStringLiteral("TValidate.GetTelephonyCustomerHistory");
 
 // One per list, so that a new search drops what a slower earlier one brings.
 LatestRead callRead;
@@ -76,13 +76,13 @@ int StartList(TGeneric360ViewHistoryServices &list, LatestRead &latest, const QS
 
 bool Logged(const QString &sName, int nCode, const QString &sFailure)
 {
-    WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE,
+    WriteLog(sHistoryReadSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE,
              QStringLiteral("After calling ") + sName + QStringLiteral(" process. (Returned: ") + QString::number(nCode) +
                  QLatin1Char(')'));
     if (nCode == 0)
-        WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Success returned."));
+        WriteLog(sHistoryReadSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Success returned."));
     else
-        WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING, sFailure + QString::number(nCode));
+        WriteLog(sHistoryReadSender, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING, sFailure + QString::number(nCode));
     return nCode == 0;
 }
 
@@ -110,7 +110,7 @@ QStringList ChatColumns()
 
 bool TValidate::GetTelephonyCustomerHistory(const TCustomerHistoryRequest &request)
 {
-    return guarded(sSender, LOG_TYPE_VALIDATE, duringProcess(QStringLiteral("GetTelephonyCustomerHistory")), false, [&] {
+    return guarded(sHistoryReadSender, LOG_TYPE_VALIDATE, duringProcess(QStringLiteral("GetTelephonyCustomerHistory")), false, [&] {
         TGenericCustomerHistory &history = MyAppControl.MyTelephonyInfo.MyGenericCustomerHistory;
         history.bSearchByContactID = request.bUsingContactID;
         for (TGeneric360ViewHistoryServices *list : {&history.MyCallCustomerHistory, &history.MyChatCustomerHistory,
@@ -123,7 +123,7 @@ bool TValidate::GetTelephonyCustomerHistory(const TCustomerHistoryRequest &reque
         const int nLimit = MyLoginConf.nFoneAgenteHistoricoQtd;
         bool bResult = false;
         if (tModule == MODULE_NONE || tModule == MODULE_TELEPHONY) {
-            WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Before calling GetTelephonyCustomerHistory process."));
+            WriteLog(sHistoryReadSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Before calling GetTelephonyCustomerHistory process."));
             const int nCode = StartList(history.MyCallCustomerHistory, callRead, QStringLiteral("GetCustomerHistory"),
                                         THelperSQL::SetSQLGetCustomerHistory(MyLoginConf.nEmpresaCod, request, nLimit),
                                         CustomerHistoryRead::CallColumns(), CustomerHistoryRows::CallRow);
@@ -131,7 +131,7 @@ bool TValidate::GetTelephonyCustomerHistory(const TCustomerHistoryRequest &reque
                              QStringLiteral("3047 - Erro ao recuperar as informações do Histórico do Contato.\rContate o administrador do sistema.\rErrCod.: "));
         }
         if (request.bUsingContactID || tModule == MODULE_NONE || tModule == MODULE_CHAT) {
-            WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Before calling GetChatCustomerHistory process."));
+            WriteLog(sHistoryReadSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Before calling GetChatCustomerHistory process."));
             const int nCode = StartList(history.MyChatCustomerHistory, chatRead, QStringLiteral("GetChatCustomerHistory"),
                                         THelperSQL::SetSQLGetChatCustomerHistory(MyLoginConf.nEmpresaCod, request, nLimit),
                                         CustomerHistoryRead::ChatColumns(), CustomerHistoryRows::ChatRow);

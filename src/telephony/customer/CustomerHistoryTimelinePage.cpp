@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int nDetailRows = 40;
-constexpr int nRowStep = 37;
+constexpr int nTimelineRowStep = 37;
 constexpr int nEdge = 17;
 constexpr int nValueLeft = 120;
 
@@ -31,7 +31,7 @@ void AddDetailRows(QWidget &data)
         box->setReadOnly(true);
         box->setGeometry(nValueLeft, nTop - 5, 400, box->sizeHint().height());
         box->setProperty("Tag", n);
-        nTop += nRowStep;
+        nTop += nTimelineRowStep;
     }
     data.setMinimumHeight(nTop + nEdge);
 }

@@ -17,7 +17,7 @@ const QString sHandler = QStringLiteral("imgTelephonyCustomerInfoContactDblClick
 // The call's contact as the look-up found it, held by the telephony.
 TOpenGenericContact MyTelephonyOpenContact;
 
-void Warn(const TTextTriple &message)
+void WarnContactOpen(const TTextTriple &message)
 {
     WriteLog(QStringLiteral("TfrmPrincipal.") + sHandler, LOG_TYPE_APP, LOG_LEVEL_WARNING, Tr(message));
     TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(message), nWarningSeconds);
@@ -32,7 +32,7 @@ void TelephonyCustomerInfoPanel::imgTelephonyCustomerInfoContactDblClick()
         // The id the screen pop stored, never text taken back from the hint.
         bool bNumber = false;
         if (sContactOfCall.isEmpty() || sContactOfCall.toLongLong(&bNumber) <= 0 || !bNumber) {
-            Warn(T::MSG_6048);
+            WarnContactOpen(T::MSG_6048);
             return false;
         }
         const TModuleHooks &hooks = CurrentModuleHooks();
@@ -42,7 +42,7 @@ void TelephonyCustomerInfoPanel::imgTelephonyCustomerInfoContactDblClick()
             return false;
         }
         if (!hooks.GetGenericContact(MyTelephonyOpenContact, sContactOfCall)) {
-            Warn(T::MSG_6047);
+            WarnContactOpen(T::MSG_6047);
             return false;
         }
         return hooks.OpenContactView(MyTelephonyOpenContact);

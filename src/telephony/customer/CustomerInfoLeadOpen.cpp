@@ -11,38 +11,38 @@
 
 namespace {
 
-constexpr int nWarningSeconds = 5;
-const QString sHandler = QStringLiteral("imgTelephonyCustomerInfoLeadDblClick");
+constexpr int nLeadOpenWarningSeconds = 5;
+const QString sLeadOpenHandler = QStringLiteral("imgTelephonyCustomerInfoLeadDblClick");
 
 // The call's lead as the look-up found it, held by the telephony.
 TOpenGenericLead MyTelephonyOpenLead;
 
-void Warn(const TTextTriple &message)
+void WarnLeadOpen(const TTextTriple &message)
 {
-    WriteLog(QStringLiteral("TfrmPrincipal.") + sHandler, LOG_TYPE_APP, LOG_LEVEL_WARNING, Tr(message));
-    TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(message), nWarningSeconds);
+    WriteLog(QStringLiteral("TfrmPrincipal.") + sLeadOpenHandler, LOG_TYPE_APP, LOG_LEVEL_WARNING, Tr(message));
+    TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(message), nLeadOpenWarningSeconds);
 }
 
 } // namespace
 
 void TelephonyCustomerInfoPanel::imgTelephonyCustomerInfoLeadDblClick()
 {
-    guarded(QStringLiteral("TfrmPrincipal.") + sHandler, LOG_TYPE_APP, duringProcess(sHandler), false, [this] {
+    guarded(QStringLiteral("TfrmPrincipal.") + sLeadOpenHandler, LOG_TYPE_APP, duringProcess(sLeadOpenHandler), false, [this] {
         namespace T = untTelephonyCustomerTexts;
         // The id the screen pop stored, never text taken back from the hint.
         bool bNumber = false;
         if (sLeadOfCall.isEmpty() || sLeadOfCall.toLongLong(&bNumber) <= 0 || !bNumber) {
-            Warn(T::MSG_6074);
+            WarnLeadOpen(T::MSG_6074);
             return false;
         }
         const TModuleHooks &hooks = CurrentModuleHooks();
         if (!hooks.GetGenericLead || !hooks.OpenLeadView) {
-            WriteLog(QStringLiteral("TfrmPrincipal.") + sHandler, LOG_TYPE_APP, LOG_LEVEL_NOTICE,
+            WriteLog(QStringLiteral("TfrmPrincipal.") + sLeadOpenHandler, LOG_TYPE_APP, LOG_LEVEL_NOTICE,
                      QStringLiteral("The leads module is not part of this build."));
             return false;
         }
         if (!hooks.GetGenericLead(MyTelephonyOpenLead, sLeadOfCall)) {
-            Warn(T::MSG_6075);
+            WarnLeadOpen(T::MSG_6075);
             return false;
         }
         return hooks.OpenLeadView(MyTelephonyOpenLead);

@@ -25,7 +25,7 @@ namespace T = untTelephonyCustomerTexts;
 
 namespace {
 
-constexpr int nNoticeSeconds = 5;
+constexpr int nScreenPopNoticeSeconds = 5;
 
 // What the page shows was built from these entries; a save addresses that
 // customer and keeps its hidden fields even when a newer call's values have
@@ -36,14 +36,14 @@ struct TPresented {
 };
 TPresented presented;
 
-TTelephonyCustomerInfo &Customer()
+TTelephonyCustomerInfo &PoppedCustomer()
 {
     return MyAppControl.MyTelephonyInfo.MyTelephonyCustomerInfo;
 }
 
 QStringList &Entries()
 {
-    QStringList &vInfo = Customer().vInfo;
+    QStringList &vInfo = PoppedCustomer().vInfo;
     if (vInfo.size() < CustomerFields::nEntries)
         vInfo.resize(CustomerFields::nEntries);
     return vInfo;
@@ -120,7 +120,7 @@ bool TValidateTelephony::SetCustomerInfoParams(const TCustomerInfoParams &p)
                 sValue.clear();
             if (bShow) {
                 FillOutgoing(p, vInfo);
-                TTelephonyCustomerInfo &customer = Customer();
+                TTelephonyCustomerInfo &customer = PoppedCustomer();
                 customer.nTotal = 1;
                 customer.bUpdating = true;
                 customer.bReadyToRead = true;
@@ -155,7 +155,7 @@ bool TValidateTelephony::PresentCustomerInfo()
 {
     return ValidateTelephonyGuard("PresentCustomerInfo", [&] {
         TelephonyCustomerInfoPanel *panel = CurrentCustomerInfoPanel();
-        TTelephonyCustomerInfo &customer = Customer();
+        TTelephonyCustomerInfo &customer = PoppedCustomer();
         if (panel)
             panel->BuildCustomFields({});
         customer.nCountlblField = 0;
@@ -236,7 +236,7 @@ bool TValidateTelephony::AutoSaveCustomerInfo()
             return true;
         if (TValidate::UpdateTelephonyCustomerInfo(ScreenPop::UpdateOfPage(values)))
             return true;
-        TValidate::ShowTrayIconMessage(MSG_TRAYERROR, Tr(T::MSG_3060), nNoticeSeconds);
+        TValidate::ShowTrayIconMessage(MSG_TRAYERROR, Tr(T::MSG_3060), nScreenPopNoticeSeconds);
         return false;
     });
 }
@@ -308,7 +308,7 @@ bool PresentCustomerInfoOfCall()
     bool bResult = true;
     if (MyLoginConf.tFoneExibirAtendimentoConf != SCREENPOPUP_NONE && !ValidateTelephony->PresentCustomerInfo()) {
         WriteLog(QStringLiteral("TfrmPrincipal.tmrOneSecTimer"), LOG_TYPE_APP, LOG_LEVEL_WARNING, Tr(T::MSG_3174));
-        TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(T::MSG_3174), nNoticeSeconds);
+        TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(T::MSG_3174), nScreenPopNoticeSeconds);
         bResult = false;
     }
     // The classification panel offers the phones of the call's lead.

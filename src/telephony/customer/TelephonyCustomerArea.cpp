@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int nSideBarWidth = 50;
+constexpr int nCustomerSideBarWidth = 50;
 
 QWidget *BuildBrowserPage(QWidget *parent)
 {
@@ -53,7 +53,7 @@ QWidget *InstallTelephonyCustomerArea(QStackedWidget &pages)
 
     auto *side = new QWidget(area);
     side->setObjectName(QStringLiteral("pnlTelephonyCallInfoSideBar"));
-    side->setFixedWidth(nSideBarWidth);
+    side->setFixedWidth(nCustomerSideBarWidth);
     side->setStyleSheet(QStringLiteral("#pnlTelephonyCallInfoSideBar { background:#F3F3F3; }"));
     auto *column = new QVBoxLayout(side);
     column->setContentsMargins(5, 10, 5, 10);

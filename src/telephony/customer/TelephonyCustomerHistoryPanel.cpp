@@ -33,9 +33,9 @@ namespace T = untTelephonyCustomerTexts;
 
 namespace {
 
-QPointer<TelephonyCustomerHistoryPanel> currentPanel;
+QPointer<TelephonyCustomerHistoryPanel> currentHistoryPanel;
 constexpr int nMaxExtraRows = 39;
-constexpr int nWarningSeconds = 2;
+constexpr int nHistoryWarningSeconds = 2;
 // The timeline and a few detail rows under it.
 constexpr int nMinimumViewHeight = CustomerHistoryTimelinePage::nTimelineHeight + 120;
 // The skin draws every push button as a filled button; the links and the
@@ -47,7 +47,7 @@ const QString sViewCaptionSheet =
                    "color: #CCCCCC; font-weight: bold; } "
                    "QPushButton[shown=\"true\"] { color: black; border-bottom: 3px solid black; }");
 
-QLabel *Named(QLabel *label, const char *sName)
+QLabel *NamedLabel(QLabel *label, const char *sName)
 {
     label->setObjectName(QString::fromLatin1(sName));
     return label;
@@ -104,7 +104,7 @@ QWidget *TelephonyCustomerHistoryPanel::BuildHeader()
     header->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistoryMainInfo"));
     header->setFixedHeight(80);
     auto *grid = new QGridLayout(header);
-    auto *title = Named(new QLabel(QStringLiteral("Histórico do Cliente"), header), "lblTelephonyCustomerInfoHistoryTitle");
+    auto *title = NamedLabel(new QLabel(QStringLiteral("Histórico do Cliente"), header), "lblTelephonyCustomerInfoHistoryTitle");
     title->setStyleSheet(QStringLiteral("font-size:14pt; font-weight:bold;"));
     grid->addWidget(title, 0, 0, 2, 1);
     const char *const vNames[] = {"lblTelephonyCustomerInfoHistoryTotal", "lblTelephonyCustomerInfoHistoryCall",
@@ -112,7 +112,7 @@ QWidget *TelephonyCustomerHistoryPanel::BuildHeader()
     const QString vDescriptions[] = {QStringLiteral("Total"), QStringLiteral("Chamadas"), QStringLiteral("Chats"),
                                      QStringLiteral("Mensageria")};
     for (int n = 0; n < 4; ++n) {
-        auto *counter = Named(new QLabel(QStringLiteral("0"), header), vNames[n]);
+        auto *counter = NamedLabel(new QLabel(QStringLiteral("0"), header), vNames[n]);
         counter->setStyleSheet(QStringLiteral("font-size:16pt; font-weight:bold; color:#C0392B;"));
         counter->setAlignment(Qt::AlignCenter);
         auto *description = new QLabel(vDescriptions[n], header);
@@ -132,7 +132,7 @@ QWidget *TelephonyCustomerHistoryPanel::BuildSearch()
     search->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistorySearch"));
     auto *column = new QVBoxLayout(search);
     column->setContentsMargins(0, 0, 0, 0);
-    auto *bar = Named(new QLabel(QStringLiteral("Pesquisa"), search), "lblTelephonyCustomerInfoHistoryCollapsedDesc");
+    auto *bar = NamedLabel(new QLabel(QStringLiteral("Pesquisa"), search), "lblTelephonyCustomerInfoHistoryCollapsedDesc");
     bar->setStyleSheet(QStringLiteral("background:#EDEDED; font-weight:bold; padding:4px; border-bottom:7px solid #C0392B;"));
     column->addWidget(bar);
     // A click on the bar folds the fields away, leaving the room to the views.
@@ -143,7 +143,7 @@ QWidget *TelephonyCustomerHistoryPanel::BuildSearch()
     fields->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistorySearchFields"));
     auto *grid = new QGridLayout(fields);
     const auto caption = [&](const QString &sText, const char *sName, int nRow, int nColumn) {
-        grid->addWidget(Named(new QLabel(sText, fields), sName), nRow, nColumn);
+        grid->addWidget(NamedLabel(new QLabel(sText, fields), sName), nRow, nColumn);
     };
     txtTelephonyCustomerInfoHistorySearchDateBeginValue = new QDateEdit(QDate::currentDate(), fields);
     txtTelephonyCustomerInfoHistorySearchDateEndValue = new QDateEdit(QDate::currentDate(), fields);
@@ -181,11 +181,11 @@ QWidget *TelephonyCustomerHistoryPanel::BuildSearch()
 
     searchRows = new QGridLayout;
     grid->addLayout(searchRows, 3, 0, 1, 4);
-    searchRows->addWidget(Named(new QLabel(QStringLiteral("Sel. o Campo"), fields), "lblTelephonyCustomerInfoHistorySearchFieldDesc"), 0, 0);
+    searchRows->addWidget(NamedLabel(new QLabel(QStringLiteral("Sel. o Campo"), fields), "lblTelephonyCustomerInfoHistorySearchFieldDesc"), 0, 0);
     cboTelephonyCustomerInfoHistorySearchFieldValue = new QComboBox(fields);
     cboTelephonyCustomerInfoHistorySearchFieldValue->setObjectName(QStringLiteral("cboTelephonyCustomerInfoHistorySearchFieldValue"));
     searchRows->addWidget(cboTelephonyCustomerInfoHistorySearchFieldValue, 0, 1);
-    searchRows->addWidget(Named(new QLabel(QStringLiteral("Texto p/ Pesquisa"), fields), "lblTelephonyCustomerInfoHistorySearchValueDesc"), 0, 2);
+    searchRows->addWidget(NamedLabel(new QLabel(QStringLiteral("Texto p/ Pesquisa"), fields), "lblTelephonyCustomerInfoHistorySearchValueDesc"), 0, 2);
     txtTelephonyCustomerInfoHistorySearchValueValue = new QLineEdit(fields);
     txtTelephonyCustomerInfoHistorySearchValueValue->setObjectName(QStringLiteral("txtTelephonyCustomerInfoHistorySearchValueValue"));
     searchRows->addWidget(txtTelephonyCustomerInfoHistorySearchValueValue, 0, 3);
@@ -249,7 +249,7 @@ QWidget *TelephonyCustomerHistoryPanel::BuildViews()
     offline->setObjectName(QStringLiteral("tabTelephonyCustomerInfoHistoryOfflineMessage"));
     auto *offlineColumn = new QVBoxLayout(offline);
     offlineColumn->setContentsMargins(0, 0, 0, 0);
-    auto *notRead = Named(new QLabel(Tr(T::NOT_READ_OFFLINE), offline), "lblTelephonyCustomerInfoHistoryOfflineMessageNotRead");
+    auto *notRead = NamedLabel(new QLabel(Tr(T::NOT_READ_OFFLINE), offline), "lblTelephonyCustomerInfoHistoryOfflineMessageNotRead");
     notRead->setVisible(!CustomerHistoryRead::bOfflineMessageReaderBuilt);
     offlineColumn->addWidget(notRead);
     grdTelephonyCustomerInfoHistoryOfflineMessage = Grid(offline, "grdTelephonyCustomerInfoHistoryOfflineMessage", {});
@@ -399,7 +399,7 @@ void TelephonyCustomerHistoryPanel::cmdTelephonyCustomerInfoHistorySearchExecCli
         QString sRefusal;
         const std::optional<TCustomerHistoryRequest> request = CustomerHistorySearch(form, sRefusal);
         if (!request) {
-            TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, sRefusal, nWarningSeconds);
+            TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, sRefusal, nHistoryWarningSeconds);
             return;
         }
         TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
@@ -429,7 +429,7 @@ void TelephonyCustomerHistoryPanel::lnkTelephonyCustomerInfoHistorySearchFieldAd
 {
     PageHandlerGuard("lnkTelephonyCustomerInfoHistorySearchFieldAddClick", [this] {
         if (vRows.size() >= nMaxExtraRows) {
-            TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(T::MSG_3146), nWarningSeconds);
+            TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(T::MSG_3146), nHistoryWarningSeconds);
             return;
         }
         QWidget *parent = txtTelephonyCustomerInfoHistorySearchValueValue->parentWidget();
@@ -501,10 +501,10 @@ void TelephonyCustomerHistoryPanel::cboTelephonyCustomerInfoHistorySearchClassVa
 
 TelephonyCustomerHistoryPanel *CurrentCustomerHistoryPanel()
 {
-    return currentPanel;
+    return currentHistoryPanel;
 }
 
 void SetCurrentCustomerHistoryPanel(TelephonyCustomerHistoryPanel *panel)
 {
-    currentPanel = panel;
+    currentHistoryPanel = panel;
 }

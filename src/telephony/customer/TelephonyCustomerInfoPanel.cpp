@@ -35,7 +35,7 @@ namespace T = untTelephonyCustomerTexts;
 
 namespace {
 
-QPointer<TelephonyCustomerInfoPanel> currentPanel;
+QPointer<TelephonyCustomerInfoPanel> currentInfoPanel;
 
 constexpr int nGreyLabel = 0xCCCCCC;
 const char *const vButtonNames[] = {"cmdTelephonyCustomerInfoMainEdit",   "cmdTelephonyCustomerInfoCustomEdit",
@@ -528,10 +528,10 @@ bool TelephonyCustomerInfoPanel::eventFilter(QObject *watched, QEvent *event)
 
 TelephonyCustomerInfoPanel *CurrentCustomerInfoPanel()
 {
-    return currentPanel;
+    return currentInfoPanel;
 }
 
 void SetCurrentCustomerInfoPanel(TelephonyCustomerInfoPanel *panel)
 {
-    currentPanel = panel;
+    currentInfoPanel = panel;
 }

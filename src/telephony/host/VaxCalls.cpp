@@ -19,7 +19,7 @@ namespace {
 
 
 
-double Now()
+double SecondsNow()
 {
     return DayCountDateTime::fromQDateTime(QDateTime::currentDateTime());
 }
@@ -42,7 +42,7 @@ bool TVax::Dial(int nLineNumber, const QString &sNumber)
             VaxGetErrorMessages(false);
             return false;
         }
-        tel.MyOutgoingCallInfo.tDialStartTime = Now();
+        tel.MyOutgoingCallInfo.tDialStartTime = SecondsNow();
         InsertCallHistory(QStringLiteral("DIAL"));
         tel.MyOutgoingCallInfo.nSIPDialStatusCode = 180;
         tel.tSIPState = STATE_DIALING;
@@ -67,7 +67,7 @@ bool TVax::Answer(int nLineNumber)
             VaxGetErrorMessages(false);
             return false;
         }
-        tel.tCallStartTime = Now();
+        tel.tCallStartTime = SecondsNow();
         if (tel.tSIPState != STATE_INCALL)
             InsertCallHistory(QStringLiteral("ANSWER"));
         tel.MyOutgoingCallInfo.nSIPDialStatusCode = 200;

@@ -12,13 +12,13 @@
 
 namespace {
 
-const QString sHandler = QStringLiteral("VaxSIPIncomingCall");
+const QString sIncomingCallHandler = QStringLiteral("VaxSIPIncomingCall");
 constexpr int nProtocolLength = 11;
 constexpr int nInternalOperation = 4;
 
-QString Sender()
+QString IncomingCallSender()
 {
-    return QStringLiteral("TVax.") + sHandler;
+    return QStringLiteral("TVax.") + sIncomingCallHandler;
 }
 
 QString Item(int n)
@@ -42,7 +42,7 @@ QString StoreName(const QString &sStoreCode, const QString &sCurrent)
 // The PBX's context of the call, read from its display name.
 void ReadDisplayNameItems()
 {
-    guarded(Sender(), LOG_TYPE_SIP, QStringLiteral("ProcessCallerIdInfo Process."), false, [] {
+    guarded(IncomingCallSender(), LOG_TYPE_SIP, QStringLiteral("ProcessCallerIdInfo Process."), false, [] {
         TIncomingCallParametersInfo &params = MyAppControl.MyTelephonyInfo.MyIncomingCallInfo.MyParams;
         params.sCallType = Item(1);
         if (params.sCallType == QStringLiteral("TEL") || params.sCallType == QStringLiteral("TRA")
@@ -78,7 +78,7 @@ bool DoNotDisturbLetsThrough(const QString &sDisplayName)
     if (tel.bInManualDND || sTrimmed.isEmpty() || !MyAppControl.MyPauseControl.bPauseCanReceiveXFer
         || !(sTrimmed.startsWith(QStringLiteral("TRA")) || sTrimmed.startsWith(QStringLiteral("PCI"))))
         return false;
-    WriteLog(Sender(), LOG_TYPE_SIP, LOG_LEVEL_VERBOSE,
+    WriteLog(IncomingCallSender(), LOG_TYPE_SIP, LOG_LEVEL_VERBOSE,
              QStringLiteral("We received a transfered call and MyAppControl.MyPauseControl.bPauseCanReceiveXFer is "
                             "true, so receive this call"));
     return true;
@@ -89,8 +89,8 @@ bool DoNotDisturbLetsThrough(const QString &sDisplayName)
 void TVax::VaxSIPIncomingCall(const QString &CallId, const QString &DisplayName, const QString &UserName,
                               const QString &FromURI, const QString &ToURI, const QString &Peer)
 {
-    guarded(Sender(), LOG_TYPE_SIP, duringProcess(sHandler), false, [&] {
-        LogReceived(sHandler, {QStringLiteral("CallId"), CallId, QStringLiteral("DisplayName"), DisplayName,
+    guarded(IncomingCallSender(), LOG_TYPE_SIP, duringProcess(sIncomingCallHandler), false, [&] {
+        LogReceived(sIncomingCallHandler, {QStringLiteral("CallId"), CallId, QStringLiteral("DisplayName"), DisplayName,
                                QStringLiteral("UserName"), UserName, QStringLiteral("FromURI"), FromURI,
                                QStringLiteral("ToURI"), ToURI, QStringLiteral("Peer"), Peer});
         TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
@@ -105,7 +105,7 @@ void TVax::VaxSIPIncomingCall(const QString &CallId, const QString &DisplayName,
         // came from must be the PBX as well.
         if (MyLoginConf.bSipAvoidInvalidRequest
             && (!ValidateTelephony->ValidateFromURI(FromURI) || !ValidateTelephony->ValidateOrigin(Peer))) {
-            WriteLog(Sender(), LOG_TYPE_SIP, LOG_LEVEL_VERBOSE,
+            WriteLog(IncomingCallSender(), LOG_TYPE_SIP, LOG_LEVEL_VERBOSE,
                      QStringLiteral("Avoid receiving a Call from an Invalid URI (") + FromURI
                          + QStringLiteral("), this is not my SIP Server"));
             return reject();
@@ -137,7 +137,7 @@ void TVax::VaxSIPIncomingCall(const QString &CallId, const QString &DisplayName,
         tel.bIsInternal = params.nOperationType == nInternalOperation;
 
         if (tel.tCallDirection == CALL_INCOMING_QUEUE && !IsOneOfMyQueues(params.sQueue)) {
-            WriteLog(Sender(), LOG_TYPE_SIP, LOG_LEVEL_VERBOSE,
+            WriteLog(IncomingCallSender(), LOG_TYPE_SIP, LOG_LEVEL_VERBOSE,
                      QStringLiteral("Avoid receiving a Call from a Queue (") + params.sQueue
                          + QStringLiteral(") that is not mine"));
             reject();
@@ -160,7 +160,7 @@ void TVax::VaxSIPIncomingCall(const QString &CallId, const QString &DisplayName,
             return true;
         }
         if (!ValidateTelephony->Answer()) {
-            WriteLog(Sender(), LOG_TYPE_SIP, LOG_LEVEL_VERBOSE,
+            WriteLog(IncomingCallSender(), LOG_TYPE_SIP, LOG_LEVEL_VERBOSE,
                      QStringLiteral("Error at ValidateTelephony.Answer(), RejectingCall with ID: ") + CallId);
             if (tel.tSIPState == STATE_RINGING) {
                 ValidateTelephony->HangUp(false, true, BY_AGENT);

@@ -54,7 +54,7 @@ void ConsultationFailed(int nStatusCode)
     ValidateTelephony->CancelAttendedOrSwappedTransfer(true, QString());
 }
 
-QString Number(int n)
+QString NumberText(int n)
 {
     return QString::number(n);
 }
@@ -65,7 +65,7 @@ void TVax::VaxSIPProvisionalResponse(int LineNo, int StatusCode, const QString &
 {
     VaxGuard::Handle(QStringLiteral("VaxSIPProvisionalResponse"), [&] {
         LogReceived(QStringLiteral("VaxSIPProvisionalResponse"),
-                    {QStringLiteral("LineNo"), Number(LineNo), QStringLiteral("StatusCode"), Number(StatusCode),
+                    {QStringLiteral("LineNo"), NumberText(LineNo), QStringLiteral("StatusCode"), NumberText(StatusCode),
                      QStringLiteral("ReasonPhrase"), ReasonPhrase});
         TOutgoingCallInfo &outgoing = MyAppControl.MyTelephonyInfo.MyOutgoingCallInfo;
         if (StatusCode == 180) {
@@ -81,7 +81,7 @@ void TVax::VaxSIPSuccessToConnect(int LineNo)
 {
     const QString sName = QStringLiteral("VaxSIPSuccessToConnect");
     VaxGuard::Handle(sName, [&] {
-        LogReceived(sName, {QStringLiteral("LineNo"), Number(LineNo)});
+        LogReceived(sName, {QStringLiteral("LineNo"), NumberText(LineNo)});
         if (StepAsideDuringHangUp(QStringLiteral("TVax.") + sName))
             return;
         TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
@@ -114,7 +114,7 @@ void TVax::VaxSIPRequestFailureResponse(int LineNo, int StatusCode, const QStrin
 {
     const QString sName = QStringLiteral("VaxSIPRequestFailureResponse");
     VaxGuard::Handle(sName, [&] {
-        LogReceived(sName, {QStringLiteral("LineNo"), Number(LineNo), QStringLiteral("StatusCode"), Number(StatusCode),
+        LogReceived(sName, {QStringLiteral("LineNo"), NumberText(LineNo), QStringLiteral("StatusCode"), NumberText(StatusCode),
                             QStringLiteral("ReasonPhrase"), ReasonPhrase});
         TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
         if (LineNo == 0 && (tel.tSIPState == STATE_INCALL || tel.tSIPState == STATE_DIALING)) {
@@ -151,7 +151,7 @@ void TVax::VaxSIPGeneralFailureResponse(int LineNo, int StatusCode, const QStrin
 {
     const QString sName = QStringLiteral("VaxSIPGeneralFailureResponse");
     VaxGuard::Handle(sName, [&] {
-        LogReceived(sName, {QStringLiteral("LineNo"), Number(LineNo), QStringLiteral("StatusCode"), Number(StatusCode),
+        LogReceived(sName, {QStringLiteral("LineNo"), NumberText(LineNo), QStringLiteral("StatusCode"), NumberText(StatusCode),
                             QStringLiteral("ReasonPhrase"), ReasonPhrase});
         TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
         if (LineNo == 0 && (tel.tSIPState == STATE_INCALL || tel.tSIPState == STATE_DIALING)) {
@@ -169,7 +169,7 @@ void TVax::VaxSIPDisconnectCall(int LineNo)
 {
     const QString sName = QStringLiteral("VaxSIPDisconnectCall");
     VaxGuard::Handle(sName, [&] {
-        LogReceived(sName, {QStringLiteral("LineNo"), Number(LineNo)});
+        LogReceived(sName, {QStringLiteral("LineNo"), NumberText(LineNo)});
         // The customer left before the colleague was reached: no transfer,
         // and the call ends as any other.
         if (LineNo == 0 && std::exchange(bAwaitingBlindTransfer, false))
@@ -249,7 +249,7 @@ void TVax::VaxSIPSuccessToTransfer(int LineNo)
 {
     const QString sName = QStringLiteral("VaxSIPSuccessToTransfer");
     VaxGuard::Handle(sName, [&] {
-        LogReceived(sName, {QStringLiteral("LineNo"), Number(LineNo)});
+        LogReceived(sName, {QStringLiteral("LineNo"), NumberText(LineNo)});
         if (LineNo == 0 && nJoiningLine >= 0)
             JoinEnded(true);
         else if (LineNo == 0 && std::exchange(bAwaitingBlindTransfer, false))
@@ -267,7 +267,7 @@ void TVax::VaxSIPDTMFDigit(int LineNo, QChar Digit)
 {
     const QString sName = QStringLiteral("VaxSIPDTMFDigit");
     VaxGuard::Handle(sName, [&] {
-        LogReceived(sName, {QStringLiteral("LineNo"), Number(LineNo), QStringLiteral("Digit"), QString(Digit)});
+        LogReceived(sName, {QStringLiteral("LineNo"), NumberText(LineNo), QStringLiteral("Digit"), QString(Digit)});
         PlayLibSound(MyAppControl.MyTelephonyInfo.nAudioDeviceOut, MyConfigInfo.sDTMFFileName);
     });
 }

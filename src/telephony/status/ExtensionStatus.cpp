@@ -89,7 +89,7 @@ QList<QStringList> KeysInTextOrder(const QByteArray &json)
     return vKeys;
 }
 
-int IdOf(const QString &sValue)
+int ExtensionIdOf(const QString &sValue)
 {
     bool bOk = false;
     const int n = sValue.toInt(&bOk);
@@ -182,10 +182,10 @@ QString StatusText(const TExtensionReading &reading)
     bool bSipFound = false;
     for (const TExtensionPair &pair : reading) {
         if (!bAgentFound && pair.sName == QLatin1StringView("temporeal_agent_event_id")) {
-            nAgent = IdOf(pair.sValue);
+            nAgent = ExtensionIdOf(pair.sValue);
             bAgentFound = nAgent != -1;
         } else if (!bSipFound && pair.sName == QLatin1StringView("temporeal_sip_event_id")) {
-            nSip = IdOf(pair.sValue);
+            nSip = ExtensionIdOf(pair.sValue);
             bSipFound = nSip != -1;
         }
         if (bAgentFound && bSipFound)

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int nTrayNoticeSeconds = 5;
+constexpr int nPanelNoticeSeconds = 5;
 
 struct TSlideIn {
     const char *sPanel;
@@ -61,7 +61,7 @@ constexpr int nHoldOnImage = 5;
 constexpr int nRecordImage = 6;
 constexpr int nRecordOnImage = 7;
 
-bool Guarded(const char *sHandler, const std::function<bool()> &body)
+bool GuardedPanelHandler(const char *sHandler, const std::function<bool()> &body)
 {
     const QString sName = QString::fromLatin1(sHandler);
     return guarded(QStringLiteral("TfrmPrincipal.") + sName, LOG_TYPE_APP, duringProcess(sName), false, body);
@@ -70,7 +70,7 @@ bool Guarded(const char *sHandler, const std::function<bool()> &body)
 void Notice(const char *sHandler, TTrayMessages_OPT tKind, int nLevel, const TTextTriple &text)
 {
     WriteLog(QStringLiteral("TfrmPrincipal.") + QString::fromLatin1(sHandler), LOG_TYPE_APP, nLevel, Tr(text));
-    TValidate::ShowTrayIconMessage(tKind, Tr(text), nTrayNoticeSeconds);
+    TValidate::ShowTrayIconMessage(tKind, Tr(text), nPanelNoticeSeconds);
 }
 
 QString Prompt()
@@ -129,7 +129,7 @@ TelephonyCallPanels::TelephonyCallPanels(QWidget &tabWidget, TelephonyActionBar 
     cboTelephonyNumber->installEventFilter(this);
     numberEdit->installEventFilter(this);
     connect(cboTelephonyNumber, &QComboBox::activated, this, [this] {
-        Guarded("cboTelephonyNumberSelect", [&] {
+        GuardedPanelHandler("cboTelephonyNumberSelect", [&] {
             Panel().sDigits = cboTelephonyNumber->currentText();
             return true;
         });
@@ -237,7 +237,7 @@ void TelephonyCallPanels::CloseAll()
 
 void TelephonyCallPanels::RouteClick()
 {
-    Guarded("imgTelephonyRouteClick", [&] {
+    GuardedPanelHandler("imgTelephonyRouteClick", [&] {
         Toggle(pnlTelephonyRoute, "imgTelephonyRoute", 26, 27);
         return true;
     });
@@ -245,7 +245,7 @@ void TelephonyCallPanels::RouteClick()
 
 void TelephonyCallPanels::DialPadClick()
 {
-    Guarded("imgTelephonyDialPadClick", [&] {
+    GuardedPanelHandler("imgTelephonyDialPadClick", [&] {
         Toggle(pnlTelephonyDialPad, "imgTelephonyDialPad", 29, 30);
         return true;
     });
@@ -253,7 +253,7 @@ void TelephonyCallPanels::DialPadClick()
 
 void TelephonyCallPanels::AudioControlClick()
 {
-    Guarded("imgTelephonyAudioControlClick", [&] {
+    GuardedPanelHandler("imgTelephonyAudioControlClick", [&] {
         Toggle(pnlTelephonyAudioControl, "imgTelephonyAudioControl", 23, 24);
         return true;
     });
@@ -268,7 +268,7 @@ void TelephonyCallPanels::DropDownRoutes()
 
 void TelephonyCallPanels::DialHangupClick()
 {
-    Guarded("imgTelephonyDialHangupClick", [&] {
+    GuardedPanelHandler("imgTelephonyDialHangupClick", [&] {
         CloseAll();
         const TTelephonyInfo &tel = Tel();
         const TTransferState_OPT tTransfer = tel.MyTransferCallInfo.tTransferState;
@@ -280,7 +280,7 @@ void TelephonyCallPanels::DialHangupClick()
             return ValidateTelephony->Answer();
         if (tel.tSIPState != STATE_ONLINE || tTransfer != TRANSFER_NONE || tel.bInCallClassification ||
             tel.bInCallAutoClassification) {
-            TValidate::ShowTrayIconMessage(MSG_TRAYINFO, Tr(untCallTexts::MSG_6010), nTrayNoticeSeconds);
+            TValidate::ShowTrayIconMessage(MSG_TRAYINFO, Tr(untCallTexts::MSG_6010), nPanelNoticeSeconds);
             return false;
         }
         const QString sNumber = cboTelephonyNumber->currentText();
@@ -297,7 +297,7 @@ void TelephonyCallPanels::DialHangupClick()
 
 void TelephonyCallPanels::HoldClick()
 {
-    Guarded("imgTelephonyHoldClick", [&] {
+    GuardedPanelHandler("imgTelephonyHoldClick", [&] {
         CloseAll();
         ValidateTelephony->SetHold();
         Image("imgTelephonyHold")->SetImageIndex(Tel().bInHold ? nHoldOnImage : nHoldImage);
@@ -307,7 +307,7 @@ void TelephonyCallPanels::HoldClick()
 
 void TelephonyCallPanels::DNDClick()
 {
-    Guarded("imgTelephonyDNDClick", [&] {
+    GuardedPanelHandler("imgTelephonyDNDClick", [&] {
         CloseAll();
         return !MyLoginConf.bFoneExibirBotaoDND || ValidateTelephony->SetManualDoNotDisturb();
     });
@@ -315,7 +315,7 @@ void TelephonyCallPanels::DNDClick()
 
 void TelephonyCallPanels::RecordClick()
 {
-    Guarded("imgTelephonyRecordClick", [&] {
+    GuardedPanelHandler("imgTelephonyRecordClick", [&] {
         CloseAll();
         if (!Image("imgTelephonyRecord")->isEnabled())
             return false;
@@ -338,7 +338,7 @@ void TelephonyCallPanels::RecordClick()
 
 void TelephonyCallPanels::VoiceMailClick()
 {
-    Guarded("imgTelephonyVoiceMailClick", [&] {
+    GuardedPanelHandler("imgTelephonyVoiceMailClick", [&] {
         CloseAll();
         return ValidateTelephony->Dial(QString(), 0, 0, QString(), QStringLiteral("*240"), QString(), QString(),
                                       MODULE_TELEPHONY, QString(), false, true, 0);
@@ -347,13 +347,13 @@ void TelephonyCallPanels::VoiceMailClick()
 
 void TelephonyCallPanels::AnswerClick()
 {
-    Guarded("imgTelephonyCallRingingAnswerClick",
+    GuardedPanelHandler("imgTelephonyCallRingingAnswerClick",
             [&] { return Tel().tSIPState == STATE_RINGING && ValidateTelephony->Answer(); });
 }
 
 void TelephonyCallPanels::RejectClick()
 {
-    Guarded("imgTelephonyCallRingingRejectClick", [&] {
+    GuardedPanelHandler("imgTelephonyCallRingingRejectClick", [&] {
         return Tel().tSIPState == STATE_RINGING && ValidateTelephony->HangUp(false, true, BY_AGENT);
     });
 }
@@ -382,7 +382,7 @@ bool TelephonyCallPanels::NumberBoxEvent(QEvent *event)
     TWindowControlComponentInfo &panel = Panel();
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        Guarded("cboTelephonyNumberClick", [&] {
+        GuardedPanelHandler("cboTelephonyNumberClick", [&] {
             CloseAll();
             panel.bIsFocusedcboNumber = true;
             ClearPrompt();
@@ -390,14 +390,14 @@ bool TelephonyCallPanels::NumberBoxEvent(QEvent *event)
         });
         return false;
     case QEvent::FocusIn:
-        Guarded("cboTelephonyNumberEnter", [&] {
+        GuardedPanelHandler("cboTelephonyNumberEnter", [&] {
             panel.bIsFocusedcboNumber = true;
             ClearPrompt();
             return true;
         });
         return false;
     case QEvent::FocusOut:
-        Guarded("cboTelephonyNumberExit", [&] {
+        GuardedPanelHandler("cboTelephonyNumberExit", [&] {
             panel.bIsFocusedcboNumber = false;
             if (cboTelephonyNumber->currentText().isEmpty())
                 ShowPrompt();

@@ -9,11 +9,11 @@
 
 namespace {
 
-const QString sSender = QStringLiteral("TUtil.ProcessParam");
+const QString sClickToCallSender = QStringLiteral("TUtil.ProcessParam");
 
 void NotBuilt(const char *sOperation)
 {
-    WriteLog(sSender, LOG_TYPE_SIP, LOG_LEVEL_WARNING,
+    WriteLog(sClickToCallSender, LOG_TYPE_SIP, LOG_LEVEL_WARNING,
              QString::fromLatin1(sOperation) + QStringLiteral(" is not part of this build: skipped."));
 }
 
@@ -31,7 +31,7 @@ bool DialClickToCall(TelephonyCallPanels &panels, const std::function<void()> &o
         modules.DatebookCancelAllTodaySchedsByPhoneNumber(sNumber);
     else
         NotBuilt("TValidateCRM.DatebookCancelAllTodaySchedsByPhoneNumber");
-    const TClickToCallLead lead = ClickToCallLeadOf(sNumber, sSender);
+    const TClickToCallLead lead = ClickToCallLeadOf(sNumber, sClickToCallSender);
     // The agent picks one of several leads first; the chooser dials.
     if (lead.bChoosing)
         return true;

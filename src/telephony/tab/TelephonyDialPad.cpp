@@ -33,7 +33,7 @@ constexpr TKey vKeys[] = {
     {"imgTelephonyDPD0", 74, 143, 72, 48, "0"},   {"imgTelephonyDPDPoundKey", 146, 143, 73, 48, "#"},
 };
 
-bool Guarded(const char *sHandler, const std::function<bool()> &body)
+bool GuardedDialPadHandler(const char *sHandler, const std::function<bool()> &body)
 {
     const QString sName = QString::fromLatin1(sHandler);
     return guarded(QStringLiteral("TfrmPrincipal.") + sName, LOG_TYPE_APP, duringProcess(sName), false, body);
@@ -59,7 +59,7 @@ TelephonyDialPad::TelephonyDialPad(QWidget *parent, QComboBox *numberBox)
         image->installEventFilter(this);
         const QString sSends = QString::fromLatin1(key.sSends);
         connect(image, &IndexedImage::clicked, this, [sSends, name = key.name] {
-            Guarded(name, [&] { return ValidateTelephony->SendDigit(sSends); });
+            GuardedDialPadHandler(name, [&] { return ValidateTelephony->SendDigit(sSends); });
         });
     }
     imgTelephonyDPClear = new IndexedImage(this);
@@ -100,7 +100,7 @@ void TelephonyDialPad::Clear(int nTag)
 
 void TelephonyDialPad::ClearClick()
 {
-    Guarded("imgTelephonyDPClearClick", [&] {
+    GuardedDialPadHandler("imgTelephonyDPClearClick", [&] {
         TWindowControlComponentInfo &panel = MyWindowComponentInfo.MyPanelTelephonyInfo;
         QLineEdit *edit = cboTelephonyNumber->lineEdit();
         if (!panel.bDialPadBlocked && !panel.bIsFocusedcboNumber && cboTelephonyNumber->isVisible()) {

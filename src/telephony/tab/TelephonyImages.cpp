@@ -65,7 +65,7 @@ void Hold(QPainter &p)
     p.drawLine(QPointF(64, 22), QPointF(64, 78));
 }
 
-void Record(QPainter &p)
+void PaintRecord(QPainter &p)
 {
     p.drawEllipse(QRectF(8, 8, 84, 84));
     FilledDisc(p, QRectF(30, 30, 40, 40));
@@ -202,7 +202,7 @@ QMap<int, QPixmap> TelephonyActionImages()
     two(0, AutoAnswer);
     two(2, DoNotDisturb);
     two(4, Hold);
-    two(6, Record);
+    two(6, PaintRecord);
     three(8, BlindTransfer);
     three(11, AttendedTransfer);
     three(14, SwappedTransfer);
@@ -217,8 +217,8 @@ QMap<int, QPixmap> TelephonyActionImages()
     images.insert(34, Action(clHangup.darker(125), HangupHandset));
     two(73, Gear);
     two(138, MicMuted);
-    images.insert(145, Action(clHangup, Record));
-    images.insert(146, Action(clHangup.darker(125), Record));
+    images.insert(145, Action(clHangup, PaintRecord));
+    images.insert(146, Action(clHangup.darker(125), PaintRecord));
     three(159, Spy);
     return images;
 }

@@ -26,7 +26,7 @@ namespace {
 
 constexpr int nTypedMinimum = 3;
 
-TTelephonyInfo &Tel()
+TTelephonyInfo &TargetTel()
 {
     return MyAppControl.MyTelephonyInfo;
 }
@@ -136,7 +136,7 @@ void ConnectToggle(QWidget &window, const char *sImage, QWidget *panel, Telephon
     QObject::connect(image, &IndexedImage::clicked, panel, [=, &p] {
         if (!allowed())
             return;
-        if (bNeedsCall && Tel().tSIPState != STATE_INCALL) {
+        if (bNeedsCall && TargetTel().tSIPState != STATE_INCALL) {
             p.CloseAll();
             return;
         }
@@ -183,7 +183,7 @@ void ConnectBlind(TelephonyTargetPanels &p, QWidget &window)
     WatchTyped(p.txtTelephonyBlindTransferDial, action,
                [&p] { ValidateTelephony->SetWindowTelephonyBlindTransfer(p.txtTelephonyBlindTransferDial); });
     QObject::connect(action, &QPushButton::clicked, action, [&p, &window] {
-        const TBlindTransferType_OPT tType = Tel().MyTransferCallInfo.tBlindTransferType;
+        const TBlindTransferType_OPT tType = TargetTel().MyTransferCallInfo.tBlindTransferType;
         const TargetCombo *vLists[] = {p.cboTelephonyBlindTransferQueue, p.cboTelephonyBlindTransferResearch,
                                        p.cboTelephonyBlindTransferVirtual, p.cboTelephonyBlindTransferIVR,
                                        p.cboTelephonyBlindTransferExten};
@@ -209,7 +209,7 @@ void ConnectBlind(TelephonyTargetPanels &p, QWidget &window)
 
 void DialOrJoin(TelephonyTargetPanels &p, QWidget &window)
 {
-    const TAttendedOrSwappedTransferType_OPT tType = Tel().MyTransferCallInfo.tAttendedOrSwappedTransferType;
+    const TAttendedOrSwappedTransferType_OPT tType = TargetTel().MyTransferCallInfo.tAttendedOrSwappedTransferType;
     const QWidget *vControls[] = {p.cboTelephonyAttendedTransferConsultation, p.cboTelephonyAttendedTransferVirtual,
                                   p.cboTelephonyAttendedTransferExten,        p.txtTelephonyAttendedTransferDial,
                                   p.cboTelephonySwappedTransferVirtual,       p.cboTelephonySwappedTransferExten,
@@ -255,7 +255,7 @@ void ConnectAttendedAndSwapped(TelephonyTargetPanels &p, QWidget &window)
         QObject::connect(button, &QPushButton::clicked, button, &CancelTransfer);
     QObject::connect(p.optTelephonySwappedTransferGroup, &QButtonGroup::idClicked, p.optTelephonySwappedTransfer,
                      [&p](int nIndex) {
-                         const int nBefore = Tel().MyTransferCallInfo.nTransferSwappedIndex;
+                         const int nBefore = TargetTel().MyTransferCallInfo.nTransferSwappedIndex;
                          if (!ValidateTelephony->ChangeSwappedLine(nIndex) && nBefore >= 0)
                              p.optTelephonySwappedTransferGroup->button(nBefore)->setChecked(true);
                      });
@@ -301,7 +301,7 @@ void ConnectTargetPanels(TelephonyTargetPanels &p, QWidget &window)
     ConnectAttendedAndSwapped(p, window);
     ConnectSpyAndConference(p);
     const auto transfer = [](bool TTelephonyInfo::*enabled) {
-        return [=] { return Tel().*enabled && !Tel().bInChanSpy; };
+        return [=] { return TargetTel().*enabled && !TargetTel().bInChanSpy; };
     };
     ConnectToggle(window, "imgTelephonyBlindTransfer", p.pnlTelephonyBlindTransfer, p, true,
                   transfer(&TTelephonyInfo::bBlindTransferEnabled), [] { return MyLoginConf.bFoneXFerBlindUsuarioAct; });

@@ -22,16 +22,16 @@ const QColor clPanel(0xC9, 0xC9, 0xC9); // 13224393
 // bold label, a row every 60 pixels from the top; the window's dress stacks
 // the rows the agent's configuration shows.
 constexpr int nPanelWidth = 230;
-constexpr int nRowHeight = 22;
+constexpr int nTargetRowHeight = 22;
 constexpr int nFieldWidth = 200;
 constexpr int nMargin = 15;
 constexpr int nFirstTop = 20;
-constexpr int nRowStep = 60;
+constexpr int nTargetRowStep = 60;
 constexpr int nLabelToBox = 20;
 
 int RowTop(int nRow)
 {
-    return nFirstTop + nRow * nRowStep;
+    return nFirstTop + nRow * nTargetRowStep;
 }
 
 QWidget *NewPanel(QWidget *parent, const char *name, int nWidth, int nHeight)
@@ -48,7 +48,7 @@ QWidget *NewPanel(QWidget *parent, const char *name, int nWidth, int nHeight)
 }
 
 template <typename T>
-T *Named(T *widget, const char *name)
+T *NamedTargetWidget(T *widget, const char *name)
 {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
@@ -56,36 +56,36 @@ T *Named(T *widget, const char *name)
 
 QLabel *Label(QWidget *panel, const char *name, const QString &sCaption, int nRow)
 {
-    auto *label = Named(new QLabel(sCaption, panel), name);
+    auto *label = NamedTargetWidget(new QLabel(sCaption, panel), name);
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
-    label->setGeometry(nMargin, RowTop(nRow), nFieldWidth, nRowHeight - 4);
+    label->setGeometry(nMargin, RowTop(nRow), nFieldWidth, nTargetRowHeight - 4);
     return label;
 }
 
 TargetCombo *Combo(QWidget *panel, const char *name, int nRow, bool bEditable = true)
 {
-    auto *combo = Named(new TargetCombo(panel), name);
+    auto *combo = NamedTargetWidget(new TargetCombo(panel), name);
     combo->setEditable(bEditable);
     combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setGeometry(nMargin, RowTop(nRow) + nLabelToBox, nFieldWidth, nRowHeight);
+    combo->setGeometry(nMargin, RowTop(nRow) + nLabelToBox, nFieldWidth, nTargetRowHeight);
     return combo;
 }
 
 QLineEdit *NumberEdit(QWidget *panel, const char *name, int nRow)
 {
-    auto *edit = Named(new QLineEdit(panel), name);
+    auto *edit = NamedTargetWidget(new QLineEdit(panel), name);
     // Only what a phone keypad sends.
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9*#]*")), edit));
     DialPaste::Install(edit);
-    edit->setGeometry(nMargin, RowTop(nRow) + nLabelToBox, nFieldWidth, nRowHeight);
+    edit->setGeometry(nMargin, RowTop(nRow) + nLabelToBox, nFieldWidth, nTargetRowHeight);
     return edit;
 }
 
 QPushButton *Button(QWidget *panel, const char *name, const QString &sCaption, int nLeft, int nTop)
 {
-    auto *button = Named(new QPushButton(sCaption, panel), name);
+    auto *button = NamedTargetWidget(new QPushButton(sCaption, panel), name);
     button->setGeometry(nLeft, nTop, 80, 25);
     button->setEnabled(false);
     return button;
@@ -151,7 +151,7 @@ void TelephonyTargetPanels::BuildSwapped(QWidget *parent)
     Label(p, "lblTelephonySwappedTransferDial", QStringLiteral("Número"), 2);
     txtTelephonySwappedTransferDial = NumberEdit(p, "txtTelephonySwappedTransferDial", 2);
     const int nButtonTop = RowTop(3);
-    optTelephonySwappedTransfer = Named(new QGroupBox(p), "optTelephonySwappedTransfer");
+    optTelephonySwappedTransfer = NamedTargetWidget(new QGroupBox(p), "optTelephonySwappedTransfer");
     optTelephonySwappedTransfer->setGeometry(nMargin, nButtonTop + 40, nFieldWidth, 56);
     optTelephonySwappedTransferGroup = new QButtonGroup(optTelephonySwappedTransfer);
     auto *row = new QHBoxLayout(optTelephonySwappedTransfer);
@@ -176,8 +176,8 @@ void TelephonyTargetPanels::BuildSwapped(QWidget *parent)
 void TelephonyTargetPanels::BuildSpy(QWidget *parent)
 {
     QWidget *p = pnlTelephonySpy = NewPanel(parent, "pnlTelephonySpy", nPanelWidth, 120);
-    Named(new QLabel(QStringLiteral("Monitorar"), p), "lblTelephonySpy")->move(15, 20);
-    cboTelephonySpy = Named(new TargetCombo(p), "cboTelephonySpy");
+    NamedTargetWidget(new QLabel(QStringLiteral("Monitorar"), p), "lblTelephonySpy")->move(15, 20);
+    cboTelephonySpy = NamedTargetWidget(new TargetCombo(p), "cboTelephonySpy");
     cboTelephonySpy->setGeometry(15, 40, 200, 22);
     cboTelephonySpy->setItemDelegate(new SpyItemDelegate(cboTelephonySpy));
     cmdTelephonySpyConfidential = Button(p, "cmdTelephonySpyConfidential", QStringLiteral("Confidencial"), 15, 80);
@@ -187,8 +187,8 @@ void TelephonyTargetPanels::BuildSpy(QWidget *parent)
 void TelephonyTargetPanels::BuildConference(QWidget *parent)
 {
     QWidget *p = pnlTelephonyConference = NewPanel(parent, "pnlTelephonyConference", nPanelWidth, 120);
-    Named(new QLabel(QStringLiteral("Sala"), p), "lblTelephonyConference")->move(15, 20);
-    cboTelephonyConference = Named(new TargetCombo(p), "cboTelephonyConference");
+    NamedTargetWidget(new QLabel(QStringLiteral("Sala"), p), "lblTelephonyConference")->move(15, 20);
+    cboTelephonyConference = NamedTargetWidget(new TargetCombo(p), "cboTelephonyConference");
     cboTelephonyConference->setEditable(false);
     cboTelephonyConference->setGeometry(15, 40, 200, 23);
     cmdTelephonyConference = Button(p, "cmdTelephonyConference", QStringLiteral("Conferência"), 140, 80);

@@ -66,7 +66,7 @@ void LinesBackToSecond(TelephonyTargetPanels &p, QWidget *lines)
     p.optTelephonySwappedTransferGroup->button(SWAPPED_LINE_2)->setChecked(true);
 }
 
-void Notice(TTrayMessages_OPT tType, const QString &sText, int nSeconds)
+void TransferNotice(TTrayMessages_OPT tType, const QString &sText, int nSeconds)
 {
     TValidate::ShowTrayIconMessage(tType, sText, nSeconds);
 }
@@ -95,7 +95,7 @@ bool TValidateTelephony::SetAttendedOrSwappedTransferState(int nStatusCode)
             tType <= ATTENDED_DIAL ? SetWindowTelephonyAttendedTransfer(nullptr) : SetWindowTelephonySwappedTransfer(nullptr);
             break;
         case TRANSFER_DIALING:
-            Notice(MSG_TRAYINFO, Tr(NOTICE_DIALING), 2);
+            TransferNotice(MSG_TRAYINFO, Tr(NOTICE_DIALING), 2);
             if (p) {
                 for (QWidget *target : panel.vTargets)
                     target->setEnabled(false);
@@ -105,17 +105,17 @@ bool TValidateTelephony::SetAttendedOrSwappedTransferState(int nStatusCode)
             }
             break;
         case TRANSFER_DIAL_BUSY:
-            Notice(MSG_TRAYWARNING, Tr(NOTICE_BUSY), 3);
+            TransferNotice(MSG_TRAYWARNING, Tr(NOTICE_BUSY), 3);
             break;
         case TRANSFER_DIAL_NOANSWER:
-            Notice(MSG_TRAYWARNING, Tr(NOTICE_NO_ANSWER), 3);
+            TransferNotice(MSG_TRAYWARNING, Tr(NOTICE_NO_ANSWER), 3);
             break;
         case TRANSFER_DIAL_ERROR:
-            Notice(MSG_TRAYERROR, Tr(NOTICE_DIAL_ERROR) + QStringLiteral(" (") + QString::number(nStatusCode) +
+            TransferNotice(MSG_TRAYERROR, Tr(NOTICE_DIAL_ERROR) + QStringLiteral(" (") + QString::number(nStatusCode) +
                                       QLatin1Char(')'), 3);
             break;
         case TRANSFER_INCALL: {
-            Notice(MSG_TRAYINFO, Tr(NOTICE_ANSWERED), 2);
+            TransferNotice(MSG_TRAYINFO, Tr(NOTICE_ANSWERED), 2);
             const TTransferKind &kind = AttendedOrSwappedKind(tType);
             const TIncomingCallParametersInfo &params = tel.MyIncomingCallInfo.MyParams;
             TValidate::InsertAgentHist(QString::fromLatin1(kind.sEvent),
@@ -134,7 +134,7 @@ bool TValidateTelephony::SetAttendedOrSwappedTransferState(int nStatusCode)
             break;
         }
         case TRANSFER_INCALL_A_ABORT:
-            Notice(MSG_TRAYINFO, Tr(tel.bInCallClassification ? MSG_6009 : MSG_6023), 3);
+            TransferNotice(MSG_TRAYINFO, Tr(tel.bInCallClassification ? MSG_6009 : MSG_6023), 3);
             if (p) {
                 Show(panel.dial, false, false);
                 Show(panel.cancel, true, true);
@@ -144,7 +144,7 @@ bool TValidateTelephony::SetAttendedOrSwappedTransferState(int nStatusCode)
             tType <= ATTENDED_DIAL ? SetWindowTelephonyAttendedTransfer(nullptr) : SetWindowTelephonySwappedTransfer(nullptr);
             break;
         case TRANSFER_INCALL_C_ABORT:
-            Notice(MSG_TRAYWARNING, Tr(MSG_6008), 3);
+            TransferNotice(MSG_TRAYWARNING, Tr(MSG_6008), 3);
             break;
         }
         SetDoNotDisturb();

@@ -20,7 +20,7 @@ using namespace untTransferTexts;
 
 namespace {
 
-TTelephonyInfo &Tel()
+TTelephonyInfo &TransferTel()
 {
     return MyAppControl.MyTelephonyInfo;
 }
@@ -41,8 +41,8 @@ struct TRowIds {
 
 TRowIds CurrentIds()
 {
-    const TIncomingCallParametersInfo &params = Tel().MyIncomingCallInfo.MyParams;
-    return {params.sCoreCtrlID, params.sCoreHistID, Xfer().sTransferLastHistID, Tel().nCallDuration};
+    const TIncomingCallParametersInfo &params = TransferTel().MyIncomingCallInfo.MyParams;
+    return {params.sCoreCtrlID, params.sCoreHistID, Xfer().sTransferLastHistID, TransferTel().nCallDuration};
 }
 
 void WriteRow(const TTransferKind &kind, const TTransferCallInfo &transfer, const TRowIds &ids,
@@ -69,7 +69,7 @@ bool CallCanBeTransferred(const QString &sDest)
         ShowAppMessage(MSG_KIND_ERROR, Tr(MSG_6004));
         return false;
     }
-    if (Tel().tSIPState != STATE_INCALL) {
+    if (TransferTel().tSIPState != STATE_INCALL) {
         ShowAppMessage(MSG_KIND_ERROR, Tr(MSG_6003));
         return false;
     }
@@ -98,18 +98,18 @@ bool DestinationFound(TDestinationResult tResult)
 // new history row for the transfer.
 bool IdentifyCall(const QString &sOperation)
 {
-    TIncomingCallParametersInfo &params = Tel().MyIncomingCallInfo.MyParams;
+    TIncomingCallParametersInfo &params = TransferTel().MyIncomingCallInfo.MyParams;
     const QString sSender = QStringLiteral("TValidateTelephony.") + sOperation;
     const QString sPrefix = QStringLiteral("Error during ") + sOperation + QStringLiteral(" Process. ");
-    if (Tel().tCallDirection == CALL_OUTGOING) {
-        const QString sDialExten = Tel().MyOutgoingCallInfo.sSIPDialExten;
+    if (TransferTel().tCallDirection == CALL_OUTGOING) {
+        const QString sDialExten = TransferTel().MyOutgoingCallInfo.sSIPDialExten;
         if (!TValidate::GetAgentCtrlAndHist(sDialExten, params.sCoreCtrlID, params.sCoreHistID)) {
             WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_ERROR,
                      sPrefix + QStringLiteral("Cannot call GetAgentCtrlAndHist to SIPDialExten ") + sDialExten);
             return false;
         }
     }
-    if (!TValidate::InsertCoreHist(Tel().sNumber, params.sCoreCtrlID, params.sCoreHistID, true,
+    if (!TValidate::InsertCoreHist(TransferTel().sNumber, params.sCoreCtrlID, params.sCoreHistID, true,
                                    Xfer().sTransferLastHistID)) {
         WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_ERROR,
                  sPrefix + QStringLiteral("Cannot call InsertCoreHist to CtrlID ") + params.sCoreCtrlID);
