@@ -119,16 +119,18 @@ QMap<int, QPixmap> ChatCustomerImages()
 
 QMap<int, QPixmap> ChatAttachImages()
 {
-    return Pictures(22, 22, 20, {{0, {clNormal, [](QPainter &p) {
-        QPainterPath clip;
-        clip.moveTo(70, 30);
-        clip.lineTo(34, 66);
-        clip.cubicTo(24, 76, 40, 92, 50, 82);
-        clip.lineTo(84, 46);
-        clip.cubicTo(100, 30, 76, 6, 60, 22);
-        clip.lineTo(20, 62);
-        p.drawPath(clip);
-    }}}});
+    // The paper clip; brighter under the pointer.
+    const auto clip = [](QPainter &p) {
+        QPainterPath path;
+        path.moveTo(70, 30);
+        path.lineTo(34, 66);
+        path.cubicTo(24, 76, 40, 92, 50, 82);
+        path.lineTo(84, 46);
+        path.cubicTo(100, 30, 76, 6, 60, 22);
+        path.lineTo(20, 62);
+        p.drawPath(path);
+    };
+    return Pictures(22, 22, 20, {{0, {clNormal, clip}}, {1, {clDial, clip}}});
 }
 
 QMap<int, QPixmap> ChatDialImages()
