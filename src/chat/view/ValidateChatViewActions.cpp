@@ -61,9 +61,11 @@ void TValidateChat::ConnectViewHandlers(ChatPositionView &view)
     QObject::connect(view.imgChatViewAttachFile, &IndexedImage::clicked, &view,
                      [this, nChatPos] { imgChatViewAttachFileClick(nChatPos); });
     QObject::connect(view.imgChatViewDND, &IndexedImage::clicked, &view, [this] { SetManualDoNotDisturb(); });
-    QObject::connect(view.imgChatViewHold, &IndexedImage::clicked, &view, [this, nChatPos] {
-        if (ChatPosition(nChatPos).tChatState == CHAT_STATE_INCHAT)
-            SetHold(nChatPos);
+    QObject::connect(view.imgChatViewHold, &IndexedImage::clicked, &view, [this, nChatPos, hold = view.imgChatViewHold] {
+        if (!hold->isEnabled() || ChatPosition(nChatPos).tChatState != CHAT_STATE_INCHAT)
+            return;
+        SetHold(nChatPos);
+        hold->SetImageIndex(ChatPosition(nChatPos).bInHold ? 5 : 4);
     });
     QObject::connect(view.imgChatViewDialHangUp, &IndexedImage::clicked, &view,
                      [this, nChatPos] { imgChatViewDialHangUpClick(nChatPos); });

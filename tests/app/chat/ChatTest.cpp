@@ -55,8 +55,9 @@ protected:
         file.write(vFileBytes);
     }
 
-    void Start()
+    void Start(const QString &sScript = QString())
     {
+        program.SetEnvironment(QStringLiteral("KYT_CHAT_SCRIPT"), sScript);
         program.SetEnvironment(QStringLiteral("KYT_CHAT_SHOTS"), QStringLiteral(KYT_SHOTS));
         program.SetEnvironment(QStringLiteral("KYT_CHAT_ID"), QString::number(nChatId));
         program.SetEnvironment(QStringLiteral("KYT_CHAT_FILE"), sFile);
@@ -128,6 +129,9 @@ TEST_F(ChatTest, AnAnnouncedChatIsTakenAnsweredWithTextQuickReplyAndFileHeldAndE
         EXPECT_GE(nFound, nAt) << sText << "\n" << sConversation.toStdString();
         nAt = std::max(nAt, nFound);
     }
+    // The hold button shows the chat held, then free again.
+    EXPECT_EQ(program.Facts(QStringLiteral("hold-image")), (QStringList{QStringLiteral("5"), QStringLiteral("4")}))
+        << story;
     EXPECT_EQ(program.Facts(QStringLiteral("reply")), QStringList{QStringLiteral("Bom dia! Em que posso ajudar?")})
         << story;
 
@@ -157,6 +161,27 @@ TEST_F(ChatTest, AnAnnouncedChatIsTakenAnsweredWithTextQuickReplyAndFileHeldAndE
                                                       "file_name = 'pedido 77.pdf' AND tovi_core_contatos_chat_hist_id = %1")
                                            .arg(nChatId));
     EXPECT_EQ(QByteArray::fromBase64(QString(sBase64).remove(QStringLiteral("\r\n")).toLatin1()), vFileBytes);
+}
+
+TEST_F(ChatTest, AChatTheCustomerNeverWritesInIsEndedAfterThreePollsOfRinging)
+{
+    Start(QStringLiteral("ring-timeout"));
+    for (const char *step : {"login-window", "registered", "available", "ringing", "rang-out", "done"})
+        ASSERT_TRUE(program.WaitForStep(step, 60000)) << step << "\n" << program.Story().toStdString();
+    ::kill(static_cast<pid_t>(program.driver.processId()), SIGTERM);
+    ASSERT_TRUE(program.driver.waitForFinished(25000));
+    const std::string story = program.Story().toStdString();
+
+    EXPECT_EQ(Calls("spChatConnect", 2, 3), QStringList{QStringLiteral("%1|%1|1").arg(nChatId)}) << story;
+    EXPECT_EQ(Calls("spChatDisconnect_v4", 2, 6).join(u' ').toStdString(),
+              QStringLiteral("%1|%1|1|COMPLETEAGENT|6|N").arg(nChatId).toStdString())
+        << story;
+    // No wrap-up follows a chat that never started: the room is offered again at once.
+    EXPECT_EQ(program.Facts(QStringLiteral("ended-state")), QStringList{QStringLiteral("3")}) << story;
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT COUNT(*) FROM tovi_core_contatos_chat_msg WHERE "
+                                        "tovi_core_contatos_chat_hist_id = %1")
+                             .arg(nChatId)),
+              QStringLiteral("0"));
 }
 
 } // namespace

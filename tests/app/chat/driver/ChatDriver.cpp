@@ -7,7 +7,8 @@
 // time as "STUCK <name>".
 // Environment: KYTAGENT_HOME, KYT_SIPP_PORTS, KYT_CHAT_SHOTS (folder of the
 // pictures), KYT_CHAT_ID (control and history id of the announced chat),
-// KYT_CHAT_FILE (the file the agent attaches).
+// KYT_CHAT_FILE (the file the agent attaches), KYT_CHAT_SCRIPT ("ring-timeout":
+// the customer never writes and the agent waits until the chat is ended).
 
 #include "SippProcess.h"
 #include "WorkingAgent.h"
@@ -122,6 +123,17 @@ QFileDialog *FileDialog()
     return dialog && dialog->isVisible() ? dialog : nullptr;
 }
 
+// The chat announced and left ringing until the program ends it.
+std::vector<Step> RingTimeOutScript(std::vector<Step> vSteps)
+{
+    vSteps.resize(4);
+    vSteps.back().act = [] {};
+    vSteps.push_back({"rang-out", [] { return Chat().tChatState != CHAT_STATE_RINGING; },
+                      [] { Say(QStringLiteral("FACT ended-state %1").arg(Chat().tChatState)); }});
+    vSteps.push_back({"done", [] { return true; }, [] {}});
+    return vSteps;
+}
+
 std::vector<Step> Script()
 {
     return {
@@ -171,10 +183,15 @@ std::vector<Step> Script()
          }},
         {"held", [] { return Chat().bInHold; },
          [] {
+             Say(QStringLiteral("FACT hold-image %1").arg(View()->imgChatViewHold->ImageIndex()));
              Shots("Held");
              ClickImage(View()->imgChatViewHold);
          }},
-        {"resumed", [] { return !Chat().bInHold; }, [] { ClickImage(View()->imgChatViewDialHangUp); }},
+        {"resumed", [] { return !Chat().bInHold; },
+         [] {
+             Say(QStringLiteral("FACT hold-image %1").arg(View()->imgChatViewHold->ImageIndex()));
+             ClickImage(View()->imgChatViewDialHangUp);
+         }},
         {"wrap-up", [] { return Chat().bInChatClassification && ValidateChat->MySendMsgFifo->Count() == 0; },
          [] {
              Say(QStringLiteral("FACT ended-state %1").arg(Chat().tChatState));
@@ -188,7 +205,8 @@ void StartDriving()
 {
     pbx = new SippProcess(QStringLiteral(KYT_CHAT_SCENARIOS), DriverTools::FirstSippPort());
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { delete pbx; });
-    RunSteps(Script(), 100, [] {
+    const bool bRingTimeOut = qEnvironmentVariable("KYT_CHAT_SCRIPT") == QLatin1String("ring-timeout");
+    RunSteps(bRingTimeOut ? RingTimeOutScript(Script()) : Script(), 100, [] {
         Say(QStringLiteral("FACT stuck state=%1 hold=%2 class=%3 pbx=%4 dialog=%5 waiting=%6 %7")
                 .arg(Chat().tChatState)
                 .arg(Chat().bInHold)
