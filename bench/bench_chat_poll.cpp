@@ -22,7 +22,6 @@
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <QElapsedTimer>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QTextBrowser>
 
@@ -39,15 +38,6 @@ constexpr int nPositions = 10;
 constexpr int nBursts = 10;
 constexpr int nEngine = 1;
 const QString sAgent = QStringLiteral("79501");
-
-bool Exec(const QSqlDatabase &db, const QString &sSQL)
-{
-    QSqlQuery query(db);
-    if (query.exec(sSQL))
-        return true;
-    std::printf("setup failed: %s\n", qPrintable(query.lastError().text()));
-    return false;
-}
 
 void Remove(const QSqlDatabase &db)
 {
