@@ -2,6 +2,9 @@
 
 #include "core/records/Variables.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
+
 #include <cstdio>
 
 namespace {
@@ -38,4 +41,13 @@ bool BareConnection::Open()
 const QSqlDatabase &BareConnection::Database() const
 {
     return db;
+}
+
+bool Exec(const QSqlDatabase &db, const QString &sSQL)
+{
+    QSqlQuery query(db);
+    if (query.exec(sSQL))
+        return true;
+    std::printf("setup failed: %s\n", qPrintable(query.lastError().text()));
+    return false;
 }

@@ -21,3 +21,7 @@ public:
 private:
     QSqlDatabase db;
 };
+
+// Runs a statement of a benchmark's setup; false, with "setup failed" and the
+// server's reason printed, when it fails.
+bool Exec(const QSqlDatabase &db, const QString &sSQL);

@@ -26,7 +26,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
 #include <QTimer>
@@ -43,15 +42,6 @@ constexpr int nFirstId = 9000001;
 constexpr int nContacts = 50000;
 constexpr int nRuns = 5;
 const QString sAgent = QStringLiteral("95001");
-
-bool Exec(const QSqlDatabase &db, const QString &sSQL)
-{
-    QSqlQuery query(db);
-    if (query.exec(sSQL))
-        return true;
-    std::printf("setup failed: %s\n", qPrintable(query.lastError().text()));
-    return false;
-}
 
 // 50,000 contacts of the company; every fiftieth belongs to the agent.
 bool Populate(const QSqlDatabase &db)

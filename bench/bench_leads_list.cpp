@@ -20,7 +20,6 @@
 #include "crm/sales/leads/LeadsTab.h"
 
 #include <QElapsedTimer>
-#include <QSqlError>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -33,15 +32,6 @@ namespace {
 constexpr qint64 nFirstId = 97000001;
 constexpr int nLeads = 120000;
 const QString sAgent = QStringLiteral("95101");
-
-bool Exec(const QSqlDatabase &db, const QString &sSQL)
-{
-    QSqlQuery query(db);
-    if (query.exec(sSQL))
-        return true;
-    std::printf("setup failed: %s\n", qPrintable(query.lastError().text()));
-    return false;
-}
 
 QString Range()
 {

@@ -17,7 +17,6 @@
 #include "offline_messages/tab/OfflineMessageTab.h"
 
 #include <QElapsedTimer>
-#include <QSqlError>
 #include <QSqlQuery>
 
 #include <cstdio>
@@ -27,15 +26,6 @@ namespace {
 constexpr int nFirstId = 9500001;
 constexpr int nMessages = 10000;
 const QString sAgent = QStringLiteral("95201");
-
-bool Exec(const QSqlDatabase &db, const QString &sSQL)
-{
-    QSqlQuery query(db);
-    if (query.exec(sSQL))
-        return true;
-    std::printf("setup failed: %s\n", qPrintable(query.lastError().text()));
-    return false;
-}
 
 QString Range()
 {

@@ -18,11 +18,13 @@ namespace {
 const QString sSender = QStringLiteral("THelperSQL.GetChatMessages");
 constexpr int nRowLimit = 1000;
 
+// Each chat's messages past its bound, named on the message table so that
+// the read is a range of its (history id, id) index, whatever the table holds.
 QString Bounds(const std::vector<TChatPollTarget> &vTargets)
 {
     QStringList vBounds;
     for (const TChatPollTarget &target : vTargets)
-        vBounds.append(QStringLiteral("(h.id = %1 and m.id > %2)")
+        vBounds.append(QStringLiteral("(m.tovi_core_contatos_chat_hist_id = %1 and m.id > %2)")
                            .arg(SqlQuote::integer(target.nHistID), SqlQuote::integer(target.nLastMsgID)));
     return vBounds.join(QStringLiteral(" or "));
 }
@@ -63,64 +65,64 @@ QString Selected()
 }
 
 // The value of a column the statement names; a result without it is an error of the statement.
-QString Column(const QSqlQuery &query, const char *sName)
+QString Column(const QSqlQuery &query, const QSqlRecord &record, const char *sName)
 {
-    const int nIndex = query.record().indexOf(QLatin1String(sName));
+    const int nIndex = record.indexOf(QLatin1String(sName));
     if (nIndex < 0)
         throw std::runtime_error(std::string("column ") + sName + " missing from the result");
     return query.value(nIndex).toString();
 }
 
-QString Decoded(const QSqlQuery &query, const char *sName)
+QString Decoded(const QSqlQuery &query, const QSqlRecord &record, const char *sName)
 {
-    return TUtil::DecodeBase64(Column(query, sName));
+    return TUtil::DecodeBase64(Column(query, record, sName));
 }
 
 // An id written with at least ten digits; a missing value reads 0.
-QString TenDigits(const QSqlQuery &query, const char *sName)
+QString TenDigits(const QSqlQuery &query, const QSqlRecord &record, const char *sName)
 {
-    return QStringLiteral("%1").arg(Column(query, sName).trimmed().toLongLong(), 10, 10, QLatin1Char('0'));
+    return QStringLiteral("%1").arg(Column(query, record, sName).trimmed().toLongLong(), 10, 10, QLatin1Char('0'));
 }
 
-TChatIncomingRow ReadRow(const QSqlQuery &query)
+TChatIncomingRow ReadRow(const QSqlQuery &query, const QSqlRecord &record)
 {
     TChatIncomingRow row;
-    row.sCtrlID = Column(query, "ctrl_id");
-    row.sHistID = Column(query, "hist_id");
-    row.sDateTime = query.value(query.record().indexOf(QStringLiteral("datahora")))
+    row.sCtrlID = Column(query, record, "ctrl_id");
+    row.sHistID = Column(query, record, "hist_id");
+    row.sDateTime = query.value(record.indexOf(QStringLiteral("datahora")))
                         .toDateTime()
                         .toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-    row.sChannel = Column(query, "canal");
-    row.sEngineID = Column(query, "tovi_chat_motor_conf_id");
+    row.sChannel = Column(query, record, "canal");
+    row.sEngineID = Column(query, record, "tovi_chat_motor_conf_id");
     bool bKind = false;
-    const int nKind = Column(query, "tipo").trimmed().toInt(&bKind);
+    const int nKind = Column(query, record, "tipo").trimmed().toInt(&bKind);
     row.nKind = bKind && (nKind == 1 || nKind == 3) ? nKind : 4;
     if (row.nKind == 1)
-        row.sSenderName = Decoded(query, "nome");
+        row.sSenderName = Decoded(query, record, "nome");
     else if (row.nKind == 3)
-        row.sSenderName = Column(query, "AgenteCod");
-    row.sEMail = Decoded(query, "email");
-    row.sPhone = Decoded(query, "telefone");
-    row.sSubject = Decoded(query, "assunto");
-    row.sMessage = Decoded(query, "mensagem");
-    row.sQueueCod = Column(query, "tovi_pabx_serv_fila_universal_ctr_id");
-    row.sQueueWaitSeconds = Column(query, "is_queue_waiting_time_during");
-    row.sDisconnected = Column(query, "is_queue_disconnect_act");
-    row.sURLLink = Decoded(query, "myURLLing");
-    row.sContactID = TenDigits(query, "tovi_vcrm_cliente_conf_id");
-    row.sLeadID = TenDigits(query, "tovi_disc_mailing_new_list_id");
-    row.sCampaignCod = Column(query, "IDCampanha");
-    row.sMailingCod = Column(query, "IDMailing");
-    row.sRoom = Column(query, "is_sala_id");
-    row.sDocument = Decoded(query, "cpf");
-    row.sOrder = Decoded(query, "pedido");
-    row.sExternalCod = Decoded(query, "codigo");
+        row.sSenderName = Column(query, record, "AgenteCod");
+    row.sEMail = Decoded(query, record, "email");
+    row.sPhone = Decoded(query, record, "telefone");
+    row.sSubject = Decoded(query, record, "assunto");
+    row.sMessage = Decoded(query, record, "mensagem");
+    row.sQueueCod = Column(query, record, "tovi_pabx_serv_fila_universal_ctr_id");
+    row.sQueueWaitSeconds = Column(query, record, "is_queue_waiting_time_during");
+    row.sDisconnected = Column(query, record, "is_queue_disconnect_act");
+    row.sURLLink = Decoded(query, record, "myURLLing");
+    row.sContactID = TenDigits(query, record, "tovi_vcrm_cliente_conf_id");
+    row.sLeadID = TenDigits(query, record, "tovi_disc_mailing_new_list_id");
+    row.sCampaignCod = Column(query, record, "IDCampanha");
+    row.sMailingCod = Column(query, record, "IDMailing");
+    row.sRoom = Column(query, record, "is_sala_id");
+    row.sDocument = Decoded(query, record, "cpf");
+    row.sOrder = Decoded(query, record, "pedido");
+    row.sExternalCod = Decoded(query, record, "codigo");
     for (int n = 0; n < 20; ++n)
         row.vCustomFields[static_cast<std::size_t>(n)] =
-            Decoded(query, QStringLiteral("Campo%1").arg(n + 1, 2, 10, QLatin1Char('0')).toLatin1().constData());
-    row.sMimeType = Column(query, "mime_type");
-    row.sFileName = Column(query, "file_name");
-    row.sInternalFileName = Column(query, "internal_file_name");
+            Decoded(query, record, QStringLiteral("Campo%1").arg(n + 1, 2, 10, QLatin1Char('0')).toLatin1().constData());
+    row.sMimeType = Column(query, record, "mime_type");
+    row.sFileName = Column(query, record, "file_name");
+    row.sInternalFileName = Column(query, record, "internal_file_name");
     return row;
 }
 
@@ -159,11 +161,13 @@ bool GetChatMessages(DatabaseConnection &conDB, const QString &sSQL, std::vector
                  QStringLiteral("Error during Query Execution Process. ") + query.lastError().text());
         return false;
     }
+    // The columns are looked up by name once per read, not once per value.
+    const QSqlRecord record = query.record();
     while (query.next()) {
         bool bId = false;
-        const qint64 nMsgID = Column(query, "msgs_id").toLongLong(&bId);
+        const qint64 nMsgID = Column(query, record, "msgs_id").toLongLong(&bId);
         try {
-            TChatIncomingRow row = ReadRow(query);
+            TChatIncomingRow row = ReadRow(query, record);
             row.nMsgID = bId ? nMsgID : 0;
             vRows.push_back(std::move(row));
         } catch (const std::invalid_argument &e) {

@@ -17,4 +17,11 @@ inline constexpr TTextTriple FILE_TOO_LARGE{{u"O anexo é maior do que o servido
                                              u"The attachment is larger than the server accepts and was not sent: ",
                                              u"El archivo adjunto es mayor de lo que acepta el servidor y no fue enviado: "}};
 
+// A file larger than the channel takes: the limit in megabytes goes between the two.
+inline constexpr TTextTriple MSG_9048{{u"9048 - Você excedeu o tamanho máximo de um anexo (", u"9048 - ",
+                                       u"9048 - Usted excedió el tamaño máximo de un adjunto ("}};
+inline constexpr TTextTriple MSG_9048_END{{u" MB).", u"", u" MB)."}};
+// The text stored with a sent file, before its name.
+inline constexpr TTextTriple ATTACHMENT_MESSAGE{{u"Anexo: ", u".", u"Archivo adjunto: "}};
+
 } // namespace untChatMessageTexts

@@ -1,11 +1,15 @@
 // The agent's side of a conversation: queueing messages and their sender.
 #include "chat/positions/ValidateChat.h"
 
+#include "chat/messages/ChatAttachment.h"
+#include "chat/messages/ChatMessageTexts.h"
 #include "chat/messages/ChatSendRing.h"
 #include "chat/messages/SendChatMessageThread.h"
 #include "chat/positions/ChatPositionRecords.h"
 #include "chat/positions/ValidateChatGuard.h"
+#include "core/records/Translate.h"
 #include "core/util/DayCountDateTime.h"
+#include "core/util/Util.h"
 #include "core/validate/Validate.h"
 #include "platform/os/Clock.h"
 
@@ -41,10 +45,25 @@ int TakeResponseDuration(TChatControl &chat)
 
 } // namespace
 
+bool TValidateChat::QueueMessage(TChatSendEntry entry, const QString &sSender)
+{
+    TChatControl &chat = ChatPosition(entry.nChatPos);
+    entry.nHistID = chat.nHistID;
+    entry.nResponseDuration = TakeResponseDuration(chat);
+    int nNextWP = 0;
+    if (!MySendMsgFifo->Push(entry, nNextWP)) {
+        WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_ERROR,
+                 QStringLiteral("Error: FIFO FULL (GENERAL) - ") + QString::number(nNextWP));
+        return false;
+    }
+    if (sendThread)
+        sendThread->Wake();
+    return true;
+}
+
 bool TValidateChat::SendMessage(int nChatPos, TChatType_OPT tChatType, const QString &sMessageText)
 {
     return ValidateChatGuard("SendMessage", false, [&] {
-        TChatControl &chat = ChatPosition(nChatPos);
         const QString sText = sMessageText.trimmed();
         if (sText.isEmpty())
             return true;
@@ -52,18 +71,43 @@ bool TValidateChat::SendMessage(int nChatPos, TChatType_OPT tChatType, const QSt
         entry.nChatPos = nChatPos;
         entry.tChatType = tChatType;
         entry.sMsg = sText;
-        entry.nHistID = chat.nHistID;
-        entry.nResponseDuration = TakeResponseDuration(chat);
-        int nNextWP = 0;
-        if (!MySendMsgFifo->Push(entry, nNextWP)) {
-            WriteLog(ChatSender("SendMessage"), LOG_TYPE_VALIDATE, LOG_LEVEL_ERROR,
-                     QStringLiteral("Error: FIFO FULL (GENERAL) - ") + QString::number(nNextWP));
+        if (!QueueMessage(entry, ChatSender("SendMessage")))
             return false;
-        }
-        if (sendThread)
-            sendThread->Wake();
         UpdateConversation(nChatPos, Clock::Now().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")), tChatType, sText,
                            false, QString());
+        return true;
+    });
+}
+
+bool TValidateChat::AttachFile(int nChatPos, const QString &sChosenPath)
+{
+    const QString sSender = QStringLiteral("TfrmPrincipal.imgChatViewAttachFileClick");
+    return guarded(sSender, LOG_TYPE_APP, duringProcess(QStringLiteral("imgChatViewAttachFileClick")), false, [&] {
+        const TChatControl &chat = ChatPosition(nChatPos);
+        if (chat.tChatState != CHAT_STATE_INCHAT || sChosenPath.isEmpty())
+            return false;
+        const QString sFolder = ChatAttachment::PositionFolder(MyAppInfo.sUserHomePath, nChatPos, chat.nHistID);
+        const qint64 nLimit = ChatAttachment::LimitBytes(chat.tChannelType, chat.sAttachmentLimitSize);
+        if (TUtil::GetFileSize(sChosenPath) > nLimit) {
+            const QString sNotice = Tr(untChatMessageTexts::MSG_9048) + QString::number(nLimit / 1000000) +
+                                    Tr(untChatMessageTexts::MSG_9048_END);
+            WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_ERROR, sNotice);
+            TValidate::ShowTrayIconMessage(MSG_TRAYERROR, sNotice, nTrayNoticeSeconds);
+            return false;
+        }
+        const QString sStoredName = ChatAttachment::StoredName(
+            sChosenPath, TUtil::DateTimeToUnixSeconds(DayCountDateTime::fromQDateTime(Clock::Now())));
+        TChatSendEntry entry;
+        entry.nChatPos = nChatPos;
+        entry.tChatType = CHAT_TYPE_AGENT;
+        entry.sMsg = Tr(untChatMessageTexts::ATTACHMENT_MESSAGE) + sStoredName;
+        entry.sFileNameAndDirectory = sChosenPath;
+        entry.sInternalFileName = sStoredName;
+        entry.sDestFile = sFolder + sStoredName;
+        if (!QueueMessage(entry, sSender))
+            return false;
+        UpdateConversation(nChatPos, Clock::Now().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")), CHAT_TYPE_AGENT,
+                           sStoredName, true, sStoredName);
         return true;
     });
 }

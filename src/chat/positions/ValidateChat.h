@@ -16,6 +16,7 @@ class ChatPositionView;
 class ChatSendRing;
 class IndexedImage;
 class TRunQuerySQL_SendChatMessage_Thread;
+struct TChatSendEntry;
 struct TChatClassificationRequest;
 
 // The chat controller: ten positions (0 to 9), known to the server as rooms
@@ -112,6 +113,13 @@ public:
     // Queues a message of the agent's side for the sender and shows it; an
     // empty text queues nothing.
     bool SendMessage(int nChatPos, TChatType_OPT tChatType, const QString &sMessageText);
+    // The agent's file for the chat in conversation: one larger than the
+    // channel takes is refused with a notice (9048); otherwise it is queued
+    // for the sender under its stored name and shown.
+    bool AttachFile(int nChatPos, const QString &sChosenPath);
+    // The attach button: the file dialog, then AttachFile.
+    void imgChatViewAttachFileClick(int nChatPos);
+
     // The sender of queued messages, one each nIntervalMs; stopped and joined
     // before the positions are recorded gone.
     bool StartSendChatMessageThread(int nIntervalMs);
@@ -147,6 +155,9 @@ private:
     };
 
     void ApplyChatMessage(const TChatIncomingRow &row);
+    // Takes the position's response time, queues the entry for its chat and
+    // wakes the sender; false, logged under sSender, when the ring is full.
+    bool QueueMessage(TChatSendEntry entry, const QString &sSender);
     void ConnectViewHandlers(ChatPositionView &view);
     void EnableClassification(int nChatPos, ChatPositionView &view);
     // After a position is freed the strip moves to the first other position holding a chat.

@@ -13,6 +13,7 @@ const QColor clNormal(0x55, 0x5B, 0x63);
 const QColor clPage(0x77, 0x77, 0x77);
 const QColor clDial(0x1E, 0xA0, 0x46);
 const QColor clHangup(0xD9, 0x3B, 0x30);
+const QColor clHeld(0xE6, 0xA1, 0x29);
 
 // The action bar's pictures sit in the top 44 x 44 of their cell, as the bar is 44 high.
 QPixmap Action(const QColor &colour, const TGlyph &glyph)
@@ -40,13 +41,30 @@ void Person(QPainter &p)
     p.drawArc(QRectF(14, 52, 72, 70), 0, 180 * 16);
 }
 
+void HoldGlyph(QPainter &p)
+{
+    p.drawLine(QPointF(36, 18), QPointF(36, 82));
+    p.drawLine(QPointF(64, 18), QPointF(64, 82));
+}
+
+// The hold button shows 5 while the chat is held.
+QColor ActionColour(int nIndex)
+{
+    if (nIndex == 156)
+        return clDial;
+    if (nIndex == 151 || nIndex == 112)
+        return clHangup;
+    return nIndex == 5 ? clHeld : clNormal;
+}
+
 const std::map<int, TGlyph> &ActionGlyphs()
 {
     static const std::map<int, TGlyph> glyphs{
         {123, [](QPainter &p) { p.drawEllipse(QRectF(10, 10, 80, 80)); p.drawLine(QPointF(26, 50), QPointF(74, 50)); }},
         {114, [](QPainter &p) { p.drawRect(QRectF(30, 10, 54, 64)); p.drawPolyline(QPolygonF{QPointF(30, 28), QPointF(16, 28), QPointF(16, 90), QPointF(66, 90), QPointF(66, 74)}); }},
         {117, [](QPainter &p) { p.drawEllipse(QRectF(10, 10, 80, 80)); p.drawLine(QPointF(10, 50), QPointF(90, 50)); p.drawEllipse(QRectF(32, 10, 36, 80)); }},
-        {4, [](QPainter &p) { p.drawLine(QPointF(36, 18), QPointF(36, 82)); p.drawLine(QPointF(64, 18), QPointF(64, 82)); }},
+        {4, HoldGlyph},
+        {5, HoldGlyph},
         {119, [](QPainter &p) { p.drawLine(QPointF(12, 50), QPointF(84, 50)); p.drawPolyline(QPolygonF{QPointF(62, 28), QPointF(86, 50), QPointF(62, 72)}); }},
         {25, [](QPainter &p) { p.drawEllipse(QRectF(30, 30, 40, 40)); for (int n = 0; n < 8; ++n) { p.save(); p.translate(50, 50); p.rotate(45 * n); p.drawLine(QPointF(0, 22), QPointF(0, 38)); p.restore(); } }},
         {28, [](QPainter &p) { for (int r = 0; r < 3; ++r) for (int c = 0; c < 3; ++c) p.drawEllipse(QRectF(16 + c * 26, 12 + r * 26, 14, 14)); }},
@@ -80,7 +98,7 @@ QMap<int, QPixmap> ChatActionImages()
 {
     QMap<int, QPixmap> images;
     for (const auto &[nIndex, glyph] : ActionGlyphs())
-        images.insert(nIndex, Action(nIndex == 156 ? clDial : nIndex == 151 || nIndex == 112 ? clHangup : clNormal, glyph));
+        images.insert(nIndex, Action(ActionColour(nIndex), glyph));
     return images;
 }
 
@@ -119,16 +137,18 @@ QMap<int, QPixmap> ChatCustomerImages()
 
 QMap<int, QPixmap> ChatAttachImages()
 {
-    return Pictures(22, 22, 20, {{0, {clNormal, [](QPainter &p) {
-        QPainterPath clip;
-        clip.moveTo(70, 30);
-        clip.lineTo(34, 66);
-        clip.cubicTo(24, 76, 40, 92, 50, 82);
-        clip.lineTo(84, 46);
-        clip.cubicTo(100, 30, 76, 6, 60, 22);
-        clip.lineTo(20, 62);
-        p.drawPath(clip);
-    }}}});
+    // The paper clip; brighter under the pointer.
+    const auto clip = [](QPainter &p) {
+        QPainterPath path;
+        path.moveTo(70, 30);
+        path.lineTo(34, 66);
+        path.cubicTo(24, 76, 40, 92, 50, 82);
+        path.lineTo(84, 46);
+        path.cubicTo(100, 30, 76, 6, 60, 22);
+        path.lineTo(20, 62);
+        p.drawPath(path);
+    };
+    return Pictures(22, 22, 20, {{0, {clNormal, clip}}, {1, {clDial, clip}}});
 }
 
 QMap<int, QPixmap> ChatDialImages()

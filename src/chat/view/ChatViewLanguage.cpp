@@ -2,6 +2,7 @@
 
 #include "chat/view/ChatViewTextRows.h"
 #include "core/records/TextTriple.h"
+#include "platform/ui/IndexedImage.h"
 #include "ui/texts/WindowTextApplier.h"
 
 #include <QComboBox>
@@ -48,5 +49,8 @@ bool ChatPositionView::eventFilter(QObject *watched, QEvent *event)
         for (int n = 0; n < static_cast<int>(vMenuEntries.size()); ++n)
             if (watched == vMenuEntries[n])
                 ShowMainSubPage(n);
+    // The attach image lights up under the pointer.
+    if (watched == imgChatViewAttachFile && (event->type() == QEvent::Enter || event->type() == QEvent::Leave))
+        imgChatViewAttachFile->SetImageIndex(event->type() == QEvent::Enter ? 1 : 0);
     return QFrame::eventFilter(watched, event);
 }

@@ -141,6 +141,7 @@ QWidget *ChatPositionView::BuildConversationPage()
     auto *actions = new QHBoxLayout(strip);
     actions->setContentsMargins(8, 0, 8, 0);
     imgChatViewAttachFile = Named(Image(strip, ChatAttachImages(), 0), "imgChatViewAttachFile");
+    imgChatViewAttachFile->installEventFilter(this);
     actions->addWidget(imgChatViewAttachFile);
     actions->addStretch(1);
     chkChatViewAutoScroll = Named(new QCheckBox(strip), "chkChatViewAutoScroll");

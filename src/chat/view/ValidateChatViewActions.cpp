@@ -1,4 +1,4 @@
-// What the controls of a position's view do: sending, quick replies, links,
+// What the controls of a position's view do: sending, attaching, quick replies, links,
 // do-not-disturb, hold and the dial or hang-up button.
 #include "chat/positions/ValidateChat.h"
 
@@ -12,6 +12,7 @@
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -57,10 +58,14 @@ void TValidateChat::ConnectViewHandlers(ChatPositionView &view)
                      [this, nChatPos] { cboChatViewGroupResponseValueChange(nChatPos); });
     QObject::connect(view.cboChatViewDefaultResponseValue, &QComboBox::activated, &view,
                      [this, nChatPos] { cboChatViewDefaultResponseValueChange(nChatPos); });
+    QObject::connect(view.imgChatViewAttachFile, &IndexedImage::clicked, &view,
+                     [this, nChatPos] { imgChatViewAttachFileClick(nChatPos); });
     QObject::connect(view.imgChatViewDND, &IndexedImage::clicked, &view, [this] { SetManualDoNotDisturb(); });
-    QObject::connect(view.imgChatViewHold, &IndexedImage::clicked, &view, [this, nChatPos] {
-        if (ChatPosition(nChatPos).tChatState == CHAT_STATE_INCHAT)
-            SetHold(nChatPos);
+    QObject::connect(view.imgChatViewHold, &IndexedImage::clicked, &view, [this, nChatPos, hold = view.imgChatViewHold] {
+        if (!hold->isEnabled() || ChatPosition(nChatPos).tChatState != CHAT_STATE_INCHAT)
+            return;
+        SetHold(nChatPos);
+        hold->SetImageIndex(ChatPosition(nChatPos).bInHold ? 5 : 4);
     });
     QObject::connect(view.imgChatViewDialHangUp, &IndexedImage::clicked, &view,
                      [this, nChatPos] { imgChatViewDialHangUpClick(nChatPos); });
@@ -73,6 +78,24 @@ void TValidateChat::cmdChatViewSendMsgClick(int nChatPos)
         return;
     SendMessage(nChatPos, CHAT_TYPE_AGENT, view->rtfChatViewTextType->toPlainText());
     view->rtfChatViewTextType->clear();
+}
+
+void TValidateChat::imgChatViewAttachFileClick(int nChatPos)
+{
+    ChatPositionView *view = PositionView(nChatPos);
+    if (!view || !view->imgChatViewAttachFile->isEnabled() || !frmPrincipal ||
+        ChatPosition(nChatPos).tChatState != CHAT_STATE_INCHAT)
+        return;
+    auto *dialog = frmPrincipal->findChild<QFileDialog *>(QStringLiteral("dlgChatSelectFile"));
+    if (!dialog) {
+        dialog = new QFileDialog(frmPrincipal);
+        dialog->setObjectName(QStringLiteral("dlgChatSelectFile"));
+        dialog->setFileMode(QFileDialog::ExistingFile);
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+    }
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return;
+    AttachFile(nChatPos, dialog->selectedFiles().constFirst());
 }
 
 void TValidateChat::imgChatViewDialHangUpClick(int nChatPos)

@@ -133,6 +133,7 @@ void ResetView(ChatPositionView &view, const TChatControl &chat)
     for (IndexedImage *image : {view.imgChatViewCopyInfo, view.imgChatViewOpenURL, view.imgChatViewHold,
                                 view.imgChatViewTransfer})
         image->setEnabled(false);
+    view.imgChatViewHold->SetImageIndex(4);
     view.imgChatViewRoute->setEnabled(bOutgoing);
     view.cboChatViewNumber->setEnabled(bOutgoing);
     view.imgChatViewDialPad->setEnabled(bOutgoing);

@@ -1,5 +1,6 @@
 #include "AgentDayFixture.h"
 
+#include "chat/messages/ChatAttachment.h"
 #include "chat/messages/ChatSendRing.h"
 #include "chat/positions/ValidateChat.h"
 #include "core/db/RunQuerySQLThread.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <functional>
@@ -223,6 +225,89 @@ TEST_F(ChatSenderTest, TheCloseDownStoresWhatWaitsAtOnceInsteadOfAtTheSendersPac
               (QStringList{TUtil::EncodeBase64("m0"), TUtil::EncodeBase64("m1"), TUtil::EncodeBase64("m2"),
                            TUtil::EncodeBase64("m3")}));
     EXPECT_EQ(chat->MySendMsgFifo->Count(), 0);
+}
+
+TEST_F(ChatSenderTest, AnAttachedFileIsRefusedAboveTheChannelsLimitOtherwiseQueuedUnderItsStoredNameAndStored)
+{
+    Position(0).tChannelType = 101;
+    Position(0).sAttachmentLimitSize = QStringLiteral(" 1 ");
+    const auto Write = [&](const QString &sName, qint64 nSize) {
+        QFile file(folder->Path() + QLatin1Char('/') + sName);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(nSize, 'k'));
+        return file.fileName();
+    };
+    const QString sLarge = Write(QStringLiteral("large.pdf"), 1000001);
+    const QString sSmall = Write(QStringLiteral("my  file-v2.txt"), 1000000);
+
+    EXPECT_FALSE(chat->AttachFile(0, sLarge));
+    ASSERT_EQ(notifier->trayMessages.size(), 1);
+    EXPECT_EQ(notifier->trayMessages[0].sText.trimmed(),
+              QStringLiteral("9048 - Você excedeu o tamanho máximo de um anexo (1 MB)."));
+    EXPECT_EQ(LogLinesWith(QStringLiteral("9048 - Você excedeu o tamanho máximo de um anexo (1 MB).")).size(), 1);
+    // Only a chat in conversation takes a file.
+    Position(1).tChatState = CHAT_STATE_RINGING;
+    EXPECT_FALSE(chat->AttachFile(1, sSmall));
+    EXPECT_EQ(chat->MySendMsgFifo->Count(), 0);
+
+    ASSERT_TRUE(chat->AttachFile(0, sSmall));
+    ASSERT_EQ(chat->MySendMsgFifo->Count(), 1);
+    const TChatSendEntry entry = *chat->MySendMsgFifo->Front();
+    EXPECT_TRUE(entry.sInternalFileName.contains(QRegularExpression(QStringLiteral("^my_file_v2-[0-9]+\\.txt$"))))
+        << entry.sInternalFileName.toStdString();
+    EXPECT_EQ(entry.sMsg, QStringLiteral("Anexo: ") + entry.sInternalFileName);
+    EXPECT_EQ(entry.sFileNameAndDirectory, sSmall);
+    EXPECT_EQ(entry.sDestFile, QStringLiteral("%1TempFiles/Chat_0/%2/%3")
+                                   .arg(MyAppInfo.sUserHomePath)
+                                   .arg(nBaseHistID)
+                                   .arg(entry.sInternalFileName));
+    for (const QString &sFolder : {MyAppInfo.sUserHomePath + QStringLiteral("TempFiles/Chat_0"),
+                                   QFileInfo(entry.sDestFile).absolutePath()})
+        EXPECT_FALSE(QFileInfo(sFolder).permissions() &
+                     (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::ExeOther))
+            << sFolder.toStdString();
+
+    ASSERT_TRUE(chat->StartSendChatMessageThread(20));
+    ASSERT_TRUE(WaitUntil([&] { return StoredRows(nBaseHistID) == 1; }));
+    EXPECT_EQ(Rows(nBaseHistID, QStringLiteral("tipo, mime_type, file_name, internal_file_name")),
+              QStringList{QStringLiteral("2|text/plain|my  file-v2.txt|") + entry.sInternalFileName});
+    EXPECT_TRUE(QFileInfo(entry.sDestFile).isFile());
+    // Once copied, the agent opens it from the conversation.
+    EXPECT_EQ(chat->SentFilePath(0, entry.sInternalFileName), QFileInfo(entry.sDestFile).canonicalFilePath());
+}
+
+TEST(ChatAttachmentTest, TheLimitIsTheEnginesSettingWithinTheChannelsOwnMaximum)
+{
+    constexpr qint64 MB = 1000000;
+    const struct {
+        int nChannel;
+        const char *sConfigured;
+        qint64 nLimit;
+    } vCases[] = {
+        {101, "5", 5 * MB},       {101, " 30 ", 25 * MB},   {101, "", 25 * MB},  {101, "abc", 25 * MB},
+        {101, "9223372036854775807", 25 * MB},              {1, "", 25 * MB},    {2, "200", 100 * MB},
+        {2, "40", 40 * MB},       {3, "", 64 * MB},         {0, "5", 0},         {0, "", 0},
+        {7, "5", 0},              {101, "-1", -MB},
+    };
+    for (const auto &c : vCases)
+        EXPECT_EQ(ChatAttachment::LimitBytes(c.nChannel, QString::fromLatin1(c.sConfigured)), c.nLimit)
+            << c.nChannel << " '" << c.sConfigured << "'";
+}
+
+TEST(ChatAttachmentTest, TheStoredNameKeepsTheExtensionAndNeitherBlanksNorDashesOfTheOriginal)
+{
+    const struct {
+        const char *sPath;
+        const char *sStored;
+    } vCases[] = {
+        {"/home/a/relatório final.pdf", "relatório_final-1700000000.pdf"},
+        {"/home/a/a - b-c.tar.gz", "a_b_c.tar-1700000000.gz"},
+        {"/home/a/sem extensao", "sem_extensao-1700000000"},
+        {"/home/a/__x__.png", "_x_-1700000000.png"},
+    };
+    for (const auto &c : vCases)
+        EXPECT_EQ(ChatAttachment::StoredName(QString::fromUtf8(c.sPath), 1700000000), QString::fromUtf8(c.sStored))
+            << c.sPath;
 }
 
 TEST(ChatSendRingTest, HoldsAtMost1999AndNamesTheSlotItCouldNotWrite)

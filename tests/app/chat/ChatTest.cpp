@@ -1,0 +1,187 @@
+// A chat through the real program: announced by the PBX for an offered room,
+// rung, taken with the customer's first messages, answered with a text, a
+// quick reply and a file, held and ended into its wrap-up; what the server
+// was told and the rows stored are read back from the database.
+
+#include "ProgramUnderTest.h"
+
+#include "support/DevDatabaseFixture.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <csignal>
+
+namespace {
+
+constexpr qint64 nChatId = 74000001;
+
+QString B64(const QString &sText)
+{
+    return QStringLiteral("'") + QString::fromLatin1(sText.toUtf8().toBase64()) + QStringLiteral("'");
+}
+
+class ChatTest : public DevDatabaseFixture
+{
+protected:
+    void SetUp() override
+    {
+        DevDatabaseFixture::SetUp();
+        sFirstCall = QueryValue(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM tovi_kytagent_dev_call_log"));
+        ASSERT_TRUE(program.Prepare(DatabasePort(), 3));
+        // The chat the platform routed to the agent's first room, from the web chat of queue 310.
+        ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_chat_ctrl (id, datahora, canal, "
+                                       "tovi_chat_motor_conf_id, nome, email, telefone, assunto, is_web_url) VALUES "
+                                       "(%1, NOW(), 101, 1, %2, %3, %4, %5, %6)")
+                            .arg(nChatId)
+                            .arg(B64(QStringLiteral("Júlia O'Neil")), B64(QStringLiteral("julia@example.com")),
+                                 B64(QStringLiteral("5511977776666")), B64(QStringLiteral("Entrega")),
+                                 B64(QStringLiteral("https://example.com/loja"))),
+                        QStringLiteral("DELETE FROM tovi_core_contatos_chat_ctrl WHERE id = %1").arg(nChatId));
+        ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_chat_hist (id, tovi_core_contatos_chat_ctrl_id, "
+                                       "tovi_work_colaborador_conf_id, is_sala_id, tovi_pabx_serv_fila_universal_ctr_id, "
+                                       "is_queue_connect_act, is_queue_waiting_time_during) VALUES (%1, %1, 4974, 1, "
+                                       "310, 1, 12)")
+                            .arg(nChatId),
+                        QStringLiteral("DELETE FROM tovi_core_contatos_chat_hist WHERE id = %1").arg(nChatId));
+        ExecWithCleanup(QStringLiteral("SELECT 1"),
+                        QStringLiteral("DELETE FROM tovi_core_contatos_chat_msg WHERE tovi_core_contatos_chat_hist_id = %1")
+                            .arg(nChatId));
+        sFile = program.home.filePath(QStringLiteral("pedido 77.pdf"));
+        QFile file(sFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        for (int n = 0; n < 3000; ++n)
+            vFileBytes.append(static_cast<char>(n % 251));
+        file.write(vFileBytes);
+    }
+
+    void Start(const QString &sScript = QString())
+    {
+        program.SetEnvironment(QStringLiteral("KYT_CHAT_SCRIPT"), sScript);
+        program.SetEnvironment(QStringLiteral("KYT_CHAT_SHOTS"), QStringLiteral(KYT_SHOTS));
+        program.SetEnvironment(QStringLiteral("KYT_CHAT_ID"), QString::number(nChatId));
+        program.SetEnvironment(QStringLiteral("KYT_CHAT_FILE"), sFile);
+        ASSERT_TRUE(program.Start(QStringLiteral(KYT_CHAT_DRIVER), QString(), QStringLiteral(KYT_SOUND_SOCKET)));
+    }
+
+    void CustomerWrites(const QString &sText)
+    {
+        ASSERT_TRUE(Exec(QStringLiteral("INSERT INTO tovi_core_contatos_chat_msg (datahora, tipo, mime_type, mensagem, "
+                                        "tovi_core_contatos_chat_hist_id) VALUES (NOW(), 1, 'text/plain', %1, %2)")
+                             .arg(B64(sText))
+                             .arg(nChatId)));
+    }
+
+    // The recorded calls of the procedure for agent 4974 since the test began, their arguments from nFirst on.
+    QStringList Calls(const char *sProcedure, int nFirst, int nCount) const
+    {
+        return QueryValue(QStringLiteral("SELECT GROUP_CONCAT(SUBSTRING_INDEX(SUBSTRING_INDEX(arguments, '|', %1), '|', "
+                                         "-%2) ORDER BY id SEPARATOR ';') FROM tovi_kytagent_dev_call_log WHERE "
+                                         "proc_name = '%3' AND arguments LIKE '4974|%' AND id > %4")
+                              .arg(nFirst + nCount - 1)
+                              .arg(nCount)
+                              .arg(QString::fromLatin1(sProcedure), sFirstCall))
+            .split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    }
+
+    // The chat's message rows of the agent's side, in order: "kind|MIME|text|file|stored name".
+    QStringList AgentRows() const
+    {
+        return QueryValue(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS('|', tipo, mime_type, CONVERT(FROM_BASE64(mensagem) "
+                                         "USING utf8mb4), COALESCE(file_name, ''), COALESCE(internal_file_name, '')) ORDER BY id SEPARATOR '\\n') "
+                                         "FROM tovi_core_contatos_chat_msg WHERE tipo <> 1 AND "
+                                         "tovi_core_contatos_chat_hist_id = %1")
+                              .arg(nChatId))
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    ProgramUnderTest program;
+    QString sFirstCall;
+    QString sFile;
+    QByteArray vFileBytes;
+};
+
+TEST_F(ChatTest, AnAnnouncedChatIsTakenAnsweredWithTextQuickReplyAndFileHeldAndEnded)
+{
+    Start();
+    for (const char *step : {"login-window", "registered", "available", "ringing"})
+        ASSERT_TRUE(program.WaitForStep(step, 60000)) << step << "\n" << program.Story().toStdString();
+    // The platform hands the customer's first messages over, one of them a link, others markup and script.
+    for (const char *sText : {"Olá, primeira mensagem", "segunda: veja https://example.com/pedido?id=77",
+                              "terceira <b>negrito</b> & \"aspas\" 'simples'", "quarta javascript:alert(1)",
+                              "quinta mensagem"})
+        CustomerWrites(QString::fromUtf8(sText));
+    for (const char *step : {"talking", "file-dialog", "sent", "held", "resumed", "wrap-up", "done"})
+        ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
+    ::kill(static_cast<pid_t>(program.driver.processId()), SIGTERM);
+    ASSERT_TRUE(program.driver.waitForFinished(25000));
+    const std::string story = program.Story().toStdString();
+
+    EXPECT_EQ(program.Facts(QStringLiteral("pbx")), QStringList{QStringLiteral("ok")}) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("name")), QStringList{QStringLiteral("Júlia O'Neil")}) << story;
+    // The customer's messages in the order written, markup and script as plain text.
+    const QString sConversation = program.Facts(QStringLiteral("conversation")).value(0);
+    qsizetype nAt = 0;
+    for (const char *sText : {"Olá, primeira mensagem", "https://example.com/pedido?id=77",
+                              "terceira <b>negrito</b> & \"aspas\" 'simples'", "quarta javascript:alert(1)",
+                              "quinta mensagem"}) {
+        const qsizetype nFound = sConversation.indexOf(QString::fromUtf8(sText), nAt);
+        EXPECT_GE(nFound, nAt) << sText << "\n" << sConversation.toStdString();
+        nAt = std::max(nAt, nFound);
+    }
+    // The hold button shows the chat held, then free again.
+    EXPECT_EQ(program.Facts(QStringLiteral("hold-image")), (QStringList{QStringLiteral("5"), QStringLiteral("4")}))
+        << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("reply")), QStringList{QStringLiteral("Bom dia! Em que posso ajudar?")})
+        << story;
+
+    // Beyond the agent's three rooms the positions were recorded gone (2); under the login pause the
+    // three were recorded available (1) and not offered; out of it, offered (3); then the first rang (9),
+    // was in conversation (4) and went into its wrap-up (10); the close-down recorded every position (0).
+    EXPECT_EQ(Calls("spChatStateMachine", 7, 2).join(u' ').toStdString(),
+              "2|10 2|9 2|8 2|7 2|6 2|5 2|4 1|3 1|2 1|1 3|1 3|2 3|3 9|1 4|1 10|1 "
+              "0|1 0|2 0|3 0|4 0|5 0|6 0|7 0|8 0|9 0|10")
+        << story;
+    EXPECT_EQ(Calls("spChatRequest", 2, 2).join(u' ').toStdString(), "1|310,2,1 2|310,2,1 3|310,2,1") << story;
+    EXPECT_EQ(Calls("spChatConnect", 2, 3), QStringList{QStringLiteral("%1|%1|1").arg(nChatId)}) << story;
+    EXPECT_EQ(Calls("spChatDisconnect_v4", 2, 6),
+              QStringList{QStringLiteral("%1|%1|1|COMPLETEAGENT|1|N").arg(nChatId)})
+        << story;
+
+    // The greeting, the agent's text, the quick reply and the file, stored in order.
+    const QStringList vRows = AgentRows();
+    ASSERT_GE(vRows.size(), 4) << vRows.join('\n').toStdString();
+    EXPECT_EQ(vRows[0], QStringLiteral("2|text/plain|Olá! Uma agente já vai atender você.||"));
+    EXPECT_EQ(vRows[1], QStringLiteral("2|text/plain|Vou verificar o pedido <b>P-77</b> agora.||"));
+    EXPECT_EQ(vRows[2], QStringLiteral("2|text/plain|Bom dia! Em que posso ajudar?||"));
+    EXPECT_TRUE(vRows[3].contains(QRegularExpression(
+        QStringLiteral("^2\\|application/pdf\\|Anexo: pedido_77-[0-9]+\\.pdf\\|pedido 77\\.pdf\\|pedido_77-[0-9]+\\.pdf$"))))
+        << vRows[3].toStdString();
+    const QString sBase64 = QueryValue(QStringLiteral("SELECT base64_file FROM tovi_core_contatos_chat_msg WHERE "
+                                                      "file_name = 'pedido 77.pdf' AND tovi_core_contatos_chat_hist_id = %1")
+                                           .arg(nChatId));
+    EXPECT_EQ(QByteArray::fromBase64(QString(sBase64).remove(QStringLiteral("\r\n")).toLatin1()), vFileBytes);
+}
+
+TEST_F(ChatTest, AChatTheCustomerNeverWritesInIsEndedAfterThreePollsOfRinging)
+{
+    Start(QStringLiteral("ring-timeout"));
+    for (const char *step : {"login-window", "registered", "available", "ringing", "rang-out", "done"})
+        ASSERT_TRUE(program.WaitForStep(step, 60000)) << step << "\n" << program.Story().toStdString();
+    ::kill(static_cast<pid_t>(program.driver.processId()), SIGTERM);
+    ASSERT_TRUE(program.driver.waitForFinished(25000));
+    const std::string story = program.Story().toStdString();
+
+    EXPECT_EQ(Calls("spChatConnect", 2, 3), QStringList{QStringLiteral("%1|%1|1").arg(nChatId)}) << story;
+    EXPECT_EQ(Calls("spChatDisconnect_v4", 2, 6).join(u' ').toStdString(),
+              QStringLiteral("%1|%1|1|COMPLETEAGENT|6|N").arg(nChatId).toStdString())
+        << story;
+    // No wrap-up follows a chat that never started: the room is offered again at once.
+    EXPECT_EQ(program.Facts(QStringLiteral("ended-state")), QStringList{QStringLiteral("3")}) << story;
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT COUNT(*) FROM tovi_core_contatos_chat_msg WHERE "
+                                        "tovi_core_contatos_chat_hist_id = %1")
+                             .arg(nChatId)),
+              QStringLiteral("0"));
+}
+
+} // namespace

@@ -1,0 +1,228 @@
+// The real program's start-up with a scripted chat agent: the PBX (a sipp
+// peer of the driver's, from the PBX's address) announces a chat for room 1,
+// the test writes the customer's messages as the chat platform would, and the
+// agent answers with a text, a quick reply and a file, holds the chat and ends it.
+// Each step reached is printed as "STEP <name>", facts the test checks as
+// "FACT <name> <value>", a message box as "BOX <text>", a step not reached in
+// time as "STUCK <name>".
+// Environment: KYTAGENT_HOME, KYT_SIPP_PORTS, KYT_CHAT_SHOTS (folder of the
+// pictures), KYT_CHAT_ID (control and history id of the announced chat),
+// KYT_CHAT_FILE (the file the agent attaches), KYT_CHAT_SCRIPT ("ring-timeout":
+// the customer never writes and the agent waits until the chat is ended).
+
+#include "SippProcess.h"
+#include "WorkingAgent.h"
+
+#include "chat/messages/ChatSendRing.h"
+#include "chat/positions/ValidateChat.h"
+#include "chat/view/ChatPositionView.h"
+#include "core/records/Variables.h"
+#include "platform/os/Clock.h"
+#include "platform/ui/IndexedImage.h"
+#include "ui/shell/window/frmPrincipal.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace {
+
+using DriverTools::Say;
+using WorkingAgent::InState;
+
+SippProcess *pbx = nullptr;
+
+TChatControl &Chat()
+{
+    return MyAppControl.MyChatInfo.MyChatControl[0];
+}
+
+ChatPositionView *View()
+{
+    return ValidateChat ? ValidateChat->PositionView(0) : nullptr;
+}
+
+QString Conversation()
+{
+    return View() ? View()->rtfChatViewConversationText->toPlainText() : QString();
+}
+
+void ClickImage(IndexedImage *image)
+{
+    QTest::mouseClick(image, Qt::LeftButton);
+}
+
+// The main window in the agent's language, then the chat tab dressed in each language.
+void Shots(const char *sStage)
+{
+    WorkingAgent::Shot("KYT_CHAT_SHOTS", QStringLiteral("Chat%1.png").arg(QString::fromLatin1(sStage)));
+    QWidget *tab = frmPrincipal ? frmPrincipal->findChild<QWidget *>(QStringLiteral("tabChat")) : nullptr;
+    // Before a chat comes the chat tab is not on screen.
+    if (!tab || !tab->isVisible() || !ValidateChat)
+        return;
+    const int nAgentLanguage = nLanguage;
+    const QDir folder(qEnvironmentVariable("KYT_CHAT_SHOTS"));
+    for (const auto &[nShown, sName] : {std::pair{LANGUAGE_BR, "BR"}, {LANGUAGE_US, "US"}, {LANGUAGE_ES, "ES"}}) {
+        nLanguage = nShown;
+        ValidateChat->SetViewsLanguage();
+        ValidateChat->ShowStateOnView(0);
+        tab->grab().save(folder.filePath(QStringLiteral("ChatTab%1_%2.png").arg(QString::fromLatin1(sStage), sName)));
+    }
+    nLanguage = nAgentLanguage;
+    ValidateChat->SetViewsLanguage();
+    ValidateChat->ShowStateOnView(0);
+}
+
+// Every position of the agent's three rooms is offered to the chat queues.
+bool Offered()
+{
+    for (int n = 0; n < 3; ++n)
+        if (MyAppControl.MyChatInfo.MyChatControl[n].tChatState != CHAT_STATE_REQUESTED)
+            return false;
+    return true;
+}
+
+void AnnounceTheChat()
+{
+    const QString sId = qEnvironmentVariable("KYT_CHAT_ID");
+    pbx->Start(QStringLiteral("new_chat.xml"),
+               {QStringLiteral("-set"), QStringLiteral("agent"), MyLoginConf.sSipExten, QStringLiteral("-set"),
+                QStringLiteral("room"), QStringLiteral("1"), QStringLiteral("-set"), QStringLiteral("ctrl"), sId,
+                QStringLiteral("-set"), QStringLiteral("hist"), sId, QStringLiteral("-set"), QStringLiteral("canal"),
+                QStringLiteral("101"), QStringLiteral("127.0.0.1:%1").arg(MyLoginConf.nSipPort)});
+}
+
+void SelectAndActivate(QComboBox *box, int nIndex)
+{
+    box->setCurrentIndex(nIndex);
+    emit box->activated(nIndex);
+}
+
+void WriteAndSend()
+{
+    View()->rtfChatViewTextType->setPlainText(QStringLiteral("Vou verificar o pedido <b>P-77</b> agora."));
+    QTest::mouseClick(View()->cmdChatViewSendMsg, Qt::LeftButton);
+    // A quick reply of the queue's group, sent as it comes.
+    SelectAndActivate(View()->cboChatViewGroupResponseValue, 0);
+    SelectAndActivate(View()->cboChatViewDefaultResponseValue, 0);
+    Say(QStringLiteral("FACT reply %1").arg(View()->rtfChatViewTextType->toPlainText().trimmed()));
+    QTest::mouseClick(View()->cmdChatViewSendMsg, Qt::LeftButton);
+    ClickImage(View()->imgChatViewAttachFile);
+}
+
+QFileDialog *FileDialog()
+{
+    auto *dialog = frmPrincipal ? frmPrincipal->findChild<QFileDialog *>(QStringLiteral("dlgChatSelectFile")) : nullptr;
+    return dialog && dialog->isVisible() ? dialog : nullptr;
+}
+
+// The chat announced and left ringing until the program ends it.
+std::vector<Step> RingTimeOutScript(std::vector<Step> vSteps)
+{
+    vSteps.resize(4);
+    vSteps.back().act = [] {};
+    vSteps.push_back({"rang-out", [] { return Chat().tChatState != CHAT_STATE_RINGING; },
+                      [] { Say(QStringLiteral("FACT ended-state %1").arg(Chat().tChatState)); }});
+    vSteps.push_back({"done", [] { return true; }, [] {}});
+    return vSteps;
+}
+
+std::vector<Step> Script()
+{
+    return {
+        {"login-window", [] { return DriverTools::ShownWindow("frmLogin") != nullptr; },
+         [] { DriverTools::LogIn("frmLogin", "pnlLogin", QStringLiteral("conversa"), QStringLiteral("Agente1#2026")); }},
+        {"registered",
+         [] {
+             const TPauseControl &pause = MyAppControl.MyPauseControl;
+             return WorkingAgent::MainWindow() && InState(STATE_ONLINE) && pause.tState == PAUSE_PAUSED &&
+                    Clock::Now() > pause.tStart.addSecs(pause.tPauseMinTime);
+         },
+         [] {
+             Say(QStringLiteral("FACT paused-state %1").arg(Chat().tChatState));
+             WorkingAgent::Click("imgPauseControl");
+         }},
+        {"available", [] { return MyAppControl.MyPauseControl.tState == PAUSE_UNPAUSED && Offered(); },
+         AnnounceTheChat},
+        {"ringing", [] { return Chat().tChatState == CHAT_STATE_RINGING; },
+         [] {
+             Say(QStringLiteral("FACT pbx %1").arg(pbx->Outcome()));
+             Say(QStringLiteral("FACT flash %1").arg(MyWindowComponentInfo.nFlashWindowActive));
+             Shots("Ringing");
+         }},
+        {"talking",
+         [] { return Chat().tChatState == CHAT_STATE_INCHAT && Conversation().contains(QStringLiteral("quinta")); },
+         [] {
+             Say(QStringLiteral("FACT conversation %1").arg(Conversation().simplified()));
+             Say(QStringLiteral("FACT name %1").arg(View()->lblChatViewInfoNameValue->text()));
+             Shots("Talking");
+             WriteAndSend();
+         }},
+        {"file-dialog", [] { return FileDialog() != nullptr; },
+         [] {
+             // The agent types the file's path into the name box and presses Enter.
+             auto *name = FileDialog()->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+             name->setText(qEnvironmentVariable("KYT_CHAT_FILE"));
+             QTest::keyClick(name, Qt::Key_Return);
+         }},
+        {"sent",
+         [] {
+             return !FileDialog() && ValidateChat->MySendMsgFifo->Count() == 0 &&
+                    Conversation().contains(QStringLiteral("Anexo"));
+         },
+         [] {
+             Shots("Sent");
+             ClickImage(View()->imgChatViewHold);
+         }},
+        {"held", [] { return Chat().bInHold; },
+         [] {
+             Say(QStringLiteral("FACT hold-image %1").arg(View()->imgChatViewHold->ImageIndex()));
+             Shots("Held");
+             ClickImage(View()->imgChatViewHold);
+         }},
+        {"resumed", [] { return !Chat().bInHold; },
+         [] {
+             Say(QStringLiteral("FACT hold-image %1").arg(View()->imgChatViewHold->ImageIndex()));
+             ClickImage(View()->imgChatViewDialHangUp);
+         }},
+        {"wrap-up", [] { return Chat().bInChatClassification && ValidateChat->MySendMsgFifo->Count() == 0; },
+         [] {
+             Say(QStringLiteral("FACT ended-state %1").arg(Chat().tChatState));
+             Shots("WrapUp");
+         }},
+        {"done", [] { return true; }, [] {}},
+    };
+}
+
+void StartDriving()
+{
+    pbx = new SippProcess(QStringLiteral(KYT_CHAT_SCENARIOS), DriverTools::FirstSippPort());
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { delete pbx; });
+    const bool bRingTimeOut = qEnvironmentVariable("KYT_CHAT_SCRIPT") == QLatin1String("ring-timeout");
+    RunSteps(bRingTimeOut ? RingTimeOutScript(Script()) : Script(), 100, [] {
+        Say(QStringLiteral("FACT stuck state=%1 hold=%2 class=%3 pbx=%4 dialog=%5 waiting=%6 %7")
+                .arg(Chat().tChatState)
+                .arg(Chat().bInHold)
+                .arg(Chat().bInChatClassification)
+                .arg(pbx->Outcome())
+                .arg(FileDialog() != nullptr)
+                .arg(ValidateChat ? ValidateChat->MySendMsgFifo->Count() : -1)
+                .arg(Conversation().right(300).simplified()));
+    });
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(StartDriving)
+
+int main(int argc, char **argv)
+{
+    return DriverTools::RunProgram(argc, argv);
+}
