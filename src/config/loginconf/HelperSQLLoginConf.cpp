@@ -26,7 +26,11 @@ void SetFixedValues(TLoginConf &conf)
     conf.bPausaLoginAct = true;
     conf.nCRMContatosAutoRefreshTime = 180;
     conf.nAgendaAutoRefreshTime = 300;
+    // The row has no switch for the lead stock cycle and SLA scan: with the
+    // leads module on, both run.
+    conf.bAutoRefreshCRMLeads = true;
     conf.nCRMLeadsAutoRefreshTime = 120;
+    conf.bAutoSLABlockCRMLeads = true;
     conf.nCRMLeadsAutoSLABlockTime = 60;
 }
 

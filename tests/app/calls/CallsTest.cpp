@@ -1,7 +1,7 @@
 #include "ProgramUnderTest.h"
 
 #include "support/DevDatabaseFixture.h"
-#include "support/LinkDesktop.h"
+#include "support/DemoClickToCall.h"
 
 #include <QFileInfo>
 
@@ -98,30 +98,12 @@ TEST_F(CallsTest, ATelephoneLinkOpenedOnTheDesktopPutsTheCleanedNumberOnThePBX)
 {
     const LinkDesktop links(QStringLiteral(KYT_PROGRAM));
     ASSERT_TRUE(links.Ready()) << links.Error().toStdString();
-    // The demo team may click to call, with an operation pause of its own that allows calls out.
-    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_call_operacao_pausa_conf (id, active, descricao, tipo, acao, "
-                                   "permite_chamada_ativa_act, bloqueio_act, permite_receber_transferencia_act) "
-                                   "VALUES (4901, 'Y', 'Discagem', 'M', 'M', 'Y', 'N', 'N')"),
-                    QStringLiteral("DELETE FROM tovi_call_operacao_pausa_conf WHERE id = 4901"));
-    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_work_equipe_has_pausa (id, active, tovi_work_equipe_conf_id, "
-                                   "tovi_call_operacao_pausa_conf_id, duracao_min_act, restritiva_dur_act, "
-                                   "restritiva_qde_act, duracao_padrao_valor) "
-                                   "VALUES (4901, 'Y', 1, 4901, 'N', 'N', 'N', '00:10:00')"),
-                    QStringLiteral("DELETE FROM tovi_work_equipe_has_pausa WHERE id = 4901"));
-    ExecWithCleanup(QStringLiteral("UPDATE tovi_work_equipe_parametros_conf SET painel_agente_clicktocall_act = 'Y', "
-                                   "tovi_call_operacao_pausa_conf_id = 4901 WHERE id = 1"),
-                    QStringLiteral("UPDATE tovi_work_equipe_parametros_conf SET painel_agente_clicktocall_act = 'N', "
-                                   "tovi_call_operacao_pausa_conf_id = 10001 WHERE id = 1"));
+    DemoClickToCall::Allow([this](const QString &sSQL, const QString &sUndo) { ExecWithCleanup(sSQL, sUndo); });
     Start(QStringLiteral("click-to-call"));
     for (const char *step : {"login-window", "registered", "available", "link"})
         ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
 
-    // The running program's desktop: its runtime folder, where the two starts meet.
-    QProcessEnvironment desktop = QProcessEnvironment::systemEnvironment();
-    desktop.insert(QStringLiteral("XDG_RUNTIME_DIR"), program.home.path());
-    desktop.insert(QStringLiteral("KYTAGENT_HOME"), program.home.path());
-    desktop.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    const QString sOpened = links.Open(QStringLiteral("tel:+55 11 3333-4444"), desktop);
+    const QString sOpened = DemoClickToCall::Open(links, program.home.path(), QStringLiteral("tel:+55 11 3333-4444"));
     EXPECT_FALSE(sOpened.startsWith(QLatin1String("FAILED"))) << sOpened.toStdString();
     for (const char *step : {"link-in-call", "link-ended", "done"})
         ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();

@@ -4,6 +4,7 @@
 #include "telephony/calls/ValidateTelephony.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QTest>
 
@@ -17,6 +18,19 @@ QWidget *MainWindow()
 void Click(const char *name)
 {
     DriverTools::Click("frmPrincipal", name);
+}
+
+bool Choose(const char *name, const QString &sItem)
+{
+    auto *list = Control<QComboBox>(name);
+    const int nItem = list ? list->findText(sItem) : -1;
+    if (nItem < 0) {
+        DriverTools::Say(QStringLiteral("FACT missing %1 %2").arg(QString::fromLatin1(name), sItem));
+        return false;
+    }
+    list->setCurrentIndex(nItem);
+    emit list->activated(nItem);
+    return true;
 }
 
 namespace {

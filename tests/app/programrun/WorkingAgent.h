@@ -20,6 +20,9 @@ Widget *Control(const char *name)
     return DriverTools::Child<Widget>("frmPrincipal", name);
 }
 void Click(const char *name);
+// Picks the item of the main window's list as the agent does, so that the
+// list's handler runs; false, after printing "FACT missing", when it is not there.
+bool Choose(const char *name, const QString &sItem);
 // Keys typed where the agent types: the main window's focused control.
 void Type(const QString &sKeys);
 void Press(Qt::Key key);

@@ -270,7 +270,7 @@ TEST_F(LeadsDatabaseTest, TwoAgentsAskingThePoolAtOnceNeverShareALead)
     }
 }
 
-TEST_F(LeadsDatabaseTest, SlaScanFlagsAndBlocksTheExpiredLeadsButTheOpenOne)
+TEST_F(LeadsDatabaseTest, SlaScanReportsEachExpiredLeadOnceEvenWhenTheReadFlaggedItButNotTheOpenOne)
 {
     ExecWithCleanup(QStringLiteral("DELETE FROM tovi_kytagent_dev_call_log WHERE proc_name = 'spLeadBlock'"),
                     QStringLiteral("UPDATE tovi_disc_mailing_new_list SET active = 'Y' WHERE id BETWEEN 960001 AND 960012"));
@@ -288,29 +288,39 @@ TEST_F(LeadsDatabaseTest, SlaScanFlagsAndBlocksTheExpiredLeadsButTheOpenOne)
                                          .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         vRows.append({v, true});
     }
-    {
-        std::lock_guard lock(ValidateCRM->crsLeads);
-        // Placed before the clock ran out, so nothing is flagged yet.
-        LeadsListTable::Place(MyLeadsModule, vRows, false, 0, QDateTime());
-    }
     MyLeadsModule.sLeadID = QStringLiteral("0000960002");
     MyLoginConf.tSYSDataHora = QDateTime::currentDateTime();
     TCRMLeadsInfo &leads = MyAppControl.MyCRMInfo.MyLeads;
-    leads.bBlockingList = true;
     MyAppInfo.bIsRunning = true;
-    ASSERT_TRUE(StartLeadsAutoSLABlock());
-    QElapsedTimer timer;
-    timer.start();
-    while ((leads.bBlockingList || QueryValue(QStringLiteral("SELECT COUNT(*) FROM tovi_kytagent_dev_call_log "
-                                                             "WHERE proc_name = 'spLeadBlock'")) != QStringLiteral("2")) &&
-           timer.elapsed() < 10000) {
+    const auto blocks = [this] {
+        return QueryValue(QStringLiteral("SELECT COUNT(*) FROM tovi_kytagent_dev_call_log WHERE proc_name = 'spLeadBlock'"));
+    };
+    // Read twice with the clock already past the deadlines, so the read has
+    // flagged the leads itself; the scan after each read reports them once.
+    for (int nScan = 0; nScan < 2; ++nScan) {
+        {
+            std::lock_guard lock(ValidateCRM->crsLeads);
+            LeadsListTable::Place(MyLeadsModule, vRows, false, 0, MyLoginConf.tSYSDataHora);
+        }
+        leads.bBlockingList = true;
+        ASSERT_TRUE(StartLeadsAutoSLABlock());
+        QElapsedTimer timer;
+        timer.start();
+        while ((leads.bBlockingList || blocks() != QStringLiteral("2")) && timer.elapsed() < 10000) {
+            QCoreApplication::processEvents();
+            QThread::msleep(20);
+        }
+        EXPECT_FALSE(leads.bBlockingList);
+    }
+    // A scan sends its blocks 250 ms apart: a second report would come within a second.
+    QElapsedTimer settle;
+    settle.start();
+    while (blocks() == QStringLiteral("2") && settle.elapsed() < 1000) {
         QCoreApplication::processEvents();
         QThread::msleep(20);
     }
-    EXPECT_FALSE(leads.bBlockingList);
     const auto expired = [](int nSlot) { return MyLeadsModule.vLeadsList[nSlot][LEADS_LIST_EXPIRED]; };
     EXPECT_EQ(expired(0), QStringLiteral("True"));
-    EXPECT_EQ(expired(1), QStringLiteral("False"));
     EXPECT_EQ(expired(2), QStringLiteral("True"));
     EXPECT_EQ(expired(3), QStringLiteral("False"));
     // Newest slot first, each with reason 1; the pool's copy makes the lead inactive.

@@ -120,14 +120,15 @@ TEST(LeadSlaTest, ServiceTimeRunsOutStrictlyAfterItsEnd)
         {"no hand-over date", LEADS_LIST_IMPORTADO_EM, "", "11:00:00", false},
         {"contacted", LEADS_LIST_CONTATADO, "Y", "11:00:00", false},
         {"inactive", LEADS_LIST_ACTIVE, "N", "11:00:00", false},
-        {"already expired", LEADS_LIST_EXPIRED, "True", "11:00:00", false},
+        // The flag says nothing of the deadline.
+        {"already flagged", LEADS_LIST_EXPIRED, "True", "11:00:00", true},
     };
     for (const auto &c : vCases) {
         SCOPED_TRACE(c.sName);
         QStringList v = SlaRow();
         if (c.nColumn >= 0)
             v[c.nColumn] = QString::fromLatin1(c.sValue);
-        EXPECT_EQ(LeadSla::RunsOut(v, At(c.sNow)), c.bRunsOut);
+        EXPECT_EQ(LeadSla::PastDeadline(v, At(c.sNow)), c.bRunsOut);
     }
 }
 

@@ -5,12 +5,12 @@
 
 namespace LeadSla {
 
-bool RunsOut(const QStringList &vRow, const QDateTime &tServerNow)
+bool PastDeadline(const QStringList &vRow, const QDateTime &tServerNow)
 {
     if (vRow.size() < nLeadsListColumns || !tServerNow.isValid())
         return false;
-    if (TUtil::StrToBoolEx(vRow[LEADS_LIST_EXPIRED]) || !TUtil::StrToBoolEx(vRow[LEADS_LIST_ACTIVE]) ||
-        TUtil::StrToBoolEx(vRow[LEADS_LIST_CONTATADO]) || !TUtil::StrToBoolEx(vRow[LEADS_LIST_SLA_ACT]))
+    if (!TUtil::StrToBoolEx(vRow[LEADS_LIST_ACTIVE]) || TUtil::StrToBoolEx(vRow[LEADS_LIST_CONTATADO]) ||
+        !TUtil::StrToBoolEx(vRow[LEADS_LIST_SLA_ACT]))
         return false;
     bool bOk = false;
     const qint64 nSeconds = vRow[LEADS_LIST_SLA_TMP].trimmed().toLongLong(&bOk);
@@ -26,7 +26,7 @@ bool RunsOut(const QStringList &vRow, const QDateTime &tServerNow)
 bool Expired(const QStringList &vRow, const QDateTime &tServerNow)
 {
     return (vRow.size() > LEADS_LIST_EXPIRED && TUtil::StrToBoolEx(vRow[LEADS_LIST_EXPIRED])) ||
-           RunsOut(vRow, tServerNow);
+           PastDeadline(vRow, tServerNow);
 }
 
 } // namespace LeadSla

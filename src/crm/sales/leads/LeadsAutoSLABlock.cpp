@@ -51,8 +51,9 @@ void ExecRefreshScreen(int nCountBlocked)
         Failed("ExecRefreshScreen");
 }
 
-// The leads of the list whose service time ran out, flagged expired; the
-// lead open in the view waits for the next scan after it is closed.
+// The leads of the list whose service time ran out and that were not
+// reported yet, flagged expired; the lead open in the view waits for the
+// next scan after it is closed.
 QStringList FlagExpired(const QDateTime &tServerNow)
 {
     QStringList vIds;
@@ -65,8 +66,9 @@ QStringList FlagExpired(const QDateTime &tServerNow)
         QStringList &v = MyLeadsModule.vLeadsList[r];
         if (v.size() < nLeadsListColumns || (sOpen != sNoOpenLeadID && v[LEADS_LIST_COD] == sOpen))
             continue;
-        if (LeadSla::RunsOut(v, tServerNow)) {
+        if (LeadSla::PastDeadline(v, tServerNow) && !MyLeadsModule.vReportedExpired.contains(v[LEADS_LIST_COD])) {
             v[LEADS_LIST_EXPIRED] = QStringLiteral("True");
+            MyLeadsModule.vReportedExpired.insert(v[LEADS_LIST_COD]);
             vIds.append(v[LEADS_LIST_COD]);
         }
     }

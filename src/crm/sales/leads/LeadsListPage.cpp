@@ -155,7 +155,8 @@ void LeadsListPage::BuildActionBar()
         img->installEventFilter(this);
         return img;
     };
-    int nLeft = 11;
+    // The bar starts right of the main window's go-back button, which lies over its left end.
+    int nLeft = 37;
     for (int n = 0; n < 3; ++n) {
         IndexedImage *view = image(viewNames[n], nLeft, viewImages[n] + (n == 0 ? 1 : 0));
         connect(view, &IndexedImage::clicked, this, [this, n] { ViewClick(n); });

@@ -4,6 +4,7 @@
 #include "core/records/ModuleRecords.h"
 
 #include <QList>
+#include <QSet>
 #include <QStringList>
 
 #include <array>
@@ -87,6 +88,9 @@ struct TLeadsModule {
     bool bUsingSearchArray = false;
     // The lead open in the lead view, sNoOpenLeadID when none.
     QString sLeadID = sNoOpenLeadID;
+    // The leads the SLA scan reported blocked since login: a read flags a
+    // lead past its deadline at once, and the scan still reports it, once.
+    QSet<QString> vReportedExpired;
 };
 
 extern TLeadsModule MyLeadsModule;

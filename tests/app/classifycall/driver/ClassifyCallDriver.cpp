@@ -24,6 +24,7 @@
 namespace {
 
 using DriverTools::Say;
+using WorkingAgent::Choose;
 using WorkingAgent::Click;
 using WorkingAgent::Control;
 using WorkingAgent::InState;
@@ -85,20 +86,6 @@ void SayTimeline()
     emit timeline->BarClicked(0);
     Say(QStringLiteral("FACT detail ") + TextOf("txtHistoryField_15"));
     Shot("Timeline");
-}
-
-// Picks the item as the agent does, so that the list's handler fills the next one.
-bool Choose(const char *name, const QString &sItem)
-{
-    auto *list = Control<QComboBox>(name);
-    const int nItem = list ? list->findText(sItem) : -1;
-    if (nItem < 0) {
-        Say(QStringLiteral("FACT missing %1 %2").arg(QString::fromLatin1(name), sItem));
-        return false;
-    }
-    list->setCurrentIndex(nItem);
-    emit list->activated(nItem);
-    return true;
 }
 
 SippProcess *customer = nullptr;

@@ -1,0 +1,189 @@
+#include "ProgramUnderTest.h"
+
+#include "support/DevDatabaseFixture.h"
+#include "support/DemoClickToCall.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <csignal>
+
+namespace {
+
+// The real program of the demo agent, whose team works leads, in a process of
+// its own: the stock cycle against the pool and the SLA scan, and telephone
+// links of leads' numbers dialled through sipp as the PBX.
+class LeadsProgramTest : public DevDatabaseFixture
+{
+protected:
+    void SetUp() override
+    {
+        DevDatabaseFixture::SetUp();
+        sFirstCall = QueryValue(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM tovi_kytagent_dev_call_log"));
+        ASSERT_TRUE(program.Prepare(DatabasePort(), 3));
+    }
+
+    void Start(const QString &sScript)
+    {
+        program.SetEnvironment(QStringLiteral("KYT_LEADS_SCRIPT"), sScript);
+        program.SetEnvironment(QStringLiteral("KYT_LEADS_SHOTS"), QStringLiteral(KYT_SHOTS));
+        ASSERT_TRUE(program.Start(QStringLiteral(KYT_LEADS_DRIVER), QString(), QStringLiteral(KYT_SOUND_SOCKET)));
+    }
+
+    void WaitForSteps(std::initializer_list<const char *> vSteps)
+    {
+        for (const char *step : vSteps)
+            ASSERT_TRUE(program.WaitForStep(step, 60000)) << step << "\n" << program.Story().toStdString();
+    }
+
+    void Stop()
+    {
+        ::kill(static_cast<pid_t>(program.driver.processId()), SIGTERM);
+        ASSERT_TRUE(program.driver.waitForFinished(25000));
+    }
+
+    void AllowClickToCall()
+    {
+        DemoClickToCall::Allow([this](const QString &sSQL, const QString &sUndo) { ExecWithCleanup(sSQL, sUndo); });
+    }
+
+    // Opens the link on the running program's desktop, as a browser does.
+    void OpenLink(const QString &sLink)
+    {
+        const LinkDesktop links(QStringLiteral(KYT_PROGRAM));
+        ASSERT_TRUE(links.Ready()) << links.Error().toStdString();
+        const QString sOpened = DemoClickToCall::Open(links, program.home.path(), sLink);
+        EXPECT_FALSE(sOpened.startsWith(QLatin1String("FAILED")))
+            << sOpened.toStdString() << "\n"
+            << program.LogLinesWith(QStringLiteral("Click")).join(u'\n').toStdString();
+    }
+
+    // The arguments of the calls of the procedure since the test began, in order.
+    QStringList Calls(const char *sProcedure) const
+    {
+        return QueryValue(QStringLiteral("SELECT GROUP_CONCAT(arguments ORDER BY id SEPARATOR '\\n') FROM "
+                                         "tovi_kytagent_dev_call_log WHERE proc_name = '%1' AND id > %2")
+                              .arg(QString::fromLatin1(sProcedure), sFirstCall))
+            .split(u'\n', Qt::SkipEmptyParts);
+    }
+
+    static QString PhoneId(int nLead, int nPosition)
+    {
+        return QueryValue(QStringLiteral("SELECT id FROM tovi_disc_mailing_new_list_tel WHERE "
+                                         "tovi_disc_mailing_new_list_id = %1 AND indice = %2")
+                              .arg(nLead)
+                              .arg(nPosition));
+    }
+
+    static QString LeadEvents(int nLead)
+    {
+        return QueryValue(QStringLiteral("SELECT GROUP_CONCAT(evento ORDER BY id) FROM "
+                                         "tovi_disc_mailing_new_list_step_hist WHERE tovi_disc_mailing_new_list_id = %1")
+                              .arg(nLead));
+    }
+
+    // The dial string the PBX got ends with the number and the lead phone's id.
+    void ExpectDialledAsLead(const QString &sNumber, const QString &sPhoneId, const std::string &story)
+    {
+        const QStringList vInvite = program.Facts(QStringLiteral("invite"));
+        ASSERT_EQ(vInvite.size(), 1) << story;
+        EXPECT_TRUE(vInvite.first().endsWith(u'*' + sNumber + u'*' + sPhoneId)) << vInvite.first().toStdString();
+        EXPECT_EQ(program.Facts(QStringLiteral("lead-phone")), QStringList{sPhoneId}) << story;
+    }
+
+    ProgramUnderTest program;
+    QString sFirstCall;
+};
+
+TEST_F(LeadsProgramTest, TheStockCycleFillsTheListFromThePoolAndTheExpiredLeadIsBlocked)
+{
+    // The team keeps twelve untouched leads: the agent's own fall short.
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_work_equipe_conf SET lead_estoque_min = 12 WHERE id = 1"),
+                    QStringLiteral("UPDATE tovi_work_equipe_conf SET lead_estoque_min = 5 WHERE id = 1"));
+    Start(QStringLiteral("stock"));
+    WaitForSteps({"login-window", "registered", "available", "requested", "stocked", "shown"});
+
+    // The SLA scan runs once a minute after login.
+    QElapsedTimer waited;
+    waited.start();
+    while (Calls("spLeadBlock").isEmpty() && waited.elapsed() < 90000)
+        QThread::msleep(500);
+    Stop();
+    const std::string story = program.Story().toStdString();
+
+    // Asked once for the leads missing, from the agent's queue; the pool handed them over.
+    const QStringList vRequests = Calls("spLeadRequest");
+    ASSERT_FALSE(vRequests.isEmpty()) << story;
+    const QStringList vRequest = vRequests.first().split(u'|');
+    ASSERT_EQ(vRequest.size(), 4) << vRequests.first().toStdString();
+    EXPECT_EQ(vRequest[0], QStringLiteral("4901"));
+    EXPECT_GT(vRequest[1].toInt(), 0);
+    EXPECT_LE(vRequest[1].toInt(), 12);
+    EXPECT_TRUE(vRequest[2].split(u',').contains(QStringLiteral("1"))) << vRequest[2].toStdString();
+    const QString sTaken = QueryValue(QStringLiteral("SELECT COUNT(*) FROM tovi_disc_mailing_new_list WHERE id BETWEEN "
+                                                     "960101 AND 960130 AND tovi_work_colaborador_conf_id = '4901'"));
+    EXPECT_EQ(sTaken, vRequest[1]) << story;
+    // The refresh after the request lists every lead handed over.
+    EXPECT_EQ(program.Facts(QStringLiteral("pool-leads")), QStringList{sTaken}) << story;
+
+    // The lead of the one-minute mailing, handed over five minutes ago, is
+    // blocked for its SLA (reason 1) and leaves the agent's active leads.
+    const QStringList vBlocks = Calls("spLeadBlock");
+    ASSERT_EQ(vBlocks.size(), 1) << story;
+    const QStringList vBlock = vBlocks.first().split(u'|');
+    ASSERT_EQ(vBlock.size(), 3) << vBlocks.first().toStdString();
+    EXPECT_EQ(vBlock[0], QStringLiteral("4901"));
+    EXPECT_EQ(vBlock[1].toLongLong(), 960010);
+    EXPECT_EQ(vBlock[2], QStringLiteral("1"));
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT active FROM tovi_disc_mailing_new_list WHERE id = 960010")),
+              QStringLiteral("N"));
+    EXPECT_TRUE(program.printed.filter(QStringLiteral("BOX")).isEmpty()) << story;
+}
+
+TEST_F(LeadsProgramTest, ALeadsNumberOpenedAsALinkIsDialledAsThatLead)
+{
+    AllowClickToCall();
+    const QString sFirstPhone = PhoneId(960001, 1);
+    ASSERT_FALSE(sFirstPhone.isEmpty());
+    Start(QStringLiteral("lead-link"));
+    WaitForSteps({"login-window", "registered", "available", "link"});
+    OpenLink(QStringLiteral("tel:+55 11 96000-0001"));
+    WaitForSteps({"in-call", "ended"});
+    Stop();
+    const std::string story = program.Story().toStdString();
+
+    // The number as the link gave it, with the id of the lead's phone it matched.
+    ExpectDialledAsLead(QStringLiteral("5511960000001"), sFirstPhone, story);
+    EXPECT_TRUE(program.printed.filter(QStringLiteral("BOX")).isEmpty()) << story;
+    EXPECT_TRUE(LeadEvents(960001).split(u',').contains(QStringLiteral("clickCall"))) << LeadEvents(960001).toStdString();
+}
+
+TEST_F(LeadsProgramTest, ANumberTwoLeadsShareOpensTheChooserInTheOperationPauseAndDialsTheChosenLead)
+{
+    AllowClickToCall();
+    Start(QStringLiteral("chooser"));
+    WaitForSteps({"login-window", "registered", "available", "link"});
+    OpenLink(QStringLiteral("tel:11955550000"));
+    WaitForSteps({"chooser", "chosen-in-call", "chosen-ended"});
+    Stop();
+    const std::string story = program.Story().toStdString();
+
+    // Both leads offered, the agent in the operation pause while choosing.
+    const QStringList vChoices = program.Facts(QStringLiteral("choice"));
+    ASSERT_EQ(vChoices.size(), 2) << story;
+    EXPECT_TRUE(vChoices.filter(QStringLiteral("Bruno Teixeira")).size() == 1 &&
+                vChoices.filter(QStringLiteral("Carla Menezes")).size() == 1)
+        << vChoices.join(u';').toStdString();
+    ASSERT_EQ(program.Facts(QStringLiteral("pause")).size(), 1) << story;
+    EXPECT_TRUE(program.Facts(QStringLiteral("pause")).first().endsWith(QStringLiteral(" 4901"))) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("chooser-shown")), QStringList{QStringLiteral("0")}) << story;
+
+    // The second choice was dialled as its lead, with its phone's id.
+    const qlonglong nChosen = vChoices[1].section(u'(', 1).section(u')', 0, 0).toLongLong();
+    ASSERT_TRUE(nChosen == 960002 || nChosen == 960003) << vChoices[1].toStdString();
+    ExpectDialledAsLead(QStringLiteral("11955550000"), PhoneId(int(nChosen), 1), story);
+    EXPECT_TRUE(LeadEvents(int(nChosen)).split(u',').contains(QStringLiteral("clickCall")));
+    EXPECT_FALSE(LeadEvents(int(nChosen == 960002 ? 960003 : 960002)).split(u',').contains(QStringLiteral("clickCall")));
+}
+
+} // namespace

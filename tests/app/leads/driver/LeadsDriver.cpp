@@ -1,0 +1,177 @@
+// The real program's start-up with a scripted agent of the leads module, sipp
+// playing the PBX. Each step reached is printed as "STEP <name>", facts the
+// test checks as "FACT <name> <value>", a message box as "BOX <text>", a step
+// not reached in time as "STUCK <name>".
+// Environment: KYTAGENT_HOME, KYT_SIPP_PORTS (first of the ports the PBX
+// uses), KYT_LEADS_SHOTS (folder of the pictures), KYT_LEADS_SCRIPT:
+//   "stock": the agent works; the stock cycle asks the pool for leads and the
+//            list shows them;
+//   "lead-link": registered with the PBX and the leads list read, the agent
+//            waits for a telephone link of a lead's number and hangs up;
+//   "chooser": the same for a number two leads share: the chooser opens and
+//            the agent dials the second lead.
+
+#include "SippProcess.h"
+#include "WorkingAgent.h"
+
+#include "core/records/Variables.h"
+#include "crm/sales/leads/LeadsModuleEntry.h"
+#include "crm/sales/leads/LeadsModuleRecord.h"
+#include "telephony/calls/ValidateTelephony.h"
+#include "telephony/tab/LeadChooser.h"
+#include "ui/shell/window/frmPrincipal.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+
+namespace {
+
+using DriverTools::Say;
+using WorkingAgent::Click;
+using WorkingAgent::Control;
+using WorkingAgent::InState;
+using WorkingAgent::Tel;
+
+SippProcess *pbx = nullptr;
+
+void Shot(const char *sName)
+{
+    WorkingAgent::Shot("KYT_LEADS_SHOTS", QStringLiteral("Leads%1.png").arg(sName));
+}
+
+void RegisterWithThePBX()
+{
+    pbx->Start(QStringLiteral("lead_pbx.xml"), {}, 1000);
+    MyLoginConf.sSipProxyCurrent = pbx->Address();
+    ValidateTelephony->EnableSIP();
+}
+
+bool RegisteredWithThePBX()
+{
+    return InState(STATE_ONLINE) && pbx->Messages().contains(QLatin1String("REGISTER"));
+}
+
+void OpenTheLeads()
+{
+    LeadsModuleEntry::mniLeadsClick(*qobject_cast<TfrmPrincipal *>(WorkingAgent::MainWindow()));
+}
+
+// The agent looked at the leads list, so the program knows the leads' numbers.
+void RegisterAndOpenTheLeads()
+{
+    RegisterWithThePBX();
+    OpenTheLeads();
+}
+
+bool ReadyForTheLink()
+{
+    const TCRMLeadsInfo &leads = MyAppControl.MyCRMInfo.MyLeads;
+    return RegisteredWithThePBX() && MyLeadsModule.nTotalLeadsList > 0 && !leads.bUpdatingList;
+}
+
+QString Invited()
+{
+    return pbx->Messages().section(QStringLiteral("INVITE sip:"), 1, 1).section(u'@', 0, 0);
+}
+
+// The leads of the pool (960101-960130) the list lays out.
+int PoolLeadsListed()
+{
+    int nCount = 0;
+    for (const QString &sLead : MyLeadsModule.MyLeadsListDynamic.sLeadID) {
+        const qlonglong nLead = sLead.toLongLong();
+        nCount += nLead >= 960101 && nLead <= 960130;
+    }
+    return nCount;
+}
+
+std::vector<Step> StockScript()
+{
+    std::vector<Step> vSteps = WorkingAgent::StartTheDay([] {});
+    vSteps.insert(vSteps.end(), {
+        {"requested", [] { return MyAppControl.MyCRMInfo.MyLeads.tGettingMoreStep != CRM_LEAD_GETTINGMORE_NONE; },
+         [] {}},
+        {"stocked", [] { return PoolLeadsListed() > 0; },
+         [] {
+             Say(QStringLiteral("FACT pool-leads %1").arg(PoolLeadsListed()));
+             OpenTheLeads();
+         }},
+        {"shown", [] { return Control("tabLeads") && Control("tabLeads")->isVisible(); }, [] { Shot("Stocked"); }},
+    });
+    return vSteps;
+}
+
+// The call of the link: its dial string and lead phone, then hung up.
+Step InCall(const char *sName)
+{
+    return {sName, [] { return InState(STATE_INCALL); },
+            [] {
+                Say(QStringLiteral("FACT invite ") + Invited());
+                Say(QStringLiteral("FACT lead-phone ") + Tel().sLeadPhoneID);
+                Click("imgTelephonyDialHangup");
+            }};
+}
+
+std::vector<Step> LeadLinkScript()
+{
+    std::vector<Step> vSteps = WorkingAgent::StartTheDay(RegisterAndOpenTheLeads);
+    vSteps.insert(vSteps.end(), {
+        {"link", ReadyForTheLink, [] {}},
+        InCall("in-call"),
+        {"ended", [] { return InState(STATE_ONLINE); }, WorkingAgent::EndClassification},
+    });
+    return vSteps;
+}
+
+std::vector<Step> ChooserScript()
+{
+    std::vector<Step> vSteps = WorkingAgent::StartTheDay(RegisterAndOpenTheLeads);
+    vSteps.insert(vSteps.end(), {
+        {"link", ReadyForTheLink, [] {}},
+        {"chooser", [] { return LeadChooser::Chooser() && LeadChooser::Chooser()->isVisible(); },
+         [] {
+             QComboBox *leads = LeadChooser::LeadList();
+             for (int nItem = 0; nItem < leads->count(); ++nItem)
+                 Say(QStringLiteral("FACT choice ") + leads->itemText(nItem));
+             Say(QStringLiteral("FACT pause %1 %2").arg(MyAppControl.MyPauseControl.tState).arg(MyAppControl.MyPauseControl.sPauseID));
+             Shot("Chooser");
+             leads->setCurrentIndex(1);
+             DriverTools::Click("frmSelectLead", "cmdTelephonyClick2CallDialLead");
+         }},
+        InCall("chosen-in-call"),
+        {"chosen-ended", [] { return InState(STATE_ONLINE); },
+         [] {
+             Say(QStringLiteral("FACT chooser-shown %1").arg(LeadChooser::Chooser()->isVisible()));
+             WorkingAgent::EndClassification();
+         }},
+    });
+    return vSteps;
+}
+
+void StartDriving()
+{
+    pbx = new SippProcess(QStringLiteral(KYT_LEADS_SCENARIOS), DriverTools::FirstSippPort());
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { pbx->Stop(); });
+    const QString sScript = qEnvironmentVariable("KYT_LEADS_SCRIPT");
+    std::vector<Step> vSteps = sScript == QLatin1String("stock")       ? StockScript()
+                               : sScript == QLatin1String("lead-link") ? LeadLinkScript()
+                                                                       : ChooserScript();
+    RunSteps(std::move(vSteps), 50, [] {
+        Say(QStringLiteral("STATE %1 pause %2 pbx ").arg(Tel().tSIPState).arg(MyAppControl.MyPauseControl.tState) +
+            pbx->Outcome());
+        Say(pbx->Output().replace(u'\n', u' '));
+        Say(QStringLiteral("LEADS listed %1 pool %2 step %3")
+                .arg(MyLeadsModule.MyLeadsListDynamic.nTotal)
+                .arg(PoolLeadsListed())
+                .arg(MyAppControl.MyCRMInfo.MyLeads.tGettingMoreStep));
+    });
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(StartDriving)
+
+int main(int argc, char **argv)
+{
+    return DriverTools::RunProgram(argc, argv);
+}
