@@ -98,20 +98,6 @@ TEST_F(CallsTest, ATelephoneLinkOpenedOnTheDesktopPutsTheCleanedNumberOnThePBX)
 {
     const LinkDesktop links(QStringLiteral(KYT_PROGRAM));
     ASSERT_TRUE(links.Ready()) << links.Error().toStdString();
-    // The demo team may click to call, with an operation pause of its own that allows calls out.
-    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_call_operacao_pausa_conf (id, active, descricao, tipo, acao, "
-                                   "permite_chamada_ativa_act, bloqueio_act, permite_receber_transferencia_act) "
-                                   "VALUES (4901, 'Y', 'Discagem', 'M', 'M', 'Y', 'N', 'N')"),
-                    QStringLiteral("DELETE FROM tovi_call_operacao_pausa_conf WHERE id = 4901"));
-    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_work_equipe_has_pausa (id, active, tovi_work_equipe_conf_id, "
-                                   "tovi_call_operacao_pausa_conf_id, duracao_min_act, restritiva_dur_act, "
-                                   "restritiva_qde_act, duracao_padrao_valor) "
-                                   "VALUES (4901, 'Y', 1, 4901, 'N', 'N', 'N', '00:10:00')"),
-                    QStringLiteral("DELETE FROM tovi_work_equipe_has_pausa WHERE id = 4901"));
-    ExecWithCleanup(QStringLiteral("UPDATE tovi_work_equipe_parametros_conf SET painel_agente_clicktocall_act = 'Y', "
-                                   "tovi_call_operacao_pausa_conf_id = 4901 WHERE id = 1"),
-                    QStringLiteral("UPDATE tovi_work_equipe_parametros_conf SET painel_agente_clicktocall_act = 'N', "
-                                   "tovi_call_operacao_pausa_conf_id = 10001 WHERE id = 1"));
     Start(QStringLiteral("click-to-call"));
     for (const char *step : {"login-window", "registered", "available", "link"})
         ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
@@ -134,6 +120,9 @@ TEST_F(CallsTest, ATelephoneLinkOpenedOnTheDesktopPutsTheCleanedNumberOnThePBX)
     ASSERT_EQ(vDial.size(), 1) << story;
     EXPECT_TRUE(vDial.first().endsWith(QStringLiteral("*551133334444"))) << story;
     EXPECT_EQ(program.Facts(QStringLiteral("invite")), vDial) << story;
+    // The number box is emptied as the call begins; the customer's phone shows the number.
+    EXPECT_EQ(program.Facts(QStringLiteral("number-box")), QStringList{QStringLiteral("[]")}) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("customer-phone")), QStringList{QStringLiteral("551133334444")}) << story;
     // Dialled once, answered by the PBX and ended by the agent.
     EXPECT_TRUE(CallRecords().join(u' ').endsWith(
         QStringLiteral("hist TEL_CALL:DIAL sip 5 hist TEL_CALL:ANSWER sip 4 hist TEL_CALL:HANGUP sip 1 sip 11 sip 1")))

@@ -17,6 +17,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QNetworkDatagram>
 #include <QTimer>
 #include <QUdpSocket>
@@ -229,6 +230,10 @@ std::vector<Step> ClickToCallScript()
         {"link-in-call", [] { return InState(STATE_INCALL); },
          [] {
              Shot("ClickToCall");
+             Say(QStringLiteral("FACT number-box [%1]")
+                     .arg(WorkingAgent::Control<QComboBox>("cboTelephonyNumber")->currentText()));
+             Say(QStringLiteral("FACT customer-phone ") +
+                 WorkingAgent::Control<QLineEdit>("txtTelephonyCustomerInfoPhoneNumber")->text());
              Say(QStringLiteral("FACT dial ") + Tel().MyOutgoingCallInfo.sSIPDialExten);
              Say(QStringLiteral("FACT invite ") + Invited());
              Click("imgTelephonyDialHangup");
