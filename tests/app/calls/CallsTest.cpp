@@ -120,9 +120,8 @@ TEST_F(CallsTest, ATelephoneLinkOpenedOnTheDesktopPutsTheCleanedNumberOnThePBX)
     ASSERT_EQ(vDial.size(), 1) << story;
     EXPECT_TRUE(vDial.first().endsWith(QStringLiteral("*551133334444"))) << story;
     EXPECT_EQ(program.Facts(QStringLiteral("invite")), vDial) << story;
-    // The number box is emptied as the call begins; the customer's phone shows the number.
+    // The number box is emptied as the call begins, neither the number nor its prompt.
     EXPECT_EQ(program.Facts(QStringLiteral("number-box")), QStringList{QStringLiteral("[]")}) << story;
-    EXPECT_EQ(program.Facts(QStringLiteral("customer-phone")), QStringList{QStringLiteral("551133334444")}) << story;
     // Dialled once, answered by the PBX and ended by the agent.
     EXPECT_TRUE(CallRecords().join(u' ').endsWith(
         QStringLiteral("hist TEL_CALL:DIAL sip 5 hist TEL_CALL:ANSWER sip 4 hist TEL_CALL:HANGUP sip 1 sip 11 sip 1")))

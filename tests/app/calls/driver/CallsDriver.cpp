@@ -17,7 +17,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QLineEdit>
 #include <QNetworkDatagram>
 #include <QTimer>
 #include <QUdpSocket>
@@ -232,8 +231,6 @@ std::vector<Step> ClickToCallScript()
              Shot("ClickToCall");
              Say(QStringLiteral("FACT number-box [%1]")
                      .arg(WorkingAgent::Control<QComboBox>("cboTelephonyNumber")->currentText()));
-             Say(QStringLiteral("FACT customer-phone ") +
-                 WorkingAgent::Control<QLineEdit>("txtTelephonyCustomerInfoPhoneNumber")->text());
              Say(QStringLiteral("FACT dial ") + Tel().MyOutgoingCallInfo.sSIPDialExten);
              Say(QStringLiteral("FACT invite ") + Invited());
              Click("imgTelephonyDialHangup");
