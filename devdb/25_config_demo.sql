@@ -62,13 +62,14 @@ INSERT INTO tovi_work_equipe_parametros_conf (id, tovi_work_equipe_conf_id, pain
   pausa_pos_atendimento_tmp, pausa_pos_popup_act, pausa_pos_popup_tmp, pausa_pos_popup_msg, pausa_ativa_sla_act,
   pausa_ativa_sla_tmp, pausa_ativa_sla_msg, tovi_call_operacao_pausa_conf_id, alarme_act, alarme_1_tmp, alarme_1_msg,
   alarme_2_tmp, alarme_2_msg, alarme_3_tmp, alarme_3_msg, painel_agente_schedule_pausa_act,
-  painel_agente_schedule_pausa_msg, painel_agente_campo_01)
+  painel_agente_schedule_pausa_msg, painel_agente_campo_01, painel_agente_clicktocall_act)
 VALUES (1, 1, 'Y', 'Y', 'Y', 'Y', 'Y', 3, 'Y', 30, 'Y', 'Y', 'Y', 'Y', 'Y', 'Y', '00:01:00',
   'Y', '00:00:10', 'Você ficará disponível em breve.', 'Y', '00:00:50', 'Y', '00:00:10', 'Pausa pós-atendimento terminando.',
-  'Y', '00:10:00', 'Pausa ativa &#40;SLA&#41; expirou&#59; volte ao atendimento.', 10001, 'Y', '00:02:00', 'Primeiro alarme.',
-  '00:05:00', 'Segundo alarme.', '00:10:00', 'Terceiro alarme.', 'Y', 'Pausa agendada em breve.', 'Campo livre 1');
--- The datebook stays off for the demo team: its operation pause is the login
--- pause, which no agent may take, and the datebook module is not built yet.
+  'Y', '00:10:00', 'Pausa ativa &#40;SLA&#41; expirou&#59; volte ao atendimento.', 4, 'Y', '00:02:00', 'Primeiro alarme.',
+  '00:05:00', 'Segundo alarme.', '00:10:00', 'Terceiro alarme.', 'Y', 'Pausa agendada em breve.', 'Campo livre 1', 'Y');
+-- The demo team clicks to call; the agent choosing among several leads waits
+-- in the team's operation pause "Discagem", which allows calls out. The
+-- datebook stays off: its module is not built yet.
 UPDATE tovi_work_equipe_conf SET agenda_act = 'N' WHERE id = 1;
 
 DELETE FROM tovi_work_colaborador_conf WHERE id IN (1, 2, 3, 4);
@@ -150,16 +151,18 @@ DELETE FROM tovi_work_equipe_has_rotas WHERE id IN (1, 2, 3);
 INSERT INTO tovi_work_equipe_has_rotas (id, active, tovi_work_equipe_conf_id, tovi_pabx_serv_rota_inteligente_conf_id,
   is_default) VALUES (1, 'Y', 1, 1, 'Y'), (2, 'Y', 1, 2, 'N'), (3, 'Y', 1, 3, 'N');
 
--- Pauses: the two system pauses, two manual ones (one restrictive), one that is only scheduled.
-DELETE FROM tovi_call_operacao_pausa_conf WHERE id IN (10001, 10002, 1, 2, 3);
+-- Pauses: the two system pauses, two manual ones (one restrictive), one that is
+-- only scheduled, and the operation pause that allows calls out.
+DELETE FROM tovi_call_operacao_pausa_conf WHERE id IN (10001, 10002, 1, 2, 3, 4);
 INSERT INTO tovi_call_operacao_pausa_conf (id, active, descricao, tipo, acao, permite_chamada_ativa_act, bloqueio_act,
   permite_receber_transferencia_act)
 VALUES (10001, 'Y', 'Login', 'S', 'M', 'N', 'N', 'N'),
        (10002, 'Y', 'Pós-atendimento', 'S', 'M', 'N', 'N', 'N'),
        (1, 'Y', 'Café', 'M', 'M', 'N', 'N', 'Y'),
        (2, 'Y', 'Banheiro', 'M', 'M', 'N', 'Y', 'N'),
-       (3, 'Y', 'Treinamento', 'M', 'A', 'N', 'N', 'N');
-DELETE FROM tovi_work_equipe_has_pausa WHERE id IN (1, 2, 3, 4, 5);
+       (3, 'Y', 'Treinamento', 'M', 'A', 'N', 'N', 'N'),
+       (4, 'Y', 'Discagem', 'M', 'M', 'Y', 'N', 'N');
+DELETE FROM tovi_work_equipe_has_pausa WHERE id IN (1, 2, 3, 4, 5, 6);
 INSERT INTO tovi_work_equipe_has_pausa (id, active, tovi_work_equipe_conf_id, tovi_call_operacao_pausa_conf_id,
   duracao_min_act, duracao_min_valor, restritiva_dur_act, restritiva_dur_valor, restritiva_qde_act, restritiva_qde_valor,
   duracao_padrao_valor)
@@ -167,7 +170,8 @@ VALUES (1, 'Y', 1, 10001, 'N', NULL, 'N', NULL, 'N', NULL, '00:05:00'),
        (2, 'Y', 1, 10002, 'N', NULL, 'N', NULL, 'N', NULL, '00:01:00'),
        (3, 'Y', 1, 1, 'N', NULL, 'N', NULL, 'Y', 3, '00:15:00'),
        (4, 'Y', 1, 2, 'Y', '00:01:00', 'Y', '00:10:00', 'Y', 4, '00:10:00'),
-       (5, 'Y', 1, 3, 'N', NULL, 'N', NULL, 'N', NULL, '01:00:00');
+       (5, 'Y', 1, 3, 'N', NULL, 'N', NULL, 'N', NULL, '01:00:00'),
+       (6, 'Y', 1, 4, 'N', NULL, 'N', NULL, 'N', NULL, '00:10:00');
 
 DELETE FROM tovi_rept_work_colaborador_pausa_consolidado_hist WHERE id IN (1, 2);
 INSERT INTO tovi_rept_work_colaborador_pausa_consolidado_hist (id, tovi_work_colaborador_conf_id,

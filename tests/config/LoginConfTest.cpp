@@ -61,7 +61,8 @@ TEST_F(LoginConfTest, DemoAgentRowFillsTheRecord)
     EXPECT_EQ(conf.nAgendaContatoStatus5, 168 * 3600);
     EXPECT_EQ(conf.nAgendaLeadAutoDialTmp, 30);
     EXPECT_EQ(conf.sPausaAtivaSLAMsg, QStringLiteral("Pausa ativa (SLA) expirou; volte ao atendimento."));
-    EXPECT_EQ(conf.nPausaOperacaoConfID, 10001);
+    EXPECT_EQ(conf.nPausaOperacaoConfID, 4);
+    EXPECT_TRUE(conf.bFoneClickToCallAct);
     // Messaging channels need the agent's and the team's switch.
     EXPECT_TRUE(conf.bMensageriaMailAct);
     EXPECT_FALSE(conf.bMensageriaFormAct);

@@ -246,7 +246,7 @@ bool TValidateTelephony::UpdateWindowInfo(bool bRejectingCall)
         case STATE_REGISTERING: break;
         case STATE_INCALL: EnableClassification(tel, info); break;
         case STATE_DIALING:
-            tab->CallPanels()->ShowPrompt();
+            tab->CallPanels()->ClearNumber();
             info.lblTelephonyCallInfoCtrlID->setText(tel.MyOutgoingCallInfo.sCoreCtrlID);
             info.lblTelephonyCallInfoHistID->setText(tel.MyOutgoingCallInfo.sCoreHistID);
             EnableClassification(tel, info);
@@ -255,7 +255,7 @@ bool TValidateTelephony::UpdateWindowInfo(bool bRejectingCall)
         case STATE_DIAL_NOANSWER:
         case STATE_DIAL_ERROR: EnableClassification(tel, info); break;
         case STATE_RINGING:
-            tab->CallPanels()->ShowPrompt();
+            tab->CallPanels()->ClearNumber();
             info.lblTelephonyCallInfoCtrlID->setText(tel.MyIncomingCallInfo.MyParams.sCoreCtrlID);
             info.lblTelephonyCallInfoHistID->setText(tel.MyIncomingCallInfo.MyParams.sCoreHistID);
             break;

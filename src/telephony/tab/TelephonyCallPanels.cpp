@@ -444,6 +444,12 @@ void TelephonyCallPanels::ShowPrompt()
     cboTelephonyNumber->setEditText(Prompt());
 }
 
+void TelephonyCallPanels::ClearNumber()
+{
+    Panel().sDigits.clear();
+    cboTelephonyNumber->setEditText(QString());
+}
+
 void TelephonyCallPanels::FillLastCalls(const QStringList &vNumbers)
 {
     const QString sShown = cboTelephonyNumber->currentText();

@@ -60,6 +60,9 @@ public:
     void ShowNumber(const QString &sNumber, int nCaret = -1);
     // The prompt, and no typed number.
     void ShowPrompt();
+    // An empty box and no typed number, as a call begins; the prompt comes
+    // back when the agent leaves the box or the call ends.
+    void ClearNumber();
     void FillLastCalls(const QStringList &vNumbers);
     void SelectDefaultRoute();
     void ClearCallIds();

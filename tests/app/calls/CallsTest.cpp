@@ -98,7 +98,6 @@ TEST_F(CallsTest, ATelephoneLinkOpenedOnTheDesktopPutsTheCleanedNumberOnThePBX)
 {
     const LinkDesktop links(QStringLiteral(KYT_PROGRAM));
     ASSERT_TRUE(links.Ready()) << links.Error().toStdString();
-    DemoClickToCall::Allow([this](const QString &sSQL, const QString &sUndo) { ExecWithCleanup(sSQL, sUndo); });
     Start(QStringLiteral("click-to-call"));
     for (const char *step : {"login-window", "registered", "available", "link"})
         ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
@@ -116,6 +115,8 @@ TEST_F(CallsTest, ATelephoneLinkOpenedOnTheDesktopPutsTheCleanedNumberOnThePBX)
     ASSERT_EQ(vDial.size(), 1) << story;
     EXPECT_TRUE(vDial.first().endsWith(QStringLiteral("*551133334444"))) << story;
     EXPECT_EQ(program.Facts(QStringLiteral("invite")), vDial) << story;
+    // The number box is emptied as the call begins, neither the number nor its prompt.
+    EXPECT_EQ(program.Facts(QStringLiteral("number-box")), QStringList{QStringLiteral("[]")}) << story;
     // Dialled once, answered by the PBX and ended by the agent.
     EXPECT_TRUE(CallRecords().join(u' ').endsWith(
         QStringLiteral("hist TEL_CALL:DIAL sip 5 hist TEL_CALL:ANSWER sip 4 hist TEL_CALL:HANGUP sip 1 sip 11 sip 1")))

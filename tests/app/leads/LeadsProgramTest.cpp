@@ -42,11 +42,6 @@ protected:
         ASSERT_TRUE(program.driver.waitForFinished(25000));
     }
 
-    void AllowClickToCall()
-    {
-        DemoClickToCall::Allow([this](const QString &sSQL, const QString &sUndo) { ExecWithCleanup(sSQL, sUndo); });
-    }
-
     // Opens the link on the running program's desktop, as a browser does.
     void OpenLink(const QString &sLink)
     {
@@ -142,7 +137,6 @@ TEST_F(LeadsProgramTest, TheStockCycleFillsTheListFromThePoolAndTheExpiredLeadIs
 
 TEST_F(LeadsProgramTest, ALeadsNumberOpenedAsALinkIsDialledAsThatLead)
 {
-    AllowClickToCall();
     const QString sFirstPhone = PhoneId(960001, 1);
     ASSERT_FALSE(sFirstPhone.isEmpty());
     Start(QStringLiteral("lead-link"));
@@ -160,7 +154,6 @@ TEST_F(LeadsProgramTest, ALeadsNumberOpenedAsALinkIsDialledAsThatLead)
 
 TEST_F(LeadsProgramTest, ANumberTwoLeadsShareOpensTheChooserInTheOperationPauseAndDialsTheChosenLead)
 {
-    AllowClickToCall();
     Start(QStringLiteral("chooser"));
     WaitForSteps({"login-window", "registered", "available", "link"});
     OpenLink(QStringLiteral("tel:11955550000"));
@@ -175,7 +168,7 @@ TEST_F(LeadsProgramTest, ANumberTwoLeadsShareOpensTheChooserInTheOperationPauseA
                 vChoices.filter(QStringLiteral("Carla Menezes")).size() == 1)
         << vChoices.join(u';').toStdString();
     ASSERT_EQ(program.Facts(QStringLiteral("pause")).size(), 1) << story;
-    EXPECT_TRUE(program.Facts(QStringLiteral("pause")).first().endsWith(QStringLiteral(" 4901"))) << story;
+    EXPECT_TRUE(program.Facts(QStringLiteral("pause")).first().endsWith(QStringLiteral(" 4"))) << story;
     EXPECT_EQ(program.Facts(QStringLiteral("chooser-shown")), QStringList{QStringLiteral("0")}) << story;
 
     // The second choice was dialled as its lead, with its phone's id.

@@ -40,10 +40,10 @@ TEST_F(LoadingTest, DemoAgentLoadsEveryListAndDerivesItsPausesAndQueues)
 
     // The team's manual pauses, without the system pauses and the scheduled-only one.
     ASSERT_EQ(MyPausas.vPausa.size(), 16);
-    EXPECT_EQ(MyPausas.nTotalPausa, 2);
-    EXPECT_EQ(Sorted(MyPausas.vPausa[0]), (QStringList{"1", "2"}));
-    EXPECT_EQ(Sorted(MyPausas.vPausa[1]), (QStringList{"Banheiro", "Café"}));
-    EXPECT_EQ(MyPausas.vPausa[15], (QStringList{"1", "1"}));
+    EXPECT_EQ(MyPausas.nTotalPausa, 3);
+    EXPECT_EQ(Sorted(MyPausas.vPausa[0]), (QStringList{"1", "2", "4"}));
+    EXPECT_EQ(Sorted(MyPausas.vPausa[1]), (QStringList{"Banheiro", "Café", "Discagem"}));
+    EXPECT_EQ(MyPausas.vPausa[15], (QStringList{"1", "1", "1"}));
     // Today's scheduled "Treinamento": the pause's columns, the schedule row's, and the notice flag.
     ASSERT_EQ(MyPausasAgendadas.vPausa.size(), 31);
     ASSERT_EQ(MyPausasAgendadas.nTotalPausa, 1);
@@ -85,7 +85,7 @@ TEST_F(LoadingTest, DemoAgentLoadsEveryListAndDerivesItsPausesAndQueues)
     EXPECT_GT(MyUserExtensionsListByTeam.nTotalUsers, 0);
     EXPECT_GT(MyMensageriaConf.nTotalMensageria, 0);
     EXPECT_FALSE(MyProposalsConf.MyProposalsGeneralConf.sInSalesID.isEmpty());
-    EXPECT_FALSE(LogLinesWith(QStringLiteral("Number of Pauses found: 2")).isEmpty());
+    EXPECT_FALSE(LogLinesWith(QStringLiteral("Number of Pauses found: 3")).isEmpty());
     EXPECT_FALSE(LogLinesWith(QStringLiteral("Number of Scheduled Pauses found: 1")).isEmpty());
 }
 
@@ -131,7 +131,7 @@ TEST_F(LoadingTest, PausesAndQueuesOfOtherTeamsStayOutOfTheDerivedLists)
 
     Login(QStringLiteral("agente1"), sDemoPassword);
     EXPECT_EQ(MyComposedMessage.nMsgPos, 0) << MyComposedMessage.sMsgs.value(0).toStdString();
-    EXPECT_EQ(Sorted(MyPausas.vPausa.value(0)), (QStringList{"1", "2"}));
+    EXPECT_EQ(Sorted(MyPausas.vPausa.value(0)), (QStringList{"1", "2", "4"}));
     EXPECT_EQ(MyPausasAgendadas.vPausa.value(0), QStringList{"3"});
     // The other team's link to queue 1 is a row of its own in the merged list, and nothing more.
     EXPECT_EQ(MyFilaConf.nTotalFila, 4);
@@ -192,9 +192,12 @@ TEST_F(LoadingTest, MissingRowsTheWorkingDayNeedsAreCollectedAndEndTheProgram)
          QStringLiteral(
              "2030 - Nenhuma configuração de Rota Sainte foi encontrada.\rEntre em contato com seu supervisor."),
          {}},
+        // Without click-to-call, whose operation pause is one of the manual ones.
         {"no manual pause",
-         QStringLiteral("UPDATE tovi_work_equipe_has_pausa SET active = 'N' WHERE id IN (3, 4)"),
-         QStringLiteral("UPDATE tovi_work_equipe_has_pausa SET active = 'Y' WHERE id IN (3, 4)"),
+         QStringLiteral("UPDATE tovi_work_equipe_has_pausa p, tovi_work_equipe_parametros_conf c SET p.active = 'N', "
+                        "c.painel_agente_clicktocall_act = 'N' WHERE p.id IN (3, 4, 6) AND c.id = 1"),
+         QStringLiteral("UPDATE tovi_work_equipe_has_pausa p, tovi_work_equipe_parametros_conf c SET p.active = 'Y', "
+                        "c.painel_agente_clicktocall_act = 'Y' WHERE p.id IN (3, 4, 6) AND c.id = 1"),
          QStringLiteral("2019 - Este usuário não possui nenhuma Pausa manual configurada.\rEntre em contato com seu "
                         "supervisor."),
          {}},
@@ -242,21 +245,42 @@ TEST_F(LoadingTest, MissingRowsTheWorkingDayNeedsAreCollectedAndEndTheProgram)
 }
 
 // Click-to-call and the datebook put the agent in the team's operation pause,
-// which in the demo is the login pause: not one the agent may take.
-TEST_F(LoadingTest, OperationPauseOutsideTheAgentsPausesIsCollectedForClickToCallAndDatebook)
+// which must be one of the agent's pauses (the login pause is not) and allow
+// calls out ("Café" does not).
+TEST_F(LoadingTest, OperationPauseTheAgentCannotDialFromIsCollectedForClickToCallAndDatebook)
 {
+    struct Case {
+        const char *sPauseID;
+        QStringList vCollected;
+    };
+    const Case cases[] = {
+        {"10001",
+         {QStringLiteral("2160 - Nenhuma configuração de Pausa foi encontrada para o função de click "
+                         "to call.\rEntre em contato com seu supervisor."),
+          QStringLiteral("2098 - Nenhuma configuração de Pausa foi encontrada para o módulo de "
+                         "Compromissos.\rEntre em contato com seu supervisor.")}},
+        {"1",
+         {QStringLiteral("2159 - Nenhuma configuração de Pausa Ativa foi encontrada para o função de click to "
+                         "call.\rEntre em contato com seu supervisor."),
+          QStringLiteral("2097 - Nenhuma configuração de Pausa Ativa foi encontrada para o módulo de "
+                         "Compromissos.\rEntre em contato com seu supervisor.")}},
+    };
     ExecWithCleanup(QStringLiteral("UPDATE tovi_work_equipe_conf SET agenda_act = 'Y' WHERE id = 1"),
                     QStringLiteral("UPDATE tovi_work_equipe_conf SET agenda_act = 'N' WHERE id = 1"));
-    ExecWithCleanup(
-        QStringLiteral("UPDATE tovi_work_equipe_parametros_conf SET painel_agente_clicktocall_act = 'Y' WHERE id = 1"),
-        QStringLiteral("UPDATE tovi_work_equipe_parametros_conf SET painel_agente_clicktocall_act = 'N' WHERE id = 1"));
-    EXPECT_FALSE(Login(QStringLiteral("agente1"), sDemoPassword));
-    EXPECT_EQ(MyComposedMessage.sMsgs.mid(0, MyComposedMessage.nMsgPos),
-              (QStringList{QStringLiteral("2160 - Nenhuma configuração de Pausa foi encontrada para o função de click "
-                                          "to call.\rEntre em contato com seu supervisor."),
-                           QStringLiteral("2098 - Nenhuma configuração de Pausa foi encontrada para o módulo de "
-                                          "Compromissos.\rEntre em contato com seu supervisor.")}));
-    EXPECT_EQ(nProgramEndRequests, 1);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.sPauseID);
+        nProgramEndRequests = 0;
+        nLoginAttempts = 0;
+        ASSERT_TRUE(Exec(QStringLiteral("UPDATE tovi_work_equipe_parametros_conf SET "
+                                        "tovi_call_operacao_pausa_conf_id = %1 WHERE id = 1")
+                             .arg(QLatin1String(c.sPauseID))));
+        const bool bLoggedIn = Login(QStringLiteral("agente1"), sDemoPassword);
+        ASSERT_TRUE(Exec(QStringLiteral(
+            "UPDATE tovi_work_equipe_parametros_conf SET tovi_call_operacao_pausa_conf_id = 4 WHERE id = 1")));
+        EXPECT_FALSE(bLoggedIn);
+        EXPECT_EQ(MyComposedMessage.sMsgs.mid(0, MyComposedMessage.nMsgPos), c.vCollected);
+        EXPECT_EQ(nProgramEndRequests, 1);
+    }
 }
 
 // The sale classification opens form 1 in both team queues: each queue reads

@@ -4,6 +4,7 @@
 #include "core/validate/Validate.h"
 #include "login/login/LoginSeams.h"
 #include "login/login/frmUpdate.h"
+#include "login/pause/PauseWidgets.h"
 #include "platform/audio/AudioDevices.h"
 
 #include <QCoreApplication>
@@ -24,6 +25,10 @@ void LoginCheckFixture::SetUp()
         return bPasswordChanged;
     });
     frmUpdate = new TfrmUpdate();
+    cboPause = std::make_unique<QComboBox>();
+    TPauseWidgets pauseWidgets;
+    pauseWidgets.cboPause = cboPause.get();
+    SetPauseWidgets(pauseWidgets);
     // The login's device check must not depend on the sound hardware of the test machine.
     AudioDevices::SetCountsForTests([] { return 1; }, [] { return 1; });
 }
@@ -31,6 +36,8 @@ void LoginCheckFixture::SetUp()
 void LoginCheckFixture::TearDown()
 {
     delete std::exchange(frmUpdate, nullptr);
+    SetPauseWidgets({});
+    cboPause.reset();
     AudioDevices::SetCountsForTests(nullptr, nullptr);
     SetProgramEndRequest(nullptr);
     SetPasswordChangeWindow(nullptr);

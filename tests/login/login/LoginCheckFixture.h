@@ -2,11 +2,15 @@
 
 #include "support/DevDatabaseFixture.h"
 
+#include <QComboBox>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 // The development database with the login's seams recorded: the end of the
-// program, the password window. Rows changed through ExecWithCleanup are put
+// program, the password window; the main window's pause box, which the login
+// fills and in which it looks up the team's operation pause. Rows changed through ExecWithCleanup are put
 // back at the end, and no secret of the login may appear in any log line.
 class LoginCheckFixture : public DevDatabaseFixture
 {
@@ -21,6 +25,7 @@ protected:
     // The texts of the boxes shown so far.
     QStringList Boxes() const;
 
+    std::unique_ptr<QComboBox> cboPause;
     int nProgramEndRequests = 0;
     int nPasswordWindows = 0;
     bool bPasswordChanged = false;

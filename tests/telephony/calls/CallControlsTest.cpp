@@ -3,6 +3,8 @@
 #include "platform/ui/IndexedImage.h"
 #include "telephony/calls/SipStateLook.h"
 #include "telephony/calls/ValidateTelephony.h"
+#include "telephony/tab/TelephonyCallPanels.h"
+#include "telephony/tab/TelephonyTab.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -158,6 +160,23 @@ TEST_F(CallControlsOnTabTest, TheTabsButtonsAndNumberBoxFollowTheLineState)
     EXPECT_EQ(dialHangup->ImageIndex(), 33);
     EXPECT_FALSE(micMute->isHidden());
     EXPECT_TRUE(Control("imgTelephonyHold")->isEnabled());
+}
+
+// A call that begins, dialled or ringing, empties the number box: neither the
+// number typed nor the prompt stands in it while the line is busy.
+TEST_F(CallControlsOnTabTest, ACallThatBeginsEmptiesTheNumberBoxWithoutThePrompt)
+{
+    auto *number = Control<QComboBox>("cboTelephonyNumber");
+    for (const TSIPState_OPT tState : {STATE_DIALING, STATE_RINGING}) {
+        SCOPED_TRACE(int(tState));
+        Tel().tSIPState = STATE_ONLINE;
+        ValidateTelephony->SetState(false, false, false);
+        tab->CallPanels()->ShowNumber(QStringLiteral("551133334444"));
+        Tel().tSIPState = tState;
+        ValidateTelephony->SetState(false, false, false);
+        EXPECT_EQ(number->currentText(), QString());
+        EXPECT_TRUE(MyWindowComponentInfo.MyPanelTelephonyInfo.sDigits.isEmpty());
+    }
 }
 
 } // namespace

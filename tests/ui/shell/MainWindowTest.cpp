@@ -6,6 +6,7 @@
 #include "support/ScratchProgramFolder.h"
 #include "ui/shell/window/frmPrincipal.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 
@@ -56,18 +57,21 @@ TEST_F(MainWindowTest, RefusesSizesBelowTheMinimum)
     EXPECT_EQ(window->minimumSize(), QSize(1024, 708));
 }
 
-TEST_F(MainWindowTest, HandOffWithOurMarkerHandsEachParameterInOrder)
+// The second start has its answer before any parameter runs (a click-to-call
+// may open a message box that waits for the agent); the parameters follow in order.
+TEST_F(MainWindowTest, HandOffWithOurMarkerIsAnsweredFirstAndThenHandsEachParameterInOrder)
 {
     EXPECT_EQ(window->WMCopyData(InstanceIdentity::nHandOffMarker,
                                  EncodeParameterBlock({"--startapp", "username=ana", "dial_string=tel:123"})),
               1);
+    EXPECT_TRUE(received.isEmpty());
+    QCoreApplication::processEvents();
     EXPECT_EQ(received, QStringList({"--startapp", "username=ana", "dial_string=tel:123"}));
 
     received.clear();
     EXPECT_EQ(window->WMCopyData(InstanceIdentity::nHandOffMarker, EncodeParameterBlock({})), 1);
-    EXPECT_TRUE(received.isEmpty());
-
     EXPECT_EQ(window->WMCopyData(InstanceIdentity::nHandOffMarker + 1, EncodeParameterBlock({"a"})), 0);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(received.isEmpty());
     EXPECT_TRUE(notifier.messages.isEmpty());
 }

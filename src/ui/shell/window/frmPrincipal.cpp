@@ -230,8 +230,11 @@ qint32 TfrmPrincipal::WMCopyData(quint32 nMarker, const QByteArray &block)
     try {
         if (nMarker != InstanceIdentity::nHandOffMarker)
             throw std::runtime_error("Invalid data structure passed in WM_COPYDATA");
-        for (const QString &sParam : DecodeParameterBlock(block))
-            ProcessParam(sParam);
+        const QStringList vParams = DecodeParameterBlock(block);
+        QTimer::singleShot(0, this, [this, vParams] {
+            for (const QString &sParam : vParams)
+                ProcessParam(sParam);
+        });
         return 1;
     } catch (...) {
         // Like every exception no method caught, it is ignored: the sender

@@ -58,6 +58,9 @@ public:
 
     // The hand-off of a second start: the marker must be ours; each string is
     // handed to the parameter handler in order. Answers 1, or 0 when refused.
+    // The answer comes first: a parameter may open a message box, and the
+    // second start, which waits only so long, would otherwise take the answer
+    // that never came for a refusal and start as another instance.
     qint32 WMCopyData(quint32 nMarker, const QByteArray &block);
 
     // The desktop session's end: closes without checks or question.

@@ -229,6 +229,8 @@ std::vector<Step> ClickToCallScript()
         {"link-in-call", [] { return InState(STATE_INCALL); },
          [] {
              Shot("ClickToCall");
+             Say(QStringLiteral("FACT number-box [%1]")
+                     .arg(WorkingAgent::Control<QComboBox>("cboTelephonyNumber")->currentText()));
              Say(QStringLiteral("FACT dial ") + Tel().MyOutgoingCallInfo.sSIPDialExten);
              Say(QStringLiteral("FACT invite ") + Invited());
              Click("imgTelephonyDialHangup");
