@@ -45,11 +45,8 @@ namespace HandOffClient {
 bool IsListening(const QString &path);
 
 // Sends one request and waits for its answer; nothing when the instance
-// cannot be reached or does not answer within nTimeoutMs. The instance
-// answers once it has carried the request out (a link to call has been
-// dialled), which on a busy machine takes seconds; giving up too early would
-// start a second copy beside one that is still working.
+// cannot be reached or does not answer within nTimeoutMs.
 std::optional<qint32> Send(const QString &path, quint32 nMessage, quint32 nMarker, const QByteArray &data,
-                           int nTimeoutMs = 60000);
+                           int nTimeoutMs = 10000);
 
 } // namespace HandOffClient
