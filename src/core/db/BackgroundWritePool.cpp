@@ -69,6 +69,18 @@ bool BackgroundWritePool::WaitForAll(int nMilliseconds)
     return changed.wait_for(guard, std::chrono::milliseconds(nMilliseconds), [this] { return nUnfinished == 0; });
 }
 
+bool BackgroundWritePool::WaitForKey(const QString &sKey, int nMilliseconds)
+{
+    std::unique_lock guard(lock);
+    return changed.wait_for(guard, std::chrono::milliseconds(nMilliseconds), [&] { return KeyFinished(sKey); });
+}
+
+bool BackgroundWritePool::KeyFinished(const QString &sKey) const
+{
+    return !runningKeys.contains(sKey)
+        && std::ranges::none_of(waiting, [&sKey](const BackgroundWrite &write) { return write.sOrderKey == sKey; });
+}
+
 bool BackgroundWritePool::CloseAll(int nMilliseconds)
 {
     std::unique_lock guard(lock);

@@ -36,6 +36,8 @@ public:
     void Submit(BackgroundWrite write);
     // True once every submitted statement has finished (run or journaled).
     bool WaitForAll(int nMilliseconds);
+    // True once every submitted statement of the order key has finished.
+    bool WaitForKey(const QString &sKey, int nMilliseconds);
     // Ends every thread once it has finished what waits, closing their
     // connections; false when time ran out. Later writes start new threads.
     bool CloseAll(int nMilliseconds);
@@ -64,6 +66,7 @@ private:
     // The first waiting write that may start, taken out of the queue.
     std::optional<BackgroundWrite> TakeStartable();
     bool Ending() const;
+    bool KeyFinished(const QString &sKey) const;
 
     std::mutex lock;
     std::condition_variable changed;

@@ -68,7 +68,7 @@ QString SetSQLUpdatePassword(const QString &sAgenteLogin, const QString &sAgente
 int UpdatePassword(const QString &sAgenteLogin, const QString &sAgenteSenha, const QString &sAgentePergunta,
                    const QString &sAgenteResposta);
 
-// A change of the SIP line state.
+// A change of the SIP line state (background, in the agent's state order).
 using TStateMachineParams = std::array<QString, 8>;
 QString SetSQLUpdateStateMachine(const TAgentOrganisation &org, int nAcaoCod, const TStateMachineParams &vParams);
 int UpdateStateMachine(const TAgentOrganisation &org, int nAcaoCod, const TStateMachineParams &vParams);
@@ -105,7 +105,8 @@ QString SetSQLInsertCoreHist(const TAgentOrganisation &org, const QString &sTele
 int InsertCoreHist(const TAgentOrganisation &org, const QString &sTelefone, const QString &sCoreCtrlID,
                    const QString &sLastCoreHistID, bool bGetLastInsertID, QString &sResultLastInsertID);
 
-// An event of the agent's call handling with up to ten data texts.
+// An event of the agent's call handling with up to ten data texts
+// (background, in the agent's state order).
 using TAgentHistData = std::array<QString, 10>;
 QString SetSQLInsertAgentHist(const QString &sAgenteCod, const QString &sEvent, const TAgentHistData &vData,
                               const QString &sCoreCtrlID, const QString &sCoreHistID);

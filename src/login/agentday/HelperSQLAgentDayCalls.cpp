@@ -6,11 +6,13 @@
 #include "config/statements/StatementBuilder.h"
 #include "config/statements/StatementExecutor.h"
 #include "config/statements/StatementLog.h"
+#include "core/db/BackgroundWrite.h"
 #include "core/db/dtmDataTalk.h"
 #include "core/util/SqlDialect.h"
 #include "core/util/SqlQuote.h"
 #include "core/util/Util.h"
 #include "login/agentday/AgentDayStatementText.h"
+#include "login/agentday/AgentStateWrites.h"
 
 namespace {
 
@@ -169,9 +171,10 @@ QString SetSQLInsertAgentHist(const QString &sAgenteCod, const QString &sEvent, 
 int InsertAgentHist(const QString &sAgenteCod, const QString &sEvent, const TAgentHistData &vData,
                     const QString &sCoreCtrlID, const QString &sCoreHistID)
 {
+    const BackgroundWriteOrder order(AgentStateWrites::OrderKey());
     return WriteStatement({QStringLiteral("InsertAgentHist"),
                            [&] { return SetSQLInsertAgentHist(sAgenteCod, sEvent, vData, sCoreCtrlID, sCoreHistID); }},
-                          SQL_TYPE_INSERT, false, WriteWording::Insert);
+                          SQL_TYPE_INSERT, true, WriteWording::Insert);
 }
 
 QString SetSQLGetAgentCtrlAndHist(const QString &sAgenteCod, const QString &sSIPDialExten)

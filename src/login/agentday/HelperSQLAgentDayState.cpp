@@ -9,6 +9,7 @@
 #include "core/db/dtmDataTalk.h"
 #include "core/util/SqlQuote.h"
 #include "login/agentday/AgentDayStatementText.h"
+#include "login/agentday/AgentStateWrites.h"
 
 namespace {
 
@@ -99,9 +100,10 @@ QString SetSQLUpdateStateMachine(const TAgentOrganisation &org, int nAcaoCod, co
 
 int UpdateStateMachine(const TAgentOrganisation &org, int nAcaoCod, const TStateMachineParams &vParams)
 {
+    const BackgroundWriteOrder order(AgentStateWrites::OrderKey());
     return WriteStatement({QStringLiteral("UpdateStateMachine"),
                            [&] { return SetSQLUpdateStateMachine(org, nAcaoCod, vParams); }},
-                          SQL_TYPE_UPDATE, false, WriteWording::Update);
+                          SQL_TYPE_UPDATE, true, WriteWording::Update);
 }
 
 QString SetSQLInsertAGEStatus(const TAgentOrganisation &org, int nAcao, const TAppIdentity &app,

@@ -7,6 +7,7 @@
 #include "config/statements/ControllerStatementCall.h"
 #include "core/records/Variables.h"
 #include "login/agentday/AgentDayMessages.h"
+#include "login/agentday/AgentStateWrites.h"
 #include "login/agentday/HelperSQLAgentDay.h"
 
 namespace {
@@ -22,6 +23,14 @@ bool Write(const char *sName, const TTextTriple &message, const std::function<in
 {
     const QString sMethod = QString::fromLatin1(sName);
     return CallStatement({sMethod, sMethod, &message, FailureNotice::LogOnly, false, bCallRecord}, executor);
+}
+
+// A write that lands after the agent's state rows asked for before it.
+bool WriteAfterStateRows(const char *sName, const TTextTriple &message, const std::function<int()> &executor,
+                         bool bCallRecord = false)
+{
+    AgentStateWrites::Drain();
+    return Write(sName, message, executor, bCallRecord);
 }
 
 } // namespace
@@ -41,14 +50,14 @@ bool TValidate::InsertPhoneQueueMember(const TQueueMember &member)
 bool TValidate::GravaClassificacao(const TCallClassification &call)
 {
     // Calls classified here are phone calls: channel 1.
-    return Write("GravaClassificacao", untTranslate::MSG_3012,
+    return WriteAfterStateRows("GravaClassificacao", untTranslate::MSG_3012,
                  [&] { return THelperSQL::GravaClassificacao(Organisation(), 1, call); }, true);
 }
 
 bool TValidate::InsertCoreHist(const QString &sTelefone, const QString &sCoreCtrlID, const QString &sLastCoreHistID,
                                bool bGetLastInsertID, QString &sResultLastInsertID)
 {
-    return Write("InsertCoreHist", untTranslate::MSG_3139, [&] {
+    return WriteAfterStateRows("InsertCoreHist", untTranslate::MSG_3139, [&] {
         return THelperSQL::InsertCoreHist(Organisation(), sTelefone, sCoreCtrlID, sLastCoreHistID, bGetLastInsertID,
                                           sResultLastInsertID);
     }, true);
@@ -64,7 +73,7 @@ bool TValidate::InsertAgentHist(const QString &sEvent, const std::array<QString,
 
 bool TValidate::UpdateScheduledPause(int nPauseSchedCod)
 {
-    return Write("UpdateScheduledPause", untTranslate::MSG_3042,
+    return WriteAfterStateRows("UpdateScheduledPause", untTranslate::MSG_3042,
                  [&] { return THelperSQL::UpdateScheduledPause(nPauseSchedCod); });
 }
 

@@ -8,6 +8,7 @@
 #include "core/util/Guard.h"
 #include "core/util/Util.h"
 #include "login/agentday/AgentDayMessages.h"
+#include "login/agentday/AgentStateWrites.h"
 #include "login/agentday/HelperSQLAgentDay.h"
 #include "login/agentday/ModuleHooks.h"
 
@@ -81,6 +82,8 @@ bool TValidate::InsertAGEStatus(int nAcao, const QString &sParam1, const QString
     const QString sMethod = QStringLiteral("InsertAGEStatus");
     // A state the server did not take is the agent's business: the balloon
     // tells them, without a box that would stop the working day.
+    // A pause or log-off lands after the line states that came before it.
+    AgentStateWrites::Drain();
     return CallStatement({sMethod, sMethod, &untTranslate::MSG_3014, FailureNotice::TrayBalloon, false}, [&] {
         const THelperSQL::TAppIdentity app{
             MyAppInfo.sAppType, TUtil::GetFileVersionInfo(QCoreApplication::applicationFilePath()).ProductVersion,

@@ -173,8 +173,11 @@ QString ExecutaURAPCI(const TServerCommand &command)
         return Notice(PCISender, Tr(MSG_6046));
     MyAppControl.MyTelephonyInfo.MyTransferCallInfo.tBlindTransferType = BLIND_PCI;
     MyAppControl.MyTelephonyInfo.MyPCICallInfo = pci;
-    if (!ValidateTelephony || !ValidateTelephony->BlindTransfer(BLIND_PCI, sDest, QString()))
+    if (!ValidateTelephony || !ValidateTelephony->BlindTransfer(BLIND_PCI, sDest, QString())) {
+        // The call stays the agent's, to be classified as any other.
+        MyAppControl.MyTelephonyInfo.MyPCICallInfo = TPCICallInfo{};
         return Notice(PCISender, Tr(MSG_6031));
+    }
     return {};
 }
 

@@ -176,8 +176,13 @@ bool BlindTransferEnded(TBlindTransferOutcome tOutcome)
         if (tOutcome != TBlindTransferOutcome::Reached) {
             WriteRow(kind, ended.transfer, ended.ids, QStringLiteral("CANCEL"));
             // The customer is still with the agent.
-            if (tOutcome == TBlindTransferOutcome::Refused)
+            if (tOutcome == TBlindTransferOutcome::Refused) {
                 TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(MSG_6006), 2);
+                // The secure-payment service never took the call: its
+                // classification is not the call's, the agent classifies it.
+                if (ended.tType == BLIND_PCI)
+                    Tel().MyPCICallInfo = TPCICallInfo{};
+            }
             return true;
         }
         ValidateTelephony->HangUp(false, false, BY_AGENT);

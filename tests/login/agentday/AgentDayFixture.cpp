@@ -22,6 +22,8 @@ void AgentDayFixture::SetUp()
 
 QList<QStringList> AgentDayFixture::CallsOf(const QString &sProcedure) const
 {
+    // Background writes land first.
+    StopBackgroundWork();
     // One call a record, apart by the record separator, which no argument holds.
     const QString sCalls = QueryValue(
         QStringLiteral("SELECT COALESCE(GROUP_CONCAT(arguments ORDER BY id SEPARATOR '\x1e'), '') FROM "

@@ -8,6 +8,10 @@
 #include "login/pause/PauseTimerDuties.h"
 #include "platform/ui/IndexedImage.h"
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using AgentStateTest = PauseFixture;
@@ -107,6 +111,37 @@ TEST_F(AgentStateTest, StateRecordCarriesTheAgentProgramAndMachineWithHostileTex
     EXPECT_EQ(call[7], Hostile(1));
     EXPECT_EQ(call.mid(12), (QStringList{QStringLiteral("12"), QStringLiteral("13"), QStringLiteral("14"),
                                          QStringLiteral("15"), QStringLiteral("11")}));
+}
+
+// The line's states and the call's events are written behind the handler that
+// asked for them; a pause, a classification or a transfer's history row asked
+// for afterwards still lands after every one of them.
+TEST_F(AgentStateTest, RowsWrittenAfterTheLinesStatesLandAfterThem)
+{
+    constexpr int nStates = 20;
+    const std::vector<std::pair<const char *, std::function<bool()>>> vAfter{
+        {"spAgentStateMachine", [] { return TValidate::UpdateAgentStateMachine(AGENT_ACTION_PAUSE, "5", {}, {}); }},
+        {"spCoreFoneClassificacao_v9", [] { return TValidate::GravaClassificacao(TCallClassification{}); }},
+    };
+    for (const auto &[sProcedure, write] : vAfter) {
+        SCOPED_TRACE(sProcedure);
+        StopBackgroundWork();
+        const QString sFrom = QueryValue(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM tovi_kytagent_dev_call_log"));
+        for (int n = 0; n < nStates; ++n) {
+            ASSERT_TRUE(TValidate::UpdateStateMachine(1, {}));
+            ASSERT_TRUE(TValidate::InsertAgentHist(QStringLiteral("TEL_CALL"), {}, QStringLiteral("1"), QStringLiteral("2")));
+        }
+        ASSERT_TRUE(write());
+        StopBackgroundWork();
+        const QStringList vRows =
+            QueryValue(QStringLiteral("SELECT GROUP_CONCAT(proc_name ORDER BY id) FROM tovi_kytagent_dev_call_log "
+                                      "WHERE id > ") + sFrom)
+                .split(u',');
+        ASSERT_EQ(vRows.size(), 2 * nStates + 1) << vRows.join(u' ').toStdString();
+        EXPECT_EQ(vRows.last(), QString::fromLatin1(sProcedure)) << vRows.join(u' ').toStdString();
+        for (int n = 0; n < nStates; ++n)
+            EXPECT_EQ(vRows.mid(2 * n, 2), (QStringList{"spSipStateMachine_v3", "spLogAgentHistInsert"})) << n;
+    }
 }
 
 TEST_F(AgentStateTest, PauseTheServerDidNotRecordIsNotTakenAndTheAgentIsTold)

@@ -1,6 +1,7 @@
 #include "HostFixture.h"
 
 #include "core/records/ConfigLists.h"
+#include "core/records/ConfigInfo.h"
 #include "core/records/ConfigListsTelephony.h"
 #include "core/validate/Validate.h"
 #include "login/pause/PauseWidgets.h"
@@ -12,6 +13,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QTest>
+#include <QTimer>
 
 class HostIncomingCallTest : public HostFixture
 {
@@ -163,6 +166,28 @@ TEST_F(HostIncomingCallTest, CallerGivingUpEndsTheRingingCallAsMissed)
     EXPECT_TRUE(Tel().sNumber.isEmpty());
     EXPECT_FALSE(Tel().bInCallClassification || Tel().bInCallAutoClassification);
     EXPECT_TRUE(fake->callsOf("rejectCall").isEmpty());
+}
+
+// With the database out of reach the call still rings at once: the line's
+// rows wait for the database behind the handler, which handles no other SIP
+// event meanwhile, and go to the journal.
+TEST_F(HostIncomingCallTest, AnUnreachableDatabaseNeitherHoldsNorReentersTheRingingHandler)
+{
+    MyConfigInfo.nDatabasePort = ClosedPort();
+    MyConfigInfo.nDatabaseRecInterval = 10;
+    bool bGaveUp = false;
+    QTimer::singleShot(0, fake, [&] {
+        bGaveUp = true;
+        emit fake->incomingCallRingingStopped("call-1");
+    });
+    Ring("TEL#x#1#0#9#700");
+    EXPECT_FALSE(bGaveUp);
+    EXPECT_EQ(Tel().tSIPState, STATE_RINGING);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bGaveUp; }, 5000));
+    EXPECT_EQ(Tel().tSIPState, STATE_ONLINE);
+    EXPECT_TRUE(Tel().bHasMissedCall);
+    EXPECT_FALSE(JournalLines().filter(QStringLiteral("spSipStateMachine_v3")).isEmpty());
 }
 
 // The agent answers a call whose caller has just gone: a missed call, not an error box.

@@ -44,6 +44,8 @@ void TelephonyTabFixture::TearDown()
 
 QStringList TelephonyTabFixture::SipStateRecords()
 {
+    // The states are written behind the handlers that asked for them.
+    StopBackgroundWork();
     const QString sWhere = QStringLiteral(" FROM tovi_kytagent_dev_call_log WHERE id > ") + sFirstRecord +
                            QStringLiteral(" AND proc_name = 'spSipStateMachine_v3'");
     const int nCount = QueryValue(QStringLiteral("SELECT COUNT(*)") + sWhere).toInt();

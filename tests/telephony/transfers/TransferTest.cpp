@@ -359,3 +359,50 @@ INSTANTIATE_TEST_SUITE_P(
         BlindOutcomeCase{BlindOutcome::AgentHungUp, STATE_ONLINE, {"TEL_XFER_BLIND|START", "TEL_XFER_BLIND|CANCEL"}}));
 
 } // namespace
+
+namespace {
+
+// A call the secure-payment service was asked to take: the classification it
+// sent is the call's only when the service took it.
+class SecurePaymentTransferTest : public TransferTest, public ::testing::WithParamInterface<bool>
+{
+protected:
+    QString ClassificationRecords()
+    {
+        StopBackgroundWork();
+        return QueryValue(QStringLiteral("SELECT COALESCE(GROUP_CONCAT(arguments SEPARATOR '\\n'), '') FROM "
+                                         "tovi_kytagent_dev_call_log WHERE proc_name = 'spCoreFoneClassificacao_v9' "
+                                         "AND id > ") +
+                          sFirstRecord);
+    }
+};
+
+TEST_P(SecurePaymentTransferTest, TheServersClassificationAppliesOnlyOnceTheServiceTookTheCall)
+{
+    const bool bReached = GetParam();
+    Xfer().tBlindTransferType = BLIND_PCI;
+    TPCICallInfo &pci = Tel().MyPCICallInfo;
+    pci.bInPCICall = true;
+    pci.sGenericID = QStringLiteral("7");
+    pci.nClassID = 2;
+    pci.nClassSubID = 3;
+    pci.sClassObs = QStringLiteral("paid by card");
+    ASSERT_TRUE(ValidateTelephony->BlindTransfer(BLIND_PCI, QStringLiteral("2491"), QString()));
+
+    if (bReached) {
+        emit fake->transferSucceeded(0);
+    } else {
+        emit fake->transferFailed(0, 486, QStringLiteral("Busy Here"));
+        ASSERT_EQ(Tel().tSIPState, STATE_INCALL);
+        fake->endCall(0);
+    }
+    EXPECT_EQ(Tel().tSIPState, STATE_ONLINE);
+    // Reached: classified at once from the server's values. Refused: the
+    // customer came back and the agent's wrap-up classifies the call.
+    EXPECT_EQ(ClassificationRecords().contains(QStringLiteral("paid by card")), bReached);
+    EXPECT_EQ(Tel().bInCallClassification, !bReached);
+}
+
+INSTANTIATE_TEST_SUITE_P(Transfer, SecurePaymentTransferTest, ::testing::Bool());
+
+} // namespace
