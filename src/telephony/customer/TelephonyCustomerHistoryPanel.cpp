@@ -47,7 +47,7 @@ const QString sViewCaptionSheet =
                    "color: #CCCCCC; font-weight: bold; } "
                    "QPushButton[shown=\"true\"] { color: black; border-bottom: 3px solid black; }");
 
-QLabel *NamedLabel(QLabel *label, const char *sName)
+QLabel *NamedHistoryLabel(QLabel *label, const char *sName)
 {
     label->setObjectName(QString::fromLatin1(sName));
     return label;
@@ -104,7 +104,7 @@ QWidget *TelephonyCustomerHistoryPanel::BuildHeader()
     header->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistoryMainInfo"));
     header->setFixedHeight(80);
     auto *grid = new QGridLayout(header);
-    auto *title = NamedLabel(new QLabel(QStringLiteral("Histórico do Cliente"), header), "lblTelephonyCustomerInfoHistoryTitle");
+    auto *title = NamedHistoryLabel(new QLabel(QStringLiteral("Histórico do Cliente"), header), "lblTelephonyCustomerInfoHistoryTitle");
     title->setStyleSheet(QStringLiteral("font-size:14pt; font-weight:bold;"));
     grid->addWidget(title, 0, 0, 2, 1);
     const char *const vNames[] = {"lblTelephonyCustomerInfoHistoryTotal", "lblTelephonyCustomerInfoHistoryCall",
@@ -112,7 +112,7 @@ QWidget *TelephonyCustomerHistoryPanel::BuildHeader()
     const QString vDescriptions[] = {QStringLiteral("Total"), QStringLiteral("Chamadas"), QStringLiteral("Chats"),
                                      QStringLiteral("Mensageria")};
     for (int n = 0; n < 4; ++n) {
-        auto *counter = NamedLabel(new QLabel(QStringLiteral("0"), header), vNames[n]);
+        auto *counter = NamedHistoryLabel(new QLabel(QStringLiteral("0"), header), vNames[n]);
         counter->setStyleSheet(QStringLiteral("font-size:16pt; font-weight:bold; color:#C0392B;"));
         counter->setAlignment(Qt::AlignCenter);
         auto *description = new QLabel(vDescriptions[n], header);
@@ -132,7 +132,7 @@ QWidget *TelephonyCustomerHistoryPanel::BuildSearch()
     search->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistorySearch"));
     auto *column = new QVBoxLayout(search);
     column->setContentsMargins(0, 0, 0, 0);
-    auto *bar = NamedLabel(new QLabel(QStringLiteral("Pesquisa"), search), "lblTelephonyCustomerInfoHistoryCollapsedDesc");
+    auto *bar = NamedHistoryLabel(new QLabel(QStringLiteral("Pesquisa"), search), "lblTelephonyCustomerInfoHistoryCollapsedDesc");
     bar->setStyleSheet(QStringLiteral("background:#EDEDED; font-weight:bold; padding:4px; border-bottom:7px solid #C0392B;"));
     column->addWidget(bar);
     // A click on the bar folds the fields away, leaving the room to the views.
@@ -143,7 +143,7 @@ QWidget *TelephonyCustomerHistoryPanel::BuildSearch()
     fields->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistorySearchFields"));
     auto *grid = new QGridLayout(fields);
     const auto caption = [&](const QString &sText, const char *sName, int nRow, int nColumn) {
-        grid->addWidget(NamedLabel(new QLabel(sText, fields), sName), nRow, nColumn);
+        grid->addWidget(NamedHistoryLabel(new QLabel(sText, fields), sName), nRow, nColumn);
     };
     txtTelephonyCustomerInfoHistorySearchDateBeginValue = new QDateEdit(QDate::currentDate(), fields);
     txtTelephonyCustomerInfoHistorySearchDateEndValue = new QDateEdit(QDate::currentDate(), fields);
@@ -181,11 +181,11 @@ QWidget *TelephonyCustomerHistoryPanel::BuildSearch()
 
     searchRows = new QGridLayout;
     grid->addLayout(searchRows, 3, 0, 1, 4);
-    searchRows->addWidget(NamedLabel(new QLabel(QStringLiteral("Sel. o Campo"), fields), "lblTelephonyCustomerInfoHistorySearchFieldDesc"), 0, 0);
+    searchRows->addWidget(NamedHistoryLabel(new QLabel(QStringLiteral("Sel. o Campo"), fields), "lblTelephonyCustomerInfoHistorySearchFieldDesc"), 0, 0);
     cboTelephonyCustomerInfoHistorySearchFieldValue = new QComboBox(fields);
     cboTelephonyCustomerInfoHistorySearchFieldValue->setObjectName(QStringLiteral("cboTelephonyCustomerInfoHistorySearchFieldValue"));
     searchRows->addWidget(cboTelephonyCustomerInfoHistorySearchFieldValue, 0, 1);
-    searchRows->addWidget(NamedLabel(new QLabel(QStringLiteral("Texto p/ Pesquisa"), fields), "lblTelephonyCustomerInfoHistorySearchValueDesc"), 0, 2);
+    searchRows->addWidget(NamedHistoryLabel(new QLabel(QStringLiteral("Texto p/ Pesquisa"), fields), "lblTelephonyCustomerInfoHistorySearchValueDesc"), 0, 2);
     txtTelephonyCustomerInfoHistorySearchValueValue = new QLineEdit(fields);
     txtTelephonyCustomerInfoHistorySearchValueValue->setObjectName(QStringLiteral("txtTelephonyCustomerInfoHistorySearchValueValue"));
     searchRows->addWidget(txtTelephonyCustomerInfoHistorySearchValueValue, 0, 3);
@@ -249,7 +249,7 @@ QWidget *TelephonyCustomerHistoryPanel::BuildViews()
     offline->setObjectName(QStringLiteral("tabTelephonyCustomerInfoHistoryOfflineMessage"));
     auto *offlineColumn = new QVBoxLayout(offline);
     offlineColumn->setContentsMargins(0, 0, 0, 0);
-    auto *notRead = NamedLabel(new QLabel(Tr(T::NOT_READ_OFFLINE), offline), "lblTelephonyCustomerInfoHistoryOfflineMessageNotRead");
+    auto *notRead = NamedHistoryLabel(new QLabel(Tr(T::NOT_READ_OFFLINE), offline), "lblTelephonyCustomerInfoHistoryOfflineMessageNotRead");
     notRead->setVisible(!CustomerHistoryRead::bOfflineMessageReaderBuilt);
     offlineColumn->addWidget(notRead);
     grdTelephonyCustomerInfoHistoryOfflineMessage = Grid(offline, "grdTelephonyCustomerInfoHistoryOfflineMessage", {});
