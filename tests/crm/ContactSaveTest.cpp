@@ -12,6 +12,7 @@
 #include "crm/contacts/ContactEvents.h"
 #include "crm/contacts/ContactKeyCheck.h"
 #include "crm/contacts/ContactSaveTexts.h"
+#include "crm/contacts/ContactZipCodes.h"
 #include "crm/contacts/ContactSaveTransaction.h"
 #include "crm/contacts/ContactsModuleRecord.h"
 #include "crm/contacts/ContactsTab.h"
@@ -571,6 +572,97 @@ TEST_F(ContactSaveTest, TheEventsPageShowsTheNewestEventsWithTheirTexts)
     EXPECT_EQ(grid->item(1, 3)->text(), QStringLiteral("d"));
     EXPECT_EQ(grid->item(2, 2)->text(), QStringLiteral("Transferiu um Contato - Passo 2"));
     EXPECT_EQ(ContactEvents::EventText(QStringLiteral("editData")), QStringLiteral("Editou os Dados do Contato"));
+}
+
+TEST_F(ContactSaveTest, LeavingAZipCodeFillsTheAddressFromTheActiveZipCodes)
+{
+    struct Case {
+        const char *sZip;
+        bool bEditable;
+        const char *sStreet;
+        bool bLocked;
+    };
+    const Case cases[] = {
+        {"01310-100", false, "Avenida Paulista", true},
+        {"01310-100", true, "Avenida Paulista", false},
+        {"20040-002", false, "Rua da Assembleia d'Ouro", true},
+        // An inactive, an unknown and an empty ZIP code change nothing and leave the row editable.
+        {"99999-999", false, "Rua antes", false},
+        {"12345-678", false, "Rua antes", false},
+        {"", false, "Rua antes", false},
+    };
+    TContactViewAddressRow &row = View().vAddresses[0];
+    ASSERT_TRUE(row.txtValue[ADDRESS_ZIP]);
+    for (const Case &c : cases) {
+        MyLoginConf.bAgendaContatoEditarCEPAct = c.bEditable;
+        row.txtValue[ADDRESS_STREET]->setReadOnly(true);
+        row.txtValue[ADDRESS_STREET]->setText(QStringLiteral("Rua antes"));
+        row.txtValue[ADDRESS_ZIP]->setText(QString::fromLatin1(c.sZip));
+        ContactZipCodes::ZipCodeExit(0, 0);
+        EXPECT_EQ(row.txtValue[ADDRESS_STREET]->text(), QString::fromUtf8(c.sStreet)) << c.sZip;
+        EXPECT_EQ(row.txtValue[ADDRESS_STREET]->isReadOnly(), c.bLocked) << c.sZip;
+        EXPECT_EQ(row.txtValue[ADDRESS_NUMBER]->isReadOnly(), false) << c.sZip;
+    }
+    ContactZipCodes::ZipCodeExit(0, 0);
+    MyLoginConf.bAgendaContatoEditarCEPAct = false;
+    row.txtValue[ADDRESS_ZIP]->setText(QStringLiteral("01310-100"));
+    ContactZipCodes::ZipCodeExit(0, 0);
+    EXPECT_EQ(row.txtValue[ADDRESS_DISTRICT]->text(), QStringLiteral("Bela Vista"));
+    EXPECT_EQ(row.txtValue[ADDRESS_CITY]->text(), QString::fromUtf8("São Paulo"));
+    EXPECT_EQ(row.txtValue[ADDRESS_COUNTRY]->text(), QStringLiteral("Brasil"));
+    // The look-up's value never leaves its quotes.
+    EXPECT_EQ(THelperSQL::SetSQLGetCRMZipCodeInfoList(QStringLiteral("0' or '1'='1")),
+              QStringLiteral("select active, cep, tipo_logradouro, logradouro, completo, local, bairro, cidade, "
+                             "cidade_cod, uf, estado, estado_cod, latitude, longitude from tovi_vcrm_cep_conf where "
+                             "active = 'Y' and cep = '0'' or ''1''=''1';"));
+}
+
+// With KYT_CONTACT_EDIT_SHOTS set, the edit states of a view in each language:
+// a duplicate key field with its icon, the forward panel open, a failed save.
+TEST_F(ContactSaveTest, EditStatesPictures)
+{
+    const QString sShots = qEnvironmentVariable("KYT_CONTACT_EDIT_SHOTS");
+    if (sShots.isEmpty())
+        GTEST_SKIP() << "pictures only on request";
+    static const char *const languages[] = {"BR", "US", "ES"};
+    MyXferGenericExtenConf.nTotalXfer = 1;
+    MyXferGenericExtenConf.vXfer = QList<QStringList>(10);
+    MyXferGenericExtenConf.vXfer[0] = {QStringLiteral("4903")};
+    MyXferGenericExtenConf.vXfer[1] = {QStringLiteral("Bia Souza")};
+    MyXferGenericExtenConf.vXfer[6] = {QStringLiteral("Y")};
+    for (int nLang = 0; nLang < 3; ++nLang) {
+        nLanguage = nLang;
+        tab->SetWindowLanguage();
+        if (!Open(0)) {
+            ASSERT_TRUE(ValidateCRM->ContactsViewAtIndicationsList(QStringLiteral("81001"), 2, 1, true, false, true));
+        }
+        const QString sName = sShots + QStringLiteral("/ContactEdit") + QString::fromLatin1(languages[nLang]);
+        MyLoginConf.sAgendaContatoIndexar = QStringLiteral("CPF");
+        View().txtContactsContactsViewMainPersonalDoc1Value->setText(QStringLiteral("12345678909"));
+        ContactKeyCheck::Check(0, ContactKeyCheck::TKey::Document, 0);
+        QApplication::processEvents();
+        page->grab().save(sName + QStringLiteral("Duplicate.png"));
+        MyLoginConf.bFoneXFerContatoAct = true;
+        auto *box = tab->findChild<QComboBox *>(QStringLiteral("cboContactsContactsViewFWD"));
+        box->clear();
+        box->addItem(QStringLiteral("Bia Souza"));
+        View().imgActions[2]->setEnabled(true);
+        emit View().imgActions[2]->clicked();
+        QApplication::processEvents();
+        page->grab().save(sName + QStringLiteral("Forward.png"));
+        emit View().imgActions[2]->clicked();
+        MyLoginConf.sAgendaContatoIndexar.clear();
+        View().txtContactsContactsViewMainPersonalNicknameValue->setText(QStringLiteral("Sem banco"));
+        const int nPort = MyConfigInfo.nDatabasePort;
+        MyConfigInfo.nDatabasePort = ClosedPort();
+        Save();
+        MyConfigInfo.nDatabasePort = nPort;
+        page->grab().save(sName + QStringLiteral("NotSaved.png"));
+        ContactEditActions::imgContactsContactsViewCancelClick(-1);
+        ValidateCRM->ContactCancelEdit(0);
+    }
+    MyXferGenericExtenConf = TXferExtenConf{};
+    nLanguage = 0;
 }
 
 } // namespace

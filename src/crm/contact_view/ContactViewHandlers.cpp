@@ -11,6 +11,7 @@
 #include "crm/contact_view/ContactViewWidgets.h"
 #include "crm/contacts/ContactEditActions.h"
 #include "crm/contacts/ContactEvents.h"
+#include "crm/contacts/ContactZipCodes.h"
 #include "crm/contacts/ContactsModuleRecord.h"
 #include "crm/contacts/ContactsTab.h"
 #include "platform/ui/EmbeddedBrowser.h"
@@ -200,6 +201,7 @@ void Bind(int nSlot, TContactsViewDynamic &c)
                          [forward] { ContactEditActions::imgContactsContactsViewFWDClick(*forward); });
     WatchValues(c);
     ContactViewKeyFields::Bind(nSlot, c);
+    ContactZipCodes::Bind(nSlot, c);
     BindBrowser(c);
     ContactViewHovers::Bind(c);
 }

@@ -133,15 +133,7 @@ TVerdict VerifyContactExists(TValidateField_OPT tFieldType, const QString &sValu
             return TVerdict::None;
         if (nCode != 0)
             return TVerdict::Failed;
-        const auto &v = found.vContactValue;
-        found.sContactID = v[0];
-        found.sName = v[1];
-        found.sSecondName = v[2];
-        found.nHotLead = ContactRows::AgeLevel(v[3], ContactRows::AgeThresholds());
-        found.tOrigin = ContactRows::Origin(v[4]);
-        found.bVisualized = TUtil::StrToBoolEx(v[5]);
-        found.bContacted = TUtil::StrToBoolEx(v[6]);
-        found.bIndication = v[7].trimmed().toLongLong() > 0;
+        ContactRows::DeriveFound(found);
         entry = found;
         return TVerdict::Found;
     });

@@ -5,10 +5,10 @@
 #include "core/records/ConfigListsTelephony.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
-#include "core/util/Guard.h"
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
 #include "crm/ValidateCRM.h"
+#include "crm/contact_view/ContactViewPointer.h"
 #include "crm/contact_view/ContactViewRecord.h"
 #include "crm/contacts/ContactSaveTexts.h"
 #include "crm/contacts/ContactsModuleEntry.h"
@@ -22,17 +22,10 @@
 
 namespace {
 
+using ContactViewPointer::Handler;
+
 constexpr int nWarningSeconds = 5;
 constexpr int nYes = 6;
-
-void Handler(const char *sName, const std::function<void()> &body)
-{
-    const QString sHandler = QString::fromLatin1(sName);
-    guarded(QStringLiteral("TfrmPrincipal.") + sHandler, LOG_TYPE_APP, duringProcess(sHandler), false, [&] {
-        body();
-        return true;
-    });
-}
 
 void CloseSlideIns()
 {
@@ -69,7 +62,7 @@ namespace ContactEditActions {
 
 void imgContactsContactsViewCancelClick(int nTag)
 {
-    Handler("imgContactsContactsViewCancelClick", [&] {
+    Handler(QStringLiteral("imgContactsContactsViewCancelClick"), [&] {
         CloseSlideIns();
         if (!InUse(nTag)) {
             BackToList();
@@ -89,7 +82,7 @@ void imgContactsContactsViewCancelClick(int nTag)
 
 void imgContactsContactsViewFWDClick(IndexedImage &image)
 {
-    Handler("imgContactsContactsViewFWDClick", [&] {
+    Handler(QStringLiteral("imgContactsContactsViewFWDClick"), [&] {
         QWidget *panel = ForwardPanel();
         const int nSlot = image.property("Tag").toInt();
         if (!panel || !image.isEnabled() || !InUse(nSlot))
@@ -123,7 +116,7 @@ QString ForwardDestination(const QString &sChosenName)
 
 void cmdContactsContactsViewFWDClick()
 {
-    Handler("cmdContactsContactsViewFWDClick", [&] {
+    Handler(QStringLiteral("cmdContactsContactsViewFWDClick"), [&] {
         QWidget *panel = ForwardPanel();
         CloseSlideIns();
         if (panel)
