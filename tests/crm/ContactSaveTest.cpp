@@ -636,6 +636,7 @@ TEST_F(ContactSaveTest, EditStatesPictures)
         if (!Open(0)) {
             ASSERT_TRUE(ValidateCRM->ContactsViewAtIndicationsList(QStringLiteral("81001"), 2, 1, true, false, true));
         }
+        tab->ShowViewPage();
         const QString sName = sShots + QStringLiteral("/ContactEdit") + QString::fromLatin1(languages[nLang]);
         MyLoginConf.sAgendaContatoIndexar = QStringLiteral("CPF");
         View().txtContactsContactsViewMainPersonalDoc1Value->setText(QStringLiteral("12345678909"));
