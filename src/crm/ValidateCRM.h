@@ -5,6 +5,7 @@
 #include "core/records/ModuleRecords.h"
 #include "crm/contact_view/ContactViewDisplay.h"
 #include "crm/contacts/ContactRowAttributes.h"
+#include "crm/contacts/ContactSaveTransaction.h"
 #include "crm/contacts/ContactsListStatement.h"
 #include "crm/sales/leads/LeadsListStatement.h"
 
@@ -61,7 +62,13 @@ public:
     // Stores what the agent changed in the slot's view and, once stored,
     // closes it and shows the list; a refused or failed save keeps the view
     // with everything typed. True unless something unforeseen failed.
-    bool ContactSaveEdit(int nArrayPosToUse);
+    // With bExecXFer a stored contact is also handed to the agent sDestAgentCod.
+    bool ContactSaveEdit(int nArrayPosToUse, bool bExecXFer = false, const QString &sDestAgentCod = QString());
+    // Closes the slot's view: its list row released and painted as not open,
+    // its strip, state, values and controls freed (once the current event is
+    // done, so a view's own image may call it). False when the list could not
+    // be reached; the view closes all the same.
+    bool ContactCancelEdit(int nArrayPosToUse);
     // The company's rules for the 26 optional contact fields.
     bool GetContactsFieldIsVisible(TCRM_Contacts_Fields_OPT tContactField);
     bool GetContactsFieldIsReadOnly(TCRM_Contacts_Fields_OPT tContactField);
@@ -103,9 +110,12 @@ private:
     void FreeUnbuiltSlot(int nSlot, int nListRow);
     void HideOpenViews();
     // The answer of the database to a save, back on the user-interface thread.
-    void ContactSaved(int nSlot, const QString &sContactID, bool bCommitted, bool bNoConnection, const QString &sError);
-    // Frees a stored contact's view and its list row, and shows the list.
-    void CloseSavedView(int nSlot);
+    void ContactSaved(int nSlot, const QString &sContactID, bool bForward, const QList<TContactWrite> &vWrites,
+                      const ContactSaveTransaction::TResult &result);
+    // The list read again after a new contact or a forward.
+    void RefreshContactsList();
+    // The list entry of a saved contact shows its new name and document.
+    void UpdateListEntry(int nSlot);
     void ShowListWithNoFreeSlot();
     // The leads list's layout from a copy of the table.
     bool PresentLeadsList(const TContactsListFilters &filters, bool bOnlyFilter);

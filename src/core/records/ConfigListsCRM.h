@@ -45,6 +45,8 @@ struct TCRMParamConf {
     TCRMParamGeneralConf MyCRMParamTratamentoConf;
     TCRMParamGeneralConf MyCRMParamProfissaoConf;
     TCRMParamGeneralConf MyCRMParamEmpresaConf;
+    // The rows of the last ZIP code looked up, 14 columns from active to longitude.
+    TCRMParamGeneralConf MyCRMZipCodeInfoConf;
 };
 
 // The sales lists below are members of TProposalsConf (ConfigLists.h). The

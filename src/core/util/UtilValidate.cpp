@@ -6,11 +6,6 @@
 
 namespace {
 
-bool isDocumentSeparator(QChar ch)
-{
-    return ch == u'.' || ch == u'-' || ch == u'/';
-}
-
 int checkDigit(int nSum)
 {
     return nSum % 11 < 2 ? 0 : 11 - nSum % 11;
@@ -31,25 +26,34 @@ bool isEmailList(const QString &sText)
     return true;
 }
 
+// The 11 digits of a personal tax number written plain or as
+// "529.982.247-25"; empty for any other form.
+QString personalTaxDigits(const QString &sText)
+{
+    static const QRegularExpression FORMS(QStringLiteral(R"(^(?:[0-9]{11}|[0-9]{3}\.[0-9]{3}\.[0-9]{3}-[0-9]{2})$)"));
+    if (!FORMS.match(sText).hasMatch())
+        return {};
+    QString sDigits = sText;
+    sDigits.remove(u'.').remove(u'-');
+    return sDigits;
+}
+
+// Eleven equal digits pass the check-digit rule but are no one's number.
 bool isPersonalTaxNumber(const QString &sText)
 {
-    if (sText.size() < 3)
+    const QString sDigits = personalTaxDigits(sText);
+    if (sDigits.isEmpty() || sDigits.count(sDigits.at(0)) == sDigits.size())
         return false;
     int nSum1 = 0;
     int nSum2 = 0;
-    int k = 0;
-    for (const QChar ch : QStringView(sText).left(sText.size() - 2)) {
-        if (isDocumentSeparator(ch))
-            continue;
-        if (!ch.isDigit() || ch > u'9')
-            return false;
-        ++k;
-        nSum1 += ch.digitValue() * (11 - k);
-        nSum2 += ch.digitValue() * (12 - k);
+    for (int k = 1; k <= 9; ++k) {
+        const int nDigit = sDigits.at(k - 1).digitValue();
+        nSum1 += nDigit * (11 - k);
+        nSum2 += nDigit * (12 - k);
     }
     const int nD1 = checkDigit(nSum1);
     const int nD2 = checkDigit(nSum2 + 2 * nD1);
-    return sText.at(sText.size() - 2) == QChar(u'0' + nD1) && sText.at(sText.size() - 1) == QChar(u'0' + nD2);
+    return sDigits.at(9).digitValue() == nD1 && sDigits.at(10).digitValue() == nD2;
 }
 
 // The 14 digits of a company tax number written plain or as

@@ -4,10 +4,14 @@
 #include "core/records/Variables.h"
 #include "crm/ValidateCRM.h"
 #include "crm/contact_view/ContactViewHovers.h"
+#include "crm/contact_view/ContactViewKeyFields.h"
 #include "crm/contact_view/ContactViewPointer.h"
 #include "crm/contact_view/ContactViewRecord.h"
 #include "crm/contact_view/ContactViewTexts.h"
 #include "crm/contact_view/ContactViewWidgets.h"
+#include "crm/contacts/ContactEditActions.h"
+#include "crm/contacts/ContactEvents.h"
+#include "crm/contacts/ContactZipCodes.h"
 #include "crm/contacts/ContactsModuleRecord.h"
 #include "crm/contacts/ContactsTab.h"
 #include "platform/ui/EmbeddedBrowser.h"
@@ -158,8 +162,11 @@ void Bind(int nSlot, TContactsViewDynamic &c)
                 Handler(QString::fromLatin1(vSideImageNames[k]) + QStringLiteral("Click"), [&] {
                     if (frmPrincipal && frmPrincipal->panelClosers)
                         frmPrincipal->panelClosers->CloseContactsContactsListDynamicPanels();
-                    if (image->isEnabled() && SlotInUse(Tag(image)))
-                        ShowSidePage(Tag(image), k);
+                    if (!image->isEnabled() || !SlotInUse(Tag(image)))
+                        return;
+                    ShowSidePage(Tag(image), k);
+                    if (k == nEventsPage)
+                        ContactEvents::Refresh(Tag(image));
                 });
             });
     OnClick(c.lblContactsContactsViewMainInfo, [nSlot] {
@@ -179,7 +186,22 @@ void Bind(int nSlot, TContactsViewDynamic &c)
                     ValidateCRM->ContactSaveEdit(Tag(save));
             });
         });
+    if (IndexedImage *refresh = c.events.imgRefresh)
+        QObject::connect(refresh, &IndexedImage::clicked, refresh, [refresh] {
+            Handler("imgContactsContactsRefreshEventsClick", [&] {
+                if (refresh->isEnabled() && SlotInUse(Tag(refresh)))
+                    ContactEvents::Refresh(Tag(refresh));
+            });
+        });
+    if (IndexedImage *cancel = c.imgActions[1])
+        QObject::connect(cancel, &IndexedImage::clicked, cancel,
+                         [cancel] { ContactEditActions::imgContactsContactsViewCancelClick(Tag(cancel)); });
+    if (IndexedImage *forward = c.imgActions[2])
+        QObject::connect(forward, &IndexedImage::clicked, forward,
+                         [forward] { ContactEditActions::imgContactsContactsViewFWDClick(*forward); });
     WatchValues(c);
+    ContactViewKeyFields::Bind(nSlot, c);
+    ContactZipCodes::Bind(nSlot, c);
     BindBrowser(c);
     ContactViewHovers::Bind(c);
 }

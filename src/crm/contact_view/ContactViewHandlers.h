@@ -21,6 +21,7 @@ inline constexpr const char *vSideImageNames[nSidePages] = {
     "imgContactsContactsViewMain",         "imgContactsContactsViewHistory",     "imgContactsContactsViewEvents",
     "imgContactsContactsViewContactsLink", "imgContactsContactsViewIndications", "imgContactsContactsViewDatebook",
     "imgContactsContactsViewOrders",       "imgContactsContactsViewTickets"};
+inline constexpr int nEventsPage = 2;
 inline constexpr int nTicketsPage = 7;
 // The side bar's pictures at rest in side-bar order; the next index is the
 // picture of the shown or hovered page.

@@ -72,7 +72,25 @@ void ActionBar(TContactsViewDynamic &c)
                                         "imgContactsContactsViewNewTicket"};
     static constexpr int vRest[] = {43, 45, 140, 47, 49, 132, 136};
     for (std::size_t k = 0; k < c.imgActions.size(); ++k)
-        LightenInSlot(c.imgActions[k], names[k], vRest[k]);
+        if (k != 2)
+            LightenInSlot(c.imgActions[k], names[k], vRest[k]);
+    // The forward image keeps its open picture while its panel is shown.
+    IndexedImage *forward = c.imgActions[2];
+    const auto panelShown = [forward] {
+        const QWidget *panel = forward->window()->findChild<QWidget *>(QStringLiteral("pnlContactsContactsViewFWD"));
+        return panel && panel->isVisible();
+    };
+    OnHover(
+        forward, Name(names[2], "MouseEnter"),
+        [forward, panelShown] {
+            if (forward->isEnabled() && H::SlotInUse(Tag(forward)) && !panelShown())
+                forward->SetImageIndex(141);
+        },
+        Name(names[2], "MouseLeave"),
+        [forward, panelShown] {
+            if (H::SlotInUse(Tag(forward)) && !panelShown())
+                forward->SetImageIndex(140);
+        });
 }
 
 // The two labels over the main page: hovering one lights it; leaving greys

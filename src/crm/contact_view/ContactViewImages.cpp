@@ -69,6 +69,8 @@ QMap<int, QPixmap> PaintActions()
         const char *sSign = look.second;
         AddPair(images, nIndex, [&](const QColor &colour) { return action(colour, sSign); }, look.first);
     }
+    // The forward image while its panel is open keeps its lit look.
+    images.insert(142, images.value(141));
     return images;
 }
 

@@ -29,6 +29,28 @@ private:
     std::function<void()> onClick;
 };
 
+class ExitFilter : public QObject
+{
+public:
+    ExitFilter(QWidget *control, QString sHandler, std::function<void()> handler)
+        : QObject(control), sName(std::move(sHandler)), onExit(std::move(handler))
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            ContactViewPointer::Handler(sName, onExit);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QString sName;
+    std::function<void()> onExit;
+};
+
 class HoverFilter : public QObject
 {
 public:
@@ -73,6 +95,12 @@ void OnClick(QWidget *control, std::function<void()> onClick)
 {
     if (control)
         new ClickFilter(control, std::move(onClick));
+}
+
+void OnExit(QWidget *control, const QString &sName, std::function<void()> onExit)
+{
+    if (control)
+        new ExitFilter(control, sName, std::move(onExit));
 }
 
 void OnHover(QWidget *control, const QString &sEnter, std::function<void()> onEnter, const QString &sLeave,

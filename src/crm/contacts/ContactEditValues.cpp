@@ -36,6 +36,17 @@ QString Name(const QLabel *label)
     return label->toolTip().isEmpty() ? label->text() : label->toolTip();
 }
 
+// A field the company's rules hide or lock is never written: it keeps what is stored.
+bool Writable(const QWidget *control)
+{
+    if (!control)
+        return false;
+    const bool bHidden =
+        control->testAttribute(Qt::WA_WState_ExplicitShowHide) && control->testAttribute(Qt::WA_WState_Hidden);
+    const auto *edit = qobject_cast<const QLineEdit *>(control);
+    return !bHidden && !control->testAttribute(Qt::WA_ForceDisabled) && !(edit && edit->isReadOnly());
+}
+
 class MainRow
 {
 public:
@@ -43,29 +54,29 @@ public:
 
     void Edit(const char *sColumn, const QLineEdit *edit)
     {
-        if (edit)
+        if (Writable(edit))
             Add(sColumn, Text(edit->text()));
     }
     void Index(const char *sColumn, const QComboBox *combo)
     {
-        if (combo)
+        if (Writable(combo))
             Add(sColumn, Integer(combo->currentIndex()));
     }
     void Id(const char *sColumn, const QComboBox *combo, const TCRMParamGeneralConf &list)
     {
-        if (combo)
+        if (Writable(combo))
             Add(sColumn, Integer(IdOf(list, combo->currentText(), -1)));
     }
     // An empty date is stored as no date, never as today.
     void Date(const char *sColumn, const ContactDateBox *box)
     {
-        if (box)
+        if (Writable(box))
             Add(sColumn, box->Date().isValid() ? Text(box->Date().toString(QStringLiteral("yyyy-MM-dd")))
                                                : QStringLiteral("NULL"));
     }
     void Flag(const char *sColumn, const QCheckBox *check)
     {
-        if (check)
+        if (Writable(check))
             Add(sColumn, Text(check->isChecked() ? QStringLiteral("Y") : QStringLiteral("N")));
     }
     void Add(const char *sColumn, const QString &sValue) { vColumns.append({QString::fromLatin1(sColumn), sValue}); }
@@ -81,10 +92,10 @@ void Main(const TContactsViewDynamic &c, QList<QPair<QString, QString>> &columns
          MyCRMParamConf.MyCRMParamTratamentoConf);
     m.Edit("descricao01", c.txtContactsContactsViewMainPersonalDesc1Value);
     m.Edit("descricao02", c.txtContactsContactsViewMainPersonalDesc2Value);
-    if (c.memContactsContactsViewMainNotesValue)
+    if (Writable(c.memContactsContactsViewMainNotesValue) && !c.memContactsContactsViewMainNotesValue->isReadOnly())
         m.Add("anotacao", Text(c.memContactsContactsViewMainNotesValue->toPlainText()));
     m.Index("tipo", c.cboContactsContactsViewMainPersonalContactTypeValue);
-    if (const QLineEdit *doc1 = c.txtContactsContactsViewMainPersonalDoc1Value) {
+    if (const QLineEdit *doc1 = c.txtContactsContactsViewMainPersonalDoc1Value; Writable(doc1)) {
         const bool bCompany = c.cboContactsContactsViewMainPersonalContactTypeValue &&
                               c.cboContactsContactsViewMainPersonalContactTypeValue->currentIndex() == 1;
         m.Add("documento01", Text(ContactViewMasks::Text(*doc1, QString::fromLatin1(
@@ -118,7 +129,7 @@ void Main(const TContactsViewDynamic &c, QList<QPair<QString, QString>> &columns
     m.Flag("receber_emails_act", c.chkContactsContactsViewMainAddPersonalReceiveEMailValue);
     m.Flag("receber_correspondencias_act", c.chkContactsContactsViewMainAddPersonalReceiveCorrespondenceValue);
     for (std::size_t k = 0; k < c.txtContactsContactsViewAdditionalFieldValue.size(); ++k)
-        if (const QLineEdit *edit = c.txtContactsContactsViewAdditionalFieldValue[k])
+        if (const QLineEdit *edit = c.txtContactsContactsViewAdditionalFieldValue[k]; Writable(edit))
             columns.append({QStringLiteral("is_campo_%1").arg(k + 1, 2, 10, QLatin1Char('0')), Text(edit->text())});
 }
 

@@ -73,15 +73,8 @@ bool GetGenericContact(TOpenGenericContact &contact, const QString &sFindContact
             contact.nTotalContact = found.nTotalContact;
             return false;
         }
+        ContactRows::DeriveFound(found);
         const auto &v = found.vContactValue;
-        found.sContactID = v[0];
-        found.sName = v[1];
-        found.sSecondName = v[2];
-        found.nHotLead = ContactRows::AgeLevel(v[3], ContactRows::AgeThresholds());
-        found.tOrigin = ContactRows::Origin(v[4]);
-        found.bVisualized = TUtil::StrToBoolEx(v[5]);
-        found.bContacted = TUtil::StrToBoolEx(v[6]);
-        found.bIndication = v[7].trimmed().toLongLong() > 0;
         found.sIndicationID = found.bIndication ? v[7].trimmed() : QString();
         found.sDocument01 = v[8].trimmed();
         found.sPhoneNumber01 = v[9].trimmed();

@@ -70,4 +70,17 @@ QString PageLabel(int nFirst, int nLast, int nTotal)
            QString::number(nTotal);
 }
 
+void DeriveFound(TOpenGenericContact &contact)
+{
+    const auto &v = contact.vContactValue;
+    contact.sContactID = v[0];
+    contact.sName = v[1];
+    contact.sSecondName = v[2];
+    contact.nHotLead = AgeLevel(v[3], AgeThresholds());
+    contact.tOrigin = Origin(v[4]);
+    contact.bVisualized = TUtil::StrToBoolEx(v[5]);
+    contact.bContacted = TUtil::StrToBoolEx(v[6]);
+    contact.bIndication = v[7].trimmed().toLongLong() > 0;
+}
+
 } // namespace ContactRows

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/records/ContactsRecords.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -37,6 +39,9 @@ int AgeLevel(const QString &sAge, const std::array<int, 5> &vThresholds);
 // An origin code as the list shows it: 1 to 4, anything else 1.
 int Origin(const QString &sOrigin);
 TContactRowAttributes Derive(const QStringList &vRow, const std::array<int, 5> &vThresholds);
+// A looked-up contact's id, names, age level, origin and flags from its first
+// eight values (id, names, age in seconds, origin, viewed, contacted, indicating id).
+void DeriveFound(TOpenGenericContact &contact);
 // Whether a row passes every filter that is switched on.
 bool Presented(const TContactsListFilters &filters, const TContactRowAttributes &row);
 // The page label: first-last, " de " and the total, in the agent's language.

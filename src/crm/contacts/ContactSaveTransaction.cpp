@@ -18,54 +18,60 @@ const QString sSender = QStringLiteral("THelperSQL.ContactSaveEdit");
 
 namespace ContactSaveTransaction {
 
-TOutcome Run(const QStringList &vStatements, QString &sError)
+TResult Run(const QList<TContactWrite> &vWrites)
 {
+    TResult result;
     DatabaseConnection connection;
     if (!connection.Open(DatabaseTarget::Of(TARGET_DATABASE_MASTER))) {
-        sError = connection.LastError().sText;
-        WriteLog(sSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_ERROR, QStringLiteral("No connection for the save: ") + sError);
-        return TOutcome::NoConnection;
+        result.sError = connection.LastError().sText;
+        result.tOutcome = TOutcome::NoConnection;
+        WriteLog(sSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_ERROR, QStringLiteral("No connection for the save: ") + result.sError);
+        return result;
     }
     QSqlDatabase handle = connection.Handle();
     if (!handle.transaction()) {
-        sError = handle.lastError().text();
-        WriteLog(sSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_ERROR, QStringLiteral("No transaction for the save: ") + sError);
-        return TOutcome::NoConnection;
+        result.sError = handle.lastError().text();
+        result.tOutcome = TOutcome::NoConnection;
+        WriteLog(sSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_ERROR, QStringLiteral("No transaction for the save: ") + result.sError);
+        return result;
     }
-    TOutcome tOutcome = TOutcome::Committed;
     {
         DatabaseQuery query;
         query.Attach(connection);
-        for (const QString &sStatement : vStatements) {
-            WriteLog(sSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_VERBOSE, sStatement);
-            query.SetSQL(sStatement);
-            if (!query.ExecSQL()) {
-                sError = query.LastError().sText;
-                tOutcome = connection.IsAlive() ? TOutcome::Failed : TOutcome::NoConnection;
+        for (qsizetype k = 0; k < vWrites.size(); ++k) {
+            const TContactWrite &write = vWrites[k];
+            WriteLog(sSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_VERBOSE, write.sSQL);
+            query.SetSQL(write.sSQL);
+            const bool bRan = write.bAnswers ? query.Open() : query.ExecSQL();
+            if (!bRan) {
+                result.sError = query.LastError().sText;
+                result.nFailed = k;
+                result.tOutcome = connection.IsAlive() ? TOutcome::Failed : TOutcome::NoConnection;
                 break;
             }
+            if (write.bAnswers && query.Rows().next())
+                result.sAnswer = query.Rows().value(0).toString();
         }
         query.Close();
     }
-    if (tOutcome == TOutcome::Committed && !handle.commit()) {
-        sError = handle.lastError().text();
-        tOutcome = TOutcome::NoConnection;
+    if (result.tOutcome == TOutcome::Committed && !handle.commit()) {
+        result.sError = handle.lastError().text();
+        result.tOutcome = TOutcome::NoConnection;
     }
-    if (tOutcome != TOutcome::Committed) {
+    if (result.tOutcome != TOutcome::Committed) {
         handle.rollback();
-        WriteLog(sSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_ERROR, QStringLiteral("Save rolled back: ") + sError);
+        result.sAnswer.clear();
+        WriteLog(sSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_ERROR, QStringLiteral("Save rolled back: ") + result.sError);
     }
     connection.Close();
-    return tOutcome;
+    return result;
 }
 
-void Start(const QStringList &vStatements, std::function<void(TOutcome, const QString &)> done)
+void Start(const QList<TContactWrite> &vWrites, std::function<void(const TResult &)> done)
 {
-    QThread *thread = QThread::create([vStatements, done = std::move(done)] {
-        QString sError;
-        const TOutcome tOutcome = Run(vStatements, sError);
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [done, tOutcome, sError] { done(tOutcome, sError); },
-                                  Qt::QueuedConnection);
+    QThread *thread = QThread::create([vWrites, done = std::move(done)] {
+        const TResult result = Run(vWrites);
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [done, result] { done(result); }, Qt::QueuedConnection);
     });
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "crm/contacts/ContactEditStatements.h"
+
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 
@@ -13,10 +15,19 @@ namespace ContactSaveTransaction {
 
 enum class TOutcome { Committed, NoConnection, Failed };
 
-// Runs on the calling thread; sError holds the database's words on a failure.
-TOutcome Run(const QStringList &vStatements, QString &sError);
+struct TResult {
+    TOutcome tOutcome = TOutcome::Committed;
+    // The database's words on a failure, and the statement that failed (-1 for none).
+    QString sError;
+    qsizetype nFailed = -1;
+    // The first value of the answering statement.
+    QString sAnswer;
+};
+
+// Runs on the calling thread.
+TResult Run(const QList<TContactWrite> &vWrites);
 
 // Runs on a thread of its own, then calls done on the user-interface thread.
-void Start(const QStringList &vStatements, std::function<void(TOutcome, const QString &)> done);
+void Start(const QList<TContactWrite> &vWrites, std::function<void(const TResult &)> done);
 
 } // namespace ContactSaveTransaction

@@ -3,6 +3,7 @@
 #include "core/records/ContactsRecords.h"
 #include "core/records/ModuleRecords.h"
 #include "crm/contacts/ContactEditValues.h"
+#include "crm/contacts/ContactEvents.h"
 
 #include <QList>
 #include <QStringList>
@@ -37,6 +38,9 @@ struct TContactsModule {
     TCRMListPageInfo MyContactsListPageInfo;
     TContactsListDynamic MyContactsListDynamic;
     std::array<TContactsViewSlot, nContactViewSlots> MyContactsViewSlots{};
+    // Per slot, the other contact the last duplicate look-up found (nTotalContact 0 for none).
+    std::array<TOpenGenericContact, nContactViewSlots> MyContactOpenExistingContact{};
+    std::array<TContactsViewEvents, nContactViewSlots> MyContactsViewEvents{};
 };
 
 extern TContactsModule MyContactsModule;

@@ -3,6 +3,7 @@
 #include "core/records/Variables.h"
 #include "crm/ValidateCRM.h"
 #include "crm/contact_view/ContactViewHandlers.h"
+#include "crm/contacts/ContactEditActions.h"
 #include "crm/contacts/ContactsListPage.h"
 #include "crm/contacts/ContactsModuleEntry.h"
 #include "crm/contacts/ContactsTabTextRows.h"
@@ -51,6 +52,7 @@ QWidget *BuildForwardPanel(QWidget *parent)
     auto *button = new QPushButton(panel);
     button->setObjectName(QStringLiteral("cmdContactsContactsViewFWD"));
     button->setGeometry(100, 80, 115, button->sizeHint().height());
+    QObject::connect(button, &QPushButton::clicked, button, [] { ContactEditActions::cmdContactsContactsViewFWDClick(); });
     panel->hide();
     return panel;
 }
@@ -125,6 +127,16 @@ void ContactsTab::FreeSlot(int nSlot)
 {
     TContactsViewSlotControls &slot = Slot(nSlot);
     delete slot.pnlContactsContactsViewControl.data();
+    slot = {};
+}
+
+void ContactsTab::FreeSlotLater(int nSlot)
+{
+    TContactsViewSlotControls &slot = Slot(nSlot);
+    if (QWidget *control = slot.pnlContactsContactsViewControl) {
+        control->hide();
+        control->deleteLater();
+    }
     slot = {};
 }
 

@@ -36,6 +36,8 @@ public:
     // Creates the slot's panels, hidden; frees them.
     void CreateSlot(int nSlot);
     void FreeSlot(int nSlot);
+    // Hides the slot's view and frees it once the current event is done.
+    void FreeSlotLater(int nSlot);
     bool SlotShown(int nSlot) const;
     // Shows the list page, or the view page with the slot's view.
     void ShowListPage();

@@ -1,6 +1,7 @@
-// Saving an edited contact: the checks, then every change in one transaction
-// off the user-interface thread; the view closes only once it is stored, and
-// stays with everything typed when it is not.
+// Saving a contact: the key field, the compulsory fields and the e-mails are
+// checked, then every change goes in one transaction off the user-interface
+// thread; the view closes only once it is stored, and stays with everything
+// typed when it is not.
 
 #include "crm/ValidateCRM.h"
 
@@ -9,19 +10,24 @@
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
+#include "core/util/Util.h"
 #include "core/validate/Validate.h"
 #include "crm/contact_view/ContactViewHandlers.h"
 #include "crm/contact_view/ContactViewMasks.h"
 #include "crm/contact_view/ContactViewRecord.h"
 #include "crm/contacts/ContactEditStatements.h"
+#include "crm/contacts/ContactKeyCheck.h"
+#include "crm/contacts/ContactSaveTexts.h"
 #include "crm/contacts/ContactSaveTransaction.h"
 #include "crm/contacts/ContactStatements.h"
+#include "crm/contacts/ContactsListPage.h"
 #include "crm/contacts/ContactsModuleRecord.h"
 #include "crm/contacts/ContactsTab.h"
 #include "crm/contacts/ContactsTexts.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -48,18 +54,48 @@ void Error(const QString &sText, int nSeconds)
     TValidate::ShowTrayIconMessage(MSG_TRAYERROR, sText, nSeconds);
 }
 
+void Warning(const QString &sText)
+{
+    WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING, sText);
+    TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, sText, nErrorSeconds);
+}
+
+bool IsCompany(const TContactsViewDynamic &c)
+{
+    return c.cboContactsContactsViewMainPersonalContactTypeValue &&
+           c.cboContactsContactsViewMainPersonalContactTypeValue->currentIndex() == 1;
+}
+
+QString Document(const TContactsViewDynamic &c)
+{
+    const QLineEdit *doc1 = c.txtContactsContactsViewMainPersonalDoc1Value;
+    return doc1 ? ContactViewMasks::Text(*doc1, QString::fromLatin1(IsCompany(c) ? ContactViewMasks::sCompanyDocument
+                                                                                  : ContactViewMasks::sPersonDocument))
+                : QString();
+}
+
 // A first name and a document of at least 11 characters.
 bool HasCompulsoryFields(const TContactsViewDynamic &c)
 {
     const QLineEdit *name = c.txtContactsContactsViewMainPersonalDesc1Value;
-    const QLineEdit *doc1 = c.txtContactsContactsViewMainPersonalDoc1Value;
-    if (!name || !doc1)
-        return false;
-    const bool bCompany = c.cboContactsContactsViewMainPersonalContactTypeValue &&
-                          c.cboContactsContactsViewMainPersonalContactTypeValue->currentIndex() == 1;
-    const QString sDoc = ContactViewMasks::Text(
-        *doc1, QString::fromLatin1(bCompany ? ContactViewMasks::sCompanyDocument : ContactViewMasks::sPersonDocument));
-    return !name->text().trimmed().isEmpty() && sDoc.trimmed().size() >= 11;
+    return name && !name->text().trimmed().isEmpty() && Document(c).trimmed().size() >= 11;
+}
+
+// Every e-mail row that holds something holds addresses.
+bool EMailsWellFormed(TContactsViewDynamic &c)
+{
+    for (const TContactViewRow &row : c.vEMails) {
+        if (!row.txtValue || row.txtValue->text().trimmed().isEmpty())
+            continue;
+        int nBrand = 0;
+        if (!TUtil::ValidateField(VALIDATE_FIELD_EMAIL, row.txtValue->text(), nBrand)) {
+            row.txtValue->setFocus();
+            WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_WARNING, Tr(ContactSaveTexts::MSG_7024));
+            TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(ContactSaveTexts::MSG_7024), nCheckSeconds);
+            return false;
+        }
+    }
+    return true;
 }
 
 // The agent's note: the memo's text, or after a "No" to the question the
@@ -76,9 +112,53 @@ std::optional<QString> Note(int nSlot)
     return std::nullopt;
 }
 
+// The contact who indicated a new one: the id its link shows.
+QString IndicatingContact(const TContactsViewDynamic &c)
+{
+    const QLabel *link = c.lnkContactsContactsViewMainPersonalIndicatedByValue;
+    return link && !link->isHidden() ? link->text().trimmed() : QString();
+}
+
+// Linking a lead to the contact made from it belongs to the leads' requests,
+// which this build does not hold yet.
+bool UpdateLeadContactIndication(const QString &sLeadID, const QString &sContactID)
+{
+    WriteLog(QStringLiteral("TValidate.UpdateLeadContactIndication"), LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING,
+             QStringLiteral("TValidate.UpdateLeadContactIndication is not part of this build: lead ") + sLeadID +
+                 QStringLiteral(" not linked to contact ") + sContactID + QLatin1Char('.'));
+    return false;
+}
+
+void LinkLead(const QString &sLeadInfo, const QString &sContactID)
+{
+    if (sLeadInfo.trimmed().isEmpty())
+        return;
+    const QStringList vItems = sLeadInfo.split(QLatin1Char('#'));
+    if (vItems.size() < 2) {
+        Warning(Tr(ContactSaveTexts::MSG_7075));
+        return;
+    }
+    if (!UpdateLeadContactIndication(vItems.first(), sContactID))
+        Warning(Tr(ContactSaveTexts::MSG_7074));
+}
+
+// The text that tells the agent why the save did not store the contact.
+QString FailureText(const QList<TContactWrite> &vWrites, const ContactSaveTransaction::TResult &result,
+                    const QString &sContactID)
+{
+    if (result.tOutcome == ContactSaveTransaction::TOutcome::NoConnection)
+        return Tr(ContactsTexts::SAVE_NO_CONNECTION);
+    const TTextTriple *pFailure = result.nFailed >= 0 && result.nFailed < vWrites.size()
+                                      ? vWrites[result.nFailed].pFailure
+                                      : &ContactsTexts::MSG_3049;
+    if (!pFailure)
+        return Tr(ContactSaveTexts::MSG_3142_HEAD) + sContactID + Tr(ContactSaveTexts::MSG_3142_TAIL) + result.sError;
+    return Tr(*pFailure) + result.sError;
+}
+
 } // namespace
 
-bool TValidateCRM::ContactSaveEdit(int nArrayPosToUse)
+bool TValidateCRM::ContactSaveEdit(int nArrayPosToUse, bool bExecXFer, const QString &sDestAgentCod)
 {
     return guarded(sSender, LOG_TYPE_VALIDATE, duringProcess(QStringLiteral("ContactSaveEdit")), false, [&] {
         const int nSlot = nArrayPosToUse;
@@ -87,79 +167,111 @@ bool TValidateCRM::ContactSaveEdit(int nArrayPosToUse)
             return true;
         TContactsViewDynamic &c = Controls(nSlot);
         const QString sContactID = Slot(nSlot).sContactID;
-        if (sContactID == sNewContactID) {
-            WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING,
-                     QStringLiteral("Storing a new contact is not part of this build."));
+        const bool bNew = sContactID == sNewContactID;
+        if (ContactKeyCheck::CheckForSave(nSlot) != ContactKeyCheck::TResult::Passed)
             return true;
-        }
         if (!HasCompulsoryFields(c)) {
-            Error(Tr(ContactsTexts::MSG_3022), nCheckSeconds);
+            Error(Tr(bNew ? ContactSaveTexts::MSG_3021 : ContactsTexts::MSG_3022), nCheckSeconds);
             if (c.txtContactsContactsViewMainPersonalDesc1Value)
                 c.txtContactsContactsViewMainPersonalDesc1Value->setFocus();
             return true;
         }
-        const std::optional<QString> note = Note(nSlot);
-        if (!note) {
-            ContactViewHandlers::ShowSidePage(nSlot, 0);
-            if (c.memContactsContactsViewMainHistoryValue)
-                c.memContactsContactsViewMainHistoryValue->setFocus();
+        if (!EMailsWellFormed(c))
             return true;
+        QList<TContactWrite> vWrites;
+        const TContactEditValues now = ContactEditValues::Collect(c);
+        if (bNew) {
+            vWrites = ContactEditStatements::NewContact(now, IndicatingContact(c));
+        } else {
+            const std::optional<QString> note = Note(nSlot);
+            if (!note) {
+                ContactViewHandlers::ShowSidePage(nSlot, 0);
+                if (c.memContactsContactsViewMainHistoryValue)
+                    c.memContactsContactsViewMainHistoryValue->setFocus();
+                return true;
+            }
+            const TLoginConf &l = MyLoginConf;
+            vWrites = ContactEditStatements::Changes(sContactID, Slot(nSlot).opened, now);
+            vWrites << ContactEditStatements::HistoryNote(sContactID, *note)
+                    << TContactWrite{THelperSQL::SetSQLInsertContactEvents(l.sAgenteCod, l.nEquipeRespCod, l.nEquipeCod,
+                                                                           l.nOperacaoCod, l.nDepartamentoCod,
+                                                                           l.nEmpresaCod, sContactID,
+                                                                           QStringLiteral("editData"), QString()),
+                                     &ContactsTexts::MSG_3020};
+            if (bExecXFer)
+                vWrites << ContactEditStatements::Forward(sContactID, sDestAgentCod);
         }
-        const TLoginConf &l = MyLoginConf;
-        QStringList vStatements = ContactEditStatements::Changes(sContactID, Slot(nSlot).opened,
-                                                                 ContactEditValues::Collect(c));
-        vStatements << ContactEditStatements::HistoryNote(sContactID, *note)
-                    << THelperSQL::SetSQLInsertContactEvents(l.sAgenteCod, l.nEquipeRespCod, l.nEquipeCod,
-                                                             l.nOperacaoCod, l.nDepartamentoCod, l.nEmpresaCod,
-                                                             sContactID, QStringLiteral("editData"), QString());
         // The view waits, untouchable, until the database has answered.
         QPointer<QWidget> view = c.pnlContactsContactsViewControl;
         if (view)
             view->setEnabled(false);
         QApplication::setOverrideCursor(Qt::BusyCursor);
-        ContactSaveTransaction::Start(vStatements, [this, view, nSlot, sContactID](auto tOutcome, const QString &sError) {
+        const bool bForward = bExecXFer && !bNew;
+        ContactSaveTransaction::Start(vWrites, [this, view, nSlot, sContactID, vWrites, bForward](const auto &result) {
             QApplication::restoreOverrideCursor();
             // A view freed meanwhile (a new login) has nobody left to tell.
             if (!view)
                 return;
-            ContactSaved(nSlot, sContactID, tOutcome == ContactSaveTransaction::TOutcome::Committed,
-                         tOutcome == ContactSaveTransaction::TOutcome::NoConnection, sError);
+            ContactSaved(nSlot, sContactID, bForward, vWrites, result);
         });
         return true;
     });
 }
 
-void TValidateCRM::ContactSaved(int nSlot, const QString &sContactID, bool bCommitted, bool bNoConnection,
-                                const QString &sError)
+void TValidateCRM::ContactSaved(int nSlot, const QString &sContactID, bool bForward,
+                                const QList<TContactWrite> &vWrites, const ContactSaveTransaction::TResult &result)
 {
     guarded(sSender, LOG_TYPE_VALIDATE, duringProcess(QStringLiteral("ContactSaveEdit")), false, [&] {
         TContactsViewDynamic &c = Controls(nSlot);
-        if (!bCommitted) {
+        if (result.tOutcome != ContactSaveTransaction::TOutcome::Committed) {
             if (c.pnlContactsContactsViewControl)
                 c.pnlContactsContactsViewControl->setEnabled(true);
-            Error(bNoConnection ? Tr(ContactsTexts::SAVE_NO_CONNECTION) : Tr(ContactsTexts::MSG_3049) + sError,
-                  nErrorSeconds);
+            Error(FailureText(vWrites, result, sContactID), nErrorSeconds);
             return true;
         }
         // The slot may have been closed or reused while the database worked.
-        if (Slot(nSlot).sContactID == sContactID)
-            CloseSavedView(nSlot);
+        if (Slot(nSlot).sContactID != sContactID)
+            return true;
+        const bool bNew = sContactID == sNewContactID;
+        if (bNew)
+            LinkLead(Slot(nSlot).sIndicatedByLeadInfo, result.sAnswer);
+        if (bNew || bForward)
+            RefreshContactsList();
+        else
+            UpdateListEntry(nSlot);
+        ContactCancelEdit(nSlot);
+        ShowListWithNoFreeSlot();
         return true;
     });
 }
 
-void TValidateCRM::CloseSavedView(int nSlot)
+void TValidateCRM::RefreshContactsList()
 {
-    const QString sContactID = MyContactsModule.MyContactsViewSlots.at(static_cast<std::size_t>(nSlot)).sContactID;
-    {
-        std::lock_guard lock(crsContacts);
-        TContactsModule &m = MyContactsModule;
-        for (int r = 0; r < std::min<int>(m.nTotalContactsList, static_cast<int>(m.vContactsList.size())); ++r)
-            if (m.vContactsList[r].value(CONTACTS_LIST_COD) == sContactID)
-                m.MyContactsDBInfo.at(static_cast<std::size_t>(r)).bUsedByOpenedTab = false;
-    }
     if (ContactsTab *tab = CurrentContactsTab())
-        tab->FreeSlot(nSlot);
-    FreeUnbuiltSlot(nSlot, -1);
-    ShowListWithNoFreeSlot();
+        ContactsList({}, false, tab->ListPage()->Filters(), CRM_CONTACT_READ_FIRSTSTEP);
+}
+
+void TValidateCRM::UpdateListEntry(int nSlot)
+{
+    guarded(sSender, LOG_TYPE_VALIDATE, QStringLiteral("Contacts List Update Process."), false, [&] {
+        ContactsTab *tab = CurrentContactsTab();
+        const TContactsViewDynamic &c = Controls(nSlot);
+        const TContactsListDynamic &list = MyContactsModule.MyContactsListDynamic;
+        if (!tab || !c.txtContactsContactsViewMainPersonalDesc1Value)
+            return true;
+        for (int r = 0; r < list.nTotal; ++r) {
+            if (list.sContactID[static_cast<std::size_t>(r)] != Slot(nSlot).sContactID)
+                continue;
+            const TContactsListEntry &entry = tab->ListPage()->Entry(r);
+            QString sName = c.txtContactsContactsViewMainPersonalDesc1Value->text();
+            if (!IsCompany(c) && c.txtContactsContactsViewMainPersonalDesc2Value)
+                sName += QLatin1Char(' ') + c.txtContactsContactsViewMainPersonalDesc2Value->text();
+            if (entry.lblFullName)
+                entry.lblFullName->setText(sName);
+            if (entry.lblDoc01)
+                entry.lblDoc01->setText(TUtil::FormatDocumentNumber(Document(c)));
+            break;
+        }
+        return true;
+    });
 }
