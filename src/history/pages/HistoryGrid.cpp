@@ -16,14 +16,18 @@ int Fill(QTableWidget &grid, const QList<THistoryColumn> &vColumns, const QList<
     grid.horizontalHeader()->show();
     grid.setColumnCount(static_cast<int>(vColumns.size()));
     grid.setRowCount(std::max<int>(static_cast<int>(vCells.size()), 1));
-    int nFixed = 0;
     QStringList vTitles;
-    for (const THistoryColumn &column : vColumns) {
-        nFixed += column.nWidth;
+    for (const THistoryColumn &column : vColumns)
         vTitles.append(column.sTitle);
+    // The stretch column takes what the others leave, also on a page not
+    // laid out yet (a hidden page's grid has no width of its own).
+    QHeaderView &header = *grid.horizontalHeader();
+    for (int c = 0; c < vColumns.size(); ++c) {
+        const bool bStretch = vColumns[c].nWidth <= 0;
+        header.setSectionResizeMode(c, bStretch ? QHeaderView::Stretch : QHeaderView::Interactive);
+        if (!bStretch)
+            grid.setColumnWidth(c, vColumns[c].nWidth);
     }
-    for (int c = 0; c < vColumns.size(); ++c)
-        grid.setColumnWidth(c, vColumns[c].nWidth > 0 ? vColumns[c].nWidth : std::max(50, grid.width() - nFixed - 25));
     grid.setHorizontalHeaderLabels(vTitles);
     for (int r = 0; r < vCells.size(); ++r)
         for (int c = 0; c < vColumns.size(); ++c)
@@ -39,6 +43,7 @@ void ShowWaiting(QTableWidget &grid, const QString &sWaiting)
     grid.horizontalHeader()->hide();
     grid.setColumnCount(1);
     grid.setRowCount(1);
+    grid.horizontalHeader()->setSectionResizeMode(0, QHeaderView::Interactive);
     grid.setColumnWidth(0, std::max(0, grid.width() - 4));
     grid.setItem(0, 0, new QTableWidgetItem(sWaiting));
     grid.setEnabled(false);

@@ -26,6 +26,8 @@ QTableWidget *Grid(QWidget *parent, const QString &sName)
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    grid->setWordWrap(false);
+    grid->setStyleSheet(QStringLiteral("QTableWidget, QHeaderView::section { font-size: 8pt; }"));
     return grid;
 }
 

@@ -217,6 +217,7 @@ TEST_F(HistoryReadsTest, DemoDayPagesThroughTheirSearchButtons)
         EXPECT_EQ(tab->loginPage->grdHistoryLoginHistory->rowCount(), 2);
         EXPECT_EQ(tab->findChild<QLabel *>(QStringLiteral("lblHistoryLoginHistoryInfoConfirmedValue"))->text(),
                   QStringLiteral("04:04:00"));
+        QCoreApplication::processEvents();
         if (!sFolder.isEmpty())
             tabHistory.grab().save(QDir(sFolder).filePath(QStringLiteral("history-login-%1.png").arg(QLatin1String(sLanguages[nShown]))));
 
@@ -234,10 +235,12 @@ TEST_F(HistoryReadsTest, DemoDayPagesThroughTheirSearchButtons)
         ASSERT_TRUE(ValidateHistory->CreatePauseHistoryManual());
         EXPECT_EQ(history.MyPauseHistorySummary.nARowTotal, 4);
         EXPECT_EQ(tab->pausePage->grids[PauseHistoryPage::VIEW_SUMMARY]->item(4, 1)->text(), QStringLiteral("00:32:30"));
+        QCoreApplication::processEvents();
         if (!sFolder.isEmpty())
             tabHistory.grab().save(QDir(sFolder).filePath(QStringLiteral("history-pause-summary-%1.png").arg(QLatin1String(sLanguages[nShown]))));
         tab->pausePage->SwitchTo(PauseHistoryPage::VIEW_MANUAL);
         tab->FilterClick();
+        QCoreApplication::processEvents();
         if (!sFolder.isEmpty())
             tabHistory.grab().save(QDir(sFolder).filePath(QStringLiteral("history-pause-manual-%1.png").arg(QLatin1String(sLanguages[nShown]))));
         tab->CloseSlideIns();
