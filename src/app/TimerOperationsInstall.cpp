@@ -12,6 +12,7 @@
 #include "crm/sales/leads/LeadsListPage.h"
 #include "crm/sales/leads/LeadsTab.h"
 #include "crm/sales/leads/LeadViewHooks.h"
+#include "history/controllers/ValidateHistory.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
 
@@ -75,6 +76,17 @@ void InstallTimerOperations()
         return WithTelephony([&](TValidateTelephony &tel) { return tel.ValidateAudioDevices(sIn, sOut, sRing); });
     };
     operations.PresentCustomerInfoOfCall = [] { return ScreenPop::PresentCustomerInfoOfCall(); };
+    const auto history = [](bool (TValidateHistory::*create)()) {
+        return [create] { return ValidateHistory && (ValidateHistory->*create)(); };
+    };
+    operations.ReadSecondStep[static_cast<int>(TReadSecondStep::LoginHistory)] =
+        history(&TValidateHistory::CreateLoginHistory);
+    operations.ReadSecondStep[static_cast<int>(TReadSecondStep::PauseHistorySummary)] =
+        history(&TValidateHistory::CreatePauseHistorySummary);
+    operations.ReadSecondStep[static_cast<int>(TReadSecondStep::PauseHistorySystemic)] =
+        history(&TValidateHistory::CreatePauseHistorySystemic);
+    operations.ReadSecondStep[static_cast<int>(TReadSecondStep::PauseHistoryManual)] =
+        history(&TValidateHistory::CreatePauseHistoryManual);
     operations.ReadSecondStep[static_cast<int>(TReadSecondStep::TelephonyCustomerHistory)] = [] {
         return ScreenPop::ShowCustomerHistory();
     };

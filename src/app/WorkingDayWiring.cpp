@@ -10,6 +10,7 @@
 #include "crm/sales/leads/LeadsStart.h"
 #include "crm/sales/leads/LeadsTab.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
+#include "history/pages/HistoryTab.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
 #include "ui/shell/navigation/ModuleNavigation.h"
 #include "ui/shell/window/frmPrincipal.h"
@@ -119,6 +120,8 @@ protected:
             tab->SetWindowLanguage();
         if (LeadsTab *tab = CurrentLeadsTab())
             tab->SetWindowLanguage();
+        if (HistoryTab *tab = CurrentHistoryTab())
+            tab->SetWindowLanguage();
         if (ValidateChat)
             ValidateChat->SetViewsLanguage();
     }
@@ -161,4 +164,5 @@ void WireWorkingDay(TfrmPrincipal &window)
         };
     InstallContactsTab(window);
     InstallLeadsTab(window);
+    InstallHistoryTab(window);
 }

@@ -4,6 +4,9 @@
 #include "core/records/Variables.h"
 #include "core/util/ClickToCall.h"
 #include "core/util/Util.h"
+#include "history/controllers/ValidateHistory.h"
+#include "ui/shell/navigation/ModuleButtons.h"
+#include "ui/shell/reads/BackgroundReads.h"
 #include "login/agentday/ModuleHooks.h"
 #include "login/workingday/WorkingDayParts.h"
 #include "platform/ui/IndexedImage.h"
@@ -18,7 +21,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QAction>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -172,6 +177,36 @@ TEST_F(ProgramWiringTest, AClickToCallOpensTheTelephonyTabWithTheNumberAndTriesT
     EXPECT_EQ(MyAppControl.MyTelephonyInfo.MyClickToCallLeadsInfo.sNumber2Dial, QStringLiteral("551133334444"));
     for (const RecordingNotifier::Shown &shown : notifier.trayMessages)
         EXPECT_FALSE(shown.sText.startsWith(QStringLiteral("3185"))) << shown.sText.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProgramWiringTest, TheHistoryMenuOpensTheLoginPageWhichTheTimerBuildsOnceItsReadEnds)
+{
+    ValidateHistory = new TValidateHistory();
+    MyLoginConf.bFoneExibirHistorico = true;
+    window->moduleButtons->MenuItem("mniHistory")->setEnabled(true);
+    window->moduleButtons->MenuItem("mniHistory")->trigger();
+    EXPECT_EQ(window->pgcMain->currentWidget()->objectName(), QStringLiteral("tabHistory"));
+    auto *pages = window->findChild<PageControl *>(QStringLiteral("pgcHistory"));
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("tabHistoryLogin"));
+
+    TCallHistoryGeneric &logins = MyAppControl.MyHistoryInfo.MyLoginHistory;
+    logins.vCalls = {{QStringLiteral("2"), QStringLiteral("Agente Um"), QStringLiteral("14/12/2026"), QStringLiteral("07:58"),
+                      QStringLiteral("14/12/2026"), QStringLiteral("12:02"), QStringLiteral("14640"), QStringLiteral("14640"),
+                      QStringLiteral("14640"), QStringLiteral("14640")}};
+    logins.bUpdating = true;
+    logins.bReadyToRead = true;
+    BackgroundReads::HistoriesCallsChatsDatebook();
+    EXPECT_FALSE(logins.bUpdating);
+    auto *grid = window->findChild<QTableWidget *>(QStringLiteral("grdHistoryLoginHistory"));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(grid->item(0, 1), nullptr);
+    EXPECT_EQ(grid->item(0, 1)->text(), QStringLiteral("Agente Um"));
+    delete std::exchange(ValidateHistory, nullptr);
 }
 
 } // namespace

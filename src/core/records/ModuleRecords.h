@@ -268,6 +268,18 @@ struct TRNAHistory : TReadFlags {
     int nLastUpdateDay = 0;
 };
 
+// One history page's rows as the read gave them, one text per column; the
+// user-interface thread alone writes them (the read hands them over).
+struct TCallHistoryGeneric : TReadFlags {
+    int nTotal = 0;
+    QList<QStringList> vCalls;
+};
+
+// A pause list also keeps the grid row of its "Total" line (-1: none).
+struct TCallHistoryPause : TCallHistoryGeneric {
+    int nARowTotal = -1;
+};
+
 struct THistoryInfo {
     TRNAHistory MyRNAHistory;
     TReadFlags MySummaryCallHistory;
@@ -278,10 +290,10 @@ struct THistoryInfo {
     TReadFlags MySummaryServicesOfflineMessageHistory;
     TReadFlags MyCallHistory;
     TReadFlags MyNPSHistory;
-    TReadFlags MyLoginHistory;
-    TReadFlags MyPauseHistorySummary;
-    TReadFlags MyPauseHistorySystemic;
-    TReadFlags MyPauseHistoryManual;
+    TCallHistoryGeneric MyLoginHistory;
+    TCallHistoryPause MyPauseHistorySummary;
+    TCallHistoryPause MyPauseHistorySystemic;
+    TCallHistoryPause MyPauseHistoryManual;
 };
 
 struct TSystemInfoInfo {

@@ -51,7 +51,8 @@ QString SqlQuote::integer(const QString &sValue)
 {
     bool bOk = false;
     const qint64 nValue = sValue.trimmed().toLongLong(&bOk, 10);
-    if (!bOk)
+    // The conversion stops at a NUL: "2<NUL>' or 1=1" would read as 2.
+    if (!bOk || sValue.contains(QChar(0)))
         throw std::invalid_argument("value is not an integer");
     return QString::number(nValue);
 }

@@ -1,10 +1,177 @@
 #include "history/controllers/ValidateHistory.h"
 
 #include "core/log/Logger.h"
+#include "core/records/Translate.h"
+#include "core/records/Variables.h"
+#include "core/util/Guard.h"
+#include "history/pages/HistoryTab.h"
+#include "history/pages/HistoryTexts.h"
+#include "history/pages/LoginHistoryPage.h"
+#include "history/pages/PauseHistoryPage.h"
+#include "history/reads/HistoryStatements.h"
+
+#include <QApplication>
+
+#include <functional>
 
 TValidateHistory *ValidateHistory = nullptr;
+
+namespace {
+
+const QString sSender = QStringLiteral("TValidateHistory.");
+
+bool Guarded(const char *sMethod, const std::function<bool()> &body)
+{
+    const QString sName = QString::fromLatin1(sMethod);
+    return guarded(sSender + sName, LOG_TYPE_VALIDATE, duringProcess(sName), false, body);
+}
+
+THistoryReadScope Scope(const QString &sData)
+{
+    return {MyLoginConf.nEmpresaCod, MyLoginConf.sAgenteCod, sData, MyLoginConf.nFoneAgenteHistoricoQtd};
+}
+
+// One step of a reader: the member goes to reading, the executor starts its
+// thread, and the code is logged; a failure's message goes to the log only.
+bool ReadStep(const char *sReader, const char *sExecutor, const TTextTriple &failure,
+              const std::function<int()> &execute)
+{
+    const QString sLogSender = QStringLiteral("TValidate.") + QString::fromLatin1(sReader);
+    const QString sName = QString::fromLatin1(sExecutor);
+    WriteLog(sLogSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Before calling ") + sName + QStringLiteral(" process."));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const int nCode = execute();
+    QApplication::restoreOverrideCursor();
+    WriteLog(sLogSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE,
+             QStringLiteral("After calling ") + sName + QStringLiteral(" process. (Returned: ") + QString::number(nCode) +
+                 QLatin1Char(')'));
+    switch (nCode) {
+    case 0: WriteLog(sLogSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Success returned.")); return true;
+    case -3: WriteLog(sLogSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("No fields found.")); return false;
+    case -1:
+    case -2:
+    case -99: WriteLog(sLogSender, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING, Tr(failure) + QString::number(nCode)); return false;
+    default: return false;
+    }
+}
+
+void StartReading(TReadFlags &flags)
+{
+    flags.bUpdating = true;
+    flags.bReadyToRead = false;
+}
+
+PauseHistoryPage::TFilter PauseFilter(const HistoryTab &tab)
+{
+    return static_cast<PauseHistoryPage::TFilter>(tab.PauseFilter());
+}
+
+bool BuildPause(const char *sMethod, PauseHistoryPage::TView tView, TCallHistoryPause &record)
+{
+    return Guarded(sMethod, [&] {
+        HistoryTab *tab = CurrentHistoryTab();
+        if (!tab)
+            return false;
+        record.nARowTotal = tab->pausePage->Show(tView, record.vCalls, PauseFilter(*tab));
+        return true;
+    });
+}
+
+bool ClearPause(const char *sMethod, PauseHistoryPage::TView tView, TCallHistoryPause &record)
+{
+    return Guarded(sMethod, [&] {
+        record.nARowTotal = -1;
+        HistoryTab *tab = CurrentHistoryTab();
+        if (!tab)
+            return false;
+        tab->pausePage->ShowWaiting(tView);
+        return true;
+    });
+}
+
+} // namespace
 
 TValidateHistory::TValidateHistory()
 {
     WriteLog(QStringLiteral("TValidateHistory.Create"), LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Initializing TValidateHistory."));
+}
+
+bool TValidateHistory::GetLoginHistory(const QString &sData)
+{
+    StartReading(MyAppControl.MyHistoryInfo.MyLoginHistory);
+    return ReadStep("GetLoginHistory", "GetLoginHistory", untHistoryTexts::MSG_3083_LOGIN,
+                    [&] { return THelperSQL::GetLoginHistory(Scope(sData)); });
+}
+
+bool TValidateHistory::GetPauseHistory(const QString &sData)
+{
+    THistoryInfo &history = MyAppControl.MyHistoryInfo;
+    StartReading(history.MyPauseHistorySummary);
+    StartReading(history.MyPauseHistorySystemic);
+    StartReading(history.MyPauseHistoryManual);
+    const THistoryReadScope scope = Scope(sData);
+    ReadStep("GetPauseHistory", "GetPauseHistorySummary", untHistoryTexts::MSG_3083_PAUSE_SUMMARY,
+             [&] { return THelperSQL::GetPauseHistorySummary(scope); });
+    ReadStep("GetPauseHistory", "GetPauseHistorySystemic", untHistoryTexts::MSG_3161,
+             [&] { return THelperSQL::GetPauseHistorySystemic(scope); });
+    return ReadStep("GetPauseHistory", "GetPauseHistoryManual", untHistoryTexts::MSG_3162,
+                    [&] { return THelperSQL::GetPauseHistoryManual(scope); });
+}
+
+bool TValidateHistory::CreateLoginHistory()
+{
+    return Guarded("CreateLoginHistory", [] {
+        HistoryTab *tab = CurrentHistoryTab();
+        if (!tab)
+            return false;
+        tab->loginPage->Show(MyAppControl.MyHistoryInfo.MyLoginHistory.vCalls);
+        return true;
+    });
+}
+
+bool TValidateHistory::CreatePauseHistorySummary()
+{
+    return BuildPause("CreatePauseHistorySummary", PauseHistoryPage::VIEW_SUMMARY,
+                      MyAppControl.MyHistoryInfo.MyPauseHistorySummary);
+}
+
+bool TValidateHistory::CreatePauseHistorySystemic()
+{
+    return BuildPause("CreatePauseHistorySystemic", PauseHistoryPage::VIEW_SYSTEMIC,
+                      MyAppControl.MyHistoryInfo.MyPauseHistorySystemic);
+}
+
+bool TValidateHistory::CreatePauseHistoryManual()
+{
+    return BuildPause("CreatePauseHistoryManual", PauseHistoryPage::VIEW_MANUAL,
+                      MyAppControl.MyHistoryInfo.MyPauseHistoryManual);
+}
+
+bool TValidateHistory::ClearLoginHistory()
+{
+    return Guarded("ClearLoginHistory", [] {
+        HistoryTab *tab = CurrentHistoryTab();
+        if (!tab)
+            return false;
+        tab->loginPage->ShowWaiting();
+        return true;
+    });
+}
+
+bool TValidateHistory::ClearPauseHistorySummary()
+{
+    return ClearPause("ClearPauseHistorySummary", PauseHistoryPage::VIEW_SUMMARY,
+                      MyAppControl.MyHistoryInfo.MyPauseHistorySummary);
+}
+
+bool TValidateHistory::ClearPauseHistorySystemic()
+{
+    return ClearPause("ClearPauseHistorySystemic", PauseHistoryPage::VIEW_SYSTEMIC,
+                      MyAppControl.MyHistoryInfo.MyPauseHistorySystemic);
+}
+
+bool TValidateHistory::ClearPauseHistoryManual()
+{
+    return ClearPause("ClearPauseHistoryManual", PauseHistoryPage::VIEW_MANUAL,
+                      MyAppControl.MyHistoryInfo.MyPauseHistoryManual);
 }

@@ -77,6 +77,7 @@ TEST(SqlQuote, IntegersAreWrittenFromIntegers)
     EXPECT_EQ(SqlQuote::integer(QStringLiteral(" 0017 ")), "17");
     for (const char *sBad : {"", "1 OR 1=1", "12abc", "0x10", "1;DROP"})
         EXPECT_THROW(SqlQuote::integer(QString::fromLatin1(sBad)), std::invalid_argument) << sBad;
+    EXPECT_THROW(SqlQuote::integer(QStringLiteral("2") + QChar(0) + QStringLiteral("' or 1=1")), std::invalid_argument);
 }
 
 TEST_F(DialectTest, EscapeSQLTextUsesEntitiesAndQuotesTheRest)

@@ -1,0 +1,71 @@
+#include "history/pages/HistoryGrid.h"
+
+#include "core/util/Util.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+#include <algorithm>
+
+namespace HistoryGrid {
+
+int Fill(QTableWidget &grid, const QList<THistoryColumn> &vColumns, const QList<QStringList> &vCells)
+{
+    grid.setUpdatesEnabled(false);
+    grid.clear();
+    grid.horizontalHeader()->show();
+    grid.setColumnCount(static_cast<int>(vColumns.size()));
+    grid.setRowCount(std::max<int>(static_cast<int>(vCells.size()), 1));
+    QStringList vTitles;
+    for (const THistoryColumn &column : vColumns)
+        vTitles.append(column.sTitle);
+    // The stretch column takes what the others leave, also on a page not
+    // laid out yet (a hidden page's grid has no width of its own).
+    QHeaderView &header = *grid.horizontalHeader();
+    for (int c = 0; c < vColumns.size(); ++c) {
+        const bool bStretch = vColumns[c].nWidth <= 0;
+        header.setSectionResizeMode(c, bStretch ? QHeaderView::Stretch : QHeaderView::Interactive);
+        if (!bStretch)
+            grid.setColumnWidth(c, vColumns[c].nWidth);
+    }
+    grid.setHorizontalHeaderLabels(vTitles);
+    for (int r = 0; r < vCells.size(); ++r)
+        for (int c = 0; c < vColumns.size(); ++c)
+            grid.setItem(r, c, new QTableWidgetItem(vCells[r].value(c)));
+    grid.setEnabled(true);
+    grid.setUpdatesEnabled(true);
+    return static_cast<int>(vCells.size());
+}
+
+void ShowWaiting(QTableWidget &grid, const QString &sWaiting)
+{
+    grid.clear();
+    grid.horizontalHeader()->hide();
+    grid.setColumnCount(1);
+    grid.setRowCount(1);
+    grid.horizontalHeader()->setSectionResizeMode(0, QHeaderView::Interactive);
+    grid.setColumnWidth(0, std::max(0, grid.width() - 4));
+    grid.setItem(0, 0, new QTableWidgetItem(sWaiting));
+    grid.setEnabled(false);
+}
+
+QString Duration(const QString &sSeconds)
+{
+    bool bInteger = false;
+    const qint64 nSeconds = sSeconds.trimmed().toLongLong(&bInteger);
+    return bInteger ? TUtil::SecondsToHMS(nSeconds) : sSeconds;
+}
+
+qint64 SumSeconds(const QList<QStringList> &vRows, int nColumn)
+{
+    qint64 nSum = 0;
+    for (const QStringList &vRow : vRows) {
+        bool bInteger = false;
+        const qint64 nSeconds = vRow.value(nColumn).trimmed().toLongLong(&bInteger);
+        if (bInteger)
+            nSum += nSeconds;
+    }
+    return nSum;
+}
+
+} // namespace HistoryGrid

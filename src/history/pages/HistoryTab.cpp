@@ -1,0 +1,462 @@
+#include "history/pages/HistoryTab.h"
+
+#include "core/log/Logger.h"
+#include "core/records/Translate.h"
+#include "core/records/Variables.h"
+#include "core/util/Guard.h"
+#include "core/validate/Validate.h"
+#include "history/controllers/ValidateHistory.h"
+#include "history/pages/HistoryTabTextRows.h"
+#include "history/pages/HistoryTexts.h"
+#include "history/pages/LoginHistoryPage.h"
+#include "history/pages/PauseHistoryPage.h"
+#include "platform/ui/IndexedImage.h"
+#include "platform/ui/PageControl.h"
+#include "ui/shell/keys/MainWindowKeys.h"
+#include "ui/shell/navigation/DynamicPanelClosers.h"
+#include "ui/shell/navigation/ModuleButton.h"
+#include "ui/shell/navigation/ModuleButtons.h"
+#include "ui/shell/navigation/ModuleNavigation.h"
+#include "ui/shell/window/frmPrincipal.h"
+#include "ui/texts/WindowTextApplier.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+namespace {
+
+HistoryTab *currentTab = nullptr;
+
+struct TSideBarImage {
+    const char *sName;
+    const char *sPage;
+    QStyle::StandardPixmap tIcon;
+    int nNormal;
+    int nPressed;
+    bool bBuilt;
+};
+
+constexpr TSideBarImage sideBarImages[] = {
+    {"imgHistorySideBarHistorySummary", "tabHistorySummary", QStyle::SP_FileDialogInfoView, 62, 63, false},
+    {"imgHistorySideBarHistoryLogin", "tabHistoryLogin", QStyle::SP_DialogApplyButton, 26, 27, true},
+    {"imgHistorySideBarHistoryPause", "tabHistoryPause", QStyle::SP_MediaPause, 28, 29, true},
+    {"imgHistorySideBarHistoryCall", "tabHistoryCallHistory", QStyle::SP_DriveNetIcon, 30, 31, false},
+    {"imgHistorySideBarHistoryRNA", "tabHistoryRNA", QStyle::SP_MessageBoxWarning, 32, 33, false},
+    {"imgHistorySideBarHistoryNPS", "tabHistoryNPS", QStyle::SP_DialogYesButton, 64, 65, false},
+};
+
+// The ring-no-answer image has an exclamation variant of both looks (34
+// and 35) while its Tag is not 0: new unanswered calls wait.
+int NormalIndex(const IndexedImage &image, const TSideBarImage &spec)
+{
+    return spec.nNormal == 32 && image.property("Tag").toInt() != 0 ? 34 : spec.nNormal;
+}
+
+int PressedIndex(const IndexedImage &image, const TSideBarImage &spec)
+{
+    return spec.nNormal == 32 && image.property("Tag").toInt() != 0 ? 35 : spec.nPressed;
+}
+
+// The filter image: 37 normal, 38 under the pointer, 39 with its panel open;
+// the search image 40, 41 and 42.
+enum { FILTER_NORMAL = 37, FILTER_HOVER = 38, FILTER_OPEN = 39, SEARCH_NORMAL = 40, SEARCH_HOVER = 41, SEARCH_OPEN = 42 };
+
+QPixmap Picture(QStyle::StandardPixmap tIcon, const QColor &background, int nSide, int nIcon)
+{
+    QPixmap picture(nSide, nSide);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(background);
+    painter.drawRoundedRect(QRectF(2, 2, nSide - 4, nSide - 4), 6, 6);
+    const int nOffset = (nSide - nIcon) / 2;
+    painter.drawPixmap(nOffset, nOffset, QApplication::style()->standardIcon(tIcon).pixmap(nIcon, nIcon));
+    return picture;
+}
+
+QMap<int, QPixmap> ThreeLooks(QStyle::StandardPixmap tIcon, int nFirst)
+{
+    return {{nFirst, Picture(tIcon, QColor(0xF4, 0xF4, 0xF4), 32, 20)},
+            {nFirst + 1, Picture(tIcon, QColor(0xDD, 0xDD, 0xDD), 32, 20)},
+            {nFirst + 2, Picture(tIcon, QColor(0xC9, 0xC9, 0xC9), 32, 20)}};
+}
+
+template <typename Body>
+void Handler(const char *sName, Body body)
+{
+    const QString sHandler = QString::fromLatin1(sName);
+    guarded(QStringLiteral("TfrmPrincipal.") + sHandler, LOG_TYPE_APP, duringProcess(sHandler), false, [&] {
+        body();
+        return true;
+    });
+}
+
+bool Open(const QWidget *panel)
+{
+    return panel && !panel->isHidden();
+}
+
+// The day of a search box, refused when it holds no real date.
+bool SearchDay(const QDateEdit &box, QString &sData)
+{
+    const QDate day = box.date();
+    if (!day.isValid()) {
+        TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(untHistoryTexts::INVALID_DATE), 2);
+        return false;
+    }
+    sData = day.toString(QStringLiteral("yyyy-MM-dd"));
+    return true;
+}
+
+} // namespace
+
+HistoryTab *CurrentHistoryTab()
+{
+    return currentTab;
+}
+
+void SetCurrentHistoryTab(HistoryTab *tab)
+{
+    currentTab = tab;
+}
+
+HistoryTab::~HistoryTab()
+{
+    if (currentTab == this)
+        currentTab = nullptr;
+}
+
+HistoryTab::HistoryTab(QWidget &tabHistory) : QWidget(&tabHistory)
+{
+    setObjectName(QStringLiteral("pnlHistoryMain"));
+    auto *pageLayout = new QVBoxLayout(&tabHistory);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addWidget(this);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto *side = new QWidget(this);
+    side->setObjectName(QStringLiteral("pnlHistorySideBar"));
+    side->setFixedWidth(60);
+    side->setAutoFillBackground(true);
+    side->setStyleSheet(QStringLiteral("#pnlHistorySideBar { background: #F4F4F4; }"));
+    auto *sideLayout = new QVBoxLayout(side);
+    sideLayout->setContentsMargins(5, 10, 5, 10);
+    sideLayout->setSpacing(10);
+    for (std::size_t n = 0; n < sideBar.size(); ++n) {
+        const TSideBarImage &spec = sideBarImages[n];
+        auto *image = new IndexedImage(side);
+        image->setObjectName(QString::fromLatin1(spec.sName));
+        image->SetImages({{spec.nNormal, Picture(spec.tIcon, QColor(0xF4, 0xF4, 0xF4), 50, 28)},
+                          {spec.nPressed, Picture(spec.tIcon, QColor(0xD6, 0xD6, 0xD6), 50, 28)},
+                          {34, Picture(QStyle::SP_MessageBoxCritical, QColor(0xF4, 0xF4, 0xF4), 50, 28)},
+                          {35, Picture(QStyle::SP_MessageBoxCritical, QColor(0xD6, 0xD6, 0xD6), 50, 28)}});
+        image->setProperty("Tag", 0);
+        image->SetImageIndex(spec.nNormal);
+        image->setFixedSize(50, 50);
+        image->setEnabled(spec.bBuilt);
+        image->installEventFilter(this);
+        connect(image, &IndexedImage::clicked, this, [this, n] { SideBarClick(static_cast<THistoryPage>(n)); });
+        sideBar[n] = image;
+        sideLayout->addWidget(image);
+    }
+    sideLayout->addStretch(1);
+    layout->addWidget(side);
+
+    auto *main = new QWidget(this);
+    auto *mainLayout = new QVBoxLayout(main);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    mainLayout->setSpacing(0);
+    pnlHistoryActions = new QWidget(main);
+    pnlHistoryActions->setObjectName(QStringLiteral("pnlHistoryActions"));
+    pnlHistoryActions->setFixedHeight(44);
+    pnlHistoryActions->installEventFilter(this);
+    auto *actions = new QHBoxLayout(pnlHistoryActions);
+    actions->setContentsMargins(17, 6, 17, 6);
+    actions->addStretch(1);
+    imgHistoryGeneralHistoryFilter = new IndexedImage(pnlHistoryActions);
+    imgHistoryGeneralHistoryFilter->setObjectName(QStringLiteral("imgHistoryGeneralHistoryFilter"));
+    imgHistoryGeneralHistoryFilter->SetImages(ThreeLooks(QStyle::SP_FileDialogDetailedView, FILTER_NORMAL));
+    imgHistoryGeneralHistorySearch = new IndexedImage(pnlHistoryActions);
+    imgHistoryGeneralHistorySearch->setObjectName(QStringLiteral("imgHistoryGeneralHistorySearch"));
+    imgHistoryGeneralHistorySearch->SetImages(ThreeLooks(QStyle::SP_FileDialogContentsView, SEARCH_NORMAL));
+    for (IndexedImage *image : {imgHistoryGeneralHistoryFilter, imgHistoryGeneralHistorySearch}) {
+        image->setFixedSize(32, 32);
+        image->installEventFilter(this);
+        actions->addWidget(image);
+    }
+    imgHistoryGeneralHistoryFilter->SetImageIndex(FILTER_NORMAL);
+    imgHistoryGeneralHistorySearch->SetImageIndex(SEARCH_NORMAL);
+    connect(imgHistoryGeneralHistoryFilter, &IndexedImage::clicked, this, [this] { FilterClick(); });
+    connect(imgHistoryGeneralHistorySearch, &IndexedImage::clicked, this, [this] { SearchClick(); });
+    mainLayout->addWidget(pnlHistoryActions);
+
+    pgcHistory = new PageControl(main);
+    pgcHistory->setObjectName(QStringLiteral("pgcHistory"));
+    pgcHistory->tabBar()->hide();
+    pgcHistory->SetKeyboardPaging(false);
+    pgcHistory->setDocumentMode(true);
+    pgcHistory->setProperty("Tag", 0);
+    for (const TSideBarImage &spec : sideBarImages) {
+        auto *page = new QWidget(pgcHistory);
+        page->setObjectName(QString::fromLatin1(spec.sPage));
+        pgcHistory->addTab(page, page->objectName());
+    }
+    loginPage = new LoginHistoryPage(*pgcHistory->widget(static_cast<int>(THistoryPage::Login)));
+    pausePage = new PauseHistoryPage(*pgcHistory->widget(static_cast<int>(THistoryPage::Pause)));
+    mainLayout->addWidget(pgcHistory, 1);
+    layout->addWidget(main, 1);
+
+    loginSearch = HistoryPageParts::SearchPanel(this, QStringLiteral("HistoryLoginHistory"));
+    connect(loginSearch.button, &QPushButton::clicked, this, [this] { cmdHistoryLoginHistorySearchExecClick(); });
+    pauseSearch = HistoryPageParts::SearchPanel(this, QStringLiteral("HistoryPauseHistory"));
+    connect(pauseSearch.button, &QPushButton::clicked, this, [this] { cmdHistoryPauseHistorySearchExecClick(); });
+
+    pnlHistoryPauseHistoryFilter = new QWidget(this);
+    pnlHistoryPauseHistoryFilter->setObjectName(QStringLiteral("pnlHistoryPauseHistoryFilter"));
+    pnlHistoryPauseHistoryFilter->setAutoFillBackground(true);
+    pnlHistoryPauseHistoryFilter->setStyleSheet(QStringLiteral("#pnlHistoryPauseHistoryFilter { background: #C9C9C9; }"));
+    pnlHistoryPauseHistoryFilter->resize(230, 155);
+    auto *group = new QGroupBox(pnlHistoryPauseHistoryFilter);
+    group->setObjectName(QStringLiteral("optHistoryPauseHistoryFilter"));
+    group->setGeometry(15, 20, 200, 120);
+    auto *radios = new QVBoxLayout(group);
+    pauseFilter = new QButtonGroup(this);
+    for (int n = 0; n < 3; ++n) {
+        auto *radio = new QRadioButton(group);
+        radio->setObjectName(QStringLiteral("optHistoryPauseHistoryFilter_") + QString::number(n));
+        pauseFilter->addButton(radio, n);
+        radios->addWidget(radio);
+    }
+    pauseFilter->button(PauseHistoryPage::FILTER_ALL)->setChecked(true);
+    connect(pauseFilter, &QButtonGroup::idClicked, this, [this] { optHistoryPauseHistoryFilterClick(); });
+    pnlHistoryPauseHistoryFilter->hide();
+    pgcHistory->setCurrentIndex(static_cast<int>(THistoryPage::Login));
+}
+
+void HistoryTab::SetWindowLanguage()
+{
+    WindowTextApplier::Apply(*this, HistoryTabTextRows(), nLanguage);
+    loginSearch.date->setDate(QDate::currentDate());
+    pauseSearch.date->setDate(QDate::currentDate());
+    pauseFilter->button(PauseHistoryPage::FILTER_ALL)->setChecked(true);
+    pausePage->SwitchTo(PauseHistoryPage::VIEW_SUMMARY);
+    // The login grid is laid out once in the language from what its record holds.
+    if (ValidateHistory)
+        ValidateHistory->CreateLoginHistory();
+    SideBarClick(THistoryPage::Login);
+}
+
+THistoryPage HistoryTab::ActivePage() const
+{
+    return static_cast<THistoryPage>(pgcHistory->currentIndex());
+}
+
+void HistoryTab::SideBarClick(THistoryPage tPage)
+{
+    const auto n = static_cast<std::size_t>(tPage);
+    Handler(sideBarImages[n].sName, [&] {
+        CloseSlideIns();
+        if (!sideBar[n]->isEnabled())
+            return;
+        const bool bActions = tPage != THistoryPage::Call;
+        imgHistoryGeneralHistoryFilter->setVisible(bActions);
+        imgHistoryGeneralHistorySearch->setVisible(bActions);
+        pgcHistory->setCurrentIndex(static_cast<int>(tPage));
+        for (std::size_t k = 0; k < sideBar.size(); ++k)
+            sideBar[k]->SetImageIndex(k == n ? PressedIndex(*sideBar[k], sideBarImages[k])
+                                             : NormalIndex(*sideBar[k], sideBarImages[k]));
+    });
+}
+
+QWidget *HistoryTab::SearchPanelOf(THistoryPage tPage) const
+{
+    switch (tPage) {
+    case THistoryPage::Login: return loginSearch.panel;
+    case THistoryPage::Pause: return pauseSearch.panel;
+    default: return nullptr;
+    }
+}
+
+QWidget *HistoryTab::FilterPanelOf(THistoryPage tPage) const
+{
+    return tPage == THistoryPage::Pause ? pnlHistoryPauseHistoryFilter : nullptr;
+}
+
+void HistoryTab::FilterClick()
+{
+    Handler("imgHistoryGeneralHistoryFilterClick", [&] {
+        QWidget *search = SearchPanelOf(ActivePage());
+        if (Open(search)) {
+            SearchClick();
+            SearchLeave();
+        }
+        QWidget *filter = FilterPanelOf(ActivePage());
+        if (!filter)
+            return;
+        if (Open(filter)) {
+            imgHistoryGeneralHistoryFilter->SetImageIndex(FILTER_HOVER);
+            filter->hide();
+        } else {
+            imgHistoryGeneralHistoryFilter->SetImageIndex(FILTER_OPEN);
+            PlacePanels();
+            filter->show();
+            filter->raise();
+        }
+    });
+}
+
+void HistoryTab::SearchClick()
+{
+    Handler("imgHistoryGeneralHistorySearchClick", [&] {
+        QWidget *filter = FilterPanelOf(ActivePage());
+        if (Open(filter)) {
+            FilterClick();
+            FilterLeave();
+        } else {
+            imgHistoryGeneralHistoryFilter->SetImageIndex(FILTER_NORMAL);
+        }
+        QWidget *search = SearchPanelOf(ActivePage());
+        if (!search)
+            return;
+        if (Open(search)) {
+            imgHistoryGeneralHistorySearch->SetImageIndex(SEARCH_HOVER);
+            search->hide();
+        } else {
+            imgHistoryGeneralHistorySearch->SetImageIndex(SEARCH_OPEN);
+            PlacePanels();
+            search->show();
+            search->raise();
+        }
+    });
+}
+
+void HistoryTab::FilterLeave()
+{
+    if (!Open(FilterPanelOf(ActivePage())))
+        imgHistoryGeneralHistoryFilter->SetImageIndex(FILTER_NORMAL);
+}
+
+void HistoryTab::SearchLeave()
+{
+    if (!Open(SearchPanelOf(ActivePage())))
+        imgHistoryGeneralHistorySearch->SetImageIndex(SEARCH_NORMAL);
+}
+
+void HistoryTab::CloseSlideIns()
+{
+    for (const TSlideInPanel &open : OpenPanels()) {
+        open.toggleClick();
+        open.toggleMouseLeave();
+    }
+}
+
+std::vector<TSlideInPanel> HistoryTab::OpenPanels()
+{
+    std::vector<TSlideInPanel> panels;
+    if (QWidget *filter = FilterPanelOf(ActivePage()); Open(filter))
+        panels.push_back({filter, [this] { FilterClick(); }, [this] { FilterLeave(); }});
+    if (QWidget *search = SearchPanelOf(ActivePage()); Open(search))
+        panels.push_back({search, [this] { SearchClick(); }, [this] { SearchLeave(); }});
+    return panels;
+}
+
+void HistoryTab::PlacePanels()
+{
+    const int nTop = pnlHistoryActions->mapTo(this, QPoint(0, pnlHistoryActions->height())).y();
+    const int nFilterRight = imgHistoryGeneralHistoryFilter->mapTo(this, QPoint(imgHistoryGeneralHistoryFilter->width(), 0)).x();
+    const int nSearchRight = imgHistoryGeneralHistorySearch->mapTo(this, QPoint(imgHistoryGeneralHistorySearch->width(), 0)).x();
+    pnlHistoryPauseHistoryFilter->move(nFilterRight - pnlHistoryPauseHistoryFilter->width(), nTop);
+    for (QWidget *panel : {loginSearch.panel, pauseSearch.panel})
+        panel->move(nSearchRight - panel->width(), nTop);
+}
+
+void HistoryTab::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    PlacePanels();
+}
+
+bool HistoryTab::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool bEnter = event->type() == QEvent::Enter;
+    const bool bLeave = event->type() == QEvent::Leave;
+    if (watched == pnlHistoryActions && event->type() == QEvent::MouseButtonRelease) {
+        Handler("pnlHistoryActionsClick", [&] {
+            CloseSlideIns();
+        });
+    } else if (watched == imgHistoryGeneralHistoryFilter && (bEnter || bLeave)) {
+        const bool bPageHasFilter = FilterPanelOf(ActivePage()) != nullptr;
+        if (!Open(FilterPanelOf(ActivePage())))
+            imgHistoryGeneralHistoryFilter->SetImageIndex(bEnter && bPageHasFilter ? FILTER_HOVER : FILTER_NORMAL);
+    } else if (watched == imgHistoryGeneralHistorySearch && (bEnter || bLeave)) {
+        if (!Open(SearchPanelOf(ActivePage())))
+            imgHistoryGeneralHistorySearch->SetImageIndex(bEnter ? SEARCH_HOVER : SEARCH_NORMAL);
+    } else if (bEnter || bLeave) {
+        for (std::size_t n = 0; n < sideBar.size(); ++n)
+            if (watched == sideBar[n] && sideBar[n]->isEnabled()) {
+                const bool bPressed = bEnter || static_cast<std::size_t>(pgcHistory->currentIndex()) == n;
+                sideBar[n]->SetImageIndex(bPressed ? PressedIndex(*sideBar[n], sideBarImages[n])
+                                                   : NormalIndex(*sideBar[n], sideBarImages[n]));
+            }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void HistoryTab::cmdHistoryLoginHistorySearchExecClick()
+{
+    Handler("cmdHistoryLoginHistorySearchExecClick", [&] {
+        CloseSlideIns();
+        QCoreApplication::processEvents();
+        QString sData;
+        if (!ValidateHistory || !SearchDay(*loginSearch.date, sData))
+            return;
+        ValidateHistory->ClearLoginHistory();
+        ValidateHistory->GetLoginHistory(sData);
+    });
+}
+
+void HistoryTab::cmdHistoryPauseHistorySearchExecClick()
+{
+    Handler("cmdHistoryPauseHistorySearchExecClick", [&] {
+        CloseSlideIns();
+        QCoreApplication::processEvents();
+        QString sData;
+        if (!ValidateHistory || !SearchDay(*pauseSearch.date, sData))
+            return;
+        ValidateHistory->ClearPauseHistorySummary();
+        ValidateHistory->ClearPauseHistorySystemic();
+        ValidateHistory->ClearPauseHistoryManual();
+        ValidateHistory->GetPauseHistory(sData);
+    });
+}
+
+void HistoryTab::optHistoryPauseHistoryFilterClick()
+{
+    Handler("optHistoryPauseHistoryFilterClick", [&] {
+        if (ValidateHistory) {
+            ValidateHistory->CreatePauseHistorySummary();
+            ValidateHistory->CreatePauseHistorySystemic();
+            ValidateHistory->CreatePauseHistoryManual();
+        }
+        CloseSlideIns();
+    });
+}
+
+int HistoryTab::PauseFilter() const
+{
+    return pauseFilter->checkedId();
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "history/pages/HistoryPageParts.h"
+
+#include <QWidget>
+
+#include <array>
+#include <vector>
+
+class IndexedImage;
+class LoginHistoryPage;
+class PageControl;
+class PauseHistoryPage;
+class QButtonGroup;
+class TfrmPrincipal;
+struct TSlideInPanel;
+
+// The pages of the history tab, in side-bar order.
+enum class THistoryPage { Summary, Login, Pause, Call, RNA, NPS };
+
+// The history tab (tabHistory): the side bar that switches the pages, the
+// actions bar with the filter and search images, the slide-in panels they
+// open, and the pages of pgcHistory. The summary, call, ring-no-answer and
+// NPS pages are not part of this build: their side-bar images stay disabled.
+class HistoryTab : public QWidget
+{
+public:
+    explicit HistoryTab(QWidget &tabHistory);
+    ~HistoryTab() override;
+
+    void SetWindowLanguage();
+
+    // The side-bar image's click: closes the open panel and shows the page.
+    void SideBarClick(THistoryPage tPage);
+    void FilterClick();
+    void SearchClick();
+    // The open slide-in panels of the active page, filter first.
+    std::vector<TSlideInPanel> OpenPanels();
+    // Runs each open panel's image click and pointer-leave, which close it.
+    void CloseSlideIns();
+    THistoryPage ActivePage() const;
+
+    void cmdHistoryLoginHistorySearchExecClick();
+    void cmdHistoryPauseHistorySearchExecClick();
+    void optHistoryPauseHistoryFilterClick();
+    // The NR-17 filter's chosen item.
+    int PauseFilter() const;
+
+    PageControl *pgcHistory = nullptr;
+    LoginHistoryPage *loginPage = nullptr;
+    PauseHistoryPage *pausePage = nullptr;
+    HistoryPageParts::TSearchPanel loginSearch;
+    HistoryPageParts::TSearchPanel pauseSearch;
+    QWidget *pnlHistoryPauseHistoryFilter = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QWidget *SearchPanelOf(THistoryPage tPage) const;
+    QWidget *FilterPanelOf(THistoryPage tPage) const;
+    void FilterLeave();
+    void SearchLeave();
+    void PlacePanels();
+
+    std::array<IndexedImage *, 6> sideBar{};
+    IndexedImage *imgHistoryGeneralHistoryFilter = nullptr;
+    IndexedImage *imgHistoryGeneralHistorySearch = nullptr;
+    QWidget *pnlHistoryActions = nullptr;
+    QButtonGroup *pauseFilter = nullptr;
+};
+
+HistoryTab *CurrentHistoryTab();
+void SetCurrentHistoryTab(HistoryTab *tab);
+// Builds the tab on the main window's tabHistory and installs its opener,
+// panels, layout and keys.
+HistoryTab *InstallHistoryTab(TfrmPrincipal &window);

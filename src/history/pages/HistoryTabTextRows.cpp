@@ -1,0 +1,59 @@
+#include "history/pages/HistoryTabTextRows.h"
+
+#include "ui/texts/TypeScale.h"
+
+namespace {
+
+using P = TTextProperty;
+using namespace TypeScale;
+
+constexpr TTextStyle BigValue{16, TTextStyle::Design, clTitle};
+constexpr TTextStyle DayValue{8, TTextStyle::Design, clTitle};
+constexpr TTextStyle HourValue{9, TTextStyle::Design, clTitle};
+
+constexpr TWindowTextRow rows[] = {
+    {"imgHistoryGeneralHistoryFilter", P::Hint, {{u"Filtrar", u"Filter", u"Filtrar"}}},
+    {"imgHistoryGeneralHistorySearch", P::Hint, {{u"Pesquisar", u"Search", u"Buscar"}}},
+    {"imgHistorySideBarHistorySummary", P::Hint, {{u"Resumo", u"Summary", u"Resumen"}}},
+    {"imgHistorySideBarHistoryLogin", P::Hint, {{u"Histórico de Login", u"Login History", u"Histórico de Login"}}},
+    {"imgHistorySideBarHistoryPause", P::Hint, {{u"Histórico de Pausas", u"Pause History", u"Histórico de Pausas"}}},
+    {"imgHistorySideBarHistoryCall", P::Hint, {{u"Histórico de Chamadas", u"Call History", u"Histórico de Llamadas"}}},
+    {"imgHistorySideBarHistoryRNA", P::Hint, {{u"Histórico de Chamadas Não Atendidas", u"Unanswered Call History", u"Histórico de Llamadas No Atendidas"}}},
+    {"imgHistorySideBarHistoryNPS", P::Hint, {{u"Histórico de NPS", u"NPS History", u"Histórico de NPS"}}},
+
+    {"lblHistoryLoginHistoryTitle", P::Caption, {{u"HISTÓRICO DE LOGINS", u"LOGIN HISTORY", u"HISTÓRICO DE LONGINS"}}, Title},
+    {"lblHistoryLoginHistoryInfoFirstDesc", P::Caption, {{u"Primeiro Login", u"First Login", u"inicio de Sesión"}}, CounterDesc},
+    {"lblHistoryLoginHistoryInfoLastDesc", P::Caption, {{u"Último Login", u"Last Login", u"Último Acceso"}}, CounterDesc},
+    {"lblHistoryLoginHistoryInfoIntervalDesc", P::Caption, {{u"Intervalo", u"Interval", u"Intervalo"}}, CounterDesc},
+    {"lblHistoryLoginHistoryInfoConfirmedDesc", P::Caption, {{u"Tempo Confirmado", u"Confirmed Time", u"Tiempo Confirmado"}}, CounterDesc},
+    {"lblHistoryLoginHistoryInfoTotalDesc", P::Caption, {{u"Total de Logins", u"Total Logins", u"Total de Sesión"}}, CounterDesc},
+    {"lblHistoryLoginHistoryInfoFirstDValue", P::Caption, {{u"000", u"000", u"000"}}, DayValue},
+    {"lblHistoryLoginHistoryInfoFirstHValue", P::Caption, {{u"000", u"000", u"000"}}, HourValue},
+    {"lblHistoryLoginHistoryInfoLastDValue", P::Caption, {{u"000", u"000", u"000"}}, DayValue},
+    {"lblHistoryLoginHistoryInfoLastHValue", P::Caption, {{u"000", u"000", u"000"}}, HourValue},
+    {"lblHistoryLoginHistoryInfoIntervalValue", P::Caption, {{u"000", u"000", u"000"}}, BigValue},
+    {"lblHistoryLoginHistoryInfoConfirmedValue", P::Caption, {{u"000", u"000", u"000"}}, BigValue},
+    {"lblHistoryLoginHistoryInfoTotalValue", P::Caption, {{u"000", u"000", u"000"}}, BigValue},
+    {"lblHistoryLoginHistorySearchDate", P::Caption, {{u"Data", u"Date", u"Fecha"}}, DropDownLabel},
+    {"cmdHistoryLoginHistorySearchExec", P::Caption, {{u"Pesquisar", u"Search", u"Buscar"}}, SearchButton},
+
+    {"lblHistoryPauseHistoryTitle", P::Caption, {{u"HISTÓRICO DE PAUSAS", u"PAUSE HISTORY", u"HISTÓRICO DE PAUSAS"}}, Title},
+    {"lblHistoryPauseHistoryInfoTotalDesc", P::Caption, {{u"Total de Pausas", u"Total Pauses", u"Total de Pausas"}}, CounterDesc},
+    {"lblHistoryPauseHistoryInfoTotal", P::Caption, {{u"000", u"000", u"000"}}, BigValue},
+    {"lblHistoryPauseViewSummary", P::Caption, {{u"Resumo", u"Summary", u"Respumen"}}, TabLabel},
+    {"lblHistoryPauseViewSystemic", P::Caption, {{u"Pausas Sistêmicas", u"Systemic Pauses", u"Pausas Sistemicas"}}, TabLabel},
+    {"lblHistoryPauseViewManual", P::Caption, {{u"Pausas Manuais", u"Manual Pauses", u"Pausas Manuales"}}, TabLabel},
+    {"lblHistoryPauseHistorySearchDate", P::Caption, {{u"Data", u"Date", u"Fecha"}}, DropDownLabel},
+    {"cmdHistoryPauseHistorySearchExec", P::Caption, {{u"Pesquisar", u"Search", u"Buscar"}}, SearchButton},
+    {"optHistoryPauseHistoryFilter", P::Caption, {{u"Filtrar Histórico de Pausas NR 17", u"Filter NR 17 Pause History", u"Filtrar Histórico de Pausas NR 17"}}, DropDownLabel},
+    {"optHistoryPauseHistoryFilter_0", P::Caption, {{u"Sim", u"Yes", u"Sí"}}},
+    {"optHistoryPauseHistoryFilter_1", P::Caption, {{u"Não", u"No", u"No"}}},
+    {"optHistoryPauseHistoryFilter_2", P::Caption, {{u"Todas", u"All", u"Todas"}}},
+};
+
+} // namespace
+
+TWindowTextRows HistoryTabTextRows()
+{
+    return rows;
+}

@@ -1,0 +1,231 @@
+#include "history/pages/PauseHistoryPage.h"
+
+#include "core/records/Translate.h"
+#include "core/records/Variables.h"
+#include "history/pages/HistoryGrid.h"
+#include "history/pages/HistoryPageParts.h"
+#include "history/pages/HistoryTexts.h"
+#include "platform/ui/PageControl.h"
+#include "ui/texts/WindowTextApplier.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *const sViewNames[] = {"Summary", "Systemic", "Manual"};
+
+// The column of nr_17 and of the duration in each view's rows.
+int Nr17Column(PauseHistoryPage::TView tView)
+{
+    return tView == PauseHistoryPage::VIEW_SUMMARY ? 3 : 5;
+}
+
+// A label that reports clicks and the pointer passing over it.
+class SwitchLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    std::function<void()> clicked;
+    std::function<void(bool)> hovered;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *) override
+    {
+        if (clicked && isEnabled())
+            clicked();
+    }
+    void enterEvent(QEnterEvent *) override
+    {
+        if (hovered && isEnabled())
+            hovered(true);
+    }
+    void leaveEvent(QEvent *) override
+    {
+        if (hovered)
+            hovered(false);
+    }
+};
+
+void Colour(QLabel &label, bool bActive)
+{
+    label.setStyleSheet(bActive ? QStringLiteral("color: #000000; font-weight: bold;")
+                                : QStringLiteral("color: #CCCCCC; font-weight: bold;"));
+}
+
+} // namespace
+
+PauseHistoryPage::PauseHistoryPage(QWidget &tabHistoryPause) : QWidget(&tabHistoryPause)
+{
+    setObjectName(QStringLiteral("pnlHistoryPauseHistoryMain"));
+    auto *pageLayout = new QVBoxLayout(&tabHistoryPause);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addWidget(this);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(17, 17, 17, 17);
+    layout->setSpacing(10);
+    auto *header = new QWidget(this);
+    header->setObjectName(QStringLiteral("pnlHistoryPauseHistoryInfo"));
+    auto *facts = new QGridLayout(header);
+    facts->setContentsMargins(0, 0, 0, 0);
+    facts->addWidget(HistoryPageParts::NamedLabel(header, "lblHistoryPauseHistoryTitle"), 0, 0);
+    facts->addWidget(HistoryPageParts::NamedLabel(header, "lblHistoryPauseHistoryInfoTotalDesc"), 1, 0);
+    lblHistoryPauseHistoryInfoTotal = HistoryPageParts::NamedLabel(header, "lblHistoryPauseHistoryInfoTotal");
+    facts->addWidget(lblHistoryPauseHistoryInfoTotal, 2, 0);
+    facts->setColumnStretch(1, 1);
+    layout->addWidget(header);
+
+    auto *bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("pnlHistoryPauseViewMain"));
+    bar->setStyleSheet(QStringLiteral("#pnlHistoryPauseViewMain { border-bottom: 1px solid #E9E9EA; }"));
+    auto *barLayout = new QHBoxLayout(bar);
+    barLayout->setContentsMargins(0, 0, 0, 0);
+    barLayout->setSpacing(24);
+    pgcHistoryPauseHistory = new PageControl(this);
+    pgcHistoryPauseHistory->setObjectName(QStringLiteral("pgcHistoryPauseHistory"));
+    pgcHistoryPauseHistory->tabBar()->hide();
+    pgcHistoryPauseHistory->SetKeyboardPaging(false);
+    pgcHistoryPauseHistory->setDocumentMode(true);
+    for (int n = 0; n < 3; ++n) {
+        const QString sName = QString::fromLatin1(sViewNames[n]);
+        auto *column = new QWidget(bar);
+        auto *columnLayout = new QVBoxLayout(column);
+        columnLayout->setContentsMargins(0, 0, 0, 0);
+        columnLayout->setSpacing(4);
+        auto *label = new SwitchLabel(column);
+        label->setObjectName(QStringLiteral("lblHistoryPauseView") + sName);
+        label->setCursor(Qt::PointingHandCursor);
+        label->clicked = [this, n] { SwitchTo(static_cast<TView>(n)); };
+        label->hovered = [this, n](bool bEnter) {
+            for (int k = 0; k < 3; ++k) {
+                const bool bLit = k == ActiveView() || (bEnter && k == n);
+                Colour(*switches[k], bLit);
+                underlines[k]->setVisible(bLit);
+            }
+        };
+        switches[n] = label;
+        columnLayout->addWidget(label);
+        auto *line = new QWidget(column);
+        line->setObjectName(QStringLiteral("pnlHistoryPauseViewMainLine") + sName);
+        line->setFixedHeight(3);
+        underlines[n] = line;
+        columnLayout->addWidget(line);
+        barLayout->addWidget(column);
+
+        auto *page = new QWidget(pgcHistoryPauseHistory);
+        page->setObjectName(QStringLiteral("tabHistoryPauseHistory") + sName);
+        pgcHistoryPauseHistory->addTab(page, page->objectName());
+        auto *pageBox = new QVBoxLayout(page);
+        pageBox->setContentsMargins(0, 17, 0, 0);
+        auto *panel = new QWidget(page);
+        panel->setObjectName(QStringLiteral("pnlHistoryPauseHistory") + sName);
+        auto *panelBox = new QVBoxLayout(panel);
+        panelBox->setContentsMargins(0, 0, 0, 0);
+        grids[n] = HistoryPageParts::Grid(panel, QStringLiteral("grdHistoryPauseHistory") + sName);
+        panelBox->addWidget(grids[n]);
+        pageBox->addWidget(panel);
+    }
+    barLayout->addStretch(1);
+    layout->addWidget(bar);
+    layout->addWidget(pgcHistoryPauseHistory, 1);
+    SwitchTo(VIEW_SUMMARY);
+}
+
+QList<QStringList> PauseHistoryPage::Shown(const QList<QStringList> &vCalls, TView tView, TFilter tFilter)
+{
+    if (tFilter == FILTER_ALL)
+        return vCalls;
+    const QString sWanted = tFilter == FILTER_YES ? QStringLiteral("Sim") : QStringLiteral("Não");
+    QList<QStringList> vShown;
+    for (const QStringList &vRow : vCalls)
+        if (vRow.value(Nr17Column(tView)) == sWanted)
+            vShown.append(vRow);
+    return vShown;
+}
+
+int PauseHistoryPage::Show(TView tView, const QList<QStringList> &vCalls, TFilter tFilter)
+{
+    using namespace untHistoryTexts;
+    const QList<QStringList> vShown = Shown(vCalls, tView, tFilter);
+    QList<QStringList> vCells;
+    QList<THistoryColumn> vColumns;
+    int nDuration = 0;
+    if (tView == VIEW_SUMMARY) {
+        vColumns = {{0, Tr(PAUSE)}, {70, Tr(DURATION)}};
+        nDuration = 2;
+        for (const QStringList &vRow : vShown)
+            vCells.append({vRow.value(1), HistoryGrid::Duration(vRow.value(2))});
+    } else {
+        vColumns = {{50, Tr(CODE)}, {100, Tr(START)}, {100, Tr(END)}, {0, Tr(PAUSE)},
+                    {100, Tr(TYPE)}, {70, Tr(NR17)},  {70, Tr(DURATION)}};
+        nDuration = 6;
+        for (const QStringList &vRow : vShown)
+            vCells.append({vRow.value(0), vRow.value(2), vRow.value(3), vRow.value(1), vRow.value(4), vRow.value(5),
+                           HistoryGrid::Duration(vRow.value(6))});
+    }
+    int nARowTotal = -1;
+    if (!vCells.isEmpty()) {
+        QStringList vTotal(vColumns.size());
+        vTotal[vColumns.size() - 2] = Tr(TOTAL);
+        vTotal[vColumns.size() - 1] = HistoryGrid::Duration(QString::number(HistoryGrid::SumSeconds(vShown, nDuration)));
+        nARowTotal = static_cast<int>(vCells.size());
+        vCells.append(vTotal);
+    }
+    QTableWidget &grid = *grids[tView];
+    HistoryGrid::Fill(grid, vColumns, vCells);
+    if (nARowTotal >= 0) {
+        for (int c = 0; c < grid.columnCount(); ++c) {
+            QTableWidgetItem *item = grid.item(nARowTotal, c);
+            QFont font = item->font();
+            font.setBold(true);
+            item->setFont(font);
+            item->setForeground(Qt::black);
+            item->setBackground(QColor(0xF1, 0xF1, 0xF1));
+            if (c == grid.columnCount() - 2)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
+    }
+    grid.setProperty("nARowTotal", nARowTotal);
+    if (tView == ActiveView())
+        ShowCount(tView);
+    return nARowTotal;
+}
+
+void PauseHistoryPage::ShowWaiting(TView tView)
+{
+    HistoryGrid::ShowWaiting(*grids[tView], Tr(untHistoryTexts::WAITING));
+    grids[tView]->setProperty("nARowTotal", -1);
+    lblHistoryPauseHistoryInfoTotal->setText(QStringLiteral("000"));
+}
+
+void PauseHistoryPage::SwitchTo(TView tView)
+{
+    pgcHistoryPauseHistory->setCurrentIndex(tView);
+    const QString sLine = QStringLiteral("background: ") +
+                          WindowTextApplier::WindowColour(static_cast<long>(MyThemeColors.nButtonNormal)).name() +
+                          QLatin1Char(';');
+    for (int k = 0; k < 3; ++k) {
+        underlines[k]->setStyleSheet(sLine);
+        Colour(*switches[k], k == tView);
+        underlines[k]->setVisible(k == tView);
+    }
+    ShowCount(tView);
+}
+
+PauseHistoryPage::TView PauseHistoryPage::ActiveView() const
+{
+    return static_cast<TView>(pgcHistoryPauseHistory->currentIndex());
+}
+
+void PauseHistoryPage::ShowCount(TView tView)
+{
+    // The shown rows: all but the header's and the "Total" line.
+    const int nTotalRow = grids[tView]->property("nARowTotal").toInt();
+    lblHistoryPauseHistoryInfoTotal->setText(QString::number(std::max(nTotalRow, 0)));
+}

@@ -1,0 +1,138 @@
+#include "history/reads/HistoryReadThread.h"
+
+#include "config/statements/StatementLog.h"
+#include "config/statements/StatementTargets.h"
+#include "core/records/ConfigLists.h"
+#include "core/records/Variables.h"
+#include "core/util/LatestRead.h"
+#include "core/util/Util.h"
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+
+#include <array>
+
+namespace {
+
+const char *const sListNames[] = {"LoginHistory", "PauseHistorySummary", "PauseHistorySystemic",
+                                  "PauseHistoryManual"};
+
+std::size_t Index(THistoryList tList)
+{
+    return static_cast<std::size_t>(tList);
+}
+
+LatestRead &Reads(THistoryList tList)
+{
+    static std::array<LatestRead, std::size(sListNames)> reads;
+    return reads[Index(tList)];
+}
+
+// The agent's name beside the code in the users list, " - " when it is not there.
+QString AgentName(const QString &sCode)
+{
+    const QList<QStringList> &vUsers = MyUsersConf.vUsers;
+    const qsizetype nRow = vUsers.size() > 2 ? vUsers[1].indexOf(sCode.trimmed()) : -1;
+    return nRow >= 0 && !sCode.trimmed().isEmpty() ? TUtil::UnescapeSQLText(vUsers[2].value(nRow).trimmed())
+                                                   : QStringLiteral(" - ");
+}
+
+} // namespace
+
+THistoryReadThread::THistoryReadThread(THistoryList tReadList)
+    : TRunQuerySQLReadThread(QStringLiteral("TRunQuerySQL_") + QString::fromLatin1(sListNames[Index(tReadList)]) +
+                             QStringLiteral("_Thread")),
+      tList(tReadList), nRead(Reads(tReadList).Begin())
+{
+}
+
+TCallHistoryGeneric &THistoryReadThread::Record(THistoryList tList)
+{
+    THistoryInfo &history = MyAppControl.MyHistoryInfo;
+    switch (tList) {
+    case THistoryList::Login: return history.MyLoginHistory;
+    case THistoryList::PauseSummary: return history.MyPauseHistorySummary;
+    case THistoryList::PauseSystemic: return history.MyPauseHistorySystemic;
+    case THistoryList::PauseManual: break;
+    }
+    return history.MyPauseHistoryManual;
+}
+
+QStringList THistoryReadThread::Columns(THistoryList tList)
+{
+    switch (tList) {
+    case THistoryList::Login:
+        return {QStringLiteral("Codigo"),
+                QStringLiteral("Descricao"),
+                QStringLiteral("login_data"),
+                QStringLiteral("login_hora"),
+                QStringLiteral("logout_data"),
+                QStringLiteral("logout_hora"),
+                QStringLiteral("duracao_registrada"),
+                QStringLiteral("duracao_estimada"),
+                QStringLiteral("intervalo_entre_primeiro_e_ultimo_login"),
+                QStringLiteral("duracao_confirmada")};
+    case THistoryList::PauseSummary:
+        return {QStringLiteral("agente_id"), QStringLiteral("pausa_descricao"), QStringLiteral("duracao"),
+                QStringLiteral("nr_17")};
+    case THistoryList::PauseSystemic:
+    case THistoryList::PauseManual: break;
+    }
+    return {QStringLiteral("Codigo"),      QStringLiteral("Descricao"), QStringLiteral("inicio"),
+            QStringLiteral("fim"),         QStringLiteral("tipo"),      QStringLiteral("nr_17"),
+            QStringLiteral("duracao_registrada")};
+}
+
+void THistoryReadThread::ResetTarget()
+{
+    tOutcome = TOutcome::Empty;
+}
+
+void THistoryReadThread::CopyRows(QSqlQuery &rows, int nRows)
+{
+    const QStringList vColumns = Columns(tList);
+    vRows.reserve(nRows);
+    while (rows.next()) {
+        QStringList vRow;
+        for (const QString &sColumn : vColumns) {
+            // The agent's name is looked up when the rows are handed over.
+            const bool bLookedUp = tList == THistoryList::Login && vRow.size() == 1;
+            vRow.append(bLookedUp ? QString() : DatabaseText(rows.value(ResultColumn(rows, sColumn))));
+        }
+        vRows.append(vRow);
+    }
+    tOutcome = TOutcome::Rows;
+}
+
+QString THistoryReadThread::DumpTarget() const
+{
+    const QString sMember = QStringLiteral("MyAppControl.MyHistoryInfo.My") + QString::fromLatin1(sListNames[Index(tList)]);
+    const QStringList vColumns = Columns(tList);
+    QString sDump = QString::fromLatin1(sDumpLineBreak);
+    for (qsizetype r = 0; r < vRows.size(); ++r)
+        for (qsizetype c = 0; c < vColumns.size(); ++c)
+            sDump += sMember + QStringLiteral(".vCalls[") + QString::number(r) + QStringLiteral(", ") +
+                     QString::number(c) + QLatin1Char(']') + vColumns[c] + QStringLiteral("::") + vRows[r][c] +
+                     QString::fromLatin1(sDumpLineBreak);
+    return sDump;
+}
+
+void THistoryReadThread::SetReady()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app)
+        return;
+    QMetaObject::invokeMethod(app, [tList = tList, nRead = nRead, tOutcome = tOutcome, vRows = vRows]() mutable {
+        Reads(tList).Deliver(nRead, [&] {
+            TCallHistoryGeneric &record = Record(tList);
+            if (tOutcome != TOutcome::Failed) {
+                if (tList == THistoryList::Login)
+                    for (QStringList &vRow : vRows)
+                        vRow[1] = AgentName(vRow[0]);
+                record.nTotal = static_cast<int>(vRows.size());
+                record.vCalls = std::move(vRows);
+            }
+            record.bReadyToRead = true;
+        });
+    }, Qt::QueuedConnection);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "config/statements/RunQuerySQLReadThread.h"
+
+#include <QList>
+#include <QStringList>
+
+struct TCallHistoryGeneric;
+
+// The history lists read by a thread of their own.
+enum class THistoryList { Login, PauseSummary, PauseSystemic, PauseManual };
+
+// TRunQuerySQL_<Name>_Thread of one history list. The thread keeps the rows
+// it read and hands them to the user-interface thread, which writes the
+// record and raises its ready flag; a read that a newer read of the same list
+// superseded hands nothing over, so one result is shown per search.
+class THistoryReadThread : public TRunQuerySQLReadThread
+{
+public:
+    explicit THistoryReadThread(THistoryList tList);
+
+    // The record the list fills and the columns of its rows, by name.
+    static TCallHistoryGeneric &Record(THistoryList tList);
+    static QStringList Columns(THistoryList tList);
+
+protected:
+    void ResetTarget() override;
+    void CopyRows(QSqlQuery &rows, int nRows) override;
+    QString DumpTarget() const override;
+    void SetReady() override;
+
+private:
+    enum class TOutcome { Failed, Empty, Rows };
+
+    THistoryList tList;
+    quint64 nRead = 0;
+    TOutcome tOutcome = TOutcome::Failed;
+    QList<QStringList> vRows;
+};

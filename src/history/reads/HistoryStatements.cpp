@@ -1,0 +1,156 @@
+#include "history/reads/HistoryStatements.h"
+
+#include "config/statements/StatementBuilder.h"
+#include "core/records/Variables.h"
+#include "core/util/SqlDialect.h"
+#include "core/util/SqlQuote.h"
+#include "history/reads/HistoryReadThread.h"
+
+#include <QDate>
+
+#include <stdexcept>
+
+namespace {
+
+// The day as a literal; anything but a real "yyyy-MM-dd" day is refused.
+QString Day(const QString &sData)
+{
+    const QDate day = QDate::fromString(sData, QStringLiteral("yyyy-MM-dd"));
+    if (!day.isValid())
+        throw std::invalid_argument("invalid day");
+    return SqlQuote::text(day.toString(QStringLiteral("yyyy-MM-dd")));
+}
+
+QString Limit(int nLimit)
+{
+    if (nLimit < 0)
+        throw std::invalid_argument("negative row limit");
+    return SqlQuote::integer(nLimit);
+}
+
+QList<SqlParameter> Parameters(const THistoryReadScope &scope, bool bLimit)
+{
+    QList<SqlParameter> v{{QStringLiteral("nEmpresaCod"), QString::number(scope.nEmpresaCod)},
+                          {QStringLiteral("sAgenteCod"), scope.sAgenteCod},
+                          {QStringLiteral("sData"), scope.sData}};
+    if (bLimit)
+        v.append({QStringLiteral("nDefaultLimit"), QString::number(scope.nDefaultLimit)});
+    return v;
+}
+
+// The agent's rows of the day in a table aliased sAlias.
+QString AgentDay(const QString &sAlias, const THistoryReadScope &scope)
+{
+    // The agent's code is a number: a text compared with it would match by its leading digits.
+    return sAlias + QStringLiteral(".tovi_call_empresa_conf_id = ") + SqlQuote::integer(scope.nEmpresaCod) +
+           QStringLiteral(" and ") + sAlias + QStringLiteral(".tovi_work_colaborador_conf_id = ") +
+           SqlQuote::integer(scope.sAgenteCod) + QStringLiteral(" and ") + sAlias + QStringLiteral(".data = ") +
+           Day(scope.sData);
+}
+
+QString PauseList(const QString &sRoutine, const THistoryReadScope &scope, const QString &sKind)
+{
+    return BuildStatement(sRoutine, Parameters(scope, false), [&] {
+        const QString sSeconds = SqlDialect(SqlDialectRow::TimeToSecName);
+        return QStringLiteral("select p.id as Codigo, p.descricao as Descricao, "
+                              "date_format(h.pause, '%d/%m/%Y %H:%i') as inicio, "
+                              "date_format(h.unpause, '%d/%m/%Y %H:%i') as fim, "
+                              "if(p.tipo = 'M', 'Manual', 'Sistemica') as tipo, "
+                              "if(p.nr17 = 'Y', 'Sim', 'Não') as nr_17, ") +
+               sSeconds + QStringLiteral("(h.duracao) as duracao_registrada "
+                                         "from tovi_rept_work_colaborador_pausa_consolidado_hist h "
+                                         "join tovi_call_operacao_pausa_conf p on h.tovi_call_operacao_pausa_conf_id = p.id "
+                                         "where p.tipo = ") +
+               SqlQuote::text(sKind) + QStringLiteral(" and ") + AgentDay(QStringLiteral("h"), scope) +
+               QStringLiteral(" order by h.pause asc, p.descricao asc");
+    });
+}
+
+int Start(const QString &sRoutine, const std::function<QString()> &build, THistoryList tList)
+{
+    return StartQueryThread(sRoutine, build, TARGET_DATABASE_SLAVE,
+                            [tList]() -> TRunQuerySQLReadThread * { return new THistoryReadThread(tList); });
+}
+
+} // namespace
+
+namespace THelperSQL {
+
+QString SetSQLGetLoginHistory(const THistoryReadScope &scope)
+{
+    return BuildStatement(QStringLiteral("SetSQLGetLoginHistory"), Parameters(scope, true), [&] {
+        const QString sSeconds = SqlDialect(SqlDialectRow::TimeToSecName);
+        const QString sDay = AgentDay(QStringLiteral("l"), scope);
+        // The interval runs to now while the day's last login is still open
+        // (its logout is the zero date, older than its login); the confirmed
+        // time adds every login of the day, not only the rows the limit lets through.
+        return QStringLiteral("select lh.tovi_work_colaborador_conf_id as Codigo, "
+                              "date_format(lh.login, '%d/%m/%Y') as login_data, "
+                              "date_format(lh.login, '%H:%i') as login_hora, "
+                              "date_format(lh.logout, '%d/%m/%Y') as logout_data, "
+                              "date_format(lh.logout, '%H:%i') as logout_hora, ") +
+               sSeconds + QStringLiteral("(lh.duracao) as duracao_registrada, ") + sSeconds +
+               QStringLiteral("(timediff(IF(lh.logout = '0000-00-00 00:00:00', NOW(), lh.logout), lh.login)) "
+                              "as duracao_estimada, "
+                              "(select TIME_TO_SEC(TIMEDIFF(IF(MAX(l.logout) < MAX(l.login), NOW(), MAX(l.logout)), "
+                              "MIN(l.login))) from tovi_rept_work_colaborador_login_consolidado_hist l where ") +
+               sDay + QStringLiteral(") as intervalo_entre_primeiro_e_ultimo_login, (select SUM(") + sSeconds +
+               QStringLiteral("(l.duracao)) from tovi_rept_work_colaborador_login_consolidado_hist l where ") + sDay +
+               QStringLiteral(") as duracao_confirmada "
+                              "from tovi_rept_work_colaborador_login_consolidado_hist lh where ") +
+               AgentDay(QStringLiteral("lh"), scope) + QStringLiteral(" order by lh.login asc limit ") +
+               Limit(scope.nDefaultLimit);
+    });
+}
+
+QString SetSQLGetPauseHistorySummary(const THistoryReadScope &scope)
+{
+    return BuildStatement(QStringLiteral("SetSQLGetPauseHistorySummary"), Parameters(scope, true), [&] {
+        // Every selected column of the pause kind is grouped on, as strict servers demand.
+        return QStringLiteral("select h.tovi_work_colaborador_conf_id as agente_id, p.descricao as pausa_descricao, "
+                              "SUM(TIME_TO_SEC(h.duracao)) as duracao, if(p.nr17 = 'Y', 'Sim', 'Não') as nr_17 "
+                              "from tovi_rept_work_colaborador_pausa_consolidado_hist h "
+                              "join tovi_call_operacao_pausa_conf p on h.tovi_call_operacao_pausa_conf_id = p.id "
+                              "where h.active = 'N' and ") +
+               AgentDay(QStringLiteral("h"), scope) +
+               QStringLiteral(" group by h.tovi_work_colaborador_conf_id, p.id, p.descricao, p.nr17"
+                              " order by h.tovi_work_colaborador_conf_id, p.descricao limit ") +
+               Limit(scope.nDefaultLimit);
+    });
+}
+
+QString SetSQLGetPauseHistorySystemic(const THistoryReadScope &scope)
+{
+    return PauseList(QStringLiteral("SetSQLGetPauseHistorySystemic"), scope, QStringLiteral("S"));
+}
+
+QString SetSQLGetPauseHistoryManual(const THistoryReadScope &scope)
+{
+    return PauseList(QStringLiteral("SetSQLGetPauseHistoryManual"), scope, QStringLiteral("M"));
+}
+
+int GetLoginHistory(const THistoryReadScope &scope)
+{
+    return Start(QStringLiteral("GetLoginHistory"), [&] { return SetSQLGetLoginHistory(scope); },
+                 THistoryList::Login);
+}
+
+int GetPauseHistorySummary(const THistoryReadScope &scope)
+{
+    return Start(QStringLiteral("GetPauseHistorySummary"), [&] { return SetSQLGetPauseHistorySummary(scope); },
+                 THistoryList::PauseSummary);
+}
+
+int GetPauseHistorySystemic(const THistoryReadScope &scope)
+{
+    return Start(QStringLiteral("GetPauseHistorySystemic"), [&] { return SetSQLGetPauseHistorySystemic(scope); },
+                 THistoryList::PauseSystemic);
+}
+
+int GetPauseHistoryManual(const THistoryReadScope &scope)
+{
+    return Start(QStringLiteral("GetPauseHistoryManual"), [&] { return SetSQLGetPauseHistoryManual(scope); },
+                 THistoryList::PauseManual);
+}
+
+} // namespace THelperSQL

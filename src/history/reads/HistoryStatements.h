@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+// Who and which day a history read is for: the agent's company and code, the
+// day as "yyyy-MM-dd" and the row limit of the lists that have one.
+struct THistoryReadScope {
+    int nEmpresaCod = 0;
+    QString sAgenteCod;
+    QString sData;
+    int nDefaultLimit = 0;
+};
+
+// The login and pause histories' statements and their thread-starting
+// executors (0 once the thread runs, -1 for an empty text, -99 on an
+// exception). Every read runs on the read replica.
+namespace THelperSQL {
+
+QString SetSQLGetLoginHistory(const THistoryReadScope &scope);
+QString SetSQLGetPauseHistorySummary(const THistoryReadScope &scope);
+QString SetSQLGetPauseHistorySystemic(const THistoryReadScope &scope);
+QString SetSQLGetPauseHistoryManual(const THistoryReadScope &scope);
+
+int GetLoginHistory(const THistoryReadScope &scope);
+int GetPauseHistorySummary(const THistoryReadScope &scope);
+int GetPauseHistorySystemic(const THistoryReadScope &scope);
+int GetPauseHistoryManual(const THistoryReadScope &scope);
+
+} // namespace THelperSQL

@@ -1,0 +1,252 @@
+#include "core/records/Variables.h"
+#include "history/controllers/ValidateHistory.h"
+#include "history/pages/HistoryGrid.h"
+#include "history/pages/HistoryTab.h"
+#include "history/pages/LoginHistoryPage.h"
+#include "history/pages/PauseHistoryPage.h"
+#include "platform/ui/IndexedImage.h"
+#include "platform/ui/PageControl.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList LoginRow(const QString &sIn, const QString &sOut, const QString &sRegistered, const QString &sInterval,
+                     const QString &sConfirmed)
+{
+    return {QStringLiteral("2"), QStringLiteral("Ana"), QStringLiteral("14/12/2026"), sIn, QStringLiteral("14/12/2026"),
+            sOut, sRegistered, QStringLiteral("100"), sInterval, sConfirmed};
+}
+
+QStringList PauseListRow(const QString &sNr17, const QString &sSeconds)
+{
+    return {QStringLiteral("1"), QStringLiteral("Café"), QStringLiteral("14/12/2026 10:00"),
+            QStringLiteral("14/12/2026 10:15"), QStringLiteral("Manual"), sNr17, sSeconds};
+}
+
+QStringList Column(const QTableWidget &grid, int nColumn)
+{
+    QStringList v;
+    for (int r = 0; r < grid.rowCount(); ++r)
+        v.append(grid.item(r, nColumn) ? grid.item(r, nColumn)->text() : QString());
+    return v;
+}
+
+class HistoryPagesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        nLanguage = 0;
+        MyAppControl.MyHistoryInfo = THistoryInfo{};
+        ValidateHistory = new TValidateHistory();
+        tabHistory.resize(1024, 600);
+        tab = new HistoryTab(tabHistory);
+        SetCurrentHistoryTab(tab);
+        tab->SetWindowLanguage();
+    }
+    void TearDown() override
+    {
+        delete std::exchange(ValidateHistory, nullptr);
+        MyAppControl.MyHistoryInfo = THistoryInfo{};
+    }
+
+    IndexedImage *Image(const char *sName) const { return tab->findChild<IndexedImage *>(QString::fromLatin1(sName)); }
+    QString Label(const char *sName) const { return tab->findChild<QLabel *>(QString::fromLatin1(sName))->text(); }
+
+    QWidget tabHistory;
+    HistoryTab *tab = nullptr;
+};
+
+TEST(HistoryGridTest, DurationsAndSumsTakeWholeSecondsOnly)
+{
+    EXPECT_EQ(HistoryGrid::Duration(QStringLiteral("3725")), QStringLiteral("01:02:05"));
+    EXPECT_EQ(HistoryGrid::Duration(QStringLiteral("360000")), QStringLiteral("100:00:00"));
+    EXPECT_EQ(HistoryGrid::Duration(QString()), QString());
+    EXPECT_EQ(HistoryGrid::Duration(QStringLiteral("12:00")), QStringLiteral("12:00"));
+    EXPECT_EQ(HistoryGrid::SumSeconds({{QStringLiteral("60")}, {QString()}, {QStringLiteral("x")}, {QStringLiteral("15")}}, 0),
+              75);
+}
+
+TEST(LoginSummaryTest, FirstLastIntervalAndConfirmedTime)
+{
+    const TLoginSummary none = LoginHistoryPage::Summarise({});
+    EXPECT_EQ(none.sFirstDay, QString());
+    EXPECT_EQ(none.sLastHour, QString());
+    EXPECT_EQ(none.sInterval, QStringLiteral("00:00:00"));
+    EXPECT_EQ(none.sConfirmed, QStringLiteral("00:00:00"));
+
+    // The confirmed time of the whole day comes with the rows, whatever the row limit let through.
+    const TLoginSummary limited = LoginHistoryPage::Summarise(
+        {LoginRow(QStringLiteral("07:58"), QStringLiteral("12:02"), QStringLiteral("14640"), QStringLiteral("30000"),
+                  QStringLiteral("20000"))});
+    EXPECT_EQ(limited.sFirstHour, QStringLiteral("07:58"));
+    EXPECT_EQ(limited.sLastHour, QStringLiteral("12:02"));
+    EXPECT_EQ(limited.sInterval, QStringLiteral("08:20:00"));
+    EXPECT_EQ(limited.sConfirmed, QStringLiteral("05:33:20"));
+
+    // Without the day's total the rows' registered durations add up; a text that is no number adds nothing.
+    const TLoginSummary summed = LoginHistoryPage::Summarise(
+        {LoginRow(QStringLiteral("07:58"), QStringLiteral("12:02"), QStringLiteral("14640"), QString(), QString()),
+         LoginRow(QStringLiteral("13:01"), QStringLiteral("00:00"), QString(), QString(), QString()),
+         LoginRow(QStringLiteral("14:00"), QStringLiteral("15:00"), QStringLiteral("3600"), QString(), QString())});
+    EXPECT_EQ(summed.sLastHour, QStringLiteral("15:00"));
+    EXPECT_EQ(summed.sInterval, QStringLiteral("00:00:00"));
+    EXPECT_EQ(summed.sConfirmed, QStringLiteral("05:04:00"));
+}
+
+TEST(PauseFilterTest, TheNr17ItemChoosesTheRows)
+{
+    const QList<QStringList> vList{PauseListRow(QStringLiteral("Sim"), QStringLiteral("900")),
+                                   PauseListRow(QStringLiteral("Não"), QStringLiteral("300")),
+                                   PauseListRow(QStringLiteral("sim"), QStringLiteral("60"))};
+    const QList<QStringList> vSummary{{QStringLiteral("2"), QStringLiteral("Café"), QStringLiteral("1500"), QStringLiteral("Sim")},
+                                      {QStringLiteral("2"), QStringLiteral("Banheiro"), QStringLiteral("300"), QStringLiteral("Não")}};
+    const struct {
+        PauseHistoryPage::TView tView;
+        PauseHistoryPage::TFilter tFilter;
+        qsizetype nShown;
+    } vCases[] = {
+        {PauseHistoryPage::VIEW_MANUAL, PauseHistoryPage::FILTER_YES, 1},
+        {PauseHistoryPage::VIEW_MANUAL, PauseHistoryPage::FILTER_NO, 1},
+        {PauseHistoryPage::VIEW_MANUAL, PauseHistoryPage::FILTER_ALL, 3},
+        {PauseHistoryPage::VIEW_SUMMARY, PauseHistoryPage::FILTER_YES, 1},
+        {PauseHistoryPage::VIEW_SUMMARY, PauseHistoryPage::FILTER_NO, 1},
+    };
+    for (const auto &c : vCases) {
+        const auto &vRows = c.tView == PauseHistoryPage::VIEW_SUMMARY ? vSummary : vList;
+        EXPECT_EQ(PauseHistoryPage::Shown(vRows, c.tView, c.tFilter).size(), c.nShown)
+            << c.tView << " " << c.tFilter;
+    }
+}
+
+TEST_F(HistoryPagesTest, LoginGridShowsTitlesAndOneEmptyRowWithoutLogins)
+{
+    QTableWidget &grid = *tab->loginPage->grdHistoryLoginHistory;
+    EXPECT_EQ(grid.columnCount(), 6);
+    EXPECT_EQ(grid.rowCount(), 1);
+    EXPECT_EQ(grid.horizontalHeaderItem(1)->text(), QStringLiteral("Usuário"));
+    EXPECT_EQ(Label("lblHistoryLoginHistoryInfoTotalValue"), QStringLiteral("0"));
+    EXPECT_EQ(Label("lblHistoryLoginHistoryInfoConfirmedValue"), QStringLiteral("00:00:00"));
+
+    MyAppControl.MyHistoryInfo.MyLoginHistory.vCalls = {
+        LoginRow(QStringLiteral("07:58"), QStringLiteral("12:02"), QStringLiteral("14640"), QStringLiteral("30000"),
+                 QStringLiteral("14640")),
+        LoginRow(QStringLiteral("13:01"), QStringLiteral("00:00"), QStringLiteral("0"), QStringLiteral("30000"),
+                 QStringLiteral("14640"))};
+    ASSERT_TRUE(ValidateHistory->CreateLoginHistory());
+    EXPECT_EQ(grid.rowCount(), 2);
+    EXPECT_EQ(Column(grid, 2), (QStringList{QStringLiteral("14/12/2026 07:58"), QStringLiteral("14/12/2026 13:01")}));
+    EXPECT_EQ(Column(grid, 4), (QStringList{QStringLiteral("04:04:00"), QStringLiteral("00:00:00")}));
+    EXPECT_EQ(Label("lblHistoryLoginHistoryInfoTotalValue"), QStringLiteral("2"));
+    EXPECT_EQ(Label("lblHistoryLoginHistoryInfoFirstHValue"), QStringLiteral("07:58"));
+    EXPECT_EQ(Label("lblHistoryLoginHistoryInfoLastHValue"), QStringLiteral("00:00"));
+
+    ASSERT_TRUE(ValidateHistory->ClearLoginHistory());
+    EXPECT_FALSE(grid.isEnabled());
+    EXPECT_EQ(grid.columnCount(), 1);
+    EXPECT_EQ(grid.item(0, 0)->text(), QStringLiteral("Aguarde, atualizando Histórico..."));
+    EXPECT_EQ(Label("lblHistoryLoginHistoryInfoTotalValue"), QStringLiteral("000"));
+}
+
+TEST_F(HistoryPagesTest, PauseGridsCloseWithABoldTotalOfTheShownRows)
+{
+    THistoryInfo &history = MyAppControl.MyHistoryInfo;
+    history.MyPauseHistoryManual.vCalls = {PauseListRow(QStringLiteral("Sim"), QStringLiteral("900")),
+                                           PauseListRow(QStringLiteral("Não"), QStringLiteral("300")),
+                                           PauseListRow(QStringLiteral("Sim"), QStringLiteral("600"))};
+    ASSERT_TRUE(ValidateHistory->CreatePauseHistoryManual());
+    const QTableWidget &grid = *tab->pausePage->grids[PauseHistoryPage::VIEW_MANUAL];
+    EXPECT_EQ(history.MyPauseHistoryManual.nARowTotal, 3);
+    EXPECT_EQ(grid.rowCount(), 4);
+    EXPECT_EQ(grid.item(3, 5)->text(), QStringLiteral("Total"));
+    EXPECT_TRUE(grid.item(3, 5)->font().bold());
+    EXPECT_TRUE(grid.item(3, 5)->textAlignment() & Qt::AlignRight);
+    EXPECT_EQ(grid.item(3, 6)->text(), QStringLiteral("00:30:00"));
+
+    // "Não" with only NR-17 pauses left: titles, one empty row, no total line.
+    history.MyPauseHistoryManual.vCalls = {PauseListRow(QStringLiteral("Sim"), QStringLiteral("900"))};
+    tab->findChild<QWidget *>(QStringLiteral("optHistoryPauseHistoryFilter_1"))->setProperty("checked", true);
+    tab->optHistoryPauseHistoryFilterClick();
+    EXPECT_EQ(history.MyPauseHistoryManual.nARowTotal, -1);
+    EXPECT_EQ(grid.rowCount(), 1);
+    EXPECT_EQ(grid.columnCount(), 7);
+
+    // The switches show each grid's shown rows without reading again.
+    tab->findChild<QWidget *>(QStringLiteral("optHistoryPauseHistoryFilter_2"))->setProperty("checked", true);
+    history.MyPauseHistorySummary.vCalls = {{QStringLiteral("2"), QStringLiteral("Café"), QStringLiteral("1500"), QStringLiteral("Sim")},
+                                            {QStringLiteral("2"), QStringLiteral("Login"), QStringLiteral("60"), QStringLiteral("Não")}};
+    tab->optHistoryPauseHistoryFilterClick();
+    EXPECT_EQ(Label("lblHistoryPauseHistoryInfoTotal"), QStringLiteral("2"));
+    tab->pausePage->SwitchTo(PauseHistoryPage::VIEW_MANUAL);
+    EXPECT_EQ(Label("lblHistoryPauseHistoryInfoTotal"), QStringLiteral("1"));
+    tab->pausePage->SwitchTo(PauseHistoryPage::VIEW_SYSTEMIC);
+    EXPECT_EQ(Label("lblHistoryPauseHistoryInfoTotal"), QStringLiteral("0"));
+}
+
+TEST_F(HistoryPagesTest, SlideInPanelsOpenOneAtATimeOnTheActivePage)
+{
+    IndexedImage *filter = Image("imgHistoryGeneralHistoryFilter");
+    IndexedImage *search = Image("imgHistoryGeneralHistorySearch");
+    ASSERT_EQ(tab->ActivePage(), THistoryPage::Login);
+
+    // The login page has no filter: its image only closes the open search panel.
+    tab->FilterClick();
+    EXPECT_TRUE(tab->pnlHistoryPauseHistoryFilter->isHidden());
+    tab->SearchClick();
+    EXPECT_FALSE(tab->loginSearch.panel->isHidden());
+    EXPECT_EQ(search->ImageIndex(), 42);
+    tab->FilterClick();
+    EXPECT_TRUE(tab->loginSearch.panel->isHidden());
+    EXPECT_EQ(search->ImageIndex(), 40);
+
+    // A page switch closes the open panel first.
+    tab->SearchClick();
+    tab->SideBarClick(THistoryPage::Pause);
+    EXPECT_TRUE(tab->loginSearch.panel->isHidden());
+    EXPECT_EQ(tab->ActivePage(), THistoryPage::Pause);
+    EXPECT_EQ(Image("imgHistorySideBarHistoryPause")->ImageIndex(), 29);
+    EXPECT_EQ(Image("imgHistorySideBarHistoryLogin")->ImageIndex(), 26);
+
+    tab->FilterClick();
+    EXPECT_FALSE(tab->pnlHistoryPauseHistoryFilter->isHidden());
+    EXPECT_EQ(filter->ImageIndex(), 39);
+    tab->SearchClick();
+    EXPECT_TRUE(tab->pnlHistoryPauseHistoryFilter->isHidden());
+    EXPECT_EQ(filter->ImageIndex(), 37);
+    EXPECT_FALSE(tab->pauseSearch.panel->isHidden());
+    tab->CloseSlideIns();
+    EXPECT_TRUE(tab->pauseSearch.panel->isHidden());
+    EXPECT_EQ(search->ImageIndex(), 40);
+
+    // Pages not in this build keep their images disabled and are never shown.
+    tab->SideBarClick(THistoryPage::NPS);
+    EXPECT_EQ(tab->ActivePage(), THistoryPage::Pause);
+}
+
+TEST_F(HistoryPagesTest, TextsFollowTheLanguage)
+{
+    const struct {
+        int nLanguage;
+        const char *sTitle, *sWaiting, *sSwitch;
+    } vCases[] = {
+        {0, "HISTÓRICO DE LOGINS", "Aguarde, atualizando Histórico...", "Resumo"},
+        {1, "LOGIN HISTORY", "Please wait, updating History...", "Summary"},
+        {2, "HISTÓRICO DE LONGINS", "Espere, actualizando Histórico...", "Respumen"},
+    };
+    for (const auto &c : vCases) {
+        nLanguage = c.nLanguage;
+        tab->SetWindowLanguage();
+        EXPECT_EQ(Label("lblHistoryLoginHistoryTitle"), QString::fromUtf8(c.sTitle));
+        EXPECT_EQ(Label("lblHistoryPauseViewSummary"), QString::fromUtf8(c.sSwitch));
+        ValidateHistory->ClearPauseHistorySummary();
+        EXPECT_EQ(tab->pausePage->grids[0]->item(0, 0)->text(), QString::fromUtf8(c.sWaiting));
+    }
+    nLanguage = 0;
+}
+
+} // namespace

@@ -1,0 +1,249 @@
+#include "support/DevDatabaseFixture.h"
+
+#include "core/records/ConfigInfo.h"
+#include "core/records/ConfigLists.h"
+#include "core/records/Variables.h"
+#include "history/controllers/ValidateHistory.h"
+#include "history/pages/HistoryTab.h"
+#include "history/pages/LoginHistoryPage.h"
+#include "history/pages/PauseHistoryPage.h"
+#include "history/reads/HistoryStatements.h"
+#include "platform/db/DatabaseConnection.h"
+#include "platform/db/DatabaseQuery.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDateEdit>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QElapsedTimer>
+#include <QThread>
+
+namespace {
+
+const QString sYesterday = QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyy-MM-dd"));
+
+class HistoryReadsTest : public DevDatabaseFixture
+{
+protected:
+    void SetUp() override
+    {
+        DevDatabaseFixture::SetUp();
+        MyLoginConf.nEmpresaCod = 1;
+        MyLoginConf.sAgenteCod = QStringLiteral("2");
+        MyLoginConf.nFoneAgenteHistoricoQtd = 50;
+        MyUsersConf.nTotalUsers = 1;
+        MyUsersConf.vUsers = {{QStringLiteral("Y")}, {QStringLiteral("2")}, {QStringLiteral("Agente Um")}};
+        MyAppControl.MyHistoryInfo = THistoryInfo{};
+        ValidateHistory = new TValidateHistory();
+    }
+    void TearDown() override
+    {
+        delete std::exchange(ValidateHistory, nullptr);
+        MyUsersConf = TUsersConf{};
+        MyAppControl.MyHistoryInfo = THistoryInfo{};
+        DevDatabaseFixture::TearDown();
+    }
+
+    // Waits, bounded, until nEnded read threads have ended and their rows were handed over.
+    bool WaitForThreads(int nEnded)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        const auto ended = [this] {
+            return LogLinesWith(QStringLiteral("this thread will be destroyed.")).size() +
+                   LogLinesWith(QStringLiteral("Error, Zero Fields Found.")).size() +
+                   LogLinesWith(QStringLiteral("Error during Query Execution Process.")).size();
+        };
+        while (ended() < nEnded && timer.elapsed() < 10000) {
+            QCoreApplication::processEvents();
+            QThread::msleep(5);
+        }
+        // The rows are handed over by events the threads posted before their last line.
+        QCoreApplication::processEvents();
+        return ended() >= nEnded;
+    }
+
+    static THistoryReadScope Scope(const QString &sAgent, const QString &sDay, int nLimit = 50)
+    {
+        return {1, sAgent, sDay, nLimit};
+    }
+};
+
+TEST_F(HistoryReadsTest, LoginDayInLoginOrderWithTheOpenLoginRunningToNow)
+{
+    ASSERT_TRUE(ValidateHistory->GetLoginHistory(sYesterday));
+    ASSERT_TRUE(WaitForThreads(1));
+    const TCallHistoryGeneric &logins = MyAppControl.MyHistoryInfo.MyLoginHistory;
+    ASSERT_TRUE(logins.bReadyToRead);
+    ASSERT_EQ(logins.nTotal, 2);
+    EXPECT_EQ(logins.vCalls[0][1], QStringLiteral("Agente Um"));
+    EXPECT_EQ(logins.vCalls[0][3], QStringLiteral("07:58"));
+    EXPECT_EQ(logins.vCalls[0][5], QStringLiteral("12:02"));
+    EXPECT_EQ(logins.vCalls[0][6], QStringLiteral("14640"));
+    EXPECT_EQ(logins.vCalls[1][3], QStringLiteral("13:01"));
+    // Yesterday 13:01 until now is more than eleven hours; so is the interval from 07:58.
+    EXPECT_GT(logins.vCalls[1][7].toLongLong(), 11 * 3600);
+    EXPECT_GT(logins.vCalls[0][8].toLongLong(), 16 * 3600);
+    EXPECT_EQ(logins.vCalls[0][9], QStringLiteral("14640"));
+}
+
+TEST_F(HistoryReadsTest, RowLimitDoesNotCutTheConfirmedTime)
+{
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_rept_work_colaborador_login_consolidado_hist (id, tovi_work_colaborador_conf_id, "
+                                   "data, active, login, logout, duracao, tovi_call_empresa_conf_id) VALUES (6590, 2, CURDATE() - "
+                                   "INTERVAL 1 DAY, 'N', CONCAT(CURDATE() - INTERVAL 1 DAY, ' 06:00:00'), CONCAT(CURDATE() - "
+                                   "INTERVAL 1 DAY, ' 07:00:00'), '01:00:00', 1)"),
+                    QStringLiteral("DELETE FROM tovi_rept_work_colaborador_login_consolidado_hist WHERE id = 6590"));
+    MyLoginConf.nFoneAgenteHistoricoQtd = 1;
+    ASSERT_TRUE(ValidateHistory->GetLoginHistory(sYesterday));
+    ASSERT_TRUE(WaitForThreads(1));
+    const TCallHistoryGeneric &logins = MyAppControl.MyHistoryInfo.MyLoginHistory;
+    ASSERT_EQ(logins.nTotal, 1);
+    EXPECT_EQ(logins.vCalls[0][3], QStringLiteral("06:00"));
+    EXPECT_EQ(logins.vCalls[0][9], QString::number(14640 + 3600));
+}
+
+TEST_F(HistoryReadsTest, PauseReadsSplitByKindWithTheNr17Flag)
+{
+    ASSERT_TRUE(ValidateHistory->GetPauseHistory(sYesterday));
+    ASSERT_TRUE(WaitForThreads(3));
+    const THistoryInfo &history = MyAppControl.MyHistoryInfo;
+    ASSERT_EQ(history.MyPauseHistorySummary.nTotal, 4);
+    QStringList vSummary;
+    for (const QStringList &vRow : history.MyPauseHistorySummary.vCalls)
+        vSummary.append(vRow.mid(1).join(QLatin1Char('|')));
+    EXPECT_EQ(vSummary, (QStringList{QStringLiteral("Banheiro|300|Não"), QStringLiteral("Café|1500|Sim"),
+                                     QStringLiteral("Login|60|Não"), QStringLiteral("Pós-atendimento|90|Não")}));
+    ASSERT_EQ(history.MyPauseHistorySystemic.nTotal, 2);
+    EXPECT_EQ(history.MyPauseHistorySystemic.vCalls[0][4], QStringLiteral("Sistemica"));
+    ASSERT_EQ(history.MyPauseHistoryManual.nTotal, 3);
+    EXPECT_EQ(history.MyPauseHistoryManual.vCalls[0][2].right(5), QStringLiteral("10:00"));
+    EXPECT_EQ(history.MyPauseHistoryManual.vCalls[0][5], QStringLiteral("Sim"));
+    EXPECT_EQ(history.MyPauseHistoryManual.vCalls[1][5], QStringLiteral("Não"));
+}
+
+TEST_F(HistoryReadsTest, SummaryGroupingPassesAStrictServer)
+{
+    DatabaseSettings settings;
+    const TConfigInfo defaults;
+    settings.sHost = QStringLiteral("127.0.0.1");
+    settings.nPort = DatabasePort();
+    settings.sDatabase = DatabaseName();
+    settings.sUser = defaults.sDatabaseUser;
+    settings.sPassword = defaults.sDatabasePass;
+    DatabaseConnection connection;
+    ASSERT_TRUE(connection.Open(settings));
+    DatabaseQuery strict;
+    strict.Attach(connection);
+    strict.SetSQL(QStringLiteral("SET SESSION sql_mode = 'ONLY_FULL_GROUP_BY,STRICT_TRANS_TABLES'"));
+    ASSERT_TRUE(strict.ExecSQL());
+    DatabaseQuery summary;
+    summary.Attach(connection);
+    summary.SetSQL(THelperSQL::SetSQLGetPauseHistorySummary(Scope(QStringLiteral("2"), sYesterday)));
+    ASSERT_TRUE(summary.Open()) << summary.LastError().sText.toStdString();
+    int nRows = 0;
+    while (summary.Rows().next())
+        ++nRows;
+    EXPECT_EQ(nRows, 4);
+}
+
+TEST_F(HistoryReadsTest, HostileAgentCodesMatchLiterallyAndBadDaysNeverRun)
+{
+    // The agent's code is a number: anything else never reaches the database.
+    for (const QString &sAgent : {QStringLiteral("2' or '1'='1"), QStringLiteral("2\\' or 1=1 -- "),
+                                  QStringLiteral("2\r\n' or 1=1"), QStringLiteral("%"), QStringLiteral("_"), QStringLiteral("2 or 1=1"),
+                                  QStringLiteral("2") + QChar(0) + QStringLiteral("' or 1=1 #"), QString(2048, QLatin1Char('\''))}) {
+        MyLoginConf.sAgenteCod = sAgent;
+        EXPECT_FALSE(ValidateHistory->GetLoginHistory(sYesterday)) << sAgent.toStdString();
+        EXPECT_FALSE(ValidateHistory->GetPauseHistory(sYesterday)) << sAgent.toStdString();
+        EXPECT_TRUE(MyAppControl.MyHistoryInfo.MyLoginHistory.bUpdating);
+        EXPECT_FALSE(MyAppControl.MyHistoryInfo.MyLoginHistory.bReadyToRead);
+    }
+    EXPECT_TRUE(LogLinesWith(QStringLiteral("Run this (Select) Query on a Thread.")).isEmpty());
+    EXPECT_FALSE(LogLinesWith(QStringLiteral("3083 - Erro ao recuperar as informações de Login do Usuário.")).isEmpty());
+    for (const QString &sDay : {QStringLiteral("2026-02-30"), QStringLiteral("yesterday"), QString(),
+                                sYesterday + QStringLiteral("' or '1'='1"), QStringLiteral("2026-1-5"),
+                                sYesterday + QStringLiteral(" 00:00:00")}) {
+        EXPECT_TRUE(THelperSQL::SetSQLGetLoginHistory(Scope(QStringLiteral("2"), sDay)).isEmpty()) << sDay.toStdString();
+        EXPECT_EQ(THelperSQL::GetPauseHistoryManual(Scope(QStringLiteral("2"), sDay)), -1) << sDay.toStdString();
+    }
+}
+
+TEST_F(HistoryReadsTest, ASearchRepeatedMidReadShowsOnlyTheNewestResult)
+{
+    // The first read (yesterday, two rows) is overtaken by a read of a day without logins.
+    ASSERT_TRUE(ValidateHistory->GetLoginHistory(sYesterday));
+    ASSERT_TRUE(ValidateHistory->GetLoginHistory(QStringLiteral("2001-01-01")));
+    ASSERT_TRUE(WaitForThreads(2));
+    EXPECT_EQ(MyAppControl.MyHistoryInfo.MyLoginHistory.nTotal, 0);
+    EXPECT_TRUE(MyAppControl.MyHistoryInfo.MyLoginHistory.vCalls.isEmpty());
+}
+
+} // namespace
+
+// The two pages read the demo day through their own search buttons and are
+// built as the one-second timer builds them, in each language; with
+// KYT_SCREENSHOT_DIR set each page is saved there for a person to look at.
+TEST_F(HistoryReadsTest, DemoDayPagesThroughTheirSearchButtons)
+{
+    QWidget tabHistory;
+    tabHistory.resize(1024, 708 - 44);
+    auto *tab = new HistoryTab(tabHistory);
+    SetCurrentHistoryTab(tab);
+    tabHistory.show();
+    const QString sFolder = qEnvironmentVariable("KYT_SCREENSHOT_DIR");
+    const char *const sLanguages[] = {"br", "us", "es"};
+    int nReads = 0;
+    for (int nShown = 0; nShown < 3; ++nShown) {
+        nLanguage = nShown;
+        tab->SetWindowLanguage();
+        const QDate yesterday = QDate::currentDate().addDays(-1);
+        tab->loginSearch.date->setDate(yesterday);
+        tab->pauseSearch.date->setDate(yesterday);
+
+        tab->SideBarClick(THistoryPage::Login);
+        tab->SearchClick();
+        tab->loginSearch.button->click();
+        EXPECT_TRUE(tab->loginSearch.panel->isHidden());
+        EXPECT_FALSE(tab->loginPage->grdHistoryLoginHistory->isEnabled());
+        ASSERT_TRUE(WaitForThreads(nReads += 1));
+        TCallHistoryGeneric &logins = MyAppControl.MyHistoryInfo.MyLoginHistory;
+        ASSERT_TRUE(logins.bUpdating && logins.bReadyToRead);
+        logins.bUpdating = false;
+        ASSERT_TRUE(ValidateHistory->CreateLoginHistory());
+        EXPECT_EQ(tab->loginPage->grdHistoryLoginHistory->rowCount(), 2);
+        EXPECT_EQ(tab->findChild<QLabel *>(QStringLiteral("lblHistoryLoginHistoryInfoConfirmedValue"))->text(),
+                  QStringLiteral("04:04:00"));
+        QCoreApplication::processEvents();
+        if (!sFolder.isEmpty())
+            tabHistory.grab().save(QDir(sFolder).filePath(QStringLiteral("history-login-%1.png").arg(QLatin1String(sLanguages[nShown]))));
+
+        tab->SideBarClick(THistoryPage::Pause);
+        tab->pauseSearch.button->click();
+        ASSERT_TRUE(WaitForThreads(nReads += 3));
+        THistoryInfo &history = MyAppControl.MyHistoryInfo;
+        for (TCallHistoryPause *pause : {&history.MyPauseHistorySummary, &history.MyPauseHistorySystemic,
+                                         &history.MyPauseHistoryManual}) {
+            ASSERT_TRUE(pause->bUpdating && pause->bReadyToRead);
+            pause->bUpdating = false;
+        }
+        ASSERT_TRUE(ValidateHistory->CreatePauseHistorySummary());
+        ASSERT_TRUE(ValidateHistory->CreatePauseHistorySystemic());
+        ASSERT_TRUE(ValidateHistory->CreatePauseHistoryManual());
+        EXPECT_EQ(history.MyPauseHistorySummary.nARowTotal, 4);
+        EXPECT_EQ(tab->pausePage->grids[PauseHistoryPage::VIEW_SUMMARY]->item(4, 1)->text(), QStringLiteral("00:32:30"));
+        QCoreApplication::processEvents();
+        if (!sFolder.isEmpty())
+            tabHistory.grab().save(QDir(sFolder).filePath(QStringLiteral("history-pause-summary-%1.png").arg(QLatin1String(sLanguages[nShown]))));
+        tab->pausePage->SwitchTo(PauseHistoryPage::VIEW_MANUAL);
+        tab->FilterClick();
+        QCoreApplication::processEvents();
+        if (!sFolder.isEmpty())
+            tabHistory.grab().save(QDir(sFolder).filePath(QStringLiteral("history-pause-manual-%1.png").arg(QLatin1String(sLanguages[nShown]))));
+        tab->CloseSlideIns();
+    }
+    nLanguage = 0;
+}
