@@ -18,12 +18,12 @@ TValidateHistory *ValidateHistory = nullptr;
 
 namespace {
 
-const QString sSender = QStringLiteral("TValidateHistory.");
+const QString sHistorySender = QStringLiteral("TValidateHistory.");
 
 bool Guarded(const char *sMethod, const std::function<bool()> &body)
 {
     const QString sName = QString::fromLatin1(sMethod);
-    return guarded(sSender + sName, LOG_TYPE_VALIDATE, duringProcess(sName), false, body);
+    return guarded(sHistorySender + sName, LOG_TYPE_VALIDATE, duringProcess(sName), false, body);
 }
 
 THistoryReadScope Scope(const QString &sData)

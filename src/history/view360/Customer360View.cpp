@@ -25,7 +25,7 @@ namespace T = untView360Texts;
 
 namespace {
 
-const QString sSender = QStringLiteral("TValidate.");
+const QString s360ViewSender = QStringLiteral("TValidate.");
 
 // Windows colour values are 0x00BBGGRR.
 QColor WindowsColour(unsigned nValue)
@@ -109,7 +109,7 @@ bool TValidate::CreateGeneric360ViewHistoryServices(T360ViewHistoryServicesModul
                                                     const TCustomer360ViewControls &controls, int &MynTimelineTotalSize)
 {
     const QString sMethod = QStringLiteral("CreateGeneric360ViewHistoryServices");
-    return guarded(sSender + sMethod, LOG_TYPE_VALIDATE, duringProcess(sMethod), false, [&] {
+    return guarded(s360ViewSender + sMethod, LOG_TYPE_VALIDATE, duringProcess(sMethod), false, [&] {
         ShowCounters(controls, MyGeneric360ViewHistoryCall.nTotal, MyGeneric360ViewHistoryChat.nTotal,
                      MyGeneric360ViewHistoryOfflineMessage.nTotal);
         ServiceTimeline &timeline = *controls.tlnMainGeneral;
@@ -154,7 +154,7 @@ bool TValidate::ClearGeneric360ViewHistoryServices(TGeneric360ViewHistoryService
                                                    const TCustomer360ViewControls &controls)
 {
     const QString sMethod = QStringLiteral("ClearGeneric360ViewHistoryServices");
-    return guarded(sSender + sMethod, LOG_TYPE_VALIDATE, duringProcess(sMethod), false, [&] {
+    return guarded(s360ViewSender + sMethod, LOG_TYPE_VALIDATE, duringProcess(sMethod), false, [&] {
         MyGeneric360ViewHistoryCall.nTotal = 0;
         MyGeneric360ViewHistoryChat.nTotal = 0;
         MyGeneric360ViewHistoryOfflineMessage.nTotal = 0;
@@ -175,7 +175,7 @@ bool TValidate::TimelineIndicatorClickFor360ViewHistoryServices(const TCustomer3
                                                                 int &nCtrlID)
 {
     const QString sMethod = QStringLiteral("TimelineIndicatorClickFor360ViewHistoryServices");
-    return guarded(sSender + sMethod, LOG_TYPE_VALIDATE, duringProcess(sMethod), false, [&] {
+    return guarded(s360ViewSender + sMethod, LOG_TYPE_VALIDATE, duringProcess(sMethod), false, [&] {
         ServiceTimeline &timeline = *controls.tlnMainGeneral;
         if (!timeline.isEnabled() || nBar < 0 || nBar >= timeline.BarCount())
             return false;
@@ -183,7 +183,7 @@ bool TValidate::TimelineIndicatorClickFor360ViewHistoryServices(const TCustomer3
         const int nImage = bar.nImage;
         if (nImage != TimelinePlan::nImageCall && nImage != TimelinePlan::nImageChat &&
             nImage != TimelinePlan::nImageOfflineMessage) {
-            WriteLog(sSender + sMethod, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING,
+            WriteLog(s360ViewSender + sMethod, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING,
                      sErrorMsg + QStringLiteral(" (") + QString::number(nImage) + QLatin1Char(')'));
             ShowTrayIconMessage(MSG_TRAYWARNING, sErrorMsg, 5);
             return false;
