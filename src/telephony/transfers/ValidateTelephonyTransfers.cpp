@@ -181,7 +181,7 @@ bool BlindTransferEnded(TBlindTransferOutcome tOutcome)
                 // The secure-payment service never took the call: its
                 // classification is not the call's, the agent classifies it.
                 if (ended.tType == BLIND_PCI)
-                    Tel().MyPCICallInfo = TPCICallInfo{};
+                    TransferTel().MyPCICallInfo = TPCICallInfo{};
             }
             return true;
         }
