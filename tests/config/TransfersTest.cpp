@@ -72,8 +72,9 @@ const QStringList vCarla{"311", "Carla Suporte", "310", "Equipe Suporte", "Y", "
 
 // The rows of the list, less the login, password and working-day tests' own
 // agents (codes 901 to 908 in devdb/41_login.sql, 940 to 949 in
-// devdb/45_password.sql, 4901 in devdb/49_e2e.sql, 7501 in
-// devdb/75_offline_messages.sql), who share the demo team
+// devdb/45_password.sql, 4901 in devdb/49_e2e.sql, 4974 in
+// devdb/74_chat_demo.sql, 7501 in devdb/75_offline_messages.sql), who share
+// the demo team
 // but are no transfer targets these checks are about.
 QList<QStringList> Rows(const TXferConf &list)
 {
@@ -81,7 +82,7 @@ QList<QStringList> Rows(const TXferConf &list)
     for (qsizetype nRow = 0; nRow < list.nTotalXfer; ++nRow) {
         const QStringList vRow = RowOf(list.vXfer, nRow);
         const int nCode = vRow.value(0).toInt();
-        if ((nCode < 901 || nCode > 908) && (nCode < 940 || nCode > 949) && nCode != 4901 && nCode != 7501)
+        if ((nCode < 901 || nCode > 908) && (nCode < 940 || nCode > 949) && nCode != 4901 && nCode != 4974 && nCode != 7501)
             vRows.append(vRow);
     }
     return vRows;

@@ -80,8 +80,15 @@ TEST_F(UsersTeamsTest, QuickRepliesComeOncePerReplyAndQueue)
     ASSERT_EQ(THelperSQL::GetGeneralResponseConf(), 0);
     QList<QStringList> vDemo;
     for (const QStringList &vRow : MyGeneralDefaultResponseConf.vResponse)
-        if (vRow.value(0) == QStringLiteral("1"))
+        if (vRow.value(0) == QStringLiteral("1") && vRow.value(5) == QStringLiteral("1"))
             vDemo.append(vRow);
+    // The chat demo's queue 310 offers the same group's replies, once each too.
+    const auto nOnChatQueue = std::count_if(MyGeneralDefaultResponseConf.vResponse.cbegin(),
+                                            MyGeneralDefaultResponseConf.vResponse.cend(), [](const QStringList &vRow) {
+                                                return vRow.value(0) == QStringLiteral("1") &&
+                                                       vRow.value(5) == QStringLiteral("310");
+                                            });
+    EXPECT_EQ(nOnChatQueue, 2);
     ASSERT_EQ(vDemo.size(), 2);
     EXPECT_EQ(vDemo[0], (QStringList{QStringLiteral("1"), QStringLiteral("Saudações"), QStringLiteral("1"),
                                      QStringLiteral("Bom dia"), QStringLiteral("Bom dia! Em que posso ajudar?"),
