@@ -4,9 +4,12 @@
 find_program(KYT_CCACHE ccache)
 if(KYT_CCACHE)
   # Paths below the source folder are hashed relative to it, so a clone in
-  # another folder (CI's) still hits the cache.
+  # another folder (CI's) still hits the cache. A header changed while a
+  # compile reads it (a checkout during a build) keeps that result out of the
+  # cache: stored under the new header, it would hand out an object built
+  # from the old one.
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
-    CCACHE_NOHASHDIR=true CCACHE_INODECACHE=true CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+    CCACHE_NOHASHDIR=true CCACHE_INODECACHE=true CCACHE_SLOPPINESS=pch_defines,time_macros
     ${KYT_CCACHE})
 endif()
 
