@@ -14,6 +14,7 @@
 #include "core/records/InstanceIdentity.h"
 #include "core/log/Logger.h"
 #include "core/db/RunQuerySQLThread.h"
+#include "config/statements/RunQuerySQLReadThread.h"
 #include "core/util/ThemeColours.h"
 #include "core/records/Translate.h"
 #include "core/util/Util.h"
@@ -48,6 +49,8 @@ namespace {
 // Every failure of the set-up asks the program to end: the rest of the set-up
 // still runs, but the login and the message loop do not.
 bool bEndRequested = false;
+
+constexpr int nEndingReadWaitMs = 10000;
 
 template <typename Controller>
 void CreateInto(Controller *&global)
@@ -202,6 +205,9 @@ int Run(int argc, char **argv)
         if (Validate && !MyAppInfo.bForceAppTerminate)
             app.exec();
     }
+    // A read started just before the end is let finish, for at most the time
+    // one connection attempt takes.
+    WaitForQueryThreads(nEndingReadWaitMs);
 
     delete std::exchange(frmUpdate, nullptr);
     SetMainWindowClose(nullptr);

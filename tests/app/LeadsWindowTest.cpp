@@ -1,3 +1,4 @@
+#include "config/statements/RunQuerySQLReadThread.h"
 #include "NoDatabaseSettings.h"
 #include "app/WorkingDayWiring.h"
 #include "core/records/Translate.h"
@@ -59,6 +60,8 @@ protected:
         SetWorkingDayParts(nullptr);
         delete std::exchange(ValidateCRM, nullptr);
         delete std::exchange(ValidateTelephony, nullptr);
+        // The day's reads (no database here) must not outlive the test program.
+        EXPECT_TRUE(WaitForQueryThreads(60000));
     }
 
     bool Login(int nLanguageIndex)
