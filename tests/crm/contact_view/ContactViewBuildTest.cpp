@@ -1,3 +1,4 @@
+#include "core/db/DatabaseWaitLimit.h"
 #include "core/records/ConfigListsCRM.h"
 #include "core/records/Variables.h"
 #include "core/util/ThemeColours.h"
@@ -31,10 +32,13 @@ namespace {
 constexpr int nSlot = 3;
 
 // A contacts tab on a page of its own, the CRM controller, and company 1's
-// rules: nickname shown, income hidden, external code read-only.
+// rules: nickname shown, income hidden, external code read-only. There is no
+// database: a page that reads gives up at its first failed attempt.
 class ContactViewBuildTest : public ::testing::Test
 {
 protected:
+    DatabaseWaitLimit noDatabaseWaits{0};
+
     void SetUp() override
     {
         nLanguage = LANGUAGE_BR;
