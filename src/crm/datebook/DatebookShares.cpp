@@ -1,7 +1,6 @@
 #include "crm/datebook/DatebookShares.h"
 
 #include "core/records/ConfigListsCRM.h"
-#include "core/util/Guard.h"
 #include "core/util/Util.h"
 #include "crm/datebook/DatebookRecord.h"
 #include "crm/datebook/DatebookTab.h"
@@ -38,16 +37,6 @@ void PaintBox(QToolButton *box, const QColor &colour)
 {
     box->setProperty("Colour", colour);
     box->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: 1px solid #BBBBBB; }").arg(colour.name()));
-}
-
-template <typename Body>
-void Handler(const char *sName, Body body)
-{
-    const QString sHandler = QString::fromLatin1(sName);
-    guarded(QStringLiteral("TfrmPrincipal.") + sHandler, LOG_TYPE_APP, duringProcess(sHandler), false, [&] {
-        body();
-        return true;
-    });
 }
 
 } // namespace
@@ -135,7 +124,7 @@ void Free(DatebookTab &tab)
 
 void chkDatebookShareClick(int nRow)
 {
-    Handler("chkDatebookShareClick", [&] {
+    DatebookTabHandlers::Handler("chkDatebookShareClick", [&] {
         DatebookTab *tab = CurrentDatebookTab();
         if (!tab || nRow < 0 || nRow >= Shares().nTotalShare || Shares().vShare.size() <= HABILITADO)
             return;
@@ -148,7 +137,7 @@ void chkDatebookShareClick(int nRow)
 
 void clrDatebookShareChange(int nRow, long nColour)
 {
-    Handler("clrDatebookShareChange", [&] {
+    DatebookTabHandlers::Handler("clrDatebookShareChange", [&] {
         DatebookTab *tab = CurrentDatebookTab();
         if (!tab || nRow < 0 || nRow >= Shares().nTotalShare)
             return;

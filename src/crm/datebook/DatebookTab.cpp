@@ -2,6 +2,7 @@
 
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
+#include "crm/datebook/DatebookHovers.h"
 #include "crm/datebook/DatebookImages.h"
 #include "crm/datebook/DatebookShares.h"
 #include "crm/datebook/DatebookTabHandlers.h"
@@ -120,6 +121,7 @@ DatebookTab::DatebookTab(QWidget &tabDatebook) : QWidget(&tabDatebook)
     body->addWidget(BuildCalendar(list));
     body->addWidget(BuildViews(list), 1);
     listLayout->addLayout(body, 1);
+    DatebookHovers::Install(*this);
 
     // The busy bar runs over the action bar's bottom edge.
     auto *back = Panel(list, QStringLiteral("pnlDatebookListProgressBack"), 0xE0E0E0);
@@ -363,6 +365,7 @@ TCRM_Datebook_List_OPT DatebookTab::ActiveListType() const
 void DatebookTab::SetWindowLanguage()
 {
     WindowTextApplier::Apply(*this, DatebookTabTextRows(), nLanguage);
+    cldDatebookDatebookCalendar->setLocale(AgentLocale());
     DatebookViews::SetLanguage(*this);
 }
 
@@ -381,5 +384,6 @@ void DatebookTab::ResetForLogin()
 void DatebookTab::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    imgDatebookDatebookListRefresh->move(pnlDatebookDatebookListActions->width() - 44 - 7, -1);
+    // The action bar spans the tab; its own width may not follow until its layout runs.
+    imgDatebookDatebookListRefresh->move(width() - 44 - 7, -1);
 }

@@ -31,16 +31,6 @@ namespace DatebookTabHandlers {
 
 namespace {
 
-template <typename Body>
-void Handler(const char *sName, Body body)
-{
-    const QString sHandler = QString::fromLatin1(sName);
-    guarded(QStringLiteral("TfrmPrincipal.") + sHandler, LOG_TYPE_APP, duringProcess(sHandler), false, [&] {
-        body();
-        return true;
-    });
-}
-
 void OpenAppointment(int nRow)
 {
     WriteLog(QStringLiteral("TValidateCRM.DatebookEditAtDatebookList"), LOG_TYPE_VALIDATE, LOG_LEVEL_ERROR,
@@ -103,6 +93,15 @@ void SetViewTitle(DatebookTab &tab, const TTextTriple &view)
 }
 
 } // namespace
+
+void Handler(const char *sName, const std::function<void()> &body)
+{
+    const QString sHandler = QString::fromLatin1(sName);
+    guarded(QStringLiteral("TfrmPrincipal.") + sHandler, LOG_TYPE_APP, duringProcess(sHandler), false, [&] {
+        body();
+        return true;
+    });
+}
 
 QObject *DoubleClicks()
 {

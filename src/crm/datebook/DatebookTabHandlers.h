@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class DatebookTab;
 class QObject;
 class TfrmPrincipal;
@@ -11,6 +13,10 @@ class TfrmPrincipal;
 // The handlers of the datebook tab's list page: each reads its controls and
 // calls the datebook's views and reads.
 namespace DatebookTabHandlers {
+
+// Runs a handler of the main window; a failure is logged under
+// "TfrmPrincipal." + the handler's name and the page stays as it was.
+void Handler(const char *sName, const std::function<void()> &body);
 
 void imgCmdDatebookClick(TfrmPrincipal &window);
 void LayOutTab(DatebookTab &tab);

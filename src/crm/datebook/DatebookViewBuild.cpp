@@ -14,6 +14,7 @@
 #include "crm/datebook/DatebookViewTexts.h"
 #include "crm/datebook/DatebookWidgets.h"
 #include "platform/ui/IndexedImage.h"
+#include "platform/ui/PageControl.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -161,8 +162,8 @@ void BuildReport(DatebookTab &tab, const QList<TSchedEntry> &vEntries)
     FreeAll(report.pnlMonth);
     report.sSchedIDDay.clear();
     QWidget *body = tab.pnlReportBody;
-    const int nWidth = tab.pnlDatebookDatebookListReport->viewport()->width() - 2;
-    const QLocale locale = QLocale::system();
+    const int nWidth = tab.pgcDatebookDatebookList->width() - 18;
+    const QLocale locale = AgentLocale();
     int nGroupMonth = -1;
     int nGroupYear = -1;
     int nTop = -1;
@@ -232,7 +233,7 @@ void BuildReport(DatebookTab &tab, const QList<TSchedEntry> &vEntries)
         report.sSchedIDDay.append(entry.sId);
     }
     closeGroup();
-    body->resize(nWidth + 2, std::max(nGroupTop, tab.pnlDatebookDatebookListReport->viewport()->height()));
+    body->resize(nWidth + 2, nGroupTop);
 }
 
 QColor ShareColour(const QString &sAgentId)

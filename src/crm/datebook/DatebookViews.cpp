@@ -134,8 +134,9 @@ bool ResizeDatebook(DatebookTab &tab, TCRM_Datebook_List_OPT tListType, const TF
     return Guarded("ResizeDatebook", "DatebookList.ResizeDatebook", [&] {
         if (tListType == CRM_DATEBOOK_LIST_MONTH) {
             TDatebookListMonthDynamic &month = tab.MyDatebookListMonthDynamic;
-            const int nGridWidth = tab.pnlDatebookDatebookListMonth->width();
-            const int nGridHeight = tab.pnlDatebookDatebookListMonth->height();
+            // The pages fill the page control; a page not shown yet may not be laid out.
+            const int nGridWidth = tab.pgcDatebookDatebookList->width();
+            const int nGridHeight = tab.pgcDatebookDatebookList->height();
             int nLeft = 0;
             for (QLabel *header : month.pnlWeekDay)
                 if (header) {
@@ -161,7 +162,7 @@ bool ResizeDatebook(DatebookTab &tab, TCRM_Datebook_List_OPT tListType, const TF
         }
         if (tListType == CRM_DATEBOOK_LIST_DAY) {
             TDatebookListDayDynamic &day = tab.MyDatebookListDayDynamic;
-            const int nRowWidth = tab.pnlDatebookDatebookListDay->viewport()->width() - 2;
+            const int nRowWidth = tab.pgcDatebookDatebookList->width() - 18;
             int nTop = 1;
             for (std::size_t h = 0; h < 24; ++h) {
                 QWidget *back = day.pnlBack[h];
@@ -177,7 +178,7 @@ bool ResizeDatebook(DatebookTab &tab, TCRM_Datebook_List_OPT tListType, const TF
         }
         if (tListType == CRM_DATEBOOK_LIST_REPORT) {
             TDatebookListReportDynamic &report = tab.MyDatebookListReportDynamic;
-            const int nWidth = tab.pnlDatebookDatebookListReport->viewport()->width() - 2;
+            const int nWidth = tab.pgcDatebookDatebookList->width() - 18;
             for (int k = 0; k < report.pnlMonth.size(); ++k)
                 if (QWidget *group = report.pnlMonth.at(k)) {
                     group->resize(nWidth, group->height());
@@ -191,7 +192,7 @@ bool ResizeDatebook(DatebookTab &tab, TCRM_Datebook_List_OPT tListType, const TF
         // The full-day band.
         QWidget *separator = tab.pnlDatebookDatebookListDayFullDaySeparator;
         QWidget *band = tab.pnlDatebookDatebookListDayFullDay;
-        const int nBandWidth = tab.pnlDatebookDatebookListDayFullDayBack->width() - separator->width() - 20;
+        const int nBandWidth = tab.pgcDatebookDatebookList->width() - separator->width() - 20;
         band->setGeometry(separator->x() + separator->width() + 2, 0, nBandWidth, band->height() < 20 ? 20 : band->height());
         for (QLabel *panel : tab.MyDatebookListDayDynamic.pnlFullDay)
             if (panel)
@@ -310,8 +311,7 @@ bool DatebookList(TCRM_Datebook_List_OPT tListType, const QDate &tSelectedDate, 
         } else if (tListType == CRM_DATEBOOK_LIST_DAY) {
             tab->pnlDatebookDatebookListDay->verticalScrollBar()->setValue(0);
             tab->pnlDatebookDatebookListDayCurrentDay->setText(
-                QLocale(nLanguage == LANGUAGE_US ? QLocale::English
-                        : nLanguage == LANGUAGE_ES ? QLocale::Spanish : QLocale::Portuguese)
+                AgentLocale()
                     .toString(tSelectedDate, QStringLiteral("dddd dd/MM"))
                     .toUpper());
             if (!tab->MyDatebookListDayDynamic.pnlBack[0])

@@ -1,5 +1,7 @@
 #include "crm/datebook/DatebookWidgets.h"
 
+#include "core/records/Variables.h"
+
 #include <QLabel>
 #include <QPalette>
 #include <QWidget>
@@ -31,6 +33,13 @@ void SetBackground(QWidget *widget, const QColor &colour)
     palette.setColor(QPalette::Window, colour);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+QLocale AgentLocale()
+{
+    if (nLanguage == LANGUAGE_US)
+        return QLocale(QLocale::English, QLocale::UnitedStates);
+    return nLanguage == LANGUAGE_ES ? QLocale(QLocale::Spanish) : QLocale(QLocale::Portuguese, QLocale::Brazil);
 }
 
 QLabel *Label(QWidget *parent, const QString &sName, int nPoint, bool bBold, long nColour)

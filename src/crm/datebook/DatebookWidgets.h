@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QLocale>
 #include <QString>
 
 class QLabel;
@@ -18,5 +19,7 @@ QLabel *Label(QWidget *parent, const QString &sName, int nPoint = 9, bool bBold 
 // A plain panel with a solid background.
 QWidget *Panel(QWidget *parent, const QString &sName, long nColour);
 void SetBackground(QWidget *widget, const QColor &colour);
+// Day and month names in the agent's language.
+QLocale AgentLocale();
 
 } // namespace DatebookWidgets
