@@ -272,8 +272,8 @@ protected:
         vRows.append(vRow);
     }
 
-    // The list as a read leaves it, then the second step.
-    void ReadDone()
+    // The list as a read leaves it, with the read still marked as running.
+    void Fill()
     {
         {
             const std::lock_guard lock(ValidateCRM->crsDatebook);
@@ -282,6 +282,12 @@ protected:
             MyDatebook.nTotalDatebookList = static_cast<int>(vRows.size());
         }
         MyAppControl.MyCRMInfo.MyDatebook.bUpdatingList = true;
+    }
+
+    // Then the list read's second step.
+    void ReadDone()
+    {
+        Fill();
         ASSERT_TRUE(DatebookViews::DatebookListMainRefresh({}, CRM_DATEBOOK_READ_SECONDSTEP));
     }
 
@@ -315,6 +321,8 @@ protected:
 TEST_F(DatebookTabTest, SecondStepBuildsTheThreeViewsAndCounters)
 {
     Standard();
+    // The same month of next year counts in neither the week nor the month.
+    Add(tToday.addYears(1), "09:00:00", "09:30:00", "Daqui a um ano");
     ReadDone();
     EXPECT_FALSE(MyAppControl.MyCRMInfo.MyDatebook.bUpdatingList);
     EXPECT_TRUE(tab->isEnabled());
@@ -329,6 +337,8 @@ TEST_F(DatebookTabTest, SecondStepBuildsTheThreeViewsAndCounters)
     EXPECT_FALSE(tab->MyDatebookListReportDynamic.sSchedIDDay.contains(QStringLiteral("103")));
     EXPECT_TRUE(tab->MyDatebookListReportDynamic.sSchedIDDay.contains(QStringLiteral("105")));
     EXPECT_EQ(tab->lblInfoValue[0]->text(), QStringLiteral("5"));
+    EXPECT_EQ(tab->lblInfoValue[1]->text(), QStringLiteral("7"));
+    EXPECT_EQ(tab->lblInfoValue[2]->text(), QStringLiteral("7"));
     // The shared agenda's private appointment shows no subject.
     for (QLabel *panel : Named<QLabel>(QStringLiteral("pnlDatebookListSchedOpen_4")))
         EXPECT_TRUE(panel->text().contains(QStringLiteral("Privado"))) << panel->text().toStdString();
@@ -364,6 +374,22 @@ TEST_F(DatebookTabTest, SharedAgendaRowsFollowTheirRights)
     EXPECT_FALSE(rows.chkDatebookShare.at(1)->isChecked());
     EXPECT_EQ(rows.clrDatebookShare.at(1)->property("Colour").value<QColor>(), QColor(0xDD, 0xDD, 0xDD));
     EXPECT_EQ(rows.lblDatebookShare.at(0)->toolTip(), QStringLiteral("(5) Colega Cinco"));
+}
+
+// A month read for the date shown rebuilds the view shown, though its date did not change.
+TEST_F(DatebookTabTest, MonthReadShowsItsAppointmentsInTheViewShown)
+{
+    Standard();
+    ReadDone();
+    const QDate tLater = tToday.addMonths(3);
+    tab->cldDatebookDatebookCalendar->setSelectedDate(tLater);
+    DatebookTabHandlers::ViewClick(CRM_DATEBOOK_LIST_DAY);
+    EXPECT_TRUE(tab->MyDatebookListDayDynamic.sSchedIDDay.isEmpty());
+    Add(tLater, "10:00:00", "10:30:00", "Revisão trimestral");
+    Fill();
+    ASSERT_TRUE(DatebookViews::DatebookListMonthRefresh(tLater.year(), tLater.month(), CRM_DATEBOOK_READ_SECONDSTEP));
+    EXPECT_EQ(tab->MyDatebookListDayDynamic.sSchedIDDay, QStringList{QStringLiteral("107")});
+    EXPECT_FALSE(MyAppControl.MyCRMInfo.MyDatebook.bUpdatingList);
 }
 
 // Not a check: the month, day and report views in the three languages, for a look.
