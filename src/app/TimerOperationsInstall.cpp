@@ -5,7 +5,8 @@
 #include "crm/contacts/ContactsAutoRefresh.h"
 #include "crm/contacts/ContactsListPage.h"
 #include "crm/contacts/ContactsTab.h"
-#include "crm/datebook/DatebookList.h"
+#include "crm/datebook/DatebookReminders.h"
+#include "crm/datebook/DatebookViews.h"
 #include "crm/sales/leads/LeadsAutoRefresh.h"
 #include "crm/sales/leads/LeadsAutoSLABlock.h"
 #include "crm/sales/leads/LeadsCharts.h"
@@ -125,14 +126,17 @@ void InstallTimerOperations()
     operations.ClassificationPanelValues = [] { return ClassificationAsPanelShows(); };
     // The main timer skips the refresh while a read runs; the refresh itself refuses a second one too.
     operations.StartDatebookAutoRefresh = [] {
-        DatebookList::Refresh();
+        return DatebookViews::DatebookListMainRefresh({}, CRM_DATEBOOK_READ_FIRSTSTEP);
+    };
+    operations.StartDatebookNotifyInfoScheds = [] {
+        DatebookReminders::DatebookNotifyInfoScheds();
         return true;
     };
     operations.ReadSecondStep[static_cast<int>(TReadSecondStep::DatebookList)] = [] {
-        return DatebookList::ListSecondStep();
+        return DatebookViews::DatebookListMainRefresh({}, CRM_DATEBOOK_READ_SECONDSTEP);
     };
     operations.ReadSecondStep[static_cast<int>(TReadSecondStep::DatebookMonth)] = [] {
-        return DatebookList::MonthSecondStep();
+        return DatebookViews::DatebookListMonthRefresh(0, 0, CRM_DATEBOOK_READ_SECONDSTEP);
     };
     operations.RequestChat = [](int nRoom, const QString &sInQueueID) {
         return ValidateChat && ValidateChat->RenewRequest(nRoom, sInQueueID);

@@ -7,6 +7,7 @@
 #include "crm/contacts/ContactsStart.h"
 #include "crm/contacts/ContactsTab.h"
 #include "crm/datebook/DatebookList.h"
+#include "crm/datebook/DatebookTab.h"
 #include "crm/sales/leads/LeadsStart.h"
 #include "crm/sales/leads/LeadsTab.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
@@ -120,6 +121,8 @@ protected:
             tab->SetWindowLanguage();
         if (LeadsTab *tab = CurrentLeadsTab())
             tab->SetWindowLanguage();
+        if (DatebookTab *tab = CurrentDatebookTab())
+            tab->SetWindowLanguage();
         if (HistoryTab *tab = CurrentHistoryTab())
             tab->SetWindowLanguage();
         if (ValidateChat)
@@ -164,5 +167,6 @@ void WireWorkingDay(TfrmPrincipal &window)
         };
     InstallContactsTab(window);
     InstallLeadsTab(window);
+    InstallDatebookTab(window);
     InstallHistoryTab(window);
 }

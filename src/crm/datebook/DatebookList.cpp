@@ -9,6 +9,7 @@
 #include "crm/datebook/DatebookClassificationControl.h"
 #include "crm/datebook/DatebookRecord.h"
 #include "crm/datebook/DatebookRows.h"
+#include "crm/datebook/DatebookTab.h"
 #include "crm/datebook/DatebookTexts.h"
 #include "crm/datebook/ValidateDatebook.h"
 #include "ui/shell/timers/WorkingDayClock.h"
@@ -70,7 +71,8 @@ namespace DatebookList {
 bool TSearch::Given() const
 {
     return !(sSubject.trimmed().isEmpty() && sPhone.trimmed().isEmpty() && sNotes.trimmed().isEmpty() &&
-             sContactLeadName.trimmed().isEmpty() && sContactLeadMail.trimmed().isEmpty());
+             sContactLeadName.trimmed().isEmpty() && sContactLeadMail.trimmed().isEmpty() &&
+             sDateFrom.trimmed().isEmpty() && sDateTo.trimmed().isEmpty());
 }
 
 bool StartAtLogin()
@@ -85,6 +87,8 @@ bool StartAtLogin()
         datebook.nTotalDatebookList = 0;
     }
     Datebook().vDatesReadList = {};
+    if (DatebookTab *tab = CurrentDatebookTab())
+        tab->ResetForLogin();
     DatebookClassificationControl::SetUpAtLogin();
     return Refresh();
 }
@@ -117,6 +121,8 @@ bool Refresh(const TSearch &search)
     read.sNotes = search.sNotes;
     read.sContactLeadName = search.sContactLeadName;
     read.sContactLeadMail = search.sContactLeadMail;
+    read.sDateFrom = search.sDateFrom;
+    read.sDateTo = search.sDateTo;
     bLastReadSearched = search.Given();
     return TValidateDatebook::GetDatebookList(read);
 }
@@ -126,6 +132,15 @@ bool MonthRead(int nYear, int nMonth)
     if (nYear < nFirstYear || nYear > nLastYear || nMonth < 1 || nMonth > 12)
         return true;
     return Datebook().vDatesReadList[static_cast<std::size_t>(nYear - nFirstYear)][static_cast<std::size_t>(nMonth - 1)];
+}
+
+QString HeldSchedIds()
+{
+    if (!ValidateCRM)
+        return {};
+    int nHeld = 0;
+    const std::lock_guard lock(ValidateCRM->crsDatebook);
+    return HeldIds(Datebook(), &nHeld);
 }
 
 bool ReadMonth(int nYear, int nMonth)

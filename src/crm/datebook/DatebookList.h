@@ -18,6 +18,9 @@ struct TSearch {
     QString sNotes;
     QString sContactLeadName;
     QString sContactLeadMail;
+    // "yyyy-mm-dd" or empty.
+    QString sDateFrom;
+    QString sDateTo;
     bool Given() const;
 };
 
@@ -38,6 +41,9 @@ bool ListSecondStep();
 bool MonthSecondStep();
 
 bool MonthRead(int nYear, int nMonth);
+
+// The ids of the appointments open views hold, joined by ", ".
+QString HeldSchedIds();
 
 struct TLocalCopy {
     int nTotal = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/Enumerations.h"
 #include "core/records/ModuleRecords.h"
 
 #include <QDate>
@@ -33,6 +34,11 @@ struct TDatebook {
     int nTotalDatebookClassificationControl = 0;
     QList<TDatebookClassificationControl> vDatebookClassificationControl;
     bool bFirstTimeDatebookClassificationControl = false;
+    // The view last rebuilt, its date and month: asking for the same again
+    // rebuilds nothing. No date before the first build.
+    TCRM_Datebook_List_OPT tCurrentListType = CRM_DATEBOOK_LIST_MONTH;
+    QDate tCurrentDate;
+    int wCurrentMonth = 0;
 };
 
 extern TDatebook MyDatebook;

@@ -23,6 +23,8 @@ enum Column : int {
     COL_LOCAL = 7,
     COL_ASSUNTO = 8,
     COL_ANOTACAO = 9,
+    COL_AVISAR = 10,
+    COL_MOTIVO = 11,
     COL_AGENT = 13,
     COL_CONTACT_NAME = 14,
     COL_CONTACT_SECOND_NAME = 15,

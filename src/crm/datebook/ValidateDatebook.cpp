@@ -130,6 +130,15 @@ bool UpdateDatebookAsNotified(const QString &sSchedID)
                  [&] { return THelperSQL::UpdateDatebookAsNotified(sSchedID, MyLoginConf.sAgenteCod); });
 }
 
+int ClaimDatebookAsNotified(const QString &sSchedID)
+{
+    int nCode = 0;
+    CallStatement({QStringLiteral("UpdateDatebookAsNotified"), QStringLiteral("UpdateDatebookAsNotified"), &MSG_3143,
+                   FailureNotice::LogOnly, false},
+                  [&] { return THelperSQL::UpdateDatebookAsNotified(sSchedID, MyLoginConf.sAgenteCod); }, &nCode);
+    return nCode;
+}
+
 bool UpdateDatebookShareUser(const QString &sShareCod, bool bChecked)
 {
     return Write("UpdateDatebookShareUser", MSG_3177,

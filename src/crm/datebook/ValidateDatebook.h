@@ -39,6 +39,10 @@ bool CancelDatebookSched(const QString &sSchedID, int nMotivo);
 bool MarkAsCompletedDatebookSched(const QString &sSchedID, int nMotivo);
 bool UpdateDatebookAsExecuted(const QString &sSchedID);
 bool UpdateDatebookAsNotified(const QString &sSchedID);
+// The reminder's claim: 0 when this call turned the mark from 'N' to 'Y', -3
+// when it was set already (another check announced it), another code when
+// the statement failed. Failures are logged, not shown.
+int ClaimDatebookAsNotified(const QString &sSchedID);
 bool UpdateDatebookShareUser(const QString &sShareCod, bool bChecked);
 bool UpdateDatebookShareColor(const QString &sShareCod, int nRed, int nGreen, int nBlue);
 

@@ -1,0 +1,148 @@
+#include "crm/datebook/DatebookReminders.h"
+
+#include "core/log/Logger.h"
+#include "core/records/Variables.h"
+#include "core/util/Guard.h"
+#include "core/util/Util.h"
+#include "core/validate/Validate.h"
+#include "crm/ValidateCRM.h"
+#include "crm/datebook/DatebookRecord.h"
+#include "crm/datebook/DatebookRows.h"
+#include "crm/datebook/DatebookToolbarBadge.h"
+#include "crm/datebook/ValidateDatebook.h"
+#include "ui/shell/timers/WorkingDayClock.h"
+
+#include <QDir>
+
+#include <mutex>
+
+namespace DatebookReminders {
+
+namespace {
+
+using namespace DatebookRows;
+
+constexpr int nCOL_NOTIFICADO = 23;
+
+// Index 1 to 23 of the lead-time list.
+constexpr qint64 vLeadSeconds[] = {0,         300,       600,       900,       1800,      3600,
+                                   2 * 3600,  3 * 3600,  4 * 3600,  5 * 3600,  6 * 3600,  7 * 3600,
+                                   8 * 3600,  9 * 3600,  10 * 3600, 11 * 3600, 12 * 3600, 18 * 3600,
+                                   24 * 3600, 48 * 3600, 72 * 3600, 96 * 3600, 7 * 86400, 14 * 86400};
+
+constexpr TTextTriple vLeadTexts[] = {
+    {{u"Nenhum", u"", u"Ningun"}},       {{u"5 minutos", u"", u"5 minutos"}},   {{u"10 minutos", u"", u"10 minutos"}},
+    {{u"15 minutos", u"", u"15 minutos"}}, {{u"30 minutos", u"", u"30 minutos"}}, {{u"1 hora", u"", u"1 hora"}},
+    {{u"2 horas", u"", u"2 horas"}},     {{u"3 horas", u"", u"3 horas"}},       {{u"4 horas", u"", u"4 horas"}},
+    {{u"5 horas", u"", u"5 horas"}},     {{u"6 horas", u"", u"6 horas"}},       {{u"7 horas", u"", u"7 horas"}},
+    {{u"8 horas", u"", u"8 horas"}},     {{u"9 horas", u"", u"9 horas"}},       {{u"10 horas", u"", u"10 horas"}},
+    {{u"11 horas", u"", u"11 horas"}},   {{u"12 horas", u"", u"12 horas"}},     {{u"18 horas", u"", u"18 horas"}},
+    {{u"1 dia", u"", u"1 día"}},         {{u"2 dias", u"", u"2 días"}},         {{u"3 dias", u"", u"3 días"}},
+    {{u"4 dias", u"", u"4 días"}},       {{u"1 semana", u"", u"1 semana"}},     {{u"2 semanas", u"", u"2 semanas"}},
+};
+
+constexpr TTextTriple TXT_REMINDER_HEAD{{u"Compromisso em ", u".", u"Compromiso en ."}};
+constexpr TTextTriple TXT_SUBJECT{{u"Assunto", u"", u"Asunto"}};
+constexpr TTextTriple TXT_OVERDUE_BEFORE{{u"Você possui ", u".", u"Usted tiene "}};
+constexpr TTextTriple TXT_OVERDUE_AFTER{{u" Compromisso(s) em Atraso.", u".", u" Compromiso(s) en Retardo."}};
+
+// The start moment of a row: its day and start time as wall-clock time.
+QDateTime Start(const QStringList &vRow)
+{
+    const QDate tDay = ReadDay(vRow.value(COL_DATA));
+    const QTime tTime = QTime::fromString(vRow.value(COL_HORAINICIO).trimmed().left(8), QStringLiteral("HH:mm:ss"));
+    return QDateTime(tDay, tTime.isValid() ? tTime : QTime(0, 0));
+}
+
+void PlayBeep()
+{
+    if (!Validate)
+        return;
+    Validate->PlayAudioGeneric(MyAppControl.MyTelephonyInfo.nAudioDeviceOut,
+                               QDir(MyAppInfo.sAppFilePath).filePath(QStringLiteral("Lib/") + MyConfigInfo.sBeepDatebookFileName));
+}
+
+} // namespace
+
+qint64 LeadSeconds(int nIndex)
+{
+    return nIndex >= 1 && nIndex <= 23 ? vLeadSeconds[nIndex] : 0;
+}
+
+QString LeadText(int nIndex)
+{
+    return nIndex >= 0 && nIndex <= 23 ? TextIn(vLeadTexts[nIndex], nLanguage) : QString();
+}
+
+TCheck Check(const DatebookList::TLocalCopy &copy, const QDateTime &tNow)
+{
+    TCheck check;
+    const QDateTime tHorizon(tNow.date().addDays(14), QTime(23, 59, 59));
+    for (int nRow = 0; nRow < copy.nTotal && nRow < copy.vList.size(); ++nRow) {
+        const QStringList &vRow = copy.vList.at(nRow);
+        const int nIndex = vRow.value(COL_AVISAR).trimmed().toInt();
+        if (!copy.vInfo.value(nRow).bUsedByDB || vRow.value(COL_AGENT).trimmed() != MyLoginConf.sAgenteCod ||
+            nIndex < 1 || !TUtil::StrToBoolEx(vRow.value(COL_ACTIVE)))
+            continue;
+        const QDateTime tStart = Start(vRow);
+        if (!tStart.isValid())
+            continue;
+        if (tStart < tNow)
+            ++check.nOverdue;
+        else if (tStart <= tHorizon)
+            ++check.nUpcoming;
+        if (TUtil::StrToBoolEx(vRow.value(nCOL_NOTIFICADO)) || LeadSeconds(nIndex) == 0)
+            continue;
+        if (tNow >= tStart.addSecs(-LeadSeconds(nIndex)) && tNow <= tStart)
+            check.vDueRows.append(nRow);
+    }
+    return check;
+}
+
+void DatebookNotifyInfoScheds()
+{
+    const QString sSender = QStringLiteral("TValidateCRM.DatebookNotifyInfoScheds");
+    guarded<bool>(sSender, LOG_TYPE_VALIDATE, duringProcess(QStringLiteral("DatebookNotifyInfoScheds")), false, [&] {
+        DatebookList::TLocalCopy copy;
+        if (MyAppControl.MyCRMInfo.MyDatebook.bUpdatingList || !DatebookList::SetLocalDatebookVariables(copy) ||
+            copy.nTotal <= 0)
+            return false;
+        const TCheck check = Check(copy, WorkingDayClock::ServerNow());
+        const TNotificationsInfo &switches = MyAppControl.MyNotifications;
+        for (const int nRow : check.vDueRows) {
+            const QStringList &vRow = copy.vList.at(nRow);
+            // The database's mark goes from 'N' to 'Y' once: another instance, or a check
+            // before a restart, that claimed it first keeps this one silent. A failed
+            // statement does not stop the reminder.
+            if (TValidateDatebook::ClaimDatebookAsNotified(vRow.value(COL_ID)) == -3)
+                continue;
+            if (ValidateCRM) {
+                const std::lock_guard lock(ValidateCRM->crsDatebook);
+                QList<QStringList> &vList = MyDatebook.vDatebookList;
+                if (nRow < vList.size() && vList.at(nRow).value(COL_ID) == vRow.value(COL_ID))
+                    vList[nRow][nCOL_NOTIFICADO] = QStringLiteral("True");
+            }
+            const QString sMessage = TextIn(TXT_REMINDER_HEAD, nLanguage) + LeadText(vRow.value(COL_AVISAR).trimmed().toInt()) +
+                                     QStringLiteral(":\r\n") + TextIn(TXT_SUBJECT, nLanguage) + QStringLiteral(": ") +
+                                     vRow.value(COL_ASSUNTO);
+            WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_INTENSIVE, sMessage);
+            if (switches.bDatebookPopupFuturosInfoAct)
+                TValidate::ShowTrayIconMessage(MSG_TRAYINFO, sMessage, 10);
+            if (switches.bDatebookPopupFuturosAudioAct)
+                PlayBeep();
+        }
+        if (check.nOverdue > 0) {
+            const QString sMessage = TextIn(TXT_OVERDUE_BEFORE, nLanguage) + QString::number(check.nOverdue) +
+                                     TextIn(TXT_OVERDUE_AFTER, nLanguage);
+            WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_INTENSIVE, sMessage);
+            if (switches.bDatebookPopupVencidosInfoAct)
+                TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, sMessage, 10);
+            if (switches.bDatebookPopupVencidosAudioAct)
+                PlayBeep();
+        }
+        DatebookToolbarBadge::Show(check.nUpcoming);
+        return true;
+    });
+}
+
+} // namespace DatebookReminders

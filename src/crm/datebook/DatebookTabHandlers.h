@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/records/Enumerations.h"
+
+#include <QString>
+
+#include <functional>
+
+class DatebookTab;
+class QObject;
+class TfrmPrincipal;
+
+// The handlers of the datebook tab's list page: each reads its controls and
+// calls the datebook's views and reads.
+namespace DatebookTabHandlers {
+
+// Runs a handler of the main window; a failure is logged under
+// "TfrmPrincipal." + the handler's name and the page stays as it was.
+void Handler(const char *sName, const std::function<void()> &body);
+
+void imgCmdDatebookClick(TfrmPrincipal &window);
+void LayOutTab(DatebookTab &tab);
+// The month, day and report buttons.
+void ViewClick(TCRM_Datebook_List_OPT tListType);
+// Filter toggle n: 0 active, 1 completed, 2 cancelled and anticipated.
+void FilterClick(int n);
+void imgDatebookDatebookListRefreshClick();
+void cmdDatebookDatebookListSearchExecClick();
+void cmdDatebookDatebookListClearExecClick();
+void imgDatebookDatebookListSearchCollapsedActionClick();
+void cldDatebookDatebookCalendarClick();
+void imgDatebookDatebookListCancelAllAppointmentsClick();
+// Old appointments of the agent closed as cancelled, those open in views spared.
+bool DatebookCancelAllOldScheds();
+// A new appointment from the bar (empty start), the full-day band
+// ("FULLDAY"), an hour row ("0" to "23") or a month cell (empty).
+void NewAppointment(const QString &sStart);
+
+// The double clicks of the day cells, hour rows, full-day band and entries.
+QObject *DoubleClicks();
+
+} // namespace DatebookTabHandlers

@@ -1,0 +1,425 @@
+// The datebook tab's month, day and report views: the day's half-hour plan,
+// the month grid, the entries' texts, and the tab itself on a page of its
+// own, built from a list as the reads leave it.
+#include "core/records/ConfigListsCRM.h"
+#include "core/records/Variables.h"
+#include "crm/ValidateCRM.h"
+#include "crm/datebook/DatebookDayPlan.h"
+#include "crm/datebook/DatebookEntries.h"
+#include "crm/datebook/DatebookMonthGrid.h"
+#include "crm/datebook/DatebookRecord.h"
+#include "crm/datebook/DatebookRows.h"
+#include "crm/datebook/DatebookShares.h"
+#include "crm/datebook/DatebookTab.h"
+#include "crm/datebook/DatebookTabHandlers.h"
+#include "crm/datebook/DatebookViews.h"
+#include "platform/ui/IndexedImage.h"
+#include "ui/shell/timers/WorkingDayClock.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <mutex>
+
+using namespace DatebookRows;
+
+namespace {
+
+TSchedEntry Timed(const char *sStart, const char *sEnd,
+                  TCRM_Datebook_SchedState_OPT tState = CRM_DATEBOOK_SCHED_STATE_ACTIVE)
+{
+    QStringList vRow(nColumns);
+    vRow[COL_ID] = QStringLiteral("1");
+    vRow[COL_ACTIVE] = tState == CRM_DATEBOOK_SCHED_STATE_ACTIVE ? QStringLiteral("Y") : QStringLiteral("N");
+    vRow[COL_MOTIVO] = tState == CRM_DATEBOOK_SCHED_STATE_CANCELED ? QStringLiteral("2") : QStringLiteral("1");
+    vRow[COL_HORAINICIO] = QString::fromLatin1(sStart);
+    vRow[COL_HORATERMINO] = QString::fromLatin1(sEnd);
+    vRow[COL_ASSUNTO] = QStringLiteral("Retorno");
+    return DatebookEntries::Read(vRow, 0);
+}
+
+struct TExpected {
+    int nHour, nLeft, nTop, nWidth, nHeight;
+};
+
+// The day plan of an hour row 200 wide and 40 high, for the spans of the
+// edge cases; each line lists the panels expected, in order.
+TEST(DatebookDayPlanTest, HalfHourBandsPlaceEachPanel)
+{
+    struct Case {
+        std::vector<std::pair<const char *, const char *>> vSpans;
+        std::vector<TExpected> vPanels;
+    };
+    const Case cases[] = {
+        // 30 minutes is short: upper half only, half height.
+        {{{"09:00:00", "09:30:00"}}, {{9, 1, 0, 198, 19}}},
+        // 31 minutes is long: full height.
+        {{{"09:00:00", "09:31:00"}}, {{9, 1, 0, 198, 40}}},
+        // A lower-half span sits at Round(40 / 2) + 1.
+        {{{"09:40:00", "09:50:00"}}, {{9, 1, 21, 198, 19}}},
+        // Ends on the hour: counted short in the upper half, drawn full height; nothing at 10.
+        {{{"09:15:00", "10:00:00"}}, {{9, 1, 0, 198, 40}}},
+        // Three hours: the start, a row in between, the end above minute 30.
+        {{{"09:15:00", "11:45:00"}}, {{9, 1, 0, 198, 40}, {10, 1, 0, 198, 40}, {11, 1, 0, 198, 40}}},
+        // Two long and one short: the hour is complete, so three to a half and the short one third.
+        {{{"09:00:00", "09:50:00"}, {"09:05:00", "09:45:00"}, {"09:10:00", "09:20:00"}},
+         {{9, 1, 0, 65, 40}, {9, 68, 0, 65, 40}, {9, 135, 0, 65, 19}}},
+    };
+    for (const Case &c : cases) {
+        QList<TSchedEntry> vDay;
+        for (const auto &[sStart, sEnd] : c.vSpans)
+            vDay.append(Timed(sStart, sEnd));
+        const DatebookDayPlan::TPlan plan = DatebookDayPlan::Build(vDay, 200, 40, {});
+        ASSERT_EQ(plan.vPanels.size(), static_cast<qsizetype>(c.vPanels.size())) << c.vSpans.front().first;
+        for (std::size_t n = 0; n < c.vPanels.size(); ++n) {
+            const DatebookDayPlan::TPanel &got = plan.vPanels.at(static_cast<qsizetype>(n));
+            const TExpected &want = c.vPanels[n];
+            EXPECT_EQ((std::array{got.nHour, got.nLeft, got.nTop, got.nWidth, got.nHeight}),
+                      (std::array{want.nHour, want.nLeft, want.nTop, want.nWidth, want.nHeight}))
+                << c.vSpans.front().first << " panel " << n;
+        }
+    }
+}
+
+TEST(DatebookDayPlanTest, FullDayAndFilteredAppointments)
+{
+    // 00:00-23:59 is the full-day band; 00:00-23:58 takes every hour row.
+    const DatebookDayPlan::TPlan whole = DatebookDayPlan::Build({Timed("00:00:00", "23:59:00")}, 200, 40, {});
+    EXPECT_TRUE(whole.vPanels.isEmpty());
+    EXPECT_EQ(whole.vFullDay, QList<int>{0});
+    EXPECT_EQ(DatebookDayPlan::Build({Timed("00:00:00", "23:58:00")}, 200, 40, {}).vPanels.size(), 24);
+
+    // A cancelled appointment the filter hides still narrows its hour's panels.
+    const QList<TSchedEntry> vDay{Timed("09:00:00", "09:50:00", CRM_DATEBOOK_SCHED_STATE_CANCELED),
+                                  Timed("09:00:00", "09:50:00")};
+    const DatebookDayPlan::TPlan plan = DatebookDayPlan::Build(vDay, 200, 40, {true, false, false});
+    ASSERT_EQ(plan.vPanels.size(), 1);
+    EXPECT_EQ(plan.vPanels.at(0).nEntry, 1);
+    EXPECT_EQ(plan.vPanels.at(0).nWidth, 98);
+    EXPECT_EQ(DatebookDayPlan::FullText(vDay.at(1)), QStringLiteral(" 09h00 - 09h50  (Retorno)"));
+}
+
+TEST(DatebookMonthGridTest, NumbersSixWeeksFromSunday)
+{
+    // February 2026 begins on a Sunday: cell 1 is day 1, cells 29-42 the next month's days.
+    const auto feb = DatebookMonthGrid::Number(QDate(2026, 2, 14));
+    EXPECT_EQ(DatebookMonthGrid::FirstCell(QDate(2026, 2, 14)), 1);
+    EXPECT_EQ(feb[0].nTag, 1);
+    EXPECT_EQ(feb[27].nTag, 28);
+    EXPECT_EQ(feb[28].nTag, -1);
+    EXPECT_EQ(feb[28].nDayNumber, 1);
+    EXPECT_EQ(feb[41].nDayNumber, 14);
+    // December 2026 begins on a Tuesday: cells 1-2 are 29 and 30 November, grey.
+    const auto dec = DatebookMonthGrid::Number(QDate(2026, 12, 1));
+    EXPECT_EQ(dec[0].nTag, -1);
+    EXPECT_EQ(dec[0].nDayNumber, 29);
+    EXPECT_EQ(dec[1].nDayNumber, 30);
+    EXPECT_EQ(dec[2].nTag, 1);
+    EXPECT_EQ(dec[32].nTag, 31);
+    // A 60-pixel cell shows one entry, then the "more" label.
+    EXPECT_EQ(DatebookMonthGrid::EntriesThatFit(60), 1);
+    EXPECT_EQ(DatebookMonthGrid::EntriesThatFit(49), 0);
+}
+
+class DatebookEntriesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        nLanguage = LANGUAGE_BR;
+        MyLoginConf.sAgenteCod = QStringLiteral("2");
+    }
+    static QStringList Row()
+    {
+        QStringList vRow(nColumns);
+        vRow[COL_ID] = QStringLiteral("7");
+        vRow[COL_ACTIVE] = QStringLiteral("Y");
+        vRow[COL_DATA] = DayText(QDate(2026, 12, 15));
+        vRow[COL_HORAINICIO] = QStringLiteral("09:00:00");
+        vRow[COL_HORATERMINO] = QStringLiteral("09:30:00");
+        vRow[COL_ASSUNTO] = QStringLiteral("Proposta");
+        vRow[COL_AGENT] = QStringLiteral("5");
+        vRow[COL_CRIADO_POR] = QStringLiteral("5");
+        vRow[COL_PUBLICO_PRIVADO] = QStringLiteral("1");
+        vRow[COL_LEAD_NAME] = QStringLiteral("Lead Um");
+        vRow[COL_LEAD_PHONES] = QStringLiteral("1133334444,1199998888");
+        return vRow;
+    }
+};
+
+TEST_F(DatebookEntriesTest, AnotherAgentsPrivateAppointmentShowsOnlyItsTime)
+{
+    const TSchedEntry hidden = DatebookEntries::Read(Row(), 3);
+    EXPECT_TRUE(hidden.bHidden);
+    EXPECT_EQ(hidden.sFirstLine, QStringLiteral("*** Privado ***"));
+    EXPECT_EQ(hidden.sSecondLine, QStringLiteral("*** Privado ***"));
+    EXPECT_FALSE(hidden.sHint.contains(QStringLiteral("Proposta")));
+    EXPECT_TRUE(hidden.sHint.contains(QStringLiteral("09:00:00 - 09:30:00")));
+
+    // Created by the agent: everything shows, the lead's phones as "first + ]".
+    QStringList vMine = Row();
+    vMine[COL_CRIADO_POR] = QStringLiteral("2");
+    vMine[COL_ANOTACAO] = QString(200, QLatin1Char('n'));
+    const TSchedEntry shown = DatebookEntries::Read(vMine, 3);
+    EXPECT_FALSE(shown.bHidden);
+    EXPECT_EQ(shown.sSecondLine, QStringLiteral("Lead Um  [ 1133334444 + ]"));
+    EXPECT_TRUE(shown.sHint.startsWith(QStringLiteral("Proposta\r\n\r\n")));
+    EXPECT_TRUE(shown.sHint.contains(QString(141, QLatin1Char('n')) + QStringLiteral("...")));
+    EXPECT_TRUE(shown.sHint.endsWith(QStringLiteral("Status: Ativo")));
+}
+
+TEST_F(DatebookEntriesTest, StatesAndTheViewFilter)
+{
+    const struct {
+        const char *sActive;
+        const char *sMotivo;
+        TCRM_Datebook_SchedState_OPT tState;
+    } cases[] = {
+        {"Y", "", CRM_DATEBOOK_SCHED_STATE_ACTIVE},     {"", "", CRM_DATEBOOK_SCHED_STATE_ACTIVE},
+        {"N", "1", CRM_DATEBOOK_SCHED_STATE_INACTIVE},  {"N", "x", CRM_DATEBOOK_SCHED_STATE_INACTIVE},
+        {"N", "3", CRM_DATEBOOK_SCHED_STATE_ANTICIPATED}, {"N", "2", CRM_DATEBOOK_SCHED_STATE_CANCELED},
+    };
+    for (const auto &c : cases) {
+        QStringList vRow = Row();
+        vRow[COL_ACTIVE] = QString::fromLatin1(c.sActive);
+        vRow[COL_MOTIVO] = QString::fromLatin1(c.sMotivo);
+        EXPECT_EQ(DatebookEntries::Read(vRow, 0).tState, c.tState) << c.sActive << "/" << c.sMotivo;
+    }
+    using DatebookEntries::IsSchedStateShown;
+    EXPECT_TRUE(IsSchedStateShown(CRM_DATEBOOK_SCHED_STATE_CANCELED, false, false, false));
+    EXPECT_FALSE(IsSchedStateShown(CRM_DATEBOOK_SCHED_STATE_CANCELED, true, true, false));
+    EXPECT_TRUE(IsSchedStateShown(CRM_DATEBOOK_SCHED_STATE_ANTICIPATED, false, false, true));
+    EXPECT_FALSE(IsSchedStateShown(CRM_DATEBOOK_SCHED_STATE_ACTIVE, false, true, true));
+}
+
+TEST(DatebookSharesTest, RowColours)
+{
+    using DatebookShares::RowColour;
+    EXPECT_EQ(RowColour(QStringLiteral("255"), QStringLiteral("0"), QStringLiteral("16"), 1), 0x1000FF);
+    EXPECT_EQ(RowColour(QStringLiteral("-1"), QStringLiteral("0"), QStringLiteral("0"), 1), 0xDDDDDD);
+    EXPECT_EQ(RowColour(QStringLiteral("a"), QStringLiteral("0"), QStringLiteral("0"), 1), 1);
+    EXPECT_EQ(RowColour(QStringLiteral("300"), QStringLiteral("0"), QStringLiteral("0"), 1), 44);
+}
+
+// The tab on a page the size of the main window's, over a list the reads
+// could have left: the agent's appointments today and tomorrow and a shared
+// agenda's private one.
+class DatebookTabTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        nLanguage = LANGUAGE_BR;
+        MyLoginConf = TLoginConf{};
+        MyLoginConf.bDatebookAct = true;
+        MyLoginConf.sAgenteCod = QStringLiteral("2");
+        MyLoginConf.tSYSDataHora = QDateTime(QDate(2026, 12, 15), QTime(10, 0));
+        MyLoginConf.tAgenteHoraLogin = QTime(8, 0);
+        MyAppControl.MyCRMInfo = TCRMInfo{};
+        MyDatebook = TDatebook{};
+        MyDatebookConf = TDatebookConf{};
+        MyDatebookConf.MyDatebookShareConf.nTotalShare = 2;
+        MyDatebookConf.MyDatebookShareConf.vShare = {
+            {QStringLiteral("5"), QStringLiteral("9")},          {QStringLiteral("Colega Cinco"), QStringLiteral("Colega Nove")},
+            {QStringLiteral("11"), QStringLiteral("12")},        {QStringLiteral("True"), QStringLiteral("False")},
+            {QStringLiteral("True"), QStringLiteral("False")},   {QStringLiteral("True"), QStringLiteral("False")},
+            {QStringLiteral("30"), QStringLiteral("-1")},        {QStringLiteral("160"), QStringLiteral("-1")},
+            {QStringLiteral("60"), QStringLiteral("-1")},        {QStringLiteral("True"), QStringLiteral("True")}};
+        ValidateCRM = new TValidateCRM();
+        page = std::make_unique<QWidget>();
+        page->resize(1024, 708);
+        tab = new DatebookTab(*page);
+        SetCurrentDatebookTab(tab);
+        tab->SetWindowLanguage();
+        page->show();
+        tToday = WorkingDayClock::ServerNow().date();
+        tab->cldDatebookDatebookCalendar->setSelectedDate(tToday);
+    }
+    void TearDown() override
+    {
+        SetCurrentDatebookTab(nullptr);
+        page.reset();
+        delete std::exchange(ValidateCRM, nullptr);
+    }
+
+    void Add(const QDate &tDay, const char *sStart, const char *sEnd, const char *sSubject, const char *sAgent = "2",
+             const char *sActive = "Y", const char *sPrivate = "0")
+    {
+        QStringList vRow(nColumns);
+        vRow[COL_ID] = QString::number(100 + vRows.size());
+        vRow[COL_ACTIVE] = QString::fromLatin1(sActive);
+        vRow[COL_MOTIVO] = QStringLiteral("2");
+        vRow[COL_DATA] = DayText(tDay);
+        vRow[COL_HORAINICIO] = QString::fromLatin1(sStart);
+        vRow[COL_HORATERMINO] = QString::fromLatin1(sEnd);
+        vRow[COL_ASSUNTO] = QString::fromUtf8(sSubject);
+        vRow[COL_AGENT] = QString::fromLatin1(sAgent);
+        vRow[COL_CRIADO_POR] = QString::fromLatin1(sAgent);
+        vRow[COL_PUBLICO_PRIVADO] = QString::fromLatin1(sPrivate);
+        vRow[COL_CONTACT_NAME] = QStringLiteral("Maria");
+        vRow[COL_CONTACT_SECOND_NAME] = QStringLiteral("Souza");
+        vRow[COL_CONTACT_EMAILS] = QStringLiteral("maria@exemplo.com");
+        vRow[COL_CONTACT_PHONES] = QStringLiteral("11987654321");
+        vRows.append(vRow);
+    }
+
+    // The list as a read leaves it, with the read still marked as running.
+    void Fill()
+    {
+        {
+            const std::lock_guard lock(ValidateCRM->crsDatebook);
+            MyDatebook.vDatebookList = vRows;
+            MyDatebook.MyDatebookDBInfo = QList<TCRMGenericDBInfo>(vRows.size(), TCRMGenericDBInfo{false, true});
+            MyDatebook.nTotalDatebookList = static_cast<int>(vRows.size());
+        }
+        MyAppControl.MyCRMInfo.MyDatebook.bUpdatingList = true;
+    }
+
+    // Then the list read's second step.
+    void ReadDone()
+    {
+        Fill();
+        ASSERT_TRUE(DatebookViews::DatebookListMainRefresh({}, CRM_DATEBOOK_READ_SECONDSTEP));
+    }
+
+    void Standard()
+    {
+        Add(tToday, "09:00:00", "09:30:00", "Ligar para Maria");
+        Add(tToday, "09:00:00", "10:45:00", "Reunião de equipe");
+        Add(tToday, "00:00:00", "23:59:00", "Plantão");
+        Add(tToday, "14:00:00", "14:20:00", "Cancelado antes", "2", "N");
+        Add(tToday, "15:00:00", "16:00:00", "Segredo", "5", "Y", "1");
+        Add(tToday.addDays(1), "10:00:00", "11:00:00", "Visita ao cliente");
+        Add(tToday.addDays(1), "11:30:00", "12:00:00", "Enviar proposta");
+    }
+
+    template <typename T>
+    QList<T *> Named(const QString &sPrefix) const
+    {
+        QList<T *> vFound;
+        for (T *w : page->findChildren<T *>())
+            if (w->objectName().startsWith(sPrefix))
+                vFound.append(w);
+        return vFound;
+    }
+
+    std::unique_ptr<QWidget> page;
+    DatebookTab *tab = nullptr;
+    QDate tToday;
+    QList<QStringList> vRows;
+};
+
+TEST_F(DatebookTabTest, SecondStepBuildsTheThreeViewsAndCounters)
+{
+    Standard();
+    // The same month of next year counts in neither the week nor the month.
+    Add(tToday.addYears(1), "09:00:00", "09:30:00", "Daqui a um ano");
+    ReadDone();
+    EXPECT_FALSE(MyAppControl.MyCRMInfo.MyDatebook.bUpdatingList);
+    EXPECT_TRUE(tab->isEnabled());
+    // The month grid: one label per appointment of the month's cells (or a "more" label).
+    EXPECT_GE(Named<QLabel>(QStringLiteral("lblDatebookListSchedDayOpen_")).size() +
+                  Named<QLabel>(QStringLiteral("lblSchedDayMore")).size(),
+              3);
+    // The day view: the timed appointments' hour panels, the full day in its band.
+    EXPECT_EQ(tab->MyDatebookListDayDynamic.sSchedIDFullDay, QStringList{QStringLiteral("102")});
+    EXPECT_EQ(tab->MyDatebookListDayDynamic.sSchedIDDay.count(QStringLiteral("101")), 2);
+    // The report: active ones only, whatever the filter.
+    EXPECT_FALSE(tab->MyDatebookListReportDynamic.sSchedIDDay.contains(QStringLiteral("103")));
+    EXPECT_TRUE(tab->MyDatebookListReportDynamic.sSchedIDDay.contains(QStringLiteral("105")));
+    EXPECT_EQ(tab->lblInfoValue[0]->text(), QStringLiteral("5"));
+    EXPECT_EQ(tab->lblInfoValue[1]->text(), QStringLiteral("7"));
+    EXPECT_EQ(tab->lblInfoValue[2]->text(), QStringLiteral("7"));
+    // The shared agenda's private appointment shows no subject.
+    for (QLabel *panel : Named<QLabel>(QStringLiteral("pnlDatebookListSchedOpen_4")))
+        EXPECT_TRUE(panel->text().contains(QStringLiteral("Privado"))) << panel->text().toStdString();
+}
+
+TEST_F(DatebookTabTest, FilterAndCalendarRebuildTheViewShown)
+{
+    Standard();
+    ReadDone();
+    DatebookTabHandlers::ViewClick(CRM_DATEBOOK_LIST_DAY);
+    // Only the cancelled ones: the active panels go.
+    DatebookTabHandlers::FilterClick(2);
+    EXPECT_EQ(tab->imgFilter[2]->ImageIndex(), 72);
+    EXPECT_EQ(tab->MyDatebookListDayDynamic.sSchedIDDay, QStringList{QStringLiteral("103")});
+    DatebookTabHandlers::FilterClick(2);
+    EXPECT_EQ(tab->MyDatebookListDayDynamic.sSchedIDDay.size(), 5);
+
+    // Another day of a month already read: shown at once, no read started.
+    tab->cldDatebookDatebookCalendar->setSelectedDate(tToday.addDays(1));
+    DatebookTabHandlers::cldDatebookDatebookCalendarClick();
+    EXPECT_FALSE(MyAppControl.MyCRMInfo.MyDatebook.bUpdatingList);
+    EXPECT_EQ(tab->MyDatebookListDayDynamic.sSchedIDDay,
+              (QStringList{QStringLiteral("105"), QStringLiteral("106")}));
+}
+
+TEST_F(DatebookTabTest, SharedAgendaRowsFollowTheirRights)
+{
+    DatebookShares::Build(*tab);
+    const TDatebookShareDynamic &rows = tab->MyDatebookShareDynamic;
+    ASSERT_EQ(rows.chkDatebookShare.size(), 2);
+    EXPECT_TRUE(rows.chkDatebookShare.at(0)->isChecked());
+    EXPECT_FALSE(rows.chkDatebookShare.at(1)->isEnabled());
+    EXPECT_FALSE(rows.chkDatebookShare.at(1)->isChecked());
+    EXPECT_EQ(rows.clrDatebookShare.at(1)->property("Colour").value<QColor>(), QColor(0xDD, 0xDD, 0xDD));
+    EXPECT_EQ(rows.lblDatebookShare.at(0)->toolTip(), QStringLiteral("(5) Colega Cinco"));
+}
+
+// A month read for the date shown rebuilds the view shown, though its date did not change.
+TEST_F(DatebookTabTest, MonthReadShowsItsAppointmentsInTheViewShown)
+{
+    Standard();
+    ReadDone();
+    const QDate tLater = tToday.addMonths(3);
+    tab->cldDatebookDatebookCalendar->setSelectedDate(tLater);
+    DatebookTabHandlers::ViewClick(CRM_DATEBOOK_LIST_DAY);
+    EXPECT_TRUE(tab->MyDatebookListDayDynamic.sSchedIDDay.isEmpty());
+    Add(tLater, "10:00:00", "10:30:00", "Revisão trimestral");
+    Fill();
+    ASSERT_TRUE(DatebookViews::DatebookListMonthRefresh(tLater.year(), tLater.month(), CRM_DATEBOOK_READ_SECONDSTEP));
+    EXPECT_EQ(tab->MyDatebookListDayDynamic.sSchedIDDay, QStringList{QStringLiteral("107")});
+    EXPECT_FALSE(MyAppControl.MyCRMInfo.MyDatebook.bUpdatingList);
+}
+
+// Not a check: the month, day and report views in the three languages, for a look.
+TEST_F(DatebookTabTest, ScreenshotsInEveryLanguage)
+{
+    const QString sFolder = qEnvironmentVariable("KYT_SCREENSHOT_DIR");
+    if (sFolder.isEmpty())
+        GTEST_SKIP() << "KYT_SCREENSHOT_DIR names no folder";
+    Standard();
+    Add(tToday, "09:40:00", "09:55:00", "Café");
+    Add(tToday, "11:15:00", "13:45:00", "Treinamento", "5");
+    for (int d = 2; d < 12; d += 3)
+        Add(tToday.addDays(d), "08:00:00", "08:30:00", "Retorno de cliente");
+    DatebookShares::Build(*tab);
+    ReadDone();
+    const char *const languages[] = {"BR", "US", "ES"};
+    for (int nLang = 0; nLang < 3; ++nLang) {
+        nLanguage = nLang;
+        tab->SetWindowLanguage();
+        MyDatebook.tCurrentDate = QDate();
+        ReadDone();
+        const TCRM_Datebook_List_OPT views[] = {CRM_DATEBOOK_LIST_MONTH, CRM_DATEBOOK_LIST_DAY, CRM_DATEBOOK_LIST_REPORT};
+        for (const TCRM_Datebook_List_OPT tView : views) {
+            DatebookTabHandlers::ViewClick(tView);
+            if (tView == CRM_DATEBOOK_LIST_DAY)
+                tab->pnlDatebookDatebookListDay->verticalScrollBar()->setValue(8 * 41);
+            QTest::qWait(50);
+            page->grab().save(QDir(sFolder).filePath(QStringLiteral("datebook-%1-%2.png").arg(QLatin1String(languages[nLang])).arg(int(tView))));
+        }
+    }
+}
+
+} // namespace
