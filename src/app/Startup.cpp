@@ -31,6 +31,7 @@
 #include "login/pause/frmPauseExpired.h"
 #include "login/lock/frmUnlock.h"
 #include "login/login/frmUpdate.h"
+#include "telephony/settings/frmConfiguration.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "platform/os/InstanceLock.h"
 #include "telephony/commands/ServerCommandChannel.h"
@@ -197,6 +198,7 @@ int Run(int argc, char **argv)
         QApplication::quit();
     });
     frmUpdate = new TfrmUpdate();
+    frmConfiguration = new TfrmConfiguration();
 
     frmPrincipal->hide();
     if (!bEndRequested) {
@@ -209,6 +211,7 @@ int Run(int argc, char **argv)
     // one connection attempt takes.
     WaitForQueryThreads(nEndingReadWaitMs);
 
+    delete std::exchange(frmConfiguration, nullptr);
     delete std::exchange(frmUpdate, nullptr);
     SetMainWindowClose(nullptr);
     SetLockWindows({});

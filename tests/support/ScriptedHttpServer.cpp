@@ -99,11 +99,26 @@ void ScriptedHttpServer::Respond(QTcpSocket *socket, const QByteArray &buffer)
         request.path, answers.value(pathOnly, ScriptedHttpServer::Answer{404, "<html>not found</html>", 0, false}));
     if (answer.bSilent)
         return;
-    const QByteArray response = "HTTP/1.1 " + QByteArray::number(answer.nStatus) + " Scripted\r\nContent-Length: " +
-                                QByteArray::number(answer.body.size()) +
-                                "\r\nContent-Type: " + answer.contentType + "\r\nConnection: close\r\n\r\n" + answer.body;
-    QTimer::singleShot(answer.nDelayMs, socket, [socket, response] {
+    const QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.nStatus) + " Scripted\r\nContent-Type: " +
+                            answer.contentType + "\r\nConnection: close\r\n";
+    QByteArray response;
+    if (answer.nChunkBytes > 0) {
+        response = head + "Transfer-Encoding: chunked\r\n\r\n";
+        const QByteArray body = answer.nSendOnly >= 0 ? answer.body.left(answer.nSendOnly) : answer.body;
+        for (qsizetype n = 0; n < body.size(); n += answer.nChunkBytes) {
+            const QByteArray chunk = body.mid(n, answer.nChunkBytes);
+            response += QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
+        }
+        if (answer.nSendOnly < 0)
+            response += "0\r\n\r\n";
+    } else {
+        const QByteArray body = answer.nSendOnly >= 0 ? answer.body.left(answer.nSendOnly) : answer.body;
+        response = head + "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n\r\n" + body;
+    }
+    const bool bHold = answer.nSendOnly >= 0;
+    QTimer::singleShot(answer.nDelayMs, socket, [socket, response, bHold] {
         socket->write(response);
-        socket->disconnectFromHost();
+        if (!bHold)
+            socket->disconnectFromHost();
     });
 }

@@ -21,6 +21,11 @@ public:
         int nDelayMs = 0;
         bool bSilent = false;
         QByteArray contentType = "application/json";
+        // The body in chunks of this size, without a length (0: whole, with its length).
+        int nChunkBytes = 0;
+        // Only this many bytes of the body are sent (in chunks too), then the
+        // connection is held open (-1: all of it).
+        qsizetype nSendOnly = -1;
     };
     struct Request {
         QByteArray method;

@@ -154,8 +154,9 @@ std::optional<int> IniFile::parseInteger(const QString &sValue)
     return static_cast<int>(nValue);
 }
 
-void IniFile::writeValue(const QString &sFileName, const QString &sSection, const QString &sKey,
-                         const QString &sValue)
+namespace {
+
+void checkNames(const QString &sSection, const QString &sKey, const QString &sValue)
 {
     if (sSection.trimmed().isEmpty() || hasLineBreak(sSection) || sSection.contains(u']'))
         throw std::invalid_argument("section name not allowed in a settings file");
@@ -164,12 +165,14 @@ void IniFile::writeValue(const QString &sFileName, const QString &sSection, cons
         throw std::invalid_argument("key name not allowed in a settings file");
     if (hasLineBreak(sValue))
         throw std::invalid_argument("a settings value cannot hold a line break");
+}
 
-    const QString sText = readText(sFileName);
-    const QString sEol = sText.contains(QLatin1String("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n");
-    QStringList vLines = splitLines(sText);
+// The lines with one value put in: replaces the first matching key of the
+// first matching section, or adds the key at the end of that section, or
+// adds the section at the end.
+void putValue(QStringList &vLines, const QString &sSection, const QString &sKey, const QString &sValue)
+{
     const QString sNewLine = sKey.trimmed() + u'=' + sValue;
-
     qsizetype nSectionLine = -1;
     qsizetype nInsertAt = -1;
     for (qsizetype n = 0; n < vLines.size(); ++n) {
@@ -199,6 +202,27 @@ void IniFile::writeValue(const QString &sFileName, const QString &sSection, cons
     } else if (nInsertAt >= 0) {
         vLines.insert(nInsertAt, sNewLine);
     }
+}
+
+} // namespace
+
+void IniFile::writeValue(const QString &sFileName, const QString &sSection, const QString &sKey,
+                         const QString &sValue)
+{
+    writeValues(sFileName, sSection, {{sKey, sValue}});
+}
+
+void IniFile::writeValues(const QString &sFileName, const QString &sSection,
+                          const QList<std::pair<QString, QString>> &vValues)
+{
+    for (const auto &[sKey, sValue] : vValues)
+        checkNames(sSection, sKey, sValue);
+
+    const QString sText = readText(sFileName);
+    const QString sEol = sText.contains(QLatin1String("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    QStringList vLines = splitLines(sText);
+    for (const auto &[sKey, sValue] : vValues)
+        putValue(vLines, sSection, sKey, sValue);
 
     QSaveFile file(sFileName);
     if (!file.open(QIODevice::WriteOnly))

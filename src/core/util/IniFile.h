@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 // A settings file in the "ini" format, read the way the system's profile
 // functions read it: "[section]" lines open sections, "key=value" lines hold
@@ -41,6 +42,10 @@ public:
     // std::runtime_error when the file cannot be read or written.
     static void writeValue(const QString &sFileName, const QString &sSection, const QString &sKey,
                            const QString &sValue);
+    // Several values of one section written the same way, in one replace of
+    // the file: either all of them land or the file stays as it was.
+    static void writeValues(const QString &sFileName, const QString &sSection,
+                            const QList<std::pair<QString, QString>> &vValues);
 
 private:
     IniFile() = default;

@@ -12,5 +12,7 @@ QString DigestAddress(const QString &sFileAddress);
 
 // True only when the published text holds a well-formed digest equal to the content's.
 bool Matches(const QByteArray &content, const QByteArray &published);
+// The same for a SHA-256 digest already computed (raw bytes).
+bool MatchesDigest(const QByteArray &sha256, const QByteArray &published);
 
 } // namespace UpdateDigest

@@ -54,10 +54,10 @@ QString ButtonStyle(unsigned nColour)
         .arg(CssColour(nColour));
 }
 
-void RoundCorners(QWidget *window)
+void RoundCorners(QWidget *window, qreal rRadius)
 {
     QPainterPath outline;
-    outline.addRoundedRect(QRectF(window->rect()), 3, 3);
+    outline.addRoundedRect(QRectF(window->rect()), rRadius, rRadius);
     window->setMask(QRegion(outline.toFillPolygon().toPolygon()));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 class QDialog;
 class QLabel;
@@ -34,8 +35,8 @@ void LayoutHeader(const HeaderImages &header);
 QString CssColour(unsigned nColour);
 // The style of a panel that serves as a button, in the given theme colour.
 QString ButtonStyle(unsigned nColour);
-// The region of 3 × 3 rounded corners; rebuilt after every change of size.
-void RoundCorners(QWidget *window);
+// The region of rounded corners (3 × 3 unless said); rebuilt after every change of size.
+void RoundCorners(QWidget *window, qreal rRadius = 3);
 // Centred on its screen's available area.
 void CentreOnScreen(QWidget *window);
 

@@ -67,9 +67,14 @@ void HttpExchange::Start()
             reply->abort();
             return;
         }
-        if (OnProgress)
-            OnProgress(nReceived, nTotal);
+        // With a data sink, progress is told as the data is handed over.
+        if (OnProgress && !OnData)
+            OnProgress(nReceived, bChunked ? -1 : nTotal);
     });
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
+        bChunked = reply->rawHeader("Transfer-Encoding").toLower().contains("chunked");
+    });
+    connect(reply, &QNetworkReply::readyRead, this, &HttpExchange::HandOverData);
     connect(reply, &QNetworkReply::finished, this, &HttpExchange::ReplyFinished);
 }
 
@@ -87,8 +92,34 @@ void HttpExchange::Abort()
     }
 }
 
+void HttpExchange::HandOverData()
+{
+    if (!OnData || !reply || !reply->isOpen())
+        return;
+    const QByteArray chunk = reply->readAll();
+    if (chunk.isEmpty())
+        return;
+    nHandedOver += chunk.size();
+    if (nHandedOver > request.nMaxBytes) {
+        bTooLong = true;
+        reply->abort();
+        return;
+    }
+    if (!OnData(chunk)) {
+        Abort();
+        return;
+    }
+    if (OnProgress) {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        OnProgress(nHandedOver, bChunked || !length.isValid() ? -1 : length.toLongLong());
+    }
+}
+
 void HttpExchange::ReplyFinished()
 {
+    HandOverData();
+    if (!reply)
+        return;
     HttpResponse response;
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     // Codes below 200 are the network's and the proxy's: the answer, if any began, is cut short.

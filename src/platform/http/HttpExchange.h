@@ -21,8 +21,12 @@ public:
     HttpExchange(Method method, const HttpRequest &request, QObject *parent = nullptr);
     ~HttpExchange() override;
 
-    // Bytes received so far and the announced total (-1 when unknown).
+    // Bytes received so far and the announced total (-1 when unknown, also
+    // for an answer sent in chunks, whatever length it claims).
     std::function<void(qint64 nReceived, qint64 nTotal)> OnProgress;
+    // When set, the answer's bytes go here as they arrive instead of into the
+    // response's body; a false answer ends the exchange as aborted.
+    std::function<bool(const QByteArray &chunk)> OnData;
     std::function<void(const HttpResponse &response)> OnFinished;
 
     // Sends the request; a refused address finishes on the next event turn.
@@ -34,6 +38,7 @@ public:
 private:
     void Finish(const HttpResponse &response);
     void ReplyFinished();
+    void HandOverData();
 
     Method method;
     HttpRequest request;
@@ -41,5 +46,7 @@ private:
     QNetworkReply *reply = nullptr;
     bool bTooLong = false;
     bool bAborted = false;
+    bool bChunked = false;
+    qint64 nHandedOver = 0;
     bool bFinished = false;
 };

@@ -1,19 +1,44 @@
 #include "telephony/customer/TelephonyCustomerArea.h"
 
+#include "core/util/Guard.h"
+#include "platform/ui/EmbeddedBrowser.h"
 #include "telephony/customer/TelephonyCustomerHistoryPanel.h"
 #include "telephony/customer/TelephonyCustomerInfoPanel.h"
+#include "ui/shell/navigation/BrowserDetach.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace {
 
 constexpr int nCustomerSideBarWidth = 50;
+
+// Runs its action when the left button is released over the watched control.
+class BrowserLabelClick : public QObject
+{
+public:
+    BrowserLabelClick(QObject *parent, std::function<void()> onClick) : QObject(parent), action(std::move(onClick)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            action();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> action;
+};
 
 QWidget *BuildBrowserPage(QWidget *parent)
 {
@@ -28,10 +53,35 @@ QWidget *BuildBrowserPage(QWidget *parent)
     address->setObjectName(QStringLiteral("txtTelephonyCustomerInfoBrowser"));
     address->setReadOnly(true);
     row->addWidget(address);
+    auto *extend = new QLabel(bar);
+    extend->setObjectName(QStringLiteral("imgTelephonyCustomerInfoBrowserExtended"));
+    extend->setPixmap(DetachPicture());
+    extend->setCursor(Qt::PointingHandCursor);
+    row->addWidget(extend);
     column->addWidget(bar);
     auto *browser = new QWidget(page);
     browser->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoMainBrowser"));
+    auto *restore = new QLabel(browser);
+    restore->setObjectName(QStringLiteral("lblTelephonyCustomerInfoBrowserRestore"));
+    restore->setCursor(Qt::PointingHandCursor);
+    restore->hide();
     column->addWidget(browser, 1);
+    // The page's browser moves to a window of its own and back.
+    const auto clicked = [](QLabel *label, std::function<void()> action) {
+        auto *filter = new BrowserLabelClick(label, std::move(action));
+        label->installEventFilter(filter);
+    };
+    clicked(extend, [address, extend, bar, restore, browser] {
+        guarded(QStringLiteral("TfrmPrincipal.imgTelephonyCustomerInfoBrowserExtendedClick"), LOG_TYPE_APP,
+                duringProcess(QStringLiteral("imgTelephonyCustomerInfoBrowserExtendedClick")), false, [&] {
+                    EmbeddedBrowser *web = frmExtendedBrowser().HeldBrowserOf(browser);
+                    if (!web)
+                        web = browser->findChild<EmbeddedBrowser *>();
+                    frmExtendedBrowser().BrowserExtended(address, extend, bar, restore, web);
+                    return true;
+                });
+    });
+    clicked(restore, [] { frmExtendedBrowser().imgBrowserRestoreClick(); });
     return page;
 }
 

@@ -12,6 +12,7 @@
 #include "telephony/tab/TelephonyActionBar.h"
 #include "telephony/tab/TelephonyCallInfoPanel.h"
 #include "telephony/tab/TelephonyDialPad.h"
+#include "telephony/settings/frmConfiguration.h"
 #include "telephony/tab/TelephonyTabTexts.h"
 #include "telephony/calls/ValidateTelephony.h"
 
@@ -110,8 +111,9 @@ TelephonyCallPanels::TelephonyCallPanels(QWidget &tabWidget, TelephonyActionBar 
     Connect("imgTelephonyAudioControl", &TelephonyCallPanels::AudioControlClick);
     connect(Image("imgTelephonyMicMute"), &IndexedImage::clicked, this,
             [this] { MuteClick(TMuteKind::Microphone); });
+    connect(Image("imgTelephonyConfig"), &IndexedImage::clicked, this, [] { imgTelephonyConfigClick(); });
     for (const char *sButton : {"imgTelephonyDND", "imgTelephonyRoute", "imgTelephonyDialPad",
-                                "imgTelephonyAudioControl"})
+                                "imgTelephonyAudioControl", "imgTelephonyConfig"})
         Image(sButton)->setEnabled(true);
     for (const TPanelButton &button : vPanelButtons)
         Image(button.sButton)->installEventFilter(this);

@@ -1,24 +1,108 @@
 #include "ui/shell/navigation/BrowserDetach.h"
 
+#include "core/records/Translate.h"
 #include "platform/ui/EmbeddedBrowser.h"
+#include "ui/shell/window/frmPrincipal.h"
+#include "ui/texts/WindowTextApplier.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
+#include <QPainter>
+#include <QScreen>
+
+namespace {
+
+constexpr int nRestoreSide = 21;
+inline constexpr TTextTriple HINT_RESTORE{{u"Restaurar", u"", u"Restaurar"}};
+
+// The restore picture: two windows, one over the other; darker under the mouse.
+QPixmap RestorePicture(bool bHover)
+{
+    QPixmap pixmap(nRestoreSide, nRestoreSide);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(QPen(bHover ? QColor(0x33, 0x33, 0x33) : QColor(0x77, 0x77, 0x77), 2));
+    painter.drawRect(3, 7, 10, 10);
+    painter.drawPolyline(QPolygon{QPoint(7, 7), QPoint(7, 3), QPoint(17, 3), QPoint(17, 13), QPoint(13, 13)});
+    return pixmap;
+}
+
+} // namespace
+
+QPixmap DetachPicture()
+{
+    QPixmap pixmap(20, 20);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(QPen(QColor(0x77, 0x77, 0x77), 2));
+    painter.drawRect(3, 6, 10, 10);
+    painter.drawPolyline(QPolygon{QPoint(10, 3), QPoint(17, 3), QPoint(17, 10)});
+    painter.drawLine(9, 11, 17, 3);
+    return pixmap;
+}
+
+std::optional<int> DetachedScreen(const QList<QRect> &vScreens, int nMainScreen)
+{
+    if (vScreens.size() < 2)
+        return std::nullopt;
+    for (int n = 0; n < vScreens.size(); ++n)
+        if (n != nMainScreen)
+            return n;
+    return std::nullopt;
+}
 
 TfrmExtendedBrowser::TfrmExtendedBrowser() : QWidget(nullptr, Qt::Window)
 {
     setObjectName(QStringLiteral("frmExtendedBrowser"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(7, 7, 7, 7);
-    txtURLBrowser = new QLineEdit(this);
-    txtURLBrowser->setObjectName(QStringLiteral("txtURLBrowser"));
-    txtURLBrowser->setReadOnly(true);
-    pnlBrowser = new QWidget(this);
-    pnlBrowser->setObjectName(QStringLiteral("pnlBrowser"));
-    layout->addWidget(txtURLBrowser);
-    layout->addWidget(pnlBrowser, 1);
+    setWindowTitle(Tr(untTranslate::PROGRAM_TITLE) + QStringLiteral(" - ") + Tr(untTranslate::WEB_BROWSER_TITLE));
+    pnlCommands = new QWidget(this);
+    pnlCommands->setObjectName(QStringLiteral("pnlCommands"));
+    pnlCommands->setAttribute(Qt::WA_StyledBackground);
+    pnlCommands->setStyleSheet(QStringLiteral("#pnlCommands { background: #F3F3F3; }"));
+    txtBrowser = new QLineEdit(QStringLiteral("about:blank"), pnlCommands);
+    txtBrowser->setObjectName(QStringLiteral("txtBrowser"));
+    txtBrowser->setReadOnly(true);
+    WindowTextApplier::SetStyle(*txtBrowser, {8, TTextStyle::Regular, 0x777777});
+    txtBrowser->move(7, 7);
+    imgBrowserRestore = new QLabel(pnlCommands);
+    imgBrowserRestore->setObjectName(QStringLiteral("imgBrowserRestore"));
+    imgBrowserRestore->setPixmap(RestorePicture(false));
+    imgBrowserRestore->setFixedSize(nRestoreSide, nRestoreSide);
+    imgBrowserRestore->setCursor(Qt::PointingHandCursor);
+    imgBrowserRestore->setToolTip(Tr(HINT_RESTORE));
+    imgBrowserRestore->installEventFilter(this);
+    pnlMainBrowser = new QWidget(this);
+    pnlMainBrowser->setObjectName(QStringLiteral("pnlMainBrowser"));
+    resize(800, 600);
+    LayOutCommands();
+}
+
+void TfrmExtendedBrowser::LayOutCommands()
+{
+    const int nEditLeft = txtBrowser->x();
+    pnlCommands->setGeometry(0, 0, width(), txtBrowser->height() + 2 * txtBrowser->y());
+    txtBrowser->resize(pnlCommands->width() - 3 * nEditLeft - imgBrowserRestore->width(), txtBrowser->height());
+    imgBrowserRestore->move(txtBrowser->width() + 2 * nEditLeft, txtBrowser->y());
+    pnlMainBrowser->setGeometry(0, pnlCommands->height(), width(), height() - pnlCommands->height());
+}
+
+void TfrmExtendedBrowser::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    LayOutCommands();
+}
+
+bool TfrmExtendedBrowser::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == imgBrowserRestore) {
+        if (event->type() == QEvent::Enter || event->type() == QEvent::Leave)
+            imgBrowserRestore->setPixmap(RestorePicture(event->type() == QEvent::Enter));
+        else if (event->type() == QEvent::MouseButtonRelease)
+            imgBrowserRestoreClick();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TfrmExtendedBrowser::BrowserExtended(QLineEdit *txtURL, QWidget *imgExtendedBrowser, QWidget *pnlURLBrowser,
@@ -34,11 +118,25 @@ void TfrmExtendedBrowser::BrowserExtended(QLineEdit *txtURL, QWidget *imgExtende
     imgExtendedBrowser->setVisible(bAddressShown);
     lblNavigateBrowser->setVisible(true);
     lblNavigateBrowser->raise();
-    home = {webBrowser->parentWidget(), pnlURLBrowser, imgExtendedBrowser, lblNavigateBrowser, webBrowser};
-    txtURLBrowser->setText(txtURL->text());
-    webBrowser->MoveTo(pnlBrowser);
     if (!bDetachedBefore)
-        showMaximized();
+        ShowOnAnotherScreen();
+    txtBrowser->setText(txtURL->text());
+    txtBrowser->setVisible(bAddressShown);
+    home = {webBrowser->parentWidget(), pnlURLBrowser, imgExtendedBrowser, lblNavigateBrowser, webBrowser};
+    webBrowser->MoveTo(pnlMainBrowser);
+}
+
+void TfrmExtendedBrowser::ShowOnAnotherScreen()
+{
+    show();
+    const QList<QScreen *> vScreens = QGuiApplication::screens();
+    QList<QRect> vGeometries;
+    for (const QScreen *screen : vScreens)
+        vGeometries.append(screen->geometry());
+    const QScreen *mainScreen = frmPrincipal ? frmPrincipal->screen() : QGuiApplication::primaryScreen();
+    if (const auto nScreen = DetachedScreen(vGeometries, static_cast<int>(vScreens.indexOf(mainScreen))))
+        setGeometry(vGeometries.at(*nScreen));
+    showMaximized();
 }
 
 void TfrmExtendedBrowser::PutBack()

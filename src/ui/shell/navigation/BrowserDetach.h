@@ -1,14 +1,21 @@
 #pragma once
 
+#include <QList>
+#include <QPixmap>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
+
+#include <optional>
 
 class EmbeddedBrowser;
 class QLabel;
 class QLineEdit;
 
 // The window a page's browser is detached into (frmExtendedBrowser): the
-// browser fills it, maximized, until the agent restores it to its page.
+// address and the restore button on top, the browser filling the rest,
+// maximized on another screen when there is one, until the agent restores
+// the browser to its page.
 class TfrmExtendedBrowser : public QWidget
 {
 public:
@@ -32,17 +39,30 @@ public:
     // The browser detached from that page, or null when the page keeps its own.
     EmbeddedBrowser *HeldBrowserOf(const QWidget *panel) const;
 
-    QLineEdit *txtURLBrowser = nullptr;
-    QWidget *pnlBrowser = nullptr;
+    QWidget *pnlCommands = nullptr;
+    QLineEdit *txtBrowser = nullptr;
+    QLabel *imgBrowserRestore = nullptr;
+    QWidget *pnlMainBrowser = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void PutBack();
+    void LayOutCommands();
+    void ShowOnAnotherScreen();
 
     TBrowserHome home;
 };
 
+// The picture of a page's detach (extend) button.
+QPixmap DetachPicture();
+
 // The one detached-browser window of the run, made at its first use.
 TfrmExtendedBrowser &frmExtendedBrowser();
+
+// The screen a detached browser opens on: the first, in the system's order,
+// that is not the main window's; nothing with a single screen.
+std::optional<int> DetachedScreen(const QList<QRect> &vScreens, int nMainScreen);

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -27,17 +26,6 @@ Widget *NamedFaqControl(Widget *widget, const char *name)
     return widget;
 }
 
-QPixmap DetachPicture()
-{
-    QPixmap pixmap(20, 20);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setPen(QPen(QColor(0x77, 0x77, 0x77), 2));
-    painter.drawRect(3, 6, 10, 10);
-    painter.drawPolyline(QPolygon{QPoint(10, 3), QPoint(17, 3), QPoint(17, 10)});
-    painter.drawLine(9, 11, 17, 3);
-    return pixmap;
-}
 
 } // namespace
 

@@ -1,0 +1,177 @@
+#include "support/RecordingNotifier.h"
+#include "support/ScriptedHttpServer.h"
+
+#include "core/records/Variables.h"
+#include "login/login/frmUpdate.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const QByteArray sWindowSetupPath = "/setup/Setup_QuorvelKytAgent-9.9.9.exe";
+
+QByteArray SetupBytes(int nSize)
+{
+    QByteArray bytes(nSize, '\0');
+    for (int n = 0; n < nSize; ++n)
+        bytes[n] = static_cast<char>(n * 31 % 251);
+    return bytes;
+}
+
+class UpdateWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+    void TearDown() override { nLanguage = 0; }
+
+    QString Dest() const { return folder.filePath(QStringLiteral("Setup_QuorvelKytAgent-9.9.9.exe")); }
+    QString Progress() const { return window.findChild<QLabel *>(QStringLiteral("lblProgressInfo"))->text(); }
+    void PublishDigest(const QByteArray &content)
+    {
+        server.Script(sWindowSetupPath + ".sha256",
+                      {200, QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex() + "\n"});
+    }
+    // Runs the download; once ready() holds while it runs, whileHeld looks at
+    // the window (and cancels).
+    bool Run(const std::function<bool()> &ready = {}, const std::function<void()> &whileHeld = {})
+    {
+        if (ready) {
+            auto *poll = new QTimer(&window);
+            poll->setInterval(5);
+            QObject::connect(poll, &QTimer::timeout, &window, [this, poll, ready, whileHeld] {
+                if (!window.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->isEnabled() || !ready())
+                    return;
+                poll->stop();
+                whileHeld();
+            });
+            poll->start();
+        }
+        return window.SetUpdate(QStringLiteral("1.0.0"), QStringLiteral("9.9.9"), server.Url(sWindowSetupPath), Dest());
+    }
+    bool BarBusy() const
+    {
+        return window.findChild<QProgressBar *>(QStringLiteral("pgbUpdateProcess"))->maximum() == 0;
+    }
+    QStringList FolderFiles() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    QTemporaryDir folder;
+    ScriptedHttpServer server;
+    RecordingNotifier notifier;
+    TfrmUpdate window;
+};
+
+// The verified setup is streamed to its file and kept under its name; the
+// window ends on its last stage text.
+TEST_F(UpdateWindowTest, AVerifiedSetupIsStreamedToItsFile)
+{
+    const QByteArray setup = SetupBytes(3 * 1024 * 1024 + 17);
+    server.Script(sWindowSetupPath, {200, setup, 0, false, "application/octet-stream"});
+    PublishDigest(setup);
+    ASSERT_TRUE(Run());
+    QFile stored(Dest());
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stored.readAll(), setup);
+    EXPECT_EQ(FolderFiles(), QStringList{QStringLiteral("Setup_QuorvelKytAgent-9.9.9.exe")});
+    EXPECT_EQ(Progress(), QStringLiteral("Iniciando Atualização..."));
+}
+
+// A file that differs from its digest, or an error answer, leaves nothing
+// behind: neither the file nor a partial copy.
+TEST_F(UpdateWindowTest, AFailedDownloadLeavesNoFile)
+{
+    const QByteArray setup = SetupBytes(200000);
+    for (const auto &[nStatus, published] : {std::pair{200, QByteArray("other")}, std::pair{404, setup}}) {
+        server.Script(sWindowSetupPath, {nStatus, setup, 0, false, "application/octet-stream"});
+        PublishDigest(published);
+        EXPECT_FALSE(Run()) << nStatus;
+        EXPECT_TRUE(FolderFiles().isEmpty()) << FolderFiles().join(u',').toStdString();
+    }
+}
+
+// With a known size the stage text gives the percentage; Cancel ends the
+// running download at once and deletes the destination file, an earlier
+// one too.
+TEST_F(UpdateWindowTest, CancelAbortsTheRunningDownloadAndDeletesTheFile)
+{
+    {
+        QFile earlier(Dest());
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("an earlier setup");
+    }
+    const QByteArray setup = SetupBytes(400000);
+    ScriptedHttpServer::Answer held{200, setup, 0, false, "application/octet-stream"};
+    held.nSendOnly = 100000;
+    server.Script(sWindowSetupPath, held);
+    PublishDigest(setup);
+    QString sWhileHeld;
+    EXPECT_FALSE(Run([this] { return Progress() == QStringLiteral("Download (25%)"); }, [&] {
+        sWhileHeld = Progress();
+        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("cmdCancel")), Qt::LeftButton);
+    }));
+    EXPECT_EQ(sWhileHeld, QStringLiteral("Download (25%)"));
+    EXPECT_EQ(Progress(), QStringLiteral("Cancelando Download..."));
+    EXPECT_TRUE(FolderFiles().isEmpty()) << FolderFiles().join(u',').toStdString();
+    EXPECT_EQ(server.requests.size(), 1) << "no digest is asked after a cancel";
+}
+
+// A chunked answer announces no size: the text stays on its first stage while
+// the bar shows work going on; Esc cancels like the button.
+TEST_F(UpdateWindowTest, AChunkedDownloadKeepsItsStageTextAndEscCancels)
+{
+    const QByteArray setup = SetupBytes(300000);
+    ScriptedHttpServer::Answer held{200, setup, 0, false, "application/octet-stream"};
+    held.nChunkBytes = 16384;
+    held.nSendOnly = 100000;
+    server.Script(sWindowSetupPath, held);
+    QString sWhileHeld;
+    EXPECT_FALSE(Run([this] { return BarBusy(); }, [&] {
+        sWhileHeld = Progress();
+        QTest::keyClick(&window, Qt::Key_Escape);
+    }));
+    EXPECT_EQ(sWhileHeld, QStringLiteral("Iniciando Download..."));
+    EXPECT_TRUE(FolderFiles().isEmpty());
+}
+
+// The window's size and texts in the three languages; with KYT_SCREENSHOT_DIR
+// set each look is saved there.
+TEST_F(UpdateWindowTest, WindowInTheThreeLanguages)
+{
+    const QString sFolder = qEnvironmentVariable("KYT_SCREENSHOT_DIR");
+    const QByteArray setup = SetupBytes(400000);
+    ScriptedHttpServer::Answer held{200, setup, 0, false, "application/octet-stream"};
+    held.nSendOnly = 260000;
+    server.Script(sWindowSetupPath, held);
+    const char *vLanguages[] = {"br", "us", "es"};
+    const char *vTitles[] = {"ATUALIZAR APLICAÇÃO", "UPDATE APPLICATION", "ACTUALIZAR APLICACIÓN"};
+    for (int nLang = 0; nLang < 3; ++nLang) {
+        nLanguage = nLang;
+        Run([this] { return Progress() == QStringLiteral("Download (65%)"); }, [&] {
+            EXPECT_EQ(window.size(), QSize(460, 490));
+            EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("lblModule"))->text(),
+                      QString::fromUtf8(vTitles[nLang]));
+            for (const QWidget *child : window.findChildren<QWidget *>()) {
+                if (child->isVisible()) {
+                    EXPECT_TRUE(window.rect().contains(child->geometry())) << child->objectName().toStdString();
+                }
+            }
+            if (!sFolder.isEmpty())
+                window.grab().save(QDir(sFolder).filePath(
+                    QStringLiteral("update-window-%1.png").arg(QLatin1StringView(vLanguages[nLang]))));
+            window.cmdCancelClick();
+        });
+    }
+}
+
+} // namespace
