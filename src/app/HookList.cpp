@@ -3,6 +3,7 @@
 #include "app/WorkingDayWiring.h"
 #include "core/log/Logger.h"
 #include "core/util/ClickToCall.h"
+#include "core/util/ListDial.h"
 #include "login/agentday/ModuleHooks.h"
 #include "ui/shell/keys/MainWindowKeys.h"
 #include "ui/shell/layout/WindowLayout.h"
@@ -235,6 +236,7 @@ std::vector<THook> ProgramHooks(const TfrmPrincipal &window)
         {sLayout, QStringLiteral("tabSystemInfo"), sSystemInfo, layout("tabSystemInfo")},
 
         {QStringLiteral("click-to-call"), QStringLiteral("ClickToCall::SetDial"), sTelephony, ClickToCall::HasDial()},
+        {QStringLiteral("list dial"), QStringLiteral("ListDial::SetDial"), sTelephony, ListDial::HasDial()},
 
         {sModule, QStringLiteral("TelephonySetDoNotDisturb"), sTelephony, bool(m.TelephonySetDoNotDisturb)},
         {sModule, QStringLiteral("ChatSetDoNotDisturb"), sChat, bool(m.ChatSetDoNotDisturb)},

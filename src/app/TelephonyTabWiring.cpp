@@ -1,6 +1,7 @@
 #include "app/TelephonyTabWiring.h"
 
 #include "core/util/ClickToCall.h"
+#include "core/util/ListDial.h"
 #include "platform/ui/PageControl.h"
 #include "telephony/tab/LeadChooser.h"
 #include "telephony/tab/TelephonyClickToCall.h"
@@ -29,14 +30,15 @@ void WireTelephonyTab(TfrmPrincipal &window)
     LeadChooser::Create(window, window.windowLayout);
     window.navigation->ShowLeadChooser = [](bool bShow) { LeadChooser::Show(bShow); };
     window.CloseDownHooks.CancelSelectLead = [] { LeadChooser::cmdTelephonyClick2CallDialLeadCancelClick(); };
-    ClickToCall::SetDial([&window, tab](const QString &sNumber) {
-        if (!tab)
-            return false;
-        const auto openTelephony = [&window] {
-            const QWidget *shown = window.pgcMain->currentWidget();
-            if (!shown || shown->objectName() != QLatin1String("tabTelephony"))
-                window.navigation->cmdTelephonyClick();
-        };
-        return DialClickToCall(*tab->CallPanels(), openTelephony, sNumber);
+    const auto openTelephony = [&window] {
+        const QWidget *shown = window.pgcMain->currentWidget();
+        if (!shown || shown->objectName() != QLatin1String("tabTelephony"))
+            window.navigation->cmdTelephonyClick();
+    };
+    ClickToCall::SetDial([tab, openTelephony](const QString &sNumber) {
+        return tab && DialClickToCall(*tab->CallPanels(), openTelephony, sNumber);
+    });
+    ListDial::SetDial([tab, openTelephony](const QString &sNumber, TMainModuleType_OPT tModule, bool bDial) {
+        return tab && DialFromList(*tab->CallPanels(), openTelephony, sNumber, tModule, bDial);
     });
 }

@@ -80,6 +80,10 @@ void InstallTimerOperations()
     const auto history = [](bool (TValidateHistory::*create)()) {
         return [create] { return ValidateHistory && (ValidateHistory->*create)(); };
     };
+    operations.ReadSecondStep[static_cast<int>(TReadSecondStep::RNAHistory)] =
+        history(&TValidateHistory::CreateRNAHistory);
+    operations.ReadSecondStep[static_cast<int>(TReadSecondStep::NPSHistory)] =
+        history(&TValidateHistory::CreateNPSHistory);
     operations.ReadSecondStep[static_cast<int>(TReadSecondStep::LoginHistory)] =
         history(&TValidateHistory::CreateLoginHistory);
     operations.ReadSecondStep[static_cast<int>(TReadSecondStep::PauseHistorySummary)] =

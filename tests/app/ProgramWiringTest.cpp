@@ -3,11 +3,13 @@
 #include "app/Startup.h"
 #include "core/records/Variables.h"
 #include "core/util/ClickToCall.h"
+#include "core/util/ListDial.h"
 #include "core/util/Util.h"
 #include "history/controllers/ValidateHistory.h"
 #include "ui/shell/navigation/ModuleButtons.h"
 #include "ui/shell/reads/BackgroundReads.h"
 #include "login/agentday/ModuleHooks.h"
+#include "login/webservices/ExecGetGenericInfoWSThread.h"
 #include "login/workingday/WorkingDayParts.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
@@ -23,6 +25,7 @@
 #include <QComboBox>
 #include <QAction>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -67,6 +70,7 @@ protected:
     void TearDown() override
     {
         ClickToCall::SetDial({});
+        ListDial::SetDial({});
         SetModuleHooks({});
         SetTimerOperations({});
         SetWorkingDayParts(nullptr);
@@ -206,6 +210,48 @@ TEST_F(ProgramWiringTest, TheHistoryMenuOpensTheLoginPageWhichTheTimerBuildsOnce
     ASSERT_NE(grid, nullptr);
     ASSERT_NE(grid->item(0, 1), nullptr);
     EXPECT_EQ(grid->item(0, 1)->text(), QStringLiteral("Agente Um"));
+    delete std::exchange(ValidateHistory, nullptr);
+}
+
+TEST_F(ProgramWiringTest, TheRingNoAnswerSearchClearsTheMarkAndAClickedNumberGoesToTheTelephony)
+{
+    ValidateHistory = new TValidateHistory();
+    frmPrincipal = window;
+    MyLoginConf.bFoneExibirHistorico = true;
+    window->moduleButtons->MenuItem("mniHistory")->setEnabled(true);
+    window->moduleButtons->MenuItem("mniHistory")->trigger();
+    auto *pages = window->findChild<PageControl *>(QStringLiteral("pgcHistory"));
+    ASSERT_NE(pages, nullptr);
+
+    // The queue counters report a new unanswered call: the side bar's entry is marked.
+    MyAppControl.MyHistoryInfo.MyRNAHistory.nLastCounter = 0;
+    ASSERT_TRUE(TExecGetGenericInfoWSThread::ApplyGenericInfo(0, 0, 1));
+    IndexedImage *entry = Image("imgHistorySideBarHistoryRNA");
+    EXPECT_EQ(entry->property("Tag").toInt(), 1);
+    emit entry->clicked();
+    EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("tabHistoryRNA"));
+    EXPECT_EQ(entry->ImageIndex(), 35);
+    window->findChild<QPushButton *>(QStringLiteral("cmdHistoryRNAHistorySearchExec"))->click();
+    EXPECT_EQ(entry->property("Tag").toInt(), 0);
+    EXPECT_EQ(entry->ImageIndex(), 33);
+
+    // The one-second timer builds the page once the read ends; the caller's number dials.
+    TCallHistoryRNA &rna = MyAppControl.MyHistoryInfo.MyRNAHistory;
+    rna.vCalls = {{QStringLiteral("5701"), QStringLiteral("14/12/2026 09:12"), QStringLiteral("(11) 3333-4444"),
+                   QStringLiteral("Sistema"), QStringLiteral("Não Atendida"), QStringLiteral(" - ")}};
+    rna.bUpdating = true;
+    rna.bReadyToRead = true;
+    BackgroundReads::HistoriesCallsChatsDatebook();
+    auto *grid = window->findChild<QTableWidget *>(QStringLiteral("grdHistoryRNAHistory"));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(grid->item(0, 2), nullptr);
+    MyAppControl.MyTelephonyInfo.tSIPState = STATE_ONLINE;
+    emit grid->cellPressed(0, 2);
+    EXPECT_EQ(window->pgcMain->currentWidget()->objectName(), QStringLiteral("tabTelephony"));
+    EXPECT_EQ(Number(), QStringLiteral("1133334444"));
+    for (const RecordingNotifier::Shown &shown : notifier.trayMessages)
+        EXPECT_FALSE(shown.sText.startsWith(QStringLiteral("3185"))) << shown.sText.toStdString();
+    frmPrincipal = nullptr;
     delete std::exchange(ValidateHistory, nullptr);
 }
 

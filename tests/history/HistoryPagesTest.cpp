@@ -1,12 +1,19 @@
 #include "core/records/Variables.h"
+#include "core/util/ListDial.h"
 #include "history/controllers/ValidateHistory.h"
 #include "history/pages/HistoryGrid.h"
 #include "history/pages/HistoryTab.h"
 #include "history/pages/LoginHistoryPage.h"
+#include "history/pages/NPSHistoryPage.h"
 #include "history/pages/PauseHistoryPage.h"
+#include "history/pages/RNAHistoryPage.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
+#include "support/RecordingNotifier.h"
+#include "ui/shell/navigation/DynamicPanelClosers.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
@@ -34,6 +41,11 @@ QStringList Column(const QTableWidget &grid, int nColumn)
     for (int r = 0; r < grid.rowCount(); ++r)
         v.append(grid.item(r, nColumn) ? grid.item(r, nColumn)->text() : QString());
     return v;
+}
+
+QString Cell(const QTableWidget &grid, int r, int c)
+{
+    return grid.item(r, c) ? grid.item(r, c)->text() : QString();
 }
 
 class HistoryPagesTest : public ::testing::Test
@@ -196,7 +208,7 @@ TEST_F(HistoryPagesTest, SlideInPanelsOpenOneAtATimeOnTheActivePage)
 
     // The login page has no filter: its image only closes the open search panel.
     tab->FilterClick();
-    EXPECT_TRUE(tab->pnlHistoryPauseHistoryFilter->isHidden());
+    EXPECT_TRUE(tab->pauseFilter.panel->isHidden());
     tab->SearchClick();
     EXPECT_FALSE(tab->loginSearch.panel->isHidden());
     EXPECT_EQ(search->ImageIndex(), 42);
@@ -213,10 +225,10 @@ TEST_F(HistoryPagesTest, SlideInPanelsOpenOneAtATimeOnTheActivePage)
     EXPECT_EQ(Image("imgHistorySideBarHistoryLogin")->ImageIndex(), 26);
 
     tab->FilterClick();
-    EXPECT_FALSE(tab->pnlHistoryPauseHistoryFilter->isHidden());
+    EXPECT_FALSE(tab->pauseFilter.panel->isHidden());
     EXPECT_EQ(filter->ImageIndex(), 39);
     tab->SearchClick();
-    EXPECT_TRUE(tab->pnlHistoryPauseHistoryFilter->isHidden());
+    EXPECT_TRUE(tab->pauseFilter.panel->isHidden());
     EXPECT_EQ(filter->ImageIndex(), 37);
     EXPECT_FALSE(tab->pauseSearch.panel->isHidden());
     tab->CloseSlideIns();
@@ -224,7 +236,7 @@ TEST_F(HistoryPagesTest, SlideInPanelsOpenOneAtATimeOnTheActivePage)
     EXPECT_EQ(search->ImageIndex(), 40);
 
     // Pages not in this build keep their images disabled and are never shown.
-    tab->SideBarClick(THistoryPage::NPS);
+    tab->SideBarClick(THistoryPage::Call);
     EXPECT_EQ(tab->ActivePage(), THistoryPage::Pause);
 }
 
@@ -247,6 +259,166 @@ TEST_F(HistoryPagesTest, TextsFollowTheLanguage)
         EXPECT_EQ(tab->pausePage->grids[0]->item(0, 0)->text(), QString::fromUtf8(c.sWaiting));
     }
     nLanguage = 0;
+}
+
+QStringList RNARow(const QString &sPhone, const QString &sStatus)
+{
+    return {QStringLiteral("5701"), QStringLiteral("14/12/2026 09:12"), sPhone, QStringLiteral("Sistema"), sStatus,
+            QStringLiteral("Ana")};
+}
+
+// A form row as the read hands it over: 53 texts, question k at 4 + 2k.
+QStringList NPSRow(const QString &sKind, const QString &sLongAnswer = QString())
+{
+    QStringList vRow{QStringLiteral("0000005701"), QStringLiteral("2026-12-14 09:20:00"), QStringLiteral("2026-12-14"),
+                     QStringLiteral("09:20:00")};
+    for (int k = 1; k <= 20; ++k)
+        vRow << QStringLiteral("Q%1").arg(k) << (k == 3 && !sLongAnswer.isEmpty() ? sLongAnswer : QStringLiteral("A%1").arg(k));
+    vRow << sKind << QStringLiteral("7") << QStringLiteral("Mariana") << QStringLiteral("1") << QStringLiteral("1")
+         << QStringLiteral("Pesquisa") << QStringLiteral("http://forms/1") << QStringLiteral("2") << QStringLiteral("Ana");
+    return vRow;
+}
+
+// The pages with a recording stand-in for the telephony's half of a list dial.
+class RNAAndNPSPagesTest : public HistoryPagesTest
+{
+protected:
+    void SetUp() override
+    {
+        HistoryPagesTest::SetUp();
+        ListDial::SetDial([this](const QString &sNumber, TMainModuleType_OPT tModule, bool bDial) {
+            vDials.append(sNumber + QLatin1Char('|') + QString::number(tModule) + QLatin1Char('|') +
+                          QString::number(bDial));
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        ListDial::SetDial({});
+        MyLoginConf.bFoneAct = false;
+        HistoryPagesTest::TearDown();
+    }
+
+    QStringList vDials;
+};
+
+TEST_F(RNAAndNPSPagesTest, TheRingNoAnswerFilterChoosesByTheStatementsOwnWords)
+{
+    TCallHistoryRNA &rna = MyAppControl.MyHistoryInfo.MyRNAHistory;
+    rna.vCalls = {RNARow(QStringLiteral("1198"), QStringLiteral("Atendida")),
+                  RNARow(QStringLiteral("1199"), QStringLiteral("Não Atendida")),
+                  RNARow(QStringLiteral("1197"), QStringLiteral("Não Atendida"))};
+    const struct {
+        int nLanguage;
+        RNAHistoryPage::TFilter tFilter;
+        int nShown;
+    } vCases[] = {{0, RNAHistoryPage::FILTER_ANSWERED, 1},
+                  {2, RNAHistoryPage::FILTER_UNANSWERED, 2},
+                  {1, RNAHistoryPage::FILTER_ALL, 3}};
+    for (const auto &c : vCases) {
+        nLanguage = c.nLanguage;
+        tab->rnaFilter.items->button(c.tFilter)->click();
+        QTableWidget &grid = *tab->rnaPage->grid;
+        EXPECT_EQ(grid.rowCount(), std::max(c.nShown, 1)) << c.tFilter;
+        EXPECT_EQ(Label("lblHistoryRNAHistoryInfoTotal"), QString::number(c.nShown));
+        EXPECT_TRUE(grid.item(0, RNAHistoryPage::COL_PHONE)->font().underline());
+    }
+    // No answered call: the titles, one empty row and the total 0.
+    rna.vCalls.removeFirst();
+    tab->rnaFilter.items->button(RNAHistoryPage::FILTER_ANSWERED)->click();
+    EXPECT_EQ(tab->rnaPage->grid->rowCount(), 1);
+    EXPECT_EQ(Cell(*tab->rnaPage->grid, 0, 2), QString());
+    EXPECT_EQ(Label("lblHistoryRNAHistoryInfoTotal"), QStringLiteral("0"));
+    nLanguage = 0;
+}
+
+TEST_F(RNAAndNPSPagesTest, AClickedNumberIsDialledFromTheHistoryOrRefusedWithTheTelephonyOff)
+{
+    MyAppControl.MyHistoryInfo.MyRNAHistory.vCalls = {RNARow(QStringLiteral("(11) 98765-0001"), QStringLiteral("Atendida")),
+                                                       RNARow(QStringLiteral("  "), QStringLiteral("Atendida"))};
+    ValidateHistory->CreateRNAHistory();
+    QTableWidget &grid = *tab->rnaPage->grid;
+    RecordingNotifier notifier;
+
+    MyLoginConf.bFoneAct = true;
+    emit grid.cellPressed(0, 1);
+    emit grid.cellPressed(1, RNAHistoryPage::COL_PHONE);
+    EXPECT_TRUE(vDials.isEmpty());
+    emit grid.cellPressed(0, RNAHistoryPage::COL_PHONE);
+    EXPECT_EQ(vDials, QStringList{QStringLiteral("11987650001|%1|1").arg(MODULE_HISTORY)});
+    EXPECT_TRUE(notifier.trayMessages.isEmpty());
+
+    // With the telephony off the number still goes into the number box, and 3185 says why nothing rings.
+    MyLoginConf.bFoneAct = false;
+    emit grid.cellPressed(0, RNAHistoryPage::COL_PHONE);
+    EXPECT_EQ(vDials.last(), QStringLiteral("11987650001|%1|0").arg(MODULE_HISTORY));
+    ASSERT_EQ(notifier.trayMessages.size(), 1);
+    EXPECT_EQ(notifier.trayMessages[0].sKind, QStringLiteral("warning"));
+    EXPECT_TRUE(notifier.trayMessages[0].sText.contains(QStringLiteral("3185 - Erro ao efetuar uma discagem")));
+
+    // Without a telephony to take it the dial is refused the same way.
+    ListDial::SetDial({});
+    MyLoginConf.bFoneAct = true;
+    emit grid.cellPressed(0, RNAHistoryPage::COL_PHONE);
+    EXPECT_EQ(notifier.trayMessages.size(), 2);
+}
+
+TEST_F(RNAAndNPSPagesTest, NPSFormsShowKindQuestionsBesideAnswersAndWrapLongTexts)
+{
+    // Before any search the grid shows its 46 titles and one empty row.
+    QTableWidget &grid = *tab->npsPage->grid;
+    ASSERT_EQ(grid.columnCount(), 46);
+    EXPECT_EQ(grid.rowCount(), 1);
+    EXPECT_EQ(grid.horizontalHeaderItem(6)->text(), QStringLiteral("Pergunta 1"));
+    EXPECT_EQ(grid.horizontalHeaderItem(45)->text(), QStringLiteral("Resposta 20"));
+    EXPECT_EQ(grid.columnWidth(4), 75);
+
+    const QString sLong = QStringLiteral("Retornar a ligação no horário combinado. ").repeated(8);
+    MyAppControl.MyHistoryInfo.MyNPSHistory.vCalls = {NPSRow(QStringLiteral("CONTACT")), NPSRow(QStringLiteral("LEAD")),
+                                                       NPSRow(QStringLiteral("OTHER"), sLong)};
+    const struct {
+        int nLanguage;
+        const char *sContact, *sLead, *sOther, *sQuestion;
+    } vCases[] = {{0, "Contato", "Lead", "Indefinido", "Pergunta 1"},
+                  {1, "Contact", "Lead", "Undefined", "Question 1"},
+                  {2, "Contacto", "Lead", "Indefinido", "Pregunta 1"}};
+    for (const auto &c : vCases) {
+        nLanguage = c.nLanguage;
+        ASSERT_TRUE(ValidateHistory->CreateNPSHistory());
+        EXPECT_EQ(grid.rowCount(), 3);
+        EXPECT_EQ(Label("lblHistoryNPSHistoryInfoTotal"), QStringLiteral("3"));
+        EXPECT_EQ(Cell(grid, 0, 3), QString::fromUtf8(c.sContact));
+        EXPECT_EQ(Cell(grid, 1, 3), QString::fromUtf8(c.sLead));
+        EXPECT_EQ(Cell(grid, 2, 3), QString::fromUtf8(c.sOther));
+        EXPECT_EQ(grid.horizontalHeaderItem(6)->text(), QString::fromUtf8(c.sQuestion));
+    }
+    EXPECT_EQ(Cell(grid, 0, 0), QStringLiteral("2026-12-14 09:20:00"));
+    EXPECT_EQ(Cell(grid, 0, 1), QStringLiteral("Ana"));
+    EXPECT_EQ(Cell(grid, 0, 2), QStringLiteral("Pesquisa"));
+    EXPECT_EQ(Cell(grid, 0, 5), QStringLiteral("Mariana"));
+    EXPECT_EQ(Cell(grid, 0, 6), QStringLiteral("Q1"));
+    EXPECT_EQ(Cell(grid, 0, 7), QStringLiteral("A1"));
+    EXPECT_EQ(Cell(grid, 0, 45), QStringLiteral("A20"));
+    EXPECT_EQ(Cell(grid, 2, 11), sLong);
+    EXPECT_GT(grid.rowHeight(2), grid.rowHeight(0));
+    nLanguage = 0;
+}
+
+TEST_F(RNAAndNPSPagesTest, SearchesWaitWithTheirGridsAndOnlyTheRingNoAnswerPageHasAFilter)
+{
+    for (THistoryPage tPage : {THistoryPage::RNA, THistoryPage::NPS}) {
+        tab->SideBarClick(tPage);
+        ASSERT_EQ(tab->ActivePage(), tPage);
+        tab->SearchClick();
+        EXPECT_EQ(tab->OpenPanels().size(), 1u);
+        tab->FilterClick();
+        EXPECT_EQ(tab->OpenPanels().size(), tPage == THistoryPage::RNA ? 1u : 0u);
+        tab->CloseSlideIns();
+    }
+    ValidateHistory->ClearRNAHistory();
+    EXPECT_FALSE(tab->rnaPage->grid->isEnabled());
+    EXPECT_EQ(Cell(*tab->rnaPage->grid, 0, 0), QStringLiteral("Aguarde, atualizando Histórico..."));
+    EXPECT_EQ(Label("lblHistoryRNAHistoryInfoTotal"), QStringLiteral("000"));
 }
 
 } // namespace

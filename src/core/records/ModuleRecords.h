@@ -263,11 +263,6 @@ struct TTelephonyInfo {
     bool bSwappedTransferEnabled = false;
 };
 
-struct TRNAHistory : TReadFlags {
-    int nLastCounter = 0;
-    int nLastUpdateDay = 0;
-};
-
 // One history page's rows as the read gave them, one text per column; the
 // user-interface thread alone writes them (the read hands them over).
 struct TCallHistoryGeneric : TReadFlags {
@@ -275,13 +270,24 @@ struct TCallHistoryGeneric : TReadFlags {
     QList<QStringList> vCalls;
 };
 
+// The ring-no-answer list also keeps the last count of unanswered calls the
+// server reported and the day of the week it belongs to (the notice's, kept
+// in the per-user file).
+struct TCallHistoryRNA : TCallHistoryGeneric {
+    int nLastCounter = 0;
+    int nLastUpdateDay = 0;
+};
+
+// The NPS forms of the day, 53 texts a row.
+using TCallHistoryNPS = TCallHistoryGeneric;
+
 // A pause list also keeps the grid row of its "Total" line (-1: none).
 struct TCallHistoryPause : TCallHistoryGeneric {
     int nARowTotal = -1;
 };
 
 struct THistoryInfo {
-    TRNAHistory MyRNAHistory;
+    TCallHistoryRNA MyRNAHistory;
     TReadFlags MySummaryCallHistory;
     TReadFlags MySummaryChatHistory;
     TReadFlags MySummaryOfflineMessageHistory;
@@ -289,7 +295,7 @@ struct THistoryInfo {
     TReadFlags MySummaryServicesChatHistory;
     TReadFlags MySummaryServicesOfflineMessageHistory;
     TReadFlags MyCallHistory;
-    TReadFlags MyNPSHistory;
+    TCallHistoryNPS MyNPSHistory;
     TCallHistoryGeneric MyLoginHistory;
     TCallHistoryPause MyPauseHistorySummary;
     TCallHistoryPause MyPauseHistorySystemic;

@@ -111,7 +111,7 @@ bool TUtil::ReadCustomIni()
         MyWindowComponentInfo.MyPanelChatInfo.vLastCalls[nSlot] =
             ini.readString(QStringLiteral("LASTCHATS"), sKey, QString());
     }
-    TRNAHistory &history = MyAppControl.MyHistoryInfo.MyRNAHistory;
+    TCallHistoryRNA &history = MyAppControl.MyHistoryInfo.MyRNAHistory;
     history.nLastCounter = ini.readInteger(QStringLiteral("LASTHISTORY"), QStringLiteral("RNA"), 0);
     history.nLastUpdateDay = ini.readInteger(QStringLiteral("LASTHISTORY"), QStringLiteral("LAST_UPDATED"), -1);
     return true;

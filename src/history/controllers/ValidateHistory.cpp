@@ -7,7 +7,9 @@
 #include "history/pages/HistoryTab.h"
 #include "history/pages/HistoryTexts.h"
 #include "history/pages/LoginHistoryPage.h"
+#include "history/pages/NPSHistoryPage.h"
 #include "history/pages/PauseHistoryPage.h"
+#include "history/pages/RNAHistoryPage.h"
 #include "history/reads/HistoryStatements.h"
 
 #include <QApplication>
@@ -24,6 +26,18 @@ bool Guarded(const char *sMethod, const std::function<bool()> &body)
 {
     const QString sName = QString::fromLatin1(sMethod);
     return guarded(sHistorySender + sName, LOG_TYPE_VALIDATE, duringProcess(sName), false, body);
+}
+
+// A builder or clearer of a page of the history tab; false without the tab.
+bool OnTab(const char *sMethod, const std::function<void(HistoryTab &)> &body)
+{
+    return Guarded(sMethod, [&] {
+        HistoryTab *tab = CurrentHistoryTab();
+        if (!tab)
+            return false;
+        body(*tab);
+        return true;
+    });
 }
 
 THistoryReadScope Scope(const QString &sData)
@@ -68,25 +82,15 @@ PauseHistoryPage::TFilter PauseFilter(const HistoryTab &tab)
 
 bool BuildPause(const char *sMethod, PauseHistoryPage::TView tView, TCallHistoryPause &record)
 {
-    return Guarded(sMethod, [&] {
-        HistoryTab *tab = CurrentHistoryTab();
-        if (!tab)
-            return false;
-        record.nARowTotal = tab->pausePage->Show(tView, record.vCalls, PauseFilter(*tab));
-        return true;
+    return OnTab(sMethod, [&](HistoryTab &tab) {
+        record.nARowTotal = tab.pausePage->Show(tView, record.vCalls, PauseFilter(tab));
     });
 }
 
 bool ClearPause(const char *sMethod, PauseHistoryPage::TView tView, TCallHistoryPause &record)
 {
-    return Guarded(sMethod, [&] {
-        record.nARowTotal = -1;
-        HistoryTab *tab = CurrentHistoryTab();
-        if (!tab)
-            return false;
-        tab->pausePage->ShowWaiting(tView);
-        return true;
-    });
+    record.nARowTotal = -1;
+    return OnTab(sMethod, [&](HistoryTab &tab) { tab.pausePage->ShowWaiting(tView); });
 }
 
 } // namespace
@@ -94,6 +98,49 @@ bool ClearPause(const char *sMethod, PauseHistoryPage::TView tView, TCallHistory
 TValidateHistory::TValidateHistory()
 {
     WriteLog(QStringLiteral("TValidateHistory.Create"), LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Initializing TValidateHistory."));
+}
+
+bool TValidateHistory::GetRNAHistory(const QString &sData, const QString &sTelefone)
+{
+    StartReading(MyAppControl.MyHistoryInfo.MyRNAHistory);
+    return ReadStep("GetRNAHistory", "GetRNAHistory", untHistoryTexts::MSG_3082,
+                    [&] { return THelperSQL::GetRNAHistory(Scope(sData), sTelefone); });
+}
+
+bool TValidateHistory::GetNPSHistory(const QString &sData)
+{
+    StartReading(MyAppControl.MyHistoryInfo.MyNPSHistory);
+    return ReadStep("GetNPSHistory", "GetNPSHistory", untHistoryTexts::MSG_3163,
+                    [&] { return THelperSQL::GetNPSHistory(Scope(sData)); });
+}
+
+bool TValidateHistory::CreateRNAHistory()
+{
+    return OnTab("CreateRNAHistory", [](HistoryTab &tab) {
+        tab.rnaPage->Show(MyAppControl.MyHistoryInfo.MyRNAHistory.vCalls,
+                          static_cast<RNAHistoryPage::TFilter>(tab.RNAFilter()));
+    });
+}
+
+bool TValidateHistory::CreateNPSHistory()
+{
+    return OnTab("CreateNPSHistory", [](HistoryTab &tab) {
+        tab.npsPage->Show(MyAppControl.MyHistoryInfo.MyNPSHistory.vCalls);
+    });
+}
+
+bool TValidateHistory::ClearRNAHistory()
+{
+    return OnTab("ClearRNAHistory", [](HistoryTab &tab) {
+        tab.rnaPage->ShowWaiting();
+    });
+}
+
+bool TValidateHistory::ClearNPSHistory()
+{
+    return OnTab("ClearNPSHistory", [](HistoryTab &tab) {
+        tab.npsPage->ShowWaiting();
+    });
 }
 
 bool TValidateHistory::GetLoginHistory(const QString &sData)
@@ -120,12 +167,8 @@ bool TValidateHistory::GetPauseHistory(const QString &sData)
 
 bool TValidateHistory::CreateLoginHistory()
 {
-    return Guarded("CreateLoginHistory", [] {
-        HistoryTab *tab = CurrentHistoryTab();
-        if (!tab)
-            return false;
-        tab->loginPage->Show(MyAppControl.MyHistoryInfo.MyLoginHistory.vCalls);
-        return true;
+    return OnTab("CreateLoginHistory", [](HistoryTab &tab) {
+        tab.loginPage->Show(MyAppControl.MyHistoryInfo.MyLoginHistory.vCalls);
     });
 }
 
@@ -149,12 +192,8 @@ bool TValidateHistory::CreatePauseHistoryManual()
 
 bool TValidateHistory::ClearLoginHistory()
 {
-    return Guarded("ClearLoginHistory", [] {
-        HistoryTab *tab = CurrentHistoryTab();
-        if (!tab)
-            return false;
-        tab->loginPage->ShowWaiting();
-        return true;
+    return OnTab("ClearLoginHistory", [](HistoryTab &tab) {
+        tab.loginPage->ShowWaiting();
     });
 }
 

@@ -11,9 +11,16 @@ public:
     TValidateHistory();
 
     // sData is the day as "yyyy-MM-dd"; true when the last read started.
+    // sTelefone: a part of the caller's number, as typed (blank: every call).
+    bool GetRNAHistory(const QString &sData, const QString &sTelefone);
+    bool GetNPSHistory(const QString &sData);
     bool GetLoginHistory(const QString &sData);
     bool GetPauseHistory(const QString &sData);
 
+    bool CreateRNAHistory();
+    bool CreateNPSHistory();
+    bool ClearRNAHistory();
+    bool ClearNPSHistory();
     bool CreateLoginHistory();
     bool CreatePauseHistorySummary();
     bool CreatePauseHistorySystemic();

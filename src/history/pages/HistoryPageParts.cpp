@@ -1,12 +1,20 @@
 #include "history/pages/HistoryPageParts.h"
 
+#include "core/log/Logger.h"
+#include "core/util/Guard.h"
+
 #include <QAbstractItemView>
+#include <QButtonGroup>
 #include <QDate>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QGroupBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 namespace HistoryPageParts {
 
@@ -31,27 +39,70 @@ QTableWidget *Grid(QWidget *parent, const QString &sName)
     return grid;
 }
 
-TSearchPanel SearchPanel(QWidget *parent, const QString &sStem)
+TSearchPanel SearchPanel(QWidget *parent, const QString &sStem, bool bPhone)
 {
     TSearchPanel parts;
     parts.panel = new QWidget(parent);
     parts.panel->setObjectName(QStringLiteral("pnl") + sStem + QStringLiteral("Search"));
     parts.panel->setAutoFillBackground(true);
     parts.panel->setStyleSheet(QStringLiteral("#pnl") + sStem + QStringLiteral("Search { background: #C9C9C9; }"));
-    parts.panel->resize(230, 120);
+    const int nTop = bPhone ? 60 : 0;
+    parts.panel->resize(230, 120 + nTop);
+    if (bPhone) {
+        auto *phoneLabel = new QLabel(parts.panel);
+        phoneLabel->setObjectName(QStringLiteral("lbl") + sStem + QStringLiteral("SearchPhone"));
+        phoneLabel->move(15, 20);
+        parts.phone = new QLineEdit(parts.panel);
+        parts.phone->setObjectName(QStringLiteral("txt") + sStem + QStringLiteral("SearchPhone"));
+        parts.phone->setGeometry(15, 40, 200, parts.phone->sizeHint().height());
+    }
     auto *label = new QLabel(parts.panel);
     label->setObjectName(QStringLiteral("lbl") + sStem + QStringLiteral("SearchDate"));
-    label->move(15, 20);
+    label->move(15, 20 + nTop);
     parts.date = new QDateEdit(QDate::currentDate(), parts.panel);
     parts.date->setObjectName(QStringLiteral("txt") + sStem + QStringLiteral("SearchDate"));
     parts.date->setCalendarPopup(true);
     parts.date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    parts.date->setGeometry(15, 40, 200, parts.date->sizeHint().height());
+    parts.date->setGeometry(15, 40 + nTop, 200, parts.date->sizeHint().height());
     parts.button = new QPushButton(parts.panel);
     parts.button->setObjectName(QStringLiteral("cmd") + sStem + QStringLiteral("SearchExec"));
-    parts.button->setGeometry(100, 80, 115, parts.button->sizeHint().height());
+    parts.button->setGeometry(100, 80 + nTop, 115, parts.button->sizeHint().height());
     parts.panel->hide();
     return parts;
+}
+
+TFilterPanel FilterPanel(QWidget *parent, const QString &sStem)
+{
+    TFilterPanel parts;
+    parts.panel = new QWidget(parent);
+    const QString sPanel = QStringLiteral("pnl") + sStem + QStringLiteral("Filter");
+    parts.panel->setObjectName(sPanel);
+    parts.panel->setAutoFillBackground(true);
+    parts.panel->setStyleSheet(QLatin1Char('#') + sPanel + QStringLiteral(" { background: #C9C9C9; }"));
+    parts.panel->resize(230, 155);
+    auto *group = new QGroupBox(parts.panel);
+    group->setObjectName(QStringLiteral("opt") + sStem + QStringLiteral("Filter"));
+    group->setGeometry(15, 20, 200, 120);
+    auto *radios = new QVBoxLayout(group);
+    parts.items = new QButtonGroup(parts.panel);
+    for (int n = 0; n < 3; ++n) {
+        auto *radio = new QRadioButton(group);
+        radio->setObjectName(group->objectName() + QLatin1Char('_') + QString::number(n));
+        parts.items->addButton(radio, n);
+        radios->addWidget(radio);
+    }
+    parts.items->button(2)->setChecked(true);
+    parts.panel->hide();
+    return parts;
+}
+
+void RunHandler(const char *sName, const std::function<void()> &body)
+{
+    const QString sHandler = QString::fromLatin1(sName);
+    guarded(QStringLiteral("TfrmPrincipal.") + sHandler, LOG_TYPE_APP, duringProcess(sHandler), false, [&] {
+        body();
+        return true;
+    });
 }
 
 } // namespace HistoryPageParts

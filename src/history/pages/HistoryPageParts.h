@@ -2,8 +2,12 @@
 
 #include <QString>
 
+#include <functional>
+
 class QDateEdit;
 class QLabel;
+class QLineEdit;
+class QButtonGroup;
 class QPushButton;
 class QTableWidget;
 class QWidget;
@@ -16,13 +20,27 @@ QLabel *NamedLabel(QWidget *parent, const char *sName);
 QTableWidget *Grid(QWidget *parent, const QString &sName);
 
 // A slide-in search panel: "Data" with a date box set to today, and the
-// search button. Hidden until its image opens it.
+// search button; with bPhone a "Telefone" box above them. Hidden until its
+// image opens it.
 struct TSearchPanel {
     QWidget *panel = nullptr;
+    QLineEdit *phone = nullptr;
     QDateEdit *date = nullptr;
     QPushButton *button = nullptr;
 };
-// The names are pnl<sStem>Search, lbl<sStem>SearchDate, txt<sStem>SearchDate and cmd<sStem>SearchExec.
-TSearchPanel SearchPanel(QWidget *parent, const QString &sStem);
+// The names are pnl<sStem>Search, lbl<sStem>SearchDate, txt<sStem>SearchDate and cmd<sStem>SearchExec
+// (lbl<sStem>SearchPhone and txt<sStem>SearchPhone with bPhone).
+TSearchPanel SearchPanel(QWidget *parent, const QString &sStem, bool bPhone = false);
+
+// A slide-in filter panel: the radio group opt<sStem>Filter with the items
+// opt<sStem>Filter_0 to _2, the last one chosen. Hidden until its image opens it.
+struct TFilterPanel {
+    QWidget *panel = nullptr;
+    QButtonGroup *items = nullptr;
+};
+TFilterPanel FilterPanel(QWidget *parent, const QString &sStem);
+
+// Runs a window handler guarded: a failure is logged under "TfrmPrincipal." and the handler's name.
+void RunHandler(const char *sName, const std::function<void()> &body);
 
 } // namespace HistoryPageParts

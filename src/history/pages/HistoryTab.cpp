@@ -9,7 +9,9 @@
 #include "history/pages/HistoryTabTextRows.h"
 #include "history/pages/HistoryTexts.h"
 #include "history/pages/LoginHistoryPage.h"
+#include "history/pages/NPSHistoryPage.h"
 #include "history/pages/PauseHistoryPage.h"
+#include "history/pages/RNAHistoryPage.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
 #include "ui/shell/keys/MainWindowKeys.h"
@@ -24,6 +26,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -52,8 +55,8 @@ constexpr TSideBarImage sideBarImages[] = {
     {"imgHistorySideBarHistoryLogin", "tabHistoryLogin", QStyle::SP_DialogApplyButton, 26, 27, true},
     {"imgHistorySideBarHistoryPause", "tabHistoryPause", QStyle::SP_MediaPause, 28, 29, true},
     {"imgHistorySideBarHistoryCall", "tabHistoryCallHistory", QStyle::SP_DriveNetIcon, 30, 31, false},
-    {"imgHistorySideBarHistoryRNA", "tabHistoryRNA", QStyle::SP_MessageBoxWarning, 32, 33, false},
-    {"imgHistorySideBarHistoryNPS", "tabHistoryNPS", QStyle::SP_DialogYesButton, 64, 65, false},
+    {"imgHistorySideBarHistoryRNA", "tabHistoryRNA", QStyle::SP_MessageBoxWarning, 32, 33, true},
+    {"imgHistorySideBarHistoryNPS", "tabHistoryNPS", QStyle::SP_DialogYesButton, 64, 65, true},
 };
 
 // The ring-no-answer image has an exclamation variant of both looks (34
@@ -93,31 +96,9 @@ QMap<int, QPixmap> ThreeLooks(QStyle::StandardPixmap tIcon, int nFirst)
             {nFirst + 2, Picture(tIcon, QColor(0xC9, 0xC9, 0xC9), 32, 20)}};
 }
 
-template <typename Body>
-void Handler(const char *sName, Body body)
-{
-    const QString sHandler = QString::fromLatin1(sName);
-    guarded(QStringLiteral("TfrmPrincipal.") + sHandler, LOG_TYPE_APP, duringProcess(sHandler), false, [&] {
-        body();
-        return true;
-    });
-}
-
 bool Open(const QWidget *panel)
 {
     return panel && !panel->isHidden();
-}
-
-// The day of a search box, refused when it holds no real date.
-bool SearchDay(const QDateEdit &box, QString &sData)
-{
-    const QDate day = box.date();
-    if (!day.isValid()) {
-        TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(untHistoryTexts::INVALID_DATE), 2);
-        return false;
-    }
-    sData = day.toString(QStringLiteral("yyyy-MM-dd"));
-    return true;
 }
 
 } // namespace
@@ -215,48 +196,43 @@ HistoryTab::HistoryTab(QWidget &tabHistory) : QWidget(&tabHistory)
         page->setObjectName(QString::fromLatin1(spec.sPage));
         pgcHistory->addTab(page, page->objectName());
     }
+    rnaPage = new RNAHistoryPage(*pgcHistory->widget(static_cast<int>(THistoryPage::RNA)));
+    npsPage = new NPSHistoryPage(*pgcHistory->widget(static_cast<int>(THistoryPage::NPS)));
     loginPage = new LoginHistoryPage(*pgcHistory->widget(static_cast<int>(THistoryPage::Login)));
     pausePage = new PauseHistoryPage(*pgcHistory->widget(static_cast<int>(THistoryPage::Pause)));
     mainLayout->addWidget(pgcHistory, 1);
     layout->addWidget(main, 1);
 
+    rnaSearch = HistoryPageParts::SearchPanel(this, QStringLiteral("HistoryRNAHistory"), true);
+    connect(rnaSearch.button, &QPushButton::clicked, this, [this] { cmdHistoryRNAHistorySearchExecClick(); });
+    npsSearch = HistoryPageParts::SearchPanel(this, QStringLiteral("HistoryNPSHistory"));
+    connect(npsSearch.button, &QPushButton::clicked, this, [this] { cmdHistoryNPSHistorySearchExecClick(); });
     loginSearch = HistoryPageParts::SearchPanel(this, QStringLiteral("HistoryLoginHistory"));
     connect(loginSearch.button, &QPushButton::clicked, this, [this] { cmdHistoryLoginHistorySearchExecClick(); });
     pauseSearch = HistoryPageParts::SearchPanel(this, QStringLiteral("HistoryPauseHistory"));
     connect(pauseSearch.button, &QPushButton::clicked, this, [this] { cmdHistoryPauseHistorySearchExecClick(); });
 
-    pnlHistoryPauseHistoryFilter = new QWidget(this);
-    pnlHistoryPauseHistoryFilter->setObjectName(QStringLiteral("pnlHistoryPauseHistoryFilter"));
-    pnlHistoryPauseHistoryFilter->setAutoFillBackground(true);
-    pnlHistoryPauseHistoryFilter->setStyleSheet(QStringLiteral("#pnlHistoryPauseHistoryFilter { background: #C9C9C9; }"));
-    pnlHistoryPauseHistoryFilter->resize(230, 155);
-    auto *group = new QGroupBox(pnlHistoryPauseHistoryFilter);
-    group->setObjectName(QStringLiteral("optHistoryPauseHistoryFilter"));
-    group->setGeometry(15, 20, 200, 120);
-    auto *radios = new QVBoxLayout(group);
-    pauseFilter = new QButtonGroup(this);
-    for (int n = 0; n < 3; ++n) {
-        auto *radio = new QRadioButton(group);
-        radio->setObjectName(QStringLiteral("optHistoryPauseHistoryFilter_") + QString::number(n));
-        pauseFilter->addButton(radio, n);
-        radios->addWidget(radio);
-    }
-    pauseFilter->button(PauseHistoryPage::FILTER_ALL)->setChecked(true);
-    connect(pauseFilter, &QButtonGroup::idClicked, this, [this] { optHistoryPauseHistoryFilterClick(); });
-    pnlHistoryPauseHistoryFilter->hide();
+    rnaFilter = HistoryPageParts::FilterPanel(this, QStringLiteral("HistoryRNAHistory"));
+    connect(rnaFilter.items, &QButtonGroup::idClicked, this, [this] { optHistoryRNAHistoryFilterClick(); });
+    pauseFilter = HistoryPageParts::FilterPanel(this, QStringLiteral("HistoryPauseHistory"));
+    connect(pauseFilter.items, &QButtonGroup::idClicked, this, [this] { optHistoryPauseHistoryFilterClick(); });
     pgcHistory->setCurrentIndex(static_cast<int>(THistoryPage::Login));
 }
 
 void HistoryTab::SetWindowLanguage()
 {
     WindowTextApplier::Apply(*this, HistoryTabTextRows(), nLanguage);
-    loginSearch.date->setDate(QDate::currentDate());
-    pauseSearch.date->setDate(QDate::currentDate());
-    pauseFilter->button(PauseHistoryPage::FILTER_ALL)->setChecked(true);
+    for (const HistoryPageParts::TSearchPanel *search : {&rnaSearch, &npsSearch, &loginSearch, &pauseSearch})
+        search->date->setDate(QDate::currentDate());
+    rnaSearch.phone->clear();
+    rnaFilter.items->button(RNAHistoryPage::FILTER_ALL)->setChecked(true);
+    pauseFilter.items->button(PauseHistoryPage::FILTER_ALL)->setChecked(true);
     pausePage->SwitchTo(PauseHistoryPage::VIEW_SUMMARY);
-    // The login grid is laid out once in the language from what its record holds.
-    if (ValidateHistory)
+    // The login and NPS grids are laid out once in the language from what their records hold.
+    if (ValidateHistory) {
         ValidateHistory->CreateLoginHistory();
+        ValidateHistory->CreateNPSHistory();
+    }
     SideBarClick(THistoryPage::Login);
 }
 
@@ -268,7 +244,7 @@ THistoryPage HistoryTab::ActivePage() const
 void HistoryTab::SideBarClick(THistoryPage tPage)
 {
     const auto n = static_cast<std::size_t>(tPage);
-    Handler(sideBarImages[n].sName, [&] {
+    HistoryPageParts::RunHandler(sideBarImages[n].sName, [&] {
         CloseSlideIns();
         if (!sideBar[n]->isEnabled())
             return;
@@ -285,6 +261,8 @@ void HistoryTab::SideBarClick(THistoryPage tPage)
 QWidget *HistoryTab::SearchPanelOf(THistoryPage tPage) const
 {
     switch (tPage) {
+    case THistoryPage::RNA: return rnaSearch.panel;
+    case THistoryPage::NPS: return npsSearch.panel;
     case THistoryPage::Login: return loginSearch.panel;
     case THistoryPage::Pause: return pauseSearch.panel;
     default: return nullptr;
@@ -293,12 +271,16 @@ QWidget *HistoryTab::SearchPanelOf(THistoryPage tPage) const
 
 QWidget *HistoryTab::FilterPanelOf(THistoryPage tPage) const
 {
-    return tPage == THistoryPage::Pause ? pnlHistoryPauseHistoryFilter : nullptr;
+    switch (tPage) {
+    case THistoryPage::RNA: return rnaFilter.panel;
+    case THistoryPage::Pause: return pauseFilter.panel;
+    default: return nullptr;
+    }
 }
 
 void HistoryTab::FilterClick()
 {
-    Handler("imgHistoryGeneralHistoryFilterClick", [&] {
+    HistoryPageParts::RunHandler("imgHistoryGeneralHistoryFilterClick", [&] {
         QWidget *search = SearchPanelOf(ActivePage());
         if (Open(search)) {
             SearchClick();
@@ -321,7 +303,7 @@ void HistoryTab::FilterClick()
 
 void HistoryTab::SearchClick()
 {
-    Handler("imgHistoryGeneralHistorySearchClick", [&] {
+    HistoryPageParts::RunHandler("imgHistoryGeneralHistorySearchClick", [&] {
         QWidget *filter = FilterPanelOf(ActivePage());
         if (Open(filter)) {
             FilterClick();
@@ -379,8 +361,9 @@ void HistoryTab::PlacePanels()
     const int nTop = pnlHistoryActions->mapTo(this, QPoint(0, pnlHistoryActions->height())).y();
     const int nFilterRight = imgHistoryGeneralHistoryFilter->mapTo(this, QPoint(imgHistoryGeneralHistoryFilter->width(), 0)).x();
     const int nSearchRight = imgHistoryGeneralHistorySearch->mapTo(this, QPoint(imgHistoryGeneralHistorySearch->width(), 0)).x();
-    pnlHistoryPauseHistoryFilter->move(nFilterRight - pnlHistoryPauseHistoryFilter->width(), nTop);
-    for (QWidget *panel : {loginSearch.panel, pauseSearch.panel})
+    for (QWidget *panel : {rnaFilter.panel, pauseFilter.panel})
+        panel->move(nFilterRight - panel->width(), nTop);
+    for (QWidget *panel : {rnaSearch.panel, npsSearch.panel, loginSearch.panel, pauseSearch.panel})
         panel->move(nSearchRight - panel->width(), nTop);
 }
 
@@ -395,7 +378,7 @@ bool HistoryTab::eventFilter(QObject *watched, QEvent *event)
     const bool bEnter = event->type() == QEvent::Enter;
     const bool bLeave = event->type() == QEvent::Leave;
     if (watched == pnlHistoryActions && event->type() == QEvent::MouseButtonRelease) {
-        Handler("pnlHistoryActionsClick", [&] {
+        HistoryPageParts::RunHandler("pnlHistoryActionsClick", [&] {
             CloseSlideIns();
         });
     } else if (watched == imgHistoryGeneralHistoryFilter && (bEnter || bLeave)) {
@@ -414,49 +397,4 @@ bool HistoryTab::eventFilter(QObject *watched, QEvent *event)
             }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void HistoryTab::cmdHistoryLoginHistorySearchExecClick()
-{
-    Handler("cmdHistoryLoginHistorySearchExecClick", [&] {
-        CloseSlideIns();
-        QCoreApplication::processEvents();
-        QString sData;
-        if (!ValidateHistory || !SearchDay(*loginSearch.date, sData))
-            return;
-        ValidateHistory->ClearLoginHistory();
-        ValidateHistory->GetLoginHistory(sData);
-    });
-}
-
-void HistoryTab::cmdHistoryPauseHistorySearchExecClick()
-{
-    Handler("cmdHistoryPauseHistorySearchExecClick", [&] {
-        CloseSlideIns();
-        QCoreApplication::processEvents();
-        QString sData;
-        if (!ValidateHistory || !SearchDay(*pauseSearch.date, sData))
-            return;
-        ValidateHistory->ClearPauseHistorySummary();
-        ValidateHistory->ClearPauseHistorySystemic();
-        ValidateHistory->ClearPauseHistoryManual();
-        ValidateHistory->GetPauseHistory(sData);
-    });
-}
-
-void HistoryTab::optHistoryPauseHistoryFilterClick()
-{
-    Handler("optHistoryPauseHistoryFilterClick", [&] {
-        if (ValidateHistory) {
-            ValidateHistory->CreatePauseHistorySummary();
-            ValidateHistory->CreatePauseHistorySystemic();
-            ValidateHistory->CreatePauseHistoryManual();
-        }
-        CloseSlideIns();
-    });
-}
-
-int HistoryTab::PauseFilter() const
-{
-    return pauseFilter->checkedId();
 }

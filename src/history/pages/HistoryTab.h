@@ -9,9 +9,10 @@
 
 class IndexedImage;
 class LoginHistoryPage;
+class NPSHistoryPage;
 class PageControl;
 class PauseHistoryPage;
-class QButtonGroup;
+class RNAHistoryPage;
 class TfrmPrincipal;
 struct TSlideInPanel;
 
@@ -40,18 +41,27 @@ public:
     void CloseSlideIns();
     THistoryPage ActivePage() const;
 
+    void cmdHistoryRNAHistorySearchExecClick();
+    void cmdHistoryNPSHistorySearchExecClick();
+    void optHistoryRNAHistoryFilterClick();
     void cmdHistoryLoginHistorySearchExecClick();
     void cmdHistoryPauseHistorySearchExecClick();
     void optHistoryPauseHistoryFilterClick();
-    // The NR-17 filter's chosen item.
+    // The chosen item of the NR-17 filter and of the ring-no-answer filter.
     int PauseFilter() const;
+    int RNAFilter() const;
 
     PageControl *pgcHistory = nullptr;
+    RNAHistoryPage *rnaPage = nullptr;
+    NPSHistoryPage *npsPage = nullptr;
     LoginHistoryPage *loginPage = nullptr;
     PauseHistoryPage *pausePage = nullptr;
+    HistoryPageParts::TSearchPanel rnaSearch;
+    HistoryPageParts::TSearchPanel npsSearch;
     HistoryPageParts::TSearchPanel loginSearch;
     HistoryPageParts::TSearchPanel pauseSearch;
-    QWidget *pnlHistoryPauseHistoryFilter = nullptr;
+    HistoryPageParts::TFilterPanel rnaFilter;
+    HistoryPageParts::TFilterPanel pauseFilter;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -68,7 +78,6 @@ private:
     IndexedImage *imgHistoryGeneralHistoryFilter = nullptr;
     IndexedImage *imgHistoryGeneralHistorySearch = nullptr;
     QWidget *pnlHistoryActions = nullptr;
-    QButtonGroup *pauseFilter = nullptr;
 };
 
 HistoryTab *CurrentHistoryTab();

@@ -18,7 +18,7 @@ constexpr TWindowTextRow rows[] = {
     {"imgHistorySideBarHistoryLogin", P::Hint, {{u"Histórico de Login", u"Login History", u"Histórico de Login"}}},
     {"imgHistorySideBarHistoryPause", P::Hint, {{u"Histórico de Pausas", u"Pause History", u"Histórico de Pausas"}}},
     {"imgHistorySideBarHistoryCall", P::Hint, {{u"Histórico de Chamadas", u"Call History", u"Histórico de Llamadas"}}},
-    {"imgHistorySideBarHistoryRNA", P::Hint, {{u"Histórico de Chamadas Não Atendidas", u"Unanswered Call History", u"Histórico de Llamadas No Atendidas"}}},
+    {"imgHistorySideBarHistoryRNA", P::Hint, {{u"Histórico de Chamadas Não Atendidas", u"Unanswered Call History", u"Histórico de Llamadas No Atendido"}}},
     {"imgHistorySideBarHistoryNPS", P::Hint, {{u"Histórico de NPS", u"NPS History", u"Histórico de NPS"}}},
 
     {"lblHistoryLoginHistoryTitle", P::Caption, {{u"HISTÓRICO DE LOGINS", u"LOGIN HISTORY", u"HISTÓRICO DE LONGINS"}}, Title},
@@ -36,6 +36,23 @@ constexpr TWindowTextRow rows[] = {
     {"lblHistoryLoginHistoryInfoTotalValue", P::Caption, {{u"000", u"000", u"000"}}, BigValue},
     {"lblHistoryLoginHistorySearchDate", P::Caption, {{u"Data", u"Date", u"Fecha"}}, DropDownLabel},
     {"cmdHistoryLoginHistorySearchExec", P::Caption, {{u"Pesquisar", u"Search", u"Buscar"}}, SearchButton},
+
+    {"lblHistoryRNAHistoryTitle", P::Caption, {{u"HISTÓRICO DE CHAMADAS NÃO ATENDIDAS", u"UNANSWERED CALL HISTORY", u"HISTÓRICO DE LLAMADAS NO ATENDIDO"}}, Title},
+    {"lblHistoryRNAHistoryInfoTotalDesc", P::Caption, {{u"Total de Chamadas", u"Total Calls", u"Total de Llamadas"}}, CounterDesc},
+    {"lblHistoryRNAHistoryInfoTotal", P::Caption, {{u"000", u"000", u"000"}}, BigValue},
+    {"lblHistoryRNAHistorySearchPhone", P::Caption, {{u"Telefone", u"Phone", u"Teléfono"}}, DropDownLabel},
+    {"lblHistoryRNAHistorySearchDate", P::Caption, {{u"Data", u"Date", u"Fecha"}}, DropDownLabel},
+    {"cmdHistoryRNAHistorySearchExec", P::Caption, {{u"Pesquisar", u"Search", u"Buscar"}}, SearchButton},
+    {"optHistoryRNAHistoryFilter", P::Caption, {{u"Filtrar Histórico de Chamadas", u"Filter Call History", u"Filtrar Histórico de Llamadas"}}, DropDownLabel},
+    {"optHistoryRNAHistoryFilter_0", P::Caption, {{u"Atendidas", u"Answered", u"Atendidas"}}},
+    {"optHistoryRNAHistoryFilter_1", P::Caption, {{u"Não Atendidas", u"Unanswered", u"No Atendidas"}}},
+    {"optHistoryRNAHistoryFilter_2", P::Caption, {{u"Todas", u"All", u"Todas"}}},
+
+    {"lblHistoryNPSHistoryTitle", P::Caption, {{u"HISTÓRICO DE NPS", u"NPS HISTORY", u"HISTÓRICO DE NPS"}}, Title},
+    {"lblHistoryNPSHistoryInfoTotalDesc", P::Caption, {{u"Total de NPS", u"Total NPS", u"Total de NPS"}}, CounterDesc},
+    {"lblHistoryNPSHistoryInfoTotal", P::Caption, {{u"000", u"000", u"000"}}, BigValue},
+    {"lblHistoryNPSHistorySearchDate", P::Caption, {{u"Data", u"Date", u"Fecha"}}, DropDownLabel},
+    {"cmdHistoryNPSHistorySearchExec", P::Caption, {{u"Pesquisar", u"Search", u"Buscar"}}, SearchButton},
 
     {"lblHistoryPauseHistoryTitle", P::Caption, {{u"HISTÓRICO DE PAUSAS", u"PAUSE HISTORY", u"HISTÓRICO DE PAUSAS"}}, Title},
     {"lblHistoryPauseHistoryInfoTotalDesc", P::Caption, {{u"Total de Pausas", u"Total Pauses", u"Total de Pausas"}}, CounterDesc},

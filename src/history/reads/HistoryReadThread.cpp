@@ -14,7 +14,7 @@
 
 namespace {
 
-const char *const sListNames[] = {"LoginHistory", "PauseHistorySummary", "PauseHistorySystemic",
+const char *const sListNames[] = {"RNAHistory", "NPSHistory", "LoginHistory", "PauseHistorySummary", "PauseHistorySystemic",
                                   "PauseHistoryManual"};
 
 std::size_t Index(THistoryList tList)
@@ -37,6 +37,28 @@ QString AgentName(const QString &sCode)
                                                    : QStringLiteral(" - ");
 }
 
+// A form's id with ten digits and leading zeros; anything not an id as it came.
+QString TenDigits(const QString &sId)
+{
+    bool bInteger = false;
+    const qint64 nId = sId.trimmed().toLongLong(&bInteger);
+    return bInteger ? QStringLiteral("%1").arg(nId, 10, 10, QLatin1Char('0')) : sId;
+}
+
+// The agents' names the rows show, looked up in the users list, which the
+// user-interface thread alone reads.
+void LookUpNames(THistoryList tList, QList<QStringList> &vRows)
+{
+    for (QStringList &vRow : vRows) {
+        switch (tList) {
+        case THistoryList::Login: vRow[1] = AgentName(vRow[0]); break;
+        case THistoryList::RNA: vRow[5] = AgentName(vRow[5]); break;
+        case THistoryList::NPS: vRow.append(AgentName(vRow[51])); break;
+        default: return;
+        }
+    }
+}
+
 } // namespace
 
 THistoryReadThread::THistoryReadThread(THistoryList tReadList)
@@ -50,6 +72,8 @@ TCallHistoryGeneric &THistoryReadThread::Record(THistoryList tList)
 {
     THistoryInfo &history = MyAppControl.MyHistoryInfo;
     switch (tList) {
+    case THistoryList::RNA: return history.MyRNAHistory;
+    case THistoryList::NPS: return history.MyNPSHistory;
     case THistoryList::Login: return history.MyLoginHistory;
     case THistoryList::PauseSummary: return history.MyPauseHistorySummary;
     case THistoryList::PauseSystemic: return history.MyPauseHistorySystemic;
@@ -61,6 +85,20 @@ TCallHistoryGeneric &THistoryReadThread::Record(THistoryList tList)
 QStringList THistoryReadThread::Columns(THistoryList tList)
 {
     switch (tList) {
+    case THistoryList::RNA:
+        return {QStringLiteral("Codigo"),   QStringLiteral("Data"),   QStringLiteral("Telefone"),
+                QStringLiteral("Rejeicao"), QStringLiteral("Status"), QStringLiteral("AtendidaPor")};
+    case THistoryList::NPS: {
+        QStringList vColumns{QStringLiteral("Codigo"), QStringLiteral("datahora"), QStringLiteral("data"),
+                             QStringLiteral("hora")};
+        for (int n = 1; n <= 20; ++n) {
+            const QString sNumber = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+            vColumns << QStringLiteral("perg") + sNumber << QStringLiteral("resp") + sNumber;
+        }
+        return vColumns << QStringLiteral("Tipo") << QStringLiteral("TipoCod") << QStringLiteral("TipoDesc")
+                        << QStringLiteral("tovi_form_steps_id") << QStringLiteral("FormCod")
+                        << QStringLiteral("FormDesc") << QStringLiteral("FormURL") << QStringLiteral("AgenteCod");
+    }
     case THistoryList::Login:
         return {QStringLiteral("Codigo"),
                 QStringLiteral("Descricao"),
@@ -99,6 +137,8 @@ void THistoryReadThread::CopyRows(QSqlQuery &rows, int nRows)
             const bool bLookedUp = tList == THistoryList::Login && vRow.size() == 1;
             vRow.append(bLookedUp ? QString() : DatabaseText(rows.value(ResultColumn(rows, sColumn))));
         }
+        if (tList == THistoryList::NPS)
+            vRow[0] = TenDigits(vRow[0]);
         vRows.append(vRow);
     }
     tOutcome = TOutcome::Rows;
@@ -106,12 +146,13 @@ void THistoryReadThread::CopyRows(QSqlQuery &rows, int nRows)
 
 QString THistoryReadThread::DumpTarget() const
 {
-    const QString sMember = QStringLiteral("MyAppControl.MyHistoryInfo.My") + QString::fromLatin1(sListNames[Index(tList)]);
+    const QString sMember = QStringLiteral("MyAppControl.MyHistoryInfo.My") + QString::fromLatin1(sListNames[Index(tList)]) +
+                            (tList == THistoryList::NPS ? QStringLiteral(".vFields[") : QStringLiteral(".vCalls["));
     const QStringList vColumns = Columns(tList);
     QString sDump = QString::fromLatin1(sDumpLineBreak);
     for (qsizetype r = 0; r < vRows.size(); ++r)
         for (qsizetype c = 0; c < vColumns.size(); ++c)
-            sDump += sMember + QStringLiteral(".vCalls[") + QString::number(r) + QStringLiteral(", ") +
+            sDump += sMember + QString::number(r) + QStringLiteral(", ") +
                      QString::number(c) + QLatin1Char(']') + vColumns[c] + QStringLiteral("::") + vRows[r][c] +
                      QString::fromLatin1(sDumpLineBreak);
     return sDump;
@@ -126,9 +167,7 @@ void THistoryReadThread::SetReady()
         Reads(tList).Deliver(nRead, [&] {
             TCallHistoryGeneric &record = Record(tList);
             if (tOutcome != TOutcome::Failed) {
-                if (tList == THistoryList::Login)
-                    for (QStringList &vRow : vRows)
-                        vRow[1] = AgentName(vRow[0]);
+                LookUpNames(tList, vRows);
                 record.nTotal = static_cast<int>(vRows.size());
                 record.vCalls = std::move(vRows);
             }

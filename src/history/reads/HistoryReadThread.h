@@ -8,7 +8,7 @@
 struct TCallHistoryGeneric;
 
 // The history lists read by a thread of their own.
-enum class THistoryList { Login, PauseSummary, PauseSystemic, PauseManual };
+enum class THistoryList { RNA, NPS, Login, PauseSummary, PauseSystemic, PauseManual };
 
 // TRunQuerySQL_<Name>_Thread of one history list. The thread keeps the rows
 // it read and hands them to the user-interface thread, which writes the
@@ -19,7 +19,8 @@ class THistoryReadThread : public TRunQuerySQLReadThread
 public:
     explicit THistoryReadThread(THistoryList tList);
 
-    // The record the list fills and the columns of its rows, by name.
+    // The record the list fills and the columns of its rows, by name, as the
+    // statement gives them (the NPS rows get the agent's name after them).
     static TCallHistoryGeneric &Record(THistoryList tList);
     static QStringList Columns(THistoryList tList);
 

@@ -3,6 +3,7 @@
 #include "config/statements/StatementBuilder.h"
 #include "core/records/Variables.h"
 #include "core/util/SqlDialect.h"
+#include "core/util/SqlLikePattern.h"
 #include "core/util/SqlQuote.h"
 #include "history/reads/HistoryReadThread.h"
 
@@ -66,6 +67,24 @@ QString PauseList(const QString &sRoutine, const THistoryReadScope &scope, const
     });
 }
 
+// The agent's rows of the day in a table without a company column.
+QString AgentOnly(const QString &sAlias, const THistoryReadScope &scope)
+{
+    return sAlias + QStringLiteral(".tovi_work_colaborador_conf_id = ") + SqlQuote::integer(scope.sAgenteCod) +
+           QStringLiteral(" and ") + sAlias + QStringLiteral(".data = ") + Day(scope.sData);
+}
+
+// The twenty question and answer pairs of a form, question first.
+QString FormPairs()
+{
+    QString sPairs;
+    for (int n = 1; n <= 20; ++n) {
+        const QString sNumber = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+        sPairs += QStringLiteral("h.perg") + sNumber + QStringLiteral(", h.resp") + sNumber + QStringLiteral(", ");
+    }
+    return sPairs;
+}
+
 int Start(const QString &sRoutine, const std::function<QString()> &build, THistoryList tList)
 {
     return StartQueryThread(sRoutine, build, TARGET_DATABASE_SLAVE,
@@ -75,6 +94,55 @@ int Start(const QString &sRoutine, const std::function<QString()> &build, THisto
 } // namespace
 
 namespace THelperSQL {
+
+QString SetSQLGetRNAHistory(const THistoryReadScope &scope, const QString &sTelefone)
+{
+    const QList<SqlParameter> vParameters{{QStringLiteral("sAgenteCod"), scope.sAgenteCod},
+                                          {QStringLiteral("sData"), scope.sData},
+                                          {QStringLiteral("sTelefone"), sTelefone},
+                                          {QStringLiteral("nDefaultLimit"), QString::number(scope.nDefaultLimit)}};
+    return BuildStatement(QStringLiteral("SetSQLGetRNAHistory"), vParameters, [&] {
+        // One row per ringing call, however many history rows share its linked
+        // id; every column is an aggregate, as strict servers demand. The call
+        // counts as answered when any of them was, and by that row's agent.
+        QString sText = QStringLiteral(
+            "select min(r.id) as Codigo, "
+            "concat(date_format(min(r.data), '%d/%m/%Y'), ' ', date_format(min(r.hora), '%H:%i')) as Data, "
+            "min(r.telefone) as Telefone, if(min(r.is_tipo) = 0, 'Sistema', 'Agente') as Rejeicao, "
+            "if(max(h.call_action = 1), 'Atendida', 'Não Atendida') as Status, "
+            "coalesce(max(if(h.call_action = 1, h.tovi_work_colaborador_conf_id, null)), "
+            "max(h.tovi_work_colaborador_conf_id)) as AtendidaPor "
+            "from tovi_rept_pabx_serv_fila_universal_ringnoanswer_hist r "
+            "left join tovi_core_contatos_hist h on h.telefone = r.telefone and h.is_cdr_linkedid = r.linkedid "
+            "where ") + AgentOnly(QStringLiteral("r"), scope);
+        if (!sTelefone.trimmed().isEmpty())
+            sText += QStringLiteral(" and r.telefone like ") + ContainsPattern(sTelefone);
+        return sText + QStringLiteral(" group by r.linkedid limit ") + Limit(scope.nDefaultLimit) + QLatin1Char(';');
+    });
+}
+
+QString SetSQLGetNPSHistory(const THistoryReadScope &scope)
+{
+    const QList<SqlParameter> vParameters{{QStringLiteral("sAgenteCod"), scope.sAgenteCod},
+                                          {QStringLiteral("sData"), scope.sData},
+                                          {QStringLiteral("nDefaultLimit"), QString::number(scope.nDefaultLimit)}};
+    return BuildStatement(QStringLiteral("SetSQLGetNPSHistory"), vParameters, [&] {
+        return QStringLiteral("select h.id as Codigo, h.datahora, h.data, h.hora, ") + FormPairs() +
+               QStringLiteral("h.tipo as Tipo, h.tipo_id as TipoCod, "
+                              "case h.tipo "
+                              "when 'CONTACT' then (select cli.descricao01 from tovi_vcrm_cliente_conf cli "
+                              "where cli.id = h.tipo_id limit 1) "
+                              "when 'LEAD' then (select l.nome from tovi_disc_mailing_new_list l "
+                              "where l.id = h.tipo_id limit 1) "
+                              "else '' end as TipoDesc, "
+                              "h.tovi_form_steps_id, h.tovi_form_conf_id as FormCod, f.descricao as FormDesc, "
+                              "f.url as FormURL, h.tovi_work_colaborador_conf_id as AgenteCod "
+                              "from tovi_form_hist h left join tovi_form_conf f on h.tovi_form_conf_id = f.id "
+                              "where ") +
+               AgentOnly(QStringLiteral("h"), scope) + QStringLiteral(" order by h.datahora limit ") +
+               Limit(scope.nDefaultLimit) + QLatin1Char(';');
+    });
+}
 
 QString SetSQLGetLoginHistory(const THistoryReadScope &scope)
 {
@@ -127,6 +195,17 @@ QString SetSQLGetPauseHistorySystemic(const THistoryReadScope &scope)
 QString SetSQLGetPauseHistoryManual(const THistoryReadScope &scope)
 {
     return PauseList(QStringLiteral("SetSQLGetPauseHistoryManual"), scope, QStringLiteral("M"));
+}
+
+int GetRNAHistory(const THistoryReadScope &scope, const QString &sTelefone)
+{
+    return Start(QStringLiteral("GetRNAHistory"), [&] { return SetSQLGetRNAHistory(scope, sTelefone); },
+                 THistoryList::RNA);
+}
+
+int GetNPSHistory(const THistoryReadScope &scope)
+{
+    return Start(QStringLiteral("GetNPSHistory"), [&] { return SetSQLGetNPSHistory(scope); }, THistoryList::NPS);
 }
 
 int GetLoginHistory(const THistoryReadScope &scope)

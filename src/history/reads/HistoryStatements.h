@@ -11,16 +11,21 @@ struct THistoryReadScope {
     int nDefaultLimit = 0;
 };
 
-// The login and pause histories' statements and their thread-starting
+// The ring-no-answer, NPS, login and pause histories' statements and their thread-starting
 // executors (0 once the thread runs, -1 for an empty text, -99 on an
 // exception). Every read runs on the read replica.
 namespace THelperSQL {
 
+// sTelefone: a part of the caller's number the rows must contain (blank: any).
+QString SetSQLGetRNAHistory(const THistoryReadScope &scope, const QString &sTelefone);
+QString SetSQLGetNPSHistory(const THistoryReadScope &scope);
 QString SetSQLGetLoginHistory(const THistoryReadScope &scope);
 QString SetSQLGetPauseHistorySummary(const THistoryReadScope &scope);
 QString SetSQLGetPauseHistorySystemic(const THistoryReadScope &scope);
 QString SetSQLGetPauseHistoryManual(const THistoryReadScope &scope);
 
+int GetRNAHistory(const THistoryReadScope &scope, const QString &sTelefone);
+int GetNPSHistory(const THistoryReadScope &scope);
 int GetLoginHistory(const THistoryReadScope &scope);
 int GetPauseHistorySummary(const THistoryReadScope &scope);
 int GetPauseHistorySystemic(const THistoryReadScope &scope);

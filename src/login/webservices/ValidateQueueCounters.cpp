@@ -61,7 +61,7 @@ bool TExecGetGenericInfoWSThread::ApplyGenericInfo(int nTotalEsperas, int nTotal
             MyQueueWaitingInfo.nAbandonedCalls = nTotalAbandonadas;
             TValidate::VerificaEsperaInfo();
         }
-        TRNAHistory &rna = MyAppControl.MyHistoryInfo.MyRNAHistory;
+        TCallHistoryRNA &rna = MyAppControl.MyHistoryInfo.MyRNAHistory;
         if (nTotalRNA > rna.nLastCounter) {
             rna.nLastCounter = nTotalRNA;
             if (selfManagementNotice)

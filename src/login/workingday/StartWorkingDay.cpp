@@ -57,7 +57,7 @@ bool MoveToAgentFolder()
     else
         LoginFlow::Log(LOG_LEVEL_ERROR, Tr(MSG_0029));
 
-    TRNAHistory &rna = MyAppControl.MyHistoryInfo.MyRNAHistory;
+    TCallHistoryRNA &rna = MyAppControl.MyHistoryInfo.MyRNAHistory;
     if (MyLoginConf.tSYSData.dayOfWeek() != rna.nLastUpdateDay)
         rna.nLastCounter = 0;
     return true;
@@ -75,9 +75,11 @@ void PrepareMainWindow(WorkingDayParts &parts)
     parts.EnableModuleControls(WorkingDayPlan::ModuleControlsOf(MyLoginConf));
     // Each module's state starts over; its record's defaults are that state.
     if (MyLoginConf.bFoneExibirHistorico) {
-        const TRNAHistory rna = MyAppControl.MyHistoryInfo.MyRNAHistory;
+        // Only the unanswered-call notice's count outlives a login.
+        const TCallHistoryRNA rna = MyAppControl.MyHistoryInfo.MyRNAHistory;
         MyAppControl.MyHistoryInfo = THistoryInfo{};
-        MyAppControl.MyHistoryInfo.MyRNAHistory = rna;
+        MyAppControl.MyHistoryInfo.MyRNAHistory.nLastCounter = rna.nLastCounter;
+        MyAppControl.MyHistoryInfo.MyRNAHistory.nLastUpdateDay = rna.nLastUpdateDay;
         MyAppControl.MySystemInfoInfo = TSystemInfoInfo{};
     }
 

@@ -52,3 +52,22 @@ bool DialClickToCall(TelephonyCallPanels &panels, const std::function<void()> &o
         NotBuilt("TValidate.InsertLeadEvents");
     return true;
 }
+
+bool DialFromList(TelephonyCallPanels &panels, const std::function<void()> &openTelephony, const QString &sNumber,
+                  TMainModuleType_OPT tModule, bool bDial)
+{
+    panels.ShowNumber(sNumber);
+    MyWindowComponentInfo.MyPanelTelephonyInfo.sDigits = sNumber;
+    if (!bDial)
+        return true;
+    openTelephony();
+    if (!ValidateTelephony || !ValidateTelephony->Dial(panels.RouteShown(), 0, 0, MyLoginConf.sFoneClickToCallPrefix,
+                                                       sNumber, QString(), QString(), tModule, QString(), false, false, 0))
+        return false;
+    TCustomerInfoParams params;
+    params.tCallDirection = CALL_OUTGOING;
+    params.tGenericSetCustomerInfo = CUSTOMER_SET_INFO_GENERIC;
+    params.sPhoneNumber = sNumber;
+    ValidateTelephony->SetCustomerInfoParams(params);
+    return true;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/records/Enumerations.h"
+
 #include <QString>
 
 #include <functional>
@@ -14,3 +16,10 @@ class TelephonyCallPanels;
 // a failed dial reports itself.
 bool DialClickToCall(TelephonyCallPanels &panels, const std::function<void()> &openTelephony,
                      const QString &sNumber);
+
+// The telephony's half of dialling a number clicked in a list: the number
+// shows in the number box and, when bDial, the telephony tab opens and the
+// number is dialled as coming from tModule, with the click-to-call prefix and
+// generic customer data. True when the dial was accepted (or not asked for).
+bool DialFromList(TelephonyCallPanels &panels, const std::function<void()> &openTelephony, const QString &sNumber,
+                  TMainModuleType_OPT tModule, bool bDial);

@@ -6,7 +6,9 @@
 #include "history/controllers/ValidateHistory.h"
 #include "history/pages/HistoryTab.h"
 #include "history/pages/LoginHistoryPage.h"
+#include "history/pages/NPSHistoryPage.h"
 #include "history/pages/PauseHistoryPage.h"
+#include "history/pages/RNAHistoryPage.h"
 #include "history/reads/HistoryStatements.h"
 #include "platform/db/DatabaseConnection.h"
 #include "platform/db/DatabaseQuery.h"
@@ -140,14 +142,21 @@ TEST_F(HistoryReadsTest, SummaryGroupingPassesAStrictServer)
     strict.Attach(connection);
     strict.SetSQL(QStringLiteral("SET SESSION sql_mode = 'ONLY_FULL_GROUP_BY,STRICT_TRANS_TABLES'"));
     ASSERT_TRUE(strict.ExecSQL());
-    DatabaseQuery summary;
-    summary.Attach(connection);
-    summary.SetSQL(THelperSQL::SetSQLGetPauseHistorySummary(Scope(QStringLiteral("2"), sYesterday)));
-    ASSERT_TRUE(summary.Open()) << summary.LastError().sText.toStdString();
-    int nRows = 0;
-    while (summary.Rows().next())
-        ++nRows;
-    EXPECT_EQ(nRows, 4);
+    const struct {
+        QString sSQL;
+        int nRows;
+    } vCases[] = {{THelperSQL::SetSQLGetPauseHistorySummary(Scope(QStringLiteral("2"), sYesterday)), 4},
+                  {THelperSQL::SetSQLGetRNAHistory(Scope(QStringLiteral("2"), sYesterday), QString()), 4}};
+    for (const auto &c : vCases) {
+        DatabaseQuery grouped;
+        grouped.Attach(connection);
+        grouped.SetSQL(c.sSQL);
+        ASSERT_TRUE(grouped.Open()) << grouped.LastError().sText.toStdString();
+        int nRows = 0;
+        while (grouped.Rows().next())
+            ++nRows;
+        EXPECT_EQ(nRows, c.nRows) << c.sSQL.toStdString();
+    }
 }
 
 TEST_F(HistoryReadsTest, HostileAgentCodesMatchLiterallyAndBadDaysNeverRun)
@@ -159,6 +168,8 @@ TEST_F(HistoryReadsTest, HostileAgentCodesMatchLiterallyAndBadDaysNeverRun)
         MyLoginConf.sAgenteCod = sAgent;
         EXPECT_FALSE(ValidateHistory->GetLoginHistory(sYesterday)) << sAgent.toStdString();
         EXPECT_FALSE(ValidateHistory->GetPauseHistory(sYesterday)) << sAgent.toStdString();
+        EXPECT_FALSE(ValidateHistory->GetRNAHistory(sYesterday, QString())) << sAgent.toStdString();
+        EXPECT_FALSE(ValidateHistory->GetNPSHistory(sYesterday)) << sAgent.toStdString();
         EXPECT_TRUE(MyAppControl.MyHistoryInfo.MyLoginHistory.bUpdating);
         EXPECT_FALSE(MyAppControl.MyHistoryInfo.MyLoginHistory.bReadyToRead);
     }
@@ -170,6 +181,67 @@ TEST_F(HistoryReadsTest, HostileAgentCodesMatchLiterallyAndBadDaysNeverRun)
         EXPECT_TRUE(THelperSQL::SetSQLGetLoginHistory(Scope(QStringLiteral("2"), sDay)).isEmpty()) << sDay.toStdString();
         EXPECT_EQ(THelperSQL::GetPauseHistoryManual(Scope(QStringLiteral("2"), sDay)), -1) << sDay.toStdString();
     }
+}
+
+TEST_F(HistoryReadsTest, RingNoAnswerDayOneRowPerRingingCallWithWhoAnswered)
+{
+    ASSERT_TRUE(ValidateHistory->GetRNAHistory(sYesterday, QString()));
+    ASSERT_TRUE(WaitForThreads(1));
+    const TCallHistoryRNA &rna = MyAppControl.MyHistoryInfo.MyRNAHistory;
+    ASSERT_TRUE(rna.bReadyToRead);
+    QStringList vRows;
+    for (const QStringList &vRow : rna.vCalls)
+        vRows.append(vRow.join(QLatin1Char('|')));
+    vRows.sort();
+    const QString sDay = QDate::currentDate().addDays(-1).toString(QStringLiteral("dd/MM/yyyy"));
+    // The call that rang twice is one row; a call the call history never saw is unanswered, by nobody.
+    EXPECT_EQ(vRows, (QStringList{QStringLiteral("5701|%1 09:12|11987650001|Sistema|Atendida|Agente Um").arg(sDay),
+                                  QStringLiteral("5702|%1 10:40|11987650002|Sistema|Não Atendida|Agente Um").arg(sDay),
+                                  QStringLiteral("5704|%1 14:05|21333300003|Agente|Não Atendida|Agente Um").arg(sDay),
+                                  QStringLiteral("5705|%1 16:30|31444400004|Sistema|Não Atendida| - ").arg(sDay)}));
+}
+
+TEST_F(HistoryReadsTest, PhoneFiltersMatchLiterallyWhateverTheyHold)
+{
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_rept_pabx_serv_fila_universal_ringnoanswer_hist (id, data, hora, "
+                                   "telefone, linkedid, is_tipo, tovi_work_colaborador_conf_id) VALUES (5790, CURDATE() - "
+                                   "INTERVAL 1 DAY, '18:00:00', 'O''Brien\\\\%_9', 'demo-rna-90', 0, 2)"),
+                    QStringLiteral("DELETE FROM tovi_rept_pabx_serv_fila_universal_ringnoanswer_hist WHERE id = 5790"));
+    const struct {
+        QString sPhone;
+        int nRows;
+    } vCases[] = {
+        {QStringLiteral("O'Brien\\%_"), 1}, {QStringLiteral("'"), 1},  {QStringLiteral("\\"), 1},
+        {QStringLiteral("%"), 1},            {QStringLiteral("_"), 1},  {QStringLiteral("1198765000"), 2},
+        {QStringLiteral("   "), 5},          {QStringLiteral("' or '1'='1"), 0},
+        {QStringLiteral("1") + QChar(0) + QStringLiteral("' or 1=1 #"), 0},
+        {QStringLiteral("11\r\n' or 1=1 -- "), 0}, {QString(2048, QLatin1Char('%')), 0},
+    };
+    int nReads = 0;
+    for (const auto &c : vCases) {
+        ASSERT_TRUE(ValidateHistory->GetRNAHistory(sYesterday, c.sPhone)) << c.sPhone.toStdString();
+        ASSERT_TRUE(WaitForThreads(++nReads));
+        EXPECT_EQ(MyAppControl.MyHistoryInfo.MyRNAHistory.nTotal, c.nRows) << c.sPhone.toStdString();
+    }
+    EXPECT_TRUE(LogLinesWith(QStringLiteral("Error during Query Execution Process.")).isEmpty());
+}
+
+TEST_F(HistoryReadsTest, NPSFormsOldestFirstWithWhomTheyAreAbout)
+{
+    ASSERT_TRUE(ValidateHistory->GetNPSHistory(sYesterday));
+    ASSERT_TRUE(WaitForThreads(1));
+    const TCallHistoryNPS &nps = MyAppControl.MyHistoryInfo.MyNPSHistory;
+    ASSERT_EQ(nps.nTotal, 3);
+    ASSERT_EQ(nps.vCalls[0].size(), 53);
+    EXPECT_EQ(nps.vCalls[0][0], QStringLiteral("0000005701"));
+    EXPECT_EQ(nps.vCalls[0][4], QStringLiteral("De 0 a 10, quanto recomendaria a empresa?"));
+    EXPECT_EQ(nps.vCalls[0][5], QStringLiteral("9"));
+    const QStringList vKinds{nps.vCalls[0][44], nps.vCalls[1][44], nps.vCalls[2][44]};
+    EXPECT_EQ(vKinds, (QStringList{QStringLiteral("CONTACT"), QStringLiteral("LEAD"), QStringLiteral("UNDEFINED")}));
+    const QStringList vNames{nps.vCalls[0][46], nps.vCalls[1][46], nps.vCalls[2][46]};
+    EXPECT_EQ(vNames, (QStringList{QStringLiteral("Mariana"), QStringLiteral("Ana Paula Souza"), QString()}));
+    EXPECT_EQ(nps.vCalls[1][49], QStringLiteral("Pesquisa de venda"));
+    EXPECT_EQ(nps.vCalls[1][52], QStringLiteral("Agente Um"));
 }
 
 TEST_F(HistoryReadsTest, ASearchRepeatedMidReadShowsOnlyTheNewestResult)
@@ -184,7 +256,7 @@ TEST_F(HistoryReadsTest, ASearchRepeatedMidReadShowsOnlyTheNewestResult)
 
 } // namespace
 
-// The two pages read the demo day through their own search buttons and are
+// The pages read the demo day through their own search buttons and are
 // built as the one-second timer builds them, in each language; with
 // KYT_SCREENSHOT_DIR set each page is saved there for a person to look at.
 TEST_F(HistoryReadsTest, DemoDayPagesThroughTheirSearchButtons)
@@ -244,6 +316,32 @@ TEST_F(HistoryReadsTest, DemoDayPagesThroughTheirSearchButtons)
         if (!sFolder.isEmpty())
             tabHistory.grab().save(QDir(sFolder).filePath(QStringLiteral("history-pause-manual-%1.png").arg(QLatin1String(sLanguages[nShown]))));
         tab->CloseSlideIns();
+
+        tab->SideBarClick(THistoryPage::RNA);
+        tab->rnaSearch.date->setDate(yesterday);
+        tab->rnaSearch.button->click();
+        ASSERT_TRUE(WaitForThreads(nReads += 1));
+        TCallHistoryRNA &rna = history.MyRNAHistory;
+        ASSERT_TRUE(rna.bUpdating && rna.bReadyToRead);
+        rna.bUpdating = false;
+        ASSERT_TRUE(ValidateHistory->CreateRNAHistory());
+        EXPECT_EQ(tab->rnaPage->grid->rowCount(), 4);
+        QCoreApplication::processEvents();
+        if (!sFolder.isEmpty())
+            tabHistory.grab().save(QDir(sFolder).filePath(QStringLiteral("history-rna-%1.png").arg(QLatin1String(sLanguages[nShown]))));
+
+        tab->SideBarClick(THistoryPage::NPS);
+        tab->npsSearch.date->setDate(yesterday);
+        tab->npsSearch.button->click();
+        ASSERT_TRUE(WaitForThreads(nReads += 1));
+        TCallHistoryNPS &nps = history.MyNPSHistory;
+        ASSERT_TRUE(nps.bUpdating && nps.bReadyToRead);
+        nps.bUpdating = false;
+        ASSERT_TRUE(ValidateHistory->CreateNPSHistory());
+        EXPECT_EQ(tab->npsPage->grid->rowCount(), 3);
+        QCoreApplication::processEvents();
+        if (!sFolder.isEmpty())
+            tabHistory.grab().save(QDir(sFolder).filePath(QStringLiteral("history-nps-%1.png").arg(QLatin1String(sLanguages[nShown]))));
     }
     nLanguage = 0;
 }
