@@ -52,7 +52,10 @@ QString DecodedText(const QString &sStored)
     }
 }
 
-TOfflineMessageEntryInputs EntryInputs(const QStringList &vRow, const QDateTime &tNow)
+namespace {
+
+// All an entry shows but its subject, which only the entries of a page need decoded.
+TOfflineMessageEntryInputs GroupInputs(const QStringList &vRow, const QDateTime &tNow)
 {
     using namespace MessageRow;
     TOfflineMessageEntryInputs in;
@@ -61,7 +64,6 @@ TOfflineMessageEntryInputs EntryInputs(const QStringList &vRow, const QDateTime 
     in.nChannel = Integer(vRow.value(canal));
     in.tDateTime = ReadDateTime(vRow.value(datahora), tNow);
     in.sMailFrom = vRow.value(email);
-    in.sSubject = DecodedText(vRow.value(assunto));
     in.bRead = Flag(vRow.value(readed));
     in.bUnhandled = !(Flag(vRow.value(replied)) || Flag(vRow.value(forwarded)) || Flag(vRow.value(transfered)) ||
                       Flag(vRow.value(deleted)));
@@ -70,6 +72,15 @@ TOfflineMessageEntryInputs EntryInputs(const QStringList &vRow, const QDateTime 
     in.bHasLead = LinkedId(vRow.value(lead_cod), in.sLeadID);
     in.nAttachments = Integer(vRow.value(anexos));
     in.bOut = Integer(vRow.value(tipo)) == 2;
+    return in;
+}
+
+} // namespace
+
+TOfflineMessageEntryInputs EntryInputs(const QStringList &vRow, const QDateTime &tNow)
+{
+    TOfflineMessageEntryInputs in = GroupInputs(vRow, tNow);
+    in.sSubject = DecodedText(vRow.value(MessageRow::assunto));
     return in;
 }
 
@@ -119,7 +130,7 @@ void AssignGroups(const QList<QStringList> &vRows, int nTotal, const TOfflineMes
     for (qsizetype r = nRows; r < dynamic.vRows.size(); ++r)
         dynamic.vRows[r].nPagePos = -1;
     for (int r = nRows - 1; r >= 0; --r) {
-        const TOfflineMessageEntryInputs in = EntryInputs(vRows.at(r), tNow);
+        const TOfflineMessageEntryInputs in = GroupInputs(vRows.at(r), tNow);
         TOfflineMessageListRow &row = dynamic.vRows[r];
         row = {in.sCtrlID, in.sHistID, in.bHasContact, in.sContactID, in.sMailFrom, 0, row.tParent, -1};
         if (in.sHistID.trimmed().isEmpty() ||

@@ -102,8 +102,12 @@ bool TValidateOfflineMessage::OfflineMessageSelect(TOfflineMessage_List_OPT tLis
             }
             if (view)
                 view->MarkRead(tList, nRow);
-            OfflineMessagePreviewReads::InsertOfflineMessageEvents(vRow.value(MessageRow::ctrl_cod), sHistID,
-                                                                   QStringLiteral("readMessage"), QString());
+            // A re-read may bring the message back unread before the server has taken the event in.
+            if (!vReadRecorded.contains(sHistID)) {
+                vReadRecorded.insert(sHistID);
+                OfflineMessagePreviewReads::InsertOfflineMessageEvents(vRow.value(MessageRow::ctrl_cod), sHistID,
+                                                                       QStringLiteral("readMessage"), QString());
+            }
         }
         if (tList == OFFLINEMESSAGE_LIST_IN)
             OfflineMessageNotifyInfo();

@@ -71,6 +71,7 @@ void TValidateOfflineMessage::StartOfTheDay()
 {
     ++nGeneration;
     vSeenInHistIDs.clear();
+    vReadRecorded.clear();
     bInReadOnce = false;
     bNoQueueLogged = false;
     TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;

@@ -70,6 +70,23 @@ public:
     // Removes the cached attachments older than the setting's days.
     void PruneAttachmentCache();
 
+    // The view tabs. The lowest free slot of ten, or -1.
+    int FindFree_OfflineMessageViewDynamic();
+    // Opens a tab for a new message to sDest1, or for a reply or forward of
+    // the row at nSelectedMessagePos of a list; a message already open shows
+    // its tab. The agent is told when no slot is free.
+    bool OfflineMessageViewAtMessagesList(TOfflineMessage_Action_OPT tAction, TOfflineMessage_ChannelType_OPT tChannelType,
+                                          int nSelectedMessagePos, TOfflineMessage_List_OPT tSelectedMessageList,
+                                          const QString &sDest1);
+    // A reply or forward of the message the preview shows; refused for a deleted one.
+    bool ReplyOrForwardSelected(TOfflineMessage_Action_OPT tAction, bool bDeleted);
+    // A new e-mail to an address, from other modules.
+    bool CreateNewMailMessage(const QString &sDest);
+    // Closes a tab: its message is no longer held, its slot is free.
+    bool CancelMessage(int nArrayPosToUse);
+    // The Cancel button: asks before closing a tab with unsent content, then shows the lists.
+    bool CancelMessageAsked(int nArrayPosToUse);
+
     // The number of the current login; a read delivers only into its own.
     quint64 Generation() const { return nGeneration; }
 
@@ -86,12 +103,15 @@ private:
     void RestoreSelection(TOfflineMessage_List_OPT tList, const QList<QStringList> &vRows, int nTotal);
 
     QString SelectedHistID() const;
+    void HoldMessage(int nSlot, bool bHeld);
 
     std::atomic<quint64> nGeneration{0};
     // The Search list keeps no history id of its own selection.
     QString sSelectedSearchHistID;
     // The In hist ids already seen since the login; null before the first read.
     QSet<QString> vSeenInHistIDs;
+    // The messages whose "readMessage" this login has recorded.
+    QSet<QString> vReadRecorded;
     bool bInReadOnce = false;
     bool bNoQueueLogged = false;
 };

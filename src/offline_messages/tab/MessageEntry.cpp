@@ -4,6 +4,7 @@
 #include "core/util/Util.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QStyle>
@@ -13,65 +14,86 @@ namespace {
 constexpr int nTextWidth = 170;
 constexpr int nIconSize = 16;
 
-QLabel *TextLabel(QWidget *parent, const char *name, const QString &sText, int nPoints, int nTop)
+QLabel *TextLabel(QWidget *parent, const char *name, int nPoints, int nLeft, int nTop)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     // Customer text never loads rich content.
     label->setTextFormat(Qt::PlainText);
-    label->setText(sText);
     QFont font(QStringLiteral("Open Sans"));
     font.setPointSize(nPoints);
     label->setFont(font);
     label->setStyleSheet(QStringLiteral("color: rgb(122, 122, 122);"));
-    label->move(10, nTop);
-    label->adjustSize();
+    label->move(nLeft, nTop);
     return label;
 }
 
-QLabel *Icon(QWidget *parent, const char *name, QStyle::StandardPixmap pixmap, const QString &sHint, int nLeft, bool bShown)
+// The style's icons are looked up once: a list of a thousand messages shows
+// the same five pictures over and over.
+QPixmap IconPicture(const QWidget *widget, QStyle::StandardPixmap tPixmap)
+{
+    static QHash<int, QPixmap> vPictures;
+    auto found = vPictures.constFind(tPixmap);
+    if (found == vPictures.constEnd())
+        found = vPictures.insert(tPixmap, widget->style()->standardIcon(tPixmap).pixmap(nIconSize, nIconSize));
+    return *found;
+}
+
+QLabel *Icon(QWidget *parent, const char *name, QStyle::StandardPixmap tPixmap, int nLeft)
 {
     auto *icon = new QLabel(parent);
     icon->setObjectName(QString::fromLatin1(name));
-    icon->setPixmap(parent->style()->standardIcon(pixmap).pixmap(nIconSize, nIconSize));
-    icon->setToolTip(sHint);
+    icon->setPixmap(IconPicture(parent, tPixmap));
     icon->setGeometry(nLeft, 6, nIconSize, nIconSize);
-    icon->setVisible(bShown);
+    icon->hide();
     return icon;
+}
+
+void SetIcon(QLabel *icon, bool bShown, const QString &sHint)
+{
+    icon->setToolTip(sHint);
+    icon->setVisible(bShown);
 }
 
 } // namespace
 
-MessageEntry::MessageEntry(QWidget *parent, const TOfflineMessageEntry &entry, int nWidth,
-                           std::function<void(int)> click)
-    : QFrame(parent), nRow(entry.nRow), bDeleted(entry.inputs.bDeleted), onClick(std::move(click))
+MessageEntry::MessageEntry(QWidget *parent, int nWidthIn, std::function<void(int)> click)
+    : QFrame(parent), nWidth(nWidthIn), onClick(std::move(click))
+{
+    setObjectName(QStringLiteral("pnlMessage"));
+    setAutoFillBackground(true);
+    SetSelected(false);
+    const int nDeleted = nWidth - nIconSize - 3;
+    const int nAttachment = nDeleted - 15 - 17;
+    lblFrom = TextLabel(this, "lblFrom", 11, 10, 10);
+    lblSubject = TextLabel(this, "lblSubject", 9, 10, 30);
+    lblTimeInfo = TextLabel(this, "lblTimeInfo", 8, nAttachment + 2, 30);
+    imgDeleted = Icon(this, "imgDeleted", QStyle::SP_TrashIcon, nDeleted);
+    imgAttachment = Icon(this, "imgAttachment", QStyle::SP_FileIcon, nAttachment);
+    imgHasLead = Icon(this, "imgHasLead", QStyle::SP_ArrowRight, nAttachment - 20);
+    imgHasContact = Icon(this, "imgHasContact", QStyle::SP_DirHomeIcon, nAttachment - 40);
+    imgMessageIcon = Icon(this, "imgMessageIcon", QStyle::SP_MessageBoxInformation, nAttachment - 60);
+}
+
+void MessageEntry::Fill(const TOfflineMessageEntry &entry)
 {
     using namespace untOfflineMessageTexts;
     const TOfflineMessageEntryInputs &in = entry.inputs;
-    setObjectName(QStringLiteral("pnlMessage"));
+    nRow = entry.nRow;
     setGeometry(0, entry.nTop, nWidth, 54);
-    setAutoFillBackground(true);
     SetSelected(false);
-    lblFrom = TextLabel(this, "lblFrom", TUtil::FitTextToWidth(in.sMailFrom, nTextWidth), 11, 10);
-    lblSubject = TextLabel(this, "lblSubject",
-                           TUtil::FitTextToWidth(QStringLiteral("[H-") + in.sCtrlID + QStringLiteral("] ") + in.sSubject,
-                                                 nTextWidth),
-                           9, 30);
-    const int nDeleted = nWidth - nIconSize - 3;
-    Icon(this, "imgDeleted", QStyle::SP_TrashIcon, TextIn(HINT_DELETED, nLanguage), nDeleted, in.bDeleted);
-    const int nAttachment = nDeleted - 15 - 17;
-    Icon(this, "imgAttachment", QStyle::SP_FileIcon, TextIn(HINT_ATTACHMENT, nLanguage), nAttachment, in.nAttachments > 0);
-    Icon(this, "imgHasLead", QStyle::SP_ArrowRight,
-         TextIn(HINT_LEAD, nLanguage) + QStringLiteral(" (") + in.sLeadID + QLatin1Char(')'), nAttachment - 20, in.bHasLead);
-    Icon(this, "imgHasContact", QStyle::SP_DirHomeIcon,
-         TextIn(HINT_CONTACT, nLanguage) + QStringLiteral(" (") + in.sContactID + QLatin1Char(')'), nAttachment - 40,
-         in.bHasContact);
+    lblFrom->setText(TUtil::FitTextToWidth(in.sMailFrom, nTextWidth));
+    lblSubject->setText(
+        TUtil::FitTextToWidth(QStringLiteral("[H-") + in.sCtrlID + QStringLiteral("] ") + in.sSubject, nTextWidth));
+    lblTimeInfo->setText(in.tDateTime.toString(QStringLiteral("hh:mm")));
+    SetIcon(imgDeleted, in.bDeleted, TextIn(HINT_DELETED, nLanguage));
+    SetIcon(imgAttachment, in.nAttachments > 0, TextIn(HINT_ATTACHMENT, nLanguage));
+    SetIcon(imgHasLead, in.bHasLead, TextIn(HINT_LEAD, nLanguage) + QStringLiteral(" (") + in.sLeadID + QLatin1Char(')'));
+    SetIcon(imgHasContact, in.bHasContact,
+            TextIn(HINT_CONTACT, nLanguage) + QStringLiteral(" (") + in.sContactID + QLatin1Char(')'));
     const bool bChannel = in.nChannel >= 1 && in.nChannel <= 8;
-    Icon(this, "imgMessageIcon", QStyle::SP_MessageBoxInformation,
-         bChannel ? TextIn(HINT_CHANNEL[static_cast<std::size_t>(in.nChannel - 1)], nLanguage) : QString(),
-         nAttachment - 60, bChannel);
-    lblTimeInfo = TextLabel(this, "lblTimeInfo", in.tDateTime.toString(QStringLiteral("hh:mm")), 8, 30);
-    lblTimeInfo->move(nAttachment + 2, 30);
+    SetIcon(imgMessageIcon, bChannel,
+            bChannel ? TextIn(HINT_CHANNEL[static_cast<std::size_t>(in.nChannel - 1)], nLanguage) : QString());
     SetStyle(in.bRead, in.bDeleted);
 }
 
@@ -100,7 +122,7 @@ void MessageEntry::SetStyle(bool bRead, bool bStruck)
 
 void MessageEntry::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && onClick)
+    if (event->button() == Qt::LeftButton && onClick && nRow >= 0)
         onClick(nRow);
     QFrame::mousePressEvent(event);
 }

@@ -10,10 +10,15 @@ class QLabel;
 
 // One message of a list: sender, "[H-<ctrl>] subject", time and the state
 // icons, on a white panel 54 pixels high. The customer's texts are plain text.
+// A group keeps its entries and fills them again for the next page or read,
+// so a rebuilt list creates no widgets it already has.
 class MessageEntry : public QFrame
 {
 public:
-    MessageEntry(QWidget *parent, const TOfflineMessageEntry &entry, int nWidth, std::function<void(int)> onClick);
+    MessageEntry(QWidget *parent, int nWidth, std::function<void(int)> onClick);
+
+    // Shows one row's entry at its place in the group's panel.
+    void Fill(const TOfflineMessageEntry &entry);
 
     int Row() const { return nRow; }
     void SetSelected(bool bSelected);
@@ -25,10 +30,15 @@ protected:
 private:
     void SetStyle(bool bRead, bool bDeleted);
 
-    int nRow;
-    bool bDeleted;
+    int nRow = -1;
+    int nWidth;
     std::function<void(int)> onClick;
     QLabel *lblFrom = nullptr;
     QLabel *lblSubject = nullptr;
     QLabel *lblTimeInfo = nullptr;
+    QLabel *imgDeleted = nullptr;
+    QLabel *imgAttachment = nullptr;
+    QLabel *imgHasLead = nullptr;
+    QLabel *imgHasContact = nullptr;
+    QLabel *imgMessageIcon = nullptr;
 };

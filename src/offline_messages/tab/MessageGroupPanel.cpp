@@ -76,13 +76,15 @@ void MessageGroupPanel::SetCaption(const QString &sGroup)
 void MessageGroupPanel::Show(const TOfflineMessageGroupPage &shown, const QList<TOfflineMessageEntry> &vShown)
 {
     page = shown;
-    qDeleteAll(vEntries);
-    vEntries.clear();
-    for (const TOfflineMessageEntry &entry : vShown) {
-        auto *panel = new MessageEntry(pnlList, entry, nEntryWidth, callbacks.select);
-        panel->show();
-        vEntries.append(panel);
+    // The entries a group already has are filled again; only a longer page creates more.
+    while (vEntries.size() > vShown.size())
+        delete vEntries.takeLast();
+    while (vEntries.size() < vShown.size()) {
+        vEntries.append(new MessageEntry(pnlList, nEntryWidth, callbacks.select));
+        vEntries.last()->show();
     }
+    for (qsizetype i = 0; i < vShown.size(); ++i)
+        vEntries.at(i)->Fill(vShown.at(i));
     pnlList->setFixedHeight(static_cast<int>(vEntries.size()) * nEntryPitch);
     SetCaption(sName);
     const bool bPages = page.nTotalPages > 1;

@@ -2,8 +2,10 @@
 
 #include "core/records/Variables.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
+#include "offline_messages/views/ViewTexts.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -49,6 +51,23 @@ MessagePreviewPanel::MessagePreviewPanel(QWidget *parent) : QWidget(parent)
     lblSubject->setFont(big);
     lblSubject->setWordWrap(true);
     grid->addWidget(lblSubject, 0, 0, 1, 3);
+    auto *actions = new QHBoxLayout;
+    imgOfflineMessageListMessageReply = new QPushButton(pnlOfflineMessageListMessageDisplay);
+    imgOfflineMessageListMessageReply->setObjectName(QStringLiteral("imgOfflineMessageListMessageReply"));
+    imgOfflineMessageListMessageForward = new QPushButton(pnlOfflineMessageListMessageDisplay);
+    imgOfflineMessageListMessageForward->setObjectName(QStringLiteral("imgOfflineMessageListMessageForward"));
+    QObject::connect(imgOfflineMessageListMessageReply, &QPushButton::clicked, this, [this] {
+        if (replyOrForward)
+            replyOrForward(OFFLINEMESSAGE_ACTION_REPLY, bDeletedShown);
+    });
+    QObject::connect(imgOfflineMessageListMessageForward, &QPushButton::clicked, this, [this] {
+        if (replyOrForward)
+            replyOrForward(OFFLINEMESSAGE_ACTION_FORWARD, bDeletedShown);
+    });
+    actions->addWidget(imgOfflineMessageListMessageReply);
+    actions->addWidget(imgOfflineMessageListMessageForward);
+    actions->addStretch(1);
+    grid->addLayout(actions, 7, 0, 1, 3);
     lblFromCaption = PlainLabel(pnlOfflineMessageListMessageDisplay, QStringLiteral("lblOfflineMessageListMessageInfoFromCaption"));
     lblFrom = PlainLabel(pnlOfflineMessageListMessageDisplay, QStringLiteral("lblOfflineMessageListMessageInfoFrom"));
     lblToCaption = PlainLabel(pnlOfflineMessageListMessageDisplay, QStringLiteral("lblOfflineMessageListMessageInfoToCaption"));
@@ -92,10 +111,13 @@ void MessagePreviewPanel::SetWindowLanguage()
     lblDateCaption->setText(TextIn(PREVIEW_DATE, nLanguage));
     grdOfflineMessageListMessageInfoAttachment->setHorizontalHeaderLabels(
         {TextIn(PREVIEW_ATTACHMENTS, nLanguage), QString()});
+    imgOfflineMessageListMessageReply->setText(TextIn(untOfflineMessageViewTexts::HINT_REPLY, nLanguage));
+    imgOfflineMessageListMessageForward->setText(TextIn(untOfflineMessageViewTexts::HINT_FORWARD, nLanguage));
 }
 
 void MessagePreviewPanel::ShowPreview(const TOfflineMessagePreview &preview)
 {
+    bDeletedShown = preview.bDeleted;
     lblDate->setText(preview.sDate);
     lblFrom->setText(preview.sFrom);
     lblSubject->setText(preview.sSubject);

@@ -8,6 +8,7 @@
 
 class QLabel;
 class QPlainTextEdit;
+class QPushButton;
 class QTableWidget;
 
 // The preview beside the lists: date, sender, subject and recipient, the
@@ -24,6 +25,8 @@ public:
 
     // An attachment's open button: its id and stored name.
     std::function<void(qint64 nFileCod, const QString &sName)> openAttachment;
+    // The reply and forward buttons, told whether the message shown is deleted.
+    std::function<void(TOfflineMessage_Action_OPT tAction, bool bDeleted)> replyOrForward;
 
 private:
     QLabel *lblOfflineMessageListNone = nullptr;
@@ -39,4 +42,7 @@ private:
     QLabel *lblAttachments = nullptr;
     QPlainTextEdit *memOfflineMessageListMessage = nullptr;
     QTableWidget *grdOfflineMessageListMessageInfoAttachment = nullptr;
+    QPushButton *imgOfflineMessageListMessageReply = nullptr;
+    QPushButton *imgOfflineMessageListMessageForward = nullptr;
+    bool bDeletedShown = false;
 };

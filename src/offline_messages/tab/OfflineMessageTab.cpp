@@ -7,7 +7,10 @@
 #include "offline_messages/tab/MessageEntry.h"
 #include "offline_messages/tab/MessageGroupPanel.h"
 #include "offline_messages/tab/MessagePreviewPanel.h"
+#include "offline_messages/tab/MessageViewTab.h"
+#include "offline_messages/views/ViewTexts.h"
 #include "platform/ui/PageControl.h"
+#include "ui/shell/keys/MainWindowKeys.h"
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <QComboBox>
@@ -17,6 +20,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
+#include <QStackedLayout>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabWidget>
@@ -24,6 +28,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -80,7 +85,24 @@ OfflineMessageTab::OfflineMessageTab(QWidget &tabOfflineMessage) : QWidget(&tabO
     pageLayout->setContentsMargins(0, 0, 0, 0);
     pageLayout->addWidget(this);
 
-    auto *layout = new QGridLayout(this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    pgcOfflineMessage = new QStackedWidget(this);
+    pgcOfflineMessage->setObjectName(QStringLiteral("pgcOfflineMessage"));
+    pgcOfflineMessage->addWidget(BuildListPage());
+    auto *views = new QWidget(pgcOfflineMessage);
+    views->setObjectName(QStringLiteral("tabOfflineMessageView"));
+    vViewPages = new QStackedLayout(views);
+    pgcOfflineMessage->addWidget(views);
+    layout->addWidget(pgcOfflineMessage);
+    SetWindowLanguage();
+}
+
+QWidget *OfflineMessageTab::BuildListPage()
+{
+    auto *page = new QWidget(this);
+    page->setObjectName(QStringLiteral("tabOfflineMessageList"));
+    auto *layout = new QGridLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(BuildActionBar(), 0, 0, 1, 2);
@@ -90,16 +112,22 @@ OfflineMessageTab::OfflineMessageTab(QWidget &tabOfflineMessage) : QWidget(&tabO
         if (ValidateOfflineMessage)
             ValidateOfflineMessage->OpenAttachment(nFileCod, sName);
     };
+    pnlOfflineMessageListMessageInfo->replyOrForward = [](TOfflineMessage_Action_OPT tAction, bool bDeleted) {
+        if (ValidateOfflineMessage)
+            ValidateOfflineMessage->ReplyOrForwardSelected(tAction, bDeleted);
+    };
     layout->addWidget(pnlOfflineMessageListMessageInfo, 1, 1);
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(1, 1);
-    SetWindowLanguage();
+    return page;
 }
 
 OfflineMessageTab::~OfflineMessageTab()
 {
     if (CurrentOfflineMessageListView() == this)
         SetCurrentOfflineMessageListView(nullptr);
+    if (CurrentOfflineMessageViewHost() == this)
+        SetCurrentOfflineMessageViewHost(nullptr);
 }
 
 QWidget *OfflineMessageTab::BuildActionBar()
@@ -121,7 +149,17 @@ QWidget *OfflineMessageTab::BuildActionBar()
         vFilters.append(filter);
         row->addWidget(filter);
     }
+    row->addSpacing(20);
+    auto *newMail = ImageButton(bar, QStringLiteral("mniOfflineMessageNewEMail"), QStyle::SP_FileDialogNewFolder);
+    newMail->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    QObject::connect(newMail, &QToolButton::clicked, this, [] {
+        if (ValidateOfflineMessage)
+            ValidateOfflineMessage->CreateNewMailMessage(QString());
+    });
+    row->addWidget(newMail);
     row->addStretch(1);
+    listStripPlace = new QHBoxLayout;
+    row->addLayout(listStripPlace);
     return bar;
 }
 
@@ -251,6 +289,8 @@ void OfflineMessageTab::SetWindowLanguage()
     vGroups[OFFLINEMESSAGE_LIST_SEARCH][0]->SetCaption(TextIn(GROUP_IN, nLanguage));
     vGroups[OFFLINEMESSAGE_LIST_SEARCH][1]->SetCaption(TextIn(GROUP_OUT, nLanguage));
     lblOfflineMessageListNoQueue->setText(TextIn(NO_QUEUE, nLanguage));
+    if (auto *newMail = findChild<QToolButton *>(QStringLiteral("mniOfflineMessageNewEMail")))
+        newMail->setText(TextIn(untOfflineMessageViewTexts::NEW_EMAIL, nLanguage));
     pnlOfflineMessageListMessageInfo->SetWindowLanguage();
 }
 
@@ -450,6 +490,98 @@ void OfflineMessageTab::EnableSearchSwitch()
     vSwitches[2]->setEnabled(true);
 }
 
+void OfflineMessageTab::imgOfflineMessageListTabControlClick(int nSlot)
+{
+    const auto &vSlots = MyAppControl.MyOfflineMessageInfo.MyOfflineMessageViewDynamic;
+    if (nSlot < 0 || nSlot >= static_cast<int>(vSlots.size()) || !vSlots[nSlot].bUsed || !vViewTabs[nSlot])
+        return;
+    if (ShownViewTab() != vViewTabs[nSlot])
+        ShowTab(nSlot);
+}
+
+MessageViewTab *OfflineMessageTab::ShownViewTab() const
+{
+    return pgcOfflineMessage->currentIndex() == 1 ? static_cast<MessageViewTab *>(vViewPages->currentWidget()) : nullptr;
+}
+
+bool OfflineMessageTab::BuildTab(int nSlot, const TOfflineMessageViewPrefill &fill)
+{
+    if (nSlot < 0 || nSlot >= static_cast<int>(vViewTabs.size()) || vViewTabs[nSlot])
+        return false;
+    MessageViewTab::Callbacks callbacks{[this] { ShowLists(); },
+                                        [](int nTab) {
+                                            if (ValidateOfflineMessage)
+                                                ValidateOfflineMessage->CancelMessageAsked(nTab);
+                                        }};
+    vViewTabs[nSlot] = new MessageViewTab(pgcOfflineMessage->widget(1), nSlot, fill, callbacks);
+    vViewPages->addWidget(vViewTabs[nSlot]);
+    return true;
+}
+
+void OfflineMessageTab::ShowTab(int nSlot)
+{
+    if (nSlot < 0 || nSlot >= static_cast<int>(vViewTabs.size()) || !vViewTabs[nSlot])
+        return;
+    vViewPages->setCurrentWidget(vViewTabs[nSlot]);
+    pgcOfflineMessage->setCurrentIndex(1);
+    RebuildStrip(vViewTabs[nSlot]->StripPlace());
+}
+
+void OfflineMessageTab::ShowLists()
+{
+    pgcOfflineMessage->setCurrentIndex(0);
+    RebuildStrip(listStripPlace);
+}
+
+void OfflineMessageTab::FreeTab(int nSlot)
+{
+    if (nSlot < 0 || nSlot >= static_cast<int>(vViewTabs.size()) || !vViewTabs[nSlot])
+        return;
+    MessageViewTab *tab = std::exchange(vViewTabs[nSlot], nullptr);
+    // The strip may stand in the closing tab's action bar.
+    DropStrip();
+    vViewPages->removeWidget(tab);
+    tab->hide();
+    // The tab's own Cancel button is still running its click.
+    tab->deleteLater();
+}
+
+void OfflineMessageTab::DropStrip()
+{
+    // A strip image's own click may be what rebuilds the strip.
+    if (QWidget *strip = std::exchange(pnlOfflineMessageTabControl, nullptr)) {
+        strip->hide();
+        strip->deleteLater();
+    }
+}
+
+void OfflineMessageTab::RebuildStrip(QHBoxLayout *place)
+{
+    DropStrip();
+    pnlOfflineMessageTabControl = new QWidget(place->parentWidget());
+    pnlOfflineMessageTabControl->setObjectName(QStringLiteral("pnlOfflineMessageTabControl"));
+    auto *row = new QHBoxLayout(pnlOfflineMessageTabControl);
+    row->setContentsMargins(0, 0, 0, 0);
+    const MessageViewTab *shown = ShownViewTab();
+    const auto &vSlots = MyAppControl.MyOfflineMessageInfo.MyOfflineMessageViewDynamic;
+    // Lowest slot leftmost, the highest at the bar's right edge.
+    for (int nSlot = 0; nSlot < static_cast<int>(vViewTabs.size()); ++nSlot) {
+        if (!vSlots[nSlot].bUsed || !vViewTabs[nSlot])
+            continue;
+        auto *image = new QToolButton(pnlOfflineMessageTabControl);
+        image->setObjectName(QStringLiteral("imgOfflineMessageTabControl") + QString::number(nSlot + 1));
+        image->setProperty("Tag", nSlot);
+        image->setText(QString::number(nSlot + 1));
+        image->setToolTip(TextIn(untOfflineMessageViewTexts::HINT_TAB, nLanguage) + QString::number(nSlot + 1));
+        image->setCheckable(true);
+        image->setChecked(vViewTabs[nSlot] == shown);
+        image->setFixedSize(26, 40);
+        QObject::connect(image, &QToolButton::clicked, this, [this, nSlot] { imgOfflineMessageListTabControlClick(nSlot); });
+        row->addWidget(image);
+    }
+    place->addWidget(pnlOfflineMessageTabControl);
+}
+
 OfflineMessageTab *CurrentOfflineMessageTab()
 {
     return currentTab;
@@ -463,5 +595,31 @@ OfflineMessageTab *InstallOfflineMessageTab(TfrmPrincipal &window)
     auto *tab = new OfflineMessageTab(*page);
     currentTab = tab;
     SetCurrentOfflineMessageListView(tab);
+    SetCurrentOfflineMessageViewHost(tab);
+    if (!window.Keys)
+        return tab;
+    TMainWindowKeyHooks &hooks = window.Keys->Hooks;
+    hooks.imgOfflineMessageListTabControlClick = [](int nTab) {
+        if (OfflineMessageTab *shown = CurrentOfflineMessageTab())
+            shown->imgOfflineMessageListTabControlClick(nTab);
+    };
+    hooks.ShownPages[TPageCycle::OfflineMessageView] = []() -> TShownPage {
+        const OfflineMessageTab *shown = CurrentOfflineMessageTab();
+        const MessageViewTab *view = shown ? shown->ShownViewTab() : nullptr;
+        if (!view)
+            return {};
+        return {view->Slot(), view->ShownPage()};
+    };
+    const auto viewClick = [](void (MessageViewTab::*click)()) {
+        return [click](int nSlot) {
+            const OfflineMessageTab *shown = CurrentOfflineMessageTab();
+            if (MessageViewTab *view = shown ? shown->ShownViewTab() : nullptr; view && view->Slot() == nSlot)
+                (view->*click)();
+        };
+    };
+    hooks.SideBarImageClicks[QStringLiteral("imgOfflineMessageViewMainClick")] =
+        viewClick(&MessageViewTab::imgOfflineMessageViewMainClick);
+    hooks.SideBarImageClicks[QStringLiteral("imgOfflineMessageViewAttachmentClick")] =
+        viewClick(&MessageViewTab::imgOfflineMessageViewAttachmentClick);
     return tab;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "offline_messages/lists/ListView.h"
+#include "offline_messages/views/ViewHost.h"
 
 #include <QWidget>
 
@@ -8,8 +9,11 @@
 
 class MessageGroupPanel;
 class MessagePreviewPanel;
+class MessageViewTab;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
+class QStackedLayout;
 class QLineEdit;
 class QStackedWidget;
 class QToolButton;
@@ -18,8 +22,9 @@ class TfrmPrincipal;
 // The offline-message tab of the main window: the action bar with the
 // refresh and filter images on top; on the left the search box, the In,
 // Out and Search switches and the three lists of day groups; the preview
-// of the selected message beside them.
-class OfflineMessageTab : public QWidget, public OfflineMessageListView
+// of the selected message beside them. Its second page holds the message
+// view tabs, one shown at a time, switched by the strip of numbered images.
+class OfflineMessageTab : public QWidget, public OfflineMessageListView, public OfflineMessageViewHost
 {
 public:
     explicit OfflineMessageTab(QWidget &tabOfflineMessage);
@@ -38,6 +43,15 @@ public:
     void FilterClick(QToolButton *filter);
     // Up and Down move the selection of the list shown.
     void MoveSelection(int nStep);
+    // The strip image of a slot (Ctrl+1 ... Ctrl+0): shows that slot's tab.
+    void imgOfflineMessageListTabControlClick(int nSlot);
+    // The view tab shown, or nullptr while the lists are shown.
+    MessageViewTab *ShownViewTab() const;
+
+    bool BuildTab(int nSlot, const TOfflineMessageViewPrefill &fill) override;
+    void ShowTab(int nSlot) override;
+    void ShowLists() override;
+    void FreeTab(int nSlot) override;
 
     TOfflineMessageFilters Filters() const override;
     void SetListEnabled(TOfflineMessage_List_OPT tList, bool bEnabled) override;
@@ -57,12 +71,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QWidget *BuildListPage();
     QWidget *BuildActionBar();
     QWidget *BuildListColumn();
     QWidget *BuildList(TOfflineMessage_List_OPT tList, const QString &sName);
     void ShowList(TOfflineMessage_List_OPT tList);
     MessageGroupPanel *Group(TOfflineMessage_List_OPT tList, TOfflineMessage_Parent_OPT tGroup) const;
     void ChangePage(TOfflineMessage_List_OPT tList, TOfflineMessage_Parent_OPT tGroup, int nPage);
+    void RebuildStrip(QHBoxLayout *place);
+    void DropStrip();
 
     QList<QToolButton *> vFilters;
     QComboBox *cboOfflineMessageListInOutSearch = nullptr;
@@ -75,6 +92,11 @@ private:
     QLabel *lblOfflineMessageListNoQueue = nullptr;
     MessagePreviewPanel *pnlOfflineMessageListMessageInfo = nullptr;
     TOfflineMessage_List_OPT tShown = OFFLINEMESSAGE_LIST_IN;
+    QStackedWidget *pgcOfflineMessage = nullptr;
+    QStackedLayout *vViewPages = nullptr;
+    std::array<MessageViewTab *, 10> vViewTabs{};
+    QHBoxLayout *listStripPlace = nullptr;
+    QWidget *pnlOfflineMessageTabControl = nullptr;
 };
 
 OfflineMessageTab *CurrentOfflineMessageTab();

@@ -23,6 +23,8 @@ protected:
         ASSERT_TRUE(program.Prepare(DatabasePort(), 3));
         const char *const sLanguages[] = {"BR", "US", "ES"};
         program.SetEnvironment(QStringLiteral("KYT_DRIVER_LANGUAGE"), QString::fromLatin1(sLanguages[GetParam()]));
+        // A percent sign, an underscore, a quote and an escaped quote: taken literally they match one subject only.
+        program.SetEnvironment(QStringLiteral("KYT_DRIVER_SEARCH"), QStringLiteral("50%_off d'Ávila \\' fim"));
         ASSERT_TRUE(program.Start(QStringLiteral(KYT_OFFLINE_DRIVER), QStringLiteral(KYT_SCREENSHOTS),
                                   QStringLiteral(KYT_SOUND_SOCKET)));
     }
@@ -41,9 +43,10 @@ protected:
     ProgramUnderTest program;
 };
 
-TEST_P(OfflineInboxTest, TheAgentReadsTheListsAndStepsThroughTheMessages)
+TEST_P(OfflineInboxTest, TheAgentReadsSearchesAndRepliesToTheMessages)
 {
-    for (const char *step : {"login-window", "main-window", "lists", "selected", "stepped"})
+    for (const char *step : {"login-window", "main-window", "lists", "selected", "stepped", "searched", "replied",
+                             "released", "finished"})
         ASSERT_TRUE(program.WaitForStep(step, 60000)) << step << "\n" << program.Story().toStdString();
 
     const char *const sToday[] = {"Hoje (26)", "Today (26)", "Hoy (26)"};
@@ -56,6 +59,13 @@ TEST_P(OfflineInboxTest, TheAgentReadsTheListsAndStepsThroughTheMessages)
     EXPECT_EQ(Fact("from"), QStringLiteral("José Ávila <cliente26@cliente.example>"));
     EXPECT_EQ(Fact("body"), QStringLiteral("Olá, gostaria de um orçamento.|Atenção: até sexta."));
     EXPECT_EQ(Fact("attachments"), QStringLiteral("3"));
+    EXPECT_EQ(Fact("typed"), QStringLiteral("50%_off d'Ávila \\' fim"));
+    EXPECT_EQ(Fact("found"), QStringLiteral("7522")) << "the search takes its text literally";
+    EXPECT_EQ(Fact("search-shown"), QStringLiteral("yes"));
+    EXPECT_EQ(Fact("reply-subject"), QStringLiteral("Re: Solicitação de orçamento"));
+    EXPECT_EQ(Fact("reply-to"), QStringLiteral("cliente26@cliente.example"));
+    EXPECT_EQ(Fact("held-while-open"), QStringLiteral("1"));
+    EXPECT_EQ(Fact("held-after-read"), QStringLiteral("0")) << "a closed reply tab holds nothing";
     EXPECT_TRUE(program.printed.filter(QStringLiteral("BOX")).isEmpty()) << program.printed.join('\n').toStdString();
 
     StopBackgroundWork();
@@ -66,7 +76,7 @@ TEST_P(OfflineInboxTest, TheAgentReadsTheListsAndStepsThroughTheMessages)
                    QLatin1String("2");
         },
         15000))
-        << "the selected message and the one stepped to are recorded read, once each";
+        << "the selected message and the one stepped to are recorded read, once each, also when a read restores one";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, OfflineInboxTest, ::testing::Values(0, 1, 2));

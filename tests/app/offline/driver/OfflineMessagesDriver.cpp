@@ -1,21 +1,27 @@
 // The real program's start-up with the agent caixa on its event loop: it
 // logs in, opens the offline-message module, waits for the In list, selects
-// the newest message and steps down with the keyboard.
+// the newest message, steps down with the keyboard, searches a subject, and
+// opens a reply to the newest message and closes it again.
 // Each step reached is printed as "STEP <name>", what it saw as "FACT <name>
 // <value>"; a message box as "BOX <text>".
 // Environment: KYTAGENT_HOME (the program folder), KYT_DRIVER_SCREENSHOT
 // (the folder of the pictures), KYT_DRIVER_LANGUAGE (BR, US or ES, in the
-// pictures' names).
+// pictures' names), KYT_DRIVER_SEARCH (the subject text to search).
 
 #include "DriverScript.h"
 #include "DriverTools.h"
 
 #include "core/records/Variables.h"
+#include "offline_messages/state/ValidateOfflineMessage.h"
+#include "offline_messages/tab/MessageViewTab.h"
+#include "offline_messages/tab/OfflineMessageTab.h"
 #include "platform/ui/IndexedImage.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -57,6 +63,20 @@ QList<QWidget *> TodayEntries()
     auto *today = Child("frmPrincipal", "pnlOfflineMessageListInListToday");
     return today ? today->findChildren<QWidget *>(QStringLiteral("pnlMessage"), Qt::FindDirectChildrenOnly)
                  : QList<QWidget *>{};
+}
+
+MessageViewTab *ShownViewTab()
+{
+    const OfflineMessageTab *tab = CurrentOfflineMessageTab();
+    return tab ? tab->ShownViewTab() : nullptr;
+}
+
+int HeldInRows()
+{
+    int nHeld = 0;
+    for (const TOfflineMessageGenericDBInfo &flags : Info().MyOfflineMessageInDBInfo)
+        nHeld += flags.bUsedByOpenedTab ? 1 : 0;
+    return nHeld;
 }
 
 QString SelectedHistID()
@@ -103,7 +123,46 @@ std::vector<Step> Script()
              Shot("Preview");
              QTest::keyClick(Child("frmPrincipal", "tabOfflineMessageListIn"), Qt::Key_Down);
          }},
-        {"stepped", [] { return SelectedHistID() == QLatin1String("7525"); }, [] { Shot("Stepped"); }},
+        {"stepped", [] { return SelectedHistID() == QLatin1String("7525"); },
+         [] {
+             Shot("Stepped");
+             Child<QComboBox>("frmPrincipal", "cboOfflineMessageListInOutSearch")->setCurrentIndex(0);
+             DriverTools::TypeInto("frmPrincipal", "txtOfflineMessageListInOutSearch",
+                                   qEnvironmentVariable("KYT_DRIVER_SEARCH"));
+             Fact("typed", Child<QLineEdit>("frmPrincipal", "txtOfflineMessageListInOutSearch")->text());
+             DriverTools::Click("frmPrincipal", "imgOfflineMessageListInOutSearch");
+             Fact("search-started", Info().bUpdatingListSearch ? QStringLiteral("yes") : QStringLiteral("no"));
+         }},
+        // The click started the search's read; it has ended when the list is no longer updating.
+        {"searched", [] { return !Info().bUpdatingListSearch; },
+         [] {
+             QStringList vFound;
+             for (int i = 0; i < Info().nTotalMessagesListSearch; ++i)
+                 vFound.append(Info().vMessagesListSearch.at(i).value(1));
+             Fact("found", vFound.join(QLatin1Char(',')));
+             auto *page = Child("frmPrincipal", "tabOfflineMessageListSearch");
+             Fact("search-shown", page && page->isVisible() ? QStringLiteral("yes") : QStringLiteral("no"));
+             Shot("Search");
+             DriverTools::Click("frmPrincipal", "imgOfflineMessageListIn");
+             QTest::mouseClick(TodayEntries().first(), Qt::LeftButton, {}, QPoint(5, 5));
+             DriverTools::Click("frmPrincipal", "imgOfflineMessageListMessageReply");
+         }},
+        {"replied", [] { return ShownViewTab() != nullptr; },
+         [] {
+             MessageViewTab *view = ShownViewTab();
+             Fact("reply-subject", view->findChild<QLineEdit *>(QStringLiteral("txtOfflineMessageViewSubjectValue"))->text());
+             Fact("reply-to", view->findChild<QLineEdit *>(QStringLiteral("txtOfflineMessageViewDest1Value"))->text());
+             Fact("held-while-open", QString::number(HeldInRows()));
+             Shot("Reply");
+             // The tab closes as its Cancel button's yes does; the next read must hold nothing.
+             ValidateOfflineMessage->CancelMessage(view->Slot());
+             CurrentOfflineMessageTab()->ShowLists();
+             DriverTools::Click("frmPrincipal", "imgOfflineMessageListRefresh");
+         }},
+        {"released", [] { return ShownViewTab() == nullptr && !Info().bUpdatingListIn; },
+         [] { Fact("held-after-read", QString::number(HeldInRows())); }},
+        // A step's facts are told after its name: the last one's are in once this is reached.
+        {"finished", [] { return true; }, [] {}},
     };
 }
 

@@ -1,0 +1,204 @@
+// The ten message view tabs: taking a slot for a new message, a reply or a
+// forward of a list's message, and freeing it again.
+
+#include "core/log/AppMessage.h"
+#include "core/log/Logger.h"
+#include "core/records/Variables.h"
+#include "core/util/Guard.h"
+#include "core/validate/Validate.h"
+#include "offline_messages/lists/MessageRow.h"
+#include "offline_messages/state/ValidateOfflineMessage.h"
+#include "offline_messages/views/ViewHost.h"
+#include "offline_messages/views/ViewTexts.h"
+
+namespace {
+
+using namespace untOfflineMessageViewTexts;
+
+const QString sClass = QStringLiteral("TValidateOfflineMessage.");
+
+void Warn(const QString &sMethod, const TTextTriple &message)
+{
+    const QString sText = TextIn(message, nLanguage);
+    WriteLog(sClass + sMethod, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING, sText);
+    TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, sText, 5);
+}
+
+void ShowLists()
+{
+    if (OfflineMessageViewHost *host = CurrentOfflineMessageViewHost())
+        host->ShowLists();
+}
+
+// The row index of a message in a copy of the In or Out rows; -1 when the last read did not bring it.
+int RowOf(const QString &sHistID, int nTotal, const QList<QStringList> &vRows,
+          const TUnidimensionalOfflineMessageDBInfoArray &vFlags)
+{
+    for (int r = 0; r < nTotal && r < vRows.size() && r < vFlags.size(); ++r)
+        if (vFlags.at(r).bUsedByDB && vRows.at(r).value(MessageRow::hist_cod).trimmed() == sHistID)
+            return r;
+    return -1;
+}
+
+} // namespace
+
+int TValidateOfflineMessage::FindFree_OfflineMessageViewDynamic()
+{
+    const auto &vSlots = MyAppControl.MyOfflineMessageInfo.MyOfflineMessageViewDynamic;
+    for (int nSlot = 0; nSlot < static_cast<int>(vSlots.size()); ++nSlot) {
+        if (vSlots[nSlot].bUsed)
+            continue;
+        WriteLog(sClass + QStringLiteral("FindFree_OfflineMessageViewDynamic"), LOG_TYPE_VALIDATE, LOG_LEVEL_INTENSIVE,
+                 QStringLiteral("We found position ") + QString::number(nSlot) + QStringLiteral(" is free."));
+        return nSlot;
+    }
+    return -1;
+}
+
+bool TValidateOfflineMessage::OfflineMessageViewAtMessagesList(TOfflineMessage_Action_OPT tAction,
+                                                               TOfflineMessage_ChannelType_OPT tChannelType,
+                                                               int nSelectedMessagePos,
+                                                               TOfflineMessage_List_OPT tSelectedMessageList,
+                                                               const QString &sDest1)
+{
+    const QString sMethod = QStringLiteral("OfflineMessageViewAtMessagesList");
+    return guarded<bool>(sClass + sMethod, LOG_TYPE_VALIDATE, duringProcess(sMethod), false, [&] {
+        TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+        OfflineMessageViewHost *host = CurrentOfflineMessageViewHost();
+        const int nSlot = FindFree_OfflineMessageViewDynamic();
+        if (nSlot < 0) {
+            Warn(sMethod, MSG_8001);
+            ShowLists();
+            return true;
+        }
+        QStringList vRow;
+        QList<QStringList> vAttachments;
+        if (tAction != OFFLINEMESSAGE_ACTION_NEW) {
+            int nTotal = 0;
+            QList<QStringList> vRows;
+            TUnidimensionalOfflineMessageDBInfoArray vFlags;
+            const bool bCopied = tSelectedMessageList == OFFLINEMESSAGE_LIST_IN
+                                     ? SetLocalOfflineMessageInVariables(nTotal, vRows, vFlags)
+                                 : tSelectedMessageList == OFFLINEMESSAGE_LIST_OUT
+                                     ? SetLocalOfflineMessageOutVariables(nTotal, vRows, vFlags)
+                                     : SetLocalOfflineMessageSearchVariables(nTotal, vRows);
+            if (!bCopied || nSelectedMessagePos < 0 || nSelectedMessagePos >= nTotal ||
+                nSelectedMessagePos >= vRows.size()) {
+                ShowLists();
+                return true;
+            }
+            vRow = vRows.at(nSelectedMessagePos);
+            const QString sCtrlID = vRow.value(MessageRow::ctrl_cod).trimmed();
+            const QString sHistID = vRow.value(MessageRow::hist_cod).trimmed();
+            for (int n = 0; n < static_cast<int>(info.MyOfflineMessageViewDynamic.size()); ++n) {
+                const TOfflineMessageViewSlot &open = info.MyOfflineMessageViewDynamic[n];
+                if (!open.bUsed || open.sCtrlID != sCtrlID || open.sHistID != sHistID)
+                    continue;
+                if (open.tAction != tAction)
+                    Warn(sMethod, tAction == OFFLINEMESSAGE_ACTION_REPLY ? MSG_8012_FORWARDING : MSG_8012_REPLYING);
+                if (host)
+                    host->ShowTab(n);
+                return true;
+            }
+            info.MyOfflineMessageViewDynamic[nSlot].sCtrlID = sCtrlID;
+            info.MyOfflineMessageViewDynamic[nSlot].sHistID = sHistID;
+            // A forward carries the files of the message the preview shows, and only those.
+            if (tAction == OFFLINEMESSAGE_ACTION_FORWARD && SelectedHistID() == sHistID)
+                vAttachments = info.MyOfflineMessageListAttachment.vAttachments;
+        }
+        TOfflineMessageViewSlot &slot = info.MyOfflineMessageViewDynamic[nSlot];
+        if (tAction == OFFLINEMESSAGE_ACTION_NEW) {
+            slot.sCtrlID = QStringLiteral("-1");
+            slot.sHistID = QStringLiteral("-1");
+        }
+        slot.bUsed = true;
+        slot.bModified = true;
+        slot.tAction = tAction;
+        slot.tChannelType = tChannelType;
+        slot.tSelectedMessageList = tAction == OFFLINEMESSAGE_ACTION_NEW ? OFFLINEMESSAGE_LIST_NONE : tSelectedMessageList;
+        const TOfflineMessageViewPrefill fill = ViewPrefill(tAction, sDest1, vRow, vAttachments, nLanguage);
+        HoldMessage(nSlot, true);
+        if (!host || !host->BuildTab(nSlot, fill)) {
+            // A tab that could not be built holds no slot and no row.
+            CancelMessage(nSlot);
+            return true;
+        }
+        host->ShowTab(nSlot);
+        return true;
+    });
+}
+
+void TValidateOfflineMessage::HoldMessage(int nSlot, bool bHeld)
+{
+    const TOfflineMessageViewSlot &slot = MyAppControl.MyOfflineMessageInfo.MyOfflineMessageViewDynamic.at(nSlot);
+    if (slot.tAction == OFFLINEMESSAGE_ACTION_NEW)
+        return;
+    // Search rows are never held; the list the tab came from holds its own message, found by its id.
+    int nTotal = 0;
+    QList<QStringList> vRows;
+    TUnidimensionalOfflineMessageDBInfoArray vFlags;
+    if (slot.tSelectedMessageList == OFFLINEMESSAGE_LIST_IN && SetLocalOfflineMessageInVariables(nTotal, vRows, vFlags)) {
+        const int nRow = RowOf(slot.sHistID, nTotal, vRows, vFlags);
+        if (nRow >= 0)
+            SetUsedByOpenedTabOfflineMessageInVariable(nRow, bHeld);
+    } else if (slot.tSelectedMessageList == OFFLINEMESSAGE_LIST_OUT &&
+               SetLocalOfflineMessageOutVariables(nTotal, vRows, vFlags)) {
+        const int nRow = RowOf(slot.sHistID, nTotal, vRows, vFlags);
+        if (nRow >= 0)
+            SetUsedByOpenedTabOfflineMessageOutVariable(nRow, bHeld);
+    }
+}
+
+bool TValidateOfflineMessage::CancelMessage(int nArrayPosToUse)
+{
+    const QString sMethod = QStringLiteral("CancelMessage");
+    return guarded<bool>(sClass + sMethod, LOG_TYPE_VALIDATE, duringProcess(sMethod), false, [&] {
+        auto &vSlots = MyAppControl.MyOfflineMessageInfo.MyOfflineMessageViewDynamic;
+        if (nArrayPosToUse < 0 || nArrayPosToUse >= static_cast<int>(vSlots.size()))
+            return false;
+        HoldMessage(nArrayPosToUse, false);
+        vSlots[nArrayPosToUse] = TOfflineMessageViewSlot{};
+        if (OfflineMessageViewHost *host = CurrentOfflineMessageViewHost())
+            host->FreeTab(nArrayPosToUse);
+        return true;
+    });
+}
+
+bool TValidateOfflineMessage::CancelMessageAsked(int nArrayPosToUse)
+{
+    const auto &vSlots = MyAppControl.MyOfflineMessageInfo.MyOfflineMessageViewDynamic;
+    if (nArrayPosToUse >= 0 && nArrayPosToUse < static_cast<int>(vSlots.size()) && vSlots[nArrayPosToUse].bUsed) {
+        if (vSlots[nArrayPosToUse].bModified) {
+            const QString sText = TextIn(MSG_8002, nLanguage);
+            WriteLog(QStringLiteral("TfrmPrincipal.imgOfflineMessageViewCancelClick"), LOG_TYPE_APP, LOG_LEVEL_INTENSIVE,
+                     sText);
+            if (ShowAppMessage(MSG_KIND_QUESTION_YESNO, sText) != 6)
+                return false;
+        }
+        CancelMessage(nArrayPosToUse);
+    }
+    ShowLists();
+    return true;
+}
+
+bool TValidateOfflineMessage::CreateNewMailMessage(const QString &sDest)
+{
+    return OfflineMessageViewAtMessagesList(OFFLINEMESSAGE_ACTION_NEW, OFFLINEMESSAGE_TYPE_MAIL, -1,
+                                            OFFLINEMESSAGE_LIST_IN, sDest);
+}
+
+bool TValidateOfflineMessage::ReplyOrForwardSelected(TOfflineMessage_Action_OPT tAction, bool bDeleted)
+{
+    if (bDeleted) {
+        Warn(QStringLiteral("OfflineMessageViewAtMessagesList"), MSG_8039);
+        TValidate::ShowTrayIconMessage(MSG_TRAYINFO, TextIn(DELETED_HINT, nLanguage), 5);
+        return false;
+    }
+    const TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+    const TOfflineMessage_List_OPT tList = info.tSelectedMessageList;
+    const int nPos = tList == OFFLINEMESSAGE_LIST_IN    ? info.nSelectedMessageInPos
+                     : tList == OFFLINEMESSAGE_LIST_OUT ? info.nSelectedMessageOutPos
+                     : tList == OFFLINEMESSAGE_LIST_SEARCH ? info.nSelectedMessageSearchPos
+                                                           : -1;
+    return OfflineMessageViewAtMessagesList(tAction, OFFLINEMESSAGE_TYPE_MAIL, nPos, tList, QString());
+}

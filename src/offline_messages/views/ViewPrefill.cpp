@@ -1,0 +1,96 @@
+#include "offline_messages/views/ViewPrefill.h"
+
+#include "core/records/ConfigLists.h"
+#include "core/util/Util.h"
+#include "offline_messages/lists/ListBuild.h"
+#include "offline_messages/lists/MessageRow.h"
+#include "offline_messages/views/ViewTexts.h"
+
+namespace {
+
+QString Divider(const QStringList &vRow)
+{
+    return TUtil::StrToBoolEx(vRow.value(MessageRow::mail_divisor_act)) ? vRow.value(MessageRow::mail_divisor_txt)
+                                                                        : QString();
+}
+
+// Three empty lines, the queue's divider between two "---" lines, and the text answered.
+QString QuotedBody(const QStringList &vRow)
+{
+    const QString sBreak = QStringLiteral("\r\n");
+    return sBreak + sBreak + sBreak + QStringLiteral("---") + sBreak + Divider(vRow) + sBreak + QStringLiteral("---") +
+           sBreak + sBreak + DecodedText(vRow.value(MessageRow::mensagem));
+}
+
+// The agent's offline-message queues: [column][row], code then description.
+QStringList QueueChoices(bool bAll, const QString &sQueueID)
+{
+    const TBidimensionalStringArray &vFila = MyFilaMensageriaReceptivo.vFila;
+    QStringList vChoices;
+    for (int r = 0; r < MyFilaMensageriaReceptivo.nTotalFila && vFila.size() > 1 && r < vFila.at(1).size(); ++r)
+        if (bAll || vFila.at(0).value(r).trimmed() == sQueueID)
+            vChoices.append(vFila.at(1).at(r));
+    return vChoices;
+}
+
+// The agent's messaging accounts: [row][column], the sender's description in 4, the account in 6.
+QStringList AccountChoices(bool bAll, const QString &sAccountID)
+{
+    QStringList vChoices;
+    for (int r = 0; r < MyMensageriaConf.nTotalMensageria && r < MyMensageriaConf.vMensageria.size(); ++r) {
+        const QStringList &vAccount = MyMensageriaConf.vMensageria.at(r);
+        if (bAll || vAccount.value(6).trimmed() == sAccountID)
+            vChoices.append(vAccount.value(4));
+    }
+    return vChoices;
+}
+
+} // namespace
+
+TOfflineMessageViewPrefill ViewPrefill(TOfflineMessage_Action_OPT tAction, const QString &sDest, const QStringList &vRow,
+                                       const QList<QStringList> &vAttachments, int nLanguageIndex)
+{
+    using namespace untOfflineMessageViewTexts;
+    TOfflineMessageViewPrefill fill;
+    fill.sAttachments = TextIn(VIEW_NONE, nLanguageIndex);
+    if (tAction == OFFLINEMESSAGE_ACTION_NEW) {
+        fill.sTitle = TextIn(VIEW_TITLE_NEW, nLanguageIndex);
+        fill.sTo = sDest;
+        fill.vQueues = QueueChoices(true, QString());
+        fill.vAccounts = AccountChoices(true, QString());
+        return fill;
+    }
+    const bool bReply = tAction == OFFLINEMESSAGE_ACTION_REPLY;
+    fill.sTitle = TextIn(bReply ? VIEW_TITLE_REPLY : VIEW_TITLE_FORWARD, nLanguageIndex);
+    fill.sTo = bReply ? vRow.value(MessageRow::email) : QString();
+    fill.bToReadOnly = bReply;
+    // Header lines cannot carry a line break, whatever the stored subject holds.
+    QString sSubject = DecodedText(vRow.value(MessageRow::assunto));
+    for (QChar &ch : sSubject)
+        if (ch == u'\r' || ch == u'\n' || ch == QChar(0))
+            ch = u' ';
+    fill.sSubject = (bReply ? QStringLiteral("Re: ") : QStringLiteral("Fwd: ")) + sSubject;
+    fill.bSubjectReadOnly = true;
+    fill.sBody = QuotedBody(vRow);
+    fill.sQueueID = vRow.value(MessageRow::fila_cod).trimmed();
+    fill.sAccountID = vRow.value(MessageRow::mensageria_cod).trimmed();
+    fill.vQueues = QueueChoices(false, fill.sQueueID).mid(0, 1);
+    fill.vAccounts = AccountChoices(false, fill.sAccountID).mid(0, 1);
+    fill.bFixed = true;
+    if (!bReply) {
+        for (const QStringList &vFile : vAttachments) {
+            bool bOk = false;
+            const qint64 nFileCod = vFile.value(0).trimmed().toLongLong(&bOk);
+            if (bOk)
+                fill.vForwarded.append({nFileCod, vFile.value(1)});
+        }
+        if (!fill.vForwarded.isEmpty())
+            fill.sAttachments = QString::number(fill.vForwarded.size());
+    }
+    return fill;
+}
+
+QString ForwardedCell(const TOfflineMessageForwardedFile &file)
+{
+    return file.sName + QStringLiteral(" (Fwd_id_") + QString::number(file.nFileCod) + QLatin1Char(')');
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+// Texts of the offline-message view tabs in Portuguese of Brazil, English and Spanish.
+
+#include "core/records/TextTriple.h"
+
+namespace untOfflineMessageViewTexts {
+
+inline constexpr TTextTriple MSG_8001{{u"8001 - Não existem mais janelas livres, feche as janelas que não estão em uso e tente novamente.",
+                                       u"8001 - No window is free; close the windows not in use and try again.",
+                                       u"8001 - No existen más ventanas libres, cierre las ventanas que no están en uso e intente nuevamente."}};
+inline constexpr TTextTriple MSG_8002{{u"8002 - Deseja cancelar as alterações na Mensagem?",
+                                       u"8002 - Discard the changes to the message?",
+                                       u"8002 - ¿Desea cancelar las alteraciones en el Mensaje?"}};
+inline constexpr TTextTriple MSG_8012_FORWARDING{{u"8012 - Já existe uma janela encaminhando esta mensagem, feche as janelas que não estão em uso e tente novamente.",
+                                                  u"8012 - A window is already forwarding this message; close the windows not in use and try again.",
+                                                  u"8012 - Ya existe una ventana reenviando este mensaje, cierre las ventanas que no están en uso e intente nuevamente."}};
+inline constexpr TTextTriple MSG_8012_REPLYING{{u"8012 - Já existe uma janela respondendo esta mensagem, feche as janelas que não estão em uso e tente novamente.",
+                                                u"8012 - A window is already replying to this message; close the windows not in use and try again.",
+                                                u"8012 - Ya existe una ventana respondiendo este mensaje, cierre las ventanas que no están en uso e intente nuevamente."}};
+inline constexpr TTextTriple MSG_8039{{u"8039 - Não é possível executar esta ação em uma mensagem excluída!",
+                                       u"8039 - This cannot be done to a deleted message!",
+                                       u"8039 - ¡No es posible ejecutar esta acción en un mensaje excluido!"}};
+inline constexpr TTextTriple DELETED_HINT{{u"Para executar ações em uma Mensagem excluída utilize a Timeline!",
+                                           u"To act on a deleted message use the Timeline!",
+                                           u"¡Para ejecutar acciones en un Mensaje excluido utilice la Timeline!"}};
+
+inline constexpr TTextTriple VIEW_TITLE_NEW{{u"CRIAR MENSAGEM", u"NEW MESSAGE", u"CREAR MENSAJE"}};
+inline constexpr TTextTriple VIEW_TITLE_REPLY{{u"RESPONDER MENSAGEM", u"REPLY TO MESSAGE", u"RESPONDER MENSAJE"}};
+inline constexpr TTextTriple VIEW_TITLE_FORWARD{{u"ENCAMINHAR MENSAGEM", u"FORWARD MESSAGE", u"REENVIAR MENSAJE"}};
+inline constexpr TTextTriple VIEW_NONE{{u"Nenhum", u"None", u"Ninguno"}};
+inline constexpr TTextTriple VIEW_QUEUE{{u"Fila", u"Queue", u"Cola"}};
+inline constexpr TTextTriple VIEW_FROM{{u"De", u"From", u"De"}};
+inline constexpr TTextTriple VIEW_TO{{u"Para", u"To", u"Para"}};
+inline constexpr TTextTriple VIEW_CC{{u"Cc", u"Cc", u"Cc"}};
+inline constexpr TTextTriple VIEW_BCC{{u"Cco", u"Bcc", u"Cco"}};
+inline constexpr TTextTriple VIEW_SUBJECT{{u"Assunto", u"Subject", u"Asunto"}};
+inline constexpr TTextTriple VIEW_ATTACHMENTS{{u"Anexos", u"Attachments", u"Adjuntos"}};
+inline constexpr TTextTriple VIEW_MESSAGE{{u"Mensagem", u"Message", u"Mensaje"}};
+inline constexpr TTextTriple VIEW_FILE{{u"Arquivo", u"File", u"Archivo"}};
+inline constexpr TTextTriple VIEW_REMOVE{{u"Remover", u"Remove", u"Remover"}};
+inline constexpr TTextTriple HINT_SEND{{u"Enviar Mensagem", u"Send Message", u"Enviar Mensaje"}};
+inline constexpr TTextTriple HINT_CANCEL{{u"Cancelar Mensagem", u"Cancel Message", u"Cancelar Mensaje"}};
+inline constexpr TTextTriple HINT_ATTACH{{u"Anexar Arquivo", u"Attach File", u"Adjuntar Archivo"}};
+inline constexpr TTextTriple HINT_BACK{{u"Voltar para lista de Mensagens", u"Back to the message list",
+                                        u"Volver a la lista de Mensajes"}};
+inline constexpr TTextTriple HINT_TAB{{u"Visualizar Mensagens", u"View Messages", u"Visualizar Mensajes"}};
+inline constexpr TTextTriple HINT_REPLY{{u"Responder", u"Reply", u"Responder"}};
+inline constexpr TTextTriple HINT_FORWARD{{u"Encaminhar", u"Forward", u"Reenviar"}};
+inline constexpr TTextTriple NEW_EMAIL{{u"Nova Mensagem de E-Mail", u"New E-Mail Message", u"Nuevo Mensaje de E-Mail"}};
+
+} // namespace untOfflineMessageViewTexts

@@ -1,0 +1,263 @@
+// The message view tabs: what a new, reply or forward tab shows, the ten
+// slots, a message held by its tab and released when the tab closes.
+
+#include "core/records/Variables.h"
+#include "core/util/Util.h"
+#include "offline_messages/lists/MessageRow.h"
+#include "offline_messages/state/ValidateOfflineMessage.h"
+#include "offline_messages/tab/MessageViewTab.h"
+#include "offline_messages/tab/OfflineMessageTab.h"
+#include "offline_messages/views/ViewPrefill.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace MessageRow;
+
+QStringList Row(const QString &sHistID, const QString &sSubject)
+{
+    QStringList vRow(nColumns);
+    vRow[ctrl_cod] = QStringLiteral("77");
+    vRow[hist_cod] = sHistID;
+    vRow[canal] = QStringLiteral("1");
+    vRow[email] = QStringLiteral("cliente@cliente.example");
+    vRow[assunto] = TUtil::EncodeBase64(sSubject);
+    vRow[mensagem] = TUtil::EncodeBase64(QStringLiteral("Olá,\nsegue o pedido."));
+    vRow[mail_divisor_act] = QStringLiteral("Y");
+    vRow[mail_divisor_txt] = QStringLiteral("Responda acima desta linha");
+    vRow[fila_cod] = QStringLiteral("2");
+    vRow[mensageria_cod] = QStringLiteral("1");
+    return vRow;
+}
+
+TEST(ViewPrefill, EachActionFillsItsFields)
+{
+    const QStringList vRow = Row(QStringLiteral("500"), QStringLiteral("Orçamento\r\nBcc: x@y.z"));
+    const QList<QStringList> vFiles = {{QStringLiteral("31"), QStringLiteral("a.pdf"), QStringLiteral("application/pdf")},
+                                       {QStringLiteral("x"), QStringLiteral("broken"), QString()},
+                                       {QStringLiteral("32"), QStringLiteral("b.png"), QStringLiteral("image/png")}};
+    const QString sQuoted = QStringLiteral("\r\n\r\n\r\n---\r\nResponda acima desta linha\r\n---\r\n\r\nOlá,\nsegue o pedido.");
+
+    const TOfflineMessageViewPrefill created =
+        ViewPrefill(OFFLINEMESSAGE_ACTION_NEW, QStringLiteral("novo@cliente.example"), vRow, vFiles, 0);
+    EXPECT_EQ(created.sTitle, QStringLiteral("CRIAR MENSAGEM"));
+    EXPECT_EQ(created.sTo, QStringLiteral("novo@cliente.example"));
+    EXPECT_FALSE(created.bToReadOnly);
+    EXPECT_TRUE(created.sSubject.isEmpty());
+    EXPECT_TRUE(created.sBody.isEmpty());
+    EXPECT_EQ(created.sAttachments, QStringLiteral("Nenhum"));
+    EXPECT_TRUE(created.vForwarded.isEmpty());
+
+    const TOfflineMessageViewPrefill reply = ViewPrefill(OFFLINEMESSAGE_ACTION_REPLY, QString(), vRow, vFiles, 0);
+    EXPECT_EQ(reply.sTitle, QStringLiteral("RESPONDER MENSAGEM"));
+    EXPECT_EQ(reply.sTo, QStringLiteral("cliente@cliente.example"));
+    EXPECT_TRUE(reply.bToReadOnly);
+    // A subject's line break cannot start a header line of its own.
+    EXPECT_EQ(reply.sSubject, QStringLiteral("Re: Orçamento  Bcc: x@y.z"));
+    EXPECT_TRUE(reply.bSubjectReadOnly);
+    EXPECT_EQ(reply.sBody, sQuoted);
+    EXPECT_EQ(reply.sAttachments, QStringLiteral("Nenhum"));
+    EXPECT_TRUE(reply.vForwarded.isEmpty()) << "a reply carries no files";
+    EXPECT_TRUE(reply.bFixed);
+
+    const TOfflineMessageViewPrefill forward = ViewPrefill(OFFLINEMESSAGE_ACTION_FORWARD, QString(), vRow, vFiles, 1);
+    EXPECT_EQ(forward.sTitle, QStringLiteral("FORWARD MESSAGE"));
+    EXPECT_TRUE(forward.sTo.isEmpty());
+    EXPECT_FALSE(forward.bToReadOnly);
+    EXPECT_TRUE(forward.sSubject.startsWith(QStringLiteral("Fwd: Orçamento")));
+    ASSERT_EQ(forward.vForwarded.size(), 2) << "a file without a numeric id is not forwarded";
+    EXPECT_EQ(forward.vForwarded.at(1).nFileCod, 32);
+    EXPECT_EQ(forward.sAttachments, QStringLiteral("2"));
+    EXPECT_EQ(ForwardedCell(forward.vForwarded.at(0)), QStringLiteral("a.pdf (Fwd_id_31)"));
+
+    // Without a divider the two lines still frame an empty one; a subject that is not Base64 shows as stored.
+    QStringList vPlain = vRow;
+    vPlain[mail_divisor_act] = QStringLiteral("N");
+    vPlain[assunto] = QStringLiteral("não é base64!");
+    const TOfflineMessageViewPrefill plain = ViewPrefill(OFFLINEMESSAGE_ACTION_REPLY, QString(), vPlain, {}, 2);
+    EXPECT_TRUE(plain.sBody.startsWith(QStringLiteral("\r\n\r\n\r\n---\r\n\r\n---\r\n\r\n")));
+    EXPECT_EQ(plain.sSubject, QStringLiteral("Re: não é base64!"));
+}
+
+// The reply and forward tabs of the In list, on the real tab.
+class ViewTabsTest : public ::testing::TestWithParam<int>
+{
+protected:
+    void SetUp() override
+    {
+        nLanguage = GetParam();
+        MyAppControl.MyOfflineMessageInfo = TOfflineMessageInfo{};
+        ValidateOfflineMessage = new TValidateOfflineMessage();
+        ValidateOfflineMessage->StartOfTheDay();
+        page.resize(1024, 708);
+        tab = new OfflineMessageTab(page);
+        SetCurrentOfflineMessageListView(tab);
+        SetCurrentOfflineMessageViewHost(tab);
+        page.show();
+        TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+        for (int i = 0; i < 3; ++i) {
+            info.vMessagesListIn[i] = Row(QString::number(600 + i), QStringLiteral("Pedido %1").arg(i));
+            info.MyOfflineMessageInDBInfo[i].bUsedByDB = true;
+        }
+        info.nTotalMessagesListIn = 3;
+        info.tSelectedMessageList = OFFLINEMESSAGE_LIST_IN;
+    }
+
+    void TearDown() override
+    {
+        SetCurrentOfflineMessageListView(nullptr);
+        SetCurrentOfflineMessageViewHost(nullptr);
+        delete std::exchange(ValidateOfflineMessage, nullptr);
+        nLanguage = 0;
+    }
+
+    static bool Open(TOfflineMessage_Action_OPT tAction, int nRow)
+    {
+        return ValidateOfflineMessage->OfflineMessageViewAtMessagesList(tAction, OFFLINEMESSAGE_TYPE_MAIL, nRow,
+                                                                         OFFLINEMESSAGE_LIST_IN, QString());
+    }
+
+    static int UsedSlots()
+    {
+        int nUsed = 0;
+        for (const TOfflineMessageViewSlot &slot : MyAppControl.MyOfflineMessageInfo.MyOfflineMessageViewDynamic)
+            nUsed += slot.bUsed ? 1 : 0;
+        return nUsed;
+    }
+
+    static bool Held(int nRow) { return MyAppControl.MyOfflineMessageInfo.MyOfflineMessageInDBInfo.at(nRow).bUsedByOpenedTab; }
+
+    QWidget page;
+    OfflineMessageTab *tab = nullptr;
+};
+
+TEST_P(ViewTabsTest, AReplyTabHoldsItsMessageUntilItCloses)
+{
+    ASSERT_TRUE(Open(OFFLINEMESSAGE_ACTION_REPLY, 1));
+    const TOfflineMessageViewSlot &slot = MyAppControl.MyOfflineMessageInfo.MyOfflineMessageViewDynamic[0];
+    EXPECT_TRUE(slot.bUsed);
+    EXPECT_EQ(slot.sHistID, QStringLiteral("601"));
+    EXPECT_EQ(slot.tAction, OFFLINEMESSAGE_ACTION_REPLY);
+    EXPECT_TRUE(Held(1));
+    EXPECT_FALSE(Held(0));
+    MessageViewTab *shown = tab->ShownViewTab();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Slot(), 0);
+    auto *subject = shown->findChild<QLineEdit *>(QStringLiteral("txtOfflineMessageViewSubjectValue"));
+    ASSERT_NE(subject, nullptr);
+    EXPECT_EQ(subject->text(), QStringLiteral("Re: Pedido 1"));
+    EXPECT_TRUE(subject->isReadOnly());
+    EXPECT_NE(page.findChild<QWidget *>(QStringLiteral("imgOfflineMessageTabControl1")), nullptr);
+    QCoreApplication::processEvents();
+    const char *const sLanguages[] = {"BR", "US", "ES"};
+    EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))
+                                     .filePath(QStringLiteral("OfflineMessageReply%1.png").arg(sLanguages[GetParam()]))));
+
+    // The same reply again shows the open tab; a forward of it is refused and shows it too.
+    ASSERT_TRUE(Open(OFFLINEMESSAGE_ACTION_REPLY, 1));
+    ASSERT_TRUE(Open(OFFLINEMESSAGE_ACTION_FORWARD, 1));
+    EXPECT_EQ(UsedSlots(), 1);
+    EXPECT_EQ(tab->ShownViewTab(), shown);
+
+    // A read that moved the message to another row: the tab still releases it, by its id.
+    TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+    std::swap(info.vMessagesListIn[1], info.vMessagesListIn[2]);
+    std::swap(info.MyOfflineMessageInDBInfo[1], info.MyOfflineMessageInDBInfo[2]);
+    ASSERT_TRUE(ValidateOfflineMessage->CancelMessage(0));
+    EXPECT_FALSE(Held(1));
+    EXPECT_FALSE(Held(2));
+    EXPECT_FALSE(slot.bUsed);
+    EXPECT_EQ(slot.sHistID, QStringLiteral("-99"));
+    tab->ShowLists();
+    EXPECT_EQ(tab->ShownViewTab(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(page.findChild<QWidget *>(QStringLiteral("imgOfflineMessageTabControl1")), nullptr);
+}
+
+TEST_P(ViewTabsTest, TenTabsAtMostAndTheStripSwitchesBetweenThem)
+{
+    for (int n = 0; n < 10; ++n)
+        ASSERT_TRUE(ValidateOfflineMessage->CreateNewMailMessage(QStringLiteral("a%1@b.example").arg(n)));
+    EXPECT_EQ(UsedSlots(), 10);
+    EXPECT_EQ(tab->ShownViewTab()->Slot(), 9);
+    // The eleventh finds no slot: the lists are shown and nothing else changes.
+    ASSERT_TRUE(Open(OFFLINEMESSAGE_ACTION_REPLY, 0));
+    EXPECT_EQ(UsedSlots(), 10);
+    EXPECT_EQ(tab->ShownViewTab(), nullptr);
+    EXPECT_FALSE(Held(0));
+
+    tab->imgOfflineMessageListTabControlClick(3);
+    ASSERT_NE(tab->ShownViewTab(), nullptr);
+    EXPECT_EQ(tab->ShownViewTab()->Slot(), 3);
+    EXPECT_EQ(tab->ShownViewTab()->findChild<QLineEdit *>(QStringLiteral("txtOfflineMessageViewDest1Value"))->text(),
+              QStringLiteral("a3@b.example"));
+    ASSERT_TRUE(ValidateOfflineMessage->CancelMessage(3));
+    EXPECT_EQ(ValidateOfflineMessage->FindFree_OfflineMessageViewDynamic(), 3);
+    tab->ShowLists();
+    tab->imgOfflineMessageListTabControlClick(3);
+    EXPECT_EQ(tab->ShownViewTab(), nullptr) << "a closed slot has no tab to show";
+}
+
+TEST_P(ViewTabsTest, AForwardTakesOnlyTheFilesOfItsOwnMessage)
+{
+    TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+    // The preview shows message 600 with its two files; a forward of another message takes none of them.
+    info.nSelectedMessageInPos = 0;
+    info.sSelectedMessageInHistID = QStringLiteral("600");
+    info.MyOfflineMessageListAttachment.vAttachments = {{QStringLiteral("41"), QStringLiteral("x.pdf"), QString()},
+                                                        {QStringLiteral("42"), QStringLiteral("y.pdf"), QString()}};
+    ASSERT_TRUE(Open(OFFLINEMESSAGE_ACTION_FORWARD, 2));
+    auto *files = tab->ShownViewTab()->findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageViewAttachments"));
+    ASSERT_NE(files, nullptr);
+    EXPECT_EQ(files->rowCount(), 0);
+    ASSERT_TRUE(Open(OFFLINEMESSAGE_ACTION_FORWARD, 0));
+    files = tab->ShownViewTab()->findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageViewAttachments"));
+    ASSERT_EQ(files->rowCount(), 2);
+    EXPECT_EQ(files->item(1, 1)->text(), QStringLiteral("y.pdf (Fwd_id_42)"));
+    EXPECT_EQ(tab->ShownViewTab()->Forwarded().at(1).nFileCod, 42);
+}
+
+TEST_P(ViewTabsTest, ADeletedMessageOpensNoTab)
+{
+    MyAppControl.MyOfflineMessageInfo.nSelectedMessageInPos = 1;
+    EXPECT_FALSE(ValidateOfflineMessage->ReplyOrForwardSelected(OFFLINEMESSAGE_ACTION_REPLY, true));
+    EXPECT_EQ(UsedSlots(), 0);
+    EXPECT_FALSE(Held(1));
+    EXPECT_TRUE(ValidateOfflineMessage->ReplyOrForwardSelected(OFFLINEMESSAGE_ACTION_REPLY, false));
+    EXPECT_EQ(UsedSlots(), 1);
+    EXPECT_TRUE(Held(1));
+}
+
+// A host that cannot build a tab.
+class RefusingHost : public OfflineMessageViewHost
+{
+public:
+    bool BuildTab(int, const TOfflineMessageViewPrefill &) override { return false; }
+    void ShowTab(int) override { ++nShown; }
+    void ShowLists() override {}
+    void FreeTab(int) override { ++nFreed; }
+    int nShown = 0;
+    int nFreed = 0;
+};
+
+TEST_P(ViewTabsTest, ATabThatCannotBeBuiltHoldsNothing)
+{
+    RefusingHost host;
+    SetCurrentOfflineMessageViewHost(&host);
+    ASSERT_TRUE(Open(OFFLINEMESSAGE_ACTION_REPLY, 1));
+    EXPECT_EQ(UsedSlots(), 0);
+    EXPECT_FALSE(Held(1));
+    EXPECT_EQ(host.nShown, 0);
+    EXPECT_EQ(host.nFreed, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ViewTabsTest, ::testing::Values(0, 1, 2));
+
+} // namespace
