@@ -1,8 +1,10 @@
 #include "app/TelephonyTabWiring.h"
 
 #include "core/util/ClickToCall.h"
+#include "login/agentday/ModuleHooks.h"
 #include "platform/ui/PageControl.h"
 #include "telephony/tab/LeadChooser.h"
+#include "telephony/tab/TelephonyCallPanels.h"
 #include "telephony/tab/TelephonyClickToCall.h"
 #include "telephony/tab/TelephonyTab.h"
 #include "telephony/tab/TelephonyWindowHooks.h"
@@ -39,4 +41,14 @@ void WireTelephonyTab(TfrmPrincipal &window)
         };
         return DialClickToCall(*tab->CallPanels(), openTelephony, sNumber);
     });
+    TModuleHooks hooks = CurrentModuleHooks();
+    hooks.ShowTelephonyNumber = [tab](const QString &sNumber) {
+        if (tab)
+            tab->CallPanels()->ShowNumber(sNumber);
+    };
+    hooks.DialForRecord = [tab](const QString &sNumber, TMainModuleType_OPT tModule, const QString &sModuleGenericID,
+                                const TCustomerInfoParams &customer) {
+        return tab && DialForRecord(*tab->CallPanels(), sNumber, tModule, sModuleGenericID, customer);
+    };
+    SetModuleHooks(std::move(hooks));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/records/CallSeams.h"
+
 #include <QString>
 
 #include <functional>
@@ -14,3 +16,9 @@ class TelephonyCallPanels;
 // a failed dial reports itself.
 bool DialClickToCall(TelephonyCallPanels &panels, const std::function<void()> &openTelephony,
                      const QString &sNumber);
+
+// A CRM record's dial (a contact's phone icon): the number dialled as the
+// record's call on the route shown, and once placed the call's customer set.
+// False when the dial was refused.
+bool DialForRecord(TelephonyCallPanels &panels, const QString &sNumber, TMainModuleType_OPT tModule,
+                   const QString &sModuleGenericID, const TCustomerInfoParams &customer);
