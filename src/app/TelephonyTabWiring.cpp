@@ -2,8 +2,10 @@
 
 #include "core/util/ClickToCall.h"
 #include "core/util/ListDial.h"
+#include "login/agentday/ModuleHooks.h"
 #include "platform/ui/PageControl.h"
 #include "telephony/tab/LeadChooser.h"
+#include "telephony/tab/TelephonyCallPanels.h"
 #include "telephony/tab/TelephonyClickToCall.h"
 #include "telephony/tab/TelephonyTab.h"
 #include "telephony/tab/TelephonyWindowHooks.h"
@@ -41,4 +43,14 @@ void WireTelephonyTab(TfrmPrincipal &window)
     ListDial::SetDial([tab, openTelephony](const QString &sNumber, TMainModuleType_OPT tModule, bool bDial) {
         return tab && DialFromList(*tab->CallPanels(), openTelephony, sNumber, tModule, bDial);
     });
+    TModuleHooks hooks = CurrentModuleHooks();
+    hooks.ShowTelephonyNumber = [tab](const QString &sNumber) {
+        if (tab)
+            tab->CallPanels()->ShowNumber(sNumber);
+    };
+    hooks.DialForRecord = [tab](const QString &sNumber, TMainModuleType_OPT tModule, const QString &sModuleGenericID,
+                                const TCustomerInfoParams &customer) {
+        return tab && DialForRecord(*tab->CallPanels(), sNumber, tModule, sModuleGenericID, customer);
+    };
+    SetModuleHooks(std::move(hooks));
 }

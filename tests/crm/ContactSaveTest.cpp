@@ -1,4 +1,4 @@
-#include "ContactsTabFixture.h"
+#include "ContactEditFixture.h"
 #include "support/DevDatabaseFixture.h"
 
 #include "core/records/ConfigListsTelephony.h"
@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <stdexcept>
 
@@ -140,97 +141,8 @@ TEST(ContactEditStatementsTest, ANewContactsRowsAndEventGoOnTheIdItsOwnInsertGav
                  std::invalid_argument);
 }
 
-// The demo person opened into slot 0 of a contacts tab, edited and saved
-// against the test's copy of the development database.
-class ContactSaveTest : public DevDatabaseFixture
+class ContactSaveTest : public ContactEditFixture
 {
-protected:
-    void SetUp() override
-    {
-        DevDatabaseFixture::SetUp();
-        SetContactsLoginRow();
-        MyLoginConf.sAgenteCod = QStringLiteral("4901");
-        MyLoginConf.nEmpresaCod = 1;
-        MyLoginConf.nEquipeCod = 1;
-        for (const char *sColumn : {"apelido", "pf_local_nascimento", "pf_nacionalidade"})
-            stored[QString::fromLatin1(sColumn)] = QueryValue(
-                QStringLiteral("SELECT %1 FROM tovi_vcrm_cliente_conf WHERE id = 81001").arg(QString::fromLatin1(sColumn)));
-        ExecWithCleanup(QStringLiteral("SELECT 1"),
-                        QStringLiteral("UPDATE tovi_vcrm_cliente_conf SET apelido = '%1', pf_local_nascimento = '%2', "
-                                       "pf_nacionalidade = '%3' WHERE id = 81001")
-                            .arg(stored[QStringLiteral("apelido")], stored[QStringLiteral("pf_local_nascimento")],
-                                 stored[QStringLiteral("pf_nacionalidade")]));
-        ValidateCRM = new TValidateCRM();
-        page = std::make_unique<QWidget>();
-        page->resize(1024, 708);
-        tab = new ContactsTab(*page);
-        SetCurrentContactsTab(tab);
-        page->show();
-        tab->ShowViewPage();
-        ASSERT_TRUE(ValidateCRM->ContactsViewAtIndicationsList(QStringLiteral("81001"), 2, 1, true, false, true));
-        ASSERT_TRUE(MyAppControl.MyCRMInfo.MyContactsViewDynamic[0].bUsed);
-    }
-
-    void TearDown() override
-    {
-        StopBackgroundWork();
-        SetCurrentContactsTab(nullptr);
-        page.reset();
-        delete std::exchange(ValidateCRM, nullptr);
-        MyAppControl.MyCRMInfo = TCRMInfo{};
-        MyContactsModule = TContactsModule{};
-        DevDatabaseFixture::TearDown();
-    }
-
-    static TContactsViewDynamic &View()
-    {
-        return MyContactsViewControls[0];
-    }
-
-    static void Type(QLineEdit *edit, const QString &sText)
-    {
-        edit->setText(sText);
-        emit edit->textEdited(sText);
-    }
-
-    // Clicks save and waits for the database's answer: the view closed or enabled again.
-    static void Save(int nSlot = 0)
-    {
-        TContactsViewDynamic &c = MyContactsViewControls[static_cast<std::size_t>(nSlot)];
-        QPointer<QWidget> view = c.pnlContactsContactsViewControl;
-        if (c.memContactsContactsViewMainHistoryValue)
-            c.memContactsContactsViewMainHistoryValue->setPlainText(QStringLiteral("Ligou pedindo ajuste"));
-        c.imgActions[0]->setEnabled(true);
-        emit c.imgActions[0]->clicked();
-        QElapsedTimer timer;
-        timer.start();
-        while (view && !view->isEnabled() && timer.elapsed() < 20000)
-            QApplication::processEvents(QEventLoop::AllEvents, 50);
-        QApplication::processEvents();
-    }
-
-    static QString Value(const QString &sSQL)
-    {
-        return QueryValue(sSQL);
-    }
-
-    // How many tray notices began with the message code.
-    int Shown(const char *sCode) const
-    {
-        int n = 0;
-        for (const RecordingNotifier::Shown &shown : notifier->trayMessages)
-            n += shown.sText.trimmed().startsWith(QString::fromLatin1(sCode) + QStringLiteral(" - ")) ? 1 : 0;
-        return n;
-    }
-
-    static bool Open(int nSlot)
-    {
-        return MyAppControl.MyCRMInfo.MyContactsViewDynamic[static_cast<std::size_t>(nSlot)].bUsed;
-    }
-
-    QMap<QString, QString> stored;
-    std::unique_ptr<QWidget> page;
-    ContactsTab *tab = nullptr;
 };
 
 TEST_F(ContactSaveTest, TheSaveStoresTheAgentsChangesAndKeepsWhatOthersWroteMeanwhile)
@@ -521,6 +433,27 @@ TEST_F(ContactSaveTest, TheForwardGoesToTheFirstAgentOfTheChosenNameWhoTakesCont
                                    "xfer_atribuido_por) FROM tovi_vcrm_cliente_conf WHERE id = 81001")),
               QStringLiteral("4903|Y|4901"));
     MyXferGenericExtenConf = TXferExtenConf{};
+}
+
+TEST_F(ContactSaveTest, TheForwardPanelsButtonHoldsItsTextInEveryLanguage)
+{
+    auto *panel = tab->findChild<QWidget *>(QStringLiteral("pnlContactsContactsViewFWD"));
+    auto *button = tab->findChild<QPushButton *>(QStringLiteral("cmdContactsContactsViewFWD"));
+    ASSERT_TRUE(panel && button);
+    View().imgActions[2]->setEnabled(true);
+    for (int nLang = 0; nLang < 3; ++nLang) {
+        nLanguage = nLang;
+        tab->SetWindowLanguage();
+        emit View().imgActions[2]->clicked();
+        ASSERT_TRUE(panel->isVisible()) << nLang;
+        EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+        EXPECT_LE(button->geometry().right(), panel->width() - 15) << button->text().toStdString();
+        EXPECT_GE(button->x(), 15) << button->text().toStdString();
+        emit View().imgActions[2]->clicked();
+        EXPECT_FALSE(panel->isVisible());
+    }
+    nLanguage = LANGUAGE_BR;
+    tab->SetWindowLanguage();
 }
 
 TEST_F(ContactSaveTest, CancelAsksOnlyForAChangedViewAndANoKeepsIt)

@@ -4,13 +4,16 @@
 #include "core/records/Variables.h"
 #include "crm/ValidateCRM.h"
 #include "crm/contact_view/ContactViewHovers.h"
+#include "crm/contact_view/ContactViewInputRules.h"
 #include "crm/contact_view/ContactViewKeyFields.h"
 #include "crm/contact_view/ContactViewPointer.h"
 #include "crm/contact_view/ContactViewRecord.h"
+#include "crm/contact_view/ContactViewRowEdit.h"
 #include "crm/contact_view/ContactViewTexts.h"
 #include "crm/contact_view/ContactViewWidgets.h"
 #include "crm/contacts/ContactEditActions.h"
 #include "crm/contacts/ContactEvents.h"
+#include "crm/contacts/ContactQuickActions.h"
 #include "crm/contacts/ContactZipCodes.h"
 #include "crm/contacts/ContactsModuleRecord.h"
 #include "crm/contacts/ContactsTab.h"
@@ -59,17 +62,7 @@ void ValueChanged(const QObject *sender)
 {
     Handler("txtContactsContactsViewMainGenericValueChange", [&] {
         const int nTag = Tag(sender);
-        const int nSlot = nTag >= 100 ? nTag / 100 : nTag;
-        if (!ValidSlot(nSlot))
-            return;
-        TViewDynamicState &state = MyAppControl.MyCRMInfo.MyContactsViewDynamic[static_cast<std::size_t>(nSlot)];
-        if (!state.bUsed || state.bModified)
-            return;
-        state.bModified = true;
-        if (IndexedImage *save = Controls(nSlot).imgActions[0])
-            save->setEnabled(true);
-        if (ValidateCRM)
-            ValidateCRM->ContactUpdate_TabControlAsModified(nSlot);
+        ContactViewHandlers::MarkModified(nTag >= 100 ? nTag / 100 : nTag);
     });
 }
 
@@ -81,7 +74,7 @@ void WatchValues(TContactsViewDynamic &c)
         if (!root)
             continue;
         for (QLineEdit *edit : root->findChildren<QLineEdit *>())
-            QObject::connect(edit, &QLineEdit::textEdited, edit, [edit] { ValueChanged(edit); });
+            ContactViewHandlers::WatchValue(edit);
         for (QComboBox *combo : root->findChildren<QComboBox *>())
             if (!combo->objectName().contains(QLatin1String("DescChangeOpt")))
                 QObject::connect(combo, &QComboBox::activated, combo, [combo] { ValueChanged(combo); });
@@ -154,6 +147,26 @@ bool SlotInUse(int nSlot)
     return ValidSlot(nSlot) && MyAppControl.MyCRMInfo.MyContactsViewDynamic[static_cast<std::size_t>(nSlot)].bUsed;
 }
 
+void MarkModified(int nSlot)
+{
+    if (!ValidSlot(nSlot))
+        return;
+    TViewDynamicState &state = MyAppControl.MyCRMInfo.MyContactsViewDynamic[static_cast<std::size_t>(nSlot)];
+    if (!state.bUsed || state.bModified)
+        return;
+    state.bModified = true;
+    if (IndexedImage *save = Controls(nSlot).imgActions[0])
+        save->setEnabled(true);
+    if (ValidateCRM)
+        ValidateCRM->ContactUpdate_TabControlAsModified(nSlot);
+}
+
+void WatchValue(QWidget *control)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(control))
+        QObject::connect(edit, &QLineEdit::textEdited, edit, [edit] { ValueChanged(edit); });
+}
+
 void Bind(int nSlot, TContactsViewDynamic &c)
 {
     for (int k = 0; k < nSidePages; ++k)
@@ -202,6 +215,9 @@ void Bind(int nSlot, TContactsViewDynamic &c)
     WatchValues(c);
     ContactViewKeyFields::Bind(nSlot, c);
     ContactZipCodes::Bind(nSlot, c);
+    ContactViewInputRules::Bind(nSlot, c);
+    ContactQuickActions::Bind(nSlot, c);
+    ContactViewRowEdit::Bind(nSlot, c);
     BindBrowser(c);
     ContactViewHovers::Bind(c);
 }

@@ -30,6 +30,12 @@ inline constexpr int vSideImages[nSidePages] = {4, 8, 10, 48, 6, 12, 44, 46};
 // A slot 0 to 9 that holds an open view; handlers act only for such a slot.
 bool SlotInUse(int nSlot);
 
+// Marks the slot's view as changed: the save image comes on and the slot's
+// strip picture shows the change.
+void MarkModified(int nSlot);
+// Typing in the value marks its view as changed (its Tag gives the slot).
+void WatchValue(QWidget *control);
+
 // Connects the handlers of a view just built.
 void Bind(int nSlot, TContactsViewDynamic &c);
 

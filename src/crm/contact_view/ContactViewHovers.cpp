@@ -171,24 +171,24 @@ void Refreshers(TContactsViewDynamic &c)
         Lighten(page->imgRefresh, "imgContactsContactsRefreshHistoryNPS", 2);
 }
 
+// A row's name-change images, and for phones and e-mails its execute and
+// duplicate icons.
+void RowHovers(TContactViewRow &row, const char *sEdit, const char *sConfirm)
+{
+    Lighten(row.imgDescChangeEdit, sEdit, 3);
+    Lighten(row.imgDescChangeConfirm, sConfirm, 5);
+    Lighten(row.imgExecute, "imgContactsContactsViewMainGenericExecute", 7);
+    Lighten(row.imgGenericOpen, "imgContactsContactsViewMainGenericOpen", 9);
+}
+
 void RowImages(TContactsViewDynamic &c)
 {
-    const auto rows = [](auto &vRows, const char *sEdit, const char *sConfirm) {
-        for (auto &row : vRows) {
-            Lighten(row.imgDescChangeEdit, sEdit, 3);
-            Lighten(row.imgDescChangeConfirm, sConfirm, 5);
-        }
-    };
-    rows(c.vPhones, "imgContactsContactsViewMainPhoneXDescChangeEdit", "imgContactsContactsViewMainPhoneXDescChangeConfirm");
-    rows(c.vEMails, "imgContactsContactsViewMainInternetEMailXDescChangeEdit",
-         "imgContactsContactsViewMainInternetEMailXDescChangeConfirm");
-    rows(c.vAddresses, "imgContactsContactsViewMainAddressXDescChangeEdit",
-         "imgContactsContactsViewMainAddressXDescChangeConfirm");
-    for (const auto *vRows : {&c.vPhones, &c.vEMails})
-        for (const TContactViewRow &row : *vRows) {
-            Lighten(row.imgExecute, "imgContactsContactsViewMainGenericExecute", 7);
-            Lighten(row.imgGenericOpen, "imgContactsContactsViewMainGenericOpen", 9);
-        }
+    for (TContactViewRow &row : c.vPhones)
+        ContactViewHovers::BindPhoneRow(row);
+    for (TContactViewRow &row : c.vEMails)
+        ContactViewHovers::BindEMailRow(row);
+    for (TContactViewAddressRow &row : c.vAddresses)
+        ContactViewHovers::BindAddressRow(row);
     for (IndexedImage *web : c.imgWebExecute)
         Lighten(web, "imgContactsContactsViewMainGenericExecute", 7);
     Lighten(c.imgContactsContactsViewMainPersonalIndicatedByExecute, "imgContactsContactsViewMainGenericExecute", 7);
@@ -217,6 +217,23 @@ void BrowserBar(TContactsViewDynamic &c)
 } // namespace
 
 namespace ContactViewHovers {
+
+void BindPhoneRow(TContactViewRow &row)
+{
+    RowHovers(row, "imgContactsContactsViewMainPhoneXDescChangeEdit", "imgContactsContactsViewMainPhoneXDescChangeConfirm");
+}
+
+void BindEMailRow(TContactViewRow &row)
+{
+    RowHovers(row, "imgContactsContactsViewMainInternetEMailXDescChangeEdit",
+              "imgContactsContactsViewMainInternetEMailXDescChangeConfirm");
+}
+
+void BindAddressRow(TContactViewAddressRow &row)
+{
+    Lighten(row.imgDescChangeEdit, "imgContactsContactsViewMainAddressXDescChangeEdit", 3);
+    Lighten(row.imgDescChangeConfirm, "imgContactsContactsViewMainAddressXDescChangeConfirm", 5);
+}
 
 void Bind(TContactsViewDynamic &c)
 {

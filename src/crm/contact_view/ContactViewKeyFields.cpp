@@ -29,16 +29,22 @@ void OnExit(QLineEdit *edit, int nSlot, TKey tKey, int nRow)
 
 namespace ContactViewKeyFields {
 
+void BindRow(int nSlot, TContactsViewDynamic &c, bool bPhone, int nRow)
+{
+    const auto &rows = bPhone ? c.vPhones : c.vEMails;
+    OnExit(rows.at(static_cast<std::size_t>(nRow)).txtValue, nSlot, bPhone ? TKey::Phone : TKey::EMail, nRow);
+}
+
 void Bind(int nSlot, TContactsViewDynamic &c)
 {
     OnExit(c.txtContactsContactsViewMainPersonalDoc1Value, nSlot, TKey::Document, 0);
     OnExit(c.txtContactsContactsViewMainPersonalExtCodValue, nSlot, TKey::ExternalCode, 0);
     OnExit(c.txtContactsContactsViewMainPersonalDesc1Value, nSlot, TKey::Name, 0);
     OnExit(c.txtContactsContactsViewMainPersonalDesc2Value, nSlot, TKey::Name, 0);
-    for (int r = 0; r < static_cast<int>(c.vPhones.size()); ++r)
-        OnExit(c.vPhones[static_cast<std::size_t>(r)].txtValue, nSlot, TKey::Phone, r);
-    for (int r = 0; r < static_cast<int>(c.vEMails.size()); ++r)
-        OnExit(c.vEMails[static_cast<std::size_t>(r)].txtValue, nSlot, TKey::EMail, r);
+    for (int r = 0; r < static_cast<int>(c.vPhones.size()); ++r) {
+        BindRow(nSlot, c, true, r);
+        BindRow(nSlot, c, false, r);
+    }
     if (QLineEdit *doc1 = c.txtContactsContactsViewMainPersonalDoc1Value)
         QObject::connect(doc1, &QLineEdit::textEdited, doc1, [nSlot] {
             ContactViewPointer::Handler(QStringLiteral("txtContactsContactsViewMainPersonalValidateValueKeyUp"), [&] {

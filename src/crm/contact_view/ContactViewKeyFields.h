@@ -7,5 +7,7 @@ struct TContactsViewDynamic;
 namespace ContactViewKeyFields {
 
 void Bind(int nSlot, TContactsViewDynamic &c);
+// The check of phone row nRow (bPhone) or e-mail row nRow, for a row added after the build.
+void BindRow(int nSlot, TContactsViewDynamic &c, bool bPhone, int nRow);
 
 } // namespace ContactViewKeyFields

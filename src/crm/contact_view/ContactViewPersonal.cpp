@@ -106,10 +106,11 @@ bool Visible(TCRM_Contacts_Fields_OPT tField)
     return ValidateCRM->GetContactsFieldIsVisible(tField);
 }
 
+// Only "0" to "9": a digit of another script is refused like a letter.
 void DigitsOnly(QLineEdit &edit, int nMaxLength)
 {
     edit.setMaxLength(nMaxLength);
-    edit.setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), &edit));
+    edit.setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), &edit));
 }
 
 // Whether the indicated-by row shows: a new contact or one opened from an

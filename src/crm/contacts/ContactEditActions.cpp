@@ -19,6 +19,7 @@
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <QComboBox>
+#include <QPushButton>
 
 namespace {
 
@@ -48,6 +49,17 @@ QWidget *ForwardPanel()
 {
     ContactsTab *tab = CurrentContactsTab();
     return tab ? tab->findChild<QWidget *>(QStringLiteral("pnlContactsContactsViewFWD")) : nullptr;
+}
+
+// The button is as wide as its text needs (at least 115) and keeps its right
+// edge 15 inside the panel's, so that no language's text runs past the edge.
+void FitForwardButton(QWidget &panel)
+{
+    auto *button = panel.findChild<QPushButton *>(QStringLiteral("cmdContactsContactsViewFWD"));
+    if (!button)
+        return;
+    const int nWidth = std::clamp(button->sizeHint().width(), 115, panel.width() - 30);
+    button->setGeometry(panel.width() - 15 - nWidth, button->y(), nWidth, button->height());
 }
 
 void Warn(const TTextTriple &message)
@@ -100,6 +112,7 @@ void imgContactsContactsViewFWDClick(IndexedImage &image)
         if (auto *list = panel->findChild<QComboBox *>(QStringLiteral("cboContactsContactsViewFWD")))
             list->setCurrentIndex(-1);
         image.SetImageIndex(142);
+        FitForwardButton(*panel);
         panel->show();
         panel->raise();
     });

@@ -118,12 +118,17 @@ void ZipCodeExit(int nSlot, int nRow)
     Lock(row, !MyLoginConf.bAgendaContatoEditarCEPAct);
 }
 
+void BindRow(int nSlot, TContactsViewDynamic &c, int nRow)
+{
+    ContactViewPointer::OnExit(c.vAddresses.at(static_cast<std::size_t>(nRow)).txtValue[ADDRESS_ZIP],
+                               QStringLiteral("txtContactsContactsViewMainAddressZipCodeXValueExit"),
+                               [nSlot, nRow] { ZipCodeExit(nSlot, nRow); });
+}
+
 void Bind(int nSlot, TContactsViewDynamic &c)
 {
     for (int r = 0; r < static_cast<int>(c.vAddresses.size()); ++r)
-        ContactViewPointer::OnExit(c.vAddresses[static_cast<std::size_t>(r)].txtValue[ADDRESS_ZIP],
-                                   QStringLiteral("txtContactsContactsViewMainAddressZipCodeXValueExit"),
-                                   [nSlot, r] { ZipCodeExit(nSlot, r); });
+        BindRow(nSlot, c, r);
 }
 
 } // namespace ContactZipCodes

@@ -24,5 +24,7 @@ bool GetCRMZipCodeInfoList(const QString &sZIPCode);
 void ZipCodeExit(int nSlot, int nRow);
 
 void Bind(int nSlot, TContactsViewDynamic &c);
+// The look-up of address row nRow, for a row added after the build.
+void BindRow(int nSlot, TContactsViewDynamic &c, int nRow);
 
 } // namespace ContactZipCodes

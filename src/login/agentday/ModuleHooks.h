@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/CallSeams.h"
 #include "core/records/ContactsRecords.h"
 #include "core/records/LeadsRecords.h"
 #include "core/records/ModuleRecords.h"
@@ -55,6 +56,16 @@ struct TModuleHooks {
     std::function<bool(TOpenGenericContact &contact, const QString &sContactID)> GetGenericContact;
     // Opens the contacts module on the contact's view.
     std::function<bool(const TOpenGenericContact &contact)> OpenContactView;
+    // Writes a number into the telephony tab's number box, as a CRM record's
+    // dial icon does before it dials.
+    std::function<void(const QString &sNumber)> ShowTelephonyNumber;
+    // Dials a number for a record of a CRM module (tModule, its id) and, once
+    // the call is placed, sets the call's customer. False when the dial was refused.
+    std::function<bool(const QString &sNumber, TMainModuleType_OPT tModule, const QString &sModuleGenericID,
+                       const TCustomerInfoParams &customer)>
+        DialForRecord;
+    // Opens a new e-mail to the address in the offline messages. False when none was opened.
+    std::function<bool(const QString &sAddress)> CreateNewMailMessage;
 };
 
 void SetModuleHooks(TModuleHooks hooks);

@@ -71,3 +71,13 @@ bool DialFromList(TelephonyCallPanels &panels, const std::function<void()> &open
     ValidateTelephony->SetCustomerInfoParams(params);
     return true;
 }
+
+bool DialForRecord(TelephonyCallPanels &panels, const QString &sNumber, TMainModuleType_OPT tModule,
+                   const QString &sModuleGenericID, const TCustomerInfoParams &customer)
+{
+    if (!ValidateTelephony || !ValidateTelephony->Dial(panels.RouteShown(), 0, 0, QString(), sNumber, QString(),
+                                                       QString(), tModule, sModuleGenericID, false, false, 0))
+        return false;
+    ValidateTelephony->SetCustomerInfoParams(customer);
+    return true;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/CallSeams.h"
 #include "core/records/Enumerations.h"
 
 #include <QString>
@@ -23,3 +24,9 @@ bool DialClickToCall(TelephonyCallPanels &panels, const std::function<void()> &o
 // generic customer data. True when the dial was accepted (or not asked for).
 bool DialFromList(TelephonyCallPanels &panels, const std::function<void()> &openTelephony, const QString &sNumber,
                   TMainModuleType_OPT tModule, bool bDial);
+
+// A CRM record's dial (a contact's phone icon): the number dialled as the
+// record's call on the route shown, and once placed the call's customer set.
+// False when the dial was refused.
+bool DialForRecord(TelephonyCallPanels &panels, const QString &sNumber, TMainModuleType_OPT tModule,
+                   const QString &sModuleGenericID, const TCustomerInfoParams &customer);

@@ -115,3 +115,9 @@ void TcpForwarder::DropConnections()
         },
         Qt::BlockingQueuedConnection);
 }
+
+void TcpForwarder::Listen()
+{
+    QMetaObject::invokeMethod(
+        server, [this] { server->listen(QHostAddress::LocalHost, nPort); }, Qt::BlockingQueuedConnection);
+}

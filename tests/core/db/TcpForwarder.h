@@ -26,6 +26,8 @@ public:
     void StopListening();
     // Closes every open connection, as a server that goes away does.
     void DropConnections();
+    // Takes new connections again on the same port, as a server that came back does.
+    void Listen();
 
 private:
     QThread thread;

@@ -1,0 +1,184 @@
+// The real program's start-up with the working-day agent, who opens demo
+// contact 7 (Mariana Duarte) from the contacts list and edits it three times
+// through the keyboard and the mouse: the first phone and the address (whose
+// ZIP code fills the street), then the birth place after the test wrote other
+// values behind the program's back, then the nationality while the test holds
+// the database away and once more after it let it back. Each step reached is
+// printed as "STEP <name>", facts as "FACT <name> <value>". The test opens
+// the gates (files named "1" to "5" in KYT_CONTACTEDIT_GATES) when it has
+// checked the database between two saves.
+// Environment: KYTAGENT_HOME, KYT_CONTACTEDIT_GATES, KYT_CONTACTEDIT_SHOTS.
+
+#include "WorkingAgent.h"
+
+#include "core/records/Variables.h"
+#include "crm/contact_view/ContactViewRecord.h"
+#include "crm/contacts/ContactsListPage.h"
+#include "crm/contacts/ContactsModuleRecord.h"
+#include "crm/contacts/ContactsTab.h"
+#include "platform/ui/IndexedImage.h"
+#include "platform/ui/PageControl.h"
+#include "ui/shell/navigation/ModuleNavigation.h"
+#include "ui/shell/window/frmPrincipal.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace {
+
+using DriverTools::Say;
+
+const QString sMariana = QStringLiteral("0000000007");
+
+ContactsTab *Tab()
+{
+    return CurrentContactsTab();
+}
+
+TContactsViewDynamic &View()
+{
+    return MyContactsViewControls[0];
+}
+
+bool Gate(const char *sName)
+{
+    return QFile::exists(QDir(qEnvironmentVariable("KYT_CONTACTEDIT_GATES")).filePath(QString::fromLatin1(sName)));
+}
+
+bool ListIdle()
+{
+    return !MyAppControl.MyCRMInfo.MyContacts.bUpdatingList && Tab() && Tab()->ListPage()->isEnabled();
+}
+
+int RowOf(const QString &sContactID)
+{
+    const TContactsListDynamic &list = MyContactsModule.MyContactsListDynamic;
+    for (int r = 0; r < list.nTotal; ++r)
+        if (list.sContactID[static_cast<std::size_t>(r)] == sContactID)
+            return r;
+    return -1;
+}
+
+bool Used()
+{
+    return MyAppControl.MyCRMInfo.MyContactsViewDynamic[0].bUsed;
+}
+
+bool Shown()
+{
+    return Tab() && Tab()->pgcContactsContacts->currentWidget() == Tab()->tabContactsContactsView && Tab()->SlotShown(0) &&
+           Used();
+}
+
+// Back on the list with the view closed by its save.
+bool Saved()
+{
+    return !Used() && ListIdle() && RowOf(sMariana) >= 0;
+}
+
+void OpenMariana()
+{
+    QTest::mouseDClick(Tab()->ListPage()->Entry(RowOf(sMariana)).lblFullName, Qt::LeftButton);
+}
+
+// What the agent types into a field: all of it replaced.
+void Retype(QLineEdit *edit, const QString &sText)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, sText);
+}
+
+void Leave(QWidget *control)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(control, &out);
+}
+
+// The note the save asks for, then a click on the save image.
+void Save()
+{
+    View().memContactsContactsViewMainHistoryValue->setFocus();
+    QTest::keyClicks(View().memContactsContactsViewMainHistoryValue, QStringLiteral("Atualizado a pedido"));
+    QTest::mouseClick(View().imgActions[0], Qt::LeftButton);
+}
+
+void Shot(const QString &sName)
+{
+    WorkingAgent::Shot("KYT_CONTACTEDIT_SHOTS", QStringLiteral("ContactEdit%1.png").arg(sName));
+}
+
+std::vector<Step> Script()
+{
+    std::vector<Step> vSteps =
+        WorkingAgent::StartTheDay([] { frmPrincipal->navigation->OpenModule(MODULE_CRM_CONTACTS); });
+    vSteps.insert(vSteps.end(), {
+        {"listed", [] { return ListIdle() && MyContactsModule.MyContactsListDynamic.nTotal > 0; },
+         [] {
+             auto *name = Tab()->findChild<QLineEdit *>(QStringLiteral("txtContactsContactsListSearchFieldsContactNameValue"));
+             name->setText(QStringLiteral("Mariana"));
+             Tab()->ListPage()->cmdContactsContactsListSearchExecClick();
+         }},
+        {"found", [] { return ListIdle() && RowOf(sMariana) >= 0; }, OpenMariana},
+        {"opened", Shown,
+         [] {
+             TContactsViewDynamic &c = View();
+             Retype(c.vPhones[0].txtValue, QStringLiteral("11955556666"));
+             QLineEdit *zip = c.vAddresses[0].txtValue[ADDRESS_ZIP];
+             Retype(zip, QStringLiteral("01310100"));
+             Leave(zip);
+             Say(QStringLiteral("FACT street ") + c.vAddresses[0].txtValue[ADDRESS_STREET]->text());
+             Say(QStringLiteral("FACT phone ") + c.vPhones[0].txtValue->displayText());
+             Shot(QStringLiteral("Edited"));
+             Save();
+         }},
+        {"saved", Saved, [] {}},
+        {"reopen", [] { return Gate("1"); }, OpenMariana},
+        {"reopened", Shown, [] {}},
+        {"edit-behind", [] { return Gate("2"); },
+         [] {
+             Retype(View().txtContactsContactsViewMainAddPersonalBirthPlaceValue, QStringLiteral("Salvador"));
+             Save();
+         }},
+        {"saved-over", Saved, [] {}},
+        {"reopen-for-cut", [] { return Gate("3"); }, OpenMariana},
+        {"reopened-for-cut", Shown,
+         [] { Retype(View().txtContactsContactsViewMainAddPersonalNationalityValue, QStringLiteral("Chilena")); }},
+        {"save-cut", [] { return Gate("4"); }, Save},
+        {"kept",
+         [] { return Used() && View().pnlContactsContactsViewControl && View().pnlContactsContactsViewControl->isEnabled(); },
+         [] {
+             Say(QStringLiteral("FACT kept ") + View().txtContactsContactsViewMainAddPersonalNationalityValue->text());
+             Shot(QStringLiteral("NotSaved"));
+         }},
+        {"save-back", [] { return Gate("5"); }, [] { QTest::mouseClick(View().imgActions[0], Qt::LeftButton); }},
+        {"saved-back", Saved, [] {}},
+    });
+    return vSteps;
+}
+
+void StartDriving()
+{
+    RunSteps(Script(), 50, [] {
+        Say(QStringLiteral("STATE updating %1 slot0 %2 total %3")
+                .arg(MyAppControl.MyCRMInfo.MyContacts.bUpdatingList.load())
+                .arg(MyAppControl.MyCRMInfo.MyContactsViewDynamic[0].bUsed)
+                .arg(MyContactsModule.MyContactsListDynamic.nTotal));
+    });
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(StartDriving)
+
+int main(int argc, char **argv)
+{
+    return DriverTools::RunProgram(argc, argv);
+}
