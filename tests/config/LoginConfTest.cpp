@@ -74,7 +74,7 @@ TEST_F(LoginConfTest, DemoAgentRowFillsTheRecord)
     EXPECT_EQ(conf.nRTPPort, 10000);
     EXPECT_TRUE(conf.bPausaLoginAct);
     EXPECT_EQ(conf.nCRMLeadsAutoSLABlockTime, 60);
-    EXPECT_TRUE(conf.bAutoRefreshCRMLeads && conf.bAutoSLABlockCRMLeads);
+    EXPECT_TRUE(conf.bAutoRefreshContatos && conf.bAutoRefreshCRMLeads && conf.bAutoSLABlockCRMLeads);
     EXPECT_EQ(conf.nFoneControleAudioRing, conf.nFoneControleAudioFone);
     EXPECT_EQ(conf.nFoneControleAudioRing, 7);
     EXPECT_EQ(conf.bChatPausaPosAtendimentoAct, conf.bPausaPosAtendimentoAct);

@@ -2,6 +2,8 @@
 
 #include "config/statements/RunQuerySQLReadThread.h"
 #include "config/statements/StatementBuilder.h"
+#include "core/log/Logger.h"
+#include "core/records/Variables.h"
 #include "core/util/SqlQuote.h"
 
 #include <QCoreApplication>
@@ -18,6 +20,7 @@ struct ProbeRecord {
     QStringList vRows{QStringLiteral("old")};
     std::atomic<bool> bReady = false;
     bool bThrowWhileCopying = false;
+    mutable std::atomic<int> nDumps = 0;
 };
 
 class TRunQuerySQL_Probe_Thread : public TRunQuerySQLReadThread
@@ -37,7 +40,11 @@ protected:
         if (record.bThrowWhileCopying)
             throw std::runtime_error("copy failed");
     }
-    QString DumpTarget() const override { return record.vRows.join(QLatin1Char(',')); }
+    QString DumpTarget() const override
+    {
+        ++record.nDumps;
+        return record.vRows.join(QLatin1Char(','));
+    }
     void SetReady() override { record.bReady = true; }
 
 private:
@@ -81,6 +88,23 @@ TEST_F(RunQuerySQLReadThreadTest, ThreadFillsTheRecordAndRaisesTheReadyFlag)
     EXPECT_FALSE(LogLinesWith(QStringLiteral("TRunQuerySQL_Probe_Thread.Execute: Starting RunQuerySQL_Probe_Thread Process.")).isEmpty());
     EXPECT_FALSE(LogLinesWith(QStringLiteral("Containers and Values Received(agente1,agente2)")).isEmpty());
     EXPECT_FALSE(LogLinesWith(QStringLiteral("THelperSQL.GetProbe: After Query Thread creation.")).isEmpty());
+}
+
+// A list read's dump runs to tens of thousands of lines: below its level nobody builds it.
+TEST_F(RunQuerySQLReadThreadTest, TheDumpIsBuiltOnlyWhenItsLevelIsWritten)
+{
+    const QString sSQL = QStringLiteral("SELECT login FROM tovi_work_colaborador_conf WHERE id = 2");
+    MyConfigInfo.nLogVerbose = LOG_LEVEL_VERBOSE;
+    ProbeRecord quiet;
+    ASSERT_EQ(Start(quiet, sSQL), 0);
+    ASSERT_TRUE(ThreadLogged(QStringLiteral("Finishing RunQuerySQL_Probe_Thread Process")));
+    EXPECT_EQ(quiet.nDumps.load(), 0);
+
+    MyConfigInfo.nLogVerbose = LOG_LEVEL_INTENSIVE;
+    ProbeRecord logged;
+    ASSERT_EQ(Start(logged, sSQL), 0);
+    ASSERT_TRUE(WaitFor([&] { return logged.nDumps.load() == 1; }));
+    EXPECT_TRUE(ThreadLogged(QStringLiteral("Containers and Values Received(agente1)")));
 }
 
 TEST_F(RunQuerySQLReadThreadTest, NoRowsAndFailuresStillRaiseTheReadyFlag)

@@ -26,8 +26,9 @@ void SetFixedValues(TLoginConf &conf)
     conf.bPausaLoginAct = true;
     conf.nCRMContatosAutoRefreshTime = 180;
     conf.nAgendaAutoRefreshTime = 300;
-    // The row has no switch for the lead stock cycle and SLA scan: with the
-    // leads module on, both run.
+    // The row has no switch for the contacts list's refresh, the lead stock
+    // cycle and the SLA scan: with their module on, they run.
+    conf.bAutoRefreshContatos = true;
     conf.bAutoRefreshCRMLeads = true;
     conf.nCRMLeadsAutoRefreshTime = 120;
     conf.bAutoSLABlockCRMLeads = true;

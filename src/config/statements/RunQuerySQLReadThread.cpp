@@ -3,6 +3,7 @@
 #include "config/statements/StatementLog.h"
 #include "core/util/Guard.h"
 #include "core/log/Logger.h"
+#include "core/log/LogLevelOn.h"
 #include "core/db/dtmDataTalk.h"
 #include "platform/db/DatabaseConnection.h"
 #include "platform/db/DatabaseQuery.h"
@@ -64,7 +65,9 @@ void TRunQuerySQLReadThread::run()
         qryDB.Rows().seek(QSql::BeforeFirstRow);
         CopyRows(qryDB.Rows(), nRows);
         SetReady();
-        Log(LOG_LEVEL_INTENSIVE, QStringLiteral("Containers and Values Received(") + DumpTarget() + QLatin1Char(')'));
+        // A large read's dump runs to tens of thousands of lines: built only when written.
+        if (LogLevelOn(LOG_TYPE_HELPERSQL, LOG_LEVEL_INTENSIVE))
+            Log(LOG_LEVEL_INTENSIVE, QStringLiteral("Containers and Values Received(") + DumpTarget() + QLatin1Char(')'));
         Log(LOG_LEVEL_VERBOSE, QStringLiteral("Finishing ") + sName + QStringLiteral(" Process, this thread will be destroyed."));
         return true;
     });

@@ -1,4 +1,5 @@
 #include "core/log/Logger.h"
+#include "core/log/LogLevelOn.h"
 
 #include "core/log/LogRings.h"
 #include "core/log/LoggerThread.h"
@@ -180,6 +181,17 @@ void WriteLogNow(const QString &sSender, int nType, int nLevel, const QString &s
     } catch (...) {
         // Logging never fails its caller.
     }
+}
+
+bool LogLevelOn(int nType, int nLevel)
+{
+    if (!ringsOpen.load(std::memory_order_relaxed) || !MyAppInfo.bIsRunning.load(std::memory_order_relaxed))
+        return false;
+    if (nType >= LOG_TYPE_APP && nType <= LOG_TYPE_DATATALK)
+        return nLevel <= std::atomic_ref(MyConfigInfo.nLogVerbose).load(std::memory_order_relaxed);
+    return nType >= LOG_TYPE_INTEGRATOR && nType <= LOG_TYPE_SIP &&
+           (MyLoginConf.bLogIntegratorAct || MyLoginConf.bLogNavigateAct || MyLoginConf.bLogDTMFAct ||
+            MyLoginConf.bLogSIPAct);
 }
 
 void WriteLog(const QString &sSender, int nType, int nLevel, const QString &sMessage)

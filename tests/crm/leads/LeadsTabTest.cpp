@@ -4,6 +4,7 @@
 #include "crm/ValidateCRM.h"
 #include "crm/contacts/ContactsListTable.h"
 #include "crm/sales/leads/LeadsCharts.h"
+#include "crm/sales/leads/LeadsListEntryPanel.h"
 #include "crm/sales/leads/LeadsListPage.h"
 #include "crm/sales/leads/LeadsListTable.h"
 #include "crm/sales/leads/LeadsModuleRecord.h"
@@ -125,6 +126,70 @@ TEST_F(LeadsTabTest, TwentySixLeadsGiveTwoPagesNewestFirst)
     ASSERT_TRUE(ValidateCRM->LeadsListChangePage(PAGINATION_PAGE_PREVIOUS, true, {}));
     EXPECT_EQ(EntriesShown(), 25);
     EXPECT_FALSE(ValidateCRM->LeadsListChangePage(PAGINATION_PAGE_PREVIOUS, false, {}));
+}
+
+// The texts of the entry of a slot, as shown.
+QStringList EntryTexts(const LeadsListPage &list, int nSlot)
+{
+    QStringList vTexts;
+    if (const LeadsListEntryPanel *panel = list.Entry(nSlot).pnlLead)
+        for (const QLabel *label : panel->findChildren<QLabel *>())
+            vTexts.append(label->text());
+    return vTexts;
+}
+
+TEST_F(LeadsTabTest, PageChangesAndFiltersRefillTheEntriesOfEarlierPages)
+{
+    FillTable(27);
+    ASSERT_TRUE(Present());
+    const auto panels = [&] { return tab->findChildren<LeadsListEntryPanel *>().size(); };
+    EXPECT_EQ(panels(), 25);
+    ASSERT_TRUE(ValidateCRM->LeadsListChangePage(PAGINATION_PAGE_NEXT, false, {}));
+    ASSERT_TRUE(ValidateCRM->LeadsListChangePage(PAGINATION_PAGE_PREVIOUS, true, {}));
+    ASSERT_TRUE(Present({false, true, false, false}));
+    ASSERT_TRUE(Present());
+    EXPECT_EQ(panels(), 25);
+
+    // The panel that showed the expired lead 5 shows another lead after a new
+    // read, with that lead's slot and look.
+    const LeadsListEntryPanel *expired = tab->ListPage()->Entry(4).pnlLead;
+    ASSERT_TRUE(expired);
+    ASSERT_TRUE(Present());
+    int nSlot = -1;
+    for (int r = 0; r <= nLeadsListRows; ++r)
+        if (tab->ListPage()->Entry(r).pnlLead == expired)
+            nSlot = r;
+    ASSERT_GE(nSlot, 0);
+    ASSERT_NE(nSlot, 4);
+    ASSERT_NE(nSlot, 5);
+    EXPECT_TRUE(EntryTexts(*tab->ListPage(), nSlot).contains(ContactsListTable::TenDigits(QString::number(960001 + nSlot))));
+    EXPECT_TRUE(expired->property("Openable").toBool());
+    EXPECT_EQ(expired->property("Tag").toInt(), nSlot);
+    EXPECT_EQ(expired->palette().color(QPalette::Window), QColor(0xFBFBFB));
+    for (const QWidget *child : expired->findChildren<QWidget *>())
+        EXPECT_EQ(child->property("Tag").toInt(), nSlot);
+    for (const QLabel *label : expired->findChildren<QLabel *>())
+        EXPECT_FALSE(label->styleSheet().contains(QStringLiteral("line-through")));
+}
+
+// A list read at login is built while the tab is still hidden, before its
+// column header has a width to fit the names to.
+TEST_F(LeadsTabTest, NamesOfAListBuiltBeforeTheTabIsShownAreFittedWhenItShows)
+{
+    auto hidden = std::make_unique<QWidget>();
+    hidden->resize(1024, 708);
+    auto *late = new LeadsTab(*hidden);
+    SetCurrentLeadsTab(late);
+    late->SetWindowLanguage();
+    FillTable(3);
+    ASSERT_TRUE(Present());
+    hidden->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(hidden.get()));
+    const QStringList vTexts = EntryTexts(*late->ListPage(), 2);
+    EXPECT_TRUE(vTexts.contains(QStringLiteral("Lead"))) << vTexts.join(u'|').toStdString();
+    EXPECT_TRUE(vTexts.contains(QStringLiteral("Número 3 da Silva"))) << vTexts.join(u'|').toStdString();
+    EXPECT_FALSE(vTexts.contains(QStringLiteral("?")));
+    SetCurrentLeadsTab(tab);
 }
 
 TEST_F(LeadsTabTest, FiltersShowOnlyTheLeadsTheyAskFor)

@@ -47,8 +47,6 @@ const char *const searchLabels[] = {
     "lblLeadsLeadsListSearchFieldsLeadDocDesc",      "lblLeadsLeadsListSearchFieldsLeadPhoneDesc",
     "lblLeadsLeadsListSearchFieldsLeadMailDesc",     "lblLeadsLeadsListSearchFieldsLeadOrderDesc",
     "lblLeadsLeadsListSearchFieldsLeadCampaignDesc", "lblLeadsLeadsListSearchFieldsLeadMailingDesc"};
-// Entry images by origin 1 to 8.
-const int originImages[] = {23, 8, 11, 24, 25, 10, 26, 9};
 
 int Tag(const QWidget *widget)
 {
@@ -76,28 +74,6 @@ QWidget *NamedPage(PageControl *pages, const char *name)
     page->setObjectName(QString::fromLatin1(name));
     pages->addTab(page, QString::fromLatin1(name));
     return page;
-}
-
-int ProposalImage(int nCategory)
-{
-    switch (nCategory) {
-    case 1:
-    case 2: return 30;
-    case 3: return 32;
-    case 4: return 31;
-    default: return 29;
-    }
-}
-
-const TTextTriple &ProposalHint(int nCategory)
-{
-    switch (nCategory) {
-    case 1:
-    case 2: return LeadsTexts::HINT_PROPOSAL_SENT;
-    case 3: return LeadsTexts::HINT_PROPOSAL_LOST;
-    case 4: return LeadsTexts::HINT_PROPOSAL_WON;
-    default: return LeadsTexts::HINT_NO_PROPOSAL;
-    }
 }
 
 template <typename Call>
@@ -394,83 +370,47 @@ int LeadsListPage::EntryWidth() const
     return width() - pnlLeadsLeadsList->verticalScrollBar()->sizeHint().width() - 40;
 }
 
-IndexedImage *LeadsListPage::EntryImage(QWidget *parent, int nSlot, int nLeft, int nIndex, const QString &sHint)
+TLeadsEntryColumns LeadsListPage::EntryColumns() const
 {
-    auto *image = new IndexedImage(parent);
-    image->SetImages(LeadsEntryImages());
-    image->SetImageIndex(nIndex);
-    image->setToolTip(sHint);
-    image->setProperty("Tag", nSlot);
-    image->move(nLeft, 13);
-    image->adjustSize();
-    image->installEventFilter(this);
-    image->show();
-    return image;
+    const int nName = lblLeadsLeadsListTitleName->x();
+    return {lblLeadsLeadsListTitleCod->x(), nName, lblLeadsLeadsListTitlePhoneRetry->x(),
+            lblLeadsLeadsListTitleClass->x(), lblLeadsLeadsListTitlePhoneRetry->x() - nName - 10};
+}
+
+LeadsListEntryPanel *LeadsListPage::FreePanel()
+{
+    while (!vFreePanels.empty()) {
+        LeadsListEntryPanel *panel = vFreePanels.back();
+        vFreePanels.pop_back();
+        if (panel)
+            return panel;
+    }
+    auto *panel = new LeadsListEntryPanel(pnlEntries, this);
+    connect(panel->EditImage(), &IndexedImage::clicked, this, [panel] {
+        if (!panel->property("Openable").toBool())
+            return;
+        const int nSlot = Tag(panel);
+        WithCRM([nSlot](TValidateCRM &crm) { crm.LeadEditAtLeadsList(nSlot); });
+    });
+    return panel;
 }
 
 void LeadsListPage::BuildEntry(int nSlot, const TLeadRowAttributes &row, const TLeadsEntryLook &look, int nTop)
 {
-    namespace T = LeadsTexts;
-    TLeadsListEntry &entry = vEntries[static_cast<std::size_t>(nSlot)];
-    auto *panel = new QFrame(pnlEntries);
-    panel->setProperty("Tag", nSlot);
-    panel->setProperty("Openable", look.bOpenable);
-    panel->setGeometry(11, nTop, EntryWidth(), nEntryHeight);
-    panel->setAutoFillBackground(true);
-    QPalette palette = panel->palette();
-    const int nColour = look.bOpen ? 0xEAEAEA : row.bExpired ? 0xFFE5E5 : row.bInactive ? 0xF1E5FF : 0xFBFBFB;
-    palette.setColor(QPalette::Window, QColor(nColour));
-    panel->setPalette(palette);
-    panel->installEventFilter(this);
-    entry.pnlLead = panel;
-
-    const QString sInk = row.bExpired    ? QStringLiteral("color: #E0A9A9; text-decoration: line-through;")
-                         : row.bInactive ? QStringLiteral("color: #C0B4CD; text-decoration: line-through;")
-                                         : QStringLiteral("color: black;");
-    const bool bPlain = !row.bExpired && !row.bInactive;
-    const int nNameWidth = lblLeadsLeadsListTitlePhoneRetry->x() - lblLeadsLeadsListTitleName->x() - 10;
-    const auto label = [&](const QLabel *title, int nY, int nPoint, bool bBold, const QString &sText) {
-        auto *lbl = new QLabel(sText, panel);
-        lbl->setFont(EntryFont(nPoint, bBold && bPlain));
-        lbl->setStyleSheet(sInk);
-        lbl->setProperty("Tag", nSlot);
-        lbl->move(title->x() - 11, nY);
-        lbl->adjustSize();
-        lbl->installEventFilter(this);
-        return lbl;
-    };
-    label(lblLeadsLeadsListTitleCod, 9, 10, true, look.sLeadID);
-    label(lblLeadsLeadsListTitleName, 9, 10, true, TUtil::FitTextToWidth(row.sFirstName, nNameWidth));
-    label(lblLeadsLeadsListTitleName, 27, 8, false, TUtil::FitTextToWidth(row.sSecondName, nNameWidth));
-    label(lblLeadsLeadsListTitlePhoneRetry, 9, 10, false, look.sRetry);
-    label(lblLeadsLeadsListTitleClass, 9, 10, false, look.sClass);
-
-    const TContactRowAttributes &c = row.common;
-    entry.imgEdit = EntryImage(panel, nSlot, panel->width() - 39, 20, Tr(T::HINT_EDIT));
-    EntryImage(panel, nSlot, 15, c.nAgeLevel + 1, Tr(T::HINT_AGE));
-    EntryImage(panel, nSlot, 59, originImages[row.nOrigin - 1], Tr(T::HINT_ORIGIN));
-    EntryImage(panel, nSlot, 103, c.bViewed ? 14 : 15, Tr(c.bViewed ? T::HINT_VIEWED : T::HINT_NOT_VIEWED));
-    EntryImage(panel, nSlot, 147, c.bContacted ? 16 : 17, Tr(c.bContacted ? T::HINT_CONTACTED : T::HINT_NOT_CONTACTED));
-    EntryImage(panel, nSlot, 191, c.bIndication ? 19 : 18,
-               Tr(c.bIndication ? T::HINT_INDICATED : T::HINT_NOT_INDICATED));
-    EntryImage(panel, nSlot, 235, ProposalImage(row.nProposalCategory), Tr(ProposalHint(row.nProposalCategory)));
-    EntryImage(panel, nSlot, 279, row.bPinned ? 28 : 27, Tr(row.bPinned ? T::HINT_PINNED : T::HINT_NOT_PINNED));
-    auto *divider = new QWidget(panel);
-    divider->setStyleSheet(QStringLiteral("background: #E67529;"));
-    divider->setProperty("Tag", nSlot);
-    divider->setGeometry(0, 0, 4, nEntryHeight);
-    divider->installEventFilter(this);
-    if (look.bOpenable)
-        connect(entry.imgEdit.data(), &IndexedImage::clicked, this,
-                [nSlot] { WithCRM([&](TValidateCRM &crm) { crm.LeadEditAtLeadsList(nSlot); }); });
+    LeadsListEntryPanel *panel = FreePanel();
+    panel->move(11, nTop);
+    panel->Fill(nSlot, row, look);
+    panel->LayOut(EntryColumns(), EntryWidth());
+    vEntries[static_cast<std::size_t>(nSlot)].pnlLead = panel;
     panel->show();
 }
 
 void LeadsListPage::DestroyEntry(int nSlot)
 {
-    TLeadsListEntry &entry = vEntries[static_cast<std::size_t>(nSlot)];
-    delete std::exchange(entry.pnlLead, nullptr).data();
-    entry.imgEdit = nullptr;
+    if (LeadsListEntryPanel *panel = std::exchange(vEntries[static_cast<std::size_t>(nSlot)].pnlLead, nullptr)) {
+        panel->hide();
+        vFreePanels.emplace_back(panel);
+    }
 }
 
 void LeadsListPage::FreeSpacer()
@@ -483,13 +423,13 @@ void LeadsListPage::PlaceSpacer(const std::vector<int> &vSlotsOnPage)
     FreeSpacer();
     int nBottom = 0;
     const int nWidth = EntryWidth();
+    const TLeadsEntryColumns columns = EntryColumns();
     for (const int r : vSlotsOnPage) {
-        TLeadsListEntry &entry = vEntries[static_cast<std::size_t>(r)];
-        if (!entry.pnlLead)
+        LeadsListEntryPanel *panel = vEntries[static_cast<std::size_t>(r)].pnlLead;
+        if (!panel)
             continue;
-        entry.pnlLead->resize(nWidth, nEntryHeight);
-        entry.imgEdit->move(entry.pnlLead->width() - 39, entry.imgEdit->y());
-        nBottom = std::max(nBottom, entry.pnlLead->y() + nEntryHeight);
+        panel->LayOut(columns, nWidth);
+        nBottom = std::max(nBottom, panel->y() + nEntryHeight);
     }
     if (nBottom == 0) {
         pnlEntries->resize(nWidth + 40, 0);
@@ -639,11 +579,9 @@ bool LeadsListPage::eventFilter(QObject *watched, QEvent *event)
         else if (const auto it = std::find(vToggles.begin(), vToggles.end(), image); it != vToggles.end()) {
             if (Tag(image) != 1)
                 image->SetImageIndex(59 + 2 * static_cast<int>(it - vToggles.begin()) + (bEnter ? 1 : 0));
-        } else if (image->parentWidget() && image->parentWidget()->parentWidget() == pnlEntries) {
-            const int nSlot = Tag(image);
-            if (image == vEntries[static_cast<std::size_t>(nSlot)].imgEdit.data() &&
-                image->parentWidget()->property("Openable").toBool())
-                image->SetImageIndex(bEnter ? 21 : 20);
+        } else if (auto *panel = qobject_cast<LeadsListEntryPanel *>(image->parentWidget());
+                   panel && image == panel->EditImage() && panel->property("Openable").toBool()) {
+            image->SetImageIndex(bEnter ? 21 : 20);
         }
         break;
     }

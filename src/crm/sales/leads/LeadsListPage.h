@@ -2,6 +2,7 @@
 
 #include "crm/contacts/ContactRowAttributes.h"
 #include "crm/sales/leads/LeadRowAttributes.h"
+#include "crm/sales/leads/LeadsListEntryPanel.h"
 #include "crm/sales/leads/LeadsListStatement.h"
 
 #include <QPointer>
@@ -17,20 +18,9 @@ class QLineEdit;
 class QScrollArea;
 class RingProgressBar;
 
-// The controls of one list entry, which exist only while its page is shown.
+// The panel of one list entry while its page is shown.
 struct TLeadsListEntry {
-    QPointer<QFrame> pnlLead;
-    QPointer<IndexedImage> imgEdit;
-};
-
-// What one entry shows.
-struct TLeadsEntryLook {
-    bool bOpen = false;
-    // Double-click and the edit image open the lead.
-    bool bOpenable = true;
-    QString sLeadID;
-    QString sRetry;
-    QString sClass;
+    QPointer<LeadsListEntryPanel> pnlLead;
 };
 
 // The list page of the leads tab: the action bar with the view, filter-toggle,
@@ -56,7 +46,9 @@ public:
     QWidget *FunnelPage() const { return tabLeadsLeadsListFunnel; }
     QWidget *ContactedPage() const { return tabLeadsLeadsListContacted; }
 
+    // An entry takes a panel of an earlier page when one is free.
     void BuildEntry(int nSlot, const TLeadRowAttributes &row, const TLeadsEntryLook &look, int nTop);
+    // The entry's panel is hidden and kept for the next entry.
     void DestroyEntry(int nSlot);
     // The spacer below the lowest entry of the page, and the entries' widths.
     void PlaceSpacer(const std::vector<int> &vSlotsOnPage);
@@ -100,7 +92,8 @@ private:
     void LayOutPageBar();
     void LayOutHeader();
     int EntryWidth() const;
-    IndexedImage *EntryImage(QWidget *parent, int nSlot, int nLeft, int nIndex, const QString &sHint);
+    TLeadsEntryColumns EntryColumns() const;
+    LeadsListEntryPanel *FreePanel();
 
     QWidget *pnlLeadsLeadsListActions = nullptr;
     std::vector<IndexedImage *> vViews;
@@ -131,4 +124,5 @@ private:
     IndexedImage *imgLeadsListPagePrevious = nullptr;
     IndexedImage *imgLeadsListPageNext = nullptr;
     std::vector<TLeadsListEntry> vEntries;
+    std::vector<QPointer<LeadsListEntryPanel>> vFreePanels;
 };

@@ -116,19 +116,19 @@ void TRunQuerySQL_GetLeadList_Thread::CopyRows(QSqlQuery &rows, int nRows)
         while (rows.next())
             vRows.append(RowOf(rows));
         PlaceUnderLock(vRows);
-        sDump = QString::fromLatin1(sDumpLineBreak);
-        for (qsizetype r = 0; r < vRows.size(); ++r)
-            for (int c = 0; c < nLeadsListColumns; ++c)
-                sDump += QStringLiteral("MyAppControl.MyCRMInfo.MyLeads.vLeadsList[") + QString::number(r) +
-                         QStringLiteral(", ") + QString::number(c) + QLatin1Char(']') +
-                         QString::fromLatin1(columnNames[c]) + QStringLiteral("::") + vRows[r].vCells[c] +
-                         QString::fromLatin1(sDumpLineBreak);
+        vRead = vRows;
         return true;
     });
 }
 
 QString TRunQuerySQL_GetLeadList_Thread::DumpTarget() const
 {
+    QString sDump = QString::fromLatin1(sDumpLineBreak);
+    for (qsizetype r = 0; r < vRead.size(); ++r)
+        for (int c = 0; c < nLeadsListColumns; ++c)
+            sDump += QStringLiteral("MyAppControl.MyCRMInfo.MyLeads.vLeadsList[") + QString::number(r) +
+                     QStringLiteral(", ") + QString::number(c) + QLatin1Char(']') + QString::fromLatin1(columnNames[c]) +
+                     QStringLiteral("::") + vRead[r].vCells[c] + QString::fromLatin1(sDumpLineBreak);
     return sDump;
 }
 

@@ -30,7 +30,8 @@ private:
     bool bThreadHasTabOpen = false;
     int nThreadCountTabOpen = 0;
     QDateTime tThreadServerNow;
-    QString sDump;
+    // The rows read, for the dump when it is logged.
+    QList<TLeadsListRow> vRead;
 };
 
 // The lead goals' read: the agent's and the team's counts of today, with

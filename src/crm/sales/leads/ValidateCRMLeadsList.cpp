@@ -262,14 +262,16 @@ bool TValidateCRM::LeadsListChangePage(TPagination_Page_OPT tPage, bool bForceFi
         std::vector<TCRMGenericDBInfo> vFlags;
         if (!SetLocalLeadsVariables(n, vTable, vFlags))
             return false;
+        // The old page's panels first, so that the new page takes them all.
+        for (int r = n - 1; r >= 0 && page; --r)
+            if (vFlags[static_cast<std::size_t>(r)].bUsedByDB && list.nPagePos[static_cast<std::size_t>(r)] == nOld)
+                page->DestroyEntry(r);
         std::vector<int> vOnPage;
         int k = 0;
         for (int r = n - 1; r >= 0; --r) {
             const auto nSlot = static_cast<std::size_t>(r);
             if (!vFlags[nSlot].bUsedByDB)
                 continue;
-            if (list.nPagePos[nSlot] == nOld && page)
-                page->DestroyEntry(r);
             if (list.nPagePos[nSlot] != nNew)
                 continue;
             const TLeadRowAttributes row = LeadRows::Derive(vTable[r]);

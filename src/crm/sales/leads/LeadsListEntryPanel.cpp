@@ -1,0 +1,136 @@
+#include "crm/sales/leads/LeadsListEntryPanel.h"
+
+#include "core/records/Translate.h"
+#include "core/util/Util.h"
+#include "crm/sales/leads/LeadsImages.h"
+#include "crm/sales/leads/LeadsTexts.h"
+#include "platform/ui/IndexedImage.h"
+
+#include <QLabel>
+
+namespace {
+
+constexpr int nEntryHeight = 56;
+// Entry images by origin 1 to 8.
+const int originImages[] = {23, 8, 11, 24, 25, 10, 26, 9};
+const int imageLefts[] = {0, 15, 59, 103, 147, 191, 235, 279};
+const int textTops[] = {9, 9, 27, 9, 9};
+
+QFont EntryFont(int nPoint, bool bBold)
+{
+    QFont font(QStringLiteral("Open Sans"));
+    font.setPointSize(nPoint);
+    font.setBold(bBold);
+    return font;
+}
+
+int ProposalImage(int nCategory)
+{
+    switch (nCategory) {
+    case 1:
+    case 2: return 30;
+    case 3: return 32;
+    case 4: return 31;
+    default: return 29;
+    }
+}
+
+const TTextTriple &ProposalHint(int nCategory)
+{
+    switch (nCategory) {
+    case 1:
+    case 2: return LeadsTexts::HINT_PROPOSAL_SENT;
+    case 3: return LeadsTexts::HINT_PROPOSAL_LOST;
+    case 4: return LeadsTexts::HINT_PROPOSAL_WON;
+    default: return LeadsTexts::HINT_NO_PROPOSAL;
+    }
+}
+
+} // namespace
+
+LeadsListEntryPanel::LeadsListEntryPanel(QWidget *parent, QObject *filter) : QFrame(parent)
+{
+    setAutoFillBackground(true);
+    installEventFilter(filter);
+    for (QLabel *&text : vTexts) {
+        text = new QLabel(this);
+        text->installEventFilter(filter);
+    }
+    for (std::size_t n = 0; n < vImages.size(); ++n) {
+        auto *image = new IndexedImage(this);
+        image->SetImages(LeadsEntryImages());
+        image->move(imageLefts[n], 13);
+        image->installEventFilter(filter);
+        vImages[n] = image;
+    }
+    auto *divider = new QWidget(this);
+    divider->setStyleSheet(QStringLiteral("background: #E67529;"));
+    divider->setGeometry(0, 0, 4, nEntryHeight);
+    divider->installEventFilter(filter);
+}
+
+void LeadsListEntryPanel::Fill(int nSlot, const TLeadRowAttributes &row, const TLeadsEntryLook &look)
+{
+    namespace T = LeadsTexts;
+    setProperty("Tag", nSlot);
+    setProperty("Openable", look.bOpenable);
+    QPalette colours = palette();
+    const int nColour = look.bOpen ? 0xEAEAEA : row.bExpired ? 0xFFE5E5 : row.bInactive ? 0xF1E5FF : 0xFBFBFB;
+    colours.setColor(QPalette::Window, QColor(nColour));
+    setPalette(colours);
+
+    const QString sInk = row.bExpired    ? QStringLiteral("color: #E0A9A9; text-decoration: line-through;")
+                         : row.bInactive ? QStringLiteral("color: #C0B4CD; text-decoration: line-through;")
+                                         : QStringLiteral("color: black;");
+    const bool bPlain = !row.bExpired && !row.bInactive;
+    const bool bBold[] = {true, true, false, false, false};
+    const int nPoints[] = {10, 10, 8, 10, 10};
+    for (int n = 0; n < TEXT_COUNT; ++n) {
+        QLabel *text = vTexts[static_cast<std::size_t>(n)];
+        text->setFont(EntryFont(nPoints[n], bBold[n] && bPlain));
+        // A style sheet is parsed again on every set: only a change of ink pays for it.
+        if (text->styleSheet() != sInk)
+            text->setStyleSheet(sInk);
+    }
+    vTexts[CODE]->setText(look.sLeadID);
+    vTexts[RETRY]->setText(look.sRetry);
+    vTexts[CLASS]->setText(look.sClass);
+    sFirstName = row.sFirstName;
+    sSecondName = row.sSecondName;
+
+    const TContactRowAttributes &c = row.common;
+    const struct {
+        int nIndex;
+        const TTextTriple &hint;
+    } vShown[] = {
+        {20, T::HINT_EDIT},
+        {c.nAgeLevel + 1, T::HINT_AGE},
+        {originImages[row.nOrigin - 1], T::HINT_ORIGIN},
+        {c.bViewed ? 14 : 15, c.bViewed ? T::HINT_VIEWED : T::HINT_NOT_VIEWED},
+        {c.bContacted ? 16 : 17, c.bContacted ? T::HINT_CONTACTED : T::HINT_NOT_CONTACTED},
+        {c.bIndication ? 19 : 18, c.bIndication ? T::HINT_INDICATED : T::HINT_NOT_INDICATED},
+        {ProposalImage(row.nProposalCategory), ProposalHint(row.nProposalCategory)},
+        {row.bPinned ? 28 : 27, row.bPinned ? T::HINT_PINNED : T::HINT_NOT_PINNED},
+    };
+    for (std::size_t n = 0; n < vImages.size(); ++n) {
+        vImages[n]->SetImageIndex(vShown[n].nIndex);
+        vImages[n]->setToolTip(Tr(vShown[n].hint));
+        vImages[n]->adjustSize();
+    }
+    for (QObject *child : children())
+        child->setProperty("Tag", nSlot);
+}
+
+void LeadsListEntryPanel::LayOut(const TLeadsEntryColumns &columns, int nWidth)
+{
+    resize(nWidth, nEntryHeight);
+    vTexts[FIRST_NAME]->setText(TUtil::FitTextToWidth(sFirstName, columns.nNameWidth));
+    vTexts[SECOND_NAME]->setText(TUtil::FitTextToWidth(sSecondName, columns.nNameWidth));
+    const int nLefts[] = {columns.nCode, columns.nName, columns.nName, columns.nRetry, columns.nClass};
+    for (int n = 0; n < TEXT_COUNT; ++n) {
+        QLabel *text = vTexts[static_cast<std::size_t>(n)];
+        text->move(nLefts[n] - 11, textTops[n]);
+        text->adjustSize();
+    }
+    EditImage()->move(nWidth - 39, EditImage()->y());
+}
