@@ -4,8 +4,9 @@
 //   - ringing: from sipp sending the INVITE to the line reading RINGING on the
 //     user-interface thread (the host's handler has run);
 //   - answer: from the host's Answer to sipp receiving the 200 OK.
-// Median and 99th percentile of each (target: median under 20 ms), and the
-// resident memory of the process registered and idle (target: under 130 MB).
+// Median and 99th percentile of each (targets: ringing median under 5 ms and
+// 99th percentile under 10 ms; answer median under 20 ms), and the resident
+// memory of the process registered and idle (target: under 130 MB).
 // Send and receive times come from sipp's message trace (wall clock,
 // microseconds), the host's times from the same clock.
 
@@ -121,15 +122,21 @@ void configureAgent(int nPbxPort)
     MyFilaChamadasAtivas = TFilaChamadasAtivas{1, {{QStringLiteral("700")}, {QStringLiteral("Sales")}}, QStringLiteral("700")};
 }
 
-void report(const char *sWhat, const std::vector<double> &vMs, double dTarget)
+// A 99th-percentile target of 0 means none.
+void report(const char *sWhat, const std::vector<double> &vMs, double dMedianTarget, double dP99Target = 0)
 {
     if (vMs.empty()) {
         std::printf("%-40s no samples\n", sWhat);
         return;
     }
     const double dMedian = percentile(vMs, 0.5);
-    std::printf("%-40s %5zu calls  median %7.2f ms  p99 %7.2f ms  (target median < %.0f ms: %s)\n", sWhat,
-                vMs.size(), dMedian, percentile(vMs, 0.99), dTarget, dMedian < dTarget ? "met" : "NOT met");
+    const double dP99 = percentile(vMs, 0.99);
+    const bool bMet = dMedian < dMedianTarget && (dP99Target <= 0 || dP99 < dP99Target);
+    std::printf("%-40s %5zu calls  median %7.2f ms  p99 %7.2f ms  (target median < %.0f ms", sWhat, vMs.size(),
+                dMedian, dP99, dMedianTarget);
+    if (dP99Target > 0)
+        std::printf(", p99 < %.0f ms", dP99Target);
+    std::printf(": %s)\n", bMet ? "met" : "NOT met");
 }
 
 } // namespace
@@ -205,7 +212,7 @@ int main(int argc, char **argv)
     std::printf("SIP host over liblinphone, sipp on loopback, %d calls one at a time\n", Calls);
     std::printf("INVITEs sent %zu, rung %zu, not ringing %d, answered %zu, 200 OK received %zu\n",
                 vInviteSent.size(), vRinging.size(), nNotRinging, vAnswered.size(), vOkReceived.size());
-    report("INVITE sent -> RINGING on the UI thread", vRingMs, 20);
+    report("INVITE sent -> RINGING on the UI thread", vRingMs, 5, 10);
     report("Answer -> 200 OK received by sipp", vAnswerMs, 20);
     std::printf("%-40s %7.1f MB  (target < 130 MB: %s)\n", "resident, registered and idle", nIdleKiB / 1024.0,
                 nIdleKiB < 130 * 1024 ? "met" : "NOT met");

@@ -2,6 +2,7 @@
 
 #include "platform/sip/LinphoneCoreEvents.h"
 #include "platform/sip/LinphoneText.h"
+#include "platform/sip/ReceiveTimestampHold.h"
 #include "platform/sip/SipSocketWatch.h"
 
 #include <QDeadlineTimer>
@@ -15,6 +16,9 @@ constexpr int IterateIntervalMs = 5;
 // How long one turn may go on taking in waiting datagrams before the rest of
 // the program gets the thread back.
 constexpr int IntakeTurnMs = 2;
+// Room asked for the SIP socket's waiting datagrams: some thousands of
+// PBX messages.
+constexpr int ReceiveQueueBytes = 4 * 1024 * 1024;
 // Incoming calls ring until the caller gives up.
 constexpr int RingingTimeoutSeconds = 24 * 60 * 60;
 
@@ -122,11 +126,16 @@ bool LinphoneUserAgent::initialize(const SipSettings &wanted)
     factory->setDataDir(toStd(scratch + "/"));
     factory->setConfigDir(toStd(scratch + "/"));
 
+    // No databases: the library's call history and encryption-key cache would
+    // be read on every incoming call and written, with a disk flush, as each
+    // call ends, all on the user-interface thread; nothing here reads them.
     const QString config = QString("[sip]\nbind_address=%1\nuse_ipv6=0\nsip_random_port=0\n"
                                    "[rtp]\nbind_address=%1\n"
                                    "[video]\ncapture=0\ndisplay=0\nautomatically_initiate=0\nautomatically_accept=0\n"
-                                   "[misc]\ntone_indications=0\n")
+                                   "[misc]\ntone_indications=0\n"
+                                   "[storage]\nuri=null\ncall_logs_db_uri=null\nzrtp_secrets_db_uri=null\n")
                                .arg(bindAddress);
+    timestampHold = std::make_unique<ReceiveTimestampHold>();
     core = factory->createCoreWithConfig(factory->createConfigFromString(toStd(config)), nullptr);
     if (!core)
         return fail(SipFailure::NotInitialized);
@@ -139,7 +148,9 @@ bool LinphoneUserAgent::initialize(const SipSettings &wanted)
         core->setPlayFile(toStd(settings.playFile));
         core->setRecordFile(toStd(scratch + "/speaker.wav"));
     }
-    // The telephony plays its own ring and ring-back sounds.
+    // The telephony plays its own ring and ring-back sounds: the library
+    // neither opens a ring stream nor frees the last one as a call comes in.
+    core->enableNativeRinging(true);
     core->setRing("");
     core->setRingback("");
     core->setRemoteRingbackTone("");
@@ -211,6 +222,7 @@ bool LinphoneUserAgent::uninitialize()
     pendingEvents.clear();
     events.reset();
     core.reset();
+    timestampHold.reset();
     scratchDir.reset();
     everRegistered = false;
     unregisterPending = false;
@@ -377,8 +389,12 @@ void LinphoneUserAgent::post(std::function<void()> event)
 void LinphoneUserAgent::watchSipSocket()
 {
     sipSocket = SipSocketWatch::find(settings.listenPort);
-    if (sipSocket)
-        connect(sipSocket.get(), &SipSocketWatch::readable, this, &LinphoneUserAgent::takeInArrivals);
+    if (!sipSocket)
+        return;
+    // A burst from the PBX waits in the socket while the stack works through
+    // it; the system's default room holds about a hundred messages.
+    sipSocket->widenReceiveQueue(ReceiveQueueBytes);
+    connect(sipSocket.get(), &SipSocketWatch::readable, this, &LinphoneUserAgent::takeInArrivals);
 }
 
 // Datagrams are taken in as they arrive. A backlog that outlasts the turn is

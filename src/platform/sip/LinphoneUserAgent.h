@@ -16,6 +16,7 @@
 #include <linphone++/linphone.hh>
 
 class LinphoneCoreEvents;
+class ReceiveTimestampHold;
 class SipSocketWatch;
 
 // The SIP user agent over liblinphone. The core runs on the thread that owns this
@@ -131,6 +132,7 @@ private:
     std::shared_ptr<linphone::Conference> conference;
     std::unique_ptr<QTemporaryDir> scratchDir;
     std::unique_ptr<SipSocketWatch> sipSocket;
+    std::unique_ptr<ReceiveTimestampHold> timestampHold;
     QTimer iterateTimer;
     QTimer backlogTimer;
     std::vector<SipLine> lines;

@@ -76,3 +76,18 @@ bool SipSocketWatch::stillBound() const
 {
     return isUdpSocketOnPort(descriptor, port);
 }
+
+int SipSocketWatch::widenReceiveQueue(int bytes)
+{
+#ifdef Q_OS_UNIX
+    // The kernel caps the request at the system's limit (net.core.rmem_max)
+    // and doubles it for its own bookkeeping.
+    ::setsockopt(descriptor, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
+    int granted = 0;
+    socklen_t length = sizeof granted;
+    return ::getsockopt(descriptor, SOL_SOCKET, SO_RCVBUF, &granted, &length) == 0 ? granted : 0;
+#else
+    Q_UNUSED(bytes)
+    return 0;
+#endif
+}

@@ -22,6 +22,9 @@ public:
     // False once the descriptor is no longer that socket: the stack opens a
     // new one after a receive error or a change of network.
     bool stillBound() const;
+    // Asks the kernel to queue up to bytes of datagrams for the socket, within
+    // the system's limit; the room it got, 0 when unknown.
+    int widenReceiveQueue(int bytes);
 
 signals:
     void readable();

@@ -2,8 +2,12 @@
 #include "SipAgentTest.h"
 #include "WaveFile.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTest>
+
+#include <sys/socket.h>
 
 class IncomingCallTestBase : public SipAgentTest
 {
@@ -123,6 +127,55 @@ TEST_F(SipIncomingCallTest, AgentHangsUpAndTheRecordingIsCompleteAtOnce)
     QTest::qWait(100);
     EXPECT_EQ(ended.count(), 0) << "the agent's own hang-up is not reported back";
     EXPECT_TRUE(agent.disconnectCall(0)) << "a free line hangs up quietly";
+}
+
+namespace {
+
+// This process's open descriptors: how many are sockets that asked the kernel
+// for receive timestamps, and the files among them.
+struct OpenDescriptors {
+    int timestamping = 0;
+    QStringList files;
+};
+
+OpenDescriptors openDescriptors()
+{
+    OpenDescriptors open;
+    const QString folder = QStringLiteral("/proc/self/fd");
+    for (const QString &name : QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        int on = 0;
+        socklen_t length = sizeof on;
+        if (::getsockopt(name.toInt(), SOL_SOCKET, SO_TIMESTAMP, &on, &length) == 0 && on)
+            ++open.timestamping;
+        const QString target = QFileInfo(folder + u'/' + name).symLinkTarget();
+        if (target.startsWith(u'/'))
+            open.files << target;
+    }
+    return open;
+}
+
+} // namespace
+
+// Turning the kernel's receive timestamps on for a call's media sockets cost
+// several milliseconds before each call could ring, and the library's own
+// call-history database was read as each call came and flushed to disk as it
+// ended: the agent keeps the timestamps on while it lives and opens no database.
+TEST_F(SipIncomingCallTest, CallsNeitherSwitchTheKernelsTimestampsNorTouchADatabase)
+{
+    const int before = openDescriptors().timestamping;
+    QSignalSpy ended(&agent, &SipUserAgent::callEnded);
+    answerCall("incoming_short.xml");
+    EXPECT_GT(openDescriptors().timestamping, before);
+    QTest::qWait(300);
+    ASSERT_TRUE(agent.disconnectCall(0));
+    EXPECT_TRUE(sipp.finish()) << sipp.errors().toStdString();
+    QTest::qWait(200);
+
+    const OpenDescriptors during = openDescriptors();
+    EXPECT_GT(during.timestamping, before) << "the switch stays on between calls";
+    EXPECT_TRUE(during.files.filter(QStringLiteral(".db")).isEmpty()) << during.files.join(u' ').toStdString();
+    ASSERT_TRUE(agent.uninitialize());
+    EXPECT_EQ(openDescriptors().timestamping, before) << "and is let go with the agent";
 }
 
 // A call that stops ringing without an answer: the caller gives up, or the agent

@@ -43,3 +43,17 @@ TEST(SipSocketWatchTest, PortWithoutAUdpSocketFindsNothing)
     probe.close();
     EXPECT_FALSE(SipSocketWatch::find(closedPort));
 }
+
+// The system's default room holds about a hundred SIP messages; a burst from
+// the PBX must wait in the socket rather than be dropped by the kernel.
+TEST(SipSocketWatchTest, WidensTheSocketsReceiveQueuePastTheSystemsDefault)
+{
+    QUdpSocket stack;
+    ASSERT_TRUE(stack.bind(QHostAddress::LocalHost, 0));
+    auto watch = SipSocketWatch::find(stack.localPort());
+    ASSERT_TRUE(watch);
+    const int before = stack.socketOption(QAbstractSocket::ReceiveBufferSizeSocketOption).toInt();
+    const int granted = watch->widenReceiveQueue(4 * 1024 * 1024);
+    EXPECT_GT(granted, before);
+    EXPECT_EQ(stack.socketOption(QAbstractSocket::ReceiveBufferSizeSocketOption).toInt(), granted);
+}
