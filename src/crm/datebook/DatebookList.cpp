@@ -225,4 +225,30 @@ bool DatebookCancelAllTodaySchedsByPhoneNumber(const QString &sPhoneNumber)
     });
 }
 
+bool DatebookGetFutureEventsByLead(const QString &sLeadID)
+{
+    const QString sSender = QStringLiteral("TValidateCRM.DatebookGetFutureEventsByLead");
+    return guarded<bool>(sSender, LOG_TYPE_VALIDATE, duringProcess(QStringLiteral("DatebookGetFutureEventsByLead")),
+                         false, [&] {
+        TLocalCopy copy;
+        if (!SetLocalDatebookVariables(copy))
+            return false;
+        const QDateTime tNow = WorkingDayClock::ServerNow();
+        for (int nRow = 0; nRow < copy.nTotal && nRow < copy.vList.size(); ++nRow) {
+            const QStringList &vRow = copy.vList.at(nRow);
+            const QDate tDay = ReadDay(vRow.at(COL_DATA));
+            const QTime tStart = QTime::fromString(vRow.at(COL_HORAINICIO).trimmed().left(8), QStringLiteral("HH:mm:ss"));
+            const bool bAhead = tDay > tNow.date() || (tDay == tNow.date() && tStart.isValid() && tStart >= tNow.time());
+            if (copy.vInfo.value(nRow).bUsedByDB && TUtil::StrToBoolEx(vRow.at(COL_ACTIVE)) && bAhead &&
+                vRow.at(COL_TIPO).trimmed() == QStringLiteral("1") && vRow.at(COL_AGENT).trimmed() == MyLoginConf.sAgenteCod &&
+                vRow.at(COL_LEAD_ID).trimmed() == sLeadID.trimmed()) {
+                WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_INTENSIVE,
+                         QStringLiteral("Found Lead: ") + sLeadID + QStringLiteral(", go to the next one..."));
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
 } // namespace DatebookList

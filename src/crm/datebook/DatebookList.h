@@ -61,4 +61,8 @@ bool SamePhoneNumber(const QString &sDialled, const QString &sStored);
 // dialled number, then reads the list again; false when the copy failed.
 bool DatebookCancelAllTodaySchedsByPhoneNumber(const QString &sPhoneNumber);
 
+// Whether the agent has an active call appointment for the lead that has not
+// started yet at the server's present moment.
+bool DatebookGetFutureEventsByLead(const QString &sLeadID);
+
 } // namespace DatebookList

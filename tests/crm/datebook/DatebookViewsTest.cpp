@@ -392,6 +392,24 @@ TEST_F(DatebookTabTest, MonthReadShowsItsAppointmentsInTheViewShown)
     EXPECT_FALSE(MyAppControl.MyCRMInfo.MyDatebook.bUpdatingList);
 }
 
+// A lead is held back from the automatic opening by the agent's own call appointment still to come.
+TEST_F(DatebookTabTest, FutureCallAppointmentOfALead)
+{
+    const auto lead = [&](const char *sStart, const char *sType, const char *sLead, const char *sAgent = "2") {
+        Add(tToday, sStart, "23:00:00", "Lead", sAgent);
+        vRows.last()[COL_TIPO] = QString::fromLatin1(sType);
+        vRows.last()[COL_LEAD_ID] = QString::fromLatin1(sLead);
+    };
+    lead("11:00:00", "1", "0000000042");
+    lead("09:00:00", "1", "0000000043");      // started an hour ago
+    lead("11:00:00", "2", "0000000044");      // an e-mail
+    lead("11:00:00", "1", "0000000045", "5"); // another agent's
+    Fill();
+    EXPECT_TRUE(DatebookList::DatebookGetFutureEventsByLead(QStringLiteral("0000000042 ")));
+    for (const char *sLead : {"0000000043", "0000000044", "0000000045"})
+        EXPECT_FALSE(DatebookList::DatebookGetFutureEventsByLead(QString::fromLatin1(sLead))) << sLead;
+}
+
 // Not a check: the month, day and report views in the three languages, for a look.
 TEST_F(DatebookTabTest, ScreenshotsInEveryLanguage)
 {

@@ -3,6 +3,7 @@
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
 #include "crm/ValidateCRM.h"
+#include "crm/datebook/DatebookList.h"
 #include "core/util/Guard.h"
 #include "crm/sales/leads/LeadAutoOpen.h"
 #include "crm/sales/leads/LeadsModuleEntry.h"
@@ -48,13 +49,6 @@ bool NotPartOfThisBuild(const char *sOperation, const QString &sWhat)
     return false;
 }
 
-// The agent's own future appointment for the lead holds it back; the datebook answers that.
-bool DatebookGetFutureEventsByLead(const QString &sLeadID)
-{
-    return NotPartOfThisBuild("TValidateCRM.DatebookGetFutureEventsByLead",
-                              QStringLiteral("The future appointments of lead ") + sLeadID);
-}
-
 } // namespace
 
 bool LeadEditAtLeadsAutoOpen()
@@ -69,7 +63,7 @@ bool LeadEditAtLeadsAutoOpen()
         const QString sLeadID = LeadAutoOpen::NextLeadToOpen(nTotal, vTable, vFlags,
                                                              MyLeadsModule.MyLeadsListDynamic.sLeadID,
                                                              MyLeadsModule.bUsingSearchArray,
-                                                             DatebookGetFutureEventsByLead);
+                                                             DatebookList::DatebookGetFutureEventsByLead);
         if (sLeadID.isEmpty())
             return false;
         if (frmPrincipal)
