@@ -32,10 +32,8 @@ protected:
     void RunThrough(const QString &sScript, std::initializer_list<const char *> vSteps)
     {
         Start(sScript);
-        for (const char *step : vSteps)
-            ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
-        ::kill(static_cast<pid_t>(program.driver.processId()), SIGTERM);
-        ASSERT_TRUE(program.driver.waitForFinished(25000));
+        const QString sWrong = program.RunThrough(vSteps);
+        ASSERT_TRUE(sWrong.isEmpty()) << sWrong.toStdString() << "\n" << program.Story().toStdString();
     }
 
     // The agent-history events and SIP states recorded for agent 4901 since the

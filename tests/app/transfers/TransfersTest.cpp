@@ -3,9 +3,6 @@
 #include "support/DevDatabaseFixture.h"
 #include "support/RedisStandIn.h"
 
-
-#include <csignal>
-
 namespace {
 
 const QString sStatusHash = QStringLiteral("data.redis_key.agent_info_by_agent");
@@ -52,10 +49,8 @@ protected:
     void RunThrough(const QString &sScript, std::initializer_list<const char *> vSteps)
     {
         Start(sScript);
-        for (const char *step : vSteps)
-            ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
-        ::kill(static_cast<pid_t>(program.driver.processId()), SIGTERM);
-        ASSERT_TRUE(program.driver.waitForFinished(25000));
+        const QString sWrong = program.RunThrough(vSteps);
+        ASSERT_TRUE(sWrong.isEmpty()) << sWrong.toStdString() << "\n" << program.Story().toStdString();
     }
 
     // The agent-history events of agent 4901 since the test began, in order,
