@@ -28,6 +28,14 @@ protected:
         ASSERT_TRUE(program.Start(QStringLiteral(KYT_CALLS_DRIVER), QString(), QStringLiteral(KYT_SOUND_SOCKET)));
     }
 
+    // Runs the driver's script through its steps, in order, and ends it.
+    void RunThrough(const QString &sScript, std::initializer_list<const char *> vSteps)
+    {
+        Start(sScript);
+        const QString sWrong = program.RunThrough(vSteps);
+        ASSERT_TRUE(sWrong.isEmpty()) << sWrong.toStdString() << "\n" << program.Story().toStdString();
+    }
+
     // The agent-history events and SIP states recorded for agent 4901 since the
     // test began, in order: "hist <event>:<action>" and "sip <state>".
     QStringList CallRecords() const
@@ -50,14 +58,10 @@ protected:
 
 TEST_F(CallsTest, CallsTakenAndPlacedFromTheTelephonyTabReachThePBXAndAreRecordedInOrder)
 {
-    Start();
-    for (const char *step : {"login-window", "registered", "available", "ringing", "in-call", "held", "resumed",
-                             "tones-and-recording", "wrap-up", "second-call", "second-ringing", "second-in-call",
-                             "caller-hung-up", "pbx", "dial", "dialled-in-call", "dialled-ended", "dial-busy", "refused",
-                             "busy-ended", "done"})
-        ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
-    ::kill(static_cast<pid_t>(program.driver.processId()), SIGTERM);
-    ASSERT_TRUE(program.driver.waitForFinished(25000));
+    ASSERT_NO_FATAL_FAILURE(RunThrough(QString(), {"login-window", "registered", "available", "ringing", "in-call",
+        "held", "resumed", "tones-and-recording", "wrap-up", "second-call", "second-ringing", "second-in-call",
+        "caller-hung-up", "pbx", "dial", "dialled-in-call", "dialled-ended", "dial-busy", "refused", "busy-ended",
+        "done"}));
     const std::string story = program.Story().toStdString();
 
     EXPECT_TRUE(program.printed.filter(QStringLiteral("BOX")).isEmpty()) << story;
@@ -88,6 +92,53 @@ TEST_F(CallsTest, CallsTakenAndPlacedFromTheTelephonyTabReachThePBXAndAreRecorde
                               "hist TEL_CALL:HANGUP sip 1 sip 11 sip 1 hist TEL_CALL:DIAL sip 5 sip 6 "
                               "hist TEL_CALL:HANGUP sip 1 sip 11 sip 1"))
                   .toStdString())
+        << story;
+}
+
+// Calls that end before or outside a normal talk leave the line free with
+// nothing of the call left on the agent's side.
+TEST_F(CallsTest, CallsEndedBeforeOrOutsideATalkLeaveTheLineFreeAndAreRecordedInOrder)
+{
+    ASSERT_NO_FATAL_FAILURE(RunThrough(QStringLiteral("aborts"), {"login-window", "registered", "available",
+        "missed-ringing", "missed", "refuse-ringing", "refused", "held-ringing", "held-in-call", "held",
+        "held-hung-up", "not-taking-calls", "refused-while-away", "done"}));
+    const std::string story = program.Story().toStdString();
+
+    EXPECT_TRUE(program.printed.filter(QStringLiteral("BOX")).isEmpty()) << story;
+    // Each customer played its whole part: the CANCEL answered with 487, the
+    // refusals with 603, the hold's re-INVITE and the customer's BYE.
+    EXPECT_EQ(program.Facts(QStringLiteral("missed")), QStringList{QStringLiteral("ok wrap-up 0")}) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("refused")), QStringList{QStringLiteral("ok wrap-up 1")}) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("held-call")), QStringList{QStringLiteral("ok wrap-up 1")}) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("away")), QStringList{QStringLiteral("ok")}) << story;
+    // The customer who hung up while held ended the hold with the call: the
+    // button shows a line not held again.
+    EXPECT_EQ(program.Facts(QStringLiteral("held-after")), QStringList{QStringLiteral("0 hold-picture 4 ended-by 2")})
+        << story;
+
+    // Registered; the missed call rung and ended without a wrap-up; the
+    // refused one rung and ended into the wrap-up (10) like any call the agent
+    // ends; the held one answered, ended by the customer into the wrap-up; the
+    // call while away never rang.
+    EXPECT_EQ(CallRecords().join(u' ').toStdString(),
+              "sip 3 sip 3 sip 1 sip 9 hist TEL_CALL:HANGUP sip 1 sip 9 hist TEL_CALL:HANGUP sip 10 sip 11 sip 1 "
+              "sip 9 hist TEL_CALL:ANSWER sip 4 sip 4 hist TEL_CALL:HANGUP sip 10 sip 11 sip 1")
+        << story;
+}
+
+// The team answers at once: the call is taken without a click.
+TEST_F(CallsTest, TheTeamsAutoAnswerTakesTheCallWithoutAClick)
+{
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_work_equipe_conf SET fone_atendimento_auto_act = 'Y' WHERE id = 1"),
+                    QStringLiteral("UPDATE tovi_work_equipe_conf SET fone_atendimento_auto_act = 'N' WHERE id = 1"));
+    ASSERT_NO_FATAL_FAILURE(RunThrough(QStringLiteral("auto-answer"), {"login-window", "registered", "available",
+        "auto-in-call", "auto-ended", "done"}));
+    const std::string story = program.Story().toStdString();
+
+    EXPECT_TRUE(program.printed.filter(QStringLiteral("BOX")).isEmpty()) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("auto")), QStringList{QStringLiteral("ok wrap-up 1")}) << story;
+    EXPECT_EQ(CallRecords().join(u' ').toStdString(),
+              "sip 3 sip 3 sip 1 sip 9 hist TEL_CALL:ANSWER sip 4 sip 4 hist TEL_CALL:HANGUP sip 10 sip 11 sip 1")
         << story;
 }
 

@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QUdpSocket>
 
+#include <csignal>
 #include <memory>
 #include <vector>
 
@@ -120,6 +121,15 @@ bool ProgramUnderTest::WaitForStep(const char *sName, int nLimitMs)
         sRead = WaitForLine(QStringLiteral("STEP "), nLimitMs);
     while (!sRead.isEmpty() && sRead != sLine);
     return !sRead.isEmpty();
+}
+
+QString ProgramUnderTest::RunThrough(std::initializer_list<const char *> vSteps, int nLimitMs)
+{
+    for (const char *sStep : vSteps)
+        if (!WaitForStep(sStep, nLimitMs))
+            return QStringLiteral("step not reached: ") + QString::fromLatin1(sStep);
+    ::kill(static_cast<pid_t>(driver.processId()), SIGTERM);
+    return driver.waitForFinished(25000) ? QString() : QStringLiteral("the driver did not end");
 }
 
 QStringList ProgramUnderTest::Facts(const QString &sName) const

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <initializer_list>
+
 // The real program run by a driver program in a process of its own, with a
 // program folder of its own set up for the development platform. The driver
 // prints one line per event; the test reads them.
@@ -24,6 +26,9 @@ public:
     QString WaitForLine(const QString &sStart, int nLimitMs);
     // Reads until the driver printed "STEP <name>"; false as WaitForLine is empty.
     bool WaitForStep(const char *sName, int nLimitMs);
+    // Reads each step in turn (nLimitMs each), then ends the driver and waits for it:
+    // empty when all went so, else what did not.
+    QString RunThrough(std::initializer_list<const char *> vSteps, int nLimitMs = 40000);
     // The values of the driver's "FACT <name> <value>" lines so far, in order.
     QStringList Facts(const QString &sName) const;
     // What the driver printed and the program logged last, to tell where a run went wrong.

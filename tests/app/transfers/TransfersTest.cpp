@@ -3,9 +3,6 @@
 #include "support/DevDatabaseFixture.h"
 #include "support/RedisStandIn.h"
 
-
-#include <csignal>
-
 namespace {
 
 const QString sStatusHash = QStringLiteral("data.redis_key.agent_info_by_agent");
@@ -41,10 +38,19 @@ protected:
         ASSERT_TRUE(program.Prepare(DatabasePort(), 3));
     }
 
-    void Start()
+    void Start(const QString &sScript = QString())
     {
+        program.SetEnvironment(QStringLiteral("KYT_TRANSFERS_SCRIPT"), sScript);
         program.SetEnvironment(QStringLiteral("KYT_TRANSFERS_SHOTS"), QStringLiteral(KYT_SHOTS));
         ASSERT_TRUE(program.Start(QStringLiteral(KYT_TRANSFERS_DRIVER), QString(), QStringLiteral(KYT_SOUND_SOCKET)));
+    }
+
+    // Runs the driver's script through its steps, in order, and ends it.
+    void RunThrough(const QString &sScript, std::initializer_list<const char *> vSteps)
+    {
+        Start(sScript);
+        const QString sWrong = program.RunThrough(vSteps);
+        ASSERT_TRUE(sWrong.isEmpty()) << sWrong.toStdString() << "\n" << program.Story().toStdString();
     }
 
     // The agent-history events of agent 4901 since the test began, in order,
@@ -60,6 +66,18 @@ protected:
         return sRows.split(QLatin1Char(','), Qt::SkipEmptyParts);
     }
 
+    // The cancelled transfers' rows since the test began: who left, by the
+    // row's reason.
+    QString CancelReasons() const
+    {
+        return QueryValue(QStringLiteral("SELECT GROUP_CONCAT(CASE WHEN arguments LIKE '%USER_A%' THEN 'USER_A' WHEN "
+                                         "arguments LIKE '%USER_C%' THEN 'USER_C' ELSE 'other' END ORDER BY id "
+                                         "SEPARATOR ' ') FROM tovi_kytagent_dev_call_log WHERE id > %1 AND "
+                                         "proc_name = 'spLogAgentHistInsert' AND arguments LIKE '%|4901|%' AND "
+                                         "arguments LIKE '%|CANCEL|%'")
+                              .arg(sFirstCall));
+    }
+
     RedisStandIn redis;
     ProgramUnderTest program;
     QString sFirstCall;
@@ -67,16 +85,11 @@ protected:
 
 TEST_F(TransfersTest, CallsHandedOnFromTheTransferPanelsReachTheirPartiesAndAreRecordedInOrder)
 {
-    Start();
-    for (const char *step :
-         {"login-window", "registered", "available", "pbx", "ringing", "blind-panel", "colleague-available", "blind-done", "attended-ringing",
-          "attended-dial", "consulting", "joined", "cancel-ringing", "cancel-dial", "cancel-consulting",
-          "customer-back", "cancel-ended", "swapped-ringing", "swapped-dial", "swapped-consulting",
-          "talks-to-customer", "talks-to-colleague", "customer-again", "colleague-again", "three-talk",
-          "swapped-joined", "done"})
-        ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
-    ::kill(static_cast<pid_t>(program.driver.processId()), SIGTERM);
-    ASSERT_TRUE(program.driver.waitForFinished(25000));
+    ASSERT_NO_FATAL_FAILURE(RunThrough(QString(), {"login-window", "registered", "available", "pbx", "ringing",
+        "blind-panel", "colleague-available", "blind-done", "attended-ringing", "attended-dial", "consulting",
+        "joined", "cancel-ringing", "cancel-dial", "cancel-consulting", "customer-back", "cancel-ended",
+        "swapped-ringing", "swapped-dial", "swapped-consulting", "talks-to-customer", "talks-to-colleague",
+        "customer-again", "colleague-again", "three-talk", "swapped-joined", "done"}));
     const std::string story = program.Story().toStdString();
 
     EXPECT_TRUE(program.printed.filter(QStringLiteral("BOX")).isEmpty()) << story;
@@ -107,6 +120,26 @@ TEST_F(TransfersTest, CallsHandedOnFromTheTransferPanelsReachTheirPartiesAndAreR
                               "TEL_XFER_SWAPPED:SWAP_LINE_BOTH TEL_XFER_SWAPPED:STOP PABX:HANGUP TEL_CALL:HANGUP"))
                   .toStdString())
         << story;
+}
+
+// Consultations a party leaves: the colleague's hang-up brings the agent back
+// to the customer; the customer's hang-up during the consultation ends the
+// call and leaves the agent's leg to the colleague as it was, one cancel each.
+TEST_F(TransfersTest, AConsultationAPartyLeavesIsCancelledOnceAndTheOtherPartyKept)
+{
+    ASSERT_NO_FATAL_FAILURE(RunThrough(QStringLiteral("aborts"), {"login-window", "registered", "available", "pbx",
+        "c-ringing", "c-dial", "c-consulting", "colleague-left", "c-ended", "a-ringing", "a-dial", "a-consulting",
+        "customer-left", "a-colleague-left", "done"}));
+    const std::string story = program.Story().toStdString();
+
+    EXPECT_TRUE(program.printed.filter(QStringLiteral("BOX")).isEmpty()) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("customer")), QStringList(2, QStringLiteral("ok"))) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("colleague-left")), QStringList{QStringLiteral("lines 1")}) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("customer-left")), QStringList{QStringLiteral("colleague-line 1")}) << story;
+    EXPECT_EQ(CancelReasons().toStdString(), "USER_C USER_A") << story;
+    const QString sAborted = QStringLiteral("TEL_CALL:ANSWER TEL_XFER_ATTENDED:START TEL_XFER_ATTENDED:CONNECT "
+                                            "TEL_XFER_ATTENDED:CANCEL TEL_CALL:HANGUP");
+    EXPECT_EQ(HistoryRows().join(u' ').toStdString(), (sAborted + u' ' + sAborted).toStdString()) << story;
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 // Environment: KYTAGENT_HOME, KYT_SIPP_PORTS (first of the 30 ports the
 // peers may use), KYT_CALLS_SHOTS (folder of the tab's pictures),
 // KYT_CALLS_SCRIPT ("click-to-call": the agent waits, registered with the PBX,
-// for a telephone link opened on the desktop; otherwise the calls in and out).
+// for a telephone link opened on the desktop; "aborts": calls that end before or
+// outside a normal talk; "auto-answer": a call the agent's auto answer takes;
+// otherwise the calls in and out).
 
 #include "SippProcess.h"
 #include "WorkingAgent.h"
@@ -14,6 +16,8 @@
 #include "core/records/Variables.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "telephony/host/Vax.h"
+
+#include "platform/ui/IndexedImage.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -241,13 +245,81 @@ std::vector<Step> ClickToCallScript()
     return vSteps;
 }
 
+// The customer's call is over and the customer played its whole part.
+bool Over()
+{
+    return InState(STATE_ONLINE) && peer->Outcome() != QLatin1String("running");
+}
+
+// What the agent's side shows once a call ended, then the wrap-up ends and the
+// next customer calls.
+void Next(const char *sEnded, const char *sScenario)
+{
+    Say(QStringLiteral("FACT %1 %2 wrap-up %3").arg(QLatin1String(sEnded), peer->Outcome()).arg(Classifying()));
+    EndClassification();
+    if (sScenario)
+        Call(sScenario);
+}
+
+// Calls that end before or outside a normal talk: the caller gives up while
+// the call rings; the agent refuses it from the ringing panel; the customer
+// hangs up while held; a call comes while the agent does not take calls.
+std::vector<Step> AbortsScript()
+{
+    std::vector<Step> vSteps = WorkingAgent::StartTheDay([] { Call("incoming_caller_gives_up.xml"); });
+    vSteps.insert(vSteps.end(), {
+        {"missed-ringing", [] { return InState(STATE_RINGING); }, [] {}},
+        {"missed", Over, [] { Next("missed", "incoming_refused.xml"); }},
+        {"refuse-ringing", [] { return InState(STATE_RINGING); }, [] { Click("imgTelephonyCallRingingReject"); }},
+        {"refused", Over, [] { Next("refused", "incoming_hangs_up_while_held.xml"); }},
+        {"held-ringing", [] { return InState(STATE_RINGING); }, [] { Click("imgTelephonyDialHangup"); }},
+        {"held-in-call", [] { return InState(STATE_INCALL); }, [] { Click("imgTelephonyHold"); }},
+        {"held", [] { return Tel().bInHold; }, [] {}},
+        {"held-hung-up", Over,
+         [] {
+             Shot("HungUpWhileHeld");
+             Say(QStringLiteral("FACT held-after %1 hold-picture %2 ended-by %3")
+                     .arg(Tel().bInHold)
+                     .arg(DriverTools::Child<IndexedImage>("frmPrincipal", "imgTelephonyHold")->ImageIndex())
+                     .arg(Tel().tCallDisconnectedBy));
+             Next("held-call", nullptr);
+             Click("imgTelephonyDND");
+         }},
+        {"not-taking-calls", [] { return InState(STATE_ONLINE) && !Classifying() && Tel().bInManualDND; },
+         [] { Call("incoming_refused.xml"); }},
+        {"refused-while-away", [] { return peer->Outcome() != QLatin1String("running"); },
+         [] {
+             Say(QStringLiteral("FACT away ") + peer->Outcome());
+             Click("imgTelephonyDND");
+         }},
+        {"done", [] { return InState(STATE_ONLINE) && !Classifying() && !Tel().bInManualDND; }, [] {}},
+    });
+    return vSteps;
+}
+
+// The team answers calls at once: the call is taken without a click.
+std::vector<Step> AutoAnswerScript()
+{
+    std::vector<Step> vSteps = WorkingAgent::StartTheDay([] { Call("incoming_caller_hangs_up.xml"); });
+    vSteps.insert(vSteps.end(), {
+        {"auto-in-call", [] { return InState(STATE_INCALL); }, [] {}},
+        {"auto-ended", Over, [] { Next("auto", nullptr); }},
+        {"done", [] { return InState(STATE_ONLINE) && !Classifying(); }, [] {}},
+    });
+    return vSteps;
+}
+
 void StartDriving()
 {
     peer = new SippProcess(QStringLiteral(KYT_CALLS_SCENARIOS), DriverTools::FirstSippPort());
     audio = new CallerAudio;
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { peer->Stop(); });
-    const bool bClickToCall = qEnvironmentVariable("KYT_CALLS_SCRIPT") == QLatin1String("click-to-call");
-    RunSteps(bClickToCall ? ClickToCallScript() : Script(), 50, [] {
+    const QString sScript = qEnvironmentVariable("KYT_CALLS_SCRIPT");
+    const std::vector<Step> vSteps = sScript == QLatin1String("click-to-call") ? ClickToCallScript()
+                                     : sScript == QLatin1String("aborts")      ? AbortsScript()
+                                     : sScript == QLatin1String("auto-answer") ? AutoAnswerScript()
+                                                                               : Script();
+    RunSteps(vSteps, 50, [] {
         Say(QStringLiteral("STATE %1 peer ").arg(Tel().tSIPState) + peer->Outcome());
         Say(peer->Output().replace(u'\n', u' '));
         Say(QStringLiteral("TONES five %1 pound %2 recording %3")

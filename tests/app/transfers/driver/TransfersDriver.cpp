@@ -6,7 +6,9 @@
 // "FACT <name> <value>", a message box as "BOX <text>", a step not reached in
 // time as "STUCK <name>".
 // Environment: KYTAGENT_HOME, KYT_SIPP_PORTS (first of the 10 ports
-// the peers use), KYT_TRANSFERS_SHOTS (folder of the pictures).
+// the peers use), KYT_TRANSFERS_SHOTS (folder of the pictures),
+// KYT_TRANSFERS_SCRIPT ("aborts": consultations that a party leaves; otherwise
+// the four transfers).
 
 #include "DriverScript.h"
 #include "DriverTools.h"
@@ -59,9 +61,9 @@ void RegisterWithThePBX()
     ValidateTelephony->EnableSIP();
 }
 
-void CustomerCalls()
+void CustomerCalls(const char *sScenario = "customer.xml")
 {
-    customer->Start(QStringLiteral("customer.xml"),
+    customer->Start(QString::fromLatin1(sScenario),
                     {QStringLiteral("-set"), QStringLiteral("agent"), MyLoginConf.sSipExten, QStringLiteral("-set"),
                      QStringLiteral("rtpport"), QString::number(DriverTools::FirstSippPort() + 2),
                      QStringLiteral("127.0.0.1:%1").arg(MyLoginConf.nSipPort)});
@@ -164,7 +166,7 @@ std::vector<Step> Script()
     std::vector<Step> vTransfers = {
         // The agent's registration moves to the run's PBX before the first customer calls.
         {"pbx", [] { return InState(STATE_ONLINE) && pbx->Messages().contains(QLatin1String("REGISTER")); },
-         CustomerCalls},
+         [] { CustomerCalls(); }},
         // A blind transfer to the colleague: the agent's leg ends.
         {"ringing", [] { return InState(STATE_RINGING); }, [] { Click("imgTelephonyDialHangup"); }},
         {"blind-panel", [] { return InState(STATE_INCALL); }, [] { Click("imgTelephonyBlindTransfer"); }},
@@ -245,6 +247,56 @@ std::vector<Step> Script()
     return vSteps;
 }
 
+// Consultations a party leaves: the colleague hangs up, and the agent is back
+// with the customer; then the customer hangs up while held, and the agent's
+// leg to the colleague is left as it is.
+std::vector<Step> AbortsScript()
+{
+    std::vector<Step> vSteps = WorkingAgent::StartTheDay(RegisterWithThePBX);
+    const auto consult = [] {
+        PickColleague("imgTelephonyAttendedTransfer", "cboTelephonyAttendedTransferExten");
+        Click("cmdTelephonyAttendedTransferDial");
+    };
+    std::vector<Step> vAborts = {
+        {"pbx", [] { return InState(STATE_ONLINE) && pbx->Messages().contains(QLatin1String("REGISTER")); },
+         [] { CustomerCalls(); }},
+        {"c-ringing", [] { return InState(STATE_RINGING); }, [] { Click("imgTelephonyDialHangup"); }},
+        {"c-dial", [] { return InState(STATE_INCALL) && !Classifying(); }, consult},
+        // The colleague hangs up on his own after a moment.
+        {"c-consulting", Consulting, [] {}},
+        {"colleague-left", [] { return TransferState() == TRANSFER_NONE && InState(STATE_INCALL) && Held(false, false); },
+         [] {
+             Shot("ColleagueLeft");
+             Say(QStringLiteral("FACT colleague-left lines %1").arg(Vax->Agent().isLineBusy(1) ? 2 : 1));
+             Click("imgTelephonyDialHangup");
+         }},
+        {"c-ended", CustomerDone,
+         [] {
+             Say(QStringLiteral("FACT customer ") + customer->Outcome());
+             EndClassification();
+             CustomerCalls("customer_hangs_up_while_held.xml");
+         }},
+        {"a-ringing", [] { return InState(STATE_RINGING); }, [] { Click("imgTelephonyDialHangup"); }},
+        {"a-dial", [] { return InState(STATE_INCALL) && !Classifying(); }, consult},
+        {"a-consulting", Consulting, [] {}},
+        {"customer-left", [] { return TransferState() == TRANSFER_INCALL_A_ABORT; },
+         [] {
+             Shot("CustomerLeft");
+             Say(QStringLiteral("FACT customer-left colleague-line %1").arg(Vax->Agent().isLineBusy(1)));
+         }},
+        // The colleague's side hangs up in its own time.
+        {"a-colleague-left", [] { return !Vax->Agent().isLineBusy(1) && customer->Outcome() != QLatin1String("running"); },
+         [] {
+             Say(QStringLiteral("FACT customer ") + customer->Outcome());
+             EndClassification();
+         }},
+        {"done", [] { return InState(STATE_ONLINE) && !Classifying() && !Vax->Agent().isLineBusy(1); },
+         [] { pbx->Stop(); }},
+    };
+    vSteps.insert(vSteps.end(), vAborts.begin(), vAborts.end());
+    return vSteps;
+}
+
 void StartDriving()
 {
     customer = new SippProcess(QStringLiteral(KYT_TRANSFERS_SCENARIOS), DriverTools::FirstSippPort());
@@ -254,7 +306,8 @@ void StartDriving()
         customer->Stop();
         pbx->Stop();
     });
-    RunSteps(Script(), 50, [] {
+    const bool bAborts = qEnvironmentVariable("KYT_TRANSFERS_SCRIPT") == QLatin1String("aborts");
+    RunSteps(bAborts ? AbortsScript() : Script(), 50, [] {
         Say(QStringLiteral("STATE %1 transfer %2 customer ").arg(Tel().tSIPState).arg(TransferState()) +
             customer->Outcome() + QStringLiteral(" pbx ") + pbx->Outcome());
         Say(customer->Output().replace(u'\n', u' '));
