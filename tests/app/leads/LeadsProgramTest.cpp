@@ -2,8 +2,10 @@
 
 #include "support/DevDatabaseFixture.h"
 #include "support/DemoClickToCall.h"
+#include "SippPeer.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QThread>
 
 #include <csignal>
@@ -86,6 +88,28 @@ protected:
         EXPECT_EQ(program.Facts(QStringLiteral("lead-phone")), QStringList{sPhoneId}) << story;
     }
 
+    // Both leads of the shared number offered, the agent in the operation
+    // pause while choosing, the second choice dialled as its lead.
+    void ExpectTheChosenOfTwoLeadsDialled()
+    {
+        const std::string story = program.Story().toStdString();
+        const QStringList vChoices = program.Facts(QStringLiteral("choice"));
+        ASSERT_EQ(vChoices.size(), 2) << story;
+        EXPECT_TRUE(vChoices.filter(QStringLiteral("Bruno Teixeira")).size() == 1 &&
+                    vChoices.filter(QStringLiteral("Carla Menezes")).size() == 1)
+            << vChoices.join(u';').toStdString();
+        ASSERT_EQ(program.Facts(QStringLiteral("pause")).size(), 1) << story;
+        EXPECT_TRUE(program.Facts(QStringLiteral("pause")).first().endsWith(QStringLiteral(" 4"))) << story;
+        EXPECT_EQ(program.Facts(QStringLiteral("chooser-shown")), QStringList{QStringLiteral("0")}) << story;
+
+        const qlonglong nChosen = vChoices[1].section(u'(', 1).section(u')', 0, 0).toLongLong();
+        ASSERT_TRUE(nChosen == 960002 || nChosen == 960003) << vChoices[1].toStdString();
+        ExpectDialledAsLead(QStringLiteral("11955550000"), PhoneId(int(nChosen), 1), story);
+        EXPECT_TRUE(LeadEvents(int(nChosen)).split(u',').contains(QStringLiteral("clickCall")));
+        EXPECT_FALSE(
+            LeadEvents(int(nChosen == 960002 ? 960003 : 960002)).split(u',').contains(QStringLiteral("clickCall")));
+    }
+
     ProgramUnderTest program;
     QString sFirstCall;
 };
@@ -96,13 +120,13 @@ TEST_F(LeadsProgramTest, TheStockCycleFillsTheListFromThePoolAndTheExpiredLeadIs
     ExecWithCleanup(QStringLiteral("UPDATE tovi_work_equipe_conf SET lead_estoque_min = 12 WHERE id = 1"),
                     QStringLiteral("UPDATE tovi_work_equipe_conf SET lead_estoque_min = 5 WHERE id = 1"));
     Start(QStringLiteral("stock"));
-    WaitForSteps({"login-window", "registered", "available", "requested", "stocked", "shown"});
+    WaitForSteps({"login-window", "registered", "available", "requested", "stocked", "shown", "scanned"});
 
-    // The SLA scan runs once a minute after login.
+    // The scan hands the block to the user-interface thread after reporting it.
     QElapsedTimer waited;
     waited.start();
-    while (Calls("spLeadBlock").isEmpty() && waited.elapsed() < 90000)
-        QThread::msleep(500);
+    while (Calls("spLeadBlock").isEmpty() && waited.elapsed() < 10000)
+        QThread::msleep(50);
     Stop();
     const std::string story = program.Story().toStdString();
 
@@ -159,24 +183,33 @@ TEST_F(LeadsProgramTest, ANumberTwoLeadsShareOpensTheChooserInTheOperationPauseA
     OpenLink(QStringLiteral("tel:11955550000"));
     WaitForSteps({"chooser", "chosen-in-call", "chosen-ended"});
     Stop();
-    const std::string story = program.Story().toStdString();
+    ExpectTheChosenOfTwoLeadsDialled();
+}
 
-    // Both leads offered, the agent in the operation pause while choosing.
-    const QStringList vChoices = program.Facts(QStringLiteral("choice"));
-    ASSERT_EQ(vChoices.size(), 2) << story;
-    EXPECT_TRUE(vChoices.filter(QStringLiteral("Bruno Teixeira")).size() == 1 &&
-                vChoices.filter(QStringLiteral("Carla Menezes")).size() == 1)
-        << vChoices.join(u';').toStdString();
-    ASSERT_EQ(program.Facts(QStringLiteral("pause")).size(), 1) << story;
-    EXPECT_TRUE(program.Facts(QStringLiteral("pause")).first().endsWith(QStringLiteral(" 4"))) << story;
-    EXPECT_EQ(program.Facts(QStringLiteral("chooser-shown")), QStringList{QStringLiteral("0")}) << story;
+TEST_F(LeadsProgramTest, ThePBXsDialOrderOfANumberTwoLeadsShareOpensTheChooserAndDialsTheChosenLead)
+{
+    Start(QStringLiteral("chooser"));
+    WaitForSteps({"login-window", "registered", "available", "link"});
+    // The step's facts follow its line.
+    const QString sPort = program.WaitForLine(QStringLiteral("FACT sip-port "), 10000).section(u' ', 2);
+    const QString sExtension = program.WaitForLine(QStringLiteral("FACT extension "), 10000).section(u' ', 2);
+    ASSERT_FALSE(sPort.isEmpty() || sExtension.isEmpty()) << program.Story().toStdString();
 
-    // The second choice was dialled as its lead, with its phone's id.
-    const qlonglong nChosen = vChoices[1].section(u'(', 1).section(u')', 0, 0).toLongLong();
-    ASSERT_TRUE(nChosen == 960002 || nChosen == 960003) << vChoices[1].toStdString();
-    ExpectDialledAsLead(QStringLiteral("11955550000"), PhoneId(int(nChosen), 1), story);
-    EXPECT_TRUE(LeadEvents(int(nChosen)).split(u',').contains(QStringLiteral("clickCall")));
-    EXPECT_FALSE(LeadEvents(int(nChosen == 960002 ? 960003 : 960002)).split(u',').contains(QStringLiteral("clickCall")));
+    // The order as the PBX sends it: command, request id, the number to dial.
+    SippPeer platform;
+    QFile commands(platform.folder() + QStringLiteral("/commands.csv"));
+    ASSERT_TRUE(commands.open(QIODevice::WriteOnly));
+    commands.write("SEQUENTIAL\nAgentDial;1;11955550000;;\n");
+    commands.close();
+    ASSERT_TRUE(platform.start(QStringLiteral("command_list.xml"), QStringLiteral("127.0.0.1:") + sPort, 1,
+                               {QStringLiteral("agent"), sExtension,
+                                QStringLiteral("viahost"), QStringLiteral("127.0.0.1")},
+                               {QStringLiteral("-i"), QStringLiteral("127.0.0.1"), QStringLiteral("-inf"),
+                                commands.fileName()}));
+    EXPECT_TRUE(platform.finish(20000)) << platform.errors().toStdString();
+    WaitForSteps({"chooser", "chosen-in-call", "chosen-ended"});
+    Stop();
+    ExpectTheChosenOfTwoLeadsDialled();
 }
 
 } // namespace

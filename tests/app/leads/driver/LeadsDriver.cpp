@@ -5,16 +5,19 @@
 // Environment: KYTAGENT_HOME, KYT_SIPP_PORTS (first of the ports the PBX
 // uses), KYT_LEADS_SHOTS (folder of the pictures), KYT_LEADS_SCRIPT:
 //   "stock": the agent works; the stock cycle asks the pool for leads and the
-//            list shows them;
+//            list shows them, then the SLA scan reports the expired lead;
 //   "lead-link": registered with the PBX and the leads list read, the agent
 //            waits for a telephone link of a lead's number and hangs up;
-//   "chooser": the same for a number two leads share: the chooser opens and
-//            the agent dials the second lead.
+//   "chooser": the same for a number two leads share, from a link or the
+//            PBX's dial order: the chooser opens and the agent dials the
+//            second lead.
 
 #include "SippProcess.h"
 #include "WorkingAgent.h"
 
+#include "core/records/TimerRecords.h"
 #include "core/records/Variables.h"
+#include "crm/ValidateCRM.h"
 #include "crm/sales/leads/LeadsModuleEntry.h"
 #include "crm/sales/leads/LeadsModuleRecord.h"
 #include "telephony/calls/ValidateTelephony.h"
@@ -23,6 +26,8 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+
+#include <mutex>
 
 namespace {
 
@@ -85,6 +90,13 @@ int PoolLeadsListed()
     return nCount;
 }
 
+// The SLA scan flags the lead of the one-minute mailing under the leads lock.
+bool ExpiredLeadReported()
+{
+    std::lock_guard lock(ValidateCRM->crsLeads);
+    return MyLeadsModule.vReportedExpired.contains(QStringLiteral("0000960010"));
+}
+
 std::vector<Step> StockScript()
 {
     std::vector<Step> vSteps = WorkingAgent::StartTheDay([] {});
@@ -96,7 +108,15 @@ std::vector<Step> StockScript()
              Say(QStringLiteral("FACT pool-leads %1").arg(PoolLeadsListed()));
              OpenTheLeads();
          }},
-        {"shown", [] { return Control("tabLeads") && Control("tabLeads")->isVisible(); }, [] { Shot("Stocked"); }},
+        {"shown", [] { return Control("tabLeads") && Control("tabLeads")->isVisible(); },
+         [] {
+             Shot("Stocked");
+             // The SLA scan's first pass comes a minute after login: the
+             // main timer's next tick starts it instead.
+             TControlTimer &timer = MyMainTimer.MyControlTimer;
+             timer.nCountLeadsAutoSLABlock = timer.nLeadsAutoSLABlockInterval * 1000 / 5000;
+         }},
+        {"scanned", ExpiredLeadReported, [] {}},
     });
     return vSteps;
 }
@@ -127,7 +147,12 @@ std::vector<Step> ChooserScript()
 {
     std::vector<Step> vSteps = WorkingAgent::StartTheDay(RegisterAndOpenTheLeads);
     vSteps.insert(vSteps.end(), {
-        {"link", ReadyForTheLink, [] {}},
+        // Where the PBX sends its orders.
+        {"link", ReadyForTheLink,
+         [] {
+             Say(QStringLiteral("FACT sip-port %1").arg(MyLoginConf.nSipPort));
+             Say(QStringLiteral("FACT extension ") + MyLoginConf.sSipExten);
+         }},
         {"chooser", [] { return LeadChooser::Chooser() && LeadChooser::Chooser()->isVisible(); },
          [] {
              QComboBox *leads = LeadChooser::LeadList();
