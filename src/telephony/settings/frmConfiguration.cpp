@@ -322,7 +322,8 @@ void imgTelephonyConfigClick()
 {
     guarded(QStringLiteral("TfrmPrincipal.imgTelephonyConfigClick"), LOG_TYPE_APP,
             duringProcess(QStringLiteral("imgTelephonyConfigClick")), false, [] {
-                if (!frmConfiguration || frmConfiguration->exec() != QDialog::Accepted || !ValidateTelephony)
+                if (!frmConfiguration || frmConfiguration->exec() != QDialog::Accepted || !ValidateTelephony ||
+                    !Vax)
                     return false;
                 return ValidateTelephony->ValidateAudioDevices(MyConfigInfo.sAudioDeviceIn,
                                                                MyConfigInfo.sAudioDeviceOut,
