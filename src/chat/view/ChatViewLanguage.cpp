@@ -1,5 +1,6 @@
 #include "chat/view/ChatPositionView.h"
 
+#include "chat/view/ChatLeadPhonePanel.h"
 #include "chat/view/ChatViewTextRows.h"
 #include "core/records/TextTriple.h"
 #include "platform/ui/IndexedImage.h"
@@ -26,6 +27,8 @@ void ChatPositionView::SetWindowLanguage(int nLanguage)
             if (auto *label = qobject_cast<QLabel *>(control))
                 label->adjustSize();
         }
+    if (pnlChatViewClassClassificationPhone)
+        pnlChatViewClassClassificationPhone->SetWindowLanguage(nLanguage);
     for (int n = 0; n < static_cast<int>(lblChatViewAdditionalFieldDesc.size()); ++n)
         lblChatViewAdditionalFieldDesc[n]->setText(TextIn(FIELD_CAPTION, nLanguage) + QLatin1Char(' ') +
                                                    QString::number(n + 1));
