@@ -46,8 +46,14 @@ void ChatPositionView::SetWindowLanguage(int nLanguage)
 bool ChatPositionView::eventFilter(QObject *watched, QEvent *event)
 {
     // The frame keeps filling the chat tab as the window changes size.
-    if (event->type() == QEvent::Resize && watched == parentWidget())
+    if (event->type() == QEvent::Resize && watched == parentWidget()) {
         setGeometry(-1, -1, parentWidget()->width(), parentWidget()->height() + 2);
+        // The lead's phones stay ten pixels above the tab's bottom.
+        if (pnlChatViewClassClassificationPhone)
+            pnlChatViewClassClassificationPhone->move(pnlChatViewClassClassificationPhone->x(),
+                                                      parentWidget()->height() -
+                                                          pnlChatViewClassClassificationPhone->height() - 10);
+    }
     if (event->type() == QEvent::MouseButtonRelease)
         for (int n = 0; n < static_cast<int>(vMenuEntries.size()); ++n)
             if (watched == vMenuEntries[n])

@@ -54,6 +54,9 @@ TEST(ChatLeadPhonePanelTest, StandsBesideTheClassificationAboveTheTabsBottomWith
             EXPECT_FALSE(panel.optLeadsPhone[nRow]->isEnabled());
             EXPECT_TRUE(Digits(panel.txtLeadsInfoPhoneValue[nRow]).isEmpty());
         }
+        // It keeps its place above the bottom when the tab changes height.
+        position.tab.resize(1000, nTabHeight + 100);
+        EXPECT_EQ(panel.geometry().bottom() + 1, nTabHeight + 100 - 10);
         // Its close image stands at the title's height, as far from the right edge as the title from the left.
         EXPECT_EQ(panel.imgChatViewClassClassificationPhoneClose->geometry().right() + 1, panel.width() - 10);
     }
