@@ -66,14 +66,20 @@ CREATE PROCEDURE spChatDial(
   INOUT p_histId BIGINT)
 BEGIN
   CALL spDevRecordCall('spChatDial', CONCAT_WS('|', COALESCE(v_agente, 'NULL'), COALESCE(v_sup_tovi_work_colaborador_conf_id, 'NULL'), COALESCE(v_tovi_work_equipe_conf_id, 'NULL'), COALESCE(v_tovi_call_operacao_conf_id, 'NULL'), COALESCE(v_tovi_call_departamento_conf_id, 'NULL'), COALESCE(v_tovi_call_empresa_conf_id, 'NULL'), COALESCE(v_canal, 'NULL'), COALESCE(v_telefone, 'NULL'), COALESCE(v_assunto, 'NULL'), COALESCE(v_mensagem, 'NULL'), COALESCE(v_tovi_chat_motor_conf_id, 'NULL'), COALESCE(v_tovi_pabx_serv_fila_universal_ctr_id, 'NULL'), COALESCE(v_is_sala_id, 'NULL'), COALESCE(v_tovi_vcrm_cliente_conf_id, 'NULL'), COALESCE(v_tovi_disc_mailing_new_list_id, 'NULL')));
-  INSERT INTO tovi_core_contatos_chat_ctrl (datahora, canal, telefone, tovi_chat_motor_conf_id, tovi_pabx_serv_fila_universal_ctr_id,
-    tovi_vcrm_cliente_conf_id, tovi_disc_mailing_new_list_id)
-  VALUES (NOW(), v_canal, FROM_BASE64(v_telefone), v_tovi_chat_motor_conf_id, v_tovi_pabx_serv_fila_universal_ctr_id,
+  -- Texts stay in Base64, as the platform keeps them and the poll reads them.
+  INSERT INTO tovi_core_contatos_chat_ctrl (datahora, canal, telefone, assunto, tovi_chat_motor_conf_id,
+    tovi_pabx_serv_fila_universal_ctr_id, tovi_vcrm_cliente_conf_id, tovi_disc_mailing_new_list_id)
+  VALUES (NOW(), v_canal, v_telefone, v_assunto, v_tovi_chat_motor_conf_id, v_tovi_pabx_serv_fila_universal_ctr_id,
     v_tovi_vcrm_cliente_conf_id, v_tovi_disc_mailing_new_list_id);
   SET p_ctrlId = LAST_INSERT_ID();
+  -- The agent is in the chat from its start.
   INSERT INTO tovi_core_contatos_chat_hist (tovi_core_contatos_chat_ctrl_id, tovi_work_colaborador_conf_id, is_sala_id,
-    assunto, mensagem)
-  VALUES (p_ctrlId, v_agente, v_is_sala_id, FROM_BASE64(v_assunto), FROM_BASE64(v_mensagem));
+    tovi_pabx_serv_fila_universal_ctr_id, is_queue_connect_act, assunto, mensagem)
+  VALUES (p_ctrlId, v_agente, v_is_sala_id, v_tovi_pabx_serv_fila_universal_ctr_id, 1, FROM_BASE64(v_assunto),
+    FROM_BASE64(v_mensagem));
   SET p_histId = LAST_INSERT_ID();
+  -- The agent's greeting opens the conversation.
+  INSERT INTO tovi_core_contatos_chat_msg (datahora, tipo, mime_type, mensagem, tovi_core_contatos_chat_hist_id)
+  VALUES (NOW(), 2, 'text/plain', v_mensagem, p_histId);
 END //
 DELIMITER ;

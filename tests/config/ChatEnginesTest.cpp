@@ -12,7 +12,7 @@ using ChatEnginesTest = TelephonyChatListsFixture;
 TEST_F(ChatEnginesTest, EnginesKeepEachSettingInTheColumnOfItsName)
 {
     ASSERT_EQ(THelperSQL::GetChatsConf(1), 0);
-    EXPECT_EQ(MyChatsConf.nTotalChats, 2);
+    EXPECT_EQ(MyChatsConf.nTotalChats, 3);
     ASSERT_EQ(MyChatsConf.vChats.size(), 103);
     const QStringList vWebChat = RowWhere(MyChatsConf.vChats, 0, "1");
     EXPECT_EQ(vWebChat.mid(0, 5), (QStringList{"1", "Y", "WebChat Demo", "3", "30"}));
@@ -43,9 +43,11 @@ TEST_F(ChatEnginesTest, OutgoingEnginesTakeDescriptionSwitchAndTypeFromTheEngine
 
     ASSERT_EQ(THelperSQL::GetChatsConf(1), 0);
     ASSERT_EQ(THelperSQL::GetChatMotorSaidaConf(1, 1), 0);
-    EXPECT_EQ(MyChatMotorSaidaConf.nTotalMotores, 2);
+    EXPECT_EQ(MyChatMotorSaidaConf.nTotalMotores, 3);
     EXPECT_EQ(RowWhere(MyChatMotorSaidaConf.vMotores, 0, "1"), (QStringList{"1", "WebChat Demo", "Y", "W", "310"}));
     EXPECT_EQ(RowWhere(MyChatMotorSaidaConf.vMotores, 0, "2"), (QStringList{"2", "WhatsApp Demo", "N", "Z", "310"}));
+    EXPECT_EQ(RowWhere(MyChatMotorSaidaConf.vMotores, 0, "59"),
+              (QStringList{"59", "WhatsApp Ativo Demo", "Y", "3", "310"}));
     EXPECT_FALSE(LogLinesWith(QStringLiteral("MyChatMotorSaidaConf.vMotores[3, 0]MotorTipo::")).isEmpty());
     EXPECT_FALSE(LogLinesWith(QStringLiteral("Received Parameters(nEquipeCod::1; nEmpresaCod::1)")).isEmpty());
 }
@@ -58,7 +60,7 @@ TEST_F(ChatEnginesTest, OutgoingEnginesNeedAnActiveChatLinkOfTheTeamToAChatQueue
                            "VALUES ({0}, 'Y', {0}, 310, 'N'), ({1}, 'N', {0}, 310, 'Y'), ({2}, 'Y', {1}, 310, 'Y')"));
     EXPECT_EQ(THelperSQL::GetChatMotorSaidaConf(Id(0), 1), -3);
     ASSERT_EQ(THelperSQL::GetChatMotorSaidaConf(Id(1), 1), 0);
-    EXPECT_EQ(MyChatMotorSaidaConf.nTotalMotores, 2);
+    EXPECT_EQ(MyChatMotorSaidaConf.nTotalMotores, 3);
     // The queue belongs to company 1 only.
     EXPECT_EQ(THelperSQL::GetChatMotorSaidaConf(Id(1), Id(2)), -3);
 }

@@ -6,6 +6,8 @@
 #include "chat/calls/ChatInactivity.h"
 #include "chat/positions/ChatPositionRecords.h"
 #include "chat/positions/ValidateChatGuard.h"
+#include "chat/view/ChatPositionView.h"
+#include "chat/view/ChatRoutePanel.h"
 #include "core/log/AppMessage.h"
 #include "core/records/ConfigListsTelephony.h"
 #include "core/records/Translate.h"
@@ -13,6 +15,7 @@
 #include "core/util/ListCell.h"
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
+#include "platform/ui/IndexedImage.h"
 #include "platform/os/Clock.h"
 #include "ui/shell/window/frmPrincipal.h"
 
@@ -56,11 +59,15 @@ std::optional<TOutgoingEngine> EngineNamed(const QString &sEngineDesc)
     return std::nullopt;
 }
 
-void OpenRouteList()
+// The engine panel opened under the position's route button, its list dropped down.
+void OpenRouteList(const QWidget *routeButton)
 {
-    if (!frmPrincipal)
+    QComboBox *routes = ChatRouteList();
+    if (!routes || !routeButton)
         return;
-    if (auto *routes = frmPrincipal->findChild<QComboBox *>(QStringLiteral("cboChatRoute")); routes && routes->isVisible())
+    if (!routes->isVisible())
+        ToggleChatRoutePanel(routeButton);
+    if (routes->isVisible())
         routes->showPopup();
 }
 
@@ -116,7 +123,7 @@ bool TValidateChat::Dial(const QString &sNumber, const QString &sMessage, const 
         }
         if (sEngineDesc.trimmed().isEmpty()) {
             Notice(MSG_TRAYWARNING, LOG_LEVEL_WARNING, untChatCallTexts::MSG_9038);
-            OpenRouteList();
+            OpenRouteList(PositionView(nChatPos) ? PositionView(nChatPos)->imgChatViewRoute : nullptr);
             return false;
         }
         const TPauseControl &pause = MyAppControl.MyPauseControl;
@@ -162,8 +169,9 @@ bool TValidateChat::Dial(const QString &sNumber, const QString &sMessage, const 
         NotPartOfThisBuild("Dial", QStringLiteral("TValidateChat.SetWindowChatTransfer"));
         chat.tChatState = CHAT_STATE_INCHAT;
         SetState(nChatPos, false, false);
-        // The greeting reached the server with the chat itself.
-        NotPartOfThisBuild("Dial", QStringLiteral("TValidateChat.UpdateConversation"));
+        // The greeting reached the server with the chat itself; here it is only drawn.
+        UpdateConversation(nChatPos, Clock::Now().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")), CHAT_TYPE_AGENT,
+                           sMessage, false, QString());
         UpdateLastCalls(sNumber, false);
         return true;
     });

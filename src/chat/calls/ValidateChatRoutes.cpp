@@ -3,6 +3,7 @@
 
 #include "chat/calls/ChatCallTexts.h"
 #include "chat/positions/ValidateChatGuard.h"
+#include "chat/view/ChatRoutePanel.h"
 #include "core/records/ConfigListsTelephony.h"
 #include "core/records/Translate.h"
 #include "core/util/ListCell.h"
@@ -61,7 +62,7 @@ bool TValidateChat::SetWindowChatRoutes(std::uint8_t nEngineType)
             if (TUtil::StrToBoolEx(ListCell(vEngines, 2, nRow)) && (bNumber ? nType : 0) == nEngineType)
                 vListed << ListCell(vEngines, 1, nRow).trimmed();
         }
-        if (QComboBox *routes = MainWindowBox(QStringLiteral("cboChatRoute"))) {
+        if (QComboBox *routes = ChatRouteList()) {
             routes->clear();
             routes->addItems(vListed);
             routes->setCurrentIndex(vListed.size() == 1 ? 0 : -1);

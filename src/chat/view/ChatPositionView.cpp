@@ -1,5 +1,6 @@
 #include "chat/view/ChatPositionView.h"
 
+#include "chat/view/ChatLeadPhonePanel.h"
 #include "chat/view/ChatViewControls.h"
 #include "chat/view/ChatViewImages.h"
 #include "platform/ui/IndexedImage.h"
@@ -9,6 +10,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -46,11 +48,55 @@ ChatPositionView::ChatPositionView(int nPos, QWidget *tabChat, bool bOutgoingEna
     row->addWidget(pgcChatViewInfo, 1);
     row->addWidget(BuildRightBar());
     lower();
+    // Beside the classification panel, which fills the left bar from the frame's left edge.
+    pnlChatViewClassClassificationPhone =
+        new ChatLeadPhonePanel(nChatPos, tabChat, x() + Find<QWidget>("pnlChatViewLeftBar")->width() - 1);
+    QObject::connect(imgChatViewClassClassificationPhoneOpen, &IndexedImage::clicked, this,
+                     [this] { imgChatViewClassClassificationPhoneOpenClick(); });
+    QObject::connect(pnlChatViewClassClassificationPhone->imgChatViewClassClassificationPhoneClose,
+                     &IndexedImage::clicked, this, [this] { imgChatViewClassClassificationPhoneCloseClick(); });
 }
 
 ChatPositionView::~ChatPositionView()
 {
+    delete pnlChatViewClassClassificationPhone.data();
     TUtil::DestroyGenericMainCustomerInfoFields(MyGenericMainCustomerInfoFields);
+}
+
+void ChatPositionView::imgChatViewClassClassificationPhoneOpenClick()
+{
+    if (!imgChatViewClassClassificationPhoneOpen->isEnabled() || !pnlChatViewClassClassificationPhone)
+        return;
+    const bool bShow = pnlChatViewClassClassificationPhone->isHidden();
+    pnlChatViewClassClassificationPhone->setVisible(bShow);
+    if (bShow)
+        pnlChatViewClassClassificationPhone->raise();
+    imgChatViewClassClassificationPhoneOpen->SetImageIndex(bShow ? 12 : 11);
+}
+
+void ChatPositionView::imgChatViewClassClassificationPhoneCloseClick()
+{
+    if (!pnlChatViewClassClassificationPhone ||
+        !pnlChatViewClassClassificationPhone->imgChatViewClassClassificationPhoneClose->isEnabled())
+        return;
+    pnlChatViewClassClassificationPhone->hide();
+    imgChatViewClassClassificationPhoneOpen->SetImageIndex(11);
+}
+
+void ChatPositionView::ResetLeadPhones()
+{
+    imgChatViewClassClassificationPhoneOpen->hide();
+    imgChatViewClassClassificationPhoneCloseClick();
+    if (!pnlChatViewClassClassificationPhone)
+        return;
+    ChatLeadPhonePanel &panel = *pnlChatViewClassClassificationPhone;
+    for (int nRow = 0; nRow < ChatLeadPhonePanel::nRows; ++nRow) {
+        const std::array<QWidget *, 4> vRow{panel.optLeadsPhone[nRow], panel.txtLeadsInfoPhoneValue[nRow],
+                                            panel.imgLeadsInfoPhoneSave[nRow], panel.imgLeadsInfoPhoneRemove[nRow]};
+        for (QWidget *control : vRow)
+            control->setEnabled(false);
+        panel.txtLeadsInfoPhoneValue[nRow]->clear();
+    }
 }
 
 QWidget *ChatPositionView::BuildActionBar(bool bOutgoingEnabled)

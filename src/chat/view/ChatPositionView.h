@@ -3,9 +3,11 @@
 #include "core/util/Util.h"
 
 #include <QFrame>
+#include <QPointer>
 
 #include <array>
 
+class ChatLeadPhonePanel;
 class IndexedImage;
 class PageControl;
 class QCheckBox;
@@ -72,6 +74,9 @@ public:
     QLineEdit *txtChatViewClassScheduleTimeValue = nullptr;
     QPlainTextEdit *memChatViewClassObservationValue = nullptr;
     QPushButton *cmdChatViewClassSave = nullptr;
+    IndexedImage *imgChatViewClassClassificationPhoneOpen = nullptr;
+    // Lies on the chat tab beside the classification; freed with the view.
+    QPointer<ChatLeadPhonePanel> pnlChatViewClassClassificationPhone;
 
     PageControl *pgcChatViewInfo = nullptr;
     QWidget *tabChatViewMain = nullptr;
@@ -99,6 +104,12 @@ public:
     // Shows the main page's sub-page n (0 conversation, 1 customer data,
     // 2 additional fields) and marks its menu entry.
     void ShowMainSubPage(int nPage);
+    // The open image shows or hides the lead's phones and points the way it would move them;
+    // the close image hides them. Neither acts while its image is disabled.
+    void imgChatViewClassClassificationPhoneOpenClick();
+    void imgChatViewClassClassificationPhoneCloseClick();
+    // The panel closed and its rows emptied and disabled, as for a position without a chat.
+    void ResetLeadPhones();
 
 private:
     // Names the control after its role and the position, and tags it with the position.

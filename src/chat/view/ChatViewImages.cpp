@@ -156,6 +156,29 @@ QMap<int, QPixmap> ChatDialImages()
     return Pictures(23, 23, 20, {{7, {clDial, HandsetGlyph}}});
 }
 
+QMap<int, QPixmap> ChatLeadPhoneImages()
+{
+    const auto chevron = [](bool bRight) {
+        return [bRight](QPainter &p) {
+            const double dTip = bRight ? 72 : 28;
+            const double dBack = bRight ? 34 : 66;
+            p.drawPolyline(QPolygonF{QPointF(dBack, 16), QPointF(dTip, 50), QPointF(dBack, 84)});
+        };
+    };
+    const auto disk = [](QPainter &p) {
+        p.drawRect(QRectF(12, 12, 76, 76));
+        p.drawRect(QRectF(30, 12, 40, 24));
+        p.drawRect(QRectF(26, 58, 48, 30));
+    };
+    const auto cross = [](QPainter &p) {
+        p.drawLine(QPointF(18, 18), QPointF(82, 82));
+        p.drawLine(QPointF(82, 18), QPointF(18, 82));
+    };
+    return Pictures(16, 16, 14,
+                    {{11, {clNormal, chevron(true)}}, {12, {clNormal, chevron(false)}}, {13, {clDial, disk}},
+                     {15, {clHangup, cross}}});
+}
+
 QMap<int, QPixmap> ChatTabImages()
 {
     QMap<int, QPixmap> images;

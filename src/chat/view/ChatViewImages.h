@@ -20,6 +20,9 @@ QMap<int, QPixmap> ChatCustomerImages();
 QMap<int, QPixmap> ChatAttachImages();
 // imlImages23x23: 7 dial the customer's phone.
 QMap<int, QPixmap> ChatDialImages();
+// imlImages16x16: the lead's phones, 11 open the panel, 12 close it, 13 save
+// a phone, 15 remove it.
+QMap<int, QPixmap> ChatLeadPhoneImages();
 // imlImages26x47: the tab of position p: 4 + 4p hidden, 6 + 4p shown,
 // 44 + 2p hidden with an alert, 45 + 2p shown with an alert (and the hover
 // looks between them).

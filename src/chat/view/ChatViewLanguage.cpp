@@ -1,5 +1,6 @@
 #include "chat/view/ChatPositionView.h"
 
+#include "chat/view/ChatLeadPhonePanel.h"
 #include "chat/view/ChatViewTextRows.h"
 #include "core/records/TextTriple.h"
 #include "platform/ui/IndexedImage.h"
@@ -26,6 +27,8 @@ void ChatPositionView::SetWindowLanguage(int nLanguage)
             if (auto *label = qobject_cast<QLabel *>(control))
                 label->adjustSize();
         }
+    if (pnlChatViewClassClassificationPhone)
+        pnlChatViewClassClassificationPhone->SetWindowLanguage(nLanguage);
     for (int n = 0; n < static_cast<int>(lblChatViewAdditionalFieldDesc.size()); ++n)
         lblChatViewAdditionalFieldDesc[n]->setText(TextIn(FIELD_CAPTION, nLanguage) + QLatin1Char(' ') +
                                                    QString::number(n + 1));
@@ -43,8 +46,14 @@ void ChatPositionView::SetWindowLanguage(int nLanguage)
 bool ChatPositionView::eventFilter(QObject *watched, QEvent *event)
 {
     // The frame keeps filling the chat tab as the window changes size.
-    if (event->type() == QEvent::Resize && watched == parentWidget())
+    if (event->type() == QEvent::Resize && watched == parentWidget()) {
         setGeometry(-1, -1, parentWidget()->width(), parentWidget()->height() + 2);
+        // The lead's phones stay ten pixels above the tab's bottom.
+        if (pnlChatViewClassClassificationPhone)
+            pnlChatViewClassClassificationPhone->move(pnlChatViewClassClassificationPhone->x(),
+                                                      parentWidget()->height() -
+                                                          pnlChatViewClassClassificationPhone->height() - 10);
+    }
     if (event->type() == QEvent::MouseButtonRelease)
         for (int n = 0; n < static_cast<int>(vMenuEntries.size()); ++n)
             if (watched == vMenuEntries[n])

@@ -157,6 +157,12 @@ QWidget *ChatPositionView::BuildClassification(bool bAutoClassification)
     caption("lblChatViewClassScheduleTimeDesc", 120, 152);
     txtChatViewClassScheduleTimeValue = edit("txtChatViewClassScheduleTimeValue", 147, QStringLiteral("90:00;_"));
 
+    imgChatViewClassClassificationPhoneOpen =
+        Named(Image(panel, ChatLeadPhoneImages(), 11), "imgChatViewClassClassificationPhoneOpen");
+    imgChatViewClassClassificationPhoneOpen->adjustSize();
+    imgChatViewClassClassificationPhoneOpen->move(nLeftBarWidth - 26, cboChatViewClassSubClassificationValue->y() + 3);
+    imgChatViewClassClassificationPhoneOpen->hide();
+
     const int nObservationTop = bAutoClassification ? 40 : 180;
     QLabel *observation = Named(Label(panel, 9, clCaption, true), "lblChatViewClassObservationDesc");
     observation->move(5, nObservationTop);

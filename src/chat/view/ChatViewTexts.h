@@ -12,6 +12,11 @@ inline constexpr TTextTriple SYSTEM{{u"Sistema", u"System", u"Sistema"}};
 inline constexpr TTextTriple ATTACHMENT{{u"Anexo: ", u"Attachment: ", u"Adjunto: "}};
 inline constexpr TTextTriple NEW_ANSWER{{u"Nova resposta de chat recebida!", u"New chat reply received!",
                                          u"¡Nueva respuesta de chat recibida!"}};
+inline constexpr TTextTriple MSG_9005{{
+    u"9005 - Falha ao Acionar ou Desconectar o Chat.\rContate o administrador do sistema.", u"9005 - ",
+    u"9005 - Falla al Iniciar o Desconectar el Chat.\rPóngase en contacto con el administrador del sistema."}};
+// The first message of an outgoing chat the agent starts from the view.
+inline constexpr char16_t OUTGOING_GREETING[] = u"Olá, tudo bem?";
 inline constexpr TTextTriple START_CHAT{{u"Iniciar Chat", u"Start Chat", u"Comenzar Chat"}};
 inline constexpr TTextTriple END_CHAT{{u"Encerrar", u"End", u"Cerrar"}};
 inline constexpr TTextTriple VIEW_CHAT{{u"Visualizar Chat ", u"View Chat ", u"Visualizar Chat"}};

@@ -37,8 +37,13 @@ bool TValidateChat::ChatBuild_TabControl(bool bOnlyResize)
             return true;
         QWidget *bar = owner->Find<QWidget>("pnlChatViewActions");
         if (!bOnlyResize) {
+            // A tab's own click rebuilds the strip: the old tabs go once their events are done.
             for (QPointer<IndexedImage> &tab : vTabs)
-                delete tab.data();
+                if (tab) {
+                    tab->hide();
+                    tab->setObjectName(QString());
+                    tab->deleteLater();
+                }
             vTabs.fill(nullptr);
         }
         const QMap<int, QPixmap> images = ChatTabImages();

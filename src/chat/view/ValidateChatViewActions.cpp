@@ -6,6 +6,8 @@
 #include "chat/positions/ValidateChatGuard.h"
 #include "chat/view/ChatPositionView.h"
 #include "chat/view/ChatQuickReplyTexts.h"
+#include "chat/view/ChatRoutePanel.h"
+#include "chat/view/ChatViewTexts.h"
 #include "core/records/Translate.h"
 #include "core/validate/Validate.h"
 #include "platform/ui/IndexedImage.h"
@@ -67,6 +69,10 @@ void TValidateChat::ConnectViewHandlers(ChatPositionView &view)
         SetHold(nChatPos);
         hold->SetImageIndex(ChatPosition(nChatPos).bInHold ? 5 : 4);
     });
+    QObject::connect(view.imgChatViewRoute, &IndexedImage::clicked, &view, [route = view.imgChatViewRoute] {
+        if (route->isEnabled() || (ChatRouteList() && ChatRouteList()->isVisible()))
+            ToggleChatRoutePanel(route);
+    });
     QObject::connect(view.imgChatViewDialHangUp, &IndexedImage::clicked, &view,
                      [this, nChatPos] { imgChatViewDialHangUpClick(nChatPos); });
 }
@@ -104,16 +110,25 @@ void TValidateChat::imgChatViewDialHangUpClick(int nChatPos)
     if (!view || !view->imgChatViewDialHangUp->isEnabled())
         return;
     const TChatControl &chat = ChatPosition(nChatPos);
-    if (chat.tChatState == CHAT_STATE_INCHAT) {
-        HangUp(nChatPos, BY_AGENT, nInfoAgentOrCustomer);
-        return;
-    }
     if (chat.tChatState == CHAT_STATE_RINGING) {
         HangUp(nChatPos, BY_AGENT, nInfoRejected);
         return;
     }
-    const auto *route = frmPrincipal ? frmPrincipal->findChild<QComboBox *>(QStringLiteral("cboChatRoute")) : nullptr;
-    Dial(view->cboChatViewNumber->currentText(), QString(), route ? route->currentText() : QString(), nChatPos, 0, 0);
+    if (chat.tChatState == CHAT_STATE_INCHAT) {
+        SendMessage(nChatPos, CHAT_TYPE_AGENT, chat.sChatDefaultHangupMsg);
+        HangUp(nChatPos, BY_AGENT, nInfoAgentOrCustomer);
+        return;
+    }
+    const bool bFree = chat.tChatState == CHAT_STATE_ONLINE || chat.tChatState == CHAT_STATE_REQUESTED;
+    if (!bFree || chat.bInChatClassification) {
+        TValidate::ShowTrayIconMessage(MSG_TRAYINFO, Tr(untChatViewTexts::MSG_9005), nTrayNoticeSeconds);
+        return;
+    }
+    const QComboBox *route = ChatRouteList();
+    Dial(view->cboChatViewNumber->currentText(), QString::fromUtf16(untChatViewTexts::OUTGOING_GREETING),
+         route ? route->currentText() : QString(), nChatPos, 0, 0);
+    view->cboChatViewNumber->setCurrentIndex(-1);
+    view->cboChatViewNumber->clearEditText();
 }
 
 void TValidateChat::cboChatViewGroupResponseValueChange(int nChatPos)

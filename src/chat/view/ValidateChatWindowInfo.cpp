@@ -164,6 +164,7 @@ void ResetView(ChatPositionView &view, const TChatControl &chat)
     view.memChatViewClassObservationValue->clear();
     view.cmdChatViewClassSave->setEnabled(false);
     view.pnlChatViewClassification->setEnabled(false);
+    view.ResetLeadPhones();
     view.rtfChatViewConversationText->clear();
     view.rtfChatViewTextType->clear();
     view.rtfChatViewTextType->setProperty("MaxLength", nDefaultTypingLength);

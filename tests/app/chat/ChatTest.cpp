@@ -64,12 +64,12 @@ protected:
         ASSERT_TRUE(program.Start(QStringLiteral(KYT_CHAT_DRIVER), QString(), QStringLiteral(KYT_SOUND_SOCKET)));
     }
 
-    void CustomerWrites(const QString &sText)
+    void CustomerWrites(const QString &sText, qint64 nHistId = nChatId)
     {
         ASSERT_TRUE(Exec(QStringLiteral("INSERT INTO tovi_core_contatos_chat_msg (datahora, tipo, mime_type, mensagem, "
                                         "tovi_core_contatos_chat_hist_id) VALUES (NOW(), 1, 'text/plain', %1, %2)")
                              .arg(B64(sText))
-                             .arg(nChatId)));
+                             .arg(nHistId)));
     }
 
     // The recorded calls of the procedure for agent 4974 since the test began, their arguments from nFirst on.
@@ -85,13 +85,13 @@ protected:
     }
 
     // The chat's message rows of the agent's side, in order: "kind|MIME|text|file|stored name".
-    QStringList AgentRows() const
+    QStringList AgentRows(qint64 nHistId = nChatId) const
     {
         return QueryValue(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS('|', tipo, mime_type, CONVERT(FROM_BASE64(mensagem) "
                                          "USING utf8mb4), COALESCE(file_name, ''), COALESCE(internal_file_name, '')) ORDER BY id SEPARATOR '\\n') "
                                          "FROM tovi_core_contatos_chat_msg WHERE tipo <> 1 AND "
                                          "tovi_core_contatos_chat_hist_id = %1")
-                              .arg(nChatId))
+                              .arg(nHistId))
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
@@ -142,7 +142,10 @@ TEST_F(ChatTest, AnAnnouncedChatIsTakenAnsweredWithTextQuickReplyAndFileHeldAndE
               "2|10 2|9 2|8 2|7 2|6 2|5 2|4 1|3 1|2 1|1 3|1 3|2 3|3 9|1 4|1 10|1 "
               "0|1 0|2 0|3 0|4 0|5 0|6 0|7 0|8 0|9 0|10")
         << story;
-    EXPECT_EQ(Calls("spChatRequest", 2, 2).join(u' ').toStdString(), "1|310,2,1 2|310,2,1 3|310,2,1") << story;
+    // Offered for the team's chat queues and the agent's own queue 5902.
+    EXPECT_EQ(Calls("spChatRequest", 2, 2).join(u' ').toStdString(),
+              "1|310,2,1,5902 2|310,2,1,5902 3|310,2,1,5902")
+        << story;
     EXPECT_EQ(Calls("spChatConnect", 2, 3), QStringList{QStringLiteral("%1|%1|1").arg(nChatId)}) << story;
     EXPECT_EQ(Calls("spChatDisconnect_v4", 2, 6),
               QStringList{QStringLiteral("%1|%1|1|COMPLETEAGENT|1|N").arg(nChatId)})
@@ -182,6 +185,97 @@ TEST_F(ChatTest, AChatTheCustomerNeverWritesInIsEndedAfterThreePollsOfRinging)
                                         "tovi_core_contatos_chat_hist_id = %1")
                              .arg(nChatId)),
               QStringLiteral("0"));
+}
+
+TEST_F(ChatTest, AnOutgoingChatIsStartedItsAnswerBringsItsRoomBackAndItIsEnded)
+{
+    const QString sFirstHist = QueryValue(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM tovi_core_contatos_chat_hist"));
+    ExecWithCleanup(QStringLiteral("SELECT 1"),
+                    QStringLiteral("DELETE m, h, c FROM tovi_core_contatos_chat_hist h LEFT JOIN tovi_core_contatos_chat_msg m "
+                                   "ON m.tovi_core_contatos_chat_hist_id = h.id LEFT JOIN tovi_core_contatos_chat_ctrl c ON "
+                                   "c.id = h.tovi_core_contatos_chat_ctrl_id WHERE h.tovi_work_colaborador_conf_id = 4974 "
+                                   "AND h.id > %1")
+                        .arg(sFirstHist));
+    const QString sNumber = QStringLiteral("+55 (11) 98888-7777");
+    program.SetEnvironment(QStringLiteral("KYT_CHAT_NUMBER"), sNumber);
+    Start(QStringLiteral("outgoing"));
+    for (const char *step : {"login-window", "registered", "available", "dialed"})
+        ASSERT_TRUE(program.WaitForStep(step, 60000)) << step << "\n" << program.Story().toStdString();
+    // The chat the server made for the agent.
+    const qint64 nHist = QueryValue(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM tovi_core_contatos_chat_hist WHERE "
+                                                   "tovi_work_colaborador_conf_id = 4974 AND id > %1")
+                                        .arg(sFirstHist))
+                             .toLongLong();
+    ASSERT_GT(nHist, 0) << program.Story().toStdString();
+    // The customer answers while the agent looks at the second room.
+    CustomerWrites(QStringLiteral("Oi! Recebi sua mensagem <script>x</script>"), nHist);
+    for (const char *step : {"replied", "wrap-up", "done"})
+        ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
+    ::kill(static_cast<pid_t>(program.driver.processId()), SIGTERM);
+    ASSERT_TRUE(program.driver.waitForFinished(25000));
+    const std::string story = program.Story().toStdString();
+
+    // The only outgoing engine of the agent's team is chosen for it; the number box is emptied for the next.
+    EXPECT_EQ(program.Facts(QStringLiteral("route")), QStringList{QStringLiteral("WhatsApp Ativo Demo")}) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("number-box")), QStringList{QStringLiteral("[]")}) << story;
+    // The answer brought the chat's room back into view, its tab in the shown picture.
+    EXPECT_EQ(program.Facts(QStringLiteral("shown-tab")), QStringList{QStringLiteral("6")}) << story;
+    const QString sConversation = program.Facts(QStringLiteral("conversation")).value(0);
+    EXPECT_LT(sConversation.indexOf(QStringLiteral("Olá, tudo bem?")),
+              sConversation.indexOf(QStringLiteral("Oi! Recebi sua mensagem <script>x</script>")))
+        << sConversation.toStdString();
+
+    // Channel 3, the number, queue 310's name and the greeting in Base64, engine 59, queue 310, room 1.
+    const QString sEncoded = QString::fromLatin1(sNumber.toUtf8().toBase64());
+    EXPECT_EQ(Calls("spChatDial", 7, 7),
+              QStringList{QStringLiteral("3|%1|%2|%3|59|310|1")
+                              .arg(sEncoded, QString::fromLatin1(QByteArrayLiteral("Fila Chat").toBase64()),
+                                   QString::fromLatin1(QStringLiteral("Olá, tudo bem?").toUtf8().toBase64()))})
+        << story;
+    // The room was offered, then dialling (5) and in conversation (4), its offer withdrawn, then wrap-up (10).
+    EXPECT_EQ(Calls("spChatStateMachine", 7, 2).join(u' ').toStdString(),
+              "2|10 2|9 2|8 2|7 2|6 2|5 2|4 1|3 1|2 1|1 3|1 3|2 3|3 5|1 4|1 10|1 "
+              "0|1 0|2 0|3 0|4 0|5 0|6 0|7 0|8 0|9 0|10")
+        << story;
+    EXPECT_EQ(Calls("spChatCancelByRoom", 2, 1), QStringList{QStringLiteral("1")}) << story;
+    const QString sCtrl = QueryValue(QStringLiteral("SELECT tovi_core_contatos_chat_ctrl_id FROM tovi_core_contatos_chat_hist "
+                                                    "WHERE id = %1")
+                                         .arg(nHist));
+    EXPECT_EQ(Calls("spChatDisconnect_v4", 2, 6),
+              QStringList{QStringLiteral("%1|%2|1|COMPLETEAGENT|1|N").arg(sCtrl).arg(nHist)})
+        << story;
+    // The greeting the server stored, the agent's reply and the queue's closing text.
+    EXPECT_EQ(AgentRows(nHist), (QStringList{QStringLiteral("2|text/plain|Olá, tudo bem?||"),
+                                             QStringLiteral("2|text/plain|Seu pedido sai hoje.||"),
+                                             QStringLiteral("2|text/plain|Obrigado pelo contato!||")}));
+}
+
+TEST_F(ChatTest, ACustomerWhoStopsAnsweringIsWarnedTwiceAndTheChatIsEnded)
+{
+    // A chat of the agent's own queue that ends silent chats after eight seconds.
+    ASSERT_TRUE(Exec(QStringLiteral("UPDATE tovi_core_contatos_chat_hist SET tovi_pabx_serv_fila_universal_ctr_id = 5902 "
+                                    "WHERE id = %1")
+                         .arg(nChatId)));
+    Start(QStringLiteral("inactive"));
+    for (const char *step : {"login-window", "registered", "available", "ringing"})
+        ASSERT_TRUE(program.WaitForStep(step, 60000)) << step << "\n" << program.Story().toStdString();
+    CustomerWrites(QStringLiteral("Oi, quero saber do meu pedido"));
+    for (const char *step : {"talking", "ended", "done"})
+        ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
+    ::kill(static_cast<pid_t>(program.driver.processId()), SIGTERM);
+    ASSERT_TRUE(program.driver.waitForFinished(25000));
+    const std::string story = program.Story().toStdString();
+
+    EXPECT_EQ(Calls("spChatDisconnect_v4", 2, 6),
+              QStringList{QStringLiteral("%1|%1|1|COMPLETEAGENT|2|N").arg(nChatId)})
+        << story;
+    EXPECT_EQ(AgentRows(), (QStringList{QStringLiteral("2|text/plain|Pode me dizer o número do pedido?||"),
+                                        QStringLiteral("2|text/plain|Você ainda está aí?||"),
+                                        QStringLiteral("2|text/plain|O chat será encerrado em instantes.||"),
+                                        QStringLiteral("4|text/plain|Chat encerrado: o cliente não respondeu.||")}))
+        << story;
+    const QString sConversation = program.Facts(QStringLiteral("conversation")).value(0);
+    EXPECT_TRUE(sConversation.contains(QStringLiteral("Chat encerrado: o cliente não respondeu."))) << story;
 }
 
 } // namespace

@@ -259,12 +259,18 @@ TEST_F(ChatCallsTest, AnOutgoingChatIsMadeOnTheServerAndWithdrawsOnlyItsRoom)
     EXPECT_EQ(vDial.mid(6), (QStringList{"3", TUtil::EncodeBase64(sNumber), TUtil::EncodeBase64("Vendas"),
                                           TUtil::EncodeBase64(sGreeting), "11", "7", "2", "4", "9"}));
     // The ids are the rows the server made for the chat.
-    EXPECT_EQ(QueryValue(QStringLiteral("SELECT telefone FROM tovi_core_contatos_chat_ctrl WHERE id = ") +
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT CONVERT(FROM_BASE64(telefone) USING utf8mb4) FROM "
+                                        "tovi_core_contatos_chat_ctrl WHERE id = ") +
                          QString::number(position.nCtrlID)),
               sNumber);
     EXPECT_EQ(QueryValue(QStringLiteral("SELECT mensagem FROM tovi_core_contatos_chat_hist WHERE id = ") +
                          QString::number(position.nHistID)),
               sGreeting);
+    // The greeting opens the chat's conversation on the server.
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT CONCAT(tipo, '|', CONVERT(FROM_BASE64(mensagem) USING utf8mb4)) FROM "
+                                        "tovi_core_contatos_chat_msg WHERE tovi_core_contatos_chat_hist_id = ") +
+                         QString::number(position.nHistID)),
+              QStringLiteral("2|") + sGreeting);
     EXPECT_EQ(position.sProtocol, QStringLiteral("%1").arg(position.nCtrlID, 10, 10, QLatin1Char('0')));
     EXPECT_EQ(position.sQueueCod, QStringLiteral("7"));
     EXPECT_EQ(position.sQueueDesc, QStringLiteral("Vendas"));

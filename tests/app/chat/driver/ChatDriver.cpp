@@ -8,13 +8,17 @@
 // Environment: KYTAGENT_HOME, KYT_SIPP_PORTS, KYT_CHAT_SHOTS (folder of the
 // pictures), KYT_CHAT_ID (control and history id of the announced chat),
 // KYT_CHAT_FILE (the file the agent attaches), KYT_CHAT_SCRIPT ("ring-timeout":
-// the customer never writes and the agent waits until the chat is ended).
+// the customer never writes and the agent waits until the chat is ended;
+// "outgoing": the agent starts a chat to KYT_CHAT_NUMBER, looks at another
+// room while the customer answers, replies and ends it; "inactive":
+// the agent answers the customer's first message and the customer goes silent).
 
 #include "SippProcess.h"
 #include "WorkingAgent.h"
 
 #include "chat/messages/ChatSendRing.h"
 #include "chat/positions/ValidateChat.h"
+#include "chat/view/ChatLeadPhonePanel.h"
 #include "chat/view/ChatPositionView.h"
 #include "core/records/Variables.h"
 #include "platform/os/Clock.h"
@@ -123,6 +127,66 @@ QFileDialog *FileDialog()
     return dialog && dialog->isVisible() ? dialog : nullptr;
 }
 
+IndexedImage *RoomTab(int nChatPos)
+{
+    return frmPrincipal ? frmPrincipal->findChild<IndexedImage *>(QStringLiteral("imgChatTabControl%1").arg(nChatPos))
+                        : nullptr;
+}
+
+// The agent's chat started from the first room's view to the number given, the
+// route list left as the program chose it; the customer answers while the
+// agent looks at the second room, which is empty.
+std::vector<Step> OutgoingScript(std::vector<Step> vSteps)
+{
+    vSteps.resize(3);
+    vSteps.back().act = [] {
+        WorkingAgent::Click("pnlCmdChat");
+        const auto *route = WorkingAgent::Control<QComboBox>("cboChatRoute");
+        Say(QStringLiteral("FACT route %1").arg(route ? route->currentText() : QStringLiteral("none")));
+        Shots("Available");
+        View()->cboChatViewNumber->setEditText(qEnvironmentVariable("KYT_CHAT_NUMBER"));
+        ClickImage(View()->imgChatViewDialHangUp);
+    };
+    vSteps.push_back({"dialed", [] { return Chat().tChatState == CHAT_STATE_INCHAT && Chat().nHistID > 0; },
+                      [] {
+                          Say(QStringLiteral("FACT number-box [%1]").arg(View()->cboChatViewNumber->currentText()));
+                          ClickImage(RoomTab(1));
+                      }});
+    // With one chat in progress, the customer's answer brings its room back into view.
+    vSteps.push_back({"replied",
+                      [] { return View()->isVisible() && Conversation().contains(QStringLiteral("Recebi")); },
+                      [] {
+                          Say(QStringLiteral("FACT conversation %1").arg(Conversation().simplified()));
+                          Say(QStringLiteral("FACT shown-tab %1").arg(RoomTab(0)->ImageIndex()));
+                          Shots("Outgoing");
+                          View()->rtfChatViewTextType->setPlainText(QStringLiteral("Seu pedido sai hoje."));
+                          QTest::mouseClick(View()->cmdChatViewSendMsg, Qt::LeftButton);
+                          ClickImage(View()->imgChatViewDialHangUp);
+                      }});
+    vSteps.push_back({"wrap-up",
+                      [] { return Chat().bInChatClassification && ValidateChat->MySendMsgFifo->Count() == 0; },
+                      [] { Say(QStringLiteral("FACT ended-state %1").arg(Chat().tChatState)); }});
+    vSteps.push_back({"done", [] { return true; }, [] {}});
+    return vSteps;
+}
+
+// The chat taken, the customer's first message answered, then nothing from the customer.
+std::vector<Step> InactiveScript(std::vector<Step> vSteps)
+{
+    vSteps.resize(5);
+    vSteps.back().ready = [] {
+        return Chat().tChatState == CHAT_STATE_INCHAT && Conversation().contains(QStringLiteral("pedido"));
+    };
+    vSteps.back().act = [] {
+        View()->rtfChatViewTextType->setPlainText(QStringLiteral("Pode me dizer o número do pedido?"));
+        QTest::mouseClick(View()->cmdChatViewSendMsg, Qt::LeftButton);
+    };
+    vSteps.push_back({"ended", [] { return Chat().bInChatClassification && ValidateChat->MySendMsgFifo->Count() == 0; },
+                      [] { Say(QStringLiteral("FACT conversation %1").arg(Conversation().simplified())); }});
+    vSteps.push_back({"done", [] { return true; }, [] {}});
+    return vSteps;
+}
+
 // The chat announced and left ringing until the program ends it.
 std::vector<Step> RingTimeOutScript(std::vector<Step> vSteps)
 {
@@ -196,6 +260,11 @@ std::vector<Step> Script()
          [] {
              Say(QStringLiteral("FACT ended-state %1").arg(Chat().tChatState));
              Shots("WrapUp");
+             // The lead's phones beside the classification, as a lead's chat opens them.
+             View()->pnlChatViewClassClassificationPhone->show();
+             View()->pnlChatViewClassClassificationPhone->raise();
+             Shots("LeadPhones");
+             View()->pnlChatViewClassClassificationPhone->hide();
          }},
         {"done", [] { return true; }, [] {}},
     };
@@ -205,8 +274,15 @@ void StartDriving()
 {
     pbx = new SippProcess(QStringLiteral(KYT_CHAT_SCENARIOS), DriverTools::FirstSippPort());
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { delete pbx; });
-    const bool bRingTimeOut = qEnvironmentVariable("KYT_CHAT_SCRIPT") == QLatin1String("ring-timeout");
-    RunSteps(bRingTimeOut ? RingTimeOutScript(Script()) : Script(), 100, [] {
+    const QString sScript = qEnvironmentVariable("KYT_CHAT_SCRIPT");
+    std::vector<Step> vSteps = Script();
+    if (sScript == QLatin1String("ring-timeout"))
+        vSteps = RingTimeOutScript(std::move(vSteps));
+    else if (sScript == QLatin1String("outgoing"))
+        vSteps = OutgoingScript(std::move(vSteps));
+    else if (sScript == QLatin1String("inactive"))
+        vSteps = InactiveScript(std::move(vSteps));
+    RunSteps(std::move(vSteps), 100, [] {
         Say(QStringLiteral("FACT stuck state=%1 hold=%2 class=%3 pbx=%4 dialog=%5 waiting=%6 %7")
                 .arg(Chat().tChatState)
                 .arg(Chat().bInHold)
