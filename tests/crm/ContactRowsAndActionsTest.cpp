@@ -66,16 +66,18 @@ TEST_F(ContactRowsAndActionsTest, RowsRemovedAddedAndRenamedAreSavedByTheirIdsOn
     const QString sBefore = Value(sIds);
     const QStringList vBefore = sBefore.split(QLatin1Char(','));
     ASSERT_GE(vBefore.size(), 3);
+    // Every stored phone of the contact back as it was when the test ends.
+    for (const QString &sID : vBefore)
+        ExecWithCleanup(QStringLiteral("SELECT 1"),
+                        QStringLiteral("UPDATE tovi_vcrm_cliente_telefone_conf SET active = 'Y', "
+                                       "tovi_vcrm_param_telefone_conf_id = %1 WHERE id = %2")
+                            .arg(Value(QStringLiteral("SELECT IFNULL(tovi_vcrm_param_telefone_conf_id, 'NULL') FROM "
+                                                      "tovi_vcrm_cliente_telefone_conf WHERE id = %1")
+                                           .arg(sID)),
+                                 sID));
     ExecWithCleanup(QStringLiteral("SELECT 1"),
-                    QStringLiteral("UPDATE tovi_vcrm_cliente_telefone_conf SET active = 'Y' WHERE id = %1").arg(vBefore[0]));
-    ExecWithCleanup(QStringLiteral("SELECT 1"),
-                    QStringLiteral("DELETE FROM tovi_vcrm_cliente_telefone_conf WHERE telefone = '21955554444'"));
-    const QString sSecond = QStringLiteral("SELECT CONCAT(tovi_vcrm_param_telefone_conf_id, '/', telefone) FROM "
-                                           "tovi_vcrm_cliente_telefone_conf WHERE id = %1")
-                                .arg(vBefore[1]);
-    ExecWithCleanup(QStringLiteral("SELECT 1"), QStringLiteral("UPDATE tovi_vcrm_cliente_telefone_conf SET "
-                                                               "tovi_vcrm_param_telefone_conf_id = %1 WHERE id = %2")
-                                                    .arg(Value(sSecond).section(QLatin1Char('/'), 0, 0), vBefore[1]));
+                    QStringLiteral("DELETE FROM tovi_vcrm_cliente_telefone_conf WHERE tovi_vcrm_cliente_conf_id = 81001 "
+                                   "AND telefone = '21955550101'"));
     const int nPhones = static_cast<int>(std::count_if(View().vPhones.begin(), View().vPhones.end(),
                                                        [](const auto &row) { return bool(row.txtValue); }));
     // The first phone goes, a new one comes with a number, the (now) first one is renamed.
@@ -85,7 +87,7 @@ TEST_F(ContactRowsAndActionsTest, RowsRemovedAddedAndRenamedAreSavedByTheirIdsOn
     ContactViewRowEdit::lnkContactsContactsViewMainGenericAddClick(0, TKind::Phone);
     const int nNew = static_cast<int>(std::count_if(View().vPhones.begin(), View().vPhones.end(),
                                                     [](const auto &row) { return bool(row.txtValue); })) - 1;
-    SetPhone(nNew, QStringLiteral("21955554444"));
+    SetPhone(nNew, QStringLiteral("21955550101"));
     TContactViewRow &renamed = View().vPhones[0];
     ContactViewRowEdit::DescChangeEditClick(0, TKind::Phone, 0);
     renamed.cboDescChangeOpt->hidePopup();
@@ -93,17 +95,18 @@ TEST_F(ContactRowsAndActionsTest, RowsRemovedAddedAndRenamedAreSavedByTheirIdsOn
     renamed.cboDescChangeOpt->setCurrentIndex(nOther);
     ContactViewRowEdit::DescChangeConfirmClick(0, TKind::Phone, 0);
     const QString sRenamedTo = renamed.lblDesc->text();
+    const QString sRenamedID = renamed.sIDFromDB;
     Save();
     ASSERT_FALSE(Open(0)) << "the view closes once saved";
     EXPECT_EQ(Value(QStringLiteral("SELECT active FROM tovi_vcrm_cliente_telefone_conf WHERE id = %1").arg(vBefore[0])),
               QStringLiteral("N"));
     EXPECT_EQ(Value(QStringLiteral("SELECT CONCAT(active, '/', tovi_vcrm_cliente_conf_id) FROM "
-                                   "tovi_vcrm_cliente_telefone_conf WHERE telefone = '21955554444'")),
+                                   "tovi_vcrm_cliente_telefone_conf WHERE telefone = '21955550101'")),
               QStringLiteral("Y/81001"));
     EXPECT_EQ(Value(QStringLiteral("SELECT p.descricao FROM tovi_vcrm_cliente_telefone_conf t JOIN "
                                    "tovi_vcrm_param_telefone_conf p ON p.id = t.tovi_vcrm_param_telefone_conf_id "
                                    "WHERE t.id = %1")
-                        .arg(vBefore[1])),
+                        .arg(sRenamedID)),
               sRenamedTo);
     // No row was deleted: every stored phone is still there.
     for (const QString &sID : vBefore)
@@ -203,8 +206,9 @@ TEST_F(ContactRowsAndActionsTest, MailAndWebIconsActOnlyWithTheirModuleAndOnWebP
         View().txtWeb[1]->setText(QString::fromLatin1(web.sTyped));
         emit View().imgWebExecute[1]->clicked();
         EXPECT_EQ(vOpened.size(), web.sOpened ? 1 : 0) << web.sTyped;
-        if (web.sOpened && !vOpened.isEmpty())
+        if (web.sOpened && !vOpened.isEmpty()) {
             EXPECT_EQ(vOpened.first().toString(), QString::fromLatin1(web.sOpened));
+        }
     }
     EXPECT_EQ(Events(), QStringLiteral("clickMail ana@x.example|clickWeb facebook.com/helena"));
 }

@@ -241,6 +241,21 @@ void Address(TContactsViewDynamic &c, int nSlot, int r, int nHeading, const QStr
         TagAll({row.lblDesc[k], row.txtValue[k]}, nTag);
 }
 
+int PhoneCount(const TContactsViewDynamic &c)
+{
+    return Count(c.vPhones);
+}
+
+int EMailCount(const TContactsViewDynamic &c)
+{
+    return Count(c.vEMails);
+}
+
+int AddressCount(const TContactsViewDynamic &c)
+{
+    return Count(c.vAddresses);
+}
+
 void Reflow(TContactsViewDynamic &c)
 {
     const int nPhones = Count(c.vPhones);

@@ -26,6 +26,11 @@ void EMail(TContactsViewDynamic &c, QWidget *box, int nSlot, int nRow, int nLabe
 void Address(TContactsViewDynamic &c, int nSlot, int nRow, int nHeading, const QString &sDesc,
              const QStringList &vValues, int nDescIndex);
 
+// How many phone, e-mail and address rows the view shows.
+int PhoneCount(const TContactsViewDynamic &c);
+int EMailCount(const TContactsViewDynamic &c);
+int AddressCount(const TContactsViewDynamic &c);
+
 // The rows' remove links and the add links, the notes beside the phones, the
 // internet and address panels and the history below them, placed after the
 // last row of each kind.

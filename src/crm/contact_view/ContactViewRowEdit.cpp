@@ -70,21 +70,12 @@ int Maximum(TKind tKind)
     return tKind == TKind::Address ? 5 : 10;
 }
 
-template <typename Rows>
-int Count(const Rows &rows)
-{
-    int n = 0;
-    for (const auto &row : rows)
-        n += row.lnkDel ? 1 : 0;
-    return n;
-}
-
 int Count(const TContactsViewDynamic &c, TKind tKind)
 {
     switch (tKind) {
-    case TKind::Phone: return Count(c.vPhones);
-    case TKind::EMail: return Count(c.vEMails);
-    case TKind::Address: return Count(c.vAddresses);
+    case TKind::Phone: return ContactViewRowControls::PhoneCount(c);
+    case TKind::EMail: return ContactViewRowControls::EMailCount(c);
+    case TKind::Address: return ContactViewRowControls::AddressCount(c);
     }
     return 0;
 }
@@ -101,9 +92,9 @@ void KeepCounts(int nSlot)
 {
     const TContactsViewDynamic &c = Controls(nSlot);
     TContactsViewValues &v = Values(nSlot);
-    v.nTotalContactPhoneValue = Count(c.vPhones);
-    v.nTotalContactInternetEMailValue = Count(c.vEMails);
-    v.MyContactsViewValuesAddress.nTotalContactAddressValue = Count(c.vAddresses);
+    v.nTotalContactPhoneValue = ContactViewRowControls::PhoneCount(c);
+    v.nTotalContactInternetEMailValue = ContactViewRowControls::EMailCount(c);
+    v.MyContactsViewValuesAddress.nTotalContactAddressValue = ContactViewRowControls::AddressCount(c);
 }
 
 // The name label, box and images of a row: phones and e-mails move their

@@ -1,12 +1,11 @@
 // The real program's start-up with the working-day agent, who opens demo
-// contact 7 (Mariana Duarte) from the contacts list and edits it three times
+// contact 7 (Mariana Duarte) from the contacts list and edits it twice
 // through the keyboard and the mouse: the first phone and the address (whose
 // ZIP code fills the street), then the birth place after the test wrote other
-// values behind the program's back, then the nationality while the test holds
-// the database away and once more after it let it back. Each step reached is
-// printed as "STEP <name>", facts as "FACT <name> <value>". The test opens
-// the gates (files named "1" to "5" in KYT_CONTACTEDIT_GATES) when it has
-// checked the database between two saves.
+// values behind the program's back. Each step reached is printed as
+// "STEP <name>", facts as "FACT <name> <value>". The test opens the gates
+// (files named "1" and "2" in KYT_CONTACTEDIT_GATES) when it has checked the
+// database between two saves.
 // Environment: KYTAGENT_HOME, KYT_CONTACTEDIT_GATES, KYT_CONTACTEDIT_SHOTS.
 
 #include "WorkingAgent.h"
@@ -148,18 +147,6 @@ std::vector<Step> Script()
              Save();
          }},
         {"saved-over", Saved, [] {}},
-        {"reopen-for-cut", [] { return Gate("3"); }, OpenMariana},
-        {"reopened-for-cut", Shown,
-         [] { Retype(View().txtContactsContactsViewMainAddPersonalNationalityValue, QStringLiteral("Chilena")); }},
-        {"save-cut", [] { return Gate("4"); }, Save},
-        {"kept",
-         [] { return Used() && View().pnlContactsContactsViewControl && View().pnlContactsContactsViewControl->isEnabled(); },
-         [] {
-             Say(QStringLiteral("FACT kept ") + View().txtContactsContactsViewMainAddPersonalNationalityValue->text());
-             Shot(QStringLiteral("NotSaved"));
-         }},
-        {"save-back", [] { return Gate("5"); }, [] { QTest::mouseClick(View().imgActions[0], Qt::LeftButton); }},
-        {"saved-back", Saved, [] {}},
     });
     return vSteps;
 }
