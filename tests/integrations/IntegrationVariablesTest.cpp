@@ -24,14 +24,14 @@ struct TextCase {
 
 TEST(IntegrationVariablesTest, ParameterTextFollowsTheSlots)
 {
-    const TestSlot name{QStringLiteral("CLIENTE_NOME"), true, QStringLiteral("nome")};
+    const TestSlot named{QStringLiteral("CLIENTE_NOME"), true, QStringLiteral("nome")};
     const TestSlot phone{QStringLiteral("CALL_TELEFONE")};
     const TestSlot login{QStringLiteral("AGE_LOGIN")};
     const TestSlot inactive{QStringLiteral("AGE_LOGIN"), false, {}, QStringLiteral("N")};
     const QList<TextCase> cases{
-        {"unnamed items count the slots that take part", 3, {name, phone, inactive, login},
+        {"unnamed items count the slots that take part", 3, {named, phone, inactive, login},
          "nome=Ana&p2=1133&p3=agente1", "nome=Ana&p2=1133&p3=agente1"},
-        {"kinds other than 2 and 3 call every unnamed item p1", 1, {name, phone, login},
+        {"kinds other than 2 and 3 call every unnamed item p1", 1, {named, phone, login},
          "nome=Ana&p1=1133&p1=agente1", "nome=Ana&p1=1133&p1=agente1"},
         {"S, sim and 1 are true; N and empty are not", 2,
          {{QStringLiteral("CALL_TELEFONE"), false, {}, QStringLiteral("S")},
