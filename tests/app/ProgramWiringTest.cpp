@@ -246,6 +246,7 @@ TEST_F(ProgramWiringTest, TheRingNoAnswerSearchClearsTheMarkAndAClickedNumberGoe
     ASSERT_NE(grid, nullptr);
     ASSERT_NE(grid->item(0, 2), nullptr);
     MyAppControl.MyTelephonyInfo.tSIPState = STATE_ONLINE;
+    window->findChild<QWidget *>(QStringLiteral("pnlCmdTelephony"))->setEnabled(true);
     emit grid->cellPressed(0, 2);
     EXPECT_EQ(window->pgcMain->currentWidget()->objectName(), QStringLiteral("tabTelephony"));
     EXPECT_EQ(Number(), QStringLiteral("1133334444"));

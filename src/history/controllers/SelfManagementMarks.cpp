@@ -1,11 +1,11 @@
 #include "history/controllers/SelfManagementMarks.h"
 
 #include "platform/ui/IndexedImage.h"
+#include "platform/ui/PageControl.h"
 #include "ui/shell/navigation/ModuleIcons.h"
 
 #include <QAction>
 #include <QIcon>
-#include <QStackedWidget>
 #include <QWidget>
 
 namespace SelfManagementMarks {
@@ -33,7 +33,7 @@ void Apply(QWidget &window, bool bHistoryOn, bool bShowNotification, bool bShowR
         item->setIcon(bRNA ? QIcon(ModuleIcons().value(nButtonMarked)) : QIcon());
     // The side bar's entry keeps the mark in its tag for its own hover pictures.
     if (auto *entry = window.findChild<IndexedImage *>(QStringLiteral("imgHistorySideBarHistoryRNA"))) {
-        const auto *pages = window.findChild<QStackedWidget *>(QStringLiteral("pgcHistory"));
+        const auto *pages = window.findChild<PageControl *>(QStringLiteral("pgcHistory"));
         const bool bShown = pages && pages->currentWidget() &&
                             pages->currentWidget()->objectName() == u"tabHistoryRNA";
         entry->setProperty("Tag", bRNA ? 1 : 0);
