@@ -1,8 +1,8 @@
 #include "history/controllers/SelfManagementMarks.h"
 #include "platform/ui/IndexedImage.h"
+#include "platform/ui/PageControl.h"
 
 #include <QAction>
-#include <QStackedWidget>
 
 #include <gtest/gtest.h>
 
@@ -20,12 +20,12 @@ protected:
         item->setObjectName(QStringLiteral("mniHistory"));
         entry = new IndexedImage(&window);
         entry->setObjectName(QStringLiteral("imgHistorySideBarHistoryRNA"));
-        pages = new QStackedWidget(&window);
+        pages = new PageControl(&window);
         pages->setObjectName(QStringLiteral("pgcHistory"));
         for (const char *sName : {"tabHistorySummary", "tabHistoryRNA"}) {
             auto *page = new QWidget(pages);
             page->setObjectName(QString::fromLatin1(sName));
-            pages->addWidget(page);
+            pages->addTab(page, QString());
         }
     }
 
@@ -33,7 +33,7 @@ protected:
     IndexedImage *button = nullptr;
     QAction *item = nullptr;
     IndexedImage *entry = nullptr;
-    QStackedWidget *pages = nullptr;
+    PageControl *pages = nullptr;
 };
 
 TEST_F(SelfManagementMarksTest, MarksFollowTheFlagsAndTheShownPage)
