@@ -192,12 +192,14 @@ TEST_F(LoadingTest, MissingRowsTheWorkingDayNeedsAreCollectedAndEndTheProgram)
          QStringLiteral(
              "2030 - Nenhuma configuração de Rota Sainte foi encontrada.\rEntre em contato com seu supervisor."),
          {}},
-        // Without click-to-call, whose operation pause is one of the manual ones.
+        // Without click-to-call and the datebook, whose operation pause is one of the manual ones.
         {"no manual pause",
-         QStringLiteral("UPDATE tovi_work_equipe_has_pausa p, tovi_work_equipe_parametros_conf c SET p.active = 'N', "
-                        "c.painel_agente_clicktocall_act = 'N' WHERE p.id IN (3, 4, 6) AND c.id = 1"),
-         QStringLiteral("UPDATE tovi_work_equipe_has_pausa p, tovi_work_equipe_parametros_conf c SET p.active = 'Y', "
-                        "c.painel_agente_clicktocall_act = 'Y' WHERE p.id IN (3, 4, 6) AND c.id = 1"),
+         QStringLiteral("UPDATE tovi_work_equipe_has_pausa p, tovi_work_equipe_parametros_conf c, "
+                        "tovi_work_equipe_conf e SET p.active = 'N', c.painel_agente_clicktocall_act = 'N', "
+                        "e.agenda_act = 'N' WHERE p.id IN (3, 4, 6) AND c.id = 1 AND e.id = 1"),
+         QStringLiteral("UPDATE tovi_work_equipe_has_pausa p, tovi_work_equipe_parametros_conf c, "
+                        "tovi_work_equipe_conf e SET p.active = 'Y', c.painel_agente_clicktocall_act = 'Y', "
+                        "e.agenda_act = 'Y' WHERE p.id IN (3, 4, 6) AND c.id = 1 AND e.id = 1"),
          QStringLiteral("2019 - Este usuário não possui nenhuma Pausa manual configurada.\rEntre em contato com seu "
                         "supervisor."),
          {}},
@@ -265,8 +267,7 @@ TEST_F(LoadingTest, OperationPauseTheAgentCannotDialFromIsCollectedForClickToCal
           QStringLiteral("2097 - Nenhuma configuração de Pausa Ativa foi encontrada para o módulo de "
                          "Compromissos.\rEntre em contato com seu supervisor.")}},
     };
-    ExecWithCleanup(QStringLiteral("UPDATE tovi_work_equipe_conf SET agenda_act = 'Y' WHERE id = 1"),
-                    QStringLiteral("UPDATE tovi_work_equipe_conf SET agenda_act = 'N' WHERE id = 1"));
+    // The demo team works with the datebook.
     for (const Case &c : cases) {
         SCOPED_TRACE(c.sPauseID);
         nProgramEndRequests = 0;
