@@ -8,18 +8,36 @@
 
 namespace {
 
-class ClickFilter : public QObject
+// Watches one control for the view's handlers. A control being destroyed still
+// sends events (a last leave, a focus out) after its own class is gone; its
+// meta-object then reports a base class and the handlers, which reach into the
+// control, are not run.
+class ControlFilter : public QObject
 {
 public:
-    ClickFilter(QWidget *control, std::function<void()> handler) : QObject(control), onClick(std::move(handler))
+    explicit ControlFilter(QWidget *control) : QObject(control), controlType(control->metaObject())
     {
         control->installEventFilter(this);
     }
 
 protected:
+    bool Whole(const QObject *watched) const { return watched->metaObject() == controlType; }
+
+private:
+    const QMetaObject *controlType;
+};
+
+class ClickFilter : public ControlFilter
+{
+public:
+    ClickFilter(QWidget *control, std::function<void()> handler) : ControlFilter(control), onClick(std::move(handler))
+    {
+    }
+
+protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::MouseButtonRelease &&
+        if (Whole(watched) && event->type() == QEvent::MouseButtonRelease &&
             static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
             onClick();
         return QObject::eventFilter(watched, event);
@@ -29,19 +47,18 @@ private:
     std::function<void()> onClick;
 };
 
-class ExitFilter : public QObject
+class ExitFilter : public ControlFilter
 {
 public:
     ExitFilter(QWidget *control, QString sHandler, std::function<void()> handler)
-        : QObject(control), sName(std::move(sHandler)), onExit(std::move(handler))
+        : ControlFilter(control), sName(std::move(sHandler)), onExit(std::move(handler))
     {
-        control->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::FocusOut)
+        if (Whole(watched) && event->type() == QEvent::FocusOut)
             ContactViewPointer::Handler(sName, onExit);
         return QObject::eventFilter(watched, event);
     }
@@ -51,20 +68,21 @@ private:
     std::function<void()> onExit;
 };
 
-class HoverFilter : public QObject
+class HoverFilter : public ControlFilter
 {
 public:
     HoverFilter(QWidget *control, QString sEnterName, std::function<void()> enter, QString sLeaveName,
                 std::function<void()> leave)
-        : QObject(control), sEnter(std::move(sEnterName)), sLeave(std::move(sLeaveName)), onEnter(std::move(enter)),
-          onLeave(std::move(leave))
+        : ControlFilter(control), sEnter(std::move(sEnterName)), sLeave(std::move(sLeaveName)),
+          onEnter(std::move(enter)), onLeave(std::move(leave))
     {
-        control->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (!Whole(watched))
+            return QObject::eventFilter(watched, event);
         if (event->type() == QEvent::Enter)
             ContactViewPointer::Handler(sEnter, onEnter);
         else if (event->type() == QEvent::Leave)

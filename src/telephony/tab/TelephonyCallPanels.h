@@ -10,7 +10,6 @@
 class IndexedImage;
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class TelephonyActionBar;
 class TelephonyCallInfoPanel;
 class TelephonyDialPad;
@@ -97,8 +96,9 @@ private:
     TelephonyCallInfoPanel &callInfo;
     QComboBox *cboTelephonyNumber;
     // The number box's editor, known without asking the box: the filter still
-    // sees its events while the box is being destroyed.
-    QPointer<QLineEdit> numberEdit;
+    // sees its events while the box is being destroyed, when the editor is no
+    // longer a line edit and is only compared as an object.
+    QPointer<QObject> numberEdit;
     QWidget *pnlTelephonyRoute = nullptr;
     QComboBox *cboTelephonyRoute = nullptr;
     TelephonyDialPad *pnlTelephonyDialPad = nullptr;
