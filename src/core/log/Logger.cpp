@@ -183,40 +183,38 @@ void WriteLogNow(const QString &sSender, int nType, int nLevel, const QString &s
     }
 }
 
+namespace {
+
+// The channels of the login's four log switches: any switch on sends their
+// lines to the general log, each its own switch to its own file.
+std::array<bool, 4> LogSwitches()
+{
+    return {MyLoginConf.bLogIntegratorAct, MyLoginConf.bLogNavigateAct, MyLoginConf.bLogDTMFAct,
+            MyLoginConf.bLogSIPAct};
+}
+
+} // namespace
+
 bool LogLevelOn(int nType, int nLevel)
 {
     if (!ringsOpen.load(std::memory_order_relaxed) || !MyAppInfo.bIsRunning.load(std::memory_order_relaxed))
         return false;
     if (nType >= LOG_TYPE_APP && nType <= LOG_TYPE_DATATALK)
         return nLevel <= std::atomic_ref(MyConfigInfo.nLogVerbose).load(std::memory_order_relaxed);
+    const std::array<bool, 4> switches = LogSwitches();
     return nType >= LOG_TYPE_INTEGRATOR && nType <= LOG_TYPE_SIP &&
-           (MyLoginConf.bLogIntegratorAct || MyLoginConf.bLogNavigateAct || MyLoginConf.bLogDTMFAct ||
-            MyLoginConf.bLogSIPAct);
+           std::find(switches.begin(), switches.end(), true) != switches.end();
 }
 
 void WriteLog(const QString &sSender, int nType, int nLevel, const QString &sMessage)
 {
-    if (!ringsOpen.load(std::memory_order_relaxed) || !MyAppInfo.bIsRunning.load(std::memory_order_relaxed))
+    if (!LogLevelOn(nType, nLevel))
         return;
     try {
-        if (nType >= LOG_TYPE_APP && nType <= LOG_TYPE_DATATALK) {
-            if (nLevel > std::atomic_ref(MyConfigInfo.nLogVerbose).load(std::memory_order_relaxed))
-                return;
-            const QString sLine = FormatLogLine(sSender, nLevel, sMessage);
-            PutLogLine(LOG_TYPE_GENERAL, sLine);
+        const QString sLine = FormatLogLine(sSender, nLevel, sMessage);
+        PutLogLine(LOG_TYPE_GENERAL, sLine);
+        if (nType <= LOG_TYPE_DATATALK || LogSwitches()[static_cast<std::size_t>(nType - LOG_TYPE_INTEGRATOR)])
             PutLogLine(nType, sLine);
-        } else if (nType >= LOG_TYPE_INTEGRATOR && nType <= LOG_TYPE_SIP) {
-            const std::array<bool, 4> switches{MyLoginConf.bLogIntegratorAct, MyLoginConf.bLogNavigateAct,
-                                               MyLoginConf.bLogDTMFAct, MyLoginConf.bLogSIPAct};
-            const bool bOwnSwitch = switches[static_cast<std::size_t>(nType - LOG_TYPE_INTEGRATOR)];
-            const bool bAnySwitch = std::find(switches.begin(), switches.end(), true) != switches.end();
-            if (!bAnySwitch)
-                return;
-            const QString sLine = FormatLogLine(sSender, nLevel, sMessage);
-            PutLogLine(LOG_TYPE_GENERAL, sLine);
-            if (bOwnSwitch)
-                PutLogLine(nType, sLine);
-        }
     } catch (...) {
         // A line that cannot be built or stored is dropped; logging never fails its caller.
     }
