@@ -10,6 +10,7 @@
 #include "ui/shell/navigation/DynamicPanelClosers.h"
 #include "ui/shell/navigation/ModuleNavigation.h"
 #include "ui/shell/reads/Customer360ViewHooks.h"
+#include "ui/shell/reads/ServiceListStatementHooks.h"
 #include "ui/shell/timers/TimerOperations.h"
 #include "ui/shell/window/frmPrincipal.h"
 
@@ -57,6 +58,7 @@ std::vector<THook> ProgramHooks(const TfrmPrincipal &window)
     const auto layout = [&l](const char *sPage) { return l.HasPageLayout(QLatin1String(sPage)); };
     const TModuleHooks &m = CurrentModuleHooks();
     const TCustomer360ViewHooks &v = CurrentCustomer360ViewHooks();
+    const TServiceListStatementHooks &s = CurrentServiceListStatementHooks();
     const TfrmPrincipal::TCloseDownHooks &d = window.CloseDownHooks;
     const std::map<QString, bool> parts = ProgramWorkingDayPartsBuilt();
     const auto part = [&parts](const char *sName) { return parts.at(QLatin1String(sName)); };
@@ -263,6 +265,8 @@ std::vector<THook> ProgramHooks(const TfrmPrincipal &window)
         {sModule, QStringLiteral("ClearGeneric360ViewHistoryServices"), sHistory, bool(v.Clear)},
         {sModule, QStringLiteral("TimelineIndicatorClickFor360ViewHistoryServices"), sHistory,
          bool(v.TimelineIndicatorClick)},
+        {sModule, QStringLiteral("ServiceListStatement.Call"), sTelephony, bool(s.Call)},
+        {sModule, QStringLiteral("ServiceListStatement.Chat"), sTelephony, bool(s.Chat)},
 
         {sCloseDown, QStringLiteral("CheckServicesRunning"), sShell, bool(d.CheckServicesRunning)},
         {sCloseDown, QStringLiteral("SaveGeneralIniCloseApp"), sShell, bool(d.SaveGeneralIniCloseApp)},

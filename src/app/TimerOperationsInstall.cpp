@@ -80,6 +80,10 @@ void InstallTimerOperations()
     const auto history = [](bool (TValidateHistory::*create)()) {
         return [create] { return ValidateHistory && (ValidateHistory->*create)(); };
     };
+    operations.ReadSecondStep[static_cast<int>(TReadSecondStep::SummaryHistory)] =
+        history(&TValidateHistory::CreateSummaryHistory);
+    operations.ReadSecondStep[static_cast<int>(TReadSecondStep::SummaryServicesHistory)] =
+        history(&TValidateHistory::CreateSummaryServicesHistory);
     operations.ReadSecondStep[static_cast<int>(TReadSecondStep::RNAHistory)] =
         history(&TValidateHistory::CreateRNAHistory);
     operations.ReadSecondStep[static_cast<int>(TReadSecondStep::NPSHistory)] =

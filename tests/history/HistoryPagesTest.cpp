@@ -204,7 +204,9 @@ TEST_F(HistoryPagesTest, SlideInPanelsOpenOneAtATimeOnTheActivePage)
 {
     IndexedImage *filter = Image("imgHistoryGeneralHistoryFilter");
     IndexedImage *search = Image("imgHistoryGeneralHistorySearch");
-    ASSERT_EQ(tab->ActivePage(), THistoryPage::Login);
+    // The language's set-up shows the summary.
+    ASSERT_EQ(tab->ActivePage(), THistoryPage::Summary);
+    tab->SideBarClick(THistoryPage::Login);
 
     // The login page has no filter: its image only closes the open search panel.
     tab->FilterClick();

@@ -286,20 +286,78 @@ struct TCallHistoryPause : TCallHistoryGeneric {
     int nARowTotal = -1;
 };
 
+// The figures of one channel's day on the summary page. Dates are local
+// date-times; durations, averages and elapsed times whole seconds; an
+// elapsed time counts only for a direction that had services.
+struct TCallHistorySummary : TReadFlags {
+    QDateTime tOutgoingLastCallDate;
+    qint64 nOutgoingACW = 0;
+    qint64 nOutgoingTotalCalls = 0;
+    qint64 nOutgoingTotalDuration = 0;
+    qint64 nOutgoingTMA = 0;
+    QDateTime tIncomingLastCallDate;
+    qint64 nIncomingACW = 0;
+    qint64 nIncomingTotalCalls = 0;
+    qint64 nIncomingTotalDuration = 0;
+    qint64 nIncomingTMA = 0;
+    QDateTime tTotalLastCallDate;
+    qint64 nTotalACW = 0;
+    qint64 nTotalTotalCalls = 0;
+    qint64 nTotalTotalDuration = 0;
+    qint64 nTotalTMA = 0;
+};
+
+struct TChatHistorySummary : TReadFlags {
+    QDateTime tOutgoingLastChatDate;
+    qint64 nOutgoingACW = 0;
+    qint64 nOutgoingTotalChats = 0;
+    qint64 nOutgoingTotalDuration = 0;
+    qint64 nOutgoingTMA = 0;
+    QDateTime tIncomingLastChatDate;
+    qint64 nIncomingACW = 0;
+    qint64 nIncomingTotalChats = 0;
+    qint64 nIncomingTotalDuration = 0;
+    qint64 nIncomingTMA = 0;
+    QDateTime tTotalLastChatDate;
+    qint64 nTotalACW = 0;
+    qint64 nTotalTotalChats = 0;
+    qint64 nTotalTotalDuration = 0;
+    qint64 nTotalTMA = 0;
+};
+
+// Offline messages have no durations; the read, replied and forwarded
+// counts go to the log, not to the page.
+struct TOfflineMessageHistorySummary : TReadFlags {
+    QDateTime tOutgoingLastOfflineMessageDate;
+    qint64 nOutgoingACW = 0;
+    qint64 nOutgoingTotalOfflineMessages = 0;
+    QDateTime tIncomingLastOfflineMessageDate;
+    qint64 nIncomingACW = 0;
+    qint64 nIncomingTotalOfflineMessages = 0;
+    qint64 nReadedTotalOfflineMessages = 0;
+    qint64 nRepliedTotalOfflineMessages = 0;
+    qint64 nForwardedTotalOfflineMessages = 0;
+    QDateTime tTotalLastOfflineMessageDate;
+    qint64 nTotalACW = 0;
+    qint64 nTotalTotalOfflineMessages = 0;
+};
+
 struct THistoryInfo {
     TCallHistoryRNA MyRNAHistory;
-    TReadFlags MySummaryCallHistory;
-    TReadFlags MySummaryChatHistory;
-    TReadFlags MySummaryOfflineMessageHistory;
-    TReadFlags MySummaryServicesCallHistory;
-    TReadFlags MySummaryServicesChatHistory;
-    TReadFlags MySummaryServicesOfflineMessageHistory;
+    TCallHistorySummary MySummaryCallHistory;
+    TChatHistorySummary MySummaryChatHistory;
+    TOfflineMessageHistorySummary MySummaryOfflineMessageHistory;
+    TGeneric360ViewHistoryServices MySummaryServicesCallHistory;
+    TGeneric360ViewHistoryServices MySummaryServicesChatHistory;
+    TGeneric360ViewHistoryServices MySummaryServicesOfflineMessageHistory;
     TReadFlags MyCallHistory;
     TCallHistoryNPS MyNPSHistory;
     TCallHistoryGeneric MyLoginHistory;
     TCallHistoryPause MyPauseHistorySummary;
     TCallHistoryPause MyPauseHistorySystemic;
     TCallHistoryPause MyPauseHistoryManual;
+    // The width the summary's timeline needs, written by its builder.
+    int nTimelineTotalSize = 0;
 };
 
 struct TSystemInfoInfo {

@@ -4,13 +4,16 @@
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
+#include "core/validate/Validate.h"
 #include "history/pages/HistoryTab.h"
 #include "history/pages/HistoryTexts.h"
 #include "history/pages/LoginHistoryPage.h"
 #include "history/pages/NPSHistoryPage.h"
 #include "history/pages/PauseHistoryPage.h"
 #include "history/pages/RNAHistoryPage.h"
+#include "history/pages/SummaryHistoryPage.h"
 #include "history/reads/HistoryStatements.h"
+#include "history/reads/SummaryStatements.h"
 
 #include <QApplication>
 
@@ -98,6 +101,83 @@ bool ClearPause(const char *sMethod, PauseHistoryPage::TView tView, TCallHistory
 TValidateHistory::TValidateHistory()
 {
     WriteLog(QStringLiteral("TValidateHistory.Create"), LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Initializing TValidateHistory."));
+}
+
+bool TValidateHistory::GetSummaryHistory(const QString &sData)
+{
+    THistoryInfo &history = MyAppControl.MyHistoryInfo;
+    const THistoryReadScope scope = Scope(sData);
+    StartReading(history.MySummaryCallHistory);
+    ReadStep("GetSummaryHistory", "GetSummaryHistoryCall", untHistoryTexts::MSG_3158,
+             [&] { return THelperSQL::GetSummaryHistoryCall(scope); });
+    StartReading(history.MySummaryChatHistory);
+    ReadStep("GetSummaryHistory", "GetSummaryHistoryChat", untHistoryTexts::MSG_3189,
+             [&] { return THelperSQL::GetSummaryHistoryChat(scope); });
+    StartReading(history.MySummaryOfflineMessageHistory);
+    return ReadStep("GetSummaryHistory", "GetSummaryHistoryOfflineMessage", untHistoryTexts::MSG_3190,
+                    [&] { return THelperSQL::GetSummaryHistoryOfflineMessage(scope); });
+}
+
+bool TValidateHistory::GetSummaryServicesHistory(const QString &sDateBegin, const QString &sDateEnd)
+{
+    THistoryInfo &history = MyAppControl.MyHistoryInfo;
+    const THistoryReadScope scope = Scope(sDateBegin);
+    StartReading(history.MySummaryServicesCallHistory);
+    ReadStep("GetSummaryServicesHistory", "GetSummaryServicesHistoryCall", untHistoryTexts::MSG_3191,
+             [&] { return THelperSQL::GetSummaryServicesHistoryCall(scope, sDateBegin, sDateEnd); });
+    StartReading(history.MySummaryServicesChatHistory);
+    const bool bStarted =
+        ReadStep("GetSummaryServicesHistory", "GetSummaryServicesHistoryChat", untHistoryTexts::MSG_3192,
+                 [&] { return THelperSQL::GetSummaryServicesHistoryChat(scope, sDateBegin, sDateEnd); });
+    // The offline messages' history has no reader in this build: their list
+    // counts as read and empty, so the other two still build the page.
+    TGeneric360ViewHistoryServices &messages = history.MySummaryServicesOfflineMessageHistory;
+    messages.nTotal = 0;
+    messages.vServices.clear();
+    messages.bUpdating = true;
+    messages.bReadyToRead = true;
+    WriteLog(QStringLiteral("TValidate.GetSummaryServicesHistory"), LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE,
+             QStringLiteral("GetSummaryServicesHistoryOfflineMessage is not part of this build."));
+    return bStarted;
+}
+
+bool TValidateHistory::CreateSummaryHistory()
+{
+    return OnTab("CreateSummaryHistory", [](HistoryTab &tab) {
+        const THistoryInfo &history = MyAppControl.MyHistoryInfo;
+        tab.summaryPage->Show(history.MySummaryCallHistory, history.MySummaryChatHistory,
+                              history.MySummaryOfflineMessageHistory);
+    });
+}
+
+bool TValidateHistory::ClearSummaryHistory()
+{
+    return OnTab("ClearSummaryHistory", [](HistoryTab &tab) { tab.summaryPage->ShowWaiting(); });
+}
+
+bool TValidateHistory::CreateSummaryServicesHistory()
+{
+    HistoryTab *tab = CurrentHistoryTab();
+    if (!tab)
+        return false;
+    THistoryInfo &history = MyAppControl.MyHistoryInfo;
+    const bool bBuilt = TValidate::CreateGeneric360ViewHistoryServices(
+        M360VIEW_TELEPHONY, true, history.MySummaryServicesCallHistory, history.MySummaryServicesChatHistory,
+        history.MySummaryServicesOfflineMessageHistory, tab->summaryPage->Controls(), history.nTimelineTotalSize);
+    tab->summaryPage->ShowOfflineMessagesNotRead();
+    return bBuilt;
+}
+
+bool TValidateHistory::ClearSummaryServicesHistory()
+{
+    HistoryTab *tab = CurrentHistoryTab();
+    if (!tab)
+        return false;
+    THistoryInfo &history = MyAppControl.MyHistoryInfo;
+    return TValidate::ClearGeneric360ViewHistoryServices(history.MySummaryServicesCallHistory,
+                                                         history.MySummaryServicesChatHistory,
+                                                         history.MySummaryServicesOfflineMessageHistory,
+                                                         tab->summaryPage->Controls());
 }
 
 bool TValidateHistory::GetRNAHistory(const QString &sData, const QString &sTelefone)

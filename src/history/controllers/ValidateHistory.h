@@ -11,12 +11,22 @@ public:
     TValidateHistory();
 
     // sData is the day as "yyyy-MM-dd"; true when the last read started.
+    // The summary's counters of calls, chats and offline messages.
+    bool GetSummaryHistory(const QString &sData);
+    // The summary's services of those days, for the timeline and the grids.
+    bool GetSummaryServicesHistory(const QString &sDateBegin, const QString &sDateEnd);
     // sTelefone: a part of the caller's number, as typed (blank: every call).
     bool GetRNAHistory(const QString &sData, const QString &sTelefone);
     bool GetNPSHistory(const QString &sData);
     bool GetLoginHistory(const QString &sData);
     bool GetPauseHistory(const QString &sData);
 
+    bool CreateSummaryHistory();
+    bool ClearSummaryHistory();
+    // The summary's timeline, its counters and service grids from the three
+    // service lists; and their cleared state while a search reads them.
+    bool CreateSummaryServicesHistory();
+    bool ClearSummaryServicesHistory();
     bool CreateRNAHistory();
     bool CreateNPSHistory();
     bool ClearRNAHistory();

@@ -25,6 +25,30 @@ QLabel *NamedLabel(QWidget *parent, const char *sName)
     return label;
 }
 
+void SwitchLabel::mouseReleaseEvent(QMouseEvent *)
+{
+    if (clicked && isEnabled())
+        clicked();
+}
+
+void SwitchLabel::enterEvent(QEnterEvent *)
+{
+    if (hovered && isEnabled())
+        hovered(true);
+}
+
+void SwitchLabel::leaveEvent(QEvent *)
+{
+    if (hovered)
+        hovered(false);
+}
+
+void ColourSwitch(QLabel &label, bool bActive)
+{
+    label.setStyleSheet(bActive ? QStringLiteral("color: #000000; font-weight: bold;")
+                                : QStringLiteral("color: #CCCCCC; font-weight: bold;"));
+}
+
 QTableWidget *Grid(QWidget *parent, const QString &sName)
 {
     auto *grid = new QTableWidget(parent);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <QLabel>
 #include <QString>
 
 #include <functional>
 
 class QDateEdit;
-class QLabel;
 class QLineEdit;
 class QButtonGroup;
 class QPushButton;
@@ -39,6 +39,24 @@ struct TFilterPanel {
     QButtonGroup *items = nullptr;
 };
 TFilterPanel FilterPanel(QWidget *parent, const QString &sStem);
+
+// A label that switches the inner pages of a page: it reports clicks and
+// the pointer passing over it.
+class SwitchLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    std::function<void()> clicked;
+    std::function<void(bool bEnter)> hovered;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+};
+
+// The active switch in black, the others in light grey.
+void ColourSwitch(QLabel &label, bool bActive);
 
 // Runs a window handler guarded: a failure is logged under "TfrmPrincipal." and the handler's name.
 void RunHandler(const char *sName, const std::function<void()> &body);

@@ -12,6 +12,7 @@
 #include "history/pages/NPSHistoryPage.h"
 #include "history/pages/PauseHistoryPage.h"
 #include "history/pages/RNAHistoryPage.h"
+#include "history/pages/SummaryHistoryPage.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
 #include "ui/shell/keys/MainWindowKeys.h"
@@ -51,7 +52,7 @@ struct TSideBarImage {
 };
 
 constexpr TSideBarImage sideBarImages[] = {
-    {"imgHistorySideBarHistorySummary", "tabHistorySummary", QStyle::SP_FileDialogInfoView, 62, 63, false},
+    {"imgHistorySideBarHistorySummary", "tabHistorySummary", QStyle::SP_FileDialogInfoView, 62, 63, true},
     {"imgHistorySideBarHistoryLogin", "tabHistoryLogin", QStyle::SP_DialogApplyButton, 26, 27, true},
     {"imgHistorySideBarHistoryPause", "tabHistoryPause", QStyle::SP_MediaPause, 28, 29, true},
     {"imgHistorySideBarHistoryCall", "tabHistoryCallHistory", QStyle::SP_DriveNetIcon, 30, 31, false},
@@ -196,6 +197,7 @@ HistoryTab::HistoryTab(QWidget &tabHistory) : QWidget(&tabHistory)
         page->setObjectName(QString::fromLatin1(spec.sPage));
         pgcHistory->addTab(page, page->objectName());
     }
+    summaryPage = new SummaryHistoryPage(*pgcHistory->widget(static_cast<int>(THistoryPage::Summary)));
     rnaPage = new RNAHistoryPage(*pgcHistory->widget(static_cast<int>(THistoryPage::RNA)));
     npsPage = new NPSHistoryPage(*pgcHistory->widget(static_cast<int>(THistoryPage::NPS)));
     loginPage = new LoginHistoryPage(*pgcHistory->widget(static_cast<int>(THistoryPage::Login)));
@@ -203,6 +205,8 @@ HistoryTab::HistoryTab(QWidget &tabHistory) : QWidget(&tabHistory)
     mainLayout->addWidget(pgcHistory, 1);
     layout->addWidget(main, 1);
 
+    summarySearch = HistoryPageParts::SearchPanel(this, QStringLiteral("HistorySummaryHistory"));
+    connect(summarySearch.button, &QPushButton::clicked, this, [this] { cmdHistorySummaryHistorySearchExecClick(); });
     rnaSearch = HistoryPageParts::SearchPanel(this, QStringLiteral("HistoryRNAHistory"), true);
     connect(rnaSearch.button, &QPushButton::clicked, this, [this] { cmdHistoryRNAHistorySearchExecClick(); });
     npsSearch = HistoryPageParts::SearchPanel(this, QStringLiteral("HistoryNPSHistory"));
@@ -216,24 +220,28 @@ HistoryTab::HistoryTab(QWidget &tabHistory) : QWidget(&tabHistory)
     connect(rnaFilter.items, &QButtonGroup::idClicked, this, [this] { optHistoryRNAHistoryFilterClick(); });
     pauseFilter = HistoryPageParts::FilterPanel(this, QStringLiteral("HistoryPauseHistory"));
     connect(pauseFilter.items, &QButtonGroup::idClicked, this, [this] { optHistoryPauseHistoryFilterClick(); });
-    pgcHistory->setCurrentIndex(static_cast<int>(THistoryPage::Login));
+    pgcHistory->setCurrentIndex(static_cast<int>(THistoryPage::Summary));
 }
 
 void HistoryTab::SetWindowLanguage()
 {
     WindowTextApplier::Apply(*this, HistoryTabTextRows(), nLanguage);
-    for (const HistoryPageParts::TSearchPanel *search : {&rnaSearch, &npsSearch, &loginSearch, &pauseSearch})
+    for (const HistoryPageParts::TSearchPanel *search : {&summarySearch, &rnaSearch, &npsSearch, &loginSearch, &pauseSearch})
         search->date->setDate(QDate::currentDate());
     rnaSearch.phone->clear();
     rnaFilter.items->button(RNAHistoryPage::FILTER_ALL)->setChecked(true);
     pauseFilter.items->button(PauseHistoryPage::FILTER_ALL)->setChecked(true);
     pausePage->SwitchTo(PauseHistoryPage::VIEW_SUMMARY);
-    // The login and NPS grids are laid out once in the language from what their records hold.
+    summaryPage->SetWindowLanguage();
+    // The login, NPS and summary grids and the summary's timeline are laid
+    // out once in the language from what their records hold.
     if (ValidateHistory) {
         ValidateHistory->CreateLoginHistory();
         ValidateHistory->CreateNPSHistory();
+        ValidateHistory->CreateSummaryHistory();
+        ValidateHistory->CreateSummaryServicesHistory();
     }
-    SideBarClick(THistoryPage::Login);
+    SideBarClick(THistoryPage::Summary);
 }
 
 THistoryPage HistoryTab::ActivePage() const
@@ -261,6 +269,7 @@ void HistoryTab::SideBarClick(THistoryPage tPage)
 QWidget *HistoryTab::SearchPanelOf(THistoryPage tPage) const
 {
     switch (tPage) {
+    case THistoryPage::Summary: return summarySearch.panel;
     case THistoryPage::RNA: return rnaSearch.panel;
     case THistoryPage::NPS: return npsSearch.panel;
     case THistoryPage::Login: return loginSearch.panel;
@@ -363,7 +372,7 @@ void HistoryTab::PlacePanels()
     const int nSearchRight = imgHistoryGeneralHistorySearch->mapTo(this, QPoint(imgHistoryGeneralHistorySearch->width(), 0)).x();
     for (QWidget *panel : {rnaFilter.panel, pauseFilter.panel})
         panel->move(nFilterRight - panel->width(), nTop);
-    for (QWidget *panel : {rnaSearch.panel, npsSearch.panel, loginSearch.panel, pauseSearch.panel})
+    for (QWidget *panel : {summarySearch.panel, rnaSearch.panel, npsSearch.panel, loginSearch.panel, pauseSearch.panel})
         panel->move(nSearchRight - panel->width(), nTop);
 }
 

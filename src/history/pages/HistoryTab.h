@@ -13,6 +13,7 @@ class NPSHistoryPage;
 class PageControl;
 class PauseHistoryPage;
 class RNAHistoryPage;
+class SummaryHistoryPage;
 class TfrmPrincipal;
 struct TSlideInPanel;
 
@@ -21,8 +22,8 @@ enum class THistoryPage { Summary, Login, Pause, Call, RNA, NPS };
 
 // The history tab (tabHistory): the side bar that switches the pages, the
 // actions bar with the filter and search images, the slide-in panels they
-// open, and the pages of pgcHistory. The summary, call, ring-no-answer and
-// NPS pages are not part of this build: their side-bar images stay disabled.
+// open, and the pages of pgcHistory. The call history page is not part of
+// this build: its side-bar image stays disabled.
 class HistoryTab : public QWidget
 {
 public:
@@ -41,6 +42,7 @@ public:
     void CloseSlideIns();
     THistoryPage ActivePage() const;
 
+    void cmdHistorySummaryHistorySearchExecClick();
     void cmdHistoryRNAHistorySearchExecClick();
     void cmdHistoryNPSHistorySearchExecClick();
     void optHistoryRNAHistoryFilterClick();
@@ -52,10 +54,12 @@ public:
     int RNAFilter() const;
 
     PageControl *pgcHistory = nullptr;
+    SummaryHistoryPage *summaryPage = nullptr;
     RNAHistoryPage *rnaPage = nullptr;
     NPSHistoryPage *npsPage = nullptr;
     LoginHistoryPage *loginPage = nullptr;
     PauseHistoryPage *pausePage = nullptr;
+    HistoryPageParts::TSearchPanel summarySearch;
     HistoryPageParts::TSearchPanel rnaSearch;
     HistoryPageParts::TSearchPanel npsSearch;
     HistoryPageParts::TSearchPanel loginSearch;

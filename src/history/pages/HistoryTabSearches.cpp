@@ -29,6 +29,21 @@ bool SearchDay(const QDateEdit &box, QString &sData)
 
 } // namespace
 
+void HistoryTab::cmdHistorySummaryHistorySearchExecClick()
+{
+    HistoryPageParts::RunHandler("cmdHistorySummaryHistorySearchExecClick", [&] {
+        CloseSlideIns();
+        QCoreApplication::processEvents();
+        QString sData;
+        if (!ValidateHistory || !SearchDay(*summarySearch.date, sData))
+            return;
+        ValidateHistory->ClearSummaryHistory();
+        ValidateHistory->GetSummaryHistory(sData);
+        ValidateHistory->ClearSummaryServicesHistory();
+        ValidateHistory->GetSummaryServicesHistory(sData, sData);
+    });
+}
+
 void HistoryTab::cmdHistoryRNAHistorySearchExecClick()
 {
     HistoryPageParts::RunHandler("cmdHistoryRNAHistorySearchExecClick", [&] {

@@ -21,6 +21,23 @@ constexpr TWindowTextRow rows[] = {
     {"imgHistorySideBarHistoryRNA", P::Hint, {{u"Histórico de Chamadas Não Atendidas", u"Unanswered Call History", u"Histórico de Llamadas No Atendido"}}},
     {"imgHistorySideBarHistoryNPS", P::Hint, {{u"Histórico de NPS", u"NPS History", u"Histórico de NPS"}}},
 
+    {"lblHistorySummaryHistoryTitle", P::Caption, {{u"RESUMO", u"SUMMARY", u"RESÚMEN"}}, Title},
+    {"lblHistorySummaryHistoryTimeline", P::Caption, {{u"Timeline", u"Timeline", u"Timeline"}}, TabLabel},
+    {"lblHistorySummaryHistoryCall", P::Caption, {{u"Telefonia", u"Telephony", u"Telefonía"}}, TabLabel},
+    {"lblHistorySummaryHistoryChat", P::Caption, {{u"Chat", u"Chat", u"Chat"}}, TabLabel},
+    {"lblHistorySummaryHistoryOfflineMessage", P::Caption, {{u"Mensageria", u"Messaging", u"Mensajería"}}, TabLabel},
+    // The channels' titles in capitals of the letters a to z only.
+    {"lblHistorySummaryHistoryIndicatorTotalDesc", P::Caption, {{u"TOTAL", u"TOTAL", u"TOTAL"}}, CounterDesc},
+    {"lblHistorySummaryHistoryIndicatorCallDesc", P::Caption, {{u"TELEFONIA", u"TELEPHONY", u"TELEFONíA"}}, CounterDesc},
+    {"lblHistorySummaryHistoryIndicatorChatDesc", P::Caption, {{u"CHAT", u"CHAT", u"CHAT"}}, CounterDesc},
+    {"lblHistorySummaryHistoryIndicatorOfflineMessageDesc", P::Caption, {{u"MENSAGERIA", u"MESSAGING", u"MENSAJERíA"}}, CounterDesc},
+    {"lblHistorySummaryHistoryIndicatorTotalValue", P::Caption, {{u"0", u"0", u"0"}}, BigValue},
+    {"lblHistorySummaryHistoryIndicatorCallValue", P::Caption, {{u"0", u"0", u"0"}}, BigValue},
+    {"lblHistorySummaryHistoryIndicatorChatValue", P::Caption, {{u"0", u"0", u"0"}}, BigValue},
+    {"lblHistorySummaryHistoryIndicatorOfflineMessageValue", P::Caption, {{u"0", u"0", u"0"}}, BigValue},
+    {"lblHistorySummaryHistorySearchDate", P::Caption, {{u"Data", u"Date", u"Fecha"}}, DropDownLabel},
+    {"cmdHistorySummaryHistorySearchExec", P::Caption, {{u"Pesquisar", u"Search", u"Buscar"}}, SearchButton},
+
     {"lblHistoryLoginHistoryTitle", P::Caption, {{u"HISTÓRICO DE LOGINS", u"LOGIN HISTORY", u"HISTÓRICO DE LONGINS"}}, Title},
     {"lblHistoryLoginHistoryInfoFirstDesc", P::Caption, {{u"Primeiro Login", u"First Login", u"inicio de Sesión"}}, CounterDesc},
     {"lblHistoryLoginHistoryInfoLastDesc", P::Caption, {{u"Último Login", u"Last Login", u"Último Acceso"}}, CounterDesc},

@@ -36,6 +36,23 @@ inline constexpr TTextTriple KIND_LEAD{{u"Lead", u"Lead", u"Lead"}};
 inline constexpr TTextTriple KIND_UNDEFINED{{u"Indefinido", u"Undefined", u"Indefinido"}};
 inline constexpr TTextTriple INVALID_DATE{{u"Data inválida.", u"Invalid date.", u"Fecha inválida."}};
 
+// The summary page.
+inline constexpr TTextTriple SUMMARY_WAITING{{u"Aguarde, atualizando Lista...", u"Please wait, updating List...", u"Espere, actualizando Lista..."}};
+inline constexpr TTextTriple SUMMARY_OUTGOING{{u"Ativo", u"Outgoing", u"Activo"}};
+inline constexpr TTextTriple SUMMARY_INCOMING{{u"Receptivo", u"Incoming", u"Receptivo"}};
+inline constexpr TTextTriple SUMMARY_LAST_CALL{{u"Última chamada", u"Last call", u"Última llamada"}};
+inline constexpr TTextTriple SUMMARY_SINCE_CALL{{u"Tempo desde a última chamada", u"Time since the last call", u"Tiempo desde la última llamada"}};
+inline constexpr TTextTriple SUMMARY_TOTAL_CALLS{{u"Total de chamadas", u"Total calls", u"Total de llamadas"}};
+inline constexpr TTextTriple SUMMARY_LAST_CHAT{{u"Última chat", u"Last chat", u"Última chat"}};
+inline constexpr TTextTriple SUMMARY_SINCE_CHAT{{u"Tempo desde a última chat", u"Time since the last chat", u"Tiempo desde la última chat"}};
+inline constexpr TTextTriple SUMMARY_TOTAL_CHATS{{u"Total de chat", u"Total chats", u"Total de chat"}};
+inline constexpr TTextTriple SUMMARY_LAST_MESSAGE{{u"Última mensagem", u"Last message", u"Última mensaje"}};
+inline constexpr TTextTriple SUMMARY_SINCE_MESSAGE{{u"Tempo desde a última mensagem", u"Time since the last message", u"Tiempo desde la última mensaje"}};
+inline constexpr TTextTriple SUMMARY_TOTAL_MESSAGES{{u"Total de mensagens", u"Total messages", u"Total de mensajes"}};
+inline constexpr TTextTriple SUMMARY_TMA{{u"TMA", u"Average handling time", u"TMA"}};
+inline constexpr TTextTriple SUMMARY_TTA{{u"TTA", u"Total handling time", u"TTA"}};
+inline constexpr TTextTriple SUMMARY_MESSAGES_NOT_READ{{u"O histórico de mensageria ainda não é lido nesta versão.", u"The messaging history is not read in this version yet.", u"El historial de mensajería aún no se lee en esta versión."}};
+
 // The read failures, written to the log with the code appended.
 inline constexpr TTextTriple MSG_3082{{u"3082 - Erro ao recuperar as informações de RNA de Chamadas.\rContate o administrador do sistema.\rErrCod.: ", u"3082 - ", u"3082 - Error al recuperar las informaciones de RNA de Llamadas.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
 inline constexpr TTextTriple MSG_3163{{u"3163 - Erro ao recuperar as informações de NPS.\rContate o administrador do sistema.\rErrCod.: ", u"3163 - ", u"3163 - Error al recuperar las informaciones de NPS.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
@@ -44,4 +61,10 @@ inline constexpr TTextTriple MSG_3083_PAUSE_SUMMARY{{u"3083 - Erro ao recuperar 
 inline constexpr TTextTriple MSG_3161{{u"3161 - Erro ao recuperar as informações de Pausas Sistemicas do Usuário.\rContate o administrador do sistema.\rErrCod.: ", u"3161 - ", u"3161 - Error al recuperar las informaciones de Pausas Sistemicas del Usuario.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
 inline constexpr TTextTriple MSG_3162{{u"3162 - Erro ao recuperar as informações de Pausas Manuais do Usuário.\rContate o administrador do sistema.\rErrCod.: ", u"3162 - ", u"3162 - Error al recuperar las informaciones de Pausas Manuales del Usuario.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
 
+inline constexpr TTextTriple MSG_3158{{u"3158 - Erro ao recuperar as informações do Resumo do Histórico de Chamadas.\rContate o administrador do sistema.\rErrCod.: ", u"3158 - ", u"3158 - Error al recuperar las informaciones de Resúmen del histórico de Llamadas.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3189{{u"3189 - Erro ao recuperar as informações do Resumo do Histórico de Chats.\rContate o administrador do sistema.\rErrCod.: ", u"3189 - ", u"3189 - Error al recuperar las informaciones de Resúmen del histórico de Chats.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3190{{u"3190 - Erro ao recuperar as informações do Resumo do Histórico de Mensageria.\rContate o administrador do sistema.\rErrCod.: ", u"3190 - ", u"3190 - Error al recuperar las informaciones de Resúmen del histórico de Mensageria.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3191{{u"3191 - Erro ao recuperar as informações do Histórico de Chamadas.\rContate o administrador do sistema.\rErrCod.: ", u"3191 - ", u"3191 - Error al recuperar las informaciones del histórico de Llamadas.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3192{{u"3192 - Erro ao recuperar as informações do Histórico de Chat.\rContate o administrador do sistema.\rErrCod.: ", u"3192 - ", u"3192 - Error al recuperar las informaciones del histórico de Chat.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3193{{u"3193 - Erro ao recuperar as informações do Histórico de Mensageria.\rContate o administrador do sistema.\rErrCod.: ", u"3193 - ", u"3193 - Error al recuperar las informaciones del histórico de Mensageria.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
 } // namespace untHistoryTexts

@@ -26,38 +26,6 @@ int Nr17Column(PauseHistoryPage::TView tView)
     return tView == PauseHistoryPage::VIEW_SUMMARY ? 3 : 5;
 }
 
-// A label that reports clicks and the pointer passing over it.
-class SwitchLabel : public QLabel
-{
-public:
-    using QLabel::QLabel;
-    std::function<void()> clicked;
-    std::function<void(bool)> hovered;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *) override
-    {
-        if (clicked && isEnabled())
-            clicked();
-    }
-    void enterEvent(QEnterEvent *) override
-    {
-        if (hovered && isEnabled())
-            hovered(true);
-    }
-    void leaveEvent(QEvent *) override
-    {
-        if (hovered)
-            hovered(false);
-    }
-};
-
-void Colour(QLabel &label, bool bActive)
-{
-    label.setStyleSheet(bActive ? QStringLiteral("color: #000000; font-weight: bold;")
-                                : QStringLiteral("color: #CCCCCC; font-weight: bold;"));
-}
-
 } // namespace
 
 PauseHistoryPage::PauseHistoryPage(QWidget &tabHistoryPause) : QWidget(&tabHistoryPause)
@@ -98,14 +66,14 @@ PauseHistoryPage::PauseHistoryPage(QWidget &tabHistoryPause) : QWidget(&tabHisto
         auto *columnLayout = new QVBoxLayout(column);
         columnLayout->setContentsMargins(0, 0, 0, 0);
         columnLayout->setSpacing(4);
-        auto *label = new SwitchLabel(column);
+        auto *label = new HistoryPageParts::SwitchLabel(column);
         label->setObjectName(QStringLiteral("lblHistoryPauseView") + sName);
         label->setCursor(Qt::PointingHandCursor);
         label->clicked = [this, n] { SwitchTo(static_cast<TView>(n)); };
         label->hovered = [this, n](bool bEnter) {
             for (int k = 0; k < 3; ++k) {
                 const bool bLit = k == ActiveView() || (bEnter && k == n);
-                Colour(*switches[k], bLit);
+                HistoryPageParts::ColourSwitch(*switches[k], bLit);
                 underlines[k]->setVisible(bLit);
             }
         };
@@ -212,7 +180,7 @@ void PauseHistoryPage::SwitchTo(TView tView)
                           QLatin1Char(';');
     for (int k = 0; k < 3; ++k) {
         underlines[k]->setStyleSheet(sLine);
-        Colour(*switches[k], k == tView);
+        HistoryPageParts::ColourSwitch(*switches[k], k == tView);
         underlines[k]->setVisible(k == tView);
     }
     ShowCount(tView);

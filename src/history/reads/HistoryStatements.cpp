@@ -11,15 +11,19 @@
 
 #include <stdexcept>
 
-namespace {
-
-// The day as a literal; anything but a real "yyyy-MM-dd" day is refused.
-QString Day(const QString &sData)
+QString HistoryDay(const QString &sData)
 {
     const QDate day = QDate::fromString(sData, QStringLiteral("yyyy-MM-dd"));
     if (!day.isValid())
         throw std::invalid_argument("invalid day");
-    return SqlQuote::text(day.toString(QStringLiteral("yyyy-MM-dd")));
+    return day.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+namespace {
+
+QString Day(const QString &sData)
+{
+    return SqlQuote::text(HistoryDay(sData));
 }
 
 QString Limit(int nLimit)

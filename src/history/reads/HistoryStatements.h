@@ -11,6 +11,10 @@ struct THistoryReadScope {
     int nDefaultLimit = 0;
 };
 
+// A real "yyyy-MM-dd" day written back as such; anything else throws
+// std::invalid_argument, so a builder gives no text for it.
+QString HistoryDay(const QString &sData);
+
 // The ring-no-answer, NPS, login and pause histories' statements and their thread-starting
 // executors (0 once the thread runs, -1 for an empty text, -99 on an
 // exception). Every read runs on the read replica.

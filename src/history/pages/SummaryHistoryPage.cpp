@@ -1,0 +1,336 @@
+#include "history/pages/SummaryHistoryPage.h"
+
+#include "core/records/Translate.h"
+#include "core/records/Variables.h"
+#include "core/util/Util.h"
+#include "history/pages/HistoryGrid.h"
+#include "history/pages/HistoryPageParts.h"
+#include "history/pages/HistoryTexts.h"
+#include "platform/ui/PageControl.h"
+#include "platform/ui/ServiceTimeline.h"
+#include "ui/texts/WindowTextApplier.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+namespace H = untHistoryTexts;
+
+const char *const sInnerPageNames[] = {"Timeline", "Call", "Chat", "OfflineMessage"};
+
+// One value column of a counter grid: the total, the outgoing or the incoming side.
+struct TCounterColumn {
+    QDateTime tLast;
+    qint64 nACW = 0;
+    qint64 nCount = 0;
+    qint64 nTMA = 0;
+    qint64 nDuration = 0;
+};
+
+struct TRowTitles {
+    const TTextTriple *last;
+    const TTextTriple *since;
+    const TTextTriple *total;
+};
+
+QString LastDate(const TCounterColumn &column)
+{
+    return column.nCount > 0 ? QLocale::system().toString(column.tLast, QLocale::ShortFormat) : QStringLiteral("-");
+}
+
+// Rows 1 to 5 under the titles (1 to 3 without durations), columns total, outgoing, incoming.
+void FillCounters(QTableWidget &grid, const TRowTitles &titles, const std::array<TCounterColumn, 3> &values,
+                  bool bDurations)
+{
+    grid.setUpdatesEnabled(false);
+    grid.clear();
+    grid.horizontalHeader()->show();
+    const int nRows = bDurations ? 5 : 3;
+    grid.setColumnCount(4);
+    grid.setRowCount(nRows);
+    grid.setHorizontalHeaderLabels({QString(), Tr(H::TOTAL), Tr(H::SUMMARY_OUTGOING), Tr(H::SUMMARY_INCOMING)});
+    const int nWidth = qRound(grid.viewport()->width() / 4.0);
+    for (int c = 0; c < 4; ++c) {
+        grid.horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
+        grid.setColumnWidth(c, nWidth);
+    }
+    const auto put = [&grid](int nRow, int nColumn, const QString &sText) {
+        auto *item = new QTableWidgetItem(sText);
+        if (nColumn == 0) {
+            QFont font = item->font();
+            font.setBold(true);
+            item->setFont(font);
+            item->setBackground(QColor(0xF1, 0xF1, 0xF1));
+        }
+        grid.setItem(nRow, nColumn, item);
+    };
+    put(0, 0, Tr(*titles.last));
+    put(1, 0, Tr(*titles.since));
+    put(2, 0, Tr(*titles.total));
+    if (bDurations) {
+        put(3, 0, Tr(H::SUMMARY_TMA));
+        put(4, 0, Tr(H::SUMMARY_TTA));
+    }
+    for (int c = 0; c < 3; ++c) {
+        const TCounterColumn &v = values[static_cast<std::size_t>(c)];
+        put(0, c + 1, LastDate(v));
+        put(1, c + 1, TUtil::SecondsToHMS(v.nACW));
+        put(2, c + 1, QString::number(v.nCount));
+        if (bDurations) {
+            put(3, c + 1, TUtil::SecondsToHMS(v.nTMA));
+            put(4, c + 1, TUtil::SecondsToHMS(v.nDuration));
+        }
+    }
+    grid.setEnabled(true);
+    grid.setUpdatesEnabled(true);
+}
+
+QPixmap CounterPicture(QStyle::StandardPixmap tIcon)
+{
+    return QApplication::style()->standardIcon(tIcon).pixmap(32, 32);
+}
+
+} // namespace
+
+SummaryHistoryPage::SummaryHistoryPage(QWidget &tabHistorySummary) : QWidget(&tabHistorySummary)
+{
+    setObjectName(QStringLiteral("pnlHistorySummaryHistoryMain"));
+    auto *pageLayout = new QVBoxLayout(&tabHistorySummary);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addWidget(this);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto *info = new QWidget(this);
+    info->setObjectName(QStringLiteral("pnlHistorySummaryHistoryMainInfo"));
+    auto *infoLayout = new QVBoxLayout(info);
+    infoLayout->setContentsMargins(17, 17, 17, 10);
+    infoLayout->addWidget(HistoryPageParts::NamedLabel(info, "lblHistorySummaryHistoryTitle"));
+    layout->addWidget(info);
+
+    auto *bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("pnlHistorySummaryHistoryMainActions"));
+    bar->setFixedHeight(40);
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setStyleSheet(QStringLiteral("#pnlHistorySummaryHistoryMainActions { background: #FFFFFF; }"));
+    auto *barColumns = new QVBoxLayout(bar);
+    barColumns->setContentsMargins(17, 0, 17, 0);
+    barColumns->setSpacing(0);
+    auto *labelRow = new QHBoxLayout;
+    labelRow->setContentsMargins(17, 10, 0, 0);
+    labelRow->setSpacing(34);
+    pgcHistorySummaryHistory = new PageControl(this);
+    pgcHistorySummaryHistory->setObjectName(QStringLiteral("pgcHistorySummaryHistory"));
+    pgcHistorySummaryHistory->tabBar()->hide();
+    pgcHistorySummaryHistory->SetKeyboardPaging(false);
+    pgcHistorySummaryHistory->setDocumentMode(true);
+    for (int n = 0; n < 4; ++n) {
+        const QString sName = QString::fromLatin1(sInnerPageNames[n]);
+        auto *column = new QWidget(bar);
+        auto *columnLayout = new QVBoxLayout(column);
+        columnLayout->setContentsMargins(0, 0, 0, 0);
+        columnLayout->setSpacing(4);
+        auto *label = new HistoryPageParts::SwitchLabel(column);
+        label->setObjectName(QStringLiteral("lblHistorySummaryHistory") + sName);
+        label->setCursor(Qt::PointingHandCursor);
+        label->clicked = [this, n] { ShowInnerPage(static_cast<TInnerPage>(n)); };
+        label->hovered = [this, n](bool bEnter) { LightLabels(bEnter ? n : -1); };
+        labels[static_cast<std::size_t>(n)] = label;
+        columnLayout->addWidget(label);
+        auto *line = new QWidget(column);
+        line->setObjectName(QStringLiteral("pnlHistorySummaryHistory") + sName + QStringLiteral("Line"));
+        line->setFixedHeight(3);
+        underlines[static_cast<std::size_t>(n)] = line;
+        columnLayout->addWidget(line);
+        labelRow->addWidget(column);
+
+        auto *page = new QWidget(pgcHistorySummaryHistory);
+        page->setObjectName(QStringLiteral("tabHistorySummaryHistory") + sName);
+        pgcHistorySummaryHistory->addTab(page, page->objectName());
+    }
+    labelRow->addStretch(1);
+    barColumns->addLayout(labelRow, 1);
+    auto *separator = new QWidget(bar);
+    separator->setObjectName(QStringLiteral("pnlHistorySummaryHistoryMainMainLine"));
+    separator->setFixedHeight(1);
+    separator->setAttribute(Qt::WA_StyledBackground);
+    separator->setStyleSheet(QStringLiteral("background: #E9E9EA;"));
+    barColumns->addWidget(separator);
+    layout->addWidget(bar);
+    layout->addWidget(pgcHistorySummaryHistory, 1);
+
+    auto *timelinePage = pgcHistorySummaryHistory->widget(PAGE_TIMELINE);
+    auto *timelineLayout = new QVBoxLayout(timelinePage);
+    timelineLayout->setContentsMargins(0, 0, 0, 0);
+    timelineLayout->setSpacing(0);
+    timelineLayout->addWidget(CounterPanel());
+    auto *box = new QScrollArea(timelinePage);
+    box->setObjectName(QStringLiteral("pnlHistorySummaryHistoryTimeline"));
+    box->setWidgetResizable(true);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setStyleSheet(QStringLiteral("#pnlHistorySummaryHistoryTimeline { background: #FFFFFF; }"));
+    auto *timeline = new ServiceTimeline(box);
+    timeline->setObjectName(QStringLiteral("tlnHistorySummaryHistoryMainGeneral"));
+    box->setWidget(timeline);
+    auto *boxFrame = new QVBoxLayout;
+    boxFrame->setContentsMargins(17, 17, 17, 17);
+    boxFrame->addWidget(box);
+    timelineLayout->addLayout(boxFrame, 1);
+    controls.tlnMainGeneral = timeline;
+    controls.scroll = box;
+
+    ChannelPage(pgcHistorySummaryHistory->widget(PAGE_CALL), QStringLiteral("Call"), grdHistorySummaryHistoryCall,
+                controls.grdCall);
+    ChannelPage(pgcHistorySummaryHistory->widget(PAGE_CHAT), QStringLiteral("Chat"), grdHistorySummaryHistoryChat,
+                controls.grdChat);
+    ChannelPage(pgcHistorySummaryHistory->widget(PAGE_OFFLINE_MESSAGE), QStringLiteral("OfflineMessage"),
+                grdHistorySummaryHistoryOfflineMessage, controls.grdOfflineMessage);
+    grdHistorySummaryHistoryCall->setFixedHeight(153);
+    grdHistorySummaryHistoryChat->setFixedHeight(153);
+    grdHistorySummaryHistoryOfflineMessage->setFixedHeight(103);
+    ShowInnerPage(PAGE_TIMELINE);
+}
+
+QWidget *SummaryHistoryPage::CounterPanel()
+{
+    auto *panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("pnlHistorySummaryHistoryIndicator"));
+    panel->setFixedHeight(32 + 51);
+    panel->setAttribute(Qt::WA_StyledBackground);
+    panel->setStyleSheet(QStringLiteral("#pnlHistorySummaryHistoryIndicator { background: #FFFFFF; }"));
+    auto *row = new QHBoxLayout(panel);
+    row->setContentsMargins(34, 17, 17, 0);
+    row->setSpacing(0);
+    const struct {
+        const char *sName;
+        QStyle::StandardPixmap tIcon;
+        QLabel *TCustomer360ViewControls::*value;
+    } vCounters[] = {{"Total", QStyle::SP_FileDialogInfoView, &TCustomer360ViewControls::lblIndicatorTotalValue},
+                     {"Call", QStyle::SP_DriveNetIcon, &TCustomer360ViewControls::lblIndicatorCallValue},
+                     {"Chat", QStyle::SP_MessageBoxInformation, &TCustomer360ViewControls::lblIndicatorChatValue},
+                     {"OfflineMessage", QStyle::SP_DirIcon, &TCustomer360ViewControls::lblIndicatorOfflineMessageValue}};
+    for (const auto &counter : vCounters) {
+        const QString sStem = QStringLiteral("HistorySummaryHistoryIndicator") + QLatin1String(counter.sName);
+        auto *cell = new QWidget(panel);
+        auto *cellLayout = new QHBoxLayout(cell);
+        cellLayout->setContentsMargins(0, 0, 0, 0);
+        cellLayout->setSpacing(10);
+        auto *image = new QLabel(cell);
+        image->setObjectName(QStringLiteral("img") + sStem);
+        image->setPixmap(CounterPicture(counter.tIcon));
+        image->setFixedSize(32, 32);
+        cellLayout->addWidget(image, 0, Qt::AlignTop);
+        auto *texts = new QVBoxLayout;
+        texts->setSpacing(0);
+        auto *caption = new QLabel(cell);
+        caption->setObjectName(QStringLiteral("lbl") + sStem + QStringLiteral("Desc"));
+        auto *value = new QLabel(QStringLiteral("0"), cell);
+        value->setObjectName(QStringLiteral("lbl") + sStem + QStringLiteral("Value"));
+        texts->addWidget(caption);
+        texts->addWidget(value);
+        texts->addStretch(1);
+        cellLayout->addLayout(texts);
+        cellLayout->addStretch(1);
+        row->addWidget(cell, 1);
+        controls.*(counter.value) = value;
+    }
+    return panel;
+}
+
+void SummaryHistoryPage::ChannelPage(QWidget *page, const QString &sChannel, QTableWidget *&counters,
+                                      QTableWidget *&services)
+{
+    auto *pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(17, 17, 17, 17);
+    auto *panel = new QWidget(page);
+    panel->setObjectName(QStringLiteral("pnlHistorySummaryHistory") + sChannel);
+    auto *panelLayout = new QVBoxLayout(panel);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->setSpacing(17);
+    counters = HistoryPageParts::Grid(panel, QStringLiteral("grdHistorySummaryHistory") + sChannel);
+    counters->setSelectionMode(QAbstractItemView::NoSelection);
+    // Five rows of counters under the titles fit the grid's 153 pixels without a scroll bar.
+    counters->verticalHeader()->setDefaultSectionSize(25);
+    counters->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    services = HistoryPageParts::Grid(panel, QStringLiteral("grdHistorySummaryServiceHistory") + sChannel);
+    panelLayout->addWidget(counters);
+    panelLayout->addWidget(services, 1);
+    pageLayout->addWidget(panel);
+}
+
+void SummaryHistoryPage::SetWindowLanguage()
+{
+    ShowInnerPage(PAGE_TIMELINE);
+}
+
+void SummaryHistoryPage::Show(const TCallHistorySummary &c, const TChatHistorySummary &h,
+                              const TOfflineMessageHistorySummary &m)
+{
+    FillCounters(*grdHistorySummaryHistoryCall, {&H::SUMMARY_LAST_CALL, &H::SUMMARY_SINCE_CALL, &H::SUMMARY_TOTAL_CALLS},
+                 {{{c.tTotalLastCallDate, c.nTotalACW, c.nTotalTotalCalls, c.nTotalTMA, c.nTotalTotalDuration},
+                   {c.tOutgoingLastCallDate, c.nOutgoingACW, c.nOutgoingTotalCalls, c.nOutgoingTMA,
+                    c.nOutgoingTotalDuration},
+                   {c.tIncomingLastCallDate, c.nIncomingACW, c.nIncomingTotalCalls, c.nIncomingTMA,
+                    c.nIncomingTotalDuration}}},
+                 true);
+    FillCounters(*grdHistorySummaryHistoryChat, {&H::SUMMARY_LAST_CHAT, &H::SUMMARY_SINCE_CHAT, &H::SUMMARY_TOTAL_CHATS},
+                 {{{h.tTotalLastChatDate, h.nTotalACW, h.nTotalTotalChats, h.nTotalTMA, h.nTotalTotalDuration},
+                   {h.tOutgoingLastChatDate, h.nOutgoingACW, h.nOutgoingTotalChats, h.nOutgoingTMA,
+                    h.nOutgoingTotalDuration},
+                   {h.tIncomingLastChatDate, h.nIncomingACW, h.nIncomingTotalChats, h.nIncomingTMA,
+                    h.nIncomingTotalDuration}}},
+                 true);
+    FillCounters(*grdHistorySummaryHistoryOfflineMessage,
+                 {&H::SUMMARY_LAST_MESSAGE, &H::SUMMARY_SINCE_MESSAGE, &H::SUMMARY_TOTAL_MESSAGES},
+                 {{{m.tTotalLastOfflineMessageDate, m.nTotalACW, m.nTotalTotalOfflineMessages, 0, 0},
+                   {m.tOutgoingLastOfflineMessageDate, m.nOutgoingACW, m.nOutgoingTotalOfflineMessages, 0, 0},
+                   {m.tIncomingLastOfflineMessageDate, m.nIncomingACW, m.nIncomingTotalOfflineMessages, 0, 0}}},
+                 false);
+}
+
+void SummaryHistoryPage::ShowWaiting()
+{
+    for (QTableWidget *grid : {grdHistorySummaryHistoryCall, grdHistorySummaryHistoryChat,
+                               grdHistorySummaryHistoryOfflineMessage})
+        HistoryGrid::ShowWaiting(*grid, Tr(H::SUMMARY_WAITING));
+}
+
+void SummaryHistoryPage::ShowOfflineMessagesNotRead()
+{
+    HistoryGrid::ShowWaiting(*controls.grdOfflineMessage, Tr(H::SUMMARY_MESSAGES_NOT_READ));
+}
+
+void SummaryHistoryPage::ShowInnerPage(TInnerPage tPage)
+{
+    pgcHistorySummaryHistory->setCurrentIndex(tPage);
+    const QString sLine = QStringLiteral("background: ") +
+                          WindowTextApplier::WindowColour(static_cast<long>(MyThemeColors.nButtonNormal)).name() +
+                          QLatin1Char(';');
+    for (QWidget *line : underlines)
+        line->setStyleSheet(sLine);
+    LightLabels(-1);
+}
+
+SummaryHistoryPage::TInnerPage SummaryHistoryPage::ActiveInnerPage() const
+{
+    return static_cast<TInnerPage>(pgcHistorySummaryHistory->currentIndex());
+}
+
+void SummaryHistoryPage::LightLabels(int nHovered)
+{
+    for (int k = 0; k < 4; ++k) {
+        const bool bLit = k == ActiveInnerPage() || k == nHovered;
+        HistoryPageParts::ColourSwitch(*labels[static_cast<std::size_t>(k)], bLit);
+        underlines[static_cast<std::size_t>(k)]->setVisible(bLit);
+    }
+}

@@ -1,0 +1,196 @@
+#include "history/reads/SummaryReadThreads.h"
+
+#include "config/statements/StatementLog.h"
+#include "config/statements/StatementTargets.h"
+#include "core/records/Variables.h"
+#include "core/util/LatestRead.h"
+#include "ui/shell/reads/ServiceListStatementHooks.h"
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <array>
+#include <utility>
+
+namespace {
+
+using SummaryFigures::TChannel;
+
+const char *const sSummaryChannelNames[] = {"Call", "Chat", "OfflineMessage"};
+
+std::size_t ChannelIndex(TChannel tChannel)
+{
+    return static_cast<std::size_t>(tChannel);
+}
+
+QString SummaryChannelName(TChannel tChannel)
+{
+    return QString::fromLatin1(sSummaryChannelNames[ChannelIndex(tChannel)]);
+}
+
+LatestRead &CounterReads(TChannel tChannel)
+{
+    static std::array<LatestRead, std::size(sSummaryChannelNames)> reads;
+    return reads[ChannelIndex(tChannel)];
+}
+
+LatestRead &ServiceReads(TChannel tChannel)
+{
+    static std::array<LatestRead, std::size(sSummaryChannelNames)> reads;
+    return reads[ChannelIndex(tChannel)];
+}
+
+TReadFlags &CounterRecord(TChannel tChannel)
+{
+    THistoryInfo &history = MyAppControl.MyHistoryInfo;
+    switch (tChannel) {
+    case TChannel::Call: return history.MySummaryCallHistory;
+    case TChannel::Chat: return history.MySummaryChatHistory;
+    case TChannel::OfflineMessage: break;
+    }
+    return history.MySummaryOfflineMessageHistory;
+}
+
+void ApplyFigures(TChannel tChannel, const SummaryFigures::TFigures &figures)
+{
+    THistoryInfo &history = MyAppControl.MyHistoryInfo;
+    switch (tChannel) {
+    case TChannel::Call: SummaryFigures::Apply(figures, history.MySummaryCallHistory); return;
+    case TChannel::Chat: SummaryFigures::Apply(figures, history.MySummaryChatHistory); return;
+    case TChannel::OfflineMessage: SummaryFigures::Apply(figures, history.MySummaryOfflineMessageHistory); return;
+    }
+}
+
+const TServiceListStatement *StatementOf(TChannel tChannel)
+{
+    const TServiceListStatementHooks &hooks = CurrentServiceListStatementHooks();
+    switch (tChannel) {
+    case TChannel::Call: return &hooks.Call;
+    case TChannel::Chat: return &hooks.Chat;
+    case TChannel::OfflineMessage: break;
+    }
+    return nullptr;
+}
+
+template <typename Deliver>
+void HandOver(Deliver deliver)
+{
+    if (QCoreApplication *app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, std::move(deliver), Qt::QueuedConnection);
+}
+
+} // namespace
+
+TSummaryCounterThread::TSummaryCounterThread(TChannel tReadChannel)
+    : TRunQuerySQLReadThread(QStringLiteral("TRunQuerySQL_SummaryHistory") + SummaryChannelName(tReadChannel) +
+                             QStringLiteral("_Thread")),
+      tChannel(tReadChannel), nRead(CounterReads(tReadChannel).Begin())
+{
+}
+
+void TSummaryCounterThread::ResetTarget()
+{
+    tOutcome = TOutcome::Empty;
+}
+
+void TSummaryCounterThread::CopyRows(QSqlQuery &rows, int)
+{
+    // One row per agent, and the statement is for one agent.
+    if (rows.next()) {
+        const QSqlRecord columns = rows.record();
+        for (int c = 0; c < columns.count(); ++c)
+            vRow.insert(columns.fieldName(c), DatabaseText(rows.value(c)));
+    }
+    tOutcome = TOutcome::Row;
+}
+
+QString TSummaryCounterThread::DumpTarget() const
+{
+    const QString sMember = QStringLiteral("MyAppControl.MyHistoryInfo.MySummary") + SummaryChannelName(tChannel) +
+                            QStringLiteral("History.");
+    QString sDump = QString::fromLatin1(sDumpLineBreak);
+    for (auto it = vRow.cbegin(); it != vRow.cend(); ++it)
+        sDump += sMember + it.key() + QStringLiteral("::") + it.value() + QString::fromLatin1(sDumpLineBreak);
+    return sDump;
+}
+
+void TSummaryCounterThread::SetReady()
+{
+    HandOver([tChannel = tChannel, nRead = nRead, tOutcome = tOutcome, vRow = vRow] {
+        CounterReads(tChannel).Deliver(nRead, [&] {
+            if (tOutcome == TOutcome::Row)
+                ApplyFigures(tChannel, SummaryFigures::FromRow(tChannel, vRow));
+            else if (tOutcome == TOutcome::Empty)
+                ApplyFigures(tChannel, SummaryFigures::Empty(QDateTime::currentDateTime()));
+            CounterRecord(tChannel).bReadyToRead = true;
+        });
+    });
+}
+
+TSummaryServicesThread::TSummaryServicesThread(TChannel tReadChannel, const QStringList &vReadColumns)
+    : TRunQuerySQLReadThread(QStringLiteral("TRunQuerySQL_SummaryServicesHistory") + SummaryChannelName(tReadChannel) +
+                             QStringLiteral("_Thread")),
+      tChannel(tReadChannel), vColumns(vReadColumns), nRead(ServiceReads(tReadChannel).Begin())
+{
+}
+
+TGeneric360ViewHistoryServices &TSummaryServicesThread::List(TChannel tChannel)
+{
+    THistoryInfo &history = MyAppControl.MyHistoryInfo;
+    switch (tChannel) {
+    case TChannel::Call: return history.MySummaryServicesCallHistory;
+    case TChannel::Chat: return history.MySummaryServicesChatHistory;
+    case TChannel::OfflineMessage: break;
+    }
+    return history.MySummaryServicesOfflineMessageHistory;
+}
+
+void TSummaryServicesThread::ResetTarget()
+{
+    tOutcome = TOutcome::Empty;
+}
+
+void TSummaryServicesThread::CopyRows(QSqlQuery &rows, int nRows)
+{
+    vRows.reserve(nRows);
+    while (rows.next()) {
+        QStringList vRow;
+        vRow.reserve(vColumns.size());
+        for (const QString &sColumn : vColumns)
+            vRow.append(DatabaseText(rows.value(ResultColumn(rows, sColumn))));
+        vRows.append(vRow);
+    }
+    tOutcome = TOutcome::Rows;
+}
+
+QString TSummaryServicesThread::DumpTarget() const
+{
+    const QString sMember = QStringLiteral("MyAppControl.MyHistoryInfo.MySummaryServices") + SummaryChannelName(tChannel) +
+                            QStringLiteral("History.vServices[");
+    QString sDump = QString::fromLatin1(sDumpLineBreak);
+    for (qsizetype r = 0; r < vRows.size(); ++r)
+        for (qsizetype c = 0; c < vColumns.size(); ++c)
+            sDump += sMember + QString::number(r) + QStringLiteral(", ") + QString::number(c) + QLatin1Char(']') +
+                     vColumns[c] + QStringLiteral("::") + vRows[r].value(c) + QString::fromLatin1(sDumpLineBreak);
+    return sDump;
+}
+
+void TSummaryServicesThread::SetReady()
+{
+    HandOver([tChannel = tChannel, nRead = nRead, tOutcome = tOutcome, vRows = vRows]() mutable {
+        ServiceReads(tChannel).Deliver(nRead, [&] {
+            TGeneric360ViewHistoryServices &list = List(tChannel);
+            // A failed statement leaves the rows of the last read; the count the search cleared stays 0.
+            if (tOutcome != TOutcome::Failed) {
+                const TServiceListStatement *statement = StatementOf(tChannel);
+                if (statement && statement->Row)
+                    for (QStringList &vRow : vRows)
+                        vRow = statement->Row(vRow);
+                list.nTotal = static_cast<int>(vRows.size());
+                list.vServices = std::move(vRows);
+            }
+            list.bReadyToRead = true;
+        });
+    });
+}

@@ -1,0 +1,195 @@
+#include "core/records/Customer360ViewControls.h"
+#include "core/records/Variables.h"
+#include "history/controllers/ValidateHistory.h"
+#include "history/pages/HistoryPageParts.h"
+#include "history/pages/HistoryTab.h"
+#include "history/pages/SummaryHistoryPage.h"
+#include "history/reads/SummaryFigures.h"
+#include "platform/ui/IndexedImage.h"
+#include "platform/ui/ServiceTimeline.h"
+
+#include <QLabel>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using SummaryFigures::TChannel;
+
+QStringList GridColumn(const QTableWidget &grid, int nColumn)
+{
+    QStringList v;
+    for (int r = 0; r < grid.rowCount(); ++r)
+        v.append(grid.item(r, nColumn) ? grid.item(r, nColumn)->text() : QString());
+    return v;
+}
+
+QHash<QString, QString> CounterRow(qint64 nIn, qint64 nInTalk, qint64 nInAt, qint64 nInSince, qint64 nOut, qint64 nOutTalk,
+                                qint64 nOutAt, qint64 nOutSince)
+{
+    return {{QStringLiteral("indicador_recebidas"), QString::number(nIn)},
+            {QStringLiteral("indicador_tempo_falado_recebidas"), QString::number(nInTalk)},
+            {QStringLiteral("indicador_ultima_ligacao_recebida_timestamp"), QString::number(nInAt)},
+            {QStringLiteral("indicador_tempo_desde_ultima_ligacao_recebida"), QString::number(nInSince)},
+            {QStringLiteral("indicador_ativas"), QString::number(nOut)},
+            {QStringLiteral("indicador_tempo_falado_ativas"), QString::number(nOutTalk)},
+            {QStringLiteral("indicador_ultima_ligacao_ativa_timestamp"), QString::number(nOutAt)},
+            {QStringLiteral("indicador_tempo_desde_ultima_ligacao_ativa"), QString::number(nOutSince)}};
+}
+
+TEST(SummaryFiguresTest, AveragesRoundHalvesToTheEvenSecond)
+{
+    const struct {
+        qint64 nDuration, nCount, nAverage;
+    } vCases[] = {{150, 3, 50}, {5, 2, 2}, {7, 2, 4}, {95, 2, 48}, {1, 3, 0}, {2, 3, 1}, {100, 0, 0}, {0, 5, 0}};
+    for (const auto &c : vCases)
+        EXPECT_EQ(SummaryFigures::Average(c.nDuration, c.nCount), c.nAverage) << c.nDuration << "/" << c.nCount;
+}
+
+TEST(SummaryFiguresTest, TotalsComeFromTheDirectionsThatHadServices)
+{
+    // Incoming only: the total's elapsed time is the incoming one, not the missing outgoing side's 0.
+    const SummaryFigures::TFigures incoming =
+        SummaryFigures::FromRow(TChannel::Call, CounterRow(3, 150, 1765800000, 3600, 0, 0, 0, 0));
+    EXPECT_EQ(incoming.incoming.nTMA, 50);
+    EXPECT_EQ(incoming.total.nACW, 3600);
+    EXPECT_EQ(incoming.total.nCount, 3);
+    EXPECT_EQ(incoming.total.tLast, QDateTime::fromSecsSinceEpoch(1765800000));
+
+    const SummaryFigures::TFigures both =
+        SummaryFigures::FromRow(TChannel::Call, CounterRow(3, 150, 1765800000, 3600, 2, 95, 1765803000, 600));
+    EXPECT_EQ(both.outgoing.nTMA, 48);
+    EXPECT_EQ(both.total.nACW, 600);
+    EXPECT_EQ(both.total.nDuration, 245);
+    EXPECT_EQ(both.total.nTMA, 49);
+    EXPECT_EQ(both.total.tLast, QDateTime::fromSecsSinceEpoch(1765803000));
+
+    // Equal last dates give the incoming one; nothing on either side gives no elapsed time.
+    const SummaryFigures::TFigures equal = SummaryFigures::FromRow(TChannel::Call, CounterRow(1, 0, 100, 5, 1, 0, 100, 7));
+    EXPECT_EQ(equal.total.nACW, 5);
+    EXPECT_EQ(SummaryFigures::FromRow(TChannel::Call, CounterRow(0, 0, 0, 0, 0, 0, 0, 0)).total.nACW, 0);
+
+    // Values that are no numbers count as 0.
+    QHash<QString, QString> vBad = CounterRow(1, 10, 100, 5, 0, 0, 0, 0);
+    vBad[QStringLiteral("indicador_recebidas")] = QStringLiteral("x");
+    EXPECT_EQ(SummaryFigures::FromRow(TChannel::Call, vBad).incoming.nCount, 0);
+}
+
+class SummaryPageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        nLanguage = 0;
+        MyAppControl.MyHistoryInfo = THistoryInfo{};
+        ValidateHistory = new TValidateHistory();
+        tabHistory.resize(1024, 600);
+        tab = new HistoryTab(tabHistory);
+        SetCurrentHistoryTab(tab);
+        tab->SetWindowLanguage();
+    }
+    void TearDown() override
+    {
+        delete std::exchange(ValidateHistory, nullptr);
+        MyAppControl.MyHistoryInfo = THistoryInfo{};
+        nLanguage = 0;
+    }
+
+    QWidget tabHistory;
+    HistoryTab *tab = nullptr;
+};
+
+TEST_F(SummaryPageTest, ADayWithoutServicesShowsDashesZeroTimesAndNoAverageForMessages)
+{
+    SummaryHistoryPage &page = *tab->summaryPage;
+    EXPECT_EQ(tab->ActivePage(), THistoryPage::Summary);
+    QTableWidget &calls = *page.grdHistorySummaryHistoryCall;
+    ASSERT_EQ(calls.rowCount(), 5);
+    ASSERT_EQ(calls.columnCount(), 4);
+    for (int c = 1; c <= 3; ++c)
+        EXPECT_EQ(GridColumn(calls, c), (QStringList{QStringLiteral("-"), QStringLiteral("00:00:00"), QStringLiteral("0"),
+                                                     QStringLiteral("00:00:00"), QStringLiteral("00:00:00")}));
+    EXPECT_EQ(calls.horizontalHeaderItem(2)->text(), QStringLiteral("Ativo"));
+    EXPECT_EQ(calls.horizontalHeaderItem(3)->text(), QStringLiteral("Receptivo"));
+    QTableWidget &messages = *page.grdHistorySummaryHistoryOfflineMessage;
+    EXPECT_EQ(GridColumn(messages, 0), (QStringList{QStringLiteral("Última mensagem"),
+                                                    QStringLiteral("Tempo desde a última mensagem"),
+                                                    QStringLiteral("Total de mensagens")}));
+    EXPECT_EQ(page.Controls().lblIndicatorTotalValue->text(), QStringLiteral("0"));
+    EXPECT_EQ(page.Controls().tlnMainGeneral->BarCount(), 0);
+}
+
+TEST_F(SummaryPageTest, CountersShowTotalOutgoingAndIncomingWithTheirTimes)
+{
+    TCallHistorySummary &calls = MyAppControl.MyHistoryInfo.MySummaryCallHistory;
+    SummaryFigures::Apply(SummaryFigures::FromRow(TChannel::Call, CounterRow(3, 150, 1765800000, 3725, 0, 0, 0, 0)), calls);
+    MyAppControl.MyHistoryInfo.MySummaryChatHistory.nIncomingACW = 90000;
+    ASSERT_TRUE(ValidateHistory->CreateSummaryHistory());
+    const SummaryHistoryPage &page = *tab->summaryPage;
+    const QStringList vIncoming = GridColumn(*page.grdHistorySummaryHistoryCall, 3);
+    EXPECT_NE(vIncoming[0], QStringLiteral("-"));
+    EXPECT_EQ(vIncoming.mid(1), (QStringList{QStringLiteral("01:02:05"), QStringLiteral("3"), QStringLiteral("00:00:50"),
+                                             QStringLiteral("00:02:30")}));
+    // The outgoing side had no call: no last date; the total follows the incoming side.
+    EXPECT_EQ(GridColumn(*page.grdHistorySummaryHistoryCall, 2)[0], QStringLiteral("-"));
+    EXPECT_EQ(GridColumn(*page.grdHistorySummaryHistoryCall, 1).mid(0, 3),
+              (QStringList{vIncoming[0], QStringLiteral("01:02:05"), QStringLiteral("3")}));
+    EXPECT_EQ(GridColumn(*page.grdHistorySummaryHistoryChat, 3)[1], QStringLiteral("25:00:00"));
+
+    ASSERT_TRUE(ValidateHistory->ClearSummaryHistory());
+    EXPECT_EQ(page.grdHistorySummaryHistoryCall->item(0, 0)->text(), QStringLiteral("Aguarde, atualizando Lista..."));
+    EXPECT_FALSE(page.grdHistorySummaryHistoryCall->isEnabled());
+}
+
+TEST_F(SummaryPageTest, LabelsSwitchTheInnerPagesAndTheSearchPanelBelongsToTheSummary)
+{
+    SummaryHistoryPage &page = *tab->summaryPage;
+    ASSERT_EQ(page.ActiveInnerPage(), SummaryHistoryPage::PAGE_TIMELINE);
+    page.labels[SummaryHistoryPage::PAGE_CHAT]->clicked();
+    EXPECT_EQ(page.ActiveInnerPage(), SummaryHistoryPage::PAGE_CHAT);
+    page.labels[SummaryHistoryPage::PAGE_CALL]->hovered(true);
+    EXPECT_TRUE(page.labels[SummaryHistoryPage::PAGE_CALL]->styleSheet().contains(QStringLiteral("#000000")));
+    page.labels[SummaryHistoryPage::PAGE_CALL]->hovered(false);
+    EXPECT_TRUE(page.labels[SummaryHistoryPage::PAGE_CALL]->styleSheet().contains(QStringLiteral("#CCCCCC")));
+    EXPECT_TRUE(page.labels[SummaryHistoryPage::PAGE_CHAT]->styleSheet().contains(QStringLiteral("#000000")));
+
+    // The summary has no filter: its image only closes the open search panel.
+    auto *search = tab->findChild<IndexedImage *>(QStringLiteral("imgHistoryGeneralHistorySearch"));
+    tab->SearchClick();
+    EXPECT_FALSE(tab->summarySearch.panel->isHidden());
+    tab->SearchClick();
+    EXPECT_TRUE(tab->summarySearch.panel->isHidden());
+    EXPECT_EQ(search->ImageIndex(), 41);
+    tab->SearchClick();
+    tab->FilterClick();
+    EXPECT_TRUE(tab->summarySearch.panel->isHidden());
+}
+
+TEST_F(SummaryPageTest, TheTimelineAndServiceGridsBuildFromTheThreeLists)
+{
+    THistoryInfo &history = MyAppControl.MyHistoryInfo;
+    QStringList vCall(45);
+    vCall[0] = QStringLiteral("0000005301");
+    vCall[1] = QDate::currentDate().addDays(-1).toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" 09:05");
+    vCall[2] = QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 09:05:00");
+    vCall[3] = QStringLiteral("Receptiva");
+    history.MySummaryServicesCallHistory.vServices = {vCall, vCall};
+    history.MySummaryServicesCallHistory.nTotal = 2;
+    ASSERT_TRUE(ValidateHistory->CreateSummaryServicesHistory());
+    const TCustomer360ViewControls &c = tab->summaryPage->Controls();
+    EXPECT_EQ(c.lblIndicatorTotalValue->text(), QStringLiteral("2"));
+    EXPECT_EQ(c.lblIndicatorCallValue->text(), QStringLiteral("2"));
+    EXPECT_EQ(c.tlnMainGeneral->BarCount(), 2);
+    EXPECT_EQ(c.grdCall->rowCount(), 2);
+    // The offline messages are not read in this build, and their grid says so.
+    EXPECT_EQ(c.grdOfflineMessage->item(0, 0)->text(),
+              QStringLiteral("O histórico de mensageria ainda não é lido nesta versão."));
+
+    ASSERT_TRUE(ValidateHistory->ClearSummaryServicesHistory());
+    EXPECT_EQ(history.MySummaryServicesCallHistory.nTotal, 0);
+    EXPECT_EQ(c.lblIndicatorCallValue->text(), QStringLiteral("0"));
+    EXPECT_EQ(c.tlnMainGeneral->BarCount(), 0);
+}
+
+} // namespace

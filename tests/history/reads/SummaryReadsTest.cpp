@@ -1,0 +1,276 @@
+#include "support/DevDatabaseFixture.h"
+
+#include "core/records/ConfigInfo.h"
+#include "core/records/ConfigLists.h"
+#include "core/records/Variables.h"
+#include "history/controllers/ValidateHistory.h"
+#include "history/pages/HistoryPageParts.h"
+#include "history/pages/HistoryTab.h"
+#include "history/pages/SummaryHistoryPage.h"
+#include "history/reads/SummaryStatements.h"
+#include "platform/db/DatabaseConnection.h"
+#include "platform/db/DatabaseQuery.h"
+#include "telephony/customer/CustomerHistoryRead.h"
+#include "telephony/customer/CustomerHistoryRows.h"
+#include "telephony/customer/CustomerInfoStatements.h"
+#include "ui/shell/reads/ServiceListStatementHooks.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDateEdit>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QElapsedTimer>
+#include <QThread>
+
+namespace {
+
+const QDate yesterday = QDate::currentDate().addDays(-1);
+const QString sDemoDay = yesterday.toString(QStringLiteral("yyyy-MM-dd"));
+
+// The summary's reads of the demo day (devdb: agente1's calls and chats yesterday).
+class SummaryReadsTest : public DevDatabaseFixture
+{
+protected:
+    void SetUp() override
+    {
+        DevDatabaseFixture::SetUp();
+        MyLoginConf.nEmpresaCod = 1;
+        MyLoginConf.sAgenteCod = QStringLiteral("2");
+        MyLoginConf.nFoneAgenteHistoricoQtd = 50;
+        MyUsersConf.nTotalUsers = 1;
+        MyUsersConf.vUsers = {{QStringLiteral("Y")}, {QStringLiteral("2")}, {QStringLiteral("Agente Um")}};
+        MyAppControl.MyHistoryInfo = THistoryInfo{};
+        SetServiceListStatementHooks({{THelperSQL::SetSQLGetCustomerHistory, CustomerHistoryRead::CallColumns,
+                                       CustomerHistoryRows::CallRow},
+                                      {THelperSQL::SetSQLGetChatCustomerHistory, CustomerHistoryRead::ChatColumns,
+                                       CustomerHistoryRows::ChatRow}});
+        ValidateHistory = new TValidateHistory();
+    }
+    void TearDown() override
+    {
+        delete std::exchange(ValidateHistory, nullptr);
+        SetServiceListStatementHooks({});
+        MyUsersConf = TUsersConf{};
+        MyAppControl.MyHistoryInfo = THistoryInfo{};
+        DevDatabaseFixture::TearDown();
+    }
+
+    // Waits, bounded, until nEnded read threads have ended and handed their rows over.
+    bool WaitForThreads(int nEnded)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        const auto ended = [this] {
+            return LogLinesWith(QStringLiteral("this thread will be destroyed.")).size() +
+                   LogLinesWith(QStringLiteral("Error, Zero Fields Found.")).size() +
+                   LogLinesWith(QStringLiteral("Error during Query Execution Process.")).size();
+        };
+        while (ended() < nEnded && timer.elapsed() < 10000) {
+            QCoreApplication::processEvents();
+            QThread::msleep(5);
+        }
+        QCoreApplication::processEvents();
+        return ended() >= nEnded;
+    }
+
+    static QDateTime At(const char *sTime)
+    {
+        return QDateTime(yesterday, QTime::fromString(QLatin1String(sTime), QStringLiteral("HH:mm")));
+    }
+};
+
+TEST_F(SummaryReadsTest, DemoDayCountersOfCallsChatsAndMessages)
+{
+    // One message each way for the agent, and one of another company that must not count.
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_msg_ctrl (id, tovi_work_colaborador_conf_id, "
+                                   "tovi_call_empresa_conf_id) VALUES (5301, 2, 1), (5302, 2, 2)"),
+                    QStringLiteral("DELETE FROM tovi_core_contatos_msg_ctrl WHERE id IN (5301, 5302)"));
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_msg_hist (id, tovi_core_contatos_ctrl_msg_id, "
+                                   "tovi_work_colaborador_conf_id, datahora, data, tipo, is_read) VALUES "
+                                   "(5301, 5301, 2, CONCAT(CURDATE() - INTERVAL 1 DAY, ' 08:15:00'), CURDATE() - INTERVAL 1 DAY, 1, 'Y'), "
+                                   "(5302, 5301, 2, CONCAT(CURDATE() - INTERVAL 1 DAY, ' 08:40:00'), CURDATE() - INTERVAL 1 DAY, 2, 'N'), "
+                                   "(5303, 5302, 2, CONCAT(CURDATE() - INTERVAL 1 DAY, ' 09:00:00'), CURDATE() - INTERVAL 1 DAY, 1, 'Y')"),
+                    QStringLiteral("DELETE FROM tovi_core_contatos_msg_hist WHERE id BETWEEN 5301 AND 5303"));
+    ASSERT_TRUE(ValidateHistory->GetSummaryHistory(sDemoDay));
+    ASSERT_TRUE(WaitForThreads(3));
+    const THistoryInfo &history = MyAppControl.MyHistoryInfo;
+
+    const TCallHistorySummary &calls = history.MySummaryCallHistory;
+    ASSERT_TRUE(calls.bUpdating && calls.bReadyToRead);
+    EXPECT_EQ(calls.nIncomingTotalCalls, 3);
+    EXPECT_EQ(calls.nIncomingTotalDuration, 150);
+    EXPECT_EQ(calls.nIncomingTMA, 50);
+    EXPECT_EQ(calls.tIncomingLastCallDate, At("11:00"));
+    EXPECT_EQ(calls.nOutgoingTotalCalls, 2);
+    EXPECT_EQ(calls.nOutgoingTotalDuration, 95);
+    EXPECT_EQ(calls.nOutgoingTMA, 48);
+    EXPECT_EQ(calls.tOutgoingLastCallDate, At("15:45"));
+    EXPECT_EQ(calls.nTotalTotalCalls, 5);
+    EXPECT_EQ(calls.nTotalTMA, 49);
+    EXPECT_EQ(calls.tTotalLastCallDate, At("15:45"));
+    // Seconds since the last call of each side, measured to now; the total takes the later call's.
+    const qint64 nSinceOutgoing = At("15:45").secsTo(QDateTime::currentDateTime());
+    EXPECT_NEAR(static_cast<double>(calls.nOutgoingACW), static_cast<double>(nSinceOutgoing), 60);
+    EXPECT_EQ(calls.nTotalACW, calls.nOutgoingACW);
+    EXPECT_GT(calls.nIncomingACW, calls.nOutgoingACW);
+
+    const TChatHistorySummary &chats = history.MySummaryChatHistory;
+    EXPECT_EQ(chats.nIncomingTotalChats, 2);
+    EXPECT_EQ(chats.nIncomingTotalDuration, 300);
+    EXPECT_EQ(chats.nIncomingTMA, 150);
+    EXPECT_EQ(chats.nOutgoingTotalChats, 1);
+    EXPECT_EQ(chats.nOutgoingTotalDuration, 120);
+    EXPECT_EQ(chats.tTotalLastChatDate, At("16:00"));
+
+    const TOfflineMessageHistorySummary &messages = history.MySummaryOfflineMessageHistory;
+    EXPECT_EQ(messages.nIncomingTotalOfflineMessages, 1);
+    EXPECT_EQ(messages.nOutgoingTotalOfflineMessages, 1);
+    EXPECT_EQ(messages.nReadedTotalOfflineMessages, 1);
+    EXPECT_EQ(messages.tTotalLastOfflineMessageDate, At("08:40"));
+}
+
+TEST_F(SummaryReadsTest, ADayWithoutServicesEmptiesTheCountersAndANewerSearchWins)
+{
+    // The demo day's read is overtaken by a read of a day without services.
+    ASSERT_TRUE(ValidateHistory->GetSummaryHistory(sDemoDay));
+    ASSERT_TRUE(ValidateHistory->GetSummaryHistory(QStringLiteral("2001-01-01")));
+    ASSERT_TRUE(WaitForThreads(6));
+    const TCallHistorySummary &calls = MyAppControl.MyHistoryInfo.MySummaryCallHistory;
+    EXPECT_TRUE(calls.bReadyToRead);
+    EXPECT_EQ(calls.nTotalTotalCalls, 0);
+    EXPECT_EQ(calls.nTotalACW, 0);
+    EXPECT_LT(calls.tTotalLastCallDate.secsTo(QDateTime::currentDateTime()), 60);
+}
+
+TEST_F(SummaryReadsTest, DayServicesOfTheAgentAndCompanyInTheViewsLayout)
+{
+    ASSERT_TRUE(ValidateHistory->GetSummaryServicesHistory(sDemoDay, sDemoDay));
+    ASSERT_TRUE(WaitForThreads(2));
+    const THistoryInfo &history = MyAppControl.MyHistoryInfo;
+    const TGeneric360ViewHistoryServices &calls = history.MySummaryServicesCallHistory;
+    ASSERT_TRUE(calls.bReadyToRead);
+    // Every call of the agent's company that day, newest first: not another agent's or company's.
+    QStringList vIds;
+    for (const QStringList &vRow : calls.vServices)
+        vIds.append(vRow.value(0));
+    EXPECT_EQ(vIds, (QStringList{QStringLiteral("0000005309"), QStringLiteral("0000005308"), QStringLiteral("0000005305"),
+                                 QStringLiteral("0000005304"), QStringLiteral("0000005303"), QStringLiteral("0000005302"),
+                                 QStringLiteral("0000005301")}));
+    EXPECT_EQ(calls.nTotal, 7);
+    ASSERT_EQ(calls.vServices[0].size(), 45);
+    const TGeneric360ViewHistoryServices &chats = history.MySummaryServicesChatHistory;
+    ASSERT_EQ(chats.nTotal, 3);
+    ASSERT_EQ(chats.vServices[0].size(), 36);
+    EXPECT_EQ(chats.vServices[0][4], QStringLiteral("Hugo Martins"));
+    const TGeneric360ViewHistoryServices &messages = history.MySummaryServicesOfflineMessageHistory;
+    EXPECT_TRUE(messages.bUpdating && messages.bReadyToRead);
+    EXPECT_EQ(messages.nTotal, 0);
+}
+
+TEST_F(SummaryReadsTest, HostileAgentsAndDaysNeverReachTheDatabase)
+{
+    for (const QString &sAgent : {QStringLiteral("2' or '1'='1"), QStringLiteral("2\\' or 1=1 -- "),
+                                  QStringLiteral("2\r\n' or 1=1"), QStringLiteral("%"), QStringLiteral("_"),
+                                  QStringLiteral("2") + QChar(0) + QStringLiteral("' or 1=1 #"), QString(2048, QLatin1Char('\''))}) {
+        MyLoginConf.sAgenteCod = sAgent;
+        EXPECT_FALSE(ValidateHistory->GetSummaryHistory(sDemoDay)) << sAgent.toStdString();
+        EXPECT_FALSE(ValidateHistory->GetSummaryServicesHistory(sDemoDay, sDemoDay)) << sAgent.toStdString();
+    }
+    MyLoginConf.sAgenteCod = QStringLiteral("2");
+    for (const QString &sDay : {QStringLiteral("2026-02-30"), QString(), sDemoDay + QStringLiteral("' or '1'='1"),
+                                sDemoDay + QStringLiteral(" 00:00:00")}) {
+        EXPECT_EQ(THelperSQL::GetSummaryHistoryCall({1, QStringLiteral("2"), sDay, 50}), -1) << sDay.toStdString();
+        EXPECT_EQ(THelperSQL::GetSummaryServicesHistoryChat({1, QStringLiteral("2"), sDemoDay, 50}, sDemoDay, sDay), -1)
+            << sDay.toStdString();
+    }
+    EXPECT_TRUE(LogLinesWith(QStringLiteral("Run this (Select) Query on a Thread.")).isEmpty());
+    EXPECT_FALSE(LogLinesWith(QStringLiteral("3158 - Erro ao recuperar as informações do Resumo do Histórico de Chamadas.")).isEmpty());
+    // A counter read that did not start leaves its member reading, so its grid keeps waiting.
+    EXPECT_TRUE(MyAppControl.MyHistoryInfo.MySummaryCallHistory.bUpdating);
+    EXPECT_FALSE(MyAppControl.MyHistoryInfo.MySummaryCallHistory.bReadyToRead);
+}
+
+TEST_F(SummaryReadsTest, CounterStatementsPassAStrictServer)
+{
+    DatabaseSettings settings;
+    const TConfigInfo defaults;
+    settings.sHost = QStringLiteral("127.0.0.1");
+    settings.nPort = DatabasePort();
+    settings.sDatabase = DatabaseName();
+    settings.sUser = defaults.sDatabaseUser;
+    settings.sPassword = defaults.sDatabasePass;
+    DatabaseConnection connection;
+    ASSERT_TRUE(connection.Open(settings));
+    DatabaseQuery strict;
+    strict.Attach(connection);
+    strict.SetSQL(QStringLiteral("SET SESSION sql_mode = 'ONLY_FULL_GROUP_BY,STRICT_TRANS_TABLES'"));
+    ASSERT_TRUE(strict.ExecSQL());
+    const THistoryReadScope scope{1, QStringLiteral("2"), sDemoDay, 50};
+    for (const QString &sSQL : {THelperSQL::SetSQLGetSummaryHistoryCall(scope), THelperSQL::SetSQLGetSummaryHistoryChat(scope),
+                                THelperSQL::SetSQLGetSummaryHistoryOfflineMessage(scope)}) {
+        DatabaseQuery grouped;
+        grouped.Attach(connection);
+        grouped.SetSQL(sSQL);
+        EXPECT_TRUE(grouped.Open()) << grouped.LastError().sText.toStdString() << sSQL.toStdString();
+    }
+}
+
+} // namespace
+
+// The summary reads the demo day through its search button and is built as
+// the one-second timer builds it, in each language; with KYT_SCREENSHOT_DIR
+// set its timeline and call pages are saved there for a person to look at.
+TEST_F(SummaryReadsTest, DemoDaySummaryThroughItsSearchButton)
+{
+    QWidget tabHistory;
+    tabHistory.resize(1024, 708 - 44);
+    auto *tab = new HistoryTab(tabHistory);
+    SetCurrentHistoryTab(tab);
+    tabHistory.show();
+    const QString sFolder = qEnvironmentVariable("KYT_SCREENSHOT_DIR");
+    const char *const sLanguages[] = {"br", "us", "es"};
+    const auto save = [&](const char *sPage, int nShown) {
+        QCoreApplication::processEvents();
+        if (!sFolder.isEmpty())
+            tabHistory.grab().save(QDir(sFolder).filePath(
+                QStringLiteral("history-summary-%1-%2.png").arg(QLatin1String(sPage), QLatin1String(sLanguages[nShown]))));
+    };
+    int nReads = 0;
+    THistoryInfo &history = MyAppControl.MyHistoryInfo;
+    for (int nShown = 0; nShown < 3; ++nShown) {
+        nLanguage = nShown;
+        tab->SetWindowLanguage();
+        ASSERT_EQ(tab->ActivePage(), THistoryPage::Summary);
+        tab->SearchClick();
+        tab->summarySearch.date->setDate(yesterday);
+        tab->summarySearch.button->click();
+        EXPECT_TRUE(tab->summarySearch.panel->isHidden());
+        SummaryHistoryPage &page = *tab->summaryPage;
+        EXPECT_FALSE(page.grdHistorySummaryHistoryCall->isEnabled());
+        ASSERT_TRUE(WaitForThreads(nReads += 5));
+        for (TReadFlags *counters : std::initializer_list<TReadFlags *>{
+                 &history.MySummaryCallHistory, &history.MySummaryChatHistory, &history.MySummaryOfflineMessageHistory,
+                 &history.MySummaryServicesCallHistory, &history.MySummaryServicesChatHistory,
+                 &history.MySummaryServicesOfflineMessageHistory}) {
+            ASSERT_TRUE(counters->bUpdating && counters->bReadyToRead);
+            counters->bUpdating = false;
+        }
+        ASSERT_TRUE(ValidateHistory->CreateSummaryHistory());
+        ASSERT_TRUE(ValidateHistory->CreateSummaryServicesHistory());
+        EXPECT_EQ(page.Controls().lblIndicatorTotalValue->text(), QStringLiteral("10"));
+        EXPECT_EQ(page.Controls().lblIndicatorCallValue->text(), QStringLiteral("7"));
+        EXPECT_EQ(page.grdHistorySummaryHistoryCall->item(2, 1)->text(), QStringLiteral("5"));
+        EXPECT_EQ(page.grdHistorySummaryHistoryCall->item(3, 2)->text(), QStringLiteral("00:00:48"));
+        save("timeline", nShown);
+        page.labels[SummaryHistoryPage::PAGE_CALL]->clicked();
+        save("call", nShown);
+        page.labels[SummaryHistoryPage::PAGE_CHAT]->clicked();
+        save("chat", nShown);
+        page.labels[SummaryHistoryPage::PAGE_OFFLINE_MESSAGE]->clicked();
+        save("messages", nShown);
+    }
+    nLanguage = 0;
+}
