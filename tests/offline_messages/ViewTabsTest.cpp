@@ -221,7 +221,7 @@ TEST_P(ViewTabsTest, AForwardTakesOnlyTheFilesOfItsOwnMessage)
     files = tab->ShownViewTab()->findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageViewAttachments"));
     ASSERT_EQ(files->rowCount(), 2);
     EXPECT_EQ(files->item(1, 1)->text(), QStringLiteral("y.pdf (Fwd_id_42)"));
-    EXPECT_EQ(tab->ShownViewTab()->Forwarded().at(1).nFileCod, 42);
+    EXPECT_EQ(tab->ShownViewTab()->Files().ForwardedIds(), QStringLiteral("41, 42"));
 }
 
 TEST_P(ViewTabsTest, ADeletedMessageOpensNoTab)
@@ -243,6 +243,7 @@ public:
     void ShowTab(int) override { ++nShown; }
     void ShowLists() override {}
     void FreeTab(int) override { ++nFreed; }
+    void SetSending(int, bool) override {}
     int nShown = 0;
     int nFreed = 0;
 };
