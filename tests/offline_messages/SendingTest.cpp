@@ -169,6 +169,7 @@ TEST(SendOrder, EachProcedureGetsItsValuesInItsOrder)
     EXPECT_EQ(vNew.at(6).toString(), order.sUID);
     EXPECT_EQ(vNew.at(7).toInt(), 1) << "always e-mail";
     EXPECT_EQ(vNew.at(16).toString(), order.sSubjectOriginal) << "bound as typed, never quoted into the text";
+    EXPECT_FALSE(vNew.at(13).toString().isNull()) << "an empty Bcc goes as an empty text, not NULL";
     EXPECT_EQ(vNew.at(18).toInt(), 1);
     EXPECT_EQ(vNew.at(19).toInt(), 2);
     EXPECT_EQ(vNew.at(21).toInt(), 12);
@@ -195,6 +196,8 @@ TEST(SendOrder, EachProcedureGetsItsValuesInItsOrder)
     EXPECT_EQ(vFile.at(2).toString(), order.sUID);
     EXPECT_EQ(vFile.at(5).typeId(), QMetaType::QByteArray) << "the content goes as a blob";
     EXPECT_EQ(vFile.at(5).toByteArray().size(), 5);
+    EXPECT_FALSE(SendOrder::AttachmentParams(order, QString(), QString(), QByteArray()).at(5).toByteArray().isNull())
+        << "an empty file is stored empty, not NULL";
 }
 
 TEST(ComposeCheck, SendChecksInItsOrderAndNamesTheControl)

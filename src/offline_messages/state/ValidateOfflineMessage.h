@@ -25,8 +25,13 @@ public:
     TValidateOfflineMessage(const TValidateOfflineMessage &) = delete;
     TValidateOfflineMessage &operator=(const TValidateOfflineMessage &) = delete;
 
-    // Cancels a pending request for more offline messages from the pool;
-    // false when none could be cancelled.
+    // The stock: how many messages to ask the pool for (0 when the stock is
+    // off or cannot be counted), or -1 when it is complete.
+    int CalculateOfflineMessageStock();
+    // Asks the pool for nCountRequest more messages; false when the request failed.
+    bool RequestMoreOfflineMessages(int nCountRequest);
+    // Withdraws a pending request for more offline messages from the pool;
+    // false when it could not.
     bool CancelRequestMoreOfflineMessages();
 
     // A login: the selections, view slots and entry tables start afresh and

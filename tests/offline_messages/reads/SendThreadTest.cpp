@@ -78,7 +78,7 @@ TEST_F(SendThread, AReplyIsStoredWithItsFilesUnderOneUid)
     const QString sHist = QueryValue(QStringLiteral("SELECT MAX(id) FROM tovi_core_contatos_msg_hist WHERE "
                                                     "tovi_core_contatos_ctrl_msg_id = 7526 AND tipo = 2"));
     EXPECT_EQ(Count(QStringLiteral("tovi_core_contatos_msg_files WHERE upload_uid = ") + Uid() +
-                    QStringLiteral(" AND tovi_core_contatos_msg_hist_id = ") + sHist),
+                    QStringLiteral(" AND arquivo IS NOT NULL AND tovi_core_contatos_msg_hist_id = ") + sHist),
               QStringLiteral("2"));
     EXPECT_EQ(QueryValue(QStringLiteral("SELECT MD5(arquivo) FROM tovi_core_contatos_msg_files WHERE upload_uid = ") +
                          Uid() + QStringLiteral(" AND LENGTH(arquivo) > 0")),
