@@ -14,6 +14,7 @@
 #include "crm/sales/leads/LeadsTab.h"
 #include "crm/sales/leads/LeadViewHooks.h"
 #include "history/controllers/ValidateHistory.h"
+#include "offline_messages/pool/OfflineMessageAutoRefresh.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
 
@@ -124,6 +125,7 @@ void InstallTimerOperations()
         return LeadsCharts::BuildLeadsChartContacted();
     };
     operations.StartLeadsAutoRefresh = [] { return StartLeadsAutoRefresh(); };
+    operations.StartOfflineMessageAutoRefresh = [] { return StartOfflineMessageAutoRefresh(); };
     operations.StartLeadsAutoSLABlock = [] { return StartLeadsAutoSLABlock(); };
     operations.LeadEditAtLeadsAutoOpen = [] { return LeadEditAtLeadsAutoOpen(); };
     operations.LeadViewShown = [] { return LeadViewShown(); };

@@ -6,11 +6,13 @@
 #include "core/util/Util.h"
 #include "offline_messages/lists/MessageRow.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
+#include "offline_messages/tab/MessagePreviewPanel.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <QTableWidget>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -119,6 +121,22 @@ TEST_P(OfflineMessageTabTest, TodaysGroupShowsItsFirstPageWithTheNextArrow)
     const char *const sLanguages[] = {"BR", "US", "ES"};
     EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))
                                      .filePath(QStringLiteral("OfflineMessageTab%1.png").arg(sLanguages[GetParam()]))));
+
+    // The side bar switches the preview's pages; those not built yet stay disabled.
+    auto *attachments = page.findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListAttachment"));
+    auto *timeline = page.findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListTimeline"));
+    ASSERT_NE(attachments, nullptr);
+    ASSERT_NE(timeline, nullptr);
+    EXPECT_FALSE(timeline->isEnabled());
+    attachments->click();
+    EXPECT_EQ(tab->ShownPreview()->ShownPage(), QStringLiteral("tabOfflineMessageListAttachment"));
+    EXPECT_EQ(page.findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageListMessageInfoAttachment"))->rowCount(), 1);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))
+                                     .filePath(QStringLiteral("OfflineMessagePreviewAttachments%1.png").arg(sLanguages[GetParam()]))));
+    tab->ClearPreview();
+    EXPECT_TRUE(tab->ShownPreview()->ShownPage().isEmpty()) << "no page to cycle while no message is shown";
+    EXPECT_FALSE(attachments->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, OfflineMessageTabTest, ::testing::Values(0, 1, 2));

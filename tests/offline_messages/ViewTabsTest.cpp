@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -221,7 +222,7 @@ TEST_P(ViewTabsTest, AForwardTakesOnlyTheFilesOfItsOwnMessage)
     files = tab->ShownViewTab()->findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageViewAttachments"));
     ASSERT_EQ(files->rowCount(), 2);
     EXPECT_EQ(files->item(1, 1)->text(), QStringLiteral("y.pdf (Fwd_id_42)"));
-    EXPECT_EQ(tab->ShownViewTab()->Forwarded().at(1).nFileCod, 42);
+    EXPECT_EQ(tab->ShownViewTab()->Files().ForwardedIds(), QStringLiteral("41, 42"));
 }
 
 TEST_P(ViewTabsTest, ADeletedMessageOpensNoTab)
@@ -235,6 +236,40 @@ TEST_P(ViewTabsTest, ADeletedMessageOpensNoTab)
     EXPECT_TRUE(Held(1));
 }
 
+TEST_P(ViewTabsTest, ANewMessageListsItsFilesInOrderAndCountsThem)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(ValidateOfflineMessage->CreateNewMailMessage(QStringLiteral("novo@cliente.example")));
+    MessageViewTab *shown = tab->ShownViewTab();
+    ASSERT_NE(shown, nullptr);
+    for (const char *sName : {"a.pdf", "b.png", "c.txt"})
+        shown->AttachFile(dir.filePath(QString::fromLatin1(sName)));
+    shown->AttachFile(dir.filePath(QStringLiteral("b.png")));
+    EXPECT_EQ(shown->ShownPage(), QStringLiteral("tabOfflineMessageViewAttachments"));
+    auto *grid = shown->findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageViewAttachments"));
+    ASSERT_EQ(grid->rowCount(), 3) << "the same path twice is refused";
+    QCoreApplication::processEvents();
+    const char *const sLanguages[] = {"BR", "US", "ES"};
+    EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))
+                                     .filePath(QStringLiteral("OfflineMessageAttachments%1.png").arg(sLanguages[GetParam()]))));
+    shown->RemoveFile(0);
+    ASSERT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("1"));
+    EXPECT_EQ(grid->item(0, 1)->text(), dir.filePath(QStringLiteral("b.png")));
+    EXPECT_EQ(grid->item(1, 1)->text(), dir.filePath(QStringLiteral("c.txt")));
+    auto *count = shown->findChild<QLineEdit *>(QStringLiteral("txtOfflineMessageViewAttachmentValue"));
+    EXPECT_EQ(count->text(), QStringLiteral("2"));
+    shown->RemoveFile(0);
+    shown->RemoveFile(0);
+    const char *const sNone[] = {"Nenhum", "None", "Ninguno"};
+    EXPECT_EQ(count->text(), QString::fromLatin1(sNone[GetParam()]));
+    shown->imgOfflineMessageViewMainClick();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))
+                                     .filePath(QStringLiteral("OfflineMessageNew%1.png").arg(sLanguages[GetParam()]))));
+}
+
 // A host that cannot build a tab.
 class RefusingHost : public OfflineMessageViewHost
 {
@@ -243,6 +278,7 @@ public:
     void ShowTab(int) override { ++nShown; }
     void ShowLists() override {}
     void FreeTab(int) override { ++nFreed; }
+    void SetSending(int, bool) override {}
     int nShown = 0;
     int nFreed = 0;
 };

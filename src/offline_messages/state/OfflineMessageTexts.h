@@ -104,6 +104,11 @@ inline constexpr TTextTriple PREVIEW_TO{{u"Para:", u"To:", u"Para:"}};
 inline constexpr TTextTriple PREVIEW_DATE{{u"Data:", u"Date:", u"Fecha:"}};
 inline constexpr TTextTriple PREVIEW_ATTACHMENTS{{u"Anexos", u"Attachments", u"Adjuntos"}};
 inline constexpr TTextTriple PREVIEW_OPEN{{u"Abrir", u"Open", u"Abrir"}};
+inline constexpr TTextTriple PREVIEW_TIMELINE{{u"Timeline", u"Timeline", u"Timeline"}};
+inline constexpr TTextTriple PREVIEW_HISTORY{{u"Histórico", u"History", u"Historial"}};
+inline constexpr TTextTriple PREVIEW_EVENTS{{u"Eventos", u"Events", u"Eventos"}};
+inline constexpr TTextTriple PREVIEW_CUSTOMER_HISTORY{{u"Histórico do Cliente", u"Customer history", u"Historial del Cliente"}};
+inline constexpr TTextTriple PREVIEW_CUSTOMER_BROWSER{{u"Informações do Cliente", u"Customer information", u"Información del Cliente"}};
 inline constexpr TTextTriple PREVIEW_NONE{{u"Selecione uma mensagem.", u"Select a message.", u"Seleccione un mensaje."}};
 
 } // namespace untOfflineMessageTexts

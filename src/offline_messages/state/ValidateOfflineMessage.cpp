@@ -74,6 +74,7 @@ void TValidateOfflineMessage::StartOfTheDay()
     vReadRecorded.clear();
     bInReadOnce = false;
     bNoQueueLogged = false;
+    vSendingUID = {};
     TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
     const auto sized = [](QList<QStringList> &vRows) {
         vRows.resize(MessageRow::nSlots);

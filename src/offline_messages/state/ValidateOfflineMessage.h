@@ -2,9 +2,13 @@
 
 #include "core/records/ModuleRecords.h"
 #include "offline_messages/lists/ListBuild.h"
+#include "offline_messages/views/ComposeCheck.h"
+#include "offline_messages/views/ComposeFiles.h"
+#include "offline_messages/views/SendThread.h"
 
 #include <QSet>
 
+#include <array>
 #include <atomic>
 #include <mutex>
 
@@ -21,8 +25,13 @@ public:
     TValidateOfflineMessage(const TValidateOfflineMessage &) = delete;
     TValidateOfflineMessage &operator=(const TValidateOfflineMessage &) = delete;
 
-    // Cancels a pending request for more offline messages from the pool;
-    // false when none could be cancelled.
+    // The stock: how many messages to ask the pool for (0 when the stock is
+    // off or cannot be counted), or -1 when it is complete.
+    int CalculateOfflineMessageStock();
+    // Asks the pool for nCountRequest more messages; false when the request failed.
+    bool RequestMoreOfflineMessages(int nCountRequest);
+    // Withdraws a pending request for more offline messages from the pool;
+    // false when it could not.
     bool CancelRequestMoreOfflineMessages();
 
     // A login: the selections, view slots and entry tables start afresh and
@@ -87,6 +96,18 @@ public:
     // The Cancel button: asks before closing a tab with unsent content, then shows the lists.
     bool CancelMessageAsked(int nArrayPosToUse);
 
+    // Send of a view tab: the checks in their order (the first failing one
+    // names the control to bring forward), the files, the sending account and
+    // ids, then the send thread. The tab stays open, with everything written,
+    // until the thread reports the message stored.
+    TComposeField SendMessageOfTab(int nSlot, const TOfflineMessageComposed &composed, const ComposeFiles &files);
+    // Adds a file to a tab's list or removes its grid row nRow, telling the
+    // agent why when it cannot; the slot must be open and not sending.
+    bool EditAttachmentList(int nArrayPosToUse, ComposeFiles &files, TOfflineMessage_Attachment_Action_OPT tAction,
+                            const QString &sFileName, int nRow);
+    // What the send thread reported for a slot's send.
+    void SendFinished(int nSlot, const QString &sUID, quint64 nSendGeneration, TSendOutcome tOutcome);
+
     // The number of the current login; a read delivers only into its own.
     quint64 Generation() const { return nGeneration; }
 
@@ -104,6 +125,8 @@ private:
 
     QString SelectedHistID() const;
     void HoldMessage(int nSlot, bool bHeld);
+    bool SendMailMessage(int nSlot, const TOfflineMessageComposed &composed, const TComposeCheck &addresses,
+                         const QList<TOfflineMessageSendFile> &vFiles, const QString &sAttachmentListID);
 
     std::atomic<quint64> nGeneration{0};
     // The Search list keeps no history id of its own selection.
@@ -114,6 +137,8 @@ private:
     QSet<QString> vReadRecorded;
     bool bInReadOnce = false;
     bool bNoQueueLogged = false;
+    // Per view slot, the UID of the send on its way; the tab waits for its outcome.
+    std::array<QString, 10> vSendingUID;
 };
 
 extern TValidateOfflineMessage *ValidateOfflineMessage;

@@ -10,7 +10,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QStyle>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -24,6 +27,15 @@ QLabel *PlainLabel(QWidget *parent, const QString &sName)
     return label;
 }
 
+const char *const sPreviewPages[] = {"tabOfflineMessageListMain",     "tabOfflineMessageListAttachment",
+                                  "tabOfflineMessageListTimeline", "tabOfflineMessageListHistory",
+                                  "tabOfflineMessageListEvents",   "tabOfflineMessageListCustomerInfoHistory",
+                                  "tabOfflineMessageListCustomerInfoBrowser"};
+const char *const sPreviewSideBar[] = {"imgOfflineMessageListMain",     "imgOfflineMessageListAttachment",
+                                     "imgOfflineMessageListTimeline", "imgOfflineMessageListHistory",
+                                     "imgOfflineMessageListEvents",   "imgOfflineMessageListCustomerInfoHistory",
+                                     "imgOfflineMessageListCustomerInfoBrowser"};
+
 const char *const sChannelNames[] = {"", "Email", "SMS", "Formulário", "WS", "PBX", "Facebook", "Twitter", "Instagram"};
 
 } // namespace
@@ -35,12 +47,22 @@ MessagePreviewPanel::MessagePreviewPanel(QWidget *parent) : QWidget(parent)
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::white);
     setPalette(colours);
-    auto *column = new QVBoxLayout(this);
-    lblOfflineMessageListNone = PlainLabel(this, QStringLiteral("lblOfflineMessageListNone"));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    pgcOfflineMessageViewAtList = new QStackedWidget(this);
+    pgcOfflineMessageViewAtList->setObjectName(QStringLiteral("pgcOfflineMessageViewAtList"));
+    row->addWidget(pgcOfflineMessageViewAtList, 1);
+    row->addWidget(BuildSideBar());
+    auto *main = new QWidget(pgcOfflineMessageViewAtList);
+    main->setObjectName(QString::fromLatin1(sPreviewPages[0]));
+    pgcOfflineMessageViewAtList->addWidget(main);
+    auto *column = new QVBoxLayout(main);
+    lblOfflineMessageListNone = PlainLabel(main, QStringLiteral("lblOfflineMessageListNone"));
     lblOfflineMessageListNone->setAlignment(Qt::AlignCenter);
     column->addWidget(lblOfflineMessageListNone, 1);
 
-    pnlOfflineMessageListMessageDisplay = new QWidget(this);
+    pnlOfflineMessageListMessageDisplay = new QWidget(main);
     pnlOfflineMessageListMessageDisplay->setObjectName(QStringLiteral("pnlOfflineMessageListMessageDisplay"));
     auto *grid = new QGridLayout(pnlOfflineMessageListMessageDisplay);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -88,17 +110,36 @@ MessagePreviewPanel::MessagePreviewPanel(QWidget *parent) : QWidget(parent)
     memOfflineMessageListMessage->setReadOnly(true);
     grid->addWidget(memOfflineMessageListMessage, 4, 0, 1, 3);
     grid->setRowStretch(4, 1);
-    lblAttachments = PlainLabel(pnlOfflineMessageListMessageDisplay, QStringLiteral("lblOfflineMessageListAttachmentCount"));
-    grid->addWidget(lblAttachments, 5, 0, 1, 3);
-    grdOfflineMessageListMessageInfoAttachment = new QTableWidget(0, 2, pnlOfflineMessageListMessageDisplay);
+    pnlOfflineMessageListMessageInfoAttachment = new QPushButton(pnlOfflineMessageListMessageDisplay);
+    pnlOfflineMessageListMessageInfoAttachment->setObjectName(QStringLiteral("pnlOfflineMessageListMessageInfoAttachment"));
+    pnlOfflineMessageListMessageInfoAttachment->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+    pnlOfflineMessageListMessageInfoAttachment->setFlat(true);
+    QObject::connect(pnlOfflineMessageListMessageInfoAttachment, &QPushButton::clicked, this,
+                     [this] { imgOfflineMessageListAttachmentClick(); });
+    grid->addWidget(pnlOfflineMessageListMessageInfoAttachment, 5, 0, 1, 3, Qt::AlignLeft);
+    column->addWidget(pnlOfflineMessageListMessageDisplay, 1);
+
+    auto *attachments = new QWidget(pgcOfflineMessageViewAtList);
+    attachments->setObjectName(QString::fromLatin1(sPreviewPages[1]));
+    pgcOfflineMessageViewAtList->addWidget(attachments);
+    auto *files = new QVBoxLayout(attachments);
+    lblOfflineMessageListAttachmentInfo1Value = PlainLabel(attachments, QStringLiteral("lblOfflineMessageListAttachmentInfo1Value"));
+    lblOfflineMessageListAttachmentInfo1Value->setFont(big);
+    files->addWidget(lblOfflineMessageListAttachmentInfo1Value);
+    lblAttachments = PlainLabel(attachments, QStringLiteral("lblOfflineMessageListAttachmentCount"));
+    files->addWidget(lblAttachments);
+    grdOfflineMessageListMessageInfoAttachment = new QTableWidget(0, 2, attachments);
     grdOfflineMessageListMessageInfoAttachment->setObjectName(QStringLiteral("grdOfflineMessageListMessageInfoAttachment"));
     grdOfflineMessageListMessageInfoAttachment->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     grdOfflineMessageListMessageInfoAttachment->verticalHeader()->hide();
     grdOfflineMessageListMessageInfoAttachment->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdOfflineMessageListMessageInfoAttachment->setSelectionMode(QAbstractItemView::NoSelection);
-    grdOfflineMessageListMessageInfoAttachment->setFixedHeight(120);
-    grid->addWidget(grdOfflineMessageListMessageInfoAttachment, 6, 0, 1, 3);
-    column->addWidget(pnlOfflineMessageListMessageDisplay, 1);
+    files->addWidget(grdOfflineMessageListMessageInfoAttachment, 1);
+    for (int nPage = 2; nPage < 7; ++nPage) {
+        auto *page = new QWidget(pgcOfflineMessageViewAtList);
+        page->setObjectName(QString::fromLatin1(sPreviewPages[nPage]));
+        pgcOfflineMessageViewAtList->addWidget(page);
+    }
     Clear();
 }
 
@@ -113,6 +154,15 @@ void MessagePreviewPanel::SetWindowLanguage()
         {TextIn(PREVIEW_ATTACHMENTS, nLanguage), QString()});
     imgOfflineMessageListMessageReply->setText(TextIn(untOfflineMessageViewTexts::HINT_REPLY, nLanguage));
     imgOfflineMessageListMessageForward->setText(TextIn(untOfflineMessageViewTexts::HINT_FORWARD, nLanguage));
+    const TTextTriple *const vHints[] = {&untOfflineMessageViewTexts::VIEW_MESSAGE,
+                                         &untOfflineMessageViewTexts::VIEW_ATTACHMENTS,
+                                         &untOfflineMessageTexts::PREVIEW_TIMELINE,
+                                         &untOfflineMessageTexts::PREVIEW_HISTORY,
+                                         &untOfflineMessageTexts::PREVIEW_EVENTS,
+                                         &untOfflineMessageTexts::PREVIEW_CUSTOMER_HISTORY,
+                                         &untOfflineMessageTexts::PREVIEW_CUSTOMER_BROWSER};
+    for (int n = 0; n < 7; ++n)
+        vSideBar[n]->setToolTip(TextIn(*vHints[n], nLanguage));
 }
 
 void MessagePreviewPanel::ShowPreview(const TOfflineMessagePreview &preview)
@@ -139,18 +189,82 @@ void MessagePreviewPanel::ShowPreview(const TOfflineMessagePreview &preview)
         });
         grdOfflineMessageListMessageInfoAttachment->setCellWidget(i, 1, open);
     }
-    lblAttachments->setText(QString::number(preview.vAttachments.size()) + QLatin1Char(' ') +
-                            TextIn(untOfflineMessageTexts::PREVIEW_ATTACHMENTS, nLanguage));
+    const QString sCount = QString::number(preview.vAttachments.size()) + QLatin1Char(' ') +
+                           TextIn(untOfflineMessageTexts::PREVIEW_ATTACHMENTS, nLanguage);
+    lblAttachments->setText(sCount);
+    pnlOfflineMessageListMessageInfoAttachment->setText(sCount);
+    lblOfflineMessageListAttachmentInfo1Value->setText(lblChannel->text());
     lblOfflineMessageListNone->hide();
     pnlOfflineMessageListMessageDisplay->show();
+    vSideBar[0]->setEnabled(true);
+    vSideBar[1]->setEnabled(true);
 }
 
 void MessagePreviewPanel::Clear()
 {
-    for (QLabel *label : {lblDate, lblFrom, lblSubject, lblTo, lblChannel, lblAttachments})
+    for (QLabel *label : {lblDate, lblFrom, lblSubject, lblTo, lblChannel, lblAttachments,
+                          lblOfflineMessageListAttachmentInfo1Value})
         label->clear();
     memOfflineMessageListMessage->clear();
     grdOfflineMessageListMessageInfoAttachment->setRowCount(0);
     pnlOfflineMessageListMessageDisplay->hide();
     lblOfflineMessageListNone->show();
+    ShowPage(0);
+    for (QToolButton *button : vSideBar)
+        button->setEnabled(false);
+}
+
+QWidget *MessagePreviewPanel::BuildSideBar()
+{
+    pnlOfflineMessageListSideBar = new QWidget(this);
+    pnlOfflineMessageListSideBar->setObjectName(QStringLiteral("pnlOfflineMessageListSideBar"));
+    pnlOfflineMessageListSideBar->setFixedWidth(50);
+    pnlOfflineMessageListSideBar->setAutoFillBackground(true);
+    QPalette colours = pnlOfflineMessageListSideBar->palette();
+    colours.setColor(QPalette::Window, QColor(0xF3, 0xF3, 0xF3));
+    pnlOfflineMessageListSideBar->setPalette(colours);
+    auto *column = new QVBoxLayout(pnlOfflineMessageListSideBar);
+    column->setContentsMargins(0, 5, 0, 5);
+    const QStyle::StandardPixmap vIcons[] = {QStyle::SP_FileDialogDetailedView, QStyle::SP_FileIcon,
+                                             QStyle::SP_FileDialogInfoView,     QStyle::SP_FileDialogContentsView,
+                                             QStyle::SP_FileDialogListView,     QStyle::SP_DirHomeIcon,
+                                             QStyle::SP_DriveNetIcon};
+    for (int n = 0; n < 7; ++n) {
+        auto *button = new QToolButton(pnlOfflineMessageListSideBar);
+        button->setObjectName(QString::fromLatin1(sPreviewSideBar[n]));
+        button->setIcon(style()->standardIcon(vIcons[n]));
+        button->setIconSize({28, 28});
+        button->setAutoRaise(true);
+        button->setCheckable(true);
+        vSideBar[n] = button;
+        column->addWidget(button);
+    }
+    column->addStretch(1);
+    QObject::connect(vSideBar[0], &QToolButton::clicked, this, [this] { imgOfflineMessageListMainClick(); });
+    QObject::connect(vSideBar[1], &QToolButton::clicked, this, [this] { imgOfflineMessageListAttachmentClick(); });
+    return pnlOfflineMessageListSideBar;
+}
+
+void MessagePreviewPanel::ShowPage(int nPage)
+{
+    pgcOfflineMessageViewAtList->setCurrentIndex(nPage);
+    for (int n = 0; n < 7; ++n)
+        vSideBar[n]->setChecked(n == nPage);
+}
+
+void MessagePreviewPanel::imgOfflineMessageListMainClick()
+{
+    if (vSideBar[0]->isEnabled())
+        ShowPage(0);
+}
+
+void MessagePreviewPanel::imgOfflineMessageListAttachmentClick()
+{
+    if (vSideBar[1]->isEnabled())
+        ShowPage(1);
+}
+
+QString MessagePreviewPanel::ShownPage() const
+{
+    return vSideBar[0]->isEnabled() ? pgcOfflineMessageViewAtList->currentWidget()->objectName() : QString();
 }

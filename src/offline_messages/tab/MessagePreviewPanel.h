@@ -4,16 +4,22 @@
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QStackedWidget;
 class QTableWidget;
+class QToolButton;
 
-// The preview beside the lists: date, sender, subject and recipient, the
-// body in a plain-text view and the attachment list. Nothing the customer
-// wrote is read as rich text, so nothing local or remote is loaded.
+// The preview beside the lists: its pages (the message with date, sender,
+// subject, recipient and body in a plain-text view; the attachment list) and
+// the side bar of seven buttons that switches them. The timeline, history,
+// events, customer history and customer browser pages are not built yet;
+// their buttons stay disabled. Nothing the customer wrote is read as rich
+// text, so nothing local or remote is loaded.
 class MessagePreviewPanel : public QWidget
 {
 public:
@@ -23,12 +29,26 @@ public:
     void ShowPreview(const TOfflineMessagePreview &preview);
     void Clear();
 
+    // The side bar's message and attachments buttons.
+    void imgOfflineMessageListMainClick();
+    void imgOfflineMessageListAttachmentClick();
+    // Name of the page shown; empty while no message is.
+    QString ShownPage() const;
+
     // An attachment's open button: its id and stored name.
     std::function<void(qint64 nFileCod, const QString &sName)> openAttachment;
     // The reply and forward buttons, told whether the message shown is deleted.
     std::function<void(TOfflineMessage_Action_OPT tAction, bool bDeleted)> replyOrForward;
 
 private:
+    QWidget *BuildSideBar();
+    void ShowPage(int nPage);
+
+    QStackedWidget *pgcOfflineMessageViewAtList = nullptr;
+    QWidget *pnlOfflineMessageListSideBar = nullptr;
+    std::array<QToolButton *, 7> vSideBar{};
+    QPushButton *pnlOfflineMessageListMessageInfoAttachment = nullptr;
+    QLabel *lblOfflineMessageListAttachmentInfo1Value = nullptr;
     QLabel *lblOfflineMessageListNone = nullptr;
     QWidget *pnlOfflineMessageListMessageDisplay = nullptr;
     QLabel *lblDate = nullptr;

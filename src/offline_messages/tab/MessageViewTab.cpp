@@ -1,9 +1,13 @@
 #include "offline_messages/tab/MessageViewTab.h"
 
 #include "core/records/Variables.h"
+#include "core/util/Util.h"
+#include "offline_messages/views/SendTexts.h"
 #include "offline_messages/views/ViewTexts.h"
 
 #include <QComboBox>
+#include <QFileDialog>
+#include <QSignalBlocker>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -18,6 +22,7 @@
 namespace {
 
 using namespace untOfflineMessageViewTexts;
+using namespace untOfflineMessageSendTexts;
 
 const char *const sPageNames[] = {"tabOfflineMessageViewMain", "tabOfflineMessageViewAttachments",
                                   "tabOfflineMessageViewTimeline", "tabOfflineMessageViewHistory",
@@ -76,11 +81,21 @@ QComboBox *Choice(QWidget *parent, const char *sName, const QStringList &vItems,
     return combo;
 }
 
+// A dependent list: emptied, refilled with nothing chosen, usable when it has items.
+void Refill(QComboBox *combo, const QStringList &vItems)
+{
+    const QSignalBlocker quiet(combo);
+    combo->clear();
+    combo->addItems(vItems);
+    combo->setCurrentIndex(-1);
+    combo->setEnabled(!vItems.isEmpty());
+}
+
 } // namespace
 
 MessageViewTab::MessageViewTab(QWidget *parent, int nSlotIn,
-                               const TOfflineMessageViewPrefill &fill, Callbacks callbacks)
-    : QWidget(parent), nSlot(nSlotIn), vForwarded(fill.vForwarded)
+                               const TOfflineMessageViewPrefill &fill, Callbacks callbacksIn)
+    : QWidget(parent), nSlot(nSlotIn), callbacks(std::move(callbacksIn)), files(fill.vForwarded)
 {
     setObjectName(QStringLiteral("pnlOfflineMessageViewControl"));
     setProperty("Tag", nSlot);
@@ -91,8 +106,9 @@ MessageViewTab::MessageViewTab(QWidget *parent, int nSlotIn,
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(BuildActionBar(callbacks), 0, 0, 1, 2);
+    layout->addWidget(BuildActionBar(), 0, 0, 1, 2);
     auto *view = new QWidget(this);
+    pnlOfflineMessageView = view;
     view->setObjectName(QStringLiteral("pnlOfflineMessageView"));
     auto *column = new QVBoxLayout(view);
     column->setContentsMargins(0, 0, 0, 0);
@@ -112,9 +128,11 @@ MessageViewTab::MessageViewTab(QWidget *parent, int nSlotIn,
     layout->setRowStretch(1, 1);
     layout->setColumnStretch(0, 1);
     ShowPage(0);
+    ShowFiles();
+    cboOfflineMessageViewQueueGenericValueChange();
 }
 
-QWidget *MessageViewTab::BuildActionBar(const Callbacks &callbacks)
+QWidget *MessageViewTab::BuildActionBar()
 {
     auto *bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("pnlOfflineMessageViewActions"));
@@ -130,15 +148,19 @@ QWidget *MessageViewTab::BuildActionBar(const Callbacks &callbacks)
     QObject::connect(back, &QToolButton::clicked, this, [goBack = callbacks.back] { goBack(); });
     row->addWidget(back);
     row->addSpacing(20);
-    // Sending and attaching files come with the writing side of the module.
-    QToolButton *send = ImageButton(bar, "imgOfflineMessageViewSend", QStyle::SP_DialogOkButton, HINT_SEND, nSlot);
-    send->setEnabled(false);
-    QToolButton *cancel =
+    imgOfflineMessageViewSend = ImageButton(bar, "imgOfflineMessageViewSend", QStyle::SP_DialogOkButton, HINT_SEND, nSlot);
+    QObject::connect(imgOfflineMessageViewSend, &QToolButton::clicked, this, [this] { imgOfflineMessageViewSendClick(); });
+    imgOfflineMessageViewCancel =
         ImageButton(bar, "imgOfflineMessageViewCancel", QStyle::SP_DialogCancelButton, HINT_CANCEL, nSlot);
-    QObject::connect(cancel, &QToolButton::clicked, this, [this, closeTab = callbacks.cancel] { closeTab(nSlot); });
-    QToolButton *attach = ImageButton(bar, "imgOfflineMessageViewAttach", QStyle::SP_FileIcon, HINT_ATTACH, nSlot);
-    attach->setEnabled(false);
-    for (QToolButton *button : {send, cancel, attach})
+    QObject::connect(imgOfflineMessageViewCancel, &QToolButton::clicked, this,
+                     [this, closeTab = callbacks.cancel] { closeTab(nSlot); });
+    imgOfflineMessageViewAttach = ImageButton(bar, "imgOfflineMessageViewAttach", QStyle::SP_FileIcon, HINT_ATTACH, nSlot);
+    QObject::connect(imgOfflineMessageViewAttach, &QToolButton::clicked, this, [this] {
+        const QString sPath = QFileDialog::getOpenFileName(this);
+        if (!sPath.isEmpty())
+            AttachFile(sPath);
+    });
+    for (QToolButton *button : {imgOfflineMessageViewSend, imgOfflineMessageViewCancel, imgOfflineMessageViewAttach})
         row->addWidget(button);
     row->addStretch(1);
     stripPlace = new QHBoxLayout;
@@ -174,28 +196,55 @@ QWidget *MessageViewTab::BuildMessagePage(const TOfflineMessageViewPrefill &fill
     auto *grid = new QGridLayout(page);
     grid->setContentsMargins(17, 12, 17, 17);
     grid->setHorizontalSpacing(12);
+    cboOfflineMessageViewQueueValue = Choice(page, "cboOfflineMessageViewQueueValue", fill.vQueues, fill.bFixed);
+    cboOfflineMessageViewFromValue = Choice(page, "cboOfflineMessageViewFromValue", fill.vAccounts, fill.bFixed);
+    txtOfflineMessageViewDest1Value = Field(page, "txtOfflineMessageViewDest1Value", fill.sTo, fill.bToReadOnly);
+    txtOfflineMessageViewDest2Value = Field(page, "txtOfflineMessageViewDest2Value", QString(), false);
+    txtOfflineMessageViewDest3Value = Field(page, "txtOfflineMessageViewDest3Value", QString(), false);
+    txtOfflineMessageViewSubjectValue =
+        Field(page, "txtOfflineMessageViewSubjectValue", fill.sSubject, fill.bSubjectReadOnly);
+    txtOfflineMessageViewAttachmentValue = Field(page, "txtOfflineMessageViewAttachmentValue", fill.sAttachments, true);
     grid->addWidget(Caption(page, "lblOfflineMessageViewQueueDesc", VIEW_QUEUE), 0, 0);
-    grid->addWidget(Choice(page, "cboOfflineMessageViewQueueValue", fill.vQueues, fill.bFixed), 0, 1);
+    grid->addWidget(cboOfflineMessageViewQueueValue, 0, 1);
     grid->addWidget(Caption(page, "lblOfflineMessageViewFromDesc", VIEW_FROM), 0, 2);
-    grid->addWidget(Choice(page, "cboOfflineMessageViewFromValue", fill.vAccounts, fill.bFixed), 0, 3);
+    grid->addWidget(cboOfflineMessageViewFromValue, 0, 3);
     grid->addWidget(Caption(page, "lblOfflineMessageViewDest1Desc", VIEW_TO), 1, 0);
-    grid->addWidget(Field(page, "txtOfflineMessageViewDest1Value", fill.sTo, fill.bToReadOnly), 1, 1, 1, 3);
+    grid->addWidget(txtOfflineMessageViewDest1Value, 1, 1, 1, 3);
     grid->addWidget(Caption(page, "lblOfflineMessageViewDest2Desc", VIEW_CC), 2, 0);
-    grid->addWidget(Field(page, "txtOfflineMessageViewDest2Value", QString(), false), 2, 1);
+    grid->addWidget(txtOfflineMessageViewDest2Value, 2, 1);
     grid->addWidget(Caption(page, "lblOfflineMessageViewDest3Desc", VIEW_BCC), 2, 2);
-    grid->addWidget(Field(page, "txtOfflineMessageViewDest3Value", QString(), false), 2, 3);
+    grid->addWidget(txtOfflineMessageViewDest3Value, 2, 3);
     grid->addWidget(Caption(page, "lblOfflineMessageViewSubjectDesc", VIEW_SUBJECT), 3, 0);
-    grid->addWidget(Field(page, "txtOfflineMessageViewSubjectValue", fill.sSubject, fill.bSubjectReadOnly), 3, 1);
+    grid->addWidget(txtOfflineMessageViewSubjectValue, 3, 1);
     grid->addWidget(Caption(page, "lblOfflineMessageViewAttachmentDesc", VIEW_ATTACHMENTS), 3, 2);
-    grid->addWidget(Field(page, "txtOfflineMessageViewAttachmentValue", fill.sAttachments, true), 3, 3);
+    grid->addWidget(txtOfflineMessageViewAttachmentValue, 3, 3);
     grid->addWidget(Caption(page, "lblOfflineMessageViewMessageDesc", VIEW_MESSAGE), 4, 0, Qt::AlignTop);
-    auto *body = new QPlainTextEdit(page);
-    body->setObjectName(QStringLiteral("memOfflineMessageViewMessageValue"));
-    body->setPlainText(fill.sBody);
-    grid->addWidget(body, 4, 1, 1, 3);
+    memOfflineMessageViewMessageValue = new QPlainTextEdit(page);
+    memOfflineMessageViewMessageValue->setObjectName(QStringLiteral("memOfflineMessageViewMessageValue"));
+    memOfflineMessageViewMessageValue->setPlainText(fill.sBody);
+    grid->addWidget(memOfflineMessageViewMessageValue, 4, 1, 1, 3);
+    cboOfflineMessageViewGroupResponseValue = Choice(page, "cboOfflineMessageViewGroupResponseValue", {}, false);
+    cboOfflineMessageViewDefaultResponseValue = Choice(page, "cboOfflineMessageViewDefaultResponseValue", {}, false);
+    grid->addWidget(Caption(page, "lblOfflineMessageViewGroupResponseDesc", VIEW_GROUP_RESPONSE), 5, 0);
+    grid->addWidget(cboOfflineMessageViewGroupResponseValue, 5, 1);
+    grid->addWidget(Caption(page, "lblOfflineMessageViewDefaultResponseDesc", VIEW_DEFAULT_RESPONSE), 5, 2);
+    grid->addWidget(cboOfflineMessageViewDefaultResponseValue, 5, 3);
+    cboOfflineMessageViewClassificationValue = Choice(page, "cboOfflineMessageViewClassificationValue", {}, false);
+    cboOfflineMessageViewSubClassificationValue = Choice(page, "cboOfflineMessageViewSubClassificationValue", {}, false);
+    grid->addWidget(Caption(page, "lblOfflineMessageViewClassificationDesc", VIEW_CLASSIFICATION), 6, 0);
+    grid->addWidget(cboOfflineMessageViewClassificationValue, 6, 1);
+    grid->addWidget(Caption(page, "lblOfflineMessageViewSubClassificationDesc", VIEW_SUBCLASSIFICATION), 6, 2);
+    grid->addWidget(cboOfflineMessageViewSubClassificationValue, 6, 3);
     grid->setRowStretch(4, 1);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
+    const auto changed = [this](QComboBox *combo, void (MessageViewTab::*handler)()) {
+        QObject::connect(combo, &QComboBox::currentIndexChanged, this, [this, handler] { (this->*handler)(); });
+    };
+    changed(cboOfflineMessageViewQueueValue, &MessageViewTab::cboOfflineMessageViewQueueGenericValueChange);
+    changed(cboOfflineMessageViewClassificationValue, &MessageViewTab::cboOfflineMessageViewClassificationValueChange);
+    changed(cboOfflineMessageViewGroupResponseValue, &MessageViewTab::cboOfflineMessageViewGroupResponseValueChange);
+    changed(cboOfflineMessageViewDefaultResponseValue, &MessageViewTab::cboOfflineMessageViewDefaultResponseValueChange);
     return page;
 }
 
@@ -205,20 +254,16 @@ QWidget *MessageViewTab::BuildAttachmentsPage()
     page->setObjectName(QString::fromLatin1(sPageNames[1]));
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(17, 17, 17, 17);
-    grdOfflineMessageViewAttachments = new QTableWidget(static_cast<int>(vForwarded.size()), 3, page);
+    grdOfflineMessageViewAttachments = new QTableWidget(0, 3, page);
     grdOfflineMessageViewAttachments->setObjectName(QStringLiteral("grdOfflineMessageViewAttachments"));
     grdOfflineMessageViewAttachments->setHorizontalHeaderLabels(
         {QStringLiteral("ID"), TextIn(VIEW_FILE, nLanguage), TextIn(VIEW_REMOVE, nLanguage)});
     grdOfflineMessageViewAttachments->verticalHeader()->hide();
     grdOfflineMessageViewAttachments->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdOfflineMessageViewAttachments->setSelectionMode(QAbstractItemView::NoSelection);
     grdOfflineMessageViewAttachments->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     grdOfflineMessageViewAttachments->setColumnWidth(0, 40);
     grdOfflineMessageViewAttachments->setColumnWidth(2, 100);
-    for (int n = 0; n < vForwarded.size(); ++n) {
-        grdOfflineMessageViewAttachments->setItem(n, 0, new QTableWidgetItem(QString::number(n + 1)));
-        grdOfflineMessageViewAttachments->setItem(n, 1, new QTableWidgetItem(ForwardedCell(vForwarded.at(n))));
-        grdOfflineMessageViewAttachments->setItem(n, 2, new QTableWidgetItem);
-    }
     column->addWidget(grdOfflineMessageViewAttachments);
     return page;
 }
@@ -241,7 +286,7 @@ QWidget *MessageViewTab::BuildSideBar()
     for (int n = 0; n < 5; ++n) {
         vSideBar[n] = ImageButton(bar, sSideBarNames[n], vIcons[n], *vHints[n], nSlot);
         vSideBar[n]->setCheckable(true);
-        // Timeline, history and events come with the writing side of the module.
+        // The timeline, history and events pages are not built yet.
         vSideBar[n]->setEnabled(n < 2);
         column->addWidget(vSideBar[n]);
     }
@@ -271,4 +316,149 @@ void MessageViewTab::imgOfflineMessageViewAttachmentClick()
 QString MessageViewTab::ShownPage() const
 {
     return pgcOfflineMessageView->currentWidget()->objectName();
+}
+
+void MessageViewTab::ShowFiles()
+{
+    const int nCount = files.Count();
+    grdOfflineMessageViewAttachments->setRowCount(nCount);
+    for (int n = 0; n < nCount; ++n) {
+        grdOfflineMessageViewAttachments->setItem(n, 0, new QTableWidgetItem(QString::number(n + 1)));
+        grdOfflineMessageViewAttachments->setItem(n, 1, new QTableWidgetItem(files.Cell(n)));
+        auto *remove = new QToolButton;
+        remove->setObjectName(QStringLiteral("imgOfflineMessageViewAttachmentRemove"));
+        remove->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+        remove->setToolTip(TextIn(VIEW_REMOVE, nLanguage));
+        remove->setAutoRaise(true);
+        QObject::connect(remove, &QToolButton::clicked, this, [this, n] { RemoveFile(n); });
+        grdOfflineMessageViewAttachments->setCellWidget(n, 2, remove);
+    }
+    txtOfflineMessageViewAttachmentValue->setText(nCount > 0 ? QString::number(nCount) : TextIn(VIEW_NONE, nLanguage));
+}
+
+void MessageViewTab::AttachFile(const QString &sPath)
+{
+    if (!callbacks.editFiles || !callbacks.editFiles(nSlot, files, sPath, -1))
+        return;
+    ShowFiles();
+    imgOfflineMessageViewAttachmentClick();
+}
+
+void MessageViewTab::RemoveFile(int nRow)
+{
+    if (callbacks.editFiles && callbacks.editFiles(nSlot, files, QString(), nRow))
+        ShowFiles();
+}
+
+TOfflineMessageComposed MessageViewTab::Composed() const
+{
+    return {cboOfflineMessageViewQueueValue->currentText(),
+            cboOfflineMessageViewFromValue->currentText(),
+            txtOfflineMessageViewDest1Value->text(),
+            txtOfflineMessageViewDest2Value->text(),
+            txtOfflineMessageViewDest3Value->text(),
+            txtOfflineMessageViewSubjectValue->text(),
+            memOfflineMessageViewMessageValue->toPlainText(),
+            cboOfflineMessageViewClassificationValue->currentText(),
+            cboOfflineMessageViewSubClassificationValue->currentText()};
+}
+
+void MessageViewTab::imgOfflineMessageViewSendClick()
+{
+    if (!callbacks.send)
+        return;
+    Focus(callbacks.send(nSlot, Composed(), files));
+}
+
+void MessageViewTab::Focus(TComposeField tField)
+{
+    QWidget *control = nullptr;
+    switch (tField) {
+    case TComposeField::None:
+        return;
+    case TComposeField::Queue:
+        control = cboOfflineMessageViewQueueValue;
+        break;
+    case TComposeField::From:
+        control = cboOfflineMessageViewFromValue;
+        break;
+    case TComposeField::To:
+        control = txtOfflineMessageViewDest1Value;
+        break;
+    case TComposeField::Cc:
+        control = txtOfflineMessageViewDest2Value;
+        break;
+    case TComposeField::Bcc:
+        control = txtOfflineMessageViewDest3Value;
+        break;
+    case TComposeField::Subject:
+        control = txtOfflineMessageViewSubjectValue;
+        break;
+    case TComposeField::Classification:
+        control = cboOfflineMessageViewClassificationValue;
+        break;
+    case TComposeField::SubClassification:
+        control = cboOfflineMessageViewSubClassificationValue;
+        break;
+    }
+    if (pgcOfflineMessageView->currentIndex() != 0)
+        imgOfflineMessageViewMainClick();
+    control->setFocus();
+}
+
+void MessageViewTab::SetSending(bool bSending)
+{
+    for (QWidget *control : {static_cast<QWidget *>(imgOfflineMessageViewSend), static_cast<QWidget *>(imgOfflineMessageViewCancel),
+                             static_cast<QWidget *>(imgOfflineMessageViewAttach), pnlOfflineMessageView})
+        control->setEnabled(!bSending);
+}
+
+void MessageViewTab::cboOfflineMessageViewQueueGenericValueChange()
+{
+    const QString sQueue = cboOfflineMessageViewQueueValue->currentText();
+    QStringList vClassifications;
+    QStringList vGroups;
+    if (cboOfflineMessageViewQueueValue->currentIndex() >= 0) {
+        TUtil::GetQueueClassificationParams(1, 3, sQueue, QString(), QString(), vClassifications);
+        TUtil::GetOfflineMessageDefaultResponseParams(1, 3, sQueue, QString(), QString(), vGroups);
+    }
+    Refill(cboOfflineMessageViewClassificationValue, vClassifications);
+    Refill(cboOfflineMessageViewSubClassificationValue, {});
+    Refill(cboOfflineMessageViewGroupResponseValue, vGroups);
+    Refill(cboOfflineMessageViewDefaultResponseValue, {});
+}
+
+void MessageViewTab::cboOfflineMessageViewClassificationValueChange()
+{
+    QStringList vSubClassifications;
+    if (cboOfflineMessageViewClassificationValue->currentIndex() >= 0)
+        TUtil::GetQueueClassificationParams(1, 3, cboOfflineMessageViewQueueValue->currentText(),
+                                            cboOfflineMessageViewClassificationValue->currentText(), QString(),
+                                            vSubClassifications);
+    Refill(cboOfflineMessageViewSubClassificationValue, vSubClassifications);
+}
+
+void MessageViewTab::cboOfflineMessageViewGroupResponseValueChange()
+{
+    QStringList vAnswers;
+    if (cboOfflineMessageViewGroupResponseValue->currentIndex() >= 0)
+        TUtil::GetOfflineMessageDefaultResponseParams(1, 3, cboOfflineMessageViewQueueValue->currentText(),
+                                                      cboOfflineMessageViewGroupResponseValue->currentText(), QString(),
+                                                      vAnswers);
+    Refill(cboOfflineMessageViewDefaultResponseValue, vAnswers);
+}
+
+void MessageViewTab::cboOfflineMessageViewDefaultResponseValueChange()
+{
+    if (cboOfflineMessageViewDefaultResponseValue->currentIndex() < 0)
+        return;
+    QStringList vText;
+    TUtil::GetOfflineMessageDefaultResponseParams(1, 3, cboOfflineMessageViewQueueValue->currentText(),
+                                                  cboOfflineMessageViewGroupResponseValue->currentText(),
+                                                  cboOfflineMessageViewDefaultResponseValue->currentText(), vText);
+    if (vText.isEmpty())
+        return;
+    // Each answer chosen goes above the text already written.
+    memOfflineMessageViewMessageValue->setPlainText(vText.first() + QStringLiteral("\n\n") +
+                                                    memOfflineMessageViewMessageValue->toPlainText());
 }

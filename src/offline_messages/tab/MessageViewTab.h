@@ -1,5 +1,7 @@
 #pragma once
 
+#include "offline_messages/views/ComposeCheck.h"
+#include "offline_messages/views/ComposeFiles.h"
 #include "offline_messages/views/ViewPrefill.h"
 
 #include <QWidget>
@@ -17,14 +19,19 @@ class QToolButton;
 
 // One message view tab (pnlOfflineMessageViewControl of a slot): the action
 // bar with back, Send, Cancel and Attach, the title and channel, the message
-// and attachments pages with their side bar. Sending, the timeline, history
-// and events pages come with the writing side; their buttons stay disabled.
+// page with its classification and prepared answers, the attachments page,
+// and their side bar. The timeline, history and events pages are not built
+// yet; their buttons stay disabled.
 class MessageViewTab : public QWidget
 {
 public:
     struct Callbacks {
         std::function<void()> back;
         std::function<void(int nSlot)> cancel;
+        // Send: the control to bring forward when a check failed.
+        std::function<TComposeField(int nSlot, const TOfflineMessageComposed &composed, const ComposeFiles &files)> send;
+        // Adds (nRow -1) or removes a file; false when refused.
+        std::function<bool(int nSlot, ComposeFiles &files, const QString &sPath, int nRow)> editFiles;
     };
 
     MessageViewTab(QWidget *parent, int nSlot, const TOfflineMessageViewPrefill &fill,
@@ -33,8 +40,23 @@ public:
     int Slot() const { return nSlot; }
     // The strip of open tabs goes into this tab's action bar while it is shown.
     QHBoxLayout *StripPlace() const { return stripPlace; }
-    // The ids of the files a forward takes from its message.
-    const QList<TOfflineMessageForwardedFile> &Forwarded() const { return vForwarded; }
+    // The files of the message: a forward's own first, by id, then the ones attached.
+    const ComposeFiles &Files() const { return files; }
+    TOfflineMessageComposed Composed() const;
+
+    // The Send button; and Attach with the file the agent chose.
+    void imgOfflineMessageViewSendClick();
+    void AttachFile(const QString &sPath);
+    void RemoveFile(int nRow);
+    // While a send is on its way nothing of the tab can be changed.
+    void SetSending(bool bSending);
+    // The composing handlers: the queue fills the classifications and the
+    // answer groups, a classification its sub-classifications, a group its
+    // answers; a chosen answer goes on top of the body.
+    void cboOfflineMessageViewQueueGenericValueChange();
+    void cboOfflineMessageViewClassificationValueChange();
+    void cboOfflineMessageViewGroupResponseValueChange();
+    void cboOfflineMessageViewDefaultResponseValueChange();
 
     // The side bar: message page 0, attachments page 1.
     void imgOfflineMessageViewMainClick();
@@ -43,17 +65,36 @@ public:
     QString ShownPage() const;
 
 private:
-    QWidget *BuildActionBar(const Callbacks &callbacks);
+    QWidget *BuildActionBar();
     QWidget *BuildHeader(const TOfflineMessageViewPrefill &fill);
     QWidget *BuildMessagePage(const TOfflineMessageViewPrefill &fill);
     QWidget *BuildAttachmentsPage();
     QWidget *BuildSideBar();
     void ShowPage(int nPage);
+    void ShowFiles();
+    void Focus(TComposeField tField);
 
     int nSlot;
-    QList<TOfflineMessageForwardedFile> vForwarded;
+    Callbacks callbacks;
+    ComposeFiles files;
     QHBoxLayout *stripPlace = nullptr;
     QStackedWidget *pgcOfflineMessageView = nullptr;
     std::array<QToolButton *, 5> vSideBar{};
+    QToolButton *imgOfflineMessageViewSend = nullptr;
+    QToolButton *imgOfflineMessageViewCancel = nullptr;
+    QToolButton *imgOfflineMessageViewAttach = nullptr;
+    QWidget *pnlOfflineMessageView = nullptr;
+    QComboBox *cboOfflineMessageViewQueueValue = nullptr;
+    QComboBox *cboOfflineMessageViewFromValue = nullptr;
+    QLineEdit *txtOfflineMessageViewDest1Value = nullptr;
+    QLineEdit *txtOfflineMessageViewDest2Value = nullptr;
+    QLineEdit *txtOfflineMessageViewDest3Value = nullptr;
+    QLineEdit *txtOfflineMessageViewSubjectValue = nullptr;
+    QLineEdit *txtOfflineMessageViewAttachmentValue = nullptr;
+    QPlainTextEdit *memOfflineMessageViewMessageValue = nullptr;
+    QComboBox *cboOfflineMessageViewClassificationValue = nullptr;
+    QComboBox *cboOfflineMessageViewSubClassificationValue = nullptr;
+    QComboBox *cboOfflineMessageViewGroupResponseValue = nullptr;
+    QComboBox *cboOfflineMessageViewDefaultResponseValue = nullptr;
     QTableWidget *grdOfflineMessageViewAttachments = nullptr;
 };

@@ -504,15 +504,30 @@ MessageViewTab *OfflineMessageTab::ShownViewTab() const
     return pgcOfflineMessage->currentIndex() == 1 ? static_cast<MessageViewTab *>(vViewPages->currentWidget()) : nullptr;
 }
 
+MessagePreviewPanel *OfflineMessageTab::ShownPreview() const
+{
+    return pgcOfflineMessage->currentIndex() == 0 ? pnlOfflineMessageListMessageInfo : nullptr;
+}
+
 bool OfflineMessageTab::BuildTab(int nSlot, const TOfflineMessageViewPrefill &fill)
 {
     if (nSlot < 0 || nSlot >= static_cast<int>(vViewTabs.size()) || vViewTabs[nSlot])
         return false;
-    MessageViewTab::Callbacks callbacks{[this] { ShowLists(); },
-                                        [](int nTab) {
-                                            if (ValidateOfflineMessage)
-                                                ValidateOfflineMessage->CancelMessageAsked(nTab);
-                                        }};
+    MessageViewTab::Callbacks callbacks{
+        [this] { ShowLists(); },
+        [](int nTab) {
+            if (ValidateOfflineMessage)
+                ValidateOfflineMessage->CancelMessageAsked(nTab);
+        },
+        [](int nTab, const TOfflineMessageComposed &composed, const ComposeFiles &files) {
+            return ValidateOfflineMessage ? ValidateOfflineMessage->SendMessageOfTab(nTab, composed, files)
+                                          : TComposeField::None;
+        },
+        [](int nTab, ComposeFiles &files, const QString &sPath, int nRow) {
+            return ValidateOfflineMessage &&
+                   ValidateOfflineMessage->EditAttachmentList(
+                       nTab, files, nRow < 0 ? OFFLINE_ATTACHMENT_ADD : OFFLINE_ATTACHMENT_DEL, sPath, nRow);
+        }};
     vViewTabs[nSlot] = new MessageViewTab(pgcOfflineMessage->widget(1), nSlot, fill, callbacks);
     vViewPages->addWidget(vViewTabs[nSlot]);
     return true;
@@ -531,6 +546,12 @@ void OfflineMessageTab::ShowLists()
 {
     pgcOfflineMessage->setCurrentIndex(0);
     RebuildStrip(listStripPlace);
+}
+
+void OfflineMessageTab::SetSending(int nSlot, bool bSending)
+{
+    if (nSlot >= 0 && nSlot < static_cast<int>(vViewTabs.size()) && vViewTabs[nSlot])
+        vViewTabs[nSlot]->SetSending(bSending);
 }
 
 void OfflineMessageTab::FreeTab(int nSlot)
@@ -610,6 +631,22 @@ OfflineMessageTab *InstallOfflineMessageTab(TfrmPrincipal &window)
             return {};
         return {view->Slot(), view->ShownPage()};
     };
+    hooks.ShownPages[TPageCycle::OfflineMessageList] = []() -> TShownPage {
+        const OfflineMessageTab *shown = CurrentOfflineMessageTab();
+        const MessagePreviewPanel *preview = shown ? shown->ShownPreview() : nullptr;
+        return preview ? TShownPage{0, preview->ShownPage()} : TShownPage{};
+    };
+    const auto previewClick = [](void (MessagePreviewPanel::*click)()) {
+        return [click](int) {
+            const OfflineMessageTab *shown = CurrentOfflineMessageTab();
+            if (MessagePreviewPanel *preview = shown ? shown->ShownPreview() : nullptr)
+                (preview->*click)();
+        };
+    };
+    hooks.SideBarImageClicks[QStringLiteral("imgOfflineMessageListMainClick")] =
+        previewClick(&MessagePreviewPanel::imgOfflineMessageListMainClick);
+    hooks.SideBarImageClicks[QStringLiteral("imgOfflineMessageListAttachmentClick")] =
+        previewClick(&MessagePreviewPanel::imgOfflineMessageListAttachmentClick);
     const auto viewClick = [](void (MessageViewTab::*click)()) {
         return [click](int nSlot) {
             const OfflineMessageTab *shown = CurrentOfflineMessageTab();

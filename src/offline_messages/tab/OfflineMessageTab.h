@@ -47,11 +47,14 @@ public:
     void imgOfflineMessageListTabControlClick(int nSlot);
     // The view tab shown, or nullptr while the lists are shown.
     MessageViewTab *ShownViewTab() const;
+    // The preview beside the lists, while the lists are shown.
+    MessagePreviewPanel *ShownPreview() const;
 
     bool BuildTab(int nSlot, const TOfflineMessageViewPrefill &fill) override;
     void ShowTab(int nSlot) override;
     void ShowLists() override;
     void FreeTab(int nSlot) override;
+    void SetSending(int nSlot, bool bSending) override;
 
     TOfflineMessageFilters Filters() const override;
     void SetListEnabled(TOfflineMessage_List_OPT tList, bool bEnabled) override;

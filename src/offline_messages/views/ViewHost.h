@@ -18,6 +18,8 @@ public:
     virtual void ShowLists() = 0;
     // Frees every control of a slot's tab.
     virtual void FreeTab(int nSlot) = 0;
+    // A send of the slot is on its way: the tab takes no Send, Cancel or change until it ends.
+    virtual void SetSending(int nSlot, bool bSending) = 0;
 };
 
 OfflineMessageViewHost *CurrentOfflineMessageViewHost();

@@ -158,6 +158,7 @@ bool TValidateOfflineMessage::CancelMessage(int nArrayPosToUse)
             return false;
         HoldMessage(nArrayPosToUse, false);
         vSlots[nArrayPosToUse] = TOfflineMessageViewSlot{};
+        vSendingUID[nArrayPosToUse].clear();
         if (OfflineMessageViewHost *host = CurrentOfflineMessageViewHost())
             host->FreeTab(nArrayPosToUse);
         return true;
@@ -168,6 +169,9 @@ bool TValidateOfflineMessage::CancelMessageAsked(int nArrayPosToUse)
 {
     const auto &vSlots = MyAppControl.MyOfflineMessageInfo.MyOfflineMessageViewDynamic;
     if (nArrayPosToUse >= 0 && nArrayPosToUse < static_cast<int>(vSlots.size()) && vSlots[nArrayPosToUse].bUsed) {
+        // A message on its way cannot be taken back; its tab closes when it is stored.
+        if (!vSendingUID[nArrayPosToUse].isEmpty())
+            return false;
         if (vSlots[nArrayPosToUse].bModified) {
             const QString sText = TextIn(MSG_8002, nLanguage);
             WriteLog(QStringLiteral("TfrmPrincipal.imgOfflineMessageViewCancelClick"), LOG_TYPE_APP, LOG_LEVEL_INTENSIVE,

@@ -4,6 +4,7 @@
 #include "core/util/Util.h"
 #include "offline_messages/lists/ListBuild.h"
 #include "offline_messages/lists/MessageRow.h"
+#include "offline_messages/views/ComposeCheck.h"
 #include "offline_messages/views/ViewTexts.h"
 
 namespace {
@@ -65,11 +66,8 @@ TOfflineMessageViewPrefill ViewPrefill(TOfflineMessage_Action_OPT tAction, const
     fill.sTo = bReply ? vRow.value(MessageRow::email) : QString();
     fill.bToReadOnly = bReply;
     // Header lines cannot carry a line break, whatever the stored subject holds.
-    QString sSubject = DecodedText(vRow.value(MessageRow::assunto));
-    for (QChar &ch : sSubject)
-        if (ch == u'\r' || ch == u'\n' || ch == QChar(0))
-            ch = u' ';
-    fill.sSubject = (bReply ? QStringLiteral("Re: ") : QStringLiteral("Fwd: ")) + sSubject;
+    fill.sSubject = (bReply ? QStringLiteral("Re: ") : QStringLiteral("Fwd: ")) +
+                    HeaderSafeSubject(DecodedText(vRow.value(MessageRow::assunto)));
     fill.bSubjectReadOnly = true;
     fill.sBody = QuotedBody(vRow);
     fill.sQueueID = vRow.value(MessageRow::fila_cod).trimmed();

@@ -1,0 +1,133 @@
+#include "offline_messages/pool/OfflineMessageAutoRefresh.h"
+
+#include "core/log/Logger.h"
+#include "core/records/Variables.h"
+#include "core/util/Guard.h"
+#include "offline_messages/lists/ListView.h"
+#include "offline_messages/pool/PoolTexts.h"
+#include "offline_messages/state/ValidateOfflineMessage.h"
+#include "ui/shell/reads/BusyBars.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+namespace {
+
+constexpr int nSliceMs = 100;
+const QString sRefreshSender = QStringLiteral("TOfflineMessageAutoRefreshThread.Execute");
+
+void Log(const QString &sText)
+{
+    WriteLog(sRefreshSender, LOG_TYPE_APP, LOG_LEVEL_INTENSIVE, sText);
+}
+
+void OnUserInterface(std::function<void()> call)
+{
+    if (auto *app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, std::move(call), Qt::QueuedConnection);
+}
+
+// The refresh button, pressed for the cycle of the login that started it.
+void ExecRefreshClick(quint64 nGeneration)
+{
+    const QString sClick = QStringLiteral("TOfflineMessageAutoRefreshThread.ExecRefreshClick");
+    const bool bDone = guarded(sClick, LOG_TYPE_APP, QStringLiteral("ExecRefreshClick Process."), false, [&] {
+        TValidateOfflineMessage *controller = ValidateOfflineMessage;
+        if (!controller || controller->Generation() != nGeneration)
+            return true;
+        const OfflineMessageListView *view = CurrentOfflineMessageListView();
+        const TOfflineMessageFilters f = view ? view->Filters() : TOfflineMessageFilters{};
+        controller->OfflineMessageListIn(false, f.bAttachment, f.bImportant, f.bNewMessage, f.bUnhandled,
+                                         OFFLINEMESSAGE_READ_FIRSTSTEP);
+        controller->OfflineMessageListOut(false, f.bAttachment, f.bImportant, f.bNewMessage, f.bUnhandled,
+                                          OFFLINEMESSAGE_READ_FIRSTSTEP);
+        return true;
+    });
+    if (!bDone)
+        WriteLog(sClick, LOG_TYPE_APP, LOG_LEVEL_ERROR, TextIn(untOfflineMessagePoolTexts::MSG_0032, nLanguage));
+}
+
+// Waits in slices, so that a closing program is not held up; false when it closes meanwhile.
+bool WaitForAssignment()
+{
+    for (int nSlept = 0; nSlept < nOfflineMessageAssignWaitMs; nSlept += nSliceMs) {
+        if (!MyAppInfo.bIsRunning)
+            return false;
+        QThread::msleep(nSliceMs);
+    }
+    return MyAppInfo.bIsRunning;
+}
+
+// One cycle; the step is idle again on every way out.
+class TOfflineMessageAutoRefreshThread : public QThread
+{
+public:
+    explicit TOfflineMessageAutoRefreshThread(quint64 nGenerationIn) : nGeneration(nGenerationIn) {}
+
+protected:
+    void run() override
+    {
+        TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+        const bool bDone = guarded(sRefreshSender, LOG_TYPE_APP, QStringLiteral("Thread Execution."), false, [&] {
+            TValidateOfflineMessage *controller = ValidateOfflineMessage;
+            if (!controller)
+                return true;
+            const int nCount = controller->CalculateOfflineMessageStock();
+            // The count is kept by the user-interface thread, which also reads it.
+            OnUserInterface([nCount] { MyAppControl.MyOfflineMessageInfo.nLastCountRequest = nCount; });
+            if (nCount < 0) {
+                Log(QStringLiteral("OK, we do not need to request for new Offline Messages"));
+                return true;
+            }
+            Log(QStringLiteral("OK, we need to request ") + QString::number(nCount) + QStringLiteral(" more Offline Message(s)"));
+            info.tGettingMoreStep = OFFLINEMESSAGE_GETTINGMORE_SECONDSTEP;
+            const TPauseControl &pause = MyAppControl.MyPauseControl;
+            if (pause.tState == PAUSE_PAUSED && !pause.bPauseCanDial) {
+                Log(QStringLiteral("Abort Request, we are in Pause!"));
+                return true;
+            }
+            // No stock set, or no count: nothing to ask for, but the lists still refresh.
+            if (nCount > 0) {
+                controller->RequestMoreOfflineMessages(nCount);
+                info.tGettingMoreStep = OFFLINEMESSAGE_GETTINGMORE_THIRDSTEP;
+                Log(QStringLiteral("Before Sleep(") + QString::number(nOfflineMessageAssignWaitMs) + QStringLiteral(")..."));
+                const bool bWaited = WaitForAssignment();
+                Log(QStringLiteral("After Sleep(") + QString::number(nOfflineMessageAssignWaitMs) + QStringLiteral(")..."));
+                if (!bWaited)
+                    return true;
+            }
+            info.tGettingMoreStep = OFFLINEMESSAGE_GETTINGMORE_NONE;
+            Log(QStringLiteral("Now it is time to ExecRefresh"));
+            OnUserInterface([nGen = nGeneration] { ExecRefreshClick(nGen); });
+            return true;
+        });
+        info.tGettingMoreStep = OFFLINEMESSAGE_GETTINGMORE_NONE;
+        if (!bDone)
+            WriteLog(sRefreshSender, LOG_TYPE_APP, LOG_LEVEL_ERROR, TextIn(untOfflineMessagePoolTexts::MSG_0032, nLanguage));
+    }
+
+private:
+    quint64 nGeneration;
+};
+
+} // namespace
+
+bool StartOfflineMessageAutoRefresh()
+{
+    TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+    const bool bStarted = guarded(sRefreshSender, LOG_TYPE_APP, QStringLiteral("Thread Execution."), false, [&] {
+        if (!ValidateOfflineMessage)
+            return false;
+        info.tGettingMoreStep = OFFLINEMESSAGE_GETTINGMORE_FIRSTSTEP;
+        info.nProgressBarStep = 0;
+        StartBusyBar(info.nProgressBarStep);
+        auto *thread = new TOfflineMessageAutoRefreshThread(ValidateOfflineMessage->Generation());
+        thread->setObjectName(QStringLiteral("TOfflineMessageAutoRefreshThread"));
+        QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+        thread->start(QThread::LowestPriority);
+        return true;
+    });
+    if (!bStarted)
+        info.tGettingMoreStep = OFFLINEMESSAGE_GETTINGMORE_NONE;
+    return bStarted;
+}

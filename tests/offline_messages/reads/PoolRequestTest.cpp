@@ -1,0 +1,109 @@
+// The pool's procedures called by the stock's refresh, against the development database.
+
+#include "support/DevDatabaseFixture.h"
+
+#include "core/records/ConfigLists.h"
+#include "core/records/LoginConf.h"
+#include "core/records/Variables.h"
+#include "offline_messages/pool/OfflineMessageAutoRefresh.h"
+#include "offline_messages/state/ValidateOfflineMessage.h"
+
+#include <QTest>
+
+namespace {
+
+class PoolRequest : public DevDatabaseFixture
+{
+protected:
+    void SetUp() override
+    {
+        DevDatabaseFixture::SetUp();
+        MyLoginConf.sAgenteCod = QStringLiteral("7501");
+        MyLoginConf.nEmpresaCod = 1;
+        MyLoginConf.sMensageriaCanalIn = QStringLiteral("1");
+        MyLoginConf.bMensageriaAct = true;
+        MyFilaMensageriaReceptivo.sFilaIn = QStringLiteral("2");
+        MyAppControl.MyOfflineMessageInfo = TOfflineMessageInfo{};
+        ValidateOfflineMessage = new TValidateOfflineMessage();
+        ValidateOfflineMessage->StartOfTheDay();
+        // Three unassigned messages in the agent's queue and channel, one in another queue.
+        for (int id : {7591, 7592, 7593, 7594}) {
+            const QString sId = QString::number(id);
+            ASSERT_TRUE(Exec(QStringLiteral("INSERT INTO tovi_core_contatos_msg_ctrl (id, tovi_call_empresa_conf_id, "
+                                            "tovi_pabx_serv_fila_universal_ctr_id, tovi_atend_mensageria_conf_id, canal, "
+                                            "assunto, assunto_original) VALUES (") +
+                             sId + QStringLiteral(", 1, ") + (id == 7594 ? QStringLiteral("1") : QStringLiteral("2")) +
+                             QStringLiteral(", 1, 1, TO_BASE64('Pool'), 'Pool')")));
+            ASSERT_TRUE(Exec(QStringLiteral("INSERT INTO tovi_core_contatos_msg_hist (id, tovi_core_contatos_ctrl_msg_id, "
+                                            "tipo, datahora, data, nome, email, mensagem) VALUES (") +
+                             sId + QStringLiteral(", ") + sId +
+                             QStringLiteral(", 1, NOW(), CURDATE(), 'Pool', 'pool@cliente.example', TO_BASE64('x'))")));
+        }
+    }
+
+    void TearDown() override
+    {
+        Exec(QStringLiteral("DELETE FROM tovi_core_contatos_msg_hist WHERE id BETWEEN 7591 AND 7594"));
+        Exec(QStringLiteral("DELETE FROM tovi_core_contatos_msg_ctrl WHERE id BETWEEN 7591 AND 7594"));
+        delete std::exchange(ValidateOfflineMessage, nullptr);
+        MyLoginConf.bMensageriaAct = false;
+        MyLoginConf.nMensageriaEstoqueMin = 0;
+        DevDatabaseFixture::TearDown();
+    }
+
+    static QString Assigned()
+    {
+        return QueryValue(QStringLiteral("SELECT GROUP_CONCAT(h.id ORDER BY h.id) FROM tovi_core_contatos_msg_hist h JOIN "
+                                         "tovi_core_contatos_msg_ctrl c ON c.id = h.tovi_core_contatos_ctrl_msg_id WHERE "
+                                         "h.id BETWEEN 7591 AND 7594 AND c.tovi_work_colaborador_conf_id = 7501 AND "
+                                         "h.tovi_work_colaborador_conf_id = 7501"));
+    }
+};
+
+TEST_F(PoolRequest, TheRequestTakesTheShortfallFromThePoolAndTheCancelIsRecorded)
+{
+    ASSERT_TRUE(ValidateOfflineMessage->RequestMoreOfflineMessages(2));
+    EXPECT_EQ(Assigned(), QStringLiteral("7591,7592")) << "oldest first, only the agent's queues";
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT arguments FROM tovi_kytagent_dev_call_log WHERE proc_name = "
+                                        "'spMensageriaRequest' ORDER BY id DESC LIMIT 1")),
+              QStringLiteral("7501|2|1|2|1"));
+    ASSERT_TRUE(ValidateOfflineMessage->RequestMoreOfflineMessages(5));
+    EXPECT_EQ(Assigned(), QStringLiteral("7591,7592,7593"));
+    EXPECT_TRUE(ValidateOfflineMessage->CancelRequestMoreOfflineMessages());
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT arguments FROM tovi_kytagent_dev_call_log WHERE proc_name = "
+                                        "'spMensageriaCancel' ORDER BY id DESC LIMIT 1")),
+              QStringLiteral("7501|1"));
+}
+
+TEST_F(PoolRequest, ACycleWithoutAStockAsksForNothingAndStillRefreshesTheLists)
+{
+    const QString sBefore = QueryValue(QStringLiteral("SELECT COUNT(*) FROM tovi_kytagent_dev_call_log WHERE proc_name = "
+                                                      "'spMensageriaRequest'"));
+    MyLoginConf.nMensageriaEstoqueMin = 0;
+    ASSERT_TRUE(StartOfflineMessageAutoRefresh());
+    TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return info.bReadyToReadListIn && info.bReadyToReadListOut; }, 15000))
+        << "the refresh read both lists";
+    EXPECT_EQ(info.tGettingMoreStep, OFFLINEMESSAGE_GETTINGMORE_NONE);
+    EXPECT_EQ(info.nLastCountRequest, 0);
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT COUNT(*) FROM tovi_kytagent_dev_call_log WHERE proc_name = "
+                                        "'spMensageriaRequest'")),
+              sBefore);
+    EXPECT_EQ(Assigned(), QString());
+}
+
+TEST_F(PoolRequest, ACompleteStockNeitherAsksNorRefreshes)
+{
+    MyLoginConf.nMensageriaEstoqueMin = 1;
+    TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+    info.nTotalMessagesListIn = 1;
+    info.vMessagesListIn[0][0] = QStringLiteral("7501");
+    info.MyOfflineMessageInDBInfo[0].bUsedByDB = true;
+    ASSERT_TRUE(StartOfflineMessageAutoRefresh());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return info.nLastCountRequest == -1; }, 15000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return info.tGettingMoreStep == OFFLINEMESSAGE_GETTINGMORE_NONE; }, 5000));
+    EXPECT_FALSE(info.bUpdatingListIn);
+    EXPECT_EQ(Assigned(), QString());
+}
+
+} // namespace
