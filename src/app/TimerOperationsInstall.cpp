@@ -2,6 +2,8 @@
 
 #include "chat/positions/ValidateChat.h"
 #include "crm/ValidateCRM.h"
+#include "crm/contact_view/ContactIndicationsPage.h"
+#include "crm/contact_view/ContactLinksPage.h"
 #include "crm/contacts/ContactsAutoRefresh.h"
 #include "crm/contacts/ContactsListPage.h"
 #include "crm/contacts/ContactsTab.h"
@@ -115,6 +117,23 @@ void InstallTimerOperations()
                                          CRM_CONTACT_READ_SECONDSTEP);
     };
     operations.StartContactsAutoRefresh = [] { return StartContactsAutoRefresh(); };
+    operations.GridBuild[static_cast<int>(TGridBuild::ContactViewContactsLink)] = [](int nSlot) {
+        return ContactLinksPage::ContactViewContactsLink(nSlot, true);
+    };
+    operations.GridBuild[static_cast<int>(TGridBuild::ContactViewContactsLinkSearch)] = [](int nSlot) {
+        return ContactLinksPage::ContactViewContactsLinkSearch(nSlot, true);
+    };
+    operations.GridBuild[static_cast<int>(TGridBuild::ContactViewIndications)] = [](int nSlot) {
+        return ContactIndicationsPage::ContactViewIndications(nSlot, true);
+    };
+    operations.GridShown = [](TGridBuild tGrid, int nSlot) {
+        switch (tGrid) {
+        case TGridBuild::ContactViewIndications: return ContactIndicationsPage::GridShown(nSlot);
+        case TGridBuild::ContactViewContactsLink: return ContactLinksPage::LinkGridShown(nSlot);
+        case TGridBuild::ContactViewContactsLinkSearch: return ContactLinksPage::SearchGridShown(nSlot);
+        default: return false;
+        }
+    };
     operations.ReadSecondStep[static_cast<int>(TReadSecondStep::LeadsList)] = [] {
         LeadsTab *tab = CurrentLeadsTab();
         return ValidateCRM && tab &&

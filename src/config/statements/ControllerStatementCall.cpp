@@ -10,14 +10,19 @@
 #include "platform/ui/Notifier.h"
 
 #include <QApplication>
+#include <QThread>
 
 namespace {
 
-// The database-wait cursor while the statement runs (only where there is a screen to show it).
+// The database-wait cursor while the statement runs, only where there is a
+// screen to show it and only from the user-interface thread: a read on a
+// thread of its own leaves the cursor alone.
 class WaitCursor
 {
 public:
-    WaitCursor() : bShown(qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr)
+    WaitCursor()
+        : bShown(qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr &&
+                 QThread::currentThread() == QCoreApplication::instance()->thread())
     {
         if (bShown)
             QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -3,6 +3,8 @@
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "crm/ValidateCRM.h"
+#include "crm/contact_view/ContactIndicationsPage.h"
+#include "crm/contact_view/ContactLinksPage.h"
 #include "crm/contact_view/ContactViewHovers.h"
 #include "crm/contact_view/ContactViewInputRules.h"
 #include "crm/contact_view/ContactViewKeyFields.h"
@@ -177,9 +179,7 @@ void Bind(int nSlot, TContactsViewDynamic &c)
                         frmPrincipal->panelClosers->CloseContactsContactsListDynamicPanels();
                     if (!image->isEnabled() || !SlotInUse(Tag(image)))
                         return;
-                    ShowSidePage(Tag(image), k);
-                    if (k == nEventsPage)
-                        ContactEvents::Refresh(Tag(image));
+                    OpenSidePage(Tag(image), k);
                 });
             });
     OnClick(c.lblContactsContactsViewMainInfo, [nSlot] {
@@ -220,6 +220,23 @@ void Bind(int nSlot, TContactsViewDynamic &c)
     ContactViewRowEdit::Bind(nSlot, c);
     BindBrowser(c);
     ContactViewHovers::Bind(c);
+    ContactLinksPage::Bind(nSlot, c);
+    ContactIndicationsPage::Bind(nSlot, c);
+}
+
+void OpenSidePage(int nSlot, int nPage)
+{
+    if (nPage == nContactsLinkPage) {
+        ContactLinksPage::Open(nSlot);
+        return;
+    }
+    if (nPage == nIndicationsPage) {
+        ContactIndicationsPage::Open(nSlot);
+        return;
+    }
+    ShowSidePage(nSlot, nPage);
+    if (nPage == nEventsPage)
+        ContactEvents::Refresh(nSlot);
 }
 
 void ShowSidePage(int nSlot, int nPage)
@@ -331,7 +348,7 @@ void InstallKeys(TfrmPrincipal &window)
     };
     for (int k = 0; k < nSidePages; ++k)
         hooks.SideBarImageClicks[QString::fromLatin1(vSideImageNames[k]) + QStringLiteral("Click")] =
-            [k](int nView) { ShowSidePage(nView, k); };
+            [k](int nView) { OpenSidePage(nView, k); };
 }
 
 } // namespace ContactViewHandlers

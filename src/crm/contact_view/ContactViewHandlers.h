@@ -22,6 +22,8 @@ inline constexpr const char *vSideImageNames[nSidePages] = {
     "imgContactsContactsViewContactsLink", "imgContactsContactsViewIndications", "imgContactsContactsViewDatebook",
     "imgContactsContactsViewOrders",       "imgContactsContactsViewTickets"};
 inline constexpr int nEventsPage = 2;
+inline constexpr int nContactsLinkPage = 3;
+inline constexpr int nIndicationsPage = 4;
 inline constexpr int nTicketsPage = 7;
 // The side bar's pictures at rest in side-bar order; the next index is the
 // picture of the shown or hovered page.
@@ -41,6 +43,8 @@ void Bind(int nSlot, TContactsViewDynamic &c);
 
 // Shows the side page nPage (side-bar order) of the slot's view.
 void ShowSidePage(int nSlot, int nPage);
+// Shows the side page and reads what it lists.
+void OpenSidePage(int nSlot, int nPage);
 // The side page the slot's view shows (side-bar order), -1 for none.
 int ShownSidePage(int nSlot);
 // The side bar with the shown page's picture active and the others at rest.

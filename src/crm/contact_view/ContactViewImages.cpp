@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include <array>
 #include <functional>
 
 namespace {
@@ -144,6 +145,23 @@ const QMap<int, QPixmap> &BrowserBar()
         return bar;
     }();
     return images;
+}
+
+const QPixmap &GridAction(TGridAction tAction)
+{
+    static const std::array<QPixmap, 3> images = [] {
+        const std::pair<QColor, const char *> looks[] = {{clRed, "−"}, {clGreen, "+"}, {clBlue, "›"}};
+        std::array<QPixmap, 3> actions;
+        for (std::size_t k = 0; k < actions.size(); ++k) {
+            QPixmap pixmap(100, 24);
+            pixmap.fill(Qt::transparent);
+            QPainter p(&pixmap);
+            p.drawPixmap(40, 2, Tile(20, 20, 20, looks[k].first, QString::fromUtf8(looks[k].second)));
+            actions[k] = pixmap;
+        }
+        return actions;
+    }();
+    return images.at(static_cast<std::size_t>(tAction));
 }
 
 } // namespace ContactViewImages

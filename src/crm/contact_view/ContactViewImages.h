@@ -22,5 +22,8 @@ const QMap<int, QPixmap> &Refresh();
 const QMap<int, QPixmap> &Counters();
 // imlImages21x21: 0 maximise, 4 close.
 const QMap<int, QPixmap> &BrowserBar();
+// The 100 x 24 pictures of the grids' action column.
+enum TGridAction { GRID_ACTION_REMOVE, GRID_ACTION_ADD, GRID_ACTION_OPEN };
+const QPixmap &GridAction(TGridAction tAction);
 
 } // namespace ContactViewImages

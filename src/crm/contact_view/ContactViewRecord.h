@@ -17,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QScrollArea;
+class QProgressBar;
 class QPushButton;
 class QTableWidget;
 class QWidget;
@@ -147,6 +148,8 @@ struct TContactsViewDynamic {
     std::array<QPointer<QLineEdit>, 20> txtContactsContactsViewAdditionalFieldValue{};
 
     // Side pages.
+    // Shown over the pages while one of their reads runs.
+    QPointer<QProgressBar> barContactsContactsViewBusy;
     QPointer<QWidget> tabContactsContactsViewContactsLink;
     QPointer<QTableWidget> grdContactsContactsViewContactsLink;
     QPointer<QWidget> pnlContactsContactsFindContactsLink;

@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabBar>
@@ -229,6 +230,12 @@ void SidePages(TContactViewBuild &b)
 {
     TContactsViewDynamic &c = b.c;
     PageControl *pages = c.pgcContactsContactsView;
+    auto *busy = new QProgressBar(pages);
+    busy->setObjectName(b.Name("barContactsContactsViewBusy"));
+    busy->setRange(0, 0);
+    busy->setTextVisible(false);
+    busy->hide();
+    c.barContactsContactsViewBusy = busy;
     LinkedContacts(b);
     c.indications = GridPage(b, pages, "tabContactsContactsViewIndications", "imgContactsContactsRefreshIndications",
                              "grdContactsContactsViewIndications", T::REFRESH_INDICATIONS, 0);

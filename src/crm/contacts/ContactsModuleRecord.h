@@ -4,6 +4,8 @@
 #include "core/records/ModuleRecords.h"
 #include "crm/contacts/ContactEditValues.h"
 #include "crm/contacts/ContactEvents.h"
+#include "crm/contacts/ContactIndications.h"
+#include "crm/contacts/ContactLinkRecords.h"
 
 #include <QList>
 #include <QStringList>
@@ -41,6 +43,9 @@ struct TContactsModule {
     // Per slot, the other contact the last duplicate look-up found (nTotalContact 0 for none).
     std::array<TOpenGenericContact, nContactViewSlots> MyContactOpenExistingContact{};
     std::array<TContactsViewEvents, nContactViewSlots> MyContactsViewEvents{};
+    std::array<TContactsViewContactsLink, nContactViewSlots> MyContactsViewContactsLinkLinked{};
+    std::array<TContactsViewContactsSearch, nContactViewSlots> MyContactsViewContactsLinkSearch{};
+    std::array<TContactsViewIndications, nContactViewSlots> MyContactsViewIndications{};
 };
 
 extern TContactsModule MyContactsModule;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+#include <vector>
+
+class QTableWidget;
+
+namespace ContactViewGrids {
+
+// Rebuilds a side page's grid: the titles in bold on row 0, one row of cells
+// a data row from row 1 and at least one data row. The column of width -1
+// takes the grid's width less the others and 25.
+void Fill(QTableWidget &grid, const QStringList &vTitles, const std::vector<int> &vWidths,
+          const QList<QStringList> &vRows);
+
+// The grid build of a side page, TValidateCRM.<sName>: fills the grid and
+// makes row 1, column 0 current, or with bUpdateImgEditOnly only draws its
+// pictures again. False after a logged failure.
+bool Build(const QString &sName, QTableWidget *grid, const QStringList &vTitles, const std::vector<int> &vWidths,
+           const QList<QStringList> &vRows, bool bUpdateImgEditOnly);
+
+} // namespace ContactViewGrids

@@ -1,0 +1,85 @@
+#include "crm/contacts/ContactIndications.h"
+
+#include "config/statements/ControllerStatementCall.h"
+#include "config/statements/StatementBuilder.h"
+#include "config/statements/StatementExecutor.h"
+#include "config/statements/StatementTargets.h"
+#include "core/records/TextTriple.h"
+#include "core/util/SqlDialect.h"
+#include "core/util/SqlQuote.h"
+#include "core/util/Util.h"
+#include "crm/contacts/ContactLinkRecords.h"
+
+namespace {
+
+inline constexpr TTextTriple MSG_3038{{u"3038 - Erro ao recuperar as informações das Indicações do Contato.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3038 - ",
+                                       u"3038 - Error al recuperar las informaciones de las Indicaciones del Contacto.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+
+QString TenDigits(const QString &sId)
+{
+    return QStringLiteral("%1").arg(sId.trimmed().toLongLong(), 10, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+namespace THelperSQL {
+
+QString SetSQLGetIndicationsContactsList(const QString &sContactID)
+{
+    return BuildStatement(QStringLiteral("SetSQLGetIndicationsContactsList"), {{QStringLiteral("sContactID"), sContactID}},
+                          [&] {
+        return QStringLiteral("select ") + TUtil::SQLRowLimit(0, nMaxRelatedRows) +
+               QStringLiteral(" cli.id, cli.descricao01, cli.descricao02, date_format(cli.cadastrado, ") +
+               SqlQuote::text(QStringLiteral("%d/%m/%Y %H:%i")) + QStringLiteral(") as cadastrado, ") +
+               SqlDialect(SqlDialectRow::TimeToSecName) +
+               QStringLiteral("(timediff(now(), cli.cadastrado)) as cadastrado_sec, cli.origem, cli.visualizado_act, "
+                              "cli.contatado_act, cli.tovi_vcrm_cliente_conf_id from tovi_vcrm_cliente_conf cli "
+                              "where cli.tovi_vcrm_cliente_conf_id = ") +
+               SqlQuote::integer(sContactID.trimmed()) + QStringLiteral(" and cli.active = ") + QuotedYes() +
+               QStringLiteral(" order by cli.cadastrado DESC ") + TUtil::SQLRowLimit(1, nMaxRelatedRows) +
+               QLatin1Char(';');
+    });
+}
+
+int GetIndicationsContactsList(const QString &sContactID, TContactsViewIndications &indications)
+{
+    indications = {};
+    int nCount = 0;
+    QList<QStringList> vRows;
+    const ListTarget target{QStringLiteral("MyContactsViewIndications"), QStringLiteral("vContactIndicationsValue"),
+                            ListColumns({QStringLiteral("id"), QStringLiteral("descricao01"), QStringLiteral("descricao02"),
+                                         QStringLiteral("cadastrado"), QStringLiteral("cadastrado_sec"),
+                                         QStringLiteral("origem"), QStringLiteral("visualizado_act"),
+                                         QStringLiteral("contatado_act"), QStringLiteral("tovi_vcrm_cliente_conf_id")}),
+                            ListLayout::RowColumn, &nCount, &vRows};
+    const int nCode = ReadList({QStringLiteral("GetIndicationsContactsList"),
+                                [&] { return SetSQLGetIndicationsContactsList(sContactID); }, TARGET_DATABASE_SLAVE},
+                               target);
+    if (nCode != 0)
+        return nCode;
+    for (int r = 0; r < std::min<int>(static_cast<int>(vRows.size()), nMaxRelatedRows); ++r) {
+        std::array<QString, 9> row;
+        for (std::size_t k = 0; k < row.size(); ++k)
+            row[k] = vRows[r].value(static_cast<int>(k));
+        row[0] = TenDigits(row[0]);
+        row[8] = TenDigits(row[8]);
+        indications.vContactIndicationsValue.push_back(row);
+    }
+    indications.nTotalContactIndications = static_cast<int>(indications.vContactIndicationsValue.size());
+    return 0;
+}
+
+} // namespace THelperSQL
+
+namespace ContactIndications {
+
+bool GetContactIndications(const QString &sContactID, TContactsViewIndications &indications)
+{
+    CallStatement({QStringLiteral("GetContactIndications"), QStringLiteral("GetIndicationsContactsList"), &MSG_3038,
+                   FailureNotice::LogOnly, true},
+                  [&] { return THelperSQL::GetIndicationsContactsList(sContactID, indications); });
+    return true;
+}
+
+} // namespace ContactIndications

@@ -1,0 +1,224 @@
+#include "ContactViewFixture.h"
+
+#include "core/records/Variables.h"
+#include "crm/contact_view/ContactLinksPage.h"
+#include "crm/contact_view/ContactViewHandlers.h"
+#include "crm/contacts/ContactPageReads.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QThread>
+
+namespace {
+
+TContactsViewContactsLink &Links()
+{
+    return MyContactsModule.MyContactsViewContactsLinkLinked[nSlot];
+}
+
+TContactsViewContactsSearch &Found()
+{
+    return MyContactsModule.MyContactsViewContactsLinkSearch[nSlot];
+}
+
+TContactsViewContactsLink TwoLinks()
+{
+    TContactsViewContactsLink links;
+    links.vContactContactsValue = {
+        {"86002", "Y", "1", "0000000042", "0000080002", "Bruno", "Sobrenome2", "22222222222"},
+        {"86001", "Y", "1", "0000000042", "0000080006", "Empresa 6 Ltda", "", "11111111111116"}};
+    links.nTotalContactContacts = 2;
+    return links;
+}
+
+TContactsViewContactsSearch TwoFound(const QString &sSearchedFor)
+{
+    TContactsViewContactsSearch search;
+    search.vContactsSearchValue = {{"80101", "Otavio", "Duarte Lima", "11122233344", "21955554444", ""},
+                                   {"80103", "Quitanda O'Brien", " ", "12345678000199", "", ""}};
+    search.nTotalContactsSearch = 2;
+    search.sSearchedFor = sSearchedFor;
+    return search;
+}
+
+// The contact 42 stored in the slot, its view built and showing its links page.
+class ContactLinksPageTest : public ContactViewFixture
+{
+protected:
+    void SetUp() override
+    {
+        ContactViewFixture::SetUp();
+        // The reads' threads find nothing listening and give up after short waits.
+        MyConfigInfo = TConfigInfo{};
+        MyConfigInfo.sDatabaseIPDefault = QStringLiteral("127.0.0.1");
+        MyConfigInfo.nDatabasePort = 1;
+        MyConfigInfo.nDatabaseRecInterval = 20;
+        Stored(false);
+        ASSERT_TRUE(Build(CRM_CONTACT_VIEW_UPDATE_BY_LIST));
+        ContactViewHandlers::ShowSidePage(nSlot, ContactViewHandlers::nContactsLinkPage);
+    }
+
+    void TearDown() override
+    {
+        EXPECT_TRUE(ReadsEnd());
+        MyConfigInfo = TConfigInfo{};
+        ContactViewFixture::TearDown();
+    }
+
+    TContactsViewDynamic &c() { return MyContactsViewControls[nSlot]; }
+
+    // Waits, bounded, until the view's reads have handed over their rows.
+    static bool ReadsEnd()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (ContactPageReads::Busy(nSlot) && timer.elapsed() < 10000) {
+            QCoreApplication::processEvents();
+            QThread::msleep(5);
+        }
+        return !ContactPageReads::Busy(nSlot);
+    }
+
+    static QString Cell(QTableWidget *grid, int nRow, int nColumn)
+    {
+        const QTableWidgetItem *item = grid->item(nRow, nColumn);
+        return item ? item->text() : QString();
+    }
+
+    bool Modified() const { return MyAppControl.MyCRMInfo.MyContactsViewDynamic[nSlot].bModified; }
+};
+
+TEST_F(ContactLinksPageTest, GridsShowDocumentNameAndSecondNameUnderTheirTitles)
+{
+    Links() = TwoLinks();
+    Found() = TwoFound(QStringLiteral("0000000042"));
+    ASSERT_TRUE(ContactLinksPage::ContactViewContactsLink(nSlot, false));
+    ASSERT_TRUE(ContactLinksPage::ContactViewContactsLinkSearch(nSlot, false));
+    QTableWidget *links = c().grdContactsContactsViewContactsLink;
+    QTableWidget *found = c().grdContactsContactsFindContactsLinkList;
+    EXPECT_EQ(links->rowCount(), 3);
+    EXPECT_EQ(Cell(links, 0, 3), QStringLiteral("Remover Vínculo"));
+    EXPECT_EQ(Cell(found, 0, 3), QStringLiteral("Criar Vínculo"));
+    EXPECT_EQ(Cell(links, 2, 0), QStringLiteral("11111111111116"));
+    EXPECT_EQ(Cell(links, 2, 1), QStringLiteral("Empresa 6 Ltda"));
+    EXPECT_EQ(Cell(found, 1, 2), QStringLiteral("Duarte Lima"));
+    EXPECT_EQ(Cell(found, 1, 3), QString());
+    // Only the first cell of the first data row can be current.
+    found->setCurrentCell(2, 1);
+    EXPECT_EQ(found->currentRow(), 1);
+    EXPECT_EQ(found->currentColumn(), 0);
+}
+
+TEST_F(ContactLinksPageTest, OnlyTheActionColumnOfADataRowAsksAndNoLeavesEverythingAsItWas)
+{
+    Links() = TwoLinks();
+    Found() = TwoFound(QStringLiteral("0000000042"));
+    ContactLinksPage::ContactViewContactsLink(nSlot, false);
+    const std::pair<int, int> misses[] = {{0, 3}, {1, 0}, {1, 2}, {3, 3}, {-1, 3}};
+    for (const auto &[nRow, nColumn] : misses) {
+        ContactLinksPage::SearchGridPressed(nSlot, nRow, nColumn);
+        ContactLinksPage::LinkGridPressed(nSlot, nRow, nColumn);
+    }
+    EXPECT_TRUE(notifier.messages.isEmpty());
+
+    notifier.scriptedButtons = {7, 7};
+    ContactLinksPage::SearchGridPressed(nSlot, 2, 3);
+    ContactLinksPage::LinkGridPressed(nSlot, 1, 3);
+    ASSERT_EQ(notifier.messages.size(), 2);
+    // A second name of blanks adds nothing to the name.
+    EXPECT_EQ(notifier.messages[0].sText,
+              QStringLiteral("7035 - Deseja adicionar o(a) Quitanda O'Brien na sua lista de Contatos Vinculados?"));
+    EXPECT_EQ(notifier.messages[1].sText,
+              QStringLiteral("7033 - Deseja remover o(a) Bruno Sobrenome2 da sua lista de Contatos Vinculados?"));
+    EXPECT_TRUE(notifier.trayMessages.isEmpty());
+    EXPECT_FALSE(Modified());
+    EXPECT_EQ(Links().nTotalContactContacts, 2);
+}
+
+TEST_F(ContactLinksPageTest, AYesTriesTheWriteReadsTheLinksAgainAndMarksTheViewChanged)
+{
+    Found() = TwoFound(QStringLiteral("0000000042"));
+    Links() = TwoLinks();
+    notifier.scriptedButtons = {6};
+    ContactLinksPage::SearchGridPressed(nSlot, 1, 3);
+    // No database here: the write fails and says so, the links are read again all the same.
+    ASSERT_EQ(notifier.trayMessages.size(), 1);
+    EXPECT_TRUE(notifier.trayMessages[0].sText.trimmed().startsWith(QStringLiteral("3118 - Erro ao criar um Vínculo de Contato.")));
+    EXPECT_TRUE(Modified());
+    EXPECT_TRUE(c().barContactsContactsViewBusy->isVisible());
+    ASSERT_TRUE(ReadsEnd());
+    EXPECT_FALSE(c().barContactsContactsViewBusy->isVisible());
+    // The failed read leaves an empty grid, never the rows held before.
+    EXPECT_EQ(Links().nTotalContactContacts, 0);
+    EXPECT_EQ(c().grdContactsContactsViewContactsLink->rowCount(), 2);
+    EXPECT_EQ(Cell(c().grdContactsContactsViewContactsLink, 1, 1), QString());
+}
+
+TEST_F(ContactLinksPageTest, AResultOfAnotherContactsSearchOrAFormerViewNeverLinks)
+{
+    Found() = TwoFound(QStringLiteral("0000000099"));
+    ContactLinksPage::SearchGridPressed(nSlot, 1, 3);
+    EXPECT_TRUE(notifier.messages.isEmpty());
+
+    // The same slot opened again: the former view's rows are gone.
+    Found() = TwoFound(QStringLiteral("0000000042"));
+    Links() = TwoLinks();
+    ASSERT_TRUE(Build(CRM_CONTACT_VIEW_UPDATE_BY_LIST));
+    EXPECT_EQ(Found().nTotalContactsSearch, 0);
+    EXPECT_EQ(Links().nTotalContactContacts, 0);
+    ContactLinksPage::SearchGridPressed(nSlot, 1, 3);
+    ContactLinksPage::LinkGridPressed(nSlot, 1, 3);
+    EXPECT_TRUE(notifier.messages.isEmpty());
+}
+
+TEST_F(ContactLinksPageTest, ASearchOfBlankFieldsOnlyWarns)
+{
+    Found() = TwoFound(QStringLiteral("0000000042"));
+    for (QLineEdit *edit : c().txtFindContactsLink)
+        edit->setText(QStringLiteral("   "));
+    c().cmdContactsContactsFindContactsLinkFind->click();
+    ASSERT_EQ(notifier.trayMessages.size(), 1);
+    EXPECT_EQ(notifier.trayMessages[0].sText.trimmed(), QStringLiteral("7034 - Não foi possível pesquisar um contato, é "
+                                                             "necessário preencher ao menos um campo de pesquisa."));
+    EXPECT_FALSE(ContactPageReads::Busy(nSlot));
+    EXPECT_EQ(Found().nTotalContactsSearch, 2);
+}
+
+TEST_F(ContactLinksPageTest, AReadForAViewClosedMeanwhileHandsNothingOver)
+{
+    ContactLinksPage::Open(nSlot);
+    ASSERT_TRUE(ContactPageReads::Busy(nSlot));
+    MyAppControl.MyCRMInfo.MyContactsViewDynamic[nSlot].bUsed = false;
+    Links() = TwoLinks();
+    ASSERT_TRUE(ReadsEnd());
+    EXPECT_EQ(Links().nTotalContactContacts, 2);
+}
+
+// The page with a few rows, in the three languages, for a person to look at.
+TEST_F(ContactLinksPageTest, PageLook)
+{
+    const QString sFolder = qEnvironmentVariable("KYT_RELATIONS_SHOTS");
+    if (sFolder.isEmpty())
+        GTEST_SKIP() << "KYT_RELATIONS_SHOTS names no folder";
+    for (int nLang : {LANGUAGE_BR, LANGUAGE_US, LANGUAGE_ES}) {
+        nLanguage = nLang;
+        ASSERT_TRUE(Build(CRM_CONTACT_VIEW_UPDATE_BY_LIST));
+        ContactViewHandlers::ShowSidePage(nSlot, ContactViewHandlers::nContactsLinkPage);
+        Links() = TwoLinks();
+        Found() = TwoFound(QStringLiteral("0000000042"));
+        c().txtFindContactsLink[0]->setText(QStringLiteral("Duarte"));
+        QCoreApplication::processEvents();
+        ContactLinksPage::ContactViewContactsLink(nSlot, false);
+        ContactLinksPage::ContactViewContactsLinkSearch(nSlot, false);
+        QCoreApplication::processEvents();
+        const char *names[] = {"BR", "US", "ES"};
+        EXPECT_TRUE(page->grab().save(QDir(sFolder).filePath(QStringLiteral("ContactLinks%1.png").arg(QLatin1String(names[nLang])))));
+    }
+}
+
+} // namespace
