@@ -8,6 +8,9 @@ namespace LeadsTexts {
 inline constexpr TTextTriple MSG_3101{{u"3101 - Erro ao recuperar a lista de Leads.\rContate o administrador do sistema.\rErrCod.: ",
                                        u"3101 - Error retrieving the Leads list.\rContact the system administrator.\rErrCod.: ",
                                        u"3101 - Error al recuperar la lista de Leads.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3102{{u"3102 - Erro ao recuperar as informações detalhadas do Lead.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3102 - Error retrieving the detailed information of the Lead.\rContact the system administrator.\rErrCod.: ",
+                                       u"3102 - Error al recuperar las informaciones detalladas del Lead.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
 inline constexpr TTextTriple MSG_3144{{u"3144 - Erro ao recuperar a lista de Metas de Leads.\rContate o administrador do sistema.\rErrCod.: ",
                                        u"3144 - Error retrieving the Leads goals list.\rContact the system administrator.\rErrCod.: ",
                                        u"3144 - Error al recuperar la lista de Metas de Leads.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
