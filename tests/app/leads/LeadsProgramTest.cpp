@@ -176,6 +176,60 @@ TEST_F(LeadsProgramTest, ALeadsNumberOpenedAsALinkIsDialledAsThatLead)
     EXPECT_TRUE(LeadEvents(960001).split(u',').contains(QStringLiteral("clickCall"))) << LeadEvents(960001).toStdString();
 }
 
+TEST_F(LeadsProgramTest, AfterALeadsCallItsPhoneIsChangedTheNextOneMarkedAndTheCallClassifiedAsTheLeads)
+{
+    const QString sFirstPhone = PhoneId(960001, 1);
+    const QString sSecondPhone = PhoneId(960001, 2);
+    ASSERT_FALSE(sFirstPhone.isEmpty() || sSecondPhone.isEmpty());
+    // The team wraps up its outgoing calls; the changed phone is put back afterwards.
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_work_equipe_conf SET fone_posatendimento_saida_act = 'Y' WHERE id = 1"),
+                    QStringLiteral("UPDATE tovi_work_equipe_conf SET fone_posatendimento_saida_act = 'N' WHERE id = 1"));
+    ExecWithCleanup(QStringLiteral("DO 0"),
+                    QStringLiteral("UPDATE tovi_disc_mailing_new_list_tel SET telefone = '1133960001', active = 'Y' "
+                                   "WHERE id = %1")
+                        .arg(sSecondPhone));
+
+    Start(QStringLiteral("after-call"));
+    WaitForSteps({"login-window", "registered", "available", "link"});
+    OpenLink(QStringLiteral("tel:+55 11 96000-0001"));
+    WaitForSteps({"in-call", "wrap-up", "classified"});
+    Stop();
+    const std::string story = program.Story().toStdString();
+
+    ExpectDialledAsLead(QStringLiteral("5511960000001"), sFirstPhone, story);
+    ASSERT_EQ(program.Facts(QStringLiteral("wrap-up-lead")).size(), 1) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("wrap-up-lead")).first().toLongLong(), 960001) << story;
+    // The one question asked: whether to save the changed phone.
+    EXPECT_EQ(program.printed.filter(QStringLiteral("BOX")).size(), 1) << story;
+    EXPECT_EQ(program.printed.filter(QStringLiteral("BOX 6067")).size(), 1) << story;
+    // The changed number is stored on the lead's second phone, still active.
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT CONCAT(telefone, active) FROM tovi_disc_mailing_new_list_tel "
+                                        "WHERE id = %1")
+                             .arg(sSecondPhone)),
+              QStringLiteral("11933960001Y"));
+
+    // The classification carries the lead and the team's call-back on the next
+    // phone, which the server schedules.
+    enum { Classif = 21, SubClassif = 22, LeadCod = 27, AgendaTipo = 28, AgendaLeadPhone = 32 };
+    const QStringList vStored = Calls("spCoreFoneClassificacao_v9").filter(QStringLiteral("4901|"));
+    ASSERT_EQ(vStored.size(), 1) << story;
+    const QStringList vArguments = vStored.first().split(u'|');
+    ASSERT_GT(vArguments.size(), AgendaLeadPhone) << vStored.first().toStdString();
+    EXPECT_EQ(vArguments[Classif], QStringLiteral("51"));
+    EXPECT_EQ(vArguments[SubClassif], QStringLiteral("98"));
+    EXPECT_EQ(vArguments[LeadCod].toLongLong(), 960001) << vStored.first().toStdString();
+    EXPECT_EQ(vArguments[AgendaTipo], QStringLiteral("G")) << vStored.first().toStdString();
+    EXPECT_EQ(vArguments[AgendaLeadPhone], sSecondPhone) << vStored.first().toStdString();
+    // The dial's result is reported for the lead phone dialled.
+    const QStringList vPreview = Calls("spLeadPreviewUpdate");
+    ASSERT_EQ(vPreview.size(), 1) << story;
+    const QStringList vPreviewArguments = vPreview.first().split(u'|');
+    ASSERT_EQ(vPreviewArguments.size(), 4) << vPreview.first().toStdString();
+    EXPECT_EQ(vPreviewArguments[0].toLongLong(), 960001);
+    EXPECT_EQ(vPreviewArguments[1], sFirstPhone);
+    EXPECT_TRUE(LeadEvents(960001).split(u',').contains(QStringLiteral("clickCall")));
+}
+
 TEST_F(LeadsProgramTest, ANumberTwoLeadsShareOpensTheChooserInTheOperationPauseAndDialsTheChosenLead)
 {
     Start(QStringLiteral("chooser"));

@@ -29,12 +29,6 @@ QString ListName(quint8 nKind, const QString &sCod)
     return sName;
 }
 
-bool IsLeadId(const QString &sLeadID)
-{
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,18}$"));
-    return digits.match(sLeadID.trimmed()).hasMatch();
-}
-
 } // namespace
 
 namespace THelperSQL {
@@ -101,6 +95,12 @@ int GetGenericLead(TOpenGenericLead &lead, const QString &sLeadID)
 } // namespace THelperSQL
 
 namespace LeadGenericLookup {
+
+bool IsLeadId(const QString &sLeadID)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,18}$"));
+    return digits.match(sLeadID.trimmed()).hasMatch();
+}
 
 QString StoredField(const QString &sCampaignCod, int k, const QString &sValue)
 {

@@ -16,6 +16,10 @@ int GetGenericLead(TOpenGenericLead &lead, const QString &sLeadID);
 
 namespace LeadGenericLookup {
 
+// A lead id is whole digits once trimmed: compared with a number column,
+// "12abc" would find lead 12.
+bool IsLeadId(const QString &sLeadID);
+
 // The stored form of additional field k (1 to 100) of a lead of campaign
 // sCampaignCod: "Y#" + label + "#" + value when the campaign names the
 // field, else the bare value. A campaign missing from the agent's list names

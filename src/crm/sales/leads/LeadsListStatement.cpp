@@ -56,8 +56,10 @@ QString SearchConditions(const TLeadsListSearch &s)
     if (Given(s.sLeadDoc))
         sWhere += AndLike(QStringLiteral("l.cpf"), s.sLeadDoc);
     if (Given(s.sLeadPhone))
-        sWhere += QStringLiteral("and (t.telefone like ") + ContainsPattern(s.sLeadPhone) +
-                  QStringLiteral(" and t.active = ") + QuotedYes() + QStringLiteral(") ");
+        sWhere += QStringLiteral("and exists (select 1 from tovi_disc_mailing_new_list_tel t where "
+                                 "t.tovi_disc_mailing_new_list_id = l.id and t.telefone like ") +
+                  ContainsPattern(s.sLeadPhone) + QStringLiteral(" and t.active = ") + QuotedYes() +
+                  QStringLiteral(") ");
     if (Given(s.sLeadEMail))
         sWhere += AndLike(QStringLiteral("l.email"), s.sLeadEMail);
     if (Given(s.sLeadOrder))
@@ -81,11 +83,11 @@ const char *const sListColumns =
 
 QString OrderStatusSubquery()
 {
+    // Straight from the row's contact: a lead without one looks nothing up.
     return QStringLiteral("(select ") + TUtil::SQLRowLimit(0, 1) +
-           QStringLiteral(" ped.tovi_vcrm_sales_pedido_status_conf_id from tovi_disc_mailing_new_list lead "
-                          "left join tovi_vcrm_cliente_conf cli on lead.tovi_vcrm_cliente_conf_id = cli.id "
-                          "left join tovi_vcrm_sales_pedido_ctrl ped on ped.tovi_vcrm_cliente_conf_id = cli.id "
-                          "where lead.id = l.id ") +
+           QStringLiteral(" ped.tovi_vcrm_sales_pedido_status_conf_id from tovi_vcrm_cliente_conf cli "
+                          "join tovi_vcrm_sales_pedido_ctrl ped on ped.tovi_vcrm_cliente_conf_id = cli.id "
+                          "where cli.id = l.tovi_vcrm_cliente_conf_id ") +
            TUtil::SQLRowLimit(1, 1) + QStringLiteral(") as pedido_status, ");
 }
 
@@ -101,9 +103,13 @@ QString GoalPart(const QString &sAgentCondition, int nEmpresaCod)
 {
     const QString sToday = nDatabaseType == DATABASE_TYPE_MSSQL ? QStringLiteral("CONVERT(date, GETDATE())")
                                                                  : QStringLiteral("CURDATE()");
+    const QString sTomorrow = nDatabaseType == DATABASE_TYPE_MSSQL ? QStringLiteral("DATEADD(day, 1, ") + sToday + QLatin1Char(')')
+                                                                    : sToday + QStringLiteral(" + INTERVAL 1 DAY");
+    // Today as a range of the column, so that its index finds the day's rows.
     return QStringLiteral("lead.tovi_work_colaborador_conf_id, count(lead.tovi_work_colaborador_conf_id) as total "
                           "from tovi_disc_mailing_new_list lead where lead.contatado_act = ") +
-           QuotedYes() + QStringLiteral(" and date(lead.contatado_data) = ") + sToday +
+           QuotedYes() + QStringLiteral(" and lead.contatado_data >= ") + sToday +
+           QStringLiteral(" and lead.contatado_data < ") + sTomorrow +
            QStringLiteral(" and lead.tovi_call_empresa_conf_id = ") + SqlQuote::integer(nEmpresaCod) +
            QStringLiteral(" and lead.tovi_work_colaborador_conf_id ") + sAgentCondition;
 }
@@ -154,8 +160,7 @@ QString SetSQLGetLeadsList(const TLeadsListScope &scope, const TLeadsListSearch 
                              SqlQuote::text(QStringLiteral("False"))) +
                     OrderStatusSubquery() + PhoneSubquery() + QStringLiteral("from (select ") +
                     TUtil::SQLRowLimit(0, nLimit) +
-                    QStringLiteral(" l.id from tovi_disc_mailing_new_list l left join tovi_disc_mailing_new_list_tel t "
-                                   "on t.tovi_disc_mailing_new_list_id = l.id where true ");
+                    QStringLiteral(" l.id from tovi_disc_mailing_new_list l where true ");
         if (!scope.bPesquisarInativos)
             s += QStringLiteral("and l.active = ") + QuotedYes() + QLatin1Char(' ');
         s += AndIn(QStringLiteral("l.tovi_disc_mailing_conf_id"), scope.sInMailingsID);
@@ -174,7 +179,7 @@ QString SetSQLGetLeadsList(const TLeadsListScope &scope, const TLeadsListSearch 
                  QStringLiteral(" and if((l.is_agendamento_act = ") + QuotedYes() +
                  QStringLiteral("), l.is_agendamento_data = curdate(), TRUE) ");
         }
-        s += QStringLiteral("group by l.id order by l.id DESC ") + TUtil::SQLRowLimit(1, nLimit) +
+        s += QStringLiteral("order by l.id DESC ") + TUtil::SQLRowLimit(1, nLimit) +
              QStringLiteral(") ids join tovi_disc_mailing_new_list l on l.id = ids.id"
                             ") t order by t.pinned_list DESC, t.is_retry DESC, t.cli_cod ASC;");
         return s;

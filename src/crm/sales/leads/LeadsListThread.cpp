@@ -9,6 +9,8 @@
 #include "crm/ValidateCRM.h"
 #include "crm/contacts/ContactsListTable.h"
 
+#include <QSqlRecord>
+
 #include <algorithm>
 #include <mutex>
 
@@ -51,6 +53,15 @@ QString Value(const QSqlQuery &row, const char *sName)
     return DatabaseText(row.value(ResultColumn(row, QString::fromLatin1(sName))));
 }
 
+// The result columns read into the list, in the order of the list's cells.
+const int readCells[] = {LEADS_LIST_COD, LEADS_LIST_ACTIVE, LEADS_LIST_NOME, LEADS_LIST_CPF, LEADS_LIST_CADASTRADO,
+                         LEADS_LIST_ORIGEM, LEADS_LIST_AGENDAMENTO_ACT, LEADS_LIST_AGENDAMENTO_DATA,
+                         LEADS_LIST_AGENDAMENTO_HORA, LEADS_LIST_VISUALIZADO, LEADS_LIST_CONTATADO,
+                         LEADS_LIST_MAILING_COD, LEADS_LIST_CAMPANHA_COD, LEADS_LIST_IMPORTADO_EM, LEADS_LIST_EXPIRED,
+                         LEADS_LIST_RETRY, LEADS_LIST_CLASS_COD, LEADS_LIST_SUBCLASS_COD, LEADS_LIST_PINNED,
+                         LEADS_LIST_TELEFONES, LEADS_LIST_FILA, LEADS_LIST_PEDIDO_STATUS};
+static_assert(std::size(readCells) == std::tuple_size_v<TRunQuerySQL_GetLeadList_Thread::ResultColumns>);
+
 const QString sListSender = QStringLiteral("TRunQuerySQL_GetLeadList_Thread.Execute");
 const QString sGoalSender = QStringLiteral("TRunQuerySQL_GetLeadGoal_Thread.Execute");
 
@@ -63,17 +74,23 @@ TRunQuerySQL_GetLeadList_Thread::TRunQuerySQL_GetLeadList_Thread(bool bHasTabOpe
 {
 }
 
-TLeadsListRow TRunQuerySQL_GetLeadList_Thread::RowOf(const QSqlQuery &row)
+TRunQuerySQL_GetLeadList_Thread::ResultColumns TRunQuerySQL_GetLeadList_Thread::ColumnsOf(const QSqlQuery &rows)
+{
+    // Found by name once per read: the result's record is rebuilt on every call.
+    const QSqlRecord record = rows.record();
+    ResultColumns vColumns{};
+    for (std::size_t n = 0; n < std::size(readCells); ++n)
+        vColumns[n] = ResultColumn(record, QString::fromLatin1(columnNames[readCells[n]]));
+    return vColumns;
+}
+
+TLeadsListRow TRunQuerySQL_GetLeadList_Thread::RowOf(const QSqlQuery &row, const ResultColumns &vColumns)
 {
     QStringList v(nLeadsListColumns);
-    const QString sMailing = Value(row, "mailing_cod");
-    v[LEADS_LIST_COD] = ContactsListTable::TenDigits(Value(row, "cli_cod"));
-    for (const int c : {LEADS_LIST_ACTIVE, LEADS_LIST_NOME, LEADS_LIST_CPF, LEADS_LIST_CADASTRADO, LEADS_LIST_ORIGEM,
-                        LEADS_LIST_AGENDAMENTO_ACT, LEADS_LIST_AGENDAMENTO_DATA, LEADS_LIST_AGENDAMENTO_HORA,
-                        LEADS_LIST_VISUALIZADO, LEADS_LIST_CONTATADO, LEADS_LIST_MAILING_COD, LEADS_LIST_CAMPANHA_COD,
-                        LEADS_LIST_IMPORTADO_EM, LEADS_LIST_EXPIRED, LEADS_LIST_RETRY, LEADS_LIST_CLASS_COD,
-                        LEADS_LIST_SUBCLASS_COD, LEADS_LIST_PINNED, LEADS_LIST_TELEFONES, LEADS_LIST_FILA})
-        v[c] = Value(row, columnNames[c]);
+    for (std::size_t n = 0; n < std::size(readCells); ++n)
+        v[readCells[n]] = DatabaseText(row.value(vColumns[n]));
+    v[LEADS_LIST_COD] = ContactsListTable::TenDigits(v[LEADS_LIST_COD]);
+    const QString sMailing = v[LEADS_LIST_MAILING_COD];
     v[LEADS_LIST_MAILING_DESC] = LookUp(KIND_MAILING, SELECT_DESCRIPTION, sMailing);
     v[LEADS_LIST_CAMPANHA_DESC] = LookUp(KIND_CAMPAIGN, SELECT_DESCRIPTION, v[LEADS_LIST_CAMPANHA_COD]);
     for (int n = 0; n < 5; ++n)
@@ -82,7 +99,7 @@ TLeadsListRow TRunQuerySQL_GetLeadList_Thread::RowOf(const QSqlQuery &row)
     v[LEADS_LIST_SLA_TMP] = LookUp(KIND_MAILING, SELECT_SLA_TMP, sMailing);
     v[LEADS_LIST_CLASS_DESC] = LookUp(KIND_CLASS, SELECT_DESCRIPTION, v[LEADS_LIST_CLASS_COD]);
     v[LEADS_LIST_SUBCLASS_DESC] = LookUp(KIND_SUBCLASS, SELECT_DESCRIPTION, v[LEADS_LIST_SUBCLASS_COD]);
-    v[LEADS_LIST_PEDIDO_STATUS] = LookUp(KIND_ORDER_STATUS, SELECT_ORDER_CATEGORY, Value(row, "pedido_status"));
+    v[LEADS_LIST_PEDIDO_STATUS] = LookUp(KIND_ORDER_STATUS, SELECT_ORDER_CATEGORY, v[LEADS_LIST_PEDIDO_STATUS]);
     QString sLimit;
     if (!TUtil::GetGenericInfoAboutAContainer(KIND_MAILING, SELECT_RETRY_LIMIT, sMailing, QString(), sLimit))
         sLimit.clear();
@@ -113,8 +130,9 @@ void TRunQuerySQL_GetLeadList_Thread::CopyRows(QSqlQuery &rows, int nRows)
     guarded(sListSender, LOG_TYPE_HELPERSQL, QStringLiteral("Thread Execution."), false, [&] {
         QList<TLeadsListRow> vRows;
         vRows.reserve(nRows);
+        const ResultColumns vColumns = ColumnsOf(rows);
         while (rows.next())
-            vRows.append(RowOf(rows));
+            vRows.append(RowOf(rows, vColumns));
         PlaceUnderLock(vRows);
         vRead = vRows;
         return true;

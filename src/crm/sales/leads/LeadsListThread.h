@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QList>
 
+#include <array>
+
 // The leads list's read: fills the list table under the leads lock, keeping
 // the slots held by the lead view, and raises bReadyToGetList on every way
 // out, so that the list's second step always runs.
@@ -14,9 +16,12 @@ class TRunQuerySQL_GetLeadList_Thread : public TRunQuerySQLReadThread
 public:
     TRunQuerySQL_GetLeadList_Thread(bool bHasTabOpen, int nCountTabOpen, const QDateTime &tServerNow);
 
+    // Where the list's cells stand in the result, found once per read.
+    using ResultColumns = std::array<int, 22>;
+    static ResultColumns ColumnsOf(const QSqlQuery &rows);
     // The list's 35 cells of one result row, with the configuration look-ups,
     // and whether the lead has retries left.
-    static TLeadsListRow RowOf(const QSqlQuery &row);
+    static TLeadsListRow RowOf(const QSqlQuery &row, const ResultColumns &vColumns);
 
 protected:
     void ResetTarget() override;

@@ -2,6 +2,7 @@
 
 #include "core/records/ContactsRecords.h"
 #include "core/records/ModuleRecords.h"
+#include "crm/sales/leads/LeadViewValues.h"
 
 #include <QList>
 #include <QSet>
@@ -86,6 +87,8 @@ struct TLeadsModule {
     TCRMListPageInfo MyLeadsListPageInfo;
     TLeadsListSlots MyLeadsListDynamic;
     bool bUsingSearchArray = false;
+    // The main data of the lead the view opened last.
+    TLeadsViewValues MyLeadsViewValues;
     // The lead open in the lead view, sNoOpenLeadID when none.
     QString sLeadID = sNoOpenLeadID;
     // The leads the SLA scan reported blocked since login: a read flags a

@@ -8,6 +8,18 @@ namespace LeadsTexts {
 inline constexpr TTextTriple MSG_3101{{u"3101 - Erro ao recuperar a lista de Leads.\rContate o administrador do sistema.\rErrCod.: ",
                                        u"3101 - Error retrieving the Leads list.\rContact the system administrator.\rErrCod.: ",
                                        u"3101 - Error al recuperar la lista de Leads.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3102{{u"3102 - Erro ao recuperar as informações detalhadas do Lead.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3102 - Error retrieving the detailed information of the Lead.\rContact the system administrator.\rErrCod.: ",
+                                       u"3102 - Error al recuperar las informaciones detalladas del Lead.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3104{{u"3104 - Erro ao recuperar as informações dos Eventos do Lead.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3104 - Error retrieving the Lead Events information.\rContact the system administrator.\rErrCod.: ",
+                                       u"3104 - Error al recuperar las informaciones de los Eventos del Lead.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3105{{u"3105 - Erro ao recuperar as informações do Histórico do Lead.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3105 - Error retrieving the Lead History information.\rContact the system administrator.\rErrCod.: ",
+                                       u"3105 - Error al recuperar las informaciones del Historico del Lead.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3106{{u"3106 - Erro ao inserir as informações de Histórico do Lead.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3106 - Error inserting the Lead History information.\rContact the system administrator.\rErrCod.: ",
+                                       u"3106 - Error al insertar las informaciones de Historico del Lead.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
 inline constexpr TTextTriple MSG_3144{{u"3144 - Erro ao recuperar a lista de Metas de Leads.\rContate o administrador do sistema.\rErrCod.: ",
                                        u"3144 - Error retrieving the Leads goals list.\rContact the system administrator.\rErrCod.: ",
                                        u"3144 - Error al recuperar la lista de Metas de Leads.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};

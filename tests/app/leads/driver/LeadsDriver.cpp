@@ -10,7 +10,11 @@
 //            waits for a telephone link of a lead's number and hangs up;
 //   "chooser": the same for a number two leads share, from a link or the
 //            PBX's dial order: the chooser opens and the agent dials the
-//            second lead.
+//            second lead;
+//   "after-call": the call of a lead's link is wrapped up: the agent changes
+//            the lead's second phone on the classification panel, marks it
+//            as the next one dialled and hands the lead to the team for a
+//            call-back tomorrow.
 
 #include "SippProcess.h"
 #include "WorkingAgent.h"
@@ -26,6 +30,9 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDate>
+#include <QLineEdit>
+#include <QRadioButton>
 
 #include <mutex>
 
@@ -143,6 +150,48 @@ std::vector<Step> LeadLinkScript()
     return vSteps;
 }
 
+// The panel offers both of the lead's phones once the call is wrapped up.
+bool WrappingUpTheLeadsCall()
+{
+    const auto *queues = Control<QComboBox>("cboTelephonyCallClassQueue");
+    return InState(STATE_ONLINE) && Tel().bInCallClassification && queues && queues->count() > 0 &&
+           Tel().MyTelephonyLeadsPhoneList.nTotalLeadsPhoneList == 2;
+}
+
+void ClassifyWithTheNextPhone()
+{
+    Say(QStringLiteral("FACT wrap-up-lead ") + Tel().sLeadID);
+    if (!WorkingAgent::Choose("cboTelephonyCallClassQueue", QStringLiteral("Fila Vendas")) ||
+        !WorkingAgent::Choose("cboTelephonyCallClassClassification", QStringLiteral("Retorno")) ||
+        !WorkingAgent::Choose("cboTelephonyCallClassSubClassification", QStringLiteral("Retornar em outro telefone")))
+        return;
+    // The second phone gets a new number, saved at once after the question.
+    auto *phone = Control<QLineEdit>("txtLeadsInfoPhoneValue_1");
+    phone->setText(QStringLiteral("11933960001"));
+    emit phone->textEdited(phone->text());
+    Click("imgLeadsInfoPhoneSave_1");
+    Control<QRadioButton>("optLeadsPhone_1")->setChecked(true);
+    Control<QLineEdit>("txtTelephonyCallClassDate")
+        ->setText(QDate::currentDate().addDays(1).toString(QStringLiteral("dd/MM/yyyy")));
+    Control<QLineEdit>("txtTelephonyCallClassHour")->setText(QStringLiteral("10:00"));
+    Shot("AfterCall");
+    Click("cmdTelephonyCallClassSave");
+}
+
+std::vector<Step> AfterCallScript()
+{
+    std::vector<Step> vSteps = WorkingAgent::StartTheDay(RegisterAndOpenTheLeads);
+    vSteps.insert(vSteps.end(), {
+        {"link", ReadyForTheLink, [] {}},
+        InCall("in-call"),
+        {"wrap-up", WrappingUpTheLeadsCall, ClassifyWithTheNextPhone},
+        {"classified",
+         [] { return InState(STATE_ONLINE) && !Tel().bInCallClassification && !Tel().bInCallAutoClassification; },
+         [] {}},
+    });
+    return vSteps;
+}
+
 std::vector<Step> ChooserScript()
 {
     std::vector<Step> vSteps = WorkingAgent::StartTheDay(RegisterAndOpenTheLeads);
@@ -178,9 +227,10 @@ void StartDriving()
     pbx = new SippProcess(QStringLiteral(KYT_LEADS_SCENARIOS), DriverTools::FirstSippPort());
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { pbx->Stop(); });
     const QString sScript = qEnvironmentVariable("KYT_LEADS_SCRIPT");
-    std::vector<Step> vSteps = sScript == QLatin1String("stock")       ? StockScript()
-                               : sScript == QLatin1String("lead-link") ? LeadLinkScript()
-                                                                       : ChooserScript();
+    std::vector<Step> vSteps = sScript == QLatin1String("stock")        ? StockScript()
+                               : sScript == QLatin1String("lead-link")  ? LeadLinkScript()
+                               : sScript == QLatin1String("after-call") ? AfterCallScript()
+                                                                        : ChooserScript();
     RunSteps(std::move(vSteps), 50, [] {
         Say(QStringLiteral("STATE %1 pause %2 pbx ").arg(Tel().tSIPState).arg(MyAppControl.MyPauseControl.tState) +
             pbx->Outcome());
