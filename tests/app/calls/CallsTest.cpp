@@ -52,6 +52,34 @@ protected:
         return sCalls.split(QLatin1Char(','), Qt::SkipEmptyParts);
     }
 
+    // The classifications agent 4901 stored since the test began, in order,
+    // as "<phone>|<queue>|<classification>|<sub-classification>|<observation>|<event>".
+    QStringList StoredClassifications() const
+    {
+        const QString sRows = QueryValue(
+            QStringLiteral("SELECT GROUP_CONCAT(arguments ORDER BY id SEPARATOR '\\n') FROM tovi_kytagent_dev_call_log "
+                           "WHERE id > %1 AND proc_name = 'spCoreFoneClassificacao_v9' AND arguments LIKE '4901|%'")
+                .arg(sFirstCall));
+        enum { Telefone = 10, Fila = 11, Classif = 21, SubClassif = 22, Obs = 23, Event = 40 };
+        QStringList vStored;
+        for (const QString &sRow : sRows.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QStringList vArguments = sRow.split(QLatin1Char('|'));
+            QStringList vPicked;
+            for (int nColumn : {Telefone, Fila, Classif, SubClassif, Obs, Event})
+                vPicked.append(vArguments.value(nColumn));
+            vStored.append(vPicked.join(QLatin1Char('|')));
+        }
+        return vStored;
+    }
+
+    // A call of the customer the driver classified on the panel: "Fila
+    // Suporte", "Informação", "Dúvida respondida" and the call's observation.
+    static QString Classified(const char *sCall, const char *sEvent)
+    {
+        return QStringLiteral("1133334444|2|52|53|Chamada %1 classificada.|%2")
+            .arg(QLatin1String(sCall), QLatin1String(sEvent));
+    }
+
     ProgramUnderTest program;
     QString sFirstCall;
 };
@@ -59,9 +87,9 @@ protected:
 TEST_F(CallsTest, CallsTakenAndPlacedFromTheTelephonyTabReachThePBXAndAreRecordedInOrder)
 {
     ASSERT_NO_FATAL_FAILURE(RunThrough(QString(), {"login-window", "registered", "available", "ringing", "in-call",
-        "held", "resumed", "tones-and-recording", "wrap-up", "second-call", "second-ringing", "second-in-call",
-        "caller-hung-up", "pbx", "dial", "dialled-in-call", "dialled-ended", "dial-busy", "refused", "busy-ended",
-        "done"}));
+        "held", "resumed", "tones-and-recording", "wrap-up", "second-call", "second-ringing", "second-keys",
+        "second-in-call", "caller-hung-up", "pbx", "dial", "dialled-in-call", "dialled-ended", "dial-busy", "busy-keys",
+        "refused", "busy-ended", "done"}));
     const std::string story = program.Story().toStdString();
 
     EXPECT_TRUE(program.printed.filter(QStringLiteral("BOX")).isEmpty()) << story;
@@ -81,8 +109,20 @@ TEST_F(CallsTest, CallsTakenAndPlacedFromTheTelephonyTabReachThePBXAndAreRecorde
     ASSERT_EQ(vRecording.size(), 1) << story;
     EXPECT_TRUE(QFileInfo(vRecording.first()).size() > 44) << story;
 
+    // The two calls in as the agent classified them on the panel, ended by
+    // the agent and by the caller; the two calls out classified at once,
+    // with nothing chosen, the busy one as ended by the system.
+    EXPECT_TRUE(program.Facts(QStringLiteral("unclassified")).isEmpty()) << story;
+    EXPECT_EQ(StoredClassifications().join(u'\n').toStdString(),
+              QStringList({Classified("1", "COMPLETEAGENT"), Classified("2", "COMPLETECALLER"),
+                           QStringLiteral("1123456789|1|0|0||COMPLETEAGENT"),
+                           QStringLiteral("1199998888|1|0|0||COMPLETESYSTEM")})
+                  .join(u'\n')
+                  .toStdString())
+        << story;
+
     // Registered; each call in, rung, answered, ended into the wrap-up (10) and
-    // freed by the classification's stand-in (11, 1); registered with the
+    // freed by the panel's classification (11, 1); registered with the
     // run's PBX; the call out dialled (5), answered and ended; the busy one
     // dialled, refused (6) and ended.
     const QString sAnsweredCall = QStringLiteral("sip 9 hist TEL_CALL:ANSWER sip 4 sip 4 hist TEL_CALL:HANGUP sip 10 sip 11 sip 1");
@@ -111,6 +151,14 @@ TEST_F(CallsTest, CallsEndedBeforeOrOutsideATalkLeaveTheLineFreeAndAreRecordedIn
     EXPECT_EQ(program.Facts(QStringLiteral("refused")), QStringList{QStringLiteral("ok wrap-up 1")}) << story;
     EXPECT_EQ(program.Facts(QStringLiteral("held-call")), QStringList{QStringLiteral("ok wrap-up 1")}) << story;
     EXPECT_EQ(program.Facts(QStringLiteral("away")), QStringList{QStringLiteral("ok")}) << story;
+    EXPECT_TRUE(program.Facts(QStringLiteral("unclassified")).isEmpty()) << story;
+    // The refused call and the held one, classified on the panel; the missed
+    // one had no wrap-up. The observation's "-" is stored as its entity.
+    EXPECT_EQ(StoredClassifications().join(u'\n').toStdString(),
+              QStringList({Classified("refused", "COMPLETEAGENT"), Classified("held&#45;call", "COMPLETECALLER")})
+                  .join(u'\n')
+                  .toStdString())
+        << story;
     // The customer who hung up while held ended the hold with the call: the
     // button shows a line not held again.
     EXPECT_EQ(program.Facts(QStringLiteral("held-after")), QStringList{QStringLiteral("0 hold-picture 4 ended-by 2")})
@@ -137,6 +185,7 @@ TEST_F(CallsTest, TheTeamsAutoAnswerTakesTheCallWithoutAClick)
 
     EXPECT_TRUE(program.printed.filter(QStringLiteral("BOX")).isEmpty()) << story;
     EXPECT_EQ(program.Facts(QStringLiteral("auto")), QStringList{QStringLiteral("ok wrap-up 1")}) << story;
+    EXPECT_EQ(StoredClassifications().join(u'\n').toStdString(), Classified("auto", "COMPLETECALLER").toStdString()) << story;
     EXPECT_EQ(CallRecords().join(u' ').toStdString(),
               "sip 3 sip 3 sip 1 sip 9 hist TEL_CALL:ANSWER sip 4 sip 4 hist TEL_CALL:HANGUP sip 10 sip 11 sip 1")
         << story;

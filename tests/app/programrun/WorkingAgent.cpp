@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QPlainTextEdit>
 #include <QTest>
 
 namespace WorkingAgent {
@@ -77,6 +78,25 @@ void EndClassification()
     ValidateTelephony->SetState(false, false, true);
     ValidateTelephony->ResetCallVariables();
     ValidateTelephony->UpdateWindowInfo(false);
+}
+
+bool ClassificationPanelReady()
+{
+    const auto *queues = Control<QComboBox>("cboTelephonyCallClassQueue");
+    return InState(STATE_ONLINE) && Tel().bInCallClassification && queues && queues->count() > 0;
+}
+
+bool FillClassification(const QString &sQueue, const QString &sClassification, const QString &sSubClassification,
+                        const QString &sObservation)
+{
+    if (!Choose("cboTelephonyCallClassQueue", sQueue) ||
+        !Choose("cboTelephonyCallClassClassification", sClassification) ||
+        !Choose("cboTelephonyCallClassSubClassification", sSubClassification))
+        return false;
+    auto *observation = Control<QPlainTextEdit>("memTelephonyCallClassObservation");
+    observation->setFocus();
+    observation->setPlainText(sObservation);
+    return true;
 }
 
 void Shot(const char *sFolderVariable, const QString &sFile)

@@ -33,6 +33,14 @@ bool Classifying();
 // What the end of the call classification does, for scripts that leave the
 // classification panel alone: the wrap-up ends and the call's values go.
 void EndClassification();
+// The call is in its wrap-up and the classification panel offers its queues.
+bool ClassificationPanelReady();
+// Fills the classification panel as the agent does: the queue, the
+// classification and its sub-classification picked from their lists, the
+// observation typed. The agent then clicks "cmdTelephonyCallClassSave".
+// False, after printing "FACT missing", when a choice is not offered.
+bool FillClassification(const QString &sQueue, const QString &sClassification, const QString &sSubClassification,
+                        const QString &sObservation);
 // Saves the main window's picture under the name in the folder the environment variable names.
 void Shot(const char *sFolderVariable, const QString &sFile);
 // Logs in, waits until the agent is registered and may leave the login pause, leaves it, and once

@@ -142,4 +142,35 @@ TEST_F(TransfersTest, AConsultationAPartyLeavesIsCancelledOnceAndTheOtherPartyKe
     EXPECT_EQ(HistoryRows().join(u' ').toStdString(), (sAborted + u' ' + sAborted).toStdString()) << story;
 }
 
+// Transfers nobody completes leave the agent with the customer, no longer
+// held, the second line free and the attended panel ready for another try:
+// the customer refuses the blind transfer's REFER outright; the customer
+// accepts the join's REFER and then reports it failed; the colleague is busy.
+TEST_F(TransfersTest, ATransferRefusedOrFailedLeavesTheCustomerWithTheAgentAndRecordsACancel)
+{
+    ASSERT_NO_FATAL_FAILURE(RunThrough(QStringLiteral("refusals"), {"login-window", "registered", "available", "pbx",
+        "r-ringing", "r-blind-panel", "r-colleague-available", "refer-refused", "r-ended", "j-ringing", "j-dial",
+        "j-consulting", "join-failed", "j-ended", "b-ringing", "b-dial", "consultation-refused", "b-ended", "done"}));
+    const std::string story = program.Story().toStdString();
+
+    EXPECT_TRUE(program.printed.filter(QStringLiteral("BOX")).isEmpty()) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("customer")), QStringList(3, QStringLiteral("ok"))) << story;
+    const QString sBack = QStringLiteral("in-call 1 held 0 second-line 0 dial 1 cancel 0 join 0");
+    for (const char *sFact : {"refer-refused", "join-failed", "consultation-refused"})
+        EXPECT_EQ(program.Facts(QString::fromLatin1(sFact)), QStringList{sBack}) << sFact << "\n" << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("join-replaces")), QStringList{QStringLiteral("1")}) << story;
+    // The refusals told the agent; the failed join has nothing to tell but the customer's return.
+    EXPECT_EQ(program.printed.filter(QStringLiteral("6006 - ")).size(), 1) << story;
+    EXPECT_EQ(program.printed.filter(QStringLiteral("Destino Ocupado")).size(), 1) << story;
+    // The agent's leg ended once each time, by the agent's own hang-up.
+    const QString sCall = QStringLiteral("TEL_CALL:ANSWER ");
+    EXPECT_EQ(HistoryRows().join(u' ').toStdString(),
+              (sCall + QStringLiteral("TEL_XFER_BLIND:START TEL_XFER_BLIND:CANCEL TEL_CALL:HANGUP ") + sCall +
+               QStringLiteral("TEL_XFER_ATTENDED:START TEL_XFER_ATTENDED:CONNECT TEL_XFER_ATTENDED:CANCEL "
+                              "TEL_CALL:HANGUP ") +
+               sCall + QStringLiteral("TEL_XFER_ATTENDED:START TEL_XFER_ATTENDED:CANCEL TEL_CALL:HANGUP"))
+                  .toStdString())
+        << story;
+}
+
 } // namespace

@@ -19,6 +19,7 @@
 
 #include "platform/ui/IndexedImage.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QNetworkDatagram>
@@ -33,7 +34,6 @@ constexpr int nFirstDynamicType = 96;
 using DriverTools::Say;
 using WorkingAgent::Classifying;
 using WorkingAgent::Click;
-using WorkingAgent::EndClassification;
 using WorkingAgent::InState;
 using WorkingAgent::Tel;
 
@@ -92,6 +92,18 @@ bool Free()
     return InState(STATE_ONLINE) && !Classifying() && peer->Outcome() != QLatin1String("running");
 }
 
+// The wrap-up ends as the agent ends it: the classification panel filled and
+// saved. Each call's observation says which call it was.
+void Classify(const char *sCall)
+{
+    if (WorkingAgent::FillClassification(QStringLiteral("Fila Suporte"), QStringLiteral("Informação"),
+                                         QStringLiteral("Dúvida respondida"),
+                                         QStringLiteral("Chamada %1 classificada.").arg(QLatin1String(sCall))))
+        Click("cmdTelephonyCallClassSave");
+    if (Classifying())
+        Say(QStringLiteral("FACT unclassified ") + QLatin1String(sCall));
+}
+
 // The PBX of this run takes the agent's registration and its calls out.
 void RegisterWithThePBX()
 {
@@ -128,10 +140,16 @@ void IntoTheNumberBox()
     WorkingAgent::Control<QComboBox>("cboTelephonyNumber")->setFocus();
 }
 
-// The number typed on the keyboard, separators and all, and Enter.
-void DialFromTheKeyboard(const char *sTyped)
+// The window was activated and the box has the keyboard: activation comes
+// from the window system in its own time.
+bool NumberBoxFocused()
 {
-    IntoTheNumberBox();
+    return QApplication::focusWidget() == WorkingAgent::Control<QComboBox>("cboTelephonyNumber");
+}
+
+// The number typed on the keyboard, separators and all, and Enter.
+void TypeAndDial(const char *sTyped)
+{
     WorkingAgent::Type(QString::fromLatin1(sTyped));
     WorkingAgent::Press(Qt::Key_Return);
 }
@@ -178,11 +196,11 @@ std::vector<Step> Script()
              Say(QStringLiteral("FACT recording ") + Tel().sRecFileName);
              Click("imgTelephonyDialHangup");
          }},
-        {"wrap-up", CallEnded,
+        {"wrap-up", WorkingAgent::ClassificationPanelReady,
          [] {
              Shot("WrapUp");
              Say(QStringLiteral("FACT ended-by %1").arg(Tel().tCallDisconnectedBy));
-             EndClassification();
+             Classify("1");
          }},
         {"second-call", Free,
          [] {
@@ -190,16 +208,14 @@ std::vector<Step> Script()
              Call("incoming_caller_hangs_up.xml");
          }},
         // Answered from the keyboard: Enter in the number box.
-        {"second-ringing", [] { return InState(STATE_RINGING); },
-         [] {
-             IntoTheNumberBox();
-             WorkingAgent::Press(Qt::Key_Return);
-         }},
+        {"second-ringing", [] { return InState(STATE_RINGING); }, IntoTheNumberBox},
+        {"second-keys", [] { return InState(STATE_RINGING) && NumberBoxFocused(); },
+         [] { WorkingAgent::Press(Qt::Key_Return); }},
         {"second-in-call", [] { return InState(STATE_INCALL); }, [] {}},
-        {"caller-hung-up", CallEnded,
+        {"caller-hung-up", WorkingAgent::ClassificationPanelReady,
          [] {
              Say(QStringLiteral("FACT ended-by %1").arg(Tel().tCallDisconnectedBy));
-             EndClassification();
+             Classify("2");
          }},
         {"pbx", Free,
          [] {
@@ -214,10 +230,12 @@ std::vector<Step> Script()
              Say(QStringLiteral("FACT invite ") + Invited());
              Click("imgTelephonyDialHangup");
          }},
-        {"dialled-ended", CallEnded, EndClassification},
-        {"dial-busy", [] { return InState(STATE_ONLINE) && !Classifying(); }, [] { DialFromTheKeyboard("11 9999-8888"); }},
+        // A call out is classified at once: no wrap-up follows it.
+        {"dialled-ended", CallEnded, [] {}},
+        {"dial-busy", [] { return InState(STATE_ONLINE) && !Classifying(); }, IntoTheNumberBox},
+        {"busy-keys", NumberBoxFocused, [] { TypeAndDial("11 9999-8888"); }},
         {"refused", [] { return InState(STATE_DIAL_BUSY); }, [] {}},
-        {"busy-ended", CallEnded, EndClassification},
+        {"busy-ended", CallEnded, [] {}},
         {"done", [] { return InState(STATE_ONLINE) && !Classifying(); }, [] {}},
     });
     return vSteps;
@@ -239,24 +257,27 @@ std::vector<Step> ClickToCallScript()
              Say(QStringLiteral("FACT invite ") + Invited());
              Click("imgTelephonyDialHangup");
          }},
-        {"link-ended", CallEnded, EndClassification},
+        {"link-ended", CallEnded, [] {}},
         {"done", [] { return InState(STATE_ONLINE) && !Classifying(); }, [] {}},
     });
     return vSteps;
 }
 
-// The customer's call is over and the customer played its whole part.
+// The customer's call is over, the customer played its whole part, and a
+// wrap-up that follows has its classification panel ready.
 bool Over()
 {
-    return InState(STATE_ONLINE) && peer->Outcome() != QLatin1String("running");
+    return InState(STATE_ONLINE) && peer->Outcome() != QLatin1String("running")
+           && (!Classifying() || WorkingAgent::ClassificationPanelReady());
 }
 
-// What the agent's side shows once a call ended, then the wrap-up ends and the
-// next customer calls.
+// What the agent's side shows once a call ended, then the agent classifies a
+// call in its wrap-up and the next customer calls.
 void Next(const char *sEnded, const char *sScenario)
 {
     Say(QStringLiteral("FACT %1 %2 wrap-up %3").arg(QLatin1String(sEnded), peer->Outcome()).arg(Classifying()));
-    EndClassification();
+    if (Classifying())
+        Classify(sEnded);
     if (sScenario)
         Call(sScenario);
 }

@@ -14,17 +14,14 @@
 #include "core/records/Variables.h"
 #include "platform/ui/ServiceTimeline.h"
 
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTableWidget>
 
 namespace {
 
 using DriverTools::Say;
-using WorkingAgent::Choose;
 using WorkingAgent::Click;
 using WorkingAgent::Control;
 using WorkingAgent::InState;
@@ -114,20 +111,13 @@ std::vector<Step> Script()
              SayTimeline();
              Click("imgTelephonyCustomerInfo");
          }},
-        {"wrap-up",
-         [] {
-             const auto *queues = Control<QComboBox>("cboTelephonyCallClassQueue");
-             return InState(STATE_ONLINE) && Tel().bInCallClassification && queues && queues->count() > 0;
-         },
+        {"wrap-up", WorkingAgent::ClassificationPanelReady,
          [] {
              Say(QStringLiteral("FACT ended-by %1").arg(Tel().tCallDisconnectedBy));
-             if (!Choose("cboTelephonyCallClassQueue", QStringLiteral("Fila Suporte")) ||
-                 !Choose("cboTelephonyCallClassClassification", QStringLiteral("Informação")) ||
-                 !Choose("cboTelephonyCallClassSubClassification", QStringLiteral("Dúvida respondida")))
+             if (!WorkingAgent::FillClassification(QStringLiteral("Fila Suporte"), QStringLiteral("Informação"),
+                                                   QStringLiteral("Dúvida respondida"),
+                                                   QStringLiteral("Segunda via enviada por e-mail.")))
                  return;
-             auto *observation = Control<QPlainTextEdit>("memTelephonyCallClassObservation");
-             observation->setFocus();
-             observation->setPlainText(QStringLiteral("Segunda via enviada por e-mail."));
              Shot("Classification");
              Click("cmdTelephonyCallClassSave");
          }},

@@ -3,16 +3,26 @@
 // "STEP ready" once the agent is working, then "STATE <values>" each time
 // what the commands change has changed, and "ENDED <code>" at the end. A
 // message box is printed as "BOX <text>" and answered with its first button.
+// With KYT_SERVER_COMMANDS_SCRIPT "call" the agent instead takes calls from
+// sipp customers and waits at each step for the command the test sends:
+// "STEP <name>" for each step reached, "FACT <name> <value>" for what the
+// test checks, "STUCK <name>" for a step not reached in time.
 // Environment: KYTAGENT_HOME (the program folder), KYT_DRIVER_SCREENSHOT
-// (where the main window's picture goes after each counted command).
+// (where the main window's picture goes after each counted command),
+// KYT_SIPP_PORTS (first of the ports of the sipp peers).
 
 #include "DriverTools.h"
+#include "SippProcess.h"
+#include "WorkingAgent.h"
 
 #include "core/records/Variables.h"
 #include "platform/os/Clock.h"
+#include "telephony/calls/ValidateTelephony.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -20,6 +30,10 @@ namespace {
 
 using DriverTools::Say;
 using DriverTools::ShownWindow;
+using WorkingAgent::Classifying;
+using WorkingAgent::Click;
+using WorkingAgent::InState;
+using WorkingAgent::Tel;
 
 QString NotifyCountPanel(QWidget *window)
 {
@@ -42,8 +56,107 @@ QString State(QWidget *window)
         .arg(NotifyCountPanel(window));
 }
 
+SippProcess *customer = nullptr;
+SippProcess *pbx = nullptr;
+
+void CustomerCalls()
+{
+    customer->Start(QStringLiteral("customer.xml"),
+                    {QStringLiteral("-set"), QStringLiteral("agent"), MyLoginConf.sSipExten, QStringLiteral("-set"),
+                     QStringLiteral("rtpport"), QString::number(DriverTools::FirstSippPort() + 2),
+                     QStringLiteral("127.0.0.1:%1").arg(MyLoginConf.nSipPort)});
+}
+
+bool CustomerDone()
+{
+    return customer->Outcome() != QLatin1String("running");
+}
+
+// The server's commands come from the PBX the agent is registered with; the
+// PBX of the calls out takes the registration from here on.
+void RegisterWithThePBX()
+{
+    pbx->Start(QStringLiteral("pbx.xml"), {}, 1000);
+    MyLoginConf.sSipProxyCurrent = pbx->Address();
+    ValidateTelephony->EnableSIP();
+}
+
+// The agent's calls on which the test's commands act: the first call ended
+// by CallHangup and classified by CallClassification with what the agent
+// chose on the panel; the second handed to the secure-payment IVR by
+// PCI_SERVER; then a call out placed by AgentDial.
+std::vector<Step> CallScript()
+{
+    std::vector<Step> vSteps = WorkingAgent::StartTheDay(CustomerCalls);
+    vSteps.insert(vSteps.end(), {
+        {"ringing", [] { return InState(STATE_RINGING); }, [] { Click("imgTelephonyDialHangup"); }},
+        {"in-call", [] { return InState(STATE_INCALL); },
+         [] { Say(QStringLiteral("SIPPORT %1").arg(MyLoginConf.nSipPort)); }},
+        {"hung-up", WorkingAgent::ClassificationPanelReady,
+         [] {
+             Say(QStringLiteral("FACT ended-by %1").arg(Tel().tCallDisconnectedBy));
+             WorkingAgent::FillClassification(QStringLiteral("Fila Suporte"), QStringLiteral("Informação"),
+                                              QStringLiteral("Dúvida respondida"),
+                                              QStringLiteral("Classificada pelo servidor."));
+         }},
+        {"filled",
+         [] {
+             const auto *sub = WorkingAgent::Control<QComboBox>("cboTelephonyCallClassSubClassification");
+             return sub && sub->currentText() == QStringLiteral("Dúvida respondida");
+         },
+         [] {}},
+        {"classified", [] { return InState(STATE_ONLINE) && !Classifying() && CustomerDone(); },
+         [] {
+             Say(QStringLiteral("FACT customer ") + customer->Outcome());
+             CustomerCalls();
+         }},
+        {"pci-ringing", [] { return InState(STATE_RINGING); }, [] { Click("imgTelephonyDialHangup"); }},
+        {"pci-in-call", [] { return InState(STATE_INCALL); }, [] {}},
+        {"pci-transferred", [] { return InState(STATE_ONLINE) && !Classifying() && CustomerDone(); },
+         [] {
+             static const QRegularExpression referTo(QStringLiteral("Refer-To: *<?sip:([^@>]*)"));
+             Say(QStringLiteral("FACT pci-refer ") + referTo.match(customer->Messages()).captured(1));
+             Say(QStringLiteral("FACT pci-pause %1:%2")
+                     .arg(MyAppControl.MyPauseControl.tState)
+                     .arg(MyAppControl.MyPauseControl.sPauseID));
+             Say(QStringLiteral("FACT customer ") + customer->Outcome());
+             RegisterWithThePBX();
+         }},
+        // The SIP layer starts again for the new PBX, on a port of its own.
+        {"pbx", [] { return InState(STATE_ONLINE) && pbx->Messages().contains(QLatin1String("REGISTER")); },
+         [] { Say(QStringLiteral("SIPPORT %1").arg(MyLoginConf.nSipPort)); }},
+        {"dialled", [] { return InState(STATE_INCALL); },
+         [] {
+             Say(QStringLiteral("FACT dial ") + Tel().MyOutgoingCallInfo.sSIPDialExten);
+             Click("imgTelephonyDialHangup");
+         }},
+        {"dial-ended", [] { return InState(STATE_ONLINE) && !Classifying(); }, [] { pbx->Stop(); }},
+    });
+    return vSteps;
+}
+
+void StartCalls()
+{
+    customer = new SippProcess(QStringLiteral(KYT_TRANSFERS_SCENARIOS), DriverTools::FirstSippPort());
+    pbx = new SippProcess(QStringLiteral(KYT_CALLS_SCENARIOS), DriverTools::FirstSippPort() + 5);
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
+        customer->Stop();
+        pbx->Stop();
+    });
+    RunSteps(CallScript(), 50, [] {
+        Say(QStringLiteral("STATE %1 customer ").arg(Tel().tSIPState) + customer->Outcome() +
+            QStringLiteral(" pbx ") + pbx->Outcome());
+        Say(customer->Output().replace(u'\n', u' '));
+        Say(pbx->Output().replace(u'\n', u' '));
+    });
+}
+
 void StartDriving()
 {
+    if (qEnvironmentVariable("KYT_SERVER_COMMANDS_SCRIPT") == QLatin1String("call")) {
+        StartCalls();
+        return;
+    }
     auto *timer = new QTimer(qApp);
     auto bLoggingIn = std::make_shared<bool>(false);
     auto bReady = std::make_shared<bool>(false);

@@ -3,12 +3,13 @@
 // joined, attended and cancelled, swapped back and forth and joined. sipp
 // plays the customer who calls in and the PBX with the consulted colleagues.
 // Each step reached is printed as "STEP <name>", facts the test checks as
-// "FACT <name> <value>", a message box as "BOX <text>", a step not reached in
-// time as "STUCK <name>".
+// "FACT <name> <value>", a message box as "BOX <text>", a tray notice as
+// "TRAY <kind> <text>", a step not reached in time as "STUCK <name>".
 // Environment: KYTAGENT_HOME, KYT_SIPP_PORTS (first of the 10 ports
 // the peers use), KYT_TRANSFERS_SHOTS (folder of the pictures),
-// KYT_TRANSFERS_SCRIPT ("aborts": consultations that a party leaves; otherwise
-// the four transfers).
+// KYT_TRANSFERS_SCRIPT ("aborts": consultations that a party leaves;
+// "refusals": transfers the customer or the colleague refuses; otherwise the
+// four transfers).
 
 #include "DriverScript.h"
 #include "DriverTools.h"
@@ -20,11 +21,13 @@
 #include "telephony/transfers/TargetCombo.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "telephony/host/Vax.h"
+#include "platform/ui/WidgetNotifier.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -53,6 +56,35 @@ void Shot(const char *sName)
 SippProcess *customer = nullptr;
 SippProcess *pbx = nullptr;
 
+// The program's own notifier, with each tray notice also printed and kept.
+class SayingNotifier : public Notifier
+{
+public:
+    int ShowMessage(MessageKind kind, const QString &sCaption, const QString &sText) override
+    {
+        return WidgetNotifier::Default().ShowMessage(kind, sCaption, sText);
+    }
+    void ShowTrayMessage(TrayKind kind, const QString &sTitle, const QString &sText, int nTimeoutMs) override
+    {
+        vShown.append(sText.trimmed());
+        Say(QStringLiteral("TRAY %1 ").arg(static_cast<int>(kind)) + vShown.constLast());
+        WidgetNotifier::Default().ShowTrayMessage(kind, sTitle, sText, nTimeoutMs);
+    }
+    bool IsSoundPlaying() const override { return WidgetNotifier::Default().IsSoundPlaying(); }
+    bool PlaySound(int nDevice, const QString &sFileName, std::function<void()> onFinished) override
+    {
+        return WidgetNotifier::Default().PlaySound(nDevice, sFileName, std::move(onFinished));
+    }
+
+    // A notice holding the text was shown.
+    bool Shown(const QString &sPart) const { return !vShown.filter(sPart).isEmpty(); }
+
+private:
+    QStringList vShown;
+};
+
+SayingNotifier notices;
+
 // The PBX of this run takes the agent's registration and its consultations.
 void RegisterWithThePBX()
 {
@@ -61,12 +93,20 @@ void RegisterWithThePBX()
     ValidateTelephony->EnableSIP();
 }
 
-void CustomerCalls(const char *sScenario = "customer.xml")
+void CustomerCalls(const char *sScenario = "customer.xml", const QStringList &vExtra = {})
 {
     customer->Start(QString::fromLatin1(sScenario),
-                    {QStringLiteral("-set"), QStringLiteral("agent"), MyLoginConf.sSipExten, QStringLiteral("-set"),
-                     QStringLiteral("rtpport"), QString::number(DriverTools::FirstSippPort() + 2),
-                     QStringLiteral("127.0.0.1:%1").arg(MyLoginConf.nSipPort)});
+                    QStringList{QStringLiteral("-set"), QStringLiteral("agent"), MyLoginConf.sSipExten,
+                                QStringLiteral("-set"), QStringLiteral("rtpport"),
+                                QString::number(DriverTools::FirstSippPort() + 2)}
+                        + vExtra + QStringList{QStringLiteral("127.0.0.1:%1").arg(MyLoginConf.nSipPort)});
+}
+
+// A customer whom no transfer reaches calls from the number given; the PBX
+// knows by it how the colleague takes the consultation.
+void RefusingCustomerCalls(const char *sNumber)
+{
+    CustomerCalls("customer_refusing.xml", {QStringLiteral("-set"), QStringLiteral("caller"), QString::fromLatin1(sNumber)});
 }
 
 // The customer's call is over and the customer played its whole part.
@@ -297,8 +337,95 @@ std::vector<Step> AbortsScript()
     return vSteps;
 }
 
+// The agent's lines and the attended panel's buttons as a transfer left them:
+// "in-call <0|1> held <0|1> second-line <0|1> dial <shown> cancel <shown> join <shown>".
+QString LinesAndPanel()
+{
+    const auto shown = [](const char *sButton) {
+        const auto *button = WorkingAgent::Control<QPushButton>(sButton);
+        return button && !button->isHidden() ? 1 : 0;
+    };
+    return QStringLiteral("in-call %1 held %2 second-line %3 dial %4 cancel %5 join %6")
+        .arg(InState(STATE_INCALL))
+        .arg(Vax->Agent().isLineOnHold(0))
+        .arg(Vax->Agent().isLineBusy(1))
+        .arg(shown("cmdTelephonyAttendedTransferDial"))
+        .arg(shown("cmdTelephonyAttendedTransferCancel"))
+        .arg(shown("cmdTelephonyAttendedTransferJoin"));
+}
+
+// The call is the agent's alone again, the customer not held: the agent hangs up.
+bool BackWithTheCustomer()
+{
+    return TransferState() == TRANSFER_NONE && InState(STATE_INCALL) && !Vax->Agent().isLineBusy(1)
+           && Held(false, false);
+}
+
+// Transfers nobody completes: the customer refuses the blind transfer's REFER;
+// the customer accepts the join's REFER and then reports it failed; the
+// colleague is busy for the consultation. Each time the agent is left with
+// the customer, who is no longer held, and hangs up.
+std::vector<Step> RefusalsScript()
+{
+    std::vector<Step> vSteps = WorkingAgent::StartTheDay(RegisterWithThePBX);
+    const auto consult = [] {
+        PickColleague("imgTelephonyAttendedTransfer", "cboTelephonyAttendedTransferExten");
+        Click("cmdTelephonyAttendedTransferDial");
+    };
+    const auto nextCustomer = [](const char *sNumber) {
+        return [sNumber] {
+            Say(QStringLiteral("FACT customer ") + customer->Outcome());
+            EndClassification();
+            if (sNumber)
+                RefusingCustomerCalls(sNumber);
+        };
+    };
+    const auto backWithTheCustomer = [](const char *sFact, const char *sShot) {
+        return [sFact, sShot] {
+            Shot(sShot);
+            Say(QStringLiteral("FACT %1 ").arg(QString::fromLatin1(sFact)) + LinesAndPanel());
+            Click("imgTelephonyDialHangup");
+        };
+    };
+    std::vector<Step> vRefusals = {
+        {"pbx", [] { return InState(STATE_ONLINE) && pbx->Messages().contains(QLatin1String("REGISTER")); },
+         [] { RefusingCustomerCalls("1133335555"); }},
+        {"r-ringing", [] { return InState(STATE_RINGING); }, [] { Click("imgTelephonyDialHangup"); }},
+        {"r-blind-panel", [] { return InState(STATE_INCALL) && !Classifying(); },
+         [] { Click("imgTelephonyBlindTransfer"); }},
+        {"r-colleague-available", [] { return ShownAvailable("cboTelephonyBlindTransferExten"); },
+         [] {
+             PickColleague("cboTelephonyBlindTransferExten");
+             Click("cmdTelephonyBlindTransfer");
+         }},
+        {"refer-refused", [] { return BackWithTheCustomer() && notices.Shown(QStringLiteral("6006 - ")); },
+         backWithTheCustomer("refer-refused", "ReferRefused")},
+        {"r-ended", CustomerDone, nextCustomer("1155557777")},
+        {"j-ringing", [] { return InState(STATE_RINGING); }, [] { Click("imgTelephonyDialHangup"); }},
+        {"j-dial", [] { return InState(STATE_INCALL) && !Classifying(); }, consult},
+        {"j-consulting", Consulting, [] { Click("cmdTelephonyAttendedTransferJoin"); }},
+        {"join-failed", BackWithTheCustomer,
+         [backWithTheCustomer] {
+             Say(QStringLiteral("FACT join-replaces %1").arg(Replaced()));
+             backWithTheCustomer("join-failed", "JoinFailed")();
+         }},
+        {"j-ended", CustomerDone, nextCustomer("1144446666")},
+        {"b-ringing", [] { return InState(STATE_RINGING); }, [] { Click("imgTelephonyDialHangup"); }},
+        {"b-dial", [] { return InState(STATE_INCALL) && !Classifying(); }, consult},
+        {"consultation-refused",
+         [] { return BackWithTheCustomer() && notices.Shown(QStringLiteral("Destino Ocupado")); },
+         backWithTheCustomer("consultation-refused", "ConsultationRefused")},
+        {"b-ended", CustomerDone, nextCustomer(nullptr)},
+        {"done", [] { return InState(STATE_ONLINE) && !Classifying() && !Vax->Agent().isLineBusy(1); },
+         [] { pbx->Stop(); }},
+    };
+    vSteps.insert(vSteps.end(), vRefusals.begin(), vRefusals.end());
+    return vSteps;
+}
+
 void StartDriving()
 {
+    Notifier::Install(&notices);
     customer = new SippProcess(QStringLiteral(KYT_TRANSFERS_SCENARIOS), DriverTools::FirstSippPort());
     // sipp takes the media port and the one two above it.
     pbx = new SippProcess(QStringLiteral(KYT_TRANSFERS_SCENARIOS), DriverTools::FirstSippPort() + 5);
@@ -306,8 +433,11 @@ void StartDriving()
         customer->Stop();
         pbx->Stop();
     });
-    const bool bAborts = qEnvironmentVariable("KYT_TRANSFERS_SCRIPT") == QLatin1String("aborts");
-    RunSteps(bAborts ? AbortsScript() : Script(), 50, [] {
+    const QString sScript = qEnvironmentVariable("KYT_TRANSFERS_SCRIPT");
+    std::vector<Step> vSteps = sScript == QLatin1String("aborts")     ? AbortsScript()
+                               : sScript == QLatin1String("refusals") ? RefusalsScript()
+                                                                      : Script();
+    RunSteps(std::move(vSteps), 50, [] {
         Say(QStringLiteral("STATE %1 transfer %2 customer ").arg(Tel().tSIPState).arg(TransferState()) +
             customer->Outcome() + QStringLiteral(" pbx ") + pbx->Outcome());
         Say(customer->Output().replace(u'\n', u' '));
