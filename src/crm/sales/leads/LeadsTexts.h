@@ -31,6 +31,9 @@ inline constexpr TTextTriple MSG_3153{{u"3153 - Erro ao atualizar as informaçõ
 inline constexpr TTextTriple MSG_3154{{u"3154 - Erro ao atualizar as Informações de Vínculo de Contato ao Lead.\rContate o administrador do sistema.\rErrCod.: ",
                                        u"3154 - Error updating the Contact link information of the Lead.\rContact the system administrator.\rErrCod.: ",
                                        u"3154 - Error al actualizar las Informaciones de Vínculo de Contacto al Lead.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3134{{u"3134 - Erro ao recuperar as informações dos Compromissos do Lead.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3134 - Error retrieving the Lead Appointments information.\rContact the system administrator.\rErrCod.: ",
+                                       u"3134 - Error al recuperar las informaciones de los Compromisos del Lead.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
 inline constexpr TTextTriple MSG_3144{{u"3144 - Erro ao recuperar a lista de Metas de Leads.\rContate o administrador do sistema.\rErrCod.: ",
                                        u"3144 - Error retrieving the Leads goals list.\rContact the system administrator.\rErrCod.: ",
                                        u"3144 - Error al recuperar la lista de Metas de Leads.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
