@@ -64,7 +64,7 @@ TEST(LeadDatebookStateTest, ClosedAppointmentsAreCompletedAnticipatedOrCancelled
         {"Y", "3", CRM_DATEBOOK_SCHED_STATE_ACTIVE},      {"N", "1", CRM_DATEBOOK_SCHED_STATE_INACTIVE},
         {"N", "x", CRM_DATEBOOK_SCHED_STATE_INACTIVE},    {"N", "", CRM_DATEBOOK_SCHED_STATE_INACTIVE},
         {"N", "3", CRM_DATEBOOK_SCHED_STATE_ANTICIPATED}, {"N", "2", CRM_DATEBOOK_SCHED_STATE_CANCELED},
-        {"", "403", CRM_DATEBOOK_SCHED_STATE_CANCELED},
+        {"N", "403", CRM_DATEBOOK_SCHED_STATE_CANCELED},  {"", "2", CRM_DATEBOOK_SCHED_STATE_ACTIVE},
     };
     for (const auto &[sActive, sReason, tState] : vCases) {
         QStringList vRow(nLeadDatebookColumns);

@@ -132,7 +132,9 @@ bool GetLeadDatebook(TLeadsViewDatebook &datebook, const QString &sLeadID)
 
 TCRM_Datebook_SchedState_OPT State(const QStringList &vRow)
 {
-    if (TUtil::StrToBoolEx(vRow.value(LEAD_DATEBOOK_ACTIVE)))
+    // As the datebook reads its rows: a flag that cannot be read counts as active.
+    const QString sActive = vRow.value(LEAD_DATEBOOK_ACTIVE).trimmed();
+    if (sActive.isEmpty() || TUtil::StrToBoolEx(sActive))
         return CRM_DATEBOOK_SCHED_STATE_ACTIVE;
     bool bNumber = false;
     const int nReason = vRow.value(LEAD_DATEBOOK_MOTIVO).trimmed().toInt(&bNumber);

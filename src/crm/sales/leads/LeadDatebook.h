@@ -51,8 +51,9 @@ namespace LeadDatebook {
 
 // The read for the logged-in agent; a read that fails empties the record.
 bool GetLeadDatebook(TLeadsViewDatebook &datebook, const QString &sLeadID);
-// The state of a row: active, or closed as completed (reason 1 or not a
-// number), anticipated (3) or cancelled (anything else).
+// The state of a row: active (also when the flag is blank), or closed as
+// completed (reason 1 or not a number), anticipated (3) or cancelled
+// (anything else).
 TCRM_Datebook_SchedState_OPT State(const QStringList &vRow);
 // Whether the agent may open the appointment in the datebook: not another
 // agent's private one.
