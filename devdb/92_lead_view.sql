@@ -17,3 +17,11 @@ CREATE TABLE IF NOT EXISTS tovi_disc_mailing_new_list_hist (
   anotacao TEXT NULL,
   KEY ix_lead_notes (tovi_disc_mailing_new_list_id)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- What the lead view writes on the lead row: the reason of a removal and the
+-- forward to another agent.
+ALTER TABLE tovi_disc_mailing_new_list
+  ADD COLUMN IF NOT EXISTS motivo INT NULL,
+  ADD COLUMN IF NOT EXISTS xfer_act CHAR(1) NOT NULL DEFAULT 'N',
+  ADD COLUMN IF NOT EXISTS xfer_datahora DATETIME NULL,
+  ADD COLUMN IF NOT EXISTS xfer_atribuido_por VARCHAR(20) NULL;

@@ -20,6 +20,20 @@ inline constexpr TTextTriple MSG_3105{{u"3105 - Erro ao recuperar as informaçõ
 inline constexpr TTextTriple MSG_3106{{u"3106 - Erro ao inserir as informações de Histórico do Lead.\rContate o administrador do sistema.\rErrCod.: ",
                                        u"3106 - Error inserting the Lead History information.\rContact the system administrator.\rErrCod.: ",
                                        u"3106 - Error al insertar las informaciones de Historico del Lead.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+// Followed by the lead id, then MSG_3109_END and the code.
+inline constexpr TTextTriple MSG_3137{{u"3137 - Erro ao Remover o Lead de código: ", u"3137 - Error removing the Lead of code: ",
+                                       u"3137 - Error al Remover el Lead de código: "}};
+inline constexpr TTextTriple MSG_3138{{u"3138 - Erro ao transferir o Lead de código: ", u"3138 - Error forwarding the Lead of code: ",
+                                       u"3138 - Error al transferir el Lead de código: "}};
+inline constexpr TTextTriple MSG_3153{{u"3153 - Erro ao atualizar as informações do Lead.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3153 - Error updating the Lead information.\rContact the system administrator.\rErrCod.: ",
+                                       u"3153 - Error al actualizar las informaciones del Lead.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3154{{u"3154 - Erro ao atualizar as Informações de Vínculo de Contato ao Lead.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3154 - Error updating the Contact link information of the Lead.\rContact the system administrator.\rErrCod.: ",
+                                       u"3154 - Error al actualizar las Informaciones de Vínculo de Contacto al Lead.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3134{{u"3134 - Erro ao recuperar as informações dos Compromissos do Lead.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3134 - Error retrieving the Lead Appointments information.\rContact the system administrator.\rErrCod.: ",
+                                       u"3134 - Error al recuperar las informaciones de los Compromisos del Lead.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
 inline constexpr TTextTriple MSG_3144{{u"3144 - Erro ao recuperar a lista de Metas de Leads.\rContate o administrador do sistema.\rErrCod.: ",
                                        u"3144 - Error retrieving the Leads goals list.\rContact the system administrator.\rErrCod.: ",
                                        u"3144 - Error al recuperar la lista de Metas de Leads.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};

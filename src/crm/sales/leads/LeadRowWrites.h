@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+// The lead view's writes on the lead row: removal, pin, contact link and
+// forward. Each statement names, besides the lead, the agent's company and the
+// campaigns the agent reaches (the preview campaigns of the agent's queues),
+// so that a forged id changes no other lead.
+struct TLeadReach {
+    int nEmpresaCod = 0;
+    // Campaign ids, comma-separated; "0" reaches none.
+    QString sCampaignsID = QStringLiteral("0");
+};
+
+namespace THelperSQL {
+
+// Each builder answers an empty text when an id is not a whole number.
+QString SetSQLDeleteLead(const QString &sLeadID, int nMotivo, const TLeadReach &reach);
+int DeleteLead(const QString &sLeadID, int nMotivo, const TLeadReach &reach);
+QString SetSQLUpdateLeadMain(const QString &sLeadID, bool bPinLead, const TLeadReach &reach);
+int UpdateLeadMain(const QString &sLeadID, bool bPinLead, const TLeadReach &reach);
+QString SetSQLUpdateLeadContactIndication(const QString &sLeadID, const QString &sContactID, const TLeadReach &reach);
+int UpdateLeadContactIndication(const QString &sLeadID, const QString &sContactID, const TLeadReach &reach);
+QString SetSQLXFerLead(const QString &sCurAgenteCod, const QString &sDestAgentCod, const QString &sLeadID,
+                       const TLeadReach &reach);
+int XFerLead(const QString &sCurAgenteCod, const QString &sDestAgentCod, const QString &sLeadID,
+             const TLeadReach &reach);
+
+} // namespace THelperSQL
+
+namespace LeadRowWrites {
+
+// The logged-in agent's reach, from the configuration lists.
+TLeadReach AgentReach();
+
+// The writes with their log lines, for the logged-in agent; true when the
+// statement ran (the removal and the contact link: when it was handed over).
+bool DeleteLead(const QString &sLeadID, int nMotivo);
+bool UpdateLeadMain(const QString &sLeadID, bool bPinLead);
+bool UpdateLeadContactIndication(const QString &sLeadID, const QString &sContactID);
+bool XFerLead(const QString &sDestAgentCod, const QString &sLeadID);
+
+} // namespace LeadRowWrites
