@@ -1,6 +1,7 @@
 #include "ContactViewFixture.h"
 
 #include "core/records/Variables.h"
+#include "crm/contact_view/ContactIndicationsPage.h"
 #include "crm/contact_view/ContactLinksPage.h"
 #include "crm/contact_view/ContactViewHandlers.h"
 #include "crm/contacts/ContactPageReads.h"
@@ -50,9 +51,13 @@ TContactsViewContactsSearch TwoFound(const QString &sSearchedFor)
 class ContactLinksPageTest : public ContactViewFixture
 {
 protected:
-    void SetUp() override
+    void SetUp() override { Start(LANGUAGE_BR); }
+
+    // The view built afresh in a language of its own.
+    void Start(int nLang)
     {
         ContactViewFixture::SetUp();
+        nLanguage = nLang;
         // The reads' threads find nothing listening and give up after short waits.
         MyConfigInfo = TConfigInfo{};
         MyConfigInfo.sDatabaseIPDefault = QStringLiteral("127.0.0.1");
@@ -206,9 +211,8 @@ TEST_F(ContactLinksPageTest, PageLook)
     if (sFolder.isEmpty())
         GTEST_SKIP() << "KYT_RELATIONS_SHOTS names no folder";
     for (int nLang : {LANGUAGE_BR, LANGUAGE_US, LANGUAGE_ES}) {
-        nLanguage = nLang;
-        ASSERT_TRUE(Build(CRM_CONTACT_VIEW_UPDATE_BY_LIST));
-        ContactViewHandlers::ShowSidePage(nSlot, ContactViewHandlers::nContactsLinkPage);
+        TearDown();
+        Start(nLang);
         Links() = TwoLinks();
         Found() = TwoFound(QStringLiteral("0000000042"));
         c().txtFindContactsLink[0]->setText(QStringLiteral("Duarte"));
@@ -216,8 +220,18 @@ TEST_F(ContactLinksPageTest, PageLook)
         ContactLinksPage::ContactViewContactsLink(nSlot, false);
         ContactLinksPage::ContactViewContactsLinkSearch(nSlot, false);
         QCoreApplication::processEvents();
-        const char *names[] = {"BR", "US", "ES"};
-        EXPECT_TRUE(page->grab().save(QDir(sFolder).filePath(QStringLiteral("ContactLinks%1.png").arg(QLatin1String(names[nLang])))));
+        const QLatin1String sLang(std::array{"BR", "US", "ES"}[static_cast<std::size_t>(nLang)]);
+        EXPECT_TRUE(page->grab().save(QDir(sFolder).filePath(QStringLiteral("ContactLinks%1.png").arg(sLang))));
+
+        TContactsViewIndications &indications = MyContactsModule.MyContactsViewIndications[nSlot];
+        indications.vContactIndicationsValue = {
+            {"0000080030", "Empresa 30 Ltda", "", "15/12/2026 11:58", "10", "3", "N", "N", "0000000042"},
+            {"0000080025", "Bruno", "Sobrenome25", "15/12/2026 09:58", "7200", "2", "N", "N", "0000000042"}};
+        indications.nTotalContactIndications = 2;
+        ContactViewHandlers::ShowSidePage(nSlot, ContactViewHandlers::nIndicationsPage);
+        ContactIndicationsPage::ContactViewIndications(nSlot, false);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(page->grab().save(QDir(sFolder).filePath(QStringLiteral("ContactIndications%1.png").arg(sLang))));
     }
 }
 
