@@ -1,6 +1,7 @@
 #include "ContactViewFixture.h"
 
 #include "core/records/Variables.h"
+#include "crm/contact_view/ContactHistoryPage.h"
 #include "crm/contact_view/ContactIndicationsPage.h"
 #include "crm/contact_view/ContactLinksPage.h"
 #include "crm/contact_view/ContactViewHandlers.h"
@@ -13,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QThread>
 
 namespace {
@@ -204,6 +206,38 @@ TEST_F(ContactLinksPageTest, AReadForAViewClosedMeanwhileHandsNothingOver)
     EXPECT_EQ(Links().nTotalContactContacts, 2);
 }
 
+TContactsViewHistoryNPS ThreeQuestionForm()
+{
+    TContactsViewHistoryNPS history;
+    std::array<QString, 52> row;
+    row[0] = QStringLiteral("0000086101");
+    row[1] = QStringLiteral("05/12/2026 16:30:00");
+    for (int k = 0; k < 3; ++k) {
+        row[static_cast<std::size_t>(4 + 2 * k)] = QStringLiteral("Pergunta de número %1?").arg(k + 1);
+        row[static_cast<std::size_t>(5 + 2 * k)] = QString::number(8 + k);
+    }
+    row[48] = QStringLiteral("Pesquisa de satisfação");
+    row[51] = QStringLiteral(" - ");
+    history.vContactHistoryValue.push_back(row);
+    history.nTotalContactHistory = 1;
+    return history;
+}
+
+TEST_F(ContactLinksPageTest, TheNpsSheetShowsAFormsQuestionsAndAnswersSideBySide)
+{
+    MyContactsModule.MyContactsViewHistoryNPS[nSlot] = ThreeQuestionForm();
+    ASSERT_TRUE(ContactHistoryPage::ContactViewHistoryNPS(nSlot));
+    QTableWidget *grid = c().historyGrids[4].grd;
+    ASSERT_EQ(grid->columnCount(), 43);
+    EXPECT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(Cell(grid, 0, 41), QStringLiteral("Pergunta 20"));
+    EXPECT_EQ(Cell(grid, 0, 42), QStringLiteral("Resposta 20"));
+    const QStringList vExpected{"05/12/2026 16:30:00", " - ", "Pesquisa de satisfação", "Pergunta de número 1?", "8",
+                                "Pergunta de número 2?", "9", "Pergunta de número 3?", "10", ""};
+    for (int k = 0; k < vExpected.size(); ++k)
+        EXPECT_EQ(Cell(grid, 1, k), vExpected[k]) << k;
+}
+
 // The page with a few rows, in the three languages, for a person to look at.
 TEST_F(ContactLinksPageTest, PageLook)
 {
@@ -232,6 +266,14 @@ TEST_F(ContactLinksPageTest, PageLook)
         ContactIndicationsPage::ContactViewIndications(nSlot, false);
         QCoreApplication::processEvents();
         EXPECT_TRUE(page->grab().save(QDir(sFolder).filePath(QStringLiteral("ContactIndications%1.png").arg(sLang))));
+
+        MyContactsModule.MyContactsViewHistoryNPS[nSlot] = ThreeQuestionForm();
+        ContactViewHandlers::ShowSidePage(nSlot, ContactViewHandlers::nHistoryPage);
+        c().lblHistory[5]->setEnabled(true);
+        QTest::mouseClick(c().lblHistory[5], Qt::LeftButton);
+        ContactHistoryPage::ContactViewHistoryNPS(nSlot);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(page->grab().save(QDir(sFolder).filePath(QStringLiteral("ContactHistoryNPS%1.png").arg(sLang))));
     }
 }
 
