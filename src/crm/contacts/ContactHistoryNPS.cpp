@@ -8,7 +8,7 @@
 #include "core/records/Variables.h"
 #include "core/util/SqlQuote.h"
 #include "core/util/Util.h"
-#include "crm/contacts/ContactLinkRecords.h"
+#include "crm/contacts/RelatedRows.h"
 
 #include <QStringList>
 
@@ -78,29 +78,22 @@ int GetContactHistoryNPS(const QString &sContactID, bool bUsingFilter, const QSt
                          const QString &sDateEnd, int nDefaultLimit, TContactsViewHistoryNPS &history)
 {
     history = {};
-    int nCount = 0;
-    QList<QStringList> vRows;
-    const ListTarget target{QStringLiteral("MyContactsViewHistoryNPS"), QStringLiteral("vContactHistoryValue"),
-                            ListColumns(Columns()), ListLayout::RowColumn, &nCount, &vRows};
-    const int nCode = ReadList({QStringLiteral("GetContactHistoryNPS"),
-                                [&] {
-                                    return SetSQLGetNPSCustomerHistory(true, sContactID, bUsingFilter, sDateBegin,
-                                                                       sDateEnd, nDefaultLimit);
-                                },
-                                TARGET_DATABASE_SLAVE},
-                               target);
-    if (nCode != 0)
-        return nCode;
-    for (int r = 0; r < std::min<int>(static_cast<int>(vRows.size()), nMaxRelatedRows); ++r) {
-        std::array<QString, 52> row;
-        for (std::size_t k = 0; k < 51; ++k)
-            row[k] = vRows[r].value(static_cast<int>(k));
-        row[0] = QStringLiteral("%1").arg(row[0].trimmed().toLongLong(), 10, 10, QLatin1Char('0'));
+    const StatementRun run{QStringLiteral("GetContactHistoryNPS"),
+                           [&] {
+                               return SetSQLGetNPSCustomerHistory(true, sContactID, bUsingFilter, sDateBegin, sDateEnd,
+                                                                  nDefaultLimit);
+                           },
+                           TARGET_DATABASE_SLAVE};
+    // The agent's name, the last column, is made here from the agent's id.
+    const int nCode = RelatedRows::Read(run, QStringLiteral("MyContactsViewHistoryNPS"),
+                                        QStringLiteral("vContactHistoryValue"), Columns(),
+                                        history.vContactHistoryValue);
+    for (std::array<QString, 52> &row : history.vContactHistoryValue) {
+        row[0] = RelatedRows::TenDigits(row[0]);
         row[51] = AgentName(row[50]);
-        history.vContactHistoryValue.push_back(row);
     }
     history.nTotalContactHistory = static_cast<int>(history.vContactHistoryValue.size());
-    return 0;
+    return nCode;
 }
 
 } // namespace THelperSQL
