@@ -1,6 +1,7 @@
 #include "support/DevDatabaseFixture.h"
 
 #include "core/records/Variables.h"
+#include "crm/contacts/ContactHistoryNPS.h"
 #include "crm/contacts/ContactIndications.h"
 #include "crm/contacts/ContactLinkStatements.h"
 #include "crm/contacts/ContactLinks.h"
@@ -190,6 +191,29 @@ TEST_F(ContactLinksDatabaseTest, IndicationsAreTheActiveContactsTheContactIndica
 
     EXPECT_EQ(THelperSQL::GetIndicationsContactsList(QStringLiteral("7') or ('1"), indications), -1);
     EXPECT_EQ(indications.nTotalContactIndications, 0);
+}
+
+TEST_F(ContactLinksDatabaseTest, NpsAnswersAreTheContactsOfTheLastThreeMonthsNewestFirstUpToTheLimit)
+{
+    TContactsViewHistoryNPS history;
+    ASSERT_EQ(THelperSQL::GetContactHistoryNPS(QStringLiteral("7"), false, {}, {}, 50, history), 0);
+    ASSERT_EQ(history.nTotalContactHistory, 2);
+    const auto &newest = history.vContactHistoryValue[0];
+    EXPECT_EQ(newest[0], QStringLiteral("0000086101"));
+    EXPECT_EQ(newest[5], QStringLiteral("8"));
+    EXPECT_EQ(newest[7], QStringLiteral("Sim"));
+    EXPECT_EQ(newest[8], QString());
+    EXPECT_EQ(newest[44], QStringLiteral("CONTACT"));
+    EXPECT_EQ(newest[51], QStringLiteral(" - "));
+    EXPECT_EQ(history.vContactHistoryValue[1][0], QStringLiteral("0000005701"));
+
+    ASSERT_EQ(THelperSQL::GetContactHistoryNPS(QStringLiteral("7"), false, {}, {}, 1, history), 0);
+    EXPECT_EQ(history.nTotalContactHistory, 1);
+    // A limit above what the record holds reads no more than it.
+    EXPECT_TRUE(THelperSQL::SetSQLGetNPSCustomerHistory(true, QStringLiteral("7"), false, {}, {}, 5000)
+                    .endsWith(QStringLiteral("limit 1000;")));
+    EXPECT_EQ(THelperSQL::GetContactHistoryNPS(QStringLiteral("7 or 1=1"), false, {}, {}, 50, history), -1);
+    EXPECT_EQ(history.nTotalContactHistory, 0);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/log/Logger.h"
 #include "core/util/Guard.h"
 
+#include <QHeaderView>
 #include <QTableWidget>
 
 #include <numeric>
@@ -13,6 +14,7 @@ void Fill(QTableWidget &grid, const QStringList &vTitles, const std::vector<int>
           const QList<QStringList> &vRows)
 {
     const int nColumns = static_cast<int>(vTitles.size());
+    grid.horizontalHeader()->hide();
     grid.clearContents();
     grid.setColumnCount(nColumns);
     grid.setRowCount(std::max(static_cast<int>(vRows.size()) + 1, 2));

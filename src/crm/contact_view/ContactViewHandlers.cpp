@@ -3,6 +3,7 @@
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "crm/ValidateCRM.h"
+#include "crm/contact_view/ContactHistoryPage.h"
 #include "crm/contact_view/ContactIndicationsPage.h"
 #include "crm/contact_view/ContactLinksPage.h"
 #include "crm/contact_view/ContactViewHovers.h"
@@ -222,6 +223,7 @@ void Bind(int nSlot, TContactsViewDynamic &c)
     ContactViewHovers::Bind(c);
     ContactLinksPage::Bind(nSlot, c);
     ContactIndicationsPage::Bind(nSlot, c);
+    ContactHistoryPage::Bind(nSlot, c);
 }
 
 void OpenSidePage(int nSlot, int nPage)
@@ -237,6 +239,8 @@ void OpenSidePage(int nSlot, int nPage)
     ShowSidePage(nSlot, nPage);
     if (nPage == nEventsPage)
         ContactEvents::Refresh(nSlot);
+    if (nPage == nHistoryPage)
+        ContactHistoryPage::Read(nSlot);
 }
 
 void ShowSidePage(int nSlot, int nPage)

@@ -21,6 +21,7 @@ inline constexpr const char *vSideImageNames[nSidePages] = {
     "imgContactsContactsViewMain",         "imgContactsContactsViewHistory",     "imgContactsContactsViewEvents",
     "imgContactsContactsViewContactsLink", "imgContactsContactsViewIndications", "imgContactsContactsViewDatebook",
     "imgContactsContactsViewOrders",       "imgContactsContactsViewTickets"};
+inline constexpr int nHistoryPage = 1;
 inline constexpr int nEventsPage = 2;
 inline constexpr int nContactsLinkPage = 3;
 inline constexpr int nIndicationsPage = 4;

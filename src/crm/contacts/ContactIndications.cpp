@@ -8,18 +8,13 @@
 #include "core/util/SqlDialect.h"
 #include "core/util/SqlQuote.h"
 #include "core/util/Util.h"
-#include "crm/contacts/ContactLinkRecords.h"
+#include "crm/contacts/RelatedRows.h"
 
 namespace {
 
 inline constexpr TTextTriple MSG_3038{{u"3038 - Erro ao recuperar as informações das Indicações do Contato.\rContate o administrador do sistema.\rErrCod.: ",
                                        u"3038 - ",
                                        u"3038 - Error al recuperar las informaciones de las Indicaciones del Contacto.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
-
-QString TenDigits(const QString &sId)
-{
-    return QStringLiteral("%1").arg(sId.trimmed().toLongLong(), 10, 10, QLatin1Char('0'));
-}
 
 } // namespace
 
@@ -45,29 +40,20 @@ QString SetSQLGetIndicationsContactsList(const QString &sContactID)
 int GetIndicationsContactsList(const QString &sContactID, TContactsViewIndications &indications)
 {
     indications = {};
-    int nCount = 0;
-    QList<QStringList> vRows;
-    const ListTarget target{QStringLiteral("MyContactsViewIndications"), QStringLiteral("vContactIndicationsValue"),
-                            ListColumns({QStringLiteral("id"), QStringLiteral("descricao01"), QStringLiteral("descricao02"),
-                                         QStringLiteral("cadastrado"), QStringLiteral("cadastrado_sec"),
-                                         QStringLiteral("origem"), QStringLiteral("visualizado_act"),
-                                         QStringLiteral("contatado_act"), QStringLiteral("tovi_vcrm_cliente_conf_id")}),
-                            ListLayout::RowColumn, &nCount, &vRows};
-    const int nCode = ReadList({QStringLiteral("GetIndicationsContactsList"),
-                                [&] { return SetSQLGetIndicationsContactsList(sContactID); }, TARGET_DATABASE_SLAVE},
-                               target);
-    if (nCode != 0)
-        return nCode;
-    for (int r = 0; r < std::min<int>(static_cast<int>(vRows.size()), nMaxRelatedRows); ++r) {
-        std::array<QString, 9> row;
-        for (std::size_t k = 0; k < row.size(); ++k)
-            row[k] = vRows[r].value(static_cast<int>(k));
-        row[0] = TenDigits(row[0]);
-        row[8] = TenDigits(row[8]);
-        indications.vContactIndicationsValue.push_back(row);
+    const StatementRun run{QStringLiteral("GetIndicationsContactsList"),
+                           [&] { return SetSQLGetIndicationsContactsList(sContactID); }, TARGET_DATABASE_SLAVE};
+    const int nCode = RelatedRows::Read(
+        run, QStringLiteral("MyContactsViewIndications"), QStringLiteral("vContactIndicationsValue"),
+        {QStringLiteral("id"), QStringLiteral("descricao01"), QStringLiteral("descricao02"), QStringLiteral("cadastrado"),
+         QStringLiteral("cadastrado_sec"), QStringLiteral("origem"), QStringLiteral("visualizado_act"),
+         QStringLiteral("contatado_act"), QStringLiteral("tovi_vcrm_cliente_conf_id")},
+        indications.vContactIndicationsValue);
+    for (std::array<QString, 9> &row : indications.vContactIndicationsValue) {
+        row[0] = RelatedRows::TenDigits(row[0]);
+        row[8] = RelatedRows::TenDigits(row[8]);
     }
     indications.nTotalContactIndications = static_cast<int>(indications.vContactIndicationsValue.size());
-    return 0;
+    return nCode;
 }
 
 } // namespace THelperSQL

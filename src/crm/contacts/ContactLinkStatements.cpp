@@ -1,4 +1,5 @@
 #include "crm/contacts/ContactLinkStatements.h"
+#include "crm/contacts/RelatedRows.h"
 
 #include "config/statements/RowCountWrite.h"
 #include "config/statements/StatementBuilder.h"
@@ -19,11 +20,6 @@ namespace {
 QString Id(const QString &sId)
 {
     return SqlQuote::integer(sId.trimmed());
-}
-
-QString TenDigits(const QString &sId)
-{
-    return QStringLiteral("%1").arg(sId.trimmed().toLongLong(), 10, 10, QLatin1Char('0'));
 }
 
 // The criteria of a search, each only when filled: any of them matches, and
@@ -68,26 +64,6 @@ QStringList LinkColumns()
             QStringLiteral("descricao01"),
             QStringLiteral("descricao02"),
             QStringLiteral("documento01")};
-}
-
-// Copies at most 1000 rows of a read into a record's rows.
-template <std::size_t N>
-int ReadRows(const StatementRun &run, const QString &sGlobalName, const QString &sTableName, const QStringList &vColumns,
-             std::vector<std::array<QString, N>> &vRecord)
-{
-    int nCount = 0;
-    QList<QStringList> vRows;
-    const ListTarget target{sGlobalName, sTableName, ListColumns(vColumns), ListLayout::RowColumn, &nCount, &vRows};
-    const int nCode = ReadList(run, target);
-    if (nCode != 0)
-        return nCode;
-    for (int r = 0; r < std::min<int>(static_cast<int>(vRows.size()), nMaxRelatedRows); ++r) {
-        std::array<QString, N> row;
-        for (std::size_t c = 0; c < N; ++c)
-            row[c] = vRows[r].value(static_cast<int>(c));
-        vRecord.push_back(row);
-    }
-    return 0;
 }
 
 } // namespace
@@ -175,11 +151,11 @@ int GetContactsContactsLinkList(const QString &sContactID, TContactsViewContacts
     links = {};
     const StatementRun run{QStringLiteral("GetContactsContactsLinkList"),
                            [&] { return SetSQLGetContactsContactsLinkList(sContactID); }, TARGET_DATABASE_SLAVE};
-    const int nCode = ReadRows(run, QStringLiteral("MyContactsLink"), QStringLiteral("vContactContactsValue"),
+    const int nCode = RelatedRows::Read(run, QStringLiteral("MyContactsLink"), QStringLiteral("vContactContactsValue"),
                                LinkColumns(), links.vContactContactsValue);
     for (std::array<QString, 8> &row : links.vContactContactsValue) {
-        row[3] = TenDigits(row[3]);
-        row[4] = TenDigits(row[4]);
+        row[3] = RelatedRows::TenDigits(row[3]);
+        row[4] = RelatedRows::TenDigits(row[4]);
     }
     links.nTotalContactContacts = static_cast<int>(links.vContactContactsValue.size());
     return nCode;
@@ -208,7 +184,7 @@ int SearchContactsList(int nEmpresaCod, const TContactsSearchCriteria &criteria,
     search.sSearchedFor = criteria.sContactID.trimmed();
     const StatementRun run{QStringLiteral("SearchContactsList"),
                            [&] { return SetSQLSearchContactsList(nEmpresaCod, criteria); }, TARGET_DATABASE_SLAVE};
-    const int nCode = ReadRows(run, QStringLiteral("MyContactsSearch"), QStringLiteral("vContactsSearchValue"),
+    const int nCode = RelatedRows::Read(run, QStringLiteral("MyContactsSearch"), QStringLiteral("vContactsSearchValue"),
                                SearchColumns(), search.vContactsSearchValue);
     search.nTotalContactsSearch = static_cast<int>(search.vContactsSearchValue.size());
     return nCode;

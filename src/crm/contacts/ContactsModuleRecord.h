@@ -4,6 +4,7 @@
 #include "core/records/ModuleRecords.h"
 #include "crm/contacts/ContactEditValues.h"
 #include "crm/contacts/ContactEvents.h"
+#include "crm/contacts/ContactHistoryNPS.h"
 #include "crm/contacts/ContactIndications.h"
 #include "crm/contacts/ContactLinkRecords.h"
 
@@ -46,6 +47,7 @@ struct TContactsModule {
     std::array<TContactsViewContactsLink, nContactViewSlots> MyContactsViewContactsLinkLinked{};
     std::array<TContactsViewContactsSearch, nContactViewSlots> MyContactsViewContactsLinkSearch{};
     std::array<TContactsViewIndications, nContactViewSlots> MyContactsViewIndications{};
+    std::array<TContactsViewHistoryNPS, nContactViewSlots> MyContactsViewHistoryNPS{};
 };
 
 extern TContactsModule MyContactsModule;

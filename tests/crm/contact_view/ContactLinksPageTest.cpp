@@ -1,6 +1,8 @@
 #include "ContactViewFixture.h"
 
 #include "core/records/Variables.h"
+#include "crm/contact_view/ContactHistoryPage.h"
+#include "crm/contact_view/ContactIndicationsPage.h"
 #include "crm/contact_view/ContactLinksPage.h"
 #include "crm/contact_view/ContactViewHandlers.h"
 #include "crm/contacts/ContactPageReads.h"
@@ -12,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QThread>
 
 namespace {
@@ -50,9 +53,13 @@ TContactsViewContactsSearch TwoFound(const QString &sSearchedFor)
 class ContactLinksPageTest : public ContactViewFixture
 {
 protected:
-    void SetUp() override
+    void SetUp() override { Start(LANGUAGE_BR); }
+
+    // The view built afresh in a language of its own.
+    void Start(int nLang)
     {
         ContactViewFixture::SetUp();
+        nLanguage = nLang;
         // The reads' threads find nothing listening and give up after short waits.
         MyConfigInfo = TConfigInfo{};
         MyConfigInfo.sDatabaseIPDefault = QStringLiteral("127.0.0.1");
@@ -199,6 +206,38 @@ TEST_F(ContactLinksPageTest, AReadForAViewClosedMeanwhileHandsNothingOver)
     EXPECT_EQ(Links().nTotalContactContacts, 2);
 }
 
+TContactsViewHistoryNPS ThreeQuestionForm()
+{
+    TContactsViewHistoryNPS history;
+    std::array<QString, 52> row;
+    row[0] = QStringLiteral("0000086101");
+    row[1] = QStringLiteral("05/12/2026 16:30:00");
+    for (int k = 0; k < 3; ++k) {
+        row[static_cast<std::size_t>(4 + 2 * k)] = QStringLiteral("Pergunta de número %1?").arg(k + 1);
+        row[static_cast<std::size_t>(5 + 2 * k)] = QString::number(8 + k);
+    }
+    row[48] = QStringLiteral("Pesquisa de satisfação");
+    row[51] = QStringLiteral(" - ");
+    history.vContactHistoryValue.push_back(row);
+    history.nTotalContactHistory = 1;
+    return history;
+}
+
+TEST_F(ContactLinksPageTest, TheNpsSheetShowsAFormsQuestionsAndAnswersSideBySide)
+{
+    MyContactsModule.MyContactsViewHistoryNPS[nSlot] = ThreeQuestionForm();
+    ASSERT_TRUE(ContactHistoryPage::ContactViewHistoryNPS(nSlot));
+    QTableWidget *grid = c().historyGrids[4].grd;
+    ASSERT_EQ(grid->columnCount(), 43);
+    EXPECT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(Cell(grid, 0, 41), QStringLiteral("Pergunta 20"));
+    EXPECT_EQ(Cell(grid, 0, 42), QStringLiteral("Resposta 20"));
+    const QStringList vExpected{"05/12/2026 16:30:00", " - ", "Pesquisa de satisfação", "Pergunta de número 1?", "8",
+                                "Pergunta de número 2?", "9", "Pergunta de número 3?", "10", ""};
+    for (int k = 0; k < vExpected.size(); ++k)
+        EXPECT_EQ(Cell(grid, 1, k), vExpected[k]) << k;
+}
+
 // The page with a few rows, in the three languages, for a person to look at.
 TEST_F(ContactLinksPageTest, PageLook)
 {
@@ -206,9 +245,8 @@ TEST_F(ContactLinksPageTest, PageLook)
     if (sFolder.isEmpty())
         GTEST_SKIP() << "KYT_RELATIONS_SHOTS names no folder";
     for (int nLang : {LANGUAGE_BR, LANGUAGE_US, LANGUAGE_ES}) {
-        nLanguage = nLang;
-        ASSERT_TRUE(Build(CRM_CONTACT_VIEW_UPDATE_BY_LIST));
-        ContactViewHandlers::ShowSidePage(nSlot, ContactViewHandlers::nContactsLinkPage);
+        TearDown();
+        Start(nLang);
         Links() = TwoLinks();
         Found() = TwoFound(QStringLiteral("0000000042"));
         c().txtFindContactsLink[0]->setText(QStringLiteral("Duarte"));
@@ -216,8 +254,26 @@ TEST_F(ContactLinksPageTest, PageLook)
         ContactLinksPage::ContactViewContactsLink(nSlot, false);
         ContactLinksPage::ContactViewContactsLinkSearch(nSlot, false);
         QCoreApplication::processEvents();
-        const char *names[] = {"BR", "US", "ES"};
-        EXPECT_TRUE(page->grab().save(QDir(sFolder).filePath(QStringLiteral("ContactLinks%1.png").arg(QLatin1String(names[nLang])))));
+        const QLatin1String sLang(std::array{"BR", "US", "ES"}[static_cast<std::size_t>(nLang)]);
+        EXPECT_TRUE(page->grab().save(QDir(sFolder).filePath(QStringLiteral("ContactLinks%1.png").arg(sLang))));
+
+        TContactsViewIndications &indications = MyContactsModule.MyContactsViewIndications[nSlot];
+        indications.vContactIndicationsValue = {
+            {"0000080030", "Empresa 30 Ltda", "", "15/12/2026 11:58", "10", "3", "N", "N", "0000000042"},
+            {"0000080025", "Bruno", "Sobrenome25", "15/12/2026 09:58", "7200", "2", "N", "N", "0000000042"}};
+        indications.nTotalContactIndications = 2;
+        ContactViewHandlers::ShowSidePage(nSlot, ContactViewHandlers::nIndicationsPage);
+        ContactIndicationsPage::ContactViewIndications(nSlot, false);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(page->grab().save(QDir(sFolder).filePath(QStringLiteral("ContactIndications%1.png").arg(sLang))));
+
+        MyContactsModule.MyContactsViewHistoryNPS[nSlot] = ThreeQuestionForm();
+        ContactViewHandlers::ShowSidePage(nSlot, ContactViewHandlers::nHistoryPage);
+        c().lblHistory[5]->setEnabled(true);
+        QTest::mouseClick(c().lblHistory[5], Qt::LeftButton);
+        ContactHistoryPage::ContactViewHistoryNPS(nSlot);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(page->grab().save(QDir(sFolder).filePath(QStringLiteral("ContactHistoryNPS%1.png").arg(sLang))));
     }
 }
 

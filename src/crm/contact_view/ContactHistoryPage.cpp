@@ -1,0 +1,95 @@
+#include "crm/contact_view/ContactHistoryPage.h"
+
+#include "core/records/Translate.h"
+#include "core/records/Variables.h"
+#include "crm/contact_view/ContactViewGrids.h"
+#include "crm/contact_view/ContactViewHandlers.h"
+#include "crm/contact_view/ContactViewPointer.h"
+#include "crm/contact_view/ContactViewRecord.h"
+#include "crm/contacts/ContactPageReads.h"
+#include "crm/contacts/ContactsModuleRecord.h"
+#include "platform/ui/IndexedImage.h"
+
+#include <QTableWidget>
+
+namespace {
+
+using ContactViewPointer::Handler;
+
+constexpr std::size_t nNpsGrid = 4;
+
+TContactsViewHistoryNPS &Nps(int nSlot)
+{
+    return MyContactsModule.MyContactsViewHistoryNPS.at(static_cast<std::size_t>(nSlot));
+}
+
+QStringList NpsTitles()
+{
+    static const TTextList<5> vTitles{{{{u"Data / Hora", u"Date / Time", u"Fecha / Hora"}},
+                                       {{u"Agente", u"Agent", u"Agente"}},
+                                       {{u"Formulário", u"Form", u"Formulario"}},
+                                       {{u"Pergunta", u"Question", u"Pregunta"}},
+                                       {{u"Resposta", u"Answer", u"Respuesta"}}}};
+    QStringList vTexts{Tr(vTitles[0]), Tr(vTitles[1]), Tr(vTitles[2])};
+    for (int k = 1; k <= 20; ++k)
+        vTexts << Tr(vTitles[3]) + QLatin1Char(' ') + QString::number(k) << Tr(vTitles[4]) + QLatin1Char(' ') + QString::number(k);
+    return vTexts;
+}
+
+} // namespace
+
+namespace ContactHistoryPage {
+
+void Bind(int nSlot, TContactsViewDynamic &c)
+{
+    Nps(nSlot) = {};
+    ContactViewHistoryNPS(nSlot);
+    std::vector<IndexedImage *> vRefresh{c.imgContactsContactsRefreshHistoryService};
+    for (const TContactViewGridPage &page : c.historyGrids)
+        vRefresh.push_back(page.imgRefresh);
+    for (IndexedImage *refresh : vRefresh)
+        if (refresh)
+            QObject::connect(refresh, &IndexedImage::clicked, refresh, [refresh, nSlot] {
+                Handler(QStringLiteral("imgContactsContactsRefreshHistoryAgentClick"), [&] {
+                    if (refresh->isEnabled())
+                        Read(nSlot);
+                });
+            });
+}
+
+void Read(int nSlot)
+{
+    if (!ContactViewHandlers::SlotInUse(nSlot))
+        return;
+    const QString sContactID = MyContactsModule.MyContactsViewSlots.at(static_cast<std::size_t>(nSlot)).sContactID;
+    Nps(nSlot) = {};
+    ContactPageReads::Start<TContactsViewHistoryNPS>(
+        ContactPageReads::TPageRead::HistoryNPS, nSlot,
+        [sContactID] {
+            TContactsViewHistoryNPS history;
+            ContactHistoryNPS::GetContactHistoryNPS(sContactID, history);
+            return history;
+        },
+        [nSlot](TContactsViewHistoryNPS &history) {
+            Nps(nSlot) = std::move(history);
+            ContactViewHistoryNPS(nSlot);
+        });
+}
+
+bool ContactViewHistoryNPS(int nSlot)
+{
+    QList<QStringList> vRows;
+    for (const std::array<QString, 52> &row : Nps(nSlot).vContactHistoryValue) {
+        QStringList vCells{row[1], row[51], row[48]};
+        for (std::size_t k = 4; k <= 43; ++k)
+            vCells << row[k];
+        vRows.append(vCells);
+    }
+    std::vector<int> vWidths{130, 230, 230};
+    vWidths.resize(43, 500);
+    return ContactViewGrids::Build(QStringLiteral("ContactViewHistoryNPS"),
+                                   MyContactsViewControls.at(static_cast<std::size_t>(nSlot)).historyGrids[nNpsGrid].grd,
+                                   NpsTitles(), vWidths, vRows, false);
+}
+
+} // namespace ContactHistoryPage
