@@ -30,6 +30,15 @@ public:
     int CalculateOfflineMessageStock();
     // Asks the pool for nCountRequest more messages; false when the request failed.
     bool RequestMoreOfflineMessages(int nCountRequest);
+    // The preview's delete button: refused for a message already deleted,
+    // asked (8038) otherwise, then DeleteMessage of the selected row.
+    bool DeleteMessageAsked(bool bDeleted);
+    // Deletes a list's row through the platform; its entry is struck out and
+    // "deleteMessage" recorded only once the platform has deleted it. False
+    // when nothing could be started.
+    bool DeleteMessage(int nSelectedMessagePos, TOfflineMessage_List_OPT tList);
+    void DeleteFinished(TOfflineMessage_List_OPT tList, int nRow, const QString &sCtrlID, const QString &sHistID,
+                        bool bDeleted);
     // Withdraws a pending request for more offline messages from the pool;
     // false when it could not.
     bool CancelRequestMoreOfflineMessages();

@@ -1,6 +1,7 @@
 #include "offline_messages/tab/MessagePreviewPanel.h"
 
 #include "core/records/Variables.h"
+#include "offline_messages/pool/PoolTexts.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
 #include "offline_messages/views/ViewTexts.h"
 
@@ -86,8 +87,15 @@ MessagePreviewPanel::MessagePreviewPanel(QWidget *parent) : QWidget(parent)
         if (replyOrForward)
             replyOrForward(OFFLINEMESSAGE_ACTION_FORWARD, bDeletedShown);
     });
+    imgOfflineMessageListMessageDelete = new QPushButton(pnlOfflineMessageListMessageDisplay);
+    imgOfflineMessageListMessageDelete->setObjectName(QStringLiteral("imgOfflineMessageListMessageDelete"));
+    QObject::connect(imgOfflineMessageListMessageDelete, &QPushButton::clicked, this, [this] {
+        if (deleteMessage)
+            deleteMessage(bDeletedShown);
+    });
     actions->addWidget(imgOfflineMessageListMessageReply);
     actions->addWidget(imgOfflineMessageListMessageForward);
+    actions->addWidget(imgOfflineMessageListMessageDelete);
     actions->addStretch(1);
     grid->addLayout(actions, 7, 0, 1, 3);
     lblFromCaption = PlainLabel(pnlOfflineMessageListMessageDisplay, QStringLiteral("lblOfflineMessageListMessageInfoFromCaption"));
@@ -154,6 +162,7 @@ void MessagePreviewPanel::SetWindowLanguage()
         {TextIn(PREVIEW_ATTACHMENTS, nLanguage), QString()});
     imgOfflineMessageListMessageReply->setText(TextIn(untOfflineMessageViewTexts::HINT_REPLY, nLanguage));
     imgOfflineMessageListMessageForward->setText(TextIn(untOfflineMessageViewTexts::HINT_FORWARD, nLanguage));
+    imgOfflineMessageListMessageDelete->setText(TextIn(untOfflineMessagePoolTexts::HINT_DELETE, nLanguage));
     const TTextTriple *const vHints[] = {&untOfflineMessageViewTexts::VIEW_MESSAGE,
                                          &untOfflineMessageViewTexts::VIEW_ATTACHMENTS,
                                          &untOfflineMessageTexts::PREVIEW_TIMELINE,

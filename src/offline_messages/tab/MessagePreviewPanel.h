@@ -29,6 +29,9 @@ public:
     void ShowPreview(const TOfflineMessagePreview &preview);
     void Clear();
 
+    // The message shown was deleted: actions on it are refused from now on.
+    void ShowDeleted() { bDeletedShown = true; }
+
     // The side bar's message and attachments buttons.
     void imgOfflineMessageListMainClick();
     void imgOfflineMessageListAttachmentClick();
@@ -39,6 +42,8 @@ public:
     std::function<void(qint64 nFileCod, const QString &sName)> openAttachment;
     // The reply and forward buttons, told whether the message shown is deleted.
     std::function<void(TOfflineMessage_Action_OPT tAction, bool bDeleted)> replyOrForward;
+    // The delete button, told whether the message shown is deleted already.
+    std::function<void(bool bDeleted)> deleteMessage;
 
 private:
     QWidget *BuildSideBar();
@@ -64,5 +69,6 @@ private:
     QTableWidget *grdOfflineMessageListMessageInfoAttachment = nullptr;
     QPushButton *imgOfflineMessageListMessageReply = nullptr;
     QPushButton *imgOfflineMessageListMessageForward = nullptr;
+    QPushButton *imgOfflineMessageListMessageDelete = nullptr;
     bool bDeletedShown = false;
 };

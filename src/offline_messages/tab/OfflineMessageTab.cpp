@@ -116,6 +116,10 @@ QWidget *OfflineMessageTab::BuildListPage()
         if (ValidateOfflineMessage)
             ValidateOfflineMessage->ReplyOrForwardSelected(tAction, bDeleted);
     };
+    pnlOfflineMessageListMessageInfo->deleteMessage = [](bool bDeleted) {
+        if (ValidateOfflineMessage)
+            ValidateOfflineMessage->DeleteMessageAsked(bDeleted);
+    };
     layout->addWidget(pnlOfflineMessageListMessageInfo, 1, 1);
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(1, 1);
@@ -462,6 +466,14 @@ void OfflineMessageTab::MarkRead(TOfflineMessage_List_OPT tList, int nRow)
     for (const MessageGroupPanel *group : vGroups[tList])
         if (MessageEntry *entry = group->Entry(nRow))
             entry->ShowRead();
+}
+
+void OfflineMessageTab::MarkDeleted(TOfflineMessage_List_OPT tList, int nRow)
+{
+    for (const MessageGroupPanel *group : vGroups[tList])
+        if (MessageEntry *entry = group->Entry(nRow))
+            entry->ShowDeleted();
+    pnlOfflineMessageListMessageInfo->ShowDeleted();
 }
 
 void OfflineMessageTab::ShowNoQueue()
