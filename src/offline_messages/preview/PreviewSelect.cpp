@@ -7,6 +7,7 @@
 #include "core/util/Util.h"
 #include "offline_messages/lists/ListView.h"
 #include "offline_messages/lists/MessageRow.h"
+#include "offline_messages/preview/MessageEvents.h"
 #include "offline_messages/preview/PreviewStatements.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 
@@ -122,4 +123,26 @@ void TValidateOfflineMessage::ClearSelection(TOfflineMessage_List_OPT tList)
         view->MarkSelected(tList, -1);
         view->ClearPreview();
     }
+}
+
+bool TValidateOfflineMessage::GetOfflineMessageListEvents(QList<QStringList> &vEvents)
+{
+    vEvents.clear();
+    const TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+    const TOfflineMessage_List_OPT tList = info.tSelectedMessageList;
+    const int nPos = tList == OFFLINEMESSAGE_LIST_IN       ? info.nSelectedMessageInPos
+                     : tList == OFFLINEMESSAGE_LIST_OUT    ? info.nSelectedMessageOutPos
+                     : tList == OFFLINEMESSAGE_LIST_SEARCH ? info.nSelectedMessageSearchPos
+                                                           : -1;
+    int nTotal = 0;
+    QList<QStringList> vRows;
+    TUnidimensionalOfflineMessageDBInfoArray vFlags;
+    const bool bCopied = tList == OFFLINEMESSAGE_LIST_IN    ? SetLocalOfflineMessageInVariables(nTotal, vRows, vFlags)
+                         : tList == OFFLINEMESSAGE_LIST_OUT ? SetLocalOfflineMessageOutVariables(nTotal, vRows, vFlags)
+                         : tList == OFFLINEMESSAGE_LIST_SEARCH ? SetLocalOfflineMessageSearchVariables(nTotal, vRows)
+                                                               : false;
+    if (!bCopied || nPos < 0 || nPos >= nTotal || nPos >= vRows.size())
+        return false;
+    return OfflineMessageEvents::Read(vRows.at(nPos).value(MessageRow::ctrl_cod).trimmed(),
+                                      vRows.at(nPos).value(MessageRow::hist_cod).trimmed(), vEvents);
 }

@@ -78,6 +78,10 @@ public:
     // remembered history id stays.
     void ClearSelection(TOfflineMessage_List_OPT tList);
 
+    // The events of the message the preview shows, read when its events page
+    // is chosen; false (nothing) when none is shown or the read failed.
+    bool GetOfflineMessageListEvents(QList<QStringList> &vEvents);
+
     // The module button shows the unread sign while an In message is unread.
     void OfflineMessageNotifyInfo();
 

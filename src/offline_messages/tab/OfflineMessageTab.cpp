@@ -116,6 +116,9 @@ QWidget *OfflineMessageTab::BuildListPage()
         if (ValidateOfflineMessage)
             ValidateOfflineMessage->ReplyOrForwardSelected(tAction, bDeleted);
     };
+    pnlOfflineMessageListMessageInfo->readEvents = [](QList<QStringList> &vEvents) {
+        return ValidateOfflineMessage && ValidateOfflineMessage->GetOfflineMessageListEvents(vEvents);
+    };
     pnlOfflineMessageListMessageInfo->deleteMessage = [](bool bDeleted) {
         if (ValidateOfflineMessage)
             ValidateOfflineMessage->DeleteMessageAsked(bDeleted);
@@ -659,6 +662,8 @@ OfflineMessageTab *InstallOfflineMessageTab(TfrmPrincipal &window)
         previewClick(&MessagePreviewPanel::imgOfflineMessageListMainClick);
     hooks.SideBarImageClicks[QStringLiteral("imgOfflineMessageListAttachmentClick")] =
         previewClick(&MessagePreviewPanel::imgOfflineMessageListAttachmentClick);
+    hooks.SideBarImageClicks[QStringLiteral("imgOfflineMessageListEventsClick")] =
+        previewClick(&MessagePreviewPanel::imgOfflineMessageListEventsClick);
     const auto viewClick = [](void (MessageViewTab::*click)()) {
         return [click](int nSlot) {
             const OfflineMessageTab *shown = CurrentOfflineMessageTab();
