@@ -39,14 +39,6 @@ bool RunDelete(const QString &sCtrlID, const QString &sHistID, const QString &sA
     });
 }
 
-int PositionOf(const TOfflineMessageInfo &info, TOfflineMessage_List_OPT tList)
-{
-    return tList == OFFLINEMESSAGE_LIST_IN       ? info.nSelectedMessageInPos
-           : tList == OFFLINEMESSAGE_LIST_OUT    ? info.nSelectedMessageOutPos
-           : tList == OFFLINEMESSAGE_LIST_SEARCH ? info.nSelectedMessageSearchPos
-                                                 : -1;
-}
-
 } // namespace
 
 bool TValidateOfflineMessage::DeleteMessageAsked(bool bDeleted)
@@ -63,8 +55,8 @@ bool TValidateOfflineMessage::DeleteMessageAsked(bool bDeleted)
     WriteLog(sHandler, LOG_TYPE_APP, LOG_LEVEL_INTENSIVE, sQuestion);
     if (ShowAppMessage(MSG_KIND_QUESTION_YESNO, sQuestion) != 6)
         return false;
-    const TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
-    return DeleteMessage(PositionOf(info, info.tSelectedMessageList), info.tSelectedMessageList);
+    const TOfflineMessage_List_OPT tList = MyAppControl.MyOfflineMessageInfo.tSelectedMessageList;
+    return DeleteMessage(SelectedPosition(tList), tList);
 }
 
 bool TValidateOfflineMessage::DeleteMessage(int nSelectedMessagePos, TOfflineMessage_List_OPT tList)
@@ -77,10 +69,7 @@ bool TValidateOfflineMessage::DeleteMessage(int nSelectedMessagePos, TOfflineMes
             return false;
         int nTotal = 0;
         QList<QStringList> vRows;
-        TUnidimensionalOfflineMessageDBInfoArray vFlags;
-        const bool bCopied = tList == OFFLINEMESSAGE_LIST_IN    ? SetLocalOfflineMessageInVariables(nTotal, vRows, vFlags)
-                             : tList == OFFLINEMESSAGE_LIST_OUT ? SetLocalOfflineMessageOutVariables(nTotal, vRows, vFlags)
-                                                                : SetLocalOfflineMessageSearchVariables(nTotal, vRows);
+        const bool bCopied = SetLocalOfflineMessageVariables(tList, nTotal, vRows);
         if (!bCopied || nSelectedMessagePos >= nTotal || nSelectedMessagePos >= vRows.size())
             return false;
         const QString sCtrlID = vRows.at(nSelectedMessagePos).value(MessageRow::ctrl_cod).trimmed();

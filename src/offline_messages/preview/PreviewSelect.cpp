@@ -58,10 +58,7 @@ bool TValidateOfflineMessage::OfflineMessageSelect(TOfflineMessage_List_OPT tLis
             return true;
         int nTotal = 0;
         QList<QStringList> vRows;
-        TUnidimensionalOfflineMessageDBInfoArray vFlags;
-        const bool bCopied = tList == OFFLINEMESSAGE_LIST_IN    ? SetLocalOfflineMessageInVariables(nTotal, vRows, vFlags)
-                             : tList == OFFLINEMESSAGE_LIST_OUT ? SetLocalOfflineMessageOutVariables(nTotal, vRows, vFlags)
-                                                                : SetLocalOfflineMessageSearchVariables(nTotal, vRows);
+        const bool bCopied = SetLocalOfflineMessageVariables(tList, nTotal, vRows);
         if (!bCopied)
             return false;
         if (nRow < 0 || nRow >= nTotal || nRow >= vRows.size() ||
@@ -128,20 +125,11 @@ void TValidateOfflineMessage::ClearSelection(TOfflineMessage_List_OPT tList)
 bool TValidateOfflineMessage::GetOfflineMessageListEvents(QList<QStringList> &vEvents)
 {
     vEvents.clear();
-    const TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
-    const TOfflineMessage_List_OPT tList = info.tSelectedMessageList;
-    const int nPos = tList == OFFLINEMESSAGE_LIST_IN       ? info.nSelectedMessageInPos
-                     : tList == OFFLINEMESSAGE_LIST_OUT    ? info.nSelectedMessageOutPos
-                     : tList == OFFLINEMESSAGE_LIST_SEARCH ? info.nSelectedMessageSearchPos
-                                                           : -1;
+    const TOfflineMessage_List_OPT tList = MyAppControl.MyOfflineMessageInfo.tSelectedMessageList;
+    const int nPos = SelectedPosition(tList);
     int nTotal = 0;
     QList<QStringList> vRows;
-    TUnidimensionalOfflineMessageDBInfoArray vFlags;
-    const bool bCopied = tList == OFFLINEMESSAGE_LIST_IN    ? SetLocalOfflineMessageInVariables(nTotal, vRows, vFlags)
-                         : tList == OFFLINEMESSAGE_LIST_OUT ? SetLocalOfflineMessageOutVariables(nTotal, vRows, vFlags)
-                         : tList == OFFLINEMESSAGE_LIST_SEARCH ? SetLocalOfflineMessageSearchVariables(nTotal, vRows)
-                                                               : false;
-    if (!bCopied || nPos < 0 || nPos >= nTotal || nPos >= vRows.size())
+    if (!SetLocalOfflineMessageVariables(tList, nTotal, vRows) || nPos < 0 || nPos >= nTotal || nPos >= vRows.size())
         return false;
     return OfflineMessageEvents::Read(vRows.at(nPos).value(MessageRow::ctrl_cod).trimmed(),
                                       vRows.at(nPos).value(MessageRow::hist_cod).trimmed(), vEvents);

@@ -52,6 +52,10 @@ public:
                                            TUnidimensionalOfflineMessageDBInfoArray &vFlags);
     bool SetLocalOfflineMessageOutVariables(int &nTotal, QList<QStringList> &vRows,
                                             TUnidimensionalOfflineMessageDBInfoArray &vFlags);
+    // A copy of the rows of any of the three lists; false for no list.
+    bool SetLocalOfflineMessageVariables(TOfflineMessage_List_OPT tList, int &nTotal, QList<QStringList> &vRows);
+    // The position of the entry selected in a list; -1 for none or no list.
+    static int SelectedPosition(TOfflineMessage_List_OPT tList);
     // Marks a row as held by an open view tab, or frees it.
     bool SetUsedByOpenedTabOfflineMessageInVariable(int nRow, bool bValue);
     bool SetUsedByOpenedTabOfflineMessageOutVariable(int nRow, bool bValue);
