@@ -134,6 +134,13 @@ TEST_P(OfflineMessageTabTest, TodaysGroupShowsItsFirstPageWithTheNextArrow)
     QCoreApplication::processEvents();
     EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))
                                      .filePath(QStringLiteral("OfflineMessagePreviewAttachments%1.png").arg(sLanguages[GetParam()]))));
+    // No list row is selected here: the events page reads nothing and shows an empty grid.
+    page.findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListEvents"))->click();
+    EXPECT_EQ(tab->ShownPreview()->ShownPage(), QStringLiteral("tabOfflineMessageListEvents"));
+    EXPECT_EQ(page.findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageListMessageInfoEvents"))->rowCount(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))
+                                     .filePath(QStringLiteral("OfflineMessagePreviewEvents%1.png").arg(sLanguages[GetParam()]))));
     tab->ClearPreview();
     EXPECT_TRUE(tab->ShownPreview()->ShownPage().isEmpty()) << "no page to cycle while no message is shown";
     EXPECT_FALSE(attachments->isEnabled());

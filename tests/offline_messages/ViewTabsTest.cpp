@@ -1,6 +1,8 @@
 // The message view tabs: what a new, reply or forward tab shows, the ten
 // slots, a message held by its tab and released when the tab closes.
 
+#include "core/records/ConfigLists.h"
+#include "core/records/ConfigListsIntegrations.h"
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
 #include "offline_messages/lists/MessageRow.h"
@@ -9,11 +11,13 @@
 #include "offline_messages/tab/OfflineMessageTab.h"
 #include "offline_messages/views/ViewPrefill.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -268,6 +272,61 @@ TEST_P(ViewTabsTest, ANewMessageListsItsFilesInOrderAndCountsThem)
     QCoreApplication::processEvents();
     EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))
                                      .filePath(QStringLiteral("OfflineMessageNew%1.png").arg(sLanguages[GetParam()]))));
+}
+
+TEST_P(ViewTabsTest, TheQueueFillsItsClassificationsAndAChosenAnswerGoesOnTop)
+{
+    MyFilaMensageriaReceptivo.nTotalFila = 1;
+    MyFilaMensageriaReceptivo.vFila = {{QStringLiteral("2")}, {QStringLiteral("Fila SAC")}};
+    // [column][row]: queue, class id and name, sub-class id and name, two unused, the offline-message switch.
+    MyClassificacaoConf.nTotalClassificacao = 2;
+    MyClassificacaoConf.vClassificacao = {{QStringLiteral("2"), QStringLiteral("2")},
+                                          {QStringLiteral("11"), QStringLiteral("13")},
+                                          {QStringLiteral("Dúvida"), QStringLiteral("Só telefone")},
+                                          {QStringLiteral("12"), QStringLiteral("14")},
+                                          {QStringLiteral("Orçamento"), QStringLiteral("x")},
+                                          {QString(), QString()},
+                                          {QString(), QString()},
+                                          {QStringLiteral("Y"), QStringLiteral("N")}};
+    // [row][column]: group id and name, answer id, name and text, queue id and name, offline and chat switches.
+    MyGeneralDefaultResponseConf.nTotalResponse = 3;
+    MyGeneralDefaultResponseConf.vResponse = {
+        {"1", "Saudações", "10", "Bom dia", "Bom dia, cliente!", "2", "Fila SAC", "Y", "N"},
+        {"1", "Saudações", "11", "Boa tarde", "Boa tarde!", "2", "Fila SAC", "Y", "N"},
+        {"2", "Só chat", "12", "Oi", "Oi!", "2", "Fila SAC", "N", "Y"}};
+    const auto restore = qScopeGuard([] {
+        MyFilaMensageriaReceptivo = {};
+        MyClassificacaoConf = {};
+        MyGeneralDefaultResponseConf = {};
+    });
+    ASSERT_TRUE(ValidateOfflineMessage->CreateNewMailMessage(QString()));
+    MessageViewTab *shown = tab->ShownViewTab();
+    ASSERT_NE(shown, nullptr);
+    const auto combo = [shown](const char *sName) { return shown->findChild<QComboBox *>(QString::fromLatin1(sName)); };
+    const auto items = [](QComboBox *box) {
+        QStringList vItems;
+        for (int n = 0; n < box->count(); ++n)
+            vItems.append(box->itemText(n));
+        return vItems;
+    };
+    EXPECT_FALSE(combo("cboOfflineMessageViewClassificationValue")->isEnabled()) << "no queue chosen yet";
+    combo("cboOfflineMessageViewQueueValue")->setCurrentIndex(0);
+    EXPECT_EQ(items(combo("cboOfflineMessageViewClassificationValue")), QStringList{QStringLiteral("Dúvida")});
+    EXPECT_EQ(items(combo("cboOfflineMessageViewGroupResponseValue")), QStringList{QStringLiteral("Saudações")});
+    combo("cboOfflineMessageViewClassificationValue")->setCurrentIndex(0);
+    EXPECT_EQ(items(combo("cboOfflineMessageViewSubClassificationValue")), QStringList{QStringLiteral("Orçamento")});
+    combo("cboOfflineMessageViewGroupResponseValue")->setCurrentIndex(0);
+    EXPECT_EQ(items(combo("cboOfflineMessageViewDefaultResponseValue")),
+              (QStringList{QStringLiteral("Bom dia"), QStringLiteral("Boa tarde")}));
+    auto *body = shown->findChild<QPlainTextEdit *>(QStringLiteral("memOfflineMessageViewMessageValue"));
+    body->setPlainText(QStringLiteral("texto"));
+    combo("cboOfflineMessageViewDefaultResponseValue")->setCurrentIndex(0);
+    combo("cboOfflineMessageViewDefaultResponseValue")->setCurrentIndex(1);
+    EXPECT_EQ(body->toPlainText(), QStringLiteral("Boa tarde!\n\nBom dia, cliente!\n\ntexto"));
+    // Another queue choice empties what depended on the last one.
+    combo("cboOfflineMessageViewQueueValue")->setCurrentIndex(-1);
+    EXPECT_EQ(combo("cboOfflineMessageViewSubClassificationValue")->count(), 0);
+    EXPECT_FALSE(combo("cboOfflineMessageViewDefaultResponseValue")->isEnabled());
 }
 
 // A host that cannot build a tab.

@@ -295,10 +295,7 @@ bool TValidateOfflineMessage::OfflineMessageListChangePage(TOfflineMessage_List_
         page.nCurrentPage = std::clamp(nPage, 1, std::max(1, page.nTotalPages));
         int nTotal = 0;
         QList<QStringList> vRows;
-        TUnidimensionalOfflineMessageDBInfoArray vFlags;
-        const bool bCopied = tList == OFFLINEMESSAGE_LIST_IN    ? SetLocalOfflineMessageInVariables(nTotal, vRows, vFlags)
-                             : tList == OFFLINEMESSAGE_LIST_OUT ? SetLocalOfflineMessageOutVariables(nTotal, vRows, vFlags)
-                                                                : SetLocalOfflineMessageSearchVariables(nTotal, vRows);
+        const bool bCopied = SetLocalOfflineMessageVariables(tList, nTotal, vRows);
         if (!bCopied)
             return false;
         const QList<TOfflineMessageEntry> vEntries =

@@ -16,4 +16,15 @@ inline constexpr TTextTriple MSG_3119{{u"3119 - Erro ao cancelar a solicitação
                                        u"3119 - Error cancelling the request for new messages.\rContact the system administrator.\rErrCod.: ",
                                        u"3119 - Error al cancelar la solicitud de nuevos Mensajes.\rContacte al administrador del sistema.\rErrCod.: "}};
 
+inline constexpr TTextTriple MSG_3157{{u"3157 - Erro ao excluir as informações de mensageria.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3157 - Error deleting the message.\rContact the system administrator.\rErrCod.: ",
+                                       u"3157 - Error al excluir la información de mensajería.\rContacte al administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_8038{{u"8038 - Deseja realmente excluir esta Mensagem?",
+                                       u"8038 - Delete this message?",
+                                       u"8038 - ¿Desea realmente excluir este Mensaje?"}};
+inline constexpr TTextTriple MSG_8040{{u"8040 - Erro ao excluir a mensagem selecionada.\rContate o administrador do sistema.",
+                                       u"8040 - Error deleting the selected message.\rContact the system administrator.",
+                                       u"8040 - Error al excluir el mensaje seleccionado.\rContacte al administrador del sistema."}};
+inline constexpr TTextTriple HINT_DELETE{{u"Excluir", u"Delete", u"Excluir"}};
+
 } // namespace untOfflineMessagePoolTexts

@@ -7,6 +7,7 @@
 #include "core/util/Util.h"
 #include "offline_messages/lists/ListView.h"
 #include "offline_messages/lists/MessageRow.h"
+#include "offline_messages/preview/MessageEvents.h"
 #include "offline_messages/preview/PreviewStatements.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 
@@ -57,10 +58,7 @@ bool TValidateOfflineMessage::OfflineMessageSelect(TOfflineMessage_List_OPT tLis
             return true;
         int nTotal = 0;
         QList<QStringList> vRows;
-        TUnidimensionalOfflineMessageDBInfoArray vFlags;
-        const bool bCopied = tList == OFFLINEMESSAGE_LIST_IN    ? SetLocalOfflineMessageInVariables(nTotal, vRows, vFlags)
-                             : tList == OFFLINEMESSAGE_LIST_OUT ? SetLocalOfflineMessageOutVariables(nTotal, vRows, vFlags)
-                                                                : SetLocalOfflineMessageSearchVariables(nTotal, vRows);
+        const bool bCopied = SetLocalOfflineMessageVariables(tList, nTotal, vRows);
         if (!bCopied)
             return false;
         if (nRow < 0 || nRow >= nTotal || nRow >= vRows.size() ||
@@ -122,4 +120,17 @@ void TValidateOfflineMessage::ClearSelection(TOfflineMessage_List_OPT tList)
         view->MarkSelected(tList, -1);
         view->ClearPreview();
     }
+}
+
+bool TValidateOfflineMessage::GetOfflineMessageListEvents(QList<QStringList> &vEvents)
+{
+    vEvents.clear();
+    const TOfflineMessage_List_OPT tList = MyAppControl.MyOfflineMessageInfo.tSelectedMessageList;
+    const int nPos = SelectedPosition(tList);
+    int nTotal = 0;
+    QList<QStringList> vRows;
+    if (!SetLocalOfflineMessageVariables(tList, nTotal, vRows) || nPos < 0 || nPos >= nTotal || nPos >= vRows.size())
+        return false;
+    return OfflineMessageEvents::Read(vRows.at(nPos).value(MessageRow::ctrl_cod).trimmed(),
+                                      vRows.at(nPos).value(MessageRow::hist_cod).trimmed(), vEvents);
 }

@@ -109,6 +109,10 @@ inline constexpr TTextTriple PREVIEW_HISTORY{{u"Histórico", u"History", u"Histo
 inline constexpr TTextTriple PREVIEW_EVENTS{{u"Eventos", u"Events", u"Eventos"}};
 inline constexpr TTextTriple PREVIEW_CUSTOMER_HISTORY{{u"Histórico do Cliente", u"Customer history", u"Historial del Cliente"}};
 inline constexpr TTextTriple PREVIEW_CUSTOMER_BROWSER{{u"Informações do Cliente", u"Customer information", u"Información del Cliente"}};
+inline constexpr TTextTriple EVENTS_DATE{{u"Data / Hora", u"Date / Time", u"Fecha / Hora"}};
+inline constexpr TTextTriple EVENTS_USER{{u"Usuário", u"User", u"Usuario"}};
+inline constexpr TTextTriple EVENTS_EVENT{{u"Evento", u"Event", u"Evento"}};
+inline constexpr TTextTriple EVENTS_DATA{{u"Dados", u"Data", u"Datos"}};
 inline constexpr TTextTriple PREVIEW_NONE{{u"Selecione uma mensagem.", u"Select a message.", u"Seleccione un mensaje."}};
 
 } // namespace untOfflineMessageTexts

@@ -130,6 +130,31 @@ bool TValidateOfflineMessage::SetLocalOfflineMessageSearchVariables(int &nTotal,
     });
 }
 
+bool TValidateOfflineMessage::SetLocalOfflineMessageVariables(TOfflineMessage_List_OPT tList, int &nTotal,
+                                                              QList<QStringList> &vRows)
+{
+    TUnidimensionalOfflineMessageDBInfoArray vFlags;
+    switch (tList) {
+    case OFFLINEMESSAGE_LIST_IN:
+        return SetLocalOfflineMessageInVariables(nTotal, vRows, vFlags);
+    case OFFLINEMESSAGE_LIST_OUT:
+        return SetLocalOfflineMessageOutVariables(nTotal, vRows, vFlags);
+    case OFFLINEMESSAGE_LIST_SEARCH:
+        return SetLocalOfflineMessageSearchVariables(nTotal, vRows);
+    default:
+        return false;
+    }
+}
+
+int TValidateOfflineMessage::SelectedPosition(TOfflineMessage_List_OPT tList)
+{
+    const TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+    return tList == OFFLINEMESSAGE_LIST_IN       ? info.nSelectedMessageInPos
+           : tList == OFFLINEMESSAGE_LIST_OUT    ? info.nSelectedMessageOutPos
+           : tList == OFFLINEMESSAGE_LIST_SEARCH ? info.nSelectedMessageSearchPos
+                                                 : -1;
+}
+
 bool TValidateOfflineMessage::SetUsedByOpenedTabOfflineMessageInVariable(int nRow, bool bValue)
 {
     return Accessor(QStringLiteral("SetUsedByOpenedTabOfflineMessageInVariable"), untOfflineMessageTexts::MSG_0051, [&] {

@@ -30,6 +30,15 @@ public:
     int CalculateOfflineMessageStock();
     // Asks the pool for nCountRequest more messages; false when the request failed.
     bool RequestMoreOfflineMessages(int nCountRequest);
+    // The preview's delete button: refused for a message already deleted,
+    // asked (8038) otherwise, then DeleteMessage of the selected row.
+    bool DeleteMessageAsked(bool bDeleted);
+    // Deletes a list's row through the platform; its entry is struck out and
+    // "deleteMessage" recorded only once the platform has deleted it. False
+    // when nothing could be started.
+    bool DeleteMessage(int nSelectedMessagePos, TOfflineMessage_List_OPT tList);
+    void DeleteFinished(TOfflineMessage_List_OPT tList, int nRow, const QString &sCtrlID, const QString &sHistID,
+                        bool bDeleted);
     // Withdraws a pending request for more offline messages from the pool;
     // false when it could not.
     bool CancelRequestMoreOfflineMessages();
@@ -43,6 +52,10 @@ public:
                                            TUnidimensionalOfflineMessageDBInfoArray &vFlags);
     bool SetLocalOfflineMessageOutVariables(int &nTotal, QList<QStringList> &vRows,
                                             TUnidimensionalOfflineMessageDBInfoArray &vFlags);
+    // A copy of the rows of any of the three lists; false for no list.
+    bool SetLocalOfflineMessageVariables(TOfflineMessage_List_OPT tList, int &nTotal, QList<QStringList> &vRows);
+    // The position of the entry selected in a list; -1 for none or no list.
+    static int SelectedPosition(TOfflineMessage_List_OPT tList);
     // Marks a row as held by an open view tab, or frees it.
     bool SetUsedByOpenedTabOfflineMessageInVariable(int nRow, bool bValue);
     bool SetUsedByOpenedTabOfflineMessageOutVariable(int nRow, bool bValue);
@@ -68,6 +81,10 @@ public:
     // No message of the list is selected; the preview empties. The
     // remembered history id stays.
     void ClearSelection(TOfflineMessage_List_OPT tList);
+
+    // The events of the message the preview shows, read when its events page
+    // is chosen; false (nothing) when none is shown or the read failed.
+    bool GetOfflineMessageListEvents(QList<QStringList> &vEvents);
 
     // The module button shows the unread sign while an In message is unread.
     void OfflineMessageNotifyInfo();

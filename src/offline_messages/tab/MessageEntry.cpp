@@ -109,6 +109,12 @@ void MessageEntry::ShowRead()
     SetStyle(true, false);
 }
 
+void MessageEntry::ShowDeleted()
+{
+    SetIcon(imgDeleted, true, TextIn(untOfflineMessageTexts::HINT_DELETED, nLanguage));
+    SetStyle(true, true);
+}
+
 void MessageEntry::SetStyle(bool bRead, bool bStruck)
 {
     for (QLabel *label : {lblFrom, lblSubject, lblTimeInfo}) {

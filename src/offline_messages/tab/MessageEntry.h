@@ -23,6 +23,8 @@ public:
     int Row() const { return nRow; }
     void SetSelected(bool bSelected);
     void ShowRead();
+    // Struck out with the deleted icon, once the platform deleted the message.
+    void ShowDeleted();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

@@ -1,6 +1,8 @@
 #include "offline_messages/tab/MessagePreviewPanel.h"
 
 #include "core/records/Variables.h"
+#include "offline_messages/pool/PoolTexts.h"
+#include "offline_messages/preview/MessageEvents.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
 #include "offline_messages/views/ViewTexts.h"
 
@@ -86,8 +88,15 @@ MessagePreviewPanel::MessagePreviewPanel(QWidget *parent) : QWidget(parent)
         if (replyOrForward)
             replyOrForward(OFFLINEMESSAGE_ACTION_FORWARD, bDeletedShown);
     });
+    imgOfflineMessageListMessageDelete = new QPushButton(pnlOfflineMessageListMessageDisplay);
+    imgOfflineMessageListMessageDelete->setObjectName(QStringLiteral("imgOfflineMessageListMessageDelete"));
+    QObject::connect(imgOfflineMessageListMessageDelete, &QPushButton::clicked, this, [this] {
+        if (deleteMessage)
+            deleteMessage(bDeletedShown);
+    });
     actions->addWidget(imgOfflineMessageListMessageReply);
     actions->addWidget(imgOfflineMessageListMessageForward);
+    actions->addWidget(imgOfflineMessageListMessageDelete);
     actions->addStretch(1);
     grid->addLayout(actions, 7, 0, 1, 3);
     lblFromCaption = PlainLabel(pnlOfflineMessageListMessageDisplay, QStringLiteral("lblOfflineMessageListMessageInfoFromCaption"));
@@ -139,6 +148,17 @@ MessagePreviewPanel::MessagePreviewPanel(QWidget *parent) : QWidget(parent)
         auto *page = new QWidget(pgcOfflineMessageViewAtList);
         page->setObjectName(QString::fromLatin1(sPreviewPages[nPage]));
         pgcOfflineMessageViewAtList->addWidget(page);
+        if (nPage != 4)
+            continue;
+        auto *events = new QVBoxLayout(page);
+        events->setContentsMargins(17, 17, 17, 17);
+        grdOfflineMessageListMessageInfoEvents = new QTableWidget(0, 4, page);
+        grdOfflineMessageListMessageInfoEvents->setObjectName(QStringLiteral("grdOfflineMessageListMessageInfoEvents"));
+        grdOfflineMessageListMessageInfoEvents->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+        grdOfflineMessageListMessageInfoEvents->verticalHeader()->hide();
+        grdOfflineMessageListMessageInfoEvents->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grdOfflineMessageListMessageInfoEvents->setSelectionMode(QAbstractItemView::NoSelection);
+        events->addWidget(grdOfflineMessageListMessageInfoEvents);
     }
     Clear();
 }
@@ -154,6 +174,7 @@ void MessagePreviewPanel::SetWindowLanguage()
         {TextIn(PREVIEW_ATTACHMENTS, nLanguage), QString()});
     imgOfflineMessageListMessageReply->setText(TextIn(untOfflineMessageViewTexts::HINT_REPLY, nLanguage));
     imgOfflineMessageListMessageForward->setText(TextIn(untOfflineMessageViewTexts::HINT_FORWARD, nLanguage));
+    imgOfflineMessageListMessageDelete->setText(TextIn(untOfflineMessagePoolTexts::HINT_DELETE, nLanguage));
     const TTextTriple *const vHints[] = {&untOfflineMessageViewTexts::VIEW_MESSAGE,
                                          &untOfflineMessageViewTexts::VIEW_ATTACHMENTS,
                                          &untOfflineMessageTexts::PREVIEW_TIMELINE,
@@ -163,6 +184,9 @@ void MessagePreviewPanel::SetWindowLanguage()
                                          &untOfflineMessageTexts::PREVIEW_CUSTOMER_BROWSER};
     for (int n = 0; n < 7; ++n)
         vSideBar[n]->setToolTip(TextIn(*vHints[n], nLanguage));
+    grdOfflineMessageListMessageInfoEvents->setHorizontalHeaderLabels(
+        {TextIn(untOfflineMessageTexts::EVENTS_DATE, nLanguage), TextIn(untOfflineMessageTexts::EVENTS_USER, nLanguage),
+         TextIn(untOfflineMessageTexts::EVENTS_EVENT, nLanguage), TextIn(untOfflineMessageTexts::EVENTS_DATA, nLanguage)});
 }
 
 void MessagePreviewPanel::ShowPreview(const TOfflineMessagePreview &preview)
@@ -196,8 +220,12 @@ void MessagePreviewPanel::ShowPreview(const TOfflineMessagePreview &preview)
     lblOfflineMessageListAttachmentInfo1Value->setText(lblChannel->text());
     lblOfflineMessageListNone->hide();
     pnlOfflineMessageListMessageDisplay->show();
-    vSideBar[0]->setEnabled(true);
-    vSideBar[1]->setEnabled(true);
+    for (int n : {0, 1, 4})
+        vSideBar[n]->setEnabled(true);
+    // A new message's events are read when its page is chosen.
+    grdOfflineMessageListMessageInfoEvents->setRowCount(0);
+    if (pgcOfflineMessageViewAtList->currentIndex() == 4)
+        imgOfflineMessageListEventsClick();
 }
 
 void MessagePreviewPanel::Clear()
@@ -207,6 +235,7 @@ void MessagePreviewPanel::Clear()
         label->clear();
     memOfflineMessageListMessage->clear();
     grdOfflineMessageListMessageInfoAttachment->setRowCount(0);
+    grdOfflineMessageListMessageInfoEvents->setRowCount(0);
     pnlOfflineMessageListMessageDisplay->hide();
     lblOfflineMessageListNone->show();
     ShowPage(0);
@@ -242,6 +271,7 @@ QWidget *MessagePreviewPanel::BuildSideBar()
     column->addStretch(1);
     QObject::connect(vSideBar[0], &QToolButton::clicked, this, [this] { imgOfflineMessageListMainClick(); });
     QObject::connect(vSideBar[1], &QToolButton::clicked, this, [this] { imgOfflineMessageListAttachmentClick(); });
+    QObject::connect(vSideBar[4], &QToolButton::clicked, this, [this] { imgOfflineMessageListEventsClick(); });
     return pnlOfflineMessageListSideBar;
 }
 
@@ -262,6 +292,24 @@ void MessagePreviewPanel::imgOfflineMessageListAttachmentClick()
 {
     if (vSideBar[1]->isEnabled())
         ShowPage(1);
+}
+
+void MessagePreviewPanel::imgOfflineMessageListEventsClick()
+{
+    if (!vSideBar[4]->isEnabled())
+        return;
+    ShowPage(4);
+    QList<QStringList> vEvents;
+    if (!readEvents || !readEvents(vEvents))
+        vEvents.clear();
+    grdOfflineMessageListMessageInfoEvents->setRowCount(static_cast<int>(vEvents.size()));
+    for (int r = 0; r < vEvents.size(); ++r) {
+        const QStringList &vEvent = vEvents.at(r);
+        const QString vCells[] = {vEvent.value(0), vEvent.value(1),
+                                  OfflineMessageEvents::EventText(vEvent.value(2), nLanguage), vEvent.value(3)};
+        for (int c = 0; c < 4; ++c)
+            grdOfflineMessageListMessageInfoEvents->setItem(r, c, new QTableWidgetItem(vCells[c]));
+    }
 }
 
 QString MessagePreviewPanel::ShownPage() const

@@ -29,9 +29,13 @@ public:
     void ShowPreview(const TOfflineMessagePreview &preview);
     void Clear();
 
+    // The message shown was deleted: actions on it are refused from now on.
+    void ShowDeleted() { bDeletedShown = true; }
+
     // The side bar's message and attachments buttons.
     void imgOfflineMessageListMainClick();
     void imgOfflineMessageListAttachmentClick();
+    void imgOfflineMessageListEventsClick();
     // Name of the page shown; empty while no message is.
     QString ShownPage() const;
 
@@ -39,6 +43,10 @@ public:
     std::function<void(qint64 nFileCod, const QString &sName)> openAttachment;
     // The reply and forward buttons, told whether the message shown is deleted.
     std::function<void(TOfflineMessage_Action_OPT tAction, bool bDeleted)> replyOrForward;
+    // The events of the message shown, read when the events page is chosen.
+    std::function<bool(QList<QStringList> &vEvents)> readEvents;
+    // The delete button, told whether the message shown is deleted already.
+    std::function<void(bool bDeleted)> deleteMessage;
 
 private:
     QWidget *BuildSideBar();
@@ -49,6 +57,7 @@ private:
     std::array<QToolButton *, 7> vSideBar{};
     QPushButton *pnlOfflineMessageListMessageInfoAttachment = nullptr;
     QLabel *lblOfflineMessageListAttachmentInfo1Value = nullptr;
+    QTableWidget *grdOfflineMessageListMessageInfoEvents = nullptr;
     QLabel *lblOfflineMessageListNone = nullptr;
     QWidget *pnlOfflineMessageListMessageDisplay = nullptr;
     QLabel *lblDate = nullptr;
@@ -64,5 +73,6 @@ private:
     QTableWidget *grdOfflineMessageListMessageInfoAttachment = nullptr;
     QPushButton *imgOfflineMessageListMessageReply = nullptr;
     QPushButton *imgOfflineMessageListMessageForward = nullptr;
+    QPushButton *imgOfflineMessageListMessageDelete = nullptr;
     bool bDeletedShown = false;
 };

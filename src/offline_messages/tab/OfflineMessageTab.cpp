@@ -116,6 +116,13 @@ QWidget *OfflineMessageTab::BuildListPage()
         if (ValidateOfflineMessage)
             ValidateOfflineMessage->ReplyOrForwardSelected(tAction, bDeleted);
     };
+    pnlOfflineMessageListMessageInfo->readEvents = [](QList<QStringList> &vEvents) {
+        return ValidateOfflineMessage && ValidateOfflineMessage->GetOfflineMessageListEvents(vEvents);
+    };
+    pnlOfflineMessageListMessageInfo->deleteMessage = [](bool bDeleted) {
+        if (ValidateOfflineMessage)
+            ValidateOfflineMessage->DeleteMessageAsked(bDeleted);
+    };
     layout->addWidget(pnlOfflineMessageListMessageInfo, 1, 1);
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(1, 1);
@@ -464,6 +471,14 @@ void OfflineMessageTab::MarkRead(TOfflineMessage_List_OPT tList, int nRow)
             entry->ShowRead();
 }
 
+void OfflineMessageTab::MarkDeleted(TOfflineMessage_List_OPT tList, int nRow)
+{
+    for (const MessageGroupPanel *group : vGroups[tList])
+        if (MessageEntry *entry = group->Entry(nRow))
+            entry->ShowDeleted();
+    pnlOfflineMessageListMessageInfo->ShowDeleted();
+}
+
 void OfflineMessageTab::ShowNoQueue()
 {
     lblOfflineMessageListNoQueue->show();
@@ -647,6 +662,8 @@ OfflineMessageTab *InstallOfflineMessageTab(TfrmPrincipal &window)
         previewClick(&MessagePreviewPanel::imgOfflineMessageListMainClick);
     hooks.SideBarImageClicks[QStringLiteral("imgOfflineMessageListAttachmentClick")] =
         previewClick(&MessagePreviewPanel::imgOfflineMessageListAttachmentClick);
+    hooks.SideBarImageClicks[QStringLiteral("imgOfflineMessageListEventsClick")] =
+        previewClick(&MessagePreviewPanel::imgOfflineMessageListEventsClick);
     const auto viewClick = [](void (MessageViewTab::*click)()) {
         return [click](int nSlot) {
             const OfflineMessageTab *shown = CurrentOfflineMessageTab();

@@ -198,11 +198,6 @@ bool TValidateOfflineMessage::ReplyOrForwardSelected(TOfflineMessage_Action_OPT 
         TValidate::ShowTrayIconMessage(MSG_TRAYINFO, TextIn(DELETED_HINT, nLanguage), 5);
         return false;
     }
-    const TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
-    const TOfflineMessage_List_OPT tList = info.tSelectedMessageList;
-    const int nPos = tList == OFFLINEMESSAGE_LIST_IN    ? info.nSelectedMessageInPos
-                     : tList == OFFLINEMESSAGE_LIST_OUT ? info.nSelectedMessageOutPos
-                     : tList == OFFLINEMESSAGE_LIST_SEARCH ? info.nSelectedMessageSearchPos
-                                                           : -1;
-    return OfflineMessageViewAtMessagesList(tAction, OFFLINEMESSAGE_TYPE_MAIL, nPos, tList, QString());
+    const TOfflineMessage_List_OPT tList = MyAppControl.MyOfflineMessageInfo.tSelectedMessageList;
+    return OfflineMessageViewAtMessagesList(tAction, OFFLINEMESSAGE_TYPE_MAIL, SelectedPosition(tList), tList, QString());
 }

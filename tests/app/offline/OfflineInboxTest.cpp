@@ -66,7 +66,9 @@ TEST_P(OfflineInboxTest, TheAgentReadsSearchesAndRepliesToTheMessages)
     EXPECT_EQ(Fact("reply-to"), QStringLiteral("cliente26@cliente.example"));
     EXPECT_EQ(Fact("held-while-open"), QStringLiteral("1"));
     EXPECT_EQ(Fact("held-after-read"), QStringLiteral("0")) << "a closed reply tab holds nothing";
-    EXPECT_TRUE(program.printed.filter(QStringLiteral("BOX")).isEmpty()) << program.printed.join('\n').toStdString();
+    const QStringList vBoxes = program.printed.filter(QStringLiteral("BOX"));
+    ASSERT_EQ(vBoxes.size(), 1) << program.printed.join('\n').toStdString();
+    EXPECT_TRUE(vBoxes.first().contains(QStringLiteral("BOX 8002 - "))) << "Cancel asks before a written tab closes";
 
     StopBackgroundWork();
     EXPECT_TRUE(QTest::qWaitFor(

@@ -5,6 +5,7 @@
 #include "core/records/ConfigLists.h"
 #include "core/records/LoginConf.h"
 #include "core/records/Variables.h"
+#include "offline_messages/lists/MessageRow.h"
 #include "offline_messages/pool/OfflineMessageAutoRefresh.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 
@@ -104,6 +105,59 @@ TEST_F(PoolRequest, ACompleteStockNeitherAsksNorRefreshes)
     ASSERT_TRUE(QTest::qWaitFor([&] { return info.tGettingMoreStep == OFFLINEMESSAGE_GETTINGMORE_NONE; }, 5000));
     EXPECT_FALSE(info.bUpdatingListIn);
     EXPECT_EQ(Assigned(), QString());
+}
+
+} // namespace
+
+namespace {
+
+class DeleteMessage : public PoolRequest
+{
+protected:
+    void TearDown() override
+    {
+        Exec(QStringLiteral("UPDATE tovi_core_contatos_msg_hist SET is_deleted = 'N' WHERE id IN (7524, 7541)"));
+        Exec(QStringLiteral("DELETE FROM tovi_core_contatos_msg_ctrl_steps WHERE evento = 'deleteMessage'"));
+        PoolRequest::TearDown();
+    }
+
+    static void Select(const char *sCtrl, const char *sHist)
+    {
+        TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+        info.vMessagesListIn[0][MessageRow::ctrl_cod] = QString::fromLatin1(sCtrl);
+        info.vMessagesListIn[0][MessageRow::hist_cod] = QString::fromLatin1(sHist);
+        info.MyOfflineMessageInDBInfo[0].bUsedByDB = true;
+        info.nTotalMessagesListIn = 1;
+    }
+
+    static QString Events()
+    {
+        StopBackgroundWork();
+        return QueryValue(QStringLiteral("SELECT COUNT(*) FROM tovi_core_contatos_msg_ctrl_steps WHERE evento = 'deleteMessage'"));
+    }
+};
+
+TEST_F(DeleteMessage, TheMessageIsFlaggedAndRecordedOnlyOnceThePlatformDeletedIt)
+{
+    Select("7524", "7524");
+    ASSERT_TRUE(ValidateOfflineMessage->DeleteMessage(0, OFFLINEMESSAGE_LIST_IN));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !LogLinesWith(QStringLiteral("Success returned.")).isEmpty() ||
+                                             !LogLinesWith(QStringLiteral("8040 - ")).isEmpty(); }, 15000));
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT is_deleted FROM tovi_core_contatos_msg_hist WHERE id = 7524")),
+              QStringLiteral("Y"));
+    EXPECT_EQ(Events(), QStringLiteral("1"));
+}
+
+TEST_F(DeleteMessage, AnotherAgentsMessageOrNoSelectionDeletesNothing)
+{
+    EXPECT_FALSE(ValidateOfflineMessage->DeleteMessage(0, OFFLINEMESSAGE_LIST_NONE)) << "no list, no call";
+    Select("7541", "7541");
+    ASSERT_TRUE(ValidateOfflineMessage->DeleteMessage(0, OFFLINEMESSAGE_LIST_IN));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !LogLinesWith(QStringLiteral("8040 - ")).isEmpty(); }, 15000))
+        << "the agent is told";
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT is_deleted FROM tovi_core_contatos_msg_hist WHERE id = 7541")),
+              QStringLiteral("N"));
+    EXPECT_EQ(Events(), QStringLiteral("0"));
 }
 
 } // namespace

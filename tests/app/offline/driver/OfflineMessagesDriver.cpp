@@ -1,7 +1,7 @@
 // The real program's start-up with the agent caixa on its event loop: it
 // logs in, opens the offline-message module, waits for the In list, selects
 // the newest message, steps down with the keyboard, searches a subject, and
-// opens a reply to the newest message and closes it again.
+// opens a reply to the newest message and cancels it, answering the question.
 // Each step reached is printed as "STEP <name>", what it saw as "FACT <name>
 // <value>"; a message box as "BOX <text>".
 // Environment: KYTAGENT_HOME (the program folder), KYT_DRIVER_SCREENSHOT
@@ -12,7 +12,6 @@
 #include "DriverTools.h"
 
 #include "core/records/Variables.h"
-#include "offline_messages/state/ValidateOfflineMessage.h"
 #include "offline_messages/tab/MessageViewTab.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
 #include "platform/ui/IndexedImage.h"
@@ -154,9 +153,9 @@ std::vector<Step> Script()
              Fact("reply-to", view->findChild<QLineEdit *>(QStringLiteral("txtOfflineMessageViewDest1Value"))->text());
              Fact("held-while-open", QString::number(HeldInRows()));
              Shot("Reply");
-             // The tab closes as its Cancel button's yes does; the next read must hold nothing.
-             ValidateOfflineMessage->CancelMessage(view->Slot());
-             CurrentOfflineMessageTab()->ShowLists();
+             // Cancel asks first (answered yes by the steps' box answerer); the next read must hold nothing.
+             QTest::mouseClick(view->findChild<QToolButton *>(QStringLiteral("imgOfflineMessageViewCancel")),
+                               Qt::LeftButton);
              DriverTools::Click("frmPrincipal", "imgOfflineMessageListRefresh");
          }},
         {"released", [] { return ShownViewTab() == nullptr && !Info().bUpdatingListIn; },

@@ -1,0 +1,111 @@
+// Deleting the message the preview shows: asked first, the entry struck out
+// and the event recorded only once the platform has deleted it.
+
+#include "core/db/dtmDataTalk.h"
+#include "core/log/AppMessage.h"
+#include "core/log/Logger.h"
+#include "core/records/LoginConf.h"
+#include "core/records/Variables.h"
+#include "core/util/Guard.h"
+#include "core/validate/Validate.h"
+#include "offline_messages/lists/ListView.h"
+#include "offline_messages/lists/MessageRow.h"
+#include "offline_messages/pool/PoolTexts.h"
+#include "offline_messages/preview/PreviewStatements.h"
+#include "offline_messages/state/ValidateOfflineMessage.h"
+#include "offline_messages/views/ViewTexts.h"
+#include "platform/db/DatabaseConnection.h"
+#include "platform/db/StoredProcedure.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+namespace {
+
+using namespace untOfflineMessagePoolTexts;
+
+const QString sDeleteSender = QStringLiteral("TValidate.DeleteOfflineMessage");
+
+// spMensageriaDelete on a connection of its own; true once the platform deleted the message.
+bool RunDelete(const QString &sCtrlID, const QString &sHistID, const QString &sAgenteCod)
+{
+    return guarded<bool>(sDeleteSender, LOG_TYPE_HELPERSQL, QStringLiteral("Update Values."), false, [&] {
+        DatabaseConnection connection;
+        StoredProcedure procedure;
+        procedure.SetName(QStringLiteral("spMensageriaDelete"));
+        for (const QString &sValue : {sCtrlID, sHistID, sAgenteCod})
+            procedure.AddParam(sValue.isNull() ? QStringLiteral("") : sValue);
+        return dtmDataTalk && dtmDataTalk->SPExec(connection, procedure);
+    });
+}
+
+} // namespace
+
+bool TValidateOfflineMessage::DeleteMessageAsked(bool bDeleted)
+{
+    const QString sHandler = QStringLiteral("TfrmPrincipal.imgOfflineMessageListMessageDeleteClick");
+    if (bDeleted) {
+        const QString sText = TextIn(untOfflineMessageViewTexts::MSG_8039, nLanguage);
+        WriteLog(sHandler, LOG_TYPE_APP, LOG_LEVEL_WARNING, sText);
+        TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, sText, 2);
+        TValidate::ShowTrayIconMessage(MSG_TRAYINFO, TextIn(untOfflineMessageViewTexts::DELETED_HINT, nLanguage), 5);
+        return false;
+    }
+    const QString sQuestion = TextIn(MSG_8038, nLanguage);
+    WriteLog(sHandler, LOG_TYPE_APP, LOG_LEVEL_INTENSIVE, sQuestion);
+    if (ShowAppMessage(MSG_KIND_QUESTION_YESNO, sQuestion) != 6)
+        return false;
+    const TOfflineMessage_List_OPT tList = MyAppControl.MyOfflineMessageInfo.tSelectedMessageList;
+    return DeleteMessage(SelectedPosition(tList), tList);
+}
+
+bool TValidateOfflineMessage::DeleteMessage(int nSelectedMessagePos, TOfflineMessage_List_OPT tList)
+{
+    const QString sMethod = QStringLiteral("DeleteMessage");
+    return guarded<bool>(QStringLiteral("TValidateOfflineMessage.") + sMethod, LOG_TYPE_VALIDATE, duringProcess(sMethod),
+                         false, [&] {
+        // Nothing is selected: nothing to delete, and no call with empty ids.
+        if (tList == OFFLINEMESSAGE_LIST_NONE || nSelectedMessagePos < 0)
+            return false;
+        int nTotal = 0;
+        QList<QStringList> vRows;
+        const bool bCopied = SetLocalOfflineMessageVariables(tList, nTotal, vRows);
+        if (!bCopied || nSelectedMessagePos >= nTotal || nSelectedMessagePos >= vRows.size())
+            return false;
+        const QString sCtrlID = vRows.at(nSelectedMessagePos).value(MessageRow::ctrl_cod).trimmed();
+        const QString sHistID = vRows.at(nSelectedMessagePos).value(MessageRow::hist_cod).trimmed();
+        WriteLog(sDeleteSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Before calling DeleteOfflineMessage process."));
+        const quint64 nDeleteGeneration = Generation();
+        QThread *thread = QThread::create([=, sAgenteCod = MyLoginConf.sAgenteCod] {
+            const bool bDeleted = RunDelete(sCtrlID, sHistID, sAgenteCod);
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [=] {
+                if (ValidateOfflineMessage && ValidateOfflineMessage->Generation() == nDeleteGeneration)
+                    ValidateOfflineMessage->DeleteFinished(tList, nSelectedMessagePos, sCtrlID, sHistID, bDeleted);
+            }, Qt::QueuedConnection);
+        });
+        if (auto *app = QCoreApplication::instance())
+            thread->moveToThread(app->thread());
+        QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+        thread->start(QThread::LowestPriority);
+        return true;
+    });
+}
+
+void TValidateOfflineMessage::DeleteFinished(TOfflineMessage_List_OPT tList, int nRow, const QString &sCtrlID,
+                                             const QString &sHistID, bool bDeleted)
+{
+    WriteLog(sDeleteSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE,
+             QStringLiteral("After calling DeleteOfflineMessage process. (Returned: ") + (bDeleted ? QStringLiteral("0") : QStringLiteral("-2")) +
+                 QLatin1Char(')'));
+    if (!bDeleted) {
+        WriteLog(sDeleteSender, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING, TextIn(MSG_3157, nLanguage) + QStringLiteral("-2"));
+        const QString sText = TextIn(MSG_8040, nLanguage);
+        WriteLog(QStringLiteral("TfrmPrincipal.imgOfflineMessageListMessageDeleteClick"), LOG_TYPE_APP, LOG_LEVEL_ERROR, sText);
+        TValidate::ShowTrayIconMessage(MSG_TRAYERROR, sText, 5);
+        return;
+    }
+    WriteLog(sDeleteSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Success returned."));
+    OfflineMessagePreviewReads::InsertOfflineMessageEvents(sCtrlID, sHistID, QStringLiteral("deleteMessage"), QString());
+    if (OfflineMessageListView *view = CurrentOfflineMessageListView())
+        view->MarkDeleted(tList, nRow);
+}
