@@ -1,6 +1,7 @@
 #include "ContactEditFixture.h"
 #include "support/DevDatabaseFixture.h"
 
+#include "core/db/dtmDataTalk.h"
 #include "core/records/ConfigListsTelephony.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QSet>
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -247,6 +249,37 @@ TEST_F(ContactSaveTest, TextBoxesTakeWhatTheirColumnHoldsAndALongValueIsStoredAs
     Save();
     EXPECT_FALSE(MyAppControl.MyCRMInfo.MyContactsViewDynamic[0].bUsed);
     EXPECT_EQ(Value(QStringLiteral("SELECT apelido FROM tovi_vcrm_cliente_conf WHERE id = 81001")), sShown);
+}
+
+// The look-ups that run while the agent types (the key field, the ZIP code)
+// give up after one reconnection interval when the database is gone, instead
+// of holding the agent through every attempt.
+TEST_F(ContactSaveTest, LookUpsWhileTypingTryTheDatabaseForOneIntervalOnly)
+{
+    struct Case {
+        const char *sName;
+        std::function<void()> lookUp;
+    };
+    const Case cases[] = {
+        {"key field", [] { ContactKeyCheck::Check(0, ContactKeyCheck::TKey::Document, 0); }},
+        {"ZIP code",
+         [] {
+             View().vAddresses[0].txtValue[ADDRESS_ZIP]->setText(QStringLiteral("01310-100"));
+             ContactZipCodes::ZipCodeExit(0, 0);
+         }},
+    };
+    const int nPort = MyConfigInfo.nDatabasePort;
+    for (const Case &c : cases) {
+        const qsizetype nBefore = LogLinesWith(QStringLiteral("calling Connect process (Step")).size();
+        MyConfigInfo.nDatabasePort = ClosedPort();
+        c.lookUp();
+        MyConfigInfo.nDatabasePort = nPort;
+        // One interval holds a few attempts; without a bound every one of them is made.
+        EXPECT_LT(LogLinesWith(QStringLiteral("calling Connect process (Step")).size() - nBefore,
+                  nDatabaseConnectAttempts / 2)
+            << c.sName;
+    }
+    EXPECT_GE(Shown("3100"), 1) << "the key field's look-up failed, and says so";
 }
 
 TEST_F(ContactSaveTest, AFailedStatementLeavesNothingOfTheSave)
