@@ -1,7 +1,7 @@
 #include "LoginTiming.h"
 
 #include "BareConnection.h"
-#include "TcpForwarder.h"
+#include "support/TcpForwarder.h"
 #include "config/loginconf/HelperSQLLoginConf.h"
 #include "config/loginconf/HelperSQLLogoffVersion.h"
 #include "config/lists/HelperSQLRoutesPauses.h"

@@ -10,19 +10,22 @@
 #include "support/ScratchProgramFolder.h"
 #include "telephony/tab/TelephonyTab.h"
 #include "telephony/calls/ValidateTelephony.h"
+#include "telephony/settings/frmConfiguration.h"
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QStackedWidget>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // The telephony tab as the start-up builds it into the main window, looked
-// at in the free, ringing and talking states at the smallest and a wide size.
+// at in the free, ringing and talking states at the smallest and a wide size;
+// its settings image opens the settings dialog.
 TEST(TelephonyTabWindowTest, TheMainWindowsTelephonyPageCarriesTheTabAndHandsOverItsCallControls)
 {
     ScratchProgramFolder program;
@@ -88,6 +91,19 @@ TEST(TelephonyTabWindowTest, TheMainWindowsTelephonyPageCarriesTheTabAndHandsOve
                                             .arg(size.height()));
         }
     }
+
+    // The settings image opens the settings dialog the start-up made, over the main window.
+    frmConfiguration = new TfrmConfiguration();
+    QWidget *shownOver = nullptr;
+    QTimer::singleShot(0, [&] {
+        shownOver = QApplication::activeModalWidget();
+        if (shownOver)
+            shownOver->close();
+    });
+    emit page->findChild<IndexedImage *>(QStringLiteral("imgTelephonyConfig"))->clicked();
+    EXPECT_EQ(shownOver, frmConfiguration);
+    delete std::exchange(frmConfiguration, nullptr);
+
     SetWorkingDayParts(nullptr);
     delete std::exchange(ValidateTelephony, nullptr);
     window.hide();

@@ -4,6 +4,8 @@
 #include "core/records/Variables.h"
 #include "crm/contact_view/ContactViewMasks.h"
 #include "crm/contact_view/ContactViewRowEdit.h"
+#include "crm/contacts/ContactsListPage.h"
+#include "crm/contacts/ContactsListTable.h"
 #include "login/agentday/ModuleHooks.h"
 #include "platform/ui/DesktopOpener.h"
 
@@ -41,11 +43,13 @@ protected:
         ContactEditFixture::TearDown();
     }
 
-    // The events of the icons, "event data" each, in the order they were written.
+    // The events of the icons, "event data" each, by name: each is written
+    // by a background write of its own, so their order of arrival varies.
     static QString Events()
     {
         StopBackgroundWork();
-        return QueryValue(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(evento, ' ', dados) ORDER BY id SEPARATOR '|') "
+        return QueryValue(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(evento, ' ', dados) ORDER BY evento, dados "
+                                         "SEPARATOR '|') "
                                          "FROM tovi_vcrm_cliente_contato_step_hist WHERE tovi_vcrm_cliente_conf_id = "
                                          "81001 AND evento IN ('clickCall', 'clickMail', 'clickWeb')"));
     }
@@ -166,6 +170,49 @@ TEST_F(ContactRowsAndActionsTest, TheDialIconDialsTheDigitsAsTheContactsCallAndO
     EXPECT_EQ(vNumberBox.last(), QStringLiteral("1133330003"));
     EXPECT_EQ(Shown("3185"), 1);
     EXPECT_EQ(Events(), QStringLiteral("clickCall 11987654321"));
+}
+
+TEST_F(ContactRowsAndActionsTest, APlacedCallFlagsTheContactContactedInTheListAndARefusedOneDoesNot)
+{
+    // The list holds the contact with its ten-digit id, beside another; the view holds "81001".
+    QList<QStringList> vRows;
+    for (const char *sID : {"81001", "81002"}) {
+        QStringList vRow(nContactsListColumns);
+        vRow[CONTACTS_LIST_COD] = ContactsListTable::TenDigits(QString::fromLatin1(sID));
+        vRow[CONTACTS_LIST_DESC01] = QString::fromLatin1(sID);
+        vRow[CONTACTS_LIST_KIND] = QStringLiteral("0");
+        vRow[CONTACTS_LIST_AGE] = QStringLiteral("100000");
+        vRow[CONTACTS_LIST_CONTACTED] = QStringLiteral("N");
+        vRows.append(vRow);
+    }
+    ContactsListTable::Place(MyContactsModule, vRows, false, 0);
+    MyAppControl.MyCRMInfo.MyContacts.bUpdatingList = true;
+    ASSERT_TRUE(ValidateCRM->ContactsList({}, false, tab->ListPage()->Filters(), CRM_CONTACT_READ_SECONDSTEP));
+    const TContactsListDynamic &list = MyContactsModule.MyContactsListDynamic;
+    ASSERT_EQ(list.nTotal, 2);
+    const auto contacted = [&](const char *sID) {
+        for (int r = 0; r < list.nTotal; ++r)
+            if (list.sContactID[static_cast<std::size_t>(r)].toLongLong() == QByteArray(sID).toLongLong())
+                return QStringLiteral("%1 %2").arg(tab->ListPage()->Entry(r).imgContacted->ImageIndex())
+                    .arg(MyContactsModule.vContactsList[r][CONTACTS_LIST_CONTACTED]);
+        return QStringLiteral("missing");
+    };
+    const QString sBefore = contacted("81001");
+
+    bool bPlaced = false;
+    TModuleHooks hooks = savedHooks;
+    hooks.DialForRecord = [&](const QString &, TMainModuleType_OPT, const QString &, const TCustomerInfoParams &) {
+        return bPlaced;
+    };
+    SetModuleHooks(hooks);
+    MyLoginConf.bFoneAct = true;
+    SetPhone(0, QStringLiteral("11987654321"));
+    emit View().vPhones[0].imgExecute->clicked();
+    EXPECT_EQ(contacted("81001"), sBefore) << "a refused dial flags nothing";
+    bPlaced = true;
+    emit View().vPhones[0].imgExecute->clicked();
+    EXPECT_EQ(contacted("81001"), QStringLiteral("16 True"));
+    EXPECT_EQ(contacted("81002"), sBefore) << "only the contact's own entry";
 }
 
 TEST_F(ContactRowsAndActionsTest, MailAndWebIconsActOnlyWithTheirModuleAndOnWebPages)

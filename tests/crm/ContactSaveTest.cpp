@@ -1,6 +1,7 @@
 #include "ContactEditFixture.h"
 #include "support/DevDatabaseFixture.h"
 
+#include "core/db/dtmDataTalk.h"
 #include "core/records/ConfigListsTelephony.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
@@ -9,6 +10,7 @@
 #include "crm/contacts/ContactDuplicates.h"
 #include "crm/contacts/ContactEditActions.h"
 #include "crm/contacts/ContactEditStatements.h"
+#include "crm/contacts/ContactEditValues.h"
 #include "crm/contacts/ContactEvents.h"
 #include "crm/contacts/ContactKeyCheck.h"
 #include "crm/contacts/ContactSaveTexts.h"
@@ -27,7 +29,9 @@
 #include <QTableWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -206,6 +210,76 @@ TEST_F(ContactSaveTest, WithoutTheDatabaseTheViewKeepsEverythingTypedAndNothingI
     EXPECT_FALSE(MyAppControl.MyCRMInfo.MyContactsViewDynamic[0].bUsed);
     EXPECT_EQ(Value(QStringLiteral("SELECT apelido FROM tovi_vcrm_cliente_conf WHERE id = 81001")),
               QStringLiteral("Sem banco"));
+}
+
+// Every text box takes no more characters than its column holds, as the
+// database describes its columns, so a long value is stored as it is shown.
+TEST_F(ContactSaveTest, TextBoxesTakeWhatTheirColumnHoldsAndALongValueIsStoredAsShown)
+{
+    QMap<QString, int> widths;
+    const QString sWidths = Value(QStringLiteral(
+        "SELECT GROUP_CONCAT(table_name, '.', column_name, '=', character_maximum_length) FROM information_schema.columns "
+        "WHERE table_schema = DATABASE() AND table_name LIKE 'tovi_vcrm_cliente%conf' AND character_maximum_length > 0"));
+    for (const QString &sPair : sWidths.split(QLatin1Char(',')))
+        widths.insert(sPair.section(QLatin1Char('='), 0, 0), sPair.section(QLatin1Char('='), 1).toInt());
+    QSet<QString> vTables;
+    int nBounded = 0;
+    for (const TContactTextBox &box : ContactEditValues::TextBoxes(View())) {
+        if (!box.edit->inputMask().isEmpty())
+            continue; // a mask is its own bound
+        const QString sColumn = box.sTable + QLatin1Char('.') + box.sColumn;
+        ASSERT_TRUE(widths.contains(sColumn)) << sColumn.toStdString();
+        EXPECT_EQ(box.edit->maxLength(), widths.value(sColumn)) << sColumn.toStdString();
+        vTables << box.sTable;
+        ++nBounded;
+    }
+    // The phones' boxes carry the phone mask.
+    EXPECT_EQ(vTables, (QSet<QString>{ContactEditValues::sMainTable, ContactEditValues::sInternetTable,
+                                      ContactEditValues::sAddressTable}));
+    EXPECT_GT(nBounded, 30);
+
+    const QString sPiece = QStringLiteral("O'Neil \\ \\' 100% \"x\" ");
+    QString sLong;
+    while (sLong.size() < 2048)
+        sLong += sPiece;
+    QLineEdit *nickname = View().txtContactsContactsViewMainPersonalNicknameValue;
+    Type(nickname, sLong);
+    const QString sShown = nickname->text();
+    EXPECT_EQ(sShown, sLong.left(widths.value(QStringLiteral("tovi_vcrm_cliente_conf.apelido"))));
+    Save();
+    EXPECT_FALSE(MyAppControl.MyCRMInfo.MyContactsViewDynamic[0].bUsed);
+    EXPECT_EQ(Value(QStringLiteral("SELECT apelido FROM tovi_vcrm_cliente_conf WHERE id = 81001")), sShown);
+}
+
+// The look-ups that run while the agent types (the key field, the ZIP code)
+// give up after one reconnection interval when the database is gone, instead
+// of holding the agent through every attempt.
+TEST_F(ContactSaveTest, LookUpsWhileTypingTryTheDatabaseForOneIntervalOnly)
+{
+    struct Case {
+        const char *sName;
+        std::function<void()> lookUp;
+    };
+    const Case cases[] = {
+        {"key field", [] { ContactKeyCheck::Check(0, ContactKeyCheck::TKey::Document, 0); }},
+        {"ZIP code",
+         [] {
+             View().vAddresses[0].txtValue[ADDRESS_ZIP]->setText(QStringLiteral("01310-100"));
+             ContactZipCodes::ZipCodeExit(0, 0);
+         }},
+    };
+    const int nPort = MyConfigInfo.nDatabasePort;
+    for (const Case &c : cases) {
+        const qsizetype nBefore = LogLinesWith(QStringLiteral("calling Connect process (Step")).size();
+        MyConfigInfo.nDatabasePort = ClosedPort();
+        c.lookUp();
+        MyConfigInfo.nDatabasePort = nPort;
+        // One interval holds a few attempts; without a bound every one of them is made.
+        EXPECT_LT(LogLinesWith(QStringLiteral("calling Connect process (Step")).size() - nBefore,
+                  nDatabaseConnectAttempts / 2)
+            << c.sName;
+    }
+    EXPECT_GE(Shown("3100"), 1) << "the key field's look-up failed, and says so";
 }
 
 TEST_F(ContactSaveTest, AFailedStatementLeavesNothingOfTheSave)

@@ -61,8 +61,8 @@ private:
     QSqlQuery query;
 };
 
-// What a copy must match to be reused: the tables' columns and indexes and the
-// procedures' bodies.
+// What a copy must match to be reused: the tables' columns and indexes, the
+// procedures' bodies and the triggers.
 QString Shape(Session &session, const QString &sSchema)
 {
     return session.Value(QStringLiteral(
@@ -72,7 +72,9 @@ QString Shape(Session &session, const QString &sSchema)
         "(SELECT GROUP_CONCAT(table_name, '.', index_name, '.', column_name ORDER BY table_name, index_name, seq_in_index) "
         "FROM information_schema.statistics WHERE table_schema = '%1'), "
         "(SELECT GROUP_CONCAT(routine_name, ' ', MD5(routine_definition) ORDER BY routine_name) "
-        "FROM information_schema.routines WHERE routine_schema = '%1')))").arg(sSchema));
+        "FROM information_schema.routines WHERE routine_schema = '%1'), "
+        "(SELECT GROUP_CONCAT(trigger_name, ' ', event_object_table, ' ', MD5(action_statement) ORDER BY trigger_name) "
+        "FROM information_schema.triggers WHERE trigger_schema = '%1')))").arg(sSchema));
 }
 
 QStringList Tables(Session &session)
@@ -85,7 +87,7 @@ QStringList Tables(Session &session)
     return vTables;
 }
 
-// The template's tables and procedures made anew in the copy, with no rows.
+// The template's tables, procedures and triggers made anew in the copy, with no rows.
 void Build(Session &session, const QString &sCopy, const QStringList &vTables)
 {
     session.Exec(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(sCopy));
@@ -102,6 +104,11 @@ void Build(Session &session, const QString &sCopy, const QStringList &vTables)
         for (const QStringList &vRow :
              session.Rows(QStringLiteral("SHOW CREATE %1 `%2`.`%3`").arg(vRoutine.value(0), sTemplate, vRoutine.value(1))))
             session.Exec(QString(vRow.value(2)).remove(definer));
+    for (const QStringList &vTrigger : session.Rows(QStringLiteral("SELECT trigger_name FROM information_schema.triggers "
+                                                                   "WHERE trigger_schema = '%1'").arg(sTemplate)))
+        for (const QStringList &vRow :
+             session.Rows(QStringLiteral("SHOW CREATE TRIGGER `%1`.`%2`").arg(sTemplate, vTrigger.value(0))))
+            session.Exec(QString(vRow.value(2)).remove(definer));
 }
 
 QMap<QString, QString> Checksums(Session &session, const QString &sSchema, const QStringList &vTables)
@@ -115,19 +122,33 @@ QMap<QString, QString> Checksums(Session &session, const QString &sSchema, const
     return checksums;
 }
 
-// The template's rows in every table of the copy whose rows differ.
-void Refill(Session &session, const QString &sCopy, const QStringList &vTables)
+// The template's rows in every table of the copy whose rows differ; true
+// when a table was filled again.
+bool RefillOnce(Session &session, const QString &sCopy, const QStringList &vTables,
+                const QMap<QString, QString> &wanted)
 {
-    const QMap<QString, QString> wanted = Checksums(session, sTemplate, vTables);
     const QMap<QString, QString> found = Checksums(session, sCopy, vTables);
+    bool bRefilled = false;
     session.Exec(QStringLiteral("SET foreign_key_checks = 0"));
     for (const QString &sTable : vTables) {
         if (found.value(sTable) == wanted.value(sTable))
             continue;
         session.Exec(QStringLiteral("DELETE FROM `%1`.`%2`").arg(sCopy, sTable));
         session.Exec(QStringLiteral("INSERT INTO `%1`.`%2` SELECT * FROM `%3`.`%2`").arg(sCopy, sTable, sTemplate));
+        bRefilled = true;
     }
     session.Exec(QStringLiteral("SET foreign_key_checks = 1"));
+    return bRefilled;
+}
+
+// The copy's triggers fire while its rows are put back and write rows of
+// their own (the development triggers record each write): a second pass
+// puts those tables back too.
+void Refill(Session &session, const QString &sCopy, const QStringList &vTables)
+{
+    const QMap<QString, QString> wanted = Checksums(session, sTemplate, vTables);
+    if (RefillOnce(session, sCopy, vTables, wanted))
+        RefillOnce(session, sCopy, vTables, wanted);
 }
 
 // Empty when the copy has the template's tables, procedures and rows; the first failure otherwise.

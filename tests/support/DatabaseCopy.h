@@ -6,8 +6,8 @@
 // copy of the platform's template database (loaded from devdb/ by
 // tools/dev-platform). Copies are kept between runs and leased with a server
 // lock held for the life of the process; a leased copy is brought back to the
-// template's rows (and rebuilt when the template's tables or procedures
-// changed) before the process gets it.
+// template's rows (and rebuilt when the template's tables, procedures or
+// triggers changed) before the process gets it.
 namespace DatabaseCopy {
 
 // The name of this process's copy on the server at 127.0.0.1:nPort, leased and

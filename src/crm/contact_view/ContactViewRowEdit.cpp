@@ -13,6 +13,7 @@
 #include "crm/contact_view/ContactViewRowControls.h"
 #include "crm/contact_view/ContactViewTexts.h"
 #include "crm/contact_view/ContactViewWidgets.h"
+#include "crm/contacts/ContactColumnWidths.h"
 #include "crm/contacts/ContactQuickActions.h"
 #include "crm/contacts/ContactZipCodes.h"
 #include "crm/contacts/ContactsModuleRecord.h"
@@ -267,6 +268,7 @@ void BindNewRow(int nSlot, TKind tKind, int nRow)
 {
     TContactsViewDynamic &c = Controls(nSlot);
     BindDesc(nSlot, tKind, nRow);
+    ContactColumnWidths::Bound(c);
     if (tKind == TKind::Address) {
         TContactViewAddressRow &row = c.vAddresses[static_cast<std::size_t>(nRow)];
         BindDel(row.lnkDel, nSlot, tKind, nRow);

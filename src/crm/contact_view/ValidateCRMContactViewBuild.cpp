@@ -8,6 +8,7 @@
 #include "crm/contact_view/ContactViewBuild.h"
 #include "crm/contact_view/ContactViewHandlers.h"
 #include "crm/contact_view/ContactViewTexts.h"
+#include "crm/contacts/ContactColumnWidths.h"
 #include "crm/contacts/ContactEditValues.h"
 #include "crm/contacts/ContactRowAttributes.h"
 #include "crm/contacts/ContactsListPage.h"
@@ -104,6 +105,8 @@ bool TValidateCRM::BuildTab_ContactsViewDynamic(const TContactViewOpening &openi
         ContactViewBuild::ActionBar(b, MyAppControl.MyCRMInfo.MyContactsViewDynamic[static_cast<std::size_t>(nSlot)].bModified);
         ContactViewBuild::Finish(b);
         ContactViewHandlers::Bind(nSlot, c);
+        ContactColumnWidths::ReadOnce();
+        ContactColumnWidths::Bound(c);
         slot.opened = ContactEditValues::Collect(c);
         c.pnlContactsContactsViewControl->show();
         // A view rebuilt while a ticket is open gets its browser sized to the view at once.

@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <utility>
+
 namespace {
 
 using ContactParamLists::IdOf;
@@ -47,15 +49,25 @@ bool Writable(const QWidget *control)
     return !bHidden && !control->testAttribute(Qt::WA_ForceDisabled) && !(edit && edit->isReadOnly());
 }
 
+// The main row's columns in their order: their values, and the text boxes
+// beside them for those who bound the boxes.
 class MainRow
 {
 public:
-    explicit MainRow(QList<QPair<QString, QString>> &columns) : vColumns(columns) {}
+    using TBoxSeen = std::function<void(const QString &sColumn, QLineEdit *edit)>;
 
-    void Edit(const char *sColumn, const QLineEdit *edit)
+    MainRow(QList<QPair<QString, QString>> &columns, TBoxSeen seen) : vColumns(columns), boxSeen(std::move(seen)) {}
+
+    void Edit(const char *sColumn, QLineEdit *edit)
     {
+        Seen(QString::fromLatin1(sColumn), edit);
         if (Writable(edit))
             Add(sColumn, Text(edit->text()));
+    }
+    void Seen(const QString &sColumn, QLineEdit *edit) const
+    {
+        if (boxSeen && edit)
+            boxSeen(sColumn, edit);
     }
     void Index(const char *sColumn, const QComboBox *combo)
     {
@@ -83,11 +95,12 @@ public:
 
 private:
     QList<QPair<QString, QString>> &vColumns;
+    TBoxSeen boxSeen;
 };
 
-void Main(const TContactsViewDynamic &c, QList<QPair<QString, QString>> &columns)
+void Main(const TContactsViewDynamic &c, QList<QPair<QString, QString>> &columns, MainRow::TBoxSeen seen = {})
 {
-    MainRow m(columns);
+    MainRow m(columns, std::move(seen));
     m.Id("tovi_vcrm_param_cliente_tratamento_conf_id", c.cboContactsContactsViewMainPersonalUsageValue,
          MyCRMParamConf.MyCRMParamTratamentoConf);
     m.Edit("descricao01", c.txtContactsContactsViewMainPersonalDesc1Value);
@@ -128,9 +141,13 @@ void Main(const TContactsViewDynamic &c, QList<QPair<QString, QString>> &columns
     m.Edit("valor_patrimonio", c.txtContactsContactsViewMainAddPersonalValueOfPatrimonyValue);
     m.Flag("receber_emails_act", c.chkContactsContactsViewMainAddPersonalReceiveEMailValue);
     m.Flag("receber_correspondencias_act", c.chkContactsContactsViewMainAddPersonalReceiveCorrespondenceValue);
-    for (std::size_t k = 0; k < c.txtContactsContactsViewAdditionalFieldValue.size(); ++k)
-        if (const QLineEdit *edit = c.txtContactsContactsViewAdditionalFieldValue[k]; Writable(edit))
-            columns.append({QStringLiteral("is_campo_%1").arg(k + 1, 2, 10, QLatin1Char('0')), Text(edit->text())});
+    for (std::size_t k = 0; k < c.txtContactsContactsViewAdditionalFieldValue.size(); ++k) {
+        QLineEdit *edit = c.txtContactsContactsViewAdditionalFieldValue[k];
+        const QString sColumn = QStringLiteral("is_campo_%1").arg(k + 1, 2, 10, QLatin1Char('0'));
+        m.Seen(sColumn, edit);
+        if (Writable(edit))
+            columns.append({sColumn, Text(edit->text())});
+    }
 }
 
 } // namespace
@@ -178,6 +195,31 @@ TContactEditValues Collect(const TContactsViewDynamic &c)
               Integer(++nPriority)}});
     }
     return values;
+}
+
+QList<TContactTextBox> TextBoxes(const TContactsViewDynamic &c)
+{
+    QList<TContactTextBox> vBoxes;
+    const auto add = [&vBoxes](const QString &sTable, const QString &sColumn, QLineEdit *edit) {
+        if (edit)
+            vBoxes.append({sTable, sColumn, edit});
+    };
+    QList<QPair<QString, QString>> vIgnored;
+    Main(c, vIgnored, [&](const QString &sColumn, QLineEdit *edit) { add(sMainTable, sColumn, edit); });
+    for (const TContactViewRow &row : c.vPhones)
+        add(sPhoneTable, vPhoneColumns[1], row.txtValue);
+    for (const QPointer<QLineEdit> &web : c.txtWeb)
+        add(sInternetTable, vInternetColumns[1], web);
+    for (const TContactViewRow &row : c.vEMails)
+        add(sInternetTable, vInternetColumns[1], row.txtValue);
+    // The address boxes in the order of their columns, after the kind.
+    static constexpr TContactAddressValue vAddressBoxes[] = {ADDRESS_STREET,   ADDRESS_NUMBER, ADDRESS_COMPLEMENT,
+                                                             ADDRESS_DISTRICT, ADDRESS_CITY,   ADDRESS_STATE,
+                                                             ADDRESS_COUNTRY,  ADDRESS_ZIP};
+    for (const TContactViewAddressRow &row : c.vAddresses)
+        for (std::size_t k = 0; k < std::size(vAddressBoxes); ++k)
+            add(sAddressTable, vAddressColumns[static_cast<qsizetype>(k) + 1], row.txtValue[vAddressBoxes[k]]);
+    return vBoxes;
 }
 
 } // namespace ContactEditValues

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class QLineEdit;
 struct TContactsViewDynamic;
 
 // One phone, internet or address row of a contact as a view holds it: its id
@@ -28,7 +29,19 @@ struct TContactEditValues {
     QList<TContactEditRow> vAddresses;
 };
 
+// A text box of a view and the column that stores what it holds.
+struct TContactTextBox {
+    QString sTable;
+    QString sColumn;
+    QLineEdit *edit = nullptr;
+};
+
 namespace ContactEditValues {
+
+inline const QString sMainTable = QStringLiteral("tovi_vcrm_cliente_conf");
+inline const QString sPhoneTable = QStringLiteral("tovi_vcrm_cliente_telefone_conf");
+inline const QString sInternetTable = QStringLiteral("tovi_vcrm_cliente_email_conf");
+inline const QString sAddressTable = QStringLiteral("tovi_vcrm_cliente_endereco_conf");
 
 inline const QStringList vPhoneColumns{QStringLiteral("tovi_vcrm_param_telefone_conf_id"), QStringLiteral("telefone"),
                                        QStringLiteral("prioridade")};
@@ -40,5 +53,8 @@ inline const QStringList vAddressColumns{
     QStringLiteral("pais"), QStringLiteral("cep"), QStringLiteral("prioridade")};
 
 TContactEditValues Collect(const TContactsViewDynamic &c);
+
+// Every text box of the view with its table and column, hidden and locked ones too.
+QList<TContactTextBox> TextBoxes(const TContactsViewDynamic &c);
 
 } // namespace ContactEditValues

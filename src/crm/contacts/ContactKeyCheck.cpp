@@ -1,5 +1,6 @@
 #include "crm/contacts/ContactKeyCheck.h"
 
+#include "core/db/DatabaseWaitLimit.h"
 #include "core/log/AppMessage.h"
 #include "core/log/Logger.h"
 #include "core/records/Translate.h"
@@ -198,6 +199,9 @@ TResult Check(int nSlot, TKey tKey, int nRow)
         Warn(*f.pRefused);
         return TResult::Refused;
     }
+    // The look-up runs on the thread the agent types on: with the database
+    // gone it waits one reconnection interval, not every attempt, and fails.
+    const DatabaseWaitLimit limit(MyConfigInfo.nDatabaseRecInterval);
     const ContactDuplicates::TVerdict tVerdict =
         ContactDuplicates::VerifyContactExists(f.tKind, f.sValue, f.sSecondValue, OwnContactID(nSlot), nSlot);
     if (tVerdict == ContactDuplicates::TVerdict::Failed) {

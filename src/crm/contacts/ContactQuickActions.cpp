@@ -77,14 +77,17 @@ void NotPartOfThisBuild(const char *sOperation)
 }
 
 // The contact's list entry shows it contacted, and so does its row of the
-// list table while the row still holds that contact.
+// list table while the row still holds that contact. Ids are compared as
+// numbers: the list writes them with ten digits, a view opened from a
+// duplicate or an indication holds them as the database gives them.
 void FlagContacted(int nSlot)
 {
     guarded(sClickSender, LOG_TYPE_APP, QStringLiteral("Contacts List Update Process."), false, [&] {
         const TContactsListDynamic &list = MyContactsModule.MyContactsListDynamic;
-        const QString sContactID = ContactID(nSlot);
-        for (int r = 0; r < list.nTotal; ++r) {
-            if (list.sContactID[static_cast<std::size_t>(r)] != sContactID)
+        bool bNumeric = false;
+        const qlonglong nContactID = ContactID(nSlot).toLongLong(&bNumeric);
+        for (int r = 0; r < list.nTotal && bNumeric; ++r) {
+            if (list.sContactID[static_cast<std::size_t>(r)].toLongLong() != nContactID)
                 continue;
             if (ContactsTab *tab = CurrentContactsTab())
                 if (IndexedImage *contacted = tab->ListPage()->Entry(r).imgContacted)
@@ -93,7 +96,7 @@ void FlagContacted(int nSlot)
                 const std::lock_guard lock(ValidateCRM->crsContacts);
                 QList<QStringList> &table = MyContactsModule.vContactsList;
                 if (r < table.size() && table[r].size() > CONTACTS_LIST_CONTACTED &&
-                    table[r][CONTACTS_LIST_COD].toLongLong() == sContactID.toLongLong())
+                    table[r][CONTACTS_LIST_COD].toLongLong() == nContactID)
                     table[r][CONTACTS_LIST_CONTACTED] = QStringLiteral("True");
             }
             break;

@@ -4,6 +4,7 @@
 #include "config/statements/StatementBuilder.h"
 #include "config/statements/StatementExecutor.h"
 #include "config/statements/StatementTargets.h"
+#include "core/db/DatabaseWaitLimit.h"
 #include "core/records/ConfigListsCRM.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
@@ -100,7 +101,11 @@ void ZipCodeExit(int nSlot, int nRow)
     sDigits = sDigits.trimmed();
     if (sDigits.isEmpty())
         return;
-    GetCRMZipCodeInfoList(sDigits);
+    {
+        // The agent is typing: with the database gone, one reconnection interval at most.
+        const DatabaseWaitLimit limit(MyConfigInfo.nDatabaseRecInterval);
+        GetCRMZipCodeInfoList(sDigits);
+    }
     if (MyCRMParamConf.MyCRMZipCodeInfoConf.nTotalCRMParamGeneral < 1)
         return;
     const auto set = [&row](TContactAddressValue tField, const QString &sText) {

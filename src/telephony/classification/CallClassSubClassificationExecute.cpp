@@ -78,15 +78,16 @@ void InsertStep(const QString &sFormCod, const CallRecord &record)
     tel.sCallClassificationCustomFormID = sStepID;
 }
 
+// A form without a web page to open (none configured, or an address that is
+// not a web page) is told as a page that could not be opened.
 void OpenForm(const QString &sFormCod)
 {
     const QUrl url =
         ClassificationServices::CustomFormAddress(sFormCod, MyAppControl.MyTelephonyInfo.sCallClassificationCustomFormID);
-    if (url.isEmpty())
-        return;
-    WriteLog(QStringLiteral("TValidateTelephony.CallClassSubClassificationExecute"), LOG_TYPE_INTEGRATOR,
-             LOG_LEVEL_VERBOSE, QStringLiteral("HTTP: ") + url.toString());
-    if (!DesktopOpener::Open(url)) {
+    if (!url.isEmpty())
+        WriteLog(QStringLiteral("TValidateTelephony.CallClassSubClassificationExecute"), LOG_TYPE_INTEGRATOR,
+                 LOG_LEVEL_VERBOSE, QStringLiteral("HTTP: ") + url.toString());
+    if (url.isEmpty() || !DesktopOpener::Open(url)) {
         WriteLog(QStringLiteral("TExecCustomFormThread.Execute"), LOG_TYPE_INTEGRATOR, LOG_LEVEL_ERROR,
                  Tr(T::MSG_1034));
         ShowAppMessage(1, Tr(T::MSG_1034));

@@ -1,23 +1,28 @@
 #include "ProgramUnderTest.h"
 
 #include "support/DevDatabaseFixture.h"
+#include "support/TcpForwarder.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <csignal>
+#include <memory>
 
 namespace {
 
 // The real program, logged in as the working-day agent of company 1, edits
-// demo contact 7 twice; between the saves the test checks what each one wrote.
+// demo contact 7 several times; between the saves the test checks what each
+// one wrote. The program reaches the database through a forwarder the test
+// can cut.
 class ContactEditTest : public DevDatabaseFixture
 {
 protected:
     void SetUp() override
     {
         DevDatabaseFixture::SetUp();
-        ASSERT_TRUE(program.Prepare(DatabasePort(), 3));
+        path = std::make_unique<TcpForwarder>(DatabasePort());
+        ASSERT_TRUE(program.Prepare(path->Port(), 3));
         ASSERT_TRUE(gates.isValid());
         sFirst = QueryValue(QStringLiteral("SELECT IFNULL(MAX(id), 0) FROM tovi_kytagent_dev_call_log"));
     }
@@ -28,6 +33,7 @@ protected:
             ::kill(static_cast<pid_t>(program.driver.processId()), SIGTERM);
             program.driver.waitForFinished(25000);
         }
+        path.reset();
         DevDatabaseFixture::TearDown();
     }
 
@@ -45,12 +51,13 @@ protected:
 
     bool Step(const char *sName) { return program.WaitForStep(sName, 60000); }
 
+    std::unique_ptr<TcpForwarder> path;
     ProgramUnderTest program;
     QTemporaryDir gates;
     QString sFirst;
 };
 
-TEST_F(ContactEditTest, AgentEditsContactSevenAndKeepsWhatOthersWroteMeanwhile)
+TEST_F(ContactEditTest, AgentEditsContactSevenKeepsWhatOthersWroteAndLosesNothingWithoutTheDatabase)
 {
     const QString sPhoneID = QueryValue(QStringLiteral(
         "SELECT id FROM tovi_vcrm_cliente_telefone_conf WHERE tovi_vcrm_cliente_conf_id = 7 AND telefone = '11987654321'"));
@@ -96,6 +103,14 @@ TEST_F(ContactEditTest, AgentEditsContactSevenAndKeepsWhatOthersWroteMeanwhile)
     EXPECT_EQ(QueryValue(QStringLiteral("SELECT COUNT(*) FROM tovi_vcrm_cliente_contato_hist WHERE "
                                         "tovi_vcrm_cliente_conf_id = 7 AND anotacao = 'Atualizado a pedido'")),
               QStringLiteral("1"));
+    // The development triggers saw one write of each changed row and none of any other.
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(proc_name, ' ', arguments) ORDER BY proc_name, "
+                                        "arguments) FROM tovi_kytagent_dev_call_log WHERE id > %1 AND proc_name LIKE "
+                                        "'row%'")
+                             .arg(sFirst)),
+              QStringLiteral("rowUpdate:tovi_vcrm_cliente_conf 7,rowUpdate:tovi_vcrm_cliente_endereco_conf %1,"
+                             "rowUpdate:tovi_vcrm_cliente_telefone_conf %2")
+                  .arg(sAddressID, sPhoneID));
     // The working day itself was recorded as ever.
     EXPECT_NE(QueryValue(QStringLiteral("SELECT COUNT(*) FROM tovi_kytagent_dev_call_log WHERE id > %1 AND proc_name = "
                                         "'spAgentStateMachine' AND arguments LIKE '4901|%'")
@@ -113,6 +128,24 @@ TEST_F(ContactEditTest, AgentEditsContactSevenAndKeepsWhatOthersWroteMeanwhile)
     EXPECT_EQ(Contact("apelido, pf_local_nascimento"), QStringLiteral("Mari B|Salvador"));
     EXPECT_EQ(QueryValue(QStringLiteral("SELECT telefone FROM tovi_vcrm_cliente_telefone_conf WHERE id = %1").arg(sOtherPhoneID)),
               QStringLiteral("1130304040"));
+
+    // With the path to the database cut, the save tells so and keeps the form; once the path is back it stores.
+    ASSERT_TRUE(Step("opened-again")) << program.Story().toStdString();
+    path->StopListening();
+    path->DropConnections();
+    Open("3");
+    ASSERT_TRUE(Step("refused")) << program.Story().toStdString();
+    EXPECT_EQ(program.WaitForLine(QStringLiteral("FACT kept "), 10000),
+              QStringLiteral("FACT kept Recife|Atualizado a pedido"));
+    // The key field's look-up is the save's first talk with the database.
+    EXPECT_FALSE(program.LogLinesWith(QStringLiteral("3100 - Erro ao recuperar as informações de um determinado Contato"))
+                     .isEmpty())
+        << program.Story().toStdString();
+    EXPECT_EQ(Contact("pf_local_nascimento"), QStringLiteral("Salvador"));
+    path->Listen();
+    Open("4");
+    ASSERT_TRUE(Step("saved-after-cut")) << program.Story().toStdString();
+    EXPECT_EQ(Contact("apelido, pf_local_nascimento"), QStringLiteral("Mari B|Recife"));
 
     EXPECT_TRUE(program.printed.filter(QStringLiteral("BOX")).isEmpty()) << program.Story().toStdString();
 }

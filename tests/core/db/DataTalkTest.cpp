@@ -1,5 +1,5 @@
 #include "DataTalkFixture.h"
-#include "TcpForwarder.h"
+#include "support/TcpForwarder.h"
 
 #include "core/log/Logger.h"
 #include "core/db/RunQuerySQLThread.h"

@@ -5,6 +5,7 @@
 
 #include "core/records/ConfigListsIntegrations.h"
 #include "core/records/Variables.h"
+#include "platform/ui/DesktopOpener.h"
 #include "telephony/calls/ValidateTelephony.h"
 
 namespace {
@@ -103,4 +104,42 @@ TEST_F(CustomFormTest, TheFormsStepDecidesWhetherTheClassificationPasses)
         }
         EXPECT_EQ(state(), c.sStateAfter);
     }
+}
+
+TEST_F(CustomFormTest, AFormPageThatCannotBeOpenedIsToldInABox)
+{
+    ExecWithCleanup(QStringLiteral("SELECT 1"),
+                    QStringLiteral("DELETE FROM tovi_form_steps WHERE telefone = '5511988887777'"));
+    MyLoginConf.sSipProxyCurrent = QStringLiteral("10.0.0.5");
+    bool bOpens = true;
+    QList<QUrl> vOpened;
+    DesktopOpener::SetOpener([&](const QUrl &url) {
+        vOpened << url;
+        return bOpens;
+    });
+    struct Case {
+        const char *sAddress;
+        const char *sFormCod;
+        bool bOpens;
+        bool bHanded; // the address reached the desktop
+        bool bTold;
+    };
+    const Case vCases[] = {{"http://${SERVIDOR_HTTP}/f?step=", "1", true, true, false},
+                           {"http://${SERVIDOR_HTTP}/f?step=", "1", false, true, true},
+                           {"file:///etc/passwd?", "1", true, false, true},
+                           {"http://forms.example/", "2", true, false, true}};
+    for (const Case &c : vCases) {
+        SCOPED_TRACE(std::string(c.sAddress) + " form " + c.sFormCod);
+        ConfigureForm(QString::fromLatin1(c.sAddress));
+        bOpens = c.bOpens;
+        vOpened.clear();
+        notifier->messages.clear();
+        controller->CallClassSubClassificationExecute(true, QString::fromLatin1(c.sFormCod));
+        EXPECT_EQ(vOpened.size(), c.bHanded ? 1 : 0);
+        EXPECT_EQ(Boxes().size(), c.bTold ? 1 : 0);
+        if (c.bTold) {
+            EXPECT_TRUE(Boxes().value(0).contains(QStringLiteral("1034 - Erro ao executar thread para o Integrador.")));
+        }
+    }
+    DesktopOpener::SetOpener({});
 }

@@ -2,10 +2,11 @@
 // contact 7 (Mariana Duarte) from the contacts list and edits it twice
 // through the keyboard and the mouse: the first phone and the address (whose
 // ZIP code fills the street), then the birth place after the test wrote other
-// values behind the program's back. Each step reached is printed as
-// "STEP <name>", facts as "FACT <name> <value>". The test opens the gates
-// (files named "1" and "2" in KYT_CONTACTEDIT_GATES) when it has checked the
-// database between two saves.
+// values behind the program's back, then the birth place again while the test
+// has cut the program's path to the database, and once more when the path is
+// back. Each step reached is printed as "STEP <name>", facts as
+// "FACT <name> <value>". The test opens the gates (files named "1" to "4" in
+// KYT_CONTACTEDIT_GATES) when it has checked the database between two saves.
 // Environment: KYTAGENT_HOME, KYT_CONTACTEDIT_GATES, KYT_CONTACTEDIT_SHOTS.
 
 #include "WorkingAgent.h"
@@ -101,12 +102,31 @@ void Leave(QWidget *control)
     QApplication::sendEvent(control, &out);
 }
 
+void ClickSave()
+{
+    QTest::mouseClick(View().imgActions[0], Qt::LeftButton);
+}
+
 // The note the save asks for, then a click on the save image.
 void Save()
 {
     View().memContactsContactsViewMainHistoryValue->setFocus();
     QTest::keyClicks(View().memContactsContactsViewMainHistoryValue, QStringLiteral("Atualizado a pedido"));
-    QTest::mouseClick(View().imgActions[0], Qt::LeftButton);
+    ClickSave();
+}
+
+bool ViewEnabled()
+{
+    return View().pnlContactsContactsViewControl && View().pnlContactsContactsViewControl->isEnabled();
+}
+
+// The click on save has returned.
+bool bSaveClicked = false;
+
+// The save came back without storing: the view is open and usable again.
+bool Refused()
+{
+    return bSaveClicked && Used() && ViewEnabled() && !QApplication::overrideCursor();
 }
 
 void Shot(const QString &sName)
@@ -146,7 +166,22 @@ std::vector<Step> Script()
              Retype(View().txtContactsContactsViewMainAddPersonalBirthPlaceValue, QStringLiteral("Salvador"));
              Save();
          }},
-        {"saved-over", Saved, [] {}},
+        {"saved-over", Saved, OpenMariana},
+        {"opened-again", Shown, [] {}},
+        {"cut", [] { return Gate("3"); },
+         [] {
+             Retype(View().txtContactsContactsViewMainAddPersonalBirthPlaceValue, QStringLiteral("Recife"));
+             Save();
+             bSaveClicked = true;
+         }},
+        {"refused", Refused,
+         [] {
+             Say(QStringLiteral("FACT kept ") + View().txtContactsContactsViewMainAddPersonalBirthPlaceValue->text() +
+                 QLatin1Char('|') + View().memContactsContactsViewMainHistoryValue->toPlainText());
+             Shot(QStringLiteral("NotSaved"));
+         }},
+        {"path-back", [] { return Gate("4"); }, ClickSave},
+        {"saved-after-cut", Saved, [] {}},
     });
     return vSteps;
 }

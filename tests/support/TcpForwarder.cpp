@@ -1,4 +1,4 @@
-#include "TcpForwarder.h"
+#include "support/TcpForwarder.h"
 
 #include <QHostAddress>
 #include <QTcpServer>
