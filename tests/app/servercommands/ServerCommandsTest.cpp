@@ -4,6 +4,7 @@
 // names the PBX, is neither acknowledged nor run. The commands that act on a
 // call do so on the agent's real calls.
 
+#include "ClassificationRows.h"
 #include "ProgramUnderTest.h"
 #include "SippPeer.h"
 #include "support/DevDatabaseFixture.h"
@@ -207,18 +208,8 @@ TEST_F(ServerCommandsTest, TheCommandsOnACallActOnTheAgentsRealCalls)
     // The first call classified by the server (type 3) with the panel's
     // choices; the second with the server's values once the IVR took it
     // (type 4); the call out at once, as every call out is.
-    const QString sRows = QueryValue(
-        QStringLiteral("SELECT GROUP_CONCAT(arguments ORDER BY id SEPARATOR '\\n') FROM tovi_kytagent_dev_call_log "
-                       "WHERE id > %1 AND proc_name = 'spCoreFoneClassificacao_v9' AND arguments LIKE '4901|%'")
-            .arg(sFirstCall));
-    QStringList vStored;
-    for (const QString &sRow : sRows.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const QStringList vArguments = sRow.split(QLatin1Char('|'));
-        QStringList vPicked;
-        for (int nColumn : {Telefone, AutoAct, AutoTipo, Classif, SubClassif, Obs})
-            vPicked.append(vArguments.value(nColumn));
-        vStored.append(vPicked.join(QLatin1Char('|')));
-    }
+    const QStringList vStored = ClassificationRows::Picked(
+        QueryValue(ClassificationRows::Query(sFirstCall)), {Telefone, AutoAct, AutoTipo, Classif, SubClassif, Obs});
     EXPECT_EQ(vStored.join(u'\n').toStdString(), "1133335555|True|3|52|53|Classificada pelo servidor.\n"
                                                    "1133335555|True|4|52|53|Pago no cartao\n"
                                                    "1123456789|True|1|0|0|")
