@@ -34,11 +34,14 @@ void SelectPauseItem(int nIndex)
 }
 
 // From unpaused into the pause: the panel is locked while pause control works.
+// Pause control answers true also when the pause's limits refused it (the
+// agent was told why); only an agent no longer unpaused has the pause.
 bool EnterPause(const QString &sPauseName, int nPauseIndex)
 {
     SetPausePanelEnabled(false);
     SelectPauseItem(nPauseIndex);
-    if (TValidate::PauseControl(sPauseName, nPauseIndex, PAUSE_ACTION_PAUSEUNPAUSE, false, false, false))
+    if (TValidate::PauseControl(sPauseName, nPauseIndex, PAUSE_ACTION_PAUSEUNPAUSE, false, false, false)
+        && MyAppControl.MyPauseControl.tState != PAUSE_UNPAUSED)
         return true;
     SetPausePanelEnabled(true);
     SelectPauseItem(-1);
