@@ -25,6 +25,8 @@ bool Refuse(const QString &sSender, const QString &sText)
 }
 
 // From unpaused into the pause: the panel is locked while pause control works.
+// Pause control answers true also when the pause's limits refused it (the
+// agent was told why); only an agent no longer unpaused has the pause.
 bool EnterPause(const QString &sPauseName, int nPauseIndex)
 {
     const TPauseWidgets &widgets = CurrentPauseWidgets();
@@ -32,7 +34,8 @@ bool EnterPause(const QString &sPauseName, int nPauseIndex)
         widgets.pnlPauseInfo->setEnabled(false);
     if (widgets.cboPause)
         widgets.cboPause->setCurrentIndex(nPauseIndex);
-    if (TValidate::PauseControl(sPauseName, nPauseIndex, PAUSE_ACTION_PAUSEUNPAUSE, false, false, false))
+    if (TValidate::PauseControl(sPauseName, nPauseIndex, PAUSE_ACTION_PAUSEUNPAUSE, false, false, false)
+        && MyAppControl.MyPauseControl.tState != PAUSE_UNPAUSED)
         return true;
     if (widgets.pnlPauseInfo)
         widgets.pnlPauseInfo->setEnabled(true);
