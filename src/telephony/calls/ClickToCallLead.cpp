@@ -5,11 +5,9 @@
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
 #include "login/agentday/ModuleHooks.h"
-#include "login/pause/PauseWidgets.h"
+#include "login/pause/PauseEntry.h"
 #include "telephony/commands/ServerCommandTexts.h"
 #include "telephony/tab/LeadChooser.h"
-
-#include <QComboBox>
 
 using namespace untTranslateServerCommands;
 
@@ -21,23 +19,6 @@ bool Refuse(const QString &sSender, const QString &sText)
 {
     WriteLog(sSender, LOG_TYPE_SIP, LOG_LEVEL_WARNING, sText);
     TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, sText, nLeadNoticeSeconds);
-    return false;
-}
-
-// From unpaused into the pause: the panel is locked while pause control works.
-bool EnterPause(const QString &sPauseName, int nPauseIndex)
-{
-    const TPauseWidgets &widgets = CurrentPauseWidgets();
-    if (widgets.pnlPauseInfo)
-        widgets.pnlPauseInfo->setEnabled(false);
-    if (widgets.cboPause)
-        widgets.cboPause->setCurrentIndex(nPauseIndex);
-    if (TValidate::PauseControl(sPauseName, nPauseIndex, PAUSE_ACTION_PAUSEUNPAUSE, false, false, false))
-        return true;
-    if (widgets.pnlPauseInfo)
-        widgets.pnlPauseInfo->setEnabled(true);
-    if (widgets.cboPause)
-        widgets.cboPause->setCurrentIndex(-1);
     return false;
 }
 
@@ -53,7 +34,7 @@ bool InOperationPause(const QString &sSender)
         return Refuse(sSender, Tr(MSG_6082) + sName);
     const TPauseControl &pause = MyAppControl.MyPauseControl;
     switch (pause.tState) {
-    case PAUSE_UNPAUSED: return EnterPause(sName, nIndex) || Refuse(sSender, Tr(MSG_6050) + sName);
+    case PAUSE_UNPAUSED: return EnterPauseFromUnpaused(sName, nIndex) || Refuse(sSender, Tr(MSG_6050) + sName);
     case PAUSE_PAUSED: return pause.sPauseID == sPauseID || Refuse(sSender, Tr(MSG_6051) + pause.sPauseID);
     case PAUSE_CHANGING_PAUSE: return Refuse(sSender, Tr(MSG_6052));
     case PAUSE_SCHEDULED: return pause.sPauseID == sPauseID || Refuse(sSender, Tr(MSG_6053) + pause.sPauseID);

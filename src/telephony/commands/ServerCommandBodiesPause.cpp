@@ -6,6 +6,7 @@
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
+#include "login/pause/PauseEntry.h"
 #include "login/pause/PauseWidgets.h"
 #include "telephony/commands/ServerCommandParser.h"
 #include "telephony/commands/ServerCommandTexts.h"
@@ -20,30 +21,6 @@ namespace {
 const QString PauseSender = QStringLiteral("TExecExecutaPausaBySIPMsgNOTIFYThread.ExecutaPausa");
 const QString UnpauseSender = QStringLiteral("TExecExecutaDespausaBySIPMsgNOTIFYThread.ExecutaDespausa");
 const QString PCISender = QStringLiteral("TExecExecutaURAPCIBySIPMsgNOTIFYThread.ExecutaURAPCI");
-
-void SetPausePanelEnabled(bool bEnabled)
-{
-    if (QWidget *panel = CurrentPauseWidgets().pnlPauseInfo)
-        panel->setEnabled(bEnabled);
-}
-
-void SelectPauseItem(int nIndex)
-{
-    if (QComboBox *selector = CurrentPauseWidgets().cboPause)
-        selector->setCurrentIndex(nIndex);
-}
-
-// From unpaused into the pause: the panel is locked while pause control works.
-bool EnterPause(const QString &sPauseName, int nPauseIndex)
-{
-    SetPausePanelEnabled(false);
-    SelectPauseItem(nPauseIndex);
-    if (TValidate::PauseControl(sPauseName, nPauseIndex, PAUSE_ACTION_PAUSEUNPAUSE, false, false, false))
-        return true;
-    SetPausePanelEnabled(true);
-    SelectPauseItem(-1);
-    return false;
-}
 
 bool IsCurrentPause(const QString &sPauseID)
 {
@@ -64,7 +41,7 @@ QString TryPCIPause(const QString &sPauseID, bool &bStop)
         return LogOnly(PCISender, Tr(MSG_6040) + sPauseID);
     switch (MyAppControl.MyPauseControl.tState) {
     case PAUSE_UNPAUSED:
-        return EnterPause(sName, nIndex) ? QString() : LogOnly(PCISender, Tr(MSG_6039) + sPauseID);
+        return EnterPauseFromUnpaused(sName, nIndex) ? QString() : LogOnly(PCISender, Tr(MSG_6039) + sPauseID);
     case PAUSE_PAUSED:
         return IsCurrentPause(sPauseID) ? QString() : LogOnly(PCISender, Tr(MSG_6036) + sPauseID);
     case PAUSE_SCHEDULED:
@@ -105,7 +82,7 @@ QString ExecutaPausa(const TServerCommand &command)
         return Notice(PauseSender, Tr(MSG_6054) + sPauseID);
     switch (MyAppControl.MyPauseControl.tState) {
     case PAUSE_UNPAUSED:
-        return EnterPause(sName, nIndex) ? QString() : Notice(PauseSender, Tr(MSG_6050) + sPauseID);
+        return EnterPauseFromUnpaused(sName, nIndex) ? QString() : Notice(PauseSender, Tr(MSG_6050) + sPauseID);
     case PAUSE_PAUSED:
         return IsCurrentPause(sPauseID) ? QString() : Notice(PauseSender, Tr(MSG_6051) + sPauseID);
     case PAUSE_CHANGING_PAUSE:

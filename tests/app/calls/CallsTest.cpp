@@ -1,3 +1,4 @@
+#include "ClassificationRows.h"
 #include "ProgramUnderTest.h"
 
 #include "support/DevDatabaseFixture.h"
@@ -56,20 +57,9 @@ protected:
     // as "<phone>|<queue>|<classification>|<sub-classification>|<observation>|<event>".
     QStringList StoredClassifications() const
     {
-        const QString sRows = QueryValue(
-            QStringLiteral("SELECT GROUP_CONCAT(arguments ORDER BY id SEPARATOR '\\n') FROM tovi_kytagent_dev_call_log "
-                           "WHERE id > %1 AND proc_name = 'spCoreFoneClassificacao_v9' AND arguments LIKE '4901|%'")
-                .arg(sFirstCall));
         enum { Telefone = 10, Fila = 11, Classif = 21, SubClassif = 22, Obs = 23, Event = 40 };
-        QStringList vStored;
-        for (const QString &sRow : sRows.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-            const QStringList vArguments = sRow.split(QLatin1Char('|'));
-            QStringList vPicked;
-            for (int nColumn : {Telefone, Fila, Classif, SubClassif, Obs, Event})
-                vPicked.append(vArguments.value(nColumn));
-            vStored.append(vPicked.join(QLatin1Char('|')));
-        }
-        return vStored;
+        return ClassificationRows::Picked(QueryValue(ClassificationRows::Query(sFirstCall)),
+                                             {Telefone, Fila, Classif, SubClassif, Obs, Event});
     }
 
     // A call of the customer the driver classified on the panel: "Fila
@@ -185,7 +175,8 @@ TEST_F(CallsTest, TheTeamsAutoAnswerTakesTheCallWithoutAClick)
 
     EXPECT_TRUE(program.printed.filter(QStringLiteral("BOX")).isEmpty()) << story;
     EXPECT_EQ(program.Facts(QStringLiteral("auto")), QStringList{QStringLiteral("ok wrap-up 1")}) << story;
-    EXPECT_EQ(StoredClassifications().join(u'\n').toStdString(), Classified("auto", "COMPLETECALLER").toStdString()) << story;
+    EXPECT_EQ(StoredClassifications().join(u'\n').toStdString(), Classified("auto", "COMPLETECALLER").toStdString())
+        << story;
     EXPECT_EQ(CallRecords().join(u' ').toStdString(),
               "sip 3 sip 3 sip 1 sip 9 hist TEL_CALL:ANSWER sip 4 sip 4 hist TEL_CALL:HANGUP sip 10 sip 11 sip 1")
         << story;

@@ -1,3 +1,4 @@
+#include "ClassificationRows.h"
 #include "ProgramUnderTest.h"
 
 #include "support/DevDatabaseFixture.h"
@@ -23,10 +24,7 @@ protected:
     // The arguments of the classifications agent 4901 stored since the test began.
     QList<QStringList> StoredClassifications() const
     {
-        const QString sRows = QueryValue(
-            QStringLiteral("SELECT GROUP_CONCAT(arguments ORDER BY id SEPARATOR '\\n') FROM tovi_kytagent_dev_call_log "
-                           "WHERE id > %1 AND proc_name = 'spCoreFoneClassificacao_v9' AND arguments LIKE '4901|%'")
-                .arg(sFirstCall));
+        const QString sRows = QueryValue(ClassificationRows::Query(sFirstCall));
         QList<QStringList> vStored;
         for (const QString &sRow : sRows.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
             vStored.append(sRow.split(QLatin1Char('|')));

@@ -266,4 +266,32 @@ TEST_F(LeadsProgramTest, ThePBXsDialOrderOfANumberTwoLeadsShareOpensTheChooserAn
     ExpectTheChosenOfTwoLeadsDialled();
 }
 
+// The operation pause's limit is reached: the agent is told why, the chooser
+// does not open over an agent still available, and nothing is dialled.
+TEST_F(LeadsProgramTest, ANumberTwoLeadsShareOpensNoChooserWhenTheOperationPauseIsRefused)
+{
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_work_equipe_has_pausa SET restritiva_qde_act = 'Y', "
+                                   "restritiva_qde_valor = 0 WHERE id = 6"),
+                    QStringLiteral("UPDATE tovi_work_equipe_has_pausa SET restritiva_qde_act = 'N', "
+                                   "restritiva_qde_valor = NULL WHERE id = 6"));
+    // The refusal's notice goes to the SIP log, which the agent's row switches on.
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_work_colaborador_conf SET app_log_sip_act = 'Y' WHERE id = 4901"),
+                    QStringLiteral("UPDATE tovi_work_colaborador_conf SET app_log_sip_act = 'N' WHERE id = 4901"));
+    Start(QStringLiteral("chooser-refused"));
+    WaitForSteps({"login-window", "registered", "available", "link"});
+    OpenLink(QStringLiteral("tel:11955550000"));
+    WaitForSteps({"refused"});
+    Stop();
+    const std::string story = program.Story().toStdString();
+
+    const QStringList vBoxes = program.printed.filter(QStringLiteral("BOX"));
+    ASSERT_EQ(vBoxes.size(), 1) << story;
+    EXPECT_TRUE(vBoxes.first().contains(QStringLiteral("1003 - ")) && vBoxes.first().contains(QStringLiteral("Discagem")))
+        << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("chooser-shown")), QStringList{QStringLiteral("0")}) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("pause")), QStringList{QStringLiteral("1 ")}) << story;
+    EXPECT_EQ(program.LogLinesWith(QStringLiteral("6050 - ")).filter(QStringLiteral("Discagem")).size(), 1) << story;
+    EXPECT_TRUE(Calls("spLogAgentHistInsert").filter(QStringLiteral("|TEL_CALL|DIAL|")).isEmpty()) << story;
+}
+
 } // namespace

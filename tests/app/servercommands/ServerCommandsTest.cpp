@@ -4,6 +4,7 @@
 // names the PBX, is neither acknowledged nor run. The commands that act on a
 // call do so on the agent's real calls.
 
+#include "ClassificationRows.h"
 #include "ProgramUnderTest.h"
 #include "SippPeer.h"
 #include "support/DevDatabaseFixture.h"
@@ -147,20 +148,24 @@ TEST_F(ServerCommandsTest, ThePBXsCommandsActAndAreAcknowledgedOnceOthersAreRefu
 enum { Telefone = 10, AutoAct = 12, AutoTipo = 13, Classif = 21, SubClassif = 22, Obs = 23 };
 
 // The server ends the agent's call and classifies it with what the agent
-// chose on the panel; hands the next call to the secure-payment IVR after
-// the first pause of its list that takes transfers; and places a call out.
+// chose on the panel; hands the next call to the secure-payment IVR from the
+// first pause of its list that takes transfers and can be entered; and
+// places a call out.
 TEST_F(ServerCommandsTest, TheCommandsOnACallActOnTheAgentsRealCalls)
 {
-    // Pause 12 takes no transfers; pause 15 takes them and allows calls out.
+    // Pause 11 takes no transfers; pause 12 takes them but the team allows
+    // it no more times today; pause 15 takes them and allows calls out.
     ExecWithCleanup(QStringLiteral("INSERT INTO tovi_call_operacao_pausa_conf (id, active, descricao, tipo, acao, "
                                    "permite_chamada_ativa_act, bloqueio_act, permite_receber_transferencia_act) VALUES "
-                                   "(12, 'Y', 'Reunião', 'M', 'M', 'N', 'N', 'N'), "
+                                   "(11, 'Y', 'Reunião', 'M', 'M', 'N', 'N', 'N'), "
+                                   "(12, 'Y', 'Ginástica', 'M', 'M', 'N', 'N', 'Y'), "
                                    "(15, 'Y', 'URA PCI', 'M', 'M', 'Y', 'N', 'Y')"),
-                    QStringLiteral("DELETE FROM tovi_call_operacao_pausa_conf WHERE id IN (12, 15)"));
+                    QStringLiteral("DELETE FROM tovi_call_operacao_pausa_conf WHERE id IN (11, 12, 15)"));
     ExecWithCleanup(QStringLiteral("INSERT INTO tovi_work_equipe_has_pausa (id, active, tovi_work_equipe_conf_id, "
-                                   "tovi_call_operacao_pausa_conf_id, duracao_padrao_valor) VALUES "
-                                   "(24912, 'Y', 1, 12, '00:10:00'), (24915, 'Y', 1, 15, '00:10:00')"),
-                    QStringLiteral("DELETE FROM tovi_work_equipe_has_pausa WHERE id IN (24912, 24915)"));
+                                   "tovi_call_operacao_pausa_conf_id, restritiva_qde_act, restritiva_qde_valor, "
+                                   "duracao_padrao_valor) VALUES (24911, 'Y', 1, 11, 'N', NULL, '00:10:00'), "
+                                   "(24912, 'Y', 1, 12, 'Y', 0, '00:10:00'), (24915, 'Y', 1, 15, 'N', NULL, '00:10:00')"),
+                    QStringLiteral("DELETE FROM tovi_work_equipe_has_pausa WHERE id IN (24911, 24912, 24915)"));
     program.SetEnvironment(QStringLiteral("KYT_SERVER_COMMANDS_SCRIPT"), QStringLiteral("call"));
     Start();
     const auto reach = [this](std::initializer_list<const char *> vSteps) {
@@ -178,7 +183,7 @@ TEST_F(ServerCommandsTest, TheCommandsOnACallActOnTheAgentsRealCalls)
     ASSERT_EQ(reach({"hung-up", "filled"}), QString()) << program.Story().toStdString();
     Send({QStringLiteral("CallClassification;22;2491;;")}, "127.0.0.1", "127.0.0.1");
     ASSERT_EQ(reach({"classified", "pci-ringing", "pci-in-call"}), QString()) << program.Story().toStdString();
-    Send({QStringLiteral("PCI_SERVER;23;4000;KytVar: GenericID: 7;KytVar: PauseID: 12*15;KytVar: ClassID: 52;"
+    Send({QStringLiteral("PCI_SERVER;23;4000;KytVar: GenericID: 7;KytVar: PauseID: 11*12*15;KytVar: ClassID: 52;"
                          "KytVar: ClassSubID: 53;KytVar: ClassObs: Pago no cartao")},
          "127.0.0.1", "127.0.0.1");
     ASSERT_EQ(reach({"pci-transferred", "pbx"}), QString()) << program.Story().toStdString();
@@ -189,13 +194,17 @@ TEST_F(ServerCommandsTest, TheCommandsOnACallActOnTheAgentsRealCalls)
     ASSERT_TRUE(program.driver.waitForFinished(25000));
     const std::string story = program.Story().toStdString();
 
-    EXPECT_TRUE(printed.filter(QStringLiteral("BOX")).isEmpty()) << story;
+    // Pause control told the agent why pause 12 could not be entered.
+    const QStringList vBoxes = printed.filter(QStringLiteral("BOX"));
+    EXPECT_EQ(vBoxes.size(), 1) << story;
+    EXPECT_TRUE(vBoxes.value(0).contains(QStringLiteral("Ginástica"))) << story;
     EXPECT_EQ(Acknowledgements(), QStringList({"21", "22", "23", "24"})) << story;
     // The server ended the first call as the agent (BY_AGENT), into the wrap-up.
     EXPECT_EQ(program.Facts(QStringLiteral("ended-by")), QStringList{QStringLiteral("1")}) << story;
     EXPECT_EQ(program.Facts(QStringLiteral("customer")), QStringList(2, QStringLiteral("ok"))) << story;
-    // Pause 12 was passed over; the call went to the IVR from pause 15.
-    EXPECT_EQ(ProgramLogLinesWith(QStringLiteral("6040 - ")).filter(QStringLiteral("Pausa: 12")).size(), 1) << story;
+    // Pauses 11 and 12 were passed over; the call went to the IVR from pause 15.
+    EXPECT_EQ(ProgramLogLinesWith(QStringLiteral("6040 - ")).filter(QStringLiteral("Pausa: 11")).size(), 1) << story;
+    EXPECT_EQ(ProgramLogLinesWith(QStringLiteral("6039 - ")).filter(QStringLiteral("Pausa: 12")).size(), 1) << story;
     EXPECT_EQ(program.Facts(QStringLiteral("pci-pause")).value(0).section(u':', 1), QStringLiteral("15")) << story;
     // The customer was referred to the IVR's transfer code, with the server's generic id.
     const QString sReferTo = program.Facts(QStringLiteral("pci-refer")).value(0);
@@ -207,18 +216,8 @@ TEST_F(ServerCommandsTest, TheCommandsOnACallActOnTheAgentsRealCalls)
     // The first call classified by the server (type 3) with the panel's
     // choices; the second with the server's values once the IVR took it
     // (type 4); the call out at once, as every call out is.
-    const QString sRows = QueryValue(
-        QStringLiteral("SELECT GROUP_CONCAT(arguments ORDER BY id SEPARATOR '\\n') FROM tovi_kytagent_dev_call_log "
-                       "WHERE id > %1 AND proc_name = 'spCoreFoneClassificacao_v9' AND arguments LIKE '4901|%'")
-            .arg(sFirstCall));
-    QStringList vStored;
-    for (const QString &sRow : sRows.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const QStringList vArguments = sRow.split(QLatin1Char('|'));
-        QStringList vPicked;
-        for (int nColumn : {Telefone, AutoAct, AutoTipo, Classif, SubClassif, Obs})
-            vPicked.append(vArguments.value(nColumn));
-        vStored.append(vPicked.join(QLatin1Char('|')));
-    }
+    const QStringList vStored = ClassificationRows::Picked(
+        QueryValue(ClassificationRows::Query(sFirstCall)), {Telefone, AutoAct, AutoTipo, Classif, SubClassif, Obs});
     EXPECT_EQ(vStored.join(u'\n').toStdString(), "1133335555|True|3|52|53|Classificada pelo servidor.\n"
                                                    "1133335555|True|4|52|53|Pago no cartao\n"
                                                    "1123456789|True|1|0|0|")

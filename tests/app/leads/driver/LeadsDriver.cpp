@@ -11,6 +11,8 @@
 //   "chooser": the same for a number two leads share, from a link or the
 //            PBX's dial order: the chooser opens and the agent dials the
 //            second lead;
+//   "chooser-refused": the same when the operation pause cannot be entered:
+//            the agent is told and nothing opens;
 //   "after-call": the call of a lead's link is wrapped up: the agent changes
 //            the lead's second phone on the classification panel, marks it
 //            as the next one dialled and hands the lead to the team for a
@@ -28,6 +30,7 @@
 #include "telephony/tab/LeadChooser.h"
 #include "ui/shell/window/frmPrincipal.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
@@ -222,15 +225,35 @@ std::vector<Step> ChooserScript()
     return vSteps;
 }
 
+std::vector<Step> ChooserRefusedScript()
+{
+    std::vector<Step> vSteps = WorkingAgent::StartTheDay(RegisterAndOpenTheLeads);
+    vSteps.insert(vSteps.end(), {
+        {"link", ReadyForTheLink, [] {}},
+        // The link's leads were read and the pause control's word answered.
+        {"refused",
+         [] {
+             return Tel().MyClickToCallLeadsInfo.nTotalLeads == 2 && !QApplication::activeModalWidget();
+         },
+         [] {
+             Say(QStringLiteral("FACT chooser-shown %1").arg(LeadChooser::Chooser()->isVisible()));
+             Say(QStringLiteral("FACT pause %1 %2").arg(MyAppControl.MyPauseControl.tState).arg(MyAppControl.MyPauseControl.sPauseID));
+             Say(QStringLiteral("FACT state %1").arg(Tel().tSIPState));
+         }},
+    });
+    return vSteps;
+}
+
 void StartDriving()
 {
     pbx = new SippProcess(QStringLiteral(KYT_LEADS_SCENARIOS), DriverTools::FirstSippPort());
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { pbx->Stop(); });
     const QString sScript = qEnvironmentVariable("KYT_LEADS_SCRIPT");
-    std::vector<Step> vSteps = sScript == QLatin1String("stock")        ? StockScript()
-                               : sScript == QLatin1String("lead-link")  ? LeadLinkScript()
-                               : sScript == QLatin1String("after-call") ? AfterCallScript()
-                                                                        : ChooserScript();
+    std::vector<Step> vSteps = sScript == QLatin1String("stock")             ? StockScript()
+                               : sScript == QLatin1String("lead-link")       ? LeadLinkScript()
+                               : sScript == QLatin1String("after-call")      ? AfterCallScript()
+                               : sScript == QLatin1String("chooser-refused") ? ChooserRefusedScript()
+                                                                             : ChooserScript();
     RunSteps(std::move(vSteps), 50, [] {
         Say(QStringLiteral("STATE %1 pause %2 pbx ").arg(Tel().tSIPState).arg(MyAppControl.MyPauseControl.tState) +
             pbx->Outcome());
