@@ -187,7 +187,7 @@ TEST_F(ProgramWiringTest, AClickToCallOpensTheTelephonyTabWithTheNumberAndTriesT
 
 namespace {
 
-TEST_F(ProgramWiringTest, TheHistoryMenuOpensTheLoginPageWhichTheTimerBuildsOnceItsReadEnds)
+TEST_F(ProgramWiringTest, TheHistoryMenuOpensTheSummaryAndTheTimerBuildsEachPageOnceItsReadEnds)
 {
     ValidateHistory = new TValidateHistory();
     MyLoginConf.bFoneExibirHistorico = true;
@@ -196,6 +196,27 @@ TEST_F(ProgramWiringTest, TheHistoryMenuOpensTheLoginPageWhichTheTimerBuildsOnce
     EXPECT_EQ(window->pgcMain->currentWidget()->objectName(), QStringLiteral("tabHistory"));
     auto *pages = window->findChild<PageControl *>(QStringLiteral("pgcHistory"));
     ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("tabHistorySummary"));
+
+    // The summary's counters are built once all three of their reads have ended.
+    THistoryInfo &history = MyAppControl.MyHistoryInfo;
+    history.MySummaryCallHistory.nIncomingTotalCalls = 3;
+    history.MySummaryCallHistory.nTotalTotalCalls = 3;
+    for (TReadFlags *counters : std::initializer_list<TReadFlags *>{
+             &history.MySummaryCallHistory, &history.MySummaryChatHistory, &history.MySummaryOfflineMessageHistory}) {
+        counters->bUpdating = true;
+        counters->bReadyToRead = counters != &history.MySummaryOfflineMessageHistory;
+    }
+    BackgroundReads::HistoriesCallsChatsDatebook();
+    EXPECT_TRUE(history.MySummaryCallHistory.bUpdating);
+    history.MySummaryOfflineMessageHistory.bReadyToRead = true;
+    BackgroundReads::HistoriesCallsChatsDatebook();
+    EXPECT_FALSE(history.MySummaryCallHistory.bUpdating);
+    auto *callCounters = window->findChild<QTableWidget *>(QStringLiteral("grdHistorySummaryHistoryCall"));
+    ASSERT_NE(callCounters, nullptr);
+    EXPECT_EQ(callCounters->item(2, 1)->text(), QStringLiteral("3"));
+
+    emit Image("imgHistorySideBarHistoryLogin")->clicked();
     EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("tabHistoryLogin"));
 
     TCallHistoryGeneric &logins = MyAppControl.MyHistoryInfo.MyLoginHistory;

@@ -1,3 +1,5 @@
+#include "HistoryTabFixture.h"
+
 #include "core/records/Variables.h"
 #include "core/util/ListDial.h"
 #include "history/controllers/ValidateHistory.h"
@@ -48,30 +50,8 @@ QString Cell(const QTableWidget &grid, int r, int c)
     return grid.item(r, c) ? grid.item(r, c)->text() : QString();
 }
 
-class HistoryPagesTest : public ::testing::Test
+class HistoryPagesTest : public HistoryTabFixture
 {
-protected:
-    void SetUp() override
-    {
-        nLanguage = 0;
-        MyAppControl.MyHistoryInfo = THistoryInfo{};
-        ValidateHistory = new TValidateHistory();
-        tabHistory.resize(1024, 600);
-        tab = new HistoryTab(tabHistory);
-        SetCurrentHistoryTab(tab);
-        tab->SetWindowLanguage();
-    }
-    void TearDown() override
-    {
-        delete std::exchange(ValidateHistory, nullptr);
-        MyAppControl.MyHistoryInfo = THistoryInfo{};
-    }
-
-    IndexedImage *Image(const char *sName) const { return tab->findChild<IndexedImage *>(QString::fromLatin1(sName)); }
-    QString Label(const char *sName) const { return tab->findChild<QLabel *>(QString::fromLatin1(sName))->text(); }
-
-    QWidget tabHistory;
-    HistoryTab *tab = nullptr;
 };
 
 TEST(HistoryGridTest, DurationsAndSumsTakeWholeSecondsOnly)

@@ -1,3 +1,5 @@
+#include "HistoryTabFixture.h"
+
 #include "core/records/Customer360ViewControls.h"
 #include "core/records/Variables.h"
 #include "history/controllers/ValidateHistory.h"
@@ -76,28 +78,8 @@ TEST(SummaryFiguresTest, TotalsComeFromTheDirectionsThatHadServices)
     EXPECT_EQ(SummaryFigures::FromRow(TChannel::Call, vBad).incoming.nCount, 0);
 }
 
-class SummaryPageTest : public ::testing::Test
+class SummaryPageTest : public HistoryTabFixture
 {
-protected:
-    void SetUp() override
-    {
-        nLanguage = 0;
-        MyAppControl.MyHistoryInfo = THistoryInfo{};
-        ValidateHistory = new TValidateHistory();
-        tabHistory.resize(1024, 600);
-        tab = new HistoryTab(tabHistory);
-        SetCurrentHistoryTab(tab);
-        tab->SetWindowLanguage();
-    }
-    void TearDown() override
-    {
-        delete std::exchange(ValidateHistory, nullptr);
-        MyAppControl.MyHistoryInfo = THistoryInfo{};
-        nLanguage = 0;
-    }
-
-    QWidget tabHistory;
-    HistoryTab *tab = nullptr;
 };
 
 TEST_F(SummaryPageTest, ADayWithoutServicesShowsDashesZeroTimesAndNoAverageForMessages)

@@ -1,4 +1,4 @@
-#include "support/DevDatabaseFixture.h"
+#include "HistoryReadsFixture.h"
 
 #include "core/records/ConfigInfo.h"
 #include "core/records/ConfigLists.h"
@@ -27,51 +27,8 @@ namespace {
 
 const QString sYesterday = QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyy-MM-dd"));
 
-class HistoryReadsTest : public DevDatabaseFixture
+class HistoryReadsTest : public HistoryReadsFixture
 {
-protected:
-    void SetUp() override
-    {
-        DevDatabaseFixture::SetUp();
-        MyLoginConf.nEmpresaCod = 1;
-        MyLoginConf.sAgenteCod = QStringLiteral("2");
-        MyLoginConf.nFoneAgenteHistoricoQtd = 50;
-        MyUsersConf.nTotalUsers = 1;
-        MyUsersConf.vUsers = {{QStringLiteral("Y")}, {QStringLiteral("2")}, {QStringLiteral("Agente Um")}};
-        MyAppControl.MyHistoryInfo = THistoryInfo{};
-        ValidateHistory = new TValidateHistory();
-    }
-    void TearDown() override
-    {
-        delete std::exchange(ValidateHistory, nullptr);
-        MyUsersConf = TUsersConf{};
-        MyAppControl.MyHistoryInfo = THistoryInfo{};
-        DevDatabaseFixture::TearDown();
-    }
-
-    // Waits, bounded, until nEnded read threads have ended and their rows were handed over.
-    bool WaitForThreads(int nEnded)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        const auto ended = [this] {
-            return LogLinesWith(QStringLiteral("this thread will be destroyed.")).size() +
-                   LogLinesWith(QStringLiteral("Error, Zero Fields Found.")).size() +
-                   LogLinesWith(QStringLiteral("Error during Query Execution Process.")).size();
-        };
-        while (ended() < nEnded && timer.elapsed() < 10000) {
-            QCoreApplication::processEvents();
-            QThread::msleep(5);
-        }
-        // The rows are handed over by events the threads posted before their last line.
-        QCoreApplication::processEvents();
-        return ended() >= nEnded;
-    }
-
-    static THistoryReadScope Scope(const QString &sAgent, const QString &sDay, int nLimit = 50)
-    {
-        return {1, sAgent, sDay, nLimit};
-    }
 };
 
 TEST_F(HistoryReadsTest, LoginDayInLoginOrderWithTheOpenLoginRunningToNow)
@@ -129,19 +86,8 @@ TEST_F(HistoryReadsTest, PauseReadsSplitByKindWithTheNr17Flag)
 
 TEST_F(HistoryReadsTest, SummaryGroupingPassesAStrictServer)
 {
-    DatabaseSettings settings;
-    const TConfigInfo defaults;
-    settings.sHost = QStringLiteral("127.0.0.1");
-    settings.nPort = DatabasePort();
-    settings.sDatabase = DatabaseName();
-    settings.sUser = defaults.sDatabaseUser;
-    settings.sPassword = defaults.sDatabasePass;
     DatabaseConnection connection;
-    ASSERT_TRUE(connection.Open(settings));
-    DatabaseQuery strict;
-    strict.Attach(connection);
-    strict.SetSQL(QStringLiteral("SET SESSION sql_mode = 'ONLY_FULL_GROUP_BY,STRICT_TRANS_TABLES'"));
-    ASSERT_TRUE(strict.ExecSQL());
+    ASSERT_TRUE(OpenStrict(connection));
     const struct {
         QString sSQL;
         int nRows;

@@ -1,4 +1,4 @@
-#include "support/DevDatabaseFixture.h"
+#include "HistoryReadsFixture.h"
 
 #include "core/records/ConfigInfo.h"
 #include "core/records/ConfigLists.h"
@@ -31,49 +31,21 @@ const QDate yesterday = QDate::currentDate().addDays(-1);
 const QString sDemoDay = yesterday.toString(QStringLiteral("yyyy-MM-dd"));
 
 // The summary's reads of the demo day (devdb: agente1's calls and chats yesterday).
-class SummaryReadsTest : public DevDatabaseFixture
+class SummaryReadsTest : public HistoryReadsFixture
 {
 protected:
     void SetUp() override
     {
-        DevDatabaseFixture::SetUp();
-        MyLoginConf.nEmpresaCod = 1;
-        MyLoginConf.sAgenteCod = QStringLiteral("2");
-        MyLoginConf.nFoneAgenteHistoricoQtd = 50;
-        MyUsersConf.nTotalUsers = 1;
-        MyUsersConf.vUsers = {{QStringLiteral("Y")}, {QStringLiteral("2")}, {QStringLiteral("Agente Um")}};
-        MyAppControl.MyHistoryInfo = THistoryInfo{};
+        HistoryReadsFixture::SetUp();
         SetServiceListStatementHooks({{THelperSQL::SetSQLGetCustomerHistory, CustomerHistoryRead::CallColumns,
                                        CustomerHistoryRows::CallRow},
                                       {THelperSQL::SetSQLGetChatCustomerHistory, CustomerHistoryRead::ChatColumns,
                                        CustomerHistoryRows::ChatRow}});
-        ValidateHistory = new TValidateHistory();
     }
     void TearDown() override
     {
-        delete std::exchange(ValidateHistory, nullptr);
         SetServiceListStatementHooks({});
-        MyUsersConf = TUsersConf{};
-        MyAppControl.MyHistoryInfo = THistoryInfo{};
-        DevDatabaseFixture::TearDown();
-    }
-
-    // Waits, bounded, until nEnded read threads have ended and handed their rows over.
-    bool WaitForThreads(int nEnded)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        const auto ended = [this] {
-            return LogLinesWith(QStringLiteral("this thread will be destroyed.")).size() +
-                   LogLinesWith(QStringLiteral("Error, Zero Fields Found.")).size() +
-                   LogLinesWith(QStringLiteral("Error during Query Execution Process.")).size();
-        };
-        while (ended() < nEnded && timer.elapsed() < 10000) {
-            QCoreApplication::processEvents();
-            QThread::msleep(5);
-        }
-        QCoreApplication::processEvents();
-        return ended() >= nEnded;
+        HistoryReadsFixture::TearDown();
     }
 
     static QDateTime At(const char *sTime)
@@ -145,6 +117,30 @@ TEST_F(SummaryReadsTest, ADayWithoutServicesEmptiesTheCountersAndANewerSearchWin
     EXPECT_LT(calls.tTotalLastCallDate.secsTo(QDateTime::currentDateTime()), 60);
 }
 
+TEST_F(SummaryReadsTest, ADayWeeksBackMeasuresItsElapsedTimePastTheTimeTypesCeiling)
+{
+    // 40 days back: more than the 838 hours a time value holds.
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_ctrl (id, datahora, data, class, canal, telefone, "
+                                   "tovi_call_empresa_conf_id) VALUES (5390, CONCAT(CURDATE() - INTERVAL 40 DAY, ' 10:00:00'), "
+                                   "CURDATE() - INTERVAL 40 DAY, 1, 1, '11955509090', 1)"),
+                    QStringLiteral("DELETE FROM tovi_core_contatos_ctrl WHERE id = 5390"));
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_hist (id, datahora, data, telefone, "
+                                   "tovi_work_colaborador_conf_id, tovi_call_empresa_conf_id, tovi_core_contatos_ctrl_id, "
+                                   "call_action, has_call_ended, is_first_hist, call_answered_duration) VALUES (5390, "
+                                   "CONCAT(CURDATE() - INTERVAL 40 DAY, ' 10:00:00'), CURDATE() - INTERVAL 40 DAY, "
+                                   "'11955509090', 2, 1, 5390, 1, 1, 1, 60)"),
+                    QStringLiteral("DELETE FROM tovi_core_contatos_hist WHERE id = 5390"));
+    const QDate day = QDate::currentDate().addDays(-40);
+    ASSERT_TRUE(ValidateHistory->GetSummaryHistory(day.toString(QStringLiteral("yyyy-MM-dd"))));
+    ASSERT_TRUE(WaitForThreads(3));
+    const TCallHistorySummary &calls = MyAppControl.MyHistoryInfo.MySummaryCallHistory;
+    ASSERT_EQ(calls.nIncomingTotalCalls, 1);
+    const qint64 nExpected = QDateTime(day, QTime(10, 0)).secsTo(QDateTime::currentDateTime());
+    EXPECT_NEAR(static_cast<double>(calls.nIncomingACW), static_cast<double>(nExpected), 60);
+    EXPECT_GT(calls.nIncomingACW, 839 * 3600);
+    EXPECT_EQ(calls.nTotalACW, calls.nIncomingACW);
+}
+
 TEST_F(SummaryReadsTest, DayServicesOfTheAgentAndCompanyInTheViewsLayout)
 {
     ASSERT_TRUE(ValidateHistory->GetSummaryServicesHistory(sDemoDay, sDemoDay));
@@ -195,19 +191,8 @@ TEST_F(SummaryReadsTest, HostileAgentsAndDaysNeverReachTheDatabase)
 
 TEST_F(SummaryReadsTest, CounterStatementsPassAStrictServer)
 {
-    DatabaseSettings settings;
-    const TConfigInfo defaults;
-    settings.sHost = QStringLiteral("127.0.0.1");
-    settings.nPort = DatabasePort();
-    settings.sDatabase = DatabaseName();
-    settings.sUser = defaults.sDatabaseUser;
-    settings.sPassword = defaults.sDatabasePass;
     DatabaseConnection connection;
-    ASSERT_TRUE(connection.Open(settings));
-    DatabaseQuery strict;
-    strict.Attach(connection);
-    strict.SetSQL(QStringLiteral("SET SESSION sql_mode = 'ONLY_FULL_GROUP_BY,STRICT_TRANS_TABLES'"));
-    ASSERT_TRUE(strict.ExecSQL());
+    ASSERT_TRUE(OpenStrict(connection));
     const THistoryReadScope scope{1, QStringLiteral("2"), sDemoDay, 50};
     for (const QString &sSQL : {THelperSQL::SetSQLGetSummaryHistoryCall(scope), THelperSQL::SetSQLGetSummaryHistoryChat(scope),
                                 THelperSQL::SetSQLGetSummaryHistoryOfflineMessage(scope)}) {
