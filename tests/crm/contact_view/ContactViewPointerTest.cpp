@@ -76,6 +76,6 @@ INSTANTIATE_TEST_SUITE_P(
                               [](QWidget *w, std::function<void()> f) {
                                   ContactViewPointer::OnExit(w, QStringLiteral("exit"), std::move(f));
                               }}),
-        [](const ::testing::TestParamInfo<LateEventCase> &info) { return std::string(info.param.sName); });
+        [](const ::testing::TestParamInfo<LateEventCase> &tested) { return std::string(tested.param.sName); });
 
 } // namespace
