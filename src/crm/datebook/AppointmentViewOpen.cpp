@@ -79,6 +79,21 @@ void NoFreeSlot()
     ShowList();
 }
 
+// Shows the view that holds the appointment already, or says that every slot
+// is used; otherwise answers the free slot to open it in (-1: nothing more to do).
+int SlotToOpen(const QString &sSchedID)
+{
+    const int nHeld = sSchedID.isEmpty() ? -1 : SlotHolding(sSchedID);
+    if (nHeld >= 0) {
+        ShowSlot(nHeld);
+        return -1;
+    }
+    const int nSlot = FindFree_DatebookViewDynamic();
+    if (nSlot < 0)
+        NoFreeSlot();
+    return nSlot;
+}
+
 // Claims a slot for an appointment opened for editing.
 void Claim(int nSlot, const QString &sSchedID, int nQueue)
 {
@@ -110,16 +125,9 @@ bool OpenByIndication(const char *sName, const QString &sSchedID, TAppointmentVa
             TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(T::MSG_7014), 10);
             return true;
         }
-        const int nHeld = SlotHolding(sSchedID.trimmed());
-        if (nHeld >= 0) {
-            ShowSlot(nHeld);
+        const int nSlot = SlotToOpen(sSchedID.trimmed());
+        if (nSlot < 0)
             return true;
-        }
-        const int nSlot = FindFree_DatebookViewDynamic();
-        if (nSlot < 0) {
-            NoFreeSlot();
-            return true;
-        }
         Claim(nSlot, sSchedID.trimmed(), values.nQueue);
         values.bHasContact = bContact;
         values.bHasLead = !bContact;
@@ -197,16 +205,9 @@ bool DatebookViewAtDatebookList(TCRM_Datebook_View_OPT tType, const QString &sIn
             return false;
         const int nRow = EntryRow(Sender);
         const QString sSchedID = copy.vList.value(nRow).value(DatebookRows::COL_ID);
-        const int nHeld = sSchedID.isEmpty() ? -1 : SlotHolding(sSchedID);
-        if (nHeld >= 0) {
-            ShowSlot(nHeld);
+        const int nSlot = SlotToOpen(sSchedID);
+        if (nSlot < 0)
             return true;
-        }
-        const int nSlot = FindFree_DatebookViewDynamic();
-        if (nSlot < 0) {
-            NoFreeSlot();
-            return true;
-        }
         if (sSchedID.isEmpty()) {
             TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(T::MSG_7014), 10);
             return true;

@@ -1,6 +1,7 @@
 // Saving, cancelling and completing from an appointment view, through the
 // real statements against the development database.
 #include "DatebookFixture.h"
+#include "EntryDoubleClick.h"
 
 #include "core/records/ConfigListsCRM.h"
 #include "core/records/Variables.h"
@@ -96,16 +97,7 @@ protected:
         DatebookViews::DatebookListMainRefresh({}, CRM_DATEBOOK_READ_SECONDSTEP);
     }
 
-    static void Open(int nRow)
-    {
-        QLabel entry;
-        entry.setObjectName(QStringLiteral("pnlDatebookListReportOpen_") + QString::number(nRow));
-        entry.setProperty("Tag", nRow);
-        entry.installEventFilter(DatebookTabHandlers::DoubleClicks());
-        QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(&entry, &click);
-    }
+    static void Open(int nRow) { DoubleClickEntry("pnlDatebookListReportOpen_", nRow); }
 
     static TDatebookViewSched &Slot(int n) { return MyDatebookViewSchedDynamic[static_cast<std::size_t>(n)]; }
 

@@ -1,6 +1,8 @@
 // The appointment views over the datebook tab on a page of its own: opening
 // from the views' entries and for new appointments, the ten slots, the rules
 // that mask, lock and enable, the strip, closing and reopening.
+#include "EntryDoubleClick.h"
+
 #include "core/records/ConfigListsCRM.h"
 #include "core/records/Variables.h"
 #include "crm/ValidateCRM.h"
@@ -114,17 +116,7 @@ protected:
         return MyDatebook.MyDatebookDBInfo.at(nRow).bUsedByOpenedTab;
     }
 
-    // Double-clicks a day-view entry of the row, as the views name and tag them.
-    void OpenRow(int nRow)
-    {
-        QLabel entry;
-        entry.setObjectName(QStringLiteral("pnlDatebookListSchedOpen_") + QString::number(nRow));
-        entry.setProperty("Tag", nRow);
-        entry.installEventFilter(DatebookTabHandlers::DoubleClicks());
-        QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(&entry, &click);
-    }
+    void OpenRow(int nRow) { DoubleClickEntry("pnlDatebookListSchedOpen_", nRow); }
 
     static int UsedSlots()
     {
