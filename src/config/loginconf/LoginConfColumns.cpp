@@ -424,7 +424,7 @@ std::vector<LoginConfColumn> LoginConfColumns(const QString &sPasswordKey)
         {e("eq.agenda_act"), e("AgendaAct"), Flag(&C::bDatebookAct)},
         {e("eq.contato_act"), e("ContatoAct"), Flag(&C::bContactsAct)},
         {e("eq.lead_act"), e("LeadAct"), Flag(&C::bLeadsAct)},
-        {e("eqp.tovi_agente_datebook_reabrir_act"), e("DatebookReabrirAct"), {}},
+        {e("eqp.tovi_agente_datebook_reabrir_act"), e("DatebookReabrirAct"), Flag(&C::bDatebookReabrirAct)},
         {e("eqp.tovi_agente_datebook_execantigos_act"), e("DatebookExecOldAct"), Flag(&C::bDatebookExecOldAct)},
         {e("eq.datebook_popup_vencidos_act"), e("DatebookPopupVencidosInfoAct"), Flag(&C::bDatebookPopupVencidosInfoAct)},
         {e("eq.datebook_popup_vencidos_audio_act"), e("DatebookPopupVencidosAudioAct"),

@@ -295,6 +295,7 @@ enum class TFieldPrivacy { Plain, Secret };
     X(bool, bLeadsAct, Plain)                                                                                    \
     X(bool, bProposalsAct, Plain)                                                                                \
     X(bool, bTicketsAct, Plain)                                                                                  \
+    X(bool, bDatebookReabrirAct, Plain)                                                                          \
     X(bool, bDatebookExecOldAct, Plain)                                                                          \
     X(bool, bDatebookPopupVencidosInfoAct, Plain)                                                                \
     X(bool, bDatebookPopupVencidosAudioAct, Plain)                                                               \

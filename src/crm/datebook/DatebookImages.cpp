@@ -1,5 +1,6 @@
 #include "crm/datebook/DatebookImages.h"
 
+#include "crm/contact_view/ContactViewImages.h"
 #include "crm/contacts/ContactsImages.h"
 
 #include <QPainter>
@@ -79,5 +80,24 @@ QMap<int, QPixmap> DatebookStateImages()
 {
     static const QMap<int, QPixmap> images = {
         {2, Dot(QColor(0x1E, 0xA0, 0x46))}, {3, Dot(QColor(0x00, 0x74, 0xD9))}, {4, Dot(QColor(0xD9, 0x3B, 0x30))}};
+    return images;
+}
+
+QMap<int, QPixmap> DatebookViewActionImages()
+{
+    static const QMap<int, QPixmap> images = [] {
+        QMap<int, QPixmap> m;
+        const QMap<int, QPixmap> &contact = ContactViewImages::Actions();
+        for (const int n : {43, 44, 45, 46, 49, 50})
+            m[n] = contact.value(n);
+        const auto pair = [&m](int nIdle, const char *sMark) {
+            m[nIdle] = Mark(clIdle, QString::fromUtf8(sMark), false);
+            m[nIdle + 1] = Mark(clHover, QString::fromUtf8(sMark), false);
+        };
+        pair(51, "⊘");
+        pair(53, "✔");
+        pair(154, "↺");
+        return m;
+    }();
     return images;
 }

@@ -11,3 +11,8 @@ QMap<int, QPixmap> DatebookActionImages();
 // The state marks of a report row (imlImages10x10): 2 completed, 3 active,
 // 4 cancelled or anticipated.
 QMap<int, QPixmap> DatebookStateImages();
+
+// The appointment view's action strip (imlImages44x47), each picture with
+// its hover look at the next index: 43 save, 45 cancel, 49 new appointment,
+// 51 cancel appointment, 53 mark as completed, 154 reopen.
+QMap<int, QPixmap> DatebookViewActionImages();

@@ -6,6 +6,9 @@
 #include "core/util/Guard.h"
 #include "core/util/Util.h"
 #include "crm/ValidateCRM.h"
+#include "core/records/Translate.h"
+#include "core/validate/Validate.h"
+#include "crm/datebook/AppointmentViewTexts.h"
 #include "crm/datebook/DatebookClassificationControl.h"
 #include "crm/datebook/DatebookRecord.h"
 #include "crm/datebook/DatebookRows.h"
@@ -14,6 +17,7 @@
 #include "crm/datebook/ValidateDatebook.h"
 #include "ui/shell/timers/WorkingDayClock.h"
 
+#include <functional>
 #include <mutex>
 
 using namespace DatebookRows;
@@ -185,6 +189,44 @@ bool SetLocalDatebookVariables(TLocalCopy &copy)
         copy.vInfo = datebook.MyDatebookDBInfo;
         return true;
     });
+}
+
+namespace {
+
+bool SetHeldMark(const char *sName, const std::function<int(const TDatebook &)> &row, bool bValue)
+{
+    const QString sMethod = QString::fromLatin1(sName);
+    const bool bDone = guarded<bool>(QStringLiteral("TValidateCRM.") + sMethod, LOG_TYPE_VALIDATE,
+                                     duringProcess(sMethod), false, [&] {
+        if (!ValidateCRM)
+            return false;
+        const std::lock_guard lock(ValidateCRM->crsDatebook);
+        TDatebook &datebook = Datebook();
+        const int nRow = row(datebook);
+        if (nRow >= 0 && nRow < datebook.MyDatebookDBInfo.size())
+            datebook.MyDatebookDBInfo[nRow].bUsedByOpenedTab = bValue;
+        return true;
+    });
+    if (!bDone)
+        TValidate::ShowTrayIconMessage(MSG_TRAYERROR, Tr(untAppointmentViewTexts::MSG_0024), 10);
+    return bDone;
+}
+
+} // namespace
+
+bool SetUsedByOpenedTab(int nRow, bool bValue)
+{
+    return SetHeldMark("SetUsedByOpenedTabDatebookVariable", [nRow](const TDatebook &) { return nRow; }, bValue);
+}
+
+bool ReleaseHeldRow(const QString &sSchedID)
+{
+    return SetHeldMark("SetUsedByOpenedTabDatebookVariable", [&](const TDatebook &datebook) {
+        for (int nRow = 0; nRow < datebook.nTotalDatebookList && nRow < datebook.vDatebookList.size(); ++nRow)
+            if (datebook.vDatebookList.at(nRow).value(COL_ID) == sSchedID)
+                return nRow;
+        return -1;
+    }, false);
 }
 
 bool SamePhoneNumber(const QString &sDialled, const QString &sStored)

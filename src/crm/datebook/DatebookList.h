@@ -53,6 +53,11 @@ struct TLocalCopy {
 // The list, its count and its row flags, copied under the datebook lock.
 bool SetLocalDatebookVariables(TLocalCopy &copy);
 
+// Marks a row as held by an open view, or clears the mark of the row that
+// holds an appointment, under the datebook lock; tray error 0024 on a failure.
+bool SetUsedByOpenedTab(int nRow, bool bValue);
+bool ReleaseHeldRow(const QString &sSchedID);
+
 // Whether two phone numbers are the same line: compared by their digits,
 // the shorter (at least 8 digits) must end the longer.
 bool SamePhoneNumber(const QString &sDialled, const QString &sStored);

@@ -6,6 +6,7 @@
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
 #include "crm/ValidateCRM.h"
+#include "crm/datebook/AppointmentViewTexts.h"
 #include "crm/datebook/DatebookRecord.h"
 #include "crm/datebook/DatebookRows.h"
 #include "crm/datebook/DatebookToolbarBadge.h"
@@ -29,17 +30,6 @@ constexpr qint64 vLeadSeconds[] = {0,         300,       600,       900,       1
                                    2 * 3600,  3 * 3600,  4 * 3600,  5 * 3600,  6 * 3600,  7 * 3600,
                                    8 * 3600,  9 * 3600,  10 * 3600, 11 * 3600, 12 * 3600, 18 * 3600,
                                    24 * 3600, 48 * 3600, 72 * 3600, 96 * 3600, 7 * 86400, 14 * 86400};
-
-constexpr TTextTriple vLeadTexts[] = {
-    {{u"Nenhum", u"", u"Ningun"}},       {{u"5 minutos", u"", u"5 minutos"}},   {{u"10 minutos", u"", u"10 minutos"}},
-    {{u"15 minutos", u"", u"15 minutos"}}, {{u"30 minutos", u"", u"30 minutos"}}, {{u"1 hora", u"", u"1 hora"}},
-    {{u"2 horas", u"", u"2 horas"}},     {{u"3 horas", u"", u"3 horas"}},       {{u"4 horas", u"", u"4 horas"}},
-    {{u"5 horas", u"", u"5 horas"}},     {{u"6 horas", u"", u"6 horas"}},       {{u"7 horas", u"", u"7 horas"}},
-    {{u"8 horas", u"", u"8 horas"}},     {{u"9 horas", u"", u"9 horas"}},       {{u"10 horas", u"", u"10 horas"}},
-    {{u"11 horas", u"", u"11 horas"}},   {{u"12 horas", u"", u"12 horas"}},     {{u"18 horas", u"", u"18 horas"}},
-    {{u"1 dia", u"", u"1 día"}},         {{u"2 dias", u"", u"2 días"}},         {{u"3 dias", u"", u"3 días"}},
-    {{u"4 dias", u"", u"4 días"}},       {{u"1 semana", u"", u"1 semana"}},     {{u"2 semanas", u"", u"2 semanas"}},
-};
 
 constexpr TTextTriple TXT_REMINDER_HEAD{{u"Compromisso em ", u".", u"Compromiso en ."}};
 constexpr TTextTriple TXT_SUBJECT{{u"Assunto", u"", u"Asunto"}};
@@ -71,7 +61,7 @@ qint64 LeadSeconds(int nIndex)
 
 QString LeadText(int nIndex)
 {
-    return nIndex >= 0 && nIndex <= 23 ? TextIn(vLeadTexts[nIndex], nLanguage) : QString();
+    return nIndex >= 0 && nIndex <= 23 ? TextIn(untAppointmentViewTexts::NOTIFY_TIMES[nIndex], nLanguage) : QString();
 }
 
 TCheck Check(const DatebookList::TLocalCopy &copy, const QDateTime &tNow)

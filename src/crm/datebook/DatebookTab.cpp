@@ -2,6 +2,7 @@
 
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
+#include "crm/datebook/DatebookEdit.h"
 #include "crm/datebook/DatebookHovers.h"
 #include "crm/datebook/DatebookImages.h"
 #include "crm/datebook/DatebookShares.h"
@@ -371,6 +372,7 @@ void DatebookTab::SetWindowLanguage()
 
 void DatebookTab::ResetForLogin()
 {
+    DatebookEdit::CloseAll();
     DatebookShares::Free(*this);
     DatebookViews::FreeEntries(*this);
     for (int n = 0; n < 3; ++n) {

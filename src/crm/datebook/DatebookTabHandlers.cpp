@@ -5,6 +5,7 @@
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "core/validate/Validate.h"
+#include "crm/datebook/DatebookEdit.h"
 #include "crm/datebook/DatebookList.h"
 #include "crm/datebook/DatebookRecord.h"
 #include "crm/datebook/DatebookShares.h"
@@ -31,13 +32,6 @@ namespace DatebookTabHandlers {
 
 namespace {
 
-void OpenAppointment(int nRow)
-{
-    WriteLog(QStringLiteral("TValidateCRM.DatebookEditAtDatebookList"), LOG_TYPE_VALIDATE, LOG_LEVEL_ERROR,
-             QStringLiteral("The appointment view is not part of this build: row ") + QString::number(nRow) +
-                 QStringLiteral(" stays in the list."));
-}
-
 class DoubleClickFilter : public QObject
 {
 public:
@@ -48,7 +42,7 @@ public:
         const QString sName = watched->objectName();
         const int nTag = watched->property("Tag").toInt();
         if (sName.contains(QLatin1String("Open_"))) {
-            OpenAppointment(nTag);
+            Handler("DatebookEditAtDatebookList", [&] { DatebookEdit::DatebookEditAtDatebookList(watched); });
         } else if (sName.startsWith(QLatin1String("pnlMonthDay"))) {
             Handler("pnlDatebookDatebookListMonthDayDblClick", [&] {
                 if (nTag < 1)
@@ -136,6 +130,7 @@ void LayOutTab(DatebookTab &tab)
         DatebookViews::DatebookList(CRM_DATEBOOK_LIST_MONTH, tDate, true, true, filter);
         DatebookViews::DatebookList(CRM_DATEBOOK_LIST_DAY, tDate, true, false, filter);
         DatebookViews::DatebookList(CRM_DATEBOOK_LIST_REPORT, tDate, true, false, filter);
+        DatebookEdit::ResizeTabControl();
     });
 }
 
@@ -276,9 +271,13 @@ void NewAppointment(const QString &sStart)
     DatebookTab *tab = CurrentDatebookTab();
     if (!tab || !tab->imgDatebookDatebookListNewAppointment->isEnabled())
         return;
-    WriteLog(QStringLiteral("TValidateCRM.DatebookViewAtDatebookList"), LOG_TYPE_VALIDATE, LOG_LEVEL_ERROR,
-             QStringLiteral("The appointment view is not part of this build: no new appointment (start \"") + sStart +
-                 QStringLiteral("\")."));
+    Handler("imgDatebookDatebookListNewAppointmentClick", [&] {
+        TAppointmentValues values;
+        values.sAgentID = MyLoginConf.sAgenteCod;
+        values.sCreatedByID = MyLoginConf.sAgenteCod;
+        values.sCreatedByDesc = MyLoginConf.sAgenteDesc;
+        DatebookEdit::DatebookViewAtDatebookList(CRM_DATEBOOK_VIEW_INSERT, sStart, values, nullptr);
+    });
 }
 
 } // namespace DatebookTabHandlers

@@ -1,7 +1,9 @@
 #include "crm/datebook/DatebookTab.h"
 
+#include "crm/datebook/AppointmentViewHandlers.h"
 #include "crm/datebook/DatebookTabHandlers.h"
 #include "platform/ui/PageControl.h"
+#include "ui/shell/keys/MainWindowKeys.h"
 #include "ui/shell/layout/WindowLayout.h"
 #include "ui/shell/navigation/ModuleNavigation.h"
 #include "ui/shell/window/frmPrincipal.h"
@@ -21,6 +23,10 @@ DatebookTab *InstallDatebookTab(TfrmPrincipal &window)
     if (window.navigation)
         window.navigation->SetModuleOpener(MODULE_DATEBOOK,
                                            [&window] { DatebookTabHandlers::imgCmdDatebookClick(window); });
+    if (window.Keys)
+        window.Keys->Hooks.imgDatebookDatebookListTabControlClick = [](int nTab) {
+            AppointmentViewHandlers::imgDatebookDatebookListTabControlClick(nTab);
+        };
     if (window.windowLayout)
         window.windowLayout->SetPageLayout(QStringLiteral("tabDatebook"), [tab] { DatebookTabHandlers::LayOutTab(*tab); });
     return tab;

@@ -1,0 +1,195 @@
+// Saving, cancelling and completing from an appointment view, through the
+// real statements against the development database.
+#include "DatebookFixture.h"
+#include "EntryDoubleClick.h"
+
+#include "core/records/ConfigListsCRM.h"
+#include "core/records/Variables.h"
+#include "crm/datebook/AppointmentViewHandlers.h"
+#include "crm/datebook/AppointmentViewRecord.h"
+#include "crm/datebook/AppointmentViewTexts.h"
+#include "crm/datebook/DatebookEdit.h"
+#include "crm/datebook/DatebookRecord.h"
+#include "crm/datebook/DatebookRows.h"
+#include "crm/datebook/DatebookTab.h"
+#include "crm/datebook/DatebookTabHandlers.h"
+#include "crm/datebook/DatebookViews.h"
+#include "platform/ui/IndexedImage.h"
+#include "platform/ui/PageControl.h"
+#include "ui/shell/timers/WorkingDayClock.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+
+#include <mutex>
+
+using namespace DatebookRows;
+namespace T = untAppointmentViewTexts;
+
+class AppointmentSaveTest : public DatebookFixture
+{
+protected:
+    void SetUp() override
+    {
+        DatebookFixture::SetUp();
+        MyLoginConf.sAgenteDesc = QStringLiteral("Agente Um");
+        MyDatebookConf = TDatebookConf{};
+        MyDatebookViewSchedDynamic = {};
+        MyAppControl.MyCRMInfo.MyDatebookViewSchedDynamic = {};
+        tDay = WorkingDayClock::ServerNow().date().addDays(3);
+        page = std::make_unique<QWidget>();
+        page->resize(1024, 708);
+        tab = new DatebookTab(*page);
+        SetCurrentDatebookTab(tab);
+        tab->SetWindowLanguage();
+    }
+    void TearDown() override
+    {
+        // A store reads the list again: its thread ends before the database goes.
+        WaitFor([] { return !MyAppControl.MyCRMInfo.MyDatebook.bUpdatingList ||
+                            MyAppControl.MyCRMInfo.MyDatebook.bReadyToGetList; });
+        DatebookEdit::CloseAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SetCurrentDatebookTab(nullptr);
+        page.reset();
+        DatebookFixture::TearDown();
+    }
+
+    QString Add(const char *sAgent, const char *sStart, const char *sEnd)
+    {
+        return AddAppointment(QStringLiteral("active, data, horainicio, horatermino, tipo, dado, assunto, motivo, "
+                                             "criado_por, tovi_work_colaborador_conf_id"),
+                              QStringLiteral("'Y', '%1', '%2', '%3', 1, '1133334444', 'Visita', 0, '%4', '%4'")
+                                  .arg(tDay.toString(Qt::ISODate), QLatin1String(sStart), QLatin1String(sEnd),
+                                       QLatin1String(sAgent)));
+    }
+
+    // The list holds the appointment as a read would; answers its row.
+    int List(const QString &sId, const char *sAgent)
+    {
+        QStringList vRow(nColumns);
+        vRow[COL_ID] = sId;
+        vRow[COL_ACTIVE] = QStringLiteral("Y");
+        vRow[COL_DATA] = DayText(tDay);
+        vRow[COL_HORAINICIO] = QStringLiteral("09:00:00");
+        vRow[COL_HORATERMINO] = QStringLiteral("10:00:00");
+        vRow[COL_TIPO] = QStringLiteral("1");
+        vRow[COL_ASSUNTO] = QStringLiteral("Visita");
+        vRow[COL_AGENT] = QString::fromLatin1(sAgent);
+        vRow[COL_CRIADO_POR] = QString::fromLatin1(sAgent);
+        const std::lock_guard lock(ValidateCRM->crsDatebook);
+        MyDatebook.vDatebookList.append(vRow);
+        MyDatebook.MyDatebookDBInfo.append(TCRMGenericDBInfo{false, true});
+        MyDatebook.nTotalDatebookList = static_cast<int>(MyDatebook.vDatebookList.size());
+        return MyDatebook.nTotalDatebookList - 1;
+    }
+
+    // The list read a store starts, to its end.
+    static void FinishRead()
+    {
+        ASSERT_TRUE(WaitFor([] { return MyAppControl.MyCRMInfo.MyDatebook.bReadyToGetList.load(); }));
+        DatebookViews::DatebookListMainRefresh({}, CRM_DATEBOOK_READ_SECONDSTEP);
+    }
+
+    static void Open(int nRow) { DoubleClickEntry("pnlDatebookListReportOpen_", nRow); }
+
+    static TDatebookViewSched &Slot(int n) { return MyDatebookViewSchedDynamic[static_cast<std::size_t>(n)]; }
+
+    static QString Count(const QString &sWhere)
+    {
+        return QueryValue(QStringLiteral("SELECT COUNT(*) FROM tovi_vcrm_cliente_compromisso_conf WHERE ") + sWhere);
+    }
+
+    std::unique_ptr<QWidget> page;
+    DatebookTab *tab = nullptr;
+    QDate tDay;
+};
+
+TEST_F(AppointmentSaveTest, NewAppointmentIsStoredAsTyped)
+{
+    MyDatebook.tCurrentDate = tDay;
+    DatebookTabHandlers::NewAppointment(QStringLiteral("9"));
+    TDatebookViewSched &s = Slot(0);
+    const QString sSubject = QStringLiteral("O'Brien \\ \"x\" ') or 1=1; -- %_");
+    const QString sNotes = QStringLiteral("linha 1\r\nlinha 2 \\' %") + QString(2048, QLatin1Char('n'));
+    s.txtDatebookDatebookViewSubjectValue->setText(sSubject);
+    s.txtDatebookDatebookViewPlaceValue->setText(QStringLiteral("Sala_1%"));
+    s.memDatebookDatebookViewNotesValue->setPlainText(sNotes);
+    s.chkDatebookDatebookViewAutoExecValue->setChecked(true);
+    ASSERT_TRUE(DatebookEdit::DatebookSaveEdit(0, false, false));
+    const QString sId = QueryValue(QStringLiteral("SELECT MAX(id) FROM tovi_vcrm_cliente_compromisso_conf"));
+    EXPECT_EQ(Stored(sId, QStringLiteral("assunto")), sSubject);
+    EXPECT_EQ(Stored(sId, QStringLiteral("anotacao")), sNotes);
+    EXPECT_EQ(Stored(sId, QStringLiteral("local")), QStringLiteral("Sala_1%"));
+    EXPECT_EQ(Stored(sId, QStringLiteral("CONCAT(data, ' ', horainicio, '-', horatermino)")),
+              tDay.toString(Qt::ISODate) + QStringLiteral(" 09:00:00-10:00:00"));
+    EXPECT_EQ(Stored(sId, QStringLiteral("CONCAT(active, criado_por, '/', tovi_work_colaborador_conf_id, '/', origem, avisar, auto_exec)")),
+              QStringLiteral("Y2/2/03Y"));
+    // The view is closed, the calendar on the day, the list on its way.
+    EXPECT_FALSE(DatebookEdit::SlotUsed(0));
+    EXPECT_EQ(tab->cldDatebookDatebookCalendar->selectedDate(), tDay);
+    EXPECT_EQ(tab->pgcDatebookDatebook->currentWidget(), tab->tabDatebookDatebookList);
+}
+
+TEST_F(AppointmentSaveTest, OverlapQuestionAnsweredNoStoresNothing)
+{
+    Add("2", "09:30:00", "10:30:00");
+    MyDatebook.tCurrentDate = tDay;
+    DatebookTabHandlers::NewAppointment(QStringLiteral("9"));
+    Slot(0).txtDatebookDatebookViewSubjectValue->setText(QStringLiteral("Sobreposto"));
+    notifier->scriptedButtons = {7};
+    EXPECT_FALSE(DatebookEdit::DatebookSaveEdit(0, false, false));
+    ASSERT_FALSE(notifier->messages.isEmpty());
+    EXPECT_EQ(notifier->messages.last().sText, TextIn(T::MSG_3180, LANGUAGE_BR));
+    EXPECT_EQ(Count(QStringLiteral("assunto = 'Sobreposto'")), QStringLiteral("0"));
+    EXPECT_TRUE(DatebookEdit::SlotUsed(0));
+    // "Yes" stores it.
+    notifier->scriptedButtons = {6};
+    EXPECT_TRUE(DatebookEdit::DatebookSaveEdit(0, false, false));
+    EXPECT_EQ(Count(QStringLiteral("assunto = 'Sobreposto'")), QStringLiteral("1"));
+}
+
+TEST_F(AppointmentSaveTest, UpdateCancelAndCompleteFromTheView)
+{
+    const QString sUpdated = Add("2", "09:00:00", "10:00:00");
+    Open(List(sUpdated, "2"));
+    TDatebookViewSched &s = Slot(0);
+    s.txtDatebookDatebookViewSubjectValue->setText(QStringLiteral("Visita remarcada"));
+    s.txtDatebookDatebookViewHourEndValue->setText(QStringLiteral("10:15"));
+    ASSERT_TRUE(DatebookEdit::DatebookSaveEdit(0, false, false));
+    EXPECT_EQ(Stored(sUpdated, QStringLiteral("CONCAT(assunto, '/', horatermino)")), QStringLiteral("Visita remarcada/10:15:00"));
+    FinishRead();
+
+    const QString sCancelled = Add("2", "11:00:00", "12:00:00");
+    Open(List(sCancelled, "2"));
+    notifier->scriptedButtons = {6};
+    AppointmentViewHandlers::imgDatebookDatebookViewCancelAppointmentClick(0);
+    EXPECT_EQ(Stored(sCancelled, QStringLiteral("CONCAT(active, motivo)")), QStringLiteral("N2"));
+    EXPECT_FALSE(DatebookEdit::SlotUsed(0));
+    FinishRead();
+
+    const QString sCompleted = Add("2", "13:00:00", "14:00:00");
+    Open(List(sCompleted, "2"));
+    notifier->scriptedButtons = {6};
+    AppointmentViewHandlers::imgDatebookDatebookViewMarkAsCompletedClick(0);
+    EXPECT_EQ(Stored(sCompleted, QStringLiteral("CONCAT(active, motivo)")), QStringLiteral("N1"));
+}
+
+// The view of a colleague's appointment that the share does not let the agent
+// change: the database refuses the cancel, the view stays and says so.
+TEST_F(AppointmentSaveTest, RefusedCancelKeepsTheView)
+{
+    const QString sId = Add("9", "09:00:00", "10:00:00");
+    Open(List(sId, "9"));
+    EXPECT_FALSE(DatebookEdit::DatebookCancelSched(0));
+    EXPECT_EQ(Stored(sId, QStringLiteral("active")), QStringLiteral("Y"));
+    EXPECT_TRUE(DatebookEdit::SlotUsed(0));
+    ASSERT_FALSE(notifier->trayMessages.isEmpty());
+    EXPECT_TRUE(notifier->trayMessages.last().sText.endsWith(TextIn(T::MSG_3065, LANGUAGE_BR)));
+}
