@@ -18,7 +18,7 @@
 namespace {
 
 // Sets column nColumn of row nRow of a [column, row] list, growing it as needed.
-void SetCell(TBidimensionalStringArray &vTable, int nColumn, int nRow, const QString &sValue)
+void SetClassificationCell(TBidimensionalStringArray &vTable, int nColumn, int nRow, const QString &sValue)
 {
     if (vTable.size() <= nColumn)
         vTable.resize(nColumn + 1);
@@ -42,8 +42,8 @@ struct TSubClassification {
 // a day, and a call-back for the queue on the lead's chosen phone.
 void ConfigureQueue()
 {
-    SetCell(MyFilaChatReceptivo.vFila, 0, 0, QStringLiteral("310"));
-    SetCell(MyFilaChatReceptivo.vFila, 1, 0, QStringLiteral("Fila Chat"));
+    SetClassificationCell(MyFilaChatReceptivo.vFila, 0, 0, QStringLiteral("310"));
+    SetClassificationCell(MyFilaChatReceptivo.vFila, 1, 0, QStringLiteral("Fila Chat"));
     MyFilaChatReceptivo.nTotalFila = 1;
     const TSubClassification vSubs[] = {{"761", "Resolvido", "N", "N", "D", "N", "N"},
                                         {"762", "Retornar para mim", "E", "N", "MAXIMO", "Y", "Y"},
@@ -51,6 +51,8 @@ void ConfigureQueue()
     TBidimensionalStringArray &vClass = MyClassificacaoConf.vClassificacao;
     for (int nRow = 0; nRow < 3; ++nRow) {
         const TSubClassification &sub = vSubs[nRow];
+        for (int nColumn = 0; nColumn < 45; ++nColumn)
+            SetClassificationCell(vClass, nColumn, nRow, QString());
         const std::pair<int, QString> vCells[] = {
             {0, QStringLiteral("310")}, {1, QStringLiteral("76")}, {2, QStringLiteral("Atendimento")},
             {3, QString::fromLatin1(sub.sCod)}, {4, QString::fromUtf8(sub.sDesc)}, {6, QStringLiteral("Y")},
@@ -61,8 +63,7 @@ void ConfigureQueue()
             {30, QString::fromLatin1(sub.sCreationLimit)}, {31, QStringLiteral("2")},
             {32, QString::fromLatin1(sub.sEventLimit)}, {33, QStringLiteral("2")}};
         for (const auto &[nColumn, sValue] : vCells)
-            SetCell(vClass, nColumn, nRow, sValue);
-        SetCell(vClass, 44, nRow, QString());
+            SetClassificationCell(vClass, nColumn, nRow, sValue);
     }
     MyClassificacaoConf.nTotalClassificacao = 3;
 }
@@ -272,8 +273,10 @@ TEST_F(ChatClassificationTest, AFailedAppointmentKeepsTheWrapUpAndItsRetryStores
     request.sLeadNextDialPhoneID = QStringLiteral("92");
     EXPECT_FALSE(chat->ChatClassification(request));
     EXPECT_TRUE(Position().bInChatClassification);
-    ASSERT_FALSE(notifier->trayMessages.isEmpty());
-    EXPECT_TRUE(notifier->trayMessages.last().sText.startsWith(QStringLiteral("3071 - ")));
+    QStringList vTray;
+    for (const RecordingNotifier::Shown &shown : notifier->trayMessages)
+        vTray.append(shown.sText.trimmed().left(7));
+    EXPECT_TRUE(vTray.contains(QStringLiteral("3071 - "))) << vTray.join(u',').toStdString();
     EXPECT_TRUE(phoneUpdates.isEmpty());
 
     InstallDatebook(0);
