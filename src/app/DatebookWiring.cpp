@@ -1,11 +1,25 @@
 #include "app/DatebookWiring.h"
 
+#include "chat/calls/ChatDatebook.h"
+
 #include "crm/datebook/DatebookClassificationControl.h"
 #include "crm/datebook/ValidateDatebook.h"
 #include "telephony/classification/ClassificationServices.h"
 
 void InstallDatebook()
 {
+    ChatDatebook::Install({
+        [](const TDatebookAppointment &appointment, bool bThreaded) {
+            int nCode = -99;
+            TValidateDatebook::InsertDatebookMain(appointment, bThreaded, &nCode);
+            return nCode;
+        },
+        [](const QDate &tDay) { return DatebookClassificationControl::CountByCreationDate(tDay); },
+        [](const QDate &tDay) { return DatebookClassificationControl::CountByEventDate(tDay); },
+        [](const QDate &tCreationDate, const QDate &tEventDate) {
+            DatebookClassificationControl::Inc(QString(), tCreationDate, tEventDate);
+        },
+    });
     ClassificationServices::InstallInsertDatebookMain([](const ClassificationServices::TDatebookMainParams &params) {
         int nCode = -99;
         TValidateDatebook::InsertDatebookMain(params, params.bThreaded, &nCode);

@@ -1,5 +1,5 @@
 #pragma once
 
-// Gives the classification of a call the datebook's insert and its
-// per-day counters.
+// Gives the classifications of calls and chats the datebook's insert and
+// its per-day counters.
 void InstallDatebook();

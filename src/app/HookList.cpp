@@ -75,7 +75,7 @@ std::vector<THook> ProgramHooks(const TfrmPrincipal &window)
         {sTimer, QStringLiteral("ClassificationPanelValues"), sTelephony, bool(t.ClassificationPanelValues)},
         {sTimer, QStringLiteral("PresentCustomerInfoOfCall"), sTelephony, bool(t.PresentCustomerInfoOfCall)},
         {sTimer, QStringLiteral("RequestChat"), sChat, bool(t.RequestChat)},
-        {sTimer, QStringLiteral("ChatClassification"), sChat, bool(t.ChatClassification)},
+        {sTimer, QStringLiteral("ChatAutoClassification"), sChat, bool(t.ChatAutoClassification)},
         {sTimer, QStringLiteral("ChatSendMessage"), sChat, bool(t.ChatSendMessage)},
         {sTimer, QStringLiteral("ChatHangUp"), sChat, bool(t.ChatHangUp)},
         {sTimer, QStringLiteral("ChatReadSecondStep"), sChat, bool(t.ChatReadSecondStep)},

@@ -95,6 +95,10 @@ void InstallModuleHooks(TfrmPrincipal &mainWindow)
     integrations.BrowserNavigate = [](TIntegrator_OPT tChannel, const QString &sURL, int nPos01) {
         TValidateIntegrator::BrowserNavigate(tChannel, sURL, nPos01);
     };
+    integrations.ChatBrowserNavigate = [](int nChatPos, const QString &sURL) {
+        if (ValidateChat)
+            ValidateChat->BrowserNavigate(nChatPos, sURL);
+    };
     mainWindow.CloseDownHooks.CheckServicesRunning = [](bool bOnlyVerifyTelephony) {
         return TValidate::CheckServicesRunning(bOnlyVerifyTelephony);
     };

@@ -176,8 +176,8 @@ void InstallTimerOperations()
     operations.ChatHangUp = [](int nChatPos, TGenericDisconnected_OPT tBy, int nCode) {
         return ValidateChat && ValidateChat->HangUp(nChatPos, tBy, nCode);
     };
-    operations.ChatClassification = [](const TChatClassificationRequest &request) {
-        return ValidateChat && ValidateChat->ChatClassification(request);
+    operations.ChatAutoClassification = [](int nChatPos) {
+        return ValidateChat && ValidateChat->ChatAutoClassification(nChatPos);
     };
     SetTimerOperations(std::move(operations));
 }

@@ -13,10 +13,6 @@
 #include "ui/shell/timers/TimerOperations.h"
 #include "ui/shell/window/frmPrincipal.h"
 
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 
 namespace {
 
@@ -29,23 +25,6 @@ constexpr int nInfoRingTimeOut = 6;
 double Now()
 {
     return DayCountDateTime::fromQDateTime(Clock::Now());
-}
-
-// The text of a control of the position's view; empty while the view has none.
-QString ViewText(const char *sName, int nChatPos)
-{
-    if (!frmPrincipal)
-        return {};
-    QWidget *control = frmPrincipal->findChild<QWidget *>(QString::fromLatin1(sName) + QString::number(nChatPos));
-    if (auto *box = qobject_cast<QComboBox *>(control))
-        return box->currentText();
-    if (auto *edit = qobject_cast<QLineEdit *>(control))
-        return edit->text();
-    if (auto *memo = qobject_cast<QPlainTextEdit *>(control))
-        return memo->toPlainText();
-    if (auto *memo = qobject_cast<QTextEdit *>(control))
-        return memo->toPlainText();
-    return {};
 }
 
 bool RunsEndIntegrations(TChatDirection_OPT tDirection)
@@ -115,19 +94,7 @@ bool TValidateChat::HangUp(int nChatPos, TGenericDisconnected_OPT tDisconnectedB
             if (MyLoginConf.bChatPausaPosAtendimentoTimerAct)
                 MyMainTimer.MyControlTimer.bChatAfterAnswerPauseEnabled[static_cast<std::size_t>(nChatPos)] = true;
         } else {
-            TChatClassificationRequest request;
-            request.nChatPos = nChatPos;
-            request.bAvoidValidation = true;
-            request.sQueue = chat.sQueueDesc;
-            request.sClassification = ViewText("cboChatViewClassClassificationValue", nChatPos);
-            request.sSubClassification = ViewText("cboChatViewClassSubClassificationValue", nChatPos);
-            request.sSchedule = ViewText("cboChatViewClassScheduleValue", nChatPos);
-            request.sDate = ViewText("txtChatViewClassScheduleDateValue", nChatPos);
-            request.sHour = ViewText("txtChatViewClassScheduleTimeValue", nChatPos);
-            request.sObservation = ViewText("memChatViewClassObservationValue", nChatPos);
-            request.sLeadID = chat.sLeadID;
-            request.sMailingID = chat.sMailingID;
-            ChatClassification(request);
+            ChatClassification(PanelClassificationRequest(nChatPos, true));
         }
         TValidate::SetWindowFlash(false);
         TValidate::ForceForegroundNoActivate();
@@ -149,23 +116,6 @@ bool TValidateChat::SetHold(int nChatPos)
         chat.tHoldEndTime = Now() - chat.tHoldStartTime;
         chat.tHoldTotalTime += chat.tHoldEndTime;
         chat.tHoldStartStepTime = 0;
-        return true;
-    });
-}
-
-bool TValidateChat::ChatClassification(const TChatClassificationRequest &request)
-{
-    return ValidateChatGuard("ChatClassification", false, [&] {
-        const int nChatPos = request.nChatPos;
-        TChatControl &chat = ChatPosition(nChatPos);
-        NotPartOfThisBuild("ChatClassification",
-                           QStringLiteral("Storing the chat's classification (TValidate.ClassificationChat)"));
-        chat.bInChatClassification = false;
-        MyMainTimer.MyControlTimer.bChatAfterAnswerPauseEnabled[static_cast<std::size_t>(nChatPos)] = false;
-        MyMainTimer.MyControlTimer.bChatLastClassAutoTimeOutEnabled[static_cast<std::size_t>(nChatPos)] = false;
-        SetState(nChatPos, false, true);
-        ResetChatVariables(nChatPos);
-        UpdateWindowInfo(nChatPos);
         return true;
     });
 }

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <array>
@@ -13,6 +14,7 @@
 #include "chat/incoming/GetChatMessageThread.h"
 
 class ChatPositionView;
+class QDate;
 class ChatSendRing;
 class IndexedImage;
 class TRunQuerySQL_SendChatMessage_Thread;
@@ -68,6 +70,10 @@ public:
     // The first position whose view is shown, -1 when none is.
     int VisiblePosition() const;
 
+    // The position's browser page shows the address and comes into view;
+    // "about:blank" clears it and brings a detached browser back.
+    void BrowserNavigate(int nChatPos, const QString &sURL);
+
     // The captions and hints of every view in the agent's language.
     void SetViewsLanguage();
     // The main window's keys for the chat views.
@@ -107,8 +113,32 @@ public:
     bool UpdateLastCalls(const QString &sNumber, bool bOnlyFill);
     // Lists the active outgoing engines of the type; true when one was listed.
     bool SetWindowChatRoutes(std::uint8_t nEngineType);
-    // Ends the position's wrap-up and offers it again.
+    // Checks the wrap-up's choices, stores the classification and its
+    // call-back appointment, then frees the position. Choices refused by the
+    // checks, or an appointment not made, keep the position in its wrap-up
+    // unless the classification is an automatic one (bAvoidValidation).
     bool ChatClassification(const TChatClassificationRequest &request);
+    // The panel's choices for the position's classification: its texts, the
+    // kind of appointment as its code and the phone chosen for the next dial.
+    TChatClassificationRequest PanelClassificationRequest(int nChatPos, bool bAvoidValidation) const;
+    // The main timer's classification of a wrap-up that ran out of time.
+    bool ChatAutoClassification(int nChatPos);
+    // The classification panel's cascade and its finish button.
+    void cboChatViewClassClassificationValueChange(int nChatPos);
+    void cboChatViewClassClassificationValueCloseUp(int nChatPos);
+    void cboChatViewClassSubClassificationValueChange(int nChatPos);
+    void cboChatViewClassSubClassificationValueCloseUp(int nChatPos);
+    void cboChatViewClassScheduleValueChange(int nChatPos);
+    // A date typed for the appointment: false, with a notice, when it lies
+    // past the sub-classification's latest date or on a day already full.
+    bool txtChatViewClassScheduleDateValueAcceptDate(int nChatPos, const QDate &tDate);
+    // A refused date gives way to the last accepted one.
+    void txtChatViewClassScheduleDateValueEdited(int nChatPos);
+    void cmdChatViewClassSaveClick(int nChatPos);
+    // The lead's phones, as read into the position's record, in the rows beside its classification.
+    void PresentChatClassificationLeadsPhone(int nChatPos);
+    // What the chosen sub-classification's scheduling parameters allow on the lead's phones.
+    void SetChatLeadPhoneActions(int nChatPos, const QStringList &vScheduleParams);
 
     // Queues a message of the agent's side for the sender and shows it; an
     // empty text queues nothing.
@@ -159,7 +189,13 @@ private:
     // wakes the sender; false, logged under sSender, when the ring is full.
     bool QueueMessage(TChatSendEntry entry, const QString &sSender);
     void ConnectViewHandlers(ChatPositionView &view);
+    // The end of the wrap-up: recorded, the position's chat reset and its view cleared.
+    void EndChatWrapUp(int nChatPos);
     void EnableClassification(int nChatPos, ChatPositionView &view);
+    // The queue's classifications and quick-reply groups; false, with a notice, when the queue has none.
+    bool FillChatClassifications(int nChatPos, ChatPositionView &view);
+    // The contact and lead buttons of a chat that belongs to them, and the lead's phones.
+    void ShowChatContactAndLead(int nChatPos, ChatPositionView &view);
     // After a position is freed the strip moves to the first other position holding a chat.
     void SelectNextUsedPosition(int nChatPos);
 
@@ -168,6 +204,8 @@ private:
     std::array<TChatPollBound, 10> vPollBounds{};
     std::array<QPointer<ChatPositionView>, 10> vViews{};
     std::array<QPointer<IndexedImage>, 10> vTabs{};
+    // The position's classification was stored during this wrap-up.
+    std::array<bool, 10> vClassificationStored{};
 };
 
 extern TValidateChat *ValidateChat;

@@ -46,7 +46,7 @@ Control *Tagged(Control *control, const QString &sName, int nTag)
 
 } // namespace
 
-ChatLeadPhonePanel::ChatLeadPhonePanel(int nChatPos, QWidget *tabChat, int nLeft) : QFrame(tabChat)
+ChatLeadPhonePanel::ChatLeadPhonePanel(int nPos, QWidget *tabChat, int nLeft) : QFrame(tabChat), nChatPos(nPos)
 {
     const QString sPos = QString::number(nChatPos);
     Tagged(this, QStringLiteral("pnlChatViewClassClassificationPhone") + sPos, nChatPos);
@@ -84,6 +84,13 @@ ChatLeadPhonePanel::ChatLeadPhonePanel(int nChatPos, QWidget *tabChat, int nLeft
         save->move(phone->x() + phone->width() + 5, phone->y() + 3);
         IndexedImage *remove = Tagged(Picture(this, images, 15), QStringLiteral("imgLeadsInfoPhoneRemove") + sRow, nTag);
         remove->move(save->x() + save->width() + 5, save->y());
+        connect(phone, &QLineEdit::textEdited, this, [this, nRow] { txtChatLeadsInfoPhoneValueChange(nRow); });
+        // A key the mask refuses puts the caret back at the start.
+        connect(phone, &QLineEdit::inputRejected, phone, [phone] { phone->setCursorPosition(0); });
+        connect(save, &IndexedImage::clicked, this, [this, nRow] { imgChatLeadsInfoPhoneSaveClick(nRow); });
+        connect(remove, &IndexedImage::clicked, this, [this, nRow] { imgChatLeadsInfoPhoneRemoveClick(nRow); });
+        for (QWidget *control : std::initializer_list<QWidget *>{phone, save, remove})
+            control->installEventFilter(this);
         optLeadsPhone[nRow] = choice;
         txtLeadsInfoPhoneValue[nRow] = phone;
         imgLeadsInfoPhoneSave[nRow] = save;

@@ -1,5 +1,6 @@
 #include "chat/view/ChatPositionView.h"
 
+#include "chat/view/ChatHistoryPage.h"
 #include "chat/view/ChatLeadPhonePanel.h"
 #include "chat/view/ChatViewControls.h"
 #include "chat/view/ChatViewImages.h"
@@ -9,8 +10,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -20,6 +19,13 @@ namespace {
 
 constexpr int nActionBarHeight = 44;
 constexpr int nRightBarWidth = 50;
+// Where a sub-classification's scheduling parameters say what may be done with the lead's phones.
+constexpr int PARAM_ADD_PHONE = 4;
+constexpr int PARAM_CHANGE_PHONE = 5;
+constexpr int PARAM_REMOVE_PHONE = 6;
+constexpr int PARAM_CHOOSE_NEXT_PHONE = 7;
+// Room beside the sub-classification list for the panel's open image.
+constexpr int nOpenImageRoom = 30;
 
 } // namespace
 
@@ -83,20 +89,36 @@ void ChatPositionView::imgChatViewClassClassificationPhoneCloseClick()
     imgChatViewClassClassificationPhoneOpen->SetImageIndex(11);
 }
 
+void ChatPositionView::SetLeadPhoneActions(bool bLeadChat, int nPhones, const QStringList &vScheduleParams)
+{
+    const int nFullWidth = cboChatViewClassClassificationValue->width();
+    cboChatViewClassSubClassificationValue->resize(nFullWidth, cboChatViewClassSubClassificationValue->height());
+    imgChatViewClassClassificationPhoneOpen->hide();
+    imgChatViewClassClassificationPhoneCloseClick();
+    if (!pnlChatViewClassClassificationPhone)
+        return;
+    ChatLeadPhonePanel &panel = *pnlChatViewClassClassificationPhone;
+    panel.DisableRows();
+    if (!bLeadChat)
+        return;
+    const auto allowed = [&](int nParam) { return TUtil::StrToBoolEx(vScheduleParams.value(nParam)); };
+    if (!panel.AllowRows(nPhones, allowed(PARAM_ADD_PHONE), allowed(PARAM_CHANGE_PHONE), allowed(PARAM_REMOVE_PHONE),
+                         allowed(PARAM_CHOOSE_NEXT_PHONE)))
+        return;
+    cboChatViewClassSubClassificationValue->resize(nFullWidth - nOpenImageRoom,
+                                                   cboChatViewClassSubClassificationValue->height());
+    imgChatViewClassClassificationPhoneOpen->show();
+    imgChatViewClassClassificationPhoneOpenClick();
+}
+
 void ChatPositionView::ResetLeadPhones()
 {
     imgChatViewClassClassificationPhoneOpen->hide();
     imgChatViewClassClassificationPhoneCloseClick();
     if (!pnlChatViewClassClassificationPhone)
         return;
-    ChatLeadPhonePanel &panel = *pnlChatViewClassClassificationPhone;
-    for (int nRow = 0; nRow < ChatLeadPhonePanel::nRows; ++nRow) {
-        const std::array<QWidget *, 4> vRow{panel.optLeadsPhone[nRow], panel.txtLeadsInfoPhoneValue[nRow],
-                                            panel.imgLeadsInfoPhoneSave[nRow], panel.imgLeadsInfoPhoneRemove[nRow]};
-        for (QWidget *control : vRow)
-            control->setEnabled(false);
-        panel.txtLeadsInfoPhoneValue[nRow]->clear();
-    }
+    pnlChatViewClassClassificationPhone->DisableRows();
+    pnlChatViewClassClassificationPhone->PresentPhones({});
 }
 
 QWidget *ChatPositionView::BuildActionBar(bool bOutgoingEnabled)
@@ -167,12 +189,13 @@ void ChatPositionView::BuildPages(bool bCanUpdateService)
     pgcChatViewMain->addTab(BuildAdditionalFieldsPage(bCanUpdateService), QString());
     main->addWidget(pgcChatViewMain, 1);
     ShowMainSubPage(0);
-    // The 360 view and the browser fill these pages when they take a chat.
     tabChatViewHistory = Named(new QWidget, "tabChatViewHistory");
     tabChatViewBrowser = Named(new QWidget, "tabChatViewBrowser");
     pgcChatViewInfo->addTab(tabChatViewMain, QString());
     pgcChatViewInfo->addTab(tabChatViewHistory, QString());
     pgcChatViewInfo->addTab(tabChatViewBrowser, QString());
+    pnlChatViewInfoHistory = new ChatHistoryPage(nChatPos, tabChatViewHistory);
+    BuildBrowserPage();
 }
 
 void ChatPositionView::ShowMainSubPage(int nPage)

@@ -7,7 +7,9 @@
 
 #include <array>
 
+class ChatHistoryPage;
 class ChatLeadPhonePanel;
+class EmbeddedBrowser;
 class IndexedImage;
 class PageControl;
 class QCheckBox;
@@ -100,6 +102,13 @@ public:
     TGenericMainCustomerInfoFields MyGenericMainCustomerInfoFields{};
     std::array<QLabel *, 20> lblChatViewAdditionalFieldDesc{};
     std::array<QLineEdit *, 20> txtChatViewAdditionalFieldValue{};
+    ChatHistoryPage *pnlChatViewInfoHistory = nullptr;
+    QLineEdit *txtChatViewBrowser = nullptr;
+    IndexedImage *imgChatViewBrowserExtended = nullptr;
+    QFrame *pnlChatViewMainBrowser = nullptr;
+    // Held by the detached-browser window while it is detached.
+    QPointer<EmbeddedBrowser> webChatViewBrowser;
+    QLabel *lblChatViewBrowserRestore = nullptr;
 
     // Shows the main page's sub-page n (0 conversation, 1 customer data,
     // 2 additional fields) and marks its menu entry.
@@ -108,8 +117,15 @@ public:
     // the close image hides them. Neither acts while its image is disabled.
     void imgChatViewClassClassificationPhoneOpenClick();
     void imgChatViewClassClassificationPhoneCloseClick();
+    // What a chosen sub-classification's 13 scheduling parameters allow on
+    // the lead's phones (4 add, 5 change, 6 remove, 7 choose the next dial):
+    // nothing for a chat without a lead; the panel opens by itself, its open
+    // image beside a narrowed sub-classification list, when anything is allowed.
+    void SetLeadPhoneActions(bool bLeadChat, int nPhones, const QStringList &vScheduleParams);
     // The panel closed and its rows emptied and disabled, as for a position without a chat.
     void ResetLeadPhones();
+    // Moves the page's browser into the detached-browser window.
+    void imgChatViewBrowserExtendedClick();
 
 private:
     // Names the control after its role and the position, and tags it with the position.
@@ -131,6 +147,9 @@ private:
     QWidget *BuildConversationPage();
     QWidget *BuildCustomerDataPage();
     QWidget *BuildAdditionalFieldsPage(bool bCanUpdateService);
+    void BuildBrowserPage();
+    bool BrowserPageEvent(QObject *watched, QEvent *event);
+    void CentreRestoreLabel();
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     const int nChatPos;

@@ -11,6 +11,7 @@ namespace {
 
 const QColor clNormal(0x55, 0x5B, 0x63);
 const QColor clPage(0x77, 0x77, 0x77);
+const QColor clRest(0xCC, 0xCC, 0xCC);
 const QColor clDial(0x1E, 0xA0, 0x46);
 const QColor clHangup(0xD9, 0x3B, 0x30);
 const QColor clHeld(0xE6, 0xA1, 0x29);
@@ -129,10 +130,13 @@ QMap<int, QPixmap> ChatChannelImages()
 
 QMap<int, QPixmap> ChatCustomerImages()
 {
+    const TGlyph lead = [](QPainter &p) { Person(p); p.drawLine(QPointF(78, 8), QPointF(78, 36)); p.drawLine(QPointF(64, 22), QPointF(92, 22)); };
+    const TGlyph integrator = [](QPainter &p) { p.drawRect(QRectF(12, 12, 30, 30)); p.drawRect(QRectF(58, 58, 30, 30)); p.drawLine(QPointF(42, 27), QPointF(73, 27)); p.drawLine(QPointF(73, 27), QPointF(73, 58)); };
+    // At rest the even index, the chat's own record the odd one after it.
     return Pictures(29, 29, 24,
-                    {{38, {clNormal, Person}},
-                     {36, {clNormal, [](QPainter &p) { Person(p); p.drawLine(QPointF(78, 8), QPointF(78, 36)); p.drawLine(QPointF(64, 22), QPointF(92, 22)); }}},
-                     {34, {clNormal, [](QPainter &p) { p.drawRect(QRectF(12, 12, 30, 30)); p.drawRect(QRectF(58, 58, 30, 30)); p.drawLine(QPointF(42, 27), QPointF(73, 27)); p.drawLine(QPointF(73, 27), QPointF(73, 58)); }}}});
+                    {{38, {clRest, Person}}, {39, {clPage, Person}},
+                     {36, {clRest, lead}}, {37, {clPage, lead}},
+                     {34, {clRest, integrator}}, {35, {clPage, integrator}}});
 }
 
 QMap<int, QPixmap> ChatAttachImages()
@@ -175,8 +179,8 @@ QMap<int, QPixmap> ChatLeadPhoneImages()
         p.drawLine(QPointF(82, 18), QPointF(18, 82));
     };
     return Pictures(16, 16, 14,
-                    {{11, {clNormal, chevron(true)}}, {12, {clNormal, chevron(false)}}, {13, {clDial, disk}},
-                     {15, {clHangup, cross}}});
+                    {{11, {clNormal, chevron(true)}}, {12, {clNormal, chevron(false)}}, {13, {clNormal, disk}},
+                     {14, {clDial, disk}}, {15, {clNormal, cross}}, {16, {clHangup, cross}}});
 }
 
 QMap<int, QPixmap> ChatTabImages()

@@ -14,14 +14,14 @@ QMap<int, QPixmap> ChatPageImages();
 // imlImages24x24: the channels in use (0 web chat, 1 Facebook, 2 Telegram,
 // 3 WhatsApp) and the same at rest (9 to 12).
 QMap<int, QPixmap> ChatChannelImages();
-// imlImages29x29: 38 contact, 36 lead, 34 integrator.
+// imlImages29x29: 38 contact, 36 lead, 34 integrator, at rest; 39, 37 and 35 in use.
 QMap<int, QPixmap> ChatCustomerImages();
 // imlImages22x22: 0 attach a file.
 QMap<int, QPixmap> ChatAttachImages();
 // imlImages23x23: 7 dial the customer's phone.
 QMap<int, QPixmap> ChatDialImages();
 // imlImages16x16: the lead's phones, 11 open the panel, 12 close it, 13 save
-// a phone, 15 remove it.
+// a phone, 15 remove it, 14 and 16 the same under the pointer.
 QMap<int, QPixmap> ChatLeadPhoneImages();
 // imlImages26x47: the tab of position p: 4 + 4p hidden, 6 + 4p shown,
 // 44 + 2p hidden with an alert, 45 + 2p shown with an alert (and the hover

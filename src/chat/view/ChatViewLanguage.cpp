@@ -1,5 +1,6 @@
 #include "chat/view/ChatPositionView.h"
 
+#include "chat/view/ChatHistoryPage.h"
 #include "chat/view/ChatLeadPhonePanel.h"
 #include "chat/view/ChatViewTextRows.h"
 #include "core/records/TextTriple.h"
@@ -29,6 +30,8 @@ void ChatPositionView::SetWindowLanguage(int nLanguage)
         }
     if (pnlChatViewClassClassificationPhone)
         pnlChatViewClassClassificationPhone->SetWindowLanguage(nLanguage);
+    pnlChatViewInfoHistory->SetWindowLanguage(nLanguage);
+    CentreRestoreLabel();
     for (int n = 0; n < static_cast<int>(lblChatViewAdditionalFieldDesc.size()); ++n)
         lblChatViewAdditionalFieldDesc[n]->setText(TextIn(FIELD_CAPTION, nLanguage) + QLatin1Char(' ') +
                                                    QString::number(n + 1));
@@ -54,6 +57,8 @@ bool ChatPositionView::eventFilter(QObject *watched, QEvent *event)
                                                       parentWidget()->height() -
                                                           pnlChatViewClassClassificationPhone->height() - 10);
     }
+    if (BrowserPageEvent(watched, event))
+        return true;
     if (event->type() == QEvent::MouseButtonRelease)
         for (int n = 0; n < static_cast<int>(vMenuEntries.size()); ++n)
             if (watched == vMenuEntries[n])

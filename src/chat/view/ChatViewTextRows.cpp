@@ -1,5 +1,8 @@
 #include "chat/view/ChatViewTextRows.h"
 
+#include "chat/view/ChatViewTexts.h"
+#include "ui/shell/navigation/NavigationTexts.h"
+
 namespace {
 
 using P = TTextProperty;
@@ -36,8 +39,8 @@ constexpr TWindowTextRow rows[] = {
     {"imgChatViewInfoMainIconFacebook", P::Hint, {{u"FACEBOOK", u"FACEBOOK", u"FACEBOOK"}}},
     {"imgChatViewInfoMainIconTelegram", P::Hint, {{u"TELEGRAM", u"TELEGRAM", u"TELEGRAM"}}},
     {"imgChatViewInfoMainIconWhatsApp", P::Hint, {{u"WHATSAPP", u"WHATSAPP", u"WHATSAPP"}}},
-    {"imgChatViewMainContact", P::Hint, {{u"Mensagem com Contato", u"Message with Contact", u"Mensaje con Contacto"}}},
-    {"imgChatViewMainLead", P::Hint, {{u"Mensagem com Lead", u"Message with Lead", u"Mensaje con Lead"}}},
+    {"imgChatViewMainContact", P::Hint, untChatViewTexts::CONTACT_HINT},
+    {"imgChatViewMainLead", P::Hint, untChatViewTexts::LEAD_HINT},
     {"imgChatViewMainIntegrator", P::Hint, {{u"Integrador", u"Integrator", u"Integrador"}}},
     {"lblChatViewMainChat", P::Caption, {{u"Chat", u"Chat", u"Chat"}}},
     {"lblChatViewMainInfo", P::Caption, {{u"Dados Principais", u"Main Data", u"Datos Principales"}}},
@@ -51,6 +54,21 @@ constexpr TWindowTextRow rows[] = {
     {"cmdChatViewAdditionalFieldEdit", P::Caption, {{u"Editar", u"Edit", u"Editar"}}},
     {"cmdChatViewAdditionalFieldSave", P::Caption, {{u"Salvar", u"Save", u"Guardar"}}},
     {"cmdChatViewAdditionalFieldCancel", P::Caption, {{u"Cancelar", u"Cancel", u"Cancelar"}}},
+    {"lblChatViewInfoHistoryTitle", P::Caption, {{u"VISÃO 360", u"360 VISION", u"VISIÓN 360"}}},
+    {"lblChatViewInfoHistoryServiceIndicatorTotalDesc", P::Caption, {{u"Total", u"Total", u"Total"}}},
+    {"lblChatViewInfoHistoryServiceIndicatorCallDesc", P::Caption, {{u"Telefonia", u"Telephony", u"Telefonía"}}},
+    {"lblChatViewInfoHistoryServiceIndicatorChatDesc", P::Caption, {{u"Chat", u"Chat", u"Chat"}}},
+    {"lblChatViewInfoHistoryServiceIndicatorOfflineMessageDesc", P::Caption, {{u"Mensageria", u"Messaging", u"Mensajería"}}},
+    {"lblChatViewInfoHistoryTimeline", P::Caption, {{u"Timeline", u"Timeline", u"Timeline"}}},
+    {"lblChatViewInfoHistoryCall", P::Caption, {{u"Telefonia", u"Telephony", u"Telefonía"}}},
+    {"lblChatViewInfoHistoryChat", P::Caption, {{u"Chat", u"Chat", u"Chat"}}},
+    {"lblChatViewInfoHistoryOfflineMessage", P::Caption, {{u"Mensageria", u"Messaging", u"Mensajería"}}},
+    {"lblChatViewInfoHistoryTimelineCollapsedDesc", P::Caption, {{u"Navegação", u"Navigation", u"Navegación"}}},
+    {"lblChatViewInfoHistoryDataCollapsedDesc", P::Caption, {{u"Chat", u"Chat", u"Chat"}}},
+    {"lblChatViewInfoHistoryDataConversation", P::Caption, {{u"Chat", u"Chat", u"Chat"}}},
+    {"lblChatViewInfoHistoryDataInfo", P::Caption, {{u"Dados", u"Data", u"Datos"}}},
+    {"imgChatViewBrowserExtended", P::Hint, untTranslateNavigation::HINT_MAXIMIZE},
+    {"lblChatViewBrowserRestore", P::Caption, untTranslateNavigation::CAPTION_RESTORE_BROWSER},
 };
 
 } // namespace

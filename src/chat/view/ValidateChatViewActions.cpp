@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -75,6 +76,20 @@ void TValidateChat::ConnectViewHandlers(ChatPositionView &view)
     });
     QObject::connect(view.imgChatViewDialHangUp, &IndexedImage::clicked, &view,
                      [this, nChatPos] { imgChatViewDialHangUpClick(nChatPos); });
+    QObject::connect(view.cboChatViewClassClassificationValue, &QComboBox::currentIndexChanged, &view,
+                     [this, nChatPos] { cboChatViewClassClassificationValueChange(nChatPos); });
+    QObject::connect(view.cboChatViewClassClassificationValue, &QComboBox::activated, &view,
+                     [this, nChatPos] { cboChatViewClassClassificationValueCloseUp(nChatPos); });
+    QObject::connect(view.cboChatViewClassSubClassificationValue, &QComboBox::currentIndexChanged, &view,
+                     [this, nChatPos] { cboChatViewClassSubClassificationValueChange(nChatPos); });
+    QObject::connect(view.cboChatViewClassSubClassificationValue, &QComboBox::activated, &view,
+                     [this, nChatPos] { cboChatViewClassSubClassificationValueCloseUp(nChatPos); });
+    QObject::connect(view.cboChatViewClassScheduleValue, &QComboBox::currentIndexChanged, &view,
+                     [this, nChatPos] { cboChatViewClassScheduleValueChange(nChatPos); });
+    QObject::connect(view.txtChatViewClassScheduleDateValue, &QLineEdit::editingFinished, &view,
+                     [this, nChatPos] { txtChatViewClassScheduleDateValueEdited(nChatPos); });
+    QObject::connect(view.cmdChatViewClassSave, &QAbstractButton::clicked, &view,
+                     [this, nChatPos] { cmdChatViewClassSaveClick(nChatPos); });
 }
 
 void TValidateChat::cmdChatViewSendMsgClick(int nChatPos)

@@ -112,21 +112,6 @@ void ShowChannel(ChatPositionView &view, std::uint8_t tChannelType)
     view.rtfChatViewTextType->setProperty("MaxLength", look->second.nMaxLength);
 }
 
-void FillReplyGroups(ChatPositionView &view, const TChatControl &chat)
-{
-    view.cboChatViewGroupResponseValue->clear();
-    view.cboChatViewDefaultResponseValue->clear();
-    view.cboChatViewGroupResponseValue->setEnabled(false);
-    view.cboChatViewDefaultResponseValue->setEnabled(false);
-    if (MyGeneralDefaultResponseConf.nTotalResponse <= 0)
-        return;
-    QStringList vGroups;
-    TUtil::GetOfflineMessageDefaultResponseParams(1, 2, chat.sQueueDesc, QString(), QString(), vGroups);
-    view.cboChatViewGroupResponseValue->addItems(vGroups);
-    view.cboChatViewGroupResponseValue->setCurrentIndex(-1);
-    view.cboChatViewGroupResponseValue->setEnabled(!vGroups.isEmpty());
-}
-
 void ResetView(ChatPositionView &view, const TChatControl &chat)
 {
     const bool bOutgoing = MyAppControl.MyChatInfo.bOutgoingEnabled;
@@ -150,8 +135,15 @@ void ResetView(ChatPositionView &view, const TChatControl &chat)
     view.lblChatViewInfoDurationValue->setText(QStringLiteral("00:00:00"));
     view.Find<QWidget>("imgChatViewInfoPhoneExecute")->hide();
     TUtil::SetGenericMainCustomerInfoFields(view.MyGenericMainCustomerInfoFields, {});
-    for (IndexedImage *image : {view.imgChatViewMainIntegrator, view.imgChatViewMainContact, view.imgChatViewMainLead})
+    for (const auto &[image, nIndex] : {std::pair{view.imgChatViewMainIntegrator, 34},
+                                        std::pair{view.imgChatViewMainContact, 38},
+                                        std::pair{view.imgChatViewMainLead, 36}}) {
         image->setEnabled(false);
+        image->SetImageIndex(nIndex);
+    }
+    view.imgChatViewMainContact->setToolTip(Tr(untChatViewTexts::CONTACT_HINT));
+    view.imgChatViewMainLead->setToolTip(Tr(untChatViewTexts::LEAD_HINT));
+    ChatPosition(view.Position()).MyChatLeadsPhoneList.nTotalLeadsPhoneList = 0;
     for (int n = 0; n < 4; ++n)
         view.vChannelIcons[static_cast<std::size_t>(n)]->SetImageIndex(9 + n);
     for (QComboBox *box : {view.cboChatViewClassClassificationValue, view.cboChatViewClassSubClassificationValue,
@@ -276,7 +268,7 @@ void TValidateChat::EnableClassification(int nChatPos, ChatPositionView &view)
     view.txtChatViewClassScheduleTimeValue->setEnabled(false);
     view.cmdChatViewClassSave->setEnabled(false);
     view.pnlChatViewClassification->setEnabled(false);
-    NotPartOfThisBuild("EnableClassification", QStringLiteral("The customer information, integrations, contact and "
-                                                              "lead buttons and the classification lists"));
-    FillReplyGroups(view, chat);
+    NotPartOfThisBuild("EnableClassification", QStringLiteral("The customer information and integrations"));
+    ShowChatContactAndLead(nChatPos, view);
+    FillChatClassifications(nChatPos, view);
 }

@@ -379,6 +379,8 @@ struct TChatControl {
     QString sQueueDesc;
     QString sLeadID;
     QString sMailingID;
+    // The phones of the chat's lead, offered beside its classification.
+    TGenericLeadsPhoneList MyChatLeadsPhoneList;
     // The customer's inactivity: two notices, then the hang-up, each after its
     // own seconds of silence from the customer.
     bool bChatInactivityTimeOut = false;

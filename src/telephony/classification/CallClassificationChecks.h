@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/CallSeams.h"
+#include "core/util/ClassificationDates.h"
 
 #include <QDate>
 #include <QString>
@@ -76,8 +77,3 @@ bool MandatoryForCall(bool bOutgoing, bool bIncoming, bool bInternal);
 // The call is a lead's: dialled from the leads module (or, with
 // bFromDatebook, the datebook) for a lead, or an incoming lead operation.
 bool CallBelongsToLead(bool bFromDatebook);
-
-// A date of the classification settings or of the date field; null when unreadable.
-QDate ReadClassificationDate(const QString &sText);
-// An hour of the hour field or of a weekday calendar; null when unreadable.
-QTime ReadClassificationTime(const QString &sText);

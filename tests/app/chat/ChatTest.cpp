@@ -111,7 +111,7 @@ TEST_F(ChatTest, AnAnnouncedChatIsTakenAnsweredWithTextQuickReplyAndFileHeldAndE
                               "terceira <b>negrito</b> & \"aspas\" 'simples'", "quarta javascript:alert(1)",
                               "quinta mensagem"})
         CustomerWrites(QString::fromUtf8(sText));
-    for (const char *step : {"talking", "file-dialog", "sent", "held", "resumed", "wrap-up", "done"})
+    for (const char *step : {"talking", "file-dialog", "sent", "held", "resumed", "wrap-up", "classified", "done"})
         ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
     ::kill(static_cast<pid_t>(program.driver.processId()), SIGTERM);
     ASSERT_TRUE(program.driver.waitForFinished(25000));
@@ -137,11 +137,22 @@ TEST_F(ChatTest, AnAnnouncedChatIsTakenAnsweredWithTextQuickReplyAndFileHeldAndE
 
     // Beyond the agent's three rooms the positions were recorded gone (2); under the login pause the
     // three were recorded available (1) and not offered; out of it, offered (3); then the first rang (9),
-    // was in conversation (4) and went into its wrap-up (10); the close-down recorded every position (0).
+    // was in conversation (4) and went into its wrap-up (10); classified, its wrap-up ended (11) and it was
+    // available (1) and offered (3) again; the close-down recorded every position (0).
     EXPECT_EQ(Calls("spChatStateMachine", 7, 2).join(u' ').toStdString(),
-              "2|10 2|9 2|8 2|7 2|6 2|5 2|4 1|3 1|2 1|1 3|1 3|2 3|3 9|1 4|1 10|1 "
+              "2|10 2|9 2|8 2|7 2|6 2|5 2|4 1|3 1|2 1|1 3|1 3|2 3|3 9|1 4|1 10|1 11|1 1|1 3|1 "
               "0|1 0|2 0|3 0|4 0|5 0|6 0|7 0|8 0|9 0|10")
         << story;
+    // The panel's classification of queue 310, its note as written, no appointment, then the wrap-up's
+    // length and no hold; the freed view shows no conversation.
+    const QStringList vClassified = Calls("spChatClassification_v4", 7, 14);
+    ASSERT_EQ(vClassified.size(), 1) << story;
+    EXPECT_TRUE(vClassified[0].startsWith(
+        QStringLiteral("310|%1|%1|1|761|761|Pedido confirmado, cliente 'satisfeita' \\ 100%|N|0|0|||").arg(nChatId)))
+        << vClassified[0].toStdString();
+    EXPECT_TRUE(vClassified[0].endsWith(QStringLiteral("|00:00:00"))) << vClassified[0].toStdString();
+    EXPECT_EQ(program.Facts(QStringLiteral("classified-state")), QStringList{QStringLiteral("3")}) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("reset-conversation")), QStringList{QStringLiteral("[]")}) << story;
     // Offered for the team's chat queues and the agent's own queue 5902.
     EXPECT_EQ(Calls("spChatRequest", 2, 2).join(u' ').toStdString(),
               "1|310,2,1,5902 2|310,2,1,5902 3|310,2,1,5902")
@@ -248,6 +259,49 @@ TEST_F(ChatTest, AnOutgoingChatIsStartedItsAnswerBringsItsRoomBackAndItIsEnded)
     EXPECT_EQ(AgentRows(nHist), (QStringList{QStringLiteral("2|text/plain|Olá, tudo bem?||"),
                                              QStringLiteral("2|text/plain|Seu pedido sai hoje.||"),
                                              QStringLiteral("2|text/plain|Obrigado pelo contato!||")}));
+}
+
+TEST_F(ChatTest, AMessageInAChatNotShownAlertsOnlyItsRoomsTab)
+{
+    // The second chat, routed to the agent's second room.
+    const qint64 nSecond = nChatId + 1;
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_chat_ctrl (id, datahora, canal, tovi_chat_motor_conf_id, "
+                                   "nome, email, telefone, assunto) VALUES (%1, NOW(), 101, 1, %2, %3, %4, %5)")
+                        .arg(nSecond)
+                        .arg(B64(QStringLiteral("Bruno Lima")), B64(QStringLiteral("bruno@example.com")),
+                             B64(QStringLiteral("5511955554444")), B64(QStringLiteral("Troca"))),
+                    QStringLiteral("DELETE FROM tovi_core_contatos_chat_ctrl WHERE id = %1").arg(nSecond));
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_chat_hist (id, tovi_core_contatos_chat_ctrl_id, "
+                                   "tovi_work_colaborador_conf_id, is_sala_id, tovi_pabx_serv_fila_universal_ctr_id, "
+                                   "is_queue_connect_act, is_queue_waiting_time_during) VALUES (%1, %1, 4974, 2, 310, 1, 40)")
+                        .arg(nSecond),
+                    QStringLiteral("DELETE FROM tovi_core_contatos_chat_hist WHERE id = %1").arg(nSecond));
+    ExecWithCleanup(QStringLiteral("SELECT 1"),
+                    QStringLiteral("DELETE FROM tovi_core_contatos_chat_msg WHERE tovi_core_contatos_chat_hist_id = %1")
+                        .arg(nSecond));
+    Start(QStringLiteral("two-chats"));
+    for (const char *step : {"login-window", "registered", "available", "ringing"})
+        ASSERT_TRUE(program.WaitForStep(step, 60000)) << step << "\n" << program.Story().toStdString();
+    CustomerWrites(QStringLiteral("quinta: a primeira sala"));
+    for (const char *step : {"talking", "second-ringing"})
+        ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
+    CustomerWrites(QStringLiteral("Oi, sou da segunda sala"), nSecond);
+    for (const char *step : {"second-talking", "second-shown", "done"})
+        ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
+    ::kill(static_cast<pid_t>(program.driver.processId()), SIGTERM);
+    ASSERT_TRUE(program.driver.waitForFinished(25000));
+    const std::string story = program.Story().toStdString();
+
+    // The first room stays in view while the second rings and talks; its tab shown (6), the second's
+    // alerting (46); a click on the second shows it without the alert (10) and the first goes back (4).
+    EXPECT_EQ(program.Facts(QStringLiteral("shown")), (QStringList{QStringLiteral("0"), QStringLiteral("0")})) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("tabs")), (QStringList{QStringLiteral("6 46"), QStringLiteral("4 10")}))
+        << story;
+    EXPECT_TRUE(program.Facts(QStringLiteral("second")).value(0).contains(QStringLiteral("Oi, sou da segunda sala")))
+        << story;
+    EXPECT_EQ(Calls("spChatConnect", 2, 3),
+              (QStringList{QStringLiteral("%1|%1|1").arg(nChatId), QStringLiteral("%1|%1|2").arg(nSecond)}))
+        << story;
 }
 
 TEST_F(ChatTest, ACustomerWhoStopsAnsweringIsWarnedTwiceAndTheChatIsEnded)

@@ -375,7 +375,8 @@ TEST_F(ChatCallsTest, TheWrapUpTimerStartsOnlyWhenTimedAndTheEndOfTheWrapUpOffer
     EXPECT_EQ(Position(2).tChatState, CHAT_STATE_REQUESTED);
     EXPECT_TRUE(Position(2).sLeadID.isEmpty());
     EXPECT_EQ(RecordedStates().mid(1), (QStringList{"11/3/0", "1/3/0", "3/3/0"}));
-    EXPECT_FALSE(LogLinesWith(QStringLiteral("Storing the chat's classification")).isEmpty());
+    // Nothing was chosen: the automatic classification stores what it has.
+    EXPECT_EQ(BackgroundCallsOf(QStringLiteral("spChatClassification_v4")).size(), 1);
 }
 
 TEST_F(ChatCallsTest, TheEndIntegrationsRunOnlyForTheDirectionsSwitchedOnAndARefusalIsShown)

@@ -1,7 +1,11 @@
 #include "chat/view/ChatLeadPhonePanel.h"
 #include "chat/view/ChatPositionView.h"
+#include "core/records/Variables.h"
+#include "login/agentday/ModuleHooks.h"
 #include "platform/ui/IndexedImage.h"
+#include "support/RecordingNotifier.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -105,6 +109,238 @@ TEST(ChatLeadPhonePanelTest, OpenTogglesTheClosesHidesAndTheViewFreesThePanel)
     const QPointer<ChatLeadPhonePanel> held = &panel;
     position.view.reset();
     EXPECT_TRUE(held.isNull());
+}
+
+} // namespace
+
+namespace {
+
+constexpr int nYes = 6;
+constexpr int nNo = 7;
+
+// Scheduling parameters of a sub-classification with its four phone switches (4 add, 5 change, 6 remove, 7 next).
+QStringList PhoneActions(bool bAdd, bool bChange, bool bRemove, bool bNext)
+{
+    QStringList vParams(13, QStringLiteral("N"));
+    const auto flag = [](bool bOn) { return bOn ? QStringLiteral("S") : QStringLiteral("N"); };
+    vParams[4] = flag(bAdd);
+    vParams[5] = flag(bChange);
+    vParams[6] = flag(bRemove);
+    vParams[7] = flag(bNext);
+    return vParams;
+}
+
+// Position 2 holding a chat of lead 960001 whose three phones are shown,
+// the second one blank, with the leads module recording what it is asked.
+class ChatLeadPhoneRowsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TChatControl &chat = Chat();
+        chat = TChatControl{};
+        chat.sLeadID = QStringLiteral("960001");
+        chat.sMailingID = QStringLiteral("96");
+        chat.MyChatLeadsPhoneList.nTotalLeadsPhoneList = 3;
+        const QString vNumbers[] = {QStringLiteral("11988887770"), QString(), QStringLiteral("11988887772")};
+        for (int n = 0; n < 3; ++n)
+            chat.MyChatLeadsPhoneList.vLeadsPhoneListValue[n] = {QString::number(91 + n), QStringLiteral("True"),
+                                                                 vNumbers[n]};
+        InstallLeads(QStringLiteral("0000000777"));
+        position.view->pnlChatViewClassification->setEnabled(true);
+        Panel().PresentPhones(chat.MyChatLeadsPhoneList);
+        position.view->SetLeadPhoneActions(true, 3, PhoneActions(true, true, true, true));
+    }
+
+    void TearDown() override
+    {
+        SetModuleHooks({});
+        Chat() = TChatControl{};
+    }
+
+    static TChatControl &Chat() { return MyAppControl.MyChatInfo.MyChatControl[2]; }
+    static const QStringList &Row(int nRow) { return Chat().MyChatLeadsPhoneList.vLeadsPhoneListValue[nRow]; }
+    ChatLeadPhonePanel &Panel() { return position.Panel(); }
+
+    // The leads module as the start-up installs it; its insert answers sNewId, empty when the phone was not stored.
+    void InstallLeads(const QString &sNewId)
+    {
+        TModuleHooks hooks;
+        hooks.InsertLeadPhone = [this, sNewId](const QString &sLead, const QString &sMailing, const QString &sPlace,
+                                               const QString &sNumber, QString &sId) {
+            writes.append({QStringLiteral("insert"), sLead, sMailing, sPlace, sNumber});
+            sId = sNewId;
+            return !sNewId.isEmpty();
+        };
+        hooks.UpdateLeadPhone = [this](const QString &sLead, const QString &sPhone, const QString &sNumber, bool bOnly) {
+            writes.append({QStringLiteral("update"), sLead, sPhone, sNumber, bOnly ? "only" : "number"});
+            return true;
+        };
+        hooks.DeleteLeadPhone = [this](const QString &sLead, const QString &sPhone) {
+            writes.append({QStringLiteral("delete"), sLead, sPhone});
+            return true;
+        };
+        SetModuleHooks(std::move(hooks));
+    }
+
+    void Type(int nRow, const QString &sKeys)
+    {
+        QLineEdit *edit = Panel().txtLeadsInfoPhoneValue[nRow];
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        edit->setCursorPosition(0);
+        QTest::keyClicks(edit, sKeys);
+    }
+
+    void Save(int nRow, int nAnswer)
+    {
+        notifier.scriptedButtons = {nAnswer};
+        QTest::mouseClick(Panel().imgLeadsInfoPhoneSave[nRow], Qt::LeftButton);
+    }
+
+    PositionOnTab position{2};
+    RecordingNotifier notifier;
+    QList<QStringList> writes;
+};
+
+TEST_F(ChatLeadPhoneRowsTest, TheSubClassificationDecidesWhichRowsTakeInputAndWhetherThePanelOpens)
+{
+    struct Case {
+        const char *sName;
+        bool bLeadChat;
+        QStringList vParams;
+        QList<int> vEditable;
+        QList<int> vRemovable;
+        QList<int> vChoosable;
+        bool bChoicesShown;
+        bool bOpened;
+    };
+    const QList<int> lead{0, 1, 2};
+    const QList<int> free{3, 4, 5, 6, 7, 8, 9};
+    const Case cases[] = {
+        {"chat without a lead", false, PhoneActions(true, true, true, true), {}, {}, {}, false, false},
+        {"nothing allowed", true, PhoneActions(false, false, false, false), {}, {}, {}, false, false},
+        {"adding only", true, PhoneActions(true, false, false, false), free, {}, {}, false, true},
+        {"changing and removing", true, PhoneActions(false, true, true, false), lead, lead, {}, false, true},
+        // The blank second phone cannot be chosen for the next dial.
+        {"choosing the next", true, PhoneActions(false, false, false, true), {}, {}, {0, 2}, true, true},
+    };
+    ChatPositionView &view = *position.view;
+    const int nFullWidth = view.cboChatViewClassClassificationValue->width();
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.sName);
+        view.SetLeadPhoneActions(test.bLeadChat, 3, test.vParams);
+        for (int nRow = 0; nRow < ChatLeadPhonePanel::nRows; ++nRow) {
+            EXPECT_EQ(Panel().txtLeadsInfoPhoneValue[nRow]->isEnabled(), test.vEditable.contains(nRow)) << nRow;
+            EXPECT_FALSE(Panel().imgLeadsInfoPhoneSave[nRow]->isEnabled()) << nRow;
+            EXPECT_EQ(Panel().imgLeadsInfoPhoneRemove[nRow]->isEnabled(), test.vRemovable.contains(nRow)) << nRow;
+            EXPECT_EQ(Panel().optLeadsPhone[nRow]->isEnabled(), test.vChoosable.contains(nRow)) << nRow;
+            EXPECT_EQ(Panel().optLeadsPhone[nRow]->isVisible(), test.bChoicesShown && test.bOpened) << nRow;
+        }
+        EXPECT_EQ(Panel().isVisible(), test.bOpened);
+        EXPECT_EQ(view.imgChatViewClassClassificationPhoneOpen->isVisible(), test.bOpened);
+        EXPECT_EQ(view.cboChatViewClassSubClassificationValue->width(), nFullWidth - (test.bOpened ? 30 : 0));
+    }
+}
+
+TEST_F(ChatLeadPhoneRowsTest, ANewPhoneIsAddedAtItsPlaceOnceAndSavingItAgainChangesIt)
+{
+    Type(5, QStringLiteral("11977776666"));
+    EXPECT_TRUE(Panel().bPhoneChanged[5]);
+    Save(5, nYes);
+    ASSERT_EQ(notifier.messages.size(), 1);
+    EXPECT_TRUE(notifier.messages[0].sText.startsWith(QStringLiteral("9029 - ")));
+    ASSERT_EQ(writes.size(), 1);
+    EXPECT_EQ(writes[0], (QStringList{"insert", "960001", "96", "6", "11977776666"}));
+    EXPECT_EQ(Row(5).mid(0, 3), (QStringList{"0000000777", "True", "11977776666"}));
+    EXPECT_TRUE(Panel().optLeadsPhone[5]->isEnabled());
+    EXPECT_FALSE(Panel().bPhoneChanged[5]);
+
+    Type(5, QStringLiteral("11977775555"));
+    Save(5, nYes);
+    EXPECT_TRUE(notifier.messages[1].sText.startsWith(QStringLiteral("9030 - ")));
+    ASSERT_EQ(writes.size(), 2);
+    EXPECT_EQ(writes[1], (QStringList{"update", "960001", "0000000777", "11977775555", "number"}));
+}
+
+TEST_F(ChatLeadPhoneRowsTest, APhoneTheDatabaseDidNotStoreStaysUnsavedAndCannotBeChosen)
+{
+    for (const bool bLeadsInBuild : {true, false}) {
+        SCOPED_TRACE(bLeadsInBuild);
+        writes.clear();
+        if (bLeadsInBuild)
+            InstallLeads(QString());
+        else
+            SetModuleHooks({});
+        Type(4, QStringLiteral("11977776666"));
+        Save(4, nYes);
+        EXPECT_EQ(writes.size(), bLeadsInBuild ? 1 : 0);
+        EXPECT_TRUE(Row(4).value(0).isEmpty());
+        EXPECT_NE(Row(4).value(1), QStringLiteral("True"));
+        EXPECT_TRUE(Panel().bPhoneChanged[4]);
+        EXPECT_FALSE(Panel().optLeadsPhone[4]->isEnabled());
+    }
+}
+
+TEST_F(ChatLeadPhoneRowsTest, DecliningRestoresTheNumberAndShortNumbersOfferNoSave)
+{
+    Type(0, QStringLiteral("11900001111"));
+    Save(0, nNo);
+    EXPECT_TRUE(writes.isEmpty());
+    EXPECT_EQ(Digits(Panel().txtLeadsInfoPhoneValue[0]), QStringLiteral("11988887770"));
+    EXPECT_FALSE(Panel().bPhoneChanged[0]);
+
+    Type(0, QStringLiteral("11"));
+    EXPECT_FALSE(Panel().imgLeadsInfoPhoneSave[0]->isEnabled());
+    EXPECT_FALSE(Panel().optLeadsPhone[0]->isEnabled());
+    Save(0, nYes);
+    EXPECT_EQ(notifier.messages.size(), 1);
+    EXPECT_TRUE(writes.isEmpty());
+}
+
+TEST_F(ChatLeadPhoneRowsTest, OnlyDigitsAndBackspaceReachAPhone)
+{
+    Type(6, QStringLiteral("1a1-b 9.8x%_'\\7"));
+    EXPECT_EQ(Digits(Panel().txtLeadsInfoPhoneValue[6]), QStringLiteral("11987"));
+    QTest::keyClick(Panel().txtLeadsInfoPhoneValue[6], Qt::Key_Backspace);
+    EXPECT_EQ(Digits(Panel().txtLeadsInfoPhoneValue[6]), QStringLiteral("1198"));
+}
+
+TEST_F(ChatLeadPhoneRowsTest, RemovalBlanksThePhoneKeepsItsIdAndHighlightsFollowTheRow)
+{
+    IndexedImage *remove = Panel().imgLeadsInfoPhoneRemove[2];
+    IndexedImage *save = Panel().imgLeadsInfoPhoneSave[2];
+    QEvent enter(QEvent::Enter);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(save, &enter);
+    EXPECT_EQ(save->ImageIndex(), 13);
+
+    notifier.scriptedButtons = {nNo};
+    QTest::mouseClick(remove, Qt::LeftButton);
+    EXPECT_TRUE(notifier.messages[0].sText.startsWith(QStringLiteral("9028 - ")));
+    EXPECT_TRUE(writes.isEmpty());
+
+    Type(2, QStringLiteral("11955554444"));
+    QCoreApplication::sendEvent(save, &enter);
+    EXPECT_EQ(save->ImageIndex(), 14);
+    QCoreApplication::sendEvent(save, &leave);
+    EXPECT_EQ(save->ImageIndex(), 13);
+    QCoreApplication::sendEvent(remove, &enter);
+    EXPECT_EQ(remove->ImageIndex(), 16);
+    QCoreApplication::sendEvent(remove, &leave);
+
+    notifier.scriptedButtons = {nYes};
+    QTest::mouseClick(remove, Qt::LeftButton);
+    ASSERT_EQ(writes.size(), 1);
+    EXPECT_EQ(writes[0], (QStringList{"delete", "960001", "93"}));
+    EXPECT_TRUE(Digits(Panel().txtLeadsInfoPhoneValue[2]).isEmpty());
+    EXPECT_FALSE(Panel().optLeadsPhone[2]->isEnabled());
+    EXPECT_FALSE(Panel().bPhoneChanged[2]);
+    EXPECT_EQ(Row(2).value(0), QStringLiteral("93"));
+    // A blank row offers nothing to remove.
+    QTest::mouseClick(remove, Qt::LeftButton);
+    EXPECT_EQ(writes.size(), 1);
 }
 
 } // namespace

@@ -133,6 +133,26 @@ TEST_F(MainTimerTest, AutomaticClassificationIsAnnouncedOnlyWhenItWasStored)
     }
 }
 
+TEST_F(MainTimerTest, AChatWrapUpThatRanOutIsClassifiedForItsPositionAndAnnouncedWhenStored)
+{
+    MyLoginConf.bChatAct = true;
+    for (const bool bStored : {true, false}) {
+        notifier.trayMessages.clear();
+        QList<int> vClassified;
+        ops.ChatAutoClassification = [&vClassified, bStored](int nChatPos) {
+            vClassified.append(nChatPos);
+            return bStored;
+        };
+        Install();
+        MyMainTimer.MyControlTimer.bChatLastClassAutoTimeOutEnabled[3] = true;
+        MyMainTimer.MyControlTimer.nChatLastClassAutoTimeOut[3] = 1;
+        mainTimer->Tick();
+        EXPECT_EQ(vClassified, QList<int>{3});
+        EXPECT_FALSE(MyMainTimer.MyControlTimer.bChatLastClassAutoTimeOutEnabled[3]);
+        EXPECT_EQ(TrayTexts().contains(QStringLiteral("9009 - Chat classificado automaticamente!")), bStored);
+    }
+}
+
 TEST_F(MainTimerTest, ForcedCloseWaitsForTheCallWithoutMarkingTheClose)
 {
     struct Case {

@@ -12,11 +12,8 @@
 #include "ui/shell/timers/TimerStep.h"
 #include "ui/shell/timers/TimerTexts.h"
 
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QThread>
 #include <QTimer>
-#include <QComboBox>
 #include <QWidget>
 
 namespace {
@@ -60,19 +57,6 @@ MainTimer::MainTimer(QTimer *mainTimer, QWidget *mainWindow) : timer(mainTimer),
 bool MainTimer::Step(const QString &sTag, const std::function<void()> &body)
 {
     return TimerStep::Run(MainTimerShared::sSender, QStringLiteral("Main Timer"), sTag, body);
-}
-
-QString MainTimer::ControlText(const QString &sName) const
-{
-    if (!window)
-        return {};
-    if (const auto *combo = window->findChild<QComboBox *>(sName))
-        return combo->currentText();
-    if (const auto *edit = window->findChild<QLineEdit *>(sName))
-        return edit->text();
-    if (const auto *memo = window->findChild<QPlainTextEdit *>(sName))
-        return memo->toPlainText();
-    return {};
 }
 
 void MainTimer::Pause100Ms()
@@ -219,21 +203,9 @@ void MainTimer::ChatAutoClassifications()
                 continue;
             MainTimerShared::FiredLine("Timer of Auto TimeOut Chat Classification: ", t.nChatLastClassAutoTimeOut[i]);
             t.bChatLastClassAutoTimeOutEnabled[i] = false;
-            const TChatControl &chat = MyAppControl.MyChatInfo.MyChatControl[i];
-            const QString sPos = QString::number(i);
-            TChatClassificationRequest request;
-            request.nChatPos = i;
-            request.sQueue = chat.sQueueDesc;
-            request.sClassification = ControlText(QStringLiteral("cboChatViewClassClassificationValue") + sPos);
-            request.sSubClassification = ControlText(QStringLiteral("cboChatViewClassSubClassificationValue") + sPos);
-            request.sSchedule = ControlText(QStringLiteral("cboChatViewClassScheduleValue") + sPos);
-            request.sDate = ControlText(QStringLiteral("txtChatViewClassScheduleDateValue") + sPos);
-            request.sHour = ControlText(QStringLiteral("txtChatViewClassScheduleTimeValue") + sPos);
-            request.sObservation = ControlText(QStringLiteral("memChatViewClassObservationValue") + sPos);
-            request.sLeadID = chat.sLeadID;
-            request.sMailingID = chat.sMailingID;
-            if (CallTimerOperation(CurrentTimerOperations().ChatClassification, "TValidateChat.ChatClassification",
-                                   request))
+            // The chat module reads its own panel: its choices, the kind's code and the chosen lead phone.
+            if (CallTimerOperation(CurrentTimerOperations().ChatAutoClassification,
+                                   "TValidateChat.ChatClassification", i))
                 Notice(MSG_TRAYINFO, Tr(untTranslateTimers::MSG_9009));
         }
     });

@@ -55,7 +55,6 @@ private:
     void LeadsAutoDial();
 
     bool Step(const QString &sTag, const std::function<void()> &body);
-    QString ControlText(const QString &sName) const;
     void Pause100Ms();
 
     QTimer *timer;

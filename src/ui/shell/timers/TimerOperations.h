@@ -97,7 +97,8 @@ struct TTimerOperations {
 
     // Chat controller and the chat queue request of the pause control.
     std::function<bool(int nRoom, const QString &sInQueueID)> RequestChat;
-    std::function<bool(const TChatClassificationRequest &)> ChatClassification;
+    // Classifies the position's wrap-up with what its panel holds, as the time-out does.
+    std::function<bool(int nChatPos)> ChatAutoClassification;
     std::function<bool(int nChatPos, TChatType_OPT tType, const QString &sMessage)> ChatSendMessage;
     std::function<bool(int nChatPos, TGenericDisconnected_OPT tBy, int nCode)> ChatHangUp;
     std::function<bool(int nChatPos, TChatReadSecondStep tRead)> ChatReadSecondStep;

@@ -11,7 +11,9 @@
 // the customer never writes and the agent waits until the chat is ended;
 // "outgoing": the agent starts a chat to KYT_CHAT_NUMBER, looks at another
 // room while the customer answers, replies and ends it; "inactive":
-// the agent answers the customer's first message and the customer goes silent).
+// the agent answers the customer's first message and the customer goes silent;
+// "two-chats": a second chat, KYT_CHAT_ID + 1, comes to the second room while
+// the agent talks in the first).
 
 #include "SippProcess.h"
 #include "WorkingAgent.h"
@@ -23,6 +25,7 @@
 #include "core/records/Variables.h"
 #include "platform/os/Clock.h"
 #include "platform/ui/IndexedImage.h"
+#include "platform/ui/PageControl.h"
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <QComboBox>
@@ -30,6 +33,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -84,6 +88,28 @@ void Shots(const char *sStage)
     ValidateChat->ShowStateOnView(0);
 }
 
+void SelectAndActivate(QComboBox *box, int nIndex)
+{
+    box->setCurrentIndex(nIndex);
+    emit box->activated(nIndex);
+}
+
+// The agent picks a classification and its sub-classification, writes a note and finishes.
+void ClassifyFromThePanel()
+{
+    QComboBox *classification = View()->cboChatViewClassClassificationValue;
+    Say(QStringLiteral("FACT classifications %1").arg(classification->count()));
+    SelectAndActivate(classification, classification->findText(QStringLiteral("Atendimento Chat")));
+    classification->hidePopup();
+    QComboBox *sub = View()->cboChatViewClassSubClassificationValue;
+    sub->hidePopup();
+    SelectAndActivate(sub, sub->findText(QStringLiteral("Resolvido no chat")));
+    sub->hidePopup();
+    View()->memChatViewClassObservationValue->setPlainText(QStringLiteral("Pedido confirmado, cliente 'satisfeita' \\ 100%"));
+    Shots("Classification");
+    QTest::mouseClick(View()->cmdChatViewClassSave, Qt::LeftButton);
+}
+
 // Every position of the agent's three rooms is offered to the chat queues.
 bool Offered()
 {
@@ -93,20 +119,15 @@ bool Offered()
     return true;
 }
 
-void AnnounceTheChat()
+// The chat of id KYT_CHAT_ID + nRoom - 1 announced for the room.
+void AnnounceTheChat(int nRoom)
 {
-    const QString sId = qEnvironmentVariable("KYT_CHAT_ID");
+    const QString sId = QString::number(qEnvironmentVariable("KYT_CHAT_ID").toLongLong() + nRoom - 1);
     pbx->Start(QStringLiteral("new_chat.xml"),
                {QStringLiteral("-set"), QStringLiteral("agent"), MyLoginConf.sSipExten, QStringLiteral("-set"),
-                QStringLiteral("room"), QStringLiteral("1"), QStringLiteral("-set"), QStringLiteral("ctrl"), sId,
+                QStringLiteral("room"), QString::number(nRoom), QStringLiteral("-set"), QStringLiteral("ctrl"), sId,
                 QStringLiteral("-set"), QStringLiteral("hist"), sId, QStringLiteral("-set"), QStringLiteral("canal"),
                 QStringLiteral("101"), QStringLiteral("127.0.0.1:%1").arg(MyLoginConf.nSipPort)});
-}
-
-void SelectAndActivate(QComboBox *box, int nIndex)
-{
-    box->setCurrentIndex(nIndex);
-    emit box->activated(nIndex);
 }
 
 void WriteAndSend()
@@ -187,6 +208,34 @@ std::vector<Step> InactiveScript(std::vector<Step> vSteps)
     return vSteps;
 }
 
+// A second chat comes to the second room while the agent talks in the first;
+// the customer there writes, and only the second room's tab shows it.
+std::vector<Step> TwoChatsScript(std::vector<Step> vSteps)
+{
+    vSteps.resize(5);
+    vSteps.back().act = [] { AnnounceTheChat(2); };
+    vSteps.push_back({"second-ringing", [] { return MyAppControl.MyChatInfo.MyChatControl[1].tChatState == CHAT_STATE_RINGING; },
+                      [] { Say(QStringLiteral("FACT shown %1").arg(ValidateChat->VisiblePosition())); }});
+    vSteps.push_back({"second-talking",
+                      [] {
+                          return MyAppControl.MyChatInfo.MyChatControl[1].tChatState == CHAT_STATE_INCHAT &&
+                                 MyAppControl.MyChatInfo.MyChatViewDynamic[1].bAlert;
+                      },
+                      [] {
+                          Say(QStringLiteral("FACT shown %1").arg(ValidateChat->VisiblePosition()));
+                          Say(QStringLiteral("FACT tabs %1 %2").arg(RoomTab(0)->ImageIndex()).arg(RoomTab(1)->ImageIndex()));
+                          Shots("TabAlerts");
+                          ClickImage(RoomTab(1));
+                      }});
+    vSteps.push_back({"second-shown", [] { return ValidateChat->VisiblePosition() == 1; },
+                      [] {
+                          Say(QStringLiteral("FACT tabs %1 %2").arg(RoomTab(0)->ImageIndex()).arg(RoomTab(1)->ImageIndex()));
+                          Say(QStringLiteral("FACT second %1").arg(ValidateChat->PositionView(1)->rtfChatViewConversationText->toPlainText().simplified()));
+                      }});
+    vSteps.push_back({"done", [] { return true; }, [] {}});
+    return vSteps;
+}
+
 // The chat announced and left ringing until the program ends it.
 std::vector<Step> RingTimeOutScript(std::vector<Step> vSteps)
 {
@@ -214,7 +263,7 @@ std::vector<Step> Script()
              WorkingAgent::Click("imgPauseControl");
          }},
         {"available", [] { return MyAppControl.MyPauseControl.tState == PAUSE_UNPAUSED && Offered(); },
-         AnnounceTheChat},
+         [] { AnnounceTheChat(1); }},
         {"ringing", [] { return Chat().tChatState == CHAT_STATE_RINGING; },
          [] {
              Say(QStringLiteral("FACT pbx %1").arg(pbx->Outcome()));
@@ -265,6 +314,18 @@ std::vector<Step> Script()
              View()->pnlChatViewClassClassificationPhone->raise();
              Shots("LeadPhones");
              View()->pnlChatViewClassClassificationPhone->hide();
+             // The 360 view and the browser pages of the position.
+             View()->pgcChatViewInfo->setCurrentIndex(1);
+             Shots("History");
+             View()->pgcChatViewInfo->setCurrentIndex(2);
+             Shots("Browser");
+             View()->pgcChatViewInfo->setCurrentIndex(0);
+             ClassifyFromThePanel();
+         }},
+        {"classified", [] { return !Chat().bInChatClassification; },
+         [] {
+             Say(QStringLiteral("FACT classified-state %1").arg(Chat().tChatState));
+             Say(QStringLiteral("FACT reset-conversation [%1]").arg(Conversation()));
          }},
         {"done", [] { return true; }, [] {}},
     };
@@ -282,6 +343,8 @@ void StartDriving()
         vSteps = OutgoingScript(std::move(vSteps));
     else if (sScript == QLatin1String("inactive"))
         vSteps = InactiveScript(std::move(vSteps));
+    else if (sScript == QLatin1String("two-chats"))
+        vSteps = TwoChatsScript(std::move(vSteps));
     RunSteps(std::move(vSteps), 100, [] {
         Say(QStringLiteral("FACT stuck state=%1 hold=%2 class=%3 pbx=%4 dialog=%5 waiting=%6 %7")
                 .arg(Chat().tChatState)

@@ -1,0 +1,178 @@
+// Classifying a chat after it ended: the choices checked against the
+// sub-classification, the classification stored, the call-back appointment
+// made, and the position freed.
+#include "chat/positions/ValidateChat.h"
+
+#include "chat/calls/ChatClassificationChecks.h"
+#include "chat/calls/ChatClassificationTexts.h"
+#include "chat/calls/ChatDatebook.h"
+#include "chat/positions/ChatPositionRecords.h"
+#include "chat/positions/ValidateChatGuard.h"
+#include "core/log/AppMessage.h"
+#include "core/records/TimerRecords.h"
+#include "core/records/Translate.h"
+#include "core/util/ClassificationDates.h"
+#include "core/util/DayCountDateTime.h"
+#include "core/util/Util.h"
+#include "core/validate/Validate.h"
+#include "login/agentday/IntegrationHooks.h"
+#include "login/agentday/ModuleHooks.h"
+#include "platform/os/Clock.h"
+#include "ui/shell/timers/TimerOperations.h"
+
+using namespace untChatClassificationTexts;
+
+namespace {
+
+constexpr int nTrayNoticeSeconds = 5;
+constexpr int nAppointmentMinutes = 10;
+
+QString Duration(double tDays)
+{
+    if (!(tDays >= 0))
+        return QStringLiteral("00:00:00");
+    return TUtil::SecondsToHMS(static_cast<int>(tDays * 86400.0 + 0.5));
+}
+
+// The notes of a call-back appointment: the customer's values that are not blank, then the observation.
+QString AppointmentNotes(const TChatControl &chat, const QString &sObservation)
+{
+    const QString sBreak = QStringLiteral("\r\n");
+    QString sNotes = Tr(NOTES_HEAD) + sBreak + Tr(NOTES_PHONE) + QStringLiteral(": ") + chat.sPhone + sBreak;
+    const std::pair<const TTextTriple *, QString> vValues[] = {
+        {&NOTES_NAME, chat.sName},
+        {&NOTES_EMAIL, chat.sEMail},
+        {&NOTES_DOCUMENT, TUtil::StripSeparators(chat.sDocument.trimmed())},
+        {&NOTES_ORDER, chat.sOrder},
+        {&NOTES_EXTERNAL, chat.sExternalCod}};
+    for (const auto &[label, sValue] : vValues)
+        if (!sValue.trimmed().isEmpty())
+            sNotes += Tr(*label) + QStringLiteral(": ") + sValue + sBreak;
+    return sNotes + Tr(NOTES_OBSERVATION) + sObservation;
+}
+
+// The call-back appointment of kind "E" (the agent's own) or "G" (the queue's); false when it was not made.
+bool MakeAppointment(const TChatControl &chat, const TChatClassificationWork &work, const QString &sObservation,
+                     const QString &sLeadID)
+{
+    const TChatClassificationValues &v = work.values;
+    const bool bOwn = v.sAgenda_tipo == QStringLiteral("E");
+    TDatebookAppointment appointment;
+    appointment.sData = v.sAgenda_data;
+    appointment.sHoraInicio = v.sAgenda_hora;
+    const QTime tStart = ReadClassificationTime(v.sAgenda_hora);
+    appointment.sHoraTermino = tStart.isValid() ? tStart.addSecs(nAppointmentMinutes * 60).toString(QStringLiteral("hh:mm"))
+                                                : QStringLiteral("0");
+    appointment.nTipo = 1;
+    appointment.sDado = work.sCallBackPhone;
+    appointment.sLocal = Tr(PLACE_PHONE) + chat.sPhone;
+    appointment.sAssunto = Tr(SUBJECT_CALL_BACK);
+    appointment.sAnotacao = AppointmentNotes(chat, sObservation);
+    appointment.nPublicoPrivado = 0;
+    appointment.nAvisar = 3;
+    appointment.nOrigem = 1;
+    appointment.bAutoExec = work.bAutoExec;
+    appointment.sMailingID = bOwn ? QString() : work.sDefaultMailing;
+    appointment.sCriadoPorCod = MyLoginConf.sAgenteCod;
+    appointment.sAgenteCod = bOwn ? MyLoginConf.sAgenteCod : QString();
+    appointment.bUseLead = work.bUseLead;
+    appointment.sUseLeadLeadID = sLeadID;
+    appointment.sUseLeadTelID = v.sAgenda_LeadPhoneCod;
+    appointment.sUniqueID = QString::number(chat.nHistID);
+    appointment.nFilaCod = chat.sQueueCod.toInt();
+    const int nCode = ChatDatebook::InsertDatebookMain(appointment, true);
+    if (nCode == 0)
+        return true;
+    const QString sText = Tr(MSG_3071) + QString::number(nCode);
+    WriteLog(ChatSender("ChatClassification"), LOG_TYPE_VALIDATE, LOG_LEVEL_ERROR, sText);
+    TValidate::ShowTrayIconMessage(MSG_TRAYERROR, sText, nTrayNoticeSeconds);
+    return false;
+}
+
+// A group appointment on a lead phone that was deactivated makes it active again.
+void ReactivateLeadPhone(const TChatControl &chat, const QString &sPhoneID)
+{
+    for (const QStringList &vRow : chat.MyChatLeadsPhoneList.vLeadsPhoneListValue) {
+        if (vRow.isEmpty() || vRow.value(0) != sPhoneID)
+            continue;
+        if (TUtil::StrToBoolEx(vRow.value(1)))
+            return;
+        const auto &update = CurrentModuleHooks().UpdateLeadPhone;
+        if (update)
+            update(chat.sLeadID, sPhoneID, QString(), true);
+        else
+            NotPartOfThisBuild("ChatClassification", QStringLiteral("TValidate.UpdateLeadPhone"));
+        return;
+    }
+}
+
+} // namespace
+
+bool TValidateChat::ChatClassification(const TChatClassificationRequest &request)
+{
+    const int nChatPos = request.nChatPos;
+    // A classification refused by its checks, or whose appointment the agent
+    // can still correct, keeps the position in its wrap-up.
+    bool bEndWrapUp = true;
+    const bool bClassified = ValidateChatGuard("ChatClassification", false, [&] {
+        TChatControl &chat = ChatPosition(nChatPos);
+        TChatClassificationWork work;
+        work.values.nCtrlID = chat.nCtrlID;
+        work.values.nHistID = chat.nHistID;
+        work.values.nRoom = chat.nRoom;
+        const QStringList vMessages = CheckChatClassification(request, chat, work);
+        if (!request.bAvoidValidation && !vMessages.isEmpty()) {
+            bEndWrapUp = false;
+            ShowAppMessage(1, Tr(ERRORS_FOUND) + vMessages.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+            return false;
+        }
+        chat.nClassificationID = work.values.nClassif;
+        chat.nClassificationSubID = work.values.nSubClassif;
+        work.values.sObs = request.sObservation.trimmed();
+        work.values.sTmpPos =
+            Duration(DayCountDateTime::fromQDateTime(Clock::Now()) - chat.tClassificationStartTime);
+        work.values.sTmpHold = Duration(chat.tHoldTotalTime);
+        // A retry after a failed appointment does not store the chat's classification twice.
+        bool &bStored = vClassificationStored.at(static_cast<std::size_t>(nChatPos));
+        if (!bStored) {
+            ClassificationChat(work.values);
+            bStored = true;
+        }
+        const QString &sKind = work.values.sAgenda_tipo;
+        if (sKind == QStringLiteral("E") || sKind == QStringLiteral("G")) {
+            if (!MakeAppointment(chat, work, work.values.sObs, request.sLeadID)) {
+                // An automatic classification has nobody to correct it: the position is freed.
+                bEndWrapUp = request.bAvoidValidation;
+                return false;
+            }
+            if (sKind == QStringLiteral("E"))
+                ChatDatebook::Inc(MyLoginConf.tSYSDataHora.date(), work.tDate);
+            else if (!work.values.sAgenda_LeadPhoneCod.isEmpty())
+                ReactivateLeadPhone(chat, work.values.sAgenda_LeadPhoneCod);
+        }
+        NotPartOfThisBuild("ChatClassification", QStringLiteral("TValidateChat.AutoSaveCustomerInfo"));
+        if (work.bIntegration && !RunIntegrationGroup(ChatSender("ChatClassification"), INTEGRATOR_CLASSIFICATION,
+                                                      INTEGRATOR_CLASSIFICATION_CHAT, work.nIntegrationKey, nChatPos))
+            TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, IntegrationRefusedMessage(INTEGRATOR_CLASSIFICATION_CHAT),
+                                           nTrayNoticeSeconds);
+        return true;
+    });
+    if (bEndWrapUp)
+        EndChatWrapUp(nChatPos);
+    return bClassified;
+}
+
+void TValidateChat::EndChatWrapUp(int nChatPos)
+{
+    ValidateChatGuard("ChatClassification", false, [&] {
+        TChatControl &chat = ChatPosition(nChatPos);
+        vClassificationStored.at(static_cast<std::size_t>(nChatPos)) = false;
+        chat.bInChatClassification = false;
+        MyMainTimer.MyControlTimer.bChatAfterAnswerPauseEnabled.at(static_cast<std::size_t>(nChatPos)) = false;
+        MyMainTimer.MyControlTimer.bChatLastClassAutoTimeOutEnabled.at(static_cast<std::size_t>(nChatPos)) = false;
+        SetState(nChatPos, false, true);
+        ResetChatVariables(nChatPos);
+        UpdateWindowInfo(nChatPos);
+        return true;
+    });
+}

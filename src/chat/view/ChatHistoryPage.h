@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/records/Customer360ViewControls.h"
+
+#include <QWidget>
+
+#include <array>
+#include <vector>
+
+class PageControl;
+class QFrame;
+class QLabel;
+class QScrollArea;
+class QTextBrowser;
+
+// A strip of menu entries over a page control: the chosen entry is drawn
+// black and underlined, the others grey; a click on an entry shows its page.
+class ChatPageMenu : public QWidget
+{
+public:
+    ChatPageMenu(QWidget *parent, PageControl *pages, const QString &sSuffix, const std::vector<const char *> &vEntries);
+
+    // Shows page n and marks its entry.
+    void Select(int nPage);
+    // The entries in their order, one after the other at their captions' widths.
+    void LayOutEntries();
+    int Selected() const { return nSelected; }
+    QLabel *Entry(int nPage) const { return vEntries.at(static_cast<std::size_t>(nPage)); }
+
+private:
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    PageControl *pages;
+    std::vector<QLabel *> vEntries;
+    std::vector<QFrame *> vLines;
+    QFrame *baseLine = nullptr;
+    int nSelected = 0;
+};
+
+// The 360 view page of a chat position: the counters of the customer's
+// services, and under a menu the timeline with the data of the chosen
+// service (its conversation or its forty fields) and the lists of the
+// customer's calls, chats and offline messages. Built empty, its body hidden
+// until a history is shown. Controls are named after their role and the
+// position, rows after the position and the row, and carry "Tag" as the view's do.
+class ChatHistoryPage : public QWidget
+{
+public:
+    static constexpr int nHistoryFields = 40;
+
+    ChatHistoryPage(int nChatPos, QWidget *tabChatViewHistory);
+
+    // The captions in the language.
+    void SetWindowLanguage(int nLanguage);
+    // The controls the 360 view's builder fills.
+    const TCustomer360ViewControls &Controls() const { return controls; }
+
+    QLabel *lblChatViewInfoHistoryTitle = nullptr;
+    QScrollArea *pnlChatViewInfoHistoryScroll = nullptr;
+    ChatPageMenu *pnlChatViewInfoHistoryActions = nullptr;
+    PageControl *pgcChatViewInfoHistory = nullptr;
+    ChatPageMenu *pnlChatViewInfoHistoryDataActions = nullptr;
+    PageControl *pgcChatViewInfoHistoryDataMain = nullptr;
+    QTextBrowser *rtfChatViewInfoHistoryText = nullptr;
+
+private:
+    QWidget *BuildHeader();
+    QWidget *BuildTimelinePage();
+    QWidget *BuildDataPanel(QWidget *parent);
+    QWidget *BuildListPage(const char *sSheet, const char *sGrid, QTableWidget *&grid);
+    QWidget *Section(QWidget *parent, const char *sHeading, const char *sCaption);
+    template <typename Control>
+    Control *Named(Control *control, const char *sRole, int nTag);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    const int nChatPos;
+    TCustomer360ViewControls controls;
+    std::array<QLabel *, 4> vCounterCaptions{};
+    std::array<QFrame *, 4> vCounterLines{};
+    std::array<QLabel *, 2> vSectionCaptions{};
+};

@@ -1,0 +1,67 @@
+#include "chat/view/ChatHistoryPage.h"
+#include "chat/view/ChatLeadPhonePanel.h"
+#include "chat/view/ChatPositionView.h"
+#include "core/records/Variables.h"
+#include "platform/ui/PageControl.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The 360 view and browser pages of a position on a chat tab of the window's
+// size, dressed in each language; with KYT_CHAT_VIEW_SHOTS set, each page is
+// saved there as a picture.
+TEST(ChatViewPagesTest, TheHistoryAndBrowserPagesAreDressedInEachLanguage)
+{
+    struct Case {
+        int nLanguage;
+        const char *sName;
+        QString sTitle;
+        QString sFirstCustomField;
+        QString sRestore;
+    };
+    const Case cases[] = {
+        {LANGUAGE_BR, "BR", QStringLiteral("VISÃO 360"), QStringLiteral("Campo 1"),
+         QStringLiteral("Click para restaurar o seu navegador")},
+        {LANGUAGE_US, "US", QStringLiteral("360 VISION"), QStringLiteral("Field 1"),
+         QStringLiteral("Click to restore your browser")},
+        {LANGUAGE_ES, "ES", QStringLiteral("VISIÓN 360"), QStringLiteral("Campo 1"),
+         QStringLiteral("Click para restaurar su navegador")},
+    };
+    QWidget tab;
+    tab.resize(1024, 708 - 90);
+    ChatPositionView view(4, &tab, true, false, true);
+    view.show();
+    tab.show();
+    ChatHistoryPage &history = *view.pnlChatViewInfoHistory;
+    const QString sShots = qEnvironmentVariable("KYT_CHAT_VIEW_SHOTS");
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.sName);
+        view.SetWindowLanguage(test.nLanguage);
+        EXPECT_EQ(history.lblChatViewInfoHistoryTitle->text(), test.sTitle);
+        EXPECT_EQ(history.Controls().lblHistoryField.value(20)->text(), test.sFirstCustomField);
+        EXPECT_EQ(view.lblChatViewBrowserRestore->text(), test.sRestore);
+        EXPECT_EQ(history.Controls().txtHistoryField.value(39)->property("Tag").toInt(), 439);
+        EXPECT_EQ(view.txtChatViewBrowser->text(), QStringLiteral("about:blank"));
+        if (sShots.isEmpty())
+            continue;
+        history.pnlChatViewInfoHistoryScroll->show();
+        for (const auto &[nPage, sPage] : {std::pair{1, "History"}, {2, "Browser"}}) {
+            view.pgcChatViewInfo->setCurrentIndex(nPage);
+            tab.grab().save(QDir(sShots).filePath(QStringLiteral("ChatView%1_%2.png").arg(QString::fromLatin1(sPage),
+                                                                                          QString::fromLatin1(test.sName))));
+        }
+        view.pgcChatViewInfo->setCurrentIndex(0);
+        view.pnlChatViewClassification->setEnabled(true);
+        view.SetLeadPhoneActions(true, 2, {"", "", "", "", "S", "S", "S", "S", "", "", "", "", ""});
+        tab.grab().save(QDir(sShots).filePath(QStringLiteral("ChatViewLeadPhones_%1.png").arg(QString::fromLatin1(test.sName))));
+        history.pnlChatViewInfoHistoryScroll->hide();
+    }
+}
+
+} // namespace
