@@ -49,4 +49,4 @@ VALUES (761, 'Y', 761, 761, 'Y', NULL, NULL, 'N', 'N', 'N', NULL, 'N', 'N', 'Y',
 DELETE FROM tovi_pabx_serv_fila_universal_has_classificacao WHERE id BETWEEN 761 AND 762;
 INSERT INTO tovi_pabx_serv_fila_universal_has_classificacao (id, active, tovi_pabx_serv_fila_universal_ctr_id,
   tovi_pabx_serv_fila_universal_classificacao_conf_id, disp_telefone, disp_chat, disp_email)
-VALUES (761, 'Y', 310, 761, 'N', 'Y', 'N'), (762, 'Y', 310, 762, 'N', 'Y', 'N');
+VALUES (761, 'Y', 310, 761, 'Y', 'Y', 'N'), (762, 'Y', 310, 762, 'Y', 'Y', 'N');

@@ -153,9 +153,9 @@ TEST_F(ChatTest, AnAnnouncedChatIsTakenAnsweredWithTextQuickReplyAndFileHeldAndE
     EXPECT_TRUE(vClassified[0].endsWith(QStringLiteral("|00:00:00"))) << vClassified[0].toStdString();
     EXPECT_EQ(program.Facts(QStringLiteral("classified-state")), QStringList{QStringLiteral("3")}) << story;
     EXPECT_EQ(program.Facts(QStringLiteral("reset-conversation")), QStringList{QStringLiteral("[]")}) << story;
-    // Offered for the team's chat queues and the agent's own queue 5902.
+    // Offered for the team's chat queues and the agent's own queue 5902; the first room again once classified.
     EXPECT_EQ(Calls("spChatRequest", 2, 2).join(u' ').toStdString(),
-              "1|310,2,1,5902 2|310,2,1,5902 3|310,2,1,5902")
+              "1|310,2,1,5902 2|310,2,1,5902 3|310,2,1,5902 1|310,2,1,5902")
         << story;
     EXPECT_EQ(Calls("spChatConnect", 2, 3), QStringList{QStringLiteral("%1|%1|1").arg(nChatId)}) << story;
     EXPECT_EQ(Calls("spChatDisconnect_v4", 2, 6),
