@@ -1,5 +1,5 @@
 -- The summary page's day: the columns its counters read (a call's end, its
--- first history row and its talk time; a chat's time and talk time) and a
+-- first history row, its action and its talk time; a chat's time and talk time) and a
 -- demo day yesterday of agente1 (id 2, company 1). Calls: three incoming
 -- (talk 100 and 50 seconds, one unanswered) and two outgoing (talk 95, one
 -- unanswered); rows the counters must leave out: another agent, another
@@ -8,6 +8,7 @@
 -- company.
 
 ALTER TABLE tovi_core_contatos_hist
+  ADD COLUMN IF NOT EXISTS call_action INT NULL,
   ADD COLUMN IF NOT EXISTS has_call_ended INT NULL,
   ADD COLUMN IF NOT EXISTS is_first_hist INT NULL,
   ADD COLUMN IF NOT EXISTS call_answered_duration INT NULL;

@@ -5,10 +5,6 @@
 // The notices, questions and validation messages of a chat's classification.
 namespace untChatClassificationTexts {
 
-inline constexpr TTextTriple MSG_9001{{
-    u"9001 - Erro ao recuperar as informações de Fila.\rContate o administrador do sistema.\rParametros Utilizados: ",
-    u"9001 - Error retrieving the Queue information.\rContact the system administrator.\rParameters Used: ",
-    u"9001 - Error al recuperar las informaciones de Cola.\rPóngase en contacto con el administrador del sistema.\rParámetros Utilizados: "}};
 inline constexpr TTextTriple MSG_9002{{
     u"9002 - Erro ao recuperar as informações de Fila.\rContate o administrador do sistema.",
     u"9002 - Error retrieving the Queue information.\rContact the system administrator.",

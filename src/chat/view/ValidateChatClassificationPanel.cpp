@@ -112,7 +112,7 @@ bool TValidateChat::FillChatClassifications(int nChatPos, ChatPositionView &view
         QStringList vClassifications;
         TUtil::GetQueueClassificationParams(1, 2, chat.sQueueDesc, QString(), QString(), vClassifications);
         if (vClassifications.isEmpty()) {
-            Notice(ChatSender("EnableClassification"), LOG_TYPE_VALIDATE, Tr(MSG_9001) + sUsed, Tr(MSG_9002));
+            Notice(ChatSender("EnableClassification"), LOG_TYPE_VALIDATE, Tr(untTranslate::MSG_9001) + sUsed, Tr(MSG_9002));
             return false;
         }
         Fill(view.cboChatViewClassClassificationValue, vClassifications);
@@ -129,7 +129,7 @@ bool TValidateChat::FillChatClassifications(int nChatPos, ChatPositionView &view
     QStringList vGroups;
     TUtil::GetOfflineMessageDefaultResponseParams(1, 2, chat.sQueueDesc, QString(), QString(), vGroups);
     if (vGroups.isEmpty()) {
-        Notice(ChatSender("EnableClassification"), LOG_TYPE_VALIDATE, Tr(MSG_9001) + sUsed, Tr(MSG_9002));
+        Notice(ChatSender("EnableClassification"), LOG_TYPE_VALIDATE, Tr(untTranslate::MSG_9001) + sUsed, Tr(MSG_9002));
         return false;
     }
     Fill(groups, vGroups);
