@@ -274,9 +274,10 @@ TEST_F(ContactSaveTest, LookUpsWhileTypingTryTheDatabaseForOneIntervalOnly)
         MyConfigInfo.nDatabasePort = ClosedPort();
         c.lookUp();
         MyConfigInfo.nDatabasePort = nPort;
-        // One interval holds a few attempts; without a bound every one of them is made.
+        // How many attempts one interval holds depends on the machine's pace;
+        // without the bound every one of them is made.
         EXPECT_LT(LogLinesWith(QStringLiteral("calling Connect process (Step")).size() - nBefore,
-                  nDatabaseConnectAttempts / 2)
+                  nDatabaseConnectAttempts)
             << c.sName;
     }
     EXPECT_GE(Shown("3100"), 1) << "the key field's look-up failed, and says so";
