@@ -354,7 +354,9 @@ TEST_F(ChatTransferTest, ThePanelOpensForAPositionReadsTheDashboardAndTransfersT
         nLanguage = nShotLanguage;
         chat->SetViewsLanguage();
         panel.cboChatTransferExten->setCurrentIndex(2);
-        window->grab().save(QDir(sShots).filePath(QStringLiteral("ChatTransferPanel_%1.png").arg(QString::fromLatin1(sName))));
+        QWidget *tab = panel.parentWidget();
+        tab->resize(1024, 708);
+        tab->grab().save(QDir(sShots).filePath(QStringLiteral("ChatTransferPanel_%1.png").arg(QString::fromLatin1(sName))));
     }
     nLanguage = LANGUAGE_BR;
 
