@@ -33,3 +33,9 @@ VALUES (771, 20771, 12, '{"event_id":2,"room":1}', '{"event_id":3,"room":2}', ''
        (771, 20773, 10, '', '', ''),
        (771, 20774, 4, '{"event_id":2', 'not json', '{"event_id":1}'),
        (771, 20775, 0, '{"event_id":1}', '', '');
+
+-- The demo team's "Ana Agente" (2) free for a chat, for the end-to-end transfer.
+DELETE FROM tovi_dash_chat_serv_fila_de_atendimento WHERE tovi_call_empresa_conf_id = 1;
+INSERT INTO tovi_dash_chat_serv_fila_de_atendimento (tovi_call_empresa_conf_id, tovi_work_colaborador_conf_id,
+  agent_event_id, chat_1_info)
+VALUES (1, 2, 12, '{"event_id":1}');
