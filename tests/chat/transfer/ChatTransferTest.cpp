@@ -295,6 +295,19 @@ TEST_F(ChatTransferTest, ATransferToAColleagueIsReportedThenTheCustomerToldAndTh
     ASSERT_TRUE(chat->Transfer(1, QStringLiteral("Fila Chat VIP")));
     EXPECT_EQ(CallsOf(QStringLiteral("spChatTransfer_v2")).value(1),
               (QStringList{"7701", "7711", "310", "QUEUE", "311"}));
+
+    // A target code that would break out of its literal reaches the server as written.
+    const QString sHostile = Hostile(1) + QStringLiteral(" 50%_off");
+    MyXferChatQueueConf = Xfer({QStringList{sHostile, QStringLiteral("Fila Hostil")}});
+    Position(1).tChatState = CHAT_STATE_INCHAT;
+    Position(1).nCtrlID = 7701;
+    Position(1).nHistID = 7711;
+    Position(1).sQueueCod = QStringLiteral("310");
+    Position(1).tBlindTransferType = CHAT_BLIND_QUEUE;
+    ASSERT_TRUE(chat->Transfer(1, QStringLiteral("Fila Hostil")));
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT arguments FROM tovi_kytagent_dev_call_log WHERE proc_name = "
+                                        "'spChatTransfer_v2' ORDER BY id DESC LIMIT 1")),
+              QStringLiteral("7701|7711|310|QUEUE|") + sHostile);
 }
 
 TEST_F(ChatTransferTest, ARefusedOrUnmatchedTransferKeepsTheChatAndTellsTheCustomerNothing)
