@@ -124,8 +124,14 @@ TEST_F(ContactRecordsDatabaseTest, AContactIdThatIsNotANumberReadsNothingAndEmpt
 TEST_F(ContactRecordsDatabaseTest, AContactWithMoreThanAThousandTicketsKeepsTheNewestThousand)
 {
     ExecWithCleanup(QStringLiteral("INSERT INTO tovi_vcrm_ticket_ctrl (id, descricao, tovi_vcrm_cliente_conf_id) "
-                                   "WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 1001) "
-                                   "SELECT 9400000 + k, CONCAT('T', k), 93991 FROM n"),
+                                   "SELECT 9400001 + k, CONCAT('T', k), 93991 FROM (SELECT a.d + 10 * b.d + 100 * c.d "
+                                   "+ 1000 * e.d AS k FROM (SELECT 0 d UNION SELECT 1 UNION SELECT 2 UNION SELECT 3 "
+                                   "UNION SELECT 4 UNION SELECT 5 UNION SELECT 6 UNION SELECT 7 UNION SELECT 8 UNION "
+                                   "SELECT 9) a, (SELECT 0 d UNION SELECT 1 UNION SELECT 2 UNION SELECT 3 UNION SELECT 4 "
+                                   "UNION SELECT 5 UNION SELECT 6 UNION SELECT 7 UNION SELECT 8 UNION SELECT 9) b, "
+                                   "(SELECT 0 d UNION SELECT 1 UNION SELECT 2 UNION SELECT 3 UNION SELECT 4 UNION "
+                                   "SELECT 5 UNION SELECT 6 UNION SELECT 7 UNION SELECT 8 UNION SELECT 9) c, "
+                                   "(SELECT 0 d UNION SELECT 1) e) n WHERE k < 1001"),
                     QStringLiteral("DELETE FROM tovi_vcrm_ticket_ctrl WHERE tovi_vcrm_cliente_conf_id = 93991"));
     TContactsViewTickets tickets;
     ASSERT_EQ(THelperSQL::GetContactTicketsList(QStringLiteral("93991"), tickets), 0);

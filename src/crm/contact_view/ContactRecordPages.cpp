@@ -234,7 +234,7 @@ bool ContactViewDatebook(int nSlot, bool bUpdateImgEditOnly)
 {
     QList<QStringList> vRows;
     for (const std::array<QString, 30> &row : Record(MyContactsModule.MyContactsViewDatebook, nSlot).vContactDatebookValue)
-        vRows.append({row[CONTACT_DATEBOOK_DATA], row[CONTACT_DATEBOOK_START] + QStringLiteral(" - ") + row[CONTACT_DATEBOOK_END],
+        vRows.append({ContactRecordRows::AppointmentDay(row[CONTACT_DATEBOOK_DATA]), row[CONTACT_DATEBOOK_START] + QStringLiteral(" - ") + row[CONTACT_DATEBOOK_END],
                       row[CONTACT_DATEBOOK_SUBJECT], ContactRecordRows::AppointmentTypeName(row[CONTACT_DATEBOOK_TYPE]),
                       ContactRecordRows::AppointmentStateName(ContactRecordRows::AppointmentState(row))});
     return ContactViewGrids::Build(QStringLiteral("ContactViewDatebook"), Controls(nSlot).datebook.grd,

@@ -58,6 +58,21 @@ QString AppointmentTypeName(const QString &sType)
     return Tr(untAppointmentViewTexts::TYPES[nType]);
 }
 
+namespace {
+
+QDate StoredDay(const QString &sData)
+{
+    return QDate::fromString(sData.trimmed().left(10), QStringLiteral("yyyy-MM-dd"));
+}
+
+} // namespace
+
+QString AppointmentDay(const QString &sData)
+{
+    const QDate tDay = StoredDay(sData);
+    return tDay.isValid() ? tDay.toString(QStringLiteral("dd/MM/yyyy")) : sData;
+}
+
 QString IndicatedBy(const QString &sContactID, const TStateImages &vImages)
 {
     const int nAge = vImages[0];
@@ -79,7 +94,7 @@ TAppointmentValues AppointmentToOpen(const std::array<QString, 30> &vRow, const 
     v.sPlace = vRow[CONTACT_DATEBOOK_PLACE];
     v.nType = Integer(vRow[CONTACT_DATEBOOK_TYPE], -1);
     v.sData = vRow[CONTACT_DATEBOOK_DADO];
-    const QDate tDate = QDate::fromString(vRow[CONTACT_DATEBOOK_DATA].trimmed().left(10), QStringLiteral("yyyy-MM-dd"));
+    const QDate tDate = StoredDay(vRow[CONTACT_DATEBOOK_DATA]);
     v.tDate = tDate.isValid() ? tDate : tToday;
     v.tStart = QTime::fromString(vRow[CONTACT_DATEBOOK_START], QStringLiteral("HH:mm:ss"));
     v.tEnd = QTime::fromString(vRow[CONTACT_DATEBOOK_END], QStringLiteral("HH:mm:ss"));

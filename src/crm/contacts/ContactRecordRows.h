@@ -22,6 +22,10 @@ QString AppointmentStateName(TCRM_Datebook_SchedState_OPT tState);
 // 0; any other code is shown as read.
 QString AppointmentTypeName(const QString &sType);
 
+// The day of an appointment as the grid shows it (dd/MM/yyyy), as read when
+// the database did not write a date.
+QString AppointmentDay(const QString &sData);
+
 // The contact's state images (age, origin, viewed, contacted, indication),
 // -1 for an image that is not there.
 using TStateImages = std::array<int, 5>;

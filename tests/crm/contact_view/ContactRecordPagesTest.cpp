@@ -205,7 +205,7 @@ TEST_F(ContactRecordPagesTest, TheThreeGridsShowTheirRecordsUnderTheirTitles)
     EXPECT_EQ(Row(c().datebook.grd, 0), QStringList({"Data", "Hora", "Assunto", "Tipo", "Status do Compromisso",
                                                      "Abrir Compromisso"}));
     EXPECT_EQ(Row(c().datebook.grd, 1),
-              QStringList({"2027-01-20", "09:00:00 - 09:30:00", "Retornar", "Pessoal", "Antecipado", ""}));
+              QStringList({"20/01/2027", "09:00:00 - 09:30:00", "Retornar", "Pessoal", "Antecipado", ""}));
     EXPECT_EQ(Row(c().orders.grd, 0), QStringList({"Data / Hora", "Usuário", "Proposta", "Código Externo", "Status",
                                                    "Valor", "Abrir Proposta"}));
     EXPECT_EQ(Row(c().orders.grd, 1), QStringList({"04/12/2026 16:45", "Carla Suporte", "0000093104", "X'1", " - ",
