@@ -4,6 +4,7 @@
 #include "core/log/Logger.h"
 #include "core/util/ClickToCall.h"
 #include "core/util/ListDial.h"
+#include "crm/ProposalsOpeners.h"
 #include "login/agentday/ModuleHooks.h"
 #include "ui/shell/keys/MainWindowKeys.h"
 #include "ui/shell/layout/WindowLayout.h"
@@ -59,6 +60,7 @@ std::vector<THook> ProgramHooks(const TfrmPrincipal &window)
     const TModuleHooks &m = CurrentModuleHooks();
     const TCustomer360ViewHooks &v = CurrentCustomer360ViewHooks();
     const TServiceListStatementHooks &s = CurrentServiceListStatementHooks();
+    const TProposalsOpeners &p = CurrentProposalsOpeners();
     const TfrmPrincipal::TCloseDownHooks &d = window.CloseDownHooks;
     const std::map<QString, bool> parts = ProgramWorkingDayPartsBuilt();
     const auto part = [&parts](const char *sName) { return parts.at(QLatin1String(sName)); };
@@ -267,6 +269,11 @@ std::vector<THook> ProgramHooks(const TfrmPrincipal &window)
          bool(v.TimelineIndicatorClick)},
         {sModule, QStringLiteral("ServiceListStatement.Call"), sTelephony, bool(s.Call)},
         {sModule, QStringLiteral("ServiceListStatement.Chat"), sTelephony, bool(s.Chat)},
+        {sModule, QStringLiteral("Proposals.mniProposalsClick"), sProposals, bool(p.mniProposalsClick)},
+        {sModule, QStringLiteral("Proposals.ProposalsViewAtContactsList"), sProposals,
+         bool(p.ProposalsViewAtContactsList)},
+        {sModule, QStringLiteral("Proposals.ProposalsViewAtProposalsList"), sProposals,
+         bool(p.ProposalsViewAtProposalsList)},
 
         {sCloseDown, QStringLiteral("CheckServicesRunning"), sShell, bool(d.CheckServicesRunning)},
         {sCloseDown, QStringLiteral("SaveGeneralIniCloseApp"), sShell, bool(d.SaveGeneralIniCloseApp)},

@@ -6,6 +6,7 @@
 #include "crm/contact_view/ContactHistoryPage.h"
 #include "crm/contact_view/ContactIndicationsPage.h"
 #include "crm/contact_view/ContactLinksPage.h"
+#include "crm/contact_view/ContactRecordPages.h"
 #include "crm/contact_view/ContactViewHovers.h"
 #include "crm/contact_view/ContactViewInputRules.h"
 #include "crm/contact_view/ContactViewKeyFields.h"
@@ -224,6 +225,7 @@ void Bind(int nSlot, TContactsViewDynamic &c)
     ContactLinksPage::Bind(nSlot, c);
     ContactIndicationsPage::Bind(nSlot, c);
     ContactHistoryPage::Bind(nSlot, c);
+    ContactRecordPages::Bind(nSlot, c);
 }
 
 void OpenSidePage(int nSlot, int nPage)
@@ -234,6 +236,13 @@ void OpenSidePage(int nSlot, int nPage)
     }
     if (nPage == nIndicationsPage) {
         ContactIndicationsPage::Open(nSlot);
+        return;
+    }
+    if (nPage >= nDatebookPage && nPage <= nTicketsPage) {
+        using ContactRecordPages::TRecordPage;
+        ContactRecordPages::Open(nSlot, nPage == nDatebookPage ? TRecordPage::Datebook
+                                        : nPage == nTicketsPage ? TRecordPage::Tickets
+                                                                : TRecordPage::Orders);
         return;
     }
     ShowSidePage(nSlot, nPage);
