@@ -89,8 +89,17 @@ public:
     bool LeadsList(bool bPesquisarInativos, const TLeadsListSearch &search, bool bOnlyFilter,
                    const TContactsListFilters &filters, TCRM_Leads_ReadStep_OPT tReadStep);
     bool LeadsListChangePage(TPagination_Page_OPT tPage, bool bForceFirstPage, const TContactsListFilters &filters);
-    // Opens the lead of a list slot in the lead view.
+    // Shows the lead view and opens the lead of a list slot in it.
     bool LeadEditAtLeadsList(int nSlot);
+    // Opens the lead of a list slot: a blocked lead, or an inactive one the
+    // agent may not search, is refused; a slot with no entry opens nothing.
+    bool LeadsViewAtLeadsList(int nSlot);
+    // Opens a lead by id; the lead already open stays as it is.
+    bool LeadsViewAtIndicationsList(const QString &sLeadID);
+    // Builds the view of the lead read last (nListPos: the list slot it
+    // holds, -1 when opened by id). A lead without data shows the list and
+    // leaves no earlier lead in the view. False only when the build failed.
+    bool BuildTab_LeadsViewDynamic(int nListPos, bool bInactive);
 
     // Guard the contacts, leads, proposals and datebook lists; never two at once.
     std::mutex crsContacts;
