@@ -180,6 +180,7 @@ void TCRMDatebookAutoExecThread::RowsRead(const QList<QStringList> &vRows)
 {
     if (!Running())
         return;
+    ++nReadsDone;
     // A failed read and an empty one both wait an extra interval.
     if (vRows.isEmpty()) {
         Later(2 * nCycleMs, &TCRMDatebookAutoExecThread::Read);

@@ -44,6 +44,10 @@ public:
     void AutoExec(const QList<QStringList> &vRows);
     // No cycle is executing rows.
     bool Idle() const { return !bExecuting; }
+    // A step is due: false once stopped.
+    bool Waiting() const { return timer.isActive(); }
+    // The reads that came back, with rows or without.
+    int ReadsDone() const { return nReadsDone; }
 
     int nCycleMs = 60000;
     int nPollMs = 200;
@@ -77,6 +81,7 @@ private:
     int nArrayPosToUse = -1;
     bool bCallSeen = false;
     int nCallWaitedMs = 0;
+    int nReadsDone = 0;
 };
 
 namespace DatebookAutoExec {
