@@ -262,6 +262,7 @@ std::vector<THook> ProgramHooks(const TfrmPrincipal &window)
         {sModule, QStringLiteral("OpenLeadView"), sLeads, bool(m.OpenLeadView)},
         {sModule, QStringLiteral("ShowTelephonyNumber"), sTelephony, bool(m.ShowTelephonyNumber)},
         {sModule, QStringLiteral("DialForRecord"), sTelephony, bool(m.DialForRecord)},
+        {sModule, QStringLiteral("DialForAppointment"), sTelephony, bool(m.DialForAppointment)},
         {sModule, QStringLiteral("CreateNewMailMessage"), sOfflineMessages, bool(m.CreateNewMailMessage)},
         {sModule, QStringLiteral("CreateGeneric360ViewHistoryServices"), sHistory, bool(v.Create)},
         {sModule, QStringLiteral("ClearGeneric360ViewHistoryServices"), sHistory, bool(v.Clear)},

@@ -6,6 +6,7 @@
 #include "core/records/Variables.h"
 #include "crm/contacts/ContactsStart.h"
 #include "crm/contacts/ContactsTab.h"
+#include "crm/datebook/DatebookAutoExec.h"
 #include "crm/datebook/DatebookList.h"
 #include "crm/datebook/DatebookTab.h"
 #include "crm/sales/leads/LeadsStart.h"
@@ -79,10 +80,12 @@ public:
         return ::StartExtensionStatusPoll() != nullptr;
     }
 
-    // The first list read; the classification counters are seeded at its end.
+    // The first list read (the classification counters are seeded at its
+    // end) and the automatic execution of due appointments.
     bool StartDatebook() override
     {
-        return DatebookList::StartAtLogin();
+        const bool bList = DatebookList::StartAtLogin();
+        return DatebookAutoExec::StartAtLogin() && bList;
     }
 
     bool StartCRM() override
