@@ -8,6 +8,7 @@
 #include "crm/contacts/ContactSaveTransaction.h"
 #include "crm/contacts/ContactsListStatement.h"
 #include "crm/sales/leads/LeadsListStatement.h"
+#include "crm/sales/proposals/ProposalsListStatement.h"
 
 #include <QList>
 #include <QStringList>
@@ -92,6 +93,16 @@ public:
     // Opens the lead of a list slot in the lead view.
     bool LeadEditAtLeadsList(int nSlot);
 
+    // The proposals list table, copied or flagged under crsProposals.
+    bool SetLocalProposalsVariables(int &nTotal, QList<QStringList> &vTable, std::vector<TCRMGenericDBInfo> &vFlags);
+    bool SetUsedByOpenedTabProposalsVariable(int nRow, bool bValue);
+    // The proposals list in two steps: the first starts the read with the
+    // search's criteria, the second shows what the read brought.
+    bool ProposalsList(const TProposalsListSearch &search, bool bOnlyFilter, TCRM_Proposals_ReadStep_OPT tReadStep);
+    bool ProposalsListChangePage(TPagination_Page_OPT tPage, bool bForceFirstPage);
+    // Opens the proposal of a list row (any row out of range: none) in the proposal view.
+    void ProposalEditAtProposalsList(int nRow);
+
     // Guard the contacts, leads, proposals and datebook lists; never two at once.
     std::mutex crsContacts;
     std::mutex crsLeads;
@@ -119,6 +130,7 @@ private:
     void ShowListWithNoFreeSlot();
     // The leads list's layout from a copy of the table.
     bool PresentLeadsList(const TContactsListFilters &filters, bool bOnlyFilter);
+    bool PresentProposalsList(bool bOnlyFilter);
 };
 
 extern TValidateCRM *ValidateCRM;
