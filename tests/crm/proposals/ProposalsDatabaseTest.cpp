@@ -13,9 +13,11 @@
 #include "platform/ui/IndexedImage.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLocale>
+#include <QTest>
 #include <QThread>
 
 #include <memory>
@@ -227,6 +229,25 @@ TEST_F(ProposalsDatabaseTest, SearchThatCannotStartLeavesTheListUsable)
     // The next read goes ahead.
     ReadInTwoSteps();
     EXPECT_EQ(MyProposalsModule.MyProposalsListDynamic.nTotalPresented, 30);
+}
+
+TEST_F(ProposalsDatabaseTest, ScreenshotsInEveryLanguage)
+{
+    const QString sFolder = qEnvironmentVariable("KYT_SCREENSHOT_DIR");
+    if (sFolder.isEmpty())
+        GTEST_SKIP() << "KYT_SCREENSHOT_DIR names no folder";
+    const char *const languages[] = {"BR", "US", "ES"};
+    for (int nLang = 0; nLang < 3; ++nLang) {
+        nLanguage = nLang;
+        tab->SetWindowLanguage();
+        ReadInTwoSteps();
+        QTest::qWait(50);
+        page->grab().save(QDir(sFolder).filePath(QStringLiteral("proposals-list-%1.png").arg(QLatin1String(languages[nLang]))));
+        tab->ListPage()->imgProposalsProposalsListSearchCollapsedActionClick();
+        QTest::qWait(50);
+        page->grab().save(QDir(sFolder).filePath(QStringLiteral("proposals-search-%1.png").arg(QLatin1String(languages[nLang]))));
+        tab->ListPage()->imgProposalsProposalsListSearchCollapsedActionClick();
+    }
 }
 
 } // namespace

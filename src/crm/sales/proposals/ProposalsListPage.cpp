@@ -41,7 +41,7 @@ const char *const headerNames[] = {"lblProposalsProposalsListProposalCodDesc",  
                                    "lblProposalsProposalsListUserNameDesc",      "lblProposalsProposalsListStatusDesc",
                                    "lblProposalsProposalsListTotalValueDesc"};
 // Where each header starts, as a share of the header's width.
-const double headerShares[] = {0.03, 0.15, 0.28, 0.41, 0.60, 0.75, 0.87};
+const double headerShares[] = {0.03, 0.14, 0.27, 0.39, 0.55, 0.68, 0.80};
 
 QLabel *NamedLabel(QWidget *parent, const char *name)
 {
@@ -252,7 +252,7 @@ void ProposalsListPage::BuildSearch()
     buttons->addStretch(1);
     buttons->addWidget(clear);
     buttons->addWidget(search);
-    grid->addLayout(buttons, 3, 3, 1, 2);
+    grid->addLayout(buttons, 4, 3, 1, 2);
     layout->addWidget(pnlProposalsProposalsListSearchFields);
     pnlProposalsProposalsListSearchFields->hide();
 }
