@@ -29,7 +29,7 @@ const QString sLeads = QStringLiteral("leads (w3-10)");
 const QString sDatebook = QStringLiteral("datebook (w3-14)");
 const QString sHistory = QStringLiteral("history (w3-05)");
 const QString sSystemInfo = QStringLiteral("system information (not started)");
-const QString sProposals = QStringLiteral("proposals (not started)");
+const QString sProposals = QStringLiteral("proposals (w3-12)");
 const QString sTickets = QStringLiteral("tickets (not started)");
 
 const QString sTimer = QStringLiteral("timer operation");

@@ -11,6 +11,7 @@
 #include "crm/datebook/DatebookTab.h"
 #include "crm/sales/leads/LeadsStart.h"
 #include "crm/sales/leads/LeadsTab.h"
+#include "crm/sales/proposals/ProposalsTab.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "history/pages/HistoryTab.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
@@ -92,9 +93,8 @@ public:
     {
         const bool bContacts = StartContacts();
         const bool bLeads = StartLeads();
-        if (MyLoginConf.bProposalsAct)
-            Skipped(QStringLiteral("The proposals list"));
-        return bContacts && bLeads;
+        const bool bProposals = StartProposals();
+        return bContacts && bLeads && bProposals;
     }
 
     // The sender of the agent's messages and the poll of the customers', the
@@ -123,6 +123,8 @@ protected:
         if (ContactsTab *tab = CurrentContactsTab())
             tab->SetWindowLanguage();
         if (LeadsTab *tab = CurrentLeadsTab())
+            tab->SetWindowLanguage();
+        if (ProposalsTab *tab = CurrentProposalsTab())
             tab->SetWindowLanguage();
         if (DatebookTab *tab = CurrentDatebookTab())
             tab->SetWindowLanguage();
@@ -170,6 +172,7 @@ void WireWorkingDay(TfrmPrincipal &window)
         };
     InstallContactsTab(window);
     InstallLeadsTab(window);
+    InstallProposalsTab(window);
     InstallDatebookTab(window);
     InstallHistoryTab(window);
 }
