@@ -10,10 +10,12 @@
 #include "crm/datebook/DatebookTab.h"
 #include "crm/sales/leads/LeadsStart.h"
 #include "crm/sales/leads/LeadsTab.h"
+#include "crm/sales/tickets/TicketsPage.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "history/pages/HistoryTab.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
 #include "ui/shell/navigation/ModuleNavigation.h"
+#include "ui/shell/navigation/WebModulePage.h"
 #include "ui/shell/window/frmPrincipal.h"
 
 #include "telephony/status/ExecRedisExtenInfoThread.h"
@@ -121,6 +123,8 @@ protected:
             tab->SetWindowLanguage();
         if (LeadsTab *tab = CurrentLeadsTab())
             tab->SetWindowLanguage();
+        if (WebModulePage *page = TicketsPage::Current())
+            page->SetWindowLanguage();
         if (DatebookTab *tab = CurrentDatebookTab())
             tab->SetWindowLanguage();
         if (HistoryTab *tab = CurrentHistoryTab())
@@ -167,6 +171,7 @@ void WireWorkingDay(TfrmPrincipal &window)
         };
     InstallContactsTab(window);
     InstallLeadsTab(window);
+    TicketsPage::Install(window);
     InstallDatebookTab(window);
     InstallHistoryTab(window);
 }
