@@ -14,6 +14,7 @@
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -141,6 +142,39 @@ TEST_F(TicketsPageTest, DetachAndRestoreKeepThePage)
     EXPECT_FALSE(page->lblBrowserRestore->isVisible());
     EXPECT_EQ(page->webBrowser->CurrentAddress(), QUrl(sAddress));
     EXPECT_EQ(Requests(), 1);
+}
+
+// The detach image's hint and the restore label follow the window's
+// language; with KYT_SCREENSHOT_DIR set, the loaded page and the page whose
+// browser is detached are saved there in the three languages.
+TEST_F(TicketsPageTest, ThePageInTheThreeLanguages)
+{
+    const QString sFolder = qEnvironmentVariable("KYT_SCREENSHOT_DIR");
+    MyLoginConf.sTicketURLNavigateView = server.Url("/tickets/view/");
+    QSignalSpy loaded(page->webBrowser, &EmbeddedBrowser::loadFinished);
+    OpenFromTheMenu();
+    ASSERT_TRUE(QTest::qWaitFor([&loaded] { return !loaded.isEmpty(); }, 5000));
+    const struct {
+        int nLang;
+        const char *sCode;
+        const char16_t *sRestore;
+        const char16_t *sHint;
+    } vLanguages[] = {{LANGUAGE_BR, "br", u"Click para restaurar o seu navegador", u"Maximizar"},
+                      {LANGUAGE_US, "us", u"Click to restore your browser", u"Maximize"},
+                      {LANGUAGE_ES, "es", u"Click para restaurar su navegador", u"Maximizar"}};
+    for (const auto &language : vLanguages) {
+        nLanguage = language.nLang;
+        page->SetWindowLanguage();
+        EXPECT_EQ(page->lblBrowserRestore->text(), QString::fromUtf16(language.sRestore)) << language.sCode;
+        EXPECT_EQ(page->imgBrowserExtended->toolTip(), QString::fromUtf16(language.sHint)) << language.sCode;
+        if (!sFolder.isEmpty())
+            window->grab().save(QDir(sFolder).filePath(QStringLiteral("tickets-%1.png").arg(QLatin1String(language.sCode))));
+        QTest::mouseClick(page->imgBrowserExtended, Qt::LeftButton);
+        if (!sFolder.isEmpty())
+            window->grab().save(
+                QDir(sFolder).filePath(QStringLiteral("tickets-detached-%1.png").arg(QLatin1String(language.sCode))));
+        QTest::mouseClick(page->lblBrowserRestore, Qt::LeftButton);
+    }
 }
 
 } // namespace

@@ -9,7 +9,6 @@
 #include "ui/shell/navigation/WebModulePage.h"
 #include "ui/shell/window/frmPrincipal.h"
 
-#include <QLayout>
 #include <QPointer>
 
 namespace {
@@ -32,8 +31,6 @@ WebModulePage *Install(TfrmPrincipal &window)
         return nullptr;
     auto *page = new WebModulePage(*tab, QStringLiteral("Tickets"));
     current = page;
-    // The CRM pages sit under the toolbar (their page row hides there): the tab starts below it.
-    tab->layout()->setContentsMargins(0, window.tbrMain->height(), 0, 0);
     if (window.navigation)
         window.navigation->SetModuleOpener(MODULE_CRM_TICKETS, [&window, page] { mniTicketsClick(window, *page); });
     return page;
