@@ -12,10 +12,12 @@
 #include "crm/sales/leads/LeadsStart.h"
 #include "crm/sales/leads/LeadsTab.h"
 #include "crm/sales/proposals/ProposalsTab.h"
+#include "crm/sales/tickets/TicketsPage.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "history/pages/HistoryTab.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
 #include "ui/shell/navigation/ModuleNavigation.h"
+#include "ui/shell/navigation/WebModulePage.h"
 #include "ui/shell/window/frmPrincipal.h"
 
 #include "telephony/status/ExecRedisExtenInfoThread.h"
@@ -126,6 +128,8 @@ protected:
             tab->SetWindowLanguage();
         if (ProposalsTab *tab = CurrentProposalsTab())
             tab->SetWindowLanguage();
+        if (WebModulePage *page = TicketsPage::Current())
+            page->SetWindowLanguage();
         if (DatebookTab *tab = CurrentDatebookTab())
             tab->SetWindowLanguage();
         if (HistoryTab *tab = CurrentHistoryTab())
@@ -173,6 +177,7 @@ void WireWorkingDay(TfrmPrincipal &window)
     InstallContactsTab(window);
     InstallLeadsTab(window);
     InstallProposalsTab(window);
+    TicketsPage::Install(window);
     InstallDatebookTab(window);
     InstallHistoryTab(window);
 }
