@@ -101,6 +101,11 @@ public:
     // holds, -1 when opened by id). A lead without data shows the list and
     // leaves no earlier lead in the view. False only when the build failed.
     bool BuildTab_LeadsViewDynamic(int nListPos, bool bInactive);
+    // Closes the lead view: the lead's list row released, the view's rows,
+    // record and countdown cleared, the list shown and, with bLeadUpdateList,
+    // read again. False when the list could not be reached; the view closes
+    // all the same.
+    bool LeadCancelEdit(bool bLeadUpdateList);
 
     // The proposals list table, copied or flagged under crsProposals.
     bool SetLocalProposalsVariables(int &nTotal, QList<QStringList> &vTable, std::vector<TCRMGenericDBInfo> &vFlags);

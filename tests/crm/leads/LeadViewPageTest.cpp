@@ -409,6 +409,28 @@ TEST_F(LeadViewOpeningTest, OpeningTheLeadAlreadyOpenByIdKeepsItAsItIs)
     EXPECT_EQ(MyLeadsModule.sLeadID, QStringLiteral("920001"));
 }
 
+TEST_F(LeadViewOpeningTest, CancelReleasesTheListRowAndLeavesNothingOfTheLead)
+{
+    MyLoginConf.bAgendaLeadAutoDialAct = true;
+    MyLeadsModule.MyLeadsViewValues = Lead(QStringLiteral("0000970003"), Phones(3));
+    MyLeadsModule.sLeadID = QStringLiteral("0000970003");
+    ASSERT_TRUE(ValidateCRM->BuildTab_LeadsViewDynamic(2, false));
+    ASSERT_TRUE(MyLeadsModule.MyLeadsDBInfo[2].bUsedByOpenedTab);
+    View().Notes()->setPlainText(QStringLiteral("nota"));
+    ASSERT_TRUE(MyAppControl.MyCRMInfo.MyLeadsViewDynamic.bModified);
+
+    EXPECT_TRUE(ValidateCRM->LeadCancelEdit(false));
+    EXPECT_FALSE(MyLeadsModule.MyLeadsDBInfo[2].bUsedByOpenedTab);
+    EXPECT_EQ(MyLeadsModule.sLeadID, sNoOpenLeadID);
+    EXPECT_EQ(View().PhoneRowCount(), 0);
+    EXPECT_EQ(View().CustomRowCount(), 0);
+    EXPECT_FALSE(View().AddLink());
+    EXPECT_FALSE(MyAppControl.MyCRMInfo.MyLeadsViewDynamic.bModified);
+    EXPECT_FALSE(MyAppControl.MyCRMInfo.MyLeadsViewDynamic.bAutoDialTimer);
+    EXPECT_FALSE(Shown(View().findChild<QProgressBar *>(QStringLiteral("prbLeadsLeadsViewMainAutoDial"))));
+    EXPECT_EQ(tab->pgcLeadsLeads->currentWidget(), tab->tabLeadsLeadsList);
+}
+
 // With KYT_SCREENSHOT_DIR set, the view of a lead with phones and custom
 // fields, its custom page, and an inactive lead are saved in each language.
 TEST_F(LeadViewPageTest, LooksInEachLanguage)

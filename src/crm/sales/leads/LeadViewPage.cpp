@@ -5,6 +5,7 @@
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
 #include "crm/contact_view/ContactViewImages.h"
+#include "crm/ValidateCRM.h"
 #include "crm/sales/leads/LeadStateImages.h"
 #include "crm/sales/leads/LeadViewGrids.h"
 #include "crm/sales/leads/LeadViewTexts.h"
@@ -154,6 +155,10 @@ LeadViewPage::LeadViewPage(QWidget *parent) : QWidget(parent)
     for (int n = 0; n < 4; ++n)
         connect(vSideImages[static_cast<std::size_t>(n)], &IndexedImage::clicked, this, [this, n] { SideImageClick(n); });
     ShowSidePage(0);
+    connect(Action("imgLeadsLeadsViewCancel"), &IndexedImage::clicked, this, [] {
+        if (ValidateCRM)
+            ValidateCRM->LeadCancelEdit(true);
+    });
 }
 
 IndexedImage *LeadViewPage::Action(const char *sName) const

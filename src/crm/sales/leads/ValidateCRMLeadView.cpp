@@ -43,23 +43,47 @@ void Refuse(const QString &sSender, int nLevel, TTrayMessages_OPT tBalloon, cons
         ShowListTab();
 }
 
-// Nothing of an earlier lead stays behind a view that could not be built:
-// its rows go, no lead counts as open and no countdown runs.
+// Nothing of the lead stays behind: its rows go, no lead counts as open and
+// no countdown runs.
 void ClearView()
 {
-    if (LeadsTab *tab = CurrentLeadsTab())
+    if (LeadsTab *tab = CurrentLeadsTab()) {
         tab->ViewPage()->FreeRows();
+        tab->ViewPage()->ArmAutoDial(0);
+    }
     MyLeadsModule.sLeadID = sNoOpenLeadID;
     MyLeadsModule.MyLeadsViewDynamic = TLeadsViewDynamic{};
     TLeadsViewDynamicState &state = MyAppControl.MyCRMInfo.MyLeadsViewDynamic;
+    state.bModified = false;
     state.bAutoDialTimer = false;
     state.nAutoDialTimeout = 0;
     state.nAutoDialProgressPos = 0;
 }
 
+// The list row the open lead holds is free for the next read again.
+bool ReleaseListRow(TValidateCRM &crm)
+{
+    int nTotal = 0;
+    QList<QStringList> vTable;
+    std::vector<TCRMGenericDBInfo> vFlags;
+    if (!crm.SetLocalLeadsVariables(nTotal, vTable, vFlags))
+        return false;
+    for (int r = 0; r < vTable.size() && r < static_cast<int>(vFlags.size()); ++r) {
+        if (vFlags[static_cast<std::size_t>(r)].bUsedByDB && !vTable[r].isEmpty() &&
+            vTable[r][0] == MyLeadsModule.sLeadID) {
+            crm.SetUsedByOpenedTabLeadsVariable(r, false);
+            break;
+        }
+    }
+    return true;
+}
+
 // Reads the lead, builds the view and, when it shows the lead, records the view.
 bool OpenLead(TValidateCRM &crm, const QString &sLeadID, int nListPos, bool bInactive)
 {
+    // The lead shown before holds its list row no longer.
+    if (MyLeadsModule.sLeadID != sNoOpenLeadID)
+        ReleaseListRow(crm);
     MyLeadsModule.sLeadID = sLeadID;
     MyAppControl.MyCRMInfo.MyLeadsViewDynamic.bModified = false;
     LeadMainInfo::GetLeadMainInfoValues(MyLeadsModule.MyLeadsViewValues, sLeadID);
@@ -200,4 +224,24 @@ bool TValidateCRM::LeadEditAtLeadsList(int nSlot)
         }
         return LeadsViewAtLeadsList(nSlot);
     });
+}
+
+bool TValidateCRM::LeadCancelEdit(bool bLeadUpdateList)
+{
+    bool bReleased = false;
+    const bool bDone = guarded(QStringLiteral("TValidateCRM.LeadCancelEdit"), LOG_TYPE_VALIDATE,
+                               duringProcess(QStringLiteral("LeadCancelEdit")), false, [&] {
+        bReleased = ReleaseListRow(*this);
+        ClearView();
+        ShowListTab();
+        if (bLeadUpdateList) {
+            LeadsTab *tab = CurrentLeadsTab();
+            const TContactsListFilters filters = tab ? tab->ListPage()->Filters() : TContactsListFilters{};
+            if (MyLeadsModule.MyLeadsListPageInfo.nCurrentPage > 1)
+                LeadsListChangePage(PAGINATION_PAGE_PREVIOUS, true, filters);
+            LeadsList(false, {}, false, filters, CRM_LEAD_READ_FIRSTSTEP);
+        }
+        return true;
+    });
+    return bDone && bReleased;
 }
