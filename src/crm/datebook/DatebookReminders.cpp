@@ -14,6 +14,7 @@
 #include "ui/shell/timers/WorkingDayClock.h"
 
 #include <QDir>
+#include <QTimeZone>
 
 #include <mutex>
 
@@ -36,12 +37,21 @@ constexpr TTextTriple TXT_SUBJECT{{u"Assunto", u"", u"Asunto"}};
 constexpr TTextTriple TXT_OVERDUE_BEFORE{{u"Você possui ", u".", u"Usted tiene "}};
 constexpr TTextTriple TXT_OVERDUE_AFTER{{u" Compromisso(s) em Atraso.", u".", u" Compromiso(s) en Retardo."}};
 
-// The start moment of a row: its day and start time as wall-clock time.
+// The start moment of a row: its day and start time as wall-clock time. A
+// time the clocks skipped on a change day moves forward by the skipped
+// stretch, so its reminder still comes.
 QDateTime Start(const QStringList &vRow)
 {
     const QDate tDay = ReadDay(vRow.value(COL_DATA));
-    const QTime tTime = QTime::fromString(vRow.value(COL_HORAINICIO).trimmed().left(8), QStringLiteral("HH:mm:ss"));
-    return QDateTime(tDay, tTime.isValid() ? tTime : QTime(0, 0));
+    QTime tTime = QTime::fromString(vRow.value(COL_HORAINICIO).trimmed().left(8), QStringLiteral("HH:mm:ss"));
+    if (!tTime.isValid())
+        tTime = QTime(0, 0);
+    const QDateTime tStart(tDay, tTime);
+    if (tStart.isValid() || !tDay.isValid())
+        return tStart;
+    // The wall-clock time read with the offset in force before the change.
+    const int nOffsetBefore = QDateTime(tDay.addDays(-1), tTime).offsetFromUtc();
+    return QDateTime(tDay, tTime, QTimeZone(nOffsetBefore)).toLocalTime();
 }
 
 void PlayBeep()
