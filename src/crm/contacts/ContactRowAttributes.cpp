@@ -70,6 +70,32 @@ QString PageLabel(int nFirst, int nLast, int nTotal)
            QString::number(nTotal);
 }
 
+std::optional<TPageTurn> TurnPage(TCRMListPageInfo &pages, TPagination_Page_OPT tPage, bool bForceFirstPage)
+{
+    TPageTurn turn;
+    turn.nOld = pages.nCurrentPage;
+    int nFirst = 0;
+    int nLast = 0;
+    if (tPage == PAGINATION_PAGE_PREVIOUS) {
+        if (pages.nCurrentPage <= 1)
+            return std::nullopt;
+        pages.nCurrentPage = bForceFirstPage ? 1 : pages.nCurrentPage - 1;
+        nLast = pages.nCurrentPage * nCRMListPageSize;
+        nFirst = nLast - (nCRMListPageSize - 1);
+    } else {
+        if (pages.nCurrentPage >= pages.nMaxPage)
+            return std::nullopt;
+        ++pages.nCurrentPage;
+        nFirst = turn.nOld * nCRMListPageSize + 1;
+        nLast = pages.nCurrentPage == pages.nMaxPage ? pages.nMaxMsg : pages.nCurrentPage * nCRMListPageSize;
+    }
+    turn.nNew = pages.nCurrentPage;
+    turn.sLabel = PageLabel(nFirst, nLast, pages.nMaxMsg);
+    turn.nPreviousIndex = turn.nNew > 1 ? 1 : 0;
+    turn.nNextIndex = pages.nMaxPage > turn.nNew ? 1 : 0;
+    return turn;
+}
+
 void DeriveFound(TOpenGenericContact &contact)
 {
     const auto &v = contact.vContactValue;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/records/ContactsRecords.h"
+#include "core/records/Enumerations.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 // What a list row shows, derived from its texts; each attribute falls back
 // to its default on its own when its text does not convert.
@@ -46,5 +48,18 @@ void DeriveFound(TOpenGenericContact &contact);
 bool Presented(const TContactsListFilters &filters, const TContactRowAttributes &row);
 // The page label: first-last, " de " and the total, in the agent's language.
 QString PageLabel(int nFirst, int nLast, int nTotal);
+
+// A step of a CRM list's pages: the page left and the one shown, the label of
+// the entries shown, and the arrows' image indexes (1 enabled).
+struct TPageTurn {
+    int nOld = 1;
+    int nNew = 1;
+    QString sLabel;
+    int nPreviousIndex = 0;
+    int nNextIndex = 0;
+};
+// Moves the list one page on or back (back to the first with bForceFirstPage);
+// nothing when there is no page that way.
+std::optional<TPageTurn> TurnPage(TCRMListPageInfo &pages, TPagination_Page_OPT tPage, bool bForceFirstPage);
 
 } // namespace ContactRows

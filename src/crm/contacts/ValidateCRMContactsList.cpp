@@ -185,26 +185,13 @@ bool TValidateCRM::ContactsListChangePage(TPagination_Page_OPT tPage, bool bForc
                                   duringProcess(QStringLiteral("ContactsListChangePage")), false, [&] {
         TCRMListPageInfo &pages = MyContactsModule.MyContactsListPageInfo;
         TContactsListDynamic &list = MyContactsModule.MyContactsListDynamic;
-        int nOld = pages.nCurrentPage;
-        int nFirst = 0;
-        int nLast = 0;
-        if (tPage == PAGINATION_PAGE_PREVIOUS) {
-            if (pages.nCurrentPage <= 1)
-                return false;
-            pages.nCurrentPage = bForceFirstPage ? 1 : pages.nCurrentPage - 1;
-            nFirst = pages.nCurrentPage * nCRMListPageSize - (nCRMListPageSize - 1);
-            nLast = pages.nCurrentPage * nCRMListPageSize;
-        } else {
-            if (pages.nCurrentPage >= pages.nMaxPage)
-                return false;
-            ++pages.nCurrentPage;
-            nFirst = nOld * nCRMListPageSize + 1;
-            nLast = pages.nCurrentPage == pages.nMaxPage ? pages.nMaxMsg : pages.nCurrentPage * nCRMListPageSize;
-        }
-        const int nNew = pages.nCurrentPage;
+        const std::optional<ContactRows::TPageTurn> turn = ContactRows::TurnPage(pages, tPage, bForceFirstPage);
+        if (!turn)
+            return false;
+        const int nOld = turn->nOld;
+        const int nNew = turn->nNew;
         if (page) {
-            page->ShowPageBar(true, ContactRows::PageLabel(nFirst, nLast, pages.nMaxMsg), nNew > 1 ? 1 : 0,
-                              pages.nMaxPage > nNew ? 1 : 0);
+            page->ShowPageBar(true, turn->sLabel, turn->nPreviousIndex, turn->nNextIndex);
             page->BeginUpdate(false);
         }
         int n = 0;

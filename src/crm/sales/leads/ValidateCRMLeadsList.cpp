@@ -235,26 +235,13 @@ bool TValidateCRM::LeadsListChangePage(TPagination_Page_OPT tPage, bool bForceFi
                                   duringProcess(QStringLiteral("LeadsListChangePage")), false, [&] {
         TCRMListPageInfo &pages = MyLeadsModule.MyLeadsListPageInfo;
         const TLeadsListSlots &list = MyLeadsModule.MyLeadsListDynamic;
-        const int nOld = pages.nCurrentPage;
-        int nFirst = 0;
-        int nLast = 0;
-        if (tPage == PAGINATION_PAGE_PREVIOUS) {
-            if (pages.nCurrentPage <= 1)
-                return false;
-            pages.nCurrentPage = bForceFirstPage ? 1 : pages.nCurrentPage - 1;
-            nLast = pages.nCurrentPage * nCRMListPageSize;
-            nFirst = nLast - (nCRMListPageSize - 1);
-        } else {
-            if (pages.nCurrentPage >= pages.nMaxPage)
-                return false;
-            ++pages.nCurrentPage;
-            nFirst = nOld * nCRMListPageSize + 1;
-            nLast = pages.nCurrentPage == pages.nMaxPage ? pages.nMaxMsg : pages.nCurrentPage * nCRMListPageSize;
-        }
-        const int nNew = pages.nCurrentPage;
+        const std::optional<ContactRows::TPageTurn> turn = ContactRows::TurnPage(pages, tPage, bForceFirstPage);
+        if (!turn)
+            return false;
+        const int nOld = turn->nOld;
+        const int nNew = turn->nNew;
         if (page) {
-            page->ShowPageBar(true, ContactRows::PageLabel(nFirst, nLast, pages.nMaxMsg), nNew > 1 ? 1 : 0,
-                              pages.nMaxPage > nNew ? 1 : 0);
+            page->ShowPageBar(true, turn->sLabel, turn->nPreviousIndex, turn->nNextIndex);
             page->BeginUpdate(false);
         }
         int n = 0;
