@@ -1,8 +1,7 @@
 #include "ProgramUnderTest.h"
+#include "TicketsWebEndpoint.h"
 
 #include "support/DevDatabaseFixture.h"
-
-#include <QFile>
 
 #include <csignal>
 
@@ -22,10 +21,7 @@ protected:
     // The requests for the tickets page the web endpoint has logged so far.
     static qsizetype PageRequests()
     {
-        QFile log(QStringLiteral(KYT_WEB_LOG));
-        return log.open(QIODevice::ReadOnly)
-                   ? QString::fromUtf8(log.readAll()).count(QStringLiteral("/modules/kytagent/tickets/view/"))
-                   : qsizetype(0);
+        return TicketsWebEndpoint::Requests(QStringLiteral(KYT_WEB_LOG), QStringLiteral("/modules/kytagent/tickets/view/"));
     }
 
     ProgramUnderTest program;
@@ -35,14 +31,9 @@ protected:
 // keep it without asking the server again.
 TEST_F(TicketsPageTest, TheTicketsPageLoadsOnceAndKeepsItsPageThroughDetachAndRestore)
 {
-    const QString sWebPort = qEnvironmentVariable("KYT_WEB_PORT", QStringLiteral("55080"));
-    ExecWithCleanup(QStringLiteral("UPDATE tovi_sist_servidor_sip_conf SET master_web_port = %1 WHERE id = 1").arg(sWebPort),
-                    QStringLiteral("UPDATE tovi_sist_servidor_sip_conf SET master_web_port = 51380 WHERE id = 1"));
-    ExecWithCleanup(QStringLiteral("UPDATE tovi_work_equipe_conf SET tovi_vcrm_ticket_act = 'Y', "
-                                   "tovi_vcrm_ticket_conf_id = 12 WHERE id = 1"),
-                    QStringLiteral("UPDATE tovi_work_equipe_conf SET tovi_vcrm_ticket_act = 'N', "
-                                   "tovi_vcrm_ticket_conf_id = NULL WHERE id = 1"));
-    const QString sPage = QStringLiteral("http://127.0.0.1:%1/modules/kytagent/tickets/view/?agent=4901").arg(sWebPort);
+    for (const auto &[sOn, sOff] : TicketsWebEndpoint::SwitchOn())
+        ExecWithCleanup(sOn, sOff);
+    const QString sPage = QStringLiteral("http://127.0.0.1:%1/modules/kytagent/tickets/view/?agent=4901").arg(TicketsWebEndpoint::Port());
     const qsizetype nBefore = PageRequests();
     program.SetEnvironment(QStringLiteral("KYT_TICKETS_SHOTS"), QStringLiteral(KYT_SHOTS));
     ASSERT_TRUE(program.Start(QStringLiteral(KYT_TICKETS_DRIVER), QString(), QStringLiteral(KYT_SOUND_SOCKET)));
