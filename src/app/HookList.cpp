@@ -4,6 +4,7 @@
 #include "core/log/Logger.h"
 #include "core/util/ClickToCall.h"
 #include "core/util/ListDial.h"
+#include "crm/ProposalsOpeners.h"
 #include "login/agentday/ModuleHooks.h"
 #include "ui/shell/keys/MainWindowKeys.h"
 #include "ui/shell/layout/WindowLayout.h"
@@ -28,7 +29,7 @@ const QString sLeads = QStringLiteral("leads (w3-10)");
 const QString sDatebook = QStringLiteral("datebook (w3-14)");
 const QString sHistory = QStringLiteral("history (w3-05)");
 const QString sSystemInfo = QStringLiteral("system information (not started)");
-const QString sProposals = QStringLiteral("proposals (not started)");
+const QString sProposals = QStringLiteral("proposals (w3-12)");
 const QString sTickets = QStringLiteral("tickets (not started)");
 
 const QString sTimer = QStringLiteral("timer operation");
@@ -59,6 +60,7 @@ std::vector<THook> ProgramHooks(const TfrmPrincipal &window)
     const TModuleHooks &m = CurrentModuleHooks();
     const TCustomer360ViewHooks &v = CurrentCustomer360ViewHooks();
     const TServiceListStatementHooks &s = CurrentServiceListStatementHooks();
+    const TProposalsOpeners &p = CurrentProposalsOpeners();
     const TfrmPrincipal::TCloseDownHooks &d = window.CloseDownHooks;
     const std::map<QString, bool> parts = ProgramWorkingDayPartsBuilt();
     const auto part = [&parts](const char *sName) { return parts.at(QLatin1String(sName)); };
@@ -260,6 +262,7 @@ std::vector<THook> ProgramHooks(const TfrmPrincipal &window)
         {sModule, QStringLiteral("OpenLeadView"), sLeads, bool(m.OpenLeadView)},
         {sModule, QStringLiteral("ShowTelephonyNumber"), sTelephony, bool(m.ShowTelephonyNumber)},
         {sModule, QStringLiteral("DialForRecord"), sTelephony, bool(m.DialForRecord)},
+        {sModule, QStringLiteral("DialForAppointment"), sTelephony, bool(m.DialForAppointment)},
         {sModule, QStringLiteral("CreateNewMailMessage"), sOfflineMessages, bool(m.CreateNewMailMessage)},
         {sModule, QStringLiteral("CreateGeneric360ViewHistoryServices"), sHistory, bool(v.Create)},
         {sModule, QStringLiteral("ClearGeneric360ViewHistoryServices"), sHistory, bool(v.Clear)},
@@ -267,6 +270,11 @@ std::vector<THook> ProgramHooks(const TfrmPrincipal &window)
          bool(v.TimelineIndicatorClick)},
         {sModule, QStringLiteral("ServiceListStatement.Call"), sTelephony, bool(s.Call)},
         {sModule, QStringLiteral("ServiceListStatement.Chat"), sTelephony, bool(s.Chat)},
+        {sModule, QStringLiteral("Proposals.mniProposalsClick"), sProposals, bool(p.mniProposalsClick)},
+        {sModule, QStringLiteral("Proposals.ProposalsViewAtContactsList"), sProposals,
+         bool(p.ProposalsViewAtContactsList)},
+        {sModule, QStringLiteral("Proposals.ProposalsViewAtProposalsList"), sProposals,
+         bool(p.ProposalsViewAtProposalsList)},
 
         {sCloseDown, QStringLiteral("CheckServicesRunning"), sShell, bool(d.CheckServicesRunning)},
         {sCloseDown, QStringLiteral("SaveGeneralIniCloseApp"), sShell, bool(d.SaveGeneralIniCloseApp)},

@@ -4,6 +4,7 @@
 #include "crm/ValidateCRM.h"
 #include "crm/contact_view/ContactIndicationsPage.h"
 #include "crm/contact_view/ContactLinksPage.h"
+#include "crm/contact_view/ContactRecordPages.h"
 #include "crm/contacts/ContactsAutoRefresh.h"
 #include "crm/contacts/ContactsListPage.h"
 #include "crm/contacts/ContactsTab.h"
@@ -14,6 +15,7 @@
 #include "crm/sales/leads/LeadsCharts.h"
 #include "crm/sales/leads/LeadsListPage.h"
 #include "crm/sales/leads/LeadsTab.h"
+#include "crm/sales/proposals/ProposalsTab.h"
 #include "crm/sales/leads/LeadViewHooks.h"
 #include "history/controllers/ValidateHistory.h"
 #include "offline_messages/pool/OfflineMessageAutoRefresh.h"
@@ -126,8 +128,25 @@ void InstallTimerOperations()
     operations.GridBuild[static_cast<int>(TGridBuild::ContactViewIndications)] = [](int nSlot) {
         return ContactIndicationsPage::ContactViewIndications(nSlot, true);
     };
+    using ContactRecordPages::TRecordPage;
+    operations.GridBuild[static_cast<int>(TGridBuild::ContactViewDatebook)] = [](int nSlot) {
+        return ContactRecordPages::ContactViewDatebook(nSlot, true);
+    };
+    operations.GridBuild[static_cast<int>(TGridBuild::ContactViewOrders)] = [](int nSlot) {
+        return ContactRecordPages::ContactViewOrders(nSlot, true);
+    };
+    operations.GridBuild[static_cast<int>(TGridBuild::ContactViewTickets)] = [](int nSlot) {
+        return ContactRecordPages::ContactViewTickets(nSlot, true);
+    };
+    operations.GridBuild[static_cast<int>(TGridBuild::ContactViewHistoryTicket)] = [](int nSlot) {
+        return ContactRecordPages::ContactViewHistoryTicket(nSlot, true);
+    };
     operations.GridShown = [](TGridBuild tGrid, int nSlot) {
         switch (tGrid) {
+        case TGridBuild::ContactViewDatebook: return ContactRecordPages::GridShown(nSlot, TRecordPage::Datebook);
+        case TGridBuild::ContactViewOrders: return ContactRecordPages::GridShown(nSlot, TRecordPage::Orders);
+        case TGridBuild::ContactViewTickets: return ContactRecordPages::GridShown(nSlot, TRecordPage::Tickets);
+        case TGridBuild::ContactViewHistoryTicket: return ContactRecordPages::HistoryTicketShown(nSlot);
         case TGridBuild::ContactViewIndications: return ContactIndicationsPage::GridShown(nSlot);
         case TGridBuild::ContactViewContactsLink: return ContactLinksPage::LinkGridShown(nSlot);
         case TGridBuild::ContactViewContactsLinkSearch: return ContactLinksPage::SearchGridShown(nSlot);
@@ -139,6 +158,9 @@ void InstallTimerOperations()
         return ValidateCRM && tab &&
                ValidateCRM->LeadsList(false, tab->ListPage()->SearchTexts(), false, tab->ListPage()->Filters(),
                                       CRM_LEAD_READ_SECONDSTEP);
+    };
+    operations.ReadSecondStep[static_cast<int>(TReadSecondStep::ProposalsList)] = [] {
+        return ValidateCRM && ValidateCRM->ProposalsList({}, false, CRM_PROPOSAL_READ_SECONDSTEP);
     };
     operations.ReadSecondStep[static_cast<int>(TReadSecondStep::LeadsChartContacted)] = [] {
         return LeadsCharts::BuildLeadsChartContacted();

@@ -2,6 +2,7 @@
 
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
+#include "crm/contact_view/ContactRecordPages.h"
 #include "crm/contact_view/ContactViewGrids.h"
 #include "crm/contact_view/ContactViewHandlers.h"
 #include "crm/contact_view/ContactViewPointer.h"
@@ -74,6 +75,7 @@ void Read(int nSlot)
             Nps(nSlot) = std::move(history);
             ContactViewHistoryNPS(nSlot);
         });
+    ContactRecordPages::Refresh(nSlot, ContactRecordPages::TRecordPage::Tickets);
 }
 
 bool ContactViewHistoryNPS(int nSlot)

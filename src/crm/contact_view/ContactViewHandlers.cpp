@@ -5,7 +5,9 @@
 #include "crm/ValidateCRM.h"
 #include "crm/contact_view/ContactHistoryPage.h"
 #include "crm/contact_view/ContactIndicationsPage.h"
+#include "crm/contact_view/ContactNewAppointment.h"
 #include "crm/contact_view/ContactLinksPage.h"
+#include "crm/contact_view/ContactRecordPages.h"
 #include "crm/contact_view/ContactViewHovers.h"
 #include "crm/contact_view/ContactViewInputRules.h"
 #include "crm/contact_view/ContactViewKeyFields.h"
@@ -223,7 +225,9 @@ void Bind(int nSlot, TContactsViewDynamic &c)
     ContactViewHovers::Bind(c);
     ContactLinksPage::Bind(nSlot, c);
     ContactIndicationsPage::Bind(nSlot, c);
+    ContactNewAppointment::Bind(nSlot, c);
     ContactHistoryPage::Bind(nSlot, c);
+    ContactRecordPages::Bind(nSlot, c);
 }
 
 void OpenSidePage(int nSlot, int nPage)
@@ -234,6 +238,13 @@ void OpenSidePage(int nSlot, int nPage)
     }
     if (nPage == nIndicationsPage) {
         ContactIndicationsPage::Open(nSlot);
+        return;
+    }
+    if (nPage >= nDatebookPage && nPage <= nTicketsPage) {
+        using ContactRecordPages::TRecordPage;
+        ContactRecordPages::Open(nSlot, nPage == nDatebookPage ? TRecordPage::Datebook
+                                        : nPage == nTicketsPage ? TRecordPage::Tickets
+                                                                : TRecordPage::Orders);
         return;
     }
     ShowSidePage(nSlot, nPage);

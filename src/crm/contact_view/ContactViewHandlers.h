@@ -25,6 +25,7 @@ inline constexpr int nHistoryPage = 1;
 inline constexpr int nEventsPage = 2;
 inline constexpr int nContactsLinkPage = 3;
 inline constexpr int nIndicationsPage = 4;
+inline constexpr int nDatebookPage = 5;
 inline constexpr int nTicketsPage = 7;
 // The side bar's pictures at rest in side-bar order; the next index is the
 // picture of the shown or hovered page.

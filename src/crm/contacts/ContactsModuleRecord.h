@@ -7,6 +7,7 @@
 #include "crm/contacts/ContactHistoryNPS.h"
 #include "crm/contacts/ContactIndications.h"
 #include "crm/contacts/ContactLinkRecords.h"
+#include "crm/contacts/ContactRecordReads.h"
 
 #include <QList>
 #include <QStringList>
@@ -48,6 +49,9 @@ struct TContactsModule {
     std::array<TContactsViewContactsSearch, nContactViewSlots> MyContactsViewContactsLinkSearch{};
     std::array<TContactsViewIndications, nContactViewSlots> MyContactsViewIndications{};
     std::array<TContactsViewHistoryNPS, nContactViewSlots> MyContactsViewHistoryNPS{};
+    std::array<TContactsViewDatebook, nContactViewSlots> MyContactsViewDatebook{};
+    std::array<TContactsViewOrders, nContactViewSlots> MyContactsViewOrders{};
+    std::array<TContactsViewTickets, nContactViewSlots> MyContactsViewTickets{};
 };
 
 extern TContactsModule MyContactsModule;

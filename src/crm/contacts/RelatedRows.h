@@ -23,12 +23,12 @@ inline QString TenDigits(const QString &sId)
 // Runs the read and appends its first 1000 rows, the columns in order; the
 // executor's code (the record is left as it was unless 0).
 template <std::size_t N>
-int Read(const StatementRun &run, const QString &sGlobalName, const QString &sTableName, const QStringList &vColumns,
-         std::vector<std::array<QString, N>> &vRecord)
+int Read(const StatementRun &run, const QString &sGlobalName, const QString &sTableName,
+         std::vector<ListColumn> vColumns, std::vector<std::array<QString, N>> &vRecord)
 {
     int nCount = 0;
     QList<QStringList> vRows;
-    const ListTarget target{sGlobalName, sTableName, ListColumns(vColumns), ListLayout::RowColumn, &nCount, &vRows};
+    const ListTarget target{sGlobalName, sTableName, std::move(vColumns), ListLayout::RowColumn, &nCount, &vRows};
     const int nCode = ReadList(run, target);
     if (nCode != 0)
         return nCode;
@@ -39,6 +39,13 @@ int Read(const StatementRun &run, const QString &sGlobalName, const QString &sTa
         vRecord.push_back(row);
     }
     return 0;
+}
+
+template <std::size_t N>
+int Read(const StatementRun &run, const QString &sGlobalName, const QString &sTableName, const QStringList &vColumns,
+         std::vector<std::array<QString, N>> &vRecord)
+{
+    return Read(run, sGlobalName, sTableName, ListColumns(vColumns), vRecord);
 }
 
 } // namespace RelatedRows
