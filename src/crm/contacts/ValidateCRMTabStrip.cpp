@@ -7,6 +7,7 @@
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
+#include "crm/ViewStripGeometry.h"
 #include "crm/contacts/ContactsImages.h"
 #include "crm/contacts/ContactsListPage.h"
 #include "crm/contacts/ContactsModuleEntry.h"
@@ -56,18 +57,13 @@ StripHover &Hover()
     return hover;
 }
 
-// The offset from the owner's right edge of slot n's image, for the used slots from 9 down to n.
+// The offset from the owner's right edge of each used slot's image.
 std::array<int, nContactViewSlots> Offsets(int nRefreshWidth)
 {
-    std::array<int, nContactViewSlots> vOffsets{};
-    int nOffset = nRefreshWidth + 7;
-    for (int n = nContactViewSlots - 1; n >= 0; --n) {
-        if (!MyAppControl.MyCRMInfo.MyContactsViewDynamic[static_cast<std::size_t>(n)].bUsed)
-            continue;
-        nOffset += n == 9 ? 37 : n == 8 ? 32 : 27;
-        vOffsets[static_cast<std::size_t>(n)] = nOffset;
-    }
-    return vOffsets;
+    std::array<bool, nViewStripSlots> vUsed{};
+    for (int n = 0; n < nContactViewSlots; ++n)
+        vUsed[static_cast<std::size_t>(n)] = MyAppControl.MyCRMInfo.MyContactsViewDynamic[static_cast<std::size_t>(n)].bUsed;
+    return ViewStripOffsets(vUsed, nRefreshWidth);
 }
 
 } // namespace
@@ -136,7 +132,7 @@ bool TValidateCRM::ContactBuild_TabControl(QWidget *tOwner, bool bOnlyResize)
             auto *image = new IndexedImage(tOwner);
             image->setObjectName(QStringLiteral("imgContactsContactsTabControl_") + QString::number(n));
             image->SetImages(pictures);
-            image->SetImageIndex(4 + 4 * n + (tab->SlotShown(n) ? 2 : 0) + (view.bModified ? 1 : 0));
+            image->SetImageIndex(ViewStripImageIndex(n, tab->SlotShown(n), view.bModified));
             image->setProperty("Tag", n);
             image->setToolTip(Tr(ContactsTexts::HINT_VIEW) + QString::number(n + 1));
             image->adjustSize();

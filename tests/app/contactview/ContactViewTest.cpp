@@ -1,8 +1,7 @@
 #include "ProgramUnderTest.h"
+#include "TicketsWebEndpoint.h"
 
 #include "support/DevDatabaseFixture.h"
-
-#include <QFile>
 
 #include <csignal>
 
@@ -25,20 +24,13 @@ protected:
 TEST_F(ContactViewTest, AgentOpensPersonCompanyAndNewContactIntoFullViews)
 {
     // The demo team works tickets on the platform's web server, the development platform's web endpoint.
-    const QString sWebPort = qEnvironmentVariable("KYT_WEB_PORT", QStringLiteral("55080"));
-    ExecWithCleanup(QStringLiteral("UPDATE tovi_sist_servidor_sip_conf SET master_web_port = %1 WHERE id = 1").arg(sWebPort),
-                    QStringLiteral("UPDATE tovi_sist_servidor_sip_conf SET master_web_port = 51380 WHERE id = 1"));
-    ExecWithCleanup(QStringLiteral("UPDATE tovi_work_equipe_conf SET tovi_vcrm_ticket_act = 'Y', "
-                                   "tovi_vcrm_ticket_conf_id = 12 WHERE id = 1"),
-                    QStringLiteral("UPDATE tovi_work_equipe_conf SET tovi_vcrm_ticket_act = 'N', "
-                                   "tovi_vcrm_ticket_conf_id = NULL WHERE id = 1"));
+    for (const auto &[sOn, sOff] : TicketsWebEndpoint::SwitchOn())
+        ExecWithCleanup(sOn, sOff);
     const QString sTicketPage = QStringLiteral("http://127.0.0.1:%1/modules/kytagent/tickets/edit/"
                                                "?act=insert&conf=12&agent=4901&customer=81001")
-                                    .arg(sWebPort);
+                                    .arg(TicketsWebEndpoint::Port());
     const auto ticketRequests = [] {
-        QFile log(QStringLiteral(KYT_WEB_LOG));
-        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()).count(QStringLiteral("customer=81001"))
-                                             : qsizetype(0);
+        return TicketsWebEndpoint::Requests(QStringLiteral(KYT_WEB_LOG), QStringLiteral("customer=81001"));
     };
     const qsizetype nTicketRequests = ticketRequests();
     program.SetEnvironment(QStringLiteral("KYT_CONTACTVIEW_SHOTS"), QStringLiteral(KYT_SHOTS));

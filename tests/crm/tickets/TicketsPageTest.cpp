@@ -136,6 +136,17 @@ TEST_F(TicketsPageTest, DetachAndRestoreKeepThePage)
     EXPECT_EQ(detached.txtBrowser->text(), sAddress);
     EXPECT_TRUE(page->lblBrowserRestore->isVisible());
 
+    // The pointer over the restore label makes it bold, still centred in the browser area.
+    const int nCentre = page->pnlMainBrowser->width() / 2;
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(page->lblBrowserRestore, &enter);
+    EXPECT_TRUE(page->lblBrowserRestore->font().bold());
+    EXPECT_NEAR(page->lblBrowserRestore->geometry().center().x(), nCentre, 1);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(page->lblBrowserRestore, &leave);
+    EXPECT_FALSE(page->lblBrowserRestore->font().bold());
+    EXPECT_NEAR(page->lblBrowserRestore->geometry().center().x(), nCentre, 1);
+
     QTest::mouseClick(page->lblBrowserRestore, Qt::LeftButton);
     EXPECT_FALSE(detached.isVisible());
     EXPECT_EQ(page->webBrowser->parentWidget(), page->pnlMainBrowser);

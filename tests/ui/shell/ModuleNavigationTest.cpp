@@ -229,6 +229,8 @@ TEST_F(ModuleNavigationTest, TheFaqPageTakesTheAgentsLanguage)
     EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("lblFaqBrowserRestore"))->text(),
               QStringLiteral("Click to restore your browser"));
     EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("imgFaqBrowserExtended"))->toolTip(), QStringLiteral("Maximize"));
+    // Windows built by later tests take the language left here.
+    nLanguage = LANGUAGE_BR;
 }
 
 } // namespace

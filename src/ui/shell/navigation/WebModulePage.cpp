@@ -19,6 +19,12 @@ namespace {
 
 const QString sBlank = QStringLiteral("about:blank");
 
+void ShowBold(QLabel &label, bool bBold)
+{
+    label.setStyleSheet(bBold ? QStringLiteral("color: #777777; font: bold 10pt \"Open Sans\";")
+                              : QStringLiteral("color: #777777; font: 10pt \"Open Sans\";"));
+}
+
 template <typename Widget>
 Widget *Named(Widget *widget, const QString &sName)
 {
@@ -55,7 +61,7 @@ WebModulePage::WebModulePage(QWidget &tab, const QString &sStem) : QObject(&tab)
                                                                                : EmbeddedBrowser::Engine::Text);
     webBrowser->setObjectName(QStringLiteral("web%1Browser").arg(sStem));
     lblBrowserRestore = Named(new QLabel(pnlMainBrowser), QStringLiteral("lbl%1BrowserRestore").arg(sStem));
-    lblBrowserRestore->setStyleSheet(QStringLiteral("color: #777777; font: 10pt \"Open Sans\";"));
+    ShowBold(*lblBrowserRestore, false);
     lblBrowserRestore->setCursor(Qt::PointingHandCursor);
     lblBrowserRestore->setVisible(false);
     imgBrowserExtended->installEventFilter(this);
@@ -110,6 +116,10 @@ bool WebModulePage::eventFilter(QObject *watched, QEvent *event)
             imgBrowserExtendedClick();
         else if (watched == lblBrowserRestore)
             lblBrowserRestoreClick();
+    } else if (watched == lblBrowserRestore && (event->type() == QEvent::Enter || event->type() == QEvent::Leave)) {
+        // The pointer over the label makes it bold; it stays centred.
+        ShowBold(*lblBrowserRestore, event->type() == QEvent::Enter);
+        CentreRestoreLabel();
     } else if (watched == pnlMainBrowser && event->type() == QEvent::Resize) {
         CentreRestoreLabel();
     }
