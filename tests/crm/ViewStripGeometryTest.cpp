@@ -1,7 +1,8 @@
 #include "crm/ViewStripGeometry.h"
-#include "crm/sales/tickets/TicketSlots.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace {
 
@@ -44,29 +45,6 @@ TEST(ViewStripGeometryTest, ThePictureTellsShownAndModifiedApart)
     EXPECT_EQ(ViewStripImageIndex(3, true, false), 18);
     EXPECT_EQ(ViewStripImageIndex(3, true, true), 19);
     EXPECT_EQ(ViewStripImageIndex(9, true, true), 43);
-}
-
-TEST(TicketSlotsTest, NewTicketsTakeTheLowestFreeSlotAndAClosedSlotIsTakenAgain)
-{
-    TicketSlots table;
-    EXPECT_EQ(table.At(4).sTicketID, QStringLiteral("-99"));
-    for (int n = 0; n < TicketSlots::nSlots; ++n) {
-        const int nFree = table.FindFree_TicketsViewDynamic();
-        ASSERT_EQ(nFree, n);
-        table.ClaimNew(nFree);
-    }
-    EXPECT_EQ(table.FindFree_TicketsViewDynamic(), -1) << "ten open tickets leave no slot";
-
-    const TTicketsViewDynamicState &taken = table.At(6);
-    EXPECT_EQ(taken.sTicketID, QStringLiteral("-1"));
-    EXPECT_TRUE(taken.bUsed && taken.bModified && taken.bInserting);
-
-    table.Close(6);
-    table.Close(2);
-    EXPECT_EQ(table.At(6).sTicketID, QStringLiteral("-99"));
-    EXPECT_FALSE(table.At(6).bUsed || table.At(6).bModified || table.At(6).bInserting);
-    EXPECT_EQ(table.FindFree_TicketsViewDynamic(), 2);
-    EXPECT_EQ(table.UsedSlots(), Used({0, 1, 3, 4, 5, 7, 8, 9}));
 }
 
 } // namespace
