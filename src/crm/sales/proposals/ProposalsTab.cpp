@@ -3,6 +3,7 @@
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
+#include "crm/ProposalsOpeners.h"
 #include "crm/ValidateCRM.h"
 #include "crm/sales/proposals/ProposalsListPage.h"
 #include "crm/sales/proposals/ProposalsListTable.h"
@@ -99,6 +100,10 @@ ProposalsTab *InstallProposalsTab(TfrmPrincipal &window)
     SetCurrentProposalsTab(tab);
     if (window.navigation)
         window.navigation->SetModuleOpener(MODULE_CRM_PROPOSALS, [&window] { mniProposalsClick(window); });
+    // The contact view's proposal pages show this module before they open a proposal.
+    TProposalsOpeners openers = CurrentProposalsOpeners();
+    openers.mniProposalsClick = [&window] { mniProposalsClick(window); };
+    SetProposalsOpeners(std::move(openers));
     if (window.windowLayout)
         window.windowLayout->SetPageLayout(QStringLiteral("tabProposals"), [tab] { tab->ListPage()->LayOut(); });
     return tab;
