@@ -144,13 +144,13 @@ TEST_F(ChatTest, AnAnnouncedChatIsTakenAnsweredWithTextQuickReplyAndFileHeldAndE
               "0|1 0|2 0|3 0|4 0|5 0|6 0|7 0|8 0|9 0|10")
         << story;
     // The panel's classification of queue 310, its note as written, no appointment, then the wrap-up's
-    // length and no hold; the freed view shows no conversation.
+    // length and the three seconds the chat was held; the freed view shows no conversation.
     const QStringList vClassified = Calls("spChatClassification_v4", 7, 14);
     ASSERT_EQ(vClassified.size(), 1) << story;
     EXPECT_TRUE(vClassified[0].startsWith(
         QStringLiteral("310|%1|%1|1|761|761|Pedido confirmado, cliente 'satisfeita' \\ 100%|N|0|0|||").arg(nChatId)))
         << vClassified[0].toStdString();
-    EXPECT_TRUE(vClassified[0].endsWith(QStringLiteral("|00:00:00"))) << vClassified[0].toStdString();
+    EXPECT_TRUE(vClassified[0].endsWith(QStringLiteral("|00:00:03"))) << vClassified[0].toStdString();
     EXPECT_EQ(program.Facts(QStringLiteral("classified-state")), QStringList{QStringLiteral("3")}) << story;
     EXPECT_EQ(program.Facts(QStringLiteral("reset-conversation")), QStringList{QStringLiteral("[]")}) << story;
     // Offered for the team's chat queues and the agent's own queue 5902; the first room again once classified.

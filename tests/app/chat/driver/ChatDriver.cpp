@@ -1,7 +1,8 @@
 // The real program's start-up with a scripted chat agent: the PBX (a sipp
 // peer of the driver's, from the PBX's address) announces a chat for room 1,
 // the test writes the customer's messages as the chat platform would, and the
-// agent answers with a text, a quick reply and a file, holds the chat and ends it.
+// agent answers with a text, a quick reply and a file, holds the chat for three
+// seconds of the program's clock and ends it.
 // Each step reached is printed as "STEP <name>", facts the test checks as
 // "FACT <name> <value>", a message box as "BOX <text>", a step not reached in
 // time as "STUCK <name>".
@@ -70,6 +71,29 @@ QString Conversation()
 void ClickImage(IndexedImage *image)
 {
     QTest::mouseClick(image, Qt::LeftButton);
+}
+
+// The chat is held for exactly this long on the program's clock, however long the
+// pictures taken meanwhile last on a loaded machine.
+constexpr int nHoldSeconds = 3;
+QDateTime tHoldStart;
+
+void HoldWithTheClockStopped()
+{
+    tHoldStart = QDateTime::currentDateTime();
+    Clock::SetForTests([] { return tHoldStart; });
+    ClickImage(View()->imgChatViewHold);
+}
+
+// Resumed when the stopped clock has moved on by the hold's length; from there it runs
+// on with the machine's, never backwards.
+void ResumeAfterTheHold()
+{
+    const QDateTime tResumed = tHoldStart.addSecs(nHoldSeconds);
+    Clock::SetForTests([tResumed] { return tResumed; });
+    ClickImage(View()->imgChatViewHold);
+    const qint64 nOffsetMs = QDateTime::currentDateTime().msecsTo(tResumed);
+    Clock::SetForTests([nOffsetMs] { return QDateTime::currentDateTime().addMSecs(nOffsetMs); });
 }
 
 // The main window in the agent's language, then the chat tab dressed in each language.
@@ -339,13 +363,13 @@ std::vector<Step> Script()
          },
          [] {
              Shots("Sent");
-             ClickImage(View()->imgChatViewHold);
+             HoldWithTheClockStopped();
          }},
         {"held", [] { return Chat().bInHold; },
          [] {
              Say(QStringLiteral("FACT hold-image %1").arg(View()->imgChatViewHold->ImageIndex()));
              Shots("Held");
-             ClickImage(View()->imgChatViewHold);
+             ResumeAfterTheHold();
          }},
         {"resumed", [] { return !Chat().bInHold; },
          [] {
