@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -141,7 +142,8 @@ bool MessageTimelinePage::MessageExpanded() const
 void MessageTimelinePage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    FitTimeline();
+    // The scroll box takes its new size once the layout has run.
+    QTimer::singleShot(0, this, [this] { FitTimeline(); });
 }
 
 void MessageTimelinePage::FitTimeline()
