@@ -6,6 +6,7 @@
 #include "core/records/Variables.h"
 #include "core/util/SqlQuote.h"
 #include "offline_messages/lists/ListBuild.h"
+#include "offline_messages/preview/MessageHistory.h"
 
 #include <algorithm>
 
@@ -29,19 +30,12 @@ QString SetSQLGetOfflineMessageTimeline(int nEmpresaCod, const QString &sAgenteC
                           [&] {
         if (nDefaultLimit < 0)
             throw std::invalid_argument("negative row limit");
-        const QString sAgent = SqlQuote::text(sAgenteCod);
         // The limit keeps the newest messages: their own times and ids
         // decide, since every row shares the conversation's time.
         return QStringLiteral("select hist.id as hist_cod, hist.datahora as datahora, hist.nome as nome,"
                               " hist.email as email, ctrl.assunto as assunto, hist.mensagem as mensagem,"
-                              " hist.is_attachment as anexos, hist.email_to as mailbox, hist.tipo as tipo"
-                              " from tovi_core_contatos_msg_ctrl ctrl"
-                              " left join tovi_core_contatos_msg_hist hist on hist.tovi_core_contatos_ctrl_msg_id = ctrl.id"
-                              " where ctrl.tovi_work_colaborador_conf_id = ") +
-               sAgent + QStringLiteral(" and hist.tovi_work_colaborador_conf_id = ") + sAgent +
-               QStringLiteral(" and ctrl.tovi_call_empresa_conf_id = ") + SqlQuote::integer(nEmpresaCod) +
-               QStringLiteral(" and hist.active = 'Y' and ctrl.active = 'Y' and ctrl.id = ") +
-               SqlQuote::integer(sCtrlID.trimmed()) +
+                              " hist.is_attachment as anexos, hist.email_to as mailbox, hist.tipo as tipo ") +
+               THelperSQL::AgentConversationText(nEmpresaCod, sAgenteCod, sCtrlID) +
                QStringLiteral(" order by hist.datahora DESC, hist.id DESC limit ") + SqlQuote::integer(nDefaultLimit) +
                QLatin1Char(';');
     });

@@ -5,6 +5,7 @@
 #include "offline_messages/preview/MessageEvents.h"
 #include "offline_messages/preview/MessageHistory.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
+#include "offline_messages/tab/PlainLabel.h"
 #include "offline_messages/views/ViewTexts.h"
 
 #include <QGridLayout>
@@ -20,15 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QLabel *PlainLabel(QWidget *parent, const QString &sName)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(sName);
-    label->setTextFormat(Qt::PlainText);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return label;
-}
 
 // A grid of texts filling its page, the last column stretched.
 QTableWidget *ReadOnlyGrid(QWidget *page, const QString &sName, int nColumns)

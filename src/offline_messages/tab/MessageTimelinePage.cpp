@@ -2,6 +2,7 @@
 
 #include "core/records/Variables.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
+#include "offline_messages/tab/PlainLabel.h"
 #include "offline_messages/views/ViewTexts.h"
 
 #include <QFormLayout>
@@ -12,19 +13,6 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
-
-namespace {
-
-QLabel *PlainLabel(QWidget *parent, const QString &sName)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(sName);
-    label->setTextFormat(Qt::PlainText);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return label;
-}
-
-} // namespace
 
 MessageTimelinePage::MessageTimelinePage(QWidget *parent) : QWidget(parent)
 {
