@@ -124,10 +124,10 @@ TEST_P(OfflineMessageTabTest, TodaysGroupShowsItsFirstPageWithTheNextArrow)
 
     // The side bar switches the preview's pages; those not built yet stay disabled.
     auto *attachments = page.findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListAttachment"));
-    auto *timeline = page.findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListTimeline"));
+    auto *customerHistory = page.findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListCustomerInfoHistory"));
     ASSERT_NE(attachments, nullptr);
-    ASSERT_NE(timeline, nullptr);
-    EXPECT_FALSE(timeline->isEnabled());
+    ASSERT_NE(customerHistory, nullptr);
+    EXPECT_FALSE(customerHistory->isEnabled());
     attachments->click();
     EXPECT_EQ(tab->ShownPreview()->ShownPage(), QStringLiteral("tabOfflineMessageListAttachment"));
     EXPECT_EQ(page.findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageListMessageInfoAttachment"))->rowCount(), 1);

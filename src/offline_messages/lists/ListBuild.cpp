@@ -29,6 +29,8 @@ bool LinkedId(const QString &sValue, QString &sId)
     return bOk && n > 0;
 }
 
+} // namespace
+
 QDateTime ReadDateTime(const QString &sValue, const QDateTime &tNow)
 {
     const QString sText = sValue.trimmed();
@@ -40,8 +42,6 @@ QDateTime ReadDateTime(const QString &sValue, const QDateTime &tNow)
     const QDateTime t = QDateTime::fromString(sText, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     return t.isValid() ? t : tNow;
 }
-
-} // namespace
 
 QString DecodedText(const QString &sStored)
 {

@@ -52,6 +52,8 @@ inline constexpr int nEntryPitch = 55;
 
 // A subject or body as stored (Base64 of UTF-8), decoded; the stored text when it is not Base64.
 QString DecodedText(const QString &sStored);
+// A stored date and time; tNow when it does not read.
+QDateTime ReadDateTime(const QString &sValue, const QDateTime &tNow);
 
 // Reads the entry inputs of a row; unreadable values take their defaults
 // (an unreadable date-time is now, a subject that is not Base64 stays as stored).

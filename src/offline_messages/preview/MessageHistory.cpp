@@ -23,22 +23,28 @@ QString SetSQLGetOfflineMessageHistory(int nEmpresaCod, const QString &sAgenteCo
                            {QStringLiteral("sAgenteCod"), sAgenteCod},
                            {QStringLiteral("sCtrlID"), sCtrlID}},
                           [&] {
-        const QString sAgent = SqlQuote::text(sAgenteCod);
-        // The id is a number column: a text would be cut to its leading digits
-        // and match another conversation, so anything else is refused.
         // Every row shares the conversation's time: the messages' own times
         // and ids put them in the order they were written.
         return QStringLiteral("select ctrl.id as ctrl_cod, ctrl.canal as canal, ctrl.assunto as assunto,"
                               " hist.id as hist_cod, hist.datahora as data, hist.tipo as tipo,"
-                              " hist.tovi_work_colaborador_conf_id as agenteCod"
-                              " from tovi_core_contatos_msg_ctrl ctrl"
-                              " left join tovi_core_contatos_msg_hist hist on hist.tovi_core_contatos_ctrl_msg_id = ctrl.id"
-                              " where ctrl.tovi_work_colaborador_conf_id = ") +
-               sAgent + QStringLiteral(" and hist.tovi_work_colaborador_conf_id = ") + sAgent +
-               QStringLiteral(" and ctrl.tovi_call_empresa_conf_id = ") + SqlQuote::integer(nEmpresaCod) +
-               QStringLiteral(" and hist.active = 'Y' and ctrl.active = 'Y' and ctrl.id = ") + SqlQuote::integer(sCtrlID.trimmed()) +
+                              " hist.tovi_work_colaborador_conf_id as agenteCod ") +
+               AgentConversationText(nEmpresaCod, sAgenteCod, sCtrlID) +
                QStringLiteral(" order by hist.datahora ASC, hist.id ASC;");
     });
+}
+
+QString AgentConversationText(int nEmpresaCod, const QString &sAgenteCod, const QString &sCtrlID)
+{
+    const QString sAgent = SqlQuote::text(sAgenteCod);
+    // The id is a number column: a text would be cut to its leading digits
+    // and match another conversation, so anything else is refused.
+    return QStringLiteral("from tovi_core_contatos_msg_ctrl ctrl"
+                          " left join tovi_core_contatos_msg_hist hist on hist.tovi_core_contatos_ctrl_msg_id = ctrl.id"
+                          " where ctrl.tovi_work_colaborador_conf_id = ") +
+           sAgent + QStringLiteral(" and hist.tovi_work_colaborador_conf_id = ") + sAgent +
+           QStringLiteral(" and ctrl.tovi_call_empresa_conf_id = ") + SqlQuote::integer(nEmpresaCod) +
+           QStringLiteral(" and hist.active = 'Y' and ctrl.active = 'Y' and ctrl.id = ") +
+           SqlQuote::integer(sCtrlID.trimmed());
 }
 
 } // namespace THelperSQL

@@ -9,6 +9,11 @@ namespace THelperSQL {
 // ctrl_cod, canal, assunto, hist_cod, data, tipo, agenteCod.
 QString SetSQLGetOfflineMessageHistory(int nEmpresaCod, const QString &sAgenteCod, const QString &sCtrlID);
 
+// From the conversation and its messages to the end of the where clause:
+// the active messages of one active conversation that this agent handled in
+// its company. A conversation id that is no number throws.
+QString AgentConversationText(int nEmpresaCod, const QString &sAgenteCod, const QString &sCtrlID);
+
 } // namespace THelperSQL
 
 namespace OfflineMessageHistory {

@@ -9,6 +9,7 @@
 #include "offline_messages/lists/MessageRow.h"
 #include "offline_messages/preview/MessageEvents.h"
 #include "offline_messages/preview/MessageHistory.h"
+#include "offline_messages/preview/MessageTimeline.h"
 #include "offline_messages/preview/PreviewStatements.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 
@@ -148,4 +149,11 @@ bool TValidateOfflineMessage::GetOfflineMessageListHistory(QList<QStringList> &v
     vHistory.clear();
     QStringList vRow;
     return ShownMessageRow(vRow) && OfflineMessageHistory::Read(vRow.value(MessageRow::ctrl_cod).trimmed(), vHistory);
+}
+
+bool TValidateOfflineMessage::GetOfflineMessageListTimeline(QList<OfflineMessageTimeline::TMessage> &vMessages)
+{
+    vMessages.clear();
+    QStringList vRow;
+    return ShownMessageRow(vRow) && OfflineMessageTimeline::Read(vRow.value(MessageRow::ctrl_cod).trimmed(), vMessages);
 }

@@ -2,6 +2,7 @@
 
 #include "core/records/ModuleRecords.h"
 #include "offline_messages/lists/ListBuild.h"
+#include "offline_messages/preview/MessageTimeline.h"
 #include "offline_messages/views/ComposeCheck.h"
 #include "offline_messages/views/ComposeFiles.h"
 #include "offline_messages/views/SendThread.h"
@@ -87,6 +88,8 @@ public:
     bool GetOfflineMessageListEvents(QList<QStringList> &vEvents);
     // The conversation of the message shown, as the history grid shows it; false when none is shown or the read failed.
     bool GetOfflineMessageListHistory(QList<QStringList> &vHistory);
+    // The conversation of the message shown, as the timeline shows it; false when none is shown or the read failed.
+    bool GetOfflineMessageListTimeline(QList<OfflineMessageTimeline::TMessage> &vMessages);
 
     // The module button shows the unread sign while an In message is unread.
     void OfflineMessageNotifyInfo();

@@ -5,6 +5,7 @@
 #include "offline_messages/preview/MessageEvents.h"
 #include "offline_messages/preview/MessageHistory.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
+#include "offline_messages/tab/PlainLabel.h"
 #include "offline_messages/views/ViewTexts.h"
 
 #include <QGridLayout>
@@ -20,15 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QLabel *PlainLabel(QWidget *parent, const QString &sName)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(sName);
-    label->setTextFormat(Qt::PlainText);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return label;
-}
 
 // A grid of texts filling its page, the last column stretched.
 QTableWidget *ReadOnlyGrid(QWidget *page, const QString &sName, int nColumns)
@@ -164,7 +156,9 @@ MessagePreviewPanel::MessagePreviewPanel(QWidget *parent) : QWidget(parent)
     grdOfflineMessageListMessageInfoAttachment->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdOfflineMessageListMessageInfoAttachment->setSelectionMode(QAbstractItemView::NoSelection);
     files->addWidget(grdOfflineMessageListMessageInfoAttachment, 1);
-    for (int nPage = 2; nPage < 7; ++nPage) {
+    tabOfflineMessageListTimeline = new MessageTimelinePage(pgcOfflineMessageViewAtList);
+    pgcOfflineMessageViewAtList->addWidget(tabOfflineMessageListTimeline);
+    for (int nPage = 3; nPage < 7; ++nPage) {
         auto *page = new QWidget(pgcOfflineMessageViewAtList);
         page->setObjectName(QString::fromLatin1(sPreviewPages[nPage]));
         pgcOfflineMessageViewAtList->addWidget(page);
@@ -197,6 +191,7 @@ void MessagePreviewPanel::SetWindowLanguage()
                                          &untOfflineMessageTexts::PREVIEW_CUSTOMER_BROWSER};
     for (int n = 0; n < 7; ++n)
         vSideBar[n]->setToolTip(TextIn(*vHints[n], nLanguage));
+    tabOfflineMessageListTimeline->SetWindowLanguage();
     grdOfflineMessageListMessageInfoHistory->setHorizontalHeaderLabels(
         {TextIn(untOfflineMessageTexts::EVENTS_DATE, nLanguage), TextIn(untOfflineMessageTexts::EVENTS_USER, nLanguage),
          TextIn(untOfflineMessageTexts::HISTORY_DIRECTION, nLanguage)});
@@ -236,12 +231,15 @@ void MessagePreviewPanel::ShowPreview(const TOfflineMessagePreview &preview)
     lblOfflineMessageListAttachmentInfo1Value->setText(lblChannel->text());
     lblOfflineMessageListNone->hide();
     pnlOfflineMessageListMessageDisplay->show();
-    for (int n : {0, 1, 3, 4})
+    for (int n : {0, 1, 2, 3, 4})
         vSideBar[n]->setEnabled(true);
-    // A new message's history and events are read when their page is chosen.
+    // A new message's timeline, history and events are read when their page is chosen.
+    tabOfflineMessageListTimeline->Clear();
     grdOfflineMessageListMessageInfoHistory->setRowCount(0);
     grdOfflineMessageListMessageInfoEvents->setRowCount(0);
-    if (pgcOfflineMessageViewAtList->currentIndex() == 3)
+    if (pgcOfflineMessageViewAtList->currentIndex() == 2)
+        imgOfflineMessageListTimelineClick();
+    else if (pgcOfflineMessageViewAtList->currentIndex() == 3)
         imgOfflineMessageListHistoryClick();
     else if (pgcOfflineMessageViewAtList->currentIndex() == 4)
         imgOfflineMessageListEventsClick();
@@ -254,6 +252,7 @@ void MessagePreviewPanel::Clear()
         label->clear();
     memOfflineMessageListMessage->clear();
     grdOfflineMessageListMessageInfoAttachment->setRowCount(0);
+    tabOfflineMessageListTimeline->Clear();
     grdOfflineMessageListMessageInfoHistory->setRowCount(0);
     grdOfflineMessageListMessageInfoEvents->setRowCount(0);
     pnlOfflineMessageListMessageDisplay->hide();
@@ -291,6 +290,7 @@ QWidget *MessagePreviewPanel::BuildSideBar()
     column->addStretch(1);
     QObject::connect(vSideBar[0], &QToolButton::clicked, this, [this] { imgOfflineMessageListMainClick(); });
     QObject::connect(vSideBar[1], &QToolButton::clicked, this, [this] { imgOfflineMessageListAttachmentClick(); });
+    QObject::connect(vSideBar[2], &QToolButton::clicked, this, [this] { imgOfflineMessageListTimelineClick(); });
     QObject::connect(vSideBar[3], &QToolButton::clicked, this, [this] { imgOfflineMessageListHistoryClick(); });
     QObject::connect(vSideBar[4], &QToolButton::clicked, this, [this] { imgOfflineMessageListEventsClick(); });
     return pnlOfflineMessageListSideBar;
@@ -313,6 +313,17 @@ void MessagePreviewPanel::imgOfflineMessageListAttachmentClick()
 {
     if (vSideBar[1]->isEnabled())
         ShowPage(1);
+}
+
+void MessagePreviewPanel::imgOfflineMessageListTimelineClick()
+{
+    if (!vSideBar[2]->isEnabled())
+        return;
+    ShowPage(2);
+    QList<OfflineMessageTimeline::TMessage> vMessages;
+    if (!readTimeline || !readTimeline(vMessages))
+        vMessages.clear();
+    tabOfflineMessageListTimeline->Show(vMessages);
 }
 
 void MessagePreviewPanel::imgOfflineMessageListHistoryClick()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "offline_messages/lists/ListView.h"
+#include "offline_messages/tab/MessageTimelinePage.h"
 
 #include <QWidget>
 
@@ -16,8 +17,8 @@ class QToolButton;
 
 // The preview beside the lists: its pages (the message with date, sender,
 // subject, recipient and body in a plain-text view; the attachment list) and
-// the side bar of seven buttons that switches them. The history and events
-// pages read the shown message's rows when chosen. The timeline, customer
+// the side bar of seven buttons that switches them. The timeline, history
+// and events pages read the shown message's rows when chosen. The customer
 // history and customer browser pages are not built yet; their buttons stay
 // disabled. Nothing the customer wrote is read as rich
 // text, so nothing local or remote is loaded.
@@ -36,6 +37,7 @@ public:
     // The side bar's message and attachments buttons.
     void imgOfflineMessageListMainClick();
     void imgOfflineMessageListAttachmentClick();
+    void imgOfflineMessageListTimelineClick();
     void imgOfflineMessageListHistoryClick();
     void imgOfflineMessageListEventsClick();
     // Name of the page shown; empty while no message is.
@@ -47,6 +49,8 @@ public:
     std::function<void(TOfflineMessage_Action_OPT tAction, bool bDeleted)> replyOrForward;
     // The events of the message shown, read when the events page is chosen.
     std::function<bool(QList<QStringList> &vEvents)> readEvents;
+    // The conversation of the message shown, read when the timeline page is chosen.
+    std::function<bool(QList<OfflineMessageTimeline::TMessage> &vMessages)> readTimeline;
     // The conversation of the message shown, read when the history page is chosen.
     std::function<bool(QList<QStringList> &vHistory)> readHistory;
     // The delete button, told whether the message shown is deleted already.
@@ -63,6 +67,7 @@ private:
     std::array<QToolButton *, 7> vSideBar{};
     QPushButton *pnlOfflineMessageListMessageInfoAttachment = nullptr;
     QLabel *lblOfflineMessageListAttachmentInfo1Value = nullptr;
+    MessageTimelinePage *tabOfflineMessageListTimeline = nullptr;
     QTableWidget *grdOfflineMessageListMessageInfoHistory = nullptr;
     QTableWidget *grdOfflineMessageListMessageInfoEvents = nullptr;
     QLabel *lblOfflineMessageListNone = nullptr;

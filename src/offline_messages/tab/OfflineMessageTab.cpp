@@ -119,6 +119,9 @@ QWidget *OfflineMessageTab::BuildListPage()
     pnlOfflineMessageListMessageInfo->readEvents = [](QList<QStringList> &vEvents) {
         return ValidateOfflineMessage && ValidateOfflineMessage->GetOfflineMessageListEvents(vEvents);
     };
+    pnlOfflineMessageListMessageInfo->readTimeline = [](QList<OfflineMessageTimeline::TMessage> &vMessages) {
+        return ValidateOfflineMessage && ValidateOfflineMessage->GetOfflineMessageListTimeline(vMessages);
+    };
     pnlOfflineMessageListMessageInfo->readHistory = [](QList<QStringList> &vHistory) {
         return ValidateOfflineMessage && ValidateOfflineMessage->GetOfflineMessageListHistory(vHistory);
     };

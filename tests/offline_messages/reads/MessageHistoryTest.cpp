@@ -6,6 +6,7 @@
 #include "core/records/Variables.h"
 #include "offline_messages/lists/MessageRow.h"
 #include "offline_messages/preview/MessageHistory.h"
+#include "offline_messages/preview/MessageTimeline.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 
 namespace {
@@ -79,6 +80,26 @@ TEST_F(MessageHistory, AnIdThatIsNoNumberIsRefusedAndShowsNothing)
         EXPECT_FALSE(ValidateOfflineMessage->GetOfflineMessageListHistory(vHistory)) << sID;
         EXPECT_TRUE(vHistory.isEmpty()) << sID;
     }
+}
+
+TEST_F(MessageHistory, TheTimelineKeepsTheNewestMessagesUpToTheAgentsLimit)
+{
+    MyAppControl.MyOfflineMessageInfo.nSelectedMessageInPos = 0;
+    MyLoginConf.nFoneAgenteHistoricoQtd = 2;
+    QList<OfflineMessageTimeline::TMessage> vMessages;
+    ASSERT_TRUE(ValidateOfflineMessage->GetOfflineMessageListTimeline(vMessages));
+    ASSERT_EQ(vMessages.size(), 2);
+    EXPECT_EQ(vMessages.at(0).sHistID, QStringLiteral("87013")) << "same second: the higher id is the newer";
+    EXPECT_FALSE(vMessages.at(0).bFromCustomer);
+    EXPECT_EQ(vMessages.at(1).sHistID, QStringLiteral("87012"));
+    EXPECT_TRUE(vMessages.at(1).bFromCustomer);
+    EXPECT_EQ(vMessages.at(1).sSubject, QStringLiteral("Pedido"));
+    MyLoginConf.nFoneAgenteHistoricoQtd = 0;
+    ASSERT_TRUE(ValidateOfflineMessage->GetOfflineMessageListTimeline(vMessages));
+    EXPECT_TRUE(vMessages.isEmpty());
+    MyAppControl.MyOfflineMessageInfo.vMessagesListIn[0][MessageRow::ctrl_cod] = QStringLiteral("87001 or 1=1");
+    EXPECT_FALSE(ValidateOfflineMessage->GetOfflineMessageListTimeline(vMessages));
+    EXPECT_TRUE(vMessages.isEmpty());
 }
 
 TEST(MessageHistoryTexts, OnlyTheOneTextOneReadsReceived)

@@ -1,0 +1,145 @@
+#include "offline_messages/tab/MessageTimelinePage.h"
+
+#include "core/records/Variables.h"
+#include "offline_messages/state/OfflineMessageTexts.h"
+#include "offline_messages/tab/PlainLabel.h"
+#include "offline_messages/views/ViewTexts.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+MessageTimelinePage::MessageTimelinePage(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("tabOfflineMessageListTimeline"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(17, 17, 17, 17);
+    pnlOfflineMessageListTimeline = new QScrollArea(this);
+    pnlOfflineMessageListTimeline->setObjectName(QStringLiteral("pnlOfflineMessageListTimeline"));
+    pnlOfflineMessageListTimeline->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tlnOfflineMessageListTimeline = new ServiceTimeline;
+    tlnOfflineMessageListTimeline->setObjectName(QStringLiteral("tlnOfflineMessageListTimeline"));
+    pnlOfflineMessageListTimeline->setWidget(tlnOfflineMessageListTimeline);
+    column->addWidget(pnlOfflineMessageListTimeline, 1);
+    QObject::connect(tlnOfflineMessageListTimeline, &ServiceTimeline::BarClicked, this,
+                     [this](int nBar) { tlnOfflineMessageListTimelineIndicatorClick(nBar); });
+    QObject::connect(tlnOfflineMessageListTimeline, &ServiceTimeline::BarDoubleClicked, this, [this](int nBar) {
+        tlnOfflineMessageListTimelineIndicatorClick(nBar);
+        imgOfflineMessageListMessageCollapsedActionClick();
+    });
+
+    pnlOfflineMessageListMessageCollapsed = new QPushButton(this);
+    pnlOfflineMessageListMessageCollapsed->setObjectName(QStringLiteral("pnlOfflineMessageListMessageCollapsed"));
+    pnlOfflineMessageListMessageCollapsed->setFlat(true);
+    pnlOfflineMessageListMessageCollapsed->setStyleSheet(QStringLiteral("text-align: left; font-weight: bold;"));
+    QObject::connect(pnlOfflineMessageListMessageCollapsed, &QPushButton::clicked, this,
+                     [this] { imgOfflineMessageListMessageCollapsedActionClick(); });
+    column->addWidget(pnlOfflineMessageListMessageCollapsed);
+
+    pnlOfflineMessageListTimelineMessage = new QWidget(this);
+    pnlOfflineMessageListTimelineMessage->setObjectName(QStringLiteral("pnlOfflineMessageListTimelineMessage"));
+    auto *message = new QVBoxLayout(pnlOfflineMessageListTimelineMessage);
+    message->setContentsMargins(0, 0, 0, 0);
+    auto *info = new QFormLayout;
+    lblDate = PlainLabel(pnlOfflineMessageListTimelineMessage, QStringLiteral("lblOfflineMessageListTimelineMessageInfoDate"));
+    lblFrom = PlainLabel(pnlOfflineMessageListTimelineMessage, QStringLiteral("lblOfflineMessageListTimelineMessageInfoFrom"));
+    lblSubject = PlainLabel(pnlOfflineMessageListTimelineMessage, QStringLiteral("lblOfflineMessageListTimelineMessageInfoSubject"));
+    lblTo = PlainLabel(pnlOfflineMessageListTimelineMessage, QStringLiteral("lblOfflineMessageListTimelineMessageInfoTo"));
+    for (QLabel *label : {lblSubject, lblFrom, lblTo, lblDate})
+        info->addRow(label);
+    message->addLayout(info);
+    memOfflineMessageListTimelineMessage = new QPlainTextEdit(pnlOfflineMessageListTimelineMessage);
+    memOfflineMessageListTimelineMessage->setObjectName(QStringLiteral("memOfflineMessageListTimelineMessage"));
+    memOfflineMessageListTimelineMessage->setReadOnly(true);
+    message->addWidget(memOfflineMessageListTimelineMessage, 1);
+    lblAttachments = PlainLabel(pnlOfflineMessageListTimelineMessage, QStringLiteral("pnlOfflineMessageListTimelineMessageInfoAttachment"));
+    message->addWidget(lblAttachments, 0, Qt::AlignRight);
+    column->addWidget(pnlOfflineMessageListTimelineMessage, 1);
+    Clear();
+}
+
+void MessageTimelinePage::SetWindowLanguage()
+{
+    pnlOfflineMessageListMessageCollapsed->setText(TextIn(untOfflineMessageViewTexts::VIEW_MESSAGE, nLanguage));
+    Show(vMessages);
+}
+
+void MessageTimelinePage::Show(const QList<OfflineMessageTimeline::TMessage> &vNewMessages)
+{
+    vMessages = vNewMessages;
+    plan = OfflineMessageTimeline::Plan(vMessages, QDateTime::currentDateTime(), nLanguage);
+    tlnOfflineMessageListTimeline->SetBars(plan.vBars);
+    if (!plan.vBars.isEmpty())
+        tlnOfflineMessageListTimeline->SetShownRange(plan.tFirst, plan.tLast);
+    nChosen = -1;
+    for (QLabel *label : {lblDate, lblFrom, lblSubject, lblTo, lblAttachments})
+        label->clear();
+    memOfflineMessageListTimelineMessage->clear();
+    pnlOfflineMessageListTimelineMessage->setEnabled(false);
+    pnlOfflineMessageListMessageCollapsed->setEnabled(false);
+    pnlOfflineMessageListTimeline->show();
+    FitTimeline();
+}
+
+void MessageTimelinePage::Clear()
+{
+    Show({});
+}
+
+void MessageTimelinePage::tlnOfflineMessageListTimelineIndicatorClick(int nBar)
+{
+    if (nBar < 0 || nBar >= vMessages.size() || nBar >= tlnOfflineMessageListTimeline->BarCount())
+        return;
+    nChosen = nBar;
+    QList<ServiceTimeline::TColours> vColours;
+    for (int n = 0; n < vMessages.size(); ++n)
+        vColours.append(OfflineMessageTimeline::Colours(vMessages.at(n).bFromCustomer, n == nBar));
+    tlnOfflineMessageListTimeline->SetColours(vColours);
+    const OfflineMessageTimeline::TMessage &message = vMessages.at(nBar);
+    lblDate->setText(message.sDateTime);
+    lblFrom->setText(message.sFrom);
+    lblSubject->setText(message.sSubject);
+    lblTo->setText(message.sTo);
+    memOfflineMessageListTimelineMessage->setPlainText(message.sBody);
+    memOfflineMessageListTimelineMessage->moveCursor(QTextCursor::Start);
+    lblAttachments->setText(TextIn(untOfflineMessageTexts::PREVIEW_ATTACHMENTS, nLanguage) + QStringLiteral(" (") +
+                            QString::number(message.nAttachments) + QLatin1Char(')'));
+    pnlOfflineMessageListTimelineMessage->setEnabled(true);
+    pnlOfflineMessageListMessageCollapsed->setEnabled(true);
+}
+
+void MessageTimelinePage::imgOfflineMessageListMessageCollapsedActionClick()
+{
+    if (!pnlOfflineMessageListMessageCollapsed->isEnabled())
+        return;
+    pnlOfflineMessageListTimeline->setHidden(!pnlOfflineMessageListTimeline->isHidden());
+    if (!pnlOfflineMessageListTimeline->isHidden())
+        FitTimeline();
+}
+
+bool MessageTimelinePage::MessageExpanded() const
+{
+    return pnlOfflineMessageListTimeline->isHidden();
+}
+
+void MessageTimelinePage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The scroll box takes its new size once the layout has run.
+    QTimer::singleShot(0, this, [this] { FitTimeline(); });
+}
+
+void MessageTimelinePage::FitTimeline()
+{
+    // As wide as the bars need, else the room there is; scrolled to the newest.
+    const int nRoom = pnlOfflineMessageListTimeline->viewport()->width();
+    const int nWidth = std::max(plan.nWidthNeeded, std::max(0, nRoom - 5));
+    tlnOfflineMessageListTimeline->resize(nWidth, std::max(0, pnlOfflineMessageListTimeline->viewport()->height()));
+    tlnOfflineMessageListTimeline->SetVerticalMargin(std::max(0, tlnOfflineMessageListTimeline->height() / 2 - 14));
+    pnlOfflineMessageListTimeline->horizontalScrollBar()->setValue(pnlOfflineMessageListTimeline->horizontalScrollBar()->maximum());
+}

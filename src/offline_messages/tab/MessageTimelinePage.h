@@ -1,0 +1,51 @@
+#pragma once
+
+#include "offline_messages/preview/MessageTimeline.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollArea;
+
+// The preview's timeline page: the conversation's messages as bars on a time
+// axis (the customer's above, the agent's below) and, under it, the message
+// of the chosen bar. A double click on a bar, or the message header, gives
+// the message the whole page; the same brings the timeline back. Customer
+// texts are shown as plain text.
+class MessageTimelinePage : public QWidget
+{
+public:
+    explicit MessageTimelinePage(QWidget *parent);
+
+    void SetWindowLanguage();
+    // The messages read for the shown conversation; none chosen yet.
+    void Show(const QList<OfflineMessageTimeline::TMessage> &vNewMessages);
+    void Clear();
+
+    void tlnOfflineMessageListTimelineIndicatorClick(int nBar);
+    void imgOfflineMessageListMessageCollapsedActionClick();
+    bool MessageExpanded() const;
+    ServiceTimeline *Timeline() const { return tlnOfflineMessageListTimeline; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void FitTimeline();
+
+    QList<OfflineMessageTimeline::TMessage> vMessages;
+    OfflineMessageTimeline::TPlan plan;
+    int nChosen = -1;
+    QScrollArea *pnlOfflineMessageListTimeline = nullptr;
+    ServiceTimeline *tlnOfflineMessageListTimeline = nullptr;
+    QPushButton *pnlOfflineMessageListMessageCollapsed = nullptr;
+    QWidget *pnlOfflineMessageListTimelineMessage = nullptr;
+    QLabel *lblDate = nullptr;
+    QLabel *lblFrom = nullptr;
+    QLabel *lblSubject = nullptr;
+    QLabel *lblTo = nullptr;
+    QLabel *lblAttachments = nullptr;
+    QPlainTextEdit *memOfflineMessageListTimelineMessage = nullptr;
+};

@@ -1,0 +1,116 @@
+// Where the timeline page puts a conversation's messages.
+
+#include "offline_messages/preview/MessageTimeline.h"
+#include "offline_messages/tab/MessageTimelinePage.h"
+
+#include "core/records/Variables.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using OfflineMessageTimeline::TMessage;
+
+TMessage At(const char *sWhen, bool bFromCustomer)
+{
+    TMessage message;
+    message.sDateTime = QString::fromLatin1(sWhen);
+    message.bFromCustomer = bFromCustomer;
+    return message;
+}
+
+TEST(TimelinePlan, CustomerMessagesStandAboveAgentsBelowAndTheBusierSideSetsTheWidth)
+{
+    QList<TMessage> vMessages;
+    for (int n = 0; n < 3; ++n)
+        vMessages.append(At("2026-12-15T10:00:00", true));
+    for (int n = 0; n < 5; ++n)
+        vMessages.append(At("2026-12-15T11:00:00", false));
+    const OfflineMessageTimeline::TPlan plan = OfflineMessageTimeline::Plan(vMessages, QDateTime::currentDateTime(), 1);
+    ASSERT_EQ(plan.vBars.size(), 8);
+    EXPECT_EQ(plan.nWidthNeeded, 5 * 225);
+    EXPECT_FALSE(plan.vBars.at(0).bBelow);
+    EXPECT_EQ(plan.vBars.at(0).sHint, QStringLiteral("Customer"));
+    EXPECT_TRUE(plan.vBars.at(7).bBelow);
+    EXPECT_EQ(plan.vBars.at(7).sHint, QStringLiteral("Agent"));
+    EXPECT_EQ(plan.vBars.at(7).nTag, 7);
+    EXPECT_EQ(plan.vBars.at(7).sCaption, QStringLiteral("15/12/26 11:00"));
+}
+
+TEST(TimelinePlan, TheAxisSpansTheMessagesDaysWithADayEitherSide)
+{
+    const QDateTime tNow(QDate(2026, 12, 20), QTime(8, 0));
+    const struct {
+        const char *sWhat;
+        QList<TMessage> vMessages;
+        QDateTime tFirst;
+        QDateTime tLast;
+    } vCases[] = {
+        {"one day: the first message's time decides",
+         {At("2026-12-15T10:00:00", true), At("2026-12-15T18:00:00", false)},
+         QDateTime(QDate(2026, 12, 14), QTime(10, 0)), QDateTime(QDate(2026, 12, 16), QTime(10, 0))},
+        {"newest first over three days",
+         {At("2026-12-17T09:00:00", false), At("2026-12-15T10:00:00", true)},
+         QDateTime(QDate(2026, 12, 14), QTime(10, 0)), QDateTime(QDate(2026, 12, 18), QTime(9, 0))},
+        {"a time that does not read is now",
+         {At("not a date", true)},
+         tNow.addDays(-1), tNow.addDays(1)},
+    };
+    for (const auto &c : vCases) {
+        const OfflineMessageTimeline::TPlan plan = OfflineMessageTimeline::Plan(c.vMessages, tNow, 0);
+        EXPECT_EQ(plan.tFirst, c.tFirst) << c.sWhat;
+        EXPECT_EQ(plan.tLast, c.tLast) << c.sWhat;
+    }
+    EXPECT_TRUE(OfflineMessageTimeline::Plan({}, tNow, 0).vBars.isEmpty());
+}
+
+TEST(TimelinePage, AChosenBarShowsItsMessageAsPlainTextAndTheHeaderGivesItThePage)
+{
+    MessageTimelinePage page(nullptr);
+    page.resize(700, 500);
+    TMessage message = At("2026-12-15T10:00:00", true);
+    message.sSubject = QStringLiteral("<img src=\"file:///etc/passwd\"> Pedido");
+    message.sBody = QStringLiteral("<b>Olá</b>");
+    message.nAttachments = 2;
+    page.Show({At("2026-12-14T10:00:00", false), message});
+    page.imgOfflineMessageListMessageCollapsedActionClick();
+    EXPECT_FALSE(page.MessageExpanded()) << "nothing to expand before a bar is chosen";
+    page.tlnOfflineMessageListTimelineIndicatorClick(1);
+    auto *subject = page.findChild<QLabel *>(QStringLiteral("lblOfflineMessageListTimelineMessageInfoSubject"));
+    ASSERT_NE(subject, nullptr);
+    EXPECT_EQ(subject->textFormat(), Qt::PlainText);
+    EXPECT_EQ(subject->text(), message.sSubject);
+    EXPECT_EQ(page.findChild<QPlainTextEdit *>(QStringLiteral("memOfflineMessageListTimelineMessage"))->toPlainText(),
+              message.sBody);
+    EXPECT_TRUE(page.findChild<QLabel *>(QStringLiteral("pnlOfflineMessageListTimelineMessageInfoAttachment"))
+                    ->text()
+                    .endsWith(QStringLiteral("(2)")));
+    EXPECT_EQ(page.Timeline()->BarAt(1).colours.fill, QColor(247, 149, 82));
+    EXPECT_EQ(page.Timeline()->BarAt(0).colours.fill, QColor(Qt::white));
+    page.imgOfflineMessageListMessageCollapsedActionClick();
+    EXPECT_TRUE(page.MessageExpanded());
+    page.imgOfflineMessageListMessageCollapsedActionClick();
+    EXPECT_FALSE(page.MessageExpanded());
+    page.tlnOfflineMessageListTimelineIndicatorClick(2);
+    EXPECT_EQ(subject->text(), message.sSubject) << "a bar that is not there changes nothing";
+
+    // How a person checks the page, in each language.
+    const char *const sLanguages[] = {"BR", "US", "ES"};
+    for (int n = 0; n < 3; ++n) {
+        nLanguage = n;
+        page.SetWindowLanguage();
+        page.tlnOfflineMessageListTimelineIndicatorClick(1);
+        page.show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))
+                                         .filePath(QStringLiteral("OfflineMessageTimeline%1.png").arg(sLanguages[n]))));
+    }
+    nLanguage = 0;
+}
+
+} // namespace
