@@ -3,16 +3,23 @@
 // 20 ms: the time the group takes beyond the answers' own, median of the
 // runs, and the user-interface thread's longest stall meanwhile. Targets:
 // under 100 ms beyond the answers, no stall of 5 ms or more.
+// Then a 200 MB setup downloaded from a local server that streams it: the
+// program's resident memory may grow by less than 20 MB meanwhile.
 
 #include "BenchTiming.h"
 #include "IntegrationGroups.h"
+#include "StreamingSetupServer.h"
 
 #include "core/records/Variables.h"
 #include "integrations/ValidateIntegrator.h"
+#include "login/login/UpdateDownload.h"
 #include "support/ScriptedHttpServer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
@@ -24,6 +31,8 @@ namespace {
 constexpr int nIntegrations = 10;
 constexpr int nAnswerMs = 20;
 constexpr int nRuns = 7;
+constexpr qint64 nSetupBytes = 200LL * 1024 * 1024;
+constexpr qint64 nGrowthBoundKb = 20 * 1024;
 
 // The server lives on its own thread, so that its work is not counted as the program's.
 class ServerThread
@@ -56,6 +65,48 @@ private:
     QObject context;
     ScriptedHttpServer *server = nullptr;
 };
+
+// The process's resident memory in KB, from /proc.
+qint64 ResidentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
+// Downloads the setup as the update does; the largest growth of resident
+// memory seen while it arrived, in KB, or -1 when the download failed.
+qint64 SetupDownloadGrowthKb()
+{
+    const StreamingSetupServer server(nSetupBytes);
+    const QTemporaryDir folder;
+    const QString sFile = folder.filePath(QStringLiteral("setup.exe"));
+    const qint64 nBefore = ResidentKb();
+    qint64 nLargest = nBefore;
+    qint64 nNextSample = 0;
+    UpdateDownload download;
+    download.OnProgress = [&](qint64 nReceived, qint64) {
+        if (nReceived < nNextSample)
+            return;
+        nNextSample = nReceived + 1024 * 1024;
+        nLargest = std::max(nLargest, ResidentKb());
+    };
+    QString sError;
+    if (!download.Run(server.Url(), sFile, 2 * nSetupBytes, sError) || !download.Keep(sError)) {
+        std::printf("the setup download failed: %s\n", qPrintable(sError));
+        return -1;
+    }
+    nLargest = std::max(nLargest, ResidentKb());
+    if (QFileInfo(sFile).size() != nSetupBytes) {
+        std::printf("the setup file holds %lld bytes\n", static_cast<long long>(QFileInfo(sFile).size()));
+        return -1;
+    }
+    return nLargest - nBefore;
+}
 
 } // namespace
 
@@ -108,5 +159,11 @@ int main(int argc, char **argv)
                 nRuns, dMedian, dMedian < 100 ? "ok" : "OVER");
     std::printf("longest user-interface stall: %.2f ms (target < 5) %s\n", dLongestStall,
                 dLongestStall < 5 ? "ok" : "OVER");
-    return dMedian < 100 && dLongestStall < 5 ? 0 : 2;
+
+    const qint64 nGrowthKb = SetupDownloadGrowthKb();
+    if (nGrowthKb < 0)
+        return 1;
+    std::printf("200 MB setup download, resident memory growth: %.1f MB (target < 20) %s\n",
+                static_cast<double>(nGrowthKb) / 1024, nGrowthKb < nGrowthBoundKb ? "ok" : "OVER");
+    return dMedian < 100 && dLongestStall < 5 && nGrowthKb < nGrowthBoundKb ? 0 : 2;
 }

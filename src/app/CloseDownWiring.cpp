@@ -3,6 +3,7 @@
 #include "chat/positions/ValidateChat.h"
 #include "core/validate/Validate.h"
 #include "crm/ValidateCRM.h"
+#include "crm/datebook/DatebookAutoExec.h"
 #include "integrations/ValidateIntegrator.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "telephony/calls/ValidateTelephony.h"
@@ -19,6 +20,8 @@ void WireCloseDown(TfrmPrincipal &window)
     hooks.FreeModuleControllers = [] {
         // A running integration request ends with the program, not after it.
         TValidateIntegrator::AbortAll();
+        // The automatic execution's waits end here, before the controllers it calls go.
+        DatebookAutoExec::StopAll();
         delete std::exchange(ValidateTelephony, nullptr);
         delete std::exchange(ValidateChat, nullptr);
         delete std::exchange(ValidateOfflineMessage, nullptr);

@@ -29,7 +29,7 @@ const QString sLeads = QStringLiteral("leads (w3-10)");
 const QString sDatebook = QStringLiteral("datebook (w3-14)");
 const QString sHistory = QStringLiteral("history (w3-05)");
 const QString sSystemInfo = QStringLiteral("system information (not started)");
-const QString sProposals = QStringLiteral("proposals (not started)");
+const QString sProposals = QStringLiteral("proposals (w3-12)");
 const QString sTickets = QStringLiteral("tickets (not started)");
 
 const QString sTimer = QStringLiteral("timer operation");
@@ -262,6 +262,7 @@ std::vector<THook> ProgramHooks(const TfrmPrincipal &window)
         {sModule, QStringLiteral("OpenLeadView"), sLeads, bool(m.OpenLeadView)},
         {sModule, QStringLiteral("ShowTelephonyNumber"), sTelephony, bool(m.ShowTelephonyNumber)},
         {sModule, QStringLiteral("DialForRecord"), sTelephony, bool(m.DialForRecord)},
+        {sModule, QStringLiteral("DialForAppointment"), sTelephony, bool(m.DialForAppointment)},
         {sModule, QStringLiteral("CreateNewMailMessage"), sOfflineMessages, bool(m.CreateNewMailMessage)},
         {sModule, QStringLiteral("CreateGeneric360ViewHistoryServices"), sHistory, bool(v.Create)},
         {sModule, QStringLiteral("ClearGeneric360ViewHistoryServices"), sHistory, bool(v.Clear)},

@@ -86,7 +86,9 @@ void InstallModuleHooks(TfrmPrincipal &mainWindow)
     SetServiceListStatementHooks({{THelperSQL::SetSQLGetCustomerHistory, CustomerHistoryRead::CallColumns,
                                    CustomerHistoryRows::CallRow},
                                   {THelperSQL::SetSQLGetChatCustomerHistory, CustomerHistoryRead::ChatColumns,
-                                   CustomerHistoryRows::ChatRow}});
+                                   CustomerHistoryRows::ChatRow},
+                                  {THelperSQL::SetSQLGetOfflineMessageCustomerHistory,
+                                   CustomerHistoryRead::OfflineMessageColumns, CustomerHistoryRows::OfflineMessageRow}});
     // The chat and the offline messages add their own parts of these hooks.
     TIntegrationHooks &integrations = CurrentIntegrationHooks();
     integrations.IntegratorGroup = [](TIntegrator_OPT tChannel, TIntegratorWhen_OPT tWhen, int nPos01, int nPos02) {

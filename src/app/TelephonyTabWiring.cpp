@@ -52,5 +52,11 @@ void WireTelephonyTab(TfrmPrincipal &window)
                                 const TCustomerInfoParams &customer) {
         return tab && DialForRecord(*tab->CallPanels(), sNumber, tModule, sModuleGenericID, customer);
     };
+    hooks.DialForAppointment = [tab](const QString &sNumber, TMainModuleType_OPT tModule,
+                                     const QString &sModuleGenericID, const QString &sLeadPhoneID, int nQueueID,
+                                     const TCustomerInfoParams &customer) {
+        return tab && DialForRecord(*tab->CallPanels(), sNumber, tModule, sModuleGenericID, customer, sLeadPhoneID,
+                                    nQueueID);
+    };
     SetModuleHooks(std::move(hooks));
 }

@@ -15,6 +15,7 @@
 #include "crm/sales/leads/LeadsCharts.h"
 #include "crm/sales/leads/LeadsListPage.h"
 #include "crm/sales/leads/LeadsTab.h"
+#include "crm/sales/proposals/ProposalsTab.h"
 #include "crm/sales/leads/LeadViewHooks.h"
 #include "history/controllers/ValidateHistory.h"
 #include "offline_messages/pool/OfflineMessageAutoRefresh.h"
@@ -157,6 +158,9 @@ void InstallTimerOperations()
         return ValidateCRM && tab &&
                ValidateCRM->LeadsList(false, tab->ListPage()->SearchTexts(), false, tab->ListPage()->Filters(),
                                       CRM_LEAD_READ_SECONDSTEP);
+    };
+    operations.ReadSecondStep[static_cast<int>(TReadSecondStep::ProposalsList)] = [] {
+        return ValidateCRM && ValidateCRM->ProposalsList({}, false, CRM_PROPOSAL_READ_SECONDSTEP);
     };
     operations.ReadSecondStep[static_cast<int>(TReadSecondStep::LeadsChartContacted)] = [] {
         return LeadsCharts::BuildLeadsChartContacted();

@@ -6,14 +6,18 @@
 #include "core/records/Variables.h"
 #include "crm/contacts/ContactsStart.h"
 #include "crm/contacts/ContactsTab.h"
+#include "crm/datebook/DatebookAutoExec.h"
 #include "crm/datebook/DatebookList.h"
 #include "crm/datebook/DatebookTab.h"
 #include "crm/sales/leads/LeadsStart.h"
 #include "crm/sales/leads/LeadsTab.h"
+#include "crm/sales/proposals/ProposalsTab.h"
+#include "crm/sales/tickets/TicketsPage.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "history/pages/HistoryTab.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
 #include "ui/shell/navigation/ModuleNavigation.h"
+#include "ui/shell/navigation/WebModulePage.h"
 #include "ui/shell/window/frmPrincipal.h"
 
 #include "telephony/status/ExecRedisExtenInfoThread.h"
@@ -79,19 +83,20 @@ public:
         return ::StartExtensionStatusPoll() != nullptr;
     }
 
-    // The first list read; the classification counters are seeded at its end.
+    // The first list read (the classification counters are seeded at its
+    // end) and the automatic execution of due appointments.
     bool StartDatebook() override
     {
-        return DatebookList::StartAtLogin();
+        const bool bList = DatebookList::StartAtLogin();
+        return DatebookAutoExec::StartAtLogin() && bList;
     }
 
     bool StartCRM() override
     {
         const bool bContacts = StartContacts();
         const bool bLeads = StartLeads();
-        if (MyLoginConf.bProposalsAct)
-            Skipped(QStringLiteral("The proposals list"));
-        return bContacts && bLeads;
+        const bool bProposals = StartProposals();
+        return bContacts && bLeads && bProposals;
     }
 
     // The sender of the agent's messages and the poll of the customers', the
@@ -121,6 +126,10 @@ protected:
             tab->SetWindowLanguage();
         if (LeadsTab *tab = CurrentLeadsTab())
             tab->SetWindowLanguage();
+        if (ProposalsTab *tab = CurrentProposalsTab())
+            tab->SetWindowLanguage();
+        if (WebModulePage *page = TicketsPage::Current())
+            page->SetWindowLanguage();
         if (DatebookTab *tab = CurrentDatebookTab())
             tab->SetWindowLanguage();
         if (HistoryTab *tab = CurrentHistoryTab())
@@ -167,6 +176,8 @@ void WireWorkingDay(TfrmPrincipal &window)
         };
     InstallContactsTab(window);
     InstallLeadsTab(window);
+    InstallProposalsTab(window);
+    TicketsPage::Install(window);
     InstallDatebookTab(window);
     InstallHistoryTab(window);
 }

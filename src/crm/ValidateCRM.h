@@ -8,6 +8,7 @@
 #include "crm/contacts/ContactSaveTransaction.h"
 #include "crm/contacts/ContactsListStatement.h"
 #include "crm/sales/leads/LeadsListStatement.h"
+#include "crm/sales/proposals/ProposalsListStatement.h"
 
 #include <QList>
 #include <QStringList>
@@ -89,8 +90,27 @@ public:
     bool LeadsList(bool bPesquisarInativos, const TLeadsListSearch &search, bool bOnlyFilter,
                    const TContactsListFilters &filters, TCRM_Leads_ReadStep_OPT tReadStep);
     bool LeadsListChangePage(TPagination_Page_OPT tPage, bool bForceFirstPage, const TContactsListFilters &filters);
-    // Opens the lead of a list slot in the lead view.
+    // Shows the lead view and opens the lead of a list slot in it.
     bool LeadEditAtLeadsList(int nSlot);
+    // Opens the lead of a list slot: a blocked lead, or an inactive one the
+    // agent may not search, is refused; a slot with no entry opens nothing.
+    bool LeadsViewAtLeadsList(int nSlot);
+    // Opens a lead by id; the lead already open stays as it is.
+    bool LeadsViewAtIndicationsList(const QString &sLeadID);
+    // Builds the view of the lead read last (nListPos: the list slot it
+    // holds, -1 when opened by id). A lead without data shows the list and
+    // leaves no earlier lead in the view. False only when the build failed.
+    bool BuildTab_LeadsViewDynamic(int nListPos, bool bInactive);
+
+    // The proposals list table, copied or flagged under crsProposals.
+    bool SetLocalProposalsVariables(int &nTotal, QList<QStringList> &vTable, std::vector<TCRMGenericDBInfo> &vFlags);
+    bool SetUsedByOpenedTabProposalsVariable(int nRow, bool bValue);
+    // The proposals list in two steps: the first starts the read with the
+    // search's criteria, the second shows what the read brought.
+    bool ProposalsList(const TProposalsListSearch &search, bool bOnlyFilter, TCRM_Proposals_ReadStep_OPT tReadStep);
+    bool ProposalsListChangePage(TPagination_Page_OPT tPage, bool bForceFirstPage);
+    // Opens the proposal of a list row (any row out of range: none) in the proposal view.
+    void ProposalEditAtProposalsList(int nRow);
 
     // Guard the contacts, leads, proposals and datebook lists; never two at once.
     std::mutex crsContacts;
@@ -119,6 +139,7 @@ private:
     void ShowListWithNoFreeSlot();
     // The leads list's layout from a copy of the table.
     bool PresentLeadsList(const TContactsListFilters &filters, bool bOnlyFilter);
+    bool PresentProposalsList(bool bOnlyFilter);
 };
 
 extern TValidateCRM *ValidateCRM;

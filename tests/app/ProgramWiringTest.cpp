@@ -38,8 +38,8 @@ namespace {
 // The module issues under way: an empty hook may wait for one of these, or
 // for a module not started yet; every other hook is filled by the program.
 const QStringList vOpenModuleIssues{QStringLiteral("(w3-01)"), QStringLiteral("(w3-03)"), QStringLiteral("(w3-05)"),
-                                    QStringLiteral("(w3-06)"), QStringLiteral("(w3-10)"), QStringLiteral("(w3-14)"),
-                                    QStringLiteral("(w3-15)"), QStringLiteral("(not started)")};
+                                    QStringLiteral("(w3-06)"), QStringLiteral("(w3-10)"), QStringLiteral("(w3-12)"),
+                                    QStringLiteral("(w3-14)"), QStringLiteral("(w3-15)"), QStringLiteral("(not started)")};
 
 // The main window as the program's start-up wires it, with the telephony
 // tab shown and no database or SIP host behind it.

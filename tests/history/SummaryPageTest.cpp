@@ -158,15 +158,21 @@ TEST_F(SummaryPageTest, TheTimelineAndServiceGridsBuildFromTheThreeLists)
     vCall[3] = QStringLiteral("Receptiva");
     history.MySummaryServicesCallHistory.vServices = {vCall, vCall};
     history.MySummaryServicesCallHistory.nTotal = 2;
+    QStringList vMessage(40);
+    vMessage[0] = QStringLiteral("0000005391");
+    vMessage[1] = vCall[1];
+    vMessage[2] = vCall[2];
+    vMessage[29] = QStringLiteral("2");
+    history.MySummaryServicesOfflineMessageHistory.vServices = {vMessage};
+    history.MySummaryServicesOfflineMessageHistory.nTotal = 1;
     ASSERT_TRUE(ValidateHistory->CreateSummaryServicesHistory());
     const TCustomer360ViewControls &c = tab->summaryPage->Controls();
-    EXPECT_EQ(c.lblIndicatorTotalValue->text(), QStringLiteral("2"));
+    EXPECT_EQ(c.lblIndicatorTotalValue->text(), QStringLiteral("3"));
     EXPECT_EQ(c.lblIndicatorCallValue->text(), QStringLiteral("2"));
-    EXPECT_EQ(c.tlnMainGeneral->BarCount(), 2);
+    EXPECT_EQ(c.lblIndicatorOfflineMessageValue->text(), QStringLiteral("1"));
+    EXPECT_EQ(c.tlnMainGeneral->BarCount(), 3);
     EXPECT_EQ(c.grdCall->rowCount(), 2);
-    // The offline messages are not read in this build, and their grid says so.
-    EXPECT_EQ(c.grdOfflineMessage->item(0, 0)->text(),
-              QStringLiteral("O histórico de mensageria ainda não é lido nesta versão."));
+    EXPECT_EQ(c.grdOfflineMessage->rowCount(), 1);
 
     ASSERT_TRUE(ValidateHistory->ClearSummaryServicesHistory());
     EXPECT_EQ(history.MySummaryServicesCallHistory.nTotal, 0);

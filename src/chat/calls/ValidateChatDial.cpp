@@ -166,7 +166,7 @@ bool TValidateChat::Dial(const QString &sNumber, const QString &sMessage, const 
         CancelRequestChatByRoom(chat.nRoom);
         FillOutgoingChat(chat, sNumber, engine->nEngineCod, nContactCod, nLeadCod);
         ChatView(nChatPos).bUsed = true;
-        NotPartOfThisBuild("Dial", QStringLiteral("TValidateChat.SetWindowChatTransfer"));
+        SetWindowChatTransfer(nChatPos, nullptr);
         chat.tChatState = CHAT_STATE_INCHAT;
         SetState(nChatPos, false, false);
         // The greeting reached the server with the chat itself; here it is only drawn.

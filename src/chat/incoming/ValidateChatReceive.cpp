@@ -210,7 +210,7 @@ void TValidateChat::ApplyChatMessage(const TChatIncomingRow &row)
     if (chat.tChatState == CHAT_STATE_RINGING) {
         FillChatFromFirstRow(chat, row);
         ChatView(nChatPos).bUsed = true;
-        NotPartOfThisBuild("UpdateConversation", QStringLiteral("TValidateChat.SetWindowChatTransfer"));
+        SetWindowChatTransfer(nChatPos, nullptr);
         chat.tChatState = CHAT_STATE_INCHAT;
         SetState(nChatPos, false, false);
         bGreeting = GreetingDue(chat.sQueueCod);

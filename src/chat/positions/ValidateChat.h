@@ -10,10 +10,14 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "chat/incoming/GetChatMessageThread.h"
 
 class ChatPositionView;
+class ChatTransferPanel;
+class QObject;
 class QDate;
 class ChatSendRing;
 class IndexedImage;
@@ -140,6 +144,23 @@ public:
     // What the chosen sub-classification's scheduling parameters allow on the lead's phones.
     void SetChatLeadPhoneActions(int nChatPos, const QStringList &vScheduleParams);
 
+    // Hands the chat in conversation to the queue or colleague named by
+    // sDest (a queue's description; a colleague's extension or name). The
+    // server's report is awaited: only once it took the transfer is the
+    // customer told and the chat ended here. The lists are rebuilt either way.
+    bool Transfer(int nChatPos, const QString &sDest);
+    // Rebuilds the transfer panel's lists for the position; Sender is the
+    // list the agent works with (it sets the kind of transfer), or null.
+    bool SetWindowChatTransfer(int nChatPos, QObject *Sender);
+    // The position's transfer button: opens the shared panel for it and reads
+    // the colleagues' occupancy, or closes the panel.
+    void imgChatViewTransferClick(int nChatPos);
+    void cmdChatTransferClick();
+    // The occupancy read's statuses, written into the team list, then the lists rebuilt.
+    void SetChatColleagueStatuses(int nChatPos, const std::vector<std::pair<QString, QString>> &vStatuses);
+    // The chat tab's transfer panel, made and wired the first time; null without a chat tab.
+    ChatTransferPanel *TransferPanel();
+
     // Queues a message of the agent's side for the sender and shows it; an
     // empty text queues nothing.
     bool SendMessage(int nChatPos, TChatType_OPT tChatType, const QString &sMessageText);
@@ -199,7 +220,15 @@ private:
     // After a position is freed the strip moves to the first other position holding a chat.
     void SelectNextUsedPosition(int nChatPos);
 
+    // The transfer panel's lists and button, and the chat tab's closers of its slide-in panels.
+    void ConnectTransferPanel(ChatTransferPanel &panel);
+    // Closes the transfer panel, its position's button back to its idle look.
+    void CloseTransferPanel();
+
     std::unique_ptr<TRunQuerySQL_SendChatMessage_Thread> sendThread;
+    QPointer<ChatTransferPanel> transferPanel;
+    // Lives as long as the controller: a read that ends later finds it gone.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     std::unique_ptr<TRunQuerySQL_GetChatMessage_Thread> pollThread;
     std::array<TChatPollBound, 10> vPollBounds{};
     std::array<QPointer<ChatPositionView>, 10> vViews{};

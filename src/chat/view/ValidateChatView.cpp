@@ -3,6 +3,7 @@
 
 #include "chat/positions/ChatPositionRecords.h"
 #include "chat/positions/ValidateChatGuard.h"
+#include "chat/transfer/ChatTransferPanel.h"
 #include "chat/view/ChatPositionView.h"
 #include "core/records/Translate.h"
 #include "platform/ui/PageControl.h"
@@ -46,6 +47,7 @@ bool TValidateChat::BuildTab_ChatViewDynamic(int nChatPos)
         view->SetWindowLanguage(nLanguage);
         ConnectViewHandlers(*view);
         InstallKeyHooks();
+        TransferPanel();
         view->show();
         ChatBuild_TabControl(false);
         return true;
@@ -70,5 +72,7 @@ void TValidateChat::SetViewsLanguage()
     for (ChatPositionView *view : vViews)
         if (view)
             view->SetWindowLanguage(nLanguage);
+    if (transferPanel)
+        transferPanel->SetWindowLanguage(nLanguage);
     ChatBuild_TabControl(false);
 }

@@ -70,10 +70,14 @@ void TValidateChat::ConnectViewHandlers(ChatPositionView &view)
         SetHold(nChatPos);
         hold->SetImageIndex(ChatPosition(nChatPos).bInHold ? 5 : 4);
     });
-    QObject::connect(view.imgChatViewRoute, &IndexedImage::clicked, &view, [route = view.imgChatViewRoute] {
-        if (route->isEnabled() || (ChatRouteList() && ChatRouteList()->isVisible()))
+    QObject::connect(view.imgChatViewRoute, &IndexedImage::clicked, &view, [this, route = view.imgChatViewRoute] {
+        if (route->isEnabled() || (ChatRouteList() && ChatRouteList()->isVisible())) {
+            CloseTransferPanel();
             ToggleChatRoutePanel(route);
+        }
     });
+    QObject::connect(view.imgChatViewTransfer, &IndexedImage::clicked, &view,
+                     [this, nChatPos] { imgChatViewTransferClick(nChatPos); });
     QObject::connect(view.imgChatViewDialHangUp, &IndexedImage::clicked, &view,
                      [this, nChatPos] { imgChatViewDialHangUpClick(nChatPos); });
     QObject::connect(view.cboChatViewClassClassificationValue, &QComboBox::currentIndexChanged, &view,

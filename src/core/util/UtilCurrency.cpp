@@ -3,7 +3,6 @@
 #include <QLocale>
 #include <QRegularExpression>
 
-#include <cmath>
 #include <optional>
 
 namespace {
@@ -40,6 +39,33 @@ std::optional<qint64> readAmount(const QString &sText, QChar cDecimal)
     return match.captured(1) == u"-" ? -nUnits : nUnits;
 }
 
+// nBase + n / d rounded to the nearest whole number, halves to the even one
+// (d > 0; n small enough that n * 2 does not overflow).
+qint64 DivideHalfToEven(qint64 n, qint64 d, qint64 nBase = 0)
+{
+    qint64 q = nBase + n / d;
+    const qint64 r = n % d;
+    const qint64 nTwice = (r < 0 ? -r : r) * 2;
+    if (nTwice > d || (nTwice == d && q % 2 != 0))
+        q += n < 0 ? -1 : 1;
+    return q;
+}
+
+// The amount in the locale's money format with two decimals, made from the
+// whole number of cents, so that no binary fraction decides a digit.
+QString MoneyText(const QLocale &locale, qint64 nUnits)
+{
+    const qint64 nCents = DivideHalfToEven(nUnits, Currency::UNITS_PER_WHOLE / 100);
+    const qint64 nAbsolute = nCents < 0 ? -nCents : nCents;
+    const QString sNumber = locale.toString(nAbsolute / 100) + locale.decimalPoint() +
+                            QStringLiteral("%1").arg(nAbsolute % 100, 2, 10, QLatin1Char('0'));
+    // The locale's pattern (symbol, sign, spacing) around a one, the one then replaced by the amount.
+    QString sPattern = locale.toCurrencyString(qlonglong(nCents < 0 ? -1 : 1), QString());
+    const QString sOne = locale.toString(1);
+    const qsizetype nAt = sPattern.lastIndexOf(sOne);
+    return nAt < 0 ? sNumber : sPattern.replace(nAt, sOne.size(), sNumber);
+}
+
 } // namespace
 
 bool TUtil::NormalizeCurrencyText(const QString &sText, int nPercentage, QString &sFormatted, Currency &value)
@@ -69,9 +95,10 @@ bool TUtil::NormalizeCurrencyText(const QString &sText, int nPercentage, QString
 
     qint64 nValue = *nUnits;
     if (nPercentage > 0)
-        nValue -= static_cast<qint64>(std::nearbyint(static_cast<double>(nValue) * nPercentage / 100.0));
+        // In hundreds and the rest, so that no product of a large amount overflows.
+        nValue -= DivideHalfToEven(nValue % 100 * nPercentage, 100, nValue / 100 * nPercentage);
 
     value.nUnits = nValue;
-    sFormatted = locale.toCurrencyString(value.toDouble(), QString(), 2);
+    sFormatted = MoneyText(locale, nValue);
     return true;
 }

@@ -5,6 +5,7 @@
 #include "crm/ValidateCRM.h"
 #include "crm/contact_view/ContactHistoryPage.h"
 #include "crm/contact_view/ContactIndicationsPage.h"
+#include "crm/contact_view/ContactNewAppointment.h"
 #include "crm/contact_view/ContactLinksPage.h"
 #include "crm/contact_view/ContactRecordPages.h"
 #include "crm/contact_view/ContactViewHovers.h"
@@ -224,6 +225,7 @@ void Bind(int nSlot, TContactsViewDynamic &c)
     ContactViewHovers::Bind(c);
     ContactLinksPage::Bind(nSlot, c);
     ContactIndicationsPage::Bind(nSlot, c);
+    ContactNewAppointment::Bind(nSlot, c);
     ContactHistoryPage::Bind(nSlot, c);
     ContactRecordPages::Bind(nSlot, c);
 }

@@ -1,5 +1,6 @@
 #include "crm/datebook/AppointmentValues.h"
 
+#include "core/records/Variables.h"
 #include "core/util/Util.h"
 #include "crm/datebook/DatebookRows.h"
 
@@ -33,6 +34,12 @@ TCRM_Datebook_SchedState_OPT State(const QStringList &vRow)
 }
 
 } // namespace
+
+TAgeLimits LoginAgeLimits()
+{
+    return {MyLoginConf.nAgendaContatoStatus1, MyLoginConf.nAgendaContatoStatus2, MyLoginConf.nAgendaContatoStatus3,
+            MyLoginConf.nAgendaContatoStatus4, MyLoginConf.nAgendaContatoStatus5};
+}
 
 QString HotLevel(const QString &sSeconds, const TAgeLimits &limits)
 {

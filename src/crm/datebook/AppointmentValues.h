@@ -56,6 +56,8 @@ namespace AppointmentValues {
 
 // The hot-level limits of a contact's age, in seconds.
 using TAgeLimits = std::array<int, 5>;
+// The agent's limits, from the login row.
+TAgeLimits LoginAgeLimits();
 
 // "1" to "6" by the limits the seconds reach, "0" for an empty text.
 QString HotLevel(const QString &sSeconds, const TAgeLimits &limits);

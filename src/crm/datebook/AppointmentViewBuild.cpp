@@ -60,12 +60,6 @@ QString ShareCell(int nColumn, int nRow)
     return shares.vShare.value(nColumn).value(nRow);
 }
 
-AppointmentValues::TAgeLimits AgeLimits()
-{
-    return {MyLoginConf.nAgendaContatoStatus1, MyLoginConf.nAgendaContatoStatus2, MyLoginConf.nAgendaContatoStatus3,
-            MyLoginConf.nAgendaContatoStatus4, MyLoginConf.nAgendaContatoStatus5};
-}
-
 TAppointmentValues Defaults()
 {
     TAppointmentValues v;
@@ -91,7 +85,7 @@ TAppointmentValues ValuesFor(TCRM_Datebook_View_OPT tType, int nListRow, const Q
             return v;
         }
         SetUsedByOpenedTabDatebookVariable(nListRow, true);
-        return AppointmentValues::FromListRow(copy.vList.at(nListRow), MyLoginConf.sAgenteCod, AgeLimits());
+        return AppointmentValues::FromListRow(copy.vList.at(nListRow), MyLoginConf.sAgenteCod, AppointmentValues::LoginAgeLimits());
     }
     if (tType == CRM_DATEBOOK_VIEW_UPDATE_BY_INDICATION) {
         v = given;

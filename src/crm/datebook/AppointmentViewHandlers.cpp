@@ -12,6 +12,7 @@
 #include "crm/datebook/AppointmentViewRecord.h"
 #include "crm/datebook/AppointmentViewTexts.h"
 #include "crm/datebook/DatebookEdit.h"
+#include "crm/datebook/DatebookExecuteAction.h"
 #include "crm/datebook/DatebookTabHandlers.h"
 #include "crm/sales/leads/LeadViewHooks.h"
 #include "platform/ui/IndexedImage.h"
@@ -132,9 +133,7 @@ void NotifyClick(int nSlot)
 
 void TypeExecuteClick(int nSlot)
 {
-    WriteLog(QStringLiteral("TValidateCRM.DatebookViewExecuteAction"), LOG_TYPE_VALIDATE, LOG_LEVEL_NOTICE,
-             QStringLiteral("The appointment's action (dial or e-mail) is not part of this build: view ") +
-                 QString::number(nSlot) + QStringLiteral(" stays as it is."));
+    DatebookExecuteAction::DatebookViewExecuteAction(nSlot);
 }
 
 void NewAppointmentClick(int)

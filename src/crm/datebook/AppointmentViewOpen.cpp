@@ -195,6 +195,9 @@ bool DatebookViewAtDatebookList(TCRM_Datebook_View_OPT tType, const QString &sIn
             s.bInserting = true;
             s.bContactIndicatedBy = values.bHasContact;
             s.bLeadIndicatedBy = !values.bHasContact && values.bHasLead;
+            // The link of a new appointment opens its contact or lead, and its call is theirs.
+            s.sContactIndicatedByInfo = s.bContactIndicatedBy ? values.sContactInfo : QString();
+            s.sLeadIndicatedByInfo = s.bLeadIndicatedBy ? values.sLeadID : QString();
             HideViews();
             BuildTab_DatebookViewDynamic(CRM_DATEBOOK_VIEW_INSERT, nSlot, -1, sInsertHourStart, values);
             ShowSlot(nSlot);

@@ -28,6 +28,8 @@ QString SetSQLMarkAsCompletedDatebookSched(const QString &sSchedID, int nMotivo,
 // Only an appointment not yet executed (not yet notified) is marked: one row
 // changed means this run owns the execution (the reminder).
 QString SetSQLUpdateDatebookAsExecuted(const QString &sSchedID, const QString &sActingAgentCod);
+// Gives back an execution claim whose dial never happened.
+QString SetSQLReleaseDatebookExecuted(const QString &sSchedID, const QString &sActingAgentCod);
 QString SetSQLUpdateDatebookAsNotified(const QString &sSchedID, const QString &sActingAgentCod);
 // Only a share granted to the acting agent.
 QString SetSQLUpdateDatebookShareUser(const QString &sShareCod, bool bChecked, const QString &sActingAgentCod);
@@ -44,6 +46,7 @@ int CancelAllOldDatebookSched(const QString &sAgenteCod, int nMotivo, const QStr
 int CancelDatebookSched(const QString &sSchedID, int nMotivo, const QString &sActingAgentCod);
 int MarkAsCompletedDatebookSched(const QString &sSchedID, int nMotivo, const QString &sActingAgentCod);
 int UpdateDatebookAsExecuted(const QString &sSchedID, const QString &sActingAgentCod);
+int ReleaseDatebookExecuted(const QString &sSchedID, const QString &sActingAgentCod);
 int UpdateDatebookAsNotified(const QString &sSchedID, const QString &sActingAgentCod);
 int UpdateDatebookShareUser(const QString &sShareCod, bool bChecked, const QString &sActingAgentCod);
 int UpdateDatebookShareColor(const QString &sShareCod, int nRed, int nGreen, int nBlue,

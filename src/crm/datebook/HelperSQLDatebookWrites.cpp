@@ -197,6 +197,17 @@ QString SetSQLUpdateDatebookAsExecuted(const QString &sSchedID, const QString &s
     return MarkOnce(QStringLiteral("SetSQLUpdateDatebookAsExecuted"), "executado", sSchedID, sActingAgentCod);
 }
 
+QString SetSQLReleaseDatebookExecuted(const QString &sSchedID, const QString &sActingAgentCod)
+{
+    return BuildStatement(QStringLiteral("SetSQLReleaseDatebookExecuted"),
+                          {TextParameter("sSchedID", sSchedID), TextParameter("sActingAgentCod", sActingAgentCod)},
+                          [&] {
+        return QStringLiteral("update ") + QLatin1String(sTable) + QStringLiteral(" set executado = 'N' where id = ") +
+               QuotedId(sSchedID) + QStringLiteral(" and executado = ") + QuotedYes() + QStringLiteral(" and ") +
+               AgendaWritableBy(sActingAgentCod) + QLatin1Char(';');
+    });
+}
+
 QString SetSQLUpdateDatebookAsNotified(const QString &sSchedID, const QString &sActingAgentCod)
 {
     return MarkOnce(QStringLiteral("SetSQLUpdateDatebookAsNotified"), "notificado", sSchedID, sActingAgentCod);
@@ -264,6 +275,12 @@ int UpdateDatebookAsExecuted(const QString &sSchedID, const QString &sActingAgen
 {
     return WriteById(QStringLiteral("UpdateDatebookAsExecuted"),
                      [&] { return SetSQLUpdateDatebookAsExecuted(sSchedID, sActingAgentCod); });
+}
+
+int ReleaseDatebookExecuted(const QString &sSchedID, const QString &sActingAgentCod)
+{
+    return WriteById(QStringLiteral("ReleaseDatebookExecuted"),
+                     [&] { return SetSQLReleaseDatebookExecuted(sSchedID, sActingAgentCod); });
 }
 
 int UpdateDatebookAsNotified(const QString &sSchedID, const QString &sActingAgentCod)

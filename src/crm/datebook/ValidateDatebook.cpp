@@ -139,6 +139,25 @@ int ClaimDatebookAsNotified(const QString &sSchedID)
     return nCode;
 }
 
+int ClaimDatebookAsExecuted(const QString &sSchedID)
+{
+    int nCode = 0;
+    CallStatement({QStringLiteral("UpdateDatebookAsExecuted"), QStringLiteral("UpdateDatebookAsExecuted"), &MSG_3135,
+                   FailureNotice::LogOnly, false},
+                  [&] { return THelperSQL::UpdateDatebookAsExecuted(sSchedID, MyLoginConf.sAgenteCod); }, &nCode);
+    return nCode;
+}
+
+bool ReleaseDatebookExecuted(const QString &sSchedID)
+{
+    int nCode = 0;
+    CallStatement({QStringLiteral("ReleaseDatebookExecuted"), QStringLiteral("ReleaseDatebookExecuted"), &MSG_3135,
+                   FailureNotice::LogOnly, false},
+                  [&] { return THelperSQL::ReleaseDatebookExecuted(sSchedID, MyLoginConf.sAgenteCod); }, &nCode);
+    // No row changed: there was no claim left to give back.
+    return nCode == 0 || nCode == -3;
+}
+
 bool UpdateDatebookShareUser(const QString &sShareCod, bool bChecked)
 {
     return Write("UpdateDatebookShareUser", MSG_3177,

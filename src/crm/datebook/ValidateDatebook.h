@@ -43,6 +43,13 @@ bool UpdateDatebookAsNotified(const QString &sSchedID);
 // when it was set already (another check announced it), another code when
 // the statement failed. Failures are logged, not shown.
 int ClaimDatebookAsNotified(const QString &sSchedID);
+// The execution's claim, made before the dial: 0 when this call turned 'N'
+// into 'Y', -3 when the appointment was executed already or is not the
+// agent's to change, another code when the statement failed.
+int ClaimDatebookAsExecuted(const QString &sSchedID);
+// Gives the claim back after a dial that did not happen; false only when
+// the statement failed.
+bool ReleaseDatebookExecuted(const QString &sSchedID);
 bool UpdateDatebookShareUser(const QString &sShareCod, bool bChecked);
 bool UpdateDatebookShareColor(const QString &sShareCod, int nRed, int nGreen, int nBlue);
 

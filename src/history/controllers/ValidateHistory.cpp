@@ -126,19 +126,11 @@ bool TValidateHistory::GetSummaryServicesHistory(const QString &sDateBegin, cons
     ReadStep("GetSummaryServicesHistory", "GetSummaryServicesHistoryCall", untHistoryTexts::MSG_3191,
              [&] { return THelperSQL::GetSummaryServicesHistoryCall(scope, sDateBegin, sDateEnd); });
     StartReading(history.MySummaryServicesChatHistory);
-    const bool bStarted =
-        ReadStep("GetSummaryServicesHistory", "GetSummaryServicesHistoryChat", untHistoryTexts::MSG_3192,
-                 [&] { return THelperSQL::GetSummaryServicesHistoryChat(scope, sDateBegin, sDateEnd); });
-    // The offline messages' history has no reader in this build: their list
-    // counts as read and empty, so the other two still build the page.
-    TGeneric360ViewHistoryServices &messages = history.MySummaryServicesOfflineMessageHistory;
-    messages.nTotal = 0;
-    messages.vServices.clear();
-    messages.bUpdating = true;
-    messages.bReadyToRead = true;
-    WriteLog(QStringLiteral("TValidate.GetSummaryServicesHistory"), LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE,
-             QStringLiteral("GetSummaryServicesHistoryOfflineMessage is not part of this build."));
-    return bStarted;
+    ReadStep("GetSummaryServicesHistory", "GetSummaryServicesHistoryChat", untHistoryTexts::MSG_3192,
+             [&] { return THelperSQL::GetSummaryServicesHistoryChat(scope, sDateBegin, sDateEnd); });
+    StartReading(history.MySummaryServicesOfflineMessageHistory);
+    return ReadStep("GetSummaryServicesHistory", "GetSummaryServicesHistoryOfflineMessage", untHistoryTexts::MSG_3193,
+                    [&] { return THelperSQL::GetSummaryServicesHistoryOfflineMessage(scope, sDateBegin, sDateEnd); });
 }
 
 bool TValidateHistory::CreateSummaryHistory()
@@ -161,11 +153,9 @@ bool TValidateHistory::CreateSummaryServicesHistory()
     if (!tab)
         return false;
     THistoryInfo &history = MyAppControl.MyHistoryInfo;
-    const bool bBuilt = TValidate::CreateGeneric360ViewHistoryServices(
+    return TValidate::CreateGeneric360ViewHistoryServices(
         M360VIEW_TELEPHONY, true, history.MySummaryServicesCallHistory, history.MySummaryServicesChatHistory,
         history.MySummaryServicesOfflineMessageHistory, tab->summaryPage->Controls(), history.nTimelineTotalSize);
-    tab->summaryPage->ShowOfflineMessagesNotRead();
-    return bBuilt;
 }
 
 bool TValidateHistory::ClearSummaryServicesHistory()

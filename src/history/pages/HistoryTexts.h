@@ -51,7 +51,6 @@ inline constexpr TTextTriple SUMMARY_SINCE_MESSAGE{{u"Tempo desde a última mens
 inline constexpr TTextTriple SUMMARY_TOTAL_MESSAGES{{u"Total de mensagens", u"Total messages", u"Total de mensajes"}};
 inline constexpr TTextTriple SUMMARY_TMA{{u"TMA", u"Average handling time", u"TMA"}};
 inline constexpr TTextTriple SUMMARY_TTA{{u"TTA", u"Total handling time", u"TTA"}};
-inline constexpr TTextTriple SUMMARY_MESSAGES_NOT_READ{{u"O histórico de mensageria ainda não é lido nesta versão.", u"The messaging history is not read in this version yet.", u"El historial de mensajería aún no se lee en esta versión."}};
 
 // The read failures, written to the log with the code appended.
 inline constexpr TTextTriple MSG_3082{{u"3082 - Erro ao recuperar as informações de RNA de Chamadas.\rContate o administrador do sistema.\rErrCod.: ", u"3082 - ", u"3082 - Error al recuperar las informaciones de RNA de Llamadas.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};

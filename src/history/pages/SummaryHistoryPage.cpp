@@ -305,11 +305,6 @@ void SummaryHistoryPage::ShowWaiting()
         HistoryGrid::ShowWaiting(*grid, Tr(H::SUMMARY_WAITING));
 }
 
-void SummaryHistoryPage::ShowOfflineMessagesNotRead()
-{
-    HistoryGrid::ShowWaiting(*controls.grdOfflineMessage, Tr(H::SUMMARY_MESSAGES_NOT_READ));
-}
-
 void SummaryHistoryPage::ShowInnerPage(TInnerPage tPage)
 {
     pgcHistorySummaryHistory->setCurrentIndex(tPage);

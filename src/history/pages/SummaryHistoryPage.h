@@ -33,8 +33,6 @@ public:
     void Show(const TCallHistorySummary &calls, const TChatHistorySummary &chats,
               const TOfflineMessageHistorySummary &messages);
     void ShowWaiting();
-    // The offline-message services are not read in this build: their grid says so.
-    void ShowOfflineMessagesNotRead();
 
     // A label's click: its inner page comes forward.
     void ShowInnerPage(TInnerPage tPage);

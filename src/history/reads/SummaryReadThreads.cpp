@@ -68,7 +68,7 @@ const TServiceListStatement *StatementOf(TChannel tChannel)
     switch (tChannel) {
     case TChannel::Call: return &hooks.Call;
     case TChannel::Chat: return &hooks.Chat;
-    case TChannel::OfflineMessage: break;
+    case TChannel::OfflineMessage: return &hooks.OfflineMessage;
     }
     return nullptr;
 }

@@ -177,6 +177,14 @@ QString SetSQLGetSummaryServicesHistoryChat(const THistoryReadScope &scope, cons
     });
 }
 
+QString SetSQLGetSummaryServicesHistoryOfflineMessage(const THistoryReadScope &scope, const QString &sDateBegin,
+                                                      const QString &sDateEnd)
+{
+    return BuildStatement(QStringLiteral("SetSQLGetSummaryServicesHistoryOfflineMessage"), SummaryParameters(scope), [&] {
+        return ServicesText(CurrentServiceListStatementHooks().OfflineMessage, scope, sDateBegin, sDateEnd);
+    });
+}
+
 int GetSummaryServicesHistoryCall(const THistoryReadScope &scope, const QString &sDateBegin, const QString &sDateEnd)
 {
     return StartServices(QStringLiteral("GetSummaryServicesHistoryCall"),
@@ -189,6 +197,14 @@ int GetSummaryServicesHistoryChat(const THistoryReadScope &scope, const QString 
     return StartServices(QStringLiteral("GetSummaryServicesHistoryChat"),
                          [&] { return SetSQLGetSummaryServicesHistoryChat(scope, sDateBegin, sDateEnd); },
                          CurrentServiceListStatementHooks().Chat, SummaryFigures::TChannel::Chat);
+}
+
+int GetSummaryServicesHistoryOfflineMessage(const THistoryReadScope &scope, const QString &sDateBegin,
+                                            const QString &sDateEnd)
+{
+    return StartServices(QStringLiteral("GetSummaryServicesHistoryOfflineMessage"),
+                         [&] { return SetSQLGetSummaryServicesHistoryOfflineMessage(scope, sDateBegin, sDateEnd); },
+                         CurrentServiceListStatementHooks().OfflineMessage, SummaryFigures::TChannel::OfflineMessage);
 }
 
 } // namespace THelperSQL

@@ -26,5 +26,9 @@ QString SetSQLGetSummaryServicesHistoryChat(const THistoryReadScope &scope, cons
                                             const QString &sDateEnd);
 int GetSummaryServicesHistoryCall(const THistoryReadScope &scope, const QString &sDateBegin, const QString &sDateEnd);
 int GetSummaryServicesHistoryChat(const THistoryReadScope &scope, const QString &sDateBegin, const QString &sDateEnd);
+QString SetSQLGetSummaryServicesHistoryOfflineMessage(const THistoryReadScope &scope, const QString &sDateBegin,
+                                                      const QString &sDateEnd);
+int GetSummaryServicesHistoryOfflineMessage(const THistoryReadScope &scope, const QString &sDateBegin,
+                                            const QString &sDateEnd);
 
 } // namespace THelperSQL

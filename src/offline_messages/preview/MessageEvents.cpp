@@ -2,10 +2,9 @@
 
 #include "config/statements/StatementBuilder.h"
 #include "config/statements/StatementExecutor.h"
-#include "core/records/ConfigLists.h"
 #include "core/records/TextTriple.h"
-#include "core/util/ListCell.h"
 #include "core/util/SqlQuote.h"
+#include "offline_messages/preview/AgentName.h"
 
 namespace {
 
@@ -14,15 +13,6 @@ inline constexpr TTextTriple EVENT_READ{{u"Mensagem marcada como lida", u"Messag
 inline constexpr TTextTriple EVENT_REPLY{{u"Mensagem respondida", u"Message replied to", u"Mensaje respondido"}};
 inline constexpr TTextTriple EVENT_FORWARD{{u"Mensagem encaminhada", u"Message forwarded", u"Mensaje encaminado"}};
 inline constexpr TTextTriple EVENT_DELETE{{u"Mensagem excluída", u"Message deleted", u"Mensaje eliminado"}};
-
-// The user list's name of an agent code; " - " when none matches.
-QString AgentName(const QString &sAgenteCod)
-{
-    for (int r = 0; r < MyUsersConf.nTotalUsers; ++r)
-        if (ListCell(MyUsersConf.vUsers, 1, r).trimmed() == sAgenteCod.trimmed())
-            return ListCell(MyUsersConf.vUsers, 2, r).trimmed();
-    return QStringLiteral(" - ");
-}
 
 } // namespace
 
@@ -63,7 +53,7 @@ bool Read(const QString &sCtrlID, const QString &sHistID, QList<QStringList> &vS
         return false;
     for (int r = 0; r < nTotal && r < vRows.size(); ++r) {
         const QStringList &vRow = vRows.at(r);
-        vShown.append({vRow.value(1), AgentName(vRow.value(4)), vRow.value(2), vRow.value(3)});
+        vShown.append({vRow.value(1), OfflineMessageAgentName(vRow.value(4)), vRow.value(2), vRow.value(3)});
     }
     return true;
 }

@@ -8,6 +8,7 @@
 #include "offline_messages/lists/ListView.h"
 #include "offline_messages/lists/MessageRow.h"
 #include "offline_messages/preview/MessageEvents.h"
+#include "offline_messages/preview/MessageHistory.h"
 #include "offline_messages/preview/PreviewStatements.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 
@@ -122,15 +123,29 @@ void TValidateOfflineMessage::ClearSelection(TOfflineMessage_List_OPT tList)
     }
 }
 
-bool TValidateOfflineMessage::GetOfflineMessageListEvents(QList<QStringList> &vEvents)
+bool TValidateOfflineMessage::ShownMessageRow(QStringList &vRow)
 {
-    vEvents.clear();
     const TOfflineMessage_List_OPT tList = MyAppControl.MyOfflineMessageInfo.tSelectedMessageList;
     const int nPos = SelectedPosition(tList);
     int nTotal = 0;
     QList<QStringList> vRows;
     if (!SetLocalOfflineMessageVariables(tList, nTotal, vRows) || nPos < 0 || nPos >= nTotal || nPos >= vRows.size())
         return false;
-    return OfflineMessageEvents::Read(vRows.at(nPos).value(MessageRow::ctrl_cod).trimmed(),
-                                      vRows.at(nPos).value(MessageRow::hist_cod).trimmed(), vEvents);
+    vRow = vRows.at(nPos);
+    return true;
+}
+
+bool TValidateOfflineMessage::GetOfflineMessageListEvents(QList<QStringList> &vEvents)
+{
+    vEvents.clear();
+    QStringList vRow;
+    return ShownMessageRow(vRow) && OfflineMessageEvents::Read(vRow.value(MessageRow::ctrl_cod).trimmed(),
+                                                              vRow.value(MessageRow::hist_cod).trimmed(), vEvents);
+}
+
+bool TValidateOfflineMessage::GetOfflineMessageListHistory(QList<QStringList> &vHistory)
+{
+    vHistory.clear();
+    QStringList vRow;
+    return ShownMessageRow(vRow) && OfflineMessageHistory::Read(vRow.value(MessageRow::ctrl_cod).trimmed(), vHistory);
 }

@@ -85,6 +85,8 @@ public:
     // The events of the message the preview shows, read when its events page
     // is chosen; false (nothing) when none is shown or the read failed.
     bool GetOfflineMessageListEvents(QList<QStringList> &vEvents);
+    // The conversation of the message shown, as the history grid shows it; false when none is shown or the read failed.
+    bool GetOfflineMessageListHistory(QList<QStringList> &vHistory);
 
     // The module button shows the unread sign while an In message is unread.
     void OfflineMessageNotifyInfo();
@@ -141,6 +143,8 @@ private:
     void RestoreSelection(TOfflineMessage_List_OPT tList, const QList<QStringList> &vRows, int nTotal);
 
     QString SelectedHistID() const;
+    // A copy of the row of the message the preview shows; false when none is shown.
+    bool ShownMessageRow(QStringList &vRow);
     void HoldMessage(int nSlot, bool bHeld);
     bool SendMailMessage(int nSlot, const TOfflineMessageComposed &composed, const TComposeCheck &addresses,
                          const QList<TOfflineMessageSendFile> &vFiles, const QString &sAttachmentListID);

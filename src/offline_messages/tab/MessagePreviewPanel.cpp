@@ -3,6 +3,7 @@
 #include "core/records/Variables.h"
 #include "offline_messages/pool/PoolTexts.h"
 #include "offline_messages/preview/MessageEvents.h"
+#include "offline_messages/preview/MessageHistory.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
 #include "offline_messages/views/ViewTexts.h"
 
@@ -27,6 +28,25 @@ QLabel *PlainLabel(QWidget *parent, const QString &sName)
     label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
+}
+
+// A grid of texts filling its page, the last column stretched.
+QTableWidget *ReadOnlyGrid(QWidget *page, const QString &sName, int nColumns)
+{
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(17, 17, 17, 17);
+    auto *grid = new QTableWidget(0, nColumns, page);
+    grid->setObjectName(sName);
+    grid->horizontalHeader()->setSectionResizeMode(nColumns - 1, QHeaderView::Stretch);
+    grid->setColumnWidth(0, 130);
+    grid->setColumnWidth(1, 230);
+    if (nColumns == 4)
+        grid->setColumnWidth(2, 180);
+    grid->verticalHeader()->hide();
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionMode(QAbstractItemView::NoSelection);
+    column->addWidget(grid);
+    return grid;
 }
 
 const char *const sPreviewPages[] = {"tabOfflineMessageListMain",     "tabOfflineMessageListAttachment",
@@ -148,17 +168,10 @@ MessagePreviewPanel::MessagePreviewPanel(QWidget *parent) : QWidget(parent)
         auto *page = new QWidget(pgcOfflineMessageViewAtList);
         page->setObjectName(QString::fromLatin1(sPreviewPages[nPage]));
         pgcOfflineMessageViewAtList->addWidget(page);
-        if (nPage != 4)
-            continue;
-        auto *events = new QVBoxLayout(page);
-        events->setContentsMargins(17, 17, 17, 17);
-        grdOfflineMessageListMessageInfoEvents = new QTableWidget(0, 4, page);
-        grdOfflineMessageListMessageInfoEvents->setObjectName(QStringLiteral("grdOfflineMessageListMessageInfoEvents"));
-        grdOfflineMessageListMessageInfoEvents->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
-        grdOfflineMessageListMessageInfoEvents->verticalHeader()->hide();
-        grdOfflineMessageListMessageInfoEvents->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        grdOfflineMessageListMessageInfoEvents->setSelectionMode(QAbstractItemView::NoSelection);
-        events->addWidget(grdOfflineMessageListMessageInfoEvents);
+        if (nPage == 3)
+            grdOfflineMessageListMessageInfoHistory = ReadOnlyGrid(page, QStringLiteral("grdOfflineMessageListMessageInfoHistory"), 3);
+        else if (nPage == 4)
+            grdOfflineMessageListMessageInfoEvents = ReadOnlyGrid(page, QStringLiteral("grdOfflineMessageListMessageInfoEvents"), 4);
     }
     Clear();
 }
@@ -184,6 +197,9 @@ void MessagePreviewPanel::SetWindowLanguage()
                                          &untOfflineMessageTexts::PREVIEW_CUSTOMER_BROWSER};
     for (int n = 0; n < 7; ++n)
         vSideBar[n]->setToolTip(TextIn(*vHints[n], nLanguage));
+    grdOfflineMessageListMessageInfoHistory->setHorizontalHeaderLabels(
+        {TextIn(untOfflineMessageTexts::EVENTS_DATE, nLanguage), TextIn(untOfflineMessageTexts::EVENTS_USER, nLanguage),
+         TextIn(untOfflineMessageTexts::HISTORY_DIRECTION, nLanguage)});
     grdOfflineMessageListMessageInfoEvents->setHorizontalHeaderLabels(
         {TextIn(untOfflineMessageTexts::EVENTS_DATE, nLanguage), TextIn(untOfflineMessageTexts::EVENTS_USER, nLanguage),
          TextIn(untOfflineMessageTexts::EVENTS_EVENT, nLanguage), TextIn(untOfflineMessageTexts::EVENTS_DATA, nLanguage)});
@@ -220,11 +236,14 @@ void MessagePreviewPanel::ShowPreview(const TOfflineMessagePreview &preview)
     lblOfflineMessageListAttachmentInfo1Value->setText(lblChannel->text());
     lblOfflineMessageListNone->hide();
     pnlOfflineMessageListMessageDisplay->show();
-    for (int n : {0, 1, 4})
+    for (int n : {0, 1, 3, 4})
         vSideBar[n]->setEnabled(true);
-    // A new message's events are read when its page is chosen.
+    // A new message's history and events are read when their page is chosen.
+    grdOfflineMessageListMessageInfoHistory->setRowCount(0);
     grdOfflineMessageListMessageInfoEvents->setRowCount(0);
-    if (pgcOfflineMessageViewAtList->currentIndex() == 4)
+    if (pgcOfflineMessageViewAtList->currentIndex() == 3)
+        imgOfflineMessageListHistoryClick();
+    else if (pgcOfflineMessageViewAtList->currentIndex() == 4)
         imgOfflineMessageListEventsClick();
 }
 
@@ -235,6 +254,7 @@ void MessagePreviewPanel::Clear()
         label->clear();
     memOfflineMessageListMessage->clear();
     grdOfflineMessageListMessageInfoAttachment->setRowCount(0);
+    grdOfflineMessageListMessageInfoHistory->setRowCount(0);
     grdOfflineMessageListMessageInfoEvents->setRowCount(0);
     pnlOfflineMessageListMessageDisplay->hide();
     lblOfflineMessageListNone->show();
@@ -271,6 +291,7 @@ QWidget *MessagePreviewPanel::BuildSideBar()
     column->addStretch(1);
     QObject::connect(vSideBar[0], &QToolButton::clicked, this, [this] { imgOfflineMessageListMainClick(); });
     QObject::connect(vSideBar[1], &QToolButton::clicked, this, [this] { imgOfflineMessageListAttachmentClick(); });
+    QObject::connect(vSideBar[3], &QToolButton::clicked, this, [this] { imgOfflineMessageListHistoryClick(); });
     QObject::connect(vSideBar[4], &QToolButton::clicked, this, [this] { imgOfflineMessageListEventsClick(); });
     return pnlOfflineMessageListSideBar;
 }
@@ -294,6 +315,19 @@ void MessagePreviewPanel::imgOfflineMessageListAttachmentClick()
         ShowPage(1);
 }
 
+void MessagePreviewPanel::imgOfflineMessageListHistoryClick()
+{
+    if (!vSideBar[3]->isEnabled())
+        return;
+    ShowPage(3);
+    QList<QStringList> vHistory;
+    if (!readHistory || !readHistory(vHistory))
+        vHistory.clear();
+    for (QStringList &vRow : vHistory)
+        vRow[2] = OfflineMessageHistory::DirectionText(vRow.value(2), nLanguage);
+    FillGrid(grdOfflineMessageListMessageInfoHistory, vHistory);
+}
+
 void MessagePreviewPanel::imgOfflineMessageListEventsClick()
 {
     if (!vSideBar[4]->isEnabled())
@@ -302,14 +336,17 @@ void MessagePreviewPanel::imgOfflineMessageListEventsClick()
     QList<QStringList> vEvents;
     if (!readEvents || !readEvents(vEvents))
         vEvents.clear();
-    grdOfflineMessageListMessageInfoEvents->setRowCount(static_cast<int>(vEvents.size()));
-    for (int r = 0; r < vEvents.size(); ++r) {
-        const QStringList &vEvent = vEvents.at(r);
-        const QString vCells[] = {vEvent.value(0), vEvent.value(1),
-                                  OfflineMessageEvents::EventText(vEvent.value(2), nLanguage), vEvent.value(3)};
-        for (int c = 0; c < 4; ++c)
-            grdOfflineMessageListMessageInfoEvents->setItem(r, c, new QTableWidgetItem(vCells[c]));
-    }
+    for (QStringList &vEvent : vEvents)
+        vEvent[2] = OfflineMessageEvents::EventText(vEvent.value(2), nLanguage);
+    FillGrid(grdOfflineMessageListMessageInfoEvents, vEvents);
+}
+
+void MessagePreviewPanel::FillGrid(QTableWidget *grid, const QList<QStringList> &vRows)
+{
+    grid->setRowCount(static_cast<int>(vRows.size()));
+    for (int r = 0; r < vRows.size(); ++r)
+        for (int c = 0; c < grid->columnCount(); ++c)
+            grid->setItem(r, c, new QTableWidgetItem(vRows.at(r).value(c)));
 }
 
 QString MessagePreviewPanel::ShownPage() const

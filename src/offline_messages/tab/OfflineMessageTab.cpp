@@ -119,6 +119,9 @@ QWidget *OfflineMessageTab::BuildListPage()
     pnlOfflineMessageListMessageInfo->readEvents = [](QList<QStringList> &vEvents) {
         return ValidateOfflineMessage && ValidateOfflineMessage->GetOfflineMessageListEvents(vEvents);
     };
+    pnlOfflineMessageListMessageInfo->readHistory = [](QList<QStringList> &vHistory) {
+        return ValidateOfflineMessage && ValidateOfflineMessage->GetOfflineMessageListHistory(vHistory);
+    };
     pnlOfflineMessageListMessageInfo->deleteMessage = [](bool bDeleted) {
         if (ValidateOfflineMessage)
             ValidateOfflineMessage->DeleteMessageAsked(bDeleted);

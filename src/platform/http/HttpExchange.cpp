@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr qint64 nSinkBufferBytes = 1024 * 1024;
+
 QNetworkRequest MakeRequest(const HttpRequest &request)
 {
     QNetworkRequest networkRequest(request.url);
@@ -61,6 +63,10 @@ void HttpExchange::Start()
     manager = std::make_unique<QNetworkAccessManager>();
     const QNetworkRequest networkRequest = MakeRequest(request);
     reply = method == Method::Post ? manager->post(networkRequest, request.body) : manager->get(networkRequest);
+    // A sink takes the answer piece by piece: the network side waits for it
+    // instead of holding whatever arrived meanwhile.
+    if (OnData)
+        reply->setReadBufferSize(nSinkBufferBytes);
     connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 nReceived, qint64 nTotal) {
         if (nReceived > request.nMaxBytes) {
             bTooLong = true;

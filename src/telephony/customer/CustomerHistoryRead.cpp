@@ -24,6 +24,7 @@ const QString sHistoryReadSender = QStringLiteral("TValidate.GetTelephonyCustome
 // One per list, so that a new search drops what a slower earlier one brings.
 LatestRead callRead;
 LatestRead chatRead;
+LatestRead offlineMessageRead;
 
 QStringList WithCustomColumns(QStringList vColumns, const QStringList &vAfter)
 {
@@ -106,6 +107,13 @@ QStringList ChatColumns()
                               "CampanhaCod", "MailingCod"});
 }
 
+QStringList OfflineMessageColumns()
+{
+    return WithCustomColumns({"Codigo", "Data", "datahora", "Telefone", "Nome", "EMail", "Documento", "Pedido"},
+                             {"Canal", "Tipo", "EMailCc", "EMailBcc", "EMailTo", "Assunto", "Mensagem", "AgenteCod",
+                              "ClassificacaoCod", "SubClassificacaoCod", "CampanhaCod", "MailingCod"});
+}
+
 } // namespace CustomerHistoryRead
 
 bool TValidate::GetTelephonyCustomerHistory(const TCustomerHistoryRequest &request)
@@ -138,10 +146,22 @@ bool TValidate::GetTelephonyCustomerHistory(const TCustomerHistoryRequest &reque
             bResult = Logged(QStringLiteral("GetChatCustomerHistory"), nCode,
                              QStringLiteral("3097 - Erro ao recuperar as informações do Histórico do Chat.\rContate o administrador do sistema.\rErrCod.: "));
         }
-        // The offline-message list has no reader yet: it counts as read, empty,
-        // and the page names it as not read.
-        history.MyOfflineMessageCustomerHistory.nTotal = 0;
-        history.MyOfflineMessageCustomerHistory.vServices.clear();
+        // Every agent's messages to the customer; the search's observation
+        // looks in the subject the conversation started with.
+        TCustomerHistoryRequest offlineRequest = request;
+        offlineRequest.sAgenteCod.clear();
+        WriteLog(sHistoryReadSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Before calling GetOfflineMessageCustomerHistory process."));
+        // Without a contact, an address or a search there is nobody to look up.
+        const bool bNobody = !request.bUsingFilter && !request.bUsingContactID && request.sEMail.trimmed().isEmpty();
+        const int nCode = StartList(history.MyOfflineMessageCustomerHistory, offlineMessageRead,
+                                    QStringLiteral("GetOfflineMessageCustomerHistory"),
+                                    bNobody ? QString()
+                                            : THelperSQL::SetSQLGetOfflineMessageCustomerHistory(MyLoginConf.nEmpresaCod,
+                                                                                                 offlineRequest, nLimit),
+                                    CustomerHistoryRead::OfflineMessageColumns(), CustomerHistoryRows::OfflineMessageRow);
+        if (!bNobody)
+            Logged(QStringLiteral("GetOfflineMessageCustomerHistory"), nCode,
+                   QStringLiteral("3194 - Erro ao recuperar as informações do Histórico de Mensageria.\rContate o administrador do sistema.\rErrCod.: "));
         return bResult;
     });
 }

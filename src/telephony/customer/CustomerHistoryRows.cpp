@@ -69,4 +69,18 @@ QStringList ChatRow(const QStringList &vRead)
     return v;
 }
 
+QStringList OfflineMessageRow(const QStringList &vRead)
+{
+    QStringList v(40);
+    v[0] = CustomerInfoRead::TenDigits(vRead.value(0));
+    for (int n = 1; n <= 34; ++n)
+        v[n] = vRead.value(n);
+    v[35] = NameOf(MyUsersConf.vUsers, 1, 2, vRead.value(35));
+    v[36] = NameOf(MyClassificacaoConfForHistory.vClassificacao, 1, 2, vRead.value(36));
+    v[37] = NameOf(MyClassificacaoConfForHistory.vClassificacao, 4, 5, vRead.value(37));
+    v[38] = NameOf(MyCampaignsConf.vCampaigns, 1, 2, vRead.value(38));
+    v[39] = NameOf(MyMailingsConf.vMailings, 1, 2, vRead.value(39));
+    return v;
+}
+
 } // namespace CustomerHistoryRows

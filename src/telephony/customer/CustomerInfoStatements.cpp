@@ -238,4 +238,67 @@ QString SetSQLGetChatCustomerHistory(int nEmpresaCod, const TCustomerHistoryRequ
     });
 }
 
+QString SetSQLGetOfflineMessageCustomerHistory(int nEmpresaCod, const TCustomerHistoryRequest &r, int nDefaultLimit)
+{
+    return BuildStatement(QStringLiteral("SetSQLGetOfflineMessageCustomerHistory"),
+                          {{QStringLiteral("nEmpresaCod"), QString::number(nEmpresaCod)},
+                           {QStringLiteral("bUsingContactID"), r.bUsingContactID ? QStringLiteral("-1") : QStringLiteral("0")},
+                           {QStringLiteral("sContactID"), r.sContactID},
+                           {QStringLiteral("bUsingFilter"), r.bUsingFilter ? QStringLiteral("-1") : QStringLiteral("0")},
+                           {QStringLiteral("sEMail"), r.sEMail},
+                           {QStringLiteral("nDefaultLimit"), QString::number(nDefaultLimit)}},
+                          [&] {
+        QString sText =
+            QStringLiteral("select c.id as Codigo, date_format(h.datahora, ") + sDateFormat +
+            QStringLiteral(") as Data, h.datahora, c.telefone as Telefone, h.nome as Nome, h.email as EMail, "
+                           "c.cpf as Documento, c.pedido as Pedido") +
+            CustomColumnsAs(20) +
+            QStringLiteral(", c.canal as Canal, h.tipo as Tipo, c.email_cc as EMailCc, c.email_bcc as EMailBcc, "
+                           "h.email_to as EMailTo, c.assunto_original as Assunto, h.mensagem as Mensagem, "
+                           "h.tovi_work_colaborador_conf_id as AgenteCod, "
+                           "h.tovi_pabx_serv_fila_universal_classificacao_conf_id as ClassificacaoCod, "
+                           "h.tovi_pabx_serv_fila_universal_classificacao_sub_conf_id as SubClassificacaoCod, "
+                           "l.tovi_disc_campanha_conf_id as CampanhaCod, l.tovi_disc_mailing_conf_id as MailingCod "
+                           "from tovi_core_contatos_msg_ctrl c "
+                           "left join tovi_core_contatos_msg_hist h on h.tovi_core_contatos_ctrl_msg_id = c.id "
+                           "left join tovi_disc_mailing_new_list l on c.tovi_disc_mailing_new_list_id = l.id where ");
+        const auto integerOf = [](const QString &sValue) { return SqlQuote::integer(sValue.trimmed()); };
+        if (r.bUsingFilter) {
+            sText += QStringLiteral("((c.data >= ") + Quoted(r.sDateBegin) + QStringLiteral(") and (c.data <= ") +
+                     Quoted(r.sDateEnd) + QStringLiteral("))");
+            AndIf(sText, r.sAgenteCod, QStringLiteral("h.tovi_work_colaborador_conf_id = ") + Quoted(r.sAgenteCod));
+            if (!r.sClassID.trimmed().isEmpty())
+                sText += QStringLiteral(" and h.tovi_pabx_serv_fila_universal_classificacao_conf_id = ") + integerOf(r.sClassID);
+            if (!r.sSubClassID.trimmed().isEmpty())
+                sText += QStringLiteral(" and h.tovi_pabx_serv_fila_universal_classificacao_sub_conf_id = ") +
+                         integerOf(r.sSubClassID);
+            AndIf(sText, r.sCod, QStringLiteral("h.id like ") + ContainsPattern(r.sCod));
+            AndIf(sText, r.sPhoneNumber, QStringLiteral("c.telefone like ") + ContainsPattern(r.sPhoneNumber));
+            AndIf(sText, r.sName, QStringLiteral("c.nome like ") + ContainsPattern(r.sName));
+            if (!r.sEMail.trimmed().isEmpty()) {
+                const QString sPattern = ContainsPattern(r.sEMail);
+                sText += QStringLiteral(" and ((c.email like ") + sPattern + QStringLiteral(") or (c.email_cc like ") +
+                         sPattern + QStringLiteral(") or (c.email_bcc like ") + sPattern +
+                         QStringLiteral(") or (c.email_to like ") + sPattern + QStringLiteral("))");
+            }
+            AndIf(sText, r.sDocument, QStringLiteral("c.cpf like ") + ContainsPattern(r.sDocument));
+            AndIf(sText, r.sOrder, QStringLiteral("c.pedido like ") + ContainsPattern(r.sOrder));
+            AndIf(sText, r.sObservation, QStringLiteral("c.assunto_original like ") + ContainsPattern(r.sObservation));
+            for (int k = 0; k < 20; ++k) {
+                const QString &sValue = r.vCustomField[static_cast<std::size_t>(k)];
+                AndIf(sText, sValue, CustomColumn(k + 1) + QStringLiteral(" like ") + ContainsPattern(sValue));
+            }
+            if (r.bUsingContactID)
+                sText += QStringLiteral(" and c.tovi_vcrm_cliente_conf_id = ") + integerOf(r.sContactID);
+        } else {
+            sText += r.bUsingContactID ? QStringLiteral("c.tovi_vcrm_cliente_conf_id = ") + integerOf(r.sContactID)
+                                       : QStringLiteral("h.email = ") + Quoted(r.sEMail);
+            sText += QStringLiteral(" and c.data >= DATE( DATE_SUB( NOW() , INTERVAL 3 MONTH ) )");
+        }
+        // Another company's messages from the same contact or address are not this agent's to see.
+        return sText + QStringLiteral(" and c.tovi_call_empresa_conf_id = ") + SqlQuote::integer(nEmpresaCod) +
+               QStringLiteral(" order by c.id desc limit ") + SqlQuote::integer(nDefaultLimit) + QLatin1Char(';');
+    });
+}
+
 } // namespace THelperSQL

@@ -13,5 +13,9 @@ QString SetSQLUpdateCustomerInfo(const TCustomerInfoUpdate &update);
 // (chats), or by the filters of a search.
 QString SetSQLGetCustomerHistory(int nEmpresaCod, const TCustomerHistoryRequest &request, int nDefaultLimit);
 QString SetSQLGetChatCustomerHistory(int nEmpresaCod, const TCustomerHistoryRequest &request, int nDefaultLimit);
+// The customer's offline messages, one row per message of each conversation:
+// by contact, by the sender's exact address, or by the filters of a search
+// (sObservation searches the subject the conversation started with).
+QString SetSQLGetOfflineMessageCustomerHistory(int nEmpresaCod, const TCustomerHistoryRequest &request, int nDefaultLimit);
 
 } // namespace THelperSQL

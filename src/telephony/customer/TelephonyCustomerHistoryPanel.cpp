@@ -6,7 +6,6 @@
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
-#include "telephony/customer/CustomerHistoryRead.h"
 #include "telephony/customer/CustomerHistoryTimelinePage.h"
 #include "telephony/customer/CustomerHistorySearch.h"
 #include "telephony/tab/PageHandlerGuard.h"
@@ -245,16 +244,8 @@ QWidget *TelephonyCustomerHistoryPanel::BuildViews()
     grdTelephonyCustomerInfoHistoryChat = Grid(views, "grdTelephonyCustomerInfoHistoryChat", {});
     pgcTelephonyCustomerInfoHistoryView->addWidget(grdTelephonyCustomerInfoHistoryCall);
     pgcTelephonyCustomerInfoHistoryView->addWidget(grdTelephonyCustomerInfoHistoryChat);
-    auto *offline = new QWidget(views);
-    offline->setObjectName(QStringLiteral("tabTelephonyCustomerInfoHistoryOfflineMessage"));
-    auto *offlineColumn = new QVBoxLayout(offline);
-    offlineColumn->setContentsMargins(0, 0, 0, 0);
-    auto *notRead = NamedHistoryLabel(new QLabel(Tr(T::NOT_READ_OFFLINE), offline), "lblTelephonyCustomerInfoHistoryOfflineMessageNotRead");
-    notRead->setVisible(!CustomerHistoryRead::bOfflineMessageReaderBuilt);
-    offlineColumn->addWidget(notRead);
-    grdTelephonyCustomerInfoHistoryOfflineMessage = Grid(offline, "grdTelephonyCustomerInfoHistoryOfflineMessage", {});
-    offlineColumn->addWidget(grdTelephonyCustomerInfoHistoryOfflineMessage);
-    pgcTelephonyCustomerInfoHistoryView->addWidget(offline);
+    grdTelephonyCustomerInfoHistoryOfflineMessage = Grid(views, "grdTelephonyCustomerInfoHistoryOfflineMessage", {});
+    pgcTelephonyCustomerInfoHistoryView->addWidget(grdTelephonyCustomerInfoHistoryOfflineMessage);
     column->addWidget(pgcTelephonyCustomerInfoHistoryView, 1);
     return views;
 }
@@ -296,14 +287,10 @@ TCustomer360ViewControls TelephonyCustomerHistoryPanel::Controls() const
 
 bool TelephonyCustomerHistoryPanel::ShowLists(TGenericCustomerHistory &history, bool bHasContactID)
 {
-    const bool bBuilt = CallCustomer360View(CurrentCustomer360ViewHooks().Create, "CreateGeneric360ViewHistoryServices",
-                                            M360VIEW_TELEPHONY, bHasContactID, history.MyCallCustomerHistory,
-                                            history.MyChatCustomerHistory, history.MyOfflineMessageCustomerHistory,
-                                            Controls(), history.nTimelineTotalSize);
-    // A list that was not read shows a dash, not a count of zero.
-    if (!CustomerHistoryRead::bOfflineMessageReaderBuilt)
-        vCounters[3]->setText(QStringLiteral("–"));
-    return bBuilt;
+    return CallCustomer360View(CurrentCustomer360ViewHooks().Create, "CreateGeneric360ViewHistoryServices",
+                               M360VIEW_TELEPHONY, bHasContactID, history.MyCallCustomerHistory,
+                               history.MyChatCustomerHistory, history.MyOfflineMessageCustomerHistory, Controls(),
+                               history.nTimelineTotalSize);
 }
 
 bool TelephonyCustomerHistoryPanel::ClearLists(TGenericCustomerHistory &history)

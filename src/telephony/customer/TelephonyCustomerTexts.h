@@ -85,6 +85,5 @@ inline constexpr TTextTriple GRID_DATE{{u"Data", u"Date", u"Fecha"}};
 inline constexpr TTextTriple GRID_SUBJECT{{u"Assunto", u"Subject", u"Asunto"}};
 
 // Lists that this build cannot read yet say so where they would be shown.
-inline constexpr TTextTriple NOT_READ_OFFLINE{{u"O histórico de mensageria ainda não é lido nesta versão.", u"The messaging history is not read in this version yet.", u"El historial de mensajería aún no se lee en esta versión."}};
 
 } // namespace untTelephonyCustomerTexts

@@ -73,10 +73,11 @@ bool DialFromList(TelephonyCallPanels &panels, const std::function<void()> &open
 }
 
 bool DialForRecord(TelephonyCallPanels &panels, const QString &sNumber, TMainModuleType_OPT tModule,
-                   const QString &sModuleGenericID, const TCustomerInfoParams &customer)
+                   const QString &sModuleGenericID, const TCustomerInfoParams &customer, const QString &sLeadPhoneID,
+                   int nQueueID)
 {
     if (!ValidateTelephony || !ValidateTelephony->Dial(panels.RouteShown(), 0, 0, QString(), sNumber, QString(),
-                                                       QString(), tModule, sModuleGenericID, false, false, 0))
+                                                       sLeadPhoneID, tModule, sModuleGenericID, false, false, nQueueID))
         return false;
     ValidateTelephony->SetCustomerInfoParams(customer);
     return true;

@@ -25,8 +25,10 @@ bool DialClickToCall(TelephonyCallPanels &panels, const std::function<void()> &o
 bool DialFromList(TelephonyCallPanels &panels, const std::function<void()> &openTelephony, const QString &sNumber,
                   TMainModuleType_OPT tModule, bool bDial);
 
-// A CRM record's dial (a contact's phone icon): the number dialled as the
-// record's call on the route shown, and once placed the call's customer set.
-// False when the dial was refused.
+// A CRM record's dial (a contact's phone icon, an appointment): the number
+// dialled as the record's call on the route shown, with the lead phone and
+// queue it names, and once placed the call's customer set. False when the
+// dial was refused.
 bool DialForRecord(TelephonyCallPanels &panels, const QString &sNumber, TMainModuleType_OPT tModule,
-                   const QString &sModuleGenericID, const TCustomerInfoParams &customer);
+                   const QString &sModuleGenericID, const TCustomerInfoParams &customer,
+                   const QString &sLeadPhoneID = QString(), int nQueueID = 0);

@@ -177,6 +177,37 @@ TEST_F(ChatTest, AnAnnouncedChatIsTakenAnsweredWithTextQuickReplyAndFileHeldAndE
     EXPECT_EQ(QByteArray::fromBase64(QString(sBase64).remove(QStringLiteral("\r\n")).toLatin1()), vFileBytes);
 }
 
+TEST_F(ChatTest, AChatHandedToAFreeColleagueIsReportedThenTheCustomerToldAndNotDisconnected)
+{
+    Start(QStringLiteral("transfer"));
+    for (const char *step : {"login-window", "registered", "available", "ringing"})
+        ASSERT_TRUE(program.WaitForStep(step, 60000)) << step << "\n" << program.Story().toStdString();
+    CustomerWrites(QStringLiteral("quinta mensagem: quero falar com a Ana"));
+    for (const char *step : {"talking", "transfer-listed", "transferred", "done"})
+        ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
+    ::kill(static_cast<pid_t>(program.driver.processId()), SIGTERM);
+    ASSERT_TRUE(program.driver.waitForFinished(25000));
+    const std::string story = program.Story().toStdString();
+
+    // Reported with the chat's ids and queue, to the colleague's code; the panel closed.
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT GROUP_CONCAT(arguments SEPARATOR ';') FROM tovi_kytagent_dev_call_log "
+                                        "WHERE proc_name = 'spChatTransfer_v2' AND arguments LIKE '%1|%' AND id > %2")
+                             .arg(nChatId)
+                             .arg(sFirstCall)),
+              QStringLiteral("%1|%1|310|RMLSIP|2").arg(nChatId))
+        << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("panel")), QStringList{QStringLiteral("-1")}) << story;
+    // The team's other chat queues are offered, never the chat's own queue 310.
+    const QStringList vQueues = program.Facts(QStringLiteral("queues")).value(0).split(u'|', Qt::SkipEmptyParts);
+    EXPECT_FALSE(vQueues.isEmpty()) << story;
+    EXPECT_FALSE(vQueues.contains(
+        QueryValue(QStringLiteral("SELECT descricao FROM tovi_pabx_serv_fila_universal_ctr WHERE id = 310"))))
+        << story;
+    // The customer was told, and the chat left the agent without a disconnect.
+    EXPECT_EQ(AgentRows().value(1), QStringLiteral("2|text/plain|Você foi transferido.||")) << story;
+    EXPECT_TRUE(Calls("spChatDisconnect_v4", 2, 6).isEmpty()) << story;
+}
+
 TEST_F(ChatTest, AChatTheCustomerNeverWritesInIsEndedAfterThreePollsOfRinging)
 {
     Start(QStringLiteral("ring-timeout"));

@@ -4,6 +4,8 @@
 #include "support/DevDatabaseFixture.h"
 
 #include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <csignal>
 
@@ -89,6 +91,83 @@ TEST_F(ClassifyCallTest, AKnownCustomersCallIsPoppedWithItsHistoryAndStoredAsThe
         {Event, QStringLiteral("COMPLETECALLER")}};
     for (const auto &[nColumn, sValue] : vExpected)
         EXPECT_EQ(vStored.first().value(nColumn), sValue) << "argument " << nColumn << "\n" << story;
+}
+
+// Values a customer's row may hold that a shell, an option parser or a
+// browser would read as more than text; the screen pop shows the last
+// '#'-separated part of a custom field.
+const QString sHostileName =
+    QStringLiteral("Ana \"Zé\" O'Brien \\ $(id) `id`; rm -rf /tmp/x & a=b | c > d --help");
+const QString sHostileField = QStringLiteral("javascript:alert(1) %0A ${PATH} ") + QString(2048, u'x');
+
+// Escapes a value for a single-quoted MariaDB literal.
+QString Literal(const QString &sValue)
+{
+    QString sEscaped = sValue;
+    sEscaped.replace(u'\\', QStringLiteral("\\\\")).replace(u'\'', QStringLiteral("''"));
+    return u'\'' + sEscaped + u'\'';
+}
+
+// A call's start integration of the program kind, pointed at a stand-in that
+// writes the arguments it got, each ended by a NUL, runs for a customer whose
+// row holds hostile values: nothing of them reaches a shell or adds an argument.
+TEST_F(ClassifyCallTest, ACallsStartIntegrationHandsTheHostileCustomerValuesToItsProgramAsSeparateArguments)
+{
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString sOutput = scratch.filePath(QStringLiteral("arguments"));
+    const QString sStandIn = scratch.filePath(QStringLiteral("stand-in.sh"));
+    {
+        QFile script(sStandIn);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\0' \"$@\" > '%1.part' && mv '%1.part' '%1'\n")
+                         .arg(sOutput)
+                         .toUtf8());
+        script.close();
+        ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_ctrl (id, datahora, data, class, canal, ddr, telefone, "
+                                   "nome, email, tovi_call_empresa_conf_id, is_campo_01) VALUES (520090, NOW(), "
+                                   "CURDATE(), 1, 1, '1140028922', '11987654321', %1, 'ana@example.com', 1, %2)")
+                        .arg(Literal(sHostileName), Literal(QStringLiteral("SIM#Obs#") + sHostileField)),
+                    QStringLiteral("DELETE FROM tovi_core_contatos_ctrl WHERE id = 520090"));
+    // Program kind (stored one above the runner's), first in the phone-start
+    // group; each slot named with an empty name goes out as the bare value.
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_kytagent_integrador_conf (id, active, descricao, integrador_tipo, "
+                                   "integrador_dest, integrador_autenticacao_tipo, integrador_sepa, param0_act, "
+                                   "param0_val, param0_nome_act, param1_act, param1_val, param1_nome_act, param2_act, "
+                                   "param2_val, param2_nome_act) VALUES (3301, 'Y', 'Programa de teste', '2', %1, '', ' ', "
+                                   "'Y', 'CALL_TELEFONE', 'Y', 'Y', 'CLIENTE_NOME', 'Y', 'Y', 'CAMPO01', 'Y')")
+                        .arg(Literal(sStandIn)),
+                    QStringLiteral("DELETE FROM tovi_kytagent_integrador_conf WHERE id = 3301"));
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_kytagent_grupo_integrador_has_integrador (id, active, prioridade, "
+                                   "tovi_kytagent_grupo_integrador_conf_id, tovi_kytagent_integrador_conf_id) "
+                                   "VALUES (3301, 'Y', 0, 1, 3301)"),
+                    QStringLiteral("DELETE FROM tovi_kytagent_grupo_integrador_has_integrador WHERE id = 3301"));
+
+    program.SetEnvironment(QStringLiteral("KYT_CLASSIFY_SHOTS"), QStringLiteral(KYT_SHOTS));
+    program.SetEnvironment(QStringLiteral("KYT_CLASSIFY_SCRIPT"), QStringLiteral("integration"));
+    program.SetEnvironment(QStringLiteral("KYT_CLASSIFY_IDS"), QStringLiteral("TEL#DDR#520090#1#520090####"));
+    program.SetEnvironment(QStringLiteral("KYT_INTEGRATION_OUTPUT"), sOutput);
+    ASSERT_TRUE(program.Start(QStringLiteral(KYT_CLASSIFY_DRIVER), QString(), QStringLiteral(KYT_SOUND_SOCKET)));
+    for (const char *step : {"login-window", "registered", "available", "ringing", "integrated", "wrap-up", "done"})
+        ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
+    ::kill(static_cast<pid_t>(program.driver.processId()), SIGTERM);
+    ASSERT_TRUE(program.driver.waitForFinished(25000));
+    const std::string story = program.Story().toStdString();
+
+    QFile output(sOutput);
+    ASSERT_TRUE(output.open(QIODevice::ReadOnly)) << story;
+    QList<QByteArray> vArguments = output.readAll().split('\0');
+    ASSERT_EQ(vArguments.takeLast(), QByteArray()) << story;
+    const QStringList vNumber = program.Facts(QStringLiteral("number"));
+    ASSERT_EQ(vNumber.size(), 1) << story;
+    ASSERT_FALSE(vNumber.first().isEmpty()) << story;
+    ASSERT_EQ(vArguments.size(), 3) << story;
+    EXPECT_EQ(QString::fromUtf8(vArguments[0]), vNumber.first());
+    EXPECT_EQ(QString::fromUtf8(vArguments[1]), sHostileName);
+    EXPECT_EQ(QString::fromUtf8(vArguments[2]), sHostileField);
 }
 
 } // namespace

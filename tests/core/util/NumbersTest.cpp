@@ -83,6 +83,17 @@ TEST_F(CurrencyTest, AmountsReadWithEitherSeparator)
         {QLocale::English, QLocale::UnitedStates, "0.00005", 0, 0, "$0.00"},
         {QLocale::English, QLocale::UnitedStates, "0.00015", 0, 2, "$0.00"},
         {QLocale::English, QLocale::UnitedStates, "-3", 0, -30000, "($3.00)"},
+        // Shown from the whole cents, halves to the even cent: no binary fraction decides a digit.
+        {QLocale::Portuguese, QLocale::Brazil, "1.0150", 0, 10150, QStringLiteral("R$\u00a01,02")},
+        {QLocale::Portuguese, QLocale::Brazil, "1.0250", 0, 10250, QStringLiteral("R$\u00a01,02")},
+        {QLocale::English, QLocale::UnitedStates, "-0.0050", 0, -50, "$0.00"},
+        {QLocale::English, QLocale::UnitedStates, "-0.0150", 0, -150, "($0.02)"},
+        {QLocale::English, QLocale::UnitedStates, "99999999999999.9949", 0, 999999999999999949,
+         "$99,999,999,999,999.99"},
+        {QLocale::English, QLocale::UnitedStates, "99999999999999.9999", 50, 499999999999999999,
+         "$50,000,000,000,000.00"},
+        {QLocale::English, QLocale::UnitedStates, "0.0001", 50, 1, "$0.00"},
+        {QLocale::English, QLocale::UnitedStates, "0.0005", 50, 3, "$0.00"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.sText.toStdString());

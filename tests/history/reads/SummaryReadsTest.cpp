@@ -40,7 +40,9 @@ protected:
         SetServiceListStatementHooks({{THelperSQL::SetSQLGetCustomerHistory, CustomerHistoryRead::CallColumns,
                                        CustomerHistoryRows::CallRow},
                                       {THelperSQL::SetSQLGetChatCustomerHistory, CustomerHistoryRead::ChatColumns,
-                                       CustomerHistoryRows::ChatRow}});
+                                       CustomerHistoryRows::ChatRow},
+                                      {THelperSQL::SetSQLGetOfflineMessageCustomerHistory,
+                                       CustomerHistoryRead::OfflineMessageColumns, CustomerHistoryRows::OfflineMessageRow}});
     }
     void TearDown() override
     {
@@ -143,8 +145,18 @@ TEST_F(SummaryReadsTest, ADayWeeksBackMeasuresItsElapsedTimePastTheTimeTypesCeil
 
 TEST_F(SummaryReadsTest, DayServicesOfTheAgentAndCompanyInTheViewsLayout)
 {
+    // The agent's answer that day counts; another agent's and another company's do not.
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_msg_ctrl (id, tovi_call_empresa_conf_id, canal, "
+                                   "assunto_original, data) VALUES (5391, 1, 1, 'Prazo de entrega', CURDATE() - INTERVAL 1 DAY),"
+                                   "(5392, 2, 1, 'Outra empresa', CURDATE() - INTERVAL 1 DAY)"),
+                    QStringLiteral("DELETE FROM tovi_core_contatos_msg_ctrl WHERE id IN (5391, 5392)"));
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_msg_hist (id, tovi_core_contatos_ctrl_msg_id, "
+                                   "tovi_work_colaborador_conf_id, datahora, tipo) VALUES "
+                                   "(5391, 5391, 2, NOW() - INTERVAL 1 DAY, 2), (5392, 5391, 3, NOW() - INTERVAL 1 DAY, 2),"
+                                   "(5393, 5392, 2, NOW() - INTERVAL 1 DAY, 2)"),
+                    QStringLiteral("DELETE FROM tovi_core_contatos_msg_hist WHERE id BETWEEN 5391 AND 5393"));
     ASSERT_TRUE(ValidateHistory->GetSummaryServicesHistory(sDemoDay, sDemoDay));
-    ASSERT_TRUE(WaitForThreads(2));
+    ASSERT_TRUE(WaitForThreads(3));
     const THistoryInfo &history = MyAppControl.MyHistoryInfo;
     const TGeneric360ViewHistoryServices &calls = history.MySummaryServicesCallHistory;
     ASSERT_TRUE(calls.bReadyToRead);
@@ -162,8 +174,11 @@ TEST_F(SummaryReadsTest, DayServicesOfTheAgentAndCompanyInTheViewsLayout)
     ASSERT_EQ(chats.vServices[0].size(), 36);
     EXPECT_EQ(chats.vServices[0][4], QStringLiteral("Hugo Martins"));
     const TGeneric360ViewHistoryServices &messages = history.MySummaryServicesOfflineMessageHistory;
-    EXPECT_TRUE(messages.bUpdating && messages.bReadyToRead);
-    EXPECT_EQ(messages.nTotal, 0);
+    ASSERT_TRUE(messages.bReadyToRead);
+    ASSERT_EQ(messages.nTotal, 1);
+    ASSERT_EQ(messages.vServices[0].size(), 40);
+    EXPECT_EQ(messages.vServices[0][0], QStringLiteral("0000005391"));
+    EXPECT_EQ(messages.vServices[0][33], QStringLiteral("Prazo de entrega"));
 }
 
 TEST_F(SummaryReadsTest, HostileAgentsAndDaysNeverReachTheDatabase)
@@ -235,7 +250,7 @@ TEST_F(SummaryReadsTest, DemoDaySummaryThroughItsSearchButton)
         EXPECT_TRUE(tab->summarySearch.panel->isHidden());
         SummaryHistoryPage &page = *tab->summaryPage;
         EXPECT_FALSE(page.grdHistorySummaryHistoryCall->isEnabled());
-        ASSERT_TRUE(WaitForThreads(nReads += 5));
+        ASSERT_TRUE(WaitForThreads(nReads += 6));
         for (TReadFlags *counters : std::initializer_list<TReadFlags *>{
                  &history.MySummaryCallHistory, &history.MySummaryChatHistory, &history.MySummaryOfflineMessageHistory,
                  &history.MySummaryServicesCallHistory, &history.MySummaryServicesChatHistory,

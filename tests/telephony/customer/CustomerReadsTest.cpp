@@ -108,13 +108,28 @@ TEST_F(CustomerReads, NumericFiltersThatAreNotNumbersStartNoRead)
               QStringList{QStringLiteral("520003")});
 }
 
-TEST_F(CustomerReads, ACallersHistoryComesByContactWithItsChatsAndSaysTheOfflineListIsNotRead)
+TEST_F(CustomerReads, ACallersHistoryComesByContactWithItsChatsAndOfflineMessages)
 {
     // The same contact id in another company's chat is no part of this agent's history.
     ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_chat_ctrl (id, datahora, data, canal, nome, "
                                    "tovi_vcrm_cliente_conf_id, tovi_call_empresa_conf_id) "
                                    "VALUES (520090, NOW(), CURDATE(), 3, TO_BASE64('Outra Empresa'), 7, 2)"),
                     QStringLiteral("DELETE FROM tovi_core_contatos_chat_ctrl WHERE id = 520090"));
+    // The contact's conversation of today (received and answered), another
+    // company's and one of five months ago: only the first two messages count.
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_msg_ctrl (id, tovi_work_colaborador_conf_id, "
+                                   "tovi_call_empresa_conf_id, canal, assunto_original, tovi_vcrm_cliente_conf_id, data) VALUES "
+                                   "(520091, 1, 1, 1, 'Troca de aparelho', 7, CURDATE()),"
+                                   "(520092, 1, 2, 1, 'Outra empresa', 7, CURDATE()),"
+                                   "(520093, 1, 1, 1, 'Antiga', 7, CURDATE() - INTERVAL 5 MONTH)"),
+                    QStringLiteral("DELETE FROM tovi_core_contatos_msg_ctrl WHERE id BETWEEN 520091 AND 520093"));
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_msg_hist (id, tovi_core_contatos_ctrl_msg_id, "
+                                   "tovi_work_colaborador_conf_id, datahora, tipo, nome, email) VALUES "
+                                   "(520091, 520091, NULL, NOW() - INTERVAL 1 HOUR, 1, 'Mariana Duarte', 'mariana@cliente.example'),"
+                                   "(520092, 520091, 1, NOW(), 2, 'Agente', 'sac@demo.example'),"
+                                   "(520093, 520092, NULL, NOW(), 1, 'Outra', 'outra@cliente.example'),"
+                                   "(520094, 520093, NULL, NOW() - INTERVAL 5 MONTH, 1, 'Antiga', 'antiga@cliente.example')"),
+                    QStringLiteral("DELETE FROM tovi_core_contatos_msg_hist WHERE id BETWEEN 520091 AND 520094"));
     PopIncomingCall(QStringLiteral("520001"));
     TGenericCustomerHistory &h = Tel().MyGenericCustomerHistory;
     ASSERT_TRUE(WaitFor([&] {
@@ -125,14 +140,19 @@ TEST_F(CustomerReads, ACallersHistoryComesByContactWithItsChatsAndSaysTheOffline
     ASSERT_TRUE(ScreenPop::ShowCustomerHistory());
     EXPECT_EQ(Control<QLabel>("lblTelephonyCustomerInfoHistoryCall")->text(), u"4");
     EXPECT_EQ(Control<QLabel>("lblTelephonyCustomerInfoHistoryChat")->text(), u"1");
-    EXPECT_EQ(Control<QLabel>("lblTelephonyCustomerInfoHistoryOfflineMessage")->text(), u"–");
-    EXPECT_FALSE(Control<QLabel>("lblTelephonyCustomerInfoHistoryOfflineMessageNotRead")->isHidden());
+    EXPECT_EQ(Control<QLabel>("lblTelephonyCustomerInfoHistoryOfflineMessage")->text(), u"2");
+    ASSERT_EQ(h.MyOfflineMessageCustomerHistory.vServices.size(), 2);
+    const QStringList &vSent = h.MyOfflineMessageCustomerHistory.vServices.at(1);
+    EXPECT_EQ(vSent.size(), 40);
+    EXPECT_EQ(vSent.at(0), u"0000520091");
+    EXPECT_EQ(vSent.at(33), u"Troca de aparelho");
+    EXPECT_EQ(Control<QTableWidget>("grdTelephonyCustomerInfoHistoryOfflineMessage")->rowCount(), 2);
     auto *chats = Control<QTableWidget>("grdTelephonyCustomerInfoHistoryChat");
     ASSERT_EQ(chats->rowCount(), 1);
     EXPECT_EQ(chats->item(0, 6)->text(), u"Mariana Duarte");
     // One bar per service; a click on the chat's bar fills the detail panel.
     auto *timeline = Control<ServiceTimeline>("tlnTelephonyCustomerInfoHistoryMainGeneral");
-    ASSERT_EQ(timeline->BarCount(), 5);
+    ASSERT_EQ(timeline->BarCount(), 7);
     history->tlnTelephonyCustomerInfoHistoryMainGeneralIndicatorClick(4);
     EXPECT_EQ(Control<QLineEdit>("txtHistoryField_6")->text(), u"Mariana Duarte");
 
@@ -148,6 +168,48 @@ TEST_F(CustomerReads, ACallersHistoryComesByContactWithItsChatsAndSaysTheOffline
     history->grab().save(sShots + QStringLiteral("/customer_history_chats.png"));
     history->ShowView(3);
     history->grab().save(sShots + QStringLiteral("/customer_history_offline.png"));
+}
+
+// Without a contact the offline messages come by the sender's exact address,
+// and a search matches the conversation's addresses literally.
+TEST_F(CustomerReads, OfflineMessagesComeByTheExactSenderAddressOrALiteralSearch)
+{
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_msg_ctrl (id, tovi_call_empresa_conf_id, canal, email, "
+                                   "email_cc, data) VALUES (520095, 1, 1, 'o''neil@cliente.example', 'copia_1@cliente.example', "
+                                   "CURDATE())"),
+                    QStringLiteral("DELETE FROM tovi_core_contatos_msg_ctrl WHERE id = 520095"));
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_msg_hist (id, tovi_core_contatos_ctrl_msg_id, datahora, "
+                                   "tipo, email) VALUES (520095, 520095, NOW(), 1, 'o''neil@cliente.example')"),
+                    QStringLiteral("DELETE FROM tovi_core_contatos_msg_hist WHERE id = 520095"));
+    const struct {
+        const char *sWhat;
+        bool bUsingFilter;
+        QString sEMail;
+        int nFound;
+    } vCases[] = {
+        {"exact address", false, QStringLiteral("o'neil@cliente.example"), 1},
+        {"a pattern is no address", false, QStringLiteral("%@cliente.example"), 0},
+        {"always true", false, QStringLiteral("x' or '1'='1"), 0},
+        {"nobody to look up", false, QString(), 0},
+        {"search in the copies", true, QStringLiteral("copia_1"), 1},
+        {"underscore taken literally", true, QStringLiteral("copia__"), 0},
+    };
+    TGeneric360ViewHistoryServices &messages = Tel().MyGenericCustomerHistory.MyOfflineMessageCustomerHistory;
+    for (const auto &c : vCases) {
+        TCustomerHistoryRequest request;
+        request.bUsingFilter = c.bUsingFilter;
+        request.sDateBegin = QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyy-MM-dd"));
+        request.sDateEnd = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        request.sEMail = c.sEMail;
+        messages.vServices = {{QStringLiteral("stale")}};
+        TValidate::GetTelephonyCustomerHistory(request);
+        ASSERT_TRUE(WaitFor([&] { return bool(messages.bReadyToRead); })) << c.sWhat;
+        int nFound = 0;
+        for (const QStringList &row : messages.vServices)
+            nFound += row.value(0) == u"0000520095";
+        EXPECT_EQ(nFound, c.nFound) << c.sWhat;
+        EXPECT_EQ(messages.nTotal, static_cast<int>(messages.vServices.size())) << c.sWhat;
+    }
 }
 
 // A read held up behind a table lock finishes after the next call's values

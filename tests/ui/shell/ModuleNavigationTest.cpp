@@ -6,6 +6,7 @@
 #include "ui/shell/navigation/ModuleButton.h"
 #include "ui/shell/navigation/ModuleButtons.h"
 #include "ui/shell/navigation/ModuleNavigation.h"
+#include "ui/shell/window/MainWindowWorkingDayParts.h"
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <QAction>
@@ -216,6 +217,18 @@ TEST_F(ModuleNavigationTest, ChatAndOfflineOpeningsClearTheirUnreadMarks)
     navigation->cmdOfflineMessageClick();
     EXPECT_FALSE(MyAppControl.MyOfflineMessageInfo.bUnreadedMessageIn);
     EXPECT_EQ(nFirstVisits, 1);
+}
+
+// The FAQ page is built before the agent's language is known: the window's
+// texts put its hint and restore label in that language.
+TEST_F(ModuleNavigationTest, TheFaqPageTakesTheAgentsLanguage)
+{
+    MainWindowWorkingDayParts parts(*window);
+    nLanguage = LANGUAGE_US;
+    parts.SetWindowLanguage();
+    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("lblFaqBrowserRestore"))->text(),
+              QStringLiteral("Click to restore your browser"));
+    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("imgFaqBrowserExtended"))->toolTip(), QStringLiteral("Maximize"));
 }
 
 } // namespace

@@ -31,15 +31,6 @@ void StopLeadsAutoOpen()
     list.bAutoOpenTimer = false;
 }
 
-bool TValidateCRM::LeadEditAtLeadsList(int nSlot)
-{
-    WriteLog(QStringLiteral("TValidateCRM.LeadEditAtLeadsList"), LOG_TYPE_VALIDATE, LOG_LEVEL_NOTICE,
-             QStringLiteral("The lead view (TValidateCRM.LeadViewAtLeadsList) is not part of this build: the lead of "
-                            "slot ") +
-                 QString::number(nSlot) + QStringLiteral(" is not opened."));
-    return false;
-}
-
 namespace {
 
 bool NotPartOfThisBuild(const char *sOperation, const QString &sWhat)
@@ -47,6 +38,16 @@ bool NotPartOfThisBuild(const char *sOperation, const QString &sWhat)
     WriteLog(QString::fromLatin1(sOperation), LOG_TYPE_VALIDATE, LOG_LEVEL_NOTICE,
              sWhat + QStringLiteral(" is not part of this build."));
     return false;
+}
+
+// The leads module shown on its lead view, then the lead opened there.
+bool OpenInView(const QString &sLeadID)
+{
+    if (frmPrincipal)
+        LeadsModuleEntry::mniLeadsClick(*frmPrincipal);
+    if (LeadsTab *tab = CurrentLeadsTab())
+        tab->pgcLeadsLeads->setCurrentWidget(tab->tabLeadsLeadsView);
+    return ValidateCRM && ValidateCRM->LeadsViewAtIndicationsList(sLeadID);
 }
 
 } // namespace
@@ -66,19 +67,13 @@ bool LeadEditAtLeadsAutoOpen()
                                                              DatebookList::DatebookGetFutureEventsByLead);
         if (sLeadID.isEmpty())
             return false;
-        if (frmPrincipal)
-            LeadsModuleEntry::mniLeadsClick(*frmPrincipal);
-        return NotPartOfThisBuild("TValidateCRM.LeadsViewAtIndicationsList",
-                                  QStringLiteral("The lead view (to open lead ") + sLeadID + QLatin1Char(')'));
+        return OpenInView(sLeadID);
     });
 }
 
 bool OpenLeadView(const TOpenGenericLead &lead)
 {
-    if (frmPrincipal)
-        LeadsModuleEntry::mniLeadsClick(*frmPrincipal);
-    return NotPartOfThisBuild("TValidateCRM.LeadsViewAtIndicationsList",
-                              QStringLiteral("The lead view (to open lead ") + lead.sLeadID + QLatin1Char(')'));
+    return OpenInView(lead.sLeadID);
 }
 
 bool LeadViewShown()

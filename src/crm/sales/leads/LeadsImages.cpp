@@ -62,6 +62,8 @@ QMap<int, QPixmap> PaintActionImages()
     images[127] = action(clAccent, "▼");
     images[143] = action(clGrey, "◎");
     images[144] = action(clAccent, "◎");
+    images[150] = action(clRed, "−");
+    images[151] = action(clRed.lighter(130), "−");
     return images;
 }
 

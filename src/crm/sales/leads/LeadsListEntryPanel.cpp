@@ -2,6 +2,7 @@
 
 #include "core/records/Translate.h"
 #include "core/util/Util.h"
+#include "crm/sales/leads/LeadStateImages.h"
 #include "crm/sales/leads/LeadsImages.h"
 #include "crm/sales/leads/LeadsTexts.h"
 #include "platform/ui/IndexedImage.h"
@@ -11,8 +12,6 @@
 namespace {
 
 constexpr int nEntryHeight = 56;
-// Entry images by origin 1 to 8.
-const int originImages[] = {23, 8, 11, 24, 25, 10, 26, 9};
 const int imageLefts[] = {0, 15, 59, 103, 147, 191, 235, 279};
 const int textTops[] = {9, 9, 27, 9, 9};
 
@@ -22,28 +21,6 @@ QFont EntryFont(int nPoint, bool bBold)
     font.setPointSize(nPoint);
     font.setBold(bBold);
     return font;
-}
-
-int ProposalImage(int nCategory)
-{
-    switch (nCategory) {
-    case 1:
-    case 2: return 30;
-    case 3: return 32;
-    case 4: return 31;
-    default: return 29;
-    }
-}
-
-const TTextTriple &ProposalHint(int nCategory)
-{
-    switch (nCategory) {
-    case 1:
-    case 2: return LeadsTexts::HINT_PROPOSAL_SENT;
-    case 3: return LeadsTexts::HINT_PROPOSAL_LOST;
-    case 4: return LeadsTexts::HINT_PROPOSAL_WON;
-    default: return LeadsTexts::HINT_NO_PROPOSAL;
-    }
 }
 
 } // namespace
@@ -71,7 +48,6 @@ LeadsListEntryPanel::LeadsListEntryPanel(QWidget *parent, QObject *filter) : QFr
 
 void LeadsListEntryPanel::Fill(int nSlot, const TLeadRowAttributes &row, const TLeadsEntryLook &look)
 {
-    namespace T = LeadsTexts;
     setProperty("Tag", nSlot);
     setProperty("Openable", look.bOpenable);
     QPalette colours = palette();
@@ -99,23 +75,15 @@ void LeadsListEntryPanel::Fill(int nSlot, const TLeadRowAttributes &row, const T
     sSecondName = row.sSecondName;
 
     const TContactRowAttributes &c = row.common;
-    const struct {
-        int nIndex;
-        const TTextTriple &hint;
-    } vShown[] = {
-        {20, T::HINT_EDIT},
-        {c.nAgeLevel + 1, T::HINT_AGE},
-        {originImages[row.nOrigin - 1], T::HINT_ORIGIN},
-        {c.bViewed ? 14 : 15, c.bViewed ? T::HINT_VIEWED : T::HINT_NOT_VIEWED},
-        {c.bContacted ? 16 : 17, c.bContacted ? T::HINT_CONTACTED : T::HINT_NOT_CONTACTED},
-        {c.bIndication ? 19 : 18, c.bIndication ? T::HINT_INDICATED : T::HINT_NOT_INDICATED},
-        {ProposalImage(row.nProposalCategory), ProposalHint(row.nProposalCategory)},
-        {row.bPinned ? 28 : 27, row.bPinned ? T::HINT_PINNED : T::HINT_NOT_PINNED},
-    };
-    for (std::size_t n = 0; n < vImages.size(); ++n) {
-        vImages[n]->SetImageIndex(vShown[n].nIndex);
-        vImages[n]->setToolTip(Tr(vShown[n].hint));
-        vImages[n]->adjustSize();
+    const auto vState = LeadStateImages::Of({c.nAgeLevel, row.nOrigin, c.bViewed, c.bContacted, c.bIndication,
+                                             row.nProposalCategory, row.bPinned});
+    vImages[0]->SetImageIndex(20);
+    vImages[0]->setToolTip(Tr(LeadsTexts::HINT_EDIT));
+    vImages[0]->adjustSize();
+    for (std::size_t n = 0; n < vState.size(); ++n) {
+        vImages[n + 1]->SetImageIndex(vState[n].nIndex);
+        vImages[n + 1]->setToolTip(Tr(*vState[n].hint));
+        vImages[n + 1]->adjustSize();
     }
     for (QObject *child : children())
         child->setProperty("Tag", nSlot);
@@ -133,4 +101,11 @@ void LeadsListEntryPanel::LayOut(const TLeadsEntryColumns &columns, int nWidth)
         text->adjustSize();
     }
     EditImage()->move(nWidth - 39, EditImage()->y());
+}
+
+void LeadsListEntryPanel::ShowViewed()
+{
+    // The entry's images: edit, age, origin, then viewed.
+    vImages[3]->SetImageIndex(14);
+    vImages[3]->setToolTip(Tr(LeadsTexts::HINT_VIEWED));
 }

@@ -47,6 +47,8 @@ public:
     // the full names, and the edit image at the right edge.
     void LayOut(const TLeadsEntryColumns &columns, int nWidth);
     IndexedImage *EditImage() const { return vImages[0]; }
+    // The viewed image once the agent opened the lead.
+    void ShowViewed();
 
 private:
     enum { CODE, FIRST_NAME, SECOND_NAME, RETRY, CLASS, TEXT_COUNT };

@@ -2,6 +2,8 @@
 
 #include "core/records/ContactsRecords.h"
 #include "core/records/ModuleRecords.h"
+#include "crm/sales/leads/LeadHistory.h"
+#include "crm/sales/leads/LeadViewState.h"
 #include "crm/sales/leads/LeadViewValues.h"
 
 #include <QList>
@@ -91,6 +93,11 @@ struct TLeadsModule {
     TLeadsViewValues MyLeadsViewValues;
     // The lead open in the lead view, sNoOpenLeadID when none.
     QString sLeadID = sNoOpenLeadID;
+    // What the view shows of the open lead: its phones and custom fields.
+    TLeadsViewDynamic MyLeadsViewDynamic;
+    // The open lead's events and notes as its History and Events pages show them.
+    TLeadsViewEvents MyLeadsViewEvents;
+    TLeadsViewHistory MyLeadsViewHistory;
     // The leads the SLA scan reported blocked since login: a read flags a
     // lead past its deadline at once, and the scan still reports it, once.
     QSet<QString> vReportedExpired;

@@ -1,6 +1,7 @@
 #include "crm/sales/leads/LeadsTab.h"
 
 #include "core/records/Variables.h"
+#include "crm/sales/leads/LeadViewPage.h"
 #include "crm/sales/leads/LeadsListPage.h"
 #include "crm/sales/leads/LeadsModuleEntry.h"
 #include "crm/sales/leads/LeadsModuleRecord.h"
@@ -64,12 +65,18 @@ LeadsTab::LeadsTab(QWidget &tabLeads) : QWidget(&tabLeads)
     listLayout->setContentsMargins(0, 0, 0, 0);
     listPage = new LeadsListPage(tabLeadsLeadsList);
     listLayout->addWidget(listPage);
+
+    auto *viewLayout = new QVBoxLayout(tabLeadsLeadsView);
+    viewLayout->setContentsMargins(0, 0, 0, 0);
+    viewPage = new LeadViewPage(tabLeadsLeadsView);
+    viewLayout->addWidget(viewPage);
 }
 
 void LeadsTab::SetWindowLanguage()
 {
     WindowTextApplier::Apply(*this, LeadsTabTextRows(), nLanguage);
     listPage->SetWindowLanguage();
+    viewPage->SetWindowLanguage();
 }
 
 void LeadsTab::ResetForLogin()

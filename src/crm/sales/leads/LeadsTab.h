@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class LeadViewPage;
 class LeadsListPage;
 class PageControl;
 class TfrmPrincipal;
@@ -14,6 +15,7 @@ public:
     explicit LeadsTab(QWidget &tabLeads);
 
     LeadsListPage *ListPage() const { return listPage; }
+    LeadViewPage *ViewPage() const { return viewPage; }
     PageControl *pgcLeadsLeads = nullptr;
     QWidget *tabLeadsLeadsList = nullptr;
     QWidget *tabLeadsLeadsView = nullptr;
@@ -24,6 +26,7 @@ public:
 
 private:
     LeadsListPage *listPage = nullptr;
+    LeadViewPage *viewPage = nullptr;
 };
 
 // The tab the controller paints; null before start-up built it and in tests

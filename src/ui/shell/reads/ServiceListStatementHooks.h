@@ -24,6 +24,7 @@ struct TServiceListStatement {
 struct TServiceListStatementHooks {
     TServiceListStatement Call;
     TServiceListStatement Chat;
+    TServiceListStatement OfflineMessage;
 };
 
 void SetServiceListStatementHooks(TServiceListStatementHooks hooks);

@@ -5,6 +5,7 @@
 #include "core/records/LoginConf.h"
 #include "core/util/Guard.h"
 #include "ui/shell/layout/AgentBox.h"
+#include "ui/shell/navigation/FaqPage.h"
 #include "ui/shell/navigation/GoBackTrail.h"
 #include "ui/shell/navigation/ModuleNavigation.h"
 #include "ui/shell/layout/RedButton.h"
@@ -98,6 +99,8 @@ void MainWindowWorkingDayParts::DressFrame()
     }
 
     buttons.Translate();
+    if (window.faqPage)
+        window.faqPage->SetWindowLanguage();
     // The captions set the buttons' widths, which the toolbar's layout shares out.
     MyWindowComponentInfo.MyMainPageControlResizeInfo.bGeneralResized = false;
     if (auto *agent = window.findChild<AgentBox *>(QStringLiteral("pnlUserInfo")))

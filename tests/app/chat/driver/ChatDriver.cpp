@@ -13,13 +13,18 @@
 // room while the customer answers, replies and ends it; "inactive":
 // the agent answers the customer's first message and the customer goes silent;
 // "two-chats": a second chat, KYT_CHAT_ID + 1, comes to the second room while
-// the agent talks in the first).
+// the agent talks in the first; "transfer": the agent hands the chat to a
+// free colleague from the transfer panel).
 
 #include "SippProcess.h"
 #include "WorkingAgent.h"
 
 #include "chat/messages/ChatSendRing.h"
 #include "chat/positions/ValidateChat.h"
+#include "chat/transfer/ChatTransferPanel.h"
+#include "chat/transfer/ChatTransferTexts.h"
+#include "core/records/ConfigListsTelephony.h"
+#include "core/records/Translate.h"
 #include "chat/view/ChatLeadPhonePanel.h"
 #include "chat/view/ChatPositionView.h"
 #include "core/records/Variables.h"
@@ -86,6 +91,15 @@ void Shots(const char *sStage)
     nLanguage = nAgentLanguage;
     ValidateChat->SetViewsLanguage();
     ValidateChat->ShowStateOnView(0);
+}
+
+// The chat status the occupancy read wrote for the colleague.
+QString ColleagueChatStatus(const QString &sExtension)
+{
+    for (const QStringList &vRow : MyUserExtensionsListByTeamWithHas.vUsers)
+        if (vRow.value(0).trimmed() == sExtension)
+            return vRow.value(5);
+    return {};
 }
 
 void SelectAndActivate(QComboBox *box, int nIndex)
@@ -236,6 +250,39 @@ std::vector<Step> TwoChatsScript(std::vector<Step> vSteps)
     return vSteps;
 }
 
+// The chat taken, then handed to the colleague "Ana Agente", free on the chat dashboard.
+std::vector<Step> TransferScript(std::vector<Step> vSteps)
+{
+    vSteps.resize(5);
+    vSteps.back().act = [] { ClickImage(View()->imgChatViewTransfer); };
+    vSteps.push_back({"transfer-listed",
+                      [] {
+                          const ChatTransferPanel *panel = ValidateChat->TransferPanel();
+                          const int nIndex = panel->cboChatTransferExten->findData(QStringLiteral("2"));
+                          return panel->Position() == 0 && nIndex >= 0 &&
+                                 ColleagueChatStatus(QStringLiteral("2")) == Tr(untChatTransferTexts::STATUS_AVAILABLE);
+                      },
+                      [] {
+                          ChatTransferPanel *panel = ValidateChat->TransferPanel();
+                          QComboBox *colleagues = panel->cboChatTransferExten;
+                          QStringList vQueues;
+                          for (int n = 0; n < panel->cboChatTransferQueue->count(); ++n)
+                              vQueues.append(panel->cboChatTransferQueue->itemText(n));
+                          Say(QStringLiteral("FACT queues %1").arg(vQueues.join(QLatin1Char('|'))));
+                          SelectAndActivate(colleagues, colleagues->findData(QStringLiteral("2")));
+                          Shots("Transfer");
+                          QTest::mouseClick(panel->cmdChatTransfer, Qt::LeftButton);
+                      }});
+    vSteps.push_back({"transferred",
+                      [] { return Chat().tChatState != CHAT_STATE_INCHAT && ValidateChat->MySendMsgFifo->Count() == 0; },
+                      [] {
+                          Say(QStringLiteral("FACT panel %1").arg(ValidateChat->TransferPanel()->Position()));
+                          Say(QStringLiteral("FACT transferred-state %1").arg(Chat().tChatState));
+                      }});
+    vSteps.push_back({"done", [] { return true; }, [] {}});
+    return vSteps;
+}
+
 // The chat announced and left ringing until the program ends it.
 std::vector<Step> RingTimeOutScript(std::vector<Step> vSteps)
 {
@@ -345,6 +392,8 @@ void StartDriving()
         vSteps = InactiveScript(std::move(vSteps));
     else if (sScript == QLatin1String("two-chats"))
         vSteps = TwoChatsScript(std::move(vSteps));
+    else if (sScript == QLatin1String("transfer"))
+        vSteps = TransferScript(std::move(vSteps));
     RunSteps(std::move(vSteps), 100, [] {
         Say(QStringLiteral("FACT stuck state=%1 hold=%2 class=%3 pbx=%4 dialog=%5 waiting=%6 %7")
                 .arg(Chat().tChatState)

@@ -6,7 +6,11 @@
 // "FACT <name> <value>", a message box as "BOX <text>", a step not reached in
 // time as "STUCK <name>".
 // Environment: KYTAGENT_HOME, KYT_SIPP_PORTS (first of the four ports
-// the customer uses), KYT_CLASSIFY_SHOTS (folder of the pictures).
+// the customer uses), KYT_CLASSIFY_SHOTS (folder of the pictures),
+// KYT_CLASSIFY_IDS (the call's ids, the demo customer's when unset),
+// KYT_CLASSIFY_SCRIPT ("integration": the agent answers and waits, without
+// classifying, until the call's start integration wrote the file named by
+// KYT_INTEGRATION_OUTPUT).
 
 #include "SippProcess.h"
 #include "WorkingAgent.h"
@@ -15,6 +19,7 @@
 #include "platform/ui/ServiceTimeline.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -28,7 +33,10 @@ using WorkingAgent::InState;
 using WorkingAgent::Tel;
 
 // The call's history and control ids as the PBX hands them over.
-const QString sCallIds = QStringLiteral("TEL#DDR#520001#1#520001####");
+QString CallIds()
+{
+    return qEnvironmentVariable("KYT_CLASSIFY_IDS", QStringLiteral("TEL#DDR#520001#1#520001####"));
+}
 
 void Shot(const char *sName)
 {
@@ -87,15 +95,40 @@ void SayTimeline()
 
 SippProcess *customer = nullptr;
 
+void CustomerCalls()
+{
+    customer->Start(QStringLiteral("customer_calls.xml"),
+                    {QStringLiteral("-set"), QStringLiteral("agent"), MyLoginConf.sSipExten,
+                     QStringLiteral("-set"), QStringLiteral("rtpport"), QString::number(DriverTools::FirstSippPort() + 2),
+                     QStringLiteral("-set"), QStringLiteral("ids"), CallIds(),
+                     QStringLiteral("127.0.0.1:%1").arg(MyLoginConf.nSipPort)});
+}
+
+// The call's start integration runs once the customer is popped; the wrap-up
+// is left without a classification.
+std::vector<Step> IntegrationScript()
+{
+    std::vector<Step> vSteps = WorkingAgent::StartTheDay(CustomerCalls);
+    vSteps.insert(vSteps.end(), {
+        {"ringing", [] { return InState(STATE_RINGING); }, [] { Click("imgTelephonyCallRingingAnswer"); }},
+        {"integrated",
+         [] {
+             return !TextOf("txtTelephonyCustomerInfoName").isEmpty() &&
+                    QFile::exists(qEnvironmentVariable("KYT_INTEGRATION_OUTPUT"));
+         },
+         [] {
+             Say(QStringLiteral("FACT number ") + Tel().sNumber);
+             Shot("Integration");
+         }},
+        {"wrap-up", WorkingAgent::ClassificationPanelReady, WorkingAgent::EndClassification},
+        {"done", [] { return InState(STATE_ONLINE) && !WorkingAgent::Classifying(); }, [] {}},
+    });
+    return vSteps;
+}
+
 std::vector<Step> Script()
 {
-    std::vector<Step> vSteps = WorkingAgent::StartTheDay([] {
-        customer->Start(QStringLiteral("customer_calls.xml"),
-                        {QStringLiteral("-set"), QStringLiteral("agent"), MyLoginConf.sSipExten,
-                         QStringLiteral("-set"), QStringLiteral("rtpport"), QString::number(DriverTools::FirstSippPort() + 2),
-                         QStringLiteral("-set"), QStringLiteral("ids"), sCallIds,
-                         QStringLiteral("127.0.0.1:%1").arg(MyLoginConf.nSipPort)});
-    });
+    std::vector<Step> vSteps = WorkingAgent::StartTheDay(CustomerCalls);
     vSteps.insert(vSteps.end(), {
         {"ringing", [] { return InState(STATE_RINGING); }, [] { Click("imgTelephonyCallRingingAnswer"); }},
         {"popped",
@@ -138,7 +171,8 @@ void StartDriving()
 {
     customer = new SippProcess(QStringLiteral(KYT_CLASSIFY_SCENARIOS), DriverTools::FirstSippPort());
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { customer->Stop(); });
-    RunSteps(Script(), 50, [] {
+    const bool bIntegration = qEnvironmentVariable("KYT_CLASSIFY_SCRIPT") == QLatin1String("integration");
+    RunSteps(bIntegration ? IntegrationScript() : Script(), 50, [] {
         Say(QStringLiteral("STATE %1 customer ").arg(Tel().tSIPState) + customer->Outcome());
         Say(customer->Output().replace(u'\n', u' '));
         Say(QStringLiteral("POP shown %1 kind %2 history %3 read %4 name '%5' rows %6")

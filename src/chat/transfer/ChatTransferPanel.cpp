@@ -1,0 +1,93 @@
+#include "chat/transfer/ChatTransferPanel.h"
+
+#include "chat/transfer/ChatTransferTexts.h"
+#include "core/records/Variables.h"
+#include "platform/ui/PageControl.h"
+#include "ui/shell/window/frmPrincipal.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace untChatTransferTexts;
+
+namespace {
+
+constexpr int nPanelWidth = 230;
+constexpr int nPanelHeight = 310;
+constexpr int nMargin = 10;
+
+} // namespace
+
+ChatTransferPanel::ChatTransferPanel(QWidget *tabChat) : QFrame(tabChat)
+{
+    setObjectName(QStringLiteral("pnlChatTransfer"));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(0xF3, 0xF3, 0xF3));
+    setPalette(palette);
+    setFrameShape(QFrame::Box);
+    resize(nPanelWidth, nPanelHeight);
+    const int nInner = nPanelWidth - 2 * nMargin;
+    lblChatTransferQueue = new QLabel(this);
+    lblChatTransferQueue->setObjectName(QStringLiteral("lblChatTransferQueue"));
+    lblChatTransferQueue->setGeometry(nMargin, 15, nInner, 20);
+    // Both lists are picked from, never typed into.
+    cboChatTransferQueue = new QComboBox(this);
+    cboChatTransferQueue->setObjectName(QStringLiteral("cboChatTransferQueue"));
+    cboChatTransferQueue->setGeometry(nMargin, 40, nInner, 26);
+    lblChatTransferExten = new QLabel(this);
+    lblChatTransferExten->setObjectName(QStringLiteral("lblChatTransferExten"));
+    lblChatTransferExten->setGeometry(nMargin, 90, nInner, 20);
+    cboChatTransferExten = new QComboBox(this);
+    cboChatTransferExten->setObjectName(QStringLiteral("cboChatTransferExten"));
+    cboChatTransferExten->setGeometry(nMargin, 115, nInner, 26);
+    cboChatTransferExten->setIconSize(QSize(17, 17));
+    cmdChatTransfer = new QPushButton(this);
+    cmdChatTransfer->setObjectName(QStringLiteral("cmdChatTransfer"));
+    cmdChatTransfer->setGeometry(nPanelWidth - nMargin - 100, nPanelHeight - nMargin - 30, 100, 30);
+    cmdChatTransfer->setEnabled(false);
+    cmdChatTransfer->setProperty("Tag", -1);
+    hide();
+}
+
+ChatTransferPanel *ChatTransferPanel::OfMainWindow()
+{
+    if (!frmPrincipal || !frmPrincipal->pgcMain)
+        return nullptr;
+    auto *tab = frmPrincipal->pgcMain->findChild<QWidget *>(QStringLiteral("tabChat"));
+    if (!tab)
+        return nullptr;
+    if (auto *panel = tab->findChild<ChatTransferPanel *>(QStringLiteral("pnlChatTransfer")))
+        return panel;
+    auto *panel = new ChatTransferPanel(tab);
+    panel->SetWindowLanguage(nLanguage);
+    return panel;
+}
+
+int ChatTransferPanel::Position() const
+{
+    return cmdChatTransfer->property("Tag").toInt();
+}
+
+void ChatTransferPanel::Open(int nChatPos, const QWidget *button)
+{
+    if (button && parentWidget())
+        move(button->mapTo(parentWidget(), QPoint(0, button->height())));
+    cmdChatTransfer->setProperty("Tag", nChatPos);
+    show();
+    raise();
+}
+
+void ChatTransferPanel::Close()
+{
+    cmdChatTransfer->setProperty("Tag", -1);
+    hide();
+}
+
+void ChatTransferPanel::SetWindowLanguage(int nLanguageIndex)
+{
+    lblChatTransferQueue->setText(TextIn(CAPTION_QUEUE, nLanguageIndex));
+    lblChatTransferExten->setText(TextIn(CAPTION_EXTEN, nLanguageIndex));
+    cmdChatTransfer->setText(TextIn(CAPTION_TRANSFER, nLanguageIndex));
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/records/TextTriple.h"
+
+// The lead view's messages and the texts its build writes.
+namespace LeadViewTexts {
+
+inline constexpr TTextTriple MSG_7027{{u"7027 - Não foi possível recuperar os dados pessoais do Lead.\rContate o administrador do sistema.",
+                                       u"7027 - The Lead's personal data could not be retrieved.\rContact the system administrator.",
+                                       u"7027 - No fue posible recuperar los datos personales del Lead.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_7030{{u"7030 - Não foi possível abrir o Lead, a quantidade de persistência foi excedida.\rEntre em contato com seu supervisor.",
+                                       u"7030 - The Lead could not be opened, its number of retries was exceeded.\rContact your supervisor.",
+                                       u"7030 - No fue posible abrir el Lead, la cantidad de persistencia fue excedida.\rPóngase en contacto con su supervisor."}};
+inline constexpr TTextTriple MSG_7031{{u"7031 - Não foi possível abrir o Lead, o mesmo encontra-se bloqueado.\rEntre em contato com seu supervisor.",
+                                       u"7031 - The Lead could not be opened, it is blocked.\rContact your supervisor.",
+                                       u"7031 - No fue posible abrir el Lead, el mismo se encuentra bloqueado.\rPóngase en contacto con su supervisor."}};
+inline constexpr TTextTriple MSG_7064{{u"7064 - Não foi possível abrir o Lead, o mesmo foi deletado.\rEntre em contato com seu supervisor.",
+                                       u"7064 - The Lead could not be opened, it was deleted.\rContact your supervisor.",
+                                       u"7064 - No fue posible abrir el Lead, el mismo fue eliminado.\rPóngase en contacto con su supervisor."}};
+inline constexpr TTextTriple MSG_7058{{u"7058 - Não foi possível abrir o lead para edição.\rContate o administrador do sistema.",
+                                       u"7058 - The lead could not be opened for editing.\rContact the system administrator.",
+                                       u"7058 - No fue posible abrir el lead para edición.\rPóngase en contacto con el administrador del sistema."}};
+
+// The info strip's title for each side page.
+inline constexpr TTextTriple TITLE_MAIN{{u"DADOS DO LEAD", u"LEAD DATA", u"DATOS DEL LEAD"}};
+inline constexpr TTextTriple TITLE_HISTORY{{u"HISTÓRICO", u"HISTORY", u"HISTORIAL"}};
+inline constexpr TTextTriple TITLE_EVENTS{{u"EVENTOS", u"EVENTS", u"EVENTOS"}};
+inline constexpr TTextTriple TITLE_DATEBOOK{{u"COMPROMISSOS", u"APPOINTMENTS", u"COMPROMISOS"}};
+
+inline constexpr TTextTriple PHONE_CAPTION{{u"Telefone ", u"Phone ", u"Teléfono "}};
+// "… discado " + count + " vez(es). Última discagem em " + date + "." and the classification lines.
+inline constexpr TTextTriple HINT_PHONE_DIALLED{{u"Telefone já discado ", u"Phone already dialled ", u"Teléfono ya discado "}};
+inline constexpr TTextTriple HINT_PHONE_TIMES{{u" vez(es). Última discagem em ", u" time(s). Last dial on ",
+                                               u" vez(ces). Última discado en "}};
+inline constexpr TTextTriple HINT_PHONE_CLASS{{u"Classificação: ", u"Classification: ", u"Clasificación: "}};
+inline constexpr TTextTriple HINT_PHONE_SUBCLASS{{u"Sub-Classificação: ", u"Sub-Classification: ", u"Sub-Clasificación: "}};
+inline constexpr TTextTriple HINT_PHONE_NEW{{u"Telefone novo (nunca discado)!", u"New phone (never dialled)!",
+                                             u"Teléfono nuevo (nunca discado)!"}};
+inline constexpr TTextTriple HINT_PHONE_BLOCKED{{u"Telefone bloqueado!", u"Phone blocked!", u"¡Teléfono bloqueado!"}};
+inline constexpr TTextTriple HINT_DIAL{{u"Discar", u"Dial", u"Discar"}};
+inline constexpr TTextTriple LINK_REMOVE{{u"- Remover", u"- Remove", u"- Eliminar"}};
+inline constexpr TTextTriple LINK_ADD{{u"+ Adicionar", u"+ Add", u"+ Agregar"}};
+
+} // namespace LeadViewTexts

@@ -1,0 +1,3 @@
+#include "crm/sales/proposals/ProposalsModuleRecord.h"
+
+TProposalsModule MyProposalsModule;

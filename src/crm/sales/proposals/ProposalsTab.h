@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QWidget>
+
+class PageControl;
+class ProposalsListPage;
+class TfrmPrincipal;
+
+// The proposals tab of the main window: pgcProposalsProposals with the list
+// page and the page of the proposal view.
+class ProposalsTab : public QWidget
+{
+public:
+    explicit ProposalsTab(QWidget &tabProposals);
+
+    ProposalsListPage *ListPage() const { return listPage; }
+    PageControl *pgcProposalsProposals = nullptr;
+    QWidget *tabProposalsProposalsList = nullptr;
+    QWidget *tabProposalsProposalView = nullptr;
+
+    void SetWindowLanguage();
+    // A new login: the list's entries and the first-opening mark go.
+    void ResetForLogin();
+
+private:
+    ProposalsListPage *listPage = nullptr;
+};
+
+// The tab the controller paints; null before start-up built it and in tests
+// that need no window.
+ProposalsTab *CurrentProposalsTab();
+void SetCurrentProposalsTab(ProposalsTab *tab);
+
+// Builds the tab on the main window's proposals page and connects its
+// opening (the CRM menu's item) and layout to the window.
+ProposalsTab *InstallProposalsTab(TfrmPrincipal &window);
+
+// The CRM menu's proposals item: the tab shown, and on its first opening the
+// list page with a first read.
+void mniProposalsClick(TfrmPrincipal &window);
+
+// The module's state at login: the table sized when the agent has proposals.
+bool StartProposals();

@@ -1,0 +1,117 @@
+#include "ui/shell/navigation/WebModulePage.h"
+
+#include "core/records/Translate.h"
+#include "core/records/Variables.h"
+#include "core/util/Guard.h"
+#include "platform/ui/EmbeddedBrowser.h"
+#include "ui/shell/navigation/BrowserDetach.h"
+#include "ui/shell/navigation/NavigationTexts.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+const QString sBlank = QStringLiteral("about:blank");
+
+template <typename Widget>
+Widget *Named(Widget *widget, const QString &sName)
+{
+    widget->setObjectName(sName);
+    return widget;
+}
+
+} // namespace
+
+WebModulePage::WebModulePage(QWidget &tab, const QString &sStem) : QObject(&tab), sName(sStem)
+{
+    auto *layout = new QVBoxLayout(&tab);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    pnlBrowser = Named(new QWidget(&tab), QStringLiteral("pnl%1Browser").arg(sStem));
+    pnlBrowser->setFixedHeight(44);
+    auto *bar = new QHBoxLayout(pnlBrowser);
+    bar->setContentsMargins(7, 7, 7, 7);
+    txtBrowser = Named(new QLineEdit(sBlank, pnlBrowser), QStringLiteral("txt%1Browser").arg(sStem));
+    txtBrowser->setReadOnly(true);
+    txtBrowser->setVisible(false);
+    imgBrowserExtended = Named(new QLabel(pnlBrowser), QStringLiteral("img%1BrowserExtended").arg(sStem));
+    imgBrowserExtended->setPixmap(DetachPicture());
+    imgBrowserExtended->setCursor(Qt::PointingHandCursor);
+    bar->addWidget(txtBrowser, 1);
+    bar->addStretch();
+    bar->addWidget(imgBrowserExtended);
+    pnlMainBrowser = Named(new QWidget(&tab), QStringLiteral("pnl%1MainBrowser").arg(sStem));
+    pnlMainBrowser->setVisible(false);
+    layout->addWidget(pnlBrowser);
+    layout->addWidget(pnlMainBrowser, 1);
+
+    webBrowser = new EmbeddedBrowser(pnlMainBrowser, MyAppInfo.bHasEdgeBrowser ? EmbeddedBrowser::Engine::Modern
+                                                                               : EmbeddedBrowser::Engine::Text);
+    webBrowser->setObjectName(QStringLiteral("web%1Browser").arg(sStem));
+    lblBrowserRestore = Named(new QLabel(pnlMainBrowser), QStringLiteral("lbl%1BrowserRestore").arg(sStem));
+    lblBrowserRestore->setStyleSheet(QStringLiteral("color: #777777; font: 10pt \"Open Sans\";"));
+    lblBrowserRestore->setCursor(Qt::PointingHandCursor);
+    lblBrowserRestore->setVisible(false);
+    imgBrowserExtended->installEventFilter(this);
+    lblBrowserRestore->installEventFilter(this);
+    pnlMainBrowser->installEventFilter(this);
+    SetWindowLanguage();
+}
+
+void WebModulePage::SetWindowLanguage()
+{
+    imgBrowserExtended->setToolTip(Tr(untTranslateNavigation::HINT_MAXIMIZE));
+    lblBrowserRestore->setText(Tr(untTranslateNavigation::CAPTION_RESTORE_BROWSER));
+    CentreRestoreLabel();
+}
+
+void WebModulePage::CentreRestoreLabel()
+{
+    lblBrowserRestore->adjustSize();
+    const auto half = [](int nLength) { return static_cast<int>(std::nearbyint(nLength / 2.0)); };
+    lblBrowserRestore->move(half(pnlMainBrowser->width()) - half(lblBrowserRestore->width()),
+                            half(pnlMainBrowser->height()) - half(lblBrowserRestore->height()));
+}
+
+void WebModulePage::FirstOpen(const QString &sAddress)
+{
+    if (txtBrowser->text() != sBlank)
+        return;
+    if (!webBrowser->Navigate(sAddress))
+        return;
+    txtBrowser->setText(sAddress);
+    pnlMainBrowser->setVisible(true);
+}
+
+void WebModulePage::imgBrowserExtendedClick()
+{
+    const QString sHandler = QStringLiteral("img%1BrowserExtendedClick").arg(sName);
+    guarded(QStringLiteral("TfrmPrincipal.") + sHandler, LOG_TYPE_APP, duringProcess(sHandler), false, [this] {
+        frmExtendedBrowser().BrowserExtended(txtBrowser, imgBrowserExtended, pnlBrowser, lblBrowserRestore, webBrowser);
+        return true;
+    });
+}
+
+void WebModulePage::lblBrowserRestoreClick()
+{
+    frmExtendedBrowser().imgBrowserRestoreClick();
+}
+
+bool WebModulePage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        if (watched == imgBrowserExtended)
+            imgBrowserExtendedClick();
+        else if (watched == lblBrowserRestore)
+            lblBrowserRestoreClick();
+    } else if (watched == pnlMainBrowser && event->type() == QEvent::Resize) {
+        CentreRestoreLabel();
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,141 @@
+#include "config/statements/RunQuerySQLReadThread.h"
+#include "NoDatabaseSettings.h"
+#include "app/WorkingDayWiring.h"
+#include "core/records/Variables.h"
+#include "core/util/ThemeColours.h"
+#include "crm/ValidateCRM.h"
+#include "crm/sales/proposals/ProposalsListTable.h"
+#include "crm/sales/proposals/ProposalsModuleRecord.h"
+#include "crm/sales/proposals/ProposalsTab.h"
+#include "login/workingday/StartWorkingDay.h"
+#include "login/workingday/WorkingDayParts.h"
+#include "platform/ui/PageControl.h"
+#include "support/RecordingNotifier.h"
+#include "support/ScratchProgramFolder.h"
+#include "telephony/calls/ValidateTelephony.h"
+#include "ui/shell/navigation/ModuleButtons.h"
+#include "ui/shell/window/frmPrincipal.h"
+
+#include <QAction>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+namespace {
+
+// The main window of an agent with proposals, at the size the program opens
+// it, in each language: the CRM menu's item opens the proposals list.
+class ProposalsWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        UseNoDatabase();
+        MyAppInfo.sUserHomePath = program.Path() + QStringLiteral("/home/");
+        ValidateTelephony = new TValidateTelephony();
+        ValidateCRM = new TValidateCRM();
+        window = std::make_unique<TfrmPrincipal>([](const QString &) {});
+        MyThemeColors = ComposeThemeColours({});
+        WireWorkingDay(*window);
+        window->resize(1024, 708);
+        window->show();
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        SetWorkingDayParts(nullptr);
+        delete std::exchange(ValidateCRM, nullptr);
+        delete std::exchange(ValidateTelephony, nullptr);
+        EXPECT_TRUE(WaitForQueryThreads(60000));
+    }
+
+    bool Login(int nLanguageIndex)
+    {
+        nLanguage = nLanguageIndex;
+        MyAppControl = TAppControl{};
+        MyLoginConf = TLoginConf{};
+        MyLoginConf.sAgenteCod = QStringLiteral("4901");
+        MyLoginConf.sAgenteDesc = QStringLiteral("Maria Aparecida dos Santos Oliveira");
+        MyLoginConf.tSYSHora = QTime(8, 5);
+        MyLoginConf.bFoneAct = MyLoginConf.bProposalsAct = true;
+        return StartWorkingDay(PROXY_TYPE_LOCAL);
+    }
+
+    // Thirty proposals as a list read leaves them, then laid out as the one-second timer does.
+    static bool PresentProposals()
+    {
+        QList<QStringList> vRows;
+        const char *const names[] = {"Ana Paula", "Bruno", "Carla", "Diego", "Elisa"};
+        const char *const statuses[] = {"Em negociação", "Ganha", "Perdida"};
+        for (int k = 1; k <= 30; ++k) {
+            QStringList v(nProposalsListColumns);
+            v[PROPOSALS_LIST_PEDIDO] = QString::number(600000 + k).rightJustified(10, QLatin1Char('0'));
+            v[PROPOSALS_LIST_STATUS_DESC] = QString::fromUtf8(statuses[k % 3]);
+            v[PROPOSALS_LIST_DATAHORA_EMISSAO] = QStringLiteral("2026-11-%1 09:30:00").arg(k, 2, 10, QLatin1Char('0'));
+            v[PROPOSALS_LIST_DATA_VENCIMENTO] = QStringLiteral("2026-12-%1").arg(k, 2, 10, QLatin1Char('0'));
+            v[PROPOSALS_LIST_VALOR_TOTAL] = QStringLiteral("%1.0150").arg(k * 100);
+            v[PROPOSALS_LIST_CONTATO_NOME1] = QString::fromUtf8(names[k % 5]);
+            v[PROPOSALS_LIST_CONTATO_NOME2] = QStringLiteral("Sobrenome %1").arg(k);
+            v[PROPOSALS_LIST_AGENTE_DESC] = QStringLiteral("Maria Aparecida dos Santos");
+            vRows.append(v);
+        }
+        {
+            std::lock_guard lock(ValidateCRM->crsProposals);
+            ProposalsListTable::Place(MyProposalsModule, vRows, false, 0);
+        }
+        return ValidateCRM->ProposalsList({}, false, CRM_PROPOSAL_READ_SECONDSTEP);
+    }
+
+    void SaveShot(int nLanguageIndex)
+    {
+        const QString sShots = qEnvironmentVariable("KYT_SCREENSHOT_DIR");
+        if (sShots.isEmpty())
+            return;
+        static const char *const vLanguages[] = {"pt", "en", "es"};
+        QDir().mkpath(sShots);
+        QTest::qWait(50);
+        window->grab().save(sShots + QStringLiteral("/%1-proposals-list.png").arg(QString::fromLatin1(vLanguages[nLanguageIndex])));
+    }
+
+    ScratchProgramFolder program;
+    RecordingNotifier notifier;
+    std::unique_ptr<TfrmPrincipal> window;
+};
+
+TEST_F(ProposalsWindowTest, TheMenuItemOpensTheListAndReadsItOnce)
+{
+    const char *const pageLabels[] = {"1-25 de 30", "1-25 of 30", "1-25 de 30"};
+    for (int nLang : {LANGUAGE_BR, LANGUAGE_US, LANGUAGE_ES}) {
+        SCOPED_TRACE(nLang);
+        ASSERT_TRUE(Login(nLang));
+        ProposalsTab *tab = CurrentProposalsTab();
+        ASSERT_NE(tab, nullptr);
+        TCRMListReadState &state = MyAppControl.MyCRMInfo.MyProposals;
+        window->moduleButtons->MenuItem("mniProposals")->trigger();
+        EXPECT_TRUE(tab->isVisible());
+        EXPECT_EQ(tab->pgcProposalsProposals->currentWidget(), tab->tabProposalsProposalsList);
+        // The first visit starts a read; without a database it ends at once, and its second step still comes.
+        QElapsedTimer timer;
+        timer.start();
+        while (state.bUpdatingList && !state.bReadyToGetList && timer.elapsed() < 30000)
+            QTest::qWait(5);
+        EXPECT_TRUE(state.bReadyToGetList || !state.bUpdatingList);
+        state.bReadyToGetList = false;
+        ASSERT_TRUE(PresentProposals());
+        EXPECT_FALSE(state.bUpdatingList);
+        EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("lblProposalsListPage"))->text(),
+                  QString::fromUtf8(pageLabels[nLang]));
+        // A later visit keeps the page and reads nothing.
+        window->moduleButtons->MenuItem("mniProposals")->trigger();
+        EXPECT_FALSE(state.bUpdatingList);
+        SaveShot(nLang);
+    }
+}
+
+} // namespace

@@ -1,0 +1,63 @@
+// A contact view's new appointment opens the datebook's view for the contact.
+#include "ContactEditFixture.h"
+
+#include "crm/contact_view/ContactNewAppointment.h"
+#include "crm/datebook/AppointmentViewRecord.h"
+#include "crm/datebook/DatebookEdit.h"
+#include "crm/datebook/DatebookRecord.h"
+#include "crm/datebook/DatebookTab.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+class ContactNewAppointmentTest : public ContactEditFixture
+{
+protected:
+    void SetUp() override
+    {
+        ContactEditFixture::SetUp();
+        MyLoginConf.bDatebookAct = true;
+        MyLoginConf.sAgenteDesc = QStringLiteral("Agente Um");
+        MyDatebook = TDatebook{};
+        MyDatebookViewSchedDynamic = {};
+        datebookPage = std::make_unique<QWidget>();
+        datebookPage->resize(1024, 708);
+        datebook = new DatebookTab(*datebookPage);
+        SetCurrentDatebookTab(datebook);
+        datebook->SetWindowLanguage();
+    }
+    void TearDown() override
+    {
+        DatebookEdit::CloseAll();
+        SetCurrentDatebookTab(nullptr);
+        datebookPage.reset();
+        ContactEditFixture::TearDown();
+    }
+
+    std::unique_ptr<QWidget> datebookPage;
+    DatebookTab *datebook = nullptr;
+};
+
+TEST_F(ContactNewAppointmentTest, OpensANewAppointmentForTheContact)
+{
+    View().vPhones[0].txtValue->setText(QStringLiteral("(11) 3333-4444"));
+    ContactNewAppointment::NewAppointment(0);
+    ASSERT_TRUE(DatebookEdit::SlotUsed(0));
+    const TDatebookViewSched &s = MyDatebookViewSchedDynamic[0];
+    EXPECT_TRUE(s.bInserting);
+    EXPECT_TRUE(s.bContactIndicatedBy);
+    EXPECT_EQ(s.sContactIndicatedByInfo, ContactNewAppointment::IndicatedByInfo(0));
+    EXPECT_TRUE(s.sContactIndicatedByInfo.startsWith(QStringLiteral("81001#")));
+    EXPECT_EQ(s.sContactIndicatedByInfo.count(QLatin1Char('#')), 5);
+    EXPECT_EQ(s.txtDatebookDatebookViewTypeValue->text(), QStringLiteral("1133334444"));
+    EXPECT_EQ(s.lnkDatebookDatebookViewIndicatedByValue->toolTip(), QStringLiteral("81001"));
+}
+
+TEST_F(ContactNewAppointmentTest, DatebookOffSays7036)
+{
+    MyLoginConf.bDatebookAct = false;
+    ContactNewAppointment::NewAppointment(0);
+    EXPECT_FALSE(DatebookEdit::SlotUsed(0));
+    ASSERT_FALSE(notifier->trayMessages.isEmpty());
+    EXPECT_TRUE(notifier->trayMessages.last().sText.trimmed().startsWith(QStringLiteral("7036 - ")));
+}

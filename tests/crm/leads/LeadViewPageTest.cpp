@@ -1,0 +1,444 @@
+#include "core/records/ConfigListsTelephony.h"
+#include "core/records/Variables.h"
+#include "crm/ValidateCRM.h"
+#include "crm/contacts/ContactsListTable.h"
+#include "crm/sales/leads/LeadViewGrids.h"
+#include "crm/sales/leads/LeadViewLook.h"
+#include "crm/sales/leads/LeadViewPage.h"
+#include "crm/sales/leads/LeadsListTable.h"
+#include "crm/sales/leads/LeadsModuleRecord.h"
+#include "crm/sales/leads/LeadsTab.h"
+#include "platform/ui/IndexedImage.h"
+#include "platform/ui/PageControl.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// A packed phone item: active flag, id, number, last dial, dial count, class, sub-class.
+QString Phone(int nId, const char *sNumber, int nRetry = 0, bool bActive = true)
+{
+    return QStringLiteral("%1#%2#%3#%4#%5##")
+        .arg(bActive ? QStringLiteral("Y") : QStringLiteral("N"))
+        .arg(nId)
+        .arg(QString::fromLatin1(sNumber))
+        .arg(nRetry ? QStringLiteral("2026-12-14 10:30:00") : QString())
+        .arg(nRetry);
+}
+
+QString Phones(int nCount)
+{
+    QStringList v;
+    for (int k = 0; k < nCount; ++k)
+        v.append(Phone(100 + k, "11999990001", k % 2));
+    return v.join(u'|');
+}
+
+TLeadsViewValues Lead(const QString &sID, const QString &sPhones)
+{
+    TLeadsViewValues values;
+    values.nTotalLeadPersonalValue = 1;
+    auto &v = values.vLeadPersonalValue;
+    v[LEAD_VIEW_COD] = sID;
+    v[LEAD_VIEW_ACTIVE] = QStringLiteral("Y");
+    v[LEAD_VIEW_NOME] = QStringLiteral("Renata Lopes");
+    v[LEAD_VIEW_EMAIL] = QStringLiteral("renata@exemplo.com");
+    v[LEAD_VIEW_CPF] = QStringLiteral("12345678909");
+    v[LEAD_VIEW_MAILING_DESC] = QStringLiteral("Mailing Dezembro");
+    v[LEAD_VIEW_CAMPANHA_DESC] = QStringLiteral("Campanha Preview");
+    v[LEAD_VIEW_PERSISTENCIA] = QStringLiteral("1");
+    v[LEAD_VIEW_MAILING_PERSISTENCIA] = QStringLiteral("5");
+    v[LEAD_VIEW_CADASTRADO] = QStringLiteral("100");
+    v[LEAD_VIEW_STATUS_1] = QStringLiteral("1000");
+    v[LEAD_VIEW_ORIGEM] = QStringLiteral("2");
+    v[LEAD_VIEW_CONTATADO] = QStringLiteral("N");
+    v[LEAD_VIEW_CLASS_DESC] = QStringLiteral("Venda");
+    v[LEAD_VIEW_SUBCLASS_DESC] = QStringLiteral("Retornar amanhã cedo para fechar a proposta");
+    v[LEAD_VIEW_LAST_DIAL] = QStringLiteral("2026-12-14 10:30:00");
+    v[LEAD_VIEW_CODIGO_EXTERNO] = QStringLiteral("EXT-9");
+    v[LEAD_VIEW_TELEFONES] = sPhones;
+    v[LEAD_VIEW_FIRST_CUSTOM] = QStringLiteral("Y#Plano#Ouro");
+    v[LEAD_VIEW_FIRST_CUSTOM + 4] = QStringLiteral("Y#Vencimento#10");
+    v[LEAD_VIEW_FIRST_CUSTOM + 5] = QStringLiteral("bare value");
+    return values;
+}
+
+// The leads tab on a page of its own, the size of the main window's tab.
+class LeadViewPageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        nLanguage = LANGUAGE_BR;
+        MyLoginConf = TLoginConf{};
+        MyLoginConf.bLeadsAct = true;
+        MyLoginConf.bAgendaLeadManualDialAct = true;
+        MyLoginConf.bFoneXFerLeadAct = true;
+        MyLoginConf.sAgenteCod = QStringLiteral("4901");
+        MyAppControl.MyCRMInfo = TCRMInfo{};
+        MyLeadsModule = TLeadsModule{};
+        ValidateCRM = new TValidateCRM();
+        window = std::make_unique<QWidget>();
+        window->resize(1024, 708);
+        tab = new LeadsTab(*window);
+        SetCurrentLeadsTab(tab);
+        tab->SetWindowLanguage();
+        window->show();
+        tab->pgcLeadsLeads->setCurrentWidget(tab->tabLeadsLeadsView);
+    }
+    void TearDown() override
+    {
+        SetCurrentLeadsTab(nullptr);
+        window.reset();
+        MyLoginConf.bLeadsAct = false;
+        delete std::exchange(ValidateCRM, nullptr);
+    }
+
+    bool Build(const TLeadsViewValues &values, bool bInactive = false)
+    {
+        MyLeadsModule.MyLeadsViewValues = values;
+        MyLeadsModule.sLeadID = values.vLeadPersonalValue[LEAD_VIEW_COD];
+        return ValidateCRM->BuildTab_LeadsViewDynamic(-1, bInactive);
+    }
+
+    LeadViewPage &View() const { return *tab->ViewPage(); }
+    bool Enabled(const char *sAction) const { return View().Action(sAction)->isEnabled(); }
+    bool Shown(const QWidget *widget) const { return widget && widget->isVisibleTo(&View()); }
+    int Countdown() const { return MyAppControl.MyCRMInfo.MyLeadsViewDynamic.nAutoDialTimeout; }
+
+    std::unique_ptr<QWidget> window;
+    LeadsTab *tab = nullptr;
+};
+
+TEST_F(LeadViewPageTest, EachPhoneGetsARowAndTheAddLinkShowsUnderTen)
+{
+    const struct {
+        int nPhones;
+        int nRows;
+        bool bAdd;
+    } vCases[] = {{10, 10, false}, {9, 9, true}, {1, 1, true}};
+    for (const auto &c : vCases) {
+        ASSERT_TRUE(Build(Lead(QStringLiteral("0000920001"), Phones(c.nPhones))));
+        ASSERT_EQ(View().PhoneRowCount(), c.nRows) << c.nPhones;
+        EXPECT_EQ(Shown(View().AddLink()), c.bAdd) << c.nPhones;
+        const TLeadPhoneRow &last = View().PhoneRow(c.nRows - 1);
+        // The caption counts from 01; the hint carries the phone's id for the save.
+        EXPECT_EQ(last.lblLeadsLeadsViewMainInfoPhoneDesc->text(),
+                  QStringLiteral("Telefone  %1").arg(c.nRows, 2, 10, QLatin1Char('0')));
+        EXPECT_EQ(last.lblLeadsLeadsViewMainInfoPhoneDesc->toolTip(), QString::number(99 + c.nRows));
+        if (c.bAdd) {
+            const int nEditRight = last.txtLeadsLeadsViewMainInfoPhoneValue->geometry().right();
+            EXPECT_EQ(View().AddLink()->geometry().right(), nEditRight);
+            EXPECT_LT(last.lnkLeadsLeadsViewMainInfoPhoneDel->geometry().right(), View().AddLink()->x());
+        }
+        // Every phone of a stored lead is read-only and shows a dial image.
+        for (int n = 0; n < c.nRows; ++n) {
+            EXPECT_TRUE(View().PhoneRow(n).txtLeadsLeadsViewMainInfoPhoneValue->isReadOnly());
+            EXPECT_TRUE(Shown(View().PhoneRow(n).imgLeadsLeadsViewMainInfoPhoneExecute));
+        }
+        // The notes sit below the last row.
+        EXPECT_GT(View().Notes()->y(), last.txtLeadsLeadsViewMainInfoPhoneValue->geometry().bottom());
+    }
+    // Opening another lead frees the rows of the one before: no doubled controls.
+    EXPECT_EQ(View().findChildren<QLineEdit *>(QStringLiteral("txtLeadsLeadsViewMainInfoPhoneValue0")).size(), 1);
+    EXPECT_TRUE(View().findChildren<QLineEdit *>(QStringLiteral("txtLeadsLeadsViewMainInfoPhoneValue1")).isEmpty());
+}
+
+TEST_F(LeadViewPageTest, ALeadWithoutPhonesGetsOneEmptyEditableRow)
+{
+    ASSERT_TRUE(Build(Lead(QStringLiteral("920002"), QString())));
+    ASSERT_EQ(View().PhoneRowCount(), 1);
+    const TLeadPhoneRow &row = View().PhoneRow(0);
+    EXPECT_FALSE(row.txtLeadsLeadsViewMainInfoPhoneValue->isReadOnly());
+    EXPECT_TRUE(LeadViewLook::PhoneDigits(row.txtLeadsLeadsViewMainInfoPhoneValue->text()).isEmpty());
+    EXPECT_TRUE(row.lblLeadsLeadsViewMainInfoPhoneDesc->toolTip().isEmpty());
+    EXPECT_TRUE(Shown(View().AddLink()));
+    // A number typed goes through the mask and is read back as digits only.
+    row.txtLeadsLeadsViewMainInfoPhoneValue->setText(QStringLiteral("11987654321"));
+    EXPECT_EQ(LeadViewLook::PhoneDigits(row.txtLeadsLeadsViewMainInfoPhoneValue->text()), QStringLiteral("11987654321"));
+}
+
+TEST_F(LeadViewPageTest, PaddedNumbersShowInThePhoneMask)
+{
+    // The blanks of the padding stand in the mask's optional digits.
+    const std::pair<const char *, const char *> vCases[] = {{"33960001", "(  ) 3396-0001"},
+                                                            {"933960001", "(  )93396-0001"},
+                                                            {"1133960001", "(11) 3396-0001"},
+                                                            {"11933960001", "(11)93396-0001"}};
+    for (const auto &[sNumber, sShown] : vCases) {
+        ASSERT_TRUE(Build(Lead(QStringLiteral("920001"), Phone(7, sNumber))));
+        const QLineEdit *edit = View().PhoneRow(0).txtLeadsLeadsViewMainInfoPhoneValue;
+        EXPECT_EQ(edit->displayText(), QString::fromLatin1(sShown)) << sNumber;
+        EXPECT_EQ(LeadViewLook::PhoneDigits(edit->text()), QString::fromLatin1(sNumber)) << sNumber;
+    }
+}
+
+TEST_F(LeadViewPageTest, AnInactiveLeadIsShownOnlyAndTheNextActiveOneIsEditableAgain)
+{
+    MyLoginConf.bAgendaLeadAutoDialAct = true;
+    TLeadsViewValues values = Lead(QStringLiteral("920003"), Phones(2));
+    values.vLeadPersonalValue[LEAD_VIEW_CONTACT_ID] = QStringLiteral("92001");
+    ASSERT_TRUE(Build(values, true));
+    for (const char *sAction : {"imgLeadsLeadsViewSave", "imgLeadsLeadsViewNewAppointment", "imgLeadsLeadsViewNewProposal",
+                                "imgLeadsLeadsViewDeleteLead", "imgLeadsLeadsViewFwdLead"})
+        EXPECT_FALSE(Enabled(sAction)) << sAction;
+    EXPECT_TRUE(Enabled("imgLeadsLeadsViewCancel"));
+    EXPECT_TRUE(Enabled("imgLeadsLeadsViewAddContact"));
+    EXPECT_TRUE(View().Notes()->isReadOnly());
+    EXPECT_FALSE(Shown(View().AddLink()));
+    for (int n = 0; n < View().PhoneRowCount(); ++n) {
+        EXPECT_TRUE(View().PhoneRow(n).txtLeadsLeadsViewMainInfoPhoneValue->isReadOnly());
+        EXPECT_FALSE(Shown(View().PhoneRow(n).imgLeadsLeadsViewMainInfoPhoneExecute));
+    }
+    EXPECT_EQ(Countdown(), 0);
+
+    ASSERT_TRUE(Build(values, false));
+    for (const char *sAction : {"imgLeadsLeadsViewSave", "imgLeadsLeadsViewNewAppointment", "imgLeadsLeadsViewNewProposal",
+                                "imgLeadsLeadsViewDeleteLead", "imgLeadsLeadsViewFwdLead"})
+        EXPECT_TRUE(Enabled(sAction)) << sAction;
+    EXPECT_FALSE(View().Notes()->isReadOnly());
+    EXPECT_TRUE(Shown(View().AddLink()));
+    EXPECT_EQ(Countdown(), 60);
+}
+
+TEST_F(LeadViewPageTest, TheAutoDialCountdownArmsOnlyForAFreshLeadWithAFirstPhoneToDial)
+{
+    const struct {
+        const char *sCase;
+        bool bAutoDial;
+        int nSeconds;
+        const char *sContacted;
+        QString sPhones;
+        const char *sRetry;
+        int nCountdown;
+    } vCases[] = {
+        {"configured seconds", true, 25, "N", Phones(2), "1", 25},
+        {"unset seconds give 60", true, 0, "N", Phones(2), "1", 60},
+        {"automatic dialling off", false, 25, "N", Phones(2), "1", 0},
+        {"already contacted", true, 25, "Y", Phones(2), "1", 0},
+        {"first phone blocked", true, 25, "N", Phone(1, "11999990001", 0, false) + u'|' + Phone(2, "11999990002"), "1", 0},
+        {"retries exceeded", true, 25, "N", Phones(2), "9", 0},
+        {"no phone: the empty row", true, 25, "N", QString(), "1", 25},
+    };
+    for (const auto &c : vCases) {
+        MyLoginConf.bAgendaLeadAutoDialAct = c.bAutoDial;
+        MyLoginConf.nAgendaLeadAutoDialTmp = c.nSeconds;
+        TLeadsViewValues values = Lead(QStringLiteral("920004"), c.sPhones);
+        values.vLeadPersonalValue[LEAD_VIEW_CONTATADO] = QString::fromLatin1(c.sContacted);
+        values.vLeadPersonalValue[LEAD_VIEW_PERSISTENCIA] = QString::fromLatin1(c.sRetry);
+        ASSERT_TRUE(Build(values));
+        EXPECT_EQ(Countdown(), c.nCountdown) << c.sCase;
+        EXPECT_EQ(MyAppControl.MyCRMInfo.MyLeadsViewDynamic.bAutoDialTimer, c.nCountdown > 0) << c.sCase;
+        auto *ring = View().findChild<QProgressBar *>(QStringLiteral("prbLeadsLeadsViewMainAutoDial"));
+        EXPECT_EQ(Shown(ring), c.nCountdown > 0) << c.sCase;
+        if (c.nCountdown > 0) {
+            EXPECT_EQ(ring->maximum(), c.nCountdown) << c.sCase;
+        }
+    }
+}
+
+TEST_F(LeadViewPageTest, PhonesOverTheMailingsLimitAreStruckOutAndCannotBeDialled)
+{
+    TLeadsViewValues values = Lead(QStringLiteral("920005"), Phones(3));
+    values.vLeadPersonalValue[LEAD_VIEW_PERSISTENCIA] = QStringLiteral("3");
+    values.vLeadPersonalValue[LEAD_VIEW_MAILING_PERSISTENCIA] = QStringLiteral("2");
+    ASSERT_TRUE(Build(values));
+    ASSERT_EQ(View().PhoneRowCount(), 3);
+    for (int n = 0; n < 3; ++n) {
+        const QLineEdit *edit = View().PhoneRow(n).txtLeadsLeadsViewMainInfoPhoneValue;
+        EXPECT_TRUE(edit->font().strikeOut());
+        EXPECT_EQ(edit->toolTip(), QStringLiteral("Telefone bloqueado!"));
+        EXPECT_FALSE(Shown(View().PhoneRow(n).imgLeadsLeadsViewMainInfoPhoneExecute));
+    }
+}
+
+TEST_F(LeadViewPageTest, PhoneLooksTellNewDialledAndBlockedPhonesApart)
+{
+    TLeadsViewDynamic view;
+    view.bPhoneActive = {true, true, false};
+    view.nPhoneRetry = {0, 2, 4};
+    view.sPhoneLastDialDate[1] = QStringLiteral("2026-12-14 10:30:00");
+    view.sClassDesc[1] = QStringLiteral("Venda");
+    view.sSubClassDesc[1] = QStringLiteral("Retornar");
+    const TLeadPhoneLook fresh = LeadViewLook::Phone(view, 0);
+    EXPECT_EQ(fresh.nBackground, 0xB3FFA5);
+    EXPECT_EQ(fresh.sHint, QStringLiteral("Telefone novo (nunca discado)!"));
+    const TLeadPhoneLook dialled = LeadViewLook::Phone(view, 1);
+    EXPECT_EQ(dialled.nBackground, 0xFFFFFF);
+    EXPECT_FALSE(dialled.bStruck);
+    EXPECT_EQ(dialled.sHint, QStringLiteral("Telefone já discado 2 vez(es). Última discagem em 2026-12-14 10:30:00.\r\n"
+                                            "Classificação: Venda\r\nSub-Classificação: Retornar"));
+    const TLeadPhoneLook blocked = LeadViewLook::Phone(view, 2);
+    EXPECT_TRUE(blocked.bStruck);
+    EXPECT_EQ(blocked.nFont, 0xE0A9A9);
+}
+
+TEST_F(LeadViewPageTest, TheStripAndFieldsShowTheLeadsValues)
+{
+    MyXferGenericExtenConf.nTotalXfer = 2;
+    MyXferGenericExtenConf.vXfer = QList<QStringList>(10, QStringList(2));
+    MyXferGenericExtenConf.vXfer[1] = {QStringLiteral("Colega Leads"), QStringLiteral("Colega Contatos")};
+    MyXferGenericExtenConf.vXfer[7] = {QStringLiteral("Y"), QStringLiteral("N")};
+    TLeadsViewValues values = Lead(QStringLiteral("920001"), Phones(1));
+    values.vLeadPersonalValue[LEAD_VIEW_PINNED] = QStringLiteral("Y");
+    ASSERT_TRUE(Build(values));
+    EXPECT_EQ(View().findChild<QLabel *>(QStringLiteral("lblLeadsLeadsViewMainInfoCodValue"))->text(),
+              QStringLiteral("0000920001"));
+    EXPECT_EQ(View().findChild<QLineEdit *>(QStringLiteral("txtLeadsLeadsViewMainInfoName"))->text(),
+              QStringLiteral("Renata Lopes"));
+    EXPECT_TRUE(View().Pin()->isChecked());
+    EXPECT_EQ(View().findChild<IndexedImage *>(QStringLiteral("imgLeadsLeadsViewInfoPinned"))->ImageIndex(), 28);
+    EXPECT_EQ(View().findChild<IndexedImage *>(QStringLiteral("imgLeadsLeadsViewInfoOrigin"))->ImageIndex(), 8);
+    // Only labelled custom fields get a row, in field order.
+    ASSERT_EQ(View().CustomRowCount(), 2);
+    EXPECT_EQ(View().CustomRow(0).lblLeadsLeadsViewMainInfoCustomFieldDesc->text(), QStringLiteral("Plano"));
+    EXPECT_EQ(View().CustomRow(1).txtLeadsLeadsViewMainInfoCustomFieldValue->text(), QStringLiteral("10"));
+    EXPECT_EQ(View().CustomRow(1).nField, 4);
+    // Forward targets: the colleagues who take leads.
+    const auto *targets = View().findChild<QComboBox *>(QStringLiteral("cboLeadsLeadsViewMainFwd"));
+    ASSERT_EQ(targets->count(), 1);
+    EXPECT_EQ(targets->itemText(0), QStringLiteral("Colega Leads"));
+    MyXferGenericExtenConf = {};
+}
+
+TEST_F(LeadViewPageTest, ALeadWithoutDataLeavesNothingOfTheLeadBefore)
+{
+    MyLoginConf.bAgendaLeadAutoDialAct = true;
+    ASSERT_TRUE(Build(Lead(QStringLiteral("920001"), Phones(4))));
+    ASSERT_EQ(Countdown(), 60);
+    ASSERT_TRUE(Build(TLeadsViewValues{}));
+    EXPECT_EQ(View().PhoneRowCount(), 0);
+    EXPECT_EQ(View().CustomRowCount(), 0);
+    EXPECT_EQ(MyLeadsModule.sLeadID, sNoOpenLeadID);
+    EXPECT_EQ(Countdown(), 0);
+    EXPECT_FALSE(MyAppControl.MyCRMInfo.MyLeadsViewDynamic.bAutoDialTimer);
+    EXPECT_EQ(tab->pgcLeadsLeads->currentWidget(), tab->tabLeadsLeadsList);
+}
+
+TEST_F(LeadViewPageTest, GridsShowTheRecordsRowsAndAnEmptiedRecordEmptiesThem)
+{
+    auto *events = View().findChild<QTableWidget *>(QStringLiteral("grdLeadsLeadsViewEvents"));
+    auto *notes = View().findChild<QTableWidget *>(QStringLiteral("grdLeadsLeadsViewHistory"));
+    ASSERT_TRUE(events && notes);
+    TLeadsViewEvents read;
+    read.nTotalLeadEvents = 2;
+    read.vLeadEventsValue = {{QStringLiteral("2026-12-15 10:00:00"), QStringLiteral("viewData"), QString(), QStringLiteral("Ana")},
+                             {QStringLiteral("2026-12-14 09:00:00"), QStringLiteral("odd"), QStringLiteral("x"), QStringLiteral("Bia")}};
+    LeadViewGrids::FillEvents(*events, read);
+    ASSERT_EQ(events->rowCount(), 2);
+    EXPECT_EQ(events->item(0, 1)->text(), QStringLiteral("Ana"));
+    EXPECT_EQ(events->item(0, 2)->text(), QStringLiteral("Visualizou os Dados do Contato"));
+    // An unknown code shows itself.
+    EXPECT_EQ(events->item(1, 2)->text(), QStringLiteral("odd"));
+    TLeadsViewHistory history;
+    history.nTotalLeadHistory = 1;
+    history.vLeadHistoryValue = {{QStringLiteral("2026-12-15 10:00:00"), QStringLiteral("a \\ \"b\"\r\nc"), QStringLiteral("Ana")}};
+    LeadViewGrids::FillHistory(*notes, history);
+    EXPECT_EQ(notes->item(0, 2)->text(), QStringLiteral("a \\ \"b\"\r\nc"));
+    LeadViewGrids::FillEvents(*events, TLeadsViewEvents{});
+    LeadViewGrids::FillHistory(*notes, TLeadsViewHistory{});
+    EXPECT_EQ(events->rowCount(), 0);
+    EXPECT_EQ(notes->rowCount(), 0);
+}
+
+// The list's slots 0 to 2: a blocked lead, an inactive one, a workable one.
+class LeadViewOpeningTest : public LeadViewPageTest
+{
+protected:
+    void SetUp() override
+    {
+        LeadViewPageTest::SetUp();
+        QList<TLeadsListRow> vRows;
+        for (int k = 0; k < 3; ++k) {
+            QStringList v(nLeadsListColumns);
+            v[LEADS_LIST_COD] = ContactsListTable::TenDigits(QString::number(970001 + k));
+            v[LEADS_LIST_NOME] = QStringLiteral("Lead %1").arg(k);
+            v[LEADS_LIST_ACTIVE] = k == 1 ? QStringLiteral("N") : QStringLiteral("Y");
+            v[LEADS_LIST_EXPIRED] = k == 0 ? QStringLiteral("True") : QStringLiteral("False");
+            v[LEADS_LIST_VISUALIZADO] = QStringLiteral("N");
+            vRows.append({v, true});
+        }
+        {
+            std::lock_guard lock(ValidateCRM->crsLeads);
+            LeadsListTable::Place(MyLeadsModule, vRows, false, 0, QDateTime());
+        }
+        MyAppControl.MyCRMInfo.MyLeads.bUpdatingList = true;
+        ASSERT_TRUE(ValidateCRM->LeadsList(false, {}, false, {}, CRM_LEAD_READ_SECONDSTEP));
+        // An open lead the refusals must leave alone.
+        ASSERT_TRUE(Build(Lead(QStringLiteral("920001"), Phones(2))));
+    }
+};
+
+TEST_F(LeadViewOpeningTest, BlockedInactiveAndMissingEntriesOpenNothing)
+{
+    const struct {
+        const char *sCase;
+        int nSlot;
+        bool bMaySearchInactive;
+    } vCases[] = {
+        {"blocked", 0, false}, {"blocked, inactive allowed", 0, true}, {"inactive", 1, false},
+        {"no entry", 7, false}, {"out of range", -1, false}, {"past the end", nLeadsListRows + 5, false},
+    };
+    for (const auto &c : vCases) {
+        MyLoginConf.bAgendaLeadPesquisarInativosAct = c.bMaySearchInactive;
+        EXPECT_TRUE(ValidateCRM->LeadEditAtLeadsList(c.nSlot)) << c.sCase;
+        EXPECT_EQ(MyLeadsModule.sLeadID, QStringLiteral("920001")) << c.sCase;
+        EXPECT_EQ(View().PhoneRowCount(), 2) << c.sCase;
+    }
+    EXPECT_EQ(tab->pgcLeadsLeads->currentWidget(), tab->tabLeadsLeadsList);
+}
+
+TEST_F(LeadViewOpeningTest, OpeningTheLeadAlreadyOpenByIdKeepsItAsItIs)
+{
+    View().Notes()->setPlainText(QStringLiteral("não salvo"));
+    EXPECT_TRUE(ValidateCRM->LeadsViewAtIndicationsList(QStringLiteral("920001")));
+    EXPECT_EQ(View().Notes()->toPlainText(), QStringLiteral("não salvo"));
+    // A blank id is refused and leaves the open lead too.
+    EXPECT_TRUE(ValidateCRM->LeadsViewAtIndicationsList(QStringLiteral("  ")));
+    EXPECT_EQ(MyLeadsModule.sLeadID, QStringLiteral("920001"));
+}
+
+// With KYT_SCREENSHOT_DIR set, the view of a lead with phones and custom
+// fields, its custom page, and an inactive lead are saved in each language.
+TEST_F(LeadViewPageTest, LooksInEachLanguage)
+{
+    const QString sFolder = qEnvironmentVariable("KYT_SCREENSHOT_DIR");
+    MyLoginConf.bAgendaLeadAutoDialAct = true;
+    for (int nLang : {LANGUAGE_BR, LANGUAGE_US, LANGUAGE_ES}) {
+        nLanguage = nLang;
+        tab->SetWindowLanguage();
+        const QString sLang = nLang == LANGUAGE_BR ? QStringLiteral("br") : nLang == LANGUAGE_US ? QStringLiteral("us")
+                                                                                                   : QStringLiteral("es");
+        const QString sMixed = Phone(1, "11999990001", 2) + u'|' + Phone(2, "33960001") + u'|' +
+                               Phone(3, "1133960001", 1, false);
+        const struct {
+            const char *sName;
+            QString sPhones;
+            bool bInactive;
+            bool bCustom;
+        } vLooks[] = {{"main", sMixed, false, false}, {"custom", sMixed, false, true}, {"inactive", Phones(2), true, false}};
+        for (const auto &look : vLooks) {
+            ASSERT_TRUE(Build(Lead(QStringLiteral("920001"), look.sPhones), look.bInactive));
+            View().ShowInfoPage(look.bCustom);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+            const QImage image = window->grab().toImage();
+            EXPECT_EQ(image.size(), QSize(1024, 708));
+            if (!sFolder.isEmpty())
+                image.save(QDir(sFolder).filePath(QStringLiteral("lead-view-%1-%2.png").arg(QString::fromLatin1(look.sName), sLang)));
+        }
+    }
+    nLanguage = LANGUAGE_BR;
+}
+
+} // namespace

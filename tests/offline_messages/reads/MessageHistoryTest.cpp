@@ -1,0 +1,91 @@
+// The history page of the preview against the development database.
+
+#include "support/DevDatabaseFixture.h"
+
+#include "core/records/ConfigLists.h"
+#include "core/records/Variables.h"
+#include "offline_messages/lists/MessageRow.h"
+#include "offline_messages/preview/MessageHistory.h"
+#include "offline_messages/state/ValidateOfflineMessage.h"
+
+namespace {
+
+class MessageHistory : public DevDatabaseFixture
+{
+protected:
+    void SetUp() override
+    {
+        DevDatabaseFixture::SetUp();
+        MyAppControl.MyOfflineMessageInfo = TOfflineMessageInfo{};
+        ValidateOfflineMessage = new TValidateOfflineMessage();
+        ValidateOfflineMessage->StartOfTheDay();
+        MyLoginConf.sAgenteCod = QStringLiteral("7501");
+        MyLoginConf.nEmpresaCod = 1;
+        MyUsersConf.nTotalUsers = 1;
+        MyUsersConf.vUsers = {{QStringLiteral("Y")}, {QStringLiteral("7501")}, {QStringLiteral("Carla Caixa")}, {QString()}};
+        // 87001 is this agent's conversation, 87002 another company's with the same agent.
+        ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_msg_ctrl (id, tovi_work_colaborador_conf_id, "
+                                       "tovi_call_empresa_conf_id, canal, assunto, active) VALUES "
+                                       "(87001, 7501, 1, 1, 'UGVkaWRv', 'Y'), (87002, 7501, 2, 1, 'UGVkaWRv', 'Y')"),
+                        QStringLiteral("DELETE FROM tovi_core_contatos_msg_ctrl WHERE id IN (87001, 87002)"));
+        // Written out of order: two in one second (ids decide), one a day earlier,
+        // one of another agent, one inactive, one "01" that is not "1".
+        ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_msg_hist (id, tovi_core_contatos_ctrl_msg_id, "
+                                       "tovi_work_colaborador_conf_id, datahora, tipo, active) VALUES "
+                                       "(87013, 87001, 7501, '2026-12-15 10:00:00', 2, 'Y'),"
+                                       "(87012, 87001, 7501, '2026-12-15 10:00:00', 1, 'Y'),"
+                                       "(87011, 87001, 7501, '2026-12-14 09:00:00', 1, 'Y'),"
+                                       "(87014, 87001, 9999, '2026-12-15 11:00:00', 1, 'Y'),"
+                                       "(87015, 87001, 7501, '2026-12-15 12:00:00', 1, 'N'),"
+                                       "(87016, 87002, 7501, '2026-12-15 12:00:00', 1, 'Y')"),
+                        QStringLiteral("DELETE FROM tovi_core_contatos_msg_hist WHERE id BETWEEN 87011 AND 87016"));
+        TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+        info.vMessagesListIn[0][MessageRow::ctrl_cod] = QStringLiteral("87001");
+        info.vMessagesListIn[0][MessageRow::hist_cod] = QStringLiteral("87012");
+        info.MyOfflineMessageInDBInfo[0].bUsedByDB = true;
+        info.nTotalMessagesListIn = 1;
+        info.tSelectedMessageList = OFFLINEMESSAGE_LIST_IN;
+    }
+
+    void TearDown() override
+    {
+        MyUsersConf = {};
+        MyLoginConf = {};
+        delete std::exchange(ValidateOfflineMessage, nullptr);
+        DevDatabaseFixture::TearDown();
+    }
+};
+
+TEST_F(MessageHistory, TheConversationShowsThisAgentsActiveMessagesInTheOrderWritten)
+{
+    QList<QStringList> vHistory;
+    EXPECT_FALSE(ValidateOfflineMessage->GetOfflineMessageListHistory(vHistory)) << "no message shown, no read";
+    MyAppControl.MyOfflineMessageInfo.nSelectedMessageInPos = 0;
+    ASSERT_TRUE(ValidateOfflineMessage->GetOfflineMessageListHistory(vHistory));
+    ASSERT_EQ(vHistory.size(), 3) << "neither another agent's, an inactive nor another company's message";
+    EXPECT_TRUE(vHistory.at(0).value(0).startsWith(QStringLiteral("2026-12-14")));
+    EXPECT_EQ(vHistory.at(1).value(2), QStringLiteral("1")) << "same second: the lower id first";
+    EXPECT_EQ(vHistory.at(2).value(2), QStringLiteral("2"));
+    EXPECT_EQ(vHistory.at(0).value(1), QStringLiteral("Carla Caixa"));
+}
+
+TEST_F(MessageHistory, AnIdThatIsNoNumberIsRefusedAndShowsNothing)
+{
+    MyAppControl.MyOfflineMessageInfo.nSelectedMessageInPos = 0;
+    // The database would cut either to 87001 and show that conversation.
+    for (const char *sID : {"87001' or '1'='1", "87001x"}) {
+        MyAppControl.MyOfflineMessageInfo.vMessagesListIn[0][MessageRow::ctrl_cod] = QString::fromLatin1(sID);
+        QList<QStringList> vHistory{{QStringLiteral("stale")}};
+        EXPECT_FALSE(ValidateOfflineMessage->GetOfflineMessageListHistory(vHistory)) << sID;
+        EXPECT_TRUE(vHistory.isEmpty()) << sID;
+    }
+}
+
+TEST(MessageHistoryTexts, OnlyTheOneTextOneReadsReceived)
+{
+    for (const char *sTipo : {"2", "", "01", " 1"})
+        EXPECT_EQ(OfflineMessageHistory::DirectionText(QString::fromLatin1(sTipo), 0), QStringLiteral("Mensagem enviada")) << sTipo;
+    EXPECT_EQ(OfflineMessageHistory::DirectionText(QStringLiteral("1"), 2), QStringLiteral("Mensaje recibido"));
+}
+
+} // namespace
