@@ -1,6 +1,7 @@
 #include "support/DevDatabaseFixture.h"
 
 #include "core/records/Variables.h"
+#include "crm/contacts/ContactHistoryNotes.h"
 #include "crm/contacts/ContactRecordReads.h"
 #include "crm/contacts/ContactRecordRows.h"
 
@@ -139,6 +140,26 @@ TEST_F(ContactRecordsDatabaseTest, AContactWithMoreThanAThousandTicketsKeepsTheN
     ASSERT_EQ(tickets.vContactTicketsValue.size(), 1000U);
     EXPECT_EQ(tickets.vContactTicketsValue.front()[0], QStringLiteral("9401001"));
     EXPECT_EQ(tickets.vContactTicketsValue.back()[0], QStringLiteral("9400002"));
+}
+
+TEST_F(ContactRecordsDatabaseTest, NotesAreTheContactsActiveOnesNewestFirstWithTheirDayInFull)
+{
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_vcrm_cliente_contato_hist (id, active, tovi_vcrm_cliente_conf_id, "
+                                   "tovi_work_colaborador_conf_id, datahora, anotacao) VALUES "
+                                   "(93901, 'Y', 93990, '99999', '2026-11-20 14:10:05', 'Primeira'), "
+                                   "(93902, 'N', 93990, '2', '2026-12-01 09:00:00', 'Retirada'), "
+                                   "(93903, 'Y', 93990, '2', '2026-12-02 09:35:00', 'O''Brien & \"aspas\"')"),
+                    QStringLiteral("DELETE FROM tovi_vcrm_cliente_contato_hist WHERE tovi_vcrm_cliente_conf_id = 93990"));
+    TContactsViewHistoryAgent notes;
+    ASSERT_EQ(THelperSQL::GetContactHistoryAgent(QStringLiteral("93990"), notes), 0);
+    ASSERT_EQ(notes.nTotalContactHistory, 2);
+    EXPECT_EQ(notes.vContactHistoryValue[0][1], QStringLiteral("O'Brien & \"aspas\""));
+    EXPECT_EQ(notes.vContactHistoryValue[1][0], QStringLiteral("20/11/2026 14:10:05"));
+    EXPECT_EQ(notes.vContactHistoryValue[1][2], QStringLiteral(" - "));
+    // A failed read empties what the record held.
+    EXPECT_EQ(THelperSQL::GetContactHistoryAgent(QStringLiteral("93990 or 1=1"), notes), -1);
+    EXPECT_EQ(notes.nTotalContactHistory, 0);
+    EXPECT_TRUE(notes.vContactHistoryValue.empty());
 }
 
 } // namespace

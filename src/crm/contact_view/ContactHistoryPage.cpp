@@ -17,7 +17,13 @@ namespace {
 
 using ContactViewPointer::Handler;
 
+constexpr std::size_t nNotesGrid = 0;
 constexpr std::size_t nNpsGrid = 4;
+
+TContactsViewHistoryAgent &Notes(int nSlot)
+{
+    return MyContactsModule.MyContactsViewHistoryAgent.at(static_cast<std::size_t>(nSlot));
+}
 
 TContactsViewHistoryNPS &Nps(int nSlot)
 {
@@ -44,7 +50,9 @@ namespace ContactHistoryPage {
 void Bind(int nSlot, TContactsViewDynamic &c)
 {
     Nps(nSlot) = {};
+    Notes(nSlot) = {};
     ContactViewHistoryNPS(nSlot);
+    ContactViewHistoryAgent(nSlot);
     std::vector<IndexedImage *> vRefresh{c.imgContactsContactsRefreshHistoryService};
     for (const TContactViewGridPage &page : c.historyGrids)
         vRefresh.push_back(page.imgRefresh);
@@ -63,6 +71,18 @@ void Read(int nSlot)
     if (!ContactViewHandlers::SlotInUse(nSlot))
         return;
     const QString sContactID = MyContactsModule.MyContactsViewSlots.at(static_cast<std::size_t>(nSlot)).sContactID;
+    Notes(nSlot) = {};
+    ContactPageReads::Start<TContactsViewHistoryAgent>(
+        ContactPageReads::TPageRead::HistoryAgent, nSlot,
+        [sContactID] {
+            TContactsViewHistoryAgent notes;
+            ContactHistoryNotes::GetContactHistoryAgent(sContactID, notes);
+            return notes;
+        },
+        [nSlot](TContactsViewHistoryAgent &notes) {
+            Notes(nSlot) = std::move(notes);
+            ContactViewHistoryAgent(nSlot);
+        });
     Nps(nSlot) = {};
     ContactPageReads::Start<TContactsViewHistoryNPS>(
         ContactPageReads::TPageRead::HistoryNPS, nSlot,
@@ -92,6 +112,19 @@ bool ContactViewHistoryNPS(int nSlot)
     return ContactViewGrids::Build(QStringLiteral("ContactViewHistoryNPS"),
                                    MyContactsViewControls.at(static_cast<std::size_t>(nSlot)).historyGrids[nNpsGrid].grd,
                                    NpsTitles(), vWidths, vRows, false);
+}
+
+bool ContactViewHistoryAgent(int nSlot)
+{
+    static const TTextList<3> vTitles{{{{u"Data / Hora", u"Date / Time", u"Fecha / Hora"}},
+                                       {{u"Usuário", u"User", u"Usuario"}},
+                                       {{u"Anotação", u"Note", u"Anotaciones"}}}};
+    QList<QStringList> vRows;
+    for (const std::array<QString, 3> &row : Notes(nSlot).vContactHistoryValue)
+        vRows.append({row[0], row[2], row[1]});
+    return ContactViewGrids::Build(QStringLiteral("ContactViewHistoryAgent"),
+                                   MyContactsViewControls.at(static_cast<std::size_t>(nSlot)).historyGrids[nNotesGrid].grd,
+                                   {Tr(vTitles[0]), Tr(vTitles[1]), Tr(vTitles[2])}, {130, 230, -1}, vRows, false);
 }
 
 } // namespace ContactHistoryPage

@@ -11,5 +11,6 @@ void Bind(int nSlot, TContactsViewDynamic &c);
 void Read(int nSlot);
 
 bool ContactViewHistoryNPS(int nSlot);
+bool ContactViewHistoryAgent(int nSlot);
 
 } // namespace ContactHistoryPage

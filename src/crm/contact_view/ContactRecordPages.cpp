@@ -139,15 +139,25 @@ void OnAction(IndexedImage *image, const char *sHandler, std::function<void()> a
     });
 }
 
-template <typename Record, typename Read, typename Store>
-void StartRead(ContactPageReads::TPageRead tRead, int nSlot, Read read, Store store)
+// Empties the slot's record, then reads it on a thread of its own; built
+// runs once the rows are handed over.
+template <typename Record, typename Read>
+void StartRead(ContactPageReads::TPageRead tRead, int nSlot, std::array<Record, nContactViewSlots> &records, Read read,
+               std::function<void()> built)
 {
+    records.at(static_cast<std::size_t>(nSlot)) = {};
     const QString sContactID = MyContactsModule.MyContactsViewSlots.at(static_cast<std::size_t>(nSlot)).sContactID;
-    ContactPageReads::Start<Record>(tRead, nSlot, [sContactID, read] {
-        Record record;
-        read(sContactID, record);
-        return record;
-    }, store);
+    ContactPageReads::Start<Record>(
+        tRead, nSlot,
+        [sContactID, read] {
+            Record record;
+            read(sContactID, record);
+            return record;
+        },
+        [nSlot, &records, built](Record &record) {
+            records.at(static_cast<std::size_t>(nSlot)) = std::move(record);
+            built();
+        });
 }
 
 } // namespace
@@ -199,28 +209,22 @@ void Refresh(int nSlot, TRecordPage tPage)
     TControlOneSecTimer &timer = MyOneSecTimer.MyControlOneSecTimer;
     switch (tPage) {
     case TRecordPage::Datebook:
-        Record(MyContactsModule.MyContactsViewDatebook, nSlot) = {};
-        StartRead<TContactsViewDatebook>(TPageRead::Datebook, nSlot, ContactRecordReads::GetContactDatebook,
-                                         [nSlot, &timer](TContactsViewDatebook &datebook) {
-            Record(MyContactsModule.MyContactsViewDatebook, nSlot) = std::move(datebook);
+        StartRead(TPageRead::Datebook, nSlot, MyContactsModule.MyContactsViewDatebook, ContactRecordReads::GetContactDatebook,
+                  [nSlot, &timer] {
             ContactViewDatebook(nSlot, false);
             timer.bBuildgrdContactsContactsViewDatebook[nSlot] = true;
         });
         return;
     case TRecordPage::Orders:
-        Record(MyContactsModule.MyContactsViewOrders, nSlot) = {};
-        StartRead<TContactsViewOrders>(TPageRead::Orders, nSlot, ContactRecordReads::GetContactOrders,
-                                       [nSlot, &timer](TContactsViewOrders &orders) {
-            Record(MyContactsModule.MyContactsViewOrders, nSlot) = std::move(orders);
+        StartRead(TPageRead::Orders, nSlot, MyContactsModule.MyContactsViewOrders, ContactRecordReads::GetContactOrders,
+                  [nSlot, &timer] {
             ContactViewOrders(nSlot, false);
             timer.bBuildgrdContactsContactsViewOrders[nSlot] = true;
         });
         return;
     case TRecordPage::Tickets:
-        Record(MyContactsModule.MyContactsViewTickets, nSlot) = {};
-        StartRead<TContactsViewTickets>(TPageRead::Tickets, nSlot, ContactRecordReads::GetContactTickets,
-                                        [nSlot, &timer](TContactsViewTickets &tickets) {
-            Record(MyContactsModule.MyContactsViewTickets, nSlot) = std::move(tickets);
+        StartRead(TPageRead::Tickets, nSlot, MyContactsModule.MyContactsViewTickets, ContactRecordReads::GetContactTickets,
+                  [nSlot, &timer] {
             ContactViewTickets(nSlot, false);
             ContactViewHistoryTicket(nSlot, false);
             timer.bBuildgrdContactsContactsViewTickets[nSlot] = true;
@@ -238,7 +242,7 @@ bool ContactViewDatebook(int nSlot, bool bUpdateImgEditOnly)
                       row[CONTACT_DATEBOOK_SUBJECT], ContactRecordRows::AppointmentTypeName(row[CONTACT_DATEBOOK_TYPE]),
                       ContactRecordRows::AppointmentStateName(ContactRecordRows::AppointmentState(row))});
     return ContactViewGrids::Build(QStringLiteral("ContactViewDatebook"), Controls(nSlot).datebook.grd,
-                                   Titles(vDatebookTitles), {70, 145, -1, 100, 130, 100}, vRows, bUpdateImgEditOnly);
+                                   Titles(vDatebookTitles), {80, 135, -1, 100, 130, 100}, vRows, bUpdateImgEditOnly);
 }
 
 bool ContactViewOrders(int nSlot, bool bUpdateImgEditOnly)

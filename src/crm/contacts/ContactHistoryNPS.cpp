@@ -8,15 +8,12 @@
 #include "core/records/Variables.h"
 #include "core/util/SqlQuote.h"
 #include "core/util/Util.h"
+#include "crm/contacts/ContactsTexts.h"
 #include "crm/contacts/RelatedRows.h"
 
 #include <QStringList>
 
 namespace {
-
-inline constexpr TTextTriple MSG_3039{{u"3039 - Erro ao recuperar as informações do Histórico do Contato.\rContate o administrador do sistema.\rErrCod.: ",
-                                       u"3039 - ",
-                                       u"3039 - Error al recuperar las informaciones del Historial del Contacto.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
 
 // The result columns in record order, before the agent's name.
 QStringList Columns()
@@ -103,7 +100,7 @@ namespace ContactHistoryNPS {
 bool GetContactHistoryNPS(const QString &sContactID, TContactsViewHistoryNPS &history)
 {
     const int nLimit = MyLoginConf.nFoneAgenteHistoricoQtd;
-    CallStatement({QStringLiteral("GetContactHistoryNPS"), QStringLiteral("GetContactHistoryNPS"), &MSG_3039,
+    CallStatement({QStringLiteral("GetContactHistoryNPS"), QStringLiteral("GetContactHistoryNPS"), &ContactsTexts::MSG_3039,
                    FailureNotice::LogOnly, true},
                   [&] { return THelperSQL::GetContactHistoryNPS(sContactID, false, {}, {}, nLimit, history); });
     return true;

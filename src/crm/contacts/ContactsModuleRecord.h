@@ -5,6 +5,7 @@
 #include "crm/contacts/ContactEditValues.h"
 #include "crm/contacts/ContactEvents.h"
 #include "crm/contacts/ContactHistoryNPS.h"
+#include "crm/contacts/ContactHistoryNotes.h"
 #include "crm/contacts/ContactIndications.h"
 #include "crm/contacts/ContactLinkRecords.h"
 #include "crm/contacts/ContactRecordReads.h"
@@ -49,6 +50,7 @@ struct TContactsModule {
     std::array<TContactsViewContactsSearch, nContactViewSlots> MyContactsViewContactsLinkSearch{};
     std::array<TContactsViewIndications, nContactViewSlots> MyContactsViewIndications{};
     std::array<TContactsViewHistoryNPS, nContactViewSlots> MyContactsViewHistoryNPS{};
+    std::array<TContactsViewHistoryAgent, nContactViewSlots> MyContactsViewHistoryAgent{};
     std::array<TContactsViewDatebook, nContactViewSlots> MyContactsViewDatebook{};
     std::array<TContactsViewOrders, nContactViewSlots> MyContactsViewOrders{};
     std::array<TContactsViewTickets, nContactViewSlots> MyContactsViewTickets{};

@@ -23,6 +23,9 @@ inline constexpr TTextTriple MSG_3020{{u"3020 - Erro ao inserir as informações
 inline constexpr TTextTriple MSG_3022{{u"3022 - Não foi possível atualizar o contato, é necessário preencher ao menos o Nome e o Documento do contato.",
                                        u"3022 - ",
                                        u"3022 - No fue posible actualizar el contacto, es necesario llenarr por lo menos el Nombre y el Documento del contacto."}};
+inline constexpr TTextTriple MSG_3039{{u"3039 - Erro ao recuperar as informações do Histórico do Contato.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3039 - ",
+                                       u"3039 - Error al recuperar las informaciones del Historial del Contacto.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
 inline constexpr TTextTriple MSG_3049{{u"3049 - Erro ao atualizar as Informações Principais do Contato.\rContate o administrador do sistema.\rErrCod.: ",
                                        u"3049 - ",
                                        u"3049 - Error al actualizar las Infroamciones Principales del Contacto.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};

@@ -79,24 +79,6 @@ protected:
 
     TContactsViewDynamic &c() { return MyContactsViewControls[nSlot]; }
 
-    // Waits, bounded, until the view's reads have handed over their rows.
-    static bool ReadsEnd()
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (ContactPageReads::Busy(nSlot) && timer.elapsed() < 10000) {
-            QCoreApplication::processEvents();
-            QThread::msleep(5);
-        }
-        return !ContactPageReads::Busy(nSlot);
-    }
-
-    static QString Cell(QTableWidget *grid, int nRow, int nColumn)
-    {
-        const QTableWidgetItem *item = grid->item(nRow, nColumn);
-        return item ? item->text() : QString();
-    }
-
     bool Modified() const { return MyAppControl.MyCRMInfo.MyContactsViewDynamic[nSlot].bModified; }
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/records/Variables.h"
 #include "crm/ProposalsOpeners.h"
+#include "crm/contact_view/ContactHistoryPage.h"
 #include "crm/contact_view/ContactRecordPages.h"
 #include "crm/contact_view/ContactViewHandlers.h"
 #include "crm/contacts/ContactPageReads.h"
@@ -152,23 +153,6 @@ protected:
         ContactViewFixture::TearDown();
     }
 
-    static bool ReadsEnd()
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (ContactPageReads::Busy(nSlot) && timer.elapsed() < 10000) {
-            QCoreApplication::processEvents();
-            QThread::msleep(5);
-        }
-        return !ContactPageReads::Busy(nSlot);
-    }
-
-    static QString Cell(QTableWidget *grid, int nRow, int nColumn)
-    {
-        const QTableWidgetItem *item = grid->item(nRow, nColumn);
-        return item ? item->text() : QString();
-    }
-
     static QStringList Row(QTableWidget *grid, int nRow)
     {
         QStringList vCells;
@@ -214,6 +198,11 @@ TEST_F(ContactRecordPagesTest, TheThreeGridsShowTheirRecordsUnderTheirTitles)
         EXPECT_EQ(grid->rowCount(), 3);
         EXPECT_EQ(Row(grid, 1), QStringList({"10/12/2026 17:00", "Carla Suporte", "93303", "Aberto", "Sem sinal", ""}));
     }
+    MyContactsModule.MyContactsViewHistoryAgent[nSlot].vContactHistoryValue = {{"02/12/2026 09:35:00", "Nota", " - "}};
+    MyContactsModule.MyContactsViewHistoryAgent[nSlot].nTotalContactHistory = 1;
+    ASSERT_TRUE(ContactHistoryPage::ContactViewHistoryAgent(nSlot));
+    EXPECT_EQ(Row(c().historyGrids[0].grd, 0), QStringList({"Data / Hora", "Usuário", "Anotação"}));
+    EXPECT_EQ(Row(c().historyGrids[0].grd, 1), QStringList({"02/12/2026 09:35:00", " - ", "Nota"}));
     // A contact without records: the titles and one empty row.
     MyContactsModule.MyContactsViewOrders[nSlot] = {};
     ContactRecordPages::ContactViewOrders(nSlot, false);
@@ -342,6 +331,14 @@ TEST_F(ContactRecordPagesTest, PageLook)
         shot(6, "ContactOrders", [] { ContactRecordPages::ContactViewOrders(nSlot, false); });
         TwoTickets();
         shot(ContactViewHandlers::nTicketsPage, "ContactTickets", [] { ContactRecordPages::ContactViewTickets(nSlot, false); });
+        MyContactsModule.MyContactsViewHistoryAgent[nSlot].vContactHistoryValue = {
+            {"02/12/2026 09:35:00", "Retorno agendado; prefere contato pela manhã.", " - "},
+            {"20/11/2026 14:10:00", "Cliente pediu proposta do plano 100.", "Carla Suporte"}};
+        MyContactsModule.MyContactsViewHistoryAgent[nSlot].nTotalContactHistory = 2;
+        shot(ContactViewHandlers::nHistoryPage, "ContactHistoryNotes", [this] {
+            QTest::mouseClick(c().lblHistory[4], Qt::LeftButton);
+            ContactHistoryPage::ContactViewHistoryAgent(nSlot);
+        });
         shot(ContactViewHandlers::nHistoryPage, "ContactHistoryTicket", [this] {
             QTest::mouseClick(c().lblHistory[6], Qt::LeftButton);
             ContactRecordPages::ContactViewHistoryTicket(nSlot, false);

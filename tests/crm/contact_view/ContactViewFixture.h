@@ -7,12 +7,17 @@
 #include "crm/ValidateCRM.h"
 #include "crm/contact_view/ContactViewBuild.h"
 #include "crm/contact_view/ContactViewRecord.h"
+#include "crm/contacts/ContactPageReads.h"
 #include "crm/contacts/ContactsListTable.h"
 #include "crm/contacts/ContactsModuleRecord.h"
 #include "crm/contacts/ContactsTab.h"
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTableWidget>
+#include <QThread>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -95,6 +100,24 @@ protected:
         opening.tType = tType;
         opening.nControlID = nSlot;
         return ValidateCRM->BuildTab_ContactsViewDynamic(opening);
+    }
+
+    // Waits, bounded, until the view's page reads have handed over their rows.
+    static bool ReadsEnd()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (ContactPageReads::Busy(nSlot) && timer.elapsed() < 10000) {
+            QCoreApplication::processEvents();
+            QThread::msleep(5);
+        }
+        return !ContactPageReads::Busy(nSlot);
+    }
+
+    static QString Cell(QTableWidget *grid, int nRow, int nColumn)
+    {
+        const QTableWidgetItem *item = grid->item(nRow, nColumn);
+        return item ? item->text() : QString();
     }
 
     template <typename T>

@@ -1,0 +1,61 @@
+#include "ProgramUnderTest.h"
+
+#include "support/DevDatabaseFixture.h"
+
+#include <csignal>
+
+namespace {
+
+// The real program, logged in as the working-day agent of company 1, goes
+// through contact 7's linked contacts, tickets and appointments.
+class ContactRelationsTest : public DevDatabaseFixture
+{
+protected:
+    void SetUp() override
+    {
+        DevDatabaseFixture::SetUp();
+        ASSERT_TRUE(program.Prepare(DatabasePort(), 3));
+    }
+
+    ProgramUnderTest program;
+};
+
+TEST_F(ContactRelationsTest, AgentLinksAndUnlinksAContactAndOpensAnAppointmentFromTheContactsPages)
+{
+    const QString sLinkRows = QStringLiteral("FROM tovi_vcrm_cliente_has_cliente WHERE tovi_vcrm_cliente_conf_id = 7 "
+                                             "AND has_tovi_vcrm_cliente_conf_id = 81001");
+    ExecWithCleanup(QStringLiteral("DELETE ") + sLinkRows, QStringLiteral("DELETE ") + sLinkRows);
+    program.SetEnvironment(QStringLiteral("KYT_CONTACTRELATIONS_SHOTS"), QStringLiteral(KYT_SHOTS));
+    ASSERT_TRUE(program.Start(QStringLiteral(KYT_CONTACTRELATIONS_DRIVER), QString(), QStringLiteral(KYT_SOUND_SOCKET)));
+    for (const char *step : {"login-window", "registered", "available", "contacts", "contact", "links", "found",
+                             "linked", "unlinked", "tickets", "appointments", "datebook"})
+        ASSERT_TRUE(program.WaitForStep(step, 60000)) << step << "\n" << program.Story().toStdString();
+    ::kill(static_cast<pid_t>(program.driver.processId()), SIGTERM);
+    ASSERT_TRUE(program.driver.waitForFinished(25000));
+    const std::string story = program.Story().toStdString();
+    const auto fact = [&](const char *sName) { return program.Facts(QString::fromLatin1(sName)).value(0); };
+
+    // The two questions, each answered yes, and nothing else asked.
+    EXPECT_EQ(program.printed.filter(QStringLiteral("BOX")),
+              QStringList({QStringLiteral("BOX 7035 - Deseja adicionar o(a) Helena Moraes \u200F<i>&</i> na sua lista "
+                                          "de Contatos Vinculados?"),
+                           QStringLiteral("BOX 7033 - Deseja remover o(a) Helena Moraes \u200F<i>&</i> da sua lista "
+                                          "de Contatos Vinculados?")}))
+        << story;
+    // Contact 7's live links; the inactive one and those made by other contacts are not its page's.
+    const QString sLinks = fact("links");
+    EXPECT_EQ(sLinks.count(QLatin1Char('|')), 1) << story;
+    QStringList vLinked = fact("linked").split(QLatin1Char('|'));
+    EXPECT_TRUE(vLinked.removeOne(QStringLiteral("Helena"))) << story;
+    EXPECT_EQ(vLinked.join(QLatin1Char('|')), sLinks) << story;
+    EXPECT_EQ(fact("unlinked"), sLinks) << story;
+    // The link was written and then taken off, never left live.
+    EXPECT_EQ(DevDatabaseFixture::QueryValue(QStringLiteral("SELECT COUNT(*) ") + sLinkRows + " AND active = 'Y'"),
+              QStringLiteral("0"));
+    EXPECT_EQ(fact("tickets"), QStringLiteral("93303|93302|93301")) << story;
+    EXPECT_TRUE(fact("appointments").startsWith(QStringLiteral("Retornar sobre o plano|"))) << story;
+    EXPECT_EQ(fact("appointments").count(QLatin1Char('|')), 4) << story;
+    EXPECT_EQ(fact("opened"), QStringLiteral("93001 Retornar sobre o plano")) << story;
+}
+
+} // namespace

@@ -1,0 +1,182 @@
+// The real program's start-up with the working-day agent, who opens contact
+// 7 and goes through its side pages by the side bar: the linked contacts,
+// a search whose result is linked and then unlinked by the grids' last
+// columns (each question answered yes), the appointments and the tickets;
+// an appointment's row then opens it in the datebook. Each step reached is
+// printed as "STEP <name>", facts as "FACT <name> <value>", a message box
+// as "BOX <text>".
+// Environment: KYTAGENT_HOME, KYT_CONTACTRELATIONS_SHOTS (folder of the pictures).
+
+#include "WorkingAgent.h"
+
+#include "core/records/Variables.h"
+#include "crm/ValidateCRM.h"
+#include "crm/contact_view/ContactViewHandlers.h"
+#include "crm/contact_view/ContactViewRecord.h"
+#include "crm/contacts/ContactPageReads.h"
+#include "crm/contacts/ContactsModuleRecord.h"
+#include "crm/contacts/ContactsTab.h"
+#include "crm/datebook/AppointmentViewRecord.h"
+#include "crm/datebook/DatebookEdit.h"
+#include "platform/ui/IndexedImage.h"
+#include "ui/shell/navigation/ModuleNavigation.h"
+#include "ui/shell/window/frmPrincipal.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+using DriverTools::Say;
+
+constexpr int nSlot = 0;
+constexpr qint64 nLinked = 81001;
+
+TContactsViewDynamic &View()
+{
+    return MyContactsViewControls[nSlot];
+}
+
+const TContactsViewContactsLink &Links()
+{
+    return MyContactsModule.MyContactsViewContactsLinkLinked[nSlot];
+}
+
+bool Idle()
+{
+    return !ContactPageReads::Busy(nSlot);
+}
+
+void ShowPage(int nPage)
+{
+    QTest::mouseClick(View().imgSide[static_cast<std::size_t>(nPage)], Qt::LeftButton);
+}
+
+// A press on a grid's cell, where the agent's mouse would be.
+void PressCell(QTableWidget *grid, int nRow, int nColumn)
+{
+    grid->scrollToItem(grid->item(nRow, nColumn));
+    const QRect cell = grid->visualRect(grid->model()->index(nRow, nColumn));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+// The grid row of the linked contact, rows counted from the title row.
+int LinkRow()
+{
+    for (std::size_t k = 0; k < Links().vContactContactsValue.size(); ++k)
+        if (Links().vContactContactsValue[k][4].toLongLong() == nLinked)
+            return static_cast<int>(k) + 1;
+    return -1;
+}
+
+int FoundRow()
+{
+    const auto &vFound = MyContactsModule.MyContactsViewContactsLinkSearch[nSlot].vContactsSearchValue;
+    for (std::size_t k = 0; k < vFound.size(); ++k)
+        if (vFound[k][0].toLongLong() == nLinked)
+            return static_cast<int>(k) + 1;
+    return -1;
+}
+
+QString Column(const QTableWidget *grid, int nColumn)
+{
+    QStringList vCells;
+    for (int nRow = 1; nRow < grid->rowCount(); ++nRow)
+        vCells << (grid->item(nRow, nColumn) ? grid->item(nRow, nColumn)->text() : QString());
+    return vCells.join(QLatin1Char('|'));
+}
+
+int ShownAppointment()
+{
+    for (int n = 0; n < nDatebookViewSlots; ++n)
+        if (DatebookEdit::SlotShown(n))
+            return n;
+    return -1;
+}
+
+void Shot(const char *sName)
+{
+    WorkingAgent::Shot("KYT_CONTACTRELATIONS_SHOTS", QStringLiteral("ContactRelations%1.png").arg(QLatin1String(sName)));
+}
+
+std::vector<Step> Script()
+{
+    std::vector<Step> vSteps =
+        WorkingAgent::StartTheDay([] { frmPrincipal->navigation->OpenModule(MODULE_CRM_CONTACTS); });
+    vSteps.insert(vSteps.end(), {
+        {"contacts", [] { return CurrentContactsTab() && !MyAppControl.MyCRMInfo.MyContacts.bUpdatingList; },
+         [] {
+             CurrentContactsTab()->ShowViewPage();
+             ValidateCRM->ContactsViewAtIndicationsList(QStringLiteral("7"), 2, 1, true, false, true);
+         }},
+        {"contact", [] { return MyAppControl.MyCRMInfo.MyContactsViewDynamic[nSlot].bUsed && View().imgSide[0]; },
+         [] { ShowPage(ContactViewHandlers::nContactsLinkPage); }},
+        {"links", [] { return Idle() && Links().nTotalContactContacts > 0; },
+         [] {
+             Say(QStringLiteral("FACT links ") + Column(View().grdContactsContactsViewContactsLink, 1));
+             QLineEdit *name = View().txtFindContactsLink[0];
+             name->setFocus();
+             QTest::keyClicks(name, QStringLiteral("Helena"));
+             QTest::mouseClick(View().cmdContactsContactsFindContactsLinkFind, Qt::LeftButton);
+         }},
+        {"found", [] { return Idle() && FoundRow() > 0; },
+         [] {
+             Shot("Search");
+             PressCell(View().grdContactsContactsFindContactsLinkList, FoundRow(), 3);
+         }},
+        {"linked", [] { return Idle() && LinkRow() > 0; },
+         [] {
+             Say(QStringLiteral("FACT linked ") + Column(View().grdContactsContactsViewContactsLink, 1));
+             PressCell(View().grdContactsContactsViewContactsLink, LinkRow(), 3);
+         }},
+        {"unlinked", [] { return Idle() && LinkRow() < 0 && Links().nTotalContactContacts > 0; },
+         [] {
+             Say(QStringLiteral("FACT unlinked ") + Column(View().grdContactsContactsViewContactsLink, 1));
+             ShowPage(ContactViewHandlers::nTicketsPage);
+         }},
+        {"tickets", [] { return Idle() && MyContactsModule.MyContactsViewTickets[nSlot].nTotalContactTickets > 0; },
+         [] {
+             Say(QStringLiteral("FACT tickets ") + Column(View().tickets.grd, 2));
+             Shot("Tickets");
+             ShowPage(ContactViewHandlers::nDatebookPage);
+         }},
+        {"appointments",
+         [] { return Idle() && MyContactsModule.MyContactsViewDatebook[nSlot].nTotalContactDatebook > 0; },
+         [] {
+             Say(QStringLiteral("FACT appointments ") + Column(View().datebook.grd, 2));
+             Shot("Appointments");
+             PressCell(View().datebook.grd, 1, 5);
+         }},
+        {"datebook", [] { return ShownAppointment() >= 0; },
+         [] {
+             const TDatebookViewSched &view = MyDatebookViewSchedDynamic[static_cast<std::size_t>(ShownAppointment())];
+             Say(QStringLiteral("FACT opened %1 %2")
+                     .arg(view.sSchedID, view.txtDatebookDatebookViewSubjectValue
+                                             ? view.txtDatebookDatebookViewSubjectValue->text()
+                                             : QString()));
+             Shot("Datebook");
+         }},
+    });
+    return vSteps;
+}
+
+void StartDriving()
+{
+    RunSteps(Script(), 50, [] {
+        Say(QStringLiteral("STATE busy %1 links %2 found %3")
+                .arg(ContactPageReads::Busy(nSlot))
+                .arg(Links().nTotalContactContacts)
+                .arg(MyContactsModule.MyContactsViewContactsLinkSearch[nSlot].nTotalContactsSearch));
+    });
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(StartDriving)
+
+int main(int argc, char **argv)
+{
+    return DriverTools::RunProgram(argc, argv);
+}
