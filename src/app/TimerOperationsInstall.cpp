@@ -89,6 +89,8 @@ void InstallTimerOperations()
         history(&TValidateHistory::CreateSummaryHistory);
     operations.ReadSecondStep[static_cast<int>(TReadSecondStep::SummaryServicesHistory)] =
         history(&TValidateHistory::CreateSummaryServicesHistory);
+    operations.ReadSecondStep[static_cast<int>(TReadSecondStep::CallHistory)] =
+        history(&TValidateHistory::CreateCallHistory);
     operations.ReadSecondStep[static_cast<int>(TReadSecondStep::RNAHistory)] =
         history(&TValidateHistory::CreateRNAHistory);
     operations.ReadSecondStep[static_cast<int>(TReadSecondStep::NPSHistory)] =

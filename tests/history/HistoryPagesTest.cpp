@@ -217,9 +217,15 @@ TEST_F(HistoryPagesTest, SlideInPanelsOpenOneAtATimeOnTheActivePage)
     EXPECT_TRUE(tab->pauseSearch.panel->isHidden());
     EXPECT_EQ(search->ImageIndex(), 40);
 
-    // Pages not in this build keep their images disabled and are never shown.
+    // The call page searches in its own panel: only its filter slides in.
     tab->SideBarClick(THistoryPage::Call);
-    EXPECT_EQ(tab->ActivePage(), THistoryPage::Pause);
+    EXPECT_EQ(tab->ActivePage(), THistoryPage::Call);
+    EXPECT_EQ(Image("imgHistorySideBarHistoryCall")->ImageIndex(), 31);
+    EXPECT_TRUE(search->isHidden());
+    tab->FilterClick();
+    EXPECT_FALSE(tab->callFilter.panel->isHidden());
+    tab->CloseSlideIns();
+    EXPECT_TRUE(tab->callFilter.panel->isHidden());
 }
 
 TEST_F(HistoryPagesTest, TextsFollowTheLanguage)

@@ -5,6 +5,7 @@
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "core/validate/Validate.h"
+#include "history/pages/CallHistoryPage.h"
 #include "history/pages/HistoryTab.h"
 #include "history/pages/HistoryTexts.h"
 #include "history/pages/LoginHistoryPage.h"
@@ -13,6 +14,7 @@
 #include "history/pages/RNAHistoryPage.h"
 #include "history/pages/SummaryHistoryPage.h"
 #include "history/reads/HistoryStatements.h"
+#include "history/reads/CallHistoryCalls.h"
 #include "history/reads/SummaryStatements.h"
 
 #include <QApplication>
@@ -182,6 +184,22 @@ bool TValidateHistory::GetNPSHistory(const QString &sData)
     StartReading(MyAppControl.MyHistoryInfo.MyNPSHistory);
     return ReadStep("GetNPSHistory", "GetNPSHistory", untHistoryTexts::MSG_3163,
                     [&] { return THelperSQL::GetNPSHistory(Scope(sData)); });
+}
+
+bool TValidateHistory::GetCallHistory(const TCustomerHistoryRequest &request)
+{
+    StartReading(MyAppControl.MyHistoryInfo.MyCallHistory);
+    return ReadStep("GetCallHistory", "GetCallHistory", untHistoryTexts::MSG_3043, [&] {
+        return THelperSQL::GetCallHistory(MyLoginConf.nEmpresaCod, request, MyLoginConf.nFoneAgenteHistoricoQtd);
+    });
+}
+
+bool TValidateHistory::CreateCallHistory()
+{
+    return OnTab("CreateCallHistory", [](HistoryTab &tab) {
+        tab.callPage->Show(MyCallHistoryCalls().vCalls,
+                           static_cast<CallHistoryPage::TFilter>(tab.CallFilter()));
+    });
 }
 
 bool TValidateHistory::CreateRNAHistory()

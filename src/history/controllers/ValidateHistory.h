@@ -2,6 +2,8 @@
 
 #include <QString>
 
+struct TCustomerHistoryRequest;
+
 // The controller of the agent's histories: the readers that start a page's
 // reads for a day, and the builders and clearers of the pages' grids, which
 // run on the user-interface thread and answer false after a logged failure.
@@ -18,6 +20,8 @@ public:
     // sTelefone: a part of the caller's number, as typed (blank: every call).
     bool GetRNAHistory(const QString &sData, const QString &sTelefone);
     bool GetNPSHistory(const QString &sData);
+    // The call history page's search, a filtered request of the customer history.
+    bool GetCallHistory(const TCustomerHistoryRequest &request);
     bool GetLoginHistory(const QString &sData);
     bool GetPauseHistory(const QString &sData);
 
@@ -27,6 +31,7 @@ public:
     // service lists; and their cleared state while a search reads them.
     bool CreateSummaryServicesHistory();
     bool ClearSummaryServicesHistory();
+    bool CreateCallHistory();
     bool CreateRNAHistory();
     bool CreateNPSHistory();
     bool ClearRNAHistory();

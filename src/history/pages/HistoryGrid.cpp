@@ -15,6 +15,9 @@ int Fill(QTableWidget &grid, const QList<THistoryColumn> &vColumns, const QList<
     grid.clear();
     grid.horizontalHeader()->show();
     grid.setColumnCount(static_cast<int>(vColumns.size()));
+    // Rows of a new result start at the default height: a row the last
+    // result raised for a long text does not pass its height on.
+    grid.setRowCount(0);
     grid.setRowCount(std::max<int>(static_cast<int>(vCells.size()), 1));
     QStringList vTitles;
     for (const THistoryColumn &column : vColumns)

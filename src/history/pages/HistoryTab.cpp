@@ -6,6 +6,7 @@
 #include "core/util/Guard.h"
 #include "core/validate/Validate.h"
 #include "history/controllers/ValidateHistory.h"
+#include "history/pages/CallHistoryPage.h"
 #include "history/pages/HistoryTabTextRows.h"
 #include "history/pages/HistoryTexts.h"
 #include "history/pages/LoginHistoryPage.h"
@@ -48,16 +49,15 @@ struct TSideBarImage {
     QStyle::StandardPixmap tIcon;
     int nNormal;
     int nPressed;
-    bool bBuilt;
 };
 
 constexpr TSideBarImage sideBarImages[] = {
-    {"imgHistorySideBarHistorySummary", "tabHistorySummary", QStyle::SP_FileDialogInfoView, 62, 63, true},
-    {"imgHistorySideBarHistoryLogin", "tabHistoryLogin", QStyle::SP_DialogApplyButton, 26, 27, true},
-    {"imgHistorySideBarHistoryPause", "tabHistoryPause", QStyle::SP_MediaPause, 28, 29, true},
-    {"imgHistorySideBarHistoryCall", "tabHistoryCallHistory", QStyle::SP_DriveNetIcon, 30, 31, false},
-    {"imgHistorySideBarHistoryRNA", "tabHistoryRNA", QStyle::SP_MessageBoxWarning, 32, 33, true},
-    {"imgHistorySideBarHistoryNPS", "tabHistoryNPS", QStyle::SP_DialogYesButton, 64, 65, true},
+    {"imgHistorySideBarHistorySummary", "tabHistorySummary", QStyle::SP_FileDialogInfoView, 62, 63},
+    {"imgHistorySideBarHistoryLogin", "tabHistoryLogin", QStyle::SP_DialogApplyButton, 26, 27},
+    {"imgHistorySideBarHistoryPause", "tabHistoryPause", QStyle::SP_MediaPause, 28, 29},
+    {"imgHistorySideBarHistoryCall", "tabHistoryCallHistory", QStyle::SP_DriveNetIcon, 30, 31},
+    {"imgHistorySideBarHistoryRNA", "tabHistoryRNA", QStyle::SP_MessageBoxWarning, 32, 33},
+    {"imgHistorySideBarHistoryNPS", "tabHistoryNPS", QStyle::SP_DialogYesButton, 64, 65},
 };
 
 // The ring-no-answer image has an exclamation variant of both looks (34
@@ -149,7 +149,6 @@ HistoryTab::HistoryTab(QWidget &tabHistory) : QWidget(&tabHistory)
         image->setProperty("Tag", 0);
         image->SetImageIndex(spec.nNormal);
         image->setFixedSize(50, 50);
-        image->setEnabled(spec.bBuilt);
         image->installEventFilter(this);
         connect(image, &IndexedImage::clicked, this, [this, n] { SideBarClick(static_cast<THistoryPage>(n)); });
         sideBar[n] = image;
@@ -198,6 +197,8 @@ HistoryTab::HistoryTab(QWidget &tabHistory) : QWidget(&tabHistory)
         pgcHistory->addTab(page, page->objectName());
     }
     summaryPage = new SummaryHistoryPage(*pgcHistory->widget(static_cast<int>(THistoryPage::Summary)));
+    callPage = new CallHistoryPage(*pgcHistory->widget(static_cast<int>(THistoryPage::Call)));
+    connect(callPage->searchButton, &QPushButton::clicked, this, [this] { cmdHistoryCallHistorySearchExecClick(); });
     rnaPage = new RNAHistoryPage(*pgcHistory->widget(static_cast<int>(THistoryPage::RNA)));
     npsPage = new NPSHistoryPage(*pgcHistory->widget(static_cast<int>(THistoryPage::NPS)));
     loginPage = new LoginHistoryPage(*pgcHistory->widget(static_cast<int>(THistoryPage::Login)));
@@ -218,6 +219,8 @@ HistoryTab::HistoryTab(QWidget &tabHistory) : QWidget(&tabHistory)
 
     rnaFilter = HistoryPageParts::FilterPanel(this, QStringLiteral("HistoryRNAHistory"));
     connect(rnaFilter.items, &QButtonGroup::idClicked, this, [this] { optHistoryRNAHistoryFilterClick(); });
+    callFilter = HistoryPageParts::FilterPanel(this, QStringLiteral("HistoryCallHistory"));
+    connect(callFilter.items, &QButtonGroup::idClicked, this, [this] { optHistoryCallHistoryFilterClick(); });
     pauseFilter = HistoryPageParts::FilterPanel(this, QStringLiteral("HistoryPauseHistory"));
     connect(pauseFilter.items, &QButtonGroup::idClicked, this, [this] { optHistoryPauseHistoryFilterClick(); });
     pgcHistory->setCurrentIndex(static_cast<int>(THistoryPage::Summary));
@@ -230,6 +233,8 @@ void HistoryTab::SetWindowLanguage()
         search->date->setDate(QDate::currentDate());
     rnaSearch.phone->clear();
     rnaFilter.items->button(RNAHistoryPage::FILTER_ALL)->setChecked(true);
+    callFilter.items->button(CallHistoryPage::FILTER_ALL)->setChecked(true);
+    callPage->SetWindowLanguage();
     pauseFilter.items->button(PauseHistoryPage::FILTER_ALL)->setChecked(true);
     pausePage->SwitchTo(PauseHistoryPage::VIEW_SUMMARY);
     summaryPage->SetWindowLanguage();
@@ -254,11 +259,8 @@ void HistoryTab::SideBarClick(THistoryPage tPage)
     const auto n = static_cast<std::size_t>(tPage);
     HistoryPageParts::RunHandler(sideBarImages[n].sName, [&] {
         CloseSlideIns();
-        if (!sideBar[n]->isEnabled())
-            return;
-        const bool bActions = tPage != THistoryPage::Call;
-        imgHistoryGeneralHistoryFilter->setVisible(bActions);
-        imgHistoryGeneralHistorySearch->setVisible(bActions);
+        // The call page searches in a panel of its own; its filter stays reachable.
+        imgHistoryGeneralHistorySearch->setVisible(tPage != THistoryPage::Call);
         pgcHistory->setCurrentIndex(static_cast<int>(tPage));
         for (std::size_t k = 0; k < sideBar.size(); ++k)
             sideBar[k]->SetImageIndex(k == n ? PressedIndex(*sideBar[k], sideBarImages[k])
@@ -282,6 +284,7 @@ QWidget *HistoryTab::FilterPanelOf(THistoryPage tPage) const
 {
     switch (tPage) {
     case THistoryPage::RNA: return rnaFilter.panel;
+    case THistoryPage::Call: return callFilter.panel;
     case THistoryPage::Pause: return pauseFilter.panel;
     default: return nullptr;
     }
@@ -370,7 +373,7 @@ void HistoryTab::PlacePanels()
     const int nTop = pnlHistoryActions->mapTo(this, QPoint(0, pnlHistoryActions->height())).y();
     const int nFilterRight = imgHistoryGeneralHistoryFilter->mapTo(this, QPoint(imgHistoryGeneralHistoryFilter->width(), 0)).x();
     const int nSearchRight = imgHistoryGeneralHistorySearch->mapTo(this, QPoint(imgHistoryGeneralHistorySearch->width(), 0)).x();
-    for (QWidget *panel : {rnaFilter.panel, pauseFilter.panel})
+    for (QWidget *panel : {rnaFilter.panel, callFilter.panel, pauseFilter.panel})
         panel->move(nFilterRight - panel->width(), nTop);
     for (QWidget *panel : {summarySearch.panel, rnaSearch.panel, npsSearch.panel, loginSearch.panel, pauseSearch.panel})
         panel->move(nSearchRight - panel->width(), nTop);

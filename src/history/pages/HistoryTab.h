@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+class CallHistoryPage;
 class IndexedImage;
 class LoginHistoryPage;
 class NPSHistoryPage;
@@ -22,8 +23,7 @@ enum class THistoryPage { Summary, Login, Pause, Call, RNA, NPS };
 
 // The history tab (tabHistory): the side bar that switches the pages, the
 // actions bar with the filter and search images, the slide-in panels they
-// open, and the pages of pgcHistory. The call history page is not part of
-// this build: its side-bar image stays disabled.
+// open, and the pages of pgcHistory.
 class HistoryTab : public QWidget
 {
 public:
@@ -46,15 +46,19 @@ public:
     void cmdHistoryRNAHistorySearchExecClick();
     void cmdHistoryNPSHistorySearchExecClick();
     void optHistoryRNAHistoryFilterClick();
+    void cmdHistoryCallHistorySearchExecClick();
+    void optHistoryCallHistoryFilterClick();
     void cmdHistoryLoginHistorySearchExecClick();
     void cmdHistoryPauseHistorySearchExecClick();
     void optHistoryPauseHistoryFilterClick();
     // The chosen item of the NR-17 filter and of the ring-no-answer filter.
     int PauseFilter() const;
     int RNAFilter() const;
+    int CallFilter() const;
 
     PageControl *pgcHistory = nullptr;
     SummaryHistoryPage *summaryPage = nullptr;
+    CallHistoryPage *callPage = nullptr;
     RNAHistoryPage *rnaPage = nullptr;
     NPSHistoryPage *npsPage = nullptr;
     LoginHistoryPage *loginPage = nullptr;
@@ -65,6 +69,7 @@ public:
     HistoryPageParts::TSearchPanel loginSearch;
     HistoryPageParts::TSearchPanel pauseSearch;
     HistoryPageParts::TFilterPanel rnaFilter;
+    HistoryPageParts::TFilterPanel callFilter;
     HistoryPageParts::TFilterPanel pauseFilter;
 
 protected:

@@ -3,6 +3,7 @@
 #include "core/records/Translate.h"
 #include "core/validate/Validate.h"
 #include "history/controllers/ValidateHistory.h"
+#include "history/pages/CallHistoryPage.h"
 #include "history/pages/HistoryTexts.h"
 
 #include <QButtonGroup>
@@ -84,6 +85,35 @@ void HistoryTab::optHistoryRNAHistoryFilterClick()
 int HistoryTab::RNAFilter() const
 {
     return rnaFilter.items->checkedId();
+}
+
+void HistoryTab::cmdHistoryCallHistorySearchExecClick()
+{
+    HistoryPageParts::RunHandler("cmdHistoryCallHistorySearchExecClick", [&] {
+        QString sRefusal;
+        const std::optional<TCustomerHistoryRequest> request = CallHistorySearch(callPage->Form(), sRefusal);
+        if (!request) {
+            TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, sRefusal, 2);
+            return;
+        }
+        // The grid keeps what it shows until the new rows are built.
+        if (ValidateHistory)
+            ValidateHistory->GetCallHistory(*request);
+    });
+}
+
+void HistoryTab::optHistoryCallHistoryFilterClick()
+{
+    HistoryPageParts::RunHandler("optHistoryCallHistoryFilterClick", [&] {
+        if (ValidateHistory)
+            ValidateHistory->CreateCallHistory();
+        CloseSlideIns();
+    });
+}
+
+int HistoryTab::CallFilter() const
+{
+    return callFilter.items->checkedId();
 }
 
 void HistoryTab::cmdHistoryLoginHistorySearchExecClick()

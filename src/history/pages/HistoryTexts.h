@@ -66,4 +66,65 @@ inline constexpr TTextTriple MSG_3190{{u"3190 - Erro ao recuperar as informaçõ
 inline constexpr TTextTriple MSG_3191{{u"3191 - Erro ao recuperar as informações do Histórico de Chamadas.\rContate o administrador do sistema.\rErrCod.: ", u"3191 - ", u"3191 - Error al recuperar las informaciones del histórico de Llamadas.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
 inline constexpr TTextTriple MSG_3192{{u"3192 - Erro ao recuperar as informações do Histórico de Chat.\rContate o administrador do sistema.\rErrCod.: ", u"3192 - ", u"3192 - Error al recuperar las informaciones del histórico de Chat.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
 inline constexpr TTextTriple MSG_3193{{u"3193 - Erro ao recuperar as informações do Histórico de Mensageria.\rContate o administrador do sistema.\rErrCod.: ", u"3193 - ", u"3193 - Error al recuperar las informaciones del histórico de Mensageria.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+
+// The call history page. The search field list's fixed items, in list order,
+// then "Campo" and a number for each custom field.
+inline constexpr TTextList<11> CALL_SEARCH_FIELDS{{
+    {{u"DDR", u"DID", u"DDR"}},
+    {{u"Tipo da Chamada", u"Call Type", u"Tipo de Llamada"}},
+    {{u"Campanha", u"Campaing", u"Campaña"}},
+    {{u"Mailing", u"Mailing", u"Mailing"}},
+    {{u"Código", u"Code", u"Código"}},
+    {{u"Telefone", u"Telephony", u"Teléfono"}},
+    {{u"Nome", u"Name", u"Nombre"}},
+    {{u"E-Mail", u"E-Mail", u"E-Mail"}},
+    {{u"Documento", u"Document", u"Documento"}},
+    {{u"Pedido", u"Order", u"Orden"}},
+    {{u"Observação", u"Note", u"Observación"}},
+}};
+enum { CALL_FIELD_PHONE = 5 };
+inline constexpr TTextTriple CALL_CUSTOM_FIELD{{u"Campo", u"Field", u"Campo"}};
+// The words a call type is searched by: outbound, inbound, dialler.
+inline constexpr TTextTriple CALL_TYPE_OUTGOING{{u"Ativa", u"Outbound", u"Activo"}};
+inline constexpr TTextTriple CALL_TYPE_INCOMING{{u"Receptiva", u"Inbound", u"Receptivo"}};
+inline constexpr TTextTriple CALL_TYPE_DIALER{{u"Discador", u"Dialler", u"Marcador"}};
+inline constexpr TTextTriple CALL_SELECT{{u"-- Selecione --", u"-- Select --", u"-- Seleccione --"}};
+inline constexpr TTextTriple CALL_ROW_FIELD{{u"Sel. o Campo", u"Sel. the Field", u"Sel. el Campo"}};
+inline constexpr TTextTriple CALL_ROW_VALUE{{u"Texto p/ Pesquisa", u"Search Text", u"Texto p/ Busca"}};
+inline constexpr TTextTriple CALL_ROW_ADD{{u"+ Adicionar", u"+ Add", u"+ Añadie"}};
+inline constexpr TTextTriple CALL_ROW_REMOVE{{u"- Remover", u"- Del", u"- Eliminar"}};
+// The grid's titles, column by column; the custom fields' follow as "Campo" and a number.
+inline constexpr TTextList<20> CALL_COLUMNS{{
+    {{u"Data / Hora", u"Date / Time", u"Fecha / Hora"}},
+    {{u"Agente", u"Agent", u"Agente"}},
+    {{u"DDR", u"DID", u"DDR"}},
+    {{u"Tipo", u"Type", u"Tipo"}},
+    {{u"Campanha", u"Campaign", u"Campaña"}},
+    {{u"Mailing", u"Mailing", u"Mailing"}},
+    {{u"Código", u"Code", u"Código"}},
+    {{u"Telefone", u"Phone", u"Teléfono"}},
+    {{u"Nome", u"Name", u"Nombre"}},
+    {{u"E-Mail", u"E-Mail", u"E-Mail"}},
+    {{u"Documento", u"Document", u"Documento"}},
+    {{u"Pedido", u"Order", u"Solicitud"}},
+    {{u"Classificação", u"Classification", u"Clasificación"}},
+    {{u"Sub-Classificação", u"Sub-Classification", u"Sub-Clasificación"}},
+    {{u"Finalizadora", u"Wrap-up", u"Finalizadora"}},
+    {{u"Observação", u"Note", u"Observaciones"}},
+    {{u"Pesquisa Pós Atendimento", u"Post-Service Survey", u"Pesquisa Pos Atención"}},
+    {{u"Nota Pergunta 1", u"Question 1 Score", u"Nota Pregunta 1"}},
+    {{u"Nota Pergunta 2", u"Question 2 Score", u"Nota Pregunta 2"}},
+    {{u"Nota Pergunta 3", u"Question 3 Score", u"Nota Pregunta 3"}},
+}};
+inline constexpr TTextTriple MSG_3043{{u"3043 - Erro ao recuperar as informações do Histórico de Chamadas.\rContate o administrador do sistema.\rErrCod.: ", u"3043 - ", u"3043 - Error al actualizar las informaciones de Historico de Llamadas.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3146{{u"3146 - Não é possível adicionar mais filtros, remova algum filtro e tente novamente.", u"3146 - ", u"3146 - No es posible adicionar más filtros, quite algún filtro y intente nuevamente."}};
+inline constexpr TTextTriple MSG_3147{{u"3147 - A Data de Início não pode ser maior que a Data de Término, altere uma das datas do filtro e tente novamente.", u"3147 - ", u"3147 - La Fecha de Início no puede ser más grande que la Fecha de Término, cambie una de las fechas del filtro y intente de nuevo."}};
+inline constexpr TTextTriple MSG_3148{{u"3148 - O intervalo entre a Data de Início e a Data de Término não pode ser superior a 90 dias, altere uma das datas do filtro e tente novamente.", u"3148 - ", u"3148 - El intervalo entre la Fecha de Início y la Fecha de Término no puede ser superior a 90 días, cambie una de las fechas del filtro y intente de nuevo."}};
+inline constexpr TTextTriple MSG_3149{{u"3149 - A data selecionada não é uma data válida, altere uma das datas do filtro e tente novamente.", u"3149 - ", u"3149 - La fecha seleccionada no es una fecha válida, cambie una de las fatas del filtro y intente nuevamente."}};
+inline constexpr TTextTriple MSG_3150{{u"3150 - Existem filtros não selecionados, selecione um filtro e tente novamente.", u"3150 - ", u"3150 - Hay filtros no seleccionados, seleccione un filtro y intente de nuevo."}};
+inline constexpr TTextTriple MSG_3151{{u"3151 - Existem filtros iguais, selecione um filtro diferente e tente novamente.", u"3151 - ", u"3151 - Hay filtros iguales, seleccione un filtro diverso y intente de nuevo."}};
+// 3155 is put together: lead-in, the call-type item, the middle, the three words.
+inline constexpr TTextTriple MSG_3155{{u"3155 - Para filtrar por ", u"3155 - ", u"3155 - Para filtrar por "}};
+inline constexpr TTextTriple MSG_3155_MIDDLE{{u" digite apenas os valores: ", u"...", u" tecle solamente los valores: "}};
+inline constexpr TTextTriple MSG_3155_OR{{u" ou ", u"...", u" o "}};
 } // namespace untHistoryTexts

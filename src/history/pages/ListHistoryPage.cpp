@@ -1,6 +1,9 @@
 #include "history/pages/ListHistoryPage.h"
 
+#include "core/log/Logger.h"
 #include "core/records/Translate.h"
+#include "core/util/Guard.h"
+#include "core/util/ListDial.h"
 #include "history/pages/HistoryGrid.h"
 #include "history/pages/HistoryPageParts.h"
 #include "history/pages/HistoryTexts.h"
@@ -52,4 +55,50 @@ void ListHistoryPage::ShowWaiting()
 {
     HistoryGrid::ShowWaiting(*grid, Tr(untHistoryTexts::WAITING));
     total->setText(QStringLiteral("000"));
+}
+
+void ListHistoryPage::InsertAboveGrid(QWidget &panel)
+{
+    static_cast<QVBoxLayout *>(layout())->insertWidget(1, &panel);
+}
+
+void ListHistoryPage::DialFromColumn(int nColumn, const QString &sHandler)
+{
+    nLinkColumn = nColumn;
+    grid->setMouseTracking(true);
+    connect(grid, &QTableWidget::cellPressed, this, [this, sHandler](int nRow, int nClicked) {
+        const QString sSender = QStringLiteral("TfrmPrincipal.") + sHandler;
+        guarded(sSender, LOG_TYPE_APP, duringProcess(sHandler), false, [&] {
+            const QTableWidgetItem *cell = grid->item(nRow, nClicked);
+            if (nClicked != nLinkColumn || !cell || !grid->isEnabled() || cell->text().trimmed().isEmpty())
+                return false;
+            return ListDial::Dial(sSender, cell->text(), MODULE_HISTORY);
+        });
+    });
+    connect(grid, &QTableWidget::cellEntered, this, [this](int, int nEntered) {
+        grid->viewport()->setCursor(nEntered == nLinkColumn ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    });
+}
+
+void ListHistoryPage::DrawLinks(int nRows)
+{
+    for (int r = 0; r < nRows; ++r) {
+        QTableWidgetItem *cell = grid->item(r, nLinkColumn);
+        QFont font = cell->font();
+        font.setUnderline(true);
+        cell->setFont(font);
+        cell->setForeground(Qt::blue);
+    }
+}
+
+void ListHistoryPage::WrapLongRows(const QList<QStringList> &vCells, int nRows)
+{
+    constexpr int nLongText = 47;
+    grid->setWordWrap(true);
+    for (int r = 0; r < nRows; ++r)
+        for (const QString &sCell : vCells[r])
+            if (sCell.size() > nLongText) {
+                grid->resizeRowToContents(r);
+                break;
+            }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class QLabel;
@@ -20,4 +22,19 @@ public:
 
     QTableWidget *grid = nullptr;
     QLabel *total = nullptr;
+
+protected:
+    // Puts a panel of the page between the heading and the grid.
+    void InsertAboveGrid(QWidget &panel);
+    // Column nColumn holds phone numbers drawn as links: the pointer turns
+    // into a hand over it and a click on a number dials it for the history;
+    // sHandler names the click in the log.
+    void DialFromColumn(int nColumn, const QString &sHandler);
+    // Draws the first nRows cells of that column as links.
+    void DrawLinks(int nRows);
+    // Rows holding a text longer than 47 characters grow to show it wrapped.
+    void WrapLongRows(const QList<QStringList> &vCells, int nRows);
+
+private:
+    int nLinkColumn = -1;
 };

@@ -11,8 +11,6 @@ namespace {
 enum { FIELD_WHEN = 1, FIELD_FIRST_PAIR = 4, FIELD_KIND = 44, FIELD_KIND_ID, FIELD_KIND_NAME, FIELD_FORM_DESC = 49,
        FIELD_AGENT_NAME = 52 };
 constexpr int nPairColumns = 40;
-// Longer cell texts are wrapped onto a taller row.
-constexpr int nLongText = 47;
 
 QString KindWord(const QString &sKind)
 {
@@ -59,13 +57,7 @@ int NPSHistoryPage::Show(const QList<QStringList> &vFields)
 {
     const QList<QStringList> vCells = Cells(vFields);
     const int nShown = HistoryGrid::Fill(*grid, Columns(), vCells);
-    grid->setWordWrap(true);
-    for (int r = 0; r < nShown; ++r)
-        for (const QString &sCell : vCells[r])
-            if (sCell.size() > nLongText) {
-                grid->resizeRowToContents(r);
-                break;
-            }
+    WrapLongRows(vCells, nShown);
     ShowTotal(nShown);
     return nShown;
 }

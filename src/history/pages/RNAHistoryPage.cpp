@@ -1,9 +1,6 @@
 #include "history/pages/RNAHistoryPage.h"
 
-#include "core/log/Logger.h"
 #include "core/records/Translate.h"
-#include "core/util/Guard.h"
-#include "core/util/ListDial.h"
 #include "history/pages/HistoryGrid.h"
 #include "history/pages/HistoryTexts.h"
 
@@ -11,13 +8,7 @@
 
 RNAHistoryPage::RNAHistoryPage(QWidget &tabHistoryRNA) : ListHistoryPage(tabHistoryRNA, QStringLiteral("HistoryRNAHistory"))
 {
-    grid->setMouseTracking(true);
-    connect(grid, &QTableWidget::cellPressed, this, [this](int nRow, int nColumn) {
-        grdHistoryRNAHistoryMouseDown(nRow, nColumn);
-    });
-    connect(grid, &QTableWidget::cellEntered, this, [this](int, int nColumn) {
-        grid->viewport()->setCursor(nColumn == COL_PHONE ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    });
+    DialFromColumn(COL_PHONE, QStringLiteral("grdHistoryRNAHistoryMouseDown"));
 }
 
 QList<QStringList> RNAHistoryPage::Shown(const QList<QStringList> &vCalls, TFilter tFilter)
@@ -39,25 +30,7 @@ int RNAHistoryPage::Show(const QList<QStringList> &vCalls, TFilter tFilter)
                                          {{50, Tr(CODE)}, {100, Tr(DATE_HOUR)}, {110, Tr(PHONE)}, {60, Tr(REJECTION)},
                                           {110, Tr(STATUS)}, {0, Tr(ANSWERED_BY)}},
                                          Shown(vCalls, tFilter));
-    for (int r = 0; r < nShown; ++r) {
-        QTableWidgetItem *phone = grid->item(r, COL_PHONE);
-        QFont font = phone->font();
-        font.setUnderline(true);
-        phone->setFont(font);
-        phone->setForeground(Qt::blue);
-    }
+    DrawLinks(nShown);
     ShowTotal(nShown);
     return nShown;
-}
-
-void RNAHistoryPage::grdHistoryRNAHistoryMouseDown(int nRow, int nColumn)
-{
-    const QString sHandler = QStringLiteral("grdHistoryRNAHistoryMouseDown");
-    const QString sSender = QStringLiteral("TfrmPrincipal.") + sHandler;
-    guarded(sSender, LOG_TYPE_APP, duringProcess(sHandler), false, [&] {
-        const QTableWidgetItem *cell = grid->item(nRow, nColumn);
-        if (nColumn != COL_PHONE || !cell || !grid->isEnabled() || cell->text().trimmed().isEmpty())
-            return false;
-        return ListDial::Dial(sSender, cell->text(), MODULE_HISTORY);
-    });
 }

@@ -21,7 +21,4 @@ public:
     static QList<QStringList> Shown(const QList<QStringList> &vCalls, TFilter tFilter);
     // Builds the grid; answers the count of rows shown.
     int Show(const QList<QStringList> &vCalls, TFilter tFilter);
-
-private:
-    void grdHistoryRNAHistoryMouseDown(int nRow, int nColumn);
 };

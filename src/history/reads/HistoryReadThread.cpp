@@ -1,11 +1,14 @@
 #include "history/reads/HistoryReadThread.h"
 
+#include "history/reads/CallHistoryCalls.h"
+
 #include "config/statements/StatementLog.h"
 #include "config/statements/StatementTargets.h"
 #include "core/records/ConfigLists.h"
 #include "core/records/Variables.h"
 #include "core/util/LatestRead.h"
 #include "core/util/Util.h"
+#include "ui/shell/reads/ServiceListStatementHooks.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -15,7 +18,7 @@
 namespace {
 
 const char *const sListNames[] = {"RNAHistory", "NPSHistory", "LoginHistory", "PauseHistorySummary", "PauseHistorySystemic",
-                                  "PauseHistoryManual"};
+                                  "PauseHistoryManual", "CallHistory"};
 
 std::size_t Index(THistoryList tList)
 {
@@ -54,6 +57,10 @@ void LookUpNames(THistoryList tList, QList<QStringList> &vRows)
         case THistoryList::Login: vRow[1] = AgentName(vRow[0]); break;
         case THistoryList::RNA: vRow[5] = AgentName(vRow[5]); break;
         case THistoryList::NPS: vRow.append(AgentName(vRow[51])); break;
+        case THistoryList::Call:
+            if (const TServiceListStatement &call = CurrentServiceListStatementHooks().Call; call)
+                vRow = call.Row(vRow);
+            break;
         default: return;
         }
     }
@@ -77,9 +84,17 @@ TCallHistoryGeneric &THistoryReadThread::Record(THistoryList tList)
     case THistoryList::Login: return history.MyLoginHistory;
     case THistoryList::PauseSummary: return history.MyPauseHistorySummary;
     case THistoryList::PauseSystemic: return history.MyPauseHistorySystemic;
+    case THistoryList::Call: return MyCallHistoryCalls();
     case THistoryList::PauseManual: break;
     }
     return history.MyPauseHistoryManual;
+}
+
+TReadFlags &THistoryReadThread::Flags(THistoryList tList)
+{
+    if (tList == THistoryList::Call)
+        return MyAppControl.MyHistoryInfo.MyCallHistory;
+    return Record(tList);
 }
 
 QStringList THistoryReadThread::Columns(THistoryList tList)
@@ -110,6 +125,10 @@ QStringList THistoryReadThread::Columns(THistoryList tList)
                 QStringLiteral("duracao_estimada"),
                 QStringLiteral("intervalo_entre_primeiro_e_ultimo_login"),
                 QStringLiteral("duracao_confirmada")};
+    case THistoryList::Call: {
+        const TServiceListStatement &call = CurrentServiceListStatementHooks().Call;
+        return call ? call.Columns() : QStringList{};
+    }
     case THistoryList::PauseSummary:
         return {QStringLiteral("agente_id"), QStringLiteral("pausa_descricao"), QStringLiteral("duracao"),
                 QStringLiteral("nr_17")};
@@ -171,7 +190,7 @@ void THistoryReadThread::SetReady()
                 record.nTotal = static_cast<int>(vRows.size());
                 record.vCalls = std::move(vRows);
             }
-            record.bReadyToRead = true;
+            Flags(tList).bReadyToRead = true;
         });
     }, Qt::QueuedConnection);
 }

@@ -6,9 +6,12 @@
 #include <QStringList>
 
 struct TCallHistoryGeneric;
+struct TReadFlags;
 
 // The history lists read by a thread of their own.
-enum class THistoryList { RNA, NPS, Login, PauseSummary, PauseSystemic, PauseManual };
+// The call history's rows come from the telephony's customer-history
+// statement and are laid out by it.
+enum class THistoryList { RNA, NPS, Login, PauseSummary, PauseSystemic, PauseManual, Call };
 
 // TRunQuerySQL_<Name>_Thread of one history list. The thread keeps the rows
 // it read and hands them to the user-interface thread, which writes the
@@ -21,7 +24,10 @@ public:
 
     // The record the list fills and the columns of its rows, by name, as the
     // statement gives them (the NPS rows get the agent's name after them).
+    // The call history's rows live with the page; its flags, which the
+    // one-second timer watches, in MyAppControl.MyHistoryInfo.MyCallHistory.
     static TCallHistoryGeneric &Record(THistoryList tList);
+    static TReadFlags &Flags(THistoryList tList);
     static QStringList Columns(THistoryList tList);
 
 protected:

@@ -5,7 +5,10 @@
 #include "core/util/SqlDialect.h"
 #include "core/util/SqlLikePattern.h"
 #include "core/util/SqlQuote.h"
+#include "core/log/Logger.h"
+#include "core/records/CustomerHistoryRecords.h"
 #include "history/reads/HistoryReadThread.h"
+#include "ui/shell/reads/ServiceListStatementHooks.h"
 
 #include <QDate>
 
@@ -234,6 +237,23 @@ int GetPauseHistoryManual(const THistoryReadScope &scope)
 {
     return Start(QStringLiteral("GetPauseHistoryManual"), [&] { return SetSQLGetPauseHistoryManual(scope); },
                  THistoryList::PauseManual);
+}
+
+int GetCallHistory(int nEmpresaCod, const TCustomerHistoryRequest &request, int nDefaultLimit)
+{
+    const TServiceListStatement &call = CurrentServiceListStatementHooks().Call;
+    if (!call) {
+        WriteLog(QStringLiteral("THelperSQL.GetCallHistory"), LOG_TYPE_HELPERSQL, LOG_LEVEL_VERBOSE,
+                 QStringLiteral("The call history statement is not part of this build."));
+        return -1;
+    }
+    // An agent limited to their own calls never reads a wider search, even
+    // when the request names no agent at all.
+    if (!MyLoginConf.bFoneFiltrarAgenteHistoricoAct &&
+        (request.sAgenteCod.trimmed().isEmpty() || request.sAgenteCod.trimmed() != MyLoginConf.sAgenteCod.trimmed()))
+        return -1;
+    return Start(QStringLiteral("GetCallHistory"), [&] { return call.Text(nEmpresaCod, request, nDefaultLimit); },
+                 THistoryList::Call);
 }
 
 } // namespace THelperSQL

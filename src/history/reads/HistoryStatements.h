@@ -2,6 +2,8 @@
 
 #include <QString>
 
+struct TCustomerHistoryRequest;
+
 // Who and which day a history read is for: the agent's company and code, the
 // day as "yyyy-MM-dd" and the row limit of the lists that have one.
 struct THistoryReadScope {
@@ -34,5 +36,9 @@ int GetLoginHistory(const THistoryReadScope &scope);
 int GetPauseHistorySummary(const THistoryReadScope &scope);
 int GetPauseHistorySystemic(const THistoryReadScope &scope);
 int GetPauseHistoryManual(const THistoryReadScope &scope);
+// The call history page's search through the telephony's customer-history
+// statement; -1 without a telephony in the build or, when the agent may see
+// only their own calls, for any agent but the one logged in.
+int GetCallHistory(int nEmpresaCod, const TCustomerHistoryRequest &request, int nDefaultLimit);
 
 } // namespace THelperSQL

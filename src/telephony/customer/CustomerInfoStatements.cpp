@@ -140,7 +140,8 @@ QString SetSQLGetCustomerHistory(int nEmpresaCod, const TCustomerHistoryRequest 
         if (r.bUsingFilter) {
             sText += QStringLiteral("((c.data >= ") + Quoted(r.sDateBegin) + QStringLiteral(") and (c.data <= ") +
                      Quoted(r.sDateEnd) + QStringLiteral("))");
-            AndIf(sText, r.sAgenteCod, QStringLiteral("h.tovi_work_colaborador_conf_id = ") + Quoted(r.sAgenteCod));
+            AndIf(sText, r.sAgenteCod, QStringLiteral("h.tovi_work_colaborador_conf_id = ") +
+                                           (r.sAgenteCod.trimmed().isEmpty() ? QString() : SqlQuote::integer(r.sAgenteCod.trimmed())));
             AndIf(sText, r.sClassID, QStringLiteral("h.tovi_pabx_serv_fila_universal_classificacao_conf_id = ") +
                                          (r.sClassID.trimmed().isEmpty() ? QString() : SqlQuote::integer(r.sClassID.trimmed())));
             AndIf(sText, r.sSubClassID,
@@ -205,7 +206,8 @@ QString SetSQLGetChatCustomerHistory(int nEmpresaCod, const TCustomerHistoryRequ
         if (r.bUsingFilter) {
             sText += QStringLiteral("((h.data >= ") + Quoted(r.sDateBegin) + QStringLiteral(") and (h.data <= ") +
                      Quoted(r.sDateEnd) + QStringLiteral("))");
-            AndIf(sText, r.sAgenteCod, QStringLiteral("h.tovi_work_colaborador_conf_id = ") + Quoted(r.sAgenteCod));
+            AndIf(sText, r.sAgenteCod, QStringLiteral("h.tovi_work_colaborador_conf_id = ") +
+                                           (r.sAgenteCod.trimmed().isEmpty() ? QString() : SqlQuote::integer(r.sAgenteCod.trimmed())));
             AndIf(sText, r.sClassID,
                   QStringLiteral("h.tovi_pabx_serv_fila_universal_classificacao_conf_id = ") + integerOf(r.sClassID));
             AndIf(sText, r.sSubClassID, QStringLiteral("h.tovi_pabx_serv_fila_universal_classificacao_sub_conf_id = ") +

@@ -1,0 +1,7 @@
+#include "history/reads/CallHistoryCalls.h"
+
+TCallHistoryGeneric &MyCallHistoryCalls()
+{
+    static TCallHistoryGeneric calls;
+    return calls;
+}

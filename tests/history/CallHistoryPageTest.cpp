@@ -1,0 +1,364 @@
+#include "HistoryTabFixture.h"
+
+#include "core/records/ConfigLists.h"
+#include "core/records/ConfigListsTelephony.h"
+#include "core/records/Variables.h"
+#include "core/util/ListDial.h"
+#include "history/controllers/CallHistorySearch.h"
+#include "history/pages/CallHistoryPage.h"
+#include "history/reads/HistoryStatements.h"
+#include "history/reads/CallHistoryCalls.h"
+#include "support/RecordingNotifier.h"
+#include "ui/shell/reads/ServiceListStatementHooks.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using TRow = TCallHistorySearchForm::TRow;
+
+// Field list items as the list offers them in Portuguese.
+enum TSearchField { SF_DID = 0, SF_CALL_TYPE = 1, SF_CAMPAIGN = 2, SF_CODE = 4, SF_PHONE = 5, SF_NAME = 6, SF_FIRST_CUSTOM = 11 };
+
+const char *const sFieldItems[] = {"DDR", "Tipo da Chamada", "Campanha", "Mailing", "Código", "Telefone", "Nome"};
+
+TRow FieldRow(int nField, const QString &sValue)
+{
+    const QString sItem = nField >= SF_FIRST_CUSTOM ? QStringLiteral("Campo %1").arg(nField - SF_FIRST_CUSTOM + 1)
+                                                 : QString::fromUtf8(sFieldItems[nField]);
+    return {nField, sItem, sValue};
+}
+
+TCallHistorySearchForm SearchForm(const QDate &tBegin, const QDate &tEnd, QList<TRow> vRows)
+{
+    TCallHistorySearchForm form;
+    form.tBegin = tBegin;
+    form.tEnd = tEnd;
+    form.vRows = std::move(vRows);
+    return form;
+}
+
+class CallHistorySearchTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        nLanguage = 0;
+        MyLoginConf.sAgenteCod = QStringLiteral("2");
+        MyLoginConf.bFoneFiltrarAgenteHistoricoAct = true;
+        MyCampaignsConf.vCampaigns = {{}, {QStringLiteral("7"), QStringLiteral("8")},
+                                      {QStringLiteral("Renovação Anual"), QStringLiteral("Cobrança")}};
+        MyUserExtensionsListByTeam.vUsers = {{QStringLiteral("2"), QStringLiteral("Ana ")},
+                                             {QStringLiteral("3"), QStringLiteral("Bruno")}};
+    }
+    void TearDown() override
+    {
+        MyLoginConf = TLoginConf{};
+        MyCampaignsConf = TCampaignsConf{};
+        MyUserExtensionsListByTeam = TUsersConf{};
+    }
+
+    std::optional<TCustomerHistoryRequest> Search(const TCallHistorySearchForm &form) { return CallHistorySearch(form, sRefusal); }
+
+    QString sRefusal;
+};
+
+TEST_F(CallHistorySearchTest, RangesAndFieldChoicesAreCheckedBeforeAnyRead)
+{
+    const QDate begin(2021, 1, 1);
+    const struct {
+        QDate tEnd;
+        QList<TRow> vRows;
+        const char *sCode; // empty: accepted
+    } vCases[] = {
+        {QDate(2021, 4, 1), {FieldRow(SF_PHONE, {})}, ""},
+        {QDate(2021, 4, 2), {FieldRow(SF_PHONE, {})}, "3148"},
+        {QDate(2020, 12, 31), {FieldRow(SF_PHONE, {})}, "3147"},
+        {QDate(), {FieldRow(SF_PHONE, {})}, "3149"},
+        {QDate(2021, 1, 2), {{-1, {}, {}}}, "3150"},
+        {QDate(2021, 1, 2), {FieldRow(SF_PHONE, {}), {-1, {}, QStringLiteral("x")}}, "3150"},
+        {QDate(2021, 1, 2), {FieldRow(SF_PHONE, {}), FieldRow(SF_PHONE, QStringLiteral("1"))}, "3151"},
+        {QDate(2021, 1, 2), {FieldRow(SF_PHONE, {}), FieldRow(SF_NAME, QStringLiteral("a")), FieldRow(SF_NAME, QStringLiteral("b"))}, "3151"},
+    };
+    for (const auto &c : vCases) {
+        sRefusal.clear();
+        const auto request = Search(SearchForm(begin, c.tEnd, c.vRows));
+        const QString sCode = QString::fromLatin1(c.sCode);
+        EXPECT_EQ(request.has_value(), sCode.isEmpty()) << c.tEnd.toString().toStdString();
+        EXPECT_TRUE(sCode.isEmpty() ? sRefusal.isEmpty() : sRefusal.startsWith(sCode + QStringLiteral(" - ")))
+            << sRefusal.toStdString();
+    }
+    // The whole range, with an empty value setting no condition.
+    const auto request = Search(SearchForm(begin, QDate(2021, 4, 1), {FieldRow(SF_PHONE, QStringLiteral("  "))}));
+    ASSERT_TRUE(request);
+    EXPECT_TRUE(request->bUsingFilter);
+    EXPECT_EQ(request->sDateBegin, QStringLiteral("2021-01-01"));
+    EXPECT_EQ(request->sDateEnd, QStringLiteral("2021-04-01"));
+    EXPECT_TRUE(request->sPhoneNumber.isEmpty());
+}
+
+TEST_F(CallHistorySearchTest, ValuesGoToTheirFieldsAndCallTypesToTheirClasses)
+{
+    const struct {
+        const char *sType;
+        const char *sClasses; // null: refused with 3155
+    } vTypes[] = {{"ATIVA", "2"}, {"ativa", "2"}, {"Receptiva", "0, 1, 3, 4, 6, 9"}, {"discador", "5, 7, 8"}, {"x", nullptr}};
+    for (const auto &t : vTypes) {
+        const auto request = Search(SearchForm(QDate(2021, 1, 1), QDate(2021, 1, 1), {FieldRow(SF_CALL_TYPE, QString::fromLatin1(t.sType))}));
+        ASSERT_EQ(request.has_value(), t.sClasses != nullptr) << t.sType;
+        if (request) {
+            EXPECT_EQ(request->sCallType, QString::fromLatin1(t.sClasses));
+        }
+    }
+    EXPECT_EQ(sRefusal, QStringLiteral("3155 - Para filtrar por Tipo da Chamada digite apenas os valores: Ativa, "
+                                       "Receptiva ou Discador. "));
+
+    const auto request = Search(SearchForm(QDate(2021, 1, 1), QDate(2021, 1, 1),
+                                     {FieldRow(SF_NAME, QStringLiteral(" O'Brien\\%_ ")), FieldRow(SF_CAMPAIGN, QStringLiteral("anual")),
+                                      FieldRow(SF_DID, QStringLiteral("4002")), FieldRow(SF_CODE, QStringLiteral("5401")),
+                                      FieldRow(SF_FIRST_CUSTOM + 19, QStringLiteral("vinte")),
+                                      FieldRow(SF_FIRST_CUSTOM + 20, QStringLiteral("vinte e um"))}));
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->sName, QStringLiteral("O'Brien\\%_"));
+    EXPECT_EQ(request->sCampaignID, QStringLiteral("7"));
+    EXPECT_EQ(request->sDID, QStringLiteral("4002"));
+    EXPECT_EQ(request->sCod, QStringLiteral("5401"));
+    EXPECT_EQ(request->vCustomField[19], QStringLiteral("vinte"));
+    // A campaign no name holds sets no condition.
+    EXPECT_TRUE(Search(SearchForm(QDate(2021, 1, 1), QDate(2021, 1, 1), {FieldRow(SF_CAMPAIGN, QStringLiteral("zzz"))}))->sCampaignID.isEmpty());
+}
+
+TEST_F(CallHistorySearchTest, AnAgentLimitedToTheirOwnCallsIsNeverFoundByNameNorLeftOut)
+{
+    TCallHistorySearchForm form = SearchForm(QDate(2021, 1, 1), QDate(2021, 1, 1), {FieldRow(SF_PHONE, {})});
+    form.nAgent = 1;
+    form.sAgent = QStringLiteral("Bruno");
+    EXPECT_EQ(Search(form)->sAgenteCod, QStringLiteral("3"));
+    form.nAgent = 0;
+    EXPECT_TRUE(Search(form)->sAgenteCod.isEmpty());
+
+    MyLoginConf.bFoneFiltrarAgenteHistoricoAct = false;
+    for (int nAgent : {0, 1}) {
+        form.nAgent = nAgent;
+        EXPECT_EQ(Search(form)->sAgenteCod, QStringLiteral("2"));
+    }
+
+    // The read itself refuses a wider request for such an agent, without building a statement.
+    int nBuilt = 0;
+    SetServiceListStatementHooks({{[&](int, const TCustomerHistoryRequest &, int) {
+                                       ++nBuilt;
+                                       return QString();
+                                   },
+                                   [] { return QStringList{}; }, [](const QStringList &v) { return v; }},
+                                  {}});
+    TCustomerHistoryRequest wider;
+    wider.bUsingFilter = true;
+    for (const char *sAgent : {"", "3", "2 or 1=1"}) {
+        wider.sAgenteCod = QString::fromLatin1(sAgent);
+        EXPECT_EQ(THelperSQL::GetCallHistory(1, wider, 10), -1) << sAgent;
+    }
+    EXPECT_EQ(nBuilt, 0);
+    SetServiceListStatementHooks({});
+}
+
+QStringList PageCall(const QString &sCode, const QString &sDirection, const QString &sPhone, const QString &sNote = {})
+{
+    QStringList v(45);
+    v[0] = sCode;
+    v[1] = QStringLiteral("12/12/2026 09:00");
+    v[3] = sDirection;
+    v[5] = sPhone;
+    v[6] = QStringLiteral("Cliente ") + sCode;
+    v[10] = QStringLiteral("primeiro campo");
+    v[29] = QStringLiteral("vigésimo campo");
+    v[30] = sNote;
+    v[31] = QStringLiteral("Ana");
+    v[40] = QStringLiteral("10");
+    return v;
+}
+
+class CallHistoryPageTest : public HistoryTabFixture
+{
+protected:
+    void SetUp() override
+    {
+        HistoryTabFixture::SetUp();
+        page = tab->callPage;
+    }
+    void TearDown() override
+    {
+        MyCallHistoryCalls() = TCallHistoryGeneric{};
+        HistoryTabFixture::TearDown();
+    }
+    QComboBox *AddedField(int nRow) const
+    {
+        return page->findChildren<QComboBox *>(QStringLiteral("cboSearchFieldValue")).value(nRow);
+    }
+    QLineEdit *AddedValue(int nRow) const
+    {
+        return page->findChildren<QLineEdit *>(QStringLiteral("txtSearchValueValue")).value(nRow);
+    }
+
+    CallHistoryPage *page = nullptr;
+    RecordingNotifier notifier;
+};
+
+TEST_F(CallHistoryPageTest, AddedRowsStopAtThirtyNineAndARemovedRowTakesOnlyItself)
+{
+    for (int n = 0; n < nMaxAddedSearchRows; ++n)
+        ASSERT_TRUE(page->AddSearchRow());
+    EXPECT_FALSE(page->AddSearchRow());
+    EXPECT_EQ(page->SearchRowCount(), 39);
+    ASSERT_EQ(notifier.trayMessages.size(), 1);
+    EXPECT_TRUE(notifier.trayMessages[0].sText.contains(QStringLiteral("3146 - Não é possível adicionar")));
+
+    page->ResetSearch();
+    EXPECT_EQ(page->SearchRowCount(), 0);
+    for (int n = 0; n < 3; ++n) {
+        page->AddSearchRow();
+        AddedField(n)->setCurrentIndex(n);
+        AddedValue(n)->setText(QStringLiteral("valor %1").arg(n));
+    }
+    page->RemoveSearchRow(0);
+    page->RemoveSearchRow(7);
+    ASSERT_EQ(page->SearchRowCount(), 2);
+    const TCallHistorySearchForm form = page->Form();
+    ASSERT_EQ(form.vRows.size(), 3);
+    EXPECT_EQ(form.vRows[0].sField, QStringLiteral("Telefone"));
+    EXPECT_EQ(form.vRows[1].nField, 1);
+    EXPECT_EQ(form.vRows[1].sValue, QStringLiteral("valor 1"));
+    EXPECT_EQ(form.vRows[2].nField, 2);
+    EXPECT_EQ(form.vRows[2].sValue, QStringLiteral("valor 2"));
+    // The remove links follow their rows' new places.
+    EXPECT_EQ(AddedField(1)->property("Tag").toInt(), 1);
+
+    // An added row left without a field refuses the search with its message; no read starts.
+    page->AddSearchRow();
+    tab->cmdHistoryCallHistorySearchExecClick();
+    ASSERT_EQ(notifier.trayMessages.size(), 2);
+    EXPECT_TRUE(notifier.trayMessages[1].sText.contains(QStringLiteral("3150 - Existem filtros não selecionados")));
+    EXPECT_FALSE(MyAppControl.MyHistoryInfo.MyCallHistory.bUpdating);
+}
+
+TEST_F(CallHistoryPageTest, TheFilterChoosesByDirectionAndTheGridShowsFortyColumns)
+{
+    const QString sLong = QStringLiteral("Cliente pediu retorno depois das dez horas da manhã, sem falta. ").repeated(6);
+    MyCallHistoryCalls().vCalls = {PageCall(QStringLiteral("0000000001"), QStringLiteral("Receptiva"), QStringLiteral("1199")),
+                                                       PageCall(QStringLiteral("0000000002"), QStringLiteral("Ativa"), QStringLiteral("1198"), sLong),
+                                                       PageCall(QStringLiteral("0000000003"), QStringLiteral("Discador"), QStringLiteral("1197"))};
+    const struct {
+        int nLanguage;
+        CallHistoryPage::TFilter tFilter;
+        int nShown;
+        const char *sFirstCode;
+    } vCases[] = {{0, CallHistoryPage::FILTER_INCOMING, 1, "0000000001"},
+                  {2, CallHistoryPage::FILTER_OUTGOING, 1, "0000000002"},
+                  {1, CallHistoryPage::FILTER_ALL, 3, "0000000001"}};
+    QTableWidget &grid = *page->grid;
+    for (const auto &c : vCases) {
+        nLanguage = c.nLanguage;
+        tab->callFilter.items->button(c.tFilter)->click();
+        EXPECT_EQ(grid.rowCount(), c.nShown);
+        EXPECT_EQ(Label("lblHistoryCallHistoryInfoTotal"), QString::number(c.nShown));
+        EXPECT_EQ(grid.item(0, 6)->text(), QString::fromLatin1(c.sFirstCode));
+    }
+    nLanguage = 0;
+    tab->callFilter.items->button(CallHistoryPage::FILTER_ALL)->click();
+    ASSERT_EQ(grid.columnCount(), 40);
+    EXPECT_EQ(grid.horizontalHeaderItem(7)->text(), QStringLiteral("Telefone"));
+    EXPECT_EQ(grid.horizontalHeaderItem(39)->text(), QStringLiteral("Campo 20"));
+    EXPECT_EQ(grid.columnWidth(15), 500);
+    const QStringList vCells = CallHistoryPage::Cells(MyCallHistoryCalls().vCalls[1]);
+    EXPECT_EQ(vCells[0], QStringLiteral("12/12/2026 09:00"));
+    EXPECT_EQ(vCells[1], QStringLiteral("Ana"));
+    EXPECT_EQ(vCells[8], QStringLiteral("Cliente 0000000002"));
+    EXPECT_EQ(vCells[15], sLong);
+    EXPECT_EQ(vCells[19], QStringLiteral("10"));
+    EXPECT_EQ(vCells[20], QStringLiteral("primeiro campo"));
+    EXPECT_EQ(vCells[39], QStringLiteral("vigésimo campo"));
+    EXPECT_TRUE(grid.item(0, CallHistoryPage::COL_PHONE)->font().underline());
+    EXPECT_GT(grid.rowHeight(1), grid.rowHeight(0));
+
+    // No call: the titles, one empty row and the total 0.
+    MyCallHistoryCalls().vCalls.clear();
+    ValidateHistory->CreateCallHistory();
+    EXPECT_EQ(grid.rowCount(), 1);
+    EXPECT_EQ(grid.columnCount(), 40);
+    EXPECT_EQ(Label("lblHistoryCallHistoryInfoTotal"), QStringLiteral("0"));
+}
+
+TEST_F(CallHistoryPageTest, AClickedPhoneIsDialledForTheHistoryAndBlankCellsDoNothing)
+{
+    QStringList vDials;
+    ListDial::SetDial([&](const QString &sNumber, TMainModuleType_OPT tModule, bool bDial) {
+        vDials.append(sNumber + QLatin1Char('|') + QString::number(tModule) + QLatin1Char('|') + QString::number(bDial));
+        return true;
+    });
+    MyLoginConf.bFoneAct = true;
+    MyCallHistoryCalls().vCalls = {PageCall(QStringLiteral("1"), QStringLiteral("Ativa"), QStringLiteral("(11) 95550-4001")),
+                                                       PageCall(QStringLiteral("2"), QStringLiteral("Ativa"), QStringLiteral(" "))};
+    ValidateHistory->CreateCallHistory();
+    QTableWidget &grid = *page->grid;
+    emit grid.cellPressed(0, 8);
+    emit grid.cellPressed(1, CallHistoryPage::COL_PHONE);
+    EXPECT_TRUE(vDials.isEmpty());
+    emit grid.cellPressed(0, CallHistoryPage::COL_PHONE);
+    EXPECT_EQ(vDials, QStringList{QStringLiteral("11955504001|%1|1").arg(MODULE_HISTORY)});
+    ListDial::SetDial({});
+    MyLoginConf.bFoneAct = false;
+}
+
+TEST_F(CallHistoryPageTest, TheLanguageLaysTheSearchOutFromTheLoginsLists)
+{
+    MyLoginConf.sAgenteDesc = QStringLiteral("Ana");
+    MyUserExtensionsListByTeam.vUsers = {{QStringLiteral("2"), QStringLiteral("Ana")}, {QStringLiteral("3"), QStringLiteral("Bruno")},
+                                         {QStringLiteral("4"), QStringLiteral("Bruno ")}};
+    MyClassificacaoConfForHistory.vClassificacao = {{}, {QStringLiteral("51"), QStringLiteral("51"), QStringLiteral("52")},
+                                                    {QStringLiteral("Retorno"), QStringLiteral("Retorno"), QStringLiteral("Informação")},
+                                                    {}, {QStringLiteral("51"), QStringLiteral("52"), QStringLiteral("53")},
+                                                    {QStringLiteral("Para mim"), QStringLiteral("Pela equipe"), QStringLiteral("Respondida")}};
+    const struct {
+        bool bFilter;
+        int nAgentItems, nAgentIndex;
+    } vCases[] = {{true, 3, 0}, {false, 2, 1}};
+    for (const auto &c : vCases) {
+        MyLoginConf.bFoneFiltrarAgenteHistoricoAct = c.bFilter;
+        tab->SetWindowLanguage();
+        EXPECT_EQ(page->agent->count(), c.nAgentItems);
+        EXPECT_EQ(page->agent->currentIndex(), c.nAgentIndex);
+        EXPECT_EQ(page->agent->isEnabled(), c.bFilter);
+    }
+    EXPECT_EQ(page->classes->count(), 3);
+    EXPECT_EQ(page->field->count(), 111);
+    EXPECT_EQ(page->field->currentText(), QStringLiteral("Telefone"));
+    EXPECT_EQ(page->field->itemText(110), QStringLiteral("Campo 100"));
+    EXPECT_FALSE(page->SearchFieldsShown());
+    page->ToggleSearchFields();
+    EXPECT_TRUE(page->SearchFieldsShown());
+
+    page->classes->setCurrentIndex(1);
+    page->FillSubClasses();
+    EXPECT_EQ(page->subClasses->count(), 3);
+    EXPECT_EQ(page->subClasses->itemText(2), QStringLiteral("Pela equipe"));
+    page->ResetSearch();
+    EXPECT_EQ(page->classes->currentIndex(), 0);
+    EXPECT_EQ(page->subClasses->count(), 1);
+
+    nLanguage = 2;
+    tab->SetWindowLanguage();
+    EXPECT_EQ(Label("lblHistoryCallHistoryTitle"), QStringLiteral("HISTÓRICO DE LLAMADAS"));
+    EXPECT_EQ(page->field->currentText(), QStringLiteral("Teléfono"));
+    EXPECT_EQ(page->agent->itemText(0), QStringLiteral("-- Seleccione --"));
+    MyClassificacaoConfForHistory = TClassificacaoConf{};
+    MyUserExtensionsListByTeam = TUsersConf{};
+    MyLoginConf = TLoginConf{};
+}
+
+} // namespace
