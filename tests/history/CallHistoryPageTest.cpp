@@ -157,7 +157,7 @@ TEST_F(CallHistorySearchTest, AnAgentLimitedToTheirOwnCallsIsNeverFoundByNameNor
                                        return QString();
                                    },
                                    [] { return QStringList{}; }, [](const QStringList &v) { return v; }},
-                                  {}});
+                                  {}, {}});
     TCustomerHistoryRequest wider;
     wider.bUsingFilter = true;
     for (const char *sAgent : {"", "3", "2 or 1=1"}) {

@@ -36,7 +36,7 @@ protected:
         HistoryReadsFixture::SetUp();
         SetServiceListStatementHooks({{THelperSQL::SetSQLGetCustomerHistory, CustomerHistoryRead::CallColumns,
                                        CustomerHistoryRows::CallRow},
-                                      {}});
+                                      {}, {}});
         MyLoginConf.bFoneFiltrarAgenteHistoricoAct = true;
     }
     void TearDown() override
