@@ -15,6 +15,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -292,6 +293,28 @@ TEST_F(CallHistoryPageTest, TheFilterChoosesByDirectionAndTheGridShowsFortyColum
     EXPECT_EQ(grid.rowCount(), 1);
     EXPECT_EQ(grid.columnCount(), 40);
     EXPECT_EQ(Label("lblHistoryCallHistoryInfoTotal"), QStringLiteral("0"));
+}
+
+// The page as the agent sees it, in each language: titles, search captions and the grid's headers.
+TEST_F(CallHistoryPageTest, ThePageAndItsGridFollowTheLanguage)
+{
+    tabHistory.resize(1024, 708);
+    MyCallHistoryCalls().vCalls = {PageCall(QStringLiteral("0000000001"), QStringLiteral("Receptiva"), QStringLiteral("(11) 95550-4001")),
+                                   PageCall(QStringLiteral("0000000002"), QStringLiteral("Ativa"), QStringLiteral("(21) 3555-0102"),
+                                            QStringLiteral("Retornar amanhã")),
+                                   PageCall(QStringLiteral("0000000003"), QStringLiteral("Discador"), QStringLiteral("(31) 3555-0103"))};
+    const char *const vPhones[] = {"Telefone", "Phone", "Teléfono"};
+    const char *const vCodes[] = {"BR", "US", "ES"};
+    const QString sShots = qEnvironmentVariable("KYT_SCREENSHOT_DIR", QDir::tempPath());
+    for (int n = 0; n < 3; ++n) {
+        nLanguage = n;
+        tab->SetWindowLanguage();
+        tab->SideBarClick(THistoryPage::Call);
+        ValidateHistory->CreateCallHistory();
+        EXPECT_EQ(page->grid->horizontalHeaderItem(7)->text(), QString::fromUtf8(vPhones[n]));
+        EXPECT_EQ(page->grid->rowCount(), 3);
+        tabHistory.grab().save(sShots + QStringLiteral("/HistoryCallPage%1.png").arg(QString::fromLatin1(vCodes[n])));
+    }
 }
 
 TEST_F(CallHistoryPageTest, AClickedPhoneIsDialledForTheHistoryAndBlankCellsDoNothing)

@@ -91,7 +91,7 @@ bool CallTypeClasses(QString &sCallType, QString &sRefusal)
             sCallType = QString::fromLatin1(sClasses);
             return true;
         }
-    sRefusal = Tr(T::MSG_3155) + Tr(T::CALL_SEARCH_FIELDS[1]) + Tr(T::MSG_3155_MIDDLE) + Tr(T::CALL_TYPE_OUTGOING) +
+    sRefusal = Tr(T::MSG_3155) + Tr(T::CALL_SEARCH_FIELDS[1]) + Tr(T::MSG_3155_VALUES) + Tr(T::CALL_TYPE_OUTGOING) +
                QStringLiteral(", ") + Tr(T::CALL_TYPE_INCOMING) + Tr(T::MSG_3155_OR) + Tr(T::CALL_TYPE_DIALER) +
                QStringLiteral(". ");
     return false;

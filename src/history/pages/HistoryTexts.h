@@ -4,6 +4,7 @@
 // labels, in Portuguese of Brazil, English and Spanish.
 
 #include "core/records/TextTriple.h"
+#include "ui/shell/reads/HistorySearchTexts.h"
 
 namespace untHistoryTexts {
 
@@ -117,14 +118,13 @@ inline constexpr TTextList<20> CALL_COLUMNS{{
     {{u"Nota Pergunta 3", u"Question 3 Score", u"Nota Pregunta 3"}},
 }};
 inline constexpr TTextTriple MSG_3043{{u"3043 - Erro ao recuperar as informações do Histórico de Chamadas.\rContate o administrador do sistema.\rErrCod.: ", u"3043 - ", u"3043 - Error al actualizar las informaciones de Historico de Llamadas.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
-inline constexpr TTextTriple MSG_3146{{u"3146 - Não é possível adicionar mais filtros, remova algum filtro e tente novamente.", u"3146 - ", u"3146 - No es posible adicionar más filtros, quite algún filtro y intente nuevamente."}};
-inline constexpr TTextTriple MSG_3147{{u"3147 - A Data de Início não pode ser maior que a Data de Término, altere uma das datas do filtro e tente novamente.", u"3147 - ", u"3147 - La Fecha de Início no puede ser más grande que la Fecha de Término, cambie una de las fechas del filtro y intente de nuevo."}};
-inline constexpr TTextTriple MSG_3148{{u"3148 - O intervalo entre a Data de Início e a Data de Término não pode ser superior a 90 dias, altere uma das datas do filtro e tente novamente.", u"3148 - ", u"3148 - El intervalo entre la Fecha de Início y la Fecha de Término no puede ser superior a 90 días, cambie una de las fechas del filtro y intente de nuevo."}};
-inline constexpr TTextTriple MSG_3149{{u"3149 - A data selecionada não é uma data válida, altere uma das datas do filtro e tente novamente.", u"3149 - ", u"3149 - La fecha seleccionada no es una fecha válida, cambie una de las fatas del filtro y intente nuevamente."}};
-inline constexpr TTextTriple MSG_3150{{u"3150 - Existem filtros não selecionados, selecione um filtro e tente novamente.", u"3150 - ", u"3150 - Hay filtros no seleccionados, seleccione un filtro y intente de nuevo."}};
-inline constexpr TTextTriple MSG_3151{{u"3151 - Existem filtros iguais, selecione um filtro diferente e tente novamente.", u"3151 - ", u"3151 - Hay filtros iguales, seleccione un filtro diverso y intente de nuevo."}};
-// 3155 is put together: lead-in, the call-type item, the middle, the three words.
-inline constexpr TTextTriple MSG_3155{{u"3155 - Para filtrar por ", u"3155 - ", u"3155 - Para filtrar por "}};
-inline constexpr TTextTriple MSG_3155_MIDDLE{{u" digite apenas os valores: ", u"...", u" tecle solamente los valores: "}};
+using untHistorySearchTexts::MSG_3146;
+using untHistorySearchTexts::MSG_3147;
+using untHistorySearchTexts::MSG_3148;
+using untHistorySearchTexts::MSG_3149;
+using untHistorySearchTexts::MSG_3150;
+using untHistorySearchTexts::MSG_3151;
+using untHistorySearchTexts::MSG_3155;
+using untHistorySearchTexts::MSG_3155_VALUES;
 inline constexpr TTextTriple MSG_3155_OR{{u" ou ", u"...", u" o "}};
 } // namespace untHistoryTexts

@@ -4,6 +4,7 @@
 // in Portuguese of Brazil, English and Spanish.
 
 #include "core/records/TextTriple.h"
+#include "ui/shell/reads/HistorySearchTexts.h"
 
 namespace untTelephonyCustomerTexts {
 
@@ -11,14 +12,14 @@ inline constexpr TTextTriple MSG_6024{{u"6024 - Deseja cancelar as alterações?
 inline constexpr TTextTriple MSG_3048{{u"3048 - Erro ao atualizar as informações do Contato.\r\nContate o administrador do sistema.\r\nErrCod.: ", u"3048", u"3048 - Error al actualizar la información del Contacto.\r\nContacte al administrador del sistema.\r\nErrCod.: "}};
 inline constexpr TTextTriple MSG_3060{{u"3060 - Erro ao atualizar as informações do Contato Automaticamente.\r\nContate o administrador do sistema.\r\nErrCod.: ", u"3060", u"3060 - Error al actualizar automáticamente la información del Contacto.\r\nContacte al administrador del sistema.\r\nErrCod.: "}};
 inline constexpr TTextTriple MSG_3174{{u"3174 - Não possível executar o Screen Popup (Dados do Contato).\r\nContate o administrador do sistema.", u"3174", u"3174 - No fue posible ejecutar el Screen Popup (Datos del Contacto).\r\nContacte al administrador del sistema."}};
-inline constexpr TTextTriple MSG_3146{{u"3146 - Não é possível adicionar mais filtros, remova algum filtro e tente novamente.", u"3146", u"3146 - No es posible agregar más filtros, elimine algún filtro e intente nuevamente."}};
-inline constexpr TTextTriple MSG_3147{{u"3147 - A Data de Início não pode ser maior que a Data de Término, altere uma das datas do filtro e tente novamente.", u"3147", u"3147 - La Fecha de Inicio no puede ser mayor que la Fecha de Término, cambie una de las fechas del filtro e intente nuevamente."}};
-inline constexpr TTextTriple MSG_3148{{u"3148 - O intervalo entre a Data de Início e a Data de Término não pode ser superior a 90 dias, altere uma das datas do filtro e tente novamente.", u"3148", u"3148 - El intervalo entre la Fecha de Inicio y la Fecha de Término no puede ser superior a 90 días, cambie una de las fechas del filtro e intente nuevamente."}};
-inline constexpr TTextTriple MSG_3149{{u"3149 - A data selecionada não é uma data válida, altere uma das datas do filtro e tente novamente.", u"3149", u"3149 - La fecha seleccionada no es una fecha válida, cambie una de las fechas del filtro e intente nuevamente."}};
-inline constexpr TTextTriple MSG_3150{{u"3150 - Existem filtros não selecionados, selecione um filtro e tente novamente.", u"3150", u"3150 - Existen filtros no seleccionados, seleccione un filtro e intente nuevamente."}};
-inline constexpr TTextTriple MSG_3151{{u"3151 - Existem filtros iguais, selecione um filtro diferente e tente novamente.", u"3151", u"3151 - Existen filtros iguales, seleccione un filtro diferente e intente nuevamente."}};
-inline constexpr TTextTriple MSG_3155{{u"3155 - Para filtrar por ", u"3155", u"3155 - Para filtrar por "}};
-inline constexpr TTextTriple MSG_3155_VALUES{{u" digite apenas os valores: ", u" ", u" digite solamente los valores: "}};
+using untHistorySearchTexts::MSG_3146;
+using untHistorySearchTexts::MSG_3147;
+using untHistorySearchTexts::MSG_3148;
+using untHistorySearchTexts::MSG_3149;
+using untHistorySearchTexts::MSG_3150;
+using untHistorySearchTexts::MSG_3151;
+using untHistorySearchTexts::MSG_3155;
+using untHistorySearchTexts::MSG_3155_VALUES;
 inline constexpr TTextTriple MSG_6061{{u"6061 - Erro ao selecionar o atendimento no timeline.", u"6061 - .", u"6061 - Error al seleccionar el servicio en el timeline."}};
 inline constexpr TTextTriple WORD_OR{{u" ou ", u" or ", u" o "}};
 

@@ -73,11 +73,14 @@ protected:
         const int nCode = ReadList({QStringLiteral("GetProposalsList"),
                                     [&] { return THelperSQL::SetSQLGetProposalsList(scope, search); }},
                                    target);
+        // Other demo files hold proposals of their own (the contact view's pages):
+        // only the ones this module's demo file made, 600000-600999, are compared.
         QStringList vIds;
-        if (nCode == 0)
+        if (nCode == 0) {
             for (const QStringList &vRow : vRows)
-                vIds.append(vRow[0]);
-        else if (nCode != -3)
+                if (vRow[0].toInt() / 1000 == 600)
+                    vIds.append(vRow[0]);
+        } else if (nCode != -3)
             vIds.append(QStringLiteral("code %1").arg(nCode));
         return vIds;
     }
