@@ -28,7 +28,7 @@ const QString sContactView = QStringLiteral("contact view (w3-09)");
 const QString sLeads = QStringLiteral("leads (w3-10)");
 const QString sDatebook = QStringLiteral("datebook (w3-14)");
 const QString sHistory = QStringLiteral("history (w3-05)");
-const QString sSystemInfo = QStringLiteral("system information (not started)");
+const QString sSystemInfo = QStringLiteral("system information (w3-05)");
 const QString sProposals = QStringLiteral("proposals (w3-12)");
 const QString sTickets = QStringLiteral("tickets (not started)");
 

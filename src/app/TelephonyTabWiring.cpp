@@ -40,8 +40,9 @@ void WireTelephonyTab(TfrmPrincipal &window)
     ClickToCall::SetDial([tab, openTelephony](const QString &sNumber) {
         return tab && DialClickToCall(*tab->CallPanels(), openTelephony, sNumber);
     });
-    ListDial::SetDial([tab, openTelephony](const QString &sNumber, TMainModuleType_OPT tModule, bool bDial) {
-        return tab && DialFromList(*tab->CallPanels(), openTelephony, sNumber, tModule, bDial);
+    ListDial::SetDial([tab, openTelephony](const QString &sNumber, TMainModuleType_OPT tModule, bool bDial,
+                                           const QString &sFeature) {
+        return tab && DialFromList(*tab->CallPanels(), openTelephony, sNumber, tModule, bDial, sFeature);
     });
     TModuleHooks hooks = CurrentModuleHooks();
     hooks.ShowTelephonyNumber = [tab](const QString &sNumber) {

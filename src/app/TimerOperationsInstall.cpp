@@ -18,6 +18,7 @@
 #include "crm/sales/proposals/ProposalsTab.h"
 #include "crm/sales/leads/LeadViewHooks.h"
 #include "history/controllers/ValidateHistory.h"
+#include "history/controllers/ValidateSystemInfo.h"
 #include "offline_messages/pool/OfflineMessageAutoRefresh.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
@@ -103,6 +104,12 @@ void InstallTimerOperations()
         history(&TValidateHistory::CreatePauseHistorySystemic);
     operations.ReadSecondStep[static_cast<int>(TReadSecondStep::PauseHistoryManual)] =
         history(&TValidateHistory::CreatePauseHistoryManual);
+    operations.ReadSecondStep[static_cast<int>(TReadSecondStep::UserExtensionsList)] = [] {
+        return ValidateSystemInfo && ValidateSystemInfo->CreateUserExtensionsList();
+    };
+    operations.ReadSecondStep[static_cast<int>(TReadSecondStep::VirtualExtensionsList)] = [] {
+        return ValidateSystemInfo && ValidateSystemInfo->CreateVirtualExtensionsList();
+    };
     operations.ReadSecondStep[static_cast<int>(TReadSecondStep::TelephonyCustomerHistory)] = [] {
         return ScreenPop::ShowCustomerHistory();
     };

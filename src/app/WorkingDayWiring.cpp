@@ -15,6 +15,7 @@
 #include "crm/sales/tickets/TicketsPage.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "history/pages/HistoryTab.h"
+#include "history/systeminfo/SystemInfoTab.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
 #include "ui/shell/navigation/ModuleNavigation.h"
 #include "ui/shell/navigation/WebModulePage.h"
@@ -134,6 +135,8 @@ protected:
             tab->SetWindowLanguage();
         if (HistoryTab *tab = CurrentHistoryTab())
             tab->SetWindowLanguage();
+        if (SystemInfoTab *tab = CurrentSystemInfoTab())
+            tab->SetWindowLanguage();
         if (ValidateChat)
             ValidateChat->SetViewsLanguage();
     }
@@ -180,4 +183,5 @@ void WireWorkingDay(TfrmPrincipal &window)
     TicketsPage::Install(window);
     InstallDatebookTab(window);
     InstallHistoryTab(window);
+    InstallSystemInfoTab(window);
 }

@@ -6,6 +6,7 @@
 #include "core/util/ListDial.h"
 #include "core/util/Util.h"
 #include "history/controllers/ValidateHistory.h"
+#include "history/controllers/ValidateSystemInfo.h"
 #include "ui/shell/navigation/ModuleButtons.h"
 #include "ui/shell/reads/BackgroundReads.h"
 #include "login/agentday/ModuleHooks.h"
@@ -232,6 +233,40 @@ TEST_F(ProgramWiringTest, TheHistoryMenuOpensTheSummaryAndTheTimerBuildsEachPage
     ASSERT_NE(grid->item(0, 1), nullptr);
     EXPECT_EQ(grid->item(0, 1)->text(), QStringLiteral("Agente Um"));
     delete std::exchange(ValidateHistory, nullptr);
+}
+
+TEST_F(ProgramWiringTest, TheSystemInfoMenuOpensTheUsersAndTheTimerBuildsTheListOnceItsReadEnds)
+{
+    ValidateSystemInfo = new TValidateSystemInfo();
+    window->moduleButtons->MenuItem("mniSystemInfo")->setEnabled(true);
+    window->moduleButtons->MenuItem("mniSystemInfo")->trigger();
+    EXPECT_EQ(window->pgcMain->currentWidget()->objectName(), QStringLiteral("tabSystemInfo"));
+    auto *pages = window->findChild<PageControl *>(QStringLiteral("pgcSystemInfo"));
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("tabSystemInfoUserExtensionsList"));
+
+    TSystemInfoGeneric &users = MyAppControl.MySystemInfoInfo.MyUserExtensionsList;
+    users.vList = {{QStringLiteral("311"), QStringLiteral("Carla Suporte"), QStringLiteral("Equipe Suporte"),
+                    QStringLiteral("Carla Suporte")}};
+    users.nTotal = 1;
+    users.bUpdating = true;
+    BackgroundReads::HistoriesCallsChatsDatebook();
+    EXPECT_TRUE(users.bUpdating);
+    users.bReadyToRead = true;
+    BackgroundReads::HistoriesCallsChatsDatebook();
+    EXPECT_FALSE(users.bUpdating);
+    auto *grid = window->findChild<QTableWidget *>(QStringLiteral("grdSystemInfoUserExtensionsList"));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(grid->item(0, 2), nullptr);
+    EXPECT_EQ(grid->item(0, 2)->text(), QStringLiteral("Carla Suporte"));
+
+    // With the telephony off a clicked extension still reaches the number box, with a warning.
+    MyLoginConf.bFoneAct = false;
+    emit grid->cellPressed(0, 0);
+    EXPECT_EQ(Number(), QStringLiteral("311"));
+    ASSERT_FALSE(notifier.trayMessages.isEmpty());
+    EXPECT_TRUE(notifier.trayMessages.constLast().sText.contains(QStringLiteral("3185 - ")));
+    delete std::exchange(ValidateSystemInfo, nullptr);
 }
 
 TEST_F(ProgramWiringTest, TheRingNoAnswerSearchClearsTheMarkAndAClickedNumberGoesToTheTelephony)

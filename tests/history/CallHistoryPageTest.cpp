@@ -320,7 +320,7 @@ TEST_F(CallHistoryPageTest, ThePageAndItsGridFollowTheLanguage)
 TEST_F(CallHistoryPageTest, AClickedPhoneIsDialledForTheHistoryAndBlankCellsDoNothing)
 {
     QStringList vDials;
-    ListDial::SetDial([&](const QString &sNumber, TMainModuleType_OPT tModule, bool bDial) {
+    ListDial::SetDial([&](const QString &sNumber, TMainModuleType_OPT tModule, bool bDial, const QString &) {
         vDials.append(sNumber + QLatin1Char('|') + QString::number(tModule) + QLatin1Char('|') + QString::number(bDial));
         return true;
     });

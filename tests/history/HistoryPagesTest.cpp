@@ -274,7 +274,7 @@ protected:
     void SetUp() override
     {
         HistoryPagesTest::SetUp();
-        ListDial::SetDial([this](const QString &sNumber, TMainModuleType_OPT tModule, bool bDial) {
+        ListDial::SetDial([this](const QString &sNumber, TMainModuleType_OPT tModule, bool bDial, const QString &) {
             vDials.append(sNumber + QLatin1Char('|') + QString::number(tModule) + QLatin1Char('|') +
                           QString::number(bDial));
             return true;

@@ -14,3 +14,9 @@ TUsersConf MyUserExtensionsListByTeamWithHas;
 TProfilesConf MyProfilesConf;
 TChatMotorSaidaConf MyChatMotorSaidaConf;
 TTelephonySpy MyTelephonySpy;
+
+QMutex &crsRedisExtenInfo()
+{
+    static QMutex lock;
+    return lock;
+}

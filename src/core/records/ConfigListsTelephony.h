@@ -2,6 +2,8 @@
 
 #include "core/records/ConfigLists.h"
 
+#include <QMutex>
+
 // Configuration lists of the call and chat targets, the team's extensions, the
 // user profiles and the outgoing chat engines, read once at login. Lists
 // indexed [row, column] say so; the others are [column, row].
@@ -60,6 +62,10 @@ extern TLojaConf MyLojaConf;
 // by the extension-status poll and the chat-status query.
 extern TUsersConf MyUserExtensionsListByTeam;
 extern TUsersConf MyUserExtensionsListByTeamWithHas;
+// Guards the status columns of the colleagues' extension list and of the spy
+// list: the extension-status poll writes them, the panels and the lists read
+// them, one row at a time.
+QMutex &crsRedisExtenInfo();
 extern TProfilesConf MyProfilesConf;
 extern TChatMotorSaidaConf MyChatMotorSaidaConf;
 extern TTelephonySpy MyTelephonySpy;

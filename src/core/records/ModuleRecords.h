@@ -360,9 +360,17 @@ struct THistoryInfo {
     int nTimelineTotalSize = 0;
 };
 
+// One system-information list: its rows [row][column] as the last read left them.
+struct TSystemInfoGeneric : TReadFlags {
+    int nTotal = 0;
+    QList<QStringList> vList;
+};
+
 struct TSystemInfoInfo {
-    TReadFlags MyUserExtensionsList;
-    TReadFlags MyVirtualExtensionsList;
+    // Ramal, Nome, Equipe, Responsavel.
+    TSystemInfoGeneric MyUserExtensionsList;
+    // RamalVirtual, Descricao, Tipo.
+    TSystemInfoGeneric MyVirtualExtensionsList;
 };
 
 // One chat position.

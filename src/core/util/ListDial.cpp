@@ -30,15 +30,16 @@ bool HasDial()
     return static_cast<bool>(Installed());
 }
 
-bool Dial(const QString &sSender, const QString &sClicked, TMainModuleType_OPT tModule)
+bool Dial(const QString &sSender, const QString &sClicked, TMainModuleType_OPT tModule,
+          const std::function<QString(const QString &sNumber)> &feature)
 {
     const QString sNumber = TUtil::KeepDialChars(sClicked);
     if (sNumber.isEmpty())
         return false;
     if (MyLoginConf.bFoneAct && Installed())
-        return Installed()(sNumber, tModule, true);
+        return Installed()(sNumber, tModule, true, feature ? feature(sNumber) : QString());
     if (Installed())
-        Installed()(sNumber, tModule, false);
+        Installed()(sNumber, tModule, false, QString());
     const QString sMessage = Tr(untTranslate::MSG_3185);
     WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_ERROR, sMessage);
     TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, sMessage, 5);

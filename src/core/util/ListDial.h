@@ -15,15 +15,19 @@
 // under the list's sender and shown as a tray warning for 5 seconds.
 namespace ListDial {
 
-// The telephony's half: shows the number and, when bDial, dials it.
-using TDial = std::function<bool(const QString &sNumber, TMainModuleType_OPT tModule, bool bDial)>;
+// The telephony's half: shows the number and, when bDial, dials it, or
+// dials sFeature unchanged as a feature dial when that is not empty.
+using TDial =
+    std::function<bool(const QString &sNumber, TMainModuleType_OPT tModule, bool bDial, const QString &sFeature)>;
 
 // An empty function takes the dial away again.
 void SetDial(TDial dial);
 
 bool HasDial();
 
-// False for a text without dial characters and for a refused dial.
-bool Dial(const QString &sSender, const QString &sClicked, TMainModuleType_OPT tModule);
+// False for a text without dial characters and for a refused dial. feature,
+// when given, makes the feature string dialled from the cleaned number.
+bool Dial(const QString &sSender, const QString &sClicked, TMainModuleType_OPT tModule,
+          const std::function<QString(const QString &sNumber)> &feature = {});
 
 } // namespace ListDial

@@ -5,6 +5,7 @@
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "core/validate/Validate.h"
+#include "history/controllers/ReaderStep.h"
 #include "history/pages/CallHistoryPage.h"
 #include "history/pages/HistoryTab.h"
 #include "history/pages/HistoryTexts.h"
@@ -17,7 +18,6 @@
 #include "history/reads/CallHistoryCalls.h"
 #include "history/reads/SummaryStatements.h"
 
-#include <QApplication>
 
 #include <functional>
 
@@ -48,30 +48,6 @@ bool OnTab(const char *sMethod, const std::function<void(HistoryTab &)> &body)
 THistoryReadScope Scope(const QString &sData)
 {
     return {MyLoginConf.nEmpresaCod, MyLoginConf.sAgenteCod, sData, MyLoginConf.nFoneAgenteHistoricoQtd};
-}
-
-// One step of a reader: the member goes to reading, the executor starts its
-// thread, and the code is logged; a failure's message goes to the log only.
-bool ReadStep(const char *sReader, const char *sExecutor, const TTextTriple &failure,
-              const std::function<int()> &execute)
-{
-    const QString sLogSender = QStringLiteral("TValidate.") + QString::fromLatin1(sReader);
-    const QString sName = QString::fromLatin1(sExecutor);
-    WriteLog(sLogSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Before calling ") + sName + QStringLiteral(" process."));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const int nCode = execute();
-    QApplication::restoreOverrideCursor();
-    WriteLog(sLogSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE,
-             QStringLiteral("After calling ") + sName + QStringLiteral(" process. (Returned: ") + QString::number(nCode) +
-                 QLatin1Char(')'));
-    switch (nCode) {
-    case 0: WriteLog(sLogSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Success returned.")); return true;
-    case -3: WriteLog(sLogSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("No fields found.")); return false;
-    case -1:
-    case -2:
-    case -99: WriteLog(sLogSender, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING, Tr(failure) + QString::number(nCode)); return false;
-    default: return false;
-    }
 }
 
 void StartReading(TReadFlags &flags)
@@ -110,13 +86,13 @@ bool TValidateHistory::GetSummaryHistory(const QString &sData)
     THistoryInfo &history = MyAppControl.MyHistoryInfo;
     const THistoryReadScope scope = Scope(sData);
     StartReading(history.MySummaryCallHistory);
-    ReadStep("GetSummaryHistory", "GetSummaryHistoryCall", untHistoryTexts::MSG_3158,
+    ReaderStep("GetSummaryHistory", "GetSummaryHistoryCall", untHistoryTexts::MSG_3158,
              [&] { return THelperSQL::GetSummaryHistoryCall(scope); });
     StartReading(history.MySummaryChatHistory);
-    ReadStep("GetSummaryHistory", "GetSummaryHistoryChat", untHistoryTexts::MSG_3189,
+    ReaderStep("GetSummaryHistory", "GetSummaryHistoryChat", untHistoryTexts::MSG_3189,
              [&] { return THelperSQL::GetSummaryHistoryChat(scope); });
     StartReading(history.MySummaryOfflineMessageHistory);
-    return ReadStep("GetSummaryHistory", "GetSummaryHistoryOfflineMessage", untHistoryTexts::MSG_3190,
+    return ReaderStep("GetSummaryHistory", "GetSummaryHistoryOfflineMessage", untHistoryTexts::MSG_3190,
                     [&] { return THelperSQL::GetSummaryHistoryOfflineMessage(scope); });
 }
 
@@ -125,13 +101,13 @@ bool TValidateHistory::GetSummaryServicesHistory(const QString &sDateBegin, cons
     THistoryInfo &history = MyAppControl.MyHistoryInfo;
     const THistoryReadScope scope = Scope(sDateBegin);
     StartReading(history.MySummaryServicesCallHistory);
-    ReadStep("GetSummaryServicesHistory", "GetSummaryServicesHistoryCall", untHistoryTexts::MSG_3191,
+    ReaderStep("GetSummaryServicesHistory", "GetSummaryServicesHistoryCall", untHistoryTexts::MSG_3191,
              [&] { return THelperSQL::GetSummaryServicesHistoryCall(scope, sDateBegin, sDateEnd); });
     StartReading(history.MySummaryServicesChatHistory);
-    ReadStep("GetSummaryServicesHistory", "GetSummaryServicesHistoryChat", untHistoryTexts::MSG_3192,
+    ReaderStep("GetSummaryServicesHistory", "GetSummaryServicesHistoryChat", untHistoryTexts::MSG_3192,
              [&] { return THelperSQL::GetSummaryServicesHistoryChat(scope, sDateBegin, sDateEnd); });
     StartReading(history.MySummaryServicesOfflineMessageHistory);
-    return ReadStep("GetSummaryServicesHistory", "GetSummaryServicesHistoryOfflineMessage", untHistoryTexts::MSG_3193,
+    return ReaderStep("GetSummaryServicesHistory", "GetSummaryServicesHistoryOfflineMessage", untHistoryTexts::MSG_3193,
                     [&] { return THelperSQL::GetSummaryServicesHistoryOfflineMessage(scope, sDateBegin, sDateEnd); });
 }
 
@@ -175,21 +151,21 @@ bool TValidateHistory::ClearSummaryServicesHistory()
 bool TValidateHistory::GetRNAHistory(const QString &sData, const QString &sTelefone)
 {
     StartReading(MyAppControl.MyHistoryInfo.MyRNAHistory);
-    return ReadStep("GetRNAHistory", "GetRNAHistory", untHistoryTexts::MSG_3082,
+    return ReaderStep("GetRNAHistory", "GetRNAHistory", untHistoryTexts::MSG_3082,
                     [&] { return THelperSQL::GetRNAHistory(Scope(sData), sTelefone); });
 }
 
 bool TValidateHistory::GetNPSHistory(const QString &sData)
 {
     StartReading(MyAppControl.MyHistoryInfo.MyNPSHistory);
-    return ReadStep("GetNPSHistory", "GetNPSHistory", untHistoryTexts::MSG_3163,
+    return ReaderStep("GetNPSHistory", "GetNPSHistory", untHistoryTexts::MSG_3163,
                     [&] { return THelperSQL::GetNPSHistory(Scope(sData)); });
 }
 
 bool TValidateHistory::GetCallHistory(const TCustomerHistoryRequest &request)
 {
     StartReading(MyAppControl.MyHistoryInfo.MyCallHistory);
-    return ReadStep("GetCallHistory", "GetCallHistory", untHistoryTexts::MSG_3043, [&] {
+    return ReaderStep("GetCallHistory", "GetCallHistory", untHistoryTexts::MSG_3043, [&] {
         return THelperSQL::GetCallHistory(MyLoginConf.nEmpresaCod, request, MyLoginConf.nFoneAgenteHistoricoQtd);
     });
 }
@@ -234,7 +210,7 @@ bool TValidateHistory::ClearNPSHistory()
 bool TValidateHistory::GetLoginHistory(const QString &sData)
 {
     StartReading(MyAppControl.MyHistoryInfo.MyLoginHistory);
-    return ReadStep("GetLoginHistory", "GetLoginHistory", untHistoryTexts::MSG_3083_LOGIN,
+    return ReaderStep("GetLoginHistory", "GetLoginHistory", untHistoryTexts::MSG_3083_LOGIN,
                     [&] { return THelperSQL::GetLoginHistory(Scope(sData)); });
 }
 
@@ -245,11 +221,11 @@ bool TValidateHistory::GetPauseHistory(const QString &sData)
     StartReading(history.MyPauseHistorySystemic);
     StartReading(history.MyPauseHistoryManual);
     const THistoryReadScope scope = Scope(sData);
-    ReadStep("GetPauseHistory", "GetPauseHistorySummary", untHistoryTexts::MSG_3083_PAUSE_SUMMARY,
+    ReaderStep("GetPauseHistory", "GetPauseHistorySummary", untHistoryTexts::MSG_3083_PAUSE_SUMMARY,
              [&] { return THelperSQL::GetPauseHistorySummary(scope); });
-    ReadStep("GetPauseHistory", "GetPauseHistorySystemic", untHistoryTexts::MSG_3161,
+    ReaderStep("GetPauseHistory", "GetPauseHistorySystemic", untHistoryTexts::MSG_3161,
              [&] { return THelperSQL::GetPauseHistorySystemic(scope); });
-    return ReadStep("GetPauseHistory", "GetPauseHistoryManual", untHistoryTexts::MSG_3162,
+    return ReaderStep("GetPauseHistory", "GetPauseHistoryManual", untHistoryTexts::MSG_3162,
                     [&] { return THelperSQL::GetPauseHistoryManual(scope); });
 }
 

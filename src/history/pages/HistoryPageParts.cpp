@@ -4,17 +4,21 @@
 #include "core/util/Guard.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDate>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace HistoryPageParts {
 
@@ -95,7 +99,7 @@ TSearchPanel SearchPanel(QWidget *parent, const QString &sStem, bool bPhone)
     return parts;
 }
 
-TFilterPanel FilterPanel(QWidget *parent, const QString &sStem)
+TFilterPanel FilterPanel(QWidget *parent, const QString &sStem, int nItems)
 {
     TFilterPanel parts;
     parts.panel = new QWidget(parent);
@@ -103,21 +107,79 @@ TFilterPanel FilterPanel(QWidget *parent, const QString &sStem)
     parts.panel->setObjectName(sPanel);
     parts.panel->setAutoFillBackground(true);
     parts.panel->setStyleSheet(QLatin1Char('#') + sPanel + QStringLiteral(" { background: #C9C9C9; }"));
-    parts.panel->resize(230, 155);
+    const int nGroupHeight = std::max(3, nItems) * 40;
+    parts.panel->resize(230, nGroupHeight + 35);
     auto *group = new QGroupBox(parts.panel);
     group->setObjectName(QStringLiteral("opt") + sStem + QStringLiteral("Filter"));
-    group->setGeometry(15, 20, 200, 120);
+    group->setGeometry(15, 20, 200, nGroupHeight);
     auto *radios = new QVBoxLayout(group);
     parts.items = new QButtonGroup(parts.panel);
-    for (int n = 0; n < 3; ++n) {
+    for (int n = 0; n < nItems; ++n) {
         auto *radio = new QRadioButton(group);
         radio->setObjectName(group->objectName() + QLatin1Char('_') + QString::number(n));
         parts.items->addButton(radio, n);
         radios->addWidget(radio);
     }
-    parts.items->button(2)->setChecked(true);
+    parts.items->button(nItems - 1)->setChecked(true);
     parts.panel->hide();
     return parts;
+}
+
+TTextSearchPanel TextSearchPanel(QWidget *parent, const QString &sStem, const QStringList &vFields)
+{
+    TTextSearchPanel parts;
+    parts.panel = new QWidget(parent);
+    const QString sPanel = QStringLiteral("pnl") + sStem + QStringLiteral("Search");
+    parts.panel->setObjectName(sPanel);
+    parts.panel->setAutoFillBackground(true);
+    parts.panel->setStyleSheet(QLatin1Char('#') + sPanel + QStringLiteral(" { background: #C9C9C9; }"));
+    const int nFields = static_cast<int>(vFields.size());
+    parts.panel->resize(230, 60 * nFields + 60);
+    for (int n = 0; n < nFields; ++n) {
+        auto *label = new QLabel(parts.panel);
+        label->setObjectName(QStringLiteral("lbl") + sStem + QStringLiteral("Search") + vFields[n]);
+        label->move(15, 20 + 60 * n);
+        auto *box = new QLineEdit(parts.panel);
+        box->setObjectName(QStringLiteral("txt") + sStem + QStringLiteral("Search") + vFields[n]);
+        box->setGeometry(15, 40 + 60 * n, 200, box->sizeHint().height());
+        parts.boxes.append(box);
+    }
+    parts.button = new QPushButton(parts.panel);
+    parts.button->setObjectName(QStringLiteral("cmd") + sStem + QStringLiteral("SearchExec"));
+    parts.button->setGeometry(100, 20 + 60 * nFields, 115, parts.button->sizeHint().height());
+    parts.panel->hide();
+    return parts;
+}
+
+namespace {
+
+QPixmap Picture(QStyle::StandardPixmap tIcon, const QColor &background, int nSide, int nIcon)
+{
+    QPixmap picture(nSide, nSide);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(background);
+    painter.drawRoundedRect(QRectF(2, 2, nSide - 4, nSide - 4), 6, 6);
+    const int nOffset = (nSide - nIcon) / 2;
+    painter.drawPixmap(nOffset, nOffset, QApplication::style()->standardIcon(tIcon).pixmap(nIcon, nIcon));
+    return picture;
+}
+
+} // namespace
+
+QMap<int, QPixmap> SideBarLooks(QStyle::StandardPixmap tIcon, int nNormal, int nPressed)
+{
+    return {{nNormal, Picture(tIcon, QColor(0xF4, 0xF4, 0xF4), 50, 28)},
+            {nPressed, Picture(tIcon, QColor(0xD6, 0xD6, 0xD6), 50, 28)}};
+}
+
+QMap<int, QPixmap> ActionLooks(QStyle::StandardPixmap tIcon, int nFirst)
+{
+    return {{nFirst, Picture(tIcon, QColor(0xF4, 0xF4, 0xF4), 32, 20)},
+            {nFirst + 1, Picture(tIcon, QColor(0xDD, 0xDD, 0xDD), 32, 20)},
+            {nFirst + 2, Picture(tIcon, QColor(0xC9, 0xC9, 0xC9), 32, 20)}};
 }
 
 void RunHandler(const char *sName, const std::function<void()> &body)

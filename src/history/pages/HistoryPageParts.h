@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QLabel>
+#include <QMap>
+#include <QPixmap>
 #include <QString>
+#include <QStringList>
+#include <QStyle>
 
 #include <functional>
 
@@ -38,7 +42,25 @@ struct TFilterPanel {
     QWidget *panel = nullptr;
     QButtonGroup *items = nullptr;
 };
-TFilterPanel FilterPanel(QWidget *parent, const QString &sStem);
+// nItems items, 40 pixels each (three share 120), the panel 35 higher.
+TFilterPanel FilterPanel(QWidget *parent, const QString &sStem, int nItems = 3);
+
+// A slide-in search panel of text boxes: for each field a label
+// lbl<sStem>Search<field> over its box txt<sStem>Search<field>, 60 pixels a
+// field, then the search button cmd<sStem>SearchExec. Hidden until its image
+// opens it.
+struct TTextSearchPanel {
+    QWidget *panel = nullptr;
+    QList<QLineEdit *> boxes;
+    QPushButton *button = nullptr;
+};
+TTextSearchPanel TextSearchPanel(QWidget *parent, const QString &sStem, const QStringList &vFields);
+
+// The pictures of the tabs' image lists: a side-bar image's normal and
+// pressed looks (50 by 50) and the three looks of an action image (normal,
+// under the pointer, open) from nFirst on.
+QMap<int, QPixmap> SideBarLooks(QStyle::StandardPixmap tIcon, int nNormal, int nPressed);
+QMap<int, QPixmap> ActionLooks(QStyle::StandardPixmap tIcon, int nFirst);
 
 // A label that switches the inner pages of a page: it reports clicks and
 // the pointer passing over it.

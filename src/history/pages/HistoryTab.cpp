@@ -32,7 +32,6 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -75,27 +74,6 @@ int PressedIndex(const IndexedImage &image, const TSideBarImage &spec)
 // The filter image: 37 normal, 38 under the pointer, 39 with its panel open;
 // the search image 40, 41 and 42.
 enum { FILTER_NORMAL = 37, FILTER_HOVER = 38, FILTER_OPEN = 39, SEARCH_NORMAL = 40, SEARCH_HOVER = 41, SEARCH_OPEN = 42 };
-
-QPixmap Picture(QStyle::StandardPixmap tIcon, const QColor &background, int nSide, int nIcon)
-{
-    QPixmap picture(nSide, nSide);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(background);
-    painter.drawRoundedRect(QRectF(2, 2, nSide - 4, nSide - 4), 6, 6);
-    const int nOffset = (nSide - nIcon) / 2;
-    painter.drawPixmap(nOffset, nOffset, QApplication::style()->standardIcon(tIcon).pixmap(nIcon, nIcon));
-    return picture;
-}
-
-QMap<int, QPixmap> ThreeLooks(QStyle::StandardPixmap tIcon, int nFirst)
-{
-    return {{nFirst, Picture(tIcon, QColor(0xF4, 0xF4, 0xF4), 32, 20)},
-            {nFirst + 1, Picture(tIcon, QColor(0xDD, 0xDD, 0xDD), 32, 20)},
-            {nFirst + 2, Picture(tIcon, QColor(0xC9, 0xC9, 0xC9), 32, 20)}};
-}
 
 bool Open(const QWidget *panel)
 {
@@ -142,10 +120,9 @@ HistoryTab::HistoryTab(QWidget &tabHistory) : QWidget(&tabHistory)
         const TSideBarImage &spec = sideBarImages[n];
         auto *image = new IndexedImage(side);
         image->setObjectName(QString::fromLatin1(spec.sName));
-        image->SetImages({{spec.nNormal, Picture(spec.tIcon, QColor(0xF4, 0xF4, 0xF4), 50, 28)},
-                          {spec.nPressed, Picture(spec.tIcon, QColor(0xD6, 0xD6, 0xD6), 50, 28)},
-                          {34, Picture(QStyle::SP_MessageBoxCritical, QColor(0xF4, 0xF4, 0xF4), 50, 28)},
-                          {35, Picture(QStyle::SP_MessageBoxCritical, QColor(0xD6, 0xD6, 0xD6), 50, 28)}});
+        QMap<int, QPixmap> looks = HistoryPageParts::SideBarLooks(spec.tIcon, spec.nNormal, spec.nPressed);
+        looks.insert(HistoryPageParts::SideBarLooks(QStyle::SP_MessageBoxCritical, 34, 35));
+        image->SetImages(looks);
         image->setProperty("Tag", 0);
         image->SetImageIndex(spec.nNormal);
         image->setFixedSize(50, 50);
@@ -170,10 +147,10 @@ HistoryTab::HistoryTab(QWidget &tabHistory) : QWidget(&tabHistory)
     actions->addStretch(1);
     imgHistoryGeneralHistoryFilter = new IndexedImage(pnlHistoryActions);
     imgHistoryGeneralHistoryFilter->setObjectName(QStringLiteral("imgHistoryGeneralHistoryFilter"));
-    imgHistoryGeneralHistoryFilter->SetImages(ThreeLooks(QStyle::SP_FileDialogDetailedView, FILTER_NORMAL));
+    imgHistoryGeneralHistoryFilter->SetImages(HistoryPageParts::ActionLooks(QStyle::SP_FileDialogDetailedView, FILTER_NORMAL));
     imgHistoryGeneralHistorySearch = new IndexedImage(pnlHistoryActions);
     imgHistoryGeneralHistorySearch->setObjectName(QStringLiteral("imgHistoryGeneralHistorySearch"));
-    imgHistoryGeneralHistorySearch->SetImages(ThreeLooks(QStyle::SP_FileDialogContentsView, SEARCH_NORMAL));
+    imgHistoryGeneralHistorySearch->SetImages(HistoryPageParts::ActionLooks(QStyle::SP_FileDialogContentsView, SEARCH_NORMAL));
     for (IndexedImage *image : {imgHistoryGeneralHistoryFilter, imgHistoryGeneralHistorySearch}) {
         image->setFixedSize(32, 32);
         image->installEventFilter(this);

@@ -53,7 +53,12 @@ void ListHistoryPage::ShowTotal(int nShown)
 
 void ListHistoryPage::ShowWaiting()
 {
-    HistoryGrid::ShowWaiting(*grid, Tr(untHistoryTexts::WAITING));
+    ShowWaiting(Tr(untHistoryTexts::WAITING));
+}
+
+void ListHistoryPage::ShowWaiting(const QString &sWaiting)
+{
+    HistoryGrid::ShowWaiting(*grid, sWaiting);
     total->setText(QStringLiteral("000"));
 }
 
@@ -62,17 +67,21 @@ void ListHistoryPage::InsertAboveGrid(QWidget &panel)
     static_cast<QVBoxLayout *>(layout())->insertWidget(1, &panel);
 }
 
-void ListHistoryPage::DialFromColumn(int nColumn, const QString &sHandler)
+void ListHistoryPage::DialFromColumn(int nColumn, const QString &sHandler, TCellDial dial,
+                                     std::function<int()> nDialRows)
 {
     nLinkColumn = nColumn;
     grid->setMouseTracking(true);
-    connect(grid, &QTableWidget::cellPressed, this, [this, sHandler](int nRow, int nClicked) {
+    if (!dial)
+        dial = [](const QString &sSender, const QString &sCell) { return ListDial::Dial(sSender, sCell, MODULE_HISTORY); };
+    connect(grid, &QTableWidget::cellPressed, this, [this, sHandler, dial, nDialRows](int nRow, int nClicked) {
         const QString sSender = QStringLiteral("TfrmPrincipal.") + sHandler;
         guarded(sSender, LOG_TYPE_APP, duringProcess(sHandler), false, [&] {
             const QTableWidgetItem *cell = grid->item(nRow, nClicked);
-            if (nClicked != nLinkColumn || !cell || !grid->isEnabled() || cell->text().trimmed().isEmpty())
+            if (nClicked != nLinkColumn || !cell || !grid->isEnabled() || cell->text().trimmed().isEmpty() ||
+                (nDialRows && nRow >= nDialRows()))
                 return false;
-            return ListDial::Dial(sSender, cell->text(), MODULE_HISTORY);
+            return dial(sSender, cell->text());
         });
     });
     connect(grid, &QTableWidget::cellEntered, this, [this](int, int nEntered) {

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QTableWidget;
 
@@ -19,19 +21,24 @@ public:
 
     void ShowTotal(int nShown);
     void ShowWaiting();
+    void ShowWaiting(const QString &sWaiting);
 
     QTableWidget *grid = nullptr;
     QLabel *total = nullptr;
 
+    // Column nColumn holds phone numbers drawn as links: the pointer turns
+    // into a hand over it and a click on a number of the first nDialRows()
+    // rows dials it, through dial when given, else for the history; sHandler
+    // names the click in the log.
+    using TCellDial = std::function<bool(const QString &sSender, const QString &sCell)>;
+    void DialFromColumn(int nColumn, const QString &sHandler, TCellDial dial = {},
+                        std::function<int()> nDialRows = {});
+    // Draws the first nRows cells of that column as links.
+    void DrawLinks(int nRows);
+
 protected:
     // Puts a panel of the page between the heading and the grid.
     void InsertAboveGrid(QWidget &panel);
-    // Column nColumn holds phone numbers drawn as links: the pointer turns
-    // into a hand over it and a click on a number dials it for the history;
-    // sHandler names the click in the log.
-    void DialFromColumn(int nColumn, const QString &sHandler);
-    // Draws the first nRows cells of that column as links.
-    void DrawLinks(int nRows);
     // Rows holding a text longer than 47 characters grow to show it wrapped.
     void WrapLongRows(const QList<QStringList> &vCells, int nRows);
 

@@ -5,8 +5,6 @@
 #include "core/util/SqlQuote.h"
 #include "core/util/Util.h"
 
-
-
 namespace {
 
 const QString sDateFormat = QStringLiteral("'%d/%m/%Y %H:%i'");
@@ -81,7 +79,7 @@ QString SetSQLGetCustomerInfo(const QString &sCustomerID)
                               "left join tovi_core_contatos_hist h on h.tovi_core_contatos_ctrl_id = c.id "
                               "left join tovi_disc_mailing_new_list l on h.tovi_disc_mailing_new_list_id = l.id "
                               "where c.id = ") +
-               Quoted(sCustomerID) + QLatin1Char(';');
+               SqlQuote::integer(sCustomerID.trimmed()) + QLatin1Char(';');
     });
 }
 
@@ -104,9 +102,9 @@ QString SetSQLUpdateCustomerInfo(const TCustomerInfoUpdate &update)
         if (update.tCallDirection == CALL_OUTGOING)
             sText += QStringLiteral(" where c.data = CURDATE() and c.canal = 1 and c.class in (2, 3) and c.telefone = ") +
                      Quoted(update.sTelefone) + QStringLiteral(" and h.is_dial_code = ") + Quoted(update.sDialCode) +
-                     QStringLiteral(" and h.tovi_work_colaborador_conf_id = ") + Quoted(update.sAgenteCod);
+                     QStringLiteral(" and h.tovi_work_colaborador_conf_id = ") + SqlQuote::integer(update.sAgenteCod.trimmed());
         else
-            sText += QStringLiteral(" where h.id = ") + Quoted(update.sCustomerID);
+            sText += QStringLiteral(" where h.id = ") + SqlQuote::integer(update.sCustomerID.trimmed());
         return sText + QLatin1Char(';');
     });
 }

@@ -7,6 +7,8 @@
 namespace THelperSQL {
 
 // The call's customer by its control id, with its service and mailing entry.
+// The ids are numbers: one that is not (the control id comes from the
+// caller's display name) gives no statement.
 QString SetSQLGetCustomerInfo(const QString &sCustomerID);
 QString SetSQLUpdateCustomerInfo(const TCustomerInfoUpdate &update);
 // The customer's calls and chats: by contact, by phone (calls) or e-mail

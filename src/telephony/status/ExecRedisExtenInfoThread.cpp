@@ -83,12 +83,6 @@ QList<TStatusRow> RowsToRead()
 
 } // namespace
 
-QMutex &crsRedisExtenInfo()
-{
-    static QMutex lock;
-    return lock;
-}
-
 void TExecRedisExtenInfoThread::Log(int nLevel, const QString &sMessage) const
 {
     WriteLog(QStringLiteral("TExecRedisExtenInfoThread.Execute"), LOG_TYPE_APP, nLevel, sMessage);

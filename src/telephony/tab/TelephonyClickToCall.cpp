@@ -54,15 +54,18 @@ bool DialClickToCall(TelephonyCallPanels &panels, const std::function<void()> &o
 }
 
 bool DialFromList(TelephonyCallPanels &panels, const std::function<void()> &openTelephony, const QString &sNumber,
-                  TMainModuleType_OPT tModule, bool bDial)
+                  TMainModuleType_OPT tModule, bool bDial, const QString &sFeature)
 {
     panels.ShowNumber(sNumber);
     MyWindowComponentInfo.MyPanelTelephonyInfo.sDigits = sNumber;
     if (!bDial)
         return true;
     openTelephony();
-    if (!ValidateTelephony || !ValidateTelephony->Dial(panels.RouteShown(), 0, 0, MyLoginConf.sFoneClickToCallPrefix,
-                                                       sNumber, QString(), QString(), tModule, QString(), false, false, 0))
+    const bool bFeature = !sFeature.isEmpty();
+    if (!ValidateTelephony ||
+        !ValidateTelephony->Dial(panels.RouteShown(), 0, 0, MyLoginConf.sFoneClickToCallPrefix,
+                                 bFeature ? sFeature : sNumber, QString(), QString(), tModule, QString(), false,
+                                 bFeature, 0))
         return false;
     TCustomerInfoParams params;
     params.tCallDirection = CALL_OUTGOING;

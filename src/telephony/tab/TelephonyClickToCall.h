@@ -21,9 +21,10 @@ bool DialClickToCall(TelephonyCallPanels &panels, const std::function<void()> &o
 // The telephony's half of dialling a number clicked in a list: the number
 // shows in the number box and, when bDial, the telephony tab opens and the
 // number is dialled as coming from tModule, with the click-to-call prefix and
-// generic customer data. True when the dial was accepted (or not asked for).
+// generic customer data; a feature string, when given, is dialled unchanged
+// in the number's place. True when the dial was accepted (or not asked for).
 bool DialFromList(TelephonyCallPanels &panels, const std::function<void()> &openTelephony, const QString &sNumber,
-                  TMainModuleType_OPT tModule, bool bDial);
+                  TMainModuleType_OPT tModule, bool bDial, const QString &sFeature = QString());
 
 // A CRM record's dial (a contact's phone icon, an appointment): the number
 // dialled as the record's call on the route shown, with the lead phone and

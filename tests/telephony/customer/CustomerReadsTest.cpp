@@ -3,6 +3,7 @@
 #include "core/records/CustomerHistoryRecords.h"
 #include "core/validate/Validate.h"
 #include "platform/ui/ServiceTimeline.h"
+#include "telephony/customer/CustomerInfoStatements.h"
 #include "telephony/customer/ScreenPop.h"
 #include "telephony/customer/TelephonyCustomerHistoryPanel.h"
 #include "telephony/customer/TelephonyCustomerInfoPanel.h"
@@ -94,6 +95,12 @@ TEST_F(CustomerReads, NumericFiltersThatAreNotNumbersStartNoRead)
         [](TCustomerHistoryRequest &r) {
             r.bUsingContactID = true;
             r.sContactID = QStringLiteral("7 or 1=1");
+        },
+        // A contact id left empty reads nothing rather than every contact's calls.
+        [](TCustomerHistoryRequest &r) {
+            r.bUsingFilter = false;
+            r.bUsingContactID = true;
+            r.sContactID = QStringLiteral(" ");
         },
     };
     TGeneric360ViewHistoryServices &calls = Tel().MyGenericCustomerHistory.MyCallCustomerHistory;
@@ -214,6 +221,33 @@ TEST_F(CustomerReads, OfflineMessagesComeByTheExactSenderAddressOrALiteralSearch
 
 // A read held up behind a table lock finishes after the next call's values
 // were handed over: its rows are dropped.
+// The control id comes from the caller's display name and the history id
+// from the page: the database would read "520001 or 1=1" as 520001.
+TEST_F(CustomerReads, IdsThatAreNoNumbersReadAndWriteNothing)
+{
+    TTelephonyCustomerInfo &customer = Tel().MyTelephonyCustomerInfo;
+    for (const QString &sId : {QStringLiteral("520001 or 1=1"), QStringLiteral("520001abc"), QStringLiteral("' or '1'='1"),
+                               QStringLiteral("520001\0"), QString::fromUtf8("520001\0' or 1=1", 15), QString()}) {
+        customer.vInfo = QStringList(125);
+        EXPECT_TRUE(THelperSQL::SetSQLGetCustomerInfo(sId).isEmpty()) << sId.toStdString();
+        EXPECT_FALSE(TValidate::GetTelephonyCustomerInfo(sId));
+        EXPECT_FALSE(customer.bReadyToRead);
+        EXPECT_TRUE(customer.vInfo.value(5).isEmpty());
+        TCustomerInfoUpdate update;
+        update.sCustomerID = sId;
+        update.tCallDirection = CALL_INCOMING_QUEUE;
+        EXPECT_TRUE(THelperSQL::SetSQLUpdateCustomerInfo(update).isEmpty());
+        update.tCallDirection = CALL_OUTGOING;
+        update.sAgenteCod = sId;
+        EXPECT_TRUE(THelperSQL::SetSQLUpdateCustomerInfo(update).isEmpty());
+    }
+    // The ten digits the page keeps are the number they write.
+    TCustomerInfoUpdate update;
+    update.sCustomerID = QStringLiteral("0000000007");
+    update.tCallDirection = CALL_INCOMING_QUEUE;
+    EXPECT_TRUE(THelperSQL::SetSQLUpdateCustomerInfo(update).endsWith(QStringLiteral(" where h.id = 7;")));
+}
+
 TEST_F(CustomerReads, ALateCustomerReadNeverOverwritesNewerValues)
 {
     QSqlDatabase db = Connection(QStringLiteral("lock"));
