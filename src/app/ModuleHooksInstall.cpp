@@ -16,6 +16,7 @@
 #include "login/agentday/ModuleHooks.h"
 #include "login/agentday/SelfManagementNotice.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
+#include "offline_messages/tab/OfflineMessageTab.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "telephony/customer/CustomerHistoryRead.h"
 #include "telephony/customer/CustomerHistoryRows.h"
@@ -100,6 +101,13 @@ void InstallModuleHooks(TfrmPrincipal &mainWindow)
     integrations.ChatBrowserNavigate = [](int nChatPos, const QString &sURL) {
         if (ValidateChat)
             ValidateChat->BrowserNavigate(nChatPos, sURL);
+    };
+    integrations.OfflineMessageFields = [](int nRow) -> std::optional<QStringList> {
+        return ValidateOfflineMessage ? ValidateOfflineMessage->IntegrationFields(nRow) : std::nullopt;
+    };
+    integrations.OfflineMessageBrowserNavigate = [](const QString &sURL) {
+        if (OfflineMessageTab *tab = CurrentOfflineMessageTab())
+            tab->BrowserNavigate(sURL);
     };
     mainWindow.CloseDownHooks.CheckServicesRunning = [](bool bOnlyVerifyTelephony) {
         return TValidate::CheckServicesRunning(bOnlyVerifyTelephony);

@@ -121,6 +121,9 @@ void InstallTimerOperations()
     offline(TReadSecondStep::OfflineMessageListOut, OFFLINEMESSAGE_LIST_OUT, OFFLINEMESSAGE_READ_SECONDSTEP);
     offline(TReadSecondStep::OfflineMessageListSearch, OFFLINEMESSAGE_LIST_SEARCH, OFFLINEMESSAGE_READ_SECONDSTEP);
     offline(TReadSecondStep::OfflineMessageListOutAfterSend, OFFLINEMESSAGE_LIST_OUT, OFFLINEMESSAGE_READ_FIRSTSTEP);
+    operations.ReadSecondStep[static_cast<int>(TReadSecondStep::OfflineMessageCustomerHistory)] = [] {
+        return ValidateOfflineMessage && ValidateOfflineMessage->CreateCustomerHistoryOfflineMessage();
+    };
     operations.ReadSecondStep[static_cast<int>(TReadSecondStep::ContactsList)] = [] {
         ContactsTab *tab = CurrentContactsTab();
         return ValidateCRM && tab &&

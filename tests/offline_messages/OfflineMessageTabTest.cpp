@@ -2,6 +2,7 @@
 // page 1 of a group, the next arrow, customer text shown as plain text. Each
 // language's picture is saved for a look.
 
+#include "core/records/LoginConf.h"
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
 #include "offline_messages/lists/MessageRow.h"
@@ -41,6 +42,7 @@ protected:
     {
         SetCurrentOfflineMessageListView(nullptr);
         delete std::exchange(ValidateOfflineMessage, nullptr);
+        MyLoginConf = TLoginConf{};
         nLanguage = 0;
     }
 
@@ -115,6 +117,11 @@ TEST_P(OfflineMessageTabTest, TodaysGroupShowsItsFirstPageWithTheNextArrow)
     preview.sBody = QStringLiteral("Olá, gostaria de um orçamento.\n<script>alert(1)</script>");
     preview.nChannel = 1;
     preview.vAttachments = {{QStringLiteral("1"), QStringLiteral("orcamento.pdf"), QStringLiteral("application/pdf")}};
+    preview.bHasContact = true;
+    preview.sContactID = QStringLiteral("42");
+    preview.bHasLead = true;
+    preview.sLeadID = QStringLiteral("77");
+    MyLoginConf.bIntegradorMensageriaAct = true;
     next->parentWidget()->findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListInPreviousToday"))->click();
     tab->ShowPreview(preview);
     QCoreApplication::processEvents();
@@ -122,12 +129,12 @@ TEST_P(OfflineMessageTabTest, TodaysGroupShowsItsFirstPageWithTheNextArrow)
     EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))
                                      .filePath(QStringLiteral("OfflineMessageTab%1.png").arg(sLanguages[GetParam()]))));
 
-    // The side bar switches the preview's pages; those not built yet stay disabled.
+    // The side bar switches the preview's pages; the customer pages are always at hand.
     auto *attachments = page.findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListAttachment"));
     auto *customerHistory = page.findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListCustomerInfoHistory"));
     ASSERT_NE(attachments, nullptr);
     ASSERT_NE(customerHistory, nullptr);
-    EXPECT_FALSE(customerHistory->isEnabled());
+    EXPECT_TRUE(customerHistory->isEnabled());
     attachments->click();
     EXPECT_EQ(tab->ShownPreview()->ShownPage(), QStringLiteral("tabOfflineMessageListAttachment"));
     EXPECT_EQ(page.findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageListMessageInfoAttachment"))->rowCount(), 1);

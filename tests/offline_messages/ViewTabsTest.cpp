@@ -10,6 +10,7 @@
 #include "offline_messages/tab/MessageViewTab.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
 #include "offline_messages/views/ViewPrefill.h"
+#include "support/RecordingNotifier.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
@@ -327,6 +329,66 @@ TEST_P(ViewTabsTest, TheQueueFillsItsClassificationsAndAChosenAnswerGoesOnTop)
     combo("cboOfflineMessageViewQueueValue")->setCurrentIndex(-1);
     EXPECT_EQ(combo("cboOfflineMessageViewSubClassificationValue")->count(), 0);
     EXPECT_FALSE(combo("cboOfflineMessageViewDefaultResponseValue")->isEnabled());
+}
+
+TEST_P(ViewTabsTest, TheClassificationSectionFoldsChoicesHintThemselvesAndAQueueWithoutClassificationsIsReported)
+{
+    RecordingNotifier notifier;
+    MyFilaMensageriaReceptivo.nTotalFila = 2;
+    MyFilaMensageriaReceptivo.vFila = {{QStringLiteral("2"), QStringLiteral("3")},
+                                       {QStringLiteral("Fila SAC"), QStringLiteral("Fila Nova")}};
+    MyMensageriaConf.nTotalMensageria = 1;
+    MyMensageriaConf.vMensageria = {{"1", "", "", "", "sac@demo.example", "", "1"}};
+    // [column][row]; columns 34 to 37 hold the hint switches and messages of the classification and sub-classification.
+    TBidimensionalStringArray vClass(38, QStringList{QString()});
+    vClass[0][0] = QStringLiteral("2");
+    vClass[1][0] = QStringLiteral("11");
+    vClass[2][0] = QStringLiteral("Dúvida");
+    vClass[3][0] = QStringLiteral("12");
+    vClass[4][0] = QStringLiteral("Orçamento");
+    vClass[7][0] = QStringLiteral("Y");
+    vClass[34][0] = QStringLiteral("Y");
+    vClass[35][0] = QStringLiteral("Pergunte o número do pedido.");
+    MyClassificacaoConf.nTotalClassificacao = 1;
+    MyClassificacaoConf.vClassificacao = vClass;
+    const auto restore = qScopeGuard([] {
+        MyFilaMensageriaReceptivo = {};
+        MyMensageriaConf = {};
+        MyClassificacaoConf = {};
+    });
+    ASSERT_TRUE(ValidateOfflineMessage->CreateNewMailMessage(QStringLiteral("cliente@cliente.example")));
+    MessageViewTab *shown = tab->ShownViewTab();
+    ASSERT_NE(shown, nullptr);
+    const auto combo = [shown](const char *sName) { return shown->findChild<QComboBox *>(QString::fromLatin1(sName)); };
+    auto *queue = combo("cboOfflineMessageViewQueueValue");
+    auto *classification = combo("cboOfflineMessageViewClassificationValue");
+
+    queue->setCurrentIndex(1);
+    ASSERT_EQ(notifier.trayMessages.size(), 1);
+    EXPECT_TRUE(notifier.trayMessages.first().sText.trimmed().startsWith(QStringLiteral("8019"))) << "a queue without classifications";
+    queue->setCurrentIndex(0);
+    emit queue->activated(0);
+    EXPECT_EQ(queue->toolTip(), QStringLiteral("Fila SAC"));
+    classification->setCurrentIndex(0);
+    emit classification->activated(0);
+    EXPECT_EQ(classification->toolTip(), QStringLiteral("Dúvida:\r\n\r\nPergunte o número do pedido."));
+    classification->setCurrentIndex(-1);
+    auto *subject = shown->findChild<QLineEdit *>(QStringLiteral("txtOfflineMessageViewSubjectValue"));
+    subject->setText(QStringLiteral("  Pedido 771 "));
+    emit subject->editingFinished();
+    EXPECT_EQ(subject->toolTip(), QStringLiteral("Pedido 771"));
+
+    // Folded away, the section comes back when Send needs its classification.
+    shown->findChild<QToolButton *>(QStringLiteral("pnlOfflineMessageViewClassificationCollapsed"))->click();
+    EXPECT_FALSE(shown->ClassificationSectionShown());
+    QCoreApplication::processEvents();
+    const char *const sLanguages[] = {"BR", "US", "ES"};
+    EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))
+                                     .filePath(QStringLiteral("OfflineMessageComposeFolded%1.png").arg(sLanguages[GetParam()]))));
+    combo("cboOfflineMessageViewFromValue")->setCurrentIndex(0);
+    shown->imgOfflineMessageViewSendClick();
+    EXPECT_TRUE(notifier.trayMessages.last().sText.trimmed().startsWith(QStringLiteral("8026")));
+    EXPECT_TRUE(shown->ClassificationSectionShown());
 }
 
 // A host that cannot build a tab.

@@ -53,6 +53,9 @@ public:
     virtual QString SearchText() const = 0;
     // The Search switch is enabled once a search finds something.
     virtual void EnableSearchSwitch() = 0;
+    // The preview's customer-history page: emptied while its reads run, built from them once in.
+    virtual void ClearCustomerHistory() = 0;
+    virtual bool CreateCustomerHistory(TGenericCustomerHistory &history) = 0;
 };
 
 OfflineMessageListView *CurrentOfflineMessageListView();

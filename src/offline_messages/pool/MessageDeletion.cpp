@@ -41,16 +41,20 @@ bool RunDelete(const QString &sCtrlID, const QString &sHistID, const QString &sA
 
 } // namespace
 
+bool TValidateOfflineMessage::RefuseDeleted(const QString &sHandler)
+{
+    const QString sText = TextIn(untOfflineMessageViewTexts::MSG_8039, nLanguage);
+    WriteLog(sHandler, LOG_TYPE_APP, LOG_LEVEL_WARNING, sText);
+    TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, sText, 2);
+    TValidate::ShowTrayIconMessage(MSG_TRAYINFO, TextIn(untOfflineMessageViewTexts::DELETED_HINT, nLanguage), 5);
+    return false;
+}
+
 bool TValidateOfflineMessage::DeleteMessageAsked(bool bDeleted)
 {
     const QString sHandler = QStringLiteral("TfrmPrincipal.imgOfflineMessageListMessageDeleteClick");
-    if (bDeleted) {
-        const QString sText = TextIn(untOfflineMessageViewTexts::MSG_8039, nLanguage);
-        WriteLog(sHandler, LOG_TYPE_APP, LOG_LEVEL_WARNING, sText);
-        TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, sText, 2);
-        TValidate::ShowTrayIconMessage(MSG_TRAYINFO, TextIn(untOfflineMessageViewTexts::DELETED_HINT, nLanguage), 5);
-        return false;
-    }
+    if (bDeleted)
+        return RefuseDeleted(sHandler);
     const QString sQuestion = TextIn(MSG_8038, nLanguage);
     WriteLog(sHandler, LOG_TYPE_APP, LOG_LEVEL_INTENSIVE, sQuestion);
     if (ShowAppMessage(MSG_KIND_QUESTION_YESNO, sQuestion) != 6)

@@ -26,5 +26,6 @@ inline constexpr TTextTriple MSG_8040{{u"8040 - Erro ao excluir a mensagem selec
                                        u"8040 - Error deleting the selected message.\rContact the system administrator.",
                                        u"8040 - Error al excluir el mensaje seleccionado.\rContacte al administrador del sistema."}};
 inline constexpr TTextTriple HINT_DELETE{{u"Excluir", u"Delete", u"Excluir"}};
+inline constexpr TTextTriple HINT_INTEGRATION{{u"Integração", u"Integration", u"Integración"}};
 
 } // namespace untOfflineMessagePoolTexts

@@ -2,6 +2,7 @@
 // the attachment list.
 
 #include "core/log/Logger.h"
+#include "core/records/CustomerHistoryRecords.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "core/util/Util.h"
@@ -78,6 +79,13 @@ bool TValidateOfflineMessage::OfflineMessageSelect(TOfflineMessage_List_OPT tLis
         preview.vAttachments = info.MyOfflineMessageListAttachment.vAttachments;
         if (view)
             view->ShowPreview(preview);
+        TCustomerHistoryRequest request;
+        request.tModule = MODULE_OFFLINEMESSAGE;
+        request.bUsingContactID = preview.bHasContact;
+        request.sContactID = preview.sContactID;
+        request.sEMail = vRow.value(MessageRow::email).trimmed();
+        GetOfflineMessageListCustomerHistory(request);
+        ClearCustomerHistoryOfflineMessage();
         nSelected = nRow;
         info.tSelectedMessageList = tList;
         if (tList == OFFLINEMESSAGE_LIST_IN)
@@ -156,4 +164,39 @@ bool TValidateOfflineMessage::GetOfflineMessageListTimeline(QList<OfflineMessage
     vMessages.clear();
     QStringList vRow;
     return ShownMessageRow(vRow) && OfflineMessageTimeline::Read(vRow.value(MessageRow::ctrl_cod).trimmed(), vMessages);
+}
+
+bool TValidateOfflineMessage::SlotMessage(int nSlot, QString &sCtrlID, QString &sHistID) const
+{
+    const auto &vSlots = MyAppControl.MyOfflineMessageInfo.MyOfflineMessageViewDynamic;
+    if (nSlot < 0 || nSlot >= static_cast<int>(vSlots.size()) || !vSlots[nSlot].bUsed ||
+        vSlots[nSlot].tAction == OFFLINEMESSAGE_ACTION_NEW)
+        return false;
+    sCtrlID = vSlots[nSlot].sCtrlID.trimmed();
+    sHistID = vSlots[nSlot].sHistID.trimmed();
+    return true;
+}
+
+bool TValidateOfflineMessage::GetOfflineMessageViewEvents(int nSlot, QList<QStringList> &vEvents)
+{
+    vEvents.clear();
+    QString sCtrlID;
+    QString sHistID;
+    return SlotMessage(nSlot, sCtrlID, sHistID) && OfflineMessageEvents::Read(sCtrlID, sHistID, vEvents);
+}
+
+bool TValidateOfflineMessage::GetOfflineMessageViewHistory(int nSlot, QList<QStringList> &vHistory)
+{
+    vHistory.clear();
+    QString sCtrlID;
+    QString sHistID;
+    return SlotMessage(nSlot, sCtrlID, sHistID) && OfflineMessageHistory::Read(sCtrlID, vHistory);
+}
+
+bool TValidateOfflineMessage::GetOfflineMessageViewTimeline(int nSlot, QList<OfflineMessageTimeline::TMessage> &vMessages)
+{
+    vMessages.clear();
+    QString sCtrlID;
+    QString sHistID;
+    return SlotMessage(nSlot, sCtrlID, sHistID) && OfflineMessageTimeline::Read(sCtrlID, vMessages);
 }

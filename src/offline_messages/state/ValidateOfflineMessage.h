@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/records/ContactsRecords.h"
+#include "core/records/LeadsRecords.h"
 #include "core/records/ModuleRecords.h"
 #include "offline_messages/lists/ListBuild.h"
 #include "offline_messages/preview/MessageTimeline.h"
@@ -11,9 +13,11 @@
 
 #include <array>
 #include <atomic>
+#include <optional>
 #include <mutex>
 
 class OfflineMessageListView;
+struct TCustomerHistoryRequest;
 
 // The offline-message controller. It owns the locks of the three lists and
 // the number of the current login, so a read started before a new login or
@@ -40,6 +44,14 @@ public:
     bool DeleteMessage(int nSelectedMessagePos, TOfflineMessage_List_OPT tList);
     void DeleteFinished(TOfflineMessage_List_OPT tList, int nRow, const QString &sCtrlID, const QString &sHistID,
                         bool bDeleted);
+    // The preview's integration button: refused for a message already
+    // deleted; with the agent's manual integrations on, runs them for the
+    // selected row and tells the agent (3171) when they cannot start.
+    bool IntegratorClick(bool bDeleted);
+    // The twenty custom fields of row nRow of the list the selection is in,
+    // for the integrations' variables (empty texts for no row); nullopt when
+    // the list cannot be copied.
+    std::optional<QStringList> IntegrationFields(int nRow);
     // Withdraws a pending request for more offline messages from the pool;
     // false when it could not.
     bool CancelRequestMoreOfflineMessages();
@@ -90,6 +102,25 @@ public:
     bool GetOfflineMessageListHistory(QList<QStringList> &vHistory);
     // The conversation of the message shown, as the timeline shows it; false when none is shown or the read failed.
     bool GetOfflineMessageListTimeline(QList<OfflineMessageTimeline::TMessage> &vMessages);
+
+    // The customer's past calls, chats (both only by contact id) and offline
+    // messages (by contact id, else by the exact sender address), each read on
+    // a thread of its own; false when the offline-message read did not start.
+    bool GetOfflineMessageListCustomerHistory(const TCustomerHistoryRequest &request);
+    // The preview's customer-history page, built once the three reads are in,
+    // and emptied while they run.
+    bool CreateCustomerHistoryOfflineMessage();
+    bool ClearCustomerHistoryOfflineMessage();
+    // A double click on the contact (or lead) icon of row nRow's entry in a
+    // list, or of the preview showing that row: opens the record linked to
+    // the message when its module is on and the record is found, else tells
+    // the agent why not.
+    bool OpenLinkedRecord(bool bLead, TOfflineMessage_List_OPT tList, int nRow, bool bFromPreview);
+
+    // The same for the message a reply or forward tab answers; false for a new message.
+    bool GetOfflineMessageViewEvents(int nSlot, QList<QStringList> &vEvents);
+    bool GetOfflineMessageViewHistory(int nSlot, QList<QStringList> &vHistory);
+    bool GetOfflineMessageViewTimeline(int nSlot, QList<OfflineMessageTimeline::TMessage> &vMessages);
 
     // The module button shows the unread sign while an In message is unread.
     void OfflineMessageNotifyInfo();
@@ -146,6 +177,10 @@ private:
     void RestoreSelection(TOfflineMessage_List_OPT tList, const QList<QStringList> &vRows, int nTotal);
 
     QString SelectedHistID() const;
+    // The two balloons that refuse an action on a deleted message; false.
+    static bool RefuseDeleted(const QString &sHandler);
+    // The ids of the message a slot's reply or forward answers; false for a new message or a free slot.
+    bool SlotMessage(int nSlot, QString &sCtrlID, QString &sHistID) const;
     // A copy of the row of the message the preview shows; false when none is shown.
     bool ShownMessageRow(QStringList &vRow);
     void HoldMessage(int nSlot, bool bHeld);
@@ -163,6 +198,9 @@ private:
     bool bNoQueueLogged = false;
     // Per view slot, the UID of the send on its way; the tab waits for its outcome.
     std::array<QString, 10> vSendingUID;
+    // The records the last linked-record look-ups found.
+    TOpenGenericContact MyOfflineMessageOpenContact;
+    TOpenGenericLead MyOfflineMessageOpenLead;
 };
 
 extern TValidateOfflineMessage *ValidateOfflineMessage;

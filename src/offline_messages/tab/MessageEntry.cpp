@@ -57,8 +57,9 @@ void SetIcon(QLabel *icon, bool bShown, const QString &sHint)
 
 } // namespace
 
-MessageEntry::MessageEntry(QWidget *parent, int nWidthIn, std::function<void(int)> click)
-    : QFrame(parent), nWidth(nWidthIn), onClick(std::move(click))
+MessageEntry::MessageEntry(QWidget *parent, int nWidthIn, std::function<void(int)> click,
+                           std::function<void(int nRow, bool bLead)> linked)
+    : QFrame(parent), nWidth(nWidthIn), onClick(std::move(click)), onLinked(std::move(linked))
 {
     setObjectName(QStringLiteral("pnlMessage"));
     setAutoFillBackground(true);
@@ -73,6 +74,8 @@ MessageEntry::MessageEntry(QWidget *parent, int nWidthIn, std::function<void(int
     imgHasLead = Icon(this, "imgHasLead", QStyle::SP_ArrowRight, nAttachment - 20);
     imgHasContact = Icon(this, "imgHasContact", QStyle::SP_DirHomeIcon, nAttachment - 40);
     imgMessageIcon = Icon(this, "imgMessageIcon", QStyle::SP_MessageBoxInformation, nAttachment - 60);
+    imgHasLead->installEventFilter(this);
+    imgHasContact->installEventFilter(this);
 }
 
 void MessageEntry::Fill(const TOfflineMessageEntry &entry)
@@ -131,4 +134,12 @@ void MessageEntry::mousePressEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton && onClick && nRow >= 0)
         onClick(nRow);
     QFrame::mousePressEvent(event);
+}
+
+bool MessageEntry::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick && onLinked && nRow >= 0 &&
+        (watched == imgHasContact || watched == imgHasLead))
+        onLinked(nRow, watched == imgHasLead);
+    return QFrame::eventFilter(watched, event);
 }

@@ -15,7 +15,9 @@ class QLabel;
 class MessageEntry : public QFrame
 {
 public:
-    MessageEntry(QWidget *parent, int nWidth, std::function<void(int)> onClick);
+    // onLinked: a double click on the contact icon (bLead false) or the lead icon.
+    MessageEntry(QWidget *parent, int nWidth, std::function<void(int)> onClick,
+                 std::function<void(int nRow, bool bLead)> onLinked);
 
     // Shows one row's entry at its place in the group's panel.
     void Fill(const TOfflineMessageEntry &entry);
@@ -28,6 +30,7 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void SetStyle(bool bRead, bool bDeleted);
@@ -35,6 +38,7 @@ private:
     int nRow = -1;
     int nWidth;
     std::function<void(int)> onClick;
+    std::function<void(int nRow, bool bLead)> onLinked;
     QLabel *lblFrom = nullptr;
     QLabel *lblSubject = nullptr;
     QLabel *lblTimeInfo = nullptr;

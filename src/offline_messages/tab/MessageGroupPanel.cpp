@@ -80,7 +80,7 @@ void MessageGroupPanel::Show(const TOfflineMessageGroupPage &shown, const QList<
     while (vEntries.size() > vShown.size())
         delete vEntries.takeLast();
     while (vEntries.size() < vShown.size()) {
-        vEntries.append(new MessageEntry(pnlList, nEntryWidth, callbacks.select));
+        vEntries.append(new MessageEntry(pnlList, nEntryWidth, callbacks.select, callbacks.openLinked));
         vEntries.last()->show();
     }
     for (qsizetype i = 0; i < vShown.size(); ++i)

@@ -19,6 +19,8 @@ public:
     struct Callbacks {
         std::function<void(int nRow)> select;
         std::function<void(int nPage)> changePage;
+        // A double click on an entry's contact (bLead false) or lead icon.
+        std::function<void(int nRow, bool bLead)> openLinked;
     };
 
     MessageGroupPanel(QWidget *parent, const QString &sListName, const QString &sGroupName, Callbacks callbacks);

@@ -1,17 +1,23 @@
 #include "offline_messages/tab/MessagePreviewPanel.h"
 
+#include "core/records/LoginConf.h"
 #include "core/records/Variables.h"
 #include "offline_messages/pool/PoolTexts.h"
-#include "offline_messages/preview/MessageEvents.h"
-#include "offline_messages/preview/MessageHistory.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
+#include "offline_messages/tab/ConversationGrids.h"
+#include "offline_messages/tab/MessageCustomerHistoryPage.h"
 #include "offline_messages/tab/PlainLabel.h"
 #include "offline_messages/views/ViewTexts.h"
+#include "platform/ui/EmbeddedBrowser.h"
+#include "ui/shell/navigation/BrowserDetach.h"
+#include "ui/shell/navigation/WebModulePage.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -21,25 +27,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// A grid of texts filling its page, the last column stretched.
-QTableWidget *ReadOnlyGrid(QWidget *page, const QString &sName, int nColumns)
-{
-    auto *column = new QVBoxLayout(page);
-    column->setContentsMargins(17, 17, 17, 17);
-    auto *grid = new QTableWidget(0, nColumns, page);
-    grid->setObjectName(sName);
-    grid->horizontalHeader()->setSectionResizeMode(nColumns - 1, QHeaderView::Stretch);
-    grid->setColumnWidth(0, 130);
-    grid->setColumnWidth(1, 230);
-    if (nColumns == 4)
-        grid->setColumnWidth(2, 180);
-    grid->verticalHeader()->hide();
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionMode(QAbstractItemView::NoSelection);
-    column->addWidget(grid);
-    return grid;
-}
 
 const char *const sPreviewPages[] = {"tabOfflineMessageListMain",     "tabOfflineMessageListAttachment",
                                   "tabOfflineMessageListTimeline", "tabOfflineMessageListHistory",
@@ -109,6 +96,13 @@ MessagePreviewPanel::MessagePreviewPanel(QWidget *parent) : QWidget(parent)
     actions->addWidget(imgOfflineMessageListMessageReply);
     actions->addWidget(imgOfflineMessageListMessageForward);
     actions->addWidget(imgOfflineMessageListMessageDelete);
+    imgOfflineMessageListMessageIntegrator = new QPushButton(pnlOfflineMessageListMessageDisplay);
+    imgOfflineMessageListMessageIntegrator->setObjectName(QStringLiteral("imgOfflineMessageListMessageIntegrator"));
+    QObject::connect(imgOfflineMessageListMessageIntegrator, &QPushButton::clicked, this, [this] {
+        if (runIntegration)
+            runIntegration(bDeletedShown);
+    });
+    actions->addWidget(imgOfflineMessageListMessageIntegrator);
     actions->addStretch(1);
     grid->addLayout(actions, 7, 0, 1, 3);
     lblFromCaption = PlainLabel(pnlOfflineMessageListMessageDisplay, QStringLiteral("lblOfflineMessageListMessageInfoFromCaption"));
@@ -120,7 +114,20 @@ MessagePreviewPanel::MessagePreviewPanel(QWidget *parent) : QWidget(parent)
     lblChannel = PlainLabel(pnlOfflineMessageListMessageDisplay, QStringLiteral("lblOfflineMessageListMessageInfoChannel"));
     grid->addWidget(lblFromCaption, 1, 0);
     grid->addWidget(lblFrom, 1, 1);
-    grid->addWidget(lblChannel, 1, 2, Qt::AlignRight);
+    auto *marks = new QHBoxLayout;
+    imgOfflineMessageListHasContact = new QLabel(pnlOfflineMessageListMessageDisplay);
+    imgOfflineMessageListHasContact->setObjectName(QStringLiteral("imgOfflineMessageListHasContact"));
+    imgOfflineMessageListHasContact->setPixmap(style()->standardIcon(QStyle::SP_DirHomeIcon).pixmap(18, 18));
+    imgOfflineMessageListHasLead = new QLabel(pnlOfflineMessageListMessageDisplay);
+    imgOfflineMessageListHasLead->setObjectName(QStringLiteral("imgOfflineMessageListHasLead"));
+    imgOfflineMessageListHasLead->setPixmap(style()->standardIcon(QStyle::SP_ArrowRight).pixmap(18, 18));
+    for (QLabel *mark : {imgOfflineMessageListHasContact, imgOfflineMessageListHasLead}) {
+        mark->setCursor(Qt::PointingHandCursor);
+        mark->installEventFilter(this);
+        marks->addWidget(mark);
+    }
+    marks->addWidget(lblChannel);
+    grid->addLayout(marks, 1, 2, Qt::AlignRight);
     grid->addWidget(lblToCaption, 2, 0);
     grid->addWidget(lblTo, 2, 1);
     grid->addWidget(lblDateCaption, 3, 0);
@@ -158,15 +165,23 @@ MessagePreviewPanel::MessagePreviewPanel(QWidget *parent) : QWidget(parent)
     files->addWidget(grdOfflineMessageListMessageInfoAttachment, 1);
     tabOfflineMessageListTimeline = new MessageTimelinePage(pgcOfflineMessageViewAtList);
     pgcOfflineMessageViewAtList->addWidget(tabOfflineMessageListTimeline);
-    for (int nPage = 3; nPage < 7; ++nPage) {
+    for (int nPage = 3; nPage < 5; ++nPage) {
         auto *page = new QWidget(pgcOfflineMessageViewAtList);
         page->setObjectName(QString::fromLatin1(sPreviewPages[nPage]));
         pgcOfflineMessageViewAtList->addWidget(page);
         if (nPage == 3)
-            grdOfflineMessageListMessageInfoHistory = ReadOnlyGrid(page, QStringLiteral("grdOfflineMessageListMessageInfoHistory"), 3);
-        else if (nPage == 4)
-            grdOfflineMessageListMessageInfoEvents = ReadOnlyGrid(page, QStringLiteral("grdOfflineMessageListMessageInfoEvents"), 4);
+            grdOfflineMessageListMessageInfoHistory =
+                ConversationGrids::BuildHistory(*page, QStringLiteral("grdOfflineMessageListMessageInfoHistory"));
+        else
+            grdOfflineMessageListMessageInfoEvents =
+                ConversationGrids::BuildEvents(*page, QStringLiteral("grdOfflineMessageListMessageInfoEvents"));
     }
+    tabOfflineMessageListCustomerInfoHistory = new MessageCustomerHistoryPage(pgcOfflineMessageViewAtList);
+    pgcOfflineMessageViewAtList->addWidget(tabOfflineMessageListCustomerInfoHistory);
+    auto *browserPage = new QWidget(pgcOfflineMessageViewAtList);
+    browserPage->setObjectName(QString::fromLatin1(sPreviewPages[6]));
+    pgcOfflineMessageViewAtList->addWidget(browserPage);
+    customerBrowser = new WebModulePage(*browserPage, QStringLiteral("OfflineMessageListCustomerInfo"));
     Clear();
 }
 
@@ -182,6 +197,7 @@ void MessagePreviewPanel::SetWindowLanguage()
     imgOfflineMessageListMessageReply->setText(TextIn(untOfflineMessageViewTexts::HINT_REPLY, nLanguage));
     imgOfflineMessageListMessageForward->setText(TextIn(untOfflineMessageViewTexts::HINT_FORWARD, nLanguage));
     imgOfflineMessageListMessageDelete->setText(TextIn(untOfflineMessagePoolTexts::HINT_DELETE, nLanguage));
+    imgOfflineMessageListMessageIntegrator->setText(TextIn(untOfflineMessagePoolTexts::HINT_INTEGRATION, nLanguage));
     const TTextTriple *const vHints[] = {&untOfflineMessageViewTexts::VIEW_MESSAGE,
                                          &untOfflineMessageViewTexts::VIEW_ATTACHMENTS,
                                          &untOfflineMessageTexts::PREVIEW_TIMELINE,
@@ -192,12 +208,9 @@ void MessagePreviewPanel::SetWindowLanguage()
     for (int n = 0; n < 7; ++n)
         vSideBar[n]->setToolTip(TextIn(*vHints[n], nLanguage));
     tabOfflineMessageListTimeline->SetWindowLanguage();
-    grdOfflineMessageListMessageInfoHistory->setHorizontalHeaderLabels(
-        {TextIn(untOfflineMessageTexts::EVENTS_DATE, nLanguage), TextIn(untOfflineMessageTexts::EVENTS_USER, nLanguage),
-         TextIn(untOfflineMessageTexts::HISTORY_DIRECTION, nLanguage)});
-    grdOfflineMessageListMessageInfoEvents->setHorizontalHeaderLabels(
-        {TextIn(untOfflineMessageTexts::EVENTS_DATE, nLanguage), TextIn(untOfflineMessageTexts::EVENTS_USER, nLanguage),
-         TextIn(untOfflineMessageTexts::EVENTS_EVENT, nLanguage), TextIn(untOfflineMessageTexts::EVENTS_DATA, nLanguage)});
+    tabOfflineMessageListCustomerInfoHistory->SetWindowLanguage();
+    customerBrowser->SetWindowLanguage();
+    ConversationGrids::SetCaptions(*grdOfflineMessageListMessageInfoHistory, *grdOfflineMessageListMessageInfoEvents);
 }
 
 void MessagePreviewPanel::ShowPreview(const TOfflineMessagePreview &preview)
@@ -208,6 +221,14 @@ void MessagePreviewPanel::ShowPreview(const TOfflineMessagePreview &preview)
     lblSubject->setText(preview.sSubject);
     lblTo->setText(preview.sTo);
     lblChannel->setText(preview.nChannel >= 0 ? QString::fromUtf8(sChannelNames[preview.nChannel]) : QString());
+    // Offered only to an agent whose manual integrations are on.
+    imgOfflineMessageListMessageIntegrator->setVisible(MyLoginConf.bIntegradorMensageriaAct);
+    imgOfflineMessageListHasContact->setVisible(preview.bHasContact);
+    imgOfflineMessageListHasContact->setToolTip(TextIn(untOfflineMessageTexts::HINT_CONTACT, nLanguage) +
+                                                QStringLiteral(" (") + preview.sContactID + QLatin1Char(')'));
+    imgOfflineMessageListHasLead->setVisible(preview.bHasLead);
+    imgOfflineMessageListHasLead->setToolTip(TextIn(untOfflineMessageTexts::HINT_LEAD, nLanguage) +
+                                             QStringLiteral(" (") + preview.sLeadID + QLatin1Char(')'));
     memOfflineMessageListMessage->setPlainText(preview.sBody);
     grdOfflineMessageListMessageInfoAttachment->setRowCount(static_cast<int>(preview.vAttachments.size()));
     for (int i = 0; i < preview.vAttachments.size(); ++i) {
@@ -255,11 +276,15 @@ void MessagePreviewPanel::Clear()
     tabOfflineMessageListTimeline->Clear();
     grdOfflineMessageListMessageInfoHistory->setRowCount(0);
     grdOfflineMessageListMessageInfoEvents->setRowCount(0);
+    imgOfflineMessageListHasContact->hide();
+    imgOfflineMessageListHasLead->hide();
+    tabOfflineMessageListCustomerInfoHistory->ClearCustomerHistoryOfflineMessage();
     pnlOfflineMessageListMessageDisplay->hide();
     lblOfflineMessageListNone->show();
     ShowPage(0);
-    for (QToolButton *button : vSideBar)
-        button->setEnabled(false);
+    // The customer pages stay at hand: the browser is the integrations' page.
+    for (int n = 0; n < 5; ++n)
+        vSideBar[n]->setEnabled(false);
 }
 
 QWidget *MessagePreviewPanel::BuildSideBar()
@@ -293,6 +318,8 @@ QWidget *MessagePreviewPanel::BuildSideBar()
     QObject::connect(vSideBar[2], &QToolButton::clicked, this, [this] { imgOfflineMessageListTimelineClick(); });
     QObject::connect(vSideBar[3], &QToolButton::clicked, this, [this] { imgOfflineMessageListHistoryClick(); });
     QObject::connect(vSideBar[4], &QToolButton::clicked, this, [this] { imgOfflineMessageListEventsClick(); });
+    QObject::connect(vSideBar[5], &QToolButton::clicked, this, [this] { imgOfflineMessageListCustomerInfoHistoryClick(); });
+    QObject::connect(vSideBar[6], &QToolButton::clicked, this, [this] { imgOfflineMessageListCustomerInfoBrowserClick(); });
     return pnlOfflineMessageListSideBar;
 }
 
@@ -334,9 +361,7 @@ void MessagePreviewPanel::imgOfflineMessageListHistoryClick()
     QList<QStringList> vHistory;
     if (!readHistory || !readHistory(vHistory))
         vHistory.clear();
-    for (QStringList &vRow : vHistory)
-        vRow[2] = OfflineMessageHistory::DirectionText(vRow.value(2), nLanguage);
-    FillGrid(grdOfflineMessageListMessageInfoHistory, vHistory);
+    ConversationGrids::ShowHistory(*grdOfflineMessageListMessageInfoHistory, vHistory);
 }
 
 void MessagePreviewPanel::imgOfflineMessageListEventsClick()
@@ -347,20 +372,49 @@ void MessagePreviewPanel::imgOfflineMessageListEventsClick()
     QList<QStringList> vEvents;
     if (!readEvents || !readEvents(vEvents))
         vEvents.clear();
-    for (QStringList &vEvent : vEvents)
-        vEvent[2] = OfflineMessageEvents::EventText(vEvent.value(2), nLanguage);
-    FillGrid(grdOfflineMessageListMessageInfoEvents, vEvents);
-}
-
-void MessagePreviewPanel::FillGrid(QTableWidget *grid, const QList<QStringList> &vRows)
-{
-    grid->setRowCount(static_cast<int>(vRows.size()));
-    for (int r = 0; r < vRows.size(); ++r)
-        for (int c = 0; c < grid->columnCount(); ++c)
-            grid->setItem(r, c, new QTableWidgetItem(vRows.at(r).value(c)));
+    ConversationGrids::ShowEvents(*grdOfflineMessageListMessageInfoEvents, vEvents);
 }
 
 QString MessagePreviewPanel::ShownPage() const
 {
     return vSideBar[0]->isEnabled() ? pgcOfflineMessageViewAtList->currentWidget()->objectName() : QString();
+}
+
+void MessagePreviewPanel::imgOfflineMessageListCustomerInfoHistoryClick()
+{
+    ShowPage(5);
+}
+
+void MessagePreviewPanel::imgOfflineMessageListCustomerInfoBrowserClick()
+{
+    ShowPage(6);
+}
+
+void MessagePreviewPanel::BrowserNavigate(const QString &sURL)
+{
+    TfrmExtendedBrowser &detached = frmExtendedBrowser();
+    QWidget *panel = customerBrowser->pnlMainBrowser;
+    if (sURL == QLatin1StringView("about:blank")) {
+        if (detached.HeldBrowserOf(panel))
+            detached.imgBrowserRestoreClick();
+        customerBrowser->webBrowser->Navigate(sURL);
+        customerBrowser->txtBrowser->setText(sURL);
+        panel->hide();
+        return;
+    }
+    EmbeddedBrowser *browser = detached.HeldBrowserOf(panel);
+    if (!(browser ? browser : customerBrowser->webBrowser)->Navigate(sURL))
+        return;
+    customerBrowser->txtBrowser->setText(sURL);
+    panel->show();
+    if (pgcOfflineMessageViewAtList->currentIndex() != 6)
+        imgOfflineMessageListCustomerInfoBrowserClick();
+}
+
+bool MessagePreviewPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick && openLinked &&
+        (watched == imgOfflineMessageListHasContact || watched == imgOfflineMessageListHasLead))
+        openLinked(watched == imgOfflineMessageListHasLead);
+    return QWidget::eventFilter(watched, event);
 }

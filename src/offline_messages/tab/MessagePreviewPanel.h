@@ -8,20 +8,23 @@
 #include <array>
 #include <functional>
 
+class MessageCustomerHistoryPage;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QStackedWidget;
 class QTableWidget;
 class QToolButton;
+class WebModulePage;
 
 // The preview beside the lists: its pages (the message with date, sender,
 // subject, recipient and body in a plain-text view; the attachment list) and
 // the side bar of seven buttons that switches them. The timeline, history
 // and events pages read the shown message's rows when chosen. The customer
-// history and customer browser pages are not built yet; their buttons stay
-// disabled. Nothing the customer wrote is read as rich
-// text, so nothing local or remote is loaded.
+// history page shows the sender's past services; the customer browser page
+// is the integrations' web page, which the agent can detach into a window of
+// its own. Nothing the customer wrote is read as rich text, so nothing local
+// or remote is loaded.
 class MessagePreviewPanel : public QWidget
 {
 public:
@@ -40,6 +43,13 @@ public:
     void imgOfflineMessageListTimelineClick();
     void imgOfflineMessageListHistoryClick();
     void imgOfflineMessageListEventsClick();
+    void imgOfflineMessageListCustomerInfoHistoryClick();
+    void imgOfflineMessageListCustomerInfoBrowserClick();
+    // The integrations' address for the customer browser: a web page shows
+    // on its page; "about:blank" brings a detached browser back and empties it.
+    void BrowserNavigate(const QString &sURL);
+    MessageCustomerHistoryPage *CustomerHistoryPage() const { return tabOfflineMessageListCustomerInfoHistory; }
+    WebModulePage *CustomerBrowser() const { return customerBrowser; }
     // Name of the page shown; empty while no message is.
     QString ShownPage() const;
 
@@ -55,12 +65,17 @@ public:
     std::function<bool(QList<QStringList> &vHistory)> readHistory;
     // The delete button, told whether the message shown is deleted already.
     std::function<void(bool bDeleted)> deleteMessage;
+    // The integration button, told whether the message shown is deleted.
+    std::function<void(bool bDeleted)> runIntegration;
+    // A double click on the contact (or, with bLead, the lead) icon.
+    std::function<void(bool bLead)> openLinked;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QWidget *BuildSideBar();
     void ShowPage(int nPage);
-    // Fills a grid from rows of texts; cells beyond a row's texts stay empty.
-    static void FillGrid(QTableWidget *grid, const QList<QStringList> &vRows);
 
     QStackedWidget *pgcOfflineMessageViewAtList = nullptr;
     QWidget *pnlOfflineMessageListSideBar = nullptr;
@@ -77,6 +92,10 @@ private:
     QLabel *lblSubject = nullptr;
     QLabel *lblTo = nullptr;
     QLabel *lblChannel = nullptr;
+    QLabel *imgOfflineMessageListHasContact = nullptr;
+    QLabel *imgOfflineMessageListHasLead = nullptr;
+    MessageCustomerHistoryPage *tabOfflineMessageListCustomerInfoHistory = nullptr;
+    WebModulePage *customerBrowser = nullptr;
     QLabel *lblDateCaption = nullptr;
     QLabel *lblFromCaption = nullptr;
     QLabel *lblToCaption = nullptr;
@@ -86,5 +105,6 @@ private:
     QPushButton *imgOfflineMessageListMessageReply = nullptr;
     QPushButton *imgOfflineMessageListMessageForward = nullptr;
     QPushButton *imgOfflineMessageListMessageDelete = nullptr;
+    QPushButton *imgOfflineMessageListMessageIntegrator = nullptr;
     bool bDeletedShown = false;
 };

@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-MessageTimelinePage::MessageTimelinePage(QWidget *parent) : QWidget(parent)
+MessageTimelinePage::MessageTimelinePage(QWidget *parent, const QString &sStem) : QWidget(parent)
 {
     setObjectName(QStringLiteral("tabOfflineMessageListTimeline"));
     auto *column = new QVBoxLayout(this);
@@ -60,6 +60,13 @@ MessageTimelinePage::MessageTimelinePage(QWidget *parent) : QWidget(parent)
     lblAttachments = PlainLabel(pnlOfflineMessageListTimelineMessage, QStringLiteral("pnlOfflineMessageListTimelineMessageInfoAttachment"));
     message->addWidget(lblAttachments, 0, Qt::AlignRight);
     column->addWidget(pnlOfflineMessageListTimelineMessage, 1);
+    // The view tabs' pages are named after their own stem.
+    if (sStem != QLatin1StringView("List")) {
+        const QString sOwn = QStringLiteral("OfflineMessage") + sStem;
+        setObjectName(objectName().replace(QStringLiteral("OfflineMessageList"), sOwn));
+        for (QObject *child : findChildren<QObject *>())
+            child->setObjectName(child->objectName().replace(QStringLiteral("OfflineMessageList"), sOwn));
+    }
     Clear();
 }
 

@@ -9,7 +9,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
 
-// The preview's timeline page: the conversation's messages as bars on a time
+// The timeline page of the preview and of the view tabs: the conversation's messages as bars on a time
 // axis (the customer's above, the agent's below) and, under it, the message
 // of the chosen bar. A double click on a bar, or the message header, gives
 // the message the whole page; the same brings the timeline back. Customer
@@ -17,7 +17,8 @@ class QScrollArea;
 class MessageTimelinePage : public QWidget
 {
 public:
-    explicit MessageTimelinePage(QWidget *parent);
+    // sStem names the controls: "List" for the preview's page, "View" for a view tab's.
+    MessageTimelinePage(QWidget *parent, const QString &sStem = QStringLiteral("List"));
 
     void SetWindowLanguage();
     // The messages read for the shown conversation; none chosen yet.

@@ -1,7 +1,14 @@
 #include "offline_messages/tab/MessageViewTab.h"
 
+#include "core/log/Logger.h"
+#include "core/records/ConfigLists.h"
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
+#include "core/validate/Validate.h"
+#include "offline_messages/state/OfflineMessageTexts.h"
+#include "offline_messages/tab/ConversationGrids.h"
+#include "offline_messages/tab/MessageTimelinePage.h"
+#include "offline_messages/tab/SectionHeader.h"
 #include "offline_messages/views/SendTexts.h"
 #include "offline_messages/views/ViewTexts.h"
 
@@ -81,10 +88,30 @@ QComboBox *Choice(QWidget *parent, const char *sName, const QStringList &vItems,
     return combo;
 }
 
+// A list the configuration should have filled came back empty: the details
+// go to the log, the agent is told.
+void WarnNothingFound(const char *sHandler, const TTextTriple &logged, const TTextTriple &shown, const QStringList &vParams)
+{
+    WriteLog(QStringLiteral("TfrmPrincipal.") + QLatin1String(sHandler), LOG_TYPE_APP, LOG_LEVEL_WARNING,
+             TextIn(logged, nLanguage) + vParams.join(QStringLiteral("; ")));
+    TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, TextIn(shown, nLanguage), 5);
+}
+
+// nLevel 0 or 1: a classification or sub-classification, whose hint message follows its name.
+void ShowChoiceHint(QComboBox *combo, int nLevel)
+{
+    const QString sChoice = combo->currentIndex() >= 0 ? combo->currentText() : QString();
+    QString sHint;
+    if (!sChoice.isEmpty() && nLevel >= 0)
+        TUtil::GetHintClassificationParams(nLevel, sChoice, sHint);
+    combo->setToolTip(sHint.isEmpty() ? sChoice : sChoice + QStringLiteral(":\r\n\r\n") + sHint);
+}
+
 // A dependent list: emptied, refilled with nothing chosen, usable when it has items.
 void Refill(QComboBox *combo, const QStringList &vItems)
 {
     const QSignalBlocker quiet(combo);
+    combo->setToolTip(QString());
     combo->clear();
     combo->addItems(vItems);
     combo->setCurrentIndex(-1);
@@ -117,16 +144,15 @@ MessageViewTab::MessageViewTab(QWidget *parent, int nSlotIn,
     pgcOfflineMessageView->setObjectName(QStringLiteral("pgcOfflineMessageView"));
     pgcOfflineMessageView->addWidget(BuildMessagePage(fill));
     pgcOfflineMessageView->addWidget(BuildAttachmentsPage());
-    for (int nPage = 2; nPage < 5; ++nPage) {
-        auto *page = new QWidget(pgcOfflineMessageView);
-        page->setObjectName(QString::fromLatin1(sPageNames[nPage]));
-        pgcOfflineMessageView->addWidget(page);
-    }
+    BuildConversationPages();
     column->addWidget(pgcOfflineMessageView, 1);
     layout->addWidget(view, 1, 0);
     layout->addWidget(BuildSideBar(), 1, 1);
     layout->setRowStretch(1, 1);
     layout->setColumnStretch(0, 1);
+    // A new message has no conversation yet.
+    for (int n = 2; n < 5; ++n)
+        vSideBar[n]->setEnabled(fill.bConversation);
     ShowPage(0);
     ShowFiles();
     cboOfflineMessageViewQueueGenericValueChange();
@@ -229,12 +255,7 @@ QWidget *MessageViewTab::BuildMessagePage(const TOfflineMessageViewPrefill &fill
     grid->addWidget(cboOfflineMessageViewGroupResponseValue, 5, 1);
     grid->addWidget(Caption(page, "lblOfflineMessageViewDefaultResponseDesc", VIEW_DEFAULT_RESPONSE), 5, 2);
     grid->addWidget(cboOfflineMessageViewDefaultResponseValue, 5, 3);
-    cboOfflineMessageViewClassificationValue = Choice(page, "cboOfflineMessageViewClassificationValue", {}, false);
-    cboOfflineMessageViewSubClassificationValue = Choice(page, "cboOfflineMessageViewSubClassificationValue", {}, false);
-    grid->addWidget(Caption(page, "lblOfflineMessageViewClassificationDesc", VIEW_CLASSIFICATION), 6, 0);
-    grid->addWidget(cboOfflineMessageViewClassificationValue, 6, 1);
-    grid->addWidget(Caption(page, "lblOfflineMessageViewSubClassificationDesc", VIEW_SUBCLASSIFICATION), 6, 2);
-    grid->addWidget(cboOfflineMessageViewSubClassificationValue, 6, 3);
+    grid->addWidget(BuildClassificationSection(page), 6, 0, 1, 4);
     grid->setRowStretch(4, 1);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
@@ -245,7 +266,66 @@ QWidget *MessageViewTab::BuildMessagePage(const TOfflineMessageViewPrefill &fill
     changed(cboOfflineMessageViewClassificationValue, &MessageViewTab::cboOfflineMessageViewClassificationValueChange);
     changed(cboOfflineMessageViewGroupResponseValue, &MessageViewTab::cboOfflineMessageViewGroupResponseValueChange);
     changed(cboOfflineMessageViewDefaultResponseValue, &MessageViewTab::cboOfflineMessageViewDefaultResponseValueChange);
+    // A choice made shows itself as the box's hint, with the classification's own hint when it has one.
+    for (QComboBox *combo : {cboOfflineMessageViewQueueValue, cboOfflineMessageViewFromValue,
+                             cboOfflineMessageViewGroupResponseValue, cboOfflineMessageViewDefaultResponseValue})
+        QObject::connect(combo, &QComboBox::activated, this, [combo] { ShowChoiceHint(combo, -1); });
+    QObject::connect(cboOfflineMessageViewClassificationValue, &QComboBox::activated, this,
+                     [this] { ShowChoiceHint(cboOfflineMessageViewClassificationValue, 0); });
+    QObject::connect(cboOfflineMessageViewSubClassificationValue, &QComboBox::activated, this,
+                     [this] { ShowChoiceHint(cboOfflineMessageViewSubClassificationValue, 1); });
+    // A field left shows what it holds as its hint, so a long address can be read whole.
+    for (QLineEdit *field : {txtOfflineMessageViewDest1Value, txtOfflineMessageViewDest2Value, txtOfflineMessageViewDest3Value,
+                             txtOfflineMessageViewSubjectValue, txtOfflineMessageViewAttachmentValue}) {
+        QObject::connect(field, &QLineEdit::editingFinished, field, [field] { field->setToolTip(field->text().trimmed()); });
+        field->setToolTip(field->text().trimmed());
+    }
     return page;
+}
+
+QWidget *MessageViewTab::BuildClassificationSection(QWidget *page)
+{
+    auto *section = new QWidget(page);
+    auto *column = new QVBoxLayout(section);
+    column->setContentsMargins(0, 6, 0, 0);
+    column->setSpacing(0);
+    pnlOfflineMessageViewClassificationCollapsed =
+        SectionHeader(section, QStringLiteral("pnlOfflineMessageViewClassificationCollapsed"));
+    pnlOfflineMessageViewClassificationCollapsed->setText(TextIn(VIEW_CLASSIFICATION, nLanguage));
+    pnlOfflineMessageViewClassificationCollapsed->setProperty("Tag", nSlot);
+    QObject::connect(pnlOfflineMessageViewClassificationCollapsed, &QToolButton::clicked, this,
+                     [this] { imgOfflineMessageViewClassificationCollapsedInfoClick(); });
+    column->addWidget(pnlOfflineMessageViewClassificationCollapsed);
+    pnlOfflineMessageViewClassification = new QWidget(section);
+    pnlOfflineMessageViewClassification->setObjectName(QStringLiteral("pnlOfflineMessageViewClassification"));
+    auto *grid = new QGridLayout(pnlOfflineMessageViewClassification);
+    grid->setContentsMargins(0, 8, 0, 0);
+    grid->setHorizontalSpacing(12);
+    cboOfflineMessageViewClassificationValue =
+        Choice(pnlOfflineMessageViewClassification, "cboOfflineMessageViewClassificationValue", {}, false);
+    cboOfflineMessageViewSubClassificationValue =
+        Choice(pnlOfflineMessageViewClassification, "cboOfflineMessageViewSubClassificationValue", {}, false);
+    grid->addWidget(Caption(pnlOfflineMessageViewClassification, "lblOfflineMessageViewClassificationDesc", VIEW_CLASSIFICATION), 0, 0);
+    grid->addWidget(cboOfflineMessageViewClassificationValue, 0, 1);
+    grid->addWidget(Caption(pnlOfflineMessageViewClassification, "lblOfflineMessageViewSubClassificationDesc",
+                            VIEW_SUBCLASSIFICATION), 0, 2);
+    grid->addWidget(cboOfflineMessageViewSubClassificationValue, 0, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    column->addWidget(pnlOfflineMessageViewClassification);
+    return section;
+}
+
+void MessageViewTab::imgOfflineMessageViewClassificationCollapsedInfoClick()
+{
+    const bool bFold = !pnlOfflineMessageViewClassification->isHidden();
+    pnlOfflineMessageViewClassification->setVisible(!bFold);
+    ShowFolded(*pnlOfflineMessageViewClassificationCollapsed, bFold);
+}
+
+bool MessageViewTab::ClassificationSectionShown() const
+{
+    return !pnlOfflineMessageViewClassification->isHidden();
 }
 
 QWidget *MessageViewTab::BuildAttachmentsPage()
@@ -282,17 +362,19 @@ QWidget *MessageViewTab::BuildSideBar()
     const QStyle::StandardPixmap vIcons[] = {QStyle::SP_FileDialogDetailedView, QStyle::SP_FileIcon,
                                              QStyle::SP_FileDialogInfoView, QStyle::SP_FileDialogContentsView,
                                              QStyle::SP_FileDialogListView};
-    const TTextTriple *const vHints[] = {&VIEW_MESSAGE, &VIEW_ATTACHMENTS, &HINT_TAB, &HINT_TAB, &HINT_TAB};
+    const TTextTriple *const vHints[] = {&VIEW_MESSAGE, &VIEW_ATTACHMENTS, &untOfflineMessageTexts::PREVIEW_TIMELINE,
+                                         &untOfflineMessageTexts::PREVIEW_HISTORY, &untOfflineMessageTexts::PREVIEW_EVENTS};
     for (int n = 0; n < 5; ++n) {
         vSideBar[n] = ImageButton(bar, sSideBarNames[n], vIcons[n], *vHints[n], nSlot);
         vSideBar[n]->setCheckable(true);
-        // The timeline, history and events pages are not built yet.
-        vSideBar[n]->setEnabled(n < 2);
         column->addWidget(vSideBar[n]);
     }
     column->addStretch(1);
     QObject::connect(vSideBar[0], &QToolButton::clicked, this, [this] { imgOfflineMessageViewMainClick(); });
     QObject::connect(vSideBar[1], &QToolButton::clicked, this, [this] { imgOfflineMessageViewAttachmentClick(); });
+    QObject::connect(vSideBar[2], &QToolButton::clicked, this, [this] { imgOfflineMessageViewTimelineClick(); });
+    QObject::connect(vSideBar[3], &QToolButton::clicked, this, [this] { imgOfflineMessageViewHistoryClick(); });
+    QObject::connect(vSideBar[4], &QToolButton::clicked, this, [this] { imgOfflineMessageViewEventsClick(); });
     return bar;
 }
 
@@ -311,6 +393,57 @@ void MessageViewTab::imgOfflineMessageViewMainClick()
 void MessageViewTab::imgOfflineMessageViewAttachmentClick()
 {
     ShowPage(1);
+}
+
+void MessageViewTab::BuildConversationPages()
+{
+    tabOfflineMessageViewTimeline = new MessageTimelinePage(pgcOfflineMessageView, QStringLiteral("View"));
+    pgcOfflineMessageView->addWidget(tabOfflineMessageViewTimeline);
+    auto *history = new QWidget(pgcOfflineMessageView);
+    history->setObjectName(QString::fromLatin1(sPageNames[3]));
+    pgcOfflineMessageView->addWidget(history);
+    grdOfflineMessageViewMessageInfoHistory =
+        ConversationGrids::BuildHistory(*history, QStringLiteral("grdOfflineMessageViewMessageInfoHistory"));
+    auto *events = new QWidget(pgcOfflineMessageView);
+    events->setObjectName(QString::fromLatin1(sPageNames[4]));
+    pgcOfflineMessageView->addWidget(events);
+    grdOfflineMessageViewMessageInfoEvents =
+        ConversationGrids::BuildEvents(*events, QStringLiteral("grdOfflineMessageViewMessageInfoEvents"));
+    ConversationGrids::SetCaptions(*grdOfflineMessageViewMessageInfoHistory, *grdOfflineMessageViewMessageInfoEvents);
+    tabOfflineMessageViewTimeline->SetWindowLanguage();
+}
+
+void MessageViewTab::imgOfflineMessageViewTimelineClick()
+{
+    if (!vSideBar[2]->isEnabled())
+        return;
+    ShowPage(2);
+    QList<OfflineMessageTimeline::TMessage> vMessages;
+    if (!callbacks.readTimeline || !callbacks.readTimeline(nSlot, vMessages))
+        vMessages.clear();
+    tabOfflineMessageViewTimeline->Show(vMessages);
+}
+
+void MessageViewTab::imgOfflineMessageViewHistoryClick()
+{
+    if (!vSideBar[3]->isEnabled())
+        return;
+    ShowPage(3);
+    QList<QStringList> vHistory;
+    if (!callbacks.readHistory || !callbacks.readHistory(nSlot, vHistory))
+        vHistory.clear();
+    ConversationGrids::ShowHistory(*grdOfflineMessageViewMessageInfoHistory, vHistory);
+}
+
+void MessageViewTab::imgOfflineMessageViewEventsClick()
+{
+    if (!vSideBar[4]->isEnabled())
+        return;
+    ShowPage(4);
+    QList<QStringList> vEvents;
+    if (!callbacks.readEvents || !callbacks.readEvents(nSlot, vEvents))
+        vEvents.clear();
+    ConversationGrids::ShowEvents(*grdOfflineMessageViewMessageInfoEvents, vEvents);
 }
 
 QString MessageViewTab::ShownPage() const
@@ -403,6 +536,10 @@ void MessageViewTab::Focus(TComposeField tField)
     }
     if (pgcOfflineMessageView->currentIndex() != 0)
         imgOfflineMessageViewMainClick();
+    const bool bInSection =
+        control == cboOfflineMessageViewClassificationValue || control == cboOfflineMessageViewSubClassificationValue;
+    if (bInSection && !ClassificationSectionShown())
+        imgOfflineMessageViewClassificationCollapsedInfoClick();
     control->setFocus();
 }
 
@@ -420,7 +557,13 @@ void MessageViewTab::cboOfflineMessageViewQueueGenericValueChange()
     QStringList vGroups;
     if (cboOfflineMessageViewQueueValue->currentIndex() >= 0) {
         TUtil::GetQueueClassificationParams(1, 3, sQueue, QString(), QString(), vClassifications);
-        TUtil::GetOfflineMessageDefaultResponseParams(1, 3, sQueue, QString(), QString(), vGroups);
+        if (vClassifications.isEmpty())
+            WarnNothingFound("cboOfflineMessageViewQueueGenericValueChange", MSG_8018, MSG_8019, {sQueue});
+        if (MyGeneralDefaultResponseConf.nTotalResponse > 0) {
+            TUtil::GetOfflineMessageDefaultResponseParams(1, 3, sQueue, QString(), QString(), vGroups);
+            if (vGroups.isEmpty())
+                WarnNothingFound("cboOfflineMessageViewQueueGenericValueChange", MSG_8018, MSG_8019, {sQueue});
+        }
     }
     Refill(cboOfflineMessageViewClassificationValue, vClassifications);
     Refill(cboOfflineMessageViewSubClassificationValue, {});
@@ -441,10 +584,14 @@ void MessageViewTab::cboOfflineMessageViewClassificationValueChange()
 void MessageViewTab::cboOfflineMessageViewGroupResponseValueChange()
 {
     QStringList vAnswers;
-    if (cboOfflineMessageViewGroupResponseValue->currentIndex() >= 0)
+    if (cboOfflineMessageViewGroupResponseValue->currentIndex() >= 0) {
         TUtil::GetOfflineMessageDefaultResponseParams(1, 3, cboOfflineMessageViewQueueValue->currentText(),
                                                       cboOfflineMessageViewGroupResponseValue->currentText(), QString(),
                                                       vAnswers);
+        if (vAnswers.isEmpty())
+            WarnNothingFound("cboOfflineMessageViewGroupResponseValueChange", MSG_8020, MSG_8021,
+                             {cboOfflineMessageViewQueueValue->currentText(), cboOfflineMessageViewGroupResponseValue->currentText()});
+    }
     Refill(cboOfflineMessageViewDefaultResponseValue, vAnswers);
 }
 
@@ -456,8 +603,12 @@ void MessageViewTab::cboOfflineMessageViewDefaultResponseValueChange()
     TUtil::GetOfflineMessageDefaultResponseParams(1, 3, cboOfflineMessageViewQueueValue->currentText(),
                                                   cboOfflineMessageViewGroupResponseValue->currentText(),
                                                   cboOfflineMessageViewDefaultResponseValue->currentText(), vText);
-    if (vText.isEmpty())
+    if (vText.isEmpty()) {
+        WarnNothingFound("cboOfflineMessageViewDefaultResponseValueChange", MSG_8022, MSG_8023,
+                         {cboOfflineMessageViewQueueValue->currentText(), cboOfflineMessageViewGroupResponseValue->currentText(),
+                          cboOfflineMessageViewDefaultResponseValue->currentText()});
         return;
+    }
     // Each answer chosen goes above the text already written.
     memOfflineMessageViewMessageValue->setPlainText(vText.first() + QStringLiteral("\n\n") +
                                                     memOfflineMessageViewMessageValue->toPlainText());

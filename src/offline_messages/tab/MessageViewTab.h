@@ -1,5 +1,6 @@
 #pragma once
 
+#include "offline_messages/preview/MessageTimeline.h"
 #include "offline_messages/views/ComposeCheck.h"
 #include "offline_messages/views/ComposeFiles.h"
 #include "offline_messages/views/ViewPrefill.h"
@@ -9,6 +10,7 @@
 #include <array>
 #include <functional>
 
+class MessageTimelinePage;
 class QComboBox;
 class QHBoxLayout;
 class QLineEdit;
@@ -20,8 +22,8 @@ class QToolButton;
 // One message view tab (pnlOfflineMessageViewControl of a slot): the action
 // bar with back, Send, Cancel and Attach, the title and channel, the message
 // page with its classification and prepared answers, the attachments page,
-// and their side bar. The timeline, history and events pages are not built
-// yet; their buttons stay disabled.
+// and their side bar. A reply or forward also shows the timeline, history
+// and events of the message it answers, read when their page is chosen.
 class MessageViewTab : public QWidget
 {
 public:
@@ -32,6 +34,10 @@ public:
         std::function<TComposeField(int nSlot, const TOfflineMessageComposed &composed, const ComposeFiles &files)> send;
         // Adds (nRow -1) or removes a file; false when refused.
         std::function<bool(int nSlot, ComposeFiles &files, const QString &sPath, int nRow)> editFiles;
+        // The conversation of the message answered, for its pages; false when it cannot be read.
+        std::function<bool(int nSlot, QList<OfflineMessageTimeline::TMessage> &vMessages)> readTimeline;
+        std::function<bool(int nSlot, QList<QStringList> &vHistory)> readHistory;
+        std::function<bool(int nSlot, QList<QStringList> &vEvents)> readEvents;
     };
 
     MessageViewTab(QWidget *parent, int nSlot, const TOfflineMessageViewPrefill &fill,
@@ -57,10 +63,16 @@ public:
     void cboOfflineMessageViewClassificationValueChange();
     void cboOfflineMessageViewGroupResponseValueChange();
     void cboOfflineMessageViewDefaultResponseValueChange();
+    // Folds the classification section away or brings it back.
+    void imgOfflineMessageViewClassificationCollapsedInfoClick();
+    bool ClassificationSectionShown() const;
 
     // The side bar: message page 0, attachments page 1.
     void imgOfflineMessageViewMainClick();
     void imgOfflineMessageViewAttachmentClick();
+    void imgOfflineMessageViewTimelineClick();
+    void imgOfflineMessageViewHistoryClick();
+    void imgOfflineMessageViewEventsClick();
     // Name of the page shown, for the keyboard's page cycle.
     QString ShownPage() const;
 
@@ -69,8 +81,10 @@ private:
     QWidget *BuildHeader(const TOfflineMessageViewPrefill &fill);
     QWidget *BuildMessagePage(const TOfflineMessageViewPrefill &fill);
     QWidget *BuildAttachmentsPage();
+    void BuildConversationPages();
     QWidget *BuildSideBar();
     void ShowPage(int nPage);
+    QWidget *BuildClassificationSection(QWidget *page);
     void ShowFiles();
     void Focus(TComposeField tField);
 
@@ -84,6 +98,9 @@ private:
     QToolButton *imgOfflineMessageViewCancel = nullptr;
     QToolButton *imgOfflineMessageViewAttach = nullptr;
     QWidget *pnlOfflineMessageView = nullptr;
+    MessageTimelinePage *tabOfflineMessageViewTimeline = nullptr;
+    QTableWidget *grdOfflineMessageViewMessageInfoHistory = nullptr;
+    QTableWidget *grdOfflineMessageViewMessageInfoEvents = nullptr;
     QComboBox *cboOfflineMessageViewQueueValue = nullptr;
     QComboBox *cboOfflineMessageViewFromValue = nullptr;
     QLineEdit *txtOfflineMessageViewDest1Value = nullptr;
@@ -92,6 +109,8 @@ private:
     QLineEdit *txtOfflineMessageViewSubjectValue = nullptr;
     QLineEdit *txtOfflineMessageViewAttachmentValue = nullptr;
     QPlainTextEdit *memOfflineMessageViewMessageValue = nullptr;
+    QToolButton *pnlOfflineMessageViewClassificationCollapsed = nullptr;
+    QWidget *pnlOfflineMessageViewClassification = nullptr;
     QComboBox *cboOfflineMessageViewClassificationValue = nullptr;
     QComboBox *cboOfflineMessageViewSubClassificationValue = nullptr;
     QComboBox *cboOfflineMessageViewGroupResponseValue = nullptr;

@@ -11,6 +11,7 @@
 #include "offline_messages/views/ViewTexts.h"
 #include "platform/ui/PageControl.h"
 #include "ui/shell/keys/MainWindowKeys.h"
+#include "ui/shell/navigation/ModuleNavigation.h"
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <QComboBox>
@@ -128,6 +129,15 @@ QWidget *OfflineMessageTab::BuildListPage()
     pnlOfflineMessageListMessageInfo->deleteMessage = [](bool bDeleted) {
         if (ValidateOfflineMessage)
             ValidateOfflineMessage->DeleteMessageAsked(bDeleted);
+    };
+    pnlOfflineMessageListMessageInfo->runIntegration = [](bool bDeleted) {
+        if (ValidateOfflineMessage)
+            ValidateOfflineMessage->IntegratorClick(bDeleted);
+    };
+    pnlOfflineMessageListMessageInfo->openLinked = [](bool bLead) {
+        const TOfflineMessage_List_OPT tList = MyAppControl.MyOfflineMessageInfo.tSelectedMessageList;
+        if (ValidateOfflineMessage)
+            ValidateOfflineMessage->OpenLinkedRecord(bLead, tList, TValidateOfflineMessage::SelectedPosition(tList), true);
     };
     layout->addWidget(pnlOfflineMessageListMessageInfo, 1, 1);
     layout->setColumnStretch(1, 1);
@@ -263,7 +273,11 @@ QWidget *OfflineMessageTab::BuildList(TOfflineMessage_List_OPT tList, const QStr
                 if (ValidateOfflineMessage)
                     ValidateOfflineMessage->OfflineMessageSelect(tList, nRow, false);
             },
-            [this, tList, tGroup](int nPage) { ChangePage(tList, tGroup, nPage); }};
+            [this, tList, tGroup](int nPage) { ChangePage(tList, tGroup, nPage); },
+            [tList](int nRow, bool bLead) {
+                if (ValidateOfflineMessage)
+                    ValidateOfflineMessage->OpenLinkedRecord(bLead, tList, nRow, false);
+            }};
         auto *group = new MessageGroupPanel(groups, sName,
                                             QString::fromLatin1(bSearch ? sSearchGroups[g] : sDayGroups[g]), callbacks);
         vGroups[tList].append(group);
@@ -470,6 +484,27 @@ void OfflineMessageTab::ClearPreview()
     pnlOfflineMessageListMessageInfo->Clear();
 }
 
+void OfflineMessageTab::ClearCustomerHistory()
+{
+    pnlOfflineMessageListMessageInfo->CustomerHistoryPage()->ClearCustomerHistoryOfflineMessage();
+}
+
+bool OfflineMessageTab::CreateCustomerHistory(TGenericCustomerHistory &history)
+{
+    return pnlOfflineMessageListMessageInfo->CustomerHistoryPage()->CreateCustomerHistoryOfflineMessage(history);
+}
+
+void OfflineMessageTab::BrowserNavigate(const QString &sURL)
+{
+    // A web page brings the module and its browser page forward.
+    if (sURL != QLatin1StringView("about:blank")) {
+        if (frmPrincipal && frmPrincipal->navigation && !isVisible())
+            frmPrincipal->navigation->cmdOfflineMessageClick();
+        ShowLists();
+    }
+    pnlOfflineMessageListMessageInfo->BrowserNavigate(sURL);
+}
+
 void OfflineMessageTab::MarkRead(TOfflineMessage_List_OPT tList, int nRow)
 {
     for (const MessageGroupPanel *group : vGroups[tList])
@@ -548,6 +583,15 @@ bool OfflineMessageTab::BuildTab(int nSlot, const TOfflineMessageViewPrefill &fi
             return ValidateOfflineMessage &&
                    ValidateOfflineMessage->EditAttachmentList(
                        nTab, files, nRow < 0 ? OFFLINE_ATTACHMENT_ADD : OFFLINE_ATTACHMENT_DEL, sPath, nRow);
+        },
+        [](int nTab, QList<OfflineMessageTimeline::TMessage> &vMessages) {
+            return ValidateOfflineMessage && ValidateOfflineMessage->GetOfflineMessageViewTimeline(nTab, vMessages);
+        },
+        [](int nTab, QList<QStringList> &vHistory) {
+            return ValidateOfflineMessage && ValidateOfflineMessage->GetOfflineMessageViewHistory(nTab, vHistory);
+        },
+        [](int nTab, QList<QStringList> &vEvents) {
+            return ValidateOfflineMessage && ValidateOfflineMessage->GetOfflineMessageViewEvents(nTab, vEvents);
         }};
     vViewTabs[nSlot] = new MessageViewTab(pgcOfflineMessage->widget(1), nSlot, fill, callbacks);
     vViewPages->addWidget(vViewTabs[nSlot]);
@@ -664,12 +708,18 @@ OfflineMessageTab *InstallOfflineMessageTab(TfrmPrincipal &window)
                 (preview->*click)();
         };
     };
-    hooks.SideBarImageClicks[QStringLiteral("imgOfflineMessageListMainClick")] =
-        previewClick(&MessagePreviewPanel::imgOfflineMessageListMainClick);
-    hooks.SideBarImageClicks[QStringLiteral("imgOfflineMessageListAttachmentClick")] =
-        previewClick(&MessagePreviewPanel::imgOfflineMessageListAttachmentClick);
-    hooks.SideBarImageClicks[QStringLiteral("imgOfflineMessageListEventsClick")] =
-        previewClick(&MessagePreviewPanel::imgOfflineMessageListEventsClick);
+    const std::pair<const char *, void (MessagePreviewPanel::*)()> vPreviewClicks[] = {
+        {"imgOfflineMessageListMainClick", &MessagePreviewPanel::imgOfflineMessageListMainClick},
+        {"imgOfflineMessageListAttachmentClick", &MessagePreviewPanel::imgOfflineMessageListAttachmentClick},
+        {"imgOfflineMessageListTimelineClick", &MessagePreviewPanel::imgOfflineMessageListTimelineClick},
+        {"imgOfflineMessageListHistoryClick", &MessagePreviewPanel::imgOfflineMessageListHistoryClick},
+        {"imgOfflineMessageListEventsClick", &MessagePreviewPanel::imgOfflineMessageListEventsClick},
+        {"imgOfflineMessageListCustomerInfoHistoryClick",
+         &MessagePreviewPanel::imgOfflineMessageListCustomerInfoHistoryClick},
+        {"imgOfflineMessageListCustomerInfoBrowserClick",
+         &MessagePreviewPanel::imgOfflineMessageListCustomerInfoBrowserClick}};
+    for (const auto &[sName, click] : vPreviewClicks)
+        hooks.SideBarImageClicks[QLatin1String(sName)] = previewClick(click);
     const auto viewClick = [](void (MessageViewTab::*click)()) {
         return [click](int nSlot) {
             const OfflineMessageTab *shown = CurrentOfflineMessageTab();
@@ -681,5 +731,11 @@ OfflineMessageTab *InstallOfflineMessageTab(TfrmPrincipal &window)
         viewClick(&MessageViewTab::imgOfflineMessageViewMainClick);
     hooks.SideBarImageClicks[QStringLiteral("imgOfflineMessageViewAttachmentClick")] =
         viewClick(&MessageViewTab::imgOfflineMessageViewAttachmentClick);
+    hooks.SideBarImageClicks[QStringLiteral("imgOfflineMessageViewTimelineClick")] =
+        viewClick(&MessageViewTab::imgOfflineMessageViewTimelineClick);
+    hooks.SideBarImageClicks[QStringLiteral("imgOfflineMessageViewHistoryClick")] =
+        viewClick(&MessageViewTab::imgOfflineMessageViewHistoryClick);
+    hooks.SideBarImageClicks[QStringLiteral("imgOfflineMessageViewEventsClick")] =
+        viewClick(&MessageViewTab::imgOfflineMessageViewEventsClick);
     return tab;
 }

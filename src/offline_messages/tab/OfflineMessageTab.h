@@ -70,6 +70,10 @@ public:
     QString SearchKind() const override;
     QString SearchText() const override;
     void EnableSearchSwitch() override;
+    void ClearCustomerHistory() override;
+    bool CreateCustomerHistory(TGenericCustomerHistory &history) override;
+    // The integrations' address for the preview's customer browser.
+    void BrowserNavigate(const QString &sURL);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

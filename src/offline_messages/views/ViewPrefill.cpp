@@ -62,6 +62,7 @@ TOfflineMessageViewPrefill ViewPrefill(TOfflineMessage_Action_OPT tAction, const
         return fill;
     }
     const bool bReply = tAction == OFFLINEMESSAGE_ACTION_REPLY;
+    fill.bConversation = true;
     fill.sTitle = TextIn(bReply ? VIEW_TITLE_REPLY : VIEW_TITLE_FORWARD, nLanguageIndex);
     fill.sTo = bReply ? vRow.value(MessageRow::email) : QString();
     fill.bToReadOnly = bReply;

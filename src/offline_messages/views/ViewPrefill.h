@@ -28,6 +28,8 @@ struct TOfflineMessageViewPrefill {
     QStringList vQueues;
     QStringList vAccounts;
     bool bFixed = false;
+    // A reply or forward: the tab has a conversation to show on its timeline, history and events pages.
+    bool bConversation = false;
     QList<TOfflineMessageForwardedFile> vForwarded;
 };
 

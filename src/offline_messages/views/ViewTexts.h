@@ -25,6 +25,24 @@ inline constexpr TTextTriple DELETED_HINT{{u"Para executar ações em uma Mensag
                                            u"To act on a deleted message use the Timeline!",
                                            u"¡Para ejecutar acciones en un Mensaje excluido utilice la Timeline!"}};
 
+inline constexpr TTextTriple MSG_8018{{u"8018 - Erro ao recuperar as informações de Fila.\rContate o administrador do sistema.\rParametros Utilizados: ",
+                                       u"8018 - Error reading the queue information.\rContact the system administrator.\rParameters used: ",
+                                       u"8018 - Error al recuperar la información de Cola.\rContacte al administrador del sistema.\rParámetros Utilizados: "}};
+inline constexpr TTextTriple MSG_8019{{u"8019 - Erro ao recuperar as informações de Fila.\rContate o administrador do sistema.",
+                                       u"8019 - Error reading the queue information.\rContact the system administrator.",
+                                       u"8019 - Error al recuperar la información de Cola.\rContacte al administrador del sistema."}};
+inline constexpr TTextTriple MSG_8020{{u"8020 - Erro ao recuperar as informações de Resposta Padrão.\rContate o administrador do sistema.\rParametros Utilizados: ",
+                                       u"8020 - Error reading the prepared answers.\rContact the system administrator.\rParameters used: ",
+                                       u"8020 - Error al recuperar la información de Respuesta Estándar.\rContacte al administrador del sistema.\rParámetros Utilizados: "}};
+inline constexpr TTextTriple MSG_8021{{u"8021 - Erro ao recuperar as informações de Resposta Padrão.\rContate o administrador do sistema.",
+                                       u"8021 - Error reading the prepared answers.\rContact the system administrator.",
+                                       u"8021 - Error al recuperar la información de Respuesta Estándar.\rContacte al administrador del sistema."}};
+inline constexpr TTextTriple MSG_8022{{u"8022 - Erro ao recuperar o Texto da Resposta Padrão.\rContate o administrador do sistema.\rParametros Utilizados: ",
+                                       u"8022 - Error reading the text of the prepared answer.\rContact the system administrator.\rParameters used: ",
+                                       u"8022 - Error al recuperar el Texto de la Respuesta Estándar.\rContacte al administrador del sistema.\rParámetros Utilizados: "}};
+inline constexpr TTextTriple MSG_8023{{u"8023 - Erro ao recuperar o Texto da Resposta Padrão.\rContate o administrador do sistema.",
+                                       u"8023 - Error reading the text of the prepared answer.\rContact the system administrator.",
+                                       u"8023 - Error al recuperar el Texto de la Respuesta Estándar.\rContacte al administrador del sistema."}};
 inline constexpr TTextTriple VIEW_TITLE_NEW{{u"CRIAR MENSAGEM", u"NEW MESSAGE", u"CREAR MENSAJE"}};
 inline constexpr TTextTriple VIEW_TITLE_REPLY{{u"RESPONDER MENSAGEM", u"REPLY TO MESSAGE", u"RESPONDER MENSAJE"}};
 inline constexpr TTextTriple VIEW_TITLE_FORWARD{{u"ENCAMINHAR MENSAGEM", u"FORWARD MESSAGE", u"REENVIAR MENSAJE"}};

@@ -3,7 +3,6 @@
 
 #include "telephony/customer/CustomerHistoryRead.h"
 
-#include "config/statements/StatementExecutor.h"
 #include "core/log/Logger.h"
 #include "core/records/CustomerHistoryRecords.h"
 #include "core/records/Variables.h"
@@ -13,9 +12,7 @@
 #include "telephony/customer/CustomerInfoStatements.h"
 #include "core/util/LatestRead.h"
 #include "ui/shell/reads/BusyBars.h"
-
-#include <QCoreApplication>
-#include <QThread>
+#include "ui/shell/reads/ServiceListRead.h"
 
 namespace {
 
@@ -31,48 +28,6 @@ QStringList WithCustomColumns(QStringList vColumns, const QStringList &vAfter)
     for (int k = 1; k <= 20; ++k)
         vColumns.append(QStringLiteral("Campo%1").arg(k, 2, 10, QLatin1Char('0')));
     return vColumns + vAfter;
-}
-
-// Starts the read of one list; the code of the start (0 started, -1 empty text).
-using TRowLayout = QStringList (*)(const QStringList &);
-
-int StartList(TGeneric360ViewHistoryServices &list, LatestRead &latest, const QString &sRoutine, const QString &sText,
-              const QStringList &vColumns, TRowLayout layout)
-{
-    const quint64 nRead = latest.Begin();
-    // A read that cannot start leaves the list empty and read, so the page
-    // still refreshes with what the other lists bring.
-    if (sText.isEmpty()) {
-        list.nTotal = 0;
-        list.vServices.clear();
-        list.bReadyToRead = true;
-        return -1;
-    }
-    list.bReadyToRead = false;
-    QThread *thread = QThread::create([&list, &latest, sRoutine, sText, vColumns, nRead, layout] {
-        int nCount = 0;
-        QList<QStringList> vRows;
-        const ListTarget target{QStringLiteral("MyGenericCustomerHistory"), QStringLiteral("vServices"),
-                                ListColumns(vColumns), ListLayout::RowColumn, &nCount, &vRows};
-        const int nCode = ReadList({sRoutine, [sText] { return sText; }, TARGET_DATABASE_SLAVE}, target);
-        for (QStringList &vRow : vRows)
-            vRow = layout(vRow);
-        // The view reads the list on the user-interface thread: the rows are
-        // handed over there, never written under a view being built.
-        QMetaObject::invokeMethod(
-            qApp,
-            [&list, &latest, nRead, nCode, nCount, vRows] {
-                latest.Deliver(nRead, [&] {
-                    list.nTotal = nCode == 0 ? nCount : 0;
-                    list.vServices = nCode == 0 ? vRows : QList<QStringList>{};
-                    list.bReadyToRead = true;
-                });
-            },
-            Qt::QueuedConnection);
-    });
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread->start(QThread::LowestPriority);
-    return 0;
 }
 
 bool Logged(const QString &sName, int nCode, const QString &sFailure)
@@ -132,7 +87,7 @@ bool TValidate::GetTelephonyCustomerHistory(const TCustomerHistoryRequest &reque
         bool bResult = false;
         if (tModule == MODULE_NONE || tModule == MODULE_TELEPHONY) {
             WriteLog(sHistoryReadSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Before calling GetTelephonyCustomerHistory process."));
-            const int nCode = StartList(history.MyCallCustomerHistory, callRead, QStringLiteral("GetCustomerHistory"),
+            const int nCode = ServiceListRead::Start(history.MyCallCustomerHistory, callRead, QStringLiteral("GetCustomerHistory"),
                                         THelperSQL::SetSQLGetCustomerHistory(MyLoginConf.nEmpresaCod, request, nLimit),
                                         CustomerHistoryRead::CallColumns(), CustomerHistoryRows::CallRow);
             bResult = Logged(QStringLiteral("GetTelephonyCustomerHistory"), nCode,
@@ -140,7 +95,7 @@ bool TValidate::GetTelephonyCustomerHistory(const TCustomerHistoryRequest &reque
         }
         if (request.bUsingContactID || tModule == MODULE_NONE || tModule == MODULE_CHAT) {
             WriteLog(sHistoryReadSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Before calling GetChatCustomerHistory process."));
-            const int nCode = StartList(history.MyChatCustomerHistory, chatRead, QStringLiteral("GetChatCustomerHistory"),
+            const int nCode = ServiceListRead::Start(history.MyChatCustomerHistory, chatRead, QStringLiteral("GetChatCustomerHistory"),
                                         THelperSQL::SetSQLGetChatCustomerHistory(MyLoginConf.nEmpresaCod, request, nLimit),
                                         CustomerHistoryRead::ChatColumns(), CustomerHistoryRows::ChatRow);
             bResult = Logged(QStringLiteral("GetChatCustomerHistory"), nCode,
@@ -153,7 +108,7 @@ bool TValidate::GetTelephonyCustomerHistory(const TCustomerHistoryRequest &reque
         WriteLog(sHistoryReadSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Before calling GetOfflineMessageCustomerHistory process."));
         // Without a contact, an address or a search there is nobody to look up.
         const bool bNobody = !request.bUsingFilter && !request.bUsingContactID && request.sEMail.trimmed().isEmpty();
-        const int nCode = StartList(history.MyOfflineMessageCustomerHistory, offlineMessageRead,
+        const int nCode = ServiceListRead::Start(history.MyOfflineMessageCustomerHistory, offlineMessageRead,
                                     QStringLiteral("GetOfflineMessageCustomerHistory"),
                                     bNobody ? QString()
                                             : THelperSQL::SetSQLGetOfflineMessageCustomerHistory(MyLoginConf.nEmpresaCod,

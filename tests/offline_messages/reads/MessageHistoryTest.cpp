@@ -8,6 +8,15 @@
 #include "offline_messages/preview/MessageHistory.h"
 #include "offline_messages/preview/MessageTimeline.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
+#include "offline_messages/tab/MessageViewTab.h"
+#include "offline_messages/tab/OfflineMessageTab.h"
+#include "platform/ui/ServiceTimeline.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QScopeGuard>
+#include <QTableWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -100,6 +109,44 @@ TEST_F(MessageHistory, TheTimelineKeepsTheNewestMessagesUpToTheAgentsLimit)
     MyAppControl.MyOfflineMessageInfo.vMessagesListIn[0][MessageRow::ctrl_cod] = QStringLiteral("87001 or 1=1");
     EXPECT_FALSE(ValidateOfflineMessage->GetOfflineMessageListTimeline(vMessages));
     EXPECT_TRUE(vMessages.isEmpty());
+}
+
+// A reply tab shows the conversation of the message it answers on its own
+// pages; a new message has none to show.
+TEST_F(MessageHistory, AReplyTabShowsTheConversationOfTheMessageItAnswers)
+{
+    QWidget page;
+    page.resize(1024, 708);
+    auto *tab = new OfflineMessageTab(page);
+    SetCurrentOfflineMessageListView(tab);
+    SetCurrentOfflineMessageViewHost(tab);
+    const auto restore = qScopeGuard([] {
+        SetCurrentOfflineMessageListView(nullptr);
+        SetCurrentOfflineMessageViewHost(nullptr);
+    });
+    page.show();
+    ASSERT_TRUE(ValidateOfflineMessage->CreateNewMailMessage(QStringLiteral("novo@cliente.example")));
+    MessageViewTab *created = tab->ShownViewTab();
+    ASSERT_NE(created, nullptr);
+    EXPECT_FALSE(created->findChild<QToolButton *>(QStringLiteral("imgOfflineMessageViewHistory"))->isEnabled());
+
+    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageViewAtMessagesList(OFFLINEMESSAGE_ACTION_REPLY, OFFLINEMESSAGE_TYPE_MAIL,
+                                                                         0, OFFLINEMESSAGE_LIST_IN, QString()));
+    MessageViewTab *reply = tab->ShownViewTab();
+    ASSERT_NE(reply, created);
+    reply->findChild<QToolButton *>(QStringLiteral("imgOfflineMessageViewHistory"))->click();
+    EXPECT_EQ(reply->ShownPage(), QStringLiteral("tabOfflineMessageViewHistory"));
+    auto *history = reply->findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageViewMessageInfoHistory"));
+    ASSERT_EQ(history->rowCount(), 3);
+    EXPECT_EQ(history->item(0, 1)->text(), QStringLiteral("Carla Caixa"));
+    EXPECT_EQ(history->item(2, 2)->text(), QStringLiteral("Mensagem enviada"));
+    MyLoginConf.nFoneAgenteHistoricoQtd = 10;
+    reply->findChild<QToolButton *>(QStringLiteral("imgOfflineMessageViewTimeline"))->click();
+    EXPECT_EQ(reply->ShownPage(), QStringLiteral("tabOfflineMessageViewTimeline"));
+    EXPECT_EQ(reply->findChild<ServiceTimeline *>(QStringLiteral("tlnOfflineMessageViewTimeline"))->BarCount(), 3);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))
+                                     .filePath(QStringLiteral("OfflineMessageViewTimelineBR.png"))));
 }
 
 TEST(MessageHistoryTexts, OnlyTheOneTextOneReadsReceived)

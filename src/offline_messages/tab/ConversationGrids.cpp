@@ -1,0 +1,80 @@
+#include "offline_messages/tab/ConversationGrids.h"
+
+#include "core/records/Variables.h"
+#include "offline_messages/preview/MessageEvents.h"
+#include "offline_messages/preview/MessageHistory.h"
+#include "offline_messages/state/OfflineMessageTexts.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QTableWidget *ReadOnlyGrid(QWidget &page, const QString &sName, int nColumns)
+{
+    auto *column = new QVBoxLayout(&page);
+    column->setContentsMargins(17, 17, 17, 17);
+    auto *grid = new QTableWidget(0, nColumns, &page);
+    grid->setObjectName(sName);
+    grid->horizontalHeader()->setSectionResizeMode(nColumns - 1, QHeaderView::Stretch);
+    grid->setColumnWidth(0, 130);
+    grid->setColumnWidth(1, 230);
+    if (nColumns == 4)
+        grid->setColumnWidth(2, 180);
+    grid->verticalHeader()->hide();
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionMode(QAbstractItemView::NoSelection);
+    column->addWidget(grid);
+    return grid;
+}
+
+// Cells beyond a row's texts stay empty.
+void Fill(QTableWidget &grid, const QList<QStringList> &vRows)
+{
+    grid.setRowCount(static_cast<int>(vRows.size()));
+    for (int r = 0; r < vRows.size(); ++r)
+        for (int c = 0; c < grid.columnCount(); ++c)
+            grid.setItem(r, c, new QTableWidgetItem(vRows.at(r).value(c)));
+}
+
+} // namespace
+
+namespace ConversationGrids {
+
+QTableWidget *BuildHistory(QWidget &page, const QString &sName)
+{
+    return ReadOnlyGrid(page, sName, 3);
+}
+
+QTableWidget *BuildEvents(QWidget &page, const QString &sName)
+{
+    return ReadOnlyGrid(page, sName, 4);
+}
+
+void SetCaptions(QTableWidget &history, QTableWidget &events)
+{
+    using namespace untOfflineMessageTexts;
+    history.setHorizontalHeaderLabels({TextIn(EVENTS_DATE, nLanguage), TextIn(EVENTS_USER, nLanguage),
+                                       TextIn(HISTORY_DIRECTION, nLanguage)});
+    events.setHorizontalHeaderLabels({TextIn(EVENTS_DATE, nLanguage), TextIn(EVENTS_USER, nLanguage),
+                                      TextIn(EVENTS_EVENT, nLanguage), TextIn(EVENTS_DATA, nLanguage)});
+}
+
+void ShowHistory(QTableWidget &grid, QList<QStringList> vRows)
+{
+    for (QStringList &vRow : vRows)
+        if (vRow.size() > 2)
+            vRow[2] = OfflineMessageHistory::DirectionText(vRow.at(2), nLanguage);
+    Fill(grid, vRows);
+}
+
+void ShowEvents(QTableWidget &grid, QList<QStringList> vRows)
+{
+    for (QStringList &vRow : vRows)
+        if (vRow.size() > 2)
+            vRow[2] = OfflineMessageEvents::EventText(vRow.at(2), nLanguage);
+    Fill(grid, vRows);
+}
+
+} // namespace ConversationGrids

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+class QTableWidget;
+class QWidget;
+
+// The history and events grids of the preview and of the view tabs: read
+// only, filling their page, the last column stretched.
+namespace ConversationGrids {
+
+// History: date and time, agent, direction. Events: date and time, agent, event, data.
+QTableWidget *BuildHistory(QWidget &page, const QString &sName);
+QTableWidget *BuildEvents(QWidget &page, const QString &sName);
+// The captions in the agent's language.
+void SetCaptions(QTableWidget &history, QTableWidget &events);
+// Rows as their reads give them; the direction and the event name in the agent's language.
+void ShowHistory(QTableWidget &grid, QList<QStringList> vRows);
+void ShowEvents(QTableWidget &grid, QList<QStringList> vRows);
+
+} // namespace ConversationGrids

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+class QToolButton;
+class QWidget;
+
+// The bar over a section that folds away: its caption in bold on grey over a
+// red rule, with an arrow pointing down while the section shows, right while
+// it is folded.
+QToolButton *SectionHeader(QWidget *parent, const QString &sName);
+void ShowFolded(QToolButton &header, bool bFolded);

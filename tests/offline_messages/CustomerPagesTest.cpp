@@ -1,0 +1,189 @@
+// The preview's customer pages: the customer's history built from its three
+// reads, and the integrations' browser with its detach and restore. Each
+// language's picture is saved for a look.
+
+#include "core/records/Customer360ViewControls.h"
+#include "core/records/Variables.h"
+#include "core/util/Util.h"
+#include "core/validate/Validate.h"
+#include "offline_messages/state/ValidateOfflineMessage.h"
+#include "offline_messages/tab/MessageCustomerHistoryPage.h"
+#include "offline_messages/tab/MessagePreviewPanel.h"
+#include "offline_messages/tab/OfflineMessageTab.h"
+#include "platform/ui/EmbeddedBrowser.h"
+#include "platform/ui/ServiceTimeline.h"
+#include "support/RecordingNotifier.h"
+#include "support/ScriptedHttpServer.h"
+#include "ui/shell/navigation/BrowserDetach.h"
+#include "ui/shell/navigation/WebModulePage.h"
+#include "ui/shell/reads/Customer360ViewHooks.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char *const sLanguages[] = {"BR", "US", "ES"};
+
+class CustomerPagesTest : public ::testing::TestWithParam<int>
+{
+protected:
+    void SetUp() override
+    {
+        nLanguage = GetParam();
+        MyAppControl.MyOfflineMessageInfo = TOfflineMessageInfo{};
+        ValidateOfflineMessage = new TValidateOfflineMessage();
+        ValidateOfflineMessage->StartOfTheDay();
+        SetCustomer360ViewHooks({TValidate::CreateGeneric360ViewHistoryServices,
+                                 TValidate::ClearGeneric360ViewHistoryServices,
+                                 TValidate::TimelineIndicatorClickFor360ViewHistoryServices});
+        page.resize(1024, 708);
+        tab = new OfflineMessageTab(page);
+        SetCurrentOfflineMessageListView(tab);
+        page.show();
+        QCoreApplication::processEvents();
+    }
+
+    void TearDown() override
+    {
+        SetCurrentOfflineMessageListView(nullptr);
+        SetCustomer360ViewHooks({});
+        delete std::exchange(ValidateOfflineMessage, nullptr);
+        nLanguage = 0;
+    }
+
+    template <typename W = QWidget>
+    W *Named(const char *sName) const
+    {
+        W *widget = page.findChild<W *>(QString::fromLatin1(sName));
+        EXPECT_NE(widget, nullptr) << sName;
+        return widget;
+    }
+
+    void Shot(const char *sName)
+    {
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))
+                                         .filePath(QStringLiteral("%1%2.png").arg(QLatin1String(sName),
+                                                                                  QLatin1String(sLanguages[GetParam()])))));
+    }
+
+    // A message of the customer's, in the layout the offline-message read leaves.
+    static QStringList OfflineRow(const QString &sWhen, const QString &sSubject, const char *sDirection)
+    {
+        QStringList vRow(40);
+        vRow[0] = QStringLiteral("0000087001");
+        vRow[1] = sWhen;
+        vRow[2] = sWhen;
+        vRow[4] = QStringLiteral("José Ávila");
+        vRow[5] = QStringLiteral("jose@cliente.example");
+        vRow[28] = QStringLiteral("1");
+        vRow[29] = QString::fromLatin1(sDirection);
+        vRow[33] = sSubject;
+        vRow[34] = TUtil::EncodeBase64(QStringLiteral("Olá"));
+        vRow[35] = QStringLiteral("Agente Um");
+        return vRow;
+    }
+
+    QWidget page;
+    OfflineMessageTab *tab = nullptr;
+};
+
+TEST_P(CustomerPagesTest, TheHistoryPageShowsTheThreeReadsAndTheServiceChosenOnTheTimeline)
+{
+    // The customer page is at hand before any message is chosen.
+    auto *side = Named<QToolButton>("imgOfflineMessageListCustomerInfoHistory");
+    ASSERT_NE(side, nullptr);
+    EXPECT_TRUE(side->isEnabled());
+    side->click();
+    EXPECT_EQ(tab->ShownPreview()->ShownPage(), QString()) << "the page cycle keeps to a shown message";
+    MessageCustomerHistoryPage *history = tab->ShownPreview()->CustomerHistoryPage();
+    EXPECT_FALSE(history->BodyShown());
+
+    TGenericCustomerHistory &records = MyAppControl.MyOfflineMessageInfo.MyGenericCustomerHistory;
+    records.bSearchByContactID = false;
+    const QDateTime tNow = QDateTime::currentDateTime();
+    const auto when = [&tNow](int nDays) { return tNow.addDays(-nDays).toString(QStringLiteral("dd/MM/yyyy HH:mm")); };
+    records.MyOfflineMessageCustomerHistory.vServices = {OfflineRow(when(3), QStringLiteral("Pedido 771"), "1"),
+                                                         OfflineRow(when(2), QStringLiteral("Re: Pedido 771"), "2")};
+    records.MyOfflineMessageCustomerHistory.nTotal = 2;
+    ASSERT_TRUE(tab->CreateCustomerHistory(records));
+    EXPECT_TRUE(history->BodyShown());
+    EXPECT_EQ(Named<QLabel>("lblOfflineMessageListCustomerInfoHistoryTotalValue")->text(), QStringLiteral("2"));
+    EXPECT_EQ(Named<QLabel>("lblOfflineMessageListCustomerInfoHistoryCallValue")->text(), QStringLiteral("0"));
+    EXPECT_EQ(Named<QLabel>("lblOfflineMessageListCustomerInfoHistoryOfflineMessageValue")->text(), QStringLiteral("2"));
+
+    ServiceTimeline *timeline = history->Controls().tlnMainGeneral;
+    ASSERT_EQ(timeline->BarCount(), 2);
+    auto *data = Named("pnlOfflineMessageListCustomerInfoHistoryTimelineDataMain");
+    Named<QToolButton>("pnlOfflineMessageListCustomerInfoHistoryDataCollapsed")->click();
+    EXPECT_TRUE(data->isHidden());
+    const int nReply = timeline->BarAt(0).nTag == 1 ? 0 : 1;
+    emit timeline->BarClicked(nReply);
+    EXPECT_FALSE(data->isHidden()) << "a chosen service brings its data forward";
+    QStringList vShown;
+    for (const QLineEdit *value : history->Controls().txtHistoryField)
+        if (!value->isHidden())
+            vShown << value->text();
+    EXPECT_TRUE(vShown.contains(QStringLiteral("Re: Pedido 771"))) << vShown.join(u'|').toStdString();
+    Shot("OfflineMessageCustomerHistory");
+
+    // Calls and chats of a sender with no contact are not looked for.
+    Named<QPushButton>("lblOfflineMessageListCustomerInfoHistoryViewCall")->click();
+    EXPECT_EQ(history->ShownView(), 1);
+    EXPECT_EQ(history->Controls().grdCall->rowCount(), 1);
+    Named<QPushButton>("lblOfflineMessageListCustomerInfoHistoryViewOfflineMessage")->click();
+    EXPECT_EQ(history->Controls().grdOfflineMessage->rowCount(), 2);
+    Shot("OfflineMessageCustomerHistoryList");
+
+    // The next message's reads empty the page until they are in.
+    ASSERT_TRUE(ValidateOfflineMessage->ClearCustomerHistoryOfflineMessage());
+    EXPECT_FALSE(history->BodyShown());
+    for (const QLineEdit *value : history->Controls().txtHistoryField)
+        EXPECT_TRUE(value->text().isEmpty());
+}
+
+TEST_P(CustomerPagesTest, TheIntegrationsBrowserShowsAWebPageDetachesAndComesBackOnABlankPage)
+{
+    RecordingNotifier notifier;
+    ScriptedHttpServer server;
+    server.Script("/crm/customer", {200, "<html><body>Cliente 42</body></html>", 0, false, "text/html"});
+    MessagePreviewPanel *preview = tab->ShownPreview();
+    WebModulePage *browser = preview->CustomerBrowser();
+
+    preview->BrowserNavigate(QStringLiteral("javascript:alert(1)"));
+    EXPECT_TRUE(browser->pnlMainBrowser->isHidden()) << "only web pages are shown";
+    EXPECT_NE(preview->ShownPage(), QStringLiteral("tabOfflineMessageListCustomerInfoBrowser"));
+
+    const QString sAddress = server.Url("/crm/customer?id=42");
+    preview->BrowserNavigate(sAddress);
+    EXPECT_EQ(Named<QStackedWidget>("pgcOfflineMessageViewAtList")->currentWidget()->objectName(),
+              QStringLiteral("tabOfflineMessageListCustomerInfoBrowser"));
+    EXPECT_EQ(browser->txtBrowser->text(), sAddress);
+    EXPECT_FALSE(browser->pnlMainBrowser->isHidden());
+    ASSERT_TRUE(QTest::qWaitFor([&server] { return server.requests.size() == 1; }, 5000));
+
+    browser->imgBrowserExtendedClick();
+    EXPECT_EQ(frmExtendedBrowser().HeldBrowserOf(browser->pnlMainBrowser), browser->webBrowser);
+    EXPECT_FALSE(browser->lblBrowserRestore->isHidden());
+    Shot("OfflineMessageCustomerBrowserDetached");
+
+    preview->BrowserNavigate(QStringLiteral("about:blank"));
+    EXPECT_EQ(frmExtendedBrowser().HeldBrowserOf(browser->pnlMainBrowser), nullptr);
+    EXPECT_EQ(browser->webBrowser->parentWidget(), browser->pnlMainBrowser) << "the browser is back on its page";
+    EXPECT_TRUE(browser->pnlMainBrowser->isHidden());
+    EXPECT_TRUE(browser->lblBrowserRestore->isHidden());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CustomerPagesTest, ::testing::Values(0, 1, 2));
+
+} // namespace
