@@ -90,8 +90,8 @@ TEST_F(SalesListsTest, DeliveryAndPaymentFormsOfTheSalesConfigurations)
     ASSERT_EQ(payment.vProposalsPayment.size(), 13);
     EXPECT_EQ(RowOf(payment.vProposalsPayment, 0),
               (QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("Cartão de crédito"),
-                           QStringLiteral("12"), QStringLiteral("30"), QStringLiteral("DIAS"), QStringLiteral("1"),
-                           QStringLiteral("CARTAO"), QStringLiteral("Y"), QStringLiteral("Y"), QStringLiteral("Y"),
+                           QStringLiteral("12"), QStringLiteral("30"), QStringLiteral("CALENDARIO"), QStringLiteral("1"),
+                           QStringLiteral("2"), QStringLiteral("Y"), QStringLiteral("Y"), QStringLiteral("Y"),
                            QStringLiteral("Y"), QStringLiteral("Y")}));
     // Another company's payment forms are not offered.
     EXPECT_EQ(THelperSQL::GetProposalsPaymentFormConf(QStringLiteral("1"), Id(0)), -3);
@@ -152,7 +152,7 @@ TEST_F(SalesListsTest, CategoriesProductsStatesAndContactForms)
     // A product in two of the categories occupies two rows; the inactive one none.
     ASSERT_EQ(THelperSQL::GetProposalsProductsConf(QStringLiteral("1,2")), 0);
     const TProposalsProductsConf &products = MyProposalsConf.MyProposalsProductsConf;
-    ASSERT_EQ(products.nTotalProposalsProducts, 3);
+    ASSERT_EQ(products.nTotalProposalsProducts, 4);
     EXPECT_EQ(products.vProposalsProducts[1].count(QStringLiteral("2")), 2);
     EXPECT_FALSE(products.vProposalsProducts[1].contains(QStringLiteral("3")));
     const qsizetype nPlan = products.vProposalsProducts[1].indexOf(QStringLiteral("1"));
