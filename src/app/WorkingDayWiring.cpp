@@ -13,6 +13,7 @@
 #include "crm/sales/leads/LeadsTab.h"
 #include "crm/sales/proposals/ProposalsTab.h"
 #include "crm/sales/tickets/TicketsPage.h"
+#include "crm/sales/tickets/TicketsWorkspace.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "history/pages/HistoryTab.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
@@ -96,6 +97,8 @@ public:
         const bool bContacts = StartContacts();
         const bool bLeads = StartLeads();
         const bool bProposals = StartProposals();
+        if (TicketsWorkspace *workspace = CurrentTicketsWorkspace())
+            workspace->ResetForLogin();
         return bContacts && bLeads && bProposals;
     }
 
@@ -130,6 +133,8 @@ protected:
             tab->SetWindowLanguage();
         if (WebModulePage *page = TicketsPage::Current())
             page->SetWindowLanguage();
+        if (TicketsWorkspace *workspace = CurrentTicketsWorkspace())
+            workspace->SetWindowLanguage();
         if (DatebookTab *tab = CurrentDatebookTab())
             tab->SetWindowLanguage();
         if (HistoryTab *tab = CurrentHistoryTab())
@@ -178,6 +183,7 @@ void WireWorkingDay(TfrmPrincipal &window)
     InstallLeadsTab(window);
     InstallProposalsTab(window);
     TicketsPage::Install(window);
+    InstallTicketsWorkspace(window);
     InstallDatebookTab(window);
     InstallHistoryTab(window);
 }
