@@ -5,6 +5,7 @@
 #include "core/util/ClickToCall.h"
 #include "core/util/ListDial.h"
 #include "crm/ProposalsOpeners.h"
+#include "crm/sales/tickets/TicketsWorkspace.h"
 #include "login/agentday/ModuleHooks.h"
 #include "ui/shell/keys/MainWindowKeys.h"
 #include "ui/shell/layout/WindowLayout.h"
@@ -30,7 +31,7 @@ const QString sDatebook = QStringLiteral("datebook (w3-14)");
 const QString sHistory = QStringLiteral("history (w3-05)");
 const QString sSystemInfo = QStringLiteral("system information (w3-05)");
 const QString sProposals = QStringLiteral("proposals (w3-12)");
-const QString sTickets = QStringLiteral("tickets (not started)");
+const QString sTickets = QStringLiteral("tickets (w3-13)");
 
 const QString sTimer = QStringLiteral("timer operation");
 const QString sKey = QStringLiteral("key hook");
@@ -270,6 +271,7 @@ std::vector<THook> ProgramHooks(const TfrmPrincipal &window)
          bool(v.TimelineIndicatorClick)},
         {sModule, QStringLiteral("ServiceListStatement.Call"), sTelephony, bool(s.Call)},
         {sModule, QStringLiteral("ServiceListStatement.Chat"), sTelephony, bool(s.Chat)},
+        {sModule, QStringLiteral("TicketsWorkspace on tabTicketsOld"), sTickets, CurrentTicketsWorkspace() != nullptr},
         {sModule, QStringLiteral("Proposals.mniProposalsClick"), sProposals, bool(p.mniProposalsClick)},
         {sModule, QStringLiteral("Proposals.ProposalsViewAtContactsList"), sProposals,
          bool(p.ProposalsViewAtContactsList)},

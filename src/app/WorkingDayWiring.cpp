@@ -13,6 +13,7 @@
 #include "crm/sales/leads/LeadsTab.h"
 #include "crm/sales/proposals/ProposalsTab.h"
 #include "crm/sales/tickets/TicketsPage.h"
+#include "crm/sales/tickets/TicketsWorkspace.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "history/pages/HistoryTab.h"
 #include "history/systeminfo/SystemInfoTab.h"
@@ -97,6 +98,8 @@ public:
         const bool bContacts = StartContacts();
         const bool bLeads = StartLeads();
         const bool bProposals = StartProposals();
+        if (TicketsWorkspace *workspace = CurrentTicketsWorkspace())
+            workspace->ResetForLogin();
         return bContacts && bLeads && bProposals;
     }
 
@@ -131,6 +134,8 @@ protected:
             tab->SetWindowLanguage();
         if (WebModulePage *page = TicketsPage::Current())
             page->SetWindowLanguage();
+        if (TicketsWorkspace *workspace = CurrentTicketsWorkspace())
+            workspace->SetWindowLanguage();
         if (DatebookTab *tab = CurrentDatebookTab())
             tab->SetWindowLanguage();
         if (HistoryTab *tab = CurrentHistoryTab())
@@ -181,6 +186,7 @@ void WireWorkingDay(TfrmPrincipal &window)
     InstallLeadsTab(window);
     InstallProposalsTab(window);
     TicketsPage::Install(window);
+    InstallTicketsWorkspace(window);
     InstallDatebookTab(window);
     InstallHistoryTab(window);
     InstallSystemInfoTab(window);

@@ -9,6 +9,7 @@
 #include "crm/contacts/ContactsListStatement.h"
 #include "crm/sales/leads/LeadsListStatement.h"
 #include "crm/sales/proposals/ProposalsListStatement.h"
+#include "crm/sales/tickets/TicketsModuleRecord.h"
 
 #include <QList>
 #include <QStringList>
@@ -116,6 +117,24 @@ public:
     bool ProposalsListChangePage(TPagination_Page_OPT tPage, bool bForceFirstPage);
     // Opens the proposal of a list row (any row out of range: none) in the proposal view.
     void ProposalEditAtProposalsList(int nRow);
+
+    // The ticket workspace: ten view slots for new tickets. Nothing of a
+    // ticket is read or stored, so the list operations answer false.
+    int FindFree_TicketsViewDynamic();
+    bool TicketsViewAtTicketsList(TCRM_Ticket_View_OPT tType);
+    bool TicketBuild_TabControl(QWidget *tOwner, bool bOnlyResize);
+    bool TicketFree_TabControl();
+    bool BuildTab_TicketsViewDynamic(const TTicketViewOpening &opening);
+    bool TicketsList(TCRM_Tickets_ReadStep_OPT tReadStep);
+    bool TicketsListChangePage(TPagination_Page_OPT tPage, bool bForceFirstPage);
+    // Closes the slot as an unconfirmed cancel does and shows the list.
+    bool TicketSaveEdit(int nArrayPosToUse);
+    // Frees the strip and the slot's view (the frame stays for the run) and
+    // returns the slot to free.
+    bool TicketCancelEdit(int nArrayPosToUse);
+    // The slot's company grid from the search's results, or with
+    // bUpdateImgEditOnly its select pictures drawn again.
+    bool TicketCreateSelectContactSearch(int nArrayPosToUse, bool bUpdateImgEditOnly);
 
     // Guard the contacts, leads, proposals and datebook lists; never two at once.
     std::mutex crsContacts;

@@ -53,4 +53,29 @@ TEST_F(TicketsPageTest, TheTicketsPageLoadsOnceAndKeepsItsPageThroughDetachAndRe
     EXPECT_EQ(PageRequests() - nBefore, 1) << story;
 }
 
+// The workspace driven by code: a company found in the database and chosen,
+// its linked contacts offered, ten tickets and no eleventh, and a cancel with
+// input that asks first.
+TEST_F(TicketsPageTest, TheTicketWorkspaceOpensATicketForAFoundCompanyAndKeepsToTenTickets)
+{
+    program.SetEnvironment(QStringLiteral("KYT_TICKETS_SHOTS"), QStringLiteral(KYT_SHOTS));
+    ASSERT_TRUE(program.Start(QStringLiteral(KYT_WORKSPACE_DRIVER), QString(), QStringLiteral(KYT_SOUND_SOCKET)));
+    for (const char *step : {"login-window", "registered", "available", "workspace", "search", "found", "chosen",
+                             "contact", "listed", "full", "refused", "first", "cancelled"})
+        ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
+    ::kill(static_cast<pid_t>(program.driver.processId()), SIGTERM);
+    ASSERT_TRUE(program.driver.waitForFinished(25000));
+    const std::string story = program.Story().toStdString();
+
+    EXPECT_TRUE(program.Facts(QStringLiteral("missing")).isEmpty()) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("company")),
+              (QStringList{QStringLiteral("Transportes Aurora"), QStringLiteral("Aurora Sementes")})) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("chosen")), QStringList{QStringLiteral("Transportes Aurora")}) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("contact")), (QStringList{QStringLiteral("Lucia Prado"), QStringLiteral("Marcos")}))
+        << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("used")), (QStringList{QStringLiteral("10"), QStringLiteral("9")})) << story;
+    EXPECT_EQ(program.printed.filter(QStringLiteral("BOX")),
+              QStringList{QStringLiteral("BOX 7066 - Deseja cancelar as alterações do ticket?")}) << story;
+}
+
 } // namespace

@@ -1,0 +1,397 @@
+#include "support/DevDatabaseFixture.h"
+#include "support/RecordingNotifier.h"
+
+#include "core/records/Variables.h"
+#include "crm/ValidateCRM.h"
+#include "crm/sales/tickets/TicketCompanySearch.h"
+#include "crm/sales/tickets/TicketsModuleRecord.h"
+#include "crm/sales/tickets/TicketsWorkspace.h"
+#include "crm/sales/tickets/TicketsWorkspaceHandlers.h"
+#include "platform/ui/IndexedImage.h"
+#include "platform/ui/PageControl.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+namespace H = TicketsWorkspaceHandlers;
+namespace S = TicketCompanySearch;
+
+constexpr int nYes = 6;
+constexpr int nNo = 7;
+
+// The workspace on a page of its own, the CRM controller and company 1 of
+// the development database (its demo companies 69001-69003).
+class TicketWorkspaceTest : public DevDatabaseFixture
+{
+protected:
+    void SetUp() override
+    {
+        DevDatabaseFixture::SetUp();
+        nLanguage = LANGUAGE_BR;
+        MyLoginConf.nEmpresaCod = 1;
+        MyTickets = TTickets{};
+        ValidateCRM = new TValidateCRM();
+        page = std::make_unique<QWidget>();
+        page->resize(1024, 620);
+        workspace = new TicketsWorkspace(*page);
+        SetCurrentTicketsWorkspace(workspace);
+        workspace->SetWindowLanguage();
+        page->show();
+    }
+
+    void TearDown() override
+    {
+        SetCurrentTicketsWorkspace(nullptr);
+        page.reset();
+        MyTickets = TTickets{};
+        delete std::exchange(ValidateCRM, nullptr);
+        DevDatabaseFixture::TearDown();
+    }
+
+    void AddTicket() { QTest::mouseClick(workspace->imgTicketsTicketsListAddTicket, Qt::LeftButton); }
+    static TTicketsViewDynamic &Slot(int n) { return MyTickets.Slot(n); }
+    static QList<int> UsedSlots()
+    {
+        QList<int> vUsed;
+        for (int n = 0; n < nTicketViewSlots; ++n)
+            if (MyTickets.SlotInUse(n))
+                vUsed << n;
+        return vUsed;
+    }
+    static void FreeReleased() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // Types the search fields of the slot as the agent does and presses search.
+    void Search(int n, const QString &sName, const QString &sDoc = {}, const QString &sPhone = {},
+                const QString &sMail = {})
+    {
+        Slot(n).txtTicketsTicketsViewMainTicketSelectCustomerName->setText(sName);
+        Slot(n).txtTicketsTicketsViewMainTicketSelectCustomerDoc->setText(sDoc);
+        Slot(n).txtTicketsTicketsViewMainTicketSelectCustomerPhone->setText(sPhone);
+        Slot(n).txtTicketsTicketsViewMainTicketSelectCustomerMail->setText(sMail);
+        QTest::mouseClick(Slot(n).cmdTicketsTicketsViewMainTicketSelectCustomerExec, Qt::LeftButton);
+    }
+    static QStringList GridNames(int n)
+    {
+        QStringList vNames;
+        const QTableWidget *grid = Slot(n).grdTicketsTicketsViewMainTicketSelectCustomerList;
+        for (int r = 1; r < grid->rowCount(); ++r)
+            if (grid->item(r, 1) && !grid->item(r, 1)->text().isEmpty())
+                vNames << grid->item(r, 1)->text();
+        return vNames;
+    }
+    // A press on a cell of the slot's company grid.
+    static void PressCell(int n, int nRow, int nColumn)
+    {
+        QTableWidget *grid = Slot(n).grdTicketsTicketsViewMainTicketSelectCustomerList;
+        const QRect cell = grid->visualRect(grid->model()->index(nRow, nColumn));
+        QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    static QStringList ContactItems(int n)
+    {
+        QStringList vItems;
+        const QComboBox *contact = Slot(n).cboTicketsTicketsViewMainTicketContactValue;
+        for (int k = 0; k < contact->count(); ++k)
+            vItems << contact->itemText(k);
+        return vItems;
+    }
+
+    RecordingNotifier notifier;
+    std::unique_ptr<QWidget> page;
+    TicketsWorkspace *workspace = nullptr;
+};
+
+TEST_F(TicketWorkspaceTest, NewTicketsTakeTheLowestFreeSlotAndAnEleventhIsRefused)
+{
+    EXPECT_TRUE(ValidateCRM->TicketsViewAtTicketsList(CRM_TICKET_VIEW_UPDATE_BY_LIST));
+    EXPECT_TRUE(UsedSlots().isEmpty());
+
+    for (int n = 0; n < nTicketViewSlots; ++n)
+        AddTicket();
+    EXPECT_EQ(UsedSlots().size(), nTicketViewSlots);
+    for (int n = 0; n < nTicketViewSlots; ++n) {
+        EXPECT_EQ(Slot(n).sTicketID, sNewTicketID);
+        EXPECT_TRUE(Slot(n).bModified && Slot(n).bInserting);
+    }
+    EXPECT_EQ(workspace->pgcTicketsTickets->currentWidget(), workspace->tabTicketsTicketsView);
+    ASSERT_TRUE(notifier.trayMessages.isEmpty());
+
+    AddTicket();
+    ASSERT_EQ(notifier.trayMessages.size(), 1);
+    EXPECT_TRUE(notifier.trayMessages[0].sText.startsWith(QStringLiteral("7065 - ")));
+    EXPECT_EQ(notifier.trayMessages[0].nTimeoutMs, 5000);
+    EXPECT_EQ(workspace->pgcTicketsTickets->currentWidget(), workspace->tabTicketsTicketsList);
+    EXPECT_EQ(UsedSlots().size(), nTicketViewSlots);
+
+    // A closed slot is the next one taken.
+    notifier.scriptedButtons = {nYes};
+    H::imgTicketsTicketsViewCancelClick(3);
+    EXPECT_FALSE(MyTickets.SlotInUse(3));
+    AddTicket();
+    EXPECT_TRUE(MyTickets.SlotInUse(3));
+}
+
+// Slot 1 is shown with input, slot 0 hidden with input; slot 2 was closed.
+TEST_F(TicketWorkspaceTest, TheStripShowsEachOpenTicketAndWhichOneIsShown)
+{
+    for (int n = 0; n < 3; ++n)
+        AddTicket();
+    notifier.scriptedButtons = {nYes};
+    QTest::mouseClick(Slot(2).imgTicketsTicketsViewCancel, Qt::LeftButton);
+    QTest::mouseClick(MyTickets.MyTicketsTabControlDynamic.imgTicketsTicketsTabControl[1], Qt::LeftButton);
+    FreeReleased();
+
+    const TTicketsTabControlDynamic &strip = MyTickets.MyTicketsTabControlDynamic;
+    ASSERT_TRUE(strip.imgTicketsTicketsTabControl[0] && strip.imgTicketsTicketsTabControl[1]);
+    EXPECT_FALSE(strip.imgTicketsTicketsTabControl[2]);
+    EXPECT_EQ(strip.imgTicketsTicketsTabControl[0]->ImageIndex(), 4 + 0 + 1);
+    EXPECT_EQ(strip.imgTicketsTicketsTabControl[1]->ImageIndex(), 4 + 4 + 2 + 1);
+    EXPECT_EQ(strip.imgTicketsTicketsTabControl[1]->parentWidget(), Slot(1).pnlTicketsTicketsViewActions);
+    EXPECT_TRUE(strip.imgTicketsTicketsBackControl);
+    // Slot 0 leftmost, both right-aligned on the bar.
+    EXPECT_LT(strip.imgTicketsTicketsTabControl[0]->x(), strip.imgTicketsTicketsTabControl[1]->x());
+    EXPECT_FALSE(Slot(0).pnlTicketsTicketsViewControl->isVisible());
+    EXPECT_TRUE(Slot(1).pnlTicketsTicketsViewControl->isVisible());
+
+    // The image of the slot already shown changes nothing.
+    IndexedImage *shown = strip.imgTicketsTicketsTabControl[1];
+    QTest::mouseClick(shown, Qt::LeftButton);
+    EXPECT_EQ(strip.imgTicketsTicketsTabControl[1], shown);
+
+    QTest::mouseClick(strip.imgTicketsTicketsBackControl, Qt::LeftButton);
+    EXPECT_EQ(workspace->pgcTicketsTickets->currentWidget(), workspace->tabTicketsTicketsList);
+    EXPECT_FALSE(Slot(1).pnlTicketsTicketsViewControl->isVisible());
+    EXPECT_FALSE(strip.imgTicketsTicketsBackControl);
+    EXPECT_EQ(strip.imgTicketsTicketsTabControl[1]->parentWidget(), workspace->pnlTicketsTicketsListActions);
+}
+
+// Nothing stores a ticket: save and cancel both ask before typed input goes,
+// No keeps the view, Yes closes it and frees what the view built.
+TEST_F(TicketWorkspaceTest, SaveAndCancelAskBeforeInputGoesAndAClosedSlotLeavesNothingBehind)
+{
+    for (const char *sImage : {"save", "cancel"}) {
+        SCOPED_TRACE(sImage);
+        AddTicket();
+        TTicketsViewDynamic &slot = Slot(0);
+        IndexedImage *image = QByteArray(sImage) == "save" ? slot.imgTicketsTicketsViewSave.data()
+                                                           : slot.imgTicketsTicketsViewCancel.data();
+        EXPECT_TRUE(image->isEnabled());
+        notifier.messages.clear();
+        notifier.scriptedButtons = {nNo};
+        QTest::mouseClick(image, Qt::LeftButton);
+        ASSERT_EQ(notifier.messages.size(), 1);
+        EXPECT_EQ(notifier.messages[0].sText, QStringLiteral("7066 - Deseja cancelar as alterações do ticket?"));
+        EXPECT_TRUE(MyTickets.SlotInUse(0));
+        EXPECT_TRUE(slot.pnlTicketsTicketsViewControl->isVisible());
+
+        const QPointer<QWidget> view = slot.pnlTicketsTicketsView.data();
+        notifier.scriptedButtons = {nYes};
+        QTest::mouseClick(image, Qt::LeftButton);
+        FreeReleased();
+        EXPECT_FALSE(MyTickets.SlotInUse(0));
+        EXPECT_EQ(slot.sTicketID, sNoTicketID);
+        EXPECT_FALSE(view);
+        EXPECT_TRUE(slot.pnlTicketsTicketsViewControl->isHidden());
+        EXPECT_EQ(workspace->pgcTicketsTickets->currentWidget(), workspace->tabTicketsTicketsList);
+    }
+    // Reopening builds one view, not a second beside the one closed.
+    const int nBefore = static_cast<int>(workspace->findChildren<QWidget *>().size());
+    AddTicket();
+    notifier.scriptedButtons = {nYes};
+    QTest::mouseClick(Slot(0).imgTicketsTicketsViewCancel, Qt::LeftButton);
+    FreeReleased();
+    EXPECT_EQ(workspace->findChildren<QWidget *>().size(), nBefore);
+}
+
+// A closed slot that lies above the one shown no longer covers it.
+TEST_F(TicketWorkspaceTest, AClosedSlotsFrameDoesNotCoverTheSlotShown)
+{
+    AddTicket();
+    AddTicket();
+    notifier.scriptedButtons = {nYes};
+    QTest::mouseClick(Slot(1).imgTicketsTicketsViewCancel, Qt::LeftButton);
+    QTest::mouseClick(MyTickets.MyTicketsTabControlDynamic.imgTicketsTicketsTabControl[0], Qt::LeftButton);
+    QApplication::processEvents();
+    const QPoint centre = workspace->tabTicketsTicketsView->rect().center();
+    QWidget *top = workspace->tabTicketsTicketsView->childAt(centre);
+    ASSERT_TRUE(top);
+    EXPECT_TRUE(Slot(0).pnlTicketsTicketsViewControl->isAncestorOf(top)) << top->objectName().toStdString();
+}
+
+TEST_F(TicketWorkspaceTest, ACompanyIsFoundChosenOnlyByItsSelectCellAndOffersItsLinkedContacts)
+{
+    AddTicket();
+    Search(0, QStringLiteral("Aurora"));
+    // The person called Aurora and the inactive company are not companies to choose.
+    EXPECT_EQ(GridNames(0), (QStringList{QStringLiteral("Transportes Aurora"), QStringLiteral("Aurora Sementes")}));
+    QTableWidget *grid = Slot(0).grdTicketsTicketsViewMainTicketSelectCustomerList;
+    EXPECT_EQ(grid->item(0, 3)->text(), QStringLiteral("Selecionar Empresa"));
+    EXPECT_EQ(grid->item(1, 0)->text(), QStringLiteral("11222333000181"));
+
+    grid->resize(700, grid->height());
+    ASSERT_TRUE(ValidateCRM->TicketCreateSelectContactSearch(0, false));
+    EXPECT_EQ(grid->columnWidth(0), 130);
+    EXPECT_EQ(grid->columnWidth(1), 250);
+    EXPECT_EQ(grid->columnWidth(2), 192);
+    EXPECT_EQ(grid->columnWidth(3), 103);
+
+    // The header and the first three columns choose nothing.
+    for (const auto &[nRow, nColumn] : {std::pair{0, 3}, {1, 0}, {1, 1}, {2, 2}}) {
+        PressCell(0, nRow, nColumn);
+        EXPECT_TRUE(Slot(0).pnlTicketsTicketsViewTicketSelectCustomer->isVisible()) << nRow << ", " << nColumn;
+    }
+    PressCell(0, 1, 3);
+    TTicketsViewDynamic &slot = Slot(0);
+    EXPECT_FALSE(slot.pnlTicketsTicketsViewTicketSelectCustomer->isVisible());
+    EXPECT_TRUE(slot.pgcTicketsTicketsView->isVisible());
+    EXPECT_TRUE(slot.pnlTicketsViewLeftBar->isVisible());
+    EXPECT_EQ(slot.lblTicketsTicketsViewInfoCompanyValue->text(), QStringLiteral("Transportes Aurora"));
+    QComboBox *company = slot.cboTicketsTicketsViewMainTicketCustomerValue;
+    EXPECT_EQ(company->currentText(), QStringLiteral("Transportes Aurora"));
+    EXPECT_FALSE(company->isEnabled());
+    // The inactive link is left out; a contact without a second name has no trailing blank.
+    EXPECT_EQ(ContactItems(0), (QStringList{QStringLiteral("Lucia Prado"), QStringLiteral("Marcos")}));
+    EXPECT_TRUE(slot.cboTicketsTicketsViewMainTicketContactValue->isEnabled());
+    // The lists no configuration fills stay empty.
+    EXPECT_EQ(slot.cboTicketsTicketsViewMainTicketProductValue->count(), 0);
+
+    slot.cboTicketsTicketsViewMainTicketContactValue->setCurrentIndex(1);
+    EXPECT_EQ(slot.lblTicketsTicketsViewInfoNameValue()->text(), QStringLiteral("Marcos"));
+}
+
+TEST_F(TicketWorkspaceTest, ACompanyWithoutLinkedContactsLeavesTheContactListEmptyAndOpen)
+{
+    AddTicket();
+    Search(0, {}, QStringLiteral("22333444000172"));
+    ASSERT_EQ(GridNames(0), QStringList{QStringLiteral("Aurora Sementes")});
+    PressCell(0, 1, 3);
+    EXPECT_TRUE(ContactItems(0).isEmpty());
+    EXPECT_TRUE(Slot(0).cboTicketsTicketsViewMainTicketContactValue->isEnabled());
+}
+
+// Each slot chooses among the companies its own grid shows, whatever another
+// slot searched since.
+TEST_F(TicketWorkspaceTest, AChoiceTakesTheCompanyItsOwnGridShows)
+{
+    AddTicket();
+    Search(0, QStringLiteral("Transportes"));
+    AddTicket();
+    Search(1, QStringLiteral("Oficina"));
+    QTest::mouseClick(MyTickets.MyTicketsTabControlDynamic.imgTicketsTicketsTabControl[0], Qt::LeftButton);
+    PressCell(0, 1, 3);
+    EXPECT_EQ(Slot(0).lblTicketsTicketsViewInfoCompanyValue->text(), QStringLiteral("Transportes Aurora"));
+}
+
+TEST_F(TicketWorkspaceTest, SearchTextsAreTakenLiterallyAndBlankFieldsOnlyWarn)
+{
+    AddTicket();
+    Search(0, QStringLiteral("Aurora"));
+    const QStringList vBefore = GridNames(0);
+    Search(0, QStringLiteral("  "), QStringLiteral(" "), {}, QStringLiteral("\t"));
+    ASSERT_EQ(notifier.trayMessages.size(), 1);
+    EXPECT_TRUE(notifier.trayMessages[0].sText.startsWith(QStringLiteral("7034 - ")));
+    EXPECT_EQ(notifier.trayMessages[0].nTimeoutMs, 2000);
+    EXPECT_EQ(GridNames(0), vBefore);
+
+    const QString sCount = QStringLiteral("SELECT COUNT(*) FROM tovi_vcrm_cliente_conf");
+    const QString sBefore = QueryValue(sCount);
+    const QString vHostile[] = {QStringLiteral("%"), QStringLiteral("_"), QStringLiteral("Aurora%"),
+                                QStringLiteral("Aur_ra"), QStringLiteral("' or '1'='1"), QStringLiteral("\\"),
+                                QStringLiteral("x'; DELETE FROM tovi_vcrm_cliente_conf; -- "),
+                                QStringLiteral("Aurora") + QChar(0) + QStringLiteral("x"), QString(2048, u'A')};
+    for (const QString &sText : vHostile) {
+        SCOPED_TRACE(sText.left(40).toStdString());
+        for (int k = 0; k < 4; ++k) {
+            Search(0, k == 0 ? sText : QString(), k == 1 ? sText : QString(), k == 2 ? sText : QString(),
+                   k == 3 ? sText : QString());
+            EXPECT_TRUE(GridNames(0).isEmpty()) << k;
+        }
+    }
+    EXPECT_EQ(QueryValue(sCount), sBefore);
+    // The one empty row under the header of a search that found nothing chooses nothing.
+    EXPECT_EQ(Slot(0).grdTicketsTicketsViewMainTicketSelectCustomerList->rowCount(), 2);
+    PressCell(0, 1, 3);
+    EXPECT_TRUE(Slot(0).pnlTicketsTicketsViewTicketSelectCustomer->isVisible());
+
+    QTest::mouseClick(Slot(0).cmdTicketsTicketsViewMainTicketSelectCustomerClear, Qt::LeftButton);
+    EXPECT_TRUE(Slot(0).txtTicketsTicketsViewMainTicketSelectCustomerName->text().isEmpty());
+    EXPECT_EQ(Slot(0).grdTicketsTicketsViewMainTicketSelectCustomerList->rowCount(), 2);
+}
+
+// The contact list's choice shows in the left bar of its own slot only while
+// that slot is open and the list enabled with an item chosen.
+TEST_F(TicketWorkspaceTest, TheChosenContactShowsInItsSlotsLeftBar)
+{
+    AddTicket();
+    Search(0, QStringLiteral("Transportes"));
+    PressCell(0, 1, 3);
+    TTicketsViewDynamic &slot = Slot(0);
+    QComboBox *contact = slot.cboTicketsTicketsViewMainTicketContactValue;
+    QLabel *name = slot.lblTicketsTicketsViewInfoNameValue();
+    struct Case {
+        const char *sWhat;
+        int nTag;
+        bool bEnabled;
+        int nIndex;
+        QString sName;
+    };
+    const Case cases[] = {
+        {"a choice", 0, true, 0, QStringLiteral("Lucia Prado")},
+        {"a slot not in use", 5, true, 1, QStringLiteral("-")},
+        {"a disabled list", 0, false, 1, QStringLiteral("-")},
+        {"no choice", 0, true, -1, QStringLiteral("-")},
+    };
+    for (const Case &c : cases) {
+        name->setText(QStringLiteral("-"));
+        const QSignalBlocker blocker(contact);
+        contact->setProperty("Tag", c.nTag);
+        contact->setEnabled(c.bEnabled);
+        contact->setCurrentIndex(c.nIndex);
+        H::cboTicketsTicketsViewMainTicketContactValueChange(contact);
+        EXPECT_EQ(name->text(), c.sName) << c.sWhat;
+    }
+}
+
+// The search and the form as the agent sees them, in each language.
+TEST_F(TicketWorkspaceTest, TheSearchAndTheFormFollowTheLanguage)
+{
+    page->resize(1024, 618);
+    const char *const vCodes[] = {"BR", "US", "ES"};
+    const char *const vSelect[] = {"Selecionar Empresa", "Select Company", "Seleccionar Empresa"};
+    const char *const vCompany[] = {"Empresa", "Company", "Empresa"};
+    const QString sShots = qEnvironmentVariable("KYT_SCREENSHOT_DIR", QDir::tempPath());
+    for (int n = 0; n < 3; ++n) {
+        nLanguage = n;
+        workspace->SetWindowLanguage();
+        AddTicket();
+        Search(n, QStringLiteral("Aurora"));
+        QApplication::processEvents();
+        EXPECT_EQ(Slot(n).grdTicketsTicketsViewMainTicketSelectCustomerList->item(0, 3)->text(),
+                  QString::fromUtf8(vSelect[n]));
+        page->grab().save(sShots + QStringLiteral("/TicketSearch%1.png").arg(QLatin1String(vCodes[n])));
+        PressCell(n, 1, 3);
+        Slot(n).cboTicketsTicketsViewMainTicketContactValue->hidePopup();
+        Slot(n).cboTicketsTicketsViewMainTicketContactValue->setCurrentIndex(0);
+        QApplication::processEvents();
+        const auto *title = Slot(n).pnlTicketsViewLeftBar->findChild<QLabel *>(
+            QStringLiteral("lblTicketsTicketsViewInfoCompanyDesc_%1").arg(n));
+        ASSERT_TRUE(title);
+        EXPECT_EQ(title->text(), QString::fromUtf8(vCompany[n]));
+        page->grab().save(sShots + QStringLiteral("/TicketView%1.png").arg(QLatin1String(vCodes[n])));
+    }
+    QTest::mouseClick(MyTickets.MyTicketsTabControlDynamic.imgTicketsTicketsBackControl, Qt::LeftButton);
+    page->grab().save(sShots + QStringLiteral("/TicketList.png"));
+}
+
+} // namespace
