@@ -145,7 +145,7 @@ protected:
     {
         QStringList v;
         for (const RecordingNotifier::Shown &shown : notifier->trayMessages)
-            v.append(shown.sText.left(4));
+            v.append(shown.sText.trimmed().left(4));
         return v;
     }
 };

@@ -23,6 +23,12 @@ QVariant DateValue(const QDate &d)
     return d.isValid() ? QVariant(d.toString(Qt::ISODate)) : NullText();
 }
 
+// A text as typed; one never set is stored empty, not NULL.
+QVariant TextValue(const QString &sText)
+{
+    return sText.isNull() ? QVariant(QStringLiteral("")) : QVariant(sText);
+}
+
 // An empty card value is stored as NULL.
 QVariant CardValue(const QString &sText)
 {
@@ -47,7 +53,7 @@ QString Placeholders(qsizetype nCount)
 
 void AppendAgent(QVariantList &vValues, const TProposalAgent &agent)
 {
-    vValues << agent.sAgenteCod << agent.nSupervisorCod << agent.nEquipeCod << agent.nOperacaoCod
+    vValues << TextValue(agent.sAgenteCod) << agent.nSupervisorCod << agent.nEquipeCod << agent.nOperacaoCod
             << agent.nDepartamentoCod << agent.nEmpresaCod;
 }
 
@@ -68,7 +74,7 @@ TBoundStatement Main(const TProposalInsert &v, const TProposalAgent &agent)
         vValues << value;
     };
     bind("itens", int(v.items.vItems.size()));
-    bind("parcelamento", v.sPaymentInstallment);
+    bind("parcelamento", TextValue(v.sPaymentInstallment));
     bind("validade", DateValue(v.dValidity));
     bind("vencimento", DateValue(v.dExpiration));
     bind("valor_total", ProposalMoney::DecimalText(v.items.total));
@@ -80,7 +86,7 @@ TBoundStatement Main(const TProposalInsert &v, const TProposalAgent &agent)
     bind("tovi_vcrm_sales_entrega_status_conf_id", v.nDeliveryStatusCod);
     bind("tovi_vcrm_sales_financeiro_conf_id", v.nPaymentCod);
     bind("tovi_vcrm_sales_financeiro_status_conf_id", v.nPaymentStatusCod);
-    bind("card_name", v.sCardName);
+    bind("card_name", TextValue(v.sCardName));
     for (const auto &[sColumn, psValue] : {std::pair{"card_number", &v.sCardNumber}, std::pair{"card_cvv", &v.sCardCVV}}) {
         if (v.bCryptoCard) {
             bind(sColumn, CardValue(*psValue), sEnciphered);
@@ -89,20 +95,20 @@ TBoundStatement Main(const TProposalInsert &v, const TProposalAgent &agent)
             bind(sColumn, CardValue(*psValue));
         }
     }
-    bind("card_date", v.sCardDate);
-    bind("card_flag", v.sCardFlag);
-    bind("card_flag_text", v.sCardFlagText);
-    bind("banco_flag", v.sBankFlag);
-    bind("banco_agencia", v.sBankAgency);
-    bind("banco_agencia_digito", v.sBankAgencyDigit);
-    bind("banco_conta", v.sBankAccount);
-    bind("banco_conta_digito", v.sBankAccountDigit);
-    bind("banco_conta_tipo", v.sBankAccountType);
+    bind("card_date", TextValue(v.sCardDate));
+    bind("card_flag", TextValue(v.sCardFlag));
+    bind("card_flag_text", TextValue(v.sCardFlagText));
+    bind("banco_flag", TextValue(v.sBankFlag));
+    bind("banco_agencia", TextValue(v.sBankAgency));
+    bind("banco_agencia_digito", TextValue(v.sBankAgencyDigit));
+    bind("banco_conta", TextValue(v.sBankAccount));
+    bind("banco_conta_digito", TextValue(v.sBankAccountDigit));
+    bind("banco_conta_tipo", TextValue(v.sBankAccountType));
     bind("tovi_vcrm_cliente_conf_id", v.nContactCod);
     bind("tovi_vcrm_cliente_endereco_conf_id", v.nContactAddressCod);
     bind("tovi_vcrm_cliente_email_conf_id", -1);
     bind("tovi_vcrm_cliente_telefone_conf_id", -1);
-    bind("tovi_work_colaborador_conf_id", agent.sAgenteCod);
+    bind("tovi_work_colaborador_conf_id", TextValue(agent.sAgenteCod));
     bind("sup_tovi_work_colaborador_conf_id", agent.nSupervisorCod);
     bind("tovi_work_equipe_conf_id", agent.nEquipeCod);
     bind("tovi_call_operacao_conf_id", agent.nOperacaoCod);
@@ -110,12 +116,12 @@ TBoundStatement Main(const TProposalInsert &v, const TProposalAgent &agent)
     bind("tovi_call_empresa_conf_id", agent.nEmpresaCod);
     bind("tovi_vcrm_sales_contato_conf_id", v.nContactFormCod);
     bind("tovi_vcrm_sales_contato_situacao_conf_id", v.nContactFormStatusCod);
-    bind("codigo_externo", v.sExternalCod);
-    bind("observacao", v.sObservation);
+    bind("codigo_externo", TextValue(v.sExternalCod));
+    bind("observacao", TextValue(v.sObservation));
     for (std::size_t n = 0; n < v.vAdditionalFields.size(); ++n) {
         vColumns << QStringLiteral("carrinho_campo_%1").arg(n + 1, 2, 10, QLatin1Char('0'));
         vMarks << QStringLiteral("?");
-        vValues << v.vAdditionalFields[n];
+        vValues << TextValue(v.vAdditionalFields[n]);
     }
     return {QStringLiteral("insert into tovi_vcrm_sales_pedido_ctrl (") + vColumns.join(QStringLiteral(", ")) +
                 QStringLiteral(") values (") + vMarks.join(QStringLiteral(", ")) + QStringLiteral(")"),
@@ -139,7 +145,7 @@ TBoundStatement History(TProposalWorkflow tWorkflow, const QString &sNotes, int 
                           : tWorkflow == TProposalWorkflow::Delivery ? QStringLiteral("entrega")
                                                                      : QStringLiteral("financeiro");
     const QString sStatus = QStringLiteral("tovi_vcrm_sales_") + sName + QStringLiteral("_status_conf_id");
-    QVariantList vValues{sNotes, nLastStatusCod, nNewStatusCod, nProposalID};
+    QVariantList vValues{TextValue(sNotes), nLastStatusCod, nNewStatusCod, nProposalID};
     AppendAgent(vValues, agent);
     vValues << DateValue(dExpiration);
     return {QStringLiteral("insert into tovi_vcrm_sales_") + sName +
