@@ -16,6 +16,7 @@
 #include "crm/sales/leads/LeadsListPage.h"
 #include "crm/sales/leads/LeadsTab.h"
 #include "crm/sales/proposals/ProposalsTab.h"
+#include "crm/sales/leads/LeadViewDatebook.h"
 #include "crm/sales/leads/LeadViewHooks.h"
 #include "history/controllers/ValidateHistory.h"
 #include "history/controllers/ValidateSystemInfo.h"
@@ -153,8 +154,12 @@ void InstallTimerOperations()
     operations.GridBuild[static_cast<int>(TGridBuild::ContactViewHistoryTicket)] = [](int nSlot) {
         return ContactRecordPages::ContactViewHistoryTicket(nSlot, true);
     };
+    operations.GridBuild[static_cast<int>(TGridBuild::LeadViewDatebook)] = [](int) {
+        return LeadViewDatebook::LeadViewDatebook(true);
+    };
     operations.GridShown = [](TGridBuild tGrid, int nSlot) {
         switch (tGrid) {
+        case TGridBuild::LeadViewDatebook: return LeadViewDatebook::GridShown();
         case TGridBuild::ContactViewDatebook: return ContactRecordPages::GridShown(nSlot, TRecordPage::Datebook);
         case TGridBuild::ContactViewOrders: return ContactRecordPages::GridShown(nSlot, TRecordPage::Orders);
         case TGridBuild::ContactViewTickets: return ContactRecordPages::GridShown(nSlot, TRecordPage::Tickets);

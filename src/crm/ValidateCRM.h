@@ -18,6 +18,7 @@
 #include <vector>
 
 class QWidget;
+struct TContactLeadData;
 
 // The CRM controller: contacts, leads, proposals, tickets and the datebook.
 // Its methods act on MyAppControl.MyCRMInfo; the contacts tab's controls are
@@ -51,8 +52,9 @@ public:
     // The view slots: the first free one (or -1), opening from a list row,
     // for a new contact, and by id.
     int FindFree_ContactsViewDynamic();
+    // A new contact made from a lead (pLead) starts with the lead's data.
     bool ContactsViewAtContactsList(TCRM_Contact_View_OPT tType, bool bIndication, const QString &sIndicationContactID,
-                                    int nListRow);
+                                    int nListRow, const TContactLeadData *pLead = nullptr);
     bool ContactsViewAtIndicationsList(const QString &sContactID, int nHotLead, int tOrigin, bool bVisualized,
                                        bool bContacted, bool bIndication);
     bool ContactEditAtContactsList(int nListRow);
@@ -107,6 +109,14 @@ public:
     // read again. False when the list could not be reached; the view closes
     // all the same.
     bool LeadCancelEdit(bool bLeadUpdateList);
+    // Stores the agent's note (asking for one first), the event "editData" and
+    // the phones added in the view, then the pin flag or, with bExecXFer, hands
+    // the lead to the agent sDestAgentCod; ends with the cancel unless the
+    // agent chose to write a note first. False only when something failed unforeseen.
+    bool LeadSaveEdit(bool bExecXFer, const QString &sDestAgentCod);
+    // Makes the lead inactive with reason 403 and closes the view; true when
+    // it was deactivated (a failure keeps the view open).
+    bool LeadDeleteLead(const QString &sLeadID);
 
     // The proposals list table, copied or flagged under crsProposals.
     bool SetLocalProposalsVariables(int &nTotal, QList<QStringList> &vTable, std::vector<TCRMGenericDBInfo> &vFlags);

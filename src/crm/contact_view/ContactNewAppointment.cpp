@@ -1,5 +1,6 @@
 #include "crm/contact_view/ContactNewAppointment.h"
 
+#include "crm/CRMModuleOff.h"
 #include "core/log/Logger.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
@@ -25,16 +26,10 @@ namespace ContactNewAppointment {
 namespace {
 
 using ContactViewPointer::Handler;
+using CRMModuleOff::MSG_7036;
 
 constexpr int nNewAppointmentAction = 4;
 constexpr int nMessageSeconds = 5;
-
-inline constexpr TTextTriple MSG_7036{
-    {u"7036 - Erro ao abrir o módulo de compromissos, é necessário possuir o módulo de compromissos habilitado.\r"
-     u"Contate o administrador do sistema.",
-     u"7036 - .",
-     u"7036 - Error al abrir el módulo de compromisos, es necesario tener el módulo de compromisos habilitado.\r"
-     u"Póngase en contacto con el administrador del sistema."}};
 
 enum Status { STATUS_AGE, STATUS_ORIGIN, STATUS_VISUALIZED, STATUS_CONTACTED, STATUS_INDICATION };
 

@@ -5,6 +5,7 @@
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
+#include "crm/CRMModuleOff.h"
 #include "crm/ProposalsOpeners.h"
 #include "crm/contact_view/ActionColumnGrid.h"
 #include "crm/contact_view/ContactRecordPages.h"
@@ -25,13 +26,10 @@
 namespace {
 
 using ContactRecordPages::TRecordPage;
+using CRMModuleOff::MSG_7036;
+using CRMModuleOff::MSG_7056;
+using CRMModuleOff::ModuleOn;
 
-inline constexpr TTextTriple MSG_7036{{u"7036 - Erro ao abrir o módulo de compromissos, é necessário possuir o módulo de compromissos habilitado.\rContate o administrador do sistema.",
-                                       u"7036 - .",
-                                       u"7036 - Error al abrir el módulo de compromisos, es necesario tener el módulo de compromisos habilitado.\rPóngase en contacto con el administrador del sistema."}};
-inline constexpr TTextTriple MSG_7056{{u"7056 - Erro ao abrir o módulo de propostas, é necessário possuir o módulo de propostas habilitado.\rContate o administrador do sistema.",
-                                       u"7056 - .",
-                                       u"7056 - Error al abrir el módulo de propuestas, es necesario tener el módulo de propuestas habilitado.\rPóngase en contacto con el administrador del sistema."}};
 inline constexpr TTextTriple MSG_7106{{u"7106 - Erro ao abrir o módulo de tickets, é necessário possuir o módulo de tickets habilitado.\rContate o administrador do sistema.",
                                        u"7106 - .",
                                        u"7106 - Error al abrir el módulo de tickets, es necesario tener el módulo de tickets habilitado.\rPóngase en contacto con el administrador del sistema."}};
@@ -46,16 +44,6 @@ TContactsViewDynamic &Controls(int nSlot)
 TContactsViewSlot &Slot(int nSlot)
 {
     return MyContactsModule.MyContactsViewSlots.at(static_cast<std::size_t>(nSlot));
-}
-
-// A module switched off for the agent: said in the log and a balloon.
-bool ModuleOn(bool bAct, const char *sSender, const TTextTriple &message)
-{
-    if (bAct)
-        return true;
-    WriteLog(QString::fromLatin1(sSender), LOG_TYPE_APP, LOG_LEVEL_WARNING, Tr(message));
-    TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(message), 5);
-    return false;
 }
 
 QString Text(const QLineEdit *edit)

@@ -32,12 +32,6 @@ constexpr std::size_t nNewAppointmentAction = 4;
 constexpr std::size_t nNewProposalAction = 5;
 constexpr std::size_t nNewTicketAction = 6;
 
-const TTextList<6> vDatebookTitles{{{{u"Data", u"Date", u"Fecha"}},
-                                    {{u"Hora", u"Time", u"Hora"}},
-                                    {{u"Assunto", u"Subject", u"Asunto"}},
-                                    {{u"Tipo", u"Type", u"Tipo"}},
-                                    {{u"Status do Compromisso", u"Appointment Status", u"Status del Compromiso"}},
-                                    {{u"Abrir Compromisso", u"Open Schedule", u"Abrir Compromiso"}}}};
 const TTextList<7> vOrdersTitles{{{{u"Data / Hora", u"Date / Time", u"Fecha / Hora"}},
                                   {{u"Usuário", u"User", u"Usuario"}},
                                   {{u"Proposta", u"Proposal", u"Propuesta"}},
@@ -242,7 +236,7 @@ bool ContactViewDatebook(int nSlot, bool bUpdateImgEditOnly)
                       row[CONTACT_DATEBOOK_SUBJECT], ContactRecordRows::AppointmentTypeName(row[CONTACT_DATEBOOK_TYPE]),
                       ContactRecordRows::AppointmentStateName(ContactRecordRows::AppointmentState(row))});
     return ContactViewGrids::Build(QStringLiteral("ContactViewDatebook"), Controls(nSlot).datebook.grd,
-                                   Titles(vDatebookTitles), {80, 135, -1, 100, 130, 100}, vRows, bUpdateImgEditOnly);
+                                   ContactRecordRows::AppointmentGridTitles(), {80, 135, -1, 100, 130, 100}, vRows, bUpdateImgEditOnly);
 }
 
 bool ContactViewOrders(int nSlot, bool bUpdateImgEditOnly)

@@ -17,6 +17,13 @@ inline constexpr TTextTriple STATE_NAMES[4] = {{{u"Ativo", u"Active", u"Activo"}
                                               {{u"Cancelado", u"Cancelled", u"Cancelado"}},
                                               {{u"Antecipado", u"Anticipated", u"Anticipado"}}};
 
+inline constexpr TTextList<6> GRID_TITLES{{{{u"Data", u"Date", u"Fecha"}},
+                                           {{u"Hora", u"Time", u"Hora"}},
+                                           {{u"Assunto", u"Subject", u"Asunto"}},
+                                           {{u"Tipo", u"Type", u"Tipo"}},
+                                           {{u"Status do Compromisso", u"Appointment Status", u"Status del Compromiso"}},
+                                           {{u"Abrir Compromisso", u"Open Schedule", u"Abrir Compromiso"}}}};
+
 int Integer(const QString &sText, int nFallback)
 {
     bool bNumber = false;
@@ -32,6 +39,14 @@ bool Digits(const QString &sText)
 }
 
 } // namespace
+
+QStringList AppointmentGridTitles()
+{
+    QStringList vTitles;
+    for (const TTextTriple &title : GRID_TITLES)
+        vTitles.append(Tr(title));
+    return vTitles;
+}
 
 TCRM_Datebook_SchedState_OPT AppointmentState(const std::array<QString, 30> &vRow)
 {

@@ -5,6 +5,7 @@
 #include "crm/datebook/AppointmentValues.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -21,6 +22,9 @@ QString AppointmentStateName(TCRM_Datebook_SchedState_OPT tState);
 // The datebook's type names 0 to 4, an empty or non-numeric type counting as
 // 0; any other code is shown as read.
 QString AppointmentTypeName(const QString &sType);
+
+// The captions of an appointments grid, in the agent's language.
+QStringList AppointmentGridTitles();
 
 // The day of an appointment as the grid shows it (dd/MM/yyyy), as read when
 // the database did not write a date.

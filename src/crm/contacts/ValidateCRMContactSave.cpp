@@ -24,6 +24,7 @@
 #include "crm/contacts/ContactsModuleRecord.h"
 #include "crm/contacts/ContactsTab.h"
 #include "crm/contacts/ContactsTexts.h"
+#include "crm/sales/leads/LeadRowWrites.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -119,16 +120,6 @@ QString IndicatingContact(const TContactsViewDynamic &c)
     return link && !link->isHidden() ? link->text().trimmed() : QString();
 }
 
-// Linking a lead to the contact made from it belongs to the leads' requests,
-// which this build does not hold yet.
-bool UpdateLeadContactIndication(const QString &sLeadID, const QString &sContactID)
-{
-    WriteLog(QStringLiteral("TValidate.UpdateLeadContactIndication"), LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING,
-             QStringLiteral("TValidate.UpdateLeadContactIndication is not part of this build: lead ") + sLeadID +
-                 QStringLiteral(" not linked to contact ") + sContactID + QLatin1Char('.'));
-    return false;
-}
-
 void LinkLead(const QString &sLeadInfo, const QString &sContactID)
 {
     if (sLeadInfo.trimmed().isEmpty())
@@ -138,7 +129,7 @@ void LinkLead(const QString &sLeadInfo, const QString &sContactID)
         Warning(Tr(ContactSaveTexts::MSG_7075));
         return;
     }
-    if (!UpdateLeadContactIndication(vItems.first(), sContactID))
+    if (!LeadRowWrites::UpdateLeadContactIndication(vItems.first(), sContactID))
         Warning(Tr(ContactSaveTexts::MSG_7074));
 }
 

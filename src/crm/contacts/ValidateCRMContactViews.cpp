@@ -8,6 +8,7 @@
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "core/validate/Validate.h"
+#include "crm/contact_view/ContactViewDisplay.h"
 #include "crm/contacts/ContactReads.h"
 #include "crm/contacts/ContactsListPage.h"
 #include "crm/contacts/ContactsModuleRecord.h"
@@ -161,7 +162,8 @@ bool TValidateCRM::ContactEditAtContactsList(int nListRow)
 }
 
 bool TValidateCRM::ContactsViewAtContactsList(TCRM_Contact_View_OPT tType, bool bIndication,
-                                              const QString &sIndicationContactID, int nListRow)
+                                              const QString &sIndicationContactID, int nListRow,
+                                              const TContactLeadData *pLead)
 {
     const QString sSender = QStringLiteral("TValidateCRM.ContactsViewAtContactsList");
     return guarded(sSender, LOG_TYPE_VALIDATE, duringProcess(QStringLiteral("ContactsViewAtContactsList")), false, [&] {
@@ -189,6 +191,10 @@ bool TValidateCRM::ContactsViewAtContactsList(TCRM_Contact_View_OPT tType, bool 
             opening.nControlID = nSlot;
             opening.bIndication = bIndication;
             opening.sIndicationContactID = sIndicationContactID;
+            if (pLead) {
+                opening.bFromLead = true;
+                opening.lead = *pLead;
+            }
             if (!BuildTab_ContactsViewDynamic(opening)) {
                 FreeUnbuiltSlot(nSlot, -1);
                 return true;

@@ -56,7 +56,8 @@ TEST_F(LeadRowWritesTest, WritesReachOnlyTheAgentsCompanyAndCampaigns)
     EXPECT_EQ(Row(920012), Untouched());
 
     EXPECT_TRUE(LeadRowWrites::XFerLead(QStringLiteral("4902"), QStringLiteral("920010")));
-    EXPECT_TRUE(LeadRowWrites::XFerLead(QStringLiteral("4902"), QStringLiteral("920011")));
+    // A forward that finds no lead of the agent's reach is refused.
+    EXPECT_FALSE(LeadRowWrites::XFerLead(QStringLiteral("4902"), QStringLiteral("920011")));
     EXPECT_EQ(Row(920010), QStringLiteral("Y|-|Y|Y|4902|4901|7|0"));
     EXPECT_EQ(Row(920011), Untouched());
 

@@ -37,20 +37,20 @@ QString SetSQLInsertLeadEvents(const QString &sAgenteCod, int nSupervisorCod, in
 
 int InsertLeadEvents(const QString &sAgenteCod, int nSupervisorCod, int nEquipeCod, int nOperacaoCod,
                      int nDepartamentoCod, int nEmpresaCod, const QString &sLeadID, const QString &sEvent,
-                     const QString &sData)
+                     const QString &sData, bool bThreaded)
 {
     return WriteStatement({QStringLiteral("InsertLeadEvents"), [&] {
                                return SetSQLInsertLeadEvents(sAgenteCod, nSupervisorCod, nEquipeCod, nOperacaoCod,
                                                              nDepartamentoCod, nEmpresaCod, sLeadID, sEvent, sData);
                            }},
-                          SQL_TYPE_INSERT, true, WriteWording::Insert);
+                          SQL_TYPE_INSERT, bThreaded, WriteWording::Insert);
 }
 
 } // namespace THelperSQL
 
 namespace LeadEvents {
 
-bool InsertLeadEvents(const QString &sLeadID, const QString &sEvent, const QString &sData)
+bool InsertLeadEvents(const QString &sLeadID, const QString &sEvent, const QString &sData, bool bWait)
 {
     // A call placed without a lead has no history to write to.
     if (sLeadID.trimmed().isEmpty()) {
@@ -63,7 +63,7 @@ bool InsertLeadEvents(const QString &sLeadID, const QString &sEvent, const QStri
     return CallStatement(call, [&] {
         return THelperSQL::InsertLeadEvents(MyLoginConf.sAgenteCod, MyLoginConf.nEquipeRespCod, MyLoginConf.nEquipeCod,
                                             MyLoginConf.nOperacaoCod, MyLoginConf.nDepartamentoCod,
-                                            MyLoginConf.nEmpresaCod, sLeadID, sEvent, sData);
+                                            MyLoginConf.nEmpresaCod, sLeadID, sEvent, sData, !bWait);
     });
 }
 

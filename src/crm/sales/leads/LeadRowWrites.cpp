@@ -1,6 +1,7 @@
 #include "crm/sales/leads/LeadRowWrites.h"
 
 #include "config/statements/ControllerStatementCall.h"
+#include "config/statements/RowCountWrite.h"
 #include "config/statements/SqlIdList.h"
 #include "config/statements/StatementBuilder.h"
 #include "config/statements/StatementExecutor.h"
@@ -147,7 +148,12 @@ QString SetSQLXFerLead(const QString &sCurAgenteCod, const QString &sDestAgentCo
 int XFerLead(const QString &sCurAgenteCod, const QString &sDestAgentCod, const QString &sLeadID,
              const TLeadReach &reach)
 {
-    return Update("XFerLead", [&] { return SetSQLXFerLead(sCurAgenteCod, sDestAgentCod, sLeadID, reach); }, false);
+    // No row changed: the lead is none the agent may hand over; its events must not be written.
+    int nRows = -1;
+    const int nCode = WriteStatementCountingRows(
+        {QStringLiteral("XFerLead"), [&] { return SetSQLXFerLead(sCurAgenteCod, sDestAgentCod, sLeadID, reach); }},
+        WriteWording::Update, nRows);
+    return nCode == 0 && nRows == 0 ? -3 : nCode;
 }
 
 } // namespace THelperSQL

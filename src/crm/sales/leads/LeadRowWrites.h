@@ -23,6 +23,7 @@ QString SetSQLUpdateLeadContactIndication(const QString &sLeadID, const QString 
 int UpdateLeadContactIndication(const QString &sLeadID, const QString &sContactID, const TLeadReach &reach);
 QString SetSQLXFerLead(const QString &sCurAgenteCod, const QString &sDestAgentCod, const QString &sLeadID,
                        const TLeadReach &reach);
+// -3 when no lead of the agent's reach had that id.
 int XFerLead(const QString &sCurAgenteCod, const QString &sDestAgentCod, const QString &sLeadID,
              const TLeadReach &reach);
 

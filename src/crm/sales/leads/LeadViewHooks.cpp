@@ -6,6 +6,8 @@
 #include "crm/datebook/DatebookList.h"
 #include "core/util/Guard.h"
 #include "crm/sales/leads/LeadAutoOpen.h"
+#include "crm/sales/leads/LeadViewDial.h"
+#include "crm/sales/leads/LeadViewPage.h"
 #include "crm/sales/leads/LeadsModuleEntry.h"
 #include "crm/sales/leads/LeadsModuleRecord.h"
 #include "crm/sales/leads/LeadsTab.h"
@@ -32,13 +34,6 @@ void StopLeadsAutoOpen()
 }
 
 namespace {
-
-bool NotPartOfThisBuild(const char *sOperation, const QString &sWhat)
-{
-    WriteLog(QString::fromLatin1(sOperation), LOG_TYPE_VALIDATE, LOG_LEVEL_NOTICE,
-             sWhat + QStringLiteral(" is not part of this build."));
-    return false;
-}
 
 // The leads module shown on its lead view, then the lead opened there.
 bool OpenInView(const QString &sLeadID)
@@ -84,6 +79,9 @@ bool LeadViewShown()
 
 bool DialOpenLeadFirstPhone()
 {
-    return NotPartOfThisBuild("TfrmPrincipal.imgLeadsLeadsViewMainInfoPhoneExecuteClick",
-                              QStringLiteral("The lead view's dial action"));
+    const LeadsTab *tab = CurrentLeadsTab();
+    if (!tab || tab->ViewPage()->PhoneRowCount() == 0)
+        return false;
+    return LeadViewDial::imgLeadsLeadsViewMainInfoPhoneExecuteClick(
+        tab->ViewPage()->PhoneRow(0).imgLeadsLeadsViewMainInfoPhoneExecute);
 }

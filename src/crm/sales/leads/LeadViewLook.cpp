@@ -4,6 +4,8 @@
 #include "core/records/Variables.h"
 #include "crm/sales/leads/LeadViewTexts.h"
 
+#include <QLineEdit>
+
 namespace LeadViewLook {
 
 TLeadPhoneLook Phone(const TLeadsViewDynamic &view, int n)
@@ -25,6 +27,19 @@ TLeadPhoneLook Phone(const TLeadsViewDynamic &view, int n)
                      view.sClassDesc[k] + QStringLiteral("\r\n") + Tr(T::HINT_PHONE_SUBCLASS) + view.sSubClassDesc[k];
     }
     return look;
+}
+
+void ApplyPhoneLook(QLineEdit &edit, const TLeadPhoneLook &look)
+{
+    QFont font(QStringLiteral("Open Sans"));
+    font.setPointSize(9);
+    font.setBold(true);
+    font.setStrikeOut(look.bStruck);
+    edit.setFont(font);
+    edit.setStyleSheet(QStringLiteral("QLineEdit { background: #%1; color: #%2; }")
+                           .arg(look.nBackground, 6, 16, QLatin1Char('0'))
+                           .arg(look.nFont, 6, 16, QLatin1Char('0')));
+    edit.setToolTip(look.sHint);
 }
 
 QString PhoneCaption(int n)

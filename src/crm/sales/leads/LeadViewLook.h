@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QLineEdit;
+
 // What the lead view's controls show of a built lead, decided apart from the
 // window: the phone rows' looks, the lead code, the auto-dial countdown and
 // which actions an inactive lead keeps.
@@ -40,6 +42,8 @@ namespace LeadViewLook {
 // Blocked phones are struck out in red, phones never dialled are green on
 // green, the others grey with their last dial and classification in the hint.
 TLeadPhoneLook Phone(const TLeadsViewDynamic &view, int n);
+// The edit's colours, font and hint.
+void ApplyPhoneLook(QLineEdit &edit, const TLeadPhoneLook &look);
 // "Telefone " and a blank before the row number on two digits.
 QString PhoneCaption(int n);
 // The digits of a phone edit's text, without the mask's brackets, dash and blanks.

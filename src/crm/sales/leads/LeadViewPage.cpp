@@ -7,6 +7,7 @@
 #include "crm/contact_view/ContactViewImages.h"
 #include "crm/ValidateCRM.h"
 #include "crm/sales/leads/LeadStateImages.h"
+#include "crm/sales/leads/LeadViewDatebook.h"
 #include "crm/sales/leads/LeadViewGrids.h"
 #include "crm/sales/leads/LeadViewTexts.h"
 #include "core/log/Logger.h"
@@ -15,6 +16,8 @@
 #include "crm/sales/leads/RingProgressBar.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
+#include "ui/shell/navigation/DynamicPanelClosers.h"
+#include "ui/shell/window/frmPrincipal.h"
 #include "ui/texts/WindowTextApplier.h"
 
 #include <QCheckBox>
@@ -24,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -64,7 +68,7 @@ const char *const boxDescNames[] = {"CodDesc", "PhoneRetryDesc", "Classification
                                     "LastDialDesc"};
 const char *const fieldNames[] = {"Campaign", "MailingInfo", "Name", "EMail", "Document", "Order", "ExternalCod"};
 const char *const gridNames[] = {"grdLeadsLeadsViewHistory", "grdLeadsLeadsViewEvents", "grdLeadsLeadsViewDatebook"};
-const int gridColumns[] = {3, 4, 7};
+const int gridColumns[] = {3, 4, 6};
 
 template <typename W>
 W *Named(W *widget, const QString &sName)
@@ -149,16 +153,19 @@ LeadViewPage::LeadViewPage(QWidget *parent) : QWidget(parent)
     BuildMainPage(AddPage(pgcLeadsLeadsView, sidePages[0]));
     BuildGridPages();
     pnlLeadsLeadsViewMainFwd = Panel(this, "pnlLeadsLeadsViewMainFwd", QColor(0xF3, 0xF3, 0xF3));
+    lblLeadsLeadsViewMainFwd = Named(new QLabel(pnlLeadsLeadsViewMainFwd), QStringLiteral("lblLeadsLeadsViewMainFwd"));
+    lblLeadsLeadsViewMainFwd->setFont(OpenSans(9, true));
+    lblLeadsLeadsViewMainFwd->setGeometry(17, 10, 266, 20);
     cboLeadsLeadsViewMainFwd = Named(new QComboBox(pnlLeadsLeadsViewMainFwd), QStringLiteral("cboLeadsLeadsViewMainFwd"));
-    cboLeadsLeadsViewMainFwd->setGeometry(17, 17, 260, 27);
+    cboLeadsLeadsViewMainFwd->setGeometry(17, 34, 266, 27);
+    cmdLeadsLeadsViewMainFwd = Named(new QPushButton(pnlLeadsLeadsViewMainFwd), QStringLiteral("cmdLeadsLeadsViewMainFwd"));
+    cmdLeadsLeadsViewMainFwd->setGeometry(183, 71, 100, 27);
+    pnlLeadsLeadsViewMainFwd->resize(300, 110);
     pnlLeadsLeadsViewMainFwd->hide();
     for (int n = 0; n < 4; ++n)
         connect(vSideImages[static_cast<std::size_t>(n)], &IndexedImage::clicked, this, [this, n] { SideImageClick(n); });
     ShowSidePage(0);
-    connect(Action("imgLeadsLeadsViewCancel"), &IndexedImage::clicked, this, [] {
-        if (ValidateCRM)
-            ValidateCRM->LeadCancelEdit(true);
-    });
+    ConnectActions();
 }
 
 IndexedImage *LeadViewPage::Action(const char *sName) const
@@ -320,6 +327,7 @@ void LeadViewPage::BuildGridPages()
         grid->move(17, 17);
         vGrids[n] = grid;
     }
+    LeadViewDatebook::InstallGrid(*vGrids[2]);
 }
 
 void LeadViewPage::ShowState(const TLeadViewReading &r)
@@ -417,7 +425,7 @@ void LeadViewPage::ShowSidePage(int nPage)
 {
     pgcLeadsLeadsView->setCurrentIndex(nPage);
     for (std::size_t n = 0; n < vSideImages.size(); ++n)
-        vSideImages[n]->SetImageIndex(sideImages[n] + (static_cast<int>(n) == nPage ? 1 : 0));
+        vSideImages[n]->SetImageIndex(SideImage(static_cast<int>(n), static_cast<int>(n) == nPage));
     const TTextTriple *titles[] = {&LeadViewTexts::TITLE_MAIN, &LeadViewTexts::TITLE_HISTORY,
                                    &LeadViewTexts::TITLE_EVENTS, &LeadViewTexts::TITLE_DATEBOOK};
     nSidePage = nPage;
@@ -427,27 +435,44 @@ void LeadViewPage::ShowSidePage(int nPage)
         ShowInfoPage(false);
 }
 
+int LeadViewPage::SideImage(int nPage, bool bOn)
+{
+    return sideImages[nPage] + (bOn ? 1 : 0);
+}
+
 void LeadViewPage::SideImageClick(int nPage)
 {
-    if (nPage == 3) {
-        WriteLog(QStringLiteral("TfrmPrincipal.imgLeadsLeadsViewDatebookClick"), LOG_TYPE_APP, LOG_LEVEL_NOTICE,
-                 QStringLiteral("The lead's appointments page is not part of this build."));
+    if (frmPrincipal && frmPrincipal->panelClosers)
+        frmPrincipal->panelClosers->CloseLeadsLeadsListDynamicPanels();
+    if (!vSideImages[static_cast<std::size_t>(nPage)]->isEnabled())
         return;
-    }
     ShowSidePage(nPage);
     if (nPage == 1)
         LeadViewGrids::ShowHistory(*vGrids[0]);
     else if (nPage == 2)
         LeadViewGrids::ShowEvents(*vGrids[1]);
+    else if (nPage == 3)
+        LeadViewDatebook::ShowAppointments();
 }
 
 void LeadViewPage::ShowInfoPage(bool bCustom)
 {
     pgcLeadsLeadsViewMainInfo->setCurrentIndex(bCustom ? 1 : 0);
-    pnlLeadsLeadsViewMainInfoMainLineMain->setVisible(!bCustom);
-    pnlLeadsLeadsViewMainInfoMainLineCustom->setVisible(bCustom);
-    lblLeadsLeadsViewMainInfoMain->setFont(OpenSans(10, !bCustom));
-    lblLeadsLeadsViewMainInfoCustom->setFont(OpenSans(10, bCustom));
+    ShowInfoLabels(bCustom, nullptr);
+}
+
+void LeadViewPage::ShowInfoLabels(bool bCustom, const QLabel *hovered)
+{
+    const std::pair<QLabel *, QWidget *> vLabels[] = {
+        {lblLeadsLeadsViewMainInfoMain, pnlLeadsLeadsViewMainInfoMainLineMain},
+        {lblLeadsLeadsViewMainInfoCustom, pnlLeadsLeadsViewMainInfoMainLineCustom}};
+    for (std::size_t n = 0; n < std::size(vLabels); ++n) {
+        const auto [label, line] = vLabels[n];
+        const bool bShown = (n == 1) == bCustom || (label == hovered && label->isEnabled());
+        label->setFont(OpenSans(10, true));
+        label->setStyleSheet(bShown ? QStringLiteral("color: black;") : QStringLiteral("color: #CCCCCC;"));
+        line->setVisible(bShown);
+    }
 }
 
 void LeadViewPage::ChangePgcLeadsLeadsView()
@@ -468,7 +493,6 @@ void LeadViewPage::ChangePgcLeadsLeadsView()
     PlaceBoxValues();
     for (QTableWidget *grid : vGrids)
         grid->resize(nWidth - 34, pgcLeadsLeadsView->height() - 34);
-    pnlLeadsLeadsViewMainFwd->setGeometry(width() - 320, nActionBarHeight, 300, 62);
     ResizeLeadsCustomInfo();
 }
 
@@ -484,11 +508,19 @@ int LeadViewPage::PhoneEditLeft() const
 
 bool LeadViewPage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonRelease &&
+    const QEvent::Type tType = event->type();
+    if (tType == QEvent::MouseButtonRelease &&
         (watched == lblLeadsLeadsViewMainInfoMain || watched == lblLeadsLeadsViewMainInfoCustom)) {
-        ShowInfoPage(watched == lblLeadsLeadsViewMainInfoCustom);
+        if (static_cast<QWidget *>(watched)->isEnabled())
+            ShowInfoPage(watched == lblLeadsLeadsViewMainInfoCustom);
         return true;
     }
+    if ((tType == QEvent::Enter || tType == QEvent::Leave) && HoverEvent(watched, tType))
+        return false;
+    // A click on the bare action or side bar only closes the slide-in panels.
+    if (tType == QEvent::MouseButtonRelease && (watched == pnlLeadsLeadsViewActions || watched == pnlLeadsLeadsViewSideBar) &&
+        frmPrincipal && frmPrincipal->panelClosers)
+        frmPrincipal->panelClosers->CloseLeadsLeadsListDynamicPanels();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -501,6 +533,8 @@ void LeadViewPage::resizeEvent(QResizeEvent *event)
 void LeadViewPage::SetWindowLanguage()
 {
     WindowTextApplier::Apply(*this, LeadViewTextRows(), nLanguage);
+    if (nSidePage == 3)
+        LeadViewDatebook::LeadViewDatebook(false);
     ShowSidePage(nSidePage);
     PlaceBoxValues();
 }

@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QEvent>
 #include <QPointer>
 #include <QWidget>
 
@@ -15,6 +16,7 @@
 class PageControl;
 class QCheckBox;
 class QComboBox;
+class QPushButton;
 class QPlainTextEdit;
 class QScrollArea;
 class QTableWidget;
@@ -53,6 +55,13 @@ public:
     // no phone. The add link shows under fewer than ten rows.
     void BuildPhoneRows(const TLeadsViewDynamic &view, bool bNoPhone, const TLeadViewActions &actions);
     void BuildCustomRows(const TLeadsViewDynamic &view);
+    // A new, empty phone row under the last (the add link); nothing with ten rows.
+    void AddPhoneRow();
+    // An added row goes and the rows below move up into its place; a stored
+    // row (its remove link hidden) or the only row stays.
+    void RemovePhoneRow(int nRow);
+    // The row whose control this is, or -1.
+    int PhoneRowOf(const QObject *control) const;
     // Everything the last build made goes.
     void FreeRows();
     void FillForwardTargets(bool bAllowed);
@@ -70,6 +79,17 @@ public:
     void SideImageClick(int nPage);
     // Label strip: main fields or custom fields.
     void ShowInfoPage(bool bCustom);
+    // The forward image opens the forward panel under it or closes it.
+    void ForwardImageClick();
+    // Hands the lead to the agent chosen in the panel (7067 with none, 7071
+    // when the name is no agent leads may go to).
+    void ForwardButtonClick();
+    // The panel hidden as the leads tab's slide-in panels close.
+    void CloseForwardPanel();
+    QWidget *ForwardPanel() const { return pnlLeadsLeadsViewMainFwd; }
+    QComboBox *ForwardTargets() const { return cboLeadsLeadsViewMainFwd; }
+    QTableWidget *Grid(int nPage) const { return vGrids[static_cast<std::size_t>(nPage - 1)]; }
+    int SidePage() const { return nSidePage; }
     void ChangePgcLeadsLeadsView();
     // Rows placed again after a phone row came or went.
     void ResizeLeadsCustomInfo();
@@ -89,6 +109,19 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    struct THoverImage {
+        IndexedImage *image = nullptr;
+        int nOff = 0;
+        int nOn = 0;
+    };
+
+    void ConnectActions();
+    // The picture of an image under the pointer or left; true when watched is one.
+    bool HoverEvent(QObject *watched, QEvent::Type tType);
+    static int SideImage(int nPage, bool bOn);
+    // The shown page's label black and underlined, the other grey; hovered
+    // (may be null) is shown as if its page were.
+    void ShowInfoLabels(bool bCustom, const QLabel *hovered);
     void BuildActionBar();
     void BuildSideBar();
     void BuildInfoStrip();
@@ -97,6 +130,9 @@ private:
     void BuildMainFields(QWidget *page);
     void BuildCustomFields(QWidget *page);
     void BuildGridPages();
+    // The row's edit, dial image and remove link handed to the view's handlers.
+    void ConnectPhoneRow(const TLeadPhoneRow &row);
+    void PhoneTextChanged(const QLineEdit *edit);
     TLeadPhoneRow MakePhoneRow(const TLeadsViewDynamic &view, int n, int nTop, bool bEditable,
                                const TLeadViewActions &actions);
     void PlaceBoxValues();
@@ -137,7 +173,10 @@ private:
     QLabel *lblLeadsLeadsViewMainInfoCustomTitle = nullptr;
     QWidget *pnlLeadsLeadsViewMainInfoCustomTitle = nullptr;
     QWidget *pnlLeadsLeadsViewMainFwd = nullptr;
+    QLabel *lblLeadsLeadsViewMainFwd = nullptr;
     QComboBox *cboLeadsLeadsViewMainFwd = nullptr;
+    QPushButton *cmdLeadsLeadsViewMainFwd = nullptr;
+    std::vector<THoverImage> vHoverImages;
     std::array<QTableWidget *, 3> vGrids{};
     std::vector<TLeadPhoneRow> vPhoneRows;
     QPointer<QLabel> lnkLeadsLeadsViewMainInfoPhoneAdd;

@@ -75,13 +75,7 @@ TLeadPhoneRow LeadViewPage::MakePhoneRow(const TLeadsViewDynamic &view, int n, i
     auto *edit = new QLineEdit(pnlMainContent);
     edit->setObjectName(QStringLiteral("txtLeadsLeadsViewMainInfoPhoneValue") + sIndex);
     edit->setProperty("Tag", n);
-    QFont font = OpenSans(9, true);
-    font.setStrikeOut(look.bStruck);
-    edit->setFont(font);
-    edit->setStyleSheet(QStringLiteral("QLineEdit { background: #%1; color: #%2; }")
-                            .arg(look.nBackground, 6, 16, QLatin1Char('0'))
-                            .arg(look.nFont, 6, 16, QLatin1Char('0')));
-    edit->setToolTip(look.sHint);
+    LeadViewLook::ApplyPhoneLook(*edit, look);
     edit->setInputMask(sLeadPhoneMask);
     edit->setText(view.sPhoneValue[k]);
     edit->setReadOnly(!bEditable || !actions.bPhonesEditable);
@@ -107,6 +101,7 @@ TLeadPhoneRow LeadViewPage::MakePhoneRow(const TLeadsViewDynamic &view, int n, i
     edit->show();
     edit->resize(FieldWidth() - (dial->isVisibleTo(pnlMainContent) ? 47 : 17), edit->height());
     remove->move(edit->x() + edit->width() - remove->width(), Bottom(edit));
+    ConnectPhoneRow(row);
     return row;
 }
 
@@ -124,6 +119,7 @@ void LeadViewPage::BuildPhoneRows(const TLeadsViewDynamic &view, bool bNoPhone, 
         return;
     QLabel *add = Link(pnlMainContent, QStringLiteral("lnkLeadsLeadsViewMainInfoPhoneAdd"), LeadViewTexts::LINK_ADD);
     lnkLeadsLeadsViewMainInfoPhoneAdd = add;
+    connect(add, &QLabel::linkActivated, this, [this] { AddPhoneRow(); });
     const QLineEdit *last = vPhoneRows.back().txtLeadsLeadsViewMainInfoPhoneValue;
     add->move(last->x() + last->width() - add->width(), Bottom(last));
     if (PhoneRowCount() < nLeadViewPhones && actions.bPhonesEditable) {

@@ -43,6 +43,8 @@ constexpr TWindowTextRow rows[] = {
     {"grdLeadsLeadsViewEvents", P::Column, {{u"Usuário", u"User", u"Usuario"}}, {}, 1},
     {"grdLeadsLeadsViewEvents", P::Column, {{u"Evento", u"Event", u"Evento"}}, {}, 2},
     {"grdLeadsLeadsViewEvents", P::Column, {{u"Dados", u"Data", u"Datos"}}, {}, 3},
+    {"lblLeadsLeadsViewMainFwd", P::Caption, {{u"Encaminhar para o Agente:", u"Forward to the Agent:", u"Reenviar al Agente:"}}},
+    {"cmdLeadsLeadsViewMainFwd", P::Caption, {{u"Encaminhar", u"Forward", u"Reenviar"}}},
 };
 
 } // namespace

@@ -21,6 +21,36 @@ inline constexpr TTextTriple MSG_7058{{u"7058 - Não foi possível abrir o lead 
                                        u"7058 - The lead could not be opened for editing.\rContact the system administrator.",
                                        u"7058 - No fue posible abrir el lead para edición.\rPóngase en contacto con el administrador del sistema."}};
 
+inline constexpr TTextTriple MSG_3111{{u"3111 - Erro ao adicionar um novo telefone ao Lead, impossível discar.\rContate o administrador do sistema.",
+                                       u"3111 - Error adding a new phone to the Lead, it cannot be dialled.\rContact the system administrator.",
+                                       u"3111 - Error al agregar un nuevo teléfono al Lead, imposible discar.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_3176{{u"3176 - Erro ao adicionar um novo telefone ao Lead.\rContate o administrador do sistema.",
+                                       u"3176 - Error adding a new phone to the Lead.\rContact the system administrator.",
+                                       u"3176 - Error al agregar un nuevo teléfono al Lead.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_7073{{u"7073 - Erro ao atualizar as Informações Principais do Lead.\rContate o administrador do sistema.",
+                                       u"7073 - Error updating the Lead's main information.\rContact the system administrator.",
+                                       u"7073 - Error al actualizar las Informaciones Principales del Lead.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_7063{{u"7063 - Deseja remover este Lead?", u"7063 - Do you want to remove this Lead?",
+                                       u"7063 - ¿Desea eliminar este Lead?"}};
+inline constexpr TTextTriple MSG_7067{{u"7067 - Não foi possível transferir o Lead, é necessário selecionar um Agente válido.",
+                                       u"7067 - The Lead could not be forwarded, a valid Agent must be selected.",
+                                       u"7067 - No fue posible transferir el Lead, es necesario seleccionar un Agente válido."}};
+inline constexpr TTextTriple MSG_7071{{u"7071 - Não foi possível transferir o Lead, o Agente selecionado não foi encontrado.",
+                                       u"7071 - The Lead could not be forwarded, the selected Agent was not found.",
+                                       u"7071 - No fue posible transferir el Lead, el Agente seleccionado no fue encontrado."}};
+inline constexpr TTextTriple MSG_7057{{u"7057 - Erro ao adicionar um contato, é necessário possuir o módulo de contatos habilitado.\rContate o administrador do sistema.",
+                                       u"7057 - Error adding a contact, the contacts module must be enabled.\rContact the system administrator.",
+                                       u"7057 - Error al agregar un contacto, es necesario tener el módulo de contactos habilitado.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple ASK_NOTE{{u"Você não adicionou nenhum comentário ao Lead. Deseja adicionar um comentário agora?",
+                                       u"You did not add any comment to the Lead. Do you want to add a comment now?",
+                                       u"Usted no agregó ningún comentario al Lead. ¿Desea agregar un comentario ahora?"}};
+inline constexpr TTextTriple NOTE_DECLINED{{u"Usuario optou por nao adicionar um historico",
+                                            u"User chose not to add a history", u"Usuario optó por no agregar un historial"}};
+inline constexpr TTextTriple CALL_IN_PROGRESS{{u"Chamada em progresso...", u"Call in progress...", u"Llamada en progreso..."}};
+// The subject another agent's private appointment shows in the grid.
+inline constexpr TTextTriple PRIVATE_APPOINTMENT{{u"Compromisso privado", u"Private appointment", u"Compromiso privado"}};
+inline constexpr TTextTriple CALL_TYPE_PREVIEW{{u"Preview", u"Preview", u"Preview"}};
+
 // The info strip's title for each side page.
 inline constexpr TTextTriple TITLE_MAIN{{u"DADOS DO LEAD", u"LEAD DATA", u"DATOS DEL LEAD"}};
 inline constexpr TTextTriple TITLE_HISTORY{{u"HISTÓRICO", u"HISTORY", u"HISTORIAL"}};

@@ -109,3 +109,9 @@ void LeadsListEntryPanel::ShowViewed()
     vImages[3]->SetImageIndex(14);
     vImages[3]->setToolTip(Tr(LeadsTexts::HINT_VIEWED));
 }
+
+void LeadsListEntryPanel::ShowContacted()
+{
+    vImages[4]->SetImageIndex(16);
+    vImages[4]->setToolTip(Tr(LeadsTexts::HINT_CONTACTED));
+}

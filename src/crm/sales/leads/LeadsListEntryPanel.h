@@ -49,6 +49,8 @@ public:
     IndexedImage *EditImage() const { return vImages[0]; }
     // The viewed image once the agent opened the lead.
     void ShowViewed();
+    // The contacted image once the agent dialled the lead.
+    void ShowContacted();
 
 private:
     enum { CODE, FIRST_NAME, SECOND_NAME, RETRY, CLASS, TEXT_COUNT };

@@ -104,10 +104,12 @@ LeadsTab *InstallLeadsTab(TfrmPrincipal &window)
     if (window.panelClosers)
         window.panelClosers->Register(DynamicPanelClosers::TTab::LeadsList, [tab](bool) {
             QPointer<QWidget> filter = tab->ListPage()->FilterPanel();
+            LeadViewPage *view = tab->ViewPage();
             return std::vector<TSlideInPanel>{{filter, [filter] {
                                                    if (filter)
                                                        filter->hide();
-                                               }, {}}};
+                                               }, {}},
+                                              {view->ForwardPanel(), [view] { view->CloseForwardPanel(); }, {}}};
         });
     if (window.windowLayout)
         window.windowLayout->SetPageLayout(QStringLiteral("tabLeads"), [tab] { LeadsModuleEntry::LayOutTab(*tab); });

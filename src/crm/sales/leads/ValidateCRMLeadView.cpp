@@ -3,6 +3,7 @@
 #include "crm/ValidateCRM.h"
 
 #include "core/log/Logger.h"
+#include "core/records/TimerRecords.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
@@ -58,6 +59,7 @@ void ClearView()
     state.bAutoDialTimer = false;
     state.nAutoDialTimeout = 0;
     state.nAutoDialProgressPos = 0;
+    MyOneSecTimer.MyControlOneSecTimer.bBuildgrdLeadsLeadsViewDatebook = false;
 }
 
 // The list row the open lead holds is free for the next read again.

@@ -1,0 +1,541 @@
+#include "support/DevDatabaseFixture.h"
+#include "support/RecordingNotifier.h"
+
+#include "config/sales/HelperSQLCampaigns.h"
+#include "core/db/RunQuerySQLThread.h"
+#include "core/records/ConfigListsTelephony.h"
+#include "core/records/TimerRecords.h"
+#include "core/records/Variables.h"
+#include "crm/ValidateCRM.h"
+#include "crm/sales/leads/LeadViewContact.h"
+#include "crm/sales/leads/LeadViewDatebook.h"
+#include "crm/sales/leads/LeadViewLook.h"
+#include "crm/sales/leads/LeadViewPage.h"
+#include "crm/sales/leads/LeadsModuleRecord.h"
+#include "crm/sales/leads/LeadsTab.h"
+#include "login/agentday/ModuleHooks.h"
+#include "platform/ui/IndexedImage.h"
+#include "platform/ui/PageControl.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QDir>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// What the telephony was asked to dial.
+struct TDialled {
+    QString sNumber;
+    TMainModuleType_OPT tModule = MODULE_NONE;
+    QString sLeadID;
+    QString sPhoneID;
+    int nQueueID = -1;
+    TCustomerInfoParams customer;
+};
+
+// The leads tab of the demo agent (4901) over the development database, with
+// leads of its own: 950001 with one phone, 950002 without any, 950003 of
+// another company. Boxes are answered by the script, Yes when none is left.
+class LeadViewActionsTest : public DevDatabaseFixture
+{
+protected:
+    void SetUp() override
+    {
+        DevDatabaseFixture::SetUp();
+        nLanguage = LANGUAGE_BR;
+        MyLoginConf = TLoginConf{};
+        MyLoginConf.sAgenteCod = QStringLiteral("4901");
+        MyLoginConf.sAgenteDesc = QStringLiteral("Agente Demo");
+        MyLoginConf.nEmpresaCod = 1;
+        MyLoginConf.bLeadsAct = true;
+        MyLoginConf.bFoneAct = true;
+        MyLoginConf.bAgendaLeadManualDialAct = true;
+        MyLoginConf.bFoneXFerLeadAct = true;
+        MyFilaChamadasAtivas.sFilaIn = QStringLiteral("1");
+        ASSERT_EQ(THelperSQL::GetCampaignsConf(1), 0);
+        ASSERT_EQ(THelperSQL::GetMailingsConf(1), 0);
+        MyAppControl.MyCRMInfo = TCRMInfo{};
+        MyLeadsModule = TLeadsModule{};
+        const QString sRemove =
+            QStringLiteral("DELETE FROM tovi_disc_mailing_new_list_tel WHERE tovi_disc_mailing_new_list_id BETWEEN 950001 AND 950003;"
+                           "DELETE FROM tovi_disc_mailing_new_list_hist WHERE tovi_disc_mailing_new_list_id BETWEEN 950001 AND 950003;"
+                           "DELETE FROM tovi_disc_mailing_new_list_step_hist WHERE tovi_disc_mailing_new_list_id BETWEEN 950001 AND 950003;"
+                           "DELETE FROM tovi_disc_mailing_new_list WHERE id BETWEEN 950001 AND 950003");
+        for (const QString &sStatement : sRemove.split(u';'))
+            ExecWithCleanup(sStatement, sStatement);
+        ASSERT_TRUE(Exec(QStringLiteral(
+            "INSERT INTO tovi_disc_mailing_new_list (id, active, nome, email, is_importacao_datahora, is_origem, "
+            "tovi_pabx_serv_fila_universal_ctr_id, tovi_disc_campanha_conf_id, tovi_disc_mailing_conf_id, "
+            "tovi_work_colaborador_conf_id, tovi_call_empresa_conf_id) VALUES "
+            "(950001, 'Y', 'Rita Alves', 'rita@exemplo.com', NOW(), 1, 1, 96, 96, '4901', 1), "
+            "(950002, 'Y', 'Sem Telefone', NULL, NOW(), 1, 1, 96, 96, '4901', 1), "
+            "(950003, 'Y', 'Outra Empresa', NULL, NOW(), 1, 1, 96, 96, '4901', 2)")));
+        ASSERT_TRUE(Exec(QStringLiteral("INSERT INTO tovi_disc_mailing_new_list_tel (active, tovi_disc_mailing_new_list_id, "
+                                        "indice, telefone) VALUES ('Y', 950001, 1, '1133950001')")));
+        ValidateCRM = new TValidateCRM();
+        window = std::make_unique<QWidget>();
+        window->resize(1024, 708);
+        tab = new LeadsTab(*window);
+        SetCurrentLeadsTab(tab);
+        tab->SetWindowLanguage();
+        window->show();
+        savedHooks = CurrentModuleHooks();
+    }
+
+    void TearDown() override
+    {
+        SetModuleHooks(savedHooks);
+        SetCurrentLeadsTab(nullptr);
+        window.reset();
+        delete std::exchange(ValidateCRM, nullptr);
+        MyXferGenericExtenConf = {};
+        DevDatabaseFixture::TearDown();
+    }
+
+    void Open(const char *sLead)
+    {
+        tab->pgcLeadsLeads->setCurrentWidget(tab->tabLeadsLeadsView);
+        ASSERT_TRUE(ValidateCRM->LeadsViewAtIndicationsList(QString::fromLatin1(sLead)));
+        ASSERT_EQ(MyLeadsModule.sLeadID, QString::fromLatin1(sLead));
+        // The viewing is recorded before anything the test does next.
+        ASSERT_TRUE(TRunQuerySQLThread::WaitForAll(30000));
+    }
+
+    // Four appointments of lead 950001: a call, an anticipated e-mail, a
+    // completed visit without type and another agent's private one.
+    void InsertAppointments()
+    {
+        const QString sRemove = QStringLiteral("DELETE FROM tovi_vcrm_cliente_compromisso_conf WHERE id BETWEEN 950001 AND 950004");
+        ExecWithCleanup(sRemove, sRemove);
+        ASSERT_TRUE(Exec(QStringLiteral(
+            "INSERT INTO tovi_vcrm_cliente_compromisso_conf (id, active, datahora, data, horainicio, horatermino, tipo, "
+            "dado, local, assunto, anotacao, avisar, motivo, origem, tovi_agenda_lead_ctrl_id, tovi_agenda_lead_tel_id, "
+            "criado_por, tovi_work_colaborador_conf_id, publico_privado, auto_exec, tovi_pabx_serv_fila_universal_ctr_id) "
+            "VALUES (950001, 'Y', NOW(), '2026-12-20', '10:00:00', '11:00:00', 1, '1133950001', '', 'Ligar de volta', '', "
+            "1, 0, 0, 950001, 77, '4901', '4901', 0, 'N', 1), "
+            "(950002, 'N', NOW(), '2026-12-19', '09:00:00', '09:30:00', 2, '', '', 'Enviar proposta', '', 0, 3, 0, "
+            "950001, NULL, '4901', '4901', 0, 'N', 0), "
+            "(950003, 'N', NOW(), '2026-12-18', '08:00:00', '08:30:00', NULL, '', '', 'Visita', '', 0, 1, 0, 950001, "
+            "NULL, '4901', '4901', 0, 'N', 0), "
+            "(950004, 'Y', NOW(), '2026-12-17', '14:00:00', '15:00:00', 0, '', 'Sala 2', 'Particular', 'segredo', 0, "
+            "0, 0, 950001, NULL, '2', '2', 1, 'N', 0)")));
+    }
+
+    LeadViewPage &View() const { return *tab->ViewPage(); }
+    void Click(const char *sAction) { emit View().Action(sAction)->clicked(); }
+    QLineEdit *PhoneEdit(int nRow) const { return View().PhoneRow(nRow).txtLeadsLeadsViewMainInfoPhoneValue; }
+
+    static QString Value(const QString &sSQL) { return QueryValue(sSQL); }
+    static QString Events(int nLead)
+    {
+        return Value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(evento, ':', COALESCE(dados, '')) ORDER BY id SEPARATOR ',') "
+                                    "FROM tovi_disc_mailing_new_list_step_hist WHERE tovi_disc_mailing_new_list_id = %1")
+                         .arg(nLead));
+    }
+    static QString Notes(int nLead)
+    {
+        return Value(QStringLiteral("SELECT GROUP_CONCAT(anotacao ORDER BY id SEPARATOR '|') FROM "
+                                    "tovi_disc_mailing_new_list_hist WHERE tovi_disc_mailing_new_list_id = %1")
+                         .arg(nLead));
+    }
+    static QString Phones(int nLead)
+    {
+        return Value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(indice, '=', telefone) ORDER BY indice) FROM "
+                                    "tovi_disc_mailing_new_list_tel WHERE tovi_disc_mailing_new_list_id = %1")
+                         .arg(nLead));
+    }
+    static QString Row(int nLead)
+    {
+        return Value(QStringLiteral("SELECT CONCAT_WS('|', active, COALESCE(motivo, '-'), pinned_list, xfer_act, "
+                                    "tovi_work_colaborador_conf_id, COALESCE(xfer_atribuido_por, '-'), "
+                                    "tovi_pabx_serv_fila_universal_ctr_id) FROM tovi_disc_mailing_new_list WHERE id = %1")
+                         .arg(nLead));
+    }
+    bool Balloon(const char *sCode) const
+    {
+        for (const RecordingNotifier::Shown &shown : notifier->trayMessages)
+            if (shown.sText.contains(QString::fromLatin1(sCode) + QStringLiteral(" - ")))
+                return true;
+        return false;
+    }
+
+    // Colleagues who may take leads, by name; the first "Colega Vendas" takes none.
+    static void Colleagues()
+    {
+        TXferConf &list = MyXferGenericExtenConf;
+        list.nTotalXfer = 3;
+        list.vXfer = QList<QStringList>(10, QStringList(3));
+        list.vXfer[0] = {QStringLiteral("4903"), QStringLiteral("4902"), QStringLiteral("4904")};
+        list.vXfer[1] = {QStringLiteral("Colega Vendas"), QStringLiteral("Colega Vendas"), QStringLiteral("Colega Suporte")};
+        list.vXfer[7] = {QStringLiteral("N"), QStringLiteral("Y"), QStringLiteral("Y")};
+    }
+
+    std::unique_ptr<QWidget> window;
+    LeadsTab *tab = nullptr;
+    TModuleHooks savedHooks;
+};
+
+TEST_F(LeadViewActionsTest, SaveStoresTheNoteAsTypedTheAddedPhonesAtTheirPositionsAndThePin)
+{
+    Open("950001");
+    // Two rows added: the first typed, the second left empty.
+    emit View().AddLink()->linkActivated(QString());
+    emit View().AddLink()->linkActivated(QString());
+    ASSERT_EQ(View().PhoneRowCount(), 3);
+    PhoneEdit(1)->setText(QStringLiteral("11987650001"));
+    View().Notes()->setPlainText(QStringLiteral("  O'Brien \\ \"x\" -- ;\r\nlinha 2 ") + QString(2048, u'n'));
+    const QString sNote = View().Notes()->toPlainText();
+    ASSERT_TRUE(sNote.startsWith(QStringLiteral("  O'Brien \\ \"x\" -- ;")));
+    View().Pin()->setChecked(true);
+    Click("imgLeadsLeadsViewSave");
+    StopBackgroundWork();
+
+    // Stored as typed, blanks and all.
+    EXPECT_EQ(Value(QStringLiteral("SELECT anotacao FROM tovi_disc_mailing_new_list_hist WHERE "
+                                   "tovi_disc_mailing_new_list_id = 950001")),
+              sNote);
+    EXPECT_EQ(Phones(950001), QStringLiteral("1=1133950001,2=11987650001"));
+    EXPECT_EQ(Events(950001), QStringLiteral("viewData:,editData:"));
+    EXPECT_EQ(Row(950001), QStringLiteral("Y|-|Y|N|4901|-|1"));
+    EXPECT_EQ(MyLeadsModule.sLeadID, sNoOpenLeadID);
+    EXPECT_EQ(View().PhoneRowCount(), 0);
+    EXPECT_TRUE(notifier->messages.isEmpty());
+}
+
+TEST_F(LeadViewActionsTest, AnEmptyNoteIsAskedForFirst)
+{
+    const struct {
+        const char *sCase;
+        const char *sTyped;
+        int nAnswer;
+        bool bClosed;
+        const char *sStored;
+    } vCases[] = {
+        {"yes: back to the memo", "", RecordingNotifier::ButtonYes, false, ""},
+        {"blanks count as empty", "  \r\n ", RecordingNotifier::ButtonYes, false, ""},
+        {"no: the fixed note", " ", RecordingNotifier::ButtonNo, true, "Usuario optou por nao adicionar um historico"},
+    };
+    for (const auto &c : vCases) {
+        Open("950001");
+        View().ShowSidePage(2);
+        notifier->messages.clear();
+        notifier->scriptedButtons = {c.nAnswer};
+        View().Notes()->setPlainText(QString::fromLatin1(c.sTyped));
+        Click("imgLeadsLeadsViewSave");
+        StopBackgroundWork();
+        ASSERT_EQ(notifier->messages.size(), 1) << c.sCase;
+        EXPECT_TRUE(notifier->messages.first().sText.startsWith(QStringLiteral("Você não adicionou"))) << c.sCase;
+        EXPECT_EQ(MyLeadsModule.sLeadID == sNoOpenLeadID, c.bClosed) << c.sCase;
+        EXPECT_EQ(Notes(950001), QString::fromLatin1(c.sStored)) << c.sCase;
+        if (!c.bClosed) {
+            EXPECT_EQ(View().SidePage(), 0) << c.sCase;
+            EXPECT_FALSE(Events(950001).contains(QStringLiteral("editData"))) << c.sCase;
+            ASSERT_TRUE(ValidateCRM->LeadCancelEdit(false));
+        }
+    }
+}
+
+TEST_F(LeadViewActionsTest, ForwardHandsTheLeadToTheChosenColleagueWithItsEventsInOrder)
+{
+    Colleagues();
+    Open("950001");
+    View().Notes()->setPlainText(QStringLiteral("repassando"));
+    View().Pin()->setChecked(true);
+    Click("imgLeadsLeadsViewFwdLead");
+    ASSERT_TRUE(View().ForwardPanel()->isVisible());
+    // Only colleagues who take leads are offered; the name is matched on them.
+    ASSERT_EQ(View().ForwardTargets()->count(), 2);
+    View().ForwardTargets()->setCurrentIndex(0);
+    View().ForwardButtonClick();
+    StopBackgroundWork();
+
+    EXPECT_EQ(Row(950001), QStringLiteral("Y|-|N|Y|4902|4901|0"));
+    EXPECT_EQ(Events(950001), QStringLiteral("viewData:,editData:,xferSetUser:4902,xferSetQueue:1"));
+    EXPECT_EQ(Notes(950001), QStringLiteral("repassando"));
+    EXPECT_EQ(MyLeadsModule.sLeadID, sNoOpenLeadID);
+    EXPECT_FALSE(View().ForwardPanel()->isVisible());
+}
+
+TEST_F(LeadViewActionsTest, AForwardThatCannotBeDoneKeepsTheViewAndWritesNothing)
+{
+    Colleagues();
+    const struct {
+        const char *sCase;
+        int nChoice;
+        bool bForwarding;
+        const char *sForgedLead;
+        const char *sBalloon;
+    } vCases[] = {
+        {"nobody chosen", -1, true, nullptr, "7067"},
+        {"forwarding off", 0, false, nullptr, "7071"},
+        // The lead the view holds replaced by one of another company.
+        {"lead out of reach", 0, true, "950003", "3138"},
+        {"lead id forged", 0, true, "950001 or 1=1", "3138"},
+    };
+    for (const auto &c : vCases) {
+        Open("950001");
+        View().Notes()->setPlainText(QStringLiteral("nota"));
+        MyLoginConf.bFoneXFerLeadAct = c.bForwarding;
+        View().ForwardTargets()->clear();
+        View().ForwardTargets()->addItems({QStringLiteral("Colega Vendas"), QStringLiteral("Colega Suporte")});
+        View().ForwardTargets()->setCurrentIndex(c.nChoice);
+        if (c.sForgedLead)
+            MyLeadsModule.sLeadID = QString::fromLatin1(c.sForgedLead);
+        notifier->trayMessages.clear();
+        View().ForwardButtonClick();
+        StopBackgroundWork();
+        EXPECT_TRUE(Balloon(c.sBalloon)) << c.sCase;
+        EXPECT_NE(MyLeadsModule.sLeadID, sNoOpenLeadID) << c.sCase;
+        EXPECT_EQ(View().Notes()->toPlainText(), QStringLiteral("nota")) << c.sCase;
+        EXPECT_EQ(Notes(950001), QString()) << c.sCase;
+        EXPECT_FALSE(Events(950001).contains(QStringLiteral("editData"))) << c.sCase;
+        MyLeadsModule.sLeadID = QStringLiteral("950001");
+        ASSERT_TRUE(ValidateCRM->LeadCancelEdit(false));
+        MyLoginConf.bFoneXFerLeadAct = true;
+    }
+    EXPECT_EQ(Row(950001), QStringLiteral("Y|-|N|N|4901|-|1"));
+    EXPECT_EQ(Row(950003), QStringLiteral("Y|-|N|N|4901|-|1"));
+}
+
+TEST_F(LeadViewActionsTest, DeleteAsksThenMakesTheLeadInactiveWithReason403)
+{
+    Open("950001");
+    notifier->scriptedButtons = {RecordingNotifier::ButtonNo};
+    Click("imgLeadsLeadsViewDeleteLead");
+    StopBackgroundWork();
+    EXPECT_EQ(Row(950001), QStringLiteral("Y|-|N|N|4901|-|1"));
+    EXPECT_EQ(MyLeadsModule.sLeadID, QStringLiteral("950001"));
+
+    notifier->scriptedButtons = {RecordingNotifier::ButtonYes};
+    Click("imgLeadsLeadsViewDeleteLead");
+    StopBackgroundWork();
+    ASSERT_EQ(notifier->messages.size(), 2);
+    EXPECT_TRUE(notifier->messages.last().sText.startsWith(QStringLiteral("7063 - ")));
+    EXPECT_EQ(Row(950001), QStringLiteral("N|403|N|N|4901|-|1"));
+    EXPECT_EQ(MyLeadsModule.sLeadID, sNoOpenLeadID);
+
+    // A lead out of the agent's reach stays as it is; a forged id is refused
+    // and its view stays open.
+    for (const char *sLead : {"950003", "950002 or 1=1"}) {
+        Open("950002");
+        MyLeadsModule.sLeadID = QString::fromLatin1(sLead);
+        Click("imgLeadsLeadsViewDeleteLead");
+        StopBackgroundWork();
+    }
+    EXPECT_EQ(Row(950003), QStringLiteral("Y|-|N|N|4901|-|1"));
+    EXPECT_EQ(Row(950002), QStringLiteral("Y|-|N|N|4901|-|1"));
+    EXPECT_TRUE(Balloon("3137"));
+    EXPECT_EQ(MyLeadsModule.sLeadID, QStringLiteral("950002 or 1=1"));
+}
+
+TEST_F(LeadViewActionsTest, ATypedNumberIsStoredThenDialledAsTheLeadsPhone)
+{
+    std::vector<TDialled> vDialled;
+    TModuleHooks hooks = savedHooks;
+    hooks.DialForAppointment = [&vDialled](const QString &sNumber, TMainModuleType_OPT tModule, const QString &sLeadID,
+                                           const QString &sPhoneID, int nQueueID, const TCustomerInfoParams &customer) {
+        vDialled.push_back({sNumber, tModule, sLeadID, sPhoneID, nQueueID, customer});
+        return true;
+    };
+    SetModuleHooks(hooks);
+    Open("950002");
+    ASSERT_EQ(View().PhoneRowCount(), 1);
+    const TLeadPhoneRow &row = View().PhoneRow(0);
+    // The dial image shows from the third digit on.
+    PhoneEdit(0)->setText(QStringLiteral("11"));
+    EXPECT_FALSE(row.imgLeadsLeadsViewMainInfoPhoneExecute->isVisibleTo(&View()));
+    PhoneEdit(0)->setText(QStringLiteral("11987650002"));
+    ASSERT_TRUE(row.imgLeadsLeadsViewMainInfoPhoneExecute->isVisibleTo(&View()));
+    emit row.imgLeadsLeadsViewMainInfoPhoneExecute->clicked();
+    StopBackgroundWork();
+
+    const QString sPhoneID = Value(QStringLiteral("SELECT id FROM tovi_disc_mailing_new_list_tel WHERE "
+                                                  "tovi_disc_mailing_new_list_id = 950002 AND indice = 1"));
+    ASSERT_FALSE(sPhoneID.isEmpty());
+    ASSERT_EQ(vDialled.size(), 1u);
+    const TDialled &d = vDialled.front();
+    EXPECT_EQ(d.sNumber, QStringLiteral("11987650002"));
+    EXPECT_EQ(d.tModule, MODULE_CRM_LEADS);
+    EXPECT_EQ(d.sLeadID, QStringLiteral("950002"));
+    EXPECT_EQ(d.sPhoneID.toLongLong(), sPhoneID.toLongLong());
+    EXPECT_EQ(d.nQueueID, 1);
+    EXPECT_EQ(d.customer.tGenericSetCustomerInfo, CUSTOMER_SET_INFO_LEAD);
+    EXPECT_EQ(d.customer.sCod, QStringLiteral("0000950002"));
+    EXPECT_EQ(d.customer.sName, QStringLiteral("Sem Telefone"));
+    EXPECT_EQ(d.customer.sCallType, QStringLiteral("Preview"));
+    EXPECT_EQ(Events(950002), QStringLiteral("viewData:,clickCall:11987650002"));
+    // The row now shows the call: fixed, its id kept for the save.
+    EXPECT_TRUE(PhoneEdit(0)->isReadOnly());
+    EXPECT_TRUE(PhoneEdit(0)->toolTip().contains(QStringLiteral("Chamada em progresso...")));
+    EXPECT_EQ(row.lblLeadsLeadsViewMainInfoPhoneDesc->toolTip().toLongLong(), sPhoneID.toLongLong());
+
+    // With the telephony off nothing is dialled and the agent is told.
+    MyLoginConf.bFoneAct = false;
+    emit row.imgLeadsLeadsViewMainInfoPhoneExecute->clicked();
+    EXPECT_EQ(vDialled.size(), 1u);
+    EXPECT_TRUE(Balloon("3185"));
+    // The save stores no phone twice.
+    notifier->scriptedButtons = {RecordingNotifier::ButtonNo};
+    Click("imgLeadsLeadsViewSave");
+    StopBackgroundWork();
+    EXPECT_EQ(Phones(950002), QStringLiteral("1=11987650002"));
+}
+
+TEST_F(LeadViewActionsTest, AddedRowsComeAndGoWithTheRowsBelowMovingUp)
+{
+    ASSERT_TRUE(Exec(QStringLiteral("INSERT INTO tovi_disc_mailing_new_list_tel (active, tovi_disc_mailing_new_list_id, "
+                                    "indice, telefone) SELECT 'Y', 950001, k, CONCAT('11955000', k) FROM (SELECT 2 k "
+                                    "UNION SELECT 3 UNION SELECT 4 UNION SELECT 5 UNION SELECT 6 UNION SELECT 7) n")));
+    Open("950001");
+    ASSERT_EQ(View().PhoneRowCount(), 7);
+    for (int k = 0; k < 4; ++k)
+        emit View().AddLink()->linkActivated(QString());
+    // Ten rows at most; the link goes with the tenth.
+    ASSERT_EQ(View().PhoneRowCount(), 10);
+    EXPECT_FALSE(View().AddLink()->isVisibleTo(&View()));
+    EXPECT_TRUE(MyAppControl.MyCRMInfo.MyLeadsViewDynamic.bModified);
+    PhoneEdit(7)->setText(QStringLiteral("21900000008"));
+    PhoneEdit(8)->setText(QStringLiteral("21900000009"));
+    PhoneEdit(9)->setText(QStringLiteral("21900000010"));
+
+    const auto remove = [this](int nRow) { emit View().PhoneRow(nRow).lnkLeadsLeadsViewMainInfoPhoneDel->linkActivated(QString()); };
+    // A stored phone's link is hidden: it stays.
+    remove(3);
+    ASSERT_EQ(View().PhoneRowCount(), 10);
+    remove(8);
+    ASSERT_EQ(View().PhoneRowCount(), 9);
+    EXPECT_EQ(LeadViewLook::PhoneDigits(PhoneEdit(7)->text()), QStringLiteral("21900000008"));
+    EXPECT_EQ(LeadViewLook::PhoneDigits(PhoneEdit(8)->text()), QStringLiteral("21900000010"));
+    EXPECT_TRUE(View().AddLink()->isVisibleTo(&View()));
+    EXPECT_EQ(View().findChildren<QLineEdit *>(QStringLiteral("txtLeadsLeadsViewMainInfoPhoneValue9")).size(), 0);
+    // Only digits and backspace reach an edit.
+    PhoneEdit(8)->clear();
+    PhoneEdit(8)->setFocus();
+    for (const QChar c : QStringLiteral("1a2-b3é4€5")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(PhoneEdit(8), &press);
+    }
+    EXPECT_EQ(LeadViewLook::PhoneDigits(PhoneEdit(8)->text()), QStringLiteral("12345"));
+    QTest::keyClick(PhoneEdit(8), Qt::Key_Backspace);
+    EXPECT_EQ(LeadViewLook::PhoneDigits(PhoneEdit(8)->text()), QStringLiteral("1234"));
+
+    notifier->scriptedButtons = {RecordingNotifier::ButtonNo};
+    Click("imgLeadsLeadsViewSave");
+    StopBackgroundWork();
+    EXPECT_TRUE(Phones(950001).endsWith(QStringLiteral(",8=21900000008,9=1234"))) << Phones(950001).toStdString();
+}
+
+TEST_F(LeadViewActionsTest, TheAppointmentsPageListsTheLeadsAppointmentsAndOthersPrivateOnesStayClosed)
+{
+    InsertAppointments();
+    Open("950001");
+    emit View().findChild<IndexedImage *>(QStringLiteral("imgLeadsLeadsViewDatebook"))->clicked();
+    ASSERT_EQ(View().SidePage(), 3);
+    EXPECT_TRUE(LeadViewDatebook::GridShown());
+    const QTableWidget *grid = View().Grid(3);
+    ASSERT_EQ(grid->rowCount(), 5);
+    const auto cell = [grid](int r, int c) { return grid->item(r, c) ? grid->item(r, c)->text() : QString(); };
+    EXPECT_EQ(cell(0, 5), QStringLiteral("Abrir Compromisso"));
+    const QStringList vExpected[] = {
+        {QStringLiteral("20/12/2026"), QStringLiteral("10:00:00 - 11:00:00"), QStringLiteral("Ligar de volta"), QStringLiteral("Telefone"), QStringLiteral("Ativo")},
+        {QStringLiteral("19/12/2026"), QStringLiteral("09:00:00 - 09:30:00"), QStringLiteral("Enviar proposta"), QStringLiteral("E-Mail"), QStringLiteral("Antecipado")},
+        {QStringLiteral("18/12/2026"), QStringLiteral("08:00:00 - 08:30:00"), QStringLiteral("Visita"), QStringLiteral("Pessoal"), QStringLiteral("Concluído")},
+        {QStringLiteral("17/12/2026"), QStringLiteral("14:00:00 - 15:00:00"), QStringLiteral("Compromisso privado"), QStringLiteral("Pessoal"), QStringLiteral("Ativo")},
+    };
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 5; ++c)
+            EXPECT_EQ(cell(r + 1, c), vExpected[r][c]) << r << "," << c;
+    EXPECT_TRUE(MyOneSecTimer.MyControlOneSecTimer.bBuildgrdLeadsLeadsViewDatebook);
+
+    // What the datebook is handed for each row.
+    const auto &rows = MyLeadsModule.MyLeadsViewDatebook.vLeadDatebookValue;
+    const TAppointmentValues call = LeadViewDatebook::AppointmentToOpen(rows[0], QStringLiteral("950001"),
+                                                                        QStringLiteral("Rita Alves"), QDate(2026, 1, 1));
+    EXPECT_EQ(call.tState, CRM_DATEBOOK_SCHED_STATE_ACTIVE);
+    EXPECT_EQ(call.nType, 1);
+    EXPECT_EQ(call.tDate, QDate(2026, 12, 20));
+    EXPECT_EQ(call.sLeadTelID, QStringLiteral("77"));
+    EXPECT_EQ(call.nQueue, 1);
+    EXPECT_EQ(call.sLeadShown, QStringLiteral("Rita Alves (950001)"));
+    EXPECT_EQ(LeadViewDatebook::AppointmentToOpen(rows[1], {}, {}, {}).tState, CRM_DATEBOOK_SCHED_STATE_ANTICIPATED);
+    const TAppointmentValues visit = LeadViewDatebook::AppointmentToOpen(rows[2], {}, {}, {});
+    EXPECT_EQ(visit.tState, CRM_DATEBOOK_SCHED_STATE_INACTIVE);
+    // An empty type shows "Pessoal" but reaches the datebook as -1.
+    EXPECT_EQ(visit.nType, -1);
+    // Another agent's private appointment: read without its texts.
+    EXPECT_TRUE(rows[3].value(LEAD_DATEBOOK_ANOTACAO).isEmpty());
+    EXPECT_TRUE(rows[3].value(LEAD_DATEBOOK_LOCAL).isEmpty());
+
+    // Closing the view stops the grid's repaint.
+    ASSERT_TRUE(ValidateCRM->LeadCancelEdit(false));
+    EXPECT_FALSE(MyOneSecTimer.MyControlOneSecTimer.bBuildgrdLeadsLeadsViewDatebook);
+}
+
+TEST_F(LeadViewActionsTest, ANewContactTakesTheLeadsFieldsOnePhonePerRowAndTheNote)
+{
+    const struct {
+        const char *sLead;
+        QStringList vPhones;
+        const char *sName;
+    } vCases[] = {{"950001", {QStringLiteral("1133950001")}, "Rita Alves"},
+                  // The empty row of a lead without phones is passed as it is.
+                  {"950002", {QString()}, "Sem Telefone"}};
+    for (const auto &c : vCases) {
+        Open(c.sLead);
+        View().Notes()->setPlainText(QStringLiteral("ligar à tarde"));
+        const TContactLeadData lead = LeadViewContact::LeadData(View(), MyLeadsModule.sLeadID);
+        EXPECT_EQ(lead.sLeadCod, QString::fromLatin1(c.sLead));
+        EXPECT_EQ(lead.sLeadName, QString::fromLatin1(c.sName));
+        EXPECT_EQ(lead.sLeadCampaign, QStringLiteral("Preview Vendas"));
+        EXPECT_EQ(lead.tLeadPhonesArray, c.vPhones) << c.sLead;
+        EXPECT_EQ(lead.sLeadHistory, QStringLiteral("ligar à tarde"));
+        ASSERT_TRUE(ValidateCRM->LeadCancelEdit(false));
+    }
+}
+
+// With KYT_SCREENSHOT_DIR set, the History, Events and Appointments pages and
+// the forward panel are saved in each language.
+TEST_F(LeadViewActionsTest, PagesLookInEachLanguage)
+{
+    Colleagues();
+    InsertAppointments();
+    ASSERT_TRUE(Exec(QStringLiteral("INSERT INTO tovi_disc_mailing_new_list_hist (tovi_disc_mailing_new_list_id, "
+                                    "tovi_work_colaborador_conf_id, datahora, anotacao) VALUES (950001, '4901', NOW(), "
+                                    "'Cliente pediu retorno na semana que vem.')")));
+    const QString sFolder = qEnvironmentVariable("KYT_SCREENSHOT_DIR");
+    Open("950001");
+    StopBackgroundWork();
+    for (int nLang : {LANGUAGE_BR, LANGUAGE_US, LANGUAGE_ES}) {
+        nLanguage = nLang;
+        tab->SetWindowLanguage();
+        const QString sLang = nLang == LANGUAGE_BR ? QStringLiteral("br") : nLang == LANGUAGE_US ? QStringLiteral("us")
+                                                                                                   : QStringLiteral("es");
+        for (const auto &[nPage, sName] : {std::pair{1, "history"}, std::pair{2, "events"}, std::pair{3, "appointments"},
+                                           std::pair{0, "forward"}}) {
+            View().SideImageClick(nPage);
+            if (nPage == 0)
+                View().ForwardImageClick();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+            const QImage image = window->grab().toImage();
+            EXPECT_EQ(image.size(), QSize(1024, 708));
+            if (!sFolder.isEmpty())
+                image.save(QDir(sFolder).filePath(QStringLiteral("lead-view-%1-%2.png").arg(QString::fromLatin1(sName), sLang)));
+            if (nPage == 0)
+                View().ForwardImageClick();
+        }
+    }
+    EXPECT_EQ(View().Grid(3)->item(0, 5)->text(), QStringLiteral("Abrir Compromiso"));
+    nLanguage = LANGUAGE_BR;
+}
+
+} // namespace
