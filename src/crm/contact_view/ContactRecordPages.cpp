@@ -234,6 +234,11 @@ void Refresh(int nSlot, TRecordPage tPage)
     }
 }
 
+QStringList DatebookTitles()
+{
+    return Titles(vDatebookTitles);
+}
+
 bool ContactViewDatebook(int nSlot, bool bUpdateImgEditOnly)
 {
     QList<QStringList> vRows;
@@ -242,7 +247,7 @@ bool ContactViewDatebook(int nSlot, bool bUpdateImgEditOnly)
                       row[CONTACT_DATEBOOK_SUBJECT], ContactRecordRows::AppointmentTypeName(row[CONTACT_DATEBOOK_TYPE]),
                       ContactRecordRows::AppointmentStateName(ContactRecordRows::AppointmentState(row))});
     return ContactViewGrids::Build(QStringLiteral("ContactViewDatebook"), Controls(nSlot).datebook.grd,
-                                   Titles(vDatebookTitles), {80, 135, -1, 100, 130, 100}, vRows, bUpdateImgEditOnly);
+                                   DatebookTitles(), {80, 135, -1, 100, 130, 100}, vRows, bUpdateImgEditOnly);
 }
 
 bool ContactViewOrders(int nSlot, bool bUpdateImgEditOnly)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 struct TContactsViewDynamic;
 
 // The Appointments, Proposals and Tickets pages of a contact view: the
@@ -29,6 +31,10 @@ void Pressed(int nSlot, TRecordPage tPage, int nRow, int nColumn);
 void NewAppointment(int nSlot);
 void NewProposal(int nSlot);
 void NewTicket(int nSlot);
+
+// The titles of an appointments grid, in the agent's language; the lead
+// view's Appointments page shows the same.
+QStringList DatebookTitles();
 
 bool ContactViewDatebook(int nSlot, bool bUpdateImgEditOnly);
 bool ContactViewOrders(int nSlot, bool bUpdateImgEditOnly);

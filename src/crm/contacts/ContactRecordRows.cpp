@@ -87,26 +87,14 @@ QString IndicatedBy(const QString &sContactID, const TStateImages &vImages)
 TAppointmentValues AppointmentToOpen(const std::array<QString, 30> &vRow, const QString &sContactID,
                                      const QString &sContactName, const QString &sIndicatedBy, const QDate &tToday)
 {
-    TAppointmentValues v;
-    v.tState = AppointmentState(vRow);
-    v.nOrigin = Integer(vRow[CONTACT_DATEBOOK_ORIGIN], 0);
-    v.sSubject = vRow[CONTACT_DATEBOOK_SUBJECT];
-    v.sPlace = vRow[CONTACT_DATEBOOK_PLACE];
-    v.nType = Integer(vRow[CONTACT_DATEBOOK_TYPE], -1);
-    v.sData = vRow[CONTACT_DATEBOOK_DADO];
-    const QDate tDate = StoredDay(vRow[CONTACT_DATEBOOK_DATA]);
-    v.tDate = tDate.isValid() ? tDate : tToday;
-    v.tStart = QTime::fromString(vRow[CONTACT_DATEBOOK_START], QStringLiteral("HH:mm:ss"));
-    v.tEnd = QTime::fromString(vRow[CONTACT_DATEBOOK_END], QStringLiteral("HH:mm:ss"));
-    const QString sNotify = vRow[CONTACT_DATEBOOK_NOTIFY].trimmed();
-    v.nNotify = sNotify.isEmpty() || TUtil::StrToBoolEx(sNotify) || Integer(sNotify, 0) != 0 ? 1 : 0;
-    v.sNotes = vRow[CONTACT_DATEBOOK_NOTES];
-    v.sAgentID = vRow[CONTACT_DATEBOOK_AGENT].trimmed();
-    v.sCreatedByID = vRow[CONTACT_DATEBOOK_CREATED_BY].trimmed();
-    v.sCreatedByDesc = vRow[CONTACT_DATEBOOK_CREATED_BY_NAME];
-    v.tPublicPrivate = Integer(vRow[CONTACT_DATEBOOK_PUBLIC_PRIVATE], 0) == 1 ? CRM_DATEBOOK_PRIVATE : CRM_DATEBOOK_PUBLIC;
-    v.bAutoExec = TUtil::StrToBoolEx(vRow[CONTACT_DATEBOOK_AUTO_EXEC]);
-    v.nQueue = Integer(vRow[CONTACT_DATEBOOK_QUEUE], 0);
+    TAppointmentValues v = AppointmentValues::FromStored(
+        {AppointmentState(vRow), vRow[CONTACT_DATEBOOK_ORIGIN], vRow[CONTACT_DATEBOOK_SUBJECT],
+         vRow[CONTACT_DATEBOOK_PLACE], vRow[CONTACT_DATEBOOK_TYPE], vRow[CONTACT_DATEBOOK_DADO],
+         vRow[CONTACT_DATEBOOK_DATA], vRow[CONTACT_DATEBOOK_START], vRow[CONTACT_DATEBOOK_END],
+         vRow[CONTACT_DATEBOOK_NOTIFY], vRow[CONTACT_DATEBOOK_NOTES], vRow[CONTACT_DATEBOOK_AGENT],
+         vRow[CONTACT_DATEBOOK_CREATED_BY], vRow[CONTACT_DATEBOOK_CREATED_BY_NAME], vRow[CONTACT_DATEBOOK_PUBLIC_PRIVATE],
+         vRow[CONTACT_DATEBOOK_AUTO_EXEC], vRow[CONTACT_DATEBOOK_QUEUE]},
+        tToday);
     v.bHasContact = true;
     v.sContactID = sContactID;
     v.sContactShown = sContactName;

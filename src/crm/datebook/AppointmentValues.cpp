@@ -33,6 +33,13 @@ TCRM_Datebook_SchedState_OPT State(const QStringList &vRow)
     return nMotivo == 3 ? CRM_DATEBOOK_SCHED_STATE_ANTICIPATED : CRM_DATEBOOK_SCHED_STATE_CANCELED;
 }
 
+int Integer(const QString &sText, int nFallback)
+{
+    bool bNumber = false;
+    const int n = sText.trimmed().toInt(&bNumber);
+    return bNumber ? n : nFallback;
+}
+
 } // namespace
 
 TAgeLimits LoginAgeLimits()
@@ -125,6 +132,31 @@ TAppointmentValues FromListRow(const QStringList &vRow, const QString &sOwnCod, 
     v.nNotify = vRow.value(COL_AVISAR).trimmed().isEmpty() ? 3 : vRow.value(COL_AVISAR).trimmed().toInt();
     v.bAutoExec = TUtil::StrToBoolEx(vRow.value(COL_AUTO_EXEC));
     v.sNotes = vRow.value(COL_ANOTACAO);
+    return v;
+}
+
+TAppointmentValues FromStored(const TStoredAppointment &stored, const QDate &tToday)
+{
+    TAppointmentValues v;
+    v.tState = stored.tState;
+    v.nOrigin = Integer(stored.sOrigin, 0);
+    v.sSubject = stored.sSubject;
+    v.sPlace = stored.sPlace;
+    v.nType = Integer(stored.sType, -1);
+    v.sData = stored.sData;
+    const QDate tDate = QDate::fromString(stored.sDay.trimmed().left(10), QStringLiteral("yyyy-MM-dd"));
+    v.tDate = tDate.isValid() ? tDate : tToday;
+    v.tStart = ReadTime(stored.sStart);
+    v.tEnd = ReadTime(stored.sEnd);
+    const QString sNotify = stored.sNotify.trimmed();
+    v.nNotify = sNotify.isEmpty() || TUtil::StrToBoolEx(sNotify) || Integer(sNotify, 0) != 0 ? 1 : 0;
+    v.sNotes = stored.sNotes;
+    v.sAgentID = stored.sAgent.trimmed();
+    v.sCreatedByID = stored.sCreatedBy.trimmed();
+    v.sCreatedByDesc = stored.sCreatedByDesc;
+    v.tPublicPrivate = Integer(stored.sPublicPrivate, 0) == 1 ? CRM_DATEBOOK_PRIVATE : CRM_DATEBOOK_PUBLIC;
+    v.bAutoExec = TUtil::StrToBoolEx(stored.sAutoExec);
+    v.nQueue = Integer(stored.sQueue, 0);
     return v;
 }
 

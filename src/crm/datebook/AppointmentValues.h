@@ -71,6 +71,32 @@ void SetInsertTimes(TAppointmentValues &values, const QString &sInsertHourStart,
 // A list row of 39 columns, read for the agent sOwnCod.
 TAppointmentValues FromListRow(const QStringList &vRow, const QString &sOwnCod, const TAgeLimits &limits);
 
+// An appointment's stored texts as a contact's or a lead's own list of
+// appointments reads them, to open it in the datebook.
+struct TStoredAppointment {
+    TCRM_Datebook_SchedState_OPT tState = CRM_DATEBOOK_SCHED_STATE_ACTIVE;
+    QString sOrigin;
+    QString sSubject;
+    QString sPlace;
+    QString sType;
+    QString sData;
+    QString sDay;
+    QString sStart;
+    QString sEnd;
+    QString sNotify;
+    QString sNotes;
+    QString sAgent;
+    QString sCreatedBy;
+    QString sCreatedByDesc;
+    QString sPublicPrivate;
+    QString sAutoExec;
+    QString sQueue;
+};
+// Each text falls back on its own: origin, queue and visibility 0, type -1,
+// the day (as the database writes it, yyyy-MM-dd) today, the reminder on
+// unless it reads as off. The contact or lead is the caller's to set.
+TAppointmentValues FromStored(const TStoredAppointment &stored, const QDate &tToday);
+
 // Whether a start and end stored for an appointment mean the whole day.
 bool IsAllDay(const QString &sStart, const QString &sEnd);
 

@@ -108,6 +108,12 @@ inline constexpr T MSG_3180{{u"3180 - Existe ao menos um Compromisso neste mesmo
 inline constexpr T MSG_3181{{u"3181 - Existe ao menos um Compromisso neste mesmo período, deseja atualizar mesmo assim?",
                              u"3181 - ",
                              u"3181 - Hay por lo menos un Compromiso en este mismo período, ¿quieres actualizar así mismo?"}};
+inline constexpr T MSG_7036{
+    {u"7036 - Erro ao abrir o módulo de compromissos, é necessário possuir o módulo de compromissos habilitado.\r"
+     u"Contate o administrador do sistema.",
+     u"7036 - .",
+     u"7036 - Error al abrir el módulo de compromisos, es necesario tener el módulo de compromisos habilitado.\r"
+     u"Póngase en contacto con el administrador del sistema."}};
 inline constexpr T MSG_7013{
     {u"7013 - Não existem mais janelas livres, feche as janelas que não estão em uso e tente novamente.", u"7013 - .",
      u"7013 - No hay más ventanas libres, cerre las ventanas que no estón en uso e intente nuevamente."}};

@@ -7,6 +7,7 @@
 #include "crm/contact_view/ContactViewImages.h"
 #include "crm/ValidateCRM.h"
 #include "crm/sales/leads/LeadStateImages.h"
+#include "crm/sales/leads/LeadViewAppointments.h"
 #include "crm/sales/leads/LeadViewGrids.h"
 #include "crm/sales/leads/LeadViewTexts.h"
 #include "core/log/Logger.h"
@@ -64,7 +65,7 @@ const char *const boxDescNames[] = {"CodDesc", "PhoneRetryDesc", "Classification
                                     "LastDialDesc"};
 const char *const fieldNames[] = {"Campaign", "MailingInfo", "Name", "EMail", "Document", "Order", "ExternalCod"};
 const char *const gridNames[] = {"grdLeadsLeadsViewHistory", "grdLeadsLeadsViewEvents", "grdLeadsLeadsViewDatebook"};
-const int gridColumns[] = {3, 4, 7};
+const int gridColumns[] = {3, 4, 6};
 
 template <typename W>
 W *Named(W *widget, const QString &sName)
@@ -148,6 +149,10 @@ LeadViewPage::LeadViewPage(QWidget *parent) : QWidget(parent)
     pgcLeadsLeadsView = HiddenTabPages(pnlLeadsLeadsView, "pgcLeadsLeadsView");
     BuildMainPage(AddPage(pgcLeadsLeadsView, sidePages[0]));
     BuildGridPages();
+    LeadViewAppointments::Bind(*vGrids[2], [this] {
+        const auto *name = findChild<QLineEdit *>(QStringLiteral("txtLeadsLeadsViewMainInfoName"));
+        return name ? name->text() : QString();
+    });
     pnlLeadsLeadsViewMainFwd = Panel(this, "pnlLeadsLeadsViewMainFwd", QColor(0xF3, 0xF3, 0xF3));
     cboLeadsLeadsViewMainFwd = Named(new QComboBox(pnlLeadsLeadsViewMainFwd), QStringLiteral("cboLeadsLeadsViewMainFwd"));
     cboLeadsLeadsViewMainFwd->setGeometry(17, 17, 260, 27);
@@ -429,16 +434,13 @@ void LeadViewPage::ShowSidePage(int nPage)
 
 void LeadViewPage::SideImageClick(int nPage)
 {
-    if (nPage == 3) {
-        WriteLog(QStringLiteral("TfrmPrincipal.imgLeadsLeadsViewDatebookClick"), LOG_TYPE_APP, LOG_LEVEL_NOTICE,
-                 QStringLiteral("The lead's appointments page is not part of this build."));
-        return;
-    }
     ShowSidePage(nPage);
     if (nPage == 1)
         LeadViewGrids::ShowHistory(*vGrids[0]);
     else if (nPage == 2)
         LeadViewGrids::ShowEvents(*vGrids[1]);
+    else if (nPage == 3)
+        LeadViewAppointments::Show(*vGrids[2]);
 }
 
 void LeadViewPage::ShowInfoPage(bool bCustom)

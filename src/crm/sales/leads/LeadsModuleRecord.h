@@ -2,6 +2,7 @@
 
 #include "core/records/ContactsRecords.h"
 #include "core/records/ModuleRecords.h"
+#include "crm/sales/leads/LeadDatebook.h"
 #include "crm/sales/leads/LeadHistory.h"
 #include "crm/sales/leads/LeadViewState.h"
 #include "crm/sales/leads/LeadViewValues.h"
@@ -98,6 +99,8 @@ struct TLeadsModule {
     // The open lead's events and notes as its History and Events pages show them.
     TLeadsViewEvents MyLeadsViewEvents;
     TLeadsViewHistory MyLeadsViewHistory;
+    // The open lead's appointments as its Appointments page shows them.
+    TLeadsViewDatebook MyLeadsViewDatebook;
     // The leads the SLA scan reported blocked since login: a read flags a
     // lead past its deadline at once, and the scan still reports it, once.
     QSet<QString> vReportedExpired;
