@@ -25,3 +25,7 @@ private:
 // Runs a statement of a benchmark's setup; false, with "setup failed" and the
 // server's reason printed, when it fails.
 bool Exec(const QSqlDatabase &db, const QString &sSQL);
+
+// A derived table of the whole numbers 0 to nCount - 1 (at most 100,000) as
+// column n, for a benchmark's INSERT ... SELECT ... FROM.
+QString NumberRows(int nCount);

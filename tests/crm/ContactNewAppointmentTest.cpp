@@ -1,14 +1,15 @@
-// A contact view's new appointment opens the datebook's view for the contact.
+// A contact view's new appointment opens one datebook view for the contact.
 #include "ContactEditFixture.h"
 
-#include "crm/contact_view/ContactNewAppointment.h"
 #include "crm/datebook/AppointmentViewRecord.h"
 #include "crm/datebook/DatebookEdit.h"
 #include "crm/datebook/DatebookRecord.h"
 #include "crm/datebook/DatebookTab.h"
+#include "platform/ui/IndexedImage.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 class ContactNewAppointmentTest : public ContactEditFixture
 {
@@ -34,6 +35,22 @@ protected:
         ContactEditFixture::TearDown();
     }
 
+    // The agent's click on the view's new-appointment image.
+    static void ClickNewAppointment()
+    {
+        IndexedImage *image = View().imgActions[4];
+        ASSERT_TRUE(image && image->isEnabled());
+        QTest::mouseClick(image, Qt::LeftButton);
+    }
+
+    static int UsedSlots()
+    {
+        int n = 0;
+        for (int nSlot = 0; nSlot < nDatebookViewSlots; ++nSlot)
+            n += DatebookEdit::SlotUsed(nSlot) ? 1 : 0;
+        return n;
+    }
+
     std::unique_ptr<QWidget> datebookPage;
     DatebookTab *datebook = nullptr;
 };
@@ -41,12 +58,12 @@ protected:
 TEST_F(ContactNewAppointmentTest, OpensANewAppointmentForTheContact)
 {
     View().vPhones[0].txtValue->setText(QStringLiteral("(11) 3333-4444"));
-    ContactNewAppointment::NewAppointment(0);
+    ClickNewAppointment();
+    ASSERT_EQ(UsedSlots(), 1);
     ASSERT_TRUE(DatebookEdit::SlotUsed(0));
     const TDatebookViewSched &s = MyDatebookViewSchedDynamic[0];
     EXPECT_TRUE(s.bInserting);
     EXPECT_TRUE(s.bContactIndicatedBy);
-    EXPECT_EQ(s.sContactIndicatedByInfo, ContactNewAppointment::IndicatedByInfo(0));
     EXPECT_TRUE(s.sContactIndicatedByInfo.startsWith(QStringLiteral("81001#")));
     EXPECT_EQ(s.sContactIndicatedByInfo.count(QLatin1Char('#')), 5);
     EXPECT_EQ(s.txtDatebookDatebookViewTypeValue->text(), QStringLiteral("1133334444"));
@@ -56,8 +73,8 @@ TEST_F(ContactNewAppointmentTest, OpensANewAppointmentForTheContact)
 TEST_F(ContactNewAppointmentTest, DatebookOffSays7036)
 {
     MyLoginConf.bDatebookAct = false;
-    ContactNewAppointment::NewAppointment(0);
-    EXPECT_FALSE(DatebookEdit::SlotUsed(0));
-    ASSERT_FALSE(notifier->trayMessages.isEmpty());
+    ClickNewAppointment();
+    EXPECT_EQ(UsedSlots(), 0);
+    ASSERT_EQ(notifier->trayMessages.size(), 1);
     EXPECT_TRUE(notifier->trayMessages.last().sText.trimmed().startsWith(QStringLiteral("7036 - ")));
 }

@@ -5,7 +5,6 @@
 #include "crm/ValidateCRM.h"
 #include "crm/contact_view/ContactHistoryPage.h"
 #include "crm/contact_view/ContactIndicationsPage.h"
-#include "crm/contact_view/ContactNewAppointment.h"
 #include "crm/contact_view/ContactLinksPage.h"
 #include "crm/contact_view/ContactRecordPages.h"
 #include "crm/contact_view/ContactViewHovers.h"
@@ -225,7 +224,6 @@ void Bind(int nSlot, TContactsViewDynamic &c)
     ContactViewHovers::Bind(c);
     ContactLinksPage::Bind(nSlot, c);
     ContactIndicationsPage::Bind(nSlot, c);
-    ContactNewAppointment::Bind(nSlot, c);
     ContactHistoryPage::Bind(nSlot, c);
     ContactRecordPages::Bind(nSlot, c);
 }

@@ -6,13 +6,20 @@
 #include "platform/ui/IndexedImage.h"
 #include "ui/shell/navigation/ModuleButton.h"
 #include "ui/shell/navigation/ModuleButtons.h"
+#include "ui/shell/navigation/ModuleIcons.h"
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <QLabel>
 
+#include <algorithm>
+
 namespace DatebookToolbarBadge {
 
 namespace {
+
+// The button's picture without a badge, then those with room for a badge
+// of 1, 2 and 3 characters.
+constexpr int vImages[] = {6, 15, 16, 17};
 
 constexpr TTextTriple TXT_UPCOMING_BEFORE{{u"Você possui ", u".", u"Usted tiene ."}};
 constexpr TTextTriple TXT_UPCOMING_AFTER{{u" Compromisso(s) para as próximas ", u".", u" Compromiso(s) para las próximas "}};
@@ -32,6 +39,7 @@ void Show(int nUpcoming)
         badge->setStyleSheet(QStringLiteral("background: #D93B30; border-radius: 7px;"));
     }
     if (nUpcoming <= 0) {
+        image->SetImageIndex(vImages[0]);
         image->setToolTip(QString());
         badge->clear();
         badge->setToolTip(QString());
@@ -43,8 +51,9 @@ void Show(int nUpcoming)
     image->setToolTip(sHint);
     badge->setToolTip(sHint);
     badge->setText(QString::number(nUpcoming));
-    const int nWidth = 8 + 6 * static_cast<int>(badge->text().size());
-    badge->setGeometry(badge->text().size() == 1 ? 38 : 39, 0, nWidth, 14);
+    const int nCharacters = static_cast<int>(badge->text().size());
+    image->SetImageIndex(vImages[std::min(nCharacters, 3)]);
+    badge->setGeometry(DatebookBadgeRect(nCharacters));
     badge->show();
 }
 

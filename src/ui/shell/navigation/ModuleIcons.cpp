@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -110,6 +111,19 @@ void ChartWithNotice(QPainter &p)
     Notice(p);
 }
 
+// The datebook button under its badge: the corner the badge covers is cut
+// out with a gap round it, so no line of the calendar runs under the count.
+TSymbol CalendarUnderBadge(int nCharacters)
+{
+    return [nCharacters](QPainter &p) {
+        Calendar(p);
+        p.setCompositionMode(QPainter::CompositionMode_Clear);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawRoundedRect(QRectF(DatebookBadgeRect(nCharacters)).adjusted(-3, -3, 3, 3), 10, 10);
+    };
+}
+
 // The CRM button while untouched leads wait.
 void PeopleWithNotice(QPainter &p)
 {
@@ -134,12 +148,21 @@ QMap<int, QPixmap> ModuleIcons()
         icons.insert(2 * n, Icon(clOn, symbols[n]));
         icons.insert(2 * n + 1, Icon(clOff, symbols[n]));
     }
+    for (int nCharacters = 1; nCharacters <= 3; ++nCharacters)
+        icons.insert(14 + nCharacters, Icon(clOn, CalendarUnderBadge(nCharacters)));
     icons.insert(18, Icon(clOn, ChartWithNotice));
     icons.insert(20, Icon(clOn, EnvelopeWithNotice));
     icons.insert(21, Icon(clOn, PeopleWithNotice));
     // The telephony button while a call rings, runs or is being classified.
     icons.insert(14, Icon(clBusy, Handset));
     return icons;
+}
+
+QRect DatebookBadgeRect(int nCharacters)
+{
+    // Kept inside the picture, which clips it: from three characters on it moves left.
+    const int nWidth = 8 + 6 * nCharacters;
+    return {std::min(nCharacters <= 1 ? 38 : 39, nModuleIconSize - nWidth), 0, nWidth, 14};
 }
 
 QPixmap GoBackIcon(bool bEnabled)
