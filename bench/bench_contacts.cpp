@@ -9,6 +9,10 @@
 // Then the demo person of company 1 (10 phones, 10 e-mails, 5 addresses) is
 // opened into its full view: reads and build under 150 ms, and ten views
 // opened and closed 20 times leave the widget count and resident memory flat.
+// Last, the same person's History page with 1,000 notes and 1,000 calls,
+// chats and offline messages (the largest history size an agent may have):
+// the time until every sheet and the timeline are built, and the longest
+// stall of the user-interface thread meanwhile (target under 50 ms).
 
 #include "BareConnection.h"
 #include "BenchSession.h"
@@ -16,12 +20,18 @@
 
 #include "config/statements/StatementExecutor.h"
 #include "core/records/Variables.h"
+#include "core/validate/Validate.h"
 #include "crm/ValidateCRM.h"
+#include "crm/contact_view/ContactViewHandlers.h"
+#include "crm/contacts/ContactPageReads.h"
 #include "crm/contacts/ContactsListPage.h"
 #include "crm/contacts/ContactsListStatement.h"
 #include "crm/contacts/ContactsListTable.h"
 #include "crm/contacts/ContactsModuleRecord.h"
 #include "crm/contacts/ContactsTab.h"
+#include "telephony/customer/CustomerHistoryRead.h"
+#include "ui/shell/reads/Customer360ViewHooks.h"
+#include "ui/shell/reads/ServiceListStatementHooks.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -97,6 +107,78 @@ void Remove(const QSqlDatabase &db)
         Exec(db, QStringLiteral("DELETE FROM %1 WHERE tovi_vcrm_cliente_conf_id BETWEEN ").arg(QString::fromLatin1(sTable)) +
                      sRange);
     Exec(db, QStringLiteral("DELETE FROM tovi_vcrm_cliente_conf WHERE id BETWEEN ") + sRange);
+}
+
+constexpr int nDemoPerson = 81001;
+constexpr int nFirstService = 9710001;
+constexpr int nServices = 1000;
+
+// What the History page's reads look for, removed first and last.
+void RemoveHistory(const QSqlDatabase &db)
+{
+    const QString sRange = QStringLiteral(" BETWEEN %1 AND %2").arg(nFirstService).arg(nFirstService + nServices - 1);
+    for (const char *sTable : {"tovi_vcrm_cliente_contato_hist", "tovi_core_contatos_ctrl", "tovi_core_contatos_hist",
+                               "tovi_core_contatos_chat_ctrl", "tovi_core_contatos_chat_hist",
+                               "tovi_core_contatos_msg_ctrl", "tovi_core_contatos_msg_hist"})
+        Exec(db, QStringLiteral("DELETE FROM %1 WHERE id").arg(QString::fromLatin1(sTable)) + sRange);
+}
+
+// 1,000 of each of the demo person's notes, calls, chats and offline messages
+// of the last days, in the demo company; the messages belong to no agent's lists.
+bool PopulateHistory(const QSqlDatabase &db)
+{
+    RemoveHistory(db);
+    const QString sNumbers = QStringLiteral(
+        " FROM (SELECT a.d + 10 * b.d + 100 * c.d AS n FROM (SELECT 0 d UNION SELECT 1 UNION SELECT 2 UNION SELECT 3 "
+        "UNION SELECT 4 UNION SELECT 5 UNION SELECT 6 UNION SELECT 7 UNION SELECT 8 UNION SELECT 9) a, (SELECT 0 d UNION "
+        "SELECT 1 UNION SELECT 2 UNION SELECT 3 UNION SELECT 4 UNION SELECT 5 UNION SELECT 6 UNION SELECT 7 UNION SELECT 8 "
+        "UNION SELECT 9) b, (SELECT 0 d UNION SELECT 1 UNION SELECT 2 UNION SELECT 3 UNION SELECT 4 UNION SELECT 5 UNION "
+        "SELECT 6 UNION SELECT 7 UNION SELECT 8 UNION SELECT 9) c) nums");
+    const QString sId = QStringLiteral("%1 + n").arg(nFirstService);
+    const QString sWhen = QStringLiteral("NOW() - INTERVAL n * 100 MINUTE, DATE(NOW() - INTERVAL n * 100 MINUTE)");
+    const QString sContact = QString::number(nDemoPerson);
+    return Exec(db, QStringLiteral("INSERT INTO tovi_vcrm_cliente_contato_hist (id, active, tovi_vcrm_cliente_conf_id, "
+                                   "tovi_work_colaborador_conf_id, datahora, anotacao) SELECT ") +
+                        sId + QStringLiteral(", 'Y', ") + sContact +
+                        QStringLiteral(", '311', NOW() - INTERVAL n MINUTE, CONCAT('Nota ', n, ': ', REPEAT('retorno "
+                                       "combinado com o cliente ', 1 + n % 4))") +
+                        sNumbers) &&
+           Exec(db, QStringLiteral("INSERT INTO tovi_core_contatos_ctrl (id, datahora, data, class, canal, ddr, telefone, "
+                                   "nome, email, cpf, pedido, tovi_vcrm_cliente_conf_id, tovi_call_empresa_conf_id, "
+                                   "is_campo_01) SELECT ") +
+                        sId + QStringLiteral(", ") + sWhen +
+                        QStringLiteral(", 1 + n % 5, 1, '1140028922', '11987654321', 'Pessoa Demo', 'demo@example.com', "
+                                       "'12345678909', CONCAT('PED-', n), ") +
+                        sContact + QStringLiteral(", 1, 'SIM#Cidade#São Paulo'") + sNumbers) &&
+           Exec(db, QStringLiteral("INSERT INTO tovi_core_contatos_hist (id, datahora, data, tovi_work_colaborador_conf_id, "
+                                   "tovi_call_empresa_conf_id, tovi_core_contatos_ctrl_id, observacao, "
+                                   "is_classificacao_finalizadora, is_pesq_aval) SELECT ") +
+                        sId + QStringLiteral(", ") + sWhen + QStringLiteral(", 311, 1, ") + sId +
+                        QStringLiteral(", CONCAT('Atendimento ', n, ' com observação longa o bastante para quebrar a "
+                                       "linha da grade do histórico'), 'Y', 0") +
+                        sNumbers) &&
+           Exec(db, QStringLiteral("INSERT INTO tovi_core_contatos_chat_ctrl (id, datahora, data, telefone, canal, nome, "
+                                   "email, cpf, pedido, tovi_vcrm_cliente_conf_id, tovi_call_empresa_conf_id) SELECT ") +
+                        sId + QStringLiteral(", ") + sWhen +
+                        QStringLiteral(", TO_BASE64('11987654321'), 3, TO_BASE64('Pessoa Demo'), "
+                                       "TO_BASE64('demo@example.com'), TO_BASE64('12345678909'), TO_BASE64('PED-1'), ") +
+                        sContact + QStringLiteral(", 1") + sNumbers) &&
+           Exec(db, QStringLiteral("INSERT INTO tovi_core_contatos_chat_hist (id, tovi_core_contatos_chat_ctrl_id, data, "
+                                   "tipo, observacao, tovi_work_colaborador_conf_id) SELECT ") +
+                        sId + QStringLiteral(", ") + sId +
+                        QStringLiteral(", CURDATE(), 1 + n % 2, CONCAT('Chat ', n), 311") + sNumbers) &&
+           Exec(db, QStringLiteral("INSERT INTO tovi_core_contatos_msg_ctrl (id, active, tovi_work_colaborador_conf_id, "
+                                   "tovi_call_empresa_conf_id, canal, assunto_original, tovi_vcrm_cliente_conf_id, "
+                                   "datahora, data) SELECT ") +
+                        sId + QStringLiteral(", 'N', 95002, 1, 1 + n % 8, CONCAT('Assunto ', n), ") + sContact +
+                        QStringLiteral(", ") + sWhen + sNumbers) &&
+           Exec(db, QStringLiteral("INSERT INTO tovi_core_contatos_msg_hist (id, tovi_core_contatos_ctrl_msg_id, "
+                                   "tovi_work_colaborador_conf_id, datahora, data, tipo, nome, email, email_to, "
+                                   "mensagem, is_read) SELECT ") +
+                        sId + QStringLiteral(", ") + sId + QStringLiteral(", 311, ") + sWhen +
+                        QStringLiteral(", 1 + n % 2, 'Pessoa Demo', 'demo@example.com', 'sac@demo.example', "
+                                       "TO_BASE64(REPEAT('Corpo da mensagem. ', 30)), 'Y'") +
+                        sNumbers);
 }
 
 double Median(std::vector<double> vMs)
@@ -263,6 +345,46 @@ int main(int argc, char **argv)
         report("contact view 10/10/5 shown (median)", Median(vMs), 1, 150);
         report("  stall while opening (median)", Median(vStalls), 0, 150);
     }
+    // The History page of the demo person, read and built as the agent opens it.
+    if (!PopulateHistory(bare.Database()))
+        return 1;
+    MyLoginConf.nFoneAgenteHistoricoQtd = nServices;
+    SetServiceListStatementHooks(CustomerHistoryRead::ServiceListStatements());
+    SetCustomer360ViewHooks({TValidate::CreateGeneric360ViewHistoryServices, TValidate::ClearGeneric360ViewHistoryServices,
+                             TValidate::TimelineIndicatorClickFor360ViewHistoryServices});
+    {
+        std::vector<double> vMs;
+        std::vector<double> vStalls;
+        int nShown = 0;
+        for (int n = 0; n < nRuns; ++n) {
+            OpenDemoPerson();
+            Pump(5);
+            {
+                Heartbeat heartbeat;
+                QElapsedTimer timer;
+                timer.start();
+                ContactViewHandlers::OpenSidePage(0, ContactViewHandlers::nHistoryPage);
+                while (ContactPageReads::Busy(0) && timer.elapsed() < 30000)
+                    Pump(1);
+                vMs.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+                Pump(5);
+                vStalls.push_back(heartbeat.LongestMs());
+            }
+            nShown = MyContactsModule.MyContactsViewHistoryCall[0].nTotal +
+                     MyContactsModule.MyContactsViewHistoryChat[0].nTotal +
+                     MyContactsModule.MyContactsViewHistoryOfflineMessage[0].nTotal +
+                     MyContactsModule.MyContactsViewHistoryAgent[0].nTotalContactHistory;
+            CloseViews(*tab);
+            Pump(5);
+        }
+        report("History page 4 x 1000 built (median)", Median(vMs), nShown, 5000);
+        report("  longest stall while built (median)", Median(vStalls), 0, 50);
+        report("  longest stall while built (worst)", *std::max_element(vStalls.begin(), vStalls.end()), 0, 50);
+    }
+    RemoveHistory(bare.Database());
+    SetServiceListStatementHooks({});
+    SetCustomer360ViewHooks({});
+
     // Ten views at once, opened and closed 20 times.
     const auto openTen = [] {
         for (int n = 0; n < nContactViewSlots; ++n) {

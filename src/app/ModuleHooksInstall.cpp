@@ -19,8 +19,6 @@
 #include "offline_messages/tab/OfflineMessageTab.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "telephony/customer/CustomerHistoryRead.h"
-#include "telephony/customer/CustomerHistoryRows.h"
-#include "telephony/customer/CustomerInfoStatements.h"
 #include "telephony/tab/LeadChooser.h"
 #include "ui/shell/reads/Customer360ViewHooks.h"
 #include "ui/shell/reads/ServiceListStatementHooks.h"
@@ -84,12 +82,7 @@ void InstallModuleHooks(TfrmPrincipal &mainWindow)
     SetSelfManagementNotice(TValidate::NotifySelfManagement);
     SetCustomer360ViewHooks({TValidate::CreateGeneric360ViewHistoryServices, TValidate::ClearGeneric360ViewHistoryServices,
                              TValidate::TimelineIndicatorClickFor360ViewHistoryServices});
-    SetServiceListStatementHooks({{THelperSQL::SetSQLGetCustomerHistory, CustomerHistoryRead::CallColumns,
-                                   CustomerHistoryRows::CallRow},
-                                  {THelperSQL::SetSQLGetChatCustomerHistory, CustomerHistoryRead::ChatColumns,
-                                   CustomerHistoryRows::ChatRow},
-                                  {THelperSQL::SetSQLGetOfflineMessageCustomerHistory,
-                                   CustomerHistoryRead::OfflineMessageColumns, CustomerHistoryRows::OfflineMessageRow}});
+    SetServiceListStatementHooks(CustomerHistoryRead::ServiceListStatements());
     // The chat and the offline messages add their own parts of these hooks.
     TIntegrationHooks &integrations = CurrentIntegrationHooks();
     integrations.IntegratorGroup = [](TIntegrator_OPT tChannel, TIntegratorWhen_OPT tWhen, int nPos01, int nPos02) {

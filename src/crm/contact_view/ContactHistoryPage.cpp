@@ -1,5 +1,6 @@
 #include "crm/contact_view/ContactHistoryPage.h"
 
+#include "core/records/Customer360ViewControls.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "crm/contact_view/ContactRecordPages.h"
@@ -10,7 +11,11 @@
 #include "crm/contacts/ContactPageReads.h"
 #include "crm/contacts/ContactsModuleRecord.h"
 #include "platform/ui/IndexedImage.h"
+#include "platform/ui/ServiceTimeline.h"
+#include "ui/shell/reads/Customer360ViewHooks.h"
 
+#include <QLabel>
+#include <QScrollArea>
 #include <QTableWidget>
 
 namespace {
@@ -18,6 +23,9 @@ namespace {
 using ContactViewPointer::Handler;
 
 constexpr std::size_t nNotesGrid = 0;
+constexpr std::size_t nCallGrid = 1;
+constexpr std::size_t nChatGrid = 2;
+constexpr std::size_t nOfflineMessageGrid = 3;
 constexpr std::size_t nNpsGrid = 4;
 
 TContactsViewHistoryAgent &Notes(int nSlot)
@@ -28,6 +36,45 @@ TContactsViewHistoryAgent &Notes(int nSlot)
 TContactsViewHistoryNPS &Nps(int nSlot)
 {
     return MyContactsModule.MyContactsViewHistoryNPS.at(static_cast<std::size_t>(nSlot));
+}
+
+TContactsViewHistoryCall &Calls(int nSlot)
+{
+    return MyContactsModule.MyContactsViewHistoryCall.at(static_cast<std::size_t>(nSlot));
+}
+
+TContactsViewHistoryChat &Chats(int nSlot)
+{
+    return MyContactsModule.MyContactsViewHistoryChat.at(static_cast<std::size_t>(nSlot));
+}
+
+TContactsViewHistoryOfflineMessage &OfflineMessages(int nSlot)
+{
+    return MyContactsModule.MyContactsViewHistoryOfflineMessage.at(static_cast<std::size_t>(nSlot));
+}
+
+void ClearServices(int nSlot)
+{
+    Calls(nSlot) = {};
+    Chats(nSlot) = {};
+    OfflineMessages(nSlot) = {};
+}
+
+// The counters, the timeline and the call, chat and offline-message grids of
+// the slot, as every 360 view shows them.
+TCustomer360ViewControls ServiceControls(const TContactsViewDynamic &c)
+{
+    TCustomer360ViewControls controls;
+    controls.lblIndicatorTotalValue = c.lblHistoryServiceIndicatorValue[0];
+    controls.lblIndicatorCallValue = c.lblHistoryServiceIndicatorValue[1];
+    controls.lblIndicatorChatValue = c.lblHistoryServiceIndicatorValue[2];
+    controls.lblIndicatorOfflineMessageValue = c.lblHistoryServiceIndicatorValue[3];
+    controls.tlnMainGeneral = c.tlnContactsContactsViewHistoryService;
+    controls.scroll = c.pnlContactsContactsViewHistoryService;
+    controls.grdCall = c.historyGrids[nCallGrid].grd;
+    controls.grdChat = c.historyGrids[nChatGrid].grd;
+    controls.grdOfflineMessage = c.historyGrids[nOfflineMessageGrid].grd;
+    return controls;
 }
 
 QStringList NpsTitles()
@@ -51,8 +98,10 @@ void Bind(int nSlot, TContactsViewDynamic &c)
 {
     Nps(nSlot) = {};
     Notes(nSlot) = {};
+    ClearServices(nSlot);
     ContactViewHistoryNPS(nSlot);
     ContactViewHistoryAgent(nSlot);
+    ContactViewHistoryService(nSlot);
     std::vector<IndexedImage *> vRefresh{c.imgContactsContactsRefreshHistoryService};
     for (const TContactViewGridPage &page : c.historyGrids)
         vRefresh.push_back(page.imgRefresh);
@@ -96,6 +145,29 @@ void Read(int nSlot)
             ContactViewHistoryNPS(nSlot);
         });
     ContactRecordPages::Refresh(nSlot, ContactRecordPages::TRecordPage::Tickets);
+    ClearServices(nSlot);
+    ContactPageReads::Start<ContactHistoryServices::TServicesRead>(
+        ContactPageReads::TPageRead::HistoryServices, nSlot,
+        [scope = ContactHistoryServices::Scope(sContactID)] { return ContactHistoryServices::Read(scope); },
+        [nSlot, statements = CurrentServiceListStatementHooks()](ContactHistoryServices::TServicesRead &reads) {
+            using namespace ContactHistoryServices;
+            Store(statements.Call, reads[CHANNEL_CALL], Calls(nSlot));
+            Store(statements.Chat, reads[CHANNEL_CHAT], Chats(nSlot));
+            Store(statements.OfflineMessage, reads[CHANNEL_OFFLINEMESSAGE], OfflineMessages(nSlot));
+            ContactViewHistoryService(nSlot);
+        });
+}
+
+bool ContactViewHistoryService(int nSlot)
+{
+    const TContactsViewDynamic &c = MyContactsViewControls.at(static_cast<std::size_t>(nSlot));
+    // Every control of the view goes with it.
+    if (!c.tlnContactsContactsViewHistoryService)
+        return false;
+    int nTimelineTotalSize = 0;
+    return CallCustomer360View(CurrentCustomer360ViewHooks().Create, "CreateGeneric360ViewHistoryServices",
+                               M360VIEW_TELEPHONY, true, Calls(nSlot), Chats(nSlot), OfflineMessages(nSlot),
+                               ServiceControls(c), nTimelineTotalSize);
 }
 
 bool ContactViewHistoryNPS(int nSlot)

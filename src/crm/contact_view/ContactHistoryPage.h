@@ -12,5 +12,8 @@ void Read(int nSlot);
 
 bool ContactViewHistoryNPS(int nSlot);
 bool ContactViewHistoryAgent(int nSlot);
+// The counters, timeline and call, chat and offline-message grids of the
+// slot's records; false after a logged failure.
+bool ContactViewHistoryService(int nSlot);
 
 } // namespace ContactHistoryPage

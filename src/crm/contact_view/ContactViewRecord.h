@@ -21,6 +21,7 @@ class QProgressBar;
 class QPushButton;
 class QTableWidget;
 class QWidget;
+class ServiceTimeline;
 
 // The controls of the contact views, one entry per view slot
 // (TContactsViewDynamic). Every control belongs to the slot's outer panel, so
@@ -174,6 +175,7 @@ struct TContactsViewDynamic {
     std::array<QPointer<QLabel>, 4> lblHistoryServiceIndicatorValue{};
     QPointer<IndexedImage> imgContactsContactsRefreshHistoryService;
     QPointer<QScrollArea> pnlContactsContactsViewHistoryService;
+    QPointer<ServiceTimeline> tlnContactsContactsViewHistoryService;
 
     // Browser panel.
     QPointer<QWidget> pnlContactsContactsBrowserMain;

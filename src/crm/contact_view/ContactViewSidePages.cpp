@@ -11,6 +11,7 @@
 #include "crm/contact_view/ContactViewWidgets.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
+#include "platform/ui/ServiceTimeline.h"
 #include "ui/texts/LayoutRules.h"
 
 #include <QGridLayout>
@@ -155,12 +156,18 @@ void ServiceSheet(TContactViewBuild &b, PageControl *pages)
     refreshRow->setContentsMargins(nMargin, 0, nMargin, 0);
     refreshRow->addWidget(c.imgContactsContactsRefreshHistoryService, 0, Qt::AlignRight);
     column->addLayout(refreshRow);
-    // The timeline of the contact's services is placed here when the page is read.
+    // The timeline of the contact's services, as wide as its bars need.
     auto *scroll = new QScrollArea(sheet);
     scroll->setObjectName(QStringLiteral("pnlContactsContactsViewHistoryService_") + QString::number(b.nSlot));
     scroll->setWidgetResizable(true);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setStyleSheet(QStringLiteral("QScrollArea { background: white; }"));
     c.pnlContactsContactsViewHistoryService = scroll;
+    auto *timeline = new ServiceTimeline(scroll);
+    timeline->setObjectName(b.Name("tlnContactsContactsViewHistoryService"));
+    SetTag(*timeline, b.nSlot);
+    scroll->setWidget(timeline);
+    c.tlnContactsContactsViewHistoryService = timeline;
     auto *scrollRow = new QHBoxLayout;
     scrollRow->setContentsMargins(nMargin, 0, nMargin, 0);
     scrollRow->addWidget(scroll);

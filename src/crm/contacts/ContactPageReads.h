@@ -10,7 +10,7 @@
 // meanwhile takes none of them.
 namespace ContactPageReads {
 
-enum class TPageRead { ContactsLink, ContactsSearch, Indications, HistoryNPS, HistoryAgent, Datebook, Orders, Tickets, Count };
+enum class TPageRead { ContactsLink, ContactsSearch, Indications, HistoryNPS, HistoryAgent, HistoryServices, Datebook, Orders, Tickets, Count };
 
 // Supersedes every read of the slot's pages still running.
 void DropSlot(int nSlot);

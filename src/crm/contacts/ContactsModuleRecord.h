@@ -4,6 +4,7 @@
 #include "core/records/ModuleRecords.h"
 #include "crm/contacts/ContactEditValues.h"
 #include "crm/contacts/ContactEvents.h"
+#include "crm/contacts/ContactHistoryServices.h"
 #include "crm/contacts/ContactHistoryNPS.h"
 #include "crm/contacts/ContactHistoryNotes.h"
 #include "crm/contacts/ContactIndications.h"
@@ -51,6 +52,9 @@ struct TContactsModule {
     std::array<TContactsViewIndications, nContactViewSlots> MyContactsViewIndications{};
     std::array<TContactsViewHistoryNPS, nContactViewSlots> MyContactsViewHistoryNPS{};
     std::array<TContactsViewHistoryAgent, nContactViewSlots> MyContactsViewHistoryAgent{};
+    std::array<TContactsViewHistoryCall, nContactViewSlots> MyContactsViewHistoryCall{};
+    std::array<TContactsViewHistoryChat, nContactViewSlots> MyContactsViewHistoryChat{};
+    std::array<TContactsViewHistoryOfflineMessage, nContactViewSlots> MyContactsViewHistoryOfflineMessage{};
     std::array<TContactsViewDatebook, nContactViewSlots> MyContactsViewDatebook{};
     std::array<TContactsViewOrders, nContactViewSlots> MyContactsViewOrders{};
     std::array<TContactsViewTickets, nContactViewSlots> MyContactsViewTickets{};

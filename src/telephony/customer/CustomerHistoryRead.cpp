@@ -69,6 +69,14 @@ QStringList OfflineMessageColumns()
                               "ClassificacaoCod", "SubClassificacaoCod", "CampanhaCod", "MailingCod"});
 }
 
+TServiceListStatementHooks ServiceListStatements()
+{
+    return {{THelperSQL::SetSQLGetCustomerHistory, CallColumns, CustomerHistoryRows::CallRow},
+            {THelperSQL::SetSQLGetChatCustomerHistory, ChatColumns, CustomerHistoryRows::ChatRow},
+            {THelperSQL::SetSQLGetOfflineMessageCustomerHistory, OfflineMessageColumns,
+             CustomerHistoryRows::OfflineMessageRow}};
+}
+
 } // namespace CustomerHistoryRead
 
 bool TValidate::GetTelephonyCustomerHistory(const TCustomerHistoryRequest &request)

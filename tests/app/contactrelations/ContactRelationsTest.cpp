@@ -7,7 +7,7 @@
 namespace {
 
 // The real program, logged in as the working-day agent of company 1, goes
-// through contact 7's linked contacts, tickets and appointments.
+// through contact 7's linked contacts, history, tickets and appointments.
 class ContactRelationsTest : public DevDatabaseFixture
 {
 protected:
@@ -28,7 +28,7 @@ TEST_F(ContactRelationsTest, AgentLinksAndUnlinksAContactAndOpensAnAppointmentFr
     program.SetEnvironment(QStringLiteral("KYT_CONTACTRELATIONS_SHOTS"), QStringLiteral(KYT_SHOTS));
     ASSERT_TRUE(program.Start(QStringLiteral(KYT_CONTACTRELATIONS_DRIVER), QString(), QStringLiteral(KYT_SOUND_SOCKET)));
     for (const char *step : {"login-window", "registered", "available", "contacts", "contact", "links", "found",
-                             "linked", "unlinked", "tickets", "appointments", "datebook"})
+                             "linked", "unlinked", "history", "tickets", "appointments", "datebook"})
         ASSERT_TRUE(program.WaitForStep(step, 60000)) << step << "\n" << program.Story().toStdString();
     ::kill(static_cast<pid_t>(program.driver.processId()), SIGTERM);
     ASSERT_TRUE(program.driver.waitForFinished(25000));
@@ -52,6 +52,27 @@ TEST_F(ContactRelationsTest, AgentLinksAndUnlinksAContactAndOpensAnAppointmentFr
     // The link was written and then taken off, never left live.
     EXPECT_EQ(DevDatabaseFixture::QueryValue(QStringLiteral("SELECT COUNT(*) ") + sLinkRows + " AND active = 'Y'"),
               QStringLiteral("0"));
+    // Contact 7's calls, chats and offline messages of the last three months in the agent's company,
+    // newest first, each counted above the timeline and drawn on it.
+    const auto count = [](const char *sFrom) {
+        return DevDatabaseFixture::QueryValue(
+            QStringLiteral("SELECT COUNT(*) FROM %1 WHERE c.tovi_vcrm_cliente_conf_id = 7 AND c.tovi_call_empresa_conf_id = 1 "
+                           "AND c.data >= DATE(DATE_SUB(NOW(), INTERVAL 3 MONTH))")
+                .arg(QLatin1String(sFrom))).toInt();
+    };
+    const int nCalls = count("tovi_core_contatos_ctrl c LEFT JOIN tovi_core_contatos_hist h ON h.tovi_core_contatos_ctrl_id = c.id");
+    const int nChats = count("tovi_core_contatos_chat_ctrl c LEFT JOIN tovi_core_contatos_chat_hist h "
+                             "ON h.tovi_core_contatos_chat_ctrl_id = c.id");
+    const int nMessages = count("tovi_core_contatos_msg_ctrl c LEFT JOIN tovi_core_contatos_msg_hist h "
+                                "ON h.tovi_core_contatos_ctrl_msg_id = c.id");
+    ASSERT_GE(nCalls, 4);
+    EXPECT_EQ(fact("counters"), QStringLiteral("%1|%2|%3|%4").arg(nCalls + nChats + nMessages).arg(nCalls).arg(nChats).arg(nMessages))
+        << story;
+    EXPECT_EQ(fact("bars").toInt(), nCalls + nChats + nMessages) << story;
+    EXPECT_TRUE(fact("calls").contains(QStringLiteral("0000520004|0000520003|0000520002|0000520001"))) << story;
+    EXPECT_TRUE(fact("chats").startsWith(QStringLiteral("Mariana Duarte"))) << story;
+    EXPECT_EQ(fact("messages"), QStringLiteral("0000880002|0000880001|0000880001")) << story;
+    EXPECT_GE(fact("nps").toInt(), 1) << story;
     EXPECT_EQ(fact("tickets"), QStringLiteral("93303|93302|93301")) << story;
     EXPECT_TRUE(fact("appointments").startsWith(QStringLiteral("Retornar sobre o plano|"))) << story;
     EXPECT_EQ(fact("appointments").count(QLatin1Char('|')), 4) << story;

@@ -1,7 +1,8 @@
 // The real program's start-up with the working-day agent, who opens contact
 // 7 and goes through its side pages by the side bar: the linked contacts,
 // a search whose result is linked and then unlinked by the grids' last
-// columns (each question answered yes), the appointments and the tickets;
+// columns (each question answered yes), the History page's timeline and
+// grids, the appointments and the tickets;
 // an appointment's row then opens it in the datebook. Each step reached is
 // printed as "STEP <name>", facts as "FACT <name> <value>", a message box
 // as "BOX <text>".
@@ -19,9 +20,11 @@
 #include "crm/datebook/AppointmentViewRecord.h"
 #include "crm/datebook/DatebookEdit.h"
 #include "platform/ui/IndexedImage.h"
+#include "platform/ui/ServiceTimeline.h"
 #include "ui/shell/navigation/ModuleNavigation.h"
 #include "ui/shell/window/frmPrincipal.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -80,10 +83,11 @@ int FoundRow()
     return -1;
 }
 
-QString Column(const QTableWidget *grid, int nColumn)
+// A column's cells from nFirstRow on: the contact view's own grids keep their titles in row 0.
+QString Column(const QTableWidget *grid, int nColumn, int nFirstRow = 1)
 {
     QStringList vCells;
-    for (int nRow = 1; nRow < grid->rowCount(); ++nRow)
+    for (int nRow = nFirstRow; nRow < grid->rowCount(); ++nRow)
         vCells << (grid->item(nRow, nColumn) ? grid->item(nRow, nColumn)->text() : QString());
     return vCells.join(QLatin1Char('|'));
 }
@@ -134,6 +138,22 @@ std::vector<Step> Script()
         {"unlinked", [] { return Idle() && LinkRow() < 0 && Links().nTotalContactContacts > 0; },
          [] {
              Say(QStringLiteral("FACT unlinked ") + Column(View().grdContactsContactsViewContactsLink, 1));
+             ShowPage(ContactViewHandlers::nHistoryPage);
+         }},
+        {"history", [] { return Idle() && MyContactsModule.MyContactsViewHistoryCall[nSlot].nTotal > 0; },
+         [] {
+             QStringList vCounters;
+             for (const QLabel *value : View().lblHistoryServiceIndicatorValue)
+                 vCounters << value->text();
+             Say(QStringLiteral("FACT counters ") + vCounters.join(QLatin1Char('|')));
+             Say(QStringLiteral("FACT bars %1").arg(View().tlnContactsContactsViewHistoryService->BarCount()));
+             Say(QStringLiteral("FACT calls ") + Column(View().historyGrids[1].grd, 6, 0));
+             Say(QStringLiteral("FACT chats ") + Column(View().historyGrids[2].grd, 6, 0));
+             Say(QStringLiteral("FACT messages ") + Column(View().historyGrids[3].grd, 11, 0));
+             Say(QStringLiteral("FACT nps %1").arg(MyContactsModule.MyContactsViewHistoryNPS[nSlot].nTotalContactHistory));
+             Shot("History");
+             QTest::mouseClick(View().lblHistory[1], Qt::LeftButton);
+             Shot("HistoryCalls");
              ShowPage(ContactViewHandlers::nTicketsPage);
          }},
         {"tickets", [] { return Idle() && MyContactsModule.MyContactsViewTickets[nSlot].nTotalContactTickets > 0; },
