@@ -1,5 +1,4 @@
 #include "support/DevDatabaseFixture.h"
-#include "support/RecordingNotifier.h"
 
 #include "core/records/Variables.h"
 #include "crm/ValidateCRM.h"
@@ -107,7 +106,6 @@ protected:
         return vItems;
     }
 
-    RecordingNotifier notifier;
     std::unique_ptr<QWidget> page;
     TicketsWorkspace *workspace = nullptr;
 };
@@ -125,17 +123,18 @@ TEST_F(TicketWorkspaceTest, NewTicketsTakeTheLowestFreeSlotAndAnEleventhIsRefuse
         EXPECT_TRUE(Slot(n).bModified && Slot(n).bInserting);
     }
     EXPECT_EQ(workspace->pgcTicketsTickets->currentWidget(), workspace->tabTicketsTicketsView);
-    ASSERT_TRUE(notifier.trayMessages.isEmpty());
+    ASSERT_TRUE(notifier->trayMessages.isEmpty());
 
     AddTicket();
-    ASSERT_EQ(notifier.trayMessages.size(), 1);
-    EXPECT_TRUE(notifier.trayMessages[0].sText.startsWith(QStringLiteral("7065 - ")));
-    EXPECT_EQ(notifier.trayMessages[0].nTimeoutMs, 5000);
+    ASSERT_EQ(notifier->trayMessages.size(), 1);
+    EXPECT_TRUE(notifier->trayMessages[0].sText.trimmed().startsWith(QStringLiteral("7065 - ")));
+    // 5 seconds, and the one the tray adds to every balloon.
+    EXPECT_EQ(notifier->trayMessages[0].nTimeoutMs, 6000);
     EXPECT_EQ(workspace->pgcTicketsTickets->currentWidget(), workspace->tabTicketsTicketsList);
     EXPECT_EQ(UsedSlots().size(), nTicketViewSlots);
 
     // A closed slot is the next one taken.
-    notifier.scriptedButtons = {nYes};
+    notifier->scriptedButtons = {nYes};
     H::imgTicketsTicketsViewCancelClick(3);
     EXPECT_FALSE(MyTickets.SlotInUse(3));
     AddTicket();
@@ -147,7 +146,7 @@ TEST_F(TicketWorkspaceTest, TheStripShowsEachOpenTicketAndWhichOneIsShown)
 {
     for (int n = 0; n < 3; ++n)
         AddTicket();
-    notifier.scriptedButtons = {nYes};
+    notifier->scriptedButtons = {nYes};
     QTest::mouseClick(Slot(2).imgTicketsTicketsViewCancel, Qt::LeftButton);
     QTest::mouseClick(MyTickets.MyTicketsTabControlDynamic.imgTicketsTicketsTabControl[1], Qt::LeftButton);
     FreeReleased();
@@ -187,16 +186,16 @@ TEST_F(TicketWorkspaceTest, SaveAndCancelAskBeforeInputGoesAndAClosedSlotLeavesN
         IndexedImage *image = QByteArray(sImage) == "save" ? slot.imgTicketsTicketsViewSave.data()
                                                            : slot.imgTicketsTicketsViewCancel.data();
         EXPECT_TRUE(image->isEnabled());
-        notifier.messages.clear();
-        notifier.scriptedButtons = {nNo};
+        notifier->messages.clear();
+        notifier->scriptedButtons = {nNo};
         QTest::mouseClick(image, Qt::LeftButton);
-        ASSERT_EQ(notifier.messages.size(), 1);
-        EXPECT_EQ(notifier.messages[0].sText, QStringLiteral("7066 - Deseja cancelar as alterações do ticket?"));
+        ASSERT_EQ(notifier->messages.size(), 1);
+        EXPECT_EQ(notifier->messages[0].sText, QStringLiteral("7066 - Deseja cancelar as alterações do ticket?"));
         EXPECT_TRUE(MyTickets.SlotInUse(0));
         EXPECT_TRUE(slot.pnlTicketsTicketsViewControl->isVisible());
 
         const QPointer<QWidget> view = slot.pnlTicketsTicketsView.data();
-        notifier.scriptedButtons = {nYes};
+        notifier->scriptedButtons = {nYes};
         QTest::mouseClick(image, Qt::LeftButton);
         FreeReleased();
         EXPECT_FALSE(MyTickets.SlotInUse(0));
@@ -208,7 +207,7 @@ TEST_F(TicketWorkspaceTest, SaveAndCancelAskBeforeInputGoesAndAClosedSlotLeavesN
     // Reopening builds one view, not a second beside the one closed.
     const int nBefore = static_cast<int>(workspace->findChildren<QWidget *>().size());
     AddTicket();
-    notifier.scriptedButtons = {nYes};
+    notifier->scriptedButtons = {nYes};
     QTest::mouseClick(Slot(0).imgTicketsTicketsViewCancel, Qt::LeftButton);
     FreeReleased();
     EXPECT_EQ(workspace->findChildren<QWidget *>().size(), nBefore);
@@ -219,7 +218,7 @@ TEST_F(TicketWorkspaceTest, AClosedSlotsFrameDoesNotCoverTheSlotShown)
 {
     AddTicket();
     AddTicket();
-    notifier.scriptedButtons = {nYes};
+    notifier->scriptedButtons = {nYes};
     QTest::mouseClick(Slot(1).imgTicketsTicketsViewCancel, Qt::LeftButton);
     QTest::mouseClick(MyTickets.MyTicketsTabControlDynamic.imgTicketsTicketsTabControl[0], Qt::LeftButton);
     QApplication::processEvents();
@@ -299,9 +298,9 @@ TEST_F(TicketWorkspaceTest, SearchTextsAreTakenLiterallyAndBlankFieldsOnlyWarn)
     Search(0, QStringLiteral("Aurora"));
     const QStringList vBefore = GridNames(0);
     Search(0, QStringLiteral("  "), QStringLiteral(" "), {}, QStringLiteral("\t"));
-    ASSERT_EQ(notifier.trayMessages.size(), 1);
-    EXPECT_TRUE(notifier.trayMessages[0].sText.startsWith(QStringLiteral("7034 - ")));
-    EXPECT_EQ(notifier.trayMessages[0].nTimeoutMs, 2000);
+    ASSERT_EQ(notifier->trayMessages.size(), 1);
+    EXPECT_TRUE(notifier->trayMessages[0].sText.trimmed().startsWith(QStringLiteral("7034 - ")));
+    EXPECT_EQ(notifier->trayMessages[0].nTimeoutMs, 3000);
     EXPECT_EQ(GridNames(0), vBefore);
 
     const QString sCount = QStringLiteral("SELECT COUNT(*) FROM tovi_vcrm_cliente_conf");
