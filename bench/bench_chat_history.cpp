@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QScrollArea>
 #include <QTextBrowser>
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include "chat/view/ChatPositionView.h"
 
+#include "chat/view/ChatCustomerInfoLayout.h"
 #include "chat/view/ChatHistoryPage.h"
 #include "chat/view/ChatLeadPhonePanel.h"
 #include "chat/view/ChatViewTextRows.h"
@@ -13,6 +14,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QScrollArea>
 
 namespace {
 
@@ -63,6 +65,7 @@ void ChatPositionView::SetWindowLanguage(int nLanguage)
     for (int n = 0; n < static_cast<int>(lblChatViewAdditionalFieldDesc.size()); ++n)
         lblChatViewAdditionalFieldDesc[n]->setText(TextIn(FIELD_CAPTION, nLanguage) + QLatin1Char(' ') +
                                                    QString::number(n + 1));
+    ResizeChatCustomerInfo(*this);
     // The menu's entries stand one after the other, each underlined across its width and a margin.
     int nLeft = nMenuGap;
     for (int n = 0; n < static_cast<int>(vMenuEntries.size()); ++n) {
@@ -85,6 +88,8 @@ bool ChatPositionView::eventFilter(QObject *watched, QEvent *event)
                                                       parentWidget()->height() -
                                                           pnlChatViewClassClassificationPhone->height() - 10);
     }
+    if (event->type() == QEvent::Resize && pnlChatViewMainChatInfo && watched == pnlChatViewMainChatInfo->viewport())
+        ResizeChatCustomerInfo(*this);
     if (BrowserPageEvent(watched, event))
         return true;
     for (int n = 0; n < static_cast<int>(vMenuEntries.size()); ++n) {

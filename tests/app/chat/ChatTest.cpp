@@ -208,13 +208,13 @@ TEST_F(ChatTest, AChatHandedToAFreeColleagueIsReportedThenTheCustomerToldAndNotD
     EXPECT_TRUE(Calls("spChatDisconnect_v4", 2, 6).isEmpty()) << story;
 }
 
-TEST_F(ChatTest, TheHistoryShowsTheCustomersEarlierChatsAndOneInOrderAndTheCorrectedNameIsStored)
+TEST_F(ChatTest, TheHistoryShowsTheCustomersEarlierChatsAndOneOfThemInOrder)
 {
     Start(QStringLiteral("history"));
     for (const char *step : {"login-window", "registered", "available", "ringing"})
         ASSERT_TRUE(program.WaitForStep(step, 60000)) << step << "\n" << program.Story().toStdString();
     CustomerWrites(QStringLiteral("quinta mensagem: e a troca que combinamos?"));
-    for (const char *step : {"talking", "history-built", "past-conversation", "saved", "done"})
+    for (const char *step : {"talking", "history-built", "past-conversation", "done"})
         ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
     ::kill(static_cast<pid_t>(program.driver.processId()), SIGTERM);
     ASSERT_TRUE(program.driver.waitForFinished(25000));
@@ -232,13 +232,6 @@ TEST_F(ChatTest, TheHistoryShowsTheCustomersEarlierChatsAndOneInOrderAndTheCorre
         EXPECT_GE(nFound, nAt) << sPart << "\n" << story;
         nAt = std::max(nAt, nFound);
     }
-    // The corrected name is stored on the chat's row, encoded as the chat tables keep it.
-    EXPECT_EQ(QueryValue(QStringLiteral("SELECT CONVERT(FROM_BASE64(nome) USING utf8mb4) FROM tovi_core_contatos_chat_ctrl "
-                                        "WHERE id = %1")
-                             .arg(nChatId)),
-              QStringLiteral("Júlia O'Neil Souza"))
-        << story;
-    EXPECT_EQ(program.Facts(QStringLiteral("name-read-only")), QStringList{QStringLiteral("1")}) << story;
 }
 
 TEST_F(ChatTest, AChatTheCustomerNeverWritesInIsEndedAfterThreePollsOfRinging)

@@ -3,7 +3,6 @@
 #include "chat/customer/ChatCustomerFields.h"
 
 #include <QAbstractButton>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -61,7 +60,6 @@ protected:
     void SetUp() override
     {
         ChatPositionFixture::SetUp();
-        MyLoginConf.bChatAtualizarAtendimento = true;
         MyLoginConf.bChatAutoSalvarHistoricoContato = false;
         const QString sCompany = QString::number(MyLoginConf.nEmpresaCod);
         ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_chat_ctrl (id, datahora, canal, nome, "
@@ -136,8 +134,7 @@ TEST_F(ChatCustomerInfoTest, TheConversationShowsTheChatTheCustomerAndItsActiveF
     EXPECT_TRUE(view.txtChatViewAdditionalFieldValue[2]->isReadOnly());
     EXPECT_EQ(Buttons(), (QList<bool>{true, false, false, true, false, false}));
 
-    // With KYT_CHAT_VIEW_SHOTS set, both sub-pages are saved there in each language.
-    const QString sShots = qEnvironmentVariable("KYT_CHAT_VIEW_SHOTS");
+    // Both sub-pages in each language, for a look.
     const std::tuple<int, const char *, const char *> vLanguages[] = {
         {LANGUAGE_BR, "BR", "Receptivo"}, {LANGUAGE_US, "US", ""}, {LANGUAGE_ES, "ES", "Receptivo"}};
     for (const auto &[nLanguageIndex, sName, sIncoming] : vLanguages) {
@@ -145,13 +142,9 @@ TEST_F(ChatCustomerInfoTest, TheConversationShowsTheChatTheCustomerAndItsActiveF
         chat->SetViewsLanguage();
         ASSERT_TRUE(chat->PresentCustomerInfo(0));
         EXPECT_EQ(Slot(5)->text(), QString::fromLatin1(sIncoming));
-        if (sShots.isEmpty())
-            continue;
-        window->show();
         for (const auto &[nPage, sPage] : {std::pair{1, "CustomerData"}, {2, "AdditionalData"}}) {
             View().ShowMainSubPage(nPage);
-            window->grab().save(QDir(sShots).filePath(
-                QStringLiteral("ChatView%1_%2.png").arg(QString::fromLatin1(sPage), QString::fromLatin1(sName))));
+            Shot(QStringLiteral("ChatView%1_%2").arg(QString::fromLatin1(sPage), QString::fromLatin1(sName)));
         }
     }
     nLanguage = LANGUAGE_BR;

@@ -9,6 +9,7 @@
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 
 #include <functional>
@@ -26,6 +27,7 @@ protected:
         MyAppInfo.sUserHomePath.clear();
         MyLoginConf.bChatAct = true;
         MyLoginConf.nChatSalasQde = 1;
+        MyLoginConf.bChatAtualizarAtendimento = true;
         window = std::make_unique<TfrmPrincipal>([](const QString &) {});
         window->resize(1024, 708);
         window->show();
@@ -49,6 +51,18 @@ protected:
 
     static TChatControl &Position() { return MyAppControl.MyChatInfo.MyChatControl[0]; }
     ChatPositionView &View() const { return *chat->PositionView(0); }
+
+    // With KYT_CHAT_VIEW_SHOTS set, the position's view as the chat tab of a
+    // 1024 x 708 window shows it is saved there as sName.png.
+    void Shot(const QString &sName) const
+    {
+        const QString sShots = qEnvironmentVariable("KYT_CHAT_VIEW_SHOTS");
+        if (sShots.isEmpty())
+            return;
+        View().setGeometry(0, 0, 1024, 708 - 90);
+        QCoreApplication::processEvents();
+        View().grab().save(QDir(sShots).filePath(sName + QStringLiteral(".png")));
+    }
 
     // Lets the program's events run until the condition holds, at most nMilliseconds.
     static bool WaitUntil(const std::function<bool()> &condition, int nMilliseconds = 10000)

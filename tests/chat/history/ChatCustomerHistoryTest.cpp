@@ -11,7 +11,6 @@
 #include "ui/shell/reads/Customer360ViewHooks.h"
 #include "ui/shell/reads/ServiceListStatementHooks.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QScrollArea>
 #include <QTableWidget>
@@ -182,17 +181,13 @@ TEST_F(ChatCustomerHistoryTest, AChatBarShowsItsConversationInOrderWithOnlyWebLi
         emit Page().rtfChatViewInfoHistoryText->anchorClicked(QUrl(QString::fromLatin1(sLink)));
     EXPECT_EQ(vOpened, QList<QUrl>{QUrl(QStringLiteral("https://example.com/nota?x=1"))});
 
-    // With KYT_CHAT_VIEW_SHOTS set, the page is saved there in each language.
-    const QString sShots = qEnvironmentVariable("KYT_CHAT_VIEW_SHOTS");
-    if (!sShots.isEmpty()) {
-        View().pgcChatViewInfo->setCurrentIndex(1);
-        window->show();
-        for (const auto &[nShown, sName] : {std::pair{LANGUAGE_BR, "BR"}, {LANGUAGE_US, "US"}, {LANGUAGE_ES, "ES"}}) {
-            nLanguage = nShown;
-            chat->SetViewsLanguage();
-            ASSERT_TRUE(chat->DisplayHistoryConversation(0));
-            window->grab().save(QDir(sShots).filePath(QStringLiteral("ChatHistoryConversation_%1.png").arg(QString::fromLatin1(sName))));
-        }
+    // The page in each language, for a look.
+    View().pgcChatViewInfo->setCurrentIndex(1);
+    for (const auto &[nShown, sName] : {std::pair{LANGUAGE_BR, "BR"}, {LANGUAGE_US, "US"}, {LANGUAGE_ES, "ES"}}) {
+        nLanguage = nShown;
+        chat->SetViewsLanguage();
+        ASSERT_TRUE(chat->DisplayHistoryConversation(0));
+        Shot(QStringLiteral("ChatHistoryConversation_") + QString::fromLatin1(sName));
     }
 }
 

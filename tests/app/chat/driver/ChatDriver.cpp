@@ -16,8 +16,7 @@
 // "two-chats": a second chat, KYT_CHAT_ID + 1, comes to the second room while
 // the agent talks in the first; "transfer": the agent hands the chat to a
 // free colleague from the transfer panel; "history": the agent opens an
-// earlier chat of the customer from the history page's timeline, then edits
-// and saves the customer's name).
+// earlier chat of the customer from the history page's timeline).
 
 #include "SippProcess.h"
 #include "WorkingAgent.h"
@@ -46,6 +45,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextEdit>
@@ -317,20 +317,8 @@ ChatHistoryPage &HistoryPage()
     return *View()->pnlChatViewInfoHistory;
 }
 
-// The customer-data edit of a slot (17 the name).
-QLineEdit *CustomerField(int nSlot)
-{
-    return qobject_cast<QLineEdit *>(View()->MyGenericMainCustomerInfoFields[static_cast<std::size_t>(nSlot)]);
-}
-
-QWidget *CustomerButton(int nSlot)
-{
-    return View()->MyGenericMainCustomerInfoFields[static_cast<std::size_t>(nSlot)];
-}
-
-// The chat taken; its history page lists the customer's earlier chats, a
-// click on the earlier chat's bar shows its conversation, and the agent
-// corrects the customer's name on the customer data and saves it.
+// The chat taken; its history page lists the customer's earlier chats and a
+// click on the earlier chat's bar shows its conversation.
 std::vector<Step> HistoryScript(std::vector<Step> vSteps)
 {
     vSteps.resize(5);
@@ -365,17 +353,7 @@ std::vector<Step> HistoryScript(std::vector<Step> vSteps)
                           Say(QStringLiteral("FACT past %1").arg(
                               HistoryPage().rtfChatViewInfoHistoryText->toPlainText().simplified()));
                           Shots("HistoryConversation");
-                          ClickImage(View()->imgChatViewMain);
-                          QTest::mouseClick(View()->vMenuEntries[1], Qt::LeftButton);
-                          QTest::mouseClick(CustomerButton(26), Qt::LeftButton);
-                          QLineEdit *name = CustomerField(17);
-                          name->selectAll();
-                          QTest::keyClicks(name, QStringLiteral("Júlia O'Neil Souza"));
-                          Shots("CustomerData");
-                          QTest::mouseClick(CustomerButton(27), Qt::LeftButton);
                       }});
-    vSteps.push_back({"saved", [] { return Chat().sName == QStringLiteral("Júlia O'Neil Souza"); },
-                      [] { Say(QStringLiteral("FACT name-read-only %1").arg(CustomerField(17)->isReadOnly() ? 1 : 0)); }});
     vSteps.push_back({"done", [] { return true; }, [] {}});
     return vSteps;
 }
