@@ -218,5 +218,11 @@ void InstallTimerOperations()
     operations.ChatAutoClassification = [](int nChatPos) {
         return ValidateChat && ValidateChat->ChatAutoClassification(nChatPos);
     };
+    operations.ChatReadSecondStep = [](int nChatPos, TChatReadSecondStep tRead) {
+        if (!ValidateChat)
+            return false;
+        return tRead == TChatReadSecondStep::CustomerHistory ? ValidateChat->CreateCustomerHistory(nChatPos)
+                                                             : ValidateChat->DisplayHistoryConversation(nChatPos);
+    };
     SetTimerOperations(std::move(operations));
 }

@@ -150,7 +150,7 @@ bool TValidateChat::ChatClassification(const TChatClassificationRequest &request
             else if (!work.values.sAgenda_LeadPhoneCod.isEmpty())
                 ReactivateLeadPhone(chat, work.values.sAgenda_LeadPhoneCod);
         }
-        NotPartOfThisBuild("ChatClassification", QStringLiteral("TValidateChat.AutoSaveCustomerInfo"));
+        AutoSaveCustomerInfo(nChatPos);
         if (work.bIntegration && !RunIntegrationGroup(ChatSender("ChatClassification"), INTEGRATOR_CLASSIFICATION,
                                                       INTEGRATOR_CLASSIFICATION_CHAT, work.nIntegrationKey, nChatPos))
             TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, IntegrationRefusedMessage(INTEGRATOR_CLASSIFICATION_CHAT),

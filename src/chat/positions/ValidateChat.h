@@ -16,8 +16,10 @@
 #include "chat/incoming/GetChatMessageThread.h"
 
 class ChatPositionView;
+class ChatCopyPanel;
 class ChatTransferPanel;
 class QObject;
+class QWidget;
 class QDate;
 class ChatSendRing;
 class IndexedImage;
@@ -144,6 +146,42 @@ public:
     // What the chosen sub-classification's scheduling parameters allow on the lead's phones.
     void SetChatLeadPhoneActions(int nChatPos, const QStringList &vScheduleParams);
 
+    // The chat's customer data and additional fields, from the position's
+    // record; with the login's automatic save the fields are editable at once.
+    bool PresentCustomerInfo(int nChatPos);
+    bool SetCustomerInfoReadOnly(int nChatPos, bool bReadOnly);
+    // With the login's automatic save, stores what the fields hold unless all
+    // of them are empty; a failure shows 3060 and answers false.
+    bool AutoSaveCustomerInfo(int nChatPos);
+    // The Edit, Save and Cancel buttons of both sub-pages; a disabled sender does nothing.
+    void cmdChatViewMainFieldsEditClick(int nChatPos, const QWidget *sender);
+    void cmdChatViewMainFieldsSaveClick(int nChatPos, const QWidget *sender);
+    void cmdChatViewMainFieldsCancelClick(int nChatPos, const QWidget *sender);
+    // The actions on the customer: the copy panel and its two copies, the
+    // contact and the lead the chat came with opened in the CRM, the manual
+    // integration, the customer dialled from the telephony and the chat's
+    // web address (a web page only). A disabled image does nothing.
+    void imgChatViewCopyInfoClick(int nChatPos);
+    void cmdChatCopyMainInfoClick();
+    void cmdChatCopyConversationClick();
+    void imgChatViewMainContactDblClick(int nChatPos);
+    void imgChatViewMainLeadDblClick(int nChatPos);
+    void imgChatViewMainIntegratorClick(int nChatPos);
+    void imgChatViewInfoPhoneExecuteClick(int nChatPos);
+    void imgChatViewOpenURLClick(int nChatPos);
+    // The chat tab's copy panel, made and wired the first time; null without a chat tab.
+    ChatCopyPanel *CopyPanel();
+    // The history page: the customer's calls, chats and offline messages
+    // asked for once per chat (by the contact; the chats by the e-mail, else
+    // the phone), built by the one-second timer once all three are in, and
+    // cleared when the position is freed.
+    bool RequestCustomerHistory(int nChatPos);
+    bool CreateCustomerHistory(int nChatPos);
+    bool ClearCustomerHistory(int nChatPos);
+    // A bar of the timeline: its service's fields, and for an earlier chat its conversation read.
+    void tlnChatViewInfoHistoryTimelineIndicatorClick(int nChatPos, int nBar);
+    // The earlier chat's messages, in order, as plain text with web links only.
+    bool DisplayHistoryConversation(int nChatPos);
     // Hands the chat in conversation to the queue or colleague named by
     // sDest (a queue's description; a colleague's extension or name). The
     // server's report is awaited: only once it took the transfer is the
@@ -210,6 +248,11 @@ private:
     // wakes the sender; false, logged under sSender, when the ring is full.
     bool QueueMessage(TChatSendEntry entry, const QString &sSender);
     void ConnectViewHandlers(ChatPositionView &view);
+    void ConnectCustomerInfoHandlers(ChatPositionView &view);
+    void ConnectCustomerActions(ChatPositionView &view);
+    void ConnectCustomerHistory(ChatPositionView &view);
+    // Closes the copy panel, its position's image back to its idle look.
+    void CloseCopyPanel();
     // The end of the wrap-up: recorded, the position's chat reset and its view cleared.
     void EndChatWrapUp(int nChatPos);
     void EnableClassification(int nChatPos, ChatPositionView &view);
@@ -227,6 +270,7 @@ private:
 
     std::unique_ptr<TRunQuerySQL_SendChatMessage_Thread> sendThread;
     QPointer<ChatTransferPanel> transferPanel;
+    QPointer<ChatCopyPanel> copyPanel;
     // Lives as long as the controller: a read that ends later finds it gone.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     std::unique_ptr<TRunQuerySQL_GetChatMessage_Thread> pollThread;

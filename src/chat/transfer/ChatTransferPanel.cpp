@@ -1,9 +1,7 @@
 #include "chat/transfer/ChatTransferPanel.h"
 
 #include "chat/transfer/ChatTransferTexts.h"
-#include "core/records/Variables.h"
-#include "platform/ui/PageControl.h"
-#include "ui/shell/window/frmPrincipal.h"
+#include "chat/view/ChatTabPanel.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -53,16 +51,7 @@ ChatTransferPanel::ChatTransferPanel(QWidget *tabChat) : QFrame(tabChat)
 
 ChatTransferPanel *ChatTransferPanel::OfMainWindow()
 {
-    if (!frmPrincipal || !frmPrincipal->pgcMain)
-        return nullptr;
-    auto *tab = frmPrincipal->pgcMain->findChild<QWidget *>(QStringLiteral("tabChat"));
-    if (!tab)
-        return nullptr;
-    if (auto *panel = tab->findChild<ChatTransferPanel *>(QStringLiteral("pnlChatTransfer")))
-        return panel;
-    auto *panel = new ChatTransferPanel(tab);
-    panel->SetWindowLanguage(nLanguage);
-    return panel;
+    return ChatTabPanel<ChatTransferPanel>(QStringLiteral("pnlChatTransfer"));
 }
 
 int ChatTransferPanel::Position() const

@@ -2,6 +2,7 @@
 // lists, button and slide-in behaviour.
 #include "chat/positions/ValidateChat.h"
 
+#include "chat/customer/ChatCopyPanel.h"
 #include "chat/positions/ChatPositionRecords.h"
 #include "chat/positions/ValidateChatGuard.h"
 #include "chat/transfer/ChatStatusFromDash.h"
@@ -149,6 +150,8 @@ void TValidateChat::ConnectTransferPanel(ChatTransferPanel &panel)
         return;
     frmPrincipal->panelClosers->Register(DynamicPanelClosers::TTab::Chat, [this](bool) {
         std::vector<TSlideInPanel> vPanels;
+        if (copyPanel)
+            vPanels.push_back({QPointer<QWidget>(copyPanel.data()), [this] { CloseCopyPanel(); }, {}});
         if (transferPanel)
             vPanels.push_back({QPointer<QWidget>(transferPanel.data()), [this] { CloseTransferPanel(); }, {}});
         if (QComboBox *route = ChatRouteList())
@@ -182,6 +185,7 @@ void TValidateChat::imgChatViewTransferClick(int nChatPos)
             return false;
         if (QComboBox *route = ChatRouteList(); route && route->parentWidget()->isVisible())
             ToggleChatRoutePanel(view->imgChatViewRoute);
+        CloseCopyPanel();
         view->imgChatViewTransfer->SetImageIndex(nPictureOpen);
         panel->Open(nChatPos, view->imgChatViewTransfer);
         const std::weak_ptr<bool> controller = alive;

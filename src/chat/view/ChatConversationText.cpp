@@ -1,10 +1,21 @@
 #include "chat/view/ChatConversationText.h"
 
+#include "chat/view/ChatViewTexts.h"
 #include "platform/ui/BrowserAddress.h"
 
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTextCursor>
+
+const TTextTriple &ChatSenderLabel(TChatType_OPT tChatType)
+{
+    switch (tChatType) {
+    case CHAT_TYPE_AGENT: return untChatViewTexts::AGENT;
+    case CHAT_TYPE_SUPERVISOR: return untChatViewTexts::SUPERVISOR;
+    case CHAT_TYPE_SYSTEM: return untChatViewTexts::SYSTEM;
+    default: return untChatViewTexts::CUSTOMER;
+    }
+}
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <QUrl>
 
 class QTextBrowser;
+struct TTextTriple;
 
 // One message as the conversation draws it.
 struct TChatDrawnMessage {
@@ -20,6 +21,9 @@ struct TChatDrawnMessage {
     // "Anexo: " in the agent's language.
     QString sAttachLabel;
 };
+
+// The word for the sender of a message: customer, agent, supervisor or system.
+const TTextTriple &ChatSenderLabel(TChatType_OPT tChatType);
 
 // The address a link of the conversation carries for a file the agent sent;
 // ChatSentFileName gives the name back (empty for any other address).

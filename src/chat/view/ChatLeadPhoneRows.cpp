@@ -5,6 +5,7 @@
 
 #include "chat/positions/ChatPositionRecords.h"
 #include "chat/positions/ValidateChatGuard.h"
+#include "chat/view/ChatFormHandlers.h"
 #include "chat/view/ChatLeadPhoneTexts.h"
 #include "core/log/AppMessage.h"
 #include "core/log/Logger.h"
@@ -24,30 +25,11 @@ namespace {
 
 constexpr int nShortestNumber = 3;
 constexpr int nBalloonSeconds = 2;
-constexpr int nAnswerYes = 6;
 constexpr int nPhoneColumns = 9;
 constexpr int SAVE_IMAGE = 13;
 constexpr int SAVE_IMAGE_HOT = 14;
 constexpr int REMOVE_IMAGE = 15;
 constexpr int REMOVE_IMAGE_HOT = 16;
-
-QString Sender(const char *sHandler)
-{
-    return QStringLiteral("TfrmPrincipal.") + QString::fromLatin1(sHandler);
-}
-
-template <typename Body>
-void Handler(const char *sHandler, Body &&body)
-{
-    guarded(Sender(sHandler), LOG_TYPE_APP, duringProcess(QString::fromLatin1(sHandler)), false,
-            std::forward<Body>(body));
-}
-
-bool Asked(const char *sHandler, const TTextTriple &question)
-{
-    WriteLog(Sender(sHandler), LOG_TYPE_APP, LOG_LEVEL_INTENSIVE, Tr(question));
-    return ShowAppMessage(MSG_KIND_QUESTION_YESNO, Tr(question)) == nAnswerYes;
-}
 
 // A leads-module operation; without the module it is logged as missing and answers false.
 template <typename Hook, typename... Args>
@@ -119,7 +101,7 @@ bool ChatLeadPhonePanel::AllowRows(int nPhones, bool bAdd, bool bChange, bool bR
 
 void ChatLeadPhonePanel::txtChatLeadsInfoPhoneValueChange(int nRow)
 {
-    Handler("txtChatLeadsInfoPhoneValueChange", [&] {
+    ChatFormHandler("txtChatLeadsInfoPhoneValueChange", [&] {
         if (!txtLeadsInfoPhoneValue[nRow]->isEnabled())
             return false;
         bPhoneChanged[nRow] = true;
@@ -134,13 +116,13 @@ void ChatLeadPhonePanel::txtChatLeadsInfoPhoneValueChange(int nRow)
 void ChatLeadPhonePanel::imgChatLeadsInfoPhoneSaveClick(int nRow)
 {
     const char *sHandler = "imgChatLeadsInfoPhoneSaveClick";
-    Handler(sHandler, [&] {
+    ChatFormHandler(sHandler, [&] {
         if (!imgLeadsInfoPhoneSave[nRow]->isEnabled() || !bPhoneChanged[nRow])
             return false;
         const QString sNumber = RowNumber(nRow);
         int nBrand = 0;
         if (!TUtil::ValidateField(VALIDATE_FIELD_PHONE, sNumber, nBrand)) {
-            WriteLog(Sender(sHandler), LOG_TYPE_APP, LOG_LEVEL_WARNING, Tr(MSG_9031));
+            WriteLog(ChatFormSender(sHandler), LOG_TYPE_APP, LOG_LEVEL_WARNING, Tr(MSG_9031));
             TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(MSG_9031), nBalloonSeconds);
             return false;
         }
@@ -149,7 +131,7 @@ void ChatLeadPhonePanel::imgChatLeadsInfoPhoneSaveClick(int nRow)
         // A row with an id is a stored phone, one added here included, so
         // saving it again changes that phone instead of adding another.
         const bool bStored = !vRow[0].trimmed().isEmpty();
-        if (!Asked(sHandler, bStored ? MSG_9030 : MSG_9029)) {
+        if (!ChatFormAsked(sHandler, bStored ? MSG_9030 : MSG_9029)) {
             txtLeadsInfoPhoneValue[nRow]->setText(vRow[2]);
             bPhoneChanged[nRow] = false;
             return false;
@@ -176,10 +158,10 @@ void ChatLeadPhonePanel::imgChatLeadsInfoPhoneSaveClick(int nRow)
 void ChatLeadPhonePanel::imgChatLeadsInfoPhoneRemoveClick(int nRow)
 {
     const char *sHandler = "imgChatLeadsInfoPhoneRemoveClick";
-    Handler(sHandler, [&] {
+    ChatFormHandler(sHandler, [&] {
         if (!imgLeadsInfoPhoneRemove[nRow]->isEnabled() || RowNumber(nRow).trimmed().isEmpty())
             return false;
-        if (!Asked(sHandler, MSG_9028))
+        if (!ChatFormAsked(sHandler, MSG_9028))
             return false;
         TChatControl &chat = ChatPosition(nChatPos);
         const QString sPhoneId = PhoneRow(chat, nRow)[0];

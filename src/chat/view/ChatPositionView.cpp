@@ -201,10 +201,14 @@ void ChatPositionView::BuildPages(bool bCanUpdateService)
 void ChatPositionView::ShowMainSubPage(int nPage)
 {
     pgcChatViewMain->setCurrentIndex(nPage);
-    for (int n = 0; n < static_cast<int>(vMenuEntries.size()); ++n) {
-        QPalette palette = vMenuEntries[n]->palette();
-        palette.setColor(QPalette::WindowText, n == nPage ? Qt::black : QColor(0xCC, 0xCC, 0xCC));
-        vMenuEntries[n]->setPalette(palette);
-        vMenuLines[n]->setVisible(n == nPage);
-    }
+    for (int n = 0; n < static_cast<int>(vMenuEntries.size()); ++n)
+        MarkMenuEntry(n, n == nPage);
+}
+
+void ChatPositionView::MarkMenuEntry(int nEntry, bool bMarked)
+{
+    QPalette palette = vMenuEntries[nEntry]->palette();
+    palette.setColor(QPalette::WindowText, bMarked ? Qt::black : QColor(0xCC, 0xCC, 0xCC));
+    vMenuEntries[nEntry]->setPalette(palette);
+    vMenuLines[nEntry]->setVisible(bMarked);
 }

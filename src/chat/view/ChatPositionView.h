@@ -113,6 +113,8 @@ public:
     // Shows the main page's sub-page n (0 conversation, 1 customer data,
     // 2 additional fields) and marks its menu entry.
     void ShowMainSubPage(int nPage);
+    // The menu entry black and underlined, or grey without its line.
+    void MarkMenuEntry(int nEntry, bool bMarked);
     // The open image shows or hides the lead's phones and points the way it would move them;
     // the close image hides them. Neither acts while its image is disabled.
     void imgChatViewClassClassificationPhoneOpenClick();

@@ -169,6 +169,7 @@ QWidget *ChatPositionView::BuildCustomerDataPage()
     layout->addWidget(pnlChatViewMainChatInfo);
     pnlChatViewMainChatInfo->resize(width() - 274 - 50, 400);
     TUtil::CreateGenericMainCustomerInfoFields(MyGenericMainCustomerInfoFields, nChatPos, pnlChatViewMainChatInfo, true);
+    pnlChatViewMainChatInfo->viewport()->installEventFilter(this);
     return page;
 }
 

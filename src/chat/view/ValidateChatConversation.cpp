@@ -6,9 +6,9 @@
 #include "chat/view/ChatConversationText.h"
 #include "chat/view/ChatPositionView.h"
 #include "chat/view/ChatViewTexts.h"
+#include "chat/view/ChatWebPage.h"
 #include "core/records/Translate.h"
 #include "core/validate/Validate.h"
-#include "platform/ui/BrowserAddress.h"
 #include "platform/ui/DesktopOpener.h"
 #include "platform/ui/PageControl.h"
 #include "ui/shell/window/frmPrincipal.h"
@@ -23,16 +23,6 @@
 namespace {
 
 constexpr int nTrayNoticeSeconds = 5;
-
-const TTextTriple &SenderLabel(TChatType_OPT tChatType)
-{
-    switch (tChatType) {
-    case CHAT_TYPE_AGENT: return untChatViewTexts::AGENT;
-    case CHAT_TYPE_SUPERVISOR: return untChatViewTexts::SUPERVISOR;
-    case CHAT_TYPE_SYSTEM: return untChatViewTexts::SYSTEM;
-    default: return untChatViewTexts::CUSTOMER;
-    }
-}
 
 QString SenderName(TChatType_OPT tChatType, const TChatControl &chat)
 {
@@ -64,7 +54,7 @@ void TValidateChat::UpdateConversation(int nChatPos, const QString &sDate, TChat
         TChatDrawnMessage message;
         message.sDate = sDate;
         message.tChatType = tChatType;
-        message.sSenderLabel = Tr(SenderLabel(tChatType));
+        message.sSenderLabel = Tr(ChatSenderLabel(tChatType));
         message.sSenderName = SenderName(tChatType, chat);
         message.sText = sMessageText;
         message.bAttachFile = bAttachFile;
@@ -107,12 +97,7 @@ void TValidateChat::OpenConversationLink(int nChatPos, const QUrl &link)
         const QString sFileName = ChatSentFileName(link);
         if (sFileName.isEmpty()) {
             // Only a web page opens from a link of the conversation.
-            const QUrl page = BrowserAddress::Loadable(link.toString());
-            if (!page.isEmpty() && page.scheme().startsWith(QLatin1String("http")))
-                return DesktopOpener::Open(page);
-            WriteLog(ChatSender("OpenConversationLink"), LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING,
-                     QStringLiteral("Link refused: ") + BrowserAddress::ForLog(link.toString()));
-            return false;
+            return OpenChatWebPage(ChatSender("OpenConversationLink"), link.toString());
         }
         const QString sPath = SentFilePath(nChatPos, sFileName);
         if (sPath.isEmpty()) {

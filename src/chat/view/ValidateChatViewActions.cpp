@@ -94,6 +94,9 @@ void TValidateChat::ConnectViewHandlers(ChatPositionView &view)
                      [this, nChatPos] { txtChatViewClassScheduleDateValueEdited(nChatPos); });
     QObject::connect(view.cmdChatViewClassSave, &QAbstractButton::clicked, &view,
                      [this, nChatPos] { cmdChatViewClassSaveClick(nChatPos); });
+    ConnectCustomerInfoHandlers(view);
+    ConnectCustomerActions(view);
+    ConnectCustomerHistory(view);
 }
 
 void TValidateChat::cmdChatViewSendMsgClick(int nChatPos)

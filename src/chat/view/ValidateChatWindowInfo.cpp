@@ -11,6 +11,8 @@
 #include "core/records/Translate.h"
 #include "core/util/DayCountDateTime.h"
 #include "core/util/ListCell.h"
+#include "core/validate/Validate.h"
+#include "login/agentday/IntegrationHooks.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
 
@@ -31,6 +33,7 @@ constexpr TTextTriple TEXT_AVAILABLE{{u"Disponível", u"Available", u"Disponible
 constexpr TTextTriple TEXT_IN_SERVICE{{u"Em Atendimento", u"In Service", u"En Atención"}};
 constexpr TTextTriple TEXT_RINGING{{u"Chamando", u"Ringing", u"Llamando"}};
 constexpr int nDefaultTypingLength = 1096;
+constexpr int nTrayNoticeSeconds = 5;
 
 void Paint(QWidget *panel, const QColor &colour)
 {
@@ -112,6 +115,12 @@ void ShowChannel(ChatPositionView &view, std::uint8_t tChannelType)
     view.rtfChatViewTextType->setProperty("MaxLength", look->second.nMaxLength);
 }
 
+// An integration of the chat's moment runs when it is on and on for the chat's direction.
+bool DirectionAllows(TChatDirection_OPT tDirection, bool bOn, bool bOutgoing, bool bIncoming)
+{
+    return bOn && ((tDirection == CHAT_OUTGOING && bOutgoing) || (tDirection == CHAT_INCOMING && bIncoming));
+}
+
 void ResetView(ChatPositionView &view, const TChatControl &chat)
 {
     const bool bOutgoing = MyAppControl.MyChatInfo.bOutgoingEnabled;
@@ -164,6 +173,12 @@ void ResetView(ChatPositionView &view, const TChatControl &chat)
     view.cboChatViewDefaultResponseValue->clear();
     view.cboChatViewGroupResponseValue->setEnabled(false);
     view.cboChatViewDefaultResponseValue->setEnabled(false);
+    for (int nSlot : {26, 27, 28})
+        if (QWidget *button = view.MyGenericMainCustomerInfoFields[static_cast<std::size_t>(nSlot)])
+            button->setEnabled(false);
+    for (const char *sRole :
+         {"cmdChatViewAdditionalFieldEdit", "cmdChatViewAdditionalFieldSave", "cmdChatViewAdditionalFieldCancel"})
+        view.Find<QWidget>(sRole)->setEnabled(false);
     view.Find<QWidget>("lblChatViewAdditionalTitle")->hide();
     for (std::size_t n = 0; n < view.txtChatViewAdditionalFieldValue.size(); ++n) {
         view.lblChatViewAdditionalFieldDesc[n]->hide();
@@ -232,7 +247,8 @@ bool TValidateChat::UpdateWindowInfo(int nChatPos)
         if (chat.tChatState == CHAT_STATE_ONLINE || chat.tChatState == CHAT_STATE_REQUESTED) {
             ChatView(nChatPos).bUsed = false;
             ResetView(*view, chat);
-            NotPartOfThisBuild("UpdateWindowInfo", QStringLiteral("TValidate.ClearGeneric360ViewHistoryServices"));
+            SetCustomerInfoReadOnly(nChatPos, true);
+            ClearCustomerHistory(nChatPos);
             SelectNextUsedPosition(nChatPos);
         } else if (chat.tChatState == CHAT_STATE_INCHAT) {
             EnableClassification(nChatPos, *view);
@@ -268,7 +284,19 @@ void TValidateChat::EnableClassification(int nChatPos, ChatPositionView &view)
     view.txtChatViewClassScheduleTimeValue->setEnabled(false);
     view.cmdChatViewClassSave->setEnabled(false);
     view.pnlChatViewClassification->setEnabled(false);
-    NotPartOfThisBuild("EnableClassification", QStringLiteral("The customer information and integrations"));
+    PresentCustomerInfo(nChatPos);
+    if (DirectionAllows(chat.tChatDirection, MyLoginConf.bIntegradorManualChatAct,
+                        MyLoginConf.bIntegradorManualChatOutgoingAct, MyLoginConf.bIntegradorManualChatIncomingAct)) {
+        view.imgChatViewMainIntegrator->setEnabled(true);
+        view.imgChatViewMainIntegrator->SetImageIndex(35);
+    }
+    if (DirectionAllows(chat.tChatDirection, MyLoginConf.bIntegradorStartChatAct,
+                        MyLoginConf.bIntegradorStartChatOutgoingAct, MyLoginConf.bIntegradorStartChatIncomingAct) &&
+        !RunIntegrationGroup(ChatSender("EnableClassification"), INTEGRATOR_CHAT_MESSAGE, INTEGRATOR_CHAT_START,
+                             nChatPos, -1))
+        TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, IntegrationRefusedMessage(INTEGRATOR_CHAT_START),
+                                       nTrayNoticeSeconds);
     ShowChatContactAndLead(nChatPos, view);
+    RequestCustomerHistory(nChatPos);
     FillChatClassifications(nChatPos, view);
 }

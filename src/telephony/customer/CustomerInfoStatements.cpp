@@ -227,9 +227,16 @@ QString SetSQLGetChatCustomerHistory(int nEmpresaCod, const TCustomerHistoryRequ
             if (r.bUsingContactID)
                 sText += QStringLiteral(" and c.tovi_vcrm_cliente_conf_id = ") + SqlQuote::integer(r.sContactID.trimmed());
         } else {
-            sText += r.bUsingContactID
-                         ? QStringLiteral("c.tovi_vcrm_cliente_conf_id = ") + SqlQuote::integer(r.sContactID.trimmed())
-                         : QStringLiteral("c.email = ") + Quoted(Base64(r.sEMail));
+            // A customer known by a phone only is matched by it: an empty
+            // e-mail would match every chat that has none.
+            if (r.bUsingContactID)
+                sText += QStringLiteral("c.tovi_vcrm_cliente_conf_id = ") + SqlQuote::integer(r.sContactID.trimmed());
+            else if (!r.sEMail.trimmed().isEmpty())
+                sText += QStringLiteral("c.email = ") + Quoted(Base64(r.sEMail));
+            else if (!r.sPhoneNumber.trimmed().isEmpty())
+                sText += QStringLiteral("c.telefone = ") + Quoted(Base64(r.sPhoneNumber));
+            else
+                sText += QStringLiteral("1 = 0");
             sText += QStringLiteral(" and c.data >= DATE( DATE_SUB( NOW() , INTERVAL 3 MONTH ) )");
         }
         // Another company's chats with the same contact id, phone or e-mail are not this agent's to see.

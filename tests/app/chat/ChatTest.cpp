@@ -208,6 +208,32 @@ TEST_F(ChatTest, AChatHandedToAFreeColleagueIsReportedThenTheCustomerToldAndNotD
     EXPECT_TRUE(Calls("spChatDisconnect_v4", 2, 6).isEmpty()) << story;
 }
 
+TEST_F(ChatTest, TheHistoryShowsTheCustomersEarlierChatsAndOneOfThemInOrder)
+{
+    Start(QStringLiteral("history"));
+    for (const char *step : {"login-window", "registered", "available", "ringing"})
+        ASSERT_TRUE(program.WaitForStep(step, 60000)) << step << "\n" << program.Story().toStdString();
+    CustomerWrites(QStringLiteral("quinta mensagem: e a troca que combinamos?"));
+    for (const char *step : {"talking", "history-built", "past-conversation", "done"})
+        ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
+    ::kill(static_cast<pid_t>(program.driver.processId()), SIGTERM);
+    ASSERT_TRUE(program.driver.waitForFinished(25000));
+    const std::string story = program.Story().toStdString();
+
+    // Her own earlier chats only, newest first: never another customer's chat without an e-mail.
+    EXPECT_EQ(program.Facts(QStringLiteral("history-chats")), QStringList{QStringLiteral("0088000002|0088000001")})
+        << story;
+    // The earlier chat's messages in the order written, whatever order they were stored in.
+    const QString sPast = program.Facts(QStringLiteral("past")).value(0);
+    qsizetype nAt = 0;
+    for (const char *sPart : {"Quero trocar o tamanho", "Claro! Envie a nota", "nota 70.pdf segue a nota https://example.com/nota/70",
+                              "Atendimento encerrado."}) {
+        const qsizetype nFound = sPast.indexOf(QString::fromUtf8(sPart), nAt);
+        EXPECT_GE(nFound, nAt) << sPart << "\n" << story;
+        nAt = std::max(nAt, nFound);
+    }
+}
+
 TEST_F(ChatTest, AChatTheCustomerNeverWritesInIsEndedAfterThreePollsOfRinging)
 {
     Start(QStringLiteral("ring-timeout"));

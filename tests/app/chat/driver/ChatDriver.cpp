@@ -15,7 +15,8 @@
 // the agent answers the customer's first message and the customer goes silent;
 // "two-chats": a second chat, KYT_CHAT_ID + 1, comes to the second room while
 // the agent talks in the first; "transfer": the agent hands the chat to a
-// free colleague from the transfer panel).
+// free colleague from the transfer panel; "history": the agent opens an
+// earlier chat of the customer from the history page's timeline).
 
 #include "SippProcess.h"
 #include "WorkingAgent.h"
@@ -26,14 +27,17 @@
 #include "chat/transfer/ChatTransferTexts.h"
 #include "core/records/ConfigListsTelephony.h"
 #include "core/records/Translate.h"
+#include "chat/view/ChatHistoryPage.h"
 #include "chat/view/ChatLeadPhonePanel.h"
 #include "chat/view/ChatPositionView.h"
 #include "core/records/Variables.h"
 #include "platform/os/Clock.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
+#include "platform/ui/ServiceTimeline.h"
 #include "ui/shell/window/frmPrincipal.h"
 
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -41,6 +45,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextEdit>
@@ -307,6 +312,52 @@ std::vector<Step> TransferScript(std::vector<Step> vSteps)
     return vSteps;
 }
 
+ChatHistoryPage &HistoryPage()
+{
+    return *View()->pnlChatViewInfoHistory;
+}
+
+// The chat taken; its history page lists the customer's earlier chats and a
+// click on the earlier chat's bar shows its conversation.
+std::vector<Step> HistoryScript(std::vector<Step> vSteps)
+{
+    vSteps.resize(5);
+    vSteps.back().act = [] {};
+    vSteps.push_back({"history-built",
+                      [] {
+                          return !HistoryPage().pnlChatViewInfoHistoryScroll->isHidden() &&
+                                 !Chat().MyGenericCustomerHistory.MyChatCustomerHistory.bUpdating;
+                      },
+                      [] {
+                          QStringList vCodes;
+                          for (const QStringList &vRow : Chat().MyGenericCustomerHistory.MyChatCustomerHistory.vServices)
+                              vCodes.append(vRow.value(0));
+                          Say(QStringLiteral("FACT history-chats %1").arg(vCodes.join(QLatin1Char('|'))));
+                          ClickImage(View()->imgChatViewHistory);
+                          ServiceTimeline *timeline = HistoryPage().Controls().tlnMainGeneral;
+                          const int nRow = static_cast<int>(vCodes.indexOf(QStringLiteral("0088000001")));
+                          for (int n = 0; n < timeline->BarCount(); ++n)
+                              if (nRow >= 0 && timeline->BarAt(n).nTag == nRow) {
+                                  // The chart's drawing surface takes the click, where the agent sees the bar.
+                                  QWidget *surface = timeline->findChild<QAbstractScrollArea *>()->viewport();
+                                  QTest::mouseClick(surface, Qt::LeftButton, {},
+                                                    surface->mapFrom(timeline, timeline->BarPosition(n)));
+                              }
+                      }});
+    vSteps.push_back({"past-conversation",
+                      [] {
+                          return HistoryPage().rtfChatViewInfoHistoryText->toPlainText().contains(
+                              QStringLiteral("Atendimento encerrado."));
+                      },
+                      [] {
+                          Say(QStringLiteral("FACT past %1").arg(
+                              HistoryPage().rtfChatViewInfoHistoryText->toPlainText().simplified()));
+                          Shots("HistoryConversation");
+                      }});
+    vSteps.push_back({"done", [] { return true; }, [] {}});
+    return vSteps;
+}
+
 // The chat announced and left ringing until the program ends it.
 std::vector<Step> RingTimeOutScript(std::vector<Step> vSteps)
 {
@@ -418,6 +469,8 @@ void StartDriving()
         vSteps = TwoChatsScript(std::move(vSteps));
     else if (sScript == QLatin1String("transfer"))
         vSteps = TransferScript(std::move(vSteps));
+    else if (sScript == QLatin1String("history"))
+        vSteps = HistoryScript(std::move(vSteps));
     RunSteps(std::move(vSteps), 100, [] {
         Say(QStringLiteral("FACT stuck state=%1 hold=%2 class=%3 pbx=%4 dialog=%5 waiting=%6 %7")
                 .arg(Chat().tChatState)

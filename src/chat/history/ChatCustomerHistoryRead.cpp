@@ -1,0 +1,111 @@
+#include "chat/history/ChatCustomerHistoryRead.h"
+
+#include "chat/history/ChatServiceListRead.h"
+#include "chat/positions/ChatPositionRecords.h"
+#include "core/log/Logger.h"
+#include "core/records/CustomerHistoryRecords.h"
+#include "core/records/Variables.h"
+#include "core/util/Guard.h"
+#include "core/util/LatestRead.h"
+#include "ui/shell/reads/BusyBars.h"
+#include "ui/shell/reads/ServiceListStatementHooks.h"
+
+#include <array>
+
+namespace {
+
+const QString sSender = QStringLiteral("TValidate.GetChatCustomerHistory");
+
+// Per position and list, so that a newer request drops what an older one brings.
+struct TPositionReads {
+    LatestRead call;
+    LatestRead chat;
+    LatestRead offlineMessage;
+};
+
+TPositionReads &Reads(int nChatPos)
+{
+    static std::array<TPositionReads, 10> vReads;
+    return vReads.at(static_cast<std::size_t>(nChatPos));
+}
+
+// Starts one list through its statement hook; a channel not in this build finishes empty.
+bool Start(TGeneric360ViewHistoryServices &list, LatestRead &latest, const char *sExecutor,
+           const TServiceListStatement &statement, const TCustomerHistoryRequest &request, const QString &sFailure)
+{
+    const QString sName = QString::fromLatin1(sExecutor);
+    WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Before calling ") + sName + QStringLiteral(" process."));
+    const QString sText =
+        statement ? statement.Text(MyLoginConf.nEmpresaCod, request, MyLoginConf.nFoneAgenteHistoricoQtd) : QString();
+    const int nCode = StartChatServiceListRead({list.vServices, list.nTotal, list}, latest, sName, sText, statement ? statement.Columns() : QStringList(),
+                                               statement.Row);
+    WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE,
+             QStringLiteral("After calling ") + sName + QStringLiteral(" process. (Returned: ") + QString::number(nCode) +
+                 QLatin1Char(')'));
+    if (nCode == 0) {
+        WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Success returned."));
+        return true;
+    }
+    WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING, sFailure + QString::number(nCode));
+    return false;
+}
+
+void FinishEmpty(TGeneric360ViewHistoryServices &list, LatestRead &latest)
+{
+    latest.Begin();
+    list.nTotal = 0;
+    list.vServices.clear();
+    list.bReadyToRead = true;
+}
+
+} // namespace
+
+bool GetChatCustomerHistory(int nChatPos, const TCustomerHistoryRequest &request)
+{
+    return guarded(sSender, LOG_TYPE_VALIDATE, duringProcess(QStringLiteral("GetChatCustomerHistory")), false, [&] {
+        TGenericCustomerHistory &history = ChatPosition(nChatPos).MyGenericCustomerHistory;
+        TPositionReads &reads = Reads(nChatPos);
+        const TServiceListStatementHooks &statements = CurrentServiceListStatementHooks();
+        history.bSearchByContactID = request.bUsingContactID;
+        StartBusyBar(history.nProgressBarStep);
+        for (TGeneric360ViewHistoryServices *list : {&history.MyCallCustomerHistory, &history.MyChatCustomerHistory,
+                                                     &history.MyOfflineMessageCustomerHistory})
+            list->bUpdating = true;
+        if (request.bUsingContactID)
+            Start(history.MyCallCustomerHistory, reads.call, "GetChatCustomerHistory", statements.Call, request,
+                  QStringLiteral("3047 - Erro ao recuperar as informações do Histórico do Contato.\rContate o "
+                                 "administrador do sistema.\rErrCod.: "));
+        else
+            FinishEmpty(history.MyCallCustomerHistory, reads.call);
+        // The chats by the customer's e-mail, or phone, never by the contact.
+        TCustomerHistoryRequest chats = request;
+        chats.bUsingContactID = false;
+        chats.sContactID.clear();
+        chats.sAgenteCod.clear();
+        chats.sDID.clear();
+        chats.sCallType.clear();
+        bool bResult = Start(history.MyChatCustomerHistory, reads.chat, "GetChatCustomerHistory", statements.Chat, chats,
+                             QStringLiteral("3097 - Erro ao recuperar as informações do Histórico do Chat.\rContate o "
+                                            "administrador do sistema.\rErrCod.: "));
+        if (request.bUsingContactID)
+            bResult = Start(history.MyOfflineMessageCustomerHistory, reads.offlineMessage,
+                            "GetOfflineMessageCustomerHistory", statements.OfflineMessage, request,
+                            QStringLiteral("3194 - Erro ao recuperar as informações do Histórico de Mensageria.\rContate "
+                                           "o administrador do sistema.\rErrCod.: "));
+        else
+            FinishEmpty(history.MyOfflineMessageCustomerHistory, reads.offlineMessage);
+        return bResult;
+    });
+}
+
+void ForgetChatCustomerHistory(int nChatPos)
+{
+    TGenericCustomerHistory &history = ChatPosition(nChatPos).MyGenericCustomerHistory;
+    TPositionReads &reads = Reads(nChatPos);
+    for (const auto &[list, latest] : {std::pair{&history.MyCallCustomerHistory, &reads.call},
+                                       std::pair{&history.MyChatCustomerHistory, &reads.chat},
+                                       std::pair{&history.MyOfflineMessageCustomerHistory, &reads.offlineMessage}}) {
+        latest->Begin();
+        list->bUpdating = false;
+    }
+}

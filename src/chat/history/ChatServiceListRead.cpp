@@ -1,0 +1,47 @@
+#include "chat/history/ChatServiceListRead.h"
+
+#include "config/statements/StatementExecutor.h"
+#include "core/records/ConfigLists.h"
+#include "core/records/ModuleRecords.h"
+#include "core/util/LatestRead.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+int StartChatServiceListRead(const TServiceListTarget &list, LatestRead &latest, const QString &sRoutine,
+                             const QString &sText, const QStringList &vColumns,
+                             const std::function<QStringList(const QStringList &)> &layout)
+{
+    const quint64 nRead = latest.Begin();
+    if (sText.trimmed().isEmpty()) {
+        list.nTotal = 0;
+        list.vRows.clear();
+        list.flags.bReadyToRead = true;
+        return -1;
+    }
+    list.flags.bReadyToRead = false;
+    QThread *thread = QThread::create([list, &latest, nRead, sRoutine, sText, vColumns, layout] {
+        int nCount = 0;
+        TBidimensionalStringArray vRows;
+        const ListTarget target{QStringLiteral("MyGenericCustomerHistory"), QStringLiteral("vServices"),
+                                ListColumns(vColumns), ListLayout::RowColumn, &nCount, &vRows};
+        const int nCode = ReadList({sRoutine, [sText] { return sText; }, TARGET_DATABASE_SLAVE}, target);
+        QMetaObject::invokeMethod(
+            qApp,
+            [list, &latest, nRead, nCode, nCount, vRows, layout] {
+                latest.Deliver(nRead, [&] {
+                    if (nCode == 0 || nCode == -3) {
+                        list.vRows.clear();
+                        for (const QStringList &vRow : vRows)
+                            list.vRows.append(layout ? layout(vRow) : vRow);
+                        list.nTotal = nCode == 0 ? nCount : 0;
+                    }
+                    list.flags.bReadyToRead = true;
+                });
+            },
+            Qt::QueuedConnection);
+    });
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start(QThread::LowestPriority);
+    return 0;
+}

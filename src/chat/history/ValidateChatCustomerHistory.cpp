@@ -1,0 +1,183 @@
+// The history page of a position: the customer's earlier services asked for
+// when the conversation starts, the page built once the three lists are in
+// and cleared when the position is freed, and the conversation of an earlier
+// chat shown when its bar of the timeline is clicked.
+#include "chat/positions/ValidateChat.h"
+
+#include "chat/history/ChatCustomerHistoryRead.h"
+#include "chat/history/ChatHistoryConversationRead.h"
+#include "chat/history/ChatHistoryTexts.h"
+#include "chat/positions/ChatPositionRecords.h"
+#include "chat/positions/ValidateChatGuard.h"
+#include "chat/view/ChatConversationText.h"
+#include "chat/view/ChatFormHandlers.h"
+#include "chat/view/ChatHistoryPage.h"
+#include "chat/view/ChatPositionView.h"
+#include "chat/view/ChatViewTexts.h"
+#include "chat/view/ChatWebPage.h"
+#include "core/records/CustomerHistoryRecords.h"
+#include "core/records/Translate.h"
+#include "core/validate/Validate.h"
+#include "history/view360/TimelinePlan.h"
+#include "platform/ui/PageControl.h"
+#include "platform/ui/ServiceTimeline.h"
+#include "ui/shell/reads/Customer360ViewHooks.h"
+#include "ui/shell/window/frmPrincipal.h"
+
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTextBrowser>
+
+namespace {
+
+constexpr int nTrayNoticeSeconds = 5;
+
+// The timeline's and the service data's headings answer clicks only while a service is chosen.
+void EnableHeadings(const ChatPositionView &view, bool bEnabled)
+{
+    for (const char *sRole : {"pnlChatViewInfoHistoryTimelineCollapsed", "pnlChatViewInfoHistoryDataCollapsed"})
+        if (auto *heading = view.pnlChatViewInfoHistory->findChild<QWidget *>(QString::fromLatin1(sRole) +
+                                                                             QString::number(view.Position())))
+            heading->setEnabled(bEnabled);
+}
+
+bool ChatTabShown()
+{
+    const QWidget *shown = frmPrincipal && frmPrincipal->pgcMain ? frmPrincipal->pgcMain->currentWidget() : nullptr;
+    return shown && shown->objectName() == QLatin1String("tabChat");
+}
+
+} // namespace
+
+bool TValidateChat::RequestCustomerHistory(int nChatPos)
+{
+    return ValidateChatGuard("RequestCustomerHistory", false, [&] {
+        const TChatControl &chat = ChatPosition(nChatPos);
+        TCustomerHistoryRequest request;
+        request.tModule = MODULE_CHAT;
+        request.bUsingContactID = chat.bHasContact;
+        request.sContactID = chat.sContactID;
+        if (!chat.sEMail.trimmed().isEmpty())
+            request.sEMail = chat.sEMail;
+        else if (!chat.sPhone.trimmed().isEmpty())
+            request.sPhoneNumber = chat.sPhone;
+        else if (!chat.bHasContact)
+            return false;
+        return GetChatCustomerHistory(nChatPos, request);
+    });
+}
+
+bool TValidateChat::CreateCustomerHistory(int nChatPos)
+{
+    return ValidateChatGuard("CreateCustomerHistory", false, [&] {
+        ChatPositionView *view = PositionView(nChatPos);
+        if (!view)
+            return false;
+        TGenericCustomerHistory &history = ChatPosition(nChatPos).MyGenericCustomerHistory;
+        const bool bBuilt = CallCustomer360View(
+            CurrentCustomer360ViewHooks().Create, "CreateGeneric360ViewHistoryServices", M360VIEW_CHAT,
+            history.bSearchByContactID, history.MyCallCustomerHistory, history.MyChatCustomerHistory,
+            history.MyOfflineMessageCustomerHistory, view->pnlChatViewInfoHistory->Controls(), history.nTimelineTotalSize);
+        view->pnlChatViewInfoHistory->pnlChatViewInfoHistoryScroll->show();
+        return bBuilt;
+    });
+}
+
+bool TValidateChat::ClearCustomerHistory(int nChatPos)
+{
+    return ValidateChatGuard("ClearCustomerHistory", false, [&] {
+        ChatPositionView *view = PositionView(nChatPos);
+        if (!view)
+            return false;
+        ChatHistoryPage &page = *view->pnlChatViewInfoHistory;
+        TGenericCustomerHistory &history = ChatPosition(nChatPos).MyGenericCustomerHistory;
+        ForgetChatCustomerHistory(nChatPos);
+        ForgetChatHistoryConversation(nChatPos);
+        CallCustomer360View(CurrentCustomer360ViewHooks().Clear, "ClearGeneric360ViewHistoryServices",
+                            history.MyCallCustomerHistory, history.MyChatCustomerHistory,
+                            history.MyOfflineMessageCustomerHistory, page.Controls());
+        page.pnlChatViewInfoHistoryScroll->hide();
+        for (QLineEdit *field : page.Controls().txtHistoryField)
+            if (field)
+                field->clear();
+        EnableHeadings(*view, false);
+        page.rtfChatViewInfoHistoryText->clear();
+        return true;
+    });
+}
+
+void TValidateChat::tlnChatViewInfoHistoryTimelineIndicatorClick(int nChatPos, int nBar)
+{
+    const char *sHandler = "tlnChatViewInfoHistoryTimelineIndicatorClick";
+    ChatFormHandler(sHandler, [&] {
+        ChatPositionView *view = PositionView(nChatPos);
+        if (!view)
+            return false;
+        ChatHistoryPage &page = *view->pnlChatViewInfoHistory;
+        TGenericCustomerHistory &history = ChatPosition(nChatPos).MyGenericCustomerHistory;
+        int nCtrlID = 0;
+        if (!CallCustomer360View(CurrentCustomer360ViewHooks().TimelineIndicatorClick,
+                                 "TimelineIndicatorClickFor360ViewHistoryServices", page.Controls(), nBar,
+                                 history.MyCallCustomerHistory, history.MyChatCustomerHistory,
+                                 history.MyOfflineMessageCustomerHistory, history.bHasUrlAtTxt,
+                                 Tr(untChatHistoryTexts::MSG_9044), nCtrlID))
+            return false;
+        EnableHeadings(*view, true);
+        page.rtfChatViewInfoHistoryText->clear();
+        // Only an earlier chat has a conversation; a later click supersedes an earlier read.
+        const ServiceTimeline *timeline = page.Controls().tlnMainGeneral;
+        if (!timeline || nBar < 0 || nBar >= timeline->BarCount() || timeline->BarAt(nBar).nImage != TimelinePlan::nImageChat)
+            return true;
+        if (GetChatHistoryConversation(nChatPos, nCtrlID))
+            return true;
+        WriteLog(ChatFormSender(sHandler), LOG_TYPE_APP, LOG_LEVEL_WARNING, Tr(untChatHistoryTexts::MSG_9021));
+        TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(untChatHistoryTexts::MSG_9021), nTrayNoticeSeconds);
+        return false;
+    });
+}
+
+bool TValidateChat::DisplayHistoryConversation(int nChatPos)
+{
+    return ValidateChatGuard("DisplayHistoryConversation", false, [&] {
+        ChatPositionView *view = PositionView(nChatPos);
+        if (!view)
+            return false;
+        namespace C = ChatHistoryConversationColumn;
+        QTextBrowser &box = *view->pnlChatViewInfoHistory->rtfChatViewInfoHistoryText;
+        box.clear();
+        for (const QStringList &vRow : ChatHistoryConversationRows(nChatPos)) {
+            bool bNumber = false;
+            const int nType = vRow.value(C::nType).toInt(&bNumber);
+            TChatDrawnMessage message;
+            message.sDate = vRow.value(C::nTime);
+            message.tChatType = bNumber && nType >= CHAT_TYPE_CUSTOMER && nType <= CHAT_TYPE_SYSTEM
+                                    ? static_cast<TChatType_OPT>(nType)
+                                    : CHAT_TYPE_SYSTEM;
+            message.sSenderLabel = Tr(ChatSenderLabel(message.tChatType));
+            message.sText = vRow.value(C::nText);
+            // A file of the earlier chat has no copy here: its name is shown and only its web address links.
+            const QString sFileName = vRow.value(C::nFileName).trimmed();
+            if (!sFileName.isEmpty())
+                message.sText = Tr(untChatViewTexts::ATTACHMENT) + sFileName + QLatin1Char(' ') + message.sText;
+            AppendChatMessage(box, message);
+        }
+        if (!ChatTabShown())
+            ChatPosition(nChatPos).bUnreadedMessage = true;
+        return true;
+    });
+}
+
+void TValidateChat::ConnectCustomerHistory(ChatPositionView &view)
+{
+    const int nChatPos = view.Position();
+    ChatHistoryPage &page = *view.pnlChatViewInfoHistory;
+    QObject::connect(page.Controls().tlnMainGeneral, &ServiceTimeline::BarClicked, &view,
+                     [this, nChatPos](int nBar) { tlnChatViewInfoHistoryTimelineIndicatorClick(nChatPos, nBar); });
+    // The customer's messages are theirs: only a web page opens from them.
+    QObject::connect(page.rtfChatViewInfoHistoryText, &QTextBrowser::anchorClicked, &view,
+                     [box = page.rtfChatViewInfoHistoryText](const QUrl &link) {
+                         if (box->isEnabled())
+                             OpenChatWebPage(ChatFormSender("rtfChatViewInfoHistoryTextClickHyperlink"), link.toString());
+                     });
+}

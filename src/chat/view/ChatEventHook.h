@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QEvent>
+#include <QObject>
+
+#include <functional>
+
+// Runs the action for every event of one kind the watched object receives;
+// lives as long as the watched object and lets the event go on.
+class ChatEventHook : public QObject
+{
+public:
+    ChatEventHook(QObject *watched, QEvent::Type tType, std::function<void()> action)
+        : QObject(watched), tType(tType), action(std::move(action))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == tType)
+            action();
+        return false;
+    }
+
+private:
+    const QEvent::Type tType;
+    const std::function<void()> action;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/records/Variables.h"
+#include "platform/ui/PageControl.h"
+#include "ui/shell/window/frmPrincipal.h"
+
+// One of the chat tab's shared slide-in panels, made hidden and in the
+// agent's language the first time it is asked for; null while the main
+// window has no chat tab.
+template <typename Panel>
+Panel *ChatTabPanel(const QString &sName)
+{
+    if (!frmPrincipal || !frmPrincipal->pgcMain)
+        return nullptr;
+    auto *tab = frmPrincipal->pgcMain->findChild<QWidget *>(QStringLiteral("tabChat"));
+    if (!tab)
+        return nullptr;
+    if (auto *panel = tab->findChild<Panel *>(sName))
+        return panel;
+    auto *panel = new Panel(tab);
+    panel->SetWindowLanguage(nLanguage);
+    return panel;
+}

@@ -1,0 +1,167 @@
+#include "ChatPositionFixture.h"
+
+#include "chat/customer/ChatCopyPanel.h"
+#include "login/agentday/ModuleHooks.h"
+#include "platform/ui/DesktopOpener.h"
+#include "platform/ui/IndexedImage.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QTextBrowser>
+
+namespace {
+
+// Position 0 in conversation with contact 812 and lead 57, custom fields 1
+// and 4 in use, the contacts, leads and telephony modules recording what
+// they are asked.
+class ChatCustomerActionsTest : public ChatPositionFixture
+{
+protected:
+    void SetUp() override
+    {
+        ChatPositionFixture::SetUp();
+        TChatControl &position = Position();
+        position.nCtrlID = 880201;
+        position.sProtocol = QStringLiteral("20261215-0002");
+        position.sName = QStringLiteral("Júlia O'Neil");
+        position.sEMail = QStringLiteral("julia@example.com");
+        position.sPhone = QStringLiteral("+55 (11) 98888-7777");
+        position.sDocument = QStringLiteral("12345678900");
+        position.sQueueDesc = QStringLiteral("Fila Chat");
+        position.sContactID = QStringLiteral("812");
+        position.sLeadID = QStringLiteral("57");
+        position.sCustomFieldValue[0] = QStringLiteral("Y#Cidade#São Paulo");
+        position.sCustomFieldValue[3] = QStringLiteral("Y#Cupom#A#B");
+        TModuleHooks hooks;
+        hooks.GetGenericContact = [this](TOpenGenericContact &contact, const QString &sID) {
+            asked.append(QStringLiteral("contact ") + sID);
+            contact.sContactID = sID;
+            return sID == u"812";
+        };
+        hooks.OpenContactView = [this](const TOpenGenericContact &contact) {
+            asked.append(QStringLiteral("open contact ") + contact.sContactID);
+            return true;
+        };
+        hooks.GetGenericLead = [this](TOpenGenericLead &lead, const QString &sID) {
+            asked.append(QStringLiteral("lead ") + sID);
+            lead.sLeadID = sID;
+            return false;
+        };
+        hooks.OpenLeadView = [this](const TOpenGenericLead &) {
+            asked.append(QStringLiteral("open lead"));
+            return true;
+        };
+        hooks.ShowTelephonyNumber = [this](const QString &sNumber) { asked.append(QStringLiteral("number ") + sNumber); };
+        hooks.DialForRecord = [this](const QString &sNumber, TMainModuleType_OPT tModule, const QString &,
+                                     const TCustomerInfoParams &customer) {
+            asked.append(QStringLiteral("dial %1 %2 %3 %4").arg(sNumber).arg(tModule == MODULE_CHAT ? 1 : 0).arg(customer.sCod, customer.sName));
+            return true;
+        };
+        SetModuleHooks(std::move(hooks));
+        DesktopOpener::SetOpener([this](const QUrl &url) {
+            asked.append(QStringLiteral("open ") + url.toString());
+            return true;
+        });
+        ASSERT_TRUE(chat->UpdateWindowInfo(0));
+        asked.clear();
+    }
+
+    void TearDown() override
+    {
+        SetModuleHooks({});
+        DesktopOpener::SetOpener({});
+        ChatPositionFixture::TearDown();
+    }
+
+    QStringList TrayCodes() const
+    {
+        QStringList vCodes;
+        for (const RecordingNotifier::Shown &shown : notifier->trayMessages)
+            if (const QString sText = shown.sText.trimmed(); !sText.startsWith(QStringLiteral("9002")))
+                vCodes.append(sText.left(4));
+        return vCodes;
+    }
+
+    QStringList asked;
+};
+
+TEST_F(ChatCustomerActionsTest, TheCopyPanelCopiesTheMainInformationWithEveryFieldInUseWhole)
+{
+    ChatCopyPanel &panel = *chat->CopyPanel();
+    View().imgChatViewCopyInfo->clicked();
+    ASSERT_FALSE(panel.isHidden());
+    EXPECT_EQ(panel.cmdChatCopyMainInfo->property("Tag").toInt(), 0);
+    EXPECT_EQ(View().imgChatViewCopyInfo->ImageIndex(), 116);
+    panel.cmdChatCopyMainInfo->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("Protocolo: 20261215-0002\r\nNome: Júlia O'Neil\r\nE-mail: julia@example.com\r\n"
+                             "Telefone: +55 (11) 98888-7777\r\nDocumento: 12345678900\r\nPedido: \r\nCódigo Externo: \r\n"
+                             "Assunto: Fila Chat\r\nCampo 1: São Paulo\r\nCampo 4: A#B\r\n"));
+    // Copying closes the panel.
+    EXPECT_TRUE(panel.isHidden());
+    EXPECT_EQ(panel.cmdChatCopyConversation->property("Tag").toInt(), -1);
+
+    // The transfer panel and the copy panel close each other.
+    View().imgChatViewCopyInfo->clicked();
+    View().imgChatViewTransfer->clicked();
+    EXPECT_TRUE(panel.isHidden());
+    EXPECT_EQ(View().imgChatViewCopyInfo->ImageIndex(), 114);
+}
+
+TEST_F(ChatCustomerActionsTest, TheContactAndTheLeadOpenByTheChatsOwnIdsOrTellWhy)
+{
+    chat->imgChatViewMainContactDblClick(0);
+    chat->imgChatViewMainLeadDblClick(0);
+    EXPECT_EQ(asked, (QStringList{"contact 812", "open contact 812", "lead 57"}));
+    EXPECT_EQ(TrayCodes(), QStringList{QStringLiteral("9027")});
+
+    // Ids that are no number never reach the modules, whatever the hint says.
+    asked.clear();
+    notifier->trayMessages.clear();
+    Position().sContactID = QStringLiteral("812 or 1=1");
+    Position().sLeadID = QStringLiteral("-5");
+    View().imgChatViewMainContact->setToolTip(QStringLiteral("Mensagem com Contato (813)"));
+    chat->imgChatViewMainContactDblClick(0);
+    chat->imgChatViewMainLeadDblClick(0);
+    EXPECT_TRUE(asked.isEmpty()) << asked.join(u',').toStdString();
+    EXPECT_EQ(TrayCodes(), (QStringList{"9020", "9026"}));
+}
+
+TEST_F(ChatCustomerActionsTest, TheCustomerIsDialledWithTheDigitsOfThePhoneOnlyWithTheTelephony)
+{
+    MyLoginConf.bFoneAct = false;
+    chat->imgChatViewInfoPhoneExecuteClick(0);
+    EXPECT_EQ(asked, QStringList{QStringLiteral("number 5511988887777")});
+    EXPECT_EQ(TrayCodes(), QStringList{QStringLiteral("3185")});
+
+    asked.clear();
+    MyLoginConf.bFoneAct = true;
+    chat->imgChatViewInfoPhoneExecuteClick(0);
+    EXPECT_EQ(asked, (QStringList{"number 5511988887777", "dial 5511988887777 1 880201 Júlia O'Neil"}));
+}
+
+TEST_F(ChatCustomerActionsTest, TheChatsAddressOpensOnlyAsAWebPage)
+{
+    struct Case {
+        const char *sAddress;
+        QStringList vAsked;
+    };
+    const Case cases[] = {
+        {"https://loja.example/pedido?id=7&x=%27", {"open https://loja.example/pedido?id=7&x=%27"}},
+        {"www.loja.example", {"open http://www.loja.example"}},
+        {"javascript:alert(1)", {}},
+        {"file:///etc/passwd", {}},
+        {"  ", {}},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.sAddress);
+        asked.clear();
+        Position().sURLLink = QString::fromLatin1(test.sAddress);
+        View().imgChatViewOpenURL->setEnabled(true);
+        View().imgChatViewOpenURL->clicked();
+        EXPECT_EQ(asked, test.vAsked);
+    }
+}
+
+} // namespace

@@ -1,0 +1,238 @@
+#include "ChatPositionFixture.h"
+
+#include "chat/customer/ChatCustomerFields.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <tuple>
+
+namespace {
+
+constexpr qint64 nChatRow = 880001;
+
+TEST(ChatCustomFieldsTest, AFieldIsSplitAtItsFirstTwoMarksAndTheCustomerCodeFallsBack)
+{
+    struct Case {
+        QString sStored;
+        bool bActive;
+        QString sName;
+        QString sValue;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Y#Cidade#São Paulo"), true, QStringLiteral("Cidade"), QStringLiteral("São Paulo")},
+        {QStringLiteral("True#Cupom#A#B##C#"), true, QStringLiteral("Cupom"), QStringLiteral("A#B##C#")},
+        {QStringLiteral("N##"), false, QString(), QString()},
+        {QStringLiteral("Y##sem nome"), true, QString(), QStringLiteral("sem nome")},
+        {QStringLiteral("Y#sem valor"), false, QString(), QString()},
+        {QStringLiteral("talvez#Nome#x"), false, QStringLiteral("Nome"), QStringLiteral("x")},
+        {QString(), false, QString(), QString()},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.sStored.toStdString());
+        const TChatCustomField field = SplitChatCustomField(test.sStored);
+        EXPECT_EQ(field.bActive, test.bActive);
+        EXPECT_EQ(field.sName, test.sName);
+        EXPECT_EQ(field.sValue, test.sValue);
+    }
+
+    struct CodeCase {
+        const char *sContact;
+        const char *sLead;
+        const char *sCode;
+    };
+    const CodeCase codes[] = {{"812", "57", "812"}, {"0000000000", "57", "57"}, {" ", "0000000000", "PROT-1"}, {"", "", "PROT-1"}};
+    for (const CodeCase &test : codes) {
+        TChatControl chat;
+        chat.sContactID = QString::fromLatin1(test.sContact);
+        chat.sLeadID = QString::fromLatin1(test.sLead);
+        chat.sProtocol = QStringLiteral("PROT-1");
+        EXPECT_EQ(ChatCustomerCode(chat), QString::fromLatin1(test.sCode));
+    }
+}
+
+// Position 0 in conversation on chat row 880001 of the agent's company,
+// with custom fields 1 and 3 active and 2 not.
+class ChatCustomerInfoTest : public ChatPositionFixture
+{
+protected:
+    void SetUp() override
+    {
+        ChatPositionFixture::SetUp();
+        MyLoginConf.bChatAutoSalvarHistoricoContato = false;
+        const QString sCompany = QString::number(MyLoginConf.nEmpresaCod);
+        ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_chat_ctrl (id, datahora, canal, nome, "
+                                       "tovi_call_empresa_conf_id) VALUES (880001, NOW(), 3, TO_BASE64('Antes'), %1), "
+                                       "(880002, NOW(), 3, TO_BASE64('Outra'), %1 + 1)")
+                            .arg(sCompany),
+                        QStringLiteral("DELETE FROM tovi_core_contatos_chat_ctrl WHERE id IN (880001, 880002)"));
+        TChatControl &position = Position();
+        position.tChannelType = 3;
+        position.nCtrlID = nChatRow;
+        position.sProtocol = QStringLiteral("20261215-0001");
+        position.sContactID = QStringLiteral("0000000000");
+        position.sLeadID = QStringLiteral("57");
+        position.sCampaignID = QStringLiteral("Campanha Verão");
+        position.sPhone = QStringLiteral("(11) 98888-7777");
+        position.sName = QStringLiteral("Júlia O'Neil");
+        position.sEMail = QStringLiteral("julia@example.com");
+        position.sCustomFieldValue[0] = QStringLiteral("Y#Cidade#São Paulo");
+        position.sCustomFieldValue[2] = QStringLiteral("True#Cupom#A#B");
+    }
+
+    QLineEdit *Slot(int nSlot) const
+    {
+        return qobject_cast<QLineEdit *>(View().MyGenericMainCustomerInfoFields[static_cast<std::size_t>(nSlot)]);
+    }
+    QAbstractButton *Button(int nSlot) const
+    {
+        return qobject_cast<QAbstractButton *>(View().MyGenericMainCustomerInfoFields[static_cast<std::size_t>(nSlot)]);
+    }
+    QAbstractButton *Additional(const char *sRole) const { return View().Find<QAbstractButton>(sRole); }
+    // Edit, Save and Cancel of both sub-pages, enabled or not.
+    QList<bool> Buttons() const
+    {
+        return {Button(26)->isEnabled(), Button(27)->isEnabled(), Button(28)->isEnabled(),
+                Additional("cmdChatViewAdditionalFieldEdit")->isEnabled(),
+                Additional("cmdChatViewAdditionalFieldSave")->isEnabled(),
+                Additional("cmdChatViewAdditionalFieldCancel")->isEnabled()};
+    }
+    // The codes of the tray notices of the customer data (the queue's own notices left out).
+    QStringList TrayCodes() const
+    {
+        QStringList vCodes;
+        for (const RecordingNotifier::Shown &shown : notifier->trayMessages)
+            if (const QString sText = shown.sText.trimmed(); !sText.startsWith(QStringLiteral("9002")))
+                vCodes.append(sText.left(7));
+        return vCodes;
+    }
+    static QString Stored(const char *sColumn, qint64 nRow = nChatRow)
+    {
+        return QueryValue(QStringLiteral("SELECT CONVERT(FROM_BASE64(%1) USING utf8mb4) FROM tovi_core_contatos_chat_ctrl "
+                                         "WHERE id = %2")
+                              .arg(QString::fromLatin1(sColumn))
+                              .arg(nRow));
+    }
+};
+
+TEST_F(ChatCustomerInfoTest, TheConversationShowsTheChatTheCustomerAndItsActiveFieldsReadOnly)
+{
+    ASSERT_TRUE(chat->UpdateWindowInfo(0));
+    QStringList vShown;
+    for (int nSlot : {3, 5, 7, 13, 15, 17, 19})
+        vShown.append(Slot(nSlot)->text());
+    EXPECT_EQ(vShown, (QStringList{"WHATSAPP", "Receptivo", "Campanha Verão", "57", "(11) 98888-7777",
+                                   "Júlia O'Neil", "julia@example.com"}));
+    for (int nSlot : {3, 13, 15, 17, 19, 21, 25})
+        EXPECT_TRUE(Slot(nSlot)->isReadOnly()) << nSlot;
+    const ChatPositionView &view = View();
+    EXPECT_FALSE(view.lblChatViewAdditionalFieldDesc[0]->isHidden());
+    EXPECT_TRUE(view.lblChatViewAdditionalFieldDesc[1]->isHidden());
+    EXPECT_EQ(view.lblChatViewAdditionalFieldDesc[2]->text(), QStringLiteral("Cupom"));
+    EXPECT_EQ(view.txtChatViewAdditionalFieldValue[2]->text(), QStringLiteral("A#B"));
+    EXPECT_TRUE(view.txtChatViewAdditionalFieldValue[2]->isReadOnly());
+    EXPECT_EQ(Buttons(), (QList<bool>{true, false, false, true, false, false}));
+
+    // Both sub-pages in each language, for a look.
+    const std::tuple<int, const char *, const char *> vLanguages[] = {
+        {LANGUAGE_BR, "BR", "Receptivo"}, {LANGUAGE_US, "US", ""}, {LANGUAGE_ES, "ES", "Receptivo"}};
+    for (const auto &[nLanguageIndex, sName, sIncoming] : vLanguages) {
+        nLanguage = nLanguageIndex;
+        chat->SetViewsLanguage();
+        ASSERT_TRUE(chat->PresentCustomerInfo(0));
+        EXPECT_EQ(Slot(5)->text(), QString::fromLatin1(sIncoming));
+        for (const auto &[nPage, sPage] : {std::pair{1, "CustomerData"}, {2, "AdditionalData"}}) {
+            View().ShowMainSubPage(nPage);
+            Shot(QStringLiteral("ChatView%1_%2").arg(QString::fromLatin1(sPage), QString::fromLatin1(sName)));
+        }
+    }
+    nLanguage = LANGUAGE_BR;
+
+    // Freed, the view is read-only again with its buttons off.
+    Button(26)->click();
+    Position().tChatState = CHAT_STATE_ONLINE;
+    ASSERT_TRUE(chat->UpdateWindowInfo(0));
+    EXPECT_TRUE(Slot(17)->isReadOnly());
+    EXPECT_TRUE(view.txtChatViewAdditionalFieldValue[0]->isReadOnly());
+    EXPECT_EQ(Buttons(), (QList<bool>(6, false)));
+}
+
+TEST_F(ChatCustomerInfoTest, ASaveStoresWhatTheAgentTypedVerbatimAndKeepsItInThePosition)
+{
+    ASSERT_TRUE(chat->UpdateWindowInfo(0));
+    Additional("cmdChatViewAdditionalFieldEdit")->click();
+    EXPECT_FALSE(Slot(17)->isReadOnly());
+    EXPECT_TRUE(Slot(15)->isReadOnly());
+    EXPECT_EQ(Buttons(), (QList<bool>{false, true, true, false, true, true}));
+    const QString sName = Hostile(1) + QStringLiteral(" 50%_ ") + QChar(u'\0') + QStringLiteral(" fim");
+    const QString sLong(2048, QChar(u'ç'));
+    Slot(17)->setText(sName);
+    Slot(21)->setText(QStringLiteral("123.456.789-00"));
+    Slot(23)->setText(sLong);
+    View().txtChatViewAdditionalFieldValue[2]->setText(QStringLiteral("novo#cupom 'x'"));
+    Button(27)->click();
+
+    EXPECT_EQ(Stored("nome"), sName);
+    EXPECT_EQ(Stored("telefone"), QStringLiteral("(11) 988887777"));
+    EXPECT_EQ(Stored("cpf"), QStringLiteral("12345678900"));
+    EXPECT_EQ(Stored("pedido"), sLong);
+    EXPECT_EQ(Stored("is_campo_03"), QStringLiteral("novo#cupom 'x'"));
+    EXPECT_EQ(Stored("is_campo_02"), QString());
+    EXPECT_EQ(Stored("nome", 880002), QStringLiteral("Outra"));
+    EXPECT_EQ(Position().sName, sName);
+    EXPECT_EQ(Position().sDocument, QStringLiteral("12345678900"));
+    EXPECT_EQ(Position().sCustomFieldValue[2], QStringLiteral("True#Cupom#novo#cupom 'x'"));
+    EXPECT_EQ(Position().sCustomFieldValue[1], QStringLiteral("N##"));
+    EXPECT_TRUE(Slot(17)->isReadOnly());
+    EXPECT_EQ(Buttons(), (QList<bool>{true, false, false, true, false, false}));
+    EXPECT_TRUE(TrayCodes().isEmpty()) << TrayCodes().join(u',').toStdString();
+}
+
+TEST_F(ChatCustomerInfoTest, ASaveThatFindsNoChatOfTheCompanyTellsSoAndYesPutsTheStoredValuesBack)
+{
+    Position().nCtrlID = 880002;
+    ASSERT_TRUE(chat->UpdateWindowInfo(0));
+    Button(26)->click();
+    Slot(17)->setText(QStringLiteral("Trocado"));
+    notifier->scriptedButtons = {6};
+    Button(27)->click();
+    EXPECT_EQ(TrayCodes(), QStringList{QStringLiteral("3048 - ")});
+    ASSERT_EQ(notifier->messages.size(), 1);
+    EXPECT_EQ(notifier->messages[0].sText, QStringLiteral("6024 - Deseja cancelar as alterações?"));
+    EXPECT_EQ(Slot(17)->text(), QStringLiteral("Júlia O'Neil"));
+    EXPECT_EQ(Position().sName, QStringLiteral("Júlia O'Neil"));
+    EXPECT_EQ(Stored("nome", 880002), QStringLiteral("Outra"));
+    EXPECT_EQ(Buttons(), (QList<bool>{true, false, false, true, false, false}));
+}
+
+// With the login's automatic save the fields are editable from the start and
+// what they hold is stored at classification; all empty stores nothing.
+TEST_F(ChatCustomerInfoTest, TheAutomaticSaveStoresAtClassificationUnlessEverythingIsEmpty)
+{
+    MyLoginConf.bChatAutoSalvarHistoricoContato = true;
+    ASSERT_TRUE(chat->UpdateWindowInfo(0));
+    EXPECT_FALSE(Slot(19)->isReadOnly());
+    EXPECT_FALSE(View().txtChatViewAdditionalFieldValue[0]->isReadOnly());
+    EXPECT_EQ(Buttons(), (QList<bool>{false, false, false, false, false, false}));
+    Slot(19)->setText(QStringLiteral("nova@example.com"));
+    ASSERT_TRUE(chat->AutoSaveCustomerInfo(0));
+    EXPECT_EQ(Stored("email"), QStringLiteral("nova@example.com"));
+    EXPECT_EQ(Stored("is_campo_01"), QStringLiteral("São Paulo"));
+
+    for (int nSlot : {17, 19, 21, 23, 25})
+        Slot(nSlot)->clear();
+    for (QLineEdit *edit : View().txtChatViewAdditionalFieldValue)
+        edit->clear();
+    ASSERT_TRUE(Exec(QStringLiteral("UPDATE tovi_core_contatos_chat_ctrl SET email = NULL WHERE id = 880001")));
+    ASSERT_TRUE(chat->AutoSaveCustomerInfo(0));
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT COALESCE(email, 'nada') FROM tovi_core_contatos_chat_ctrl WHERE id = 880001")),
+              QStringLiteral("nada"));
+
+    Slot(17)->setText(QStringLiteral("x"));
+    Position().nCtrlID = 880002;
+    EXPECT_FALSE(chat->AutoSaveCustomerInfo(0));
+    EXPECT_EQ(TrayCodes(), QStringList{QStringLiteral("3060 - ")});
+}
+
+} // namespace

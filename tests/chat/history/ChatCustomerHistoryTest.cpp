@@ -1,0 +1,194 @@
+#include "ChatPositionFixture.h"
+
+#include "chat/view/ChatHistoryPage.h"
+#include "core/records/ConfigLists.h"
+#include "core/validate/Validate.h"
+#include "platform/ui/DesktopOpener.h"
+#include "platform/ui/ServiceTimeline.h"
+#include "telephony/customer/CustomerHistoryRead.h"
+#include "telephony/customer/CustomerHistoryRows.h"
+#include "telephony/customer/CustomerInfoStatements.h"
+#include "ui/shell/reads/Customer360ViewHooks.h"
+#include "ui/shell/reads/ServiceListStatementHooks.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QTextBrowser>
+
+#include <algorithm>
+
+namespace {
+
+// The customer of position 0 had two chats by e-mail (880101 with four
+// messages, 880102 with none) and one by phone only (880104); another
+// customer's chat without an e-mail (880103) and another company's chat
+// with the same e-mail (880105) are no part of it.
+class ChatCustomerHistoryTest : public ChatPositionFixture
+{
+protected:
+    void SetUp() override
+    {
+        ChatPositionFixture::SetUp();
+        MyLoginConf.nFoneAgenteHistoricoQtd = 50;
+        SetServiceListStatementHooks({{THelperSQL::SetSQLGetCustomerHistory, CustomerHistoryRead::CallColumns,
+                                       CustomerHistoryRows::CallRow},
+                                      {THelperSQL::SetSQLGetChatCustomerHistory, CustomerHistoryRead::ChatColumns,
+                                       CustomerHistoryRows::ChatRow},
+                                      {THelperSQL::SetSQLGetOfflineMessageCustomerHistory,
+                                       CustomerHistoryRead::OfflineMessageColumns, CustomerHistoryRows::OfflineMessageRow}});
+        SetCustomer360ViewHooks({TValidate::CreateGeneric360ViewHistoryServices,
+                                 TValidate::ClearGeneric360ViewHistoryServices,
+                                 TValidate::TimelineIndicatorClickFor360ViewHistoryServices});
+        const QString sCompany = QString::number(MyLoginConf.nEmpresaCod);
+        ExecWithCleanup(
+            QStringLiteral(
+                "INSERT INTO tovi_core_contatos_chat_ctrl (id, datahora, data, canal, telefone, nome, email, "
+                "tovi_call_empresa_conf_id) VALUES "
+                "(880101, NOW() - INTERVAL 2 DAY, CURDATE() - INTERVAL 2 DAY, 101, TO_BASE64('5511900008801'), "
+                "TO_BASE64('Helena Histórico'), TO_BASE64('helena@88.example'), %1),"
+                "(880102, NOW() - INTERVAL 9 DAY, CURDATE() - INTERVAL 9 DAY, 3, TO_BASE64('5511900008801'), "
+                "TO_BASE64('Helena Histórico'), TO_BASE64('helena@88.example'), %1),"
+                "(880103, NOW() - INTERVAL 3 DAY, CURDATE() - INTERVAL 3 DAY, 3, TO_BASE64('5511900008899'), "
+                "TO_BASE64('Outro Cliente'), '', %1),"
+                "(880104, NOW() - INTERVAL 4 DAY, CURDATE() - INTERVAL 4 DAY, 3, TO_BASE64('5511900008801'), "
+                "TO_BASE64('Helena Histórico'), NULL, %1),"
+                "(880105, NOW() - INTERVAL 5 DAY, CURDATE() - INTERVAL 5 DAY, 3, TO_BASE64('5511900008801'), "
+                "TO_BASE64('Outra Empresa'), TO_BASE64('helena@88.example'), %1 + 1)")
+                .arg(sCompany),
+            QStringLiteral("DELETE FROM tovi_core_contatos_chat_ctrl WHERE id BETWEEN 880101 AND 880105"));
+        ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_chat_hist (id, tovi_core_contatos_chat_ctrl_id, "
+                                       "datahora, data) VALUES (880101, 880101, NOW() - INTERVAL 2 DAY, "
+                                       "CURDATE() - INTERVAL 2 DAY), (880102, 880102, NOW() - INTERVAL 9 DAY, "
+                                       "CURDATE() - INTERVAL 9 DAY)"),
+                        QStringLiteral("DELETE FROM tovi_core_contatos_chat_hist WHERE id IN (880101, 880102)"));
+        // Written in an order of their own; the conversation follows the ids.
+        ExecWithCleanup(
+            QStringLiteral("INSERT INTO tovi_core_contatos_chat_msg (id, tipo, mensagem, file_name, "
+                           "tovi_core_contatos_chat_hist_id) VALUES "
+                           "(880114, 4, TO_BASE64('Atendimento encerrado.'), NULL, 880101),"
+                           "(880111, 1, TO_BASE64('Olá, veja <b>isto</b> javascript:alert(1)'), NULL, 880101),"
+                           "(880113, 1, TO_BASE64('segue https://example.com/nota?x=1'), 'nota.pdf', 880101),"
+                           "(880112, 2, TO_BASE64('Bom dia! file:///etc/passwd'), NULL, 880101)"),
+            QStringLiteral("DELETE FROM tovi_core_contatos_chat_msg WHERE id BETWEEN 880111 AND 880114"));
+        Position().nCtrlID = 880199;
+    }
+
+    void TearDown() override
+    {
+        SetServiceListStatementHooks({});
+        SetCustomer360ViewHooks({});
+        DesktopOpener::SetOpener({});
+        ChatPositionFixture::TearDown();
+    }
+
+    TGenericCustomerHistory &History() const { return Position().MyGenericCustomerHistory; }
+    ChatHistoryPage &Page() const { return *View().pnlChatViewInfoHistory; }
+
+    // The conversation starts, the lists are read and the timer's step builds the page.
+    void StartAndBuild()
+    {
+        ASSERT_TRUE(chat->UpdateWindowInfo(0));
+        ASSERT_TRUE(WaitUntil([this] {
+            return History().MyCallCustomerHistory.bReadyToRead && History().MyChatCustomerHistory.bReadyToRead &&
+                   History().MyOfflineMessageCustomerHistory.bReadyToRead;
+        }));
+        // As the one-second timer does once the three are in.
+        for (TGeneric360ViewHistoryServices *list : {&History().MyCallCustomerHistory, &History().MyChatCustomerHistory,
+                                                     &History().MyOfflineMessageCustomerHistory})
+            list->bUpdating = false;
+        ASSERT_TRUE(chat->CreateCustomerHistory(0));
+    }
+
+    QStringList ChatCodes() const
+    {
+        QStringList vCodes;
+        for (const QStringList &vRow : History().MyChatCustomerHistory.vServices)
+            vCodes.append(vRow.value(0));
+        return vCodes;
+    }
+};
+
+TEST_F(ChatCustomerHistoryTest, TheHistoryListsTheCustomersOwnChatsByEMailOrElseByPhone)
+{
+    struct Case {
+        const char *sName;
+        const char *sEMail;
+        const char *sPhone;
+        QStringList vCodes;
+    };
+    const Case cases[] = {
+        {"by e-mail", "helena@88.example", "5511900008801", {"0000880101", "0000880102"}},
+        {"by phone, never by the empty e-mail", "", "5511900008801", {"0000880101", "0000880102", "0000880104"}},
+        {"e-mail of other letters", "Helena@88.example", "", {}},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.sName);
+        Position().bChatClassificationParametersSet = false;
+        Position().sEMail = QString::fromLatin1(test.sEMail);
+        Position().sPhone = QString::fromLatin1(test.sPhone);
+        StartAndBuild();
+        QStringList vCodes = ChatCodes();
+        vCodes.sort();
+        EXPECT_EQ(vCodes, test.vCodes);
+        EXPECT_EQ(Page().Controls().lblIndicatorChatValue->text(), QString::number(test.vCodes.size()));
+        EXPECT_EQ(Page().Controls().lblIndicatorCallValue->text(), QStringLiteral("0"));
+        EXPECT_FALSE(Page().pnlChatViewInfoHistoryScroll->isHidden());
+        if (!test.vCodes.isEmpty()) {
+            EXPECT_EQ(Page().Controls().grdChat->rowCount(), test.vCodes.size());
+        }
+    }
+
+    // Freed, the page is cleared and hidden.
+    Position().tChatState = CHAT_STATE_ONLINE;
+    ASSERT_TRUE(chat->UpdateWindowInfo(0));
+    EXPECT_TRUE(Page().pnlChatViewInfoHistoryScroll->isHidden());
+    EXPECT_TRUE(Page().rtfChatViewInfoHistoryText->toPlainText().isEmpty());
+}
+
+TEST_F(ChatCustomerHistoryTest, AChatBarShowsItsConversationInOrderWithOnlyWebLinks)
+{
+    Position().sEMail = QStringLiteral("helena@88.example");
+    StartAndBuild();
+    const ServiceTimeline &timeline = *Page().Controls().tlnMainGeneral;
+    int nBar = -1;
+    for (int n = 0; n < timeline.BarCount(); ++n)
+        if (History().MyChatCustomerHistory.vServices.value(timeline.BarAt(n).nTag).value(0) == u"0000880101")
+            nBar = n;
+    ASSERT_GE(nBar, 0);
+    chat->tlnChatViewInfoHistoryTimelineIndicatorClick(0, nBar);
+    ASSERT_TRUE(WaitUntil([] { return Position().MyChatHistoryConversation.bReadyToRead; }));
+    ASSERT_TRUE(chat->DisplayHistoryConversation(0));
+    const QString sText = Page().rtfChatViewInfoHistoryText->toPlainText();
+    const QStringList vInOrder{"Olá, veja <b>isto</b> javascript:alert(1)", "Bom dia! file:///etc/passwd",
+                               "nota.pdf segue https://example.com/nota?x=1", "Atendimento encerrado."};
+    qsizetype nAt = 0;
+    for (const QString &sPart : vInOrder) {
+        const qsizetype nFound = sText.indexOf(sPart, nAt);
+        EXPECT_GE(nFound, nAt) << sPart.toStdString() << " in " << sText.toStdString();
+        nAt = std::max(nAt, nFound);
+    }
+    EXPECT_TRUE(sText.contains(QStringLiteral(" - Cliente: "))) << sText.toStdString();
+    EXPECT_TRUE(sText.contains(QStringLiteral(" - Sistema: ")));
+
+    // Only the web page opens; what the customer wrote as another kind of address does not.
+    QList<QUrl> vOpened;
+    DesktopOpener::SetOpener([&vOpened](const QUrl &url) {
+        vOpened.append(url);
+        return true;
+    });
+    for (const char *sLink : {"https://example.com/nota?x=1", "javascript:alert(1)", "file:///etc/passwd"})
+        emit Page().rtfChatViewInfoHistoryText->anchorClicked(QUrl(QString::fromLatin1(sLink)));
+    EXPECT_EQ(vOpened, QList<QUrl>{QUrl(QStringLiteral("https://example.com/nota?x=1"))});
+
+    // The page in each language, for a look.
+    View().pgcChatViewInfo->setCurrentIndex(1);
+    for (const auto &[nShown, sName] : {std::pair{LANGUAGE_BR, "BR"}, {LANGUAGE_US, "US"}, {LANGUAGE_ES, "ES"}}) {
+        nLanguage = nShown;
+        chat->SetViewsLanguage();
+        ASSERT_TRUE(chat->DisplayHistoryConversation(0));
+        Shot(QStringLiteral("ChatHistoryConversation_") + QString::fromLatin1(sName));
+    }
+}
+
+} // namespace
