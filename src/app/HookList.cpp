@@ -18,20 +18,20 @@
 
 namespace {
 
-// The modules that fill hooks, each with the issue that builds it; a module
-// not started yet says so.
+// The modules that fill hooks; a module still being built, or not started
+// yet, says so.
 const QString sTelephony = QStringLiteral("telephony");
 const QString sShell = QStringLiteral("shell");
-const QString sChat = QStringLiteral("chat (w3-01)");
-const QString sOfflineMessages = QStringLiteral("offline messages (w3-03)");
-const QString sContacts = QStringLiteral("contacts (w3-06)");
-const QString sContactView = QStringLiteral("contact view (w3-09)");
-const QString sLeads = QStringLiteral("leads (w3-10)");
-const QString sDatebook = QStringLiteral("datebook (w3-14)");
-const QString sHistory = QStringLiteral("history (w3-05)");
-const QString sSystemInfo = QStringLiteral("system information (w3-05)");
-const QString sProposals = QStringLiteral("proposals (w3-12)");
-const QString sTickets = QStringLiteral("tickets (w3-13)");
+const QString sChat = QStringLiteral("chat (being built)");
+const QString sOfflineMessages = QStringLiteral("offline messages (being built)");
+const QString sContacts = QStringLiteral("contacts (being built)");
+const QString sContactView = QStringLiteral("contact view");
+const QString sLeads = QStringLiteral("leads (being built)");
+const QString sDatebook = QStringLiteral("datebook (being built)");
+const QString sHistory = QStringLiteral("history (being built)");
+const QString sSystemInfo = QStringLiteral("system information (being built)");
+const QString sProposals = QStringLiteral("proposals (being built)");
+const QString sTickets = QStringLiteral("tickets");
 
 const QString sTimer = QStringLiteral("timer operation");
 const QString sKey = QStringLiteral("key hook");

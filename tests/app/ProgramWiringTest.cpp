@@ -36,11 +36,9 @@
 
 namespace {
 
-// The module issues under way: an empty hook may wait for one of these, or
-// for a module not started yet; every other hook is filled by the program.
-const QStringList vOpenModuleIssues{QStringLiteral("(w3-01)"), QStringLiteral("(w3-03)"), QStringLiteral("(w3-05)"),
-                                    QStringLiteral("(w3-06)"), QStringLiteral("(w3-10)"), QStringLiteral("(w3-12)"),
-                                    QStringLiteral("(w3-14)"), QStringLiteral("(w3-15)"), QStringLiteral("(not started)")};
+// An empty hook may wait for a module still being built or not started yet;
+// every other hook is filled by the program.
+const QStringList vUnfinishedModules{QStringLiteral("(being built)"), QStringLiteral("(not started)")};
 
 // The main window as the program's start-up wires it, with the telephony
 // tab shown and no database or SIP host behind it.
@@ -112,8 +110,8 @@ TEST_F(ProgramWiringTest, EveryEmptyHookWaitsForAModuleStillBeingBuilt)
 {
     QStringList vUnowned;
     for (const THook &hook : ProgramHooks(*window)) {
-        const bool bWaits = std::any_of(vOpenModuleIssues.cbegin(), vOpenModuleIssues.cend(),
-                                        [&](const QString &sIssue) { return hook.sOwner.endsWith(sIssue); });
+        const bool bWaits = std::any_of(vUnfinishedModules.cbegin(), vUnfinishedModules.cend(),
+                                        [&](const QString &sMark) { return hook.sOwner.endsWith(sMark); });
         if (!hook.bFilled && !bWaits)
             vUnowned << hook.sKind + u' ' + hook.sName + QStringLiteral(" (") + hook.sOwner + u')';
     }
