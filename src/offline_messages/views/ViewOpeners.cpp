@@ -32,6 +32,17 @@ void ShowLists()
         host->ShowLists();
 }
 
+// The lowest free view slot; with none the agent is told and the lists are shown.
+int FreeSlot(TValidateOfflineMessage &controller, const QString &sMethod)
+{
+    const int nSlot = controller.FindFree_OfflineMessageViewDynamic();
+    if (nSlot < 0) {
+        Warn(sMethod, MSG_8001);
+        ShowLists();
+    }
+    return nSlot;
+}
+
 // The row index of a message in a copy of the In or Out rows; -1 when the last read did not bring it.
 int RowOf(const QString &sHistID, int nTotal, const QList<QStringList> &vRows,
           const TUnidimensionalOfflineMessageDBInfoArray &vFlags)
@@ -79,12 +90,9 @@ bool TValidateOfflineMessage::OfflineMessageViewAtMessagesList(TOfflineMessage_A
 {
     const QString sMethod = QStringLiteral("OfflineMessageViewAtMessagesList");
     return guarded<bool>(sClass + sMethod, LOG_TYPE_VALIDATE, duringProcess(sMethod), false, [&] {
-        const int nSlot = FindFree_OfflineMessageViewDynamic();
-        if (nSlot < 0) {
-            Warn(sMethod, MSG_8001);
-            ShowLists();
+        const int nSlot = FreeSlot(*this, sMethod);
+        if (nSlot < 0)
             return true;
-        }
         QStringList vRow;
         QList<QStringList> vAttachments;
         if (tAction != OFFLINEMESSAGE_ACTION_NEW) {
@@ -113,12 +121,9 @@ bool TValidateOfflineMessage::OfflineMessageViewAtTimelineList(TOfflineMessage_A
             Warn(sMethod, MSG_8015);
             return true;
         }
-        const int nSlot = FindFree_OfflineMessageViewDynamic();
-        if (nSlot < 0) {
-            Warn(sMethod, MSG_8001);
-            ShowLists();
+        const int nSlot = FreeSlot(*this, sMethod);
+        if (nSlot < 0)
             return true;
-        }
         QStringList vRow;
         bool bNumber = false;
         const QString sHistID = chosen.sHistID.trimmed();
