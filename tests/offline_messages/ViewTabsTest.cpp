@@ -9,6 +9,7 @@
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "offline_messages/tab/MessageViewTab.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
+#include "offline_messages/preview/MessageTimeline.h"
 #include "offline_messages/views/ViewPrefill.h"
 #include "support/RecordingNotifier.h"
 
@@ -389,6 +390,42 @@ TEST_P(ViewTabsTest, TheClassificationSectionFoldsChoicesHintThemselvesAndAQueue
     shown->imgOfflineMessageViewSendClick();
     EXPECT_TRUE(notifier.trayMessages.last().sText.trimmed().startsWith(QStringLiteral("8026")));
     EXPECT_TRUE(shown->ClassificationSectionShown());
+}
+
+TEST_P(ViewTabsTest, AMessageChosenOnTheTimelineOpensItsOwnReplyOnce)
+{
+    RecordingNotifier notifier;
+    OfflineMessageTimeline::TMessage chosen;
+    chosen.sHistID = QStringLiteral("650");
+    chosen.sSubject = QStringLiteral("Pedido antigo");
+    chosen.sBody = QStringLiteral("Texto antigo");
+    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageViewAtTimelineList(OFFLINEMESSAGE_ACTION_NEW, OFFLINEMESSAGE_TYPE_MAIL,
+                                                                         1, OFFLINEMESSAGE_LIST_IN, chosen));
+    EXPECT_EQ(UsedSlots(), 0);
+    ASSERT_FALSE(notifier.trayMessages.isEmpty());
+    EXPECT_TRUE(notifier.trayMessages.last().sText.trimmed().startsWith(QStringLiteral("8015")));
+
+    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageViewAtTimelineList(OFFLINEMESSAGE_ACTION_REPLY, OFFLINEMESSAGE_TYPE_MAIL,
+                                                                         1, OFFLINEMESSAGE_LIST_IN, chosen));
+    ASSERT_EQ(UsedSlots(), 1);
+    const TOfflineMessageViewSlot &slot = MyAppControl.MyOfflineMessageInfo.MyOfflineMessageViewDynamic[0];
+    EXPECT_EQ(slot.sCtrlID, QStringLiteral("77")) << "the conversation of the list's row";
+    EXPECT_EQ(slot.sHistID, QStringLiteral("650")) << "the message chosen on the timeline";
+    MessageViewTab *shown = tab->ShownViewTab();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->findChild<QLineEdit *>(QStringLiteral("txtOfflineMessageViewSubjectValue"))->text(),
+              QStringLiteral("Re: Pedido antigo"));
+    EXPECT_TRUE(shown->findChild<QPlainTextEdit *>(QStringLiteral("memOfflineMessageViewMessageValue"))
+                    ->toPlainText()
+                    .endsWith(QStringLiteral("Texto antigo")));
+    EXPECT_FALSE(Held(1)) << "the list's own message is not the one answered";
+    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageViewAtTimelineList(OFFLINEMESSAGE_ACTION_REPLY, OFFLINEMESSAGE_TYPE_MAIL,
+                                                                         1, OFFLINEMESSAGE_LIST_IN, chosen));
+    EXPECT_EQ(UsedSlots(), 1) << "the same message shows its open tab";
+    chosen.sHistID = QStringLiteral("650 or 1=1");
+    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageViewAtTimelineList(OFFLINEMESSAGE_ACTION_FORWARD, OFFLINEMESSAGE_TYPE_MAIL,
+                                                                         1, OFFLINEMESSAGE_LIST_IN, chosen));
+    EXPECT_EQ(UsedSlots(), 1) << "an id that is no number opens nothing";
 }
 
 // A host that cannot build a tab.

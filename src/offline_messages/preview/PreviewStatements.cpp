@@ -58,7 +58,11 @@ namespace OfflineMessagePreviewReads {
 
 bool ReadOfflineMessageAttachmentsList(const QString &sHistID)
 {
-    TOfflineMessageListAttachment &attachments = MyAppControl.MyOfflineMessageInfo.MyOfflineMessageListAttachment;
+    return ReadAttachments(sHistID, MyAppControl.MyOfflineMessageInfo.MyOfflineMessageListAttachment);
+}
+
+bool ReadAttachments(const QString &sHistID, TOfflineMessageListAttachment &attachments)
+{
     attachments = {};
     TOfflineMessageListAttachment read;
     const ListTarget target{QStringLiteral("MyAppControl.MyOfflineMessageInfo.MyOfflineMessageListAttachment"),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/records/ModuleRecords.h"
+
 #include <QString>
 
 namespace THelperSQL {
@@ -17,6 +19,8 @@ namespace OfflineMessagePreviewReads {
 // The attachments of a message into MyOfflineMessageListAttachment; a failed
 // read leaves it empty, never with another message's files.
 bool ReadOfflineMessageAttachmentsList(const QString &sHistID);
+// The attachments of a message into a record of the caller's; false when the read failed.
+bool ReadAttachments(const QString &sHistID, TOfflineMessageListAttachment &attachments);
 // Records one event of the agent on a message, on the background statement thread.
 bool InsertOfflineMessageEvents(const QString &sCtrlID, const QString &sHistID, const QString &sEvent,
                                 const QString &sData);

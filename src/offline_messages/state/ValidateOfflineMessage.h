@@ -140,6 +140,12 @@ public:
     bool OfflineMessageViewAtMessagesList(TOfflineMessage_Action_OPT tAction, TOfflineMessage_ChannelType_OPT tChannelType,
                                           int nSelectedMessagePos, TOfflineMessage_List_OPT tSelectedMessageList,
                                           const QString &sDest1);
+    // A reply or forward of a message chosen on the preview's timeline: the
+    // conversation of the list's row nSelectedMessagePos, the chosen message's
+    // id, texts and (for a forward) files. A new message cannot start there (8015).
+    bool OfflineMessageViewAtTimelineList(TOfflineMessage_Action_OPT tAction, TOfflineMessage_ChannelType_OPT tChannelType,
+                                          int nSelectedMessagePos, TOfflineMessage_List_OPT tSelectedMessageList,
+                                          const OfflineMessageTimeline::TMessage &chosen);
     // A reply or forward of the message the preview shows; refused for a deleted one.
     bool ReplyOrForwardSelected(TOfflineMessage_Action_OPT tAction, bool bDeleted);
     // A new e-mail to an address, from other modules.
@@ -184,6 +190,13 @@ private:
     // A copy of the row of the message the preview shows; false when none is shown.
     bool ShownMessageRow(QStringList &vRow);
     void HoldMessage(int nSlot, bool bHeld);
+    // A copy of a list's row; false when the list cannot be copied or has no such row.
+    bool ListRow(TOfflineMessage_List_OPT tList, int nPos, QStringList &vRow);
+    // The tab of a new message to sDest1, or of a reply or forward of vRow's
+    // message, in the free slot nSlot; or the tab already open on that message.
+    void OpenRowInTab(const QString &sMethod, int nSlot, TOfflineMessage_Action_OPT tAction,
+                      TOfflineMessage_ChannelType_OPT tChannelType, TOfflineMessage_List_OPT tList,
+                      const QStringList &vRow, const QList<QStringList> &vAttachments, const QString &sDest1);
     bool SendMailMessage(int nSlot, const TOfflineMessageComposed &composed, const TComposeCheck &addresses,
                          const QList<TOfflineMessageSendFile> &vFiles, const QString &sAttachmentListID);
 

@@ -182,9 +182,9 @@ QWidget *MessageCustomerHistoryPage::BuildTimelineView()
     rows->setColumnStretch(1, 1);
     for (int n = 0; n < nDetailRows; ++n) {
         auto *caption = new QLabel(pnlOfflineMessageListCustomerInfoHistoryTimelineDataMain);
-        caption->setObjectName(QStringLiteral("lblHistoryField_") + QString::number(n));
+        caption->setObjectName(QStringLiteral("lblOfflineMessageListHistoryField_") + QString::number(n));
         auto *value = new QLineEdit(pnlOfflineMessageListCustomerInfoHistoryTimelineDataMain);
-        value->setObjectName(QStringLiteral("txtHistoryField_") + QString::number(n));
+        value->setObjectName(QStringLiteral("txtOfflineMessageListHistoryField_") + QString::number(n));
         value->setReadOnly(true);
         value->setFrame(false);
         rows->addWidget(caption, n, 0);

@@ -164,6 +164,11 @@ MessagePreviewPanel::MessagePreviewPanel(QWidget *parent) : QWidget(parent)
     grdOfflineMessageListMessageInfoAttachment->setSelectionMode(QAbstractItemView::NoSelection);
     files->addWidget(grdOfflineMessageListMessageInfoAttachment, 1);
     tabOfflineMessageListTimeline = new MessageTimelinePage(pgcOfflineMessageViewAtList);
+    tabOfflineMessageListTimeline->replyOrForward = [this](TOfflineMessage_Action_OPT tAction,
+                                                           const OfflineMessageTimeline::TMessage &message) {
+        if (timelineReplyOrForward)
+            timelineReplyOrForward(tAction, message);
+    };
     pgcOfflineMessageViewAtList->addWidget(tabOfflineMessageListTimeline);
     for (int nPage = 3; nPage < 5; ++nPage) {
         auto *page = new QWidget(pgcOfflineMessageViewAtList);

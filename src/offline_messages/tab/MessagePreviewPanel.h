@@ -65,6 +65,9 @@ public:
     std::function<bool(QList<QStringList> &vHistory)> readHistory;
     // The delete button, told whether the message shown is deleted already.
     std::function<void(bool bDeleted)> deleteMessage;
+    // The reply and forward buttons of the message chosen on the timeline.
+    std::function<void(TOfflineMessage_Action_OPT tAction, const OfflineMessageTimeline::TMessage &message)>
+        timelineReplyOrForward;
     // The integration button, told whether the message shown is deleted.
     std::function<void(bool bDeleted)> runIntegration;
     // A double click on the contact (or, with bLead, the lead) icon.

@@ -6,6 +6,7 @@
 #include "offline_messages/views/ViewTexts.h"
 
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -58,7 +59,20 @@ MessageTimelinePage::MessageTimelinePage(QWidget *parent, const QString &sStem) 
     memOfflineMessageListTimelineMessage->setReadOnly(true);
     message->addWidget(memOfflineMessageListTimelineMessage, 1);
     lblAttachments = PlainLabel(pnlOfflineMessageListTimelineMessage, QStringLiteral("pnlOfflineMessageListTimelineMessageInfoAttachment"));
-    message->addWidget(lblAttachments, 0, Qt::AlignRight);
+    auto *actions = new QHBoxLayout;
+    imgOfflineMessageListTimelineMessageReply = new QPushButton(pnlOfflineMessageListTimelineMessage);
+    imgOfflineMessageListTimelineMessageReply->setObjectName(QStringLiteral("imgOfflineMessageListTimelineMessageReply"));
+    imgOfflineMessageListTimelineMessageForward = new QPushButton(pnlOfflineMessageListTimelineMessage);
+    imgOfflineMessageListTimelineMessageForward->setObjectName(QStringLiteral("imgOfflineMessageListTimelineMessageForward"));
+    QObject::connect(imgOfflineMessageListTimelineMessageReply, &QPushButton::clicked, this,
+                     [this] { ReplyOrForwardChosen(OFFLINEMESSAGE_ACTION_REPLY); });
+    QObject::connect(imgOfflineMessageListTimelineMessageForward, &QPushButton::clicked, this,
+                     [this] { ReplyOrForwardChosen(OFFLINEMESSAGE_ACTION_FORWARD); });
+    actions->addWidget(imgOfflineMessageListTimelineMessageReply);
+    actions->addWidget(imgOfflineMessageListTimelineMessageForward);
+    actions->addStretch(1);
+    actions->addWidget(lblAttachments);
+    message->addLayout(actions);
     column->addWidget(pnlOfflineMessageListTimelineMessage, 1);
     // The view tabs' pages are named after their own stem.
     if (sStem != QLatin1StringView("List")) {
@@ -73,6 +87,8 @@ MessageTimelinePage::MessageTimelinePage(QWidget *parent, const QString &sStem) 
 void MessageTimelinePage::SetWindowLanguage()
 {
     pnlOfflineMessageListMessageCollapsed->setText(TextIn(untOfflineMessageViewTexts::VIEW_MESSAGE, nLanguage));
+    imgOfflineMessageListTimelineMessageReply->setText(TextIn(untOfflineMessageViewTexts::HINT_REPLY, nLanguage));
+    imgOfflineMessageListTimelineMessageForward->setText(TextIn(untOfflineMessageViewTexts::HINT_FORWARD, nLanguage));
     Show(vMessages);
 }
 
@@ -88,6 +104,8 @@ void MessageTimelinePage::Show(const QList<OfflineMessageTimeline::TMessage> &vN
         label->clear();
     memOfflineMessageListTimelineMessage->clear();
     pnlOfflineMessageListTimelineMessage->setEnabled(false);
+    for (QPushButton *action : {imgOfflineMessageListTimelineMessageReply, imgOfflineMessageListTimelineMessageForward})
+        action->setVisible(bool(replyOrForward));
     pnlOfflineMessageListMessageCollapsed->setEnabled(false);
     pnlOfflineMessageListTimeline->show();
     FitTimeline();
@@ -141,12 +159,25 @@ void MessageTimelinePage::resizeEvent(QResizeEvent *event)
     QTimer::singleShot(0, this, [this] { FitTimeline(); });
 }
 
+void MessageTimelinePage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    QTimer::singleShot(0, this, [this] { FitTimeline(); });
+}
+
 void MessageTimelinePage::FitTimeline()
 {
     // As wide as the bars need, else the room there is; scrolled to the newest.
     const int nRoom = pnlOfflineMessageListTimeline->viewport()->width();
     const int nWidth = std::max(plan.nWidthNeeded, std::max(0, nRoom - 5));
     tlnOfflineMessageListTimeline->resize(nWidth, std::max(0, pnlOfflineMessageListTimeline->viewport()->height()));
-    tlnOfflineMessageListTimeline->SetVerticalMargin(std::max(0, tlnOfflineMessageListTimeline->height() / 2 - 14));
+    // The chart keeps the room above and below the axis for the bars and their captions.
+    tlnOfflineMessageListTimeline->SetVerticalMargin(14);
     pnlOfflineMessageListTimeline->horizontalScrollBar()->setValue(pnlOfflineMessageListTimeline->horizontalScrollBar()->maximum());
+}
+
+void MessageTimelinePage::ReplyOrForwardChosen(TOfflineMessage_Action_OPT tAction)
+{
+    if (replyOrForward && nChosen >= 0 && nChosen < vMessages.size())
+        replyOrForward(tAction, vMessages.at(nChosen));
 }

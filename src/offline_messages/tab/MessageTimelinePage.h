@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/records/Enumerations.h"
 #include "offline_messages/preview/MessageTimeline.h"
 
 #include <QWidget>
+
+#include <functional>
 
 class QLabel;
 class QPlainTextEdit;
@@ -30,11 +33,17 @@ public:
     bool MessageExpanded() const;
     ServiceTimeline *Timeline() const { return tlnOfflineMessageListTimeline; }
 
+    // The chosen message's reply and forward buttons; without it they are not offered.
+    std::function<void(TOfflineMessage_Action_OPT tAction, const OfflineMessageTimeline::TMessage &message)> replyOrForward;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // A page laid out while hidden behind another gets its real room only when shown.
+    void showEvent(QShowEvent *event) override;
 
 private:
     void FitTimeline();
+    void ReplyOrForwardChosen(TOfflineMessage_Action_OPT tAction);
 
     QList<OfflineMessageTimeline::TMessage> vMessages;
     OfflineMessageTimeline::TPlan plan;
@@ -48,5 +57,7 @@ private:
     QLabel *lblSubject = nullptr;
     QLabel *lblTo = nullptr;
     QLabel *lblAttachments = nullptr;
+    QPushButton *imgOfflineMessageListTimelineMessageReply = nullptr;
+    QPushButton *imgOfflineMessageListTimelineMessageForward = nullptr;
     QPlainTextEdit *memOfflineMessageListTimelineMessage = nullptr;
 };

@@ -130,6 +130,13 @@ QWidget *OfflineMessageTab::BuildListPage()
         if (ValidateOfflineMessage)
             ValidateOfflineMessage->DeleteMessageAsked(bDeleted);
     };
+    pnlOfflineMessageListMessageInfo->timelineReplyOrForward = [](TOfflineMessage_Action_OPT tAction,
+                                                                  const OfflineMessageTimeline::TMessage &message) {
+        const TOfflineMessage_List_OPT tList = MyAppControl.MyOfflineMessageInfo.tSelectedMessageList;
+        if (ValidateOfflineMessage)
+            ValidateOfflineMessage->OfflineMessageViewAtTimelineList(
+                tAction, OFFLINEMESSAGE_TYPE_MAIL, TValidateOfflineMessage::SelectedPosition(tList), tList, message);
+    };
     pnlOfflineMessageListMessageInfo->runIntegration = [](bool bDeleted) {
         if (ValidateOfflineMessage)
             ValidateOfflineMessage->IntegratorClick(bDeleted);

@@ -7,6 +7,8 @@
 #include "core/util/Guard.h"
 #include "core/validate/Validate.h"
 #include "offline_messages/lists/MessageRow.h"
+#include "core/util/Util.h"
+#include "offline_messages/preview/PreviewStatements.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "offline_messages/views/ViewHost.h"
 #include "offline_messages/views/ViewTexts.h"
@@ -28,6 +30,17 @@ void ShowLists()
 {
     if (OfflineMessageViewHost *host = CurrentOfflineMessageViewHost())
         host->ShowLists();
+}
+
+// The lowest free view slot; with none the agent is told and the lists are shown.
+int FreeSlot(TValidateOfflineMessage &controller, const QString &sMethod)
+{
+    const int nSlot = controller.FindFree_OfflineMessageViewDynamic();
+    if (nSlot < 0) {
+        Warn(sMethod, MSG_8001);
+        ShowLists();
+    }
+    return nSlot;
 }
 
 // The row index of a message in a copy of the In or Out rows; -1 when the last read did not bring it.
@@ -55,6 +68,20 @@ int TValidateOfflineMessage::FindFree_OfflineMessageViewDynamic()
     return -1;
 }
 
+bool TValidateOfflineMessage::ListRow(TOfflineMessage_List_OPT tList, int nPos, QStringList &vRow)
+{
+    int nTotal = 0;
+    QList<QStringList> vRows;
+    TUnidimensionalOfflineMessageDBInfoArray vFlags;
+    const bool bCopied = tList == OFFLINEMESSAGE_LIST_IN    ? SetLocalOfflineMessageInVariables(nTotal, vRows, vFlags)
+                         : tList == OFFLINEMESSAGE_LIST_OUT ? SetLocalOfflineMessageOutVariables(nTotal, vRows, vFlags)
+                                                            : SetLocalOfflineMessageSearchVariables(nTotal, vRows);
+    if (!bCopied || nPos < 0 || nPos >= nTotal || nPos >= vRows.size())
+        return false;
+    vRow = vRows.at(nPos);
+    return true;
+}
+
 bool TValidateOfflineMessage::OfflineMessageViewAtMessagesList(TOfflineMessage_Action_OPT tAction,
                                                                TOfflineMessage_ChannelType_OPT tChannelType,
                                                                int nSelectedMessagePos,
@@ -63,69 +90,99 @@ bool TValidateOfflineMessage::OfflineMessageViewAtMessagesList(TOfflineMessage_A
 {
     const QString sMethod = QStringLiteral("OfflineMessageViewAtMessagesList");
     return guarded<bool>(sClass + sMethod, LOG_TYPE_VALIDATE, duringProcess(sMethod), false, [&] {
-        TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
-        OfflineMessageViewHost *host = CurrentOfflineMessageViewHost();
-        const int nSlot = FindFree_OfflineMessageViewDynamic();
-        if (nSlot < 0) {
-            Warn(sMethod, MSG_8001);
-            ShowLists();
+        const int nSlot = FreeSlot(*this, sMethod);
+        if (nSlot < 0)
             return true;
-        }
         QStringList vRow;
         QList<QStringList> vAttachments;
         if (tAction != OFFLINEMESSAGE_ACTION_NEW) {
-            int nTotal = 0;
-            QList<QStringList> vRows;
-            TUnidimensionalOfflineMessageDBInfoArray vFlags;
-            const bool bCopied = tSelectedMessageList == OFFLINEMESSAGE_LIST_IN
-                                     ? SetLocalOfflineMessageInVariables(nTotal, vRows, vFlags)
-                                 : tSelectedMessageList == OFFLINEMESSAGE_LIST_OUT
-                                     ? SetLocalOfflineMessageOutVariables(nTotal, vRows, vFlags)
-                                     : SetLocalOfflineMessageSearchVariables(nTotal, vRows);
-            if (!bCopied || nSelectedMessagePos < 0 || nSelectedMessagePos >= nTotal ||
-                nSelectedMessagePos >= vRows.size()) {
+            if (!ListRow(tSelectedMessageList, nSelectedMessagePos, vRow)) {
                 ShowLists();
                 return true;
             }
-            vRow = vRows.at(nSelectedMessagePos);
-            const QString sCtrlID = vRow.value(MessageRow::ctrl_cod).trimmed();
-            const QString sHistID = vRow.value(MessageRow::hist_cod).trimmed();
-            for (int n = 0; n < static_cast<int>(info.MyOfflineMessageViewDynamic.size()); ++n) {
-                const TOfflineMessageViewSlot &open = info.MyOfflineMessageViewDynamic[n];
-                if (!open.bUsed || open.sCtrlID != sCtrlID || open.sHistID != sHistID)
-                    continue;
-                if (open.tAction != tAction)
-                    Warn(sMethod, tAction == OFFLINEMESSAGE_ACTION_REPLY ? MSG_8012_FORWARDING : MSG_8012_REPLYING);
-                if (host)
-                    host->ShowTab(n);
-                return true;
-            }
-            info.MyOfflineMessageViewDynamic[nSlot].sCtrlID = sCtrlID;
-            info.MyOfflineMessageViewDynamic[nSlot].sHistID = sHistID;
             // A forward carries the files of the message the preview shows, and only those.
-            if (tAction == OFFLINEMESSAGE_ACTION_FORWARD && SelectedHistID() == sHistID)
-                vAttachments = info.MyOfflineMessageListAttachment.vAttachments;
+            if (tAction == OFFLINEMESSAGE_ACTION_FORWARD && SelectedHistID() == vRow.value(MessageRow::hist_cod).trimmed())
+                vAttachments = MyAppControl.MyOfflineMessageInfo.MyOfflineMessageListAttachment.vAttachments;
         }
-        TOfflineMessageViewSlot &slot = info.MyOfflineMessageViewDynamic[nSlot];
-        if (tAction == OFFLINEMESSAGE_ACTION_NEW) {
-            slot.sCtrlID = QStringLiteral("-1");
-            slot.sHistID = QStringLiteral("-1");
-        }
-        slot.bUsed = true;
-        slot.bModified = true;
-        slot.tAction = tAction;
-        slot.tChannelType = tChannelType;
-        slot.tSelectedMessageList = tAction == OFFLINEMESSAGE_ACTION_NEW ? OFFLINEMESSAGE_LIST_NONE : tSelectedMessageList;
-        const TOfflineMessageViewPrefill fill = ViewPrefill(tAction, sDest1, vRow, vAttachments, nLanguage);
-        HoldMessage(nSlot, true);
-        if (!host || !host->BuildTab(nSlot, fill)) {
-            // A tab that could not be built holds no slot and no row.
-            CancelMessage(nSlot);
-            return true;
-        }
-        host->ShowTab(nSlot);
+        OpenRowInTab(sMethod, nSlot, tAction, tChannelType, tSelectedMessageList, vRow, vAttachments, sDest1);
         return true;
     });
+}
+
+bool TValidateOfflineMessage::OfflineMessageViewAtTimelineList(TOfflineMessage_Action_OPT tAction,
+                                                               TOfflineMessage_ChannelType_OPT tChannelType,
+                                                               int nSelectedMessagePos,
+                                                               TOfflineMessage_List_OPT tSelectedMessageList,
+                                                               const OfflineMessageTimeline::TMessage &chosen)
+{
+    const QString sMethod = QStringLiteral("OfflineMessageViewAtTimelineList");
+    return guarded<bool>(sClass + sMethod, LOG_TYPE_VALIDATE, duringProcess(sMethod), false, [&] {
+        if (tAction == OFFLINEMESSAGE_ACTION_NEW) {
+            Warn(sMethod, MSG_8015);
+            return true;
+        }
+        const int nSlot = FreeSlot(*this, sMethod);
+        if (nSlot < 0)
+            return true;
+        QStringList vRow;
+        bool bNumber = false;
+        const QString sHistID = chosen.sHistID.trimmed();
+        if (sHistID.toLongLong(&bNumber) <= 0 || !bNumber || !ListRow(tSelectedMessageList, nSelectedMessagePos, vRow)) {
+            ShowLists();
+            return true;
+        }
+        // The conversation's row, carrying the chosen message's own id and texts.
+        vRow[MessageRow::hist_cod] = sHistID;
+        vRow[MessageRow::assunto] = TUtil::EncodeBase64(chosen.sSubject);
+        vRow[MessageRow::mensagem] = TUtil::EncodeBase64(chosen.sBody);
+        TOfflineMessageListAttachment files;
+        if (tAction == OFFLINEMESSAGE_ACTION_FORWARD && !OfflineMessagePreviewReads::ReadAttachments(sHistID, files))
+            files = {};
+        OpenRowInTab(sMethod, nSlot, tAction, tChannelType, tSelectedMessageList, vRow, files.vAttachments, QString());
+        return true;
+    });
+}
+
+void TValidateOfflineMessage::OpenRowInTab(const QString &sMethod, int nSlot, TOfflineMessage_Action_OPT tAction,
+                                           TOfflineMessage_ChannelType_OPT tChannelType, TOfflineMessage_List_OPT tList,
+                                           const QStringList &vRow, const QList<QStringList> &vAttachments,
+                                           const QString &sDest1)
+{
+    TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+    OfflineMessageViewHost *host = CurrentOfflineMessageViewHost();
+    TOfflineMessageViewSlot &slot = info.MyOfflineMessageViewDynamic[nSlot];
+    if (tAction != OFFLINEMESSAGE_ACTION_NEW) {
+        const QString sCtrlID = vRow.value(MessageRow::ctrl_cod).trimmed();
+        const QString sHistID = vRow.value(MessageRow::hist_cod).trimmed();
+        for (int n = 0; n < static_cast<int>(info.MyOfflineMessageViewDynamic.size()); ++n) {
+            const TOfflineMessageViewSlot &open = info.MyOfflineMessageViewDynamic[n];
+            if (!open.bUsed || open.sCtrlID != sCtrlID || open.sHistID != sHistID)
+                continue;
+            if (open.tAction != tAction)
+                Warn(sMethod, tAction == OFFLINEMESSAGE_ACTION_REPLY ? MSG_8012_FORWARDING : MSG_8012_REPLYING);
+            if (host)
+                host->ShowTab(n);
+            return;
+        }
+        slot.sCtrlID = sCtrlID;
+        slot.sHistID = sHistID;
+    } else {
+        slot.sCtrlID = QStringLiteral("-1");
+        slot.sHistID = QStringLiteral("-1");
+    }
+    slot.bUsed = true;
+    slot.bModified = true;
+    slot.tAction = tAction;
+    slot.tChannelType = tChannelType;
+    slot.tSelectedMessageList = tAction == OFFLINEMESSAGE_ACTION_NEW ? OFFLINEMESSAGE_LIST_NONE : tList;
+    const TOfflineMessageViewPrefill fill = ViewPrefill(tAction, sDest1, vRow, vAttachments, nLanguage);
+    HoldMessage(nSlot, true);
+    if (!host || !host->BuildTab(nSlot, fill)) {
+        // A tab that could not be built holds no slot and no row.
+        CancelMessage(nSlot);
+        return;
+    }
+    host->ShowTab(nSlot);
 }
 
 void TValidateOfflineMessage::HoldMessage(int nSlot, bool bHeld)

@@ -25,6 +25,9 @@ inline constexpr TTextTriple DELETED_HINT{{u"Para executar ações em uma Mensag
                                            u"To act on a deleted message use the Timeline!",
                                            u"¡Para ejecutar acciones en un Mensaje excluido utilice la Timeline!"}};
 
+inline constexpr TTextTriple MSG_8015{{u"8015 - Não é possível criar uma nova mensagem através de um timeline, feche a mensagem atual e tente novamente.",
+                                       u"8015 - A new message cannot be created from a timeline; close the current message and try again.",
+                                       u"8015 - No es posible crear un nuevo mensaje a través de un timeline, cierre el mensaje actual e intente nuevamente."}};
 inline constexpr TTextTriple MSG_8018{{u"8018 - Erro ao recuperar as informações de Fila.\rContate o administrador do sistema.\rParametros Utilizados: ",
                                        u"8018 - Error reading the queue information.\rContact the system administrator.\rParameters used: ",
                                        u"8018 - Error al recuperar la información de Cola.\rContacte al administrador del sistema.\rParámetros Utilizados: "}};

@@ -12,9 +12,9 @@
 #include "offline_messages/tab/OfflineMessageTab.h"
 #include "platform/ui/ServiceTimeline.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QScopeGuard>
+#include <QTest>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -144,7 +144,8 @@ TEST_F(MessageHistory, AReplyTabShowsTheConversationOfTheMessageItAnswers)
     reply->findChild<QToolButton *>(QStringLiteral("imgOfflineMessageViewTimeline"))->click();
     EXPECT_EQ(reply->ShownPage(), QStringLiteral("tabOfflineMessageViewTimeline"));
     EXPECT_EQ(reply->findChild<ServiceTimeline *>(QStringLiteral("tlnOfflineMessageViewTimeline"))->BarCount(), 3);
-    QCoreApplication::processEvents();
+    // The timeline takes its size once the page's layout has run.
+    QTest::qWait(100);
     EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))
                                      .filePath(QStringLiteral("OfflineMessageViewTimelineBR.png"))));
 }
