@@ -562,9 +562,11 @@ TEST_F(ContactSaveTest, CancelAsksOnlyForAChangedViewAndANoKeepsIt)
 
 TEST_F(ContactSaveTest, TheEventsPageShowsTheNewestEventsWithTheirTexts)
 {
+    // A minute ahead, so the view's own "viewed" event of this second stays below them.
     ExecWithCleanup(QStringLiteral("INSERT INTO tovi_vcrm_cliente_contato_step_hist (tovi_vcrm_cliente_conf_id, "
                                    "tovi_work_colaborador_conf_id, datahora, evento, dados) VALUES "
-                                   "(81001, '77777', NOW(), 'xferSetQueue', ''), (81001, '77777', NOW(), 'outroEvento', 'd')"),
+                                   "(81001, '77777', NOW() + INTERVAL 1 MINUTE, 'xferSetQueue', ''), "
+                                   "(81001, '77777', NOW() + INTERVAL 1 MINUTE, 'outroEvento', 'd')"),
                     QStringLiteral("DELETE FROM tovi_vcrm_cliente_contato_step_hist WHERE tovi_work_colaborador_conf_id = "
                                    "'77777'"));
     ContactEvents::Refresh(0);

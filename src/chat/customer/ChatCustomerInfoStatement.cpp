@@ -10,7 +10,7 @@
 #include "core/util/SqlQuote.h"
 #include "core/util/Util.h"
 #include "login/agentday/AgentDayStatementText.h"
-#include "telephony/customer/TelephonyCustomerTexts.h"
+#include "ui/shell/reads/CustomerInfoTexts.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ int UpdateChatCustomerInfo(const TChatCustomerInfoUpdate &update, qint64 nCustom
 bool UpdateChatCustomerInfo(int nChatPos, qint64 nCustomerID, const TChatCustomerInfoUpdate &update)
 {
     const QString sMethod = QStringLiteral("UpdateChatCustomerInfo");
-    if (!CallStatement({sMethod, sMethod, &untTelephonyCustomerTexts::MSG_3048, FailureNotice::LogOnly, false}, [&] {
+    if (!CallStatement({sMethod, sMethod, &untCustomerInfoTexts::MSG_3048, FailureNotice::LogOnly, false}, [&] {
             return THelperSQL::UpdateChatCustomerInfo(update, nCustomerID, MyLoginConf.nEmpresaCod);
         }))
         return false;

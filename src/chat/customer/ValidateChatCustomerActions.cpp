@@ -21,7 +21,7 @@
 #include "login/agentday/ModuleHooks.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
-#include "telephony/customer/TelephonyCustomerTexts.h"
+#include "ui/shell/reads/CustomerInfoTexts.h"
 #include "ui/shell/navigation/DynamicPanelClosers.h"
 #include "ui/shell/navigation/ModuleNavigation.h"
 #include "ui/shell/window/frmPrincipal.h"
@@ -251,7 +251,7 @@ void TValidateChat::imgChatViewInfoPhoneExecuteClick(int nChatPos)
         }
         TCustomerInfoParams customer;
         customer.tCallDirection = CALL_OUTGOING;
-        customer.sCallType = Tr(untTelephonyCustomerTexts::TYPE_OUTGOING);
+        customer.sCallType = Tr(untCustomerInfoTexts::TYPE_OUTGOING);
         customer.tGenericSetCustomerInfo = CUSTOMER_SET_INFO_GENERIC;
         customer.sCod = QString::number(chat.nCtrlID);
         customer.sPhoneNumber = sNumber;

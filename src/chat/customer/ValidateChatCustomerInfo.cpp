@@ -12,7 +12,7 @@
 #include "chat/view/ChatPositionView.h"
 #include "core/records/Translate.h"
 #include "core/validate/Validate.h"
-#include "telephony/customer/TelephonyCustomerTexts.h"
+#include "ui/shell/reads/CustomerInfoTexts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -157,7 +157,7 @@ bool TValidateChat::AutoSaveCustomerInfo(int nChatPos)
             return true;
         if (UpdateChatCustomerInfo(nChatPos, ChatPosition(nChatPos).nCtrlID, update))
             return true;
-        TValidate::ShowTrayIconMessage(MSG_TRAYERROR, Tr(untTelephonyCustomerTexts::MSG_3060), nTrayNoticeSeconds);
+        TValidate::ShowTrayIconMessage(MSG_TRAYERROR, Tr(untCustomerInfoTexts::MSG_3060), nTrayNoticeSeconds);
         return false;
     });
 }
@@ -182,7 +182,7 @@ void TValidateChat::cmdChatViewMainFieldsSaveClick(int nChatPos, const QWidget *
             return false;
         SetCustomerInfoReadOnly(nChatPos, true);
         if (!UpdateChatCustomerInfo(nChatPos, ChatPosition(nChatPos).nCtrlID, FieldValues(*view))) {
-            TValidate::ShowTrayIconMessage(MSG_TRAYERROR, Tr(untTelephonyCustomerTexts::MSG_3048), nTrayNoticeSeconds);
+            TValidate::ShowTrayIconMessage(MSG_TRAYERROR, Tr(untCustomerInfoTexts::MSG_3048), nTrayNoticeSeconds);
             cmdChatViewMainFieldsCancelClick(nChatPos, SlotButton(*view, nCancelSlot));
             return false;
         }
@@ -197,7 +197,7 @@ void TValidateChat::cmdChatViewMainFieldsCancelClick(int nChatPos, const QWidget
     ChatFormHandler(sHandler, [&] {
         if (!PositionView(nChatPos) || !sender || !sender->isEnabled())
             return false;
-        if (!ChatFormAsked(sHandler, untTelephonyCustomerTexts::MSG_6024))
+        if (!ChatFormAsked(sHandler, untCustomerInfoTexts::MSG_6024))
             return false;
         SetCustomerInfoReadOnly(nChatPos, true);
         return PresentCustomerInfo(nChatPos);

@@ -18,10 +18,10 @@
 #include "core/records/CustomerHistoryRecords.h"
 #include "core/records/Translate.h"
 #include "core/validate/Validate.h"
-#include "history/view360/TimelinePlan.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/ServiceTimeline.h"
 #include "ui/shell/reads/Customer360ViewHooks.h"
+#include "ui/shell/reads/ServiceBarImages.h"
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <QLineEdit>
@@ -127,7 +127,7 @@ void TValidateChat::tlnChatViewInfoHistoryTimelineIndicatorClick(int nChatPos, i
         page.rtfChatViewInfoHistoryText->clear();
         // Only an earlier chat has a conversation; a later click supersedes an earlier read.
         const ServiceTimeline *timeline = page.Controls().tlnMainGeneral;
-        if (!timeline || nBar < 0 || nBar >= timeline->BarCount() || timeline->BarAt(nBar).nImage != TimelinePlan::nImageChat)
+        if (!timeline || nBar < 0 || nBar >= timeline->BarCount() || timeline->BarAt(nBar).nImage != ServiceBarImages::nChat)
             return true;
         if (GetChatHistoryConversation(nChatPos, nCtrlID))
             return true;

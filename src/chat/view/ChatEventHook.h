@@ -10,8 +10,8 @@
 class ChatEventHook : public QObject
 {
 public:
-    ChatEventHook(QObject *watched, QEvent::Type tType, std::function<void()> action)
-        : QObject(watched), tType(tType), action(std::move(action))
+    ChatEventHook(QObject *watched, QEvent::Type tEventType, std::function<void()> onEvent)
+        : QObject(watched), tType(tEventType), action(std::move(onEvent))
     {
         watched->installEventFilter(this);
     }

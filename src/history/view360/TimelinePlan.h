@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/ModuleRecords.h"
+#include "ui/shell/reads/ServiceBarImages.h"
 
 #include <QDateTime>
 #include <QList>
@@ -9,10 +10,9 @@
 // worked out from the three lists before any widget is touched.
 namespace TimelinePlan {
 
-// The bar images name the bar's channel, as the click reads them back.
-inline constexpr int nImageCall = 26;
-inline constexpr int nImageChat = 23;
-inline constexpr int nImageOfflineMessage = 13;
+inline constexpr int nImageCall = ServiceBarImages::nCall;
+inline constexpr int nImageChat = ServiceBarImages::nChat;
+inline constexpr int nImageOfflineMessage = ServiceBarImages::nOfflineMessage;
 inline constexpr int nPixelsPerBar = 225;
 
 struct TBar {

@@ -4,13 +4,14 @@
 // in Portuguese of Brazil, English and Spanish.
 
 #include "core/records/TextTriple.h"
+#include "ui/shell/reads/CustomerInfoTexts.h"
 #include "ui/shell/reads/HistorySearchTexts.h"
 
 namespace untTelephonyCustomerTexts {
 
-inline constexpr TTextTriple MSG_6024{{u"6024 - Deseja cancelar as alterações?", u"6024 - Discard the changes?", u"6024 - ¿Desea cancelar los cambios?"}};
-inline constexpr TTextTriple MSG_3048{{u"3048 - Erro ao atualizar as informações do Contato.\r\nContate o administrador do sistema.\r\nErrCod.: ", u"3048", u"3048 - Error al actualizar la información del Contacto.\r\nContacte al administrador del sistema.\r\nErrCod.: "}};
-inline constexpr TTextTriple MSG_3060{{u"3060 - Erro ao atualizar as informações do Contato Automaticamente.\r\nContate o administrador do sistema.\r\nErrCod.: ", u"3060", u"3060 - Error al actualizar automáticamente la información del Contacto.\r\nContacte al administrador del sistema.\r\nErrCod.: "}};
+using untCustomerInfoTexts::MSG_6024;
+using untCustomerInfoTexts::MSG_3048;
+using untCustomerInfoTexts::MSG_3060;
 inline constexpr TTextTriple MSG_3174{{u"3174 - Não possível executar o Screen Popup (Dados do Contato).\r\nContate o administrador do sistema.", u"3174", u"3174 - No fue posible ejecutar el Screen Popup (Datos del Contacto).\r\nContacte al administrador del sistema."}};
 using untHistorySearchTexts::MSG_3146;
 using untHistorySearchTexts::MSG_3147;
@@ -30,7 +31,7 @@ inline constexpr TTextTriple CALL_WITH_CONTACT{{u"Chamada com Contato", u"Call w
 inline constexpr TTextTriple MSG_6074{{u"6074 - Erro ao abrir lead, código do lead inválido.\rContate o administrador do sistema.", u"6074 - Error opening lead, invalid lead code.\rContact the system administrator.", u"6074 - Error al abrir lead, código del lead inválido.\rPóngase en contacto con el administrador del sistema."}};
 inline constexpr TTextTriple MSG_6075{{u"6075 - Erro ao abrir lead, o lead não foi encontrado.\rContate o administrador do sistema.", u"6075 - Error opening lead, the lead was not found.\rContact the system administrator.", u"6075 - Error al abrir lead, el lead no fue encontrado.\rPóngase en contacto con el administrador del sistema."}};
 inline constexpr TTextTriple CALL_WITH_LEAD{{u"Chamada com Lead", u"Call with Lead", u"Llamada con Lead"}};
-inline constexpr TTextTriple TYPE_OUTGOING{{u"Ativa", u"Outgoing", u"Saliente"}};
+using untCustomerInfoTexts::TYPE_OUTGOING;
 inline constexpr TTextTriple TYPE_INCOMING{{u"Receptiva", u"Incoming", u"Entrante"}};
 inline constexpr TTextTriple TYPE_DIALER{{u"Discador", u"Dialer", u"Marcador"}};
 

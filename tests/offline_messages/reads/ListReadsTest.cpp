@@ -119,10 +119,10 @@ TEST_F(ListReads, SearchValuesAreTakenLiterally)
         {"underscore", {QStringLiteral("0%_o"), {}, {}, {}}, {"7522"}},
         {"sender in both directions", {{}, QStringLiteral("antigo@"), {}, {}}, {"7527", "7528", "7529", "7530", "7531", "7532"}},
     };
+    const QString sRowsBefore = QueryValue(QStringLiteral("SELECT COUNT(*) FROM tovi_core_contatos_msg_ctrl"));
     for (const Case &c : vCases)
         EXPECT_EQ(Search(c.search), c.vFound) << c.sName;
-    EXPECT_EQ(QueryValue(QStringLiteral("SELECT COUNT(*) FROM tovi_core_contatos_msg_ctrl")),
-              QueryValue(QStringLiteral("SELECT COUNT(*) FROM tovi_core_contatos_msg_ctrl WHERE id < 8000")));
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT COUNT(*) FROM tovi_core_contatos_msg_ctrl")), sRowsBefore);
 }
 
 TEST_F(ListReads, ANewLoginDropsTheReadsOfTheLastOne)

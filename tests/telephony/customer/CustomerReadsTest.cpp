@@ -124,6 +124,11 @@ TEST_F(CustomerReads, ACallersHistoryComesByContactWithItsChatsAndOfflineMessage
                     QStringLiteral("DELETE FROM tovi_core_contatos_chat_ctrl WHERE id = 520090"));
     // The contact's conversation of today (received and answered), another
     // company's and one of five months ago: only the first two messages count.
+    // The demo's own messages of the contact are set aside for this count.
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_core_contatos_msg_ctrl SET tovi_vcrm_cliente_conf_id = NULL "
+                                   "WHERE id BETWEEN 880001 AND 880099"),
+                    QStringLiteral("UPDATE tovi_core_contatos_msg_ctrl SET tovi_vcrm_cliente_conf_id = 7 "
+                                   "WHERE id BETWEEN 880001 AND 880099"));
     ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_msg_ctrl (id, tovi_work_colaborador_conf_id, "
                                    "tovi_call_empresa_conf_id, canal, assunto_original, tovi_vcrm_cliente_conf_id, data) VALUES "
                                    "(520091, 1, 1, 1, 'Troca de aparelho', 7, CURDATE()),"

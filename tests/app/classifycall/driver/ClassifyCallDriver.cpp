@@ -82,11 +82,14 @@ void SayTimeline()
     auto *timeline = Control<ServiceTimeline>("tlnTelephonyCustomerInfoHistoryMainGeneral");
     const auto *calls = Control<QLabel>("lblTelephonyCustomerInfoHistoryCall");
     const auto *chats = Control<QLabel>("lblTelephonyCustomerInfoHistoryChat");
-    if (!timeline || !calls || !chats) {
+    const auto *messages = Control<QLabel>("lblTelephonyCustomerInfoHistoryOfflineMessage");
+    if (!timeline || !calls || !chats || !messages) {
         Say(QStringLiteral("FACT missing timeline"));
         return;
     }
-    Say(QStringLiteral("FACT bars %1 of %2").arg(timeline->BarCount()).arg(calls->text().toInt() + chats->text().toInt()));
+    Say(QStringLiteral("FACT bars %1 of %2")
+            .arg(timeline->BarCount())
+            .arg(calls->text().toInt() + chats->text().toInt() + messages->text().toInt()));
     Click("lblTelephonyCustomerInfoHistoryViewTimeline");
     emit timeline->BarClicked(0);
     Say(QStringLiteral("FACT detail ") + TextOf("txtHistoryField_15"));
