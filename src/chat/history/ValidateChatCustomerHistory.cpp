@@ -174,6 +174,12 @@ void TValidateChat::ConnectCustomerHistory(ChatPositionView &view)
     ChatHistoryPage &page = *view.pnlChatViewInfoHistory;
     QObject::connect(page.Controls().tlnMainGeneral, &ServiceTimeline::BarClicked, &view,
                      [this, nChatPos](int nBar) { tlnChatViewInfoHistoryTimelineIndicatorClick(nChatPos, nBar); });
+    // A double click on a bar folds the timeline away, as its heading does.
+    QObject::connect(page.Controls().tlnMainGeneral, &ServiceTimeline::BarDoubleClicked, &view,
+                     [&page, timeline = page.Controls().tlnMainGeneral] {
+                         if (timeline->isEnabled())
+                             page.imgChatViewInfoHistoryTimelineCollapsedActionClick();
+                     });
     // The customer's messages are theirs: only a web page opens from them.
     QObject::connect(page.rtfChatViewInfoHistoryText, &QTextBrowser::anchorClicked, &view,
                      [box = page.rtfChatViewInfoHistoryText](const QUrl &link) {

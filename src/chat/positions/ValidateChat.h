@@ -76,6 +76,12 @@ public:
     // The first position whose view is shown, -1 when none is.
     int VisiblePosition() const;
 
+    // The right bar's pages of a position's view: the slide-in panels of the
+    // chat tab close, and an enabled image shows its page.
+    void imgChatViewMainClick(int nChatPos);
+    void imgChatViewHistoryClick(int nChatPos);
+    void imgChatViewBrowserClick(int nChatPos);
+
     // The position's browser page shows the address and comes into view;
     // "about:blank" clears it and brings a detached browser back.
     void BrowserNavigate(int nChatPos, const QString &sURL);

@@ -2,6 +2,8 @@
 
 #include "chat/view/ChatViewControls.h"
 #include "core/records/TextTriple.h"
+#include "platform/ui/GlyphPicture.h"
+#include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/ServiceTimeline.h"
 
@@ -10,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTableWidget>
@@ -58,6 +61,32 @@ constexpr TTextTriple vFieldCaptions[20] = {
     {{u"Nota Pergunta 3", u"Question 3 Score", u"Nota Pregunta 3"}},
 };
 constexpr TTextTriple FIELD{{u"Campo", u"Field", u"Campo"}};
+// imlImages10x10: a heading's arrow, its section open or folded.
+constexpr int nOpen = 0;
+constexpr int nFolded = 1;
+
+QMap<int, QPixmap> HeadingIcons()
+{
+    const QColor clIcon(0xE7, 0x74, 0x2A);
+    return {{0, GlyphPicture(21, 21, 21, clIcon,
+                             [](QPainter &p) {
+                                 p.drawEllipse(QRectF(10, 10, 80, 80));
+                                 p.drawPolyline(QPolygonF{{50, 25}, {50, 50}, {70, 62}});
+                             })},
+            {1, GlyphPicture(21, 21, 21, clIcon, [](QPainter &p) {
+                 p.drawRoundedRect(QRectF(8, 14, 84, 56), 14, 14);
+                 p.drawPolyline(QPolygonF{{28, 70}, {22, 90}, {46, 70}});
+             })}};
+}
+
+QMap<int, QPixmap> FoldImages()
+{
+    const QColor clArrow(0x77, 0x77, 0x77);
+    return {{nOpen, GlyphPicture(10, 10, 10, clArrow,
+                                 [](QPainter &p) { p.drawPolyline(QPolygonF{{15, 30}, {50, 70}, {85, 30}}); })},
+            {nFolded, GlyphPicture(10, 10, 10, clArrow,
+                                   [](QPainter &p) { p.drawPolyline(QPolygonF{{30, 15}, {70, 50}, {30, 85}}); })}};
+}
 
 void Colour(QLabel *label, const QColor &colour)
 {
@@ -104,10 +133,15 @@ void ChatPageMenu::Select(int nPage)
     nSelected = nPage;
     if (pages)
         pages->setCurrentIndex(nPage);
+    Mark(-1);
+}
+
+void ChatPageMenu::Mark(int nHovered)
+{
     for (std::size_t n = 0; n < vEntries.size(); ++n) {
-        const bool bChosen = static_cast<int>(n) == nPage;
-        Colour(vEntries[n], bChosen ? clChosen : clOther);
-        vLines[n]->setVisible(bChosen);
+        const bool bMarked = static_cast<int>(n) == nSelected || static_cast<int>(n) == nHovered;
+        Colour(vEntries[n], bMarked ? clChosen : clOther);
+        vLines[n]->setVisible(bMarked);
     }
 }
 
@@ -132,10 +166,16 @@ void ChatPageMenu::resizeEvent(QResizeEvent *event)
 
 bool ChatPageMenu::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonRelease)
-        for (std::size_t n = 0; n < vEntries.size(); ++n)
-            if (watched == vEntries[n] && vEntries[n]->isEnabled())
-                Select(static_cast<int>(n));
+    for (std::size_t n = 0; n < vEntries.size(); ++n) {
+        if (watched != vEntries[n])
+            continue;
+        if (event->type() == QEvent::MouseButtonRelease && vEntries[n]->isEnabled())
+            Select(static_cast<int>(n));
+        else if (event->type() == QEvent::Enter)
+            Mark(static_cast<int>(n));
+        else if (event->type() == QEvent::Leave)
+            Mark(-1);
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -216,16 +256,50 @@ QWidget *ChatHistoryPage::BuildHeader()
     return header;
 }
 
-QWidget *ChatHistoryPage::Section(QWidget *parent, const char *sHeading, const char *sCaption)
+QWidget *ChatHistoryPage::Section(QWidget *parent, const char *sHeading, const char *sCaption, const char *sArrow,
+                                  IndexedImage *&arrow)
 {
     QFrame *heading = Named(ColourPanel(parent, Qt::white), sHeading, nChatPos);
     heading->setFixedHeight(32);
+    heading->setEnabled(false);
+    // The timeline's heading shows a clock, the service data's a speech bubble.
+    const bool bTimeline = vSectionCaptions[0] == nullptr;
+    IndexedImage *icon = Named(Image(heading, HeadingIcons(), bTimeline ? 0 : 1),
+                               bTimeline ? "imgChatViewInfoHistoryTimelineCollapsedInfo"
+                                         : "imgChatViewInfoHistoryDataCollapsedInfo",
+                               nChatPos);
+    icon->setCursor(Qt::ArrowCursor);
+    icon->adjustSize();
+    icon->move(1, 2);
     QLabel *caption = Named(Label(heading, 14, clCaption, false), sCaption, nChatPos);
-    caption->move(8, 0);
-    vSectionCaptions[vSectionCaptions[0] ? 1 : 0] = caption;
+    caption->move(icon->x() + icon->width() + 8, 0);
+    vSectionCaptions[bTimeline ? 0 : 1] = caption;
     QFrame *line = ColourPanel(heading, clSectionLine);
     line->setGeometry(0, 30, 4000, 2);
+    arrow = Named(Image(heading, FoldImages(), nOpen), sArrow, nChatPos);
+    arrow->adjustSize();
+    // A click anywhere on the heading reaches it; the arrow keeps to its right end.
+    heading->installEventFilter(this);
     return heading;
+}
+
+void ChatHistoryPage::Fold(IndexedImage *arrow, QWidget *section)
+{
+    if (!arrow->isEnabled())
+        return;
+    const bool bFold = !section->isHidden();
+    section->setVisible(!bFold);
+    arrow->SetImageIndex(bFold ? nFolded : nOpen);
+}
+
+void ChatHistoryPage::imgChatViewInfoHistoryTimelineCollapsedActionClick()
+{
+    Fold(imgChatViewInfoHistoryTimelineCollapsedAction, controls.scroll);
+}
+
+void ChatHistoryPage::imgChatViewInfoHistoryDataCollapsedActionClick()
+{
+    Fold(imgChatViewInfoHistoryDataCollapsedAction, pnlChatViewInfoHistoryData);
 }
 
 QWidget *ChatHistoryPage::BuildTimelinePage()
@@ -235,7 +309,9 @@ QWidget *ChatHistoryPage::BuildTimelinePage()
     column->setContentsMargins(nEdge, nEdge, nEdge, nEdge);
     column->setSpacing(0);
     column->addWidget(Section(sheet, "pnlChatViewInfoHistoryTimelineCollapsed",
-                              "lblChatViewInfoHistoryTimelineCollapsedDesc"));
+                              "lblChatViewInfoHistoryTimelineCollapsedDesc",
+                              "imgChatViewInfoHistoryTimelineCollapsedAction",
+                              imgChatViewInfoHistoryTimelineCollapsedAction));
     controls.scroll = Named(new QScrollArea(sheet), "pnlChatViewInfoHistoryTimeline_", nChatPos);
     controls.scroll->setWidgetResizable(true);
     controls.scroll->setFixedHeight(nSectionHeight);
@@ -243,8 +319,10 @@ QWidget *ChatHistoryPage::BuildTimelinePage()
     controls.scroll->setWidget(controls.tlnMainGeneral);
     column->addWidget(controls.scroll);
     column->addSpacing(nEdge);
-    column->addWidget(Section(sheet, "pnlChatViewInfoHistoryDataCollapsed", "lblChatViewInfoHistoryDataCollapsedDesc"));
-    column->addWidget(BuildDataPanel(sheet));
+    column->addWidget(Section(sheet, "pnlChatViewInfoHistoryDataCollapsed", "lblChatViewInfoHistoryDataCollapsedDesc",
+                              "imgChatViewInfoHistoryDataCollapsedAction", imgChatViewInfoHistoryDataCollapsedAction));
+    pnlChatViewInfoHistoryData = BuildDataPanel(sheet);
+    column->addWidget(pnlChatViewInfoHistoryData);
     column->addStretch(1);
     return sheet;
 }
@@ -331,6 +409,20 @@ QWidget *ChatHistoryPage::BuildListPage(const char *sSheet, const char *sGrid, Q
 
 bool ChatHistoryPage::eventFilter(QObject *watched, QEvent *event)
 {
+    const QString &sName = watched->objectName();
+    const bool bTimelineHeading = sName.startsWith(QLatin1String("pnlChatViewInfoHistoryTimelineCollapsed"));
+    if (bTimelineHeading || sName.startsWith(QLatin1String("pnlChatViewInfoHistoryDataCollapsed"))) {
+        IndexedImage *arrow =
+            bTimelineHeading ? imgChatViewInfoHistoryTimelineCollapsedAction : imgChatViewInfoHistoryDataCollapsedAction;
+        if (event->type() == QEvent::Resize && arrow)
+            arrow->move(static_cast<QWidget *>(watched)->width() - arrow->width() - 10, 4);
+        if (event->type() == QEvent::MouseButtonRelease && arrow) {
+            if (bTimelineHeading)
+                imgChatViewInfoHistoryTimelineCollapsedActionClick();
+            else
+                imgChatViewInfoHistoryDataCollapsedActionClick();
+        }
+    }
     // The values run to the panel's right edge, however wide the window is.
     if (event->type() == QEvent::Resize && watched->objectName().startsWith(QStringLiteral("pnlChatViewInfoHistoryDataFields_")))
         for (QLineEdit *value : controls.txtHistoryField)

@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+class IndexedImage;
 class PageControl;
 class QFrame;
 class QLabel;
@@ -30,6 +31,8 @@ public:
 private:
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The chosen entry and the one under the pointer black and underlined, the others grey.
+    void Mark(int nHovered);
 
     PageControl *pages;
     std::vector<QLabel *> vEntries;
@@ -63,13 +66,25 @@ public:
     ChatPageMenu *pnlChatViewInfoHistoryDataActions = nullptr;
     PageControl *pgcChatViewInfoHistoryDataMain = nullptr;
     QTextBrowser *rtfChatViewInfoHistoryText = nullptr;
+    // The timeline's box and the data panel, each folded by its heading's arrow.
+    QWidget *pnlChatViewInfoHistoryData = nullptr;
+    IndexedImage *imgChatViewInfoHistoryTimelineCollapsedAction = nullptr;
+    IndexedImage *imgChatViewInfoHistoryDataCollapsedAction = nullptr;
+
+    // A click on a heading folds its section away or unfolds it (the arrow
+    // 1 folded, 0 open); neither acts while the heading is disabled, as it is
+    // until a service is chosen on the timeline.
+    void imgChatViewInfoHistoryTimelineCollapsedActionClick();
+    void imgChatViewInfoHistoryDataCollapsedActionClick();
 
 private:
     QWidget *BuildHeader();
     QWidget *BuildTimelinePage();
     QWidget *BuildDataPanel(QWidget *parent);
     QWidget *BuildListPage(const char *sSheet, const char *sGrid, QTableWidget *&grid);
-    QWidget *Section(QWidget *parent, const char *sHeading, const char *sCaption);
+    QWidget *Section(QWidget *parent, const char *sHeading, const char *sCaption, const char *sArrow,
+                     IndexedImage *&arrow);
+    static void Fold(IndexedImage *arrow, QWidget *section);
     template <typename Control>
     Control *Named(Control *control, const char *sRole, int nTag);
     bool eventFilter(QObject *watched, QEvent *event) override;

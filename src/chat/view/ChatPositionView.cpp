@@ -1,5 +1,6 @@
 #include "chat/view/ChatPositionView.h"
 
+#include "chat/view/ChatEventHook.h"
 #include "chat/view/ChatHistoryPage.h"
 #include "chat/view/ChatLeadPhonePanel.h"
 #include "chat/view/ChatViewControls.h"
@@ -26,6 +27,8 @@ constexpr int PARAM_REMOVE_PHONE = 6;
 constexpr int PARAM_CHOOSE_NEXT_PHONE = 7;
 // Room beside the sub-classification list for the panel's open image.
 constexpr int nOpenImageRoom = 30;
+// The right bar's pictures of each page, at rest and lit.
+constexpr std::array<std::pair<int, int>, 3> vPageImages{{{40, 41}, {42, 43}, {66, 67}}};
 
 } // namespace
 
@@ -156,16 +159,29 @@ QWidget *ChatPositionView::BuildRightBar()
     QFrame *bar = Named(ColourPanel(this, QColor(0xF3, 0xF3, 0xF3)), "pnlChatViewRightBar");
     bar->setFixedWidth(nRightBarWidth);
     const QMap<int, QPixmap> images = ChatPageImages();
-    auto place = [&](const char *sRole, int nIndex, int nTop, int nPage) {
-        IndexedImage *image = Named(Image(bar, images, nIndex), sRole);
+    auto place = [&](const char *sRole, int nTop, int nPage) {
+        const auto [nIdle, nLit] = vPageImages[static_cast<std::size_t>(nPage)];
+        IndexedImage *image = Named(Image(bar, images, nPage == nMainPage ? nLit : nIdle), sRole);
         image->move(0, nTop);
-        connect(image, &IndexedImage::clicked, this, [this, nPage] { pgcChatViewInfo->setCurrentIndex(nPage); });
+        // Lit under the pointer, even while disabled; at rest again when its page is not shown.
+        new ChatEventHook(image, QEvent::Enter, [image, nLit] { image->SetImageIndex(nLit); });
+        new ChatEventHook(image, QEvent::Leave, [this, image, nPage, nIdle, nLit] {
+            image->SetImageIndex(pgcChatViewInfo->currentIndex() == nPage ? nLit : nIdle);
+        });
         return image;
     };
-    imgChatViewMain = place("imgChatViewMain", 41, 5, 0);
-    imgChatViewHistory = place("imgChatViewHistory", 42, 55, 1);
-    imgChatViewBrowser = place("imgChatViewBrowser", 66, 105, 2);
+    imgChatViewMain = place("imgChatViewMain", 5, nMainPage);
+    imgChatViewHistory = place("imgChatViewHistory", 55, nHistoryPage);
+    imgChatViewBrowser = place("imgChatViewBrowser", 105, nBrowserPage);
     return bar;
+}
+
+void ChatPositionView::ShowPage(int nPage)
+{
+    pgcChatViewInfo->setCurrentIndex(nPage);
+    const std::array vImages{imgChatViewMain, imgChatViewHistory, imgChatViewBrowser};
+    for (std::size_t n = 0; n < vImages.size(); ++n)
+        vImages[n]->SetImageIndex(static_cast<int>(n) == nPage ? vPageImages[n].second : vPageImages[n].first);
 }
 
 void ChatPositionView::BuildPages(bool bCanUpdateService)

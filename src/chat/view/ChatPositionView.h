@@ -110,6 +110,10 @@ public:
     QPointer<EmbeddedBrowser> webChatViewBrowser;
     QLabel *lblChatViewBrowserRestore = nullptr;
 
+    // The view's pages in the right bar's order.
+    enum TViewPage { nMainPage = 0, nHistoryPage = 1, nBrowserPage = 2 };
+    // Shows the page and lights its right-bar image, the others at rest.
+    void ShowPage(int nPage);
     // Shows the main page's sub-page n (0 conversation, 1 customer data,
     // 2 additional fields) and marks its menu entry.
     void ShowMainSubPage(int nPage);

@@ -12,6 +12,7 @@ namespace {
 const QColor clNormal(0x55, 0x5B, 0x63);
 const QColor clPage(0x77, 0x77, 0x77);
 const QColor clRest(0xCC, 0xCC, 0xCC);
+const QColor clLit(0x2F, 0x6F, 0xB0);
 const QColor clDial(0x1E, 0xA0, 0x46);
 const QColor clHangup(0xD9, 0x3B, 0x30);
 const QColor clHeld(0xE6, 0xA1, 0x29);
@@ -105,10 +106,11 @@ QMap<int, QPixmap> ChatActionImages()
 
 QMap<int, QPixmap> ChatPageImages()
 {
+    const TGlyph history = [](QPainter &p) { p.drawEllipse(QRectF(10, 10, 80, 80)); Letter(p, QStringLiteral("360")); };
+    const TGlyph browser = [](QPainter &p) { p.drawEllipse(QRectF(10, 10, 80, 80)); p.drawLine(QPointF(10, 50), QPointF(90, 50)); p.drawEllipse(QRectF(32, 10, 36, 80)); };
     return Pictures(50, 50, 26,
-                    {{41, {clPage, Bubble}},
-                     {42, {clPage, [](QPainter &p) { p.drawEllipse(QRectF(10, 10, 80, 80)); Letter(p, QStringLiteral("360")); }}},
-                     {66, {clPage, [](QPainter &p) { p.drawEllipse(QRectF(10, 10, 80, 80)); p.drawLine(QPointF(10, 50), QPointF(90, 50)); p.drawEllipse(QRectF(32, 10, 36, 80)); }}}});
+                    {{40, {clPage, Bubble}}, {41, {clLit, Bubble}}, {42, {clPage, history}}, {43, {clLit, history}},
+                     {66, {clPage, browser}}, {67, {clLit, browser}}});
 }
 
 QMap<int, QPixmap> ChatChannelImages()

@@ -9,7 +9,8 @@
 // imlImages44x47: the action bar (123 do-not-disturb, 114 copy, 117 link,
 // 4 hold, 119 transfer, 25 engine, 28 dial pad, 156 start, 151 end, 112 end a chat).
 QMap<int, QPixmap> ChatActionImages();
-// imlImages50x50: the right bar's pages (41 conversation, 42 360 view, 66 browser).
+// imlImages50x50: the right bar's pages at rest and lit (40 and 41 conversation,
+// 42 and 43 the 360 view, 66 and 67 browser).
 QMap<int, QPixmap> ChatPageImages();
 // imlImages24x24: the channels in use (0 web chat, 1 Facebook, 2 Telegram,
 // 3 WhatsApp) and the same at rest (9 to 12).

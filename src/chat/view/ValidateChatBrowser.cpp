@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int nBrowserPage = 2;
 const QString sBlank = QStringLiteral("about:blank");
 
 } // namespace
@@ -38,7 +37,8 @@ void TValidateChat::BrowserNavigate(int nChatPos, const QString &sURL)
         if (!browser || !browser->Navigate(sURL))
             return false;
         view->txtChatViewBrowser->setText(sURL);
-        view->pgcChatViewInfo->setCurrentIndex(nBrowserPage);
+        if (view->pgcChatViewInfo->currentIndex() != ChatPositionView::nBrowserPage)
+            imgChatViewBrowserClick(nChatPos);
         return true;
     });
 }

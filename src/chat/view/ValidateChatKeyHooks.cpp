@@ -41,9 +41,11 @@ void TValidateChat::InstallKeyHooks()
             return TShownPage{};
         return TShownPage{nChatPos, QString::fromLatin1(vPages[view->pgcChatViewInfo->currentIndex()])};
     };
-    for (int nPage = 0; nPage < 3; ++nPage)
-        hooks.SideBarImageClicks[QString::fromLatin1(vPageClicks[nPage])] = [this, nPage](int nChatPos) {
-            if (ChatPositionView *view = PositionView(nChatPos))
-                view->pgcChatViewInfo->setCurrentIndex(nPage);
-        };
+    hooks.SideBarImageClicks[QString::fromLatin1(vPageClicks[0])] = [this](int nChatPos) { imgChatViewMainClick(nChatPos); };
+    hooks.SideBarImageClicks[QString::fromLatin1(vPageClicks[1])] = [this](int nChatPos) {
+        imgChatViewHistoryClick(nChatPos);
+    };
+    hooks.SideBarImageClicks[QString::fromLatin1(vPageClicks[2])] = [this](int nChatPos) {
+        imgChatViewBrowserClick(nChatPos);
+    };
 }

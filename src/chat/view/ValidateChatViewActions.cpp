@@ -94,6 +94,12 @@ void TValidateChat::ConnectViewHandlers(ChatPositionView &view)
                      [this, nChatPos] { txtChatViewClassScheduleDateValueEdited(nChatPos); });
     QObject::connect(view.cmdChatViewClassSave, &QAbstractButton::clicked, &view,
                      [this, nChatPos] { cmdChatViewClassSaveClick(nChatPos); });
+    QObject::connect(view.imgChatViewMain, &IndexedImage::clicked, &view,
+                     [this, nChatPos] { imgChatViewMainClick(nChatPos); });
+    QObject::connect(view.imgChatViewHistory, &IndexedImage::clicked, &view,
+                     [this, nChatPos] { imgChatViewHistoryClick(nChatPos); });
+    QObject::connect(view.imgChatViewBrowser, &IndexedImage::clicked, &view,
+                     [this, nChatPos] { imgChatViewBrowserClick(nChatPos); });
     ConnectCustomerInfoHandlers(view);
     ConnectCustomerActions(view);
     ConnectCustomerHistory(view);

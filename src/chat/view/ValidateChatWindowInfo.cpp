@@ -185,7 +185,7 @@ void ResetView(ChatPositionView &view, const TChatControl &chat)
         view.txtChatViewAdditionalFieldValue[n]->clear();
         view.txtChatViewAdditionalFieldValue[n]->hide();
     }
-    view.pgcChatViewInfo->setCurrentIndex(0);
+    view.ShowPage(ChatPositionView::nMainPage);
     view.ShowMainSubPage(0);
 }
 

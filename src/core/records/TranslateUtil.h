@@ -27,8 +27,8 @@ inline constexpr TTextTriple CAPTION_CUSTOMER_INFO_EMAIL{{u"E-Mail", u"E-Mail", 
 inline constexpr TTextTriple CAPTION_CUSTOMER_INFO_DOCUMENT{{u"Documento", u"Document", u"Documento"}};
 inline constexpr TTextTriple CAPTION_CUSTOMER_INFO_ORDER{{u"Pedido", u"Order", u"Orden"}};
 inline constexpr TTextTriple CAPTION_CUSTOMER_INFO_EXTERNAL_CODE{{u"Código Externo", u"", u"Código Externo"}};
-inline constexpr TTextTriple CAPTION_CUSTOMER_INFO_EDIT{{u"Editar", u"", u"Editar"}};
-inline constexpr TTextTriple CAPTION_CUSTOMER_INFO_SAVE{{u"Salvar", u"", u"Salvar"}};
-inline constexpr TTextTriple CAPTION_CUSTOMER_INFO_CANCEL{{u"Cancelar", u"", u"Cancelar"}};
+inline constexpr TTextTriple CAPTION_CUSTOMER_INFO_EDIT{{u"Editar", u"Edit", u"Editar"}};
+inline constexpr TTextTriple CAPTION_CUSTOMER_INFO_SAVE{{u"Salvar", u"Save", u"Salvar"}};
+inline constexpr TTextTriple CAPTION_CUSTOMER_INFO_CANCEL{{u"Cancelar", u"Cancel", u"Cancelar"}};
 
 } // namespace untTranslate

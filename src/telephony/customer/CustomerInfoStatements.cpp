@@ -55,6 +55,15 @@ QString Base64(const QString &sValue)
     return TUtil::EncodeBase64(sValue);
 }
 
+// "<column> contains the value" for a column kept in Base64: the stored text
+// is decoded first, as a piece of a value rarely encodes to a piece of its
+// encoding.
+QString DecodedContains(const QString &sColumn, const QString &sValue)
+{
+    return QStringLiteral("convert(from_base64(") + sColumn + QStringLiteral(") using utf8mb4) like ") +
+           ContainsPattern(sValue);
+}
+
 } // namespace
 
 namespace THelperSQL {
@@ -214,15 +223,15 @@ QString SetSQLGetChatCustomerHistory(int nEmpresaCod, const TCustomerHistoryRequ
             AndIf(sText, r.sMailingID, QStringLiteral("l.tovi_disc_mailing_conf_id = ") + integerOf(r.sMailingID));
             AndIf(sText, r.sCod, QStringLiteral("h.id like ") + ContainsPattern(r.sCod));
             // The chat tables keep these fields in Base64.
-            AndIf(sText, r.sPhoneNumber, QStringLiteral("c.telefone like ") + ContainsPattern(Base64(r.sPhoneNumber)));
-            AndIf(sText, r.sName, QStringLiteral("c.nome like ") + ContainsPattern(Base64(r.sName)));
-            AndIf(sText, r.sEMail, QStringLiteral("c.email like ") + ContainsPattern(Base64(r.sEMail)));
-            AndIf(sText, r.sDocument, QStringLiteral("c.cpf like ") + ContainsPattern(Base64(r.sDocument)));
-            AndIf(sText, r.sOrder, QStringLiteral("c.pedido like ") + ContainsPattern(Base64(r.sOrder)));
+            AndIf(sText, r.sPhoneNumber, DecodedContains(QStringLiteral("c.telefone"), r.sPhoneNumber));
+            AndIf(sText, r.sName, DecodedContains(QStringLiteral("c.nome"), r.sName));
+            AndIf(sText, r.sEMail, DecodedContains(QStringLiteral("c.email"), r.sEMail));
+            AndIf(sText, r.sDocument, DecodedContains(QStringLiteral("c.cpf"), r.sDocument));
+            AndIf(sText, r.sOrder, DecodedContains(QStringLiteral("c.pedido"), r.sOrder));
             AndIf(sText, r.sObservation, QStringLiteral("h.observacao like ") + ContainsPattern(r.sObservation));
             for (int k = 0; k < 20; ++k) {
                 const QString &sValue = r.vCustomField[static_cast<std::size_t>(k)];
-                AndIf(sText, sValue, CustomColumn(k + 1) + QStringLiteral(" like ") + ContainsPattern(Base64(sValue)));
+                AndIf(sText, sValue, DecodedContains(CustomColumn(k + 1), sValue));
             }
             if (r.bUsingContactID)
                 sText += QStringLiteral(" and c.tovi_vcrm_cliente_conf_id = ") + SqlQuote::integer(r.sContactID.trimmed());

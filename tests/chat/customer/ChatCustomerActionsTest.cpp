@@ -165,3 +165,60 @@ TEST_F(ChatCustomerActionsTest, TheChatsAddressOpensOnlyAsAWebPage)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ChatCustomerActionsTest, TheRightBarShowsItsPagesLitAndEveryClickClosesTheSlideInPanels)
+{
+    ChatPositionView &view = View();
+    ChatCopyPanel &panel = *chat->CopyPanel();
+    struct Case {
+        const char *sName;
+        IndexedImage *image;
+        int nPage;
+        std::array<int, 3> vIndexes;
+    };
+    const Case cases[] = {
+        {"360 view", view.imgChatViewHistory, 1, {40, 43, 66}},
+        {"browser", view.imgChatViewBrowser, 2, {40, 42, 67}},
+        {"main", view.imgChatViewMain, 0, {41, 42, 66}},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.sName);
+        view.imgChatViewCopyInfo->clicked();
+        ASSERT_FALSE(panel.isHidden());
+        test.image->clicked();
+        EXPECT_TRUE(panel.isHidden());
+        EXPECT_EQ(view.pgcChatViewInfo->currentIndex(), test.nPage);
+        EXPECT_EQ((std::array{view.imgChatViewMain->ImageIndex(), view.imgChatViewHistory->ImageIndex(),
+                              view.imgChatViewBrowser->ImageIndex()}),
+                  test.vIndexes);
+        // Under the pointer an image is lit; leaving it, only the shown page's stays lit.
+        QEvent enter(QEvent::Enter);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(view.imgChatViewHistory, &enter);
+        EXPECT_EQ(view.imgChatViewHistory->ImageIndex(), 43);
+        QCoreApplication::sendEvent(view.imgChatViewHistory, &leave);
+        EXPECT_EQ(view.imgChatViewHistory->ImageIndex(), test.vIndexes[1]);
+    }
+
+    // A disabled image still closes the panels but shows no page.
+    view.imgChatViewBrowser->setEnabled(false);
+    view.imgChatViewCopyInfo->clicked();
+    view.imgChatViewBrowser->clicked();
+    EXPECT_TRUE(panel.isHidden());
+    EXPECT_EQ(view.pgcChatViewInfo->currentIndex(), 0);
+    view.imgChatViewBrowser->setEnabled(true);
+
+    // The integrations' address brings the browser page into view; the reset shows the main page again.
+    chat->BrowserNavigate(0, QStringLiteral("http://127.0.0.1:9/ficha?id=7"));
+    EXPECT_EQ(view.pgcChatViewInfo->currentIndex(), 2);
+    EXPECT_EQ(view.imgChatViewBrowser->ImageIndex(), 67);
+    Position().tChatState = CHAT_STATE_ONLINE;
+    ASSERT_TRUE(chat->UpdateWindowInfo(0));
+    EXPECT_EQ(view.pgcChatViewInfo->currentIndex(), 0);
+    EXPECT_EQ(view.imgChatViewMain->ImageIndex(), 41);
+    EXPECT_EQ(view.imgChatViewBrowser->ImageIndex(), 66);
+}
+
+} // namespace

@@ -135,13 +135,16 @@ TEST_F(ChatCustomerInfoTest, TheConversationShowsTheChatTheCustomerAndItsActiveF
     EXPECT_EQ(Buttons(), (QList<bool>{true, false, false, true, false, false}));
 
     // Both sub-pages in each language, for a look.
-    const std::tuple<int, const char *, const char *> vLanguages[] = {
-        {LANGUAGE_BR, "BR", "Receptivo"}, {LANGUAGE_US, "US", ""}, {LANGUAGE_ES, "ES", "Receptivo"}};
-    for (const auto &[nLanguageIndex, sName, sIncoming] : vLanguages) {
+    const std::tuple<int, const char *, const char *, QStringList> vLanguages[] = {
+        {LANGUAGE_BR, "BR", "Receptivo", {"Editar", "Salvar", "Cancelar"}},
+        {LANGUAGE_US, "US", "", {"Edit", "Save", "Cancel"}},
+        {LANGUAGE_ES, "ES", "Receptivo", {"Editar", "Salvar", "Cancelar"}}};
+    for (const auto &[nLanguageIndex, sName, sIncoming, vButtons] : vLanguages) {
         nLanguage = nLanguageIndex;
         chat->SetViewsLanguage();
         ASSERT_TRUE(chat->PresentCustomerInfo(0));
         EXPECT_EQ(Slot(5)->text(), QString::fromLatin1(sIncoming));
+        EXPECT_EQ((QStringList{Button(26)->text(), Button(27)->text(), Button(28)->text()}), vButtons) << sName;
         for (const auto &[nPage, sPage] : {std::pair{1, "CustomerData"}, {2, "AdditionalData"}}) {
             View().ShowMainSubPage(nPage);
             Shot(QStringLiteral("ChatView%1_%2").arg(QString::fromLatin1(sPage), QString::fromLatin1(sName)));

@@ -3,6 +3,8 @@
 #include "chat/view/ChatHistoryPage.h"
 #include "core/records/ConfigLists.h"
 #include "core/validate/Validate.h"
+#include "platform/ui/IndexedImage.h"
+#include "platform/ui/PageControl.h"
 #include "platform/ui/DesktopOpener.h"
 #include "platform/ui/ServiceTimeline.h"
 #include "telephony/customer/CustomerHistoryRead.h"
@@ -11,10 +13,12 @@
 #include "ui/shell/reads/Customer360ViewHooks.h"
 #include "ui/shell/reads/ServiceListStatementHooks.h"
 
+#include <QDate>
 #include <QLabel>
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QTextBrowser>
+#include <QTest>
 
 #include <algorithm>
 
@@ -182,12 +186,131 @@ TEST_F(ChatCustomerHistoryTest, AChatBarShowsItsConversationInOrderWithOnlyWebLi
     EXPECT_EQ(vOpened, QList<QUrl>{QUrl(QStringLiteral("https://example.com/nota?x=1"))});
 
     // The page in each language, for a look.
-    View().pgcChatViewInfo->setCurrentIndex(1);
+    View().ShowPage(ChatPositionView::nHistoryPage);
     for (const auto &[nShown, sName] : {std::pair{LANGUAGE_BR, "BR"}, {LANGUAGE_US, "US"}, {LANGUAGE_ES, "ES"}}) {
         nLanguage = nShown;
         chat->SetViewsLanguage();
         ASSERT_TRUE(chat->DisplayHistoryConversation(0));
         Shot(QStringLiteral("ChatHistoryConversation_") + QString::fromLatin1(sName));
+    }
+}
+
+TEST_F(ChatCustomerHistoryTest, TheHeadingsFoldTheirSectionsOnceAServiceIsChosenAndTheMenuFollowsThePointer)
+{
+    Position().sEMail = QStringLiteral("helena@88.example");
+    StartAndBuild();
+    ChatHistoryPage &page = Page();
+    View().ShowPage(ChatPositionView::nHistoryPage);
+    QWidget *timelineBox = page.Controls().scroll;
+    IndexedImage *timelineArrow = page.imgChatViewInfoHistoryTimelineCollapsedAction;
+    IndexedImage *dataArrow = page.imgChatViewInfoHistoryDataCollapsedAction;
+
+    // Nothing is chosen yet: the headings do not fold.
+    QTest::mouseClick(timelineArrow, Qt::LeftButton);
+    EXPECT_FALSE(timelineBox->isHidden());
+    EXPECT_EQ(timelineArrow->ImageIndex(), 0);
+
+    chat->tlnChatViewInfoHistoryTimelineIndicatorClick(0, 0);
+    WaitUntil([] { return Position().MyChatHistoryConversation.bReadyToRead; });
+    struct Case {
+        const char *sName;
+        IndexedImage *arrow;
+        QWidget *section;
+    };
+    for (const Case &test : {Case{"timeline", timelineArrow, timelineBox},
+                             Case{"service data", dataArrow, page.pnlChatViewInfoHistoryData}}) {
+        SCOPED_TRACE(test.sName);
+        QTest::mouseClick(test.arrow, Qt::LeftButton);
+        EXPECT_TRUE(test.section->isHidden());
+        EXPECT_EQ(test.arrow->ImageIndex(), 1);
+        QTest::mouseClick(test.arrow->parentWidget(), Qt::LeftButton, {}, QPoint(40, 10));
+        EXPECT_FALSE(test.section->isHidden());
+        EXPECT_EQ(test.arrow->ImageIndex(), 0);
+    }
+
+    // A double click on a bar folds the timeline, a second one unfolds it.
+    emit page.Controls().tlnMainGeneral->BarDoubleClicked(0);
+    EXPECT_TRUE(timelineBox->isHidden());
+    for (const auto &[nShown, sName] : {std::pair{LANGUAGE_BR, "BR"}, {LANGUAGE_US, "US"}, {LANGUAGE_ES, "ES"}}) {
+        nLanguage = nShown;
+        chat->SetViewsLanguage();
+        Shot(QStringLiteral("ChatHistoryTimelineFolded_") + QString::fromLatin1(sName));
+    }
+    nLanguage = LANGUAGE_BR;
+    emit page.Controls().tlnMainGeneral->BarDoubleClicked(0);
+    EXPECT_FALSE(timelineBox->isHidden());
+
+    // The menu: the entry under the pointer is marked with the chosen one; a click chooses it.
+    QLabel *calls = page.pnlChatViewInfoHistoryActions->Entry(1);
+    const auto black = [](const QLabel *label) { return label->palette().color(QPalette::WindowText) == Qt::black; };
+    QEvent enter(QEvent::Enter);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(calls, &enter);
+    EXPECT_TRUE(black(calls));
+    QCoreApplication::sendEvent(calls, &leave);
+    EXPECT_FALSE(black(calls));
+    EXPECT_TRUE(black(page.pnlChatViewInfoHistoryActions->Entry(0)));
+    QTest::mouseClick(calls, Qt::LeftButton);
+    EXPECT_EQ(page.pgcChatViewInfoHistory->currentIndex(), 1);
+    EXPECT_FALSE(black(page.pnlChatViewInfoHistoryActions->Entry(0)));
+}
+
+// The history page's search types plain text; the chat tables keep it in
+// Base64, so a piece of a value is looked for in the decoded text, taken
+// literally whatever it holds.
+TEST_F(ChatCustomerHistoryTest, ASearchFindsAPieceOfTheDecodedTextTakenLiterally)
+{
+    const QString sCompany = QString::number(MyLoginConf.nEmpresaCod);
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_chat_ctrl (id, datahora, data, canal, telefone, nome, "
+                                   "email, cpf, is_campo_01, tovi_call_empresa_conf_id) VALUES (880106, NOW(), CURDATE(), "
+                                   "3, TO_BASE64('5511977776666'), TO_BASE64('50% Desconto_A \\\\ O''Brien'), "
+                                   "TO_BASE64('obrien@88.example'), TO_BASE64('123.456.789-00'), "
+                                   "TO_BASE64('Cupom 10%'), %1)")
+                        .arg(sCompany),
+                    QStringLiteral("DELETE FROM tovi_core_contatos_chat_ctrl WHERE id = 880106"));
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_chat_hist (id, tovi_core_contatos_chat_ctrl_id, "
+                                   "datahora, data) VALUES (880106, 880106, NOW(), CURDATE())"),
+                    QStringLiteral("DELETE FROM tovi_core_contatos_chat_hist WHERE id = 880106"));
+    enum TField { nName, nPhone, nEMail, nDocument, nCustom1 };
+    struct Case {
+        TField tField;
+        QString sTyped;
+        QString sFound;
+    };
+    const Case cases[] = {
+        {nName, QStringLiteral("Histórico"), QStringLiteral("880101,880102")},
+        {nName, QStringLiteral("helena hist"), QStringLiteral("880101,880102")},
+        {nPhone, QStringLiteral("90000880"), QStringLiteral("880101,880102")},
+        {nEMail, QStringLiteral("@88.exa"), QStringLiteral("880101,880102,880106")},
+        {nDocument, QStringLiteral(".789-"), QStringLiteral("880106")},
+        {nCustom1, QStringLiteral("10%"), QStringLiteral("880106")},
+        {nCustom1, QStringLiteral("1_%"), QString()},
+        {nName, QStringLiteral("%"), QStringLiteral("880106")},
+        {nName, QStringLiteral("_"), QStringLiteral("880106")},
+        {nName, QStringLiteral("0% D"), QStringLiteral("880106")},
+        {nName, QStringLiteral("\\"), QStringLiteral("880106")},
+        {nName, QStringLiteral("O'Brien"), QStringLiteral("880106")},
+        {nName, QStringLiteral("' or '1'='1"), QString()},
+        {nName, QStringLiteral("%' or 1=1 -- "), QString()},
+        {nEMail, QStringLiteral("\\' or 1=1 #"), QString()},
+        {nName, QString(QStringLiteral("Helena")) + QChar(0) + QStringLiteral("x"), QString()},
+        {nName, QString(2048, QLatin1Char('H')), QString()},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.sTyped.left(40).toStdString());
+        TCustomerHistoryRequest request;
+        request.tModule = MODULE_CHAT;
+        request.bUsingFilter = true;
+        request.sDateBegin = QDate::currentDate().addDays(-30).toString(QStringLiteral("yyyy-MM-dd"));
+        request.sDateEnd = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        QString *vFields[] = {&request.sName, &request.sPhoneNumber, &request.sEMail, &request.sDocument,
+                              &request.vCustomField[0]};
+        *vFields[test.tField] = test.sTyped;
+        QString sStatement = THelperSQL::SetSQLGetChatCustomerHistory(MyLoginConf.nEmpresaCod, request, 50);
+        sStatement.chop(1);
+        EXPECT_EQ(QueryValue(QStringLiteral("SELECT COALESCE(GROUP_CONCAT(Codigo ORDER BY Codigo), '') FROM (") +
+                             sStatement + QStringLiteral(") found WHERE Codigo BETWEEN 880101 AND 880106")),
+                  test.sFound);
     }
 }
 
