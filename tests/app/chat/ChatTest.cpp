@@ -134,6 +134,8 @@ TEST_F(ChatTest, AnAnnouncedChatIsTakenAnsweredWithTextQuickReplyAndFileHeldAndE
         << story;
     EXPECT_EQ(program.Facts(QStringLiteral("reply")), QStringList{QStringLiteral("Bom dia! Em que posso ajudar?")})
         << story;
+    // The right bar's images showed the 360 view, the browser and the main page in turn.
+    EXPECT_EQ(program.Facts(QStringLiteral("pages")), (QStringList{"1", "2", "0"})) << story;
 
     // Beyond the agent's three rooms the positions were recorded gone (2); under the login pause the
     // three were recorded available (1) and not offered; out of it, offered (3); then the first rang (9),
@@ -232,6 +234,69 @@ TEST_F(ChatTest, TheHistoryShowsTheCustomersEarlierChatsAndOneOfThemInOrder)
         EXPECT_GE(nFound, nAt) << sPart << "\n" << story;
         nAt = std::max(nAt, nFound);
     }
+}
+
+// A lead's chat: the agent saves the customer's data (the team given the right
+// to) and reviews the lead's phones beside the classification.
+TEST_F(ChatTest, TheCustomersDataIsSavedAndTheLeadsPhonesAddedAndRemovedFromTheChat)
+{
+    constexpr qint64 nLeadId = 74000101;
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_work_equipe_parametros_conf SET "
+                                   "painel_agente_exibir_atendimento_chat_edit_act = 'Y' WHERE tovi_work_equipe_conf_id = 1"),
+                    QStringLiteral("UPDATE tovi_work_equipe_parametros_conf SET "
+                                   "painel_agente_exibir_atendimento_chat_edit_act = 'N' WHERE tovi_work_equipe_conf_id = 1"));
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_disc_mailing_new_list (id, active, nome, tovi_disc_campanha_conf_id, "
+                                   "tovi_disc_mailing_conf_id, tovi_work_colaborador_conf_id, tovi_call_empresa_conf_id, "
+                                   "tovi_pabx_serv_fila_universal_ctr_id) VALUES (%1, 'Y', 'Júlia Lead', 96, 96, '4974', 1, 310)")
+                        .arg(nLeadId),
+                    QStringLiteral("DELETE FROM tovi_disc_mailing_new_list WHERE id = %1").arg(nLeadId));
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_disc_mailing_new_list_tel (active, tovi_disc_mailing_new_list_id, "
+                                   "indice, telefone) VALUES ('Y', %1, 1, '11933331111'), ('Y', %1, 2, '11933332222')")
+                        .arg(nLeadId),
+                    QStringLiteral("DELETE FROM tovi_disc_mailing_new_list_tel WHERE tovi_disc_mailing_new_list_id = %1")
+                        .arg(nLeadId));
+    ASSERT_TRUE(Exec(QStringLiteral("UPDATE tovi_core_contatos_chat_ctrl SET tovi_disc_mailing_new_list_id = %1 WHERE id = %2")
+                         .arg(nLeadId)
+                         .arg(nChatId)));
+    Start(QStringLiteral("lead-phones"));
+    for (const char *step : {"login-window", "registered", "available", "ringing"})
+        ASSERT_TRUE(program.WaitForStep(step, 60000)) << step << "\n" << program.Story().toStdString();
+    CustomerWrites(QStringLiteral("quinta mensagem: meu nome mudou"));
+    for (const char *step : {"talking", "phones-open", "phone-added", "phone-removed", "done"})
+        ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
+    ::kill(static_cast<pid_t>(program.driver.processId()), SIGTERM);
+    ASSERT_TRUE(program.driver.waitForFinished(25000));
+    const std::string story = program.Story().toStdString();
+
+    // The customer's data as typed, stored in the chat's row and kept in the position.
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT CONCAT_WS('|', CONVERT(FROM_BASE64(nome) USING utf8mb4), "
+                                        "CONVERT(FROM_BASE64(pedido) USING utf8mb4)) FROM tovi_core_contatos_chat_ctrl "
+                                        "WHERE id = %1")
+                             .arg(nChatId)),
+              QStringLiteral("Julia O'Neil-Souza \\ 100% _x|PED-77"));
+    EXPECT_EQ(program.Facts(QStringLiteral("saved-name")), QStringList{QStringLiteral("Julia O'Neil-Souza \\ 100% _x")})
+        << story;
+    // The lead's two phones, the new one with the id the database gave it, then the first one removed.
+    EXPECT_EQ(program.Facts(QStringLiteral("lead-phones")),
+              (QStringList{QStringLiteral("11933331111|11933332222"), QStringLiteral("11933331111|11933332222|11955554444"),
+                           QStringLiteral("|11933332222|11955554444")}))
+        << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("added-id")).value(0).toLongLong(),
+              QueryValue(QStringLiteral("SELECT id FROM tovi_disc_mailing_new_list_tel WHERE telefone = '11955554444' AND "
+                                        "tovi_disc_mailing_new_list_id = %1")
+                             .arg(nLeadId))
+                  .toLongLong())
+        << story;
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(active, ':', telefone) ORDER BY indice) FROM "
+                                        "tovi_disc_mailing_new_list_tel WHERE tovi_disc_mailing_new_list_id = %1")
+                             .arg(nLeadId)),
+              QStringLiteral("N:,Y:11933332222,Y:11955554444"));
+    // Inserted once, for this lead, at the third place.
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS('|', CAST(SUBSTRING_INDEX(SUBSTRING_INDEX(arguments, "
+                                        "'|', 2), '|', -1) AS UNSIGNED), SUBSTRING_INDEX(arguments, '|', -2)) SEPARATOR ';') "
+                                        "FROM tovi_kytagent_dev_call_log WHERE proc_name = 'spLeadPhoneInsert' AND id > %1")
+                             .arg(sFirstCall)),
+              QStringLiteral("%1|3|11955554444").arg(nLeadId));
 }
 
 TEST_F(ChatTest, AChatTheCustomerNeverWritesInIsEndedAfterThreePollsOfRinging)

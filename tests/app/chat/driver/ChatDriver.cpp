@@ -16,7 +16,9 @@
 // "two-chats": a second chat, KYT_CHAT_ID + 1, comes to the second room while
 // the agent talks in the first; "transfer": the agent hands the chat to a
 // free colleague from the transfer panel; "history": the agent opens an
-// earlier chat of the customer from the history page's timeline).
+// earlier chat of the customer from the history page's timeline;
+// "lead-phones": the agent saves the customer's data and reviews the lead's
+// phones from the classification panel).
 
 #include "SippProcess.h"
 #include "WorkingAgent.h"
@@ -38,13 +40,16 @@
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QTest>
 #include <QTextBrowser>
@@ -137,17 +142,23 @@ void SelectAndActivate(QComboBox *box, int nIndex)
     emit box->activated(nIndex);
 }
 
-// The agent picks a classification and its sub-classification, writes a note and finishes.
-void ClassifyFromThePanel()
+// The agent picks a classification and its sub-classification on the panel, the lists' pop-ups closed.
+void ChooseClassification(const QString &sClassification, const QString &sSub)
 {
     QComboBox *classification = View()->cboChatViewClassClassificationValue;
-    Say(QStringLiteral("FACT classifications %1").arg(classification->count()));
-    SelectAndActivate(classification, classification->findText(QStringLiteral("Atendimento Chat")));
+    SelectAndActivate(classification, classification->findText(sClassification));
     classification->hidePopup();
     QComboBox *sub = View()->cboChatViewClassSubClassificationValue;
     sub->hidePopup();
-    SelectAndActivate(sub, sub->findText(QStringLiteral("Resolvido no chat")));
+    SelectAndActivate(sub, sub->findText(sSub));
     sub->hidePopup();
+}
+
+// The agent picks a classification and its sub-classification, writes a note and finishes.
+void ClassifyFromThePanel()
+{
+    Say(QStringLiteral("FACT classifications %1").arg(View()->cboChatViewClassClassificationValue->count()));
+    ChooseClassification(QStringLiteral("Atendimento Chat"), QStringLiteral("Resolvido no chat"));
     View()->memChatViewClassObservationValue->setPlainText(QStringLiteral("Pedido confirmado, cliente 'satisfeita' \\ 100%"));
     Shots("Classification");
     QTest::mouseClick(View()->cmdChatViewClassSave, Qt::LeftButton);
@@ -358,6 +369,94 @@ std::vector<Step> HistoryScript(std::vector<Step> vSteps)
     return vSteps;
 }
 
+ChatLeadPhonePanel &LeadPhones()
+{
+    return *View()->pnlChatViewClassClassificationPhone;
+}
+
+// The numbers the panel's rows show, up to the last one that shows any.
+QString PhoneRows()
+{
+    QStringList vRows;
+    for (const QLineEdit *edit : LeadPhones().txtLeadsInfoPhoneValue)
+        vRows.append(edit->text().remove(QRegularExpression(QStringLiteral("[^0-9]"))));
+    while (!vRows.isEmpty() && vRows.constLast().isEmpty())
+        vRows.removeLast();
+    return vRows.join(QLatin1Char('|'));
+}
+
+void TypeInto(QLineEdit *edit, const QString &sText)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, sText);
+}
+
+// The question the next click asks is answered Yes, before the steps' poll
+// answers it with its first button.
+void AnswerYesSoon()
+{
+    auto *timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, [timer] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(window);
+            if (!box || !box->isVisible() || !box->button(QMessageBox::Yes))
+                continue;
+            Say(QStringLiteral("BOX ") + box->text().replace(QLatin1Char('\n'), QLatin1Char(' ')));
+            timer->stop();
+            timer->deleteLater();
+            box->button(QMessageBox::Yes)->click();
+            return;
+        }
+    });
+    timer->start(5);
+}
+
+// A chat of a lead: the agent edits and saves the customer's data from the
+// customer-data page, then reviews the lead's phones from the classification
+// panel: a new phone added in the first free row and the first phone removed.
+std::vector<Step> LeadPhonesScript(std::vector<Step> vSteps)
+{
+    vSteps.resize(5);
+    vSteps.back().act = [] {
+        QTest::mouseClick(View()->vMenuEntries[1], Qt::LeftButton);
+        auto slot = [](int nSlot) { return View()->MyGenericMainCustomerInfoFields[static_cast<std::size_t>(nSlot)]; };
+        QTest::mouseClick(slot(26), Qt::LeftButton);
+        TypeInto(qobject_cast<QLineEdit *>(slot(17)), QStringLiteral("Julia O'Neil-Souza \\ 100% _x"));
+        TypeInto(qobject_cast<QLineEdit *>(slot(23)), QStringLiteral("PED-77"));
+        Shots("CustomerDataEdited");
+        QTest::mouseClick(slot(27), Qt::LeftButton);
+        Say(QStringLiteral("FACT saved-name %1").arg(Chat().sName));
+        Say(QStringLiteral("FACT lead-phones %1").arg(PhoneRows()));
+        ChooseClassification(QStringLiteral("Telefones do Lead"), QStringLiteral("Revisar telefones"));
+    };
+    vSteps.push_back({"phones-open", [] { return LeadPhones().isVisible(); },
+                      [] {
+                          const int nFree = Chat().MyChatLeadsPhoneList.nTotalLeadsPhoneList;
+                          TypeInto(LeadPhones().txtLeadsInfoPhoneValue[static_cast<std::size_t>(nFree)],
+                                   QStringLiteral("11955554444"));
+                          AnswerYesSoon();
+                          ClickImage(LeadPhones().imgLeadsInfoPhoneSave[static_cast<std::size_t>(nFree)]);
+                      }});
+    vSteps.push_back({"phone-added", [] { return PhoneRows().contains(QStringLiteral("11955554444")); },
+                      [] {
+                          Say(QStringLiteral("FACT lead-phones %1").arg(PhoneRows()));
+                          const std::size_t nAdded = static_cast<std::size_t>(PhoneRows().count(QLatin1Char('|')));
+                          Say(QStringLiteral("FACT added-id %1").arg(
+                              Chat().MyChatLeadsPhoneList.vLeadsPhoneListValue[nAdded].value(0)));
+                          AnswerYesSoon();
+                          ClickImage(LeadPhones().imgLeadsInfoPhoneRemove[0]);
+                      }});
+    vSteps.push_back({"phone-removed", [] { return PhoneRows().startsWith(QLatin1Char('|')); },
+                      [] {
+                          Say(QStringLiteral("FACT lead-phones %1").arg(PhoneRows()));
+                          Shots("LeadPhonesReviewed");
+                      }});
+    vSteps.push_back({"done", [] { return true; }, [] {}});
+    return vSteps;
+}
+
 // The chat announced and left ringing until the program ends it.
 std::vector<Step> RingTimeOutScript(std::vector<Step> vSteps)
 {
@@ -436,12 +535,15 @@ std::vector<Step> Script()
              View()->pnlChatViewClassClassificationPhone->raise();
              Shots("LeadPhones");
              View()->pnlChatViewClassClassificationPhone->hide();
-             // The 360 view and the browser pages of the position.
-             View()->pgcChatViewInfo->setCurrentIndex(1);
+             // The 360 view and the browser pages of the position, from the right bar.
+             ClickImage(View()->imgChatViewHistory);
+             Say(QStringLiteral("FACT pages %1").arg(View()->pgcChatViewInfo->currentIndex()));
              Shots("History");
-             View()->pgcChatViewInfo->setCurrentIndex(2);
+             ClickImage(View()->imgChatViewBrowser);
+             Say(QStringLiteral("FACT pages %1").arg(View()->pgcChatViewInfo->currentIndex()));
              Shots("Browser");
-             View()->pgcChatViewInfo->setCurrentIndex(0);
+             ClickImage(View()->imgChatViewMain);
+             Say(QStringLiteral("FACT pages %1").arg(View()->pgcChatViewInfo->currentIndex()));
              ClassifyFromThePanel();
          }},
         {"classified", [] { return !Chat().bInChatClassification; },
@@ -471,6 +573,8 @@ void StartDriving()
         vSteps = TransferScript(std::move(vSteps));
     else if (sScript == QLatin1String("history"))
         vSteps = HistoryScript(std::move(vSteps));
+    else if (sScript == QLatin1String("lead-phones"))
+        vSteps = LeadPhonesScript(std::move(vSteps));
     RunSteps(std::move(vSteps), 100, [] {
         Say(QStringLiteral("FACT stuck state=%1 hold=%2 class=%3 pbx=%4 dialog=%5 waiting=%6 %7")
                 .arg(Chat().tChatState)
