@@ -68,6 +68,11 @@ TEST_F(TicketsPageTest, TheTicketWorkspaceOpensATicketForAFoundCompanyAndKeepsTo
     const std::string story = program.Story().toStdString();
 
     EXPECT_TRUE(program.Facts(QStringLiteral("missing")).isEmpty()) << story;
+    // Only the page control's frame between them, no band the toolbar's height.
+    const QStringList vGap = program.Facts(QStringLiteral("actions-gap"));
+    ASSERT_EQ(vGap.size(), 1) << story;
+    EXPECT_GE(vGap[0].toInt(), 0) << story;
+    EXPECT_LE(vGap[0].toInt(), 4) << story;
     EXPECT_EQ(program.Facts(QStringLiteral("company")),
               (QStringList{QStringLiteral("Transportes Aurora"), QStringLiteral("Aurora Sementes")})) << story;
     EXPECT_EQ(program.Facts(QStringLiteral("chosen")), QStringList{QStringLiteral("Transportes Aurora")}) << story;

@@ -59,6 +59,7 @@ TEST_F(WindowLayoutTest, PageControlRuleHidesItsTabRowUnderTheToolbar)
         {"tabChat", {1600, 900}, {-4, 66, 1608, 816}},
         {"tabContacts", {1024, 708}, {-4, -24, 1032, 714}},
         {"tabDatebook", {1600, 900}, {-4, -24, 1608, 906}},
+        {"tabTicketsOld", {1024, 708}, {-4, -24, 1032, 714}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(WindowLayout::PgcMainGeometry(QString::fromLatin1(c.sPage), c.client, 90, 22), c.expected) << c.sPage;

@@ -106,7 +106,8 @@ QString TitleText(TCRM_Ticket_View_OPT tType)
            Tr(ContactViewTexts::TITLE_INFORMATION);
 }
 
-// The view itself, its info strip and the side bar; then the company search.
+// The view itself, its info strip and the side bar, which only a ticket
+// being edited may use.
 void ViewFrame(TTicketsViewDynamic &slot, int nSlot, TCRM_Ticket_View_OPT tType)
 {
     auto *row = static_cast<QHBoxLayout *>(slot.pnlTicketsTicketsViewBody->layout());
@@ -145,19 +146,38 @@ void ViewFrame(TTicketsViewDynamic &slot, int nSlot, TCRM_Ticket_View_OPT tType)
                 main->SetImageIndex(58);
         });
     slot.imgTicketsTicketsViewMain = main;
+}
 
+// A new ticket starts with the company search.
+void AddCompanySearch(TTicketsViewDynamic &slot, int nSlot)
+{
     TicketViewParts::CreateSelect(nSlot);
-    column->addWidget(slot.pnlTicketsTicketsViewTicketSelectCustomer, 1);
+    static_cast<QVBoxLayout *>(slot.pnlTicketsTicketsView->layout())
+        ->addWidget(slot.pnlTicketsTicketsViewTicketSelectCustomer, 1);
     slot.pnlTicketsTicketsViewTicketSelectCustomer->show();
     slot.pnlTicketsTicketsViewTicketSelectCustomer->raise();
 }
 
-// The company chosen: the left bar and the form take the place of the search.
+// The left bar of a new ticket shows its company alone; a ticket being
+// edited also shows the contact it was opened with.
+std::array<QString, nTicketInfoValues> LeftBarValues(const TTicketViewOpening &opening)
+{
+    std::array<QString, nTicketInfoValues> vValues{};
+    if (opening.tType == CRM_TICKET_VIEW_UPDATE_BY_LIST && opening.bHasContact) {
+        vValues[TICKET_INFO_NAME] = opening.sHasContactName;
+        vValues[TICKET_INFO_PHONE1] = opening.sHasContactPhone1Value;
+        vValues[TICKET_INFO_PHONE2] = opening.sHasContactPhone2Value;
+        vValues[TICKET_INFO_MAIL] = opening.sHasContactMail;
+    }
+    return vValues;
+}
+
+// The company known: the left bar and the form take the place of the search.
 void CompleteWithCompany(TTicketsViewDynamic &slot, int nSlot, const TTicketViewOpening &opening)
 {
     if (slot.pnlTicketsTicketsViewTicketSelectCustomer)
         slot.pnlTicketsTicketsViewTicketSelectCustomer->hide();
-    TicketViewParts::CreateLeftBar(nSlot, opening.sHasCompanyName, {});
+    TicketViewParts::CreateLeftBar(nSlot, opening.sHasCompanyName, LeftBarValues(opening));
     TicketViewParts::CreateTabs(opening.tType, nSlot);
     slot.pnlTicketsTicketsViewMainInfo->raise();
     slot.pgcTicketsTicketsView->show();
@@ -234,10 +254,16 @@ bool TValidateCRM::BuildTab_TicketsViewDynamic(const TTicketViewOpening &opening
         TTicketsViewDynamic &slot = MyTickets.Slot(nSlot);
         if (!slot.bComponentsCreated)
             Frame(slot, nSlot, *workspace);
-        if (opening.tType == CRM_TICKET_VIEW_INSERT_BY_LIST)
+        if (opening.tType == CRM_TICKET_VIEW_INSERT_BY_LIST) {
             ViewFrame(slot, nSlot, opening.tType);
-        else if (opening.tType == CRM_TICKET_VIEW_INSERT_BY_COMPANY && slot.pnlTicketsTicketsView)
+            AddCompanySearch(slot, nSlot);
+        } else if (opening.tType == CRM_TICKET_VIEW_INSERT_BY_COMPANY && slot.pnlTicketsTicketsView) {
             CompleteWithCompany(slot, nSlot, opening);
+        } else if (opening.tType == CRM_TICKET_VIEW_UPDATE_BY_LIST && !slot.pnlTicketsTicketsView) {
+            // A ticket being edited knows its company: no search, the form at once.
+            ViewFrame(slot, nSlot, opening.tType);
+            CompleteWithCompany(slot, nSlot, opening);
+        }
         if (!slot.pnlTicketsTicketsView)
             return false;
         for (int n = 0; n < nTicketViewSlots; ++n)

@@ -27,6 +27,7 @@ namespace T = TicketsTexts;
 // As wide as the telephony tab's side bar and 2 more.
 constexpr int nLeftBarWidth = 276;
 constexpr int nMemoHeight = 100;
+constexpr int nHistoryHeight = 200;
 const QColor clInfo(0xF3, 0xF3, 0xF3);
 const QColor clInfoText(0x77, 0x77, 0x77);
 
@@ -80,6 +81,19 @@ struct TLeftBarCursor {
         line->lower();
     }
 };
+
+// The history of a ticket being edited, at the foot of the form.
+QWidget *HistoryPanel(QWidget *content, int nSlot)
+{
+    QWidget *history = Panel(content, Name("pnlTicketsTicketsViewTicketHistory", nSlot), Qt::white);
+    SetTag(*history, nSlot);
+    QLabel *title = Label(history, Name("lblTicketsTicketsViewMainTicketHistoryTitle", nSlot), Tr(T::FORM_HISTORY), 17, 17,
+                          10, true);
+    QWidget *line = Panel(history, Name("pnlTicketsTicketsViewMainTicketHistorySeparator", nSlot), ButtonColour());
+    const int nLineTop = title->geometry().bottom() + 1 + 3;
+    TicketViewParts::OnResized(history, [history, line, nLineTop] { line->setGeometry(-10, nLineTop, history->width() + 20, 3); });
+    return history;
+}
 
 } // namespace
 
@@ -144,7 +158,7 @@ void CreateLeftBar(int nSlot, const QString &sCompany, const std::array<QString,
     bar->hide();
 }
 
-void CreateTabs(TCRM_Ticket_View_OPT, int nSlot)
+void CreateTabs(TCRM_Ticket_View_OPT tType, int nSlot)
 {
     TTicketsViewDynamic &slot = MyTickets.Slot(nSlot);
     auto *pages = new PageControl(slot.pnlTicketsTicketsView);
@@ -236,13 +250,19 @@ void CreateTabs(TCRM_Ticket_View_OPT, int nSlot)
     QObject::connect(contact, &QComboBox::currentIndexChanged, contact,
                      [contact] { TicketsWorkspaceHandlers::cboTicketsTicketsViewMainTicketContactValueChange(contact); });
     desc->setFixedHeight(vTops[4] + 37);
+    int nFormHeight = desc->height();
+    if (tType == CRM_TICKET_VIEW_UPDATE_BY_LIST) {
+        slot.pnlTicketsTicketsViewTicketHistory = HistoryPanel(content, nSlot);
+        nFormHeight += nHistoryHeight;
+    }
     auto *scroll = new QLineEdit(content);
     scroll->setObjectName(Name("txtTicketsTicketsViewMainProvideScroll", nSlot));
     scroll->setReadOnly(true);
     scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->setGeometry(-5, desc->height(), 1, 1);
+    scroll->setGeometry(-5, nFormHeight, 1, 1);
     slot.txtTicketsTicketsViewMainProvideScroll = scroll;
-    content->setMinimumHeight(desc->height() + 1);
+    content->setMinimumHeight(nFormHeight + 1);
+    OnResized(content, [nSlot] { PlaceForm(nSlot); });
     OnResized(box->viewport(), [nSlot] { PlaceForm(nSlot); });
 }
 
@@ -252,8 +272,18 @@ void PlaceForm(int nSlot)
     if (!slot.pnlTicketsTicketsViewMain || !slot.pnlTicketsTicketsViewTicketDesc)
         return;
     const int nBoxWidth = slot.pnlTicketsTicketsViewMain->viewport()->width();
-    const int nHalf = qRound(nBoxWidth / 2.0);
+    // The form of a ticket being edited leaves room for the scroll bar its history brings.
+    QWidget *history = slot.pnlTicketsTicketsViewTicketHistory;
+    const int nHalf = qRound((history ? nBoxWidth - 20 : nBoxWidth) / 2.0);
+    const int nMemoWidth = std::max(nBoxWidth - (history ? 147 : 137), 40);
     const int nFieldWidth = std::max(nHalf - 137, 40);
+    if (history) {
+        // At the foot of the form, the scroll edit's row under it.
+        const QWidget *content = history->parentWidget();
+        const int nTop = std::max(content->height(), content->minimumHeight()) - 1 - nHistoryHeight;
+        history->setGeometry(0, nTop, nBoxWidth, nHistoryHeight);
+        slot.txtTicketsTicketsViewMainProvideScroll->move(-5, nTop + nHistoryHeight);
+    }
     slot.pnlTicketsTicketsViewTicketDesc->setGeometry(0, 0, nBoxWidth, slot.pnlTicketsTicketsViewTicketDesc->height());
     slot.pnlTicketsTicketsViewTicketDescLine->setFixedWidth(nBoxWidth + 20);
     for (const TTicketFormCell &cell : slot.vFormCells) {
@@ -263,7 +293,7 @@ void PlaceForm(int nSlot)
         cell.label->move(nLeft, cell.nTop);
         cell.marker->move(cell.label->geometry().right() + 1 + 5, cell.nTop);
         const bool bMemo = qobject_cast<QPlainTextEdit *>(cell.field) != nullptr;
-        cell.field->setGeometry(nLeft + 103, cell.nTop - 5, bMemo ? std::max(nBoxWidth - 137, 40) : nFieldWidth,
+        cell.field->setGeometry(nLeft + 103, cell.nTop - 5, bMemo ? nMemoWidth : nFieldWidth,
                                 cell.field->height());
     }
 }

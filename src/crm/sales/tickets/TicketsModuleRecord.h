@@ -86,6 +86,8 @@ struct TTicketsViewDynamic {
     QPointer<QWidget> pnlTicketsTicketsViewTicketDesc;
     QPointer<QWidget> pnlTicketsTicketsViewTicketDescLine;
     QPointer<QLineEdit> txtTicketsTicketsViewMainProvideScroll;
+    // Only a ticket being edited has its history under the form.
+    QPointer<QWidget> pnlTicketsTicketsViewTicketHistory;
     std::vector<TTicketFormCell> vFormCells;
     QPointer<QComboBox> cboTicketsTicketsViewMainTicketCustomerValue;
     QPointer<QComboBox> cboTicketsTicketsViewMainTicketContactValue;

@@ -181,7 +181,16 @@ TicketsWorkspace *InstallTicketsWorkspace(TfrmPrincipal &window)
     auto *workspace = new TicketsWorkspace(*page);
     page->layout()->setContentsMargins(0, window.tbrMain->height(), 0, 0);
     SetCurrentTicketsWorkspace(workspace);
-    if (window.windowLayout)
+    if (window.windowLayout) {
         window.windowLayout->SetPageLayout(QStringLiteral("tabTickets"), [workspace] { workspace->LayOut(); });
+        // No module button shows the workspace: whatever code makes it the
+        // main page also places the main page control for it.
+        WindowLayout *layout = window.windowLayout;
+        PageControl *pages = window.pgcMain;
+        QObject::connect(pages, &QTabWidget::currentChanged, workspace, [layout, pages, page] {
+            if (pages->currentWidget() == page)
+                layout->ChangePgcMainPosition(page);
+        });
+    }
     return workspace;
 }

@@ -70,7 +70,8 @@ QRect WindowLayout::PgcMainGeometry(const QString &sPageName, QSize clientSize, 
     // The CRM and datebook pages bring their own page control, whose tab row
     // hides under the toolbar.
     static const QStringList crmPages{QStringLiteral("tabContacts"), QStringLiteral("tabLeads"),
-                                      QStringLiteral("tabProposals"), QStringLiteral("tabDatebook")};
+                                      QStringLiteral("tabProposals"), QStringLiteral("tabDatebook"),
+                                      QStringLiteral("tabTicketsOld")};
     if (crmPages.contains(sPageName))
         return {-4, nToolbarHeight - 114, nWindowWidth - 8, nWindowHeight - nToolbarHeight - nStatusBarHeight + 79};
     return {-4, nToolbarHeight - 24, nWindowWidth - 8, nWindowHeight - nToolbarHeight - nStatusBarHeight - 11};

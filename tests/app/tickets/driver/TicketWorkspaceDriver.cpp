@@ -100,7 +100,16 @@ std::vector<Step> Script()
 {
     std::vector<Step> vSteps = WorkingAgent::StartTheDay(ShowWorkspace);
     vSteps.insert(vSteps.end(), {
-        {"workspace", [] { return Visible(Control("imgTicketsTicketsListAddTicket")); }, AddTicket},
+        {"workspace", [] { return Visible(Control("imgTicketsTicketsListAddTicket")); },
+         [] {
+             // The list's action bar stands right under the toolbar, as the contacts list's does.
+             const QWidget *window = WorkingAgent::MainWindow();
+             const QWidget *actions = Control("pnlTicketsTicketsListActions");
+             const QWidget *toolbar = Control("tbrMain");
+             Say(QStringLiteral("FACT actions-gap %1")
+                     .arg(actions->mapTo(window, QPoint()).y() - toolbar->mapTo(window, QPoint(0, toolbar->height())).y()));
+             AddTicket();
+         }},
         {"search", [] { return Visible(InSlot("txtTicketsTicketsViewMainTicketSelectCustomerName", 0)); },
          [] {
              QLineEdit *name = InSlot<QLineEdit>("txtTicketsTicketsViewMainTicketSelectCustomerName", 0);

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTest>
 
@@ -362,6 +363,91 @@ TEST_F(TicketWorkspaceTest, TheChosenContactShowsInItsSlotsLeftBar)
     }
 }
 
+// A ticket being edited opens straight on its form, titled for editing, with
+// its side bar open and its history under the form; a new ticket's form has
+// neither. Closing it unchanged asks nothing and takes the history along.
+TEST_F(TicketWorkspaceTest, AnEditedTicketOpensOnItsFormWithItsContactAndHistory)
+{
+    AddTicket();
+    Search(0, QStringLiteral("Transportes"));
+    PressCell(0, 1, 3);
+
+    TTicketsViewDynamic &edited = Slot(1);
+    edited.sTicketID = QStringLiteral("17");
+    edited.bUsed = true;
+    TTicketViewOpening opening;
+    opening.tType = CRM_TICKET_VIEW_UPDATE_BY_LIST;
+    opening.nArrayPosToUse = 1;
+    opening.nArrayListPosUsed = 0;
+    opening.bHasCompany = true;
+    opening.sHasCompanyID = QStringLiteral("69001");
+    opening.sHasCompanyName = QStringLiteral("Transportes Aurora");
+    opening.bHasContact = true;
+    opening.sHasContactName = QStringLiteral("Lucia Prado");
+    opening.sHasContactPhone1Value = QStringLiteral("1133334444");
+    opening.sHasContactPhone2Value = QStringLiteral("11988887777");
+    opening.sHasContactMail = QStringLiteral("lucia@aurora.example");
+    ASSERT_TRUE(ValidateCRM->BuildTab_TicketsViewDynamic(opening));
+    ASSERT_TRUE(ValidateCRM->TicketBuild_TabControl(edited.pnlTicketsTicketsViewActions, false));
+    QApplication::processEvents();
+
+    EXPECT_TRUE(edited.pnlTicketsTicketsViewControl->isVisible());
+    EXPECT_FALSE(Slot(0).pnlTicketsTicketsViewControl->isVisible());
+    EXPECT_FALSE(edited.pnlTicketsTicketsViewTicketSelectCustomer);
+    EXPECT_EQ(edited.lblTicketsTicketsViewTitle->toolTip(), QStringLiteral("EDITAR TICKET - Informações"));
+    EXPECT_FALSE(edited.imgTicketsTicketsViewSave->isEnabled());
+    const QStringList vLeftBar{edited.lblTicketsTicketsViewInfoCompanyValue->text(),
+                               edited.lblTicketsTicketsViewInfoValue[TICKET_INFO_NAME]->text(),
+                               edited.lblTicketsTicketsViewInfoValue[TICKET_INFO_PHONE1]->text(),
+                               edited.lblTicketsTicketsViewInfoValue[TICKET_INFO_PHONE2]->text(),
+                               edited.lblTicketsTicketsViewInfoValue[TICKET_INFO_MAIL]->text()};
+    EXPECT_EQ(vLeftBar, (QStringList{opening.sHasCompanyName, opening.sHasContactName, opening.sHasContactPhone1Value,
+                                     opening.sHasContactPhone2Value, opening.sHasContactMail}));
+    EXPECT_EQ(ContactItems(1), QStringList{opening.sHasContactName});
+    EXPECT_FALSE(edited.cboTicketsTicketsViewMainTicketContactValue->isEnabled());
+    EXPECT_FALSE(edited.cboTicketsTicketsViewMainTicketCustomerValue->isEnabled());
+
+    // The form's geometry and parts, the new ticket's and the edited one's.
+    struct Case {
+        int nSlot;
+        bool bEditing;
+    };
+    for (const Case c : {Case{0, false}, Case{1, true}}) {
+        SCOPED_TRACE(c.nSlot);
+        QTest::mouseClick(MyTickets.MyTicketsTabControlDynamic.imgTicketsTicketsTabControl[c.nSlot], Qt::LeftButton);
+        QApplication::processEvents();
+        TTicketsViewDynamic &slot = Slot(c.nSlot);
+        EXPECT_EQ(slot.pnlTicketsTicketsViewSideBar->isEnabled(), c.bEditing);
+        EXPECT_EQ(static_cast<bool>(slot.pnlTicketsTicketsViewTicketHistory), c.bEditing);
+        const int nBox = slot.pnlTicketsTicketsViewMain->viewport()->width();
+        const int nHalf = qRound((c.bEditing ? nBox - 20 : nBox) / 2.0);
+        EXPECT_EQ(slot.cboTicketsTicketsViewMainTicketContactValue->x(), nHalf + 120);
+        EXPECT_EQ(slot.memTicketsTicketsViewMainTicketDescriptionValue->width(), nBox - (c.bEditing ? 147 : 137));
+        if (!c.bEditing)
+            continue;
+        // The history stands below the form's last row, at the foot of the form.
+        QWidget *history = slot.pnlTicketsTicketsViewTicketHistory;
+        EXPECT_TRUE(history->isVisible());
+        EXPECT_EQ(history->height(), 200);
+        EXPECT_GE(history->y(), slot.pnlTicketsTicketsViewTicketDesc->geometry().bottom());
+        const QRect scroll = slot.txtTicketsTicketsViewMainProvideScroll->geometry();
+        EXPECT_EQ(scroll.top(), history->geometry().bottom() + 1);
+        EXPECT_EQ(scroll.bottom() + 1, history->parentWidget()->height());
+    }
+
+    // Building it again does not put a second view beside the first.
+    const auto nControls = workspace->findChildren<QWidget *>().size();
+    ASSERT_TRUE(ValidateCRM->BuildTab_TicketsViewDynamic(opening));
+    EXPECT_EQ(workspace->findChildren<QWidget *>().size(), nControls);
+
+    const QPointer<QWidget> history = edited.pnlTicketsTicketsViewTicketHistory.data();
+    QTest::mouseClick(edited.imgTicketsTicketsViewCancel, Qt::LeftButton);
+    FreeReleased();
+    EXPECT_TRUE(notifier->messages.isEmpty());
+    EXPECT_FALSE(MyTickets.SlotInUse(1));
+    EXPECT_FALSE(history);
+}
+
 // The search and the form as the agent sees them, in each language.
 TEST_F(TicketWorkspaceTest, TheSearchAndTheFormFollowTheLanguage)
 {
@@ -369,6 +455,8 @@ TEST_F(TicketWorkspaceTest, TheSearchAndTheFormFollowTheLanguage)
     const char *const vCodes[] = {"BR", "US", "ES"};
     const char *const vSelect[] = {"Selecionar Empresa", "Select Company", "Seleccionar Empresa"};
     const char *const vCompany[] = {"Empresa", "Company", "Empresa"};
+    const char *const vEditTitle[] = {"EDITAR TICKET - Informações", "EDIT TICKET - Information",
+                                      "EDITAR TICKET - Informaciones"};
     const QString sShots = qEnvironmentVariable("KYT_SCREENSHOT_DIR", QDir::tempPath());
     for (int n = 0; n < 3; ++n) {
         nLanguage = n;
@@ -388,6 +476,22 @@ TEST_F(TicketWorkspaceTest, TheSearchAndTheFormFollowTheLanguage)
         ASSERT_TRUE(title);
         EXPECT_EQ(title->text(), QString::fromUtf8(vCompany[n]));
         page->grab().save(sShots + QStringLiteral("/TicketView%1.png").arg(QLatin1String(vCodes[n])));
+
+        const int nEdited = 5 + n;
+        Slot(nEdited).bUsed = true;
+        TTicketViewOpening opening;
+        opening.tType = CRM_TICKET_VIEW_UPDATE_BY_LIST;
+        opening.nArrayPosToUse = nEdited;
+        opening.bHasCompany = true;
+        opening.sHasCompanyName = QStringLiteral("Transportes Aurora");
+        opening.bHasContact = true;
+        opening.sHasContactName = QStringLiteral("Lucia Prado");
+        opening.sHasContactMail = QStringLiteral("lucia@aurora.example");
+        ASSERT_TRUE(ValidateCRM->BuildTab_TicketsViewDynamic(opening));
+        ValidateCRM->TicketBuild_TabControl(Slot(nEdited).pnlTicketsTicketsViewActions, false);
+        QApplication::processEvents();
+        EXPECT_EQ(Slot(nEdited).lblTicketsTicketsViewTitle->toolTip(), QString::fromUtf8(vEditTitle[n]));
+        page->grab().save(sShots + QStringLiteral("/TicketEdit%1.png").arg(QLatin1String(vCodes[n])));
     }
     QTest::mouseClick(MyTickets.MyTicketsTabControlDynamic.imgTicketsTicketsBackControl, Qt::LeftButton);
     page->grab().save(sShots + QStringLiteral("/TicketList.png"));
