@@ -353,4 +353,9 @@ void StopAll()
     running.reset();
 }
 
+TCRMDatebookAutoExecThread *Running()
+{
+    return running.get();
+}
+
 } // namespace DatebookAutoExec

@@ -90,5 +90,7 @@ namespace DatebookAutoExec {
 // operation's pause exists; stopped at close-down.
 bool StartAtLogin();
 void StopAll();
+// The execution the working day started; null while none runs.
+TCRMDatebookAutoExecThread *Running();
 
 } // namespace DatebookAutoExec
