@@ -108,7 +108,7 @@ std::vector<Step> ExecuteScript()
 {
     std::vector<Step> vSteps = WorkingAgent::StartTheDay(WorkWithTheDatebook);
     vSteps.insert(vSteps.end(), {
-        {"in-call", [] { return Registered() && InState(STATE_INCALL); },
+        {"in-call", [] { return InState(STATE_INCALL) && pbx->Messages().contains(QLatin1String("INVITE sip:")); },
          [] {
              const TPauseControl &pause = MyAppControl.MyPauseControl;
              Say(QStringLiteral("FACT pause %1 %2")
