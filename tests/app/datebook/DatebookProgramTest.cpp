@@ -11,7 +11,8 @@ const QString sSubject = QStringLiteral("Retorno agendado pelo teste");
 // The real program of the working-day agent (4901), whose team works with
 // the datebook and sees its reminders, in a process of its own with sipp as
 // the PBX; its call appointment, marked for automatic execution with a
-// reminder five minutes ahead, is stored before the program starts.
+// reminder five minutes ahead, is stored before the program starts, and made
+// due once reminded, so that no step depends on how fast the program starts.
 class DatebookProgramTest : public DevDatabaseFixture
 {
 protected:
@@ -40,15 +41,32 @@ protected:
                                   QString::fromLatin1(sExecuted))));
     }
 
-    void Run(const char *sScript, std::initializer_list<const char *> vSteps)
+    void Start(const char *sScript)
     {
         program.SetEnvironment(QStringLiteral("KYT_DATEBOOK_SCRIPT"), QString::fromLatin1(sScript));
         program.SetEnvironment(QStringLiteral("KYT_DATEBOOK_SHOTS"), QStringLiteral(KYT_SHOTS));
         ASSERT_TRUE(program.Start(QStringLiteral(KYT_DATEBOOK_DRIVER), QString(), QStringLiteral(KYT_SOUND_SOCKET)));
+    }
+
+    void Through(std::initializer_list<const char *> vSteps)
+    {
         for (const char *step : vSteps)
             ASSERT_TRUE(program.WaitForStep(step, 45000)) << step << "\n" << program.Story().toStdString();
+    }
+
+    void Stop()
+    {
         ::kill(static_cast<pid_t>(program.driver.processId()), SIGTERM);
         ASSERT_TRUE(program.driver.waitForFinished(25000));
+    }
+
+    // The reminder's balloon may come a little after the check that found it.
+    bool Reminded()
+    {
+        while (Reminders() == 0)
+            if (program.WaitForLine(QStringLiteral("TRAY "), 15000).isEmpty())
+                return false;
+        return true;
     }
 
     static QString Stored(const char *sId, const char *sColumn)
@@ -64,8 +82,15 @@ protected:
 
 TEST_F(DatebookProgramTest, ADueAppointmentIsRemindedOnceAndDialledOnceInTheDatebooksPause)
 {
-    StoreAppointment("89001", 20, "N", "N");
-    Run("execute", {"login-window", "registered", "available", "in-call", "pause-ended", "checked", "further-cycle"});
+    // Reminded while it lies ahead, then due: the execution dials it.
+    StoreAppointment("89001", 240, "N", "N");
+    Start("execute");
+    Through({"login-window", "registered", "available", "reminded"});
+    ASSERT_TRUE(Reminded()) << program.Story().toStdString();
+    ASSERT_TRUE(Exec(QStringLiteral("UPDATE tovi_vcrm_cliente_compromisso_conf SET data = DATE(NOW() - INTERVAL 1 SECOND), "
+                                    "horainicio = TIME(NOW() - INTERVAL 1 SECOND) WHERE id = 89001")));
+    Through({"in-call", "pause-ended", "checked", "further-cycle"});
+    Stop();
     const std::string story = program.Story().toStdString();
     EXPECT_EQ(program.Facts(QStringLiteral("execution")), QStringList{QStringLiteral("1")}) << story;
 
@@ -91,7 +116,9 @@ TEST_F(DatebookProgramTest, AfterARestartAnExecutedAppointmentIsNeitherRemindedN
 {
     StoreAppointment("89001", -5, "Y", "Y");
     StoreAppointment("89002", 240, "Y", "N");
-    Run("restart", {"login-window", "registered", "available", "checked", "quiet"});
+    Start("restart");
+    Through({"login-window", "registered", "available", "checked", "quiet"});
+    Stop();
     const std::string story = program.Story().toStdString();
     EXPECT_EQ(program.Facts(QStringLiteral("execution")), QStringList{QStringLiteral("1")}) << story;
     EXPECT_EQ(Reminders(), 0) << story;

@@ -8,9 +8,10 @@
 // cycle, so that a run fits the test's time.
 // Environment: KYTAGENT_HOME, KYT_SIPP_PORTS (first of the ports the PBX
 // uses), KYT_DATEBOOK_SHOTS (folder of the pictures), KYT_DATEBOOK_SCRIPT:
-//   "execute": the agent works; the appointment due shortly is reminded,
-//            dialled in the datebook's pause and hung up by the agent; the
-//            pause ends and a further cycle and reminder check follow;
+//   "execute": the agent works; the appointment is reminded, and once the
+//            test has made it due, dialled in the datebook's pause and hung
+//            up by the agent; the pause ends and a further cycle and
+//            reminder check follow;
 //   "restart": the agent works through two reads of the execution and a
 //            reminder check, and nothing is dialled.
 
@@ -93,9 +94,9 @@ void RemindAtTheNextTick()
     timer.nCountDatebookNotification = nForcedCount;
 }
 
-Step ReminderChecked()
+Step ReminderChecked(const char *sName)
 {
-    return {"checked", [] { return MyMainTimer.MyControlTimer.nCountDatebookNotification < nForcedCount; }, [] {}};
+    return {sName, [] { return MyMainTimer.MyControlTimer.nCountDatebookNotification < nForcedCount; }, [] {}};
 }
 
 void SayWhatWasDialled()
@@ -106,8 +107,12 @@ void SayWhatWasDialled()
 
 std::vector<Step> ExecuteScript()
 {
-    std::vector<Step> vSteps = WorkingAgent::StartTheDay(WorkWithTheDatebook);
+    std::vector<Step> vSteps = WorkingAgent::StartTheDay([] {
+        WorkWithTheDatebook();
+        RemindAtTheNextTick();
+    });
     vSteps.insert(vSteps.end(), {
+        ReminderChecked("reminded"),
         {"in-call", [] { return InState(STATE_INCALL) && pbx->Messages().contains(QLatin1String("INVITE sip:")); },
          [] {
              const TPauseControl &pause = MyAppControl.MyPauseControl;
@@ -128,7 +133,7 @@ std::vector<Step> ExecuteScript()
              nReadsAtCycleEnd = Execution()->ReadsDone();
              RemindAtTheNextTick();
          }},
-        ReminderChecked(),
+        ReminderChecked("checked"),
         {"further-cycle", [] { return Execution()->ReadsDone() >= nReadsAtCycleEnd + 2; }, SayWhatWasDialled},
     });
     return vSteps;
@@ -141,7 +146,7 @@ std::vector<Step> RestartScript()
         RemindAtTheNextTick();
     });
     vSteps.insert(vSteps.end(), {
-        ReminderChecked(),
+        ReminderChecked("checked"),
         {"quiet", [] { return Registered() && Execution() && Execution()->ReadsDone() >= 2; }, SayWhatWasDialled},
     });
     return vSteps;
