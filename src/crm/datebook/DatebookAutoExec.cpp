@@ -19,6 +19,7 @@
 #include "crm/datebook/HelperSQLDatebook.h"
 #include "login/pause/PauseEntry.h"
 #include "login/pause/PauseWidgets.h"
+#include "platform/os/Clock.h"
 #include "platform/ui/PageControl.h"
 #include "ui/shell/navigation/ModuleNavigation.h"
 #include "ui/shell/window/frmPrincipal.h"
@@ -89,6 +90,13 @@ bool InLocalPause(const QString &sPauseID)
 {
     const TPauseControl &control = MyAppControl.MyPauseControl;
     return control.tState == PAUSE_PAUSED && control.sPauseID == sPauseID;
+}
+
+// The pause control refuses to end a pause before its minimum time.
+bool MinimumPauseTimePassed()
+{
+    const TPauseControl &control = MyAppControl.MyPauseControl;
+    return Clock::Now() > control.tStart.addSecs(control.tPauseMinTime);
 }
 
 } // namespace
@@ -311,6 +319,12 @@ void TCRMDatebookAutoExecThread::WaitForCallEnd()
 
 void TCRMDatebookAutoExecThread::EndCycle()
 {
+    // A call shorter than the pause's minimum time would leave the agent in
+    // the datebook's pause until some later cycle found an appointment.
+    if (InLocalPause(pause.sID) && !MinimumPauseTimePassed()) {
+        Later(nPollMs, &TCRMDatebookAutoExecThread::EndCycle);
+        return;
+    }
     bExecuting = false;
     if (InLocalPause(pause.sID))
         steps.EndPause();
@@ -351,6 +365,11 @@ void StopAll()
     if (running)
         running->Stop();
     running.reset();
+}
+
+TCRMDatebookAutoExecThread *Running()
+{
+    return running.get();
 }
 
 } // namespace DatebookAutoExec

@@ -12,7 +12,7 @@
 // it: once a minute the due ones are read; each is opened in a view, claimed,
 // dialled with its customer's data while the agent is in the datebook's own
 // pause, and the next waits for the call and its classification to end. The
-// pause ends after the cycle's appointments. Every step runs on the
+// pause ends after the cycle's appointments, once its minimum time has passed. Every step runs on the
 // user-interface thread, paced by a timer that stops at once at close-down;
 // only the read runs on a thread of its own.
 class TCRMDatebookAutoExecThread : public QObject
@@ -90,5 +90,7 @@ namespace DatebookAutoExec {
 // operation's pause exists; stopped at close-down.
 bool StartAtLogin();
 void StopAll();
+// The execution the working day started; null while none runs.
+TCRMDatebookAutoExecThread *Running();
 
 } // namespace DatebookAutoExec

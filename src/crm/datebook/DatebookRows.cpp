@@ -4,28 +4,37 @@
 #include "config/statements/StatementTargets.h"
 #include "core/records/ConfigLists.h"
 
+#include <QHash>
 #include <QLocale>
+#include <QSqlRecord>
 #include <QTime>
 
 namespace {
 
-QString Field(const QSqlQuery &row, const char *sName)
+// One result row's fields by name; the names are looked up in a record taken
+// once per row, as taking it costs a copy of every column.
+class RowFields
 {
-    return DatabaseText(row.value(ResultColumn(row, QString::fromLatin1(sName))));
-}
+public:
+    explicit RowFields(const QSqlQuery &resultRow) : row(resultRow), columns(resultRow.record()) {}
 
-QString TenDigits(const QSqlQuery &row, const char *sName)
-{
-    return QStringLiteral("%1").arg(row.value(ResultColumn(row, QString::fromLatin1(sName))).toLongLong(), 10, 10,
-                                    QLatin1Char('0'));
-}
+    QVariant Value(const char *sName) const { return row.value(ResultColumn(columns, QString::fromLatin1(sName))); }
+    QString Text(const char *sName) const { return DatabaseText(Value(sName)); }
+    QString TenDigits(const char *sName) const
+    {
+        return QStringLiteral("%1").arg(Value(sName).toLongLong(), 10, 10, QLatin1Char('0'));
+    }
+    QString Time(const char *sName) const
+    {
+        const QString sValue = Text(sName);
+        const QTime time = QTime::fromString(sValue.left(8), QStringLiteral("HH:mm:ss"));
+        return time.isValid() ? time.toString(QStringLiteral("HH:mm:ss")) : sValue;
+    }
 
-QString TimeText(const QSqlQuery &row, const char *sName)
-{
-    const QString sValue = Field(row, sName);
-    const QTime time = QTime::fromString(sValue.left(8), QStringLiteral("HH:mm:ss"));
-    return time.isValid() ? time.toString(QStringLiteral("HH:mm:ss")) : sValue;
-}
+private:
+    const QSqlQuery &row;
+    const QSqlRecord columns;
+};
 
 // The description beside a code in a configuration list read [column, row].
 QString Described(const TBidimensionalStringArray &vList, int nCodeColumn, int nDescColumn, const QString &sCode)
@@ -64,48 +73,49 @@ const QStringList &ColumnNames()
 
 QStringList CopyRow(const QSqlQuery &row, const QString &sReaderAgentCod)
 {
-    const QDateTime tCreated = row.value(ResultColumn(row, QStringLiteral("datahora"))).toDateTime();
-    const QDate tDay = row.value(ResultColumn(row, QStringLiteral("data"))).toDate();
-    QStringList vRow{Field(row, "id"),
-                     Field(row, "active"),
+    const RowFields field(row);
+    const QDateTime tCreated = field.Value("datahora").toDateTime();
+    const QDate tDay = field.Value("data").toDate();
+    QStringList vRow{field.Text("id"),
+                     field.Text("active"),
                      tCreated.isValid() ? DayText(tCreated.date()) + QLatin1Char(' ') +
                                               tCreated.time().toString(QStringLiteral("HH:mm:ss"))
                                         : QString(),
                      DayText(tDay),
-                     TimeText(row, "horainicio"),
-                     TimeText(row, "horatermino"),
-                     Field(row, "tipo"),
-                     Field(row, "local"),
-                     Field(row, "assunto"),
-                     Field(row, "anotacao"),
-                     Field(row, "avisar"),
-                     Field(row, "motivo"),
-                     Field(row, "tovi_agenda_contato_ctrl_id"),
-                     Field(row, "tovi_work_colaborador_conf_id"),
-                     Field(row, "indi_descricao01"),
-                     Field(row, "indi_descricao02"),
-                     TenDigits(row, "indi_id"),
-                     Field(row, "indi_cadastrado"),
-                     Field(row, "indi_origem"),
-                     Field(row, "indi_visualizado_act"),
-                     Field(row, "indi_contatado_act"),
-                     TenDigits(row, "indi_tovi_vcrm_cliente_conf_id"),
-                     Field(row, "dado"),
-                     Field(row, "notificado"),
-                     TenDigits(row, "tovi_agenda_lead_ctrl_id"),
-                     Field(row, "lead_nome"),
-                     TenDigits(row, "lead_id"),
-                     Field(row, "origem"),
-                     Field(row, "criado_por"),
-                     Field(row, "publico_privado"),
-                     Field(row, "auto_exec"),
-                     Field(row, "indi_emails"),
-                     Field(row, "lead_emails"),
-                     Field(row, "indi_telefones"),
-                     Field(row, "lead_telefones"),
+                     field.Time("horainicio"),
+                     field.Time("horatermino"),
+                     field.Text("tipo"),
+                     field.Text("local"),
+                     field.Text("assunto"),
+                     field.Text("anotacao"),
+                     field.Text("avisar"),
+                     field.Text("motivo"),
+                     field.Text("tovi_agenda_contato_ctrl_id"),
+                     field.Text("tovi_work_colaborador_conf_id"),
+                     field.Text("indi_descricao01"),
+                     field.Text("indi_descricao02"),
+                     field.TenDigits("indi_id"),
+                     field.Text("indi_cadastrado"),
+                     field.Text("indi_origem"),
+                     field.Text("indi_visualizado_act"),
+                     field.Text("indi_contatado_act"),
+                     field.TenDigits("indi_tovi_vcrm_cliente_conf_id"),
+                     field.Text("dado"),
+                     field.Text("notificado"),
+                     field.TenDigits("tovi_agenda_lead_ctrl_id"),
+                     field.Text("lead_nome"),
+                     field.TenDigits("lead_id"),
+                     field.Text("origem"),
+                     field.Text("criado_por"),
+                     field.Text("publico_privado"),
+                     field.Text("auto_exec"),
+                     field.Text("indi_emails"),
+                     field.Text("lead_emails"),
+                     field.Text("indi_telefones"),
+                     field.Text("lead_telefones"),
                      QString(),
-                     Field(row, "tovi_agenda_lead_tel_id"),
-                     Field(row, "tovi_pabx_serv_fila_universal_ctr_id"),
+                     field.Text("tovi_agenda_lead_tel_id"),
+                     field.Text("tovi_pabx_serv_fila_universal_ctr_id"),
                      QString()};
     vRow[35] = Described(MyUsersConf.vUsers, 1, 2, vRow.at(COL_CRIADO_POR));
     vRow[38] = Described(MyFilaConf.vFilaConf, 0, 1, vRow.at(37));
@@ -122,13 +132,29 @@ QString DayText(const QDate &tDay)
 
 QDate ReadDay(const QString &sText)
 {
+    // The views read the same few dozen days over and over, each parse
+    // costing as much as building a row: the days read are kept per thread
+    // and per date format.
+    thread_local QString sKnownFormat;
+    thread_local QHash<QString, QDate> vKnownDays;
     const QString sValue = sText.trimmed();
+    const QString sFormat = ShortDateFormat();
+    if (sFormat != sKnownFormat || vKnownDays.size() > 4096) {
+        vKnownDays.clear();
+        sKnownFormat = sFormat;
+    }
+    if (const auto known = vKnownDays.constFind(sValue); known != vKnownDays.cend())
+        return *known;
     const QLocale locale = QLocale::system();
-    const QDateTime tMoment = locale.toDateTime(sValue, ShortDateFormat() + QStringLiteral(" HH:mm:ss"));
-    if (tMoment.isValid())
-        return tMoment.date();
-    const QDate tDay = locale.toDate(sValue, ShortDateFormat());
-    return tDay.isValid() ? tDay : QDate::fromString(sValue.left(10), QStringLiteral("dd-MM-yyyy"));
+    QDate tDay;
+    if (sValue.contains(QLatin1Char(' ')))
+        tDay = locale.toDateTime(sValue, sFormat + QStringLiteral(" HH:mm:ss")).date();
+    if (!tDay.isValid())
+        tDay = locale.toDate(sValue, sFormat);
+    if (!tDay.isValid())
+        tDay = QDate::fromString(sValue.left(10), QStringLiteral("dd-MM-yyyy"));
+    vKnownDays.insert(sValue, tDay);
+    return tDay;
 }
 
 } // namespace DatebookRows

@@ -37,6 +37,16 @@ QString QuotedOptionalId(const QString &sId)
     return sId.trimmed().isEmpty() ? QStringLiteral("''") : QuotedId(sId);
 }
 
+QString AgentInCondition(const QString &sColumn, const QString &sAgentCods)
+{
+    if (sAgentCods.trimmed().isEmpty())
+        return QStringLiteral("1 = 0");
+    QStringList vQuoted;
+    for (const QString &sCod : sAgentCods.split(QLatin1Char(',')))
+        vQuoted.append(QuotedId(sCod));
+    return sColumn + QStringLiteral(" in (") + vQuoted.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
 QString AppointmentColumns()
 {
     const QString sSeconds = SqlDialect(SqlDialectRow::TimeToSecName);

@@ -10,6 +10,10 @@ namespace DatebookSqlPieces {
 QString QuotedId(const QString &sId);
 // The same, with an empty text written as ''.
 QString QuotedOptionalId(const QString &sId);
+// "column in ('1', '2')" for a comma-separated list of agent codes, "1 = 0"
+// for none. The agent columns hold text: compared with numbers they could
+// not use their index.
+QString AgentInCondition(const QString &sColumn, const QString &sAgentCods);
 
 // The 37 appointment columns of the list, month and automatic-execution
 // selects and their joins.

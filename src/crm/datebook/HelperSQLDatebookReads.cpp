@@ -59,7 +59,7 @@ QString SetSQLGetDatebookList(const QString &sAgenteCod, const QString &sDateFro
                           [&] {
         const int nLimit = 1000 - nCountTabOpen;
         QString sSQL = Select(nLimit) + AppointmentJoins() + QStringLiteral(" where ") +
-                       SqlIdInCondition(QStringLiteral("sched.tovi_work_colaborador_conf_id"), sAgenteCod);
+                       AgentInCondition(QStringLiteral("sched.tovi_work_colaborador_conf_id"), sAgenteCod);
         if (!sNotInSchedID.trimmed().isEmpty())
             sSQL += QStringLiteral(" and not ") + SqlIdInCondition(QStringLiteral("sched.id"), sNotInSchedID);
         if (!sDateFrom.trimmed().isEmpty() && !sDateTo.trimmed().isEmpty())
@@ -78,7 +78,7 @@ QString SetSQLGetDatebookMonthList(const QString &sAgenteCod, int nYear, int nMo
                            IntegerParameter("nMonth", nMonth)},
                           [&] {
         return Select(1000) + AppointmentJoins() + QStringLiteral(" where ") +
-               SqlIdInCondition(QStringLiteral("sched.tovi_work_colaborador_conf_id"), sAgenteCod) +
+               AgentInCondition(QStringLiteral("sched.tovi_work_colaborador_conf_id"), sAgenteCod) +
                QStringLiteral(" and MONTH(sched.data) = ") + SqlQuote::integer(nMonth) +
                QStringLiteral(" and YEAR(sched.data) = ") + SqlQuote::integer(nYear) + QStringLiteral(" order by ") +
                Duration() + QStringLiteral(" desc") + End(1000);

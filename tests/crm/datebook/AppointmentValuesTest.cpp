@@ -225,3 +225,27 @@ TEST(AppointmentFormTest, WhatSaveStores)
 }
 
 } // namespace
+
+// The day of a list row's day or moment text; each read twice, as the views
+// read the same days again and again.
+TEST(AppointmentValuesTest, DaysReadFromTheTextsOfARow)
+{
+    const QDate tDay(2026, 12, 15);
+    const struct {
+        QString sText;
+        QDate tExpected;
+    } vCases[] = {
+        {DayText(tDay), tDay},
+        {QStringLiteral("  ") + DayText(tDay) + QStringLiteral(" "), tDay},
+        {DayText(tDay) + QStringLiteral(" 23:59:58"), tDay},
+        {DayText(tDay.addDays(1)), tDay.addDays(1)},
+        {QStringLiteral("16-12-2026"), QDate(2026, 12, 16)},
+        {QStringLiteral("ontem"), QDate()},
+        {QString(), QDate()},
+    };
+    for (int nPass = 0; nPass < 2; ++nPass)
+        for (const auto &c : vCases) {
+            SCOPED_TRACE(c.sText.toStdString());
+            EXPECT_EQ(ReadDay(c.sText), c.tExpected);
+        }
+}

@@ -15,9 +15,11 @@
 #include "crm/datebook/DatebookRows.h"
 #include "crm/datebook/DatebookTab.h"
 #include "login/agentday/ModuleHooks.h"
+#include "platform/os/Clock.h"
 #include "support/RecordingNotifier.h"
 
 #include <QFile>
+#include <QTest>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -92,6 +94,7 @@ protected:
     void TearDown() override
     {
         auto_exec.reset();
+        Clock::SetForTests({});
         SetModuleHooks(TModuleHooks{});
         DatebookEdit::CloseAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -307,6 +310,28 @@ TEST_F(DatebookAutoExecTest, DueAppointmentIsDialledOnceInTheDatebookPause)
     ASSERT_TRUE(WaitFor([&] { return auto_exec->ReadsDone() >= 1; }));
     EXPECT_EQ(vDials.size(), 1);
     EXPECT_EQ(vPauseSteps.size(), 2);
+}
+
+// A call shorter than the pause's minimum time: the pause control would
+// refuse to end the pause, so the cycle ends it once that time has passed.
+TEST_F(DatebookAutoExecTest, ThePauseEndsOnceItsMinimumTimeHasPassed)
+{
+    AddDue();
+    QDateTime tNow = QDateTime::currentDateTime();
+    Clock::SetForTests([&tNow] { return tNow; });
+    Pause(PAUSE_PAUSED, "7");
+    MyAppControl.MyPauseControl.tStart = tNow;
+    MyAppControl.MyPauseControl.tPauseMinTime = 60;
+    MakeAutoExec();
+    auto_exec->Start();
+    ASSERT_TRUE(WaitFor([&] { return vDials.size() == 1 && !bInCall; }));
+    QTest::qWait(20 * auto_exec->nPollMs);
+    EXPECT_TRUE(vPauseSteps.isEmpty());
+    EXPECT_FALSE(auto_exec->Idle());
+
+    tNow = tNow.addSecs(61);
+    EXPECT_TRUE(WaitFor([&] { return vPauseSteps == QStringList{QStringLiteral("end")}; }));
+    EXPECT_TRUE(WaitFor([&] { return auto_exec->Idle(); }));
 }
 
 TEST_F(DatebookAutoExecTest, RefusedDialGivesTheClaimBack)

@@ -183,7 +183,7 @@ TEST_F(DatebookStatementsTest, ListSelectLeavesRoomForHeldRowsInBothDialects)
         nDatabaseType = nType;
         const QString sSQL =
             THelperSQL::SetSQLGetDatebookList(QStringLiteral("2, 1, 3"), {}, {}, QStringLiteral("7, 9"), 2);
-        EXPECT_TRUE(sSQL.contains(QStringLiteral("sched.tovi_work_colaborador_conf_id in (2, 1, 3)"))) << sSQL.toStdString();
+        EXPECT_TRUE(sSQL.contains(QStringLiteral("sched.tovi_work_colaborador_conf_id in ('2', '1', '3')"))) << sSQL.toStdString();
         EXPECT_TRUE(sSQL.contains(QStringLiteral("not sched.id in (7, 9)"))) << sSQL.toStdString();
         if (nType == DATABASE_TYPE_MYSQL)
             EXPECT_TRUE(sSQL.endsWith(QStringLiteral(" LIMIT 998;"))) << sSQL.toStdString();
