@@ -9,11 +9,12 @@
 #include "core/util/Guard.h"
 #include "core/util/SqlQuote.h"
 #include "core/validate/Validate.h"
+#include "offline_messages/lists/MessageRow.h"
 #include "offline_messages/preview/AttachmentCache.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
+#include "platform/ui/DesktopOpener.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -47,10 +48,17 @@ void Tell(const TTextTriple &message, const QString &sDetail)
 
 bool TValidateOfflineMessage::OpenAttachment(qint64 nFileCod, const QString &sStoredName)
 {
+    return OpenMessageAttachment(SelectedHistID(), nFileCod, sStoredName);
+}
+
+bool TValidateOfflineMessage::OpenMessageAttachment(const QString &sMessageID, qint64 nFileCod,
+                                                    const QString &sStoredName)
+{
     return guarded<bool>(sSender, LOG_TYPE_VALIDATE, duringProcess(QStringLiteral("OpenAttachment")), false, [&] {
-        const QString sHistID = SelectedHistID();
-        if (sHistID.isEmpty())
+        const qint64 nHistID = MessageRow::PositiveId(sMessageID);
+        if (nHistID == 0 || nFileCod <= 0)
             return false;
+        const QString sHistID = QString::number(nHistID);
         qint64 nSize = -1;
         RecordTarget size{[&](const QSqlQuery &row) { nSize = row.value(0).toLongLong(); },
                           [&] { return QStringLiteral("file_size::") + QString::number(nSize); }};
@@ -86,7 +94,7 @@ bool TValidateOfflineMessage::OpenAttachment(qint64 nFileCod, const QString &sSt
             ShowAppMessage(MSG_KIND_QUESTION_YESNO, TextIn(ATTACHMENT_RUNS, nLanguage) + QStringLiteral("\r") +
                                                         QFileInfo(sPath).fileName()) != 6)
             return true;
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(sPath));
+        return DesktopOpener::Open(QUrl::fromLocalFile(sPath));
     });
 }
 

@@ -129,6 +129,9 @@ public:
     // it with the desktop's program, after the agent's yes for anything that
     // would run. Refused when it is larger than the setting allows.
     bool OpenAttachment(qint64 nFileCod, const QString &sStoredName);
+    // The same for a file of the message sHistID (one chosen on a timeline):
+    // the file is read only while it belongs to that message.
+    bool OpenMessageAttachment(const QString &sHistID, qint64 nFileCod, const QString &sStoredName);
     // Removes the cached attachments older than the setting's days.
     void PruneAttachmentCache();
 
@@ -146,6 +149,13 @@ public:
     bool OfflineMessageViewAtTimelineList(TOfflineMessage_Action_OPT tAction, TOfflineMessage_ChannelType_OPT tChannelType,
                                           int nSelectedMessagePos, TOfflineMessage_List_OPT tSelectedMessageList,
                                           const OfflineMessageTimeline::TMessage &chosen);
+    // The same for a message chosen on the timeline of the open tab in slot
+    // nTimelineMessagePos: the conversation that tab was opened on.
+    bool OfflineMessageViewAtTimelineView(TOfflineMessage_Action_OPT tAction, TOfflineMessage_ChannelType_OPT tChannelType,
+                                          int nTimelineMessagePos, const OfflineMessageTimeline::TMessage &chosen);
+    // The files of a message chosen on a timeline, by its id; false (none)
+    // when the id is no positive number or the read failed.
+    bool ReadTimelineAttachments(const QString &sHistID, TOfflineMessageListAttachment &files);
     // A reply or forward of the message the preview shows; refused for a deleted one.
     bool ReplyOrForwardSelected(TOfflineMessage_Action_OPT tAction, bool bDeleted);
     // A new e-mail to an address, from other modules.
@@ -197,6 +207,11 @@ private:
     void OpenRowInTab(const QString &sMethod, int nSlot, TOfflineMessage_Action_OPT tAction,
                       TOfflineMessage_ChannelType_OPT tChannelType, TOfflineMessage_List_OPT tList,
                       const QStringList &vRow, const QList<QStringList> &vAttachments, const QString &sDest1);
+    // A reply or forward of a message chosen on a timeline, in vRow's
+    // conversation; a new message cannot start there (8015).
+    void OpenTimelineMessage(const QString &sMethod, TOfflineMessage_Action_OPT tAction,
+                             TOfflineMessage_ChannelType_OPT tChannelType, TOfflineMessage_List_OPT tList,
+                             QStringList vRow, const OfflineMessageTimeline::TMessage &chosen);
     bool SendMailMessage(int nSlot, const TOfflineMessageComposed &composed, const TComposeCheck &addresses,
                          const QList<TOfflineMessageSendFile> &vFiles, const QString &sAttachmentListID);
 
@@ -211,6 +226,9 @@ private:
     bool bNoQueueLogged = false;
     // Per view slot, the UID of the send on its way; the tab waits for its outcome.
     std::array<QString, 10> vSendingUID;
+    // Per view slot, the list row its reply or forward was opened on: the
+    // conversation a reply from the tab's own timeline belongs to.
+    std::array<QStringList, 10> vSlotRows;
     // The records the last linked-record look-ups found.
     TOpenGenericContact MyOfflineMessageOpenContact;
     TOpenGenericLead MyOfflineMessageOpenLead;

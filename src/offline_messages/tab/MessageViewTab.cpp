@@ -90,10 +90,13 @@ QComboBox *Choice(QWidget *parent, const char *sName, const QStringList &vItems,
 
 // A list the configuration should have filled came back empty: the details
 // go to the log, the agent is told.
+// The log names the look-up: kind 1 (names), channel 3 (offline messages) and its three texts.
 void WarnNothingFound(const char *sHandler, const TTextTriple &logged, const TTextTriple &shown, const QStringList &vParams)
 {
+    QStringList vLookUp = QStringList{QStringLiteral("1"), QStringLiteral("3")} + vParams;
+    vLookUp.resize(5);
     WriteLog(QStringLiteral("TfrmPrincipal.") + QLatin1String(sHandler), LOG_TYPE_APP, LOG_LEVEL_WARNING,
-             TextIn(logged, nLanguage) + vParams.join(QStringLiteral("; ")));
+             TextIn(logged, nLanguage) + vLookUp.join(QStringLiteral(", ")));
     TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, TextIn(shown, nLanguage), 5);
 }
 
@@ -398,6 +401,11 @@ void MessageViewTab::imgOfflineMessageViewAttachmentClick()
 void MessageViewTab::BuildConversationPages()
 {
     tabOfflineMessageViewTimeline = new MessageTimelinePage(pgcOfflineMessageView, QStringLiteral("View"));
+    if (callbacks.timelineReplyOrForward)
+        tabOfflineMessageViewTimeline->replyOrForward = [this](TOfflineMessage_Action_OPT tAction,
+                                                               const OfflineMessageTimeline::TMessage &message) {
+            callbacks.timelineReplyOrForward(nSlot, tAction, message);
+        };
     pgcOfflineMessageView->addWidget(tabOfflineMessageViewTimeline);
     auto *history = new QWidget(pgcOfflineMessageView);
     history->setObjectName(QString::fromLatin1(sPageNames[3]));
@@ -574,10 +582,15 @@ void MessageViewTab::cboOfflineMessageViewQueueGenericValueChange()
 void MessageViewTab::cboOfflineMessageViewClassificationValueChange()
 {
     QStringList vSubClassifications;
-    if (cboOfflineMessageViewClassificationValue->currentIndex() >= 0)
+    if (cboOfflineMessageViewClassificationValue->currentIndex() >= 0) {
         TUtil::GetQueueClassificationParams(1, 3, cboOfflineMessageViewQueueValue->currentText(),
                                             cboOfflineMessageViewClassificationValue->currentText(), QString(),
                                             vSubClassifications);
+        if (vSubClassifications.isEmpty())
+            WarnNothingFound("cboOfflineMessageViewClassificationValueChange", MSG_8016, MSG_8017,
+                             {cboOfflineMessageViewQueueValue->currentText(),
+                              cboOfflineMessageViewClassificationValue->currentText()});
+    }
     Refill(cboOfflineMessageViewSubClassificationValue, vSubClassifications);
 }
 

@@ -38,6 +38,9 @@ public:
         std::function<bool(int nSlot, QList<OfflineMessageTimeline::TMessage> &vMessages)> readTimeline;
         std::function<bool(int nSlot, QList<QStringList> &vHistory)> readHistory;
         std::function<bool(int nSlot, QList<QStringList> &vEvents)> readEvents;
+        // Reply or forward of the message chosen on the tab's own timeline.
+        std::function<void(int nSlot, TOfflineMessage_Action_OPT tAction, const OfflineMessageTimeline::TMessage &message)>
+            timelineReplyOrForward;
     };
 
     MessageViewTab(QWidget *parent, int nSlot, const TOfflineMessageViewPrefill &fill,
@@ -75,6 +78,7 @@ public:
     void imgOfflineMessageViewEventsClick();
     // Name of the page shown, for the keyboard's page cycle.
     QString ShownPage() const;
+    MessageTimelinePage *TimelinePage() const { return tabOfflineMessageViewTimeline; }
 
 private:
     QWidget *BuildActionBar();
