@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -255,6 +256,9 @@ TEST_P(ViewTabsTest, ANewMessageListsItsFilesInOrderAndCountsThem)
         shown->AttachFile(dir.filePath(QString::fromLatin1(sName)));
     shown->AttachFile(dir.filePath(QStringLiteral("b.png")));
     EXPECT_EQ(shown->ShownPage(), QStringLiteral("tabOfflineMessageViewAttachments"));
+    auto *title = shown->findChild<QLabel *>(QStringLiteral("lblOfflineMessageViewTitle"));
+    const char *const sPageTitles[] = {"ANEXOS", "ATTACHMENTS", "ADJUNTOS"};
+    EXPECT_EQ(title->text(), QString::fromLatin1(sPageTitles[GetParam()]));
     auto *grid = shown->findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageViewAttachments"));
     ASSERT_EQ(grid->rowCount(), 3) << "the same path twice is refused";
     QCoreApplication::processEvents();
@@ -273,6 +277,8 @@ TEST_P(ViewTabsTest, ANewMessageListsItsFilesInOrderAndCountsThem)
     const char *const sNone[] = {"Nenhum", "None", "Ninguno"};
     EXPECT_EQ(count->text(), QString::fromLatin1(sNone[GetParam()]));
     shown->imgOfflineMessageViewMainClick();
+    const char *const sActionTitles[] = {"CRIAR MENSAGEM", "NEW MESSAGE", "CREAR MENSAJE"};
+    EXPECT_EQ(title->text(), QString::fromLatin1(sActionTitles[GetParam()])) << "the message page shows the action again";
     QCoreApplication::processEvents();
     EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))
                                      .filePath(QStringLiteral("OfflineMessageNew%1.png").arg(sLanguages[GetParam()]))));
@@ -450,6 +456,7 @@ TEST_P(ViewTabsTest, AMessageChosenOnAViewTabsOwnTimelineOpensItsReplyInThatConv
     later.sHistID = QStringLiteral("661");
     later.sDateTime = QStringLiteral("2026-12-15 10:00:00");
     source->imgOfflineMessageViewTimelineClick();
+    EXPECT_EQ(source->findChild<QLabel *>(QStringLiteral("lblOfflineMessageViewTitle"))->text(), QStringLiteral("TIMELINE"));
     source->TimelinePage()->Show({later, earlier});
     source->TimelinePage()->tlnOfflineMessageListTimelineIndicatorClick(1);
     QCoreApplication::processEvents();

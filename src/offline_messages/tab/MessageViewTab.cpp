@@ -203,13 +203,14 @@ QWidget *MessageViewTab::BuildHeader(const TOfflineMessageViewPrefill &fill)
     header->setObjectName(QStringLiteral("pnlOfflineMessageViewMainInfo"));
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(17, 17, 17, 8);
-    auto *title = new QLabel(fill.sTitle, header);
-    title->setObjectName(QStringLiteral("lblOfflineMessageViewTitle"));
-    QFont big = title->font();
+    sActionTitle = fill.sTitle;
+    lblOfflineMessageViewTitle = new QLabel(fill.sTitle, header);
+    lblOfflineMessageViewTitle->setObjectName(QStringLiteral("lblOfflineMessageViewTitle"));
+    QFont big = lblOfflineMessageViewTitle->font();
     big.setPointSize(16);
-    title->setFont(big);
-    title->setStyleSheet(QStringLiteral("color: rgb(122, 122, 122);"));
-    row->addWidget(title, 1);
+    lblOfflineMessageViewTitle->setFont(big);
+    lblOfflineMessageViewTitle->setStyleSheet(QStringLiteral("color: rgb(122, 122, 122);"));
+    row->addWidget(lblOfflineMessageViewTitle, 1);
     // Every tab writes e-mail.
     auto *kind = new QLabel(QStringLiteral("Email"), header);
     kind->setObjectName(QStringLiteral("lblOfflineMessageViewInfo1Value"));
@@ -386,6 +387,8 @@ void MessageViewTab::ShowPage(int nPage)
     pgcOfflineMessageView->setCurrentIndex(nPage);
     for (int n = 0; n < 5; ++n)
         vSideBar[n]->setChecked(n == nPage);
+    const TTextTriple *const vTitles[] = {nullptr, &TITLE_ATTACHMENTS, &TITLE_TIMELINE, &TITLE_HISTORY, &TITLE_EVENTS};
+    lblOfflineMessageViewTitle->setText(vTitles[nPage] ? TextIn(*vTitles[nPage], nLanguage) : sActionTitle);
 }
 
 void MessageViewTab::imgOfflineMessageViewMainClick()

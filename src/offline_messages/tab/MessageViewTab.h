@@ -13,6 +13,7 @@
 class MessageTimelinePage;
 class QComboBox;
 class QHBoxLayout;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QStackedWidget;
@@ -102,6 +103,9 @@ private:
     QToolButton *imgOfflineMessageViewCancel = nullptr;
     QToolButton *imgOfflineMessageViewAttach = nullptr;
     QWidget *pnlOfflineMessageView = nullptr;
+    // The action's title shows with the message page; the other pages show their own.
+    QString sActionTitle;
+    QLabel *lblOfflineMessageViewTitle = nullptr;
     MessageTimelinePage *tabOfflineMessageViewTimeline = nullptr;
     QTableWidget *grdOfflineMessageViewMessageInfoHistory = nullptr;
     QTableWidget *grdOfflineMessageViewMessageInfoEvents = nullptr;
