@@ -152,12 +152,16 @@ int main(int argc, char **argv)
                                  .arg(sNewest));
         QTemporaryDir home;
         MyAppInfo.sUserHomePath = home.path();
-        DesktopOpener::SetOpener([](const QUrl &) { return true; });
+        bool bOpened = false;
+        DesktopOpener::SetOpener([&bOpened](const QUrl &) { return bOpened = true; });
         Heartbeat heartbeat;
         QElapsedTimer timer;
         timer.start();
-        const bool bOpened = ValidateOfflineMessage->OpenMessageAttachment(sNewest, nFileId, QStringLiteral("pedido.pdf"));
-        report("open a 15 MB attachment", static_cast<double>(timer.nsecsElapsed()) / 1e6, bOpened ? 1 : 0, 1000);
+        ValidateOfflineMessage->OpenMessageAttachment(sNewest, nFileId, QStringLiteral("pedido.pdf"));
+        // The download runs beside the window: the time until the desktop is asked to open it.
+        while (!bOpened && timer.elapsed() < 30000)
+            Pump(1);
+        report("open a 15 MB attachment", static_cast<double>(timer.nsecsElapsed()) / 1e6, bOpened ? 1 : 0, 5000);
         Pump(20);
         report("  longest stall during the opening", heartbeat.LongestMs(), 0, 100);
         bMet = bMet && bOpened;

@@ -14,8 +14,11 @@
 #include "offline_messages/state/OfflineMessageTexts.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "platform/ui/DesktopOpener.h"
+#include "offline_messages/state/BackgroundWork.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QThread>
 #include <QUrl>
 
 namespace {
@@ -35,6 +38,34 @@ QString AttachmentSelect(const QString &sExpression, qint64 nFileCod, const QStr
                QStringLiteral(" and file.tovi_core_contatos_msg_hist_id = ") + SqlQuote::integer(sHistID) +
                QStringLiteral(" and file.active = ") + QuotedYes() + QLatin1Char(';');
     });
+}
+
+// Reads the attachment's size, then (within the limit) its content into the
+// cache at sPath; runs on the download's own thread.
+TValidateOfflineMessage::TFetched Fetch(const QString &sHistID, qint64 nFileCod, const QString &sPath, qint64 nMaxBytes)
+{
+    using TFetched = TValidateOfflineMessage::TFetched;
+    qint64 nSize = -1;
+    RecordTarget size{[&](const QSqlQuery &row) { nSize = row.value(0).toLongLong(); },
+                      [&] { return QStringLiteral("file_size::") + QString::number(nSize); }};
+    if (ReadRecord({QStringLiteral("ReadOfflineMessageAttachmentsSize"),
+                    [&] { return AttachmentSelect(QStringLiteral("length(file.arquivo) as file_size"), nFileCod, sHistID); },
+                    TARGET_DATABASE_MASTER},
+                   size) != 0 ||
+        nSize < 0)
+        return TFetched::Unreadable;
+    if (nSize > nMaxBytes)
+        return TFetched::TooLarge;
+    QByteArray vBytes;
+    RecordTarget content{[&](const QSqlQuery &row) { vBytes = row.value(0).toByteArray(); },
+                         [&] { return QStringLiteral("file_blob::(%1 bytes)").arg(vBytes.size()); }};
+    if (ReadRecord({QStringLiteral("ReadOfflineMessageAttachmentsFile"),
+                    [&] { return AttachmentSelect(QStringLiteral("file.arquivo as file_blob"), nFileCod, sHistID); },
+                    TARGET_DATABASE_MASTER},
+                   content) != 0 ||
+        !AttachmentCache::Store(sPath, vBytes))
+        return TFetched::Unreadable;
+    return TFetched::Stored;
 }
 
 void Tell(const TTextTriple &message, const QString &sDetail)
@@ -58,35 +89,36 @@ bool TValidateOfflineMessage::OpenMessageAttachment(const QString &sMessageID, q
         const qint64 nHistID = MessageRow::PositiveId(sMessageID);
         if (nHistID == 0 || nFileCod <= 0)
             return false;
-        const QString sHistID = QString::number(nHistID);
-        qint64 nSize = -1;
-        RecordTarget size{[&](const QSqlQuery &row) { nSize = row.value(0).toLongLong(); },
-                          [&] { return QStringLiteral("file_size::") + QString::number(nSize); }};
-        if (ReadRecord({QStringLiteral("ReadOfflineMessageAttachmentsSize"),
-                        [&] { return AttachmentSelect(QStringLiteral("length(file.arquivo) as file_size"), nFileCod, sHistID); },
-                        TARGET_DATABASE_MASTER},
-                       size) != 0 ||
-            nSize < 0) {
-            Tell(ATTACHMENT_UNREADABLE, QString());
-            return false;
-        }
-        if (nSize > AttachmentCache::MaxBytes()) {
-            Tell(ATTACHMENT_TOO_LARGE, QStringLiteral(" (") + sStoredName + QLatin1Char(')'));
-            return false;
-        }
         const QString sPath = AttachmentCache::PathOf(MyAppInfo.sUserHomePath, nFileCod, sStoredName);
         if (sPath.isEmpty()) {
             Tell(ATTACHMENT_UNREADABLE, QString());
             return false;
         }
-        QByteArray vBytes;
-        RecordTarget content{[&](const QSqlQuery &row) { vBytes = row.value(0).toByteArray(); },
-                             [&] { return QStringLiteral("file_blob::(%1 bytes)").arg(vBytes.size()); }};
-        if (ReadRecord({QStringLiteral("ReadOfflineMessageAttachmentsFile"),
-                        [&] { return AttachmentSelect(QStringLiteral("file.arquivo as file_blob"), nFileCod, sHistID); },
-                        TARGET_DATABASE_MASTER},
-                       content) != 0 ||
-            !AttachmentCache::Store(sPath, vBytes)) {
+        // The download runs beside the window; the agent decides and the desktop opens once it is in the cache.
+        const QString sHistID = QString::number(nHistID);
+        const qint64 nMaxBytes = AttachmentCache::MaxBytes();
+        const quint64 nFetchGeneration = Generation();
+        RunInBackground([=] {
+            const TFetched tFetched = guarded<TFetched>(sSender, LOG_TYPE_HELPERSQL, QStringLiteral("Thread Execution."),
+                                                        TFetched::Unreadable,
+                                                        [&] { return Fetch(sHistID, nFileCod, sPath, nMaxBytes); });
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [=] {
+                if (ValidateOfflineMessage && ValidateOfflineMessage->Generation() == nFetchGeneration)
+                    ValidateOfflineMessage->AttachmentFetched(sPath, sStoredName, tFetched);
+            }, Qt::QueuedConnection);
+        });
+        return true;
+    });
+}
+
+void TValidateOfflineMessage::AttachmentFetched(const QString &sPath, const QString &sStoredName, TFetched tFetched)
+{
+    guarded<bool>(sSender, LOG_TYPE_VALIDATE, duringProcess(QStringLiteral("OpenAttachment")), false, [&] {
+        if (tFetched == TFetched::TooLarge) {
+            Tell(ATTACHMENT_TOO_LARGE, QStringLiteral(" (") + sStoredName + QLatin1Char(')'));
+            return false;
+        }
+        if (tFetched != TFetched::Stored) {
             Tell(ATTACHMENT_UNREADABLE, QString());
             return false;
         }

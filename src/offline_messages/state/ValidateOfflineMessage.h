@@ -130,8 +130,11 @@ public:
     // would run. Refused when it is larger than the setting allows.
     bool OpenAttachment(qint64 nFileCod, const QString &sStoredName);
     // The same for a file of the message sHistID (one chosen on a timeline):
-    // the file is read only while it belongs to that message.
+    // the file is read only while it belongs to that message. The download
+    // runs on a thread of its own; false when it could not start.
     bool OpenMessageAttachment(const QString &sHistID, qint64 nFileCod, const QString &sStoredName);
+    // How a download into the cache ended.
+    enum class TFetched { Stored, TooLarge, Unreadable };
     // Removes the cached attachments older than the setting's days.
     void PruneAttachmentCache();
 
@@ -200,6 +203,8 @@ private:
     // A copy of the row of the message the preview shows; false when none is shown.
     bool ShownMessageRow(QStringList &vRow);
     void HoldMessage(int nSlot, bool bHeld);
+    // A download into the cache ended: the agent is told why not, or the file opens (after a yes for what runs).
+    void AttachmentFetched(const QString &sPath, const QString &sStoredName, TFetched tFetched);
     // A copy of a list's row; false when the list cannot be copied or has no such row.
     bool ListRow(TOfflineMessage_List_OPT tList, int nPos, QStringList &vRow);
     // The tab of a new message to sDest1, or of a reply or forward of vRow's

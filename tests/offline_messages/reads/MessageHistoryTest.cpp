@@ -226,9 +226,12 @@ TEST_F(MessageHistory, AMessageChosenOnATabsTimelineListsOpensAndForwardsOnlyIts
     ASSERT_TRUE(QDir().mkpath(sCache + QStringLiteral("/OfflineMessage_87102")));
     ASSERT_TRUE(QFile::link(sOutside, sCache + QStringLiteral("/OfflineMessage_87102/passwd")));
     const auto open = [files](int nRow) { static_cast<QPushButton *>(files->cellWidget(nRow, 1))->click(); };
+    const qsizetype nToldBefore = notifier->trayMessages.size();
     open(0);
     open(1);
     open(2);
+    // The downloads run beside the window: two open, the one refused tells the agent.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return vOpened.size() == 2 && notifier->trayMessages.size() > nToldBefore; }, 15000));
     const auto content = [](const QString &sPath) {
         QFile file(sPath);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
@@ -243,7 +246,10 @@ TEST_F(MessageHistory, AMessageChosenOnATabsTimelineListsOpensAndForwardsOnlyIts
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/x.txt")));
 
     // A file is read only through its own message, and only by a message id that is a number.
-    EXPECT_FALSE(ValidateOfflineMessage->OpenMessageAttachment(QStringLiteral("87012"), 87101, QStringLiteral("x.txt")));
+    const qsizetype nToldOnce = notifier->trayMessages.size();
+    ASSERT_TRUE(ValidateOfflineMessage->OpenMessageAttachment(QStringLiteral("87012"), 87101, QStringLiteral("y.txt")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return notifier->trayMessages.size() > nToldOnce; }, 15000));
+    EXPECT_FALSE(QFileInfo::exists(sCache + QStringLiteral("/OfflineMessage_87101/y.txt")));
     EXPECT_FALSE(ValidateOfflineMessage->OpenMessageAttachment(QStringLiteral("87012 or 1=1"), 87101, QStringLiteral("x.txt")));
     EXPECT_EQ(vOpened.size(), 2);
     TOfflineMessageListAttachment read;
