@@ -2,9 +2,13 @@
 // the last weeks, against the development database (KYT_DB_PORT, default
 // 53306), through the program's own list on an offscreen tab: a read of the
 // newest 1,000 to its built second step (first step, read thread, second
-// step), then a selection of a message, while a 1 ms heartbeat on the
-// user-interface thread measures its longest stall. Target: no stall of 50 ms
-// or more during the read. The messages are removed at the end.
+// step), then a selection of a message, the stock count over the rows read,
+// and the opening of a 15 MB attachment of the newest message into the cache
+// (the development server takes no packet over 16 MB),
+// while a 1 ms heartbeat on the user-interface thread measures its longest
+// stall. Targets: no stall of 50 ms or more during the read, 100 ms during the
+// select and the opening; the stock counted in under 5 ms. The messages are
+// removed at the end.
 
 #include "BareConnection.h"
 #include "BenchSession.h"
@@ -15,9 +19,11 @@
 #include "core/records/Variables.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
+#include "platform/ui/DesktopOpener.h"
 
 #include <QElapsedTimer>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -32,8 +38,11 @@ QString Range()
     return QStringLiteral("%1 AND %2").arg(nFirstId).arg(nFirstId + nMessages - 1);
 }
 
+constexpr int nFileId = 9500001;
+
 void Remove(const QSqlDatabase &db)
 {
+    Exec(db, QStringLiteral("DELETE FROM tovi_core_contatos_msg_files WHERE id = %1").arg(nFileId));
     Exec(db, QStringLiteral("DELETE FROM tovi_core_contatos_msg_hist WHERE id BETWEEN ") + Range());
     Exec(db, QStringLiteral("DELETE FROM tovi_core_contatos_msg_ctrl WHERE id BETWEEN ") + Range());
 }
@@ -125,6 +134,38 @@ int main(int argc, char **argv)
         report("select the newest message", static_cast<double>(timer.nsecsElapsed()) / 1e6, 1, 100);
         Pump(20);
         report("  longest stall during the select", heartbeat.LongestMs(), 0, 100);
+    }
+    {
+        MyLoginConf.nMensageriaEstoqueMin = 2000;
+        QElapsedTimer timer;
+        timer.start();
+        const int nNeed = ValidateOfflineMessage->CalculateOfflineMessageStock();
+        report("stock count over the rows read", static_cast<double>(timer.nsecsElapsed()) / 1e6, nNeed, 5);
+        MyLoginConf.nMensageriaEstoqueMin = 0;
+    }
+    {
+        const QString sNewest = QString::number(nFirstId + nMessages - 1);
+        Exec(bare.Database(), QStringLiteral("INSERT INTO tovi_core_contatos_msg_files (id, tovi_core_contatos_msg_hist_id, "
+                                             "descricao, mime, arquivo, active) VALUES (%1, %2, 'pedido.pdf', "
+                                             "'application/pdf', REPEAT('x', 15 * 1024 * 1024), 'Y')")
+                                 .arg(nFileId)
+                                 .arg(sNewest));
+        QTemporaryDir home;
+        MyAppInfo.sUserHomePath = home.path();
+        bool bOpened = false;
+        DesktopOpener::SetOpener([&bOpened](const QUrl &) { return bOpened = true; });
+        Heartbeat heartbeat;
+        QElapsedTimer timer;
+        timer.start();
+        ValidateOfflineMessage->OpenMessageAttachment(sNewest, nFileId, QStringLiteral("pedido.pdf"));
+        // The download runs beside the window: the time until the desktop is asked to open it.
+        while (!bOpened && timer.elapsed() < 30000)
+            Pump(1);
+        report("open a 15 MB attachment", static_cast<double>(timer.nsecsElapsed()) / 1e6, bOpened ? 1 : 0, 5000);
+        Pump(20);
+        report("  longest stall during the opening", heartbeat.LongestMs(), 0, 100);
+        bMet = bMet && bOpened;
+        DesktopOpener::SetOpener({});
     }
     SetCurrentOfflineMessageListView(nullptr);
     MyLoginConf.bMensageriaAct = false;

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -87,7 +88,7 @@ TEST(TimelinePage, AChosenBarShowsItsMessageAsPlainTextAndTheHeaderGivesItThePag
     EXPECT_EQ(subject->text(), message.sSubject);
     EXPECT_EQ(page.findChild<QPlainTextEdit *>(QStringLiteral("memOfflineMessageListTimelineMessage"))->toPlainText(),
               message.sBody);
-    EXPECT_TRUE(page.findChild<QLabel *>(QStringLiteral("pnlOfflineMessageListTimelineMessageInfoAttachment"))
+    EXPECT_TRUE(page.findChild<QPushButton *>(QStringLiteral("pnlOfflineMessageListTimelineMessageInfoAttachment"))
                     ->text()
                     .endsWith(QStringLiteral("(2)")));
     EXPECT_EQ(page.Timeline()->BarAt(1).colours.fill, QColor(247, 149, 82));

@@ -16,8 +16,10 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QScopeGuard>
@@ -254,6 +256,9 @@ TEST_P(ViewTabsTest, ANewMessageListsItsFilesInOrderAndCountsThem)
         shown->AttachFile(dir.filePath(QString::fromLatin1(sName)));
     shown->AttachFile(dir.filePath(QStringLiteral("b.png")));
     EXPECT_EQ(shown->ShownPage(), QStringLiteral("tabOfflineMessageViewAttachments"));
+    auto *title = shown->findChild<QLabel *>(QStringLiteral("lblOfflineMessageViewTitle"));
+    const char *const sPageTitles[] = {"ANEXOS", "ATTACHMENTS", "ADJUNTOS"};
+    EXPECT_EQ(title->text(), QString::fromLatin1(sPageTitles[GetParam()]));
     auto *grid = shown->findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageViewAttachments"));
     ASSERT_EQ(grid->rowCount(), 3) << "the same path twice is refused";
     QCoreApplication::processEvents();
@@ -272,6 +277,8 @@ TEST_P(ViewTabsTest, ANewMessageListsItsFilesInOrderAndCountsThem)
     const char *const sNone[] = {"Nenhum", "None", "Ninguno"};
     EXPECT_EQ(count->text(), QString::fromLatin1(sNone[GetParam()]));
     shown->imgOfflineMessageViewMainClick();
+    const char *const sActionTitles[] = {"CRIAR MENSAGEM", "NEW MESSAGE", "CREAR MENSAJE"};
+    EXPECT_EQ(title->text(), QString::fromLatin1(sActionTitles[GetParam()])) << "the message page shows the action again";
     QCoreApplication::processEvents();
     EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))
                                      .filePath(QStringLiteral("OfflineMessageNew%1.png").arg(sLanguages[GetParam()]))));
@@ -373,6 +380,11 @@ TEST_P(ViewTabsTest, TheClassificationSectionFoldsChoicesHintThemselvesAndAQueue
     classification->setCurrentIndex(0);
     emit classification->activated(0);
     EXPECT_EQ(classification->toolTip(), QStringLiteral("Dúvida:\r\n\r\nPergunte o número do pedido."));
+    // A classification whose sub-classifications the configuration no longer has is reported too.
+    classification->addItem(QStringLiteral("Sem subclassificação"));
+    classification->setCurrentIndex(1);
+    EXPECT_TRUE(notifier.trayMessages.last().sText.trimmed().startsWith(QStringLiteral("8017")));
+    EXPECT_EQ(combo("cboOfflineMessageViewSubClassificationValue")->count(), 0);
     classification->setCurrentIndex(-1);
     auto *subject = shown->findChild<QLineEdit *>(QStringLiteral("txtOfflineMessageViewSubjectValue"));
     subject->setText(QStringLiteral("  Pedido 771 "));
@@ -426,6 +438,96 @@ TEST_P(ViewTabsTest, AMessageChosenOnTheTimelineOpensItsOwnReplyOnce)
     ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageViewAtTimelineList(OFFLINEMESSAGE_ACTION_FORWARD, OFFLINEMESSAGE_TYPE_MAIL,
                                                                          1, OFFLINEMESSAGE_LIST_IN, chosen));
     EXPECT_EQ(UsedSlots(), 1) << "an id that is no number opens nothing";
+}
+
+TEST_P(ViewTabsTest, AMessageChosenOnAViewTabsOwnTimelineOpensItsReplyInThatConversation)
+{
+    RecordingNotifier notifier;
+    ASSERT_TRUE(Open(OFFLINEMESSAGE_ACTION_REPLY, 1));
+    MessageViewTab *source = tab->ShownViewTab();
+    ASSERT_NE(source, nullptr);
+    OfflineMessageTimeline::TMessage earlier;
+    earlier.sHistID = QStringLiteral("660");
+    earlier.sDateTime = QStringLiteral("2026-12-14 09:00:00");
+    earlier.sSubject = QStringLiteral("Pedido anterior");
+    earlier.sBody = QStringLiteral("Texto anterior");
+    earlier.bFromCustomer = true;
+    OfflineMessageTimeline::TMessage later = earlier;
+    later.sHistID = QStringLiteral("661");
+    later.sDateTime = QStringLiteral("2026-12-15 10:00:00");
+    source->imgOfflineMessageViewTimelineClick();
+    EXPECT_EQ(source->findChild<QLabel *>(QStringLiteral("lblOfflineMessageViewTitle"))->text(), QStringLiteral("TIMELINE"));
+    source->TimelinePage()->Show({later, earlier});
+    source->TimelinePage()->tlnOfflineMessageListTimelineIndicatorClick(1);
+    QCoreApplication::processEvents();
+    const char *const sLanguages[] = {"BR", "US", "ES"};
+    EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))
+                                     .filePath(QStringLiteral("OfflineMessageViewTimelineChosen%1.png").arg(sLanguages[GetParam()]))));
+    const auto press = [source](const char *sButton) {
+        source->findChild<QPushButton *>(QString::fromLatin1(sButton))->click();
+    };
+    press("imgOfflineMessageViewTimelineMessageReply");
+
+    ASSERT_EQ(UsedSlots(), 2);
+    const TOfflineMessageViewSlot &opened = MyAppControl.MyOfflineMessageInfo.MyOfflineMessageViewDynamic[1];
+    EXPECT_EQ(opened.sCtrlID, QStringLiteral("77")) << "the conversation of the source tab";
+    EXPECT_EQ(opened.sHistID, QStringLiteral("660")) << "the message chosen on its timeline";
+    EXPECT_EQ(opened.tSelectedMessageList, OFFLINEMESSAGE_LIST_NONE);
+    MessageViewTab *reply = tab->ShownViewTab();
+    ASSERT_NE(reply, source);
+    EXPECT_EQ(reply->findChild<QLineEdit *>(QStringLiteral("txtOfflineMessageViewSubjectValue"))->text(),
+              QStringLiteral("Re: Pedido anterior"));
+    EXPECT_EQ(reply->findChild<QLineEdit *>(QStringLiteral("txtOfflineMessageViewDest1Value"))->text(),
+              QStringLiteral("cliente@cliente.example"));
+    EXPECT_TRUE(reply->findChild<QPlainTextEdit *>(QStringLiteral("memOfflineMessageViewMessageValue"))
+                    ->toPlainText()
+                    .endsWith(QStringLiteral("Texto anterior")));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))
+                                     .filePath(QStringLiteral("OfflineMessageReplyFromViewTimeline%1.png").arg(sLanguages[GetParam()]))));
+
+    // The same message again shows its tab; a forward of it is refused (8012) and shows it too.
+    press("imgOfflineMessageViewTimelineMessageReply");
+    press("imgOfflineMessageViewTimelineMessageForward");
+    EXPECT_EQ(UsedSlots(), 2);
+    EXPECT_EQ(tab->ShownViewTab(), reply);
+    EXPECT_TRUE(notifier.trayMessages.last().sText.trimmed().startsWith(QStringLiteral("8012")));
+    // Closing it releases nothing of the list: the source tab still holds its message.
+    ASSERT_TRUE(ValidateOfflineMessage->CancelMessage(1));
+    EXPECT_TRUE(Held(1));
+
+    struct Refused {
+        const char *sWhy;
+        TOfflineMessage_Action_OPT tAction;
+        int nSource;
+        const char *sHistID;
+        const char *sTold;
+    };
+    ASSERT_TRUE(ValidateOfflineMessage->CreateNewMailMessage(QStringLiteral("novo@cliente.example")));
+    const Refused vRefused[] = {
+        {"a new message", OFFLINEMESSAGE_ACTION_NEW, 0, "660", "8015"},
+        {"an id that is no number", OFFLINEMESSAGE_ACTION_REPLY, 0, "660 or 1=1", nullptr},
+        {"a source slot that is free", OFFLINEMESSAGE_ACTION_REPLY, 5, "660", nullptr},
+        {"a source tab of a new message", OFFLINEMESSAGE_ACTION_REPLY, 1, "660", nullptr},
+        {"a source slot out of range", OFFLINEMESSAGE_ACTION_FORWARD, 10, "660", nullptr},
+    };
+    for (const Refused &refused : vRefused) {
+        const qsizetype nTold = notifier.trayMessages.size();
+        earlier.sHistID = QString::fromLatin1(refused.sHistID);
+        ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageViewAtTimelineView(refused.tAction, OFFLINEMESSAGE_TYPE_MAIL,
+                                                                             refused.nSource, earlier));
+        EXPECT_EQ(UsedSlots(), 2) << refused.sWhy;
+        if (refused.sTold)
+            EXPECT_TRUE(notifier.trayMessages.size() > nTold &&
+                        notifier.trayMessages.last().sText.trimmed().startsWith(QLatin1String(refused.sTold)))
+                << refused.sWhy;
+    }
+    // With every slot taken the agent hears of that first, even for a new message.
+    while (UsedSlots() < 10)
+        ASSERT_TRUE(ValidateOfflineMessage->CreateNewMailMessage(QString()));
+    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageViewAtTimelineView(OFFLINEMESSAGE_ACTION_NEW, OFFLINEMESSAGE_TYPE_MAIL,
+                                                                         0, earlier));
+    EXPECT_TRUE(notifier.trayMessages.last().sText.trimmed().startsWith(QStringLiteral("8001")));
 }
 
 // A host that cannot build a tab.

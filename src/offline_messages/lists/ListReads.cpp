@@ -9,6 +9,7 @@
 #include "offline_messages/lists/MessageRow.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
+#include "offline_messages/state/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -113,7 +114,7 @@ int StartRead(ListKind tKind, const QString &sRoutine, const QString &sSQL, bool
         WriteLog(QStringLiteral("THelperSQL.") + sRoutine, LOG_TYPE_HELPERSQL, LOG_LEVEL_VERBOSE,
                  QStringLiteral("Run this (Select) Query on a Thread. SQL: \"") + sSQL + QLatin1Char('"'));
         const quint64 nGeneration = ValidateOfflineMessage ? ValidateOfflineMessage->Generation() : 0;
-        QThread *thread = QThread::create([tKind, sSQL, nGeneration, bHasTabOpen, nCountTabOpen] {
+        RunInBackground([tKind, sSQL, nGeneration, bHasTabOpen, nCountTabOpen] {
             TReadResult result;
             // A broken read hands over no rows but still ends the list's updating state.
             result = guarded<TReadResult>(ThreadName(tKind) + QStringLiteral(".Execute"), LOG_TYPE_HELPERSQL,
@@ -123,10 +124,6 @@ int StartRead(ListKind tKind, const QString &sRoutine, const QString &sSQL, bool
                 QCoreApplication::instance(),
                 [=] { Deliver(tKind, nGeneration, result, bHasTabOpen, nCountTabOpen); }, Qt::QueuedConnection);
         });
-        if (auto *app = QCoreApplication::instance())
-            thread->moveToThread(app->thread());
-        QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-        thread->start(QThread::LowestPriority);
         return 0;
     });
 }

@@ -25,6 +25,13 @@ QString PaddedId(const QString &sValue)
     return QStringLiteral("%1").arg(bOk ? nValue : 0, 10, 10, QLatin1Char('0'));
 }
 
+qint64 PositiveId(const QString &sValue)
+{
+    bool bOk = false;
+    const qint64 nValue = sValue.trimmed().toLongLong(&bOk);
+    return bOk && nValue > 0 ? nValue : 0;
+}
+
 QString QueueDivider(const QString &sQueue, bool bText)
 {
     constexpr int nCode = 0;

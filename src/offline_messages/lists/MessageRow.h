@@ -43,6 +43,10 @@ const QStringList &Names();
 // the text holds no integer.
 QString PaddedId(const QString &sValue);
 
+// A message's or file's id given as text: the positive integer it holds, or 0
+// when it holds anything else ("650 or 1=1", "", "-3").
+qint64 PositiveId(const QString &sValue);
+
 // The two divider columns of a queue from the agent's merged queue list;
 // " - " for a queue that is not there.
 QString QueueDivider(const QString &sQueue, bool bText);

@@ -16,6 +16,7 @@
 #include "offline_messages/views/ViewTexts.h"
 #include "platform/db/DatabaseConnection.h"
 #include "platform/db/StoredProcedure.h"
+#include "offline_messages/state/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -80,17 +81,13 @@ bool TValidateOfflineMessage::DeleteMessage(int nSelectedMessagePos, TOfflineMes
         const QString sHistID = vRows.at(nSelectedMessagePos).value(MessageRow::hist_cod).trimmed();
         WriteLog(sDeleteSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Before calling DeleteOfflineMessage process."));
         const quint64 nDeleteGeneration = Generation();
-        QThread *thread = QThread::create([=, sAgenteCod = MyLoginConf.sAgenteCod] {
+        RunInBackground([=, sAgenteCod = MyLoginConf.sAgenteCod] {
             const bool bDeleted = RunDelete(sCtrlID, sHistID, sAgenteCod);
             QMetaObject::invokeMethod(QCoreApplication::instance(), [=] {
                 if (ValidateOfflineMessage && ValidateOfflineMessage->Generation() == nDeleteGeneration)
                     ValidateOfflineMessage->DeleteFinished(tList, nSelectedMessagePos, sCtrlID, sHistID, bDeleted);
             }, Qt::QueuedConnection);
         });
-        if (auto *app = QCoreApplication::instance())
-            thread->moveToThread(app->thread());
-        QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-        thread->start(QThread::LowestPriority);
         return true;
     });
 }

@@ -9,12 +9,16 @@
 #include "core/util/Guard.h"
 #include "core/util/SqlQuote.h"
 #include "core/validate/Validate.h"
+#include "offline_messages/lists/MessageRow.h"
 #include "offline_messages/preview/AttachmentCache.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
+#include "platform/ui/DesktopOpener.h"
+#include "offline_messages/state/BackgroundWork.h"
 
-#include <QDesktopServices>
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QThread>
 #include <QUrl>
 
 namespace {
@@ -36,6 +40,34 @@ QString AttachmentSelect(const QString &sExpression, qint64 nFileCod, const QStr
     });
 }
 
+// Reads the attachment's size, then (within the limit) its content into the
+// cache at sPath; runs on the download's own thread.
+TValidateOfflineMessage::TFetched Fetch(const QString &sHistID, qint64 nFileCod, const QString &sPath, qint64 nMaxBytes)
+{
+    using TFetched = TValidateOfflineMessage::TFetched;
+    qint64 nSize = -1;
+    RecordTarget size{[&](const QSqlQuery &row) { nSize = row.value(0).toLongLong(); },
+                      [&] { return QStringLiteral("file_size::") + QString::number(nSize); }};
+    if (ReadRecord({QStringLiteral("ReadOfflineMessageAttachmentsSize"),
+                    [&] { return AttachmentSelect(QStringLiteral("length(file.arquivo) as file_size"), nFileCod, sHistID); },
+                    TARGET_DATABASE_MASTER},
+                   size) != 0 ||
+        nSize < 0)
+        return TFetched::Unreadable;
+    if (nSize > nMaxBytes)
+        return TFetched::TooLarge;
+    QByteArray vBytes;
+    RecordTarget content{[&](const QSqlQuery &row) { vBytes = row.value(0).toByteArray(); },
+                         [&] { return QStringLiteral("file_blob::(%1 bytes)").arg(vBytes.size()); }};
+    if (ReadRecord({QStringLiteral("ReadOfflineMessageAttachmentsFile"),
+                    [&] { return AttachmentSelect(QStringLiteral("file.arquivo as file_blob"), nFileCod, sHistID); },
+                    TARGET_DATABASE_MASTER},
+                   content) != 0 ||
+        !AttachmentCache::Store(sPath, vBytes))
+        return TFetched::Unreadable;
+    return TFetched::Stored;
+}
+
 void Tell(const TTextTriple &message, const QString &sDetail)
 {
     const QString sText = TextIn(message, nLanguage) + sDetail;
@@ -47,38 +79,46 @@ void Tell(const TTextTriple &message, const QString &sDetail)
 
 bool TValidateOfflineMessage::OpenAttachment(qint64 nFileCod, const QString &sStoredName)
 {
+    return OpenMessageAttachment(SelectedHistID(), nFileCod, sStoredName);
+}
+
+bool TValidateOfflineMessage::OpenMessageAttachment(const QString &sMessageID, qint64 nFileCod,
+                                                    const QString &sStoredName)
+{
     return guarded<bool>(sSender, LOG_TYPE_VALIDATE, duringProcess(QStringLiteral("OpenAttachment")), false, [&] {
-        const QString sHistID = SelectedHistID();
-        if (sHistID.isEmpty())
+        const qint64 nHistID = MessageRow::PositiveId(sMessageID);
+        if (nHistID == 0 || nFileCod <= 0)
             return false;
-        qint64 nSize = -1;
-        RecordTarget size{[&](const QSqlQuery &row) { nSize = row.value(0).toLongLong(); },
-                          [&] { return QStringLiteral("file_size::") + QString::number(nSize); }};
-        if (ReadRecord({QStringLiteral("ReadOfflineMessageAttachmentsSize"),
-                        [&] { return AttachmentSelect(QStringLiteral("length(file.arquivo) as file_size"), nFileCod, sHistID); },
-                        TARGET_DATABASE_MASTER},
-                       size) != 0 ||
-            nSize < 0) {
-            Tell(ATTACHMENT_UNREADABLE, QString());
-            return false;
-        }
-        if (nSize > AttachmentCache::MaxBytes()) {
-            Tell(ATTACHMENT_TOO_LARGE, QStringLiteral(" (") + sStoredName + QLatin1Char(')'));
-            return false;
-        }
         const QString sPath = AttachmentCache::PathOf(MyAppInfo.sUserHomePath, nFileCod, sStoredName);
         if (sPath.isEmpty()) {
             Tell(ATTACHMENT_UNREADABLE, QString());
             return false;
         }
-        QByteArray vBytes;
-        RecordTarget content{[&](const QSqlQuery &row) { vBytes = row.value(0).toByteArray(); },
-                             [&] { return QStringLiteral("file_blob::(%1 bytes)").arg(vBytes.size()); }};
-        if (ReadRecord({QStringLiteral("ReadOfflineMessageAttachmentsFile"),
-                        [&] { return AttachmentSelect(QStringLiteral("file.arquivo as file_blob"), nFileCod, sHistID); },
-                        TARGET_DATABASE_MASTER},
-                       content) != 0 ||
-            !AttachmentCache::Store(sPath, vBytes)) {
+        // The download runs beside the window; the agent decides and the desktop opens once it is in the cache.
+        const QString sHistID = QString::number(nHistID);
+        const qint64 nMaxBytes = AttachmentCache::MaxBytes();
+        const quint64 nFetchGeneration = Generation();
+        RunInBackground([=] {
+            const TFetched tFetched = guarded<TFetched>(sSender, LOG_TYPE_HELPERSQL, QStringLiteral("Thread Execution."),
+                                                        TFetched::Unreadable,
+                                                        [&] { return Fetch(sHistID, nFileCod, sPath, nMaxBytes); });
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [=] {
+                if (ValidateOfflineMessage && ValidateOfflineMessage->Generation() == nFetchGeneration)
+                    ValidateOfflineMessage->AttachmentFetched(sPath, sStoredName, tFetched);
+            }, Qt::QueuedConnection);
+        });
+        return true;
+    });
+}
+
+void TValidateOfflineMessage::AttachmentFetched(const QString &sPath, const QString &sStoredName, TFetched tFetched)
+{
+    guarded<bool>(sSender, LOG_TYPE_VALIDATE, duringProcess(QStringLiteral("OpenAttachment")), false, [&] {
+        if (tFetched == TFetched::TooLarge) {
+            Tell(ATTACHMENT_TOO_LARGE, QStringLiteral(" (") + sStoredName + QLatin1Char(')'));
+            return false;
+        }
+        if (tFetched != TFetched::Stored) {
             Tell(ATTACHMENT_UNREADABLE, QString());
             return false;
         }
@@ -86,7 +126,7 @@ bool TValidateOfflineMessage::OpenAttachment(qint64 nFileCod, const QString &sSt
             ShowAppMessage(MSG_KIND_QUESTION_YESNO, TextIn(ATTACHMENT_RUNS, nLanguage) + QStringLiteral("\r") +
                                                         QFileInfo(sPath).fileName()) != 6)
             return true;
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(sPath));
+        return DesktopOpener::Open(QUrl::fromLocalFile(sPath));
     });
 }
 

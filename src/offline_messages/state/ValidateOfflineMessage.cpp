@@ -75,6 +75,7 @@ void TValidateOfflineMessage::StartOfTheDay()
     bInReadOnce = false;
     bNoQueueLogged = false;
     vSendingUID = {};
+    vSlotRows = {};
     TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
     const auto sized = [](QList<QStringList> &vRows) {
         vRows.resize(MessageRow::nSlots);

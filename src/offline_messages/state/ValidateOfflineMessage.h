@@ -129,6 +129,12 @@ public:
     // it with the desktop's program, after the agent's yes for anything that
     // would run. Refused when it is larger than the setting allows.
     bool OpenAttachment(qint64 nFileCod, const QString &sStoredName);
+    // The same for a file of the message sHistID (one chosen on a timeline):
+    // the file is read only while it belongs to that message. The download
+    // runs on a thread of its own; false when it could not start.
+    bool OpenMessageAttachment(const QString &sHistID, qint64 nFileCod, const QString &sStoredName);
+    // How a download into the cache ended.
+    enum class TFetched { Stored, TooLarge, Unreadable };
     // Removes the cached attachments older than the setting's days.
     void PruneAttachmentCache();
 
@@ -146,6 +152,13 @@ public:
     bool OfflineMessageViewAtTimelineList(TOfflineMessage_Action_OPT tAction, TOfflineMessage_ChannelType_OPT tChannelType,
                                           int nSelectedMessagePos, TOfflineMessage_List_OPT tSelectedMessageList,
                                           const OfflineMessageTimeline::TMessage &chosen);
+    // The same for a message chosen on the timeline of the open tab in slot
+    // nTimelineMessagePos: the conversation that tab was opened on.
+    bool OfflineMessageViewAtTimelineView(TOfflineMessage_Action_OPT tAction, TOfflineMessage_ChannelType_OPT tChannelType,
+                                          int nTimelineMessagePos, const OfflineMessageTimeline::TMessage &chosen);
+    // The files of a message chosen on a timeline, by its id; false (none)
+    // when the id is no positive number or the read failed.
+    bool ReadTimelineAttachments(const QString &sHistID, TOfflineMessageListAttachment &files);
     // A reply or forward of the message the preview shows; refused for a deleted one.
     bool ReplyOrForwardSelected(TOfflineMessage_Action_OPT tAction, bool bDeleted);
     // A new e-mail to an address, from other modules.
@@ -190,6 +203,8 @@ private:
     // A copy of the row of the message the preview shows; false when none is shown.
     bool ShownMessageRow(QStringList &vRow);
     void HoldMessage(int nSlot, bool bHeld);
+    // A download into the cache ended: the agent is told why not, or the file opens (after a yes for what runs).
+    void AttachmentFetched(const QString &sPath, const QString &sStoredName, TFetched tFetched);
     // A copy of a list's row; false when the list cannot be copied or has no such row.
     bool ListRow(TOfflineMessage_List_OPT tList, int nPos, QStringList &vRow);
     // The tab of a new message to sDest1, or of a reply or forward of vRow's
@@ -197,6 +212,11 @@ private:
     void OpenRowInTab(const QString &sMethod, int nSlot, TOfflineMessage_Action_OPT tAction,
                       TOfflineMessage_ChannelType_OPT tChannelType, TOfflineMessage_List_OPT tList,
                       const QStringList &vRow, const QList<QStringList> &vAttachments, const QString &sDest1);
+    // A reply or forward of a message chosen on a timeline, in vRow's
+    // conversation; a new message cannot start there (8015).
+    void OpenTimelineMessage(const QString &sMethod, TOfflineMessage_Action_OPT tAction,
+                             TOfflineMessage_ChannelType_OPT tChannelType, TOfflineMessage_List_OPT tList,
+                             QStringList vRow, const OfflineMessageTimeline::TMessage &chosen);
     bool SendMailMessage(int nSlot, const TOfflineMessageComposed &composed, const TComposeCheck &addresses,
                          const QList<TOfflineMessageSendFile> &vFiles, const QString &sAttachmentListID);
 
@@ -211,6 +231,9 @@ private:
     bool bNoQueueLogged = false;
     // Per view slot, the UID of the send on its way; the tab waits for its outcome.
     std::array<QString, 10> vSendingUID;
+    // Per view slot, the list row its reply or forward was opened on: the
+    // conversation a reply from the tab's own timeline belongs to.
+    std::array<QStringList, 10> vSlotRows;
     // The records the last linked-record look-ups found.
     TOpenGenericContact MyOfflineMessageOpenContact;
     TOpenGenericLead MyOfflineMessageOpenLead;

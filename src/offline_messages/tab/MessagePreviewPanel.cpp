@@ -4,6 +4,7 @@
 #include "core/records/Variables.h"
 #include "offline_messages/pool/PoolTexts.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
+#include "offline_messages/tab/AttachmentGrid.h"
 #include "offline_messages/tab/ConversationGrids.h"
 #include "offline_messages/tab/MessageCustomerHistoryPage.h"
 #include "offline_messages/tab/PlainLabel.h"
@@ -156,12 +157,8 @@ MessagePreviewPanel::MessagePreviewPanel(QWidget *parent) : QWidget(parent)
     files->addWidget(lblOfflineMessageListAttachmentInfo1Value);
     lblAttachments = PlainLabel(attachments, QStringLiteral("lblOfflineMessageListAttachmentCount"));
     files->addWidget(lblAttachments);
-    grdOfflineMessageListMessageInfoAttachment = new QTableWidget(0, 2, attachments);
-    grdOfflineMessageListMessageInfoAttachment->setObjectName(QStringLiteral("grdOfflineMessageListMessageInfoAttachment"));
-    grdOfflineMessageListMessageInfoAttachment->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    grdOfflineMessageListMessageInfoAttachment->verticalHeader()->hide();
-    grdOfflineMessageListMessageInfoAttachment->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdOfflineMessageListMessageInfoAttachment->setSelectionMode(QAbstractItemView::NoSelection);
+    grdOfflineMessageListMessageInfoAttachment =
+        AttachmentGrid::Build(attachments, QStringLiteral("grdOfflineMessageListMessageInfoAttachment"));
     files->addWidget(grdOfflineMessageListMessageInfoAttachment, 1);
     tabOfflineMessageListTimeline = new MessageTimelinePage(pgcOfflineMessageViewAtList);
     tabOfflineMessageListTimeline->replyOrForward = [this](TOfflineMessage_Action_OPT tAction,
@@ -235,21 +232,8 @@ void MessagePreviewPanel::ShowPreview(const TOfflineMessagePreview &preview)
     imgOfflineMessageListHasLead->setToolTip(TextIn(untOfflineMessageTexts::HINT_LEAD, nLanguage) +
                                              QStringLiteral(" (") + preview.sLeadID + QLatin1Char(')'));
     memOfflineMessageListMessage->setPlainText(preview.sBody);
-    grdOfflineMessageListMessageInfoAttachment->setRowCount(static_cast<int>(preview.vAttachments.size()));
-    for (int i = 0; i < preview.vAttachments.size(); ++i) {
-        auto *name = new QTableWidgetItem(preview.vAttachments.at(i).value(1));
-        name->setData(Qt::UserRole, preview.vAttachments.at(i).value(0));
-        grdOfflineMessageListMessageInfoAttachment->setItem(i, 0, name);
-        auto *open = new QPushButton(TextIn(untOfflineMessageTexts::PREVIEW_OPEN, nLanguage));
-        open->setObjectName(QStringLiteral("cmdOfflineMessageListAttachmentOpen"));
-        const qint64 nFileCod = preview.vAttachments.at(i).value(0).toLongLong();
-        const QString sStored = preview.vAttachments.at(i).value(1);
-        QObject::connect(open, &QPushButton::clicked, this, [this, nFileCod, sStored] {
-            if (openAttachment)
-                openAttachment(nFileCod, sStored);
-        });
-        grdOfflineMessageListMessageInfoAttachment->setCellWidget(i, 1, open);
-    }
+    AttachmentGrid::Fill(*grdOfflineMessageListMessageInfoAttachment, preview.vAttachments,
+                         QStringLiteral("cmdOfflineMessageListAttachmentOpen"), openAttachment);
     const QString sCount = QString::number(preview.vAttachments.size()) + QLatin1Char(' ') +
                            TextIn(untOfflineMessageTexts::PREVIEW_ATTACHMENTS, nLanguage);
     lblAttachments->setText(sCount);

@@ -50,6 +50,7 @@ public:
     void BrowserNavigate(const QString &sURL);
     MessageCustomerHistoryPage *CustomerHistoryPage() const { return tabOfflineMessageListCustomerInfoHistory; }
     WebModulePage *CustomerBrowser() const { return customerBrowser; }
+    MessageTimelinePage *TimelinePage() const { return tabOfflineMessageListTimeline; }
     // Name of the page shown; empty while no message is.
     QString ShownPage() const;
 

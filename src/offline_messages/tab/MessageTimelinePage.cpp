@@ -2,16 +2,20 @@
 
 #include "core/records/Variables.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
+#include "offline_messages/tab/AttachmentGrid.h"
 #include "offline_messages/tab/PlainLabel.h"
 #include "offline_messages/views/ViewTexts.h"
 
 #include <QFormLayout>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -54,11 +58,22 @@ MessageTimelinePage::MessageTimelinePage(QWidget *parent, const QString &sStem) 
     for (QLabel *label : {lblSubject, lblFrom, lblTo, lblDate})
         info->addRow(label);
     message->addLayout(info);
+    grdOfflineMessageListTimelineMessageInfoAttachment = AttachmentGrid::Build(
+        pnlOfflineMessageListTimelineMessage, QStringLiteral("grdOfflineMessageListTimelineMessageInfoAttachment"));
+    grdOfflineMessageListTimelineMessageInfoAttachment->horizontalHeader()->hide();
+    grdOfflineMessageListTimelineMessageInfoAttachment->setMaximumHeight(4 * 25 + 4);
+    message->addWidget(grdOfflineMessageListTimelineMessageInfoAttachment);
     memOfflineMessageListTimelineMessage = new QPlainTextEdit(pnlOfflineMessageListTimelineMessage);
     memOfflineMessageListTimelineMessage->setObjectName(QStringLiteral("memOfflineMessageListTimelineMessage"));
     memOfflineMessageListTimelineMessage->setReadOnly(true);
     message->addWidget(memOfflineMessageListTimelineMessage, 1);
-    lblAttachments = PlainLabel(pnlOfflineMessageListTimelineMessage, QStringLiteral("pnlOfflineMessageListTimelineMessageInfoAttachment"));
+    pnlOfflineMessageListTimelineMessageInfoAttachment = new QPushButton(pnlOfflineMessageListTimelineMessage);
+    pnlOfflineMessageListTimelineMessageInfoAttachment->setObjectName(
+        QStringLiteral("pnlOfflineMessageListTimelineMessageInfoAttachment"));
+    pnlOfflineMessageListTimelineMessageInfoAttachment->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+    pnlOfflineMessageListTimelineMessageInfoAttachment->setFlat(true);
+    QObject::connect(pnlOfflineMessageListTimelineMessageInfoAttachment, &QPushButton::clicked, this,
+                     [this] { pnlOfflineMessageListTimelineMessageInfoAttachmentClick(); });
     auto *actions = new QHBoxLayout;
     imgOfflineMessageListTimelineMessageReply = new QPushButton(pnlOfflineMessageListTimelineMessage);
     imgOfflineMessageListTimelineMessageReply->setObjectName(QStringLiteral("imgOfflineMessageListTimelineMessageReply"));
@@ -71,7 +86,7 @@ MessageTimelinePage::MessageTimelinePage(QWidget *parent, const QString &sStem) 
     actions->addWidget(imgOfflineMessageListTimelineMessageReply);
     actions->addWidget(imgOfflineMessageListTimelineMessageForward);
     actions->addStretch(1);
-    actions->addWidget(lblAttachments);
+    actions->addWidget(pnlOfflineMessageListTimelineMessageInfoAttachment);
     message->addLayout(actions);
     column->addWidget(pnlOfflineMessageListTimelineMessage, 1);
     // The view tabs' pages are named after their own stem.
@@ -100,8 +115,10 @@ void MessageTimelinePage::Show(const QList<OfflineMessageTimeline::TMessage> &vN
     if (!plan.vBars.isEmpty())
         tlnOfflineMessageListTimeline->SetShownRange(plan.tFirst, plan.tLast);
     nChosen = -1;
-    for (QLabel *label : {lblDate, lblFrom, lblSubject, lblTo, lblAttachments})
+    for (QLabel *label : {lblDate, lblFrom, lblSubject, lblTo})
         label->clear();
+    grdOfflineMessageListTimelineMessageInfoAttachment->setRowCount(0);
+    ShowFileCount(0);
     memOfflineMessageListTimelineMessage->clear();
     pnlOfflineMessageListTimelineMessage->setEnabled(false);
     for (QPushButton *action : {imgOfflineMessageListTimelineMessageReply, imgOfflineMessageListTimelineMessageForward})
@@ -132,8 +149,12 @@ void MessageTimelinePage::tlnOfflineMessageListTimelineIndicatorClick(int nBar)
     lblTo->setText(message.sTo);
     memOfflineMessageListTimelineMessage->setPlainText(message.sBody);
     memOfflineMessageListTimelineMessage->moveCursor(QTextCursor::Start);
-    lblAttachments->setText(TextIn(untOfflineMessageTexts::PREVIEW_ATTACHMENTS, nLanguage) + QStringLiteral(" (") +
-                            QString::number(message.nAttachments) + QLatin1Char(')'));
+    // Another message's files are never left on show.
+    grdOfflineMessageListTimelineMessageInfoAttachment->setRowCount(0);
+    grdOfflineMessageListTimelineMessageInfoAttachment->hide();
+    ShowFileCount(message.nAttachments);
+    if (MessageExpanded())
+        ReadChosenFiles();
     pnlOfflineMessageListTimelineMessage->setEnabled(true);
     pnlOfflineMessageListMessageCollapsed->setEnabled(true);
 }
@@ -143,8 +164,50 @@ void MessageTimelinePage::imgOfflineMessageListMessageCollapsedActionClick()
     if (!pnlOfflineMessageListMessageCollapsed->isEnabled())
         return;
     pnlOfflineMessageListTimeline->setHidden(!pnlOfflineMessageListTimeline->isHidden());
-    if (!pnlOfflineMessageListTimeline->isHidden())
-        FitTimeline();
+    if (MessageExpanded()) {
+        ReadChosenFiles();
+        return;
+    }
+    grdOfflineMessageListTimelineMessageInfoAttachment->hide();
+    FitTimeline();
+}
+
+void MessageTimelinePage::pnlOfflineMessageListTimelineMessageInfoAttachmentClick()
+{
+    if (!pnlOfflineMessageListTimelineMessageInfoAttachment->isEnabled())
+        return;
+    if (!MessageExpanded()) {
+        imgOfflineMessageListMessageCollapsedActionClick();
+        grdOfflineMessageListTimelineMessageInfoAttachment->show();
+        return;
+    }
+    grdOfflineMessageListTimelineMessageInfoAttachment->setVisible(
+        grdOfflineMessageListTimelineMessageInfoAttachment->isHidden());
+}
+
+void MessageTimelinePage::ReadChosenFiles()
+{
+    QList<QStringList> vFiles;
+    const QString sHistID = nChosen >= 0 && nChosen < vMessages.size() ? vMessages.at(nChosen).sHistID : QString();
+    if (sHistID.isEmpty() || !readFiles || !readFiles(sHistID, vFiles))
+        vFiles.clear();
+    AttachmentGrid::Fill(*grdOfflineMessageListTimelineMessageInfoAttachment, vFiles,
+                         QStringLiteral("cmdOfflineMessageListTimelineAttachmentOpen"),
+                         [this, sHistID](qint64 nFileCod, const QString &sName) {
+                             if (openFile)
+                                 openFile(sHistID, nFileCod, sName);
+                         });
+    ShowFileCount(static_cast<int>(vFiles.size()));
+}
+
+void MessageTimelinePage::ShowFileCount(int nFiles)
+{
+    pnlOfflineMessageListTimelineMessageInfoAttachment->setText(TextIn(untOfflineMessageTexts::PREVIEW_ATTACHMENTS, nLanguage) +
+                                                                QStringLiteral(" (") + QString::number(nFiles) +
+                                                                QLatin1Char(')'));
+    pnlOfflineMessageListTimelineMessageInfoAttachment->setEnabled(nFiles > 0);
+    if (nFiles == 0)
+        grdOfflineMessageListTimelineMessageInfoAttachment->hide();
 }
 
 bool MessageTimelinePage::MessageExpanded() const

@@ -11,6 +11,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
+class QTableWidget;
 
 // The timeline page of the preview and of the view tabs: the conversation's messages as bars on a time
 // axis (the customer's above, the agent's below) and, under it, the message
@@ -35,6 +36,14 @@ public:
 
     // The chosen message's reply and forward buttons; without it they are not offered.
     std::function<void(TOfflineMessage_Action_OPT tAction, const OfflineMessageTimeline::TMessage &message)> replyOrForward;
+    // The chosen message's own files: read by its id when the message is
+    // expanded (false: none shown), and opened from its grid.
+    std::function<bool(const QString &sHistID, QList<QStringList> &vFiles)> readFiles;
+    std::function<void(const QString &sHistID, qint64 nFileCod, const QString &sName)> openFile;
+
+    // The chosen message's attachment button: expands the message when the
+    // timeline is shown, then shows or hides its files.
+    void pnlOfflineMessageListTimelineMessageInfoAttachmentClick();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -44,6 +53,9 @@ protected:
 private:
     void FitTimeline();
     void ReplyOrForwardChosen(TOfflineMessage_Action_OPT tAction);
+    // Reads the chosen message's files into its grid; a failed read leaves it empty.
+    void ReadChosenFiles();
+    void ShowFileCount(int nFiles);
 
     QList<OfflineMessageTimeline::TMessage> vMessages;
     OfflineMessageTimeline::TPlan plan;
@@ -56,7 +68,8 @@ private:
     QLabel *lblFrom = nullptr;
     QLabel *lblSubject = nullptr;
     QLabel *lblTo = nullptr;
-    QLabel *lblAttachments = nullptr;
+    QPushButton *pnlOfflineMessageListTimelineMessageInfoAttachment = nullptr;
+    QTableWidget *grdOfflineMessageListTimelineMessageInfoAttachment = nullptr;
     QPushButton *imgOfflineMessageListTimelineMessageReply = nullptr;
     QPushButton *imgOfflineMessageListTimelineMessageForward = nullptr;
     QPlainTextEdit *memOfflineMessageListTimelineMessage = nullptr;

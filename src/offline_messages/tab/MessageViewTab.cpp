@@ -90,10 +90,13 @@ QComboBox *Choice(QWidget *parent, const char *sName, const QStringList &vItems,
 
 // A list the configuration should have filled came back empty: the details
 // go to the log, the agent is told.
+// The log names the look-up: kind 1 (names), channel 3 (offline messages) and its three texts.
 void WarnNothingFound(const char *sHandler, const TTextTriple &logged, const TTextTriple &shown, const QStringList &vParams)
 {
+    QStringList vLookUp = QStringList{QStringLiteral("1"), QStringLiteral("3")} + vParams;
+    vLookUp.resize(5);
     WriteLog(QStringLiteral("TfrmPrincipal.") + QLatin1String(sHandler), LOG_TYPE_APP, LOG_LEVEL_WARNING,
-             TextIn(logged, nLanguage) + vParams.join(QStringLiteral("; ")));
+             TextIn(logged, nLanguage) + vLookUp.join(QStringLiteral(", ")));
     TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, TextIn(shown, nLanguage), 5);
 }
 
@@ -200,13 +203,14 @@ QWidget *MessageViewTab::BuildHeader(const TOfflineMessageViewPrefill &fill)
     header->setObjectName(QStringLiteral("pnlOfflineMessageViewMainInfo"));
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(17, 17, 17, 8);
-    auto *title = new QLabel(fill.sTitle, header);
-    title->setObjectName(QStringLiteral("lblOfflineMessageViewTitle"));
-    QFont big = title->font();
+    sActionTitle = fill.sTitle;
+    lblOfflineMessageViewTitle = new QLabel(fill.sTitle, header);
+    lblOfflineMessageViewTitle->setObjectName(QStringLiteral("lblOfflineMessageViewTitle"));
+    QFont big = lblOfflineMessageViewTitle->font();
     big.setPointSize(16);
-    title->setFont(big);
-    title->setStyleSheet(QStringLiteral("color: rgb(122, 122, 122);"));
-    row->addWidget(title, 1);
+    lblOfflineMessageViewTitle->setFont(big);
+    lblOfflineMessageViewTitle->setStyleSheet(QStringLiteral("color: rgb(122, 122, 122);"));
+    row->addWidget(lblOfflineMessageViewTitle, 1);
     // Every tab writes e-mail.
     auto *kind = new QLabel(QStringLiteral("Email"), header);
     kind->setObjectName(QStringLiteral("lblOfflineMessageViewInfo1Value"));
@@ -383,6 +387,8 @@ void MessageViewTab::ShowPage(int nPage)
     pgcOfflineMessageView->setCurrentIndex(nPage);
     for (int n = 0; n < 5; ++n)
         vSideBar[n]->setChecked(n == nPage);
+    const TTextTriple *const vTitles[] = {nullptr, &TITLE_ATTACHMENTS, &TITLE_TIMELINE, &TITLE_HISTORY, &TITLE_EVENTS};
+    lblOfflineMessageViewTitle->setText(vTitles[nPage] ? TextIn(*vTitles[nPage], nLanguage) : sActionTitle);
 }
 
 void MessageViewTab::imgOfflineMessageViewMainClick()
@@ -398,6 +404,11 @@ void MessageViewTab::imgOfflineMessageViewAttachmentClick()
 void MessageViewTab::BuildConversationPages()
 {
     tabOfflineMessageViewTimeline = new MessageTimelinePage(pgcOfflineMessageView, QStringLiteral("View"));
+    if (callbacks.timelineReplyOrForward)
+        tabOfflineMessageViewTimeline->replyOrForward = [this](TOfflineMessage_Action_OPT tAction,
+                                                               const OfflineMessageTimeline::TMessage &message) {
+            callbacks.timelineReplyOrForward(nSlot, tAction, message);
+        };
     pgcOfflineMessageView->addWidget(tabOfflineMessageViewTimeline);
     auto *history = new QWidget(pgcOfflineMessageView);
     history->setObjectName(QString::fromLatin1(sPageNames[3]));
@@ -574,10 +585,15 @@ void MessageViewTab::cboOfflineMessageViewQueueGenericValueChange()
 void MessageViewTab::cboOfflineMessageViewClassificationValueChange()
 {
     QStringList vSubClassifications;
-    if (cboOfflineMessageViewClassificationValue->currentIndex() >= 0)
+    if (cboOfflineMessageViewClassificationValue->currentIndex() >= 0) {
         TUtil::GetQueueClassificationParams(1, 3, cboOfflineMessageViewQueueValue->currentText(),
                                             cboOfflineMessageViewClassificationValue->currentText(), QString(),
                                             vSubClassifications);
+        if (vSubClassifications.isEmpty())
+            WarnNothingFound("cboOfflineMessageViewClassificationValueChange", MSG_8016, MSG_8017,
+                             {cboOfflineMessageViewQueueValue->currentText(),
+                              cboOfflineMessageViewClassificationValue->currentText()});
+    }
     Refill(cboOfflineMessageViewSubClassificationValue, vSubClassifications);
 }
 

@@ -13,6 +13,7 @@
 class MessageTimelinePage;
 class QComboBox;
 class QHBoxLayout;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QStackedWidget;
@@ -38,6 +39,9 @@ public:
         std::function<bool(int nSlot, QList<OfflineMessageTimeline::TMessage> &vMessages)> readTimeline;
         std::function<bool(int nSlot, QList<QStringList> &vHistory)> readHistory;
         std::function<bool(int nSlot, QList<QStringList> &vEvents)> readEvents;
+        // Reply or forward of the message chosen on the tab's own timeline.
+        std::function<void(int nSlot, TOfflineMessage_Action_OPT tAction, const OfflineMessageTimeline::TMessage &message)>
+            timelineReplyOrForward;
     };
 
     MessageViewTab(QWidget *parent, int nSlot, const TOfflineMessageViewPrefill &fill,
@@ -75,6 +79,7 @@ public:
     void imgOfflineMessageViewEventsClick();
     // Name of the page shown, for the keyboard's page cycle.
     QString ShownPage() const;
+    MessageTimelinePage *TimelinePage() const { return tabOfflineMessageViewTimeline; }
 
 private:
     QWidget *BuildActionBar();
@@ -98,6 +103,9 @@ private:
     QToolButton *imgOfflineMessageViewCancel = nullptr;
     QToolButton *imgOfflineMessageViewAttach = nullptr;
     QWidget *pnlOfflineMessageView = nullptr;
+    // The action's title shows with the message page; the other pages show their own.
+    QString sActionTitle;
+    QLabel *lblOfflineMessageViewTitle = nullptr;
     MessageTimelinePage *tabOfflineMessageViewTimeline = nullptr;
     QTableWidget *grdOfflineMessageViewMessageInfoHistory = nullptr;
     QTableWidget *grdOfflineMessageViewMessageInfoEvents = nullptr;

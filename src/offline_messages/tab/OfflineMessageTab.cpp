@@ -4,9 +4,11 @@
 #include "core/util/Util.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
+#include "offline_messages/tab/MessageCustomerHistoryPage.h"
 #include "offline_messages/tab/MessageEntry.h"
 #include "offline_messages/tab/MessageGroupPanel.h"
 #include "offline_messages/tab/MessagePreviewPanel.h"
+#include "offline_messages/tab/MessageTimelinePage.h"
 #include "offline_messages/tab/MessageViewTab.h"
 #include "offline_messages/views/ViewTexts.h"
 #include "platform/ui/PageControl.h"
@@ -42,6 +44,22 @@ constexpr int nListWidth = 320;
 const char *const sListNames[] = {"In", "Out", "Search"};
 const char *const sDayGroups[] = {"Today", "Yesterday", "Week", "Month", "Old"};
 const char *const sSearchGroups[] = {"In", "Out"};
+
+// A timeline's chosen message reads and opens its own files, by its own id.
+void GiveTimelineItsFiles(MessageTimelinePage &timeline)
+{
+    timeline.readFiles = [](const QString &sHistID, QList<QStringList> &vFiles) {
+        TOfflineMessageListAttachment files;
+        if (!ValidateOfflineMessage || !ValidateOfflineMessage->ReadTimelineAttachments(sHistID, files))
+            return false;
+        vFiles = files.vAttachments;
+        return true;
+    };
+    timeline.openFile = [](const QString &sHistID, qint64 nFileCod, const QString &sName) {
+        if (ValidateOfflineMessage)
+            ValidateOfflineMessage->OpenMessageAttachment(sHistID, nFileCod, sName);
+    };
+}
 
 struct TFilterImage {
     const char *sName;
@@ -146,6 +164,7 @@ QWidget *OfflineMessageTab::BuildListPage()
         if (ValidateOfflineMessage)
             ValidateOfflineMessage->OpenLinkedRecord(bLead, tList, TValidateOfflineMessage::SelectedPosition(tList), true);
     };
+    GiveTimelineItsFiles(*pnlOfflineMessageListMessageInfo->TimelinePage());
     layout->addWidget(pnlOfflineMessageListMessageInfo, 1, 1);
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(1, 1);
@@ -599,8 +618,13 @@ bool OfflineMessageTab::BuildTab(int nSlot, const TOfflineMessageViewPrefill &fi
         },
         [](int nTab, QList<QStringList> &vEvents) {
             return ValidateOfflineMessage && ValidateOfflineMessage->GetOfflineMessageViewEvents(nTab, vEvents);
+        },
+        [](int nTab, TOfflineMessage_Action_OPT tAction, const OfflineMessageTimeline::TMessage &message) {
+            if (ValidateOfflineMessage)
+                ValidateOfflineMessage->OfflineMessageViewAtTimelineView(tAction, OFFLINEMESSAGE_TYPE_MAIL, nTab, message);
         }};
     vViewTabs[nSlot] = new MessageViewTab(pgcOfflineMessage->widget(1), nSlot, fill, callbacks);
+    GiveTimelineItsFiles(*vViewTabs[nSlot]->TimelinePage());
     vViewPages->addWidget(vViewTabs[nSlot]);
     return true;
 }

@@ -30,6 +30,9 @@ inline constexpr TTextTriple MSG_8009{{u"8009 - O nome do arquivo selecionado es
 inline constexpr TTextTriple MSG_8016{{u"8016 - Erro ao recuperar as informações de classificação.\rContate o administrador do sistema.\rParametros Utilizados: ",
                                        u"8016 - Error reading the classification.\rContact the system administrator.\rParameters used: ",
                                        u"8016 - Error al recuperar la información de clasificación.\rContacte al administrador del sistema.\rParámetros Utilizados: "}};
+inline constexpr TTextTriple MSG_8017{{u"8017 - Erro ao recuperar as informações de classificação.\rContate o administrador do sistema.",
+                                       u"8017 - Error reading the classification.\rContact the system administrator.",
+                                       u"8017 - Error al recuperar la información de clasificación.\rContacte al administrador del sistema."}};
 inline constexpr TTextTriple MSG_8024{{u"8024 - É necessário selecionar uma Fila válida para enviar esta Mensagem.",
                                        u"8024 - Choose a valid queue to send this message.",
                                        u"8024 - Es necesario seleccionar una Cola válida para enviar este Mensaje."}};

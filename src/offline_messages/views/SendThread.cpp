@@ -5,6 +5,7 @@
 #include "core/util/Guard.h"
 #include "platform/db/DatabaseConnection.h"
 #include "platform/db/StoredProcedure.h"
+#include "offline_messages/state/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -113,13 +114,9 @@ TSendOutcome RunOfflineMessageSend(const TOfflineMessageSendOrder &order)
 
 void StartOfflineMessageSend(const TOfflineMessageSendOrder &order, std::function<void(TSendOutcome)> done)
 {
-    QThread *thread = QThread::create([order, done = std::move(done)] {
+    RunInBackground([order, done = std::move(done)] {
         const TSendOutcome tOutcome = RunOfflineMessageSend(order);
         QMetaObject::invokeMethod(QCoreApplication::instance(), [done, tOutcome] { done(tOutcome); },
                                   Qt::QueuedConnection);
     });
-    if (auto *app = QCoreApplication::instance())
-        thread->moveToThread(app->thread());
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread->start(QThread::LowestPriority);
 }

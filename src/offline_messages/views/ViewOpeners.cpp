@@ -117,30 +117,66 @@ bool TValidateOfflineMessage::OfflineMessageViewAtTimelineList(TOfflineMessage_A
 {
     const QString sMethod = QStringLiteral("OfflineMessageViewAtTimelineList");
     return guarded<bool>(sClass + sMethod, LOG_TYPE_VALIDATE, duringProcess(sMethod), false, [&] {
-        if (tAction == OFFLINEMESSAGE_ACTION_NEW) {
-            Warn(sMethod, MSG_8015);
-            return true;
-        }
-        const int nSlot = FreeSlot(*this, sMethod);
-        if (nSlot < 0)
-            return true;
         QStringList vRow;
-        bool bNumber = false;
-        const QString sHistID = chosen.sHistID.trimmed();
-        if (sHistID.toLongLong(&bNumber) <= 0 || !bNumber || !ListRow(tSelectedMessageList, nSelectedMessagePos, vRow)) {
-            ShowLists();
-            return true;
-        }
-        // The conversation's row, carrying the chosen message's own id and texts.
-        vRow[MessageRow::hist_cod] = sHistID;
-        vRow[MessageRow::assunto] = TUtil::EncodeBase64(chosen.sSubject);
-        vRow[MessageRow::mensagem] = TUtil::EncodeBase64(chosen.sBody);
-        TOfflineMessageListAttachment files;
-        if (tAction == OFFLINEMESSAGE_ACTION_FORWARD && !OfflineMessagePreviewReads::ReadAttachments(sHistID, files))
-            files = {};
-        OpenRowInTab(sMethod, nSlot, tAction, tChannelType, tSelectedMessageList, vRow, files.vAttachments, QString());
+        if (tAction != OFFLINEMESSAGE_ACTION_NEW && !ListRow(tSelectedMessageList, nSelectedMessagePos, vRow))
+            vRow.clear();
+        OpenTimelineMessage(sMethod, tAction, tChannelType, tSelectedMessageList, vRow, chosen);
         return true;
     });
+}
+
+bool TValidateOfflineMessage::OfflineMessageViewAtTimelineView(TOfflineMessage_Action_OPT tAction,
+                                                               TOfflineMessage_ChannelType_OPT tChannelType,
+                                                               int nTimelineMessagePos,
+                                                               const OfflineMessageTimeline::TMessage &chosen)
+{
+    const QString sMethod = QStringLiteral("OfflineMessageViewAtTimelineView");
+    return guarded<bool>(sClass + sMethod, LOG_TYPE_VALIDATE, duringProcess(sMethod), false, [&] {
+        // The conversation the source tab was opened on; a new message's tab has none.
+        QStringList vRow;
+        const auto &vSlots = MyAppControl.MyOfflineMessageInfo.MyOfflineMessageViewDynamic;
+        if (nTimelineMessagePos >= 0 && nTimelineMessagePos < static_cast<int>(vSlots.size()) &&
+            vSlots[nTimelineMessagePos].bUsed && vSlots[nTimelineMessagePos].tAction != OFFLINEMESSAGE_ACTION_NEW)
+            vRow = vSlotRows[nTimelineMessagePos];
+        OpenTimelineMessage(sMethod, tAction, tChannelType, OFFLINEMESSAGE_LIST_NONE, vRow, chosen);
+        return true;
+    });
+}
+
+void TValidateOfflineMessage::OpenTimelineMessage(const QString &sMethod, TOfflineMessage_Action_OPT tAction,
+                                                  TOfflineMessage_ChannelType_OPT tChannelType,
+                                                  TOfflineMessage_List_OPT tList, QStringList vRow,
+                                                  const OfflineMessageTimeline::TMessage &chosen)
+{
+    // The slot search comes first: with none free the agent hears that, even for a new message.
+    const int nSlot = FreeSlot(*this, sMethod);
+    if (nSlot < 0)
+        return;
+    if (tAction == OFFLINEMESSAGE_ACTION_NEW) {
+        Warn(sMethod, MSG_8015);
+        return;
+    }
+    const qint64 nHistID = MessageRow::PositiveId(chosen.sHistID);
+    if (nHistID == 0 || vRow.size() < MessageRow::nColumns) {
+        ShowLists();
+        return;
+    }
+    // The conversation's row, carrying the chosen message's own id and texts.
+    const QString sHistID = QString::number(nHistID);
+    vRow[MessageRow::hist_cod] = sHistID;
+    vRow[MessageRow::assunto] = TUtil::EncodeBase64(chosen.sSubject);
+    vRow[MessageRow::mensagem] = TUtil::EncodeBase64(chosen.sBody);
+    TOfflineMessageListAttachment files;
+    if (tAction == OFFLINEMESSAGE_ACTION_FORWARD && !ReadTimelineAttachments(sHistID, files))
+        files = {};
+    OpenRowInTab(sMethod, nSlot, tAction, tChannelType, tList, vRow, files.vAttachments, QString());
+}
+
+bool TValidateOfflineMessage::ReadTimelineAttachments(const QString &sHistID, TOfflineMessageListAttachment &files)
+{
+    files = {};
+    const qint64 nHistID = MessageRow::PositiveId(sHistID);
+    return nHistID > 0 && OfflineMessagePreviewReads::ReadAttachments(QString::number(nHistID), files);
 }
 
 void TValidateOfflineMessage::OpenRowInTab(const QString &sMethod, int nSlot, TOfflineMessage_Action_OPT tAction,
@@ -166,6 +202,7 @@ void TValidateOfflineMessage::OpenRowInTab(const QString &sMethod, int nSlot, TO
         }
         slot.sCtrlID = sCtrlID;
         slot.sHistID = sHistID;
+        vSlotRows[nSlot] = vRow;
     } else {
         slot.sCtrlID = QStringLiteral("-1");
         slot.sHistID = QStringLiteral("-1");
@@ -216,6 +253,7 @@ bool TValidateOfflineMessage::CancelMessage(int nArrayPosToUse)
         HoldMessage(nArrayPosToUse, false);
         vSlots[nArrayPosToUse] = TOfflineMessageViewSlot{};
         vSendingUID[nArrayPosToUse].clear();
+        vSlotRows[nArrayPosToUse].clear();
         if (OfflineMessageViewHost *host = CurrentOfflineMessageViewHost())
             host->FreeTab(nArrayPosToUse);
         return true;

@@ -21,6 +21,11 @@ inline constexpr TTextTriple MSG_8012_REPLYING{{u"8012 - Já existe uma janela r
 inline constexpr TTextTriple MSG_8039{{u"8039 - Não é possível executar esta ação em uma mensagem excluída!",
                                        u"8039 - This cannot be done to a deleted message!",
                                        u"8039 - ¡No es posible ejecutar esta acción en un mensaje excluido!"}};
+// The title of a view tab while its attachments, timeline, history or events page is shown.
+inline constexpr TTextTriple TITLE_ATTACHMENTS{{u"ANEXOS", u"ATTACHMENTS", u"ADJUNTOS"}};
+inline constexpr TTextTriple TITLE_TIMELINE{{u"TIMELINE", u"TIMELINE", u"TIMELINE"}};
+inline constexpr TTextTriple TITLE_HISTORY{{u"HISTÓRICO", u"HISTORY", u"HISTÓRICO"}};
+inline constexpr TTextTriple TITLE_EVENTS{{u"EVENTOS", u"EVENTS", u"EVENTOS"}};
 inline constexpr TTextTriple DELETED_HINT{{u"Para executar ações em uma Mensagem excluída utilize a Timeline!",
                                            u"To act on a deleted message use the Timeline!",
                                            u"¡Para ejecutar acciones en un Mensaje excluido utilice la Timeline!"}};

@@ -10,9 +10,16 @@
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "offline_messages/tab/MessageViewTab.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
+#include "offline_messages/tab/MessageTimelinePage.h"
+#include "platform/ui/DesktopOpener.h"
 #include "platform/ui/ServiceTimeline.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTableWidget>
@@ -57,8 +64,21 @@ protected:
         info.tSelectedMessageList = OFFLINEMESSAGE_LIST_IN;
     }
 
+    // The offline-message tab in page, shown at the screenshots' size and installed as the module's.
+    static OfflineMessageTab *ShowTab(QWidget &page)
+    {
+        page.resize(1024, 708);
+        auto *tab = new OfflineMessageTab(page);
+        SetCurrentOfflineMessageListView(tab);
+        SetCurrentOfflineMessageViewHost(tab);
+        page.show();
+        return tab;
+    }
+
     void TearDown() override
     {
+        SetCurrentOfflineMessageListView(nullptr);
+        SetCurrentOfflineMessageViewHost(nullptr);
         MyUsersConf = {};
         MyLoginConf = {};
         delete std::exchange(ValidateOfflineMessage, nullptr);
@@ -116,15 +136,7 @@ TEST_F(MessageHistory, TheTimelineKeepsTheNewestMessagesUpToTheAgentsLimit)
 TEST_F(MessageHistory, AReplyTabShowsTheConversationOfTheMessageItAnswers)
 {
     QWidget page;
-    page.resize(1024, 708);
-    auto *tab = new OfflineMessageTab(page);
-    SetCurrentOfflineMessageListView(tab);
-    SetCurrentOfflineMessageViewHost(tab);
-    const auto restore = qScopeGuard([] {
-        SetCurrentOfflineMessageListView(nullptr);
-        SetCurrentOfflineMessageViewHost(nullptr);
-    });
-    page.show();
+    OfflineMessageTab *tab = ShowTab(page);
     ASSERT_TRUE(ValidateOfflineMessage->CreateNewMailMessage(QStringLiteral("novo@cliente.example")));
     MessageViewTab *created = tab->ShownViewTab();
     ASSERT_NE(created, nullptr);
@@ -148,6 +160,115 @@ TEST_F(MessageHistory, AReplyTabShowsTheConversationOfTheMessageItAnswers)
     QTest::qWait(100);
     EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))
                                      .filePath(QStringLiteral("OfflineMessageViewTimelineBR.png"))));
+}
+
+TEST_F(MessageHistory, AMessageChosenOnATabsTimelineListsOpensAndForwardsOnlyItsOwnFiles)
+{
+    // 87011 has three active files with hostile names and one inactive; 87012 has one of its own.
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_msg_files (id, tovi_core_contatos_msg_hist_id, descricao, "
+                                   "mime, arquivo, active) VALUES "
+                                   "(87101, 87011, '../../x.txt', 'text/plain', 'um', 'Y'),"
+                                   "(87102, 87011, '/etc/passwd', 'text/plain', 'dois', 'Y'),"
+                                   "(87103, 87011, CONCAT('a', CHAR(0), 'b.txt'), 'text/plain', 'tres', 'Y'),"
+                                   "(87104, 87011, 'apagado.txt', 'text/plain', 'x', 'N'),"
+                                   "(87105, 87012, 'outro.pdf', 'application/pdf', 'outro', 'Y')"),
+                    QStringLiteral("DELETE FROM tovi_core_contatos_msg_files WHERE id BETWEEN 87101 AND 87105"));
+    ASSERT_TRUE(Exec(QStringLiteral("UPDATE tovi_core_contatos_msg_hist SET is_attachment = 3 "
+                                    "WHERE id = 87011")));
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    MyAppInfo.sUserHomePath = home.path();
+    QList<QUrl> vOpened;
+    DesktopOpener::SetOpener([&vOpened](const QUrl &url) {
+        vOpened.append(url);
+        return true;
+    });
+    const auto restore = qScopeGuard([] {
+        DesktopOpener::SetOpener({});
+        MyAppInfo.sUserHomePath.clear();
+        nLanguage = 0;
+    });
+    QWidget page;
+    OfflineMessageTab *tab = ShowTab(page);
+    MyLoginConf.nFoneAgenteHistoricoQtd = 10;
+    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageViewAtMessagesList(OFFLINEMESSAGE_ACTION_REPLY, OFFLINEMESSAGE_TYPE_MAIL,
+                                                                         0, OFFLINEMESSAGE_LIST_IN, QString()));
+    MessageViewTab *reply = tab->ShownViewTab();
+    ASSERT_NE(reply, nullptr);
+    reply->findChild<QToolButton *>(QStringLiteral("imgOfflineMessageViewTimeline"))->click();
+    MessageTimelinePage *timeline = reply->TimelinePage();
+    auto *files = reply->findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageViewTimelineMessageInfoAttachment"));
+    auto *button = reply->findChild<QPushButton *>(QStringLiteral("pnlOfflineMessageViewTimelineMessageInfoAttachment"));
+    ASSERT_NE(files, nullptr);
+    ASSERT_NE(button, nullptr);
+    // Newest first: bar 2 is 87011, the day before.
+    const char *const sLanguages[] = {"BR", "US", "ES"};
+    for (int nShown : {0, 1, 2}) {
+        nLanguage = nShown;
+        timeline->SetWindowLanguage();
+        timeline->tlnOfflineMessageListTimelineIndicatorClick(2);
+        ASSERT_TRUE(button->isEnabled());
+        button->click();
+        ASSERT_TRUE(timeline->MessageExpanded());
+        ASSERT_FALSE(files->isHidden());
+        QTest::qWait(50);
+        EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))
+                                         .filePath(QStringLiteral("OfflineMessageViewTimelineFiles%1.png").arg(sLanguages[nShown]))));
+    }
+    ASSERT_EQ(files->rowCount(), 3) << "its own active files, not another message's";
+    EXPECT_EQ(files->item(0, 0)->text(), QStringLiteral("../../x.txt"));
+    EXPECT_EQ(files->item(1, 0)->text(), QStringLiteral("/etc/passwd"));
+
+    // Each file lands in its own folder under a plain name; nothing is written anywhere else.
+    const QString sCache = home.filePath(QStringLiteral("TempFiles"));
+    const QString sOutside = home.filePath(QStringLiteral("outside.txt"));
+    ASSERT_TRUE(QFile(sOutside).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QDir().mkpath(sCache + QStringLiteral("/OfflineMessage_87102")));
+    ASSERT_TRUE(QFile::link(sOutside, sCache + QStringLiteral("/OfflineMessage_87102/passwd")));
+    const auto open = [files](int nRow) { static_cast<QPushButton *>(files->cellWidget(nRow, 1))->click(); };
+    const qsizetype nToldBefore = notifier->trayMessages.size();
+    open(0);
+    open(1);
+    open(2);
+    // The downloads run beside the window: two open, the one refused tells the agent.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return vOpened.size() == 2 && notifier->trayMessages.size() > nToldBefore; }, 15000));
+    const auto content = [](const QString &sPath) {
+        QFile file(sPath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+    };
+    EXPECT_EQ(content(sCache + QStringLiteral("/OfflineMessage_87101/x.txt")), QByteArray("um"));
+    EXPECT_EQ(content(sCache + QStringLiteral("/OfflineMessage_87103/ab.txt")), QByteArray("tres"));
+    EXPECT_EQ(content(sOutside), QByteArray()) << "a link in the file's place is refused";
+    EXPECT_EQ(vOpened, (QList<QUrl>{QUrl::fromLocalFile(sCache + QStringLiteral("/OfflineMessage_87101/x.txt")),
+                                    QUrl::fromLocalFile(sCache + QStringLiteral("/OfflineMessage_87103/ab.txt"))}));
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase),
+              (QStringList{QStringLiteral("outside.txt"), QStringLiteral("TempFiles")}));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/x.txt")));
+
+    // A file is read only through its own message, and only by a message id that is a number.
+    const qsizetype nToldOnce = notifier->trayMessages.size();
+    ASSERT_TRUE(ValidateOfflineMessage->OpenMessageAttachment(QStringLiteral("87012"), 87101, QStringLiteral("y.txt")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return notifier->trayMessages.size() > nToldOnce; }, 15000));
+    EXPECT_FALSE(QFileInfo::exists(sCache + QStringLiteral("/OfflineMessage_87101/y.txt")));
+    EXPECT_FALSE(ValidateOfflineMessage->OpenMessageAttachment(QStringLiteral("87012 or 1=1"), 87101, QStringLiteral("x.txt")));
+    EXPECT_EQ(vOpened.size(), 2);
+    TOfflineMessageListAttachment read;
+    EXPECT_FALSE(ValidateOfflineMessage->ReadTimelineAttachments(QStringLiteral("87011 or 1=1"), read));
+    EXPECT_TRUE(read.vAttachments.isEmpty());
+
+    // Choosing another message leaves none of these files on show.
+    timeline->imgOfflineMessageListMessageCollapsedActionClick();
+    timeline->tlnOfflineMessageListTimelineIndicatorClick(0);
+    EXPECT_EQ(files->rowCount(), 0);
+    EXPECT_TRUE(files->isHidden());
+
+    // A forward from the timeline carries the chosen message's files, by id.
+    timeline->tlnOfflineMessageListTimelineIndicatorClick(2);
+    reply->findChild<QPushButton *>(QStringLiteral("imgOfflineMessageViewTimelineMessageForward"))->click();
+    MessageViewTab *forward = tab->ShownViewTab();
+    ASSERT_NE(forward, reply);
+    EXPECT_EQ(MyAppControl.MyOfflineMessageInfo.MyOfflineMessageViewDynamic[forward->Slot()].sHistID, QStringLiteral("87011"));
+    EXPECT_EQ(forward->Files().ForwardedIds(), QStringLiteral("87101, 87102, 87103"));
 }
 
 TEST(MessageHistoryTexts, OnlyTheOneTextOneReadsReceived)

@@ -1,0 +1,43 @@
+#include "offline_messages/tab/AttachmentGrid.h"
+
+#include "core/records/Variables.h"
+#include "offline_messages/state/OfflineMessageTexts.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace AttachmentGrid {
+
+QTableWidget *Build(QWidget *parent, const QString &sName)
+{
+    auto *grid = new QTableWidget(0, 2, parent);
+    grid->setObjectName(sName);
+    grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    grid->verticalHeader()->hide();
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionMode(QAbstractItemView::NoSelection);
+    return grid;
+}
+
+void Fill(QTableWidget &grid, const QList<QStringList> &vFiles, const QString &sOpenName,
+          const std::function<void(qint64 nFileCod, const QString &sName)> &open)
+{
+    grid.setRowCount(static_cast<int>(vFiles.size()));
+    for (int i = 0; i < vFiles.size(); ++i) {
+        auto *name = new QTableWidgetItem(vFiles.at(i).value(1));
+        name->setData(Qt::UserRole, vFiles.at(i).value(0));
+        grid.setItem(i, 0, name);
+        auto *button = new QPushButton(TextIn(untOfflineMessageTexts::PREVIEW_OPEN, nLanguage));
+        button->setObjectName(sOpenName);
+        const qint64 nFileCod = vFiles.at(i).value(0).toLongLong();
+        const QString sStored = vFiles.at(i).value(1);
+        QObject::connect(button, &QPushButton::clicked, &grid, [open, nFileCod, sStored] {
+            if (open)
+                open(nFileCod, sStored);
+        });
+        grid.setCellWidget(i, 1, button);
+    }
+}
+
+} // namespace AttachmentGrid
