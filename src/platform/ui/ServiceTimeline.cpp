@@ -106,10 +106,11 @@ void ServiceTimeline::SetBars(const QList<TBar> &vNewBars)
     vPoints.reserve(vBars.size());
     for (const TBar &bar : vBars)
         vPoints.append({static_cast<double>(bar.tWhen.toMSecsSinceEpoch()), bar.bBelow ? fBelow : fAbove});
-    // The series redraws all its points on every change, so points and
-    // colours go in once each rather than bar by bar.
-    series->replace(vPoints);
+    // The series rebuilds every point when the colours change and when
+    // points come, so the colours go in while it is empty and the points
+    // once, never bar by bar.
     PaintPoints();
+    series->replace(vPoints);
     AddCaptions(std::min(BarCount(), nCaptionsPerStep));
 }
 

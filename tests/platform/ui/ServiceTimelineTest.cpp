@@ -1,6 +1,7 @@
 #include "platform/ui/ServiceTimeline.h"
 
 #include <QAbstractScrollArea>
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsView>
@@ -117,7 +118,20 @@ TEST_F(ServiceTimelineTest, CaptionsOfALongListFollowEachBarInItsColours)
     for (int n = 0; n < 700; ++n)
         EXPECT_EQ(vCaptions.value(QLatin1Char('#') + QString::number(n)), n == 650 ? Qt::white : Qt::black) << n;
 
-    timeline.SetBars(Bars(700));
+    // Every bar's point in its own fill: alternate bars green and blue.
+    QList<ServiceTimeline::TBar> vBars = Bars(700);
+    for (int n = 1; n < vBars.size(); n += 2)
+        vBars[n].colours.fill = Qt::blue;
+    timeline.SetBars(vBars);
+    int nGreen = 0;
+    int nBlue = 0;
+    for (QGraphicsItem *item : timeline.findChild<QGraphicsView *>()->scene()->items())
+        if (const auto *point = dynamic_cast<QGraphicsRectItem *>(item); point && point->rect().size() == QSizeF(20, 20)) {
+            nGreen += point->brush().color() == Qt::green;
+            nBlue += point->brush().color() == Qt::blue;
+        }
+    EXPECT_EQ(nGreen, 350);
+    EXPECT_EQ(nBlue, 350);
     EXPECT_TRUE(QTest::qWaitFor([this] { return Captions().size() == 700; }, 5000));
     timeline.SetBars(Bars(700));
     timeline.Clear();
