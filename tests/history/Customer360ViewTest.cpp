@@ -169,6 +169,49 @@ TEST_F(Customer360ViewTest, EmptyListsGiveNoBarNoWidthAndTheScrollAtItsEnd)
     EXPECT_EQ(c.grdCall->rowCount(), 1);
 }
 
+// A long history: its first rows show at once, the rest follow from the event
+// loop, every row in its place; a clear or a new build meanwhile wins.
+TEST_F(Customer360ViewTest, ALongHistoryFillsItsGridInStepsAndANewContentStopsTheFill)
+{
+    const auto calls = [](const QString &sName, int nRows) {
+        TGeneric360ViewHistoryServices list;
+        for (int n = 0; n < nRows; ++n)
+            list.vServices.append(CallRow(QString::number(n), QStringLiteral("10/03/2026 09:30"), QStringLiteral("Ativa"), sName));
+        list.nTotal = nRows;
+        return list;
+    };
+    const auto filled = [this](int nRows, const QString &sName) {
+        if (c.grdCall->rowCount() != nRows)
+            return false;
+        for (int r = 0; r < nRows; ++r)
+            if (!c.grdCall->item(r, 6) || c.grdCall->item(r, 6)->text() != QString::number(r) ||
+                c.grdCall->item(r, 8)->text() != sName)
+                return false;
+        return true;
+    };
+    history.MyCallCustomerHistory = calls(QStringLiteral("Ana"), 350);
+    ASSERT_TRUE(Create(M360VIEW_TELEPHONY, true));
+    EXPECT_EQ(c.lblIndicatorCallValue->text(), u"350");
+    ASSERT_EQ(c.grdCall->rowCount(), 350);
+    EXPECT_EQ(c.grdCall->item(0, 8)->text(), u"Ana");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return filled(350, QStringLiteral("Ana")); }, 5000));
+
+    history.MyCallCustomerHistory = calls(QStringLiteral("Ana"), 350);
+    ASSERT_TRUE(Create(M360VIEW_TELEPHONY, true));
+    history.MyCallCustomerHistory = calls(QStringLiteral("Bruno"), 260);
+    ASSERT_TRUE(Create(M360VIEW_TELEPHONY, true));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return filled(260, QStringLiteral("Bruno")); }, 5000));
+    QTest::qWait(50);
+    EXPECT_TRUE(filled(260, QStringLiteral("Bruno")));
+
+    ASSERT_TRUE(Create(M360VIEW_TELEPHONY, true));
+    ASSERT_TRUE(TValidate::ClearGeneric360ViewHistoryServices(history.MyCallCustomerHistory, history.MyChatCustomerHistory,
+                                                              history.MyOfflineMessageCustomerHistory, c));
+    QTest::qWait(50);
+    ASSERT_EQ(c.grdCall->rowCount(), 1);
+    EXPECT_EQ(c.grdCall->item(0, 0)->text(), u"Aguarde, atualizando Histórico...");
+}
+
 TEST_F(Customer360ViewTest, ClearEmptiesTheCountsAndSaysTheGridsAreWaiting)
 {
     ASSERT_TRUE(Create(M360VIEW_TELEPHONY, true));

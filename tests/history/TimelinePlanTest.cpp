@@ -54,6 +54,35 @@ TEST(TimelinePlanTest, BoundsFollowTheRowsCalendarDays)
     }
 }
 
+TEST(TimelinePlanTest, RowDatesReadInTheirTwoLayoutsOnly)
+{
+    const QDateTime t{QDate(2026, 3, 10), QTime(9, 30)};
+    const struct {
+        const char *sText;
+        QDateTime tExpected;
+    } vCases[] = {
+        {"10/03/2026 09:30", t},
+        {"10/03/2026 09:30:15", t.addSecs(15)},
+        {"  10/03/2026 09:30\t", t},
+        {"10/3/2026 09:30", tNow},
+        {"10/03/2026 9:30", tNow},
+        {"10/03/2026 09:30:1", tNow},
+        {"2026-03-10 09:30", tNow},
+        {"10-03-2026 09:30", tNow},
+        {"10/03/2026 24:00", tNow},
+        {"10/03/2026 09:30:60", tNow},
+        {"00/03/2026 09:30", tNow},
+        {"10/13/2026 09:30", tNow},
+        {"+1/03/2026 09:30", tNow},
+        {"\xd9\xa1\xd9\xa0/03/2026 09:30", tNow},
+        {"", tNow},
+    };
+    for (const auto &c : vCases) {
+        SCOPED_TRACE(c.sText);
+        EXPECT_EQ(RowDateTime(QString::fromUtf8(c.sText), tNow), c.tExpected);
+    }
+}
+
 TEST(TimelinePlanTest, SidesKindsAndWidthFollowTheRows)
 {
     TGeneric360ViewHistoryServices calls = List({"10/03/2026 09:30", "11/03/2026 09:30"}, 3, QStringLiteral("Receptiva"));

@@ -39,13 +39,22 @@ QDateTime TPlan::LatestBar() const
 
 QDateTime RowDateTime(const QString &sText, const QDateTime &tNow)
 {
-    const QString sTrimmed = sText.trimmed();
-    for (const QString &sFormat : {QStringLiteral("dd/MM/yyyy HH:mm"), QStringLiteral("dd/MM/yyyy HH:mm:ss")}) {
-        const QDateTime t = QDateTime::fromString(sTrimmed, sFormat);
-        if (t.isValid())
-            return t;
+    // "dd/MM/yyyy HH:mm" or "dd/MM/yyyy HH:mm:ss", read by hand: a history
+    // holds thousands of rows and a format-driven parse of each is slow.
+    const QStringView text = QStringView(sText).trimmed();
+    if (text.size() != 16 && text.size() != 19)
+        return tNow;
+    const QStringView sLayout = u"00/00/0000 00:00:00";
+    for (qsizetype n = 0; n < text.size(); ++n) {
+        const bool bDigit = sLayout[n] == u'0';
+        if (bDigit ? !text[n].isDigit() || text[n].unicode() > '9' : text[n] != sLayout[n])
+            return tNow;
     }
-    return tNow;
+    const auto number = [&text](qsizetype nFrom, qsizetype nLength) { return text.sliced(nFrom, nLength).toInt(); };
+    const QDate date(number(6, 4), number(3, 2), number(0, 2));
+    const QTime time(number(11, 2), number(14, 2), text.size() == 19 ? number(17, 2) : 0);
+    const QDateTime t(date, time);
+    return date.isValid() && time.isValid() && t.isValid() ? t : tNow;
 }
 
 TPlan Plan(const TGeneric360ViewHistoryServices &calls, const TGeneric360ViewHistoryServices &chats,

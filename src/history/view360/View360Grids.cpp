@@ -4,14 +4,61 @@
 
 #include <QHeaderView>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <algorithm>
 
 namespace View360Grids {
 
+namespace {
+
+// A history may hold a thousand rows of forty columns: the grid shows its
+// first rows at once and takes the others a step per turn of the event loop,
+// so the window never waits for the whole of it.
+constexpr int nRowsPerStep = 100;
+
+const QString sFillName = QStringLiteral("View360GridFill");
+
+void FillRows(QTableWidget &grid, const QList<View360Columns::TColumn> &vColumns, const QList<QStringList> &vRows,
+              int nFrom, int nTo)
+{
+    grid.setUpdatesEnabled(false);
+    for (int r = nFrom; r < nTo; ++r)
+        for (int c = 0; c < vColumns.size(); ++c)
+            grid.setItem(r, c, new QTableWidgetItem(View360Columns::GridValue(vRows[r], vColumns[c])));
+    grid.setUpdatesEnabled(true);
+}
+
+// A fill still under way stops when the grid is given something else to show.
+void StopFill(QTableWidget &grid)
+{
+    qDeleteAll(grid.findChildren<QTimer *>(sFillName, Qt::FindDirectChildrenOnly));
+}
+
+void FillLater(QTableWidget &grid, const QList<View360Columns::TColumn> &vColumns, const QList<QStringList> &vRows,
+               int nFrom, int nRows)
+{
+    auto *step = new QTimer(&grid);
+    step->setObjectName(sFillName);
+    step->setInterval(0);
+    QObject::connect(step, &QTimer::timeout, step, [&grid, step, vColumns, vRows, nFrom, nRows]() mutable {
+        const int nTo = std::min(nFrom + nRowsPerStep, nRows);
+        FillRows(grid, vColumns, vRows, nFrom, nTo);
+        nFrom = nTo;
+        if (nFrom >= nRows) {
+            step->stop();
+            step->deleteLater();
+        }
+    });
+    step->start();
+}
+
+} // namespace
+
 void ShowRows(QTableWidget &grid, T360ViewHistoryServicesModuleType_OPT tChannel,
               const TGeneric360ViewHistoryServices &list)
 {
+    StopFill(grid);
     const QList<View360Columns::TColumn> vColumns = View360Columns::Grid(tChannel);
     const int nRows = std::clamp(list.nTotal, 0, static_cast<int>(list.vServices.size()));
     grid.clear();
@@ -29,15 +76,17 @@ void ShowRows(QTableWidget &grid, T360ViewHistoryServicesModuleType_OPT tChannel
         grid.setColumnWidth(c, vColumns[c].nWidth);
     }
     grid.setHorizontalHeaderLabels(vCaptions);
-    for (int r = 0; r < nRows; ++r)
-        for (int c = 0; c < vColumns.size(); ++c)
-            grid.setItem(r, c, new QTableWidgetItem(View360Columns::GridValue(list.vServices[r], vColumns[c])));
     grid.setEnabled(true);
     grid.setUpdatesEnabled(true);
+    const int nFirst = std::min(nRows, nRowsPerStep);
+    FillRows(grid, vColumns, list.vServices, 0, nFirst);
+    if (nFirst < nRows)
+        FillLater(grid, vColumns, list.vServices, nFirst, nRows);
 }
 
 void ShowText(QTableWidget &grid, const QString &sText)
 {
+    StopFill(grid);
     grid.clear();
     grid.horizontalHeader()->hide();
     grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

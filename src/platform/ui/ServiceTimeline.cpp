@@ -9,6 +9,7 @@
 #include <QLineSeries>
 #include <QPen>
 #include <QScatterSeries>
+#include <QTimer>
 #include <QToolTip>
 #include <QValueAxis>
 #include <QVBoxLayout>
@@ -22,6 +23,8 @@ namespace {
 constexpr double fAbove = 0.5;
 constexpr double fBelow = -0.5;
 constexpr int nCaptionGap = 16;
+// A caption is two scene items: a few hundred of them take a few milliseconds.
+constexpr int nCaptionsPerStep = 250;
 
 } // namespace
 
@@ -70,6 +73,10 @@ ServiceTimeline::ServiceTimeline(QWidget *parent) : QWidget(parent)
             QToolTip::hideText();
     });
     connect(chart, &QChart::plotAreaChanged, this, [this] { PlaceCaptions(); });
+    captionSteps = new QTimer(this);
+    captionSteps->setInterval(0);
+    connect(captionSteps, &QTimer::timeout, this,
+            [this] { AddCaptions(std::min(static_cast<int>(vCaptions.size()) + nCaptionsPerStep, BarCount())); });
 
     view = new QChartView(chart, this);
     view->setRubberBand(QChartView::NoRubberBand);
@@ -83,6 +90,7 @@ ServiceTimeline::ServiceTimeline(QWidget *parent) : QWidget(parent)
 
 void ServiceTimeline::Clear()
 {
+    captionSteps->stop();
     series->clear();
     series->clearPointsConfiguration();
     vBars.clear();
@@ -96,29 +104,37 @@ void ServiceTimeline::SetBars(const QList<TBar> &vNewBars)
     vBars = vNewBars;
     QList<QPointF> vPoints;
     vPoints.reserve(vBars.size());
-    for (const TBar &bar : vBars) {
+    for (const TBar &bar : vBars)
         vPoints.append({static_cast<double>(bar.tWhen.toMSecsSinceEpoch()), bar.bBelow ? fBelow : fAbove});
-        vCaptions.append(NewCaption(bar));
-    }
-    // The series redraws all its points on every change, so points and
-    // colours go in once each rather than bar by bar.
-    series->replace(vPoints);
+    // The series rebuilds every point when the colours change and when
+    // points come, so the colours go in while it is empty and the points
+    // once, never bar by bar.
     PaintPoints();
-    for (int n = 0; n < vBars.size(); ++n)
-        PaintCaption(n);
-    PlaceCaptions();
+    series->replace(vPoints);
+    AddCaptions(std::min(BarCount(), nCaptionsPerStep));
 }
 
 int ServiceTimeline::AddBar(const TBar &bar)
 {
-    const int nBar = static_cast<int>(vBars.size());
+    const int nBar = BarCount();
     vBars.append(bar);
-    vCaptions.append(NewCaption(bar));
     series->append(static_cast<double>(bar.tWhen.toMSecsSinceEpoch()), bar.bBelow ? fBelow : fAbove);
     PaintPoints();
-    PaintCaption(nBar);
-    PlaceCaption(nBar);
+    AddCaptions(BarCount());
     return nBar;
+}
+
+void ServiceTimeline::AddCaptions(int nUpTo)
+{
+    for (int n = static_cast<int>(vCaptions.size()); n < nUpTo; ++n) {
+        vCaptions.append(NewCaption(vBars[n]));
+        PaintCaption(n);
+        PlaceCaption(n);
+    }
+    if (vCaptions.size() < vBars.size())
+        captionSteps->start();
+    else
+        captionSteps->stop();
 }
 
 void ServiceTimeline::SetColours(const QList<TColours> &vColours)
@@ -126,7 +142,8 @@ void ServiceTimeline::SetColours(const QList<TColours> &vColours)
     const int nBars = static_cast<int>(std::min(vBars.size(), vColours.size()));
     for (int n = 0; n < nBars; ++n) {
         vBars[n].colours = vColours[n];
-        PaintCaption(n);
+        if (n < vCaptions.size())
+            PaintCaption(n);
     }
     PaintPoints();
 }

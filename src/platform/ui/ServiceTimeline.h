@@ -11,6 +11,7 @@ class QChartView;
 class QDateTimeAxis;
 class QGraphicsItem;
 class QScatterSeries;
+class QTimer;
 
 // A horizontal time line of services: each bar is a point above or below the
 // axis, in colours of its own, with a boxed caption beside it and a hint under
@@ -40,7 +41,8 @@ public:
 
     void Clear();
     // Every bar at once, in place of those shown: one pass over the chart
-    // however many bars there are.
+    // however many bars there are. The boxed captions of a long list follow
+    // a step per turn of the event loop.
     void SetBars(const QList<TBar> &vNewBars);
     int AddBar(const TBar &bar);
     int BarCount() const { return static_cast<int>(vBars.size()); }
@@ -65,6 +67,8 @@ protected:
 
 private:
     int BarNear(const QPointF &point) const;
+    // Captions for the bars that have none yet, up to bar nUpTo.
+    void AddCaptions(int nUpTo);
     QGraphicsItem *NewCaption(const TBar &bar);
     void PaintCaption(int nBar);
     void PaintPoints();
@@ -76,5 +80,7 @@ private:
     QDateTimeAxis *axis = nullptr;
     QScatterSeries *series = nullptr;
     QList<TBar> vBars;
+    // One per bar from the first on; fewer while captionSteps runs.
     QList<QGraphicsItem *> vCaptions;
+    QTimer *captionSteps = nullptr;
 };

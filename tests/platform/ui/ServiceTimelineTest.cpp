@@ -1,6 +1,10 @@
 #include "platform/ui/ServiceTimeline.h"
 
 #include <QAbstractScrollArea>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsView>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -30,6 +34,25 @@ protected:
     {
         return {tDay.addSecs(nHours * 3600), QStringLiteral("caption"), QStringLiteral("hint"), 26, nTag, bBelow,
                 {Qt::green, Qt::darkGreen, Qt::black}};
+    }
+
+    // The boxed captions on the chart, by their text, and the colour of each.
+    QMap<QString, QColor> Captions() const
+    {
+        QMap<QString, QColor> vCaptions;
+        for (QGraphicsItem *item : timeline.findChild<QGraphicsView *>()->scene()->items())
+            if (const auto *text = dynamic_cast<QGraphicsSimpleTextItem *>(item); text && text->text().startsWith(u'#'))
+                vCaptions.insert(text->text(), text->brush().color());
+        return vCaptions;
+    }
+
+    QList<ServiceTimeline::TBar> Bars(int nBars) const
+    {
+        QList<ServiceTimeline::TBar> vBars;
+        for (int n = 0; n < nBars; ++n)
+            vBars.append({tDay.addSecs(n * 60), QLatin1Char('#') + QString::number(n), QStringLiteral("hint"), 26, n,
+                          n % 2 == 0, {Qt::green, Qt::darkGreen, Qt::black}});
+        return vBars;
     }
 
     const QDateTime tDay{QDate(2026, 3, 10), QTime(8, 0)};
@@ -74,6 +97,47 @@ TEST_F(ServiceTimelineTest, BarsSetAtOnceReplaceThoseShown)
     ASSERT_EQ(clicked.size(), 2);
     EXPECT_EQ(clicked[0][0].toInt(), 1);
     EXPECT_EQ(clicked[1][0].toInt(), 0);
+}
+
+// A long list: every bar at once, its captions a step at a time; colours set
+// meanwhile reach the captions still to come, a bar added meanwhile gets its
+// own, and a clear stops them.
+TEST_F(ServiceTimelineTest, CaptionsOfALongListFollowEachBarInItsColours)
+{
+    timeline.SetBars(Bars(700));
+    ASSERT_EQ(timeline.BarCount(), 700);
+    EXPECT_LT(Captions().size(), 700);
+    QList<ServiceTimeline::TColours> vColours(700, {Qt::white, Qt::gray, Qt::black});
+    vColours[650].text = Qt::white;
+    timeline.SetColours(vColours);
+    ServiceTimeline::TBar added = Bars(1)[0];
+    added.sCaption = QStringLiteral("#added");
+    EXPECT_EQ(timeline.AddBar(added), 700);
+    QMap<QString, QColor> vCaptions = Captions();
+    ASSERT_EQ(vCaptions.size(), 701);
+    for (int n = 0; n < 700; ++n)
+        EXPECT_EQ(vCaptions.value(QLatin1Char('#') + QString::number(n)), n == 650 ? Qt::white : Qt::black) << n;
+
+    // Every bar's point in its own fill: alternate bars green and blue.
+    QList<ServiceTimeline::TBar> vBars = Bars(700);
+    for (int n = 1; n < vBars.size(); n += 2)
+        vBars[n].colours.fill = Qt::blue;
+    timeline.SetBars(vBars);
+    int nGreen = 0;
+    int nBlue = 0;
+    for (QGraphicsItem *item : timeline.findChild<QGraphicsView *>()->scene()->items())
+        if (const auto *point = dynamic_cast<QGraphicsRectItem *>(item); point && point->rect().size() == QSizeF(20, 20)) {
+            nGreen += point->brush().color() == Qt::green;
+            nBlue += point->brush().color() == Qt::blue;
+        }
+    EXPECT_EQ(nGreen, 350);
+    EXPECT_EQ(nBlue, 350);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Captions().size() == 700; }, 5000));
+    timeline.SetBars(Bars(700));
+    timeline.Clear();
+    QTest::qWait(50);
+    EXPECT_TRUE(Captions().isEmpty());
+    EXPECT_EQ(timeline.BarCount(), 0);
 }
 
 TEST_F(ServiceTimelineTest, ClearTakesEveryBarAndAClickOnEmptySpaceNamesNone)
