@@ -1,0 +1,157 @@
+// The real program's start-up with a scripted agent, registered with a sipp
+// PBX, who opens Self management > History, goes to the call history,
+// searches the calls of the last days by a name full of quote, backslash and
+// pattern characters (twice in a row, as an impatient agent does) and dials
+// the phone of the call found.
+// Each step reached is printed as "STEP <name>", facts the test checks as
+// "FACT <name> <value>", a step not reached in time as "STUCK <name>".
+// Environment: KYTAGENT_HOME, KYT_SIPP_PORTS (first port of the PBX),
+// KYT_HISTORY_SHOTS (folder of the pictures).
+
+#include "DriverScript.h"
+#include "DriverTools.h"
+#include "SippProcess.h"
+#include "WorkingAgent.h"
+
+#include "core/records/Variables.h"
+#include "platform/ui/IndexedImage.h"
+#include "platform/ui/PageControl.h"
+#include "telephony/calls/ValidateTelephony.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QTableWidget>
+
+namespace {
+
+using DriverTools::Say;
+using WorkingAgent::Click;
+using WorkingAgent::Control;
+using WorkingAgent::InState;
+using WorkingAgent::Tel;
+
+SippProcess *pbx = nullptr;
+
+// The call page's grid columns of the code, the phone and the name.
+enum { COL_CODE = 6, COL_PHONE = 7, COL_NAME = 8 };
+// "Nome" among the search's fields.
+constexpr int nNameField = 6;
+
+void Shot(const char *sName)
+{
+    WorkingAgent::Shot("KYT_HISTORY_SHOTS", QStringLiteral("HistoryRun%1.png").arg(QLatin1String(sName)));
+}
+
+void RegisterWithThePBX()
+{
+    pbx->Start(QStringLiteral("pbx.xml"), {}, 1000);
+    MyLoginConf.sSipProxyCurrent = pbx->Address();
+    ValidateTelephony->EnableSIP();
+}
+
+bool RegisteredWithThePBX()
+{
+    return InState(STATE_ONLINE) && pbx->Messages().contains(QLatin1String("REGISTER"));
+}
+
+QString Invited()
+{
+    return pbx->Messages().section(QStringLiteral("INVITE sip:"), -1).section(u'@', 0, 0);
+}
+
+bool PageShown(const char *sPage)
+{
+    const auto *main = Control<PageControl>("pgcMain");
+    const auto *pages = Control<PageControl>("pgcHistory");
+    return main && pages && main->currentWidget() && main->currentWidget()->objectName() == QLatin1String("tabHistory") &&
+           pages->currentWidget()->objectName() == QLatin1String(sPage);
+}
+
+void OpenHistory()
+{
+    if (auto *item = WorkingAgent::MainWindow()->findChild<QAction *>(QStringLiteral("mniHistory")))
+        item->trigger();
+    else
+        Say(QStringLiteral("FACT missing mniHistory"));
+}
+
+void OpenCallPage()
+{
+    if (auto *image = Control<IndexedImage>("imgHistorySideBarHistoryCall"))
+        emit image->clicked();
+    else
+        Say(QStringLiteral("FACT missing imgHistorySideBarHistoryCall"));
+}
+
+// The last five days, "Nome" holding the name, searched twice in a row.
+void SearchByName()
+{
+    auto *begin = Control<QDateEdit>("txtHistoryCallHistorySearchDateBeginValue");
+    auto *field = Control<QComboBox>("cboHistoryCallHistorySearchFieldValue");
+    auto *value = Control<QLineEdit>("txtHistoryCallHistorySearchValueValue");
+    if (!begin || !field || !value) {
+        Say(QStringLiteral("FACT missing search"));
+        return;
+    }
+    begin->setDate(QDate::currentDate().addDays(-5));
+    field->setCurrentIndex(nNameField);
+    value->setText(QStringLiteral("O'Brien\\%_"));
+    Click("cmdHistoryCallHistorySearchExec");
+    Click("cmdHistoryCallHistorySearchExec");
+}
+
+QTableWidget *Grid()
+{
+    auto *grid = Control<QTableWidget>("grdHistoryCallHistory");
+    return grid && grid->isEnabled() ? grid : nullptr;
+}
+
+QString Cell(int nColumn)
+{
+    const QTableWidget *grid = Grid();
+    const QTableWidgetItem *item = grid ? grid->item(0, nColumn) : nullptr;
+    return item ? item->text() : QString();
+}
+
+std::vector<Step> Script()
+{
+    std::vector<Step> vSteps = WorkingAgent::StartTheDay(RegisterWithThePBX);
+    vSteps.insert(vSteps.end(), {
+        {"pbx", RegisteredWithThePBX, OpenHistory},
+        {"opened", [] { return PageShown("tabHistorySummary"); }, OpenCallPage},
+        {"calls", [] { return PageShown("tabHistoryCallHistory"); }, SearchByName},
+        {"found", [] { return !Cell(COL_CODE).isEmpty(); },
+         [] {
+             Say(QStringLiteral("FACT rows %1").arg(Grid()->rowCount()));
+             Say(QStringLiteral("FACT found ") + Cell(COL_CODE) + QLatin1Char('|') + Cell(COL_NAME));
+             Shot("Found");
+             emit Grid()->cellPressed(0, COL_PHONE);
+         }},
+        {"in-call", [] { return InState(STATE_INCALL); },
+         [] {
+             Say(QStringLiteral("FACT dialled-from %1").arg(static_cast<int>(Tel().MyOutgoingCallInfo.tDialedFromModule)));
+             Say(QStringLiteral("FACT invite ") + Invited());
+             Click("imgTelephonyDialHangup");
+         }},
+        {"ended", [] { return InState(STATE_ONLINE) && !WorkingAgent::Classifying(); }, [] {}},
+    });
+    return vSteps;
+}
+
+void StartDriving()
+{
+    pbx = new SippProcess(QStringLiteral(KYT_CALLS_SCENARIOS), DriverTools::FirstSippPort());
+    RunSteps(Script(), 50, [] { Say(QStringLiteral("PBX ") + pbx->Output()); });
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(StartDriving)
+
+int main(int argc, char **argv)
+{
+    return DriverTools::RunProgram(argc, argv);
+}
