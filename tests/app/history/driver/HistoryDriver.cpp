@@ -1,5 +1,6 @@
 // The real program's start-up with a scripted agent, registered with a sipp
-// PBX, who opens Self management > History, goes to the call history,
+// PBX, who opens Self management > History, looks at yesterday's summary,
+// goes to the call history,
 // searches the calls of the last days by a name full of quote, backslash and
 // pattern characters (twice in a row, as an impatient agent does) and dials
 // the phone of the call found.
@@ -16,12 +17,14 @@
 #include "core/records/Variables.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
+#include "platform/ui/ServiceTimeline.h"
 #include "telephony/calls/ValidateTelephony.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -86,6 +89,30 @@ void OpenCallPage()
         Say(QStringLiteral("FACT missing imgHistorySideBarHistoryCall"));
 }
 
+void ClickImage(const char *sName)
+{
+    if (auto *image = Control<IndexedImage>(sName))
+        emit image->clicked();
+    else
+        Say(QStringLiteral("FACT missing ") + QLatin1String(sName));
+}
+
+// The summary of yesterday, searched in the summary's own panel.
+void SearchYesterday()
+{
+    ClickImage("imgHistoryGeneralHistorySearch");
+    if (auto *day = Control<QDateEdit>("txtHistorySummaryHistorySearchDate"))
+        day->setDate(QDate::currentDate().addDays(-1));
+    Click("cmdHistorySummaryHistorySearchExec");
+}
+
+QString Counter(const char *sChannel)
+{
+    const auto *label = Control<QLabel>(
+        (QStringLiteral("lblHistorySummaryHistoryIndicator") + QLatin1String(sChannel) + QStringLiteral("Value")).toLatin1().constData());
+    return label ? label->text() : QString();
+}
+
 // The last five days, "Nome" holding the name, searched twice in a row.
 void SearchByName()
 {
@@ -99,6 +126,9 @@ void SearchByName()
     begin->setDate(QDate::currentDate().addDays(-5));
     field->setCurrentIndex(nNameField);
     value->setText(QStringLiteral("O'Brien\\%_"));
+    // The search button sits among the search's fields, folded until the agent opens them.
+    if (!Control("cmdHistoryCallHistorySearchExec")->isVisible())
+        Click("imgHistoryCallHistorySearchCollapsedAction");
     Click("cmdHistoryCallHistorySearchExec");
     Click("cmdHistoryCallHistorySearchExec");
 }
@@ -121,7 +151,16 @@ std::vector<Step> Script()
     std::vector<Step> vSteps = WorkingAgent::StartTheDay(RegisterWithThePBX);
     vSteps.insert(vSteps.end(), {
         {"pbx", RegisteredWithThePBX, OpenHistory},
-        {"opened", [] { return PageShown("tabHistorySummary"); }, OpenCallPage},
+        {"opened", [] { return PageShown("tabHistorySummary"); }, SearchYesterday},
+        {"summary", [] { return Counter("Total") != u"0" && !Counter("Total").isEmpty(); },
+         [] {
+             Say(QStringLiteral("FACT counters ") + Counter("Total") + QLatin1Char('|') + Counter("Call") + QLatin1Char('|') +
+                 Counter("Chat") + QLatin1Char('|') + Counter("OfflineMessage"));
+             if (const auto *timeline = Control<ServiceTimeline>("tlnHistorySummaryHistoryMainGeneral"))
+                 Say(QStringLiteral("FACT bars %1").arg(timeline->BarCount()));
+             Shot("Summary");
+             OpenCallPage();
+         }},
         {"calls", [] { return PageShown("tabHistoryCallHistory"); }, SearchByName},
         {"found", [] { return !Cell(COL_CODE).isEmpty(); },
          [] {
