@@ -11,16 +11,13 @@
 
 #include "DriverScript.h"
 #include "DriverTools.h"
+#include "PbxAgent.h"
 #include "SippProcess.h"
 #include "WorkingAgent.h"
 
 #include "core/records/Variables.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/PageControl.h"
 #include "platform/ui/ServiceTimeline.h"
-#include "telephony/calls/ValidateTelephony.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -48,59 +45,20 @@ void Shot(const char *sName)
     WorkingAgent::Shot("KYT_HISTORY_SHOTS", QStringLiteral("HistoryRun%1.png").arg(QLatin1String(sName)));
 }
 
-void RegisterWithThePBX()
-{
-    pbx->Start(QStringLiteral("pbx.xml"), {}, 1000);
-    MyLoginConf.sSipProxyCurrent = pbx->Address();
-    ValidateTelephony->EnableSIP();
-}
-
-bool RegisteredWithThePBX()
-{
-    return InState(STATE_ONLINE) && pbx->Messages().contains(QLatin1String("REGISTER"));
-}
-
-QString Invited()
-{
-    return pbx->Messages().section(QStringLiteral("INVITE sip:"), -1).section(u'@', 0, 0);
-}
-
 bool PageShown(const char *sPage)
 {
-    const auto *main = Control<PageControl>("pgcMain");
-    const auto *pages = Control<PageControl>("pgcHistory");
-    return main && pages && main->currentWidget() && main->currentWidget()->objectName() == QLatin1String("tabHistory") &&
-           pages->currentWidget()->objectName() == QLatin1String(sPage);
-}
-
-void OpenHistory()
-{
-    if (auto *item = WorkingAgent::MainWindow()->findChild<QAction *>(QStringLiteral("mniHistory")))
-        item->trigger();
-    else
-        Say(QStringLiteral("FACT missing mniHistory"));
+    return PbxAgent::PageShown("tabHistory", "pgcHistory", sPage);
 }
 
 void OpenCallPage()
 {
-    if (auto *image = Control<IndexedImage>("imgHistorySideBarHistoryCall"))
-        emit image->clicked();
-    else
-        Say(QStringLiteral("FACT missing imgHistorySideBarHistoryCall"));
-}
-
-void ClickImage(const char *sName)
-{
-    if (auto *image = Control<IndexedImage>(sName))
-        emit image->clicked();
-    else
-        Say(QStringLiteral("FACT missing ") + QLatin1String(sName));
+    PbxAgent::ClickImage("imgHistorySideBarHistoryCall");
 }
 
 // The summary of yesterday, searched in the summary's own panel.
 void SearchYesterday()
 {
-    ClickImage("imgHistoryGeneralHistorySearch");
+    PbxAgent::ClickImage("imgHistoryGeneralHistorySearch");
     if (auto *day = Control<QDateEdit>("txtHistorySummaryHistorySearchDate"))
         day->setDate(QDate::currentDate().addDays(-1));
     Click("cmdHistorySummaryHistorySearchExec");
@@ -148,9 +106,9 @@ QString Cell(int nColumn)
 
 std::vector<Step> Script()
 {
-    std::vector<Step> vSteps = WorkingAgent::StartTheDay(RegisterWithThePBX);
+    std::vector<Step> vSteps = WorkingAgent::StartTheDay([] { PbxAgent::Register(*pbx, QStringLiteral("pbx.xml")); });
     vSteps.insert(vSteps.end(), {
-        {"pbx", RegisteredWithThePBX, OpenHistory},
+        {"pbx", [] { return PbxAgent::Registered(*pbx); }, [] { PbxAgent::OpenMenuItem("mniHistory"); }},
         {"opened", [] { return PageShown("tabHistorySummary"); }, SearchYesterday},
         {"summary", [] { return Counter("Total") != u"0" && !Counter("Total").isEmpty(); },
          [] {
@@ -172,7 +130,7 @@ std::vector<Step> Script()
         {"in-call", [] { return InState(STATE_INCALL); },
          [] {
              Say(QStringLiteral("FACT dialled-from %1").arg(static_cast<int>(Tel().MyOutgoingCallInfo.tDialedFromModule)));
-             Say(QStringLiteral("FACT invite ") + Invited());
+             Say(QStringLiteral("FACT invite ") + PbxAgent::Invited(*pbx));
              Click("imgTelephonyDialHangup");
          }},
         {"ended", [] { return InState(STATE_ONLINE) && !WorkingAgent::Classifying(); }, [] {}},

@@ -11,15 +11,12 @@
 
 #include "DriverScript.h"
 #include "DriverTools.h"
+#include "PbxAgent.h"
 #include "SippProcess.h"
 #include "WorkingAgent.h"
 
 #include "core/records/Variables.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/PageControl.h"
-#include "telephony/calls/ValidateTelephony.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,24 +38,6 @@ void Shot(const char *sName)
     WorkingAgent::Shot("KYT_SYSTEMINFO_SHOTS", QStringLiteral("SystemInfo%1.png").arg(QLatin1String(sName)));
 }
 
-void RegisterWithThePBX()
-{
-    pbx->Start(QStringLiteral("pbx.xml"), {}, 1000);
-    MyLoginConf.sSipProxyCurrent = pbx->Address();
-    ValidateTelephony->EnableSIP();
-}
-
-bool RegisteredWithThePBX()
-{
-    return InState(STATE_ONLINE) && pbx->Messages().contains(QLatin1String("REGISTER"));
-}
-
-// What the PBX was last asked to dial: the last INVITE's user part.
-QString Invited()
-{
-    return pbx->Messages().section(QStringLiteral("INVITE sip:"), -1).section(u'@', 0, 0);
-}
-
 // The call is over and nothing waits for its classification.
 bool Free()
 {
@@ -67,32 +46,18 @@ bool Free()
 
 void OpenSystemInfo()
 {
-    if (auto *item = WorkingAgent::MainWindow()->findChild<QAction *>(QStringLiteral("mniSystemInfo")))
-        item->trigger();
-    else
-        Say(QStringLiteral("FACT missing mniSystemInfo"));
+    PbxAgent::OpenMenuItem("mniSystemInfo");
 }
 
 bool PageShown(const char *sPage)
 {
-    const auto *main = Control<PageControl>("pgcMain");
-    const auto *pages = Control<PageControl>("pgcSystemInfo");
-    return main && pages && main->currentWidget() && main->currentWidget()->objectName() == QLatin1String("tabSystemInfo") &&
-           pages->currentWidget()->objectName() == QLatin1String(sPage);
-}
-
-void ClickImage(const char *sName)
-{
-    if (auto *image = Control<IndexedImage>(sName))
-        emit image->clicked();
-    else
-        Say(QStringLiteral("FACT missing ") + QLatin1String(sName));
+    return PbxAgent::PageShown("tabSystemInfo", "pgcSystemInfo", sPage);
 }
 
 // Opens the page's search panel, types the text and searches, as the agent does.
 void Search(const char *sBox, const QString &sText, const char *sButton)
 {
-    ClickImage("imgSystemInfoGeneralSystemInfoSearch");
+    PbxAgent::ClickImage("imgSystemInfoGeneralSystemInfoSearch");
     if (auto *box = Control<QLineEdit>(sBox))
         box->setText(sText);
     Click(sButton);
@@ -114,16 +79,16 @@ void PressExtension(const char *sGrid)
 void SayCall()
 {
     Say(QStringLiteral("FACT dialled-from %1").arg(static_cast<int>(Tel().MyOutgoingCallInfo.tDialedFromModule)));
-    Say(QStringLiteral("FACT invite ") + Invited());
+    Say(QStringLiteral("FACT invite ") + PbxAgent::Invited(*pbx));
     Click("imgTelephonyDialHangup");
 }
 
 std::vector<Step> Script()
 {
     const QString sColleague = qEnvironmentVariable("KYT_SYSTEMINFO_COLLEAGUE");
-    std::vector<Step> vSteps = WorkingAgent::StartTheDay(RegisterWithThePBX);
+    std::vector<Step> vSteps = WorkingAgent::StartTheDay([] { PbxAgent::Register(*pbx, QStringLiteral("pbx.xml")); });
     vSteps.insert(vSteps.end(), {
-        {"pbx", RegisteredWithThePBX, OpenSystemInfo},
+        {"pbx", [] { return PbxAgent::Registered(*pbx); }, OpenSystemInfo},
         {"opened", [] { return PageShown("tabSystemInfoUserExtensionsList"); },
          [sColleague] {
              Search("txtSystemInfoUserExtensionsListSearchExten", sColleague, "cmdSystemInfoUserExtensionsListSearchExec");
@@ -140,7 +105,7 @@ std::vector<Step> Script()
         {"user-ended", Free,
          [] {
              OpenSystemInfo();
-             ClickImage("imgSystemInfoSideBarVirtualExtensionsList");
+             PbxAgent::ClickImage("imgSystemInfoSideBarVirtualExtensionsList");
              Search("txtSystemInfoVirtualExtensionsListSearchName", QStringLiteral("Fila Vendas"),
                     "cmdSystemInfoVirtualExtensionsListSearchExec");
          }},
@@ -155,7 +120,7 @@ std::vector<Step> Script()
         {"virtual-ended", Free,
          [] {
              OpenSystemInfo();
-             ClickImage("imgSystemInfoSideBarQueuesList");
+             PbxAgent::ClickImage("imgSystemInfoSideBarQueuesList");
              Search("txtSystemInfoQueuesListSearchName", QString(), "cmdSystemInfoQueuesListSearchExec");
          }},
         {"queues", [] { return !Cell("grdSystemInfoQueuesList", 0, 0).isEmpty(); },
