@@ -184,7 +184,7 @@ TEST_F(CustomerReads, ACallersHistoryComesByContactWithItsChatsAndOfflineMessage
 
 // Codes become the names of the agent's lists, or " - " when a list does not
 // hold them; a call without service row, contact or lead reads zero ids.
-TEST_F(CustomerReads, ThePoppedCustomerNamesItsCampaignAndMailingOrADash)
+TEST_F(CustomerReads, ThePoppedCustomerNamesItsListsOrADashAndOneWithoutNumberHasNoHistory)
 {
     ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_ctrl (id, datahora, data, class, canal, telefone, nome, "
                                    "tovi_call_empresa_conf_id) VALUES (520086, NOW(), CURDATE(), 1, 1, '', 'Sem Número', 1)"),
