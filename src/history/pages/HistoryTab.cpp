@@ -13,6 +13,7 @@
 #include "history/pages/NPSHistoryPage.h"
 #include "history/pages/PauseHistoryPage.h"
 #include "history/pages/RNAHistoryPage.h"
+#include "history/pages/SlideInActions.h"
 #include "history/pages/SummaryHistoryPage.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
@@ -69,15 +70,6 @@ int NormalIndex(const IndexedImage &image, const TSideBarImage &spec)
 int PressedIndex(const IndexedImage &image, const TSideBarImage &spec)
 {
     return spec.nNormal == 32 && image.property("Tag").toInt() != 0 ? 35 : spec.nPressed;
-}
-
-// The filter image: 37 normal, 38 under the pointer, 39 with its panel open;
-// the search image 40, 41 and 42.
-enum { FILTER_NORMAL = 37, FILTER_HOVER = 38, FILTER_OPEN = 39, SEARCH_NORMAL = 40, SEARCH_HOVER = 41, SEARCH_OPEN = 42 };
-
-bool Open(const QWidget *panel)
-{
-    return panel && !panel->isHidden();
 }
 
 } // namespace
@@ -138,29 +130,10 @@ HistoryTab::HistoryTab(QWidget &tabHistory) : QWidget(&tabHistory)
     auto *mainLayout = new QVBoxLayout(main);
     mainLayout->setContentsMargins(0, 0, 0, 0);
     mainLayout->setSpacing(0);
-    pnlHistoryActions = new QWidget(main);
-    pnlHistoryActions->setObjectName(QStringLiteral("pnlHistoryActions"));
-    pnlHistoryActions->setFixedHeight(44);
-    pnlHistoryActions->installEventFilter(this);
-    auto *actions = new QHBoxLayout(pnlHistoryActions);
-    actions->setContentsMargins(17, 6, 17, 6);
-    actions->addStretch(1);
-    imgHistoryGeneralHistoryFilter = new IndexedImage(pnlHistoryActions);
-    imgHistoryGeneralHistoryFilter->setObjectName(QStringLiteral("imgHistoryGeneralHistoryFilter"));
-    imgHistoryGeneralHistoryFilter->SetImages(HistoryPageParts::ActionLooks(QStyle::SP_FileDialogDetailedView, FILTER_NORMAL));
-    imgHistoryGeneralHistorySearch = new IndexedImage(pnlHistoryActions);
-    imgHistoryGeneralHistorySearch->setObjectName(QStringLiteral("imgHistoryGeneralHistorySearch"));
-    imgHistoryGeneralHistorySearch->SetImages(HistoryPageParts::ActionLooks(QStyle::SP_FileDialogContentsView, SEARCH_NORMAL));
-    for (IndexedImage *image : {imgHistoryGeneralHistoryFilter, imgHistoryGeneralHistorySearch}) {
-        image->setFixedSize(32, 32);
-        image->installEventFilter(this);
-        actions->addWidget(image);
-    }
-    imgHistoryGeneralHistoryFilter->SetImageIndex(FILTER_NORMAL);
-    imgHistoryGeneralHistorySearch->SetImageIndex(SEARCH_NORMAL);
-    connect(imgHistoryGeneralHistoryFilter, &IndexedImage::clicked, this, [this] { FilterClick(); });
-    connect(imgHistoryGeneralHistorySearch, &IndexedImage::clicked, this, [this] { SearchClick(); });
-    mainLayout->addWidget(pnlHistoryActions);
+    actions = new SlideInActions(*this, *main, QStringLiteral("History"));
+    actions->filterOfPage = [this] { return FilterPanelOf(ActivePage()); };
+    actions->searchOfPage = [this] { return SearchPanelOf(ActivePage()); };
+    mainLayout->addWidget(actions->bar);
 
     pgcHistory = new PageControl(main);
     pgcHistory->setObjectName(QStringLiteral("pgcHistory"));
@@ -200,6 +173,8 @@ HistoryTab::HistoryTab(QWidget &tabHistory) : QWidget(&tabHistory)
     connect(callFilter.items, &QButtonGroup::idClicked, this, [this] { optHistoryCallHistoryFilterClick(); });
     pauseFilter = HistoryPageParts::FilterPanel(this, QStringLiteral("HistoryPauseHistory"));
     connect(pauseFilter.items, &QButtonGroup::idClicked, this, [this] { optHistoryPauseHistoryFilterClick(); });
+    actions->filterPanels = {rnaFilter.panel, callFilter.panel, pauseFilter.panel};
+    actions->searchPanels = {summarySearch.panel, rnaSearch.panel, npsSearch.panel, loginSearch.panel, pauseSearch.panel};
     pgcHistory->setCurrentIndex(static_cast<int>(THistoryPage::Summary));
 }
 
@@ -237,7 +212,7 @@ void HistoryTab::SideBarClick(THistoryPage tPage)
     HistoryPageParts::RunHandler(sideBarImages[n].sName, [&] {
         CloseSlideIns();
         // The call page searches in a panel of its own; its filter stays reachable.
-        imgHistoryGeneralHistorySearch->setVisible(tPage != THistoryPage::Call);
+        actions->searchImage->setVisible(tPage != THistoryPage::Call);
         pgcHistory->setCurrentIndex(static_cast<int>(tPage));
         for (std::size_t k = 0; k < sideBar.size(); ++k)
             sideBar[k]->SetImageIndex(k == n ? PressedIndex(*sideBar[k], sideBarImages[k])
@@ -269,115 +244,35 @@ QWidget *HistoryTab::FilterPanelOf(THistoryPage tPage) const
 
 void HistoryTab::FilterClick()
 {
-    HistoryPageParts::RunHandler("imgHistoryGeneralHistoryFilterClick", [&] {
-        QWidget *search = SearchPanelOf(ActivePage());
-        if (Open(search)) {
-            SearchClick();
-            SearchLeave();
-        }
-        QWidget *filter = FilterPanelOf(ActivePage());
-        if (!filter)
-            return;
-        if (Open(filter)) {
-            imgHistoryGeneralHistoryFilter->SetImageIndex(FILTER_HOVER);
-            filter->hide();
-        } else {
-            imgHistoryGeneralHistoryFilter->SetImageIndex(FILTER_OPEN);
-            PlacePanels();
-            filter->show();
-            filter->raise();
-        }
-    });
+    actions->FilterClick();
 }
 
 void HistoryTab::SearchClick()
 {
-    HistoryPageParts::RunHandler("imgHistoryGeneralHistorySearchClick", [&] {
-        QWidget *filter = FilterPanelOf(ActivePage());
-        if (Open(filter)) {
-            FilterClick();
-            FilterLeave();
-        } else {
-            imgHistoryGeneralHistoryFilter->SetImageIndex(FILTER_NORMAL);
-        }
-        QWidget *search = SearchPanelOf(ActivePage());
-        if (!search)
-            return;
-        if (Open(search)) {
-            imgHistoryGeneralHistorySearch->SetImageIndex(SEARCH_HOVER);
-            search->hide();
-        } else {
-            imgHistoryGeneralHistorySearch->SetImageIndex(SEARCH_OPEN);
-            PlacePanels();
-            search->show();
-            search->raise();
-        }
-    });
-}
-
-void HistoryTab::FilterLeave()
-{
-    if (!Open(FilterPanelOf(ActivePage())))
-        imgHistoryGeneralHistoryFilter->SetImageIndex(FILTER_NORMAL);
-}
-
-void HistoryTab::SearchLeave()
-{
-    if (!Open(SearchPanelOf(ActivePage())))
-        imgHistoryGeneralHistorySearch->SetImageIndex(SEARCH_NORMAL);
+    actions->SearchClick();
 }
 
 void HistoryTab::CloseSlideIns()
 {
-    for (const TSlideInPanel &open : OpenPanels()) {
-        open.toggleClick();
-        open.toggleMouseLeave();
-    }
+    actions->CloseSlideIns();
 }
 
 std::vector<TSlideInPanel> HistoryTab::OpenPanels()
 {
-    std::vector<TSlideInPanel> panels;
-    if (QWidget *filter = FilterPanelOf(ActivePage()); Open(filter))
-        panels.push_back({filter, [this] { FilterClick(); }, [this] { FilterLeave(); }});
-    if (QWidget *search = SearchPanelOf(ActivePage()); Open(search))
-        panels.push_back({search, [this] { SearchClick(); }, [this] { SearchLeave(); }});
-    return panels;
-}
-
-void HistoryTab::PlacePanels()
-{
-    const int nTop = pnlHistoryActions->mapTo(this, QPoint(0, pnlHistoryActions->height())).y();
-    const int nFilterRight = imgHistoryGeneralHistoryFilter->mapTo(this, QPoint(imgHistoryGeneralHistoryFilter->width(), 0)).x();
-    const int nSearchRight = imgHistoryGeneralHistorySearch->mapTo(this, QPoint(imgHistoryGeneralHistorySearch->width(), 0)).x();
-    for (QWidget *panel : {rnaFilter.panel, callFilter.panel, pauseFilter.panel})
-        panel->move(nFilterRight - panel->width(), nTop);
-    for (QWidget *panel : {summarySearch.panel, rnaSearch.panel, npsSearch.panel, loginSearch.panel, pauseSearch.panel})
-        panel->move(nSearchRight - panel->width(), nTop);
+    return actions->OpenPanels();
 }
 
 void HistoryTab::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    PlacePanels();
+    actions->PlacePanels();
 }
 
 bool HistoryTab::eventFilter(QObject *watched, QEvent *event)
 {
     const bool bEnter = event->type() == QEvent::Enter;
     const bool bLeave = event->type() == QEvent::Leave;
-    if (watched == pnlHistoryActions && event->type() == QEvent::MouseButtonRelease) {
-        HistoryPageParts::RunHandler("pnlHistoryActionsClick", [&] {
-            CloseSlideIns();
-        });
-    } else if (watched == imgHistoryGeneralHistoryFilter && (bEnter || bLeave)) {
-        const bool bPageHasFilter = FilterPanelOf(ActivePage()) != nullptr;
-        if (!Open(FilterPanelOf(ActivePage())))
-            imgHistoryGeneralHistoryFilter->SetImageIndex(bEnter && bPageHasFilter ? FILTER_HOVER : FILTER_NORMAL);
-    } else if (watched == imgHistoryGeneralHistorySearch && (bEnter || bLeave)) {
-        if (!Open(SearchPanelOf(ActivePage())))
-            imgHistoryGeneralHistorySearch->SetImageIndex(bEnter ? SEARCH_HOVER : SEARCH_NORMAL);
-    } else if (bEnter || bLeave) {
+    if (bEnter || bLeave) {
         for (std::size_t n = 0; n < sideBar.size(); ++n)
             if (watched == sideBar[n] && sideBar[n]->isEnabled()) {
                 const bool bPressed = bEnter || static_cast<std::size_t>(pgcHistory->currentIndex()) == n;

@@ -14,6 +14,7 @@ class NPSHistoryPage;
 class PageControl;
 class PauseHistoryPage;
 class RNAHistoryPage;
+class SlideInActions;
 class SummaryHistoryPage;
 class TfrmPrincipal;
 struct TSlideInPanel;
@@ -79,14 +80,9 @@ protected:
 private:
     QWidget *SearchPanelOf(THistoryPage tPage) const;
     QWidget *FilterPanelOf(THistoryPage tPage) const;
-    void FilterLeave();
-    void SearchLeave();
-    void PlacePanels();
 
     std::array<IndexedImage *, 6> sideBar{};
-    IndexedImage *imgHistoryGeneralHistoryFilter = nullptr;
-    IndexedImage *imgHistoryGeneralHistorySearch = nullptr;
-    QWidget *pnlHistoryActions = nullptr;
+    SlideInActions *actions = nullptr;
 };
 
 HistoryTab *CurrentHistoryTab();

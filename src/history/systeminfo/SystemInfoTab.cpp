@@ -4,6 +4,7 @@
 #include "core/util/ListDial.h"
 #include "history/controllers/ValidateSystemInfo.h"
 #include "history/pages/ListHistoryPage.h"
+#include "history/pages/SlideInActions.h"
 #include "history/systeminfo/SystemInfoRows.h"
 #include "history/systeminfo/SystemInfoTabTextRows.h"
 #include "platform/ui/IndexedImage.h"
@@ -44,13 +45,6 @@ constexpr TListSideBarImage listSideBarImages[] = {
     {"imgSystemInfoSideBarQueuesList", "tabSystemInfoQueuesList", "SystemInfoQueuesList",
      QStyle::SP_FileDialogListView, 60, 61},
 };
-
-enum { LOOK_FILTER_NORMAL = 37, LOOK_FILTER_HOVER = 38, LOOK_FILTER_OPEN = 39, LOOK_SEARCH_NORMAL = 40, LOOK_SEARCH_HOVER = 41, LOOK_SEARCH_OPEN = 42 };
-
-bool PanelOpen(const QWidget *panel)
-{
-    return panel && !panel->isHidden();
-}
 
 // A search lets the panels' closing paint before the grid waits.
 void LetPendingMessagesRun()
@@ -113,31 +107,10 @@ SystemInfoTab::SystemInfoTab(QWidget &tabSystemInfo) : QWidget(&tabSystemInfo)
     auto *mainLayout = new QVBoxLayout(main);
     mainLayout->setContentsMargins(0, 0, 0, 0);
     mainLayout->setSpacing(0);
-    pnlSystemInfoActions = new QWidget(main);
-    pnlSystemInfoActions->setObjectName(QStringLiteral("pnlSystemInfoActions"));
-    pnlSystemInfoActions->setFixedHeight(44);
-    pnlSystemInfoActions->installEventFilter(this);
-    auto *actions = new QHBoxLayout(pnlSystemInfoActions);
-    actions->setContentsMargins(17, 6, 17, 6);
-    actions->addStretch(1);
-    imgSystemInfoGeneralSystemInfoFilter = new IndexedImage(pnlSystemInfoActions);
-    imgSystemInfoGeneralSystemInfoFilter->setObjectName(QStringLiteral("imgSystemInfoGeneralSystemInfoFilter"));
-    imgSystemInfoGeneralSystemInfoFilter->SetImages(
-        HistoryPageParts::ActionLooks(QStyle::SP_FileDialogDetailedView, LOOK_FILTER_NORMAL));
-    imgSystemInfoGeneralSystemInfoSearch = new IndexedImage(pnlSystemInfoActions);
-    imgSystemInfoGeneralSystemInfoSearch->setObjectName(QStringLiteral("imgSystemInfoGeneralSystemInfoSearch"));
-    imgSystemInfoGeneralSystemInfoSearch->SetImages(
-        HistoryPageParts::ActionLooks(QStyle::SP_FileDialogContentsView, LOOK_SEARCH_NORMAL));
-    for (IndexedImage *image : {imgSystemInfoGeneralSystemInfoFilter, imgSystemInfoGeneralSystemInfoSearch}) {
-        image->setFixedSize(32, 32);
-        image->installEventFilter(this);
-        actions->addWidget(image);
-    }
-    imgSystemInfoGeneralSystemInfoFilter->SetImageIndex(LOOK_FILTER_NORMAL);
-    imgSystemInfoGeneralSystemInfoSearch->SetImageIndex(LOOK_SEARCH_NORMAL);
-    connect(imgSystemInfoGeneralSystemInfoFilter, &IndexedImage::clicked, this, [this] { FilterClick(); });
-    connect(imgSystemInfoGeneralSystemInfoSearch, &IndexedImage::clicked, this, [this] { SearchClick(); });
-    mainLayout->addWidget(pnlSystemInfoActions);
+    actions = new SlideInActions(*this, *main, QStringLiteral("SystemInfo"));
+    actions->filterOfPage = [this] { return FilterPanelOf(ActivePage()); };
+    actions->searchOfPage = [this] { return SearchPanelOf(ActivePage()); };
+    mainLayout->addWidget(actions->bar);
 
     pgcSystemInfo = new PageControl(main);
     pgcSystemInfo->setObjectName(QStringLiteral("pgcSystemInfo"));
@@ -192,6 +165,8 @@ SystemInfoTab::SystemInfoTab(QWidget &tabSystemInfo) : QWidget(&tabSystemInfo)
     connect(virtualFilter.items, &QButtonGroup::idClicked, this, [this] { optSystemInfoVirtualExtensionsListFilterClick(); });
     queueFilter = HistoryPageParts::FilterPanel(this, QStringLiteral("SystemInfoQueuesList"));
     connect(queueFilter.items, &QButtonGroup::idClicked, this, [this] { optSystemInfoQueuesListFilterClick(); });
+    actions->filterPanels = {virtualFilter.panel, queueFilter.panel};
+    actions->searchPanels = {userSearch.panel, virtualSearch.panel, queueSearch.panel};
     pgcSystemInfo->setCurrentIndex(0);
 }
 
@@ -254,83 +229,27 @@ QWidget *SystemInfoTab::FilterPanelOf(TSystemInfoPage tPage) const
 
 void SystemInfoTab::FilterClick()
 {
-    HistoryPageParts::RunHandler("imgSystemInfoGeneralSystemInfoFilterClick", [&] {
-        if (PanelOpen(SearchPanelOf(ActivePage()))) {
-            SearchClick();
-            SearchLeave();
-        }
-        QWidget *filter = FilterPanelOf(ActivePage());
-        if (!filter)
-            return;
-        if (PanelOpen(filter)) {
-            imgSystemInfoGeneralSystemInfoFilter->SetImageIndex(LOOK_FILTER_HOVER);
-            filter->hide();
-        } else {
-            imgSystemInfoGeneralSystemInfoFilter->SetImageIndex(LOOK_FILTER_OPEN);
-            PlacePanels();
-            filter->show();
-            filter->raise();
-        }
-    });
+    actions->FilterClick();
 }
 
 void SystemInfoTab::SearchClick()
 {
-    HistoryPageParts::RunHandler("imgSystemInfoGeneralSystemInfoSearchClick", [&] {
-        if (PanelOpen(FilterPanelOf(ActivePage())))
-            FilterClick();
-        FilterLeave();
-        QWidget *search = SearchPanelOf(ActivePage());
-        if (PanelOpen(search)) {
-            imgSystemInfoGeneralSystemInfoSearch->SetImageIndex(LOOK_SEARCH_HOVER);
-            search->hide();
-        } else {
-            imgSystemInfoGeneralSystemInfoSearch->SetImageIndex(LOOK_SEARCH_OPEN);
-            PlacePanels();
-            search->show();
-            search->raise();
-        }
-    });
-}
-
-void SystemInfoTab::FilterLeave()
-{
-    if (!PanelOpen(FilterPanelOf(ActivePage())))
-        imgSystemInfoGeneralSystemInfoFilter->SetImageIndex(LOOK_FILTER_NORMAL);
-}
-
-void SystemInfoTab::SearchLeave()
-{
-    if (!PanelOpen(SearchPanelOf(ActivePage())))
-        imgSystemInfoGeneralSystemInfoSearch->SetImageIndex(LOOK_SEARCH_NORMAL);
+    actions->SearchClick();
 }
 
 void SystemInfoTab::CloseSlideIns()
 {
-    for (const TSlideInPanel &open : OpenPanels()) {
-        open.toggleClick();
-        open.toggleMouseLeave();
-    }
+    actions->CloseSlideIns();
 }
 
 std::vector<TSlideInPanel> SystemInfoTab::OpenPanels()
 {
-    std::vector<TSlideInPanel> panels;
-    if (QWidget *filter = FilterPanelOf(ActivePage()); PanelOpen(filter))
-        panels.push_back({filter, [this] { FilterClick(); }, [this] { FilterLeave(); }});
-    if (QWidget *search = SearchPanelOf(ActivePage()); PanelOpen(search))
-        panels.push_back({search, [this] { SearchClick(); }, [this] { SearchLeave(); }});
-    return panels;
+    return actions->OpenPanels();
 }
 
 void SystemInfoTab::PlacePanels()
 {
-    const int nTop = pnlSystemInfoActions->mapTo(this, QPoint(0, pnlSystemInfoActions->height())).y();
-    const auto right = [this](const QWidget *image) { return image->mapTo(this, QPoint(image->width(), 0)).x(); };
-    for (QWidget *panel : {virtualFilter.panel, queueFilter.panel})
-        panel->move(right(imgSystemInfoGeneralSystemInfoFilter) - panel->width(), nTop);
-    for (QWidget *panel : {userSearch.panel, virtualSearch.panel, queueSearch.panel})
-        panel->move(right(imgSystemInfoGeneralSystemInfoSearch) - panel->width(), nTop);
+    actions->PlacePanels();
 }
 
 void SystemInfoTab::resizeEvent(QResizeEvent *event)
@@ -413,16 +332,7 @@ bool SystemInfoTab::eventFilter(QObject *watched, QEvent *event)
 {
     const bool bEnter = event->type() == QEvent::Enter;
     const bool bLeave = event->type() == QEvent::Leave;
-    if (watched == pnlSystemInfoActions && event->type() == QEvent::MouseButtonRelease) {
-        HistoryPageParts::RunHandler("pnlSystemInfoActionsClick", [&] { CloseSlideIns(); });
-    } else if (watched == imgSystemInfoGeneralSystemInfoFilter && (bEnter || bLeave)) {
-        const bool bPageHasFilter = FilterPanelOf(ActivePage()) != nullptr;
-        if (!PanelOpen(FilterPanelOf(ActivePage())))
-            imgSystemInfoGeneralSystemInfoFilter->SetImageIndex(bEnter && bPageHasFilter ? LOOK_FILTER_HOVER : LOOK_FILTER_NORMAL);
-    } else if (watched == imgSystemInfoGeneralSystemInfoSearch && (bEnter || bLeave)) {
-        if (!PanelOpen(SearchPanelOf(ActivePage())))
-            imgSystemInfoGeneralSystemInfoSearch->SetImageIndex(bEnter ? LOOK_SEARCH_HOVER : LOOK_SEARCH_NORMAL);
-    } else if (bEnter || bLeave) {
+    if (bEnter || bLeave) {
         for (std::size_t n = 0; n < sideBar.size(); ++n)
             if (watched == sideBar[n] && sideBar[n]->isEnabled()) {
                 const bool bPressed = bEnter || static_cast<std::size_t>(pgcSystemInfo->currentIndex()) == n;

@@ -11,6 +11,7 @@
 class IndexedImage;
 class ListHistoryPage;
 class PageControl;
+class SlideInActions;
 class TfrmPrincipal;
 struct TSlideInPanel;
 
@@ -67,13 +68,9 @@ protected:
 private:
     QWidget *SearchPanelOf(TSystemInfoPage tPage) const;
     QWidget *FilterPanelOf(TSystemInfoPage tPage) const;
-    void FilterLeave();
-    void SearchLeave();
 
     std::array<IndexedImage *, 3> sideBar{};
-    IndexedImage *imgSystemInfoGeneralSystemInfoFilter = nullptr;
-    IndexedImage *imgSystemInfoGeneralSystemInfoSearch = nullptr;
-    QWidget *pnlSystemInfoActions = nullptr;
+    SlideInActions *actions = nullptr;
 };
 
 SystemInfoTab *CurrentSystemInfoTab();

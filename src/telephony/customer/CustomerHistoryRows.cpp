@@ -7,17 +7,7 @@
 
 namespace {
 
-// The name beside an id in a list read [column, row].
-QString NameOf(const QList<QStringList> &vList, int nIdColumn, int nNameColumn, const QString &sID)
-{
-    const QString sTrimmed = sID.trimmed();
-    if (!sTrimmed.isEmpty() && vList.size() > std::max(nIdColumn, nNameColumn)) {
-        const qsizetype nRow = vList[nIdColumn].indexOf(sTrimmed);
-        if (nRow >= 0)
-            return TUtil::UnescapeSQLText(vList[nNameColumn].value(nRow).trimmed());
-    }
-    return QStringLiteral(" - ");
-}
+using CustomerInfoRead::ConfigName;
 
 QString Score(const QString &sValue)
 {
@@ -35,12 +25,12 @@ QStringList CallRow(const QStringList &vRead)
     for (int n = 1; n <= 29; ++n)
         v[n] = vRead.value(n);
     v[30] = TUtil::UnescapeSQLText(vRead.value(30));
-    v[31] = NameOf(MyUsersConf.vUsers, 1, 2, vRead.value(31));
-    v[32] = NameOf(MyClassificacaoConfForHistory.vClassificacao, 1, 2, vRead.value(32));
-    v[33] = NameOf(MyClassificacaoConfForHistory.vClassificacao, 4, 5, vRead.value(33));
+    v[31] = ConfigName(MyUsersConf.vUsers, 1, 2, vRead.value(31));
+    v[32] = ConfigName(MyClassificacaoConfForHistory.vClassificacao, 1, 2, vRead.value(32));
+    v[33] = ConfigName(MyClassificacaoConfForHistory.vClassificacao, 4, 5, vRead.value(33));
     v[34] = vRead.value(34);
-    v[35] = NameOf(MyCampaignsConf.vCampaigns, 1, 2, vRead.value(39));
-    v[36] = NameOf(MyMailingsConf.vMailings, 1, 2, vRead.value(40));
+    v[35] = ConfigName(MyCampaignsConf.vCampaigns, 1, 2, vRead.value(39));
+    v[36] = ConfigName(MyMailingsConf.vMailings, 1, 2, vRead.value(40));
     v[37] = vRead.value(35);
     for (int n = 0; n < 3; ++n)
         v[38 + n] = Score(vRead.value(36 + n));
@@ -59,11 +49,11 @@ QStringList ChatRow(const QStringList &vRead)
     for (int n = 8; n <= 27; ++n)
         v[n] = vRead.value(n + 1);
     v[28] = TUtil::UnescapeSQLText(vRead.value(30));
-    v[29] = NameOf(MyUsersConf.vUsers, 1, 2, vRead.value(31));
-    v[30] = NameOf(MyClassificacaoConfForHistory.vClassificacao, 1, 2, vRead.value(32));
-    v[31] = NameOf(MyClassificacaoConfForHistory.vClassificacao, 4, 5, vRead.value(33));
-    v[32] = NameOf(MyCampaignsConf.vCampaigns, 1, 2, vRead.value(34));
-    v[33] = NameOf(MyMailingsConf.vMailings, 1, 2, vRead.value(35));
+    v[29] = ConfigName(MyUsersConf.vUsers, 1, 2, vRead.value(31));
+    v[30] = ConfigName(MyClassificacaoConfForHistory.vClassificacao, 1, 2, vRead.value(32));
+    v[31] = ConfigName(MyClassificacaoConfForHistory.vClassificacao, 4, 5, vRead.value(33));
+    v[32] = ConfigName(MyCampaignsConf.vCampaigns, 1, 2, vRead.value(34));
+    v[33] = ConfigName(MyMailingsConf.vMailings, 1, 2, vRead.value(35));
     v[34] = vRead.value(4);
     v[35] = vRead.value(29);
     return v;
@@ -75,11 +65,11 @@ QStringList OfflineMessageRow(const QStringList &vRead)
     v[0] = CustomerInfoRead::TenDigits(vRead.value(0));
     for (int n = 1; n <= 34; ++n)
         v[n] = vRead.value(n);
-    v[35] = NameOf(MyUsersConf.vUsers, 1, 2, vRead.value(35));
-    v[36] = NameOf(MyClassificacaoConfForHistory.vClassificacao, 1, 2, vRead.value(36));
-    v[37] = NameOf(MyClassificacaoConfForHistory.vClassificacao, 4, 5, vRead.value(37));
-    v[38] = NameOf(MyCampaignsConf.vCampaigns, 1, 2, vRead.value(38));
-    v[39] = NameOf(MyMailingsConf.vMailings, 1, 2, vRead.value(39));
+    v[35] = ConfigName(MyUsersConf.vUsers, 1, 2, vRead.value(35));
+    v[36] = ConfigName(MyClassificacaoConfForHistory.vClassificacao, 1, 2, vRead.value(36));
+    v[37] = ConfigName(MyClassificacaoConfForHistory.vClassificacao, 4, 5, vRead.value(37));
+    v[38] = ConfigName(MyCampaignsConf.vCampaigns, 1, 2, vRead.value(38));
+    v[39] = ConfigName(MyMailingsConf.vMailings, 1, 2, vRead.value(39));
     return v;
 }
 

@@ -20,6 +20,8 @@
 
 #include <QThread>
 
+#include <algorithm>
+
 namespace {
 
 LatestRead customerRead;
@@ -58,18 +60,26 @@ QString TenDigits(const QString &sValue)
     return bOk ? QStringLiteral("%1").arg(nValue, 10, 10, QLatin1Char('0')) : sValue;
 }
 
-QString ConfigName(const QList<QStringList> &vList, const QString &sID)
+QString ConfigName(const QList<QStringList> &vList, int nIdColumn, int nNameColumn, const QString &sID)
 {
-    if (vList.size() < 3 || sID.trimmed().isEmpty())
-        return {};
-    const qsizetype nRow = vList[1].indexOf(sID.trimmed());
-    return nRow < 0 ? QString() : vList[2].value(nRow);
+    const QString sTrimmed = sID.trimmed();
+    if (!sTrimmed.isEmpty() && vList.size() > std::max(nIdColumn, nNameColumn)) {
+        const qsizetype nRow = vList[nIdColumn].indexOf(sTrimmed);
+        if (nRow >= 0)
+            return TUtil::UnescapeSQLText(vList[nNameColumn].value(nRow).trimmed());
+    }
+    return QStringLiteral(" - ");
 }
 
 QStringList EntriesFromRow(const QSqlQuery &row)
 {
+    // A call without a service row, contact or lead reads its id as 0.
+    const auto id = [&row](const char *sColumn) {
+        const QString sValue = Text(row, sColumn);
+        return TenDigits(sValue.isEmpty() ? QStringLiteral("0") : sValue);
+    };
     QStringList vInfo(CustomerFields::nEntries);
-    vInfo[0] = TenDigits(Text(row, "Codigo"));
+    vInfo[0] = id("Codigo");
     vInfo[1] = Text(row, "Data");
     vInfo[2] = Text(row, "Tipo");
     vInfo[3] = Text(row, "DDr");
@@ -80,13 +90,13 @@ QStringList EntriesFromRow(const QSqlQuery &row)
     vInfo[8] = Text(row, "Pedido");
     vInfo[16] = Text(row, "IDCampanha");
     vInfo[17] = Text(row, "IDMailing");
-    vInfo[9] = ConfigName(MyCampaignsConf.vCampaigns, vInfo[16]);
-    vInfo[10] = ConfigName(MyMailingsConf.vMailings, vInfo[17]);
+    vInfo[9] = ConfigName(MyCampaignsConf.vCampaigns, 1, 2, vInfo[16]);
+    vInfo[10] = ConfigName(MyMailingsConf.vMailings, 1, 2, vInfo[17]);
     vInfo[11] = TUtil::UnescapeSQLText(Text(row, "Observacao"));
     vInfo[12] = Text(row, "CodCliente");
     vInfo[13] = Text(row, "Protocolo");
-    vInfo[14] = TenDigits(Text(row, "IDCliente"));
-    vInfo[15] = TenDigits(Text(row, "IDLead"));
+    vInfo[14] = id("IDCliente");
+    vInfo[15] = id("IDLead");
     const char *const vLead[] = {"LeadTipo", "NPSNota", "NPSClassificacao", "NPSSubmotivo01", "NPSSubmotivo02",
                                  "NPSJustificativa", "LeadCodigoExterno"};
     for (int n = 0; n < 7; ++n)

@@ -16,8 +16,9 @@ void Supersede();
 // Integer ids as ten digits; what is not an integer stays as read.
 QString TenDigits(const QString &sValue);
 
-// The name of an id in a configuration list ([column, row], id in column 1,
-// name in column 2); empty when the id is not there.
-QString ConfigName(const QList<QStringList> &vList, const QString &sID);
+// The name beside an id in a configuration list read [column, row], trimmed
+// and with its character references turned back; " - " when the id is not
+// there (or empty), in every language.
+QString ConfigName(const QList<QStringList> &vList, int nIdColumn, int nNameColumn, const QString &sID);
 
 } // namespace CustomerInfoRead

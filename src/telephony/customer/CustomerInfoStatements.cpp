@@ -176,9 +176,14 @@ QString SetSQLGetCustomerHistory(int nEmpresaCod, const TCustomerHistoryRequest 
             if (r.bUsingContactID)
                 sText += QStringLiteral(" and c.tovi_vcrm_cliente_conf_id = ") + SqlQuote::integer(r.sContactID.trimmed());
         } else {
-            sText += r.bUsingContactID
-                         ? QStringLiteral("c.tovi_vcrm_cliente_conf_id = ") + SqlQuote::integer(r.sContactID.trimmed())
-                         : QStringLiteral("c.telefone = ") + Quoted(r.sPhoneNumber);
+            // A caller without a number is nobody to look up: an empty phone
+            // would match every call of the company that has none.
+            if (r.bUsingContactID)
+                sText += QStringLiteral("c.tovi_vcrm_cliente_conf_id = ") + SqlQuote::integer(r.sContactID.trimmed());
+            else if (!r.sPhoneNumber.trimmed().isEmpty())
+                sText += QStringLiteral("c.telefone = ") + Quoted(r.sPhoneNumber);
+            else
+                sText += QStringLiteral("1 = 0");
             sText += QStringLiteral(" and c.data >= DATE( DATE_SUB( NOW() , INTERVAL 3 MONTH ) )");
         }
         return sText + QStringLiteral(" and c.tovi_call_empresa_conf_id = ") + SqlQuote::integer(nEmpresaCod) +

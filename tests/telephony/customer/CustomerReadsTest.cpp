@@ -182,6 +182,35 @@ TEST_F(CustomerReads, ACallersHistoryComesByContactWithItsChatsAndOfflineMessage
     history->grab().save(sShots + QStringLiteral("/customer_history_offline.png"));
 }
 
+// Codes become the names of the agent's lists, or " - " when a list does not
+// hold them; a call without service row, contact or lead reads zero ids.
+TEST_F(CustomerReads, ThePoppedCustomerNamesItsListsOrADashAndOneWithoutNumberHasNoHistory)
+{
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_ctrl (id, datahora, data, class, canal, telefone, nome, "
+                                   "tovi_call_empresa_conf_id) VALUES (520086, NOW(), CURDATE(), 1, 1, '', 'Sem Número', 1)"),
+                    QStringLiteral("DELETE FROM tovi_core_contatos_ctrl WHERE id = 520086"));
+    const TTelephonyCustomerInfo &customer = Tel().MyTelephonyCustomerInfo;
+    PopIncomingCall(QStringLiteral("520001"));
+    EXPECT_EQ(customer.vInfo.mid(9, 2), (QStringList{QStringLiteral("Campanha Verão"), QStringLiteral("Base Clientes 2026")}));
+
+    MyMailingsConf.vMailings = {{QStringLiteral("Y")}, {QStringLiteral("2")}, {QStringLiteral("Outra Base")}};
+    PopIncomingCall(QStringLiteral("520001"));
+    EXPECT_EQ(customer.vInfo.value(10), u" - ");
+    EXPECT_EQ(customer.vInfo.value(17), u"1");
+
+    PopIncomingCall(QStringLiteral("520086"));
+    EXPECT_EQ(customer.vInfo.value(5), u"Sem Número");
+    for (int n : {0, 14, 15})
+        EXPECT_EQ(customer.vInfo.value(n), u"0000000000") << n;
+    EXPECT_EQ(customer.vInfo.mid(9, 2), (QStringList{QStringLiteral(" - "), QStringLiteral(" - ")}));
+    // Without a number or a contact there is no history to show: an empty
+    // phone would bring every call of the company that has none.
+    TGeneric360ViewHistoryServices &calls = Tel().MyGenericCustomerHistory.MyCallCustomerHistory;
+    ASSERT_TRUE(WaitFor([&] { return bool(calls.bReadyToRead); }));
+    EXPECT_EQ(calls.nTotal, 0);
+    EXPECT_TRUE(calls.vServices.isEmpty());
+}
+
 // Without a contact the offline messages come by the sender's exact address,
 // and a search matches the conversation's addresses literally.
 TEST_F(CustomerReads, OfflineMessagesComeByTheExactSenderAddressOrALiteralSearch)
