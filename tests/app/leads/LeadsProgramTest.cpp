@@ -294,4 +294,79 @@ TEST_F(LeadsProgramTest, ANumberTwoLeadsShareOpensNoChooserWhenTheOperationPause
     EXPECT_TRUE(Calls("spLogAgentHistInsert").filter(QStringLiteral("|TEL_CALL|DIAL|")).isEmpty()) << story;
 }
 
+// The lead view through the real program: a lead opened from the list, edited
+// and saved, opened again with what was stored, its appointments shown and the
+// phone added dialled on the PBX.
+TEST_F(LeadsProgramTest, ALeadOpenedFromTheListIsEditedSavedReopenedAndItsAddedPhoneDialled)
+{
+    constexpr int nLead = 960006;
+    const QString sFirstEvent = QueryValue(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM "
+                                                          "tovi_disc_mailing_new_list_step_hist"));
+    const QString sLead = QString::number(nLead);
+    ExecWithCleanup(QStringLiteral("DO 0"),
+                    QStringLiteral("DELETE FROM tovi_disc_mailing_new_list_tel WHERE tovi_disc_mailing_new_list_id = %1 "
+                                   "AND indice > 1").arg(sLead));
+    ExecWithCleanup(QStringLiteral("DO 0"),
+                    QStringLiteral("DELETE FROM tovi_disc_mailing_new_list_hist WHERE tovi_disc_mailing_new_list_id = %1")
+                        .arg(sLead));
+    ExecWithCleanup(QStringLiteral("DO 0"),
+                    QStringLiteral("UPDATE tovi_disc_mailing_new_list SET pinned_list = 'N', visualizado_act = 'Y', "
+                                   "contatado_act = 'N', contatado_data = NULL WHERE id = %1").arg(sLead));
+    // The agent's own appointment with the lead and a colleague's private one.
+    ExecWithCleanup(QStringLiteral(
+                        "INSERT INTO tovi_vcrm_cliente_compromisso_conf (active, datahora, data, horainicio, "
+                        "horatermino, tipo, dado, local, assunto, anotacao, publico_privado, auto_exec, avisar, "
+                        "notificado, motivo, origem, criado_por, tovi_work_colaborador_conf_id, tovi_work_equipe_conf_id, "
+                        "tovi_agenda_lead_ctrl_id, executado) VALUES "
+                        "('Y', NOW(), CURDATE() + INTERVAL 1 DAY, '10:00:00', '10:30:00', 1, '11960000006', '', "
+                        "'Apresentar o plano', '', 0, 'N', 0, 'N', 0, 0, '4901', '4901', 1, %1, 'N'), "
+                        "('Y', NOW(), CURDATE() + INTERVAL 2 DAY, '15:00:00', '15:30:00', 3, '', 'Sala 2', "
+                        "'Assunto reservado', 'segredo', 1, 'N', 0, 'N', 0, 0, '2', '2', 1, %1, 'N')")
+                        .arg(sLead),
+                    QStringLiteral("DELETE FROM tovi_vcrm_cliente_compromisso_conf WHERE tovi_agenda_lead_ctrl_id = %1")
+                        .arg(sLead));
+
+    Start(QStringLiteral("lead-view"));
+    WaitForSteps({"login-window", "registered", "available", "listed", "opened", "saved", "reopened", "appointments",
+                  "in-call", "ended"});
+    Stop();
+    const std::string story = program.Story().toStdString();
+    EXPECT_TRUE(program.printed.filter(QStringLiteral("BOX")).isEmpty()) << story;
+
+    // Two rows added, the second removed before the save: only the typed number is stored.
+    EXPECT_EQ(program.Facts(QStringLiteral("rows-added")), QStringList{QStringLiteral("2")}) << story;
+    const QStringList vRows{QStringLiteral("11960000006,11987654321")};
+    EXPECT_EQ(program.Facts(QStringLiteral("rows-before-save")), vRows) << story;
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(indice, '=', telefone) ORDER BY indice) FROM "
+                                        "tovi_disc_mailing_new_list_tel WHERE tovi_disc_mailing_new_list_id = %1")
+                             .arg(sLead)),
+              QStringLiteral("1=11960000006,2=11987654321"));
+    // The note as typed, the pin, and the view opened again shows both.
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT GROUP_CONCAT(anotacao) FROM tovi_disc_mailing_new_list_hist WHERE "
+                                        "tovi_disc_mailing_new_list_id = %1").arg(sLead)),
+              QStringLiteral("Disse \"sim\" e 'talvez' \\ ok\nsegunda linha"));
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT pinned_list FROM tovi_disc_mailing_new_list WHERE id = %1").arg(sLead)),
+              QStringLiteral("Y"));
+    EXPECT_EQ(program.Facts(QStringLiteral("rows-reopened")), vRows) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("pinned")), QStringList{QStringLiteral("1")}) << story;
+
+    // The colleague's private appointment shows masked.
+    QStringList vAppointments = program.Facts(QStringLiteral("appointment"));
+    vAppointments.sort();
+    EXPECT_EQ(vAppointments, (QStringList{QStringLiteral("Apresentar o plano"), QStringLiteral("Compromisso privado")}))
+        << story;
+
+    // The added phone dialled as the lead's, with the id the save gave it.
+    const QString sAddedPhone = PhoneId(nLead, 2);
+    ASSERT_FALSE(sAddedPhone.isEmpty());
+    const QStringList vInvite = program.Facts(QStringLiteral("invite"));
+    ASSERT_EQ(vInvite.size(), 1) << story;
+    EXPECT_TRUE(vInvite.first().endsWith(QStringLiteral("11987654321*") + sAddedPhone)) << vInvite.first().toStdString();
+    EXPECT_EQ(program.Facts(QStringLiteral("lead-phone")), QStringList{sAddedPhone}) << story;
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT GROUP_CONCAT(evento ORDER BY id) FROM tovi_disc_mailing_new_list_step_hist "
+                                        "WHERE tovi_disc_mailing_new_list_id = %1 AND id > %2")
+                             .arg(sLead, sFirstEvent)),
+              QStringLiteral("viewData,editData,viewData,clickCall"));
+}
+
 } // namespace

@@ -181,7 +181,7 @@ void LeadViewPage::BuildActionBar()
         auto *image = Named(new IndexedImage(pnlLeadsLeadsViewActions), QString::fromLatin1(actionNames[n]));
         image->SetImages(images);
         image->SetImageIndex(actionImages[n]);
-        image->setGeometry(17 + static_cast<int>(n) * 48, 0, 44, 47);
+        image->resize(44, 47);
         vActions.push_back(image);
     }
 }
@@ -478,6 +478,11 @@ void LeadViewPage::ShowInfoLabels(bool bCustom, const QLabel *hovered)
 void LeadViewPage::ChangePgcLeadsLeadsView()
 {
     pnlLeadsLeadsViewActions->setGeometry(0, 0, width(), nActionBarHeight);
+    // The main window's go-back arrow stands over the bar's left end.
+    const QWidget *goBack = window()->findChild<QWidget *>(QStringLiteral("pnlMainHistoryGoBack"));
+    const int nActionsLeft = goBack ? goBack->width() + 4 : 17;
+    for (std::size_t n = 0; n < vActions.size(); ++n)
+        vActions[n]->move(nActionsLeft + static_cast<int>(n) * 48, 0);
     pnlLeadsLeadsViewSideBar->setGeometry(0, nActionBarHeight, nSideBarWidth, height() - nActionBarHeight);
     pnlLeadsLeadsView->setGeometry(nSideBarWidth, nActionBarHeight, width() - nSideBarWidth,
                                    height() - nActionBarHeight);
@@ -537,4 +542,5 @@ void LeadViewPage::SetWindowLanguage()
         LeadViewDatebook::LeadViewDatebook(false);
     ShowSidePage(nSidePage);
     PlaceBoxValues();
+    TranslatePhoneRows();
 }

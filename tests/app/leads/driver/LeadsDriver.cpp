@@ -16,7 +16,11 @@
 //   "after-call": the call of a lead's link is wrapped up: the agent changes
 //            the lead's second phone on the classification panel, marks it
 //            as the next one dialled and hands the lead to the team for a
-//            call-back tomorrow.
+//            call-back tomorrow;
+//   "lead-view": from the leads list the agent opens lead 960006, adds two
+//            phone rows, types a number in the first and removes the second,
+//            writes a note, pins the lead and saves; opens it again, looks at
+//            its appointments and dials the phone added, then hangs up.
 
 #include "SippProcess.h"
 #include "WorkingAgent.h"
@@ -25,17 +29,27 @@
 #include "core/records/Variables.h"
 #include "crm/ValidateCRM.h"
 #include "crm/sales/leads/LeadsModuleEntry.h"
+#include "crm/sales/leads/LeadViewHooks.h"
+#include "crm/sales/leads/LeadViewLook.h"
+#include "crm/sales/leads/LeadViewPage.h"
+#include "crm/sales/leads/LeadsListPage.h"
 #include "crm/sales/leads/LeadsModuleRecord.h"
+#include "crm/sales/leads/LeadsTab.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "telephony/tab/LeadChooser.h"
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
 
 #include <mutex>
 
@@ -244,6 +258,133 @@ std::vector<Step> ChooserRefusedScript()
     return vSteps;
 }
 
+// The lead the view script works on, from the list the program shows.
+constexpr qlonglong nViewedLead = 960006;
+
+LeadViewPage *LeadView()
+{
+    LeadsTab *tab = CurrentLeadsTab();
+    return tab ? tab->ViewPage() : nullptr;
+}
+
+bool ViewedLeadOpen()
+{
+    return LeadViewShown() && MyLeadsModule.sLeadID.toLongLong() == nViewedLead && LeadView()->PhoneRowCount() > 0;
+}
+
+// The list shows the lead; a click on its entry's edit image opens it.
+bool ViewedLeadListed()
+{
+    const TCRMLeadsInfo &leads = MyAppControl.MyCRMInfo.MyLeads;
+    if (!RegisteredWithThePBX() || leads.bUpdatingList || !CurrentLeadsTab())
+        return false;
+    const TLeadsListSlots &list = MyLeadsModule.MyLeadsListDynamic;
+    for (int n = 0; n < list.nTotal; ++n)
+        if (list.sLeadID[static_cast<std::size_t>(n)].toLongLong() == nViewedLead)
+            return CurrentLeadsTab()->ListPage()->Entry(n).pnlLead != nullptr;
+    return false;
+}
+
+void OpenTheViewedLead()
+{
+    const TLeadsListSlots &list = MyLeadsModule.MyLeadsListDynamic;
+    for (int n = 0; n < list.nTotal; ++n)
+        if (list.sLeadID[static_cast<std::size_t>(n)].toLongLong() == nViewedLead)
+            QTest::mouseClick(CurrentLeadsTab()->ListPage()->Entry(n).pnlLead->EditImage(), Qt::LeftButton);
+}
+
+void ClickLink(QLabel *link)
+{
+    QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
+}
+
+QLineEdit *PhoneEdit(int nRow)
+{
+    return LeadView()->PhoneRow(nRow).txtLeadsLeadsViewMainInfoPhoneValue;
+}
+
+// Clicked into where the agent clicks, the middle of the empty edit, then typed.
+void TypeNumber(QLineEdit *edit, const QString &sDigits)
+{
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClicks(edit, sDigits);
+}
+
+void SayPhoneRows(const char *sFact)
+{
+    QStringList vRows;
+    for (int n = 0; n < LeadView()->PhoneRowCount(); ++n)
+        vRows.append(LeadViewLook::PhoneDigits(PhoneEdit(n)->text()));
+    Say(QStringLiteral("FACT %1 ").arg(QString::fromLatin1(sFact)) + vRows.join(u','));
+}
+
+// Two rows added, a number typed into the first, the second removed again;
+// a note with quotes, a backslash and a line break; the lead pinned; saved.
+void EditAndSave()
+{
+    LeadViewPage &view = *LeadView();
+    Shot("View");
+    const int nStored = view.PhoneRowCount();
+    ClickLink(view.AddLink());
+    ClickLink(view.AddLink());
+    Say(QStringLiteral("FACT rows-added %1").arg(view.PhoneRowCount() - nStored));
+    TypeNumber(PhoneEdit(nStored), QStringLiteral("11987654321"));
+    TypeNumber(PhoneEdit(nStored + 1), QStringLiteral("2133334444"));
+    ClickLink(view.PhoneRow(nStored + 1).lnkLeadsLeadsViewMainInfoPhoneDel);
+    SayPhoneRows("rows-before-save");
+    view.Notes()->setFocus();
+    QTest::keyClicks(view.Notes(), QStringLiteral("Disse \"sim\" e 'talvez' \\ ok"));
+    QTest::keyClick(view.Notes(), Qt::Key_Return);
+    QTest::keyClicks(view.Notes(), QStringLiteral("segunda linha"));
+    QTest::mouseClick(view.Pin(), Qt::LeftButton, {}, QPoint(8, view.Pin()->height() / 2));
+    Shot("Edited");
+    QTest::mouseClick(view.Action("imgLeadsLeadsViewSave"), Qt::LeftButton);
+}
+
+// The lead open again: its stored rows, then its appointments.
+void ShowAppointments()
+{
+    LeadViewPage &view = *LeadView();
+    SayPhoneRows("rows-reopened");
+    Say(QStringLiteral("FACT pinned %1").arg(view.Pin()->isChecked()));
+    QTest::mouseClick(view.findChild<QWidget *>(QStringLiteral("imgLeadsLeadsViewDatebook")), Qt::LeftButton);
+}
+
+bool AppointmentsShown()
+{
+    const QTableWidget *grid = LeadView()->Grid(3);
+    // Its first row holds the captions.
+    return LeadView()->SidePage() == 3 && grid->isVisible() && grid->rowCount() > 1;
+}
+
+// The subjects the grid lists, then back to the main page to dial the phone added.
+void DialTheAddedPhone()
+{
+    LeadViewPage &view = *LeadView();
+    const QTableWidget *grid = view.Grid(3);
+    for (int r = 1; r < grid->rowCount(); ++r)
+        Say(QStringLiteral("FACT appointment ") + grid->item(r, 2)->text());
+    Shot("Appointments");
+    QTest::mouseClick(view.findChild<QWidget *>(QStringLiteral("imgLeadsLeadsViewMain")), Qt::LeftButton);
+    QTest::mouseClick(view.PhoneRow(view.PhoneRowCount() - 1).imgLeadsLeadsViewMainInfoPhoneExecute, Qt::LeftButton);
+}
+
+std::vector<Step> LeadViewScript()
+{
+    std::vector<Step> vSteps = WorkingAgent::StartTheDay(RegisterAndOpenTheLeads);
+    vSteps.insert(vSteps.end(), {
+        {"listed", ViewedLeadListed, OpenTheViewedLead},
+        {"opened", ViewedLeadOpen, EditAndSave},
+        // The save closes the view and reads the list again.
+        {"saved", [] { return MyLeadsModule.sLeadID == sNoOpenLeadID && ViewedLeadListed(); }, OpenTheViewedLead},
+        {"reopened", ViewedLeadOpen, ShowAppointments},
+        {"appointments", AppointmentsShown, DialTheAddedPhone},
+        InCall("in-call"),
+        {"ended", [] { return InState(STATE_ONLINE); }, WorkingAgent::EndClassification},
+    });
+    return vSteps;
+}
+
 void StartDriving()
 {
     pbx = new SippProcess(QStringLiteral(KYT_LEADS_SCENARIOS), DriverTools::FirstSippPort());
@@ -253,6 +394,7 @@ void StartDriving()
                                : sScript == QLatin1String("lead-link")       ? LeadLinkScript()
                                : sScript == QLatin1String("after-call")      ? AfterCallScript()
                                : sScript == QLatin1String("chooser-refused") ? ChooserRefusedScript()
+                               : sScript == QLatin1String("lead-view")       ? LeadViewScript()
                                                                              : ChooserScript();
     RunSteps(std::move(vSteps), 50, [] {
         Say(QStringLiteral("STATE %1 pause %2 pbx ").arg(Tel().tSIPState).arg(MyAppControl.MyPauseControl.tState) +
