@@ -369,4 +369,60 @@ TEST_F(LeadsProgramTest, ALeadOpenedFromTheListIsEditedSavedReopenedAndItsAddedP
               QStringLiteral("viewData,editData,viewData,clickCall"));
 }
 
+// The team may hand leads to colleagues: one lead goes to the first colleague
+// offered, with the agent's note; another is removed after the question.
+TEST_F(LeadsProgramTest, ALeadIsHandedToAColleagueAndAnotherRemovedFromTheView)
+{
+    const QString sFirstEvent = QueryValue(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM "
+                                                          "tovi_disc_mailing_new_list_step_hist"));
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_work_equipe_parametros_conf SET painel_agente_xfer_vcrm_lead_act = 'Y' "
+                                   "WHERE tovi_work_equipe_conf_id = 1"),
+                    QStringLiteral("UPDATE tovi_work_equipe_parametros_conf SET painel_agente_xfer_vcrm_lead_act = 'N' "
+                                   "WHERE tovi_work_equipe_conf_id = 1"));
+    ExecWithCleanup(QStringLiteral("DO 0"),
+                    QStringLiteral("DELETE FROM tovi_disc_mailing_new_list_hist WHERE tovi_disc_mailing_new_list_id IN "
+                                   "(960011, 960009)"));
+    ExecWithCleanup(QStringLiteral("DO 0"),
+                    QStringLiteral("UPDATE tovi_disc_mailing_new_list SET active = 'Y', motivo = NULL, xfer_act = 'N', "
+                                   "xfer_datahora = NULL, xfer_atribuido_por = NULL, tovi_work_colaborador_conf_id = '4901', "
+                                   "tovi_pabx_serv_fila_universal_ctr_id = 1 WHERE id IN (960011, 960009)"));
+
+    Start(QStringLiteral("forward-delete"));
+    WaitForSteps({"login-window", "registered", "available", "listed", "opened", "forwarded", "to-delete", "deleted",
+                  "unlisted"});
+    Stop();
+    const std::string story = program.Story().toStdString();
+
+    // Handed over: the colleague owns the lead, the agent is recorded as the
+    // one who gave it, the note and the events come in order.
+    const QStringList vTo = program.Facts(QStringLiteral("forward-to"));
+    ASSERT_EQ(vTo.size(), 1) << story;
+    const QString sColleague =
+        QueryValue(QStringLiteral("SELECT GROUP_CONCAT(id) FROM tovi_work_colaborador_conf WHERE descricao = '%1'")
+                       .arg(vTo.first()));
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT CONCAT_WS('|', active, xfer_act, xfer_atribuido_por, "
+                                        "tovi_pabx_serv_fila_universal_ctr_id) FROM tovi_disc_mailing_new_list WHERE id = 960011")),
+              QStringLiteral("Y|Y|4901|0"));
+    const QString sOwner = QueryValue(QStringLiteral("SELECT tovi_work_colaborador_conf_id FROM tovi_disc_mailing_new_list "
+                                                     "WHERE id = 960011"));
+    EXPECT_NE(sOwner, QStringLiteral("4901"));
+    EXPECT_TRUE(sColleague.split(u',').contains(sOwner)) << sOwner.toStdString() << " " << sColleague.toStdString();
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT GROUP_CONCAT(anotacao) FROM tovi_disc_mailing_new_list_hist WHERE "
+                                        "tovi_disc_mailing_new_list_id = 960011")),
+              QStringLiteral("Repassado ao colega"));
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(evento, ':', COALESCE(dados, '')) ORDER BY id) FROM "
+                                        "tovi_disc_mailing_new_list_step_hist WHERE tovi_disc_mailing_new_list_id = 960011 "
+                                        "AND id > %1").arg(sFirstEvent)),
+              QStringLiteral("viewData:,editData:,xferSetUser:%1,xferSetQueue:1").arg(sOwner));
+
+    // The forward image opened its panel.
+    EXPECT_EQ(program.Facts(QStringLiteral("forward-panel")).value(0).section(u' ', 0, 0), QStringLiteral("1")) << story;
+    // Removed: asked once, inactive with its reason, gone from the list.
+    const QStringList vBoxes = program.printed.filter(QStringLiteral("BOX"));
+    ASSERT_EQ(vBoxes.size(), 1) << story;
+    EXPECT_TRUE(vBoxes.first().contains(QStringLiteral("7063 - "))) << story;
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT CONCAT(active, motivo) FROM tovi_disc_mailing_new_list WHERE id = 960009")),
+              QStringLiteral("N403"));
+}
+
 } // namespace

@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -523,7 +524,10 @@ bool LeadViewPage::eventFilter(QObject *watched, QEvent *event)
     if ((tType == QEvent::Enter || tType == QEvent::Leave) && HoverEvent(watched, tType))
         return false;
     // A click on the bare action or side bar only closes the slide-in panels.
+    // An image's release reaches its bar too (the image leaves it unhandled):
+    // it must not close the panel the image has just opened.
     if (tType == QEvent::MouseButtonRelease && (watched == pnlLeadsLeadsViewActions || watched == pnlLeadsLeadsViewSideBar) &&
+        !static_cast<QWidget *>(watched)->childAt(static_cast<QMouseEvent *>(event)->position().toPoint()) &&
         frmPrincipal && frmPrincipal->panelClosers)
         frmPrincipal->panelClosers->CloseLeadsLeadsListDynamicPanels();
     return QWidget::eventFilter(watched, event);

@@ -20,7 +20,9 @@
 //   "lead-view": from the leads list the agent opens lead 960006, adds two
 //            phone rows, types a number in the first and removes the second,
 //            writes a note, pins the lead and saves; opens it again, looks at
-//            its appointments and dials the phone added, then hangs up.
+//            its appointments and dials the phone added, then hangs up;
+//   "forward-delete": the agent hands lead 960011 to the first colleague the
+//            forward panel offers, with a note, then removes lead 960009.
 
 #include "SippProcess.h"
 #include "WorkingAgent.h"
@@ -47,6 +49,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
@@ -260,6 +263,9 @@ std::vector<Step> ChooserRefusedScript()
 
 // The lead the view script works on, from the list the program shows.
 constexpr qlonglong nViewedLead = 960006;
+// The leads the forward-and-delete script hands to a colleague and removes.
+constexpr qlonglong nForwardedLead = 960011;
+constexpr qlonglong nDeletedLead = 960009;
 
 LeadViewPage *LeadView()
 {
@@ -267,30 +273,35 @@ LeadViewPage *LeadView()
     return tab ? tab->ViewPage() : nullptr;
 }
 
-bool ViewedLeadOpen()
+bool LeadOpen(qlonglong nLead)
 {
-    return LeadViewShown() && MyLeadsModule.sLeadID.toLongLong() == nViewedLead && LeadView()->PhoneRowCount() > 0;
+    return LeadViewShown() && MyLeadsModule.sLeadID.toLongLong() == nLead && LeadView()->PhoneRowCount() > 0;
 }
 
-// The list shows the lead; a click on its entry's edit image opens it.
-bool ViewedLeadListed()
+// The list's slot of the lead, -1 while it is not listed.
+int ListSlot(qlonglong nLead)
 {
-    const TCRMLeadsInfo &leads = MyAppControl.MyCRMInfo.MyLeads;
-    if (!RegisteredWithThePBX() || leads.bUpdatingList || !CurrentLeadsTab())
+    const TLeadsListSlots &list = MyLeadsModule.MyLeadsListDynamic;
+    for (int n = 0; n < list.nTotal; ++n)
+        if (list.sLeadID[static_cast<std::size_t>(n)].toLongLong() == nLead)
+            return n;
+    return -1;
+}
+
+// No lead open and the list, read again, shows the lead.
+bool LeadListed(qlonglong nLead)
+{
+    if (!RegisteredWithThePBX() || MyAppControl.MyCRMInfo.MyLeads.bUpdatingList || !CurrentLeadsTab() ||
+        MyLeadsModule.sLeadID != sNoOpenLeadID)
         return false;
-    const TLeadsListSlots &list = MyLeadsModule.MyLeadsListDynamic;
-    for (int n = 0; n < list.nTotal; ++n)
-        if (list.sLeadID[static_cast<std::size_t>(n)].toLongLong() == nViewedLead)
-            return CurrentLeadsTab()->ListPage()->Entry(n).pnlLead != nullptr;
-    return false;
+    const int nSlot = ListSlot(nLead);
+    return nSlot >= 0 && CurrentLeadsTab()->ListPage()->Entry(nSlot).pnlLead != nullptr;
 }
 
-void OpenTheViewedLead()
+// A click on the lead's entry's edit image.
+void OpenLead(qlonglong nLead)
 {
-    const TLeadsListSlots &list = MyLeadsModule.MyLeadsListDynamic;
-    for (int n = 0; n < list.nTotal; ++n)
-        if (list.sLeadID[static_cast<std::size_t>(n)].toLongLong() == nViewedLead)
-            QTest::mouseClick(CurrentLeadsTab()->ListPage()->Entry(n).pnlLead->EditImage(), Qt::LeftButton);
+    QTest::mouseClick(CurrentLeadsTab()->ListPage()->Entry(ListSlot(nLead)).pnlLead->EditImage(), Qt::LeftButton);
 }
 
 void ClickLink(QLabel *link)
@@ -373,14 +384,49 @@ std::vector<Step> LeadViewScript()
 {
     std::vector<Step> vSteps = WorkingAgent::StartTheDay(RegisterAndOpenTheLeads);
     vSteps.insert(vSteps.end(), {
-        {"listed", ViewedLeadListed, OpenTheViewedLead},
-        {"opened", ViewedLeadOpen, EditAndSave},
+        {"listed", [] { return LeadListed(nViewedLead); }, [] { OpenLead(nViewedLead); }},
+        {"opened", [] { return LeadOpen(nViewedLead); }, EditAndSave},
         // The save closes the view and reads the list again.
-        {"saved", [] { return MyLeadsModule.sLeadID == sNoOpenLeadID && ViewedLeadListed(); }, OpenTheViewedLead},
-        {"reopened", ViewedLeadOpen, ShowAppointments},
+        {"saved", [] { return LeadListed(nViewedLead); }, [] { OpenLead(nViewedLead); }},
+        {"reopened", [] { return LeadOpen(nViewedLead); }, ShowAppointments},
         {"appointments", AppointmentsShown, DialTheAddedPhone},
         InCall("in-call"),
         {"ended", [] { return InState(STATE_ONLINE); }, WorkingAgent::EndClassification},
+    });
+    return vSteps;
+}
+
+// The forward panel opened from its image, the first colleague offered
+// chosen, a note typed, then the panel's button.
+void ForwardToAColleague()
+{
+    LeadViewPage &view = *LeadView();
+    QTest::mouseClick(view.Action("imgLeadsLeadsViewFwdLead"), Qt::LeftButton);
+    QComboBox *targets = view.ForwardTargets();
+    Say(QStringLiteral("FACT forward-panel %1 targets %2").arg(view.ForwardPanel()->isVisible()).arg(targets->count()));
+    if (targets->count() == 0)
+        return;
+    targets->setCurrentIndex(0);
+    Say(QStringLiteral("FACT forward-to ") + targets->currentText());
+    view.Notes()->setFocus();
+    QTest::keyClicks(view.Notes(), QStringLiteral("Repassado ao colega"));
+    Shot("Forward");
+    QTest::mouseClick(view.findChild<QPushButton *>(QStringLiteral("cmdLeadsLeadsViewMainFwd")), Qt::LeftButton);
+}
+
+std::vector<Step> ForwardAndDeleteScript()
+{
+    std::vector<Step> vSteps = WorkingAgent::StartTheDay(RegisterAndOpenTheLeads);
+    vSteps.insert(vSteps.end(), {
+        {"listed", [] { return LeadListed(nForwardedLead); }, [] { OpenLead(nForwardedLead); }},
+        {"opened", [] { return LeadOpen(nForwardedLead); }, ForwardToAColleague},
+        {"forwarded", [] { return LeadListed(nDeletedLead); }, [] { OpenLead(nDeletedLead); }},
+        // The question the delete asks is answered Yes.
+        {"to-delete", [] { return LeadOpen(nDeletedLead); },
+         [] { QTest::mouseClick(LeadView()->Action("imgLeadsLeadsViewDeleteLead"), Qt::LeftButton); }},
+        {"deleted", [] { return MyLeadsModule.sLeadID == sNoOpenLeadID && !QApplication::activeModalWidget(); }, [] {}},
+        // The list read again no longer holds it.
+        {"unlisted", [] { return !MyAppControl.MyCRMInfo.MyLeads.bUpdatingList && ListSlot(nDeletedLead) < 0; }, [] {}},
     });
     return vSteps;
 }
@@ -395,6 +441,7 @@ void StartDriving()
                                : sScript == QLatin1String("after-call")      ? AfterCallScript()
                                : sScript == QLatin1String("chooser-refused") ? ChooserRefusedScript()
                                : sScript == QLatin1String("lead-view")       ? LeadViewScript()
+                               : sScript == QLatin1String("forward-delete")  ? ForwardAndDeleteScript()
                                                                              : ChooserScript();
     RunSteps(std::move(vSteps), 50, [] {
         Say(QStringLiteral("STATE %1 pause %2 pbx ").arg(Tel().tSIPState).arg(MyAppControl.MyPauseControl.tState) +
