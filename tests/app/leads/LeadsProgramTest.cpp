@@ -369,16 +369,12 @@ TEST_F(LeadsProgramTest, ALeadOpenedFromTheListIsEditedSavedReopenedAndItsAddedP
               QStringLiteral("viewData,editData,viewData,clickCall"));
 }
 
-// The team may hand leads to colleagues: one lead goes to the first colleague
+// The demo team may hand leads to one another: one lead goes to the first colleague
 // offered, with the agent's note; another is removed after the question.
 TEST_F(LeadsProgramTest, ALeadIsHandedToAColleagueAndAnotherRemovedFromTheView)
 {
     const QString sFirstEvent = QueryValue(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM "
                                                           "tovi_disc_mailing_new_list_step_hist"));
-    ExecWithCleanup(QStringLiteral("UPDATE tovi_work_equipe_parametros_conf SET painel_agente_xfer_vcrm_lead_act = 'Y' "
-                                   "WHERE tovi_work_equipe_conf_id = 1"),
-                    QStringLiteral("UPDATE tovi_work_equipe_parametros_conf SET painel_agente_xfer_vcrm_lead_act = 'N' "
-                                   "WHERE tovi_work_equipe_conf_id = 1"));
     ExecWithCleanup(QStringLiteral("DO 0"),
                     QStringLiteral("DELETE FROM tovi_disc_mailing_new_list_hist WHERE tovi_disc_mailing_new_list_id IN "
                                    "(960011, 960009)"));
