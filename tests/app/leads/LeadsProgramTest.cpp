@@ -332,6 +332,8 @@ TEST_F(LeadsProgramTest, ALeadOpenedFromTheListIsEditedSavedReopenedAndItsAddedP
     Stop();
     const std::string story = program.Story().toStdString();
     EXPECT_TRUE(program.printed.filter(QStringLiteral("BOX")).isEmpty()) << story;
+    // The list's filter image opened its panel, and closed it.
+    EXPECT_EQ(program.Facts(QStringLiteral("filter-panel")), QStringList{QStringLiteral("1 0")}) << story;
 
     // Two rows added, the second removed before the save: only the typed number is stored.
     EXPECT_EQ(program.Facts(QStringLiteral("rows-added")), QStringList{QStringLiteral("2")}) << story;

@@ -329,6 +329,18 @@ void SayPhoneRows(const char *sFact)
     Say(QStringLiteral("FACT %1 ").arg(QString::fromLatin1(sFact)) + vRows.join(u','));
 }
 
+// The list's filter image opens its panel and closes it again; then the lead is opened.
+void LookAtTheFilterThenOpen()
+{
+    LeadsListPage &list = *CurrentLeadsTab()->ListPage();
+    auto *filter = list.findChild<QWidget *>(QStringLiteral("imgLeadsLeadsListFilter"));
+    QTest::mouseClick(filter, Qt::LeftButton);
+    const bool bShown = list.FilterPanel()->isVisible();
+    QTest::mouseClick(filter, Qt::LeftButton);
+    Say(QStringLiteral("FACT filter-panel %1 %2").arg(bShown).arg(list.FilterPanel()->isVisible()));
+    OpenLead(nViewedLead);
+}
+
 // Two rows added, a number typed into the first, the second removed again;
 // a note with quotes, a backslash and a line break; the lead pinned; saved.
 void EditAndSave()
@@ -384,7 +396,7 @@ std::vector<Step> LeadViewScript()
 {
     std::vector<Step> vSteps = WorkingAgent::StartTheDay(RegisterAndOpenTheLeads);
     vSteps.insert(vSteps.end(), {
-        {"listed", [] { return LeadListed(nViewedLead); }, [] { OpenLead(nViewedLead); }},
+        {"listed", [] { return LeadListed(nViewedLead); }, LookAtTheFilterThenOpen},
         {"opened", [] { return LeadOpen(nViewedLead); }, EditAndSave},
         // The save closes the view and reads the list again.
         {"saved", [] { return LeadListed(nViewedLead); }, [] { OpenLead(nViewedLead); }},
