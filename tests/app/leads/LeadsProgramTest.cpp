@@ -423,4 +423,48 @@ TEST_F(LeadsProgramTest, ALeadIsHandedToAColleagueAndAnotherRemovedFromTheView)
               QStringLiteral("N403"));
 }
 
+// With the team's automatic opening and dialling the list opens the first
+// untouched lead and the view's countdown dials its first phone as the lead's.
+TEST_F(LeadsProgramTest, TheListOpensTheFirstUntouchedLeadAndItsCountdownDialsItsFirstPhone)
+{
+    const QString sFirstEvent = QueryValue(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM "
+                                                          "tovi_disc_mailing_new_list_step_hist"));
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_work_equipe_conf SET lead_autoopen_act = 'Y', lead_autoopen_tmp = "
+                                   "'00:00:02', lead_autodial_act = 'Y', lead_autodial_tmp = '00:00:02' WHERE id = 1"),
+                    QStringLiteral("UPDATE tovi_work_equipe_conf SET lead_autoopen_act = 'N', lead_autoopen_tmp = "
+                                   "'00:01:00', lead_autodial_act = 'N', lead_autodial_tmp = '00:00:30' WHERE id = 1"));
+    // Whichever lead is opened gets its viewed flag back.
+    // Whichever lead is opened and dialled gets its flags back.
+    const QString sFlags = QueryValue(QStringLiteral(
+        "SELECT GROUP_CONCAT(CONCAT('WHEN ', id, ' THEN ', QUOTE(CONCAT(visualizado_act, contatado_act, "
+        "COALESCE(contatado_data, '')))) SEPARATOR ' ') FROM tovi_disc_mailing_new_list WHERE id BETWEEN 960001 AND 960012"));
+    ExecWithCleanup(QStringLiteral("DO 0"),
+                    QStringLiteral("UPDATE tovi_disc_mailing_new_list SET visualizado_act = LEFT(CASE id %1 END, 1), "
+                                   "contatado_act = SUBSTRING(CASE id %1 END, 2, 1), contatado_data = "
+                                   "NULLIF(SUBSTRING(CASE id %1 END, 3), '') WHERE id BETWEEN 960001 AND 960012")
+                        .arg(sFlags));
+    const QString sUntouched = QueryValue(QStringLiteral("SELECT GROUP_CONCAT(id) FROM tovi_disc_mailing_new_list WHERE id "
+                                                         "BETWEEN 960001 AND 960012 AND contatado_act = 'N'"));
+    Start(QStringLiteral("auto-open"));
+    WaitForSteps({"login-window", "registered", "available", "auto-opened", "in-call", "ended"});
+    Stop();
+    const std::string story = program.Story().toStdString();
+
+    const QStringList vLead = program.Facts(QStringLiteral("auto-lead"));
+    ASSERT_EQ(vLead.size(), 1) << story;
+    const int nLead = vLead.first().toInt();
+    EXPECT_TRUE(sUntouched.split(u',').contains(vLead.first())) << sUntouched.toStdString();
+    const QString sPhone = PhoneId(nLead, 1);
+    const QStringList vInvite = program.Facts(QStringLiteral("invite"));
+    ASSERT_EQ(vInvite.size(), 1) << story;
+    EXPECT_TRUE(vInvite.first().endsWith(u'*' + sPhone)) << vInvite.first().toStdString();
+    EXPECT_EQ(program.Facts(QStringLiteral("lead-phone")), QStringList{sPhone}) << story;
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT GROUP_CONCAT(evento ORDER BY id) FROM tovi_disc_mailing_new_list_step_hist "
+                                        "WHERE tovi_disc_mailing_new_list_id = %1 AND id > %2")
+                             .arg(nLead)
+                             .arg(sFirstEvent)),
+              QStringLiteral("viewData,clickCall"));
+    EXPECT_TRUE(program.printed.filter(QStringLiteral("BOX")).isEmpty()) << story;
+}
+
 } // namespace

@@ -22,7 +22,9 @@
 //            writes a note, pins the lead and saves; opens it again, looks at
 //            its appointments and dials the phone added, then hangs up;
 //   "forward-delete": the agent hands lead 960011 to the first colleague the
-//            forward panel offers, with a note, then removes lead 960009.
+//            forward panel offers, with a note, then removes lead 960009;
+//   "auto-open": the team opens and dials leads by itself: the list opens the
+//            first untouched lead, the view dials its first phone; hung up.
 
 #include "SippProcess.h"
 #include "WorkingAgent.h"
@@ -443,6 +445,23 @@ std::vector<Step> ForwardAndDeleteScript()
     return vSteps;
 }
 
+// The team opens leads and dials them by itself: the list's countdown opens
+// the first untouched lead, the view's countdown dials its first phone.
+std::vector<Step> AutoOpenScript()
+{
+    std::vector<Step> vSteps = WorkingAgent::StartTheDay(RegisterAndOpenTheLeads);
+    vSteps.insert(vSteps.end(), {
+        {"auto-opened", [] { return LeadViewShown() && MyLeadsModule.sLeadID != sNoOpenLeadID && LeadView()->PhoneRowCount() > 0; },
+         [] {
+             Say(QStringLiteral("FACT auto-lead %1").arg(MyLeadsModule.sLeadID.toLongLong()));
+             Shot("AutoOpened");
+         }},
+        InCall("in-call"),
+        {"ended", [] { return InState(STATE_ONLINE); }, WorkingAgent::EndClassification},
+    });
+    return vSteps;
+}
+
 void StartDriving()
 {
     pbx = new SippProcess(QStringLiteral(KYT_LEADS_SCENARIOS), DriverTools::FirstSippPort());
@@ -454,6 +473,7 @@ void StartDriving()
                                : sScript == QLatin1String("chooser-refused") ? ChooserRefusedScript()
                                : sScript == QLatin1String("lead-view")       ? LeadViewScript()
                                : sScript == QLatin1String("forward-delete")  ? ForwardAndDeleteScript()
+                               : sScript == QLatin1String("auto-open")       ? AutoOpenScript()
                                                                              : ChooserScript();
     RunSteps(std::move(vSteps), 50, [] {
         Say(QStringLiteral("STATE %1 pause %2 pbx ").arg(Tel().tSIPState).arg(MyAppControl.MyPauseControl.tState) +
