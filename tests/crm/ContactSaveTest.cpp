@@ -1,11 +1,13 @@
 #include "ContactEditFixture.h"
 #include "support/DevDatabaseFixture.h"
 
+#include "config/sales/HelperSQLCampaigns.h"
 #include "core/db/dtmDataTalk.h"
 #include "core/records/ConfigListsTelephony.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "crm/ValidateCRM.h"
+#include "crm/contact_view/ContactViewDisplay.h"
 #include "crm/contact_view/ContactViewRecord.h"
 #include "crm/contacts/ContactDuplicates.h"
 #include "crm/contacts/ContactEditActions.h"
@@ -460,6 +462,58 @@ TEST_F(ContactSaveTest, ANewContactIsStoredWithItsRowsAndEventOnItsNewId)
     MyContactsViewControls[1].vPhones[0].txtValue->setText(QStringLiteral("(11) 91234-5678"));
     EXPECT_EQ(ContactKeyCheck::CheckForSave(1), ContactKeyCheck::TResult::Duplicate);
     EXPECT_EQ(MyContactsModule.MyContactOpenExistingContact[1].sContactID.toLongLong(), sID.toLongLong());
+}
+
+// A contact made from a lead is linked to it; a lead the agent no longer
+// reaches (here of a campaign that is no preview campaign of the agent's
+// queues) is left as it is and the agent is told, the contact kept.
+TEST_F(ContactSaveTest, ANewContactFromALeadIsLinkedToItAndALeadOutOfReachIsLeftAndSaidSo)
+{
+    MyFilaChamadasAtivas.sFilaIn = QStringLiteral("1");
+    ASSERT_EQ(THelperSQL::GetCampaignsConf(1), 0);
+    MyLoginConf.sAgendaContatoIndexar = QStringLiteral("FONE");
+    const struct {
+        const char *sLead;
+        const char *sName;
+        const char *sPhone;
+        const char *sDocument;
+        bool bLinked;
+    } vCases[] = {{"960007", "Gabriela Vinculada", "11912340607", "11144477735", true},
+                  {"960301", "Campanha Fora", "11912340631", "12345678909", false}};
+    for (const auto &c : vCases) {
+        const QString sLead = QString::fromLatin1(c.sLead);
+        ExecWithCleanup(QStringLiteral("SELECT 1"),
+                        QStringLiteral("UPDATE tovi_disc_mailing_new_list SET tovi_vcrm_cliente_conf_id = NULL WHERE id = ") +
+                            sLead);
+        ExecWithCleanup(QStringLiteral("SELECT 1"),
+                        QStringLiteral("DELETE c, t, h FROM tovi_vcrm_cliente_conf c "
+                                       "JOIN tovi_vcrm_cliente_telefone_conf t ON t.tovi_vcrm_cliente_conf_id = c.id "
+                                       "LEFT JOIN tovi_vcrm_cliente_contato_step_hist h ON h.tovi_vcrm_cliente_conf_id = c.id "
+                                       "WHERE t.telefone = '%1'")
+                            .arg(QString::fromLatin1(c.sPhone)));
+        TContactLeadData lead;
+        lead.sLeadCod = sLead;
+        lead.sLeadCampaign = QStringLiteral("Preview Vendas");
+        lead.sLeadMailing = QStringLiteral("Leads Preview");
+        lead.sLeadName = QString::fromLatin1(c.sName);
+        lead.sLeadDoc01 = QString::fromLatin1(c.sDocument);
+        lead.tLeadPhonesArray = {QString::fromLatin1(c.sPhone)};
+        notifier->trayMessages.clear();
+        ASSERT_TRUE(ValidateCRM->ContactsViewAtContactsList(CRM_CONTACT_VIEW_INSERT, false, QString(), -1, &lead));
+        ASSERT_TRUE(Open(1)) << c.sLead;
+        Save(1);
+        StopBackgroundWork();
+
+        const QString sContact = Value(QStringLiteral("SELECT MAX(tovi_vcrm_cliente_conf_id) FROM tovi_vcrm_cliente_telefone_conf "
+                                                      "WHERE telefone = '%1'").arg(QString::fromLatin1(c.sPhone)));
+        ASSERT_FALSE(sContact.isEmpty()) << c.sLead;
+        EXPECT_FALSE(Open(1)) << c.sLead;
+        EXPECT_EQ(Value(QStringLiteral("SELECT COALESCE(tovi_vcrm_cliente_conf_id, '-') FROM tovi_disc_mailing_new_list "
+                                       "WHERE id = ") + sLead),
+                  c.bLinked ? sContact : QStringLiteral("-"))
+            << c.sLead;
+        EXPECT_EQ(Shown("7074"), c.bLinked ? 0 : 1) << c.sLead;
+    }
 }
 
 TEST_F(ContactSaveTest, TheForwardGoesToTheFirstAgentOfTheChosenNameWhoTakesContacts)

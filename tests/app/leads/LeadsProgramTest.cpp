@@ -294,4 +294,177 @@ TEST_F(LeadsProgramTest, ANumberTwoLeadsShareOpensNoChooserWhenTheOperationPause
     EXPECT_TRUE(Calls("spLogAgentHistInsert").filter(QStringLiteral("|TEL_CALL|DIAL|")).isEmpty()) << story;
 }
 
+// The lead view through the real program: a lead opened from the list, edited
+// and saved, opened again with what was stored, its appointments shown and the
+// phone added dialled on the PBX.
+TEST_F(LeadsProgramTest, ALeadOpenedFromTheListIsEditedSavedReopenedAndItsAddedPhoneDialled)
+{
+    constexpr int nLead = 960006;
+    const QString sFirstEvent = QueryValue(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM "
+                                                          "tovi_disc_mailing_new_list_step_hist"));
+    const QString sLead = QString::number(nLead);
+    ExecWithCleanup(QStringLiteral("DO 0"),
+                    QStringLiteral("DELETE FROM tovi_disc_mailing_new_list_tel WHERE tovi_disc_mailing_new_list_id = %1 "
+                                   "AND indice > 1").arg(sLead));
+    ExecWithCleanup(QStringLiteral("DO 0"),
+                    QStringLiteral("DELETE FROM tovi_disc_mailing_new_list_hist WHERE tovi_disc_mailing_new_list_id = %1")
+                        .arg(sLead));
+    ExecWithCleanup(QStringLiteral("DO 0"),
+                    QStringLiteral("UPDATE tovi_disc_mailing_new_list SET pinned_list = 'N', visualizado_act = 'Y', "
+                                   "contatado_act = 'N', contatado_data = NULL WHERE id = %1").arg(sLead));
+    // The agent's own appointment with the lead and a colleague's private one.
+    ExecWithCleanup(QStringLiteral(
+                        "INSERT INTO tovi_vcrm_cliente_compromisso_conf (active, datahora, data, horainicio, "
+                        "horatermino, tipo, dado, local, assunto, anotacao, publico_privado, auto_exec, avisar, "
+                        "notificado, motivo, origem, criado_por, tovi_work_colaborador_conf_id, tovi_work_equipe_conf_id, "
+                        "tovi_agenda_lead_ctrl_id, executado) VALUES "
+                        "('Y', NOW(), CURDATE() + INTERVAL 1 DAY, '10:00:00', '10:30:00', 1, '11960000006', '', "
+                        "'Apresentar o plano', '', 0, 'N', 0, 'N', 0, 0, '4901', '4901', 1, %1, 'N'), "
+                        "('Y', NOW(), CURDATE() + INTERVAL 2 DAY, '15:00:00', '15:30:00', 3, '', 'Sala 2', "
+                        "'Assunto reservado', 'segredo', 1, 'N', 0, 'N', 0, 0, '2', '2', 1, %1, 'N')")
+                        .arg(sLead),
+                    QStringLiteral("DELETE FROM tovi_vcrm_cliente_compromisso_conf WHERE tovi_agenda_lead_ctrl_id = %1")
+                        .arg(sLead));
+
+    Start(QStringLiteral("lead-view"));
+    WaitForSteps({"login-window", "registered", "available", "listed", "opened", "saved", "reopened", "appointments",
+                  "in-call", "ended"});
+    Stop();
+    const std::string story = program.Story().toStdString();
+    EXPECT_TRUE(program.printed.filter(QStringLiteral("BOX")).isEmpty()) << story;
+    // The list's filter image opened its panel, and closed it.
+    EXPECT_EQ(program.Facts(QStringLiteral("filter-panel")), QStringList{QStringLiteral("1 0")}) << story;
+
+    // Two rows added, the second removed before the save: only the typed number is stored.
+    EXPECT_EQ(program.Facts(QStringLiteral("rows-added")), QStringList{QStringLiteral("2")}) << story;
+    const QStringList vRows{QStringLiteral("11960000006,11987654321")};
+    EXPECT_EQ(program.Facts(QStringLiteral("rows-before-save")), vRows) << story;
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(indice, '=', telefone) ORDER BY indice) FROM "
+                                        "tovi_disc_mailing_new_list_tel WHERE tovi_disc_mailing_new_list_id = %1")
+                             .arg(sLead)),
+              QStringLiteral("1=11960000006,2=11987654321"));
+    // The note as typed, the pin, and the view opened again shows both.
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT GROUP_CONCAT(anotacao) FROM tovi_disc_mailing_new_list_hist WHERE "
+                                        "tovi_disc_mailing_new_list_id = %1").arg(sLead)),
+              QStringLiteral("Disse \"sim\" e 'talvez' \\ ok\nsegunda linha"));
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT pinned_list FROM tovi_disc_mailing_new_list WHERE id = %1").arg(sLead)),
+              QStringLiteral("Y"));
+    EXPECT_EQ(program.Facts(QStringLiteral("rows-reopened")), vRows) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("pinned")), QStringList{QStringLiteral("1")}) << story;
+
+    // The colleague's private appointment shows masked.
+    QStringList vAppointments = program.Facts(QStringLiteral("appointment"));
+    vAppointments.sort();
+    EXPECT_EQ(vAppointments, (QStringList{QStringLiteral("Apresentar o plano"), QStringLiteral("Compromisso privado")}))
+        << story;
+
+    // The added phone dialled as the lead's, with the id the save gave it.
+    const QString sAddedPhone = PhoneId(nLead, 2);
+    ASSERT_FALSE(sAddedPhone.isEmpty());
+    const QStringList vInvite = program.Facts(QStringLiteral("invite"));
+    ASSERT_EQ(vInvite.size(), 1) << story;
+    EXPECT_TRUE(vInvite.first().endsWith(QStringLiteral("11987654321*") + sAddedPhone)) << vInvite.first().toStdString();
+    EXPECT_EQ(program.Facts(QStringLiteral("lead-phone")), QStringList{sAddedPhone}) << story;
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT GROUP_CONCAT(evento ORDER BY id) FROM tovi_disc_mailing_new_list_step_hist "
+                                        "WHERE tovi_disc_mailing_new_list_id = %1 AND id > %2")
+                             .arg(sLead, sFirstEvent)),
+              QStringLiteral("viewData,editData,viewData,clickCall"));
+}
+
+// The demo team may hand leads to one another: one lead goes to the first colleague
+// offered, with the agent's note; another is removed after the question.
+TEST_F(LeadsProgramTest, ALeadIsHandedToAColleagueAndAnotherRemovedFromTheView)
+{
+    const QString sFirstEvent = QueryValue(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM "
+                                                          "tovi_disc_mailing_new_list_step_hist"));
+    ExecWithCleanup(QStringLiteral("DO 0"),
+                    QStringLiteral("DELETE FROM tovi_disc_mailing_new_list_hist WHERE tovi_disc_mailing_new_list_id IN "
+                                   "(960011, 960009)"));
+    ExecWithCleanup(QStringLiteral("DO 0"),
+                    QStringLiteral("UPDATE tovi_disc_mailing_new_list SET active = 'Y', motivo = NULL, xfer_act = 'N', "
+                                   "xfer_datahora = NULL, xfer_atribuido_por = NULL, tovi_work_colaborador_conf_id = '4901', "
+                                   "tovi_pabx_serv_fila_universal_ctr_id = 1 WHERE id IN (960011, 960009)"));
+
+    Start(QStringLiteral("forward-delete"));
+    WaitForSteps({"login-window", "registered", "available", "listed", "opened", "forwarded", "to-delete", "deleted",
+                  "unlisted"});
+    Stop();
+    const std::string story = program.Story().toStdString();
+
+    // Handed over: the colleague owns the lead, the agent is recorded as the
+    // one who gave it, the note and the events come in order.
+    const QStringList vTo = program.Facts(QStringLiteral("forward-to"));
+    ASSERT_EQ(vTo.size(), 1) << story;
+    const QString sColleague =
+        QueryValue(QStringLiteral("SELECT GROUP_CONCAT(id) FROM tovi_work_colaborador_conf WHERE descricao = '%1'")
+                       .arg(vTo.first()));
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT CONCAT_WS('|', active, xfer_act, xfer_atribuido_por, "
+                                        "tovi_pabx_serv_fila_universal_ctr_id) FROM tovi_disc_mailing_new_list WHERE id = 960011")),
+              QStringLiteral("Y|Y|4901|0"));
+    const QString sOwner = QueryValue(QStringLiteral("SELECT tovi_work_colaborador_conf_id FROM tovi_disc_mailing_new_list "
+                                                     "WHERE id = 960011"));
+    EXPECT_NE(sOwner, QStringLiteral("4901"));
+    EXPECT_TRUE(sColleague.split(u',').contains(sOwner)) << sOwner.toStdString() << " " << sColleague.toStdString();
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT GROUP_CONCAT(anotacao) FROM tovi_disc_mailing_new_list_hist WHERE "
+                                        "tovi_disc_mailing_new_list_id = 960011")),
+              QStringLiteral("Repassado ao colega"));
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(evento, ':', COALESCE(dados, '')) ORDER BY id) FROM "
+                                        "tovi_disc_mailing_new_list_step_hist WHERE tovi_disc_mailing_new_list_id = 960011 "
+                                        "AND id > %1").arg(sFirstEvent)),
+              QStringLiteral("viewData:,editData:,xferSetUser:%1,xferSetQueue:1").arg(sOwner));
+
+    // The forward image opened its panel.
+    EXPECT_EQ(program.Facts(QStringLiteral("forward-panel")).value(0).section(u' ', 0, 0), QStringLiteral("1")) << story;
+    // Removed: asked once, inactive with its reason, gone from the list.
+    const QStringList vBoxes = program.printed.filter(QStringLiteral("BOX"));
+    ASSERT_EQ(vBoxes.size(), 1) << story;
+    EXPECT_TRUE(vBoxes.first().contains(QStringLiteral("7063 - "))) << story;
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT CONCAT(active, motivo) FROM tovi_disc_mailing_new_list WHERE id = 960009")),
+              QStringLiteral("N403"));
+}
+
+// With the team's automatic opening and dialling the list opens the first
+// untouched lead and the view's countdown dials its first phone as the lead's.
+TEST_F(LeadsProgramTest, TheListOpensTheFirstUntouchedLeadAndItsCountdownDialsItsFirstPhone)
+{
+    const QString sFirstEvent = QueryValue(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM "
+                                                          "tovi_disc_mailing_new_list_step_hist"));
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_work_equipe_conf SET lead_autoopen_act = 'Y', lead_autoopen_tmp = "
+                                   "'00:00:02', lead_autodial_act = 'Y', lead_autodial_tmp = '00:00:02' WHERE id = 1"),
+                    QStringLiteral("UPDATE tovi_work_equipe_conf SET lead_autoopen_act = 'N', lead_autoopen_tmp = "
+                                   "'00:01:00', lead_autodial_act = 'N', lead_autodial_tmp = '00:00:30' WHERE id = 1"));
+    // Whichever lead is opened gets its viewed flag back.
+    // Whichever lead is opened and dialled gets its flags back.
+    const QString sFlags = QueryValue(QStringLiteral(
+        "SELECT GROUP_CONCAT(CONCAT('WHEN ', id, ' THEN ', QUOTE(CONCAT(visualizado_act, contatado_act, "
+        "COALESCE(contatado_data, '')))) SEPARATOR ' ') FROM tovi_disc_mailing_new_list WHERE id BETWEEN 960001 AND 960012"));
+    ExecWithCleanup(QStringLiteral("DO 0"),
+                    QStringLiteral("UPDATE tovi_disc_mailing_new_list SET visualizado_act = LEFT(CASE id %1 END, 1), "
+                                   "contatado_act = SUBSTRING(CASE id %1 END, 2, 1), contatado_data = "
+                                   "NULLIF(SUBSTRING(CASE id %1 END, 3), '') WHERE id BETWEEN 960001 AND 960012")
+                        .arg(sFlags));
+    const QString sUntouched = QueryValue(QStringLiteral("SELECT GROUP_CONCAT(id) FROM tovi_disc_mailing_new_list WHERE id "
+                                                         "BETWEEN 960001 AND 960012 AND contatado_act = 'N'"));
+    Start(QStringLiteral("auto-open"));
+    WaitForSteps({"login-window", "registered", "available", "auto-opened", "in-call", "ended"});
+    Stop();
+    const std::string story = program.Story().toStdString();
+
+    const QStringList vLead = program.Facts(QStringLiteral("auto-lead"));
+    ASSERT_EQ(vLead.size(), 1) << story;
+    const int nLead = vLead.first().toInt();
+    EXPECT_TRUE(sUntouched.split(u',').contains(vLead.first())) << sUntouched.toStdString();
+    const QString sPhone = PhoneId(nLead, 1);
+    const QStringList vInvite = program.Facts(QStringLiteral("invite"));
+    ASSERT_EQ(vInvite.size(), 1) << story;
+    EXPECT_TRUE(vInvite.first().endsWith(u'*' + sPhone)) << vInvite.first().toStdString();
+    EXPECT_EQ(program.Facts(QStringLiteral("lead-phone")), QStringList{sPhone}) << story;
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT GROUP_CONCAT(evento ORDER BY id) FROM tovi_disc_mailing_new_list_step_hist "
+                                        "WHERE tovi_disc_mailing_new_list_id = %1 AND id > %2")
+                             .arg(nLead)
+                             .arg(sFirstEvent)),
+              QStringLiteral("viewData,clickCall"));
+    EXPECT_TRUE(program.printed.filter(QStringLiteral("BOX")).isEmpty()) << story;
+}
+
 } // namespace

@@ -4,6 +4,8 @@
 #include "core/records/Variables.h"
 #include "crm/sales/leads/LeadRowWrites.h"
 
+#include <string_view>
+
 namespace {
 
 // Three leads: one the demo agent reaches (its company, the preview campaign
@@ -45,10 +47,12 @@ protected:
 
 TEST_F(LeadRowWritesTest, WritesReachOnlyTheAgentsCompanyAndCampaigns)
 {
+    // Only the lead in reach is linked; the others are refused, not taken as done.
     for (const char *sLead : {"0000920010", "920011", "920012"}) {
         const QString sId = QString::fromLatin1(sLead);
+        const bool bInReach = sId.endsWith(QLatin1String("920010"));
         EXPECT_TRUE(LeadRowWrites::UpdateLeadMain(sId, true));
-        EXPECT_TRUE(LeadRowWrites::UpdateLeadContactIndication(sId, QStringLiteral("7")));
+        EXPECT_EQ(LeadRowWrites::UpdateLeadContactIndication(sId, QStringLiteral("7")), bInReach) << sLead;
     }
     StopBackgroundWork();
     EXPECT_EQ(Row(920010), QStringLiteral("Y|-|Y|N|4901|-|7|1"));
@@ -62,7 +66,7 @@ TEST_F(LeadRowWritesTest, WritesReachOnlyTheAgentsCompanyAndCampaigns)
     EXPECT_EQ(Row(920011), Untouched());
 
     for (const char *sLead : {"920010", "920011", "920012"})
-        EXPECT_TRUE(LeadRowWrites::DeleteLead(QString::fromLatin1(sLead), 403));
+        EXPECT_EQ(LeadRowWrites::DeleteLead(QString::fromLatin1(sLead), 403), sLead == std::string_view("920010")) << sLead;
     StopBackgroundWork();
     EXPECT_EQ(Row(920010), QStringLiteral("N|403|Y|Y|4902|4901|7|0"));
     EXPECT_EQ(Row(920011), Untouched());

@@ -324,18 +324,23 @@ TEST_F(LeadViewActionsTest, DeleteAsksThenMakesTheLeadInactiveWithReason403)
     EXPECT_EQ(Row(950001), QStringLiteral("N|403|N|N|4901|-|1"));
     EXPECT_EQ(MyLeadsModule.sLeadID, sNoOpenLeadID);
 
-    // A lead out of the agent's reach stays as it is; a forged id is refused
-    // and its view stays open.
+    // A lead out of the agent's reach and a forged id stay as they are: the
+    // agent is told and the view stays open with its note.
     for (const char *sLead : {"950003", "950002 or 1=1"}) {
         Open("950002");
+        View().Notes()->setPlainText(QStringLiteral("nota"));
         MyLeadsModule.sLeadID = QString::fromLatin1(sLead);
+        notifier->trayMessages.clear();
         Click("imgLeadsLeadsViewDeleteLead");
         StopBackgroundWork();
+        EXPECT_TRUE(Balloon("3137")) << sLead;
+        EXPECT_EQ(MyLeadsModule.sLeadID, QString::fromLatin1(sLead));
+        EXPECT_EQ(View().Notes()->toPlainText(), QStringLiteral("nota")) << sLead;
+        MyLeadsModule.sLeadID = QStringLiteral("950002");
+        ASSERT_TRUE(ValidateCRM->LeadCancelEdit(false));
     }
     EXPECT_EQ(Row(950003), QStringLiteral("Y|-|N|N|4901|-|1"));
     EXPECT_EQ(Row(950002), QStringLiteral("Y|-|N|N|4901|-|1"));
-    EXPECT_TRUE(Balloon("3137"));
-    EXPECT_EQ(MyLeadsModule.sLeadID, QStringLiteral("950002 or 1=1"));
 }
 
 TEST_F(LeadViewActionsTest, ATypedNumberIsStoredThenDialledAsTheLeadsPhone)

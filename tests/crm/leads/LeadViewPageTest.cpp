@@ -169,6 +169,28 @@ TEST_F(LeadViewPageTest, ALeadWithoutPhonesGetsOneEmptyEditableRow)
     EXPECT_EQ(LeadViewLook::PhoneDigits(row.txtLeadsLeadsViewMainInfoPhoneValue->text()), QStringLiteral("11987654321"));
 }
 
+// The agent clicks into the edit where it is, usually right of the number:
+// the digits typed still go in, after the number's last digit.
+TEST_F(LeadViewPageTest, DigitsTypedAfterAClickRightOfTheNumberGoIn)
+{
+    const struct {
+        const char *sBefore;
+        QPoint tClick;
+        const char *sTyped;
+        const char *sAfter;
+    } vCases[] = {{"", {300, 13}, "11987654321", "11987654321"},
+                  {"1198", {300, 13}, "7654", "11987654"},
+                  {"", {2, 13}, "119", "119"}};
+    for (const auto &c : vCases) {
+        ASSERT_TRUE(Build(Lead(QStringLiteral("920002"), QString())));
+        QLineEdit *edit = View().PhoneRow(0).txtLeadsLeadsViewMainInfoPhoneValue;
+        edit->setText(QString::fromLatin1(c.sBefore));
+        QTest::mouseClick(edit, Qt::LeftButton, {}, c.tClick);
+        QTest::keyClicks(edit, QString::fromLatin1(c.sTyped));
+        EXPECT_EQ(LeadViewLook::PhoneDigits(edit->text()), QString::fromLatin1(c.sAfter)) << c.sBefore << "+" << c.sTyped;
+    }
+}
+
 TEST_F(LeadViewPageTest, PaddedNumbersShowInThePhoneMask)
 {
     // The blanks of the padding stand in the mask's optional digits.
@@ -433,6 +455,51 @@ TEST_F(LeadViewOpeningTest, CancelReleasesTheListRowAndLeavesNothingOfTheLead)
 
 // With KYT_SCREENSHOT_DIR set, the view of a lead with phones and custom
 // fields, its custom page, and an inactive lead are saved in each language.
+// Rows built in one language, one of them added by the agent, follow a change
+// of language: captions, hints of the phones and of the dial image, links.
+TEST_F(LeadViewPageTest, PhoneRowsFollowALanguageChange)
+{
+    ASSERT_TRUE(Build(Lead(QStringLiteral("920001"), Phone(1, "11999990001", 2) + u'|' + Phone(2, "33960001"))));
+    View().AddPhoneRow();
+    ASSERT_EQ(View().PhoneRowCount(), 3);
+    const struct {
+        int nLanguage;
+        const char *sCaption;
+        const char *sDialledHint;
+        const char *sNewHint;
+        const char *sDial;
+        const char *sRemove;
+        const char *sAdd;
+    } vLanguages[] = {
+        {LANGUAGE_US, "Phone  03", "Phone already dialled 2 time(s).", "New phone (never dialled)!", "Dial", "- Remove", "+ Add"},
+        {LANGUAGE_ES, "Teléfono  03", "Teléfono ya discado 2 vez(ces).", "Teléfono nuevo (nunca discado)!", "Discar",
+         "- Eliminar", "+ Agregar"},
+        {LANGUAGE_BR, "Telefone  03", "Telefone já discado 2 vez(es).", "Telefone novo (nunca discado)!", "Discar",
+         "- Remover", "+ Adicionar"},
+    };
+    for (const auto &c : vLanguages) {
+        nLanguage = c.nLanguage;
+        tab->SetWindowLanguage();
+        const TLeadPhoneRow &added = View().PhoneRow(2);
+        EXPECT_EQ(added.lblLeadsLeadsViewMainInfoPhoneDesc->text(), QString::fromUtf8(c.sCaption));
+        EXPECT_EQ(added.txtLeadsLeadsViewMainInfoPhoneValue->toolTip(), QString::fromUtf8(c.sNewHint));
+        EXPECT_TRUE(View().PhoneRow(0).txtLeadsLeadsViewMainInfoPhoneValue->toolTip().startsWith(QString::fromUtf8(c.sDialledHint)))
+            << View().PhoneRow(0).txtLeadsLeadsViewMainInfoPhoneValue->toolTip().toStdString();
+        EXPECT_EQ(View().PhoneRow(0).imgLeadsLeadsViewMainInfoPhoneExecute->toolTip(), QString::fromUtf8(c.sDial));
+        EXPECT_TRUE(added.lnkLeadsLeadsViewMainInfoPhoneDel->text().contains(QString::fromUtf8(c.sRemove)));
+        EXPECT_TRUE(View().AddLink()->text().contains(QString::fromUtf8(c.sAdd)));
+        // The links keep to the edit's right edge whatever their new width.
+        EXPECT_EQ(View().AddLink()->geometry().right(), added.txtLeadsLeadsViewMainInfoPhoneValue->geometry().right());
+        EXPECT_LT(added.lnkLeadsLeadsViewMainInfoPhoneDel->geometry().right(), View().AddLink()->x());
+        if (const QString sFolder = qEnvironmentVariable("KYT_SCREENSHOT_DIR"); !sFolder.isEmpty()) {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+            window->grab().save(QDir(sFolder).filePath(QStringLiteral("lead-view-rows-switched-%1.png").arg(c.nLanguage)));
+        }
+    }
+    // The stored phones keep the hint the save tells them apart by.
+    EXPECT_EQ(View().PhoneRow(1).lblLeadsLeadsViewMainInfoPhoneDesc->toolTip(), QStringLiteral("2"));
+}
+
 TEST_F(LeadViewPageTest, LooksInEachLanguage)
 {
     const QString sFolder = qEnvironmentVariable("KYT_SCREENSHOT_DIR");

@@ -46,6 +46,15 @@ int Update(const char *sRoutine, const std::function<QString()> &build, bool bTh
     return WriteStatement({QString::fromLatin1(sRoutine), build}, SQL_TYPE_UPDATE, bThreaded, WriteWording::Update);
 }
 
+// Run at once; -3 when no lead of the agent's reach had the id, so that the
+// caller can tell the agent instead of going on as if it had changed.
+int UpdateOfOneLead(const char *sRoutine, const std::function<QString()> &build)
+{
+    int nRows = -1;
+    const int nCode = WriteStatementCountingRows({QString::fromLatin1(sRoutine), build}, WriteWording::Update, nRows);
+    return nCode == 0 && nRows == 0 ? -3 : nCode;
+}
+
 bool Call(const char *sOperation, const TTextTriple &message, const std::function<int()> &write)
 {
     const QString sName = QString::fromLatin1(sOperation);
@@ -83,7 +92,7 @@ QString SetSQLDeleteLead(const QString &sLeadID, int nMotivo, const TLeadReach &
 
 int DeleteLead(const QString &sLeadID, int nMotivo, const TLeadReach &reach)
 {
-    return Update("DeleteLead", [&] { return SetSQLDeleteLead(sLeadID, nMotivo, reach); }, true);
+    return UpdateOfOneLead("DeleteLead", [&] { return SetSQLDeleteLead(sLeadID, nMotivo, reach); });
 }
 
 QString SetSQLUpdateLeadMain(const QString &sLeadID, bool bPinLead, const TLeadReach &reach)
@@ -120,8 +129,8 @@ QString SetSQLUpdateLeadContactIndication(const QString &sLeadID, const QString 
 
 int UpdateLeadContactIndication(const QString &sLeadID, const QString &sContactID, const TLeadReach &reach)
 {
-    return Update("UpdateLeadContactIndication",
-                  [&] { return SetSQLUpdateLeadContactIndication(sLeadID, sContactID, reach); }, true);
+    return UpdateOfOneLead("UpdateLeadContactIndication",
+                           [&] { return SetSQLUpdateLeadContactIndication(sLeadID, sContactID, reach); });
 }
 
 QString SetSQLXFerLead(const QString &sCurAgenteCod, const QString &sDestAgentCod, const QString &sLeadID,
@@ -149,11 +158,7 @@ int XFerLead(const QString &sCurAgenteCod, const QString &sDestAgentCod, const Q
              const TLeadReach &reach)
 {
     // No row changed: the lead is none the agent may hand over; its events must not be written.
-    int nRows = -1;
-    const int nCode = WriteStatementCountingRows(
-        {QStringLiteral("XFerLead"), [&] { return SetSQLXFerLead(sCurAgenteCod, sDestAgentCod, sLeadID, reach); }},
-        WriteWording::Update, nRows);
-    return nCode == 0 && nRows == 0 ? -3 : nCode;
+    return UpdateOfOneLead("XFerLead", [&] { return SetSQLXFerLead(sCurAgenteCod, sDestAgentCod, sLeadID, reach); });
 }
 
 } // namespace THelperSQL

@@ -16,6 +16,8 @@ namespace THelperSQL {
 
 // Each builder answers an empty text when an id is not a whole number.
 QString SetSQLDeleteLead(const QString &sLeadID, int nMotivo, const TLeadReach &reach);
+// The removal, the contact link and the forward run at once and answer -3
+// when no lead of the agent's reach had that id.
 int DeleteLead(const QString &sLeadID, int nMotivo, const TLeadReach &reach);
 QString SetSQLUpdateLeadMain(const QString &sLeadID, bool bPinLead, const TLeadReach &reach);
 int UpdateLeadMain(const QString &sLeadID, bool bPinLead, const TLeadReach &reach);
@@ -23,7 +25,6 @@ QString SetSQLUpdateLeadContactIndication(const QString &sLeadID, const QString 
 int UpdateLeadContactIndication(const QString &sLeadID, const QString &sContactID, const TLeadReach &reach);
 QString SetSQLXFerLead(const QString &sCurAgenteCod, const QString &sDestAgentCod, const QString &sLeadID,
                        const TLeadReach &reach);
-// -3 when no lead of the agent's reach had that id.
 int XFerLead(const QString &sCurAgenteCod, const QString &sDestAgentCod, const QString &sLeadID,
              const TLeadReach &reach);
 
@@ -35,7 +36,8 @@ namespace LeadRowWrites {
 TLeadReach AgentReach();
 
 // The writes with their log lines, for the logged-in agent; true when the
-// statement ran (the removal and the contact link: when it was handed over).
+// statement ran (the removal, the contact link and the forward: when it
+// changed the lead).
 bool DeleteLead(const QString &sLeadID, int nMotivo);
 bool UpdateLeadMain(const QString &sLeadID, bool bPinLead);
 bool UpdateLeadContactIndication(const QString &sLeadID, const QString &sContactID);

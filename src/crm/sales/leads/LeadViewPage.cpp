@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -181,7 +182,7 @@ void LeadViewPage::BuildActionBar()
         auto *image = Named(new IndexedImage(pnlLeadsLeadsViewActions), QString::fromLatin1(actionNames[n]));
         image->SetImages(images);
         image->SetImageIndex(actionImages[n]);
-        image->setGeometry(17 + static_cast<int>(n) * 48, 0, 44, 47);
+        image->resize(44, 47);
         vActions.push_back(image);
     }
 }
@@ -478,6 +479,11 @@ void LeadViewPage::ShowInfoLabels(bool bCustom, const QLabel *hovered)
 void LeadViewPage::ChangePgcLeadsLeadsView()
 {
     pnlLeadsLeadsViewActions->setGeometry(0, 0, width(), nActionBarHeight);
+    // The main window's go-back arrow stands over the bar's left end.
+    const QWidget *goBack = window()->findChild<QWidget *>(QStringLiteral("pnlMainHistoryGoBack"));
+    const int nActionsLeft = goBack ? goBack->width() + 4 : 17;
+    for (std::size_t n = 0; n < vActions.size(); ++n)
+        vActions[n]->move(nActionsLeft + static_cast<int>(n) * 48, 0);
     pnlLeadsLeadsViewSideBar->setGeometry(0, nActionBarHeight, nSideBarWidth, height() - nActionBarHeight);
     pnlLeadsLeadsView->setGeometry(nSideBarWidth, nActionBarHeight, width() - nSideBarWidth,
                                    height() - nActionBarHeight);
@@ -518,7 +524,10 @@ bool LeadViewPage::eventFilter(QObject *watched, QEvent *event)
     if ((tType == QEvent::Enter || tType == QEvent::Leave) && HoverEvent(watched, tType))
         return false;
     // A click on the bare action or side bar only closes the slide-in panels.
+    // An image's release reaches its bar too (the image leaves it unhandled):
+    // it must not close the panel the image has just opened.
     if (tType == QEvent::MouseButtonRelease && (watched == pnlLeadsLeadsViewActions || watched == pnlLeadsLeadsViewSideBar) &&
+        !static_cast<QWidget *>(watched)->childAt(static_cast<QMouseEvent *>(event)->position().toPoint()) &&
         frmPrincipal && frmPrincipal->panelClosers)
         frmPrincipal->panelClosers->CloseLeadsLeadsListDynamicPanels();
     return QWidget::eventFilter(watched, event);
@@ -537,4 +546,5 @@ void LeadViewPage::SetWindowLanguage()
         LeadViewDatebook::LeadViewDatebook(false);
     ShowSidePage(nSidePage);
     PlaceBoxValues();
+    TranslatePhoneRows();
 }

@@ -62,6 +62,8 @@ public:
     void RemovePhoneRow(int nRow);
     // The row whose control this is, or -1.
     int PhoneRowOf(const QObject *control) const;
+    // The phone rows' captions, hints and links in the language now chosen.
+    void TranslatePhoneRows();
     // Everything the last build made goes.
     void FreeRows();
     void FillForwardTargets(bool bAllowed);

@@ -16,7 +16,9 @@
 namespace {
 
 // Only digits and backspace reach a phone edit; keys that type nothing else
-// (arrows, delete) pass too.
+// (arrows, delete) pass too. A digit typed with the cursor past the number
+// (a click right of it, or the cursor left at the end of the empty mask)
+// goes after the number's last digit: the mask has no room at its end.
 class DigitKeys : public QObject
 {
 public:
@@ -31,7 +33,27 @@ protected:
         if (sText.isEmpty())
             return false;
         const QChar c = sText.front();
-        return !(sText.size() == 1 && ((c >= u'0' && c <= u'9') || c == u'\b'));
+        const bool bDigit = sText.size() == 1 && c >= u'0' && c <= u'9';
+        if (bDigit)
+            if (auto *edit = qobject_cast<QLineEdit *>(watched))
+                KeepCursorInTheNumber(*edit);
+        return !(bDigit || (sText.size() == 1 && c == u'\b'));
+    }
+
+private:
+    // The cursor must land on a blank: put on a bracket or dash, Qt moves it
+    // back onto the last digit, which the next one would overwrite.
+    static void KeepCursorInTheNumber(QLineEdit &edit)
+    {
+        const QString sShown = edit.displayText();
+        qsizetype nEnd = sShown.size();
+        while (nEnd > 0 && !sShown[nEnd - 1].isDigit())
+            --nEnd;
+        if (edit.cursorPosition() <= nEnd)
+            return;
+        while (nEnd < sShown.size() && sShown[nEnd] != u' ' && !sShown[nEnd].isDigit())
+            ++nEnd;
+        edit.setCursorPosition(static_cast<int>(nEnd));
     }
 };
 

@@ -7,6 +7,7 @@
 #include "core/records/Variables.h"
 #include "crm/contact_view/ContactViewImages.h"
 #include "crm/sales/leads/LeadViewTexts.h"
+#include "crm/sales/leads/LeadsModuleRecord.h"
 #include "platform/ui/IndexedImage.h"
 
 #include <QCheckBox>
@@ -30,6 +31,12 @@ QFont OpenSans(int nPoint, bool bBold)
     return font;
 }
 
+void SetLinkText(QLabel &link, const TTextTriple &text)
+{
+    link.setText(QStringLiteral("<a href=\"#\">") + Tr(text).toHtmlEscaped() + QStringLiteral("</a>"));
+    link.adjustSize();
+}
+
 QLabel *Link(QWidget *parent, const QString &sName, const TTextTriple &text)
 {
     auto *link = new QLabel(parent);
@@ -37,8 +44,7 @@ QLabel *Link(QWidget *parent, const QString &sName, const TTextTriple &text)
     link->setFont(OpenSans(8, false));
     link->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     link->setTextFormat(Qt::RichText);
-    link->setText(QStringLiteral("<a href=\"#\">") + Tr(text).toHtmlEscaped() + QStringLiteral("</a>"));
-    link->adjustSize();
+    SetLinkText(*link, text);
     link->hide();
     return link;
 }
@@ -158,6 +164,21 @@ void LeadViewPage::BuildCustomRows(const TLeadsViewDynamic &view)
         row.txtLeadsLeadsViewMainInfoCustomFieldValue = edit;
         vCustomRows.push_back(row);
     }
+}
+
+void LeadViewPage::TranslatePhoneRows()
+{
+    const TLeadsViewDynamic &view = MyLeadsModule.MyLeadsViewDynamic;
+    for (const TLeadPhoneRow &row : vPhoneRows) {
+        const int nSlot = row.lblLeadsLeadsViewMainInfoPhoneDesc->property("Tag").toInt();
+        row.lblLeadsLeadsViewMainInfoPhoneDesc->setText(LeadViewLook::PhoneCaption(nSlot));
+        row.txtLeadsLeadsViewMainInfoPhoneValue->setToolTip(LeadViewLook::Phone(view, nSlot).sHint);
+        row.imgLeadsLeadsViewMainInfoPhoneExecute->setToolTip(Tr(LeadViewTexts::HINT_DIAL));
+        SetLinkText(*row.lnkLeadsLeadsViewMainInfoPhoneDel, LeadViewTexts::LINK_REMOVE);
+    }
+    if (lnkLeadsLeadsViewMainInfoPhoneAdd)
+        SetLinkText(*lnkLeadsLeadsViewMainInfoPhoneAdd, LeadViewTexts::LINK_ADD);
+    ResizeLeadsCustomInfo();
 }
 
 void LeadViewPage::FreeRows()

@@ -14,6 +14,7 @@
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -563,7 +564,10 @@ bool LeadsListPage::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     case QEvent::MouseButtonRelease:
-        if (widget == pnlLeadsLeadsListActions && frmPrincipal && frmPrincipal->panelClosers)
+        // An image's release reaches the bar as well: only a bare click closes the panels.
+        if (widget == pnlLeadsLeadsListActions &&
+            !widget->childAt(static_cast<QMouseEvent *>(event)->position().toPoint()) && frmPrincipal &&
+            frmPrincipal->panelClosers)
             frmPrincipal->panelClosers->CloseLeadsLeadsListDynamicPanels();
         break;
     case QEvent::Enter:

@@ -16,7 +16,15 @@
 //   "after-call": the call of a lead's link is wrapped up: the agent changes
 //            the lead's second phone on the classification panel, marks it
 //            as the next one dialled and hands the lead to the team for a
-//            call-back tomorrow.
+//            call-back tomorrow;
+//   "lead-view": from the leads list the agent opens lead 960006, adds two
+//            phone rows, types a number in the first and removes the second,
+//            writes a note, pins the lead and saves; opens it again, looks at
+//            its appointments and dials the phone added, then hangs up;
+//   "forward-delete": the agent hands lead 960011 to the first colleague the
+//            forward panel offers, with a note, then removes lead 960009;
+//   "auto-open": the team opens and dials leads by itself: the list opens the
+//            first untouched lead, the view dials its first phone; hung up.
 
 #include "SippProcess.h"
 #include "WorkingAgent.h"
@@ -25,17 +33,28 @@
 #include "core/records/Variables.h"
 #include "crm/ValidateCRM.h"
 #include "crm/sales/leads/LeadsModuleEntry.h"
+#include "crm/sales/leads/LeadViewHooks.h"
+#include "crm/sales/leads/LeadViewLook.h"
+#include "crm/sales/leads/LeadViewPage.h"
+#include "crm/sales/leads/LeadsListPage.h"
 #include "crm/sales/leads/LeadsModuleRecord.h"
+#include "crm/sales/leads/LeadsTab.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "telephony/tab/LeadChooser.h"
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
 
 #include <mutex>
 
@@ -244,6 +263,205 @@ std::vector<Step> ChooserRefusedScript()
     return vSteps;
 }
 
+// The lead the view script works on, from the list the program shows.
+constexpr qlonglong nViewedLead = 960006;
+// The leads the forward-and-delete script hands to a colleague and removes.
+constexpr qlonglong nForwardedLead = 960011;
+constexpr qlonglong nDeletedLead = 960009;
+
+LeadViewPage *LeadView()
+{
+    LeadsTab *tab = CurrentLeadsTab();
+    return tab ? tab->ViewPage() : nullptr;
+}
+
+bool LeadOpen(qlonglong nLead)
+{
+    return LeadViewShown() && MyLeadsModule.sLeadID.toLongLong() == nLead && LeadView()->PhoneRowCount() > 0;
+}
+
+// The list's slot of the lead, -1 while it is not listed.
+int ListSlot(qlonglong nLead)
+{
+    const TLeadsListSlots &list = MyLeadsModule.MyLeadsListDynamic;
+    for (int n = 0; n < list.nTotal; ++n)
+        if (list.sLeadID[static_cast<std::size_t>(n)].toLongLong() == nLead)
+            return n;
+    return -1;
+}
+
+// No lead open and the list, read again, shows the lead.
+bool LeadListed(qlonglong nLead)
+{
+    if (!RegisteredWithThePBX() || MyAppControl.MyCRMInfo.MyLeads.bUpdatingList || !CurrentLeadsTab() ||
+        MyLeadsModule.sLeadID != sNoOpenLeadID)
+        return false;
+    const int nSlot = ListSlot(nLead);
+    return nSlot >= 0 && CurrentLeadsTab()->ListPage()->Entry(nSlot).pnlLead != nullptr;
+}
+
+// A click on the lead's entry's edit image.
+void OpenLead(qlonglong nLead)
+{
+    QTest::mouseClick(CurrentLeadsTab()->ListPage()->Entry(ListSlot(nLead)).pnlLead->EditImage(), Qt::LeftButton);
+}
+
+void ClickLink(QLabel *link)
+{
+    QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
+}
+
+QLineEdit *PhoneEdit(int nRow)
+{
+    return LeadView()->PhoneRow(nRow).txtLeadsLeadsViewMainInfoPhoneValue;
+}
+
+// Clicked into where the agent clicks, the middle of the empty edit, then typed.
+void TypeNumber(QLineEdit *edit, const QString &sDigits)
+{
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClicks(edit, sDigits);
+}
+
+void SayPhoneRows(const char *sFact)
+{
+    QStringList vRows;
+    for (int n = 0; n < LeadView()->PhoneRowCount(); ++n)
+        vRows.append(LeadViewLook::PhoneDigits(PhoneEdit(n)->text()));
+    Say(QStringLiteral("FACT %1 ").arg(QString::fromLatin1(sFact)) + vRows.join(u','));
+}
+
+// The list's filter image opens its panel and closes it again; then the lead is opened.
+void LookAtTheFilterThenOpen()
+{
+    LeadsListPage &list = *CurrentLeadsTab()->ListPage();
+    auto *filter = list.findChild<QWidget *>(QStringLiteral("imgLeadsLeadsListFilter"));
+    QTest::mouseClick(filter, Qt::LeftButton);
+    const bool bShown = list.FilterPanel()->isVisible();
+    QTest::mouseClick(filter, Qt::LeftButton);
+    Say(QStringLiteral("FACT filter-panel %1 %2").arg(bShown).arg(list.FilterPanel()->isVisible()));
+    OpenLead(nViewedLead);
+}
+
+// Two rows added, a number typed into the first, the second removed again;
+// a note with quotes, a backslash and a line break; the lead pinned; saved.
+void EditAndSave()
+{
+    LeadViewPage &view = *LeadView();
+    Shot("View");
+    const int nStored = view.PhoneRowCount();
+    ClickLink(view.AddLink());
+    ClickLink(view.AddLink());
+    Say(QStringLiteral("FACT rows-added %1").arg(view.PhoneRowCount() - nStored));
+    TypeNumber(PhoneEdit(nStored), QStringLiteral("11987654321"));
+    TypeNumber(PhoneEdit(nStored + 1), QStringLiteral("2133334444"));
+    ClickLink(view.PhoneRow(nStored + 1).lnkLeadsLeadsViewMainInfoPhoneDel);
+    SayPhoneRows("rows-before-save");
+    view.Notes()->setFocus();
+    QTest::keyClicks(view.Notes(), QStringLiteral("Disse \"sim\" e 'talvez' \\ ok"));
+    QTest::keyClick(view.Notes(), Qt::Key_Return);
+    QTest::keyClicks(view.Notes(), QStringLiteral("segunda linha"));
+    QTest::mouseClick(view.Pin(), Qt::LeftButton, {}, QPoint(8, view.Pin()->height() / 2));
+    Shot("Edited");
+    QTest::mouseClick(view.Action("imgLeadsLeadsViewSave"), Qt::LeftButton);
+}
+
+// The lead open again: its stored rows, then its appointments.
+void ShowAppointments()
+{
+    LeadViewPage &view = *LeadView();
+    SayPhoneRows("rows-reopened");
+    Say(QStringLiteral("FACT pinned %1").arg(view.Pin()->isChecked()));
+    QTest::mouseClick(view.findChild<QWidget *>(QStringLiteral("imgLeadsLeadsViewDatebook")), Qt::LeftButton);
+}
+
+bool AppointmentsShown()
+{
+    const QTableWidget *grid = LeadView()->Grid(3);
+    // Its first row holds the captions.
+    return LeadView()->SidePage() == 3 && grid->isVisible() && grid->rowCount() > 1;
+}
+
+// The subjects the grid lists, then back to the main page to dial the phone added.
+void DialTheAddedPhone()
+{
+    LeadViewPage &view = *LeadView();
+    const QTableWidget *grid = view.Grid(3);
+    for (int r = 1; r < grid->rowCount(); ++r)
+        Say(QStringLiteral("FACT appointment ") + grid->item(r, 2)->text());
+    Shot("Appointments");
+    QTest::mouseClick(view.findChild<QWidget *>(QStringLiteral("imgLeadsLeadsViewMain")), Qt::LeftButton);
+    QTest::mouseClick(view.PhoneRow(view.PhoneRowCount() - 1).imgLeadsLeadsViewMainInfoPhoneExecute, Qt::LeftButton);
+}
+
+std::vector<Step> LeadViewScript()
+{
+    std::vector<Step> vSteps = WorkingAgent::StartTheDay(RegisterAndOpenTheLeads);
+    vSteps.insert(vSteps.end(), {
+        {"listed", [] { return LeadListed(nViewedLead); }, LookAtTheFilterThenOpen},
+        {"opened", [] { return LeadOpen(nViewedLead); }, EditAndSave},
+        // The save closes the view and reads the list again.
+        {"saved", [] { return LeadListed(nViewedLead); }, [] { OpenLead(nViewedLead); }},
+        {"reopened", [] { return LeadOpen(nViewedLead); }, ShowAppointments},
+        {"appointments", AppointmentsShown, DialTheAddedPhone},
+        InCall("in-call"),
+        {"ended", [] { return InState(STATE_ONLINE); }, WorkingAgent::EndClassification},
+    });
+    return vSteps;
+}
+
+// The forward panel opened from its image, the first colleague offered
+// chosen, a note typed, then the panel's button.
+void ForwardToAColleague()
+{
+    LeadViewPage &view = *LeadView();
+    QTest::mouseClick(view.Action("imgLeadsLeadsViewFwdLead"), Qt::LeftButton);
+    QComboBox *targets = view.ForwardTargets();
+    Say(QStringLiteral("FACT forward-panel %1 targets %2").arg(view.ForwardPanel()->isVisible()).arg(targets->count()));
+    if (targets->count() == 0)
+        return;
+    targets->setCurrentIndex(0);
+    Say(QStringLiteral("FACT forward-to ") + targets->currentText());
+    view.Notes()->setFocus();
+    QTest::keyClicks(view.Notes(), QStringLiteral("Repassado ao colega"));
+    Shot("Forward");
+    QTest::mouseClick(view.findChild<QPushButton *>(QStringLiteral("cmdLeadsLeadsViewMainFwd")), Qt::LeftButton);
+}
+
+std::vector<Step> ForwardAndDeleteScript()
+{
+    std::vector<Step> vSteps = WorkingAgent::StartTheDay(RegisterAndOpenTheLeads);
+    vSteps.insert(vSteps.end(), {
+        {"listed", [] { return LeadListed(nForwardedLead); }, [] { OpenLead(nForwardedLead); }},
+        {"opened", [] { return LeadOpen(nForwardedLead); }, ForwardToAColleague},
+        {"forwarded", [] { return LeadListed(nDeletedLead); }, [] { OpenLead(nDeletedLead); }},
+        // The question the delete asks is answered Yes.
+        {"to-delete", [] { return LeadOpen(nDeletedLead); },
+         [] { QTest::mouseClick(LeadView()->Action("imgLeadsLeadsViewDeleteLead"), Qt::LeftButton); }},
+        {"deleted", [] { return MyLeadsModule.sLeadID == sNoOpenLeadID && !QApplication::activeModalWidget(); }, [] {}},
+        // The list read again no longer holds it.
+        {"unlisted", [] { return !MyAppControl.MyCRMInfo.MyLeads.bUpdatingList && ListSlot(nDeletedLead) < 0; }, [] {}},
+    });
+    return vSteps;
+}
+
+// The team opens leads and dials them by itself: the list's countdown opens
+// the first untouched lead, the view's countdown dials its first phone.
+std::vector<Step> AutoOpenScript()
+{
+    std::vector<Step> vSteps = WorkingAgent::StartTheDay(RegisterAndOpenTheLeads);
+    vSteps.insert(vSteps.end(), {
+        {"auto-opened", [] { return LeadViewShown() && MyLeadsModule.sLeadID != sNoOpenLeadID && LeadView()->PhoneRowCount() > 0; },
+         [] {
+             Say(QStringLiteral("FACT auto-lead %1").arg(MyLeadsModule.sLeadID.toLongLong()));
+             Shot("AutoOpened");
+         }},
+        InCall("in-call"),
+        {"ended", [] { return InState(STATE_ONLINE); }, WorkingAgent::EndClassification},
+    });
+    return vSteps;
+}
+
 void StartDriving()
 {
     pbx = new SippProcess(QStringLiteral(KYT_LEADS_SCENARIOS), DriverTools::FirstSippPort());
@@ -253,6 +471,9 @@ void StartDriving()
                                : sScript == QLatin1String("lead-link")       ? LeadLinkScript()
                                : sScript == QLatin1String("after-call")      ? AfterCallScript()
                                : sScript == QLatin1String("chooser-refused") ? ChooserRefusedScript()
+                               : sScript == QLatin1String("lead-view")       ? LeadViewScript()
+                               : sScript == QLatin1String("forward-delete")  ? ForwardAndDeleteScript()
+                               : sScript == QLatin1String("auto-open")       ? AutoOpenScript()
                                                                              : ChooserScript();
     RunSteps(std::move(vSteps), 50, [] {
         Say(QStringLiteral("STATE %1 pause %2 pbx ").arg(Tel().tSIPState).arg(MyAppControl.MyPauseControl.tState) +
