@@ -37,14 +37,14 @@ endfunction()
 # translation unit, so the headers and inline code they share are compiled
 # once per batch (a fifth of the processor time of one unit per file). A name
 # defined in two files' anonymous namespaces does not compile in one batch,
-# so file-local names are unique across their target; the chat and CRM
-# modules still repeat some and compile one unit per file. KYT_UNITY_BUILD=OFF
+# so file-local names are unique across their target; the CRM module still
+# repeats some and compiles one unit per file. KYT_UNITY_BUILD=OFF
 # gives one unit per file everywhere, quicker to rebuild while one file is
 # worked on.
 option(KYT_UNITY_BUILD "Compile the sources in batches" ON)
 set(KYT_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")
 set(KYT_UNITY_FOLDERS src tests)
-set(KYT_UNITY_EXCLUDED src/chat src/crm)
+set(KYT_UNITY_EXCLUDED src/crm)
 
 function(kyt_unity_batches target)
   if(NOT KYT_UNITY_BUILD)

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int nTrayNoticeSeconds = 5;
-
 bool Refuse(const TTextTriple &logged, const QString &sDetail, const TTextTriple &shown)
 {
     WriteLog(ChatSender("Answer"), LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING, Tr(logged) + sDetail);

@@ -24,7 +24,6 @@ using namespace untChatClassificationTexts;
 
 namespace {
 
-constexpr int nTrayNoticeSeconds = 5;
 constexpr int nAppointmentMinutes = 10;
 
 QString Duration(double tDays)

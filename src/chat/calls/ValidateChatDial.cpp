@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr int nTrayNoticeSeconds = 5;
 constexpr std::uint8_t nOutgoingChannel = 3;
 
 struct TOutgoingEngine {

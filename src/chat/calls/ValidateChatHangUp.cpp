@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int nTrayNoticeSeconds = 5;
 constexpr int nInfoTransferred = 3;
 constexpr int nInfoRejected = 5;
 constexpr int nInfoRingTimeOut = 6;

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int nTrayNoticeSeconds = 5;
 // The customer-data slots: read-only values, editable values and the buttons.
 constexpr int vFixedSlots[] = {3, 5, 7, 9, 13, 15};
 constexpr int vEditableSlots[] = {17, 19, 21, 23, 25};

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString sSender = QStringLiteral("TValidate.GetChatCustomerHistory");
+const QString sHistoryReadSender = QStringLiteral("TValidate.GetChatCustomerHistory");
 
 // Per position and list, so that a newer request drops what an older one brings.
 struct TPositionReads {
@@ -34,19 +34,19 @@ bool Start(TGeneric360ViewHistoryServices &list, LatestRead &latest, const char 
            const TServiceListStatement &statement, const TCustomerHistoryRequest &request, const QString &sFailure)
 {
     const QString sName = QString::fromLatin1(sExecutor);
-    WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Before calling ") + sName + QStringLiteral(" process."));
+    WriteLog(sHistoryReadSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Before calling ") + sName + QStringLiteral(" process."));
     const QString sText =
         statement ? statement.Text(MyLoginConf.nEmpresaCod, request, MyLoginConf.nFoneAgenteHistoricoQtd) : QString();
     const int nCode = StartChatServiceListRead({list.vServices, list.nTotal, list}, latest, sName, sText, statement ? statement.Columns() : QStringList(),
                                                statement.Row);
-    WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE,
+    WriteLog(sHistoryReadSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE,
              QStringLiteral("After calling ") + sName + QStringLiteral(" process. (Returned: ") + QString::number(nCode) +
                  QLatin1Char(')'));
     if (nCode == 0) {
-        WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Success returned."));
+        WriteLog(sHistoryReadSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Success returned."));
         return true;
     }
-    WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING, sFailure + QString::number(nCode));
+    WriteLog(sHistoryReadSender, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING, sFailure + QString::number(nCode));
     return false;
 }
 
@@ -62,7 +62,7 @@ void FinishEmpty(TGeneric360ViewHistoryServices &list, LatestRead &latest)
 
 bool GetChatCustomerHistory(int nChatPos, const TCustomerHistoryRequest &request)
 {
-    return guarded(sSender, LOG_TYPE_VALIDATE, duringProcess(QStringLiteral("GetChatCustomerHistory")), false, [&] {
+    return guarded(sHistoryReadSender, LOG_TYPE_VALIDATE, duringProcess(QStringLiteral("GetChatCustomerHistory")), false, [&] {
         TGenericCustomerHistory &history = ChatPosition(nChatPos).MyGenericCustomerHistory;
         TPositionReads &reads = Reads(nChatPos);
         const TServiceListStatementHooks &statements = CurrentServiceListStatementHooks();

@@ -28,7 +28,7 @@ TConversationRead &Read(int nChatPos)
     return vReads.at(static_cast<std::size_t>(nChatPos));
 }
 
-const QStringList vColumns{"ctrl_id", "hist_id", "msgs_id", "datahora", "canal", "tipoDesc", "tipo", "assunto",
+const QStringList vConversationColumns{"ctrl_id", "hist_id", "msgs_id", "datahora", "canal", "tipoDesc", "tipo", "assunto",
                            "mensagem", "tovi_pabx_serv_fila_universal_ctr_id", "filaDesc", "is_queue_disconnect_act",
                            "is_queue_disconnect_por", "myURLLing", "tovi_vcrm_cliente_conf_id", "mime_type",
                            "file_name", "internal_file_name", "base64_file"};
@@ -77,7 +77,7 @@ bool GetChatHistoryConversation(int nChatPos, qint64 nCtrlID)
     StartBusyBar(MyAppControl.MyChatInfo.nProgressBarStep);
     return CallStatement({sMethod, sMethod, &untChatHistoryTexts::MSG_3098, FailureNotice::LogOnly, true}, [&] {
         return StartChatServiceListRead({read.vRows, read.nTotal, flags}, read.latest, sMethod,
-                                        THelperSQL::SetSQLGetChatHistoryConversation(nCtrlID), vColumns, Layout);
+                                        THelperSQL::SetSQLGetChatHistoryConversation(nCtrlID), vConversationColumns, Layout);
     });
 }
 

@@ -31,8 +31,6 @@
 
 namespace {
 
-constexpr int nTrayNoticeSeconds = 5;
-
 // The timeline's and the service data's headings answer clicks only while a service is chosen.
 void EnableHeadings(const ChatPositionView &view, bool bEnabled)
 {

@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString sSender = QStringLiteral("THelperSQL.GetChatMessages");
+const QString sPollStatementSender = QStringLiteral("THelperSQL.GetChatMessages");
 constexpr int nRowLimit = 1000;
 
 // Each chat's messages past its bound, named on the message table so that
@@ -157,7 +157,7 @@ bool GetChatMessages(DatabaseConnection &conDB, const QString &sSQL, std::vector
     QSqlQuery query(conDB.Handle());
     query.setForwardOnly(true);
     if (!query.exec(sSQL)) {
-        WriteLog(sSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_WARNING,
+        WriteLog(sPollStatementSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_WARNING,
                  QStringLiteral("Error during Query Execution Process. ") + query.lastError().text());
         return false;
     }
@@ -172,7 +172,7 @@ bool GetChatMessages(DatabaseConnection &conDB, const QString &sSQL, std::vector
             vRows.push_back(std::move(row));
         } catch (const std::invalid_argument &e) {
             // A row the platform wrote badly is passed over; its chat goes on.
-            WriteLog(sSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_WARNING,
+            WriteLog(sPollStatementSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_WARNING,
                      QStringLiteral("Error: ") + QString::fromUtf8(e.what()) +
                          QStringLiteral(". Message ") + QString::number(nMsgID) + QStringLiteral(" left out."));
         }

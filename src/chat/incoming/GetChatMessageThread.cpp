@@ -9,11 +9,11 @@
 
 namespace {
 
-const QString sSender = QStringLiteral("TRunQuerySQL_GetChatMessage_Thread.Execute");
+const QString sPollThreadSender = QStringLiteral("TRunQuerySQL_GetChatMessage_Thread.Execute");
 
-void Log(int nLevel, const QString &sText)
+void LogPollThread(int nLevel, const QString &sText)
 {
-    WriteLog(sSender, LOG_TYPE_VALIDATE, nLevel, sText);
+    WriteLog(sPollThreadSender, LOG_TYPE_VALIDATE, nLevel, sText);
 }
 
 } // namespace
@@ -64,17 +64,17 @@ bool TRunQuerySQL_GetChatMessage_Thread::OnUserInterface(const std::function<voi
 
 void TRunQuerySQL_GetChatMessage_Thread::run()
 {
-    Log(LOG_LEVEL_VERBOSE, QStringLiteral("Starting TRunQuerySQL_GetChatMessage_Thread Process."));
+    LogPollThread(LOG_LEVEL_VERBOSE, QStringLiteral("Starting TRunQuerySQL_GetChatMessage_Thread Process."));
     {
         DatabaseConnection conDB;
         while (!WaitStopped(nIntervalMs))
             // An unexpected error ends that poll only: the next one comes as usual.
-            guarded(sSender, LOG_TYPE_VALIDATE, QStringLiteral("Thread Execution."), false, [&] {
+            guarded(sPollThreadSender, LOG_TYPE_VALIDATE, QStringLiteral("Thread Execution."), false, [&] {
                 Poll(conDB);
                 return true;
             });
     }
-    Log(LOG_LEVEL_VERBOSE,
+    LogPollThread(LOG_LEVEL_VERBOSE,
         QStringLiteral("Finishing TRunQuerySQL_GetChatMessage_Thread Process, this thread will be destroyed."));
 }
 
@@ -83,7 +83,7 @@ void TRunQuerySQL_GetChatMessage_Thread::Poll(DatabaseConnection &conDB)
     TPollPlan plan;
     if (!OnUserInterface([&] { plan = hooks.Plan(); }) || !plan.bPoll)
         return;
-    Log(LOG_LEVEL_VERBOSE, QStringLiteral("Trying to Get Values and Set Containers."));
+    LogPollThread(LOG_LEVEL_VERBOSE, QStringLiteral("Trying to Get Values and Set Containers."));
     if (plan.vTargets.empty())
         return Fail(QStringLiteral("Error before SetSQLGetChatMessage Execution Process, Empty sInHistID Received."));
     const QString sSQL = THelperSQL::SetSQLGetChatMessage(sAgenteCod, plan.vTargets);
@@ -93,7 +93,7 @@ void TRunQuerySQL_GetChatMessage_Thread::Poll(DatabaseConnection &conDB)
     if (!THelperSQL::GetChatMessages(conDB, sSQL, vRows))
         return Fail(QStringLiteral("Error during Query Execution Process."));
     if (vRows.empty()) {
-        Log(LOG_LEVEL_NOTICE, QStringLiteral("Error, Zero Fields Found."));
+        LogPollThread(LOG_LEVEL_NOTICE, QStringLiteral("Error, Zero Fields Found."));
         return;
     }
     OnUserInterface([&] { hooks.Apply(vRows); });
@@ -101,7 +101,7 @@ void TRunQuerySQL_GetChatMessage_Thread::Poll(DatabaseConnection &conDB)
 
 void TRunQuerySQL_GetChatMessage_Thread::Fail(const QString &sText)
 {
-    Log(LOG_LEVEL_ERROR, sText);
+    LogPollThread(LOG_LEVEL_ERROR, sText);
     OnUserInterface([&] { hooks.Failed(); });
     WaitStopped(nIntervalMs);
 }

@@ -16,15 +16,14 @@
 
 namespace {
 
-const QString sSender = QStringLiteral("TRunQuerySQL_GetChatMessage_Thread.Execute");
+const QString sReceiveSender = QStringLiteral("TRunQuerySQL_GetChatMessage_Thread.Execute");
 constexpr int nRingPolls = 3;
-constexpr int nInfoExchangeFailed = 4;
 constexpr int nInfoRingTimeOut = 6;
 constexpr int nInfoByRemote = 1;
 
-void Log(int nLevel, const QString &sText)
+void LogReceive(int nLevel, const QString &sText)
 {
-    WriteLog(sSender, LOG_TYPE_VALIDATE, nLevel, sText);
+    WriteLog(sReceiveSender, LOG_TYPE_VALIDATE, nLevel, sText);
 }
 
 bool InService(const TChatControl &chat)
@@ -159,7 +158,7 @@ void TValidateChat::ApplyChatMessage(const TChatIncomingRow &row)
     const std::optional<qint64> room = Number(row.sRoom);
     const int nChatPos = room ? static_cast<int>(*room) - 1 : -1;
     if (!room || nChatPos < 0 || nChatPos > std::min(MyLoginConf.nChatSalasQde, 10) - 1) {
-        Log(LOG_LEVEL_ERROR,
+        LogReceive(LOG_LEVEL_ERROR,
             room ? QStringLiteral("Error during UpdateConversation Execution Process, nChatPos is invalid. Value: ") +
                        QString::number(nChatPos)
                  : QStringLiteral("Error during UpdateConversation Execution Process, nChatPos generated an "
@@ -173,30 +172,30 @@ void TValidateChat::ApplyChatMessage(const TChatIncomingRow &row)
             bound.nLastMsgID = std::max(bound.nLastMsgID, row.nMsgID);
     TChatControl &chat = ChatPosition(nChatPos);
     if (*room != chat.nRoom) {
-        Log(LOG_LEVEL_WARNING, QStringLiteral("Error during UpdateConversation Execution Process, nRoom (Value:") +
+        LogReceive(LOG_LEVEL_WARNING, QStringLiteral("Error during UpdateConversation Execution Process, nRoom (Value:") +
                                    QString::number(chat.nRoom) + QStringLiteral(") <> FromDB (Value:") + row.sRoom +
                                    QLatin1Char(')'));
         return;
     }
     if (Number(row.sCtrlID).value_or(-2) != chat.nCtrlID) {
-        Log(LOG_LEVEL_WARNING, QStringLiteral("Error during UpdateConversation Execution Process, nCtrlID (Value:") +
+        LogReceive(LOG_LEVEL_WARNING, QStringLiteral("Error during UpdateConversation Execution Process, nCtrlID (Value:") +
                                    QString::number(chat.nCtrlID) + QStringLiteral(") <> FromDB (Value:") +
                                    row.sCtrlID + QLatin1Char(')'));
         return;
     }
     if (nHistID != chat.nHistID) {
-        Log(LOG_LEVEL_WARNING, QStringLiteral("Error during UpdateConversation Execution Process, nHistID (Value:") +
+        LogReceive(LOG_LEVEL_WARNING, QStringLiteral("Error during UpdateConversation Execution Process, nHistID (Value:") +
                                    QString::number(chat.nHistID) + QStringLiteral(") <> FromDB (Value:") + row.sHistID +
                                    QLatin1Char(')'));
         return;
     }
     if (chat.tChannelType == 0) {
-        Log(LOG_LEVEL_WARNING, QStringLiteral("Error during UpdateConversation Execution Process, tChannelType "
+        LogReceive(LOG_LEVEL_WARNING, QStringLiteral("Error during UpdateConversation Execution Process, tChannelType "
                                               "(Value:0) <> from all of my Channel Types."));
         return;
     }
     if (!EngineConfigured(row.sEngineID)) {
-        Log(LOG_LEVEL_ERROR, QStringLiteral("Error during UpdateConversation Execution Process, MotorID is invalid. "
+        LogReceive(LOG_LEVEL_ERROR, QStringLiteral("Error during UpdateConversation Execution Process, MotorID is invalid. "
                                             "Value: ") + row.sEngineID.trimmed());
         // Only this chat cannot go on; the others are not touched.
         if (InService(chat))

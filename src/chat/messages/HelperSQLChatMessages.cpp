@@ -11,7 +11,7 @@
 
 namespace {
 
-const QString sSender = QStringLiteral("THelperSQL.InsertChatMessage");
+const QString sInsertSender = QStringLiteral("THelperSQL.InsertChatMessage");
 
 bool Connected(DatabaseConnection &conDB)
 {
@@ -24,10 +24,10 @@ namespace THelperSQL {
 
 int InsertChatMessage(DatabaseConnection &conDB, const TChatMessageRow &row)
 {
-    return guarded(sSender, LOG_TYPE_HELPERSQL, QStringLiteral("Insert Values."), -99, [&] {
-        WriteLog(sSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_VERBOSE, QStringLiteral("Trying to Insert."));
+    return guarded(sInsertSender, LOG_TYPE_HELPERSQL, QStringLiteral("Insert Values."), -99, [&] {
+        WriteLog(sInsertSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_VERBOSE, QStringLiteral("Trying to Insert."));
         // The file's Base64 stays out of the log.
-        WriteLog(sSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_INTENSIVE,
+        WriteLog(sInsertSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_INTENSIVE,
                  QStringLiteral("Received Parameters(nMsgType::%1; sMimeType::%2; sMensagem::%3; sFileName::%4; "
                                 "sInternalFileName::%5; nHistID::%6; nResponseDuration::%7)")
                      .arg(row.nMsgType)
@@ -35,7 +35,7 @@ int InsertChatMessage(DatabaseConnection &conDB, const TChatMessageRow &row)
                      .arg(row.nHistID)
                      .arg(row.nResponseDuration));
         if (!Connected(conDB)) {
-            WriteLog(sSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_WARNING, QStringLiteral("Error during Query Execution Process."));
+            WriteLog(sInsertSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_WARNING, QStringLiteral("Error during Query Execution Process."));
             return -2;
         }
         QSqlQuery query(conDB.Handle());
@@ -52,11 +52,11 @@ int InsertChatMessage(DatabaseConnection &conDB, const TChatMessageRow &row)
         query.addBindValue(row.nHistID);
         query.addBindValue(row.nResponseDuration);
         if (!query.exec()) {
-            WriteLog(sSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_WARNING,
+            WriteLog(sInsertSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_WARNING,
                      QStringLiteral("Error during Query Execution Process. ") + query.lastError().text());
             return -2;
         }
-        WriteLog(sSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_VERBOSE, QStringLiteral("After Insert Values."));
+        WriteLog(sInsertSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_VERBOSE, QStringLiteral("After Insert Values."));
         return 0;
     });
 }

@@ -17,14 +17,14 @@
 
 namespace {
 
-const QString sSender = QStringLiteral("TRunQuerySQL_SendChatMessage_Thread.Execute");
+const QString sSendThreadSender = QStringLiteral("TRunQuerySQL_SendChatMessage_Thread.Execute");
 constexpr int nStoreAttempts = 3;
 // Room in a statement for everything but the file.
 constexpr qint64 nStatementMargin = 65536;
 
-void Log(int nLevel, const QString &sText)
+void LogSendThread(int nLevel, const QString &sText)
 {
-    WriteLog(sSender, LOG_TYPE_HELPERSQL, nLevel, sText);
+    WriteLog(sSendThreadSender, LOG_TYPE_HELPERSQL, nLevel, sText);
 }
 
 // Base64 in lines of 76 characters separated by CR LF.
@@ -114,7 +114,7 @@ void TRunQuerySQL_SendChatMessage_Thread::run()
         }
         if (bStopping && SteadyClock::ElapsedMs() > nDrainDeadlineMs)
             break;
-        guarded(sSender, LOG_TYPE_HELPERSQL, QStringLiteral("Thread Execution."), false, [&] {
+        guarded(sSendThreadSender, LOG_TYPE_HELPERSQL, QStringLiteral("Thread Execution."), false, [&] {
             Send(*entry, conDB, bStopping);
             return true;
         });
@@ -123,7 +123,7 @@ void TRunQuerySQL_SendChatMessage_Thread::run()
             WaitStopped(nIntervalMs);
     }
     if (const int nLeft = ring.Count(); nLeft > 0)
-        Log(LOG_LEVEL_WARNING, QString::number(nLeft) + QStringLiteral(" chat messages were not stored before the close-down."));
+        LogSendThread(LOG_LEVEL_WARNING, QString::number(nLeft) + QStringLiteral(" chat messages were not stored before the close-down."));
 }
 
 bool TRunQuerySQL_SendChatMessage_Thread::PrepareRow(const TChatSendEntry &entry, DatabaseConnection &conDB,
@@ -168,7 +168,7 @@ void TRunQuerySQL_SendChatMessage_Thread::Send(const TChatSendEntry &entry, Data
     TChatMessageRow row;
     QString sNotice;
     if (!PrepareRow(entry, conDB, row, sNotice)) {
-        Log(LOG_LEVEL_WARNING, sNotice);
+        LogSendThread(LOG_LEVEL_WARNING, sNotice);
         Drop(entry, sNotice, false);
         return;
     }
@@ -180,10 +180,10 @@ void TRunQuerySQL_SendChatMessage_Thread::Send(const TChatSendEntry &entry, Data
         if (nAttempt < nStoreAttempts && WaitStopped(nIntervalMs))
             break;
     }
-    Log(LOG_LEVEL_ERROR, QStringLiteral("Error during SendMessage Execution Process, Error at Validate.InsertChatMessage "
+    LogSendThread(LOG_LEVEL_ERROR, QStringLiteral("Error during SendMessage Execution Process, Error at Validate.InsertChatMessage "
                                         "Received."));
     sNotice = Tr(untChatMessageTexts::MSG_3095) + QString::number(nCode);
-    Log(LOG_LEVEL_WARNING, sNotice);
+    LogSendThread(LOG_LEVEL_WARNING, sNotice);
     Drop(entry, sNotice, true);
 }
 

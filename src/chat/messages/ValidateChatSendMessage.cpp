@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int nTrayNoticeSeconds = 5;
-constexpr int nInfoExchangeFailed = 4;
 // How long the close-down lets the sender store what waits.
 constexpr int nCloseDownDrainMs = 2000;
 

@@ -30,6 +30,9 @@ struct TChatClassificationRequest;
 // The chat controller: ten positions (0 to 9), known to the server as rooms
 // 1 to 10. Every operation runs on the user-interface thread, logs its own
 // failures and then answers false.
+// HangUp's nDisconnectInfo when messages could not be exchanged with the chat server.
+inline constexpr int nInfoExchangeFailed = 4;
+
 class TValidateChat
 {
 public:

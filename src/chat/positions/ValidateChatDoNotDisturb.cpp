@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int nTrayNoticeSeconds = 5;
-
 bool InDoNotDisturb()
 {
     return MyAppControl.MyChatInfo.bInDND || MyAppControl.MyChatInfo.bInManualDND;

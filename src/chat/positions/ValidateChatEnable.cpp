@@ -7,12 +7,6 @@
 #include "core/records/Translate.h"
 #include "core/validate/Validate.h"
 
-namespace {
-
-constexpr int nTrayNoticeSeconds = 5;
-
-} // namespace
-
 bool TValidateChat::EnableChat(int nChatPos)
 {
     return ValidateChatGuard("EnableChat", false, [&] {

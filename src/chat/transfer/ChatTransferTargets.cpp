@@ -13,7 +13,6 @@ constexpr int nColumnCode = 0;
 constexpr int nColumnName = 1;
 constexpr int nColumnTeam = 3;
 constexpr int nColumnChatAllowed = 5;
-constexpr int nColumnChatStatus = 5;
 
 QString Cell(const TXferConf &list, int nColumn, int nRow)
 {

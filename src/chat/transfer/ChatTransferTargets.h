@@ -31,6 +31,9 @@ struct TChatColleagueItem {
 // The descriptions of the chat-transfer queues other than the chat's own; none when the chat has no queue.
 QStringList ChatTransferQueues(const QString &sOwnQueue);
 
+// The column of a colleague's chat status in a user-list row.
+inline constexpr int nColumnChatStatus = 5;
+
 // The picture of a colleague's status text, -1 when the colleague is left out.
 int ChatStatusPicture(const QString &sStatus);
 

@@ -38,7 +38,6 @@ constexpr int nNoticeSeconds = 2;
 constexpr int nPictureIdle = 119;
 constexpr int nPictureHover = 120;
 constexpr int nPictureOpen = 121;
-constexpr int nColumnChatStatus = 5;
 
 void Grey(QComboBox *list)
 {

@@ -431,12 +431,12 @@ bool ChatHistoryPage::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void ChatHistoryPage::SetWindowLanguage(int nLanguage)
+void ChatHistoryPage::SetWindowLanguage(int nWindowLanguage)
 {
     for (int nRow = 0; nRow < nHistoryFields; ++nRow) {
         QLabel *caption = controls.lblHistoryField[nRow];
-        caption->setText(nRow < 20 ? TextIn(vFieldCaptions[nRow], nLanguage)
-                                   : TextIn(FIELD, nLanguage) + QLatin1Char(' ') + QString::number(nRow - 19));
+        caption->setText(nRow < 20 ? TextIn(vFieldCaptions[nRow], nWindowLanguage)
+                                   : TextIn(FIELD, nWindowLanguage) + QLatin1Char(' ') + QString::number(nRow - 19));
         caption->adjustSize();
     }
     // The counters stand one after the other, each as wide as its caption.

@@ -115,12 +115,12 @@ ChatLeadPhonePanel::ChatLeadPhonePanel(int nPos, QWidget *tabChat, int nLeft) : 
         Tagged(ColourPanel(this, clBorder), QString::fromLatin1(vBorders[n]) + sPos, nChatPos)->setGeometry(vPlaces[n]);
 }
 
-void ChatLeadPhonePanel::SetWindowLanguage(int nLanguage)
+void ChatLeadPhonePanel::SetWindowLanguage(int nWindowLanguage)
 {
-    lblChatViewClassClassificationPhone->setText(TextIn(TITLE, nLanguage));
+    lblChatViewClassClassificationPhone->setText(TextIn(TITLE, nWindowLanguage));
     lblChatViewClassClassificationPhone->adjustSize();
     for (int nRow = 0; nRow < nRows; ++nRow) {
-        imgLeadsInfoPhoneSave[nRow]->setToolTip(TextIn(SAVE, nLanguage));
-        imgLeadsInfoPhoneRemove[nRow]->setToolTip(TextIn(REMOVE, nLanguage));
+        imgLeadsInfoPhoneSave[nRow]->setToolTip(TextIn(SAVE, nWindowLanguage));
+        imgLeadsInfoPhoneRemove[nRow]->setToolTip(TextIn(REMOVE, nWindowLanguage));
     }
 }

@@ -42,28 +42,28 @@ const std::pair<int, const TTextTriple *> vCustomerInfoCaptions[] = {
 
 } // namespace
 
-void ChatPositionView::SetWindowLanguage(int nLanguage)
+void ChatPositionView::SetWindowLanguage(int nWindowLanguage)
 {
     for (const TWindowTextRow &row : ChatViewTextRows())
         if (QObject *control = findChild<QObject *>(QString::fromLatin1(row.sControl) + QString::number(nChatPos))) {
-            WindowTextApplier::SetText(*control, row.tProperty, TextIn(row.text, nLanguage), row.nItem);
+            WindowTextApplier::SetText(*control, row.tProperty, TextIn(row.text, nWindowLanguage), row.nItem);
             // A caption takes the width of its text.
             if (auto *label = qobject_cast<QLabel *>(control))
                 label->adjustSize();
         }
     if (pnlChatViewClassClassificationPhone)
-        pnlChatViewClassClassificationPhone->SetWindowLanguage(nLanguage);
-    pnlChatViewInfoHistory->SetWindowLanguage(nLanguage);
+        pnlChatViewClassClassificationPhone->SetWindowLanguage(nWindowLanguage);
+    pnlChatViewInfoHistory->SetWindowLanguage(nWindowLanguage);
     CentreRestoreLabel();
     for (const auto &[nSlot, caption] : vCustomerInfoCaptions)
         if (auto *label = qobject_cast<QLabel *>(MyGenericMainCustomerInfoFields[static_cast<std::size_t>(nSlot)])) {
-            label->setText(TextIn(*caption, nLanguage));
+            label->setText(TextIn(*caption, nWindowLanguage));
             label->adjustSize();
         } else if (QWidget *button = MyGenericMainCustomerInfoFields[static_cast<std::size_t>(nSlot)]) {
-            WindowTextApplier::SetText(*button, TTextProperty::Caption, TextIn(*caption, nLanguage));
+            WindowTextApplier::SetText(*button, TTextProperty::Caption, TextIn(*caption, nWindowLanguage));
         }
     for (int n = 0; n < static_cast<int>(lblChatViewAdditionalFieldDesc.size()); ++n)
-        lblChatViewAdditionalFieldDesc[n]->setText(TextIn(FIELD_CAPTION, nLanguage) + QLatin1Char(' ') +
+        lblChatViewAdditionalFieldDesc[n]->setText(TextIn(FIELD_CAPTION, nWindowLanguage) + QLatin1Char(' ') +
                                                    QString::number(n + 1));
     ResizeChatCustomerInfo(*this);
     // The menu's entries stand one after the other, each underlined across its width and a margin.

@@ -27,7 +27,6 @@ using namespace untChatClassificationTexts;
 
 namespace {
 
-constexpr int nTrayNoticeSeconds = 5;
 constexpr int nAnswerYes = 6;
 constexpr int nScheduleParams = 13;
 // The scheduling parameters read here, by position.

@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr int nTrayNoticeSeconds = 5;
-
 QString SenderName(TChatType_OPT tChatType, const TChatControl &chat)
 {
     if (tChatType == CHAT_TYPE_AGENT)

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int nTrayNoticeSeconds = 5;
 constexpr int nInfoAgentOrCustomer = 1;
 constexpr int nInfoRejected = 5;
 

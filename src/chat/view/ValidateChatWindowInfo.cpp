@@ -33,7 +33,6 @@ constexpr TTextTriple TEXT_AVAILABLE{{u"Disponível", u"Available", u"Disponible
 constexpr TTextTriple TEXT_IN_SERVICE{{u"Em Atendimento", u"In Service", u"En Atención"}};
 constexpr TTextTriple TEXT_RINGING{{u"Chamando", u"Ringing", u"Llamando"}};
 constexpr int nDefaultTypingLength = 1096;
-constexpr int nTrayNoticeSeconds = 5;
 
 void Paint(QWidget *panel, const QColor &colour)
 {

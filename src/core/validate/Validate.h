@@ -20,6 +20,9 @@ struct TCustomerInfoUpdate;
 struct TCustomer360ViewControls;
 struct TGeneric360ViewHistoryServices;
 
+// How long a tray notice of the modules stays, in seconds.
+inline constexpr int nTrayNoticeSeconds = 5;
+
 class TValidate
 {
 public:

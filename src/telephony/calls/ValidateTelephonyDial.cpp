@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int nTrayNoticeSeconds = 5;
 const QString sDialSender = QStringLiteral("TValidateTelephony.Dial");
 
 void Warn(const QString &sSender, const TTextTriple &text, TTrayMessages_OPT tKind, int nLevel)
