@@ -7,6 +7,11 @@
 #include "crm/sales/proposals/ProposalsListTable.h"
 #include "crm/sales/proposals/ProposalsModuleRecord.h"
 #include "crm/sales/proposals/ProposalsTab.h"
+#include "crm/ProposalsOpeners.h"
+#include "crm/sales/proposals/ProposalProductRows.h"
+#include "crm/sales/proposals/ProposalViewPage.h"
+#include "platform/ui/TsComboBoxFiltered.h"
+#include "support/ProposalsSalesConf.h"
 #include "login/workingday/StartWorkingDay.h"
 #include "login/workingday/WorkingDayParts.h"
 #include "platform/ui/PageControl.h"
@@ -17,6 +22,10 @@
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -92,7 +101,7 @@ protected:
         return ValidateCRM->ProposalsList({}, false, CRM_PROPOSAL_READ_SECONDSTEP);
     }
 
-    void SaveShot(int nLanguageIndex)
+    void SaveShot(int nLanguageIndex, const char *sName = "proposals-list")
     {
         const QString sShots = qEnvironmentVariable("KYT_SCREENSHOT_DIR");
         if (sShots.isEmpty())
@@ -100,7 +109,7 @@ protected:
         static const char *const vLanguages[] = {"pt", "en", "es"};
         QDir().mkpath(sShots);
         QTest::qWait(50);
-        window->grab().save(sShots + QStringLiteral("/%1-proposals-list.png").arg(QString::fromLatin1(vLanguages[nLanguageIndex])));
+        window->grab().save(sShots + QStringLiteral("/%1-%2.png").arg(QString::fromLatin1(vLanguages[nLanguageIndex]), QString::fromLatin1(sName)));
     }
 
     ScratchProgramFolder program;
@@ -135,6 +144,46 @@ TEST_F(ProposalsWindowTest, TheMenuItemOpensTheListAndReadsItOnce)
         window->moduleButtons->MenuItem("mniProposals")->trigger();
         EXPECT_FALSE(state.bUpdatingList);
         SaveShot(nLang);
+    }
+}
+
+// A contact's new proposal opens the view on the first campaign; the agent
+// adds rows and picks the card payment, and the view shows its captions in
+// the agent's language.
+TEST_F(ProposalsWindowTest, AContactsNewProposalOpensTheViewInTheAgentsLanguage)
+{
+    const char *const titles[] = {"ADICIONAR PROPOSTA", "ADD PROPOSAL", "AÑADIR PROPUESTA"};
+    const char *const paymentCaptions[] = {"Forma de Pagto.", "Payment", "Forma de Pago"};
+    for (int nLang : {LANGUAGE_BR, LANGUAGE_US, LANGUAGE_ES}) {
+        SCOPED_TRACE(nLang);
+        ASSERT_TRUE(Login(nLang));
+        UseProposalsSalesConf();
+        ProposalsTab *tab = CurrentProposalsTab();
+        ASSERT_NE(tab, nullptr);
+        ASSERT_NE(tab->viewPage, nullptr);
+        ASSERT_TRUE(ProposalsOpen::New({QStringLiteral("7"), QStringLiteral("Mariana Duarte"), QStringLiteral("123.456.789-09"),
+                                        QStringLiteral("11987654321"), QStringLiteral("mariana@example.com")}));
+        ProposalViewPage &p = *tab->viewPage;
+        EXPECT_EQ(tab->pgcProposalsProposals->currentWidget(), tab->tabProposalsProposalView);
+        EXPECT_TRUE(p.isVisible());
+        EXPECT_EQ(p.lblProposalsProposalViewTitle->text(), QString::fromUtf8(titles[nLang]));
+        EXPECT_EQ(p.findChild<QLabel *>(QStringLiteral("lblProposalsProposalViewSelectPaymentFormDesc"))->text(),
+                  QString::fromUtf8(paymentCaptions[nLang]));
+        ProposalProductRows &rows = *p.productRows;
+        rows.lnkProposalsProposalViewSelectProductsProductAddClick();
+        for (int n = 0; n < 2; ++n) {
+            TsComboBoxFiltered *product = rows.Row(n).cboProposalsProposalViewSelectProductsValue;
+            product->setCurrentIndex(n);
+            rows.Row(n).txtProposalsProposalViewSelectProductsQtdValue->setText(QString::number(n + 2));
+        }
+        p.cboProposalsProposalViewSelectPaymentFormValue->setCurrentIndex(0);
+        p.txtProposalsProposalViewSelectPaymentCardNameValue->setText(QStringLiteral("MARIANA DUARTE"));
+        EXPECT_TRUE(p.txtProposalsProposalViewSelectPaymentCardNumberValue->isVisible());
+        // The rows stay inside the products section.
+        EXPECT_LE(rows.AddLink()->geometry().bottom(), p.products.panel->height());
+        SaveShot(nLang, "proposal-new");
+        p.pnlProposalsProposalViewMain->verticalScrollBar()->setValue(p.pnlProposalsProposalViewMain->verticalScrollBar()->maximum());
+        SaveShot(nLang, "proposal-new-lower");
     }
 }
 
