@@ -9,7 +9,9 @@
 #include "crm/sales/proposals/ProposalsTab.h"
 #include "crm/ProposalsOpeners.h"
 #include "crm/sales/proposals/ProposalProductRows.h"
+#include "crm/sales/proposals/ProposalView.h"
 #include "crm/sales/proposals/ProposalViewPage.h"
+#include "platform/ui/IndexedImage.h"
 #include "platform/ui/TsComboBoxFiltered.h"
 #include "support/ProposalsSalesConf.h"
 #include "login/workingday/StartWorkingDay.h"
@@ -184,6 +186,74 @@ TEST_F(ProposalsWindowTest, AContactsNewProposalOpensTheViewInTheAgentsLanguage)
         SaveShot(nLang, "proposal-new");
         p.pnlProposalsProposalViewMain->verticalScrollBar()->setValue(p.pnlProposalsProposalViewMain->verticalScrollBar()->maximum());
         SaveShot(nLang, "proposal-new-lower");
+    }
+}
+
+// A stored proposal as its reads leave it, shown read-only but for its item
+// states, with its card masked and its workflow pages, in each language.
+TEST_F(ProposalsWindowTest, AStoredProposalShowsItsValuesAndWorkflowsInTheAgentsLanguage)
+{
+    const char *const workflowTitles[] = {"WORKFLOW DA PROPOSTA", "PROPOSAL WORKFLOW", "WORKFLOW DE LA PROPUESTA"};
+    for (int nLang : {LANGUAGE_BR, LANGUAGE_US, LANGUAGE_ES}) {
+        SCOPED_TRACE(nLang);
+        ASSERT_TRUE(Login(nLang));
+        UseProposalsSalesConf();
+        // Its items only change state on update in this campaign.
+        MyProposalsConf.MyProposalsGeneralConf.vProposalsGeneral[8][0] = QStringLiteral("BOTH");
+        TProposalsViewValues &values = MyProposalViewValues;
+        values = TProposalsViewValues{};
+        values.nTotalProposalViewMainValue = 1;
+        auto &v = values.vProposalViewMainValue;
+        v[0] = QStringLiteral("600311");
+        v[1] = QStringLiteral("1");
+        v[2] = QStringLiteral("1");
+        v[3] = QStringLiteral("2026-12-15 09:30:00");
+        v[4] = QStringLiteral("2026-12-15");
+        v[6] = QStringLiteral("295.2900");
+        v[10] = QStringLiteral("2");
+        v[11] = QStringLiteral("2027-01-14");
+        v[12] = QStringLiteral("2027-01-14");
+        v[13] = QStringLiteral("1");
+        v[15] = QStringLiteral("1");
+        v[22] = MyLoginConf.sAgenteCod;
+        v[24] = QStringLiteral("Mariana");
+        v[25] = QStringLiteral("Duarte");
+        v[26] = QStringLiteral("12345678909");
+        v[32] = QStringLiteral("Y");
+        v[36] = QStringLiteral("MARIANA DUARTE");
+        v[37] = QStringLiteral("1111");
+        v[39] = QStringLiteral("07/29");
+        v[40] = QStringLiteral("1");
+        v[47] = QStringLiteral("PI-77");
+        values.nTotalProposalViewProductsValue = 2;
+        values.vProposalViewProductsValue = {{"1", "Y", "2", "99.9000", "199.8000", "600311", "1", "Plano 100 & mais", "1", "Novo"},
+                                             {"2", "Y", "3", "1.0150", "3.0450", "600311", "4", "Chip pré-pago", "2", "Usado"}};
+        values.nTotalProposalViewWorkflowMainValue = 1;
+        values.vProposalViewWorkflowMainValue = {{"Fechamento", "1", "Em negociação", "2", "Ganha", "2027-02-01"}};
+        // As the contact view's orders open it: the module shown, then its view.
+        window->moduleButtons->MenuItem("mniProposals")->trigger();
+        CurrentProposalsTab()->pgcProposalsProposals->setCurrentWidget(CurrentProposalsTab()->tabProposalsProposalView);
+        TProposalViewOpening opening;
+        opening.tType = CRM_PROPOSAL_VIEW_UPDATE_BY_LIST;
+        MyProposalsViewDynamic.sProposalID = QStringLiteral("600311");
+        ASSERT_TRUE(ProposalView::BuildTab_ProposalsViewDynamic(opening));
+        ProposalViewPage &p = *CurrentProposalsTab()->viewPage;
+        EXPECT_EQ(p.productRows->Count(), 2);
+        EXPECT_EQ(p.txtProposalsProposalViewSelectPaymentCardNumberValue->text(), QStringLiteral("************1111"));
+        EXPECT_TRUE(p.txtProposalsProposalViewSelectPaymentCardCVVValue->text().isEmpty());
+        EXPECT_EQ(p.cboProposalsProposalViewSelectPaymentCardDateMonthValue->currentText(), QStringLiteral("07"));
+        EXPECT_EQ(p.productRows->Row(1).cboProposalsProposalViewSelectProductsStateValue->currentText(), QStringLiteral("Usado"));
+        EXPECT_TRUE(p.products.panel->isEnabled());
+        EXPECT_FALSE(p.payment.panel->isEnabled());
+        EXPECT_TRUE(p.vSideImages[1]->isEnabled());
+        SaveShot(nLang, "proposal-stored");
+        QTest::mouseClick(p.vSideImages[1], Qt::LeftButton);
+        EXPECT_EQ(p.lblProposalsProposalViewTitle->text(), QString::fromUtf8(workflowTitles[nLang]));
+        p.vWorkflows[0].cboNewStatus->setCurrentIndex(0);
+        EXPECT_TRUE(p.vWorkflows[0].txtNewDate->isVisible());
+        EXPECT_EQ(p.vWorkflows[0].txtNewDate->text(), QStringLiteral("01/02/2027"));
+        SaveShot(nLang, "proposal-workflow");
+        ProposalView::ProposalViewCancelEdit();
     }
 }
 

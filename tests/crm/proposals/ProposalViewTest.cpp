@@ -149,6 +149,12 @@ TEST_F(ProposalViewTest, AContactsNewProposalTakesTheFirstCampaignWithItsSection
     EXPECT_EQ(p.cboProposalsProposalViewSelectPaymentCardFlagValue->count(), 2);
     EXPECT_TRUE(p.txtProposalsProposalViewSelectPaymentCardNumberValue->isVisible());
     EXPECT_FALSE(p.cboProposalsProposalViewSelectPaymentBankValue->isVisible());
+    // Leaving the card number marks one that is not a card's.
+    for (const auto &[sNumber, bRed] : {std::pair{"4111111111111112", true}, std::pair{"4111111111111111", false}}) {
+        p.txtProposalsProposalViewSelectPaymentCardNumberValue->setText(QString::fromLatin1(sNumber));
+        emit p.txtProposalsProposalViewSelectPaymentCardNumberValue->editingFinished();
+        EXPECT_EQ(p.txtProposalsProposalViewSelectPaymentCardNumberValue->styleSheet().contains(u"FF0000"), bRed) << sNumber;
+    }
     p.cboProposalsProposalViewSelectPaymentFormValue->setCurrentIndex(1);
     EXPECT_FALSE(p.txtProposalsProposalViewSelectPaymentCardNumberValue->isVisible());
     EXPECT_TRUE(p.cboProposalsProposalViewSelectPaymentBankValue->isVisible());

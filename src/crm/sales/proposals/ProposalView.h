@@ -34,6 +34,8 @@ void cboProposalsProposalViewSelectContactFormValueChange();
 void cboProposalsProposalViewSelectDeliveryAddressValueChange();
 void cboProposalsProposalViewSelectMainWorkflowNewStatusValueChange();
 void cboProposalsProposalViewSelectPaymentFormValueChange();
+// Leaving the card number: a number that is not a card's shows in red.
+void txtProposalsProposalViewSelectPaymentCardNumberValueExit();
 
 // Makes the view on the tab's page, connects its images and lists and installs the openers.
 ProposalViewPage *InstallProposalView(ProposalsTab &tab);

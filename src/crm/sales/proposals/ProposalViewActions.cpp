@@ -259,6 +259,8 @@ ProposalViewPage *InstallProposalView(ProposalsTab &tab)
                      cboProposalsProposalViewSelectDeliveryAddressValueChange);
     QObject::connect(page->cboProposalsProposalViewSelectPaymentFormValue, &QComboBox::currentIndexChanged, page,
                      cboProposalsProposalViewSelectPaymentFormValueChange);
+    QObject::connect(page->txtProposalsProposalViewSelectPaymentCardNumberValue, &QLineEdit::editingFinished, page,
+                     txtProposalsProposalViewSelectPaymentCardNumberValueExit);
     QObject::connect(page->vWorkflows[0].cboNewStatus, &QComboBox::currentIndexChanged, page,
                      cboProposalsProposalViewSelectMainWorkflowNewStatusValueChange);
     TProposalsOpeners openers = CurrentProposalsOpeners();

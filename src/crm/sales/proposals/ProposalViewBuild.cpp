@@ -232,6 +232,7 @@ void PaymentSection(const TProposalViewCampaign &campaign, bool bInserting)
                             p.txtProposalsProposalViewSelectPaymentAgencyValue, p.txtProposalsProposalViewSelectPaymentAgencyDigitValue,
                             p.txtProposalsProposalViewSelectPaymentAccountValue, p.txtProposalsProposalViewSelectPaymentAccountDigitValue})
         edit->clear();
+    p.txtProposalsProposalViewSelectPaymentCardNumberValue->setStyleSheet(QString());
     for (QComboBox *combo : {p.cboProposalsProposalViewSelectPaymentCardDateMonthValue, p.cboProposalsProposalViewSelectPaymentCardDateYearValue,
                              p.cboProposalsProposalViewSelectPaymentAccountTypeValue})
         combo->setCurrentIndex(-1);

@@ -1,6 +1,9 @@
 #include "crm/sales/proposals/ProposalViewPage.h"
 
+#include "core/records/Translate.h"
 #include "core/records/Variables.h"
+#include "crm/sales/proposals/ProposalViewState.h"
+#include "crm/sales/proposals/ProposalViewTexts.h"
 #include "crm/contact_view/ContactViewImages.h"
 #include "crm/contact_view/ContactViewWidgets.h"
 #include "crm/sales/proposals/ProposalProductRows.h"
@@ -457,6 +460,10 @@ void ProposalViewPage::BuildWorkflow(int nWorkflow, QWidget *page)
 void ProposalViewPage::ShowSidePage(int nPage)
 {
     nSidePage = nPage;
+    const TTextTriple *titles[] = {MyProposalsViewDynamic.bInserting ? &ProposalViewTexts::TITLE_NEW : &ProposalViewTexts::TITLE_VIEW,
+                                   &ProposalViewTexts::TITLE_WORKFLOW_PROPOSAL, &ProposalViewTexts::TITLE_WORKFLOW_DELIVERY,
+                                   &ProposalViewTexts::TITLE_WORKFLOW_PAYMENT};
+    lblProposalsProposalViewTitle->setText(Tr(*titles[nPage]));
     pgcProposalsProposalView->setCurrentIndex(nPage);
     for (int n = 0; n < 4; ++n)
         vSideImages[static_cast<std::size_t>(n)]->SetImageIndex(sideImages[n] + (n == nPage ? 1 : 0));

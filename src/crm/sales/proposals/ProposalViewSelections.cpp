@@ -2,6 +2,7 @@
 
 #include "core/log/Logger.h"
 #include "core/util/Guard.h"
+#include "core/util/Util.h"
 #include "crm/sales/proposals/ProposalCampaign.h"
 #include "crm/sales/proposals/ProposalViewChoices.h"
 #include "crm/sales/proposals/ProposalViewPage.h"
@@ -166,6 +167,19 @@ void cboProposalsProposalViewSelectPaymentFormValueChange()
             }
         }
         p.ResizeProposalsProposalViewCustomInfo();
+    });
+}
+
+void txtProposalsProposalViewSelectPaymentCardNumberValueExit()
+{
+    Handler("txtProposalsProposalViewSelectPaymentCardNumberValueExit", [] {
+        QLineEdit *number = Page().txtProposalsProposalViewSelectPaymentCardNumberValue;
+        if (number->isReadOnly() || !number->isEnabled())
+            return;
+        int nBrand = 0;
+        const bool bValid = TUtil::ValidateField(VALIDATE_FIELD_CREDITCARD, number->text(), nBrand);
+        // A number that is not a card's shows in red.
+        number->setStyleSheet(bValid ? QString() : QStringLiteral("color: #FF0000;"));
     });
 }
 
