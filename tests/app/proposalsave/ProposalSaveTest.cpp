@@ -100,6 +100,16 @@ TEST_F(ProposalSaveTest, AProposalWithThreeProductsIsSavedAndReadBackExactly)
     EXPECT_EQ(Fact("cvvshown"), QString());
     EXPECT_EQ(Fact("external"), QStringLiteral("EXT-'7\"\\x"));
     EXPECT_EQ(Fact("code").toLongLong(), nID);
+
+    // A new status chosen in the stored proposal's workflow is stored with its note and becomes current.
+    for (const char *step : {"status", "status-saved"})
+        ASSERT_TRUE(Step(step)) << step << "\n" << program.Story().toStdString();
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS(':', a_tovi_vcrm_sales_pedido_status_conf_id,"
+                                        " n_tovi_vcrm_sales_pedido_status_conf_id, IFNULL(observacao, '')) ORDER BY id SEPARATOR '|')"
+                                        " FROM tovi_vcrm_sales_pedido_status_hist WHERE tovi_vcrm_sales_pedido_ctrl_id = %1")
+                             .arg(nID)),
+              QStringLiteral("1:1:|1:2:Cliente aceitou; \"fechado\""));
+    EXPECT_EQ(stored(QStringLiteral("tovi_vcrm_sales_pedido_status_conf_id")), QStringLiteral("2"));
 }
 
 } // namespace

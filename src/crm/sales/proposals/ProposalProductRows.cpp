@@ -11,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QRegularExpressionValidator>
 
@@ -400,6 +401,9 @@ void ProposalProductRows::LayOut(int nWidth)
     if (vRows.empty())
         nBottom = nCaptionTop + 20;
     panel.setFixedHeight(nBottom + G::nMargin);
+    // The sections below move at once, not at the next pass of the event loop.
+    if (QWidget *content = panel.parentWidget(); content && content->layout())
+        content->layout()->activate();
 }
 
 QList<TProposalProductInput> ProposalProductRows::Inputs() const

@@ -159,6 +159,8 @@ qint64 NewestID()
 
 void Shot(const QString &sName)
 {
+    // The scroll boxes take their new heights on the event loop's next pass.
+    QTest::qWait(100);
     WorkingAgent::Shot("KYT_PROPOSALSAVE_SHOTS", QStringLiteral("Proposal%1.png").arg(sName));
 }
 
@@ -241,6 +243,19 @@ std::vector<Step> Script()
              QTest::mouseClick(vTexts.isEmpty() ? entry : vTexts.first(), Qt::LeftButton);
          }},
         {"reopened", [] { return ViewShown(false); }, ReportStored},
+        // The proposal's own workflow moves on with a note.
+        {"status", [] { return ViewShown(false); },
+         [] {
+             QTest::mouseClick(View().vSideImages[1], Qt::LeftButton);
+             const TProposalWorkflowPanel &w = View().vWorkflows[0];
+             Pick(w.cboNewStatus, QStringLiteral("Fechamento - Ganha"));
+             w.memNotes->setFocus();
+             TypeText(w.memNotes, QStringLiteral("Cliente aceitou; \"fechado\""));
+             Say(QStringLiteral("FACT newdate ") + w.txtNewDate->text());
+             Shot(QStringLiteral("Workflow"));
+             QTest::mouseClick(View().imgProposalsProposalViewSave, Qt::LeftButton);
+         }},
+        {"status-saved", [] { return ListShown(); }, [] {}},
     });
     return vSteps;
 }
