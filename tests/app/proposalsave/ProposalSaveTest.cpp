@@ -66,6 +66,10 @@ TEST_F(ProposalSaveTest, AProposalWithThreeProductsIsSavedAndReadBackExactly)
     EXPECT_EQ(stored(QStringLiteral("tovi_vcrm_cliente_conf_id, tovi_vcrm_sales_conf_id, itens, valor_total, valor_parcela,"
                                     " parcelamento, card_date, card_flag")),
               QStringLiteral("7|1|3|295.2900|24.6075|12|07/29|1"));
+    // The delivery address is the one the agent picked: the contact's first.
+    EXPECT_EQ(stored(QStringLiteral("tovi_vcrm_cliente_endereco_conf_id = (SELECT id FROM tovi_vcrm_cliente_endereco_conf"
+                                    " WHERE tovi_vcrm_cliente_conf_id = 7 AND active = 'Y' ORDER BY prioridade LIMIT 1)")),
+              QStringLiteral("1"));
     EXPECT_EQ(QueryValue(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS(':', tovi_vcrm_sales_produto_conf_id, quantidade,"
                                         " valor_unitario, valor_total, tovi_vcrm_sales_produto_situacao_conf_id) ORDER BY id)"
                                         " FROM tovi_vcrm_sales_pedido_itens WHERE tovi_vcrm_sales_pedido_ctrl_id = %1")

@@ -110,13 +110,15 @@ TProposalUpdateForm StoredProposalForm()
     return form;
 }
 
+// The address the agent chose: two addresses of one kind share a name, so the list's position tells them apart.
 QList<TProposalContactAddress> ContactAddresses()
 {
-    QList<TProposalContactAddress> v;
     const TContactsViewValuesAddress &a = MyProposalCreateContactsValuesAddress;
-    for (int n = 0; n < a.nTotalContactAddressValue && n < 5; ++n)
-        v.append({a.vContactAddressValue[static_cast<std::size_t>(n)][0], a.vContactAddressValue[static_cast<std::size_t>(n)][1]});
-    return v;
+    const int nChosen = Page().cboProposalsProposalViewSelectDeliveryAddressValue->currentIndex();
+    if (nChosen < 0 || nChosen >= a.nTotalContactAddressValue || nChosen >= 5)
+        return {};
+    const auto &row = a.vContactAddressValue[static_cast<std::size_t>(nChosen)];
+    return {{row[0], row[1]}};
 }
 
 void SetModuleProposal(const QString &sProposalID)
