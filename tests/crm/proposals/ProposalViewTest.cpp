@@ -237,4 +237,17 @@ TEST_F(ProposalViewTest, ChangingTheCampaignKeepsTheRowsEmptiedAndCancelFreesThe
     EXPECT_EQ(MyProposalsViewDynamic.sProposalID, QStringLiteral("-99"));
 }
 
+TEST_F(ProposalViewTest, AProposalStartedFromTheListWaitsForAContact)
+{
+    ProposalView::ProposalViewCancelEdit();
+    ProposalView::ProposalEditAtProposalsList(-1);
+    ProposalViewPage &p = *tab->viewPage;
+    EXPECT_EQ(MyProposalsViewDynamic.sProposalID, QStringLiteral("-1"));
+    // Nothing of the contact before stays, and no section can be filled yet.
+    EXPECT_TRUE(p.txtProposalsProposalViewSelectContactNameValue->text().isEmpty());
+    EXPECT_FALSE(p.campaign.panel->isEnabled());
+    EXPECT_FALSE(p.products.panel->isVisible());
+    EXPECT_EQ(Rows().Count(), 0);
+}
+
 } // namespace

@@ -152,7 +152,8 @@ bool ProposalsViewAtProposalsList(const TProposalViewOpening &given)
             if (!view.bInserting && view.sProposalID != sNoOpenProposalID)
                 ProposalViewCancelEdit();
             SetModuleProposal(sNewProposalID);
-            if (opening.bHasContact) {
+            // A campaign chosen keeps the contact; a start from the list has none yet.
+            if (opening.bHasContact || !opening.bHasCampaign) {
                 view.sContactID = opening.sContactID;
                 view.sContactPhoneValue = opening.sContactPhoneValue;
             }

@@ -382,8 +382,13 @@ bool BuildNew(const TProposalViewOpening &opening)
         ReadAddresses(opening.sContactID, MyProposalCreateContactsValuesAddress);
     }
     if (!opening.bHasCampaign) {
-        if (!opening.bHasContact)
+        // Without a contact the proposal waits for one: the campaign is chosen after it.
+        if (!opening.bHasContact) {
             p.productRows->Free();
+            SetContact(QString(), QString(), QString(), QString());
+            MyProposalCreateContactsValuesAddress = {};
+            p.campaign.panel->setEnabled(false);
+        }
         ShowSections(std::nullopt);
         Fill(p.cboProposalsProposalViewSelectCampaignValue, ProposalViewChoices::CampaignDescriptions());
         for (QWidget *section : {p.products.panel, p.delivery.panel, p.payment.panel, p.contactForm.panel, p.external.panel,

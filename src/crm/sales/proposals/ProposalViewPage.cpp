@@ -2,6 +2,8 @@
 
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
+#include "core/log/Logger.h"
+#include "core/util/Guard.h"
 #include "crm/sales/proposals/ProposalViewState.h"
 #include "crm/sales/proposals/ProposalViewTexts.h"
 #include "crm/contact_view/ContactViewImages.h"
@@ -506,6 +508,15 @@ void ProposalViewPage::LayOutFrame()
 }
 
 void ProposalViewPage::ResizeProposalsProposalViewCustomInfo()
+{
+    guarded(QStringLiteral("TfrmPrincipal.ResizeProposalsProposalViewCustomInfo"), LOG_TYPE_APP,
+            duringProcess(QStringLiteral("ResizeProposalsProposalViewCustomInfo")), false, [this] {
+        LayOutSections();
+        return true;
+    });
+}
+
+void ProposalViewPage::LayOutSections()
 {
     LayOutFrame();
     const int nWidth = pnlProposalsProposalViewMain->viewport()->width();

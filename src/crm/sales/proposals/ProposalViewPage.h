@@ -132,6 +132,7 @@ protected:
 
 private:
     void LayOutFrame();
+    void LayOutSections();
     void BuildBars();
     void BuildHeader(QWidget *view);
     void BuildMainPage(QWidget *page);
