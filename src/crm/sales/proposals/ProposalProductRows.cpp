@@ -31,14 +31,21 @@ QFont RowFont(int nPoint, bool bBold)
     return font;
 }
 
+// A row's control: its name, its row in its Tag, the bold font and the row height.
+template <typename W>
+W *RowControl(QWidget &panel, const char *sName, int nRow, int nWidth)
+{
+    auto *control = new W(&panel);
+    control->setObjectName(QString::fromLatin1(sName));
+    control->setProperty("Tag", nRow);
+    control->setFont(RowFont(9, true));
+    control->resize(nWidth, nEditHeight);
+    return control;
+}
+
 QLineEdit *RowEdit(QWidget &panel, const char *sName, int nRow)
 {
-    auto *edit = new QLineEdit(&panel);
-    edit->setObjectName(QString::fromLatin1(sName));
-    edit->setProperty("Tag", nRow);
-    edit->setFont(RowFont(9, true));
-    edit->resize(120, nEditHeight);
-    return edit;
+    return RowControl<QLineEdit>(panel, sName, nRow, 120);
 }
 
 QLabel *Link(QWidget &panel, const char *sName, const QString &sText)
@@ -81,11 +88,7 @@ void ProposalProductRows::MakeRow(bool bRemovable)
     row.lblProposalsProposalViewSelectProductsItemValue->setObjectName(
         QStringLiteral("lblProposalsProposalViewSelectProductsItemValue"));
     row.lblProposalsProposalViewSelectProductsItemValue->setFont(RowFont(9, false));
-    auto *product = new TsComboBoxFiltered(&panel);
-    product->setObjectName(QStringLiteral("cboProposalsProposalViewSelectProductsValue"));
-    product->setProperty("Tag", nRow);
-    product->setFont(RowFont(9, true));
-    product->resize(200, nEditHeight);
+    auto *product = RowControl<TsComboBoxFiltered>(panel, "cboProposalsProposalViewSelectProductsValue", nRow, 200);
     connect(product, &QComboBox::currentTextChanged, this,
             [this, product] { cboProposalsProposalViewSelectProductsValueChange(RowOf(product)); });
     row.cboProposalsProposalViewSelectProductsValue = product;
@@ -104,11 +107,7 @@ void ProposalProductRows::MakeRow(bool bRemovable)
     row.txtProposalsProposalViewSelectProductsValueTotalValue->setReadOnly(true);
     const bool bStates = bInserting ? campaign.StatesOnInsert() : campaign.StatesOnUpdate();
     if (bStates) {
-        auto *state = new QComboBox(&panel);
-        state->setObjectName(QStringLiteral("cboProposalsProposalViewSelectProductsStateValue"));
-        state->setProperty("Tag", nRow);
-        state->setFont(RowFont(9, true));
-        state->resize(120, nEditHeight);
+        auto *state = RowControl<QComboBox>(panel, "cboProposalsProposalViewSelectProductsStateValue", nRow, 120);
         connect(state, &QComboBox::currentIndexChanged, this,
                 [this, state] { cboProposalsProposalViewSelectProductsStateValueChange(RowOf(state)); });
         row.cboProposalsProposalViewSelectProductsStateValue = state;
