@@ -108,6 +108,13 @@ TEST_F(ProposalSaveTest, AProposalWithThreeProductsIsSavedAndReadBackExactly)
     // A new status chosen in the stored proposal's workflow is stored with its note and becomes current.
     for (const char *step : {"status", "status-saved"})
         ASSERT_TRUE(Step(step)) << step << "\n" << program.Story().toStdString();
+    // The workflow page showed the first history row: the initial status on both sides, and its agent by name.
+    EXPECT_EQ(Fact("history"), QStringLiteral("1"));
+    const QStringList vCells = program.Facts(QStringLiteral("historycell"));
+    ASSERT_EQ(vCells.size(), 4);
+    EXPECT_FALSE(vCells[1].trimmed().isEmpty());
+    EXPECT_EQ(vCells[1], vCells[2]);
+    EXPECT_NE(vCells[3].trimmed(), QStringLiteral("-"));
     EXPECT_EQ(QueryValue(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS(':', a_tovi_vcrm_sales_pedido_status_conf_id,"
                                         " n_tovi_vcrm_sales_pedido_status_conf_id, IFNULL(observacao, '')) ORDER BY id SEPARATOR '|')"
                                         " FROM tovi_vcrm_sales_pedido_status_hist WHERE tovi_vcrm_sales_pedido_ctrl_id = %1")

@@ -36,6 +36,8 @@ void cboProposalsProposalViewSelectMainWorkflowNewStatusValueChange();
 void cboProposalsProposalViewSelectPaymentFormValueChange();
 // Leaving the card number: a number that is not a card's shows in red.
 void txtProposalsProposalViewSelectPaymentCardNumberValueExit();
+// A workflow page opened: its history read and shown (0 proposal, 1 delivery, 2 payment).
+void ShowWorkflowHistory(int nWorkflow);
 
 // Makes the view on the tab's page, connects its images and lists and installs the openers.
 ProposalViewPage *InstallProposalView(ProposalsTab &tab);

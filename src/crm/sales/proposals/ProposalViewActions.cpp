@@ -249,6 +249,10 @@ ProposalViewPage *InstallProposalView(ProposalsTab &tab)
     layout->addWidget(page);
     tab.viewPage = page;
     page->productRows->onModified = [] { MyProposalsViewDynamic.bModified = true; };
+    page->onSidePageClick = [](int nPage) {
+        if (nPage > 0)
+            ShowWorkflowHistory(nPage - 1);
+    };
     QObject::connect(page->imgProposalsProposalViewSave, &IndexedImage::clicked, page, [] {
         guarded(QStringLiteral("TfrmPrincipal.imgProposalsProposalViewSaveClick"), LOG_TYPE_APP,
                 duringProcess(QStringLiteral("imgProposalsProposalViewSaveClick")), false, ProposalViewSaveEdit);

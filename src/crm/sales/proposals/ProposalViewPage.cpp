@@ -25,6 +25,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTableWidget>
+#include <QHeaderView>
 #include <QVBoxLayout>
 
 namespace {
@@ -166,8 +168,11 @@ void ProposalViewPage::BuildBars()
         image->setGeometry(0, 10 + n * 56, 50, 50);
         image->installEventFilter(this);
         connect(image, &IndexedImage::clicked, this, [this, n, image] {
-            if (image->isEnabled())
-                ShowSidePage(n);
+            if (!image->isEnabled())
+                return;
+            ShowSidePage(n);
+            if (onSidePageClick)
+                onSidePageClick(n);
         });
         vSideImages[static_cast<std::size_t>(n)] = image;
     }
@@ -456,7 +461,15 @@ void ProposalViewPage::BuildWorkflow(int nWorkflow, QWidget *page)
     w.memNotes->setFont(OpenSans(9, false));
     w.memNotes->setGeometry(17, RowTop(1) + 42 + 27, 200, 100);
     panel->setFixedHeight(RowTop(1) + 42 + 27 + 100 + 17);
-    layout->addStretch(1);
+    QWidget *history = Panel(content, Name("pnlProposalsProposalViewHistory", workflowNames[nWorkflow]), Qt::white);
+    auto *historyLayout = new QVBoxLayout(history);
+    historyLayout->setContentsMargins(17, 17, 17, 17);
+    w.grdHistory = ContactViewWidgets::Grid(history, Name("grdProposalsProposalViewHistory", workflowNames[nWorkflow]));
+    w.grdHistory->setColumnCount(4);
+    w.grdHistory->horizontalHeader()->show();
+    w.grdHistory->setMinimumHeight(200);
+    historyLayout->addWidget(w.grdHistory);
+    layout->addWidget(history, 1);
 }
 
 void ProposalViewPage::ShowSidePage(int nPage)

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class IndexedImage;
 class PageControl;
@@ -13,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QScrollArea;
+class QTableWidget;
 
 // A titled section of the proposal view: a white panel with its title and the bar under it.
 struct TProposalViewSection {
@@ -31,6 +33,8 @@ struct TProposalWorkflowPanel {
     QLineEdit *txtCurrentDate = nullptr;
     QLabel *lblNewDate = nullptr;
     QLineEdit *txtNewDate = nullptr;
+    // The workflow's history, newest first.
+    QTableWidget *grdHistory = nullptr;
 };
 
 // The proposal view on tabProposalsProposalView: the action bar with save and
@@ -45,6 +49,8 @@ public:
 
     // Side bar: 0 the proposal's data, 1 proposal, 2 delivery, 3 payment workflow.
     void ShowSidePage(int nPage);
+    // A side image clicked: its page shown; then this, with the page.
+    std::function<void(int nPage)> onSidePageClick;
     // The label strip: the main sections or the custom fields.
     void ShowMainSubPage(bool bAdditional);
     // Places and sizes the controls from the sections' widths.

@@ -5,13 +5,17 @@
 #include "core/util/Util.h"
 #include "crm/sales/proposals/ProposalCampaign.h"
 #include "crm/sales/proposals/ProposalViewChoices.h"
+#include "core/records/Translate.h"
 #include "crm/sales/proposals/ProposalViewPage.h"
+#include "crm/sales/proposals/ProposalViewTexts.h"
+#include "crm/sales/proposals/ProposalWorkflowHistory.h"
 #include "crm/sales/proposals/ProposalsTab.h"
 
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QSignalBlocker>
 
 namespace {
@@ -180,6 +184,31 @@ void txtProposalsProposalViewSelectPaymentCardNumberValueExit()
         const bool bValid = TUtil::ValidateField(VALIDATE_FIELD_CREDITCARD, number->text(), nBrand);
         // A number that is not a card's shows in red.
         number->setStyleSheet(bValid ? QString() : QStringLiteral("color: #FF0000;"));
+    });
+}
+
+void ShowWorkflowHistory(int nWorkflow)
+{
+    Handler("imgProposalsProposalViewWorkflowClick", [nWorkflow] {
+        const TProposalHistoryWorkflow vKinds[] = {TProposalHistoryWorkflow::Proposal, TProposalHistoryWorkflow::Delivery,
+                                                   TProposalHistoryWorkflow::Payment};
+        TProposalsViewGenericWorkflowHistory history;
+        ProposalWorkflowHistory::GetProposalViewWorkflowHistory(vKinds[nWorkflow], MyProposalsViewDynamic.sProposalID, history);
+        QTableWidget *grid = Page().vWorkflows[static_cast<std::size_t>(nWorkflow)].grdHistory;
+        grid->clearContents();
+        grid->setHorizontalHeaderLabels({Tr(ProposalViewTexts::HISTORY_DATE), Tr(ProposalViewTexts::HISTORY_OLD),
+                                         Tr(ProposalViewTexts::HISTORY_NEW), Tr(ProposalViewTexts::HISTORY_USER)});
+        grid->setRowCount(std::max(1, history.nTotalProposalHistory));
+        for (int r = 0; r < history.nTotalProposalHistory; ++r) {
+            const QStringList &row = history.vProposalHistoryValue.value(r);
+            const int vColumns[] = {1, 3, 5, 7};
+            for (int c = 0; c < 4; ++c)
+                grid->setItem(r, c, new QTableWidgetItem(row.value(vColumns[c])));
+        }
+        const int vWidths[] = {130, 230, 230};
+        for (int c = 0; c < 3; ++c)
+            grid->setColumnWidth(c, vWidths[c]);
+        grid->setColumnWidth(3, std::max(60, grid->viewport()->width() - 590 - 25));
     });
 }
 

@@ -37,6 +37,12 @@ inline constexpr TTextTriple SECTION_WORKFLOW_DELIVERY{{u"SELECIONE O NOVO STATU
 inline constexpr TTextTriple SECTION_WORKFLOW_PAYMENT{{u"SELECIONE O NOVO STATUS DO PAGAMENTO", u"SELECT THE NEW PAYMENT STATUS",
                                                        u"SELECCIONE EL NUEVO ESTADO DEL PAGO"}};
 
+// The columns of a workflow's history.
+inline constexpr TTextTriple HISTORY_DATE{{u"Data / Hora", u"Date / Time", u"Fecha / Hora"}};
+inline constexpr TTextTriple HISTORY_OLD{{u"Status Atual", u"Current Status", u"Estado Actual"}};
+inline constexpr TTextTriple HISTORY_NEW{{u"Novo Status", u"New Status", u"Nuevo Estado"}};
+inline constexpr TTextTriple HISTORY_USER{{u"Usuário", u"User", u"Usuario"}};
+
 inline constexpr TTextTriple ROW_SELECT{{u"Selecione", u"", u"Seleccione"}};
 inline constexpr TTextTriple ROW_REMOVE{{u"- Remover", u"- Del", u"- Eliminar"}};
 inline constexpr TTextTriple ROW_ADD{{u"+ Adicionar", u"+ Add", u"+ Añadie"}};

@@ -36,6 +36,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -248,6 +249,10 @@ std::vector<Step> Script()
          [] {
              QTest::mouseClick(View().vSideImages[1], Qt::LeftButton);
              const TProposalWorkflowPanel &w = View().vWorkflows[0];
+             QTableWidget *history = w.grdHistory;
+             Say(QStringLiteral("FACT history %1").arg(history->rowCount()));
+             for (int c = 0; c < 4; ++c)
+                 Say(QStringLiteral("FACT historycell ") + (history->item(0, c) ? history->item(0, c)->text() : QString()));
              Pick(w.cboNewStatus, QStringLiteral("Fechamento - Ganha"));
              w.memNotes->setFocus();
              TypeText(w.memNotes, QStringLiteral("Cliente aceitou; \"fechado\""));
