@@ -7,6 +7,13 @@
 #include "crm/sales/proposals/ProposalsListTable.h"
 #include "crm/sales/proposals/ProposalsModuleRecord.h"
 #include "crm/sales/proposals/ProposalsTab.h"
+#include "crm/ProposalsOpeners.h"
+#include "crm/sales/proposals/ProposalProductRows.h"
+#include "crm/sales/proposals/ProposalView.h"
+#include "crm/sales/proposals/ProposalViewPage.h"
+#include "platform/ui/IndexedImage.h"
+#include "platform/ui/TsComboBoxFiltered.h"
+#include "support/ProposalsSalesConf.h"
 #include "login/workingday/StartWorkingDay.h"
 #include "login/workingday/WorkingDayParts.h"
 #include "platform/ui/PageControl.h"
@@ -17,6 +24,10 @@
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -92,7 +103,7 @@ protected:
         return ValidateCRM->ProposalsList({}, false, CRM_PROPOSAL_READ_SECONDSTEP);
     }
 
-    void SaveShot(int nLanguageIndex)
+    void SaveShot(int nLanguageIndex, const char *sName = "proposals-list")
     {
         const QString sShots = qEnvironmentVariable("KYT_SCREENSHOT_DIR");
         if (sShots.isEmpty())
@@ -100,7 +111,7 @@ protected:
         static const char *const vLanguages[] = {"pt", "en", "es"};
         QDir().mkpath(sShots);
         QTest::qWait(50);
-        window->grab().save(sShots + QStringLiteral("/%1-proposals-list.png").arg(QString::fromLatin1(vLanguages[nLanguageIndex])));
+        window->grab().save(sShots + QStringLiteral("/%1-%2.png").arg(QString::fromLatin1(vLanguages[nLanguageIndex]), QString::fromLatin1(sName)));
     }
 
     ScratchProgramFolder program;
@@ -135,6 +146,114 @@ TEST_F(ProposalsWindowTest, TheMenuItemOpensTheListAndReadsItOnce)
         window->moduleButtons->MenuItem("mniProposals")->trigger();
         EXPECT_FALSE(state.bUpdatingList);
         SaveShot(nLang);
+    }
+}
+
+// A contact's new proposal opens the view on the first campaign; the agent
+// adds rows and picks the card payment, and the view shows its captions in
+// the agent's language.
+TEST_F(ProposalsWindowTest, AContactsNewProposalOpensTheViewInTheAgentsLanguage)
+{
+    const char *const titles[] = {"ADICIONAR PROPOSTA", "ADD PROPOSAL", "AÑADIR PROPUESTA"};
+    const char *const paymentCaptions[] = {"Forma de Pagto.", "Payment", "Forma de Pago"};
+    for (int nLang : {LANGUAGE_BR, LANGUAGE_US, LANGUAGE_ES}) {
+        SCOPED_TRACE(nLang);
+        ASSERT_TRUE(Login(nLang));
+        UseProposalsSalesConf();
+        ProposalsTab *tab = CurrentProposalsTab();
+        ASSERT_NE(tab, nullptr);
+        ASSERT_NE(tab->viewPage, nullptr);
+        ASSERT_TRUE(ProposalsOpen::New({QStringLiteral("7"), QStringLiteral("Mariana Duarte"), QStringLiteral("123.456.789-09"),
+                                        QStringLiteral("11987654321"), QStringLiteral("mariana@example.com")}));
+        ProposalViewPage &p = *tab->viewPage;
+        EXPECT_EQ(tab->pgcProposalsProposals->currentWidget(), tab->tabProposalsProposalView);
+        EXPECT_TRUE(p.isVisible());
+        EXPECT_EQ(p.lblProposalsProposalViewTitle->text(), QString::fromUtf8(titles[nLang]));
+        EXPECT_EQ(p.findChild<QLabel *>(QStringLiteral("lblProposalsProposalViewSelectPaymentFormDesc"))->text(),
+                  QString::fromUtf8(paymentCaptions[nLang]));
+        ProposalProductRows &rows = *p.productRows;
+        rows.lnkProposalsProposalViewSelectProductsProductAddClick();
+        for (int n = 0; n < 2; ++n) {
+            TsComboBoxFiltered *product = rows.Row(n).cboProposalsProposalViewSelectProductsValue;
+            product->setCurrentIndex(n);
+            rows.Row(n).txtProposalsProposalViewSelectProductsQtdValue->setText(QString::number(n + 2));
+        }
+        p.cboProposalsProposalViewSelectPaymentFormValue->setCurrentIndex(0);
+        p.txtProposalsProposalViewSelectPaymentCardNameValue->setText(QStringLiteral("MARIANA DUARTE"));
+        EXPECT_TRUE(p.txtProposalsProposalViewSelectPaymentCardNumberValue->isVisible());
+        // The rows stay inside the products section.
+        EXPECT_LE(rows.AddLink()->geometry().bottom(), p.products.panel->height());
+        SaveShot(nLang, "proposal-new");
+        p.pnlProposalsProposalViewMain->verticalScrollBar()->setValue(p.pnlProposalsProposalViewMain->verticalScrollBar()->maximum());
+        SaveShot(nLang, "proposal-new-lower");
+    }
+}
+
+// A stored proposal as its reads leave it, shown read-only but for its item
+// states, with its card masked and its workflow pages, in each language.
+TEST_F(ProposalsWindowTest, AStoredProposalShowsItsValuesAndWorkflowsInTheAgentsLanguage)
+{
+    const char *const workflowTitles[] = {"WORKFLOW DA PROPOSTA", "PROPOSAL WORKFLOW", "WORKFLOW DE LA PROPUESTA"};
+    for (int nLang : {LANGUAGE_BR, LANGUAGE_US, LANGUAGE_ES}) {
+        SCOPED_TRACE(nLang);
+        ASSERT_TRUE(Login(nLang));
+        UseProposalsSalesConf();
+        // Its items only change state on update in this campaign.
+        MyProposalsConf.MyProposalsGeneralConf.vProposalsGeneral[8][0] = QStringLiteral("BOTH");
+        TProposalsViewValues &values = MyProposalViewValues;
+        values = TProposalsViewValues{};
+        values.nTotalProposalViewMainValue = 1;
+        auto &v = values.vProposalViewMainValue;
+        v[0] = QStringLiteral("600311");
+        v[1] = QStringLiteral("1");
+        v[2] = QStringLiteral("1");
+        v[3] = QStringLiteral("2026-12-15 09:30:00");
+        v[4] = QStringLiteral("2026-12-15");
+        v[6] = QStringLiteral("295.2900");
+        v[10] = QStringLiteral("2");
+        v[11] = QStringLiteral("2027-01-14");
+        v[12] = QStringLiteral("2027-01-14");
+        v[13] = QStringLiteral("1");
+        v[15] = QStringLiteral("1");
+        v[22] = MyLoginConf.sAgenteCod;
+        v[24] = QStringLiteral("Mariana");
+        v[25] = QStringLiteral("Duarte");
+        v[26] = QStringLiteral("12345678909");
+        v[32] = QStringLiteral("Y");
+        v[36] = QStringLiteral("MARIANA DUARTE");
+        v[37] = QStringLiteral("1111");
+        v[39] = QStringLiteral("07/29");
+        v[40] = QStringLiteral("1");
+        v[47] = QStringLiteral("PI-77");
+        values.nTotalProposalViewProductsValue = 2;
+        values.vProposalViewProductsValue = {{"1", "Y", "2", "99.9000", "199.8000", "600311", "1", "Plano 100 & mais", "1", "Novo"},
+                                             {"2", "Y", "3", "1.0150", "3.0450", "600311", "4", "Chip pré-pago", "2", "Usado"}};
+        values.nTotalProposalViewWorkflowMainValue = 1;
+        values.vProposalViewWorkflowMainValue = {{"Fechamento", "1", "Em negociação", "2", "Ganha", "2027-02-01"}};
+        // As the contact view's orders open it: the module shown, then its view.
+        window->moduleButtons->MenuItem("mniProposals")->trigger();
+        CurrentProposalsTab()->pgcProposalsProposals->setCurrentWidget(CurrentProposalsTab()->tabProposalsProposalView);
+        TProposalViewOpening opening;
+        opening.tType = CRM_PROPOSAL_VIEW_UPDATE_BY_LIST;
+        MyProposalsViewDynamic.sProposalID = QStringLiteral("600311");
+        ASSERT_TRUE(ProposalView::BuildTab_ProposalsViewDynamic(opening));
+        ProposalViewPage &p = *CurrentProposalsTab()->viewPage;
+        EXPECT_EQ(p.productRows->Count(), 2);
+        EXPECT_EQ(p.txtProposalsProposalViewSelectPaymentCardNumberValue->text(), QStringLiteral("************1111"));
+        EXPECT_TRUE(p.txtProposalsProposalViewSelectPaymentCardCVVValue->text().isEmpty());
+        EXPECT_EQ(p.cboProposalsProposalViewSelectPaymentCardDateMonthValue->currentText(), QStringLiteral("07"));
+        EXPECT_EQ(p.productRows->Row(1).cboProposalsProposalViewSelectProductsStateValue->currentText(), QStringLiteral("Usado"));
+        EXPECT_TRUE(p.products.panel->isEnabled());
+        EXPECT_FALSE(p.payment.panel->isEnabled());
+        EXPECT_TRUE(p.vSideImages[1]->isEnabled());
+        SaveShot(nLang, "proposal-stored");
+        QTest::mouseClick(p.vSideImages[1], Qt::LeftButton);
+        EXPECT_EQ(p.lblProposalsProposalViewTitle->text(), QString::fromUtf8(workflowTitles[nLang]));
+        p.vWorkflows[0].cboNewStatus->setCurrentIndex(0);
+        EXPECT_TRUE(p.vWorkflows[0].txtNewDate->isVisible());
+        EXPECT_EQ(p.vWorkflows[0].txtNewDate->text(), QStringLiteral("01/02/2027"));
+        SaveShot(nLang, "proposal-workflow");
+        ProposalView::ProposalViewCancelEdit();
     }
 }
 

@@ -1,3 +1,4 @@
+#include "crm/sales/proposals/ProposalFollowUp.h"
 #include "crm/sales/proposals/ProposalInsertValues.h"
 #include "crm/sales/proposals/ProposalMoney.h"
 #include "crm/sales/proposals/ProposalSaveChecks.h"
@@ -253,6 +254,39 @@ TEST(ProposalCardBrand, TheBrandComesFromTheFirstDigits)
     };
     for (const auto &[sNumber, sBrand] : cases)
         EXPECT_EQ(ProposalInsertValues::CardBrandText(QString::fromLatin1(sNumber)), QString::fromLatin1(sBrand)) << sNumber;
+}
+
+} // namespace
+
+namespace {
+
+TEST(ProposalFollowUpTest, TheAppointmentFallsOnTheDayTheCampaignsRuleNames)
+{
+    const QDateTime tClock(QDate(2026, 12, 15), QTime(10, 0));
+    const QDate dValidity(2027, 1, 14);
+    const QDate dDue(2027, 1, 20);
+    const struct {
+        const char *sName;
+        const char *sRule;
+        QDate dValidity;
+        const char *sDueKind;
+        QDate dDue;
+        const char *sFirst;
+        QDate dExpected;
+    } vCases[] = {
+        {"validity", "VALIDADE", dValidity, "CALENDARIO", dDue, "", dValidity},
+        {"no validity: the next day", "VALIDADE", QDate(), "NENHUM", QDate(), "", QDate(2026, 12, 16)},
+        {"a calendar due date", "CALL", dValidity, "CALENDARIO", dDue, "", dDue},
+        {"a chosen due day", "CALL", dValidity, "COMBOBOX", QDate(2026, 12, 25), "5", QDate(2026, 12, 25)},
+        {"none chosen: the first listed", "CALL", dValidity, "COMBOBOX", QDate(), "5", QDate(2026, 12, 20)},
+        {"nothing listed: one day", "CALL", dValidity, "COMBOBOX", QDate(), "x", QDate(2026, 12, 16)},
+        {"no due dates: no appointment", "CALL", dValidity, "NENHUM", dDue, "5", QDate()},
+    };
+    for (const auto &c : vCases)
+        EXPECT_EQ(ProposalFollowUp::Day(QString::fromLatin1(c.sRule), c.dValidity, QString::fromLatin1(c.sDueKind), c.dDue,
+                                        QString::fromLatin1(c.sFirst), tClock),
+                  c.dExpected)
+            << c.sName;
 }
 
 } // namespace

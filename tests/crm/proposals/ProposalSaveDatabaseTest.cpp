@@ -358,4 +358,22 @@ TEST_F(ProposalSaveDatabaseTest, TheBlacklistBlocksTheSameCustomerAndRefusesWhen
     EXPECT_NE(sBefore, sAfter);
 }
 
+TEST_F(ProposalSaveDatabaseTest, TheCampaignBooksAFollowUpForThePaymentAfterTheProposalIsStored)
+{
+    const ProposalSave::TResult result = Save(Form());
+    ASSERT_EQ(result.tOutcome, ProposalSave::TOutcome::Saved);
+    // The appointment is written in the background: it is waited for.
+    const QString sQuery = QStringLiteral("SELECT CONCAT_WS('|', data >= '2027-01-15', tipo, dado, assunto,"
+                                          " LOCATE('EXT', anotacao) > 0, tovi_work_colaborador_conf_id)"
+                                          " FROM tovi_vcrm_cliente_compromisso_conf WHERE local = 'Proposta: %1'")
+                               .arg(result.nNewID, 10, 10, QLatin1Char('0'));
+    QString sBooked;
+    QElapsedTimer timer;
+    timer.start();
+    while ((sBooked = QueryValue(sQuery)).startsWith(u"<no row") && timer.elapsed() < 15000)
+        QTest::qWait(50);
+    EXPECT_EQ(sBooked, QStringLiteral("1|1|Nenhum telefone cadastrado|Vencimento do pagamento da proposta|1|") +
+                           MyLoginConf.sAgenteCod);
+}
+
 } // namespace

@@ -66,11 +66,12 @@ void GatherBank(const TProposalSaveForm &form, TProposalInsert &v)
     v.sBankAccountType = QString::number(form.nAccountType);
 }
 
-// The first address whose kind has the chosen name; an address of an unknown kind matches no name.
+// The first address whose kind has the chosen name; an address of an unknown kind is named by its kind's id.
 qint64 DeliveryAddress(const QString &sChosen, const QList<TProposalContactAddress> &vAddresses)
 {
     for (const TProposalContactAddress &address : vAddresses) {
-        const QString sName = ProposalCampaigns::AddressKindName(address.sKindID);
+        const QString sKindName = ProposalCampaigns::AddressKindName(address.sKindID);
+        const QString sName = sKindName.isEmpty() ? address.sKindID : sKindName;
         if (!sName.isEmpty() && sName == sChosen) {
             bool bOk = false;
             const qint64 nID = address.sID.toLongLong(&bOk);

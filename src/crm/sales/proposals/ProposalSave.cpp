@@ -7,6 +7,7 @@
 #include "core/validate/Validate.h"
 #include "crm/ValidateCRM.h"
 #include "crm/sales/proposals/ProposalBlacklist.h"
+#include "crm/sales/proposals/ProposalFollowUp.h"
 #include "crm/sales/proposals/ProposalSaveTexts.h"
 #include "crm/sales/proposals/ProposalSaveTransaction.h"
 
@@ -78,6 +79,8 @@ ProposalSave::TResult Save(const TProposalSaveForm &form, const QList<TProposalC
         return Failure(ProposalSaveTexts::MSG_7047);
     WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE,
              QStringLiteral("Proposal stored: ") + QString::number(stored.nNewID));
+    // The appointment follows the stored proposal; its failure stores nothing less.
+    ProposalFollowUp::Book(form, values, stored.nNewID);
     if (ValidateCRM)
         ValidateCRM->ProposalsList({}, false, CRM_PROPOSAL_READ_FIRSTSTEP);
     return {ProposalSave::TOutcome::Saved, stored.nNewID};

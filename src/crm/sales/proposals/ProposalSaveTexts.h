@@ -95,4 +95,22 @@ inline constexpr TTextTriple MSG_3131{{u"3131 - Erro ao validar o Status de Blac
                                        u"3131 - Error validating the Blacklist Status of the proposal.\rContact the system administrator.\rErrCod.: ",
                                        u"3131 - Error al validar el Estado de Blacklist de la propuesta.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
 
+inline constexpr TTextTriple MSG_7103{{u"7103 - Não foi possível recuperar a data de vencimento.\rContate o administrador do sistema.",
+                                       u"7103 - Could not retrieve the due date.\rContact the system administrator.",
+                                       u"7103 - No fue posible recuperar la fecha de vencimiento.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_7104{{u"7104 - Erro ao agendar um Compromisso para esta proposta.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"7104 - Error scheduling an Appointment for this proposal.\rContact the system administrator.\rErrCod.: ",
+                                       u"7104 - Error al agendar un Compromiso para esta propuesta.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+
+// The follow-up appointment of a saved proposal.
+inline constexpr TTextTriple FOLLOW_UP_SUBJECT{{u"Vencimento do pagamento da proposta", u"Proposal payment due date",
+                                                u"Vencimiento del pago de la propuesta"}};
+inline constexpr TTextTriple FOLLOW_UP_CALL_BACK{{u"Retornar contato agendado p/ ", u"Call back scheduled for ",
+                                                  u"Devolver contacto agendado p/ "}};
+inline constexpr TTextTriple FOLLOW_UP_PHONE{{u"Telefone", u"Phone", u"Teléfono"}};
+inline constexpr TTextTriple FOLLOW_UP_NO_PHONE{{u"Nenhum telefone cadastrado", u"No phone registered", u"Ningún teléfono registrado"}};
+inline constexpr TTextTriple FOLLOW_UP_EXTERNAL{{u"Código Externo: ", u"External Code: ", u"Código Externo: "}};
+inline constexpr TTextTriple FOLLOW_UP_OBSERVATION{{u"Com a seguinte observação: ", u"With the following note: ",
+                                                    u"Con la siguiente observación: "}};
+
 } // namespace ProposalSaveTexts

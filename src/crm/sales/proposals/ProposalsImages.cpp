@@ -49,3 +49,17 @@ QMap<int, QPixmap> ProposalsSearchToggleImages()
     }();
     return images;
 }
+
+QMap<int, QPixmap> ProposalViewSideImages()
+{
+    static const QMap<int, QPixmap> images = [] {
+        const std::pair<int, const char *> pages[] = {{50, "☰"}, {52, "P"}, {54, "E"}, {56, "$"}};
+        QMap<int, QPixmap> v;
+        for (const auto &[nIndex, sSign] : pages) {
+            v[nIndex] = Glyph({50, 50}, QColor(0x7A, 0x7A, 0x7A), QString::fromUtf8(sSign), 18);
+            v[nIndex + 1] = Glyph({50, 50}, QColor(0x2F, 0x6F, 0xB0), QString::fromUtf8(sSign), 18);
+        }
+        return v;
+    }();
+    return images;
+}

@@ -9,3 +9,8 @@
 QMap<int, QPixmap> ProposalsActionImages();
 // The search panel's header: 0 the fields shown, 1 hidden.
 QMap<int, QPixmap> ProposalsSearchToggleImages();
+
+// imlImages50x50: the proposal view's side bar, each page at rest and, at the
+// next index, shown: 50 the proposal's data, 52 its workflow, 54 the
+// delivery's, 56 the payment's.
+QMap<int, QPixmap> ProposalViewSideImages();

@@ -5,6 +5,8 @@
 #include "core/util/Guard.h"
 #include "crm/ProposalsOpeners.h"
 #include "crm/ValidateCRM.h"
+#include "crm/sales/proposals/ProposalView.h"
+#include "crm/sales/proposals/ProposalViewPage.h"
 #include "crm/sales/proposals/ProposalsListPage.h"
 #include "crm/sales/proposals/ProposalsListTable.h"
 #include "crm/sales/proposals/ProposalsModuleRecord.h"
@@ -76,10 +78,14 @@ void ProposalsTab::SetWindowLanguage()
 {
     WindowTextApplier::Apply(*this, ProposalsTabTextRows(), nLanguage);
     listPage->SetWindowLanguage();
+    if (viewPage)
+        viewPage->SetWindowLanguage();
 }
 
 void ProposalsTab::ResetForLogin()
 {
+    if (viewPage)
+        ProposalView::ProposalViewCancelEdit();
     for (int r = 0; r <= nProposalsListRows; ++r)
         listPage->DestroyEntry(r);
     listPage->FreeSpacer();
@@ -98,6 +104,7 @@ ProposalsTab *InstallProposalsTab(TfrmPrincipal &window)
     // The CRM pages sit under the toolbar (their page row hides there): the tab starts below it.
     page->layout()->setContentsMargins(0, window.tbrMain->height(), 0, 0);
     SetCurrentProposalsTab(tab);
+    ProposalView::InstallProposalView(*tab);
     if (window.navigation)
         window.navigation->SetModuleOpener(MODULE_CRM_PROPOSALS, [&window] { mniProposalsClick(window); });
     // The contact view's proposal pages show this module before they open a proposal.
@@ -105,7 +112,10 @@ ProposalsTab *InstallProposalsTab(TfrmPrincipal &window)
     openers.mniProposalsClick = [&window] { mniProposalsClick(window); };
     SetProposalsOpeners(std::move(openers));
     if (window.windowLayout)
-        window.windowLayout->SetPageLayout(QStringLiteral("tabProposals"), [tab] { tab->ListPage()->LayOut(); });
+        window.windowLayout->SetPageLayout(QStringLiteral("tabProposals"), [tab] {
+            tab->ListPage()->LayOut();
+            tab->viewPage->ResizeProposalsProposalViewCustomInfo();
+        });
     return tab;
 }
 

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class PageControl;
+class ProposalViewPage;
 class ProposalsListPage;
 class TfrmPrincipal;
 
@@ -17,6 +18,8 @@ public:
     PageControl *pgcProposalsProposals = nullptr;
     QWidget *tabProposalsProposalsList = nullptr;
     QWidget *tabProposalsProposalView = nullptr;
+    // The proposal view; null until start-up installs it.
+    ProposalViewPage *viewPage = nullptr;
 
     void SetWindowLanguage();
     // A new login: the list's entries and the first-opening mark go.

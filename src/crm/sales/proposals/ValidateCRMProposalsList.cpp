@@ -9,6 +9,8 @@
 #include "core/util/Guard.h"
 #include "core/validate/Validate.h"
 #include "crm/contacts/ContactRowAttributes.h"
+#include "crm/sales/proposals/ProposalView.h"
+#include "crm/sales/proposals/ProposalsTab.h"
 #include "crm/sales/proposals/ProposalReads.h"
 #include "crm/sales/proposals/ProposalsListPage.h"
 #include "crm/sales/proposals/ProposalsModuleRecord.h"
@@ -216,11 +218,6 @@ bool TValidateCRM::ProposalsListChangePage(TPagination_Page_OPT tPage, bool bFor
 
 void TValidateCRM::ProposalEditAtProposalsList(int nRow)
 {
-    const TProposalsListSlots &list = MyProposalsModule.MyProposalsListDynamic;
-    const QString sProposalID = nRow >= 0 && nRow < list.nTotal ? list.sProposalID[static_cast<std::size_t>(nRow)]
-                                                                  : QString();
-    // The view is built by the proposal view's own code, which this build does not hold yet.
-    WriteLog(QStringLiteral("TValidateCRM.ProposalEditAtProposalsList"), LOG_TYPE_VALIDATE, LOG_LEVEL_NOTICE,
-             QStringLiteral("The proposal view is not part of this build (proposal: ") +
-                 (sProposalID.isEmpty() ? sNewProposalID : sProposalID) + QStringLiteral(")."));
+    if (CurrentProposalsTab() && CurrentProposalsTab()->viewPage)
+        ProposalView::ProposalEditAtProposalsList(nRow);
 }

@@ -1,0 +1,253 @@
+#include "core/records/Variables.h"
+#include "crm/sales/proposals/ProposalProductRows.h"
+#include "crm/sales/proposals/ProposalView.h"
+#include "crm/sales/proposals/ProposalViewChoices.h"
+#include "crm/sales/proposals/ProposalViewGeometry.h"
+#include "crm/sales/proposals/ProposalViewPage.h"
+#include "crm/sales/proposals/ProposalsTab.h"
+#include "platform/ui/TsComboBoxFiltered.h"
+#include "support/ProposalsSalesConf.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+namespace C = ProposalViewChoices;
+namespace G = ProposalViewGeometry;
+
+TEST(ProposalViewChoicesTest, ConfiguredChoicesSplitOnEitherSeparator)
+{
+    const struct {
+        const char *sConfigured;
+        QStringList vExpected;
+    } vCases[] = {
+        {"1,2,3", {"1", "2", "3"}}, {"1;2;3", {"1", "2", "3"}}, {"6", {"6"}},
+        {"", {""}},                 {"1,,3;", {"1", "3"}},      {";", {";"}},
+    };
+    for (const auto &c : vCases)
+        EXPECT_EQ(C::SplitChoices(QString::fromLatin1(c.sConfigured)), c.vExpected) << c.sConfigured;
+}
+
+TEST(ProposalViewChoicesTest, AStoredCardShowsOnlyItsLastFourDigitsAndTheCodeTakesFourDigits)
+{
+    EXPECT_EQ(C::MaskedCardNumber(QStringLiteral("4111111111111111")), QStringLiteral("************1111"));
+    EXPECT_EQ(C::MaskedCardNumber(QStringLiteral("1234")), QStringLiteral("************1234"));
+    // A short or odd length never shows more than four characters.
+    EXPECT_EQ(C::MaskedCardNumber(QStringLiteral("123456789012")), QStringLiteral("************9012"));
+    EXPECT_EQ(C::MaskedCardNumber(QString()), QString());
+
+    EXPECT_TRUE(C::SecurityCodeKeyAccepted(QStringLiteral("123"), Qt::Key_4));
+    EXPECT_FALSE(C::SecurityCodeKeyAccepted(QStringLiteral("1234"), Qt::Key_5));
+    EXPECT_TRUE(C::SecurityCodeKeyAccepted(QStringLiteral("1234"), Qt::Key_Backspace));
+    EXPECT_FALSE(C::SecurityCodeKeyAccepted(QString(), Qt::Key_A));
+}
+
+TEST(ProposalViewChoicesTest, RowTotalsAreExactToTheTenThousandth)
+{
+    const struct {
+        int nQuantity;
+        const char *sPrice;
+        qint64 nExpected;
+    } vCases[] = {{3, "1.0150", 30450}, {7, "99.90", 6993000}, {1, "0.0001", 1}, {100000, "15.33", 15330000000}};
+    for (const auto &c : vCases) {
+        const std::optional<Currency> total = C::RowTotal(c.nQuantity, QString::fromLatin1(c.sPrice));
+        ASSERT_TRUE(total.has_value()) << c.sPrice;
+        EXPECT_EQ(total->nUnits, c.nExpected) << c.sPrice;
+    }
+    EXPECT_FALSE(C::RowTotal(2, QStringLiteral("abc")).has_value());
+    EXPECT_FALSE(C::RowTotal(2, QStringLiteral("  ")).has_value());
+}
+
+TEST(ProposalViewGeometryTest, ColumnsFollowTheSectionWidth)
+{
+    const G::TProductColumns all = G::ProductColumns(780, true, true);
+    EXPECT_EQ(std::tuple(all.nState, all.nTotal, all.nUnitary, all.nQuantity), std::tuple(643, 506, 369, 232));
+    const G::TProductColumns noValues = G::ProductColumns(780, true, false);
+    EXPECT_EQ(std::tuple(noValues.nState, noValues.nTotal, noValues.nQuantity), std::tuple(643, -1, 506));
+    const G::TProductColumns noStates = G::ProductColumns(780, false, true);
+    EXPECT_EQ(std::tuple(noStates.nState, noStates.nTotal), std::tuple(-1, 643));
+    // A delivery panel 783 wide: thirds of 261, the street 385 wide, a third-column value 124 wide.
+    EXPECT_EQ(G::Third(783), 261);
+    EXPECT_EQ(G::TwoThirdsValueWidth(783), 385);
+    EXPECT_EQ(G::ThreeColumnValueWidth(783), 124);
+    // Halves go to the even neighbour.
+    EXPECT_EQ(G::Divided(701, 2), 350);
+    EXPECT_EQ(G::Divided(703, 2), 352);
+}
+
+// The proposals tab on a window of its own with the view installed, a new
+// proposal for a contact opened on the first campaign.
+class ProposalViewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        nLanguage = LANGUAGE_BR;
+        UseProposalsSalesConf();
+        host = std::make_unique<QWidget>();
+        host->resize(1024, 660);
+        tab = new ProposalsTab(*host);
+        SetCurrentProposalsTab(tab);
+        ProposalView::InstallProposalView(*tab);
+        tab->SetWindowLanguage();
+        host->show();
+        TProposalViewOpening opening;
+        opening.tType = CRM_PROPOSAL_VIEW_INSERT_BY_CONTACTS;
+        opening.bHasContact = true;
+        opening.sContactID = QStringLiteral("7");
+        opening.sContactNameValue = QStringLiteral("Mariana Duarte");
+        ASSERT_TRUE(ProposalView::ProposalsViewAtProposalsList(opening));
+    }
+
+    void TearDown() override
+    {
+        ProposalView::ProposalViewCancelEdit();
+        SetCurrentProposalsTab(nullptr);
+        host.reset();
+    }
+
+    ProposalProductRows &Rows() const { return *tab->viewPage->productRows; }
+
+    void Choose(int nRow, const QString &sProduct, const QString &sQuantity) const
+    {
+        const TProposalProductRow &row = Rows().Row(nRow);
+        row.cboProposalsProposalViewSelectProductsValue->setCurrentIndex(
+            row.cboProposalsProposalViewSelectProductsValue->findText(sProduct));
+        QLineEdit *quantity = row.txtProposalsProposalViewSelectProductsQtdValue;
+        quantity->selectAll();
+        QTest::keyClicks(quantity, sQuantity);
+    }
+
+    std::unique_ptr<QWidget> host;
+    ProposalsTab *tab = nullptr;
+};
+
+TEST_F(ProposalViewTest, AContactsNewProposalTakesTheFirstCampaignWithItsSections)
+{
+    ProposalViewPage &p = *tab->viewPage;
+    EXPECT_EQ(MyProposalsViewDynamic.sProposalID, QStringLiteral("-1"));
+    EXPECT_EQ(MyProposalsViewDynamic.sCampaignID, QStringLiteral("1"));
+    EXPECT_EQ(MyProposalsViewDynamic.sContactID, QStringLiteral("7"));
+    EXPECT_EQ(p.txtProposalsProposalViewSelectContactNameValue->text(), QStringLiteral("Mariana Duarte"));
+    EXPECT_TRUE(p.products.panel->isVisible());
+    EXPECT_TRUE(p.payment.panel->isVisible());
+    EXPECT_EQ(Rows().Count(), 1);
+    // One delivery form and one contact form are chosen at once, with the form's situations.
+    EXPECT_EQ(p.cboProposalsProposalViewSelectDeliveryFormValue->currentText(), QStringLiteral("Transportadora"));
+    EXPECT_EQ(p.cboProposalsProposalViewSelectContactFormValue->currentText(), QStringLiteral("Telefone"));
+    EXPECT_EQ(p.cboProposalsProposalViewSelectContactFormStatusValue->count(), 2);
+    // The card form lists its instalments and brands and shows the card fields; the bank form the bank fields.
+    p.cboProposalsProposalViewSelectPaymentFormValue->setCurrentIndex(0);
+    EXPECT_EQ(p.cboProposalsProposalViewSelectPaymentInstallmentsValue->count(), 3);
+    EXPECT_EQ(p.cboProposalsProposalViewSelectPaymentCardFlagValue->count(), 2);
+    EXPECT_TRUE(p.txtProposalsProposalViewSelectPaymentCardNumberValue->isVisible());
+    EXPECT_FALSE(p.cboProposalsProposalViewSelectPaymentBankValue->isVisible());
+    // Leaving the card number marks one that is not a card's.
+    for (const auto &[sNumber, bRed] : {std::pair{"4111111111111112", true}, std::pair{"4111111111111111", false}}) {
+        p.txtProposalsProposalViewSelectPaymentCardNumberValue->setText(QString::fromLatin1(sNumber));
+        emit p.txtProposalsProposalViewSelectPaymentCardNumberValue->editingFinished();
+        EXPECT_EQ(p.txtProposalsProposalViewSelectPaymentCardNumberValue->styleSheet().contains(u"FF0000"), bRed) << sNumber;
+    }
+    p.cboProposalsProposalViewSelectPaymentFormValue->setCurrentIndex(1);
+    EXPECT_FALSE(p.txtProposalsProposalViewSelectPaymentCardNumberValue->isVisible());
+    EXPECT_TRUE(p.cboProposalsProposalViewSelectPaymentBankValue->isVisible());
+    EXPECT_EQ(p.cboProposalsProposalViewSelectPaymentExpirationsValue->count(), 3);
+    EXPECT_EQ(p.cboProposalsProposalViewSelectPaymentInstallmentsValue->currentText(), QStringLiteral("1"));
+    // The custom field the campaign names, and only it.
+    EXPECT_FALSE(p.lblProposalsProposalViewAdditionalFieldDesc[0]->isHidden());
+    EXPECT_TRUE(p.lblProposalsProposalViewAdditionalFieldDesc[1]->isHidden());
+    EXPECT_FALSE(p.lblProposalsProposalViewAdditionalFieldDesc[2]->isHidden());
+    EXPECT_EQ(p.lblProposalsProposalViewAdditionalFieldDesc[2]->y(), 64);
+}
+
+TEST_F(ProposalViewTest, ProductRowsComputeExactTotalsAndTheTitleFollowsAddsAndRemovals)
+{
+    Choose(0, QStringLiteral("Chip pré-pago"), QStringLiteral("3"));
+    Rows().lnkProposalsProposalViewSelectProductsProductAddClick();
+    Choose(1, QStringLiteral("Plano 100 & mais"), QStringLiteral("2"));
+    Rows().lnkProposalsProposalViewSelectProductsProductAddClick();
+    Choose(2, QStringLiteral("Fone de ouvido"), QStringLiteral("1"));
+    ASSERT_EQ(Rows().Count(), 3);
+    const QList<TProposalProductInput> vInputs = Rows().Inputs();
+    EXPECT_EQ(vInputs[0].sTotalValue, QStringLiteral("3.0450"));
+    EXPECT_EQ(vInputs[0].sUnitaryValue, QStringLiteral("1.0150"));
+    EXPECT_EQ(vInputs[0].sProductCod, QStringLiteral("4"));
+    EXPECT_EQ(vInputs[1].sTotalValue, QStringLiteral("199.8000"));
+    EXPECT_EQ(vInputs[2].sQuantity, QStringLiteral("1"));
+    QLabel *title = tab->viewPage->products.title;
+    // 3.0450 + 199.80 + 49.50 = 252.3450, shown to the cent, half to even.
+    EXPECT_TRUE(title->text().endsWith(C::MoneyShown({2523400}))) << title->text().toStdString();
+
+    // Removing the middle row takes its amount out of the title, and the rows below move up.
+    Rows().lnkProposalsProposalViewSelectProductsProductDelClick(1);
+    ASSERT_EQ(Rows().Count(), 2);
+    EXPECT_EQ(Rows().Row(1).cboProposalsProposalViewSelectProductsValue->currentText(), QStringLiteral("Fone de ouvido"));
+    EXPECT_TRUE(title->text().endsWith(C::MoneyShown({525400}))) << title->text().toStdString();
+
+    // A text that names no product leaves the row as it was; quantities take digits only.
+    TsComboBoxFiltered *product = Rows().Row(0).cboProposalsProposalViewSelectProductsValue;
+    product->setEditText(QStringLiteral("Chip"));
+    EXPECT_EQ(Rows().Inputs()[0].sTotalValue, QStringLiteral("3.0450"));
+    QLineEdit *quantity = Rows().Row(0).txtProposalsProposalViewSelectProductsQtdValue;
+    QTest::keyClicks(quantity, QStringLiteral("x-1"));
+    EXPECT_EQ(quantity->text(), QStringLiteral("31"));
+
+    // The last row stays.
+    Rows().lnkProposalsProposalViewSelectProductsProductDelClick(0);
+    Rows().lnkProposalsProposalViewSelectProductsProductDelClick(0);
+    EXPECT_EQ(Rows().Count(), 1);
+}
+
+TEST_F(ProposalViewTest, ThereAreAtMostAHundredRows)
+{
+    for (int n = 0; n < 120; ++n)
+        Rows().lnkProposalsProposalViewSelectProductsProductAddClick();
+    EXPECT_EQ(Rows().Count(), nProposalProductRowsMax);
+    EXPECT_FALSE(Rows().AddLink()->isVisible());
+}
+
+TEST_F(ProposalViewTest, ChangingTheCampaignKeepsTheRowsEmptiedAndCancelFreesThem)
+{
+    Choose(0, QStringLiteral("Fone de ouvido"), QStringLiteral("4"));
+    Rows().lnkProposalsProposalViewSelectProductsProductAddClick();
+    QComboBox *campaign = tab->viewPage->cboProposalsProposalViewSelectCampaignValue;
+    campaign->setCurrentIndex(1);
+    ProposalView::cboProposalsProposalViewSelectCampaignValueChange();
+    EXPECT_EQ(MyProposalsViewDynamic.sCampaignID, QStringLiteral("2"));
+    ASSERT_EQ(Rows().Count(), 2);
+    for (int n = 0; n < 2; ++n) {
+        EXPECT_EQ(Rows().Row(n).txtProposalsProposalViewSelectProductsQtdValue->text(), QStringLiteral("1"));
+        EXPECT_EQ(Rows().Row(n).cboProposalsProposalViewSelectProductsValue->currentIndex(), -1);
+        // The other campaign offers its own product and no state lists.
+        EXPECT_EQ(Rows().Row(n).cboProposalsProposalViewSelectProductsValue->count(), 1);
+        EXPECT_EQ(Rows().Row(n).cboProposalsProposalViewSelectProductsStateValue, nullptr);
+    }
+    EXPECT_FALSE(tab->viewPage->payment.panel->isVisible());
+    QPointer<QLineEdit> quantity = Rows().Row(0).txtProposalsProposalViewSelectProductsQtdValue.data();
+    ASSERT_TRUE(ProposalView::ProposalViewCancelEdit());
+    EXPECT_EQ(Rows().Count(), 0);
+    EXPECT_TRUE(quantity.isNull());
+    EXPECT_EQ(MyProposalsViewDynamic.sProposalID, QStringLiteral("-99"));
+}
+
+TEST_F(ProposalViewTest, AProposalStartedFromTheListWaitsForAContact)
+{
+    ProposalView::ProposalViewCancelEdit();
+    ProposalView::ProposalEditAtProposalsList(-1);
+    ProposalViewPage &p = *tab->viewPage;
+    EXPECT_EQ(MyProposalsViewDynamic.sProposalID, QStringLiteral("-1"));
+    // Nothing of the contact before stays, and no section can be filled yet.
+    EXPECT_TRUE(p.txtProposalsProposalViewSelectContactNameValue->text().isEmpty());
+    EXPECT_FALSE(p.campaign.panel->isEnabled());
+    EXPECT_FALSE(p.products.panel->isVisible());
+    EXPECT_EQ(Rows().Count(), 0);
+}
+
+} // namespace
