@@ -25,6 +25,8 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 class MessageHistory : public DevDatabaseFixture
@@ -239,8 +241,11 @@ TEST_F(MessageHistory, AMessageChosenOnATabsTimelineListsOpensAndForwardsOnlyIts
     EXPECT_EQ(content(sCache + QStringLiteral("/OfflineMessage_87101/x.txt")), QByteArray("um"));
     EXPECT_EQ(content(sCache + QStringLiteral("/OfflineMessage_87103/ab.txt")), QByteArray("tres"));
     EXPECT_EQ(content(sOutside), QByteArray()) << "a link in the file's place is refused";
-    EXPECT_EQ(vOpened, (QList<QUrl>{QUrl::fromLocalFile(sCache + QStringLiteral("/OfflineMessage_87101/x.txt")),
-                                    QUrl::fromLocalFile(sCache + QStringLiteral("/OfflineMessage_87103/ab.txt"))}));
+    // The two downloads run side by side and may finish in either order.
+    QList<QUrl> vOpenedInOrder = vOpened;
+    std::sort(vOpenedInOrder.begin(), vOpenedInOrder.end());
+    EXPECT_EQ(vOpenedInOrder, (QList<QUrl>{QUrl::fromLocalFile(sCache + QStringLiteral("/OfflineMessage_87101/x.txt")),
+                                           QUrl::fromLocalFile(sCache + QStringLiteral("/OfflineMessage_87103/ab.txt"))}));
     EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase),
               (QStringList{QStringLiteral("outside.txt"), QStringLiteral("TempFiles")}));
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/x.txt")));
