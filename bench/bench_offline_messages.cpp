@@ -2,12 +2,13 @@
 // the last weeks, against the development database (KYT_DB_PORT, default
 // 53306), through the program's own list on an offscreen tab: a read of the
 // newest 1,000 to its built second step (first step, read thread, second
-// step), then a selection of a message, the stock count over the rows read,
-// and the opening of a 15 MB attachment of the newest message into the cache
-// (the development server takes no packet over 16 MB),
+// step), then a selection of a message, the stock count over the rows read;
+// then, with the program's database connections through a link that delays
+// each way by 5 ms, the selection of the newest message, which has three
+// attachments, and the opening of its 20 MB one into the cache,
 // while a 1 ms heartbeat on the user-interface thread measures its longest
 // stall. Targets: no stall of 50 ms or more during the read, 100 ms during the
-// select and the opening; the stock counted in under 5 ms. The messages are
+// selects and the opening; the stock counted in under 5 ms. The messages are
 // removed at the end.
 
 #include "BareConnection.h"
@@ -19,9 +20,12 @@
 #include "core/records/Variables.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
+#include "core/db/StatementConnection.h"
 #include "platform/ui/DesktopOpener.h"
+#include "support/TcpForwarder.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -38,11 +42,14 @@ QString Range()
     return QStringLiteral("%1 AND %2").arg(nFirstId).arg(nFirstId + nMessages - 1);
 }
 
+// The newest message's attachments: two small ones and, last, a 20 MB one.
 constexpr int nFileId = 9500001;
+constexpr int nLargeFileId = nFileId + 2;
+constexpr int nLargeFileMB = 20;
 
 void Remove(const QSqlDatabase &db)
 {
-    Exec(db, QStringLiteral("DELETE FROM tovi_core_contatos_msg_files WHERE id = %1").arg(nFileId));
+    Exec(db, QStringLiteral("DELETE FROM tovi_core_contatos_msg_files WHERE id BETWEEN %1 AND %2").arg(nFileId).arg(nLargeFileId));
     Exec(db, QStringLiteral("DELETE FROM tovi_core_contatos_msg_hist WHERE id BETWEEN ") + Range());
     Exec(db, QStringLiteral("DELETE FROM tovi_core_contatos_msg_ctrl WHERE id BETWEEN ") + Range());
 }
@@ -143,30 +150,66 @@ int main(int argc, char **argv)
         report("stock count over the rows read", static_cast<double>(timer.nsecsElapsed()) / 1e6, nNeed, 5);
         MyLoginConf.nMensageriaEstoqueMin = 0;
     }
-    {
-        const QString sNewest = QString::number(nFirstId + nMessages - 1);
+    const QString sNewest = QString::number(nFirstId + nMessages - 1);
+    const bool bStored =
         Exec(bare.Database(), QStringLiteral("INSERT INTO tovi_core_contatos_msg_files (id, tovi_core_contatos_msg_hist_id, "
-                                             "descricao, mime, arquivo, active) VALUES (%1, %2, 'pedido.pdf', "
-                                             "'application/pdf', REPEAT('x', 15 * 1024 * 1024), 'Y')")
-                                 .arg(nFileId)
-                                 .arg(sNewest));
-        QTemporaryDir home;
-        MyAppInfo.sUserHomePath = home.path();
-        bool bOpened = false;
-        DesktopOpener::SetOpener([&bOpened](const QUrl &) { return bOpened = true; });
+                                             "descricao, mime, arquivo, active) VALUES "
+                                             "(%1, %2, 'nota.txt', 'text/plain', 'Nota fiscal', 'Y'), "
+                                             "(%1 + 1, %2, 'foto.png', 'image/png', REPEAT('p', 40000), 'Y'), "
+                                             "(%3, %2, 'pedido.pdf', 'application/pdf', REPEAT('x', %4 * 1024 * 1024), 'Y')")
+                                  .arg(nFileId)
+                                  .arg(sNewest)
+                                  .arg(nLargeFileId)
+                                  .arg(nLargeFileMB));
+    bMet = bMet && bStored;
+    const int nDirectPort = MyConfigInfo.nDatabasePort;
+    TcpForwarder link(static_cast<quint16>(nDirectPort), std::chrono::milliseconds(5));
+    MyConfigInfo.nDatabasePort = link.Port();
+    StatementConnection::CloseKept();
+    // As in the running program, the connection is open before the agent clicks.
+    ValidateOfflineMessage->OfflineMessageSelect(OFFLINEMESSAGE_LIST_IN, info.nTotalMessagesListIn - 2, true);
+    Pump(300);
+    {
         Heartbeat heartbeat;
         QElapsedTimer timer;
         timer.start();
-        ValidateOfflineMessage->OpenMessageAttachment(sNewest, nFileId, QStringLiteral("pedido.pdf"));
+        ValidateOfflineMessage->OfflineMessageSelect(OFFLINEMESSAGE_LIST_IN, info.nTotalMessagesListIn - 1, true);
+        // Until the attachment list is in the preview, then while the customer's history arrives.
+        while (info.MyOfflineMessageListAttachment.vAttachments.size() < 3 && timer.elapsed() < 5000)
+            Pump(1);
+        const int nAttachments = static_cast<int>(info.MyOfflineMessageListAttachment.vAttachments.size());
+        report("select 3 attachments, 5 ms link", static_cast<double>(timer.nsecsElapsed()) / 1e6, nAttachments, 1000);
+        Pump(300);
+        report("  longest stall during the select", heartbeat.LongestMs(), 0, 100);
+        // The figures count only if the program's statements really took the link.
+        std::printf("%-34s %9d\n", "  connections through the link", link.Accepted());
+        bMet = bMet && nAttachments == 3 && link.Accepted() > 0;
+    }
+    {
+        QTemporaryDir home;
+        MyAppInfo.sUserHomePath = home.path();
+        bool bOpened = false;
+        qint64 nCachedBytes = 0;
+        DesktopOpener::SetOpener([&](const QUrl &url) {
+            nCachedBytes = QFileInfo(url.toLocalFile()).size();
+            return bOpened = true;
+        });
+        Heartbeat heartbeat;
+        QElapsedTimer timer;
+        timer.start();
+        ValidateOfflineMessage->OpenMessageAttachment(sNewest, nLargeFileId, QStringLiteral("pedido.pdf"));
         // The download runs beside the window: the time until the desktop is asked to open it.
         while (!bOpened && timer.elapsed() < 30000)
             Pump(1);
-        report("open a 15 MB attachment", static_cast<double>(timer.nsecsElapsed()) / 1e6, bOpened ? 1 : 0, 5000);
+        // The forwarder copies every byte on a Qt thread: the time is a bound, the stall is the target.
+        report("open a 20 MB attachment, 5 ms link", static_cast<double>(timer.nsecsElapsed()) / 1e6, bOpened ? 1 : 0, 10000);
         Pump(20);
         report("  longest stall during the opening", heartbeat.LongestMs(), 0, 100);
-        bMet = bMet && bOpened;
+        bMet = bMet && bOpened && nCachedBytes == qint64(nLargeFileMB) * 1024 * 1024;
         DesktopOpener::SetOpener({});
     }
+    StatementConnection::CloseKept();
+    MyConfigInfo.nDatabasePort = nDirectPort;
     SetCurrentOfflineMessageListView(nullptr);
     MyLoginConf.bMensageriaAct = false;
     delete std::exchange(ValidateOfflineMessage, nullptr);
