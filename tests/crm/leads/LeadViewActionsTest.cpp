@@ -291,6 +291,8 @@ TEST_F(LeadViewActionsTest, ASaveOrForwardThatCannotBeDoneKeepsTheViewAndWritesN
         Open("950001");
         View().Notes()->setPlainText(QStringLiteral("nota"));
         View().Pin()->setChecked(true);
+        emit View().AddLink()->linkActivated(QString());
+        PhoneEdit(1)->setText(QStringLiteral("11987650002"));
         MyLoginConf.bFoneXFerLeadAct = c.bForwarding;
         View().ForwardTargets()->clear();
         View().ForwardTargets()->addItems({QStringLiteral("Colega Vendas"), QStringLiteral("Colega Suporte")});
@@ -316,6 +318,8 @@ TEST_F(LeadViewActionsTest, ASaveOrForwardThatCannotBeDoneKeepsTheViewAndWritesN
     }
     EXPECT_EQ(Row(950001), QStringLiteral("Y|-|N|N|4901|-|1"));
     EXPECT_EQ(Row(950003), QStringLiteral("Y|-|N|N|4901|-|1"));
+    EXPECT_EQ(Phones(950001), QStringLiteral("1=1133950001"));
+    EXPECT_EQ(Phones(950003), QString());
 }
 
 TEST_F(LeadViewActionsTest, DeleteAsksThenMakesTheLeadInactiveWithReason403)
