@@ -47,13 +47,15 @@ protected:
 
 TEST_F(LeadRowWritesTest, WritesReachOnlyTheAgentsCompanyAndCampaigns)
 {
-    // Only the lead in reach is linked; the others are refused, not taken as done.
+    // Only the lead in reach is pinned and linked; the others are refused, not taken as done.
     for (const char *sLead : {"0000920010", "920011", "920012"}) {
         const QString sId = QString::fromLatin1(sLead);
         const bool bInReach = sId.endsWith(QLatin1String("920010"));
-        EXPECT_TRUE(LeadRowWrites::UpdateLeadMain(sId, true));
+        EXPECT_EQ(LeadRowWrites::UpdateLeadMain(sId, true), bInReach) << sLead;
         EXPECT_EQ(LeadRowWrites::UpdateLeadContactIndication(sId, QStringLiteral("7")), bInReach) << sLead;
     }
+    // Storing the flag it already has still finds the lead.
+    EXPECT_TRUE(LeadRowWrites::UpdateLeadMain(QStringLiteral("920010"), true));
     StopBackgroundWork();
     EXPECT_EQ(Row(920010), QStringLiteral("Y|-|Y|N|4901|-|7|1"));
     EXPECT_EQ(Row(920011), Untouched());

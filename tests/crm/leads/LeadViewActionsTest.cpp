@@ -266,25 +266,33 @@ TEST_F(LeadViewActionsTest, ForwardHandsTheLeadToTheChosenColleagueWithItsEvents
     EXPECT_FALSE(View().ForwardPanel()->isVisible());
 }
 
-TEST_F(LeadViewActionsTest, AForwardThatCannotBeDoneKeepsTheViewAndWritesNothing)
+TEST_F(LeadViewActionsTest, ASaveOrForwardThatCannotBeDoneKeepsTheViewAndWritesNothing)
 {
     Colleagues();
     const struct {
         const char *sCase;
+        bool bSave;
         int nChoice;
         bool bForwarding;
         const char *sForgedLead;
         const char *sBalloon;
     } vCases[] = {
-        {"nobody chosen", -1, true, nullptr, "7067"},
-        {"forwarding off", 0, false, nullptr, "7071"},
+        {"nobody chosen", false, -1, true, nullptr, "7067"},
+        {"forwarding off", false, 0, false, nullptr, "7071"},
         // The lead the view holds replaced by one of another company.
-        {"lead out of reach", 0, true, "950003", "3138"},
-        {"lead id forged", 0, true, "950001 or 1=1", "3138"},
+        {"forward: lead out of reach", false, 0, true, "950003", "3138"},
+        {"forward: lead id forged", false, 0, true, "950001 or 1=1", "3138"},
+        // The pin of a lead it cannot reach changes no row: refused too.
+        {"pin: lead out of reach", true, 0, true, "950003", "7073"},
+        {"pin: lead id forged", true, 0, true, "950001 or 1=1", "7073"},
+        {"pin: no such lead", true, 0, true, "999999999", "7073"},
     };
     for (const auto &c : vCases) {
         Open("950001");
         View().Notes()->setPlainText(QStringLiteral("nota"));
+        View().Pin()->setChecked(true);
+        emit View().AddLink()->linkActivated(QString());
+        PhoneEdit(1)->setText(QStringLiteral("11987650002"));
         MyLoginConf.bFoneXFerLeadAct = c.bForwarding;
         View().ForwardTargets()->clear();
         View().ForwardTargets()->addItems({QStringLiteral("Colega Vendas"), QStringLiteral("Colega Suporte")});
@@ -292,19 +300,26 @@ TEST_F(LeadViewActionsTest, AForwardThatCannotBeDoneKeepsTheViewAndWritesNothing
         if (c.sForgedLead)
             MyLeadsModule.sLeadID = QString::fromLatin1(c.sForgedLead);
         notifier->trayMessages.clear();
-        View().ForwardButtonClick();
+        if (c.bSave)
+            Click("imgLeadsLeadsViewSave");
+        else
+            View().ForwardButtonClick();
         StopBackgroundWork();
         EXPECT_TRUE(Balloon(c.sBalloon)) << c.sCase;
         EXPECT_NE(MyLeadsModule.sLeadID, sNoOpenLeadID) << c.sCase;
         EXPECT_EQ(View().Notes()->toPlainText(), QStringLiteral("nota")) << c.sCase;
-        EXPECT_EQ(Notes(950001), QString()) << c.sCase;
-        EXPECT_FALSE(Events(950001).contains(QStringLiteral("editData"))) << c.sCase;
+        for (int nLead : {950001, 950003}) {
+            EXPECT_EQ(Notes(nLead), QString()) << c.sCase << " " << nLead;
+            EXPECT_FALSE(Events(nLead).contains(QStringLiteral("editData"))) << c.sCase << " " << nLead;
+        }
         MyLeadsModule.sLeadID = QStringLiteral("950001");
         ASSERT_TRUE(ValidateCRM->LeadCancelEdit(false));
         MyLoginConf.bFoneXFerLeadAct = true;
     }
     EXPECT_EQ(Row(950001), QStringLiteral("Y|-|N|N|4901|-|1"));
     EXPECT_EQ(Row(950003), QStringLiteral("Y|-|N|N|4901|-|1"));
+    EXPECT_EQ(Phones(950001), QStringLiteral("1=1133950001"));
+    EXPECT_EQ(Phones(950003), QString());
 }
 
 TEST_F(LeadViewActionsTest, DeleteAsksThenMakesTheLeadInactiveWithReason403)

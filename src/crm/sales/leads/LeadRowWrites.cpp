@@ -41,11 +41,6 @@ QList<SqlParameter> ReachParameters(const TLeadReach &reach)
     return {IntegerParameter("nEmpresaCod", reach.nEmpresaCod), TextParameter("sCampaignsID", reach.sCampaignsID)};
 }
 
-int Update(const char *sRoutine, const std::function<QString()> &build, bool bThreaded)
-{
-    return WriteStatement({QString::fromLatin1(sRoutine), build}, SQL_TYPE_UPDATE, bThreaded, WriteWording::Update);
-}
-
 // Run at once; -3 when no lead of the agent's reach had the id, so that the
 // caller can tell the agent instead of going on as if it had changed.
 int UpdateOfOneLead(const char *sRoutine, const std::function<QString()> &build)
@@ -111,7 +106,7 @@ QString SetSQLUpdateLeadMain(const QString &sLeadID, bool bPinLead, const TLeadR
 
 int UpdateLeadMain(const QString &sLeadID, bool bPinLead, const TLeadReach &reach)
 {
-    return Update("UpdateLeadMain", [&] { return SetSQLUpdateLeadMain(sLeadID, bPinLead, reach); }, false);
+    return UpdateOfOneLead("UpdateLeadMain", [&] { return SetSQLUpdateLeadMain(sLeadID, bPinLead, reach); });
 }
 
 QString SetSQLUpdateLeadContactIndication(const QString &sLeadID, const QString &sContactID, const TLeadReach &reach)

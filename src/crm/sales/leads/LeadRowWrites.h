@@ -16,8 +16,8 @@ namespace THelperSQL {
 
 // Each builder answers an empty text when an id is not a whole number.
 QString SetSQLDeleteLead(const QString &sLeadID, int nMotivo, const TLeadReach &reach);
-// The removal, the contact link and the forward run at once and answer -3
-// when no lead of the agent's reach had that id.
+// The removal, the pin, the contact link and the forward run at once and
+// answer -3 when no lead of the agent's reach had that id.
 int DeleteLead(const QString &sLeadID, int nMotivo, const TLeadReach &reach);
 QString SetSQLUpdateLeadMain(const QString &sLeadID, bool bPinLead, const TLeadReach &reach);
 int UpdateLeadMain(const QString &sLeadID, bool bPinLead, const TLeadReach &reach);
@@ -36,8 +36,7 @@ namespace LeadRowWrites {
 TLeadReach AgentReach();
 
 // The writes with their log lines, for the logged-in agent; true when the
-// statement ran (the removal, the contact link and the forward: when it
-// changed the lead).
+// statement found the lead in the agent's reach.
 bool DeleteLead(const QString &sLeadID, int nMotivo);
 bool UpdateLeadMain(const QString &sLeadID, bool bPinLead);
 bool UpdateLeadContactIndication(const QString &sLeadID, const QString &sContactID);

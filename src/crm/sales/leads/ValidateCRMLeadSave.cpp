@@ -1,5 +1,5 @@
-// The controller's ways out of an open lead that write: the save (note,
-// event, new phones, then the pin flag or the forward) and the delete.
+// The controller's ways out of an open lead that write: the save (the pin
+// flag or the forward, then note, event and new phones) and the delete.
 
 #include "crm/ValidateCRM.h"
 
@@ -115,28 +115,29 @@ bool TValidateCRM::LeadSaveEdit(bool bExecXFer, const QString &sDestAgentCod)
         const std::optional<QString> sNote = Note(page);
         if (!sNote)
             return true;
-        // The forward goes first: a lead that could not be handed over keeps
-        // its view and the agent's note, and nothing of the save is written.
+        // The row write goes first (the forward, or else the pin): a lead it
+        // could not reach keeps its view and the agent's note, and nothing of
+        // the save is written.
         if (bExecXFer && !LeadRowWrites::XFerLead(sDestAgentCod, sLeadID)) {
             Warn(sSender, LOG_TYPE_VALIDATE, MSG_TRAYWARNING, LOG_LEVEL_WARNING, Tr(LeadsTexts::MSG_3138) + sLeadID);
+            return true;
+        }
+        if (!bExecXFer && !LeadRowWrites::UpdateLeadMain(sLeadID, page.Pin()->isChecked())) {
+            Warn(sSender, LOG_TYPE_VALIDATE, MSG_TRAYWARNING, LOG_LEVEL_WARNING, Tr(LeadViewTexts::MSG_7073));
             return true;
         }
         LeadHistory::InsertLeadHistory(sLeadID, *sNote);
         LeadEvents::InsertLeadEvents(sLeadID, QStringLiteral("editData"), QString(), bExecXFer);
         InsertAddedPhones(page, sSender);
-        bool bUpdateList = false;
         if (bExecXFer) {
             // The forward's two events follow the edit, in this order.
             LeadEvents::InsertLeadEvents(sLeadID, QStringLiteral("xferSetUser"), sDestAgentCod, true);
             LeadEvents::InsertLeadEvents(sLeadID, QStringLiteral("xferSetQueue"),
                                          QString::number(MyLeadsModule.MyLeadsViewDynamic.nQueueID), true);
             SetListRowInactive(*this, sLeadID);
-        } else if (LeadRowWrites::UpdateLeadMain(sLeadID, page.Pin()->isChecked())) {
-            bUpdateList = true;
-        } else {
-            Warn(sSender, LOG_TYPE_VALIDATE, MSG_TRAYWARNING, LOG_LEVEL_WARNING, Tr(LeadViewTexts::MSG_7073));
         }
-        LeadCancelEdit(bUpdateList);
+        // A pinned or unpinned lead moves in the list: read it again.
+        LeadCancelEdit(!bExecXFer);
         return true;
     });
 }
