@@ -5,7 +5,8 @@
 // - list read: from the first step to the rows handed over (target 250 ms);
 // - second step: the month, day and report views built from the 998 rows,
 //   while a 1 ms heartbeat on the user-interface thread measures its longest
-//   stall over the read and the build (target 200 ms);
+//   stall over the read and the build (target 200 ms); the report's rows are
+//   built when its page is shown, measured apart;
 // - reminder check: one check over a list of 1,000 rows (target 5 ms).
 // The appointments are removed at the end.
 
@@ -20,6 +21,7 @@
 #include "crm/datebook/DatebookRecord.h"
 #include "crm/datebook/DatebookReminders.h"
 #include "crm/datebook/DatebookTab.h"
+#include "crm/datebook/DatebookTabHandlers.h"
 #include "crm/datebook/DatebookViews.h"
 #include "ui/shell/timers/WorkingDayClock.h"
 
@@ -136,6 +138,18 @@ int main(int argc, char **argv)
     report("list read (median of 5)", vReads[vReads.size() / 2], copy.nTotal, 250);
     std::printf("%-40s %9.2f ms\n", "  second step (longest of 5)", nLongestSecondStep);
     report("  longest stall, read and second step", nLongestStall, copy.nTotal, 200);
+    // The report's rows are built when its page is shown, so the click pays for them.
+    {
+        Heartbeat heartbeat;
+        QElapsedTimer timer;
+        timer.start();
+        DatebookTabHandlers::ViewClick(CRM_DATEBOOK_LIST_REPORT);
+        const double nShowMs = Ms(timer);
+        Pump(20);
+        std::printf("%-40s %9.2f ms %6d rows\n", "report shown", nShowMs,
+                    static_cast<int>(tab->MyDatebookListReportDynamic.sSchedIDDay.size()));
+        report("  longest stall, report shown", heartbeat.LongestMs(), copy.nTotal, 200);
+    }
 
     // The reminder check over a list of 1,000 rows: the rows read, repeated.
     const int nRead = copy.nTotal;

@@ -367,6 +367,8 @@ void DatebookTab::SetWindowLanguage()
 {
     WindowTextApplier::Apply(*this, DatebookTabTextRows(), nLanguage);
     cldDatebookDatebookCalendar->setLocale(AgentLocale());
+    // Weeks start on Sunday in every language, as in the month grid.
+    cldDatebookDatebookCalendar->setFirstDayOfWeek(Qt::Sunday);
     DatebookViews::SetLanguage(*this);
 }
 

@@ -50,6 +50,8 @@ struct TDatebookListReportDynamic {
     QList<QPointer<QLabel>> lblSchedDate;
     QStringList sSchedIDDay;
     QList<QPointer<QWidget>> pnlSched;
+    // Its rows are built when its page is shown; until then they may be out of date.
+    bool bOutOfDate = false;
 };
 
 // The rows of the agendas shared with the agent, one per share row.

@@ -21,6 +21,9 @@
 #include <QScrollArea>
 #include <QToolButton>
 
+#include <algorithm>
+#include <tuple>
+
 namespace DatebookViews {
 
 namespace {
@@ -153,6 +156,22 @@ bool BuildDay(DatebookTab &tab, const QList<TSchedEntry> &vEntries, const QDate 
     return plan.vPanels.size() < 1440;
 }
 
+// The report's rows: the active appointments by day and start time. A month read
+// appends its rows after the list's, so list order would split a day in two.
+QList<TSchedEntry> ReportOrder(const QList<TSchedEntry> &vEntries, const QDate &tNoDate)
+{
+    QList<TSchedEntry> vActive;
+    for (const TSchedEntry &entry : vEntries)
+        if (entry.tState == CRM_DATEBOOK_SCHED_STATE_ACTIVE)
+            vActive.append(entry);
+    const auto key = [&](const TSchedEntry &entry) {
+        return std::tuple(entry.tDay.isValid() ? entry.tDay : tNoDate, entry.nStartHour, entry.nStartMinute);
+    };
+    std::stable_sort(vActive.begin(), vActive.end(),
+                     [&](const TSchedEntry &a, const TSchedEntry &b) { return key(a) < key(b); });
+    return vActive;
+}
+
 void BuildReport(DatebookTab &tab, const QList<TSchedEntry> &vEntries)
 {
     TDatebookListReportDynamic &report = tab.MyDatebookListReportDynamic;
@@ -178,9 +197,7 @@ void BuildReport(DatebookTab &tab, const QList<TSchedEntry> &vEntries)
         group->resize(group->width(), area->height() + 30);
         nGroupTop = group->y() + group->height() + 10;
     };
-    for (const TSchedEntry &entry : vEntries) {
-        if (entry.tState != CRM_DATEBOOK_SCHED_STATE_ACTIVE)
-            continue;
+    for (const TSchedEntry &entry : ReportOrder(vEntries, MyDatebook.tCurrentDate)) {
         const QDate tDay = entry.tDay.isValid() ? entry.tDay : MyDatebook.tCurrentDate;
         if (tDay.month() != nGroupMonth || tDay.year() != nGroupYear) {
             closeGroup();

@@ -129,6 +129,15 @@ void CreateHourRows(DatebookTab &tab)
     }
 }
 
+// The report holds up to a thousand rows: they are built only while its page is
+// shown, else marked out of date and built when the page is shown next.
+bool BuildReportWhenShown(DatebookTab &tab, const TFilter &filter)
+{
+    TDatebookListReportDynamic &report = tab.MyDatebookListReportDynamic;
+    report.bOutOfDate = tab.ActiveListType() != CRM_DATEBOOK_LIST_REPORT;
+    return report.bOutOfDate || DatebookBuildScheds(CRM_DATEBOOK_LIST_REPORT, MyDatebook.tCurrentDate, filter);
+}
+
 bool ResizeDatebook(DatebookTab &tab, TCRM_Datebook_List_OPT tListType, const TFilter &filter)
 {
     return Guarded("ResizeDatebook", "DatebookList.ResizeDatebook", [&] {
@@ -200,7 +209,7 @@ bool ResizeDatebook(DatebookTab &tab, TCRM_Datebook_List_OPT tListType, const TF
         if (tListType == CRM_DATEBOOK_LIST_DAY && tab.MyDatebookListDayDynamic.pnlBack[0])
             return DatebookBuildScheds(CRM_DATEBOOK_LIST_DAY, MyDatebook.tCurrentDate, filter);
         if (tListType == CRM_DATEBOOK_LIST_REPORT && !tab.MyDatebookListReportDynamic.pnlSched.isEmpty())
-            return DatebookBuildScheds(CRM_DATEBOOK_LIST_REPORT, MyDatebook.tCurrentDate, filter);
+            return BuildReportWhenShown(tab, filter);
         return false;
     });
 }
@@ -291,7 +300,8 @@ bool DatebookList(TCRM_Datebook_List_OPT tListType, const QDate &tSelectedDate, 
             return true;
         }
         const bool bSameType = datebook.tCurrentListType == tListType;
-        if (tListType != CRM_DATEBOOK_LIST_MONTH && bSameType && datebook.tCurrentDate == tSelectedDate)
+        const bool bReportOutOfDate = tListType == CRM_DATEBOOK_LIST_REPORT && tab->MyDatebookListReportDynamic.bOutOfDate;
+        if (tListType != CRM_DATEBOOK_LIST_MONTH && bSameType && datebook.tCurrentDate == tSelectedDate && !bReportOutOfDate)
             return true;
         // The grid compares the year too: the list may hold the same month of another year.
         if (tListType == CRM_DATEBOOK_LIST_MONTH && !bForceRecreate && bSameType && datebook.tCurrentDate.isValid() &&
@@ -323,7 +333,7 @@ bool DatebookList(TCRM_Datebook_List_OPT tListType, const QDate &tSelectedDate, 
         } else {
             tab->pnlDatebookDatebookListReport->verticalScrollBar()->setValue(0);
             if (!ResizeDatebook(*tab, CRM_DATEBOOK_LIST_REPORT, filter))
-                DatebookBuildScheds(CRM_DATEBOOK_LIST_REPORT, tSelectedDate, filter);
+                BuildReportWhenShown(*tab, filter);
         }
         return true;
     });

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -333,7 +334,9 @@ TEST_F(DatebookTabTest, SecondStepBuildsTheThreeViewsAndCounters)
     // The day view: the timed appointments' hour panels, the full day in its band.
     EXPECT_EQ(tab->MyDatebookListDayDynamic.sSchedIDFullDay, QStringList{QStringLiteral("102")});
     EXPECT_EQ(tab->MyDatebookListDayDynamic.sSchedIDDay.count(QStringLiteral("101")), 2);
-    // The report: active ones only, whatever the filter.
+    // The report is built when its page is shown: active ones only, whatever the filter.
+    EXPECT_TRUE(tab->MyDatebookListReportDynamic.sSchedIDDay.isEmpty());
+    DatebookTabHandlers::ViewClick(CRM_DATEBOOK_LIST_REPORT);
     EXPECT_FALSE(tab->MyDatebookListReportDynamic.sSchedIDDay.contains(QStringLiteral("103")));
     EXPECT_TRUE(tab->MyDatebookListReportDynamic.sSchedIDDay.contains(QStringLiteral("105")));
     EXPECT_EQ(tab->lblInfoValue[0]->text(), QStringLiteral("5"));
@@ -390,6 +393,51 @@ TEST_F(DatebookTabTest, MonthReadShowsItsAppointmentsInTheViewShown)
     ASSERT_TRUE(DatebookViews::DatebookListMonthRefresh(tLater.year(), tLater.month(), CRM_DATEBOOK_READ_SECONDSTEP));
     EXPECT_EQ(tab->MyDatebookListDayDynamic.sSchedIDDay, QStringList{QStringLiteral("107")});
     EXPECT_FALSE(MyAppControl.MyCRMInfo.MyDatebook.bUpdatingList);
+}
+
+// Rows a month read appends after the list's join their day in the report, in time order.
+TEST_F(DatebookTabTest, ReportGroupsEachDayOnceWhateverTheListOrder)
+{
+    Standard();
+    ReadDone();
+    Add(tToday, "08:00:00", "08:30:00", "Antes do primeiro");
+    Add(tToday.addDays(-1), "10:00:00", "10:30:00", "Ontem");
+    Fill();
+    ASSERT_TRUE(DatebookViews::DatebookListMonthRefresh(tToday.year(), tToday.month(), CRM_DATEBOOK_READ_SECONDSTEP));
+    DatebookTabHandlers::ViewClick(CRM_DATEBOOK_LIST_REPORT);
+
+    const TDatebookListReportDynamic &report = tab->MyDatebookListReportDynamic;
+    EXPECT_EQ(report.sSchedIDDay, (QStringList{QStringLiteral("108"), QStringLiteral("102"), QStringLiteral("107"),
+                                               QStringLiteral("100"), QStringLiteral("101"), QStringLiteral("104"),
+                                               QStringLiteral("105"), QStringLiteral("106")}));
+    QStringList vDates;
+    for (const QLabel *date : report.lblSchedDate)
+        vDates.append(date->text());
+    EXPECT_EQ(vDates.size(), 3) << vDates.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(vDates.removeDuplicates(), 0);
+}
+
+// The side calendar starts its weeks on Sunday, as the month grid does, and
+// highlights the date the views show in every language.
+TEST_F(DatebookTabTest, CalendarWeeksMatchTheMonthGridInEveryLanguage)
+{
+    QCalendarWidget *calendar = tab->cldDatebookDatebookCalendar;
+    const QDate tDay(2026, 12, 15);
+    calendar->setSelectedDate(tDay);
+    for (const int nLang : {LANGUAGE_BR, LANGUAGE_US, LANGUAGE_ES}) {
+        nLanguage = nLang;
+        tab->SetWindowLanguage();
+        QTest::qWait(1);
+        EXPECT_EQ(calendar->firstDayOfWeek(), Qt::Sunday) << nLang;
+        EXPECT_EQ(calendar->selectedDate(), tDay) << nLang;
+        auto *table = calendar->findChild<QTableView *>();
+        ASSERT_NE(table, nullptr);
+        const QModelIndexList vSelected = table->selectionModel()->selectedIndexes();
+        ASSERT_EQ(vSelected.size(), 1) << nLang;
+        EXPECT_EQ(vSelected.at(0).data().toInt(), 15) << nLang;
+        // Tuesday: the third column after the week-day header row.
+        EXPECT_EQ(vSelected.at(0).column(), 2) << nLang;
+    }
 }
 
 // A lead is held back from the automatic opening by the agent's own call appointment still to come.
