@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -146,6 +147,7 @@ ProposalViewPage::ProposalViewPage(QWidget *parent) : QWidget(parent)
     BuildMainPage(vPages[0]);
     for (int n = 0; n < 3; ++n)
         BuildWorkflow(n, vPages[static_cast<std::size_t>(n + 1)]);
+    pnlProposalsProposalViewMain->viewport()->installEventFilter(this);
     ShowSidePage(0);
     ShowMainSubPage(false);
 }
@@ -718,6 +720,10 @@ bool ProposalViewPage::eventFilter(QObject *watched, QEvent *event)
         if (!key->text().isEmpty() && !ProposalViewChoices::SecurityCodeKeyAccepted(txtProposalsProposalViewSelectPaymentCardCVVValue->text(), key->key()))
             return true;
     }
+    // A scroll bar coming or going changes the sections' width.
+    if (event->type() == QEvent::Resize && watched == pnlProposalsProposalViewMain->viewport() &&
+        static_cast<QResizeEvent *>(event)->oldSize().width() != static_cast<QResizeEvent *>(event)->size().width())
+        LayOutSections();
     if (event->type() == QEvent::MouseButtonRelease) {
         if (watched == lblProposalsProposalViewMainMain || watched == lblProposalsProposalViewMainAdditional) {
             ShowMainSubPage(watched == lblProposalsProposalViewMainAdditional);
