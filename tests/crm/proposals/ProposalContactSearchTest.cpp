@@ -7,6 +7,7 @@
 #include "crm/sales/proposals/ProposalViewPage.h"
 #include "crm/sales/proposals/ProposalsModuleRecord.h"
 #include "crm/sales/proposals/ProposalsTab.h"
+#include "support/HostileSearchTexts.h"
 #include "support/ProposalsSalesConf.h"
 
 #include <QComboBox>
@@ -159,11 +160,7 @@ TEST_F(ProposalContactSearchTest, SearchTextsAreTakenLiterallyAndBlankFieldsOnly
 
     const QString sCount = QStringLiteral("SELECT COUNT(*) FROM tovi_vcrm_cliente_conf");
     const QString sBefore = QueryValue(sCount);
-    const QString vHostile[] = {QStringLiteral("%"), QStringLiteral("_"), QStringLiteral("Mariana%"),
-                                QStringLiteral("Mar_ana"), QStringLiteral("' or '1'='1"), QStringLiteral("\\"),
-                                QStringLiteral("x'; DELETE FROM tovi_vcrm_cliente_conf; -- "),
-                                QStringLiteral("Mariana") + QChar(0) + QStringLiteral("x"), QString(2048, u'A')};
-    for (const QString &sText : vHostile) {
+    for (const QString &sText : HostileSearchTexts(QStringLiteral("Mariana"), QStringLiteral("Mar_ana"))) {
         SCOPED_TRACE(sText.left(40).toStdString());
         for (int k = 0; k < 4; ++k) {
             Search(k == 0 ? sText : QString(), k == 1 ? sText : QString(), k == 2 ? sText : QString(),

@@ -4,13 +4,11 @@
 #include "core/records/TimerRecords.h"
 #include "core/records/Translate.h"
 #include "core/util/Guard.h"
-#include "core/validate/Validate.h"
 #include "crm/contact_view/ActionColumnGrid.h"
 #include "crm/contact_view/ContactViewGrids.h"
 #include "crm/contact_view/ContactViewImages.h"
 #include "crm/contact_view/ContactViewPointer.h"
-#include "crm/contacts/ContactLinkTexts.h"
-#include "crm/contacts/ContactLinks.h"
+#include "crm/contacts/ContactPickerSearch.h"
 #include "crm/sales/proposals/ProposalView.h"
 #include "crm/sales/proposals/ProposalViewPage.h"
 #include "crm/sales/proposals/ProposalViewTexts.h"
@@ -18,7 +16,6 @@
 #include "crm/sales/proposals/ProposalsTab.h"
 #include "platform/ui/PageControl.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -130,18 +127,12 @@ void cmdProposalsProposalViewSelectContactFindClick()
 {
     Handler(QStringLiteral("cmdProposalsProposalViewSelectContactFindClick"), [] {
         ProposalViewPage &p = Page();
-        TContactsSearchCriteria criteria;
-        criteria.sDescricao01 = criteria.sDescricao02 = p.txtProposalsProposalViewSelectContactNameValue->text().trimmed();
-        criteria.sDocumento01 = p.txtProposalsProposalViewSelectContactDocValue->text().trimmed();
-        criteria.sTelefone = p.txtProposalsProposalViewSelectContactPhoneValue->text().trimmed();
-        criteria.sEMail = p.txtProposalsProposalViewSelectContactMailValue->text().trimmed();
-        if (criteria.Empty()) {
-            TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(ContactLinkTexts::MSG_7034), 2);
+        if (!ContactPickerSearch::Run(p.txtProposalsProposalViewSelectContactNameValue->text(),
+                                      p.txtProposalsProposalViewSelectContactDocValue->text(),
+                                      p.txtProposalsProposalViewSelectContactPhoneValue->text(),
+                                      p.txtProposalsProposalViewSelectContactMailValue->text(), QString(),
+                                      MyProposalsModule.MyProposalCreateSelectContactSearch))
             return;
-        }
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        ContactLinks::SearchContactsList(criteria, MyProposalsModule.MyProposalCreateSelectContactSearch);
-        QApplication::restoreOverrideCursor();
         MyProposalsModule.vShownContacts = MyProposalsModule.MyProposalCreateSelectContactSearch.vContactsSearchValue;
         ProposalCreateSelectContactSearch(false);
         RepaintFlag() = true;
