@@ -15,6 +15,7 @@
 #include "crm/sales/leads/LeadsCharts.h"
 #include "crm/sales/leads/LeadsListPage.h"
 #include "crm/sales/leads/LeadsTab.h"
+#include "crm/sales/proposals/ProposalContactSearch.h"
 #include "crm/sales/proposals/ProposalsTab.h"
 #include "crm/sales/leads/LeadViewDatebook.h"
 #include "crm/sales/leads/LeadViewHooks.h"
@@ -157,6 +158,9 @@ void InstallTimerOperations()
     operations.GridBuild[static_cast<int>(TGridBuild::LeadViewDatebook)] = [](int) {
         return LeadViewDatebook::LeadViewDatebook(true);
     };
+    operations.GridBuild[static_cast<int>(TGridBuild::ProposalCreateSelectContactSearch)] = [](int) {
+        return ProposalContactSearch::ProposalCreateSelectContactSearch(true);
+    };
     operations.GridShown = [](TGridBuild tGrid, int nSlot) {
         switch (tGrid) {
         case TGridBuild::LeadViewDatebook: return LeadViewDatebook::GridShown();
@@ -167,6 +171,7 @@ void InstallTimerOperations()
         case TGridBuild::ContactViewIndications: return ContactIndicationsPage::GridShown(nSlot);
         case TGridBuild::ContactViewContactsLink: return ContactLinksPage::LinkGridShown(nSlot);
         case TGridBuild::ContactViewContactsLinkSearch: return ContactLinksPage::SearchGridShown(nSlot);
+        case TGridBuild::ProposalCreateSelectContactSearch: return ProposalContactSearch::GridShown();
         default: return false;
         }
     };

@@ -6,6 +6,7 @@
 #include "core/util/Guard.h"
 #include "crm/ProposalsOpeners.h"
 #include "crm/ValidateCRM.h"
+#include "crm/sales/proposals/ProposalContactSearch.h"
 #include "crm/sales/proposals/ProposalProductRows.h"
 #include "crm/sales/proposals/ProposalSave.h"
 #include "crm/sales/proposals/ProposalViewChoices.h"
@@ -237,6 +238,7 @@ void imgProposalsProposalViewCancelClick()
         }
         ProposalViewCancelEdit();
         ShowList();
+        ProposalContactSearch::ProposalClearSelectContactSearch();
         return true;
     });
 }
@@ -270,6 +272,7 @@ ProposalViewPage *InstallProposalView(ProposalsTab &tab)
                      txtProposalsProposalViewSelectPaymentCardNumberValueExit);
     QObject::connect(page->vWorkflows[0].cboNewStatus, &QComboBox::currentIndexChanged, page,
                      cboProposalsProposalViewSelectMainWorkflowNewStatusValueChange);
+    ProposalContactSearch::Install(*page);
     TProposalsOpeners openers = CurrentProposalsOpeners();
     openers.ProposalsViewAtContactsList = ProposalsViewAtContactsList;
     openers.ProposalsViewAtProposalsList = [](const TProposalForContact &contact) {

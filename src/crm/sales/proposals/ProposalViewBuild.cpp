@@ -8,6 +8,7 @@
 #include "core/validate/Validate.h"
 #include "crm/ValidateCRM.h"
 #include "crm/contacts/ContactStatements.h"
+#include "crm/sales/proposals/ProposalContactSearch.h"
 #include "crm/sales/proposals/ProposalProductRows.h"
 #include "crm/sales/proposals/ProposalViewChoices.h"
 #include "crm/sales/proposals/ProposalViewPage.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -110,6 +112,8 @@ void ShowSections(const std::optional<TProposalViewCampaign> &campaign)
 {
     ProposalViewPage &p = Page();
     p.pnlProposalsProposalViewMain->verticalScrollBar()->setValue(0);
+    for (QWidget *section : {p.campaign.panel, p.external.panel, p.observation.panel})
+        section->show();
     const bool bCampaign = campaign.has_value();
     p.products.panel->setVisible(bCampaign);
     p.delivery.panel->setVisible(bCampaign && campaign->bDelivery);
@@ -349,6 +353,7 @@ bool BuildStored(const TProposalViewOpening &opening)
     p.vHeaderValues[3]->setText(sTotal);
     const QString sName = v[25].trimmed().isEmpty() ? v[24] : v[24] + QLatin1Char(' ') + v[25];
     SetContact(sName, v[26], v[27], v[28]);
+    p.ShowContactSection(ProposalViewPage::TContactSection::Stored);
     ReadAddresses(v[17], MyProposalViewContactsValuesAddress);
     ShowSections(campaign);
     p.contact.panel->setEnabled(false);
@@ -380,6 +385,9 @@ bool BuildNew(const TProposalViewOpening &opening)
     if (opening.bHasContact) {
         SetContact(opening.sContactNameValue, opening.sContactDocValue, opening.sContactPhoneValue, opening.sContactMailValue);
         ReadAddresses(opening.sContactID, MyProposalCreateContactsValuesAddress);
+        p.cmdProposalsProposalViewSelectContactFind->setEnabled(false);
+        p.cmdProposalsProposalViewSelectContactClear->setEnabled(true);
+        p.ShowContactSection(ProposalViewPage::TContactSection::Chosen);
     }
     if (!opening.bHasCampaign) {
         // Without a contact the proposal waits for one: the campaign is chosen after it.
@@ -394,6 +402,8 @@ bool BuildNew(const TProposalViewOpening &opening)
         for (QWidget *section : {p.products.panel, p.delivery.panel, p.payment.panel, p.contactForm.panel, p.external.panel,
                                  p.observation.panel})
             section->setEnabled(false);
+        if (!opening.bHasContact)
+            ProposalContactSearch::ProposalClearSelectContactSearch();
         if (opening.bHasContact && p.cboProposalsProposalViewSelectCampaignValue->count() > 0) {
             p.cboProposalsProposalViewSelectCampaignValue->setCurrentIndex(0);
             ProposalView::cboProposalsProposalViewSelectCampaignValueChange();
@@ -404,6 +414,7 @@ bool BuildNew(const TProposalViewOpening &opening)
     if (!campaign)
         return true;
     ShowSections(campaign);
+    p.cboProposalsProposalViewSelectCampaignValue->setCurrentIndex(opening.nCampaignPosArray);
     for (QWidget *section : {p.products.panel, p.delivery.panel, p.payment.panel, p.contactForm.panel, p.external.panel,
                              p.observation.panel})
         section->setEnabled(true);

@@ -22,6 +22,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -145,6 +147,7 @@ ProposalViewPage::ProposalViewPage(QWidget *parent) : QWidget(parent)
     BuildMainPage(vPages[0]);
     for (int n = 0; n < 3; ++n)
         BuildWorkflow(n, vPages[static_cast<std::size_t>(n + 1)]);
+    pnlProposalsProposalViewMain->viewport()->installEventFilter(this);
     ShowSidePage(0);
     ShowMainSubPage(false);
 }
@@ -300,7 +303,52 @@ void ProposalViewPage::BuildContact(QWidget *content)
         *targets[n] = Edit(contact.panel, QString::fromLatin1(edits[n]));
         (*targets[n])->move(120, RowTop(n % 2) - 5);
     }
+    const auto button = [this](const QString &sName) {
+        auto *button = Named(new QPushButton(contact.panel), sName);
+        button->setFont(OpenSans(9, false));
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::ButtonText, QColor(0x77, 0x77, 0x77));
+        button->setPalette(palette);
+        return button;
+    };
+    cmdProposalsProposalViewSelectContactFind = button(QStringLiteral("cmdProposalsProposalViewSelectContactFind"));
+    cmdProposalsProposalViewSelectContactClear = button(QStringLiteral("cmdProposalsProposalViewSelectContactClear"));
+    grdProposalsProposalViewSelectContactList =
+        ContactViewWidgets::Grid(contact.panel, QStringLiteral("grdProposalsProposalViewSelectContactList"));
     contact.panel->setFixedHeight(RowTop(1) - 5 + nEditHeight + 17);
+}
+
+void ProposalViewPage::ShowContactSection(TContactSection tShown)
+{
+    tContactSection = tShown;
+    const int nWidth = pnlProposalsProposalViewMain->viewport()->width();
+    if (nWidth > 0)
+        LayOutContact(nWidth);
+}
+
+void ProposalViewPage::LayOutContact(int nWidth)
+{
+    QPushButton *find = cmdProposalsProposalViewSelectContactFind;
+    QPushButton *clear = cmdProposalsProposalViewSelectContactClear;
+    QTableWidget *grid = grdProposalsProposalViewSelectContactList;
+    find->adjustSize();
+    clear->adjustSize();
+    find->setVisible(tContactSection != TContactSection::Stored);
+    clear->setVisible(tContactSection != TContactSection::Stored);
+    grid->setVisible(tContactSection == TContactSection::Picker);
+    find->move(nWidth - find->width() - 17, RowTop(1) + 32);
+    clear->move(find->x() - clear->width() - 17, find->y());
+    const int nGridTop = find->y() + 42;
+    const int nGridHeight = std::max(pnlProposalsProposalViewMain->viewport()->height() - nGridTop - 22, 120);
+    grid->setGeometry(17, nGridTop, std::max(nWidth - 34, 100), nGridHeight);
+    // Column 2 takes what the others leave of the grid's width.
+    if (grid->columnCount() == 4)
+        grid->setColumnWidth(2, std::max(grid->width() - 130 - 250 - 100 - 25, 60));
+    switch (tContactSection) {
+    case TContactSection::Picker: contact.panel->setFixedHeight(nGridTop + nGridHeight + 17); break;
+    case TContactSection::Chosen: contact.panel->setFixedHeight(find->y() + find->height() + 17); break;
+    case TContactSection::Stored: contact.panel->setFixedHeight(RowTop(1) - 5 + nEditHeight + 17); break;
+    }
 }
 
 void ProposalViewPage::BuildProducts(QWidget *content)
@@ -564,6 +612,7 @@ void ProposalViewPage::LayOutSections()
             contact.panel->findChild<QLabel *>(QString::fromLatin1(sCaption))->move(nHalf + 17, edit->y() + 5);
         }
     }
+    LayOutContact(nWidth);
     Place(cboProposalsProposalViewSelectCampaignValue, 120, RowTop(0) - 5, nWidth - 120 - 17);
     productRows->LayOut(nWidth);
     LayOutDelivery(nWidth);
@@ -671,6 +720,10 @@ bool ProposalViewPage::eventFilter(QObject *watched, QEvent *event)
         if (!key->text().isEmpty() && !ProposalViewChoices::SecurityCodeKeyAccepted(txtProposalsProposalViewSelectPaymentCardCVVValue->text(), key->key()))
             return true;
     }
+    // A scroll bar coming or going changes the sections' width.
+    if (event->type() == QEvent::Resize && watched == pnlProposalsProposalViewMain->viewport() &&
+        static_cast<QResizeEvent *>(event)->oldSize().width() != static_cast<QResizeEvent *>(event)->size().width())
+        LayOutSections();
     if (event->type() == QEvent::MouseButtonRelease) {
         if (watched == lblProposalsProposalViewMainMain || watched == lblProposalsProposalViewMainAdditional) {
             ShowMainSubPage(watched == lblProposalsProposalViewMainAdditional);

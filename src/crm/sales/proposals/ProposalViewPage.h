@@ -13,6 +13,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QScrollArea;
 class QTableWidget;
 
@@ -79,6 +80,14 @@ public:
     QLineEdit *txtProposalsProposalViewSelectContactDocValue = nullptr;
     QLineEdit *txtProposalsProposalViewSelectContactPhoneValue = nullptr;
     QLineEdit *txtProposalsProposalViewSelectContactMailValue = nullptr;
+    // The contact picker of a new proposal: search, clear and the result grid.
+    QPushButton *cmdProposalsProposalViewSelectContactFind = nullptr;
+    QPushButton *cmdProposalsProposalViewSelectContactClear = nullptr;
+    QTableWidget *grdProposalsProposalViewSelectContactList = nullptr;
+    // The contact section shows the picker with its grid, a new proposal's
+    // chosen contact with the buttons, or a stored proposal's contact alone.
+    enum class TContactSection { Picker, Chosen, Stored };
+    void ShowContactSection(TContactSection tShown);
 
     TProposalViewSection campaign;
     QComboBox *cboProposalsProposalViewSelectCampaignValue = nullptr;
@@ -151,6 +160,7 @@ private:
     void BuildWorkflow(int nWorkflow, QWidget *page);
     void LayOutPayment(int nWidth);
     void LayOutDelivery(int nWidth);
+    void LayOutContact(int nWidth);
     TProposalViewSection Section(QWidget *content, const char *sPanel, const char *sTitle);
     QLabel *Caption(QWidget *panel, const char *sName);
 
@@ -160,4 +170,5 @@ private:
     QWidget *pnlProposalsProposalViewMainLineMain = nullptr;
     QWidget *pnlProposalsProposalViewMainLineAdditional = nullptr;
     int nSidePage = 0;
+    TContactSection tContactSection = TContactSection::Stored;
 };

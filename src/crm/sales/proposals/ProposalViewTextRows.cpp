@@ -23,6 +23,8 @@ constexpr TWindowTextRow rows[] = {
     {"lblProposalsProposalViewSelectContactDocDesc", P::Caption, {{u"CPF / CNPJ", u"Document", u"Documento"}}},
     {"lblProposalsProposalViewSelectContactPhoneDesc", P::Caption, {{u"Telefone ", u"Phone ", u"Teléfono "}}},
     {"lblProposalsProposalViewSelectContactMailDesc", P::Caption, {{u"E-Mail ", u"E-Mail ", u"E-Mail "}}},
+    {"cmdProposalsProposalViewSelectContactFind", P::Caption, {{u"Pesquisar", u"Search", u"Buscar"}}},
+    {"cmdProposalsProposalViewSelectContactClear", P::Caption, {{u"Limpar", u"Clear", u"Limpiar"}}},
     {"lblProposalsProposalViewSelectCampaignDesc", P::Caption, {{u"Campanha", u"Campaign", u"Campaña"}}},
     {"lblProposalsProposalViewSelectProductsItemDesc", P::Caption, {{u"Item", u"Item", u"Ítem"}}, header},
     {"lblProposalsProposalViewSelectProductsDesc", P::Caption, {{u"Produto / Serviço", u"Product / Service", u"Producto / Servicio"}}, header},

@@ -2,6 +2,8 @@
 
 #include "core/records/TextTriple.h"
 
+#include <array>
+
 // The proposal view's titles and messages.
 namespace ProposalViewTexts {
 
@@ -10,6 +12,14 @@ inline constexpr TTextTriple TITLE_NEW{{u"ADICIONAR PROPOSTA", u"ADD PROPOSAL", 
 inline constexpr TTextTriple TITLE_WORKFLOW_PROPOSAL{{u"WORKFLOW DA PROPOSTA", u"PROPOSAL WORKFLOW", u"WORKFLOW DE LA PROPUESTA"}};
 inline constexpr TTextTriple TITLE_WORKFLOW_DELIVERY{{u"WORKFLOW DA ENTREGA", u"DELIVERY WORKFLOW", u"WORKFLOW DE LA ENTREGA"}};
 inline constexpr TTextTriple TITLE_WORKFLOW_PAYMENT{{u"WORKFLOW FINANCEIRO", u"PAYMENT WORKFLOW", u"WORKFLOW FINANCIERO"}};
+
+// The contact picker's grid titles.
+inline constexpr std::array<TTextTriple, 4> PICKER_TITLES{{
+    {{u"CPF / CNPJ", u"Document", u"Documento"}},
+    {{u"Nome / Razão Social", u"Name / Company", u"Nombre / Razón Social"}},
+    {{u"Sobrenome / Nome Fantasia", u"Surname / Trade Name", u"Apellido / Nombre Comercial"}},
+    {{u"Selecionar Contato", u"Select Contact", u"Seleccionar Contacto"}},
+}};
 
 // Section titles: of a stored proposal, then of a new one where they differ.
 inline constexpr TTextTriple SECTION_CONTACT{{u"CONTATO", u"CONTACT", u"CONTACTO"}};

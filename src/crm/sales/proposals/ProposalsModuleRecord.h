@@ -2,6 +2,7 @@
 
 #include "core/records/ContactsRecords.h"
 #include "core/records/ModuleRecords.h"
+#include "crm/contacts/ContactLinkRecords.h"
 
 #include <QList>
 #include <QString>
@@ -56,6 +57,10 @@ struct TProposalsModule {
     TProposalsListSlots MyProposalsListDynamic;
     // The proposal open in the proposal view.
     QString sProposalID = sNoOpenProposalID;
+    // The contact picker of a new proposal: what the last search found, and
+    // the rows its grid shows (a choice is taken from these).
+    TContactsViewContactsSearch MyProposalCreateSelectContactSearch;
+    std::vector<std::array<QString, 6>> vShownContacts;
 };
 
 extern TProposalsModule MyProposalsModule;

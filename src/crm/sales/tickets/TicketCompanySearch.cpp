@@ -9,13 +9,11 @@
 #include "crm/contact_view/ContactViewImages.h"
 #include "crm/contact_view/ContactViewPointer.h"
 #include "crm/contact_view/ContactViewWidgets.h"
-#include "crm/contacts/ContactLinkTexts.h"
-#include "crm/contacts/ContactLinks.h"
+#include "crm/contacts/ContactPickerSearch.h"
 #include "crm/sales/tickets/TicketViewParts.h"
 #include "crm/sales/tickets/TicketsModuleRecord.h"
 #include "crm/sales/tickets/TicketsTexts.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -186,19 +184,12 @@ void cmdTicketsTicketsViewMainTicketSelectCustomerExecClick(int nSlot)
         if (!MyTickets.SlotInUse(nSlot))
             return;
         const TTicketsViewDynamic &slot = MyTickets.Slot(nSlot);
-        TContactsSearchCriteria criteria;
-        criteria.sDescricao01 = criteria.sDescricao02 = Field(slot.txtTicketsTicketsViewMainTicketSelectCustomerName);
-        criteria.sDocumento01 = Field(slot.txtTicketsTicketsViewMainTicketSelectCustomerDoc);
-        criteria.sTelefone = Field(slot.txtTicketsTicketsViewMainTicketSelectCustomerPhone);
-        criteria.sEMail = Field(slot.txtTicketsTicketsViewMainTicketSelectCustomerMail);
-        criteria.sType = QStringLiteral("1");
-        if (criteria.Empty()) {
-            TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(ContactLinkTexts::MSG_7034), 2);
+        if (!ContactPickerSearch::Run(Field(slot.txtTicketsTicketsViewMainTicketSelectCustomerName),
+                                      Field(slot.txtTicketsTicketsViewMainTicketSelectCustomerDoc),
+                                      Field(slot.txtTicketsTicketsViewMainTicketSelectCustomerPhone),
+                                      Field(slot.txtTicketsTicketsViewMainTicketSelectCustomerMail), QStringLiteral("1"),
+                                      MyTickets.MyTicketCreateSelectContactSearch))
             return;
-        }
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        ContactLinks::SearchContactsList(criteria, MyTickets.MyTicketCreateSelectContactSearch);
-        QApplication::restoreOverrideCursor();
         ShowFound(nSlot);
     });
 }

@@ -1,4 +1,5 @@
 #include "support/DevDatabaseFixture.h"
+#include "support/HostileSearchTexts.h"
 
 #include "core/records/Variables.h"
 #include "crm/ValidateCRM.h"
@@ -306,11 +307,7 @@ TEST_F(TicketWorkspaceTest, SearchTextsAreTakenLiterallyAndBlankFieldsOnlyWarn)
 
     const QString sCount = QStringLiteral("SELECT COUNT(*) FROM tovi_vcrm_cliente_conf");
     const QString sBefore = QueryValue(sCount);
-    const QString vHostile[] = {QStringLiteral("%"), QStringLiteral("_"), QStringLiteral("Aurora%"),
-                                QStringLiteral("Aur_ra"), QStringLiteral("' or '1'='1"), QStringLiteral("\\"),
-                                QStringLiteral("x'; DELETE FROM tovi_vcrm_cliente_conf; -- "),
-                                QStringLiteral("Aurora") + QChar(0) + QStringLiteral("x"), QString(2048, u'A')};
-    for (const QString &sText : vHostile) {
+    for (const QString &sText : HostileSearchTexts(QStringLiteral("Aurora"), QStringLiteral("Aur_ra"))) {
         SCOPED_TRACE(sText.left(40).toStdString());
         for (int k = 0; k < 4; ++k) {
             Search(0, k == 0 ? sText : QString(), k == 1 ? sText : QString(), k == 2 ? sText : QString(),

@@ -1,0 +1,203 @@
+#include "support/DevDatabaseFixture.h"
+
+#include "core/records/TimerRecords.h"
+#include "core/records/Variables.h"
+#include "crm/sales/proposals/ProposalProductRows.h"
+#include "crm/sales/proposals/ProposalView.h"
+#include "crm/sales/proposals/ProposalViewPage.h"
+#include "crm/sales/proposals/ProposalsModuleRecord.h"
+#include "crm/sales/proposals/ProposalsTab.h"
+#include "support/HostileSearchTexts.h"
+#include "support/ProposalsSalesConf.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// A new proposal from the proposals list, waiting for its contact, on a
+// window of its own over the development database (demo contact 7, Mariana
+// Duarte, document 12345678909).
+class ProposalContactSearchTest : public DevDatabaseFixture
+{
+protected:
+    void SetUp() override
+    {
+        DevDatabaseFixture::SetUp();
+        nLanguage = LANGUAGE_BR;
+        MyLoginConf.nEmpresaCod = 1;
+        UseProposalsSalesConf();
+        MyProposalsModule = TProposalsModule{};
+        host = std::make_unique<QWidget>();
+        host->resize(1024, 708);
+        tab = new ProposalsTab(*host);
+        SetCurrentProposalsTab(tab);
+        ProposalView::InstallProposalView(*tab);
+        tab->SetWindowLanguage();
+        host->show();
+        ProposalView::ProposalEditAtProposalsList(-1);
+    }
+
+    void TearDown() override
+    {
+        ProposalView::ProposalViewCancelEdit();
+        SetCurrentProposalsTab(nullptr);
+        host.reset();
+        MyProposalsModule = TProposalsModule{};
+        DevDatabaseFixture::TearDown();
+    }
+
+    ProposalViewPage &Page() const { return *tab->viewPage; }
+    QTableWidget *Grid() const { return Page().grdProposalsProposalViewSelectContactList; }
+
+    // Types the four fields as the agent does and presses search.
+    void Search(const QString &sName, const QString &sDoc = {}, const QString &sPhone = {}, const QString &sMail = {})
+    {
+        ProposalViewPage &p = Page();
+        p.txtProposalsProposalViewSelectContactNameValue->setText(sName);
+        p.txtProposalsProposalViewSelectContactDocValue->setText(sDoc);
+        p.txtProposalsProposalViewSelectContactPhoneValue->setText(sPhone);
+        p.txtProposalsProposalViewSelectContactMailValue->setText(sMail);
+        QTest::mouseClick(p.cmdProposalsProposalViewSelectContactFind, Qt::LeftButton);
+    }
+    QStringList GridNames() const
+    {
+        QStringList vNames;
+        for (int r = 1; r < Grid()->rowCount(); ++r)
+            if (!Cell(r, 1).isEmpty())
+                vNames << Cell(r, 1);
+        return vNames;
+    }
+    QString Cell(int nRow, int nColumn) const
+    {
+        const QTableWidgetItem *item = Grid()->item(nRow, nColumn);
+        return item ? item->text() : QString();
+    }
+    void PressCell(int nRow, int nColumn) const
+    {
+        const QRect cell = Grid()->visualRect(Grid()->model()->index(nRow, nColumn));
+        QTest::mousePress(Grid()->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseRelease(Grid()->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+
+    std::unique_ptr<QWidget> host;
+    ProposalsTab *tab = nullptr;
+};
+
+TEST_F(ProposalContactSearchTest, AContactFoundByDocumentOpensTheNewProposalForIt)
+{
+    ProposalViewPage &p = Page();
+    EXPECT_TRUE(Grid()->isVisible());
+    EXPECT_TRUE(p.cmdProposalsProposalViewSelectContactFind->isEnabled());
+    EXPECT_FALSE(p.cmdProposalsProposalViewSelectContactClear->isEnabled());
+    EXPECT_FALSE(p.campaign.panel->isVisible());
+
+    Search({}, QStringLiteral(" 12345678909 "));
+    ASSERT_EQ(Grid()->rowCount(), 2);
+    EXPECT_EQ(Cell(0, 0), QStringLiteral("CPF / CNPJ"));
+    EXPECT_EQ(Cell(1, 0), QStringLiteral("12345678909"));
+    EXPECT_EQ(Cell(1, 1), QStringLiteral("Mariana"));
+    EXPECT_EQ(Cell(1, 2), QStringLiteral("Duarte"));
+    EXPECT_EQ(Grid()->columnWidth(2), Grid()->width() - 130 - 250 - 100 - 25);
+    EXPECT_TRUE(MyOneSecTimer.MyControlOneSecTimer.bBuildgrdProposalsProposalCreateSelectContactSearch);
+
+    // The header and the text cells of the row choose nothing.
+    for (const auto &[nRow, nColumn] : {std::pair{0, 3}, {1, 0}, {1, 1}, {1, 2}}) {
+        PressCell(nRow, nColumn);
+        EXPECT_EQ(MyProposalsViewDynamic.sContactID, QStringLiteral("-99")) << nRow << "," << nColumn;
+    }
+    PressCell(1, 3);
+    EXPECT_EQ(MyProposalsViewDynamic.sContactID, QStringLiteral("7"));
+    EXPECT_EQ(MyProposalsViewDynamic.sContactPhoneValue, QStringLiteral("11987654321"));
+    EXPECT_EQ(p.txtProposalsProposalViewSelectContactNameValue->text(), QStringLiteral("Mariana Duarte"));
+    EXPECT_EQ(p.txtProposalsProposalViewSelectContactMailValue->text(), QStringLiteral("mariana.duarte@example.com"));
+    EXPECT_FALSE(p.txtProposalsProposalViewSelectContactDocValue->isEnabled());
+    EXPECT_FALSE(Grid()->isVisible());
+    EXPECT_FALSE(p.cmdProposalsProposalViewSelectContactFind->isEnabled());
+    EXPECT_TRUE(p.cmdProposalsProposalViewSelectContactClear->isEnabled());
+    // Without a campaign held the first one is taken, and its sections open.
+    EXPECT_EQ(MyProposalsViewDynamic.sCampaignID, QStringLiteral("1"));
+    EXPECT_TRUE(p.campaign.panel->isVisible());
+    EXPECT_TRUE(p.products.panel->isVisible());
+    EXPECT_EQ(p.productRows->Count(), 1);
+
+    // Clear gives up the contact with the rows chosen for it.
+    QTest::mouseClick(p.cmdProposalsProposalViewSelectContactClear, Qt::LeftButton);
+    EXPECT_EQ(MyProposalsViewDynamic.sContactID, QStringLiteral("-99"));
+    EXPECT_EQ(p.productRows->Count(), 0);
+    EXPECT_TRUE(Grid()->isVisible());
+    EXPECT_TRUE(p.txtProposalsProposalViewSelectContactNameValue->isEnabled());
+    EXPECT_TRUE(p.txtProposalsProposalViewSelectContactNameValue->text().isEmpty());
+    EXPECT_FALSE(p.products.panel->isVisible());
+    EXPECT_EQ(Grid()->rowCount(), 2);
+    EXPECT_EQ(Cell(1, 1), QString());
+
+    // A campaign the open view already has goes with the chosen contact.
+    Search(QStringLiteral("Mariana"), QStringLiteral("12345678909"));
+    MyProposalsViewDynamic.sCampaignID = QStringLiteral("2");
+    MyProposalsViewDynamic.nCampaignPosArray = 1;
+    PressCell(1, 3);
+    EXPECT_EQ(MyProposalsViewDynamic.sContactID, QStringLiteral("7"));
+    EXPECT_EQ(MyProposalsViewDynamic.sCampaignID, QStringLiteral("2"));
+    EXPECT_EQ(p.cboProposalsProposalViewSelectCampaignValue->currentIndex(), 1);
+}
+
+TEST_F(ProposalContactSearchTest, SearchTextsAreTakenLiterallyAndBlankFieldsOnlyWarn)
+{
+    Search(QStringLiteral("Mariana"));
+    const QStringList vBefore = GridNames();
+    ASSERT_FALSE(vBefore.isEmpty());
+    Search(QStringLiteral("  "), QStringLiteral(" "), {}, QStringLiteral("\t"));
+    ASSERT_EQ(notifier->trayMessages.size(), 1);
+    EXPECT_TRUE(notifier->trayMessages[0].sText.trimmed().startsWith(QStringLiteral("7034 - ")));
+    EXPECT_EQ(GridNames(), vBefore);
+
+    const QString sCount = QStringLiteral("SELECT COUNT(*) FROM tovi_vcrm_cliente_conf");
+    const QString sBefore = QueryValue(sCount);
+    for (const QString &sText : HostileSearchTexts(QStringLiteral("Mariana"), QStringLiteral("Mar_ana"))) {
+        SCOPED_TRACE(sText.left(40).toStdString());
+        for (int k = 0; k < 4; ++k) {
+            Search(k == 0 ? sText : QString(), k == 1 ? sText : QString(), k == 2 ? sText : QString(),
+                   k == 3 ? sText : QString());
+            // Only a name holding the very text is found (the demo has "Paula 100%").
+            for (int r = 1; r < Grid()->rowCount(); ++r) {
+                const QString sShown = Cell(r, 0) + Cell(r, 1) + Cell(r, 2);
+                EXPECT_TRUE(sShown.isEmpty() || (k == 0 && (Cell(r, 1) + u' ' + Cell(r, 2)).contains(sText)))
+                    << k << ": " << sShown.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(QueryValue(sCount), sBefore);
+    Search(QStringLiteral("%"));
+    EXPECT_EQ(GridNames(), QStringList{QStringLiteral("Paula 100%")});
+    Search({}, {}, {}, QStringLiteral("_"));
+    // The one empty row under the header of a search that found nothing chooses nothing.
+    EXPECT_EQ(Grid()->rowCount(), 2);
+    PressCell(1, 3);
+    EXPECT_EQ(MyProposalsViewDynamic.sContactID, QStringLiteral("-99"));
+    EXPECT_TRUE(Grid()->isVisible());
+}
+
+TEST_F(ProposalContactSearchTest, ScreenshotsInEveryLanguage)
+{
+    const QString sFolder = qEnvironmentVariable("KYT_SCREENSHOT_DIR");
+    if (sFolder.isEmpty())
+        GTEST_SKIP() << "KYT_SCREENSHOT_DIR names no folder";
+    const char *const languages[] = {"BR", "US", "ES"};
+    for (int nLang = 0; nLang < 3; ++nLang) {
+        nLanguage = nLang;
+        tab->SetWindowLanguage();
+        ProposalView::ProposalEditAtProposalsList(-1);
+        Search(QStringLiteral("a"));
+        QTest::qWait(50);
+        host->grab().save(QDir(sFolder).filePath(QStringLiteral("proposal-contact-picker-%1.png").arg(QLatin1String(languages[nLang]))));
+    }
+}
+
+} // namespace
