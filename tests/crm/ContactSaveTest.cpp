@@ -29,6 +29,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTest>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
@@ -616,7 +617,12 @@ TEST_F(ContactSaveTest, CancelAsksOnlyForAChangedViewAndANoKeepsIt)
 
 TEST_F(ContactSaveTest, TheEventsPageShowsTheNewestEventsWithTheirTexts)
 {
-    // A minute ahead, so the view's own "viewed" event of this second stays below them.
+    // The view's own "viewed" event is written in the background; the page lists
+    // the newest rows first, so these rows go in after it.
+    ASSERT_TRUE(QTest::qWaitFor([] {
+        return QueryValue(QStringLiteral("SELECT COUNT(*) FROM tovi_vcrm_cliente_contato_step_hist WHERE "
+                                         "tovi_vcrm_cliente_conf_id = 81001 AND evento = 'viewData'")).toInt() > 0;
+    }, 10000));
     ExecWithCleanup(QStringLiteral("INSERT INTO tovi_vcrm_cliente_contato_step_hist (tovi_vcrm_cliente_conf_id, "
                                    "tovi_work_colaborador_conf_id, datahora, evento, dados) VALUES "
                                    "(81001, '77777', NOW() + INTERVAL 1 MINUTE, 'xferSetQueue', ''), "

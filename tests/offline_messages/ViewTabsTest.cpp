@@ -517,10 +517,11 @@ TEST_P(ViewTabsTest, AMessageChosenOnAViewTabsOwnTimelineOpensItsReplyInThatConv
         ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageViewAtTimelineView(refused.tAction, OFFLINEMESSAGE_TYPE_MAIL,
                                                                              refused.nSource, earlier));
         EXPECT_EQ(UsedSlots(), 2) << refused.sWhy;
-        if (refused.sTold)
+        if (refused.sTold) {
             EXPECT_TRUE(notifier.trayMessages.size() > nTold &&
                         notifier.trayMessages.last().sText.trimmed().startsWith(QLatin1String(refused.sTold)))
                 << refused.sWhy;
+        }
     }
     // With every slot taken the agent hears of that first, even for a new message.
     while (UsedSlots() < 10)

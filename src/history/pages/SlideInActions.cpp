@@ -46,7 +46,7 @@ void Toggle(IndexedImage &image, QWidget &panel, int nClosedLook, int nOpenLook,
 
 } // namespace
 
-SlideInActions::SlideInActions(QWidget &tab, QWidget &parent, const QString &sStem) : QObject(&tab), tab(tab)
+SlideInActions::SlideInActions(QWidget &owner, QWidget &parent, const QString &sStem) : QObject(&owner), tab(owner)
 {
     const QString sGeneral = QStringLiteral("img") + sStem + QStringLiteral("General") + sStem;
     sFilterHandler = (sGeneral + QStringLiteral("FilterClick")).toLatin1();

@@ -20,8 +20,8 @@ class SlideInActions : public QObject
 public:
     // Builds pnl<sStem>Actions with img<sStem>General<sStem>Filter and
     // img<sStem>General<sStem>Search on parent; the panels are placed in
-    // tab's coordinates.
-    SlideInActions(QWidget &tab, QWidget &parent, const QString &sStem);
+    // owner's coordinates (the tab).
+    SlideInActions(QWidget &owner, QWidget &parent, const QString &sStem);
 
     // The shown page's filter and search panels (null when it has none).
     std::function<QWidget *()> filterOfPage;

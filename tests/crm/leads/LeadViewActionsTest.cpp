@@ -2,6 +2,7 @@
 #include "support/RecordingNotifier.h"
 
 #include "config/sales/HelperSQLCampaigns.h"
+#include "config/statements/RunQuerySQLReadThread.h"
 #include "core/db/RunQuerySQLThread.h"
 #include "core/records/ConfigListsTelephony.h"
 #include "core/records/TimerRecords.h"
@@ -94,6 +95,9 @@ protected:
 
     void TearDown() override
     {
+        // A read the test started (a dial marks the list's row) ends on its
+        // own connection before the view and the process go.
+        EXPECT_TRUE(WaitForQueryThreads(30000));
         SetModuleHooks(savedHooks);
         SetCurrentLeadsTab(nullptr);
         window.reset();

@@ -304,12 +304,12 @@ void ProposalViewPage::BuildContact(QWidget *content)
         (*targets[n])->move(120, RowTop(n % 2) - 5);
     }
     const auto button = [this](const QString &sName) {
-        auto *button = Named(new QPushButton(contact.panel), sName);
-        button->setFont(OpenSans(9, false));
-        QPalette palette = button->palette();
+        auto *made = Named(new QPushButton(contact.panel), sName);
+        made->setFont(OpenSans(9, false));
+        QPalette palette = made->palette();
         palette.setColor(QPalette::ButtonText, QColor(0x77, 0x77, 0x77));
-        button->setPalette(palette);
-        return button;
+        made->setPalette(palette);
+        return made;
     };
     cmdProposalsProposalViewSelectContactFind = button(QStringLiteral("cmdProposalsProposalViewSelectContactFind"));
     cmdProposalsProposalViewSelectContactClear = button(QStringLiteral("cmdProposalsProposalViewSelectContactClear"));
