@@ -36,11 +36,6 @@ inline constexpr TTextTriple MSG_7106{{u"7106 - Erro ao abrir o módulo de ticke
 
 constexpr int nBrowserInset = 34;
 
-TContactsViewDynamic &Controls(int nSlot)
-{
-    return MyContactsViewControls.at(static_cast<std::size_t>(nSlot));
-}
-
 TContactsViewSlot &Slot(int nSlot)
 {
     return MyContactsModule.MyContactsViewSlots.at(static_cast<std::size_t>(nSlot));
@@ -53,7 +48,7 @@ QString Text(const QLineEdit *edit)
 
 QString ContactName(int nSlot)
 {
-    const TContactsViewDynamic &c = Controls(nSlot);
+    const TContactsViewDynamic &c = ContactViewControls(nSlot);
     return (Text(c.txtContactsContactsViewMainPersonalDesc1Value) + QLatin1Char(' ') +
             Text(c.txtContactsContactsViewMainPersonalDesc2Value))
         .trimmed();
@@ -62,7 +57,7 @@ QString ContactName(int nSlot)
 QString IndicatedBy(int nSlot)
 {
     ContactRecordRows::TStateImages vImages{};
-    const TContactsViewDynamic &c = Controls(nSlot);
+    const TContactsViewDynamic &c = ContactViewControls(nSlot);
     for (std::size_t k = 0; k < vImages.size(); ++k)
         vImages[k] = c.imgStatus[k] ? c.imgStatus[k]->ImageIndex() : -1;
     return ContactRecordRows::IndicatedBy(Slot(nSlot).sContactID, vImages);
@@ -87,7 +82,7 @@ void OpenTicketPage(int nSlot, const char *sSender, const QString &sAddress, boo
     TContactsViewSlot &slot = Slot(nSlot);
     (bInserting ? slot.bInsertingTicket : slot.bEditingTicket) = true;
     ContactRecordPages::Open(nSlot, TRecordPage::Tickets);
-    TContactsViewDynamic &c = Controls(nSlot);
+    TContactsViewDynamic &c = ContactViewControls(nSlot);
     if (c.txtContactsContactsBrowser)
         c.txtContactsContactsBrowser->setText(sAddress);
     if (c.webContactsContactsBrowser)
@@ -101,7 +96,7 @@ namespace ContactRecordOpeners {
 void ShowTicketBrowser(int nSlot)
 {
     const TContactsViewSlot &slot = Slot(nSlot);
-    TContactsViewDynamic &c = Controls(nSlot);
+    TContactsViewDynamic &c = ContactViewControls(nSlot);
     if (!(slot.bInsertingTicket || slot.bEditingTicket) || !c.pnlContactsContactsBrowserMain || !c.pnlContactsContactsView)
         return;
     QWidget *panel = c.pnlContactsContactsBrowserMain;
@@ -160,7 +155,7 @@ void NewAppointment(int nSlot)
     if (!ModuleOn(MyLoginConf.bDatebookAct, "TfrmPrincipal.imgContactsContactsViewNewAppointmentClick", MSG_7036) ||
         !ContactViewHandlers::SlotInUse(nSlot))
         return;
-    const TContactsViewDynamic &c = Controls(nSlot);
+    const TContactsViewDynamic &c = ContactViewControls(nSlot);
     TAppointmentValues values;
     values.bHasContact = true;
     values.sContactID = Slot(nSlot).sContactID;
@@ -182,7 +177,7 @@ void NewProposal(int nSlot)
     if (!ModuleOn(MyLoginConf.bProposalsAct, "TfrmPrincipal.imgContactsContactsViewNewProposalClick", MSG_7056) ||
         !ContactViewHandlers::SlotInUse(nSlot))
         return;
-    const TContactsViewDynamic &c = Controls(nSlot);
+    const TContactsViewDynamic &c = ContactViewControls(nSlot);
     ProposalsOpen::New({Slot(nSlot).sContactID, ContactName(nSlot), Text(c.txtContactsContactsViewMainPersonalDoc1Value),
                         Text(c.vPhones[0].txtValue), Text(c.vEMails[0].txtValue)});
 }
