@@ -39,11 +39,6 @@ const QString sContactSaveSender = QStringLiteral("TValidateCRM.ContactSaveEdit"
 constexpr int nCheckSeconds = 2;
 constexpr int nErrorSeconds = 5;
 
-TContactsViewSlot &Slot(int nSlot)
-{
-    return MyContactsModule.MyContactsViewSlots.at(static_cast<std::size_t>(nSlot));
-}
-
 void Error(const QString &sText, int nSeconds)
 {
     WriteLog(sContactSaveSender, LOG_TYPE_VALIDATE, LOG_LEVEL_ERROR, sText);
@@ -152,7 +147,7 @@ bool TValidateCRM::ContactSaveEdit(int nArrayPosToUse, bool bExecXFer, const QSt
             !MyAppControl.MyCRMInfo.MyContactsViewDynamic[static_cast<std::size_t>(nSlot)].bUsed)
             return true;
         TContactsViewDynamic &c = ContactViewControls(nSlot);
-        const QString sContactID = Slot(nSlot).sContactID;
+        const QString sContactID = ContactViewSlot(nSlot).sContactID;
         const bool bNew = sContactID == sNewContactID;
         if (ContactKeyCheck::CheckForSave(nSlot) != ContactKeyCheck::TResult::Passed)
             return true;
@@ -177,7 +172,7 @@ bool TValidateCRM::ContactSaveEdit(int nArrayPosToUse, bool bExecXFer, const QSt
                 return true;
             }
             const TLoginConf &l = MyLoginConf;
-            vWrites = ContactEditStatements::Changes(sContactID, Slot(nSlot).opened, now);
+            vWrites = ContactEditStatements::Changes(sContactID, ContactViewSlot(nSlot).opened, now);
             vWrites << ContactEditStatements::HistoryNote(sContactID, *note)
                     << TContactWrite{THelperSQL::SetSQLInsertContactEvents(l.sAgenteCod, l.nEquipeRespCod, l.nEquipeCod,
                                                                            l.nOperacaoCod, l.nDepartamentoCod,
@@ -216,11 +211,11 @@ void TValidateCRM::ContactSaved(int nSlot, const QString &sContactID, bool bForw
             return true;
         }
         // The slot may have been closed or reused while the database worked.
-        if (Slot(nSlot).sContactID != sContactID)
+        if (ContactViewSlot(nSlot).sContactID != sContactID)
             return true;
         const bool bNew = sContactID == sNewContactID;
         if (bNew)
-            LinkLead(Slot(nSlot).sIndicatedByLeadInfo, result.sAnswer);
+            LinkLead(ContactViewSlot(nSlot).sIndicatedByLeadInfo, result.sAnswer);
         if (bNew || bForward)
             RefreshContactsList();
         else
@@ -246,7 +241,7 @@ void TValidateCRM::UpdateListEntry(int nSlot)
         if (!tab || !c.txtContactsContactsViewMainPersonalDesc1Value)
             return true;
         for (int r = 0; r < list.nTotal; ++r) {
-            if (list.sContactID[static_cast<std::size_t>(r)] != Slot(nSlot).sContactID)
+            if (list.sContactID[static_cast<std::size_t>(r)] != ContactViewSlot(nSlot).sContactID)
                 continue;
             const TContactsListEntry &entry = tab->ListPage()->Entry(r);
             QString sName = c.txtContactsContactsViewMainPersonalDesc1Value->text();
