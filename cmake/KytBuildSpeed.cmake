@@ -37,25 +37,20 @@ endfunction()
 # translation unit, so the headers and inline code they share are compiled
 # once per batch (a fifth of the processor time of one unit per file). A name
 # defined in two files' anonymous namespaces does not compile in one batch,
-# so file-local names are unique across their target; the CRM module still
-# repeats some and compiles one unit per file. KYT_UNITY_BUILD=OFF
-# gives one unit per file everywhere, quicker to rebuild while one file is
-# worked on.
+# so file-local names are unique across their target; the folders listed in
+# KYT_UNITY_EXCLUDED still repeat some and compile one unit per file.
+# KYT_UNITY_BUILD=OFF gives one unit per file everywhere, quicker to rebuild
+# while one file is worked on.
 option(KYT_UNITY_BUILD "Compile the sources in batches" ON)
 set(KYT_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")
 set(KYT_UNITY_FOLDERS src tests)
-set(KYT_UNITY_EXCLUDED src/crm)
+set(KYT_UNITY_EXCLUDED src/crm/datebook src/crm/sales)
 
 function(kyt_unity_batches target)
   if(NOT KYT_UNITY_BUILD)
     return()
   endif()
   file(RELATIVE_PATH here ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-  foreach(folder ${KYT_UNITY_EXCLUDED})
-    if(here STREQUAL folder OR here MATCHES "^${folder}/")
-      return()
-    endif()
-  endforeach()
   foreach(folder ${KYT_UNITY_FOLDERS})
     if(here STREQUAL folder OR here MATCHES "^${folder}/")
       set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KYT_UNITY_BATCH_SIZE})
@@ -63,6 +58,16 @@ function(kyt_unity_batches target)
       # fixture in an anonymous namespace used as a base for a header's type
       # shared across units; the batch is one unit, so the warning is false.
       target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+      get_target_property(sources ${target} SOURCES)
+      foreach(source ${sources})
+        get_filename_component(source ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+        file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${source})
+        foreach(excluded ${KYT_UNITY_EXCLUDED})
+          if(path MATCHES "^${excluded}/")
+            set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+          endif()
+        endforeach()
+      endforeach()
       return()
     endif()
   endforeach()

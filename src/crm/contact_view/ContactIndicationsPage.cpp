@@ -29,15 +29,10 @@ constexpr int nActionColumn = 3;
 constexpr int nIndicationsPage = 4;
 constexpr int nNewIndicationAction = 3;
 
-const TTextList<4> vTitles{{{{u"Data / Hora", u"Date / Time", u"Fecha / Hora"}},
+const TTextList<4> vIndicationTitles{{{{u"Data / Hora", u"Date / Time", u"Fecha / Hora"}},
                             {{u"Nome / Razão Social", u"Name / Company Name", u"Nombre / Razón Social"}},
                             {{u"Sobrenome / Nome Fantasia", u"Second Name / Trade Name", u"Apellido / Nombre Fantasía"}},
                             {{u"Abrir Contato", u"Open Contact", u"Abrir Contacto"}}}};
-
-TContactsViewDynamic &Controls(int nSlot)
-{
-    return MyContactsViewControls.at(static_cast<std::size_t>(nSlot));
-}
 
 TContactsViewIndications &Indications(int nSlot)
 {
@@ -140,15 +135,15 @@ bool ContactViewIndications(int nSlot, bool bUpdateImgEditOnly)
     for (const std::array<QString, 9> &row : Indications(nSlot).vContactIndicationsValue)
         vRows.append({row[3], row[1], row[2]});
     QStringList vTitleTexts;
-    for (const TTextTriple &title : vTitles)
+    for (const TTextTriple &title : vIndicationTitles)
         vTitleTexts << Tr(title);
-    return ContactViewGrids::Build(QStringLiteral("ContactViewIndications"), Controls(nSlot).indications.grd,
+    return ContactViewGrids::Build(QStringLiteral("ContactViewIndications"), ContactViewControls(nSlot).indications.grd,
                                    vTitleTexts, {130, 250, -1, 80}, vRows, bUpdateImgEditOnly);
 }
 
 bool GridShown(int nSlot)
 {
-    QTableWidget *grid = Controls(nSlot).indications.grd;
+    QTableWidget *grid = ContactViewControls(nSlot).indications.grd;
     return ContactViewHandlers::SlotInUse(nSlot) && grid && grid->isVisible();
 }
 

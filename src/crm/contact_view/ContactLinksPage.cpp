@@ -26,16 +26,11 @@ namespace {
 
 using ContactPageReads::TPageRead;
 using ContactViewPointer::Handler;
-namespace T = ContactLinkTexts;
+namespace LinkTexts = ContactLinkTexts;
 
-constexpr int nActionColumn = 3;
+constexpr int nLinkActionColumn = 3;
 constexpr int nLinksPage = 3;
 const std::vector<int> vWidths{130, 250, -1, 100};
-
-TContactsViewDynamic &Controls(int nSlot)
-{
-    return MyContactsViewControls.at(static_cast<std::size_t>(nSlot));
-}
 
 TContactsViewContactsLink &Links(int nSlot)
 {
@@ -92,7 +87,7 @@ void Bind(int nSlot, TContactsViewDynamic &c)
     Found(nSlot) = {};
     ContactPageReads::DropSlot(nSlot);
     if (c.grdContactsContactsViewContactsLink) {
-        ActionColumnGrid::Install(*c.grdContactsContactsViewContactsLink, nActionColumn,
+        ActionColumnGrid::Install(*c.grdContactsContactsViewContactsLink, nLinkActionColumn,
                                   ContactViewImages::GridAction(ContactViewImages::GRID_ACTION_REMOVE),
                                   [nSlot] { return Links(nSlot).nTotalContactContacts; });
         QObject::connect(c.grdContactsContactsViewContactsLink, &QTableWidget::cellPressed,
@@ -103,7 +98,7 @@ void Bind(int nSlot, TContactsViewDynamic &c)
         ContactViewContactsLink(nSlot, false);
     }
     if (c.grdContactsContactsFindContactsLinkList) {
-        ActionColumnGrid::Install(*c.grdContactsContactsFindContactsLinkList, nActionColumn,
+        ActionColumnGrid::Install(*c.grdContactsContactsFindContactsLinkList, nLinkActionColumn,
                                   ContactViewImages::GridAction(ContactViewImages::GRID_ACTION_ADD),
                                   [nSlot] { return Found(nSlot).nTotalContactsSearch; });
         QObject::connect(c.grdContactsContactsFindContactsLinkList, &QTableWidget::cellPressed,
@@ -148,7 +143,7 @@ void Search(int nSlot)
 {
     if (!ContactViewHandlers::SlotInUse(nSlot))
         return;
-    TContactsViewDynamic &c = Controls(nSlot);
+    TContactsViewDynamic &c = ContactViewControls(nSlot);
     const auto field = [&](std::size_t k) {
         return c.txtFindContactsLink[k] ? c.txtFindContactsLink[k]->text().trimmed() : QString();
     };
@@ -161,7 +156,7 @@ void Search(int nSlot)
     criteria.sTelefone = field(2);
     criteria.sEMail = field(3);
     if (criteria.Empty()) {
-        TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(T::MSG_7034), 2);
+        TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(LinkTexts::MSG_7034), 2);
         return;
     }
     Found(nSlot) = {};
@@ -184,14 +179,14 @@ void LinkGridPressed(int nSlot, int nRow, int nColumn)
     if (!ContactViewHandlers::SlotInUse(nSlot))
         return;
     const TContactsViewContactsLink &links = Links(nSlot);
-    if (!ActionColumnGrid::OnAction(nRow, nColumn, nActionColumn, links.nTotalContactContacts))
+    if (!ActionColumnGrid::OnAction(nRow, nColumn, nLinkActionColumn, links.nTotalContactContacts))
         return;
     const std::array<QString, 8> row = links.vContactContactsValue.at(static_cast<std::size_t>(nRow - 1));
     const QString sContactID = ContactID(nSlot);
     if (!Stored(sContactID))
         return;
     if (!Confirmed(QStringLiteral("grdContactsContactsViewContactsLinkMouseDown"),
-                   Tr(T::MSG_7033_BEFORE) + Name(row[5], row[6]) + Tr(T::MSG_7033_AFTER)))
+                   Tr(LinkTexts::MSG_7033_BEFORE) + Name(row[5], row[6]) + Tr(LinkTexts::MSG_7033_AFTER)))
         return;
     ContactLinks::DeleteContactsContactsLink(row[0], sContactID);
     Open(nSlot);
@@ -205,12 +200,12 @@ void SearchGridPressed(int nSlot, int nRow, int nColumn)
     const TContactsViewContactsSearch &found = Found(nSlot);
     const QString sContactID = ContactID(nSlot);
     // Only a result of this view's own search links: a former view's never does.
-    if (!ActionColumnGrid::OnAction(nRow, nColumn, nActionColumn, found.nTotalContactsSearch) ||
+    if (!ActionColumnGrid::OnAction(nRow, nColumn, nLinkActionColumn, found.nTotalContactsSearch) ||
         found.sSearchedFor != sContactID.trimmed() || !Stored(sContactID))
         return;
     const std::array<QString, 6> row = found.vContactsSearchValue.at(static_cast<std::size_t>(nRow - 1));
     if (!Confirmed(QStringLiteral("grdContactsContactsFindContactsLinkListMouseDown"),
-                   Tr(T::MSG_7035_BEFORE) + Name(row[1], row[2]) + Tr(T::MSG_7035_AFTER)))
+                   Tr(LinkTexts::MSG_7035_BEFORE) + Name(row[1], row[2]) + Tr(LinkTexts::MSG_7035_AFTER)))
         return;
     ContactLinks::InsertContactsContactsLink(sContactID, row[0]);
     Open(nSlot, true);
@@ -223,7 +218,7 @@ bool ContactViewContactsLink(int nSlot, bool bUpdateImgEditOnly)
     for (const std::array<QString, 8> &row : Links(nSlot).vContactContactsValue)
         vRows.append({row[7], row[5], row[6]});
     return ContactViewGrids::Build(QStringLiteral("ContactViewContactsLink"),
-                                   Controls(nSlot).grdContactsContactsViewContactsLink, Titles(T::REMOVE_COLUMN),
+                                   ContactViewControls(nSlot).grdContactsContactsViewContactsLink, Titles(LinkTexts::REMOVE_COLUMN),
                                    vWidths, vRows, bUpdateImgEditOnly);
 }
 
@@ -233,18 +228,18 @@ bool ContactViewContactsLinkSearch(int nSlot, bool bUpdateImgEditOnly)
     for (const std::array<QString, 6> &row : Found(nSlot).vContactsSearchValue)
         vRows.append({row[3], row[1], row[2]});
     return ContactViewGrids::Build(QStringLiteral("ContactViewContactsLinkSearch"),
-                                   Controls(nSlot).grdContactsContactsFindContactsLinkList,
+                                   ContactViewControls(nSlot).grdContactsContactsFindContactsLinkList,
                                    Titles(ContactViewTexts::SEARCH_COLUMNS[3]), vWidths, vRows, bUpdateImgEditOnly);
 }
 
 bool LinkGridShown(int nSlot)
 {
-    return Shown(nSlot, Controls(nSlot).grdContactsContactsViewContactsLink);
+    return Shown(nSlot, ContactViewControls(nSlot).grdContactsContactsViewContactsLink);
 }
 
 bool SearchGridShown(int nSlot)
 {
-    return Shown(nSlot, Controls(nSlot).grdContactsContactsFindContactsLinkList);
+    return Shown(nSlot, ContactViewControls(nSlot).grdContactsContactsFindContactsLinkList);
 }
 
 } // namespace ContactLinksPage

@@ -36,16 +36,6 @@ inline constexpr TTextTriple MSG_7106{{u"7106 - Erro ao abrir o módulo de ticke
 
 constexpr int nBrowserInset = 34;
 
-TContactsViewDynamic &Controls(int nSlot)
-{
-    return MyContactsViewControls.at(static_cast<std::size_t>(nSlot));
-}
-
-TContactsViewSlot &Slot(int nSlot)
-{
-    return MyContactsModule.MyContactsViewSlots.at(static_cast<std::size_t>(nSlot));
-}
-
 QString Text(const QLineEdit *edit)
 {
     return edit ? edit->text() : QString();
@@ -53,7 +43,7 @@ QString Text(const QLineEdit *edit)
 
 QString ContactName(int nSlot)
 {
-    const TContactsViewDynamic &c = Controls(nSlot);
+    const TContactsViewDynamic &c = ContactViewControls(nSlot);
     return (Text(c.txtContactsContactsViewMainPersonalDesc1Value) + QLatin1Char(' ') +
             Text(c.txtContactsContactsViewMainPersonalDesc2Value))
         .trimmed();
@@ -62,10 +52,10 @@ QString ContactName(int nSlot)
 QString IndicatedBy(int nSlot)
 {
     ContactRecordRows::TStateImages vImages{};
-    const TContactsViewDynamic &c = Controls(nSlot);
+    const TContactsViewDynamic &c = ContactViewControls(nSlot);
     for (std::size_t k = 0; k < vImages.size(); ++k)
         vImages[k] = c.imgStatus[k] ? c.imgStatus[k]->ImageIndex() : -1;
-    return ContactRecordRows::IndicatedBy(Slot(nSlot).sContactID, vImages);
+    return ContactRecordRows::IndicatedBy(ContactViewSlot(nSlot).sContactID, vImages);
 }
 
 void ShowDatebook()
@@ -84,10 +74,10 @@ void OpenTicketPage(int nSlot, const char *sSender, const QString &sAddress, boo
                      BrowserAddress::ForLog(sTried) + QLatin1Char(')'));
         return;
     }
-    TContactsViewSlot &slot = Slot(nSlot);
+    TContactsViewSlot &slot = ContactViewSlot(nSlot);
     (bInserting ? slot.bInsertingTicket : slot.bEditingTicket) = true;
     ContactRecordPages::Open(nSlot, TRecordPage::Tickets);
-    TContactsViewDynamic &c = Controls(nSlot);
+    TContactsViewDynamic &c = ContactViewControls(nSlot);
     if (c.txtContactsContactsBrowser)
         c.txtContactsContactsBrowser->setText(sAddress);
     if (c.webContactsContactsBrowser)
@@ -100,8 +90,8 @@ namespace ContactRecordOpeners {
 
 void ShowTicketBrowser(int nSlot)
 {
-    const TContactsViewSlot &slot = Slot(nSlot);
-    TContactsViewDynamic &c = Controls(nSlot);
+    const TContactsViewSlot &slot = ContactViewSlot(nSlot);
+    TContactsViewDynamic &c = ContactViewControls(nSlot);
     if (!(slot.bInsertingTicket || slot.bEditingTicket) || !c.pnlContactsContactsBrowserMain || !c.pnlContactsContactsView)
         return;
     QWidget *panel = c.pnlContactsContactsBrowserMain;
@@ -118,7 +108,7 @@ void Pressed(int nSlot, TRecordPage tPage, int nRow, int nColumn)
 {
     if (!ContactViewHandlers::SlotInUse(nSlot))
         return;
-    const QString sContactID = Slot(nSlot).sContactID;
+    const QString sContactID = ContactViewSlot(nSlot).sContactID;
     switch (tPage) {
     case TRecordPage::Datebook: {
         const TContactsViewDatebook &datebook = MyContactsModule.MyContactsViewDatebook.at(static_cast<std::size_t>(nSlot));
@@ -160,10 +150,10 @@ void NewAppointment(int nSlot)
     if (!ModuleOn(MyLoginConf.bDatebookAct, "TfrmPrincipal.imgContactsContactsViewNewAppointmentClick", MSG_7036) ||
         !ContactViewHandlers::SlotInUse(nSlot))
         return;
-    const TContactsViewDynamic &c = Controls(nSlot);
+    const TContactsViewDynamic &c = ContactViewControls(nSlot);
     TAppointmentValues values;
     values.bHasContact = true;
-    values.sContactID = Slot(nSlot).sContactID;
+    values.sContactID = ContactViewSlot(nSlot).sContactID;
     values.sContactShown = ContactName(nSlot);
     if (MyContactsModule.MyContactsViewValues.at(static_cast<std::size_t>(nSlot)).nTotalContactPhoneValue >= 1)
         values.sData = TUtil::KeepDialChars(Text(c.vPhones[0].txtValue));
@@ -182,8 +172,8 @@ void NewProposal(int nSlot)
     if (!ModuleOn(MyLoginConf.bProposalsAct, "TfrmPrincipal.imgContactsContactsViewNewProposalClick", MSG_7056) ||
         !ContactViewHandlers::SlotInUse(nSlot))
         return;
-    const TContactsViewDynamic &c = Controls(nSlot);
-    ProposalsOpen::New({Slot(nSlot).sContactID, ContactName(nSlot), Text(c.txtContactsContactsViewMainPersonalDoc1Value),
+    const TContactsViewDynamic &c = ContactViewControls(nSlot);
+    ProposalsOpen::New({ContactViewSlot(nSlot).sContactID, ContactName(nSlot), Text(c.txtContactsContactsViewMainPersonalDoc1Value),
                         Text(c.vPhones[0].txtValue), Text(c.vEMails[0].txtValue)});
 }
 
@@ -193,7 +183,7 @@ void NewTicket(int nSlot)
     if (!ModuleOn(MyLoginConf.bTicketsAct, sSender, MSG_7106) || !ContactViewHandlers::SlotInUse(nSlot))
         return;
     const QString sPage = MyLoginConf.sTicketURLNavigateInsert;
-    const QString sContactID = Slot(nSlot).sContactID;
+    const QString sContactID = ContactViewSlot(nSlot).sContactID;
     OpenTicketPage(nSlot, sSender, ContactRecordRows::TicketAddress(sPage, sContactID), true, sPage + sContactID);
 }
 

@@ -55,11 +55,6 @@ QStringList Titles(const TTextList<N> &vTitles)
     return vTexts;
 }
 
-TContactsViewDynamic &Controls(int nSlot)
-{
-    return MyContactsViewControls.at(static_cast<std::size_t>(nSlot));
-}
-
 template <typename Records>
 auto &Record(Records &records, int nSlot)
 {
@@ -68,7 +63,7 @@ auto &Record(Records &records, int nSlot)
 
 TContactViewGridPage &Page(int nSlot, TRecordPage tPage)
 {
-    TContactsViewDynamic &c = Controls(nSlot);
+    TContactsViewDynamic &c = ContactViewControls(nSlot);
     return tPage == TRecordPage::Datebook ? c.datebook : tPage == TRecordPage::Orders ? c.orders : c.tickets;
 }
 
@@ -87,7 +82,7 @@ int Rows(int nSlot, TRecordPage tPage)
     return 0;
 }
 
-void CloseListPanels()
+void CloseRecordListPanels()
 {
     if (frmPrincipal && frmPrincipal->panelClosers)
         frmPrincipal->panelClosers->CloseContactsContactsListDynamicPanels();
@@ -126,7 +121,7 @@ void OnAction(IndexedImage *image, const char *sHandler, std::function<void()> a
     const QString sName = QString::fromLatin1(sHandler);
     QObject::connect(image, &IndexedImage::clicked, image, [image, sName, act] {
         Handler(sName, [&] {
-            CloseListPanels();
+            CloseRecordListPanels();
             if (image->isEnabled())
                 act();
         });
@@ -235,7 +230,7 @@ bool ContactViewDatebook(int nSlot, bool bUpdateImgEditOnly)
         vRows.append({ContactRecordRows::AppointmentDay(row[CONTACT_DATEBOOK_DATA]), row[CONTACT_DATEBOOK_START] + QStringLiteral(" - ") + row[CONTACT_DATEBOOK_END],
                       row[CONTACT_DATEBOOK_SUBJECT], ContactRecordRows::AppointmentTypeName(row[CONTACT_DATEBOOK_TYPE]),
                       ContactRecordRows::AppointmentStateName(ContactRecordRows::AppointmentState(row))});
-    return ContactViewGrids::Build(QStringLiteral("ContactViewDatebook"), Controls(nSlot).datebook.grd,
+    return ContactViewGrids::Build(QStringLiteral("ContactViewDatebook"), ContactViewControls(nSlot).datebook.grd,
                                    ContactRecordRows::AppointmentGridTitles(), {80, 135, -1, 100, 130, 100}, vRows, bUpdateImgEditOnly);
 }
 
@@ -244,7 +239,7 @@ bool ContactViewOrders(int nSlot, bool bUpdateImgEditOnly)
     QList<QStringList> vRows;
     for (const std::array<QString, 6> &row : Record(MyContactsModule.MyContactsViewOrders, nSlot).vContactOrdersValue)
         vRows.append({row[1], row[4], row[0], row[5], row[2], ContactRecordRows::ProposalValue(row[3])});
-    return ContactViewGrids::Build(QStringLiteral("ContactViewOrders"), Controls(nSlot).orders.grd, Titles(vOrdersTitles),
+    return ContactViewGrids::Build(QStringLiteral("ContactViewOrders"), ContactViewControls(nSlot).orders.grd, Titles(vOrdersTitles),
                                    {120, 200, 90, 100, -1, 110, 100}, vRows, bUpdateImgEditOnly);
 }
 
@@ -268,12 +263,12 @@ bool Visible(QTableWidget *grid, int nSlot)
 
 bool ContactViewTickets(int nSlot, bool bUpdateImgEditOnly)
 {
-    return BuildTickets("ContactViewTickets", Controls(nSlot).tickets.grd, nSlot, bUpdateImgEditOnly);
+    return BuildTickets("ContactViewTickets", ContactViewControls(nSlot).tickets.grd, nSlot, bUpdateImgEditOnly);
 }
 
 bool ContactViewHistoryTicket(int nSlot, bool bUpdateImgEditOnly)
 {
-    return BuildTickets("ContactViewHistoryTicket", Controls(nSlot).historyGrids[nTicketSheet].grd, nSlot,
+    return BuildTickets("ContactViewHistoryTicket", ContactViewControls(nSlot).historyGrids[nTicketSheet].grd, nSlot,
                         bUpdateImgEditOnly);
 }
 
@@ -284,7 +279,7 @@ bool GridShown(int nSlot, TRecordPage tPage)
 
 bool HistoryTicketShown(int nSlot)
 {
-    return Visible(Controls(nSlot).historyGrids[nTicketSheet].grd, nSlot);
+    return Visible(ContactViewControls(nSlot).historyGrids[nTicketSheet].grd, nSlot);
 }
 
 } // namespace ContactRecordPages

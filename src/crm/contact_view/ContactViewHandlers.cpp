@@ -47,11 +47,6 @@ bool ValidSlot(int nSlot)
     return nSlot >= 0 && nSlot < nContactViewSlots;
 }
 
-TContactsViewDynamic &Controls(int nSlot)
-{
-    return MyContactsViewControls.at(static_cast<std::size_t>(nSlot));
-}
-
 QWidget *SidePage(TContactsViewDynamic &c, int nPage)
 {
     QWidget *pages[] = {c.tabContactsContactsViewMain,   c.tabContactsContactsViewHistory, c.events.tab,
@@ -102,7 +97,7 @@ std::array<QWidget *, 7> HistorySheets(TContactsViewDynamic &c)
 
 void ShowHistorySheet(int nSlot, int nSheet)
 {
-    TContactsViewDynamic &c = Controls(nSlot);
+    TContactsViewDynamic &c = ContactViewControls(nSlot);
     for (std::size_t k = 0; k < 7; ++k)
         ContactViewHandlers::MarkSwitch(c.lblHistory[k], c.pnlHistoryLine[k], static_cast<int>(k) == nSheet);
     QWidget *sheet = HistorySheets(c)[static_cast<std::size_t>(nSheet)];
@@ -159,7 +154,7 @@ void MarkModified(int nSlot)
     if (!state.bUsed || state.bModified)
         return;
     state.bModified = true;
-    if (IndexedImage *save = Controls(nSlot).imgActions[0])
+    if (IndexedImage *save = ContactViewControls(nSlot).imgActions[0])
         save->setEnabled(true);
     if (ValidateCRM)
         ValidateCRM->ContactUpdate_TabControlAsModified(nSlot);
@@ -256,7 +251,7 @@ void ShowSidePage(int nSlot, int nPage)
 {
     if (!ValidSlot(nSlot))
         return;
-    TContactsViewDynamic &c = Controls(nSlot);
+    TContactsViewDynamic &c = ContactViewControls(nSlot);
     QWidget *page = SidePage(c, nPage);
     if (!c.pgcContactsContactsView || !page)
         return;
@@ -277,7 +272,7 @@ void PaintSideBar(int nSlot)
 {
     if (!ValidSlot(nSlot))
         return;
-    TContactsViewDynamic &c = Controls(nSlot);
+    TContactsViewDynamic &c = ContactViewControls(nSlot);
     const int nShown = ShownSidePage(nSlot);
     for (int k = 0; k < nSidePages; ++k)
         if (IndexedImage *image = c.imgSide[static_cast<std::size_t>(k)])
@@ -288,7 +283,7 @@ int ShownSidePage(int nSlot)
 {
     if (!ValidSlot(nSlot))
         return -1;
-    TContactsViewDynamic &c = Controls(nSlot);
+    TContactsViewDynamic &c = ContactViewControls(nSlot);
     if (!c.pgcContactsContactsView)
         return -1;
     for (int k = 0; k < nSidePages; ++k)
@@ -301,7 +296,7 @@ void ShowMainSheet(int nSlot, bool bCustom)
 {
     if (!ValidSlot(nSlot))
         return;
-    TContactsViewDynamic &c = Controls(nSlot);
+    TContactsViewDynamic &c = ContactViewControls(nSlot);
     if (!c.pgcContactsContactsViewMain)
         return;
     c.pgcContactsContactsViewMain->setCurrentWidget(bCustom ? c.tabContactsContactsViewMainCustom
@@ -314,7 +309,7 @@ bool ShowsCustomSheet(int nSlot)
 {
     if (!ValidSlot(nSlot))
         return false;
-    TContactsViewDynamic &c = Controls(nSlot);
+    TContactsViewDynamic &c = ContactViewControls(nSlot);
     return c.pgcContactsContactsViewMain &&
            c.pgcContactsContactsViewMain->currentWidget() == c.tabContactsContactsViewMainCustom;
 }
@@ -323,7 +318,7 @@ int ShownHistorySheet(int nSlot)
 {
     if (!ValidSlot(nSlot))
         return -1;
-    TContactsViewDynamic &c = Controls(nSlot);
+    TContactsViewDynamic &c = ContactViewControls(nSlot);
     if (!c.pgcContactsContactsViewHistory)
         return -1;
     const std::array<QWidget *, 7> sheets = HistorySheets(c);

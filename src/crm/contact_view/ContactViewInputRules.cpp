@@ -25,14 +25,9 @@ using ContactViewWidgets::nLabelLeft;
 using ContactViewWidgets::nRowStep;
 using ContactViewWidgets::nValueLeft;
 namespace T = ContactViewTexts;
-using F = TCRM_Contacts_Fields_OPT;
+using Field = TCRM_Contacts_Fields_OPT;
 
-TContactsViewDynamic &Controls(int nSlot)
-{
-    return MyContactsViewControls.at(static_cast<std::size_t>(nSlot));
-}
-
-bool Visible(F tField)
+bool Visible(Field tField)
 {
     return ValidateCRM && ValidateCRM->GetContactsFieldIsVisible(tField);
 }
@@ -115,54 +110,54 @@ std::vector<TRow> LeftRows(const TContactsViewDynamic &c)
 struct TAdditional {
     const char *sLabel;
     QWidget *value;
-    F tRule;
+    Field tRule;
 };
 
 std::vector<TAdditional> PersonFields(const TContactsViewDynamic &c)
 {
     return {{"lblContactsContactsViewMainAddPersonalBirthPlaceDesc", c.txtContactsContactsViewMainAddPersonalBirthPlaceValue,
-             F::CRM_CONTACT_FIELD_MAIN_ADD_PERSONAL_BIRTHPLACE},
+             Field::CRM_CONTACT_FIELD_MAIN_ADD_PERSONAL_BIRTHPLACE},
             {"lblContactsContactsViewMainAddPersonalNationalityDesc",
-             c.txtContactsContactsViewMainAddPersonalNationalityValue, F::CRM_CONTACT_FIELD_MAIN_ADD_PERSONAL_NATIONALITY},
+             c.txtContactsContactsViewMainAddPersonalNationalityValue, Field::CRM_CONTACT_FIELD_MAIN_ADD_PERSONAL_NATIONALITY},
             {"lblContactsContactsViewMainAddPersonalDependentsQtdDesc",
-             c.txtContactsContactsViewMainAddPersonalDependentsQtdValue, F::CRM_CONTACT_FIELD_MAIN_ADD_PERSONAL_DEPENDENTSQTD},
+             c.txtContactsContactsViewMainAddPersonalDependentsQtdValue, Field::CRM_CONTACT_FIELD_MAIN_ADD_PERSONAL_DEPENDENTSQTD},
             {"lblContactsContactsViewMainAddPersonalRegistryEntityDesc",
              c.txtContactsContactsViewMainAddPersonalRegistryEntityValue,
-             F::CRM_CONTACT_FIELD_MAIN_ADD_PERSONAL_REGISTRYENTITY},
+             Field::CRM_CONTACT_FIELD_MAIN_ADD_PERSONAL_REGISTRYENTITY},
             {"lblContactsContactsViewMainAddPersonalDoc2DateOfIssueDesc",
              c.txtContactsContactsViewMainAddPersonalDoc2DateOfIssueValue,
-             F::CRM_CONTACT_FIELD_MAIN_ADD_PERSONAL_DOC2DATEOFISSUE},
+             Field::CRM_CONTACT_FIELD_MAIN_ADD_PERSONAL_DOC2DATEOFISSUE},
             {"lblContactsContactsViewMainAddPersonalMotherNameDesc", c.txtContactsContactsViewMainAddPersonalMotherNameValue,
-             F::CRM_CONTACT_FIELD_MAIN_ADD_PERSONAL_MOTHERNAME},
+             Field::CRM_CONTACT_FIELD_MAIN_ADD_PERSONAL_MOTHERNAME},
             {"lblContactsContactsViewMainAddPersonalFatherNameDesc", c.txtContactsContactsViewMainAddPersonalFatherNameValue,
-             F::CRM_CONTACT_FIELD_MAIN_ADD_PERSONAL_FATHERNAME},
+             Field::CRM_CONTACT_FIELD_MAIN_ADD_PERSONAL_FATHERNAME},
             {"lblContactsContactsViewMainAddPersonalOccupationDesc", c.cboContactsContactsViewMainAddPersonalOccupationValue,
-             F::CRM_CONTACT_FIELD_MAIN_ADD_PERSONAL_OCCUPATION},
+             Field::CRM_CONTACT_FIELD_MAIN_ADD_PERSONAL_OCCUPATION},
             {"lblContactsContactsViewMainAddPersonalIncomeDesc", c.txtContactsContactsViewMainAddPersonalIncomeValue,
-             F::CRM_CONTACT_FIELD_MAIN_ADD_PERSONAL_INCOME},
+             Field::CRM_CONTACT_FIELD_MAIN_ADD_PERSONAL_INCOME},
             {"lblContactsContactsViewMainAddPersonalValueOfPatrimonyDesc",
              c.txtContactsContactsViewMainAddPersonalValueOfPatrimonyValue,
-             F::CRM_CONTACT_FIELD_MAIN_ADD_PERSONAL_VALUEOFPATRIMONY}};
+             Field::CRM_CONTACT_FIELD_MAIN_ADD_PERSONAL_VALUEOFPATRIMONY}};
 }
 
 std::vector<TAdditional> CompanyFields(const TContactsViewDynamic &c)
 {
     return {{"lblContactsContactsViewMainAddPersonalValueOfPatrimonyDesc",
              c.txtContactsContactsViewMainAddPersonalValueOfPatrimonyValue,
-             F::CRM_CONTACT_FIELD_MAIN_ADD_PERSONAL_VALUEOFPATRIMONY},
+             Field::CRM_CONTACT_FIELD_MAIN_ADD_PERSONAL_VALUEOFPATRIMONY},
             {"lblContactsContactsViewMainAddPersonalCompanySizeDesc", c.cboContactsContactsViewMainAddPersonalCompanySizeValue,
-             F::CRM_CONTACT_FIELD_MAIN_ADD_PERSONAL_COMPANYSIZE},
+             Field::CRM_CONTACT_FIELD_MAIN_ADD_PERSONAL_COMPANYSIZE},
             {"lblContactsContactsViewMainAddPersonalEmployeesQtdDesc", c.txtContactsContactsViewMainAddPersonalEmployeesQtdValue,
-             F::CRM_CONTACT_FIELD_MAIN_ADD_PERSONAL_EMPLOYEESQTD},
+             Field::CRM_CONTACT_FIELD_MAIN_ADD_PERSONAL_EMPLOYEESQTD},
             {"lblContactsContactsViewMainAddPersonalBusinessSegmentDesc",
              c.txtContactsContactsViewMainAddPersonalBusinessSegmentValue,
-             F::CRM_CONTACT_FIELD_MAIN_ADD_PERSONAL_BUSINESSSEGMENT},
+             Field::CRM_CONTACT_FIELD_MAIN_ADD_PERSONAL_BUSINESSSEGMENT},
             {"lblContactsContactsViewMainAddPersonalAverageMonthlyRevenueDesc",
              c.txtContactsContactsViewMainAddPersonalAverageMonthlyRevenueValue,
-             F::CRM_CONTACT_FIELD_MAIN_ADD_PERSONAL_MONTHLYREVENUE},
+             Field::CRM_CONTACT_FIELD_MAIN_ADD_PERSONAL_MONTHLYREVENUE},
             {"lblContactsContactsViewMainAddPersonalFinalBeneficiaryeDesc",
              c.txtContactsContactsViewMainAddPersonalFinalBeneficiaryValue,
-             F::CRM_CONTACT_FIELD_MAIN_ADD_PERSONAL_FINALBENEFICIARY}};
+             Field::CRM_CONTACT_FIELD_MAIN_ADD_PERSONAL_FINALBENEFICIARY}};
 }
 
 // The additional block: the other kind's fields hidden, this kind's shown by
@@ -219,7 +214,7 @@ void SwitchKind(int nSlot)
 {
     if (!ContactViewHandlers::SlotInUse(nSlot))
         return;
-    TContactsViewDynamic &c = Controls(nSlot);
+    TContactsViewDynamic &c = ContactViewControls(nSlot);
     QComboBox *type = c.cboContactsContactsViewMainPersonalContactTypeValue;
     if (!type || !type->isEnabled())
         return;
@@ -237,16 +232,16 @@ void SwitchKind(int nSlot)
     Relabel(label("lblContactsContactsViewMainPersonalBirthDateDesc"), Tr(T::LABEL_BIRTH_DATE[nKind]));
 
     Show(label("lblContactsContactsViewMainPersonalDoc3Desc"),
-         bCompany && Visible(F::CRM_CONTACT_FIELD_MAIN_PERSONAL_DOC3), {c.txtContactsContactsViewMainPersonalDoc3Value});
+         bCompany && Visible(Field::CRM_CONTACT_FIELD_MAIN_PERSONAL_DOC3), {c.txtContactsContactsViewMainPersonalDoc3Value});
     Show(label("lblContactsContactsViewMainPersonalUsageDesc"),
-         !bCompany && Visible(F::CRM_CONTACT_FIELD_MAIN_PERSONAL_USAGE),
+         !bCompany && Visible(Field::CRM_CONTACT_FIELD_MAIN_PERSONAL_USAGE),
          {c.cboContactsContactsViewMainPersonalUsageValue});
-    const bool bKindBox = Visible(bCompany ? F::CRM_CONTACT_FIELD_MAIN_PERSONAL_COMPANYTYPE
-                                           : F::CRM_CONTACT_FIELD_MAIN_PERSONAL_MARITALSTATUS);
+    const bool bKindBox = Visible(bCompany ? Field::CRM_CONTACT_FIELD_MAIN_PERSONAL_COMPANYTYPE
+                                           : Field::CRM_CONTACT_FIELD_MAIN_PERSONAL_MARITALSTATUS);
     Show(label("lblContactsContactsViewMainPersonalMaritalStatusDesc"), bKindBox, {});
     Show(nullptr, bKindBox && !bCompany, {c.cboContactsContactsViewMainPersonalMaritalStatusValue});
     Show(nullptr, bKindBox && bCompany, {c.cboContactsContactsViewMainAddPersonalCompanyTypeValue});
-    Show(label("lblContactsContactsViewMainPersonalBirthDateDesc"), Visible(F::CRM_CONTACT_FIELD_MAIN_PERSONAL_BIRTHDATE),
+    Show(label("lblContactsContactsViewMainPersonalBirthDateDesc"), Visible(Field::CRM_CONTACT_FIELD_MAIN_PERSONAL_BIRTHDATE),
          {c.txtContactsContactsViewMainPersonalBirthDateValue});
 
     // The document's digits stay; only their mask changes.

@@ -101,7 +101,7 @@ private:
     int nLastShownTop = -1;
 };
 
-bool Visible(TCRM_Contacts_Fields_OPT tField)
+bool PersonalFieldVisible(TCRM_Contacts_Fields_OPT tField)
 {
     return ValidateCRM->GetContactsFieldIsVisible(tField);
 }
@@ -174,12 +174,12 @@ int LeftColumn(TContactViewBuild &b, int nHalf)
     c.imgContactsContactsViewMainPersonalGenericOpen->hide();
 
     QLabel *doc2 = col.Add("lblContactsContactsViewMainPersonalDoc2Desc", Tr(LIST_SECOND_DOCUMENT[nKind]),
-                           Visible(CRM_CONTACT_FIELD_MAIN_PERSONAL_DOC2));
+                           PersonalFieldVisible(CRM_CONTACT_FIELD_MAIN_PERSONAL_DOC2));
     c.txtContactsContactsViewMainPersonalDoc2Value = col.Beside(
         doc2, col.EditFor(doc2, "txtContactsContactsViewMainPersonalDoc2Value", d.sDoc2), CRM_CONTACT_FIELD_MAIN_PERSONAL_DOC2);
 
     QLabel *usage = col.Add("lblContactsContactsViewMainPersonalUsageDesc", Tr(T::LABEL_USAGE),
-                            !b.Company() && Visible(CRM_CONTACT_FIELD_MAIN_PERSONAL_USAGE));
+                            !b.Company() && PersonalFieldVisible(CRM_CONTACT_FIELD_MAIN_PERSONAL_USAGE));
     const TCRMParamGeneralConf &usages = MyCRMParamConf.MyCRMParamTratamentoConf;
     c.cboContactsContactsViewMainPersonalUsageValue =
         col.Beside(usage,
@@ -188,7 +188,7 @@ int LeftColumn(TContactViewBuild &b, int nHalf)
                    CRM_CONTACT_FIELD_MAIN_PERSONAL_USAGE);
 
     QLabel *doc3 = col.Add("lblContactsContactsViewMainPersonalDoc3Desc", Tr(T::LABEL_DOC3),
-                           b.Company() && Visible(CRM_CONTACT_FIELD_MAIN_PERSONAL_DOC3));
+                           b.Company() && PersonalFieldVisible(CRM_CONTACT_FIELD_MAIN_PERSONAL_DOC3));
     c.txtContactsContactsViewMainPersonalDoc3Value = col.Beside(
         doc3, col.EditFor(doc3, "txtContactsContactsViewMainPersonalDoc3Value", d.sDoc3), CRM_CONTACT_FIELD_MAIN_PERSONAL_DOC3);
 
@@ -197,20 +197,20 @@ int LeftColumn(TContactViewBuild &b, int nHalf)
         col.EditFor(name, "txtContactsContactsViewMainPersonalDesc1Value", d.sDesc1);
 
     QLabel *second = col.Add("lblContactsContactsViewMainPersonalDesc2Desc", Tr(LIST_LAST_NAME_FIELD[nKind]),
-                             Visible(CRM_CONTACT_FIELD_MAIN_PERSONAL_DESC2));
+                             PersonalFieldVisible(CRM_CONTACT_FIELD_MAIN_PERSONAL_DESC2));
     c.txtContactsContactsViewMainPersonalDesc2Value =
         col.Beside(second, col.EditFor(second, "txtContactsContactsViewMainPersonalDesc2Value", d.sDesc2),
                    CRM_CONTACT_FIELD_MAIN_PERSONAL_DESC2);
 
     QLabel *nick = col.Add("lblContactsContactsViewMainPersonalNicknameDesc", Tr(T::LABEL_NICKNAME[nKind]),
-                           Visible(CRM_CONTACT_FIELD_MAIN_PERSONAL_NICKNAME));
+                           PersonalFieldVisible(CRM_CONTACT_FIELD_MAIN_PERSONAL_NICKNAME));
     c.txtContactsContactsViewMainPersonalNicknameValue =
         col.Beside(nick, col.EditFor(nick, "txtContactsContactsViewMainPersonalNicknameValue", d.sNickname),
                    CRM_CONTACT_FIELD_MAIN_PERSONAL_NICKNAME);
 
     QLabel *marital = col.Add("lblContactsContactsViewMainPersonalMaritalStatusDesc", Tr(T::LABEL_MARITAL[nKind]),
-                              b.Company() ? Visible(CRM_CONTACT_FIELD_MAIN_PERSONAL_COMPANYTYPE)
-                                          : Visible(CRM_CONTACT_FIELD_MAIN_PERSONAL_MARITALSTATUS));
+                              b.Company() ? PersonalFieldVisible(CRM_CONTACT_FIELD_MAIN_PERSONAL_COMPANYTYPE)
+                                          : PersonalFieldVisible(CRM_CONTACT_FIELD_MAIN_PERSONAL_MARITALSTATUS));
     c.cboContactsContactsViewMainPersonalMaritalStatusValue = col.ComboFor(
         marital, "cboContactsContactsViewMainPersonalMaritalStatusValue", Items(LIST_MARITAL_STATUS), d.nMaritalStatus);
     SetReadOnly(*c.cboContactsContactsViewMainPersonalMaritalStatusValue,
@@ -226,13 +226,13 @@ int LeftColumn(TContactViewBuild &b, int nHalf)
     c.cboContactsContactsViewMainAddPersonalCompanyTypeValue->setVisible(b.Company() && !marital->isHidden());
 
     QLabel *birth = col.Add("lblContactsContactsViewMainPersonalBirthDateDesc", Tr(T::LABEL_BIRTH_DATE[nKind]),
-                            Visible(CRM_CONTACT_FIELD_MAIN_PERSONAL_BIRTHDATE));
+                            PersonalFieldVisible(CRM_CONTACT_FIELD_MAIN_PERSONAL_BIRTHDATE));
     c.txtContactsContactsViewMainPersonalBirthDateValue =
         col.Beside(birth, col.DateFor(birth, "txtContactsContactsViewMainPersonalBirthDateValue", d.tBirthDate),
                    CRM_CONTACT_FIELD_MAIN_PERSONAL_BIRTHDATE);
 
     QLabel *ext = col.Add("lblContactsContactsViewMainPersonalExtCodDesc", Tr(T::LABEL_EXTCOD),
-                          Visible(CRM_CONTACT_FIELD_MAIN_PERSONAL_EXTCOD));
+                          PersonalFieldVisible(CRM_CONTACT_FIELD_MAIN_PERSONAL_EXTCOD));
     c.txtContactsContactsViewMainPersonalExtCodValue = col.Beside(
         ext, col.EditFor(ext, "txtContactsContactsViewMainPersonalExtCodValue", d.sExtCod), CRM_CONTACT_FIELD_MAIN_PERSONAL_EXTCOD);
     return col.LastShownTop();
@@ -247,7 +247,7 @@ int RightColumn(TContactViewBuild &b, int nHalf)
     Section(b.box, b.Name("lblContactsContactsViewMainAddPersonalTitle"), Tr(T::SECTION_ADDITIONAL), nHalf + 17, 17,
             W - (nHalf + 17) - 17 - 20);
     Column col(b, nHalf + nLabelLeft, nHalf + nValueLeft, W - (nHalf + nValueLeft) - 17 - 20);
-    const auto shown = [](bool bKind, TCRM_Contacts_Fields_OPT tField) { return bKind && Visible(tField); };
+    const auto shown = [](bool bKind, TCRM_Contacts_Fields_OPT tField) { return bKind && PersonalFieldVisible(tField); };
     const auto edit = [&](const char *sLabel, const TTextTriple &text, bool bKind, TCRM_Contacts_Fields_OPT tField,
                           const char *sValue, const QString &sText) {
         QLabel *label = col.Add(sLabel, Tr(text), shown(bKind, tField));

@@ -189,3 +189,9 @@ struct TContactsViewDynamic {
 };
 
 extern std::array<TContactsViewDynamic, nContactViewSlots> MyContactsViewControls;
+
+// The controls of the contact view in slot nSlot.
+inline TContactsViewDynamic &ContactViewControls(int nSlot)
+{
+    return MyContactsViewControls.at(static_cast<std::size_t>(nSlot));
+}

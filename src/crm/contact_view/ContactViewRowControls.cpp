@@ -106,11 +106,11 @@ void PlaceAddressLinks(std::array<TContactViewAddressRow, 5> &rows, QLabel *add)
         int nLeft = Right(row.txtValue[ADDRESS_ZIP]) - row.lnkDel->width();
         if (r == nCount - 1)
             nLeft -= row.lnkDel->width() + 15;
-        row.lnkDel->move(nLeft, Bottom(row.txtValue[ADDRESS_COUNTRY]));
+        row.lnkDel->move(nLeft, Bottom(row.txtValue[TContactAddressValue::ADDRESS_COUNTRY]));
     }
     if (add && nCount > 0) {
         const TContactViewAddressRow &last = rows[static_cast<std::size_t>(nCount - 1)];
-        add->move(Right(last.txtValue[ADDRESS_ZIP]) - add->width(), Bottom(last.txtValue[ADDRESS_COUNTRY]));
+        add->move(Right(last.txtValue[ADDRESS_ZIP]) - add->width(), Bottom(last.txtValue[TContactAddressValue::ADDRESS_COUNTRY]));
     }
 }
 

@@ -56,11 +56,6 @@ inline constexpr TTextTriple MSG_7009{{u"7009 - Não é possível remover mais E
                                        u"7009 - .",
                                        u"7009 - No es posible eliminar más Direcciones, usted debe tener por lo menos una Dirección cadastrada.."}};
 
-TContactsViewDynamic &Controls(int nSlot)
-{
-    return MyContactsViewControls.at(static_cast<std::size_t>(nSlot));
-}
-
 TContactsViewValues &Values(int nSlot)
 {
     return MyContactsModule.MyContactsViewValues.at(static_cast<std::size_t>(nSlot));
@@ -91,7 +86,7 @@ void Tell(const char *sHandler, const TTextTriple &message)
 // The counts the view's values keep, as the rows now stand.
 void KeepCounts(int nSlot)
 {
-    const TContactsViewDynamic &c = Controls(nSlot);
+    const TContactsViewDynamic &c = ContactViewControls(nSlot);
     TContactsViewValues &v = Values(nSlot);
     v.nTotalContactPhoneValue = ContactViewRowControls::PhoneCount(c);
     v.nTotalContactInternetEMailValue = ContactViewRowControls::EMailCount(c);
@@ -110,7 +105,7 @@ struct TDescControls {
 
 TDescControls DescControls(int nSlot, TKind tKind, int nRow)
 {
-    TContactsViewDynamic &c = Controls(nSlot);
+    TContactsViewDynamic &c = ContactViewControls(nSlot);
     if (nRow < 0 || nRow >= Maximum(tKind))
         return {};
     if (tKind == TKind::Address) {
@@ -266,7 +261,7 @@ void BindDel(QLabel *link, int nSlot, TKind tKind, int nRow)
 // Everything a row built with the view gets, for a row the agent added.
 void BindNewRow(int nSlot, TKind tKind, int nRow)
 {
-    TContactsViewDynamic &c = Controls(nSlot);
+    TContactsViewDynamic &c = ContactViewControls(nSlot);
     BindDesc(nSlot, tKind, nRow);
     ContactColumnWidths::Bound(c);
     if (tKind == TKind::Address) {
@@ -308,7 +303,7 @@ void lnkContactsContactsViewMainGenericAddClick(int nSlot, TKind tKind)
     Handler(QStringLiteral("lnkContactsContactsViewMainGenericAddClick"), [&] {
         if (!ContactViewHandlers::SlotInUse(nSlot))
             return;
-        TContactsViewDynamic &c = Controls(nSlot);
+        TContactsViewDynamic &c = ContactViewControls(nSlot);
         const int nRow = Count(c, tKind);
         if (nRow >= Maximum(tKind)) {
             const TTextTriple *full[] = {&MSG_7004, &MSG_7005, &MSG_7006};
@@ -329,7 +324,7 @@ void lnkContactsContactsViewMainGenericAddClick(int nSlot, TKind tKind)
             break;
         case TKind::Address:
             ContactViewRowControls::Address(
-                c, nSlot, nRow, c.vAddresses[static_cast<std::size_t>(nRow - 1)].txtValue[ADDRESS_COUNTRY]->y() + nRowGap,
+                c, nSlot, nRow, c.vAddresses[static_cast<std::size_t>(nRow - 1)].txtValue[TContactAddressValue::ADDRESS_COUNTRY]->y() + nRowGap,
                 Tr(T::ROW_ADDRESS), QStringList(), nRow);
             break;
         }
@@ -349,7 +344,7 @@ void lnkContactsContactsViewMainGenericDelClick(int nSlot, TKind tKind, int nRow
     Handler(QStringLiteral("lnkContactsContactsViewMainGenericDelClick"), [&] {
         if (!ContactViewHandlers::SlotInUse(nSlot))
             return;
-        TContactsViewDynamic &c = Controls(nSlot);
+        TContactsViewDynamic &c = ContactViewControls(nSlot);
         const int nCount = Count(c, tKind);
         if (nCount <= 1) {
             const TTextTriple *last[] = {&MSG_7007, &MSG_7008, &MSG_7009};

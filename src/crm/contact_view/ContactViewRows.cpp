@@ -136,7 +136,7 @@ void Addresses(TContactViewBuild &b)
     for (int r = 0; r < static_cast<int>(b.display.vAddresses.size()); ++r) {
         const TContactRowDisplay &shown = b.display.vAddresses[r];
         if (r > 0)
-            nHeading = c.vAddresses[static_cast<std::size_t>(r - 1)].txtValue[ADDRESS_COUNTRY]->y() + nRowGap;
+            nHeading = c.vAddresses[static_cast<std::size_t>(r - 1)].txtValue[TContactAddressValue::ADDRESS_COUNTRY]->y() + nRowGap;
         ContactViewRowControls::Address(c, b.nSlot, r, nHeading, shown.sDesc, shown.vValues, -1);
         c.vAddresses[static_cast<std::size_t>(r)].sIDFromDB = shown.sID;
     }

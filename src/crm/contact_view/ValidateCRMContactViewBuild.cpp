@@ -21,7 +21,7 @@
 
 namespace {
 
-const QString sSender = QStringLiteral("TValidateCRM.BuildTab_ContactsViewDynamic");
+const QString sViewBuildSender = QStringLiteral("TValidateCRM.BuildTab_ContactsViewDynamic");
 
 std::array<int, 5> ListStatusImages(ContactsTab &tab, int nListIndex)
 {
@@ -73,7 +73,7 @@ bool TValidateCRM::BuildTab_ContactsViewDynamic(const TContactViewOpening &openi
         const bool bInserting = opening.tType == CRM_CONTACT_VIEW_INSERT;
         if (!bInserting && values.nTotalContactPersonalValue <= 0) {
             const QString sMessage = Tr(ContactViewTexts::MSG_7003);
-            WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING, sMessage);
+            WriteLog(sViewBuildSender, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING, sMessage);
             TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, sMessage, 5);
             FreeControls(tab, nSlot);
             if (tab)
@@ -115,11 +115,11 @@ bool TValidateCRM::BuildTab_ContactsViewDynamic(const TContactViewOpening &openi
         FirstFocus(opening, c);
         return true;
     } catch (const std::exception &e) {
-        WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_ERROR,
+        WriteLog(sViewBuildSender, LOG_TYPE_VALIDATE, LOG_LEVEL_ERROR,
                  QStringLiteral("Error: ") + QString::fromUtf8(e.what()) +
                      QStringLiteral(" during BuildTab_ContactsViewDynamic Process."));
     } catch (...) {
-        WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_ERROR,
+        WriteLog(sViewBuildSender, LOG_TYPE_VALIDATE, LOG_LEVEL_ERROR,
                  QStringLiteral("Error: unknown exception during BuildTab_ContactsViewDynamic Process."));
     }
     FreeControls(tab, nSlot);

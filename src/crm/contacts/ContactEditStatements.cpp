@@ -12,7 +12,7 @@
 
 namespace {
 
-namespace T = ContactSaveTexts;
+namespace SaveTexts = ContactSaveTexts;
 
 // The new contact's id as the save's connection holds it after the insert.
 const QString sNewContact = QStringLiteral("@kyt_new_contact_id");
@@ -33,12 +33,12 @@ struct TChildTable {
     const TTextTriple &tInsert;
 };
 
-const TChildTable phones{"tovi_vcrm_cliente_telefone_conf", ContactEditValues::vPhoneColumns, T::MSG_3050,
-                         T::MSG_3051, T::MSG_3052};
-const TChildTable internet{"tovi_vcrm_cliente_email_conf", ContactEditValues::vInternetColumns, T::MSG_3053,
-                           T::MSG_3054, T::MSG_3055};
-const TChildTable addresses{"tovi_vcrm_cliente_endereco_conf", ContactEditValues::vAddressColumns, T::MSG_3056,
-                            T::MSG_3057, T::MSG_3058};
+const TChildTable phones{"tovi_vcrm_cliente_telefone_conf", ContactEditValues::vPhoneColumns, SaveTexts::MSG_3050,
+                         SaveTexts::MSG_3051, SaveTexts::MSG_3052};
+const TChildTable internet{"tovi_vcrm_cliente_email_conf", ContactEditValues::vInternetColumns, SaveTexts::MSG_3053,
+                           SaveTexts::MSG_3054, SaveTexts::MSG_3055};
+const TChildTable addresses{"tovi_vcrm_cliente_endereco_conf", ContactEditValues::vAddressColumns, SaveTexts::MSG_3056,
+                            SaveTexts::MSG_3057, SaveTexts::MSG_3058};
 
 // The agent's organisation as the main row and the notes record it.
 QString Organisation()
@@ -167,8 +167,8 @@ QList<TContactWrite> NewContact(const TContactEditValues &now, const QString &sI
     QList<TContactWrite> vStatements{
         {QStringLiteral("insert into tovi_vcrm_cliente_conf (%1) values (%2);")
              .arg(vColumns.join(QLatin1Char(',')), vValues.join(QLatin1Char(','))),
-         &T::MSG_3059},
-        {QStringLiteral("set %1 = LAST_INSERT_ID();").arg(sNewContact), &T::MSG_3059}};
+         &SaveTexts::MSG_3059},
+        {QStringLiteral("set %1 = LAST_INSERT_ID();").arg(sNewContact), &SaveTexts::MSG_3059}};
     NewRows(vStatements, phones, now.vPhones);
     NewRows(vStatements, internet, now.vInternet);
     NewRows(vStatements, addresses, now.vAddresses);
@@ -178,7 +178,7 @@ QList<TContactWrite> NewContact(const TContactEditValues &now, const QString &sI
             .arg(sOrganisationColumns, sNewContact, Organisation(), SqlQuote::text(QStringLiteral("addData")),
                  SqlQuote::text(QString())),
         &ContactsTexts::MSG_3020};
-    vStatements << TContactWrite{QStringLiteral("select %1;").arg(sNewContact), &T::MSG_3059, true};
+    vStatements << TContactWrite{QStringLiteral("select %1;").arg(sNewContact), &SaveTexts::MSG_3059, true};
     return vStatements;
 }
 
@@ -187,7 +187,7 @@ TContactWrite HistoryNote(const QString &sContactID, const QString &sNote)
     return {QStringLiteral("insert into tovi_vcrm_cliente_contato_hist (tovi_vcrm_cliente_conf_id,%1,datahora,anotacao) "
                            "values (%2,%3,NOW(),%4);")
                 .arg(sOrganisationColumns, ContactID(sContactID), Organisation(), SqlQuote::text(sNote)),
-            &T::MSG_3032};
+            &SaveTexts::MSG_3032};
 }
 
 TContactWrite Forward(const QString &sContactID, const QString &sDestAgentCod)

@@ -29,7 +29,7 @@ QStringList Columns()
     return vColumns;
 }
 
-QString AgentName(const QString &sAgentCod)
+QString NpsAgentName(const QString &sAgentCod)
 {
     QString sName;
     TUtil::GetGenericInfoAboutAContainer(0, 0, sAgentCod, QString(), sName);
@@ -87,7 +87,7 @@ int GetContactHistoryNPS(const QString &sContactID, bool bUsingFilter, const QSt
                                         history.vContactHistoryValue);
     for (std::array<QString, 52> &row : history.vContactHistoryValue) {
         row[0] = RelatedRows::TenDigits(row[0]);
-        row[51] = AgentName(row[50]);
+        row[51] = NpsAgentName(row[50]);
     }
     history.nTotalContactHistory = static_cast<int>(history.vContactHistoryValue.size());
     return nCode;

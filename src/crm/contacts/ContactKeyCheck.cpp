@@ -20,16 +20,11 @@
 
 namespace {
 
-namespace T = ContactSaveTexts;
+namespace SaveTexts = ContactSaveTexts;
 using ContactKeyCheck::TKey;
 using ContactKeyCheck::TResult;
 
 constexpr int nWarningSeconds = 2;
-
-TContactsViewDynamic &Controls(int nSlot)
-{
-    return MyContactsViewControls.at(static_cast<std::size_t>(nSlot));
-}
 
 bool IsCompany(const TContactsViewDynamic &c)
 {
@@ -60,7 +55,7 @@ int HalfPanel(const TContactsViewDynamic &c)
 
 std::optional<TField> Field(int nSlot, TKey tKey, int nRow)
 {
-    TContactsViewDynamic &c = Controls(nSlot);
+    TContactsViewDynamic &c = ContactViewControls(nSlot);
     TField f;
     const int nTypeWidth =
         c.cboContactsContactsViewMainPersonalContactTypeValue ? c.cboContactsContactsViewMainPersonalContactTypeValue->width() : 0;
@@ -81,23 +76,23 @@ std::optional<TField> Field(int nSlot, TKey tKey, int nRow)
             f.sValue = ContactViewMasks::Text(*f.edit, QString::fromLatin1(bCompany ? ContactViewMasks::sCompanyDocument
                                                                                     : ContactViewMasks::sPersonDocument))
                            .trimmed();
-        f.pRefused = bCompany ? &T::MSG_7023 : &T::MSG_7022;
-        f.pTaken = bCompany ? &T::MSG_7026 : &T::MSG_7025;
+        f.pRefused = bCompany ? &SaveTexts::MSG_7023 : &SaveTexts::MSG_7022;
+        f.pTaken = bCompany ? &SaveTexts::MSG_7026 : &SaveTexts::MSG_7025;
         break;
     }
     case TKey::ExternalCode:
         single(c.txtContactsContactsViewMainPersonalExtCodValue);
         f.tKind = VALIDATE_FIELD_COD;
-        f.pRefused = &T::MSG_7081;
-        f.pTaken = &T::MSG_7082;
+        f.pRefused = &SaveTexts::MSG_7081;
+        f.pTaken = &SaveTexts::MSG_7082;
         break;
     case TKey::Name:
         single(c.txtContactsContactsViewMainPersonalDesc1Value);
         f.second = c.txtContactsContactsViewMainPersonalDesc2Value;
         f.tKind = VALIDATE_FIELD_NAME;
         f.sSecondValue = f.second ? f.second->text().trimmed() : QString();
-        f.pRefused = &T::MSG_7083;
-        f.pTaken = &T::MSG_7084;
+        f.pRefused = &SaveTexts::MSG_7083;
+        f.pTaken = &SaveTexts::MSG_7084;
         break;
     case TKey::EMail:
     case TKey::Phone: {
@@ -108,8 +103,8 @@ std::optional<TField> Field(int nSlot, TKey tKey, int nRow)
         f.edit = row.txtValue;
         f.icon = row.imgGenericOpen;
         f.tKind = bPhone ? VALIDATE_FIELD_PHONE : VALIDATE_FIELD_EMAIL;
-        f.pRefused = bPhone ? &T::MSG_7086 : &T::MSG_7024;
-        f.pTaken = bPhone ? &T::MSG_7087 : &T::MSG_7085;
+        f.pRefused = bPhone ? &SaveTexts::MSG_7086 : &SaveTexts::MSG_7024;
+        f.pTaken = bPhone ? &SaveTexts::MSG_7087 : &SaveTexts::MSG_7085;
         if (f.edit) {
             const int nRight = bPhone ? HalfPanel(c) : (f.edit->parentWidget() ? f.edit->parentWidget()->width() : 0);
             f.nWidthWithIcon = nRight - f.edit->x() - 94;
@@ -206,7 +201,7 @@ TResult Check(int nSlot, TKey tKey, int nRow)
         ContactDuplicates::VerifyContactExists(f.tKind, f.sValue, f.sSecondValue, OwnContactID(nSlot), nSlot);
     if (tVerdict == ContactDuplicates::TVerdict::Failed) {
         PlaceIcon(f, false);
-        Warn(T::MSG_3100);
+        Warn(SaveTexts::MSG_3100);
         return TResult::Failed;
     }
     const bool bTaken = tVerdict == ContactDuplicates::TVerdict::Found;
@@ -221,7 +216,7 @@ TResult Check(int nSlot, TKey tKey, int nRow)
 bool DocumentComplete(int nSlot)
 {
     const std::optional<TField> f = Field(nSlot, TKey::Document, 0);
-    return f && f->sValue.size() == (IsCompany(Controls(nSlot)) ? 14 : 11);
+    return f && f->sValue.size() == (IsCompany(ContactViewControls(nSlot)) ? 14 : 11);
 }
 
 void ClearDocument(int nSlot)
@@ -234,7 +229,7 @@ TResult CheckForSave(int nSlot)
 {
     const TKey tKey = KeyOfCompany();
     const bool bRows = tKey == TKey::EMail || tKey == TKey::Phone;
-    const TContactsViewDynamic &c = Controls(nSlot);
+    const TContactsViewDynamic &c = ContactViewControls(nSlot);
     const auto &rows = tKey == TKey::Phone ? c.vPhones : c.vEMails;
     const int nRows = bRows ? 10 : 1;
     for (int r = 0; r < nRows; ++r) {

@@ -10,11 +10,11 @@
 
 namespace ContactLinks {
 
-namespace T = ContactLinkTexts;
+namespace LinkTexts = ContactLinkTexts;
 
 bool GetContactContactsLink(const QString &sContactID, TContactsViewContactsLink &links)
 {
-    CallStatement({QStringLiteral("GetContactContactsLink"), QStringLiteral("GetContactsContactsLinkList"), &T::MSG_3115,
+    CallStatement({QStringLiteral("GetContactContactsLink"), QStringLiteral("GetContactsContactsLinkList"), &LinkTexts::MSG_3115,
                    FailureNotice::LogOnly, true},
                   [&] { return THelperSQL::GetContactsContactsLinkList(sContactID, links); });
     return true;
@@ -23,7 +23,7 @@ bool GetContactContactsLink(const QString &sContactID, TContactsViewContactsLink
 bool SearchContactsList(const TContactsSearchCriteria &criteria, TContactsViewContactsSearch &search)
 {
     const int nEmpresaCod = MyLoginConf.nEmpresaCod;
-    CallStatement({QStringLiteral("SearchContactsList"), QStringLiteral("SearchContactsList"), &T::MSG_3117,
+    CallStatement({QStringLiteral("SearchContactsList"), QStringLiteral("SearchContactsList"), &LinkTexts::MSG_3117,
                    FailureNotice::LogOnly, true},
                   [&] { return THelperSQL::SearchContactsList(nEmpresaCod, criteria, search); });
     return true;
@@ -32,7 +32,7 @@ bool SearchContactsList(const TContactsSearchCriteria &criteria, TContactsViewCo
 bool InsertContactsContactsLink(const QString &sContactID, const QString &sContactLinkID)
 {
     return CallStatement({QStringLiteral("InsertContactsContactsLink"), QStringLiteral("InsertContactsContactsLink"),
-                          &T::MSG_3118, FailureNotice::TrayBalloon, false},
+                          &LinkTexts::MSG_3118, FailureNotice::TrayBalloon, false},
                          [&] { return THelperSQL::InsertContactsContactsLink(sContactID, sContactLinkID); });
 }
 
@@ -41,7 +41,7 @@ bool DeleteContactsContactsLink(const QString &sLinkID, const QString &sContactI
     int nCode = 0;
     const bool bDeleted =
         CallStatement({QStringLiteral("DeleteContactsContactsLink"), QStringLiteral("DeleteContactsContactsLink"),
-                       &T::MSG_3116, FailureNotice::TrayBalloon, false},
+                       &LinkTexts::MSG_3116, FailureNotice::TrayBalloon, false},
                       [&] { return THelperSQL::DeleteContactsContactsLink(sLinkID, sContactID); }, &nCode);
     if (nCode == -3)
         WriteLog(QStringLiteral("TValidate.DeleteContactsContactsLink"), LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING,

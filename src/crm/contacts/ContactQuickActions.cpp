@@ -54,11 +54,6 @@ inline constexpr TTextTriple MSG_7012{
      u"7012 - No fue posible abrir el contacto que efectuó esta indicación.\rPóngase en contacto con el administrador "
      u"del sistema."}};
 
-TContactsViewDynamic &Controls(int nSlot)
-{
-    return MyContactsViewControls.at(static_cast<std::size_t>(nSlot));
-}
-
 QString ContactID(int nSlot)
 {
     return MyContactsModule.MyContactsViewSlots.at(static_cast<std::size_t>(nSlot)).sContactID;
@@ -136,7 +131,7 @@ TCustomerInfoParams Customer(const TContactsViewDynamic &c, const QString &sNumb
 
 void Dial(int nSlot, int nRow)
 {
-    const TContactsViewDynamic &c = Controls(nSlot);
+    const TContactsViewDynamic &c = ContactViewControls(nSlot);
     const QLineEdit *phone = nRow < 10 ? c.vPhones[static_cast<std::size_t>(nRow)].txtValue.data() : nullptr;
     const QString sNumber = phone ? TUtil::KeepDialChars(phone->text()).trimmed() : QString();
     if (sNumber.isEmpty())
@@ -162,7 +157,7 @@ void Dial(int nSlot, int nRow)
 
 void Mail(int nSlot, int nRow)
 {
-    const TContactsViewDynamic &c = Controls(nSlot);
+    const TContactsViewDynamic &c = ContactViewControls(nSlot);
     const QLineEdit *email = nRow < 10 ? c.vEMails[static_cast<std::size_t>(nRow)].txtValue.data() : nullptr;
     const QString sAddress = email ? email->text().trimmed() : QString();
     if (sAddress.isEmpty())
@@ -186,7 +181,7 @@ void Mail(int nSlot, int nRow)
 // web page: the field is the contact's data, not a command to the desktop.
 void Web(int nSlot, int nKind)
 {
-    const QLineEdit *edit = Controls(nSlot).txtWeb[static_cast<std::size_t>(nKind)];
+    const QLineEdit *edit = ContactViewControls(nSlot).txtWeb[static_cast<std::size_t>(nKind)];
     if (!edit || edit->text().trimmed().isEmpty())
         return;
     const QUrl url = BrowserAddress::Loadable(edit->text());
@@ -254,7 +249,7 @@ void lnkContactsContactsViewMainPersonalIndicatedByValueClick(int nSlot)
             Tell(sLinkSender, MSG_TRAYERROR, MSG_7012);
             return;
         }
-        const QLabel *link = Controls(nSlot).lnkContactsContactsViewMainPersonalIndicatedByValue;
+        const QLabel *link = ContactViewControls(nSlot).lnkContactsContactsViewMainPersonalIndicatedByValue;
         if (!link || link->toolTip().trimmed() != vItems[0].trimmed()) {
             Tell(sLinkSender, MSG_TRAYERROR, MSG_7011);
             return;

@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString sSender = QStringLiteral("THelperSQL.ContactSaveEdit");
+const QString sSaveTransactionSender = QStringLiteral("THelperSQL.ContactSaveEdit");
 
 } // namespace
 
@@ -25,14 +25,14 @@ TResult Run(const QList<TContactWrite> &vWrites)
     if (!connection.Open(DatabaseTarget::Of(TARGET_DATABASE_MASTER))) {
         result.sError = connection.LastError().sText;
         result.tOutcome = TOutcome::NoConnection;
-        WriteLog(sSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_ERROR, QStringLiteral("No connection for the save: ") + result.sError);
+        WriteLog(sSaveTransactionSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_ERROR, QStringLiteral("No connection for the save: ") + result.sError);
         return result;
     }
     QSqlDatabase handle = connection.Handle();
     if (!handle.transaction()) {
         result.sError = handle.lastError().text();
         result.tOutcome = TOutcome::NoConnection;
-        WriteLog(sSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_ERROR, QStringLiteral("No transaction for the save: ") + result.sError);
+        WriteLog(sSaveTransactionSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_ERROR, QStringLiteral("No transaction for the save: ") + result.sError);
         return result;
     }
     {
@@ -40,7 +40,7 @@ TResult Run(const QList<TContactWrite> &vWrites)
         query.Attach(connection);
         for (qsizetype k = 0; k < vWrites.size(); ++k) {
             const TContactWrite &write = vWrites[k];
-            WriteLog(sSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_VERBOSE, write.sSQL);
+            WriteLog(sSaveTransactionSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_VERBOSE, write.sSQL);
             query.SetSQL(write.sSQL);
             const bool bRan = write.bAnswers ? query.Open() : query.ExecSQL();
             if (!bRan) {
@@ -61,7 +61,7 @@ TResult Run(const QList<TContactWrite> &vWrites)
     if (result.tOutcome != TOutcome::Committed) {
         handle.rollback();
         result.sAnswer.clear();
-        WriteLog(sSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_ERROR, QStringLiteral("Save rolled back: ") + result.sError);
+        WriteLog(sSaveTransactionSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_ERROR, QStringLiteral("Save rolled back: ") + result.sError);
     }
     connection.Close();
     return result;

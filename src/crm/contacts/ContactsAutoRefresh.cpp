@@ -15,11 +15,11 @@
 namespace {
 
 constexpr int nWaitMs = 20000;
-const QString sSender = QStringLiteral("TCRMContactsAutoRefreshThread.Execute");
+const QString sAutoRefreshSender = QStringLiteral("TCRMContactsAutoRefreshThread.Execute");
 
 void Log(const QString &sText)
 {
-    WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_INTENSIVE, sText);
+    WriteLog(sAutoRefreshSender, LOG_TYPE_APP, LOG_LEVEL_INTENSIVE, sText);
 }
 
 void ExecRefreshClick()
@@ -43,7 +43,7 @@ void ExecRefreshClick()
 bool StartContactsAutoRefresh()
 {
     TCRMContactsInfo &contacts = MyAppControl.MyCRMInfo.MyContacts;
-    const bool bStarted = guarded(sSender, LOG_TYPE_APP, QStringLiteral("Thread Execution."), false, [&] {
+    const bool bStarted = guarded(sAutoRefreshSender, LOG_TYPE_APP, QStringLiteral("Thread Execution."), false, [&] {
         contacts.tGettingMoreStep = CRM_CONTACT_GETTINGMORE_FIRSTSTEP;
         contacts.nProgressBarStep = 0;
         StartBusyBar(contacts.nProgressBarStep);
@@ -59,7 +59,7 @@ bool StartContactsAutoRefresh()
     if (!bStarted) {
         // A refresh that cannot wait must not leave new reads refused.
         contacts.tGettingMoreStep = CRM_CONTACT_GETTINGMORE_NONE;
-        WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_ERROR, Tr(ContactsTexts::MSG_0038));
+        WriteLog(sAutoRefreshSender, LOG_TYPE_APP, LOG_LEVEL_ERROR, Tr(ContactsTexts::MSG_0038));
     }
     return bStarted;
 }

@@ -17,7 +17,7 @@ const char *const columnNames[] = {"cli_cod",        "active",         "descrica
                                    "visualizado_act", "contatado_act", "tovi_vcrm_cliente_conf_id",
                                    "documento01",    "tipo"};
 
-const QString sSender = QStringLiteral("TRunQuerySQL_GetContactList_Thread.Execute");
+const QString sListThreadSender = QStringLiteral("TRunQuerySQL_GetContactList_Thread.Execute");
 
 } // namespace
 
@@ -50,7 +50,7 @@ void TRunQuerySQL_GetContactList_Thread::PlaceUnderLock(const QList<QStringList>
 void TRunQuerySQL_GetContactList_Thread::ResetTarget()
 {
     // An empty result leaves the held rows, if any.
-    guarded(sSender, LOG_TYPE_HELPERSQL, QStringLiteral("Thread Execution."), false, [this] {
+    guarded(sListThreadSender, LOG_TYPE_HELPERSQL, QStringLiteral("Thread Execution."), false, [this] {
         PlaceUnderLock({});
         return true;
     });
@@ -59,7 +59,7 @@ void TRunQuerySQL_GetContactList_Thread::ResetTarget()
 void TRunQuerySQL_GetContactList_Thread::CopyRows(QSqlQuery &rows, int nRows)
 {
     // A failure here is logged and the list still reaches its second step.
-    guarded(sSender, LOG_TYPE_HELPERSQL, QStringLiteral("Thread Execution."), false, [&] {
+    guarded(sListThreadSender, LOG_TYPE_HELPERSQL, QStringLiteral("Thread Execution."), false, [&] {
         QList<QStringList> vRows;
         vRows.reserve(nRows);
         while (rows.next())

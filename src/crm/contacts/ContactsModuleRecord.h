@@ -61,3 +61,9 @@ struct TContactsModule {
 };
 
 extern TContactsModule MyContactsModule;
+
+// The contact and state of the contact view in slot nSlot.
+inline TContactsViewSlot &ContactViewSlot(int nSlot)
+{
+    return MyContactsModule.MyContactsViewSlots.at(static_cast<std::size_t>(nSlot));
+}

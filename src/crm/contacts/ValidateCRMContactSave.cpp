@@ -35,29 +35,19 @@
 
 namespace {
 
-const QString sSender = QStringLiteral("TValidateCRM.ContactSaveEdit");
+const QString sContactSaveSender = QStringLiteral("TValidateCRM.ContactSaveEdit");
 constexpr int nCheckSeconds = 2;
 constexpr int nErrorSeconds = 5;
 
-TContactsViewSlot &Slot(int nSlot)
-{
-    return MyContactsModule.MyContactsViewSlots.at(static_cast<std::size_t>(nSlot));
-}
-
-TContactsViewDynamic &Controls(int nSlot)
-{
-    return MyContactsViewControls.at(static_cast<std::size_t>(nSlot));
-}
-
 void Error(const QString &sText, int nSeconds)
 {
-    WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_ERROR, sText);
+    WriteLog(sContactSaveSender, LOG_TYPE_VALIDATE, LOG_LEVEL_ERROR, sText);
     TValidate::ShowTrayIconMessage(MSG_TRAYERROR, sText, nSeconds);
 }
 
 void Warning(const QString &sText)
 {
-    WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING, sText);
+    WriteLog(sContactSaveSender, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING, sText);
     TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, sText, nErrorSeconds);
 }
 
@@ -91,7 +81,7 @@ bool EMailsWellFormed(TContactsViewDynamic &c)
         int nBrand = 0;
         if (!TUtil::ValidateField(VALIDATE_FIELD_EMAIL, row.txtValue->text(), nBrand)) {
             row.txtValue->setFocus();
-            WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_WARNING, Tr(ContactSaveTexts::MSG_7024));
+            WriteLog(sContactSaveSender, LOG_TYPE_APP, LOG_LEVEL_WARNING, Tr(ContactSaveTexts::MSG_7024));
             TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(ContactSaveTexts::MSG_7024), nCheckSeconds);
             return false;
         }
@@ -103,7 +93,7 @@ bool EMailsWellFormed(TContactsViewDynamic &c)
 // fixed text; none when the agent chose to write one first.
 std::optional<QString> Note(int nSlot)
 {
-    const QPlainTextEdit *memo = Controls(nSlot).memContactsContactsViewMainHistoryValue;
+    const QPlainTextEdit *memo = ContactViewControls(nSlot).memContactsContactsViewMainHistoryValue;
     const QString sNote = memo ? memo->toPlainText() : QString();
     if (!sNote.trimmed().isEmpty())
         return sNote;
@@ -151,13 +141,13 @@ QString FailureText(const QList<TContactWrite> &vWrites, const ContactSaveTransa
 
 bool TValidateCRM::ContactSaveEdit(int nArrayPosToUse, bool bExecXFer, const QString &sDestAgentCod)
 {
-    return guarded(sSender, LOG_TYPE_VALIDATE, duringProcess(QStringLiteral("ContactSaveEdit")), false, [&] {
+    return guarded(sContactSaveSender, LOG_TYPE_VALIDATE, duringProcess(QStringLiteral("ContactSaveEdit")), false, [&] {
         const int nSlot = nArrayPosToUse;
         if (nSlot < 0 || nSlot >= nContactViewSlots ||
             !MyAppControl.MyCRMInfo.MyContactsViewDynamic[static_cast<std::size_t>(nSlot)].bUsed)
             return true;
-        TContactsViewDynamic &c = Controls(nSlot);
-        const QString sContactID = Slot(nSlot).sContactID;
+        TContactsViewDynamic &c = ContactViewControls(nSlot);
+        const QString sContactID = ContactViewSlot(nSlot).sContactID;
         const bool bNew = sContactID == sNewContactID;
         if (ContactKeyCheck::CheckForSave(nSlot) != ContactKeyCheck::TResult::Passed)
             return true;
@@ -182,7 +172,7 @@ bool TValidateCRM::ContactSaveEdit(int nArrayPosToUse, bool bExecXFer, const QSt
                 return true;
             }
             const TLoginConf &l = MyLoginConf;
-            vWrites = ContactEditStatements::Changes(sContactID, Slot(nSlot).opened, now);
+            vWrites = ContactEditStatements::Changes(sContactID, ContactViewSlot(nSlot).opened, now);
             vWrites << ContactEditStatements::HistoryNote(sContactID, *note)
                     << TContactWrite{THelperSQL::SetSQLInsertContactEvents(l.sAgenteCod, l.nEquipeRespCod, l.nEquipeCod,
                                                                            l.nOperacaoCod, l.nDepartamentoCod,
@@ -212,8 +202,8 @@ bool TValidateCRM::ContactSaveEdit(int nArrayPosToUse, bool bExecXFer, const QSt
 void TValidateCRM::ContactSaved(int nSlot, const QString &sContactID, bool bForward,
                                 const QList<TContactWrite> &vWrites, const ContactSaveTransaction::TResult &result)
 {
-    guarded(sSender, LOG_TYPE_VALIDATE, duringProcess(QStringLiteral("ContactSaveEdit")), false, [&] {
-        TContactsViewDynamic &c = Controls(nSlot);
+    guarded(sContactSaveSender, LOG_TYPE_VALIDATE, duringProcess(QStringLiteral("ContactSaveEdit")), false, [&] {
+        TContactsViewDynamic &c = ContactViewControls(nSlot);
         if (result.tOutcome != ContactSaveTransaction::TOutcome::Committed) {
             if (c.pnlContactsContactsViewControl)
                 c.pnlContactsContactsViewControl->setEnabled(true);
@@ -221,11 +211,11 @@ void TValidateCRM::ContactSaved(int nSlot, const QString &sContactID, bool bForw
             return true;
         }
         // The slot may have been closed or reused while the database worked.
-        if (Slot(nSlot).sContactID != sContactID)
+        if (ContactViewSlot(nSlot).sContactID != sContactID)
             return true;
         const bool bNew = sContactID == sNewContactID;
         if (bNew)
-            LinkLead(Slot(nSlot).sIndicatedByLeadInfo, result.sAnswer);
+            LinkLead(ContactViewSlot(nSlot).sIndicatedByLeadInfo, result.sAnswer);
         if (bNew || bForward)
             RefreshContactsList();
         else
@@ -244,14 +234,14 @@ void TValidateCRM::RefreshContactsList()
 
 void TValidateCRM::UpdateListEntry(int nSlot)
 {
-    guarded(sSender, LOG_TYPE_VALIDATE, QStringLiteral("Contacts List Update Process."), false, [&] {
+    guarded(sContactSaveSender, LOG_TYPE_VALIDATE, QStringLiteral("Contacts List Update Process."), false, [&] {
         ContactsTab *tab = CurrentContactsTab();
-        const TContactsViewDynamic &c = Controls(nSlot);
+        const TContactsViewDynamic &c = ContactViewControls(nSlot);
         const TContactsListDynamic &list = MyContactsModule.MyContactsListDynamic;
         if (!tab || !c.txtContactsContactsViewMainPersonalDesc1Value)
             return true;
         for (int r = 0; r < list.nTotal; ++r) {
-            if (list.sContactID[static_cast<std::size_t>(r)] != Slot(nSlot).sContactID)
+            if (list.sContactID[static_cast<std::size_t>(r)] != ContactViewSlot(nSlot).sContactID)
                 continue;
             const TContactsListEntry &entry = tab->ListPage()->Entry(r);
             QString sName = c.txtContactsContactsViewMainPersonalDesc1Value->text();

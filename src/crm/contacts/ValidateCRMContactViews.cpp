@@ -15,7 +15,6 @@
 #include "crm/contacts/ContactsTab.h"
 #include "crm/contacts/ContactsTexts.h"
 
-
 namespace {
 
 constexpr int nWarningSeconds = 5;
@@ -25,15 +24,10 @@ TViewDynamicState &View(int nSlot)
     return MyAppControl.MyCRMInfo.MyContactsViewDynamic.at(static_cast<std::size_t>(nSlot));
 }
 
-TContactsViewSlot &Slot(int nSlot)
-{
-    return MyContactsModule.MyContactsViewSlots.at(static_cast<std::size_t>(nSlot));
-}
-
 int SlotHolding(const QString &sContactID)
 {
     for (int n = 0; n < nContactViewSlots; ++n)
-        if (View(n).bUsed && Slot(n).sContactID == sContactID)
+        if (View(n).bUsed && ContactViewSlot(n).sContactID == sContactID)
             return n;
     return -1;
 }
@@ -54,7 +48,7 @@ void ShowSlot(int nSlot)
 // "viewData" for every opening of an existing contact.
 void RecordViewed(int nSlot)
 {
-    ContactReads::InsertContactEvents(Slot(nSlot).sContactID, QStringLiteral("viewData"), QString());
+    ContactReads::InsertContactEvents(ContactViewSlot(nSlot).sContactID, QStringLiteral("viewData"), QString());
 }
 
 // Marks the list row as viewed in the loaded list: its image, its colour and
@@ -111,7 +105,7 @@ void TValidateCRM::ShowListWithNoFreeSlot()
 void TValidateCRM::ClaimAndRead(int nSlot, const QString &sContactID)
 {
     View(nSlot) = {true, false};
-    Slot(nSlot) = {sContactID, false, false, false, {}, {}, {}};
+    ContactViewSlot(nSlot) = {sContactID, false, false, false, {}, {}, {}};
     ContactReads::GetContactViewValues(sContactID, nSlot);
 }
 
@@ -145,7 +139,7 @@ bool TValidateCRM::OpenExisting(const QString &sSender, const QString &sContactI
 void TValidateCRM::FreeUnbuiltSlot(int nSlot, int nListRow)
 {
     View(nSlot) = {};
-    Slot(nSlot) = {};
+    ContactViewSlot(nSlot) = {};
     MyContactsModule.MyContactsViewValues.at(static_cast<std::size_t>(nSlot)) = TContactsViewValues{};
     if (nListRow >= 0)
         SetUsedByOpenedTabContactsVariable(nListRow, false);
@@ -184,7 +178,7 @@ bool TValidateCRM::ContactsViewAtContactsList(TCRM_Contact_View_OPT tType, bool 
                 return true;
             }
             View(nSlot) = {true, true};
-            Slot(nSlot) = {sNewContactID, true, false, false, {}, {}, {}};
+            ContactViewSlot(nSlot) = {sNewContactID, true, false, false, {}, {}, {}};
             if (bIndication)
                 HideOpenViews();
             TContactViewOpening opening;
