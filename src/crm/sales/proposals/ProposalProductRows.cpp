@@ -62,6 +62,18 @@ void FreeControl(QPointer<W> &control)
     control = nullptr;
 }
 
+// Deletes a product row's controls.
+void FreeRow(TProposalProductRow &row)
+{
+    FreeControl(row.lblProposalsProposalViewSelectProductsItemValue);
+    FreeControl(row.cboProposalsProposalViewSelectProductsValue);
+    FreeControl(row.txtProposalsProposalViewSelectProductsQtdValue);
+    FreeControl(row.txtProposalsProposalViewSelectProductsValueUnitaryValue);
+    FreeControl(row.txtProposalsProposalViewSelectProductsValueTotalValue);
+    FreeControl(row.cboProposalsProposalViewSelectProductsStateValue);
+    FreeControl(row.lnkProposalsProposalViewSelectProductsProductDel);
+}
+
 } // namespace
 
 ProposalProductRows::ProposalProductRows(QWidget &productsPanel, QLabel &titleLabel, const TProposalProductHeaders &h)
@@ -245,13 +257,7 @@ void ProposalProductRows::lnkProposalsProposalViewSelectProductsProductDelClick(
     if (!bInserting || nRow < 0 || Count() <= 1)
         return;
     TProposalProductRow &row = vRows[static_cast<std::size_t>(nRow)];
-    FreeControl(row.lblProposalsProposalViewSelectProductsItemValue);
-    FreeControl(row.cboProposalsProposalViewSelectProductsValue);
-    FreeControl(row.txtProposalsProposalViewSelectProductsQtdValue);
-    FreeControl(row.txtProposalsProposalViewSelectProductsValueUnitaryValue);
-    FreeControl(row.txtProposalsProposalViewSelectProductsValueTotalValue);
-    FreeControl(row.cboProposalsProposalViewSelectProductsStateValue);
-    FreeControl(row.lnkProposalsProposalViewSelectProductsProductDel);
+    FreeRow(row);
     vRows.erase(vRows.begin() + nRow);
     for (int k = nRow; k < Count(); ++k) {
         TProposalProductRow &moved = vRows[static_cast<std::size_t>(k)];
@@ -327,15 +333,8 @@ void ProposalProductRows::ShowTitle()
 
 void ProposalProductRows::Free()
 {
-    for (TProposalProductRow &row : vRows) {
-        FreeControl(row.lblProposalsProposalViewSelectProductsItemValue);
-        FreeControl(row.cboProposalsProposalViewSelectProductsValue);
-        FreeControl(row.txtProposalsProposalViewSelectProductsQtdValue);
-        FreeControl(row.txtProposalsProposalViewSelectProductsValueUnitaryValue);
-        FreeControl(row.txtProposalsProposalViewSelectProductsValueTotalValue);
-        FreeControl(row.cboProposalsProposalViewSelectProductsStateValue);
-        FreeControl(row.lnkProposalsProposalViewSelectProductsProductDel);
-    }
+    for (TProposalProductRow &row : vRows)
+        FreeRow(row);
     vRows.clear();
     FreeControl(lnkProposalsProposalViewSelectProductsProductAdd);
 }
