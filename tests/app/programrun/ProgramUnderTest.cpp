@@ -145,7 +145,7 @@ QString ProgramUnderTest::Story()
 {
     driver.waitForReadyRead(500);
     printed += QString::fromUtf8(driver.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    return (printed + LastLogLines("GENERAL", 30)).join(QLatin1Char('\n'));
+    return (printed + LastLogLines("GENERAL", 30) + LastLogLines("SIP", 20)).join(QLatin1Char('\n'));
 }
 
 QStringList ProgramUnderTest::LogLines(const char *channel) const

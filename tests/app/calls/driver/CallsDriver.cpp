@@ -343,6 +343,8 @@ void StartDriving()
     RunSteps(vSteps, 50, [] {
         Say(QStringLiteral("STATE %1 peer ").arg(Tel().tSIPState) + peer->Outcome());
         Say(peer->Output().replace(u'\n', u' '));
+        // What the agent's side answered, as sipp traced it.
+        Say(peer->Messages().right(2000).replace(u'\n', u' '));
         Say(QStringLiteral("TONES five %1 pound %2 recording %3")
                 .arg(audio->Heard(5)).arg(audio->Heard(11)).arg(Vax->IsRecording(0)));
     });
