@@ -3,6 +3,7 @@
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
+#include "core/util/IniFile.h"
 #include "offline_messages/lists/ListView.h"
 #include "offline_messages/pool/PoolTexts.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
@@ -10,6 +11,8 @@
 
 #include <QCoreApplication>
 #include <QThread>
+
+#include <algorithm>
 
 namespace {
 
@@ -48,9 +51,9 @@ void ExecRefreshClick(quint64 nGeneration)
 }
 
 // Waits in slices, so that a closing program is not held up; false when it closes meanwhile.
-bool WaitForAssignment()
+bool WaitForAssignment(int nWaitMs)
 {
-    for (int nSlept = 0; nSlept < nOfflineMessageAssignWaitMs; nSlept += nSliceMs) {
+    for (int nSlept = 0; nSlept < nWaitMs; nSlept += nSliceMs) {
         if (!MyAppInfo.bIsRunning)
             return false;
         QThread::msleep(nSliceMs);
@@ -62,7 +65,9 @@ bool WaitForAssignment()
 class TOfflineMessageAutoRefreshThread : public QThread
 {
 public:
-    explicit TOfflineMessageAutoRefreshThread(quint64 nGenerationIn) : nGeneration(nGenerationIn) {}
+    TOfflineMessageAutoRefreshThread(quint64 nGenerationIn, int nWaitMsIn) : nGeneration(nGenerationIn), nWaitMs(nWaitMsIn)
+    {
+    }
 
 protected:
     void run() override
@@ -90,9 +95,9 @@ protected:
             if (nCount > 0) {
                 controller->RequestMoreOfflineMessages(nCount);
                 info.tGettingMoreStep = OFFLINEMESSAGE_GETTINGMORE_THIRDSTEP;
-                Log(QStringLiteral("Before Sleep(") + QString::number(nOfflineMessageAssignWaitMs) + QStringLiteral(")..."));
-                const bool bWaited = WaitForAssignment();
-                Log(QStringLiteral("After Sleep(") + QString::number(nOfflineMessageAssignWaitMs) + QStringLiteral(")..."));
+                Log(QStringLiteral("Before Sleep(") + QString::number(nWaitMs) + QStringLiteral(")..."));
+                const bool bWaited = WaitForAssignment(nWaitMs);
+                Log(QStringLiteral("After Sleep(") + QString::number(nWaitMs) + QStringLiteral(")..."));
                 if (!bWaited)
                     return true;
             }
@@ -108,9 +113,17 @@ protected:
 
 private:
     quint64 nGeneration;
+    int nWaitMs;
 };
 
 } // namespace
+
+int OfflineMessageAssignWaitMs()
+{
+    const int nSeconds = IniFile(MyAppInfo.sAppFilePath + QStringLiteral("Lib/Config.ini"))
+                             .readInteger(QStringLiteral("OTHER_OPTIONS"), QStringLiteral("OFFLINEMESSAGE_ASSIGN_WAIT_SEC"), 20);
+    return std::clamp(nSeconds, 0, 300) * 1000;
+}
 
 bool StartOfflineMessageAutoRefresh()
 {
@@ -121,7 +134,8 @@ bool StartOfflineMessageAutoRefresh()
         info.tGettingMoreStep = OFFLINEMESSAGE_GETTINGMORE_FIRSTSTEP;
         info.nProgressBarStep = 0;
         StartBusyBar(info.nProgressBarStep);
-        auto *thread = new TOfflineMessageAutoRefreshThread(ValidateOfflineMessage->Generation());
+        auto *thread = new TOfflineMessageAutoRefreshThread(ValidateOfflineMessage->Generation(),
+                                                            OfflineMessageAssignWaitMs());
         thread->setObjectName(QStringLiteral("TOfflineMessageAutoRefreshThread"));
         QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
         thread->start(QThread::LowestPriority);

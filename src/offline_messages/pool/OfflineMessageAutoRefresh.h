@@ -6,5 +6,7 @@
 // refreshes the In and Out lists. False when the thread could not start.
 bool StartOfflineMessageAutoRefresh();
 
-// How long the cycle waits between the request and the refresh, in ms.
-inline constexpr int nOfflineMessageAssignWaitMs = 20000;
+// How long the cycle waits between the request and the refresh, in ms: the
+// machine setting OFFLINEMESSAGE_ASSIGN_WAIT_SEC of OTHER_OPTIONS in
+// Lib/Config.ini (0 to 300 s), 20 s when it is not set.
+int OfflineMessageAssignWaitMs();

@@ -17,6 +17,7 @@
 #include <QSignalBlocker>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -466,12 +467,14 @@ void MessageViewTab::ShowFiles()
 {
     const int nCount = files.Count();
     grdOfflineMessageViewAttachments->setRowCount(nCount);
+    // Loaded once: a style's icon is read from its image files each time it is asked for.
+    const QIcon trash = nCount > 0 ? style()->standardIcon(QStyle::SP_TrashIcon) : QIcon();
     for (int n = 0; n < nCount; ++n) {
         grdOfflineMessageViewAttachments->setItem(n, 0, new QTableWidgetItem(QString::number(n + 1)));
         grdOfflineMessageViewAttachments->setItem(n, 1, new QTableWidgetItem(files.Cell(n)));
         auto *remove = new QToolButton;
         remove->setObjectName(QStringLiteral("imgOfflineMessageViewAttachmentRemove"));
-        remove->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+        remove->setIcon(trash);
         remove->setToolTip(TextIn(VIEW_REMOVE, nLanguage));
         remove->setAutoRaise(true);
         QObject::connect(remove, &QToolButton::clicked, this, [this, n] { RemoveFile(n); });

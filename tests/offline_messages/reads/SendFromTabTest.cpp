@@ -82,7 +82,7 @@ protected:
         Exec(QStringLiteral("DELETE FROM tovi_core_contatos_msg_files WHERE upload_uid LIKE '7501%'"));
         Exec(QStringLiteral("DELETE FROM tovi_core_contatos_msg_hist WHERE id > 7546 AND tipo = 2"));
         Exec(QStringLiteral("DELETE FROM tovi_core_contatos_msg_ctrl_steps WHERE tovi_core_contatos_msg_hist_id = '7526'"));
-        Exec(QStringLiteral("UPDATE tovi_core_contatos_msg_hist SET is_replied = 'N' WHERE id = 7526"));
+        Exec(QStringLiteral("UPDATE tovi_core_contatos_msg_hist SET is_replied = 'N', is_forwarded = 'N' WHERE id = 7526"));
         DevDatabaseFixture::TearDown();
     }
 
@@ -109,6 +109,41 @@ protected:
     }
 
     static bool SlotUsed() { return MyAppControl.MyOfflineMessageInfo.MyOfflineMessageViewDynamic[0].bUsed; }
+
+    QString MakeFile(const QString &sName, const QByteArray &vContent)
+    {
+        QFile file(dir.filePath(sName));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(vContent);
+        return file.fileName();
+    }
+
+    // Clicks Send and waits until the tab takes input again or is gone; true when a warning with sCode came.
+    bool SendRefusedWith(const char *sCode)
+    {
+        const qsizetype nBefore = LogLinesWith(QString::fromLatin1(sCode)).size();
+        tab->ShownViewTab()->imgOfflineMessageViewSendClick();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [this] { return !SlotUsed() || Control<QToolButton>("imgOfflineMessageViewSend")->isEnabled(); }, 20000));
+        return SlotUsed() && LogLinesWith(QString::fromLatin1(sCode)).size() > nBefore;
+    }
+
+    // Queue, sender, address and classifications of a new message's tab.
+    void FillNewMessage(const QString &sSubject)
+    {
+        ASSERT_TRUE(ValidateOfflineMessage->CreateNewMailMessage(QStringLiteral("cliente@cliente.example")));
+        ASSERT_NE(tab->ShownViewTab(), nullptr);
+        for (const char *sCombo : {"cboOfflineMessageViewQueueValue", "cboOfflineMessageViewFromValue",
+                                   "cboOfflineMessageViewClassificationValue", "cboOfflineMessageViewSubClassificationValue"})
+            Control<QComboBox>(sCombo)->setCurrentIndex(0);
+        Control<QLineEdit>("txtOfflineMessageViewSubjectValue")->setText(sSubject);
+    }
+
+    static QString SentResponses()
+    {
+        return QueryValue(QStringLiteral("SELECT COUNT(*) FROM tovi_kytagent_dev_call_log WHERE proc_name = "
+                                         "'spMensageriaResponse' AND arguments LIKE '7526|7526|%'"));
+    }
 
     QTemporaryDir dir;
     QWidget page;
@@ -185,6 +220,126 @@ TEST_F(SendFromTab, AFailedCheckKeepsTheTabAndBringsItsControlForward)
     EXPECT_EQ(tab->ShownViewTab()->Files().Count(), 1);
     tab->ShownViewTab()->RemoveFile(0);
     EXPECT_EQ(Control<QLineEdit>("txtOfflineMessageViewAttachmentValue")->text(), QStringLiteral("Nenhum"));
+}
+
+TEST_F(SendFromTab, AFailureAfterTheChecksKeepsTheTabWithEverythingWritten)
+{
+    const QString sSentBefore = SentResponses();
+    WriteReply();
+    const TMensageriaConf accounts = MyMensageriaConf;
+    const TClassificacaoConf classifications = MyClassificacaoConf;
+    // The settings the tab was opened with changed before Send.
+    const struct {
+        const char *sCode;
+        std::function<void()> change;
+    } vCases[] = {
+        {"8028 - ", [] { MyMensageriaConf = {}; }},
+        {"8016 - ", [] { MyClassificacaoConf = {}; }},
+    };
+    for (const auto &c : vCases) {
+        c.change();
+        ASSERT_TRUE(SendRefusedWith(c.sCode)) << c.sCode;
+        EXPECT_EQ(Control<QLineEdit>("txtOfflineMessageViewDest2Value")->text(),
+                  QStringLiteral("Cópia <copia@cliente.example>"));
+        EXPECT_EQ(tab->ShownViewTab()->Files().Count(), 1);
+        EXPECT_TRUE(Control<QToolButton>("imgOfflineMessageViewSend")->isEnabled()) << c.sCode;
+        MyMensageriaConf = accounts;
+        MyClassificacaoConf = classifications;
+    }
+    EXPECT_EQ(SentResponses(), sSentBefore);
+
+    tab->ShownViewTab()->imgOfflineMessageViewSendClick();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !SlotUsed(); }, 20000)) << "the same tab sends once the settings are back";
+}
+
+TEST_F(SendFromTab, FilesTheServerCannotTakeAreRefusedAndTheTabKeepsThem)
+{
+    const QString sSentBefore = SentResponses();
+    WriteReply();
+    // 64 MB that take no room on disk: over the attachment setting, and over what the server takes.
+    QFile big(dir.filePath(QStringLiteral("grande.bin")));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(64LL * 1024 * 1024));
+    big.close();
+    ASSERT_TRUE(QDir().mkpath(MyAppInfo.sAppFilePath + QStringLiteral("Lib")));
+    const QString sSettings = MyAppInfo.sAppFilePath + QStringLiteral("Lib/Config.ini");
+
+    tab->ShownViewTab()->AttachFile(big.fileName());
+    ASSERT_TRUE(SendRefusedWith("8008 - ")) << "over the attachment setting";
+    EXPECT_FALSE(LogLinesWith(QStringLiteral("grande.bin")).isEmpty()) << "the warning names the file";
+
+    QFile settings(sSettings);
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[OTHER_OPTIONS]\r\nOFFLINEMESSAGE_ATTACHMENT_MAX_MB=100\r\n");
+    settings.close();
+    ASSERT_TRUE(SendRefusedWith("3077 - ")) << "within the setting, over the server's packet";
+    EXPECT_EQ(tab->ShownViewTab()->Files().Count(), 2);
+    tab->ShownViewTab()->RemoveFile(1);
+
+    // One more than a message carries.
+    for (int n = 1; n <= ComposeFiles::nMaxNewFiles; ++n)
+        tab->ShownViewTab()->AttachFile(MakeFile(QStringLiteral("f%1.txt").arg(n), QByteArray::number(n)));
+    ASSERT_EQ(tab->ShownViewTab()->Files().Count(), ComposeFiles::nMaxNewFiles + 1);
+    ASSERT_TRUE(SendRefusedWith("8008 - ")) << "102 files";
+    EXPECT_EQ(tab->ShownViewTab()->Files().Count(), ComposeFiles::nMaxNewFiles + 1);
+
+    StopBackgroundWork();
+    EXPECT_EQ(SentResponses(), sSentBefore);
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT COUNT(*) FROM tovi_core_contatos_msg_files WHERE upload_uid LIKE '7501%'")),
+              QStringLiteral("0"));
+}
+
+TEST_F(SendFromTab, ANewMessagesSubjectIsStoredAsTypedWithoutLineBreaks)
+{
+    const QString sLastCtrl = QueryValue(QStringLiteral("SELECT MAX(id) FROM tovi_core_contatos_msg_ctrl"));
+    ExecWithCleanup(QStringLiteral("DO 0"), QStringLiteral("DELETE FROM tovi_core_contatos_msg_ctrl WHERE id > ") + sLastCtrl);
+    const struct {
+        QString sTyped;
+        QString sStored;
+    } vCases[] = {
+        {QStringLiteral("Aspas \"duplas\" e 'simples'"), QStringLiteral("Aspas \"duplas\" e 'simples'")},
+        {QStringLiteral("Barra \\ invertida \\' e \\\\"), QStringLiteral("Barra \\ invertida \\' e \\\\")},
+        {QStringLiteral("Linha\r\nBcc: x@y.z"), QStringLiteral("Linha  Bcc: x@y.z")},
+        {QStringLiteral("Nulo") + QChar(0) + QStringLiteral("fim"), QStringLiteral("Nulo fim")},
+    };
+    for (const auto &c : vCases) {
+        FillNewMessage(c.sTyped);
+        tab->ShownViewTab()->imgOfflineMessageViewSendClick();
+        ASSERT_TRUE(QTest::qWaitFor([] { return !SlotUsed(); }, 20000)) << c.sStored.toStdString();
+        EXPECT_EQ(QueryValue(QStringLiteral("SELECT CONCAT(FROM_BASE64(assunto), '|', assunto_original) FROM "
+                                            "tovi_core_contatos_msg_ctrl WHERE id = (SELECT MAX(id) FROM "
+                                            "tovi_core_contatos_msg_ctrl WHERE tovi_work_colaborador_conf_id = 7501)")),
+                  c.sStored + u'|' + c.sStored);
+    }
+}
+
+TEST_F(SendFromTab, ANewFileNamedLikeAForwardedOneIsSentAsANewFile)
+{
+    TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+    info.sSelectedMessageInHistID = QStringLiteral("7526");
+    info.MyOfflineMessageListAttachment = {2, {{QStringLiteral("7501"), QStringLiteral("orcamento.pdf"), QStringLiteral("application/pdf")},
+                                               {QStringLiteral("7503"), QStringLiteral("planilha.csv"), QStringLiteral("text/csv")}}};
+    ASSERT_TRUE(ValidateOfflineMessage->ReplyOrForwardSelected(OFFLINEMESSAGE_ACTION_FORWARD, false));
+    ASSERT_NE(tab->ShownViewTab(), nullptr);
+    Control<QLineEdit>("txtOfflineMessageViewDest1Value")->setText(QStringLiteral("outro@cliente.example"));
+    Control<QComboBox>("cboOfflineMessageViewClassificationValue")->setCurrentIndex(0);
+    Control<QComboBox>("cboOfflineMessageViewSubClassificationValue")->setCurrentIndex(0);
+    tab->ShownViewTab()->AttachFile(MakeFile(QStringLiteral("x (Fwd_id_999).pdf"), QByteArray("%PDF-1.4\n")));
+    ASSERT_EQ(tab->ShownViewTab()->Files().Count(), 3);
+    tab->ShownViewTab()->imgOfflineMessageViewSendClick();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !SlotUsed(); }, 20000));
+
+    const QStringList vForward = QueryValue(QStringLiteral("SELECT arguments FROM tovi_kytagent_dev_call_log WHERE proc_name = "
+                                                           "'spMensageriaForward' AND arguments LIKE '7526|7526|%'"))
+                                     .split(u'|');
+    ASSERT_EQ(vForward.size(), 20);
+    EXPECT_EQ(vForward.at(15), QStringLiteral("1")) << "one new file";
+    EXPECT_EQ(vForward.at(16), QStringLiteral("7501, 7503")) << "only the forwarded message's own files, by id";
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT GROUP_CONCAT(f.descricao ORDER BY f.id SEPARATOR '|') FROM "
+                                        "tovi_core_contatos_msg_files f JOIN tovi_core_contatos_msg_hist h ON h.id = "
+                                        "f.tovi_core_contatos_msg_hist_id WHERE h.tovi_core_contatos_ctrl_msg_id = 7526 AND "
+                                        "h.tipo = 2")),
+              QStringLiteral("x (Fwd_id_999).pdf|orcamento.pdf|planilha.csv"));
 }
 
 } // namespace

@@ -10,15 +10,14 @@
 
 #include "DriverScript.h"
 #include "DriverTools.h"
+#include "OfflineDriving.h"
 
 #include "core/records/Variables.h"
 #include "offline_messages/tab/MessageViewTab.h"
-#include "offline_messages/tab/OfflineMessageTab.h"
 #include "platform/ui/IndexedImage.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -31,24 +30,13 @@ namespace {
 using DriverTools::Child;
 using DriverTools::Say;
 using DriverTools::ShownWindow;
-
-const TOfflineMessageInfo &Info()
-{
-    return MyAppControl.MyOfflineMessageInfo;
-}
+using OfflineDriving::Fact;
+using OfflineDriving::Info;
+using OfflineDriving::ShownViewTab;
 
 void Shot(const char *sName)
 {
-    ShownWindow("frmPrincipal")
-        ->grab()
-        .save(QDir(qEnvironmentVariable("KYT_DRIVER_SCREENSHOT"))
-                  .filePath(QStringLiteral("OfflineMessages%1%2.png")
-                                .arg(QString::fromLatin1(sName), qEnvironmentVariable("KYT_DRIVER_LANGUAGE"))));
-}
-
-void Fact(const char *sName, const QString &sValue)
-{
-    Say(QStringLiteral("FACT ") + QString::fromLatin1(sName) + QLatin1Char(' ') + sValue);
+    OfflineDriving::Shot("OfflineMessages", sName);
 }
 
 QString Text(const char *sName)
@@ -62,12 +50,6 @@ QList<QWidget *> TodayEntries()
     auto *today = Child("frmPrincipal", "pnlOfflineMessageListInListToday");
     return today ? today->findChildren<QWidget *>(QStringLiteral("pnlMessage"), Qt::FindDirectChildrenOnly)
                  : QList<QWidget *>{};
-}
-
-MessageViewTab *ShownViewTab()
-{
-    const OfflineMessageTab *tab = CurrentOfflineMessageTab();
-    return tab ? tab->ShownViewTab() : nullptr;
 }
 
 int HeldInRows()
