@@ -13,6 +13,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -80,6 +84,33 @@ TEST(AddressList, EachMailboxIsCheckedAndTheProcedureGetsBareAddresses)
     QStringList vAddresses;
     EXPECT_FALSE(AddressList::Parse(QStringLiteral("a@b.c") + QChar(0) + QStringLiteral("x@y.z"), vAddresses))
         << "a NUL inside the field";
+}
+
+// Send checks run on the window's thread today; the parser must not care. The
+// first test of a process to parse also starts the library, here from every
+// thread at once.
+TEST(AddressList, FieldsParsedOnSeveralThreadsAtOnceGiveTheSameAddresses)
+{
+    const QStringList vFields = {QStringLiteral("=?utf-8?b?Sm9zw6kgw4F2aWxh?= <jose@exemplo.com.br>; ana@exämple.com.br"),
+                                 QStringLiteral("Equipe: a@b.example, c@d.example;"),
+                                 QStringLiteral("\"a,b\"@c.d")};
+    const QStringList vExpected = {QStringLiteral("jose@exemplo.com.br;ana@xn--exmple-cua.com.br"),
+                                   QStringLiteral("a@b.example;c@d.example"), QString()};
+    std::atomic<int> nWrong = 0;
+    std::vector<std::thread> vThreads;
+    for (int t = 0; t < 8; ++t)
+        vThreads.emplace_back([&] {
+            for (int n = 0; n < 200; ++n)
+                for (qsizetype f = 0; f < vFields.size(); ++f) {
+                    QStringList vAddresses;
+                    AddressList::Parse(vFields.at(f), vAddresses);
+                    if (AddressList::Joined(vAddresses) != vExpected.at(f))
+                        ++nWrong;
+                }
+        });
+    for (std::thread &thread : vThreads)
+        thread.join();
+    EXPECT_EQ(nWrong.load(), 0);
 }
 
 TEST(AddressList, OversizedFieldsAreRefused)
