@@ -33,6 +33,8 @@ TEST(AddressList, EachMailboxIsCheckedAndTheProcedureGetsBareAddresses)
         {"", true, ""},
         {"cliente@cliente.example", true, "cliente@cliente.example"},
         {" a@b.co ; c.d+e@f.example.br, ", true, "a@b.co;c.d+e@f.example.br"},
+        {"; a@b.co,", true, "a@b.co"},
+        {" ,; ", true, ""},
         {"José Ávila <jose@exemplo.com.br>", true, "jose@exemplo.com.br"},
         {"\"Ávila, José\" <jose@exemplo.com.br>;x@y.z", true, "jose@exemplo.com.br;x@y.z"},
         {"josé@correio.example", true, "josé@correio.example"},

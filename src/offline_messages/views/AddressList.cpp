@@ -98,12 +98,14 @@ QString WithCommas(const QString &sField)
     return sList;
 }
 
-bool OnlySeparators(const QString &sList)
+// Where the first mailbox starts: GMime takes a list that ends with a
+// separator but not one that starts with it.
+qsizetype FirstMailbox(const QString &sList)
 {
-    for (QChar ch : sList)
-        if (ch != u',' && !ch.isSpace())
-            return false;
-    return true;
+    qsizetype n = 0;
+    while (n < sList.size() && (sList.at(n) == u',' || sList.at(n).isSpace()))
+        ++n;
+    return n;
 }
 
 } // namespace
@@ -116,9 +118,10 @@ bool Parse(const QString &sField, QStringList &vAddresses)
     if (HasControl(sField))
         return false;
     const QString sList = WithCommas(sField);
-    if (OnlySeparators(sList))
+    const qsizetype nFirst = FirstMailbox(sList);
+    if (nFirst == sList.size())
         return true;
-    const std::optional<QStringList> vParsed = MailboxList::Addresses(sList);
+    const std::optional<QStringList> vParsed = MailboxList::Addresses(sList.mid(nFirst));
     if (!vParsed || vParsed->size() > nMaxAddresses)
         return false;
     for (const QString &sAddress : *vParsed)
