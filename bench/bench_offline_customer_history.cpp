@@ -102,8 +102,9 @@ int main(int argc, char **argv)
         Set(vOffline, v, "Mensagem", sBody);
     });
 
+    // The first build also pays what the running program has paid before (fonts, pictures).
     std::vector<qint64> vTimes;
-    for (int nRun = 0; nRun < nRuns; ++nRun) {
+    for (int nRun = 0; nRun <= nRuns; ++nRun) {
         ValidateOfflineMessage->ClearCustomerHistoryOfflineMessage();
         QCoreApplication::processEvents();
         QElapsedTimer timer;
@@ -113,7 +114,8 @@ int main(int argc, char **argv)
             return 1;
         }
         QCoreApplication::processEvents();
-        vTimes.push_back(timer.elapsed());
+        if (nRun > 0)
+            vTimes.push_back(timer.elapsed());
     }
     std::sort(vTimes.begin(), vTimes.end());
     const bool bMet = vTimes[vTimes.size() / 2] < 100;
