@@ -13,6 +13,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,9 +33,26 @@ TEST(AddressList, EachMailboxIsCheckedAndTheProcedureGetsBareAddresses)
         {"", true, ""},
         {"cliente@cliente.example", true, "cliente@cliente.example"},
         {" a@b.co ; c.d+e@f.example.br, ", true, "a@b.co;c.d+e@f.example.br"},
+        {"; a@b.co,", true, "a@b.co"},
+        {" ,; ", true, ""},
         {"José Ávila <jose@exemplo.com.br>", true, "jose@exemplo.com.br"},
         {"\"Ávila, José\" <jose@exemplo.com.br>;x@y.z", true, "jose@exemplo.com.br;x@y.z"},
         {"josé@correio.example", true, "josé@correio.example"},
+        // A ";" or "," inside quotes, a comment or angle brackets does not separate.
+        {"\"Ana; Bia\" <a@b.example>; c@d.example", true, "a@b.example;c@d.example"},
+        {"\"O\\\"Neil, Ann\" <o@n.example>", true, "o@n.example"},
+        {"a@b.example (Ana; Bia, SAC)", true, "a@b.example"},
+        // Groups: their members in their place; an empty one names nobody.
+        {"undisclosed:;", true, ""},
+        {"Equipe: a@b.example, c@d.example; e@f.example", true, "a@b.example;c@d.example;e@f.example"},
+        // Encoded words name people; whatever they decode to never reaches the list.
+        {"=?utf-8?b?Sm9zw6kgw4F2aWxh?= <jose@exemplo.com.br>", true, "jose@exemplo.com.br"},
+        {"=?utf-8?b?QW5hDQpCY2M6IHhAeS56?= <a@b.example>", true, "a@b.example"},
+        // In an address it is only atom text, passed on as typed and never decoded.
+        {"=?utf-8?q?a=0D=0ABcc=3A_x=40y.z?=@c.d", true, "=?utf-8?q?a=0D=0ABcc=3A_x=40y.z?=@c.d"},
+        // IDN domains go to the procedure in their ASCII form.
+        {"ana@exämple.com.br", true, "ana@xn--exmple-cua.com.br"},
+        {"Ana <ana@xn--exmple-cua.com.br>", true, "ana@xn--exmple-cua.com.br"},
         // Header injection: a line break ends a header and starts another.
         {"a@b.c\r\nBcc: x@y.z", false, ""},
         {"a@b.c\nBcc: x@y.z", false, ""},
@@ -52,6 +73,10 @@ TEST(AddressList, EachMailboxIsCheckedAndTheProcedureGetsBareAddresses)
         {"<a@b.c> <d@e.f>", false, ""},
         {"Nome \"x <a@b.c>", false, ""},
         {"a b@c.d", false, ""},
+        {"a@b.c@d.e", false, ""},
+        {"a@b.c, junk junk", false, ""},
+        {"a@[10.0.0.1]", false, ""},
+        {"a@b.c\u2028Bcc: x@y.z", false, ""},
     };
     for (const AddressCase &c : vCases) {
         QStringList vAddresses;
@@ -61,6 +86,33 @@ TEST(AddressList, EachMailboxIsCheckedAndTheProcedureGetsBareAddresses)
     QStringList vAddresses;
     EXPECT_FALSE(AddressList::Parse(QStringLiteral("a@b.c") + QChar(0) + QStringLiteral("x@y.z"), vAddresses))
         << "a NUL inside the field";
+}
+
+// Send checks run on the window's thread today; the parser must not care. The
+// first test of a process to parse also starts the library, here from every
+// thread at once.
+TEST(AddressList, FieldsParsedOnSeveralThreadsAtOnceGiveTheSameAddresses)
+{
+    const QStringList vFields = {QStringLiteral("=?utf-8?b?Sm9zw6kgw4F2aWxh?= <jose@exemplo.com.br>; ana@exämple.com.br"),
+                                 QStringLiteral("Equipe: a@b.example, c@d.example;"),
+                                 QStringLiteral("\"a,b\"@c.d")};
+    const QStringList vExpected = {QStringLiteral("jose@exemplo.com.br;ana@xn--exmple-cua.com.br"),
+                                   QStringLiteral("a@b.example;c@d.example"), QString()};
+    std::atomic<int> nWrong = 0;
+    std::vector<std::thread> vThreads;
+    for (int t = 0; t < 8; ++t)
+        vThreads.emplace_back([&] {
+            for (int n = 0; n < 200; ++n)
+                for (qsizetype f = 0; f < vFields.size(); ++f) {
+                    QStringList vAddresses;
+                    AddressList::Parse(vFields.at(f), vAddresses);
+                    if (AddressList::Joined(vAddresses) != vExpected.at(f))
+                        ++nWrong;
+                }
+        });
+    for (std::thread &thread : vThreads)
+        thread.join();
+    EXPECT_EQ(nWrong.load(), 0);
 }
 
 TEST(AddressList, OversizedFieldsAreRefused)
@@ -221,6 +273,7 @@ TEST(ComposeCheck, SendChecksInItsOrderAndNamesTheControl)
         {[](auto &c) { c.sFrom = QStringLiteral("  "); c.sDest1.clear(); }, TComposeField::From, &MSG_8025},
         {[](auto &c) { c.sDest1.clear(); c.sSubject.clear(); }, TComposeField::To, &MSG_8004},
         {[](auto &c) { c.sDest1 = QStringLiteral("a@b.c\r\nBcc: x@y.z"); }, TComposeField::To, &MSG_8004},
+        {[](auto &c) { c.sDest1 = QStringLiteral("undisclosed:;"); }, TComposeField::To, &MSG_8004},
         {[](auto &c) { c.sDest2 = QStringLiteral("\"a,b\"@c.d"); }, TComposeField::Cc, &MSG_8004},
         {[](auto &c) { c.sDest3 = QStringLiteral("x"); c.sSubject.clear(); }, TComposeField::Bcc, &MSG_8004},
         {[](auto &c) { c.sSubject = QStringLiteral(" "); c.sClassification.clear(); }, TComposeField::Subject, &MSG_8005},

@@ -1,6 +1,6 @@
 #include "offline_messages/views/AddressList.h"
 
-#include <optional>
+#include "platform/mail/MailboxList.h"
 
 namespace {
 
@@ -8,9 +8,13 @@ constexpr int nMaxAddressLength = 254;
 constexpr int nMaxLocalLength = 64;
 constexpr int nMaxLabelLength = 63;
 
-bool IsControl(QChar ch)
+bool HasControl(const QString &sField)
 {
-    return ch.unicode() < 0x20 || ch.unicode() == 0x7F || ch.category() == QChar::Other_Control;
+    for (QChar ch : sField)
+        if (ch.unicode() < 0x20 || ch.unicode() == 0x7F || ch.category() == QChar::Other_Control ||
+            ch == QChar::LineSeparator || ch == QChar::ParagraphSeparator)
+            return true;
+    return false;
 }
 
 // The characters of an unquoted local part (dot-atom text).
@@ -47,6 +51,8 @@ bool ValidDomain(const QString &sDomain)
     return true;
 }
 
+// A quoted local part ("a,b"@c.d) or an address literal is refused here: it
+// could carry the procedure's separator or spell something no mailbox is.
 bool ValidAddress(const QString &sAddress)
 {
     if (sAddress.size() > nMaxAddressLength || sAddress.count(u'@') != 1)
@@ -55,57 +61,51 @@ bool ValidAddress(const QString &sAddress)
     return ValidLocalPart(sAddress.left(nAt)) && ValidDomain(sAddress.mid(nAt + 1));
 }
 
-// A display name: quoted (no quote or backslash inside) or plain words.
-bool ValidDisplayName(const QString &sName)
+// The field with the agent's ";" separators made ","; a ";" inside quotes, a
+// comment or angle brackets stays, and so does the one that ends a group.
+QString WithCommas(const QString &sField)
 {
-    if (sName.size() >= 2 && sName.startsWith(u'"') && sName.endsWith(u'"')) {
-        const QString sInside = sName.mid(1, sName.size() - 2);
-        return !sInside.contains(u'"') && !sInside.contains(u'\\');
-    }
-    for (QChar ch : sName)
-        if (QStringLiteral("\"<>@,;:\\()[]").contains(ch))
-            return false;
-    return true;
-}
-
-// One mailbox: its bare address, or empty when it is not one.
-QString Mailbox(const QString &sPiece)
-{
-    const qsizetype nOpen = sPiece.indexOf(u'<');
-    if (nOpen < 0)
-        return ValidAddress(sPiece) ? sPiece : QString();
-    if (!sPiece.endsWith(u'>') || sPiece.indexOf(u'>') != sPiece.size() - 1 || sPiece.count(u'<') != 1)
-        return QString();
-    const QString sAddress = sPiece.mid(nOpen + 1, sPiece.size() - nOpen - 2).trimmed();
-    return ValidDisplayName(sPiece.left(nOpen).trimmed()) && ValidAddress(sAddress) ? sAddress : QString();
-}
-
-// The field cut at "," and ";" outside quotes and angle brackets; an open
-// quote or bracket at the end leaves the field unsplittable (nullopt).
-std::optional<QStringList> Pieces(const QString &sField)
-{
-    QStringList vPieces;
-    QString sPiece;
+    QString sList = sField;
     bool bQuoted = false;
     bool bAngled = false;
-    for (QChar ch : sField) {
-        if (ch == u'"' && !bAngled)
-            bQuoted = !bQuoted;
-        else if (ch == u'<' && !bQuoted)
-            bAngled = true;
-        else if (ch == u'>' && !bQuoted)
-            bAngled = false;
-        if ((ch == u',' || ch == u';') && !bQuoted && !bAngled) {
-            vPieces.append(sPiece.trimmed());
-            sPiece.clear();
-        } else {
-            sPiece.append(ch);
-        }
+    bool bInGroup = false;
+    int nCommentDepth = 0;
+    for (qsizetype n = 0; n < sList.size(); ++n) {
+        const QChar ch = sList.at(n);
+        if (ch == u'\\' && (bQuoted || nCommentDepth > 0))
+            ++n;
+        else if (bQuoted)
+            bQuoted = ch != u'"';
+        else if (ch == u'(')
+            ++nCommentDepth;
+        else if (ch == u')' && nCommentDepth > 0)
+            --nCommentDepth;
+        else if (nCommentDepth > 0)
+            continue;
+        else if (ch == u'"')
+            bQuoted = true;
+        else if (ch == u'<' || ch == u'>')
+            bAngled = ch == u'<';
+        else if (bAngled)
+            continue;
+        else if (ch == u':')
+            bInGroup = true;
+        else if (ch == u';' && bInGroup)
+            bInGroup = false;
+        else if (ch == u';')
+            sList[n] = u',';
     }
-    if (bQuoted || bAngled)
-        return std::nullopt;
-    vPieces.append(sPiece.trimmed());
-    return vPieces;
+    return sList;
+}
+
+// Where the first mailbox starts: GMime takes a list that ends with a
+// separator but not one that starts with it.
+qsizetype FirstMailbox(const QString &sList)
+{
+    qsizetype n = 0;
+    while (n < sList.size() && (sList.at(n) == u',' || sList.at(n).isSpace()))
+        ++n;
+    return n;
 }
 
 } // namespace
@@ -115,22 +115,19 @@ namespace AddressList {
 bool Parse(const QString &sField, QStringList &vAddresses)
 {
     vAddresses.clear();
-    for (QChar ch : sField)
-        if (IsControl(ch))
-            return false;
-    const std::optional<QStringList> vPieces = Pieces(sField);
-    if (!vPieces)
+    if (HasControl(sField))
         return false;
-    for (const QString &sPiece : *vPieces) {
-        if (sPiece.isEmpty())
-            continue;
-        const QString sAddress = Mailbox(sPiece);
-        if (sAddress.isEmpty() || vAddresses.size() == nMaxAddresses) {
-            vAddresses.clear();
+    const QString sList = WithCommas(sField);
+    const qsizetype nFirst = FirstMailbox(sList);
+    if (nFirst == sList.size())
+        return true;
+    const std::optional<QStringList> vParsed = MailboxList::Addresses(sList.mid(nFirst));
+    if (!vParsed || vParsed->size() > nMaxAddresses)
+        return false;
+    for (const QString &sAddress : *vParsed)
+        if (!ValidAddress(sAddress))
             return false;
-        }
-        vAddresses.append(sAddress);
-    }
+    vAddresses = *vParsed;
     return true;
 }
 

@@ -3,9 +3,10 @@
 #include <QStringList>
 
 // The addresses of a To, Cc or Bcc field. The agent separates them by "," or
-// ";"; each must be one mailbox ("name@example.com" or "Name <name@example.com>")
-// with a dotted domain. Nothing that could end a header line or smuggle a
-// second address through the procedure's ";" list gets through.
+// ";"; the field is read as an address list (display names, quotes, encoded
+// words, groups) and each mailbox must then be a plain dot-atom address with a
+// dotted domain. Nothing that could end a header line or smuggle a second
+// address through the procedure's ";" list gets through.
 namespace AddressList {
 
 // Most addresses one field may hold.
