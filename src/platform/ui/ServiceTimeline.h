@@ -77,7 +77,7 @@ private:
     void MeasureText();
     // Places the bars from nFrom on; their captions are measured when reached.
     void TakeBarsFrom(int nFrom);
-    void PaintAxis(QPainter &painter, const QRect &area) const;
+    void PaintAxis(QPainter &painter, const QRect &exposed) const;
 
     QList<TBar> vBars;
     // Per bar: its instant, and its caption's width once measured (-1
