@@ -1,250 +1,288 @@
 #include "platform/ui/ServiceTimeline.h"
 
-#include <QBrush>
-#include <QChart>
-#include <QChartView>
-#include <QDateTimeAxis>
-#include <QGraphicsRectItem>
-#include <QGraphicsSimpleTextItem>
-#include <QLineSeries>
-#include <QPen>
-#include <QScatterSeries>
-#include <QTimer>
+#include <QFontMetrics>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QToolTip>
-#include <QValueAxis>
-#include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
+#include <cstdlib>
+#include <utility>
 
 namespace {
 
-constexpr double fAbove = 0.5;
-constexpr double fBelow = -0.5;
+constexpr int nSquare = 20;
 constexpr int nCaptionGap = 16;
-// A caption is two scene items: a few hundred of them take a few milliseconds.
-constexpr int nCaptionsPerStep = 250;
+constexpr int nSideMargin = 20;
+constexpr int nTicks = 5;
+constexpr int nTickLength = 5;
+const QColor squareLine(0x5D, 0x5C, 0x5E);
+const QColor baselineColour(0x80, 0x80, 0x80);
+const QColor axisColour(0xA0, 0xA0, 0xA0);
+
+// Bars stand by the date and time on the clock, as the axis labels them;
+// a local time's instant would cost a time-zone look-up per bar.
+qint64 WallClock(const QDateTime &tWhen)
+{
+    return tWhen.date().toJulianDay() * 86'400'000 + tWhen.time().msecsSinceStartOfDay();
+}
 
 } // namespace
 
 ServiceTimeline::ServiceTimeline(QWidget *parent) : QWidget(parent)
 {
-    chart = new QChart;
-    chart->legend()->hide();
-    chart->setBackgroundRoundness(0);
-    chart->setAnimationOptions(QChart::NoAnimation);
-    axis = new QDateTimeAxis;
-    axis->setFormat(QStringLiteral("dd/MM/yyyy"));
-    axis->setGridLineVisible(false);
-    auto *values = new QValueAxis;
-    values->setRange(-1, 1);
-    values->setVisible(false);
-    chart->addAxis(axis, Qt::AlignBottom);
-    chart->addAxis(values, Qt::AlignLeft);
-
-    // The line the bars stand on, across the whole shown range.
-    auto *baseline = new QLineSeries;
-    baseline->setPen(QPen(QColor(0x80, 0x80, 0x80), 2));
-    chart->addSeries(baseline);
-    baseline->attachAxis(axis);
-    baseline->attachAxis(values);
-
-    series = new QScatterSeries;
-    series->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
-    series->setMarkerSize(20);
-    series->setPen(QPen(QColor(0x5D, 0x5C, 0x5E)));
-    chart->addSeries(series);
-    series->attachAxis(axis);
-    series->attachAxis(values);
-    connect(series, &QScatterSeries::clicked, this, [this](const QPointF &point) {
-        if (const int nBar = BarNear(point); nBar >= 0)
-            emit BarClicked(nBar);
-    });
-    connect(series, &QScatterSeries::doubleClicked, this, [this](const QPointF &point) {
-        if (const int nBar = BarNear(point); nBar >= 0)
-            emit BarDoubleClicked(nBar);
-    });
-    connect(series, &QScatterSeries::hovered, this, [this](const QPointF &point, bool bInside) {
-        const int nBar = BarNear(point);
-        if (bInside && nBar >= 0)
-            QToolTip::showText(QCursor::pos(), vBars[nBar].sHint, view);
-        else
-            QToolTip::hideText();
-    });
-    connect(chart, &QChart::plotAreaChanged, this, [this] { PlaceCaptions(); });
-    captionSteps = new QTimer(this);
-    captionSteps->setInterval(0);
-    connect(captionSteps, &QTimer::timeout, this,
-            [this] { AddCaptions(std::min(static_cast<int>(vCaptions.size()) + nCaptionsPerStep, BarCount())); });
-
-    view = new QChartView(chart, this);
-    view->setRubberBand(QChartView::NoRubberBand);
-    view->setRenderHint(QPainter::Antialiasing);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    MeasureText();
     const QDateTime tNow = QDateTime::currentDateTime();
     SetShownRange(tNow.addDays(-1), tNow.addDays(1));
 }
 
 void ServiceTimeline::Clear()
 {
-    captionSteps->stop();
-    series->clear();
-    series->clearPointsConfiguration();
     vBars.clear();
-    qDeleteAll(vCaptions);
-    vCaptions.clear();
+    vClockMSecs.clear();
+    vCaptionWidths.clear();
+    nPressedBar = -1;
+    update();
 }
 
 void ServiceTimeline::SetBars(const QList<TBar> &vNewBars)
 {
     Clear();
     vBars = vNewBars;
-    QList<QPointF> vPoints;
-    vPoints.reserve(vBars.size());
-    for (const TBar &bar : vBars)
-        vPoints.append({static_cast<double>(bar.tWhen.toMSecsSinceEpoch()), bar.bBelow ? fBelow : fAbove});
-    // The series rebuilds every point when the colours change and when
-    // points come, so the colours go in while it is empty and the points
-    // once, never bar by bar.
-    PaintPoints();
-    series->replace(vPoints);
-    AddCaptions(std::min(BarCount(), nCaptionsPerStep));
+    TakeBarsFrom(0);
 }
 
 int ServiceTimeline::AddBar(const TBar &bar)
 {
     const int nBar = BarCount();
     vBars.append(bar);
-    series->append(static_cast<double>(bar.tWhen.toMSecsSinceEpoch()), bar.bBelow ? fBelow : fAbove);
-    PaintPoints();
-    AddCaptions(BarCount());
+    TakeBarsFrom(nBar);
     return nBar;
 }
 
-void ServiceTimeline::AddCaptions(int nUpTo)
+void ServiceTimeline::MeasureText()
 {
-    for (int n = static_cast<int>(vCaptions.size()); n < nUpTo; ++n) {
-        vCaptions.append(NewCaption(vBars[n]));
-        PaintCaption(n);
-        PlaceCaption(n);
-    }
-    if (vCaptions.size() < vBars.size())
-        captionSteps->start();
-    else
-        captionSteps->stop();
+    const QFontMetrics metrics(font());
+    nTextHeight = metrics.height();
+    nWidestCharacter = metrics.maxWidth();
+    vCaptionWidths.fill(-1);
+    update();
+}
+
+void ServiceTimeline::TakeBarsFrom(int nFrom)
+{
+    vClockMSecs.resize(nFrom);
+    vCaptionWidths.resize(nFrom);
+    for (int n = nFrom; n < vBars.size(); ++n)
+        vClockMSecs.append(WallClock(std::as_const(vBars)[n].tWhen));
+    // Measured when first painted or pointed at: shaping thousands of
+    // captions, most of them off screen, is most of what setting bars costs.
+    vCaptionWidths.resize(vBars.size(), -1);
+    update();
+}
+
+int ServiceTimeline::CaptionWidth(int nBar) const
+{
+    int &nWidth = vCaptionWidths[nBar];
+    if (nWidth < 0)
+        nWidth = QFontMetrics(font()).horizontalAdvance(vBars[nBar].sCaption) + 8;
+    return nWidth;
+}
+
+// Whether the bar's square or caption may meet the box, without measuring
+// the caption: no caption is wider than its characters at their widest.
+bool ServiceTimeline::MayMeet(int nBar, const QRect &box) const
+{
+    const int nX = XOf(vClockMSecs[nBar]);
+    const int nReach = std::max<int>(nSquare, static_cast<int>(vBars[nBar].sCaption.size()) * nWidestCharacter + 8) / 2;
+    return nX + nReach >= box.left() && nX - nReach <= box.right();
 }
 
 void ServiceTimeline::SetColours(const QList<TColours> &vColours)
 {
     const int nBars = static_cast<int>(std::min(vBars.size(), vColours.size()));
-    for (int n = 0; n < nBars; ++n) {
+    for (int n = 0; n < nBars; ++n)
         vBars[n].colours = vColours[n];
-        if (n < vCaptions.size())
-            PaintCaption(n);
-    }
-    PaintPoints();
-}
-
-QGraphicsItem *ServiceTimeline::NewCaption(const TBar &bar)
-{
-    auto *box = new QGraphicsRectItem(chart);
-    auto *text = new QGraphicsSimpleTextItem(bar.sCaption, box);
-    text->setPos(4, 2);
-    box->setRect(QRectF(QPointF(0, 0), text->boundingRect().size() + QSizeF(8, 4)));
-    box->setZValue(10);
-    box->setToolTip(bar.sHint);
-    return box;
-}
-
-void ServiceTimeline::PaintCaption(int nBar)
-{
-    const TColours &colours = vBars[nBar].colours;
-    auto *box = static_cast<QGraphicsRectItem *>(vCaptions[nBar]);
-    box->setBrush(colours.fill);
-    box->setPen(QPen(colours.line));
-    for (QGraphicsItem *child : box->childItems())
-        static_cast<QGraphicsSimpleTextItem *>(child)->setBrush(colours.text);
-}
-
-void ServiceTimeline::PaintPoints()
-{
-    QHash<int, QHash<QXYSeries::PointConfiguration, QVariant>> vConfiguration;
-    vConfiguration.reserve(vBars.size());
-    for (int n = 0; n < vBars.size(); ++n)
-        vConfiguration[n][QXYSeries::PointConfiguration::Color] = vBars[n].colours.fill;
-    series->setPointsConfiguration(vConfiguration);
+    update();
 }
 
 void ServiceTimeline::SetShownRange(const QDateTime &tFirst, const QDateTime &tLast)
 {
-    axis->setRange(tFirst, tLast);
-    auto *baseline = static_cast<QLineSeries *>(chart->series().constFirst());
-    baseline->replace(QList<QPointF>{{static_cast<double>(tFirst.toMSecsSinceEpoch()), 0},
-                                     {static_cast<double>(tLast.toMSecsSinceEpoch()), 0}});
-    PlaceCaptions();
-}
-
-QDateTime ServiceTimeline::ShownFirst() const
-{
-    return axis->min();
-}
-
-QDateTime ServiceTimeline::ShownLast() const
-{
-    return axis->max();
+    tShownFirst = tFirst;
+    tShownLast = tLast;
+    nFirstMSecs = WallClock(tFirst);
+    nSpanMSecs = std::max<qint64>(1, WallClock(tLast) - nFirstMSecs);
+    update();
 }
 
 void ServiceTimeline::SetVerticalMargin(int nMargin)
 {
-    QMargins margins = chart->margins();
-    margins.setTop(nMargin);
-    margins.setBottom(nMargin);
-    chart->setMargins(margins);
+    nVerticalMargin = std::max(0, nMargin);
+    update();
 }
 
 QPoint ServiceTimeline::BarPosition(int nBar) const
 {
-    const QPointF scene = chart->mapToScene(chart->mapToPosition(series->at(nBar), series));
-    return view->viewport()->mapTo(this, view->mapFromScene(scene));
+    return SquareOf(nBar).center();
 }
 
-void ServiceTimeline::resizeEvent(QResizeEvent *event)
+QRect ServiceTimeline::PlotArea() const
 {
-    QWidget::resizeEvent(event);
-    PlaceCaptions();
+    const int nLabels = nTextHeight + nTickLength + 4;
+    return QRect(nSideMargin, nVerticalMargin, std::max(1, width() - 2 * nSideMargin),
+                 std::max(1, height() - 2 * nVerticalMargin - nLabels));
 }
 
-int ServiceTimeline::BarNear(const QPointF &point) const
+int ServiceTimeline::XOf(qint64 nMSecs) const
+{
+    const QRect area = PlotArea();
+    return area.left() + static_cast<int>(static_cast<double>(nMSecs - nFirstMSecs) * area.width() / nSpanMSecs);
+}
+
+QRect ServiceTimeline::SquareOf(int nBar) const
+{
+    const QRect area = PlotArea();
+    const int nQuarter = area.height() / 4;
+    const int nY = area.center().y() + (vBars[nBar].bBelow ? nQuarter : -nQuarter);
+    return QRect(XOf(vClockMSecs[nBar]) - nSquare / 2, nY - nSquare / 2, nSquare, nSquare);
+}
+
+QRect ServiceTimeline::CaptionOf(int nBar) const
+{
+    const QPoint at = SquareOf(nBar).center();
+    const int nHeight = nTextHeight + 4;
+    const int nWidth = CaptionWidth(nBar);
+    const int nTop = vBars[nBar].bBelow ? at.y() + nCaptionGap : at.y() - nCaptionGap - nHeight;
+    return QRect(at.x() - nWidth / 2, nTop, nWidth, nHeight);
+}
+
+int ServiceTimeline::SquareUnder(const QPoint &point) const
 {
     int nBest = -1;
-    double fBest = std::numeric_limits<double>::max();
-    for (int n = 0; n < series->count(); ++n) {
-        const QPointF bar = series->at(n);
-        if (!qFuzzyCompare(bar.y(), point.y()))
+    int nBestDistance = 0;
+    for (int n = 0; n < BarCount(); ++n) {
+        const QRect square = SquareOf(n);
+        if (!square.contains(point))
             continue;
-        const double fDistance = std::abs(bar.x() - point.x());
-        if (fDistance < fBest) {
-            fBest = fDistance;
+        const int nDistance = std::abs(square.center().x() - point.x());
+        if (nBest < 0 || nDistance < nBestDistance) {
             nBest = n;
+            nBestDistance = nDistance;
         }
     }
     return nBest;
 }
 
-void ServiceTimeline::PlaceCaptions()
+int ServiceTimeline::CaptionUnder(const QPoint &point) const
 {
-    for (int n = 0; n < vCaptions.size(); ++n)
-        PlaceCaption(n);
+    // The last painted caption is the one on top.
+    const QRect spot(point, QSize(1, 1));
+    for (int n = BarCount() - 1; n >= 0; --n)
+        if (MayMeet(n, spot) && CaptionOf(n).contains(point))
+            return n;
+    return -1;
 }
 
-void ServiceTimeline::PlaceCaption(int nBar)
+bool ServiceTimeline::event(QEvent *event)
 {
-    const QPointF at = chart->mapToPosition(series->at(nBar), series);
-    QGraphicsItem *box = vCaptions[nBar];
-    const QSizeF size = box->boundingRect().size();
-    const double fY = vBars[nBar].bBelow ? at.y() + nCaptionGap : at.y() - nCaptionGap - size.height();
-    box->setPos(at.x() - size.width() / 2, fY);
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    int nBar = SquareUnder(help->pos());
+    if (nBar < 0)
+        nBar = CaptionUnder(help->pos());
+    if (nBar >= 0)
+        QToolTip::showText(help->globalPos(), vBars[nBar].sHint, this);
+    else
+        QToolTip::hideText();
+    return true;
+}
+
+void ServiceTimeline::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        MeasureText();
+}
+
+void ServiceTimeline::mousePressEvent(QMouseEvent *event)
+{
+    nPressedBar = event->button() == Qt::LeftButton ? SquareUnder(event->position().toPoint()) : -1;
+    QWidget::mousePressEvent(event);
+}
+
+void ServiceTimeline::mouseReleaseEvent(QMouseEvent *event)
+{
+    const int nPressed = std::exchange(nPressedBar, -1);
+    if (event->button() == Qt::LeftButton && nPressed >= 0 && SquareUnder(event->position().toPoint()) == nPressed)
+        emit BarClicked(nPressed);
+    QWidget::mouseReleaseEvent(event);
+}
+
+void ServiceTimeline::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        if (const int nBar = SquareUnder(event->position().toPoint()); nBar >= 0)
+            emit BarDoubleClicked(nBar);
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+void ServiceTimeline::paintEvent(QPaintEvent *event)
+{
+    const QRect exposed = event->rect();
+    QPainter painter(this);
+    painter.fillRect(exposed, Qt::white);
+    const QRect area = PlotArea();
+    PaintAxis(painter, exposed);
+    painter.setPen(QPen(baselineColour, 2));
+    painter.drawLine(area.left(), area.center().y(), area.right(), area.center().y());
+
+    // Only the bars whose square or caption meets the exposed part; squares
+    // first, captions over them in bar order.
+    QList<int> vShown;
+    for (int n = 0; n < BarCount(); ++n)
+        if (MayMeet(n, exposed) && (SquareOf(n).intersects(exposed) || CaptionOf(n).intersects(exposed)))
+            vShown.append(n);
+    painter.setPen(squareLine);
+    for (int n : vShown) {
+        painter.setBrush(vBars[n].colours.fill);
+        painter.drawRect(SquareOf(n).adjusted(0, 0, -1, -1));
+    }
+    for (int n : vShown) {
+        const TColours &colours = vBars[n].colours;
+        const QRect caption = CaptionOf(n);
+        painter.setPen(colours.line);
+        painter.setBrush(colours.fill);
+        painter.drawRect(caption.adjusted(0, 0, -1, -1));
+        painter.setPen(colours.text);
+        painter.drawText(caption.adjusted(4, 2, -4, -2), Qt::AlignLeft | Qt::AlignVCenter, vBars[n].sCaption);
+    }
+}
+
+// The date axis under the plot: its line and five dates spread evenly from
+// the first shown to the last, each kept inside the widget.
+void ServiceTimeline::PaintAxis(QPainter &painter, const QRect &exposed) const
+{
+    const QRect area = PlotArea();
+    const int nAxisY = area.bottom() + 1;
+    painter.setPen(axisColour);
+    painter.drawLine(area.left(), nAxisY, area.right(), nAxisY);
+    const QFontMetrics metrics(font());
+    for (int n = 0; n < nTicks; ++n) {
+        const int nX = area.left() + area.width() * n / (nTicks - 1);
+        const QString sLabel =
+            tShownFirst.addMSecs(nSpanMSecs * n / (nTicks - 1)).toString(QStringLiteral("dd/MM/yyyy"));
+        const int nWidth = metrics.horizontalAdvance(sLabel);
+        const int nLeft = std::clamp(nX - nWidth / 2, 0, std::max(0, width() - nWidth));
+        const QRect label(nLeft, nAxisY + nTickLength + 2, nWidth, nTextHeight);
+        if (!label.united(QRect(nX, nAxisY, 1, nTickLength)).intersects(exposed))
+            continue;
+        painter.setPen(axisColour);
+        painter.drawLine(nX, nAxisY, nX, nAxisY + nTickLength);
+        painter.setPen(Qt::black);
+        painter.drawText(label, Qt::AlignCenter, sLabel);
+    }
 }

@@ -6,16 +6,11 @@
 #include <QString>
 #include <QWidget>
 
-class QChart;
-class QChartView;
-class QDateTimeAxis;
-class QGraphicsItem;
-class QScatterSeries;
-class QTimer;
-
-// A horizontal time line of services: each bar is a point above or below the
+// A horizontal time line of services: each bar is a square above or below the
 // axis, in colours of its own, with a boxed caption beside it and a hint under
 // the mouse. The view does not zoom; its owner sets its width and scrolls it.
+// It paints only the part of it on screen, so a long list costs no more to
+// show, recolour or scroll than a short one.
 class ServiceTimeline : public QWidget
 {
     Q_OBJECT
@@ -40,9 +35,7 @@ public:
     explicit ServiceTimeline(QWidget *parent = nullptr);
 
     void Clear();
-    // Every bar at once, in place of those shown: one pass over the chart
-    // however many bars there are. The boxed captions of a long list follow
-    // a step per turn of the event loop.
+    // Every bar at once, in place of those shown.
     void SetBars(const QList<TBar> &vNewBars);
     int AddBar(const TBar &bar);
     int BarCount() const { return static_cast<int>(vBars.size()); }
@@ -51,8 +44,8 @@ public:
     void SetColours(const QList<TColours> &vColours);
     // The dates the axis shows, first to last.
     void SetShownRange(const QDateTime &tFirst, const QDateTime &tLast);
-    QDateTime ShownFirst() const;
-    QDateTime ShownLast() const;
+    QDateTime ShownFirst() const { return tShownFirst; }
+    QDateTime ShownLast() const { return tShownLast; }
     // Room above and below the axis, in pixels.
     void SetVerticalMargin(int nMargin);
     // Where a bar stands in the widget's own coordinates.
@@ -63,24 +56,41 @@ signals:
     void BarDoubleClicked(int nBar);
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
+    bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
-    int BarNear(const QPointF &point) const;
-    // Captions for the bars that have none yet, up to bar nUpTo.
-    void AddCaptions(int nUpTo);
-    QGraphicsItem *NewCaption(const TBar &bar);
-    void PaintCaption(int nBar);
-    void PaintPoints();
-    void PlaceCaptions();
-    void PlaceCaption(int nBar);
+    QRect PlotArea() const;
+    int XOf(qint64 nMSecs) const;
+    QRect SquareOf(int nBar) const;
+    QRect CaptionOf(int nBar) const;
+    int CaptionWidth(int nBar) const;
+    bool MayMeet(int nBar, const QRect &box) const;
+    // The bar whose square is under the point, the nearest when squares
+    // overlap; -1 when none.
+    int SquareUnder(const QPoint &point) const;
+    int CaptionUnder(const QPoint &point) const;
+    void MeasureText();
+    // Places the bars from nFrom on; their captions are measured when reached.
+    void TakeBarsFrom(int nFrom);
+    void PaintAxis(QPainter &painter, const QRect &exposed) const;
 
-    QChartView *view = nullptr;
-    QChart *chart = nullptr;
-    QDateTimeAxis *axis = nullptr;
-    QScatterSeries *series = nullptr;
     QList<TBar> vBars;
-    // One per bar from the first on; fewer while captionSteps runs.
-    QList<QGraphicsItem *> vCaptions;
-    QTimer *captionSteps = nullptr;
+    // Per bar: its instant, and its caption's width once measured (-1
+    // before), kept beside the bars so that painting and hit testing do no
+    // date work and measure only the captions they reach.
+    QList<qint64> vClockMSecs;
+    mutable QList<int> vCaptionWidths;
+    QDateTime tShownFirst;
+    QDateTime tShownLast;
+    qint64 nFirstMSecs = 0;
+    qint64 nSpanMSecs = 1;
+    int nTextHeight = 0;
+    int nWidestCharacter = 0;
+    int nVerticalMargin = 18;
+    int nPressedBar = -1;
 };

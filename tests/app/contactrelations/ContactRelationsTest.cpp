@@ -1,4 +1,5 @@
 #include "ProgramUnderTest.h"
+#include "TicketsWebEndpoint.h"
 
 #include "support/DevDatabaseFixture.h"
 
@@ -7,7 +8,7 @@
 namespace {
 
 // The real program, logged in as the working-day agent of company 1, goes
-// through contact 7's linked contacts, history, tickets and appointments.
+// through contact 7's linked contacts, history, tickets, appointments and indications.
 class ContactRelationsTest : public DevDatabaseFixture
 {
 protected:
@@ -20,15 +21,26 @@ protected:
     ProgramUnderTest program;
 };
 
-TEST_F(ContactRelationsTest, AgentLinksAndUnlinksAContactAndOpensAnAppointmentFromTheContactsPages)
+TEST_F(ContactRelationsTest, AgentLinksAndUnlinksAContactAndOpensATicketAnAppointmentAndAnIndicatedContactFromItsPages)
 {
     const QString sLinkRows = QStringLiteral("FROM tovi_vcrm_cliente_has_cliente WHERE tovi_vcrm_cliente_conf_id = 7 "
                                              "AND has_tovi_vcrm_cliente_conf_id = 81001");
     ExecWithCleanup(QStringLiteral("DELETE ") + sLinkRows, QStringLiteral("DELETE ") + sLinkRows);
+    // The demo team works tickets on the development platform's web endpoint.
+    for (const auto &[sOn, sOff] : TicketsWebEndpoint::SwitchOn())
+        ExecWithCleanup(sOn, sOff);
+    const QString sTicketPage = QStringLiteral("http://127.0.0.1:%1/modules/kytagent/tickets/edit/"
+                                               "?act=alter&conf=12&agent=4901&customer=7&id=93303")
+                                    .arg(TicketsWebEndpoint::Port());
+    const auto ticketRequests = [] {
+        return TicketsWebEndpoint::Requests(QStringLiteral(KYT_WEB_LOG), QStringLiteral("customer=7&id=93303"));
+    };
+    const qsizetype nTicketRequests = ticketRequests();
     program.SetEnvironment(QStringLiteral("KYT_CONTACTRELATIONS_SHOTS"), QStringLiteral(KYT_SHOTS));
     ASSERT_TRUE(program.Start(QStringLiteral(KYT_CONTACTRELATIONS_DRIVER), QString(), QStringLiteral(KYT_SOUND_SOCKET)));
     for (const char *step : {"login-window", "registered", "available", "contacts", "contact", "links", "found",
-                             "linked", "unlinked", "history", "tickets", "appointments", "datebook"})
+                             "linked", "unlinked", "history", "tickets", "ticket-page", "appointments", "datebook",
+                             "back", "indications", "indicated"})
         ASSERT_TRUE(program.WaitForStep(step, 60000)) << step << "\n" << program.Story().toStdString();
     ::kill(static_cast<pid_t>(program.driver.processId()), SIGTERM);
     ASSERT_TRUE(program.driver.waitForFinished(25000));
@@ -74,9 +86,21 @@ TEST_F(ContactRelationsTest, AgentLinksAndUnlinksAContactAndOpensAnAppointmentFr
     EXPECT_EQ(fact("messages"), QStringLiteral("0000880002|0000880001|0000880001")) << story;
     EXPECT_GE(fact("nps").toInt(), 1) << story;
     EXPECT_EQ(fact("tickets"), QStringLiteral("93303|93302|93301")) << story;
+    // The first ticket's row loaded its edit page, for contact 7 and that ticket, from the web server.
+    EXPECT_EQ(fact("ticket-page"), sTicketPage) << story;
+    EXPECT_EQ(ticketRequests(), nTicketRequests + 1) << KYT_WEB_LOG;
     EXPECT_TRUE(fact("appointments").startsWith(QStringLiteral("Retornar sobre o plano|"))) << story;
     EXPECT_EQ(fact("appointments").count(QLatin1Char('|')), 4) << story;
     EXPECT_EQ(fact("opened"), QStringLiteral("93001 Retornar sobre o plano")) << story;
+    // The first indicated contact's row opened that contact, one contact 7 indicated, in a view of its own.
+    const QStringList vIndicated = fact("indicated").split(QLatin1Char(' '));
+    ASSERT_EQ(vIndicated.size(), 2) << story;
+    EXPECT_EQ(vIndicated[0].toLongLong(), vIndicated[1].toLongLong()) << story;
+    EXPECT_EQ(DevDatabaseFixture::QueryValue(QStringLiteral("SELECT COUNT(*) FROM tovi_vcrm_cliente_conf WHERE id = %1 "
+                                                            "AND tovi_vcrm_cliente_conf_id = 7")
+                                                 .arg(vIndicated[0].toLongLong())),
+              QStringLiteral("1"))
+        << story;
 }
 
 } // namespace

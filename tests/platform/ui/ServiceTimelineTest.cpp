@@ -1,16 +1,18 @@
 #include "platform/ui/ServiceTimeline.h"
 
-#include <QAbstractScrollArea>
-#include <QGraphicsRectItem>
-#include <QGraphicsScene>
-#include <QGraphicsSimpleTextItem>
-#include <QGraphicsView>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
+
+const ServiceTimeline::TColours green{Qt::green, Qt::darkGreen, Qt::black};
+const ServiceTimeline::TColours chosen{QColor(0x52, 0x95, 0xF7), QColor(0x2A, 0x74, 0xE7), Qt::white};
 
 class ServiceTimelineTest : public ::testing::Test
 {
@@ -23,63 +25,85 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&timeline));
     }
 
-    // Where the mouse meets the chart.
-    QWidget *Surface() const
+    ServiceTimeline::TBar Bar(int nHours, bool bBelow, int nTag) const
     {
-        const auto *view = timeline.findChild<QAbstractScrollArea *>();
-        return view ? view->viewport() : nullptr;
+        return {tDay.addSecs(nHours * 3600), QStringLiteral("10/03/26 08:00"), QStringLiteral("hint %1").arg(nTag), 26,
+                nTag, bBelow, green};
     }
 
-    ServiceTimeline::TBar Bar(int nHours, bool bBelow, int nTag)
+    void Click(int nBar, bool bDouble = false)
     {
-        return {tDay.addSecs(nHours * 3600), QStringLiteral("caption"), QStringLiteral("hint"), 26, nTag, bBelow,
-                {Qt::green, Qt::darkGreen, Qt::black}};
-    }
-
-    // The boxed captions on the chart, by their text, and the colour of each.
-    QMap<QString, QColor> Captions() const
-    {
-        QMap<QString, QColor> vCaptions;
-        for (QGraphicsItem *item : timeline.findChild<QGraphicsView *>()->scene()->items())
-            if (const auto *text = dynamic_cast<QGraphicsSimpleTextItem *>(item); text && text->text().startsWith(u'#'))
-                vCaptions.insert(text->text(), text->brush().color());
-        return vCaptions;
-    }
-
-    QList<ServiceTimeline::TBar> Bars(int nBars) const
-    {
-        QList<ServiceTimeline::TBar> vBars;
-        for (int n = 0; n < nBars; ++n)
-            vBars.append({tDay.addSecs(n * 60), QLatin1Char('#') + QString::number(n), QStringLiteral("hint"), 26, n,
-                          n % 2 == 0, {Qt::green, Qt::darkGreen, Qt::black}});
-        return vBars;
+        const QPoint at = timeline.BarPosition(nBar);
+        ASSERT_TRUE(timeline.rect().contains(at)) << nBar;
+        if (bDouble)
+            QTest::mouseDClick(&timeline, Qt::LeftButton, {}, at);
+        else
+            QTest::mouseClick(&timeline, Qt::LeftButton, {}, at);
     }
 
     const QDateTime tDay{QDate(2026, 3, 10), QTime(8, 0)};
     ServiceTimeline timeline;
 };
 
+// Pixels of the image within the box that are close to the colour.
+int PixelsNear(const QImage &image, const QRect &box, const QColor &colour)
+{
+    int nCount = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            nCount += std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
+                          std::abs(pixel.blue() - colour.blue()) <
+                      60;
+        }
+    return nCount;
+}
+
+// What the agent sees of a bar in a picture taken around it: the square in
+// its fill, and its caption's box beside it in the fill with text in the text colour.
+void ExpectPainted(const QImage &image, QPoint at, bool bBelow, const ServiceTimeline::TColours &colours,
+                   const QWidget &timeline)
+{
+    EXPECT_EQ(image.pixelColor(at), colours.fill) << at.x() << ',' << at.y();
+    // The caption's inside, 16 px from the square's middle.
+    const int nHeight = timeline.fontMetrics().height() + 2;
+    const QRect caption = bBelow ? QRect(at.x() - 20, at.y() + 17, 41, nHeight)
+                                 : QRect(at.x() - 20, at.y() - 17 - nHeight, 41, nHeight);
+    EXPECT_GT(PixelsNear(image, caption, colours.fill), 100);
+    EXPECT_GT(PixelsNear(image, caption, colours.text), 5);
+}
+
 // The click reaches the bar under the mouse, above or below the axis, even
-// where two bars share an instant on either side of it.
+// where two bars share an instant on either side of it; a double click names
+// its bar too, and the hint under the mouse is the bar's own.
 TEST_F(ServiceTimelineTest, AClickOnABarNamesThatBar)
 {
     timeline.AddBar(Bar(2, false, 7));
     timeline.AddBar(Bar(30, true, 8));
     timeline.AddBar(Bar(30, false, 9));
     QSignalSpy clicked(&timeline, &ServiceTimeline::BarClicked);
-    QWidget *surface = Surface();
-    ASSERT_NE(surface, nullptr);
-    for (int nBar : {1, 0, 2}) {
-        const QPoint at = surface->mapFrom(&timeline, timeline.BarPosition(nBar));
-        ASSERT_TRUE(surface->rect().contains(at)) << nBar;
-        QTest::mouseClick(surface, Qt::LeftButton, {}, at);
-    }
+    QSignalSpy doubleClicked(&timeline, &ServiceTimeline::BarDoubleClicked);
+    for (int nBar : {1, 0, 2})
+        Click(nBar);
     ASSERT_EQ(clicked.size(), 3);
     EXPECT_EQ(clicked[0][0].toInt(), 1);
     EXPECT_EQ(clicked[1][0].toInt(), 0);
     EXPECT_EQ(clicked[2][0].toInt(), 2);
     // Above the axis stands higher on the screen than below it.
     EXPECT_LT(timeline.BarPosition(2).y(), timeline.BarPosition(1).y());
+
+    Click(1, true);
+    ASSERT_EQ(doubleClicked.size(), 1);
+    EXPECT_EQ(doubleClicked[0][0].toInt(), 1);
+
+    QHelpEvent help(QEvent::ToolTip, timeline.BarPosition(2), timeline.mapToGlobal(timeline.BarPosition(2)));
+    QApplication::sendEvent(&timeline, &help);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("hint 9"));
+    // A press on one bar let go over another is no click.
+    clicked.clear();
+    QTest::mousePress(&timeline, Qt::LeftButton, {}, timeline.BarPosition(0));
+    QTest::mouseRelease(&timeline, Qt::LeftButton, {}, timeline.BarPosition(1));
+    EXPECT_TRUE(clicked.isEmpty());
 }
 
 // Bars set at once take the place of those shown, and each answers its own click.
@@ -90,66 +114,68 @@ TEST_F(ServiceTimelineTest, BarsSetAtOnceReplaceThoseShown)
     ASSERT_EQ(timeline.BarCount(), 2);
     EXPECT_EQ(timeline.BarAt(0).nTag, 1);
     QSignalSpy clicked(&timeline, &ServiceTimeline::BarClicked);
-    QWidget *surface = Surface();
-    ASSERT_NE(surface, nullptr);
     for (int nBar : {1, 0})
-        QTest::mouseClick(surface, Qt::LeftButton, {}, surface->mapFrom(&timeline, timeline.BarPosition(nBar)));
+        Click(nBar);
     ASSERT_EQ(clicked.size(), 2);
     EXPECT_EQ(clicked[0][0].toInt(), 1);
     EXPECT_EQ(clicked[1][0].toInt(), 0);
 }
 
-// A long list: every bar at once, its captions a step at a time; colours set
-// meanwhile reach the captions still to come, a bar added meanwhile gets its
-// own, and a clear stops them.
-TEST_F(ServiceTimelineTest, CaptionsOfALongListFollowEachBarInItsColours)
+// Each bar and its caption are painted in the bar's own colours; colours set
+// for every bar recolour the chosen one, and a bar added later keeps its own.
+TEST_F(ServiceTimelineTest, EachBarIsPaintedInItsOwnColours)
 {
-    timeline.SetBars(Bars(700));
-    ASSERT_EQ(timeline.BarCount(), 700);
-    EXPECT_LT(Captions().size(), 700);
-    QList<ServiceTimeline::TColours> vColours(700, {Qt::white, Qt::gray, Qt::black});
-    vColours[650].text = Qt::white;
-    timeline.SetColours(vColours);
-    ServiceTimeline::TBar added = Bars(1)[0];
-    added.sCaption = QStringLiteral("#added");
-    EXPECT_EQ(timeline.AddBar(added), 700);
-    QMap<QString, QColor> vCaptions = Captions();
-    ASSERT_EQ(vCaptions.size(), 701);
-    for (int n = 0; n < 700; ++n)
-        EXPECT_EQ(vCaptions.value(QLatin1Char('#') + QString::number(n)), n == 650 ? Qt::white : Qt::black) << n;
+    timeline.SetBars({Bar(0, false, 0), Bar(24, true, 1), Bar(48, false, 2)});
+    timeline.SetColours({green, chosen, green});
+    ServiceTimeline::TBar added = Bar(66, true, 3);
+    added.colours = {Qt::white, QColor(0x5D, 0x5C, 0x5E), Qt::black};
+    EXPECT_EQ(timeline.AddBar(added), 3);
+    const QImage image = timeline.grab().toImage();
+    for (int n = 0; n < timeline.BarCount(); ++n) {
+        SCOPED_TRACE(n);
+        ExpectPainted(image, timeline.BarPosition(n), timeline.BarAt(n).bBelow, timeline.BarAt(n).colours, timeline);
+    }
+}
 
-    // Every bar's point in its own fill: alternate bars green and blue.
-    QList<ServiceTimeline::TBar> vBars = Bars(700);
-    for (int n = 1; n < vBars.size(); n += 2)
-        vBars[n].colours.fill = Qt::blue;
-    timeline.SetBars(vBars);
-    int nGreen = 0;
-    int nBlue = 0;
-    for (QGraphicsItem *item : timeline.findChild<QGraphicsView *>()->scene()->items())
-        if (const auto *point = dynamic_cast<QGraphicsRectItem *>(item); point && point->rect().size() == QSizeF(20, 20)) {
-            nGreen += point->brush().color() == Qt::green;
-            nBlue += point->brush().color() == Qt::blue;
-        }
-    EXPECT_EQ(nGreen, 350);
-    EXPECT_EQ(nBlue, 350);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return Captions().size() == 700; }, 5000));
-    timeline.SetBars(Bars(700));
-    timeline.Clear();
-    QTest::qWait(50);
-    EXPECT_TRUE(Captions().isEmpty());
-    EXPECT_EQ(timeline.BarCount(), 0);
+// A long list on a timeline as wide as its bars need: the part on screen shows
+// its own bars in their own colours, and a click there names the right one.
+TEST_F(ServiceTimelineTest, ALongListShowsAndAnswersWhereverItIsScrolled)
+{
+    constexpr int nBars = 3000;
+    ServiceTimeline wide;
+    wide.resize(nBars * 100, 225);
+    wide.SetShownRange(tDay, tDay.addSecs(nBars * 3600));
+    QList<ServiceTimeline::TBar> vBars;
+    for (int n = 0; n < nBars; ++n)
+        vBars.append(Bar(n, n % 2 == 1, n));
+    wide.SetBars(vBars);
+    QList<ServiceTimeline::TColours> vColours(nBars, green);
+    vColours[2501] = chosen;
+    wide.SetColours(vColours);
+
+    const QRect shown(wide.BarPosition(2500).x() - 150, 0, 300, wide.height());
+    const QImage image = wide.grab(shown).toImage();
+    for (int n : {2500, 2501}) {
+        SCOPED_TRACE(n);
+        ExpectPainted(image, wide.BarPosition(n) - shown.topLeft(), n % 2 == 1, vColours[n], wide);
+    }
+    QSignalSpy clicked(&wide, &ServiceTimeline::BarClicked);
+    QTest::mouseClick(&wide, Qt::LeftButton, {}, wide.BarPosition(2501));
+    ASSERT_EQ(clicked.size(), 1);
+    EXPECT_EQ(clicked[0][0].toInt(), 2501);
 }
 
 TEST_F(ServiceTimelineTest, ClearTakesEveryBarAndAClickOnEmptySpaceNamesNone)
 {
     timeline.AddBar(Bar(2, false, 0));
+    const QPoint at = timeline.BarPosition(0);
     timeline.Clear();
     EXPECT_EQ(timeline.BarCount(), 0);
     QSignalSpy clicked(&timeline, &ServiceTimeline::BarClicked);
-    QWidget *surface = Surface();
-    ASSERT_NE(surface, nullptr);
-    QTest::mouseClick(surface, Qt::LeftButton, {}, surface->rect().center());
+    QTest::mouseClick(&timeline, Qt::LeftButton, {}, at);
+    QTest::mouseClick(&timeline, Qt::LeftButton, {}, timeline.rect().center());
     EXPECT_TRUE(clicked.isEmpty());
+    EXPECT_EQ(timeline.grab().toImage().pixelColor(at), QColor(Qt::white));
 }
 
 } // namespace

@@ -106,12 +106,13 @@ TEST_F(HistoryTimelineLayout, TheSearchBarFoldsTheSearchFieldsAwayAndBack)
         return views->mapTo(&panel, QPoint()).y();
     };
     const int nUnfolded = viewsTop();
+    // The scroll box settles over a few turns of the event loop.
     QTest::mouseClick(bar, Qt::LeftButton);
     EXPECT_TRUE(fields->isHidden());
-    EXPECT_LT(viewsTop(), nUnfolded - 100);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return viewsTop() < nUnfolded - 100; }, 2000)) << viewsTop();
     QTest::mouseClick(bar, Qt::LeftButton);
     EXPECT_FALSE(fields->isHidden());
-    EXPECT_EQ(viewsTop(), nUnfolded);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return viewsTop() == nUnfolded; }, 2000)) << viewsTop();
 }
 
 } // namespace

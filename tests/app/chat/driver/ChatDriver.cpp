@@ -39,7 +39,6 @@
 #include "platform/ui/ServiceTimeline.h"
 #include "ui/shell/window/frmPrincipal.h"
 
-#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -349,10 +348,8 @@ std::vector<Step> HistoryScript(std::vector<Step> vSteps)
                           const int nRow = static_cast<int>(vCodes.indexOf(QStringLiteral("0088000001")));
                           for (int n = 0; n < timeline->BarCount(); ++n)
                               if (nRow >= 0 && timeline->BarAt(n).nTag == nRow) {
-                                  // The chart's drawing surface takes the click, where the agent sees the bar.
-                                  QWidget *surface = timeline->findChild<QAbstractScrollArea *>()->viewport();
-                                  QTest::mouseClick(surface, Qt::LeftButton, {},
-                                                    surface->mapFrom(timeline, timeline->BarPosition(n)));
+                                  // Where the agent sees the bar.
+                                  QTest::mouseClick(timeline, Qt::LeftButton, {}, timeline->BarPosition(n));
                               }
                       }});
     vSteps.push_back({"past-conversation",

@@ -2,8 +2,10 @@
 // 7 and goes through its side pages by the side bar: the linked contacts,
 // a search whose result is linked and then unlinked by the grids' last
 // columns (each question answered yes), the History page's timeline and
-// grids, the appointments and the tickets;
-// an appointment's row then opens it in the datebook. Each step reached is
+// grids, the tickets, whose first row opens its edit page from the platform's
+// web server, and the appointments; an appointment's row then opens it in the
+// datebook, and back in the contacts, the first indicated contact's row opens
+// that contact's own view. Each step reached is
 // printed as "STEP <name>", facts as "FACT <name> <value>", a message box
 // as "BOX <text>".
 // Environment: KYTAGENT_HOME, KYT_CONTACTRELATIONS_SHOTS (folder of the pictures).
@@ -19,7 +21,9 @@
 #include "crm/contacts/ContactsTab.h"
 #include "crm/datebook/AppointmentViewRecord.h"
 #include "crm/datebook/DatebookEdit.h"
+#include "platform/ui/EmbeddedBrowser.h"
 #include "platform/ui/IndexedImage.h"
+#include "platform/ui/PageControl.h"
 #include "platform/ui/ServiceTimeline.h"
 #include "ui/shell/navigation/ModuleNavigation.h"
 #include "ui/shell/window/frmPrincipal.h"
@@ -36,6 +40,7 @@ using DriverTools::Say;
 
 constexpr int nSlot = 0;
 constexpr qint64 nLinked = 81001;
+bool bTicketLoaded = false;
 
 TContactsViewDynamic &View()
 {
@@ -90,6 +95,31 @@ QString Column(const QTableWidget *grid, int nColumn, int nFirstRow = 1)
     for (int nRow = nFirstRow; nRow < grid->rowCount(); ++nRow)
         vCells << (grid->item(nRow, nColumn) ? grid->item(nRow, nColumn)->text() : QString());
     return vCells.join(QLatin1Char('|'));
+}
+
+const TContactsViewIndications &Indications()
+{
+    return MyContactsModule.MyContactsViewIndications[nSlot];
+}
+
+bool ViewShown(int nView)
+{
+    const ContactsTab *tab = CurrentContactsTab();
+    return tab && tab->pgcContactsContacts->currentWidget() == tab->tabContactsContactsView && tab->SlotShown(nView) &&
+           MyAppControl.MyCRMInfo.MyContactsViewDynamic[static_cast<std::size_t>(nView)].bUsed;
+}
+
+// The view shown for the first indicated contact, when it is another slot's.
+int IndicatedSlot()
+{
+    if (Indications().vContactIndicationsValue.empty())
+        return -1;
+    const qint64 nIndicated = Indications().vContactIndicationsValue[0][0].toLongLong();
+    for (int n = 0; n < nContactViewSlots; ++n)
+        if (n != nSlot && ViewShown(n) &&
+            MyContactsModule.MyContactsViewSlots[static_cast<std::size_t>(n)].sContactID.toLongLong() == nIndicated)
+            return n;
+    return -1;
 }
 
 int ShownAppointment()
@@ -160,6 +190,15 @@ std::vector<Step> Script()
          [] {
              Say(QStringLiteral("FACT tickets ") + Column(View().tickets.grd, 2));
              Shot("Tickets");
+             QObject::connect(View().webContactsContactsBrowser, &EmbeddedBrowser::loadFinished,
+                              View().webContactsContactsBrowser, [](bool bOk) { bTicketLoaded = bOk; });
+             PressCell(View().tickets.grd, 1, 5);
+         }},
+        {"ticket-page",
+         [] { return bTicketLoaded && View().webContactsContactsBrowser->Title() == QLatin1String("Ticket"); },
+         [] {
+             Say(QStringLiteral("FACT ticket-page ") + View().webContactsContactsBrowser->CurrentAddress().toString());
+             Shot("TicketPage");
              ShowPage(ContactViewHandlers::nDatebookPage);
          }},
         {"appointments",
@@ -177,6 +216,22 @@ std::vector<Step> Script()
                                              ? view.txtDatebookDatebookViewSubjectValue->text()
                                              : QString()));
              Shot("Datebook");
+             frmPrincipal->navigation->OpenModule(MODULE_CRM_CONTACTS);
+         }},
+        {"back", [] { return ViewShown(nSlot); }, [] { ShowPage(ContactViewHandlers::nIndicationsPage); }},
+        {"indications", [] { return Idle() && Indications().nTotalContactIndications > 0; },
+         [] {
+             Say(QStringLiteral("FACT indications ") + Column(View().indications.grd, 1));
+             Shot("Indications");
+             // The first row's open action, as the agent clicks it.
+             PressCell(View().indications.grd, 1, 3);
+         }},
+        {"indicated", [] { return IndicatedSlot() > 0; },
+         [] {
+             Say(QStringLiteral("FACT indicated %1 %2")
+                     .arg(MyContactsModule.MyContactsViewSlots[static_cast<std::size_t>(IndicatedSlot())].sContactID,
+                          Indications().vContactIndicationsValue[0][0]));
+             Shot("Indicated");
          }},
     });
     return vSteps;
