@@ -37,14 +37,12 @@ endfunction()
 # translation unit, so the headers and inline code they share are compiled
 # once per batch (a fifth of the processor time of one unit per file). A name
 # defined in two files' anonymous namespaces does not compile in one batch,
-# so file-local names are unique across their target; the folders listed in
-# KYT_UNITY_EXCLUDED still repeat some and compile one unit per file.
+# so file-local names are unique across their target.
 # KYT_UNITY_BUILD=OFF gives one unit per file everywhere, quicker to rebuild
 # while one file is worked on.
 option(KYT_UNITY_BUILD "Compile the sources in batches" ON)
 set(KYT_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")
 set(KYT_UNITY_FOLDERS src tests)
-set(KYT_UNITY_EXCLUDED src/crm/datebook src/crm/sales)
 
 function(kyt_unity_batches target)
   if(NOT KYT_UNITY_BUILD)
@@ -58,16 +56,6 @@ function(kyt_unity_batches target)
       # fixture in an anonymous namespace used as a base for a header's type
       # shared across units; the batch is one unit, so the warning is false.
       target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
-      get_target_property(sources ${target} SOURCES)
-      foreach(source ${sources})
-        get_filename_component(source ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
-        file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${source})
-        foreach(excluded ${KYT_UNITY_EXCLUDED})
-          if(path MATCHES "^${excluded}/")
-            set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-          endif()
-        endforeach()
-      endforeach()
       return()
     endif()
   endforeach()

@@ -32,6 +32,11 @@ function(kyt_test_flags target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O1 -g0>)
   if(NOT target STREQUAL kyt_pch_tests)
     kyt_reuse_precompiled(${target} kyt_pch_tests)
+    # Loading the tests' precompiled header takes seconds even in a file that
+    # needs none, and the moc collection file autogen adds to a test target is
+    # empty in nearly all of them.
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+      TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   endif()
 endfunction()
 

@@ -13,7 +13,7 @@ inline constexpr TTextTriple NOT_BUILT{{u"O módulo de propostas não faz parte 
                                         u"The proposals module is not part of this version.",
                                         u"El módulo de propuestas no forma parte de esta versión."}};
 
-bool NotPartOfThisBuild(const char *sOperation, const QString &sWhat)
+bool LogNotPartOfThisBuild(const char *sOperation, const QString &sWhat)
 {
     WriteLog(QStringLiteral("TValidateCRM.") + QString::fromLatin1(sOperation), LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING,
              QString::fromLatin1(sOperation) + QStringLiteral(" is not part of this build: ") + sWhat +
@@ -45,7 +45,7 @@ namespace ProposalsOpen {
 bool Stored(const QString &sProposalID)
 {
     if (!openers.ProposalsViewAtContactsList)
-        return NotPartOfThisBuild("ProposalsViewAtContactsList", QStringLiteral("proposal ") + sProposalID);
+        return LogNotPartOfThisBuild("ProposalsViewAtContactsList", QStringLiteral("proposal ") + sProposalID);
     ShowModule();
     return openers.ProposalsViewAtContactsList(sProposalID);
 }
@@ -53,7 +53,7 @@ bool Stored(const QString &sProposalID)
 bool New(const TProposalForContact &contact)
 {
     if (!openers.ProposalsViewAtProposalsList)
-        return NotPartOfThisBuild("ProposalsViewAtProposalsList",
+        return LogNotPartOfThisBuild("ProposalsViewAtProposalsList",
                                   QStringLiteral("a new proposal for contact ") + contact.sContactID);
     ShowModule();
     return openers.ProposalsViewAtProposalsList(contact);

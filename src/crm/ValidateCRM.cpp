@@ -12,7 +12,6 @@ TValidateCRM *ValidateCRM = nullptr;
 
 namespace {
 
-constexpr int nErrorSeconds = 5;
 // The reason a pending lead request is cancelled at the end of the run.
 constexpr int nMotivoEndOfRun = 8;
 
@@ -43,7 +42,7 @@ bool TValidateCRM::SetLocalContactsVariables(int &nTotal, QList<QStringList> &vT
         return true;
     });
     if (!bCopied)
-        TValidate::ShowTrayIconMessage(MSG_TRAYERROR, Tr(ContactsTexts::MSG_0042), nErrorSeconds);
+        TValidate::ShowTrayIconMessage(MSG_TRAYERROR, Tr(ContactsTexts::MSG_0042), nTrayNoticeSeconds);
     return bCopied;
 }
 
@@ -57,6 +56,6 @@ bool TValidateCRM::SetUsedByOpenedTabContactsVariable(int nRow, bool bValue)
         return true;
     });
     if (!bSet)
-        TValidate::ShowTrayIconMessage(MSG_TRAYERROR, Tr(ContactsTexts::MSG_0043), nErrorSeconds);
+        TValidate::ShowTrayIconMessage(MSG_TRAYERROR, Tr(ContactsTexts::MSG_0043), nTrayNoticeSeconds);
     return bSet;
 }

@@ -2,6 +2,7 @@
 // pictures, side bar, the page control and the main sheet's switch bar.
 
 #include "core/records/Translate.h"
+#include "crm/CRMLook.h"
 #include "crm/contact_view/ContactViewBuild.h"
 #include "crm/contact_view/ContactViewHandlers.h"
 #include "crm/contact_view/ContactViewImages.h"
@@ -23,7 +24,6 @@ using namespace ContactViewWidgets;
 namespace T = ContactViewTexts;
 
 constexpr int nInfoHeight = 71;
-constexpr int nSideBarWidth = 50;
 constexpr int nSwitchBarHeight = 40;
 const QColor clWhite(Qt::white);
 

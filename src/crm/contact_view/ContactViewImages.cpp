@@ -1,3 +1,4 @@
+#include "crm/CRMLook.h"
 #include "crm/contact_view/ContactViewImages.h"
 
 #include <QPainter>
@@ -6,12 +7,6 @@
 #include <functional>
 
 namespace {
-
-const QColor clGrey(0x7A, 0x7A, 0x7A);
-const QColor clAccent(0xE6, 0x75, 0x29);
-const QColor clBlue(0x2F, 0x6F, 0xB0);
-const QColor clGreen(0x1E, 0xA0, 0x46);
-const QColor clRed(0xD9, 0x3B, 0x30);
 
 // A rounded tile with a short sign in the middle of a w x h picture.
 QPixmap Tile(int nWidth, int nHeight, int nSide, const QColor &fill, const QString &sSign)

@@ -3,6 +3,7 @@
 
 #include "core/records/ConfigListsCRM.h"
 #include "core/records/Translate.h"
+#include "crm/CRMLook.h"
 #include "crm/ValidateCRM.h"
 #include "crm/contact_view/ContactDateBox.h"
 #include "crm/contact_view/ContactParamLists.h"
@@ -25,8 +26,6 @@ namespace {
 using namespace ContactViewWidgets;
 using namespace untTranslate;
 namespace T = ContactViewTexts;
-
-constexpr int nFirstRowTop = 57;
 
 QStringList Items(std::span<const TTextTriple> list)
 {

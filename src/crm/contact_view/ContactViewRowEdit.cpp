@@ -34,7 +34,6 @@ using ContactViewRowControls::nRowGap;
 using TKind = ContactViewRowEdit::TKind;
 namespace T = ContactViewTexts;
 
-constexpr int nMessageSeconds = 5;
 constexpr int nDescShift = 120;
 
 inline constexpr TTextTriple MSG_7004{{u"7004 - Não é possível adicionar mais Telefones, remova algum Telefone e tente novamente.",
@@ -80,7 +79,7 @@ void Tell(const char *sHandler, const TTextTriple &message)
 {
     WriteLog(QStringLiteral("TfrmPrincipal.") + QString::fromLatin1(sHandler), LOG_TYPE_APP, LOG_LEVEL_WARNING,
              Tr(message));
-    TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(message), nMessageSeconds);
+    TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(message), nTrayNoticeSeconds);
 }
 
 // The counts the view's values keep, as the rows now stand.

@@ -25,7 +25,6 @@ namespace {
 
 using ContactViewPointer::Handler;
 
-constexpr int nWarningSeconds = 5;
 constexpr int nYes = 6;
 
 void CloseSlideIns()
@@ -65,7 +64,7 @@ void FitForwardButton(QWidget &panel)
 void Warn(const TTextTriple &message)
 {
     WriteLog(QStringLiteral("TValidateCRM.cmdContactsContactsViewFWDClick"), LOG_TYPE_APP, LOG_LEVEL_WARNING, Tr(message));
-    TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(message), nWarningSeconds);
+    TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(message), nTrayNoticeSeconds);
 }
 
 } // namespace

@@ -24,7 +24,7 @@ namespace SaveTexts = ContactSaveTexts;
 using ContactKeyCheck::TKey;
 using ContactKeyCheck::TResult;
 
-constexpr int nWarningSeconds = 2;
+constexpr int nKeyWarningSeconds = 2;
 
 bool IsCompany(const TContactsViewDynamic &c)
 {
@@ -136,7 +136,7 @@ void Warn(const TTextTriple &message)
 {
     WriteLog(QStringLiteral("TfrmPrincipal.txtContactsContactsViewMainPersonalValidateValueExit"), LOG_TYPE_APP,
              LOG_LEVEL_WARNING, Tr(message));
-    TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(message), nWarningSeconds);
+    TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(message), nKeyWarningSeconds);
 }
 
 // The icon beside the field, on the field's own panel and level with it.

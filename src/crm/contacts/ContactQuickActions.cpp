@@ -34,7 +34,6 @@ using ContactViewPointer::Handler;
 const QString sClick = QStringLiteral("imgContactsContactsViewMainGenericExecuteClick");
 const QString sClickSender = QStringLiteral("TfrmPrincipal.imgContactsContactsViewMainGenericExecuteClick");
 const QString sLinkSender = QStringLiteral("TfrmPrincipal.lnkContactsContactsViewMainPersonalIndicatedByValueClick");
-constexpr int nMessageSeconds = 5;
 constexpr int nContactedImage = 16;
 
 inline constexpr TTextTriple MSG_7020{
@@ -62,7 +61,7 @@ QString ContactID(int nSlot)
 void Tell(const QString &sSender, TTrayMessages_OPT tKind, const TTextTriple &message)
 {
     WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_WARNING, Tr(message));
-    TValidate::ShowTrayIconMessage(tKind, Tr(message), nMessageSeconds);
+    TValidate::ShowTrayIconMessage(tKind, Tr(message), nTrayNoticeSeconds);
 }
 
 void NotPartOfThisBuild(const char *sOperation)

@@ -1,14 +1,9 @@
+#include "crm/CRMLook.h"
 #include "crm/contacts/ContactsImages.h"
 
 #include <QPainter>
 
 namespace {
-
-const QColor clGrey(0x7A, 0x7A, 0x7A);
-const QColor clLight(0xC8, 0xC8, 0xC8);
-const QColor clAccent(0xE6, 0x75, 0x29);
-const QColor clBlue(0x2F, 0x6F, 0xB0);
-const QColor clGreen(0x1E, 0xA0, 0x46);
 
 // A rounded tile with a short text, the pictures' common shape.
 QPixmap Tile(int nWidth, int nHeight, const QRect &box, const QColor &fill, const QColor &ink, const QString &sText,

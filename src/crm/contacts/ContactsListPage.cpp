@@ -3,6 +3,8 @@
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
+#include "crm/CRMLook.h"
+#include "crm/CRMWidgets.h"
 #include "crm/ValidateCRM.h"
 #include "crm/contacts/ContactsModuleRecord.h"
 #include "crm/contacts/ContactsImages.h"
@@ -27,9 +29,6 @@
 
 namespace {
 
-constexpr int nEntryHeight = 56;
-constexpr int nEntryStep = 66;
-constexpr int nActionBarHeight = 44;
 const char *const toggleNames[] = {"imgContactsContactsListViewHotLead", "imgContactsContactsListViewVisualized",
                                    "imgContactsContactsListViewContacted", "imgContactsContactsListViewIndication"};
 const char *const searchNames[] = {
@@ -45,34 +44,6 @@ const char *const searchLabels[] = {"lblContactsContactsListSearchFieldsContactC
                                     "lblContactsContactsListSearchFieldsContactAddrDesc",
                                     "lblContactsContactsListSearchFieldsContactNicknameDesc",
                                     "lblContactsContactsListSearchFieldsContactExtCodDesc"};
-
-int Tag(const QWidget *widget)
-{
-    return widget->property("Tag").toInt();
-}
-
-QLabel *NamedLabel(QWidget *parent, const char *name)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
-
-QFont EntryFont(int nPoint, bool bBold)
-{
-    QFont font(QStringLiteral("Open Sans"));
-    font.setPointSize(nPoint);
-    font.setBold(bBold);
-    return font;
-}
-
-// Runs a handler only while the controller exists.
-template <typename Call>
-void WithCRM(Call call)
-{
-    if (ValidateCRM)
-        call(*ValidateCRM);
-}
 
 } // namespace
 
@@ -108,7 +79,7 @@ ContactsListPage::ContactsListPage(QWidget *parent) : QWidget(parent), vEntries(
     auto *back = new QWidget(this);
     back->setObjectName(QStringLiteral("pnlContactsListProgressBack"));
     back->setStyleSheet(QStringLiteral("background: #E0E0E0;"));
-    back->setGeometry(0, nActionBarHeight, width(), 4);
+    back->setGeometry(0, nListActionBarHeight, width(), 4);
     back->hide();
     auto *bar = new QWidget(back);
     bar->setObjectName(QStringLiteral("pnlContactsListProgressBar"));
@@ -121,7 +92,7 @@ void ContactsListPage::BuildActionBar()
 {
     pnlContactsContactsListActions = new QWidget(this);
     pnlContactsContactsListActions->setObjectName(QStringLiteral("pnlContactsContactsListActions"));
-    pnlContactsContactsListActions->setFixedHeight(nActionBarHeight);
+    pnlContactsContactsListActions->setFixedHeight(nListActionBarHeight);
     pnlContactsContactsListActions->installEventFilter(this);
     const QMap<int, QPixmap> pictures = ContactsActionImages();
     const auto image = [&](const char *name, int nLeft, int nIndex) {
@@ -155,7 +126,7 @@ void ContactsListPage::BuildInfo()
     auto *grid = new QGridLayout(info);
     grid->setContentsMargins(17, 10, 17, 10);
     auto *title = NamedLabel(info, "lblContactsContactsListTitle");
-    title->setFont(EntryFont(14, false));
+    title->setFont(OpenSans(14, false));
     title->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
     grid->addWidget(title, 0, 0, 2, 1);
     const char *const descs[] = {"lblContactsContactsListInfoTotalDesc", "lblContactsContactsListInfoNotViewedDesc",
@@ -166,10 +137,10 @@ void ContactsListPage::BuildInfo()
                           &lblContactsContactsListInfoNotContacted};
     for (int n = 0; n < 3; ++n) {
         auto *desc = NamedLabel(info, descs[n]);
-        desc->setFont(EntryFont(8, false));
+        desc->setFont(OpenSans(8, false));
         desc->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
         auto *value = NamedLabel(info, values[n]);
-        value->setFont(EntryFont(16, true));
+        value->setFont(OpenSans(16, true));
         value->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
         value->setText(QStringLiteral("0"));
         grid->addWidget(desc, 0, n + 1);
@@ -201,7 +172,7 @@ void ContactsListPage::BuildSearch()
             &ContactsListPage::imgContactsContactsListSearchCollapsedActionClick);
     header->addWidget(imgContactsContactsListSearchCollapsedAction);
     auto *desc = NamedLabel(pnlContactsContactsListSearchCollapsed, "lblContactsContactsListSearchCollapsedDesc");
-    desc->setFont(EntryFont(10, true));
+    desc->setFont(OpenSans(10, true));
     desc->installEventFilter(this);
     header->addWidget(desc, 1);
     layout->addWidget(pnlContactsContactsListSearchCollapsed);
@@ -247,7 +218,7 @@ void ContactsListPage::BuildPageBar()
     pnlContactsListPage->setObjectName(QStringLiteral("pnlContactsListPage"));
     pnlContactsListPage->setFixedHeight(30);
     lblContactsListPage = NamedLabel(pnlContactsListPage, "lblContactsListPage");
-    lblContactsListPage->setFont(EntryFont(8, false));
+    lblContactsListPage->setFont(OpenSans(8, false));
     lblContactsListPage->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
     lblContactsListPage->setProperty("Tag", 0);
     imgContactsListPagePrevious = new IndexedImage(pnlContactsListPage);
@@ -345,7 +316,7 @@ void ContactsListPage::BuildEntry(int nRow, const TContactRowAttributes &row, co
 
     const auto label = [&](int nY, int nPoint, bool bBold, const QString &sText) {
         auto *lbl = new QLabel(sText, panel);
-        lbl->setFont(EntryFont(nPoint, bBold));
+        lbl->setFont(OpenSans(nPoint, bBold));
         lbl->setStyleSheet(QStringLiteral("color: black;"));
         lbl->setProperty("Tag", nRow);
         lbl->move(250, nY);

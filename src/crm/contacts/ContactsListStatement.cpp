@@ -9,21 +9,12 @@
 #include "core/util/SqlQuote.h"
 #include "core/records/ContactsRecords.h"
 #include "core/util/Util.h"
+#include "crm/ListStatementPieces.h"
 #include "crm/contacts/ContactsListThread.h"
 
 #include <QStringList>
 
 namespace {
-
-bool Given(const QString &sText)
-{
-    return !sText.trimmed().isEmpty();
-}
-
-QString Flag(bool bValue)
-{
-    return bValue ? QStringLiteral("-1") : QStringLiteral("0");
-}
 
 // An id list from configuration or the open views, items trimmed; a blank
 // list gives no condition at all.

@@ -1,6 +1,7 @@
 #include "crm/contacts/ContactsTab.h"
 
 #include "core/records/Variables.h"
+#include "crm/CRMWidgets.h"
 #include "crm/ValidateCRM.h"
 #include "crm/contact_view/ContactViewHandlers.h"
 #include "crm/contacts/ContactEditActions.h"
@@ -25,14 +26,6 @@
 namespace {
 
 ContactsTab *currentTab = nullptr;
-
-QWidget *NamedPage(PageControl *pages, const char *name)
-{
-    auto *page = new QWidget(pages);
-    page->setObjectName(QString::fromLatin1(name));
-    pages->addTab(page, QString::fromLatin1(name));
-    return page;
-}
 
 // The forward panel that slides in over the list's action bar.
 QWidget *BuildForwardPanel(QWidget *parent)

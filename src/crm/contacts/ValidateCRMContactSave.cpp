@@ -37,7 +37,6 @@ namespace {
 
 const QString sContactSaveSender = QStringLiteral("TValidateCRM.ContactSaveEdit");
 constexpr int nCheckSeconds = 2;
-constexpr int nErrorSeconds = 5;
 
 void Error(const QString &sText, int nSeconds)
 {
@@ -48,7 +47,7 @@ void Error(const QString &sText, int nSeconds)
 void Warning(const QString &sText)
 {
     WriteLog(sContactSaveSender, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING, sText);
-    TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, sText, nErrorSeconds);
+    TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, sText, nTrayNoticeSeconds);
 }
 
 bool IsCompany(const TContactsViewDynamic &c)
@@ -207,7 +206,7 @@ void TValidateCRM::ContactSaved(int nSlot, const QString &sContactID, bool bForw
         if (result.tOutcome != ContactSaveTransaction::TOutcome::Committed) {
             if (c.pnlContactsContactsViewControl)
                 c.pnlContactsContactsViewControl->setEnabled(true);
-            Error(FailureText(vWrites, result, sContactID), nErrorSeconds);
+            Error(FailureText(vWrites, result, sContactID), nTrayNoticeSeconds);
             return true;
         }
         // The slot may have been closed or reused while the database worked.

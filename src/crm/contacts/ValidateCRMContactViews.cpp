@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int nWarningSeconds = 5;
-
 TViewDynamicState &View(int nSlot)
 {
     return MyAppControl.MyCRMInfo.MyContactsViewDynamic.at(static_cast<std::size_t>(nSlot));
@@ -35,7 +33,7 @@ int SlotHolding(const QString &sContactID)
 void Warn(const QString &sSender, const TTextTriple &message)
 {
     WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING, Tr(message));
-    TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(message), nWarningSeconds);
+    TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(message), nTrayNoticeSeconds);
 }
 
 void ShowSlot(int nSlot)

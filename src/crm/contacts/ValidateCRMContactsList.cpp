@@ -8,6 +8,7 @@
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "core/validate/Validate.h"
+#include "crm/CRMLook.h"
 #include "crm/contacts/ContactReads.h"
 #include "crm/contacts/ContactsListPage.h"
 #include "crm/contacts/ContactsModuleRecord.h"
@@ -16,9 +17,6 @@
 #include "ui/shell/reads/BusyBars.h"
 
 namespace {
-
-constexpr int nInfoSeconds = 2;
-constexpr int nEntryStep = 66;
 
 ContactsListPage *Page()
 {

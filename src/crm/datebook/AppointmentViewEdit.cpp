@@ -35,16 +35,11 @@ namespace {
 
 namespace T = untAppointmentViewTexts;
 
-constexpr int nErrorSeconds = 10;
-
-TDatebookViewSched &Slot(int nSlot)
-{
-    return MyDatebookViewSchedDynamic[static_cast<std::size_t>(nSlot)];
-}
+constexpr int nViewErrorSeconds = 10;
 
 void TrayError(const TTextTriple &message)
 {
-    TValidate::ShowTrayIconMessage(MSG_TRAYERROR, Tr(message), nErrorSeconds);
+    TValidate::ShowTrayIconMessage(MSG_TRAYERROR, Tr(message), nViewErrorSeconds);
 }
 
 TAppointmentForm ReadForm(const TDatebookViewSched &s, bool bContact, bool bLead)
@@ -102,7 +97,7 @@ bool CloseSched(const char *sName, int nSlot, const TTextTriple &failure,
                          duringProcess(QString::fromLatin1(sName)), false, [&] {
         if (!SlotUsed(nSlot))
             return false;
-        TDatebookViewSched &s = Slot(nSlot);
+        TDatebookViewSched &s = DatebookViewSlot(nSlot);
         if (s.bInserting || !store(s.sSchedID)) {
             TrayError(failure);
             return false;
@@ -119,7 +114,7 @@ bool DatebookSaveEdit(int nArrayPosToUse, bool bContactIndicatedBy, bool bLeadIn
                          duringProcess(QStringLiteral("DatebookSaveEdit")), false, [&] {
         if (!SlotUsed(nArrayPosToUse))
             return false;
-        TDatebookViewSched &s = Slot(nArrayPosToUse);
+        TDatebookViewSched &s = DatebookViewSlot(nArrayPosToUse);
         const TAppointmentForm form = ReadForm(s, bContactIndicatedBy, bLeadIndicatedBy);
         TDatebookAppointment appointment;
         if (const TTextTriple *refusal = AppointmentForm::Check(form, appointment)) {
@@ -156,7 +151,7 @@ bool DatebookCancelEdit(int nArrayPosToUse)
                          duringProcess(QStringLiteral("DatebookCancelEdit")), false, [&] {
         if (nArrayPosToUse < 0 || nArrayPosToUse >= nDatebookViewSlots)
             return false;
-        TDatebookViewSched &s = Slot(nArrayPosToUse);
+        TDatebookViewSched &s = DatebookViewSlot(nArrayPosToUse);
         const bool bReleased = s.sSchedID == QLatin1String("-1") || DatebookList::ReleaseHeldRow(s.sSchedID);
         DatebookFree_TabControl();
         QWidget *control = s.pnlDatebookDatebookViewControl;
@@ -190,7 +185,7 @@ bool DatebookReopenSched(int nArrayPosToUse)
                          duringProcess(QStringLiteral("DatebookReopenSched")), false, [&] {
         if (!SlotUsed(nArrayPosToUse))
             return false;
-        TDatebookViewSched &s = Slot(nArrayPosToUse);
+        TDatebookViewSched &s = DatebookViewSlot(nArrayPosToUse);
         s.imgDatebookDatebookViewSave->setEnabled(true);
         s.imgDatebookDatebookViewCancelAppointment->setEnabled(true);
         s.imgDatebookDatebookViewMarkAsCompleted->setEnabled(true);

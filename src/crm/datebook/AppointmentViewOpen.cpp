@@ -31,15 +31,10 @@ TViewDynamicState &Flags(int nSlot)
     return MyAppControl.MyCRMInfo.MyDatebookViewSchedDynamic[static_cast<std::size_t>(nSlot)];
 }
 
-TDatebookViewSched &Slot(int nSlot)
-{
-    return MyDatebookViewSchedDynamic[static_cast<std::size_t>(nSlot)];
-}
-
 int SlotHolding(const QString &sSchedID)
 {
     for (int n = 0; n < nDatebookViewSlots; ++n)
-        if (Flags(n).bUsed && Slot(n).sSchedID == sSchedID)
+        if (Flags(n).bUsed && DatebookViewSlot(n).sSchedID == sSchedID)
             return n;
     return -1;
 }
@@ -47,7 +42,7 @@ int SlotHolding(const QString &sSchedID)
 void HideViews()
 {
     for (int n = 0; n < nDatebookViewSlots; ++n)
-        if (QWidget *control = Slot(n).pnlDatebookDatebookViewControl)
+        if (QWidget *control = DatebookViewSlot(n).pnlDatebookDatebookViewControl)
             control->hide();
 }
 
@@ -59,9 +54,9 @@ void ShowSlot(int nSlot)
     if (!tab)
         return;
     tab->pgcDatebookDatebook->setCurrentWidget(tab->tabDatebookDatebookView);
-    if (QWidget *control = Slot(nSlot).pnlDatebookDatebookViewControl)
+    if (QWidget *control = DatebookViewSlot(nSlot).pnlDatebookDatebookViewControl)
         control->show();
-    DatebookBuild_TabControl(Slot(nSlot).pnlDatebookDatebookViewActions, false);
+    DatebookBuild_TabControl(DatebookViewSlot(nSlot).pnlDatebookDatebookViewActions, false);
 }
 
 void ShowList()
@@ -97,7 +92,7 @@ int SlotToOpen(const QString &sSchedID)
 // Claims a slot for an appointment opened for editing.
 void Claim(int nSlot, const QString &sSchedID, int nQueue)
 {
-    TDatebookViewSched &s = Slot(nSlot);
+    TDatebookViewSched &s = DatebookViewSlot(nSlot);
     s = TDatebookViewSched{};
     s.sSchedID = sSchedID;
     s.nSchedQueueCod = nQueue;
@@ -131,10 +126,10 @@ bool OpenByIndication(const char *sName, const QString &sSchedID, TAppointmentVa
         Claim(nSlot, sSchedID.trimmed(), values.nQueue);
         values.bHasContact = bContact;
         values.bHasLead = !bContact;
-        Slot(nSlot).bContactIndicatedBy = bContact;
-        Slot(nSlot).bLeadIndicatedBy = !bContact;
-        Slot(nSlot).tSchedState = values.tState;
-        Slot(nSlot).nSchedOrigin = values.nOrigin;
+        DatebookViewSlot(nSlot).bContactIndicatedBy = bContact;
+        DatebookViewSlot(nSlot).bLeadIndicatedBy = !bContact;
+        DatebookViewSlot(nSlot).tSchedState = values.tState;
+        DatebookViewSlot(nSlot).nSchedOrigin = values.nOrigin;
         HideViews();
         BuildTab_DatebookViewDynamic(CRM_DATEBOOK_VIEW_UPDATE_BY_INDICATION, nSlot, -1, QString(), values);
         ShowSlot(nSlot);
@@ -167,7 +162,7 @@ bool SlotShown(int nSlot)
 {
     if (!SlotUsed(nSlot))
         return false;
-    const QWidget *control = Slot(nSlot).pnlDatebookDatebookViewControl;
+    const QWidget *control = DatebookViewSlot(nSlot).pnlDatebookDatebookViewControl;
     DatebookTab *tab = CurrentDatebookTab();
     return control && !control->isHidden() && tab &&
            tab->pgcDatebookDatebook->currentWidget() == tab->tabDatebookDatebookView;
@@ -191,7 +186,7 @@ bool DatebookViewAtDatebookList(TCRM_Datebook_View_OPT tType, const QString &sIn
             }
             Claim(nSlot, QStringLiteral("-1"), values.nQueue);
             Flags(nSlot).bModified = true;
-            TDatebookViewSched &s = Slot(nSlot);
+            TDatebookViewSched &s = DatebookViewSlot(nSlot);
             s.bInserting = true;
             s.bContactIndicatedBy = values.bHasContact;
             s.bLeadIndicatedBy = !values.bHasContact && values.bHasLead;
@@ -263,7 +258,7 @@ bool DatebookViewAtAutoExec(const QString &sSchedID, const TAppointmentValues &v
             return false;
         }
         Claim(nSlot, sSchedID.trimmed(), values.nQueue);
-        TDatebookViewSched &s = Slot(nSlot);
+        TDatebookViewSched &s = DatebookViewSlot(nSlot);
         s.bContactIndicatedBy = values.bHasContact;
         s.bLeadIndicatedBy = !values.bHasContact && values.bHasLead;
         s.tSchedState = values.tState;
@@ -342,7 +337,7 @@ bool DatebookUpdate_TabControlAsModified(int nArrayPosToUse)
 {
     if (!SlotUsed(nArrayPosToUse))
         return true;
-    if (IndexedImage *save = Slot(nArrayPosToUse).imgDatebookDatebookViewSave)
+    if (IndexedImage *save = DatebookViewSlot(nArrayPosToUse).imgDatebookDatebookViewSave)
         save->setEnabled(true);
     if (IndexedImage *image = MyDatebookTabControlDynamic.imgDatebookDatebookTabControl[static_cast<std::size_t>(nArrayPosToUse)])
         image->SetImageIndex(7 + 4 * nArrayPosToUse);

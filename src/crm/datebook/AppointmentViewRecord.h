@@ -82,3 +82,8 @@ struct TDatebookTabControlDynamic {
 
 extern std::array<TDatebookViewSched, nDatebookViewSlots> MyDatebookViewSchedDynamic;
 extern TDatebookTabControlDynamic MyDatebookTabControlDynamic;
+
+inline TDatebookViewSched &DatebookViewSlot(int nSlot)
+{
+    return MyDatebookViewSchedDynamic[static_cast<std::size_t>(nSlot)];
+}

@@ -14,18 +14,13 @@ using namespace DatebookRows;
 
 namespace {
 
-TDatebook &Datebook()
-{
-    return MyDatebook;
-}
+const QString sClassificationSender = QStringLiteral("TValidateCRM.");
 
-const QString sSender = QStringLiteral("TValidateCRM.");
-
-int Count(const char *sName, const std::function<bool(const TDatebookClassificationControl &)> &matches)
+int CountControls(const char *sName, const std::function<bool(const TDatebookClassificationControl &)> &matches)
 {
     const QString sMethod = QString::fromLatin1(sName);
-    return guarded<int>(sSender + sMethod, LOG_TYPE_VALIDATE, duringProcess(sMethod), -1, [&] {
-        const TDatebook &datebook = Datebook();
+    return guarded<int>(sClassificationSender + sMethod, LOG_TYPE_VALIDATE, duringProcess(sMethod), -1, [&] {
+        const TDatebook &datebook = MyDatebook;
         const int nValid = std::min<int>(datebook.nTotalDatebookClassificationControl,
                                          static_cast<int>(datebook.vDatebookClassificationControl.size()));
         return static_cast<int>(std::count_if(datebook.vDatebookClassificationControl.cbegin(),
@@ -47,16 +42,16 @@ namespace DatebookClassificationControl {
 
 void SetUpAtLogin()
 {
-    TDatebook &datebook = Datebook();
+    TDatebook &datebook = MyDatebook;
     datebook.vDatebookClassificationControl.reserve(nCapacity);
     datebook.bFirstTimeDatebookClassificationControl = true;
 }
 
 void Inc(const QString &sID, const QDate &tCreationDate, const QDate &tEventDate)
 {
-    guarded<bool>(sSender + QStringLiteral("DatebookClassificationControl_Inc"), LOG_TYPE_VALIDATE,
+    guarded<bool>(sClassificationSender + QStringLiteral("DatebookClassificationControl_Inc"), LOG_TYPE_VALIDATE,
                   duringProcess(QStringLiteral("DatebookClassificationControl_Inc")), false, [&] {
-        TDatebook &datebook = Datebook();
+        TDatebook &datebook = MyDatebook;
         if (datebook.nTotalDatebookClassificationControl >= nCapacity)
             throw std::length_error("the classification counters are full");
         datebook.vDatebookClassificationControl.resize(datebook.nTotalDatebookClassificationControl);
@@ -68,19 +63,19 @@ void Inc(const QString &sID, const QDate &tCreationDate, const QDate &tEventDate
 
 int CountByCreationDate(const QDate &tCreationDate)
 {
-    return Count("DatebookClassificationControl_CountByCreationDate",
+    return CountControls("DatebookClassificationControl_CountByCreationDate",
                  [&](const TDatebookClassificationControl &entry) { return entry.tCreationDate == tCreationDate; });
 }
 
 int CountByEventDate(const QDate &tEventDate)
 {
-    return Count("DatebookClassificationControl_CountByEventDate",
+    return CountControls("DatebookClassificationControl_CountByEventDate",
                  [&](const TDatebookClassificationControl &entry) { return entry.tEventDate == tEventDate; });
 }
 
 void SetVarClassificationControl()
 {
-    TDatebook &datebook = Datebook();
+    TDatebook &datebook = MyDatebook;
     datebook.bFirstTimeDatebookClassificationControl = false;
     datebook.nTotalDatebookClassificationControl = 0;
     datebook.vDatebookClassificationControl.clear();

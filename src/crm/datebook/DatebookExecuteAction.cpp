@@ -25,14 +25,13 @@ namespace {
 namespace T = untDatebookExecuteTexts;
 
 const QString sSender = QStringLiteral("TValidateCRM.DatebookViewExecuteAction");
-constexpr int nMessageSeconds = 5;
 
 enum Action { ACTION_NONE = 0, ACTION_CALL = 1, ACTION_MAIL = 2 };
 
 void Tell(const TTextTriple &message)
 {
     WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_WARNING, Tr(message));
-    TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(message), nMessageSeconds);
+    TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(message), nTrayNoticeSeconds);
 }
 
 void NotPartOfThisBuild(const char *sOperation)

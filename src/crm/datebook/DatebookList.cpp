@@ -27,16 +27,6 @@ namespace {
 constexpr int nFirstYear = 2010;
 constexpr int nLastYear = 2050;
 
-TDatebook &Datebook()
-{
-    return MyDatebook;
-}
-
-TCRMDatebookInfo &Flags()
-{
-    return MyAppControl.MyCRMInfo.MyDatebook;
-}
-
 // The last list read was narrowed by a search.
 bool bLastReadSearched = false;
 // The month the running month read appends.
@@ -45,7 +35,7 @@ QDate pendingMonth;
 void MarkRead(const QDate &tMonth)
 {
     if (tMonth.year() >= nFirstYear && tMonth.year() <= nLastYear)
-        Datebook().vDatesReadList[static_cast<std::size_t>(tMonth.year() - nFirstYear)]
+        MyDatebook.vDatesReadList[static_cast<std::size_t>(tMonth.year() - nFirstYear)]
                                  [static_cast<std::size_t>(tMonth.month() - 1)] = true;
 }
 
@@ -59,7 +49,7 @@ QString HeldIds(const TDatebook &datebook, int *pnHeld)
     return vIds.join(QStringLiteral(", "));
 }
 
-QString Digits(const QString &sText)
+QString DigitsOf(const QString &sText)
 {
     QString sDigits;
     for (const QChar ch : sText)
@@ -85,12 +75,12 @@ bool StartAtLogin()
         return false;
     {
         const std::lock_guard lock(ValidateCRM->crsDatebook);
-        TDatebook &datebook = Datebook();
+        TDatebook &datebook = MyDatebook;
         datebook.vDatebookList = QList<QStringList>(DatebookRows::nRows, QStringList(nColumns));
         datebook.MyDatebookDBInfo = QList<TCRMGenericDBInfo>(DatebookRows::nRows);
         datebook.nTotalDatebookList = 0;
     }
-    Datebook().vDatesReadList = {};
+    MyDatebook.vDatesReadList = {};
     if (DatebookTab *tab = CurrentDatebookTab())
         tab->ResetForLogin();
     DatebookClassificationControl::SetUpAtLogin();
@@ -109,10 +99,10 @@ QString ShownAgendas()
 
 bool Refresh(const TSearch &search)
 {
-    TDatebook &datebook = Datebook();
-    if (!MyLoginConf.bDatebookAct || Flags().bUpdatingList || !ValidateCRM)
+    TDatebook &datebook = MyDatebook;
+    if (!MyLoginConf.bDatebookAct || MyAppControl.MyCRMInfo.MyDatebook.bUpdatingList || !ValidateCRM)
         return false;
-    Flags().bUpdatingList = true;
+    MyAppControl.MyCRMInfo.MyDatebook.bUpdatingList = true;
     TValidateDatebook::TListRead read;
     {
         const std::lock_guard lock(ValidateCRM->crsDatebook);
@@ -135,7 +125,7 @@ bool MonthRead(int nYear, int nMonth)
 {
     if (nYear < nFirstYear || nYear > nLastYear || nMonth < 1 || nMonth > 12)
         return true;
-    return Datebook().vDatesReadList[static_cast<std::size_t>(nYear - nFirstYear)][static_cast<std::size_t>(nMonth - 1)];
+    return MyDatebook.vDatesReadList[static_cast<std::size_t>(nYear - nFirstYear)][static_cast<std::size_t>(nMonth - 1)];
 }
 
 QString HeldSchedIds()
@@ -144,22 +134,22 @@ QString HeldSchedIds()
         return {};
     int nHeld = 0;
     const std::lock_guard lock(ValidateCRM->crsDatebook);
-    return HeldIds(Datebook(), &nHeld);
+    return HeldIds(MyDatebook, &nHeld);
 }
 
 bool ReadMonth(int nYear, int nMonth)
 {
-    if (MonthRead(nYear, nMonth) || Flags().bUpdatingList)
+    if (MonthRead(nYear, nMonth) || MyAppControl.MyCRMInfo.MyDatebook.bUpdatingList)
         return false;
-    Flags().bUpdatingList = true;
+    MyAppControl.MyCRMInfo.MyDatebook.bUpdatingList = true;
     pendingMonth = QDate(nYear, nMonth, 1);
     return TValidateDatebook::GetDatebookMonthList(ShownAgendas(), nYear, nMonth);
 }
 
 bool ListSecondStep()
 {
-    Flags().bUpdatingList = false;
-    Datebook().vDatesReadList = {};
+    MyAppControl.MyCRMInfo.MyDatebook.bUpdatingList = false;
+    MyDatebook.vDatesReadList = {};
     if (!bLastReadSearched) {
         const QDate tToday = WorkingDayClock::ServerNow().date();
         const QDate tMonth(tToday.year(), tToday.month(), 1);
@@ -171,7 +161,7 @@ bool ListSecondStep()
 
 bool MonthSecondStep()
 {
-    Flags().bUpdatingList = false;
+    MyAppControl.MyCRMInfo.MyDatebook.bUpdatingList = false;
     MarkRead(pendingMonth);
     return true;
 }
@@ -183,7 +173,7 @@ bool SetLocalDatebookVariables(TLocalCopy &copy)
         if (!ValidateCRM)
             return false;
         const std::lock_guard lock(ValidateCRM->crsDatebook);
-        const TDatebook &datebook = Datebook();
+        const TDatebook &datebook = MyDatebook;
         copy.nTotal = datebook.nTotalDatebookList;
         copy.vList = datebook.vDatebookList;
         copy.vInfo = datebook.MyDatebookDBInfo;
@@ -201,7 +191,7 @@ bool SetHeldMark(const char *sName, const std::function<int(const TDatebook &)> 
         if (!ValidateCRM)
             return false;
         const std::lock_guard lock(ValidateCRM->crsDatebook);
-        TDatebook &datebook = Datebook();
+        TDatebook &datebook = MyDatebook;
         const int nRow = row(datebook);
         if (nRow >= 0 && nRow < datebook.MyDatebookDBInfo.size())
             datebook.MyDatebookDBInfo[nRow].bUsedByOpenedTab = bValue;
@@ -231,8 +221,8 @@ bool ReleaseHeldRow(const QString &sSchedID)
 
 bool SamePhoneNumber(const QString &sDialled, const QString &sStored)
 {
-    const QString sA = Digits(sDialled);
-    const QString sB = Digits(sStored);
+    const QString sA = DigitsOf(sDialled);
+    const QString sB = DigitsOf(sStored);
     const QString &sShort = sA.size() <= sB.size() ? sA : sB;
     const QString &sLong = sA.size() <= sB.size() ? sB : sA;
     return sShort.size() >= 8 && sLong.endsWith(sShort);

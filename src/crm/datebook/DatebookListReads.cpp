@@ -20,16 +20,6 @@ using namespace DatebookRows;
 
 namespace {
 
-TDatebook &Datebook()
-{
-    return MyDatebook;
-}
-
-TCRMDatebookInfo &Flags()
-{
-    return MyAppControl.MyCRMInfo.MyDatebook;
-}
-
 std::mutex &DatebookLock()
 {
     if (!ValidateCRM)
@@ -129,7 +119,7 @@ void TRunQuerySQL_GetDatebookList_Thread::Place(const QList<QStringList> &vRead)
 {
     const bool bDump = DumpWanted();
     const std::lock_guard lock(DatebookLock());
-    TDatebook &datebook = Datebook();
+    TDatebook &datebook = MyDatebook;
     EnsureSized(datebook);
     int nHighestHeld = -1;
     int nHeld = 0;
@@ -168,9 +158,9 @@ QString TRunQuerySQL_GetDatebookList_Thread::DumpTarget() const
 void TRunQuerySQL_GetDatebookList_Thread::SetReady()
 {
     OnInterfaceThread([] {
-        if (Datebook().bFirstTimeDatebookClassificationControl)
+        if (MyDatebook.bFirstTimeDatebookClassificationControl)
             DatebookClassificationControl::SetVarClassificationControl();
-        Flags().bReadyToGetList = true;
+        MyAppControl.MyCRMInfo.MyDatebook.bReadyToGetList = true;
     });
 }
 
@@ -186,7 +176,7 @@ void TRunQuerySQL_GetDatebookMonthList_Thread::CopyRows(QSqlQuery &rows, int nRo
         vRead.append(CopyRow(rows, sReaderAgentCod));
     const bool bDump = DumpWanted();
     const std::lock_guard lock(DatebookLock());
-    TDatebook &datebook = Datebook();
+    TDatebook &datebook = MyDatebook;
     EnsureSized(datebook);
     // A month next to the list read's window may hold appointments already listed.
     QSet<QString> vListed;
@@ -224,6 +214,6 @@ void TRunQuerySQL_GetDatebookMonthList_Thread::SetReady()
             Notifier::Instance().ShowTrayMessage(Notifier::TrayKind::Information,
                                                  TextIn(untTranslate::PROGRAM_TITLE, nLanguage), sNotice, 5000);
         }
-        Flags().bReadyToGetMonth = true;
+        MyAppControl.MyCRMInfo.MyDatebook.bReadyToGetMonth = true;
     });
 }

@@ -37,7 +37,7 @@ private:
 };
 
 // The description beside a code in a configuration list read [column, row].
-QString Described(const TBidimensionalStringArray &vList, int nCodeColumn, int nDescColumn, const QString &sCode)
+QString DescribedCode(const TBidimensionalStringArray &vList, int nCodeColumn, int nDescColumn, const QString &sCode)
 {
     if (vList.size() > std::max(nCodeColumn, nDescColumn))
         for (qsizetype nRow = 0; nRow < vList.at(nCodeColumn).size() && nRow < vList.at(nDescColumn).size(); ++nRow)
@@ -117,8 +117,8 @@ QStringList CopyRow(const QSqlQuery &row, const QString &sReaderAgentCod)
                      field.Text("tovi_agenda_lead_tel_id"),
                      field.Text("tovi_pabx_serv_fila_universal_ctr_id"),
                      QString()};
-    vRow[35] = Described(MyUsersConf.vUsers, 1, 2, vRow.at(COL_CRIADO_POR));
-    vRow[38] = Described(MyFilaConf.vFilaConf, 0, 1, vRow.at(37));
+    vRow[35] = DescribedCode(MyUsersConf.vUsers, 1, 2, vRow.at(COL_CRIADO_POR));
+    vRow[38] = DescribedCode(MyFilaConf.vFilaConf, 0, 1, vRow.at(37));
     if (vRow.at(COL_PUBLICO_PRIVADO).trimmed() == QStringLiteral("1") && vRow.at(COL_AGENT) != sReaderAgentCod)
         for (const int nColumn : {COL_LOCAL, COL_ASSUNTO, COL_ANOTACAO, COL_DADO})
             vRow[nColumn].clear();

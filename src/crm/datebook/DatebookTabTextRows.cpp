@@ -4,7 +4,7 @@ namespace {
 
 using P = TTextProperty;
 
-constexpr TWindowTextRow rows[] = {
+constexpr TWindowTextRow datebookTabRows[] = {
     {"imgDatebookDatebookListNewAppointment", P::Hint, {{u"Criar Novo Compromisso", u"Create New Appointment", u"Crear Nuevo Compromiso"}}},
     {"imgDatebookDatebookListDay", P::Hint, {{u"Visualizar Dia", u"View Day", u"Visualizar Día"}}},
     {"imgDatebookDatebookListMonth", P::Hint, {{u"Visualizar Mês", u"View Month", u"Visualizar Mes"}}},
@@ -34,5 +34,5 @@ constexpr TWindowTextRow rows[] = {
 
 TWindowTextRows DatebookTabTextRows()
 {
-    return rows;
+    return datebookTabRows;
 }

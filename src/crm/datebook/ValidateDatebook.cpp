@@ -17,14 +17,14 @@ bool Write(const char *sName, const TTextTriple &message, const std::function<in
     return CallStatement({sMethod, sMethod, &message, FailureNotice::MessageBox, false}, executor, pnCode);
 }
 
-TDatebookOrganisation Organisation()
+TDatebookOrganisation DatebookOrganisation()
 {
     return {MyLoginConf.nEquipeRespCod, MyLoginConf.nEquipeCod, MyLoginConf.nOperacaoCod,
             MyLoginConf.nDepartamentoCod, MyLoginConf.nEmpresaCod};
 }
 
 // A read's outcome reaches the datebook only through its ready flag.
-bool StartRead(const char *sName, const TTextTriple &message, SharedFlag &bReady,
+bool StartDatebookRead(const char *sName, const TTextTriple &message, SharedFlag &bReady,
                const std::function<int()> &executor)
 {
     const QString sMethod = QString::fromLatin1(sName);
@@ -41,7 +41,7 @@ namespace TValidateDatebook {
 
 bool GetDatebookList(const TListRead &read)
 {
-    return StartRead("GetDatebookList", MSG_3017, MyAppControl.MyCRMInfo.MyDatebook.bReadyToGetList, [&] {
+    return StartDatebookRead("GetDatebookList", MSG_3017, MyAppControl.MyCRMInfo.MyDatebook.bReadyToGetList, [&] {
         return StartQueryThread(
             QStringLiteral("GetDatebookList"),
             [&] {
@@ -65,7 +65,7 @@ bool GetDatebookList(const TListRead &read)
 
 bool GetDatebookMonthList(const QString &sAgenteCod, int nYear, int nMonth)
 {
-    return StartRead("GetDatebookMonthList", MSG_3070, MyAppControl.MyCRMInfo.MyDatebook.bReadyToGetMonth, [&] {
+    return StartDatebookRead("GetDatebookMonthList", MSG_3070, MyAppControl.MyCRMInfo.MyDatebook.bReadyToGetMonth, [&] {
         return StartQueryThread(
             QStringLiteral("GetDatebookMonthList"),
             [&] { return THelperSQL::SetSQLGetDatebookMonthList(sAgenteCod, nYear, nMonth); },
@@ -89,7 +89,7 @@ bool GetDatebookConcurrentSched(const QString &sSchedID, const QString &sAgenteC
 bool InsertDatebookMain(const TDatebookAppointment &appointment, bool bThreaded, int *pnCode)
 {
     return Write("InsertDatebookMain", MSG_3024,
-                 [&] { return THelperSQL::InsertDatebookMain(Organisation(), appointment, bThreaded); }, pnCode);
+                 [&] { return THelperSQL::InsertDatebookMain(DatebookOrganisation(), appointment, bThreaded); }, pnCode);
 }
 
 bool UpdateDatebookMain(const QString &sSchedID, const TDatebookAppointment &appointment)

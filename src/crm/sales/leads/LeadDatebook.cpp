@@ -28,13 +28,13 @@ const char *const resultColumns[nLeadDatebookColumns] = {
     "lead_id", "origem", "criado_por", "publico_privado", "auto_exec", nullptr, "tovi_agenda_lead_tel_id",
     "tovi_pabx_serv_fila_universal_ctr_id", nullptr};
 
-QString TimeText(const QString &sValue)
+QString AppointmentTime(const QString &sValue)
 {
     const QTime time = QTime::fromString(sValue.left(8), QStringLiteral("HH:mm:ss"));
     return time.isValid() ? time.toString(QStringLiteral("HH:mm:ss")) : sValue;
 }
 
-QString Described(quint8 nKind, const QString &sKey)
+QString DescribedKey(quint8 nKind, const QString &sKey)
 {
     QString sDesc;
     TUtil::GetGenericInfoAboutAContainer(nKind, 0, sKey, QString(), sDesc);
@@ -55,11 +55,11 @@ QStringList RowOf(const QStringList &vRead, const QString &sReaderAgentCod)
     for (int n = 0; n < nLeadDatebookColumns; ++n)
         if (resultColumns[n])
             vRow[n] = vRead.value(nRead++);
-    vRow[LEAD_DATEBOOK_HORAINICIO] = TimeText(vRow[LEAD_DATEBOOK_HORAINICIO]);
-    vRow[LEAD_DATEBOOK_HORATERMINO] = TimeText(vRow[LEAD_DATEBOOK_HORATERMINO]);
+    vRow[LEAD_DATEBOOK_HORAINICIO] = AppointmentTime(vRow[LEAD_DATEBOOK_HORAINICIO]);
+    vRow[LEAD_DATEBOOK_HORATERMINO] = AppointmentTime(vRow[LEAD_DATEBOOK_HORATERMINO]);
     vRow[LEAD_DATEBOOK_LEAD_ID] = ContactsListTable::TenDigits(vRow[LEAD_DATEBOOK_LEAD_ID]);
-    vRow[LEAD_DATEBOOK_CRIADO_POR_DESC] = Described(0, vRow[LEAD_DATEBOOK_CRIADO_POR]);
-    vRow[LEAD_DATEBOOK_FILA_DESC] = Described(4, vRow[23]);
+    vRow[LEAD_DATEBOOK_CRIADO_POR_DESC] = DescribedKey(0, vRow[LEAD_DATEBOOK_CRIADO_POR]);
+    vRow[LEAD_DATEBOOK_FILA_DESC] = DescribedKey(4, vRow[23]);
     // The agent may see that the time is taken, not what it is for.
     if (IsOthersPrivate(vRow, sReaderAgentCod))
         for (const int n : {LEAD_DATEBOOK_DADO, LEAD_DATEBOOK_LOCAL, LEAD_DATEBOOK_ASSUNTO, LEAD_DATEBOOK_ANOTACAO})

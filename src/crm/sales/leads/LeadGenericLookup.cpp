@@ -17,7 +17,7 @@ namespace {
 constexpr int nFields = 100;
 constexpr int nFirstField = 11;
 
-QString FieldColumn(int k)
+QString LookupFieldColumn(int k)
 {
     return QStringLiteral("is_campo_%1").arg(k, 2, 10, QLatin1Char('0'));
 }
@@ -42,7 +42,7 @@ QString SetSQLGetGenericLead(const QString &sLeadID)
                              QStringLiteral("l.tovi_disc_mailing_conf_id as mailing_cod"),
                              QStringLiteral("l.tovi_disc_campanha_conf_id as campanha_cod"), QStringLiteral("l.codigo")};
         for (int k = 1; k <= nFields; ++k)
-            vColumns.append(QStringLiteral("l.") + FieldColumn(k));
+            vColumns.append(QStringLiteral("l.") + LookupFieldColumn(k));
         return QStringLiteral("select ") + vColumns.join(QStringLiteral(", ")) +
                QStringLiteral(" from tovi_disc_mailing_new_list l where l.id = ") + SqlQuote::text(sLeadID) +
                QLatin1Char(';');
@@ -68,7 +68,7 @@ int GetGenericLead(TOpenGenericLead &lead, const QString &sLeadID)
         vRead[10] = text(QStringLiteral("codigo"));
         for (int k = 1; k <= nFields; ++k)
             vRead[static_cast<std::size_t>(10 + k)] =
-                LeadGenericLookup::StoredField(vRead[8], k, text(FieldColumn(k)));
+                LeadGenericLookup::StoredField(vRead[8], k, text(LookupFieldColumn(k)));
     };
     target.dump = [&vRead] {
         static const char *const names[] = {"cli_cod", "active", "nome", "email", "cpf", "pedido",

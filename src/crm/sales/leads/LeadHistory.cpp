@@ -18,7 +18,7 @@
 namespace {
 
 // The agent's name from the user list, " - " for an agent no longer in it.
-QString AgentName(const QString &sAgentCod)
+QString HistoryAgentName(const QString &sAgentCod)
 {
     QString sName;
     TUtil::GetGenericInfoAboutAContainer(0, 0, sAgentCod, QString(), sName);
@@ -41,7 +41,7 @@ QString Newest(const QString &sColumns, const QString &sTable, const QString &sC
 }
 
 // Rows of a history read, [row, column], with the agent's code last.
-int ReadRows(const QString &sRoutine, const std::function<QString()> &build, const QString &sGlobalName,
+int ReadHistoryRows(const QString &sRoutine, const std::function<QString()> &build, const QString &sGlobalName,
              const QString &sTableName, const QStringList &vAliases, QList<QStringList> &vRows)
 {
     int nRead = 0;
@@ -52,7 +52,7 @@ int ReadRows(const QString &sRoutine, const std::function<QString()> &build, con
 }
 
 template <typename Record>
-bool Read(const QString &sOperation, const TTextTriple &message, Record &record, const std::function<int()> &read)
+bool ReadHistory(const QString &sOperation, const TTextTriple &message, Record &record, const std::function<int()> &read)
 {
     int nCode = 0;
     CallStatement({sOperation, sOperation, &message, FailureNotice::LogOnly, true}, read, &nCode);
@@ -79,7 +79,7 @@ QString SetSQLGetLeadEvents(const QString &sLeadID)
 int GetLeadEvents(TLeadsViewEvents &events, const QString &sLeadID)
 {
     QList<QStringList> vRows;
-    const int nCode = ReadRows(QStringLiteral("GetLeadEvents"), [&] { return SetSQLGetLeadEvents(sLeadID); },
+    const int nCode = ReadHistoryRows(QStringLiteral("GetLeadEvents"), [&] { return SetSQLGetLeadEvents(sLeadID); },
                                QStringLiteral("MyAppControl.MyCRMInfo.MyLeads.MyLeadsViewEvents"),
                                QStringLiteral("vLeadEventsValue"),
                                {QStringLiteral("DataHora"), QStringLiteral("Evento"), QStringLiteral("Dados"),
@@ -89,7 +89,7 @@ int GetLeadEvents(TLeadsViewEvents &events, const QString &sLeadID)
         return nCode;
     events.vLeadEventsValue.clear();
     for (const QStringList &vRow : vRows)
-        events.vLeadEventsValue.push_back({vRow.value(0), vRow.value(1), vRow.value(2), AgentName(vRow.value(3))});
+        events.vLeadEventsValue.push_back({vRow.value(0), vRow.value(1), vRow.value(2), HistoryAgentName(vRow.value(3))});
     events.nTotalLeadEvents = static_cast<int>(events.vLeadEventsValue.size());
     return nCode;
 }
@@ -107,7 +107,7 @@ QString SetSQLGetLeadHistory(const QString &sLeadID)
 int GetLeadHistory(TLeadsViewHistory &history, const QString &sLeadID)
 {
     QList<QStringList> vRows;
-    const int nCode = ReadRows(QStringLiteral("GetLeadHistory"), [&] { return SetSQLGetLeadHistory(sLeadID); },
+    const int nCode = ReadHistoryRows(QStringLiteral("GetLeadHistory"), [&] { return SetSQLGetLeadHistory(sLeadID); },
                                QStringLiteral("MyAppControl.MyCRMInfo.MyLeads.MyLeadsViewHistory"),
                                QStringLiteral("vLeadHistoryValue"),
                                {QStringLiteral("DataHora"), QStringLiteral("Evento"), QStringLiteral("AgenteCod")}, vRows);
@@ -115,7 +115,7 @@ int GetLeadHistory(TLeadsViewHistory &history, const QString &sLeadID)
         return nCode;
     history.vLeadHistoryValue.clear();
     for (const QStringList &vRow : vRows)
-        history.vLeadHistoryValue.push_back({vRow.value(0), vRow.value(1), AgentName(vRow.value(2))});
+        history.vLeadHistoryValue.push_back({vRow.value(0), vRow.value(1), HistoryAgentName(vRow.value(2))});
     history.nTotalLeadHistory = static_cast<int>(history.vLeadHistoryValue.size());
     return nCode;
 }
@@ -161,13 +161,13 @@ namespace LeadHistory {
 
 bool GetLeadEvents(TLeadsViewEvents &events, const QString &sLeadID)
 {
-    return Read(QStringLiteral("GetLeadEvents"), LeadsTexts::MSG_3104, events,
+    return ReadHistory(QStringLiteral("GetLeadEvents"), LeadsTexts::MSG_3104, events,
                 [&] { return THelperSQL::GetLeadEvents(events, sLeadID); });
 }
 
 bool GetLeadHistory(TLeadsViewHistory &history, const QString &sLeadID)
 {
-    return Read(QStringLiteral("GetLeadHistory"), LeadsTexts::MSG_3105, history,
+    return ReadHistory(QStringLiteral("GetLeadHistory"), LeadsTexts::MSG_3105, history,
                 [&] { return THelperSQL::GetLeadHistory(history, sLeadID); });
 }
 

@@ -10,6 +10,7 @@
 #include "core/util/SqlQuote.h"
 #include "core/util/Util.h"
 #include "crm/contacts/ContactsListStatement.h"
+#include "crm/sales/GenericLookups.h"
 #include "crm/sales/leads/LeadGenericLookup.h"
 #include "crm/sales/leads/LeadsTexts.h"
 #include "login/agentday/AgentDayStatementText.h"
@@ -18,17 +19,6 @@
 #include <QStringList>
 
 namespace {
-
-// Configuration list kinds and selectors of the look-ups.
-constexpr quint8 KIND_CLASS = 2;
-constexpr quint8 KIND_SUBCLASS = 3;
-constexpr quint8 KIND_CAMPAIGN = 5;
-constexpr quint8 KIND_MAILING = 6;
-constexpr quint8 KIND_ORDER_STATUS = 8;
-constexpr quint8 SELECT_DESCRIPTION = 0;
-constexpr quint8 SELECT_RETRY_LIMIT = 23;
-constexpr quint8 SELECT_LEAD_STATUS = 24;
-constexpr quint8 SELECT_ORDER_CATEGORY = 29;
 
 // The slots copied as the row holds them, with their result columns.
 struct DirectSlot {
@@ -71,26 +61,19 @@ const DirectSlot directSlots[] = {
     {LEAD_VIEW_FILA, "tovi_pabx_serv_fila_universal_ctr_id"},
 };
 
-QString FieldColumn(int n)
+QString MainInfoFieldColumn(int n)
 {
     return QStringLiteral("is_campo_%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
-QString LookUp(quint8 nKind, quint8 nSelector, const QString &sKey, const QString &sExtra = QString())
-{
-    QString sValue;
-    TUtil::GetGenericInfoAboutAContainer(nKind, nSelector, sKey, sExtra, sValue);
-    return sValue;
-}
-
-QString Text(const QString &sText)
+QString MainInfoText(const QString &sText)
 {
     return SqlQuote::text(sText);
 }
 
 QString IfNull(const QString &sColumn)
 {
-    return SqlDialect(SqlDialectRow::IfNullName) + QLatin1Char('(') + sColumn + QStringLiteral(", ") + Text(QString()) +
+    return SqlDialect(SqlDialectRow::IfNullName) + QLatin1Char('(') + sColumn + QStringLiteral(", ") + MainInfoText(QString()) +
            QLatin1Char(')');
 }
 
@@ -99,13 +82,13 @@ QString IfNull(const QString &sColumn)
 // order of the phones' positions.
 QString PhonesSubquery()
 {
-    const QString sField = Text(QString(LeadMainInfo::cPhoneFieldSeparator));
+    const QString sField = MainInfoText(QString(LeadMainInfo::cPhoneFieldSeparator));
     const QStringList vFields{QStringLiteral("t.active"), QStringLiteral("t.id"), IfNull(QStringLiteral("t.telefone")),
                               IfNull(QStringLiteral("t.is_last_dial_data")), IfNull(QStringLiteral("t.is_retry")),
                               IfNull(QStringLiteral("t.tovi_pabx_serv_fila_universal_classificacao_conf_id")),
                               IfNull(QStringLiteral("t.tovi_pabx_serv_fila_universal_classificacao_sub_conf_id"))};
     return QStringLiteral("(select GROUP_CONCAT(") + vFields.join(QStringLiteral(", ") + sField + QStringLiteral(", ")) +
-           QStringLiteral(" order by t.indice, t.id SEPARATOR ") + Text(QString(LeadMainInfo::cPhoneSeparator)) +
+           QStringLiteral(" order by t.indice, t.id SEPARATOR ") + MainInfoText(QString(LeadMainInfo::cPhoneSeparator)) +
            QStringLiteral(") from tovi_disc_mailing_new_list_tel t where t.tovi_disc_mailing_new_list_id = l.id) "
                           "as telefones");
 }
@@ -120,7 +103,7 @@ QString ContactValueSubquery(const QString &sTable, const QString &sColumn, cons
            TUtil::SQLRowLimit(1, 1) + QStringLiteral(") as ") + sAlias;
 }
 
-QString OrderStatusSubquery()
+QString LeadOrderStatusSubquery()
 {
     return QStringLiteral("(select ") + TUtil::SQLRowLimit(0, 1) +
            QStringLiteral(" ped.tovi_vcrm_sales_pedido_status_conf_id from tovi_disc_mailing_new_list lead "
@@ -130,7 +113,7 @@ QString OrderStatusSubquery()
            TUtil::SQLRowLimit(1, 1) + QStringLiteral(") as pedido_status");
 }
 
-void Fill(TLeadsViewValues &values, const QSqlQuery &row)
+void FillValues(TLeadsViewValues &values, const QSqlQuery &row)
 {
     const QSqlRecord record = row.record();
     const auto text = [&](const QString &sColumn) { return DatabaseText(row.value(ResultColumn(record, sColumn))); };
@@ -153,7 +136,7 @@ void Fill(TLeadsViewValues &values, const QSqlQuery &row)
     v[LEAD_VIEW_PEDIDO_STATUS] = LookUp(KIND_ORDER_STATUS, SELECT_ORDER_CATEGORY, text(QStringLiteral("pedido_status")));
     for (int n = 1; n <= nLeadViewCustomFields; ++n)
         v[static_cast<std::size_t>(LEAD_VIEW_FIRST_CUSTOM + n - 1)] =
-            LeadGenericLookup::StoredField(sCampaign, n, text(FieldColumn(n)));
+            LeadGenericLookup::StoredField(sCampaign, n, text(MainInfoFieldColumn(n)));
     values.nTotalLeadPersonalValue = 1;
 }
 
@@ -193,7 +176,7 @@ QString SetSQLGetLeadMainInfoValues(const QString &sLeadID)
                              QStringLiteral("l.visualizado_act"),
                              QStringLiteral("l.contatado_act")};
         for (int n = 1; n <= nLeadViewCustomFields; ++n)
-            vColumns.append(QStringLiteral("l.") + FieldColumn(n));
+            vColumns.append(QStringLiteral("l.") + MainInfoFieldColumn(n));
         vColumns << PhonesSubquery() << QStringLiteral("l.is_retry as lead_persistencia")
                  << QStringLiteral("l.tovi_pabx_serv_fila_universal_classificacao_conf_id as ClassCod")
                  << QStringLiteral("l.tovi_pabx_serv_fila_universal_classificacao_sub_conf_id as SubClassCod")
@@ -204,7 +187,7 @@ QString SetSQLGetLeadMainInfoValues(const QString &sLeadID)
                                          QStringLiteral("ContactPhone"))
                  << ContactValueSubquery(QStringLiteral("tovi_vcrm_cliente_email_conf"), QStringLiteral("email"),
                                          QStringLiteral("ContactEMail"))
-                 << QStringLiteral("l.pinned_list") << OrderStatusSubquery() << QStringLiteral("l.tipo as LeadTipo")
+                 << QStringLiteral("l.pinned_list") << LeadOrderStatusSubquery() << QStringLiteral("l.tipo as LeadTipo")
                  << QStringLiteral("l.nota as NPSNota") << QStringLiteral("l.classificacao as NPSClassificacao")
                  << QStringLiteral("l.submotivo01 as NPSSubmotivo01") << QStringLiteral("l.submotivo02 as NPSSubmotivo02")
                  << QStringLiteral("l.justificativa as NPSJustificativa") << QStringLiteral("l.codigo as LeadCodigoExterno");
@@ -219,7 +202,7 @@ int GetLeadMainInfoValues(TLeadsViewValues &values, const QString &sLeadID)
 {
     TLeadsViewValues read;
     RecordTarget target;
-    target.copy = [&read](const QSqlQuery &row) { Fill(read, row); };
+    target.copy = [&read](const QSqlQuery &row) { FillValues(read, row); };
     target.dump = [&read] { return Dump(read); };
     const int nCode = ReadRecord({QStringLiteral("GetLeadMainInfoValues"),
                                   [&] { return SetSQLGetLeadMainInfoValues(sLeadID); }, TARGET_DATABASE_SLAVE},

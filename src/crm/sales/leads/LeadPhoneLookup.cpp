@@ -9,7 +9,7 @@ namespace {
 
 constexpr int nShortestLine = 8;
 
-QString Digits(const QString &sNumber)
+QString PhoneDigits(const QString &sNumber)
 {
     QString sDigits;
     for (const QChar ch : sNumber)
@@ -24,8 +24,8 @@ namespace LeadPhoneLookup {
 
 bool SameNumber(const QString &sFirst, const QString &sSecond)
 {
-    const QString a = Digits(sFirst);
-    const QString b = Digits(sSecond);
+    const QString a = PhoneDigits(sFirst);
+    const QString b = PhoneDigits(sSecond);
     if (a.isEmpty() || b.isEmpty())
         return false;
     if (a == b)

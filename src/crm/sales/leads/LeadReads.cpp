@@ -24,7 +24,7 @@ constexpr int MAILING_COD = 1;
 constexpr int MAILING_EXPIRAR_ACT = 18;
 constexpr int MAILING_EXPIRAR_TMP = 19;
 
-QString Cell(const TBidimensionalStringArray &vTable, int nColumn, int nRow)
+QString TableCell(const TBidimensionalStringArray &vTable, int nColumn, int nRow)
 {
     return nColumn < vTable.size() && nRow < vTable[nColumn].size() ? vTable[nColumn][nRow] : QString();
 }
@@ -32,11 +32,11 @@ QString Cell(const TBidimensionalStringArray &vTable, int nColumn, int nRow)
 bool ActivePreview(int nRow)
 {
     const TBidimensionalStringArray &v = MyCampaignsConf.vCampaigns;
-    return TUtil::StrToBoolEx(Cell(v, CAMPAIGN_ACTIVE, nRow)) &&
-           Cell(v, CAMPAIGN_TIPO, nRow).trimmed().toUpper() == QStringLiteral("PREVIEW");
+    return TUtil::StrToBoolEx(TableCell(v, CAMPAIGN_ACTIVE, nRow)) &&
+           TableCell(v, CAMPAIGN_TIPO, nRow).trimmed().toUpper() == QStringLiteral("PREVIEW");
 }
 
-ControllerStatement Read(const char *sExecutor, const TTextTriple &message)
+ControllerStatement LeadRead(const char *sExecutor, const TTextTriple &message)
 {
     return {QStringLiteral("GetLeadsList"), QString::fromLatin1(sExecutor), &message, FailureNotice::LogOnly, true};
 }
@@ -67,12 +67,12 @@ TLeadsListScope ScopeFromConfiguration(bool bPesquisarInativos)
     QStringList vMailings{QStringLiteral("0")};
     const TBidimensionalStringArray &vM = MyMailingsConf.vMailings;
     for (int r = 0; r < MyMailingsConf.nTotalMailings; ++r) {
-        if (!TUtil::StrToBoolEx(Cell(vM, MAILING_ACTIVE, r)))
+        if (!TUtil::StrToBoolEx(TableCell(vM, MAILING_ACTIVE, r)))
             continue;
-        vMailings.append(Cell(vM, MAILING_COD, r).trimmed());
-        if (TUtil::StrToBoolEx(Cell(vM, MAILING_EXPIRAR_ACT, r))) {
+        vMailings.append(TableCell(vM, MAILING_COD, r).trimmed());
+        if (TUtil::StrToBoolEx(TableCell(vM, MAILING_EXPIRAR_ACT, r))) {
             scope.bExpire = true;
-            scope.nExpireDays = std::max(scope.nExpireDays, Cell(vM, MAILING_EXPIRAR_TMP, r).trimmed().toInt());
+            scope.nExpireDays = std::max(scope.nExpireDays, TableCell(vM, MAILING_EXPIRAR_TMP, r).trimmed().toInt());
         }
     }
     scope.sInMailingsID = vMailings.join(QStringLiteral(", "));
@@ -81,11 +81,11 @@ TLeadsListScope ScopeFromConfiguration(bool bPesquisarInativos)
     const TBidimensionalStringArray &vC = MyCampaignsConf.vCampaigns;
     for (int r = 0; r < MyCampaignsConf.nTotalCampaigns; ++r)
         if (ActivePreview(r))
-            vCampaigns.append(Cell(vC, CAMPAIGN_COD, r).trimmed());
+            vCampaigns.append(TableCell(vC, CAMPAIGN_COD, r).trimmed());
     for (const QString &sQueue : MyFilaChamadasAtivas.sFilaIn.split(QLatin1Char(','), Qt::SkipEmptyParts))
         for (int r = 0; r < MyCampaignsConf.nTotalCampaigns; ++r)
-            if (ActivePreview(r) && Cell(vC, CAMPAIGN_FILA, r).trimmed() == sQueue.trimmed())
-                vForFilter.append(Cell(vC, CAMPAIGN_COD, r).trimmed());
+            if (ActivePreview(r) && TableCell(vC, CAMPAIGN_FILA, r).trimmed() == sQueue.trimmed())
+                vForFilter.append(TableCell(vC, CAMPAIGN_COD, r).trimmed());
     scope.sInCampaignsID = vCampaigns.join(QStringLiteral(", "));
     scope.sInCampaignsIDForFilter = vForFilter.join(QStringLiteral(", "));
     return scope;
@@ -103,14 +103,14 @@ bool GetLeadsList(bool bPesquisarInativos, const TLeadsListSearch &search)
         }
         if (scope.nCountTabOpen > 0 && MyLeadsModule.sLeadID != sNoOpenLeadID)
             scope.sNotInLeadsID = MyLeadsModule.sLeadID;
-        bStarted = CallStatement(Read("GetLeadsList", LeadsTexts::MSG_3101), [&] {
+        bStarted = CallStatement(LeadRead("GetLeadsList", LeadsTexts::MSG_3101), [&] {
             return THelperSQL::GetLeadsList(scope, search, scope.nCountTabOpen > 0);
         });
 
         TCRMLeadsListGoal &goal = MyAppControl.MyCRMInfo.MyLeads.MyLeadsListGoal;
         goal.bReadyToGetGoal = false;
         goal.bUpdatingList = true;
-        if (!CallStatement(Read("GetLeadsGoal", LeadsTexts::MSG_3144), [&] {
+        if (!CallStatement(LeadRead("GetLeadsGoal", LeadsTexts::MSG_3144), [&] {
                 return THelperSQL::GetLeadsGoal(MyLoginConf.sAgenteCod, TeamMates(), MyLoginConf.nEmpresaCod);
             }))
             goal.bUpdatingList = false;

@@ -17,6 +17,7 @@
 #include "crm/sales/leads/LeadsModuleRecord.h"
 #include "crm/sales/leads/LeadsTab.h"
 #include "platform/ui/IndexedImage.h"
+#include "platform/ui/Notifier.h"
 #include "platform/ui/PageControl.h"
 #include "ui/shell/navigation/DynamicPanelClosers.h"
 #include "ui/shell/window/frmPrincipal.h"
@@ -30,8 +31,6 @@
 
 namespace {
 
-constexpr int nAnswerNo = 7;
-constexpr int nBalloonSeconds = 5;
 constexpr int nForwardOff = 140;
 constexpr int nForwardOn = 141;
 constexpr int nForwardOpen = 142;
@@ -42,10 +41,10 @@ void CloseSlideInPanels()
         frmPrincipal->panelClosers->CloseLeadsLeadsListDynamicPanels();
 }
 
-void Refuse(const TTextTriple &message)
+void RefuseAction(const TTextTriple &message)
 {
     WriteLog(QStringLiteral("TfrmPrincipal.cmdLeadsLeadsViewMainFwdClick"), LOG_TYPE_APP, LOG_LEVEL_WARNING, Tr(message));
-    TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(message), nBalloonSeconds);
+    TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(message), nTrayNoticeSeconds);
 }
 
 } // namespace
@@ -72,7 +71,7 @@ void LeadViewPage::ConnectActions()
         CloseSlideInPanels();
         const QString sQuestion = Tr(LeadViewTexts::MSG_7063);
         WriteLog(QStringLiteral("TfrmPrincipal.imgLeadsLeadsViewDeleteLeadClick"), LOG_TYPE_APP, LOG_LEVEL_INTENSIVE, sQuestion);
-        if (ShowAppMessage(MSG_KIND_QUESTION_YESNO, sQuestion) != nAnswerNo && ValidateCRM)
+        if (ShowAppMessage(MSG_KIND_QUESTION_YESNO, sQuestion) != Notifier::ButtonNo && ValidateCRM)
             ValidateCRM->LeadDeleteLead(MyLeadsModule.sLeadID);
     });
     on("imgLeadsLeadsViewFwdLead", [this] { ForwardImageClick(); });
@@ -169,7 +168,7 @@ void LeadViewPage::ForwardButtonClick()
     QString sDestination;
     if (MyLoginConf.bFoneXFerLeadAct) {
         if (cboLeadsLeadsViewMainFwd->currentIndex() < 0) {
-            Refuse(LeadViewTexts::MSG_7067);
+            RefuseAction(LeadViewTexts::MSG_7067);
             return;
         }
         const QString sName = cboLeadsLeadsViewMainFwd->currentText();
@@ -179,7 +178,7 @@ void LeadViewPage::ForwardButtonClick()
                 sDestination = list.vXfer.value(0).value(r);
     }
     if (sDestination.isEmpty()) {
-        Refuse(LeadViewTexts::MSG_7071);
+        RefuseAction(LeadViewTexts::MSG_7071);
         return;
     }
     if (ValidateCRM)

@@ -31,7 +31,6 @@ namespace LeadViewDial {
 namespace {
 
 const QString sSender = QStringLiteral("TfrmPrincipal.imgLeadsLeadsViewMainInfoPhoneExecuteClick");
-constexpr int nBalloonSeconds = 5;
 
 QString FieldText(const LeadViewPage &page, const char *sField)
 {
@@ -165,7 +164,7 @@ bool imgLeadsLeadsViewMainInfoPhoneExecuteClick(const IndexedImage *Sender)
             QString sNewID;
             if (!LeadPhones::InsertLeadPhone(sLeadID, view.sMailingID, QString::number(nSlot + 1), sNumber, sNewID)) {
                 WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_ERROR, Tr(LeadViewTexts::MSG_3111));
-                TValidate::ShowTrayIconMessage(MSG_TRAYERROR, Tr(LeadViewTexts::MSG_3111), nBalloonSeconds);
+                TValidate::ShowTrayIconMessage(MSG_TRAYERROR, Tr(LeadViewTexts::MSG_3111), nTrayNoticeSeconds);
                 return false;
             }
             sPhoneID = sNewID;
@@ -177,7 +176,7 @@ bool imgLeadsLeadsViewMainInfoPhoneExecuteClick(const IndexedImage *Sender)
             hooks.ShowTelephonyNumber(sNumber);
         if (!MyLoginConf.bFoneAct) {
             WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_WARNING, Tr(untTranslate::MSG_3185));
-            TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(untTranslate::MSG_3185), nBalloonSeconds);
+            TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(untTranslate::MSG_3185), nTrayNoticeSeconds);
             return false;
         }
         ShowTelephony();

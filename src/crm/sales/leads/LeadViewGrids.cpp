@@ -7,7 +7,7 @@
 
 namespace {
 
-void Fill(QTableWidget &grid, const std::vector<int> &vWidths, int nRows,
+void FillGrid(QTableWidget &grid, const std::vector<int> &vWidths, int nRows,
           const std::function<QStringList(int)> &row)
 {
     grid.clearContents();
@@ -32,7 +32,7 @@ namespace LeadViewGrids {
 void FillHistory(QTableWidget &grid, const TLeadsViewHistory &history)
 {
     const int nRows = std::min(history.nTotalLeadHistory, static_cast<int>(history.vLeadHistoryValue.size()));
-    Fill(grid, {130, 230}, nRows, [&history](int r) {
+    FillGrid(grid, {130, 230}, nRows, [&history](int r) {
         const auto &v = history.vLeadHistoryValue[static_cast<std::size_t>(r)];
         return QStringList{v[0], v[2], v[1]};
     });
@@ -41,7 +41,7 @@ void FillHistory(QTableWidget &grid, const TLeadsViewHistory &history)
 void FillEvents(QTableWidget &grid, const TLeadsViewEvents &events)
 {
     const int nRows = std::min(events.nTotalLeadEvents, static_cast<int>(events.vLeadEventsValue.size()));
-    Fill(grid, {130, 230, 180}, nRows, [&events](int r) {
+    FillGrid(grid, {130, 230, 180}, nRows, [&events](int r) {
         const auto &v = events.vLeadEventsValue[static_cast<std::size_t>(r)];
         return QStringList{v[0], v[3], ContactEvents::EventText(v[1]), v[2]};
     });

@@ -36,7 +36,7 @@ void StopLeadsAutoOpen()
 namespace {
 
 // The leads module shown on its lead view, then the lead opened there.
-bool OpenInView(const QString &sLeadID)
+bool OpenLeadInView(const QString &sLeadID)
 {
     if (frmPrincipal)
         LeadsModuleEntry::mniLeadsClick(*frmPrincipal);
@@ -62,13 +62,13 @@ bool LeadEditAtLeadsAutoOpen()
                                                              DatebookList::DatebookGetFutureEventsByLead);
         if (sLeadID.isEmpty())
             return false;
-        return OpenInView(sLeadID);
+        return OpenLeadInView(sLeadID);
     });
 }
 
 bool OpenLeadView(const TOpenGenericLead &lead)
 {
-    return OpenInView(lead.sLeadID);
+    return OpenLeadInView(lead.sLeadID);
 }
 
 bool LeadViewShown()

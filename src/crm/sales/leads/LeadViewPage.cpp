@@ -4,6 +4,8 @@
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
+#include "crm/CRMLook.h"
+#include "crm/CRMWidgets.h"
 #include "crm/contact_view/ContactViewImages.h"
 #include "crm/ValidateCRM.h"
 #include "crm/sales/leads/LeadStateImages.h"
@@ -39,14 +41,9 @@
 
 namespace {
 
-constexpr int nActionBarHeight = 47;
-constexpr int nSideBarWidth = 50;
 constexpr int nInfoStripHeight = 64;
 constexpr int nBoxStripHeight = 80;
-constexpr int nLabelStripHeight = 32;
-constexpr int nFieldLeft = 17;
 constexpr int nEditLeft = 160;
-constexpr int nRowStep = 37;
 
 // Save, cancel, new appointment, new proposal, add contact, delete, forward.
 const char *const actionNames[] = {"imgLeadsLeadsViewSave",        "imgLeadsLeadsViewCancel",
@@ -54,11 +51,11 @@ const char *const actionNames[] = {"imgLeadsLeadsViewSave",        "imgLeadsLead
                                    "imgLeadsLeadsViewAddContact",  "imgLeadsLeadsViewDeleteLead",
                                    "imgLeadsLeadsViewFwdLead"};
 const int actionImages[] = {43, 45, 49, 132, 35, 150, 140};
-const char *const sideNames[] = {"imgLeadsLeadsViewMain", "imgLeadsLeadsViewHistory", "imgLeadsLeadsViewEvents",
+const char *const leadSideNames[] = {"imgLeadsLeadsViewMain", "imgLeadsLeadsViewHistory", "imgLeadsLeadsViewEvents",
                                  "imgLeadsLeadsViewDatebook"};
 const char *const sidePages[] = {"tabLeadsLeadsViewMain", "tabLeadsLeadsViewHistory", "tabLeadsLeadsViewEvents",
                                  "tabLeadsLeadsViewDatebook"};
-const int sideImages[] = {4, 8, 10, 12};
+const int leadSideImages[] = {4, 8, 10, 12};
 const char *const stateNames[] = {"imgLeadsLeadsViewInfoLead",       "imgLeadsLeadsViewInfoOrigin",
                                   "imgLeadsLeadsViewInfoVisualized", "imgLeadsLeadsViewInfoContacted",
                                   "imgLeadsLeadsViewInfoIndication", "imgLeadsLeadsViewInfoProposal",
@@ -70,13 +67,6 @@ const char *const boxDescNames[] = {"CodDesc", "PhoneRetryDesc", "Classification
 const char *const fieldNames[] = {"Campaign", "MailingInfo", "Name", "EMail", "Document", "Order", "ExternalCod"};
 const char *const gridNames[] = {"grdLeadsLeadsViewHistory", "grdLeadsLeadsViewEvents", "grdLeadsLeadsViewDatebook"};
 const int gridColumns[] = {3, 4, 6};
-
-template <typename W>
-W *Named(W *widget, const QString &sName)
-{
-    widget->setObjectName(sName);
-    return widget;
-}
 
 QString Prefixed(const char *sPrefix, const char *sName)
 {
@@ -93,22 +83,6 @@ QWidget *Panel(QWidget *parent, const char *sName, const QColor &colour)
     return panel;
 }
 
-QWidget *AddPage(PageControl *pages, const char *sName)
-{
-    auto *page = Named(new QWidget(pages), QString::fromLatin1(sName));
-    pages->addTab(page, QString::fromLatin1(sName));
-    return page;
-}
-
-PageControl *HiddenTabPages(QWidget *parent, const char *sName)
-{
-    auto *pages = Named(new PageControl(parent), QString::fromLatin1(sName));
-    pages->tabBar()->hide();
-    pages->SetKeyboardPaging(false);
-    pages->setDocumentMode(true);
-    return pages;
-}
-
 QScrollArea *ScrollBox(QWidget *parent, const char *sName, QWidget *&content)
 {
     auto *box = Named(new QScrollArea(parent), QString::fromLatin1(sName));
@@ -120,14 +94,6 @@ QScrollArea *ScrollBox(QWidget *parent, const char *sName, QWidget *&content)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(box);
     return box;
-}
-
-QFont OpenSans(int nPoint, bool bBold)
-{
-    QFont font(QStringLiteral("Open Sans"));
-    font.setPointSize(nPoint);
-    font.setBold(bBold);
-    return font;
 }
 
 // The pictures of the action bar: those of a contact view's, the add-contact
@@ -151,7 +117,7 @@ LeadViewPage::LeadViewPage(QWidget *parent) : QWidget(parent)
     pnlLeadsLeadsView = Panel(this, "pnlLeadsLeadsView", Qt::white);
     BuildInfoStrip();
     pgcLeadsLeadsView = HiddenTabPages(pnlLeadsLeadsView, "pgcLeadsLeadsView");
-    BuildMainPage(AddPage(pgcLeadsLeadsView, sidePages[0]));
+    BuildMainPage(NamedPage(pgcLeadsLeadsView, sidePages[0]));
     BuildGridPages();
     pnlLeadsLeadsViewMainFwd = Panel(this, "pnlLeadsLeadsViewMainFwd", QColor(0xF3, 0xF3, 0xF3));
     lblLeadsLeadsViewMainFwd = Named(new QLabel(pnlLeadsLeadsViewMainFwd), QStringLiteral("lblLeadsLeadsViewMainFwd"));
@@ -191,7 +157,7 @@ void LeadViewPage::BuildSideBar()
 {
     pnlLeadsLeadsViewSideBar = Panel(this, "pnlLeadsLeadsViewSideBar", QColor(0xF3, 0xF3, 0xF3));
     for (std::size_t n = 0; n < vSideImages.size(); ++n) {
-        auto *image = Named(new IndexedImage(pnlLeadsLeadsViewSideBar), QString::fromLatin1(sideNames[n]));
+        auto *image = Named(new IndexedImage(pnlLeadsLeadsViewSideBar), QString::fromLatin1(leadSideNames[n]));
         image->SetImages(ContactViewImages::SideBar());
         image->setGeometry(0, 10 + static_cast<int>(n) * 56, 50, 50);
         vSideImages[n] = image;
@@ -243,8 +209,8 @@ void LeadViewPage::BuildMainPage(QWidget *page)
     pnlLeadsLeadsViewMainInfoMainSeparator =
         Panel(page, "pnlLeadsLeadsViewMainInfoMainSeparator", QColor(0xE0, 0xE0, 0xE0));
     pgcLeadsLeadsViewMainInfo = HiddenTabPages(page, "pgcLeadsLeadsViewMainInfo");
-    BuildMainFields(AddPage(pgcLeadsLeadsViewMainInfo, "tabLeadsLeadsViewMainInfoMain"));
-    BuildCustomFields(AddPage(pgcLeadsLeadsViewMainInfo, "tabLeadsLeadsViewMainInfoCustom"));
+    BuildMainFields(NamedPage(pgcLeadsLeadsViewMainInfo, "tabLeadsLeadsViewMainInfoMain"));
+    BuildCustomFields(NamedPage(pgcLeadsLeadsViewMainInfo, "tabLeadsLeadsViewMainInfoCustom"));
     ShowInfoPage(false);
 }
 
@@ -280,7 +246,7 @@ void LeadViewPage::BuildMainFields(QWidget *page)
         edit->setGeometry(nEditLeft, nTop, 400, 27);
         vMainLabels.push_back(label);
         vMainFields.push_back(edit);
-        nTop += nRowStep;
+        nTop += nViewRowStep;
     }
     chkLeadsLeadsViewMainInfoPin =
         Named(new QCheckBox(pnlMainContent), QStringLiteral("chkLeadsLeadsViewMainInfoPin"));
@@ -319,7 +285,7 @@ void LeadViewPage::BuildCustomFields(QWidget *page)
 void LeadViewPage::BuildGridPages()
 {
     for (std::size_t n = 0; n < vGrids.size(); ++n) {
-        QWidget *page = AddPage(pgcLeadsLeadsView, sidePages[n + 1]);
+        QWidget *page = NamedPage(pgcLeadsLeadsView, sidePages[n + 1]);
         auto *grid = Named(new QTableWidget(0, gridColumns[n], page), QString::fromLatin1(gridNames[n]));
         grid->verticalHeader()->hide();
         grid->horizontalHeader()->setStretchLastSection(true);
@@ -438,7 +404,7 @@ void LeadViewPage::ShowSidePage(int nPage)
 
 int LeadViewPage::SideImage(int nPage, bool bOn)
 {
-    return sideImages[nPage] + (bOn ? 1 : 0);
+    return leadSideImages[nPage] + (bOn ? 1 : 0);
 }
 
 void LeadViewPage::SideImageClick(int nPage)
@@ -478,15 +444,15 @@ void LeadViewPage::ShowInfoLabels(bool bCustom, const QLabel *hovered)
 
 void LeadViewPage::ChangePgcLeadsLeadsView()
 {
-    pnlLeadsLeadsViewActions->setGeometry(0, 0, width(), nActionBarHeight);
+    pnlLeadsLeadsViewActions->setGeometry(0, 0, width(), nViewActionBarHeight);
     // The main window's go-back arrow stands over the bar's left end.
     const QWidget *goBack = window()->findChild<QWidget *>(QStringLiteral("pnlMainHistoryGoBack"));
     const int nActionsLeft = goBack ? goBack->width() + 4 : 17;
     for (std::size_t n = 0; n < vActions.size(); ++n)
         vActions[n]->move(nActionsLeft + static_cast<int>(n) * 48, 0);
-    pnlLeadsLeadsViewSideBar->setGeometry(0, nActionBarHeight, nSideBarWidth, height() - nActionBarHeight);
-    pnlLeadsLeadsView->setGeometry(nSideBarWidth, nActionBarHeight, width() - nSideBarWidth,
-                                   height() - nActionBarHeight);
+    pnlLeadsLeadsViewSideBar->setGeometry(0, nViewActionBarHeight, nSideBarWidth, height() - nViewActionBarHeight);
+    pnlLeadsLeadsView->setGeometry(nSideBarWidth, nViewActionBarHeight, width() - nSideBarWidth,
+                                   height() - nViewActionBarHeight);
     const int nWidth = pnlLeadsLeadsView->width();
     pnlLeadsLeadsViewMainInfo->setGeometry(0, 0, nWidth, nInfoStripHeight);
     pnlLeadsLeadsViewInfoView->move(nWidth - pnlLeadsLeadsViewInfoView->width(), 0);

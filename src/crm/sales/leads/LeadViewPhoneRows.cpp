@@ -57,7 +57,7 @@ private:
     }
 };
 
-int Slot(const TLeadPhoneRow &row)
+int PhoneRowSlot(const TLeadPhoneRow &row)
 {
     return row.lblLeadsLeadsViewMainInfoPhoneDesc->property("Tag").toInt();
 }
@@ -133,7 +133,7 @@ void LeadViewPage::AddPhoneRow()
     const int nRows = PhoneRowCount();
     if (nRows == 0 || nRows >= nLeadViewPhones || !lnkLeadsLeadsViewMainInfoPhoneAdd)
         return;
-    const int nSlot = Slot(vPhoneRows.back()) + 1;
+    const int nSlot = PhoneRowSlot(vPhoneRows.back()) + 1;
     if (nSlot >= nLeadViewPhones)
         return;
     MyAppControl.MyCRMInfo.MyLeadsViewDynamic.bModified = true;
@@ -166,10 +166,10 @@ void LeadViewPage::RemovePhoneRow(int nRow)
         edit->setFont(next->font());
         edit->setReadOnly(next->isReadOnly());
         to.lnkLeadsLeadsViewMainInfoPhoneDel->setVisible(from.lnkLeadsLeadsViewMainInfoPhoneDel->isVisibleTo(pnlMainContent));
-        MoveSlot(view, Slot(to), Slot(from));
+        MoveSlot(view, PhoneRowSlot(to), PhoneRowSlot(from));
     }
     TLeadPhoneRow &last = vPhoneRows.back();
-    ClearSlot(view, Slot(last));
+    ClearSlot(view, PhoneRowSlot(last));
     delete last.lblLeadsLeadsViewMainInfoPhoneDesc;
     delete last.txtLeadsLeadsViewMainInfoPhoneValue;
     delete last.imgLeadsLeadsViewMainInfoPhoneExecute;

@@ -5,6 +5,7 @@
 
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
+#include "crm/CRMLook.h"
 #include "crm/contact_view/ContactViewImages.h"
 #include "crm/sales/leads/LeadViewTexts.h"
 #include "crm/sales/leads/LeadsModuleRecord.h"
@@ -18,18 +19,8 @@
 
 namespace {
 
-constexpr int nRowStep = 37;
-constexpr int nFieldLeft = 17;
 constexpr int nCustomEditLeft = 160;
 constexpr int nMinimumNotesHeight = 200;
-
-QFont OpenSans(int nPoint, bool bBold)
-{
-    QFont font(QStringLiteral("Open Sans"));
-    font.setPointSize(nPoint);
-    font.setBold(bBold);
-    return font;
-}
 
 void SetLinkText(QLabel &link, const TTextTriple &text)
 {
@@ -37,7 +28,7 @@ void SetLinkText(QLabel &link, const TTextTriple &text)
     link.adjustSize();
 }
 
-QLabel *Link(QWidget *parent, const QString &sName, const TTextTriple &text)
+QLabel *RowLink(QWidget *parent, const QString &sName, const TTextTriple &text)
 {
     auto *link = new QLabel(parent);
     link->setObjectName(sName);
@@ -49,7 +40,7 @@ QLabel *Link(QWidget *parent, const QString &sName, const TTextTriple &text)
     return link;
 }
 
-int Bottom(const QWidget *widget)
+int RowBottom(const QWidget *widget)
 {
     return widget->y() + widget->height();
 }
@@ -99,14 +90,14 @@ TLeadPhoneRow LeadViewPage::MakePhoneRow(const TLeadsViewDynamic &view, int n, i
     row.imgLeadsLeadsViewMainInfoPhoneExecute = dial;
 
     QLabel *remove =
-        Link(pnlMainContent, QStringLiteral("lnkLeadsLeadsViewMainInfoPhoneDel") + sIndex, LeadViewTexts::LINK_REMOVE);
+        RowLink(pnlMainContent, QStringLiteral("lnkLeadsLeadsViewMainInfoPhoneDel") + sIndex, LeadViewTexts::LINK_REMOVE);
     remove->setProperty("Tag", n);
     row.lnkLeadsLeadsViewMainInfoPhoneDel = remove;
 
     label->show();
     edit->show();
     edit->resize(FieldWidth() - (dial->isVisibleTo(pnlMainContent) ? 47 : 17), edit->height());
-    remove->move(edit->x() + edit->width() - remove->width(), Bottom(edit));
+    remove->move(edit->x() + edit->width() - remove->width(), RowBottom(edit));
     ConnectPhoneRow(row);
     return row;
 }
@@ -117,17 +108,17 @@ void LeadViewPage::BuildPhoneRows(const TLeadsViewDynamic &view, bool bNoPhone, 
     for (int n = 0; n < nLeadViewPhones; ++n) {
         if (!view.bPhoneInUse[static_cast<std::size_t>(n)])
             continue;
-        nTop += nRowStep;
+        nTop += nViewRowStep;
         const bool bEditable = n == 0 && bNoPhone;
         vPhoneRows.push_back(MakePhoneRow(view, n, nTop, bEditable, actions));
     }
     if (vPhoneRows.empty())
         return;
-    QLabel *add = Link(pnlMainContent, QStringLiteral("lnkLeadsLeadsViewMainInfoPhoneAdd"), LeadViewTexts::LINK_ADD);
+    QLabel *add = RowLink(pnlMainContent, QStringLiteral("lnkLeadsLeadsViewMainInfoPhoneAdd"), LeadViewTexts::LINK_ADD);
     lnkLeadsLeadsViewMainInfoPhoneAdd = add;
     connect(add, &QLabel::linkActivated, this, [this] { AddPhoneRow(); });
     const QLineEdit *last = vPhoneRows.back().txtLeadsLeadsViewMainInfoPhoneValue;
-    add->move(last->x() + last->width() - add->width(), Bottom(last));
+    add->move(last->x() + last->width() - add->width(), RowBottom(last));
     if (PhoneRowCount() < nLeadViewPhones && actions.bPhonesEditable) {
         QLabel *remove = vPhoneRows.back().lnkLeadsLeadsViewMainInfoPhoneDel;
         remove->move(last->x() + last->width() - 2 * remove->width() - 15, remove->y());
@@ -148,7 +139,7 @@ void LeadViewPage::BuildCustomRows(const TLeadsViewDynamic &view)
         label->setObjectName(QStringLiteral("lblLeadsLeadsViewMainInfoCustomFieldDesc") + QString::number(n));
         label->setProperty("Tag", n);
         label->setFont(OpenSans(9, false));
-        nTop = vCustomRows.empty() ? lblLeadsLeadsViewMainInfoCustomTitle->y() + 40 : nTop + nRowStep;
+        nTop = vCustomRows.empty() ? lblLeadsLeadsViewMainInfoCustomTitle->y() + 40 : nTop + nViewRowStep;
         label->setGeometry(nFieldLeft, nTop, nCustomEditLeft - nFieldLeft - 8, 20);
         auto *edit = new QLineEdit(view.sCustomFieldValue[k], pnlCustomContent);
         edit->setObjectName(QStringLiteral("txtLeadsLeadsViewMainInfoCustomFieldValue") + QString::number(n));
@@ -200,23 +191,23 @@ void LeadViewPage::FreeRows()
 
 void LeadViewPage::PlaceNotes()
 {
-    int nBase = Bottom(chkLeadsLeadsViewMainInfoPin);
+    int nBase = RowBottom(chkLeadsLeadsViewMainInfoPin);
     for (const TLeadPhoneRow &row : vPhoneRows) {
-        nBase = std::max(nBase, Bottom(row.txtLeadsLeadsViewMainInfoPhoneValue));
+        nBase = std::max(nBase, RowBottom(row.txtLeadsLeadsViewMainInfoPhoneValue));
         if (row.lnkLeadsLeadsViewMainInfoPhoneDel->isVisibleTo(pnlMainContent))
-            nBase = std::max(nBase, Bottom(row.lnkLeadsLeadsViewMainInfoPhoneDel));
+            nBase = std::max(nBase, RowBottom(row.lnkLeadsLeadsViewMainInfoPhoneDel));
     }
     if (lnkLeadsLeadsViewMainInfoPhoneAdd && lnkLeadsLeadsViewMainInfoPhoneAdd->isVisibleTo(pnlMainContent))
-        nBase = std::max(nBase, Bottom(lnkLeadsLeadsViewMainInfoPhoneAdd));
+        nBase = std::max(nBase, RowBottom(lnkLeadsLeadsViewMainInfoPhoneAdd));
     QLabel *title = lblLeadsLeadsViewMainHistoryTitle;
     title->setGeometry(nFieldLeft, nBase + 30, 300, 22);
-    pnlLeadsLeadsViewMainHistoryTitle->setGeometry(nFieldLeft, Bottom(title) + 1, FieldWidth() + PhoneEditLeft() - nFieldLeft, 1);
+    pnlLeadsLeadsViewMainHistoryTitle->setGeometry(nFieldLeft, RowBottom(title) + 1, FieldWidth() + PhoneEditLeft() - nFieldLeft, 1);
     QPlainTextEdit *memo = memLeadsLeadsViewMainHistoryValue;
     const int nMemoTop = title->y() + 35;
     const int nRoom = pnlLeadsLeadsViewMain->viewport()->height() - nMemoTop - 17;
     memo->setGeometry(nFieldLeft, nMemoTop, FieldWidth() + PhoneEditLeft() - nFieldLeft,
                       std::max(nRoom, nMinimumNotesHeight));
-    FitContent(pnlLeadsLeadsViewMain, Bottom(memo));
+    FitContent(pnlLeadsLeadsViewMain, RowBottom(memo));
 }
 
 void LeadViewPage::ResizeLeadsCustomInfo()
@@ -228,7 +219,7 @@ void LeadViewPage::ResizeLeadsCustomInfo()
     const TLeadPhoneRow *previous = nullptr;
     for (const TLeadPhoneRow &row : vPhoneRows) {
         // A row with a visible remove link below it takes ten pixels more.
-        nTop += previous && previous->lnkLeadsLeadsViewMainInfoPhoneDel->isVisibleTo(pnlMainContent) ? 47 : nRowStep;
+        nTop += previous && previous->lnkLeadsLeadsViewMainInfoPhoneDel->isVisibleTo(pnlMainContent) ? 47 : nViewRowStep;
         QLineEdit *edit = row.txtLeadsLeadsViewMainInfoPhoneValue;
         IndexedImage *dial = row.imgLeadsLeadsViewMainInfoPhoneExecute;
         row.lblLeadsLeadsViewMainInfoPhoneDesc->move(nFieldLeft, nTop);
@@ -244,22 +235,22 @@ void LeadViewPage::ResizeLeadsCustomInfo()
             const bool bBesideAdd = &row == &vPhoneRows.back() && lnkLeadsLeadsViewMainInfoPhoneAdd &&
                                     lnkLeadsLeadsViewMainInfoPhoneAdd->isVisibleTo(pnlMainContent);
             remove->move(edit->x() + edit->width() - remove->width() - (bBesideAdd ? remove->width() + 15 : 0),
-                         Bottom(edit));
+                         RowBottom(edit));
         }
         if (lnkLeadsLeadsViewMainInfoPhoneAdd)
             lnkLeadsLeadsViewMainInfoPhoneAdd->move(last->x() + last->width() - lnkLeadsLeadsViewMainInfoPhoneAdd->width(),
-                                                    Bottom(last));
+                                                    RowBottom(last));
     }
     const int nCustomWidth = std::max(pnlLeadsLeadsViewMainCustom->viewport()->width() - nCustomEditLeft - 34, 200);
-    int nCustomBottom = Bottom(lblLeadsLeadsViewMainInfoCustomTitle);
+    int nCustomBottom = RowBottom(lblLeadsLeadsViewMainInfoCustomTitle);
     for (const TLeadCustomRow &row : vCustomRows) {
         row.txtLeadsLeadsViewMainInfoCustomFieldValue->resize(nCustomWidth, 27);
-        nCustomBottom = Bottom(row.txtLeadsLeadsViewMainInfoCustomFieldValue);
+        nCustomBottom = RowBottom(row.txtLeadsLeadsViewMainInfoCustomFieldValue);
     }
     const bool bCustom = !vCustomRows.empty();
     lblLeadsLeadsViewMainInfoCustomTitle->setVisible(bCustom);
     pnlLeadsLeadsViewMainInfoCustomTitle->setVisible(bCustom);
-    pnlLeadsLeadsViewMainInfoCustomTitle->setGeometry(nFieldLeft, Bottom(lblLeadsLeadsViewMainInfoCustomTitle) + 1,
+    pnlLeadsLeadsViewMainInfoCustomTitle->setGeometry(nFieldLeft, RowBottom(lblLeadsLeadsViewMainInfoCustomTitle) + 1,
                                                       nCustomWidth + nCustomEditLeft - nFieldLeft, 1);
     FitContent(pnlLeadsLeadsViewMainCustom, nCustomBottom);
     PlaceNotes();

@@ -11,14 +11,14 @@ namespace {
 constexpr int nPhoneFields = 7;
 
 // A whole number, or nFallback.
-int Number(const QString &sText, int nFallback = 0)
+int NumberOr(const QString &sText, int nFallback = 0)
 {
     bool bOk = false;
     const int nValue = sText.trimmed().toInt(&bOk);
     return bOk ? nValue : nFallback;
 }
 
-const QString &Slot(const TLeadsViewValues &values, int nSlot)
+const QString &ValueSlot(const TLeadsViewValues &values, int nSlot)
 {
     return values.vLeadPersonalValue[static_cast<std::size_t>(nSlot)];
 }
@@ -31,10 +31,10 @@ QString Description(quint8 nKind, const QString &sId)
 }
 
 // The linked contact's id: a positive number, otherwise none.
-QString ContactId(const QString &sId)
+QString LeadContactId(const QString &sId)
 {
     const QString sTrimmed = sId.trimmed();
-    return Number(sTrimmed) > 0 ? sTrimmed : QString();
+    return NumberOr(sTrimmed) > 0 ? sTrimmed : QString();
 }
 
 } // namespace
@@ -69,13 +69,13 @@ int Potential(const QString &sAge, const std::array<QString, 5> &vThresholds)
 
 int Origin(const QString &sOrigin)
 {
-    const int nOrigin = Number(sOrigin) & 0xFF;
+    const int nOrigin = NumberOr(sOrigin) & 0xFF;
     return nOrigin == 0 || nOrigin > 8 ? 8 : nOrigin;
 }
 
 int RetryLimit(const QString &sMailingLimit)
 {
-    return Number(sMailingLimit, 1);
+    return NumberOr(sMailingLimit, 1);
 }
 
 bool ReadPhones(const QString &sPacked, bool bBlockAll, TLeadsViewDynamic &view)
@@ -101,7 +101,7 @@ bool ReadPhones(const QString &sPacked, bool bBlockAll, TLeadsViewDynamic &view)
         view.sPhoneDesc[n] = vFields[1];
         view.sPhoneValue[n] = PaddedPhone(vFields[2]);
         view.sPhoneLastDialDate[n] = vFields[3];
-        view.nPhoneRetry[n] = Number(vFields[4]);
+        view.nPhoneRetry[n] = NumberOr(vFields[4]);
         view.sClassID[n] = vFields[5];
         view.sClassDesc[n] = Description(2, vFields[5]);
         view.sSubClassID[n] = vFields[6];
@@ -115,7 +115,7 @@ void ReadCustomFields(const TLeadsViewValues &values, TLeadsViewDynamic &view)
     // A value holding "#" is shown whole, as on the call's customer page.
     for (int k = 0; k < nLeadViewCustomFields; ++k) {
         const auto n = static_cast<std::size_t>(k);
-        LeadGenericLookup::PresentField(Slot(values, LEAD_VIEW_FIRST_CUSTOM + k), view.bCustomFieldInUse[n],
+        LeadGenericLookup::PresentField(ValueSlot(values, LEAD_VIEW_FIRST_CUSTOM + k), view.bCustomFieldInUse[n],
                                         view.sCustomFieldDesc[n], view.sCustomFieldValue[n]);
     }
 }
@@ -124,28 +124,28 @@ TLeadViewReading Read(const TLeadsViewValues &values, TLeadsViewDynamic &view)
 {
     TLeadViewReading reading;
     reading.bRetriesExceeded =
-        Number(Slot(values, LEAD_VIEW_PERSISTENCIA)) > RetryLimit(Slot(values, LEAD_VIEW_MAILING_PERSISTENCIA));
-    view.sMailingID = Slot(values, LEAD_VIEW_MAILING_COD).trimmed();
-    view.nQueueID = Number(Slot(values, LEAD_VIEW_FILA));
-    view.sLinkedContactID = ContactId(Slot(values, LEAD_VIEW_CONTACT_ID));
-    view.sLinkedContactName = Slot(values, LEAD_VIEW_CONTACT_NAME).trimmed();
-    view.sLinkedContactSecName = Slot(values, LEAD_VIEW_CONTACT_SEC_NAME).trimmed();
-    view.sLinkedContactDoc01 = Slot(values, LEAD_VIEW_CONTACT_DOC01).trimmed();
-    view.sLinkedContactPhone = Slot(values, LEAD_VIEW_CONTACT_PHONE).trimmed();
-    view.sLinkedContactEMail = Slot(values, LEAD_VIEW_CONTACT_EMAIL).trimmed();
+        NumberOr(ValueSlot(values, LEAD_VIEW_PERSISTENCIA)) > RetryLimit(ValueSlot(values, LEAD_VIEW_MAILING_PERSISTENCIA));
+    view.sMailingID = ValueSlot(values, LEAD_VIEW_MAILING_COD).trimmed();
+    view.nQueueID = NumberOr(ValueSlot(values, LEAD_VIEW_FILA));
+    view.sLinkedContactID = LeadContactId(ValueSlot(values, LEAD_VIEW_CONTACT_ID));
+    view.sLinkedContactName = ValueSlot(values, LEAD_VIEW_CONTACT_NAME).trimmed();
+    view.sLinkedContactSecName = ValueSlot(values, LEAD_VIEW_CONTACT_SEC_NAME).trimmed();
+    view.sLinkedContactDoc01 = ValueSlot(values, LEAD_VIEW_CONTACT_DOC01).trimmed();
+    view.sLinkedContactPhone = ValueSlot(values, LEAD_VIEW_CONTACT_PHONE).trimmed();
+    view.sLinkedContactEMail = ValueSlot(values, LEAD_VIEW_CONTACT_EMAIL).trimmed();
 
     std::array<QString, 5> vThresholds;
     for (int n = 0; n < 5; ++n)
-        vThresholds[static_cast<std::size_t>(n)] = Slot(values, LEAD_VIEW_STATUS_1 + n);
-    reading.nPotential = Potential(Slot(values, LEAD_VIEW_CADASTRADO), vThresholds);
-    reading.nOrigin = Origin(Slot(values, LEAD_VIEW_ORIGEM));
-    reading.bViewed = TUtil::StrToBoolEx(Slot(values, LEAD_VIEW_VISUALIZADO));
-    reading.bContacted = TUtil::StrToBoolEx(Slot(values, LEAD_VIEW_CONTATADO));
-    const QString sOrderState = Slot(values, LEAD_VIEW_PEDIDO_STATUS).trimmed();
-    reading.nOrderState = sOrderState.isEmpty() || sOrderState == QStringLiteral("-") ? 0 : Number(sOrderState);
-    reading.bPinned = TUtil::StrToBoolEx(Slot(values, LEAD_VIEW_PINNED));
+        vThresholds[static_cast<std::size_t>(n)] = ValueSlot(values, LEAD_VIEW_STATUS_1 + n);
+    reading.nPotential = Potential(ValueSlot(values, LEAD_VIEW_CADASTRADO), vThresholds);
+    reading.nOrigin = Origin(ValueSlot(values, LEAD_VIEW_ORIGEM));
+    reading.bViewed = TUtil::StrToBoolEx(ValueSlot(values, LEAD_VIEW_VISUALIZADO));
+    reading.bContacted = TUtil::StrToBoolEx(ValueSlot(values, LEAD_VIEW_CONTATADO));
+    const QString sOrderState = ValueSlot(values, LEAD_VIEW_PEDIDO_STATUS).trimmed();
+    reading.nOrderState = sOrderState.isEmpty() || sOrderState == QStringLiteral("-") ? 0 : NumberOr(sOrderState);
+    reading.bPinned = TUtil::StrToBoolEx(ValueSlot(values, LEAD_VIEW_PINNED));
 
-    reading.bNoPhone = !ReadPhones(Slot(values, LEAD_VIEW_TELEFONES), reading.bRetriesExceeded, view);
+    reading.bNoPhone = !ReadPhones(ValueSlot(values, LEAD_VIEW_TELEFONES), reading.bRetriesExceeded, view);
     ReadCustomFields(values, view);
     return reading;
 }

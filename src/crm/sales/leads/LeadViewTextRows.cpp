@@ -4,9 +4,9 @@ namespace {
 
 using P = TTextProperty;
 
-constexpr TTextStyle title{10, TTextStyle::Bold, 0x000000};
+constexpr TTextStyle leadViewTitle{10, TTextStyle::Bold, 0x000000};
 
-constexpr TWindowTextRow rows[] = {
+constexpr TWindowTextRow leadViewRows[] = {
     {"imgLeadsLeadsViewSave", P::Hint, {{u"Salvar", u"Save", u"Guardar"}}},
     {"imgLeadsLeadsViewCancel", P::Hint, {{u"Cancelar", u"Cancel", u"Cancelar"}}},
     {"imgLeadsLeadsViewNewAppointment", P::Hint, {{u"Novo Compromisso", u"New Appointment", u"Nuevo Compromiso"}}},
@@ -33,9 +33,9 @@ constexpr TWindowTextRow rows[] = {
     {"lblLeadsLeadsViewMainInfoOrder", P::Caption, {{u"Pedido", u"Order", u"Pedido"}}},
     {"lblLeadsLeadsViewMainInfoExternalCod", P::Caption, {{u"Código Externo", u"External Code", u"Código Externo"}}},
     {"chkLeadsLeadsViewMainInfoPin", P::Caption, {{u"Fixar ao topo da lista", u"Pin to the top of the list", u"Fijar en la cima de la lista"}}},
-    {"lblLeadsLeadsViewMainInfoPhonesTitle", P::Caption, {{u"TELEFONES", u"PHONES", u"TELÉFONOS"}}, title},
-    {"lblLeadsLeadsViewMainHistoryTitle", P::Caption, {{u"ANOTAÇÕES", u"NOTES", u"ANOTACIONES"}}, title},
-    {"lblLeadsLeadsViewMainInfoCustomTitle", P::Caption, {{u"CAMPOS ADICIONAIS", u"ADDITIONAL FIELDS", u"CAMPOS ADICIONALES"}}, title},
+    {"lblLeadsLeadsViewMainInfoPhonesTitle", P::Caption, {{u"TELEFONES", u"PHONES", u"TELÉFONOS"}}, leadViewTitle},
+    {"lblLeadsLeadsViewMainHistoryTitle", P::Caption, {{u"ANOTAÇÕES", u"NOTES", u"ANOTACIONES"}}, leadViewTitle},
+    {"lblLeadsLeadsViewMainInfoCustomTitle", P::Caption, {{u"CAMPOS ADICIONAIS", u"ADDITIONAL FIELDS", u"CAMPOS ADICIONALES"}}, leadViewTitle},
     {"grdLeadsLeadsViewHistory", P::Column, {{u"Data / Hora", u"Date / Time", u"Fecha / Hora"}}, {}, 0},
     {"grdLeadsLeadsViewHistory", P::Column, {{u"Usuário", u"User", u"Usuario"}}, {}, 1},
     {"grdLeadsLeadsViewHistory", P::Column, {{u"Anotação", u"Note", u"Anotación"}}, {}, 2},
@@ -51,5 +51,5 @@ constexpr TWindowTextRow rows[] = {
 
 TWindowTextRows LeadViewTextRows()
 {
-    return rows;
+    return leadViewRows;
 }

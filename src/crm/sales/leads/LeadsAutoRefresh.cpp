@@ -9,6 +9,7 @@
 #include "crm/sales/leads/LeadsListPage.h"
 #include "crm/sales/leads/LeadsTab.h"
 #include "crm/sales/leads/LeadsTexts.h"
+#include "crm/sales/leads/UserInterfaceCall.h"
 #include "ui/shell/reads/BusyBars.h"
 
 #include <QCoreApplication>
@@ -16,22 +17,16 @@
 
 namespace {
 
-constexpr int nWaitMs = 20000;
+constexpr int nLeadsWaitMs = 20000;
 constexpr int nSliceMs = 100;
-const QString sSender = QStringLiteral("TCRMLeadsAutoRefreshThread.Execute");
+const QString sRefreshSender = QStringLiteral("TCRMLeadsAutoRefreshThread.Execute");
 
-void Log(const QString &sText)
+void LogLeadsRefresh(const QString &sText)
 {
-    WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_INTENSIVE, sText);
+    WriteLog(sRefreshSender, LOG_TYPE_APP, LOG_LEVEL_INTENSIVE, sText);
 }
 
-void OnUserInterface(std::function<void()> call)
-{
-    if (auto *app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, std::move(call), Qt::QueuedConnection);
-}
-
-void ExecRefreshClick()
+void ExecLeadsRefreshClick()
 {
     const QString sClick = QStringLiteral("TCRMLeadsAutoRefreshThread.ExecRefreshClick");
     const bool bDone = guarded(sClick, LOG_TYPE_APP, QStringLiteral("ExecRefreshClick Process."), false, [] {
@@ -50,38 +45,38 @@ protected:
     void run() override
     {
         TCRMLeadsInfo &leads = MyAppControl.MyCRMInfo.MyLeads;
-        const bool bDone = guarded(sSender, LOG_TYPE_APP, QStringLiteral("Thread Execution."), false, [&] {
+        const bool bDone = guarded(sRefreshSender, LOG_TYPE_APP, QStringLiteral("Thread Execution."), false, [&] {
             const int nCount = LeadStock::CalculateLeadsStock();
             leads.nLastCountRequest = nCount;
             if (nCount <= 0) {
-                Log(QStringLiteral("OK, we do not need to request for new Leads"));
+                LogLeadsRefresh(QStringLiteral("OK, we do not need to request for new Leads"));
                 return true;
             }
-            Log(QStringLiteral("OK, we need to request ") + QString::number(nCount) + QStringLiteral(" more Lead(s)"));
+            LogLeadsRefresh(QStringLiteral("OK, we need to request ") + QString::number(nCount) + QStringLiteral(" more Lead(s)"));
             leads.tGettingMoreStep = CRM_LEAD_GETTINGMORE_SECONDSTEP;
             const TPauseControl &pause = MyAppControl.MyPauseControl;
             if (pause.tState == PAUSE_PAUSED && !pause.bPauseCanDial) {
-                Log(QStringLiteral("Abort Request, we are in Pause!"));
+                LogLeadsRefresh(QStringLiteral("Abort Request, we are in Pause!"));
                 return true;
             }
             if (ValidateCRM)
                 ValidateCRM->RequestMoreLeads(nCount);
             leads.tGettingMoreStep = CRM_LEAD_GETTINGMORE_THIRDSTEP;
-            Log(QStringLiteral("Before Sleep(") + QString::number(nWaitMs) + QStringLiteral(")..."));
+            LogLeadsRefresh(QStringLiteral("Before Sleep(") + QString::number(nLeadsWaitMs) + QStringLiteral(")..."));
             // In slices, so that a closing program is not held up by the wait.
-            for (int nSlept = 0; nSlept < nWaitMs && MyAppInfo.bIsRunning; nSlept += nSliceMs)
+            for (int nSlept = 0; nSlept < nLeadsWaitMs && MyAppInfo.bIsRunning; nSlept += nSliceMs)
                 QThread::msleep(nSliceMs);
-            Log(QStringLiteral("After Sleep(") + QString::number(nWaitMs) + QStringLiteral(")..."));
+            LogLeadsRefresh(QStringLiteral("After Sleep(") + QString::number(nLeadsWaitMs) + QStringLiteral(")..."));
             if (!MyAppInfo.bIsRunning)
                 return true;
             leads.tGettingMoreStep = CRM_LEAD_GETTINGMORE_NONE;
-            Log(QStringLiteral("Now it is time to ExecRefresh"));
-            OnUserInterface(ExecRefreshClick);
+            LogLeadsRefresh(QStringLiteral("Now it is time to ExecRefresh"));
+            OnUserInterface(ExecLeadsRefreshClick);
             return true;
         });
         leads.tGettingMoreStep = CRM_LEAD_GETTINGMORE_NONE;
         if (!bDone)
-            WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_ERROR, Tr(LeadsTexts::MSG_0034));
+            WriteLog(sRefreshSender, LOG_TYPE_APP, LOG_LEVEL_ERROR, Tr(LeadsTexts::MSG_0034));
     }
 };
 
@@ -90,7 +85,7 @@ protected:
 bool StartLeadsAutoRefresh()
 {
     TCRMLeadsInfo &leads = MyAppControl.MyCRMInfo.MyLeads;
-    const bool bStarted = guarded(sSender, LOG_TYPE_APP, QStringLiteral("Thread Execution."), false, [&] {
+    const bool bStarted = guarded(sRefreshSender, LOG_TYPE_APP, QStringLiteral("Thread Execution."), false, [&] {
         leads.tGettingMoreStep = CRM_LEAD_GETTINGMORE_FIRSTSTEP;
         leads.nProgressBarStep = 0;
         StartBusyBar(leads.nProgressBarStep);

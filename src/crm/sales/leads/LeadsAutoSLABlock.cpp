@@ -11,6 +11,7 @@
 #include "crm/sales/leads/LeadsModuleRecord.h"
 #include "crm/sales/leads/LeadsTab.h"
 #include "crm/sales/leads/LeadsTexts.h"
+#include "crm/sales/leads/UserInterfaceCall.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -21,12 +22,6 @@ namespace {
 
 constexpr int nBlockGapMs = 250;
 constexpr int nSlaBlockReason = 1;
-
-void OnUserInterface(std::function<void()> call)
-{
-    if (auto *app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, std::move(call), Qt::QueuedConnection);
-}
 
 void Failed(const char *sStep)
 {

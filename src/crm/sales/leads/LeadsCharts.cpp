@@ -48,7 +48,7 @@ struct TFunnelDrawn {
 TFunnelDrawn funnelDrawn;
 
 // The chart view on its page, made the first time; its chart is replaced on every build.
-QChartView *View(QPointer<QChartView> &view, QWidget *page, const char *sName)
+QChartView *ChartView(QPointer<QChartView> &view, QWidget *page, const char *sName)
 {
     if (!view && page) {
         view = new QChartView(page);
@@ -72,12 +72,6 @@ QChart *FreshChart(QChartView *view)
     return chart;
 }
 
-LeadsListPage *Page()
-{
-    LeadsTab *tab = CurrentLeadsTab();
-    return tab ? tab->ListPage() : nullptr;
-}
-
 } // namespace
 
 namespace LeadsCharts {
@@ -98,8 +92,8 @@ bool BuildLeadsChartFunnel()
     return guarded(QStringLiteral("TValidateCRM.BuildLeadsChartFunnel"), LOG_TYPE_VALIDATE,
                    duringProcess(QStringLiteral("BuildLeadsChartFunnel")), false, [] {
         const TLeadsListSlots &list = MyLeadsModule.MyLeadsListDynamic;
-        LeadsListPage *page = Page();
-        QChartView *view = View(funnelView, page ? page->FunnelPage() : nullptr, "chtLeadsLeadsListChartFunnel");
+        LeadsListPage *page = CurrentLeadsListPage();
+        QChartView *view = ChartView(funnelView, page ? page->FunnelPage() : nullptr, "chtLeadsLeadsListChartFunnel");
         if (!view)
             return true;
         if (list.nTotalListTotal <= 0) {
@@ -164,9 +158,9 @@ bool BuildLeadsChartContacted()
     return guarded(QStringLiteral("TValidateCRM.BuildLeadsChartContacted"), LOG_TYPE_VALIDATE,
                    duringProcess(QStringLiteral("BuildLeadsChartContacted")), false, [] {
         const TLeadsListGoalValues &goal = MyLeadsModule.MyLeadsListGoal;
-        LeadsListPage *page = Page();
+        LeadsListPage *page = CurrentLeadsListPage();
         QChartView *view =
-            View(contactedView, page ? page->ContactedPage() : nullptr, "chtLeadsLeadsListChartContacted");
+            ChartView(contactedView, page ? page->ContactedPage() : nullptr, "chtLeadsLeadsListChartContacted");
         if (!view)
             return true;
         if (goal.nTotalLeadGoalValue <= 0) {

@@ -1,19 +1,13 @@
 #include "crm/sales/leads/LeadsImages.h"
 
+#include "crm/CRMLook.h"
 #include "crm/contacts/ContactsImages.h"
 
 #include <QPainter>
 
 namespace {
 
-const QColor clGrey(0x7A, 0x7A, 0x7A);
-const QColor clLight(0xC8, 0xC8, 0xC8);
-const QColor clAccent(0xE6, 0x75, 0x29);
-const QColor clBlue(0x2F, 0x6F, 0xB0);
-const QColor clGreen(0x1E, 0xA0, 0x46);
-const QColor clRed(0xD9, 0x3B, 0x30);
-
-QPixmap Tile(int nSide, int nBox, const QColor &fill, const QString &sText)
+QPixmap LeadTile(int nSide, int nBox, const QColor &fill, const QString &sText)
 {
     QPixmap pixmap(nSide, nSide + (nSide == 44 ? 3 : 0));
     pixmap.fill(Qt::transparent);
@@ -33,10 +27,10 @@ QPixmap Tile(int nSide, int nBox, const QColor &fill, const QString &sText)
     return pixmap;
 }
 
-QMap<int, QPixmap> PaintEntryImages()
+QMap<int, QPixmap> PaintLeadEntryImages()
 {
     QMap<int, QPixmap> images = ContactsEntryImages();
-    const auto entry = [](const QColor &fill, const char *sText) { return Tile(29, 27, fill, QString::fromUtf8(sText)); };
+    const auto entry = [](const QColor &fill, const char *sText) { return LeadTile(29, 27, fill, QString::fromUtf8(sText)); };
     images[23] = entry(clBlue, "P");
     images[24] = entry(clBlue, "S");
     images[25] = entry(clBlue, "F");
@@ -53,7 +47,7 @@ QMap<int, QPixmap> PaintEntryImages()
 QMap<int, QPixmap> PaintActionImages()
 {
     QMap<int, QPixmap> images = ContactsActionImages();
-    const auto action = [](const QColor &fill, const char *sText) { return Tile(44, 32, fill, QString::fromUtf8(sText)); };
+    const auto action = [](const QColor &fill, const char *sText) { return LeadTile(44, 32, fill, QString::fromUtf8(sText)); };
     images[37] = action(clGrey, "▽");
     images[38] = action(clAccent, "▽");
     images[124] = action(clGrey, "☰");
@@ -72,7 +66,7 @@ QMap<int, QPixmap> PaintActionImages()
 // Painted once: every page of entries shows them again.
 QMap<int, QPixmap> LeadsEntryImages()
 {
-    static const QMap<int, QPixmap> images = PaintEntryImages();
+    static const QMap<int, QPixmap> images = PaintLeadEntryImages();
     return images;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/records/Translate.h"
 #include "core/util/Util.h"
+#include "crm/CRMLook.h"
 #include "crm/sales/leads/LeadStateImages.h"
 #include "crm/sales/leads/LeadsImages.h"
 #include "crm/sales/leads/LeadsTexts.h"
@@ -11,17 +12,8 @@
 
 namespace {
 
-constexpr int nEntryHeight = 56;
 const int imageLefts[] = {0, 15, 59, 103, 147, 191, 235, 279};
 const int textTops[] = {9, 9, 27, 9, 9};
-
-QFont EntryFont(int nPoint, bool bBold)
-{
-    QFont font(QStringLiteral("Open Sans"));
-    font.setPointSize(nPoint);
-    font.setBold(bBold);
-    return font;
-}
 
 } // namespace
 
@@ -63,7 +55,7 @@ void LeadsListEntryPanel::Fill(int nSlot, const TLeadRowAttributes &row, const T
     const int nPoints[] = {10, 10, 8, 10, 10};
     for (int n = 0; n < TEXT_COUNT; ++n) {
         QLabel *text = vTexts[static_cast<std::size_t>(n)];
-        text->setFont(EntryFont(nPoints[n], bBold[n] && bPlain));
+        text->setFont(OpenSans(nPoints[n], bBold[n] && bPlain));
         // A style sheet is parsed again on every set: only a change of ink pays for it.
         if (text->styleSheet() != sInk)
             text->setStyleSheet(sInk);

@@ -2,6 +2,8 @@
 
 #include "core/records/Translate.h"
 #include "core/util/Util.h"
+#include "crm/CRMLook.h"
+#include "crm/CRMWidgets.h"
 #include "crm/ValidateCRM.h"
 #include "crm/contacts/ContactsImages.h"
 #include "crm/sales/leads/LeadsImages.h"
@@ -31,58 +33,20 @@
 
 namespace {
 
-constexpr int nEntryHeight = 56;
-constexpr int nActionBarHeight = 44;
-constexpr int nIconSpan = 44;
 const char *const viewNames[] = {"imgLeadsLeadsListList", "imgLeadsLeadsListFunnel", "imgLeadsLeadsListContacted"};
 const int viewImages[] = {124, 126, 143};
-const char *const toggleNames[] = {"imgLeadsLeadsListViewHotLead", "imgLeadsLeadsListViewVisualized",
+const char *const leadsToggleNames[] = {"imgLeadsLeadsListViewHotLead", "imgLeadsLeadsListViewVisualized",
                                    "imgLeadsLeadsListViewContacted", "imgLeadsLeadsListViewIndication"};
-const char *const searchNames[] = {
+const char *const leadsSearchNames[] = {
     "txtLeadsLeadsListSearchFieldsLeadCodValue",      "txtLeadsLeadsListSearchFieldsLeadNameValue",
     "txtLeadsLeadsListSearchFieldsLeadDocValue",      "txtLeadsLeadsListSearchFieldsLeadPhoneValue",
     "txtLeadsLeadsListSearchFieldsLeadMailValue",     "txtLeadsLeadsListSearchFieldsLeadOrderValue",
     "txtLeadsLeadsListSearchFieldsLeadCampaignValue", "txtLeadsLeadsListSearchFieldsLeadMailingValue"};
-const char *const searchLabels[] = {
+const char *const leadsSearchLabels[] = {
     "lblLeadsLeadsListSearchFieldsLeadCodDesc",      "lblLeadsLeadsListSearchFieldsLeadNameDesc",
     "lblLeadsLeadsListSearchFieldsLeadDocDesc",      "lblLeadsLeadsListSearchFieldsLeadPhoneDesc",
     "lblLeadsLeadsListSearchFieldsLeadMailDesc",     "lblLeadsLeadsListSearchFieldsLeadOrderDesc",
     "lblLeadsLeadsListSearchFieldsLeadCampaignDesc", "lblLeadsLeadsListSearchFieldsLeadMailingDesc"};
-
-int Tag(const QWidget *widget)
-{
-    return widget->property("Tag").toInt();
-}
-
-QLabel *NamedLabel(QWidget *parent, const char *name)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
-
-QFont EntryFont(int nPoint, bool bBold)
-{
-    QFont font(QStringLiteral("Open Sans"));
-    font.setPointSize(nPoint);
-    font.setBold(bBold);
-    return font;
-}
-
-QWidget *NamedPage(PageControl *pages, const char *name)
-{
-    auto *page = new QWidget(pages);
-    page->setObjectName(QString::fromLatin1(name));
-    pages->addTab(page, QString::fromLatin1(name));
-    return page;
-}
-
-template <typename Call>
-void WithCRM(Call call)
-{
-    if (ValidateCRM)
-        call(*ValidateCRM);
-}
 
 } // namespace
 
@@ -106,7 +70,7 @@ LeadsListPage::LeadsListPage(QWidget *parent) : QWidget(parent), vEntries(nLeads
     auto *back = new QWidget(this);
     back->setObjectName(QStringLiteral("pnlLeadsListProgressBack"));
     back->setStyleSheet(QStringLiteral("background: #E0E0E0;"));
-    back->setGeometry(0, nActionBarHeight, width(), 4);
+    back->setGeometry(0, nListActionBarHeight, width(), 4);
     back->hide();
     auto *bar = new QWidget(back);
     bar->setObjectName(QStringLiteral("pnlLeadsListProgressBar"));
@@ -119,7 +83,7 @@ void LeadsListPage::BuildActionBar()
 {
     pnlLeadsLeadsListActions = new QWidget(this);
     pnlLeadsLeadsListActions->setObjectName(QStringLiteral("pnlLeadsLeadsListActions"));
-    pnlLeadsLeadsListActions->setFixedHeight(nActionBarHeight);
+    pnlLeadsLeadsListActions->setFixedHeight(nListActionBarHeight);
     pnlLeadsLeadsListActions->installEventFilter(this);
     const QMap<int, QPixmap> pictures = LeadsActionImages();
     const auto image = [&](const char *name, int nLeft, int nIndex) {
@@ -142,7 +106,7 @@ void LeadsListPage::BuildActionBar()
     }
     nLeft += 11;
     for (int n = 0; n < 4; ++n) {
-        IndexedImage *toggle = image(toggleNames[n], nLeft, 59 + 2 * n);
+        IndexedImage *toggle = image(leadsToggleNames[n], nLeft, 59 + 2 * n);
         connect(toggle, &IndexedImage::clicked, this, [this, n] { ToggleClick(n); });
         vToggles.push_back(toggle);
         nLeft += nIconSpan;
@@ -165,7 +129,7 @@ void LeadsListPage::BuildInfo()
     prbLeadsLeadsListMainAutoOpen->setObjectName(QStringLiteral("prbLeadsLeadsListMainAutoOpen"));
     prbLeadsLeadsListMainAutoOpen->hide();
     lblLeadsLeadsListTitle = NamedLabel(titleBox, "lblLeadsLeadsListTitle");
-    lblLeadsLeadsListTitle->setFont(EntryFont(14, false));
+    lblLeadsLeadsListTitle->setFont(OpenSans(14, false));
     lblLeadsLeadsListTitle->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
     lblLeadsLeadsListTitle->move(0, 14);
     grid->addWidget(titleBox, 0, 0, 2, 1);
@@ -177,10 +141,10 @@ void LeadsListPage::BuildInfo()
                           &lblLeadsLeadsListInfoNotContacted};
     for (int n = 0; n < 3; ++n) {
         auto *desc = NamedLabel(info, descs[n]);
-        desc->setFont(EntryFont(8, false));
+        desc->setFont(OpenSans(8, false));
         desc->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
         auto *value = NamedLabel(info, values[n]);
-        value->setFont(EntryFont(16, true));
+        value->setFont(OpenSans(16, true));
         value->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
         value->setText(QStringLiteral("0"));
         grid->addWidget(desc, 0, n + 1);
@@ -202,7 +166,7 @@ void LeadsListPage::BuildHeader()
     lblLeadsLeadsListTitleClass = NamedLabel(pnlLeadsLeadsListTitle, "lblLeadsLeadsListTitleClass");
     for (QLabel *label : {indicators, lblLeadsLeadsListTitleCod, lblLeadsLeadsListTitleName,
                           lblLeadsLeadsListTitlePhoneRetry, lblLeadsLeadsListTitleClass})
-        label->setFont(EntryFont(10, true));
+        label->setFont(OpenSans(10, true));
     pnlLeadsLeadsListTitle->setFixedHeight(17 + 34 + 17);
 }
 
@@ -234,9 +198,9 @@ void LeadsListPage::BuildFilterPanel()
     auto *grid = new QGridLayout(pnlLeadsLeadsListFilter);
     grid->setContentsMargins(17, 8, 17, 8);
     for (int n = 0; n < 8; ++n) {
-        auto *label = NamedLabel(pnlLeadsLeadsListFilter, searchLabels[n]);
+        auto *label = NamedLabel(pnlLeadsLeadsListFilter, leadsSearchLabels[n]);
         auto *edit = new QLineEdit(pnlLeadsLeadsListFilter);
-        edit->setObjectName(QString::fromLatin1(searchNames[n]));
+        edit->setObjectName(QString::fromLatin1(leadsSearchNames[n]));
         connect(edit, &QLineEdit::returnPressed, this, &LeadsListPage::cmdLeadsLeadsListSearchExecClick);
         grid->addWidget(label, n / 3, (n % 3) * 2);
         grid->addWidget(edit, n / 3, (n % 3) * 2 + 1);
@@ -296,7 +260,7 @@ void LeadsListPage::BuildPageBar()
     pnlLeadsListPage->setObjectName(QStringLiteral("pnlLeadsListPage"));
     pnlLeadsListPage->setFixedHeight(30);
     lblLeadsListPage = NamedLabel(pnlLeadsListPage, "lblLeadsListPage");
-    lblLeadsListPage->setFont(EntryFont(8, false));
+    lblLeadsListPage->setFont(OpenSans(8, false));
     lblLeadsListPage->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
     lblLeadsListPage->setProperty("Tag", 0);
     const auto arrow = [this](const char *name, bool bNext) {
@@ -340,7 +304,7 @@ void LeadsListPage::LayOut()
     const int nWidth = pnlLeadsLeadsListActions->width();
     imgLeadsLeadsListRefresh->move(nWidth - nIconSpan - 7, 0);
     imgLeadsLeadsListFilter->move(nWidth - 2 * nIconSpan - 7, 0);
-    pnlLeadsLeadsListFilter->setGeometry(0, nActionBarHeight, nWidth, 115);
+    pnlLeadsLeadsListFilter->setGeometry(0, nListActionBarHeight, nWidth, 115);
     if (auto *back = findChild<QWidget *>(QStringLiteral("pnlLeadsListProgressBack")))
         back->resize(nWidth, back->height());
     pnlLeadsLeadsListTitle->resize(tabLeadsLeadsListList->width(), pnlLeadsLeadsListTitle->height());

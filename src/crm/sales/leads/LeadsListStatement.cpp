@@ -8,6 +8,7 @@
 #include "core/util/SqlLikePattern.h"
 #include "core/util/SqlQuote.h"
 #include "core/util/Util.h"
+#include "crm/ListStatementPieces.h"
 #include "crm/contacts/ContactsListStatement.h"
 #include "crm/sales/leads/LeadsListThread.h"
 #include "crm/sales/leads/LeadsModuleRecord.h"
@@ -15,16 +16,6 @@
 #include <QStringList>
 
 namespace {
-
-bool Given(const QString &sText)
-{
-    return !sText.trimmed().isEmpty();
-}
-
-QString Flag(bool bValue)
-{
-    return bValue ? QStringLiteral("-1") : QStringLiteral("0");
-}
 
 // An id list from configuration or the lead view, items trimmed; every id
 // must be a whole number or no statement is built.
@@ -41,12 +32,7 @@ QString AndIn(const QString &sColumn, const QString &sIds, bool bNegated = false
                     : QStringLiteral("and ") + sCondition + QLatin1Char(' ');
 }
 
-QString AndLike(const QString &sColumn, const QString &sValue)
-{
-    return QStringLiteral("and ") + sColumn + QStringLiteral(" like ") + ContainsPattern(sValue) + QLatin1Char(' ');
-}
-
-QString SearchConditions(const TLeadsListSearch &s)
+QString LeadSearchConditions(const TLeadsListSearch &s)
 {
     QString sWhere;
     if (Given(s.sLeadCod))
@@ -81,7 +67,7 @@ const char *const sListColumns =
     "l.tovi_pabx_serv_fila_universal_classificacao_conf_id, "
     "l.tovi_pabx_serv_fila_universal_classificacao_sub_conf_id, l.pinned_list, ";
 
-QString OrderStatusSubquery()
+QString ContactOrderStatusSubquery()
 {
     // Straight from the row's contact: a lead without one looks nothing up.
     return QStringLiteral("(select ") + TUtil::SQLRowLimit(0, 1) +
@@ -158,7 +144,7 @@ QString SetSQLGetLeadsList(const TLeadsListScope &scope, const TLeadsListSearch 
                     QString::fromLatin1(sListColumns)
                         .arg(SecondsSince(QStringLiteral("l.is_importacao_datahora")),
                              SqlQuote::text(QStringLiteral("False"))) +
-                    OrderStatusSubquery() + PhoneSubquery() + QStringLiteral("from (select ") +
+                    ContactOrderStatusSubquery() + PhoneSubquery() + QStringLiteral("from (select ") +
                     TUtil::SQLRowLimit(0, nLimit) +
                     QStringLiteral(" l.id from tovi_disc_mailing_new_list l where true ");
         if (!scope.bPesquisarInativos)
@@ -167,7 +153,7 @@ QString SetSQLGetLeadsList(const TLeadsListScope &scope, const TLeadsListSearch 
         if (scope.bOrigemLead)
             s += AndIn(QStringLiteral("l.is_origem"), scope.sOrigemCanais);
         s += AndIn(QStringLiteral("l.id"), scope.sNotInLeadsID, true);
-        s += SearchConditions(search);
+        s += LeadSearchConditions(search);
         if (!search.IsEmpty()) {
             s += AndIn(QStringLiteral("l.tovi_disc_campanha_conf_id"), scope.sInCampaignsIDForFilter);
         } else {

@@ -8,6 +8,7 @@
 #include "core/util/Util.h"
 #include "crm/ValidateCRM.h"
 #include "crm/contacts/ContactsListTable.h"
+#include "crm/sales/GenericLookups.h"
 
 #include <QSqlRecord>
 
@@ -16,7 +17,7 @@
 
 namespace {
 
-const char *const columnNames[nLeadsListColumns] = {
+const char *const leadsColumnNames[nLeadsListColumns] = {
     "cli_cod",       "active",        "nome",          "cpf",
     "cadastrado",    "origem",        "is_agendamento_act", "is_agendamento_data",
     "is_agendamento_hora", "visualizado_act", "contatado_act", "mailing_cod",
@@ -27,26 +28,6 @@ const char *const columnNames[nLeadsListColumns] = {
     "tovi_pabx_serv_fila_universal_classificacao_conf_id", "ClassDesc",
     "tovi_pabx_serv_fila_universal_classificacao_sub_conf_id", "SubClassDesc", "pinned_list",
     "pedido_status", "telefones", "tovi_pabx_serv_fila_universal_ctr_id"};
-
-// Configuration list kinds and selectors of the look-ups.
-constexpr quint8 KIND_CLASS = 2;
-constexpr quint8 KIND_SUBCLASS = 3;
-constexpr quint8 KIND_CAMPAIGN = 5;
-constexpr quint8 KIND_MAILING = 6;
-constexpr quint8 KIND_ORDER_STATUS = 8;
-constexpr quint8 SELECT_DESCRIPTION = 0;
-constexpr quint8 SELECT_RETRY_LIMIT = 23;
-constexpr quint8 SELECT_LEAD_STATUS = 24;
-constexpr quint8 SELECT_SLA_ACT = 25;
-constexpr quint8 SELECT_SLA_TMP = 26;
-constexpr quint8 SELECT_ORDER_CATEGORY = 29;
-
-QString LookUp(quint8 nKind, quint8 nSelector, const QString &sKey, const QString &sExtra = QString())
-{
-    QString sValue;
-    TUtil::GetGenericInfoAboutAContainer(nKind, nSelector, sKey, sExtra, sValue);
-    return sValue;
-}
 
 QString Value(const QSqlQuery &row, const char *sName)
 {
@@ -80,7 +61,7 @@ TRunQuerySQL_GetLeadList_Thread::ResultColumns TRunQuerySQL_GetLeadList_Thread::
     const QSqlRecord record = rows.record();
     ResultColumns vColumns{};
     for (std::size_t n = 0; n < std::size(readCells); ++n)
-        vColumns[n] = ResultColumn(record, QString::fromLatin1(columnNames[readCells[n]]));
+        vColumns[n] = ResultColumn(record, QString::fromLatin1(leadsColumnNames[readCells[n]]));
     return vColumns;
 }
 
@@ -145,7 +126,7 @@ QString TRunQuerySQL_GetLeadList_Thread::DumpTarget() const
     for (qsizetype r = 0; r < vRead.size(); ++r)
         for (int c = 0; c < nLeadsListColumns; ++c)
             sDump += QStringLiteral("MyAppControl.MyCRMInfo.MyLeads.vLeadsList[") + QString::number(r) +
-                     QStringLiteral(", ") + QString::number(c) + QLatin1Char(']') + QString::fromLatin1(columnNames[c]) +
+                     QStringLiteral(", ") + QString::number(c) + QLatin1Char(']') + QString::fromLatin1(leadsColumnNames[c]) +
                      QStringLiteral("::") + vRead[r].vCells[c] + QString::fromLatin1(sDumpLineBreak);
     return sDump;
 }

@@ -1,6 +1,7 @@
 #include "crm/sales/leads/LeadsTab.h"
 
 #include "core/records/Variables.h"
+#include "crm/CRMWidgets.h"
 #include "crm/sales/leads/LeadViewPage.h"
 #include "crm/sales/leads/LeadsListPage.h"
 #include "crm/sales/leads/LeadsModuleEntry.h"
@@ -20,26 +21,18 @@
 
 namespace {
 
-LeadsTab *currentTab = nullptr;
-
-QWidget *NamedPage(PageControl *pages, const char *name)
-{
-    auto *page = new QWidget(pages);
-    page->setObjectName(QString::fromLatin1(name));
-    pages->addTab(page, QString::fromLatin1(name));
-    return page;
-}
+LeadsTab *currentLeadsTab = nullptr;
 
 } // namespace
 
 LeadsTab *CurrentLeadsTab()
 {
-    return currentTab;
+    return currentLeadsTab;
 }
 
 void SetCurrentLeadsTab(LeadsTab *tab)
 {
-    currentTab = tab;
+    currentLeadsTab = tab;
 }
 
 LeadsTab::LeadsTab(QWidget &tabLeads) : QWidget(&tabLeads)

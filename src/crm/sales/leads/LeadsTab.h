@@ -34,6 +34,13 @@ private:
 LeadsTab *CurrentLeadsTab();
 void SetCurrentLeadsTab(LeadsTab *tab);
 
+// The current tab's list page, null before the tab is built.
+inline LeadsListPage *CurrentLeadsListPage()
+{
+    LeadsTab *tab = CurrentLeadsTab();
+    return tab ? tab->ListPage() : nullptr;
+}
+
 // Builds the tab on the main window's leads page and connects its opening,
 // layout and slide-in panel closer to the window.
 LeadsTab *InstallLeadsTab(TfrmPrincipal &window);

@@ -4,9 +4,9 @@ namespace {
 
 using P = TTextProperty;
 
-constexpr TTextStyle header{10, TTextStyle::Bold, 0x000000};
+constexpr TTextStyle leadsTabHeader{10, TTextStyle::Bold, 0x000000};
 
-constexpr TWindowTextRow rows[] = {
+constexpr TWindowTextRow leadsTabRows[] = {
     {"imgLeadsLeadsListList", P::Hint, {{u"Visualizar Leads - Lista", u"View Leads - List", u"Visualizar Leads - Lista"}}},
     {"imgLeadsLeadsListFunnel", P::Hint, {{u"Visualizar Leads - Funil", u"View Leads - Funnel", u"Visualizar Leads - Embudo"}}},
     {"imgLeadsLeadsListContacted", P::Hint, {{u"Visualizar Leads - Meta de Contatados", u"View Leads - Contacted Goal", u"Visualizar Leads - Meta de Contactados"}}},
@@ -20,11 +20,11 @@ constexpr TWindowTextRow rows[] = {
     {"lblLeadsLeadsListInfoNotViewedDesc", P::Caption, {{u"Não visualizados", u"Not viewed", u"No visualizados"}}},
     {"lblLeadsLeadsListInfoNotContactedDesc", P::Caption, {{u"Não Contatados", u"Not Contacted", u"No Contactados"}}},
     {"lblLeadsLeadsListTitle", P::Caption, {{u"LISTA DE LEADS", u"LEADS LIST", u"LISTA DE LEADS"}}},
-    {"lblLeadsLeadsListTitleIndicators", P::Caption, {{u"Indicadores", u"Indicators", u"Indicadores"}}, header},
-    {"lblLeadsLeadsListTitleCod", P::Caption, {{u"Lead", u"Lead", u"Lead"}}, header},
-    {"lblLeadsLeadsListTitleName", P::Caption, {{u"Nome", u"Name", u"Nombre"}}, header},
-    {"lblLeadsLeadsListTitlePhoneRetry", P::Caption, {{u"Persistência", u"Retries", u"Persistencia"}}, header},
-    {"lblLeadsLeadsListTitleClass", P::Caption, {{u"Classificação /\nSub Classificação", u"Classification /\nSub Classification", u"Clasificación /\nSub Clasificación"}}, header},
+    {"lblLeadsLeadsListTitleIndicators", P::Caption, {{u"Indicadores", u"Indicators", u"Indicadores"}}, leadsTabHeader},
+    {"lblLeadsLeadsListTitleCod", P::Caption, {{u"Lead", u"Lead", u"Lead"}}, leadsTabHeader},
+    {"lblLeadsLeadsListTitleName", P::Caption, {{u"Nome", u"Name", u"Nombre"}}, leadsTabHeader},
+    {"lblLeadsLeadsListTitlePhoneRetry", P::Caption, {{u"Persistência", u"Retries", u"Persistencia"}}, leadsTabHeader},
+    {"lblLeadsLeadsListTitleClass", P::Caption, {{u"Classificação /\nSub Classificação", u"Classification /\nSub Classification", u"Clasificación /\nSub Clasificación"}}, leadsTabHeader},
     {"lblLeadsLeadsListSearchFieldsLeadCodDesc", P::Caption, {{u"Código", u"Code", u"Código"}}},
     {"lblLeadsLeadsListSearchFieldsLeadNameDesc", P::Caption, {{u"Nome / Razão Social", u"Name / Company Name", u"Nombre / Razón Social"}}},
     {"lblLeadsLeadsListSearchFieldsLeadDocDesc", P::Caption, {{u"Documento", u"Document", u"Documento"}}},
@@ -42,5 +42,5 @@ constexpr TWindowTextRow rows[] = {
 
 TWindowTextRows LeadsTabTextRows()
 {
-    return rows;
+    return leadsTabRows;
 }

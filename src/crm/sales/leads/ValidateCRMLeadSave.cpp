@@ -29,19 +29,18 @@
 
 namespace {
 
-constexpr int nBalloonSeconds = 5;
 constexpr int nAnswerYes = 6;
 constexpr int nDeleteReason = 403;
 
-void Warn(const QString &sSender, int nChannel, TTrayMessages_OPT tBalloon, int nLevel, const QString &sMessage)
+void WarnSave(const QString &sSender, int nChannel, TTrayMessages_OPT tBalloon, int nLevel, const QString &sMessage)
 {
     WriteLog(sSender, nChannel, nLevel, sMessage);
-    TValidate::ShowTrayIconMessage(tBalloon, sMessage, nBalloonSeconds);
+    TValidate::ShowTrayIconMessage(tBalloon, sMessage, nTrayNoticeSeconds);
 }
 
 // The note the save writes: the memo's text as typed, or after a "No" the
 // fixed text; none when the agent chose to write one first.
-std::optional<QString> Note(LeadViewPage &page)
+std::optional<QString> LeadNote(LeadViewPage &page)
 {
     const QString sNote = page.Notes()->toPlainText();
     if (!sNote.trimmed().isEmpty())
@@ -75,7 +74,7 @@ void InsertAddedPhones(LeadViewPage &page, const QString &sSender)
             label->setToolTip(sNewID);
             view.bPhoneInUse[static_cast<std::size_t>(nSlot)] = true;
         } else {
-            Warn(sSender, LOG_TYPE_APP, MSG_TRAYERROR, LOG_LEVEL_ERROR, Tr(LeadViewTexts::MSG_3176));
+            WarnSave(sSender, LOG_TYPE_APP, MSG_TRAYERROR, LOG_LEVEL_ERROR, Tr(LeadViewTexts::MSG_3176));
         }
     }
 }
@@ -112,18 +111,18 @@ bool TValidateCRM::LeadSaveEdit(bool bExecXFer, const QString &sDestAgentCod)
         if (!tab || sLeadID == sNoOpenLeadID)
             return false;
         LeadViewPage &page = *tab->ViewPage();
-        const std::optional<QString> sNote = Note(page);
+        const std::optional<QString> sNote = LeadNote(page);
         if (!sNote)
             return true;
         // The row write goes first (the forward, or else the pin): a lead it
         // could not reach keeps its view and the agent's note, and nothing of
         // the save is written.
         if (bExecXFer && !LeadRowWrites::XFerLead(sDestAgentCod, sLeadID)) {
-            Warn(sSender, LOG_TYPE_VALIDATE, MSG_TRAYWARNING, LOG_LEVEL_WARNING, Tr(LeadsTexts::MSG_3138) + sLeadID);
+            WarnSave(sSender, LOG_TYPE_VALIDATE, MSG_TRAYWARNING, LOG_LEVEL_WARNING, Tr(LeadsTexts::MSG_3138) + sLeadID);
             return true;
         }
         if (!bExecXFer && !LeadRowWrites::UpdateLeadMain(sLeadID, page.Pin()->isChecked())) {
-            Warn(sSender, LOG_TYPE_VALIDATE, MSG_TRAYWARNING, LOG_LEVEL_WARNING, Tr(LeadViewTexts::MSG_7073));
+            WarnSave(sSender, LOG_TYPE_VALIDATE, MSG_TRAYWARNING, LOG_LEVEL_WARNING, Tr(LeadViewTexts::MSG_7073));
             return true;
         }
         LeadHistory::InsertLeadHistory(sLeadID, *sNote);
@@ -147,7 +146,7 @@ bool TValidateCRM::LeadDeleteLead(const QString &sLeadID)
     const QString sSender = QStringLiteral("TValidateCRM.LeadDeleteLead");
     return guarded(sSender, LOG_TYPE_VALIDATE, duringProcess(QStringLiteral("LeadDeleteLead")), false, [&] {
         if (!LeadRowWrites::DeleteLead(sLeadID, nDeleteReason)) {
-            Warn(sSender, LOG_TYPE_VALIDATE, MSG_TRAYWARNING, LOG_LEVEL_WARNING, Tr(LeadsTexts::MSG_3137) + sLeadID);
+            WarnSave(sSender, LOG_TYPE_VALIDATE, MSG_TRAYWARNING, LOG_LEVEL_WARNING, Tr(LeadsTexts::MSG_3137) + sLeadID);
             return false;
         }
         SetListRowInactive(*this, sLeadID);

@@ -26,20 +26,18 @@
 
 namespace {
 
-constexpr int nBalloonSeconds = 5;
-
 void ShowListTab()
 {
     if (LeadsTab *tab = CurrentLeadsTab())
         tab->pgcLeadsLeads->setCurrentWidget(tab->tabLeadsLeadsList);
 }
 
-void Refuse(const QString &sSender, int nLevel, TTrayMessages_OPT tBalloon, const TTextTriple &message,
+void RefuseView(const QString &sSender, int nLevel, TTrayMessages_OPT tBalloon, const TTextTriple &message,
             bool bShowList)
 {
     const QString sMessage = Tr(message);
     WriteLog(sSender, LOG_TYPE_VALIDATE, nLevel, sMessage);
-    TValidate::ShowTrayIconMessage(tBalloon, sMessage, nBalloonSeconds);
+    TValidate::ShowTrayIconMessage(tBalloon, sMessage, nTrayNoticeSeconds);
     if (bShowList)
         ShowListTab();
 }
@@ -95,7 +93,7 @@ bool OpenLead(TValidateCRM &crm, const QString &sLeadID, int nListPos, bool bIna
     return true;
 }
 
-int Number(const QString &sText, bool &bOk)
+int ParsedNumber(const QString &sText, bool &bOk)
 {
     return sText.trimmed().toInt(&bOk);
 }
@@ -109,7 +107,7 @@ bool TValidateCRM::BuildTab_LeadsViewDynamic(int nListPos, bool bInactive)
         const TLeadsViewValues &values = MyLeadsModule.MyLeadsViewValues;
         if (values.nTotalLeadPersonalValue <= 0) {
             ClearView();
-            Refuse(sSender, LOG_LEVEL_WARNING, MSG_TRAYWARNING, LeadViewTexts::MSG_7027, true);
+            RefuseView(sSender, LOG_LEVEL_WARNING, MSG_TRAYWARNING, LeadViewTexts::MSG_7027, true);
             return true;
         }
         if (nListPos >= 0)
@@ -118,7 +116,7 @@ bool TValidateCRM::BuildTab_LeadsViewDynamic(int nListPos, bool bInactive)
         view = TLeadsViewDynamic{};
         const TLeadViewReading reading = LeadViewState::Read(values, view);
         if (reading.bRetriesExceeded)
-            Refuse(sSender, LOG_LEVEL_WARNING, MSG_TRAYWARNING, LeadViewTexts::MSG_7030, false);
+            RefuseView(sSender, LOG_LEVEL_WARNING, MSG_TRAYWARNING, LeadViewTexts::MSG_7030, false);
 
         TLeadsViewDynamicState &state = MyAppControl.MyCRMInfo.MyLeadsViewDynamic;
         LeadsTab *tab = CurrentLeadsTab();
@@ -176,14 +174,14 @@ bool TValidateCRM::LeadsViewAtLeadsList(int nSlot)
         }
         const auto cell = [&vRow](int c) { return c < vRow.size() ? vRow[c] : QString(); };
         if (TUtil::StrToBoolEx(cell(LEADS_LIST_EXPIRED))) {
-            Refuse(sSender, LOG_LEVEL_NOTICE, MSG_TRAYINFO, LeadViewTexts::MSG_7031, true);
+            RefuseView(sSender, LOG_LEVEL_NOTICE, MSG_TRAYINFO, LeadViewTexts::MSG_7031, true);
             return true;
         }
         bool bActive = true;
         if (!cell(LEADS_LIST_ACTIVE).trimmed().isEmpty())
             bActive = TUtil::StrToBoolEx(cell(LEADS_LIST_ACTIVE));
         if (!bActive && !MyLoginConf.bAgendaLeadPesquisarInativosAct) {
-            Refuse(sSender, LOG_LEVEL_NOTICE, MSG_TRAYINFO, LeadViewTexts::MSG_7064, true);
+            RefuseView(sSender, LOG_LEVEL_NOTICE, MSG_TRAYINFO, LeadViewTexts::MSG_7064, true);
             return true;
         }
         if (LeadsTab *tab = CurrentLeadsTab())
@@ -191,8 +189,8 @@ bool TValidateCRM::LeadsViewAtLeadsList(int nSlot)
                 panel->ShowViewed();
         bool bRowOk = false;
         bool bEntryOk = false;
-        const int nRowID = Number(cell(LEADS_LIST_COD), bRowOk);
-        const int nEntryID = Number(sLeadID, bEntryOk);
+        const int nRowID = ParsedNumber(cell(LEADS_LIST_COD), bRowOk);
+        const int nEntryID = ParsedNumber(sLeadID, bEntryOk);
         if (bRowOk && bEntryOk && nRowID == nEntryID) {
             std::lock_guard lock(crsLeads);
             if (nSlot < MyLeadsModule.vLeadsList.size() && LEADS_LIST_VISUALIZADO < MyLeadsModule.vLeadsList[nSlot].size())
@@ -207,7 +205,7 @@ bool TValidateCRM::LeadsViewAtIndicationsList(const QString &sLeadID)
     const QString sSender = QStringLiteral("TValidateCRM.LeadsViewAtIndicationsList");
     return guarded(sSender, LOG_TYPE_VALIDATE, duringProcess(QStringLiteral("LeadsViewAtIndicationsList")), false, [&] {
         if (sLeadID.trimmed().isEmpty()) {
-            Refuse(sSender, LOG_LEVEL_WARNING, MSG_TRAYWARNING, LeadViewTexts::MSG_7058, false);
+            RefuseView(sSender, LOG_LEVEL_WARNING, MSG_TRAYWARNING, LeadViewTexts::MSG_7058, false);
             return true;
         }
         if (sLeadID == MyLeadsModule.sLeadID)

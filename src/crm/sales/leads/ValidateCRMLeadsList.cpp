@@ -9,6 +9,7 @@
 #include "core/util/Guard.h"
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
+#include "crm/CRMLook.h"
 #include "crm/sales/leads/LeadCRMNotice.h"
 #include "crm/sales/leads/LeadReads.h"
 #include "crm/sales/leads/LeadRowAttributes.h"
@@ -24,32 +25,22 @@
 
 namespace {
 
-constexpr int nInfoSeconds = 2;
-constexpr int nErrorSeconds = 5;
-constexpr int nEntryStep = 66;
-
-LeadsListPage *Page()
-{
-    LeadsTab *tab = CurrentLeadsTab();
-    return tab ? tab->ListPage() : nullptr;
-}
-
 // Frees the entries of page 1 and forgets every slot's page.
-void ClearEntries(TLeadsListSlots &list)
+void ClearLeadEntries(TLeadsListSlots &list)
 {
     for (int k = list.nTotal - 1; k >= 0; --k) {
         if (list.nPagePos[static_cast<std::size_t>(k)] == 1)
-            if (LeadsListPage *page = Page())
+            if (LeadsListPage *page = CurrentLeadsListPage())
                 page->DestroyEntry(k);
         list.sLeadID[static_cast<std::size_t>(k)] = sNoOpenLeadID;
         list.nPagePos[static_cast<std::size_t>(k)] = -1;
     }
 }
 
-void EndUpdating()
+void EndLeadsUpdating()
 {
     MyAppControl.MyCRMInfo.MyLeads.bUpdatingList = false;
-    if (LeadsListPage *page = Page())
+    if (LeadsListPage *page = CurrentLeadsListPage())
         page->EndUpdate(true);
 }
 
@@ -91,7 +82,7 @@ bool TValidateCRM::SetLocalLeadsVariables(int &nTotal, QList<QStringList> &vTabl
         return true;
     });
     if (!bCopied)
-        TValidate::ShowTrayIconMessage(MSG_TRAYERROR, Tr(LeadsTexts::MSG_0040), nErrorSeconds);
+        TValidate::ShowTrayIconMessage(MSG_TRAYERROR, Tr(LeadsTexts::MSG_0040), nTrayNoticeSeconds);
     return bCopied;
 }
 
@@ -104,7 +95,7 @@ bool TValidateCRM::SetUsedByOpenedTabLeadsVariable(int nSlot, bool bValue)
         return true;
     });
     if (!bSet)
-        TValidate::ShowTrayIconMessage(MSG_TRAYERROR, Tr(LeadsTexts::MSG_0041), nErrorSeconds);
+        TValidate::ShowTrayIconMessage(MSG_TRAYERROR, Tr(LeadsTexts::MSG_0041), nTrayNoticeSeconds);
     return bSet;
 }
 
@@ -121,7 +112,7 @@ bool TValidateCRM::LeadsList(bool bPesquisarInativos, const TLeadsListSearch &se
         if ((leads.bUpdatingList && tReadStep == CRM_LEAD_READ_FIRSTSTEP) || leads.bBlockingList)
             return true;
         leads.bUpdatingList = true;
-        if (LeadsListPage *page = Page())
+        if (LeadsListPage *page = CurrentLeadsListPage())
             page->BeginUpdate(true);
         LeadsCharts::HideFunnel();
         leads.nProgressBarStep = 0;
@@ -142,18 +133,18 @@ bool TValidateCRM::LeadsList(bool bPesquisarInativos, const TLeadsListSearch &se
             leads.MyLeadsListDynamic.nTotalListNotContacted = 0;
             // A read that cannot start leaves nothing to end it: the list ends its updating state now.
             if (!LeadReads::GetLeadsList(bPesquisarInativos, search))
-                EndUpdating();
+                EndLeadsUpdating();
             return true;
         }
-        ClearEntries(list);
+        ClearLeadEntries(list);
         if (tReadStep == CRM_LEAD_READ_SECONDSTEP)
             list.nTotal = 0;
         const bool bPresented = PresentLeadsList(filters, bOnlyFilter);
-        EndUpdating();
+        EndLeadsUpdating();
         return bPresented;
     });
     if (!bResult)
-        EndUpdating();
+        EndLeadsUpdating();
     return bResult;
 }
 
@@ -161,7 +152,7 @@ bool TValidateCRM::PresentLeadsList(const TContactsListFilters &filters, bool bO
 {
     TLeadsListSlots &list = MyLeadsModule.MyLeadsListDynamic;
     TCRMLeadsListDynamic &shared = MyAppControl.MyCRMInfo.MyLeads.MyLeadsListDynamic;
-    LeadsListPage *page = Page();
+    LeadsListPage *page = CurrentLeadsListPage();
     int n = 0;
     QList<QStringList> vTable;
     std::vector<TCRMGenericDBInfo> vFlags;
@@ -230,7 +221,7 @@ bool TValidateCRM::PresentLeadsList(const TContactsListFilters &filters, bool bO
 bool TValidateCRM::LeadsListChangePage(TPagination_Page_OPT tPage, bool bForceFirstPage,
                                        const TContactsListFilters &filters)
 {
-    LeadsListPage *page = Page();
+    LeadsListPage *page = CurrentLeadsListPage();
     const bool bChanged = guarded(QStringLiteral("TValidateCRM.LeadsListChangePage"), LOG_TYPE_VALIDATE,
                                   duringProcess(QStringLiteral("LeadsListChangePage")), false, [&] {
         TCRMListPageInfo &pages = MyLeadsModule.MyLeadsListPageInfo;

@@ -3,6 +3,7 @@
 #include "core/records/ConfigLists.h"
 #include "core/records/ConfigListsCRM.h"
 #include "core/util/Util.h"
+#include "crm/sales/proposals/ProposalCells.h"
 
 namespace {
 
@@ -27,16 +28,6 @@ enum : qsizetype {
     PAYMENT_KIND = 7,
     PAYMENT_CARD_NAME = 8,
 };
-
-QString Cell(const TBidimensionalStringArray &vTable, qsizetype nColumn, qsizetype nRow)
-{
-    return vTable.value(nColumn).value(nRow);
-}
-
-bool Switch(const TBidimensionalStringArray &vTable, qsizetype nColumn, qsizetype nRow)
-{
-    return TUtil::StrToBoolEx(Cell(vTable, nColumn, nRow));
-}
 
 } // namespace
 
@@ -101,13 +92,6 @@ qsizetype RowWhere(const TBidimensionalStringArray &vTable, int nTotal, qsizetyp
             break;
     }
     return nFound;
-}
-
-int IntegerOr(const QString &sText, int nDefault)
-{
-    bool bOk = false;
-    const int n = sText.toInt(&bOk);
-    return bOk ? n : nDefault;
 }
 
 } // namespace

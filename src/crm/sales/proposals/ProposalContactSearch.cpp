@@ -26,12 +26,7 @@ namespace {
 
 using ContactViewPointer::Handler;
 
-const std::vector<int> vWidths{130, 250, -1, 100};
-
-ProposalViewPage &Page()
-{
-    return *CurrentProposalsTab()->viewPage;
-}
+const std::vector<int> contactColumnWidths{130, 250, -1, 100};
 
 bool ViewInFront()
 {
@@ -50,7 +45,7 @@ std::array<QLineEdit *, 4> Fields(ProposalViewPage &p)
             p.txtProposalsProposalViewSelectContactPhoneValue, p.txtProposalsProposalViewSelectContactMailValue};
 }
 
-QStringList Titles()
+QStringList ContactSearchTitles()
 {
     QStringList vTitles;
     for (const TTextTriple &title : ProposalViewTexts::PICKER_TITLES)
@@ -89,7 +84,7 @@ bool ProposalCreateSelectContactSearch(bool bUpdateImgEditOnly)
     for (const std::array<QString, 6> &row : MyProposalsModule.vShownContacts)
         vRows.append({row[3], row[1], row[2]});
     return ContactViewGrids::Build(QStringLiteral("ProposalCreateSelectContactSearch"),
-                                   Page().grdProposalsProposalViewSelectContactList, Titles(), vWidths, vRows,
+                                   CurrentProposalView().grdProposalsProposalViewSelectContactList, ContactSearchTitles(), contactColumnWidths, vRows,
                                    bUpdateImgEditOnly);
 }
 
@@ -97,7 +92,7 @@ bool ProposalClearSelectContactSearch()
 {
     return guarded(QStringLiteral("TValidateCRM.ProposalClearSelectContactSearch"), LOG_TYPE_VALIDATE,
                    duringProcess(QStringLiteral("ProposalClearSelectContactSearch")), false, [] {
-        ProposalViewPage &p = Page();
+        ProposalViewPage &p = CurrentProposalView();
         RepaintFlag() = false;
         p.cmdProposalsProposalViewSelectContactFind->setEnabled(true);
         p.cmdProposalsProposalViewSelectContactClear->setEnabled(false);
@@ -126,7 +121,7 @@ bool GridShown()
 void cmdProposalsProposalViewSelectContactFindClick()
 {
     Handler(QStringLiteral("cmdProposalsProposalViewSelectContactFindClick"), [] {
-        ProposalViewPage &p = Page();
+        ProposalViewPage &p = CurrentProposalView();
         if (!ContactPickerSearch::Run(p.txtProposalsProposalViewSelectContactNameValue->text(),
                                       p.txtProposalsProposalViewSelectContactDocValue->text(),
                                       p.txtProposalsProposalViewSelectContactPhoneValue->text(),

@@ -10,12 +10,11 @@
 #include "crm/datebook/DatebookList.h"
 #include "crm/datebook/ValidateDatebook.h"
 #include "crm/sales/proposals/ProposalCampaign.h"
+#include "crm/sales/proposals/ProposalSave.h"
 #include "crm/sales/proposals/ProposalSaveTexts.h"
 #include "crm/sales/proposals/ProposalViewChoices.h"
 
 namespace {
-
-const QString sSender = QStringLiteral("TValidateCRM.ProposalViewSaveEdit");
 
 // Columns of the sales configurations' list.
 enum : qsizetype {
@@ -25,7 +24,7 @@ enum : qsizetype {
     GENERAL_DATEBOOK_SUNDAY = 37,
 };
 
-QString Cell(qsizetype nColumn, int nRow)
+QString FollowUpCell(qsizetype nColumn, int nRow)
 {
     return MyProposalsConf.MyProposalsGeneralConf.vProposalsGeneral.value(nColumn).value(nRow);
 }
@@ -35,7 +34,7 @@ QDateTime Clock()
     return MyLoginConf.tSYSDataHora.isValid() ? MyLoginConf.tSYSDataHora : QDateTime::currentDateTime();
 }
 
-QString Notes(const TProposalSaveForm &form, const QString &sPhone)
+QString FollowUpNotes(const TProposalSaveForm &form, const QString &sPhone)
 {
     QString sNotes = Tr(ProposalSaveTexts::FOLLOW_UP_CALL_BACK) + QStringLiteral("\r\n") + Tr(ProposalSaveTexts::FOLLOW_UP_PHONE) +
                      QStringLiteral(": ") + sPhone + QStringLiteral("\r\n");
@@ -50,27 +49,27 @@ void FreeSlot(int nPos, QString &sDate, QString &sStart, QString &sEnd)
 {
     DatebookList::TLocalCopy copy;
     if (!DatebookList::SetLocalDatebookVariables(copy)) {
-        WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_INTENSIVE, QStringLiteral("Err ValidateCRM.SetLocalDatebookVariables(...)"));
+        WriteLog(sProposalSaveSender, LOG_TYPE_VALIDATE, LOG_LEVEL_INTENSIVE, QStringLiteral("Err ValidateCRM.SetLocalDatebookVariables(...)"));
         return;
     }
-    WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_INTENSIVE, QStringLiteral("Getting TDate: ") + sDate + QStringLiteral(" and TTime: ") + sStart);
+    WriteLog(sProposalSaveSender, LOG_TYPE_VALIDATE, LOG_LEVEL_INTENSIVE, QStringLiteral("Getting TDate: ") + sDate + QStringLiteral(" and TTime: ") + sStart);
     std::array<QString, 7> vWindows;
     for (int k = 0; k < 7; ++k)
-        vWindows[static_cast<std::size_t>(k)] = Cell(GENERAL_DATEBOOK_SUNDAY + k, nPos);
+        vWindows[static_cast<std::size_t>(k)] = FollowUpCell(GENERAL_DATEBOOK_SUNDAY + k, nPos);
     const TDatebookAppointments booked{copy.nTotal, copy.vList, copy.vInfo};
     QString sSlotDate, sSlotStart, sSlotEnd, sTries;
-    if (TUtil::GetDatebookDateTime(5, Cell(GENERAL_DATEBOOK_LEAD, nPos), QDate::fromString(sDate, Qt::ISODate),
+    if (TUtil::GetDatebookDateTime(5, FollowUpCell(GENERAL_DATEBOOK_LEAD, nPos), QDate::fromString(sDate, Qt::ISODate),
                                    QTime::fromString(sStart, QStringLiteral("hh:mm:ss")), vWindows, booked, sSlotDate,
                                    sSlotStart, sSlotEnd, sTries)) {
         sDate = sSlotDate;
         sStart = sSlotStart;
         sEnd = sSlotEnd;
-        WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_INTENSIVE,
+        WriteLog(sProposalSaveSender, LOG_TYPE_VALIDATE, LOG_LEVEL_INTENSIVE,
                  QStringLiteral("OK Util.GetDatebookDateTime(...), sResultDatebookDate: ") + sDate +
                      QStringLiteral("sResultDatebookTimeStart: ") + sStart + QStringLiteral("sResultDatebookTimeEnd: ") + sEnd +
                      QStringLiteral("sResultDatebookTryCount: ") + sTries);
     } else {
-        WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_INTENSIVE,
+        WriteLog(sProposalSaveSender, LOG_TYPE_VALIDATE, LOG_LEVEL_INTENSIVE,
                  QStringLiteral("Err Util.GetDatebookDateTime(...), sResultDatebookTryCount: ") + sTries);
     }
 }
@@ -93,7 +92,7 @@ QDate Day(const QString &sRule, const QDate &dValidity, const QString &sDueKind,
     bool bOk = false;
     const int nDays = sFirstDueChoice.trimmed().toInt(&bOk);
     if (!bOk)
-        WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_ERROR, Tr(ProposalSaveTexts::MSG_7103));
+        WriteLog(sProposalSaveSender, LOG_TYPE_VALIDATE, LOG_LEVEL_ERROR, Tr(ProposalSaveTexts::MSG_7103));
     return tClock.date().addDays(bOk ? nDays : 1);
 }
 
@@ -101,13 +100,13 @@ void Book(const TProposalSaveForm &form, const TProposalInsert &values, qint64 n
 {
     const std::optional<TProposalCampaign> campaign = ProposalCampaigns::ByID(form.sCampaignID);
     const int nPos = ProposalViewChoices::CampaignPosByID(form.sCampaignID);
-    if (!campaign || !campaign->bPayment || !TUtil::StrToBoolEx(Cell(GENERAL_DATEBOOK, nPos)))
+    if (!campaign || !campaign->bPayment || !TUtil::StrToBoolEx(FollowUpCell(GENERAL_DATEBOOK, nPos)))
         return;
     const std::optional<TProposalPaymentForm> payment = ProposalCampaigns::PaymentByDescription(form.sPaymentForm);
     const QList<TProposalPaymentChoice> vRows = ProposalViewChoices::PaymentRows(form.sCampaignID, form.sPaymentForm);
     const QString sFirstDue = vRows.isEmpty() ? QString() : ProposalViewChoices::SplitChoices(vRows.first().sDueDays).value(0);
     const QDateTime tClock = Clock();
-    const QDate dDay = Day(Cell(GENERAL_DATEBOOK_RULE, nPos), values.dValidity, payment ? payment->sDueKind : QString(),
+    const QDate dDay = Day(FollowUpCell(GENERAL_DATEBOOK_RULE, nPos), values.dValidity, payment ? payment->sDueKind : QString(),
                            values.dExpiration, sFirstDue, tClock);
     if (!dDay.isValid())
         return;
@@ -125,7 +124,7 @@ void Book(const TProposalSaveForm &form, const TProposalInsert &values, qint64 n
     appointment.sDado = sPhone;
     appointment.sLocal = QStringLiteral("Proposta: ") + QStringLiteral("%1").arg(nNewID, 10, 10, QLatin1Char('0'));
     appointment.sAssunto = Tr(ProposalSaveTexts::FOLLOW_UP_SUBJECT);
-    appointment.sAnotacao = Notes(form, sPhone);
+    appointment.sAnotacao = FollowUpNotes(form, sPhone);
     appointment.nAvisar = 3;
     appointment.bAutoExec = true;
     appointment.sCriadoPorCod = appointment.sAgenteCod = MyLoginConf.sAgenteCod;
@@ -135,7 +134,7 @@ void Book(const TProposalSaveForm &form, const TProposalInsert &values, qint64 n
     if (TValidateDatebook::InsertDatebookMain(appointment, true, &nCode))
         return;
     const QString sMessage = Tr(ProposalSaveTexts::MSG_7104) + QString::number(nCode);
-    WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_ERROR, sMessage);
+    WriteLog(sProposalSaveSender, LOG_TYPE_VALIDATE, LOG_LEVEL_ERROR, sMessage);
     TValidate::ShowTrayIconMessage(MSG_TRAYERROR, sMessage, 5);
 }
 

@@ -17,7 +17,7 @@ qint64 RequiredInteger(const QString &sText, const char *sWhat)
     return n;
 }
 
-std::optional<int> Integer(const QString &sText)
+std::optional<int> IntegerOf(const QString &sText)
 {
     bool bOk = false;
     const int n = sText.trimmed().toInt(&bOk);
@@ -32,7 +32,7 @@ QDate DueDate(const TProposalSaveForm &form, const std::optional<TProposalPaymen
         return ProposalSaveChecks::TypedDate(form.sExpirationDate);
     // A due list offers days from today.
     if (payment->sDueKind == u"COMBOBOX")
-        if (const std::optional<int> nDays = Integer(form.sExpirationChoice))
+        if (const std::optional<int> nDays = IntegerOf(form.sExpirationChoice))
             return dToday.addDays(*nDays);
     return {};
 }
@@ -122,7 +122,7 @@ TProposalInsert Gather(const TProposalSaveForm &form, const TProposalCampaign &c
     v.dValidity = QDate::fromString(ProposalCampaigns::ValidityOfStatus(form.nProposalStatusCod), Qt::ISODate);
     v.dExpiration = DueDate(form, payment, dToday);
     if (campaign.bValues)
-        if (const std::optional<int> nInstallments = Integer(form.sInstallments))
+        if (const std::optional<int> nInstallments = IntegerOf(form.sInstallments))
             v.instalment = ProposalMoney::DividedBy(items.total, qMax(1, *nInstallments));
     if (campaign.bDeliveryDate)
         v.dDeliveryDate = ProposalSaveChecks::TypedDate(form.sDeliveryDate);
@@ -130,8 +130,8 @@ TProposalInsert Gather(const TProposalSaveForm &form, const TProposalCampaign &c
     v.nProposalStatusCod = form.nProposalStatusCod;
     std::tie(v.nDeliveryCod, v.nDeliveryStatusCod) = ProposalCampaigns::DeliveryByDescription(form.sDeliveryForm);
     if (payment) {
-        v.nPaymentCod = Integer(payment->sID).value_or(-1);
-        v.nPaymentStatusCod = Integer(payment->sStatusCod).value_or(-1);
+        v.nPaymentCod = IntegerOf(payment->sID).value_or(-1);
+        v.nPaymentStatusCod = IntegerOf(payment->sStatusCod).value_or(-1);
         if (payment->nKind == PAYMENT_KIND_CARD)
             GatherCard(form, campaign, *payment, v);
         else if (payment->nKind == PAYMENT_KIND_BANK)

@@ -2,6 +2,7 @@
 
 #include "core/records/Translate.h"
 #include "core/util/Util.h"
+#include "crm/CRMLook.h"
 #include "crm/contact_view/ContactViewWidgets.h"
 #include "crm/sales/proposals/ProposalMoney.h"
 #include "crm/sales/proposals/ProposalViewGeometry.h"
@@ -19,7 +20,6 @@ namespace {
 
 namespace G = ProposalViewGeometry;
 
-constexpr int nEditHeight = 27;
 constexpr int nStoredRowStep = 37;
 constexpr int nNewRowStep = 47;
 
@@ -48,7 +48,7 @@ QLineEdit *RowEdit(QWidget &panel, const char *sName, int nRow)
     return RowControl<QLineEdit>(panel, sName, nRow, 120);
 }
 
-QLabel *Link(QWidget &panel, const char *sName, const QString &sText)
+QLabel *ProductLink(QWidget &panel, const char *sName, const QString &sText)
 {
     QLabel *link = ContactViewWidgets::Link(&panel, QString::fromLatin1(sName), sText);
     link->setTextInteractionFlags(Qt::NoTextInteraction);
@@ -63,7 +63,7 @@ void FreeControl(QPointer<W> &control)
 }
 
 // Deletes a product row's controls.
-void FreeRow(TProposalProductRow &row)
+void FreeProductRow(TProposalProductRow &row)
 {
     FreeControl(row.lblProposalsProposalViewSelectProductsItemValue);
     FreeControl(row.cboProposalsProposalViewSelectProductsValue);
@@ -126,7 +126,7 @@ void ProposalProductRows::MakeRow(bool bRemovable)
     }
     if (bRemovable) {
         row.lnkProposalsProposalViewSelectProductsProductDel =
-            Link(panel, "lnkProposalsProposalViewSelectProductsProductDel", Tr(ProposalViewTexts::ROW_REMOVE));
+            ProductLink(panel, "lnkProposalsProposalViewSelectProductsProductDel", Tr(ProposalViewTexts::ROW_REMOVE));
         row.lnkProposalsProposalViewSelectProductsProductDel->setProperty("Tag", nRow);
         row.lnkProposalsProposalViewSelectProductsProductDel->installEventFilter(this);
     }
@@ -223,7 +223,7 @@ void ProposalProductRows::ResetForCampaign(const TProposalViewCampaign &newCampa
         MakeRow(true);
     if (!lnkProposalsProposalViewSelectProductsProductAdd) {
         lnkProposalsProposalViewSelectProductsProductAdd =
-            Link(panel, "lnkProposalsProposalViewSelectProductsProductAdd", Tr(ProposalViewTexts::ROW_ADD));
+            ProductLink(panel, "lnkProposalsProposalViewSelectProductsProductAdd", Tr(ProposalViewTexts::ROW_ADD));
         lnkProposalsProposalViewSelectProductsProductAdd->installEventFilter(this);
         lnkProposalsProposalViewSelectProductsProductAdd->show();
     }
@@ -257,7 +257,7 @@ void ProposalProductRows::lnkProposalsProposalViewSelectProductsProductDelClick(
     if (!bInserting || nRow < 0 || Count() <= 1)
         return;
     TProposalProductRow &row = vRows[static_cast<std::size_t>(nRow)];
-    FreeRow(row);
+    FreeProductRow(row);
     vRows.erase(vRows.begin() + nRow);
     for (int k = nRow; k < Count(); ++k) {
         TProposalProductRow &moved = vRows[static_cast<std::size_t>(k)];
@@ -334,7 +334,7 @@ void ProposalProductRows::ShowTitle()
 void ProposalProductRows::Free()
 {
     for (TProposalProductRow &row : vRows)
-        FreeRow(row);
+        FreeProductRow(row);
     vRows.clear();
     FreeControl(lnkProposalsProposalViewSelectProductsProductAdd);
 }

@@ -7,6 +7,7 @@
 #include "core/validate/Validate.h"
 #include "crm/ValidateCRM.h"
 #include "crm/sales/proposals/ProposalBlacklist.h"
+#include "crm/sales/proposals/ProposalCells.h"
 #include "crm/sales/proposals/ProposalFollowUp.h"
 #include "crm/sales/proposals/ProposalSaveTexts.h"
 #include "crm/sales/proposals/ProposalSaveTransaction.h"
@@ -16,11 +17,9 @@
 
 namespace {
 
-const QString sSender = QStringLiteral("TValidateCRM.ProposalViewSaveEdit");
-
-ProposalSave::TResult Warning(const QString &sMessage)
+ProposalSave::TResult SaveWarning(const QString &sMessage)
 {
-    WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_WARNING, sMessage);
+    WriteLog(sProposalSaveSender, LOG_TYPE_APP, LOG_LEVEL_WARNING, sMessage);
     TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, sMessage, 2);
     return {ProposalSave::TOutcome::Refused, 0};
 }
@@ -28,7 +27,7 @@ ProposalSave::TResult Warning(const QString &sMessage)
 ProposalSave::TResult Failure(const TTextTriple &message)
 {
     const QString sMessage = Tr(message);
-    WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_ERROR, sMessage);
+    WriteLog(sProposalSaveSender, LOG_TYPE_VALIDATE, LOG_LEVEL_ERROR, sMessage);
     TValidate::ShowTrayIconMessage(MSG_TRAYERROR, sMessage, 5);
     return {ProposalSave::TOutcome::Failed, 0};
 }
@@ -64,11 +63,11 @@ ProposalSave::TResult Save(const TProposalSaveForm &form, const QList<TProposalC
     if (!campaign)
         throw std::invalid_argument("the campaign is not one of the agent's sales configurations");
     if (const std::optional<QString> sRefusal = BlacklistRefusal(form))
-        return Warning(*sRefusal);
+        return SaveWarning(*sRefusal);
     const std::optional<TProposalPaymentForm> payment = ProposalCampaigns::PaymentByDescription(form.sPaymentForm);
     TProposalItems items;
     if (const TTextTriple *refusal = ProposalSaveChecks::FirstRefusal(form, *campaign, payment, Today(), items))
-        return Warning(Tr(*refusal));
+        return SaveWarning(Tr(*refusal));
 
     const TProposalInsert values = ProposalInsertValues::Gather(form, *campaign, payment, items, vAddresses, Today());
     const TProposalAgent agent = Agent();
@@ -77,20 +76,13 @@ ProposalSave::TResult Save(const TProposalSaveForm &form, const QList<TProposalC
         [&](qint64 nNewID) { return ProposalWriteStatements::AfterMain(values, nNewID, agent); });
     if (stored.tOutcome != ProposalSaveTransaction::TOutcome::Committed)
         return Failure(ProposalSaveTexts::MSG_7047);
-    WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE,
+    WriteLog(sProposalSaveSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE,
              QStringLiteral("Proposal stored: ") + QString::number(stored.nNewID));
     // The appointment follows the stored proposal; its failure stores nothing less.
     ProposalFollowUp::Book(form, values, stored.nNewID);
     if (ValidateCRM)
         ValidateCRM->ProposalsList({}, false, CRM_PROPOSAL_READ_FIRSTSTEP);
     return {ProposalSave::TOutcome::Saved, stored.nNewID};
-}
-
-int IntegerOr(const QString &sText, int nDefault)
-{
-    bool bOk = false;
-    const int n = sText.toInt(&bOk);
-    return bOk ? n : nDefault;
 }
 
 // The chosen step: the first row whose label (by labelOf) is the selected text; -1 and no validity when none.
@@ -112,7 +104,7 @@ ProposalSave::TResult SaveStoredProposal(const TProposalUpdateForm &form, const 
     if (bStates)
         for (const TProposalProductInput &row : form.vProducts)
             if (row.sState.isEmpty())
-                return Warning(Tr(ProposalSaveTexts::MSG_7076));
+                return SaveWarning(Tr(ProposalSaveTexts::MSG_7076));
 
     bool bID = false;
     const qint64 nProposalID = form.sProposalID.toLongLong(&bID);
@@ -171,13 +163,13 @@ namespace ProposalSave {
 
 TResult SaveNew(const TProposalSaveForm &form, const QList<TProposalContactAddress> &vAddresses)
 {
-    return guarded(sSender, LOG_TYPE_VALIDATE, duringProcess(QStringLiteral("ProposalViewSaveEdit")),
+    return guarded(sProposalSaveSender, LOG_TYPE_VALIDATE, duringProcess(QStringLiteral("ProposalViewSaveEdit")),
                    TResult{TOutcome::Failed, 0}, [&] { return Save(form, vAddresses); });
 }
 
 TResult SaveStored(const TProposalUpdateForm &form, const TProposalsViewValues &values)
 {
-    return guarded(sSender, LOG_TYPE_VALIDATE, duringProcess(QStringLiteral("ProposalViewSaveEdit")),
+    return guarded(sProposalSaveSender, LOG_TYPE_VALIDATE, duringProcess(QStringLiteral("ProposalViewSaveEdit")),
                    TResult{TOutcome::Failed, 0}, [&] { return SaveStoredProposal(form, values); });
 }
 

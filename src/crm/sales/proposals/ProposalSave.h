@@ -52,3 +52,6 @@ TResult SaveNew(const TProposalSaveForm &form, const QList<TProposalContactAddre
 TResult SaveStored(const TProposalUpdateForm &form, const TProposalsViewValues &values);
 
 } // namespace ProposalSave
+
+// The sender the save's log lines and notices name.
+inline const QString sProposalSaveSender = QStringLiteral("TValidateCRM.ProposalViewSaveEdit");

@@ -4,6 +4,8 @@
 #include "core/records/Enumerations.h"
 #include "core/records/Translate.h"
 #include "core/util/Util.h"
+#include "crm/sales/proposals/ProposalCells.h"
+#include "crm/sales/proposals/ProposalSave.h"
 #include "crm/sales/proposals/ProposalSaveTexts.h"
 
 #include <QRegularExpression>
@@ -11,8 +13,6 @@
 using namespace ProposalSaveTexts;
 
 namespace {
-
-const QString sSender = QStringLiteral("TValidateCRM.ProposalViewSaveEdit");
 
 // An amount as typed, with or without a currency sign in any letter case.
 std::optional<Currency> TypedAmount(const QString &sText)
@@ -24,13 +24,6 @@ std::optional<Currency> TypedAmount(const QString &sText)
     if (!TUtil::NormalizeCurrencyText(sAmount, 0, sFormatted, value))
         return std::nullopt;
     return value;
-}
-
-int IntegerOr(const QString &sText, int nDefault)
-{
-    bool bOk = false;
-    const int n = sText.trimmed().toInt(&bOk);
-    return bOk ? n : nDefault;
 }
 
 bool AllDigits(const QString &sText)
@@ -60,7 +53,7 @@ const TTextTriple *CardDateRefusal(const TProposalSaveForm &form, const QDate &d
     bool bMonth = false;
     int nMonth = form.sCardMonth.toInt(&bMonth);
     if (!bMonth) {
-        WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_WARNING,
+        WriteLog(sProposalSaveSender, LOG_TYPE_APP, LOG_LEVEL_WARNING,
                  QStringLiteral("7100 - Falha interna no processo de conversão do Mês de Vencimento do Cartão."));
         nMonth = dToday.month();
     }
@@ -69,7 +62,7 @@ const TTextTriple *CardDateRefusal(const TProposalSaveForm &form, const QDate &d
     if (bYear) {
         nYear += 2000;
     } else {
-        WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_WARNING,
+        WriteLog(sProposalSaveSender, LOG_TYPE_APP, LOG_LEVEL_WARNING,
                  QStringLiteral("7099 - Falha interna no processo de conversão do Ano de Vencimento do Cartão."));
         nYear = dToday.year();
     }
@@ -154,7 +147,7 @@ const TTextTriple *CollectProducts(const QList<TProposalProductInput> &vRows, co
             continue;
         if (campaign.StatesOnInsert() && row.sState.isEmpty())
             return &MSG_7076;
-        const int nQuantity = IntegerOr(row.sQuantity, 0);
+        const int nQuantity = TrimmedIntegerOr(row.sQuantity, 0);
         if (campaign.bValues && nQuantity <= 0)
             continue;
         std::optional<Currency> unitary = TypedAmount(row.sUnitaryValue);

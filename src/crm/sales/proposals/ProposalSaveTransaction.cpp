@@ -12,11 +12,11 @@
 
 namespace {
 
-const QString sSender = QStringLiteral("THelperSQL.ProposalViewSaveEdit");
+const QString sTransactionSender = QStringLiteral("THelperSQL.ProposalViewSaveEdit");
 
 bool Exec(QSqlQuery &query, const TBoundStatement &statement, QString &sError)
 {
-    WriteLog(sSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_VERBOSE, statement.sSQL);
+    WriteLog(sTransactionSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_VERBOSE, statement.sSQL);
     if (!query.prepare(statement.sSQL)) {
         sError = query.lastError().text();
         return false;
@@ -40,14 +40,14 @@ ProposalSaveTransaction::TResult Transact(const std::optional<TBoundStatement> &
     if (!connection.Open(DatabaseTarget::Of(TARGET_DATABASE_MASTER))) {
         result.tOutcome = TOutcome::NoConnection;
         result.sError = connection.LastError().sText;
-        WriteLog(sSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_ERROR, QStringLiteral("No connection for the save: ") + result.sError);
+        WriteLog(sTransactionSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_ERROR, QStringLiteral("No connection for the save: ") + result.sError);
         return result;
     }
     QSqlDatabase handle = connection.Handle();
     if (!handle.transaction()) {
         result.tOutcome = TOutcome::NoConnection;
         result.sError = handle.lastError().text();
-        WriteLog(sSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_ERROR, QStringLiteral("No transaction for the save: ") + result.sError);
+        WriteLog(sTransactionSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_ERROR, QStringLiteral("No transaction for the save: ") + result.sError);
         connection.Close();
         return result;
     }
@@ -77,7 +77,7 @@ ProposalSaveTransaction::TResult Transact(const std::optional<TBoundStatement> &
         result.tOutcome = connection.IsAlive() ? TOutcome::Failed : TOutcome::NoConnection;
         result.nNewID = 0;
         handle.rollback();
-        WriteLog(sSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_ERROR, QStringLiteral("Save rolled back: ") + result.sError);
+        WriteLog(sTransactionSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_ERROR, QStringLiteral("Save rolled back: ") + result.sError);
     }
     connection.Close();
     return result;

@@ -15,6 +15,7 @@
 #include "crm/sales/proposals/ProposalsModuleRecord.h"
 #include "crm/sales/proposals/ProposalsTab.h"
 #include "platform/ui/IndexedImage.h"
+#include "platform/ui/Notifier.h"
 #include "platform/ui/PageControl.h"
 
 #include <QComboBox>
@@ -29,14 +30,6 @@ TContactsViewValuesAddress MyProposalCreateContactsValuesAddress;
 TContactsViewValuesAddress MyProposalViewContactsValuesAddress;
 
 namespace {
-
-// The answer No of a yes/no question.
-constexpr int nAnswerNo = 7;
-
-ProposalViewPage &Page()
-{
-    return *CurrentProposalsTab()->viewPage;
-}
 
 QString Chosen(const QComboBox *combo)
 {
@@ -58,7 +51,7 @@ void ShowList()
 // What the agent entered for a new proposal, as the save reads it.
 TProposalSaveForm NewProposalForm()
 {
-    ProposalViewPage &p = Page();
+    ProposalViewPage &p = CurrentProposalView();
     const TProposalsViewDynamic &view = MyProposalsViewDynamic;
     TProposalSaveForm form;
     form.sCampaignID = view.sCampaignID;
@@ -98,7 +91,7 @@ TProposalSaveForm NewProposalForm()
 
 TProposalUpdateForm StoredProposalForm()
 {
-    ProposalViewPage &p = Page();
+    ProposalViewPage &p = CurrentProposalView();
     TProposalUpdateForm form;
     form.sProposalID = MyProposalsViewDynamic.sProposalID;
     form.sCampaignID = MyProposalsViewDynamic.sCampaignID;
@@ -115,7 +108,7 @@ TProposalUpdateForm StoredProposalForm()
 QList<TProposalContactAddress> ContactAddresses()
 {
     const TContactsViewValuesAddress &a = MyProposalCreateContactsValuesAddress;
-    const int nChosen = Page().cboProposalsProposalViewSelectDeliveryAddressValue->currentIndex();
+    const int nChosen = CurrentProposalView().cboProposalsProposalViewSelectDeliveryAddressValue->currentIndex();
     if (nChosen < 0 || nChosen >= a.nTotalContactAddressValue || nChosen >= 5)
         return {};
     const auto &row = a.vContactAddressValue[static_cast<std::size_t>(nChosen)];
@@ -215,7 +208,7 @@ bool ProposalViewCancelEdit()
         TProposalsViewDynamic &view = MyProposalsViewDynamic;
         if (view.nListRow >= 0 && ValidateCRM)
             ValidateCRM->SetUsedByOpenedTabProposalsVariable(view.nListRow, false);
-        Page().productRows->Free();
+        CurrentProposalView().productRows->Free();
         view = TProposalsViewDynamic{};
         MyProposalsModule.sProposalID = sNoOpenProposalID;
         MyProposalViewValues = TProposalsViewValues{};
@@ -233,7 +226,7 @@ void imgProposalsProposalViewCancelClick()
             const QString sQuestion = Tr(ProposalViewTexts::MSG_7037);
             WriteLog(QStringLiteral("TfrmPrincipal.imgProposalsProposalViewCancelClick"), LOG_TYPE_APP, LOG_LEVEL_INTENSIVE,
                      sQuestion);
-            if (ShowAppMessage(MSG_KIND_QUESTION_YESNO, sQuestion) == nAnswerNo)
+            if (ShowAppMessage(MSG_KIND_QUESTION_YESNO, sQuestion) == Notifier::ButtonNo)
                 return true;
         }
         ProposalViewCancelEdit();

@@ -34,12 +34,7 @@ namespace T = ProposalViewTexts;
 
 const QString sBuild = QStringLiteral("TValidateCRM.BuildTab_ProposalsViewDynamic");
 
-ProposalViewPage &Page()
-{
-    return *CurrentProposalsTab()->viewPage;
-}
-
-void Fill(QComboBox *combo, const QStringList &vItems)
+void FillQuietly(QComboBox *combo, const QStringList &vItems)
 {
     const QSignalBlocker block(combo);
     combo->clear();
@@ -90,9 +85,9 @@ void ReadAddresses(const QString &sContactID, TContactsViewValuesAddress &addres
         addresses = values.MyContactsViewValuesAddress;
 }
 
-void Titles(bool bInserting)
+void ShowTitles(bool bInserting)
 {
-    ProposalViewPage &p = Page();
+    ProposalViewPage &p = CurrentProposalView();
     p.lblProposalsProposalViewTitle->setText(Tr(bInserting ? T::TITLE_NEW : T::TITLE_VIEW));
     p.contact.title->setText(Tr(bInserting ? T::SECTION_NEW_CONTACT : T::SECTION_CONTACT));
     p.campaign.title->setText(Tr(bInserting ? T::SECTION_NEW_CAMPAIGN : T::SECTION_CAMPAIGN));
@@ -110,7 +105,7 @@ void Titles(bool bInserting)
 
 void ShowSections(const std::optional<TProposalViewCampaign> &campaign)
 {
-    ProposalViewPage &p = Page();
+    ProposalViewPage &p = CurrentProposalView();
     p.pnlProposalsProposalViewMain->verticalScrollBar()->setValue(0);
     for (QWidget *section : {p.campaign.panel, p.external.panel, p.observation.panel})
         section->show();
@@ -125,7 +120,7 @@ void ShowSections(const std::optional<TProposalViewCampaign> &campaign)
 
 void SetContact(const QString &sName, const QString &sDoc, const QString &sPhone, const QString &sMail)
 {
-    ProposalViewPage &p = Page();
+    ProposalViewPage &p = CurrentProposalView();
     p.txtProposalsProposalViewSelectContactNameValue->setText(sName);
     p.txtProposalsProposalViewSelectContactDocValue->setText(sDoc);
     p.txtProposalsProposalViewSelectContactPhoneValue->setText(sPhone);
@@ -137,7 +132,7 @@ void SetContact(const QString &sName, const QString &sDoc, const QString &sPhone
 
 void CustomFields(const TProposalViewCampaign &campaign, bool bInserting)
 {
-    ProposalViewPage &p = Page();
+    ProposalViewPage &p = CurrentProposalView();
     p.lblProposalsProposalViewMainAdditional->setEnabled(campaign.bCustomFields);
     p.pnlProposalsProposalViewMainAdditional->verticalScrollBar()->setValue(0);
     int nTop = 27;
@@ -165,9 +160,9 @@ void CustomFields(const TProposalViewCampaign &campaign, bool bInserting)
 
 void ContactFormLists(const TProposalViewCampaign &campaign, bool bInserting)
 {
-    ProposalViewPage &p = Page();
-    Fill(p.cboProposalsProposalViewSelectContactFormValue, ProposalViewChoices::ContactForms(campaign.sID));
-    Fill(p.cboProposalsProposalViewSelectContactFormStatusValue, {});
+    ProposalViewPage &p = CurrentProposalView();
+    FillQuietly(p.cboProposalsProposalViewSelectContactFormValue, ProposalViewChoices::ContactForms(campaign.sID));
+    FillQuietly(p.cboProposalsProposalViewSelectContactFormStatusValue, {});
     p.cboProposalsProposalViewSelectContactFormValue->setEnabled(bInserting);
     p.cboProposalsProposalViewSelectContactFormStatusValue->setEnabled(bInserting);
     if (bInserting) {
@@ -185,7 +180,7 @@ void ContactFormLists(const TProposalViewCampaign &campaign, bool bInserting)
         if (row.value(0) == v[33])
             p.cboProposalsProposalViewSelectContactFormValue->setCurrentText(row.value(1));
     }
-    Fill(p.cboProposalsProposalViewSelectContactFormStatusValue, vSituations);
+    FillQuietly(p.cboProposalsProposalViewSelectContactFormStatusValue, vSituations);
     for (const QStringList &row : ProposalViewChoices::ContactFormRows(campaign.sID))
         if (row.value(2) == v[34])
             p.cboProposalsProposalViewSelectContactFormStatusValue->setCurrentText(row.value(3));
@@ -193,10 +188,10 @@ void ContactFormLists(const TProposalViewCampaign &campaign, bool bInserting)
 
 void DeliverySection(const TProposalViewCampaign &campaign, bool bInserting, const TContactsViewValuesAddress &addresses)
 {
-    ProposalViewPage &p = Page();
+    ProposalViewPage &p = CurrentProposalView();
     const QList<TProposalChoice> vForms = ProposalViewChoices::DeliveryForms(campaign.sID);
-    Fill(p.cboProposalsProposalViewSelectDeliveryFormValue, Descriptions(vForms));
-    Fill(p.cboProposalsProposalViewSelectDeliveryAddressValue, AddressNames(addresses));
+    FillQuietly(p.cboProposalsProposalViewSelectDeliveryFormValue, Descriptions(vForms));
+    FillQuietly(p.cboProposalsProposalViewSelectDeliveryAddressValue, AddressNames(addresses));
     for (QLineEdit *edit : p.vDeliveryAddress)
         edit->clear();
     p.txtProposalsProposalViewSelectDeliveryDateValue->clear();
@@ -225,12 +220,12 @@ void DeliverySection(const TProposalViewCampaign &campaign, bool bInserting, con
 
 void PaymentSection(const TProposalViewCampaign &campaign, bool bInserting)
 {
-    ProposalViewPage &p = Page();
+    ProposalViewPage &p = CurrentProposalView();
     const QList<TProposalChoice> vForms = ProposalViewChoices::PaymentForms(campaign.sID);
-    Fill(p.cboProposalsProposalViewSelectPaymentFormValue, Descriptions(vForms));
+    FillQuietly(p.cboProposalsProposalViewSelectPaymentFormValue, Descriptions(vForms));
     for (QComboBox *combo : {p.cboProposalsProposalViewSelectPaymentInstallmentsValue, p.cboProposalsProposalViewSelectPaymentExpirationsValue,
                              p.cboProposalsProposalViewSelectPaymentCardFlagValue, p.cboProposalsProposalViewSelectPaymentBankValue})
-        Fill(combo, {});
+        FillQuietly(combo, {});
     for (QLineEdit *edit : {p.txtProposalsProposalViewSelectPaymentExpirationsValue, p.txtProposalsProposalViewSelectPaymentCardNameValue,
                             p.txtProposalsProposalViewSelectPaymentCardNumberValue, p.txtProposalsProposalViewSelectPaymentCardCVVValue,
                             p.txtProposalsProposalViewSelectPaymentAgencyValue, p.txtProposalsProposalViewSelectPaymentAgencyDigitValue,
@@ -283,7 +278,7 @@ void PaymentSection(const TProposalViewCampaign &campaign, bool bInserting)
 
 void WorkflowTabs(const TProposalViewCampaign &campaign)
 {
-    ProposalViewPage &p = Page();
+    ProposalViewPage &p = CurrentProposalView();
     const TProposalsViewValues &values = MyProposalViewValues;
     const auto &v = values.vProposalViewMainValue;
     const bool bWorkflow = TUtil::StrToBoolEx(v[32]);
@@ -299,7 +294,7 @@ void WorkflowTabs(const TProposalViewCampaign &campaign)
         QStringList vChoices;
         for (const QStringList &row : vRows)
             vChoices.append(n == 0 ? row.value(0) + QStringLiteral(" - ") + row.value(4) : row.value(5));
-        Fill(w.cboNewStatus, vChoices);
+        FillQuietly(w.cboNewStatus, vChoices);
         w.cboNewStatus->setEnabled(!vRows.isEmpty());
         w.memNotes->clear();
     }
@@ -311,7 +306,7 @@ void WorkflowTabs(const TProposalViewCampaign &campaign)
 }
 
 // A stored proposal the view cannot show: the message, and the list in front again.
-bool Refuse(const TTextTriple &message)
+bool RefuseBuild(const TTextTriple &message)
 {
     const QString sMessage = Tr(message);
     WriteLog(sBuild, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING, sMessage);
@@ -323,24 +318,24 @@ bool Refuse(const TTextTriple &message)
 
 bool BuildStored(const TProposalViewOpening &opening)
 {
-    ProposalViewPage &p = Page();
+    ProposalViewPage &p = CurrentProposalView();
     const TProposalsViewValues &values = MyProposalViewValues;
     const auto &v = values.vProposalViewMainValue;
     if (values.nTotalProposalViewMainValue <= 0)
-        return Refuse(T::MSG_7045);
+        return RefuseBuild(T::MSG_7045);
     if (values.nTotalProposalViewProductsValue <= 0)
-        return Refuse(T::MSG_7051);
+        return RefuseBuild(T::MSG_7051);
     if (TUtil::StrToBoolEx(v[32]) && values.nTotalProposalViewWorkflowMainValue <= 0)
-        return Refuse(T::MSG_7052);
+        return RefuseBuild(T::MSG_7052);
     if (opening.nListRow >= 0 && ValidateCRM)
         ValidateCRM->SetUsedByOpenedTabProposalsVariable(opening.nListRow, true);
-    Titles(false);
+    ShowTitles(false);
     p.pnlProposalsProposalViewMainInfo->show();
     p.pnlProposalsProposalViewSideBar->show();
     const int nPos = ProposalViewChoices::CampaignPosByID(v[1]);
     const std::optional<TProposalViewCampaign> campaign = ProposalViewChoices::CampaignAt(nPos);
     if (!campaign)
-        return Refuse(T::MSG_7046);
+        return RefuseBuild(T::MSG_7046);
     MyProposalsViewDynamic.nCampaignPosArray = nPos;
     MyProposalsViewDynamic.sCampaignID = campaign->sID;
     p.vHeaderValues[0]->setText(MyProposalsViewDynamic.sProposalID);
@@ -361,7 +356,7 @@ bool BuildStored(const TProposalViewOpening &opening)
     p.products.panel->setEnabled(campaign->StatesOnUpdate());
     for (QWidget *section : {p.delivery.panel, p.payment.panel, p.contactForm.panel, p.external.panel, p.observation.panel})
         section->setEnabled(false);
-    Fill(p.cboProposalsProposalViewSelectCampaignValue, ProposalViewChoices::CampaignDescriptions());
+    FillQuietly(p.cboProposalsProposalViewSelectCampaignValue, ProposalViewChoices::CampaignDescriptions());
     p.cboProposalsProposalViewSelectCampaignValue->setCurrentIndex(nPos);
     p.productRows->BuildStored(*campaign, values);
     CustomFields(*campaign, false);
@@ -376,8 +371,8 @@ bool BuildStored(const TProposalViewOpening &opening)
 
 bool BuildNew(const TProposalViewOpening &opening)
 {
-    ProposalViewPage &p = Page();
-    Titles(true);
+    ProposalViewPage &p = CurrentProposalView();
+    ShowTitles(true);
     p.pnlProposalsProposalViewMainInfo->hide();
     p.pnlProposalsProposalViewSideBar->hide();
     p.contact.panel->setEnabled(true);
@@ -398,7 +393,7 @@ bool BuildNew(const TProposalViewOpening &opening)
             p.campaign.panel->setEnabled(false);
         }
         ShowSections(std::nullopt);
-        Fill(p.cboProposalsProposalViewSelectCampaignValue, ProposalViewChoices::CampaignDescriptions());
+        FillQuietly(p.cboProposalsProposalViewSelectCampaignValue, ProposalViewChoices::CampaignDescriptions());
         for (QWidget *section : {p.products.panel, p.delivery.panel, p.payment.panel, p.contactForm.panel, p.external.panel,
                                  p.observation.panel})
             section->setEnabled(false);
@@ -435,7 +430,7 @@ namespace ProposalView {
 bool BuildTab_ProposalsViewDynamic(const TProposalViewOpening &opening)
 {
     return guarded(sBuild, LOG_TYPE_VALIDATE, duringProcess(QStringLiteral("BuildTab_ProposalsViewDynamic")), false, [&] {
-        ProposalViewPage &p = Page();
+        ProposalViewPage &p = CurrentProposalView();
         p.setUpdatesEnabled(false);
         const bool bBuilt = opening.tType == CRM_PROPOSAL_VIEW_UPDATE_BY_LIST ? BuildStored(opening) : BuildNew(opening);
         p.ResizeProposalsProposalViewCustomInfo();

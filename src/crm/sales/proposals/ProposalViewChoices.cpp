@@ -3,28 +3,12 @@
 #include "core/records/ConfigLists.h"
 #include "core/records/ConfigListsCRM.h"
 #include "core/util/Util.h"
+#include "crm/sales/proposals/ProposalCells.h"
 #include "crm/sales/proposals/ProposalMoney.h"
 
 #include <QLocale>
 
 namespace {
-
-QString Cell(const TBidimensionalStringArray &vTable, qsizetype nColumn, qsizetype nRow)
-{
-    return vTable.value(nColumn).value(nRow);
-}
-
-bool Switch(const TBidimensionalStringArray &vTable, qsizetype nColumn, qsizetype nRow)
-{
-    return TUtil::StrToBoolEx(Cell(vTable, nColumn, nRow));
-}
-
-int IntegerOr(const QString &sText, int nDefault)
-{
-    bool bOk = false;
-    const int n = sText.trimmed().toInt(&bOk);
-    return bOk ? n : nDefault;
-}
 
 void AddOnce(QStringList &vList, const QString &sText)
 {
@@ -46,7 +30,7 @@ QList<TProposalChoice> OwnedRows(const TBidimensionalStringArray &v, int nTotal,
 TProposalPaymentChoice PaymentRow(qsizetype r)
 {
     const TBidimensionalStringArray &v = MyProposalsConf.MyProposalsPaymentConf.vProposalsPayment;
-    return {Cell(v, 1, r),    Cell(v, 3, r),    Cell(v, 4, r),     Cell(v, 5, r),     IntegerOr(Cell(v, 7, r), 4),
+    return {Cell(v, 1, r),    Cell(v, 3, r),    Cell(v, 4, r),     Cell(v, 5, r),     TrimmedIntegerOr(Cell(v, 7, r), 4),
             Switch(v, 8, r),  Switch(v, 9, r),  Switch(v, 10, r),  Switch(v, 11, r),  Switch(v, 12, r)};
 }
 
@@ -68,7 +52,7 @@ std::optional<TProposalViewCampaign> CampaignAt(int nPos)
     c.bCustomFields = Switch(v, 3, nPos);
     c.bDelivery = Switch(v, 4, nPos);
     c.bPayment = Switch(v, 5, nPos);
-    c.nInitialStatus = IntegerOr(Cell(v, 6, nPos), -1);
+    c.nInitialStatus = TrimmedIntegerOr(Cell(v, 6, nPos), -1);
     c.sStateMode = Cell(v, 8, nPos);
     c.bContactForm = Switch(v, 9, nPos);
     c.bDeliveryDate = Switch(v, 10, nPos);

@@ -4,6 +4,8 @@
 #include "core/records/Variables.h"
 #include "core/log/Logger.h"
 #include "core/util/Guard.h"
+#include "crm/CRMLook.h"
+#include "crm/CRMWidgets.h"
 #include "crm/sales/proposals/ProposalViewState.h"
 #include "crm/sales/proposals/ProposalViewTexts.h"
 #include "crm/contact_view/ContactViewImages.h"
@@ -35,63 +37,26 @@ namespace {
 
 namespace G = ProposalViewGeometry;
 
-constexpr int nActionBarHeight = 47;
 // The shell's go-back arrow stands at the left of the action bar.
-constexpr int nGoBackWidth = 50;
-constexpr int nSideBarWidth = 50;
+constexpr int nProposalGoBackWidth = 50;
 constexpr int nHeaderHeight = 71;
-constexpr int nLabelStripHeight = 32;
-constexpr int nFirstRowTop = 57;
-constexpr int nRowStep = 37;
-constexpr int nEditHeight = 27;
 
-const char *const sideNames[] = {"imgProposalsProposalViewMain", "imgProposalsProposalViewWorkflowProposal",
+const char *const proposalSideNames[] = {"imgProposalsProposalViewMain", "imgProposalsProposalViewWorkflowProposal",
                                  "imgProposalsProposalViewWorkflowDelivery", "imgProposalsProposalViewWorkflowPayment"};
 const char *const pageNames[] = {"tabProposalsProposalViewMain", "tabProposalsProposalViewWorkflowProposal",
                                  "tabProposalsProposalViewWorkflowDelivery", "tabProposalsProposalViewWorkflowPayment"};
-const int sideImages[] = {50, 52, 54, 56};
-const char *const headerNames[] = {"ProposalCod", "DateIssue", "DateExpiration", "TotalValue"};
+const int proposalSideImages[] = {50, 52, 54, 56};
+const char *const viewHeaderNames[] = {"ProposalCod", "DateIssue", "DateExpiration", "TotalValue"};
 const char *const workflowNames[] = {"MainWorkflow", "DeliveryWorkflow", "PaymentWorkflow"};
 
-template <typename W>
-W *Named(W *widget, const QString &sName)
-{
-    widget->setObjectName(sName);
-    return widget;
-}
-
-QString Name(const char *sPrefix, const char *sMiddle, const char *sSuffix = "")
+QString ControlName(const char *sPrefix, const char *sMiddle, const char *sSuffix = "")
 {
     return QString::fromLatin1(sPrefix) + QString::fromLatin1(sMiddle) + QString::fromLatin1(sSuffix);
 }
 
-QFont OpenSans(int nPoint, bool bBold)
-{
-    QFont font(QStringLiteral("Open Sans"));
-    font.setPointSize(nPoint);
-    font.setBold(bBold);
-    return font;
-}
-
 using ContactViewWidgets::Panel;
 
-PageControl *HiddenTabPages(QWidget *parent, const char *sName)
-{
-    auto *pages = Named(new PageControl(parent), QString::fromLatin1(sName));
-    pages->tabBar()->hide();
-    pages->SetKeyboardPaging(false);
-    pages->setDocumentMode(true);
-    return pages;
-}
-
-QWidget *AddPage(PageControl *pages, const char *sName)
-{
-    auto *page = Named(new QWidget(pages), QString::fromLatin1(sName));
-    pages->addTab(page, QString::fromLatin1(sName));
-    return page;
-}
-
-QScrollArea *ScrollBox(QWidget *page, const char *sName, QWidget *&content)
+QScrollArea *PanelScrollBox(QWidget *page, const char *sName, QWidget *&content)
 {
     auto *box = Named(new QScrollArea(page), QString::fromLatin1(sName));
     box->setFrameShape(QFrame::NoFrame);
@@ -124,10 +89,10 @@ QComboBox *Combo(QWidget *parent, const QString &sName)
 // The top of a row's caption; its control stands 5 px higher.
 constexpr int RowTop(int nRow)
 {
-    return nFirstRowTop + nRow * nRowStep;
+    return nFirstRowTop + nRow * nViewRowStep;
 }
 
-void Place(QWidget *widget, int nLeft, int nTop, int nWidth)
+void PlaceAt(QWidget *widget, int nLeft, int nTop, int nWidth)
 {
     if (widget)
         widget->setGeometry(nLeft, nTop, std::max(20, nWidth), widget->height());
@@ -143,7 +108,7 @@ ProposalViewPage::ProposalViewPage(QWidget *parent) : QWidget(parent)
     BuildHeader(pnlProposalsProposalView);
     pgcProposalsProposalView = HiddenTabPages(pnlProposalsProposalView, "pgcProposalsProposalView");
     for (int n = 0; n < 4; ++n)
-        vPages[static_cast<std::size_t>(n)] = AddPage(pgcProposalsProposalView, pageNames[n]);
+        vPages[static_cast<std::size_t>(n)] = NamedPage(pgcProposalsProposalView, pageNames[n]);
     BuildMainPage(vPages[0]);
     for (int n = 0; n < 3; ++n)
         BuildWorkflow(n, vPages[static_cast<std::size_t>(n + 1)]);
@@ -160,13 +125,13 @@ void ProposalViewPage::BuildBars()
         auto *image = Named(new IndexedImage(pnlProposalsProposalViewActions), QString::fromLatin1(actions[n]));
         image->SetImages(ContactViewImages::Actions());
         image->SetImageIndex(n == 0 ? 43 : 45);
-        image->setGeometry(nGoBackWidth + n * 48, 0, 44, 47);
+        image->setGeometry(nProposalGoBackWidth + n * 48, 0, 44, 47);
         image->installEventFilter(this);
         (n == 0 ? imgProposalsProposalViewSave : imgProposalsProposalViewCancel) = image;
     }
     pnlProposalsProposalViewSideBar = Panel(this, QStringLiteral("pnlProposalsProposalViewSideBar"), QColor(0xF3, 0xF3, 0xF3));
     for (int n = 0; n < 4; ++n) {
-        auto *image = Named(new IndexedImage(pnlProposalsProposalViewSideBar), QString::fromLatin1(sideNames[n]));
+        auto *image = Named(new IndexedImage(pnlProposalsProposalViewSideBar), QString::fromLatin1(proposalSideNames[n]));
         image->SetImages(ProposalViewSideImages());
         image->setGeometry(0, 10 + n * 56, 50, 50);
         image->installEventFilter(this);
@@ -189,11 +154,11 @@ void ProposalViewPage::BuildHeader(QWidget *view)
     lblProposalsProposalViewTitle->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
     lblProposalsProposalViewTitle->setGeometry(17, 17, 420, 32);
     for (std::size_t n = 0; n < vHeaderValues.size(); ++n) {
-        QWidget *panel = Panel(pnlProposalsProposalViewMainInfo, Name("pnlProposalsProposalViewMainInfo", headerNames[n]), Qt::white);
-        auto *desc = Named(new QLabel(panel), Name("lblProposalsProposalViewMainInfo", headerNames[n], "Desc"));
+        QWidget *panel = Panel(pnlProposalsProposalViewMainInfo, ControlName("pnlProposalsProposalViewMainInfo", viewHeaderNames[n]), Qt::white);
+        auto *desc = Named(new QLabel(panel), ControlName("lblProposalsProposalViewMainInfo", viewHeaderNames[n], "Desc"));
         desc->setFont(OpenSans(9, false));
         desc->move(10, 14);
-        auto *value = Named(new QLabel(panel), Name("lblProposalsProposalViewMainInfo", headerNames[n], "Value"));
+        auto *value = Named(new QLabel(panel), ControlName("lblProposalsProposalViewMainInfo", viewHeaderNames[n], "Value"));
         value->setFont(OpenSans(11, true));
         value->move(10, 34);
         vHeaderPanels[n] = panel;
@@ -227,10 +192,10 @@ void ProposalViewPage::BuildMainPage(QWidget *page)
     layout->addWidget(pgcProposalsProposalViewMain);
     QWidget *content = nullptr;
     pnlProposalsProposalViewMain =
-        ScrollBox(AddPage(pgcProposalsProposalViewMain, "tabProposalsProposalViewMainMain"), "pnlProposalsProposalViewMain", content);
+        PanelScrollBox(NamedPage(pgcProposalsProposalViewMain, "tabProposalsProposalViewMainMain"), "pnlProposalsProposalViewMain", content);
     BuildSections(content);
     QWidget *additional = nullptr;
-    pnlProposalsProposalViewMainAdditional = ScrollBox(AddPage(pgcProposalsProposalViewMain, "tabProposalsProposalViewMainAdditional"),
+    pnlProposalsProposalViewMainAdditional = PanelScrollBox(NamedPage(pgcProposalsProposalViewMain, "tabProposalsProposalViewMainAdditional"),
                                                        "pnlProposalsProposalViewMainAdditional", additional);
     BuildAdditional(additional);
 }
@@ -359,7 +324,7 @@ void ProposalViewPage::BuildProducts(QWidget *content)
                            &headers.lblValueTotalDesc, &headers.lblStateDesc};
     const char *const names[] = {"ItemDesc", "Desc", "QtdDesc", "ValueUnitaryDesc", "ValueTotalDesc", "StateDesc"};
     for (int n = 0; n < 6; ++n) {
-        *captions[n] = Named(new QLabel(products.panel), Name("lblProposalsProposalViewSelectProducts", names[n]));
+        *captions[n] = Named(new QLabel(products.panel), ControlName("lblProposalsProposalViewSelectProducts", names[n]));
         (*captions[n])->setFont(OpenSans(9, true));
         (*captions[n])->setGeometry(17, RowTop(0), 120, 20);
     }
@@ -381,8 +346,8 @@ void ProposalViewPage::BuildDelivery(QWidget *content)
     txtProposalsProposalViewSelectDeliveryDateValue->setInputMask(QStringLiteral("99/99/9999"));
     const char *const fields[] = {"Street", "Number", "Complement", "District", "City", "State", "Country", "ZipCode"};
     for (std::size_t n = 0; n < vDeliveryAddress.size(); ++n) {
-        Caption(panel, Name("lblProposalsProposalViewSelectDelivery", fields[n], "XDesc").toLatin1().constData());
-        vDeliveryAddress[n] = Edit(panel, Name("txtProposalsProposalViewSelectDelivery", fields[n], "XValue"));
+        Caption(panel, ControlName("lblProposalsProposalViewSelectDelivery", fields[n], "XDesc").toLatin1().constData());
+        vDeliveryAddress[n] = Edit(panel, ControlName("txtProposalsProposalViewSelectDelivery", fields[n], "XValue"));
         vDeliveryAddress[n]->setReadOnly(true);
     }
     panel->setFixedHeight(RowTop(4) - 5 + nEditHeight + 17);
@@ -462,12 +427,12 @@ void ProposalViewPage::BuildAdditional(QWidget *content)
     for (int n = 0; n < 20; ++n) {
         auto *label = Named(new QLabel(content), QStringLiteral("lblProposalsProposalViewAdditionalFieldDesc%1").arg(n));
         label->setFont(OpenSans(9, false));
-        label->setGeometry(17, 27 + n * nRowStep, 100, 20);
+        label->setGeometry(17, 27 + n * nViewRowStep, 100, 20);
         label->hide();
         QLineEdit *edit = Edit(content, QStringLiteral("txtProposalsProposalViewAdditionalFieldValue%1").arg(n));
         edit->setProperty("Tag", n);
         edit->setReadOnly(true);
-        edit->move(120, 27 + n * nRowStep - 5);
+        edit->move(120, 27 + n * nViewRowStep - 5);
         edit->hide();
         lblProposalsProposalViewAdditionalFieldDesc[static_cast<std::size_t>(n)] = label;
         txtProposalsProposalViewAdditionalFieldValue[static_cast<std::size_t>(n)] = edit;
@@ -477,23 +442,23 @@ void ProposalViewPage::BuildAdditional(QWidget *content)
 void ProposalViewPage::BuildWorkflow(int nWorkflow, QWidget *page)
 {
     QWidget *content = nullptr;
-    ScrollBox(page, Name("pnlProposalsProposalViewSelect", workflowNames[nWorkflow], "Scroll").toLatin1().constData(), content);
+    PanelScrollBox(page, ControlName("pnlProposalsProposalViewSelect", workflowNames[nWorkflow], "Scroll").toLatin1().constData(), content);
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     TProposalWorkflowPanel &w = vWorkflows[static_cast<std::size_t>(nWorkflow)];
-    const QByteArray sPanel = Name("pnlProposalsProposalViewSelect", workflowNames[nWorkflow]).toLatin1();
-    const QByteArray sTitle = Name("lblProposalsProposalViewSelect", workflowNames[nWorkflow], "Title").toLatin1();
+    const QByteArray sPanel = ControlName("pnlProposalsProposalViewSelect", workflowNames[nWorkflow]).toLatin1();
+    const QByteArray sTitle = ControlName("lblProposalsProposalViewSelect", workflowNames[nWorkflow], "Title").toLatin1();
     w.section = Section(content, sPanel.constData(), sTitle.constData());
     QWidget *panel = w.section.panel;
     const auto caption = [&](const char *sPart) {
-        return Caption(panel, Name("lblProposalsProposalViewSelect", workflowNames[nWorkflow], sPart).toLatin1().constData());
+        return Caption(panel, ControlName("lblProposalsProposalViewSelect", workflowNames[nWorkflow], sPart).toLatin1().constData());
     };
     caption("CurrentStatusDesc")->move(17, RowTop(0));
-    w.txtCurrentStatus = Edit(panel, Name("txtProposalsProposalViewSelect", workflowNames[nWorkflow], "CurrentStatusValue"));
+    w.txtCurrentStatus = Edit(panel, ControlName("txtProposalsProposalViewSelect", workflowNames[nWorkflow], "CurrentStatusValue"));
     w.txtCurrentStatus->setEnabled(false);
     w.txtCurrentStatus->move(120, RowTop(0) - 5);
     caption("NewStatusDesc")->move(17, RowTop(1));
-    w.cboNewStatus = Combo(panel, Name("cboProposalsProposalViewSelect", workflowNames[nWorkflow], "NewStatusValue"));
+    w.cboNewStatus = Combo(panel, ControlName("cboProposalsProposalViewSelect", workflowNames[nWorkflow], "NewStatusValue"));
     w.cboNewStatus->move(120, RowTop(1) - 3);
     if (nWorkflow == 0) {
         w.lblCurrentDate = caption("CurrentStatusDateDesc");
@@ -505,14 +470,14 @@ void ProposalViewPage::BuildWorkflow(int nWorkflow, QWidget *page)
     }
     QLabel *notes = caption("NotesDesc");
     notes->move(17, RowTop(1) + 42);
-    w.memNotes = Named(new QPlainTextEdit(panel), Name("memProposalsProposalViewSelect", workflowNames[nWorkflow], "Notes"));
+    w.memNotes = Named(new QPlainTextEdit(panel), ControlName("memProposalsProposalViewSelect", workflowNames[nWorkflow], "Notes"));
     w.memNotes->setFont(OpenSans(9, false));
     w.memNotes->setGeometry(17, RowTop(1) + 42 + 27, 200, 100);
     panel->setFixedHeight(RowTop(1) + 42 + 27 + 100 + 17);
-    QWidget *history = Panel(content, Name("pnlProposalsProposalViewHistory", workflowNames[nWorkflow]), Qt::white);
+    QWidget *history = Panel(content, ControlName("pnlProposalsProposalViewHistory", workflowNames[nWorkflow]), Qt::white);
     auto *historyLayout = new QVBoxLayout(history);
     historyLayout->setContentsMargins(17, 17, 17, 17);
-    w.grdHistory = ContactViewWidgets::Grid(history, Name("grdProposalsProposalViewHistory", workflowNames[nWorkflow]));
+    w.grdHistory = ContactViewWidgets::Grid(history, ControlName("grdProposalsProposalViewHistory", workflowNames[nWorkflow]));
     w.grdHistory->setColumnCount(4);
     w.grdHistory->horizontalHeader()->show();
     w.grdHistory->setMinimumHeight(200);
@@ -529,7 +494,7 @@ void ProposalViewPage::ShowSidePage(int nPage)
     lblProposalsProposalViewTitle->setText(Tr(*titles[nPage]));
     pgcProposalsProposalView->setCurrentIndex(nPage);
     for (int n = 0; n < 4; ++n)
-        vSideImages[static_cast<std::size_t>(n)]->SetImageIndex(sideImages[n] + (n == nPage ? 1 : 0));
+        vSideImages[static_cast<std::size_t>(n)]->SetImageIndex(proposalSideImages[n] + (n == nPage ? 1 : 0));
 }
 
 void ProposalViewPage::ShowMainSubPage(bool bAdditional)
@@ -554,10 +519,10 @@ void ProposalViewPage::resizeEvent(QResizeEvent *event)
 void ProposalViewPage::LayOutFrame()
 {
     const bool bSideBar = !pnlProposalsProposalViewSideBar->isHidden();
-    pnlProposalsProposalViewActions->setGeometry(0, 0, width(), nActionBarHeight);
+    pnlProposalsProposalViewActions->setGeometry(0, 0, width(), nViewActionBarHeight);
     const int nViewWidth = width() - (bSideBar ? nSideBarWidth : 0);
-    pnlProposalsProposalViewSideBar->setGeometry(nViewWidth, nActionBarHeight, nSideBarWidth, height() - nActionBarHeight);
-    pnlProposalsProposalView->setGeometry(0, nActionBarHeight, nViewWidth, height() - nActionBarHeight);
+    pnlProposalsProposalViewSideBar->setGeometry(nViewWidth, nViewActionBarHeight, nSideBarWidth, height() - nViewActionBarHeight);
+    pnlProposalsProposalView->setGeometry(0, nViewActionBarHeight, nViewWidth, height() - nViewActionBarHeight);
     const int nHeader = pnlProposalsProposalViewMainInfo->isHidden() ? 0 : nHeaderHeight;
     pnlProposalsProposalViewMainInfo->setGeometry(0, 0, nViewWidth, nHeaderHeight);
     pgcProposalsProposalView->setGeometry(0, nHeader, nViewWidth, pnlProposalsProposalView->height() - nHeader);
@@ -606,35 +571,35 @@ void ProposalViewPage::LayOutSections()
                                      txtProposalsProposalViewSelectContactPhoneValue,
                                      txtProposalsProposalViewSelectContactMailValue}[static_cast<std::size_t>(n)];
         const int nColumn = bRight ? nHalf : 0;
-        Place(edit, nColumn + 120, edit->y(), (bRight ? nWidth : nHalf) - nColumn - 120 - 17);
+        PlaceAt(edit, nColumn + 120, edit->y(), (bRight ? nWidth : nHalf) - nColumn - 120 - 17);
         if (bRight) {
             const char *sCaption = n == 2 ? "lblProposalsProposalViewSelectContactPhoneDesc" : "lblProposalsProposalViewSelectContactMailDesc";
             contact.panel->findChild<QLabel *>(QString::fromLatin1(sCaption))->move(nHalf + 17, edit->y() + 5);
         }
     }
     LayOutContact(nWidth);
-    Place(cboProposalsProposalViewSelectCampaignValue, 120, RowTop(0) - 5, nWidth - 120 - 17);
+    PlaceAt(cboProposalsProposalViewSelectCampaignValue, 120, RowTop(0) - 5, nWidth - 120 - 17);
     productRows->LayOut(nWidth);
     LayOutDelivery(nWidth);
     LayOutPayment(nWidth);
     const int nContactFormWidth = G::Divided(nWidth - 240, 2) - 17;
-    Place(cboProposalsProposalViewSelectContactFormValue, 120, RowTop(0) - 5, nContactFormWidth);
+    PlaceAt(cboProposalsProposalViewSelectContactFormValue, 120, RowTop(0) - 5, nContactFormWidth);
     contactForm.panel->findChild<QLabel *>(QStringLiteral("lblProposalsProposalViewSelectContactFormStatusDesc"))->move(nHalf + 17, RowTop(0));
-    Place(cboProposalsProposalViewSelectContactFormStatusValue, nHalf + 120, RowTop(0) - 5, nContactFormWidth);
-    Place(txtProposalsProposalViewExternalCod, 17, 52, nWidth - 34);
+    PlaceAt(cboProposalsProposalViewSelectContactFormStatusValue, nHalf + 120, RowTop(0) - 5, nContactFormWidth);
+    PlaceAt(txtProposalsProposalViewExternalCod, 17, 52, nWidth - 34);
     memProposalsProposalViewObservation->setGeometry(17, 52, nWidth - 34, 100);
     for (QLineEdit *edit : txtProposalsProposalViewAdditionalFieldValue)
-        Place(edit, 120, edit->y(), pnlProposalsProposalViewMainAdditional->viewport()->width() - 120 - 34);
+        PlaceAt(edit, 120, edit->y(), pnlProposalsProposalViewMainAdditional->viewport()->width() - 120 - 34);
     for (TProposalWorkflowPanel &w : vWorkflows) {
         const int nPanelWidth = nWidth;
         const int nPanelHalf = G::Half(nPanelWidth);
-        Place(w.txtCurrentStatus, 120, w.txtCurrentStatus->y(), nPanelHalf - 120 - 17);
-        Place(w.cboNewStatus, 120, w.cboNewStatus->y(), nPanelHalf - 120 - 17);
+        PlaceAt(w.txtCurrentStatus, 120, w.txtCurrentStatus->y(), nPanelHalf - 120 - 17);
+        PlaceAt(w.cboNewStatus, 120, w.cboNewStatus->y(), nPanelHalf - 120 - 17);
         if (w.txtCurrentDate) {
             w.lblCurrentDate->move(nPanelHalf + 17, RowTop(0));
-            Place(w.txtCurrentDate, nPanelHalf + 120, RowTop(0) - 5, w.txtCurrentStatus->width());
+            PlaceAt(w.txtCurrentDate, nPanelHalf + 120, RowTop(0) - 5, w.txtCurrentStatus->width());
             w.lblNewDate->move(nPanelHalf + 17, RowTop(1));
-            Place(w.txtNewDate, nPanelHalf + 120, RowTop(1) - 5, w.txtCurrentStatus->width());
+            PlaceAt(w.txtNewDate, nPanelHalf + 120, RowTop(1) - 5, w.txtCurrentStatus->width());
         }
         w.memNotes->resize(std::max(20, nPanelWidth - 34), 100);
     }
@@ -645,20 +610,20 @@ void ProposalViewPage::LayOutDelivery(int nWidth)
     const int nThird = G::Third(nWidth);
     const int nValue = G::ThreeColumnValueWidth(nWidth);
     const bool bDate = lblProposalsProposalViewSelectDeliveryDateDesc->isVisibleTo(delivery.panel);
-    Place(cboProposalsProposalViewSelectDeliveryFormValue, 120, RowTop(0) - 5, nWidth - 120 - 17);
-    Place(cboProposalsProposalViewSelectDeliveryAddressValue, 120, RowTop(1) - 5,
+    PlaceAt(cboProposalsProposalViewSelectDeliveryFormValue, 120, RowTop(0) - 5, nWidth - 120 - 17);
+    PlaceAt(cboProposalsProposalViewSelectDeliveryAddressValue, 120, RowTop(1) - 5,
           bDate ? G::TwoThirdsValueWidth(nWidth) : nWidth - 120 - 17);
     lblProposalsProposalViewSelectDeliveryDateDesc->move(2 * nThird + 17, RowTop(1));
-    Place(txtProposalsProposalViewSelectDeliveryDateValue, 2 * nThird + 120, RowTop(1) - 5, nValue);
+    PlaceAt(txtProposalsProposalViewSelectDeliveryDateValue, 2 * nThird + 120, RowTop(1) - 5, nValue);
     // Street spans two columns; then number; complement, district, city; state, country, ZIP code.
     const int vRow[] = {2, 2, 3, 3, 3, 4, 4, 4};
     const int vColumn[] = {0, 2, 0, 1, 2, 0, 1, 2};
     const char *const fields[] = {"Street", "Number", "Complement", "District", "City", "State", "Country", "ZipCode"};
     for (std::size_t n = 0; n < vDeliveryAddress.size(); ++n) {
         const int nLeft = vColumn[n] * nThird;
-        delivery.panel->findChild<QLabel *>(Name("lblProposalsProposalViewSelectDelivery", fields[n], "XDesc"))
+        delivery.panel->findChild<QLabel *>(ControlName("lblProposalsProposalViewSelectDelivery", fields[n], "XDesc"))
             ->move(nLeft + 17, RowTop(vRow[n]));
-        Place(vDeliveryAddress[n], nLeft + 120, RowTop(vRow[n]) - 5, n == 0 ? G::TwoThirdsValueWidth(nWidth) : nValue);
+        PlaceAt(vDeliveryAddress[n], nLeft + 120, RowTop(vRow[n]) - 5, n == 0 ? G::TwoThirdsValueWidth(nWidth) : nValue);
     }
 }
 
@@ -671,41 +636,41 @@ void ProposalViewPage::LayOutPayment(int nWidth)
         return payment.panel->findChild<QLabel *>(QString::fromLatin1(sName));
     };
     caption("lblProposalsProposalViewSelectPaymentFormDesc")->move(17, nTop);
-    Place(cboProposalsProposalViewSelectPaymentFormValue, 120, nTop - 5, nValue);
+    PlaceAt(cboProposalsProposalViewSelectPaymentFormValue, 120, nTop - 5, nValue);
     caption("lblProposalsProposalViewSelectPaymentInstallmentsDesc")->move(nThird + 17, nTop);
-    Place(cboProposalsProposalViewSelectPaymentInstallmentsValue, nThird + 120, nTop - 5, nValue);
+    PlaceAt(cboProposalsProposalViewSelectPaymentInstallmentsValue, nThird + 120, nTop - 5, nValue);
     lblProposalsProposalViewSelectPaymentExpirationsDesc->move(2 * nThird + 17, nTop);
-    Place(cboProposalsProposalViewSelectPaymentExpirationsValue, 2 * nThird + 120, nTop - 5, nValue);
-    Place(txtProposalsProposalViewSelectPaymentExpirationsValue, 2 * nThird + 120, nTop - 5, nValue);
+    PlaceAt(cboProposalsProposalViewSelectPaymentExpirationsValue, 2 * nThird + 120, nTop - 5, nValue);
+    PlaceAt(txtProposalsProposalViewSelectPaymentExpirationsValue, 2 * nThird + 120, nTop - 5, nValue);
     const int nWide = G::TwoThirdsValueWidth(nWidth);
     const int nMonthLeft = 2 * nThird + 120;
     const int nMonthWidth = G::Half(nWidth - nMonthLeft) - 17;
     // Card: holder and expiry; number and security code; brand.
     caption("lblProposalsProposalViewSelectPaymentCardNameDesc")->move(17, RowTop(1));
-    Place(txtProposalsProposalViewSelectPaymentCardNameValue, 120, RowTop(1) - 5, nWide);
+    PlaceAt(txtProposalsProposalViewSelectPaymentCardNameValue, 120, RowTop(1) - 5, nWide);
     caption("lblProposalsProposalViewSelectPaymentCardDateDesc")->move(2 * nThird + 17, RowTop(1));
-    Place(cboProposalsProposalViewSelectPaymentCardDateMonthValue, nMonthLeft, RowTop(1) - 5, nMonthWidth);
+    PlaceAt(cboProposalsProposalViewSelectPaymentCardDateMonthValue, nMonthLeft, RowTop(1) - 5, nMonthWidth);
     caption("lblProposalsProposalViewSelectPaymentCardDateSepDesc")->move(nMonthLeft + nMonthWidth + 7, RowTop(1));
-    Place(cboProposalsProposalViewSelectPaymentCardDateYearValue, nWidth - 17 - nMonthWidth, RowTop(1) - 5, nMonthWidth);
+    PlaceAt(cboProposalsProposalViewSelectPaymentCardDateYearValue, nWidth - 17 - nMonthWidth, RowTop(1) - 5, nMonthWidth);
     caption("lblProposalsProposalViewSelectPaymentCardNumberDesc")->move(17, RowTop(2));
-    Place(txtProposalsProposalViewSelectPaymentCardNumberValue, 120, RowTop(2) - 5, nWide);
+    PlaceAt(txtProposalsProposalViewSelectPaymentCardNumberValue, 120, RowTop(2) - 5, nWide);
     caption("lblProposalsProposalViewSelectPaymentCardCVVDesc")->move(2 * nThird + 17, RowTop(2));
-    Place(txtProposalsProposalViewSelectPaymentCardCVVValue, nMonthLeft, RowTop(2) - 5, nWidth - 17 - nMonthLeft);
+    PlaceAt(txtProposalsProposalViewSelectPaymentCardCVVValue, nMonthLeft, RowTop(2) - 5, nWidth - 17 - nMonthLeft);
     caption("lblProposalsProposalViewSelectPaymentCardFlagDesc")->move(17, RowTop(3));
-    Place(cboProposalsProposalViewSelectPaymentCardFlagValue, 120, RowTop(3) - 5, nWide);
+    PlaceAt(cboProposalsProposalViewSelectPaymentCardFlagValue, 120, RowTop(3) - 5, nWide);
     // Bank: bank; branch and its digit; account and its digit; account type.
     caption("lblProposalsProposalViewSelectPaymentBankDesc")->move(17, RowTop(1));
-    Place(cboProposalsProposalViewSelectPaymentBankValue, 120, RowTop(1) - 5, nWide);
+    PlaceAt(cboProposalsProposalViewSelectPaymentBankValue, 120, RowTop(1) - 5, nWide);
     caption("lblProposalsProposalViewSelectPaymentAgencyDesc")->move(17, RowTop(2));
-    Place(txtProposalsProposalViewSelectPaymentAgencyValue, 120, RowTop(2) - 5, nWide);
+    PlaceAt(txtProposalsProposalViewSelectPaymentAgencyValue, 120, RowTop(2) - 5, nWide);
     caption("lblProposalsProposalViewSelectPaymentAgencyDigitDesc")->move(2 * nThird + 17, RowTop(2));
-    Place(txtProposalsProposalViewSelectPaymentAgencyDigitValue, nMonthLeft, RowTop(2) - 5, nValue);
+    PlaceAt(txtProposalsProposalViewSelectPaymentAgencyDigitValue, nMonthLeft, RowTop(2) - 5, nValue);
     caption("lblProposalsProposalViewSelectPaymentAccountDesc")->move(17, RowTop(3));
-    Place(txtProposalsProposalViewSelectPaymentAccountValue, 120, RowTop(3) - 5, nWide);
+    PlaceAt(txtProposalsProposalViewSelectPaymentAccountValue, 120, RowTop(3) - 5, nWide);
     caption("lblProposalsProposalViewSelectPaymentAccountDigitDesc")->move(2 * nThird + 17, RowTop(3));
-    Place(txtProposalsProposalViewSelectPaymentAccountDigitValue, nMonthLeft, RowTop(3) - 5, nValue);
+    PlaceAt(txtProposalsProposalViewSelectPaymentAccountDigitValue, nMonthLeft, RowTop(3) - 5, nValue);
     caption("lblProposalsProposalViewSelectPaymentAccountTypeDesc")->move(17, RowTop(4));
-    Place(cboProposalsProposalViewSelectPaymentAccountTypeValue, 120, RowTop(4) - 5, nWide);
+    PlaceAt(cboProposalsProposalViewSelectPaymentAccountTypeValue, 120, RowTop(4) - 5, nWide);
     int nBottom = nTop - 5 + nEditHeight;
     for (QWidget *w : CardControls() + BankControls())
         if (w->isVisibleTo(payment.panel))
@@ -739,7 +704,7 @@ bool ProposalViewPage::eventFilter(QObject *watched, QEvent *event)
         for (int n = 0; n < 4; ++n) {
             IndexedImage *image = vSideImages[static_cast<std::size_t>(n)];
             if (watched == image && image->isEnabled() && n != nSidePage)
-                image->SetImageIndex(sideImages[n] + (bEnter ? 1 : 0));
+                image->SetImageIndex(proposalSideImages[n] + (bEnter ? 1 : 0));
         }
     }
     return QWidget::eventFilter(watched, event);

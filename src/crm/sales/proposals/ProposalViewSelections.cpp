@@ -20,11 +20,6 @@
 
 namespace {
 
-ProposalViewPage &Page()
-{
-    return *CurrentProposalsTab()->viewPage;
-}
-
 template <typename F>
 void Handler(const char *sName, F &&body)
 {
@@ -51,7 +46,7 @@ namespace ProposalView {
 void cboProposalsProposalViewSelectCampaignValueChange()
 {
     Handler("cboProposalsProposalViewSelectCampaignValueChange", [] {
-        ProposalViewPage &p = Page();
+        ProposalViewPage &p = CurrentProposalView();
         const int nChosen = p.cboProposalsProposalViewSelectCampaignValue->currentIndex();
         const bool bChosen = nChosen >= 0;
         for (QWidget *section : {p.products.panel, p.delivery.panel, p.payment.panel, p.contactForm.panel})
@@ -79,7 +74,7 @@ void cboProposalsProposalViewSelectCampaignValueChange()
 void cboProposalsProposalViewSelectContactFormValueChange()
 {
     Handler("cboProposalsProposalViewSelectContactFormValueChange", [] {
-        ProposalViewPage &p = Page();
+        ProposalViewPage &p = CurrentProposalView();
         if (p.cboProposalsProposalViewSelectContactFormValue->currentIndex() < 0)
             return;
         QComboBox *situations = p.cboProposalsProposalViewSelectContactFormStatusValue;
@@ -96,7 +91,7 @@ void cboProposalsProposalViewSelectContactFormValueChange()
 void cboProposalsProposalViewSelectDeliveryAddressValueChange()
 {
     Handler("cboProposalsProposalViewSelectDeliveryAddressValueChange", [] {
-        ProposalViewPage &p = Page();
+        ProposalViewPage &p = CurrentProposalView();
         const int nChosen = p.cboProposalsProposalViewSelectDeliveryAddressValue->currentIndex();
         const TContactsViewValuesAddress &addresses =
             MyProposalsViewDynamic.bInserting ? MyProposalCreateContactsValuesAddress : MyProposalViewContactsValuesAddress;
@@ -111,7 +106,7 @@ void cboProposalsProposalViewSelectDeliveryAddressValueChange()
 void cboProposalsProposalViewSelectMainWorkflowNewStatusValueChange()
 {
     Handler("cboProposalsProposalViewSelectMainWorkflowNewStatusValueChange", [] {
-        TProposalWorkflowPanel &w = Page().vWorkflows[0];
+        TProposalWorkflowPanel &w = CurrentProposalView().vWorkflows[0];
         const QString sChosen = w.cboNewStatus->currentText();
         for (const QStringList &row : MyProposalViewValues.vProposalViewWorkflowMainValue) {
             if (row.value(0) + QStringLiteral(" - ") + row.value(4) != sChosen)
@@ -128,7 +123,7 @@ void cboProposalsProposalViewSelectMainWorkflowNewStatusValueChange()
 void cboProposalsProposalViewSelectPaymentFormValueChange()
 {
     Handler("cboProposalsProposalViewSelectPaymentFormValueChange", [] {
-        ProposalViewPage &p = Page();
+        ProposalViewPage &p = CurrentProposalView();
         if (p.cboProposalsProposalViewSelectPaymentFormValue->currentIndex() < 0)
             return;
         p.cboProposalsProposalViewSelectPaymentInstallmentsValue->clear();
@@ -177,7 +172,7 @@ void cboProposalsProposalViewSelectPaymentFormValueChange()
 void txtProposalsProposalViewSelectPaymentCardNumberValueExit()
 {
     Handler("txtProposalsProposalViewSelectPaymentCardNumberValueExit", [] {
-        QLineEdit *number = Page().txtProposalsProposalViewSelectPaymentCardNumberValue;
+        QLineEdit *number = CurrentProposalView().txtProposalsProposalViewSelectPaymentCardNumberValue;
         if (number->isReadOnly() || !number->isEnabled())
             return;
         int nBrand = 0;
@@ -194,7 +189,7 @@ void ShowWorkflowHistory(int nWorkflow)
                                                    TProposalHistoryWorkflow::Payment};
         TProposalsViewGenericWorkflowHistory history;
         ProposalWorkflowHistory::GetProposalViewWorkflowHistory(vKinds[nWorkflow], MyProposalsViewDynamic.sProposalID, history);
-        QTableWidget *grid = Page().vWorkflows[static_cast<std::size_t>(nWorkflow)].grdHistory;
+        QTableWidget *grid = CurrentProposalView().vWorkflows[static_cast<std::size_t>(nWorkflow)].grdHistory;
         grid->clearContents();
         grid->setHorizontalHeaderLabels({Tr(ProposalViewTexts::HISTORY_DATE), Tr(ProposalViewTexts::HISTORY_OLD),
                                          Tr(ProposalViewTexts::HISTORY_NEW), Tr(ProposalViewTexts::HISTORY_USER)});

@@ -4,9 +4,9 @@ namespace {
 
 using P = TTextProperty;
 
-constexpr TTextStyle header{9, TTextStyle::Bold, 0x000000};
+constexpr TTextStyle proposalViewHeader{9, TTextStyle::Bold, 0x000000};
 
-constexpr TWindowTextRow rows[] = {
+constexpr TWindowTextRow proposalViewRows[] = {
     {"imgProposalsProposalViewSave", P::Hint, {{u"Salvar proposta", u"Save proposal", u"Guardar propuesta"}}},
     {"imgProposalsProposalViewCancel", P::Hint, {{u"Cancelar proposta", u"Cancel proposal", u"Cancelar propuesta"}}},
     {"imgProposalsProposalViewMain", P::Hint, {{u"Dados da Proposta", u"Proposal Data", u"Datos de la Propuesta"}}},
@@ -26,12 +26,12 @@ constexpr TWindowTextRow rows[] = {
     {"cmdProposalsProposalViewSelectContactFind", P::Caption, {{u"Pesquisar", u"Search", u"Buscar"}}},
     {"cmdProposalsProposalViewSelectContactClear", P::Caption, {{u"Limpar", u"Clear", u"Limpiar"}}},
     {"lblProposalsProposalViewSelectCampaignDesc", P::Caption, {{u"Campanha", u"Campaign", u"Campaña"}}},
-    {"lblProposalsProposalViewSelectProductsItemDesc", P::Caption, {{u"Item", u"Item", u"Ítem"}}, header},
-    {"lblProposalsProposalViewSelectProductsDesc", P::Caption, {{u"Produto / Serviço", u"Product / Service", u"Producto / Servicio"}}, header},
-    {"lblProposalsProposalViewSelectProductsQtdDesc", P::Caption, {{u"Quantidade", u"Quantity", u"Cantidad"}}, header},
-    {"lblProposalsProposalViewSelectProductsValueUnitaryDesc", P::Caption, {{u"Valor Unitário", u"Unit Price", u"Valor Unitario"}}, header},
-    {"lblProposalsProposalViewSelectProductsValueTotalDesc", P::Caption, {{u"Valor Total", u"Total Value", u"Valor Total"}}, header},
-    {"lblProposalsProposalViewSelectProductsStateDesc", P::Caption, {{u"Situação do Item", u"Item Status", u"Situación del Ítem"}}, header},
+    {"lblProposalsProposalViewSelectProductsItemDesc", P::Caption, {{u"Item", u"Item", u"Ítem"}}, proposalViewHeader},
+    {"lblProposalsProposalViewSelectProductsDesc", P::Caption, {{u"Produto / Serviço", u"Product / Service", u"Producto / Servicio"}}, proposalViewHeader},
+    {"lblProposalsProposalViewSelectProductsQtdDesc", P::Caption, {{u"Quantidade", u"Quantity", u"Cantidad"}}, proposalViewHeader},
+    {"lblProposalsProposalViewSelectProductsValueUnitaryDesc", P::Caption, {{u"Valor Unitário", u"Unit Price", u"Valor Unitario"}}, proposalViewHeader},
+    {"lblProposalsProposalViewSelectProductsValueTotalDesc", P::Caption, {{u"Valor Total", u"Total Value", u"Valor Total"}}, proposalViewHeader},
+    {"lblProposalsProposalViewSelectProductsStateDesc", P::Caption, {{u"Situação do Item", u"Item Status", u"Situación del Ítem"}}, proposalViewHeader},
     {"lblProposalsProposalViewSelectDeliveryFormDesc", P::Caption, {{u"Forma de Entrega", u"Delivery Method", u"Forma de Entrega"}}},
     {"lblProposalsProposalViewSelectDeliveryAddressDesc", P::Caption, {{u"Local de Entrega", u"Delivery Place", u"Lugar de Entrega"}}},
     {"lblProposalsProposalViewSelectDeliveryDateDesc", P::Caption, {{u"Data de Entrega", u"Delivery Date", u"Fecha de Entrega"}}},
@@ -79,5 +79,5 @@ constexpr TWindowTextRow rows[] = {
 
 TWindowTextRows ProposalViewTextRows()
 {
-    return rows;
+    return proposalViewRows;
 }

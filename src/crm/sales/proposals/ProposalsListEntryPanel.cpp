@@ -2,6 +2,7 @@
 
 #include "core/records/Translate.h"
 #include "core/util/Util.h"
+#include "crm/CRMLook.h"
 #include "crm/contacts/ContactsImages.h"
 #include "crm/sales/proposals/ProposalsTexts.h"
 #include "platform/ui/IndexedImage.h"
@@ -10,18 +11,9 @@
 
 namespace {
 
-constexpr int nEntryHeight = 56;
 const char *const labelNames[] = {"lblProposalCod",       "lblDateIssue",     "lblDateExpiration",
                                   "lblContactFirstName",  "lblContactSecondName", "lblUserFirstName",
                                   "lblUserSecondName",    "lblStatus",        "lblTotalValue"};
-
-QFont EntryFont(int nPoint, bool bBold)
-{
-    QFont font(QStringLiteral("Open Sans"));
-    font.setPointSize(nPoint);
-    font.setBold(bBold);
-    return font;
-}
 
 } // namespace
 
@@ -36,7 +28,7 @@ ProposalsListEntryPanel::ProposalsListEntryPanel(QWidget *parent, QObject *filte
         auto *text = new QLabel(this);
         text->setObjectName(QString::fromLatin1(labelNames[n]));
         const bool bSecondLine = n == CONTACT_SECOND || n == USER_SECOND;
-        text->setFont(EntryFont(bSecondLine ? 8 : 10, n == PROPOSAL_COD));
+        text->setFont(OpenSans(bSecondLine ? 8 : 10, n == PROPOSAL_COD));
         text->setStyleSheet(QStringLiteral("color: black;"));
         text->installEventFilter(filter);
         vTexts[n] = text;

@@ -3,6 +3,8 @@
 #include "core/records/ConfigLists.h"
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
+#include "crm/CRMLook.h"
+#include "crm/CRMWidgets.h"
 #include "crm/ValidateCRM.h"
 #include "crm/contacts/ContactsImages.h"
 #include "crm/sales/proposals/ProposalsImages.h"
@@ -26,9 +28,6 @@
 
 namespace {
 
-constexpr int nEntryHeight = 56;
-constexpr int nActionBarHeight = 44;
-constexpr int nIconSpan = 44;
 const char *const textFieldNames[] = {"txtProposalsProposalsListSearchFieldsProposalCodValue",
                                       "txtProposalsProposalsListSearchFieldsContactNameValue",
                                       "txtProposalsProposalsListSearchFieldsContactDocValue",
@@ -36,19 +35,12 @@ const char *const textFieldNames[] = {"txtProposalsProposalsListSearchFieldsProp
 const char *const dateFieldNames[] = {"txtProposalsProposalsListSearchFieldsDateIssueValue",
                                       "txtProposalsProposalsListSearchFieldsProposalDateExpValue",
                                       "txtProposalsProposalsListSearchFieldsInstallmentDateExpValue"};
-const char *const headerNames[] = {"lblProposalsProposalsListProposalCodDesc",  "lblProposalsProposalsListDateIssueDesc",
+const char *const listHeaderNames[] = {"lblProposalsProposalsListProposalCodDesc",  "lblProposalsProposalsListDateIssueDesc",
                                    "lblProposalsProposalsListDateExpirationDesc", "lblProposalsProposalsListContactNameDesc",
                                    "lblProposalsProposalsListUserNameDesc",      "lblProposalsProposalsListStatusDesc",
                                    "lblProposalsProposalsListTotalValueDesc"};
 // Where each header starts, as a share of the header's width.
 const double headerShares[] = {0.03, 0.14, 0.27, 0.39, 0.55, 0.68, 0.80};
-
-QLabel *NamedLabel(QWidget *parent, const char *name)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
 
 QFont PageFont(int nPoint, bool bBold)
 {
@@ -56,13 +48,6 @@ QFont PageFont(int nPoint, bool bBold)
     font.setPointSize(nPoint);
     font.setBold(bBold);
     return font;
-}
-
-template <typename Call>
-void WithCRM(Call call)
-{
-    if (ValidateCRM)
-        call(*ValidateCRM);
 }
 
 // The id of the first row ([column, row] table) whose description is the text.
@@ -83,7 +68,7 @@ QString IsoDate(const QLineEdit *edit)
     return date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")) : QString();
 }
 
-void Fill(QComboBox *combo, const QStringList &vItems)
+void FillCombo(QComboBox *combo, const QStringList &vItems)
 {
     combo->clear();
     combo->addItems(vItems);
@@ -115,7 +100,7 @@ ProposalsListPage::ProposalsListPage(QWidget *parent) : QWidget(parent), vEntrie
     auto *back = new QWidget(this);
     back->setObjectName(QStringLiteral("pnlProposalsListProgressBack"));
     back->setStyleSheet(QStringLiteral("background: #E0E0E0;"));
-    back->setGeometry(0, nActionBarHeight, width(), 4);
+    back->setGeometry(0, nListActionBarHeight, width(), 4);
     back->hide();
     auto *bar = new QWidget(back);
     bar->setObjectName(QStringLiteral("pnlProposalsListProgressBar"));
@@ -128,7 +113,7 @@ void ProposalsListPage::BuildActionBar()
 {
     pnlProposalsProposalsListActions = new QWidget(this);
     pnlProposalsProposalsListActions->setObjectName(QStringLiteral("pnlProposalsProposalsListActions"));
-    pnlProposalsProposalsListActions->setFixedHeight(nActionBarHeight);
+    pnlProposalsProposalsListActions->setFixedHeight(nListActionBarHeight);
     const auto image = [&](const char *name, int nIndex) {
         auto *img = new IndexedImage(pnlProposalsProposalsListActions);
         img->setObjectName(QString::fromLatin1(name));
@@ -262,7 +247,7 @@ void ProposalsListPage::BuildHeader()
     pnlProposalsProposalsListTitle = new QWidget(this);
     pnlProposalsProposalsListTitle->setObjectName(QStringLiteral("pnlProposalsProposalsListTitle"));
     pnlProposalsProposalsListTitle->setFixedHeight(40);
-    for (const char *name : headerNames) {
+    for (const char *name : listHeaderNames) {
         QLabel *label = NamedLabel(pnlProposalsProposalsListTitle, name);
         label->setFont(PageFont(10, true));
         vHeaders.push_back(label);
@@ -572,16 +557,16 @@ void ProposalsListPage::SetWindowLanguage()
         if (!vStatus.contains(sDesc))
             vStatus.append(sDesc);
     }
-    Fill(cboStatus, vStatus);
+    FillCombo(cboStatus, vStatus);
     QStringList vCampaigns;
     const TProposalsGeneralConf &general = MyProposalsConf.MyProposalsGeneralConf;
     for (int r = 0; r < general.nTotalProposalsGeneral; ++r)
         vCampaigns.append(general.vProposalsGeneral.value(1).value(r));
-    Fill(cboCampaign, vCampaigns);
+    FillCombo(cboCampaign, vCampaigns);
     QStringList vAgents;
     for (int r = 0; r < MyUsersConf.nTotalUsers; ++r)
         if (TUtil::StrToBoolEx(MyUsersConf.vUsers.value(0).value(r)))
             vAgents.append(MyUsersConf.vUsers.value(2).value(r));
-    Fill(cboAgent, vAgents);
+    FillCombo(cboAgent, vAgents);
     LayOut();
 }

@@ -6,6 +6,7 @@
 #include "core/util/SqlLikePattern.h"
 #include "core/util/SqlQuote.h"
 #include "core/util/Util.h"
+#include "crm/ListStatementPieces.h"
 #include "crm/sales/proposals/ProposalsListThread.h"
 #include "crm/sales/proposals/ProposalsModuleRecord.h"
 
@@ -13,22 +14,12 @@
 
 namespace {
 
-bool Given(const QString &sText)
-{
-    return !sText.trimmed().isEmpty();
-}
-
-QString AndLike(const QString &sColumn, const QString &sValue)
-{
-    return QStringLiteral("and ") + sColumn + QStringLiteral(" like ") + ContainsPattern(sValue) + QLatin1Char(' ');
-}
-
 QString AndEquals(const QString &sColumn, const QString &sLiteral)
 {
     return QStringLiteral("and ") + sColumn + QStringLiteral(" = ") + sLiteral + QLatin1Char(' ');
 }
 
-QString SearchConditions(const TProposalsListSearch &s)
+QString ProposalSearchConditions(const TProposalsListSearch &s)
 {
     QString sWhere;
     if (Given(s.sProposalCod))
@@ -117,7 +108,7 @@ QString SetSQLGetProposalsList(const TProposalsListScope &scope, const TProposal
         if (search.IsEmpty())
             s += AndEquals(QStringLiteral("ped.tovi_work_colaborador_conf_id"), SqlQuote::text(scope.sAgenteCod));
         else
-            s += SearchConditions(search);
+            s += ProposalSearchConditions(search);
         s += QStringLiteral("order by ped.id DESC ") + TUtil::SQLRowLimit(1, nLimit) +
              QStringLiteral(") t order by t.Pedido ASC;");
         return s;

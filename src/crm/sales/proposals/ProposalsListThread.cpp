@@ -8,6 +8,7 @@
 #include "core/util/Util.h"
 #include "crm/ValidateCRM.h"
 #include "crm/contacts/ContactsListTable.h"
+#include "crm/sales/GenericLookups.h"
 #include "crm/sales/proposals/ProposalsListTable.h"
 
 #include <mutex>
@@ -25,18 +26,14 @@ const char *const dumpNames[nProposalsListColumns] = {
     "ValorTotal", "Itens",       "Descricao",    "Vencimento",      "Validade",
     "ContatoCod", "ContatoNome1", "ContatoNome2", "AgenteCod",      "AgenteDesc"};
 
-constexpr quint8 KIND_USERS = 0;
-constexpr quint8 KIND_ORDER_STATUS = 8;
-constexpr quint8 SELECT_DESCRIPTION = 0;
-
-QString LookUp(quint8 nKind, const QString &sKey)
+QString DescriptionOf(quint8 nKind, const QString &sKey)
 {
     QString sValue;
     TUtil::GetGenericInfoAboutAContainer(nKind, SELECT_DESCRIPTION, sKey, QString(), sValue);
     return sValue;
 }
 
-const QString sSender = QStringLiteral("TRunQuerySQL_GetProposalList_Thread.Execute");
+const QString sListSender = QStringLiteral("TRunQuerySQL_GetProposalList_Thread.Execute");
 
 } // namespace
 
@@ -54,8 +51,8 @@ QStringList TRunQuerySQL_GetProposalList_Thread::RowOf(const QSqlQuery &row)
             v[c] = DatabaseText(row.value(ResultColumn(row, QString::fromLatin1(resultNames[c]))));
     v[PROPOSALS_LIST_PEDIDO] = ContactsListTable::TenDigits(v[PROPOSALS_LIST_PEDIDO]);
     v[PROPOSALS_LIST_CAMPANHA] = TUtil::UnescapeSQLText(v[PROPOSALS_LIST_CAMPANHA]);
-    v[PROPOSALS_LIST_STATUS_DESC] = LookUp(KIND_ORDER_STATUS, v[PROPOSALS_LIST_STATUS_DESC]);
-    v[PROPOSALS_LIST_AGENTE_DESC] = LookUp(KIND_USERS, v[PROPOSALS_LIST_AGENTE_COD]);
+    v[PROPOSALS_LIST_STATUS_DESC] = DescriptionOf(KIND_ORDER_STATUS, v[PROPOSALS_LIST_STATUS_DESC]);
+    v[PROPOSALS_LIST_AGENTE_DESC] = DescriptionOf(KIND_USERS, v[PROPOSALS_LIST_AGENTE_COD]);
     return v;
 }
 
@@ -71,7 +68,7 @@ void TRunQuerySQL_GetProposalList_Thread::PlaceUnderLock(const QList<QStringList
 void TRunQuerySQL_GetProposalList_Thread::ResetTarget()
 {
     // An empty result leaves the held row, if any.
-    guarded(sSender, LOG_TYPE_HELPERSQL, QStringLiteral("Thread Execution."), false, [this] {
+    guarded(sListSender, LOG_TYPE_HELPERSQL, QStringLiteral("Thread Execution."), false, [this] {
         PlaceUnderLock({});
         return true;
     });
@@ -80,7 +77,7 @@ void TRunQuerySQL_GetProposalList_Thread::ResetTarget()
 void TRunQuerySQL_GetProposalList_Thread::CopyRows(QSqlQuery &rows, int nRows)
 {
     // A failure here is logged and the list still reaches its second step.
-    guarded(sSender, LOG_TYPE_HELPERSQL, QStringLiteral("Thread Execution."), false, [&] {
+    guarded(sListSender, LOG_TYPE_HELPERSQL, QStringLiteral("Thread Execution."), false, [&] {
         QList<QStringList> vRows;
         vRows.reserve(nRows);
         while (rows.next())

@@ -3,6 +3,7 @@
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
+#include "crm/CRMWidgets.h"
 #include "crm/ProposalsOpeners.h"
 #include "crm/ValidateCRM.h"
 #include "crm/sales/proposals/ProposalView.h"
@@ -27,26 +28,18 @@
 
 namespace {
 
-ProposalsTab *currentTab = nullptr;
-
-QWidget *NamedPage(PageControl *pages, const char *name)
-{
-    auto *page = new QWidget(pages);
-    page->setObjectName(QString::fromLatin1(name));
-    pages->addTab(page, QString::fromLatin1(name));
-    return page;
-}
+ProposalsTab *currentProposalsTab = nullptr;
 
 } // namespace
 
 ProposalsTab *CurrentProposalsTab()
 {
-    return currentTab;
+    return currentProposalsTab;
 }
 
 void SetCurrentProposalsTab(ProposalsTab *tab)
 {
-    currentTab = tab;
+    currentProposalsTab = tab;
 }
 
 ProposalsTab::ProposalsTab(QWidget &tabProposals) : QWidget(&tabProposals)

@@ -34,6 +34,12 @@ private:
 ProposalsTab *CurrentProposalsTab();
 void SetCurrentProposalsTab(ProposalsTab *tab);
 
+// The current tab's proposal view; only once the tab is built.
+inline ProposalViewPage &CurrentProposalView()
+{
+    return *CurrentProposalsTab()->viewPage;
+}
+
 // Builds the tab on the main window's proposals page and connects its
 // opening (the CRM menu's item) and layout to the window.
 ProposalsTab *InstallProposalsTab(TfrmPrincipal &window);

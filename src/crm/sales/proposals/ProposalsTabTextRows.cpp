@@ -4,9 +4,9 @@ namespace {
 
 using P = TTextProperty;
 
-constexpr TTextStyle header{10, TTextStyle::Bold, 0x000000};
+constexpr TTextStyle proposalsTabHeader{10, TTextStyle::Bold, 0x000000};
 
-constexpr TWindowTextRow rows[] = {
+constexpr TWindowTextRow proposalsTabRows[] = {
     {"lblProposalsProposalsListTitle", P::Caption, {{u"LISTA DE PROPOSTAS", u"PROPOSALS LIST", u"LISTA DE PROPUESTAS"}}},
     {"lblProposalsProposalsListInfoTotalDesc", P::Caption, {{u"Total de Propostas", u"Total Proposals", u"Total de Propuestas"}}},
     {"lblProposalsProposalsListSearchCollapsedDesc", P::Caption, {{u"Pesquisa", u"Search", u"Búsqueda"}}},
@@ -22,18 +22,18 @@ constexpr TWindowTextRow rows[] = {
     {"lblProposalsProposalsListSearchFieldsInstallmentDateExpDesc", P::Caption, {{u"Vencimento", u"Due Date", u"Vencimiento"}}},
     {"cmdProposalsProposalsListSearchExec", P::Caption, {{u"Pesquisar", u"Search", u"Buscar"}}},
     {"cmdProposalsProposalsListClearExec", P::Caption, {{u"Limpar", u"Clear", u"Limpiar"}}},
-    {"lblProposalsProposalsListProposalCodDesc", P::Caption, {{u"Proposta", u"Proposal", u"Propuesta"}}, header},
-    {"lblProposalsProposalsListDateIssueDesc", P::Caption, {{u"Data de Emissão", u"Issue Date", u"Fecha de Emisión"}}, header},
-    {"lblProposalsProposalsListDateExpirationDesc", P::Caption, {{u"Data de Validade", u"Valid Until", u"Fecha de Validez"}}, header},
-    {"lblProposalsProposalsListContactNameDesc", P::Caption, {{u"Cliente", u"Customer", u"Cliente"}}, header},
-    {"lblProposalsProposalsListUserNameDesc", P::Caption, {{u"Usuário", u"User", u"Usuario"}}, header},
-    {"lblProposalsProposalsListStatusDesc", P::Caption, {{u"Status", u"Status", u"Estado"}}, header},
-    {"lblProposalsProposalsListTotalValueDesc", P::Caption, {{u"Valor Total", u"Total Value", u"Valor Total"}}, header},
+    {"lblProposalsProposalsListProposalCodDesc", P::Caption, {{u"Proposta", u"Proposal", u"Propuesta"}}, proposalsTabHeader},
+    {"lblProposalsProposalsListDateIssueDesc", P::Caption, {{u"Data de Emissão", u"Issue Date", u"Fecha de Emisión"}}, proposalsTabHeader},
+    {"lblProposalsProposalsListDateExpirationDesc", P::Caption, {{u"Data de Validade", u"Valid Until", u"Fecha de Validez"}}, proposalsTabHeader},
+    {"lblProposalsProposalsListContactNameDesc", P::Caption, {{u"Cliente", u"Customer", u"Cliente"}}, proposalsTabHeader},
+    {"lblProposalsProposalsListUserNameDesc", P::Caption, {{u"Usuário", u"User", u"Usuario"}}, proposalsTabHeader},
+    {"lblProposalsProposalsListStatusDesc", P::Caption, {{u"Status", u"Status", u"Estado"}}, proposalsTabHeader},
+    {"lblProposalsProposalsListTotalValueDesc", P::Caption, {{u"Valor Total", u"Total Value", u"Valor Total"}}, proposalsTabHeader},
 };
 
 } // namespace
 
 TWindowTextRows ProposalsTabTextRows()
 {
-    return rows;
+    return proposalsTabRows;
 }

@@ -8,6 +8,7 @@
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "core/validate/Validate.h"
+#include "crm/CRMLook.h"
 #include "crm/contacts/ContactRowAttributes.h"
 #include "crm/sales/proposals/ProposalView.h"
 #include "crm/sales/proposals/ProposalsTab.h"
@@ -22,31 +23,28 @@
 
 namespace {
 
-constexpr int nErrorSeconds = 5;
-constexpr int nEntryStep = 66;
-
-ProposalsListPage *Page()
+ProposalsListPage *CurrentListPage()
 {
     ProposalsTab *tab = CurrentProposalsTab();
     return tab ? tab->ListPage() : nullptr;
 }
 
 // Frees the entries of page 1 and forgets every row's page.
-void ClearEntries(TProposalsListSlots &list)
+void ClearProposalEntries(TProposalsListSlots &list)
 {
     for (int k = list.nTotal - 1; k >= 0; --k) {
         if (list.nPagePos[static_cast<std::size_t>(k)] == 1)
-            if (ProposalsListPage *page = Page())
+            if (ProposalsListPage *page = CurrentListPage())
                 page->DestroyEntry(k);
         list.sProposalID[static_cast<std::size_t>(k)] = sNoOpenProposalID;
         list.nPagePos[static_cast<std::size_t>(k)] = -1;
     }
 }
 
-void EndUpdating()
+void EndProposalsUpdating()
 {
     MyAppControl.MyCRMInfo.MyProposals.bUpdatingList = false;
-    if (ProposalsListPage *page = Page())
+    if (ProposalsListPage *page = CurrentListPage())
         page->EndUpdate(true);
 }
 
@@ -64,7 +62,7 @@ bool TValidateCRM::SetLocalProposalsVariables(int &nTotal, QList<QStringList> &v
         return true;
     });
     if (!bCopied)
-        TValidate::ShowTrayIconMessage(MSG_TRAYERROR, Tr(ProposalsTexts::MSG_0045), nErrorSeconds);
+        TValidate::ShowTrayIconMessage(MSG_TRAYERROR, Tr(ProposalsTexts::MSG_0045), nTrayNoticeSeconds);
     return bCopied;
 }
 
@@ -77,7 +75,7 @@ bool TValidateCRM::SetUsedByOpenedTabProposalsVariable(int nRow, bool bValue)
         return true;
     });
     if (!bSet)
-        TValidate::ShowTrayIconMessage(MSG_TRAYERROR, Tr(ProposalsTexts::MSG_0046), nErrorSeconds);
+        TValidate::ShowTrayIconMessage(MSG_TRAYERROR, Tr(ProposalsTexts::MSG_0046), nTrayNoticeSeconds);
     return bSet;
 }
 
@@ -90,7 +88,7 @@ bool TValidateCRM::ProposalsList(const TProposalsListSearch &search, bool bOnlyF
         if (state.bUpdatingList && tReadStep == CRM_PROPOSAL_READ_FIRSTSTEP)
             return true;
         state.bUpdatingList = true;
-        if (ProposalsListPage *page = Page())
+        if (ProposalsListPage *page = CurrentListPage())
             page->BeginUpdate(true);
         state.nProgressBarStep = 0;
         StartBusyBar(state.nProgressBarStep);
@@ -102,25 +100,25 @@ bool TValidateCRM::ProposalsList(const TProposalsListSearch &search, bool bOnlyF
             list.nTotalPresented = 0;
             // A read that cannot start leaves nothing to end it: the list ends its updating state now.
             if (!ProposalReads::GetProposalsList(search))
-                EndUpdating();
+                EndProposalsUpdating();
             return true;
         }
-        ClearEntries(list);
+        ClearProposalEntries(list);
         if (!bOnlyFilter)
             list.nTotal = 0;
         const bool bPresented = PresentProposalsList(bOnlyFilter);
-        EndUpdating();
+        EndProposalsUpdating();
         return bPresented;
     });
     if (!bResult)
-        EndUpdating();
+        EndProposalsUpdating();
     return bResult;
 }
 
 bool TValidateCRM::PresentProposalsList(bool bOnlyFilter)
 {
     TProposalsListSlots &list = MyProposalsModule.MyProposalsListDynamic;
-    ProposalsListPage *page = Page();
+    ProposalsListPage *page = CurrentListPage();
     int n = 0;
     QList<QStringList> vTable;
     std::vector<TCRMGenericDBInfo> vFlags;
@@ -173,7 +171,7 @@ bool TValidateCRM::PresentProposalsList(bool bOnlyFilter)
 
 bool TValidateCRM::ProposalsListChangePage(TPagination_Page_OPT tPage, bool bForceFirstPage)
 {
-    ProposalsListPage *page = Page();
+    ProposalsListPage *page = CurrentListPage();
     const bool bChanged = guarded(QStringLiteral("TValidateCRM.ProposalsListChangePage"), LOG_TYPE_VALIDATE,
                                   duringProcess(QStringLiteral("ProposalsListChangePage")), false, [&] {
         TCRMListPageInfo &pages = MyProposalsModule.MyProposalsListPageInfo;

@@ -11,6 +11,7 @@
 #include "crm/contact_view/ContactViewWidgets.h"
 #include "crm/contacts/ContactPickerSearch.h"
 #include "crm/sales/tickets/TicketViewParts.h"
+#include "crm/sales/tickets/TicketsLook.h"
 #include "crm/sales/tickets/TicketsModuleRecord.h"
 #include "crm/sales/tickets/TicketsTexts.h"
 
@@ -25,14 +26,9 @@ using namespace ContactViewWidgets;
 using ContactViewPointer::Handler;
 namespace T = TicketsTexts;
 
-const std::vector<int> vWidths{130, 250, -1, 103};
+const std::vector<int> companyColumnWidths{130, 250, -1, 103};
 
-QString Name(const char *sControl, int nSlot)
-{
-    return QLatin1String(sControl) + QLatin1Char('_') + QString::number(nSlot);
-}
-
-QStringList Titles()
+QStringList CompanySearchTitles()
 {
     QStringList vTitles;
     for (const TTextTriple &title : T::GRID_TITLES)
@@ -40,7 +36,7 @@ QStringList Titles()
     return vTitles;
 }
 
-QString Field(const QLineEdit *edit)
+QString FieldText(const QLineEdit *edit)
 {
     return edit ? edit->text().trimmed() : QString();
 }
@@ -61,7 +57,7 @@ QPushButton *Button(QWidget *parent, const QString &sName, const TTextTriple &ca
 }
 
 // Everything at the places the panel's width gives.
-void Place(TTicketsViewDynamic &slot, QWidget *panel, QLabel *title, QWidget *rule,
+void PlaceSlot(TTicketsViewDynamic &slot, QWidget *panel, QLabel *title, QWidget *rule,
            const std::array<QLabel *, 4> &vLabels)
 {
     const int nWidth = panel->width();
@@ -106,13 +102,13 @@ void TicketViewParts::CreateSelect(int nSlot)
 {
     TTicketsViewDynamic &slot = MyTickets.Slot(nSlot);
     slot.vShownCompanies.clear();
-    QWidget *panel = Panel(slot.pnlTicketsTicketsView, Name("pnlTicketsTicketsViewTicketSelectCustomer", nSlot), Qt::white);
+    QWidget *panel = Panel(slot.pnlTicketsTicketsView, SlotControlName("pnlTicketsTicketsViewTicketSelectCustomer", nSlot), Qt::white);
     SetTag(*panel, nSlot);
     panel->hide();
     slot.pnlTicketsTicketsViewTicketSelectCustomer = panel;
-    QLabel *title = Label(panel, Name("lblTicketsTicketsViewTicketSelectCustomerTitle", nSlot), Tr(T::SEARCH_TITLE), 17,
+    QLabel *title = Label(panel, SlotControlName("lblTicketsTicketsViewTicketSelectCustomerTitle", nSlot), Tr(T::SEARCH_TITLE), 17,
                           17, 10, true);
-    QWidget *rule = Panel(panel, Name("pnlTicketsTicketsViewTicketSelectCustomerLine", nSlot), ButtonColour());
+    QWidget *rule = Panel(panel, SlotControlName("pnlTicketsTicketsViewTicketSelectCustomerLine", nSlot), ButtonColour());
     rule->raise();
     const std::array<const TTextTriple *, 4> vCaptions{&T::SEARCH_NAME, &T::SEARCH_PHONE, &T::SEARCH_DOCUMENT,
                                                        &T::SEARCH_MAIL};
@@ -127,8 +123,8 @@ void TicketViewParts::CreateSelect(int nSlot)
     std::array<QLabel *, 4> vLabels{};
     std::array<QLineEdit *, 4> vEdits{};
     for (std::size_t k = 0; k < 4; ++k) {
-        vLabels[k] = Label(panel, Name(vLabelNames[k], nSlot), Tr(*vCaptions[k]), 17, 0);
-        vEdits[k] = Edit(panel, Name(vEditNames[k], nSlot), 120, 0, 100, QString());
+        vLabels[k] = Label(panel, SlotControlName(vLabelNames[k], nSlot), Tr(*vCaptions[k]), 17, 0);
+        vEdits[k] = Edit(panel, SlotControlName(vEditNames[k], nSlot), 120, 0, 100, QString());
         SetTag(*vEdits[k], nSlot);
     }
     slot.txtTicketsTicketsViewMainTicketSelectCustomerName = vEdits[0];
@@ -136,10 +132,10 @@ void TicketViewParts::CreateSelect(int nSlot)
     slot.txtTicketsTicketsViewMainTicketSelectCustomerDoc = vEdits[2];
     slot.txtTicketsTicketsViewMainTicketSelectCustomerMail = vEdits[3];
     slot.cmdTicketsTicketsViewMainTicketSelectCustomerExec =
-        Button(panel, Name("cmdTicketsTicketsViewMainTicketSelectCustomerExec", nSlot), T::SEARCH_FIND, nSlot);
+        Button(panel, SlotControlName("cmdTicketsTicketsViewMainTicketSelectCustomerExec", nSlot), T::SEARCH_FIND, nSlot);
     slot.cmdTicketsTicketsViewMainTicketSelectCustomerClear =
-        Button(panel, Name("cmdTicketsTicketsViewMainTicketSelectCustomerClear", nSlot), T::SEARCH_CLEAR, nSlot);
-    QTableWidget *grid = Grid(panel, Name("grdTicketsTicketsViewMainTicketSelectCustomerList", nSlot));
+        Button(panel, SlotControlName("cmdTicketsTicketsViewMainTicketSelectCustomerClear", nSlot), T::SEARCH_CLEAR, nSlot);
+    QTableWidget *grid = Grid(panel, SlotControlName("grdTicketsTicketsViewMainTicketSelectCustomerList", nSlot));
     SetTag(*grid, nSlot);
     grid->setColumnCount(1);
     grid->setRowCount(1);
@@ -159,7 +155,7 @@ void TicketViewParts::CreateSelect(int nSlot)
     });
     OnResized(panel, [&slot, panel, title, rule, vLabels] {
         if (slot.grdTicketsTicketsViewMainTicketSelectCustomerList)
-            Place(slot, panel, title, rule, vLabels);
+            PlaceSlot(slot, panel, title, rule, vLabels);
     });
 }
 
@@ -172,7 +168,7 @@ bool TValidateCRM::TicketCreateSelectContactSearch(int nArrayPosToUse, bool bUpd
     for (const std::array<QString, 6> &row : slot.vShownCompanies)
         vRows.append({row[3], row[1], row[2]});
     return ContactViewGrids::Build(QStringLiteral("TicketCreateSelectContactSearch"),
-                                   slot.grdTicketsTicketsViewMainTicketSelectCustomerList, Titles(), vWidths, vRows,
+                                   slot.grdTicketsTicketsViewMainTicketSelectCustomerList, CompanySearchTitles(), companyColumnWidths, vRows,
                                    bUpdateImgEditOnly);
 }
 
@@ -184,10 +180,10 @@ void cmdTicketsTicketsViewMainTicketSelectCustomerExecClick(int nSlot)
         if (!MyTickets.SlotInUse(nSlot))
             return;
         const TTicketsViewDynamic &slot = MyTickets.Slot(nSlot);
-        if (!ContactPickerSearch::Run(Field(slot.txtTicketsTicketsViewMainTicketSelectCustomerName),
-                                      Field(slot.txtTicketsTicketsViewMainTicketSelectCustomerDoc),
-                                      Field(slot.txtTicketsTicketsViewMainTicketSelectCustomerPhone),
-                                      Field(slot.txtTicketsTicketsViewMainTicketSelectCustomerMail), QStringLiteral("1"),
+        if (!ContactPickerSearch::Run(FieldText(slot.txtTicketsTicketsViewMainTicketSelectCustomerName),
+                                      FieldText(slot.txtTicketsTicketsViewMainTicketSelectCustomerDoc),
+                                      FieldText(slot.txtTicketsTicketsViewMainTicketSelectCustomerPhone),
+                                      FieldText(slot.txtTicketsTicketsViewMainTicketSelectCustomerMail), QStringLiteral("1"),
                                       MyTickets.MyTicketCreateSelectContactSearch))
             return;
         ShowFound(nSlot);

@@ -6,12 +6,14 @@
 
 #include "core/records/Translate.h"
 #include "core/util/Guard.h"
+#include "crm/CRMLook.h"
 #include "crm/contact_view/ContactViewImages.h"
 #include "crm/contact_view/ContactViewPointer.h"
 #include "crm/contact_view/ContactViewTexts.h"
 #include "crm/contact_view/ContactViewWidgets.h"
 #include "crm/contacts/ContactLinks.h"
 #include "crm/sales/tickets/TicketViewParts.h"
+#include "crm/sales/tickets/TicketsLook.h"
 #include "crm/sales/tickets/TicketsModuleRecord.h"
 #include "crm/sales/tickets/TicketsTexts.h"
 #include "crm/sales/tickets/TicketsWorkspace.h"
@@ -30,20 +32,10 @@ using namespace ContactViewWidgets;
 using ContactViewPointer::OnHover;
 namespace T = TicketsTexts;
 
-constexpr int nActionsHeight = 44;
-constexpr int nMainInfoHeight = 71;
-constexpr int nSideBarWidth = 50;
-constexpr int nGoBackWidth = 37;
-
-QString Name(const char *sControl, int nSlot)
-{
-    return QLatin1String(sControl) + QLatin1Char('_') + QString::number(nSlot);
-}
-
 IndexedImage *ActionImage(TTicketsViewDynamic &slot, const char *sName, int nRest, const TTextTriple &hint, int nLeft,
                           int nSlot)
 {
-    IndexedImage *image = Image(slot.pnlTicketsTicketsViewActions, Name(sName, nSlot), ContactViewImages::Actions(),
+    IndexedImage *image = Image(slot.pnlTicketsTicketsViewActions, SlotControlName(sName, nSlot), ContactViewImages::Actions(),
                                 nRest, Tr(hint), nLeft, -1);
     SetTag(*image, nSlot);
     const QString sHandler = QLatin1String(sName);
@@ -64,18 +56,18 @@ IndexedImage *ActionImage(TTicketsViewDynamic &slot, const char *sName, int nRes
 // The slot's panel with its action bar, save and cancel: built once per run.
 void Frame(TTicketsViewDynamic &slot, int nSlot, TicketsWorkspace &workspace)
 {
-    auto *frame = Panel(workspace.tabTicketsTicketsView, Name("pnlTicketsTicketsViewControl", nSlot), Qt::white);
+    auto *frame = Panel(workspace.tabTicketsTicketsView, SlotControlName("pnlTicketsTicketsViewControl", nSlot), Qt::white);
     SetTag(*frame, nSlot);
     slot.pnlTicketsTicketsViewControl = frame;
     auto *column = new QVBoxLayout(frame);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    slot.pnlTicketsTicketsViewActions = Panel(frame, Name("pnlTicketsTicketsViewActions", nSlot), QColor(0xE9, 0xE9, 0xEA));
+    slot.pnlTicketsTicketsViewActions = Panel(frame, SlotControlName("pnlTicketsTicketsViewActions", nSlot), QColor(0xE9, 0xE9, 0xEA));
     slot.pnlTicketsTicketsViewActions->setFixedHeight(nActionsHeight);
     SetTag(*slot.pnlTicketsTicketsViewActions, nSlot);
     column->addWidget(slot.pnlTicketsTicketsViewActions);
     slot.pnlTicketsTicketsViewBody = new QWidget(frame);
-    slot.pnlTicketsTicketsViewBody->setObjectName(Name("pnlTicketsTicketsViewBody", nSlot));
+    slot.pnlTicketsTicketsViewBody->setObjectName(SlotControlName("pnlTicketsTicketsViewBody", nSlot));
     auto *row = new QHBoxLayout(slot.pnlTicketsTicketsViewBody);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -111,27 +103,27 @@ QString TitleText(TCRM_Ticket_View_OPT tType)
 void ViewFrame(TTicketsViewDynamic &slot, int nSlot, TCRM_Ticket_View_OPT tType)
 {
     auto *row = static_cast<QHBoxLayout *>(slot.pnlTicketsTicketsViewBody->layout());
-    slot.pnlTicketsTicketsView = Panel(slot.pnlTicketsTicketsViewBody, Name("pnlTicketsTicketsView", nSlot), Qt::white);
+    slot.pnlTicketsTicketsView = Panel(slot.pnlTicketsTicketsViewBody, SlotControlName("pnlTicketsTicketsView", nSlot), Qt::white);
     SetTag(*slot.pnlTicketsTicketsView, nSlot);
     row->addWidget(slot.pnlTicketsTicketsView, 1);
     auto *column = new QVBoxLayout(slot.pnlTicketsTicketsView);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    slot.pnlTicketsTicketsViewMainInfo = Panel(slot.pnlTicketsTicketsView, Name("pnlTicketsTicketsViewMainInfo", nSlot), Qt::white);
+    slot.pnlTicketsTicketsViewMainInfo = Panel(slot.pnlTicketsTicketsView, SlotControlName("pnlTicketsTicketsViewMainInfo", nSlot), Qt::white);
     slot.pnlTicketsTicketsViewMainInfo->setFixedHeight(nMainInfoHeight);
     column->addWidget(slot.pnlTicketsTicketsViewMainInfo);
     const QString sTitle = TitleText(tType);
-    slot.lblTicketsTicketsViewTitle = Label(slot.pnlTicketsTicketsViewMainInfo, Name("lblTicketsTicketsViewTitle", nSlot),
+    slot.lblTicketsTicketsViewTitle = Label(slot.pnlTicketsTicketsViewMainInfo, SlotControlName("lblTicketsTicketsViewTitle", nSlot),
                                             sTitle, 17, 17, 16, false, QColor(0x7A, 0x7A, 0x7A));
     slot.lblTicketsTicketsViewTitle->setToolTip(sTitle);
     slot.lblTicketsTicketsViewTitle->setProperty("sFullText", sTitle);
 
     slot.pnlTicketsTicketsViewSideBar =
-        Panel(slot.pnlTicketsTicketsViewBody, Name("pnlTicketsTicketsViewSideBar", nSlot), QColor(0xF3, 0xF3, 0xF3));
+        Panel(slot.pnlTicketsTicketsViewBody, SlotControlName("pnlTicketsTicketsViewSideBar", nSlot), QColor(0xF3, 0xF3, 0xF3));
     slot.pnlTicketsTicketsViewSideBar->setFixedWidth(nSideBarWidth);
     slot.pnlTicketsTicketsViewSideBar->setEnabled(tType == CRM_TICKET_VIEW_UPDATE_BY_LIST);
     row->addWidget(slot.pnlTicketsTicketsViewSideBar);
-    IndexedImage *main = Image(slot.pnlTicketsTicketsViewSideBar, Name("imgTicketsTicketsViewMain", nSlot),
+    IndexedImage *main = Image(slot.pnlTicketsTicketsViewSideBar, SlotControlName("imgTicketsTicketsViewMain", nSlot),
                                SideBarImages(), 59, Tr(ContactViewTexts::TITLE_INFORMATION), 0, 5);
     SetTag(*main, nSlot);
     OnHover(

@@ -4,6 +4,7 @@
 
 #include "core/records/Translate.h"
 #include "crm/contact_view/ContactViewWidgets.h"
+#include "crm/sales/tickets/TicketsLook.h"
 #include "crm/sales/tickets/TicketsModuleRecord.h"
 #include "crm/sales/tickets/TicketsTexts.h"
 #include "crm/sales/tickets/TicketsWorkspaceHandlers.h"
@@ -30,11 +31,6 @@ constexpr int nMemoHeight = 100;
 constexpr int nHistoryHeight = 200;
 const QColor clInfo(0xF3, 0xF3, 0xF3);
 const QColor clInfoText(0x77, 0x77, 0x77);
-
-QString Name(const char *sControl, int nSlot)
-{
-    return QLatin1String(sControl) + QLatin1Char('_') + QString::number(nSlot);
-}
 
 class ResizeWatch : public QObject
 {
@@ -70,12 +66,12 @@ struct TLeftBarCursor {
 
     void Title(const TTextTriple &text, const char *sName)
     {
-        InfoLabel(panel, Name(sName, nSlot), Tr(text), 3, nTop, 15, false);
+        InfoLabel(panel, SlotControlName(sName, nSlot), Tr(text), 3, nTop, 15, false);
         nTop += 37;
     }
     void Line()
     {
-        QWidget *line = Panel(panel, Name("imgTicketsTicketsViewInfoLine", nSlot) + QString::number(nLines++),
+        QWidget *line = Panel(panel, SlotControlName("imgTicketsTicketsViewInfoLine", nSlot) + QString::number(nLines++),
                               QColor(0xDD, 0xDD, 0xDD));
         line->setGeometry(-10, nTop - 3 - 2, nLeftBarWidth + 20, 1);
         line->lower();
@@ -85,11 +81,11 @@ struct TLeftBarCursor {
 // The history of a ticket being edited, at the foot of the form.
 QWidget *HistoryPanel(QWidget *content, int nSlot)
 {
-    QWidget *history = Panel(content, Name("pnlTicketsTicketsViewTicketHistory", nSlot), Qt::white);
+    QWidget *history = Panel(content, SlotControlName("pnlTicketsTicketsViewTicketHistory", nSlot), Qt::white);
     SetTag(*history, nSlot);
-    QLabel *title = Label(history, Name("lblTicketsTicketsViewMainTicketHistoryTitle", nSlot), Tr(T::FORM_HISTORY), 17, 17,
+    QLabel *title = Label(history, SlotControlName("lblTicketsTicketsViewMainTicketHistoryTitle", nSlot), Tr(T::FORM_HISTORY), 17, 17,
                           10, true);
-    QWidget *line = Panel(history, Name("pnlTicketsTicketsViewMainTicketHistorySeparator", nSlot), ButtonColour());
+    QWidget *line = Panel(history, SlotControlName("pnlTicketsTicketsViewMainTicketHistorySeparator", nSlot), ButtonColour());
     const int nLineTop = title->geometry().bottom() + 1 + 3;
     TicketViewParts::OnResized(history, [history, line, nLineTop] { line->setGeometry(-10, nLineTop, history->width() + 20, 3); });
     return history;
@@ -108,20 +104,20 @@ void OnResized(QWidget *control, std::function<void()> place)
 void CreateLeftBar(int nSlot, const QString &sCompany, const std::array<QString, 13> &vValues)
 {
     TTicketsViewDynamic &slot = MyTickets.Slot(nSlot);
-    QWidget *bar = Panel(slot.pnlTicketsTicketsViewBody, Name("pnlTicketsViewLeftBar", nSlot), Qt::white);
+    QWidget *bar = Panel(slot.pnlTicketsTicketsViewBody, SlotControlName("pnlTicketsViewLeftBar", nSlot), Qt::white);
     bar->setFixedWidth(nLeftBarWidth);
     SetTag(*bar, nSlot);
     slot.pnlTicketsViewLeftBar = bar;
     static_cast<QHBoxLayout *>(slot.pnlTicketsTicketsViewBody->layout())->insertWidget(0, bar);
     auto *fill = new QVBoxLayout(bar);
     fill->setContentsMargins(0, 0, 0, 0);
-    QWidget *info = Panel(bar, Name("pnlTicketsViewInfo", nSlot), clInfo);
+    QWidget *info = Panel(bar, SlotControlName("pnlTicketsViewInfo", nSlot), clInfo);
     fill->addWidget(info);
 
     TLeftBarCursor at{5, info, nSlot};
     at.Title(T::GROUP_COMPANY, "lblTicketsTicketsViewInfoCompanyDesc");
     at.Line();
-    QLabel *company = InfoLabel(info, Name("lblTicketsTicketsViewInfoCompanyValue", nSlot), sCompany, 5, at.nTop, 9, true);
+    QLabel *company = InfoLabel(info, SlotControlName("lblTicketsTicketsViewInfoCompanyValue", nSlot), sCompany, 5, at.nTop, 9, true);
     FitLabel(*company, nLeftBarWidth - 10);
     company->setFixedWidth(nLeftBarWidth - 10);
     slot.lblTicketsTicketsViewInfoCompanyValue = company;
@@ -162,7 +158,7 @@ void CreateTabs(TCRM_Ticket_View_OPT tType, int nSlot)
 {
     TTicketsViewDynamic &slot = MyTickets.Slot(nSlot);
     auto *pages = new PageControl(slot.pnlTicketsTicketsView);
-    pages->setObjectName(Name("pgcTicketsTicketsView", nSlot));
+    pages->setObjectName(SlotControlName("pgcTicketsTicketsView", nSlot));
     pages->tabBar()->hide();
     pages->setDocumentMode(true);
     pages->SetKeyboardPaging(false);
@@ -172,7 +168,7 @@ void CreateTabs(TCRM_Ticket_View_OPT tType, int nSlot)
     slot.pgcTicketsTicketsView = pages;
     static_cast<QVBoxLayout *>(slot.pnlTicketsTicketsView->layout())->addWidget(pages, 1);
     auto *page = new QWidget(pages);
-    page->setObjectName(Name("tabTicketsTicketsViewMain", nSlot));
+    page->setObjectName(SlotControlName("tabTicketsTicketsViewMain", nSlot));
     pages->addTab(page, page->objectName());
     auto *fill = new QVBoxLayout(page);
     fill->setContentsMargins(0, 0, 0, 0);
@@ -184,12 +180,12 @@ void CreateTabs(TCRM_Ticket_View_OPT tType, int nSlot)
     SetTag(*box, nSlot);
     slot.pnlTicketsTicketsViewMain = box;
     fill->addWidget(box);
-    QWidget *content = Panel(box, Name("pnlTicketsTicketsViewMainContent", nSlot), Qt::white);
+    QWidget *content = Panel(box, SlotControlName("pnlTicketsTicketsViewMainContent", nSlot), Qt::white);
     box->setWidget(content);
-    QWidget *desc = Panel(content, Name("pnlTicketsTicketsViewTicketDesc", nSlot), Qt::white);
+    QWidget *desc = Panel(content, SlotControlName("pnlTicketsTicketsViewTicketDesc", nSlot), Qt::white);
     slot.pnlTicketsTicketsViewTicketDesc = desc;
-    QLabel *title = Label(desc, Name("lblTicketsTicketsViewTicketDescTitle", nSlot), Tr(T::FORM_TITLE), 17, 17, 10, true);
-    slot.pnlTicketsTicketsViewTicketDescLine = Panel(desc, Name("pnlTicketsTicketsViewTicketDescLine", nSlot), ButtonColour());
+    QLabel *title = Label(desc, SlotControlName("lblTicketsTicketsViewTicketDescTitle", nSlot), Tr(T::FORM_TITLE), 17, 17, 10, true);
+    slot.pnlTicketsTicketsViewTicketDescLine = Panel(desc, SlotControlName("pnlTicketsTicketsViewTicketDescLine", nSlot), ButtonColour());
     slot.pnlTicketsTicketsViewTicketDescLine->setGeometry(-10, title->geometry().bottom() + 1 + 3, 100, 3);
 
     struct TCellText {
@@ -219,18 +215,18 @@ void CreateTabs(TCRM_Ticket_View_OPT tType, int nSlot)
         const int nTop = vTops[cell.nRow];
         QString sLabel = QLatin1String(cell.sField);
         sLabel.replace(0, 3, QStringLiteral("lbl"));
-        formCell.label = Label(desc, Name(sLabel.toLatin1().constData(), nSlot), Tr(*cell.caption), 17, nTop);
-        formCell.marker = Label(desc, Name((sLabel + QStringLiteral("Required")).toLatin1().constData(), nSlot),
+        formCell.label = Label(desc, SlotControlName(sLabel.toLatin1().constData(), nSlot), Tr(*cell.caption), 17, nTop);
+        formCell.marker = Label(desc, SlotControlName((sLabel + QStringLiteral("Required")).toLatin1().constData(), nSlot),
                                 QStringLiteral("*"), 0, nTop, 9, false, Qt::red);
         if (cell.nRow == 3) {
             auto *memo = new QPlainTextEdit(desc);
-            memo->setObjectName(Name(cell.sField, nSlot));
+            memo->setObjectName(SlotControlName(cell.sField, nSlot));
             memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             memo->setGeometry(120, nTop - 5, 100, nMemoHeight);
             formCell.field = memo;
             slot.memTicketsTicketsViewMainTicketDescriptionValue = memo;
         } else {
-            formCell.field = Combo(desc, Name(cell.sField, nSlot), 120, nTop, 100, {}, -1);
+            formCell.field = Combo(desc, SlotControlName(cell.sField, nSlot), 120, nTop, 100, {}, -1);
         }
         SetTag(*formCell.field, nSlot);
         formCell.bRight = cell.bRight;
@@ -256,7 +252,7 @@ void CreateTabs(TCRM_Ticket_View_OPT tType, int nSlot)
         nFormHeight += nHistoryHeight;
     }
     auto *scroll = new QLineEdit(content);
-    scroll->setObjectName(Name("txtTicketsTicketsViewMainProvideScroll", nSlot));
+    scroll->setObjectName(SlotControlName("txtTicketsTicketsViewMainProvideScroll", nSlot));
     scroll->setReadOnly(true);
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setGeometry(-5, nFormHeight, 1, 1);

@@ -13,7 +13,7 @@
 
 namespace {
 
-QPointer<WebModulePage> current;
+QPointer<WebModulePage> currentPage;
 
 } // namespace
 
@@ -21,7 +21,7 @@ namespace TicketsPage {
 
 WebModulePage *Current()
 {
-    return current;
+    return currentPage;
 }
 
 WebModulePage *Install(TfrmPrincipal &window)
@@ -30,7 +30,7 @@ WebModulePage *Install(TfrmPrincipal &window)
     if (!tab)
         return nullptr;
     auto *page = new WebModulePage(*tab, QStringLiteral("Tickets"));
-    current = page;
+    currentPage = page;
     if (window.navigation)
         window.navigation->SetModuleOpener(MODULE_CRM_TICKETS, [&window, page] { mniTicketsClick(window, *page); });
     return page;

@@ -6,23 +6,23 @@ namespace {
 
 using P = TTextProperty;
 
-constexpr TWindowTextRow rows[] = {
+constexpr TWindowTextRow ticketsTabRows[] = {
     {"imgTicketsTicketsListAddTicket", P::Hint, {{u"Adicionar Novo Ticket", u"Add New Ticket", u"Agregar Nuevo Ticket"}}},
     {"imgTicketsTicketsListRefresh", P::Hint, {{u"Atualizar lista de Tickets", u"Refresh Tickets list", u"Actualizar lista de Tickets"}}},
     {"lblTicketsTicketsListInfoTotalDesc", P::Caption, {{u"Total de Tickets", u"Total Tickets", u"Total de Tickets"}}},
 };
 
-constexpr TTextTriple title{{u"LISTA DE TICKETS", u"TICKETS LIST", u"LISTA DE TICKETS"}};
+constexpr TTextTriple ticketsTabTitle{{u"LISTA DE TICKETS", u"TICKETS LIST", u"LISTA DE TICKETS"}};
 constexpr TTextTriple allTickets{{u"Todos Tickets", u"All Tickets", u"Todos los Tickets"}};
 
 } // namespace
 
 TWindowTextRows TicketsTabTextRows()
 {
-    return rows;
+    return ticketsTabRows;
 }
 
 QString TicketsTabListTitle()
 {
-    return Tr(title) + QStringLiteral(" - ") + Tr(allTickets);
+    return Tr(ticketsTabTitle) + QStringLiteral(" - ") + Tr(allTickets);
 }

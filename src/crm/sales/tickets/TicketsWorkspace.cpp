@@ -1,11 +1,13 @@
 #include "crm/sales/tickets/TicketsWorkspace.h"
 
 #include "core/records/Variables.h"
+#include "crm/CRMWidgets.h"
 #include "crm/ValidateCRM.h"
 #include "crm/contact_view/ContactViewImages.h"
 #include "crm/contact_view/ContactViewPointer.h"
 #include "crm/contact_view/ContactViewWidgets.h"
 #include "crm/contacts/ContactsImages.h"
+#include "crm/sales/tickets/TicketsLook.h"
 #include "crm/sales/tickets/TicketsModuleRecord.h"
 #include "crm/sales/tickets/TicketsTabTextRows.h"
 #include "crm/sales/tickets/TicketsWorkspaceHandlers.h"
@@ -25,20 +27,9 @@ namespace {
 using namespace ContactViewWidgets;
 using ContactViewPointer::OnHover;
 
-TicketsWorkspace *current = nullptr;
+TicketsWorkspace *currentWorkspace = nullptr;
 
-constexpr int nActionsHeight = 44;
-constexpr int nMainInfoHeight = 71;
-constexpr int nGoBackWidth = 37;
 const QColor clActions(0xE9, 0xE9, 0xEA);
-
-QWidget *NamedPage(PageControl *pages, const char *name)
-{
-    auto *page = new QWidget(pages);
-    page->setObjectName(QString::fromLatin1(name));
-    pages->addTab(page, QString::fromLatin1(name));
-    return page;
-}
 
 void SwapOnHover(IndexedImage *image, const char *sName, int nEnter, int nLeave)
 {
@@ -52,12 +43,12 @@ void SwapOnHover(IndexedImage *image, const char *sName, int nEnter, int nLeave)
 
 TicketsWorkspace *CurrentTicketsWorkspace()
 {
-    return current;
+    return currentWorkspace;
 }
 
 void SetCurrentTicketsWorkspace(TicketsWorkspace *workspace)
 {
-    current = workspace;
+    currentWorkspace = workspace;
 }
 
 TicketsWorkspace::TicketsWorkspace(QWidget &tabTicketsOld) : QWidget(&tabTicketsOld)
