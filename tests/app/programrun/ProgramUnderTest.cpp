@@ -1,11 +1,16 @@
 #include "ProgramUnderTest.h"
 
+#include "support/DevDatabaseFixture.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHostAddress>
 #include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QUdpSocket>
 
 #include <csignal>
@@ -14,23 +19,60 @@
 
 namespace {
 
-// The first of a block of UDP ports on 127.0.0.1 that are all free now, taken
-// at random below the kernel's range for ephemeral ports (32768 up), so that
-// test processes side by side seldom try the same block; 0 when none was found.
+// The first (even) of a block of UDP ports that are all free now on every address,
+// taken at random below the kernel's range for ephemeral ports (32768 up), so
+// that test processes side by side seldom try the same block; 0 when none was
+// found.
 int FreeUdpPortBlock(int nCount)
 {
     for (int nTry = 0; nTry < 100; ++nTry) {
-        const int nFirst = QRandomGenerator::global()->bounded(20000, 32768 - nCount);
+        // Even, as media ports are.
+        const int nFirst = 2 * QRandomGenerator::global()->bounded(10000, (32768 - nCount) / 2);
         std::vector<std::unique_ptr<QUdpSocket>> vHeld;
         bool bFree = true;
         for (int nPort = nFirst; nPort < nFirst + nCount && bFree; ++nPort) {
             vHeld.push_back(std::make_unique<QUdpSocket>());
-            bFree = vHeld.back()->bind(QHostAddress::LocalHost, static_cast<quint16>(nPort));
+            bFree = vHeld.back()->bind(QHostAddress::AnyIPv4, static_cast<quint16>(nPort),
+                                       QAbstractSocket::DontShareAddress);
         }
         if (bFree)
             return nFirst;
     }
     return 0;
+}
+
+// Every extension of the test process's copy of the database listens on one
+// port free now: the configured port is the same for every agent, and agents
+// of processes side by side that start together would both find it free and
+// bind it (the SIP library's socket allows reuse), sharing its datagrams.
+// Nothing is written when no copy is leased: the demo database stays as it is.
+bool GiveTheAgentsAPortOfTheirOwn(const QString &sPass)
+{
+    const QString sCopy = qEnvironmentVariable("KYT_DB_NAME");
+    if (sCopy.isEmpty())
+        return true;
+    const int nPort = FreeUdpPortBlock(1);
+    const QString sConnection = QStringLiteral("program_under_test_sip_port");
+    QString sError = QStringLiteral("no free port");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), sConnection);
+        db.setHostName(QStringLiteral("127.0.0.1"));
+        db.setPort(DevDatabaseFixture::DatabasePort());
+        db.setDatabaseName(sCopy);
+        db.setUserName(QStringLiteral("vnKytAgent"));
+        db.setPassword(sPass);
+        if (nPort != 0 && db.open()) {
+            QSqlQuery update(db);
+            const bool bDone = update.exec(QStringLiteral("UPDATE tovi_pabx_serv_ramal_sip_conf SET port = %1").arg(nPort));
+            sError = bDone ? QString() : update.lastError().text();
+        } else if (nPort != 0) {
+            sError = db.lastError().text();
+        }
+    }
+    QSqlDatabase::removeDatabase(sConnection);
+    if (!sError.isEmpty())
+        qWarning("The agents' SIP port was not set: %s", qPrintable(sError));
+    return sError.isEmpty();
 }
 
 } // namespace
@@ -65,7 +107,7 @@ bool ProgramUnderTest::Prepare(quint16 nDatabasePort, int nVerbose)
                        .arg(nDatabasePort)
                        .arg(sDatabase)
                        .toUtf8());
-    return true;
+    return GiveTheAgentsAPortOfTheirOwn(sPass);
 }
 
 void ProgramUnderTest::SetEnvironment(const QString &sName, const QString &sValue)
@@ -84,6 +126,10 @@ bool ProgramUnderTest::Start(const QString &sDriver, const QString &sScreenshot,
     if (nSippPorts == 0)
         return false;
     environment.insert(QStringLiteral("KYT_SIPP_PORTS"), QString::number(nSippPorts));
+    const int nMediaPorts = FreeUdpPortBlock(nAgentMediaPortCount);
+    if (nMediaPorts == 0)
+        return false;
+    environment.insert(QStringLiteral("KYT_AGENT_RTP_PORTS"), QString::number(nMediaPorts));
     // The development platform's sound server, unless the caller names another.
     if (!environment.contains(QStringLiteral("PULSE_SERVER")))
         environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + sSoundSocket);

@@ -5,6 +5,9 @@
 
 #include <csignal>
 
+#include <sys/prctl.h>
+#include <unistd.h>
+
 SippProcess::SippProcess(QString sScenarioFolder, int nSipPort)
     : sScenarios(std::move(sScenarioFolder)), nPort(nSipPort), sFolder(qEnvironmentVariable("KYTAGENT_HOME"))
 {
@@ -22,6 +25,14 @@ void SippProcess::Start(const QString &sScenario, const QStringList &vExtra, int
     process = std::make_unique<QProcess>();
     process->setWorkingDirectory(sFolder);
     process->setProcessChannelMode(QProcess::MergedChannels);
+    // sipp inherits none of the program's descriptors: a copy of the agent's
+    // SIP socket would keep its port bound after the agent let it go. It ends
+    // with the driver, so that a driver stopped by a signal leaves no peer
+    // behind on its ports.
+    process->setChildProcessModifier([] {
+        ::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    });
     const QStringList vArguments{QStringLiteral("-sf"), QDir(sScenarios).filePath(sScenario),
                                  QStringLiteral("-i"), QStringLiteral("127.0.0.1"),
                                  QStringLiteral("-p"), QString::number(nPort),
