@@ -15,8 +15,9 @@ class ProgramUnderTest
 public:
     ~ProgramUnderTest();
 
-    // Copies the program's files, writes settings with the log level sVerbose and gives the
-    // agents of the test's copy of the database a SIP port free now; false on a failure.
+    // Copies the program's files, writes settings with the log level sVerbose, takes the test
+    // process's own stretch of nPortCount UDP ports and gives the agents of the test's copy of
+    // the database its last as their SIP port; false on a failure.
     bool Prepare(quint16 nDatabasePort, int nVerbose);
     // A variable the driver gets besides the program folder, the screenshot path and the sound server.
     void SetEnvironment(const QString &sName, const QString &sValue);
@@ -43,6 +44,8 @@ public:
     static constexpr int nSippPortCount = 32;
     // RTP and RTCP of two lines, each with a second try.
     static constexpr int nAgentMediaPortCount = 8;
+    // The sipp peers' block, the agent's media ports, its SIP port, and room to spare.
+    static constexpr int nPortCount = 48;
 
     QTemporaryDir home;
     QProcess driver;
@@ -50,5 +53,6 @@ public:
 
 private:
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    int nPorts = 0;
     QStringList LogLines(const char *channel) const;
 };
