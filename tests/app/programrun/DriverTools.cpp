@@ -1,9 +1,11 @@
 #include "DriverTools.h"
 
 #include "app/Startup.h"
+#include "core/records/Variables.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -67,8 +69,41 @@ int FirstSippPort()
     return nPort > 0 ? nPort : 55110;
 }
 
+namespace {
+
+// Every agent's configuration names the same first RTP port, and agents of
+// test processes side by side would take each other's ports for their lines'
+// media: this driver's agent takes them from the block the test chose for it.
+// The login sets the configured port as it reads the agent's configuration and
+// opens the lines later, after further reads, each of which turns the event
+// loop: every event puts the block's port back.
+class OwnMediaPorts : public QObject
+{
+public:
+    explicit OwnMediaPorts(int nFirstPort) : nFirst(nFirstPort) {}
+
+    bool eventFilter(QObject *, QEvent *) override
+    {
+        MyLoginConf.nRTPPort = nFirst;
+        return false;
+    }
+
+private:
+    const int nFirst;
+};
+
+void TakeOwnMediaPorts()
+{
+    const int nFirst = qEnvironmentVariableIntValue("KYT_AGENT_RTP_PORTS");
+    if (nFirst > 0)
+        qApp->installEventFilter(new OwnMediaPorts(nFirst));
+}
+
+} // namespace
+
 int RunProgram(int argc, char **argv)
 {
+    qAddPreRoutine(TakeOwnMediaPorts);
     const int nCode = Startup::Run(argc, argv);
     Say(QStringLiteral("ENDED %1").arg(nCode));
     return nCode;

@@ -28,7 +28,8 @@ void AnswerBoxes();
 // The first of the UDP ports the test chose free for the driver's sipp peers
 // (KYT_SIPP_PORTS, a block of ProgramUnderTest::nSippPortCount); 55110 when the driver runs by hand.
 int FirstSippPort();
-// Runs the program's own start-up to its end, then prints "ENDED " and its exit code.
+// Runs the program's own start-up to its end, then prints "ENDED " and its exit code. The
+// agent's lines take their RTP ports from KYT_AGENT_RTP_PORTS when the test chose them.
 int RunProgram(int argc, char **argv);
 
 }

@@ -1,11 +1,16 @@
 #include "ProgramUnderTest.h"
 
+#include "support/DevDatabaseFixture.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHostAddress>
 #include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QUdpSocket>
 
 #include <csignal>
@@ -14,23 +19,81 @@
 
 namespace {
 
-// The first of a block of UDP ports on 127.0.0.1 that are all free now, taken
-// at random below the kernel's range for ephemeral ports (32768 up), so that
-// test processes side by side seldom try the same block; 0 when none was found.
+// Ports below the kernel's range for ephemeral ports (32768 up).
+constexpr int nLowestPort = 20000;
+constexpr int nEphemeralPorts = 32768;
+
+// Whether the nCount UDP ports from nFirst are all free now on every address.
+bool AllFree(int nFirst, int nCount)
+{
+    std::vector<std::unique_ptr<QUdpSocket>> vHeld;
+    for (int nPort = nFirst; nPort < nFirst + nCount; ++nPort) {
+        vHeld.push_back(std::make_unique<QUdpSocket>());
+        if (!vHeld.back()->bind(QHostAddress::AnyIPv4, static_cast<quint16>(nPort), QAbstractSocket::DontShareAddress))
+            return false;
+    }
+    return true;
+}
+
+// The first (even, as media ports are) of a block of nCount UDP ports all
+// free now, taken at random; 0 when none was found.
 int FreeUdpPortBlock(int nCount)
 {
     for (int nTry = 0; nTry < 100; ++nTry) {
-        const int nFirst = QRandomGenerator::global()->bounded(20000, 32768 - nCount);
-        std::vector<std::unique_ptr<QUdpSocket>> vHeld;
-        bool bFree = true;
-        for (int nPort = nFirst; nPort < nFirst + nCount && bFree; ++nPort) {
-            vHeld.push_back(std::make_unique<QUdpSocket>());
-            bFree = vHeld.back()->bind(QHostAddress::LocalHost, static_cast<quint16>(nPort));
-        }
-        if (bFree)
+        const int nFirst = 2 * QRandomGenerator::global()->bounded(nLowestPort / 2, (nEphemeralPorts - nCount) / 2);
+        if (AllFree(nFirst, nCount))
             return nFirst;
     }
     return 0;
+}
+
+// The test process's own stretch of nCount ports: its copy of the database
+// (kytcopy_N, which no two processes side by side hold) picks it, so that
+// processes never pick overlapping blocks. A block at random when there is no
+// copy or another program holds one of its ports.
+int OwnPorts(int nCount)
+{
+    const QString sCopy = qEnvironmentVariable("KYT_DB_NAME");
+    bool bNumbered = false;
+    const int nCopy = sCopy.section(u'_', -1).toInt(&bNumbered);
+    const int nFirst = nLowestPort + nCopy * nCount;
+    if (sCopy.startsWith(QLatin1String("kytcopy_")) && bNumbered && nFirst + nCount <= nEphemeralPorts &&
+        AllFree(nFirst, nCount))
+        return nFirst;
+    return FreeUdpPortBlock(nCount);
+}
+
+// Every extension of the test process's copy of the database listens on the
+// port: the configured port is the same for every agent, and agents
+// of processes side by side that start together would both find it free and
+// bind it (the SIP library's socket allows reuse), sharing its datagrams.
+// Nothing is written when no copy is leased: the demo database stays as it is.
+bool GiveTheAgentsAPortOfTheirOwn(int nPort, const QString &sPass)
+{
+    const QString sCopy = qEnvironmentVariable("KYT_DB_NAME");
+    if (sCopy.isEmpty())
+        return true;
+    const QString sConnection = QStringLiteral("program_under_test_sip_port");
+    QString sError = QStringLiteral("no free port");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), sConnection);
+        db.setHostName(QStringLiteral("127.0.0.1"));
+        db.setPort(DevDatabaseFixture::DatabasePort());
+        db.setDatabaseName(sCopy);
+        db.setUserName(QStringLiteral("vnKytAgent"));
+        db.setPassword(sPass);
+        if (nPort != 0 && db.open()) {
+            QSqlQuery update(db);
+            const bool bDone = update.exec(QStringLiteral("UPDATE tovi_pabx_serv_ramal_sip_conf SET port = %1").arg(nPort));
+            sError = bDone ? QString() : update.lastError().text();
+        } else if (nPort != 0) {
+            sError = db.lastError().text();
+        }
+    }
+    QSqlDatabase::removeDatabase(sConnection);
+    if (!sError.isEmpty())
+        qWarning("The agents' SIP port was not set: %s", qPrintable(sError));
+    return sError.isEmpty();
 }
 
 } // namespace
@@ -65,7 +128,8 @@ bool ProgramUnderTest::Prepare(quint16 nDatabasePort, int nVerbose)
                        .arg(nDatabasePort)
                        .arg(sDatabase)
                        .toUtf8());
-    return true;
+    nPorts = OwnPorts(nPortCount);
+    return nPorts != 0 && GiveTheAgentsAPortOfTheirOwn(nPorts + nPortCount - 1, sPass);
 }
 
 void ProgramUnderTest::SetEnvironment(const QString &sName, const QString &sValue)
@@ -80,10 +144,15 @@ bool ProgramUnderTest::Start(const QString &sDriver, const QString &sScreenshot,
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("KYT_DRIVER_SCREENSHOT"), sScreenshot);
-    const int nSippPorts = FreeUdpPortBlock(nSippPortCount);
-    if (nSippPorts == 0)
+    // A program started again finds its stretch free once the last one's peers
+    // ended; else its peers and lines take a block at random.
+    int nPeerPorts = nPorts;
+    if (nPeerPorts == 0 || !AllFree(nPeerPorts, nSippPortCount + nAgentMediaPortCount))
+        nPeerPorts = FreeUdpPortBlock(nSippPortCount + nAgentMediaPortCount);
+    if (nPeerPorts == 0)
         return false;
-    environment.insert(QStringLiteral("KYT_SIPP_PORTS"), QString::number(nSippPorts));
+    environment.insert(QStringLiteral("KYT_SIPP_PORTS"), QString::number(nPeerPorts));
+    environment.insert(QStringLiteral("KYT_AGENT_RTP_PORTS"), QString::number(nPeerPorts + nSippPortCount));
     // The development platform's sound server, unless the caller names another.
     if (!environment.contains(QStringLiteral("PULSE_SERVER")))
         environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + sSoundSocket);

@@ -15,11 +15,14 @@ class ProgramUnderTest
 public:
     ~ProgramUnderTest();
 
-    // Copies the program's files and writes settings with the log level sVerbose; false on a failure.
+    // Copies the program's files, writes settings with the log level sVerbose, takes the test
+    // process's own stretch of nPortCount UDP ports and gives the agents of the test's copy of
+    // the database its last as their SIP port; false on a failure.
     bool Prepare(quint16 nDatabasePort, int nVerbose);
     // A variable the driver gets besides the program folder, the screenshot path and the sound server.
     void SetEnvironment(const QString &sName, const QString &sValue);
-    // Starts the driver with a block of nSippPortCount UDP ports free for its sipp peers (KYT_SIPP_PORTS).
+    // Starts the driver with a block of nSippPortCount UDP ports free for its sipp peers (KYT_SIPP_PORTS)
+    // and one of nAgentMediaPortCount for its agent's lines (KYT_AGENT_RTP_PORTS).
     bool Start(const QString &sDriver, const QString &sScreenshot, const QString &sSoundSocket);
     // Reads the driver's lines until one starts with sStart and answers it; empty when the
     // driver got stuck, ended first or took longer than nLimitMs.
@@ -39,6 +42,10 @@ public:
     QStringList LogLinesWith(const QString &sPart) const;
 
     static constexpr int nSippPortCount = 32;
+    // RTP and RTCP of two lines, each with a second try.
+    static constexpr int nAgentMediaPortCount = 8;
+    // The sipp peers' block, the agent's media ports, its SIP port, and room to spare.
+    static constexpr int nPortCount = 48;
 
     QTemporaryDir home;
     QProcess driver;
@@ -46,5 +53,6 @@ public:
 
 private:
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    int nPorts = 0;
     QStringList LogLines(const char *channel) const;
 };

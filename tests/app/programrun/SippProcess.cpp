@@ -5,6 +5,9 @@
 
 #include <csignal>
 
+#include <sys/prctl.h>
+#include <unistd.h>
+
 SippProcess::SippProcess(QString sScenarioFolder, int nSipPort)
     : sScenarios(std::move(sScenarioFolder)), nPort(nSipPort), sFolder(qEnvironmentVariable("KYTAGENT_HOME"))
 {
@@ -22,12 +25,23 @@ void SippProcess::Start(const QString &sScenario, const QStringList &vExtra, int
     process = std::make_unique<QProcess>();
     process->setWorkingDirectory(sFolder);
     process->setProcessChannelMode(QProcess::MergedChannels);
+    // sipp inherits none of the program's descriptors: a copy of the agent's
+    // SIP socket would keep its port bound after the agent let it go. It ends
+    // with the driver, so that a driver stopped by a signal leaves no peer
+    // behind on its ports.
+    process->setChildProcessModifier([] {
+        ::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    });
+    // The driver bounds each of its steps; sipp's own limit covers a whole
+    // run, which on a machine busy with tests side by side may take several
+    // times as long as alone.
     const QStringList vArguments{QStringLiteral("-sf"), QDir(sScenarios).filePath(sScenario),
                                  QStringLiteral("-i"), QStringLiteral("127.0.0.1"),
                                  QStringLiteral("-p"), QString::number(nPort),
                                  QStringLiteral("-mp"), QString::number(nPort + 2),
                                  QStringLiteral("-m"), QString::number(nCalls),
-                                 QStringLiteral("-nostdin"), QStringLiteral("-timeout"), QStringLiteral("40s"),
+                                 QStringLiteral("-nostdin"), QStringLiteral("-timeout"), QStringLiteral("120s"),
                                  QStringLiteral("-timeout_error"), QStringLiteral("-trace_msg"),
                                  QStringLiteral("-message_file"), MessageFile()};
     process->start(QStringLiteral("sipp"), vArguments + vExtra);

@@ -6,6 +6,10 @@
 
 #include <functional>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 class SipOperationFailureTest : public SipAgentTest
 {
 };
@@ -17,6 +21,59 @@ TEST_F(SipOperationFailureTest, TakenListenPortIsRefused)
     EXPECT_FALSE(agent.initialize(settings()));
     EXPECT_EQ(agent.lastFailure(), SipFailure::LocalPortTaken);
     EXPECT_FALSE(agent.isInitialized());
+}
+
+namespace {
+
+// A socket bound to every address with address and port reuse, as the SIP
+// library binds its own; -1 when it could not bind.
+int reusingSocketOn(int port)
+{
+    const int descriptor = ::socket(AF_INET, SOCK_DGRAM, 0);
+    const int on = 1;
+    ::setsockopt(descriptor, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    ::setsockopt(descriptor, SOL_SOCKET, SO_REUSEPORT, &on, sizeof on);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    if (::bind(descriptor, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+        ::close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
+} // namespace
+
+// Two agents on one machine: the second must not take the first's port,
+// whose socket allows reuse, and share its datagrams.
+TEST_F(SipOperationFailureTest, AListenPortAnotherAgentHoldsIsRefused)
+{
+    LinphoneUserAgent first;
+    ASSERT_TRUE(first.initialize(settings()));
+    EXPECT_FALSE(agent.initialize(settings()));
+    EXPECT_EQ(agent.lastFailure(), SipFailure::LocalPortTaken);
+    EXPECT_TRUE(first.isInitialized());
+}
+
+// The port is held by a socket that allows reuse: another agent's, or the
+// agent's own inherited by a program it started.
+TEST_F(SipOperationFailureTest, PortsHeldBySocketsThatAllowReuseAreRefused)
+{
+    const int held = reusingSocketOn(agentPort);
+    ASSERT_GE(held, 0);
+    EXPECT_FALSE(agent.initialize(settings()));
+    EXPECT_EQ(agent.lastFailure(), SipFailure::LocalPortTaken);
+    ::close(held);
+
+    ASSERT_TRUE(agent.initialize(settings()));
+    const int rtpPort = freeUdpPort(true);
+    const int heldMedia = reusingSocketOn(rtpPort);
+    ASSERT_GE(heldMedia, 0);
+    EXPECT_FALSE(agent.openLine(0, rtpPort));
+    EXPECT_EQ(agent.lastFailure(), SipFailure::LocalPortTaken);
+    ::close(heldMedia);
+    EXPECT_TRUE(agent.openLine(0, rtpPort));
 }
 
 TEST_F(SipOperationFailureTest, NothingWorksBeforeInitialisation)

@@ -70,10 +70,16 @@ bool Used()
     return MyAppControl.MyCRMInfo.MyContactsViewDynamic[0].bUsed;
 }
 
+bool ViewEnabled()
+{
+    return View().pnlContactsContactsViewControl && View().pnlContactsContactsViewControl->isEnabled();
+}
+
+// The view is shown and usable: its reads are done, so what the agent types stays.
 bool Shown()
 {
     return Tab() && Tab()->pgcContactsContacts->currentWidget() == Tab()->tabContactsContactsView && Tab()->SlotShown(0) &&
-           Used();
+           Used() && ViewEnabled() && !QApplication::overrideCursor();
 }
 
 // Back on the list with the view closed by its save.
@@ -113,11 +119,6 @@ void Save()
     View().memContactsContactsViewMainHistoryValue->setFocus();
     QTest::keyClicks(View().memContactsContactsViewMainHistoryValue, QStringLiteral("Atualizado a pedido"));
     ClickSave();
-}
-
-bool ViewEnabled()
-{
-    return View().pnlContactsContactsViewControl && View().pnlContactsContactsViewControl->isEnabled();
 }
 
 // The click on save has returned.
