@@ -13,7 +13,6 @@
 
 #include <QFile>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -145,14 +144,7 @@ void TfrmUpdate::resizeEvent(QResizeEvent *event)
 
 bool TfrmUpdate::eventFilter(QObject *watched, QEvent *event)
 {
-    const auto *mouse = static_cast<QMouseEvent *>(event);
-    TWindowPanelComponentInfo &drag = MyWindowComponentInfo.MyWindowUpdateComponentInfo;
-    if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton)
-        SmallWindowLook::BeginDrag(drag, this, mouse->globalPosition().toPoint());
-    else if (event->type() == QEvent::MouseMove)
-        SmallWindowLook::DragTo(drag, this, mouse->globalPosition().toPoint());
-    else if (event->type() == QEvent::MouseButtonRelease)
-        SmallWindowLook::EndDrag(drag, this);
+    SmallWindowLook::FollowDrag(MyWindowComponentInfo.MyWindowUpdateComponentInfo, this, event);
     return QDialog::eventFilter(watched, event);
 }
 

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QDialog>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainterPath>
 #include <QRegion>
 #include <QScreen>
@@ -87,6 +88,23 @@ void EndDrag(TWindowPanelComponentInfo &drag, const QWidget *window)
 {
     drag.bPainelPrincipalCapturing = false;
     drag.nPosForm = window->x() + window->y();
+}
+
+void FollowDrag(TWindowPanelComponentInfo &drag, QWidget *window, const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto *mouse = static_cast<const QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton)
+            BeginDrag(drag, window, mouse->globalPosition().toPoint());
+        break;
+    }
+    case QEvent::MouseMove:
+        DragTo(drag, window, static_cast<const QMouseEvent *>(event)->globalPosition().toPoint());
+        break;
+    case QEvent::MouseButtonRelease: EndDrag(drag, window); break;
+    default: break;
+    }
 }
 
 HeaderImages NewHeader(QWidget *window)

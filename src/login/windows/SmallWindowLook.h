@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 class QDialog;
+class QEvent;
 class QLabel;
 class QPoint;
 class QWidget;
@@ -44,5 +45,7 @@ void CentreOnScreen(QWidget *window);
 void BeginDrag(TWindowPanelComponentInfo &drag, const QWidget *window, const QPoint &globalPos);
 void DragTo(TWindowPanelComponentInfo &drag, QWidget *window, const QPoint &globalPos);
 void EndDrag(TWindowPanelComponentInfo &drag, const QWidget *window);
+// The three above, as a press, move or release of the mouse on the window's handle asks.
+void FollowDrag(TWindowPanelComponentInfo &drag, QWidget *window, const QEvent *event);
 
 } // namespace SmallWindowLook

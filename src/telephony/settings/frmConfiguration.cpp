@@ -245,16 +245,8 @@ bool TfrmConfiguration::eventFilter(QObject *watched, QEvent *event)
             SwallowErrors("PageMouseLeave", [&] { PaintButtons(nullptr); });
         return QDialog::eventFilter(watched, event);
     }
-    if (watched == imgConfigLogo || watched == lblConfigurations) {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        TWindowPanelComponentInfo &drag = MyWindowComponentInfo.MyWindowConfigurationComponentInfo;
-        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton)
-            SmallWindowLook::BeginDrag(drag, this, mouse->globalPosition().toPoint());
-        else if (event->type() == QEvent::MouseMove)
-            SmallWindowLook::DragTo(drag, this, mouse->globalPosition().toPoint());
-        else if (event->type() == QEvent::MouseButtonRelease)
-            SmallWindowLook::EndDrag(drag, this);
-    }
+    if (watched == imgConfigLogo || watched == lblConfigurations)
+        SmallWindowLook::FollowDrag(MyWindowComponentInfo.MyWindowConfigurationComponentInfo, this, event);
     return QDialog::eventFilter(watched, event);
 }
 
