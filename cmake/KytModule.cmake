@@ -46,10 +46,9 @@ endfunction()
 # LABELS integration marks tests that need the development platform's services;
 # SHARES_DATABASE, those that read or write its demo rows. Each test process
 # works on a copy of its own of the development database (DevDatabaseFixture),
-# so they run side by side. RESOURCE_LOCK names what the program's tests must
-# not use at the same time as another test holding the same name.
+# so they run side by side.
 function(kyt_test name)
-  cmake_parse_arguments(ARG "SHARES_DATABASE" "RESOURCE_LOCK" "DEPENDS;LABELS;FOLDERS" ${ARGN})
+  cmake_parse_arguments(ARG "SHARES_DATABASE" "" "DEPENDS;LABELS;FOLDERS" ${ARGN})
   set(folders ${CMAKE_CURRENT_SOURCE_DIR})
   if(ARG_FOLDERS)
     list(TRANSFORM ARG_FOLDERS PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE folders)
@@ -69,12 +68,8 @@ function(kyt_test name)
   if(ARG_LABELS)
     set(labels ${ARG_LABELS})
   endif()
-  set(lock "")
-  if(ARG_RESOURCE_LOCK)
-    set(lock RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
-  endif()
   gtest_discover_tests(${name}
-    PROPERTIES LABELS "${labels}" ${lock}
+    PROPERTIES LABELS "${labels}"
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     NO_PRETTY_VALUES)
