@@ -1,3 +1,5 @@
+#include "support/ProcessSignal.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -32,7 +34,7 @@ protected:
     {
         QElapsedTimer elapsed;
         elapsed.start();
-        ::kill(static_cast<pid_t>(probe.processId()), nSignal);
+        SignalIfRunning(probe, nSignal);
         if (!probe.waitForFinished(nWaitMs))
             return -1;
         return elapsed.elapsed();

@@ -3,6 +3,7 @@
 
 #include "support/DevDatabaseFixture.h"
 #include "support/DemoClickToCall.h"
+#include "support/ProcessSignal.h"
 
 #include <QFileInfo>
 
@@ -197,7 +198,7 @@ TEST_F(CallsTest, ATelephoneLinkOpenedOnTheDesktopPutsTheCleanedNumberOnThePBX)
     EXPECT_FALSE(sOpened.startsWith(QLatin1String("FAILED"))) << sOpened.toStdString();
     for (const char *step : {"link-in-call", "link-ended", "done"})
         ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
-    ::kill(static_cast<pid_t>(program.driver.processId()), SIGTERM);
+    SignalIfRunning(program.driver, SIGTERM);
     ASSERT_TRUE(program.driver.waitForFinished(25000));
     const std::string story = program.Story().toStdString();
 

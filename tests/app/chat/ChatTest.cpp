@@ -6,6 +6,7 @@
 #include "ProgramUnderTest.h"
 
 #include "support/DevDatabaseFixture.h"
+#include "support/ProcessSignal.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -113,7 +114,7 @@ TEST_F(ChatTest, AnAnnouncedChatIsTakenAnsweredWithTextQuickReplyAndFileHeldAndE
         CustomerWrites(QString::fromUtf8(sText));
     for (const char *step : {"talking", "file-dialog", "sent", "held", "resumed", "wrap-up", "classified", "done"})
         ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
-    ::kill(static_cast<pid_t>(program.driver.processId()), SIGTERM);
+    SignalIfRunning(program.driver, SIGTERM);
     ASSERT_TRUE(program.driver.waitForFinished(25000));
     const std::string story = program.Story().toStdString();
 
@@ -187,7 +188,7 @@ TEST_F(ChatTest, AChatHandedToAFreeColleagueIsReportedThenTheCustomerToldAndNotD
     CustomerWrites(QStringLiteral("quinta mensagem: quero falar com a Ana"));
     for (const char *step : {"talking", "transfer-listed", "transferred", "done"})
         ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
-    ::kill(static_cast<pid_t>(program.driver.processId()), SIGTERM);
+    SignalIfRunning(program.driver, SIGTERM);
     ASSERT_TRUE(program.driver.waitForFinished(25000));
     const std::string story = program.Story().toStdString();
 
@@ -218,7 +219,7 @@ TEST_F(ChatTest, TheHistoryShowsTheCustomersEarlierChatsAndOneOfThemInOrder)
     CustomerWrites(QStringLiteral("quinta mensagem: e a troca que combinamos?"));
     for (const char *step : {"talking", "history-built", "past-conversation", "done"})
         ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
-    ::kill(static_cast<pid_t>(program.driver.processId()), SIGTERM);
+    SignalIfRunning(program.driver, SIGTERM);
     ASSERT_TRUE(program.driver.waitForFinished(25000));
     const std::string story = program.Story().toStdString();
 
@@ -264,7 +265,7 @@ TEST_F(ChatTest, TheCustomersDataIsSavedAndTheLeadsPhonesAddedAndRemovedFromTheC
     CustomerWrites(QStringLiteral("quinta mensagem: meu nome mudou"));
     for (const char *step : {"talking", "phones-open", "phone-added", "phone-removed", "done"})
         ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
-    ::kill(static_cast<pid_t>(program.driver.processId()), SIGTERM);
+    SignalIfRunning(program.driver, SIGTERM);
     ASSERT_TRUE(program.driver.waitForFinished(25000));
     const std::string story = program.Story().toStdString();
 
@@ -304,7 +305,7 @@ TEST_F(ChatTest, AChatTheCustomerNeverWritesInIsEndedAfterThreePollsOfRinging)
     Start(QStringLiteral("ring-timeout"));
     for (const char *step : {"login-window", "registered", "available", "ringing", "rang-out", "done"})
         ASSERT_TRUE(program.WaitForStep(step, 60000)) << step << "\n" << program.Story().toStdString();
-    ::kill(static_cast<pid_t>(program.driver.processId()), SIGTERM);
+    SignalIfRunning(program.driver, SIGTERM);
     ASSERT_TRUE(program.driver.waitForFinished(25000));
     const std::string story = program.Story().toStdString();
 
@@ -344,7 +345,7 @@ TEST_F(ChatTest, AnOutgoingChatIsStartedItsAnswerBringsItsRoomBackAndItIsEnded)
     CustomerWrites(QStringLiteral("Oi! Recebi sua mensagem <script>x</script>"), nHist);
     for (const char *step : {"replied", "wrap-up", "done"})
         ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
-    ::kill(static_cast<pid_t>(program.driver.processId()), SIGTERM);
+    SignalIfRunning(program.driver, SIGTERM);
     ASSERT_TRUE(program.driver.waitForFinished(25000));
     const std::string story = program.Story().toStdString();
 
@@ -410,7 +411,7 @@ TEST_F(ChatTest, AMessageInAChatNotShownAlertsOnlyItsRoomsTab)
     CustomerWrites(QStringLiteral("Oi, sou da segunda sala"), nSecond);
     for (const char *step : {"second-talking", "second-shown", "done"})
         ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
-    ::kill(static_cast<pid_t>(program.driver.processId()), SIGTERM);
+    SignalIfRunning(program.driver, SIGTERM);
     ASSERT_TRUE(program.driver.waitForFinished(25000));
     const std::string story = program.Story().toStdString();
 
@@ -438,7 +439,7 @@ TEST_F(ChatTest, ACustomerWhoStopsAnsweringIsWarnedTwiceAndTheChatIsEnded)
     CustomerWrites(QStringLiteral("Oi, quero saber do meu pedido"));
     for (const char *step : {"talking", "ended", "done"})
         ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
-    ::kill(static_cast<pid_t>(program.driver.processId()), SIGTERM);
+    SignalIfRunning(program.driver, SIGTERM);
     ASSERT_TRUE(program.driver.waitForFinished(25000));
     const std::string story = program.Story().toStdString();
 

@@ -2,6 +2,7 @@
 #include "TicketsWebEndpoint.h"
 
 #include "support/DevDatabaseFixture.h"
+#include "support/ProcessSignal.h"
 
 #include <csignal>
 
@@ -42,7 +43,7 @@ TEST_F(ContactRelationsTest, AgentLinksAndUnlinksAContactAndOpensATicketAnAppoin
                              "linked", "unlinked", "history", "tickets", "ticket-page", "appointments", "datebook",
                              "back", "indications", "indicated"})
         ASSERT_TRUE(program.WaitForStep(step, 60000)) << step << "\n" << program.Story().toStdString();
-    ::kill(static_cast<pid_t>(program.driver.processId()), SIGTERM);
+    SignalIfRunning(program.driver, SIGTERM);
     ASSERT_TRUE(program.driver.waitForFinished(25000));
     const std::string story = program.Story().toStdString();
     const auto fact = [&](const char *sName) { return program.Facts(QString::fromLatin1(sName)).value(0); };

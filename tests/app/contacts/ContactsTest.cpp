@@ -1,6 +1,7 @@
 #include "ProgramUnderTest.h"
 
 #include "support/DevDatabaseFixture.h"
+#include "support/ProcessSignal.h"
 
 #include <csignal>
 
@@ -32,7 +33,7 @@ TEST_F(ContactsTest, AgentPagesFiltersSearchesAndOpensAContactFromTheListAndFrom
     for (const char *step : {"login-window", "registered", "available", "listed", "searched-percent", "searched-name",
                              "opened", "refreshed", "ctrl-1", "ringing", "popped", "contact-of-call"})
         ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
-    ::kill(static_cast<pid_t>(program.driver.processId()), SIGTERM);
+    SignalIfRunning(program.driver, SIGTERM);
     ASSERT_TRUE(program.driver.waitForFinished(25000));
     const std::string story = program.Story().toStdString();
     const auto fact = [&](const char *sName) { return program.Facts(QString::fromLatin1(sName)).value(0); };

@@ -1,6 +1,7 @@
 #include "ProgramUnderTest.h"
 
 #include "support/DevDatabaseFixture.h"
+#include "support/ProcessSignal.h"
 
 #include <csignal>
 
@@ -56,7 +57,7 @@ protected:
 
     void Stop()
     {
-        ::kill(static_cast<pid_t>(program.driver.processId()), SIGTERM);
+        SignalIfRunning(program.driver, SIGTERM);
         ASSERT_TRUE(program.driver.waitForFinished(25000));
     }
 

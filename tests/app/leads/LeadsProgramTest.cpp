@@ -2,6 +2,7 @@
 
 #include "support/DevDatabaseFixture.h"
 #include "support/DemoClickToCall.h"
+#include "support/ProcessSignal.h"
 #include "SippPeer.h"
 
 #include <QElapsedTimer>
@@ -40,7 +41,7 @@ protected:
 
     void Stop()
     {
-        ::kill(static_cast<pid_t>(program.driver.processId()), SIGTERM);
+        SignalIfRunning(program.driver, SIGTERM);
         ASSERT_TRUE(program.driver.waitForFinished(25000));
     }
 

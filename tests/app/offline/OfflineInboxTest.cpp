@@ -1,5 +1,6 @@
 #include "ProgramUnderTest.h"
 #include "support/DevDatabaseFixture.h"
+#include "support/ProcessSignal.h"
 
 #include <QTest>
 
@@ -32,7 +33,7 @@ protected:
     void TearDown() override
     {
         if (program.driver.state() != QProcess::NotRunning) {
-            ::kill(static_cast<pid_t>(program.driver.processId()), SIGTERM);
+            SignalIfRunning(program.driver, SIGTERM);
             program.driver.waitForFinished(25000);
         }
         DevDatabaseFixture::TearDown();

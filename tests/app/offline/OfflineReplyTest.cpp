@@ -1,5 +1,6 @@
 #include "ProgramUnderTest.h"
 #include "support/DevDatabaseFixture.h"
+#include "support/ProcessSignal.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -70,7 +71,7 @@ protected:
     void TearDown() override
     {
         if (program.driver.state() != QProcess::NotRunning) {
-            ::kill(static_cast<pid_t>(program.driver.processId()), SIGTERM);
+            SignalIfRunning(program.driver, SIGTERM);
             program.driver.waitForFinished(25000);
         }
         Exec(QStringLiteral("DELETE FROM tovi_core_contatos_msg_files WHERE upload_uid LIKE '7501%'"));

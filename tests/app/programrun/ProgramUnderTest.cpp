@@ -1,6 +1,7 @@
 #include "ProgramUnderTest.h"
 
 #include "support/DevDatabaseFixture.h"
+#include "support/ProcessSignal.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -197,7 +198,7 @@ QString ProgramUnderTest::RunThrough(std::initializer_list<const char *> vSteps,
     for (const char *sStep : vSteps)
         if (!WaitForStep(sStep, nLimitMs))
             return QStringLiteral("step not reached: ") + QString::fromLatin1(sStep);
-    ::kill(static_cast<pid_t>(driver.processId()), SIGTERM);
+    SignalIfRunning(driver, SIGTERM);
     return driver.waitForFinished(25000) ? QString() : QStringLiteral("the driver did not end");
 }
 

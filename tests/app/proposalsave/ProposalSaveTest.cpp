@@ -1,6 +1,7 @@
 #include "ProgramUnderTest.h"
 
 #include "support/DevDatabaseFixture.h"
+#include "support/ProcessSignal.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,7 +26,7 @@ protected:
     void TearDown() override
     {
         if (program.driver.state() != QProcess::NotRunning) {
-            ::kill(static_cast<pid_t>(program.driver.processId()), SIGTERM);
+            SignalIfRunning(program.driver, SIGTERM);
             program.driver.waitForFinished(25000);
         }
         DevDatabaseFixture::TearDown();

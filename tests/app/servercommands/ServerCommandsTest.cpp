@@ -8,6 +8,7 @@
 #include "ProgramUnderTest.h"
 #include "SippPeer.h"
 #include "support/DevDatabaseFixture.h"
+#include "support/ProcessSignal.h"
 
 #include <QFile>
 
@@ -190,7 +191,7 @@ TEST_F(ServerCommandsTest, TheCommandsOnACallActOnTheAgentsRealCalls)
     sSipPort = program.WaitForLine(QStringLiteral("SIPPORT "), 10000).section(QLatin1Char(' '), 1);
     Send({QStringLiteral("AgentDial;24;1123456789;KytVar: COD: 123;")}, "127.0.0.1", "127.0.0.1");
     ASSERT_EQ(reach({"dialled", "dial-ended"}), QString()) << program.Story().toStdString();
-    ::kill(static_cast<pid_t>(program.driver.processId()), SIGTERM);
+    SignalIfRunning(program.driver, SIGTERM);
     ASSERT_TRUE(program.driver.waitForFinished(25000));
     const std::string story = program.Story().toStdString();
 

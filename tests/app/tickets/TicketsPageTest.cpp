@@ -2,6 +2,7 @@
 #include "TicketsWebEndpoint.h"
 
 #include "support/DevDatabaseFixture.h"
+#include "support/ProcessSignal.h"
 
 #include <csignal>
 
@@ -40,7 +41,7 @@ TEST_F(TicketsPageTest, TheTicketsPageLoadsOnceAndKeepsItsPageThroughDetachAndRe
     for (const char *step : {"login-window", "registered", "available", "opened", "telephony", "reopened", "detached",
                              "restored"})
         ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
-    ::kill(static_cast<pid_t>(program.driver.processId()), SIGTERM);
+    SignalIfRunning(program.driver, SIGTERM);
     ASSERT_TRUE(program.driver.waitForFinished(25000));
     const std::string story = program.Story().toStdString();
 
@@ -63,7 +64,7 @@ TEST_F(TicketsPageTest, TheTicketWorkspaceOpensATicketForAFoundCompanyAndKeepsTo
     for (const char *step : {"login-window", "registered", "available", "workspace", "search", "found", "chosen",
                              "contact", "listed", "full", "refused", "first", "cancelled"})
         ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
-    ::kill(static_cast<pid_t>(program.driver.processId()), SIGTERM);
+    SignalIfRunning(program.driver, SIGTERM);
     ASSERT_TRUE(program.driver.waitForFinished(25000));
     const std::string story = program.Story().toStdString();
 

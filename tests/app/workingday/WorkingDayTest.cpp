@@ -1,5 +1,6 @@
 #include "ProgramUnderTest.h"
 #include "support/DevDatabaseFixture.h"
+#include "support/ProcessSignal.h"
 
 #include <QElapsedTimer>
 
@@ -70,7 +71,7 @@ TEST_F(WorkingDayTest, TheAgentsDayFromLoginToTheEndSignalIsRecordedInOrder)
 
     QElapsedTimer ending;
     ending.start();
-    ::kill(static_cast<pid_t>(driver.processId()), SIGTERM);
+    SignalIfRunning(driver, SIGTERM);
     ASSERT_TRUE(driver.waitForFinished(25000));
     EXPECT_LT(ending.elapsed(), 20000);
     EXPECT_EQ(driver.exitStatus(), QProcess::NormalExit);
