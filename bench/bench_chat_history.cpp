@@ -4,9 +4,9 @@
 // median and longest of the runs. The reads themselves run on threads of
 // their own. Target: each under 100 ms.
 
-#include "chat/view/ChatConversationText.h"
-#include "chat/view/ChatHistoryPage.h"
-#include "chat/view/ChatPositionView.h"
+#include "chat/view/pages/ChatConversationText.h"
+#include "chat/view/pages/ChatHistoryPage.h"
+#include "chat/view/tab/ChatPositionView.h"
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
 

@@ -14,7 +14,7 @@
 
 #include "chat/incoming/ChatPollStatement.h"
 #include "chat/positions/ValidateChat.h"
-#include "chat/view/ChatPositionView.h"
+#include "chat/view/tab/ChatPositionView.h"
 #include "core/records/ConfigLists.h"
 #include "core/records/LoginConf.h"
 #include "core/records/Variables.h"

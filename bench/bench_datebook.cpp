@@ -17,12 +17,12 @@
 #include "config/lists/HelperSQLUsers.h"
 #include "core/records/Variables.h"
 #include "crm/ValidateCRM.h"
-#include "crm/datebook/DatebookList.h"
+#include "crm/datebook/list/DatebookList.h"
 #include "crm/datebook/DatebookRecord.h"
-#include "crm/datebook/DatebookReminders.h"
-#include "crm/datebook/DatebookTab.h"
-#include "crm/datebook/DatebookTabHandlers.h"
-#include "crm/datebook/DatebookViews.h"
+#include "crm/datebook/autoexec/DatebookReminders.h"
+#include "crm/datebook/tab/DatebookTab.h"
+#include "crm/datebook/tab/DatebookTabHandlers.h"
+#include "crm/datebook/views/DatebookViews.h"
 #include "ui/shell/timers/WorkingDayClock.h"
 
 #include <QElapsedTimer>

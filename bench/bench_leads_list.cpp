@@ -14,10 +14,10 @@
 #include "config/sales/HelperSQLCampaigns.h"
 #include "core/records/Variables.h"
 #include "crm/ValidateCRM.h"
-#include "crm/sales/leads/LeadsListPage.h"
-#include "crm/sales/leads/LeadsListTable.h"
-#include "crm/sales/leads/LeadsModuleRecord.h"
-#include "crm/sales/leads/LeadsTab.h"
+#include "crm/leads/list/LeadsListPage.h"
+#include "crm/leads/list/LeadsListTable.h"
+#include "crm/leads/LeadsModuleRecord.h"
+#include "crm/leads/LeadsTab.h"
 
 #include <QElapsedTimer>
 #include <QSqlQuery>

@@ -14,9 +14,9 @@
 #include "config/sales/HelperSQLSales.h"
 #include "core/records/Variables.h"
 #include "crm/ValidateCRM.h"
-#include "crm/sales/proposals/ProposalsListPage.h"
-#include "crm/sales/proposals/ProposalsModuleRecord.h"
-#include "crm/sales/proposals/ProposalsTab.h"
+#include "crm/proposals/list/ProposalsListPage.h"
+#include "crm/proposals/ProposalsModuleRecord.h"
+#include "crm/proposals/ProposalsTab.h"
 
 #include <QElapsedTimer>
 

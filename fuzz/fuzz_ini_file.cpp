@@ -1,6 +1,6 @@
 // Reads arbitrary bytes as a settings file, then writes one value into it and
 // checks that the value reads back.
-#include "core/util/IniFile.h"
+#include "core/util/machine/IniFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

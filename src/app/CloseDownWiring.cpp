@@ -3,7 +3,7 @@
 #include "chat/positions/ValidateChat.h"
 #include "core/validate/Validate.h"
 #include "crm/ValidateCRM.h"
-#include "crm/datebook/DatebookAutoExec.h"
+#include "crm/datebook/autoexec/DatebookAutoExec.h"
 #include "integrations/ValidateIntegrator.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "telephony/calls/ValidateTelephony.h"

@@ -2,7 +2,7 @@
 
 #include "chat/calls/ChatDatebook.h"
 
-#include "crm/datebook/DatebookClassificationControl.h"
+#include "crm/datebook/autoexec/DatebookClassificationControl.h"
 #include "crm/datebook/ValidateDatebook.h"
 #include "telephony/classification/ClassificationServices.h"
 

@@ -5,7 +5,7 @@
 #include "core/util/ClickToCall.h"
 #include "core/util/ListDial.h"
 #include "crm/ProposalsOpeners.h"
-#include "crm/sales/tickets/TicketsWorkspace.h"
+#include "crm/tickets/TicketsWorkspace.h"
 #include "login/agentday/ModuleHooks.h"
 #include "ui/shell/keys/MainWindowKeys.h"
 #include "ui/shell/layout/WindowLayout.h"

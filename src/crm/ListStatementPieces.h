@@ -3,7 +3,7 @@
 // Pieces of the lists' search statements: typed values are quoted as
 // patterns, never pasted in.
 
-#include "core/util/SqlLikePattern.h"
+#include "core/util/sql/SqlLikePattern.h"
 
 #include <QString>
 

@@ -3,13 +3,13 @@
 #include "core/records/ContactsRecords.h"
 #include "core/records/Enumerations.h"
 #include "core/records/ModuleRecords.h"
-#include "crm/contact_view/ContactViewDisplay.h"
-#include "crm/contacts/ContactRowAttributes.h"
-#include "crm/contacts/ContactSaveTransaction.h"
-#include "crm/contacts/ContactsListStatement.h"
-#include "crm/sales/leads/LeadsListStatement.h"
-#include "crm/sales/proposals/ProposalsListStatement.h"
-#include "crm/sales/tickets/TicketsModuleRecord.h"
+#include "crm/contact_view/build/ContactViewDisplay.h"
+#include "crm/contacts/list/ContactRowAttributes.h"
+#include "crm/contacts/edit/ContactSaveTransaction.h"
+#include "crm/contacts/list/ContactsListStatement.h"
+#include "crm/leads/list/LeadsListStatement.h"
+#include "crm/proposals/list/ProposalsListStatement.h"
+#include "crm/tickets/TicketsModuleRecord.h"
 
 #include <QList>
 #include <QStringList>

@@ -2,7 +2,7 @@
 
 #include "core/log/Logger.h"
 #include "core/util/Guard.h"
-#include "crm/sales/leads/LeadPoolStatements.h"
+#include "crm/leads/stock/LeadPoolStatements.h"
 
 bool TValidateCRM::RequestMoreLeads(int nCountRequest)
 {

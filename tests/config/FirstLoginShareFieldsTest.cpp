@@ -1,7 +1,7 @@
 #include "CRMSalesFixture.h"
 
 #include "config/loginconf/HelperSQLFirstLogin.h"
-#include "core/util/DayCountDateTime.h"
+#include "core/util/time/DayCountDateTime.h"
 #include "core/records/Variables.h"
 
 #include <QTime>

@@ -4,7 +4,7 @@
 #include "config/statements/StatementBuilder.h"
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
-#include "core/util/SqlQuote.h"
+#include "core/util/sql/SqlQuote.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

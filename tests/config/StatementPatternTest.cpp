@@ -5,7 +5,7 @@
 #include "config/statements/StatementBuilder.h"
 #include "config/statements/StatementExecutor.h"
 #include "core/db/RunQuerySQLThread.h"
-#include "core/util/SqlQuote.h"
+#include "core/util/sql/SqlQuote.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 

@@ -4,7 +4,7 @@
 #include "chat/calls/ChatDatebook.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
-#include "core/util/ClassificationDates.h"
+#include "core/util/time/ClassificationDates.h"
 #include "core/util/Util.h"
 #include "ui/shell/timers/TimerOperations.h"
 

@@ -6,7 +6,7 @@
 #include "core/db/dtmDataTalk.h"
 #include "core/records/TextTriple.h"
 #include "core/records/Variables.h"
-#include "core/util/SqlQuote.h"
+#include "core/util/sql/SqlQuote.h"
 #include "login/agentday/AgentDayStatementText.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "core/db/dtmDataTalk.h"
 #include "core/log/Logger.h"
 #include "core/util/Guard.h"
-#include "core/util/SqlQuote.h"
+#include "core/util/sql/SqlQuote.h"
 #include "core/util/Util.h"
 #include "login/agentday/AgentDayStatementText.h"
 #include "platform/db/DatabaseConnection.h"

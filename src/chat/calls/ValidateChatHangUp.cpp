@@ -5,7 +5,7 @@
 #include "chat/positions/ValidateChatGuard.h"
 #include "core/records/TimerRecords.h"
 #include "core/records/Translate.h"
-#include "core/util/DayCountDateTime.h"
+#include "core/util/time/DayCountDateTime.h"
 #include "core/validate/Validate.h"
 #include "login/agentday/IntegrationHooks.h"
 #include "platform/os/Clock.h"

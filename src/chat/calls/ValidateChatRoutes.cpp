@@ -3,7 +3,7 @@
 
 #include "chat/calls/ChatCallTexts.h"
 #include "chat/positions/ValidateChatGuard.h"
-#include "chat/view/ChatRoutePanel.h"
+#include "chat/view/panels/ChatRoutePanel.h"
 #include "core/records/ConfigListsTelephony.h"
 #include "core/records/Translate.h"
 #include "core/util/ListCell.h"

@@ -1,7 +1,7 @@
 #include "chat/customer/ChatCopyPanel.h"
 
 #include "chat/customer/ChatCustomerTexts.h"
-#include "chat/view/ChatTabPanel.h"
+#include "chat/view/tab/ChatTabPanel.h"
 
 #include <QPushButton>
 

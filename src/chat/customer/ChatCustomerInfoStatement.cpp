@@ -7,7 +7,7 @@
 #include "core/log/Logger.h"
 #include "core/db/dtmDataTalk.h"
 #include "core/records/Variables.h"
-#include "core/util/SqlQuote.h"
+#include "core/util/sql/SqlQuote.h"
 #include "core/util/Util.h"
 #include "login/agentday/AgentDayStatementText.h"
 #include "ui/shell/reads/CustomerInfoTexts.h"

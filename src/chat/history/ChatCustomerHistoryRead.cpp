@@ -6,7 +6,7 @@
 #include "core/records/CustomerHistoryRecords.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
-#include "core/util/LatestRead.h"
+#include "core/util/sql/LatestRead.h"
 #include "ui/shell/reads/BusyBars.h"
 #include "ui/shell/reads/ServiceListStatementHooks.h"
 

@@ -3,7 +3,7 @@
 #include "config/statements/StatementExecutor.h"
 #include "core/records/ConfigLists.h"
 #include "core/records/ModuleRecords.h"
-#include "core/util/LatestRead.h"
+#include "core/util/sql/LatestRead.h"
 
 #include <QCoreApplication>
 #include <QThread>

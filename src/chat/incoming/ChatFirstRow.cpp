@@ -6,7 +6,7 @@
 #include "chat/incoming/ChatIncomingRow.h"
 #include "core/records/ModuleRecords.h"
 #include "core/records/Translate.h"
-#include "core/util/DayCountDateTime.h"
+#include "core/util/time/DayCountDateTime.h"
 #include "core/util/Util.h"
 #include "platform/os/Clock.h"
 

@@ -3,7 +3,7 @@
 #include "config/statements/StatementBuilder.h"
 #include "core/db/dtmDataTalk.h"
 #include "core/log/Logger.h"
-#include "core/util/SqlQuote.h"
+#include "core/util/sql/SqlQuote.h"
 #include "core/util/Util.h"
 #include "platform/db/DatabaseConnection.h"
 

@@ -9,7 +9,7 @@
 #include "chat/positions/ChatPositionRecords.h"
 #include "chat/positions/ValidateChatGuard.h"
 #include "core/records/Translate.h"
-#include "core/util/DayCountDateTime.h"
+#include "core/util/time/DayCountDateTime.h"
 #include "core/util/ListCell.h"
 #include "core/util/Util.h"
 #include "platform/os/Clock.h"

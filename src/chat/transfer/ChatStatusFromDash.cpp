@@ -6,7 +6,7 @@
 #include "config/statements/StatementTargets.h"
 #include "core/records/ConfigListsTelephony.h"
 #include "core/records/Variables.h"
-#include "core/util/SqlQuote.h"
+#include "core/util/sql/SqlQuote.h"
 #include "login/agentday/AgentDayStatementText.h"
 
 #include <QCoreApplication>

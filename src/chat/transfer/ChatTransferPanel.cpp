@@ -1,7 +1,7 @@
 #include "chat/transfer/ChatTransferPanel.h"
 
 #include "chat/transfer/ChatTransferTexts.h"
-#include "chat/view/ChatTabPanel.h"
+#include "chat/view/tab/ChatTabPanel.h"
 
 #include <QComboBox>
 #include <QLabel>

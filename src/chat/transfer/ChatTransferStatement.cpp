@@ -4,7 +4,7 @@
 #include "config/statements/ControllerStatementCall.h"
 #include "config/statements/StatementExecutor.h"
 #include "core/db/dtmDataTalk.h"
-#include "core/util/SqlQuote.h"
+#include "core/util/sql/SqlQuote.h"
 #include "login/agentday/AgentDayStatementText.h"
 
 namespace THelperSQL {

@@ -5,7 +5,7 @@
 #include "config/statements/StatementExecutor.h"
 #include "core/records/ConfigListsTelephony.h"
 #include "core/records/Translate.h"
-#include "core/util/SqlQuote.h"
+#include "core/util/sql/SqlQuote.h"
 #include "core/util/Util.h"
 
 namespace {

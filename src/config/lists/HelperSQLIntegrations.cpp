@@ -3,7 +3,7 @@
 #include "config/statements/StatementBuilder.h"
 #include "config/statements/StatementExecutor.h"
 #include "core/records/ConfigListsIntegrations.h"
-#include "core/util/SqlQuote.h"
+#include "core/util/sql/SqlQuote.h"
 
 #include <QStringList>
 

@@ -3,8 +3,8 @@
 #include "config/statements/StatementBuilder.h"
 #include "config/statements/StatementExecutor.h"
 #include "core/records/ConfigListsIntegrations.h"
-#include "core/util/SqlDialect.h"
-#include "core/util/SqlQuote.h"
+#include "core/util/sql/SqlDialect.h"
+#include "core/util/sql/SqlQuote.h"
 #include "core/util/Util.h"
 
 #include <QStringList>

@@ -5,7 +5,7 @@
 #include "config/statements/StatementLog.h"
 #include "core/records/ConfigListsTelephony.h"
 #include "core/util/Guard.h"
-#include "core/util/SqlQuote.h"
+#include "core/util/sql/SqlQuote.h"
 
 namespace {
 

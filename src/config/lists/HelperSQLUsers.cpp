@@ -2,7 +2,7 @@
 
 #include "config/statements/StatementBuilder.h"
 #include "config/statements/StatementExecutor.h"
-#include "core/util/SqlQuote.h"
+#include "core/util/sql/SqlQuote.h"
 #include "core/util/Util.h"
 #include "core/records/Variables.h"
 

@@ -3,8 +3,8 @@
 #include "config/statements/StatementBuilder.h"
 #include "config/statements/StatementExecutor.h"
 #include "config/statements/UnquotedSql.h"
-#include "core/util/DayCountDateTime.h"
-#include "core/util/SqlQuote.h"
+#include "core/util/time/DayCountDateTime.h"
+#include "core/util/sql/SqlQuote.h"
 #include "core/records/Variables.h"
 
 #include <QTime>

@@ -1,8 +1,8 @@
 #include "config/loginconf/LoginConfColumns.h"
 
 #include "config/statements/StatementLog.h"
-#include "core/util/SqlDialect.h"
-#include "core/util/SqlQuote.h"
+#include "core/util/sql/SqlDialect.h"
+#include "core/util/sql/SqlQuote.h"
 #include "core/util/Util.h"
 
 namespace {

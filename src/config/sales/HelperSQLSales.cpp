@@ -3,8 +3,8 @@
 #include "config/sales/SalesListColumns.h"
 #include "config/statements/StatementBuilder.h"
 #include "config/statements/StatementExecutor.h"
-#include "core/util/SqlDialect.h"
-#include "core/util/SqlQuote.h"
+#include "core/util/sql/SqlDialect.h"
+#include "core/util/sql/SqlQuote.h"
 #include "core/records/Variables.h"
 
 namespace {

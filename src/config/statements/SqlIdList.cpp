@@ -1,6 +1,6 @@
 #include "config/statements/SqlIdList.h"
 
-#include "core/util/SqlQuote.h"
+#include "core/util/sql/SqlQuote.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 
 #include "config/statements/StatementLog.h"
 #include "core/util/Guard.h"
-#include "core/util/SqlQuote.h"
+#include "core/util/sql/SqlQuote.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #include "config/statements/UnquotedSql.h"
 
-#include "core/util/SqlDialect.h"
-#include "core/util/SqlQuote.h"
+#include "core/util/sql/SqlDialect.h"
+#include "core/util/sql/SqlQuote.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "core/validate/Validate.h"
 
 #include "core/log/AppMessage.h"
-#include "core/util/HardwareId.h"
+#include "core/util/machine/HardwareId.h"
 #include "core/log/Logger.h"
 #include "core/db/QuerySQLErrorJournal.h"
 #include "core/records/Translate.h"

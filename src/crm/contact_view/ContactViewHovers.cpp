@@ -3,7 +3,7 @@
 #include "crm/contact_view/ContactViewHandlers.h"
 #include "crm/contact_view/ContactViewPointer.h"
 #include "crm/contact_view/ContactViewRecord.h"
-#include "crm/contact_view/ContactViewWidgets.h"
+#include "crm/contact_view/build/ContactViewWidgets.h"
 #include "platform/ui/IndexedImage.h"
 #include "ui/texts/LayoutRules.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/records/Translate.h"
 #include "core/validate/Validate.h"
-#include "crm/contacts/ContactLinkTexts.h"
-#include "crm/contacts/ContactLinks.h"
+#include "crm/contacts/records/ContactLinkTexts.h"
+#include "crm/contacts/records/ContactLinks.h"
 
 #include <QApplication>
 

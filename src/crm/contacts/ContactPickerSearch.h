@@ -1,6 +1,6 @@
 #pragma once
 
-#include "crm/contacts/ContactLinkRecords.h"
+#include "crm/contacts/records/ContactLinkRecords.h"
 
 #include <QString>
 

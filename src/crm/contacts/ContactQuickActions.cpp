@@ -12,7 +12,7 @@
 #include "crm/contact_view/ContactViewPointer.h"
 #include "crm/contact_view/ContactViewRecord.h"
 #include "crm/contacts/ContactReads.h"
-#include "crm/contacts/ContactsListPage.h"
+#include "crm/contacts/list/ContactsListPage.h"
 #include "crm/contacts/ContactsModuleRecord.h"
 #include "crm/contacts/ContactsTab.h"
 #include "login/agentday/ModuleHooks.h"

@@ -8,10 +8,10 @@
 #include "core/util/Guard.h"
 #include "core/util/Util.h"
 #include "crm/contacts/ContactReads.h"
-#include "crm/contacts/ContactRowAttributes.h"
+#include "crm/contacts/list/ContactRowAttributes.h"
 #include "crm/contacts/ContactsModuleRecord.h"
 #include "crm/contacts/ContactStatements.h"
-#include "crm/contacts/ContactsListStatement.h"
+#include "crm/contacts/list/ContactsListStatement.h"
 #include "crm/contacts/ContactsTexts.h"
 
 namespace {

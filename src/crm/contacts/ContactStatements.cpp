@@ -4,10 +4,10 @@
 #include "config/statements/StatementExecutor.h"
 #include "config/statements/StatementLog.h"
 #include "core/db/dtmDataTalk.h"
-#include "core/util/SqlQuote.h"
+#include "core/util/sql/SqlQuote.h"
 #include "core/util/Util.h"
-#include "crm/contacts/ContactsListStatement.h"
-#include "crm/contacts/ContactsListTable.h"
+#include "crm/contacts/list/ContactsListStatement.h"
+#include "crm/contacts/list/ContactsListTable.h"
 
 #include <QSqlQuery>
 

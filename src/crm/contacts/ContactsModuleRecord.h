@@ -2,14 +2,14 @@
 
 #include "core/records/ContactsRecords.h"
 #include "core/records/ModuleRecords.h"
-#include "crm/contacts/ContactEditValues.h"
-#include "crm/contacts/ContactEvents.h"
-#include "crm/contacts/ContactHistoryServices.h"
-#include "crm/contacts/ContactHistoryNPS.h"
-#include "crm/contacts/ContactHistoryNotes.h"
-#include "crm/contacts/ContactIndications.h"
-#include "crm/contacts/ContactLinkRecords.h"
-#include "crm/contacts/ContactRecordReads.h"
+#include "crm/contacts/edit/ContactEditValues.h"
+#include "crm/contacts/records/ContactEvents.h"
+#include "crm/contacts/records/ContactHistoryServices.h"
+#include "crm/contacts/records/ContactHistoryNPS.h"
+#include "crm/contacts/records/ContactHistoryNotes.h"
+#include "crm/contacts/records/ContactIndications.h"
+#include "crm/contacts/records/ContactLinkRecords.h"
+#include "crm/contacts/records/ContactRecordReads.h"
 
 #include <QList>
 #include <QStringList>

@@ -2,7 +2,7 @@
 
 #include "core/records/Variables.h"
 #include "crm/ValidateCRM.h"
-#include "crm/contacts/ContactsListTable.h"
+#include "crm/contacts/list/ContactsListTable.h"
 #include "crm/contacts/ContactsTab.h"
 
 #include <mutex>

@@ -9,7 +9,7 @@
 #include "core/util/Guard.h"
 #include "crm/ViewStripGeometry.h"
 #include "crm/contacts/ContactsImages.h"
-#include "crm/contacts/ContactsListPage.h"
+#include "crm/contacts/list/ContactsListPage.h"
 #include "crm/contacts/ContactsModuleEntry.h"
 #include "crm/contacts/ContactsTab.h"
 #include "crm/contacts/ContactsTexts.h"

@@ -2,9 +2,9 @@
 
 #include "config/statements/ControllerStatementCall.h"
 #include "config/statements/RunQuerySQLReadThread.h"
-#include "crm/datebook/DatebookListReads.h"
-#include "crm/datebook/DatebookTexts.h"
-#include "crm/datebook/HelperSQLDatebook.h"
+#include "crm/datebook/list/DatebookListReads.h"
+#include "crm/datebook/tab/DatebookTexts.h"
+#include "crm/datebook/statements/HelperSQLDatebook.h"
 
 using namespace untDatebookTexts;
 

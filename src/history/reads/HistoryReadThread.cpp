@@ -6,7 +6,7 @@
 #include "config/statements/StatementTargets.h"
 #include "core/records/ConfigLists.h"
 #include "core/records/Variables.h"
-#include "core/util/LatestRead.h"
+#include "core/util/sql/LatestRead.h"
 #include "core/util/Util.h"
 #include "ui/shell/reads/ServiceListStatementHooks.h"
 

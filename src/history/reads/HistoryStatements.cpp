@@ -2,9 +2,9 @@
 
 #include "config/statements/StatementBuilder.h"
 #include "core/records/Variables.h"
-#include "core/util/SqlDialect.h"
-#include "core/util/SqlLikePattern.h"
-#include "core/util/SqlQuote.h"
+#include "core/util/sql/SqlDialect.h"
+#include "core/util/sql/SqlLikePattern.h"
+#include "core/util/sql/SqlQuote.h"
 #include "core/log/Logger.h"
 #include "core/records/CustomerHistoryRecords.h"
 #include "history/reads/HistoryReadThread.h"

@@ -3,7 +3,7 @@
 #include "config/statements/StatementLog.h"
 #include "config/statements/StatementTargets.h"
 #include "core/records/Variables.h"
-#include "core/util/LatestRead.h"
+#include "core/util/sql/LatestRead.h"
 #include "ui/shell/reads/ServiceListStatementHooks.h"
 
 #include <QCoreApplication>

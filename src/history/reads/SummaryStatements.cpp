@@ -1,7 +1,7 @@
 #include "history/reads/SummaryStatements.h"
 
 #include "config/statements/StatementBuilder.h"
-#include "core/util/SqlQuote.h"
+#include "core/util/sql/SqlQuote.h"
 #include "history/reads/SummaryReadThreads.h"
 #include "ui/shell/reads/ServiceListStatementHooks.h"
 

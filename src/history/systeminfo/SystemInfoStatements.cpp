@@ -2,8 +2,8 @@
 
 #include "config/statements/SqlIdList.h"
 #include "config/statements/StatementBuilder.h"
-#include "core/util/SqlLikePattern.h"
-#include "core/util/SqlQuote.h"
+#include "core/util/sql/SqlLikePattern.h"
+#include "core/util/sql/SqlQuote.h"
 #include "history/systeminfo/SystemInfoReadThread.h"
 
 namespace {

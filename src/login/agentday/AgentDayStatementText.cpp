@@ -1,7 +1,7 @@
 #include "login/agentday/AgentDayStatementText.h"
 
 #include "config/statements/StatementTargets.h"
-#include "core/util/SqlQuote.h"
+#include "core/util/sql/SqlQuote.h"
 #include "core/util/Util.h"
 
 QString ProcedureCall(const QString &sName, const QStringList &vArguments)

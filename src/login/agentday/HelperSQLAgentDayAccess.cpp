@@ -8,8 +8,8 @@
 #include "config/statements/StatementLog.h"
 #include "core/db/dtmDataTalk.h"
 #include "core/records/Variables.h"
-#include "core/util/SqlDialect.h"
-#include "core/util/SqlQuote.h"
+#include "core/util/sql/SqlDialect.h"
+#include "core/util/sql/SqlQuote.h"
 #include "login/agentday/AgentDayStatementText.h"
 
 namespace {

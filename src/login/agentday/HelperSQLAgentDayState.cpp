@@ -7,7 +7,7 @@
 #include "config/statements/StatementExecutor.h"
 #include "core/db/BackgroundWrite.h"
 #include "core/db/dtmDataTalk.h"
-#include "core/util/SqlQuote.h"
+#include "core/util/sql/SqlQuote.h"
 #include "login/agentday/AgentDayStatementText.h"
 #include "login/agentday/AgentStateWrites.h"
 

@@ -1,7 +1,7 @@
 #include "config/sales/HelperSQLCRMParams.h"
 #include "config/loginconf/HelperSQLFirstLogin.h"
 #include "core/records/Variables.h"
-#include "core/util/DayCountDateTime.h"
+#include "core/util/time/DayCountDateTime.h"
 #include "login/loading/LoadingStages.h"
 #include "login/loading/LoadingTexts.h"
 #include "login/login/LoginFlow.h"

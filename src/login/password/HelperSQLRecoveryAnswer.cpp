@@ -3,7 +3,7 @@
 #include "login/agentday/HelperSQLAgentDay.h"
 
 #include "config/statements/StatementExecutor.h"
-#include "core/util/SqlQuote.h"
+#include "core/util/sql/SqlQuote.h"
 #include "login/agentday/AgentDayStatementText.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "offline_messages/lists/ListStatements.h"
 
-#include "core/util/SqlLikePattern.h"
+#include "core/util/sql/SqlLikePattern.h"
 #include "config/statements/SqlIdList.h"
 #include "config/statements/StatementBuilder.h"
 #include "core/records/Variables.h"
-#include "core/util/SqlDialect.h"
-#include "core/util/SqlQuote.h"
+#include "core/util/sql/SqlDialect.h"
+#include "core/util/sql/SqlQuote.h"
 #include "core/util/Util.h"
 #include "offline_messages/lists/MessageRow.h"
 

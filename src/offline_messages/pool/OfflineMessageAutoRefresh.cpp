@@ -3,7 +3,7 @@
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
-#include "core/util/IniFile.h"
+#include "core/util/machine/IniFile.h"
 #include "offline_messages/lists/ListView.h"
 #include "offline_messages/pool/PoolTexts.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"

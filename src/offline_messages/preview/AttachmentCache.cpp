@@ -1,7 +1,7 @@
 #include "offline_messages/preview/AttachmentCache.h"
 
 #include "core/records/Variables.h"
-#include "core/util/IniFile.h"
+#include "core/util/machine/IniFile.h"
 
 #include <QDateTime>
 #include <QDir>

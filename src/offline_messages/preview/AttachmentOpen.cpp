@@ -7,7 +7,7 @@
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
-#include "core/util/SqlQuote.h"
+#include "core/util/sql/SqlQuote.h"
 #include "core/validate/Validate.h"
 #include "offline_messages/lists/MessageRow.h"
 #include "offline_messages/preview/AttachmentCache.h"

@@ -7,7 +7,7 @@
 #include "core/records/LoginConf.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
-#include "core/util/LatestRead.h"
+#include "core/util/sql/LatestRead.h"
 #include "offline_messages/lists/ListView.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "ui/shell/reads/BusyBars.h"

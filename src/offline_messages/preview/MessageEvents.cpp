@@ -3,7 +3,7 @@
 #include "config/statements/StatementBuilder.h"
 #include "config/statements/StatementExecutor.h"
 #include "core/records/TextTriple.h"
-#include "core/util/SqlQuote.h"
+#include "core/util/sql/SqlQuote.h"
 #include "offline_messages/preview/AgentName.h"
 
 namespace {

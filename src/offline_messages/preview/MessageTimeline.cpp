@@ -4,7 +4,7 @@
 #include "config/statements/StatementExecutor.h"
 #include "core/records/TextTriple.h"
 #include "core/records/Variables.h"
-#include "core/util/SqlQuote.h"
+#include "core/util/sql/SqlQuote.h"
 #include "offline_messages/lists/ListBuild.h"
 #include "offline_messages/preview/MessageHistory.h"
 

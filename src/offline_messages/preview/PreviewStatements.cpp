@@ -7,7 +7,7 @@
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "core/db/dtmDataTalk.h"
-#include "core/util/SqlQuote.h"
+#include "core/util/sql/SqlQuote.h"
 
 namespace THelperSQL {
 

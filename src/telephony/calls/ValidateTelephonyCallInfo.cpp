@@ -7,7 +7,7 @@
 #include "core/log/Logger.h"
 #include "core/records/ConfigLists.h"
 #include "core/records/Variables.h"
-#include "core/util/DayCountDateTime.h"
+#include "core/util/time/DayCountDateTime.h"
 #include "core/util/Util.h"
 #include "platform/os/Clock.h"
 #include "platform/ui/IndexedImage.h"

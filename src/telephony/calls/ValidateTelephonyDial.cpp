@@ -7,7 +7,7 @@
 #include "core/records/ConfigLists.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
-#include "core/util/DayCountDateTime.h"
+#include "core/util/time/DayCountDateTime.h"
 #include "core/validate/Validate.h"
 #include "login/pause/PauseWidgets.h"
 #include "telephony/calls/CallTexts.h"

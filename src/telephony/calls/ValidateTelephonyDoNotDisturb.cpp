@@ -6,7 +6,7 @@
 #include "core/log/Logger.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
-#include "core/util/DayCountDateTime.h"
+#include "core/util/time/DayCountDateTime.h"
 #include "core/validate/Validate.h"
 #include "platform/os/Clock.h"
 #include "telephony/calls/CallTexts.h"

@@ -8,7 +8,7 @@
 #include "core/records/ConfigLists.h"
 #include "core/records/TimerRecords.h"
 #include "core/records/Variables.h"
-#include "core/util/DayCountDateTime.h"
+#include "core/util/time/DayCountDateTime.h"
 #include "core/validate/Validate.h"
 #include "telephony/classification/CallClassificationPanel.h"
 #include "telephony/tab/TelephonyCallPanels.h"

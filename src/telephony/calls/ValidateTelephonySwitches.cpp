@@ -4,7 +4,7 @@
 #include "telephony/calls/ValidateTelephony.h"
 
 #include "core/records/Variables.h"
-#include "core/util/DayCountDateTime.h"
+#include "core/util/time/DayCountDateTime.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/os/Clock.h"
 #include "telephony/tab/TelephonyCallPanels.h"

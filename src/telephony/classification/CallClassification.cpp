@@ -7,7 +7,7 @@
 #include "core/records/AgentDayRecords.h"
 #include "core/records/TimerRecords.h"
 #include "core/records/Variables.h"
-#include "core/util/DayCountDateTime.h"
+#include "core/util/time/DayCountDateTime.h"
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
 #include "platform/os/Clock.h"

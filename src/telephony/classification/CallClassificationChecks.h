@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/records/CallSeams.h"
-#include "core/util/ClassificationDates.h"
+#include "core/util/time/ClassificationDates.h"
 
 #include <QDate>
 #include <QString>

@@ -2,8 +2,8 @@
 
 #include "config/statements/StatementExecutor.h"
 #include "core/db/dtmDataTalk.h"
-#include "core/util/SqlDialect.h"
-#include "core/util/SqlQuote.h"
+#include "core/util/sql/SqlDialect.h"
+#include "core/util/sql/SqlQuote.h"
 #include "login/agentday/AgentDayStatementText.h"
 
 #include <QSqlQuery>

@@ -10,7 +10,7 @@
 #include "core/validate/Validate.h"
 #include "telephony/customer/CustomerHistoryRows.h"
 #include "telephony/customer/CustomerInfoStatements.h"
-#include "core/util/LatestRead.h"
+#include "core/util/sql/LatestRead.h"
 #include "ui/shell/reads/BusyBars.h"
 #include "ui/shell/reads/ServiceListRead.h"
 

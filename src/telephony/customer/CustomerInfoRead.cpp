@@ -16,7 +16,7 @@
 #include "core/validate/Validate.h"
 #include "telephony/customer/CustomerFields.h"
 #include "telephony/customer/CustomerInfoStatements.h"
-#include "core/util/LatestRead.h"
+#include "core/util/sql/LatestRead.h"
 
 #include <QThread>
 

@@ -1,8 +1,8 @@
 #include "telephony/customer/CustomerInfoStatements.h"
 
 #include "config/statements/StatementBuilder.h"
-#include "core/util/SqlLikePattern.h"
-#include "core/util/SqlQuote.h"
+#include "core/util/sql/SqlLikePattern.h"
+#include "core/util/sql/SqlQuote.h"
 #include "core/util/Util.h"
 
 namespace {

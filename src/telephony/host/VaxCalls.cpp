@@ -5,7 +5,7 @@
 #include "core/log/AppMessage.h"
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
-#include "core/util/DayCountDateTime.h"
+#include "core/util/time/DayCountDateTime.h"
 #include "telephony/host/VaxGuard.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "telephony/transfers/BlindTransferOutcome.h"

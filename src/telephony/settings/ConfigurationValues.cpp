@@ -1,7 +1,7 @@
 #include "telephony/settings/ConfigurationValues.h"
 
 #include "core/records/Variables.h"
-#include "core/util/IniFile.h"
+#include "core/util/machine/IniFile.h"
 
 namespace ConfigurationValues {
 

@@ -8,7 +8,7 @@
 #include "core/records/ConfigListsIntegrations.h"
 #include "core/records/TimerRecords.h"
 #include "core/records/Variables.h"
-#include "core/util/DayCountDateTime.h"
+#include "core/util/time/DayCountDateTime.h"
 #include "login/agentday/ModuleHooks.h"
 #include "platform/os/Clock.h"
 #include "ui/shell/timers/TimerOperations.h"

@@ -3,7 +3,7 @@
 #include "AgentDayFixture.h"
 
 #include "chat/positions/ValidateChat.h"
-#include "chat/view/ChatPositionView.h"
+#include "chat/view/tab/ChatPositionView.h"
 #include "core/records/Variables.h"
 #include "platform/ui/PageControl.h"
 #include "ui/shell/window/frmPrincipal.h"

@@ -1,6 +1,6 @@
 #include "ChatPositionFixture.h"
 
-#include "chat/view/ChatHistoryPage.h"
+#include "chat/view/pages/ChatHistoryPage.h"
 #include "core/records/ConfigLists.h"
 #include "core/validate/Validate.h"
 #include "platform/ui/IndexedImage.h"

@@ -6,7 +6,7 @@
 #include "core/db/RunQuerySQLThread.h"
 #include "core/records/ConfigLists.h"
 #include "core/records/Variables.h"
-#include "core/util/DayCountDateTime.h"
+#include "core/util/time/DayCountDateTime.h"
 #include "core/util/Util.h"
 #include "platform/os/Clock.h"
 

@@ -6,7 +6,7 @@
 #include "chat/transfer/ChatStatusFromDash.h"
 #include "chat/transfer/ChatTransferPanel.h"
 #include "chat/transfer/ChatTransferTargets.h"
-#include "chat/view/ChatPositionView.h"
+#include "chat/view/tab/ChatPositionView.h"
 #include "core/records/ConfigListsTelephony.h"
 #include "core/records/Variables.h"
 #include "platform/ui/IndexedImage.h"

@@ -1,5 +1,5 @@
 #include "chat/positions/ValidateChat.h"
-#include "chat/view/ChatConversationText.h"
+#include "chat/view/pages/ChatConversationText.h"
 #include "core/records/Variables.h"
 #include "support/ScratchProgramFolder.h"
 

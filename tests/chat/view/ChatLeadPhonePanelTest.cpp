@@ -1,5 +1,5 @@
-#include "chat/view/ChatLeadPhonePanel.h"
-#include "chat/view/ChatPositionView.h"
+#include "chat/view/panels/ChatLeadPhonePanel.h"
+#include "chat/view/tab/ChatPositionView.h"
 #include "core/records/Variables.h"
 #include "login/agentday/ModuleHooks.h"
 #include "platform/ui/IndexedImage.h"

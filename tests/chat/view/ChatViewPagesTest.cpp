@@ -1,6 +1,6 @@
-#include "chat/view/ChatHistoryPage.h"
-#include "chat/view/ChatLeadPhonePanel.h"
-#include "chat/view/ChatPositionView.h"
+#include "chat/view/pages/ChatHistoryPage.h"
+#include "chat/view/panels/ChatLeadPhonePanel.h"
+#include "chat/view/tab/ChatPositionView.h"
 #include "core/records/Variables.h"
 #include "platform/ui/PageControl.h"
 

@@ -1,6 +1,6 @@
 #include "core/records/Variables.h"
 #include "core/util/ClickToCall.h"
-#include "core/util/CommandLinePassword.h"
+#include "core/util/machine/CommandLinePassword.h"
 #include "core/util/Util.h"
 #include "support/RecordingNotifier.h"
 

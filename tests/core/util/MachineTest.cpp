@@ -1,4 +1,4 @@
-#include "core/util/HardwareId.h"
+#include "core/util/machine/HardwareId.h"
 #include "core/util/Util.h"
 
 #include "platform/os/MachineIdentity.h"

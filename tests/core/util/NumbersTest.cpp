@@ -1,4 +1,4 @@
-#include "core/util/DayCountDateTime.h"
+#include "core/util/time/DayCountDateTime.h"
 #include "core/util/Util.h"
 
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "core/util/IniFile.h"
+#include "core/util/machine/IniFile.h"
 #include "core/util/Util.h"
 #include "core/records/Variables.h"
 

@@ -1,5 +1,5 @@
-#include "core/util/SqlDialect.h"
-#include "core/util/SqlQuote.h"
+#include "core/util/sql/SqlDialect.h"
+#include "core/util/sql/SqlQuote.h"
 #include "core/util/Util.h"
 #include "core/records/Variables.h"
 

@@ -1,8 +1,8 @@
 #include "ContactViewFixture.h"
 
 #include "core/records/ConfigListsCRM.h"
-#include "crm/contact_view/ContactViewMasks.h"
-#include "crm/contact_view/ContactViewRowEdit.h"
+#include "crm/contact_view/rows/ContactViewMasks.h"
+#include "crm/contact_view/rows/ContactViewRowEdit.h"
 #include "platform/ui/IndexedImage.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "crm/contact_view/ContactFieldRules.h"
+#include "crm/contact_view/rows/ContactFieldRules.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
-#include "crm/contact_view/ContactHistoryPage.h"
+#include "crm/contact_view/pages/ContactHistoryPage.h"
 #include "crm/contact_view/ContactViewHandlers.h"
 #include "platform/ui/ServiceTimeline.h"
 #include "ui/shell/reads/Customer360ViewHooks.h"

@@ -1,11 +1,11 @@
 #include "ContactViewFixture.h"
 
 #include "core/records/Variables.h"
-#include "crm/contact_view/ContactHistoryPage.h"
-#include "crm/contact_view/ContactIndicationsPage.h"
-#include "crm/contact_view/ContactLinksPage.h"
+#include "crm/contact_view/pages/ContactHistoryPage.h"
+#include "crm/contact_view/pages/ContactIndicationsPage.h"
+#include "crm/contact_view/pages/ContactLinksPage.h"
 #include "crm/contact_view/ContactViewHandlers.h"
-#include "crm/contacts/ContactPageReads.h"
+#include "crm/contacts/records/ContactPageReads.h"
 
 #include <QCoreApplication>
 #include <QDir>

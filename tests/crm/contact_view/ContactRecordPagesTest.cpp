@@ -2,11 +2,11 @@
 
 #include "core/records/Variables.h"
 #include "crm/ProposalsOpeners.h"
-#include "crm/contact_view/ContactHistoryPage.h"
-#include "crm/contact_view/ContactRecordPages.h"
+#include "crm/contact_view/pages/ContactHistoryPage.h"
+#include "crm/contact_view/pages/ContactRecordPages.h"
 #include "crm/contact_view/ContactViewHandlers.h"
-#include "crm/contacts/ContactPageReads.h"
-#include "crm/contacts/ContactRecordRows.h"
+#include "crm/contacts/records/ContactPageReads.h"
+#include "crm/contacts/records/ContactRecordRows.h"
 #include "platform/ui/EmbeddedBrowser.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "core/records/ConfigListsCRM.h"
 #include "core/records/Variables.h"
-#include "crm/contact_view/ContactViewDisplay.h"
+#include "crm/contact_view/build/ContactViewDisplay.h"
 
 #include <gtest/gtest.h>
 

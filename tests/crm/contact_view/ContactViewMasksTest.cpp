@@ -1,4 +1,4 @@
-#include "crm/contact_view/ContactViewMasks.h"
+#include "crm/contact_view/rows/ContactViewMasks.h"
 
 #include <QLineEdit>
 

@@ -1,10 +1,10 @@
 // What an appointment view shows of a list row, the defaults of a new
 // appointment, and the check of what Save stores.
 #include "core/records/Variables.h"
-#include "crm/datebook/AppointmentForm.h"
-#include "crm/datebook/AppointmentValues.h"
-#include "crm/datebook/AppointmentViewTexts.h"
-#include "crm/datebook/DatebookRows.h"
+#include "crm/datebook/views/AppointmentForm.h"
+#include "crm/datebook/views/AppointmentValues.h"
+#include "crm/datebook/views/AppointmentViewTexts.h"
+#include "crm/datebook/list/DatebookRows.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 // an appointment keeps the hour rows of its stored times, and its reminder
 // is due in one unbroken stretch before its start.
 #include "core/records/Variables.h"
-#include "crm/datebook/DatebookDayPlan.h"
-#include "crm/datebook/DatebookEntries.h"
-#include "crm/datebook/DatebookReminders.h"
-#include "crm/datebook/DatebookRows.h"
+#include "crm/datebook/list/DatebookDayPlan.h"
+#include "crm/datebook/list/DatebookEntries.h"
+#include "crm/datebook/autoexec/DatebookReminders.h"
+#include "crm/datebook/list/DatebookRows.h"
 
 #include <QTimeZone>
 

@@ -6,10 +6,10 @@
 
 #include "core/records/Variables.h"
 #include "crm/ValidateCRM.h"
-#include "crm/datebook/DatebookClassificationControl.h"
-#include "crm/datebook/DatebookList.h"
+#include "crm/datebook/autoexec/DatebookClassificationControl.h"
+#include "crm/datebook/list/DatebookList.h"
 #include "crm/datebook/DatebookRecord.h"
-#include "crm/datebook/DatebookRows.h"
+#include "crm/datebook/list/DatebookRows.h"
 #include "crm/datebook/ValidateDatebook.h"
 
 #include <QSet>

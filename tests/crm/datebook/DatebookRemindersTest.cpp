@@ -1,8 +1,8 @@
 // The reminder check over a copy of the list at a fixed server clock: which
 // appointments are due, overdue and upcoming.
 #include "core/records/Variables.h"
-#include "crm/datebook/DatebookReminders.h"
-#include "crm/datebook/DatebookRows.h"
+#include "crm/datebook/autoexec/DatebookReminders.h"
+#include "crm/datebook/list/DatebookRows.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include "DatebookFixture.h"
 
 #include "core/records/Variables.h"
-#include "core/util/SqlDialect.h"
+#include "core/util/sql/SqlDialect.h"
 #include "crm/datebook/DatebookRecord.h"
-#include "crm/datebook/HelperSQLDatebook.h"
+#include "crm/datebook/statements/HelperSQLDatebook.h"
 #include "crm/datebook/ValidateDatebook.h"
 
 namespace {

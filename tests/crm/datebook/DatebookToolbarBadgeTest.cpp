@@ -1,6 +1,6 @@
 // The count of upcoming appointments on the main window's datebook button.
 #include "core/records/Variables.h"
-#include "crm/datebook/DatebookToolbarBadge.h"
+#include "crm/datebook/tab/DatebookToolbarBadge.h"
 #include "platform/ui/IndexedImage.h"
 #include "ui/shell/navigation/ModuleButton.h"
 #include "ui/shell/navigation/ModuleButtons.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "crm/datebook/DatebookTabHandlers.h"
+#include "crm/datebook/tab/DatebookTabHandlers.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "config/lists/HelperSQLUsers.h"
 #include "core/records/Variables.h"
-#include "crm/sales/leads/LeadDatebook.h"
+#include "crm/leads/data/LeadDatebook.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "config/lists/HelperSQLUsers.h"
 #include "core/records/Variables.h"
-#include "crm/sales/leads/LeadHistory.h"
+#include "crm/leads/data/LeadHistory.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "config/sales/HelperSQLCampaigns.h"
 #include "core/records/ConfigListsCRM.h"
 #include "core/records/Variables.h"
-#include "crm/sales/leads/LeadMainInfoRead.h"
+#include "crm/leads/data/LeadMainInfoRead.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "config/sales/HelperSQLCampaigns.h"
 #include "core/records/ConfigListsCRM.h"
 #include "core/records/Variables.h"
-#include "crm/sales/leads/LeadGenericLookup.h"
-#include "crm/sales/leads/LeadPhones.h"
+#include "crm/leads/data/LeadGenericLookup.h"
+#include "crm/leads/data/LeadPhones.h"
 
 namespace {
 

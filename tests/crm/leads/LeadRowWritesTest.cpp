@@ -2,7 +2,7 @@
 
 #include "config/sales/HelperSQLCampaigns.h"
 #include "core/records/Variables.h"
-#include "crm/sales/leads/LeadRowWrites.h"
+#include "crm/leads/data/LeadRowWrites.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "crm/sales/leads/LeadViewState.h"
+#include "crm/leads/view/LeadViewState.h"
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,11 @@
 #include "config/statements/StatementExecutor.h"
 #include "core/records/Variables.h"
 #include "crm/ValidateCRM.h"
-#include "crm/sales/leads/LeadReads.h"
-#include "crm/sales/leads/LeadsAutoSLABlock.h"
-#include "crm/sales/leads/LeadsListStatement.h"
-#include "crm/sales/leads/LeadsListTable.h"
-#include "crm/sales/leads/LeadsModuleRecord.h"
+#include "crm/leads/data/LeadReads.h"
+#include "crm/leads/stock/LeadsAutoSLABlock.h"
+#include "crm/leads/list/LeadsListStatement.h"
+#include "crm/leads/list/LeadsListTable.h"
+#include "crm/leads/LeadsModuleRecord.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

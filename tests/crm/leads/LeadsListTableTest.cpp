@@ -1,10 +1,10 @@
-#include "crm/sales/leads/LeadAutoOpen.h"
-#include "crm/sales/leads/LeadPhoneLookup.h"
-#include "crm/sales/leads/LeadSla.h"
-#include "crm/sales/leads/LeadStock.h"
-#include "crm/sales/leads/LeadsListTable.h"
+#include "crm/leads/stock/LeadAutoOpen.h"
+#include "crm/leads/list/LeadPhoneLookup.h"
+#include "crm/leads/list/LeadSla.h"
+#include "crm/leads/stock/LeadStock.h"
+#include "crm/leads/list/LeadsListTable.h"
 
-#include "crm/contacts/ContactsListTable.h"
+#include "crm/contacts/list/ContactsListTable.h"
 
 #include <gtest/gtest.h>
 

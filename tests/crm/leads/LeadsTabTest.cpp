@@ -2,13 +2,13 @@
 
 #include "core/records/Variables.h"
 #include "crm/ValidateCRM.h"
-#include "crm/contacts/ContactsListTable.h"
-#include "crm/sales/leads/LeadsCharts.h"
-#include "crm/sales/leads/LeadsListEntryPanel.h"
-#include "crm/sales/leads/LeadsListPage.h"
-#include "crm/sales/leads/LeadsListTable.h"
-#include "crm/sales/leads/LeadsModuleRecord.h"
-#include "crm/sales/leads/LeadsTab.h"
+#include "crm/contacts/list/ContactsListTable.h"
+#include "crm/leads/list/LeadsCharts.h"
+#include "crm/leads/list/LeadsListEntryPanel.h"
+#include "crm/leads/list/LeadsListPage.h"
+#include "crm/leads/list/LeadsListTable.h"
+#include "crm/leads/LeadsModuleRecord.h"
+#include "crm/leads/LeadsTab.h"
 #include "platform/ui/IndexedImage.h"
 
 #include <QDir>

@@ -2,11 +2,11 @@
 
 #include "core/records/TimerRecords.h"
 #include "core/records/Variables.h"
-#include "crm/sales/proposals/ProposalProductRows.h"
-#include "crm/sales/proposals/ProposalView.h"
-#include "crm/sales/proposals/ProposalViewPage.h"
-#include "crm/sales/proposals/ProposalsModuleRecord.h"
-#include "crm/sales/proposals/ProposalsTab.h"
+#include "crm/proposals/view/ProposalProductRows.h"
+#include "crm/proposals/view/ProposalView.h"
+#include "crm/proposals/view/ProposalViewPage.h"
+#include "crm/proposals/ProposalsModuleRecord.h"
+#include "crm/proposals/ProposalsTab.h"
 #include "support/HostileSearchTexts.h"
 #include "support/ProposalsSalesConf.h"
 

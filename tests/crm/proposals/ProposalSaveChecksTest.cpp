@@ -1,8 +1,8 @@
-#include "crm/sales/proposals/ProposalFollowUp.h"
-#include "crm/sales/proposals/ProposalInsertValues.h"
-#include "crm/sales/proposals/ProposalMoney.h"
-#include "crm/sales/proposals/ProposalSaveChecks.h"
-#include "crm/sales/proposals/ProposalSaveTexts.h"
+#include "crm/proposals/save/ProposalFollowUp.h"
+#include "crm/proposals/save/ProposalInsertValues.h"
+#include "crm/proposals/save/ProposalMoney.h"
+#include "crm/proposals/save/ProposalSaveChecks.h"
+#include "crm/proposals/save/ProposalSaveTexts.h"
 
 #include <QLocale>
 

@@ -3,8 +3,8 @@
 #include "config/sales/HelperSQLCRMParams.h"
 #include "config/sales/HelperSQLSales.h"
 #include "core/records/Variables.h"
-#include "crm/sales/proposals/ProposalSave.h"
-#include "crm/sales/proposals/ProposalViewValues.h"
+#include "crm/proposals/save/ProposalSave.h"
+#include "crm/proposals/view/ProposalViewValues.h"
 
 #include <QCryptographicHash>
 #include <QLocale>

@@ -6,10 +6,10 @@
 #include "config/statements/StatementExecutor.h"
 #include "core/records/Variables.h"
 #include "crm/ValidateCRM.h"
-#include "crm/sales/proposals/ProposalsListPage.h"
-#include "crm/sales/proposals/ProposalsListStatement.h"
-#include "crm/sales/proposals/ProposalsModuleRecord.h"
-#include "crm/sales/proposals/ProposalsTab.h"
+#include "crm/proposals/list/ProposalsListPage.h"
+#include "crm/proposals/list/ProposalsListStatement.h"
+#include "crm/proposals/ProposalsModuleRecord.h"
+#include "crm/proposals/ProposalsTab.h"
 #include "platform/ui/IndexedImage.h"
 
 #include <QCoreApplication>

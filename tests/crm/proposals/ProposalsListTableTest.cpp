@@ -1,5 +1,5 @@
-#include "crm/sales/proposals/ProposalsListStatement.h"
-#include "crm/sales/proposals/ProposalsListTable.h"
+#include "crm/proposals/list/ProposalsListStatement.h"
+#include "crm/proposals/list/ProposalsListTable.h"
 
 #include "core/records/Variables.h"
 

@@ -1,5 +1,5 @@
 #include "core/records/Variables.h"
-#include "crm/sales/tickets/TicketsPage.h"
+#include "crm/tickets/TicketsPage.h"
 #include "platform/ui/EmbeddedBrowser.h"
 #include "platform/ui/PageControl.h"
 #include "support/RecordingNotifier.h"

@@ -3,7 +3,7 @@
 #include "config/lists/HelperSQLExtensions.h"
 #include "core/records/ConfigListsTelephony.h"
 #include "core/records/Variables.h"
-#include "core/util/SqlQuote.h"
+#include "core/util/sql/SqlQuote.h"
 #include "core/util/Util.h"
 #include "login/login/LoginSeams.h"
 #include "login/lock/SupervisorRelease.h"

@@ -2,7 +2,7 @@
 
 #include "core/records/ConfigListsTelephony.h"
 #include "core/records/Variables.h"
-#include "core/util/SqlQuote.h"
+#include "core/util/sql/SqlQuote.h"
 #include "core/validate/Validate.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "PasswordWindowFixture.h"
 
 #include "core/records/Variables.h"
-#include "core/util/SqlQuote.h"
+#include "core/util/sql/SqlQuote.h"
 #include "core/util/ThemeColours.h"
 #include "login/password/PasswordWindowSeams.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/records/ConfigLists.h"
 #include "core/records/Translate.h"
-#include "core/util/DayCountDateTime.h"
+#include "core/util/time/DayCountDateTime.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/os/Clock.h"
 #include "telephony/calls/DialString.h"

@@ -3,7 +3,7 @@
 #include "core/records/ConfigLists.h"
 #include "core/records/TimerRecords.h"
 #include "core/records/Variables.h"
-#include "core/util/DayCountDateTime.h"
+#include "core/util/time/DayCountDateTime.h"
 #include "ui/shell/timers/MainTimer.h"
 #include "ui/shell/timers/TimerStep.h"
 

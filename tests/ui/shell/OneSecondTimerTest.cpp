@@ -3,7 +3,7 @@
 #include "core/db/RunQuerySQLThread.h"
 #include "core/records/TimerRecords.h"
 #include "core/records/Variables.h"
-#include "core/util/DayCountDateTime.h"
+#include "core/util/time/DayCountDateTime.h"
 #include "login/lock/LockWindows.h"
 #include "ui/shell/reads/BackgroundReadThread.h"
 #include "ui/shell/timers/OneSecondTimer.h"

@@ -1,7 +1,7 @@
 #include "ui/shell/reads/ServiceListRead.h"
 
 #include "config/statements/StatementExecutor.h"
-#include "core/util/LatestRead.h"
+#include "core/util/sql/LatestRead.h"
 
 #include <QCoreApplication>
 #include <QThread>

@@ -1,7 +1,7 @@
 #include "ui/shell/timers/TimerStep.h"
 
 #include "core/log/Logger.h"
-#include "core/util/DayCountDateTime.h"
+#include "core/util/time/DayCountDateTime.h"
 
 #include <QGuiApplication>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #include "ui/shell/timers/WorkingDayClock.h"
 
 #include "core/records/Variables.h"
-#include "core/util/DayCountDateTime.h"
+#include "core/util/time/DayCountDateTime.h"
 
 QDateTime WorkingDayClock::ServerNow()
 {

@@ -3,7 +3,7 @@
 #include "platform/audio/AudioPlayer.h"
 
 #include "core/log/AppMessage.h"
-#include "core/util/CommandLinePassword.h"
+#include "core/util/machine/CommandLinePassword.h"
 #include "core/util/Guard.h"
 #include "login/workingday/WorkingDayBegun.h"
 #include "core/records/InstanceIdentity.h"

@@ -13,7 +13,7 @@
 
 #include "core/records/Variables.h"
 #include "crm/contact_view/ContactViewRecord.h"
-#include "crm/contacts/ContactsListPage.h"
+#include "crm/contacts/list/ContactsListPage.h"
 #include "crm/contacts/ContactsModuleRecord.h"
 #include "crm/contacts/ContactsTab.h"
 #include "platform/ui/IndexedImage.h"

@@ -11,7 +11,7 @@
 #include "WorkingAgent.h"
 
 #include "core/records/Variables.h"
-#include "crm/contacts/ContactsListPage.h"
+#include "crm/contacts/list/ContactsListPage.h"
 #include "crm/contacts/ContactsModuleRecord.h"
 #include "crm/contacts/ContactsTab.h"
 #include "platform/ui/IndexedImage.h"

@@ -20,7 +20,7 @@
 
 #include "core/records/TimerRecords.h"
 #include "core/records/Variables.h"
-#include "crm/datebook/DatebookAutoExec.h"
+#include "crm/datebook/autoexec/DatebookAutoExec.h"
 #include "platform/ui/Notifier.h"
 #include "telephony/calls/ValidateTelephony.h"
 

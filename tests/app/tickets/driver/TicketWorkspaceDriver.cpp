@@ -8,7 +8,7 @@
 
 #include "WorkingAgent.h"
 
-#include "crm/sales/tickets/TicketsModuleRecord.h"
+#include "crm/tickets/TicketsModuleRecord.h"
 #include "platform/ui/PageControl.h"
 
 #include <QComboBox>

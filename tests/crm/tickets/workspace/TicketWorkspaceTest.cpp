@@ -3,10 +3,10 @@
 
 #include "core/records/Variables.h"
 #include "crm/ValidateCRM.h"
-#include "crm/sales/tickets/TicketCompanySearch.h"
-#include "crm/sales/tickets/TicketsModuleRecord.h"
-#include "crm/sales/tickets/TicketsWorkspace.h"
-#include "crm/sales/tickets/TicketsWorkspaceHandlers.h"
+#include "crm/tickets/TicketCompanySearch.h"
+#include "crm/tickets/TicketsModuleRecord.h"
+#include "crm/tickets/TicketsWorkspace.h"
+#include "crm/tickets/TicketsWorkspaceHandlers.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
 

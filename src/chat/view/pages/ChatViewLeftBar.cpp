@@ -1,0 +1,175 @@
+// The left bar of a position's view: the state strip, the conversation's
+// data and the classification panel.
+#include "chat/view/tab/ChatPositionView.h"
+
+#include "chat/view/pages/ChatViewControls.h"
+#include "chat/view/tab/ChatViewImages.h"
+#include "platform/ui/IndexedImage.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace ChatViewControls;
+
+namespace {
+
+constexpr int nLeftBarWidth = 274;
+constexpr int nStatusHeight = 50;
+constexpr int nValueLeft = 65;
+constexpr int nRowPitch = 20;
+const QColor clBar(0xF3, 0xF3, 0xF3);
+const QColor clCaption(0x77, 0x77, 0x77);
+const QColor clStripe(0xE9, 0xE9, 0xEA);
+
+} // namespace
+
+QWidget *ChatPositionView::BuildLeftBar(bool bAutoClassification)
+{
+    QFrame *bar = Named(ColourPanel(this, clBar), "pnlChatViewLeftBar");
+    bar->setFixedWidth(nLeftBarWidth);
+    auto *column = new QVBoxLayout(bar);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(BuildStatusAndInfo());
+    column->addWidget(BuildClassification(bAutoClassification), 1);
+    return bar;
+}
+
+QWidget *ChatPositionView::BuildStatusAndInfo()
+{
+    auto *block = new QWidget(this);
+    auto *column = new QVBoxLayout(block);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    pnlChatViewStatus = Named(ColourPanel(block, Qt::black), "pnlChatViewStatus");
+    pnlChatViewStatus->setFixedHeight(nStatusHeight);
+    lblChatViewInfoStatus = Named(Label(pnlChatViewStatus, 16, Qt::white, false), "lblChatViewInfoStatus");
+    lblChatViewInfoStatus->setGeometry(3, 0, nLeftBarWidth - 90, nStatusHeight);
+    IndexedImage *durationIcon = Named(Image(pnlChatViewStatus, {}, -1), "imgChatViewInfoAnswerDuration");
+    durationIcon->move(nLeftBarWidth - 23 - 14, 3);
+    durationIcon->hide();
+    durationIcon->setEnabled(false);
+    QLabel *duration = Named(Label(pnlChatViewStatus, 8, Qt::white, false, QStringLiteral("00:00:00")),
+                             "lblChatViewInfoAnswerDuration");
+    duration->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    duration->setGeometry(nLeftBarWidth - 85, 26, 80, 20);
+    duration->hide();
+    column->addWidget(pnlChatViewStatus);
+
+    QFrame *info = Named(ColourPanel(block, clBar), "pnlChatViewInfo");
+    auto caption = [&](const char *sRole, int nTop, int nLeft = 5) {
+        QLabel *label = Named(Label(info, 9, clCaption, true), sRole);
+        label->move(nLeft, nTop);
+        return label;
+    };
+    auto value = [&](const char *sRole, int nTop, int nLeft, int nWidth, const QString &sText = {}) {
+        QLabel *label = Named(Label(info, 8, clCaption, false, sText), sRole);
+        label->setGeometry(nLeft, nTop, nWidth, 18);
+        return label;
+    };
+    auto stripe = [&](const char *sRole, int nTop) {
+        QFrame *line = Named(ColourPanel(info, clStripe), sRole);
+        line->setGeometry(-10, nTop - 5, nLeftBarWidth + 20, 23);
+        line->lower();
+    };
+    const int nValueWidth = nLeftBarWidth - nValueLeft - 30;
+    int nTop = 5;
+    caption("lblChatViewInfoProtocolDesc", nTop);
+    lblChatViewInfoProtocolValue = value("lblChatViewInfoProtocolValue", nTop, nValueLeft, nValueWidth);
+    nTop += nRowPitch;
+    caption("lblChatViewInfoNameDesc", nTop);
+    lblChatViewInfoNameValue = value("lblChatViewInfoNameValue", nTop, nValueLeft, nValueWidth);
+    stripe("imgChatViewInfoLine1", nTop);
+    nTop += nRowPitch;
+    caption("lblChatViewInfoEMailDesc", nTop);
+    lblChatViewInfoEMailValue = value("lblChatViewInfoEMailValue", nTop, nValueLeft, nValueWidth);
+    nTop += nRowPitch;
+    caption("lblChatViewInfoPhoneDesc", nTop);
+    lblChatViewInfoPhoneValue = value("lblChatViewInfoPhoneValue", nTop, nValueLeft, nValueWidth);
+    stripe("imgChatViewInfoLine3", nTop);
+    IndexedImage *dial = Named(Image(info, ChatDialImages(), 7), "imgChatViewInfoPhoneExecute");
+    dial->move(nValueLeft + nValueWidth + 5, nTop - 5);
+    dial->hide();
+    nTop += nRowPitch;
+    caption("lblChatViewInfoQueueDesc", nTop);
+    lblChatViewInfoQueueValue = value("lblChatViewInfoQueueValue", nTop, nValueLeft, nValueWidth);
+    nTop += nRowPitch;
+    caption("lblChatViewInfoStartDesc", nTop);
+    lblChatViewInfoStartValue = value("lblChatViewInfoStartValue", nTop, nValueLeft, 60, QStringLiteral("00:00:00"));
+    stripe("imgChatViewInfoLine5", nTop);
+    caption("lblChatViewInfoDurationDesc", nTop, nLeftBarWidth / 2 + 15);
+    lblChatViewInfoDurationValue =
+        value("lblChatViewInfoDurationValue", nTop, nLeftBarWidth - 55, 55, QStringLiteral("00:00:00"));
+    info->setFixedHeight(nTop + 18 + 5);
+    column->addWidget(info);
+    return block;
+}
+
+QWidget *ChatPositionView::BuildClassification(bool bAutoClassification)
+{
+    pnlChatViewClassification = Named(ColourPanel(this, clBar), "pnlChatViewClassification");
+    QFrame *panel = pnlChatViewClassification;
+    panel->setEnabled(false);
+    QLabel *title = Named(Label(panel, 15, clCaption, false), "lblChatViewClassification");
+    title->move(3, 4);
+    auto caption = [&](const char *sRole, int nLeft, int nTop) {
+        QLabel *label = Named(Label(panel, 9, clCaption, true), sRole);
+        label->move(nLeft, nTop);
+        label->setVisible(!bAutoClassification);
+        return label;
+    };
+    auto choice = [&](const char *sRole, int nTop) {
+        auto *box = Named(new QComboBox(panel), sRole);
+        box->setGeometry(120, nTop, nLeftBarWidth - 125, 24);
+        box->setEnabled(false);
+        box->setVisible(!bAutoClassification);
+        return box;
+    };
+    auto edit = [&](const char *sRole, int nTop, const QString &sMask) {
+        auto *box = Named(new QLineEdit(panel), sRole);
+        box->setGeometry(180, nTop, nLeftBarWidth - 185, 24);
+        box->setInputMask(sMask);
+        box->setEnabled(false);
+        box->setVisible(!bAutoClassification);
+        return box;
+    };
+    auto stripe = [&](const char *sRole, int nTop) {
+        QFrame *line = Named(ColourPanel(panel, clStripe), sRole);
+        line->setGeometry(-10, nTop - 5, nLeftBarWidth + 20, 23);
+        line->lower();
+        line->setVisible(!bAutoClassification);
+    };
+    caption("lblChatViewClassClassificationDesc", 5, 40);
+    cboChatViewClassClassificationValue = choice("cboChatViewClassClassificationValue", 35);
+    stripe("imgChatViewClassLine2", 40);
+    caption("lblChatViewClassSubClassificationDesc", 5, 68);
+    cboChatViewClassSubClassificationValue = choice("cboChatViewClassSubClassificationValue", 63);
+    caption("lblChatViewClassScheduleDesc", 5, 96);
+    cboChatViewClassScheduleValue = choice("cboChatViewClassScheduleValue", 91);
+    stripe("imgChatViewClassLine4", 96);
+    caption("lblChatViewClassScheduleDateDesc", 120, 124);
+    txtChatViewClassScheduleDateValue = edit("txtChatViewClassScheduleDateValue", 119, QStringLiteral("99/99/9999;_"));
+    caption("lblChatViewClassScheduleTimeDesc", 120, 152);
+    txtChatViewClassScheduleTimeValue = edit("txtChatViewClassScheduleTimeValue", 147, QStringLiteral("90:00;_"));
+
+    imgChatViewClassClassificationPhoneOpen =
+        Named(Image(panel, ChatLeadPhoneImages(), 11), "imgChatViewClassClassificationPhoneOpen");
+    imgChatViewClassClassificationPhoneOpen->adjustSize();
+    imgChatViewClassClassificationPhoneOpen->move(nLeftBarWidth - 26, cboChatViewClassSubClassificationValue->y() + 3);
+    imgChatViewClassClassificationPhoneOpen->hide();
+
+    const int nObservationTop = bAutoClassification ? 40 : 180;
+    QLabel *observation = Named(Label(panel, 9, clCaption, true), "lblChatViewClassObservationDesc");
+    observation->move(5, nObservationTop);
+    memChatViewClassObservationValue = Named(new QPlainTextEdit(panel), "memChatViewClassObservationValue");
+    memChatViewClassObservationValue->setGeometry(5, nObservationTop + 20, 185, 100);
+    cmdChatViewClassSave = Named(Button(panel), "cmdChatViewClassSave");
+    cmdChatViewClassSave->setEnabled(false);
+    cmdChatViewClassSave->setGeometry(5 + 185 - 90, nObservationTop + 126, 90, 28);
+    return panel;
+}

@@ -1,0 +1,226 @@
+// The main page of a position's view: the channel header, the page menu and
+// the conversation, customer-data and additional-field sub-pages.
+#include "chat/view/tab/ChatPositionView.h"
+
+#include "chat/view/pages/ChatViewControls.h"
+#include "chat/view/tab/ChatViewImages.h"
+#include "platform/ui/IndexedImage.h"
+#include "platform/ui/PageControl.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTextBrowser>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+using namespace ChatViewControls;
+
+namespace {
+
+const QColor clText(0x77, 0x77, 0x77);
+const QColor clLine(0xE9, 0xE9, 0xEA);
+const QColor clMenuLine(0x2F, 0x6F, 0xB0);
+
+QFont ViewFont(int nPointSize, bool bBold)
+{
+    QFont font(QStringLiteral("Open Sans"));
+    font.setPointSize(nPointSize);
+    font.setBold(bBold);
+    return font;
+}
+
+} // namespace
+
+QWidget *ChatPositionView::BuildMainHeader()
+{
+    QFrame *header = Named(ColourPanel(tabChatViewMain, Qt::white), "pnlChatViewMainInfo");
+    header->setFixedHeight(71);
+    const char *const vChannels[] = {"imgChatViewInfoMainIconWebChat", "imgChatViewInfoMainIconFacebook",
+                                     "imgChatViewInfoMainIconTelegram", "imgChatViewInfoMainIconWhatsApp"};
+    const QMap<int, QPixmap> channels = ChatChannelImages();
+    for (int n = 0; n < 4; ++n) {
+        vChannelIcons[n] = Named(Image(header, channels, 9 + n), vChannels[n]);
+        vChannelIcons[n]->move(17 + 44 * n, 19);
+        vChannelIcons[n]->setEnabled(false);
+    }
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 7, 0);
+    row->addStretch(1);
+    QFrame *buttons = Named(ColourPanel(header, Qt::white), "pnlChatViewInfoMainView");
+    const QMap<int, QPixmap> customer = ChatCustomerImages();
+    QFrame *separator = Named(ColourPanel(buttons, clLine), "imgChatViewMainSeparator");
+    separator->setGeometry(0, 13, 2, 29);
+    imgChatViewMainContact = Named(Image(buttons, customer, 38), "imgChatViewMainContact");
+    imgChatViewMainContact->move(10, 13);
+    imgChatViewMainLead = Named(Image(buttons, customer, 36), "imgChatViewMainLead");
+    imgChatViewMainLead->move(54, 13);
+    imgChatViewMainIntegrator = Named(Image(buttons, customer, 34), "imgChatViewMainIntegrator");
+    imgChatViewMainIntegrator->move(98, 13);
+    for (IndexedImage *image : {imgChatViewMainContact, imgChatViewMainLead, imgChatViewMainIntegrator})
+        image->setEnabled(false);
+    buttons->setFixedSize(98 + 29 + 17, 71);
+    row->addWidget(buttons);
+    return header;
+}
+
+QWidget *ChatPositionView::BuildMainMenu()
+{
+    QFrame *strip = Named(ColourPanel(tabChatViewMain, Qt::white), "pnlChatViewMainActions");
+    strip->setFixedHeight(40);
+    const char *const vEntries[] = {"lblChatViewMainChat", "lblChatViewMainInfo", "lblChatViewMainCustom"};
+    const char *const vLines[] = {"pnlChatViewMainLineChat", "pnlChatViewMainLineInfo", "pnlChatViewMainLineCustom"};
+    QFrame *base = Named(ColourPanel(strip, clLine), "pnlChatViewMainActionsMainLine");
+    base->setGeometry(17, 39, 2000, 1);
+    for (int n = 0; n < 3; ++n) {
+        vMenuEntries[n] = Named(Label(strip, 10, Qt::black, true), vEntries[n]);
+        vMenuEntries[n]->setCursor(Qt::PointingHandCursor);
+        vMenuEntries[n]->installEventFilter(this);
+        vMenuLines[n] = Named(ColourPanel(strip, clMenuLine), vLines[n]);
+    }
+    return strip;
+}
+
+QWidget *ChatPositionView::BuildConversationPage()
+{
+    auto *page = Named(new QWidget, "tabChatViewMainChat");
+    QFrame *panel = Named(ColourPanel(page, Qt::white), "pnlChatViewMain");
+    auto *outer = new QVBoxLayout(page);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(panel);
+    auto *column = new QVBoxLayout(panel);
+    column->setContentsMargins(11, 12, 11, 17);
+    column->setSpacing(6);
+
+    rtfChatViewConversationText = Named(new QTextBrowser(panel), "rtfChatViewConversationText");
+    rtfChatViewConversationText->setFrameShape(QFrame::NoFrame);
+    rtfChatViewConversationText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rtfChatViewConversationText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    rtfChatViewConversationText->setFont(ViewFont(8, false));
+    // Links are the program's to open: only web addresses and the agent's own files.
+    rtfChatViewConversationText->setOpenLinks(false);
+    rtfChatViewConversationText->setOpenExternalLinks(false);
+    column->addWidget(rtfChatViewConversationText, 1);
+    column->addWidget(Named(ColourPanel(panel, clLine), "imgChatViewSeparatorBottom"));
+    panel->findChild<QFrame *>(QStringLiteral("imgChatViewSeparatorBottom") + QString::number(nChatPos))
+        ->setFixedHeight(1);
+
+    auto *replies = new QHBoxLayout;
+    replies->addWidget(Named(Label(panel, 9, Qt::black, false), "lblChatViewGroupResponseDesc"));
+    cboChatViewGroupResponseValue = Named(new QComboBox(panel), "cboChatViewGroupResponseValue");
+    cboChatViewDefaultResponseValue = Named(new QComboBox(panel), "cboChatViewDefaultResponseValue");
+    for (QComboBox *box : {cboChatViewGroupResponseValue, cboChatViewDefaultResponseValue}) {
+        box->setFont(ViewFont(9, true));
+        box->setEnabled(false);
+    }
+    replies->addWidget(cboChatViewGroupResponseValue, 1);
+    replies->addSpacing(17);
+    replies->addWidget(Named(Label(panel, 9, Qt::black, false), "lblChatViewDefaultResponseDesc"));
+    replies->addWidget(cboChatViewDefaultResponseValue, 1);
+    column->addLayout(replies);
+
+    QFrame *area = Named(ColourPanel(panel, Qt::white), "pnlChatViewText");
+    area->setFrameShape(QFrame::Box);
+    area->setStyleSheet(QStringLiteral("QFrame#pnlChatViewText%1 { border: 1px solid #E9E9EA; }").arg(nChatPos));
+    auto *message = new QVBoxLayout(area);
+    message->setContentsMargins(0, 0, 0, 0);
+    message->setSpacing(0);
+    rtfChatViewTextType = Named(new QTextEdit(area), "rtfChatViewTextType");
+    rtfChatViewTextType->setAcceptRichText(false);
+    rtfChatViewTextType->setFrameShape(QFrame::NoFrame);
+    rtfChatViewTextType->setFont(ViewFont(8, false));
+    rtfChatViewTextType->setFixedHeight(70);
+    message->addWidget(rtfChatViewTextType);
+    QFrame *strip = Named(ColourPanel(area, QColor(0xF3, 0xF3, 0xF3)), "pnlChatViewMsgActions");
+    strip->setFixedHeight(35);
+    auto *actions = new QHBoxLayout(strip);
+    actions->setContentsMargins(8, 0, 8, 0);
+    imgChatViewAttachFile = Named(Image(strip, ChatAttachImages(), 0), "imgChatViewAttachFile");
+    imgChatViewAttachFile->installEventFilter(this);
+    actions->addWidget(imgChatViewAttachFile);
+    actions->addStretch(1);
+    chkChatViewAutoScroll = Named(new QCheckBox(strip), "chkChatViewAutoScroll");
+    chkChatViewAutoScroll->setFont(ViewFont(9, false));
+    chkChatViewAutoScroll->setChecked(true);
+    actions->addWidget(chkChatViewAutoScroll);
+    actions->addSpacing(17);
+    cmdChatViewSendMsg = Named(Button(strip), "cmdChatViewSendMsg");
+    actions->addWidget(cmdChatViewSendMsg);
+    message->addWidget(strip);
+    column->addWidget(area);
+    return page;
+}
+
+QWidget *ChatPositionView::BuildCustomerDataPage()
+{
+    auto *page = Named(new QWidget, "tabChatViewMainInfo");
+    pnlChatViewMainChatInfo = new QScrollArea(page);
+    pnlChatViewMainChatInfo->setObjectName(QStringLiteral("pnlChatViewMainChatInfo_") + QString::number(nChatPos));
+    pnlChatViewMainChatInfo->setProperty("Tag", nChatPos);
+    pnlChatViewMainChatInfo->setFrameShape(QFrame::NoFrame);
+    pnlChatViewMainChatInfo->setWidgetResizable(true);
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pnlChatViewMainChatInfo);
+    pnlChatViewMainChatInfo->resize(width() - 274 - 50, 400);
+    TUtil::CreateGenericMainCustomerInfoFields(MyGenericMainCustomerInfoFields, nChatPos, pnlChatViewMainChatInfo, true);
+    pnlChatViewMainChatInfo->viewport()->installEventFilter(this);
+    return page;
+}
+
+QWidget *ChatPositionView::BuildAdditionalFieldsPage(bool bCanUpdateService)
+{
+    auto *page = Named(new QWidget, "tabChatViewMainCustom");
+    auto *scroll = new QScrollArea(page);
+    scroll->setObjectName(QStringLiteral("pnlChatViewCustom_") + QString::number(nChatPos));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto *outer = new QVBoxLayout(page);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    auto *content = new QWidget;
+    content->setAutoFillBackground(true);
+    content->setPalette(QPalette(Qt::white));
+    auto *grid = new QGridLayout(content);
+    grid->setContentsMargins(17, 17, 37, 17);
+    grid->setVerticalSpacing(13);
+    QLabel *title = Named(Label(content, 10, Qt::black, true), "lblChatViewAdditionalTitle");
+    title->hide();
+    grid->addWidget(title, 0, 0, 1, 2);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (const char *sRole :
+         {"cmdChatViewAdditionalFieldEdit", "cmdChatViewAdditionalFieldSave", "cmdChatViewAdditionalFieldCancel"}) {
+        QPushButton *button = Named(Button(content), sRole);
+        button->setEnabled(false);
+        button->setVisible(bCanUpdateService);
+        buttons->addWidget(button);
+    }
+    grid->addLayout(buttons, 0, 1);
+    for (int n = 0; n < 20; ++n) {
+        // The captions keep "Tag" 0 and the edits carry their field's index.
+        auto *label = Label(content, 9, Qt::black, false);
+        label->setObjectName(QStringLiteral("lblChatViewAdditionalFieldDesc%1_%2").arg(nChatPos).arg(n));
+        label->setProperty("Tag", 0);
+        label->hide();
+        auto *edit = new QLineEdit(content);
+        edit->setObjectName(QStringLiteral("txtChatViewAdditionalFieldValue%1_%2").arg(nChatPos).arg(n));
+        edit->setProperty("Tag", n);
+        edit->setFont(ViewFont(9, true));
+        edit->setReadOnly(true);
+        edit->hide();
+        lblChatViewAdditionalFieldDesc[n] = label;
+        txtChatViewAdditionalFieldValue[n] = edit;
+        grid->addWidget(label, n + 1, 0);
+        grid->addWidget(edit, n + 1, 1);
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(21, 1);
+    scroll->setWidget(content);
+    return page;
+}

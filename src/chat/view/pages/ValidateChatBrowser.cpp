@@ -1,0 +1,44 @@
+// The browser page of a position, as the integrations point it.
+#include "chat/positions/ValidateChat.h"
+
+#include "chat/positions/ValidateChatGuard.h"
+#include "chat/view/tab/ChatPositionView.h"
+#include "platform/ui/EmbeddedBrowser.h"
+#include "platform/ui/PageControl.h"
+#include "ui/shell/navigation/BrowserDetach.h"
+
+#include <QLineEdit>
+
+namespace {
+
+const QString sBlank = QStringLiteral("about:blank");
+
+} // namespace
+
+void TValidateChat::BrowserNavigate(int nChatPos, const QString &sURL)
+{
+    ValidateChatGuard("BrowserNavigate", false, [&] {
+        ChatPositionView *view = PositionView(nChatPos);
+        if (!view)
+            return false;
+        TfrmExtendedBrowser &detached = frmExtendedBrowser();
+        EmbeddedBrowser *browser = detached.HeldBrowserOf(view->pnlChatViewMainBrowser);
+        if (sURL == sBlank) {
+            if (browser)
+                detached.imgBrowserRestoreClick();
+            if (view->webChatViewBrowser)
+                view->webChatViewBrowser->Navigate(sBlank);
+            view->txtChatViewBrowser->setText(sBlank);
+            return true;
+        }
+        if (!browser)
+            browser = view->webChatViewBrowser;
+        // An address the browser refuses is not shown as the page's.
+        if (!browser || !browser->Navigate(sURL))
+            return false;
+        view->txtChatViewBrowser->setText(sURL);
+        if (view->pgcChatViewInfo->currentIndex() != ChatPositionView::nBrowserPage)
+            imgChatViewBrowserClick(nChatPos);
+        return true;
+    });
+}

@@ -1,0 +1,51 @@
+// The main window's keys that reach the chat views: Enter sends from a
+// focused typing box, Ctrl+digit selects a position, Ctrl+Tab steps pages.
+#include "chat/positions/ValidateChat.h"
+
+#include "chat/view/tab/ChatPositionView.h"
+#include "platform/ui/PageControl.h"
+#include "ui/shell/keys/MainWindowKeyHooks.h"
+#include "ui/shell/keys/MainWindowKeys.h"
+#include "ui/shell/window/frmPrincipal.h"
+
+#include <QTextEdit>
+
+namespace {
+
+const char *const vPages[] = {"tabChatViewMain", "tabChatViewHistory", "tabChatViewBrowser"};
+const char *const vPageClicks[] = {"imgChatViewMainClick", "imgChatViewHistoryClick", "imgChatViewBrowserClick"};
+
+} // namespace
+
+void TValidateChat::InstallKeyHooks()
+{
+    if (!frmPrincipal || !frmPrincipal->Keys)
+        return;
+    TMainWindowKeyHooks &hooks = frmPrincipal->Keys->Hooks;
+    hooks.CurrentChatPosition = [this] { return VisiblePosition(); };
+    hooks.ChatTypingBoxFocused = [this](int nChatPos) {
+        const ChatPositionView *view = PositionView(nChatPos);
+        return view && view->isVisible() && view->rtfChatViewTextType->hasFocus();
+    };
+    // Enter sends from the typing box; the newline it typed is not sent.
+    hooks.cmdChatViewSendMsgClick = [this](int nChatPos) { cmdChatViewSendMsgClick(nChatPos); };
+    hooks.ClearChatTypingBox = [this](int nChatPos) {
+        if (ChatPositionView *view = PositionView(nChatPos))
+            view->rtfChatViewTextType->clear();
+    };
+    hooks.imgChatViewTabControlClick = [this](int nTab) { imgChatViewTabControlClick(nTab); };
+    hooks.ShownPages[TPageCycle::ChatView] = [this] {
+        const int nChatPos = VisiblePosition();
+        const ChatPositionView *view = PositionView(nChatPos);
+        if (!view || !view->isVisible())
+            return TShownPage{};
+        return TShownPage{nChatPos, QString::fromLatin1(vPages[view->pgcChatViewInfo->currentIndex()])};
+    };
+    hooks.SideBarImageClicks[QString::fromLatin1(vPageClicks[0])] = [this](int nChatPos) { imgChatViewMainClick(nChatPos); };
+    hooks.SideBarImageClicks[QString::fromLatin1(vPageClicks[1])] = [this](int nChatPos) {
+        imgChatViewHistoryClick(nChatPos);
+    };
+    hooks.SideBarImageClicks[QString::fromLatin1(vPageClicks[2])] = [this](int nChatPos) {
+        imgChatViewBrowserClick(nChatPos);
+    };
+}

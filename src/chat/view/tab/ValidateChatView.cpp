@@ -1,0 +1,78 @@
+// Building and freeing the view of a position on the chat tab.
+#include "chat/positions/ValidateChat.h"
+
+#include "chat/positions/ChatPositionRecords.h"
+#include "chat/positions/ValidateChatGuard.h"
+#include "chat/transfer/ChatTransferPanel.h"
+#include "chat/view/tab/ChatPositionView.h"
+#include "core/records/Translate.h"
+#include "platform/ui/PageControl.h"
+#include "ui/shell/window/frmPrincipal.h"
+
+#include <stdexcept>
+
+namespace {
+
+QWidget *ChatTab()
+{
+    if (!frmPrincipal || !frmPrincipal->pgcMain)
+        return nullptr;
+    return frmPrincipal->pgcMain->findChild<QWidget *>(QStringLiteral("tabChat"));
+}
+
+} // namespace
+
+ChatPositionView *TValidateChat::PositionView(int nChatPos) const
+{
+    if (nChatPos < 0 || nChatPos >= static_cast<int>(vViews.size()))
+        return nullptr;
+    return vViews[static_cast<std::size_t>(nChatPos)];
+}
+
+bool TValidateChat::BuildTab_ChatViewDynamic(int nChatPos)
+{
+    return ValidateChatGuard("BuildTab_ChatViewDynamic", false, [&] {
+        TChatViewFlags &flags = ChatView(nChatPos);
+        QWidget *tab = ChatTab();
+        if (!tab)
+            throw std::runtime_error("the main window has no chat tab");
+        flags.bCreated = true;
+        flags.bAlert = false;
+        for (ChatPositionView *view : vViews)
+            if (view)
+                view->hide();
+        auto *view = new ChatPositionView(nChatPos, tab, MyAppControl.MyChatInfo.bOutgoingEnabled,
+                                          MyLoginConf.bChatClassificacaoAutoAct, MyLoginConf.bChatAtualizarAtendimento);
+        vViews[static_cast<std::size_t>(nChatPos)] = view;
+        view->SetWindowLanguage(nLanguage);
+        ConnectViewHandlers(*view);
+        InstallKeyHooks();
+        TransferPanel();
+        view->show();
+        ChatBuild_TabControl(false);
+        return true;
+    });
+}
+
+bool TValidateChat::DestroyTab_ChatViewDynamic(int nChatPos)
+{
+    return ValidateChatGuard("DestroyTab_ChatViewDynamic", false, [&] {
+        TChatViewFlags &flags = ChatView(nChatPos);
+        flags.bCreated = false;
+        flags.bAlert = false;
+        QPointer<ChatPositionView> &view = vViews.at(static_cast<std::size_t>(nChatPos));
+        delete view.data();
+        view = nullptr;
+        return true;
+    });
+}
+
+void TValidateChat::SetViewsLanguage()
+{
+    for (ChatPositionView *view : vViews)
+        if (view)
+            view->SetWindowLanguage(nLanguage);
+    if (transferPanel)
+        transferPanel->SetWindowLanguage(nLanguage);
+    ChatBuild_TabControl(false);
+}

@@ -1,0 +1,214 @@
+// What the controls of a position's view do: sending, attaching, quick replies, links,
+// do-not-disturb, hold and the dial or hang-up button.
+#include "chat/positions/ValidateChat.h"
+
+#include "chat/positions/ChatPositionRecords.h"
+#include "chat/positions/ValidateChatGuard.h"
+#include "chat/view/tab/ChatPositionView.h"
+#include "chat/view/pages/ChatQuickReplyTexts.h"
+#include "chat/view/panels/ChatRoutePanel.h"
+#include "chat/view/tab/ChatViewTexts.h"
+#include "core/records/Translate.h"
+#include "core/validate/Validate.h"
+#include "platform/ui/IndexedImage.h"
+#include "ui/shell/window/frmPrincipal.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextEdit>
+
+namespace {
+
+constexpr int nInfoAgentOrCustomer = 1;
+constexpr int nInfoRejected = 5;
+
+bool ReplyNotice(const char *sHandler, const TTextTriple &logged, const QString &sParameters, const TTextTriple &shown)
+{
+    WriteLog(QStringLiteral("TfrmPrincipal.") + QString::fromLatin1(sHandler), LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING,
+             Tr(logged) + sParameters);
+    TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(shown), nTrayNoticeSeconds);
+    return false;
+}
+
+// The typing box holds at most the channel's longest message.
+void KeepWithinLength(QTextEdit &box)
+{
+    const int nMax = box.property("MaxLength").toInt();
+    const QString sText = box.toPlainText();
+    if (nMax <= 0 || sText.size() <= nMax)
+        return;
+    box.setPlainText(sText.left(nMax));
+    box.moveCursor(QTextCursor::End);
+}
+
+} // namespace
+
+void TValidateChat::ConnectViewHandlers(ChatPositionView &view)
+{
+    const int nChatPos = view.Position();
+    QObject::connect(view.cmdChatViewSendMsg, &QAbstractButton::clicked, &view,
+                     [this, nChatPos] { cmdChatViewSendMsgClick(nChatPos); });
+    QObject::connect(view.rtfChatViewConversationText, &QTextBrowser::anchorClicked, &view,
+                     [this, nChatPos](const QUrl &link) { OpenConversationLink(nChatPos, link); });
+    QObject::connect(view.rtfChatViewTextType, &QTextEdit::textChanged, &view,
+                     [box = view.rtfChatViewTextType] { KeepWithinLength(*box); });
+    QObject::connect(view.cboChatViewGroupResponseValue, &QComboBox::activated, &view,
+                     [this, nChatPos] { cboChatViewGroupResponseValueChange(nChatPos); });
+    QObject::connect(view.cboChatViewDefaultResponseValue, &QComboBox::activated, &view,
+                     [this, nChatPos] { cboChatViewDefaultResponseValueChange(nChatPos); });
+    QObject::connect(view.imgChatViewAttachFile, &IndexedImage::clicked, &view,
+                     [this, nChatPos] { imgChatViewAttachFileClick(nChatPos); });
+    QObject::connect(view.imgChatViewDND, &IndexedImage::clicked, &view, [this] { SetManualDoNotDisturb(); });
+    QObject::connect(view.imgChatViewHold, &IndexedImage::clicked, &view, [this, nChatPos, hold = view.imgChatViewHold] {
+        if (!hold->isEnabled() || ChatPosition(nChatPos).tChatState != CHAT_STATE_INCHAT)
+            return;
+        SetHold(nChatPos);
+        hold->SetImageIndex(ChatPosition(nChatPos).bInHold ? 5 : 4);
+    });
+    QObject::connect(view.imgChatViewRoute, &IndexedImage::clicked, &view, [this, route = view.imgChatViewRoute] {
+        if (route->isEnabled() || (ChatRouteList() && ChatRouteList()->isVisible())) {
+            CloseTransferPanel();
+            ToggleChatRoutePanel(route);
+        }
+    });
+    QObject::connect(view.imgChatViewTransfer, &IndexedImage::clicked, &view,
+                     [this, nChatPos] { imgChatViewTransferClick(nChatPos); });
+    QObject::connect(view.imgChatViewDialHangUp, &IndexedImage::clicked, &view,
+                     [this, nChatPos] { imgChatViewDialHangUpClick(nChatPos); });
+    QObject::connect(view.cboChatViewClassClassificationValue, &QComboBox::currentIndexChanged, &view,
+                     [this, nChatPos] { cboChatViewClassClassificationValueChange(nChatPos); });
+    QObject::connect(view.cboChatViewClassClassificationValue, &QComboBox::activated, &view,
+                     [this, nChatPos] { cboChatViewClassClassificationValueCloseUp(nChatPos); });
+    QObject::connect(view.cboChatViewClassSubClassificationValue, &QComboBox::currentIndexChanged, &view,
+                     [this, nChatPos] { cboChatViewClassSubClassificationValueChange(nChatPos); });
+    QObject::connect(view.cboChatViewClassSubClassificationValue, &QComboBox::activated, &view,
+                     [this, nChatPos] { cboChatViewClassSubClassificationValueCloseUp(nChatPos); });
+    QObject::connect(view.cboChatViewClassScheduleValue, &QComboBox::currentIndexChanged, &view,
+                     [this, nChatPos] { cboChatViewClassScheduleValueChange(nChatPos); });
+    QObject::connect(view.txtChatViewClassScheduleDateValue, &QLineEdit::editingFinished, &view,
+                     [this, nChatPos] { txtChatViewClassScheduleDateValueEdited(nChatPos); });
+    QObject::connect(view.cmdChatViewClassSave, &QAbstractButton::clicked, &view,
+                     [this, nChatPos] { cmdChatViewClassSaveClick(nChatPos); });
+    QObject::connect(view.imgChatViewMain, &IndexedImage::clicked, &view,
+                     [this, nChatPos] { imgChatViewMainClick(nChatPos); });
+    QObject::connect(view.imgChatViewHistory, &IndexedImage::clicked, &view,
+                     [this, nChatPos] { imgChatViewHistoryClick(nChatPos); });
+    QObject::connect(view.imgChatViewBrowser, &IndexedImage::clicked, &view,
+                     [this, nChatPos] { imgChatViewBrowserClick(nChatPos); });
+    ConnectCustomerInfoHandlers(view);
+    ConnectCustomerActions(view);
+    ConnectCustomerHistory(view);
+}
+
+void TValidateChat::cmdChatViewSendMsgClick(int nChatPos)
+{
+    ChatPositionView *view = PositionView(nChatPos);
+    if (!view || !view->cmdChatViewSendMsg->isEnabled())
+        return;
+    SendMessage(nChatPos, CHAT_TYPE_AGENT, view->rtfChatViewTextType->toPlainText());
+    view->rtfChatViewTextType->clear();
+}
+
+void TValidateChat::imgChatViewAttachFileClick(int nChatPos)
+{
+    ChatPositionView *view = PositionView(nChatPos);
+    if (!view || !view->imgChatViewAttachFile->isEnabled() || !frmPrincipal ||
+        ChatPosition(nChatPos).tChatState != CHAT_STATE_INCHAT)
+        return;
+    auto *dialog = frmPrincipal->findChild<QFileDialog *>(QStringLiteral("dlgChatSelectFile"));
+    if (!dialog) {
+        dialog = new QFileDialog(frmPrincipal);
+        dialog->setObjectName(QStringLiteral("dlgChatSelectFile"));
+        dialog->setFileMode(QFileDialog::ExistingFile);
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+    }
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return;
+    AttachFile(nChatPos, dialog->selectedFiles().constFirst());
+}
+
+void TValidateChat::imgChatViewDialHangUpClick(int nChatPos)
+{
+    ChatPositionView *view = PositionView(nChatPos);
+    if (!view || !view->imgChatViewDialHangUp->isEnabled())
+        return;
+    const TChatControl &chat = ChatPosition(nChatPos);
+    if (chat.tChatState == CHAT_STATE_RINGING) {
+        HangUp(nChatPos, BY_AGENT, nInfoRejected);
+        return;
+    }
+    if (chat.tChatState == CHAT_STATE_INCHAT) {
+        SendMessage(nChatPos, CHAT_TYPE_AGENT, chat.sChatDefaultHangupMsg);
+        HangUp(nChatPos, BY_AGENT, nInfoAgentOrCustomer);
+        return;
+    }
+    const bool bFree = chat.tChatState == CHAT_STATE_ONLINE || chat.tChatState == CHAT_STATE_REQUESTED;
+    if (!bFree || chat.bInChatClassification) {
+        TValidate::ShowTrayIconMessage(MSG_TRAYINFO, Tr(untChatViewTexts::MSG_9005), nTrayNoticeSeconds);
+        return;
+    }
+    const QComboBox *route = ChatRouteList();
+    Dial(view->cboChatViewNumber->currentText(), QString::fromUtf16(untChatViewTexts::OUTGOING_GREETING),
+         route ? route->currentText() : QString(), nChatPos, 0, 0);
+    view->cboChatViewNumber->setCurrentIndex(-1);
+    view->cboChatViewNumber->clearEditText();
+}
+
+void TValidateChat::cboChatViewGroupResponseValueChange(int nChatPos)
+{
+    ValidateChatGuard("cboChatViewGroupResponseValueChange", false, [&] {
+        ChatPositionView *view = PositionView(nChatPos);
+        if (!view || !view->cboChatViewGroupResponseValue->isEnabled())
+            return false;
+        QComboBox *replies = view->cboChatViewDefaultResponseValue;
+        replies->setEnabled(false);
+        replies->clear();
+        const QString sGroup = view->cboChatViewGroupResponseValue->currentText();
+        if (view->cboChatViewGroupResponseValue->currentIndex() < 0)
+            return true;
+        const QString sQueue = ChatPosition(nChatPos).sQueueDesc;
+        QStringList vTitles;
+        TUtil::GetOfflineMessageDefaultResponseParams(1, 2, sQueue, sGroup, QString(), vTitles);
+        if (vTitles.isEmpty())
+            return ReplyNotice("cboChatViewGroupResponseValueChange", untChatQuickReplyTexts::MSG_9010,
+                               QStringLiteral("2, 2, ") + sQueue + QStringLiteral(", ") + sGroup + QStringLiteral(", "),
+                               untChatQuickReplyTexts::MSG_9011);
+        replies->addItems(vTitles);
+        TUtil::SetComboDropDownWidth(replies);
+        replies->setCurrentIndex(-1);
+        replies->setEnabled(true);
+        if (replies->isVisible())
+            replies->showPopup();
+        return true;
+    });
+}
+
+void TValidateChat::cboChatViewDefaultResponseValueChange(int nChatPos)
+{
+    ValidateChatGuard("cboChatViewDefaultResponseValueChange", false, [&] {
+        ChatPositionView *view = PositionView(nChatPos);
+        QComboBox *replies = view ? view->cboChatViewDefaultResponseValue : nullptr;
+        if (!replies || !replies->isEnabled() || replies->currentIndex() < 0)
+            return false;
+        const QString sQueue = ChatPosition(nChatPos).sQueueDesc;
+        const QString sGroup = view->cboChatViewGroupResponseValue->currentText();
+        const QString sTitle = replies->currentText();
+        QStringList vText;
+        TUtil::GetOfflineMessageDefaultResponseParams(1, 2, sQueue, sGroup, sTitle, vText);
+        if (vText.isEmpty())
+            return ReplyNotice("cboChatViewDefaultResponseValueChange", untChatQuickReplyTexts::MSG_9012,
+                               QStringLiteral("2, 2, ") + sQueue + QStringLiteral(", ") + sGroup +
+                                   QStringLiteral(", ") + sTitle,
+                               untChatQuickReplyTexts::MSG_9013);
+        // The reply goes above what the agent had typed, on a line of its own.
+        QTextCursor cursor(view->rtfChatViewTextType->document());
+        cursor.movePosition(QTextCursor::Start);
+        cursor.insertText(vText.join(QString()) + QLatin1Char('\n'));
+        replies->setCurrentIndex(-1);
+        return true;
+    });
+}

@@ -1,0 +1,158 @@
+#include "crm/contacts/edit/ContactEditActions.h"
+
+#include "core/log/AppMessage.h"
+#include "core/log/Logger.h"
+#include "core/records/ConfigListsTelephony.h"
+#include "core/records/Translate.h"
+#include "core/records/Variables.h"
+#include "core/util/Util.h"
+#include "core/validate/Validate.h"
+#include "crm/ValidateCRM.h"
+#include "crm/contact_view/ContactViewPointer.h"
+#include "crm/contact_view/ContactViewRecord.h"
+#include "crm/contacts/edit/ContactSaveTexts.h"
+#include "crm/contacts/ContactsModuleEntry.h"
+#include "crm/contacts/ContactsModuleRecord.h"
+#include "crm/contacts/ContactsTab.h"
+#include "platform/ui/IndexedImage.h"
+#include "ui/shell/navigation/DynamicPanelClosers.h"
+#include "ui/shell/window/frmPrincipal.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+namespace {
+
+using ContactViewPointer::Handler;
+
+constexpr int nYes = 6;
+
+void CloseSlideIns()
+{
+    if (frmPrincipal && frmPrincipal->panelClosers)
+        frmPrincipal->panelClosers->CloseContactsContactsListDynamicPanels();
+}
+
+bool InUse(int nSlot)
+{
+    return nSlot >= 0 && nSlot < nContactViewSlots &&
+           MyAppControl.MyCRMInfo.MyContactsViewDynamic[static_cast<std::size_t>(nSlot)].bUsed;
+}
+
+void BackToList()
+{
+    ContactsModuleEntry::imgContactsContactsViewBackControlClick();
+}
+
+QWidget *ForwardPanel()
+{
+    ContactsTab *tab = CurrentContactsTab();
+    return tab ? tab->findChild<QWidget *>(QStringLiteral("pnlContactsContactsViewFWD")) : nullptr;
+}
+
+// The button is as wide as its text needs (at least 115) and keeps its right
+// edge 15 inside the panel's, so that no language's text runs past the edge.
+void FitForwardButton(QWidget &panel)
+{
+    auto *button = panel.findChild<QPushButton *>(QStringLiteral("cmdContactsContactsViewFWD"));
+    if (!button)
+        return;
+    const int nWidth = std::clamp(button->sizeHint().width(), 115, panel.width() - 30);
+    button->setGeometry(panel.width() - 15 - nWidth, button->y(), nWidth, button->height());
+}
+
+void WarnForward(const TTextTriple &message)
+{
+    WriteLog(QStringLiteral("TValidateCRM.cmdContactsContactsViewFWDClick"), LOG_TYPE_APP, LOG_LEVEL_WARNING, Tr(message));
+    TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(message), nTrayNoticeSeconds);
+}
+
+} // namespace
+
+namespace ContactEditActions {
+
+void imgContactsContactsViewCancelClick(int nTag)
+{
+    Handler(QStringLiteral("imgContactsContactsViewCancelClick"), [&] {
+        CloseSlideIns();
+        if (!InUse(nTag)) {
+            BackToList();
+            return;
+        }
+        if (MyAppControl.MyCRMInfo.MyContactsViewDynamic[static_cast<std::size_t>(nTag)].bModified) {
+            WriteLog(QStringLiteral("TfrmPrincipal.imgContactsContactsViewCancelClick"), LOG_TYPE_APP, 99,
+                     Tr(ContactSaveTexts::MSG_7010));
+            if (ShowAppMessage(MSG_KIND_QUESTION_YESNO, Tr(ContactSaveTexts::MSG_7010)) != nYes)
+                return;
+        }
+        if (ValidateCRM)
+            ValidateCRM->ContactCancelEdit(nTag);
+        BackToList();
+    });
+}
+
+void imgContactsContactsViewFWDClick(IndexedImage &image)
+{
+    Handler(QStringLiteral("imgContactsContactsViewFWDClick"), [&] {
+        QWidget *panel = ForwardPanel();
+        const int nSlot = image.property("Tag").toInt();
+        if (!panel || !image.isEnabled() || !InUse(nSlot))
+            return;
+        if (panel->isVisible()) {
+            image.SetImageIndex(141);
+            panel->hide();
+            return;
+        }
+        const TContactsViewDynamic &c = MyContactsViewControls.at(static_cast<std::size_t>(nSlot));
+        const QWidget *actions = c.pnlContactsContactsViewActions;
+        const QPoint below = actions ? actions->mapTo(panel->parentWidget(), QPoint(image.x() + 1, actions->height() + 1))
+                                     : QPoint(image.x() + 1, 0);
+        panel->move(below);
+        if (auto *list = panel->findChild<QComboBox *>(QStringLiteral("cboContactsContactsViewFWD")))
+            list->setCurrentIndex(-1);
+        image.SetImageIndex(142);
+        FitForwardButton(*panel);
+        panel->show();
+        panel->raise();
+    });
+}
+
+QString ForwardDestination(const QString &sChosenName)
+{
+    const TXferExtenConf &list = MyXferGenericExtenConf;
+    for (int r = 0; r < list.nTotalXfer; ++r)
+        if (TUtil::StrToBoolEx(list.vXfer.value(6).value(r)) && list.vXfer.value(1).value(r) == sChosenName)
+            return list.vXfer.value(0).value(r);
+    return {};
+}
+
+void cmdContactsContactsViewFWDClick()
+{
+    Handler(QStringLiteral("cmdContactsContactsViewFWDClick"), [&] {
+        QWidget *panel = ForwardPanel();
+        CloseSlideIns();
+        if (panel)
+            panel->hide();
+        QString sDestination;
+        if (MyLoginConf.bFoneXFerContatoAct) {
+            const auto *list = panel ? panel->findChild<QComboBox *>(QStringLiteral("cboContactsContactsViewFWD")) : nullptr;
+            if (!list || list->currentIndex() < 0) {
+                WarnForward(ContactSaveTexts::MSG_7068);
+                return;
+            }
+            sDestination = ForwardDestination(list->currentText());
+        }
+        if (sDestination.isEmpty()) {
+            WarnForward(ContactSaveTexts::MSG_7069);
+            return;
+        }
+        ContactsTab *tab = CurrentContactsTab();
+        for (int n = 0; n < nContactViewSlots; ++n)
+            if (InUse(n) && tab && tab->SlotShown(n)) {
+                ValidateCRM->ContactSaveEdit(n, true, sDestination);
+                return;
+            }
+    });
+}
+
+} // namespace ContactEditActions

@@ -1,0 +1,552 @@
+#include "crm/contacts/list/ContactsListPage.h"
+
+#include "core/records/Translate.h"
+#include "core/records/Variables.h"
+#include "core/util/Util.h"
+#include "crm/CRMLook.h"
+#include "crm/CRMWidgets.h"
+#include "crm/ValidateCRM.h"
+#include "crm/contacts/ContactsModuleRecord.h"
+#include "crm/contacts/ContactsImages.h"
+#include "crm/contacts/ContactsTexts.h"
+#include "platform/ui/IndexedImage.h"
+#include "ui/shell/navigation/DynamicPanelClosers.h"
+#include "ui/shell/window/frmPrincipal.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+const char *const toggleNames[] = {"imgContactsContactsListViewHotLead", "imgContactsContactsListViewVisualized",
+                                   "imgContactsContactsListViewContacted", "imgContactsContactsListViewIndication"};
+const char *const searchNames[] = {
+    "txtContactsContactsListSearchFieldsContactCodValue",      "txtContactsContactsListSearchFieldsContactNameValue",
+    "txtContactsContactsListSearchFieldsContactDocValue",      "txtContactsContactsListSearchFieldsContactPhoneValue",
+    "txtContactsContactsListSearchFieldsContactMailValue",     "txtContactsContactsListSearchFieldsContactAddrValue",
+    "txtContactsContactsListSearchFieldsContactNicknameValue", "txtContactsContactsListSearchFieldsContactExtCodValue"};
+const char *const searchLabels[] = {"lblContactsContactsListSearchFieldsContactCodDesc",
+                                    "lblContactsContactsListSearchFieldsContactNameDesc",
+                                    "lblContactsContactsListSearchFieldsContactDocDesc",
+                                    "lblContactsContactsListSearchFieldsContactPhoneDesc",
+                                    "lblContactsContactsListSearchFieldsContactMailDesc",
+                                    "lblContactsContactsListSearchFieldsContactAddrDesc",
+                                    "lblContactsContactsListSearchFieldsContactNicknameDesc",
+                                    "lblContactsContactsListSearchFieldsContactExtCodDesc"};
+
+} // namespace
+
+ContactsListPage::ContactsListPage(QWidget *parent) : QWidget(parent), vEntries(nContactsListRows + 1)
+{
+    setObjectName(QStringLiteral("pnlContactsContactsListPage"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    BuildActionBar();
+    layout->addWidget(pnlContactsContactsListActions);
+    BuildInfo();
+    BuildSearch();
+    layout->addWidget(findChild<QWidget *>(QStringLiteral("pnlContactsContactsListMainInfo")));
+    layout->addWidget(pnlContactsContactsListSearch);
+
+    pnlContactsContactsList = new QScrollArea(this);
+    pnlContactsContactsList->setObjectName(QStringLiteral("pnlContactsContactsList"));
+    pnlContactsContactsList->setFrameShape(QFrame::NoFrame);
+    pnlContactsContactsList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pnlContactsContactsList->setWidgetResizable(false);
+    pnlEntries = new QWidget;
+    pnlEntries->setObjectName(QStringLiteral("pnlContactsContactsListEntries"));
+    pnlEntries->setAutoFillBackground(true);
+    pnlEntries->setStyleSheet(QStringLiteral("#pnlContactsContactsListEntries { background: #FBFBFB; }"));
+    pnlContactsContactsList->setWidget(pnlEntries);
+    pnlContactsContactsList->hide();
+    layout->addWidget(pnlContactsContactsList, 1);
+    BuildPageBar();
+    layout->addWidget(pnlContactsListPage);
+
+    // The busy bar runs over the action bar's bottom edge.
+    auto *back = new QWidget(this);
+    back->setObjectName(QStringLiteral("pnlContactsListProgressBack"));
+    back->setStyleSheet(QStringLiteral("background: #E0E0E0;"));
+    back->setGeometry(0, nListActionBarHeight, width(), 4);
+    back->hide();
+    auto *bar = new QWidget(back);
+    bar->setObjectName(QStringLiteral("pnlContactsListProgressBar"));
+    bar->setStyleSheet(QStringLiteral("background: #E67529;"));
+    bar->setGeometry(0, 0, 0, 4);
+    bar->hide();
+}
+
+void ContactsListPage::BuildActionBar()
+{
+    pnlContactsContactsListActions = new QWidget(this);
+    pnlContactsContactsListActions->setObjectName(QStringLiteral("pnlContactsContactsListActions"));
+    pnlContactsContactsListActions->setFixedHeight(nListActionBarHeight);
+    pnlContactsContactsListActions->installEventFilter(this);
+    const QMap<int, QPixmap> pictures = ContactsActionImages();
+    const auto image = [&](const char *name, int nLeft, int nIndex) {
+        auto *img = new IndexedImage(pnlContactsContactsListActions);
+        img->setObjectName(QString::fromLatin1(name));
+        img->SetImages(pictures);
+        img->SetImageIndex(nIndex);
+        img->setGeometry(nLeft, 0, 44, 47);
+        img->installEventFilter(this);
+        return img;
+    };
+    imgContactsContactsListAddContact = image("imgContactsContactsListAddContact", 37, 35);
+    // Opening an empty view belongs to the contact form, which this build does not have yet.
+    imgContactsContactsListAddContact->setEnabled(false);
+    for (int n = 0; n < 4; ++n) {
+        IndexedImage *toggle = image(toggleNames[n], 37 + 44 * (n + 1) + 11, 59 + 2 * n);
+        toggle->setProperty("Tag", 0);
+        connect(toggle, &IndexedImage::clicked, this, [this, n] { ToggleClick(n); });
+        vToggles.push_back(toggle);
+    }
+    imgContactsContactsListRefresh = image("imgContactsContactsListRefresh", 0, 0);
+    connect(imgContactsContactsListRefresh, &IndexedImage::clicked, this,
+            &ContactsListPage::imgContactsContactsListRefreshClick);
+}
+
+void ContactsListPage::BuildInfo()
+{
+    auto *info = new QWidget(this);
+    info->setObjectName(QStringLiteral("pnlContactsContactsListMainInfo"));
+    info->setFixedHeight(71);
+    auto *grid = new QGridLayout(info);
+    grid->setContentsMargins(17, 10, 17, 10);
+    auto *title = NamedLabel(info, "lblContactsContactsListTitle");
+    title->setFont(OpenSans(14, false));
+    title->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
+    grid->addWidget(title, 0, 0, 2, 1);
+    const char *const descs[] = {"lblContactsContactsListInfoTotalDesc", "lblContactsContactsListInfoNotViewedDesc",
+                                 "lblContactsContactsListInfoNotContactedDesc"};
+    const char *const values[] = {"lblContactsContactsListInfoTotal", "lblContactsContactsListInfoNotViewed",
+                                  "lblContactsContactsListInfoNotContacted"};
+    QLabel **targets[] = {&lblContactsContactsListInfoTotal, &lblContactsContactsListInfoNotViewed,
+                          &lblContactsContactsListInfoNotContacted};
+    for (int n = 0; n < 3; ++n) {
+        auto *desc = NamedLabel(info, descs[n]);
+        desc->setFont(OpenSans(8, false));
+        desc->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
+        auto *value = NamedLabel(info, values[n]);
+        value->setFont(OpenSans(16, true));
+        value->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
+        value->setText(QStringLiteral("0"));
+        grid->addWidget(desc, 0, n + 1);
+        grid->addWidget(value, 1, n + 1);
+        *targets[n] = value;
+    }
+    grid->setColumnStretch(0, 1);
+}
+
+void ContactsListPage::BuildSearch()
+{
+    pnlContactsContactsListSearch = new QWidget(this);
+    pnlContactsContactsListSearch->setObjectName(QStringLiteral("pnlContactsContactsListSearch"));
+    auto *layout = new QVBoxLayout(pnlContactsContactsListSearch);
+    layout->setContentsMargins(17, 0, 17, 0);
+    layout->setSpacing(0);
+
+    pnlContactsContactsListSearchCollapsed = new QWidget(pnlContactsContactsListSearch);
+    pnlContactsContactsListSearchCollapsed->setObjectName(QStringLiteral("pnlContactsContactsListSearchCollapsed"));
+    pnlContactsContactsListSearchCollapsed->installEventFilter(this);
+    auto *header = new QHBoxLayout(pnlContactsContactsListSearchCollapsed);
+    header->setContentsMargins(0, 4, 0, 4);
+    imgContactsContactsListSearchCollapsedAction = new IndexedImage(pnlContactsContactsListSearchCollapsed);
+    imgContactsContactsListSearchCollapsedAction->setObjectName(
+        QStringLiteral("imgContactsContactsListSearchCollapsedAction"));
+    imgContactsContactsListSearchCollapsedAction->SetImages(ContactsPageArrowImages(true));
+    imgContactsContactsListSearchCollapsedAction->SetImageIndex(1);
+    connect(imgContactsContactsListSearchCollapsedAction, &IndexedImage::clicked, this,
+            &ContactsListPage::imgContactsContactsListSearchCollapsedActionClick);
+    header->addWidget(imgContactsContactsListSearchCollapsedAction);
+    auto *desc = NamedLabel(pnlContactsContactsListSearchCollapsed, "lblContactsContactsListSearchCollapsedDesc");
+    desc->setFont(OpenSans(10, true));
+    desc->installEventFilter(this);
+    header->addWidget(desc, 1);
+    layout->addWidget(pnlContactsContactsListSearchCollapsed);
+
+    pnlContactsContactsListSearchFields = new QWidget(pnlContactsContactsListSearch);
+    pnlContactsContactsListSearchFields->setObjectName(QStringLiteral("pnlContactsContactsListSearchFields"));
+    auto *grid = new QGridLayout(pnlContactsContactsListSearchFields);
+    grid->setContentsMargins(0, 0, 0, 8);
+    for (int n = 0; n < 8; ++n) {
+        auto *label = NamedLabel(pnlContactsContactsListSearchFields, searchLabels[n]);
+        auto *edit = new QLineEdit(pnlContactsContactsListSearchFields);
+        edit->setObjectName(QString::fromLatin1(searchNames[n]));
+        connect(edit, &QLineEdit::returnPressed, this, &ContactsListPage::cmdContactsContactsListSearchExecClick);
+        grid->addWidget(label, n / 3, (n % 3) * 2);
+        grid->addWidget(edit, n / 3, (n % 3) * 2 + 1);
+        vSearchFields.push_back(edit);
+    }
+    auto *search = new QPushButton(pnlContactsContactsListSearchFields);
+    search->setObjectName(QStringLiteral("cmdContactsContactsListSearchExec"));
+    connect(search, &QPushButton::clicked, this, &ContactsListPage::cmdContactsContactsListSearchExecClick);
+    auto *clear = new QPushButton(pnlContactsContactsListSearchFields);
+    clear->setObjectName(QStringLiteral("cmdContactsContactsListClearExec"));
+    connect(clear, &QPushButton::clicked, this, &ContactsListPage::cmdContactsContactsListClearExecClick);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(clear);
+    buttons->addWidget(search);
+    grid->addLayout(buttons, 3, 0, 1, 6);
+    layout->addWidget(pnlContactsContactsListSearchFields);
+    // The search starts folded: the list gets the room.
+    pnlContactsContactsListSearchFields->hide();
+
+    auto *line = new QFrame(pnlContactsContactsListSearch);
+    line->setObjectName(QStringLiteral("pnlContactsContactsListSearchLine"));
+    line->setFrameShape(QFrame::HLine);
+    line->setStyleSheet(QStringLiteral("color: #E67529;"));
+    layout->addWidget(line);
+}
+
+void ContactsListPage::BuildPageBar()
+{
+    pnlContactsListPage = new QWidget(this);
+    pnlContactsListPage->setObjectName(QStringLiteral("pnlContactsListPage"));
+    pnlContactsListPage->setFixedHeight(30);
+    lblContactsListPage = NamedLabel(pnlContactsListPage, "lblContactsListPage");
+    lblContactsListPage->setFont(OpenSans(8, false));
+    lblContactsListPage->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
+    lblContactsListPage->setProperty("Tag", 0);
+    imgContactsListPagePrevious = new IndexedImage(pnlContactsListPage);
+    imgContactsListPagePrevious->setObjectName(QStringLiteral("imgContactsListPagePrevious"));
+    imgContactsListPagePrevious->SetImages(ContactsPageArrowImages(false));
+    imgContactsListPagePrevious->SetImageIndex(0);
+    connect(imgContactsListPagePrevious, &IndexedImage::clicked, this,
+            &ContactsListPage::imgContactsListPagePreviousClick);
+    imgContactsListPageNext = new IndexedImage(pnlContactsListPage);
+    imgContactsListPageNext->setObjectName(QStringLiteral("imgContactsListPageNext"));
+    imgContactsListPageNext->SetImages(ContactsPageArrowImages(true));
+    imgContactsListPageNext->SetImageIndex(0);
+    connect(imgContactsListPageNext, &IndexedImage::clicked, this, &ContactsListPage::imgContactsListPageNextClick);
+    pnlContactsListPage->hide();
+}
+
+void ContactsListPage::LayOutPageBar()
+{
+    lblContactsListPage->adjustSize();
+    imgContactsListPagePrevious->adjustSize();
+    imgContactsListPageNext->adjustSize();
+    const int nPrevious = imgContactsListPagePrevious->width();
+    const int nGroup = lblContactsListPage->width() + 5 + nPrevious + imgContactsListPageNext->width();
+    const int nLabelLeft = qRound(pnlContactsListPage->width() / 2.0) - qRound(nGroup / 2.0);
+    const int nHeight = pnlContactsListPage->height();
+    lblContactsListPage->move(nLabelLeft, qRound((nHeight - lblContactsListPage->height()) / 2.0));
+    const int nArrowTop = qRound((nHeight - imgContactsListPageNext->height()) / 2.0) + 1;
+    const int nNextLeft = nLabelLeft + lblContactsListPage->width() + 5 + nPrevious;
+    imgContactsListPageNext->move(nNextLeft, nArrowTop);
+    imgContactsListPagePrevious->move(nNextLeft - nPrevious, nArrowTop);
+}
+
+void ContactsListPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    imgContactsContactsListRefresh->move(pnlContactsContactsListActions->width() - 44 - 7, 0);
+    if (auto *back = findChild<QWidget *>(QStringLiteral("pnlContactsListProgressBack")))
+        back->resize(pnlContactsContactsListActions->width(), back->height());
+    std::vector<int> vShown;
+    for (int r = 0; r <= nContactsListRows; ++r)
+        if (vEntries[static_cast<std::size_t>(r)].pnlContact)
+            vShown.push_back(r);
+    PlaceSpacer(vShown);
+    LayOutPageBar();
+    if (ValidateCRM)
+        ValidateCRM->ContactBuild_TabControl(pnlContactsContactsListActions, true);
+}
+
+TContactsListFilters ContactsListPage::Filters() const
+{
+    const auto on = [this](int n) { return TUtil::StrToBoolEx(QString::number(Tag(vToggles[static_cast<std::size_t>(n)]))); };
+    return {on(0), on(1), on(2), on(3)};
+}
+
+TContactsListSearch ContactsListPage::SearchTexts() const
+{
+    const auto text = [this](int n) { return vSearchFields[static_cast<std::size_t>(n)]->text(); };
+    return {text(0), text(1), text(1), text(2), text(3), text(4), text(5), text(6), text(7)};
+}
+
+int ContactsListPage::EntryWidth() const
+{
+    // The scroll box is hidden while entries are built, so its own width may be stale: it fills the page.
+    return width() - pnlContactsContactsList->verticalScrollBar()->sizeHint().width() - 40;
+}
+
+IndexedImage *ContactsListPage::EntryImage(QWidget *parent, int nRow, int nLeft, int nIndex, const QString &sHint)
+{
+    auto *image = new IndexedImage(parent);
+    image->SetImages(ContactsEntryImages());
+    image->SetImageIndex(nIndex);
+    image->setToolTip(sHint);
+    image->setProperty("Tag", nRow);
+    image->move(nLeft, 13);
+    image->adjustSize();
+    image->installEventFilter(this);
+    image->show();
+    return image;
+}
+
+void ContactsListPage::BuildEntry(int nRow, const TContactRowAttributes &row, const QString &sDoc01, bool bOpen,
+                                  int nTop)
+{
+    namespace T = ContactsTexts;
+    TContactsListEntry &entry = vEntries[static_cast<std::size_t>(nRow)];
+    auto *panel = new QFrame(pnlEntries);
+    panel->setProperty("Tag", nRow);
+    panel->setGeometry(11, nTop, EntryWidth(), nEntryHeight);
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, QColor(bOpen ? 0xEAEAEA : 0xFBFBFB));
+    panel->setPalette(palette);
+    panel->installEventFilter(this);
+    entry.pnlContact = panel;
+
+    const auto label = [&](int nY, int nPoint, bool bBold, const QString &sText) {
+        auto *lbl = new QLabel(sText, panel);
+        lbl->setFont(OpenSans(nPoint, bBold));
+        lbl->setStyleSheet(QStringLiteral("color: black;"));
+        lbl->setProperty("Tag", nRow);
+        lbl->move(250, nY);
+        lbl->adjustSize();
+        lbl->installEventFilter(this);
+        return lbl;
+    };
+    entry.lblFullName = label(9, 10, true, row.sDisplayName);
+    entry.lblDoc01 = label(27, 8, false, TUtil::FormatDocumentNumber(sDoc01));
+    entry.imgEdit = EntryImage(panel, nRow, panel->width() - 39, 20, Tr(T::HINT_EDIT));
+    entry.imgContact = EntryImage(panel, nRow, 15, row.nAgeLevel + 1, Tr(T::HINT_AGE));
+    static const int originImages[] = {9, 8, 10, 11};
+    entry.imgOrigin = EntryImage(panel, nRow, 59, originImages[row.nOrigin - 1], Tr(T::HINT_ORIGIN));
+    entry.imgVisualized = EntryImage(panel, nRow, 103, row.bViewed ? 14 : 15,
+                                     Tr(row.bViewed ? T::HINT_VIEWED : T::HINT_NOT_VIEWED));
+    entry.imgContacted = EntryImage(panel, nRow, 147, row.bContacted ? 16 : 17,
+                                    Tr(row.bContacted ? T::HINT_CONTACTED : T::HINT_NOT_CONTACTED));
+    entry.imgIndication = EntryImage(panel, nRow, 191, row.bIndication ? 19 : 18,
+                                     Tr(row.bIndication ? T::HINT_INDICATED : T::HINT_NOT_INDICATED));
+    auto *divider = new IndexedImage(panel);
+    QPixmap line(4, nEntryHeight);
+    line.fill(QColor(0xE6, 0x75, 0x29));
+    divider->SetImages({{0, line}});
+    divider->SetImageIndex(0);
+    divider->setProperty("Tag", nRow);
+    divider->setGeometry(0, 0, 4, nEntryHeight);
+    divider->installEventFilter(this);
+    entry.imgDivider = divider;
+    connect(entry.imgEdit.data(), &IndexedImage::clicked, this,
+            [nRow] { WithCRM([&](TValidateCRM &crm) { crm.ContactEditAtContactsList(nRow); }); });
+    panel->show();
+}
+
+void ContactsListPage::DestroyEntry(int nRow)
+{
+    TContactsListEntry &entry = vEntries[static_cast<std::size_t>(nRow)];
+    for (QPointer<IndexedImage> *image : {&entry.imgEdit, &entry.imgContact, &entry.imgOrigin, &entry.imgVisualized,
+                                          &entry.imgContacted, &entry.imgIndication, &entry.imgDivider})
+        delete std::exchange(*image, nullptr).data();
+    delete std::exchange(entry.lblFullName, nullptr).data();
+    delete std::exchange(entry.lblDoc01, nullptr).data();
+    delete std::exchange(entry.pnlContact, nullptr).data();
+}
+
+void ContactsListPage::FreeSpacer()
+{
+    delete std::exchange(pnlProvideScroll, nullptr).data();
+}
+
+void ContactsListPage::PlaceSpacer(const std::vector<int> &vRowsOnPage)
+{
+    FreeSpacer();
+    int nBottom = 0;
+    const int nWidth = EntryWidth();
+    for (const int r : vRowsOnPage) {
+        TContactsListEntry &entry = vEntries[static_cast<std::size_t>(r)];
+        if (!entry.pnlContact)
+            continue;
+        entry.pnlContact->resize(nWidth, nEntryHeight);
+        entry.imgEdit->move(entry.pnlContact->width() - 39, entry.imgEdit->y());
+        nBottom = std::max(nBottom, entry.pnlContact->y() + nEntryHeight);
+    }
+    if (nBottom == 0) {
+        pnlEntries->resize(nWidth + 40, 0);
+        return;
+    }
+    pnlProvideScroll = new QWidget(pnlEntries);
+    pnlProvideScroll->setGeometry(-5, nBottom, 1, 15);
+    pnlProvideScroll->show();
+    pnlEntries->resize(nWidth + 40, nBottom + 15);
+}
+
+void ContactsListPage::ShowCounters(int nTotal, int nNotViewed, int nNotContacted)
+{
+    lblContactsContactsListInfoTotal->setText(QString::number(nTotal));
+    lblContactsContactsListInfoNotViewed->setText(QString::number(nNotViewed));
+    lblContactsContactsListInfoNotContacted->setText(QString::number(nNotContacted));
+}
+
+void ContactsListPage::ShowPageBar(bool bVisible, const QString &sLabel, int nPreviousIndex, int nNextIndex)
+{
+    imgContactsListPagePrevious->SetImageIndex(nPreviousIndex);
+    imgContactsListPageNext->SetImageIndex(nNextIndex);
+    lblContactsListPage->setProperty("Tag", bVisible ? 1 : 0);
+    if (!sLabel.isNull())
+        lblContactsListPage->setText(sLabel);
+    pnlContactsListPage->setVisible(bVisible);
+    LayOutPageBar();
+}
+
+void ContactsListPage::SetPreviousIndex(int nIndex)
+{
+    imgContactsListPagePrevious->SetImageIndex(nIndex);
+}
+
+void ContactsListPage::BeginUpdate(bool bDisableTab)
+{
+    if (bDisableTab)
+        setEnabled(false);
+    pnlContactsContactsList->hide();
+    pnlContactsContactsList->verticalScrollBar()->setValue(0);
+}
+
+void ContactsListPage::EndUpdate(bool bEnableTab)
+{
+    if (bEnableTab)
+        setEnabled(true);
+    pnlContactsContactsList->show();
+}
+
+void ContactsListPage::MarkVisualized(int nRow)
+{
+    const TContactsListEntry &entry = vEntries[static_cast<std::size_t>(nRow)];
+    if (entry.imgVisualized)
+        entry.imgVisualized->SetImageIndex(14);
+    if (entry.pnlContact) {
+        QPalette palette = entry.pnlContact->palette();
+        palette.setColor(QPalette::Window, QColor(0xEAEAEA));
+        entry.pnlContact->setPalette(palette);
+    }
+}
+
+void ContactsListPage::imgContactsContactsListRefreshClick()
+{
+    WithCRM([this](TValidateCRM &crm) { crm.ContactsList({}, false, Filters(), CRM_CONTACT_READ_FIRSTSTEP); });
+}
+
+void ContactsListPage::cmdContactsContactsListSearchExecClick()
+{
+    WithCRM([this](TValidateCRM &crm) { crm.ContactsList(SearchTexts(), false, Filters(), CRM_CONTACT_READ_FIRSTSTEP); });
+}
+
+void ContactsListPage::cmdContactsContactsListClearExecClick()
+{
+    for (QLineEdit *edit : vSearchFields)
+        edit->clear();
+}
+
+void ContactsListPage::imgContactsContactsListSearchCollapsedActionClick()
+{
+    const bool bFold = pnlContactsContactsListSearchFields->isVisible();
+    imgContactsContactsListSearchCollapsedAction->SetImageIndex(bFold ? 1 : 0);
+    pnlContactsContactsListSearchFields->setVisible(!bFold);
+}
+
+void ContactsListPage::imgContactsListPageNextClick()
+{
+    if (imgContactsListPageNext->ImageIndex() != 0)
+        WithCRM([this](TValidateCRM &crm) { crm.ContactsListChangePage(PAGINATION_PAGE_NEXT, false, Filters()); });
+}
+
+void ContactsListPage::imgContactsListPagePreviousClick()
+{
+    if (imgContactsListPagePrevious->ImageIndex() != 0)
+        WithCRM([this](TValidateCRM &crm) { crm.ContactsListChangePage(PAGINATION_PAGE_PREVIOUS, false, Filters()); });
+}
+
+void ContactsListPage::ToggleClick(int n)
+{
+    WithCRM([&](TValidateCRM &crm) {
+        if (MyContactsModule.MyContactsListPageInfo.nCurrentPage > 1)
+            crm.ContactsListChangePage(PAGINATION_PAGE_PREVIOUS, true, Filters());
+        IndexedImage *toggle = vToggles[static_cast<std::size_t>(n)];
+        const bool bOn = Tag(toggle) != 1;
+        toggle->setProperty("Tag", bOn ? 1 : 0);
+        toggle->SetImageIndex(59 + 2 * n + (bOn ? 1 : 0));
+        crm.ContactsList(SearchTexts(), true, Filters(), CRM_CONTACT_READ_FIRSTSTEP);
+    });
+}
+
+bool ContactsListPage::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonDblClick:
+        // Every part of an entry but its indication image opens the contact.
+        if (widget->parentWidget() && (widget->parentWidget() == pnlEntries ||
+                                       widget->parentWidget()->parentWidget() == pnlEntries)) {
+            const TContactsListEntry &entry = vEntries[static_cast<std::size_t>(Tag(widget))];
+            if (widget != entry.imgIndication.data() && widget != entry.imgEdit.data()) {
+                const int nRow = Tag(widget);
+                WithCRM([nRow](TValidateCRM &crm) { crm.ContactEditAtContactsList(nRow); });
+                return true;
+            }
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (widget == pnlContactsContactsListActions && frmPrincipal && frmPrincipal->panelClosers)
+            frmPrincipal->panelClosers->CloseContactsContactsListDynamicPanels();
+        if (widget == pnlContactsContactsListSearchCollapsed ||
+            widget->objectName() == QLatin1String("lblContactsContactsListSearchCollapsedDesc"))
+            imgContactsContactsListSearchCollapsedActionClick();
+        break;
+    case QEvent::Enter:
+    case QEvent::Leave: {
+        const bool bEnter = event->type() == QEvent::Enter;
+        auto *image = qobject_cast<IndexedImage *>(widget);
+        if (!image)
+            break;
+        if (image == imgContactsContactsListRefresh)
+            image->SetImageIndex(bEnter ? 1 : 0);
+        else if (image == imgContactsContactsListAddContact)
+            image->SetImageIndex(bEnter ? 36 : 35);
+        else if (const auto it = std::find(vToggles.begin(), vToggles.end(), image); it != vToggles.end()) {
+            if (Tag(image) != 1)
+                image->SetImageIndex(59 + 2 * static_cast<int>(it - vToggles.begin()) + (bEnter ? 1 : 0));
+        } else if (image->parentWidget() && image->parentWidget()->parentWidget() == pnlEntries) {
+            const int nRow = Tag(image);
+            if (nRow >= 0 && nRow < MyContactsModule.MyContactsListDynamic.nTotal &&
+                image == vEntries[static_cast<std::size_t>(nRow)].imgEdit.data())
+                image->SetImageIndex(bEnter ? 21 : 20);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+void ContactsListPage::SetWindowLanguage()
+{
+    for (int n = 0; n < 4; ++n) {
+        vToggles[static_cast<std::size_t>(n)]->setProperty("Tag", 0);
+        vToggles[static_cast<std::size_t>(n)]->SetImageIndex(59 + 2 * n);
+    }
+    auto *search = pnlContactsContactsListSearchFields->findChild<QLabel *>(
+        QStringLiteral("lblContactsContactsListSearchFieldsContactNameDesc"));
+    if (search)
+        search->setText(TUtil::FitTextToWidth(search->text(), 110));
+}

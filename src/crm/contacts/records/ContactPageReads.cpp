@@ -1,0 +1,97 @@
+#include "crm/contacts/records/ContactPageReads.h"
+
+#include "core/records/Variables.h"
+#include "core/util/sql/LatestRead.h"
+#include "crm/contact_view/ContactViewRecord.h"
+
+#include <QCoreApplication>
+#include <QProgressBar>
+#include <QThread>
+
+#include <array>
+
+namespace {
+
+constexpr int nReads = static_cast<int>(ContactPageReads::TPageRead::Count);
+
+struct TSlotReads {
+    std::array<LatestRead, nReads> latest;
+    // A new view in the slot starts a new generation; reads of an older one
+    // neither deliver nor count for the busy bar.
+    int nGeneration = 0;
+    int nRunning = 0;
+};
+
+std::array<TSlotReads, nContactViewSlots> vSlotReads;
+
+bool ValidSlot(int nSlot)
+{
+    return nSlot >= 0 && nSlot < nContactViewSlots;
+}
+
+void ShowBusy(int nSlot)
+{
+    TContactsViewDynamic &c = MyContactsViewControls.at(static_cast<std::size_t>(nSlot));
+    QProgressBar *bar = c.barContactsContactsViewBusy;
+    if (!bar)
+        return;
+    const bool bBusy = vSlotReads[static_cast<std::size_t>(nSlot)].nRunning > 0;
+    if (bBusy && bar->parentWidget())
+        bar->setGeometry(0, 0, bar->parentWidget()->width(), 4);
+    bar->setVisible(bBusy);
+    if (bBusy)
+        bar->raise();
+}
+
+} // namespace
+
+namespace ContactPageReads {
+
+void DropSlot(int nSlot)
+{
+    if (!ValidSlot(nSlot))
+        return;
+    TSlotReads &reads = vSlotReads[static_cast<std::size_t>(nSlot)];
+    for (LatestRead &latest : reads.latest)
+        latest.Begin();
+    ++reads.nGeneration;
+    reads.nRunning = 0;
+    ShowBusy(nSlot);
+}
+
+void Run(TPageRead tRead, int nSlot, std::function<void()> read, std::function<void()> done)
+{
+    if (!ValidSlot(nSlot))
+        return;
+    TSlotReads &reads = vSlotReads[static_cast<std::size_t>(nSlot)];
+    LatestRead &latest = reads.latest[static_cast<std::size_t>(tRead)];
+    const quint64 nRead = latest.Begin();
+    const int nGeneration = reads.nGeneration;
+    ++reads.nRunning;
+    ShowBusy(nSlot);
+    QThread *thread = QThread::create([=, &latest, &reads] {
+        read();
+        QMetaObject::invokeMethod(
+            qApp,
+            [=, &latest, &reads] {
+                if (reads.nGeneration != nGeneration)
+                    return;
+                reads.nRunning = std::max(reads.nRunning - 1, 0);
+                ShowBusy(nSlot);
+                // done may start the next read of the same page, so it runs outside the hand-over.
+                if (MyAppControl.MyCRMInfo.MyContactsViewDynamic[static_cast<std::size_t>(nSlot)].bUsed &&
+                    latest.Deliver(nRead, [] {}))
+                    done();
+            },
+            Qt::QueuedConnection);
+    });
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start(QThread::LowestPriority);
+}
+
+bool Busy(int nSlot)
+{
+    return ValidSlot(nSlot) && vSlotReads[static_cast<std::size_t>(nSlot)].nRunning > 0;
+}
+
+} // namespace ContactPageReads

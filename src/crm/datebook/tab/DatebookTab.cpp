@@ -1,0 +1,393 @@
+#include "crm/datebook/tab/DatebookTab.h"
+
+#include "core/records/Variables.h"
+#include "core/util/Util.h"
+#include "crm/datebook/views/DatebookEdit.h"
+#include "crm/datebook/tab/DatebookHovers.h"
+#include "crm/datebook/tab/DatebookImages.h"
+#include "crm/datebook/list/DatebookShares.h"
+#include "crm/datebook/tab/DatebookTabHandlers.h"
+#include "crm/datebook/tab/DatebookTabTextRows.h"
+#include "crm/datebook/views/DatebookViews.h"
+#include "crm/datebook/tab/DatebookWidgets.h"
+#include "platform/ui/IndexedImage.h"
+#include "platform/ui/PageControl.h"
+#include "ui/texts/WindowTextApplier.h"
+
+#include <QCalendarWidget>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+namespace DatebookTabParts {
+
+using namespace DatebookWidgets;
+
+DatebookTab *currentTab = nullptr;
+
+constexpr int nActionBarHeight = 44;
+
+QWidget *NamedPage(PageControl *pages, const char *name)
+{
+    auto *page = new QWidget(pages);
+    page->setObjectName(QString::fromLatin1(name));
+    pages->addTab(page, QString::fromLatin1(name));
+    return page;
+}
+
+PageControl *HiddenTabs(QWidget *parent, const char *name)
+{
+    auto *pages = new PageControl(parent);
+    pages->setObjectName(QString::fromLatin1(name));
+    pages->tabBar()->hide();
+    pages->SetKeyboardPaging(false);
+    pages->setDocumentMode(true);
+    return pages;
+}
+
+QScrollArea *ScrollBox(QWidget *parent, const char *name, QWidget **body, long nColour)
+{
+    auto *box = new QScrollArea(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setFrameShape(QFrame::NoFrame);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setWidgetResizable(false);
+    *body = Panel(nullptr, QString::fromLatin1(name) + QStringLiteral("Body"), nColour);
+    box->setWidget(*body);
+    SetBackground(box->viewport(), Bgr(nColour));
+    return box;
+}
+
+bool TagOn(const IndexedImage *image)
+{
+    return TUtil::StrToBoolEx(QString::number(image->property("Tag").toInt()));
+}
+
+const char *const searchLabels[] = {
+    "lblDatebookDatebookListSearchFieldsSubjectDesc",          "lblDatebookDatebookListSearchFieldsPhoneDesc",
+    "lblDatebookDatebookListSearchFieldsNotesDesc",            "lblDatebookDatebookListSearchFieldsContactLeadNameDesc",
+    "lblDatebookDatebookListSearchFieldsContactLeadMailDesc",
+};
+const char *const searchNames[] = {
+    "txtDatebookDatebookListSearchFieldsSubjectValue",          "txtDatebookDatebookListSearchFieldsPhoneValue",
+    "txtDatebookDatebookListSearchFieldsNotesValue",            "txtDatebookDatebookListSearchFieldsContactLeadNameValue",
+    "txtDatebookDatebookListSearchFieldsContactLeadMailValue",
+};
+
+} // namespace DatebookTabParts
+
+using namespace DatebookTabParts;
+
+DatebookTab *CurrentDatebookTab()
+{
+    return currentTab;
+}
+
+void SetCurrentDatebookTab(DatebookTab *tab)
+{
+    currentTab = tab;
+}
+
+DatebookTab::DatebookTab(QWidget &tabDatebook) : QWidget(&tabDatebook)
+{
+    setObjectName(QStringLiteral("pnlDatebookMain"));
+    auto *pageLayout = new QVBoxLayout(&tabDatebook);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addWidget(this);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    pgcDatebookDatebook = HiddenTabs(this, "pgcDatebookDatebook");
+    pgcDatebookDatebook->setProperty("Tag", 0);
+    tabDatebookDatebookList = NamedPage(pgcDatebookDatebook, "tabDatebookDatebookList");
+    tabDatebookDatebookView = NamedPage(pgcDatebookDatebook, "tabDatebookDatebookView");
+    layout->addWidget(pgcDatebookDatebook);
+
+    auto *list = tabDatebookDatebookList;
+    auto *listLayout = new QVBoxLayout(list);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    listLayout->setSpacing(0);
+    BuildActionBar(list);
+    listLayout->addWidget(pnlDatebookDatebookListActions);
+    listLayout->addWidget(BuildInfo(list));
+    listLayout->addWidget(BuildSearch(list));
+    auto *body = new QHBoxLayout;
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(0);
+    body->addWidget(BuildCalendar(list));
+    body->addWidget(BuildViews(list), 1);
+    listLayout->addLayout(body, 1);
+    DatebookHovers::Install(*this);
+
+    // The busy bar runs over the action bar's bottom edge.
+    auto *back = Panel(list, QStringLiteral("pnlDatebookListProgressBack"), 0xE0E0E0);
+    back->setGeometry(0, nActionBarHeight, 4000, 4);
+    back->hide();
+    auto *bar = Panel(back, QStringLiteral("pnlDatebookListProgressBar"), 0x2975E6);
+    bar->setGeometry(0, 0, 0, 4);
+    bar->hide();
+}
+
+void DatebookTab::BuildActionBar(QWidget *list)
+{
+    pnlDatebookDatebookListActions = Panel(list, QStringLiteral("pnlDatebookDatebookListActions"), 0xE9E9EA);
+    pnlDatebookDatebookListActions->setFixedHeight(nActionBarHeight);
+    const QMap<int, QPixmap> pictures = DatebookActionImages();
+    int nLeft = 7;
+    const auto image = [&](const char *name, int nIndex, bool bDividerBefore) {
+        if (bDividerBefore) {
+            auto *divider = Panel(pnlDatebookDatebookListActions, QString(), 0xC8C8C8);
+            divider->setGeometry(nLeft + 5, 8, 1, 28);
+            nLeft += 11;
+        }
+        auto *img = new IndexedImage(pnlDatebookDatebookListActions);
+        img->setObjectName(QString::fromLatin1(name));
+        img->SetImages(pictures);
+        img->SetImageIndex(nIndex);
+        img->setGeometry(nLeft, -1, 44, 47);
+        img->setProperty("Tag", 0);
+        nLeft += 44;
+        return img;
+    };
+    imgDatebookDatebookListNewAppointment = image("imgDatebookDatebookListNewAppointment", 49, false);
+    imgDatebookDatebookListDay = image("imgDatebookDatebookListDay", 55, true);
+    imgDatebookDatebookListMonth = image("imgDatebookDatebookListMonth", 57, false);
+    imgDatebookDatebookListReport = image("imgDatebookDatebookListReport", 152, false);
+    imgFilter[0] = image("imgDatebookDatebookListViewActive", 67, true);
+    imgFilter[1] = image("imgDatebookDatebookListViewInactive", 69, false);
+    imgFilter[2] = image("imgDatebookDatebookListViewCanceled", 71, false);
+    imgDatebookDatebookListCancelAllAppointments = image("imgDatebookDatebookListCancelAllAppointments", 147, true);
+    imgDatebookDatebookListRefresh = image("imgDatebookDatebookListRefresh", 0, false);
+
+    using namespace DatebookTabHandlers;
+    connect(imgDatebookDatebookListNewAppointment, &IndexedImage::clicked, this, [] { NewAppointment(QString()); });
+    connect(imgDatebookDatebookListMonth, &IndexedImage::clicked, this, [] { ViewClick(CRM_DATEBOOK_LIST_MONTH); });
+    connect(imgDatebookDatebookListDay, &IndexedImage::clicked, this, [] { ViewClick(CRM_DATEBOOK_LIST_DAY); });
+    connect(imgDatebookDatebookListReport, &IndexedImage::clicked, this, [] { ViewClick(CRM_DATEBOOK_LIST_REPORT); });
+    for (int n = 0; n < 3; ++n)
+        connect(imgFilter[static_cast<std::size_t>(n)], &IndexedImage::clicked, this, [n] { FilterClick(n); });
+    connect(imgDatebookDatebookListCancelAllAppointments, &IndexedImage::clicked, this,
+            [] { imgDatebookDatebookListCancelAllAppointmentsClick(); });
+    connect(imgDatebookDatebookListRefresh, &IndexedImage::clicked, this, [] { imgDatebookDatebookListRefreshClick(); });
+}
+
+QWidget *DatebookTab::BuildInfo(QWidget *list)
+{
+    auto *info = Panel(list, QStringLiteral("pnlDatebookDatebookListMainInfo"), 0xFFFFFF);
+    info->setFixedHeight(71);
+    auto *grid = new QGridLayout(info);
+    grid->setContentsMargins(17, 10, 17, 10);
+    lblDatebookDatebookListTitle = Label(info, QStringLiteral("lblDatebookDatebookListTitle"), 14, false, 0x7A7A7A);
+    grid->addWidget(lblDatebookDatebookListTitle, 0, 0, 2, 1);
+    for (int n = 0; n < 3; ++n) {
+        const QString sBase = QStringLiteral("lblDatebookDatebookListInfo%1").arg(n + 1);
+        grid->addWidget(Label(info, sBase + QStringLiteral("Desc"), 8, false, 0x7A7A7A), 0, n + 1);
+        QLabel *value = Label(info, sBase + QStringLiteral("Value"), 16, true, 0x7A7A7A);
+        value->setText(QStringLiteral("0"));
+        grid->addWidget(value, 1, n + 1);
+        lblInfoValue[static_cast<std::size_t>(n)] = value;
+    }
+    grid->setColumnStretch(0, 1);
+    grid->setHorizontalSpacing(25);
+    return info;
+}
+
+QWidget *DatebookTab::BuildSearch(QWidget *list)
+{
+    pnlDatebookDatebookListSearch = Panel(list, QStringLiteral("pnlDatebookDatebookListSearch"), 0xFFFFFF);
+    auto *layout = new QVBoxLayout(pnlDatebookDatebookListSearch);
+    layout->setContentsMargins(17, 0, 17, 0);
+    layout->setSpacing(0);
+
+    pnlDatebookDatebookListSearchCollapsed = new QWidget(pnlDatebookDatebookListSearch);
+    pnlDatebookDatebookListSearchCollapsed->setObjectName(QStringLiteral("pnlDatebookDatebookListSearchCollapsed"));
+    auto *header = new QHBoxLayout(pnlDatebookDatebookListSearchCollapsed);
+    header->setContentsMargins(0, 4, 0, 4);
+    imgDatebookDatebookListSearchCollapsedAction = new IndexedImage(pnlDatebookDatebookListSearchCollapsed);
+    imgDatebookDatebookListSearchCollapsedAction->setObjectName(QStringLiteral("imgDatebookDatebookListSearchCollapsedAction"));
+    imgDatebookDatebookListSearchCollapsedAction->SetImages({{0, DatebookActionImages().value(57).scaled(18, 19)},
+                                                              {1, DatebookActionImages().value(55).scaled(18, 19)}});
+    imgDatebookDatebookListSearchCollapsedAction->SetImageIndex(1);
+    connect(imgDatebookDatebookListSearchCollapsedAction, &IndexedImage::clicked, this,
+            [] { DatebookTabHandlers::imgDatebookDatebookListSearchCollapsedActionClick(); });
+    header->addWidget(imgDatebookDatebookListSearchCollapsedAction);
+    header->addWidget(Label(pnlDatebookDatebookListSearchCollapsed, QStringLiteral("lblDatebookDatebookListSearchCollapsedDesc"), 10, true), 1);
+    layout->addWidget(pnlDatebookDatebookListSearchCollapsed);
+
+    pnlDatebookDatebookListSearchFields = new QWidget(pnlDatebookDatebookListSearch);
+    pnlDatebookDatebookListSearchFields->setObjectName(QStringLiteral("pnlDatebookDatebookListSearchFields"));
+    auto *grid = new QGridLayout(pnlDatebookDatebookListSearchFields);
+    grid->setContentsMargins(0, 0, 0, 8);
+    const auto search = [] { DatebookTabHandlers::cmdDatebookDatebookListSearchExecClick(); };
+    for (int n = 0; n < 5; ++n) {
+        auto *edit = new QLineEdit(pnlDatebookDatebookListSearchFields);
+        edit->setObjectName(QString::fromLatin1(searchNames[n]));
+        connect(edit, &QLineEdit::returnPressed, this, search);
+        const int nCell = n < 2 ? n : n + 1;
+        grid->addWidget(Label(pnlDatebookDatebookListSearchFields, QString::fromLatin1(searchLabels[n])), nCell / 3, (nCell % 3) * 2);
+        grid->addWidget(edit, nCell / 3, (nCell % 3) * 2 + 1);
+        txtSearch[static_cast<std::size_t>(n)] = edit;
+    }
+    auto *dates = new QHBoxLayout;
+    const auto dateEdit = [&](const char *name) {
+        auto *edit = new QLineEdit(pnlDatebookDatebookListSearchFields);
+        edit->setObjectName(QString::fromLatin1(name));
+        edit->setInputMask(QStringLiteral("99/99/9999;_"));
+        edit->setText(QString());
+        connect(edit, &QLineEdit::returnPressed, this, search);
+        return edit;
+    };
+    txtDatebookDatebookListSearchFieldsDateFromValue = dateEdit("txtDatebookDatebookListSearchFieldsDateFromValue");
+    txtDatebookDatebookListSearchFieldsDateToValue = dateEdit("txtDatebookDatebookListSearchFieldsDateToValue");
+    dates->addWidget(txtDatebookDatebookListSearchFieldsDateFromValue);
+    dates->addWidget(Label(pnlDatebookDatebookListSearchFields, QStringLiteral("lblDatebookDatebookListSearchFieldsDateToDesc")));
+    dates->addWidget(txtDatebookDatebookListSearchFieldsDateToValue);
+    grid->addWidget(Label(pnlDatebookDatebookListSearchFields, QStringLiteral("lblDatebookDatebookListSearchFieldsDateFromDesc")), 0, 4);
+    grid->addLayout(dates, 0, 5);
+    auto *searchButton = new QPushButton(pnlDatebookDatebookListSearchFields);
+    searchButton->setObjectName(QStringLiteral("cmdDatebookDatebookListSearchExec"));
+    connect(searchButton, &QPushButton::clicked, this, search);
+    auto *clearButton = new QPushButton(pnlDatebookDatebookListSearchFields);
+    clearButton->setObjectName(QStringLiteral("cmdDatebookDatebookListClearExec"));
+    connect(clearButton, &QPushButton::clicked, this, [] { DatebookTabHandlers::cmdDatebookDatebookListClearExecClick(); });
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(clearButton);
+    buttons->addWidget(searchButton);
+    grid->addLayout(buttons, 2, 0, 1, 6);
+    layout->addWidget(pnlDatebookDatebookListSearchFields);
+    pnlDatebookDatebookListSearchFields->hide();
+
+    auto *line = Panel(pnlDatebookDatebookListSearch, QStringLiteral("pnlDatebookDatebookListSearchLine"), 0x0074D9);
+    line->setFixedHeight(1);
+    layout->addWidget(line);
+    return pnlDatebookDatebookListSearch;
+}
+
+QWidget *DatebookTab::BuildCalendar(QWidget *list)
+{
+    auto *side = Panel(list, QStringLiteral("pnlDatebookDatebookCalendar"), 0xFFFFFF);
+    side->setFixedWidth(220);
+    auto *layout = new QVBoxLayout(side);
+    layout->setContentsMargins(5, 5, 5, 5);
+    layout->setSpacing(0);
+    cldDatebookDatebookCalendar = new QCalendarWidget(side);
+    cldDatebookDatebookCalendar->setObjectName(QStringLiteral("cldDatebookDatebookCalendar"));
+    cldDatebookDatebookCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    cldDatebookDatebookCalendar->setFixedHeight(180);
+    cldDatebookDatebookCalendar->setFont(Font(8, false));
+    connect(cldDatebookDatebookCalendar, &QCalendarWidget::clicked, this,
+            [] { DatebookTabHandlers::cldDatebookDatebookCalendarClick(); });
+    connect(cldDatebookDatebookCalendar, &QCalendarWidget::activated, this,
+            [] { DatebookTabHandlers::cldDatebookDatebookCalendarClick(); });
+    layout->addWidget(cldDatebookDatebookCalendar);
+    auto *separator = Panel(side, QStringLiteral("pnlDatebookDatebookCalendarSelectUsersSep"), 0xEEEEEE);
+    separator->setFixedHeight(2);
+    layout->addSpacing(10);
+    layout->addWidget(separator);
+    QLabel *shares = Label(side, QStringLiteral("lblDatebookDatebookCalendarSelectUsers"), 10, false);
+    shares->setAlignment(Qt::AlignCenter);
+    shares->setFixedHeight(20);
+    layout->addWidget(shares);
+    pnlDatebookDatebookCalendarSelectUsers = ScrollBox(side, "pnlDatebookDatebookCalendarSelectUsers", &pnlSharesBody, 0xFFFFFF);
+    layout->addWidget(pnlDatebookDatebookCalendarSelectUsers, 1);
+    return side;
+}
+
+QWidget *DatebookTab::BuildViews(QWidget *list)
+{
+    pgcDatebookDatebookList = HiddenTabs(list, "pgcDatebookDatebookList");
+    tabDatebookDatebookListMonth = NamedPage(pgcDatebookDatebookList, "tabDatebookDatebookListMonth");
+    tabDatebookDatebookListDay = NamedPage(pgcDatebookDatebookList, "tabDatebookDatebookListDay");
+    tabDatebookDatebookListReport = NamedPage(pgcDatebookDatebookList, "tabDatebookDatebookListReport");
+
+    auto *monthLayout = new QVBoxLayout(tabDatebookDatebookListMonth);
+    monthLayout->setContentsMargins(0, 0, 0, 0);
+    pnlDatebookDatebookListMonth = Panel(tabDatebookDatebookListMonth, QStringLiteral("pnlDatebookDatebookListMonth"), 0xECEDF0);
+    monthLayout->addWidget(pnlDatebookDatebookListMonth);
+
+    auto *dayLayout = new QVBoxLayout(tabDatebookDatebookListDay);
+    dayLayout->setContentsMargins(0, 0, 0, 0);
+    dayLayout->setSpacing(0);
+    pnlDatebookDatebookListDayCurrentDay = Label(tabDatebookDatebookListDay, QStringLiteral("pnlDatebookDatebookListDayCurrentDay"), 9, true, 0x2C2C2C);
+    pnlDatebookDatebookListDayCurrentDay->setFixedHeight(32);
+    pnlDatebookDatebookListDayCurrentDay->setAlignment(Qt::AlignCenter);
+    dayLayout->addWidget(pnlDatebookDatebookListDayCurrentDay);
+    pnlDatebookDatebookListDayFullDayBack = Panel(tabDatebookDatebookListDay, QStringLiteral("pnlDatebookDatebookListDayFullDayBack"), 0xECEDF0);
+    pnlDatebookDatebookListDayFullDayBack->setFixedHeight(25);
+    pnlDatebookDatebookListDayFullDaySeparator = Panel(pnlDatebookDatebookListDayFullDayBack, QStringLiteral("pnlDatebookDatebookListDayFullDaySeparator"), 0xFFFFFF);
+    pnlDatebookDatebookListDayFullDaySeparator->setGeometry(1, 0, 45, 20);
+    pnlDatebookDatebookListDayFullDay = Panel(pnlDatebookDatebookListDayFullDayBack, QStringLiteral("pnlDatebookDatebookListDayFullDay"), 0xFFFFFF);
+    pnlDatebookDatebookListDayFullDay->installEventFilter(DatebookTabHandlers::DoubleClicks());
+    dayLayout->addWidget(pnlDatebookDatebookListDayFullDayBack);
+    pnlDatebookDatebookListDay = ScrollBox(tabDatebookDatebookListDay, "pnlDatebookDatebookListDay", &pnlDayBody, 0xECEDF0);
+    dayLayout->addWidget(pnlDatebookDatebookListDay, 1);
+
+    auto *reportLayout = new QVBoxLayout(tabDatebookDatebookListReport);
+    reportLayout->setContentsMargins(0, 0, 0, 0);
+    pnlDatebookDatebookListReport = ScrollBox(tabDatebookDatebookListReport, "pnlDatebookDatebookListReport", &pnlReportBody, 0xECEDF0);
+    reportLayout->addWidget(pnlDatebookDatebookListReport);
+    return pgcDatebookDatebookList;
+}
+
+bool DatebookTab::ShowActive() const
+{
+    return TagOn(imgFilter[0]);
+}
+
+bool DatebookTab::ShowInactive() const
+{
+    return TagOn(imgFilter[1]);
+}
+
+bool DatebookTab::ShowCanceled() const
+{
+    return TagOn(imgFilter[2]);
+}
+
+QDate DatebookTab::CalendarDate() const
+{
+    return cldDatebookDatebookCalendar->selectedDate();
+}
+
+TCRM_Datebook_List_OPT DatebookTab::ActiveListType() const
+{
+    QWidget *page = pgcDatebookDatebookList->currentWidget();
+    if (page == tabDatebookDatebookListMonth)
+        return CRM_DATEBOOK_LIST_MONTH;
+    return page == tabDatebookDatebookListDay ? CRM_DATEBOOK_LIST_DAY : CRM_DATEBOOK_LIST_REPORT;
+}
+
+void DatebookTab::SetWindowLanguage()
+{
+    WindowTextApplier::Apply(*this, DatebookTabTextRows(), nLanguage);
+    cldDatebookDatebookCalendar->setLocale(AgentLocale());
+    // Weeks start on Sunday in every language, as in the month grid.
+    cldDatebookDatebookCalendar->setFirstDayOfWeek(Qt::Sunday);
+    DatebookViews::SetLanguage(*this);
+}
+
+void DatebookTab::ResetForLogin()
+{
+    DatebookEdit::CloseAll();
+    DatebookShares::Free(*this);
+    DatebookViews::FreeEntries(*this);
+    for (int n = 0; n < 3; ++n) {
+        imgFilter[static_cast<std::size_t>(n)]->setProperty("Tag", 0);
+        imgFilter[static_cast<std::size_t>(n)]->SetImageIndex(67 + 2 * n);
+    }
+    pgcDatebookDatebook->setCurrentWidget(tabDatebookDatebookList);
+    pgcDatebookDatebook->setProperty("Tag", 0);
+}
+
+void DatebookTab::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The action bar spans the tab; its own width may not follow until its layout runs.
+    imgDatebookDatebookListRefresh->move(width() - 44 - 7, -1);
+}

@@ -1,0 +1,33 @@
+#include "crm/datebook/tab/DatebookTab.h"
+
+#include "crm/datebook/views/AppointmentViewHandlers.h"
+#include "crm/datebook/tab/DatebookTabHandlers.h"
+#include "platform/ui/PageControl.h"
+#include "ui/shell/keys/MainWindowKeys.h"
+#include "ui/shell/layout/WindowLayout.h"
+#include "ui/shell/navigation/ModuleNavigation.h"
+#include "ui/shell/window/frmPrincipal.h"
+
+#include <QLayout>
+#include <QToolBar>
+
+DatebookTab *InstallDatebookTab(TfrmPrincipal &window)
+{
+    auto *page = window.pgcMain->findChild<QWidget *>(QStringLiteral("tabDatebook"));
+    if (!page)
+        return nullptr;
+    auto *tab = new DatebookTab(*page);
+    // The page sits under the toolbar (its page row hides there): the tab starts below it.
+    page->layout()->setContentsMargins(0, window.tbrMain->height(), 0, 0);
+    SetCurrentDatebookTab(tab);
+    if (window.navigation)
+        window.navigation->SetModuleOpener(MODULE_DATEBOOK,
+                                           [&window] { DatebookTabHandlers::imgCmdDatebookClick(window); });
+    if (window.Keys)
+        window.Keys->Hooks.imgDatebookDatebookListTabControlClick = [](int nTab) {
+            AppointmentViewHandlers::imgDatebookDatebookListTabControlClick(nTab);
+        };
+    if (window.windowLayout)
+        window.windowLayout->SetPageLayout(QStringLiteral("tabDatebook"), [tab] { DatebookTabHandlers::LayOutTab(*tab); });
+    return tab;
+}

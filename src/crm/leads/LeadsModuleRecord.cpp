@@ -1,0 +1,3 @@
+#include "crm/leads/LeadsModuleRecord.h"
+
+TLeadsModule MyLeadsModule;

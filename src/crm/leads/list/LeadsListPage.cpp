@@ -1,0 +1,572 @@
+#include "crm/leads/list/LeadsListPage.h"
+
+#include "core/records/Translate.h"
+#include "core/util/Util.h"
+#include "crm/CRMLook.h"
+#include "crm/CRMWidgets.h"
+#include "crm/ValidateCRM.h"
+#include "crm/contacts/ContactsImages.h"
+#include "crm/leads/LeadsImages.h"
+#include "crm/leads/LeadsModuleRecord.h"
+#include "crm/leads/LeadsTexts.h"
+#include "crm/leads/view/RingProgressBar.h"
+#include "platform/ui/IndexedImage.h"
+#include "platform/ui/PageControl.h"
+#include "ui/shell/navigation/DynamicPanelClosers.h"
+#include "ui/shell/window/frmPrincipal.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+const char *const viewNames[] = {"imgLeadsLeadsListList", "imgLeadsLeadsListFunnel", "imgLeadsLeadsListContacted"};
+const int viewImages[] = {124, 126, 143};
+const char *const leadsToggleNames[] = {"imgLeadsLeadsListViewHotLead", "imgLeadsLeadsListViewVisualized",
+                                   "imgLeadsLeadsListViewContacted", "imgLeadsLeadsListViewIndication"};
+const char *const leadsSearchNames[] = {
+    "txtLeadsLeadsListSearchFieldsLeadCodValue",      "txtLeadsLeadsListSearchFieldsLeadNameValue",
+    "txtLeadsLeadsListSearchFieldsLeadDocValue",      "txtLeadsLeadsListSearchFieldsLeadPhoneValue",
+    "txtLeadsLeadsListSearchFieldsLeadMailValue",     "txtLeadsLeadsListSearchFieldsLeadOrderValue",
+    "txtLeadsLeadsListSearchFieldsLeadCampaignValue", "txtLeadsLeadsListSearchFieldsLeadMailingValue"};
+const char *const leadsSearchLabels[] = {
+    "lblLeadsLeadsListSearchFieldsLeadCodDesc",      "lblLeadsLeadsListSearchFieldsLeadNameDesc",
+    "lblLeadsLeadsListSearchFieldsLeadDocDesc",      "lblLeadsLeadsListSearchFieldsLeadPhoneDesc",
+    "lblLeadsLeadsListSearchFieldsLeadMailDesc",     "lblLeadsLeadsListSearchFieldsLeadOrderDesc",
+    "lblLeadsLeadsListSearchFieldsLeadCampaignDesc", "lblLeadsLeadsListSearchFieldsLeadMailingDesc"};
+
+} // namespace
+
+LeadsListPage::LeadsListPage(QWidget *parent) : QWidget(parent), vEntries(nLeadsListRows + 1)
+{
+    setObjectName(QStringLiteral("pnlLeadsLeadsListPage"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    BuildActionBar();
+    layout->addWidget(pnlLeadsLeadsListActions);
+    BuildInfo();
+    layout->addWidget(findChild<QWidget *>(QStringLiteral("pnlLeadsLeadsListMainInfo")));
+    BuildPages();
+    layout->addWidget(pgcLeadsLeadsList, 1);
+    BuildPageBar();
+    layout->addWidget(pnlLeadsListPage);
+    BuildFilterPanel();
+
+    // The busy bar runs over the action bar's bottom edge.
+    auto *back = new QWidget(this);
+    back->setObjectName(QStringLiteral("pnlLeadsListProgressBack"));
+    back->setStyleSheet(QStringLiteral("background: #E0E0E0;"));
+    back->setGeometry(0, nListActionBarHeight, width(), 4);
+    back->hide();
+    auto *bar = new QWidget(back);
+    bar->setObjectName(QStringLiteral("pnlLeadsListProgressBar"));
+    bar->setStyleSheet(QStringLiteral("background: #E67529;"));
+    bar->setGeometry(0, 0, 0, 4);
+    bar->hide();
+}
+
+void LeadsListPage::BuildActionBar()
+{
+    pnlLeadsLeadsListActions = new QWidget(this);
+    pnlLeadsLeadsListActions->setObjectName(QStringLiteral("pnlLeadsLeadsListActions"));
+    pnlLeadsLeadsListActions->setFixedHeight(nListActionBarHeight);
+    pnlLeadsLeadsListActions->installEventFilter(this);
+    const QMap<int, QPixmap> pictures = LeadsActionImages();
+    const auto image = [&](const char *name, int nLeft, int nIndex) {
+        auto *img = new IndexedImage(pnlLeadsLeadsListActions);
+        img->setObjectName(QString::fromLatin1(name));
+        img->SetImages(pictures);
+        img->SetImageIndex(nIndex);
+        img->setGeometry(nLeft, 0, nIconSpan, 47);
+        img->setProperty("Tag", 0);
+        img->installEventFilter(this);
+        return img;
+    };
+    // The bar starts right of the main window's go-back button, which lies over its left end.
+    int nLeft = 37;
+    for (int n = 0; n < 3; ++n) {
+        IndexedImage *view = image(viewNames[n], nLeft, viewImages[n] + (n == 0 ? 1 : 0));
+        connect(view, &IndexedImage::clicked, this, [this, n] { ViewClick(n); });
+        vViews.push_back(view);
+        nLeft += nIconSpan;
+    }
+    nLeft += 11;
+    for (int n = 0; n < 4; ++n) {
+        IndexedImage *toggle = image(leadsToggleNames[n], nLeft, 59 + 2 * n);
+        connect(toggle, &IndexedImage::clicked, this, [this, n] { ToggleClick(n); });
+        vToggles.push_back(toggle);
+        nLeft += nIconSpan;
+    }
+    imgLeadsLeadsListFilter = image("imgLeadsLeadsListFilter", 0, 37);
+    connect(imgLeadsLeadsListFilter, &IndexedImage::clicked, this, &LeadsListPage::imgLeadsLeadsListFilterClick);
+    imgLeadsLeadsListRefresh = image("imgLeadsLeadsListRefresh", 0, 0);
+    connect(imgLeadsLeadsListRefresh, &IndexedImage::clicked, this, &LeadsListPage::imgLeadsLeadsListRefreshClick);
+}
+
+void LeadsListPage::BuildInfo()
+{
+    auto *info = new QWidget(this);
+    info->setObjectName(QStringLiteral("pnlLeadsLeadsListMainInfo"));
+    info->setFixedHeight(71);
+    auto *grid = new QGridLayout(info);
+    grid->setContentsMargins(17, 10, 17, 10);
+    auto *titleBox = new QWidget(info);
+    prbLeadsLeadsListMainAutoOpen = new RingProgressBar(titleBox);
+    prbLeadsLeadsListMainAutoOpen->setObjectName(QStringLiteral("prbLeadsLeadsListMainAutoOpen"));
+    prbLeadsLeadsListMainAutoOpen->hide();
+    lblLeadsLeadsListTitle = NamedLabel(titleBox, "lblLeadsLeadsListTitle");
+    lblLeadsLeadsListTitle->setFont(OpenSans(14, false));
+    lblLeadsLeadsListTitle->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
+    lblLeadsLeadsListTitle->move(0, 14);
+    grid->addWidget(titleBox, 0, 0, 2, 1);
+    const char *const descs[] = {"lblLeadsLeadsListInfoTotalDesc", "lblLeadsLeadsListInfoNotViewedDesc",
+                                 "lblLeadsLeadsListInfoNotContactedDesc"};
+    const char *const values[] = {"lblLeadsLeadsListInfoTotal", "lblLeadsLeadsListInfoNotViewed",
+                                  "lblLeadsLeadsListInfoNotContacted"};
+    QLabel **targets[] = {&lblLeadsLeadsListInfoTotal, &lblLeadsLeadsListInfoNotViewed,
+                          &lblLeadsLeadsListInfoNotContacted};
+    for (int n = 0; n < 3; ++n) {
+        auto *desc = NamedLabel(info, descs[n]);
+        desc->setFont(OpenSans(8, false));
+        desc->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
+        auto *value = NamedLabel(info, values[n]);
+        value->setFont(OpenSans(16, true));
+        value->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
+        value->setText(QStringLiteral("0"));
+        grid->addWidget(desc, 0, n + 1);
+        grid->addWidget(value, 1, n + 1);
+        *targets[n] = value;
+    }
+    grid->setColumnStretch(0, 1);
+}
+
+void LeadsListPage::BuildHeader()
+{
+    pnlLeadsLeadsListTitle = new QWidget(tabLeadsLeadsListList);
+    pnlLeadsLeadsListTitle->setObjectName(QStringLiteral("pnlLeadsLeadsListTitle"));
+    auto *indicators = NamedLabel(pnlLeadsLeadsListTitle, "lblLeadsLeadsListTitleIndicators");
+    indicators->move(26, 17);
+    lblLeadsLeadsListTitleCod = NamedLabel(pnlLeadsLeadsListTitle, "lblLeadsLeadsListTitleCod");
+    lblLeadsLeadsListTitleName = NamedLabel(pnlLeadsLeadsListTitle, "lblLeadsLeadsListTitleName");
+    lblLeadsLeadsListTitlePhoneRetry = NamedLabel(pnlLeadsLeadsListTitle, "lblLeadsLeadsListTitlePhoneRetry");
+    lblLeadsLeadsListTitleClass = NamedLabel(pnlLeadsLeadsListTitle, "lblLeadsLeadsListTitleClass");
+    for (QLabel *label : {indicators, lblLeadsLeadsListTitleCod, lblLeadsLeadsListTitleName,
+                          lblLeadsLeadsListTitlePhoneRetry, lblLeadsLeadsListTitleClass})
+        label->setFont(OpenSans(10, true));
+    pnlLeadsLeadsListTitle->setFixedHeight(17 + 34 + 17);
+}
+
+void LeadsListPage::LayOutHeader()
+{
+    for (QLabel *label : {lblLeadsLeadsListTitleCod, lblLeadsLeadsListTitleName, lblLeadsLeadsListTitlePhoneRetry,
+                          lblLeadsLeadsListTitleClass})
+        label->adjustSize();
+    auto *indicators = pnlLeadsLeadsListTitle->findChild<QLabel *>(QStringLiteral("lblLeadsLeadsListTitleIndicators"));
+    indicators->adjustSize();
+    // The code column is as wide as a ten-digit id; the name starts after it.
+    const int nCodeWidth = QFontMetrics(lblLeadsLeadsListTitleCod->font()).horizontalAdvance(QStringLiteral("0000000000"));
+    lblLeadsLeadsListTitleCod->move(349, 17);
+    lblLeadsLeadsListTitleName->move(349 + nCodeWidth + 51, 17);
+    const int nWidth = pnlLeadsLeadsListTitle->width();
+    const int nClassLeft = nWidth - lblLeadsLeadsListTitleClass->width() - 29 - 119;
+    lblLeadsLeadsListTitleClass->move(nClassLeft, indicators->y() - qRound(indicators->height() / 2.0));
+    lblLeadsLeadsListTitlePhoneRetry->move(nClassLeft - lblLeadsLeadsListTitlePhoneRetry->width() - 51, 17);
+    pnlLeadsLeadsListTitle->setFixedHeight(indicators->y() + indicators->height() + 17);
+}
+
+void LeadsListPage::BuildFilterPanel()
+{
+    pnlLeadsLeadsListFilter = new QFrame(this);
+    pnlLeadsLeadsListFilter->setObjectName(QStringLiteral("pnlLeadsLeadsListFilter"));
+    pnlLeadsLeadsListFilter->setAutoFillBackground(true);
+    pnlLeadsLeadsListFilter->setStyleSheet(QStringLiteral("#pnlLeadsLeadsListFilter { background: #F1F1F1; "
+                                                          "border-bottom: 2px solid #E67529; }"));
+    auto *grid = new QGridLayout(pnlLeadsLeadsListFilter);
+    grid->setContentsMargins(17, 8, 17, 8);
+    for (int n = 0; n < 8; ++n) {
+        auto *label = NamedLabel(pnlLeadsLeadsListFilter, leadsSearchLabels[n]);
+        auto *edit = new QLineEdit(pnlLeadsLeadsListFilter);
+        edit->setObjectName(QString::fromLatin1(leadsSearchNames[n]));
+        connect(edit, &QLineEdit::returnPressed, this, &LeadsListPage::cmdLeadsLeadsListSearchExecClick);
+        grid->addWidget(label, n / 3, (n % 3) * 2);
+        grid->addWidget(edit, n / 3, (n % 3) * 2 + 1);
+        vSearchFields.push_back(edit);
+    }
+    auto *search = new QPushButton(pnlLeadsLeadsListFilter);
+    search->setObjectName(QStringLiteral("cmdLeadsLeadsListSearchExec"));
+    connect(search, &QPushButton::clicked, this, &LeadsListPage::cmdLeadsLeadsListSearchExecClick);
+    auto *clear = new QPushButton(pnlLeadsLeadsListFilter);
+    clear->setObjectName(QStringLiteral("cmdLeadsLeadsListClearExec"));
+    connect(clear, &QPushButton::clicked, this, &LeadsListPage::cmdLeadsLeadsListClearExecClick);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(clear);
+    buttons->addWidget(search);
+    grid->addLayout(buttons, 2, 4, 1, 2);
+    pnlLeadsLeadsListFilter->hide();
+}
+
+void LeadsListPage::BuildPages()
+{
+    pgcLeadsLeadsList = new PageControl(this);
+    pgcLeadsLeadsList->setObjectName(QStringLiteral("pgcLeadsLeadsList"));
+    pgcLeadsLeadsList->tabBar()->hide();
+    pgcLeadsLeadsList->SetKeyboardPaging(false);
+    pgcLeadsLeadsList->setDocumentMode(true);
+    tabLeadsLeadsListList = NamedPage(pgcLeadsLeadsList, "tabLeadsLeadsListList");
+    tabLeadsLeadsListFunnel = NamedPage(pgcLeadsLeadsList, "tabLeadsLeadsListFunnel");
+    tabLeadsLeadsListContacted = NamedPage(pgcLeadsLeadsList, "tabLeadsLeadsListContacted");
+    for (QWidget *page : {tabLeadsLeadsListFunnel, tabLeadsLeadsListContacted}) {
+        auto *chartLayout = new QVBoxLayout(page);
+        chartLayout->setContentsMargins(17, 17, 17, 17);
+    }
+
+    auto *layout = new QVBoxLayout(tabLeadsLeadsListList);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    BuildHeader();
+    layout->addWidget(pnlLeadsLeadsListTitle);
+    pnlLeadsLeadsList = new QScrollArea(tabLeadsLeadsListList);
+    pnlLeadsLeadsList->setObjectName(QStringLiteral("pnlLeadsLeadsList"));
+    pnlLeadsLeadsList->setFrameShape(QFrame::NoFrame);
+    pnlLeadsLeadsList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pnlLeadsLeadsList->setWidgetResizable(false);
+    pnlEntries = new QWidget;
+    pnlEntries->setObjectName(QStringLiteral("pnlLeadsLeadsListEntries"));
+    pnlEntries->setAutoFillBackground(true);
+    pnlEntries->setStyleSheet(QStringLiteral("#pnlLeadsLeadsListEntries { background: #FBFBFB; }"));
+    pnlLeadsLeadsList->setWidget(pnlEntries);
+    pnlLeadsLeadsList->hide();
+    layout->addWidget(pnlLeadsLeadsList, 1);
+}
+
+void LeadsListPage::BuildPageBar()
+{
+    pnlLeadsListPage = new QWidget(this);
+    pnlLeadsListPage->setObjectName(QStringLiteral("pnlLeadsListPage"));
+    pnlLeadsListPage->setFixedHeight(30);
+    lblLeadsListPage = NamedLabel(pnlLeadsListPage, "lblLeadsListPage");
+    lblLeadsListPage->setFont(OpenSans(8, false));
+    lblLeadsListPage->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
+    lblLeadsListPage->setProperty("Tag", 0);
+    const auto arrow = [this](const char *name, bool bNext) {
+        auto *img = new IndexedImage(pnlLeadsListPage);
+        img->setObjectName(QString::fromLatin1(name));
+        img->SetImages(ContactsPageArrowImages(bNext));
+        img->SetImageIndex(0);
+        return img;
+    };
+    imgLeadsListPagePrevious = arrow("imgLeadsListPagePrevious", false);
+    connect(imgLeadsListPagePrevious, &IndexedImage::clicked, this, &LeadsListPage::imgLeadsListPagePreviousClick);
+    imgLeadsListPageNext = arrow("imgLeadsListPageNext", true);
+    connect(imgLeadsListPageNext, &IndexedImage::clicked, this, &LeadsListPage::imgLeadsListPageNextClick);
+    pnlLeadsListPage->hide();
+}
+
+void LeadsListPage::LayOutPageBar()
+{
+    lblLeadsListPage->adjustSize();
+    imgLeadsListPagePrevious->adjustSize();
+    imgLeadsListPageNext->adjustSize();
+    const int nPrevious = imgLeadsListPagePrevious->width();
+    const int nGroup = lblLeadsListPage->width() + 5 + nPrevious + imgLeadsListPageNext->width();
+    const int nLabelLeft = qRound(pnlLeadsListPage->width() / 2.0) - qRound(nGroup / 2.0);
+    const int nHeight = pnlLeadsListPage->height();
+    lblLeadsListPage->move(nLabelLeft, qRound((nHeight - lblLeadsListPage->height()) / 2.0));
+    const int nArrowTop = qRound((nHeight - imgLeadsListPageNext->height()) / 2.0) + 1;
+    const int nNextLeft = nLabelLeft + lblLeadsListPage->width() + 5 + nPrevious;
+    imgLeadsListPageNext->move(nNextLeft, nArrowTop);
+    imgLeadsListPagePrevious->move(nNextLeft - nPrevious, nArrowTop);
+}
+
+void LeadsListPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    LayOut();
+}
+
+void LeadsListPage::LayOut()
+{
+    const int nWidth = pnlLeadsLeadsListActions->width();
+    imgLeadsLeadsListRefresh->move(nWidth - nIconSpan - 7, 0);
+    imgLeadsLeadsListFilter->move(nWidth - 2 * nIconSpan - 7, 0);
+    pnlLeadsLeadsListFilter->setGeometry(0, nListActionBarHeight, nWidth, 115);
+    if (auto *back = findChild<QWidget *>(QStringLiteral("pnlLeadsListProgressBack")))
+        back->resize(nWidth, back->height());
+    pnlLeadsLeadsListTitle->resize(tabLeadsLeadsListList->width(), pnlLeadsLeadsListTitle->height());
+    LayOutHeader();
+    std::vector<int> vShown;
+    for (int r = 0; r <= nLeadsListRows; ++r)
+        if (vEntries[static_cast<std::size_t>(r)].pnlLead)
+            vShown.push_back(r);
+    PlaceSpacer(vShown);
+    LayOutPageBar();
+}
+
+TContactsListFilters LeadsListPage::Filters() const
+{
+    const auto on = [this](int n) { return Tag(vToggles[static_cast<std::size_t>(n)]) == 1; };
+    return {on(0), on(1), on(2), on(3)};
+}
+
+TLeadsListSearch LeadsListPage::SearchTexts() const
+{
+    const auto text = [this](int n) { return vSearchFields[static_cast<std::size_t>(n)]->text(); };
+    return {text(0), text(1), text(2), text(3), text(4), text(5), text(6), text(7)};
+}
+
+int LeadsListPage::EntryWidth() const
+{
+    // The scroll box is hidden while entries are built, so its own width may be stale: it fills the page.
+    return width() - pnlLeadsLeadsList->verticalScrollBar()->sizeHint().width() - 40;
+}
+
+TLeadsEntryColumns LeadsListPage::EntryColumns() const
+{
+    const int nName = lblLeadsLeadsListTitleName->x();
+    return {lblLeadsLeadsListTitleCod->x(), nName, lblLeadsLeadsListTitlePhoneRetry->x(),
+            lblLeadsLeadsListTitleClass->x(), lblLeadsLeadsListTitlePhoneRetry->x() - nName - 10};
+}
+
+LeadsListEntryPanel *LeadsListPage::FreePanel()
+{
+    while (!vFreePanels.empty()) {
+        LeadsListEntryPanel *panel = vFreePanels.back();
+        vFreePanels.pop_back();
+        if (panel)
+            return panel;
+    }
+    auto *panel = new LeadsListEntryPanel(pnlEntries, this);
+    connect(panel->EditImage(), &IndexedImage::clicked, this, [panel] {
+        if (!panel->property("Openable").toBool())
+            return;
+        const int nSlot = Tag(panel);
+        WithCRM([nSlot](TValidateCRM &crm) { crm.LeadEditAtLeadsList(nSlot); });
+    });
+    return panel;
+}
+
+void LeadsListPage::BuildEntry(int nSlot, const TLeadRowAttributes &row, const TLeadsEntryLook &look, int nTop)
+{
+    LeadsListEntryPanel *panel = FreePanel();
+    panel->move(11, nTop);
+    panel->Fill(nSlot, row, look);
+    panel->LayOut(EntryColumns(), EntryWidth());
+    vEntries[static_cast<std::size_t>(nSlot)].pnlLead = panel;
+    panel->show();
+}
+
+void LeadsListPage::DestroyEntry(int nSlot)
+{
+    if (LeadsListEntryPanel *panel = std::exchange(vEntries[static_cast<std::size_t>(nSlot)].pnlLead, nullptr)) {
+        panel->hide();
+        vFreePanels.emplace_back(panel);
+    }
+}
+
+void LeadsListPage::FreeSpacer()
+{
+    delete std::exchange(pnlProvideScroll, nullptr).data();
+}
+
+void LeadsListPage::PlaceSpacer(const std::vector<int> &vSlotsOnPage)
+{
+    FreeSpacer();
+    int nBottom = 0;
+    const int nWidth = EntryWidth();
+    const TLeadsEntryColumns columns = EntryColumns();
+    for (const int r : vSlotsOnPage) {
+        LeadsListEntryPanel *panel = vEntries[static_cast<std::size_t>(r)].pnlLead;
+        if (!panel)
+            continue;
+        panel->LayOut(columns, nWidth);
+        nBottom = std::max(nBottom, panel->y() + nEntryHeight);
+    }
+    if (nBottom == 0) {
+        pnlEntries->resize(nWidth + 40, 0);
+        return;
+    }
+    pnlProvideScroll = new QWidget(pnlEntries);
+    pnlProvideScroll->setGeometry(-5, nBottom, 1, 15);
+    pnlProvideScroll->show();
+    pnlEntries->resize(nWidth + 40, nBottom + 15);
+}
+
+void LeadsListPage::ShowCounters(int nTotal, int nNotViewed, int nNotContacted)
+{
+    lblLeadsLeadsListInfoTotal->setText(QString::number(nTotal));
+    lblLeadsLeadsListInfoNotViewed->setText(QString::number(nNotViewed));
+    lblLeadsLeadsListInfoNotContacted->setText(QString::number(nNotContacted));
+}
+
+void LeadsListPage::ShowPageBar(bool bVisible, const QString &sLabel, int nPreviousIndex, int nNextIndex)
+{
+    imgLeadsListPagePrevious->SetImageIndex(nPreviousIndex);
+    imgLeadsListPageNext->SetImageIndex(nNextIndex);
+    lblLeadsListPage->setProperty("Tag", bVisible ? 1 : 0);
+    if (!sLabel.isNull())
+        lblLeadsListPage->setText(sLabel);
+    pnlLeadsListPage->setVisible(bVisible);
+    LayOutPageBar();
+}
+
+void LeadsListPage::BeginUpdate(bool bDisableTab)
+{
+    if (bDisableTab)
+        setEnabled(false);
+    pnlLeadsLeadsList->hide();
+    pnlLeadsLeadsList->verticalScrollBar()->setValue(0);
+}
+
+void LeadsListPage::EndUpdate(bool bEnableTab)
+{
+    if (bEnableTab)
+        setEnabled(true);
+    pnlLeadsLeadsList->show();
+}
+
+void LeadsListPage::ResetToggles()
+{
+    for (int n = 0; n < 4; ++n) {
+        vToggles[static_cast<std::size_t>(n)]->setProperty("Tag", 0);
+        vToggles[static_cast<std::size_t>(n)]->SetImageIndex(59 + 2 * n);
+    }
+    ToggleClick(2);
+}
+
+void LeadsListPage::imgLeadsLeadsListRefreshClick()
+{
+    WithCRM([this](TValidateCRM &crm) { crm.LeadsList(false, {}, false, Filters(), CRM_LEAD_READ_FIRSTSTEP); });
+}
+
+void LeadsListPage::cmdLeadsLeadsListSearchExecClick()
+{
+    pnlLeadsLeadsListFilter->hide();
+    WithCRM([this](TValidateCRM &crm) {
+        crm.LeadsList(MyLoginConf.bAgendaLeadPesquisarInativosAct, SearchTexts(), false, Filters(),
+                      CRM_LEAD_READ_FIRSTSTEP);
+    });
+}
+
+void LeadsListPage::cmdLeadsLeadsListClearExecClick()
+{
+    for (QLineEdit *edit : vSearchFields)
+        edit->clear();
+}
+
+void LeadsListPage::imgLeadsLeadsListFilterClick()
+{
+    const bool bShow = pnlLeadsLeadsListFilter->isHidden();
+    pnlLeadsLeadsListFilter->setVisible(bShow);
+    if (bShow)
+        pnlLeadsLeadsListFilter->raise();
+}
+
+void LeadsListPage::imgLeadsListPageNextClick()
+{
+    if (imgLeadsListPageNext->ImageIndex() != 0)
+        WithCRM([this](TValidateCRM &crm) { crm.LeadsListChangePage(PAGINATION_PAGE_NEXT, false, Filters()); });
+}
+
+void LeadsListPage::imgLeadsListPagePreviousClick()
+{
+    if (imgLeadsListPagePrevious->ImageIndex() != 0)
+        WithCRM([this](TValidateCRM &crm) { crm.LeadsListChangePage(PAGINATION_PAGE_PREVIOUS, false, Filters()); });
+}
+
+void LeadsListPage::ViewClick(int n)
+{
+    if (frmPrincipal && frmPrincipal->panelClosers)
+        frmPrincipal->panelClosers->CloseLeadsLeadsListDynamicPanels();
+    for (int k = 0; k < 3; ++k)
+        vViews[static_cast<std::size_t>(k)]->SetImageIndex(viewImages[k] + (k == n ? 1 : 0));
+    pgcLeadsLeadsList->setCurrentIndex(n);
+    pnlLeadsListPage->setVisible(n == 0 && lblLeadsListPage->property("Tag").toInt() == 1);
+}
+
+void LeadsListPage::ToggleClick(int n)
+{
+    WithCRM([&](TValidateCRM &crm) {
+        if (MyLeadsModule.MyLeadsListPageInfo.nCurrentPage > 1)
+            crm.LeadsListChangePage(PAGINATION_PAGE_PREVIOUS, true, Filters());
+        IndexedImage *toggle = vToggles[static_cast<std::size_t>(n)];
+        const bool bOn = Tag(toggle) != 1;
+        toggle->setProperty("Tag", bOn ? 1 : 0);
+        toggle->SetImageIndex(59 + 2 * n + (bOn ? 1 : 0));
+        crm.LeadsList(false, SearchTexts(), true, Filters(), CRM_LEAD_READ_FIRSTSTEP);
+    });
+}
+
+bool LeadsListPage::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonDblClick: {
+        // Every part of an entry opens the lead, when the lead may be opened.
+        QWidget *panel = widget->parentWidget() == pnlEntries ? widget : widget->parentWidget();
+        if (panel && panel->parentWidget() == pnlEntries && panel->property("Openable").toBool()) {
+            const int nSlot = Tag(panel);
+            WithCRM([nSlot](TValidateCRM &crm) { crm.LeadEditAtLeadsList(nSlot); });
+            return true;
+        }
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        // An image's release reaches the bar as well: only a bare click closes the panels.
+        if (widget == pnlLeadsLeadsListActions &&
+            !widget->childAt(static_cast<QMouseEvent *>(event)->position().toPoint()) && frmPrincipal &&
+            frmPrincipal->panelClosers)
+            frmPrincipal->panelClosers->CloseLeadsLeadsListDynamicPanels();
+        break;
+    case QEvent::Enter:
+    case QEvent::Leave: {
+        const bool bEnter = event->type() == QEvent::Enter;
+        auto *image = qobject_cast<IndexedImage *>(widget);
+        if (!image)
+            break;
+        if (image == imgLeadsLeadsListRefresh)
+            image->SetImageIndex(bEnter ? 1 : 0);
+        else if (image == imgLeadsLeadsListFilter)
+            image->SetImageIndex(bEnter ? 38 : 37);
+        else if (const auto it = std::find(vToggles.begin(), vToggles.end(), image); it != vToggles.end()) {
+            if (Tag(image) != 1)
+                image->SetImageIndex(59 + 2 * static_cast<int>(it - vToggles.begin()) + (bEnter ? 1 : 0));
+        } else if (auto *panel = qobject_cast<LeadsListEntryPanel *>(image->parentWidget());
+                   panel && image == panel->EditImage() && panel->property("Openable").toBool()) {
+            image->SetImageIndex(bEnter ? 21 : 20);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+void LeadsListPage::SetWindowLanguage()
+{
+    for (int n = 0; n < 4; ++n) {
+        vToggles[static_cast<std::size_t>(n)]->setProperty("Tag", 0);
+        vToggles[static_cast<std::size_t>(n)]->SetImageIndex(59 + 2 * n);
+    }
+    auto *name = pnlLeadsLeadsListFilter->findChild<QLabel *>(QStringLiteral("lblLeadsLeadsListSearchFieldsLeadNameDesc"));
+    if (name)
+        name->setText(TUtil::FitTextToWidth(name->text(), 110));
+    LayOutHeader();
+}

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "crm/contacts/list/ContactRowAttributes.h"
+#include "crm/leads/list/LeadRowAttributes.h"
+#include "crm/leads/list/LeadsListEntryPanel.h"
+#include "crm/leads/list/LeadsListStatement.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <vector>
+
+class IndexedImage;
+class PageControl;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QScrollArea;
+class RingProgressBar;
+
+// The panel of one list entry while its page is shown.
+struct TLeadsListEntry {
+    QPointer<LeadsListEntryPanel> pnlLead;
+};
+
+// The list page of the leads tab: the action bar with the view, filter-toggle,
+// filter and refresh images, the busy bar, the counters with the auto-open
+// ring, the column header, the slide-in filter panel, and the list, funnel
+// and goal pages with the page bar. It holds layout and handlers; each
+// handler calls the CRM controller.
+class LeadsListPage : public QWidget
+{
+public:
+    explicit LeadsListPage(QWidget *parent);
+
+    TContactsListFilters Filters() const;
+    // The search texts as typed: campaign and mailing are (parts of) names.
+    TLeadsListSearch SearchTexts() const;
+
+    IndexedImage *Toggle(int n) const { return vToggles[static_cast<std::size_t>(n)]; }
+    QWidget *FilterPanel() const { return pnlLeadsLeadsListFilter; }
+    QScrollArea *ScrollBox() const { return pnlLeadsLeadsList; }
+    const TLeadsListEntry &Entry(int nSlot) const { return vEntries[static_cast<std::size_t>(nSlot)]; }
+    PageControl *Pages() const { return pgcLeadsLeadsList; }
+    // The pages of the two charts, which the charts fill.
+    QWidget *FunnelPage() const { return tabLeadsLeadsListFunnel; }
+    QWidget *ContactedPage() const { return tabLeadsLeadsListContacted; }
+
+    // An entry takes a panel of an earlier page when one is free.
+    void BuildEntry(int nSlot, const TLeadRowAttributes &row, const TLeadsEntryLook &look, int nTop);
+    // The entry's panel is hidden and kept for the next entry.
+    void DestroyEntry(int nSlot);
+    // The spacer below the lowest entry of the page, and the entries' widths.
+    void PlaceSpacer(const std::vector<int> &vSlotsOnPage);
+    void FreeSpacer();
+    void ShowCounters(int nTotal, int nNotViewed, int nNotContacted);
+    // The page label with its Tag, and the arrows' image indexes.
+    void ShowPageBar(bool bVisible, const QString &sLabel, int nPreviousIndex, int nNextIndex);
+    // The scroll box hidden (and to its top) while entries change, and the
+    // page enabled or not while a read runs.
+    void BeginUpdate(bool bDisableTab);
+    void EndUpdate(bool bEnableTab);
+    // All four toggles off, then the not-contacted one on.
+    void ResetToggles();
+
+    // The action bar's right-hand images, the filter panel, the column
+    // header, the shown entries' widths and the page bar, for the page's size.
+    void LayOut();
+    void SetWindowLanguage();
+    void imgLeadsLeadsListRefreshClick();
+    void cmdLeadsLeadsListSearchExecClick();
+    void cmdLeadsLeadsListClearExecClick();
+    void imgLeadsLeadsListFilterClick();
+    void imgLeadsListPageNextClick();
+    void imgLeadsListPagePreviousClick();
+    // The view image n: 0 the list, 1 the funnel, 2 the goal chart.
+    void ViewClick(int n);
+    // The filter toggle n (0 to 3) clicked.
+    void ToggleClick(int n);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void BuildActionBar();
+    void BuildInfo();
+    void BuildHeader();
+    void BuildFilterPanel();
+    void BuildPages();
+    void BuildPageBar();
+    void LayOutPageBar();
+    void LayOutHeader();
+    int EntryWidth() const;
+    TLeadsEntryColumns EntryColumns() const;
+    LeadsListEntryPanel *FreePanel();
+
+    QWidget *pnlLeadsLeadsListActions = nullptr;
+    std::vector<IndexedImage *> vViews;
+    std::vector<IndexedImage *> vToggles;
+    IndexedImage *imgLeadsLeadsListFilter = nullptr;
+    IndexedImage *imgLeadsLeadsListRefresh = nullptr;
+    QLabel *lblLeadsLeadsListTitle = nullptr;
+    RingProgressBar *prbLeadsLeadsListMainAutoOpen = nullptr;
+    QLabel *lblLeadsLeadsListInfoTotal = nullptr;
+    QLabel *lblLeadsLeadsListInfoNotViewed = nullptr;
+    QLabel *lblLeadsLeadsListInfoNotContacted = nullptr;
+    QWidget *pnlLeadsLeadsListTitle = nullptr;
+    QLabel *lblLeadsLeadsListTitleCod = nullptr;
+    QLabel *lblLeadsLeadsListTitleName = nullptr;
+    QLabel *lblLeadsLeadsListTitlePhoneRetry = nullptr;
+    QLabel *lblLeadsLeadsListTitleClass = nullptr;
+    QWidget *pnlLeadsLeadsListFilter = nullptr;
+    std::vector<QLineEdit *> vSearchFields;
+    PageControl *pgcLeadsLeadsList = nullptr;
+    QWidget *tabLeadsLeadsListList = nullptr;
+    QWidget *tabLeadsLeadsListFunnel = nullptr;
+    QWidget *tabLeadsLeadsListContacted = nullptr;
+    QScrollArea *pnlLeadsLeadsList = nullptr;
+    QWidget *pnlEntries = nullptr;
+    QPointer<QWidget> pnlProvideScroll;
+    QWidget *pnlLeadsListPage = nullptr;
+    QLabel *lblLeadsListPage = nullptr;
+    IndexedImage *imgLeadsListPagePrevious = nullptr;
+    IndexedImage *imgLeadsListPageNext = nullptr;
+    std::vector<TLeadsListEntry> vEntries;
+    std::vector<QPointer<LeadsListEntryPanel>> vFreePanels;
+};

@@ -1,0 +1,101 @@
+#include "crm/leads/stock/LeadsAutoRefresh.h"
+
+#include "core/log/Logger.h"
+#include "core/records/Translate.h"
+#include "core/records/Variables.h"
+#include "core/util/Guard.h"
+#include "crm/ValidateCRM.h"
+#include "crm/leads/stock/LeadStock.h"
+#include "crm/leads/list/LeadsListPage.h"
+#include "crm/leads/LeadsTab.h"
+#include "crm/leads/LeadsTexts.h"
+#include "crm/leads/UserInterfaceCall.h"
+#include "ui/shell/reads/BusyBars.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+namespace {
+
+constexpr int nLeadsWaitMs = 20000;
+constexpr int nSliceMs = 100;
+const QString sRefreshSender = QStringLiteral("TCRMLeadsAutoRefreshThread.Execute");
+
+void LogLeadsRefresh(const QString &sText)
+{
+    WriteLog(sRefreshSender, LOG_TYPE_APP, LOG_LEVEL_INTENSIVE, sText);
+}
+
+void ExecLeadsRefreshClick()
+{
+    const QString sClick = QStringLiteral("TCRMLeadsAutoRefreshThread.ExecRefreshClick");
+    const bool bDone = guarded(sClick, LOG_TYPE_APP, QStringLiteral("ExecRefreshClick Process."), false, [] {
+        if (LeadsTab *tab = CurrentLeadsTab())
+            tab->ListPage()->imgLeadsLeadsListRefreshClick();
+        return true;
+    });
+    if (!bDone)
+        WriteLog(sClick, LOG_TYPE_APP, LOG_LEVEL_ERROR, Tr(LeadsTexts::MSG_0034));
+}
+
+// The pass; the step is idle again on every way out.
+class TCRMLeadsAutoRefreshThread : public QThread
+{
+protected:
+    void run() override
+    {
+        TCRMLeadsInfo &leads = MyAppControl.MyCRMInfo.MyLeads;
+        const bool bDone = guarded(sRefreshSender, LOG_TYPE_APP, QStringLiteral("Thread Execution."), false, [&] {
+            const int nCount = LeadStock::CalculateLeadsStock();
+            leads.nLastCountRequest = nCount;
+            if (nCount <= 0) {
+                LogLeadsRefresh(QStringLiteral("OK, we do not need to request for new Leads"));
+                return true;
+            }
+            LogLeadsRefresh(QStringLiteral("OK, we need to request ") + QString::number(nCount) + QStringLiteral(" more Lead(s)"));
+            leads.tGettingMoreStep = CRM_LEAD_GETTINGMORE_SECONDSTEP;
+            const TPauseControl &pause = MyAppControl.MyPauseControl;
+            if (pause.tState == PAUSE_PAUSED && !pause.bPauseCanDial) {
+                LogLeadsRefresh(QStringLiteral("Abort Request, we are in Pause!"));
+                return true;
+            }
+            if (ValidateCRM)
+                ValidateCRM->RequestMoreLeads(nCount);
+            leads.tGettingMoreStep = CRM_LEAD_GETTINGMORE_THIRDSTEP;
+            LogLeadsRefresh(QStringLiteral("Before Sleep(") + QString::number(nLeadsWaitMs) + QStringLiteral(")..."));
+            // In slices, so that a closing program is not held up by the wait.
+            for (int nSlept = 0; nSlept < nLeadsWaitMs && MyAppInfo.bIsRunning; nSlept += nSliceMs)
+                QThread::msleep(nSliceMs);
+            LogLeadsRefresh(QStringLiteral("After Sleep(") + QString::number(nLeadsWaitMs) + QStringLiteral(")..."));
+            if (!MyAppInfo.bIsRunning)
+                return true;
+            leads.tGettingMoreStep = CRM_LEAD_GETTINGMORE_NONE;
+            LogLeadsRefresh(QStringLiteral("Now it is time to ExecRefresh"));
+            OnUserInterface(ExecLeadsRefreshClick);
+            return true;
+        });
+        leads.tGettingMoreStep = CRM_LEAD_GETTINGMORE_NONE;
+        if (!bDone)
+            WriteLog(sRefreshSender, LOG_TYPE_APP, LOG_LEVEL_ERROR, Tr(LeadsTexts::MSG_0034));
+    }
+};
+
+} // namespace
+
+bool StartLeadsAutoRefresh()
+{
+    TCRMLeadsInfo &leads = MyAppControl.MyCRMInfo.MyLeads;
+    const bool bStarted = guarded(sRefreshSender, LOG_TYPE_APP, QStringLiteral("Thread Execution."), false, [&] {
+        leads.tGettingMoreStep = CRM_LEAD_GETTINGMORE_FIRSTSTEP;
+        leads.nProgressBarStep = 0;
+        StartBusyBar(leads.nProgressBarStep);
+        auto *thread = new TCRMLeadsAutoRefreshThread;
+        thread->setObjectName(QStringLiteral("TCRMLeadsAutoRefreshThread"));
+        QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+        thread->start(QThread::LowestPriority);
+        return true;
+    });
+    if (!bStarted)
+        leads.tGettingMoreStep = CRM_LEAD_GETTINGMORE_NONE;
+    return bStarted;
+}

@@ -1,0 +1,62 @@
+#include "crm/leads/view/LeadViewGrids.h"
+
+#include "crm/contacts/records/ContactEvents.h"
+#include "crm/leads/LeadsModuleRecord.h"
+
+#include <QTableWidget>
+
+namespace {
+
+void FillGrid(QTableWidget &grid, const std::vector<int> &vWidths, int nRows,
+          const std::function<QStringList(int)> &row)
+{
+    grid.clearContents();
+    grid.setRowCount(nRows);
+    int nFixed = 0;
+    for (std::size_t c = 0; c < vWidths.size(); ++c) {
+        grid.setColumnWidth(static_cast<int>(c), vWidths[c]);
+        nFixed += vWidths[c];
+    }
+    grid.setColumnWidth(static_cast<int>(vWidths.size()), std::max(grid.width() - nFixed - 25, 100));
+    for (int r = 0; r < nRows; ++r) {
+        const QStringList vCells = row(r);
+        for (int c = 0; c < vCells.size(); ++c)
+            grid.setItem(r, c, new QTableWidgetItem(vCells[c]));
+    }
+}
+
+} // namespace
+
+namespace LeadViewGrids {
+
+void FillHistory(QTableWidget &grid, const TLeadsViewHistory &history)
+{
+    const int nRows = std::min(history.nTotalLeadHistory, static_cast<int>(history.vLeadHistoryValue.size()));
+    FillGrid(grid, {130, 230}, nRows, [&history](int r) {
+        const auto &v = history.vLeadHistoryValue[static_cast<std::size_t>(r)];
+        return QStringList{v[0], v[2], v[1]};
+    });
+}
+
+void FillEvents(QTableWidget &grid, const TLeadsViewEvents &events)
+{
+    const int nRows = std::min(events.nTotalLeadEvents, static_cast<int>(events.vLeadEventsValue.size()));
+    FillGrid(grid, {130, 230, 180}, nRows, [&events](int r) {
+        const auto &v = events.vLeadEventsValue[static_cast<std::size_t>(r)];
+        return QStringList{v[0], v[3], ContactEvents::EventText(v[1]), v[2]};
+    });
+}
+
+void ShowHistory(QTableWidget &grid)
+{
+    LeadHistory::GetLeadHistory(MyLeadsModule.MyLeadsViewHistory, MyLeadsModule.sLeadID);
+    FillHistory(grid, MyLeadsModule.MyLeadsViewHistory);
+}
+
+void ShowEvents(QTableWidget &grid)
+{
+    LeadHistory::GetLeadEvents(MyLeadsModule.MyLeadsViewEvents, MyLeadsModule.sLeadID);
+    FillEvents(grid, MyLeadsModule.MyLeadsViewEvents);
+}
+
+} // namespace LeadViewGrids

@@ -1,0 +1,516 @@
+#include "crm/leads/view/LeadViewPage.h"
+
+#include "core/records/ConfigListsTelephony.h"
+#include "core/records/Translate.h"
+#include "core/records/Variables.h"
+#include "core/util/Util.h"
+#include "crm/CRMLook.h"
+#include "crm/CRMWidgets.h"
+#include "crm/contact_view/build/ContactViewImages.h"
+#include "crm/ValidateCRM.h"
+#include "crm/leads/LeadStateImages.h"
+#include "crm/leads/view/LeadViewDatebook.h"
+#include "crm/leads/view/LeadViewGrids.h"
+#include "crm/leads/view/LeadViewTexts.h"
+#include "core/log/Logger.h"
+#include "crm/leads/view/LeadViewTextRows.h"
+#include "crm/leads/LeadsImages.h"
+#include "crm/leads/view/RingProgressBar.h"
+#include "platform/ui/IndexedImage.h"
+#include "platform/ui/PageControl.h"
+#include "ui/shell/navigation/DynamicPanelClosers.h"
+#include "ui/shell/window/frmPrincipal.h"
+#include "ui/texts/WindowTextApplier.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+constexpr int nInfoStripHeight = 64;
+constexpr int nBoxStripHeight = 80;
+constexpr int nEditLeft = 160;
+
+// Save, cancel, new appointment, new proposal, add contact, delete, forward.
+const char *const actionNames[] = {"imgLeadsLeadsViewSave",        "imgLeadsLeadsViewCancel",
+                                   "imgLeadsLeadsViewNewAppointment", "imgLeadsLeadsViewNewProposal",
+                                   "imgLeadsLeadsViewAddContact",  "imgLeadsLeadsViewDeleteLead",
+                                   "imgLeadsLeadsViewFwdLead"};
+const int actionImages[] = {43, 45, 49, 132, 35, 150, 140};
+const char *const leadSideNames[] = {"imgLeadsLeadsViewMain", "imgLeadsLeadsViewHistory", "imgLeadsLeadsViewEvents",
+                                 "imgLeadsLeadsViewDatebook"};
+const char *const sidePages[] = {"tabLeadsLeadsViewMain", "tabLeadsLeadsViewHistory", "tabLeadsLeadsViewEvents",
+                                 "tabLeadsLeadsViewDatebook"};
+const int leadSideImages[] = {4, 8, 10, 12};
+const char *const stateNames[] = {"imgLeadsLeadsViewInfoLead",       "imgLeadsLeadsViewInfoOrigin",
+                                  "imgLeadsLeadsViewInfoVisualized", "imgLeadsLeadsViewInfoContacted",
+                                  "imgLeadsLeadsViewInfoIndication", "imgLeadsLeadsViewInfoProposal",
+                                  "imgLeadsLeadsViewInfoPinned"};
+const char *const boxNames[] = {"CodValue", "PhoneRetryValue", "ClassificationValue", "SubClassificationValue",
+                                "LastDialValue"};
+const char *const boxDescNames[] = {"CodDesc", "PhoneRetryDesc", "ClassificationDesc", "SubClassificationDesc",
+                                    "LastDialDesc"};
+const char *const fieldNames[] = {"Campaign", "MailingInfo", "Name", "EMail", "Document", "Order", "ExternalCod"};
+const char *const gridNames[] = {"grdLeadsLeadsViewHistory", "grdLeadsLeadsViewEvents", "grdLeadsLeadsViewDatebook"};
+const int gridColumns[] = {3, 4, 6};
+
+QString Prefixed(const char *sPrefix, const char *sName)
+{
+    return QString::fromLatin1(sPrefix) + QString::fromLatin1(sName);
+}
+
+QWidget *Panel(QWidget *parent, const char *sName, const QColor &colour)
+{
+    auto *panel = Named(new QWidget(parent), QString::fromLatin1(sName));
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, colour);
+    panel->setPalette(palette);
+    return panel;
+}
+
+QScrollArea *ScrollBox(QWidget *parent, const char *sName, QWidget *&content)
+{
+    auto *box = Named(new QScrollArea(parent), QString::fromLatin1(sName));
+    box->setFrameShape(QFrame::NoFrame);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    content = new QWidget(box);
+    box->setWidget(content);
+    auto *layout = new QVBoxLayout(parent);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(box);
+    return box;
+}
+
+// The pictures of the action bar: those of a contact view's, the add-contact
+// picture of the contacts list and the delete picture of the leads tab.
+QMap<int, QPixmap> ActionImages()
+{
+    QMap<int, QPixmap> images = ContactViewImages::Actions();
+    const QMap<int, QPixmap> leads = LeadsActionImages();
+    for (int n : {35, 36, 150, 151})
+        images.insert(n, leads.value(n));
+    return images;
+}
+
+} // namespace
+
+LeadViewPage::LeadViewPage(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("pnlLeadsLeadsViewPage"));
+    BuildActionBar();
+    BuildSideBar();
+    pnlLeadsLeadsView = Panel(this, "pnlLeadsLeadsView", Qt::white);
+    BuildInfoStrip();
+    pgcLeadsLeadsView = HiddenTabPages(pnlLeadsLeadsView, "pgcLeadsLeadsView");
+    BuildMainPage(NamedPage(pgcLeadsLeadsView, sidePages[0]));
+    BuildGridPages();
+    pnlLeadsLeadsViewMainFwd = Panel(this, "pnlLeadsLeadsViewMainFwd", QColor(0xF3, 0xF3, 0xF3));
+    lblLeadsLeadsViewMainFwd = Named(new QLabel(pnlLeadsLeadsViewMainFwd), QStringLiteral("lblLeadsLeadsViewMainFwd"));
+    lblLeadsLeadsViewMainFwd->setFont(OpenSans(9, true));
+    lblLeadsLeadsViewMainFwd->setGeometry(17, 10, 266, 20);
+    cboLeadsLeadsViewMainFwd = Named(new QComboBox(pnlLeadsLeadsViewMainFwd), QStringLiteral("cboLeadsLeadsViewMainFwd"));
+    cboLeadsLeadsViewMainFwd->setGeometry(17, 34, 266, 27);
+    cmdLeadsLeadsViewMainFwd = Named(new QPushButton(pnlLeadsLeadsViewMainFwd), QStringLiteral("cmdLeadsLeadsViewMainFwd"));
+    cmdLeadsLeadsViewMainFwd->setGeometry(183, 71, 100, 27);
+    pnlLeadsLeadsViewMainFwd->resize(300, 110);
+    pnlLeadsLeadsViewMainFwd->hide();
+    for (int n = 0; n < 4; ++n)
+        connect(vSideImages[static_cast<std::size_t>(n)], &IndexedImage::clicked, this, [this, n] { SideImageClick(n); });
+    ShowSidePage(0);
+    ConnectActions();
+}
+
+IndexedImage *LeadViewPage::Action(const char *sName) const
+{
+    return findChild<IndexedImage *>(QString::fromLatin1(sName));
+}
+
+void LeadViewPage::BuildActionBar()
+{
+    pnlLeadsLeadsViewActions = Panel(this, "pnlLeadsLeadsViewActions", QColor(0xFB, 0xFB, 0xFB));
+    const QMap<int, QPixmap> images = ActionImages();
+    for (std::size_t n = 0; n < std::size(actionNames); ++n) {
+        auto *image = Named(new IndexedImage(pnlLeadsLeadsViewActions), QString::fromLatin1(actionNames[n]));
+        image->SetImages(images);
+        image->SetImageIndex(actionImages[n]);
+        image->resize(44, 47);
+        vActions.push_back(image);
+    }
+}
+
+void LeadViewPage::BuildSideBar()
+{
+    pnlLeadsLeadsViewSideBar = Panel(this, "pnlLeadsLeadsViewSideBar", QColor(0xF3, 0xF3, 0xF3));
+    for (std::size_t n = 0; n < vSideImages.size(); ++n) {
+        auto *image = Named(new IndexedImage(pnlLeadsLeadsViewSideBar), QString::fromLatin1(leadSideNames[n]));
+        image->SetImages(ContactViewImages::SideBar());
+        image->setGeometry(0, 10 + static_cast<int>(n) * 56, 50, 50);
+        vSideImages[n] = image;
+    }
+}
+
+void LeadViewPage::BuildInfoStrip()
+{
+    pnlLeadsLeadsViewMainInfo = Panel(pnlLeadsLeadsView, "pnlLeadsLeadsViewMainInfo", Qt::white);
+    lblLeadsLeadsViewMainInfoTitle =
+        Named(new QLabel(pnlLeadsLeadsViewMainInfo), QStringLiteral("lblLeadsLeadsViewMainInfoTitle"));
+    lblLeadsLeadsViewMainInfoTitle->setFont(OpenSans(14, true));
+    lblLeadsLeadsViewMainInfoTitle->setGeometry(17, 20, 300, 28);
+    prbLeadsLeadsViewMainAutoDial = Named(new RingProgressBar(pnlLeadsLeadsViewMainInfo),
+                                          QStringLiteral("prbLeadsLeadsViewMainAutoDial"));
+    prbLeadsLeadsViewMainAutoDial->move(17, 10);
+    prbLeadsLeadsViewMainAutoDial->hide();
+    pnlLeadsLeadsViewInfoView = Panel(pnlLeadsLeadsViewMainInfo, "pnlLeadsLeadsViewInfoView", Qt::white);
+    for (std::size_t n = 0; n < vStateImages.size(); ++n) {
+        auto *image = Named(new IndexedImage(pnlLeadsLeadsViewInfoView), QString::fromLatin1(stateNames[n]));
+        image->SetImages(LeadsEntryImages());
+        image->setGeometry(static_cast<int>(n) * 37, 17, 29, 29);
+        vStateImages[n] = image;
+    }
+    pnlLeadsLeadsViewInfoView->resize(vStateImages.back()->x() + vStateImages.back()->width() + 15, nInfoStripHeight);
+}
+
+void LeadViewPage::BuildMainPage(QWidget *page)
+{
+    BuildBoxStrip(page);
+    pnlLeadsLeadsViewMainInfoMainActions = Panel(page, "pnlLeadsLeadsViewMainInfoMainActions", Qt::white);
+    lblLeadsLeadsViewMainInfoMain =
+        Named(new QLabel(pnlLeadsLeadsViewMainInfoMainActions), QStringLiteral("lblLeadsLeadsViewMainInfoMain"));
+    lblLeadsLeadsViewMainInfoCustom =
+        Named(new QLabel(pnlLeadsLeadsViewMainInfoMainActions), QStringLiteral("lblLeadsLeadsViewMainInfoCustom"));
+    lblLeadsLeadsViewMainInfoMain->setGeometry(nFieldLeft, 4, 150, 22);
+    lblLeadsLeadsViewMainInfoCustom->setGeometry(nFieldLeft + 170, 4, 200, 22);
+    const QColor accent(0xE6, 0x75, 0x29);
+    pnlLeadsLeadsViewMainInfoMainLineMain = Panel(pnlLeadsLeadsViewMainInfoMainActions,
+                                                  "pnlLeadsLeadsViewMainInfoMainLineMain", accent);
+    pnlLeadsLeadsViewMainInfoMainLineCustom = Panel(pnlLeadsLeadsViewMainInfoMainActions,
+                                                    "pnlLeadsLeadsViewMainInfoMainLineCustom", accent);
+    pnlLeadsLeadsViewMainInfoMainLineMain->setGeometry(nFieldLeft, 27, 150, 3);
+    pnlLeadsLeadsViewMainInfoMainLineCustom->setGeometry(nFieldLeft + 170, 27, 200, 3);
+    for (QLabel *label : {lblLeadsLeadsViewMainInfoMain, lblLeadsLeadsViewMainInfoCustom}) {
+        label->setCursor(Qt::PointingHandCursor);
+        label->installEventFilter(this);
+    }
+    pnlLeadsLeadsViewMainInfoMainSeparator =
+        Panel(page, "pnlLeadsLeadsViewMainInfoMainSeparator", QColor(0xE0, 0xE0, 0xE0));
+    pgcLeadsLeadsViewMainInfo = HiddenTabPages(page, "pgcLeadsLeadsViewMainInfo");
+    BuildMainFields(NamedPage(pgcLeadsLeadsViewMainInfo, "tabLeadsLeadsViewMainInfoMain"));
+    BuildCustomFields(NamedPage(pgcLeadsLeadsViewMainInfo, "tabLeadsLeadsViewMainInfoCustom"));
+    ShowInfoPage(false);
+}
+
+void LeadViewPage::BuildBoxStrip(QWidget *page)
+{
+    pnlLeadsLeadsViewMainInfoMain = Panel(page, "pnlLeadsLeadsViewMainInfoMain", QColor(0xFB, 0xFB, 0xFB));
+    for (std::size_t n = 0; n < vBoxValues.size(); ++n) {
+        auto *desc = Named(new QLabel(pnlLeadsLeadsViewMainInfoMain),
+                           Prefixed("lblLeadsLeadsViewMainInfo", boxDescNames[n]));
+        desc->setFont(OpenSans(9, false));
+        desc->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        auto *value =
+            Named(new QLabel(pnlLeadsLeadsViewMainInfoMain), Prefixed("lblLeadsLeadsViewMainInfo", boxNames[n]));
+        value->setFont(OpenSans(10, true));
+        value->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        value->setWordWrap(true);
+        vBoxValues[n] = value;
+    }
+}
+
+void LeadViewPage::BuildMainFields(QWidget *page)
+{
+    pnlLeadsLeadsViewMain = ScrollBox(page, "pnlLeadsLeadsViewMain", pnlMainContent);
+    int nTop = 17;
+    for (const char *sField : fieldNames) {
+        auto *label = Named(new QLabel(pnlMainContent), Prefixed("lblLeadsLeadsViewMainInfo", sField));
+        label->setFont(OpenSans(9, false));
+        label->setGeometry(nFieldLeft, nTop + 5, nEditLeft - nFieldLeft - 8, 20);
+        auto *edit = Named(new QLineEdit(pnlMainContent), Prefixed("txtLeadsLeadsViewMainInfo", sField));
+        edit->setReadOnly(true);
+        edit->setFont(OpenSans(9, true));
+        edit->setStyleSheet(QStringLiteral("color: #636363;"));
+        edit->setGeometry(nEditLeft, nTop, 400, 27);
+        vMainLabels.push_back(label);
+        vMainFields.push_back(edit);
+        nTop += nViewRowStep;
+    }
+    chkLeadsLeadsViewMainInfoPin =
+        Named(new QCheckBox(pnlMainContent), QStringLiteral("chkLeadsLeadsViewMainInfoPin"));
+    chkLeadsLeadsViewMainInfoPin->setGeometry(nEditLeft, nTop, 300, 24);
+    lblLeadsLeadsViewMainInfoPhonesTitle =
+        Named(new QLabel(pnlMainContent), QStringLiteral("lblLeadsLeadsViewMainInfoPhonesTitle"));
+    lblLeadsLeadsViewMainInfoPhonesTitle->setFont(OpenSans(10, true));
+    lblLeadsLeadsViewMainInfoPhonesTitle->setGeometry(nFieldLeft, nTop + 40, 300, 22);
+    lblLeadsLeadsViewMainHistoryTitle =
+        Named(new QLabel(pnlMainContent), QStringLiteral("lblLeadsLeadsViewMainHistoryTitle"));
+    lblLeadsLeadsViewMainHistoryTitle->setFont(OpenSans(10, true));
+    pnlLeadsLeadsViewMainHistoryTitle =
+        Panel(pnlMainContent, "pnlLeadsLeadsViewMainHistoryTitle", QColor(0xE0, 0xE0, 0xE0));
+    memLeadsLeadsViewMainHistoryValue =
+        Named(new QPlainTextEdit(pnlMainContent), QStringLiteral("memLeadsLeadsViewMainHistoryValue"));
+    memLeadsLeadsViewMainHistoryValue->move(nFieldLeft, 0);
+    memLeadsLeadsViewMainHistoryValue->setFont(OpenSans(9, false));
+    // A note typed is a change the save must not lose.
+    connect(memLeadsLeadsViewMainHistoryValue, &QPlainTextEdit::textChanged, this, [this] {
+        if (!memLeadsLeadsViewMainHistoryValue->toPlainText().trimmed().isEmpty())
+            MyAppControl.MyCRMInfo.MyLeadsViewDynamic.bModified = true;
+    });
+}
+
+void LeadViewPage::BuildCustomFields(QWidget *page)
+{
+    pnlLeadsLeadsViewMainCustom = ScrollBox(page, "pnlLeadsLeadsViewMainCustom", pnlCustomContent);
+    lblLeadsLeadsViewMainInfoCustomTitle =
+        Named(new QLabel(pnlCustomContent), QStringLiteral("lblLeadsLeadsViewMainInfoCustomTitle"));
+    lblLeadsLeadsViewMainInfoCustomTitle->setFont(OpenSans(10, true));
+    lblLeadsLeadsViewMainInfoCustomTitle->setGeometry(nFieldLeft, 17, 300, 22);
+    pnlLeadsLeadsViewMainInfoCustomTitle =
+        Panel(pnlCustomContent, "pnlLeadsLeadsViewMainInfoCustomTitle", QColor(0xE0, 0xE0, 0xE0));
+}
+
+void LeadViewPage::BuildGridPages()
+{
+    for (std::size_t n = 0; n < vGrids.size(); ++n) {
+        QWidget *page = NamedPage(pgcLeadsLeadsView, sidePages[n + 1]);
+        auto *grid = Named(new QTableWidget(0, gridColumns[n], page), QString::fromLatin1(gridNames[n]));
+        grid->verticalHeader()->hide();
+        grid->horizontalHeader()->setStretchLastSection(true);
+        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+        grid->move(17, 17);
+        vGrids[n] = grid;
+    }
+    LeadViewDatebook::InstallGrid(*vGrids[2]);
+}
+
+void LeadViewPage::ShowState(const TLeadViewReading &r)
+{
+    const auto vState = LeadStateImages::Of({r.nPotential, r.nOrigin, r.bViewed, r.bContacted, false, r.nOrderState,
+                                             r.bPinned});
+    for (std::size_t n = 0; n < vState.size(); ++n) {
+        vStateImages[n]->SetImageIndex(vState[n].nIndex);
+        vStateImages[n]->setToolTip(Tr(*vState[n].hint));
+    }
+}
+
+void LeadViewPage::ShowMainValues(const TLeadsViewValues &values, bool bPinned)
+{
+    const auto slot = [&values](int n) { return values.vLeadPersonalValue[static_cast<std::size_t>(n)].trimmed(); };
+    vBoxValues[0]->setText(LeadViewLook::LeadCode(slot(LEAD_VIEW_COD)));
+    vBoxValues[1]->setText(slot(LEAD_VIEW_PERSISTENCIA));
+    vBoxValues[2]->setText(slot(LEAD_VIEW_CLASS_DESC));
+    vBoxValues[3]->setText(slot(LEAD_VIEW_SUBCLASS_DESC));
+    vBoxValues[4]->setText(slot(LEAD_VIEW_LAST_DIAL));
+    PlaceBoxValues();
+    chkLeadsLeadsViewMainInfoPin->setChecked(bPinned);
+    const int fieldSlots[] = {LEAD_VIEW_CAMPANHA_DESC, LEAD_VIEW_MAILING_DESC, LEAD_VIEW_NOME,
+                              LEAD_VIEW_EMAIL,         LEAD_VIEW_CPF,          LEAD_VIEW_PEDIDO,
+                              LEAD_VIEW_CODIGO_EXTERNO};
+    for (std::size_t n = 0; n < vMainFields.size(); ++n) {
+        vMainFields[n]->setText(slot(fieldSlots[n]));
+        vMainFields[n]->setCursorPosition(0);
+    }
+}
+
+void LeadViewPage::PlaceBoxValues()
+{
+    const int nBoxWidth = pnlLeadsLeadsViewMainInfoMain->width() / static_cast<int>(vBoxValues.size());
+    for (std::size_t n = 0; n < vBoxValues.size(); ++n) {
+        const int nLeft = static_cast<int>(n) * nBoxWidth;
+        if (auto *desc = pnlLeadsLeadsViewMainInfoMain->findChild<QLabel *>(
+                Prefixed("lblLeadsLeadsViewMainInfo", boxDescNames[n])))
+            desc->setGeometry(nLeft, 14, nBoxWidth, 20);
+        QLabel *value = vBoxValues[n];
+        const int nHeight = value->heightForWidth(nBoxWidth - 8);
+        const int nLine = value->fontMetrics().lineSpacing();
+        value->setGeometry(nLeft + 4, 38, nBoxWidth - 8, std::max(nHeight, nLine));
+        // A value on two lines rises by a quarter of its height.
+        if (nHeight > nLine)
+            value->move(value->x(), 38 - static_cast<int>(std::lround(nHeight / 4.0)));
+    }
+}
+
+void LeadViewPage::FillForwardTargets(bool bAllowed)
+{
+    cboLeadsLeadsViewMainFwd->clear();
+    if (!bAllowed)
+        return;
+    const TXferConf &list = MyXferGenericExtenConf;
+    for (int r = 0; r < list.nTotalXfer; ++r)
+        if (TUtil::StrToBoolEx(list.vXfer.value(7).value(r)))
+            cboLeadsLeadsViewMainFwd->addItem(list.vXfer.value(1).value(r));
+}
+
+void LeadViewPage::ArmAutoDial(int nTimeout)
+{
+    prbLeadsLeadsViewMainAutoDial->setValue(0);
+    prbLeadsLeadsViewMainAutoDial->hide();
+    lblLeadsLeadsViewMainInfoTitle->move(17, lblLeadsLeadsViewMainInfoTitle->y());
+    if (nTimeout <= 0)
+        return;
+    prbLeadsLeadsViewMainAutoDial->setMaximum(nTimeout);
+    prbLeadsLeadsViewMainAutoDial->move(17, lblLeadsLeadsViewMainInfoTitle->y() - 10);
+    prbLeadsLeadsViewMainAutoDial->show();
+    prbLeadsLeadsViewMainAutoDial->raise();
+    lblLeadsLeadsViewMainInfoTitle->move(prbLeadsLeadsViewMainAutoDial->width() + 34, lblLeadsLeadsViewMainInfoTitle->y());
+}
+
+void LeadViewPage::ApplyActions(const TLeadViewActions &a)
+{
+    const bool vEnabled[] = {a.bSave, a.bCancel, a.bNewAppointment, a.bNewProposal, a.bAddContact, a.bDelete, a.bForward};
+    for (std::size_t n = 0; n < vActions.size(); ++n)
+        vActions[n]->setEnabled(vEnabled[n]);
+    memLeadsLeadsViewMainHistoryValue->setReadOnly(!a.bNotesEditable);
+}
+
+void LeadViewPage::ShowMainPage()
+{
+    pnlLeadsLeadsViewMain->verticalScrollBar()->setValue(0);
+    pnlLeadsLeadsViewMainCustom->verticalScrollBar()->setValue(0);
+    pgcLeadsLeadsView->setCurrentIndex(0);
+    ChangePgcLeadsLeadsView();
+    pnlLeadsLeadsViewMainInfo->raise();
+    pgcLeadsLeadsView->show();
+    ShowSidePage(0);
+}
+
+void LeadViewPage::ShowSidePage(int nPage)
+{
+    pgcLeadsLeadsView->setCurrentIndex(nPage);
+    for (std::size_t n = 0; n < vSideImages.size(); ++n)
+        vSideImages[n]->SetImageIndex(SideImage(static_cast<int>(n), static_cast<int>(n) == nPage));
+    const TTextTriple *titles[] = {&LeadViewTexts::TITLE_MAIN, &LeadViewTexts::TITLE_HISTORY,
+                                   &LeadViewTexts::TITLE_EVENTS, &LeadViewTexts::TITLE_DATEBOOK};
+    nSidePage = nPage;
+    lblLeadsLeadsViewMainInfoTitle->setText(Tr(*titles[nPage]));
+    lblLeadsLeadsViewMainInfoTitle->adjustSize();
+    if (nPage == 0)
+        ShowInfoPage(false);
+}
+
+int LeadViewPage::SideImage(int nPage, bool bOn)
+{
+    return leadSideImages[nPage] + (bOn ? 1 : 0);
+}
+
+void LeadViewPage::SideImageClick(int nPage)
+{
+    if (frmPrincipal && frmPrincipal->panelClosers)
+        frmPrincipal->panelClosers->CloseLeadsLeadsListDynamicPanels();
+    if (!vSideImages[static_cast<std::size_t>(nPage)]->isEnabled())
+        return;
+    ShowSidePage(nPage);
+    if (nPage == 1)
+        LeadViewGrids::ShowHistory(*vGrids[0]);
+    else if (nPage == 2)
+        LeadViewGrids::ShowEvents(*vGrids[1]);
+    else if (nPage == 3)
+        LeadViewDatebook::ShowAppointments();
+}
+
+void LeadViewPage::ShowInfoPage(bool bCustom)
+{
+    pgcLeadsLeadsViewMainInfo->setCurrentIndex(bCustom ? 1 : 0);
+    ShowInfoLabels(bCustom, nullptr);
+}
+
+void LeadViewPage::ShowInfoLabels(bool bCustom, const QLabel *hovered)
+{
+    const std::pair<QLabel *, QWidget *> vLabels[] = {
+        {lblLeadsLeadsViewMainInfoMain, pnlLeadsLeadsViewMainInfoMainLineMain},
+        {lblLeadsLeadsViewMainInfoCustom, pnlLeadsLeadsViewMainInfoMainLineCustom}};
+    for (std::size_t n = 0; n < std::size(vLabels); ++n) {
+        const auto [label, line] = vLabels[n];
+        const bool bShown = (n == 1) == bCustom || (label == hovered && label->isEnabled());
+        label->setFont(OpenSans(10, true));
+        label->setStyleSheet(bShown ? QStringLiteral("color: black;") : QStringLiteral("color: #CCCCCC;"));
+        line->setVisible(bShown);
+    }
+}
+
+void LeadViewPage::ChangePgcLeadsLeadsView()
+{
+    pnlLeadsLeadsViewActions->setGeometry(0, 0, width(), nViewActionBarHeight);
+    // The main window's go-back arrow stands over the bar's left end.
+    const QWidget *goBack = window()->findChild<QWidget *>(QStringLiteral("pnlMainHistoryGoBack"));
+    const int nActionsLeft = goBack ? goBack->width() + 4 : 17;
+    for (std::size_t n = 0; n < vActions.size(); ++n)
+        vActions[n]->move(nActionsLeft + static_cast<int>(n) * 48, 0);
+    pnlLeadsLeadsViewSideBar->setGeometry(0, nViewActionBarHeight, nSideBarWidth, height() - nViewActionBarHeight);
+    pnlLeadsLeadsView->setGeometry(nSideBarWidth, nViewActionBarHeight, width() - nSideBarWidth,
+                                   height() - nViewActionBarHeight);
+    const int nWidth = pnlLeadsLeadsView->width();
+    pnlLeadsLeadsViewMainInfo->setGeometry(0, 0, nWidth, nInfoStripHeight);
+    pnlLeadsLeadsViewInfoView->move(nWidth - pnlLeadsLeadsViewInfoView->width(), 0);
+    pgcLeadsLeadsView->setGeometry(0, nInfoStripHeight, nWidth, pnlLeadsLeadsView->height() - nInfoStripHeight);
+    pnlLeadsLeadsViewMainInfoMain->setGeometry(0, 0, nWidth, nBoxStripHeight);
+    pnlLeadsLeadsViewMainInfoMainActions->setGeometry(0, nBoxStripHeight, nWidth, nLabelStripHeight);
+    pnlLeadsLeadsViewMainInfoMainSeparator->setGeometry(0, nBoxStripHeight + nLabelStripHeight, nWidth, 1);
+    const int nInfoTop = nBoxStripHeight + nLabelStripHeight + 1;
+    pgcLeadsLeadsViewMainInfo->setGeometry(0, nInfoTop, nWidth, pgcLeadsLeadsView->height() - nInfoTop);
+    PlaceBoxValues();
+    for (QTableWidget *grid : vGrids)
+        grid->resize(nWidth - 34, pgcLeadsLeadsView->height() - 34);
+    ResizeLeadsCustomInfo();
+}
+
+int LeadViewPage::FieldWidth() const
+{
+    return std::max(pnlLeadsLeadsViewMain->viewport()->width() - nEditLeft - 34, 200);
+}
+
+int LeadViewPage::PhoneEditLeft() const
+{
+    return nEditLeft;
+}
+
+bool LeadViewPage::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type tType = event->type();
+    if (tType == QEvent::MouseButtonRelease &&
+        (watched == lblLeadsLeadsViewMainInfoMain || watched == lblLeadsLeadsViewMainInfoCustom)) {
+        if (static_cast<QWidget *>(watched)->isEnabled())
+            ShowInfoPage(watched == lblLeadsLeadsViewMainInfoCustom);
+        return true;
+    }
+    if ((tType == QEvent::Enter || tType == QEvent::Leave) && HoverEvent(watched, tType))
+        return false;
+    // A click on the bare action or side bar only closes the slide-in panels.
+    // An image's release reaches its bar too (the image leaves it unhandled):
+    // it must not close the panel the image has just opened.
+    if (tType == QEvent::MouseButtonRelease && (watched == pnlLeadsLeadsViewActions || watched == pnlLeadsLeadsViewSideBar) &&
+        !static_cast<QWidget *>(watched)->childAt(static_cast<QMouseEvent *>(event)->position().toPoint()) &&
+        frmPrincipal && frmPrincipal->panelClosers)
+        frmPrincipal->panelClosers->CloseLeadsLeadsListDynamicPanels();
+    return QWidget::eventFilter(watched, event);
+}
+
+void LeadViewPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    ChangePgcLeadsLeadsView();
+}
+
+void LeadViewPage::SetWindowLanguage()
+{
+    WindowTextApplier::Apply(*this, LeadViewTextRows(), nLanguage);
+    if (nSidePage == 3)
+        LeadViewDatebook::LeadViewDatebook(false);
+    ShowSidePage(nSidePage);
+    PlaceBoxValues();
+    TranslatePhoneRows();
+}

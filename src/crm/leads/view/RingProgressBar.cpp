@@ -1,0 +1,30 @@
+#include "crm/leads/view/RingProgressBar.h"
+
+#include <QPainter>
+
+RingProgressBar::RingProgressBar(QWidget *parent) : QProgressBar(parent)
+{
+    setFixedSize(50, 50);
+    setRange(0, 100);
+    setValue(0);
+    setTextVisible(true);
+}
+
+void RingProgressBar::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF ring = QRectF(rect()).adjusted(5, 5, -5, -5);
+    p.setPen(QPen(QColor(0xC8, 0xC8, 0xC8), 8));
+    p.drawEllipse(ring);
+    p.setPen(QPen(QColor(0xF1, 0xF1, 0xF1), 6));
+    p.drawEllipse(ring);
+    const QColor colour(0xE6, 0x75, 0x29);
+    const int nSpan = maximum() > minimum() ? (value() - minimum()) * 360 * 16 / (maximum() - minimum()) : 0;
+    p.setPen(QPen(colour, 6, Qt::SolidLine, Qt::FlatCap));
+    p.drawArc(ring, 90 * 16, -nSpan);
+    QFont font(QStringLiteral("Open Sans"));
+    font.setPixelSize(15);
+    p.setFont(font);
+    p.drawText(rect(), Qt::AlignCenter, QString::number(value()));
+}

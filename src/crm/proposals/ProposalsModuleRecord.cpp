@@ -1,0 +1,3 @@
+#include "crm/proposals/ProposalsModuleRecord.h"
+
+TProposalsModule MyProposalsModule;

@@ -1,0 +1,152 @@
+#include "crm/proposals/ProposalsTab.h"
+
+#include "core/log/Logger.h"
+#include "core/records/Variables.h"
+#include "core/util/Guard.h"
+#include "crm/CRMWidgets.h"
+#include "crm/ProposalsOpeners.h"
+#include "crm/ValidateCRM.h"
+#include "crm/proposals/view/ProposalView.h"
+#include "crm/proposals/view/ProposalViewPage.h"
+#include "crm/proposals/list/ProposalsListPage.h"
+#include "crm/proposals/list/ProposalsListTable.h"
+#include "crm/proposals/ProposalsModuleRecord.h"
+#include "crm/proposals/ProposalsTabTextRows.h"
+#include "platform/ui/PageControl.h"
+#include "ui/shell/layout/WindowLayout.h"
+#include "ui/shell/navigation/ModuleButton.h"
+#include "ui/shell/navigation/ModuleButtons.h"
+#include "ui/shell/navigation/ModuleNavigation.h"
+#include "ui/shell/window/frmPrincipal.h"
+#include "ui/texts/WindowTextApplier.h"
+
+#include <QLayout>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include <mutex>
+
+namespace {
+
+ProposalsTab *currentProposalsTab = nullptr;
+
+} // namespace
+
+ProposalsTab *CurrentProposalsTab()
+{
+    return currentProposalsTab;
+}
+
+void SetCurrentProposalsTab(ProposalsTab *tab)
+{
+    currentProposalsTab = tab;
+}
+
+ProposalsTab::ProposalsTab(QWidget &tabProposals) : QWidget(&tabProposals)
+{
+    setObjectName(QStringLiteral("pnlProposalsMain"));
+    auto *pageLayout = tabProposals.layout() ? tabProposals.layout() : new QVBoxLayout(&tabProposals);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addWidget(this);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    pgcProposalsProposals = new PageControl(this);
+    pgcProposalsProposals->setObjectName(QStringLiteral("pgcProposalsProposals"));
+    pgcProposalsProposals->tabBar()->hide();
+    pgcProposalsProposals->SetKeyboardPaging(false);
+    pgcProposalsProposals->setDocumentMode(true);
+    pgcProposalsProposals->setProperty("Tag", 0);
+    tabProposalsProposalsList = NamedPage(pgcProposalsProposals, "tabProposalsProposalsList");
+    tabProposalsProposalView = NamedPage(pgcProposalsProposals, "tabProposalsProposalView");
+    layout->addWidget(pgcProposalsProposals);
+
+    auto *listLayout = new QVBoxLayout(tabProposalsProposalsList);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    listPage = new ProposalsListPage(tabProposalsProposalsList);
+    listLayout->addWidget(listPage);
+}
+
+void ProposalsTab::SetWindowLanguage()
+{
+    WindowTextApplier::Apply(*this, ProposalsTabTextRows(), nLanguage);
+    listPage->SetWindowLanguage();
+    if (viewPage)
+        viewPage->SetWindowLanguage();
+}
+
+void ProposalsTab::ResetForLogin()
+{
+    if (viewPage)
+        ProposalView::ProposalViewCancelEdit();
+    for (int r = 0; r <= nProposalsListRows; ++r)
+        listPage->DestroyEntry(r);
+    listPage->FreeSpacer();
+    listPage->ShowTotal(0);
+    listPage->ShowPageBar(false, QString(), 0, 0);
+    pgcProposalsProposals->setCurrentWidget(tabProposalsProposalsList);
+    pgcProposalsProposals->setProperty("Tag", 0);
+}
+
+ProposalsTab *InstallProposalsTab(TfrmPrincipal &window)
+{
+    auto *page = window.pgcMain->findChild<QWidget *>(QStringLiteral("tabProposals"));
+    if (!page)
+        return nullptr;
+    auto *tab = new ProposalsTab(*page);
+    // The CRM pages sit under the toolbar (their page row hides there): the tab starts below it.
+    page->layout()->setContentsMargins(0, window.tbrMain->height(), 0, 0);
+    SetCurrentProposalsTab(tab);
+    ProposalView::InstallProposalView(*tab);
+    if (window.navigation)
+        window.navigation->SetModuleOpener(MODULE_CRM_PROPOSALS, [&window] { mniProposalsClick(window); });
+    // The contact view's proposal pages show this module before they open a proposal.
+    TProposalsOpeners openers = CurrentProposalsOpeners();
+    openers.mniProposalsClick = [&window] { mniProposalsClick(window); };
+    SetProposalsOpeners(std::move(openers));
+    if (window.windowLayout)
+        window.windowLayout->SetPageLayout(QStringLiteral("tabProposals"), [tab] {
+            tab->ListPage()->LayOut();
+            tab->viewPage->ResizeProposalsProposalViewCustomInfo();
+        });
+    return tab;
+}
+
+void mniProposalsClick(TfrmPrincipal &window)
+{
+    if (!window.moduleButtons || !window.moduleButtons->pnlCmdCRM->isEnabled())
+        return;
+    guarded(QStringLiteral("TfrmPrincipal.mniProposalsClick"), LOG_TYPE_APP,
+            duringProcess(QStringLiteral("mniProposalsClick")), false, [&] {
+        if (window.navigation->ShowLeadChooser && MyAppControl.MyTelephonyInfo.MyClickToCallLeadsInfo.bIsInSelectLead)
+            window.navigation->ShowLeadChooser(false);
+        window.navigation->ShowModulePage(MODULE_CRM_PROPOSALS, "tabProposals", window.moduleButtons->pnlCmdCRM);
+        ProposalsTab *tab = CurrentProposalsTab();
+        // Later visits keep the page that was shown and read nothing.
+        if (!tab || tab->pgcProposalsProposals->property("Tag").toInt() == 1)
+            return true;
+        tab->pgcProposalsProposals->setCurrentWidget(tab->tabProposalsProposalsList);
+        if (MyProposalsModule.MyProposalsListDynamic.nTotal < 1 && ValidateCRM)
+            ValidateCRM->ProposalsList({}, false, CRM_PROPOSAL_READ_FIRSTSTEP);
+        tab->pgcProposalsProposals->setProperty("Tag", 1);
+        return true;
+    });
+}
+
+bool StartProposals()
+{
+    TCRMListReadState &state = MyAppControl.MyCRMInfo.MyProposals;
+    state.bUpdatingList = false;
+    state.bReadyToGetList = false;
+    state.nProgressBarStep = 0;
+    MyAppControl.MyCRMInfo.MyProposalsViewDynamic = TViewDynamicState{};
+    if (ProposalsTab *tab = CurrentProposalsTab())
+        tab->ResetForLogin();
+    if (!ValidateCRM)
+        return true;
+    std::lock_guard lock(ValidateCRM->crsProposals);
+    MyProposalsModule = TProposalsModule{};
+    if (MyLoginConf.bProposalsAct)
+        ProposalsListTable::Size(MyProposalsModule);
+    return true;
+}

@@ -1,0 +1,572 @@
+#include "crm/proposals/list/ProposalsListPage.h"
+
+#include "core/records/ConfigLists.h"
+#include "core/records/Variables.h"
+#include "core/util/Util.h"
+#include "crm/CRMLook.h"
+#include "crm/CRMWidgets.h"
+#include "crm/ValidateCRM.h"
+#include "crm/contacts/ContactsImages.h"
+#include "crm/proposals/ProposalsImages.h"
+#include "crm/proposals/ProposalsModuleRecord.h"
+#include "platform/ui/IndexedImage.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+const char *const textFieldNames[] = {"txtProposalsProposalsListSearchFieldsProposalCodValue",
+                                      "txtProposalsProposalsListSearchFieldsContactNameValue",
+                                      "txtProposalsProposalsListSearchFieldsContactDocValue",
+                                      "txtProposalsProposalsListSearchFieldsExternalCodValue"};
+const char *const dateFieldNames[] = {"txtProposalsProposalsListSearchFieldsDateIssueValue",
+                                      "txtProposalsProposalsListSearchFieldsProposalDateExpValue",
+                                      "txtProposalsProposalsListSearchFieldsInstallmentDateExpValue"};
+const char *const listHeaderNames[] = {"lblProposalsProposalsListProposalCodDesc",  "lblProposalsProposalsListDateIssueDesc",
+                                   "lblProposalsProposalsListDateExpirationDesc", "lblProposalsProposalsListContactNameDesc",
+                                   "lblProposalsProposalsListUserNameDesc",      "lblProposalsProposalsListStatusDesc",
+                                   "lblProposalsProposalsListTotalValueDesc"};
+// Where each header starts, as a share of the header's width.
+const double headerShares[] = {0.03, 0.14, 0.27, 0.39, 0.55, 0.68, 0.80};
+
+QFont PageFont(int nPoint, bool bBold)
+{
+    QFont font(QStringLiteral("Open Sans"));
+    font.setPointSize(nPoint);
+    font.setBold(bBold);
+    return font;
+}
+
+// The id of the first row ([column, row] table) whose description is the text.
+QString IdOfDescription(const TBidimensionalStringArray &vTable, int nRows, int nIdColumn, int nDescColumn,
+                        const QString &sText)
+{
+    if (sText.isEmpty())
+        return {};
+    for (int r = 0; r < nRows; ++r)
+        if (vTable.value(nDescColumn).value(r) == sText)
+            return vTable.value(nIdColumn).value(r).trimmed();
+    return {};
+}
+
+QString IsoDate(const QLineEdit *edit)
+{
+    const QDate date = QDate::fromString(edit->text(), QStringLiteral("dd/MM/yyyy"));
+    return date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+}
+
+void FillCombo(QComboBox *combo, const QStringList &vItems)
+{
+    combo->clear();
+    combo->addItems(vItems);
+    combo->setCurrentIndex(-1);
+}
+
+} // namespace
+
+ProposalsListPage::ProposalsListPage(QWidget *parent) : QWidget(parent), vEntries(nProposalsListRows + 1)
+{
+    setObjectName(QStringLiteral("pnlProposalsProposalsListPage"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    BuildActionBar();
+    layout->addWidget(pnlProposalsProposalsListActions);
+    BuildInfo();
+    layout->addWidget(findChild<QWidget *>(QStringLiteral("pnlProposalsProposalsListMainInfo")));
+    BuildSearch();
+    layout->addWidget(pnlProposalsProposalsListSearch);
+    BuildHeader();
+    layout->addWidget(pnlProposalsProposalsListTitle);
+    BuildList();
+    layout->addWidget(pnlProposalsProposalsList, 1);
+    BuildPageBar();
+    layout->addWidget(pnlProposalsListPage);
+
+    // The busy bar runs over the action bar's bottom edge.
+    auto *back = new QWidget(this);
+    back->setObjectName(QStringLiteral("pnlProposalsListProgressBack"));
+    back->setStyleSheet(QStringLiteral("background: #E0E0E0;"));
+    back->setGeometry(0, nListActionBarHeight, width(), 4);
+    back->hide();
+    auto *bar = new QWidget(back);
+    bar->setObjectName(QStringLiteral("pnlProposalsListProgressBar"));
+    bar->setStyleSheet(QStringLiteral("background: #E67529;"));
+    bar->setGeometry(0, 0, 0, 4);
+    bar->hide();
+}
+
+void ProposalsListPage::BuildActionBar()
+{
+    pnlProposalsProposalsListActions = new QWidget(this);
+    pnlProposalsProposalsListActions->setObjectName(QStringLiteral("pnlProposalsProposalsListActions"));
+    pnlProposalsProposalsListActions->setFixedHeight(nListActionBarHeight);
+    const auto image = [&](const char *name, int nIndex) {
+        auto *img = new IndexedImage(pnlProposalsProposalsListActions);
+        img->setObjectName(QString::fromLatin1(name));
+        img->SetImages(ProposalsActionImages());
+        img->SetImageIndex(nIndex);
+        img->resize(nIconSpan, 47);
+        img->installEventFilter(this);
+        return img;
+    };
+    // The bar starts right of the main window's go-back button, which lies over its left end.
+    imgProposalsProposalsListAddProposal = image("imgProposalsProposalsListAddProposal", 132);
+    imgProposalsProposalsListAddProposal->move(37, 0);
+    connect(imgProposalsProposalsListAddProposal, &IndexedImage::clicked, this,
+            &ProposalsListPage::imgProposalsProposalsListAddProposalClick);
+    imgProposalsProposalsListRefresh = image("imgProposalsProposalsListRefresh", 0);
+    connect(imgProposalsProposalsListRefresh, &IndexedImage::clicked, this,
+            &ProposalsListPage::imgProposalsProposalsListRefreshClick);
+}
+
+void ProposalsListPage::BuildInfo()
+{
+    auto *info = new QWidget(this);
+    info->setObjectName(QStringLiteral("pnlProposalsProposalsListMainInfo"));
+    info->setFixedHeight(71);
+    auto *grid = new QGridLayout(info);
+    grid->setContentsMargins(17, 10, 17, 10);
+    auto *title = NamedLabel(info, "lblProposalsProposalsListTitle");
+    title->setFont(PageFont(14, false));
+    title->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
+    grid->addWidget(title, 0, 0, 2, 1);
+    auto *desc = NamedLabel(info, "lblProposalsProposalsListInfoTotalDesc");
+    desc->setFont(PageFont(8, false));
+    desc->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
+    lblProposalsProposalsListInfoTotal = NamedLabel(info, "lblProposalsProposalsListInfoTotal");
+    lblProposalsProposalsListInfoTotal->setFont(PageFont(16, true));
+    lblProposalsProposalsListInfoTotal->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
+    lblProposalsProposalsListInfoTotal->setText(QStringLiteral("0"));
+    grid->addWidget(desc, 0, 1);
+    grid->addWidget(lblProposalsProposalsListInfoTotal, 1, 1);
+    grid->setColumnStretch(0, 1);
+}
+
+void ProposalsListPage::BuildSearch()
+{
+    pnlProposalsProposalsListSearch = new QWidget(this);
+    pnlProposalsProposalsListSearch->setObjectName(QStringLiteral("pnlProposalsProposalsListSearch"));
+    auto *layout = new QVBoxLayout(pnlProposalsProposalsListSearch);
+    layout->setContentsMargins(17, 0, 17, 0);
+    layout->setSpacing(0);
+
+    auto *header = new QWidget(pnlProposalsProposalsListSearch);
+    header->setObjectName(QStringLiteral("pnlProposalsProposalsListSearchCollapsed"));
+    header->installEventFilter(this);
+    auto *headerLayout = new QHBoxLayout(header);
+    headerLayout->setContentsMargins(0, 4, 0, 4);
+    imgProposalsProposalsListSearchCollapsedAction = new IndexedImage(header);
+    imgProposalsProposalsListSearchCollapsedAction->setObjectName(
+        QStringLiteral("imgProposalsProposalsListSearchCollapsedAction"));
+    imgProposalsProposalsListSearchCollapsedAction->SetImages(ProposalsSearchToggleImages());
+    imgProposalsProposalsListSearchCollapsedAction->SetImageIndex(1);
+    connect(imgProposalsProposalsListSearchCollapsedAction, &IndexedImage::clicked, this,
+            &ProposalsListPage::imgProposalsProposalsListSearchCollapsedActionClick);
+    auto *caption = NamedLabel(header, "lblProposalsProposalsListSearchCollapsedDesc");
+    caption->setFont(PageFont(10, true));
+    caption->installEventFilter(this);
+    headerLayout->addWidget(imgProposalsProposalsListSearchCollapsedAction);
+    headerLayout->addWidget(caption);
+    headerLayout->addStretch(1);
+    layout->addWidget(header);
+    auto *line = new QWidget(pnlProposalsProposalsListSearch);
+    line->setObjectName(QStringLiteral("pnlProposalsProposalsListSearchLine"));
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background: #E67529;"));
+    layout->addWidget(line);
+
+    pnlProposalsProposalsListSearchFields = new QWidget(pnlProposalsProposalsListSearch);
+    pnlProposalsProposalsListSearchFields->setObjectName(QStringLiteral("pnlProposalsProposalsListSearchFields"));
+    auto *grid = new QGridLayout(pnlProposalsProposalsListSearchFields);
+    grid->setContentsMargins(0, 6, 0, 6);
+    int nCell = 0;
+    const auto place = [&](QWidget *field) {
+        // The caption above the field is the field's name with Desc for Value.
+        const QString sCaption = field->objectName().replace(QStringLiteral("Value"), QStringLiteral("Desc")).replace(
+            QStringLiteral("txt"), QStringLiteral("lbl")).replace(QStringLiteral("cbo"), QStringLiteral("lbl"));
+        auto *label = new QLabel(pnlProposalsProposalsListSearchFields);
+        label->setObjectName(sCaption);
+        grid->addWidget(label, (nCell / 5) * 2, nCell % 5);
+        grid->addWidget(field, (nCell / 5) * 2 + 1, nCell % 5);
+        ++nCell;
+    };
+    for (const char *name : textFieldNames) {
+        auto *edit = new QLineEdit(pnlProposalsProposalsListSearchFields);
+        edit->setObjectName(QString::fromLatin1(name));
+        connect(edit, &QLineEdit::returnPressed, this, &ProposalsListPage::cmdProposalsProposalsListSearchExecClick);
+        vTextFields.push_back(edit);
+        place(edit);
+    }
+    const auto combo = [&](const char *name) {
+        auto *box = new QComboBox(pnlProposalsProposalsListSearchFields);
+        box->setObjectName(QString::fromLatin1(name));
+        place(box);
+        return box;
+    };
+    cboStatus = combo("cboProposalsProposalsListSearchFieldsStatusValue");
+    cboCampaign = combo("cboProposalsProposalsListSearchFieldsCampaignValue");
+    cboAgent = combo("cboProposalsProposalsListSearchFieldsAgentValue");
+    for (const char *name : dateFieldNames) {
+        auto *edit = new QLineEdit(pnlProposalsProposalsListSearchFields);
+        edit->setObjectName(QString::fromLatin1(name));
+        edit->setInputMask(QStringLiteral("99/99/9999; "));
+        vDateFields.push_back(edit);
+        place(edit);
+    }
+    auto *search = new QPushButton(pnlProposalsProposalsListSearchFields);
+    search->setObjectName(QStringLiteral("cmdProposalsProposalsListSearchExec"));
+    connect(search, &QPushButton::clicked, this, &ProposalsListPage::cmdProposalsProposalsListSearchExecClick);
+    auto *clear = new QPushButton(pnlProposalsProposalsListSearchFields);
+    clear->setObjectName(QStringLiteral("cmdProposalsProposalsListClearExec"));
+    connect(clear, &QPushButton::clicked, this, &ProposalsListPage::cmdProposalsProposalsListClearExecClick);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(clear);
+    buttons->addWidget(search);
+    grid->addLayout(buttons, 4, 3, 1, 2);
+    layout->addWidget(pnlProposalsProposalsListSearchFields);
+    pnlProposalsProposalsListSearchFields->hide();
+}
+
+void ProposalsListPage::BuildHeader()
+{
+    pnlProposalsProposalsListTitle = new QWidget(this);
+    pnlProposalsProposalsListTitle->setObjectName(QStringLiteral("pnlProposalsProposalsListTitle"));
+    pnlProposalsProposalsListTitle->setFixedHeight(40);
+    for (const char *name : listHeaderNames) {
+        QLabel *label = NamedLabel(pnlProposalsProposalsListTitle, name);
+        label->setFont(PageFont(10, true));
+        vHeaders.push_back(label);
+    }
+}
+
+void ProposalsListPage::BuildList()
+{
+    pnlProposalsProposalsList = new QScrollArea(this);
+    pnlProposalsProposalsList->setObjectName(QStringLiteral("pnlProposalsProposalsList"));
+    pnlProposalsProposalsList->setFrameShape(QFrame::NoFrame);
+    pnlProposalsProposalsList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pnlProposalsProposalsList->setWidgetResizable(false);
+    pnlEntries = new QWidget;
+    pnlEntries->setObjectName(QStringLiteral("pnlProposalsProposalsListEntries"));
+    pnlEntries->setAutoFillBackground(true);
+    pnlEntries->setStyleSheet(QStringLiteral("#pnlProposalsProposalsListEntries { background: white; }"));
+    pnlProposalsProposalsList->setWidget(pnlEntries);
+    pnlProposalsProposalsList->hide();
+}
+
+void ProposalsListPage::BuildPageBar()
+{
+    pnlProposalsListPage = new QWidget(this);
+    pnlProposalsListPage->setObjectName(QStringLiteral("pnlProposalsListPage"));
+    pnlProposalsListPage->setFixedHeight(30);
+    lblProposalsListPage = NamedLabel(pnlProposalsListPage, "lblProposalsListPage");
+    lblProposalsListPage->setFont(PageFont(8, false));
+    lblProposalsListPage->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
+    lblProposalsListPage->setProperty("Tag", 0);
+    const auto arrow = [this](const char *name, bool bNext) {
+        auto *img = new IndexedImage(pnlProposalsListPage);
+        img->setObjectName(QString::fromLatin1(name));
+        img->SetImages(ContactsPageArrowImages(bNext));
+        img->SetImageIndex(0);
+        return img;
+    };
+    imgProposalsListPagePrevious = arrow("imgProposalsListPagePrevious", false);
+    connect(imgProposalsListPagePrevious, &IndexedImage::clicked, this,
+            &ProposalsListPage::imgProposalsListPagePreviousClick);
+    imgProposalsListPageNext = arrow("imgProposalsListPageNext", true);
+    connect(imgProposalsListPageNext, &IndexedImage::clicked, this, &ProposalsListPage::imgProposalsListPageNextClick);
+    pnlProposalsListPage->hide();
+}
+
+void ProposalsListPage::LayOutHeader()
+{
+    const int nWidth = pnlProposalsProposalsListTitle->width();
+    for (std::size_t n = 0; n < vHeaders.size(); ++n) {
+        vHeaders[n]->adjustSize();
+        // The entries sit 11 pixels into the scroll box and their texts 11 pixels left of the header.
+        vHeaders[n]->move(22 + qRound(headerShares[n] * (nWidth - 40)), 12);
+    }
+}
+
+void ProposalsListPage::LayOutPageBar()
+{
+    lblProposalsListPage->adjustSize();
+    imgProposalsListPagePrevious->adjustSize();
+    imgProposalsListPageNext->adjustSize();
+    const int nPrevious = imgProposalsListPagePrevious->width();
+    const int nGroup = lblProposalsListPage->width() + nPrevious + imgProposalsListPageNext->width() + 5;
+    const int nLabelLeft = qRound(pnlProposalsListPage->width() / 2.0) - qRound(nGroup / 2.0);
+    const int nHeight = pnlProposalsListPage->height();
+    lblProposalsListPage->move(nLabelLeft, qRound((nHeight - lblProposalsListPage->height()) / 2.0));
+    const int nArrowTop = qRound((nHeight - imgProposalsListPageNext->height()) / 2.0) + 1;
+    const int nNextLeft = nLabelLeft + lblProposalsListPage->width() + nPrevious + 5;
+    imgProposalsListPageNext->move(nNextLeft, nArrowTop);
+    imgProposalsListPagePrevious->move(nNextLeft - nPrevious, nArrowTop);
+}
+
+void ProposalsListPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    LayOut();
+}
+
+void ProposalsListPage::LayOut()
+{
+    const int nWidth = pnlProposalsProposalsListActions->width();
+    imgProposalsProposalsListRefresh->move(nWidth - nIconSpan - 7, 0);
+    if (auto *back = findChild<QWidget *>(QStringLiteral("pnlProposalsListProgressBack")))
+        back->resize(nWidth, back->height());
+    pnlProposalsProposalsListTitle->resize(width(), pnlProposalsProposalsListTitle->height());
+    LayOutHeader();
+    std::vector<int> vShown;
+    for (int r = 0; r <= nProposalsListRows; ++r)
+        if (vEntries[static_cast<std::size_t>(r)])
+            vShown.push_back(r);
+    PlaceSpacer(vShown);
+    LayOutPageBar();
+}
+
+TProposalsListSearch ProposalsListPage::SearchCriteria() const
+{
+    TProposalsListSearch s;
+    s.sProposalCod = vTextFields[0]->text();
+    s.sContactName01 = s.sContactName02 = vTextFields[1]->text();
+    s.sContactDoc = vTextFields[2]->text();
+    s.sExternalCod = vTextFields[3]->text();
+    const TProposalsStatusWorkflowConf &status = MyProposalsConf.MyProposalsStatusWorkflowConf;
+    s.sStatusCod = IdOfDescription(status.vProposalsStatusWorkflow, status.nTotalProposalsStatusWorkflow, 1, 2,
+                                   cboStatus->currentText());
+    const TProposalsGeneralConf &general = MyProposalsConf.MyProposalsGeneralConf;
+    s.sCampaignCod = IdOfDescription(general.vProposalsGeneral, general.nTotalProposalsGeneral, 0, 1,
+                                     cboCampaign->currentText());
+    s.sSearchAgentCod = IdOfDescription(MyUsersConf.vUsers, MyUsersConf.nTotalUsers, 1, 2, cboAgent->currentText());
+    s.sDateProposalIssue = IsoDate(vDateFields[0]);
+    s.sProposalDateExpiration = IsoDate(vDateFields[1]);
+    s.sInstallmentDateExpiration = IsoDate(vDateFields[2]);
+    return s;
+}
+
+int ProposalsListPage::EntryWidth() const
+{
+    // The scroll box is hidden while entries are built, so its own width may be stale: it fills the page.
+    return width() - pnlProposalsProposalsList->verticalScrollBar()->sizeHint().width() - 40;
+}
+
+TProposalsEntryColumns ProposalsListPage::EntryColumns() const
+{
+    const auto left = [this](int n) { return vHeaders[static_cast<std::size_t>(n)]->x(); };
+    return {left(0), left(1), left(2), left(3), left(4), left(5), left(6)};
+}
+
+ProposalsListEntryPanel *ProposalsListPage::FreePanel()
+{
+    while (!vFreePanels.empty()) {
+        ProposalsListEntryPanel *panel = vFreePanels.back();
+        vFreePanels.pop_back();
+        if (panel)
+            return panel;
+    }
+    return new ProposalsListEntryPanel(pnlEntries, this);
+}
+
+void ProposalsListPage::BuildEntry(int nRow, const TProposalsEntryTexts &texts, int nTop)
+{
+    ProposalsListEntryPanel *panel = FreePanel();
+    panel->move(11, nTop);
+    panel->Fill(nRow, texts);
+    panel->LayOut(EntryColumns(), EntryWidth());
+    vEntries[static_cast<std::size_t>(nRow)] = panel;
+    panel->show();
+}
+
+void ProposalsListPage::DestroyEntry(int nRow)
+{
+    if (ProposalsListEntryPanel *panel = std::exchange(vEntries[static_cast<std::size_t>(nRow)], nullptr)) {
+        panel->hide();
+        vFreePanels.emplace_back(panel);
+    }
+}
+
+void ProposalsListPage::FreeSpacer()
+{
+    delete std::exchange(pnlProvideScroll, nullptr).data();
+}
+
+void ProposalsListPage::PlaceSpacer(const std::vector<int> &vRowsOnPage)
+{
+    FreeSpacer();
+    int nBottom = 0;
+    const int nWidth = EntryWidth();
+    const TProposalsEntryColumns columns = EntryColumns();
+    for (const int r : vRowsOnPage) {
+        ProposalsListEntryPanel *panel = vEntries[static_cast<std::size_t>(r)];
+        if (!panel)
+            continue;
+        panel->LayOut(columns, nWidth);
+        nBottom = std::max(nBottom, panel->y() + nEntryHeight);
+    }
+    if (nBottom == 0) {
+        pnlEntries->resize(nWidth + 40, 0);
+        return;
+    }
+    pnlProvideScroll = new QWidget(pnlEntries);
+    pnlProvideScroll->setObjectName(QStringLiteral("pnlProvideScroll"));
+    pnlProvideScroll->setGeometry(-5, nBottom, 1, 15);
+    pnlProvideScroll->show();
+    pnlEntries->resize(nWidth + 40, nBottom + 15);
+}
+
+void ProposalsListPage::ShowTotal(int nTotal)
+{
+    lblProposalsProposalsListInfoTotal->setText(QString::number(nTotal));
+}
+
+void ProposalsListPage::ShowPageBar(bool bVisible, const QString &sLabel, int nPreviousIndex, int nNextIndex)
+{
+    imgProposalsListPagePrevious->SetImageIndex(nPreviousIndex);
+    imgProposalsListPageNext->SetImageIndex(nNextIndex);
+    lblProposalsListPage->setProperty("Tag", bVisible ? 1 : 0);
+    if (!sLabel.isNull())
+        lblProposalsListPage->setText(sLabel);
+    pnlProposalsListPage->setVisible(bVisible);
+    LayOutPageBar();
+}
+
+void ProposalsListPage::BeginUpdate(bool bDisablePage)
+{
+    if (bDisablePage)
+        setEnabled(false);
+    pnlProposalsProposalsList->hide();
+    pnlProposalsProposalsList->verticalScrollBar()->setValue(0);
+}
+
+void ProposalsListPage::EndUpdate(bool bEnablePage)
+{
+    if (bEnablePage)
+        setEnabled(true);
+    pnlProposalsProposalsList->show();
+}
+
+void ProposalsListPage::imgProposalsProposalsListAddProposalClick()
+{
+    if (imgProposalsProposalsListAddProposal->isEnabled())
+        WithCRM([](TValidateCRM &crm) { crm.ProposalEditAtProposalsList(-1); });
+}
+
+void ProposalsListPage::imgProposalsProposalsListRefreshClick()
+{
+    WithCRM([](TValidateCRM &crm) { crm.ProposalsList({}, false, CRM_PROPOSAL_READ_FIRSTSTEP); });
+}
+
+void ProposalsListPage::imgProposalsListPageNextClick()
+{
+    if (imgProposalsListPageNext->ImageIndex() != 0)
+        WithCRM([](TValidateCRM &crm) { crm.ProposalsListChangePage(PAGINATION_PAGE_NEXT, false); });
+}
+
+void ProposalsListPage::imgProposalsListPagePreviousClick()
+{
+    if (imgProposalsListPagePrevious->ImageIndex() != 0)
+        WithCRM([](TValidateCRM &crm) { crm.ProposalsListChangePage(PAGINATION_PAGE_PREVIOUS, false); });
+}
+
+void ProposalsListPage::imgProposalsProposalsListSearchCollapsedActionClick()
+{
+    const bool bShow = pnlProposalsProposalsListSearchFields->isHidden();
+    pnlProposalsProposalsListSearchFields->setVisible(bShow);
+    imgProposalsProposalsListSearchCollapsedAction->SetImageIndex(bShow ? 0 : 1);
+}
+
+void ProposalsListPage::cmdProposalsProposalsListSearchExecClick()
+{
+    WithCRM([this](TValidateCRM &crm) { crm.ProposalsList(SearchCriteria(), false, CRM_PROPOSAL_READ_FIRSTSTEP); });
+}
+
+void ProposalsListPage::cmdProposalsProposalsListClearExecClick()
+{
+    for (QLineEdit *edit : vTextFields)
+        edit->clear();
+    for (QLineEdit *edit : vDateFields)
+        edit->clear();
+    for (QComboBox *combo : {cboStatus, cboCampaign, cboAgent})
+        combo->setCurrentIndex(-1);
+}
+
+bool ProposalsListPage::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease: {
+        if (widget->objectName() == QLatin1String("pnlProposalsProposalsListSearchCollapsed") ||
+            widget->objectName() == QLatin1String("lblProposalsProposalsListSearchCollapsedDesc")) {
+            imgProposalsProposalsListSearchCollapsedActionClick();
+            return true;
+        }
+        // Every part of an entry opens its proposal.
+        QWidget *panel = widget->parentWidget() == pnlEntries ? widget : widget->parentWidget();
+        if (panel && panel->parentWidget() == pnlEntries) {
+            const int nRow = panel->property("Tag").toInt();
+            WithCRM([nRow](TValidateCRM &crm) { crm.ProposalEditAtProposalsList(nRow); });
+            return true;
+        }
+        break;
+    }
+    case QEvent::Enter:
+    case QEvent::Leave: {
+        const bool bEnter = event->type() == QEvent::Enter;
+        auto *image = qobject_cast<IndexedImage *>(widget);
+        if (!image)
+            break;
+        if (image == imgProposalsProposalsListRefresh)
+            image->SetImageIndex(bEnter ? 1 : 0);
+        else if (image == imgProposalsProposalsListAddProposal)
+            image->SetImageIndex(bEnter ? 133 : 132);
+        else if (image->objectName() == QLatin1String("imgEdit"))
+            image->SetImageIndex(bEnter ? 21 : 20);
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+void ProposalsListPage::SetWindowLanguage()
+{
+    QStringList vStatus;
+    const TProposalsStatusWorkflowConf &status = MyProposalsConf.MyProposalsStatusWorkflowConf;
+    for (int r = 0; r < status.nTotalProposalsStatusWorkflow; ++r) {
+        const QString sDesc = status.vProposalsStatusWorkflow.value(2).value(r);
+        if (!vStatus.contains(sDesc))
+            vStatus.append(sDesc);
+    }
+    FillCombo(cboStatus, vStatus);
+    QStringList vCampaigns;
+    const TProposalsGeneralConf &general = MyProposalsConf.MyProposalsGeneralConf;
+    for (int r = 0; r < general.nTotalProposalsGeneral; ++r)
+        vCampaigns.append(general.vProposalsGeneral.value(1).value(r));
+    FillCombo(cboCampaign, vCampaigns);
+    QStringList vAgents;
+    for (int r = 0; r < MyUsersConf.nTotalUsers; ++r)
+        if (TUtil::StrToBoolEx(MyUsersConf.vUsers.value(0).value(r)))
+            vAgents.append(MyUsersConf.vUsers.value(2).value(r));
+    FillCombo(cboAgent, vAgents);
+    LayOut();
+}

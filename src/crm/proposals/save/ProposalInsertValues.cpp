@@ -1,0 +1,153 @@
+#include "crm/proposals/save/ProposalInsertValues.h"
+
+#include "crm/proposals/save/ProposalMoney.h"
+
+#include <stdexcept>
+#include <string>
+#include <tuple>
+
+namespace {
+
+qint64 RequiredInteger(const QString &sText, const char *sWhat)
+{
+    bool bOk = false;
+    const qint64 n = sText.trimmed().toLongLong(&bOk);
+    if (!bOk)
+        throw std::invalid_argument(std::string(sWhat) + " is not an integer");
+    return n;
+}
+
+std::optional<int> IntegerOf(const QString &sText)
+{
+    bool bOk = false;
+    const int n = sText.trimmed().toInt(&bOk);
+    return bOk ? std::optional<int>(n) : std::nullopt;
+}
+
+QDate DueDate(const TProposalSaveForm &form, const std::optional<TProposalPaymentForm> &payment, const QDate &dToday)
+{
+    if (!payment)
+        return {};
+    if (payment->sDueKind == u"CALENDARIO")
+        return ProposalSaveChecks::TypedDate(form.sExpirationDate);
+    // A due list offers days from today.
+    if (payment->sDueKind == u"COMBOBOX")
+        if (const std::optional<int> nDays = IntegerOf(form.sExpirationChoice))
+            return dToday.addDays(*nDays);
+    return {};
+}
+
+void GatherCard(const TProposalSaveForm &form, const TProposalCampaign &campaign, const TProposalPaymentForm &payment,
+                TProposalInsert &v)
+{
+    v.bCryptoCard = campaign.bCryptoCard;
+    if (payment.bCardName)
+        v.sCardName = form.sCardName;
+    if (payment.bCardNumber)
+        v.sCardNumber = form.sCardNumber;
+    if (payment.bCardCVV)
+        v.sCardCVV = form.sCardCVV;
+    if (payment.bCardDate)
+        v.sCardDate = form.sCardMonth + u'/' + form.sCardYear;
+    if (payment.bCardBrand) {
+        v.sCardFlag = ProposalCampaigns::CardBrandID(form.sCardBrand);
+        if (!v.sCardFlag.isEmpty())
+            v.sCardFlagText = ProposalInsertValues::CardBrandText(form.sCardNumber);
+    }
+}
+
+void GatherBank(const TProposalSaveForm &form, TProposalInsert &v)
+{
+    v.sBankFlag = ProposalCampaigns::BankID(form.sBank);
+    v.sBankAgency = form.sAgency;
+    v.sBankAgencyDigit = form.sAgencyDigit;
+    v.sBankAccount = form.sAccount;
+    v.sBankAccountDigit = form.sAccountDigit;
+    v.sBankAccountType = QString::number(form.nAccountType);
+}
+
+// The first address whose kind has the chosen name; an address of an unknown kind is named by its kind's id.
+qint64 DeliveryAddress(const QString &sChosen, const QList<TProposalContactAddress> &vAddresses)
+{
+    for (const TProposalContactAddress &address : vAddresses) {
+        const QString sKindName = ProposalCampaigns::AddressKindName(address.sKindID);
+        const QString sName = sKindName.isEmpty() ? address.sKindID : sKindName;
+        if (!sName.isEmpty() && sName == sChosen) {
+            bool bOk = false;
+            const qint64 nID = address.sID.toLongLong(&bOk);
+            return bOk ? nID : -1;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+namespace ProposalInsertValues {
+
+QString CardBrandText(const QString &sCardNumber)
+{
+    QString sDigits;
+    for (const QChar ch : QStringView(sCardNumber).left(20))
+        if (ch.isDigit())
+            sDigits += ch;
+    if (sDigits.isEmpty())
+        return QStringLiteral("UNDEFINED");
+    int nBrand = 0;
+    const int nFirstThree = sDigits.left(3).toInt();
+    if (sDigits.size() == 14 && (sDigits.startsWith(u"36") || sDigits.startsWith(u"38") ||
+                                 (sDigits.size() >= 3 && nFirstThree >= 300 && nFirstThree <= 305)))
+        nBrand = 4;
+    else if (sDigits.at(0) == u'3')
+        nBrand = 1;
+    else if (sDigits.at(0) == u'4')
+        nBrand = 2;
+    else if (sDigits.at(0) == u'5')
+        nBrand = 3;
+    else if (sDigits.startsWith(u"60"))
+        nBrand = 5;
+    else
+        nBrand = sDigits.at(0).digitValue() - 2;
+    static const char *const vNames[] = {"AMERICANEXPRESS", "VISA", "MASTERCARD", "DINERSCLUB", "HIPERCARD"};
+    return nBrand >= 1 && nBrand <= 5 ? QString::fromLatin1(vNames[nBrand - 1]) : QStringLiteral("UNDEFINED");
+}
+
+TProposalInsert Gather(const TProposalSaveForm &form, const TProposalCampaign &campaign,
+                       const std::optional<TProposalPaymentForm> &payment, const TProposalItems &items,
+                       const QList<TProposalContactAddress> &vAddresses, const QDate &dToday)
+{
+    TProposalInsert v;
+    v.items = items;
+    v.sPaymentInstallment = form.sInstallments;
+    v.dValidity = QDate::fromString(ProposalCampaigns::ValidityOfStatus(form.nProposalStatusCod), Qt::ISODate);
+    v.dExpiration = DueDate(form, payment, dToday);
+    if (campaign.bValues)
+        if (const std::optional<int> nInstallments = IntegerOf(form.sInstallments))
+            v.instalment = ProposalMoney::DividedBy(items.total, qMax(1, *nInstallments));
+    if (campaign.bDeliveryDate)
+        v.dDeliveryDate = ProposalSaveChecks::TypedDate(form.sDeliveryDate);
+    v.nSalesCod = RequiredInteger(form.sCampaignID, "the campaign id");
+    v.nProposalStatusCod = form.nProposalStatusCod;
+    std::tie(v.nDeliveryCod, v.nDeliveryStatusCod) = ProposalCampaigns::DeliveryByDescription(form.sDeliveryForm);
+    if (payment) {
+        v.nPaymentCod = IntegerOf(payment->sID).value_or(-1);
+        v.nPaymentStatusCod = IntegerOf(payment->sStatusCod).value_or(-1);
+        if (payment->nKind == PAYMENT_KIND_CARD)
+            GatherCard(form, campaign, *payment, v);
+        else if (payment->nKind == PAYMENT_KIND_BANK)
+            GatherBank(form, v);
+    }
+    v.nContactCod = RequiredInteger(form.sContactID, "the contact id");
+    v.nContactAddressCod = DeliveryAddress(form.sDeliveryAddress, vAddresses);
+    if (campaign.bContactForm) {
+        v.nContactFormCod = ProposalCampaigns::ContactFormCod(form.sContactForm);
+        v.nContactFormStatusCod = ProposalCampaigns::ContactSituationCod(form.sContactFormStatus);
+    }
+    v.sExternalCod = form.sExternalCod;
+    v.sObservation = form.sObservation;
+    for (std::size_t n = 0; n < v.vAdditionalFields.size(); ++n)
+        v.vAdditionalFields[n] = form.vAdditionalFields[n].value_or(QString());
+    return v;
+}
+
+} // namespace ProposalInsertValues

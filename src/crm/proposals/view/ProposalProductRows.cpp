@@ -1,0 +1,442 @@
+#include "crm/proposals/view/ProposalProductRows.h"
+
+#include "core/records/Translate.h"
+#include "core/util/Util.h"
+#include "crm/CRMLook.h"
+#include "crm/contact_view/build/ContactViewWidgets.h"
+#include "crm/proposals/save/ProposalMoney.h"
+#include "crm/proposals/view/ProposalViewGeometry.h"
+#include "crm/proposals/view/ProposalViewTexts.h"
+#include "platform/ui/TsComboBoxFiltered.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QEvent>
+#include <QLayout>
+#include <QMouseEvent>
+#include <QRegularExpressionValidator>
+
+namespace {
+
+namespace G = ProposalViewGeometry;
+
+constexpr int nStoredRowStep = 37;
+constexpr int nNewRowStep = 47;
+
+QFont RowFont(int nPoint, bool bBold)
+{
+    QFont font(QStringLiteral("Open Sans"));
+    font.setPointSize(nPoint);
+    font.setBold(bBold);
+    return font;
+}
+
+// A row's control: its name, its row in its Tag, the bold font and the row height.
+template <typename W>
+W *RowControl(QWidget &panel, const char *sName, int nRow, int nWidth)
+{
+    auto *control = new W(&panel);
+    control->setObjectName(QString::fromLatin1(sName));
+    control->setProperty("Tag", nRow);
+    control->setFont(RowFont(9, true));
+    control->resize(nWidth, nEditHeight);
+    return control;
+}
+
+QLineEdit *RowEdit(QWidget &panel, const char *sName, int nRow)
+{
+    return RowControl<QLineEdit>(panel, sName, nRow, 120);
+}
+
+QLabel *ProductLink(QWidget &panel, const char *sName, const QString &sText)
+{
+    QLabel *link = ContactViewWidgets::Link(&panel, QString::fromLatin1(sName), sText);
+    link->setTextInteractionFlags(Qt::NoTextInteraction);
+    return link;
+}
+
+template <typename W>
+void FreeControl(QPointer<W> &control)
+{
+    delete control.data();
+    control = nullptr;
+}
+
+// Deletes a product row's controls.
+void FreeProductRow(TProposalProductRow &row)
+{
+    FreeControl(row.lblProposalsProposalViewSelectProductsItemValue);
+    FreeControl(row.cboProposalsProposalViewSelectProductsValue);
+    FreeControl(row.txtProposalsProposalViewSelectProductsQtdValue);
+    FreeControl(row.txtProposalsProposalViewSelectProductsValueUnitaryValue);
+    FreeControl(row.txtProposalsProposalViewSelectProductsValueTotalValue);
+    FreeControl(row.cboProposalsProposalViewSelectProductsStateValue);
+    FreeControl(row.lnkProposalsProposalViewSelectProductsProductDel);
+}
+
+} // namespace
+
+ProposalProductRows::ProposalProductRows(QWidget &productsPanel, QLabel &titleLabel, const TProposalProductHeaders &h)
+    : QObject(&productsPanel), panel(productsPanel), title(titleLabel), headers(h)
+{
+}
+
+int ProposalProductRows::RowTop(int nRow) const
+{
+    return headers.lblItemDesc->y() + 32 + nRow * (bInserting ? nNewRowStep : nStoredRowStep);
+}
+
+int ProposalProductRows::RowOf(const QObject *control) const
+{
+    const int nRow = control ? control->property("Tag").toInt() : -1;
+    return nRow >= 0 && nRow < Count() ? nRow : -1;
+}
+
+void ProposalProductRows::MakeRow(bool bRemovable)
+{
+    const int nRow = Count();
+    TProposalProductRow row;
+    row.lblProposalsProposalViewSelectProductsItemValue = new QLabel(Tr(ProposalViewTexts::ROW_SELECT), &panel);
+    row.lblProposalsProposalViewSelectProductsItemValue->setObjectName(
+        QStringLiteral("lblProposalsProposalViewSelectProductsItemValue"));
+    row.lblProposalsProposalViewSelectProductsItemValue->setFont(RowFont(9, false));
+    auto *product = RowControl<TsComboBoxFiltered>(panel, "cboProposalsProposalViewSelectProductsValue", nRow, 200);
+    connect(product, &QComboBox::currentTextChanged, this,
+            [this, product] { cboProposalsProposalViewSelectProductsValueChange(RowOf(product)); });
+    row.cboProposalsProposalViewSelectProductsValue = product;
+    QLineEdit *quantity = RowEdit(panel, "txtProposalsProposalViewSelectProductsQtdValue", nRow);
+    // Digits only, typed or pasted.
+    quantity->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), quantity));
+    quantity->setText(QStringLiteral("1"));
+    connect(quantity, &QLineEdit::textChanged, this,
+            [this, quantity] { cboProposalsProposalViewSelectProductsValueChange(RowOf(quantity)); });
+    row.txtProposalsProposalViewSelectProductsQtdValue = quantity;
+    row.txtProposalsProposalViewSelectProductsValueUnitaryValue =
+        RowEdit(panel, "txtProposalsProposalViewSelectProductsValueUnitaryValue", nRow);
+    row.txtProposalsProposalViewSelectProductsValueTotalValue =
+        RowEdit(panel, "txtProposalsProposalViewSelectProductsValueTotalValue", nRow);
+    row.txtProposalsProposalViewSelectProductsValueUnitaryValue->setReadOnly(true);
+    row.txtProposalsProposalViewSelectProductsValueTotalValue->setReadOnly(true);
+    const bool bStates = bInserting ? campaign.StatesOnInsert() : campaign.StatesOnUpdate();
+    if (bStates) {
+        auto *state = RowControl<QComboBox>(panel, "cboProposalsProposalViewSelectProductsStateValue", nRow, 120);
+        connect(state, &QComboBox::currentIndexChanged, this,
+                [this, state] { cboProposalsProposalViewSelectProductsStateValueChange(RowOf(state)); });
+        row.cboProposalsProposalViewSelectProductsStateValue = state;
+    }
+    if (bRemovable) {
+        row.lnkProposalsProposalViewSelectProductsProductDel =
+            ProductLink(panel, "lnkProposalsProposalViewSelectProductsProductDel", Tr(ProposalViewTexts::ROW_REMOVE));
+        row.lnkProposalsProposalViewSelectProductsProductDel->setProperty("Tag", nRow);
+        row.lnkProposalsProposalViewSelectProductsProductDel->installEventFilter(this);
+    }
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             row.lblProposalsProposalViewSelectProductsItemValue, product, quantity,
+             row.txtProposalsProposalViewSelectProductsValueUnitaryValue,
+             row.txtProposalsProposalViewSelectProductsValueTotalValue,
+             row.cboProposalsProposalViewSelectProductsStateValue, row.lnkProposalsProposalViewSelectProductsProductDel})
+        if (w) {
+            w->setProperty("Tag", nRow);
+            w->show();
+        }
+    row.txtProposalsProposalViewSelectProductsQtdValue->setVisible(campaign.bQuantity);
+    row.txtProposalsProposalViewSelectProductsValueUnitaryValue->setVisible(campaign.bValues);
+    row.txtProposalsProposalViewSelectProductsValueTotalValue->setVisible(campaign.bValues);
+    vRows.push_back(row);
+    FillRowLists(vRows.back());
+}
+
+void ProposalProductRows::FillRowLists(TProposalProductRow &row)
+{
+    QStringList vProducts;
+    for (const TProposalProductChoice &product : ProposalViewChoices::Products(campaign.sID))
+        vProducts.append(product.sDescription);
+    {
+        const QSignalBlocker block(row.cboProposalsProposalViewSelectProductsValue.data());
+        row.cboProposalsProposalViewSelectProductsValue->SetStoredItems(vProducts);
+        row.cboProposalsProposalViewSelectProductsValue->setCurrentIndex(-1);
+        row.cboProposalsProposalViewSelectProductsValue->setEditText(QString());
+    }
+    if (QComboBox *state = row.cboProposalsProposalViewSelectProductsStateValue) {
+        const QSignalBlocker block(state);
+        state->clear();
+        for (const TProposalChoice &choice : ProposalViewChoices::ProductStates(campaign.sID))
+            state->addItem(choice.sDescription, choice.sID);
+        state->setCurrentIndex(-1);
+        state->view()->setMinimumWidth(state->view()->sizeHintForColumn(0) + 20);
+    }
+}
+
+void ProposalProductRows::BuildStored(const TProposalViewCampaign &storedCampaign, const TProposalsViewValues &values)
+{
+    Free();
+    campaign = storedCampaign;
+    bInserting = false;
+    for (int k = 0; k < values.nTotalProposalViewProductsValue && k < nProposalProductRowsMax; ++k) {
+        MakeRow(false);
+        TProposalProductRow &row = vRows.back();
+        const QStringList &item = values.vProposalViewProductsValue.value(k);
+        TsComboBoxFiltered *product = row.cboProposalsProposalViewSelectProductsValue;
+        const QSignalBlocker blockProduct(product);
+        const QSignalBlocker blockQuantity(row.txtProposalsProposalViewSelectProductsQtdValue.data());
+        int nChosen = 0;
+        const QList<TProposalProductChoice> vProducts = ProposalViewChoices::Products(campaign.sID);
+        for (qsizetype p = 0; p < vProducts.size(); ++p)
+            if (vProducts[p].sID == item.value(6)) {
+                nChosen = static_cast<int>(p);
+                break;
+            }
+        product->setCurrentIndex(product->count() > 0 ? nChosen : -1);
+        product->setEnabled(false);
+        row.txtProposalsProposalViewSelectProductsQtdValue->setText(item.value(2));
+        row.txtProposalsProposalViewSelectProductsQtdValue->setReadOnly(true);
+        for (int nColumn : {3, 4}) {
+            QString sShown;
+            Currency amount;
+            if (TUtil::NormalizeCurrencyText(item.value(nColumn), 0, sShown, amount))
+                (nColumn == 3 ? row.unitary : row.total) = amount;
+            (nColumn == 3 ? row.txtProposalsProposalViewSelectProductsValueUnitaryValue
+                          : row.txtProposalsProposalViewSelectProductsValueTotalValue)
+                ->setText(sShown);
+        }
+        if (QComboBox *state = row.cboProposalsProposalViewSelectProductsStateValue) {
+            const QSignalBlocker block(state);
+            state->setCurrentIndex(state->findData(item.value(8)));
+        }
+    }
+    ShowTitle();
+}
+
+void ProposalProductRows::ResetForCampaign(const TProposalViewCampaign &newCampaign)
+{
+    const bool bStatesBefore = bInserting && campaign.StatesOnInsert();
+    campaign = newCampaign;
+    bInserting = true;
+    // A row made without a state list gets one when the new campaign asks for states.
+    if (Count() > 0 && bStatesBefore != campaign.StatesOnInsert()) {
+        const int nRows = Count();
+        Free();
+        for (int k = 0; k < nRows; ++k)
+            MakeRow(true);
+    }
+    if (vRows.empty())
+        MakeRow(true);
+    if (!lnkProposalsProposalViewSelectProductsProductAdd) {
+        lnkProposalsProposalViewSelectProductsProductAdd =
+            ProductLink(panel, "lnkProposalsProposalViewSelectProductsProductAdd", Tr(ProposalViewTexts::ROW_ADD));
+        lnkProposalsProposalViewSelectProductsProductAdd->installEventFilter(this);
+        lnkProposalsProposalViewSelectProductsProductAdd->show();
+    }
+    for (TProposalProductRow &row : vRows) {
+        row.sProductCod.clear();
+        row.sStatusCod.clear();
+        row.unitary.reset();
+        row.total.reset();
+        FillRowLists(row);
+        const QSignalBlocker block(row.txtProposalsProposalViewSelectProductsQtdValue.data());
+        row.txtProposalsProposalViewSelectProductsQtdValue->setText(QStringLiteral("1"));
+        row.txtProposalsProposalViewSelectProductsQtdValue->setVisible(campaign.bQuantity);
+        row.txtProposalsProposalViewSelectProductsValueUnitaryValue->clear();
+        row.txtProposalsProposalViewSelectProductsValueTotalValue->clear();
+        row.txtProposalsProposalViewSelectProductsValueUnitaryValue->setVisible(campaign.bValues);
+        row.txtProposalsProposalViewSelectProductsValueTotalValue->setVisible(campaign.bValues);
+    }
+    ShowTitle();
+}
+
+void ProposalProductRows::lnkProposalsProposalViewSelectProductsProductAddClick()
+{
+    if (!bInserting || Count() >= nProposalProductRowsMax)
+        return;
+    MakeRow(true);
+    LayOut(panel.width());
+}
+
+void ProposalProductRows::lnkProposalsProposalViewSelectProductsProductDelClick(int nRow)
+{
+    if (!bInserting || nRow < 0 || Count() <= 1)
+        return;
+    TProposalProductRow &row = vRows[static_cast<std::size_t>(nRow)];
+    FreeProductRow(row);
+    vRows.erase(vRows.begin() + nRow);
+    for (int k = nRow; k < Count(); ++k) {
+        TProposalProductRow &moved = vRows[static_cast<std::size_t>(k)];
+        for (QObject *control : std::initializer_list<QObject *>{
+                 moved.lblProposalsProposalViewSelectProductsItemValue, moved.cboProposalsProposalViewSelectProductsValue,
+                 moved.txtProposalsProposalViewSelectProductsQtdValue,
+                 moved.txtProposalsProposalViewSelectProductsValueUnitaryValue,
+                 moved.txtProposalsProposalViewSelectProductsValueTotalValue,
+                 moved.cboProposalsProposalViewSelectProductsStateValue,
+                 moved.lnkProposalsProposalViewSelectProductsProductDel})
+            if (control)
+                control->setProperty("Tag", k);
+    }
+    LayOut(panel.width());
+    // The total of the title no longer counts the row that went.
+    ShowTitle();
+}
+
+void ProposalProductRows::cboProposalsProposalViewSelectProductsValueChange(int nRow)
+{
+    if (nRow < 0 || !bInserting)
+        return;
+    TProposalProductRow &row = vRows[static_cast<std::size_t>(nRow)];
+    if (!row.cboProposalsProposalViewSelectProductsValue || !row.cboProposalsProposalViewSelectProductsValue->isEnabled())
+        return;
+    const std::optional<TProposalProductChoice> product = ProposalViewChoices::ProductByDescription(
+        campaign.sID, row.cboProposalsProposalViewSelectProductsValue->currentText());
+    // Text that names no product (typing, a quantity before any product) leaves the row as it was.
+    if (!product)
+        return;
+    row.sProductCod = product->sID;
+    bool bOk = false;
+    int nQuantity = row.txtProposalsProposalViewSelectProductsQtdValue->text().toInt(&bOk);
+    if (!bOk)
+        nQuantity = 1;
+    row.unitary = ProposalViewChoices::RowTotal(1, product->sPrice);
+    row.total = ProposalViewChoices::RowTotal(nQuantity, product->sPrice);
+    row.txtProposalsProposalViewSelectProductsValueUnitaryValue->setText(
+        row.unitary ? ProposalViewChoices::MoneyShown(*row.unitary) : QString());
+    row.txtProposalsProposalViewSelectProductsValueTotalValue->setText(
+        row.total ? ProposalViewChoices::MoneyShown(*row.total) : QString());
+    ShowTitle();
+}
+
+void ProposalProductRows::cboProposalsProposalViewSelectProductsStateValueChange(int nRow)
+{
+    if (nRow < 0)
+        return;
+    TProposalProductRow &row = vRows[static_cast<std::size_t>(nRow)];
+    QComboBox *state = row.cboProposalsProposalViewSelectProductsStateValue;
+    if (!state || !state->isEnabled())
+        return;
+    row.sStatusCod = state->currentData().toString();
+    state->setToolTip(state->currentText());
+    if (onModified)
+        onModified();
+}
+
+void ProposalProductRows::ShowTitle()
+{
+    QString sTitle = titleText ? titleText() : QString();
+    Currency sum;
+    bool bWhole = !vRows.empty();
+    for (const TProposalProductRow &row : vRows) {
+        bWhole = bWhole && row.total.has_value();
+        if (row.total)
+            sum.nUnits += row.total->nUnits;
+    }
+    if (bWhole && campaign.bValues)
+        sTitle += Tr(ProposalViewTexts::PRODUCTS_TOTAL) + ProposalViewChoices::MoneyShown(sum);
+    title.setText(sTitle);
+}
+
+void ProposalProductRows::Free()
+{
+    for (TProposalProductRow &row : vRows)
+        FreeProductRow(row);
+    vRows.clear();
+    FreeControl(lnkProposalsProposalViewSelectProductsProductAdd);
+}
+
+void ProposalProductRows::LayOut(int nWidth)
+{
+    const bool bStates = bInserting ? campaign.StatesOnInsert() : campaign.StatesOnUpdate();
+    const G::TProductColumns columns = G::ProductColumns(nWidth, bStates && !vRows.empty(), campaign.bValues);
+    const int nCaptionTop = headers.lblItemDesc->y();
+    headers.lblItemDesc->move(G::nMargin, nCaptionTop);
+    headers.lblStateDesc->setVisible(columns.nState >= 0);
+    headers.lblStateDesc->move(columns.nState, nCaptionTop);
+    headers.lblValueTotalDesc->setVisible(campaign.bValues);
+    headers.lblValueUnitaryDesc->setVisible(campaign.bValues);
+    headers.lblValueTotalDesc->move(columns.nTotal, nCaptionTop);
+    headers.lblValueUnitaryDesc->move(columns.nUnitary, nCaptionTop);
+    headers.lblQtdDesc->setVisible(campaign.bQuantity);
+    headers.lblQtdDesc->move(columns.nQuantity, nCaptionTop);
+    int nLabelWidth = headers.lblItemDesc->width();
+    for (const TProposalProductRow &row : vRows)
+        nLabelWidth = std::max(nLabelWidth, row.lblProposalsProposalViewSelectProductsItemValue->sizeHint().width());
+    const int nProductLeft = G::nMargin + nLabelWidth + 34;
+    headers.lblProductDesc->move(nProductLeft, nCaptionTop);
+    int nProductRight = nWidth - G::nMargin;
+    if (campaign.bQuantity)
+        nProductRight = columns.nQuantity - G::nMargin;
+    else if (campaign.bValues)
+        nProductRight = columns.nUnitary - G::nMargin;
+    else if (columns.nState >= 0)
+        nProductRight = columns.nState - G::nMargin;
+    const int nRightmost = columns.nState >= 0 ? columns.nState + 120
+                           : campaign.bValues  ? columns.nTotal + 120
+                                               : columns.nQuantity + 120;
+    int nBottom = nCaptionTop + 32;
+    for (int k = 0; k < Count(); ++k) {
+        TProposalProductRow &row = vRows[static_cast<std::size_t>(k)];
+        const int nTop = RowTop(k);
+        row.lblProposalsProposalViewSelectProductsItemValue->setGeometry(G::nMargin, nTop, nLabelWidth, 20);
+        row.cboProposalsProposalViewSelectProductsValue->setGeometry(nProductLeft, nTop - 5,
+                                                                     std::max(60, nProductRight - nProductLeft), nEditHeight);
+        row.txtProposalsProposalViewSelectProductsQtdValue->move(columns.nQuantity, nTop - 5);
+        row.txtProposalsProposalViewSelectProductsValueUnitaryValue->move(columns.nUnitary, nTop - 5);
+        row.txtProposalsProposalViewSelectProductsValueTotalValue->move(columns.nTotal, nTop - 5);
+        if (row.cboProposalsProposalViewSelectProductsStateValue)
+            row.cboProposalsProposalViewSelectProductsStateValue->move(columns.nState, nTop - 5);
+        const int nLinkTop = nTop - 5 + nEditHeight;
+        nBottom = nLinkTop;
+        if (QLabel *del = row.lnkProposalsProposalViewSelectProductsProductDel) {
+            const bool bLast = k == Count() - 1;
+            // On the last row the add link stands at the right edge, the remove link left of it.
+            const int nAddWidth = lnkProposalsProposalViewSelectProductsProductAdd
+                                      ? lnkProposalsProposalViewSelectProductsProductAdd->width()
+                                      : 0;
+            del->move(nRightmost - del->width() - (bLast ? nAddWidth + 15 : 0), nLinkTop);
+            nBottom = nLinkTop + del->height();
+        }
+    }
+    if (QLabel *add = lnkProposalsProposalViewSelectProductsProductAdd) {
+        add->setVisible(bInserting && Count() < nProposalProductRowsMax);
+        add->move(nRightmost - add->width(), RowTop(std::max(0, Count() - 1)) - 5 + nEditHeight);
+    }
+    if (vRows.empty())
+        nBottom = nCaptionTop + 20;
+    panel.setFixedHeight(nBottom + G::nMargin);
+    // The sections below move at once, not at the next pass of the event loop.
+    if (QWidget *content = panel.parentWidget(); content && content->layout())
+        content->layout()->activate();
+}
+
+QList<TProposalProductInput> ProposalProductRows::Inputs() const
+{
+    QList<TProposalProductInput> vInputs;
+    for (const TProposalProductRow &row : vRows) {
+        TProposalProductInput input;
+        input.sProduct = row.cboProposalsProposalViewSelectProductsValue->currentText();
+        if (!ProposalViewChoices::ProductByDescription(campaign.sID, input.sProduct))
+            input.sProduct.clear();
+        input.sProductCod = row.sProductCod;
+        input.sQuantity = row.txtProposalsProposalViewSelectProductsQtdValue->text();
+        input.sUnitaryValue = row.unitary ? ProposalMoney::DecimalText(*row.unitary) : QString();
+        input.sTotalValue = row.total ? ProposalMoney::DecimalText(*row.total) : QString();
+        if (QComboBox *state = row.cboProposalsProposalViewSelectProductsStateValue) {
+            input.sState = state->currentIndex() >= 0 ? state->currentText() : QString();
+            input.sStateCod = state->currentIndex() >= 0 ? state->currentData().toString() : QString();
+        }
+        vInputs.append(input);
+    }
+    return vInputs;
+}
+
+bool ProposalProductRows::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        if (watched == lnkProposalsProposalViewSelectProductsProductAdd) {
+            lnkProposalsProposalViewSelectProductsProductAddClick();
+            return true;
+        }
+        if (watched->objectName() == u"lnkProposalsProposalViewSelectProductsProductDel") {
+            lnkProposalsProposalViewSelectProductsProductDelClick(RowOf(watched));
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,720 @@
+#include "crm/proposals/view/ProposalViewPage.h"
+
+#include "core/records/Translate.h"
+#include "core/records/Variables.h"
+#include "core/log/Logger.h"
+#include "core/util/Guard.h"
+#include "crm/CRMLook.h"
+#include "crm/CRMWidgets.h"
+#include "crm/proposals/view/ProposalViewState.h"
+#include "crm/proposals/view/ProposalViewTexts.h"
+#include "crm/contact_view/build/ContactViewImages.h"
+#include "crm/contact_view/build/ContactViewWidgets.h"
+#include "crm/proposals/view/ProposalProductRows.h"
+#include "crm/proposals/view/ProposalViewChoices.h"
+#include "crm/proposals/view/ProposalViewGeometry.h"
+#include "crm/proposals/view/ProposalViewTextRows.h"
+#include "crm/proposals/ProposalsImages.h"
+#include "platform/ui/IndexedImage.h"
+#include "platform/ui/PageControl.h"
+#include "ui/texts/WindowTextApplier.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QHeaderView>
+#include <QVBoxLayout>
+
+namespace {
+
+namespace G = ProposalViewGeometry;
+
+// The shell's go-back arrow stands at the left of the action bar.
+constexpr int nProposalGoBackWidth = 50;
+constexpr int nHeaderHeight = 71;
+
+const char *const proposalSideNames[] = {"imgProposalsProposalViewMain", "imgProposalsProposalViewWorkflowProposal",
+                                 "imgProposalsProposalViewWorkflowDelivery", "imgProposalsProposalViewWorkflowPayment"};
+const char *const pageNames[] = {"tabProposalsProposalViewMain", "tabProposalsProposalViewWorkflowProposal",
+                                 "tabProposalsProposalViewWorkflowDelivery", "tabProposalsProposalViewWorkflowPayment"};
+const int proposalSideImages[] = {50, 52, 54, 56};
+const char *const viewHeaderNames[] = {"ProposalCod", "DateIssue", "DateExpiration", "TotalValue"};
+const char *const workflowNames[] = {"MainWorkflow", "DeliveryWorkflow", "PaymentWorkflow"};
+
+QString ControlName(const char *sPrefix, const char *sMiddle, const char *sSuffix = "")
+{
+    return QString::fromLatin1(sPrefix) + QString::fromLatin1(sMiddle) + QString::fromLatin1(sSuffix);
+}
+
+using ContactViewWidgets::Panel;
+
+QScrollArea *PanelScrollBox(QWidget *page, const char *sName, QWidget *&content)
+{
+    auto *box = Named(new QScrollArea(page), QString::fromLatin1(sName));
+    box->setFrameShape(QFrame::NoFrame);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setWidgetResizable(true);
+    content = Panel(box, QString::fromLatin1(sName) + QStringLiteral("Content"), Qt::white);
+    box->setWidget(content);
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(box);
+    return box;
+}
+
+QLineEdit *Edit(QWidget *parent, const QString &sName)
+{
+    auto *edit = Named(new QLineEdit(parent), sName);
+    edit->setFont(OpenSans(9, true));
+    edit->resize(200, nEditHeight);
+    return edit;
+}
+
+QComboBox *Combo(QWidget *parent, const QString &sName)
+{
+    auto *combo = Named(new QComboBox(parent), sName);
+    combo->setFont(OpenSans(9, true));
+    combo->resize(200, nEditHeight);
+    return combo;
+}
+
+// The top of a row's caption; its control stands 5 px higher.
+constexpr int RowTop(int nRow)
+{
+    return nFirstRowTop + nRow * nViewRowStep;
+}
+
+void PlaceAt(QWidget *widget, int nLeft, int nTop, int nWidth)
+{
+    if (widget)
+        widget->setGeometry(nLeft, nTop, std::max(20, nWidth), widget->height());
+}
+
+} // namespace
+
+ProposalViewPage::ProposalViewPage(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("pnlProposalsProposalViewPage"));
+    BuildBars();
+    pnlProposalsProposalView = Panel(this, QStringLiteral("pnlProposalsProposalView"), Qt::white);
+    BuildHeader(pnlProposalsProposalView);
+    pgcProposalsProposalView = HiddenTabPages(pnlProposalsProposalView, "pgcProposalsProposalView");
+    for (int n = 0; n < 4; ++n)
+        vPages[static_cast<std::size_t>(n)] = NamedPage(pgcProposalsProposalView, pageNames[n]);
+    BuildMainPage(vPages[0]);
+    for (int n = 0; n < 3; ++n)
+        BuildWorkflow(n, vPages[static_cast<std::size_t>(n + 1)]);
+    pnlProposalsProposalViewMain->viewport()->installEventFilter(this);
+    ShowSidePage(0);
+    ShowMainSubPage(false);
+}
+
+void ProposalViewPage::BuildBars()
+{
+    pnlProposalsProposalViewActions = Panel(this, QStringLiteral("pnlProposalsProposalViewActions"), QColor(0xFB, 0xFB, 0xFB));
+    const char *const actions[] = {"imgProposalsProposalViewSave", "imgProposalsProposalViewCancel"};
+    for (int n = 0; n < 2; ++n) {
+        auto *image = Named(new IndexedImage(pnlProposalsProposalViewActions), QString::fromLatin1(actions[n]));
+        image->SetImages(ContactViewImages::Actions());
+        image->SetImageIndex(n == 0 ? 43 : 45);
+        image->setGeometry(nProposalGoBackWidth + n * 48, 0, 44, 47);
+        image->installEventFilter(this);
+        (n == 0 ? imgProposalsProposalViewSave : imgProposalsProposalViewCancel) = image;
+    }
+    pnlProposalsProposalViewSideBar = Panel(this, QStringLiteral("pnlProposalsProposalViewSideBar"), QColor(0xF3, 0xF3, 0xF3));
+    for (int n = 0; n < 4; ++n) {
+        auto *image = Named(new IndexedImage(pnlProposalsProposalViewSideBar), QString::fromLatin1(proposalSideNames[n]));
+        image->SetImages(ProposalViewSideImages());
+        image->setGeometry(0, 10 + n * 56, 50, 50);
+        image->installEventFilter(this);
+        connect(image, &IndexedImage::clicked, this, [this, n, image] {
+            if (!image->isEnabled())
+                return;
+            ShowSidePage(n);
+            if (onSidePageClick)
+                onSidePageClick(n);
+        });
+        vSideImages[static_cast<std::size_t>(n)] = image;
+    }
+}
+
+void ProposalViewPage::BuildHeader(QWidget *view)
+{
+    pnlProposalsProposalViewMainInfo = Panel(view, QStringLiteral("pnlProposalsProposalViewMainInfo"), Qt::white);
+    lblProposalsProposalViewTitle = Named(new QLabel(pnlProposalsProposalViewMainInfo), QStringLiteral("lblProposalsProposalViewTitle"));
+    lblProposalsProposalViewTitle->setFont(OpenSans(16, false));
+    lblProposalsProposalViewTitle->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
+    lblProposalsProposalViewTitle->setGeometry(17, 17, 420, 32);
+    for (std::size_t n = 0; n < vHeaderValues.size(); ++n) {
+        QWidget *panel = Panel(pnlProposalsProposalViewMainInfo, ControlName("pnlProposalsProposalViewMainInfo", viewHeaderNames[n]), Qt::white);
+        auto *desc = Named(new QLabel(panel), ControlName("lblProposalsProposalViewMainInfo", viewHeaderNames[n], "Desc"));
+        desc->setFont(OpenSans(9, false));
+        desc->move(10, 14);
+        auto *value = Named(new QLabel(panel), ControlName("lblProposalsProposalViewMainInfo", viewHeaderNames[n], "Value"));
+        value->setFont(OpenSans(11, true));
+        value->move(10, 34);
+        vHeaderPanels[n] = panel;
+        vHeaderValues[n] = value;
+    }
+}
+
+void ProposalViewPage::BuildMainPage(QWidget *page)
+{
+    QWidget *strip = Panel(page, QStringLiteral("pnlProposalsProposalViewMainActions"), Qt::white);
+    strip->setFixedHeight(nLabelStripHeight);
+    lblProposalsProposalViewMainMain = Named(new QLabel(strip), QStringLiteral("lblProposalsProposalViewMainMain"));
+    lblProposalsProposalViewMainAdditional = Named(new QLabel(strip), QStringLiteral("lblProposalsProposalViewMainAdditional"));
+    lblProposalsProposalViewMainMain->setGeometry(17, 4, 170, 22);
+    lblProposalsProposalViewMainAdditional->setGeometry(197, 4, 200, 22);
+    const QColor accent(0xE6, 0x75, 0x29);
+    pnlProposalsProposalViewMainLineMain = Panel(strip, QStringLiteral("pnlProposalsProposalViewMainLineMain"), accent);
+    pnlProposalsProposalViewMainLineAdditional = Panel(strip, QStringLiteral("pnlProposalsProposalViewMainLineAdditional"), accent);
+    pnlProposalsProposalViewMainLineMain->setGeometry(17, 27, 170, 3);
+    pnlProposalsProposalViewMainLineAdditional->setGeometry(197, 27, 200, 3);
+    for (QLabel *label : {lblProposalsProposalViewMainMain, lblProposalsProposalViewMainAdditional}) {
+        label->setFont(OpenSans(10, true));
+        label->setCursor(Qt::PointingHandCursor);
+        label->installEventFilter(this);
+    }
+    pgcProposalsProposalViewMain = HiddenTabPages(page, "pgcProposalsProposalViewMain");
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(strip);
+    layout->addWidget(pgcProposalsProposalViewMain);
+    QWidget *content = nullptr;
+    pnlProposalsProposalViewMain =
+        PanelScrollBox(NamedPage(pgcProposalsProposalViewMain, "tabProposalsProposalViewMainMain"), "pnlProposalsProposalViewMain", content);
+    BuildSections(content);
+    QWidget *additional = nullptr;
+    pnlProposalsProposalViewMainAdditional = PanelScrollBox(NamedPage(pgcProposalsProposalViewMain, "tabProposalsProposalViewMainAdditional"),
+                                                       "pnlProposalsProposalViewMainAdditional", additional);
+    BuildAdditional(additional);
+}
+
+TProposalViewSection ProposalViewPage::Section(QWidget *content, const char *sPanel, const char *sTitle)
+{
+    TProposalViewSection section;
+    section.panel = Panel(content, QString::fromLatin1(sPanel), Qt::white);
+    section.title = Named(new QLabel(section.panel), QString::fromLatin1(sTitle));
+    section.title->setFont(OpenSans(10, true));
+    section.title->setGeometry(17, 17, 600, 20);
+    QWidget *bar = Panel(section.panel, QString::fromLatin1(sPanel) + QStringLiteral("Title"), QColor(0xE6, 0x75, 0x29));
+    bar->setGeometry(17, 39, 200, 2);
+    content->layout()->addWidget(section.panel);
+    return section;
+}
+
+QLabel *ProposalViewPage::Caption(QWidget *panel, const char *sName)
+{
+    auto *label = Named(new QLabel(panel), QString::fromLatin1(sName));
+    label->setFont(OpenSans(9, false));
+    label->resize(100, 20);
+    return label;
+}
+
+void ProposalViewPage::BuildSections(QWidget *content)
+{
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    BuildContact(content);
+    campaign = Section(content, "pnlProposalsProposalViewSelectCampaign", "lblProposalsProposalViewSelectCampaignTitle");
+    Caption(campaign.panel, "lblProposalsProposalViewSelectCampaignDesc")->move(17, RowTop(0));
+    cboProposalsProposalViewSelectCampaignValue = Combo(campaign.panel, QStringLiteral("cboProposalsProposalViewSelectCampaignValue"));
+    cboProposalsProposalViewSelectCampaignValue->move(120, RowTop(0) - 5);
+    campaign.panel->setFixedHeight(RowTop(0) - 5 + nEditHeight + 17);
+    BuildProducts(content);
+    BuildDelivery(content);
+    BuildPayment(content);
+    contactForm = Section(content, "pnlProposalsProposalViewSelectContactForm", "lblProposalsProposalViewSelectContactFormTitle");
+    Caption(contactForm.panel, "lblProposalsProposalViewSelectContactFormDesc")->move(17, RowTop(0));
+    Caption(contactForm.panel, "lblProposalsProposalViewSelectContactFormStatusDesc");
+    cboProposalsProposalViewSelectContactFormValue = Combo(contactForm.panel, QStringLiteral("cboProposalsProposalViewSelectContactFormValue"));
+    cboProposalsProposalViewSelectContactFormStatusValue =
+        Combo(contactForm.panel, QStringLiteral("cboProposalsProposalViewSelectContactFormStatusValue"));
+    contactForm.panel->setFixedHeight(RowTop(0) - 5 + nEditHeight + 17);
+    external = Section(content, "pnlProposalsProposalViewExternalInfo", "lblProposalsProposalViewExternalInfoTitle");
+    txtProposalsProposalViewExternalCod = Edit(external.panel, QStringLiteral("txtProposalsProposalViewExternalCod"));
+    txtProposalsProposalViewExternalCod->move(17, 52);
+    external.panel->setFixedHeight(52 + nEditHeight + 17);
+    observation = Section(content, "pnlProposalsProposalViewObservation", "lblProposalsProposalViewObservationTitle");
+    memProposalsProposalViewObservation = Named(new QPlainTextEdit(observation.panel), QStringLiteral("memProposalsProposalViewObservation"));
+    memProposalsProposalViewObservation->setFont(OpenSans(9, false));
+    memProposalsProposalViewObservation->setGeometry(17, 52, 200, 100);
+    observation.panel->setFixedHeight(52 + 100 + 17);
+    layout->addStretch(1);
+}
+
+void ProposalViewPage::BuildContact(QWidget *content)
+{
+    contact = Section(content, "pnlProposalsProposalViewSelectContact", "lblProposalsProposalViewSelectContactTitle");
+    const char *const captions[] = {"lblProposalsProposalViewSelectContactNameDesc", "lblProposalsProposalViewSelectContactDocDesc",
+                                    "lblProposalsProposalViewSelectContactPhoneDesc", "lblProposalsProposalViewSelectContactMailDesc"};
+    const char *const edits[] = {"txtProposalsProposalViewSelectContactNameValue", "txtProposalsProposalViewSelectContactDocValue",
+                                 "txtProposalsProposalViewSelectContactPhoneValue", "txtProposalsProposalViewSelectContactMailValue"};
+    QLineEdit **targets[] = {&txtProposalsProposalViewSelectContactNameValue, &txtProposalsProposalViewSelectContactDocValue,
+                             &txtProposalsProposalViewSelectContactPhoneValue, &txtProposalsProposalViewSelectContactMailValue};
+    for (int n = 0; n < 4; ++n) {
+        Caption(contact.panel, captions[n])->move(17, RowTop(n % 2));
+        *targets[n] = Edit(contact.panel, QString::fromLatin1(edits[n]));
+        (*targets[n])->move(120, RowTop(n % 2) - 5);
+    }
+    const auto button = [this](const QString &sName) {
+        auto *made = Named(new QPushButton(contact.panel), sName);
+        made->setFont(OpenSans(9, false));
+        QPalette palette = made->palette();
+        palette.setColor(QPalette::ButtonText, QColor(0x77, 0x77, 0x77));
+        made->setPalette(palette);
+        return made;
+    };
+    cmdProposalsProposalViewSelectContactFind = button(QStringLiteral("cmdProposalsProposalViewSelectContactFind"));
+    cmdProposalsProposalViewSelectContactClear = button(QStringLiteral("cmdProposalsProposalViewSelectContactClear"));
+    grdProposalsProposalViewSelectContactList =
+        ContactViewWidgets::Grid(contact.panel, QStringLiteral("grdProposalsProposalViewSelectContactList"));
+    contact.panel->setFixedHeight(RowTop(1) - 5 + nEditHeight + 17);
+}
+
+void ProposalViewPage::ShowContactSection(TContactSection tShown)
+{
+    tContactSection = tShown;
+    const int nWidth = pnlProposalsProposalViewMain->viewport()->width();
+    if (nWidth > 0)
+        LayOutContact(nWidth);
+}
+
+void ProposalViewPage::LayOutContact(int nWidth)
+{
+    QPushButton *find = cmdProposalsProposalViewSelectContactFind;
+    QPushButton *clear = cmdProposalsProposalViewSelectContactClear;
+    QTableWidget *grid = grdProposalsProposalViewSelectContactList;
+    find->adjustSize();
+    clear->adjustSize();
+    find->setVisible(tContactSection != TContactSection::Stored);
+    clear->setVisible(tContactSection != TContactSection::Stored);
+    grid->setVisible(tContactSection == TContactSection::Picker);
+    find->move(nWidth - find->width() - 17, RowTop(1) + 32);
+    clear->move(find->x() - clear->width() - 17, find->y());
+    const int nGridTop = find->y() + 42;
+    const int nGridHeight = std::max(pnlProposalsProposalViewMain->viewport()->height() - nGridTop - 22, 120);
+    grid->setGeometry(17, nGridTop, std::max(nWidth - 34, 100), nGridHeight);
+    // Column 2 takes what the others leave of the grid's width.
+    if (grid->columnCount() == 4)
+        grid->setColumnWidth(2, std::max(grid->width() - 130 - 250 - 100 - 25, 60));
+    switch (tContactSection) {
+    case TContactSection::Picker: contact.panel->setFixedHeight(nGridTop + nGridHeight + 17); break;
+    case TContactSection::Chosen: contact.panel->setFixedHeight(find->y() + find->height() + 17); break;
+    case TContactSection::Stored: contact.panel->setFixedHeight(RowTop(1) - 5 + nEditHeight + 17); break;
+    }
+}
+
+void ProposalViewPage::BuildProducts(QWidget *content)
+{
+    products = Section(content, "pnlProposalsProposalViewSelectProducts", "lblProposalsProposalViewSelectProductsTitle");
+    TProposalProductHeaders headers;
+    QLabel **captions[] = {&headers.lblItemDesc, &headers.lblProductDesc, &headers.lblQtdDesc, &headers.lblValueUnitaryDesc,
+                           &headers.lblValueTotalDesc, &headers.lblStateDesc};
+    const char *const names[] = {"ItemDesc", "Desc", "QtdDesc", "ValueUnitaryDesc", "ValueTotalDesc", "StateDesc"};
+    for (int n = 0; n < 6; ++n) {
+        *captions[n] = Named(new QLabel(products.panel), ControlName("lblProposalsProposalViewSelectProducts", names[n]));
+        (*captions[n])->setFont(OpenSans(9, true));
+        (*captions[n])->setGeometry(17, RowTop(0), 120, 20);
+    }
+    headers.lblItemDesc->resize(60, 20);
+    productRows = new ProposalProductRows(*products.panel, *products.title, headers);
+    products.panel->setFixedHeight(RowTop(0) + 20 + 17);
+}
+
+void ProposalViewPage::BuildDelivery(QWidget *content)
+{
+    delivery = Section(content, "pnlProposalsProposalViewSelectDeliveryForm", "lblProposalsProposalViewSelectDeliveryFormTitle");
+    QWidget *panel = delivery.panel;
+    Caption(panel, "lblProposalsProposalViewSelectDeliveryFormDesc")->move(17, RowTop(0));
+    cboProposalsProposalViewSelectDeliveryFormValue = Combo(panel, QStringLiteral("cboProposalsProposalViewSelectDeliveryFormValue"));
+    Caption(panel, "lblProposalsProposalViewSelectDeliveryAddressDesc")->move(17, RowTop(1));
+    cboProposalsProposalViewSelectDeliveryAddressValue = Combo(panel, QStringLiteral("cboProposalsProposalViewSelectDeliveryAddressValue"));
+    lblProposalsProposalViewSelectDeliveryDateDesc = Caption(panel, "lblProposalsProposalViewSelectDeliveryDateDesc");
+    txtProposalsProposalViewSelectDeliveryDateValue = Edit(panel, QStringLiteral("txtProposalsProposalViewSelectDeliveryDateValue"));
+    txtProposalsProposalViewSelectDeliveryDateValue->setInputMask(QStringLiteral("99/99/9999"));
+    const char *const fields[] = {"Street", "Number", "Complement", "District", "City", "State", "Country", "ZipCode"};
+    for (std::size_t n = 0; n < vDeliveryAddress.size(); ++n) {
+        Caption(panel, ControlName("lblProposalsProposalViewSelectDelivery", fields[n], "XDesc").toLatin1().constData());
+        vDeliveryAddress[n] = Edit(panel, ControlName("txtProposalsProposalViewSelectDelivery", fields[n], "XValue"));
+        vDeliveryAddress[n]->setReadOnly(true);
+    }
+    panel->setFixedHeight(RowTop(4) - 5 + nEditHeight + 17);
+}
+
+void ProposalViewPage::BuildPayment(QWidget *content)
+{
+    payment = Section(content, "pnlProposalsProposalViewSelectPaymentForm", "lblProposalsProposalViewSelectPaymentFormTitle");
+    QWidget *panel = payment.panel;
+    const auto combo = [panel](const char *sName) { return Combo(panel, QString::fromLatin1(sName)); };
+    const auto edit = [panel](const char *sName) { return Edit(panel, QString::fromLatin1(sName)); };
+    for (const char *sCaption : {"lblProposalsProposalViewSelectPaymentFormDesc", "lblProposalsProposalViewSelectPaymentInstallmentsDesc"})
+        Caption(panel, sCaption);
+    lblProposalsProposalViewSelectPaymentExpirationsDesc = Caption(panel, "lblProposalsProposalViewSelectPaymentExpirationsDesc");
+    cboProposalsProposalViewSelectPaymentFormValue = combo("cboProposalsProposalViewSelectPaymentFormValue");
+    cboProposalsProposalViewSelectPaymentInstallmentsValue = combo("cboProposalsProposalViewSelectPaymentInstallmentsValue");
+    cboProposalsProposalViewSelectPaymentExpirationsValue = combo("cboProposalsProposalViewSelectPaymentExpirationsValue");
+    txtProposalsProposalViewSelectPaymentExpirationsValue = edit("txtProposalsProposalViewSelectPaymentExpirationsValue");
+    txtProposalsProposalViewSelectPaymentExpirationsValue->setInputMask(QStringLiteral("99/99/9999"));
+    for (const char *sCaption : {"lblProposalsProposalViewSelectPaymentCardNameDesc", "lblProposalsProposalViewSelectPaymentCardNumberDesc",
+                                 "lblProposalsProposalViewSelectPaymentCardCVVDesc", "lblProposalsProposalViewSelectPaymentCardDateDesc",
+                                 "lblProposalsProposalViewSelectPaymentCardDateSepDesc", "lblProposalsProposalViewSelectPaymentCardFlagDesc",
+                                 "lblProposalsProposalViewSelectPaymentBankDesc", "lblProposalsProposalViewSelectPaymentAgencyDesc",
+                                 "lblProposalsProposalViewSelectPaymentAgencyDigitDesc", "lblProposalsProposalViewSelectPaymentAccountDesc",
+                                 "lblProposalsProposalViewSelectPaymentAccountDigitDesc", "lblProposalsProposalViewSelectPaymentAccountTypeDesc"})
+        Caption(panel, sCaption);
+    txtProposalsProposalViewSelectPaymentCardNameValue = edit("txtProposalsProposalViewSelectPaymentCardNameValue");
+    txtProposalsProposalViewSelectPaymentCardNumberValue = edit("txtProposalsProposalViewSelectPaymentCardNumberValue");
+    txtProposalsProposalViewSelectPaymentCardCVVValue = edit("txtProposalsProposalViewSelectPaymentCardCVVValue");
+    txtProposalsProposalViewSelectPaymentCardCVVValue->installEventFilter(this);
+    cboProposalsProposalViewSelectPaymentCardDateMonthValue = combo("cboProposalsProposalViewSelectPaymentCardDateMonthValue");
+    cboProposalsProposalViewSelectPaymentCardDateYearValue = combo("cboProposalsProposalViewSelectPaymentCardDateYearValue");
+    for (int n = 1; n <= 12; ++n)
+        cboProposalsProposalViewSelectPaymentCardDateMonthValue->addItem(QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
+    for (int n = 10; n <= 50; ++n)
+        cboProposalsProposalViewSelectPaymentCardDateYearValue->addItem(QString::number(n));
+    cboProposalsProposalViewSelectPaymentCardFlagValue = combo("cboProposalsProposalViewSelectPaymentCardFlagValue");
+    cboProposalsProposalViewSelectPaymentBankValue = combo("cboProposalsProposalViewSelectPaymentBankValue");
+    txtProposalsProposalViewSelectPaymentAgencyValue = edit("txtProposalsProposalViewSelectPaymentAgencyValue");
+    txtProposalsProposalViewSelectPaymentAgencyDigitValue = edit("txtProposalsProposalViewSelectPaymentAgencyDigitValue");
+    txtProposalsProposalViewSelectPaymentAccountValue = edit("txtProposalsProposalViewSelectPaymentAccountValue");
+    txtProposalsProposalViewSelectPaymentAccountDigitValue = edit("txtProposalsProposalViewSelectPaymentAccountDigitValue");
+    cboProposalsProposalViewSelectPaymentAccountTypeValue = combo("cboProposalsProposalViewSelectPaymentAccountTypeValue");
+    for (QWidget *w : CardControls() + BankControls())
+        w->hide();
+    panel->setFixedHeight(RowTop(0) - 5 + nEditHeight + 17);
+}
+
+QList<QWidget *> ProposalViewPage::CardControls() const
+{
+    QList<QWidget *> v;
+    for (const char *sName : {"lblProposalsProposalViewSelectPaymentCardNameDesc", "lblProposalsProposalViewSelectPaymentCardNumberDesc",
+                              "lblProposalsProposalViewSelectPaymentCardCVVDesc", "lblProposalsProposalViewSelectPaymentCardDateDesc",
+                              "lblProposalsProposalViewSelectPaymentCardDateSepDesc", "lblProposalsProposalViewSelectPaymentCardFlagDesc"})
+        v.append(payment.panel->findChild<QLabel *>(QString::fromLatin1(sName)));
+    v += {txtProposalsProposalViewSelectPaymentCardNameValue, txtProposalsProposalViewSelectPaymentCardNumberValue,
+          txtProposalsProposalViewSelectPaymentCardCVVValue, cboProposalsProposalViewSelectPaymentCardDateMonthValue,
+          cboProposalsProposalViewSelectPaymentCardDateYearValue, cboProposalsProposalViewSelectPaymentCardFlagValue};
+    return v;
+}
+
+QList<QWidget *> ProposalViewPage::BankControls() const
+{
+    QList<QWidget *> v;
+    for (const char *sName : {"lblProposalsProposalViewSelectPaymentBankDesc", "lblProposalsProposalViewSelectPaymentAgencyDesc",
+                              "lblProposalsProposalViewSelectPaymentAgencyDigitDesc", "lblProposalsProposalViewSelectPaymentAccountDesc",
+                              "lblProposalsProposalViewSelectPaymentAccountDigitDesc", "lblProposalsProposalViewSelectPaymentAccountTypeDesc"})
+        v.append(payment.panel->findChild<QLabel *>(QString::fromLatin1(sName)));
+    v += {cboProposalsProposalViewSelectPaymentBankValue, txtProposalsProposalViewSelectPaymentAgencyValue,
+          txtProposalsProposalViewSelectPaymentAgencyDigitValue, txtProposalsProposalViewSelectPaymentAccountValue,
+          txtProposalsProposalViewSelectPaymentAccountDigitValue, cboProposalsProposalViewSelectPaymentAccountTypeValue};
+    return v;
+}
+
+void ProposalViewPage::BuildAdditional(QWidget *content)
+{
+    for (int n = 0; n < 20; ++n) {
+        auto *label = Named(new QLabel(content), QStringLiteral("lblProposalsProposalViewAdditionalFieldDesc%1").arg(n));
+        label->setFont(OpenSans(9, false));
+        label->setGeometry(17, 27 + n * nViewRowStep, 100, 20);
+        label->hide();
+        QLineEdit *edit = Edit(content, QStringLiteral("txtProposalsProposalViewAdditionalFieldValue%1").arg(n));
+        edit->setProperty("Tag", n);
+        edit->setReadOnly(true);
+        edit->move(120, 27 + n * nViewRowStep - 5);
+        edit->hide();
+        lblProposalsProposalViewAdditionalFieldDesc[static_cast<std::size_t>(n)] = label;
+        txtProposalsProposalViewAdditionalFieldValue[static_cast<std::size_t>(n)] = edit;
+    }
+}
+
+void ProposalViewPage::BuildWorkflow(int nWorkflow, QWidget *page)
+{
+    QWidget *content = nullptr;
+    PanelScrollBox(page, ControlName("pnlProposalsProposalViewSelect", workflowNames[nWorkflow], "Scroll").toLatin1().constData(), content);
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    TProposalWorkflowPanel &w = vWorkflows[static_cast<std::size_t>(nWorkflow)];
+    const QByteArray sPanel = ControlName("pnlProposalsProposalViewSelect", workflowNames[nWorkflow]).toLatin1();
+    const QByteArray sTitle = ControlName("lblProposalsProposalViewSelect", workflowNames[nWorkflow], "Title").toLatin1();
+    w.section = Section(content, sPanel.constData(), sTitle.constData());
+    QWidget *panel = w.section.panel;
+    const auto caption = [&](const char *sPart) {
+        return Caption(panel, ControlName("lblProposalsProposalViewSelect", workflowNames[nWorkflow], sPart).toLatin1().constData());
+    };
+    caption("CurrentStatusDesc")->move(17, RowTop(0));
+    w.txtCurrentStatus = Edit(panel, ControlName("txtProposalsProposalViewSelect", workflowNames[nWorkflow], "CurrentStatusValue"));
+    w.txtCurrentStatus->setEnabled(false);
+    w.txtCurrentStatus->move(120, RowTop(0) - 5);
+    caption("NewStatusDesc")->move(17, RowTop(1));
+    w.cboNewStatus = Combo(panel, ControlName("cboProposalsProposalViewSelect", workflowNames[nWorkflow], "NewStatusValue"));
+    w.cboNewStatus->move(120, RowTop(1) - 3);
+    if (nWorkflow == 0) {
+        w.lblCurrentDate = caption("CurrentStatusDateDesc");
+        w.txtCurrentDate = Edit(panel, QStringLiteral("txtProposalsProposalViewSelectMainWorkflowCurrentStatusDateValue"));
+        w.txtCurrentDate->setEnabled(false);
+        w.lblNewDate = caption("NewStatusDateDesc");
+        w.txtNewDate = Edit(panel, QStringLiteral("txtProposalsProposalViewSelectMainWorkflowNewStatusDateValue"));
+        w.txtNewDate->setEnabled(false);
+    }
+    QLabel *notes = caption("NotesDesc");
+    notes->move(17, RowTop(1) + 42);
+    w.memNotes = Named(new QPlainTextEdit(panel), ControlName("memProposalsProposalViewSelect", workflowNames[nWorkflow], "Notes"));
+    w.memNotes->setFont(OpenSans(9, false));
+    w.memNotes->setGeometry(17, RowTop(1) + 42 + 27, 200, 100);
+    panel->setFixedHeight(RowTop(1) + 42 + 27 + 100 + 17);
+    QWidget *history = Panel(content, ControlName("pnlProposalsProposalViewHistory", workflowNames[nWorkflow]), Qt::white);
+    auto *historyLayout = new QVBoxLayout(history);
+    historyLayout->setContentsMargins(17, 17, 17, 17);
+    w.grdHistory = ContactViewWidgets::Grid(history, ControlName("grdProposalsProposalViewHistory", workflowNames[nWorkflow]));
+    w.grdHistory->setColumnCount(4);
+    w.grdHistory->horizontalHeader()->show();
+    w.grdHistory->setMinimumHeight(200);
+    historyLayout->addWidget(w.grdHistory);
+    layout->addWidget(history, 1);
+}
+
+void ProposalViewPage::ShowSidePage(int nPage)
+{
+    nSidePage = nPage;
+    const TTextTriple *titles[] = {MyProposalsViewDynamic.bInserting ? &ProposalViewTexts::TITLE_NEW : &ProposalViewTexts::TITLE_VIEW,
+                                   &ProposalViewTexts::TITLE_WORKFLOW_PROPOSAL, &ProposalViewTexts::TITLE_WORKFLOW_DELIVERY,
+                                   &ProposalViewTexts::TITLE_WORKFLOW_PAYMENT};
+    lblProposalsProposalViewTitle->setText(Tr(*titles[nPage]));
+    pgcProposalsProposalView->setCurrentIndex(nPage);
+    for (int n = 0; n < 4; ++n)
+        vSideImages[static_cast<std::size_t>(n)]->SetImageIndex(proposalSideImages[n] + (n == nPage ? 1 : 0));
+}
+
+void ProposalViewPage::ShowMainSubPage(bool bAdditional)
+{
+    if (bAdditional && !lblProposalsProposalViewMainAdditional->isEnabled())
+        return;
+    pgcProposalsProposalViewMain->setCurrentIndex(bAdditional ? 1 : 0);
+    const QString sOn = QStringLiteral("color: #000000;");
+    const QString sOff = QStringLiteral("color: #CCCCCC;");
+    lblProposalsProposalViewMainMain->setStyleSheet(bAdditional ? sOff : sOn);
+    lblProposalsProposalViewMainAdditional->setStyleSheet(bAdditional ? sOn : sOff);
+    pnlProposalsProposalViewMainLineMain->setVisible(!bAdditional);
+    pnlProposalsProposalViewMainLineAdditional->setVisible(bAdditional);
+}
+
+void ProposalViewPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    ResizeProposalsProposalViewCustomInfo();
+}
+
+void ProposalViewPage::LayOutFrame()
+{
+    const bool bSideBar = !pnlProposalsProposalViewSideBar->isHidden();
+    pnlProposalsProposalViewActions->setGeometry(0, 0, width(), nViewActionBarHeight);
+    const int nViewWidth = width() - (bSideBar ? nSideBarWidth : 0);
+    pnlProposalsProposalViewSideBar->setGeometry(nViewWidth, nViewActionBarHeight, nSideBarWidth, height() - nViewActionBarHeight);
+    pnlProposalsProposalView->setGeometry(0, nViewActionBarHeight, nViewWidth, height() - nViewActionBarHeight);
+    const int nHeader = pnlProposalsProposalViewMainInfo->isHidden() ? 0 : nHeaderHeight;
+    pnlProposalsProposalViewMainInfo->setGeometry(0, 0, nViewWidth, nHeaderHeight);
+    pgcProposalsProposalView->setGeometry(0, nHeader, nViewWidth, pnlProposalsProposalView->height() - nHeader);
+    for (QWidget *page : vPages)
+        if (page->layout())
+            page->layout()->activate();
+    for (QWidget *page : {pgcProposalsProposalViewMain->widget(0), pgcProposalsProposalViewMain->widget(1)})
+        page->layout()->activate();
+}
+
+void ProposalViewPage::ResizeProposalsProposalViewCustomInfo()
+{
+    guarded(QStringLiteral("TfrmPrincipal.ResizeProposalsProposalViewCustomInfo"), LOG_TYPE_APP,
+            duringProcess(QStringLiteral("ResizeProposalsProposalViewCustomInfo")), false, [this] {
+        LayOutSections();
+        return true;
+    });
+}
+
+void ProposalViewPage::LayOutSections()
+{
+    LayOutFrame();
+    const int nWidth = pnlProposalsProposalViewMain->viewport()->width();
+    if (nWidth <= 0)
+        return;
+    // Header values from the right edge: total, expiration, issue date, code.
+    int nRight = pnlProposalsProposalViewMainInfo->width() - 17;
+    for (int n = 3; n >= 0; --n) {
+        QWidget *panel = vHeaderPanels[static_cast<std::size_t>(n)];
+        int nPanelWidth = 20;
+        for (QLabel *label : panel->findChildren<QLabel *>()) {
+            label->adjustSize();
+            nPanelWidth = std::max(nPanelWidth, label->x() + label->width() + 10);
+        }
+        nRight -= nPanelWidth;
+        panel->setGeometry(nRight, 0, nPanelWidth, nHeaderHeight);
+    }
+    for (QWidget *bar : findChildren<QWidget *>()) {
+        if (bar->objectName().endsWith(u"Title") && bar->objectName().startsWith(u"pnl"))
+            bar->resize(std::max(20, nWidth - 34), 2);
+    }
+    const int nHalf = G::Half(nWidth);
+    for (int n = 0; n < 4; ++n) {
+        const bool bRight = n >= 2;
+        QLineEdit *edit = std::array{txtProposalsProposalViewSelectContactNameValue, txtProposalsProposalViewSelectContactDocValue,
+                                     txtProposalsProposalViewSelectContactPhoneValue,
+                                     txtProposalsProposalViewSelectContactMailValue}[static_cast<std::size_t>(n)];
+        const int nColumn = bRight ? nHalf : 0;
+        PlaceAt(edit, nColumn + 120, edit->y(), (bRight ? nWidth : nHalf) - nColumn - 120 - 17);
+        if (bRight) {
+            const char *sCaption = n == 2 ? "lblProposalsProposalViewSelectContactPhoneDesc" : "lblProposalsProposalViewSelectContactMailDesc";
+            contact.panel->findChild<QLabel *>(QString::fromLatin1(sCaption))->move(nHalf + 17, edit->y() + 5);
+        }
+    }
+    LayOutContact(nWidth);
+    PlaceAt(cboProposalsProposalViewSelectCampaignValue, 120, RowTop(0) - 5, nWidth - 120 - 17);
+    productRows->LayOut(nWidth);
+    LayOutDelivery(nWidth);
+    LayOutPayment(nWidth);
+    const int nContactFormWidth = G::Divided(nWidth - 240, 2) - 17;
+    PlaceAt(cboProposalsProposalViewSelectContactFormValue, 120, RowTop(0) - 5, nContactFormWidth);
+    contactForm.panel->findChild<QLabel *>(QStringLiteral("lblProposalsProposalViewSelectContactFormStatusDesc"))->move(nHalf + 17, RowTop(0));
+    PlaceAt(cboProposalsProposalViewSelectContactFormStatusValue, nHalf + 120, RowTop(0) - 5, nContactFormWidth);
+    PlaceAt(txtProposalsProposalViewExternalCod, 17, 52, nWidth - 34);
+    memProposalsProposalViewObservation->setGeometry(17, 52, nWidth - 34, 100);
+    for (QLineEdit *edit : txtProposalsProposalViewAdditionalFieldValue)
+        PlaceAt(edit, 120, edit->y(), pnlProposalsProposalViewMainAdditional->viewport()->width() - 120 - 34);
+    for (TProposalWorkflowPanel &w : vWorkflows) {
+        const int nPanelWidth = nWidth;
+        const int nPanelHalf = G::Half(nPanelWidth);
+        PlaceAt(w.txtCurrentStatus, 120, w.txtCurrentStatus->y(), nPanelHalf - 120 - 17);
+        PlaceAt(w.cboNewStatus, 120, w.cboNewStatus->y(), nPanelHalf - 120 - 17);
+        if (w.txtCurrentDate) {
+            w.lblCurrentDate->move(nPanelHalf + 17, RowTop(0));
+            PlaceAt(w.txtCurrentDate, nPanelHalf + 120, RowTop(0) - 5, w.txtCurrentStatus->width());
+            w.lblNewDate->move(nPanelHalf + 17, RowTop(1));
+            PlaceAt(w.txtNewDate, nPanelHalf + 120, RowTop(1) - 5, w.txtCurrentStatus->width());
+        }
+        w.memNotes->resize(std::max(20, nPanelWidth - 34), 100);
+    }
+}
+
+void ProposalViewPage::LayOutDelivery(int nWidth)
+{
+    const int nThird = G::Third(nWidth);
+    const int nValue = G::ThreeColumnValueWidth(nWidth);
+    const bool bDate = lblProposalsProposalViewSelectDeliveryDateDesc->isVisibleTo(delivery.panel);
+    PlaceAt(cboProposalsProposalViewSelectDeliveryFormValue, 120, RowTop(0) - 5, nWidth - 120 - 17);
+    PlaceAt(cboProposalsProposalViewSelectDeliveryAddressValue, 120, RowTop(1) - 5,
+          bDate ? G::TwoThirdsValueWidth(nWidth) : nWidth - 120 - 17);
+    lblProposalsProposalViewSelectDeliveryDateDesc->move(2 * nThird + 17, RowTop(1));
+    PlaceAt(txtProposalsProposalViewSelectDeliveryDateValue, 2 * nThird + 120, RowTop(1) - 5, nValue);
+    // Street spans two columns; then number; complement, district, city; state, country, ZIP code.
+    const int vRow[] = {2, 2, 3, 3, 3, 4, 4, 4};
+    const int vColumn[] = {0, 2, 0, 1, 2, 0, 1, 2};
+    const char *const fields[] = {"Street", "Number", "Complement", "District", "City", "State", "Country", "ZipCode"};
+    for (std::size_t n = 0; n < vDeliveryAddress.size(); ++n) {
+        const int nLeft = vColumn[n] * nThird;
+        delivery.panel->findChild<QLabel *>(ControlName("lblProposalsProposalViewSelectDelivery", fields[n], "XDesc"))
+            ->move(nLeft + 17, RowTop(vRow[n]));
+        PlaceAt(vDeliveryAddress[n], nLeft + 120, RowTop(vRow[n]) - 5, n == 0 ? G::TwoThirdsValueWidth(nWidth) : nValue);
+    }
+}
+
+void ProposalViewPage::LayOutPayment(int nWidth)
+{
+    const int nThird = G::Third(nWidth);
+    const int nValue = G::ThreeColumnValueWidth(nWidth);
+    const int nTop = RowTop(0);
+    const auto caption = [this](const char *sName) {
+        return payment.panel->findChild<QLabel *>(QString::fromLatin1(sName));
+    };
+    caption("lblProposalsProposalViewSelectPaymentFormDesc")->move(17, nTop);
+    PlaceAt(cboProposalsProposalViewSelectPaymentFormValue, 120, nTop - 5, nValue);
+    caption("lblProposalsProposalViewSelectPaymentInstallmentsDesc")->move(nThird + 17, nTop);
+    PlaceAt(cboProposalsProposalViewSelectPaymentInstallmentsValue, nThird + 120, nTop - 5, nValue);
+    lblProposalsProposalViewSelectPaymentExpirationsDesc->move(2 * nThird + 17, nTop);
+    PlaceAt(cboProposalsProposalViewSelectPaymentExpirationsValue, 2 * nThird + 120, nTop - 5, nValue);
+    PlaceAt(txtProposalsProposalViewSelectPaymentExpirationsValue, 2 * nThird + 120, nTop - 5, nValue);
+    const int nWide = G::TwoThirdsValueWidth(nWidth);
+    const int nMonthLeft = 2 * nThird + 120;
+    const int nMonthWidth = G::Half(nWidth - nMonthLeft) - 17;
+    // Card: holder and expiry; number and security code; brand.
+    caption("lblProposalsProposalViewSelectPaymentCardNameDesc")->move(17, RowTop(1));
+    PlaceAt(txtProposalsProposalViewSelectPaymentCardNameValue, 120, RowTop(1) - 5, nWide);
+    caption("lblProposalsProposalViewSelectPaymentCardDateDesc")->move(2 * nThird + 17, RowTop(1));
+    PlaceAt(cboProposalsProposalViewSelectPaymentCardDateMonthValue, nMonthLeft, RowTop(1) - 5, nMonthWidth);
+    caption("lblProposalsProposalViewSelectPaymentCardDateSepDesc")->move(nMonthLeft + nMonthWidth + 7, RowTop(1));
+    PlaceAt(cboProposalsProposalViewSelectPaymentCardDateYearValue, nWidth - 17 - nMonthWidth, RowTop(1) - 5, nMonthWidth);
+    caption("lblProposalsProposalViewSelectPaymentCardNumberDesc")->move(17, RowTop(2));
+    PlaceAt(txtProposalsProposalViewSelectPaymentCardNumberValue, 120, RowTop(2) - 5, nWide);
+    caption("lblProposalsProposalViewSelectPaymentCardCVVDesc")->move(2 * nThird + 17, RowTop(2));
+    PlaceAt(txtProposalsProposalViewSelectPaymentCardCVVValue, nMonthLeft, RowTop(2) - 5, nWidth - 17 - nMonthLeft);
+    caption("lblProposalsProposalViewSelectPaymentCardFlagDesc")->move(17, RowTop(3));
+    PlaceAt(cboProposalsProposalViewSelectPaymentCardFlagValue, 120, RowTop(3) - 5, nWide);
+    // Bank: bank; branch and its digit; account and its digit; account type.
+    caption("lblProposalsProposalViewSelectPaymentBankDesc")->move(17, RowTop(1));
+    PlaceAt(cboProposalsProposalViewSelectPaymentBankValue, 120, RowTop(1) - 5, nWide);
+    caption("lblProposalsProposalViewSelectPaymentAgencyDesc")->move(17, RowTop(2));
+    PlaceAt(txtProposalsProposalViewSelectPaymentAgencyValue, 120, RowTop(2) - 5, nWide);
+    caption("lblProposalsProposalViewSelectPaymentAgencyDigitDesc")->move(2 * nThird + 17, RowTop(2));
+    PlaceAt(txtProposalsProposalViewSelectPaymentAgencyDigitValue, nMonthLeft, RowTop(2) - 5, nValue);
+    caption("lblProposalsProposalViewSelectPaymentAccountDesc")->move(17, RowTop(3));
+    PlaceAt(txtProposalsProposalViewSelectPaymentAccountValue, 120, RowTop(3) - 5, nWide);
+    caption("lblProposalsProposalViewSelectPaymentAccountDigitDesc")->move(2 * nThird + 17, RowTop(3));
+    PlaceAt(txtProposalsProposalViewSelectPaymentAccountDigitValue, nMonthLeft, RowTop(3) - 5, nValue);
+    caption("lblProposalsProposalViewSelectPaymentAccountTypeDesc")->move(17, RowTop(4));
+    PlaceAt(cboProposalsProposalViewSelectPaymentAccountTypeValue, 120, RowTop(4) - 5, nWide);
+    int nBottom = nTop - 5 + nEditHeight;
+    for (QWidget *w : CardControls() + BankControls())
+        if (w->isVisibleTo(payment.panel))
+            nBottom = std::max(nBottom, w->y() + w->height());
+    payment.panel->setFixedHeight(nBottom + 17);
+}
+
+bool ProposalViewPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && watched == txtProposalsProposalViewSelectPaymentCardCVVValue) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (!key->text().isEmpty() && !ProposalViewChoices::SecurityCodeKeyAccepted(txtProposalsProposalViewSelectPaymentCardCVVValue->text(), key->key()))
+            return true;
+    }
+    // A scroll bar coming or going changes the sections' width.
+    if (event->type() == QEvent::Resize && watched == pnlProposalsProposalViewMain->viewport() &&
+        static_cast<QResizeEvent *>(event)->oldSize().width() != static_cast<QResizeEvent *>(event)->size().width())
+        LayOutSections();
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == lblProposalsProposalViewMainMain || watched == lblProposalsProposalViewMainAdditional) {
+            ShowMainSubPage(watched == lblProposalsProposalViewMainAdditional);
+            return true;
+        }
+    }
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+        const bool bEnter = event->type() == QEvent::Enter;
+        if (watched == imgProposalsProposalViewSave)
+            imgProposalsProposalViewSave->SetImageIndex(bEnter ? 44 : 43);
+        else if (watched == imgProposalsProposalViewCancel)
+            imgProposalsProposalViewCancel->SetImageIndex(bEnter ? 46 : 45);
+        for (int n = 0; n < 4; ++n) {
+            IndexedImage *image = vSideImages[static_cast<std::size_t>(n)];
+            if (watched == image && image->isEnabled() && n != nSidePage)
+                image->SetImageIndex(proposalSideImages[n] + (bEnter ? 1 : 0));
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ProposalViewPage::SetWindowLanguage()
+{
+    WindowTextApplier::Apply(*this, ProposalViewTextRows(), nLanguage);
+    // A caption longer than its column shows whole in its hint.
+    for (QLabel *label : findChildren<QLabel *>())
+        if (label->objectName().endsWith(u"Desc"))
+            label->setToolTip(label->text());
+}

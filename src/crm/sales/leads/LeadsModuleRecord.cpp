@@ -1,3 +1,0 @@
-#include "crm/sales/leads/LeadsModuleRecord.h"
-
-TLeadsModule MyLeadsModule;

@@ -1,3 +1,0 @@
-#include "crm/sales/proposals/ProposalsModuleRecord.h"
-
-TProposalsModule MyProposalsModule;

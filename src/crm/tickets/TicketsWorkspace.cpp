@@ -1,0 +1,187 @@
+#include "crm/tickets/TicketsWorkspace.h"
+
+#include "core/records/Variables.h"
+#include "crm/CRMWidgets.h"
+#include "crm/ValidateCRM.h"
+#include "crm/contact_view/build/ContactViewImages.h"
+#include "crm/contact_view/ContactViewPointer.h"
+#include "crm/contact_view/build/ContactViewWidgets.h"
+#include "crm/contacts/ContactsImages.h"
+#include "crm/tickets/TicketsLook.h"
+#include "crm/tickets/TicketsModuleRecord.h"
+#include "crm/tickets/TicketsTabTextRows.h"
+#include "crm/tickets/TicketsWorkspaceHandlers.h"
+#include "platform/ui/IndexedImage.h"
+#include "platform/ui/PageControl.h"
+#include "ui/shell/layout/WindowLayout.h"
+#include "ui/shell/window/frmPrincipal.h"
+#include "ui/texts/WindowTextApplier.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+namespace {
+
+using namespace ContactViewWidgets;
+using ContactViewPointer::OnHover;
+
+TicketsWorkspace *currentWorkspace = nullptr;
+
+const QColor clActions(0xE9, 0xE9, 0xEA);
+
+void SwapOnHover(IndexedImage *image, const char *sName, int nEnter, int nLeave)
+{
+    const QString sControl = QLatin1String(sName);
+    OnHover(
+        image, sControl + QStringLiteral("MouseEnter"), [image, nEnter] { image->SetImageIndex(nEnter); },
+        sControl + QStringLiteral("MouseLeave"), [image, nLeave] { image->SetImageIndex(nLeave); });
+}
+
+} // namespace
+
+TicketsWorkspace *CurrentTicketsWorkspace()
+{
+    return currentWorkspace;
+}
+
+void SetCurrentTicketsWorkspace(TicketsWorkspace *workspace)
+{
+    currentWorkspace = workspace;
+}
+
+TicketsWorkspace::TicketsWorkspace(QWidget &tabTicketsOld) : QWidget(&tabTicketsOld)
+{
+    setObjectName(QStringLiteral("pnlTicketsMain"));
+    auto *pageLayout = tabTicketsOld.layout() ? tabTicketsOld.layout() : new QVBoxLayout(&tabTicketsOld);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addWidget(this);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    pgcTicketsTickets = new PageControl(this);
+    pgcTicketsTickets->setObjectName(QStringLiteral("pgcTicketsTickets"));
+    pgcTicketsTickets->tabBar()->hide();
+    pgcTicketsTickets->SetKeyboardPaging(false);
+    pgcTicketsTickets->setDocumentMode(true);
+    tabTicketsTicketsList = NamedPage(pgcTicketsTickets, "tabTicketsTicketsList");
+    tabTicketsTicketsView = NamedPage(pgcTicketsTickets, "tabTicketsTicketsView");
+    layout->addWidget(pgcTicketsTickets);
+
+    auto *list = new QVBoxLayout(tabTicketsTicketsList);
+    list->setContentsMargins(0, 0, 0, 0);
+    list->setSpacing(0);
+    pnlTicketsTicketsListActions = Panel(tabTicketsTicketsList, QStringLiteral("pnlTicketsTicketsListActions"), clActions);
+    pnlTicketsTicketsListActions->setFixedHeight(nActionsHeight);
+    imgTicketsTicketsListAddTicket = Image(pnlTicketsTicketsListActions, QStringLiteral("imgTicketsTicketsListAddTicket"),
+                                           ContactViewImages::Actions(), 136, QString(), nGoBackWidth, -1);
+    Panel(pnlTicketsTicketsListActions, QStringLiteral("pnlTicketsTicketsListActionsDivider"), QColor(0xCC, 0xCC, 0xCC))
+        ->setGeometry(imgTicketsTicketsListAddTicket->geometry().right() + 6, 8, 1, 28);
+    imgTicketsTicketsListRefresh = Image(pnlTicketsTicketsListActions, QStringLiteral("imgTicketsTicketsListRefresh"),
+                                         ContactsActionImages(), 0, QString(), 0, -1);
+    list->addWidget(pnlTicketsTicketsListActions);
+
+    pnlTicketsTicketsListMainInfo = Panel(tabTicketsTicketsList, QStringLiteral("pnlTicketsTicketsListMainInfo"), Qt::white);
+    pnlTicketsTicketsListMainInfo->setFixedHeight(nMainInfoHeight);
+    lblTicketsTicketsListTitle = Label(pnlTicketsTicketsListMainInfo, QStringLiteral("lblTicketsTicketsListTitle"),
+                                       QString(), 17, 17, 16, false, QColor(0x7A, 0x7A, 0x7A));
+    Label(pnlTicketsTicketsListMainInfo, QStringLiteral("lblTicketsTicketsListInfoTotalDesc"), QString(), 0, 14, 8, false,
+          QColor(0x7A, 0x7A, 0x7A));
+    lblTicketsTicketsListInfoTotalValue = Label(pnlTicketsTicketsListMainInfo,
+                                                QStringLiteral("lblTicketsTicketsListInfoTotalValue"),
+                                                QStringLiteral("000"), 0, 30, 16, true, QColor(0x7A, 0x7A, 0x7A));
+    list->addWidget(pnlTicketsTicketsListMainInfo);
+    // There is no ticket list: its panel stays hidden under the counters.
+    list->addStretch(1);
+
+    auto *view = new QGridLayout(tabTicketsTicketsView);
+    view->setContentsMargins(0, 0, 0, 0);
+
+    QObject::connect(imgTicketsTicketsListAddTicket, &IndexedImage::clicked, this,
+                     [] { TicketsWorkspaceHandlers::imgTicketsTicketsListAddTicketClick(); });
+    QObject::connect(imgTicketsTicketsListRefresh, &IndexedImage::clicked, this,
+                     [] { TicketsWorkspaceHandlers::imgTicketsTicketsListRefreshClick(); });
+    SwapOnHover(imgTicketsTicketsListAddTicket, "imgTicketsTicketsListAddTicket", 137, 136);
+    SwapOnHover(imgTicketsTicketsListRefresh, "imgTicketsTicketsListRefresh", 1, 0);
+}
+
+void TicketsWorkspace::AddSlotFrame(QWidget *frame)
+{
+    static_cast<QGridLayout *>(tabTicketsTicketsView->layout())->addWidget(frame, 0, 0);
+}
+
+void TicketsWorkspace::ShowListPage()
+{
+    pgcTicketsTickets->setCurrentWidget(tabTicketsTicketsList);
+}
+
+void TicketsWorkspace::ShowViewPage()
+{
+    pgcTicketsTickets->setCurrentWidget(tabTicketsTicketsView);
+}
+
+void TicketsWorkspace::LayOut()
+{
+    const int nWidth = pnlTicketsTicketsListActions->width();
+    imgTicketsTicketsListRefresh->move(nWidth - imgTicketsTicketsListRefresh->width() - 7, -1);
+    if (auto *total = pnlTicketsTicketsListMainInfo->findChild<QLabel *>(QStringLiteral("lblTicketsTicketsListInfoTotalDesc"))) {
+        total->move(pnlTicketsTicketsListMainInfo->width() - total->width() - 34, total->y());
+        lblTicketsTicketsListInfoTotalValue->move(total->x(), lblTicketsTicketsListInfoTotalValue->y());
+    }
+    if (ValidateCRM) {
+        const TTicketsTabControlDynamic &strip = MyTickets.MyTicketsTabControlDynamic;
+        for (const auto &image : strip.imgTicketsTicketsTabControl)
+            if (image && image->parentWidget()) {
+                ValidateCRM->TicketBuild_TabControl(image->parentWidget(), true);
+                break;
+            }
+    }
+    TicketsWorkspaceHandlers::ChangePgcTicketsTicketsView();
+}
+
+void TicketsWorkspace::SetWindowLanguage()
+{
+    WindowTextApplier::Apply(*this, TicketsTabTextRows(), nLanguage);
+    lblTicketsTicketsListTitle->setText(TicketsTabListTitle());
+    for (QLabel *label : pnlTicketsTicketsListMainInfo->findChildren<QLabel *>())
+        label->adjustSize();
+    LayOut();
+}
+
+void TicketsWorkspace::ResetForLogin()
+{
+    for (int n = 0; n < nTicketViewSlots; ++n)
+        if (MyTickets.SlotInUse(n) && ValidateCRM)
+            ValidateCRM->TicketCancelEdit(n);
+    MyTickets.MyTicketCreateSelectContactSearch = {};
+    ShowListPage();
+}
+
+void TicketsWorkspace::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    LayOut();
+}
+
+TicketsWorkspace *InstallTicketsWorkspace(TfrmPrincipal &window)
+{
+    auto *page = window.pgcMain->findChild<QWidget *>(QStringLiteral("tabTicketsOld"));
+    if (!page)
+        return nullptr;
+    auto *workspace = new TicketsWorkspace(*page);
+    page->layout()->setContentsMargins(0, window.tbrMain->height(), 0, 0);
+    SetCurrentTicketsWorkspace(workspace);
+    if (window.windowLayout) {
+        window.windowLayout->SetPageLayout(QStringLiteral("tabTickets"), [workspace] { workspace->LayOut(); });
+        // No module button shows the workspace: whatever code makes it the
+        // main page also places the main page control for it.
+        WindowLayout *layout = window.windowLayout;
+        PageControl *pages = window.pgcMain;
+        QObject::connect(pages, &QTabWidget::currentChanged, workspace, [layout, pages, page] {
+            if (pages->currentWidget() == page)
+                layout->ChangePgcMainPosition(page);
+        });
+    }
+    return workspace;
+}
