@@ -13,13 +13,13 @@
 
 namespace {
 
-constexpr int nRows = 100;
+constexpr int nTableRows = 100;
 
 // A list page with plain panels as entries: what the shared page needs from a list.
 class PlainListPage : public ListPage
 {
 public:
-    explicit PlainListPage(QWidget *parent) : ListPage(parent, QStringLiteral("Plain"), nRows), vPanels(nRows + 1)
+    explicit PlainListPage(QWidget *parent) : ListPage(parent, QStringLiteral("Plain"), nTableRows), vPanels(nTableRows + 1)
     {
         auto *layout = new QVBoxLayout(this);
         auto *info = new QWidget(this);
@@ -40,7 +40,7 @@ public:
     std::vector<int> Shown() const
     {
         std::vector<int> v;
-        for (int r = 0; r <= nRows; ++r)
+        for (int r = 0; r <= nTableRows; ++r)
             if (vPanels[static_cast<std::size_t>(r)])
                 v.push_back(r);
         return v;
@@ -74,7 +74,7 @@ protected:
     {
         table.nTotal = n;
         table.vTable.clear();
-        table.vFlags.assign(nRows + 1, {});
+        table.vFlags.assign(nTableRows + 1, {});
         for (int r = 0; r < n; ++r) {
             table.vTable.append({QString::number(r + 1)});
             table.vFlags[static_cast<std::size_t>(r)].bUsedByDB = !(bHoles && (r + 1) % 10 == 0);
@@ -91,8 +91,8 @@ protected:
     TCRMListPageInfo pages;
     int nTotal = 0;
     int nPresented = 0;
-    std::vector<QString> vIDs = std::vector<QString>(nRows + 1, QStringLiteral("-99"));
-    std::vector<int> vPagePos = std::vector<int>(nRows + 1, -1);
+    std::vector<QString> vIDs = std::vector<QString>(nTableRows + 1, QStringLiteral("-99"));
+    std::vector<int> vPagePos = std::vector<int>(nTableRows + 1, -1);
     int nReads = 0;
     TListParts parts{QStringLiteral("Plain"),
                      state,
@@ -178,13 +178,13 @@ TEST_F(ListStepsTest, AnEmptyListShowsNoEntriesNoPageBarAndZero)
     Fill(30);
     ASSERT_TRUE(steps.List(false, true, false, {}, {}, read));
     ASSERT_TRUE(steps.List(false, false, true, {}, {}, read));
-    ASSERT_EQ(Text("lblPlainListInfoTotal"), QStringLiteral("30"));
+    ASSERT_EQ(Text("lblPlainPlainListInfoTotal"), QStringLiteral("30"));
     ASSERT_TRUE(BarShown());
 
     ASSERT_TRUE(steps.List(false, true, false, {}, {}, read));
     Fill(0);
     ASSERT_TRUE(steps.List(false, false, true, {}, {}, read));
-    EXPECT_EQ(Text("lblPlainListInfoTotal"), QStringLiteral("0"));
+    EXPECT_EQ(Text("lblPlainPlainListInfoTotal"), QStringLiteral("0"));
     EXPECT_TRUE(page->Shown().empty()) << "the earlier read's entries are freed";
     EXPECT_EQ(nTotal, 0);
     EXPECT_EQ(pages.nMaxPage, 1);
