@@ -30,32 +30,19 @@ TValidateCRM::~TValidateCRM()
                 false, [this] { return CancelRequestMoreLeads(nMotivoEndOfRun); });
 }
 
+TListTableSource TValidateCRM::ContactsTable()
+{
+    return {QStringLiteral("Contacts"), crsContacts, MyContactsModule.nTotalContactsList, MyContactsModule.vContactsList,
+            MyContactsModule.MyContactsDBInfo, ContactsTexts::MSG_0042, ContactsTexts::MSG_0043};
+}
+
 bool TValidateCRM::SetLocalContactsVariables(int &nTotal, QList<QStringList> &vTable,
                                              std::vector<TCRMGenericDBInfo> &vFlags)
 {
-    const bool bCopied = guarded(QStringLiteral("TValidateCRM.SetLocalContactsVariables"), LOG_TYPE_VALIDATE,
-                                 duringProcess(QStringLiteral("SetLocalContactsVariables")), false, [&] {
-        std::lock_guard lock(crsContacts);
-        nTotal = MyContactsModule.nTotalContactsList;
-        vTable = MyContactsModule.vContactsList;
-        vFlags = MyContactsModule.MyContactsDBInfo;
-        return true;
-    });
-    if (!bCopied)
-        TValidate::ShowTrayIconMessage(MSG_TRAYERROR, Tr(ContactsTexts::MSG_0042), nTrayNoticeSeconds);
-    return bCopied;
+    return CopyListTable(ContactsTable(), nTotal, vTable, vFlags);
 }
 
 bool TValidateCRM::SetUsedByOpenedTabContactsVariable(int nRow, bool bValue)
 {
-    const bool bSet = guarded(QStringLiteral("TValidateCRM.SetUsedByOpenedTabContactsVariable"), LOG_TYPE_VALIDATE,
-                              duringProcess(QStringLiteral("SetUsedByOpenedTabContactsVariable")), false, [&] {
-        std::lock_guard lock(crsContacts);
-        auto &flags = MyContactsModule.MyContactsDBInfo;
-        flags.at(static_cast<std::size_t>(nRow)).bUsedByOpenedTab = bValue;
-        return true;
-    });
-    if (!bSet)
-        TValidate::ShowTrayIconMessage(MSG_TRAYERROR, Tr(ContactsTexts::MSG_0043), nTrayNoticeSeconds);
-    return bSet;
+    return FlagListRow(ContactsTable(), nRow, bValue);
 }

@@ -8,6 +8,7 @@
 #include "crm/contacts/edit/ContactSaveTransaction.h"
 #include "crm/contacts/list/ContactsListStatement.h"
 #include "crm/leads/list/LeadsListStatement.h"
+#include "crm/list/ListTableCopy.h"
 #include "crm/proposals/list/ProposalsListStatement.h"
 #include "crm/tickets/TicketsModuleRecord.h"
 
@@ -153,6 +154,10 @@ public:
     std::mutex crsDatebook;
 
 private:
+    // Each list's shared table, with its lock.
+    TListTableSource ContactsTable();
+    TListTableSource LeadsTable();
+    TListTableSource ProposalsTable();
     // The list's second step, and the re-filter: pages and entries from a copy of the table.
     bool PresentContactsList(const TContactsListFilters &filters, bool bOnlyFilter);
     // Claims a slot and reads its contact into it, for a contact that exists.

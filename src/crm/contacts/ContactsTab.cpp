@@ -161,7 +161,7 @@ void ContactsTab::ResetForLogin()
     for (int r = 0; r <= nContactsListRows; ++r)
         listPage->DestroyEntry(r);
     listPage->FreeSpacer();
-    listPage->ShowCounters(0, 0, 0);
+    listPage->ShowCounters({0, 0, 0});
     listPage->ShowPageBar(false, QString(), 0, 0);
     for (QPointer<IndexedImage> &image : imgContactsContactsTabControl)
         delete std::exchange(image, nullptr).data();

@@ -77,7 +77,7 @@ void LeadsTab::ResetForLogin()
     for (int r = 0; r <= nLeadsListRows; ++r)
         listPage->DestroyEntry(r);
     listPage->FreeSpacer();
-    listPage->ShowCounters(0, 0, 0);
+    listPage->ShowCounters({0, 0, 0});
     listPage->ShowPageBar(false, QString(), 0, 0);
     pgcLeadsLeads->setCurrentWidget(tabLeadsLeadsList);
     pgcLeadsLeads->setProperty("Tag", 0);

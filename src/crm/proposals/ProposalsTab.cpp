@@ -82,7 +82,7 @@ void ProposalsTab::ResetForLogin()
     for (int r = 0; r <= nProposalsListRows; ++r)
         listPage->DestroyEntry(r);
     listPage->FreeSpacer();
-    listPage->ShowTotal(0);
+    listPage->ShowCounters({0});
     listPage->ShowPageBar(false, QString(), 0, 0);
     pgcProposalsProposals->setCurrentWidget(tabProposalsProposalsList);
     pgcProposalsProposals->setProperty("Tag", 0);

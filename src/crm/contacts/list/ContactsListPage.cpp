@@ -47,45 +47,22 @@ const char *const searchLabels[] = {"lblContactsContactsListSearchFieldsContactC
 
 } // namespace
 
-ContactsListPage::ContactsListPage(QWidget *parent) : QWidget(parent), vEntries(nContactsListRows + 1)
+ContactsListPage::ContactsListPage(QWidget *parent)
+    : ListPage(parent, QStringLiteral("Contacts"), nContactsListRows), vEntries(nContactsListRows + 1)
 {
-    setObjectName(QStringLiteral("pnlContactsContactsListPage"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     BuildActionBar();
     layout->addWidget(pnlContactsContactsListActions);
-    BuildInfo();
+    auto *info = new QWidget(this);
+    BuildInfo(TitleLabel(info), {"Total", "NotViewed", "NotContacted"});
     BuildSearch();
-    layout->addWidget(findChild<QWidget *>(QStringLiteral("pnlContactsContactsListMainInfo")));
+    layout->addWidget(info);
     layout->addWidget(pnlContactsContactsListSearch);
-
-    pnlContactsContactsList = new QScrollArea(this);
-    pnlContactsContactsList->setObjectName(QStringLiteral("pnlContactsContactsList"));
-    pnlContactsContactsList->setFrameShape(QFrame::NoFrame);
-    pnlContactsContactsList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    pnlContactsContactsList->setWidgetResizable(false);
-    pnlEntries = new QWidget;
-    pnlEntries->setObjectName(QStringLiteral("pnlContactsContactsListEntries"));
-    pnlEntries->setAutoFillBackground(true);
-    pnlEntries->setStyleSheet(QStringLiteral("#pnlContactsContactsListEntries { background: #FBFBFB; }"));
-    pnlContactsContactsList->setWidget(pnlEntries);
-    pnlContactsContactsList->hide();
-    layout->addWidget(pnlContactsContactsList, 1);
-    BuildPageBar();
-    layout->addWidget(pnlContactsListPage);
-
-    // The busy bar runs over the action bar's bottom edge.
-    auto *back = new QWidget(this);
-    back->setObjectName(QStringLiteral("pnlContactsListProgressBack"));
-    back->setStyleSheet(QStringLiteral("background: #E0E0E0;"));
-    back->setGeometry(0, nListActionBarHeight, width(), 4);
-    back->hide();
-    auto *bar = new QWidget(back);
-    bar->setObjectName(QStringLiteral("pnlContactsListProgressBar"));
-    bar->setStyleSheet(QStringLiteral("background: #E67529;"));
-    bar->setGeometry(0, 0, 0, 4);
-    bar->hide();
+    layout->addWidget(BuildEntries(this, "#FBFBFB"), 1);
+    layout->addWidget(BuildPageBar());
+    BuildBusyBar();
 }
 
 void ContactsListPage::BuildActionBar()
@@ -116,38 +93,6 @@ void ContactsListPage::BuildActionBar()
     imgContactsContactsListRefresh = image("imgContactsContactsListRefresh", 0, 0);
     connect(imgContactsContactsListRefresh, &IndexedImage::clicked, this,
             &ContactsListPage::imgContactsContactsListRefreshClick);
-}
-
-void ContactsListPage::BuildInfo()
-{
-    auto *info = new QWidget(this);
-    info->setObjectName(QStringLiteral("pnlContactsContactsListMainInfo"));
-    info->setFixedHeight(71);
-    auto *grid = new QGridLayout(info);
-    grid->setContentsMargins(17, 10, 17, 10);
-    auto *title = NamedLabel(info, "lblContactsContactsListTitle");
-    title->setFont(OpenSans(14, false));
-    title->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
-    grid->addWidget(title, 0, 0, 2, 1);
-    const char *const descs[] = {"lblContactsContactsListInfoTotalDesc", "lblContactsContactsListInfoNotViewedDesc",
-                                 "lblContactsContactsListInfoNotContactedDesc"};
-    const char *const values[] = {"lblContactsContactsListInfoTotal", "lblContactsContactsListInfoNotViewed",
-                                  "lblContactsContactsListInfoNotContacted"};
-    QLabel **targets[] = {&lblContactsContactsListInfoTotal, &lblContactsContactsListInfoNotViewed,
-                          &lblContactsContactsListInfoNotContacted};
-    for (int n = 0; n < 3; ++n) {
-        auto *desc = NamedLabel(info, descs[n]);
-        desc->setFont(OpenSans(8, false));
-        desc->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
-        auto *value = NamedLabel(info, values[n]);
-        value->setFont(OpenSans(16, true));
-        value->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
-        value->setText(QStringLiteral("0"));
-        grid->addWidget(desc, 0, n + 1);
-        grid->addWidget(value, 1, n + 1);
-        *targets[n] = value;
-    }
-    grid->setColumnStretch(0, 1);
 }
 
 void ContactsListPage::BuildSearch()
@@ -181,26 +126,9 @@ void ContactsListPage::BuildSearch()
     pnlContactsContactsListSearchFields->setObjectName(QStringLiteral("pnlContactsContactsListSearchFields"));
     auto *grid = new QGridLayout(pnlContactsContactsListSearchFields);
     grid->setContentsMargins(0, 0, 0, 8);
-    for (int n = 0; n < 8; ++n) {
-        auto *label = NamedLabel(pnlContactsContactsListSearchFields, searchLabels[n]);
-        auto *edit = new QLineEdit(pnlContactsContactsListSearchFields);
-        edit->setObjectName(QString::fromLatin1(searchNames[n]));
-        connect(edit, &QLineEdit::returnPressed, this, &ContactsListPage::cmdContactsContactsListSearchExecClick);
-        grid->addWidget(label, n / 3, (n % 3) * 2);
-        grid->addWidget(edit, n / 3, (n % 3) * 2 + 1);
-        vSearchFields.push_back(edit);
-    }
-    auto *search = new QPushButton(pnlContactsContactsListSearchFields);
-    search->setObjectName(QStringLiteral("cmdContactsContactsListSearchExec"));
-    connect(search, &QPushButton::clicked, this, &ContactsListPage::cmdContactsContactsListSearchExecClick);
-    auto *clear = new QPushButton(pnlContactsContactsListSearchFields);
-    clear->setObjectName(QStringLiteral("cmdContactsContactsListClearExec"));
-    connect(clear, &QPushButton::clicked, this, &ContactsListPage::cmdContactsContactsListClearExecClick);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(clear);
-    buttons->addWidget(search);
-    grid->addLayout(buttons, 3, 0, 1, 6);
+    vSearchFields = SearchFields(grid, {std::begin(searchLabels), std::end(searchLabels)},
+                                 {std::begin(searchNames), std::end(searchNames)});
+    grid->addLayout(SearchButtons(pnlContactsContactsListSearchFields), 3, 0, 1, 6);
     layout->addWidget(pnlContactsContactsListSearchFields);
     // The search starts folded: the list gets the room.
     pnlContactsContactsListSearchFields->hide();
@@ -212,56 +140,12 @@ void ContactsListPage::BuildSearch()
     layout->addWidget(line);
 }
 
-void ContactsListPage::BuildPageBar()
-{
-    pnlContactsListPage = new QWidget(this);
-    pnlContactsListPage->setObjectName(QStringLiteral("pnlContactsListPage"));
-    pnlContactsListPage->setFixedHeight(30);
-    lblContactsListPage = NamedLabel(pnlContactsListPage, "lblContactsListPage");
-    lblContactsListPage->setFont(OpenSans(8, false));
-    lblContactsListPage->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
-    lblContactsListPage->setProperty("Tag", 0);
-    imgContactsListPagePrevious = new IndexedImage(pnlContactsListPage);
-    imgContactsListPagePrevious->setObjectName(QStringLiteral("imgContactsListPagePrevious"));
-    imgContactsListPagePrevious->SetImages(ContactsPageArrowImages(false));
-    imgContactsListPagePrevious->SetImageIndex(0);
-    connect(imgContactsListPagePrevious, &IndexedImage::clicked, this,
-            &ContactsListPage::imgContactsListPagePreviousClick);
-    imgContactsListPageNext = new IndexedImage(pnlContactsListPage);
-    imgContactsListPageNext->setObjectName(QStringLiteral("imgContactsListPageNext"));
-    imgContactsListPageNext->SetImages(ContactsPageArrowImages(true));
-    imgContactsListPageNext->SetImageIndex(0);
-    connect(imgContactsListPageNext, &IndexedImage::clicked, this, &ContactsListPage::imgContactsListPageNextClick);
-    pnlContactsListPage->hide();
-}
-
-void ContactsListPage::LayOutPageBar()
-{
-    lblContactsListPage->adjustSize();
-    imgContactsListPagePrevious->adjustSize();
-    imgContactsListPageNext->adjustSize();
-    const int nPrevious = imgContactsListPagePrevious->width();
-    const int nGroup = lblContactsListPage->width() + 5 + nPrevious + imgContactsListPageNext->width();
-    const int nLabelLeft = qRound(pnlContactsListPage->width() / 2.0) - qRound(nGroup / 2.0);
-    const int nHeight = pnlContactsListPage->height();
-    lblContactsListPage->move(nLabelLeft, qRound((nHeight - lblContactsListPage->height()) / 2.0));
-    const int nArrowTop = qRound((nHeight - imgContactsListPageNext->height()) / 2.0) + 1;
-    const int nNextLeft = nLabelLeft + lblContactsListPage->width() + 5 + nPrevious;
-    imgContactsListPageNext->move(nNextLeft, nArrowTop);
-    imgContactsListPagePrevious->move(nNextLeft - nPrevious, nArrowTop);
-}
-
 void ContactsListPage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     imgContactsContactsListRefresh->move(pnlContactsContactsListActions->width() - 44 - 7, 0);
-    if (auto *back = findChild<QWidget *>(QStringLiteral("pnlContactsListProgressBack")))
-        back->resize(pnlContactsContactsListActions->width(), back->height());
-    std::vector<int> vShown;
-    for (int r = 0; r <= nContactsListRows; ++r)
-        if (vEntries[static_cast<std::size_t>(r)].pnlContact)
-            vShown.push_back(r);
-    PlaceSpacer(vShown);
+    LayOutBusyBar(pnlContactsContactsListActions->width());
+    LayOutEntries();
     LayOutPageBar();
     if (ValidateCRM)
         ValidateCRM->ContactBuild_TabControl(pnlContactsContactsListActions, true);
@@ -277,12 +161,6 @@ TContactsListSearch ContactsListPage::SearchTexts() const
 {
     const auto text = [this](int n) { return vSearchFields[static_cast<std::size_t>(n)]->text(); };
     return {text(0), text(1), text(1), text(2), text(3), text(4), text(5), text(6), text(7)};
-}
-
-int ContactsListPage::EntryWidth() const
-{
-    // The scroll box is hidden while entries are built, so its own width may be stale: it fills the page.
-    return width() - pnlContactsContactsList->verticalScrollBar()->sizeHint().width() - 40;
 }
 
 IndexedImage *ContactsListPage::EntryImage(QWidget *parent, int nRow, int nLeft, int nIndex, const QString &sHint)
@@ -304,7 +182,7 @@ void ContactsListPage::BuildEntry(int nRow, const TContactRowAttributes &row, co
 {
     namespace T = ContactsTexts;
     TContactsListEntry &entry = vEntries[static_cast<std::size_t>(nRow)];
-    auto *panel = new QFrame(pnlEntries);
+    auto *panel = new QFrame(Entries());
     panel->setProperty("Tag", nRow);
     panel->setGeometry(11, nTop, EntryWidth(), nEntryHeight);
     panel->setAutoFillBackground(true);
@@ -361,70 +239,16 @@ void ContactsListPage::DestroyEntry(int nRow)
     delete std::exchange(entry.pnlContact, nullptr).data();
 }
 
-void ContactsListPage::FreeSpacer()
+QWidget *ContactsListPage::EntryPanel(int nRow) const
 {
-    delete std::exchange(pnlProvideScroll, nullptr).data();
+    return vEntries[static_cast<std::size_t>(nRow)].pnlContact;
 }
 
-void ContactsListPage::PlaceSpacer(const std::vector<int> &vRowsOnPage)
+void ContactsListPage::LayOutEntry(int nRow, int nWidth)
 {
-    FreeSpacer();
-    int nBottom = 0;
-    const int nWidth = EntryWidth();
-    for (const int r : vRowsOnPage) {
-        TContactsListEntry &entry = vEntries[static_cast<std::size_t>(r)];
-        if (!entry.pnlContact)
-            continue;
-        entry.pnlContact->resize(nWidth, nEntryHeight);
-        entry.imgEdit->move(entry.pnlContact->width() - 39, entry.imgEdit->y());
-        nBottom = std::max(nBottom, entry.pnlContact->y() + nEntryHeight);
-    }
-    if (nBottom == 0) {
-        pnlEntries->resize(nWidth + 40, 0);
-        return;
-    }
-    pnlProvideScroll = new QWidget(pnlEntries);
-    pnlProvideScroll->setGeometry(-5, nBottom, 1, 15);
-    pnlProvideScroll->show();
-    pnlEntries->resize(nWidth + 40, nBottom + 15);
-}
-
-void ContactsListPage::ShowCounters(int nTotal, int nNotViewed, int nNotContacted)
-{
-    lblContactsContactsListInfoTotal->setText(QString::number(nTotal));
-    lblContactsContactsListInfoNotViewed->setText(QString::number(nNotViewed));
-    lblContactsContactsListInfoNotContacted->setText(QString::number(nNotContacted));
-}
-
-void ContactsListPage::ShowPageBar(bool bVisible, const QString &sLabel, int nPreviousIndex, int nNextIndex)
-{
-    imgContactsListPagePrevious->SetImageIndex(nPreviousIndex);
-    imgContactsListPageNext->SetImageIndex(nNextIndex);
-    lblContactsListPage->setProperty("Tag", bVisible ? 1 : 0);
-    if (!sLabel.isNull())
-        lblContactsListPage->setText(sLabel);
-    pnlContactsListPage->setVisible(bVisible);
-    LayOutPageBar();
-}
-
-void ContactsListPage::SetPreviousIndex(int nIndex)
-{
-    imgContactsListPagePrevious->SetImageIndex(nIndex);
-}
-
-void ContactsListPage::BeginUpdate(bool bDisableTab)
-{
-    if (bDisableTab)
-        setEnabled(false);
-    pnlContactsContactsList->hide();
-    pnlContactsContactsList->verticalScrollBar()->setValue(0);
-}
-
-void ContactsListPage::EndUpdate(bool bEnableTab)
-{
-    if (bEnableTab)
-        setEnabled(true);
-    pnlContactsContactsList->show();
+    const TContactsListEntry &entry = vEntries[static_cast<std::size_t>(nRow)];
+    entry.pnlContact->resize(nWidth, nEntryHeight);
+    entry.imgEdit->move(entry.pnlContact->width() - 39, entry.imgEdit->y());
 }
 
 void ContactsListPage::MarkVisualized(int nRow)
@@ -464,14 +288,17 @@ void ContactsListPage::imgContactsContactsListSearchCollapsedActionClick()
 
 void ContactsListPage::imgContactsListPageNextClick()
 {
-    if (imgContactsListPageNext->ImageIndex() != 0)
-        WithCRM([this](TValidateCRM &crm) { crm.ContactsListChangePage(PAGINATION_PAGE_NEXT, false, Filters()); });
+    PageArrowClick(PAGINATION_PAGE_NEXT);
 }
 
 void ContactsListPage::imgContactsListPagePreviousClick()
 {
-    if (imgContactsListPagePrevious->ImageIndex() != 0)
-        WithCRM([this](TValidateCRM &crm) { crm.ContactsListChangePage(PAGINATION_PAGE_PREVIOUS, false, Filters()); });
+    PageArrowClick(PAGINATION_PAGE_PREVIOUS);
+}
+
+void ContactsListPage::TurnPage(TPagination_Page_OPT tPage)
+{
+    WithCRM([&](TValidateCRM &crm) { crm.ContactsListChangePage(tPage, false, Filters()); });
 }
 
 void ContactsListPage::ToggleClick(int n)
@@ -495,8 +322,8 @@ bool ContactsListPage::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::MouseButtonDblClick:
         // Every part of an entry but its indication image opens the contact.
-        if (widget->parentWidget() && (widget->parentWidget() == pnlEntries ||
-                                       widget->parentWidget()->parentWidget() == pnlEntries)) {
+        if (widget->parentWidget() && (widget->parentWidget() == Entries() ||
+                                       widget->parentWidget()->parentWidget() == Entries())) {
             const TContactsListEntry &entry = vEntries[static_cast<std::size_t>(Tag(widget))];
             if (widget != entry.imgIndication.data() && widget != entry.imgEdit.data()) {
                 const int nRow = Tag(widget);
@@ -525,7 +352,7 @@ bool ContactsListPage::eventFilter(QObject *watched, QEvent *event)
         else if (const auto it = std::find(vToggles.begin(), vToggles.end(), image); it != vToggles.end()) {
             if (Tag(image) != 1)
                 image->SetImageIndex(59 + 2 * static_cast<int>(it - vToggles.begin()) + (bEnter ? 1 : 0));
-        } else if (image->parentWidget() && image->parentWidget()->parentWidget() == pnlEntries) {
+        } else if (image->parentWidget() && image->parentWidget()->parentWidget() == Entries()) {
             const int nRow = Tag(image);
             if (nRow >= 0 && nRow < MyContactsModule.MyContactsListDynamic.nTotal &&
                 image == vEntries[static_cast<std::size_t>(nRow)].imgEdit.data())

@@ -2,9 +2,9 @@
 
 #include "crm/contacts/list/ContactRowAttributes.h"
 #include "crm/contacts/list/ContactsListStatement.h"
+#include "crm/list/ListPage.h"
 
 #include <QPointer>
-#include <QWidget>
 
 #include <vector>
 
@@ -12,8 +12,6 @@ class IndexedImage;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QPushButton;
-class QScrollArea;
 
 // The controls of one list entry, which exist only while its page is shown.
 struct TContactsListEntry {
@@ -33,7 +31,7 @@ struct TContactsListEntry {
 // refresh images, the busy bar, the counters, the folding search panel, the
 // scroll box of entries and the page bar. It holds layout and handlers; each
 // handler calls the CRM controller.
-class ContactsListPage : public QWidget
+class ContactsListPage : public ListPage
 {
 public:
     explicit ContactsListPage(QWidget *parent);
@@ -45,23 +43,12 @@ public:
     IndexedImage *Toggle(int n) const { return vToggles[static_cast<std::size_t>(n)]; }
     QWidget *ActionBar() const { return pnlContactsContactsListActions; }
     IndexedImage *RefreshImage() const { return imgContactsContactsListRefresh; }
-    QScrollArea *ScrollBox() const { return pnlContactsContactsList; }
     const TContactsListEntry &Entry(int nRow) const { return vEntries[static_cast<std::size_t>(nRow)]; }
 
     // Builds the entry of a list row at the top given; bOpen paints it as open in a view.
     void BuildEntry(int nRow, const TContactRowAttributes &row, const QString &sDoc01, bool bOpen, int nTop);
-    void DestroyEntry(int nRow);
-    // The spacer below the lowest entry of the page, and the entries' widths.
-    void PlaceSpacer(const std::vector<int> &vRowsOnPage);
-    void FreeSpacer();
-    void ShowCounters(int nTotal, int nNotViewed, int nNotContacted);
-    // The page label with its Tag, and the arrows' image indexes.
-    void ShowPageBar(bool bVisible, const QString &sLabel, int nPreviousIndex, int nNextIndex);
-    void SetPreviousIndex(int nIndex);
-    // The scroll box hidden (and to its top) while entries change, and the
-    // page enabled or not while a read runs.
-    void BeginUpdate(bool bDisableTab);
-    void EndUpdate(bool bEnableTab);
+    QWidget *EntryPanel(int nRow) const override;
+    void DestroyEntry(int nRow) override;
 
     // Paints a row's entry as viewed and open in a view.
     void MarkVisualized(int nRow);
@@ -79,34 +66,24 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void LayOutEntry(int nRow, int nWidth) override;
+    void TurnPage(TPagination_Page_OPT tPage) override;
+    void SearchClick() override { cmdContactsContactsListSearchExecClick(); }
+    void ClearClick() override { cmdContactsContactsListClearExecClick(); }
 
 private:
     void BuildActionBar();
-    void BuildInfo();
     void BuildSearch();
-    void BuildPageBar();
-    void LayOutPageBar();
-    int EntryWidth() const;
     IndexedImage *EntryImage(QWidget *parent, int nRow, int nLeft, int nIndex, const QString &sHint);
 
     QWidget *pnlContactsContactsListActions = nullptr;
     IndexedImage *imgContactsContactsListAddContact = nullptr;
     IndexedImage *imgContactsContactsListRefresh = nullptr;
     std::vector<IndexedImage *> vToggles;
-    QLabel *lblContactsContactsListInfoTotal = nullptr;
-    QLabel *lblContactsContactsListInfoNotViewed = nullptr;
-    QLabel *lblContactsContactsListInfoNotContacted = nullptr;
     QWidget *pnlContactsContactsListSearch = nullptr;
     QWidget *pnlContactsContactsListSearchCollapsed = nullptr;
     QWidget *pnlContactsContactsListSearchFields = nullptr;
     IndexedImage *imgContactsContactsListSearchCollapsedAction = nullptr;
     std::vector<QLineEdit *> vSearchFields;
-    QScrollArea *pnlContactsContactsList = nullptr;
-    QWidget *pnlEntries = nullptr;
-    QPointer<QWidget> pnlProvideScroll;
-    QWidget *pnlContactsListPage = nullptr;
-    QLabel *lblContactsListPage = nullptr;
-    IndexedImage *imgContactsListPagePrevious = nullptr;
-    IndexedImage *imgContactsListPageNext = nullptr;
     std::vector<TContactsListEntry> vEntries;
 };

@@ -50,9 +50,9 @@ const char *const leadsSearchLabels[] = {
 
 } // namespace
 
-LeadsListPage::LeadsListPage(QWidget *parent) : QWidget(parent), vEntries(nLeadsListRows + 1)
+LeadsListPage::LeadsListPage(QWidget *parent)
+    : ListPage(parent, QStringLiteral("Leads"), nLeadsListRows), vEntries(nLeadsListRows + 1)
 {
-    setObjectName(QStringLiteral("pnlLeadsLeadsListPage"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -62,21 +62,10 @@ LeadsListPage::LeadsListPage(QWidget *parent) : QWidget(parent), vEntries(nLeads
     layout->addWidget(findChild<QWidget *>(QStringLiteral("pnlLeadsLeadsListMainInfo")));
     BuildPages();
     layout->addWidget(pgcLeadsLeadsList, 1);
-    BuildPageBar();
+    pnlLeadsListPage = BuildPageBar();
     layout->addWidget(pnlLeadsListPage);
     BuildFilterPanel();
-
-    // The busy bar runs over the action bar's bottom edge.
-    auto *back = new QWidget(this);
-    back->setObjectName(QStringLiteral("pnlLeadsListProgressBack"));
-    back->setStyleSheet(QStringLiteral("background: #E0E0E0;"));
-    back->setGeometry(0, nListActionBarHeight, width(), 4);
-    back->hide();
-    auto *bar = new QWidget(back);
-    bar->setObjectName(QStringLiteral("pnlLeadsListProgressBar"));
-    bar->setStyleSheet(QStringLiteral("background: #E67529;"));
-    bar->setGeometry(0, 0, 0, 4);
-    bar->hide();
+    BuildBusyBar();
 }
 
 void LeadsListPage::BuildActionBar()
@@ -120,38 +109,13 @@ void LeadsListPage::BuildActionBar()
 void LeadsListPage::BuildInfo()
 {
     auto *info = new QWidget(this);
-    info->setObjectName(QStringLiteral("pnlLeadsLeadsListMainInfo"));
-    info->setFixedHeight(71);
-    auto *grid = new QGridLayout(info);
-    grid->setContentsMargins(17, 10, 17, 10);
     auto *titleBox = new QWidget(info);
     prbLeadsLeadsListMainAutoOpen = new RingProgressBar(titleBox);
     prbLeadsLeadsListMainAutoOpen->setObjectName(QStringLiteral("prbLeadsLeadsListMainAutoOpen"));
     prbLeadsLeadsListMainAutoOpen->hide();
-    lblLeadsLeadsListTitle = NamedLabel(titleBox, "lblLeadsLeadsListTitle");
-    lblLeadsLeadsListTitle->setFont(OpenSans(14, false));
-    lblLeadsLeadsListTitle->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
+    lblLeadsLeadsListTitle = TitleLabel(titleBox);
     lblLeadsLeadsListTitle->move(0, 14);
-    grid->addWidget(titleBox, 0, 0, 2, 1);
-    const char *const descs[] = {"lblLeadsLeadsListInfoTotalDesc", "lblLeadsLeadsListInfoNotViewedDesc",
-                                 "lblLeadsLeadsListInfoNotContactedDesc"};
-    const char *const values[] = {"lblLeadsLeadsListInfoTotal", "lblLeadsLeadsListInfoNotViewed",
-                                  "lblLeadsLeadsListInfoNotContacted"};
-    QLabel **targets[] = {&lblLeadsLeadsListInfoTotal, &lblLeadsLeadsListInfoNotViewed,
-                          &lblLeadsLeadsListInfoNotContacted};
-    for (int n = 0; n < 3; ++n) {
-        auto *desc = NamedLabel(info, descs[n]);
-        desc->setFont(OpenSans(8, false));
-        desc->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
-        auto *value = NamedLabel(info, values[n]);
-        value->setFont(OpenSans(16, true));
-        value->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
-        value->setText(QStringLiteral("0"));
-        grid->addWidget(desc, 0, n + 1);
-        grid->addWidget(value, 1, n + 1);
-        *targets[n] = value;
-    }
-    grid->setColumnStretch(0, 1);
+    ListPage::BuildInfo(titleBox, {"Total", "NotViewed", "NotContacted"});
 }
 
 void LeadsListPage::BuildHeader()
@@ -197,26 +161,9 @@ void LeadsListPage::BuildFilterPanel()
                                                           "border-bottom: 2px solid #E67529; }"));
     auto *grid = new QGridLayout(pnlLeadsLeadsListFilter);
     grid->setContentsMargins(17, 8, 17, 8);
-    for (int n = 0; n < 8; ++n) {
-        auto *label = NamedLabel(pnlLeadsLeadsListFilter, leadsSearchLabels[n]);
-        auto *edit = new QLineEdit(pnlLeadsLeadsListFilter);
-        edit->setObjectName(QString::fromLatin1(leadsSearchNames[n]));
-        connect(edit, &QLineEdit::returnPressed, this, &LeadsListPage::cmdLeadsLeadsListSearchExecClick);
-        grid->addWidget(label, n / 3, (n % 3) * 2);
-        grid->addWidget(edit, n / 3, (n % 3) * 2 + 1);
-        vSearchFields.push_back(edit);
-    }
-    auto *search = new QPushButton(pnlLeadsLeadsListFilter);
-    search->setObjectName(QStringLiteral("cmdLeadsLeadsListSearchExec"));
-    connect(search, &QPushButton::clicked, this, &LeadsListPage::cmdLeadsLeadsListSearchExecClick);
-    auto *clear = new QPushButton(pnlLeadsLeadsListFilter);
-    clear->setObjectName(QStringLiteral("cmdLeadsLeadsListClearExec"));
-    connect(clear, &QPushButton::clicked, this, &LeadsListPage::cmdLeadsLeadsListClearExecClick);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(clear);
-    buttons->addWidget(search);
-    grid->addLayout(buttons, 2, 4, 1, 2);
+    vSearchFields = SearchFields(grid, {std::begin(leadsSearchLabels), std::end(leadsSearchLabels)},
+                                 {std::begin(leadsSearchNames), std::end(leadsSearchNames)});
+    grid->addLayout(SearchButtons(pnlLeadsLeadsListFilter), 2, 4, 1, 2);
     pnlLeadsLeadsListFilter->hide();
 }
 
@@ -240,57 +187,7 @@ void LeadsListPage::BuildPages()
     layout->setSpacing(0);
     BuildHeader();
     layout->addWidget(pnlLeadsLeadsListTitle);
-    pnlLeadsLeadsList = new QScrollArea(tabLeadsLeadsListList);
-    pnlLeadsLeadsList->setObjectName(QStringLiteral("pnlLeadsLeadsList"));
-    pnlLeadsLeadsList->setFrameShape(QFrame::NoFrame);
-    pnlLeadsLeadsList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    pnlLeadsLeadsList->setWidgetResizable(false);
-    pnlEntries = new QWidget;
-    pnlEntries->setObjectName(QStringLiteral("pnlLeadsLeadsListEntries"));
-    pnlEntries->setAutoFillBackground(true);
-    pnlEntries->setStyleSheet(QStringLiteral("#pnlLeadsLeadsListEntries { background: #FBFBFB; }"));
-    pnlLeadsLeadsList->setWidget(pnlEntries);
-    pnlLeadsLeadsList->hide();
-    layout->addWidget(pnlLeadsLeadsList, 1);
-}
-
-void LeadsListPage::BuildPageBar()
-{
-    pnlLeadsListPage = new QWidget(this);
-    pnlLeadsListPage->setObjectName(QStringLiteral("pnlLeadsListPage"));
-    pnlLeadsListPage->setFixedHeight(30);
-    lblLeadsListPage = NamedLabel(pnlLeadsListPage, "lblLeadsListPage");
-    lblLeadsListPage->setFont(OpenSans(8, false));
-    lblLeadsListPage->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
-    lblLeadsListPage->setProperty("Tag", 0);
-    const auto arrow = [this](const char *name, bool bNext) {
-        auto *img = new IndexedImage(pnlLeadsListPage);
-        img->setObjectName(QString::fromLatin1(name));
-        img->SetImages(ContactsPageArrowImages(bNext));
-        img->SetImageIndex(0);
-        return img;
-    };
-    imgLeadsListPagePrevious = arrow("imgLeadsListPagePrevious", false);
-    connect(imgLeadsListPagePrevious, &IndexedImage::clicked, this, &LeadsListPage::imgLeadsListPagePreviousClick);
-    imgLeadsListPageNext = arrow("imgLeadsListPageNext", true);
-    connect(imgLeadsListPageNext, &IndexedImage::clicked, this, &LeadsListPage::imgLeadsListPageNextClick);
-    pnlLeadsListPage->hide();
-}
-
-void LeadsListPage::LayOutPageBar()
-{
-    lblLeadsListPage->adjustSize();
-    imgLeadsListPagePrevious->adjustSize();
-    imgLeadsListPageNext->adjustSize();
-    const int nPrevious = imgLeadsListPagePrevious->width();
-    const int nGroup = lblLeadsListPage->width() + 5 + nPrevious + imgLeadsListPageNext->width();
-    const int nLabelLeft = qRound(pnlLeadsListPage->width() / 2.0) - qRound(nGroup / 2.0);
-    const int nHeight = pnlLeadsListPage->height();
-    lblLeadsListPage->move(nLabelLeft, qRound((nHeight - lblLeadsListPage->height()) / 2.0));
-    const int nArrowTop = qRound((nHeight - imgLeadsListPageNext->height()) / 2.0) + 1;
-    const int nNextLeft = nLabelLeft + lblLeadsListPage->width() + 5 + nPrevious;
-    imgLeadsListPageNext->move(nNextLeft, nArrowTop);
-    imgLeadsListPagePrevious->move(nNextLeft - nPrevious, nArrowTop);
+    layout->addWidget(BuildEntries(tabLeadsLeadsListList, "#FBFBFB"), 1);
 }
 
 void LeadsListPage::resizeEvent(QResizeEvent *event)
@@ -305,15 +202,10 @@ void LeadsListPage::LayOut()
     imgLeadsLeadsListRefresh->move(nWidth - nIconSpan - 7, 0);
     imgLeadsLeadsListFilter->move(nWidth - 2 * nIconSpan - 7, 0);
     pnlLeadsLeadsListFilter->setGeometry(0, nListActionBarHeight, nWidth, 115);
-    if (auto *back = findChild<QWidget *>(QStringLiteral("pnlLeadsListProgressBack")))
-        back->resize(nWidth, back->height());
+    LayOutBusyBar(nWidth);
     pnlLeadsLeadsListTitle->resize(tabLeadsLeadsListList->width(), pnlLeadsLeadsListTitle->height());
     LayOutHeader();
-    std::vector<int> vShown;
-    for (int r = 0; r <= nLeadsListRows; ++r)
-        if (vEntries[static_cast<std::size_t>(r)].pnlLead)
-            vShown.push_back(r);
-    PlaceSpacer(vShown);
+    LayOutEntries();
     LayOutPageBar();
 }
 
@@ -327,12 +219,6 @@ TLeadsListSearch LeadsListPage::SearchTexts() const
 {
     const auto text = [this](int n) { return vSearchFields[static_cast<std::size_t>(n)]->text(); };
     return {text(0), text(1), text(2), text(3), text(4), text(5), text(6), text(7)};
-}
-
-int LeadsListPage::EntryWidth() const
-{
-    // The scroll box is hidden while entries are built, so its own width may be stale: it fills the page.
-    return width() - pnlLeadsLeadsList->verticalScrollBar()->sizeHint().width() - 40;
 }
 
 TLeadsEntryColumns LeadsListPage::EntryColumns() const
@@ -350,7 +236,7 @@ LeadsListEntryPanel *LeadsListPage::FreePanel()
         if (panel)
             return panel;
     }
-    auto *panel = new LeadsListEntryPanel(pnlEntries, this);
+    auto *panel = new LeadsListEntryPanel(Entries(), this);
     connect(panel->EditImage(), &IndexedImage::clicked, this, [panel] {
         if (!panel->property("Openable").toBool())
             return;
@@ -378,65 +264,14 @@ void LeadsListPage::DestroyEntry(int nSlot)
     }
 }
 
-void LeadsListPage::FreeSpacer()
+QWidget *LeadsListPage::EntryPanel(int nSlot) const
 {
-    delete std::exchange(pnlProvideScroll, nullptr).data();
+    return vEntries[static_cast<std::size_t>(nSlot)].pnlLead;
 }
 
-void LeadsListPage::PlaceSpacer(const std::vector<int> &vSlotsOnPage)
+void LeadsListPage::LayOutEntry(int nSlot, int nWidth)
 {
-    FreeSpacer();
-    int nBottom = 0;
-    const int nWidth = EntryWidth();
-    const TLeadsEntryColumns columns = EntryColumns();
-    for (const int r : vSlotsOnPage) {
-        LeadsListEntryPanel *panel = vEntries[static_cast<std::size_t>(r)].pnlLead;
-        if (!panel)
-            continue;
-        panel->LayOut(columns, nWidth);
-        nBottom = std::max(nBottom, panel->y() + nEntryHeight);
-    }
-    if (nBottom == 0) {
-        pnlEntries->resize(nWidth + 40, 0);
-        return;
-    }
-    pnlProvideScroll = new QWidget(pnlEntries);
-    pnlProvideScroll->setGeometry(-5, nBottom, 1, 15);
-    pnlProvideScroll->show();
-    pnlEntries->resize(nWidth + 40, nBottom + 15);
-}
-
-void LeadsListPage::ShowCounters(int nTotal, int nNotViewed, int nNotContacted)
-{
-    lblLeadsLeadsListInfoTotal->setText(QString::number(nTotal));
-    lblLeadsLeadsListInfoNotViewed->setText(QString::number(nNotViewed));
-    lblLeadsLeadsListInfoNotContacted->setText(QString::number(nNotContacted));
-}
-
-void LeadsListPage::ShowPageBar(bool bVisible, const QString &sLabel, int nPreviousIndex, int nNextIndex)
-{
-    imgLeadsListPagePrevious->SetImageIndex(nPreviousIndex);
-    imgLeadsListPageNext->SetImageIndex(nNextIndex);
-    lblLeadsListPage->setProperty("Tag", bVisible ? 1 : 0);
-    if (!sLabel.isNull())
-        lblLeadsListPage->setText(sLabel);
-    pnlLeadsListPage->setVisible(bVisible);
-    LayOutPageBar();
-}
-
-void LeadsListPage::BeginUpdate(bool bDisableTab)
-{
-    if (bDisableTab)
-        setEnabled(false);
-    pnlLeadsLeadsList->hide();
-    pnlLeadsLeadsList->verticalScrollBar()->setValue(0);
-}
-
-void LeadsListPage::EndUpdate(bool bEnableTab)
-{
-    if (bEnableTab)
-        setEnabled(true);
-    pnlLeadsLeadsList->show();
+    vEntries[static_cast<std::size_t>(nSlot)].pnlLead->LayOut(EntryColumns(), nWidth);
 }
 
 void LeadsListPage::ResetToggles()
@@ -478,14 +313,17 @@ void LeadsListPage::imgLeadsLeadsListFilterClick()
 
 void LeadsListPage::imgLeadsListPageNextClick()
 {
-    if (imgLeadsListPageNext->ImageIndex() != 0)
-        WithCRM([this](TValidateCRM &crm) { crm.LeadsListChangePage(PAGINATION_PAGE_NEXT, false, Filters()); });
+    PageArrowClick(PAGINATION_PAGE_NEXT);
 }
 
 void LeadsListPage::imgLeadsListPagePreviousClick()
 {
-    if (imgLeadsListPagePrevious->ImageIndex() != 0)
-        WithCRM([this](TValidateCRM &crm) { crm.LeadsListChangePage(PAGINATION_PAGE_PREVIOUS, false, Filters()); });
+    PageArrowClick(PAGINATION_PAGE_PREVIOUS);
+}
+
+void LeadsListPage::TurnPage(TPagination_Page_OPT tPage)
+{
+    WithCRM([&](TValidateCRM &crm) { crm.LeadsListChangePage(tPage, false, Filters()); });
 }
 
 void LeadsListPage::ViewClick(int n)
@@ -495,7 +333,7 @@ void LeadsListPage::ViewClick(int n)
     for (int k = 0; k < 3; ++k)
         vViews[static_cast<std::size_t>(k)]->SetImageIndex(viewImages[k] + (k == n ? 1 : 0));
     pgcLeadsLeadsList->setCurrentIndex(n);
-    pnlLeadsListPage->setVisible(n == 0 && lblLeadsListPage->property("Tag").toInt() == 1);
+    pnlLeadsListPage->setVisible(n == 0 && PageBarShown());
 }
 
 void LeadsListPage::ToggleClick(int n)
@@ -519,8 +357,8 @@ bool LeadsListPage::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::MouseButtonDblClick: {
         // Every part of an entry opens the lead, when the lead may be opened.
-        QWidget *panel = widget->parentWidget() == pnlEntries ? widget : widget->parentWidget();
-        if (panel && panel->parentWidget() == pnlEntries && panel->property("Openable").toBool()) {
+        QWidget *panel = widget->parentWidget() == Entries() ? widget : widget->parentWidget();
+        if (panel && panel->parentWidget() == Entries() && panel->property("Openable").toBool()) {
             const int nSlot = Tag(panel);
             WithCRM([nSlot](TValidateCRM &crm) { crm.LeadEditAtLeadsList(nSlot); });
             return true;

@@ -4,9 +4,9 @@
 #include "crm/leads/list/LeadRowAttributes.h"
 #include "crm/leads/list/LeadsListEntryPanel.h"
 #include "crm/leads/list/LeadsListStatement.h"
+#include "crm/list/ListPage.h"
 
 #include <QPointer>
-#include <QWidget>
 
 #include <vector>
 
@@ -15,7 +15,6 @@ class PageControl;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QScrollArea;
 class RingProgressBar;
 
 // The panel of one list entry while its page is shown.
@@ -28,7 +27,7 @@ struct TLeadsListEntry {
 // ring, the column header, the slide-in filter panel, and the list, funnel
 // and goal pages with the page bar. It holds layout and handlers; each
 // handler calls the CRM controller.
-class LeadsListPage : public QWidget
+class LeadsListPage : public ListPage
 {
 public:
     explicit LeadsListPage(QWidget *parent);
@@ -39,7 +38,6 @@ public:
 
     IndexedImage *Toggle(int n) const { return vToggles[static_cast<std::size_t>(n)]; }
     QWidget *FilterPanel() const { return pnlLeadsLeadsListFilter; }
-    QScrollArea *ScrollBox() const { return pnlLeadsLeadsList; }
     const TLeadsListEntry &Entry(int nSlot) const { return vEntries[static_cast<std::size_t>(nSlot)]; }
     PageControl *Pages() const { return pgcLeadsLeadsList; }
     // The pages of the two charts, which the charts fill.
@@ -48,18 +46,9 @@ public:
 
     // An entry takes a panel of an earlier page when one is free.
     void BuildEntry(int nSlot, const TLeadRowAttributes &row, const TLeadsEntryLook &look, int nTop);
+    QWidget *EntryPanel(int nSlot) const override;
     // The entry's panel is hidden and kept for the next entry.
-    void DestroyEntry(int nSlot);
-    // The spacer below the lowest entry of the page, and the entries' widths.
-    void PlaceSpacer(const std::vector<int> &vSlotsOnPage);
-    void FreeSpacer();
-    void ShowCounters(int nTotal, int nNotViewed, int nNotContacted);
-    // The page label with its Tag, and the arrows' image indexes.
-    void ShowPageBar(bool bVisible, const QString &sLabel, int nPreviousIndex, int nNextIndex);
-    // The scroll box hidden (and to its top) while entries change, and the
-    // page enabled or not while a read runs.
-    void BeginUpdate(bool bDisableTab);
-    void EndUpdate(bool bEnableTab);
+    void DestroyEntry(int nSlot) override;
     // All four toggles off, then the not-contacted one on.
     void ResetToggles();
 
@@ -81,6 +70,10 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void LayOutEntry(int nSlot, int nWidth) override;
+    void TurnPage(TPagination_Page_OPT tPage) override;
+    void SearchClick() override { cmdLeadsLeadsListSearchExecClick(); }
+    void ClearClick() override { cmdLeadsLeadsListClearExecClick(); }
 
 private:
     void BuildActionBar();
@@ -88,10 +81,7 @@ private:
     void BuildHeader();
     void BuildFilterPanel();
     void BuildPages();
-    void BuildPageBar();
-    void LayOutPageBar();
     void LayOutHeader();
-    int EntryWidth() const;
     TLeadsEntryColumns EntryColumns() const;
     LeadsListEntryPanel *FreePanel();
 
@@ -102,9 +92,6 @@ private:
     IndexedImage *imgLeadsLeadsListRefresh = nullptr;
     QLabel *lblLeadsLeadsListTitle = nullptr;
     RingProgressBar *prbLeadsLeadsListMainAutoOpen = nullptr;
-    QLabel *lblLeadsLeadsListInfoTotal = nullptr;
-    QLabel *lblLeadsLeadsListInfoNotViewed = nullptr;
-    QLabel *lblLeadsLeadsListInfoNotContacted = nullptr;
     QWidget *pnlLeadsLeadsListTitle = nullptr;
     QLabel *lblLeadsLeadsListTitleCod = nullptr;
     QLabel *lblLeadsLeadsListTitleName = nullptr;
@@ -116,13 +103,7 @@ private:
     QWidget *tabLeadsLeadsListList = nullptr;
     QWidget *tabLeadsLeadsListFunnel = nullptr;
     QWidget *tabLeadsLeadsListContacted = nullptr;
-    QScrollArea *pnlLeadsLeadsList = nullptr;
-    QWidget *pnlEntries = nullptr;
-    QPointer<QWidget> pnlProvideScroll;
     QWidget *pnlLeadsListPage = nullptr;
-    QLabel *lblLeadsListPage = nullptr;
-    IndexedImage *imgLeadsListPagePrevious = nullptr;
-    IndexedImage *imgLeadsListPageNext = nullptr;
     std::vector<TLeadsListEntry> vEntries;
     std::vector<QPointer<LeadsListEntryPanel>> vFreePanels;
 };

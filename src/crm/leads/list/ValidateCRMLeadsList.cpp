@@ -19,30 +19,11 @@
 #include "crm/leads/LeadsTab.h"
 #include "crm/leads/LeadsTexts.h"
 #include "crm/leads/view/LeadViewHooks.h"
-#include "ui/shell/reads/BusyBars.h"
+#include "crm/list/ListSteps.h"
+#include "crm/list/ListTableCopy.h"
 
-#include <mutex>
 
 namespace {
-
-// Frees the entries of page 1 and forgets every slot's page.
-void ClearLeadEntries(TLeadsListSlots &list)
-{
-    for (int k = list.nTotal - 1; k >= 0; --k) {
-        if (list.nPagePos[static_cast<std::size_t>(k)] == 1)
-            if (LeadsListPage *page = CurrentLeadsListPage())
-                page->DestroyEntry(k);
-        list.sLeadID[static_cast<std::size_t>(k)] = sNoOpenLeadID;
-        list.nPagePos[static_cast<std::size_t>(k)] = -1;
-    }
-}
-
-void EndLeadsUpdating()
-{
-    MyAppControl.MyCRMInfo.MyLeads.bUpdatingList = false;
-    if (LeadsListPage *page = CurrentLeadsListPage())
-        page->EndUpdate(true);
-}
 
 // The first configuration row whose description holds the text, upper-cased
 // both; a text that names nothing gives an id no row has, so that the search
@@ -69,202 +50,112 @@ TLeadsEntryLook Look(const QStringList &vRow, const TLeadRowAttributes &row)
     return look;
 }
 
+// The leads list's parts for the shared list steps; filters choose the rows.
+struct TLeadsListParts {
+    explicit TLeadsListParts(TValidateCRM &crm, const TContactsListFilters &filters);
+
+    TLeadsListSlots &list = MyLeadsModule.MyLeadsListDynamic;
+    TCRMLeadsListDynamic &shared = MyAppControl.MyCRMInfo.MyLeads.MyLeadsListDynamic;
+    TListParts parts;
+};
+
+TLeadsListParts::TLeadsListParts(TValidateCRM &crm, const TContactsListFilters &filters)
+    : parts{QStringLiteral("Leads"),
+            MyAppControl.MyCRMInfo.MyLeads,
+            MyLeadsModule.MyLeadsListPageInfo,
+            list.nTotal,
+            list.nTotalListPresented,
+            list.sLeadID,
+            list.nPagePos,
+            sNoOpenLeadID,
+            LEADS_LIST_COD,
+            [] { return CurrentLeadsListPage(); },
+            [&crm](TListTable &t) { return crm.SetLocalLeadsVariables(t.nTotal, t.vTable, t.vFlags); },
+            [filters](const QStringList &vRow) { return ContactRows::Presented(filters, LeadRows::Derive(vRow).common); },
+            [this, filters](const QStringList &vRow) {
+                const TLeadRowAttributes row = LeadRows::Derive(vRow);
+                ++list.nTotalListTotal;
+                list.nTotalListNotViewed += row.common.bViewed ? 0 : 1;
+                shared.nTotalListNotContacted += row.common.bContacted ? 0 : 1;
+                return ContactRows::Presented(filters, row.common);
+            },
+            [this] {
+                list.nTotalListTotal = list.nTotalListNotViewed = 0;
+                shared.nTotalListNotContacted = 0;
+            },
+            [this] {
+                LeadsCharts::BuildLeadsChartFunnel();
+                if (!MyLeadsModule.bUsingSearchArray) {
+                    const bool bNotice = shared.nTotalListNotContacted > 0;
+                    NotifyCRM(bNotice, bNotice);
+                }
+            },
+            [this] {
+                return std::vector<int>{list.nTotalListTotal, list.nTotalListNotViewed, shared.nTotalListNotContacted};
+            },
+            [](int nSlot, const QStringList &vRow, int nTop) {
+                const TLeadRowAttributes row = LeadRows::Derive(vRow);
+                CurrentLeadsListPage()->BuildEntry(nSlot, row, Look(vRow, row), nTop);
+            }}
+{
+}
+
 } // namespace
+
+TListTableSource TValidateCRM::LeadsTable()
+{
+    return {QStringLiteral("Leads"), crsLeads, MyLeadsModule.nTotalLeadsList, MyLeadsModule.vLeadsList,
+            MyLeadsModule.MyLeadsDBInfo, LeadsTexts::MSG_0040, LeadsTexts::MSG_0041};
+}
 
 bool TValidateCRM::SetLocalLeadsVariables(int &nTotal, QList<QStringList> &vTable, std::vector<TCRMGenericDBInfo> &vFlags)
 {
-    const bool bCopied = guarded(QStringLiteral("TValidateCRM.SetLocalLeadsVariables"), LOG_TYPE_VALIDATE,
-                                 duringProcess(QStringLiteral("SetLocalLeadsVariables")), false, [&] {
-        std::lock_guard lock(crsLeads);
-        nTotal = MyLeadsModule.nTotalLeadsList;
-        vTable = MyLeadsModule.vLeadsList;
-        vFlags = MyLeadsModule.MyLeadsDBInfo;
-        return true;
-    });
-    if (!bCopied)
-        TValidate::ShowTrayIconMessage(MSG_TRAYERROR, Tr(LeadsTexts::MSG_0040), nTrayNoticeSeconds);
-    return bCopied;
+    return CopyListTable(LeadsTable(), nTotal, vTable, vFlags);
 }
 
 bool TValidateCRM::SetUsedByOpenedTabLeadsVariable(int nSlot, bool bValue)
 {
-    const bool bSet = guarded(QStringLiteral("TValidateCRM.SetUsedByOpenedTabLeadsVariable"), LOG_TYPE_VALIDATE,
-                              duringProcess(QStringLiteral("SetUsedByOpenedTabLeadsVariable")), false, [&] {
-        std::lock_guard lock(crsLeads);
-        MyLeadsModule.MyLeadsDBInfo.at(static_cast<std::size_t>(nSlot)).bUsedByOpenedTab = bValue;
-        return true;
-    });
-    if (!bSet)
-        TValidate::ShowTrayIconMessage(MSG_TRAYERROR, Tr(LeadsTexts::MSG_0041), nTrayNoticeSeconds);
-    return bSet;
+    return FlagListRow(LeadsTable(), nSlot, bValue);
 }
 
 bool TValidateCRM::LeadsList(bool bPesquisarInativos, const TLeadsListSearch &searchIn, bool bOnlyFilter,
                              const TContactsListFilters &filters, TCRM_Leads_ReadStep_OPT tReadStep)
 {
     TCRMLeadsInfo &leads = MyAppControl.MyCRMInfo.MyLeads;
-    const bool bResult = guarded(QStringLiteral("TValidateCRM.LeadsList"), LOG_TYPE_VALIDATE,
-                                 duringProcess(QStringLiteral("LeadsList")), false, [&] {
+    const TLeadsListParts list(*this, filters);
+    const auto refused = [&] {
         if (leads.tGettingMoreStep != CRM_LEAD_GETTINGMORE_NONE && !bOnlyFilter) {
             TValidate::ShowTrayIconMessage(MSG_TRAYINFO, Tr(LeadsTexts::MSG_7032), nInfoSeconds);
             return true;
         }
-        if ((leads.bUpdatingList && tReadStep == CRM_LEAD_READ_FIRSTSTEP) || leads.bBlockingList)
-            return true;
-        leads.bUpdatingList = true;
-        if (LeadsListPage *page = CurrentLeadsListPage())
-            page->BeginUpdate(true);
-        LeadsCharts::HideFunnel();
-        leads.nProgressBarStep = 0;
-        StartBusyBar(leads.nProgressBarStep);
-
-        TLeadsListSlots &list = MyLeadsModule.MyLeadsListDynamic;
-        if (tReadStep == CRM_LEAD_READ_FIRSTSTEP && !bOnlyFilter) {
-            if (MyLeadsModule.MyLeadsListPageInfo.nCurrentPage > 1)
-                LeadsListChangePage(PAGINATION_PAGE_PREVIOUS, true, filters);
-            StopLeadsAutoOpen();
-            TLeadsListSearch search = searchIn;
-            search.sLeadCampaignID = IdByName(searchIn.sLeadCampaignID, MyCampaignsConf.vCampaigns,
-                                              MyCampaignsConf.nTotalCampaigns);
-            search.sLeadMailingID = IdByName(searchIn.sLeadMailingID, MyMailingsConf.vMailings,
-                                             MyMailingsConf.nTotalMailings);
-            MyLeadsModule.bUsingSearchArray = !search.IsEmpty();
-            list.nTotalListPresented = list.nTotalListTotal = list.nTotalListNotViewed = 0;
-            leads.MyLeadsListDynamic.nTotalListNotContacted = 0;
-            // A read that cannot start leaves nothing to end it: the list ends its updating state now.
-            if (!LeadReads::GetLeadsList(bPesquisarInativos, search))
-                EndLeadsUpdating();
-            return true;
-        }
-        ClearLeadEntries(list);
-        if (tReadStep == CRM_LEAD_READ_SECONDSTEP)
-            list.nTotal = 0;
-        const bool bPresented = PresentLeadsList(filters, bOnlyFilter);
-        EndLeadsUpdating();
-        return bPresented;
-    });
-    if (!bResult)
-        EndLeadsUpdating();
-    return bResult;
+        return static_cast<bool>(leads.bBlockingList);
+    };
+    const auto startRead = [&] {
+        StopLeadsAutoOpen();
+        TLeadsListSearch search = searchIn;
+        search.sLeadCampaignID = IdByName(searchIn.sLeadCampaignID, MyCampaignsConf.vCampaigns,
+                                          MyCampaignsConf.nTotalCampaigns);
+        search.sLeadMailingID = IdByName(searchIn.sLeadMailingID, MyMailingsConf.vMailings,
+                                         MyMailingsConf.nTotalMailings);
+        MyLeadsModule.bUsingSearchArray = !search.IsEmpty();
+        list.list.nTotalListPresented = list.list.nTotalListTotal = list.list.nTotalListNotViewed = 0;
+        list.shared.nTotalListNotContacted = 0;
+        return LeadReads::GetLeadsList(bPesquisarInativos, search);
+    };
+    return ListSteps(list.parts).List(bOnlyFilter, tReadStep == CRM_LEAD_READ_FIRSTSTEP,
+                                      tReadStep == CRM_LEAD_READ_SECONDSTEP, refused, LeadsCharts::HideFunnel,
+                                      startRead);
 }
 
 bool TValidateCRM::PresentLeadsList(const TContactsListFilters &filters, bool bOnlyFilter)
 {
-    TLeadsListSlots &list = MyLeadsModule.MyLeadsListDynamic;
-    TCRMLeadsListDynamic &shared = MyAppControl.MyCRMInfo.MyLeads.MyLeadsListDynamic;
-    LeadsListPage *page = CurrentLeadsListPage();
-    int n = 0;
-    QList<QStringList> vTable;
-    std::vector<TCRMGenericDBInfo> vFlags;
-    if (!SetLocalLeadsVariables(n, vTable, vFlags))
-        return false;
-
-    int nCurrentPage = 1;
-    std::vector<int> vPageOne;
-    if (n >= 1 || bOnlyFilter) {
-        list.nTotalListPresented = list.nTotalListTotal = list.nTotalListNotViewed = 0;
-        shared.nTotalListNotContacted = 0;
-        int nOnPage = 0;
-        for (int r = n - 1; r >= 0; --r) {
-            const auto nSlot = static_cast<std::size_t>(r);
-            if (!vFlags[nSlot].bUsedByDB) {
-                list.sLeadID[nSlot] = sNoOpenLeadID;
-                list.nPagePos[nSlot] = -1;
-            } else {
-                const QStringList &vRow = vTable[r];
-                const TLeadRowAttributes row = LeadRows::Derive(vRow);
-                const bool bPresented = ContactRows::Presented(filters, row.common);
-                ++list.nTotalListTotal;
-                list.nTotalListNotViewed += row.common.bViewed ? 0 : 1;
-                shared.nTotalListNotContacted += row.common.bContacted ? 0 : 1;
-                int nTop = 0;
-                if (bPresented) {
-                    nTop = list.nTotalListPresented * nEntryStep;
-                    ++list.nTotalListPresented;
-                    if (++nOnPage > nCRMListPageSize) {
-                        ++nCurrentPage;
-                        nOnPage = 1;
-                    }
-                }
-                list.nPagePos[nSlot] = bPresented ? nCurrentPage : -1;
-                list.sLeadID[nSlot] = vRow[LEADS_LIST_COD];
-                if (bPresented && nCurrentPage == 1) {
-                    vPageOne.push_back(r);
-                    if (page)
-                        page->BuildEntry(r, row, Look(vRow, row), nTop);
-                }
-            }
-            if (!bOnlyFilter)
-                ++list.nTotal;
-        }
-        LeadsCharts::BuildLeadsChartFunnel();
-        if (!MyLeadsModule.bUsingSearchArray) {
-            const bool bNotice = shared.nTotalListNotContacted > 0;
-            NotifyCRM(bNotice, bNotice);
-        }
-    }
-    TCRMListPageInfo &pages = MyLeadsModule.MyLeadsListPageInfo;
-    pages.nCurrentPage = 1;
-    pages.nMaxPage = nCurrentPage;
-    pages.nMaxMsg = list.nTotalListPresented;
-    if (page) {
-        page->PlaceSpacer(vPageOne);
-        page->ShowCounters(list.nTotalListTotal, list.nTotalListNotViewed, shared.nTotalListNotContacted);
-        if (pages.nMaxPage > 1)
-            page->ShowPageBar(true, ContactRows::PageLabel(1, nCRMListPageSize, pages.nMaxMsg), 0, 1);
-        else
-            page->ShowPageBar(false, QString(), 0, 0);
-    }
-    return true;
+    const TLeadsListParts list(*this, filters);
+    return ListSteps(list.parts).Present(bOnlyFilter);
 }
 
 bool TValidateCRM::LeadsListChangePage(TPagination_Page_OPT tPage, bool bForceFirstPage,
                                        const TContactsListFilters &filters)
 {
-    LeadsListPage *page = CurrentLeadsListPage();
-    const bool bChanged = guarded(QStringLiteral("TValidateCRM.LeadsListChangePage"), LOG_TYPE_VALIDATE,
-                                  duringProcess(QStringLiteral("LeadsListChangePage")), false, [&] {
-        TCRMListPageInfo &pages = MyLeadsModule.MyLeadsListPageInfo;
-        const TLeadsListSlots &list = MyLeadsModule.MyLeadsListDynamic;
-        const std::optional<ContactRows::TPageTurn> turn = ContactRows::TurnPage(pages, tPage, bForceFirstPage);
-        if (!turn)
-            return false;
-        const int nOld = turn->nOld;
-        const int nNew = turn->nNew;
-        if (page) {
-            page->ShowPageBar(true, turn->sLabel, turn->nPreviousIndex, turn->nNextIndex);
-            page->BeginUpdate(false);
-        }
-        int n = 0;
-        QList<QStringList> vTable;
-        std::vector<TCRMGenericDBInfo> vFlags;
-        if (!SetLocalLeadsVariables(n, vTable, vFlags))
-            return false;
-        // The old page's panels first, so that the new page takes them all.
-        for (int r = n - 1; r >= 0 && page; --r)
-            if (vFlags[static_cast<std::size_t>(r)].bUsedByDB && list.nPagePos[static_cast<std::size_t>(r)] == nOld)
-                page->DestroyEntry(r);
-        std::vector<int> vOnPage;
-        int k = 0;
-        for (int r = n - 1; r >= 0; --r) {
-            const auto nSlot = static_cast<std::size_t>(r);
-            if (!vFlags[nSlot].bUsedByDB)
-                continue;
-            if (list.nPagePos[nSlot] != nNew)
-                continue;
-            const TLeadRowAttributes row = LeadRows::Derive(vTable[r]);
-            if (!ContactRows::Presented(filters, row.common))
-                continue;
-            vOnPage.push_back(r);
-            if (page)
-                page->BuildEntry(r, row, Look(vTable[r], row), k * nEntryStep);
-            ++k;
-        }
-        if (page)
-            page->PlaceSpacer(vOnPage);
-        return true;
-    });
-    if (page)
-        page->EndUpdate(false);
-    return bChanged;
+    const TLeadsListParts list(*this, filters);
+    return ListSteps(list.parts).ChangePage(tPage, bForceFirstPage);
 }

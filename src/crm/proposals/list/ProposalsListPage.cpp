@@ -42,14 +42,6 @@ const char *const listHeaderNames[] = {"lblProposalsProposalsListProposalCodDesc
 // Where each header starts, as a share of the header's width.
 const double headerShares[] = {0.03, 0.14, 0.27, 0.39, 0.55, 0.68, 0.80};
 
-QFont PageFont(int nPoint, bool bBold)
-{
-    QFont font(QStringLiteral("Open Sans"));
-    font.setPointSize(nPoint);
-    font.setBold(bBold);
-    return font;
-}
-
 // The id of the first row ([column, row] table) whose description is the text.
 QString IdOfDescription(const TBidimensionalStringArray &vTable, int nRows, int nIdColumn, int nDescColumn,
                         const QString &sText)
@@ -77,36 +69,23 @@ void FillCombo(QComboBox *combo, const QStringList &vItems)
 
 } // namespace
 
-ProposalsListPage::ProposalsListPage(QWidget *parent) : QWidget(parent), vEntries(nProposalsListRows + 1)
+ProposalsListPage::ProposalsListPage(QWidget *parent)
+    : ListPage(parent, QStringLiteral("Proposals"), nProposalsListRows), vEntries(nProposalsListRows + 1)
 {
-    setObjectName(QStringLiteral("pnlProposalsProposalsListPage"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     BuildActionBar();
     layout->addWidget(pnlProposalsProposalsListActions);
-    BuildInfo();
-    layout->addWidget(findChild<QWidget *>(QStringLiteral("pnlProposalsProposalsListMainInfo")));
+    auto *info = new QWidget(this);
+    layout->addWidget(BuildInfo(TitleLabel(info), {"Total"}));
     BuildSearch();
     layout->addWidget(pnlProposalsProposalsListSearch);
     BuildHeader();
     layout->addWidget(pnlProposalsProposalsListTitle);
-    BuildList();
-    layout->addWidget(pnlProposalsProposalsList, 1);
-    BuildPageBar();
-    layout->addWidget(pnlProposalsListPage);
-
-    // The busy bar runs over the action bar's bottom edge.
-    auto *back = new QWidget(this);
-    back->setObjectName(QStringLiteral("pnlProposalsListProgressBack"));
-    back->setStyleSheet(QStringLiteral("background: #E0E0E0;"));
-    back->setGeometry(0, nListActionBarHeight, width(), 4);
-    back->hide();
-    auto *bar = new QWidget(back);
-    bar->setObjectName(QStringLiteral("pnlProposalsListProgressBar"));
-    bar->setStyleSheet(QStringLiteral("background: #E67529;"));
-    bar->setGeometry(0, 0, 0, 4);
-    bar->hide();
+    layout->addWidget(BuildEntries(this, "white"), 1);
+    layout->addWidget(BuildPageBar());
+    BuildBusyBar();
 }
 
 void ProposalsListPage::BuildActionBar()
@@ -133,29 +112,6 @@ void ProposalsListPage::BuildActionBar()
             &ProposalsListPage::imgProposalsProposalsListRefreshClick);
 }
 
-void ProposalsListPage::BuildInfo()
-{
-    auto *info = new QWidget(this);
-    info->setObjectName(QStringLiteral("pnlProposalsProposalsListMainInfo"));
-    info->setFixedHeight(71);
-    auto *grid = new QGridLayout(info);
-    grid->setContentsMargins(17, 10, 17, 10);
-    auto *title = NamedLabel(info, "lblProposalsProposalsListTitle");
-    title->setFont(PageFont(14, false));
-    title->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
-    grid->addWidget(title, 0, 0, 2, 1);
-    auto *desc = NamedLabel(info, "lblProposalsProposalsListInfoTotalDesc");
-    desc->setFont(PageFont(8, false));
-    desc->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
-    lblProposalsProposalsListInfoTotal = NamedLabel(info, "lblProposalsProposalsListInfoTotal");
-    lblProposalsProposalsListInfoTotal->setFont(PageFont(16, true));
-    lblProposalsProposalsListInfoTotal->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
-    lblProposalsProposalsListInfoTotal->setText(QStringLiteral("0"));
-    grid->addWidget(desc, 0, 1);
-    grid->addWidget(lblProposalsProposalsListInfoTotal, 1, 1);
-    grid->setColumnStretch(0, 1);
-}
-
 void ProposalsListPage::BuildSearch()
 {
     pnlProposalsProposalsListSearch = new QWidget(this);
@@ -177,7 +133,7 @@ void ProposalsListPage::BuildSearch()
     connect(imgProposalsProposalsListSearchCollapsedAction, &IndexedImage::clicked, this,
             &ProposalsListPage::imgProposalsProposalsListSearchCollapsedActionClick);
     auto *caption = NamedLabel(header, "lblProposalsProposalsListSearchCollapsedDesc");
-    caption->setFont(PageFont(10, true));
+    caption->setFont(OpenSans(10, true));
     caption->installEventFilter(this);
     headerLayout->addWidget(imgProposalsProposalsListSearchCollapsedAction);
     headerLayout->addWidget(caption);
@@ -227,17 +183,7 @@ void ProposalsListPage::BuildSearch()
         vDateFields.push_back(edit);
         place(edit);
     }
-    auto *search = new QPushButton(pnlProposalsProposalsListSearchFields);
-    search->setObjectName(QStringLiteral("cmdProposalsProposalsListSearchExec"));
-    connect(search, &QPushButton::clicked, this, &ProposalsListPage::cmdProposalsProposalsListSearchExecClick);
-    auto *clear = new QPushButton(pnlProposalsProposalsListSearchFields);
-    clear->setObjectName(QStringLiteral("cmdProposalsProposalsListClearExec"));
-    connect(clear, &QPushButton::clicked, this, &ProposalsListPage::cmdProposalsProposalsListClearExecClick);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(clear);
-    buttons->addWidget(search);
-    grid->addLayout(buttons, 4, 3, 1, 2);
+    grid->addLayout(SearchButtons(pnlProposalsProposalsListSearchFields), 4, 3, 1, 2);
     layout->addWidget(pnlProposalsProposalsListSearchFields);
     pnlProposalsProposalsListSearchFields->hide();
 }
@@ -249,48 +195,9 @@ void ProposalsListPage::BuildHeader()
     pnlProposalsProposalsListTitle->setFixedHeight(40);
     for (const char *name : listHeaderNames) {
         QLabel *label = NamedLabel(pnlProposalsProposalsListTitle, name);
-        label->setFont(PageFont(10, true));
+        label->setFont(OpenSans(10, true));
         vHeaders.push_back(label);
     }
-}
-
-void ProposalsListPage::BuildList()
-{
-    pnlProposalsProposalsList = new QScrollArea(this);
-    pnlProposalsProposalsList->setObjectName(QStringLiteral("pnlProposalsProposalsList"));
-    pnlProposalsProposalsList->setFrameShape(QFrame::NoFrame);
-    pnlProposalsProposalsList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    pnlProposalsProposalsList->setWidgetResizable(false);
-    pnlEntries = new QWidget;
-    pnlEntries->setObjectName(QStringLiteral("pnlProposalsProposalsListEntries"));
-    pnlEntries->setAutoFillBackground(true);
-    pnlEntries->setStyleSheet(QStringLiteral("#pnlProposalsProposalsListEntries { background: white; }"));
-    pnlProposalsProposalsList->setWidget(pnlEntries);
-    pnlProposalsProposalsList->hide();
-}
-
-void ProposalsListPage::BuildPageBar()
-{
-    pnlProposalsListPage = new QWidget(this);
-    pnlProposalsListPage->setObjectName(QStringLiteral("pnlProposalsListPage"));
-    pnlProposalsListPage->setFixedHeight(30);
-    lblProposalsListPage = NamedLabel(pnlProposalsListPage, "lblProposalsListPage");
-    lblProposalsListPage->setFont(PageFont(8, false));
-    lblProposalsListPage->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
-    lblProposalsListPage->setProperty("Tag", 0);
-    const auto arrow = [this](const char *name, bool bNext) {
-        auto *img = new IndexedImage(pnlProposalsListPage);
-        img->setObjectName(QString::fromLatin1(name));
-        img->SetImages(ContactsPageArrowImages(bNext));
-        img->SetImageIndex(0);
-        return img;
-    };
-    imgProposalsListPagePrevious = arrow("imgProposalsListPagePrevious", false);
-    connect(imgProposalsListPagePrevious, &IndexedImage::clicked, this,
-            &ProposalsListPage::imgProposalsListPagePreviousClick);
-    imgProposalsListPageNext = arrow("imgProposalsListPageNext", true);
-    connect(imgProposalsListPageNext, &IndexedImage::clicked, this, &ProposalsListPage::imgProposalsListPageNextClick);
-    pnlProposalsListPage->hide();
 }
 
 void ProposalsListPage::LayOutHeader()
@@ -303,22 +210,6 @@ void ProposalsListPage::LayOutHeader()
     }
 }
 
-void ProposalsListPage::LayOutPageBar()
-{
-    lblProposalsListPage->adjustSize();
-    imgProposalsListPagePrevious->adjustSize();
-    imgProposalsListPageNext->adjustSize();
-    const int nPrevious = imgProposalsListPagePrevious->width();
-    const int nGroup = lblProposalsListPage->width() + nPrevious + imgProposalsListPageNext->width() + 5;
-    const int nLabelLeft = qRound(pnlProposalsListPage->width() / 2.0) - qRound(nGroup / 2.0);
-    const int nHeight = pnlProposalsListPage->height();
-    lblProposalsListPage->move(nLabelLeft, qRound((nHeight - lblProposalsListPage->height()) / 2.0));
-    const int nArrowTop = qRound((nHeight - imgProposalsListPageNext->height()) / 2.0) + 1;
-    const int nNextLeft = nLabelLeft + lblProposalsListPage->width() + nPrevious + 5;
-    imgProposalsListPageNext->move(nNextLeft, nArrowTop);
-    imgProposalsListPagePrevious->move(nNextLeft - nPrevious, nArrowTop);
-}
-
 void ProposalsListPage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
@@ -329,15 +220,10 @@ void ProposalsListPage::LayOut()
 {
     const int nWidth = pnlProposalsProposalsListActions->width();
     imgProposalsProposalsListRefresh->move(nWidth - nIconSpan - 7, 0);
-    if (auto *back = findChild<QWidget *>(QStringLiteral("pnlProposalsListProgressBack")))
-        back->resize(nWidth, back->height());
+    LayOutBusyBar(nWidth);
     pnlProposalsProposalsListTitle->resize(width(), pnlProposalsProposalsListTitle->height());
     LayOutHeader();
-    std::vector<int> vShown;
-    for (int r = 0; r <= nProposalsListRows; ++r)
-        if (vEntries[static_cast<std::size_t>(r)])
-            vShown.push_back(r);
-    PlaceSpacer(vShown);
+    LayOutEntries();
     LayOutPageBar();
 }
 
@@ -361,12 +247,6 @@ TProposalsListSearch ProposalsListPage::SearchCriteria() const
     return s;
 }
 
-int ProposalsListPage::EntryWidth() const
-{
-    // The scroll box is hidden while entries are built, so its own width may be stale: it fills the page.
-    return width() - pnlProposalsProposalsList->verticalScrollBar()->sizeHint().width() - 40;
-}
-
 TProposalsEntryColumns ProposalsListPage::EntryColumns() const
 {
     const auto left = [this](int n) { return vHeaders[static_cast<std::size_t>(n)]->x(); };
@@ -381,7 +261,7 @@ ProposalsListEntryPanel *ProposalsListPage::FreePanel()
         if (panel)
             return panel;
     }
-    return new ProposalsListEntryPanel(pnlEntries, this);
+    return new ProposalsListEntryPanel(Entries(), this);
 }
 
 void ProposalsListPage::BuildEntry(int nRow, const TProposalsEntryTexts &texts, int nTop)
@@ -402,64 +282,14 @@ void ProposalsListPage::DestroyEntry(int nRow)
     }
 }
 
-void ProposalsListPage::FreeSpacer()
+QWidget *ProposalsListPage::EntryPanel(int nRow) const
 {
-    delete std::exchange(pnlProvideScroll, nullptr).data();
+    return vEntries[static_cast<std::size_t>(nRow)];
 }
 
-void ProposalsListPage::PlaceSpacer(const std::vector<int> &vRowsOnPage)
+void ProposalsListPage::LayOutEntry(int nRow, int nWidth)
 {
-    FreeSpacer();
-    int nBottom = 0;
-    const int nWidth = EntryWidth();
-    const TProposalsEntryColumns columns = EntryColumns();
-    for (const int r : vRowsOnPage) {
-        ProposalsListEntryPanel *panel = vEntries[static_cast<std::size_t>(r)];
-        if (!panel)
-            continue;
-        panel->LayOut(columns, nWidth);
-        nBottom = std::max(nBottom, panel->y() + nEntryHeight);
-    }
-    if (nBottom == 0) {
-        pnlEntries->resize(nWidth + 40, 0);
-        return;
-    }
-    pnlProvideScroll = new QWidget(pnlEntries);
-    pnlProvideScroll->setObjectName(QStringLiteral("pnlProvideScroll"));
-    pnlProvideScroll->setGeometry(-5, nBottom, 1, 15);
-    pnlProvideScroll->show();
-    pnlEntries->resize(nWidth + 40, nBottom + 15);
-}
-
-void ProposalsListPage::ShowTotal(int nTotal)
-{
-    lblProposalsProposalsListInfoTotal->setText(QString::number(nTotal));
-}
-
-void ProposalsListPage::ShowPageBar(bool bVisible, const QString &sLabel, int nPreviousIndex, int nNextIndex)
-{
-    imgProposalsListPagePrevious->SetImageIndex(nPreviousIndex);
-    imgProposalsListPageNext->SetImageIndex(nNextIndex);
-    lblProposalsListPage->setProperty("Tag", bVisible ? 1 : 0);
-    if (!sLabel.isNull())
-        lblProposalsListPage->setText(sLabel);
-    pnlProposalsListPage->setVisible(bVisible);
-    LayOutPageBar();
-}
-
-void ProposalsListPage::BeginUpdate(bool bDisablePage)
-{
-    if (bDisablePage)
-        setEnabled(false);
-    pnlProposalsProposalsList->hide();
-    pnlProposalsProposalsList->verticalScrollBar()->setValue(0);
-}
-
-void ProposalsListPage::EndUpdate(bool bEnablePage)
-{
-    if (bEnablePage)
-        setEnabled(true);
-    pnlProposalsProposalsList->show();
+    vEntries[static_cast<std::size_t>(nRow)]->LayOut(EntryColumns(), nWidth);
 }
 
 void ProposalsListPage::imgProposalsProposalsListAddProposalClick()
@@ -475,14 +305,17 @@ void ProposalsListPage::imgProposalsProposalsListRefreshClick()
 
 void ProposalsListPage::imgProposalsListPageNextClick()
 {
-    if (imgProposalsListPageNext->ImageIndex() != 0)
-        WithCRM([](TValidateCRM &crm) { crm.ProposalsListChangePage(PAGINATION_PAGE_NEXT, false); });
+    PageArrowClick(PAGINATION_PAGE_NEXT);
 }
 
 void ProposalsListPage::imgProposalsListPagePreviousClick()
 {
-    if (imgProposalsListPagePrevious->ImageIndex() != 0)
-        WithCRM([](TValidateCRM &crm) { crm.ProposalsListChangePage(PAGINATION_PAGE_PREVIOUS, false); });
+    PageArrowClick(PAGINATION_PAGE_PREVIOUS);
+}
+
+void ProposalsListPage::TurnPage(TPagination_Page_OPT tPage)
+{
+    WithCRM([tPage](TValidateCRM &crm) { crm.ProposalsListChangePage(tPage, false); });
 }
 
 void ProposalsListPage::imgProposalsProposalsListSearchCollapsedActionClick()
@@ -520,8 +353,8 @@ bool ProposalsListPage::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         // Every part of an entry opens its proposal.
-        QWidget *panel = widget->parentWidget() == pnlEntries ? widget : widget->parentWidget();
-        if (panel && panel->parentWidget() == pnlEntries) {
+        QWidget *panel = widget->parentWidget() == Entries() ? widget : widget->parentWidget();
+        if (panel && panel->parentWidget() == Entries()) {
             const int nRow = panel->property("Tag").toInt();
             WithCRM([nRow](TValidateCRM &crm) { crm.ProposalEditAtProposalsList(nRow); });
             return true;

@@ -1,0 +1,263 @@
+#include "crm/list/ListPage.h"
+
+#include "crm/CRMLook.h"
+#include "crm/CRMWidgets.h"
+#include "crm/contacts/ContactsImages.h"
+#include "platform/ui/IndexedImage.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <utility>
+
+ListPage::ListPage(QWidget *parent, const QString &sListWord, int nRowCount)
+    : QWidget(parent), sList(sListWord), nRows(nRowCount)
+{
+    setObjectName(Name("pnl", "ListPage"));
+}
+
+QString ListPage::Name(const char *sPrefix, const char *sSuffix) const
+{
+    return QLatin1String(sPrefix) + sList + sList + QLatin1String(sSuffix);
+}
+
+QScrollArea *ListPage::BuildEntries(QWidget *parent, const char *sBackground)
+{
+    pnlList = new QScrollArea(parent);
+    pnlList->setObjectName(Name("pnl", "List"));
+    pnlList->setFrameShape(QFrame::NoFrame);
+    pnlList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pnlList->setWidgetResizable(false);
+    pnlEntries = new QWidget;
+    pnlEntries->setObjectName(Name("pnl", "ListEntries"));
+    pnlEntries->setAutoFillBackground(true);
+    pnlEntries->setStyleSheet(QLatin1Char('#') + pnlEntries->objectName() + QLatin1String(" { background: ") +
+                              QLatin1String(sBackground) + QLatin1String("; }"));
+    pnlList->setWidget(pnlEntries);
+    pnlList->hide();
+    return pnlList;
+}
+
+QLabel *ListPage::TitleLabel(QWidget *parent) const
+{
+    auto *title = new QLabel(parent);
+    title->setObjectName(Name("lbl", "ListTitle"));
+    title->setFont(OpenSans(14, false));
+    title->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
+    return title;
+}
+
+QWidget *ListPage::BuildInfo(QWidget *title, std::initializer_list<const char *> vCounterNames)
+{
+    auto *info = title->parentWidget();
+    info->setObjectName(Name("pnl", "ListMainInfo"));
+    info->setFixedHeight(71);
+    auto *grid = new QGridLayout(info);
+    grid->setContentsMargins(17, 10, 17, 10);
+    grid->addWidget(title, 0, 0, 2, 1);
+    int nColumn = 1;
+    for (const char *sCounter : vCounterNames) {
+        const QString sValue = Name("lbl", "ListInfo") + QLatin1String(sCounter);
+        auto *desc = Named(new QLabel(info), sValue + QLatin1String("Desc"));
+        desc->setFont(OpenSans(8, false));
+        desc->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
+        auto *value = Named(new QLabel(info), sValue);
+        value->setFont(OpenSans(16, true));
+        value->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
+        value->setText(QStringLiteral("0"));
+        grid->addWidget(desc, 0, nColumn);
+        grid->addWidget(value, 1, nColumn);
+        vCounters.push_back(value);
+        ++nColumn;
+    }
+    grid->setColumnStretch(0, 1);
+    return info;
+}
+
+QWidget *ListPage::BuildPageBar()
+{
+    pnlPage = new QWidget(this);
+    pnlPage->setObjectName(QLatin1String("pnl") + sList + QLatin1String("ListPage"));
+    pnlPage->setFixedHeight(30);
+    lblPage = Named(new QLabel(pnlPage), QLatin1String("lbl") + sList + QLatin1String("ListPage"));
+    lblPage->setFont(OpenSans(8, false));
+    lblPage->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
+    lblPage->setProperty("Tag", 0);
+    const auto arrow = [this](const char *sWhich, TPagination_Page_OPT tPage) {
+        auto *img = new IndexedImage(pnlPage);
+        img->setObjectName(QLatin1String("img") + sList + QLatin1String("ListPage") + QLatin1String(sWhich));
+        img->SetImages(ContactsPageArrowImages(tPage == PAGINATION_PAGE_NEXT));
+        img->SetImageIndex(0);
+        connect(img, &IndexedImage::clicked, this, [this, tPage] { PageArrowClick(tPage); });
+        return img;
+    };
+    imgPrevious = arrow("Previous", PAGINATION_PAGE_PREVIOUS);
+    imgNext = arrow("Next", PAGINATION_PAGE_NEXT);
+    pnlPage->hide();
+    return pnlPage;
+}
+
+void ListPage::BuildBusyBar()
+{
+    auto *back = new QWidget(this);
+    back->setObjectName(QLatin1String("pnl") + sList + QLatin1String("ListProgressBack"));
+    back->setStyleSheet(QStringLiteral("background: #E0E0E0;"));
+    back->setGeometry(0, nListActionBarHeight, width(), 4);
+    back->hide();
+    auto *bar = new QWidget(back);
+    bar->setObjectName(QLatin1String("pnl") + sList + QLatin1String("ListProgressBar"));
+    bar->setStyleSheet(QStringLiteral("background: #E67529;"));
+    bar->setGeometry(0, 0, 0, 4);
+    bar->hide();
+}
+
+QLayout *ListPage::SearchButtons(QWidget *parent)
+{
+    auto *search = Named(new QPushButton(parent), Name("cmd", "ListSearchExec"));
+    connect(search, &QPushButton::clicked, this, [this] { SearchClick(); });
+    auto *clear = Named(new QPushButton(parent), Name("cmd", "ListClearExec"));
+    connect(clear, &QPushButton::clicked, this, [this] { ClearClick(); });
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(clear);
+    buttons->addWidget(search);
+    return buttons;
+}
+
+std::vector<QLineEdit *> ListPage::SearchFields(QGridLayout *grid, const std::vector<const char *> &vCaptions,
+                                                const std::vector<const char *> &vFields)
+{
+    QWidget *parent = grid->parentWidget();
+    std::vector<QLineEdit *> vEdits;
+    for (std::size_t n = 0; n < vFields.size(); ++n) {
+        auto *label = NamedLabel(parent, vCaptions[n]);
+        auto *edit = Named(new QLineEdit(parent), QString::fromLatin1(vFields[n]));
+        connect(edit, &QLineEdit::returnPressed, this, [this] { SearchClick(); });
+        const int nCell = static_cast<int>(n);
+        grid->addWidget(label, nCell / 3, (nCell % 3) * 2);
+        grid->addWidget(edit, nCell / 3, (nCell % 3) * 2 + 1);
+        vEdits.push_back(edit);
+    }
+    return vEdits;
+}
+
+void ListPage::LayOutPageBar()
+{
+    lblPage->adjustSize();
+    imgPrevious->adjustSize();
+    imgNext->adjustSize();
+    const int nPrevious = imgPrevious->width();
+    const int nGroup = lblPage->width() + 5 + nPrevious + imgNext->width();
+    const int nLabelLeft = qRound(pnlPage->width() / 2.0) - qRound(nGroup / 2.0);
+    const int nHeight = pnlPage->height();
+    lblPage->move(nLabelLeft, qRound((nHeight - lblPage->height()) / 2.0));
+    const int nArrowTop = qRound((nHeight - imgNext->height()) / 2.0) + 1;
+    const int nNextLeft = nLabelLeft + lblPage->width() + 5 + nPrevious;
+    imgNext->move(nNextLeft, nArrowTop);
+    imgPrevious->move(nNextLeft - nPrevious, nArrowTop);
+}
+
+void ListPage::LayOutBusyBar(int nWidth)
+{
+    if (auto *back = findChild<QWidget *>(QLatin1String("pnl") + sList + QLatin1String("ListProgressBack")))
+        back->resize(nWidth, back->height());
+}
+
+void ListPage::LayOutEntries()
+{
+    std::vector<int> vShown;
+    for (int r = 0; r <= nRows; ++r)
+        if (EntryPanel(r))
+            vShown.push_back(r);
+    PlaceSpacer(vShown);
+}
+
+bool ListPage::PageBarShown() const
+{
+    return lblPage->property("Tag").toInt() == 1;
+}
+
+int ListPage::EntryWidth() const
+{
+    // The scroll box is hidden while entries are built, so its own width may be stale: it fills the page.
+    return width() - pnlList->verticalScrollBar()->sizeHint().width() - 40;
+}
+
+void ListPage::FreeSpacer()
+{
+    delete std::exchange(pnlProvideScroll, nullptr).data();
+}
+
+void ListPage::PlaceSpacer(const std::vector<int> &vRowsOnPage)
+{
+    FreeSpacer();
+    int nBottom = 0;
+    const int nWidth = EntryWidth();
+    for (const int r : vRowsOnPage) {
+        QWidget *panel = EntryPanel(r);
+        if (!panel)
+            continue;
+        LayOutEntry(r, nWidth);
+        nBottom = std::max(nBottom, panel->y() + nEntryHeight);
+    }
+    if (nBottom == 0) {
+        pnlEntries->resize(nWidth + 40, 0);
+        return;
+    }
+    pnlProvideScroll = new QWidget(pnlEntries);
+    pnlProvideScroll->setObjectName(QStringLiteral("pnlProvideScroll"));
+    pnlProvideScroll->setGeometry(-5, nBottom, 1, 15);
+    pnlProvideScroll->show();
+    pnlEntries->resize(nWidth + 40, nBottom + 15);
+}
+
+void ListPage::ShowCounters(const std::vector<int> &vValues)
+{
+    std::size_t n = 0;
+    for (const int nValue : vValues)
+        if (n < vCounters.size())
+            vCounters[n++]->setText(QString::number(nValue));
+}
+
+void ListPage::ShowPageBar(bool bVisible, const QString &sLabel, int nPreviousIndex, int nNextIndex)
+{
+    imgPrevious->SetImageIndex(nPreviousIndex);
+    imgNext->SetImageIndex(nNextIndex);
+    lblPage->setProperty("Tag", bVisible ? 1 : 0);
+    if (!sLabel.isNull())
+        lblPage->setText(sLabel);
+    pnlPage->setVisible(bVisible);
+    LayOutPageBar();
+}
+
+void ListPage::SetPreviousIndex(int nIndex)
+{
+    imgPrevious->SetImageIndex(nIndex);
+}
+
+void ListPage::PageArrowClick(TPagination_Page_OPT tPage)
+{
+    if ((tPage == PAGINATION_PAGE_NEXT ? imgNext : imgPrevious)->ImageIndex() != 0)
+        TurnPage(tPage);
+}
+
+void ListPage::BeginUpdate(bool bDisablePage)
+{
+    if (bDisablePage)
+        setEnabled(false);
+    pnlList->hide();
+    pnlList->verticalScrollBar()->setValue(0);
+}
+
+void ListPage::EndUpdate(bool bEnablePage)
+{
+    if (bEnablePage)
+        setEnabled(true);
+    pnlList->show();
+}
