@@ -13,6 +13,11 @@ if(KYT_CCACHE)
     ${KYT_CCACHE})
 endif()
 
+# Line tables and function names are what a backtrace needs; the full debug
+# information of every Qt type it would add costs a fifth of each unit's
+# compile time. A debugging session builds with CMAKE_BUILD_TYPE=Debug.
+set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O2 -g1 -DNDEBUG")
+
 option(KYT_PRECOMPILED_HEADERS "Precompile the common Qt and standard headers" ON)
 
 function(kyt_precompiled_anchor name header)
@@ -30,6 +35,12 @@ function(kyt_reuse_precompiled target anchor)
     get_target_property(libs ${anchor} KYT_PRECOMPILED_LIBS)
     target_link_libraries(${target} PRIVATE ${libs})
     target_precompile_headers(${target} REUSE_FROM ${anchor})
+    # Loading a precompiled header costs seconds of page faults even in a file
+    # that needs none, and the moc collection file autogen adds to a target is
+    # empty in nearly all of them.
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
+      TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   endif()
 endfunction()
 

@@ -24,19 +24,15 @@ function(kyt_module name)
   kyt_unity_batches(${name})
 endfunction()
 
-# Test code is compiled on every CI run and never shipped: lighter optimisation
-# and no debug information halve its compile time. Every test-side target
+# Test code is compiled on every CI run and never shipped: no optimisation and
+# no debug information halve its compile time (the program's own libraries
+# that it links keep theirs). Every test-side target
 # (test programs, drivers, probes, their libraries) shares the tests'
 # precompiled header.
 function(kyt_test_flags target)
-  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O1 -g0>)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O0 -g0>)
   if(NOT target STREQUAL kyt_pch_tests)
     kyt_reuse_precompiled(${target} kyt_pch_tests)
-    # Loading the tests' precompiled header takes seconds even in a file that
-    # needs none, and the moc collection file autogen adds to a test target is
-    # empty in nearly all of them.
-    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
-      TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   endif()
 endfunction()
 
