@@ -89,6 +89,9 @@ IntegrationGroupRun::IntegrationGroupRun(TIntegrator_OPT tRunChannel, TIntegrato
     else if (const TIntegradorConf *moment = MomentGroup(tChannel, tWhen))
         group = *moment;
     nCount = std::min<int>(group.nTotalIntegrador, static_cast<int>(group.vIntegrador.size()));
+    // The caller clears the call or chat in the same turn (a classification,
+    // a hang-up without wrap-up), so its values are taken now.
+    values = Values();
 }
 
 IntegrationGroupRun::~IntegrationGroupRun() = default;
@@ -122,9 +125,10 @@ void IntegrationGroupRun::RunNext()
         const int nThis = nInd++;
         if (!MomentSwitchOn())
             continue;
-        const std::optional<TVariableValues> values = Values();
-        if (!values)
+        if (!values) {
+            WriteLog(QStringLiteral("TValidate.Integrator"), LOG_TYPE_VALIDATE, LOG_LEVEL_ERROR, Tr(T::MSG_1032));
             continue;
+        }
         const TIntegrationCall call = BuildIntegrationCall(group, nThis, *values);
         if (call.sSeparator.isEmpty()) {
             // No separator character: this integration cannot run; the group goes on.
@@ -189,10 +193,8 @@ std::optional<TVariableValues> IntegrationGroupRun::Values() const
         return OfflineMessageVariableValues({});
     }
     const std::optional<QStringList> vFields = hooks.OfflineMessageFields(nPos01);
-    if (!vFields) {
-        WriteLog(QStringLiteral("TValidate.Integrator"), LOG_TYPE_VALIDATE, LOG_LEVEL_ERROR, Tr(T::MSG_1032));
+    if (!vFields)
         return std::nullopt;
-    }
     return OfflineMessageVariableValues(*vFields);
 }
 
@@ -291,6 +293,9 @@ void IntegrationGroupRun::Request(const TIntegrationCall &call, const QUrl &url)
             LogAction(call, sCaption + IntegrationAddress::Origin(url) + sSaved,
                       sCaption + url.toString(QUrl::FullyEncoded) + QStringLiteral(" - FullResult: ") + sAnswer + sSaved);
             TValidateIntegrator::UpdateIntegratorGlobalResult(tChannel, nPos01, sResult);
+            // The next integration of this run sends the answer it just got.
+            if (values && (tChannel == INTEGRATOR_TELEPHONY || tChannel == INTEGRATOR_CHAT_MESSAGE))
+                values->insert(QStringLiteral("LAST_RESULT"), sResult);
         }
         if (bAborted)
             Ended();

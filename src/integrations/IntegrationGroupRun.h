@@ -14,8 +14,8 @@ class HttpExchange;
 
 // One run of a moment's group: its integrations one after another, each
 // started when the one before has ended, all on the user-interface thread.
-// The values of an integration are taken when it starts; only the web
-// requests wait in the background.
+// The values are taken when the run is made, at the moment itself; only the
+// web requests wait in the background.
 class IntegrationGroupRun : public QObject
 {
 public:
@@ -49,5 +49,7 @@ private:
     int nCount = 0;
     int nInd = 0;
     bool bAborted = false;
+    // Empty when the offline message's fields could not be read.
+    std::optional<TVariableValues> values;
     QPointer<HttpExchange> exchange;
 };

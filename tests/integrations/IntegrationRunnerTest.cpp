@@ -46,6 +46,8 @@ protected:
         DesktopOpener::SetOpener({});
         MyIntegradorPhoneManualConf = {};
         MyIntegradorPhoneStartConf = {};
+        MyIntegradorPhoneEndConf = {};
+        MyIntegradorClassificationConf.clear();
         MyAppControl.MyTelephonyInfo.MyTelephonyCustomerInfo.vInfo.clear();
     }
 
@@ -220,6 +222,45 @@ TEST_F(IntegrationRunnerTest, FileIsRewrittenWithTheLatestText)
     QFile file(folder.filePath(QStringLiteral("INTEGRADOR.CFG")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("p1=AnaSEGUNDA=1&p1=1133\r\n"));
+}
+
+// The classification and the hang-up without wrap-up clear the call in the
+// same turn that starts their group; the integrations send the call as it was.
+TEST_F(IntegrationRunnerTest, GroupsSendTheCallAsItStoodWhenTheyWereStarted)
+{
+    struct Case {
+        const char *sName;
+        TIntegrator_OPT tChannel;
+        TIntegratorWhen_OPT tWhen;
+    };
+    const Case vCases[] = {
+        {"classification", INTEGRATOR_CLASSIFICATION, INTEGRATOR_CLASSIFICATION_PHONE},
+        {"end of call", INTEGRATOR_TELEPHONY, INTEGRATOR_PHONE_END},
+    };
+    MyLoginConf.bIntegradorEndPhoneAct = true;
+    for (const Case &c : vCases) {
+        SCOPED_TRACE(c.sName);
+        QTemporaryDir folder;
+        const TIntegradorConf group = MakeGroup(
+            {{0, folder.path(), {{QStringLiteral("CALL_TELEFONE")}, {QStringLiteral("CALL_CLASSIFICACAO")},
+                                 {QStringLiteral("CAMPO01")}}}});
+        MyIntegradorClassificationConf.insert(2, group);
+        MyIntegradorPhoneEndConf = group;
+        TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
+        tel.sNumber = QStringLiteral("11987654321");
+        tel.nClassificationID = 14;
+        tel.MyTelephonyCustomerInfo.vInfo[25] = QStringLiteral("Ouro");
+
+        ASSERT_TRUE(TValidateIntegrator::IntegratorGroup(c.tChannel, c.tWhen, 2, -1));
+        tel.sNumber.clear();
+        tel.nClassificationID = -1;
+        tel.MyTelephonyCustomerInfo.vInfo = QStringList(125);
+        ASSERT_TRUE(QTest::qWaitFor([] { return TValidateIntegrator::RunningGroups() == 0; }, 10000));
+
+        QFile file(folder.filePath(QStringLiteral("INTEGRADOR.CFG")));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), QByteArray("p1=11987654321&p1=14&p1=Ouro\r\n"));
+    }
 }
 
 } // namespace

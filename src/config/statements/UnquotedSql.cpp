@@ -19,7 +19,7 @@ QRegularExpression StartOfDayForms()
         const QString sToday = QRegularExpression::escape(SqlDialect(SqlDialectRow::CurrentDate, nType));
         vForms << QRegularExpression::escape(SqlDialect(SqlDialectRow::Now, nType))
                << QStringLiteral("CONCAT\\(") + sToday + QStringLiteral(", ") + sTime + QStringLiteral("\\)")
-               << QStringLiteral("CONCAT\\(DATE\\(DATE_SUB\\(") + sToday + QStringLiteral(", INTERVAL 1 DAY\\)\\), ") +
+               << QStringLiteral("CONCAT\\(") + QRegularExpression::escape(SqlYesterday(nType)) + QStringLiteral(", ") +
                       sTime + QStringLiteral("\\)");
     }
     return QRegularExpression(QRegularExpression::anchoredPattern(vForms.join(QLatin1Char('|'))));
@@ -49,4 +49,12 @@ QString SqlStartOfDay(const QString &sExpression)
     if (!forms.match(sExpression).hasMatch())
         throw std::invalid_argument("the start-of-day expression is not one of the login's forms");
     return sExpression;
+}
+
+QString SqlYesterday(int nType)
+{
+    return nType == DATABASE_TYPE_MSSQL
+               ? QStringLiteral("CONVERT(date, DATEADD(day, -1, GETDATE()))")
+               : QStringLiteral("DATE(DATE_SUB(") + SqlDialect(SqlDialectRow::CurrentDate, nType) +
+                     QStringLiteral(", INTERVAL 1 DAY))");
 }

@@ -18,3 +18,7 @@ QString SqlIdList(const QString &sIds);
 // current moment; today at a time; yesterday at a time (a window that began
 // yesterday). The time is a quoted " hh:mm:ss".
 QString SqlStartOfDay(const QString &sExpression);
+
+// Yesterday's date in the dialect nType: the one form of it the start-of-day
+// check takes, so the login builds nothing the check refuses.
+QString SqlYesterday(int nType);

@@ -11,10 +11,10 @@ using namespace untDatebookTexts;
 namespace {
 
 bool Write(const char *sName, const TTextTriple &message, const std::function<int()> &executor,
-           int *pnCode = nullptr)
+           int *pnCode = nullptr, FailureNotice tNotice = FailureNotice::MessageBox)
 {
     const QString sMethod = QString::fromLatin1(sName);
-    return CallStatement({sMethod, sMethod, &message, FailureNotice::MessageBox, false}, executor, pnCode);
+    return CallStatement({sMethod, sMethod, &message, tNotice, false}, executor, pnCode);
 }
 
 TDatebookOrganisation DatebookOrganisation()
@@ -105,10 +105,11 @@ bool CancelAllOldDatebookSched(int nMotivo, const QString &sNotInSchedID)
     });
 }
 
-bool CancelDatebookSched(const QString &sSchedID, int nMotivo)
+bool CancelDatebookSched(const QString &sSchedID, int nMotivo, bool bQuiet)
 {
     return Write("CancelDatebookSched", MSG_3066,
-                 [&] { return THelperSQL::CancelDatebookSched(sSchedID, nMotivo, MyLoginConf.sAgenteCod); });
+                 [&] { return THelperSQL::CancelDatebookSched(sSchedID, nMotivo, MyLoginConf.sAgenteCod); }, nullptr,
+                 bQuiet ? FailureNotice::LogOnly : FailureNotice::MessageBox);
 }
 
 bool MarkAsCompletedDatebookSched(const QString &sSchedID, int nMotivo)

@@ -35,7 +35,9 @@ bool GetDatebookConcurrentSched(const QString &sSchedID, const QString &sAgenteC
 bool InsertDatebookMain(const TDatebookAppointment &appointment, bool bThreaded, int *pnCode = nullptr);
 bool UpdateDatebookMain(const QString &sSchedID, const TDatebookAppointment &appointment);
 bool CancelAllOldDatebookSched(int nMotivo, const QString &sNotInSchedID);
-bool CancelDatebookSched(const QString &sSchedID, int nMotivo);
+// bQuiet: a failure is logged only, never shown in a box (the
+// anticipation by a dialled number runs in the middle of the dial).
+bool CancelDatebookSched(const QString &sSchedID, int nMotivo, bool bQuiet = false);
 bool MarkAsCompletedDatebookSched(const QString &sSchedID, int nMotivo);
 bool UpdateDatebookAsExecuted(const QString &sSchedID);
 bool UpdateDatebookAsNotified(const QString &sSchedID);

@@ -1,5 +1,6 @@
 #include "login/login/LoginFlow.h"
 
+#include "config/statements/UnquotedSql.h"
 #include "core/log/Logger.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
@@ -35,7 +36,6 @@ bool InsideWindow()
 
 QString PausesAfter()
 {
-    const bool bSqlServer = nDatabaseType == DATABASE_TYPE_MSSQL;
     const QString sToday = SqlDialect(SqlDialectRow::CurrentDate);
     if (!MyLoginConf.bScheduleWorktimeAct)
         return QStringLiteral("CONCAT(") + sToday + QStringLiteral(", ") + SqlQuote::text(QStringLiteral(" 00:00:00")) +
@@ -45,9 +45,7 @@ QString PausesAfter()
     if (MyLoginConf.tSYSHora > MyLoginConf.tAgenteHoraLogin)
         return QStringLiteral("CONCAT(") + sToday + QStringLiteral(", ") + sStart + QLatin1Char(')');
     // The window began yesterday.
-    const QString sYesterday = bSqlServer ? QStringLiteral("CONVERT(date, DATEADD(day, -1, GETDATE()))")
-                                          : QStringLiteral("DATE(DATE_SUB(") + sToday + QStringLiteral(", INTERVAL 1 DAY))");
-    return QStringLiteral("CONCAT(") + sYesterday + QStringLiteral(", ") + sStart + QLatin1Char(')');
+    return QStringLiteral("CONCAT(") + SqlYesterday(nDatabaseType) + QStringLiteral(", ") + sStart + QLatin1Char(')');
 }
 
 } // namespace

@@ -102,10 +102,13 @@ void StoreInitialPassword(const QString &sLoginUser, const QString &sLoginPasswo
             return;
         }
         const QString sStored = sHash.toLower();
-        CallStatement({QStringLiteral("UpdatePassword"), QStringLiteral("UpdatePassword"), nullptr,
-                       FailureNotice::LogOnly, false},
-                      [&] { return THelperSQL::UpdatePassword(sLoginUser, sStored, QString(), QString()); });
-        Log(LOG_LEVEL_NOTICE, Tr(MSG_1016));
+        const bool bStored = CallStatement({QStringLiteral("UpdatePassword"), QStringLiteral("UpdatePassword"), nullptr,
+                                            FailureNotice::LogOnly, false},
+                                           [&] { return THelperSQL::UpdatePassword(sLoginUser, sStored, QString(), QString()); });
+        if (bStored)
+            Log(LOG_LEVEL_NOTICE, Tr(MSG_1016));
+        else
+            Log(LOG_LEVEL_WARNING, Tr(MSG_1073));
     } catch (...) {
         Log(LOG_LEVEL_WARNING, Tr(MSG_1074));
     }

@@ -47,6 +47,7 @@ HttpResponse PostJson(const QString &sURL, const JsonPairs &pairs, const QString
     request.sBasicPassword = sBasicPassword;
     request.headers = std::move(headers);
     request.nTimeoutMs = nRequestTimeoutMs;
+    request.nTotalTimeoutMs = nRequestTimeoutMs;
     return HttpClient::Post(request);
 }
 

@@ -115,6 +115,7 @@ void TExecGetGenericInfoWSThread::run()
         HttpRequest request;
         request.url = RequestUrl();
         request.nTimeoutMs = nRequestTimeoutMs;
+    request.nTotalTimeoutMs = nRequestTimeoutMs;
         const HttpResponse response = HttpClient::Get(request);
         if (!response.bCompleted) {
             MostraLog(WebServiceLogTexts::sGenericInfoRequestFailed);

@@ -30,6 +30,7 @@ void TExecSipStateMachineWSThread::run()
         HttpRequest request;
         request.url = RequestUrl();
         request.nTimeoutMs = nWebhookTimeoutMs;
+    request.nTotalTimeoutMs = nWebhookTimeoutMs;
         const HttpResponse response = HttpClient::Get(request);
         if (response.bCompleted)
             WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_INTENSIVE,

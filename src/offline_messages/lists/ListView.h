@@ -43,8 +43,8 @@ public:
     virtual void ClearPreview() = 0;
     // The entry of a row shows it read.
     virtual void MarkRead(TOfflineMessage_List_OPT tList, int nRow) = 0;
-    // The row's entry and the preview show the message deleted.
-    virtual void MarkDeleted(TOfflineMessage_List_OPT tList, int nRow) = 0;
+    // The row's entry shows the message deleted, and the preview too when it shows it.
+    virtual void MarkDeleted(TOfflineMessage_List_OPT tList, int nRow, bool bInPreview) = 0;
     // The agent has no queue that takes offline messages.
     virtual void ShowNoQueue() = 0;
     virtual bool OfflineTabShown() const = 0;

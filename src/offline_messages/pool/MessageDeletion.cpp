@@ -107,6 +107,14 @@ void TValidateOfflineMessage::DeleteFinished(TOfflineMessage_List_OPT tList, int
     }
     WriteLog(sDeleteSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Success returned."));
     OfflineMessagePreviewReads::InsertOfflineMessageEvents(sCtrlID, sHistID, QStringLiteral("deleteMessage"), QString());
+    // The agent may have moved on, or a read moved the message, while the
+    // platform deleted it: the message itself is marked, found by its id.
+    const int nFound = SetSharedMessageValue(tList, nRow, sHistID, MessageRow::deleted, QStringLiteral("Y"));
+    if (nFound < 0)
+        return;
+    QStringList vShown;
+    const bool bShown = MyAppControl.MyOfflineMessageInfo.tSelectedMessageList == tList && ShownMessageRow(vShown) &&
+                        vShown.value(MessageRow::hist_cod).trimmed() == sHistID;
     if (OfflineMessageListView *view = CurrentOfflineMessageListView())
-        view->MarkDeleted(tList, nRow);
+        view->MarkDeleted(tList, nFound, bShown);
 }

@@ -96,18 +96,7 @@ bool TValidateOfflineMessage::OfflineMessageSelect(TOfflineMessage_List_OPT tLis
             sSelectedSearchHistID = sHistID;
 
         if (!TUtil::StrToBoolEx(vRow.value(MessageRow::readed))) {
-            std::mutex &lock = tList == OFFLINEMESSAGE_LIST_IN    ? crsOfflineMessageIn
-                               : tList == OFFLINEMESSAGE_LIST_OUT ? crsOfflineMessageOut
-                                                                  : crsOfflineMessageSearch;
-            QList<QStringList> &vShared = tList == OFFLINEMESSAGE_LIST_IN    ? info.vMessagesListIn
-                                          : tList == OFFLINEMESSAGE_LIST_OUT ? info.vMessagesListOut
-                                                                             : info.vMessagesListSearch;
-            {
-                // Only while the slot still holds the same message: a read may have rewritten it.
-                const std::lock_guard guard(lock);
-                if (nRow < vShared.size() && vShared[nRow].value(MessageRow::hist_cod).trimmed() == sHistID)
-                    vShared[nRow][MessageRow::readed] = QStringLiteral("1");
-            }
+            SetSharedMessageValue(tList, nRow, sHistID, MessageRow::readed, QStringLiteral("1"));
             if (view)
                 view->MarkRead(tList, nRow);
             // A re-read may bring the message back unread before the server has taken the event in.

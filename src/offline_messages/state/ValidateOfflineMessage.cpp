@@ -169,3 +169,33 @@ bool TValidateOfflineMessage::SetUsedByOpenedTabOfflineMessageOutVariable(int nR
         SetHeld(crsOfflineMessageOut, MyAppControl.MyOfflineMessageInfo.MyOfflineMessageOutDBInfo, nRow, bValue);
     });
 }
+
+int TValidateOfflineMessage::SetSharedMessageValue(TOfflineMessage_List_OPT tList, int nRowHint, const QString &sHistID,
+                                                   int nColumn, const QString &sValue)
+{
+    TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+    std::mutex *lock = tList == OFFLINEMESSAGE_LIST_IN       ? &crsOfflineMessageIn
+                       : tList == OFFLINEMESSAGE_LIST_OUT    ? &crsOfflineMessageOut
+                       : tList == OFFLINEMESSAGE_LIST_SEARCH ? &crsOfflineMessageSearch
+                                                             : nullptr;
+    if (!lock || sHistID.trimmed().isEmpty())
+        return -1;
+    QList<QStringList> &vShared = tList == OFFLINEMESSAGE_LIST_IN    ? info.vMessagesListIn
+                                  : tList == OFFLINEMESSAGE_LIST_OUT ? info.vMessagesListOut
+                                                                     : info.vMessagesListSearch;
+    const int nTotal = tList == OFFLINEMESSAGE_LIST_IN    ? info.nTotalMessagesListIn
+                       : tList == OFFLINEMESSAGE_LIST_OUT ? info.nTotalMessagesListOut
+                                                          : info.nTotalMessagesListSearch;
+    const std::lock_guard guard(*lock);
+    const auto holds = [&](int nRow) {
+        return nRow >= 0 && nRow < vShared.size() && nColumn < vShared[nRow].size() &&
+               vShared[nRow].value(MessageRow::hist_cod).trimmed() == sHistID.trimmed();
+    };
+    int nFound = holds(nRowHint) ? nRowHint : -1;
+    for (int nRow = 0; nFound < 0 && nRow < nTotal; ++nRow)
+        if (holds(nRow))
+            nFound = nRow;
+    if (nFound >= 0)
+        vShared[nFound][nColumn] = sValue;
+    return nFound;
+}

@@ -74,6 +74,11 @@ public:
     bool SetUsedByOpenedTabOfflineMessageOutVariable(int nRow, bool bValue);
     // The Search rows, copied under their lock.
     bool SetLocalOfflineMessageSearchVariables(int &nTotal, QList<QStringList> &vRows);
+    // Writes one column of the row that holds the message sHistID, under its
+    // list's lock: row nRowHint when it still holds it, else wherever a read
+    // moved it. Answers the row written, -1 when the message left the list.
+    int SetSharedMessageValue(TOfflineMessage_List_OPT tList, int nRowHint, const QString &sHistID, int nColumn,
+                              const QString &sValue);
 
     // The list operations: the first step starts a read (or, with
     // bOnlyFilter, rebuilds from the rows held), the second builds from the

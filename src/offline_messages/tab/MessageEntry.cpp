@@ -83,6 +83,7 @@ void MessageEntry::Fill(const TOfflineMessageEntry &entry)
     using namespace untOfflineMessageTexts;
     const TOfflineMessageEntryInputs &in = entry.inputs;
     nRow = entry.nRow;
+    bDeletedShown = in.bDeleted;
     setGeometry(0, entry.nTop, nWidth, 54);
     SetSelected(false);
     lblFrom->setText(TUtil::FitTextToWidth(in.sMailFrom, nTextWidth));
@@ -109,11 +110,12 @@ void MessageEntry::SetSelected(bool bSelected)
 
 void MessageEntry::ShowRead()
 {
-    SetStyle(true, false);
+    SetStyle(true, bDeletedShown);
 }
 
 void MessageEntry::ShowDeleted()
 {
+    bDeletedShown = true;
     SetIcon(imgDeleted, true, TextIn(untOfflineMessageTexts::HINT_DELETED, nLanguage));
     SetStyle(true, true);
 }

@@ -24,6 +24,7 @@ public:
 
     int Row() const { return nRow; }
     void SetSelected(bool bSelected);
+    // Bold no more; a deleted message stays struck out.
     void ShowRead();
     // Struck out with the deleted icon, once the platform deleted the message.
     void ShowDeleted();
@@ -36,6 +37,7 @@ private:
     void SetStyle(bool bRead, bool bDeleted);
 
     int nRow = -1;
+    bool bDeletedShown = false;
     int nWidth;
     std::function<void(int)> onClick;
     std::function<void(int nRow, bool bLead)> onLinked;

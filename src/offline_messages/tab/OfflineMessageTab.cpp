@@ -538,12 +538,13 @@ void OfflineMessageTab::MarkRead(TOfflineMessage_List_OPT tList, int nRow)
             entry->ShowRead();
 }
 
-void OfflineMessageTab::MarkDeleted(TOfflineMessage_List_OPT tList, int nRow)
+void OfflineMessageTab::MarkDeleted(TOfflineMessage_List_OPT tList, int nRow, bool bInPreview)
 {
     for (const MessageGroupPanel *group : vGroups[tList])
         if (MessageEntry *entry = group->Entry(nRow))
             entry->ShowDeleted();
-    pnlOfflineMessageListMessageInfo->ShowDeleted();
+    if (bInPreview)
+        pnlOfflineMessageListMessageInfo->ShowDeleted();
 }
 
 void OfflineMessageTab::ShowNoQueue()

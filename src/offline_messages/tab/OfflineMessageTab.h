@@ -64,7 +64,7 @@ public:
     void ShowPreview(const TOfflineMessagePreview &preview) override;
     void ClearPreview() override;
     void MarkRead(TOfflineMessage_List_OPT tList, int nRow) override;
-    void MarkDeleted(TOfflineMessage_List_OPT tList, int nRow) override;
+    void MarkDeleted(TOfflineMessage_List_OPT tList, int nRow, bool bInPreview) override;
     void ShowNoQueue() override;
     bool OfflineTabShown() const override;
     QString SearchKind() const override;

@@ -20,6 +20,9 @@ struct HttpRequest {
     QString sBasicPassword;
     // The exchange is abandoned when no data moves for this long.
     int nTimeoutMs = 30000;
+    // And when the whole of it takes longer than this (0: no bound), so that
+    // a server trickling bytes cannot hold the caller.
+    int nTotalTimeoutMs = 0;
     // Redirects are followed, but never from https to http.
     bool bFollowRedirects = false;
     // A longer answer is abandoned.

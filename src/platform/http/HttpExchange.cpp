@@ -82,6 +82,13 @@ void HttpExchange::Start()
     });
     connect(reply, &QNetworkReply::readyRead, this, &HttpExchange::HandOverData);
     connect(reply, &QNetworkReply::finished, this, &HttpExchange::ReplyFinished);
+    if (request.nTotalTimeoutMs > 0)
+        QTimer::singleShot(request.nTotalTimeoutMs, this, [this] {
+            if (bFinished || !reply)
+                return;
+            bTooSlow = true;
+            reply->abort();
+        });
 }
 
 void HttpExchange::Abort()
@@ -133,6 +140,9 @@ void HttpExchange::ReplyFinished()
     const bool bCutShort = nError > 0 && nError < 200;
     if (bAborted) {
         response.sError = QStringLiteral("aborted");
+    } else if (bTooSlow) {
+        response.sError = QStringLiteral("the exchange took longer than ") + QString::number(request.nTotalTimeoutMs) +
+                          QStringLiteral(" ms");
     } else if (bTooLong) {
         response.sError = QStringLiteral("the answer is longer than ") + QString::number(request.nMaxBytes) +
                           QStringLiteral(" bytes");

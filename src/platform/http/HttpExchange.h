@@ -45,6 +45,7 @@ private:
     std::unique_ptr<QNetworkAccessManager> manager;
     QNetworkReply *reply = nullptr;
     bool bTooLong = false;
+    bool bTooSlow = false;
     bool bAborted = false;
     bool bChunked = false;
     qint64 nHandedOver = 0;

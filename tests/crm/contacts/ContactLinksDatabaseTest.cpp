@@ -5,6 +5,7 @@
 #include "crm/contacts/records/ContactIndications.h"
 #include "crm/contacts/records/ContactLinkStatements.h"
 #include "crm/contacts/records/ContactLinks.h"
+#include "crm/contacts/records/ContactRecordReads.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -191,6 +192,32 @@ TEST_F(ContactLinksDatabaseTest, IndicationsAreTheActiveContactsTheContactIndica
 
     EXPECT_EQ(THelperSQL::GetIndicationsContactsList(QStringLiteral("7') or ('1"), indications), -1);
     EXPECT_EQ(indications.nTotalContactIndications, 0);
+}
+
+// A contact registered more than 35 days ago is older than the 838 hours the
+// time type holds: its age in seconds keeps growing.
+TEST_F(ContactLinksDatabaseTest, AgesOfContactsRegisteredLongAgoAreNotCutAt838Hours)
+{
+    constexpr qint64 nTimeTypeCeiling = 838 * 3600 + 59 * 60 + 59;
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_vcrm_cliente_conf SET cadastrado = cadastrado - INTERVAL 400 DAY WHERE id = 80030"),
+                    QStringLiteral("UPDATE tovi_vcrm_cliente_conf SET cadastrado = cadastrado + INTERVAL 400 DAY WHERE id = 80030"));
+    ExecWithCleanup(
+        QStringLiteral("INSERT INTO tovi_vcrm_cliente_compromisso_conf (id, active, datahora, data, horainicio, horatermino, "
+                       "tipo, assunto, motivo, criado_por, tovi_work_colaborador_conf_id, tovi_agenda_contato_ctrl_id) "
+                       "VALUES (93980, 'Y', NOW(), CURDATE(), '09:00:00', '09:30:00', 1, 'Idade', 0, '2', '2', 80030)"),
+        QStringLiteral("DELETE FROM tovi_vcrm_cliente_compromisso_conf WHERE id = 93980"));
+
+    TContactsViewIndications indications;
+    ASSERT_EQ(THelperSQL::GetIndicationsContactsList(QStringLiteral("7"), indications), 0);
+    const auto old = std::find_if(indications.vContactIndicationsValue.begin(), indications.vContactIndicationsValue.end(),
+                                  [](const auto &row) { return row[0] == QStringLiteral("0000080030"); });
+    ASSERT_NE(old, indications.vContactIndicationsValue.end());
+    EXPECT_GT((*old)[4].toLongLong(), nTimeTypeCeiling);
+
+    TContactsViewDatebook datebook;
+    ASSERT_EQ(THelperSQL::GetContactDatebookList(QStringLiteral("80030"), datebook), 0);
+    ASSERT_EQ(datebook.nTotalContactDatebook, 1);
+    EXPECT_GT(datebook.vContactDatebookValue[0][17].toLongLong(), nTimeTypeCeiling);
 }
 
 TEST_F(ContactLinksDatabaseTest, NpsAnswersAreTheContactsOfTheLastThreeMonthsNewestFirstUpToTheLimit)

@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -61,17 +62,17 @@ protected:
         DatebookFixture::TearDown();
     }
 
-    QString Add(const char *sAgent, const char *sStart, const char *sEnd)
+    QString Add(const char *sAgent, const char *sStart, const char *sEnd, const char *sCreator = nullptr)
     {
         return AddAppointment(QStringLiteral("active, data, horainicio, horatermino, tipo, dado, assunto, motivo, "
                                              "criado_por, tovi_work_colaborador_conf_id"),
-                              QStringLiteral("'Y', '%1', '%2', '%3', 1, '1133334444', 'Visita', 0, '%4', '%4'")
+                              QStringLiteral("'Y', '%1', '%2', '%3', 1, '1133334444', 'Visita', 0, '%5', '%4'")
                                   .arg(tDay.toString(Qt::ISODate), QLatin1String(sStart), QLatin1String(sEnd),
-                                       QLatin1String(sAgent)));
+                                       QLatin1String(sAgent), QLatin1String(sCreator ? sCreator : sAgent)));
     }
 
     // The list holds the appointment as a read would; answers its row.
-    int List(const QString &sId, const char *sAgent)
+    int List(const QString &sId, const char *sAgent, const char *sCreator = nullptr)
     {
         QStringList vRow(nColumns);
         vRow[COL_ID] = sId;
@@ -82,7 +83,7 @@ protected:
         vRow[COL_TIPO] = QStringLiteral("1");
         vRow[COL_ASSUNTO] = QStringLiteral("Visita");
         vRow[COL_AGENT] = QString::fromLatin1(sAgent);
-        vRow[COL_CRIADO_POR] = QString::fromLatin1(sAgent);
+        vRow[COL_CRIADO_POR] = QString::fromLatin1(sCreator ? sCreator : sAgent);
         const std::lock_guard lock(ValidateCRM->crsDatebook);
         MyDatebook.vDatebookList.append(vRow);
         MyDatebook.MyDatebookDBInfo.append(TCRMGenericDBInfo{false, true});
@@ -192,4 +193,20 @@ TEST_F(AppointmentSaveTest, RefusedCancelKeepsTheView)
     EXPECT_TRUE(DatebookEdit::SlotUsed(0));
     ASSERT_FALSE(notifier->trayMessages.isEmpty());
     EXPECT_TRUE(notifier->trayMessages.last().sText.endsWith(TextIn(T::MSG_3065, LANGUAGE_BR)));
+}
+
+// A call-back the agent created for a colleague whose agenda is not shared
+// with the agent: moved in time, it stays in the colleague's agenda.
+TEST_F(AppointmentSaveTest, AColleaguesAppointmentKeepsItsOwnerWhenSaved)
+{
+    const QString sId = Add("9", "09:00:00", "10:00:00", "2");
+    Open(List(sId, "9", "2"));
+    TDatebookViewSched &s = Slot(0);
+    EXPECT_EQ(s.cboDatebookDatebookViewAgentValue->currentData().toString(), QStringLiteral("9"));
+    if (const QString sFolder = qEnvironmentVariable("KYT_SCREENSHOT_DIR"); !sFolder.isEmpty())
+        page->grab().save(QDir(sFolder).filePath(QStringLiteral("appointment-colleagues-owner-br.png")));
+    s.txtDatebookDatebookViewHourEndValue->setText(QStringLiteral("10:30"));
+    ASSERT_TRUE(DatebookEdit::DatebookSaveEdit(0, false, false));
+    EXPECT_EQ(Stored(sId, QStringLiteral("CONCAT(tovi_work_colaborador_conf_id, '/', criado_por, '/', horatermino)")),
+              QStringLiteral("9/2/10:30:00"));
 }

@@ -119,6 +119,35 @@ TEST_F(DatebookListTest, ReadKeepsHeldRowsInPlaceAndMasksOtherAgentsPrivateAppoi
     EXPECT_EQ(vLead.at(16), QStringLiteral("0000000000"));
 }
 
+// A private appointment the agent created in a colleague's agenda is the
+// agent's to read in full (a save writes back what the view shows); the
+// colleague's own private ones stay closed.
+TEST_F(DatebookListTest, APrivateAppointmentReadsInFullForItsCreatorOnly)
+{
+    const QString sMine = AddAppointment(
+        QStringLiteral("active, data, horainicio, horatermino, tipo, dado, local, assunto, anotacao, motivo, criado_por, "
+                       "tovi_work_colaborador_conf_id, publico_privado"),
+        QStringLiteral("'Y', CURDATE() + INTERVAL 1 DAY, '17:00:00', '17:30:00', 1, '1133334444', 'Sala 3', "
+                       "'Retorno combinado', 'Levar contrato', 0, '2', '1', 1"));
+    Read(ListRead("2, 1"));
+    const QStringList &vMine = RowOf(sMine);
+    EXPECT_EQ(vMine.at(COL_ASSUNTO), QStringLiteral("Retorno combinado"));
+    EXPECT_EQ(vMine.at(COL_LOCAL), QStringLiteral("Sala 3"));
+    EXPECT_EQ(vMine.at(COL_ANOTACAO), QStringLiteral("Levar contrato"));
+    EXPECT_EQ(vMine.at(COL_DADO), QStringLiteral("1133334444"));
+    EXPECT_TRUE(RowOf("9").at(COL_ASSUNTO).isEmpty());
+}
+
+// The age of an appointment's contact registered long ago is not cut at the
+// 838 hours of the time type.
+TEST_F(DatebookListTest, TheContactsAgeGoesPast838Hours)
+{
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_vcrm_cliente_conf SET cadastrado = cadastrado - INTERVAL 400 DAY WHERE id = 90"),
+                    QStringLiteral("UPDATE tovi_vcrm_cliente_conf SET cadastrado = cadastrado + INTERVAL 400 DAY WHERE id = 90"));
+    Read(ListRead("2"));
+    EXPECT_GT(RowOf("1").at(COL_CONTACT_REGISTERED).toLongLong(), 838 * 3600 + 59 * 60 + 59);
+}
+
 TEST_F(DatebookListTest, SearchKeepsRowsMatchingAnyText)
 {
     struct Case {
@@ -270,5 +299,23 @@ TEST_F(DatebookListTest, DialledNumberAnticipatesTodaysOpenAppointmentsOfTheAgen
         EXPECT_EQ(Stored(sId, "CONCAT(active, motivo)"), QStringLiteral("Y0")) << sId.toStdString();
     // The list is read again at once.
     EXPECT_TRUE(flags.bUpdatingList);
+    ASSERT_TRUE(WaitFor([&] { return bool(flags.bReadyToGetList); }));
+}
+
+// The anticipation runs in the middle of a dial: a cancel the database
+// refuses is logged, and no box stops the agent.
+TEST_F(DatebookListTest, AFailedAnticipationIsLoggedWithoutABox)
+{
+    const QString sId = AddAppointment(QStringLiteral("active, data, horainicio, horatermino, tipo, dado, criado_por, "
+                                                      "tovi_work_colaborador_conf_id"),
+                                       QStringLiteral("'Y', CURDATE(), '23:00', '23:30', 1, '1133334444', '2', '2'"));
+    Read(ListRead("2"));
+    // Handed to a colleague meanwhile: the agent may no longer close it.
+    ASSERT_TRUE(Exec(QStringLiteral("UPDATE tovi_vcrm_cliente_compromisso_conf SET criado_por = '9', "
+                                    "tovi_work_colaborador_conf_id = '9' WHERE id = ") + sId));
+    notifier->messages.clear();
+    ASSERT_TRUE(DatebookList::DatebookCancelAllTodaySchedsByPhoneNumber(QStringLiteral("1133334444")));
+    EXPECT_EQ(Stored(sId, "active"), QStringLiteral("Y"));
+    EXPECT_TRUE(notifier->messages.isEmpty()) << notifier->messages.value(0).sText.toStdString();
     ASSERT_TRUE(WaitFor([&] { return bool(flags.bReadyToGetList); }));
 }

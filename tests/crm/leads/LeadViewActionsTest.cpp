@@ -9,9 +9,11 @@
 #include "core/records/Variables.h"
 #include "crm/ValidateCRM.h"
 #include "crm/leads/view/LeadViewContact.h"
+#include "crm/leads/view/LeadViewDial.h"
 #include "crm/leads/view/LeadViewDatebook.h"
 #include "crm/leads/view/LeadViewLook.h"
 #include "crm/leads/view/LeadViewPage.h"
+#include "crm/leads/view/LeadViewTexts.h"
 #include "crm/leads/LeadsModuleRecord.h"
 #include "crm/leads/LeadsTab.h"
 #include "login/agentday/ModuleHooks.h"
@@ -413,6 +415,85 @@ TEST_F(LeadViewActionsTest, ATypedNumberIsStoredThenDialledAsTheLeadsPhone)
     Click("imgLeadsLeadsViewSave");
     StopBackgroundWork();
     EXPECT_EQ(Phones(950002), QStringLiteral("1=11987650002"));
+}
+
+// Only a dial that went out counts: a refused one records no "clickCall";
+// a lead deleted or handed to a colleague since the view was built is read
+// again and not dialled (the owner counts for the countdown's dial only).
+TEST_F(LeadViewActionsTest, OnlyALeadStillDialableIsDialledAndOnlyADialThatWentOutCounts)
+{
+    bool bAccept = false;
+    int nDials = 0;
+    TModuleHooks hooks = savedHooks;
+    hooks.DialForAppointment = [&](const QString &, TMainModuleType_OPT, const QString &, const QString &, int,
+                                   const TCustomerInfoParams &) {
+        ++nDials;
+        return bAccept;
+    };
+    SetModuleHooks(hooks);
+    Open("950001");
+    const IndexedImage *dial = View().PhoneRow(0).imgLeadsLeadsViewMainInfoPhoneExecute;
+    EXPECT_FALSE(LeadViewDial::imgLeadsLeadsViewMainInfoPhoneExecuteClick(dial));
+    StopBackgroundWork();
+    EXPECT_EQ(nDials, 1);
+    EXPECT_EQ(Events(950001), QStringLiteral("viewData:")) << "the line refused the dial";
+
+    bAccept = true;
+    ASSERT_TRUE(Exec(QStringLiteral(
+        "UPDATE tovi_disc_mailing_new_list SET tovi_work_colaborador_conf_id = '4902' WHERE id = 950001")));
+    EXPECT_FALSE(LeadViewDial::imgLeadsLeadsViewMainInfoPhoneExecuteClick(dial, true));
+    EXPECT_EQ(nDials, 1) << "the countdown does not dial a colleague's lead";
+    EXPECT_TRUE(LeadViewDial::imgLeadsLeadsViewMainInfoPhoneExecuteClick(dial));
+    EXPECT_EQ(nDials, 2) << "the agent may dial it by hand";
+
+    ASSERT_TRUE(Exec(QStringLiteral("UPDATE tovi_disc_mailing_new_list SET active = 'N', motivo = 403 WHERE id = 950001")));
+    EXPECT_FALSE(LeadViewDial::imgLeadsLeadsViewMainInfoPhoneExecuteClick(dial));
+    EXPECT_EQ(nDials, 2);
+    EXPECT_TRUE(Balloon("7064"));
+    StopBackgroundWork();
+    EXPECT_EQ(Events(950001), QStringLiteral("viewData:,clickCall:1133950001"));
+}
+
+// A lead blocked or deleted opens from any screen as the inactive view: no
+// save, no countdown to dial it.
+TEST_F(LeadViewActionsTest, ABlockedLeadOpenedByIdOpensInactive)
+{
+    MyLoginConf.bAgendaLeadAutoDialAct = true;
+    ASSERT_TRUE(Exec(QStringLiteral("UPDATE tovi_disc_mailing_new_list SET active = 'N' WHERE id = 950001")));
+    Open("950001");
+    EXPECT_FALSE(View().Action("imgLeadsLeadsViewSave")->isEnabled());
+    EXPECT_FALSE(View().Action("imgLeadsLeadsViewDeleteLead")->isEnabled());
+    EXPECT_EQ(MyAppControl.MyCRMInfo.MyLeadsViewDynamic.nAutoDialTimeout, 0);
+
+    ASSERT_TRUE(ValidateCRM->LeadCancelEdit(false));
+    Open("950002");
+    EXPECT_TRUE(View().Action("imgLeadsLeadsViewDeleteLead")->isEnabled());
+}
+
+// A history or events read that fails says so on its page instead of
+// showing an empty grid.
+TEST_F(LeadViewActionsTest, AFailedHistoryOrEventsReadSaysSoOnItsPage)
+{
+    Open("950001");
+    MyLeadsModule.sLeadID = QStringLiteral("950001 or 1=1");
+    const QString sFolder = qEnvironmentVariable("KYT_SCREENSHOT_DIR");
+    for (const auto &[nLang, sLang] : {std::pair{LANGUAGE_BR, "br"}, std::pair{LANGUAGE_US, "us"}, std::pair{LANGUAGE_ES, "es"}}) {
+        nLanguage = nLang;
+        tab->SetWindowLanguage();
+        for (const auto &[nPage, notice] : {std::pair{1, &LeadViewTexts::HISTORY_UNREAD}, std::pair{2, &LeadViewTexts::EVENTS_UNREAD}}) {
+            View().SideImageClick(nPage);
+            const QTableWidget *grid = View().Grid(nPage);
+            ASSERT_EQ(grid->rowCount(), 1) << nPage;
+            ASSERT_NE(grid->item(0, 0), nullptr) << nPage;
+            EXPECT_EQ(grid->item(0, 0)->text(), TextIn(*notice, nLang)) << nPage;
+            if (!sFolder.isEmpty())
+                window->grab().save(QDir(sFolder).filePath(QStringLiteral("lead-view-unread-%1-%2.png").arg(nPage).arg(QLatin1String(sLang))));
+        }
+    }
+    nLanguage = LANGUAGE_BR;
+    MyLeadsModule.sLeadID = QStringLiteral("950001");
+    View().SideImageClick(2);
+    EXPECT_EQ(View().Grid(2)->item(0, 2)->text(), QStringLiteral("Visualizou os Dados do Contato"));
 }
 
 TEST_F(LeadViewActionsTest, AddedRowsComeAndGoWithTheRowsBelowMovingUp)

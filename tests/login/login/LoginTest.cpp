@@ -229,4 +229,32 @@ TEST_F(LoginTest, FirstLoginTakesTheInitialPasswordAndStoresItsHash)
     EXPECT_EQ(Boxes().size(), 1) << Boxes().join('|').toStdString();
 }
 
+// A store of the initial password that the database refuses is not logged
+// as a password changed.
+TEST_F(LoginTest, AFailedStoreOfTheInitialPasswordIsNotLoggedAsDone)
+{
+    ExecWithCleanup(QStringLiteral("DO 0"),
+                    QStringLiteral("UPDATE tovi_work_colaborador_conf SET senha = AES_ENCRYPT('Inicial#2026', "
+                                   "'3c09d1f4b8e2706a5d94c1b3f08e6a27'), pass_change_act = 'Y', is_last_change = "
+                                   "'0000-00-00 00:00:00', recuperar_senha_pergunta = NULL, recuperar_senha_resposta "
+                                   "= NULL WHERE id = 4"));
+    // The agent's own log settings, read at login, let the warning through.
+    const QString sLog = QueryValue(QStringLiteral("SELECT CONCAT(QUOTE(app_log_general_act), ', app_log_general_lvl = ', "
+                                                   "QUOTE(app_log_general_lvl)) FROM tovi_work_colaborador_conf WHERE id = 4"));
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_work_colaborador_conf SET app_log_general_act = 'Y', "
+                                   "app_log_general_lvl = 3 WHERE id = 4"),
+                    QStringLiteral("UPDATE tovi_work_colaborador_conf SET app_log_general_act = %1 WHERE id = 4").arg(sLog));
+    // Dropped before the row is put back.
+    ExecWithCleanup(QStringLiteral("CREATE TRIGGER kyt_test_refuse_password BEFORE UPDATE ON tovi_work_colaborador_conf "
+                                   "FOR EACH ROW BEGIN IF NEW.id = 4 AND NOT (NEW.senha <=> OLD.senha) THEN "
+                                   "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; END IF; END"),
+                    QStringLiteral("DROP TRIGGER IF EXISTS kyt_test_refuse_password"));
+    Login(QStringLiteral("novato"), QStringLiteral("Inicial#2026"));
+    StopBackgroundWork();
+    EXPECT_NE(QueryValue(QStringLiteral("SELECT CHAR_LENGTH(senha) FROM tovi_work_colaborador_conf WHERE id = 4")),
+              QStringLiteral("46"));
+    EXPECT_TRUE(LogLinesWith(QStringLiteral("1016 - ")).isEmpty());
+    EXPECT_FALSE(LogLinesWith(QStringLiteral("1073 - ")).isEmpty());
+}
+
 } // namespace

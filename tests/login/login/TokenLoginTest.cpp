@@ -9,6 +9,8 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QSslConfiguration>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -135,6 +137,38 @@ TEST_F(TokenLoginTest, SilentServiceGivesFalseAfterTheTimeOut)
     TTokenAnswer answer;
     EXPECT_FALSE(GetKytCoreV2Token(server.Url("/silent"), QStringLiteral("u"), QStringLiteral("p"), sCode, answer));
     EXPECT_GE(elapsed.elapsed(), 1900);
+    EXPECT_LT(elapsed.elapsed(), 6000);
+}
+
+// A service that sends a byte now and then never falls silent: the login is
+// bounded all the same.
+TEST_F(TokenLoginTest, TricklingServiceGivesFalseAfterTheTimeOut)
+{
+    QTcpServer trickler;
+    ASSERT_TRUE(trickler.listen(QHostAddress::LocalHost));
+    QList<QTcpSocket *> vPeers;
+    QObject::connect(&trickler, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket *peer = trickler.nextPendingConnection()) {
+            peer->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 100000\r\n\r\n{");
+            vPeers.append(peer);
+        }
+    });
+    int nDrops = 0;
+    QTimer drip;
+    QObject::connect(&drip, &QTimer::timeout, [&] {
+        // Ten seconds of drops at most, so that a run without the bound ends too.
+        if (++nDrops > 50)
+            drip.stop();
+        for (QTcpSocket *peer : std::as_const(vPeers))
+            peer->write(" ");
+    });
+    drip.start(200);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QString sCode;
+    TTokenAnswer answer;
+    EXPECT_FALSE(GetKytCoreV2Token(QStringLiteral("http://127.0.0.1:%1/v2").arg(trickler.serverPort()),
+                                   QStringLiteral("u"), QStringLiteral("p"), sCode, answer));
     EXPECT_LT(elapsed.elapsed(), 6000);
 }
 

@@ -123,8 +123,10 @@ TEST(VersionOrderTest, OnlyAnOlderInstalledVersionIsUpdated)
     } vCases[] = {
         {"1.0.0", "1.0.1", true},   {"1.2.9", "1.2.10", true},  {"1.9", "2.0", true},
         {"1.0.0", "1.0.0", false},  {"1.2", "1.2.0", false},    {"1.2.10", "1.2.9", false},
-        {"2.0.0", "1.99.99", false}, {"1.0.0", "1.0.0 ", false}, {"1.0.0", "1.0.0-rc1", true},
-        {"beta", "beta", false},
+        {"2.0.0", "1.99.99", false}, {"1.0.0", "1.0.0 ", false}, {"beta", "beta", false},
+        // A pre-release comes before its release, and after the release before it.
+        {"1.0.0", "1.0.0-rc1", false}, {"1.0.0-rc1", "1.0.0", true}, {"1.0.0-rc2", "1.0.0-rc10", true},
+        {"1.0.0-rc10", "1.0.0-rc2", false}, {"0.9.12", "1.0.0-rc1", true}, {"1.0.1", "1.0.0-rc1", false},
     };
     for (const auto &c : vCases)
         EXPECT_EQ(IsOlderVersion(QString::fromLatin1(c.sInstalled), QString::fromLatin1(c.sPublished)), c.bOlder)

@@ -1,3 +1,4 @@
+#include "config/statements/UnquotedSql.h"
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
 #include "login/login/LoginFlow.h"
@@ -119,6 +120,7 @@ TEST(WorkTimeWindowTest, LoginOutsideAnEnforcedWindowIsRefused)
         const bool bRefused = MyComposedMessage.nMsgPos == 1 && MyComposedMessage.sMsgs.value(0).startsWith("2004 - ");
         EXPECT_EQ(!bRefused, c.bAllowed) << sCase;
         EXPECT_EQ(sFindPausesAfter, QString::fromLatin1(c.sFindPausesAfter)) << sCase;
+        EXPECT_EQ(SqlStartOfDay(sFindPausesAfter), sFindPausesAfter) << sCase;
     }
 }
 
@@ -140,6 +142,8 @@ TEST(WorkTimeWindowTest, WindowNotEnforcedCountsPausesFromMidnightAndAnEmptyDayI
     MyLoginConf.sAgenteCalendarioSeg = QStringLiteral("22:00:00-06:00:00");
     LoginFlow::CheckWorktime();
     EXPECT_EQ(sFindPausesAfter, QStringLiteral("CONCAT(CONVERT(date, DATEADD(day, -1, GETDATE())), ' 22:00:00')"));
+    // The statement that reads the pauses takes the form it is given.
+    EXPECT_EQ(SqlStartOfDay(sFindPausesAfter), sFindPausesAfter);
     nDatabaseType = 0;
     nLanguage = 0;
 }

@@ -148,6 +148,26 @@ TEST_F(DeleteMessage, TheMessageIsFlaggedAndRecordedOnlyOnceThePlatformDeletedIt
     EXPECT_EQ(Events(), QStringLiteral("1"));
 }
 
+// A list read moves the message while the platform deletes it: the message
+// itself is marked deleted, not the one now in its old row.
+TEST_F(DeleteMessage, TheDeletedMessageIsMarkedWhereverTheListMovedIt)
+{
+    Select("7524", "7524");
+    ASSERT_TRUE(ValidateOfflineMessage->DeleteMessage(0, OFFLINEMESSAGE_LIST_IN));
+    TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+    {
+        const std::lock_guard lock(ValidateOfflineMessage->crsOfflineMessageIn);
+        info.vMessagesListIn[1] = info.vMessagesListIn[0];
+        info.vMessagesListIn[0][MessageRow::ctrl_cod] = QStringLiteral("7591");
+        info.vMessagesListIn[0][MessageRow::hist_cod] = QStringLiteral("7591");
+        info.MyOfflineMessageInDBInfo[1].bUsedByDB = true;
+        info.nTotalMessagesListIn = 2;
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return info.vMessagesListIn[1][MessageRow::deleted] == QStringLiteral("Y"); },
+                                15000));
+    EXPECT_TRUE(info.vMessagesListIn[0][MessageRow::deleted].isEmpty());
+}
+
 TEST_F(DeleteMessage, AnotherAgentsMessageOrNoSelectionDeletesNothing)
 {
     EXPECT_FALSE(ValidateOfflineMessage->DeleteMessage(0, OFFLINEMESSAGE_LIST_NONE)) << "no list, no call";

@@ -5,9 +5,9 @@
 #include "config/statements/StatementExecutor.h"
 #include "config/statements/StatementTargets.h"
 #include "core/records/TextTriple.h"
-#include "core/util/sql/SqlDialect.h"
 #include "core/util/sql/SqlQuote.h"
 #include "core/util/Util.h"
+#include "crm/contacts/list/ContactsListStatement.h"
 #include "crm/contacts/records/RelatedRows.h"
 
 namespace {
@@ -27,8 +27,8 @@ QString SetSQLGetIndicationsContactsList(const QString &sContactID)
         return QStringLiteral("select ") + TUtil::SQLRowLimit(0, nMaxRelatedRows) +
                QStringLiteral(" cli.id, cli.descricao01, cli.descricao02, date_format(cli.cadastrado, ") +
                SqlQuote::text(QStringLiteral("%d/%m/%Y %H:%i")) + QStringLiteral(") as cadastrado, ") +
-               SqlDialect(SqlDialectRow::TimeToSecName) +
-               QStringLiteral("(timediff(now(), cli.cadastrado)) as cadastrado_sec, cli.origem, cli.visualizado_act, "
+               SecondsSince(QStringLiteral("cli.cadastrado")) +
+               QStringLiteral(" as cadastrado_sec, cli.origem, cli.visualizado_act, "
                               "cli.contatado_act, cli.tovi_vcrm_cliente_conf_id from tovi_vcrm_cliente_conf cli "
                               "where cli.tovi_vcrm_cliente_conf_id = ") +
                SqlQuote::integer(sContactID.trimmed()) + QStringLiteral(" and cli.active = ") + QuotedYes() +

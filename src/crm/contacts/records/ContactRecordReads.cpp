@@ -5,9 +5,9 @@
 #include "config/statements/StatementExecutor.h"
 #include "config/statements/StatementTargets.h"
 #include "core/records/TextTriple.h"
-#include "core/util/sql/SqlDialect.h"
 #include "core/util/sql/SqlQuote.h"
 #include "core/util/Util.h"
+#include "crm/contacts/list/ContactsListStatement.h"
 #include "crm/contacts/records/RelatedRows.h"
 
 #include <QTime>
@@ -84,8 +84,8 @@ QString SetSQLGetContactDatebookList(const QString &sContactID)
                               "sched.publico_privado, sched.auto_exec, sched.tovi_pabx_serv_fila_universal_ctr_id, "
                               "indi.descricao01 as indi_descricao01, indi.descricao02 as indi_descricao02, "
                               "indi.id as indi_id, ") +
-               SqlDialect(SqlDialectRow::TimeToSecName) +
-               QStringLiteral("(timediff(now(), indi.cadastrado)) as indi_cadastrado, indi.origem as indi_origem, "
+               SecondsSince(QStringLiteral("indi.cadastrado")) +
+               QStringLiteral(" as indi_cadastrado, indi.origem as indi_origem, "
                               "indi.visualizado_act as indi_visualizado_act, indi.contatado_act as indi_contatado_act, "
                               "indi.tovi_vcrm_cliente_conf_id indi_tovi_vcrm_cliente_conf_id "
                               "from tovi_vcrm_cliente_compromisso_conf sched "

@@ -248,7 +248,7 @@ bool DatebookCancelAllTodaySchedsByPhoneNumber(const QString &sPhoneNumber)
             const bool bSame = std::any_of(vNumbers.cbegin(), vNumbers.cend(), [&](const QString &sNumber) {
                 return SamePhoneNumber(sPhoneNumber, sNumber);
             });
-            if (bSame && !TValidateDatebook::CancelDatebookSched(vRow.at(COL_ID), 3))
+            if (bSame && !TValidateDatebook::CancelDatebookSched(vRow.at(COL_ID), 3, true))
                 WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_ERROR,
                          TextIn(untDatebookTexts::MSG_3199, nLanguage));
         }

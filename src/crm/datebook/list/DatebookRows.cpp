@@ -36,16 +36,6 @@ private:
     const QSqlRecord columns;
 };
 
-// The description beside a code in a configuration list read [column, row].
-QString DescribedCode(const TBidimensionalStringArray &vList, int nCodeColumn, int nDescColumn, const QString &sCode)
-{
-    if (vList.size() > std::max(nCodeColumn, nDescColumn))
-        for (qsizetype nRow = 0; nRow < vList.at(nCodeColumn).size() && nRow < vList.at(nDescColumn).size(); ++nRow)
-            if (vList.at(nCodeColumn).at(nRow) == sCode)
-                return vList.at(nDescColumn).at(nRow);
-    return QStringLiteral(" - ");
-}
-
 QString ShortDateFormat()
 {
     QString sFormat = QLocale::system().dateFormat(QLocale::ShortFormat);
@@ -57,6 +47,15 @@ QString ShortDateFormat()
 } // namespace
 
 namespace DatebookRows {
+
+QString DescribedCode(const TBidimensionalStringArray &vList, int nCodeColumn, int nDescColumn, const QString &sCode)
+{
+    if (vList.size() > std::max(nCodeColumn, nDescColumn))
+        for (qsizetype nRow = 0; nRow < vList.at(nCodeColumn).size() && nRow < vList.at(nDescColumn).size(); ++nRow)
+            if (vList.at(nCodeColumn).at(nRow) == sCode)
+                return vList.at(nDescColumn).at(nRow);
+    return QStringLiteral(" - ");
+}
 
 const QStringList &ColumnNames()
 {
@@ -119,7 +118,9 @@ QStringList CopyRow(const QSqlQuery &row, const QString &sReaderAgentCod)
                      QString()};
     vRow[35] = DescribedCode(MyUsersConf.vUsers, 1, 2, vRow.at(COL_CRIADO_POR));
     vRow[38] = DescribedCode(MyFilaConf.vFilaConf, 0, 1, vRow.at(37));
-    if (vRow.at(COL_PUBLICO_PRIVADO).trimmed() == QStringLiteral("1") && vRow.at(COL_AGENT) != sReaderAgentCod)
+    const QString sReader = sReaderAgentCod.trimmed();
+    if (vRow.at(COL_PUBLICO_PRIVADO).trimmed() == QStringLiteral("1") && vRow.at(COL_AGENT).trimmed() != sReader &&
+        vRow.at(COL_CRIADO_POR).trimmed() != sReader)
         for (const int nColumn : {COL_LOCAL, COL_ASSUNTO, COL_ANOTACAO, COL_DADO})
             vRow[nColumn].clear();
     return vRow;

@@ -50,12 +50,17 @@ enum Column : int {
     COL_QUEUE = 37,
 };
 
+// The description beside a code in a configuration list read [column, row],
+// " - " when the code is not there.
+QString DescribedCode(const QList<QStringList> &vList, int nCodeColumn, int nDescColumn, const QString &sCode);
+
 // The names the value dump gives the columns.
 const QStringList &ColumnNames();
 
-// One fetched row as the list keeps it. The texts of another agent's private
-// appointment (place, subject, notes, action data) are left empty: the agent
-// may see that the time is taken, not what it is for.
+// One fetched row as the list keeps it. The texts of a private appointment
+// in another agent's agenda (place, subject, notes, action data) are left
+// empty unless the reader created it: others may see that the time is taken,
+// not what it is for.
 QStringList CopyRow(const QSqlQuery &row, const QString &sReaderAgentCod);
 
 // Days and creation moments as the list writes them (the workstation's short

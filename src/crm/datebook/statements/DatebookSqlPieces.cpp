@@ -4,6 +4,7 @@
 #include "core/records/Variables.h"
 #include "core/util/sql/SqlDialect.h"
 #include "core/util/sql/SqlQuote.h"
+#include "crm/contacts/list/ContactsListStatement.h"
 
 #include <QStringList>
 
@@ -49,10 +50,7 @@ QString AgentInCondition(const QString &sColumn, const QString &sAgentCods)
 
 QString AppointmentColumns()
 {
-    const QString sSeconds = SqlDialect(SqlDialectRow::TimeToSecName);
-    const QString sElapsed = nDatabaseType == DATABASE_TYPE_MSSQL
-                                 ? QStringLiteral("DATEDIFF(second, indi.cadastrado, GETDATE())")
-                                 : sSeconds + QStringLiteral("(timediff(now(), indi.cadastrado))");
+    const QString sElapsed = SecondsSince(QStringLiteral("indi.cadastrado"));
     return QStringList{
         QStringLiteral("sched.id, sched.active, sched.datahora, sched.data, sched.horainicio, sched.horatermino,"
                        " sched.tipo, sched.dado, sched.local, sched.assunto, sched.anotacao, sched.publico_privado,"

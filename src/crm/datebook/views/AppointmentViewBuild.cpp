@@ -5,6 +5,7 @@
 
 #include "core/log/Logger.h"
 #include "core/records/ConfigInfo.h"
+#include "core/records/ConfigLists.h"
 #include "core/records/ConfigListsCRM.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
@@ -16,6 +17,7 @@
 #include "crm/datebook/views/AppointmentViewTexts.h"
 #include "crm/datebook/tab/DatebookImages.h"
 #include "crm/datebook/list/DatebookList.h"
+#include "crm/datebook/list/DatebookRows.h"
 #include "crm/datebook/DatebookRecord.h"
 #include "crm/datebook/tab/DatebookTab.h"
 #include "crm/datebook/tab/DatebookWidgets.h"
@@ -203,21 +205,29 @@ void BuildHeader(TDatebookViewSched &s, int nSlot, QWidget *viewPanel, const TAp
 
 // The agent list: the own name first, then the shared agendas the agent may
 // use for this kind of view. Answers whether any share row qualified and sets
-// the edit right of the appointment's agenda.
+// the edit right of the appointment's agenda. An appointment whose agenda is
+// not among them keeps its owner: a save must not move it to the agent.
 bool FillAgents(QComboBox *agents, TAppointmentValues &v, bool bInsert)
 {
     agents->addItem(MyLoginConf.sAgenteDesc, MyLoginConf.sAgenteCod);
     bool bAny = false;
+    const QString sOwner = v.sAgentID.trimmed();
     const int nRows = MyDatebookConf.MyDatebookShareConf.nTotalShare;
     for (int nRow = 0; nRow < nRows; ++nRow) {
         if (!TUtil::StrToBoolEx(ShareCell(bInsert ? SHARE_INSERT : SHARE_VIEW, nRow)))
             continue;
         bAny = true;
         agents->addItem(ShareCell(SHARE_DESC, nRow), ShareCell(SHARE_CODE, nRow).trimmed());
-        if (!bInsert && ShareCell(SHARE_CODE, nRow).trimmed() == v.sAgentID) {
+        if (!bInsert && ShareCell(SHARE_CODE, nRow).trimmed() == sOwner) {
             agents->setCurrentIndex(agents->count() - 1);
             v.bEditRight = TUtil::StrToBoolEx(ShareCell(SHARE_EDIT, nRow));
         }
+    }
+    if (!bInsert && !sOwner.isEmpty() && agents->currentData().toString() != sOwner) {
+        const QString sName = DatebookRows::DescribedCode(MyUsersConf.vUsers, 1, 2, sOwner);
+        agents->addItem(sName == QStringLiteral(" - ") ? sOwner : sName, sOwner);
+        agents->setCurrentIndex(agents->count() - 1);
+        bAny = true;
     }
     return bAny;
 }

@@ -6,6 +6,7 @@
 #include "core/util/Guard.h"
 #include "crm/leads/list/LeadsListPage.h"
 #include "crm/leads/LeadsModuleRecord.h"
+#include "crm/leads/LeadsLock.h"
 #include "crm/leads/LeadsTab.h"
 
 #include <QBarCategoryAxis>
@@ -157,7 +158,8 @@ bool BuildLeadsChartContacted()
 {
     return guarded(QStringLiteral("TValidateCRM.BuildLeadsChartContacted"), LOG_TYPE_VALIDATE,
                    duringProcess(QStringLiteral("BuildLeadsChartContacted")), false, [] {
-        const TLeadsListGoalValues &goal = MyLeadsModule.MyLeadsListGoal;
+        // The goal thread replaces it under the lock.
+        const TLeadsListGoalValues goal = UnderLeadsLock([] { return MyLeadsModule.MyLeadsListGoal; });
         LeadsListPage *page = CurrentLeadsListPage();
         QChartView *view =
             ChartView(contactedView, page ? page->ContactedPage() : nullptr, "chtLeadsLeadsListChartContacted");

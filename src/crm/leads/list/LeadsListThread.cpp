@@ -9,6 +9,7 @@
 #include "crm/ValidateCRM.h"
 #include "crm/contacts/list/ContactsListTable.h"
 #include "crm/GenericLookups.h"
+#include "crm/leads/LeadsLock.h"
 
 #include <QSqlRecord>
 
@@ -143,7 +144,13 @@ TRunQuerySQL_GetLeadGoal_Thread::TRunQuerySQL_GetLeadGoal_Thread()
 
 void TRunQuerySQL_GetLeadGoal_Thread::ResetTarget()
 {
-    MyLeadsModule.MyLeadsListGoal = TLeadsListGoalValues{};
+    PlaceGoal({});
+}
+
+// The chart reads the goal on the window thread: it is replaced under crsLeads.
+void TRunQuerySQL_GetLeadGoal_Thread::PlaceGoal(const TLeadsListGoalValues &goal)
+{
+    UnderLeadsLock([&goal] { MyLeadsModule.MyLeadsListGoal = goal; });
 }
 
 void TRunQuerySQL_GetLeadGoal_Thread::CopyRows(QSqlQuery &rows, int nRows)
@@ -165,7 +172,7 @@ void TRunQuerySQL_GetLeadGoal_Thread::CopyRows(QSqlQuery &rows, int nRows)
                          QString::fromLatin1(names[c]) + QStringLiteral("::") + v[c] +
                          QString::fromLatin1(sDumpLineBreak);
         }
-        MyLeadsModule.MyLeadsListGoal = goal;
+        PlaceGoal(goal);
         return true;
     });
 }

@@ -53,5 +53,7 @@ protected:
     void SetReady() override;
 
 private:
+    static void PlaceGoal(const TLeadsListGoalValues &goal);
+
     QString sDump;
 };

@@ -6,6 +6,7 @@
 #include "core/util/Util.h"
 #include "crm/ValidateCRM.h"
 #include "crm/leads/LeadsModuleRecord.h"
+#include "crm/leads/OpenLeadID.h"
 
 #include <algorithm>
 
@@ -41,7 +42,7 @@ int CalculateLeadsStock()
         std::vector<TCRMGenericDBInfo> vFlags;
         if (!ValidateCRM || !ValidateCRM->SetLocalLeadsVariables(nTotal, vTable, vFlags))
             return false;
-        nResult = LeadsToRequest(nTotal, vTable, vFlags, MyLeadsModule.sLeadID, MyLoginConf.nAgendaLeadEstoqueMin);
+        nResult = LeadsToRequest(nTotal, vTable, vFlags, OpenLeadID::Get(), MyLoginConf.nAgendaLeadEstoqueMin);
         WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_INTENSIVE,
                  nResult > 0 ? QStringLiteral("I need ") + QString::number(nResult) + QStringLiteral(" new Lead(s).")
                              : QStringLiteral("I do not need new Leads"));

@@ -8,6 +8,7 @@
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
 #include "crm/ValidateCRM.h"
+#include "crm/leads/data/LeadDialCheck.h"
 #include "crm/leads/data/LeadEvents.h"
 #include "crm/leads/data/LeadPhones.h"
 #include "crm/leads/view/LeadViewLook.h"
@@ -131,9 +132,40 @@ void MarkContacted(const QString &sLeadID)
     }
 }
 
+// The lead is read again on the master: one blocked by its service level,
+// deleted or (for the countdown) handed to a colleague since the view was
+// built is not dialled. A manual dial that cannot read the lead goes on; the
+// countdown's does not.
+bool StillDialable(const QString &sLeadID, bool bAutomatic)
+{
+    using LeadDialCheck::Verdict;
+    const Verdict verdict = LeadDialCheck::Check(sLeadID, bAutomatic);
+    const auto refuse = [](const QString &sWhy, const TTextTriple *message) {
+        WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_WARNING, QStringLiteral("Lead not dialled: ") + sWhy);
+        if (message)
+            TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(*message), nTrayNoticeSeconds);
+        return false;
+    };
+    switch (verdict) {
+    case Verdict::Dial:
+        return true;
+    case Verdict::Unread:
+        if (!bAutomatic)
+            return true;
+        return refuse(QStringLiteral("it could not be read again."), nullptr);
+    case Verdict::Inactive:
+        return refuse(QStringLiteral("it is no longer active."), &LeadViewTexts::MSG_7064);
+    case Verdict::PastServiceLevel:
+        return refuse(QStringLiteral("its service level has run out."), &LeadViewTexts::MSG_7031);
+    case Verdict::OtherOwner:
+        return refuse(QStringLiteral("it now belongs to another agent."), nullptr);
+    }
+    return false;
+}
+
 } // namespace
 
-bool imgLeadsLeadsViewMainInfoPhoneExecuteClick(const IndexedImage *Sender)
+bool imgLeadsLeadsViewMainInfoPhoneExecuteClick(const IndexedImage *Sender, bool bAutomatic)
 {
     return guarded(sSender, LOG_TYPE_APP, duringProcess(QStringLiteral("imgLeadsLeadsViewMainInfoPhoneXExecuteClick")),
                    false, [&] {
@@ -150,12 +182,14 @@ bool imgLeadsLeadsViewMainInfoPhoneExecuteClick(const IndexedImage *Sender)
         if (sNumber.isEmpty())
             return false;
         page.ArmAutoDial(0);
+        const QString sLeadID = MyLeadsModule.sLeadID;
+        if (!StillDialable(sLeadID, bAutomatic))
+            return false;
         TLeadsViewDynamicState &state = MyAppControl.MyCRMInfo.MyLeadsViewDynamic;
         state.bAutoDialTimer = false;
         state.nAutoDialTimeout = 0;
         state.nAutoDialProgressPos = 0;
 
-        const QString sLeadID = MyLeadsModule.sLeadID;
         TLeadsViewDynamic &view = MyLeadsModule.MyLeadsViewDynamic;
         QLabel *label = row.lblLeadsLeadsViewMainInfoPhoneDesc;
         const int nSlot = label->property("Tag").toInt();
@@ -187,12 +221,13 @@ bool imgLeadsLeadsViewMainInfoPhoneExecuteClick(const IndexedImage *Sender)
         else
             WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_WARNING,
                      QStringLiteral("TValidateTelephony.Dial is not part of this build: skipped."));
-        if (bDialled)
-            ShowDialled(row, nSlot, sPhoneID, sNumber);
+        if (!bDialled)
+            return false; // a refused dial (line busy, no SIP) leaves the lead not contacted
+        ShowDialled(row, nSlot, sPhoneID, sNumber);
         page.ResizeLeadsCustomInfo();
         LeadEvents::InsertLeadEvents(sLeadID, QStringLiteral("clickCall"), sNumber);
         MarkContacted(sLeadID);
-        return bDialled;
+        return true;
     });
 }
 

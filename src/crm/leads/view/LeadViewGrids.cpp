@@ -1,7 +1,9 @@
 #include "crm/leads/view/LeadViewGrids.h"
 
 #include "crm/contacts/records/ContactEvents.h"
+#include "core/records/Translate.h"
 #include "crm/leads/LeadsModuleRecord.h"
+#include "crm/leads/view/LeadViewTexts.h"
 
 #include <QTableWidget>
 
@@ -23,6 +25,15 @@ void FillGrid(QTableWidget &grid, const std::vector<int> &vWidths, int nRows,
         for (int c = 0; c < vCells.size(); ++c)
             grid.setItem(r, c, new QTableWidgetItem(vCells[c]));
     }
+}
+
+// A failed read says so across the grid, in place of rows.
+void ShowUnread(QTableWidget &grid, const TTextTriple &notice)
+{
+    grid.clearContents();
+    grid.setRowCount(1);
+    grid.setItem(0, 0, new QTableWidgetItem(Tr(notice)));
+    grid.setSpan(0, 0, 1, grid.columnCount());
 }
 
 } // namespace
@@ -49,14 +60,20 @@ void FillEvents(QTableWidget &grid, const TLeadsViewEvents &events)
 
 void ShowHistory(QTableWidget &grid)
 {
-    LeadHistory::GetLeadHistory(MyLeadsModule.MyLeadsViewHistory, MyLeadsModule.sLeadID);
-    FillHistory(grid, MyLeadsModule.MyLeadsViewHistory);
+    grid.clearSpans();
+    if (LeadHistory::GetLeadHistory(MyLeadsModule.MyLeadsViewHistory, MyLeadsModule.sLeadID))
+        FillHistory(grid, MyLeadsModule.MyLeadsViewHistory);
+    else
+        ShowUnread(grid, LeadViewTexts::HISTORY_UNREAD);
 }
 
 void ShowEvents(QTableWidget &grid)
 {
-    LeadHistory::GetLeadEvents(MyLeadsModule.MyLeadsViewEvents, MyLeadsModule.sLeadID);
-    FillEvents(grid, MyLeadsModule.MyLeadsViewEvents);
+    grid.clearSpans();
+    if (LeadHistory::GetLeadEvents(MyLeadsModule.MyLeadsViewEvents, MyLeadsModule.sLeadID))
+        FillEvents(grid, MyLeadsModule.MyLeadsViewEvents);
+    else
+        ShowUnread(grid, LeadViewTexts::EVENTS_UNREAD);
 }
 
 } // namespace LeadViewGrids

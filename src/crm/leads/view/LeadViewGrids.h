@@ -4,8 +4,8 @@
 
 class QTableWidget;
 
-// The lead view's History and Events grids, newest first as read; a record
-// emptied by a failed read empties its grid.
+// The lead view's History and Events grids, newest first as read; a read
+// that failed says so across its grid instead of showing it empty.
 namespace LeadViewGrids {
 
 void FillHistory(QTableWidget &grid, const TLeadsViewHistory &history);

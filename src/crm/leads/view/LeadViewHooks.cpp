@@ -83,5 +83,5 @@ bool DialOpenLeadFirstPhone()
     if (!tab || tab->ViewPage()->PhoneRowCount() == 0)
         return false;
     return LeadViewDial::imgLeadsLeadsViewMainInfoPhoneExecuteClick(
-        tab->ViewPage()->PhoneRow(0).imgLeadsLeadsViewMainInfoPhoneExecute);
+        tab->ViewPage()->PhoneRow(0).imgLeadsLeadsViewMainInfoPhoneExecute, true);
 }

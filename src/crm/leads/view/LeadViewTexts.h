@@ -56,6 +56,13 @@ inline constexpr TTextTriple TITLE_MAIN{{u"DADOS DO LEAD", u"LEAD DATA", u"DATOS
 inline constexpr TTextTriple TITLE_HISTORY{{u"HISTÓRICO", u"HISTORY", u"HISTORIAL"}};
 inline constexpr TTextTriple TITLE_EVENTS{{u"EVENTOS", u"EVENTS", u"EVENTOS"}};
 inline constexpr TTextTriple TITLE_DATEBOOK{{u"COMPROMISSOS", u"APPOINTMENTS", u"COMPROMISOS"}};
+// Shown in a history or events grid whose read failed, so that no one takes it for an empty one.
+inline constexpr TTextTriple HISTORY_UNREAD{{u"Não foi possível ler o histórico do Lead.",
+                                             u"The Lead's history could not be read.",
+                                             u"No fue posible leer el historial del Lead."}};
+inline constexpr TTextTriple EVENTS_UNREAD{{u"Não foi possível ler os eventos do Lead.",
+                                            u"The Lead's events could not be read.",
+                                            u"No fue posible leer los eventos del Lead."}};
 
 inline constexpr TTextTriple PHONE_CAPTION{{u"Telefone ", u"Phone ", u"Teléfono "}};
 // "… discado " + count + " vez(es). Última discagem em " + date + "." and the classification lines.

@@ -18,6 +18,7 @@
 #include "crm/leads/list/LeadsListPage.h"
 #include "crm/leads/LeadsModuleRecord.h"
 #include "crm/leads/LeadsTab.h"
+#include "crm/leads/OpenLeadID.h"
 #include "platform/ui/PageControl.h"
 
 #include <QLineEdit>
@@ -50,7 +51,7 @@ void ClearView()
         tab->ViewPage()->FreeRows();
         tab->ViewPage()->ArmAutoDial(0);
     }
-    MyLeadsModule.sLeadID = sNoOpenLeadID;
+    OpenLeadID::Set(sNoOpenLeadID);
     MyLeadsModule.MyLeadsViewDynamic = TLeadsViewDynamic{};
     TLeadsViewDynamicState &state = MyAppControl.MyCRMInfo.MyLeadsViewDynamic;
     state.bModified = false;
@@ -78,16 +79,45 @@ bool ReleaseListRow(TValidateCRM &crm)
     return true;
 }
 
-// Reads the lead, builds the view and, when it shows the lead, records the view.
+// The lead as read says it is deleted or blocked (a blocked lead is made
+// inactive by the server); an empty flag counts as active.
+bool ReadInactive(const TLeadsViewValues &values)
+{
+    const QString sActive = values.vLeadPersonalValue[LEAD_VIEW_ACTIVE].trimmed();
+    return values.nTotalLeadPersonalValue > 0 && !sActive.isEmpty() && !TUtil::StrToBoolEx(sActive);
+}
+
+// The agent's list holds the lead flagged past its service level, before the
+// server has blocked it.
+bool ExpiredInList(TValidateCRM &crm, const QString &sLeadID)
+{
+    bool bOk = false;
+    const qlonglong nLead = sLeadID.trimmed().toLongLong(&bOk);
+    if (!bOk)
+        return false;
+    std::lock_guard lock(crm.crsLeads);
+    for (const QStringList &vRow : std::as_const(MyLeadsModule.vLeadsList)) {
+        bool bRowOk = false;
+        if (LEADS_LIST_EXPIRED < vRow.size() && vRow[LEADS_LIST_COD].trimmed().toLongLong(&bRowOk) == nLead && bRowOk)
+            return TUtil::StrToBoolEx(vRow[LEADS_LIST_EXPIRED]);
+    }
+    return false;
+}
+
+// Reads the lead, builds the view and, when it shows the lead, records the
+// view. A lead the read finds deleted or blocked opens as the inactive view,
+// whichever screen opened it.
 bool OpenLead(TValidateCRM &crm, const QString &sLeadID, int nListPos, bool bInactive)
 {
     // The lead shown before holds its list row no longer.
     if (MyLeadsModule.sLeadID != sNoOpenLeadID)
         ReleaseListRow(crm);
-    MyLeadsModule.sLeadID = sLeadID;
+    OpenLeadID::Set(sLeadID);
     MyAppControl.MyCRMInfo.MyLeadsViewDynamic.bModified = false;
     LeadMainInfo::GetLeadMainInfoValues(MyLeadsModule.MyLeadsViewValues, sLeadID);
-    crm.BuildTab_LeadsViewDynamic(nListPos, bInactive);
+    const bool bShownInactive =
+        bInactive || ReadInactive(MyLeadsModule.MyLeadsViewValues) || ExpiredInList(crm, sLeadID);
+    crm.BuildTab_LeadsViewDynamic(nListPos, bShownInactive);
     if (MyLeadsModule.MyLeadsViewValues.nTotalLeadPersonalValue > 0)
         LeadEvents::InsertLeadEvents(sLeadID, QStringLiteral("viewData"), QString());
     return true;
