@@ -1,14 +1,16 @@
 // Start-up of the program to its login window, offscreen: the time from
 // starting the process until its main window answers on the hand-off socket,
-// which it opens right before the login window is shown. Ten runs, each from
-// a copy of the built program folder with settings for the development platform.
+// which it opens right before the login window is shown, and the processor
+// time the program spent until then (all its threads), which a busy machine
+// changes far less. Ten runs, each from a copy of the program folder with
+// settings for the development platform.
+//   bench_startup [PROGRAM_FOLDER]   default: the built one
+
+#include "BenchProgramFolder.h"
 
 #include "platform/os/HandOffChannel.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QDirIterator>
 #include <QFile>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -18,21 +20,26 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <unistd.h>
+
 namespace {
 
-void CopyProgramFolder(const QString &sFrom, const QString &sTo)
+// User and system time of the process so far, in milliseconds.
+qint64 ProcessorMs(qint64 nPid)
 {
-    QDirIterator files(sFrom + QStringLiteral("/Lib"), QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString sFile = files.next();
-        const QString sTarget = sTo + sFile.mid(sFrom.size());
-        QDir().mkpath(QFileInfo(sTarget).path());
-        QFile::copy(sFile, sTarget);
-    }
-    QFile settings(sTo + QStringLiteral("/Lib/Config.ini"));
-    settings.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    settings.write("[PANEL]\nLANGUAGE=BR\n[BD]\nPROXY=127.0.0.1\nDPORT=" +
-                   qgetenv("KYT_DB_PORT").append(qEnvironmentVariableIsEmpty("KYT_DB_PORT") ? "53306" : "") + "\n");
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(nPid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    // The fields after the command's closing parenthesis; utime and stime are the 12th and 13th.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return (fields.value(11).toLongLong() + fields.value(12).toLongLong()) * 1000 / sysconf(_SC_CLK_TCK);
+}
+
+qint64 Median(std::vector<qint64> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 } // namespace
@@ -40,12 +47,14 @@ void CopyProgramFolder(const QString &sFrom, const QString &sTo)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QString sProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/../program/kytagent");
+    const QString sFolder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : BuiltProgramFolder();
+    const QString sProgram = sFolder + QStringLiteral("/kytagent");
     std::vector<qint64> times;
+    std::vector<qint64> processor;
     for (int run = 0; run < 10; ++run) {
         QTemporaryDir desktop;
         QTemporaryDir home;
-        CopyProgramFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/../program"), home.path());
+        CopyProgramFolder(sFolder, home.path());
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), desktop.path());
         environment.insert(QStringLiteral("KYTAGENT_HOME"), home.path());
@@ -59,11 +68,13 @@ int main(int argc, char **argv)
         while (!HandOffClient::IsListening(sSocket) && elapsed.elapsed() < 20000)
             QThread::usleep(500);
         times.push_back(elapsed.nsecsElapsed() / 1000);
+        processor.push_back(ProcessorMs(process.processId()));
         process.kill();
         process.waitForFinished(5000);
     }
-    std::sort(times.begin(), times.end());
-    std::printf("start-up to login window, offscreen: median %.1f ms, worst %.1f ms over %zu runs\n",
-                times[times.size() / 2] / 1000.0, times.back() / 1000.0, times.size());
+    std::printf("start-up to login window, offscreen: median %.1f ms, worst %.1f ms over %zu runs; "
+                "processor time median %lld ms\n",
+                Median(times) / 1000.0, *std::max_element(times.begin(), times.end()) / 1000.0, times.size(),
+                static_cast<long long>(Median(processor)));
     return 0;
 }

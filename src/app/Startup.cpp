@@ -201,6 +201,11 @@ int Run(int argc, char **argv)
     frmConfiguration = new TfrmConfiguration();
 
     frmPrincipal->hide();
+    // Every widget built so far asked to be polished on the first turn of the
+    // event loop, which with the skin's style sheet costs tens of megabytes and
+    // comes before the login window's first paint. A window is polished anyway
+    // when it is first shown (the main window when the login measures it).
+    QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
     if (!bEndRequested) {
         frmLogin->exec();
         // A login that ended the program leaves nothing to run.

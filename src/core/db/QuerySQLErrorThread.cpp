@@ -16,6 +16,7 @@ TExecQuerySQLErrorThread::TExecQuerySQLErrorThread(const QString &sDirectory, st
 void TExecQuerySQLErrorThread::RequestStop()
 {
     stopRequested = true;
+    drain.Wake();
 }
 
 void TExecQuerySQLErrorThread::run()

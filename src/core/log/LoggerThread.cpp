@@ -11,6 +11,7 @@ TExecLoggerThread::TExecLoggerThread(TGenericFifo &fifo, LogFileWriter writer, c
 void TExecLoggerThread::RequestStop()
 {
     stopRequested = true;
+    drain.Wake();
 }
 
 void TExecLoggerThread::run()

@@ -4,6 +4,13 @@
 
 #include <QThread>
 
+namespace {
+
+// Only a safety net: a pushed line and a stop request both wake the writer at once.
+constexpr std::chrono::milliseconds nIdleLookMs{1000};
+
+}
+
 RingDrain::RingDrain(TFifo<QString> &ring, Encode encode, Append append)
     : source(ring), encodeLine(std::move(encode)), appendBytes(std::move(append))
 {
@@ -47,13 +54,18 @@ void RingDrain::WriteUntilStopped(const std::atomic<bool> &stopRequested)
             QThread::msleep(1);
             break;
         case PassResult::Idle:
-            QThread::msleep(2);
+            source.WaitForEntry(nIdleLookMs, [&] { return stopRequested || !MyAppInfo.bIsRunning; });
             break;
         case PassResult::Failed:
             QThread::msleep(250); // the disk refused: keep the lines and try again shortly
             break;
         }
     }
+}
+
+void RingDrain::Wake()
+{
+    source.WakeWaiting();
 }
 
 std::vector<QByteArray> RingDrain::TakeUnwritten(qsizetype &nFirstLineWritten)

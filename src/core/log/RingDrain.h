@@ -30,8 +30,11 @@ public:
 
     PassResult WritePending();
     // Passes until the program closes or stopRequested rises, resting briefly
-    // after each pass and longer after a refusal.
+    // after each pass and longer after a refusal. With nothing to write it
+    // sleeps until a line arrives: idle writers cost nothing.
     void WriteUntilStopped(const std::atomic<bool> &stopRequested);
+    // Wakes WriteUntilStopped to look at its stop flag.
+    void Wake();
 
     // The lines not yet written whole, oldest first and each as encoded: the
     // refused batch, then what still waits in the ring; and how many bytes of

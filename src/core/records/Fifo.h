@@ -3,12 +3,14 @@
 #include <QString>
 
 #include <array>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <vector>
 
 // A ring of 2000 slots with write and read positions, guarded by its own lock.
 // It is full when the slot after the write position is the read position, so
-// at most 1999 entries wait.
+// at most 1999 entries wait. Its reader may sleep until an entry arrives.
 template <typename Entry>
 struct TFifo {
     static constexpr int nSize = 2000;
@@ -17,6 +19,7 @@ struct TFifo {
     int nWP = 0;
     int nRP = 0;
     std::mutex lock;
+    std::condition_variable entryArrived;
 
     static constexpr int NextPosition(int nPos) { return nPos + 1 == nSize ? 0 : nPos + 1; }
 
@@ -32,7 +35,24 @@ struct TFifo {
         }
         vFifo[static_cast<std::size_t>(nWP)] = std::move(entry);
         nWP = nNext;
+        entryArrived.notify_one();
         return true;
+    }
+
+    // Blocks until an entry waits, stop() answers true (asked again on each
+    // WakeWaiting) or the time is up.
+    template <typename Stop>
+    void WaitForEntry(std::chrono::milliseconds timeout, Stop stop)
+    {
+        std::unique_lock guard(lock);
+        entryArrived.wait_for(guard, timeout, [&] { return nRP != nWP || stop(); });
+    }
+
+    void WakeWaiting()
+    {
+        // Taken so that a waiter is either asleep already or has yet to ask stop().
+        { const std::lock_guard guard(lock); }
+        entryArrived.notify_all();
     }
 
     // Moves every waiting entry, oldest first, to the end of out.

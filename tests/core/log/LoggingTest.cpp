@@ -12,7 +12,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QThread>
+
+#include <atomic>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -208,6 +212,39 @@ TEST_F(LoggingTest, BatchWrittenPartlyIsFinishedWithoutAnyLineTwice)
     }
     EXPECT_EQ(drain.WritePending(), RingDrain::PassResult::Wrote);
     EXPECT_EQ(program.Read(QStringLiteral("Log/APP_2021-09-01.log")), sExpected);
+}
+
+// An idle writer sleeps on its ring instead of polling it; a pushed line and a
+// stop request each wake it at once, well before its safety-net timeout.
+TEST_F(LoggingTest, SleepingRingReaderWakesForALineAndForAStop)
+{
+    constexpr std::chrono::seconds safetyNet{60};
+    TGenericFifo &ring = MyLogFifo[LOG_TYPE_APP];
+    std::atomic<bool> stop{false};
+    QElapsedTimer waited;
+
+    std::thread pusher([&ring] {
+        QThread::msleep(20);
+        int nRefused = 0;
+        ring.Push(QStringLiteral("line"), nRefused);
+    });
+    waited.start();
+    ring.WaitForEntry(safetyNet, [&] { return stop.load(); });
+    pusher.join();
+    EXPECT_LT(waited.elapsed(), 30000);
+    std::vector<QString> vTaken;
+    ring.TakeAll(vTaken);
+    EXPECT_EQ(vTaken, std::vector<QString>{QStringLiteral("line")});
+
+    std::thread stopper([&] {
+        QThread::msleep(20);
+        stop = true;
+        ring.WakeWaiting();
+    });
+    waited.restart();
+    ring.WaitForEntry(safetyNet, [&] { return stop.load(); });
+    stopper.join();
+    EXPECT_LT(waited.elapsed(), 30000);
 }
 
 } // namespace

@@ -58,6 +58,9 @@ MainWindowWorkingDayParts::MainWindowWorkingDayParts(TfrmPrincipal &mainWindow)
 
 void MainWindowWorkingDayParts::ResizeWindow(bool bForced)
 {
+    // The start-up leaves polishing to the first showing; the layout measures
+    // the widgets with the skin's fonts and margins applied.
+    window.ensurePolished();
     window.windowLayout->ResizeWindow(bForced);
 }
 
