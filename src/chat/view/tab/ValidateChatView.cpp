@@ -4,6 +4,7 @@
 #include "chat/positions/ChatPositionRecords.h"
 #include "chat/positions/ValidateChatGuard.h"
 #include "chat/transfer/ChatTransferPanel.h"
+#include "chat/view/panels/ChatRoutePanel.h"
 #include "chat/view/tab/ChatPositionView.h"
 #include "core/records/Translate.h"
 #include "platform/ui/PageControl.h"
@@ -48,6 +49,7 @@ bool TValidateChat::BuildTab_ChatViewDynamic(int nChatPos)
         ConnectViewHandlers(*view);
         InstallKeyHooks();
         TransferPanel();
+        RegisterPanelClosers();
         view->show();
         ChatBuild_TabControl(false);
         return true;
@@ -74,5 +76,6 @@ void TValidateChat::SetViewsLanguage()
             view->SetWindowLanguage(nLanguage);
     if (transferPanel)
         transferPanel->SetWindowLanguage(nLanguage);
+    SetChatRoutePanelLanguage();
     ChatBuild_TabControl(false);
 }
