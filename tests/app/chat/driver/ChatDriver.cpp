@@ -252,7 +252,9 @@ std::vector<Step> OutgoingScript(std::vector<Step> vSteps)
         Shots("Route");
         ClickImage(View()->imgChatViewRoute);
         QComboBox *number = View()->cboChatViewNumber;
+        frmPrincipal->activateWindow();
         QTest::mouseClick(number->lineEdit(), Qt::LeftButton);
+        number->setFocus();
         QTest::keyClicks(number, qEnvironmentVariable("KYT_CHAT_NUMBER"));
         Say(QStringLiteral("FACT typed %1").arg(number->currentText()));
         QTest::keyClick(number, Qt::Key_Return);
