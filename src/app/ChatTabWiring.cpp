@@ -11,12 +11,12 @@ void WireChatTab(TfrmPrincipal &window)
 {
     if (!ValidateChat)
         return;
-    ValidateChat->InstallKeyHooks();
-    ValidateChat->RegisterPanelClosers();
-    PlaceChatBusyBar();
+    ValidateChat->InstallKeyHooks(window);
+    ValidateChat->RegisterPanelClosers(window);
+    PlaceChatBusyBar(window);
     if (window.windowLayout)
-        window.windowLayout->SetPageLayout(QStringLiteral("tabChat"), [] {
-            PlaceChatBusyBar();
+        window.windowLayout->SetPageLayout(QStringLiteral("tabChat"), [&window] {
+            PlaceChatBusyBar(window);
             if (ValidateChat)
                 ValidateChat->ChatBuild_TabControl(true);
         });

@@ -17,6 +17,7 @@
 
 class ChatPositionView;
 class ChatDialPad;
+class TfrmPrincipal;
 class QComboBox;
 class ChatCopyPanel;
 class ChatTransferPanel;
@@ -101,7 +102,7 @@ public:
     enum class TSlideIn { None, Copy, Transfer, Route, DialPad };
     void CloseSlideInPanels(TSlideIn tKeep = TSlideIn::None);
     // The main window's closer of the chat tab's panels (Esc, module changes).
-    void RegisterPanelClosers();
+    void RegisterPanelClosers(TfrmPrincipal &window);
     // The engine and dial-pad buttons of a position: the other panels close
     // and the button's own panel opens under it, or closes.
     void imgChatViewRouteClick(int nChatPos);
@@ -116,7 +117,7 @@ public:
     // The shown position's number box, whose text the agent dials.
     QComboBox *ShownNumberBox() const;
     // The main window's keys for the chat views.
-    void InstallKeyHooks();
+    void InstallKeyHooks(TfrmPrincipal &window);
     // The view's buttons.
     void cmdChatViewSendMsgClick(int nChatPos);
     void imgChatViewDialHangUpClick(int nChatPos);

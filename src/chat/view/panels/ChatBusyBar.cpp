@@ -10,11 +10,11 @@ constexpr int nHeight = 3;
 
 } // namespace
 
-void PlaceChatBusyBar()
+void PlaceChatBusyBar(TfrmPrincipal &window)
 {
-    if (!frmPrincipal || !frmPrincipal->pgcMain)
+    if (!window.pgcMain)
         return;
-    auto *tab = frmPrincipal->pgcMain->findChild<QWidget *>(QStringLiteral("tabChat"));
+    auto *tab = window.pgcMain->findChild<QWidget *>(QStringLiteral("tabChat"));
     if (!tab)
         return;
     auto *track = tab->findChild<QWidget *>(QStringLiteral("pnlChatHistoryConversationProgressBack"));

@@ -51,11 +51,11 @@ void TValidateChat::CloseSlideInPanels(TSlideIn tKeep)
     }
 }
 
-void TValidateChat::RegisterPanelClosers()
+void TValidateChat::RegisterPanelClosers(TfrmPrincipal &window)
 {
-    if (!frmPrincipal || !frmPrincipal->panelClosers)
+    if (!window.panelClosers)
         return;
-    frmPrincipal->panelClosers->Register(DynamicPanelClosers::TTab::Chat, [this](bool) {
+    window.panelClosers->Register(DynamicPanelClosers::TTab::Chat, [this](bool) {
         std::vector<TSlideInPanel> vPanels;
         for (QWidget *panel : {static_cast<QWidget *>(copyPanel.data()), static_cast<QWidget *>(transferPanel.data()),
                                RoutePanel(), static_cast<QWidget *>(dialPad.data())})

@@ -22,11 +22,11 @@ const char *const vPageClicks[] = {"imgChatViewMainClick", "imgChatViewHistoryCl
 
 } // namespace
 
-void TValidateChat::InstallKeyHooks()
+void TValidateChat::InstallKeyHooks(TfrmPrincipal &window)
 {
-    if (!frmPrincipal || !frmPrincipal->Keys)
+    if (!window.Keys)
         return;
-    TMainWindowKeyHooks &hooks = frmPrincipal->Keys->Hooks;
+    TMainWindowKeyHooks &hooks = window.Keys->Hooks;
     TDialPadKeyHooks &pad = hooks.Chat;
     pad.NumberBox = [this](int nChatPos) {
         ChatPositionView *view = PositionView(nChatPos);

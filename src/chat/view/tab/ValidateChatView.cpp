@@ -47,9 +47,11 @@ bool TValidateChat::BuildTab_ChatViewDynamic(int nChatPos)
         vViews[static_cast<std::size_t>(nChatPos)] = view;
         view->SetWindowLanguage(nLanguage);
         ConnectViewHandlers(*view);
-        InstallKeyHooks();
         TransferPanel();
-        RegisterPanelClosers();
+        if (frmPrincipal) {
+            InstallKeyHooks(*frmPrincipal);
+            RegisterPanelClosers(*frmPrincipal);
+        }
         view->show();
         ChatBuild_TabControl(false);
         return true;
