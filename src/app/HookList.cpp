@@ -6,6 +6,7 @@
 #include "core/util/ListDial.h"
 #include "crm/ProposalsOpeners.h"
 #include "crm/tickets/TicketsWorkspace.h"
+#include "login/agentday/IntegrationHooks.h"
 #include "login/agentday/ModuleHooks.h"
 #include "ui/shell/keys/MainWindowKeys.h"
 #include "ui/shell/layout/WindowLayout.h"
@@ -246,6 +247,8 @@ std::vector<THook> ProgramHooks(const TfrmPrincipal &window)
         {sModule, QStringLiteral("TelephonySetDoNotDisturb"), sTelephony, bool(m.TelephonySetDoNotDisturb)},
         {sModule, QStringLiteral("ChatSetDoNotDisturb"), sChat, bool(m.ChatSetDoNotDisturb)},
         {sModule, QStringLiteral("ChatAnswer"), sChat, bool(m.ChatAnswer)},
+        {sModule, QStringLiteral("ChatVariables"), sChat, bool(CurrentIntegrationHooks().ChatVariables)},
+        {sModule, QStringLiteral("SetChatLastResult"), sChat, bool(CurrentIntegrationHooks().SetChatLastResult)},
         {sModule, QStringLiteral("CancelRequestMoreLeads"), sLeads, bool(m.CancelRequestMoreLeads)},
         {sModule, QStringLiteral("CancelRequestMoreOfflineMessages"), sOfflineMessages,
          bool(m.CancelRequestMoreOfflineMessages)},

@@ -1,5 +1,6 @@
 #include "app/WorkingDayWiring.h"
 
+#include "app/ChatTabWiring.h"
 #include "app/TelephonyTabWiring.h"
 #include "chat/positions/ValidateChat.h"
 #include "core/log/Logger.h"
@@ -176,6 +177,7 @@ void WireWorkingDay(TfrmPrincipal &window)
     SetWorkingDayParts(std::make_unique<ProgramWorkingDayParts>(window));
     // After the parts, which build the toolbar button the tab paints.
     WireTelephonyTab(window);
+    WireChatTab(window);
     InstallOfflineMessageTab(window);
     if (window.navigation)
         window.navigation->OfflineMessageFirstVisit = [] {

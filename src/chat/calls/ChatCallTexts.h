@@ -55,7 +55,7 @@ inline constexpr TTextTriple MSG_9043{{
     u"9043 - Falla durante el proceso de chat activo (Motor del Chat).\rPóngase en contacto con el administrador del sistema."}};
 
 inline constexpr TTextTriple NEW_CHAT{{u"Novo chat recebido!", u".", u"¡Nuevo chat recibido!"}};
-inline constexpr TTextTriple NUMBER_PROMPT{{u"Digite o número de destino", u"Type the destination number", u"Escriba el numero de destino"}};
+inline constexpr TTextTriple NUMBER_PROMPT{{u"Digite o número de destino", u"Type the destination number", u"Escriba el número de destino"}};
 inline constexpr TTextTriple DEFAULT_HANGUP{{u"Desconectado pelo Agente.", u"...", u"Desconectado por el Agente."}};
 inline constexpr TTextTriple INACTIVITY_END{{u"Chat desconectado por inatividade do Cliente.", u"...",
                                              u"Chat desconectado por inactividad del Cliente."}};

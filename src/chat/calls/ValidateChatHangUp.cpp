@@ -3,10 +3,12 @@
 
 #include "chat/positions/ChatPositionRecords.h"
 #include "chat/positions/ValidateChatGuard.h"
+#include "chat/view/tab/ChatPositionView.h"
 #include "core/records/TimerRecords.h"
 #include "core/records/Translate.h"
 #include "core/util/time/DayCountDateTime.h"
 #include "core/validate/Validate.h"
+#include "platform/ui/IndexedImage.h"
 #include "login/agentday/IntegrationHooks.h"
 #include "platform/os/Clock.h"
 #include "ui/shell/navigation/DynamicPanelClosers.h"
@@ -61,8 +63,12 @@ bool TValidateChat::HangUp(int nChatPos, TGenericDisconnected_OPT tDisconnectedB
     return ValidateChatGuard("HangUp", false, [&] {
         TChatControl &chat = ChatPosition(nChatPos);
         TValidate::ForceForegroundNoActivate();
-        if (chat.bInHold)
+        if (chat.bInHold) {
             SetHold(nChatPos);
+            // The held picture does not stay through the wrap-up.
+            if (ChatPositionView *view = PositionView(nChatPos))
+                view->imgChatViewHold->SetImageIndex(4);
+        }
         chat.tChatDisconnectedBy = tDisconnectedBy;
         // The customer's end was reported by the server, a transfer by the transfer.
         if (tDisconnectedBy != BY_REMOTE && nDisconnectInfo != nInfoTransferred)

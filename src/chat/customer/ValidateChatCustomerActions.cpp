@@ -11,7 +11,6 @@
 #include "chat/view/tab/ChatEventHook.h"
 #include "chat/view/pages/ChatFormHandlers.h"
 #include "chat/view/tab/ChatPositionView.h"
-#include "chat/view/panels/ChatRoutePanel.h"
 #include "chat/view/pages/ChatWebPage.h"
 #include "core/records/ContactsRecords.h"
 #include "core/records/LeadsRecords.h"
@@ -126,9 +125,7 @@ void TValidateChat::imgChatViewCopyInfoClick(int nChatPos)
         ChatCopyPanel *panel = CopyPanel();
         if (!view || !panel || !view->imgChatViewCopyInfo->isEnabled())
             return false;
-        CloseTransferPanel();
-        if (QComboBox *route = ChatRouteList(); route && route->parentWidget()->isVisible())
-            ToggleChatRoutePanel(nullptr);
+        CloseSlideInPanels(TSlideIn::Copy);
         if (panel->Position() >= 0) {
             CloseCopyPanel();
             view->imgChatViewCopyInfo->SetImageIndex(COPY_IMAGE_HOT);

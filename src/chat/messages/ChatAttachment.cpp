@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -55,6 +56,36 @@ QString StoredName(const QString &sChosenPath, qint64 nUnixSeconds)
     while (sName.contains(QStringLiteral("__")))
         sName.replace(QStringLiteral("__"), QStringLiteral("_"));
     return sName;
+}
+
+QStringList AllowedExtensions(const QString &sFilterExts)
+{
+    QStringList vExtensions;
+    static const QRegularExpression separators(QStringLiteral("[,;|\\s]+"));
+    for (QString sItem : sFilterExts.split(separators, Qt::SkipEmptyParts)) {
+        sItem = sItem.toLower();
+        while (sItem.startsWith(QLatin1Char('*')) || sItem.startsWith(QLatin1Char('.')))
+            sItem.remove(0, 1);
+        if (!sItem.isEmpty() && !sItem.contains(QLatin1Char('*')) && !vExtensions.contains(sItem))
+            vExtensions.append(sItem);
+    }
+    return vExtensions;
+}
+
+bool Allowed(const QString &sPath, const QStringList &vExtensions)
+{
+    return vExtensions.isEmpty() || vExtensions.contains(QFileInfo(sPath).suffix().toLower());
+}
+
+QString DialogFilter(const QStringList &vExtensions, const QString &sAllFilesCaption)
+{
+    if (vExtensions.isEmpty())
+        return sAllFilesCaption + QStringLiteral(" (*)");
+    QStringList vPatterns;
+    for (const QString &sExtension : vExtensions)
+        vPatterns.append(QStringLiteral("*.") + sExtension);
+    return vPatterns.join(QLatin1Char(' ')) + QStringLiteral(" (") + vPatterns.join(QLatin1Char(' ')) +
+           QLatin1Char(')');
 }
 
 QString PositionFolder(const QString &sUserHomePath, int nChatPos, qint64 nHistID)

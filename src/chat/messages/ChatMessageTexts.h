@@ -21,6 +21,11 @@ inline constexpr TTextTriple FILE_TOO_LARGE{{u"O anexo é maior do que o servido
 inline constexpr TTextTriple MSG_9048{{u"9048 - Você excedeu o tamanho máximo de um anexo (", u"9048 - ",
                                        u"9048 - Usted excedió el tamaño máximo de un adjunto ("}};
 inline constexpr TTextTriple MSG_9048_END{{u" MB).", u"", u" MB)."}};
+// A file of a kind the channel does not take: the kinds it takes follow.
+inline constexpr TTextTriple FILE_KIND_REFUSED{{u"Este canal não aceita anexos deste tipo. Tipos aceitos: ",
+                                                u"This channel does not take attachments of this kind. Kinds taken: ",
+                                                u"Este canal no acepta adjuntos de este tipo. Tipos aceptados: "}};
+inline constexpr TTextTriple ALL_FILES{{u"Todos os arquivos", u"All files", u"Todos los archivos"}};
 // The text stored with a sent file, before its name.
 inline constexpr TTextTriple ATTACHMENT_MESSAGE{{u"Anexo: ", u".", u"Archivo adjunto: "}};
 

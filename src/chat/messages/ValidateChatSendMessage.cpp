@@ -7,6 +7,7 @@
 #include "chat/messages/SendChatMessageThread.h"
 #include "chat/positions/ChatPositionRecords.h"
 #include "chat/positions/ValidateChatGuard.h"
+#include "core/log/AppMessage.h"
 #include "core/records/Translate.h"
 #include "core/util/time/DayCountDateTime.h"
 #include "core/util/Util.h"
@@ -84,6 +85,13 @@ bool TValidateChat::AttachFile(int nChatPos, const QString &sChosenPath)
         const TChatControl &chat = ChatPosition(nChatPos);
         if (chat.tChatState != CHAT_STATE_INCHAT || sChosenPath.isEmpty())
             return false;
+        const QStringList vKinds = ChatAttachment::AllowedExtensions(chat.sAttachmentFilterExts);
+        if (!ChatAttachment::Allowed(sChosenPath, vKinds)) {
+            const QString sNotice = Tr(untChatMessageTexts::FILE_KIND_REFUSED) + vKinds.join(QStringLiteral(", "));
+            WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING, sNotice);
+            ShowAppMessage(MSG_KIND_ERROR, sNotice);
+            return false;
+        }
         const QString sFolder = ChatAttachment::PositionFolder(MyAppInfo.sUserHomePath, nChatPos, chat.nHistID);
         const qint64 nLimit = ChatAttachment::LimitBytes(chat.tChannelType, chat.sAttachmentLimitSize);
         if (TUtil::GetFileSize(sChosenPath) > nLimit) {

@@ -16,6 +16,9 @@
 #include "chat/incoming/GetChatMessageThread.h"
 
 class ChatPositionView;
+class ChatDialPad;
+class TfrmPrincipal;
+class QComboBox;
 class ChatCopyPanel;
 class ChatTransferPanel;
 class QObject;
@@ -88,11 +91,33 @@ public:
     // The position's browser page shows the address and comes into view;
     // "about:blank" clears it and brings a detached browser back.
     void BrowserNavigate(int nChatPos, const QString &sURL);
+    // The position's browser shows a page (it may be detached then).
+    bool BrowserShowsPage(const ChatPositionView &view) const;
 
     // The captions and hints of every view in the agent's language.
     void SetViewsLanguage();
+
+    // The chat tab's slide-in panels (copy, transfer, engines, dial pad):
+    // closed, each position's button back at rest, but for the one named.
+    enum class TSlideIn { None, Copy, Transfer, Route, DialPad };
+    void CloseSlideInPanels(TSlideIn tKeep = TSlideIn::None);
+    // The main window's closer of the chat tab's panels (Esc, module changes).
+    void RegisterPanelClosers(TfrmPrincipal &window);
+    // The engine and dial-pad buttons of a position: the other panels close
+    // and the button's own panel opens under it, or closes.
+    void imgChatViewRouteClick(int nChatPos);
+    void imgChatViewDialPadClick(int nChatPos);
+    // The chat tab's one dial pad, made and wired the first time; null without a chat tab.
+    ChatDialPad *DialPad();
+    // A dial-pad character into the shown position's number box, at the caret
+    // over any selection; a number at its longest takes no more.
+    bool SendDigit(const QString &sDigit);
+    // The clear key: its Tag 0 erases backwards, 1 forwards, in the shown number box.
+    void imgChatDPClearClick();
+    // The shown position's number box, whose text the agent dials.
+    QComboBox *ShownNumberBox() const;
     // The main window's keys for the chat views.
-    void InstallKeyHooks();
+    void InstallKeyHooks(TfrmPrincipal &window);
     // The view's buttons.
     void cmdChatViewSendMsgClick(int nChatPos);
     void imgChatViewDialHangUpClick(int nChatPos);
@@ -108,6 +133,9 @@ public:
     bool SetDoNotDisturb(int nChatPos, bool bAvoidThisFunction);
     // The agent's own chat-only do-not-disturb button.
     bool SetManualDoNotDisturb();
+    // The position's do-not-disturb button: 123 while the agent is away from
+    // the queues (do-not-disturb, a chat or its wrap-up), else 122.
+    void ShowDoNotDisturb(int nChatPos);
     bool InsertDNDHist(bool bDNDStart);
     bool SendOrCancelRequest(int nChatPos, bool bAvoidThisFunction);
     bool CancelRequestChatByRoom(int nRoom);
@@ -257,6 +285,13 @@ private:
     // wakes the sender; false, logged under sSender, when the ring is full.
     bool QueueMessage(TChatSendEntry entry, const QString &sSender);
     void ConnectViewHandlers(ChatPositionView &view);
+    // The number box takes no typing of its own; it drops its prompt for the agent's digits.
+    void ConnectNumberBox(ChatPositionView &view);
+    void ToggleSlideIn(const char *sHandler, int nChatPos, TSlideIn tPanel);
+    // The looks of the action bar's buttons under the pointer.
+    void ConnectHoverLooks(ChatPositionView &view);
+    // A position tab takes the shown look under the pointer.
+    void ConnectTabHoverLooks(IndexedImage &tab, int nChatPos);
     void ConnectCustomerInfoHandlers(ChatPositionView &view);
     void ConnectCustomerActions(ChatPositionView &view);
     void ConnectCustomerHistory(ChatPositionView &view);
@@ -280,6 +315,7 @@ private:
     std::unique_ptr<TRunQuerySQL_SendChatMessage_Thread> sendThread;
     QPointer<ChatTransferPanel> transferPanel;
     QPointer<ChatCopyPanel> copyPanel;
+    QPointer<ChatDialPad> dialPad;
     // Lives as long as the controller: a read that ends later finds it gone.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     std::unique_ptr<TRunQuerySQL_GetChatMessage_Thread> pollThread;

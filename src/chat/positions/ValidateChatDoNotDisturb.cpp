@@ -6,9 +6,14 @@
 #include "chat/positions/ValidateChatGuard.h"
 #include "core/records/ConfigLists.h"
 #include "core/records/Translate.h"
+#include "chat/view/tab/ChatPositionView.h"
 #include "core/validate/Validate.h"
+#include "platform/ui/IndexedImage.h"
 
 namespace {
+
+constexpr int nDoNotDisturbOff = 122;
+constexpr int nDoNotDisturbOn = 123;
 
 bool InDoNotDisturb()
 {
@@ -24,6 +29,7 @@ bool TValidateChat::SetDoNotDisturb(int nChatPos, bool bAvoidThisFunction)
         if (MyAppInfo.bForceAppTerminate)
             MyAppControl.bInDND = true;
         MyAppControl.MyChatInfo.bInDND = MyAppControl.bInDND;
+        ShowDoNotDisturb(nChatPos);
         return SendOrCancelRequest(nChatPos, bAvoidThisFunction);
     });
 }
@@ -40,10 +46,21 @@ bool TValidateChat::SetManualDoNotDisturb()
         WriteLog(ChatSender("SetManualDoNotDisturb"), LOG_TYPE_VALIDATE, LOG_LEVEL_NOTICE, sNotice);
         TValidate::ShowTrayIconMessage(MSG_TRAYINFO, sNotice, nTrayNoticeSeconds);
         for (int nChatPos = 0; nChatPos < static_cast<int>(info.MyChatViewDynamic.size()); ++nChatPos)
-            if (info.MyChatViewDynamic[static_cast<std::size_t>(nChatPos)].bCreated)
+            if (info.MyChatViewDynamic[static_cast<std::size_t>(nChatPos)].bCreated) {
+                ShowDoNotDisturb(nChatPos);
                 SendOrCancelRequest(nChatPos, false);
+            }
         return true;
     });
+}
+
+void TValidateChat::ShowDoNotDisturb(int nChatPos)
+{
+    ChatPositionView *view = PositionView(nChatPos);
+    if (!view)
+        return;
+    const bool bAway = InDoNotDisturb() || ChatView(nChatPos).bUsed || ChatPosition(nChatPos).bInChatClassification;
+    view->imgChatViewDND->SetImageIndex(bAway ? nDoNotDisturbOn : nDoNotDisturbOff);
 }
 
 bool TValidateChat::InsertDNDHist(bool bDNDStart)

@@ -22,7 +22,7 @@ ChatTransferPanel::ChatTransferPanel(QWidget *tabChat) : QFrame(tabChat)
     setObjectName(QStringLiteral("pnlChatTransfer"));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(0xF3, 0xF3, 0xF3));
+    palette.setColor(QPalette::Window, QColor(0xC9, 0xC9, 0xC9));
     setPalette(palette);
     setFrameShape(QFrame::Box);
     resize(nPanelWidth, nPanelHeight);

@@ -11,7 +11,6 @@
 #include "chat/transfer/ChatTransferTargets.h"
 #include "chat/transfer/ChatTransferTexts.h"
 #include "chat/view/tab/ChatPositionView.h"
-#include "chat/view/panels/ChatRoutePanel.h"
 #include "core/log/AppMessage.h"
 #include "core/records/ConfigListsTelephony.h"
 #include "core/records/Translate.h"
@@ -145,18 +144,6 @@ void TValidateChat::ConnectTransferPanel(ChatTransferPanel &panel)
             panel.cmdChatTransfer->setEnabled(true);
     });
     QObject::connect(panel.cmdChatTransfer, &QPushButton::clicked, &panel, [this] { cmdChatTransferClick(); });
-    if (!frmPrincipal || !frmPrincipal->panelClosers)
-        return;
-    frmPrincipal->panelClosers->Register(DynamicPanelClosers::TTab::Chat, [this](bool) {
-        std::vector<TSlideInPanel> vPanels;
-        if (copyPanel)
-            vPanels.push_back({QPointer<QWidget>(copyPanel.data()), [this] { CloseCopyPanel(); }, {}});
-        if (transferPanel)
-            vPanels.push_back({QPointer<QWidget>(transferPanel.data()), [this] { CloseTransferPanel(); }, {}});
-        if (QComboBox *route = ChatRouteList())
-            vPanels.push_back({QPointer<QWidget>(route->parentWidget()), [] { ToggleChatRoutePanel(nullptr); }, {}});
-        return vPanels;
-    });
 }
 
 void TValidateChat::CloseTransferPanel()
@@ -182,9 +169,7 @@ void TValidateChat::imgChatViewTransferClick(int nChatPos)
         }
         if (!view->imgChatViewTransfer->isEnabled())
             return false;
-        if (QComboBox *route = ChatRouteList(); route && route->parentWidget()->isVisible())
-            ToggleChatRoutePanel(view->imgChatViewRoute);
-        CloseCopyPanel();
+        CloseSlideInPanels(TSlideIn::Transfer);
         view->imgChatViewTransfer->SetImageIndex(nPictureOpen);
         panel->Open(nChatPos, view->imgChatViewTransfer);
         const std::weak_ptr<bool> controller = alive;

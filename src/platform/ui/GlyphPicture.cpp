@@ -26,3 +26,18 @@ void HandsetGlyph(QPainter &painter)
     painter.setPen(QPen(painter.pen().color(), 16, Qt::SolidLine, Qt::RoundCap));
     painter.drawPath(path);
 }
+
+QPixmap KeyPicture(const QString &sKey, int nWidth, int nHeight, const QColor &colour)
+{
+    QPixmap pixmap(nWidth, nHeight);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawRoundedRect(QRectF(3, 3, nWidth - 6, nHeight - 6), 6, 6);
+    painter.setPen(Qt::white);
+    painter.setFont(QFont(QStringLiteral("Open Sans"), 16, QFont::Bold));
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, sKey);
+    return pixmap;
+}

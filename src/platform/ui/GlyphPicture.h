@@ -16,3 +16,6 @@ QPixmap GlyphPicture(int nWidth, int nHeight, int nSide, const QColor &colour, c
 
 // A telephone handset, the glyph of dialling and answering.
 void HandsetGlyph(QPainter &painter);
+
+// A dial-pad key: its character in white on a rounded square of the colour.
+QPixmap KeyPicture(const QString &sKey, int nWidth, int nHeight, const QColor &colour);

@@ -5,7 +5,7 @@
 
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
-#include "telephony/calls/NumberEditing.h"
+#include "core/util/NumberEditing.h"
 #include "telephony/tab/TelephonyCallPanels.h"
 #include "telephony/tab/TelephonyTab.h"
 #include "telephony/tab/TelephonyTabTexts.h"

@@ -16,7 +16,7 @@
 
 #include <QUrl>
 
-namespace T = untClassificationTexts;
+namespace texts = untClassificationTexts;
 
 namespace {
 
@@ -89,8 +89,8 @@ void OpenForm(const QString &sFormCod)
                  LOG_LEVEL_VERBOSE, QStringLiteral("HTTP: ") + url.toString());
     if (url.isEmpty() || !DesktopOpener::Open(url)) {
         WriteLog(QStringLiteral("TExecCustomFormThread.Execute"), LOG_TYPE_INTEGRATOR, LOG_LEVEL_ERROR,
-                 Tr(T::MSG_1034));
-        ShowAppMessage(1, Tr(T::MSG_1034));
+                 Tr(texts::MSG_1034));
+        ShowAppMessage(1, Tr(texts::MSG_1034));
     }
 }
 

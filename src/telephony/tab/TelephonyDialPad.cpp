@@ -4,7 +4,7 @@
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "platform/ui/IndexedImage.h"
-#include "telephony/calls/NumberEditing.h"
+#include "core/util/NumberEditing.h"
 #include "telephony/tab/TelephonyPadImages.h"
 #include "telephony/tab/TelephonyTabTexts.h"
 #include "telephony/calls/ValidateTelephony.h"

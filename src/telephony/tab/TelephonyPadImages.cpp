@@ -1,5 +1,7 @@
 #include "telephony/tab/TelephonyPadImages.h"
 
+#include "platform/ui/GlyphPicture.h"
+
 #include <QPainter>
 
 namespace {
@@ -7,21 +9,6 @@ namespace {
 const QColor clKey(0x55, 0x5B, 0x63);
 const QColor clKeyPressed(0x2F, 0x6F, 0xB0);
 const QColor clMuted(0xD9, 0x3B, 0x30);
-
-QPixmap Key(const QString &sKey, int nWidth, int nHeight, const QColor &colour)
-{
-    QPixmap pixmap(nWidth, nHeight);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
-    painter.drawRoundedRect(QRectF(3, 3, nWidth - 6, nHeight - 6), 6, 6);
-    painter.setPen(Qt::white);
-    painter.setFont(QFont(QStringLiteral("Open Sans"), 16, QFont::Bold));
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, sKey);
-    return pixmap;
-}
 
 QPixmap Glyph(const QString &sText, const QColor &colour, bool bStruck)
 {
@@ -42,7 +29,7 @@ QPixmap Glyph(const QString &sText, const QColor &colour, bool bStruck)
 
 QMap<int, QPixmap> DialPadKeyImages(const QString &sKey, int nWidth, int nHeight)
 {
-    return {{0, Key(sKey, nWidth, nHeight, clKey)}, {1, Key(sKey, nWidth, nHeight, clKeyPressed)}};
+    return {{0, KeyPicture(sKey, nWidth, nHeight, clKey)}, {1, KeyPicture(sKey, nWidth, nHeight, clKeyPressed)}};
 }
 
 QMap<int, QPixmap> AudioControlImages()

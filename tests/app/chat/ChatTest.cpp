@@ -8,6 +8,7 @@
 #include "support/DevDatabaseFixture.h"
 #include "support/ProcessSignal.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -330,7 +331,9 @@ TEST_F(ChatTest, AnOutgoingChatIsStartedItsAnswerBringsItsRoomBackAndItIsEnded)
                                    "c.id = h.tovi_core_contatos_chat_ctrl_id WHERE h.tovi_work_colaborador_conf_id = 4974 "
                                    "AND h.id > %1")
                         .arg(sFirstHist));
-    const QString sNumber = QStringLiteral("+55 (11) 98888-7777");
+    // Typed on the keyboard with the letters and marks a pasted address book entry brings.
+    const QString sNumber = QStringLiteral("+55 (11) 98888-7777 ramal");
+    const QString sDialled = QStringLiteral("5511988887777");
     program.SetEnvironment(QStringLiteral("KYT_CHAT_NUMBER"), sNumber);
     Start(QStringLiteral("outgoing"));
     for (const char *step : {"login-window", "registered", "available", "dialed"})
@@ -349,9 +352,12 @@ TEST_F(ChatTest, AnOutgoingChatIsStartedItsAnswerBringsItsRoomBackAndItIsEnded)
     ASSERT_TRUE(program.driver.waitForFinished(25000));
     const std::string story = program.Story().toStdString();
 
-    // The only outgoing engine of the agent's team is chosen for it; the number box is emptied for the next.
+    // Typed, the number keeps its dial characters only; the only outgoing engine of the agent's team is
+    // chosen for it, and the number box shows its prompt again for the next.
+    EXPECT_EQ(program.Facts(QStringLiteral("typed")), QStringList{sDialled}) << story;
     EXPECT_EQ(program.Facts(QStringLiteral("route")), QStringList{QStringLiteral("WhatsApp Ativo Demo")}) << story;
-    EXPECT_EQ(program.Facts(QStringLiteral("number-box")), QStringList{QStringLiteral("[]")}) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("number-box")), QStringList{QStringLiteral("[Digite o número de destino]")})
+        << story;
     // The answer brought the chat's room back into view, its tab in the shown picture.
     EXPECT_EQ(program.Facts(QStringLiteral("shown-tab")), QStringList{QStringLiteral("6")}) << story;
     const QString sConversation = program.Facts(QStringLiteral("conversation")).value(0);
@@ -360,7 +366,7 @@ TEST_F(ChatTest, AnOutgoingChatIsStartedItsAnswerBringsItsRoomBackAndItIsEnded)
         << sConversation.toStdString();
 
     // Channel 3, the number, queue 310's name and the greeting in Base64, engine 59, queue 310, room 1.
-    const QString sEncoded = QString::fromLatin1(sNumber.toUtf8().toBase64());
+    const QString sEncoded = QString::fromLatin1(sDialled.toUtf8().toBase64());
     EXPECT_EQ(Calls("spChatDial", 7, 7),
               QStringList{QStringLiteral("3|%1|%2|%3|59|310|1")
                               .arg(sEncoded, QString::fromLatin1(QByteArrayLiteral("Fila Chat").toBase64()),
@@ -409,7 +415,7 @@ TEST_F(ChatTest, AMessageInAChatNotShownAlertsOnlyItsRoomsTab)
     for (const char *step : {"talking", "second-ringing"})
         ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
     CustomerWrites(QStringLiteral("Oi, sou da segunda sala"), nSecond);
-    for (const char *step : {"second-talking", "second-shown", "done"})
+    for (const char *step : {"second-talking", "transfer-open", "esc-closed", "colleague-chosen", "second-shown", "done"})
         ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
     SignalIfRunning(program.driver, SIGTERM);
     ASSERT_TRUE(program.driver.waitForFinished(25000));
@@ -425,6 +431,50 @@ TEST_F(ChatTest, AMessageInAChatNotShownAlertsOnlyItsRoomsTab)
     EXPECT_EQ(Calls("spChatConnect", 2, 3),
               (QStringList{QStringLiteral("%1|%1|1").arg(nChatId), QStringLiteral("%1|%1|2").arg(nSecond)}))
         << story;
+    // Esc closed the transfer panel; opened again for the first chat, it closed when the agent turned to
+    // the second, and its button then handed nothing away: the first chat stayed in conversation.
+    EXPECT_EQ(program.Facts(QStringLiteral("esc-panel")), QStringList{QStringLiteral("-1")}) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("switched-panel")), QStringList{QStringLiteral("-1 0")}) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("first-state")), QStringList{QStringLiteral("4")}) << story;
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT COUNT(*) FROM tovi_kytagent_dev_call_log WHERE proc_name = "
+                                        "'spChatTransfer_v2' AND id > %1")
+                             .arg(sFirstCall)),
+              QStringLiteral("0"));
+}
+
+// The chat-start integration of the agent's team (kind 0, a file) carries the chat's values.
+TEST_F(ChatTest, TheChatStartIntegrationWritesTheChatsCustomerAndField)
+{
+    ASSERT_TRUE(Exec(QStringLiteral("UPDATE tovi_core_contatos_chat_ctrl SET is_campo_01 = %1 WHERE id = %2")
+                         .arg(B64(QStringLiteral("P-77")))
+                         .arg(nChatId)));
+    const QString sFolder = program.home.filePath(QStringLiteral("integracao"));
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_kytagent_integrador_conf (id, active, descricao, integrador_tipo, "
+                                   "integrador_dest, integrador_autenticacao_tipo, integrador_sepa, param0_act, "
+                                   "param0_val, param0_nome_act, param0_nome_txt, param1_act, param1_val, param1_nome_act, "
+                                   "param1_nome_txt, param2_act, param2_val, param2_nome_act) VALUES (3302, 'Y', "
+                                   "'Arquivo do chat', '1', '%1', '', ';', 'Y', 'CLIENTE_NOME', 'Y', 'nome', 'Y', "
+                                   "'CAMPO01', 'Y', 'pedido', 'Y', 'CALL_TIPO_CHAMADA', 'N')")
+                        .arg(sFolder),
+                    QStringLiteral("DELETE FROM tovi_kytagent_integrador_conf WHERE id = 3302"));
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_kytagent_grupo_integrador_has_integrador (id, active, prioridade, "
+                                   "tovi_kytagent_grupo_integrador_conf_id, tovi_kytagent_integrador_conf_id) "
+                                   "VALUES (3302, 'Y', 0, 4, 3302)"),
+                    QStringLiteral("DELETE FROM tovi_kytagent_grupo_integrador_has_integrador WHERE id = 3302"));
+    program.SetEnvironment(QStringLiteral("KYT_CHAT_INTEGRATION_FILE"),
+                           QDir(sFolder).filePath(QStringLiteral("INTEGRADOR.CFG")));
+    Start(QStringLiteral("integration"));
+    for (const char *step : {"login-window", "registered", "available", "ringing"})
+        ASSERT_TRUE(program.WaitForStep(step, 60000)) << step << "\n" << program.Story().toStdString();
+    CustomerWrites(QStringLiteral("quinta mensagem: meu pedido"));
+    for (const char *step : {"talking", "integrated", "done"})
+        ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
+    SignalIfRunning(program.driver, SIGTERM);
+    ASSERT_TRUE(program.driver.waitForFinished(25000));
+
+    EXPECT_EQ(program.Facts(QStringLiteral("integration")),
+              QStringList{QStringLiteral("nome=Júlia O'Neil;pedido=P-77;p1=WEBCHAT")})
+        << program.Story().toStdString();
 }
 
 TEST_F(ChatTest, ACustomerWhoStopsAnsweringIsWarnedTwiceAndTheChatIsEnded)

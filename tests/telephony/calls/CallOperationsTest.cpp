@@ -9,7 +9,7 @@
 #include "platform/audio/AudioPlayer.h"
 #include "platform/os/Clock.h"
 #include "telephony/calls/DialString.h"
-#include "telephony/calls/NumberEditing.h"
+#include "core/util/NumberEditing.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "telephony/host/Vax.h"
 

@@ -1,5 +1,6 @@
 #include "chat/view/pages/ChatHistoryPage.h"
 
+#include "chat/view/pages/ChatPageColours.h"
 #include "chat/view/pages/ChatViewControls.h"
 #include "core/records/TextTriple.h"
 #include "platform/ui/GlyphPicture.h"
@@ -29,9 +30,9 @@ constexpr int nStripHeight = 40;
 constexpr int nSectionHeight = 220;
 constexpr int nFieldPitch = 37;
 constexpr int nFieldValueLeft = 120;
-const QColor clCaption(0x77, 0x77, 0x77);
+using ChatPageColours::clCaption;
 const QColor clValue(0x7A, 0x7A, 0x7A);
-const QColor clMenuLine(0x2F, 0x6F, 0xB0);
+using ChatPageColours::clMenuLine;
 const QColor clBaseLine(0xE9, 0xE9, 0xEA);
 const QColor clSectionLine(0xE7, 0x74, 0x2A);
 const QColor clChosen(Qt::black);

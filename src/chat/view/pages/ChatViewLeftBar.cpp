@@ -1,5 +1,6 @@
 // The left bar of a position's view: the state strip, the conversation's
 // data and the classification panel.
+#include "chat/view/pages/ChatPageColours.h"
 #include "chat/view/tab/ChatPositionView.h"
 
 #include "chat/view/pages/ChatViewControls.h"
@@ -22,7 +23,7 @@ constexpr int nStatusHeight = 50;
 constexpr int nValueLeft = 65;
 constexpr int nRowPitch = 20;
 const QColor clBar(0xF3, 0xF3, 0xF3);
-const QColor clCaption(0x77, 0x77, 0x77);
+using ChatPageColours::clCaption;
 const QColor clStripe(0xE9, 0xE9, 0xEA);
 
 } // namespace

@@ -1,5 +1,6 @@
 // The main page of a position's view: the channel header, the page menu and
 // the conversation, customer-data and additional-field sub-pages.
+#include "chat/view/pages/ChatPageColours.h"
 #include "chat/view/tab/ChatPositionView.h"
 
 #include "chat/view/pages/ChatViewControls.h"
@@ -25,7 +26,7 @@ namespace {
 
 const QColor clText(0x77, 0x77, 0x77);
 const QColor clLine(0xE9, 0xE9, 0xEA);
-const QColor clMenuLine(0x2F, 0x6F, 0xB0);
+using ChatPageColours::clMenuLine;
 
 QFont ViewFont(int nPointSize, bool bBold)
 {

@@ -15,6 +15,13 @@ const QString sBlank = QStringLiteral("about:blank");
 
 } // namespace
 
+// A browser is detached only with a page in it, so a blank address bar says neither.
+bool TValidateChat::BrowserShowsPage(const ChatPositionView &view) const
+{
+    const QString sShown = view.txtChatViewBrowser->text().trimmed();
+    return !sShown.isEmpty() && sShown != sBlank;
+}
+
 void TValidateChat::BrowserNavigate(int nChatPos, const QString &sURL)
 {
     ValidateChatGuard("BrowserNavigate", false, [&] {

@@ -180,6 +180,8 @@ void ResetView(ChatPositionView &view, const TChatControl &chat)
         view.Find<QWidget>(sRole)->setEnabled(false);
     view.Find<QWidget>("lblChatViewAdditionalTitle")->hide();
     for (std::size_t n = 0; n < view.txtChatViewAdditionalFieldValue.size(); ++n) {
+        view.lblChatViewAdditionalFieldDesc[n]->setText(Tr(untChatViewTexts::FIELD) + QLatin1Char(' ') +
+                                                        QString::number(n + 1));
         view.lblChatViewAdditionalFieldDesc[n]->hide();
         view.txtChatViewAdditionalFieldValue[n]->clear();
         view.txtChatViewAdditionalFieldValue[n]->hide();
@@ -248,6 +250,9 @@ bool TValidateChat::UpdateWindowInfo(int nChatPos)
             ResetView(*view, chat);
             SetCustomerInfoReadOnly(nChatPos, true);
             ClearCustomerHistory(nChatPos);
+            // The last customer's page does not stay into the next chat.
+            if (BrowserShowsPage(*view))
+                BrowserNavigate(nChatPos, QStringLiteral("about:blank"));
             SelectNextUsedPosition(nChatPos);
         } else if (chat.tChatState == CHAT_STATE_INCHAT) {
             EnableClassification(nChatPos, *view);

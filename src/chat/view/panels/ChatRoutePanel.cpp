@@ -3,11 +3,15 @@
 #include "platform/ui/PageControl.h"
 #include "ui/shell/window/frmPrincipal.h"
 
+#include "core/records/Translate.h"
+
 #include <QComboBox>
 #include <QFrame>
+#include <QLabel>
 
 namespace {
 
+constexpr TTextTriple ROUTE_CAPTION{{u"Selecione o Motor do Chat", u"Select the Chat Engine", u"Seleccione el Motor del Chat"}};
 constexpr int nPanelWidth = 230;
 constexpr int nPanelHeight = 80;
 
@@ -29,15 +33,22 @@ QFrame *RoutePanel()
     panel->setObjectName(QStringLiteral("pnlChatRoute"));
     panel->setAutoFillBackground(true);
     QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, QColor(0xF3, 0xF3, 0xF3));
+    palette.setColor(QPalette::Window, QColor(0xC9, 0xC9, 0xC9));
     panel->setPalette(palette);
     panel->setFrameShape(QFrame::Box);
     panel->resize(nPanelWidth, nPanelHeight);
     panel->hide();
+    auto *caption = new QLabel(panel);
+    caption->setObjectName(QStringLiteral("lblChatRoute"));
+    caption->setGeometry(10, 10, nPanelWidth - 20, 20);
+    QPalette captionPalette = caption->palette();
+    captionPalette.setColor(QPalette::WindowText, QColor(0x7A, 0x7A, 0x7A));
+    caption->setPalette(captionPalette);
+    caption->setText(Tr(ROUTE_CAPTION));
     // A drop-down list: the engine is picked, never typed.
     auto *list = new QComboBox(panel);
     list->setObjectName(QStringLiteral("cboChatRoute"));
-    list->setGeometry(10, (nPanelHeight - 26) / 2, nPanelWidth - 20, 26);
+    list->setGeometry(10, 38, nPanelWidth - 20, 26);
     return panel;
 }
 
@@ -62,4 +73,11 @@ void ToggleChatRoutePanel(const QWidget *routeButton)
     panel->move(below);
     panel->show();
     panel->raise();
+}
+
+void SetChatRoutePanelLanguage()
+{
+    if (QFrame *panel = RoutePanel())
+        if (auto *caption = panel->findChild<QLabel *>(QStringLiteral("lblChatRoute")))
+            caption->setText(Tr(ROUTE_CAPTION));
 }

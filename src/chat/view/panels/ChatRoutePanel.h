@@ -10,3 +10,6 @@ QComboBox *ChatRouteList();
 
 // Shows the engine panel under the route button that asked, or hides it when shown.
 void ToggleChatRoutePanel(const QWidget *routeButton);
+
+// The panel's caption in the agent's language.
+void SetChatRoutePanelLanguage();

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -49,12 +50,14 @@ void HoldGlyph(QPainter &p)
     p.drawLine(QPointF(64, 18), QPointF(64, 82));
 }
 
-// The hold button shows 5 while the chat is held.
+// The hold button shows 5 while the chat is held; 123 is do-not-disturb on.
 QColor ActionColour(int nIndex)
 {
     if (nIndex == 156)
         return clDial;
     if (nIndex == 151 || nIndex == 112)
+        return clHangup;
+    if (nIndex == 123)
         return clHangup;
     return nIndex == 5 ? clHeld : clNormal;
 }
@@ -101,7 +104,23 @@ QMap<int, QPixmap> ChatActionImages()
     QMap<int, QPixmap> images;
     for (const auto &[nIndex, glyph] : ActionGlyphs())
         images.insert(nIndex, Action(ActionColour(nIndex), glyph));
+    // The looks of a button under the pointer and with its panel open, drawn
+    // from its picture at rest: {index, the picture at rest, colour}.
+    const std::tuple<int, int, QColor> vLooks[] = {
+        {122, 123, clNormal},         {115, 114, clLit},  {116, 114, clLit.darker(130)},
+        {26, 25, clLit},              {27, 25, clLit.darker(130)}, {120, 119, clLit},
+        {121, 119, clLit.darker(130)}, {29, 28, clLit},  {30, 28, clLit.darker(130)},
+        {157, 156, clDial.darker(125)}, {113, 112, clHangup.darker(125)}, {118, 117, clLit},
+    };
+    for (const auto &[nIndex, nRest, colour] : vLooks)
+        images.insert(nIndex, Action(colour, ActionGlyphs().at(nRest)));
     return images;
+}
+
+QMap<int, QPixmap> ChatDialPadKeyImages(QChar cKey, int nWidth, int nHeight)
+{
+    return {{0, KeyPicture(QString(cKey), nWidth, nHeight, QColor(0x33, 0x36, 0x3B))},
+            {1, KeyPicture(QString(cKey), nWidth, nHeight, clLit)}};
 }
 
 QMap<int, QPixmap> ChatPageImages()

@@ -6,9 +6,13 @@
 // The pictures of the image lists a chat view shows, by their index, drawn
 // in code.
 
-// imlImages44x47: the action bar (123 do-not-disturb, 114 copy, 117 link,
-// 4 hold, 119 transfer, 25 engine, 28 dial pad, 156 start, 151 end, 112 end a chat).
+// imlImages44x47: the action bar (122 do-not-disturb off, 123 on, 114 copy,
+// 117 link, 4 hold, 5 held, 119 transfer, 25 engine, 28 dial pad, 156 start,
+// 151 end, 112 end a chat), each button's look under the pointer (115, 118,
+// 120, 26, 29, 157, 113) and with its panel open (116, 121, 27, 30).
 QMap<int, QPixmap> ChatActionImages();
+// imlImages72x48 and its kin: a dial-pad key, 0 normal and 1 pressed.
+QMap<int, QPixmap> ChatDialPadKeyImages(QChar cKey, int nWidth, int nHeight);
 // imlImages50x50: the right bar's pages at rest and lit (40 and 41 conversation,
 // 42 and 43 the 360 view, 66 and 67 browser).
 QMap<int, QPixmap> ChatPageImages();

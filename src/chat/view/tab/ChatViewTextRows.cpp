@@ -1,5 +1,6 @@
 #include "chat/view/tab/ChatViewTextRows.h"
 
+#include "chat/calls/ChatCallTexts.h"
 #include "chat/view/tab/ChatViewTexts.h"
 #include "ui/shell/navigation/NavigationTexts.h"
 
@@ -14,7 +15,7 @@ constexpr TWindowTextRow rows[] = {
     {"imgChatViewHold", P::Hint, {{u"Colocar em Espera", u"Put on Hold", u"Poner en Espera"}}},
     {"imgChatViewTransfer", P::Hint, {{u"Transferir Chat", u"Transfer Chat", u"Transferir Chat"}}},
     {"imgChatViewRoute", P::Hint, {{u"Seleção do Motor do Chat", u"Chat Engine Selection", u"Selección del Motor del Chat"}}},
-    {"cboChatViewNumber", P::Prompt, {{u"Digite o número de destino", u"Type the destination number", u"Escriba el número de destino"}}},
+    {"cboChatViewNumber", P::Prompt, untChatCallTexts::NUMBER_PROMPT},
     {"imgChatViewDialPad", P::Hint, {{u"Teclado de Chat Ativo", u"Outgoing Chat Keypad", u"Teclado de Chat Activo"}}},
     {"imgChatViewMain", P::Hint, {{u"Web Chat", u"Web Chat", u"Web Chat"}}},
     {"imgChatViewHistory", P::Hint, {{u"Visão 360", u"360 Vision", u"Visión 360"}}},

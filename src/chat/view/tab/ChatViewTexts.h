@@ -22,6 +22,8 @@ inline constexpr TTextTriple END_CHAT{{u"Encerrar", u"End", u"Cerrar"}};
 inline constexpr TTextTriple CONTACT_HINT{{u"Mensagem com Contato", u"Message with Contact", u"Mensaje con Contacto"}};
 inline constexpr TTextTriple LEAD_HINT{{u"Mensagem com Lead", u"Message with Lead", u"Mensaje con Lead"}};
 inline constexpr TTextTriple VIEW_CHAT{{u"Visualizar Chat ", u"View Chat ", u"Visualizar Chat"}};
+// The caption of an additional field the chat does not use, before its number.
+inline constexpr TTextTriple FIELD{{u"Campo", u"Field", u"Campo"}};
 inline constexpr TTextTriple FILE_REFUSED{{u"O arquivo não pode ser aberto: ", u"The file cannot be opened: ",
                                            u"El archivo no puede ser abierto: "}};
 

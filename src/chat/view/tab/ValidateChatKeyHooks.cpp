@@ -1,13 +1,18 @@
 // The main window's keys that reach the chat views: Enter sends from a
-// focused typing box, Ctrl+digit selects a position, Ctrl+Tab steps pages.
+// focused typing box or dials from the number box, the dial pad's keys and
+// erasers, Esc closes the slide-in panels, Ctrl+digit selects a position,
+// Ctrl+Tab steps pages.
 #include "chat/positions/ValidateChat.h"
 
+#include "chat/view/panels/ChatDialPad.h"
 #include "chat/view/tab/ChatPositionView.h"
+#include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
 #include "ui/shell/keys/MainWindowKeyHooks.h"
 #include "ui/shell/keys/MainWindowKeys.h"
 #include "ui/shell/window/frmPrincipal.h"
 
+#include <QComboBox>
 #include <QTextEdit>
 
 namespace {
@@ -17,11 +22,29 @@ const char *const vPageClicks[] = {"imgChatViewMainClick", "imgChatViewHistoryCl
 
 } // namespace
 
-void TValidateChat::InstallKeyHooks()
+void TValidateChat::InstallKeyHooks(TfrmPrincipal &window)
 {
-    if (!frmPrincipal || !frmPrincipal->Keys)
+    if (!window.Keys)
         return;
-    TMainWindowKeyHooks &hooks = frmPrincipal->Keys->Hooks;
+    TMainWindowKeyHooks &hooks = window.Keys->Hooks;
+    TDialPadKeyHooks &pad = hooks.Chat;
+    pad.NumberBox = [this](int nChatPos) {
+        ChatPositionView *view = PositionView(nChatPos);
+        return view ? view->cboChatViewNumber : nullptr;
+    };
+    pad.ShowDialPadKey = [this](QChar cKey, bool bPressed) {
+        if (ChatDialPad *dialPad = DialPad())
+            dialPad->ShowKey(cKey, bPressed);
+    };
+    pad.ClearClick = [this](int nTag) {
+        if (ChatDialPad *dialPad = DialPad()) {
+            dialPad->imgChatDPClear->setProperty("Tag", nTag);
+            emit dialPad->imgChatDPClear->clicked();
+        }
+    };
+    pad.SendDigit = [this](int, QChar cDigit) { SendDigit(QString(cDigit)); };
+    pad.DialHangupClick = [this](int nChatPos) { imgChatViewDialHangUpClick(nChatPos); };
+    pad.CloseDynamicPanels = [this] { CloseSlideInPanels(); };
     hooks.CurrentChatPosition = [this] { return VisiblePosition(); };
     hooks.ChatTypingBoxFocused = [this](int nChatPos) {
         const ChatPositionView *view = PositionView(nChatPos);

@@ -62,6 +62,7 @@ bool TValidateChat::ChatBuild_TabControl(bool bOnlyResize)
                 tab->setToolTip(Tr(untChatViewTexts::VIEW_CHAT) + QString::number(nChatPos + 1));
                 tab->setCursor(Qt::PointingHandCursor);
                 QObject::connect(tab, &IndexedImage::clicked, tab, [this, nChatPos] { imgChatViewTabControlClick(nChatPos); });
+                ConnectTabHoverLooks(*tab, nChatPos);
                 tab->show();
             }
             if (tab)
@@ -85,6 +86,8 @@ bool TValidateChat::ChatUpdateAlert_TabControl(int nChatPos)
 void TValidateChat::imgChatViewTabControlClick(int nChatPos)
 {
     ValidateChatGuard("imgChatViewTabControlClick", false, [&] {
+        // A panel opened for the position shown must not act for the next one.
+        CloseSlideInPanels();
         const int nCurrent = VisiblePosition();
         ChatPositionView *target = PositionView(nChatPos);
         if (nChatPos == nCurrent && target)

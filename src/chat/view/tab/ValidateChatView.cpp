@@ -4,6 +4,7 @@
 #include "chat/positions/ChatPositionRecords.h"
 #include "chat/positions/ValidateChatGuard.h"
 #include "chat/transfer/ChatTransferPanel.h"
+#include "chat/view/panels/ChatRoutePanel.h"
 #include "chat/view/tab/ChatPositionView.h"
 #include "core/records/Translate.h"
 #include "platform/ui/PageControl.h"
@@ -46,8 +47,11 @@ bool TValidateChat::BuildTab_ChatViewDynamic(int nChatPos)
         vViews[static_cast<std::size_t>(nChatPos)] = view;
         view->SetWindowLanguage(nLanguage);
         ConnectViewHandlers(*view);
-        InstallKeyHooks();
         TransferPanel();
+        if (frmPrincipal) {
+            InstallKeyHooks(*frmPrincipal);
+            RegisterPanelClosers(*frmPrincipal);
+        }
         view->show();
         ChatBuild_TabControl(false);
         return true;
@@ -74,5 +78,6 @@ void TValidateChat::SetViewsLanguage()
             view->SetWindowLanguage(nLanguage);
     if (transferPanel)
         transferPanel->SetWindowLanguage(nLanguage);
+    SetChatRoutePanelLanguage();
     ChatBuild_TabControl(false);
 }

@@ -2,6 +2,9 @@
 // do-not-disturb, hold and the dial or hang-up button.
 #include "chat/positions/ValidateChat.h"
 
+#include "chat/calls/ChatCallTexts.h"
+#include "chat/messages/ChatAttachment.h"
+#include "chat/messages/ChatMessageTexts.h"
 #include "chat/positions/ChatPositionRecords.h"
 #include "chat/positions/ValidateChatGuard.h"
 #include "chat/view/tab/ChatPositionView.h"
@@ -15,6 +18,7 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QStandardPaths>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -62,19 +66,21 @@ void TValidateChat::ConnectViewHandlers(ChatPositionView &view)
                      [this, nChatPos] { cboChatViewDefaultResponseValueChange(nChatPos); });
     QObject::connect(view.imgChatViewAttachFile, &IndexedImage::clicked, &view,
                      [this, nChatPos] { imgChatViewAttachFileClick(nChatPos); });
-    QObject::connect(view.imgChatViewDND, &IndexedImage::clicked, &view, [this] { SetManualDoNotDisturb(); });
+    QObject::connect(view.imgChatViewDND, &IndexedImage::clicked, &view, [this] {
+        CloseSlideInPanels();
+        SetManualDoNotDisturb();
+    });
     QObject::connect(view.imgChatViewHold, &IndexedImage::clicked, &view, [this, nChatPos, hold = view.imgChatViewHold] {
         if (!hold->isEnabled() || ChatPosition(nChatPos).tChatState != CHAT_STATE_INCHAT)
             return;
+        CloseSlideInPanels();
         SetHold(nChatPos);
         hold->SetImageIndex(ChatPosition(nChatPos).bInHold ? 5 : 4);
     });
-    QObject::connect(view.imgChatViewRoute, &IndexedImage::clicked, &view, [this, route = view.imgChatViewRoute] {
-        if (route->isEnabled() || (ChatRouteList() && ChatRouteList()->isVisible())) {
-            CloseTransferPanel();
-            ToggleChatRoutePanel(route);
-        }
-    });
+    QObject::connect(view.imgChatViewRoute, &IndexedImage::clicked, &view,
+                     [this, nChatPos] { imgChatViewRouteClick(nChatPos); });
+    QObject::connect(view.imgChatViewDialPad, &IndexedImage::clicked, &view,
+                     [this, nChatPos] { imgChatViewDialPadClick(nChatPos); });
     QObject::connect(view.imgChatViewTransfer, &IndexedImage::clicked, &view,
                      [this, nChatPos] { imgChatViewTransferClick(nChatPos); });
     QObject::connect(view.imgChatViewDialHangUp, &IndexedImage::clicked, &view,
@@ -99,6 +105,8 @@ void TValidateChat::ConnectViewHandlers(ChatPositionView &view)
                      [this, nChatPos] { imgChatViewHistoryClick(nChatPos); });
     QObject::connect(view.imgChatViewBrowser, &IndexedImage::clicked, &view,
                      [this, nChatPos] { imgChatViewBrowserClick(nChatPos); });
+    ConnectNumberBox(view);
+    ConnectHoverLooks(view);
     ConnectCustomerInfoHandlers(view);
     ConnectCustomerActions(view);
     ConnectCustomerHistory(view);
@@ -125,7 +133,12 @@ void TValidateChat::imgChatViewAttachFileClick(int nChatPos)
         dialog->setObjectName(QStringLiteral("dlgChatSelectFile"));
         dialog->setFileMode(QFileDialog::ExistingFile);
         dialog->setOption(QFileDialog::DontUseNativeDialog);
+        dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     }
+    // Only the kinds of file the chat's channel takes are offered.
+    dialog->setNameFilter(ChatAttachment::DialogFilter(
+        ChatAttachment::AllowedExtensions(ChatPosition(nChatPos).sAttachmentFilterExts),
+        Tr(untChatMessageTexts::ALL_FILES)));
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return;
     AttachFile(nChatPos, dialog->selectedFiles().constFirst());
@@ -134,6 +147,7 @@ void TValidateChat::imgChatViewAttachFileClick(int nChatPos)
 void TValidateChat::imgChatViewDialHangUpClick(int nChatPos)
 {
     ChatPositionView *view = PositionView(nChatPos);
+    CloseSlideInPanels();
     if (!view || !view->imgChatViewDialHangUp->isEnabled())
         return;
     const TChatControl &chat = ChatPosition(nChatPos);
@@ -154,8 +168,9 @@ void TValidateChat::imgChatViewDialHangUpClick(int nChatPos)
     const QComboBox *route = ChatRouteList();
     Dial(view->cboChatViewNumber->currentText(), QString::fromUtf16(untChatViewTexts::OUTGOING_GREETING),
          route ? route->currentText() : QString(), nChatPos, 0, 0);
-    view->cboChatViewNumber->setCurrentIndex(-1);
-    view->cboChatViewNumber->clearEditText();
+    // Ready for the next number.
+    MyWindowComponentInfo.MyPanelChatInfo.sDigits.clear();
+    view->cboChatViewNumber->setEditText(Tr(untChatCallTexts::NUMBER_PROMPT));
 }
 
 void TValidateChat::cboChatViewGroupResponseValueChange(int nChatPos)

@@ -155,6 +155,9 @@ void MainWindowKeys::FormKeyPress(QChar &cKey)
             duringProcess(QStringLiteral("FormKeyPress")), false, [&] {
                 if (const std::optional<TOpenDialPad> pad = OpenDialPad())
                     TypeDialPadCharacter(*pad, cKey);
+                else if (cKey == QChar(KeyChar::cEscape) && TabShown() == QLatin1String("tabChat"))
+                    // A chat's panels close with Esc also while its number cannot be typed.
+                    Call(Hooks.Chat.CloseDynamicPanels);
                 return true;
             });
 }

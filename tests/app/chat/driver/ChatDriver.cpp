@@ -10,15 +10,17 @@
 // pictures), KYT_CHAT_ID (control and history id of the announced chat),
 // KYT_CHAT_FILE (the file the agent attaches), KYT_CHAT_SCRIPT ("ring-timeout":
 // the customer never writes and the agent waits until the chat is ended;
-// "outgoing": the agent starts a chat to KYT_CHAT_NUMBER, looks at another
+// "outgoing": the agent types KYT_CHAT_NUMBER and Enter, looks at another
 // room while the customer answers, replies and ends it; "inactive":
 // the agent answers the customer's first message and the customer goes silent;
 // "two-chats": a second chat, KYT_CHAT_ID + 1, comes to the second room while
-// the agent talks in the first; "transfer": the agent hands the chat to a
+// the agent talks in the first, who opens the transfer panel there, closes
+// it with Esc, opens it again and turns to the second chat; "transfer": the agent hands the chat to a
 // free colleague from the transfer panel; "history": the agent opens an
 // earlier chat of the customer from the history page's timeline;
 // "lead-phones": the agent saves the customer's data and reviews the lead's
-// phones from the classification panel).
+// phones from the classification panel; "integration": the chat's start
+// integration writes KYT_CHAT_INTEGRATION_FILE).
 
 #include "SippProcess.h"
 #include "WorkingAgent.h"
@@ -43,6 +45,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -207,6 +210,29 @@ IndexedImage *RoomTab(int nChatPos)
                         : nullptr;
 }
 
+// A key pressed where the agent's focus is, or on the main window.
+void PressKey(Qt::Key tKey)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyClick(focus && focus->window() == frmPrincipal ? focus : static_cast<QWidget *>(frmPrincipal), tKey);
+}
+
+// The chat's start integration writes its file; its line is read back.
+std::vector<Step> IntegrationScript(std::vector<Step> vSteps)
+{
+    vSteps.resize(5);
+    vSteps.back().act = [] {};
+    const QString sFile = qEnvironmentVariable("KYT_CHAT_INTEGRATION_FILE");
+    vSteps.push_back({"integrated", [sFile] { return QFile::exists(sFile); },
+                      [sFile] {
+                          QFile file(sFile);
+                          if (file.open(QIODevice::ReadOnly))
+                              Say(QStringLiteral("FACT integration %1").arg(QString::fromLocal8Bit(file.readAll()).trimmed()));
+                      }});
+    vSteps.push_back({"done", [] { return true; }, [] {}});
+    return vSteps;
+}
+
 // The agent's chat started from the first room's view to the number given, the
 // route list left as the program chose it; the customer answers while the
 // agent looks at the second room, which is empty.
@@ -218,8 +244,20 @@ std::vector<Step> OutgoingScript(std::vector<Step> vSteps)
         const auto *route = WorkingAgent::Control<QComboBox>("cboChatRoute");
         Say(QStringLiteral("FACT route %1").arg(route ? route->currentText() : QStringLiteral("none")));
         Shots("Available");
-        View()->cboChatViewNumber->setEditText(qEnvironmentVariable("KYT_CHAT_NUMBER"));
-        ClickImage(View()->imgChatViewDialHangUp);
+        // The dial pad open, its look in each language; then the agent types the number and presses Enter.
+        ClickImage(View()->imgChatViewDialPad);
+        Shots("DialPad");
+        ClickImage(View()->imgChatViewDialPad);
+        ClickImage(View()->imgChatViewRoute);
+        Shots("Route");
+        ClickImage(View()->imgChatViewRoute);
+        QComboBox *number = View()->cboChatViewNumber;
+        frmPrincipal->activateWindow();
+        QTest::mouseClick(number->lineEdit(), Qt::LeftButton);
+        number->setFocus();
+        QTest::keyClicks(number, qEnvironmentVariable("KYT_CHAT_NUMBER"));
+        Say(QStringLiteral("FACT typed %1").arg(number->currentText()));
+        QTest::keyClick(number, Qt::Key_Return);
     };
     vSteps.push_back({"dialed", [] { return Chat().tChatState == CHAT_STATE_INCHAT && Chat().nHistID > 0; },
                       [] {
@@ -278,7 +316,32 @@ std::vector<Step> TwoChatsScript(std::vector<Step> vSteps)
                           Say(QStringLiteral("FACT shown %1").arg(ValidateChat->VisiblePosition()));
                           Say(QStringLiteral("FACT tabs %1 %2").arg(RoomTab(0)->ImageIndex()).arg(RoomTab(1)->ImageIndex()));
                           Shots("TabAlerts");
+                          ClickImage(View()->imgChatViewTransfer);
+                      }});
+    // Esc closes the transfer panel the agent opened for the first chat.
+    vSteps.push_back({"transfer-open", [] { return ValidateChat->TransferPanel()->isVisible(); },
+                      [] { PressKey(Qt::Key_Escape); }});
+    vSteps.push_back({"esc-closed", [] { return !ValidateChat->TransferPanel()->isVisible(); },
+                      [] {
+                          Say(QStringLiteral("FACT esc-panel %1").arg(ValidateChat->TransferPanel()->Position()));
+                          ClickImage(View()->imgChatViewTransfer);
+                      }});
+    // Opened again and a colleague chosen, the agent turns to the second chat and presses the panel's button.
+    vSteps.push_back({"colleague-chosen",
+                      [] {
+                          const ChatTransferPanel *panel = ValidateChat->TransferPanel();
+                          return panel->Position() == 0 && panel->cboChatTransferExten->findData(QStringLiteral("2")) >= 0;
+                      },
+                      [] {
+                          ChatTransferPanel *panel = ValidateChat->TransferPanel();
+                          QComboBox *colleagues = panel->cboChatTransferExten;
+                          SelectAndActivate(colleagues, colleagues->findData(QStringLiteral("2")));
                           ClickImage(RoomTab(1));
+                          Say(QStringLiteral("FACT switched-panel %1 %2")
+                                  .arg(panel->Position())
+                                  .arg(panel->isVisible()));
+                          panel->cmdChatTransfer->click();
+                          Say(QStringLiteral("FACT first-state %1").arg(Chat().tChatState));
                       }});
     vSteps.push_back({"second-shown", [] { return ValidateChat->VisiblePosition() == 1; },
                       [] {
@@ -572,6 +635,8 @@ void StartDriving()
         vSteps = HistoryScript(std::move(vSteps));
     else if (sScript == QLatin1String("lead-phones"))
         vSteps = LeadPhonesScript(std::move(vSteps));
+    else if (sScript == QLatin1String("integration"))
+        vSteps = IntegrationScript(std::move(vSteps));
     RunSteps(std::move(vSteps), 100, [] {
         Say(QStringLiteral("FACT stuck state=%1 hold=%2 class=%3 pbx=%4 dialog=%5 waiting=%6 %7")
                 .arg(Chat().tChatState)

@@ -1,4 +1,4 @@
-#include "telephony/calls/NumberEditing.h"
+#include "core/util/NumberEditing.h"
 
 #include <algorithm>
 

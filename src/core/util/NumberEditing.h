@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// The typed number of the telephony tab as the dial pad and the keyboard edit
-// it: plain functions over the text, the caret and the selection.
+// A typed number (telephony or chat) as a dial pad and the keyboard edit it:
+// plain functions over the text, the caret and the selection.
 namespace NumberEditing {
 
 // The typed number holds at most this many characters, like the number box.

@@ -1,0 +1,28 @@
+#include "app/ChatTabWiring.h"
+
+#include "chat/positions/ChatIntegrationValues.h"
+#include "chat/positions/ValidateChat.h"
+#include "chat/view/panels/ChatBusyBar.h"
+#include "login/agentday/IntegrationHooks.h"
+#include "ui/shell/layout/WindowLayout.h"
+#include "ui/shell/window/frmPrincipal.h"
+
+void WireChatTab(TfrmPrincipal &window)
+{
+    if (!ValidateChat)
+        return;
+    ValidateChat->InstallKeyHooks(window);
+    ValidateChat->RegisterPanelClosers(window);
+    PlaceChatBusyBar(window);
+    if (window.windowLayout)
+        window.windowLayout->SetPageLayout(QStringLiteral("tabChat"), [&window] {
+            PlaceChatBusyBar(window);
+            if (ValidateChat)
+                ValidateChat->ChatBuild_TabControl(true);
+        });
+    TIntegrationHooks &integrations = CurrentIntegrationHooks();
+    integrations.ChatVariables = [](int nChatPos) { return ChatIntegrationValues(nChatPos); };
+    integrations.SetChatLastResult = [](int nChatPos, const QString &sResult) {
+        SetChatIntegrationLastResult(nChatPos, sResult);
+    };
+}

@@ -1,0 +1,32 @@
+#include "chat/view/panels/ChatBusyBar.h"
+
+#include "platform/ui/PageControl.h"
+#include "ui/shell/window/frmPrincipal.h"
+
+namespace {
+
+constexpr int nTop = 44;
+constexpr int nHeight = 3;
+
+} // namespace
+
+void PlaceChatBusyBar(TfrmPrincipal &window)
+{
+    if (!window.pgcMain)
+        return;
+    auto *tab = window.pgcMain->findChild<QWidget *>(QStringLiteral("tabChat"));
+    if (!tab)
+        return;
+    auto *track = tab->findChild<QWidget *>(QStringLiteral("pnlChatHistoryConversationProgressBack"));
+    if (!track) {
+        track = new QWidget(tab);
+        track->setObjectName(QStringLiteral("pnlChatHistoryConversationProgressBack"));
+        track->setStyleSheet(QStringLiteral("background:#E9E9EA;"));
+        auto *bar = new QWidget(track);
+        bar->setObjectName(QStringLiteral("pnlChatHistoryConversationProgressBar"));
+        bar->setStyleSheet(QStringLiteral("background:#E67529;"));
+        bar->setGeometry(0, 0, 0, nHeight);
+        track->hide();
+    }
+    track->setGeometry(0, nTop, tab->width(), nHeight);
+}
