@@ -1,9 +1,11 @@
 #include "login/agentday/AgentStateWrites.h"
 
 #include "core/db/BackgroundWritePool.h"
-#include "core/db/DatabaseWaitLimit.h"
+#include "core/db/ResponsiveWait.h"
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
+
+#include <QDeadlineTimer>
 
 namespace AgentStateWrites {
 
@@ -28,9 +30,12 @@ bool Drain()
     bool bDrained = pool.WaitForKey(sKey, 0);
     if (!bDrained && !MyAppInfo.bIsRunning) {
         bDrained = pool.WaitForKey(sKey, nDrainMilliseconds);
-    } else if (!bDrained) {
-        const DatabaseWaitLimit limit(nDrainMilliseconds);
-        while (!bDrained && DatabaseWaitLimit::WaitBeforeNextAttempt(nDrainStepMilliseconds))
+    } else {
+        // A database that answers writes the rows in moments; one held up in
+        // its connection attempts is not waited for.
+        const QDeadlineTimer deadline(nDrainMilliseconds);
+        while (!bDrained && !deadline.hasExpired() && !pool.KeyHeldUp(sKey) &&
+               ResponsiveWait::For(nDrainStepMilliseconds))
             bDrained = pool.WaitForKey(sKey, 0);
     }
     if (!bDrained)
