@@ -75,6 +75,16 @@ bool BackgroundWritePool::WaitForKey(const QString &sKey, int nMilliseconds)
     return changed.wait_for(guard, std::chrono::milliseconds(nMilliseconds), [&] { return KeyFinished(sKey); });
 }
 
+bool BackgroundWritePool::KeyHeldUp(const QString &sKey)
+{
+    const std::lock_guard guard(lock);
+    const auto now = std::chrono::steady_clock::now();
+    return std::ranges::any_of(threads, [&](const auto &entry) {
+        const ThreadState &state = entry.second;
+        return state.bBusy && state.sRunningKey == sKey && now - state.busySince >= heldUpAfter;
+    });
+}
+
 bool BackgroundWritePool::KeyFinished(const QString &sKey) const
 {
     return !runningKeys.contains(sKey)
@@ -92,14 +102,24 @@ bool BackgroundWritePool::CloseAll(int nMilliseconds)
     return bClosed;
 }
 
-std::optional<BackgroundWrite> BackgroundWritePool::Next(TRunQuerySQLThread *thread)
+std::optional<BackgroundWrite> BackgroundWritePool::Next(TRunQuerySQLThread *thread, WriteOutcome lastOutcome)
 {
     std::unique_lock guard(lock);
     ThreadState &state = threads[thread];
+    if (!Ending())
+        bAwayAtCloseDown = false;
     if (state.bBusy) {
         state.bBusy = false;
-        runningKeys.erase(state.sRunningKey);
         --nUnfinished;
+        const bool bAway = lastOutcome == WriteOutcome::DatabaseAway;
+        if (bAway && Ending())
+            bAwayAtCloseDown = true;
+        // The key stays claimed while the writes held behind the one that gave
+        // up follow it to the journal, so none of them overtakes another.
+        if (bAway && !state.sRunningKey.isEmpty())
+            state.assigned = TakeHeldBehind(state.sRunningKey);
+        if (!state.assigned)
+            runningKeys.erase(state.sRunningKey);
         changed.notify_all();
     }
     if (!state.assigned)
@@ -118,6 +138,8 @@ std::optional<BackgroundWrite> BackgroundWritePool::Next(TRunQuerySQLThread *thr
         return std::nullopt;
     }
     std::optional<BackgroundWrite> next = std::exchange(state.assigned, std::nullopt);
+    if (bAwayAtCloseDown && Ending())
+        next->bJournalOnly = true;
     state.sRunningKey = next->sOrderKey;
     state.bBusy = true;
     state.busySince = std::chrono::steady_clock::now();
@@ -179,6 +201,17 @@ std::optional<BackgroundWrite> BackgroundWritePool::TakeStartable()
         return write;
     }
     return std::nullopt;
+}
+
+std::optional<BackgroundWrite> BackgroundWritePool::TakeHeldBehind(const QString &sKey)
+{
+    const auto held = std::ranges::find_if(waiting, [&sKey](const BackgroundWrite &write) { return write.sOrderKey == sKey; });
+    if (held == waiting.end())
+        return std::nullopt;
+    BackgroundWrite write = std::move(*held);
+    waiting.erase(held);
+    write.bJournalOnly = true;
+    return write;
 }
 
 bool BackgroundWritePool::Ending() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/BackgroundWrite.h"
+#include "core/db/dtmDataTalk.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -22,7 +23,12 @@ class TRunQuerySQLThread;
 // a thread of its own, which leaves once nothing waits, so a write waits for
 // its own connection attempts only, as it would on a thread of its own.
 // Writes that share an order key never run side by side: the next one of a
-// key waits until the one before it has finished.
+// key waits until the one before it has finished. A write that gives up for
+// want of a database takes the ones of its key held behind it to the journal,
+// in order, instead of each starting its own connection attempts; at
+// close-down, once a write has found no database, every write still waiting
+// goes straight to the journal.
+
 class BackgroundWritePool
 {
 public:
@@ -38,14 +44,17 @@ public:
     bool WaitForAll(int nMilliseconds);
     // True once every submitted statement of the order key has finished.
     bool WaitForKey(const QString &sKey, int nMilliseconds);
+    // True while the statement of the order key that runs has been at it for
+    // longer than a database that answers takes (heldUpAfter).
+    bool KeyHeldUp(const QString &sKey);
     // Ends every thread once it has finished what waits, closing their
     // connections; false when time ran out. Later writes start new threads.
     bool CloseAll(int nMilliseconds);
 
-    // For a statement thread: marks its last statement finished and answers
-    // the next one, waiting for it when the thread is kept; nothing when the
-    // thread should leave.
-    std::optional<BackgroundWrite> Next(TRunQuerySQLThread *thread);
+    // For a statement thread: marks its last statement finished with its
+    // outcome and answers the next one, waiting for it when the thread is
+    // kept; nothing when the thread should leave.
+    std::optional<BackgroundWrite> Next(TRunQuerySQLThread *thread, WriteOutcome lastOutcome);
     // For a statement thread: its connection is closed and it is ending.
     void Left();
 
@@ -65,6 +74,8 @@ private:
     bool MayStart(const BackgroundWrite &write, std::size_t nWaitingBefore) const;
     // The first waiting write that may start, taken out of the queue.
     std::optional<BackgroundWrite> TakeStartable();
+    // The first waiting write of the key, taken out of the queue.
+    std::optional<BackgroundWrite> TakeHeldBehind(const QString &sKey);
     bool Ending() const;
     bool KeyFinished(const QString &sKey) const;
 
@@ -79,4 +90,6 @@ private:
     int nUnfinished = 0;
     int nAlive = 0;
     bool bClosing = false;
+    // A write found no database during the close-down.
+    bool bAwayAtCloseDown = false;
 };

@@ -2,6 +2,7 @@
 
 #include "core/db/BackgroundWritePool.h"
 #include "core/db/DatabaseTarget.h"
+#include "core/db/QuerySQLErrorJournal.h"
 #include "core/util/Guard.h"
 #include "core/log/Logger.h"
 #include "core/db/dtmDataTalk.h"
@@ -35,22 +36,34 @@ void TRunQuerySQLThread::run()
     BackgroundWritePool &pool = BackgroundWritePool::Instance();
     {
         DatabaseConnection conDB;
-        while (std::optional<BackgroundWrite> write = pool.Next(this)) {
+        WriteOutcome outcome = WriteOutcome::Written;
+        while (std::optional<BackgroundWrite> write = pool.Next(this, outcome)) {
             sSQLQuery = write->sSQLQuery;
             nSQLType = write->nSQLType;
             tSQLTargetDB = write->tSQLTargetDB;
             bSQLLogAvoid = write->bSQLLogAvoid;
+            outcome = write->bJournalOnly ? Journal() : RunStatement(conDB);
             // The caller was told the write was handed over: a failure reaches the agent now.
-            if (!RunStatement(conDB) && write->notice)
+            if (outcome != WriteOutcome::Written && write->notice)
                 ReportBackgroundWriteFailure(*write->notice, -2);
         }
     }
     pool.Left();
 }
 
-bool TRunQuerySQLThread::RunStatement(DatabaseConnection &conDB)
+WriteOutcome TRunQuerySQLThread::Journal()
 {
-    return guarded<bool>(sThreadSender, LOG_TYPE_HELPERSQL, QStringLiteral("Thread Execution."), false, [this, &conDB] {
+    WriteLog(sThreadSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_WARNING,
+             QStringLiteral("The database is away: the statement goes to the journal after the ones before it."));
+    if (!bSQLLogAvoid)
+        SaveSQLQuery(sSQLQuery);
+    return WriteOutcome::DatabaseAway;
+}
+
+WriteOutcome TRunQuerySQLThread::RunStatement(DatabaseConnection &conDB)
+{
+    return guarded<WriteOutcome>(sThreadSender, LOG_TYPE_HELPERSQL, QStringLiteral("Thread Execution."),
+                                 WriteOutcome::Refused, [this, &conDB] {
         WriteLog(sThreadSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_VERBOSE, QStringLiteral("Starting RunQuerySQLThread Process."));
         // The connection kept from the last statement may have been closed by the
         // server since, or opened with settings that have changed: closed here, it is
@@ -60,13 +73,13 @@ bool TRunQuerySQLThread::RunStatement(DatabaseConnection &conDB)
         DatabaseQuery qryDB;
         qryDB.SetSQL(sSQLQuery);
         TdtmDataTalk dataTalk;
-        const bool bDone = dataTalk.Execute(conDB, qryDB, nSQLType, false, tSQLTargetDB, bSQLLogAvoid);
+        const WriteOutcome outcome = dataTalk.ExecuteWrite(conDB, qryDB, bSQLLogAvoid);
         qryDB.Close();
-        if (bDone)
+        if (outcome == WriteOutcome::Written)
             WriteLog(sThreadSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_VERBOSE,
                      QStringLiteral("Finishing RunQuerySQLThread Process, this thread will be destroyed."));
         else
             WriteLog(sThreadSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_WARNING, QStringLiteral("Error during Query Execution Process."));
-        return bDone;
+        return outcome;
     });
 }

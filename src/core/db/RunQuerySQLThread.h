@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/dtmDataTalk.h"
 #include "core/records/Enumerations.h"
 
 #include <QString>
@@ -35,6 +36,7 @@ protected:
     void run() override;
 
 private:
-    // True when the statement ran.
-    bool RunStatement(DatabaseConnection &conDB);
+    WriteOutcome RunStatement(DatabaseConnection &conDB);
+    // For a write the pool knows cannot reach the database now.
+    WriteOutcome Journal();
 };

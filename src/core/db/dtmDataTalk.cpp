@@ -5,6 +5,7 @@
 #include "core/log/Logger.h"
 #include "core/db/QuerySQLErrorJournal.h"
 #include "core/db/DatabaseWaitLimit.h"
+#include "core/db/ProcedureCallText.h"
 #include "core/db/RunQuerySQLThread.h"
 #include "core/records/Variables.h"
 #include "platform/db/DatabaseConnection.h"
@@ -50,6 +51,12 @@ QString CallText(const StoredProcedure &stpDB)
         vValues.append(value.isNull() ? QStringLiteral("Null") : value.toString());
     return QStringLiteral("CALL ") + stpDB.Name() + QLatin1Char('(') + vValues.join(QStringLiteral(", ")) +
            QStringLiteral(");");
+}
+
+// The call with its values, so the journal replays it as it was asked for.
+void JournalCall(const StoredProcedure &stpDB)
+{
+    SaveSQLQuery(ProcedureCallText(stpDB, std::atomic_ref(nDatabaseType).load()));
 }
 
 bool IsWrite(int nType)
@@ -140,7 +147,7 @@ bool TdtmDataTalk::SPPrepare(DatabaseConnection &conDB, StoredProcedure &stpDB)
         LogDataTalk(sMethod, LOG_LEVEL_VERBOSE, QStringLiteral("Trying to Prepare Stored Procedure into Database."));
         if (!CheckConnection(conDB, nDatabaseConnectAttempts, TARGET_DATABASE_MASTER)) {
             LogDataTalk(sMethod, LOG_LEVEL_WARNING, QStringLiteral("Error during CheckConnection process."));
-            SaveSQLQuery(stpDB.Name());
+            JournalCall(stpDB);
             return false;
         }
         stpDB.Attach(conDB);
@@ -160,13 +167,20 @@ bool TdtmDataTalk::SPExec(DatabaseConnection &conDB, StoredProcedure &StpDB)
         StpDB.Attach(conDB);
         if (!CheckConnection(conDB, nDatabaseConnectAttempts, TARGET_DATABASE_MASTER)) {
             LogDataTalk(sMethod, LOG_LEVEL_WARNING, QStringLiteral("Error during CheckConnection process."));
-            SaveSQLQuery(StpDB.Name());
+            JournalCall(StpDB);
             return false;
         }
         LogDataTalk(sMethod, LOG_LEVEL_VERBOSE,
             QStringLiteral("Before (Call SP) Procedure Execution. SP: ") + Quoted(CallText(StpDB)));
         if (!StpDB.Exec()) {
             LogFailure(sMethod, StpDB.LastError().sText, sDuring);
+            if (StpDB.LastError().bConnectionLost) {
+                LogDataTalk(sMethod, LOG_LEVEL_WARNING,
+                    QStringLiteral("The connection was lost during the call, which may have run: it goes to the "
+                                   "journal."));
+                conDB.Close();
+                JournalCall(StpDB);
+            }
             return false;
         }
         LogDataTalk(sMethod, LOG_LEVEL_VERBOSE,
@@ -197,22 +211,15 @@ bool TdtmDataTalk::Execute(DatabaseConnection &conDB, DatabaseQuery &qryDB, int 
             return true;
         }
 
+        if (IsWrite(nType))
+            return ExecuteWrite(conDB, qryDB, bLogAvoid) == WriteOutcome::Written;
+
         if (!CheckConnection(conDB, nDatabaseConnectAttempts, tTarget)) {
             LogDataTalk(sMethod, LOG_LEVEL_WARNING, QStringLiteral("Error during CheckConnection process."));
-            if (IsWrite(nType) && !bLogAvoid)
-                SaveSQLQuery(qryDB.SQL());
             return false;
         }
 
-        if (IsWrite(nType)) {
-            LogDataTalk(sMethod, LOG_LEVEL_VERBOSE,
-                QStringLiteral("Before (Insert/Update/Delete) Query Execution. SQL: ") + Quoted(sShown));
-            if (!qryDB.ExecSQL()) {
-                LogFailure(sMethod, qryDB.LastError().sText, sDuring);
-                return false;
-            }
-            LogDataTalk(sMethod, LOG_LEVEL_VERBOSE, QStringLiteral("After (Insert/Update/Delete) Query Execution."));
-        } else if (nType == SQL_TYPE_SELECT) {
+        if (nType == SQL_TYPE_SELECT) {
             LogDataTalk(sMethod, LOG_LEVEL_VERBOSE, QStringLiteral("Before (Select) Query Execution. SQL: ") + Quoted(sShown));
             bool bOpened = qryDB.Open();
             // A kept connection may have been lost since its last statement: a read
@@ -237,5 +244,41 @@ bool TdtmDataTalk::Execute(DatabaseConnection &conDB, DatabaseQuery &qryDB, int 
                     QLatin1Char(')'));
         }
         return true;
+    });
+}
+
+WriteOutcome TdtmDataTalk::ExecuteWrite(DatabaseConnection &conDB, DatabaseQuery &qryDB, bool bLogAvoid)
+{
+    const QString sMethod = QStringLiteral("Execute");
+    const QString sShown = bLogAvoid ? sAvoided : qryDB.SQL();
+    const QString sDuring = QStringLiteral("Query Execution. SQL: ") + Quoted(sShown);
+    return guarded<WriteOutcome>(QStringLiteral("TdtmDataTalk.Execute"), LOG_TYPE_DATATALK, sDuring,
+                                 WriteOutcome::Refused, [&] {
+        qryDB.Attach(conDB);
+        const auto journal = [&] {
+            if (!bLogAvoid)
+                SaveSQLQuery(qryDB.SQL());
+            return WriteOutcome::DatabaseAway;
+        };
+        if (!CheckConnection(conDB, nDatabaseConnectAttempts, TARGET_DATABASE_MASTER)) {
+            LogDataTalk(sMethod, LOG_LEVEL_WARNING, QStringLiteral("Error during CheckConnection process."));
+            return journal();
+        }
+        LogDataTalk(sMethod, LOG_LEVEL_VERBOSE,
+            QStringLiteral("Before (Insert/Update/Delete) Query Execution. SQL: ") + Quoted(sShown));
+        if (!qryDB.ExecSQL()) {
+            LogFailure(sMethod, qryDB.LastError().sText, sDuring);
+            if (!qryDB.LastError().bConnectionLost)
+                return WriteOutcome::Refused;
+            // The server may or may not have run it: a row twice in the journal's
+            // replay is better than a row lost.
+            LogDataTalk(sMethod, LOG_LEVEL_WARNING,
+                QStringLiteral("The connection was lost during the statement, which may have been written: "
+                               "it goes to the journal."));
+            conDB.Close();
+            return journal();
+        }
+        LogDataTalk(sMethod, LOG_LEVEL_VERBOSE, QStringLiteral("After (Insert/Update/Delete) Query Execution."));
+        return WriteOutcome::Written;
     });
 }

@@ -17,6 +17,10 @@ inline constexpr int SQL_TYPE_SELECT = 4;
 // Connection attempts before a statement gives up (and a write is journaled).
 inline constexpr int nDatabaseConnectAttempts = 12;
 
+// How a write ended. A write that found no connection, or lost it during the
+// statement, is in the journal (unless its text is kept out of the logs).
+enum class WriteOutcome { Written, Refused, DatabaseAway };
+
 // The data module: connects the caller's connection to the master or the read
 // replica and runs the caller's statements on it. It owns no connection and
 // keeps no state, so every thread may call it at once.
@@ -38,6 +42,9 @@ public:
     // keeps the text out of every log line and out of the journal.
     bool Execute(DatabaseConnection &conDB, DatabaseQuery &qryDB, int nType, bool bThreaded,
                  TTargetDatabase tTargetDB, bool bLogAvoid);
+
+    // Runs a write on the master here and now.
+    WriteOutcome ExecuteWrite(DatabaseConnection &conDB, DatabaseQuery &qryDB, bool bLogAvoid);
 };
 
 // The one data module, created with the windows at start-up.

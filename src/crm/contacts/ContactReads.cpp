@@ -2,6 +2,7 @@
 // reads of a view slot, the look-up by id and the events.
 
 #include "config/statements/ControllerStatementCall.h"
+#include "core/db/DatabaseWaitLimit.h"
 #include "core/log/Logger.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
@@ -40,6 +41,9 @@ bool GetContactsList(const TContactsListSearch &search, const TContactsListScope
 
 bool GetContactViewValues(const QString &sContactID, int nControlID)
 {
+    // Read on the window's thread: with the database gone it waits one
+    // reconnection interval, not every attempt, and fails.
+    const DatabaseWaitLimit limit(MyConfigInfo.nDatabaseRecInterval);
     guarded(QStringLiteral("TValidate.GetContactViewValues"), LOG_TYPE_VALIDATE,
             duringProcess(QStringLiteral("GetContactViewValues")), false, [&] {
         TContactsViewValues &values =
@@ -64,6 +68,9 @@ bool GetContactViewValues(const QString &sContactID, int nControlID)
 
 bool GetGenericContact(TOpenGenericContact &contact, const QString &sFindContactID)
 {
+    // Read on the window's thread: with the database gone it waits one
+    // reconnection interval, not every attempt, and fails.
+    const DatabaseWaitLimit limit(MyConfigInfo.nDatabaseRecInterval);
     return guarded(QStringLiteral("TValidate.GetGenericContact"), LOG_TYPE_VALIDATE,
                    duringProcess(QStringLiteral("GetGenericContact")), false, [&] {
         TOpenGenericContact found = contact;

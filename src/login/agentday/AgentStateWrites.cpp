@@ -1,8 +1,11 @@
 #include "login/agentday/AgentStateWrites.h"
 
 #include "core/db/BackgroundWritePool.h"
+#include "core/db/ResponsiveWait.h"
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
+
+#include <QDeadlineTimer>
 
 namespace AgentStateWrites {
 
@@ -11,6 +14,7 @@ namespace {
 // A master that answers writes a row in milliseconds; one that does not keeps
 // the rows in their connection attempts until they go to the journal.
 constexpr int nDrainMilliseconds = 5000;
+constexpr int nDrainStepMilliseconds = 50;
 
 } // namespace
 
@@ -21,11 +25,23 @@ QString OrderKey()
 
 bool Drain()
 {
-    if (BackgroundWritePool::Instance().WaitForKey(OrderKey(), nDrainMilliseconds))
-        return true;
-    WriteLog(QStringLiteral("AgentStateWrites.Drain"), LOG_TYPE_HELPERSQL, LOG_LEVEL_WARNING,
-             QStringLiteral("The agent's state rows are still being written; the next statement goes on."));
-    return false;
+    BackgroundWritePool &pool = BackgroundWritePool::Instance();
+    const QString sKey = OrderKey();
+    bool bDrained = pool.WaitForKey(sKey, 0);
+    if (!bDrained && !MyAppInfo.bIsRunning) {
+        bDrained = pool.WaitForKey(sKey, nDrainMilliseconds);
+    } else {
+        // A database that answers writes the rows in moments; one held up in
+        // its connection attempts is not waited for.
+        const QDeadlineTimer deadline(nDrainMilliseconds);
+        while (!bDrained && !deadline.hasExpired() && !pool.KeyHeldUp(sKey) &&
+               ResponsiveWait::For(nDrainStepMilliseconds))
+            bDrained = pool.WaitForKey(sKey, 0);
+    }
+    if (!bDrained)
+        WriteLog(QStringLiteral("AgentStateWrites.Drain"), LOG_TYPE_HELPERSQL, LOG_LEVEL_WARNING,
+                 QStringLiteral("The agent's state rows are still being written."));
+    return bDrained;
 }
 
 } // namespace AgentStateWrites

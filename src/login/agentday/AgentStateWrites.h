@@ -3,20 +3,21 @@
 #include <QString>
 
 // The rows of the agent's line and calls (SIP states, the call's history
-// events) go to the database on the background statement threads, one after
-// the other in the order they were asked for, so the handler of a SIP event
-// never waits for the database nor handles other events meanwhile. A failed
-// row is journaled as every background write is. The agent's other rows
-// (pauses, log-off, classification) must land after them: their statements
-// drain these first.
+// events, the classification) go to the database on the background statement
+// threads, one after the other in the order they were asked for, so the
+// handler of a SIP event never waits for the database nor handles other
+// events meanwhile. A failed row is journaled as every background write is,
+// and the rows held behind it follow it to the journal. The agent's other
+// rows (pauses, log-off) must land after them.
 namespace AgentStateWrites {
 
 // The order key every one of those rows carries.
 QString OrderKey();
 
-// Waits, without handling events, until every row handed over so far has
-// been written or journaled; at most five seconds, after which the caller
-// goes on (false, logged).
+// True once every row handed over so far has been written or journaled.
+// The window keeps handling events while it waits, at most five seconds and
+// not at all once a row is held up in its connection attempts; at close-down
+// it waits without handling them, as the pool journals what it holds at once.
 bool Drain();
 
 } // namespace AgentStateWrites

@@ -84,7 +84,10 @@ struct TAppIdentity {
 using TAGEStatusParams = std::array<QString, 5>;
 QString SetSQLInsertAGEStatus(const TAgentOrganisation &org, int nAcao, const TAppIdentity &app,
                               const TAGEStatusParams &vParams);
-int InsertAGEStatus(const TAgentOrganisation &org, int nAcao, const TAppIdentity &app, const TAGEStatusParams &vParams);
+// bBehindStateRows: handed to the statement threads behind the agent's state
+// rows instead of run here (at close-down, when nobody waits for the answer).
+int InsertAGEStatus(const TAgentOrganisation &org, int nAcao, const TAppIdentity &app, const TAGEStatusParams &vParams,
+                    bool bBehindStateRows = false);
 
 // The agent's membership of one phone queue.
 QString SetSQLInsertPhoneQueueMember(const TQueueMember &member);

@@ -99,6 +99,7 @@ QString SetSQLGravaClassificacao(const TAgentOrganisation &org, int nCanal, cons
 
 int GravaClassificacao(const TAgentOrganisation &org, int nCanal, const TCallClassification &call)
 {
+    const BackgroundWriteOrder order(AgentStateWrites::OrderKey());
     return WriteStatement({QStringLiteral("GravaClassificacao"),
                            [&] { return SetSQLGravaClassificacao(org, nCanal, call); }},
                           SQL_TYPE_UPDATE, true, WriteWording::Update);

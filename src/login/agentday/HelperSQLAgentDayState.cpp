@@ -134,11 +134,13 @@ QString SetSQLInsertAGEStatus(const TAgentOrganisation &org, int nAcao, const TA
     });
 }
 
-int InsertAGEStatus(const TAgentOrganisation &org, int nAcao, const TAppIdentity &app, const TAGEStatusParams &vParams)
+int InsertAGEStatus(const TAgentOrganisation &org, int nAcao, const TAppIdentity &app, const TAGEStatusParams &vParams,
+                    bool bBehindStateRows)
 {
+    const BackgroundWriteOrder order(bBehindStateRows ? AgentStateWrites::OrderKey() : BackgroundWriteOrder::Current());
     return WriteStatement({QStringLiteral("InsertAGEStatus"),
                            [&] { return SetSQLInsertAGEStatus(org, nAcao, app, vParams); }},
-                          SQL_TYPE_INSERT, false, WriteWording::Insert);
+                          SQL_TYPE_INSERT, bBehindStateRows, WriteWording::Insert);
 }
 
 QString SetSQLInsertPhoneQueueMember(const TQueueMember &member)

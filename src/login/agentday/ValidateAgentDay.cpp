@@ -49,8 +49,9 @@ bool TValidate::InsertPhoneQueueMember(const TQueueMember &member)
 
 bool TValidate::GravaClassificacao(const TCallClassification &call)
 {
-    // Calls classified here are phone calls: channel 1.
-    return WriteAfterStateRows("GravaClassificacao", untTranslate::MSG_3012,
+    // Calls classified here are phone calls: channel 1. The row joins the
+    // agent's state rows on the statement threads, behind the call's own.
+    return Write("GravaClassificacao", untTranslate::MSG_3012,
                  [&] { return THelperSQL::GravaClassificacao(Organisation(), 1, call); }, true);
 }
 

@@ -14,7 +14,10 @@
 #include "platform/os/Clock.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QRegularExpression>
+
+#include <utility>
 
 namespace {
 
@@ -120,18 +123,35 @@ bool IsPauseOfTheList(const QString &sName)
     return false;
 }
 
+// A scheduled pause the server did not take is tried again one reconnection
+// interval later, not on every tick, and the agent is told once; a new
+// scheduled pause starts afresh.
+struct ScheduledPauseRetry {
+    QDateTime tScheduledAt;
+    QDateTime tNextTry;
+    bool bNoticeShown = false;
+};
+
 void MakeScheduledEffective()
 {
-    if (ActivePause().tState != PAUSE_SCHEDULED || TValidate::CheckServicesRunning(false))
+    static ScheduledPauseRetry retry;
+    const TPauseControl &pause = ActivePause();
+    if (pause.tState != PAUSE_SCHEDULED || TValidate::CheckServicesRunning(false))
+        return;
+    if (retry.tScheduledAt != pause.tStart)
+        retry = {pause.tStart, {}, false};
+    if (retry.tNextTry.isValid() && Clock::Now() < retry.tNextTry)
         return;
     const QString sName = SelectorText();
     const int nIndex = SelectorIndex();
     if (TValidate::PauseControl(sName, nIndex, PAUSE_ACTION_EFFECTIVESCHED, !IsPauseOfTheList(sName), false, false))
         return;
+    retry.tNextTry = Clock::Now().addMSecs(MyConfigInfo.nDatabaseRecInterval);
     const QString sText = QString::fromUtf16(untTranslatePause::MSG_0033) + sName +
                           QString::fromUtf16(untTranslatePause::MSG_0033_TAIL);
     WriteLog(sPauseTimerSender, LOG_TYPE_APP, LOG_LEVEL_ERROR, sText);
-    TValidate::ShowTrayIconMessage(MSG_TRAYERROR, sText, nNoticeSeconds);
+    if (!std::exchange(retry.bNoticeShown, true))
+        TValidate::ShowTrayIconMessage(MSG_TRAYERROR, sText, nNoticeSeconds);
     TValidate::PauseControl(sName, nIndex, PAUSE_ACTION_PAUSEUNPAUSE, false, false, false);
 }
 

@@ -6,6 +6,7 @@
 #include "core/util/machine/IniFile.h"
 #include "offline_messages/lists/ListView.h"
 #include "offline_messages/pool/PoolTexts.h"
+#include "offline_messages/state/BackgroundWork.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "ui/shell/reads/BusyBars.h"
 
@@ -54,11 +55,11 @@ void ExecRefreshClick(quint64 nGeneration)
 bool WaitForAssignment(int nWaitMs)
 {
     for (int nSlept = 0; nSlept < nWaitMs; nSlept += nSliceMs) {
-        if (!MyAppInfo.bIsRunning)
+        if (!MyAppInfo.bIsRunning || OfflineMessageThreads::Stopping())
             return false;
         QThread::msleep(nSliceMs);
     }
-    return MyAppInfo.bIsRunning;
+    return MyAppInfo.bIsRunning && !OfflineMessageThreads::Stopping();
 }
 
 // One cycle; the step is idle again on every way out.
@@ -137,8 +138,8 @@ bool StartOfflineMessageAutoRefresh()
         auto *thread = new TOfflineMessageAutoRefreshThread(ValidateOfflineMessage->Generation(),
                                                             OfflineMessageAssignWaitMs());
         thread->setObjectName(QStringLiteral("TOfflineMessageAutoRefreshThread"));
-        QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-        thread->start(QThread::LowestPriority);
+        // The cycle calls the controller: the controller waits for it before it goes.
+        OfflineMessageThreads::Start(thread);
         return true;
     });
     if (!bStarted)

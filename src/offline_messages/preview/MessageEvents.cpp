@@ -1,5 +1,7 @@
 #include "offline_messages/preview/MessageEvents.h"
 
+#include "core/db/DatabaseWaitLimit.h"
+#include "core/records/Variables.h"
 #include "config/statements/StatementBuilder.h"
 #include "config/statements/StatementExecutor.h"
 #include "core/records/TextTriple.h"
@@ -37,6 +39,9 @@ namespace OfflineMessageEvents {
 
 bool Read(const QString &sCtrlID, const QString &sHistID, QList<QStringList> &vShown)
 {
+    // Read on the window's thread: with the database gone it waits one
+    // reconnection interval, not every attempt, and fails.
+    const DatabaseWaitLimit limit(MyConfigInfo.nDatabaseRecInterval);
     vShown.clear();
     int nTotal = 0;
     QList<QStringList> vRows;

@@ -1,5 +1,6 @@
 #include "offline_messages/preview/MessageHistory.h"
 
+#include "core/db/DatabaseWaitLimit.h"
 #include "config/statements/StatementBuilder.h"
 #include "config/statements/StatementExecutor.h"
 #include "core/records/TextTriple.h"
@@ -53,6 +54,9 @@ namespace OfflineMessageHistory {
 
 bool Read(const QString &sCtrlID, QList<QStringList> &vShown)
 {
+    // Read on the window's thread: with the database gone it waits one
+    // reconnection interval, not every attempt, and fails.
+    const DatabaseWaitLimit limit(MyConfigInfo.nDatabaseRecInterval);
     vShown.clear();
     int nTotal = 0;
     QList<QStringList> vRows;

@@ -1,5 +1,6 @@
 #include "offline_messages/preview/MessageTimeline.h"
 
+#include "core/db/DatabaseWaitLimit.h"
 #include "config/statements/StatementBuilder.h"
 #include "config/statements/StatementExecutor.h"
 #include "core/records/TextTriple.h"
@@ -47,6 +48,9 @@ namespace OfflineMessageTimeline {
 
 bool Read(const QString &sCtrlID, QList<TMessage> &vMessages)
 {
+    // Read on the window's thread: with the database gone it waits one
+    // reconnection interval, not every attempt, and fails.
+    const DatabaseWaitLimit limit(MyConfigInfo.nDatabaseRecInterval);
     vMessages.clear();
     int nTotal = 0;
     QList<QStringList> vRows;

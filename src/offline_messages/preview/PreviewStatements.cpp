@@ -1,5 +1,6 @@
 #include "offline_messages/preview/PreviewStatements.h"
 
+#include "core/db/DatabaseWaitLimit.h"
 #include "config/statements/StatementBuilder.h"
 #include "config/statements/StatementExecutor.h"
 #include "core/log/Logger.h"
@@ -63,6 +64,9 @@ bool ReadOfflineMessageAttachmentsList(const QString &sHistID)
 
 bool ReadAttachments(const QString &sHistID, TOfflineMessageListAttachment &attachments)
 {
+    // Read on the window's thread: with the database gone it waits one
+    // reconnection interval, not every attempt, and fails.
+    const DatabaseWaitLimit limit(MyConfigInfo.nDatabaseRecInterval);
     attachments = {};
     TOfflineMessageListAttachment read;
     const ListTarget target{QStringLiteral("MyAppControl.MyOfflineMessageInfo.MyOfflineMessageListAttachment"),

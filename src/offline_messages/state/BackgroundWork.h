@@ -1,19 +1,29 @@
 #pragma once
 
-#include <QCoreApplication>
 #include <QThread>
 
 #include <utility>
 
-// Runs work on a thread of its own at the lowest priority; the thread object
-// belongs to the user-interface thread and removes itself when the work ends.
-// The work hands its outcome back with a queued call.
+// The module's threads: each is counted from its start to its end, so the
+// controller, which some of them call, can wait for them before it goes.
+namespace OfflineMessageThreads {
+
+// Starts the thread at the lowest priority; the thread object belongs to the
+// user-interface thread and removes itself when its work ends.
+void Start(QThread *thread);
+
+// Asks the threads to end their waits and waits until every thread started
+// here has ended; false when time ran out.
+bool StopAll(int nMilliseconds);
+
+// True while StopAll waits: a thread's own waits end early.
+bool Stopping();
+
+} // namespace OfflineMessageThreads
+
+// Runs work on a thread of its own; the work hands its outcome back with a queued call.
 template <typename Work>
 void RunInBackground(Work &&work)
 {
-    QThread *thread = QThread::create(std::forward<Work>(work));
-    if (auto *app = QCoreApplication::instance())
-        thread->moveToThread(app->thread());
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread->start(QThread::LowestPriority);
+    OfflineMessageThreads::Start(QThread::create(std::forward<Work>(work)));
 }

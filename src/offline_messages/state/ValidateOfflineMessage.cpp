@@ -6,6 +6,7 @@
 #include "core/util/Guard.h"
 #include "core/validate/Validate.h"
 #include "offline_messages/lists/MessageRow.h"
+#include "offline_messages/state/BackgroundWork.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
 
 #include <stdexcept>
@@ -16,6 +17,10 @@ TValidateOfflineMessage *ValidateOfflineMessage = nullptr;
 namespace {
 
 const QString sClass = QStringLiteral("TValidateOfflineMessage.");
+
+// A send's transaction ends in moments once the program stops its connection
+// attempts; the session's end bound is longer.
+constexpr int nThreadsEndMs = 8000;
 
 // The accessors' guard: a failure is logged and shown as an error balloon.
 template <typename Body>
@@ -60,6 +65,12 @@ TValidateOfflineMessage::~TValidateOfflineMessage()
 {
     WriteLog(QStringLiteral("TValidateOfflineMessage.Destroy"), LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE,
              QStringLiteral("Destroying TValidateOfflineMessage."));
+    // The refresh cycle calls this controller and a send in flight must end
+    // (stored or rolled back) rather than be cut: both are waited for.
+    if (!OfflineMessageThreads::StopAll(nThreadsEndMs))
+        WriteLog(QStringLiteral("TValidateOfflineMessage.Destroy"), LOG_TYPE_VALIDATE, LOG_LEVEL_ERROR,
+                 QStringLiteral("The offline-message threads did not end within ") + QString::number(nThreadsEndMs) +
+                     QStringLiteral(" ms."));
     // Reads still running find no controller when they end and hand nothing over.
     ++nGeneration;
     if (MyLoginConf.bMensageriaAct)

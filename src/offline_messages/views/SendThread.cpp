@@ -2,6 +2,7 @@
 
 #include "core/db/dtmDataTalk.h"
 #include "core/log/Logger.h"
+#include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "platform/db/DatabaseConnection.h"
 #include "platform/db/StoredProcedure.h"
@@ -116,6 +117,14 @@ void StartOfflineMessageSend(const TOfflineMessageSendOrder &order, std::functio
 {
     RunInBackground([order, done = std::move(done)] {
         const TSendOutcome tOutcome = RunOfflineMessageSend(order);
+        // The close-down waited for this send; the answer below is no longer
+        // handled, and the log takes lines only straight to its files now.
+        if (!MyAppInfo.bIsRunning)
+            WriteLogNow(sSender, LOG_TYPE_HELPERSQL, tOutcome == TSendOutcome::Stored ? LOG_LEVEL_NOTICE : LOG_LEVEL_ERROR,
+                QStringLiteral("The message being sent as the program closed was ") +
+                    (tOutcome == TSendOutcome::Stored ? QStringLiteral("stored") : QStringLiteral("not stored")) +
+                    QStringLiteral(". (UID: ") + order.sUID + QStringLiteral(", Outcome: ") +
+                    QString::number(static_cast<int>(tOutcome)) + QLatin1Char(')'));
         QMetaObject::invokeMethod(QCoreApplication::instance(), [done, tOutcome] { done(tOutcome); },
                                   Qt::QueuedConnection);
     });

@@ -42,6 +42,11 @@ void StoredProcedure::AddOutParam(const QString &sVariable, const QVariant &valu
     vOutVariables.append(sVariable);
 }
 
+const QList<QString> &StoredProcedure::OutVariables() const
+{
+    return vOutVariables;
+}
+
 void StoredProcedure::ClearParams()
 {
     vParams.clear();

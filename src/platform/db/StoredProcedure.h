@@ -27,6 +27,8 @@ public:
     void AddOutParam(const QString &sVariable, const QVariant &value);
     void ClearParams();
     const QList<QVariant> &Params() const;
+    // Per parameter: the session variable of an output one, empty for an input one.
+    const QList<QString> &OutVariables() const;
     // The output parameter named sVariable after the last Exec; invalid when
     // there is none or the run failed.
     QVariant OutValue(const QString &sVariable) const;

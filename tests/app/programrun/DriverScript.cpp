@@ -1,6 +1,7 @@
 #include "DriverScript.h"
 
 #include "DriverTools.h"
+#include "SlowRunFactor.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -31,7 +32,7 @@ void RunSteps(std::vector<Step> vSteps, int nPollMs, std::function<void()> sayWh
             ++*next;
             elapsed->restart();
             QMetaObject::invokeMethod(qApp, step.act, Qt::QueuedConnection);
-        } else if (elapsed->elapsed() > nStepLimitMs) {
+        } else if (elapsed->elapsed() > SlowRunScaled(nStepLimitMs)) {
             DriverTools::Say(QStringLiteral("STUCK ") + QString::fromLatin1(step.sName));
             if (sayWhyStuck)
                 sayWhyStuck();

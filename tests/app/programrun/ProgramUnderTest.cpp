@@ -1,5 +1,7 @@
 #include "ProgramUnderTest.h"
 
+#include "SlowRunFactor.h"
+
 #include "support/DevDatabaseFixture.h"
 #include "support/ProcessSignal.h"
 
@@ -167,7 +169,7 @@ QString ProgramUnderTest::WaitForLine(const QString &sStart, int nLimitMs)
 {
     QElapsedTimer elapsed;
     elapsed.start();
-    while (elapsed.elapsed() < nLimitMs) {
+    while (elapsed.elapsed() < SlowRunScaled(nLimitMs)) {
         while (driver.canReadLine()) {
             const QString sRead = QString::fromUtf8(driver.readLine()).trimmed();
             printed << sRead;
@@ -199,7 +201,7 @@ QString ProgramUnderTest::RunThrough(std::initializer_list<const char *> vSteps,
         if (!WaitForStep(sStep, nLimitMs))
             return QStringLiteral("step not reached: ") + QString::fromLatin1(sStep);
     SignalIfRunning(driver, SIGTERM);
-    return driver.waitForFinished(25000) ? QString() : QStringLiteral("the driver did not end");
+    return driver.waitForFinished(SlowRunScaled(25000)) ? QString() : QStringLiteral("the driver did not end");
 }
 
 QStringList ProgramUnderTest::Facts(const QString &sName) const

@@ -10,7 +10,9 @@
 #include "platform/db/DatabaseQuery.h"
 
 #include <QElapsedTimer>
+#include <QHostAddress>
 #include <QSet>
+#include <QTcpServer>
 #include <QThread>
 
 namespace {
@@ -210,6 +212,96 @@ TEST_F(BackgroundWritePoolTest, WritesOfOneOrderKeyLandInTheOrderTheyWereHandedO
                           sMarkerValue + QLatin1Char('\''));
     };
     EXPECT_EQ(notes(sOrdered), QStringLiteral("1,2,3"));
+}
+
+// One write of a key that cannot reach the database used to hold each later
+// write of the key for its own full cycle of attempts: an outage of a minute
+// kept a minute of an agent's rows out of both the database and the journal.
+TEST_F(BackgroundWritePoolTest, WritesHeldBehindOneThatFindsNoDatabaseFollowItToTheJournalInOrder)
+{
+    const quint16 nServer = MyConfigInfo.nDatabasePort;
+    MyConfigInfo.nDatabasePort = ClosedPort();
+    MyConfigInfo.nDatabaseRecInterval = 250;
+    MyConfigInfo.nLogVerbose = LOG_LEVEL_ERROR;
+    constexpr int nWrites = 6;
+    QStringList expected;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    {
+        const BackgroundWriteOrder order(QStringLiteral("agent state"));
+        for (int n = 0; n < nWrites; ++n) {
+            Write(sMarker + QStringLiteral("-") + QString::number(n));
+            expected.append(Insert(sMarker + QStringLiteral("-") + QString::number(n)) + QLatin1Char(';'));
+        }
+    }
+    ASSERT_TRUE(TRunQuerySQLThread::WaitForAll(30000));
+    const qint64 nOnePass = qint64{nDatabaseConnectAttempts} * 250;
+    EXPECT_LT(elapsed.elapsed(), nOnePass + nOnePass / 2);
+
+    // The server is back: the next write of the key starts its own attempts and lands.
+    MyConfigInfo.nDatabasePort = nServer;
+    {
+        const BackgroundWriteOrder order(QStringLiteral("agent state"));
+        Write(sMarker + QStringLiteral("-back"));
+    }
+    ASSERT_TRUE(TRunQuerySQLThread::WaitForAll(30000));
+    EXPECT_EQ(CountRows(sMarker + QStringLiteral("-back")), 1);
+    EXPECT_EQ(JournalLines(), expected);
+}
+
+// A host that takes the connection and never answers holds each attempt for
+// the connect time-out: the close-down used to give every queued write one
+// such attempt and dropped what was left once its wait ran out.
+TEST_F(BackgroundWritePoolTest, AtCloseDownEveryQueuedWriteReachesTheJournalInOrderAtOnce)
+{
+    QTcpServer silentHost;
+    ASSERT_TRUE(silentHost.listen(QHostAddress::LocalHost));
+    MyConfigInfo.nDatabasePort = silentHost.serverPort();
+    MyConfigInfo.nDatabaseRecInterval = 5000;
+    MyConfigInfo.nLogVerbose = LOG_LEVEL_ERROR;
+    const QStringList keys{QStringLiteral("agent state 1"), QStringLiteral("agent state 2"), QString()};
+    QStringList handedOver;
+    for (int n = 0; n < 24; ++n) {
+        const QString sValue = sMarker + QStringLiteral("-") + QString::number(n);
+        const BackgroundWriteOrder order(keys[n % keys.size()]);
+        Write(sValue);
+        handedOver.append(Insert(sValue) + QLatin1Char(';'));
+    }
+    // Every thread is now in its first connection attempts, the rest wait behind them.
+    QThread::msleep(300);
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    MyAppInfo.bIsRunning = false;
+    const bool bFinished = TRunQuerySQLThread::WaitForAll(10000);
+    const qint64 nTaken = elapsed.elapsed();
+    MyAppInfo.bIsRunning = true;
+    EXPECT_TRUE(bFinished);
+    // The attempts under way end with their time-out, the rest go straight to the journal.
+    EXPECT_LT(nTaken, 7000);
+
+    const QStringList journal = JournalLines();
+    EXPECT_EQ(QSet<QString>(journal.begin(), journal.end()).size(), journal.size());
+    for (const QString &sKey : keys) {
+        if (sKey.isEmpty())
+            continue;
+        QStringList ofKey;
+        QStringList journaledOfKey;
+        for (int n = 0; n < handedOver.size(); ++n) {
+            if (keys[n % keys.size()] != sKey)
+                continue;
+            ofKey.append(handedOver[n]);
+            if (journal.contains(handedOver[n]))
+                journaledOfKey.append(handedOver[n]);
+        }
+        EXPECT_EQ(journaledOfKey, ofKey) << sKey.toStdString();
+        QStringList inJournalOrder;
+        for (const QString &sLine : journal)
+            if (ofKey.contains(sLine))
+                inJournalOrder.append(sLine);
+        EXPECT_EQ(inJournalOrder, ofKey) << sKey.toStdString();
+    }
+    EXPECT_EQ(journal.size(), handedOver.size());
 }
 
 } // namespace

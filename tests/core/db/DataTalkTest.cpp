@@ -112,12 +112,30 @@ TEST_F(DataTalkTest, ServerDownIsTriedEveryAttemptWithTheIntervalThenTheWriteIsJ
     EXPECT_TRUE(LogLinesWith(QStringLiteral("(Step 13)")).isEmpty());
     EXPECT_EQ(LogLinesWith(QStringLiteral("TdtmDataTalk.Execute: Error during CheckConnection process.")).size(), 1);
 
+    EXPECT_EQ(JournalLines(), QStringList({Insert(sMarker, QStringLiteral("a;b")) + QLatin1Char(';')}));
+}
+
+// The journal used to hold the procedure's name alone, which replays nothing.
+TEST_F(DataTalkTest, ProcedureCallThatFindsNoServerIsJournaledWithItsValuesAndReplaysAsAsked)
+{
+    MyConfigInfo.nDatabasePort = ClosedPort();
+    MyConfigInfo.nDatabaseRecInterval = 1;
+    const QString sText = sMarker + QStringLiteral("'); DROP TABLE x; -- \\ \"");
+    DatabaseConnection con;
     StoredProcedure procedure;
     procedure.SetName(QStringLiteral("spDevDataTalkTest"));
+    for (const QVariant &value : {QVariant(5), QVariant(), QVariant(sText)})
+        procedure.AddParam(value);
     EXPECT_FALSE(dataTalk.SPExec(con, procedure));
+    EXPECT_FALSE(dataTalk.SPPrepare(con, procedure));
 
-    EXPECT_EQ(JournalLines(), QStringList({Insert(sMarker, QStringLiteral("a;b")) + QLatin1Char(';'),
-                                           QStringLiteral("spDevDataTalkTest;")}));
+    const QStringList journal = JournalLines();
+    ASSERT_EQ(journal.size(), 2);
+    EXPECT_EQ(journal[0], journal[1]);
+    ASSERT_TRUE(Exec(journal[0]));
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT arguments FROM tovi_kytagent_dev_call_log WHERE arguments LIKE '%") +
+                         sMarker + QStringLiteral("%'")),
+              QStringLiteral("5|NULL|") + sText);
 }
 
 TEST_F(DataTalkTest, LogAvoidKeepsTheTextOutOfEveryLogAndTheJournal)

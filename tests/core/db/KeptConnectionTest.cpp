@@ -130,10 +130,9 @@ TEST_F(KeptConnectionTest, WriteCutOffOnTheWayFailsAndIsNeverSentTwice)
 {
     const QString sFirst = ConnectionId();
     std::thread killer = KillLater(sFirst, 300ms);
-    const bool bDone = Run(QStringLiteral("INSERT INTO tovi_kytagent_dev_datatalk (marker, note) "
-                                          "SELECT '%1', SLEEP(1)")
-                               .arg(sMarker),
-                           SQL_TYPE_INSERT);
+    const QString sWrite =
+        QStringLiteral("INSERT INTO tovi_kytagent_dev_datatalk (marker, note) SELECT '%1', SLEEP(1)").arg(sMarker);
+    const bool bDone = Run(sWrite, SQL_TYPE_INSERT);
     killer.join();
 
     EXPECT_FALSE(bDone);
@@ -142,8 +141,8 @@ TEST_F(KeptConnectionTest, WriteCutOffOnTheWayFailsAndIsNeverSentTwice)
     EXPECT_EQ(SessionCounter("COM_INSERT_SELECT"), 0);
     EXPECT_LE(CountRows(sMarker), 1);
     EXPECT_EQ(LogLinesWith(QStringLiteral("Before (Insert/Update/Delete) Query Execution.")).size(), 1);
-    // A failure inside the statement is not journaled; the next statement reconnects.
-    EXPECT_TRUE(JournalLines().isEmpty());
+    // Whether the server ran it is unknown: it is journaled, once; the next statement reconnects.
+    EXPECT_EQ(JournalLines(), QStringList{sWrite + QLatin1Char(';')});
     EXPECT_NE(ConnectionId(), sFirst);
 }
 

@@ -1,5 +1,7 @@
 #include "ContactsTabFixture.h"
 #include "support/DevDatabaseFixture.h"
+#include "support/TcpForwarder.h"
+#include "support/WindowThreadTiming.h"
 
 #include "config/statements/StatementExecutor.h"
 #include "core/records/Variables.h"
@@ -7,12 +9,16 @@
 #include "crm/contacts/ContactsModuleRecord.h"
 #include "crm/ValidateCRM.h"
 #include "crm/contacts/ContactStatements.h"
+#include "crm/contacts/records/ContactEvents.h"
 #include "crm/contacts/list/ContactsListStatement.h"
 #include "crm/contacts/list/ContactsListTable.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -238,6 +244,34 @@ TEST_F(ContactsDatabaseTest, ViewValuesAreClearedBeforeTheirReads)
     EXPECT_TRUE(values.vContactPersonalValue[2].isEmpty());
     EXPECT_EQ(values.nTotalContactPhoneValue, 0);
     EXPECT_TRUE(values.vContactPhoneValue[0][2].isEmpty());
+}
+
+// Opening a contact with the database gone used to hold the window for every
+// connection attempt of each of its reads, minutes in all.
+TEST_F(ContactsDatabaseTest, ReadsOfAnOpeningGiveUpAfterOneReconnectionIntervalWhileTheWindowAnswers)
+{
+    TcpForwarder server(DatabasePort());
+    MyConfigInfo.nDatabasePort = server.Port();
+    MyConfigInfo.nDatabaseRecInterval = 400;
+    server.StopListening();
+    server.DropConnections();
+    const std::vector<std::pair<const char *, std::function<void()>>> vReads{
+        {"view values", [] { ContactReads::GetContactViewValues(QStringLiteral("0000000007"), 1); }},
+        {"generic contact",
+         [] {
+             TOpenGenericContact contact;
+             EXPECT_FALSE(ContactReads::GetGenericContact(contact, QStringLiteral("7")));
+         }},
+        {"events", [] { ContactEvents::GetContactEvents(QStringLiteral("0000000007"), 1); }},
+    };
+    for (const auto &[sRead, read] : vReads) {
+        SCOPED_TRACE(sRead);
+        const WindowThreadTiming timing = TimeOnWindowThread(read);
+        EXPECT_LT(timing.nElapsedMs, 2000);
+        EXPECT_GE(timing.nTicks, 4);
+    }
+    EXPECT_EQ(MyContactsModule.MyContactsViewValues[1].nTotalContactPersonalValue, 0);
+    EXPECT_EQ(LogLinesWith(QStringLiteral("3015 - ")).size(), 5);
 }
 
 TEST_F(ContactsDatabaseTest, ViewedEventIsRecordedForTheAgent)

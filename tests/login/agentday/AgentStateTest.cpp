@@ -8,6 +8,9 @@
 #include "login/pause/PauseTimerDuties.h"
 #include "platform/ui/IndexedImage.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
+
 #include <functional>
 #include <utility>
 #include <vector>
@@ -160,6 +163,42 @@ TEST_F(AgentStateTest, PauseTheServerDidNotRecordIsNotTakenAndTheAgentIsTold)
     EXPECT_EQ(notifier->trayMessages[0].sKind, QStringLiteral("error"));
     EXPECT_TRUE(notifier->trayMessages[0].sText.startsWith(
         QStringLiteral("3014 - Erro ao inserir as informações de Status (AGE).")));
+}
+
+// The pause used to wait five seconds on the window's thread for the line's
+// rows and then be sent ahead of them; the log-off at close-down was dropped
+// with them once the close-down's wait ran out.
+TEST_F(AgentStateTest, WhileTheLinesStatesFindNoServerAPauseIsRefusedUnsentAndTheLogOffFollowsThemToTheJournal)
+{
+    MyConfigInfo.nDatabasePort = ClosedPort();
+    MyConfigInfo.nDatabaseRecInterval = 1000;
+    constexpr int nStates = 4;
+    for (int n = 0; n < nStates; ++n)
+        ASSERT_TRUE(TValidate::UpdateStateMachine(1, {}));
+
+    bool bEventHandled = false;
+    QTimer::singleShot(100, [&bEventHandled] { bEventHandled = true; });
+    QElapsedTimer elapsed;
+    elapsed.start();
+    EXPECT_FALSE(Ask(QStringLiteral("Almoço"), PAUSE_ACTION_PAUSEUNPAUSE));
+    EXPECT_LT(elapsed.elapsed(), 2500);
+    EXPECT_TRUE(bEventHandled);
+    EXPECT_EQ(MyAppControl.MyPauseControl.tState, PAUSE_UNPAUSED);
+    ASSERT_EQ(notifier->trayMessages.size(), 1);
+    EXPECT_TRUE(notifier->trayMessages[0].sText.startsWith(QStringLiteral("3014 - ")));
+
+    MyAppInfo.bIsRunning = false;
+    EXPECT_TRUE(TValidate::UpdateAgentStateMachine(AGENT_ACTION_LOGOUT, {}, {}, QStringLiteral("1")));
+    elapsed.restart();
+    const QStringList journal = JournalLines();
+    MyAppInfo.bIsRunning = true;
+    EXPECT_LT(elapsed.elapsed(), 3000);
+    QStringList vProcedures;
+    for (const QString &sLine : journal)
+        vProcedures.append(sLine.section(u'(', 0, 0).section(u' ', -1));
+    QStringList expected(nStates, QStringLiteral("spSipStateMachine_v3"));
+    expected.append(QStringLiteral("spAgentStateMachine"));
+    EXPECT_EQ(vProcedures, expected) << journal.join(u'\n').toStdString();
 }
 
 TEST_F(AgentStateTest, UnpauseTheServerDidNotRecordKeepsThePauseItsTimeAndDoNotDisturb)

@@ -147,6 +147,18 @@ TEST_F(PauseTimerTest, AScheduledPauseTheServerDoesNotTakeIsReportedWith0033AndC
     EXPECT_TRUE(vTray.contains(sText)) << vTray.join('|').toStdString();
     // The pause, then the cancellation of the schedule, each asked of the server.
     EXPECT_EQ(LogLinesWith(sRecord).size() - nRecordsBefore, 2);
+
+    // Still down: the next ticks of the same interval ask nothing, the next interval asks again, untold.
+    RunPauseTimerDuties();
+    RunPauseTimerDuties();
+    EXPECT_EQ(LogLinesWith(sRecord).size() - nRecordsBefore, 2);
+    Advance(20);
+    RunPauseTimerDuties();
+    EXPECT_EQ(LogLinesWith(sRecord).size() - nRecordsBefore, 4);
+    qsizetype nShown = 0;
+    for (const auto &shown : notifier->trayMessages)
+        nShown += shown.sText.trimmed() == sText ? 1 : 0;
+    EXPECT_EQ(nShown, 1);
 }
 
 TEST_F(PauseTimerTest, TheUnlockWindowShowsThePausesDurationEachTick)

@@ -9,6 +9,7 @@
 #include "offline_messages/pool/OfflineMessageAutoRefresh.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 namespace {
@@ -91,6 +92,24 @@ TEST_F(PoolRequest, ACycleWithoutAStockAsksForNothingAndStillRefreshesTheLists)
                                         "'spMensageriaRequest'")),
               sBefore);
     EXPECT_EQ(Assigned(), QString());
+}
+
+// The cycle used to keep calling a controller the close-down had freed.
+TEST_F(PoolRequest, TheControllerGoesOnlyOnceTheRefreshCycleHasEnded)
+{
+    MyLoginConf.nMensageriaEstoqueMin = 2;
+    TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+    ASSERT_TRUE(StartOfflineMessageAutoRefresh());
+    // Asked the pool and now waiting for the platform to assign the messages.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return info.tGettingMoreStep == OFFLINEMESSAGE_GETTINGMORE_THIRDSTEP; }, 15000));
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    delete std::exchange(ValidateOfflineMessage, nullptr);
+    EXPECT_LT(elapsed.elapsed(), 2000);
+    EXPECT_EQ(info.tGettingMoreStep, OFFLINEMESSAGE_GETTINGMORE_NONE);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(info.bReadyToReadListIn);
 }
 
 TEST_F(PoolRequest, ACompleteStockNeitherAsksNorRefreshes)

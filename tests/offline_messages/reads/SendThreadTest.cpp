@@ -3,9 +3,15 @@
 
 #include "support/DevDatabaseFixture.h"
 
+#include "support/TcpForwarder.h"
+
+#include "core/records/Variables.h"
+#include "platform/os/Clock.h"
+#include "offline_messages/state/ValidateOfflineMessage.h"
 #include "offline_messages/views/SendThread.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -136,6 +142,30 @@ TEST_F(SendThread, TheOutcomeReachesTheUserInterfaceThread)
     StartOfflineMessageSend(order, [&](TSendOutcome tResult) { tOutcome = tResult; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return tOutcome.has_value(); }, 15000));
     EXPECT_EQ(*tOutcome, TSendOutcome::Stored);
+}
+
+// A reply on its way when the program closed used to be cut off with the process.
+TEST_F(SendThread, TheCloseDownWaitsForAReplyInFlightAndLogsItsOutcome)
+{
+    TcpForwarder slowServer(DatabasePort(), std::chrono::milliseconds(40));
+    MyConfigInfo.nDatabasePort = slowServer.Port();
+    ASSERT_TRUE(QDir().mkpath(folder->Path() + QStringLiteral("Log")));
+    ValidateOfflineMessage = new TValidateOfflineMessage();
+    // The answer is queued for an event loop that a closing program no longer runs.
+    StartOfflineMessageSend(order, [](TSendOutcome) {});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return slowServer.Accepted() > 0; }, 5000));
+
+    MyAppInfo.bIsRunning = false;
+    delete std::exchange(ValidateOfflineMessage, nullptr);
+    MyAppInfo.bIsRunning = true;
+    EXPECT_EQ(Count(QStringLiteral("tovi_kytagent_dev_call_log WHERE proc_name = 'spMensageriaResponse' AND arguments "
+                                   "LIKE CONCAT('%', ") + Uid() + QStringLiteral(", '%')")),
+              QStringLiteral("1"));
+    const QString sDay = Clock::Now().date().toString(QStringLiteral("yyyy-MM-dd"));
+    EXPECT_EQ(FileLines(folder->Path() + QStringLiteral("Log/GENERAL_") + sDay + QStringLiteral(".log"))
+                  .filter(QStringLiteral("The message being sent as the program closed was stored. (UID: ") + order.sUID)
+                  .size(),
+              1);
 }
 
 } // namespace

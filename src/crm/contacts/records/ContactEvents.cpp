@@ -1,5 +1,6 @@
 #include "crm/contacts/records/ContactEvents.h"
 
+#include "core/db/DatabaseWaitLimit.h"
 #include "config/statements/ControllerStatementCall.h"
 #include "config/statements/StatementBuilder.h"
 #include "config/statements/StatementExecutor.h"
@@ -90,6 +91,9 @@ int GetContactEvents(const QString &sContactID, TContactsViewEvents &events)
 
 bool GetContactEvents(const QString &sContactID, int nControlID)
 {
+    // Read on the window's thread: with the database gone it waits one
+    // reconnection interval, not every attempt, and fails.
+    const DatabaseWaitLimit limit(MyConfigInfo.nDatabaseRecInterval);
     TContactsViewEvents &events = MyContactsModule.MyContactsViewEvents.at(static_cast<std::size_t>(nControlID));
     CallStatement({QStringLiteral("GetContactEvents"), QStringLiteral("GetContactEvents"), &MSG_3040,
                    FailureNotice::LogOnly, true},
