@@ -24,14 +24,13 @@ namespace {
 
 using namespace ContactViewWidgets;
 using ContactViewPointer::Handler;
-namespace T = TicketsTexts;
 
 const std::vector<int> companyColumnWidths{130, 250, -1, 103};
 
 QStringList CompanySearchTitles()
 {
     QStringList vTitles;
-    for (const TTextTriple &title : T::GRID_TITLES)
+    for (const TTextTriple &title : TicketsTexts::GRID_TITLES)
         vTitles << Tr(title);
     return vTitles;
 }
@@ -106,12 +105,12 @@ void TicketViewParts::CreateSelect(int nSlot)
     SetTag(*panel, nSlot);
     panel->hide();
     slot.pnlTicketsTicketsViewTicketSelectCustomer = panel;
-    QLabel *title = Label(panel, SlotControlName("lblTicketsTicketsViewTicketSelectCustomerTitle", nSlot), Tr(T::SEARCH_TITLE), 17,
+    QLabel *title = Label(panel, SlotControlName("lblTicketsTicketsViewTicketSelectCustomerTitle", nSlot), Tr(TicketsTexts::SEARCH_TITLE), 17,
                           17, 10, true);
     QWidget *rule = Panel(panel, SlotControlName("pnlTicketsTicketsViewTicketSelectCustomerLine", nSlot), ButtonColour());
     rule->raise();
-    const std::array<const TTextTriple *, 4> vCaptions{&T::SEARCH_NAME, &T::SEARCH_PHONE, &T::SEARCH_DOCUMENT,
-                                                       &T::SEARCH_MAIL};
+    const std::array<const TTextTriple *, 4> vCaptions{&TicketsTexts::SEARCH_NAME, &TicketsTexts::SEARCH_PHONE, &TicketsTexts::SEARCH_DOCUMENT,
+                                                       &TicketsTexts::SEARCH_MAIL};
     const char *const vLabelNames[] = {"lblTicketsTicketsViewMainTicketSelectCustomerNameDesc",
                                        "lblTicketsTicketsViewMainTicketSelectCustomerPhoneDesc",
                                        "lblTicketsTicketsViewMainTicketSelectCustomerDocDesc",
@@ -132,9 +131,9 @@ void TicketViewParts::CreateSelect(int nSlot)
     slot.txtTicketsTicketsViewMainTicketSelectCustomerDoc = vEdits[2];
     slot.txtTicketsTicketsViewMainTicketSelectCustomerMail = vEdits[3];
     slot.cmdTicketsTicketsViewMainTicketSelectCustomerExec =
-        Button(panel, SlotControlName("cmdTicketsTicketsViewMainTicketSelectCustomerExec", nSlot), T::SEARCH_FIND, nSlot);
+        Button(panel, SlotControlName("cmdTicketsTicketsViewMainTicketSelectCustomerExec", nSlot), TicketsTexts::SEARCH_FIND, nSlot);
     slot.cmdTicketsTicketsViewMainTicketSelectCustomerClear =
-        Button(panel, SlotControlName("cmdTicketsTicketsViewMainTicketSelectCustomerClear", nSlot), T::SEARCH_CLEAR, nSlot);
+        Button(panel, SlotControlName("cmdTicketsTicketsViewMainTicketSelectCustomerClear", nSlot), TicketsTexts::SEARCH_CLEAR, nSlot);
     QTableWidget *grid = Grid(panel, SlotControlName("grdTicketsTicketsViewMainTicketSelectCustomerList", nSlot));
     SetTag(*grid, nSlot);
     grid->setColumnCount(1);
