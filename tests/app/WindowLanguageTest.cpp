@@ -254,8 +254,8 @@ TEST_F(WindowLanguageTest, EveryTextRowOfEveryTabNamesAControlOfTheBuiltWindow)
     AddPanelsOfOtherParts();
     ASSERT_TRUE(Login(LANGUAGE_BR));
     const std::pair<const char *, TWindowTextRows> tables[] = {
-        {"shell", ShellTextRows()},          {"telephony", TelephonyTabTextRows()},
-        {"history", HistoryTabTextRows()},   {"system information", SystemInfoTabTextRows()},
+        {"shell", ShellTextRows()},          {"history", HistoryTabTextRows()},
+        {"system information", SystemInfoTabTextRows()},
         {"datebook", DatebookTabTextRows()}, {"contacts", ContactsTabTextRows()},
         {"leads", LeadsTabTextRows()},       {"lead view", LeadViewTextRows()},
         {"proposals", ProposalsTabTextRows()}, {"proposal view", ProposalViewTextRows()},

@@ -16,6 +16,8 @@ protected:
     void SetUp() override
     {
         DevDatabaseFixture::SetUp();
+        // The agent writes e-mails: the offline messages are on for the agent.
+        ASSERT_TRUE(Exec(QStringLiteral("UPDATE tovi_work_colaborador_conf SET mensageria_mail_act = 'Y' WHERE id = 4901")));
         ASSERT_TRUE(program.Prepare(DatabasePort(), 3));
     }
 

@@ -402,6 +402,16 @@ void LeadViewPage::ShowMainPage()
     ShowSidePage(0);
 }
 
+QString LeadViewPage::SidePageName(int nPage)
+{
+    return QString::fromLatin1(sidePages[nPage]);
+}
+
+QString LeadViewPage::SideImageName(int nPage)
+{
+    return QString::fromLatin1(leadSideNames[nPage]);
+}
+
 void LeadViewPage::ShowSidePage(int nPage)
 {
     pgcLeadsLeadsView->setCurrentIndex(nPage);

@@ -88,9 +88,12 @@ QLineEdit *MessageTo()
     return nullptr;
 }
 
+// What the agent types into an empty field, masked ones too: from its start.
 void TypeInto(QLineEdit *edit, const QString &sText)
 {
     edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, sText);
 }
 
