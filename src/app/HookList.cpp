@@ -19,20 +19,20 @@
 
 namespace {
 
-// The modules that fill hooks; a module still being built, or not started
-// yet, says so.
+// The modules that fill hooks.
 const QString sTelephony = QStringLiteral("telephony");
 const QString sShell = QStringLiteral("shell");
-const QString sChat = QStringLiteral("chat (being built)");
-const QString sOfflineMessages = QStringLiteral("offline messages (being built)");
-const QString sContacts = QStringLiteral("contacts (being built)");
+const QString sChat = QStringLiteral("chat");
+const QString sOfflineMessages = QStringLiteral("offline messages");
+const QString sContacts = QStringLiteral("contacts");
 const QString sContactView = QStringLiteral("contact view");
-const QString sLeads = QStringLiteral("leads (being built)");
+const QString sLeads = QStringLiteral("leads");
 const QString sDatebook = QStringLiteral("datebook");
-const QString sHistory = QStringLiteral("history (being built)");
-const QString sSystemInfo = QStringLiteral("system information (being built)");
-const QString sProposals = QStringLiteral("proposals (being built)");
+const QString sHistory = QStringLiteral("history");
+const QString sSystemInfo = QStringLiteral("system information");
+const QString sProposals = QStringLiteral("proposals");
 const QString sTickets = QStringLiteral("tickets");
+const QString sIntegrations = QStringLiteral("integrations");
 
 const QString sTimer = QStringLiteral("timer operation");
 const QString sKey = QStringLiteral("key hook");
@@ -42,6 +42,7 @@ const QString sLayout = QStringLiteral("page layout");
 const QString sModule = QStringLiteral("module hook");
 const QString sCloseDown = QStringLiteral("close-down hook");
 const QString sDayPart = QStringLiteral("working-day part");
+const QString sIntegration = QStringLiteral("integration hook");
 
 } // namespace
 
@@ -63,6 +64,7 @@ std::vector<THook> ProgramHooks(const TfrmPrincipal &window)
     const TCustomer360ViewHooks &v = CurrentCustomer360ViewHooks();
     const TServiceListStatementHooks &s = CurrentServiceListStatementHooks();
     const TProposalsOpeners &p = CurrentProposalsOpeners();
+    const TIntegrationHooks &i = CurrentIntegrationHooks();
     const TfrmPrincipal::TCloseDownHooks &d = window.CloseDownHooks;
     const std::map<QString, bool> parts = ProgramWorkingDayPartsBuilt();
     const auto part = [&parts](const char *sName) { return parts.at(QLatin1String(sName)); };
@@ -281,6 +283,15 @@ std::vector<THook> ProgramHooks(const TfrmPrincipal &window)
         {sModule, QStringLiteral("Proposals.ProposalsViewAtProposalsList"), sProposals,
          bool(p.ProposalsViewAtProposalsList)},
 
+        {sIntegration, QStringLiteral("IntegratorGroup"), sIntegrations, bool(i.IntegratorGroup)},
+        {sIntegration, QStringLiteral("BrowserNavigate"), sIntegrations, bool(i.BrowserNavigate)},
+        {sIntegration, QStringLiteral("ChatVariables"), sChat, bool(i.ChatVariables)},
+        {sIntegration, QStringLiteral("SetChatLastResult"), sChat, bool(i.SetChatLastResult)},
+        {sIntegration, QStringLiteral("ChatBrowserNavigate"), sChat, bool(i.ChatBrowserNavigate)},
+        {sIntegration, QStringLiteral("OfflineMessageFields"), sOfflineMessages, bool(i.OfflineMessageFields)},
+        {sIntegration, QStringLiteral("OfflineMessageBrowserNavigate"), sOfflineMessages,
+         bool(i.OfflineMessageBrowserNavigate)},
+
         {sCloseDown, QStringLiteral("CheckServicesRunning"), sShell, bool(d.CheckServicesRunning)},
         {sCloseDown, QStringLiteral("SaveGeneralIniCloseApp"), sShell, bool(d.SaveGeneralIniCloseApp)},
         {sCloseDown, QStringLiteral("UpdateAgentStateMachine"), sShell, bool(d.UpdateAgentStateMachine)},
@@ -306,6 +317,7 @@ std::vector<THook> ProgramHooks(const TfrmPrincipal &window)
         {sDayPart, QStringLiteral("StartOfflineMessages"), sOfflineMessages, part("StartOfflineMessages")},
         {sDayPart, QStringLiteral("StartCRM"), sContacts, part("StartCRM")},
         {sDayPart, QStringLiteral("StartDatebook"), sDatebook, part("StartDatebook")},
+        {sDayPart, QStringLiteral("ReportEmptyHooks"), sShell, part("ReportEmptyHooks")},
     };
 }
 
@@ -313,7 +325,7 @@ void LogEmptyHooks(const TfrmPrincipal &window)
 {
     for (const THook &hook : ProgramHooks(window))
         if (!hook.bFilled)
-            WriteLog(QStringLiteral("TfrmPrincipal.FormCreate"), LOG_TYPE_APP, LOG_LEVEL_WARNING,
+            WriteLog(QStringLiteral("TValidate.Login"), LOG_TYPE_APP, LOG_LEVEL_WARNING,
                      hook.sKind + u' ' + hook.sName + QStringLiteral(" is empty: the ") + hook.sOwner +
                          QStringLiteral(" module that fills it is not part of this build."));
 }

@@ -27,7 +27,6 @@
 void InstallModuleHooks(TfrmPrincipal &mainWindow)
 {
     // A controller whose creation failed is skipped (the program is ending then).
-    // What stays empty waits for its module (app/HookList.cpp names it).
     TModuleHooks hooks;
     hooks.TelephonySetDoNotDisturb = [] { return ValidateTelephony && ValidateTelephony->SetDoNotDisturb(); };
     hooks.ChatSetDoNotDisturb = [](int nChatPos, bool bAvoidThisFunction) {
@@ -77,6 +76,9 @@ void InstallModuleHooks(TfrmPrincipal &mainWindow)
     };
     hooks.OpenContactView = [&mainWindow](const TOpenGenericContact &contact) {
         return ContactsModuleEntry::OpenContactView(mainWindow, contact);
+    };
+    hooks.CreateNewMailMessage = [](const QString &sAddress) {
+        return ValidateOfflineMessage && ValidateOfflineMessage->CreateNewMailMessage(sAddress);
     };
     SetModuleHooks(std::move(hooks));
     SetSelfManagementNotice(TValidate::NotifySelfManagement);

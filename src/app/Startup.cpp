@@ -2,7 +2,6 @@
 
 #include "app/CloseDownWiring.h"
 #include "app/DatebookWiring.h"
-#include "app/HookList.h"
 #include "app/KytApplication.h"
 #include "app/ModuleHooksInstall.h"
 #include "app/TimerOperationsInstall.h"
@@ -145,8 +144,6 @@ void WireMainWindow(TfrmPrincipal &window)
     InstallDatebook();
     WireCloseDown(window);
     WireWorkingDay(window);
-    // What no module of this build fills, said once where the support staff look.
-    LogEmptyHooks(window);
 }
 
 int Run(int argc, char **argv)

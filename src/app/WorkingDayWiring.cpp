@@ -1,6 +1,7 @@
 #include "app/WorkingDayWiring.h"
 
 #include "app/ChatTabWiring.h"
+#include "app/HookList.h"
 #include "app/TelephonyTabWiring.h"
 #include "chat/positions/ValidateChat.h"
 #include "core/log/Logger.h"
@@ -40,7 +41,10 @@ constexpr int nChatPollIntervalMs = 5000;
 class ProgramWorkingDayParts : public MainWindowWorkingDayParts
 {
 public:
-    using MainWindowWorkingDayParts::MainWindowWorkingDayParts;
+    explicit ProgramWorkingDayParts(TfrmPrincipal &principal)
+        : MainWindowWorkingDayParts(principal), mainWindow(principal)
+    {
+    }
 
     TSipHostStart CreateSipHost() override
     {
@@ -120,6 +124,12 @@ public:
         return ValidateChat->UpdateLastCalls(QString(), true) && bEnabled;
     }
 
+    // After the day has started every module, so that what the day fills counts.
+    void ReportEmptyHooks() override
+    {
+        LogEmptyHooks(mainWindow);
+    }
+
 protected:
     void SetTabsLanguage() override
     {
@@ -146,6 +156,9 @@ protected:
         if (ValidateChat)
             ValidateChat->SetViewsLanguage();
     }
+
+private:
+    TfrmPrincipal &mainWindow;
 };
 
 } // namespace
@@ -166,7 +179,7 @@ std::map<QString, bool> ProgramWorkingDayPartsBuilt()
         KYT_BUILT_PART(BlockDialPadPanel), KYT_BUILT_PART(CreateSipHost),      KYT_BUILT_PART(VerifySIPConf),
         KYT_BUILT_PART(StartServerCommandReader), KYT_BUILT_PART(SetUpTelephonyPage),
         KYT_BUILT_PART(StartExtensionStatusPoll), KYT_BUILT_PART(StartChat),  KYT_BUILT_PART(StartOfflineMessages),
-        KYT_BUILT_PART(StartCRM),          KYT_BUILT_PART(StartDatebook),
+        KYT_BUILT_PART(StartCRM),          KYT_BUILT_PART(StartDatebook),      KYT_BUILT_PART(ReportEmptyHooks),
     };
 }
 

@@ -14,6 +14,7 @@
 #include "crm/leads/LeadsTab.h"
 #include "login/workingday/StartWorkingDay.h"
 #include "login/workingday/WorkingDayParts.h"
+#include "platform/ui/PageControl.h"
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"
 #include "telephony/calls/ValidateTelephony.h"
@@ -172,6 +173,17 @@ TEST_F(LeadsWindowTest, TheLeadsModuleFillsTheWindowAndTheChooserLiesOverItInEac
         tab->ListPage()->ViewClick(2);
         SaveShot(nLang, "leads-goal");
         tab->ListPage()->ViewClick(0);
+        // The lead view's frame: the dialler's and the lead's sections head their rows.
+        tab->pgcLeadsLeads->setCurrentWidget(tab->tabLeadsLeadsView);
+        LeadsModuleEntry::LayOutTab(*tab);
+        for (const char *name : {"lblLeadsLeadsViewMainInfoMailingTitle", "lblLeadsLeadsViewMainInfoMainTitle",
+                                 "lblLeadsLeadsViewMainInfoPin"})
+            EXPECT_TRUE(Named(name)->isVisible()) << name;
+        EXPECT_LT(Named("lblLeadsLeadsViewMainInfoMailingTitle")->y(), Named("lblLeadsLeadsViewMainInfoCampaign")->y());
+        EXPECT_LT(Named("lblLeadsLeadsViewMainInfoMainTitle")->y(), Named("lblLeadsLeadsViewMainInfoPin")->y());
+        EXPECT_LT(Named("lblLeadsLeadsViewMainInfoPin")->y(), Named("lblLeadsLeadsViewMainInfoName")->y());
+        SaveShot(nLang, "lead-view");
+        tab->pgcLeadsLeads->setCurrentWidget(tab->tabLeadsLeadsList);
 
         TClickToCallLeadsInfo &chooser = MyAppControl.MyTelephonyInfo.MyClickToCallLeadsInfo;
         chooser.sNumber2Dial = QStringLiteral("11955550000");

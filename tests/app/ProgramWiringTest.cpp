@@ -32,13 +32,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 namespace {
-
-// An empty hook may wait for a module still being built or not started yet;
-// every other hook is filled by the program.
-const QStringList vUnfinishedModules{QStringLiteral("(being built)"), QStringLiteral("(not started)")};
 
 // The main window as the program's start-up wires it, with the telephony
 // tab shown and no database or SIP host behind it.
@@ -106,16 +100,13 @@ protected:
     QComboBox *numberBox = nullptr;
 };
 
-TEST_F(ProgramWiringTest, EveryEmptyHookWaitsForAModuleStillBeingBuilt)
+TEST_F(ProgramWiringTest, TheStartUpFillsEveryHook)
 {
-    QStringList vUnowned;
-    for (const THook &hook : ProgramHooks(*window)) {
-        const bool bWaits = std::any_of(vUnfinishedModules.cbegin(), vUnfinishedModules.cend(),
-                                        [&](const QString &sMark) { return hook.sOwner.endsWith(sMark); });
-        if (!hook.bFilled && !bWaits)
-            vUnowned << hook.sKind + u' ' + hook.sName + QStringLiteral(" (") + hook.sOwner + u')';
-    }
-    EXPECT_TRUE(vUnowned.isEmpty()) << vUnowned.join(u'\n').toStdString();
+    QStringList vEmpty;
+    for (const THook &hook : ProgramHooks(*window))
+        if (!hook.bFilled)
+            vEmpty << hook.sKind + u' ' + hook.sName + QStringLiteral(" (") + hook.sOwner + u')';
+    EXPECT_TRUE(vEmpty.isEmpty()) << vEmpty.join(u'\n').toStdString();
 }
 
 TEST_F(ProgramWiringTest, DigitsTypedOnTheWindowFillTheNumberBoxAndItsEraseKeysEditIt)

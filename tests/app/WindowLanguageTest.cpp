@@ -3,6 +3,15 @@
 #include "core/records/ConfigLists.h"
 #include "core/records/Variables.h"
 #include "core/util/ThemeColours.h"
+#include "crm/contacts/ContactsTabTextRows.h"
+#include "crm/datebook/tab/DatebookTabTextRows.h"
+#include "crm/leads/LeadsTabTextRows.h"
+#include "crm/leads/view/LeadViewTextRows.h"
+#include "crm/proposals/ProposalsTabTextRows.h"
+#include "crm/proposals/view/ProposalViewTextRows.h"
+#include "crm/tickets/TicketsTabTextRows.h"
+#include "history/pages/HistoryTabTextRows.h"
+#include "history/systeminfo/SystemInfoTabTextRows.h"
 #include "login/workingday/StartWorkingDay.h"
 #include "login/workingday/WorkingDayParts.h"
 #include "platform/ui/IndexedImage.h"
@@ -12,6 +21,7 @@
 #include "core/records/Translate.h"
 #include "telephony/customer/TelephonyCustomerInfoPanel.h"
 #include "telephony/tab/TelephonyTabTextRows.h"
+#include "ui/shell/layout/ShellTextRows.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "ui/shell/window/frmPrincipal.h"
 
@@ -83,6 +93,8 @@ protected:
         MyLoginConf.bPausaLoginAct = true;
         if (bEveryRowShown)
             ShowEveryRow(MyLoginConf);
+        if (bEveryModule)
+            MyLoginConf.bLeadsAct = MyLoginConf.bProposalsAct = MyLoginConf.bTicketsAct = true;
         return StartWorkingDay(PROXY_TYPE_LOCAL);
     }
 
@@ -140,6 +152,7 @@ protected:
     ScratchProgramFolder program;
     RecordingNotifier notifier;
     bool bEveryRowShown = false;
+    bool bEveryModule = false;
     std::unique_ptr<TfrmPrincipal> window;
 };
 
@@ -231,6 +244,27 @@ TEST_F(WindowLanguageTest, ASecondLoginLeavesTheSameNumberOfControls)
         EXPECT_TRUE(Named<QLabel>("lblUserName")->text().startsWith(QStringLiteral("(4901) Maria")));
     }
     EXPECT_EQ(Named<QLabel>("lblHistoryField_0")->text(), QStringLiteral("Fecha / Hora"));
+}
+
+// Every row of every tab's text table lands on a control of the window the
+// working day has built: a misnamed row would leave its control without text.
+TEST_F(WindowLanguageTest, EveryTextRowOfEveryTabNamesAControlOfTheBuiltWindow)
+{
+    bEveryModule = true;
+    AddPanelsOfOtherParts();
+    ASSERT_TRUE(Login(LANGUAGE_BR));
+    const std::pair<const char *, TWindowTextRows> tables[] = {
+        {"shell", ShellTextRows()},          {"history", HistoryTabTextRows()},
+        {"system information", SystemInfoTabTextRows()},
+        {"datebook", DatebookTabTextRows()}, {"contacts", ContactsTabTextRows()},
+        {"leads", LeadsTabTextRows()},       {"lead view", LeadViewTextRows()},
+        {"proposals", ProposalsTabTextRows()}, {"proposal view", ProposalViewTextRows()},
+        {"tickets", TicketsTabTextRows()},
+    };
+    for (const auto &[sTable, rows] : tables)
+        for (const TWindowTextRow &row : rows)
+            EXPECT_NE(window->findChild<QObject *>(QString::fromLatin1(row.sControl)), nullptr)
+                << sTable << ": " << row.sControl;
 }
 
 // The telephony tab walked through a call's states and panels in each

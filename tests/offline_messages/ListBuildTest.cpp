@@ -131,6 +131,24 @@ TEST(ListBuild, TwentySixMessagesOfTodayFillPageOneAndSpillOneToPageTwo)
     EXPECT_TRUE(EntriesOfPage(vRows, dynamic, OFFLINEMESSAGE_PARENT_TODAY, 2, tNow).isEmpty());
 }
 
+TEST(ListBuild, APageLabelGivesThePagesRangeAndTheGroupsCount)
+{
+    struct Case {
+        int nPage, nPages, nShown;
+        const char *sLabel;
+    };
+    const Case cases[] = {
+        {1, 1, 25, ""},              // one page: no label
+        {1, 2, 26, "1-25 de 26"},
+        {2, 2, 26, "26-26 de 26"},
+        {2, 3, 73, "26-50 de 73"},
+        {3, 3, 73, "51-73 de 73"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(PageLabel({c.nPage, c.nPages, c.nShown}, QStringLiteral(" de ")), QString::fromLatin1(c.sLabel))
+            << c.nPage << '/' << c.nPages;
+}
+
 TEST(ListBuild, SearchRowsGroupByDirection)
 {
     const QDateTime tNow(QDate(2026, 12, 14), QTime(12, 0));

@@ -1,5 +1,6 @@
 // The In list's second step announces messages it has not seen before, not
-// a grown count, and the module button shows whether one is unread.
+// a grown count, and the module button shows whether one is unread; a page
+// change leaves no message to select again.
 
 #include "core/records/LoginConf.h"
 #include "core/records/Variables.h"
@@ -82,6 +83,24 @@ TEST_F(InListAnnouncement, TheModuleButtonShowsTheUnreadSignWhileAShownInMessage
     ReadFinished({"1", "2"});
     EXPECT_EQ(image->ImageIndex(), 4) << "offline messages switched off: the button is left alone";
     delete std::exchange(frmPrincipal, nullptr);
+}
+
+// Thirty messages of today: the newest twenty-five on page 1 of the Today group.
+TEST_F(InListAnnouncement, AnotherPageForgetsTheRememberedMessageSoTheNextReadDoesNotSelectItAgain)
+{
+    QStringList vIds;
+    for (int n = 1; n <= 30; ++n)
+        vIds << QString::number(n);
+    ReadFinished(vIds);
+    TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+    info.nSelectedMessageInPos = 29;
+    info.sSelectedMessageInHistID = QStringLiteral("30");
+
+    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageListChangePage(OFFLINEMESSAGE_LIST_IN, OFFLINEMESSAGE_PARENT_TODAY, 2));
+    EXPECT_EQ(info.nSelectedMessageInPos, -1);
+    EXPECT_TRUE(info.sSelectedMessageInHistID.isEmpty());
+    ReadFinished(vIds);
+    EXPECT_EQ(info.nSelectedMessageInPos, -1);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "crm/contacts/ContactsModuleRecord.h"
 #include "crm/contacts/list/ContactsListPage.h"
 #include "crm/contacts/ContactsTab.h"
+#include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
 #include "ui/shell/navigation/DynamicPanelClosers.h"
 #include "ui/shell/navigation/ModuleButton.h"
@@ -72,6 +73,19 @@ void mniContactsClick(TfrmPrincipal &window)
         if (MyContactsModule.MyContactsListDynamic.nTotal <= 0 && ValidateCRM)
             ValidateCRM->ContactsList({}, false, tab->ListPage()->Filters(), CRM_CONTACT_READ_FIRSTSTEP);
         tab->pgcContactsContacts->setProperty("Tag", 1);
+    });
+}
+
+void imgContactsContactsListAddContactClick()
+{
+    ContactsTab *tab = CurrentContactsTab();
+    const auto *add = tab ? tab->findChild<IndexedImage *>(QStringLiteral("imgContactsContactsListAddContact")) : nullptr;
+    if (!add || !add->isEnabled())
+        return;
+    Handler("imgContactsContactsListAddContactClick", [&] {
+        tab->ShowViewPage();
+        if (ValidateCRM)
+            ValidateCRM->ContactsViewAtContactsList(CRM_CONTACT_VIEW_INSERT, false, QString(), -1);
     });
 }
 

@@ -12,6 +12,9 @@ void mniContactsClick(TfrmPrincipal &window);
 void LayOutTab(ContactsTab &tab);
 // The view of slot nSlot when it is used; nothing otherwise.
 void imgContactsContactsListTabControlClick(int nSlot);
+// A new, empty contact in a view of its own, when the agent may create contacts
+// (the list's add-contact image is enabled).
+void imgContactsContactsListAddContactClick();
 // Back from a view to the list; the views stay open.
 void imgContactsContactsViewBackControlClick();
 // The contacts module opened on a contact found by id, from another module's screen.

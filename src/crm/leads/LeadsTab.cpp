@@ -8,6 +8,7 @@
 #include "crm/leads/LeadsModuleRecord.h"
 #include "crm/leads/LeadsTabTextRows.h"
 #include "platform/ui/PageControl.h"
+#include "ui/shell/keys/MainWindowKeys.h"
 #include "ui/shell/layout/WindowLayout.h"
 #include "ui/shell/navigation/DynamicPanelClosers.h"
 #include "ui/shell/navigation/ModuleNavigation.h"
@@ -106,5 +107,17 @@ LeadsTab *InstallLeadsTab(TfrmPrincipal &window)
         });
     if (window.windowLayout)
         window.windowLayout->SetPageLayout(QStringLiteral("tabLeads"), [tab] { LeadsModuleEntry::LayOutTab(*tab); });
+    if (window.Keys) {
+        // Ctrl+Tab steps through the lead view's side pages while the view is shown.
+        TMainWindowKeyHooks &hooks = window.Keys->Hooks;
+        hooks.ShownPages[TPageCycle::LeadsView] = [tab] {
+            const bool bShown = tab->isVisible() && tab->pgcLeadsLeads->currentWidget() == tab->tabLeadsLeadsView;
+            return bShown ? TShownPage{0, LeadViewPage::SidePageName(tab->ViewPage()->SidePage())} : TShownPage{};
+        };
+        for (int n = 0; n < LeadViewPage::nSidePages; ++n)
+            hooks.SideBarImageClicks[LeadViewPage::SideImageName(n) + QStringLiteral("Click")] = [tab, n](int) {
+                tab->ViewPage()->SideImageClick(n);
+            };
+    }
     return tab;
 }

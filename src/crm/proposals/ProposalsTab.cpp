@@ -12,7 +12,9 @@
 #include "crm/proposals/list/ProposalsListTable.h"
 #include "crm/proposals/ProposalsModuleRecord.h"
 #include "crm/proposals/ProposalsTabTextRows.h"
+#include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
+#include "ui/shell/keys/MainWindowKeys.h"
 #include "ui/shell/layout/WindowLayout.h"
 #include "ui/shell/navigation/ModuleButton.h"
 #include "ui/shell/navigation/ModuleButtons.h"
@@ -109,6 +111,19 @@ ProposalsTab *InstallProposalsTab(TfrmPrincipal &window)
             tab->ListPage()->LayOut();
             tab->viewPage->ResizeProposalsProposalViewCustomInfo();
         });
+    if (window.Keys) {
+        // Ctrl+Tab steps through the proposal view's side pages while the view is shown.
+        TMainWindowKeyHooks &hooks = window.Keys->Hooks;
+        hooks.ShownPages[TPageCycle::ProposalsView] = [tab] {
+            ProposalViewPage *view = tab->viewPage;
+            const bool bShown = view && tab->isVisible() &&
+                                tab->pgcProposalsProposals->currentWidget() == tab->tabProposalsProposalView;
+            return bShown ? TShownPage{0, view->pgcProposalsProposalView->currentWidget()->objectName()} : TShownPage{};
+        };
+        for (int n = 0; n < 4; ++n)
+            hooks.SideBarImageClicks[QStringLiteral("%1Click").arg(tab->viewPage->vSideImages[static_cast<std::size_t>(n)]->objectName())] =
+                [tab, n](int) { emit tab->viewPage->vSideImages[static_cast<std::size_t>(n)]->clicked(); };
+    }
     return tab;
 }
 

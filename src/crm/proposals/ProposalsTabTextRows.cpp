@@ -7,6 +7,7 @@ using P = TTextProperty;
 constexpr TTextStyle proposalsTabHeader{10, TTextStyle::Bold, 0x000000};
 
 constexpr TWindowTextRow proposalsTabRows[] = {
+    {"imgProposalsProposalsListAddProposal", P::Hint, {{u"Adicionar Nova Proposta", u"Add New Proposal", u"Añadir Nueva Propuesta"}}},
     {"lblProposalsProposalsListTitle", P::Caption, {{u"LISTA DE PROPOSTAS", u"PROPOSALS LIST", u"LISTA DE PROPUESTAS"}}},
     {"lblProposalsProposalsListInfoTotalDesc", P::Caption, {{u"Total de Propostas", u"Total Proposals", u"Total de Propuestas"}}},
     {"lblProposalsProposalsListSearchCollapsedDesc", P::Caption, {{u"Pesquisa", u"Search", u"Búsqueda"}}},

@@ -10,6 +10,7 @@ using namespace TypeScale;
 constexpr TTextStyle BigValue{16, TTextStyle::Design, clTitle};
 constexpr TTextStyle DayValue{8, TTextStyle::Design, clTitle};
 constexpr TTextStyle HourValue{9, TTextStyle::Design, clTitle};
+constexpr TTextStyle UserInfoDesc{9, TTextStyle::Design, 0x000000};
 
 constexpr TWindowTextRow rows[] = {
     {"imgHistoryGeneralHistoryFilter", P::Hint, {{u"Filtrar", u"Filter", u"Filtrar"}}},
@@ -27,6 +28,9 @@ constexpr TWindowTextRow rows[] = {
     {"lblHistorySummaryHistoryChat", P::Caption, {{u"Chat", u"Chat", u"Chat"}}, TabLabel},
     {"lblHistorySummaryHistoryOfflineMessage", P::Caption, {{u"Mensageria", u"Messaging", u"Mensajería"}}, TabLabel},
     // The channels' titles in capitals of the letters a to z only.
+    {"lblHistorySummaryHistoryTeamDesc", P::Caption, {{u"Equipe", u"Team", u"Equipo"}}, UserInfoDesc},
+    {"lblHistorySummaryHistorySupDesc", P::Caption, {{u"Supervisor", u"Supervisor", u"Supervisor"}}, UserInfoDesc},
+    {"lblHistorySummaryHistoryAgentDesc", P::Caption, {{u"Agente", u"Agent", u"Agente"}}, UserInfoDesc},
     {"lblHistorySummaryHistoryIndicatorTotalDesc", P::Caption, {{u"TOTAL", u"TOTAL", u"TOTAL"}}, CounterDesc},
     {"lblHistorySummaryHistoryIndicatorCallDesc", P::Caption, {{u"TELEFONIA", u"TELEPHONY", u"TELEFONíA"}}, CounterDesc},
     {"lblHistorySummaryHistoryIndicatorChatDesc", P::Caption, {{u"CHAT", u"CHAT", u"CHAT"}}, CounterDesc},

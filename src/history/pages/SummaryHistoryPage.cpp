@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QScrollArea>
 #include <QStyle>
@@ -117,6 +118,7 @@ SummaryHistoryPage::SummaryHistoryPage(QWidget &tabHistorySummary) : QWidget(&ta
     infoLayout->setContentsMargins(17, 17, 17, 10);
     infoLayout->addWidget(HistoryPageParts::NamedLabel(info, "lblHistorySummaryHistoryTitle"));
     layout->addWidget(info);
+    BuildUserInfo(info);
 
     auto *bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("pnlHistorySummaryHistoryMainActions"));
@@ -268,9 +270,52 @@ void SummaryHistoryPage::ChannelPage(QWidget *page, const QString &sChannel, QTa
     pageLayout->addWidget(panel);
 }
 
+void SummaryHistoryPage::BuildUserInfo(QWidget *header)
+{
+    auto *box = new QWidget(header);
+    box->setObjectName(QStringLiteral("pnlHistorySummaryHistoryUserInfo"));
+    const char *const sNames[] = {"Team", "Sup", "Agent"};
+    const auto label = [box](const QString &sName) {
+        auto *named = new QLabel(box);
+        named->setObjectName(sName);
+        return named;
+    };
+    int nTop = 17;
+    for (std::size_t n = 0; n < userValues.size(); ++n) {
+        const QString sName = QString::fromLatin1(sNames[n]);
+        label(QStringLiteral("lblHistorySummaryHistory") + sName + QStringLiteral("Desc"))->move(17, nTop);
+        // Names from the database, shown as they are.
+        userValues[n] = label(QStringLiteral("lblHistorySummaryHistory") + sName + QStringLiteral("Value"));
+        userValues[n]->setTextFormat(Qt::PlainText);
+        userBoxes[n] = new QLineEdit(box);
+        userBoxes[n]->setObjectName(QStringLiteral("txtHistorySummaryHistory") + sName + QStringLiteral("Value"));
+        userBoxes[n]->setReadOnly(true);
+        userBoxes[n]->move(120, nTop - 5);
+        nTop += 37;
+    }
+    box->hide();
+}
+
+void SummaryHistoryPage::FillUserInfo()
+{
+    const TLoginConf &l = MyLoginConf;
+    const QString sValues[] = {l.sEquipeDesc + QStringLiteral(" (") + QString::number(l.nEquipeCod) + u')',
+                               l.sEquipeRespDesc, l.sAgenteDesc + QStringLiteral(" (") + l.sAgenteCod + u')'};
+    QWidget *box = userBoxes[0]->parentWidget();
+    box->resize(parentWidget() ? parentWidget()->width() : width(), 17 + 3 * 37);
+    for (std::size_t n = 0; n < userValues.size(); ++n) {
+        userValues[n]->setText(sValues[n]);
+        userValues[n]->adjustSize();
+        userValues[n]->move(qRound(box->width() / 2.0) + 17, userBoxes[n]->y() + 5);
+        userBoxes[n]->setText(sValues[n]);
+        userBoxes[n]->resize(std::max(box->width() - 120 - 17, 100), 27);
+    }
+}
+
 void SummaryHistoryPage::SetWindowLanguage()
 {
     ShowInnerPage(PAGE_TIMELINE);
+    FillUserInfo();
 }
 
 void SummaryHistoryPage::Show(const TCallHistorySummary &c, const TChatHistorySummary &h,

@@ -9,6 +9,7 @@
 
 class PageControl;
 class QLabel;
+class QLineEdit;
 class QTableWidget;
 
 namespace HistoryPageParts {
@@ -26,7 +27,8 @@ public:
 
     explicit SummaryHistoryPage(QWidget &tabHistorySummary);
 
-    // The language's start: the timeline page comes forward.
+    // The language's start: the timeline page comes forward and the agent box
+    // takes the agent's team, supervisor and name.
     void SetWindowLanguage();
 
     // Builds the three counter grids from the records.
@@ -48,10 +50,15 @@ public:
 
 private:
     QWidget *CounterPanel();
+    // The agent box: team, supervisor and agent, each as a label and a box; hidden.
+    void BuildUserInfo(QWidget *header);
+    void FillUserInfo();
     void ChannelPage(QWidget *page, const QString &sChannel, QTableWidget *&counters, QTableWidget *&services);
     void LightLabels(int nHovered);
 
     PageControl *pgcHistorySummaryHistory = nullptr;
     std::array<QWidget *, 4> underlines{};
     TCustomer360ViewControls controls;
+    std::array<QLabel *, 3> userValues{};
+    std::array<QLineEdit *, 3> userBoxes{};
 };

@@ -228,6 +228,7 @@ bool RunSteps(TProxyType_OPT tProxyType)
     parts.SetStatusBar(WorkingDayPlan::StatusBarPanels(
         MyLoginConf, TUtil::GetFileVersionInfo(QCoreApplication::applicationFilePath()).ProductVersion));
     parts.OpenModule(WorkingDayPlan::FirstModuleOf(MyLoginConf));
+    parts.ReportEmptyHooks();
 
     LoginFlow::Progress(PROGRESS_FINISH);
     ResponsiveWait::For(1000);

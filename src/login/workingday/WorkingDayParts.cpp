@@ -115,6 +115,11 @@ bool WorkingDayParts::StartDatebook()
     return Skipped(QStringLiteral("The datebook (imgDatebookDatebookListRefreshClick, TCRMDatebookAutoExecThread)"));
 }
 
+void WorkingDayParts::ReportEmptyHooks()
+{
+    Skipped(QStringLiteral("The list of empty hooks"));
+}
+
 void SetWorkingDayParts(std::unique_ptr<WorkingDayParts> parts)
 {
     installed = std::move(parts);

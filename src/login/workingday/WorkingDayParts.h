@@ -70,6 +70,10 @@ public:
     virtual bool StartCRM();
     virtual bool StartDatebook();
 
+    // Once every module has started: says where the support staff look what
+    // the program left unfilled.
+    virtual void ReportEmptyHooks();
+
 protected:
     static bool Skipped(const QString &sOperation);
 };

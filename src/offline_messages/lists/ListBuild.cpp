@@ -158,3 +158,12 @@ QList<TOfflineMessageEntry> EntriesOfPage(const QList<QStringList> &vRows, const
     }
     return vEntries;
 }
+
+QString PageLabel(const TOfflineMessageGroupPage &page, const QString &sJoin)
+{
+    if (page.nTotalPages < 2)
+        return {};
+    const int nFirst = (page.nCurrentPage - 1) * nEntriesPerPage + 1;
+    const int nLast = std::min(page.nCurrentPage * nEntriesPerPage, page.nTotalShown);
+    return QString::number(nFirst) + u'-' + QString::number(nLast) + sJoin + QString::number(page.nTotalShown);
+}

@@ -72,6 +72,10 @@ void AssignGroups(const QList<QStringList> &vRows, int nTotal, const TOfflineMes
                   const QDateTime &tNow, TOfflineMessageListDynamic &dynamic, TOfflineMessageGroupPage *groups,
                   int nGroups);
 
+// A group's page label: first and last entry of the page, the joining text
+// and the shown count ("26-50 de 73"); empty for a group of one page.
+QString PageLabel(const TOfflineMessageGroupPage &page, const QString &sJoin);
+
 // The entries of one page of one group, newest first, with their Tops in the group's panel.
 QList<TOfflineMessageEntry> EntriesOfPage(const QList<QStringList> &vRows, const TOfflineMessageListDynamic &dynamic,
                                           TOfflineMessage_Parent_OPT tGroup, int nPage, const QDateTime &tNow);

@@ -300,9 +300,13 @@ bool TValidateOfflineMessage::OfflineMessageListChangePage(TOfflineMessage_List_
             return false;
         const QList<TOfflineMessageEntry> vEntries =
             EntriesOfPage(vRows, list.dynamic, tGroup, page.nCurrentPage, QDateTime::currentDateTime());
-        if (list.nSelectedPos >= 0 && list.nSelectedPos < list.dynamic.vRows.size() &&
-            list.dynamic.vRows.at(list.nSelectedPos).tParent == tGroup)
-            ClearSelection(tList);
+        // Another page forgets the message the list remembered: a later read must not select it again.
+        ClearSelection(tList);
+        TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+        if (tList == OFFLINEMESSAGE_LIST_IN)
+            info.sSelectedMessageInHistID.clear();
+        else if (tList == OFFLINEMESSAGE_LIST_OUT)
+            info.sSelectedMessageOutHistID.clear();
         if (OfflineMessageListView *view = CurrentOfflineMessageListView())
             view->ShowGroup(tList, tGroup, page, vEntries);
         return true;

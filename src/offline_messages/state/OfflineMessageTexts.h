@@ -57,6 +57,8 @@ inline constexpr TTextTriple NO_QUEUE{{u"Nenhuma fila de mensageria configurada 
                                        u"No offline-message queue is set up for the agent.",
                                        u"Ninguna cola de mensajería configurada para el agente."}};
 
+// Joins a page's range and the group's count: "26-50 de 73".
+inline constexpr TTextTriple PAGE_JOIN{{u" de ", u" of ", u" de "}};
 inline constexpr TTextTriple GROUP_TODAY{{u"Hoje", u"Today", u"Hoy"}};
 inline constexpr TTextTriple GROUP_YESTERDAY{{u"Ontem", u"Yesterday", u"Ayer"}};
 inline constexpr TTextTriple GROUP_WEEK{{u"Semana", u"Week", u"Semana"}};

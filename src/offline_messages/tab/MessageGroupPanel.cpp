@@ -1,5 +1,7 @@
 #include "offline_messages/tab/MessageGroupPanel.h"
 
+#include "core/records/Translate.h"
+#include "offline_messages/state/OfflineMessageTexts.h"
 #include "offline_messages/tab/MessageEntry.h"
 
 #include <QEvent>
@@ -87,22 +89,25 @@ void MessageGroupPanel::Show(const TOfflineMessageGroupPage &shown, const QList<
         vEntries.at(i)->Fill(vShown.at(i));
     pnlList->setFixedHeight(static_cast<int>(vEntries.size()) * nEntryPitch);
     SetCaption(sName);
-    const bool bPages = page.nTotalPages > 1;
-    lblPage->setText(QString::number(page.nCurrentPage) + QLatin1Char('/') + QString::number(page.nTotalPages));
-    lblPage->setVisible(bPages);
-    imgPrevious->setVisible(bPages);
-    imgNext->setVisible(bPages);
+    lblPage->setText(PageLabel(page, Tr(untOfflineMessageTexts::PAGE_JOIN)));
     imgPrevious->setEnabled(page.nCurrentPage > 1);
     imgNext->setEnabled(page.nCurrentPage < page.nTotalPages);
     // A group opens by itself the first time it has messages; after that the agent decides.
     if (!vEntries.isEmpty() && !bExpandedOnce)
         SetExpanded(true);
+    else
+        SetExpanded(Expanded());
 }
 
 void MessageGroupPanel::SetExpanded(bool bExpanded)
 {
     bExpandedOnce = bExpandedOnce || bExpanded;
     pnlList->setVisible(bExpanded);
+    // The page label and the arrows show only on an open group of two or more pages.
+    const bool bPages = bExpanded && page.nTotalPages > 1;
+    lblPage->setVisible(bPages);
+    imgPrevious->setVisible(bPages);
+    imgNext->setVisible(bPages);
 }
 
 bool MessageGroupPanel::Expanded() const

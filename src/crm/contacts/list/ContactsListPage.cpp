@@ -6,6 +6,7 @@
 #include "crm/CRMLook.h"
 #include "crm/CRMWidgets.h"
 #include "crm/ValidateCRM.h"
+#include "crm/contacts/ContactsModuleEntry.h"
 #include "crm/contacts/ContactsModuleRecord.h"
 #include "crm/contacts/ContactsImages.h"
 #include "crm/contacts/ContactsTexts.h"
@@ -82,8 +83,8 @@ void ContactsListPage::BuildActionBar()
         return img;
     };
     imgContactsContactsListAddContact = image("imgContactsContactsListAddContact", 37, 35);
-    // Opening an empty view belongs to the contact form, which this build does not have yet.
-    imgContactsContactsListAddContact->setEnabled(false);
+    connect(imgContactsContactsListAddContact, &IndexedImage::clicked, this,
+            &ContactsModuleEntry::imgContactsContactsListAddContactClick);
     for (int n = 0; n < 4; ++n) {
         IndexedImage *toggle = image(toggleNames[n], 37 + 44 * (n + 1) + 11, 59 + 2 * n);
         toggle->setProperty("Tag", 0);

@@ -126,7 +126,7 @@ LeadViewPage::LeadViewPage(QWidget *parent) : QWidget(parent)
     cboLeadsLeadsViewMainFwd = Named(new QComboBox(pnlLeadsLeadsViewMainFwd), QStringLiteral("cboLeadsLeadsViewMainFwd"));
     cboLeadsLeadsViewMainFwd->setGeometry(17, 34, 266, 27);
     cmdLeadsLeadsViewMainFwd = Named(new QPushButton(pnlLeadsLeadsViewMainFwd), QStringLiteral("cmdLeadsLeadsViewMainFwd"));
-    cmdLeadsLeadsViewMainFwd->setGeometry(183, 71, 100, 27);
+    cmdLeadsLeadsViewMainFwd->setGeometry(143, 71, 140, 27);
     pnlLeadsLeadsViewMainFwd->resize(300, 110);
     pnlLeadsLeadsViewMainFwd->hide();
     for (int n = 0; n < 4; ++n)
@@ -234,8 +234,25 @@ void LeadViewPage::BuildBoxStrip(QWidget *page)
 void LeadViewPage::BuildMainFields(QWidget *page)
 {
     pnlLeadsLeadsViewMain = ScrollBox(page, "pnlLeadsLeadsViewMain", pnlMainContent);
-    int nTop = 17;
+    const auto sectionTitle = [this](const char *sName, int nTop) {
+        auto *title = Named(new QLabel(pnlMainContent), QString::fromLatin1(sName));
+        title->setFont(OpenSans(10, true));
+        title->setGeometry(nFieldLeft, nTop, 300, 22);
+        return nTop + 40;
+    };
+    int nTop = sectionTitle("lblLeadsLeadsViewMainInfoMailingTitle", 17);
     for (const char *sField : fieldNames) {
+        // The dialler's campaign and mailing first, then the lead's own data, headed by its pin.
+        if (vMainFields.size() == 2) {
+            nTop = sectionTitle("lblLeadsLeadsViewMainInfoMainTitle", nTop + 10);
+            auto *pin = Named(new QLabel(pnlMainContent), QStringLiteral("lblLeadsLeadsViewMainInfoPin"));
+            pin->setFont(OpenSans(9, false));
+            pin->setGeometry(nFieldLeft, nTop + 5, nEditLeft - nFieldLeft - 8, 20);
+            chkLeadsLeadsViewMainInfoPin =
+                Named(new QCheckBox(pnlMainContent), QStringLiteral("chkLeadsLeadsViewMainInfoPin"));
+            chkLeadsLeadsViewMainInfoPin->setGeometry(nEditLeft, nTop + 3, 24, 24);
+            nTop += nViewRowStep;
+        }
         auto *label = Named(new QLabel(pnlMainContent), Prefixed("lblLeadsLeadsViewMainInfo", sField));
         label->setFont(OpenSans(9, false));
         label->setGeometry(nFieldLeft, nTop + 5, nEditLeft - nFieldLeft - 8, 20);
@@ -248,13 +265,10 @@ void LeadViewPage::BuildMainFields(QWidget *page)
         vMainFields.push_back(edit);
         nTop += nViewRowStep;
     }
-    chkLeadsLeadsViewMainInfoPin =
-        Named(new QCheckBox(pnlMainContent), QStringLiteral("chkLeadsLeadsViewMainInfoPin"));
-    chkLeadsLeadsViewMainInfoPin->setGeometry(nEditLeft, nTop, 300, 24);
     lblLeadsLeadsViewMainInfoPhonesTitle =
         Named(new QLabel(pnlMainContent), QStringLiteral("lblLeadsLeadsViewMainInfoPhonesTitle"));
     lblLeadsLeadsViewMainInfoPhonesTitle->setFont(OpenSans(10, true));
-    lblLeadsLeadsViewMainInfoPhonesTitle->setGeometry(nFieldLeft, nTop + 40, 300, 22);
+    lblLeadsLeadsViewMainInfoPhonesTitle->setGeometry(nFieldLeft, nTop + 10, 300, 22);
     lblLeadsLeadsViewMainHistoryTitle =
         Named(new QLabel(pnlMainContent), QStringLiteral("lblLeadsLeadsViewMainHistoryTitle"));
     lblLeadsLeadsViewMainHistoryTitle->setFont(OpenSans(10, true));
@@ -386,6 +400,16 @@ void LeadViewPage::ShowMainPage()
     pnlLeadsLeadsViewMainInfo->raise();
     pgcLeadsLeadsView->show();
     ShowSidePage(0);
+}
+
+QString LeadViewPage::SidePageName(int nPage)
+{
+    return QString::fromLatin1(sidePages[nPage]);
+}
+
+QString LeadViewPage::SideImageName(int nPage)
+{
+    return QString::fromLatin1(leadSideNames[nPage]);
 }
 
 void LeadViewPage::ShowSidePage(int nPage)

@@ -77,6 +77,10 @@ public:
 
     // Side bar: 0 Main, 1 History, 2 Events, 3 Appointments. A click also
     // reads the page's grid.
+    // The four side pages: main data, history, events, appointments.
+    static constexpr int nSidePages = 4;
+    static QString SidePageName(int nPage);
+    static QString SideImageName(int nPage);
     void ShowSidePage(int nPage);
     void SideImageClick(int nPage);
     // Label strip: main fields or custom fields.

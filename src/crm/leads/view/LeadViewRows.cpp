@@ -191,7 +191,7 @@ void LeadViewPage::FreeRows()
 
 void LeadViewPage::PlaceNotes()
 {
-    int nBase = RowBottom(chkLeadsLeadsViewMainInfoPin);
+    int nBase = RowBottom(vMainFields.back());
     for (const TLeadPhoneRow &row : vPhoneRows) {
         nBase = std::max(nBase, RowBottom(row.txtLeadsLeadsViewMainInfoPhoneValue));
         if (row.lnkLeadsLeadsViewMainInfoPhoneDel->isVisibleTo(pnlMainContent))
