@@ -4,6 +4,7 @@
 
 #include "crm/ValidateCRM.h"
 #include "platform/ui/PageControl.h"
+#include "platform/ui/PlainText.h"
 
 #include <QLabel>
 #include <QTabBar>
@@ -17,7 +18,7 @@ W *Named(W *widget, const QString &sName)
 
 inline QLabel *NamedLabel(QWidget *parent, const char *sName)
 {
-    return Named(new QLabel(parent), QString::fromLatin1(sName));
+    return Named(PlainText::Label(parent), QString::fromLatin1(sName));
 }
 
 // A page added to pages, its tab captioned with its name.

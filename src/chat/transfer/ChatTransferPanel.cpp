@@ -2,6 +2,7 @@
 
 #include "chat/transfer/ChatTransferTexts.h"
 #include "chat/view/tab/ChatTabPanel.h"
+#include "platform/ui/PlainText.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -27,14 +28,14 @@ ChatTransferPanel::ChatTransferPanel(QWidget *tabChat) : QFrame(tabChat)
     setFrameShape(QFrame::Box);
     resize(nPanelWidth, nPanelHeight);
     const int nInner = nPanelWidth - 2 * nMargin;
-    lblChatTransferQueue = new QLabel(this);
+    lblChatTransferQueue = PlainText::Label(this);
     lblChatTransferQueue->setObjectName(QStringLiteral("lblChatTransferQueue"));
     lblChatTransferQueue->setGeometry(nMargin, 15, nInner, 20);
     // Both lists are picked from, never typed into.
     cboChatTransferQueue = new QComboBox(this);
     cboChatTransferQueue->setObjectName(QStringLiteral("cboChatTransferQueue"));
     cboChatTransferQueue->setGeometry(nMargin, 40, nInner, 26);
-    lblChatTransferExten = new QLabel(this);
+    lblChatTransferExten = PlainText::Label(this);
     lblChatTransferExten->setObjectName(QStringLiteral("lblChatTransferExten"));
     lblChatTransferExten->setGeometry(nMargin, 90, nInner, 20);
     cboChatTransferExten = new QComboBox(this);

@@ -1,6 +1,7 @@
 #include "core/db/QuerySQLErrorFile.h"
 
 #include "core/log/FileAppend.h"
+#include "platform/os/OwnerOnly.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,7 +31,7 @@ QByteArray QuerySQLErrorFile::Encode(const QString &sLine)
 qint64 QuerySQLErrorFile::Append(const QString &sFolder, const QByteArray &bytes)
 {
     const std::lock_guard guard(FileLock());
-    if (!QDir().mkpath(sFolder))
+    if (!MakeOwnerOnlyFolder(sFolder))
         return 0;
     return AppendToFile(FileName(sFolder), bytes);
 }

@@ -8,10 +8,10 @@
 #include "core/records/Translate.h"
 #include "core/validate/Validate.h"
 #include "core/records/Variables.h"
+#include "platform/os/OwnerOnly.h"
 #include "platform/ui/Notifier.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 
 #include <atomic>
@@ -62,7 +62,7 @@ bool StartQuerySQLErrorJournal()
     try {
         StopQuerySQLErrorJournal();
         const QString sDirectory = TValidate::GetQuerySQLErrorDirectory();
-        if (!QDir().mkpath(sDirectory))
+        if (!MakeOwnerOnlyFolder(sDirectory))
             return false;
         MyQuerySQLErrorFifo.Clear();
         const std::lock_guard guard(writerLock);

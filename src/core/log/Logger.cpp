@@ -7,10 +7,10 @@
 #include "core/validate/Validate.h"
 #include "core/records/Variables.h"
 #include "platform/os/Clock.h"
+#include "platform/os/OwnerOnly.h"
 #include "platform/ui/Notifier.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 
 #include <memory>
@@ -138,7 +138,7 @@ bool OpenLogRings()
 
 bool StartLogWriters(const QString &sLogDirectory)
 {
-    if (!QDir().mkpath(sLogDirectory))
+    if (!MakeOwnerOnlyFolder(sLogDirectory))
         return false;
     for (std::size_t n = 0; n < channels.size(); ++n) {
         auto writer = std::make_unique<TExecLoggerThread>(

@@ -5,6 +5,7 @@
 #include "core/util/Guard.h"
 #include "core/util/ThemeColours.h"
 #include "core/util/Util.h"
+#include "platform/ui/PlainText.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -144,7 +145,7 @@ private:
 
     QLabel *Label(const TTextTriple &caption, const QFont &font)
     {
-        auto *label = Add(new QLabel(Tr(caption), content));
+        auto *label = Add(PlainText::Label(content, Tr(caption)));
         label->setFont(font);
         PaintText(label, Qt::black);
         label->adjustSize();

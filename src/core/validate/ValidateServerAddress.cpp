@@ -1,13 +1,13 @@
 #include "core/validate/Validate.h"
 
-#include <QInputDialog>
+#include "platform/ui/PlainText.h"
 
 namespace {
 
 bool AskInDialog(const QString &sCaption, const QString &sPrompt, QString &sAnswer)
 {
     bool bAccepted = false;
-    sAnswer = QInputDialog::getText(nullptr, sCaption, sPrompt, QLineEdit::Normal, QString(), &bAccepted);
+    sAnswer = PlainText::AskText(sCaption, sPrompt, bAccepted);
     return bAccepted;
 }
 

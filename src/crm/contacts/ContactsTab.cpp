@@ -16,6 +16,7 @@
 #include "ui/shell/navigation/ModuleNavigation.h"
 #include "ui/shell/window/frmPrincipal.h"
 #include "ui/texts/WindowTextApplier.h"
+#include "platform/ui/PlainText.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -35,7 +36,7 @@ QWidget *BuildForwardPanel(QWidget *parent)
     panel->setAutoFillBackground(true);
     panel->setStyleSheet(QStringLiteral("#pnlContactsContactsViewFWD { background: #C9C9C9; }"));
     panel->setGeometry(0, 44, 230, 120);
-    auto *label = new QLabel(panel);
+    auto *label = PlainText::Label(panel);
     label->setObjectName(QStringLiteral("lblContactsContactsViewFWD"));
     label->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
     label->move(15, 20);

@@ -2,6 +2,7 @@
 
 #include "core/log/Logger.h"
 #include "core/util/Guard.h"
+#include "platform/ui/PlainText.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -24,7 +25,7 @@ namespace HistoryPageParts {
 
 QLabel *NamedLabel(QWidget *parent, const char *sName)
 {
-    auto *label = new QLabel(parent);
+    auto *label = PlainText::Label(parent);
     label->setObjectName(QString::fromLatin1(sName));
     return label;
 }
@@ -77,14 +78,14 @@ TSearchPanel SearchPanel(QWidget *parent, const QString &sStem, bool bPhone)
     const int nTop = bPhone ? 60 : 0;
     parts.panel->resize(230, 120 + nTop);
     if (bPhone) {
-        auto *phoneLabel = new QLabel(parts.panel);
+        auto *phoneLabel = PlainText::Label(parts.panel);
         phoneLabel->setObjectName(QStringLiteral("lbl") + sStem + QStringLiteral("SearchPhone"));
         phoneLabel->move(15, 20);
         parts.phone = new QLineEdit(parts.panel);
         parts.phone->setObjectName(QStringLiteral("txt") + sStem + QStringLiteral("SearchPhone"));
         parts.phone->setGeometry(15, 40, 200, parts.phone->sizeHint().height());
     }
-    auto *label = new QLabel(parts.panel);
+    auto *label = PlainText::Label(parts.panel);
     label->setObjectName(QStringLiteral("lbl") + sStem + QStringLiteral("SearchDate"));
     label->move(15, 20 + nTop);
     parts.date = new QDateEdit(QDate::currentDate(), parts.panel);
@@ -136,7 +137,7 @@ TTextSearchPanel TextSearchPanel(QWidget *parent, const QString &sStem, const QS
     const int nFields = static_cast<int>(vFields.size());
     parts.panel->resize(230, 60 * nFields + 60);
     for (int n = 0; n < nFields; ++n) {
-        auto *label = new QLabel(parts.panel);
+        auto *label = PlainText::Label(parts.panel);
         label->setObjectName(QStringLiteral("lbl") + sStem + QStringLiteral("Search") + vFields[n]);
         label->move(15, 20 + 60 * n);
         auto *box = new QLineEdit(parts.panel);

@@ -9,6 +9,7 @@
 #include "platform/ui/PageControl.h"
 #include "platform/ui/ServiceTimeline.h"
 #include "ui/texts/WindowTextApplier.h"
+#include "platform/ui/PlainText.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -227,16 +228,16 @@ QWidget *SummaryHistoryPage::CounterPanel()
         auto *cellLayout = new QHBoxLayout(cell);
         cellLayout->setContentsMargins(0, 0, 0, 0);
         cellLayout->setSpacing(10);
-        auto *image = new QLabel(cell);
+        auto *image = PlainText::Label(cell);
         image->setObjectName(QStringLiteral("img") + sStem);
         image->setPixmap(CounterPicture(counter.tIcon));
         image->setFixedSize(32, 32);
         cellLayout->addWidget(image, 0, Qt::AlignTop);
         auto *texts = new QVBoxLayout;
         texts->setSpacing(0);
-        auto *caption = new QLabel(cell);
+        auto *caption = PlainText::Label(cell);
         caption->setObjectName(QStringLiteral("lbl") + sStem + QStringLiteral("Desc"));
-        auto *value = new QLabel(QStringLiteral("0"), cell);
+        auto *value = PlainText::Label(cell, QStringLiteral("0"));
         value->setObjectName(QStringLiteral("lbl") + sStem + QStringLiteral("Value"));
         texts->addWidget(caption);
         texts->addWidget(value);

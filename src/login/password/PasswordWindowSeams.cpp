@@ -1,6 +1,6 @@
 #include "login/password/PasswordWindowSeams.h"
 
-#include <QInputDialog>
+#include "platform/ui/PlainText.h"
 
 namespace {
 
@@ -13,8 +13,8 @@ bool InputBox(const QString &sCaption, const QString &sPrompt, QString &sAnswer)
     // The platform's messages break lines with a carriage return alone.
     QString sShown = sPrompt;
     sShown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const QString sTyped = QInputDialog::getText(nullptr, sCaption, sShown, QLineEdit::Normal, QString(), &bAccepted,
-                                                 Qt::Dialog | Qt::WindowStaysOnTopHint);
+    // The prompt holds the agent's security question as the database keeps it.
+    const QString sTyped = PlainText::AskText(sCaption, sShown, bAccepted, Qt::Dialog | Qt::WindowStaysOnTopHint);
     if (bAccepted)
         sAnswer = sTyped;
     return bAccepted;

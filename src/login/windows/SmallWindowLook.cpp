@@ -2,6 +2,7 @@
 
 #include "core/records/Variables.h"
 #include "login/login/LoginWindowArt.h"
+#include "platform/ui/PlainText.h"
 
 #include <QColor>
 #include <QDialog>
@@ -32,7 +33,7 @@ void SetUpFrame(QDialog *window, const char *sName, const QString &sExtraStyle)
 
 QLabel *NewLabel(QWidget *parent, const char *sName)
 {
-    auto *label = new QLabel(parent);
+    auto *label = PlainText::Label(parent);
     label->setObjectName(QString::fromLatin1(sName));
     return label;
 }

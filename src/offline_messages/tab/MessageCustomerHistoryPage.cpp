@@ -10,6 +10,7 @@
 #include "offline_messages/tab/SectionHeader.h"
 #include "platform/ui/ServiceTimeline.h"
 #include "ui/shell/reads/Customer360ViewHooks.h"
+#include "platform/ui/PlainText.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -97,7 +98,7 @@ QWidget *MessageCustomerHistoryPage::BuildHeader()
     header->setObjectName(QStringLiteral("pnlOfflineMessageListCustomerInfoHistoryMainInfo"));
     header->setFixedHeight(70);
     auto *grid = new QGridLayout(header);
-    lblTitle = new QLabel(header);
+    lblTitle = PlainText::Label(header);
     lblTitle->setObjectName(QStringLiteral("lblOfflineMessageListCustomerInfoHistoryTitle"));
     lblTitle->setStyleSheet(QStringLiteral("font-size:14pt; font-weight:bold;"));
     grid->addWidget(lblTitle, 0, 0, 2, 1);
@@ -108,12 +109,12 @@ QWidget *MessageCustomerHistoryPage::BuildHeader()
     QLabel **vCounters[] = {&controls.lblIndicatorTotalValue, &controls.lblIndicatorCallValue,
                             &controls.lblIndicatorChatValue, &controls.lblIndicatorOfflineMessageValue};
     for (int n = 0; n < 4; ++n) {
-        auto *counter = new QLabel(QStringLiteral("0"), header);
+        auto *counter = PlainText::Label(header, QStringLiteral("0"));
         counter->setObjectName(QString::fromLatin1(vNames[n]));
         counter->setStyleSheet(QStringLiteral("font-size:16pt; font-weight:bold; color:#C0392B;"));
         counter->setAlignment(Qt::AlignCenter);
         *vCounters[n] = counter;
-        vCounterCaptions[n] = new QLabel(header);
+        vCounterCaptions[n] = PlainText::Label(header);
         vCounterCaptions[n]->setAlignment(Qt::AlignCenter);
         grid->addWidget(counter, 0, n + 1);
         grid->addWidget(vCounterCaptions[n], 1, n + 1);
@@ -181,7 +182,7 @@ QWidget *MessageCustomerHistoryPage::BuildTimelineView()
     rows->setContentsMargins(17, 10, 17, 10);
     rows->setColumnStretch(1, 1);
     for (int n = 0; n < nDetailRows; ++n) {
-        auto *caption = new QLabel(pnlOfflineMessageListCustomerInfoHistoryTimelineDataMain);
+        auto *caption = PlainText::Label(pnlOfflineMessageListCustomerInfoHistoryTimelineDataMain);
         caption->setObjectName(QStringLiteral("lblOfflineMessageListHistoryField_") + QString::number(n));
         auto *value = new QLineEdit(pnlOfflineMessageListCustomerInfoHistoryTimelineDataMain);
         value->setObjectName(QStringLiteral("txtOfflineMessageListHistoryField_") + QString::number(n));

@@ -3,6 +3,7 @@
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
+#include "platform/ui/PlainText.h"
 
 #include <QHash>
 #include <QLabel>
@@ -16,7 +17,7 @@ constexpr int nIconSize = 16;
 
 QLabel *TextLabel(QWidget *parent, const char *name, int nPoints, int nLeft, int nTop)
 {
-    auto *label = new QLabel(parent);
+    auto *label = PlainText::Label(parent);
     label->setObjectName(QString::fromLatin1(name));
     // Customer text never loads rich content.
     label->setTextFormat(Qt::PlainText);
@@ -41,7 +42,7 @@ QPixmap IconPicture(const QWidget *widget, QStyle::StandardPixmap tPixmap)
 
 QLabel *Icon(QWidget *parent, const char *name, QStyle::StandardPixmap tPixmap, int nLeft)
 {
-    auto *icon = new QLabel(parent);
+    auto *icon = PlainText::Label(parent);
     icon->setObjectName(QString::fromLatin1(name));
     icon->setPixmap(IconPicture(parent, tPixmap));
     icon->setGeometry(nLeft, 6, nIconSize, nIconSize);

@@ -12,6 +12,7 @@
 #include "platform/ui/EmbeddedBrowser.h"
 #include "ui/shell/navigation/BrowserDetach.h"
 #include "ui/shell/navigation/WebModulePage.h"
+#include "platform/ui/PlainText.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -116,10 +117,10 @@ MessagePreviewPanel::MessagePreviewPanel(QWidget *parent) : QWidget(parent)
     grid->addWidget(lblFromCaption, 1, 0);
     grid->addWidget(lblFrom, 1, 1);
     auto *marks = new QHBoxLayout;
-    imgOfflineMessageListHasContact = new QLabel(pnlOfflineMessageListMessageDisplay);
+    imgOfflineMessageListHasContact = PlainText::Label(pnlOfflineMessageListMessageDisplay);
     imgOfflineMessageListHasContact->setObjectName(QStringLiteral("imgOfflineMessageListHasContact"));
     imgOfflineMessageListHasContact->setPixmap(style()->standardIcon(QStyle::SP_DirHomeIcon).pixmap(18, 18));
-    imgOfflineMessageListHasLead = new QLabel(pnlOfflineMessageListMessageDisplay);
+    imgOfflineMessageListHasLead = PlainText::Label(pnlOfflineMessageListMessageDisplay);
     imgOfflineMessageListHasLead->setObjectName(QStringLiteral("imgOfflineMessageListHasLead"));
     imgOfflineMessageListHasLead->setPixmap(style()->standardIcon(QStyle::SP_ArrowRight).pixmap(18, 18));
     for (QLabel *mark : {imgOfflineMessageListHasContact, imgOfflineMessageListHasLead}) {

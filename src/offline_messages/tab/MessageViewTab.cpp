@@ -11,6 +11,7 @@
 #include "offline_messages/tab/SectionHeader.h"
 #include "offline_messages/views/SendTexts.h"
 #include "offline_messages/views/ViewTexts.h"
+#include "platform/ui/PlainText.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -54,7 +55,7 @@ QToolButton *ImageButton(QWidget *parent, const char *sName, QStyle::StandardPix
 
 QLabel *Caption(QWidget *parent, const char *sName, const TTextTriple &text)
 {
-    auto *label = new QLabel(TextIn(text, nLanguage), parent);
+    auto *label = PlainText::Label(parent, TextIn(text, nLanguage));
     label->setObjectName(QString::fromLatin1(sName));
     return label;
 }
@@ -205,7 +206,7 @@ QWidget *MessageViewTab::BuildHeader(const TOfflineMessageViewPrefill &fill)
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(17, 17, 17, 8);
     sActionTitle = fill.sTitle;
-    lblOfflineMessageViewTitle = new QLabel(fill.sTitle, header);
+    lblOfflineMessageViewTitle = PlainText::Label(header, fill.sTitle);
     lblOfflineMessageViewTitle->setObjectName(QStringLiteral("lblOfflineMessageViewTitle"));
     QFont big = lblOfflineMessageViewTitle->font();
     big.setPointSize(16);
@@ -213,7 +214,7 @@ QWidget *MessageViewTab::BuildHeader(const TOfflineMessageViewPrefill &fill)
     lblOfflineMessageViewTitle->setStyleSheet(QStringLiteral("color: rgb(122, 122, 122);"));
     row->addWidget(lblOfflineMessageViewTitle, 1);
     // Every tab writes e-mail.
-    auto *kind = new QLabel(QStringLiteral("Email"), header);
+    auto *kind = PlainText::Label(header, QStringLiteral("Email"));
     kind->setObjectName(QStringLiteral("lblOfflineMessageViewInfo1Value"));
     kind->setFont(big);
     row->addWidget(kind);

@@ -1,12 +1,13 @@
 #include "offline_messages/tab/PlainLabel.h"
 
+#include "platform/ui/PlainText.h"
+
 #include <QLabel>
 
 QLabel *PlainLabel(QWidget *parent, const QString &sName)
 {
-    auto *label = new QLabel(parent);
+    QLabel *label = PlainText::Label(parent);
     label->setObjectName(sName);
-    label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }

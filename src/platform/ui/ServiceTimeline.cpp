@@ -1,5 +1,7 @@
 #include "platform/ui/ServiceTimeline.h"
 
+#include "platform/ui/PlainText.h"
+
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -195,7 +197,7 @@ bool ServiceTimeline::event(QEvent *event)
     if (nBar < 0)
         nBar = CaptionUnder(help->pos());
     if (nBar >= 0)
-        QToolTip::showText(help->globalPos(), vBars[nBar].sHint, this);
+        QToolTip::showText(help->globalPos(), PlainText::ToolTip(vBars[nBar].sHint), this);
     else
         QToolTip::hideText();
     return true;

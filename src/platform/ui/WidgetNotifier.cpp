@@ -9,6 +9,8 @@ int WidgetNotifier::ShowMessage(MessageKind kind, const QString &sCaption, const
 {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(sCaption);
+    // Messages carry the database's and the customers' texts: never read as markup.
+    box.setTextFormat(Qt::PlainText);
     // Texts keep the line breaks they were written with: a lone CR breaks a line too.
     QString text = sText;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));

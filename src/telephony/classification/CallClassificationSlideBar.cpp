@@ -5,6 +5,7 @@
 #include "platform/ui/IndexedImage.h"
 #include "telephony/classification/ClassificationImages.h"
 #include "telephony/classification/ClassificationTexts.h"
+#include "platform/ui/PlainText.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -44,11 +45,11 @@ CallClassificationSlideBar::CallClassificationSlideBar(QWidget *parent) : QWidge
     QFont bold = font();
     bold.setBold(true);
     bold.setPointSize(10);
-    lblTelephonyCallClassificationPhone = new QLabel(this);
+    lblTelephonyCallClassificationPhone = PlainText::Label(this);
     lblTelephonyCallClassificationPhone->setObjectName(QStringLiteral("lblTelephonyCallClassificationPhone"));
     lblTelephonyCallClassificationPhone->setFont(bold);
     lblTelephonyCallClassificationPhone->move(10, 10);
-    lblTelephonyCallClassificationSchedule = new QLabel(this);
+    lblTelephonyCallClassificationSchedule = PlainText::Label(this);
     lblTelephonyCallClassificationSchedule->setObjectName(QStringLiteral("lblTelephonyCallClassificationSchedule"));
     lblTelephonyCallClassificationSchedule->setFont(bold);
     lblTelephonyCallClassificationSchedule->move(10, 10);

@@ -1,6 +1,7 @@
 #include "telephony/customer/CustomerHistoryTimelinePage.h"
 
 #include "platform/ui/ServiceTimeline.h"
+#include "platform/ui/PlainText.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +23,7 @@ void AddDetailRows(QWidget &data)
 {
     int nTop = nEdge;
     for (int n = 0; n < nDetailRows; ++n) {
-        auto *label = new QLabel(&data);
+        auto *label = PlainText::Label(&data);
         label->setObjectName(QStringLiteral("lblHistoryField_") + QString::number(n));
         label->setGeometry(nEdge, nTop, 100, label->sizeHint().height());
         label->setProperty("Tag", n);

@@ -5,6 +5,7 @@
 #include "telephony/customer/TelephonyCustomerHistoryPanel.h"
 #include "telephony/customer/TelephonyCustomerInfoPanel.h"
 #include "ui/shell/navigation/BrowserDetach.h"
+#include "platform/ui/PlainText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -53,7 +54,7 @@ QWidget *BuildBrowserPage(QWidget *parent)
     address->setObjectName(QStringLiteral("txtTelephonyCustomerInfoBrowser"));
     address->setReadOnly(true);
     row->addWidget(address);
-    auto *extend = new QLabel(bar);
+    auto *extend = PlainText::Label(bar);
     extend->setObjectName(QStringLiteral("imgTelephonyCustomerInfoBrowserExtended"));
     extend->setPixmap(DetachPicture());
     extend->setCursor(Qt::PointingHandCursor);
@@ -61,7 +62,7 @@ QWidget *BuildBrowserPage(QWidget *parent)
     column->addWidget(bar);
     auto *browser = new QWidget(page);
     browser->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoMainBrowser"));
-    auto *restore = new QLabel(browser);
+    auto *restore = PlainText::Label(browser);
     restore->setObjectName(QStringLiteral("lblTelephonyCustomerInfoBrowserRestore"));
     restore->setCursor(Qt::PointingHandCursor);
     restore->hide();

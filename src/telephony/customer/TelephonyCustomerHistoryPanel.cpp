@@ -12,6 +12,7 @@
 #include "telephony/customer/TelephonyCustomerTexts.h"
 #include "platform/ui/ServiceTimeline.h"
 #include "ui/shell/reads/Customer360ViewHooks.h"
+#include "platform/ui/PlainText.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -103,7 +104,7 @@ QWidget *TelephonyCustomerHistoryPanel::BuildHeader()
     header->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistoryMainInfo"));
     header->setFixedHeight(80);
     auto *grid = new QGridLayout(header);
-    auto *title = NamedHistoryLabel(new QLabel(QStringLiteral("Histórico do Cliente"), header), "lblTelephonyCustomerInfoHistoryTitle");
+    auto *title = NamedHistoryLabel(PlainText::Label(header, QStringLiteral("Histórico do Cliente")), "lblTelephonyCustomerInfoHistoryTitle");
     title->setStyleSheet(QStringLiteral("font-size:14pt; font-weight:bold;"));
     grid->addWidget(title, 0, 0, 2, 1);
     const char *const vNames[] = {"lblTelephonyCustomerInfoHistoryTotal", "lblTelephonyCustomerInfoHistoryCall",
@@ -111,10 +112,10 @@ QWidget *TelephonyCustomerHistoryPanel::BuildHeader()
     const QString vDescriptions[] = {QStringLiteral("Total"), QStringLiteral("Chamadas"), QStringLiteral("Chats"),
                                      QStringLiteral("Mensageria")};
     for (int n = 0; n < 4; ++n) {
-        auto *counter = NamedHistoryLabel(new QLabel(QStringLiteral("0"), header), vNames[n]);
+        auto *counter = NamedHistoryLabel(PlainText::Label(header, QStringLiteral("0")), vNames[n]);
         counter->setStyleSheet(QStringLiteral("font-size:16pt; font-weight:bold; color:#C0392B;"));
         counter->setAlignment(Qt::AlignCenter);
-        auto *description = new QLabel(vDescriptions[n], header);
+        auto *description = PlainText::Label(header, vDescriptions[n]);
         description->setObjectName(QString::fromLatin1(vNames[n]) + QStringLiteral("Desc"));
         description->setAlignment(Qt::AlignCenter);
         grid->addWidget(counter, 0, n + 1);
@@ -131,7 +132,7 @@ QWidget *TelephonyCustomerHistoryPanel::BuildSearch()
     search->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistorySearch"));
     auto *column = new QVBoxLayout(search);
     column->setContentsMargins(0, 0, 0, 0);
-    auto *bar = NamedHistoryLabel(new QLabel(QStringLiteral("Pesquisa"), search), "lblTelephonyCustomerInfoHistoryCollapsedDesc");
+    auto *bar = NamedHistoryLabel(PlainText::Label(search, QStringLiteral("Pesquisa")), "lblTelephonyCustomerInfoHistoryCollapsedDesc");
     bar->setStyleSheet(QStringLiteral("background:#EDEDED; font-weight:bold; padding:4px; border-bottom:7px solid #C0392B;"));
     column->addWidget(bar);
     // A click on the bar folds the fields away, leaving the room to the views.
@@ -142,7 +143,7 @@ QWidget *TelephonyCustomerHistoryPanel::BuildSearch()
     fields->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistorySearchFields"));
     auto *grid = new QGridLayout(fields);
     const auto caption = [&](const QString &sText, const char *sName, int nRow, int nColumn) {
-        grid->addWidget(NamedHistoryLabel(new QLabel(sText, fields), sName), nRow, nColumn);
+        grid->addWidget(NamedHistoryLabel(PlainText::Label(fields, sText), sName), nRow, nColumn);
     };
     txtTelephonyCustomerInfoHistorySearchDateBeginValue = new QDateEdit(QDate::currentDate(), fields);
     txtTelephonyCustomerInfoHistorySearchDateEndValue = new QDateEdit(QDate::currentDate(), fields);
@@ -180,11 +181,11 @@ QWidget *TelephonyCustomerHistoryPanel::BuildSearch()
 
     searchRows = new QGridLayout;
     grid->addLayout(searchRows, 3, 0, 1, 4);
-    searchRows->addWidget(NamedHistoryLabel(new QLabel(QStringLiteral("Sel. o Campo"), fields), "lblTelephonyCustomerInfoHistorySearchFieldDesc"), 0, 0);
+    searchRows->addWidget(NamedHistoryLabel(PlainText::Label(fields, QStringLiteral("Sel. o Campo")), "lblTelephonyCustomerInfoHistorySearchFieldDesc"), 0, 0);
     cboTelephonyCustomerInfoHistorySearchFieldValue = new QComboBox(fields);
     cboTelephonyCustomerInfoHistorySearchFieldValue->setObjectName(QStringLiteral("cboTelephonyCustomerInfoHistorySearchFieldValue"));
     searchRows->addWidget(cboTelephonyCustomerInfoHistorySearchFieldValue, 0, 1);
-    searchRows->addWidget(NamedHistoryLabel(new QLabel(QStringLiteral("Texto p/ Pesquisa"), fields), "lblTelephonyCustomerInfoHistorySearchValueDesc"), 0, 2);
+    searchRows->addWidget(NamedHistoryLabel(PlainText::Label(fields, QStringLiteral("Texto p/ Pesquisa")), "lblTelephonyCustomerInfoHistorySearchValueDesc"), 0, 2);
     txtTelephonyCustomerInfoHistorySearchValueValue = new QLineEdit(fields);
     txtTelephonyCustomerInfoHistorySearchValueValue->setObjectName(QStringLiteral("txtTelephonyCustomerInfoHistorySearchValueValue"));
     searchRows->addWidget(txtTelephonyCustomerInfoHistorySearchValueValue, 0, 3);
@@ -422,12 +423,12 @@ void TelephonyCustomerHistoryPanel::lnkTelephonyCustomerInfoHistorySearchFieldAd
         QWidget *parent = txtTelephonyCustomerInfoHistorySearchValueValue->parentWidget();
         const int n = static_cast<int>(vRows.size());
         TSearchRow row;
-        row.lblSearchFieldDesc = new QLabel(QStringLiteral("Sel. o Campo"), parent);
+        row.lblSearchFieldDesc = PlainText::Label(parent, QStringLiteral("Sel. o Campo"));
         row.cboSearchFieldValue = new QComboBox(parent);
         for (int i = 0; i < cboTelephonyCustomerInfoHistorySearchFieldValue->count(); ++i)
             row.cboSearchFieldValue->addItem(cboTelephonyCustomerInfoHistorySearchFieldValue->itemText(i));
         row.cboSearchFieldValue->setCurrentIndex(-1);
-        row.lblSearchValueDesc = new QLabel(QStringLiteral("Texto p/ Pesquisa"), parent);
+        row.lblSearchValueDesc = PlainText::Label(parent, QStringLiteral("Texto p/ Pesquisa"));
         row.txtSearchValueValue = new QLineEdit(parent);
         auto *remove = new QPushButton(QStringLiteral("- Remover"), parent);
         remove->setFlat(true);

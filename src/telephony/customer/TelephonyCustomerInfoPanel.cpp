@@ -13,6 +13,7 @@
 #include "telephony/tab/PageHandlerGuard.h"
 #include "telephony/customer/TelephonyCustomerTexts.h"
 #include "telephony/calls/ValidateTelephony.h"
+#include "platform/ui/PlainText.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -44,7 +45,7 @@ const char *const vButtonNames[] = {"cmdTelephonyCustomerInfoMainEdit",   "cmdTe
 
 QLabel *Caption(QWidget *parent, const char *sName, const QString &sText)
 {
-    auto *label = new QLabel(sText, parent);
+    auto *label = PlainText::Label(parent, sText);
     label->setObjectName(QString::fromLatin1(sName));
     return label;
 }
@@ -61,7 +62,7 @@ void ChangeMask(QLineEdit *edit, const QString &sMask)
 
 QWidget *TitleBar(QWidget *parent, const char *sName, const QString &sText)
 {
-    auto *bar = new QLabel(sText, parent);
+    auto *bar = PlainText::Label(parent, sText);
     bar->setObjectName(QString::fromLatin1(sName));
     bar->setStyleSheet(QStringLiteral("background:#EDEDED; font-weight:bold; padding:4px;"));
     return bar;
@@ -326,7 +327,7 @@ void TelephonyCustomerInfoPanel::BuildCustomFields(const std::vector<CustomerFie
     auto *grid = static_cast<QGridLayout *>(pnlCustomFields->layout());
     for (std::size_t n = 0; n < vShown.size(); ++n) {
         const CustomerFields::TCustomField &field = vShown[n].field;
-        auto *label = new QLabel(field.sDescription, pnlCustomFields);
+        auto *label = PlainText::Label(pnlCustomFields, field.sDescription);
         label->setObjectName(QStringLiteral("lblCustomField%1").arg(n));
         auto *edit = new QLineEdit(field.sValue, pnlCustomFields);
         edit->setObjectName(QStringLiteral("txtCustomField%1").arg(n));

@@ -5,8 +5,10 @@
 #include "core/records/Variables.h"
 #include "telephony/host/VaxGuard.h"
 #include "telephony/calls/ValidateTelephony.h"
+#include "platform/os/OwnerOnly.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -64,7 +66,7 @@ bool TVax::StartRec(int nLineNumber)
             return true;
         TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
         const QString sFolder = RecordingsFolder();
-        QDir().mkpath(sFolder);
+        MakeOwnerOnlyFolder(sFolder);
         tel.sRecFileName = RecordingFileName(sFolder, tel.tCallDirection, MyLoginConf.sSipExten, tel.sNumber,
                                              QDateTime::currentDateTime());
         if (!VaxSIP->startRecording(nLineNumber, tel.sRecFileName)) {
@@ -86,6 +88,8 @@ bool TVax::StopRec(int nLineNumber)
             VaxGetErrorMessages(false);
             return false;
         }
+        // The voice engine creates the file under the process's umask.
+        QFile::setPermissions(MyAppControl.MyTelephonyInfo.sRecFileName, ownerOnlyFile);
         return true;
     });
 }

@@ -9,6 +9,7 @@
 #include "telephony/calls/ClickToCallLead.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "ui/shell/layout/WindowLayout.h"
+#include "platform/ui/PlainText.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -82,7 +83,7 @@ void Create(QWidget &window, WindowLayout *layout)
     pnlTelephonyClick2CallDialLead->setStyleSheet(QStringLiteral("#pnlTelephonyClick2CallDialLead { background: #F3F3F3; }"));
     pnlTelephonyClick2CallDialLead->setGeometry(0, 0, 230, 120);
     frmSelectLead->resize(230, 120);
-    auto *label = new QLabel(pnlTelephonyClick2CallDialLead);
+    auto *label = PlainText::Label(pnlTelephonyClick2CallDialLead);
     label->setObjectName(QStringLiteral("lblTelephonyClick2CallDialLead"));
     QFont font(QStringLiteral("Open Sans"));
     font.setPointSize(10);

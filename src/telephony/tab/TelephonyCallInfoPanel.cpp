@@ -1,4 +1,5 @@
 #include "telephony/tab/TelephonyCallInfoPanel.h"
+#include "platform/ui/PlainText.h"
 
 
 #include <QLabel>
@@ -14,7 +15,7 @@ constexpr int nValueWidth = 80;
 
 QLabel *NamedLabel(QWidget *parent, const char *name, const QString &sText, bool bValue)
 {
-    auto *label = new QLabel(sText, parent);
+    auto *label = PlainText::Label(parent, sText);
     label->setObjectName(QString::fromLatin1(name));
     QFont font(QStringLiteral("Open Sans"), 8);
     font.setBold(bValue);

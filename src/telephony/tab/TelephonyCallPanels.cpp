@@ -15,6 +15,7 @@
 #include "telephony/settings/frmConfiguration.h"
 #include "telephony/tab/TelephonyTabTexts.h"
 #include "telephony/calls/ValidateTelephony.h"
+#include "platform/ui/PlainText.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -147,7 +148,7 @@ QWidget *TelephonyCallPanels::BuildRoutePanel()
     palette.setColor(QPalette::Window, QColor(0xC9, 0xC9, 0xC9));
     panel->setPalette(palette);
     panel->setFixedSize(230, 80);
-    auto *label = new QLabel(panel);
+    auto *label = PlainText::Label(panel);
     label->setObjectName(QStringLiteral("lblTelephonyRoute"));
     label->setGeometry(10, 8, 210, 20);
     cboTelephonyRoute = new QComboBox(panel);

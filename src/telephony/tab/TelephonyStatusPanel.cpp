@@ -3,6 +3,7 @@
 #include "core/util/Util.h"
 #include "platform/ui/IndexedImage.h"
 #include "telephony/tab/TelephonyImages.h"
+#include "platform/ui/PlainText.h"
 
 #include <QLabel>
 
@@ -36,13 +37,13 @@ TelephonyStatusPanel::TelephonyStatusPanel(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("pnlTelephonyCallStatus"));
     setAutoFillBackground(true);
 
-    lblTelephonyCallInfoStatus = new QLabel(this);
+    lblTelephonyCallInfoStatus = PlainText::Label(this);
     lblTelephonyCallInfoStatus->setObjectName(QStringLiteral("lblTelephonyCallInfoStatus"));
     lblTelephonyCallInfoStatus->setFont(QFont(QStringLiteral("Open Sans")));
     SetFontColour(*lblTelephonyCallInfoStatus, Qt::white);
     SetPointSize(*lblTelephonyCallInfoStatus, nStatusFontSize);
 
-    lblTelephonyCallInfoFromAgent = new QLabel(this);
+    lblTelephonyCallInfoFromAgent = PlainText::Label(this);
     lblTelephonyCallInfoFromAgent->setObjectName(QStringLiteral("lblTelephonyCallInfoFromAgent"));
     lblTelephonyCallInfoFromAgent->hide();
 
@@ -53,7 +54,7 @@ TelephonyStatusPanel::TelephonyStatusPanel(QWidget *parent) : QWidget(parent)
     imgTelephonyCallInfoAnswerDuration->resize(23, 23);
     imgTelephonyCallInfoAnswerDuration->hide();
 
-    lblTelephonyCallInfoAnswerDuration = new QLabel(QStringLiteral("00:00:00"), this);
+    lblTelephonyCallInfoAnswerDuration = PlainText::Label(this, QStringLiteral("00:00:00"));
     lblTelephonyCallInfoAnswerDuration->setObjectName(QStringLiteral("lblTelephonyCallInfoAnswerDuration"));
     lblTelephonyCallInfoAnswerDuration->setFont(QFont(QStringLiteral("Open Sans"), 8));
     lblTelephonyCallInfoAnswerDuration->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

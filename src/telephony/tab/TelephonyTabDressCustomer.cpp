@@ -11,6 +11,7 @@
 #include "ui/texts/LayoutRules.h"
 #include "ui/texts/TypeScale.h"
 #include "ui/texts/WindowTextApplier.h"
+#include "platform/ui/PlainText.h"
 
 #include <QComboBox>
 #include <QAbstractButton>
@@ -171,7 +172,7 @@ void Reset360View(QWidget &tab)
     QWidget *lastBox = nullptr;
     for (int n = 0; n < 40; ++n) {
         const QString sRow = QString::number(n);
-        auto *label = Reused<QLabel>(*data, QStringLiteral("lblHistoryField_") + sRow, [data] { return new QLabel(data); });
+        auto *label = Reused<QLabel>(*data, QStringLiteral("lblHistoryField_") + sRow, [data] { return PlainText::Label(data); });
         label->setText(n < 20 ? Tr(untTelephonyCustomerTexts::HISTORY_FIELD_CAPTIONS[static_cast<std::size_t>(n)])
                               : Tr(untTelephonyCustomerTexts::FIELD_N) + QStringLiteral(" ")
                                     + QString::number(n - 19));

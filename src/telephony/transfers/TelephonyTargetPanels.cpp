@@ -3,6 +3,7 @@
 #include "telephony/transfers/DialPaste.h"
 #include "telephony/transfers/SpyItemDelegate.h"
 #include "telephony/transfers/TargetCombo.h"
+#include "platform/ui/PlainText.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -56,7 +57,7 @@ T *NamedTargetWidget(T *widget, const char *name)
 
 QLabel *Label(QWidget *panel, const char *name, const QString &sCaption, int nRow)
 {
-    auto *label = NamedTargetWidget(new QLabel(sCaption, panel), name);
+    auto *label = NamedTargetWidget(PlainText::Label(panel, sCaption), name);
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
@@ -176,7 +177,7 @@ void TelephonyTargetPanels::BuildSwapped(QWidget *parent)
 void TelephonyTargetPanels::BuildSpy(QWidget *parent)
 {
     QWidget *p = pnlTelephonySpy = NewPanel(parent, "pnlTelephonySpy", nPanelWidth, 120);
-    NamedTargetWidget(new QLabel(QStringLiteral("Monitorar"), p), "lblTelephonySpy")->move(15, 20);
+    NamedTargetWidget(PlainText::Label(p, QStringLiteral("Monitorar")), "lblTelephonySpy")->move(15, 20);
     cboTelephonySpy = NamedTargetWidget(new TargetCombo(p), "cboTelephonySpy");
     cboTelephonySpy->setGeometry(15, 40, 200, 22);
     cboTelephonySpy->setItemDelegate(new SpyItemDelegate(cboTelephonySpy));
@@ -187,7 +188,7 @@ void TelephonyTargetPanels::BuildSpy(QWidget *parent)
 void TelephonyTargetPanels::BuildConference(QWidget *parent)
 {
     QWidget *p = pnlTelephonyConference = NewPanel(parent, "pnlTelephonyConference", nPanelWidth, 120);
-    NamedTargetWidget(new QLabel(QStringLiteral("Sala"), p), "lblTelephonyConference")->move(15, 20);
+    NamedTargetWidget(PlainText::Label(p, QStringLiteral("Sala")), "lblTelephonyConference")->move(15, 20);
     cboTelephonyConference = NamedTargetWidget(new TargetCombo(p), "cboTelephonyConference");
     cboTelephonyConference->setEditable(false);
     cboTelephonyConference->setGeometry(15, 40, 200, 23);

@@ -3,6 +3,7 @@
 
 #include "support/DevDatabaseFixture.h"
 #include "support/DemoClickToCall.h"
+#include "support/HostileMarkupTexts.h"
 #include "support/ProcessSignal.h"
 
 #include <QFileInfo>
@@ -181,6 +182,32 @@ TEST_F(CallsTest, TheTeamsAutoAnswerTakesTheCallWithoutAClick)
     EXPECT_EQ(CallRecords().join(u' ').toStdString(),
               "sip 3 sip 3 sip 1 sip 9 hist TEL_CALL:ANSWER sip 4 sip 4 hist TEL_CALL:HANGUP sip 10 sip 11 sip 1")
         << story;
+}
+
+// With the PBX check off anything that reaches the agent's SIP port writes the
+// call's ids and queue name: the panel shows them as written, reads no file,
+// and the program goes on to answer the caller's BYE.
+TEST_F(CallsTest, MarkupInTheCallersDisplayNameIsShownAsWrittenAndTheCallEndsNormally)
+{
+    const QString sImage = program.home.filePath(QStringLiteral("probe.png"));
+    ASSERT_TRUE(SaveProbePicture(sImage));
+    program.SetEnvironment(QStringLiteral("KYT_CALLS_PROBE"), sImage);
+    const FileOpenWatch watch(sImage);
+    ASSERT_NO_FATAL_FAILURE(RunThrough(QStringLiteral("display"), {"login-window", "registered", "available",
+        "display-ringing", "display-in-call", "display-hung-up", "done"}));
+    const std::string story = program.Story().toStdString();
+
+    EXPECT_EQ(program.Facts(QStringLiteral("markup-labels")), QStringList{QStringLiteral("[]")}) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("lblTelephonyCallInfoHistID")), QStringList{QStringLiteral("<img src=/dev/zero>")})
+        << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("lblTelephonyCallInfoCtrlID")), QStringList{QStringLiteral("<b>bold</b>")})
+        << story;
+    const QStringList vHints = program.Facts(QStringLiteral("hint"));
+    ASSERT_EQ(vHints.size(), 2) << story;
+    EXPECT_TRUE(vHints[0].endsWith(QStringLiteral(": <font size=7>SUPERVISOR</font>"))) << vHints[0].toStdString();
+    EXPECT_TRUE(vHints[1].endsWith(QStringLiteral(": <img src=%1>").arg(sImage))) << vHints[1].toStdString();
+    EXPECT_EQ(program.Facts(QStringLiteral("display")), QStringList{QStringLiteral("ok wrap-up 1")}) << story;
+    EXPECT_FALSE(watch.Opened());
 }
 
 // A telephone link opened on the agent's desktop, as a browser opens it: the

@@ -6,6 +6,7 @@
 #include "ProgramUnderTest.h"
 
 #include "support/DevDatabaseFixture.h"
+#include "support/HostileMarkupTexts.h"
 #include "support/ProcessSignal.h"
 
 #include <QDir>
@@ -388,6 +389,49 @@ TEST_F(ChatTest, AnOutgoingChatIsStartedItsAnswerBringsItsRoomBackAndItIsEnded)
     EXPECT_EQ(AgentRows(nHist), (QStringList{QStringLiteral("2|text/plain|Olá, tudo bem?||"),
                                              QStringLiteral("2|text/plain|Seu pedido sai hoje.||"),
                                              QStringLiteral("2|text/plain|Obrigado pelo contato!||")}));
+}
+
+// A customer of the web chat may call himself anything, and the chat engine's
+// field captions come from the database: the left bar and the customer-data
+// page show them as written, read no file and the window goes on working.
+TEST_F(ChatTest, TheCustomersNameAndTheFieldCaptionsAreShownAsWrittenNeverAsMarkup)
+{
+    const QString sImage = program.home.filePath(QStringLiteral("probe.png"));
+    ASSERT_TRUE(SaveProbePicture(sImage));
+    const QStringList vTexts = HostileMarkupTexts(sImage);
+    const auto sqlText = [](const QString &sText) {
+        return QStringLiteral("CONVERT(X'%1' USING utf8mb4)").arg(QString::fromLatin1(sText.toUtf8().toHex()));
+    };
+    // Fields 2 to 10 of the chat's engine, one hostile caption each (a caption holds 255 characters).
+    QStringList vCaptions;
+    for (int n = 0; n < vTexts.size(); ++n)
+        vCaptions.append(QStringLiteral("int_campo_%1_act = 'Y', int_campo_%1_descricao = %2")
+                             .arg(n + 2, 2, 10, QLatin1Char('0'))
+                             .arg(sqlText(vTexts[n].left(255))));
+    QStringList vRestore;
+    for (int n = 0; n < vTexts.size(); ++n)
+        vRestore.append(QStringLiteral("int_campo_%1_act = 'N', int_campo_%1_descricao = NULL").arg(n + 2, 2, 10, QLatin1Char('0')));
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_chat_motor_conf SET %1 WHERE id = 1").arg(vCaptions.join(u',')),
+                    QStringLiteral("UPDATE tovi_chat_motor_conf SET %1 WHERE id = 1").arg(vRestore.join(u',')));
+    ASSERT_TRUE(Exec(QStringLiteral("UPDATE tovi_core_contatos_chat_ctrl SET nome = %1, email = %2, telefone = %3 WHERE id = %4")
+                         .arg(B64(vTexts.last()), B64(vTexts[0]), B64(vTexts[2]))
+                         .arg(nChatId)));
+    program.SetEnvironment(QStringLiteral("KYT_CHAT_PROBE"), sImage);
+    const FileOpenWatch watch(sImage);
+    Start(QStringLiteral("hostile"));
+    for (const char *step : {"login-window", "registered", "available", "ringing"})
+        ASSERT_TRUE(program.WaitForStep(step, 60000)) << step << "\n" << program.Story().toStdString();
+    CustomerWrites(QStringLiteral("quinta mensagem <img src=\"/dev/zero\">"));
+    for (const char *step : {"talking", "wrap-up", "done"})
+        ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
+    SignalIfRunning(program.driver, SIGTERM);
+    ASSERT_TRUE(program.driver.waitForFinished(25000));
+    const std::string story = program.Story().toStdString();
+
+    EXPECT_EQ(program.Facts(QStringLiteral("markup-labels")), QStringList{QStringLiteral("[]")}) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("captions-as-written")), QStringList{QString::number(vTexts.size())}) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("name")), QStringList{QStringLiteral("<img src=\"/dev/zero\">")}) << story;
+    EXPECT_FALSE(watch.Opened());
 }
 
 TEST_F(ChatTest, AMessageInAChatNotShownAlertsOnlyItsRoomsTab)

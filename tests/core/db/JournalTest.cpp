@@ -10,6 +10,7 @@
 #include "platform/db/DatabaseConnection.h"
 #include "platform/db/DatabaseQuery.h"
 #include "platform/os/Clock.h"
+#include "support/FileMode.h"
 #include "support/FileSizeLimit.h"
 
 #include <QCoreApplication>
@@ -101,6 +102,15 @@ TEST_F(JournalTest, WritesOneUtf8LinePerWriteAndSkipsReads)
     SaveSQLQuery(QStringLiteral("INSERT INTO t (a)\nVALUES ('x')"));
     EXPECT_EQ(JournalLines(),
               QStringList({QStringLiteral("UPDATE t SET a = 'ação';"), QStringLiteral("INSERT INTO t (a) VALUES ('x');")}));
+}
+
+// The journal holds the statements' SQL with customers' data in it.
+TEST_F(JournalTest, JournalAndItsFolderAreTheAgentsOnly)
+{
+    SaveSQLQuery(QStringLiteral("UPDATE t SET nome = 'Ana'"));
+    ASSERT_EQ(JournalLines(), QStringList{QStringLiteral("UPDATE t SET nome = 'Ana';")});
+    EXPECT_EQ(FileMode(FilePath()), 0600u);
+    EXPECT_EQ(FileMode(TValidate::GetQuerySQLErrorDirectory()), 0700u);
 }
 
 TEST_F(JournalTest, WhatWaitsAtCloseDownIsWrittenAndLaterStatementsToo)

@@ -5,6 +5,7 @@
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
 #include "platform/os/Clock.h"
+#include "support/FileMode.h"
 #include "support/FileSizeLimit.h"
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"
@@ -154,6 +155,24 @@ TEST_F(LoggingTest, AcceptedLinesReachTheDayFilesWithBlanksCollapsed)
     EXPECT_EQ(program.Read(QStringLiteral("Log/VALIDATE_2021-09-01.log")), sExpected);
     EXPECT_EQ(program.Read(QStringLiteral("Log/GENERAL_2021-09-01.log")), sExpected);
     EXPECT_FALSE(QFile::exists(program.Path() + QStringLiteral("Log/APP_2021-09-01.log")));
+}
+
+// Logs hold customers' data and several agents may share one installation.
+TEST_F(LoggingTest, LogFolderAndDayFilesAreTheAgentsOnly)
+{
+    ScratchProgramFolder program;
+    const QString sLogFolder = program.Path() + QStringLiteral("Log");
+    // A folder an earlier run left open to everyone is closed as well.
+    ASSERT_TRUE(QDir().mkpath(sLogFolder));
+    ASSERT_EQ(::chmod(QFile::encodeName(sLogFolder).constData(), 0755), 0);
+    ASSERT_TRUE(StartLoggers());
+    WriteLog(QStringLiteral("TValidate.Create"), LOG_TYPE_APP, 0, QStringLiteral("customer Ana"));
+    MyAppInfo.bIsRunning = false;
+    StopLoggers();
+
+    EXPECT_EQ(FileMode(sLogFolder), 0700u);
+    for (const char *sFile : {"/APP_2021-09-01.log", "/GENERAL_2021-09-01.log"})
+        EXPECT_EQ(FileMode(sLogFolder + QString::fromLatin1(sFile)), 0600u) << sFile;
 }
 
 TEST_F(LoggingTest, LinesWrittenAfterMidnightGoToTheNextDaysFile)

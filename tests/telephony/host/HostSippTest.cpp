@@ -7,6 +7,7 @@
 
 #include "core/records/TimerRecords.h"
 #include "platform/sip/LinphoneUserAgent.h"
+#include "support/FileMode.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "telephony/host/Vax.h"
 
@@ -224,6 +225,9 @@ TEST_F(HostSippTest, IncomingCallRingsIsAnsweredAndRecordedForItsLength)
     EXPECT_TRUE(Finished(peer)) << peer.errors().toStdString();
 
     EXPECT_TRUE(Tel().sRecFileName.startsWith(folder->Path() + "/Recordings/IN-5511999990000to1001-"));
+    // The caller's voice is the agent's alone.
+    EXPECT_EQ(FileMode(folder->Path() + "/Recordings"), 0700u);
+    EXPECT_EQ(FileMode(Tel().sRecFileName), 0600u);
     const WaveFile wave = WaveFile::read(Tel().sRecFileName);
     ASSERT_TRUE(wave.valid) << Tel().sRecFileName.toStdString();
     EXPECT_NEAR(wave.seconds, dSeconds, 0.5);

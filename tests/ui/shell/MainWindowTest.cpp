@@ -2,13 +2,18 @@
 #include "core/records/Variables.h"
 #include "login/workingday/WorkingDayBegun.h"
 #include "platform/os/HandOffMessage.h"
+#include "support/HostileMarkupTexts.h"
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +52,28 @@ protected:
     QStringList recorded;
     std::unique_ptr<TfrmPrincipal> window;
 };
+
+// The modules put names and texts from the database and the callers in their
+// controls' hints as they are; the window shows every hint as written.
+TEST_F(MainWindowTest, HintsShowTheirTextAsWrittenAndReadNoFile)
+{
+    QTemporaryDir folder;
+    const QString sImage = folder.filePath(QStringLiteral("probe.png"));
+    ASSERT_TRUE(SaveProbePicture(sImage));
+    const FileOpenWatch watch(sImage);
+    auto *control = new QLabel(QStringLiteral("Ana"), window.get());
+    for (const QString &sText : HostileMarkupTexts(sImage)) {
+        control->setToolTip(sText);
+        const QPoint at(2, 2);
+        QHelpEvent help(QEvent::ToolTip, at, control->mapToGlobal(at));
+        QCoreApplication::sendEvent(control, &help);
+        EXPECT_EQ(ShownAsToolTip(QToolTip::text()).simplified(),
+                  QString(sText).replace(QLatin1Char('\r'), QLatin1Char(' ')).simplified())
+            << sText.left(40).toStdString();
+        QToolTip::hideText();
+        ASSERT_FALSE(watch.Opened()) << sText.left(40).toStdString();
+    }
+}
 
 TEST_F(MainWindowTest, RefusesSizesBelowTheMinimum)
 {

@@ -1,6 +1,7 @@
 #include "chat/view/pages/ChatViewControls.h"
 
 #include "platform/ui/IndexedImage.h"
+#include "platform/ui/PlainText.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -20,7 +21,7 @@ QFrame *ColourPanel(QWidget *parent, const QColor &colour)
 
 QLabel *Label(QWidget *parent, int nPointSize, const QColor &colour, bool bBold, const QString &sText)
 {
-    auto *label = new QLabel(sText, parent);
+    auto *label = PlainText::Label(parent, sText);
     QFont font(QStringLiteral("Open Sans"));
     font.setPointSize(nPointSize);
     font.setBold(bBold);

@@ -3,6 +3,7 @@
 #include "core/records/Variables.h"
 #include "core/util/ThemeColours.h"
 #include "platform/ui/IndexedImage.h"
+#include "platform/ui/PlainText.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -49,7 +50,7 @@ QColor ButtonColour()
 QLabel *Label(QWidget *parent, const QString &sName, const QString &sText, int nLeft, int nTop, int nPoint, bool bBold,
               const QColor &colour)
 {
-    auto *label = new QLabel(parent);
+    auto *label = PlainText::Label(parent);
     Named(*label, sName);
     label->setTextFormat(Qt::PlainText);
     label->setFont(ViewFont(nPoint, bBold));

@@ -1,6 +1,7 @@
 #include "crm/datebook/tab/DatebookWidgets.h"
 
 #include "core/records/Variables.h"
+#include "platform/ui/PlainText.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -44,7 +45,7 @@ QLocale AgentLocale()
 
 QLabel *Label(QWidget *parent, const QString &sName, int nPoint, bool bBold, long nColour)
 {
-    auto *label = new QLabel(parent);
+    auto *label = PlainText::Label(parent);
     label->setObjectName(sName);
     label->setFont(Font(nPoint, bBold));
     QPalette palette = label->palette();

@@ -15,6 +15,7 @@
 #include "crm/datebook/tab/DatebookWidgets.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
+#include "platform/ui/PlainText.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -65,7 +66,7 @@ void FreeAll(List &vControls)
 
 QLabel *EntryLabel(QWidget *parent, int nPoint)
 {
-    auto *label = new QLabel(parent);
+    auto *label = PlainText::Label(parent);
     label->setFont(Font(nPoint, false));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;

@@ -7,6 +7,7 @@
 #include "crm/leads/LeadsImages.h"
 #include "crm/leads/LeadsTexts.h"
 #include "platform/ui/IndexedImage.h"
+#include "platform/ui/PlainText.h"
 
 #include <QLabel>
 
@@ -22,7 +23,7 @@ LeadsListEntryPanel::LeadsListEntryPanel(QWidget *parent, QObject *filter) : QFr
     setAutoFillBackground(true);
     installEventFilter(filter);
     for (QLabel *&text : vTexts) {
-        text = new QLabel(this);
+        text = PlainText::Label(this);
         text->installEventFilter(filter);
     }
     for (std::size_t n = 0; n < vImages.size(); ++n) {

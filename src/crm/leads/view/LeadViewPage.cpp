@@ -21,6 +21,7 @@
 #include "ui/shell/navigation/DynamicPanelClosers.h"
 #include "ui/shell/window/frmPrincipal.h"
 #include "ui/texts/WindowTextApplier.h"
+#include "platform/ui/PlainText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -120,7 +121,7 @@ LeadViewPage::LeadViewPage(QWidget *parent) : QWidget(parent)
     BuildMainPage(NamedPage(pgcLeadsLeadsView, sidePages[0]));
     BuildGridPages();
     pnlLeadsLeadsViewMainFwd = Panel(this, "pnlLeadsLeadsViewMainFwd", QColor(0xF3, 0xF3, 0xF3));
-    lblLeadsLeadsViewMainFwd = Named(new QLabel(pnlLeadsLeadsViewMainFwd), QStringLiteral("lblLeadsLeadsViewMainFwd"));
+    lblLeadsLeadsViewMainFwd = Named(PlainText::Label(pnlLeadsLeadsViewMainFwd), QStringLiteral("lblLeadsLeadsViewMainFwd"));
     lblLeadsLeadsViewMainFwd->setFont(OpenSans(9, true));
     lblLeadsLeadsViewMainFwd->setGeometry(17, 10, 266, 20);
     cboLeadsLeadsViewMainFwd = Named(new QComboBox(pnlLeadsLeadsViewMainFwd), QStringLiteral("cboLeadsLeadsViewMainFwd"));
@@ -168,7 +169,7 @@ void LeadViewPage::BuildInfoStrip()
 {
     pnlLeadsLeadsViewMainInfo = Panel(pnlLeadsLeadsView, "pnlLeadsLeadsViewMainInfo", Qt::white);
     lblLeadsLeadsViewMainInfoTitle =
-        Named(new QLabel(pnlLeadsLeadsViewMainInfo), QStringLiteral("lblLeadsLeadsViewMainInfoTitle"));
+        Named(PlainText::Label(pnlLeadsLeadsViewMainInfo), QStringLiteral("lblLeadsLeadsViewMainInfoTitle"));
     lblLeadsLeadsViewMainInfoTitle->setFont(OpenSans(14, true));
     lblLeadsLeadsViewMainInfoTitle->setGeometry(17, 20, 300, 28);
     prbLeadsLeadsViewMainAutoDial = Named(new RingProgressBar(pnlLeadsLeadsViewMainInfo),
@@ -190,9 +191,9 @@ void LeadViewPage::BuildMainPage(QWidget *page)
     BuildBoxStrip(page);
     pnlLeadsLeadsViewMainInfoMainActions = Panel(page, "pnlLeadsLeadsViewMainInfoMainActions", Qt::white);
     lblLeadsLeadsViewMainInfoMain =
-        Named(new QLabel(pnlLeadsLeadsViewMainInfoMainActions), QStringLiteral("lblLeadsLeadsViewMainInfoMain"));
+        Named(PlainText::Label(pnlLeadsLeadsViewMainInfoMainActions), QStringLiteral("lblLeadsLeadsViewMainInfoMain"));
     lblLeadsLeadsViewMainInfoCustom =
-        Named(new QLabel(pnlLeadsLeadsViewMainInfoMainActions), QStringLiteral("lblLeadsLeadsViewMainInfoCustom"));
+        Named(PlainText::Label(pnlLeadsLeadsViewMainInfoMainActions), QStringLiteral("lblLeadsLeadsViewMainInfoCustom"));
     lblLeadsLeadsViewMainInfoMain->setGeometry(nFieldLeft, 4, 150, 22);
     lblLeadsLeadsViewMainInfoCustom->setGeometry(nFieldLeft + 170, 4, 200, 22);
     const QColor accent(0xE6, 0x75, 0x29);
@@ -218,12 +219,12 @@ void LeadViewPage::BuildBoxStrip(QWidget *page)
 {
     pnlLeadsLeadsViewMainInfoMain = Panel(page, "pnlLeadsLeadsViewMainInfoMain", QColor(0xFB, 0xFB, 0xFB));
     for (std::size_t n = 0; n < vBoxValues.size(); ++n) {
-        auto *desc = Named(new QLabel(pnlLeadsLeadsViewMainInfoMain),
+        auto *desc = Named(PlainText::Label(pnlLeadsLeadsViewMainInfoMain),
                            Prefixed("lblLeadsLeadsViewMainInfo", boxDescNames[n]));
         desc->setFont(OpenSans(9, false));
         desc->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         auto *value =
-            Named(new QLabel(pnlLeadsLeadsViewMainInfoMain), Prefixed("lblLeadsLeadsViewMainInfo", boxNames[n]));
+            Named(PlainText::Label(pnlLeadsLeadsViewMainInfoMain), Prefixed("lblLeadsLeadsViewMainInfo", boxNames[n]));
         value->setFont(OpenSans(10, true));
         value->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         value->setWordWrap(true);
@@ -235,7 +236,7 @@ void LeadViewPage::BuildMainFields(QWidget *page)
 {
     pnlLeadsLeadsViewMain = ScrollBox(page, "pnlLeadsLeadsViewMain", pnlMainContent);
     const auto sectionTitle = [this](const char *sName, int nTop) {
-        auto *title = Named(new QLabel(pnlMainContent), QString::fromLatin1(sName));
+        auto *title = Named(PlainText::Label(pnlMainContent), QString::fromLatin1(sName));
         title->setFont(OpenSans(10, true));
         title->setGeometry(nFieldLeft, nTop, 300, 22);
         return nTop + 40;
@@ -245,7 +246,7 @@ void LeadViewPage::BuildMainFields(QWidget *page)
         // The dialler's campaign and mailing first, then the lead's own data, headed by its pin.
         if (vMainFields.size() == 2) {
             nTop = sectionTitle("lblLeadsLeadsViewMainInfoMainTitle", nTop + 10);
-            auto *pin = Named(new QLabel(pnlMainContent), QStringLiteral("lblLeadsLeadsViewMainInfoPin"));
+            auto *pin = Named(PlainText::Label(pnlMainContent), QStringLiteral("lblLeadsLeadsViewMainInfoPin"));
             pin->setFont(OpenSans(9, false));
             pin->setGeometry(nFieldLeft, nTop + 5, nEditLeft - nFieldLeft - 8, 20);
             chkLeadsLeadsViewMainInfoPin =
@@ -253,7 +254,7 @@ void LeadViewPage::BuildMainFields(QWidget *page)
             chkLeadsLeadsViewMainInfoPin->setGeometry(nEditLeft, nTop + 3, 24, 24);
             nTop += nViewRowStep;
         }
-        auto *label = Named(new QLabel(pnlMainContent), Prefixed("lblLeadsLeadsViewMainInfo", sField));
+        auto *label = Named(PlainText::Label(pnlMainContent), Prefixed("lblLeadsLeadsViewMainInfo", sField));
         label->setFont(OpenSans(9, false));
         label->setGeometry(nFieldLeft, nTop + 5, nEditLeft - nFieldLeft - 8, 20);
         auto *edit = Named(new QLineEdit(pnlMainContent), Prefixed("txtLeadsLeadsViewMainInfo", sField));
@@ -266,11 +267,11 @@ void LeadViewPage::BuildMainFields(QWidget *page)
         nTop += nViewRowStep;
     }
     lblLeadsLeadsViewMainInfoPhonesTitle =
-        Named(new QLabel(pnlMainContent), QStringLiteral("lblLeadsLeadsViewMainInfoPhonesTitle"));
+        Named(PlainText::Label(pnlMainContent), QStringLiteral("lblLeadsLeadsViewMainInfoPhonesTitle"));
     lblLeadsLeadsViewMainInfoPhonesTitle->setFont(OpenSans(10, true));
     lblLeadsLeadsViewMainInfoPhonesTitle->setGeometry(nFieldLeft, nTop + 10, 300, 22);
     lblLeadsLeadsViewMainHistoryTitle =
-        Named(new QLabel(pnlMainContent), QStringLiteral("lblLeadsLeadsViewMainHistoryTitle"));
+        Named(PlainText::Label(pnlMainContent), QStringLiteral("lblLeadsLeadsViewMainHistoryTitle"));
     lblLeadsLeadsViewMainHistoryTitle->setFont(OpenSans(10, true));
     pnlLeadsLeadsViewMainHistoryTitle =
         Panel(pnlMainContent, "pnlLeadsLeadsViewMainHistoryTitle", QColor(0xE0, 0xE0, 0xE0));
@@ -289,7 +290,7 @@ void LeadViewPage::BuildCustomFields(QWidget *page)
 {
     pnlLeadsLeadsViewMainCustom = ScrollBox(page, "pnlLeadsLeadsViewMainCustom", pnlCustomContent);
     lblLeadsLeadsViewMainInfoCustomTitle =
-        Named(new QLabel(pnlCustomContent), QStringLiteral("lblLeadsLeadsViewMainInfoCustomTitle"));
+        Named(PlainText::Label(pnlCustomContent), QStringLiteral("lblLeadsLeadsViewMainInfoCustomTitle"));
     lblLeadsLeadsViewMainInfoCustomTitle->setFont(OpenSans(10, true));
     lblLeadsLeadsViewMainInfoCustomTitle->setGeometry(nFieldLeft, 17, 300, 22);
     pnlLeadsLeadsViewMainInfoCustomTitle =

@@ -10,6 +10,7 @@
 #include "crm/leads/view/LeadViewTexts.h"
 #include "crm/leads/LeadsModuleRecord.h"
 #include "platform/ui/IndexedImage.h"
+#include "platform/ui/PlainText.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -59,7 +60,7 @@ TLeadPhoneRow LeadViewPage::MakePhoneRow(const TLeadsViewDynamic &view, int n, i
     const auto k = static_cast<std::size_t>(n);
     const QString sIndex = QString::number(n);
     TLeadPhoneRow row;
-    auto *label = new QLabel(LeadViewLook::PhoneCaption(n), pnlMainContent);
+    auto *label = PlainText::Label(pnlMainContent, LeadViewLook::PhoneCaption(n));
     label->setObjectName(QStringLiteral("lblLeadsLeadsViewMainInfoPhoneDesc") + sIndex);
     label->setFont(OpenSans(9, false));
     label->setProperty("Tag", n);
@@ -135,7 +136,7 @@ void LeadViewPage::BuildCustomRows(const TLeadsViewDynamic &view)
             continue;
         TLeadCustomRow row;
         row.nField = n;
-        auto *label = new QLabel(view.sCustomFieldDesc[k], pnlCustomContent);
+        auto *label = PlainText::Label(pnlCustomContent, view.sCustomFieldDesc[k]);
         label->setObjectName(QStringLiteral("lblLeadsLeadsViewMainInfoCustomFieldDesc") + QString::number(n));
         label->setProperty("Tag", n);
         label->setFont(OpenSans(9, false));

@@ -6,6 +6,7 @@
 #include "crm/contacts/ContactsImages.h"
 #include "crm/proposals/ProposalsTexts.h"
 #include "platform/ui/IndexedImage.h"
+#include "platform/ui/PlainText.h"
 
 #include <QLabel>
 
@@ -25,7 +26,7 @@ ProposalsListEntryPanel::ProposalsListEntryPanel(QWidget *parent, QObject *filte
     setFixedHeight(nEntryHeight);
     installEventFilter(filter);
     for (std::size_t n = 0; n < vTexts.size(); ++n) {
-        auto *text = new QLabel(this);
+        auto *text = PlainText::Label(this);
         text->setObjectName(QString::fromLatin1(labelNames[n]));
         const bool bSecondLine = n == CONTACT_SECOND || n == USER_SECOND;
         text->setFont(OpenSans(bSecondLine ? 8 : 10, n == PROPOSAL_COD));

@@ -8,6 +8,7 @@
 #include "crm/proposals/view/ProposalViewGeometry.h"
 #include "crm/proposals/view/ProposalViewTexts.h"
 #include "platform/ui/TsComboBoxFiltered.h"
+#include "platform/ui/PlainText.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -96,7 +97,7 @@ void ProposalProductRows::MakeRow(bool bRemovable)
 {
     const int nRow = Count();
     TProposalProductRow row;
-    row.lblProposalsProposalViewSelectProductsItemValue = new QLabel(Tr(ProposalViewTexts::ROW_SELECT), &panel);
+    row.lblProposalsProposalViewSelectProductsItemValue = PlainText::Label(&panel, Tr(ProposalViewTexts::ROW_SELECT));
     row.lblProposalsProposalViewSelectProductsItemValue->setObjectName(
         QStringLiteral("lblProposalsProposalViewSelectProductsItemValue"));
     row.lblProposalsProposalViewSelectProductsItemValue->setFont(RowFont(9, false));

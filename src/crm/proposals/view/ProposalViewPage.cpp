@@ -18,6 +18,7 @@
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
 #include "ui/texts/WindowTextApplier.h"
+#include "platform/ui/PlainText.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -149,16 +150,16 @@ void ProposalViewPage::BuildBars()
 void ProposalViewPage::BuildHeader(QWidget *view)
 {
     pnlProposalsProposalViewMainInfo = Panel(view, QStringLiteral("pnlProposalsProposalViewMainInfo"), Qt::white);
-    lblProposalsProposalViewTitle = Named(new QLabel(pnlProposalsProposalViewMainInfo), QStringLiteral("lblProposalsProposalViewTitle"));
+    lblProposalsProposalViewTitle = Named(PlainText::Label(pnlProposalsProposalViewMainInfo), QStringLiteral("lblProposalsProposalViewTitle"));
     lblProposalsProposalViewTitle->setFont(OpenSans(16, false));
     lblProposalsProposalViewTitle->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
     lblProposalsProposalViewTitle->setGeometry(17, 17, 420, 32);
     for (std::size_t n = 0; n < vHeaderValues.size(); ++n) {
         QWidget *panel = Panel(pnlProposalsProposalViewMainInfo, ControlName("pnlProposalsProposalViewMainInfo", viewHeaderNames[n]), Qt::white);
-        auto *desc = Named(new QLabel(panel), ControlName("lblProposalsProposalViewMainInfo", viewHeaderNames[n], "Desc"));
+        auto *desc = Named(PlainText::Label(panel), ControlName("lblProposalsProposalViewMainInfo", viewHeaderNames[n], "Desc"));
         desc->setFont(OpenSans(9, false));
         desc->move(10, 14);
-        auto *value = Named(new QLabel(panel), ControlName("lblProposalsProposalViewMainInfo", viewHeaderNames[n], "Value"));
+        auto *value = Named(PlainText::Label(panel), ControlName("lblProposalsProposalViewMainInfo", viewHeaderNames[n], "Value"));
         value->setFont(OpenSans(11, true));
         value->move(10, 34);
         vHeaderPanels[n] = panel;
@@ -170,8 +171,8 @@ void ProposalViewPage::BuildMainPage(QWidget *page)
 {
     QWidget *strip = Panel(page, QStringLiteral("pnlProposalsProposalViewMainActions"), Qt::white);
     strip->setFixedHeight(nLabelStripHeight);
-    lblProposalsProposalViewMainMain = Named(new QLabel(strip), QStringLiteral("lblProposalsProposalViewMainMain"));
-    lblProposalsProposalViewMainAdditional = Named(new QLabel(strip), QStringLiteral("lblProposalsProposalViewMainAdditional"));
+    lblProposalsProposalViewMainMain = Named(PlainText::Label(strip), QStringLiteral("lblProposalsProposalViewMainMain"));
+    lblProposalsProposalViewMainAdditional = Named(PlainText::Label(strip), QStringLiteral("lblProposalsProposalViewMainAdditional"));
     lblProposalsProposalViewMainMain->setGeometry(17, 4, 170, 22);
     lblProposalsProposalViewMainAdditional->setGeometry(197, 4, 200, 22);
     const QColor accent(0xE6, 0x75, 0x29);
@@ -204,7 +205,7 @@ TProposalViewSection ProposalViewPage::Section(QWidget *content, const char *sPa
 {
     TProposalViewSection section;
     section.panel = Panel(content, QString::fromLatin1(sPanel), Qt::white);
-    section.title = Named(new QLabel(section.panel), QString::fromLatin1(sTitle));
+    section.title = Named(PlainText::Label(section.panel), QString::fromLatin1(sTitle));
     section.title->setFont(OpenSans(10, true));
     section.title->setGeometry(17, 17, 600, 20);
     QWidget *bar = Panel(section.panel, QString::fromLatin1(sPanel) + QStringLiteral("Title"), QColor(0xE6, 0x75, 0x29));
@@ -215,7 +216,7 @@ TProposalViewSection ProposalViewPage::Section(QWidget *content, const char *sPa
 
 QLabel *ProposalViewPage::Caption(QWidget *panel, const char *sName)
 {
-    auto *label = Named(new QLabel(panel), QString::fromLatin1(sName));
+    auto *label = Named(PlainText::Label(panel), QString::fromLatin1(sName));
     label->setFont(OpenSans(9, false));
     label->resize(100, 20);
     return label;
@@ -324,7 +325,7 @@ void ProposalViewPage::BuildProducts(QWidget *content)
                            &headers.lblValueTotalDesc, &headers.lblStateDesc};
     const char *const names[] = {"ItemDesc", "Desc", "QtdDesc", "ValueUnitaryDesc", "ValueTotalDesc", "StateDesc"};
     for (int n = 0; n < 6; ++n) {
-        *captions[n] = Named(new QLabel(products.panel), ControlName("lblProposalsProposalViewSelectProducts", names[n]));
+        *captions[n] = Named(PlainText::Label(products.panel), ControlName("lblProposalsProposalViewSelectProducts", names[n]));
         (*captions[n])->setFont(OpenSans(9, true));
         (*captions[n])->setGeometry(17, RowTop(0), 120, 20);
     }
@@ -425,7 +426,7 @@ QList<QWidget *> ProposalViewPage::BankControls() const
 void ProposalViewPage::BuildAdditional(QWidget *content)
 {
     for (int n = 0; n < 20; ++n) {
-        auto *label = Named(new QLabel(content), QStringLiteral("lblProposalsProposalViewAdditionalFieldDesc%1").arg(n));
+        auto *label = Named(PlainText::Label(content), QStringLiteral("lblProposalsProposalViewAdditionalFieldDesc%1").arg(n));
         label->setFont(OpenSans(9, false));
         label->setGeometry(17, 27 + n * nViewRowStep, 100, 20);
         label->hide();

@@ -1,5 +1,7 @@
 #include "ui/shell/keys/HintTimings.h"
 
+#include "platform/ui/PlainText.h"
+
 #include <QApplication>
 #include <QHelpEvent>
 #include <QProxyStyle>
@@ -35,8 +37,9 @@ protected:
         auto *widget = static_cast<QWidget *>(watched);
         if (widget->toolTip().isEmpty())
             return QObject::eventFilter(watched, event);
-        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), widget->toolTip(), widget, QRect(),
-                           nHintHideMs);
+        // Hints hold names and texts from the database and the callers: shown as written.
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), PlainText::ToolTip(widget->toolTip()),
+                           widget, QRect(), nHintHideMs);
         return true;
     }
 };

@@ -4,6 +4,7 @@
 #include "core/util/Util.h"
 #include "platform/ui/IndexedImage.h"
 #include "ui/shell/layout/StatusBoxIcons.h"
+#include "platform/ui/PlainText.h"
 
 #include <QLabel>
 #include <QTime>
@@ -60,7 +61,7 @@ QLabel *AgentBox::AddRow(const char *sImage, const char *sLabel, int nIcon, int 
     image->SetImages(icons);
     image->SetImageIndex(nIcon);
     image->setGeometry(nLeft, nTop, nAgentIconSize, nAgentIconSize);
-    auto *label = new QLabel(this);
+    auto *label = PlainText::Label(this);
     label->setObjectName(QString::fromLatin1(sLabel));
     label->setGeometry(nLeft + nLabelOffsetX, nTop + nLabelOffsetY, 60, nLabelHeight);
     return label;

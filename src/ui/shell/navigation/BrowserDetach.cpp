@@ -4,6 +4,7 @@
 #include "platform/ui/EmbeddedBrowser.h"
 #include "ui/shell/window/frmPrincipal.h"
 #include "ui/texts/WindowTextApplier.h"
+#include "platform/ui/PlainText.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -66,7 +67,7 @@ TfrmExtendedBrowser::TfrmExtendedBrowser() : QWidget(nullptr, Qt::Window)
     txtBrowser->setReadOnly(true);
     WindowTextApplier::SetStyle(*txtBrowser, {8, TTextStyle::Regular, 0x777777});
     txtBrowser->move(7, 7);
-    imgBrowserRestore = new QLabel(pnlCommands);
+    imgBrowserRestore = PlainText::Label(pnlCommands);
     imgBrowserRestore->setObjectName(QStringLiteral("imgBrowserRestore"));
     imgBrowserRestore->setPixmap(RestorePicture(false));
     imgBrowserRestore->setFixedSize(nRestoreSide, nRestoreSide);

@@ -3,6 +3,7 @@
 #include "login/windows/SmallWindowLook.h"
 #include "platform/ui/IndexedImage.h"
 #include "ui/shell/navigation/ModuleIcons.h"
+#include "platform/ui/PlainText.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -36,7 +37,7 @@ ModuleButton::ModuleButton(QWidget *parent, const QString &sModule) : QFrame(par
     image->setObjectName(QStringLiteral("imgCmd") + sModule);
     image->setFixedSize(nModuleImageSize, nModuleImageSize);
     image->SetImages(ModuleIcons());
-    caption = new QLabel(this);
+    caption = PlainText::Label(this);
     caption->setObjectName(QStringLiteral("lblCmd") + sModule);
     QFont font(QStringLiteral("Open Sans"), 9);
     caption->setFont(font);
@@ -48,7 +49,7 @@ ModuleButton::ModuleButton(QWidget *parent, const QString &sModule) : QFrame(par
 
 QLabel *ModuleButton::AddArrow(const QString &sName)
 {
-    arrow = new QLabel(QStringLiteral("▾"), this);
+    arrow = PlainText::Label(this, QStringLiteral("▾"));
     arrow->setObjectName(sName);
     arrow->adjustSize();
     PassMouseThrough(arrow);

@@ -11,6 +11,7 @@
 #include "ui/shell/navigation/ValidateGoBack.h"
 #include "ui/shell/layout/WindowLayout.h"
 #include "ui/shell/window/frmPrincipal.h"
+#include "platform/ui/PlainText.h"
 
 #include <QAction>
 #include <QLabel>
@@ -43,7 +44,7 @@ ModuleNavigation::ModuleNavigation(TfrmPrincipal &mainWindow, ModuleButtons &mod
 {
     pnlMainHistoryGoBack = window.findChild<QWidget *>(QStringLiteral("pnlMainHistoryGoBack"));
     Colour(pnlMainHistoryGoBack, MyThemeColors.nToolbarNormal);
-    imgMainHistoryGoBack = new QLabel(pnlMainHistoryGoBack);
+    imgMainHistoryGoBack = PlainText::Label(pnlMainHistoryGoBack);
     imgMainHistoryGoBack->setObjectName(QStringLiteral("imgMainHistoryGoBack"));
     imgMainHistoryGoBack->setPixmap(GoBackIcon(false));
     imgMainHistoryGoBack->setGeometry(0, 0, 37, 44);

@@ -6,6 +6,7 @@
 #include "platform/ui/EmbeddedBrowser.h"
 #include "ui/shell/navigation/BrowserDetach.h"
 #include "ui/shell/navigation/NavigationTexts.h"
+#include "platform/ui/PlainText.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -46,7 +47,7 @@ WebModulePage::WebModulePage(QWidget &tab, const QString &sStem) : QObject(&tab)
     txtBrowser = Named(new QLineEdit(sBlank, pnlBrowser), QStringLiteral("txt%1Browser").arg(sStem));
     txtBrowser->setReadOnly(true);
     txtBrowser->setVisible(false);
-    imgBrowserExtended = Named(new QLabel(pnlBrowser), QStringLiteral("img%1BrowserExtended").arg(sStem));
+    imgBrowserExtended = Named(PlainText::Label(pnlBrowser), QStringLiteral("img%1BrowserExtended").arg(sStem));
     imgBrowserExtended->setPixmap(DetachPicture());
     imgBrowserExtended->setCursor(Qt::PointingHandCursor);
     bar->addWidget(txtBrowser, 1);
@@ -60,7 +61,7 @@ WebModulePage::WebModulePage(QWidget &tab, const QString &sStem) : QObject(&tab)
     webBrowser = new EmbeddedBrowser(pnlMainBrowser, MyAppInfo.bHasEdgeBrowser ? EmbeddedBrowser::Engine::Modern
                                                                                : EmbeddedBrowser::Engine::Text);
     webBrowser->setObjectName(QStringLiteral("web%1Browser").arg(sStem));
-    lblBrowserRestore = Named(new QLabel(pnlMainBrowser), QStringLiteral("lbl%1BrowserRestore").arg(sStem));
+    lblBrowserRestore = Named(PlainText::Label(pnlMainBrowser), QStringLiteral("lbl%1BrowserRestore").arg(sStem));
     ShowBold(*lblBrowserRestore, false);
     lblBrowserRestore->setCursor(Qt::PointingHandCursor);
     lblBrowserRestore->setVisible(false);

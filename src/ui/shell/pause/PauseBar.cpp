@@ -6,6 +6,7 @@
 #include "platform/ui/IndexedImage.h"
 #include "ui/shell/pause/PauseImages.h"
 #include "ui/shell/layout/StatusBoxIcons.h"
+#include "platform/ui/PlainText.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -70,7 +71,7 @@ Widget *NamedBarControl(Widget *widget, const char *name)
 PauseBar::PauseBar(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("pnlPauseInfo"));
-    lblPauseManagement = NamedBarControl(new QLabel(this), "lblPauseManagement");
+    lblPauseManagement = NamedBarControl(PlainText::Label(this), "lblPauseManagement");
 
     const QMap<int, QPixmap> images = PauseImages(nPauseImageSize);
     imgPauseControl = NamedBarControl(new IndexedImage(this), "imgPauseControl");
@@ -100,8 +101,8 @@ PauseBar::PauseBar(QWidget *parent) : QWidget(parent)
     }
     imgPauseDuration->SetImageIndex(STATUS_ICON_CLOCK);
     imgPauseMaxDuration->SetImageIndex(STATUS_ICON_LIMIT);
-    lblPauseDuration = NamedBarControl(new QLabel(QStringLiteral("00:00:00"), this), "lblPauseDuration");
-    lblPauseMaxDuration = NamedBarControl(new QLabel(QStringLiteral("00:00:00"), this), "lblPauseMaxDuration");
+    lblPauseDuration = NamedBarControl(PlainText::Label(this, QStringLiteral("00:00:00")), "lblPauseDuration");
+    lblPauseMaxDuration = NamedBarControl(PlainText::Label(this, QStringLiteral("00:00:00")), "lblPauseMaxDuration");
     QFont durationFont = lblPauseDuration->font();
     durationFont.setBold(true);
     lblPauseDuration->setFont(durationFont);

@@ -13,6 +13,7 @@
 #include "platform/os/HandOffChannel.h"
 #include "platform/os/HandOffMessage.h"
 #include "platform/ui/Notifier.h"
+#include "platform/ui/PlainText.h"
 #include "platform/ui/SkinManager.h"
 #include "platform/ui/WidgetNotifier.h"
 #include "platform/ui/PageControl.h"
@@ -144,7 +145,7 @@ void TfrmPrincipal::BuildWindow()
     status->setSizeGripEnabled(false);
     status->setFixedHeight(22);
     for (int n = 0; n < 6; ++n)
-        status->addWidget(new QLabel(status), n == 5 ? 1 : 0);
+        status->addWidget(PlainText::Label(status), n == 5 ? 1 : 0);
     bottom->addWidget(status, 1);
     layout->addWidget(appInfo);
     setCentralWidget(central);

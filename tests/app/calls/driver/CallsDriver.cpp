@@ -8,7 +8,9 @@
 // KYT_CALLS_SCRIPT ("click-to-call": the agent waits, registered with the PBX,
 // for a telephone link opened on the desktop; "aborts": calls that end before or
 // outside a normal talk; "auto-answer": a call the agent's auto answer takes;
-// otherwise the calls in and out).
+// "display": a call whose display name carries markup in its ids and queue,
+// KYT_CALLS_PROBE naming the picture one of them points at; otherwise the
+// calls in and out).
 
 #include "SippProcess.h"
 #include "WorkingAgent.h"
@@ -18,12 +20,16 @@
 #include "telephony/host/Vax.h"
 
 #include "platform/ui/IndexedImage.h"
+#include "support/HostileMarkupTexts.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QNetworkDatagram>
 #include <QTimer>
+#include <QToolTip>
 #include <QUdpSocket>
 
 namespace {
@@ -73,11 +79,12 @@ private:
 SippProcess *peer = nullptr;
 CallerAudio *audio = nullptr;
 
-void Call(const char *sScenario)
+void Call(const char *sScenario, const QStringList &vVariables = {})
 {
-    peer->Start(QString::fromLatin1(sScenario), {QStringLiteral("-set"), QStringLiteral("agent"), MyLoginConf.sSipExten,
-                            QStringLiteral("-set"), QStringLiteral("rtpport"), QString::number(CallerAudio::Port()),
-                            QStringLiteral("127.0.0.1:%1").arg(MyLoginConf.nSipPort)});
+    peer->Start(QString::fromLatin1(sScenario),
+                QStringList{QStringLiteral("-set"), QStringLiteral("agent"), MyLoginConf.sSipExten, QStringLiteral("-set"),
+                            QStringLiteral("rtpport"), QString::number(CallerAudio::Port())} +
+                    vVariables + QStringList{QStringLiteral("127.0.0.1:%1").arg(MyLoginConf.nSipPort)});
 }
 
 // The line is free again: the call is in its wrap-up, or was classified at
@@ -330,6 +337,56 @@ std::vector<Step> AutoAnswerScript()
     return vSteps;
 }
 
+// The PBX's context of a call in its display name, each id and the queue's
+// name holding markup: history id, control id, queue name, protocol.
+QStringList DisplayTexts()
+{
+    return {QStringLiteral("<img src=/dev/zero>"), QStringLiteral("<b>bold</b>"),
+            QStringLiteral("<font size=7>SUPERVISOR</font>"),
+            QStringLiteral("<img src=%1>").arg(qEnvironmentVariable("KYT_CALLS_PROBE"))};
+}
+
+// What a label's tool tip shows when the agent rests the pointer on it.
+QString HintShown(const char *sLabel)
+{
+    auto *label = WorkingAgent::Control<QLabel>(sLabel);
+    const QPoint at(2, 2);
+    QHelpEvent help(QEvent::ToolTip, at, label->mapToGlobal(at));
+    QApplication::sendEvent(label, &help);
+    const QString sShown = ShownAsToolTip(QToolTip::text());
+    QToolTip::hideText();
+    return sShown;
+}
+
+// A caller whose display name carries markup: the call-information panel
+// shows it as written; the agent holds the call and the caller hangs up.
+std::vector<Step> DisplayScript()
+{
+    std::vector<Step> vSteps = WorkingAgent::StartTheDay([] {
+        const QStringList vTexts = DisplayTexts();
+        Call("incoming_display_hangs_up_while_held.xml",
+             {QStringLiteral("-set"), QStringLiteral("display"),
+              QStringLiteral("TEL#x#%1#1#%2##%3#%4#ST1").arg(vTexts[0], vTexts[1], vTexts[2], vTexts[3])});
+    });
+    vSteps.insert(vSteps.end(), {
+        {"display-ringing", [] { return InState(STATE_RINGING); }, [] { Click("imgTelephonyDialHangup"); }},
+        {"display-in-call", [] { return InState(STATE_INCALL); },
+         [] {
+             Say(QStringLiteral("FACT markup-labels [%1]").arg(LabelsReadingAsMarkup().join(QLatin1Char(' '))));
+             for (const char *sLabel : {"lblTelephonyCallInfoHistID", "lblTelephonyCallInfoCtrlID"})
+                 Say(QStringLiteral("FACT %1 %2")
+                         .arg(QLatin1String(sLabel), WorkingAgent::Control<QLabel>(sLabel)->text()));
+             for (const char *sLabel : {"lblTelephonyCallInfoQueue", "lblTelephonyCallInfoProtocol"})
+                 Say(QStringLiteral("FACT hint %1").arg(HintShown(sLabel)));
+             Shot("MarkupInDisplayName");
+             Click("imgTelephonyHold");
+         }},
+        {"display-hung-up", Over, [] { Next("display", nullptr); }},
+        {"done", [] { return InState(STATE_ONLINE) && !Classifying(); }, [] {}},
+    });
+    return vSteps;
+}
+
 void StartDriving()
 {
     peer = new SippProcess(QStringLiteral(KYT_CALLS_SCENARIOS), DriverTools::FirstSippPort());
@@ -339,6 +396,7 @@ void StartDriving()
     const std::vector<Step> vSteps = sScript == QLatin1String("click-to-call") ? ClickToCallScript()
                                      : sScript == QLatin1String("aborts")      ? AbortsScript()
                                      : sScript == QLatin1String("auto-answer") ? AutoAnswerScript()
+                                     : sScript == QLatin1String("display")     ? DisplayScript()
                                                                                : Script();
     RunSteps(vSteps, 50, [] {
         Say(QStringLiteral("STATE %1 peer ").arg(Tel().tSIPState) + peer->Outcome());

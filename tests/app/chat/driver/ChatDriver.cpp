@@ -20,7 +20,9 @@
 // earlier chat of the customer from the history page's timeline;
 // "lead-phones": the agent saves the customer's data and reviews the lead's
 // phones from the classification panel; "integration": the chat's start
-// integration writes KYT_CHAT_INTEGRATION_FILE).
+// integration writes KYT_CHAT_INTEGRATION_FILE; "hostile": the customer's name
+// and the engine's field captions hold markup, KYT_CHAT_PROBE naming the
+// picture one of them points at, and the agent ends the chat once it is shown).
 
 #include "SippProcess.h"
 #include "WorkingAgent.h"
@@ -39,6 +41,7 @@
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/ServiceTimeline.h"
+#include "support/HostileMarkupTexts.h"
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <QApplication>
@@ -517,6 +520,34 @@ std::vector<Step> LeadPhonesScript(std::vector<Step> vSteps)
     return vSteps;
 }
 
+// The chat of a customer whose name and field captions hold markup (fields 2
+// on, one text each): how they show, then the chat ended from the view.
+std::vector<Step> HostileScript(std::vector<Step> vSteps)
+{
+    vSteps.resize(5);
+    vSteps.back().act = [] {
+        const QStringList vTexts = HostileMarkupTexts(qEnvironmentVariable("KYT_CHAT_PROBE"));
+        Say(QStringLiteral("FACT markup-labels [%1]").arg(LabelsReadingAsMarkup().join(QLatin1Char(' '))));
+        int nAsWritten = 0;
+        for (qsizetype n = 0; n < vTexts.size(); ++n) {
+            const QLabel *caption = View()->lblChatViewAdditionalFieldDesc[static_cast<std::size_t>(n + 1)];
+            if (!caption->isHidden() && caption->textFormat() == Qt::PlainText &&
+                caption->text() == vTexts[n].left(255))
+                ++nAsWritten;
+        }
+        Say(QStringLiteral("FACT captions-as-written %1").arg(nAsWritten));
+        Say(QStringLiteral("FACT name %1").arg(View()->lblChatViewInfoNameValue->text()));
+        Shots("HostileCustomer");
+        QTest::mouseClick(View()->vMenuEntries[1], Qt::LeftButton);
+        Shots("HostileCustomerData");
+        ClickImage(View()->imgChatViewDialHangUp);
+    };
+    vSteps.push_back({"wrap-up", [] { return Chat().bInChatClassification && ValidateChat->MySendMsgFifo->Count() == 0; },
+                      [] {}});
+    vSteps.push_back({"done", [] { return true; }, [] {}});
+    return vSteps;
+}
+
 // The chat announced and left ringing until the program ends it.
 std::vector<Step> RingTimeOutScript(std::vector<Step> vSteps)
 {
@@ -637,6 +668,8 @@ void StartDriving()
         vSteps = LeadPhonesScript(std::move(vSteps));
     else if (sScript == QLatin1String("integration"))
         vSteps = IntegrationScript(std::move(vSteps));
+    else if (sScript == QLatin1String("hostile"))
+        vSteps = HostileScript(std::move(vSteps));
     RunSteps(std::move(vSteps), 100, [] {
         Say(QStringLiteral("FACT stuck state=%1 hold=%2 class=%3 pbx=%4 dialog=%5 waiting=%6 %7")
                 .arg(Chat().tChatState)

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QFileDevice>
+#include <QString>
+
+// Logs, the failed-statement journal and call recordings hold customer data
+// and SQL, and several agents may share one installation: their folders and
+// files are kept from every user but their owner.
+
+inline constexpr QFileDevice::Permissions ownerOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// Creates the folder (and any missing parent) and lets only its owner in;
+// false when it cannot be had.
+bool MakeOwnerOnlyFolder(const QString &sPath);
