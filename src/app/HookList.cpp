@@ -145,14 +145,6 @@ std::vector<THook> ProgramHooks(const TfrmPrincipal &window)
         {sTimer, QStringLiteral("GridBuild.LeadViewDatebook"), sLeads, grid(TGridBuild::LeadViewDatebook)},
         {sTimer, QStringLiteral("GridBuild.ProposalCreateSelectContactSearch"), sProposals,
          grid(TGridBuild::ProposalCreateSelectContactSearch)},
-        {sTimer, QStringLiteral("GridBuild.EditAttachmentList"), sOfflineMessages,
-         grid(TGridBuild::EditAttachmentList)},
-        {sTimer, QStringLiteral("GridBuild.ViewAttachmentListAtMessageInfo"), sOfflineMessages,
-         grid(TGridBuild::ViewAttachmentListAtMessageInfo)},
-        {sTimer, QStringLiteral("GridBuild.ViewAttachmentListAtMessageListTimeline"), sOfflineMessages,
-         grid(TGridBuild::ViewAttachmentListAtMessageListTimeline)},
-        {sTimer, QStringLiteral("GridBuild.ViewAttachmentListAtMessageViewTimeline"), sOfflineMessages,
-         grid(TGridBuild::ViewAttachmentListAtMessageViewTimeline)},
         {sTimer, QStringLiteral("GridShown"), sContacts, bool(t.GridShown)},
 
         {sKey, QStringLiteral("Telephony.NumberBox"), sTelephony, bool(k.Telephony.NumberBox)},
@@ -234,13 +226,11 @@ std::vector<THook> ProgramHooks(const TfrmPrincipal &window)
 
         {sLayout, QStringLiteral("tabTelephony"), sTelephony, layout("tabTelephony")},
         {sLayout, QStringLiteral("tabChat"), sChat, layout("tabChat")},
-        {sLayout, QStringLiteral("tabOfflineMessage"), sOfflineMessages, layout("tabOfflineMessage")},
         {sLayout, QStringLiteral("tabDatebook"), sDatebook, layout("tabDatebook")},
         {sLayout, QStringLiteral("tabContacts"), sContacts, layout("tabContacts")},
         {sLayout, QStringLiteral("tabLeads"), sLeads, layout("tabLeads")},
         {sLayout, QStringLiteral("tabProposals"), sProposals, layout("tabProposals")},
         {sLayout, QStringLiteral("tabTickets"), sTickets, layout("tabTickets")},
-        {sLayout, QStringLiteral("tabHistory"), sHistory, layout("tabHistory")},
         {sLayout, QStringLiteral("tabSystemInfo"), sSystemInfo, layout("tabSystemInfo")},
 
         {QStringLiteral("click-to-call"), QStringLiteral("ClickToCall::SetDial"), sTelephony, ClickToCall::HasDial()},

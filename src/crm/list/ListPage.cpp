@@ -3,6 +3,7 @@
 #include "crm/CRMLook.h"
 #include "crm/CRMWidgets.h"
 #include "crm/contacts/ContactsImages.h"
+#include "platform/ui/PlainText.h"
 #include "platform/ui/IndexedImage.h"
 
 #include <QGridLayout>
@@ -46,7 +47,7 @@ QScrollArea *ListPage::BuildEntries(QWidget *parent, const char *sBackground)
 
 QLabel *ListPage::TitleLabel(QWidget *parent) const
 {
-    auto *title = new QLabel(parent);
+    auto *title = PlainText::Label(parent);
     title->setObjectName(Name("lbl", "ListTitle"));
     title->setFont(OpenSans(14, false));
     title->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
@@ -64,10 +65,10 @@ QWidget *ListPage::BuildInfo(QWidget *title, std::initializer_list<const char *>
     int nColumn = 1;
     for (const char *sCounter : vCounterNames) {
         const QString sValue = Name("lbl", "ListInfo") + QLatin1String(sCounter);
-        auto *desc = Named(new QLabel(info), sValue + QLatin1String("Desc"));
+        auto *desc = Named(PlainText::Label(info), sValue + QLatin1String("Desc"));
         desc->setFont(OpenSans(8, false));
         desc->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
-        auto *value = Named(new QLabel(info), sValue);
+        auto *value = Named(PlainText::Label(info), sValue);
         value->setFont(OpenSans(16, true));
         value->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
         value->setText(QStringLiteral("0"));
@@ -85,7 +86,7 @@ QWidget *ListPage::BuildPageBar()
     pnlPage = new QWidget(this);
     pnlPage->setObjectName(QLatin1String("pnl") + sList + QLatin1String("ListPage"));
     pnlPage->setFixedHeight(30);
-    lblPage = Named(new QLabel(pnlPage), QLatin1String("lbl") + sList + QLatin1String("ListPage"));
+    lblPage = Named(PlainText::Label(pnlPage), QLatin1String("lbl") + sList + QLatin1String("ListPage"));
     lblPage->setFont(OpenSans(8, false));
     lblPage->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
     lblPage->setProperty("Tag", 0);

@@ -10,6 +10,7 @@
 #include "crm/contacts/ContactsModuleRecord.h"
 #include "crm/contacts/ContactsImages.h"
 #include "crm/contacts/ContactsTexts.h"
+#include "platform/ui/PlainText.h"
 #include "platform/ui/IndexedImage.h"
 #include "ui/shell/navigation/DynamicPanelClosers.h"
 #include "ui/shell/window/frmPrincipal.h"
@@ -194,7 +195,7 @@ void ContactsListPage::BuildEntry(int nRow, const TContactRowAttributes &row, co
     entry.pnlContact = panel;
 
     const auto label = [&](int nY, int nPoint, bool bBold, const QString &sText) {
-        auto *lbl = new QLabel(sText, panel);
+        auto *lbl = PlainText::Label(panel, sText);
         lbl->setFont(OpenSans(nPoint, bBold));
         lbl->setStyleSheet(QStringLiteral("color: black;"));
         lbl->setProperty("Tag", nRow);

@@ -9,6 +9,7 @@
 #include "crm/contacts/ContactsImages.h"
 #include "crm/proposals/ProposalsImages.h"
 #include "crm/proposals/ProposalsModuleRecord.h"
+#include "platform/ui/PlainText.h"
 #include "platform/ui/IndexedImage.h"
 
 #include <QComboBox>
@@ -154,7 +155,7 @@ void ProposalsListPage::BuildSearch()
         // The caption above the field is the field's name with Desc for Value.
         const QString sCaption = field->objectName().replace(QStringLiteral("Value"), QStringLiteral("Desc")).replace(
             QStringLiteral("txt"), QStringLiteral("lbl")).replace(QStringLiteral("cbo"), QStringLiteral("lbl"));
-        auto *label = new QLabel(pnlProposalsProposalsListSearchFields);
+        auto *label = PlainText::Label(pnlProposalsProposalsListSearchFields);
         label->setObjectName(sCaption);
         grid->addWidget(label, (nCell / 5) * 2, nCell % 5);
         grid->addWidget(field, (nCell / 5) * 2 + 1, nCell % 5);

@@ -8,6 +8,5 @@ namespace DeferredGridBuilds {
 void ContactViews();
 void LeadView();
 void ProposalForm();
-void OfflineMessages();
 
 } // namespace DeferredGridBuilds

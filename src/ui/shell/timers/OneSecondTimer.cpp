@@ -70,7 +70,6 @@ void OneSecondTimer::Tick()
     BackgroundReads::ProposalsList();
     DeferredGridBuilds::ProposalForm();
     BackgroundReads::OfflineMessageLists();
-    DeferredGridBuilds::OfflineMessages();
     BackgroundReads::OfflineMessageAfterSendAndHistory();
 
     TrayWindow();

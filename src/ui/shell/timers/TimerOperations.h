@@ -67,10 +67,6 @@ enum class TGridBuild {
     ContactViewTickets,
     LeadViewDatebook,
     ProposalCreateSelectContactSearch,
-    EditAttachmentList,
-    ViewAttachmentListAtMessageInfo,
-    ViewAttachmentListAtMessageListTimeline,
-    ViewAttachmentListAtMessageViewTimeline,
     Count
 };
 
