@@ -1,6 +1,8 @@
 #include "NoDatabaseSettings.h"
 #include "app/HookList.h"
 #include "app/Startup.h"
+#include "chat/positions/ValidateChat.h"
+#include "login/agentday/IntegrationHooks.h"
 #include "core/records/Variables.h"
 #include "core/util/ClickToCall.h"
 #include "core/util/ListDial.h"
@@ -50,6 +52,7 @@ protected:
         MyLoginConf.bFoneSpyAct = true;
         MyAppInfo.sUserHomePath = program.Path() + QStringLiteral("/home/");
         ValidateTelephony = new TValidateTelephony();
+        ValidateChat = new TValidateChat();
         window = new TfrmPrincipal([](const QString &sParam) { TUtil::ProcessParam(sParam); });
         Startup::WireMainWindow(*window);
         window->pgcMain->setCurrentWidget(window->pgcMain->findChild<QWidget *>(QStringLiteral("tabTelephony")));
@@ -67,8 +70,10 @@ protected:
         SetModuleHooks({});
         SetTimerOperations({});
         SetWorkingDayParts(nullptr);
+        SetIntegrationHooks({});
         delete std::exchange(window, nullptr);
         delete std::exchange(ValidateTelephony, nullptr);
+        delete std::exchange(ValidateChat, nullptr);
     }
 
     // Typed where the agent types: the focused control of the window.
