@@ -705,8 +705,10 @@ OfflineMessageTab *CurrentOfflineMessageTab()
     return currentTab;
 }
 
-OfflineMessageTab *InstallOfflineMessageTab(TfrmPrincipal &window)
+OfflineMessageTab *BuildOfflineMessageTab(TfrmPrincipal &window)
 {
+    if (currentTab)
+        return currentTab;
     auto *page = window.pgcMain->findChild<QWidget *>(QStringLiteral("tabOfflineMessage"));
     if (!page)
         return nullptr;
@@ -714,8 +716,13 @@ OfflineMessageTab *InstallOfflineMessageTab(TfrmPrincipal &window)
     currentTab = tab;
     SetCurrentOfflineMessageListView(tab);
     SetCurrentOfflineMessageViewHost(tab);
+    return tab;
+}
+
+void InstallOfflineMessageTab(TfrmPrincipal &window)
+{
     if (!window.Keys)
-        return tab;
+        return;
     TMainWindowKeyHooks &hooks = window.Keys->Hooks;
     hooks.imgOfflineMessageListTabControlClick = [](int nTab) {
         if (OfflineMessageTab *shown = CurrentOfflineMessageTab())
@@ -769,5 +776,4 @@ OfflineMessageTab *InstallOfflineMessageTab(TfrmPrincipal &window)
         viewClick(&MessageViewTab::imgOfflineMessageViewHistoryClick);
     hooks.SideBarImageClicks[QStringLiteral("imgOfflineMessageViewEventsClick")] =
         viewClick(&MessageViewTab::imgOfflineMessageViewEventsClick);
-    return tab;
 }
