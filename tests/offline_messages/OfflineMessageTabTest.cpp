@@ -13,7 +13,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -154,5 +157,44 @@ TEST_P(OfflineMessageTabTest, TodaysGroupShowsItsFirstPageWithTheNextArrow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, OfflineMessageTabTest, ::testing::Values(0, 1, 2));
+
+class OfflineListOverlayTest : public OfflineMessageTabTest
+{
+};
+
+// Scrolled into today's entries, the floating header shows today's caption over the top of the list;
+// a click on it folds today and takes the list back to its top.
+TEST_P(OfflineListOverlayTest, TheFloatingHeaderFollowsTheScrollAndFoldsItsGroup)
+{
+    TodaysMessages();
+    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageListIn(false, false, false, false, false,
+                                                             OFFLINEMESSAGE_READ_SECONDSTEP));
+    auto *scroll = page.findChild<QScrollArea *>(QStringLiteral("tabOfflineMessageListIn"));
+    auto *overlay = page.findChild<QWidget *>(QStringLiteral("pnlOfflineMessageListInActionOverlay"));
+    auto *todaysList = page.findChild<QWidget *>(QStringLiteral("pnlOfflineMessageListInListToday"));
+    ASSERT_TRUE(scroll && overlay && todaysList);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(overlay->isVisible());
+
+    scroll->verticalScrollBar()->setValue(300);
+    ASSERT_TRUE(overlay->isVisible());
+    EXPECT_EQ(overlay->findChild<QLabel *>(QStringLiteral("lblOfflineMessageListInOverlay"))->text(),
+              QStringLiteral("Hoje (26)"));
+    EXPECT_EQ(overlay->geometry().topLeft(), scroll->viewport()->geometry().topLeft());
+    // Over the list, not inside it: it stays put while the entries move under it.
+    EXPECT_FALSE(scroll->widget()->isAncestorOf(overlay));
+    EXPECT_EQ(scroll->childAt(scroll->viewport()->geometry().topLeft() + QPoint(50, 5)),
+              overlay->findChild<QLabel *>(QStringLiteral("lblOfflineMessageListInOverlay")));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))
+                                     .filePath(QStringLiteral("OfflineMessageListOverlay.png"))));
+
+    QTest::mouseClick(overlay, Qt::LeftButton);
+    EXPECT_FALSE(todaysList->isVisible());
+    EXPECT_FALSE(overlay->isVisible());
+    EXPECT_EQ(scroll->verticalScrollBar()->value(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Portuguese, OfflineListOverlayTest, ::testing::Values(0));
 
 } // namespace
