@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -131,6 +132,9 @@ TEST_P(OfflineMessageTabTest, TodaysGroupShowsItsFirstPageWithTheNextArrow)
     const char *const sLanguages[] = {"BR", "US", "ES"};
     EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))
                                      .filePath(QStringLiteral("OfflineMessageTab%1.png").arg(sLanguages[GetParam()]))));
+    const char *const sTags[] = {"1 Anexo(s)", "1 Attachment(s)", "1 Adjunto(s)"};
+    EXPECT_EQ(page.findChild<QPushButton *>(QStringLiteral("pnlOfflineMessageListMessageInfoAttachment"))->text(),
+              QString::fromLatin1(sTags[GetParam()]));
 
     // The side bar switches the preview's pages; the customer pages are always at hand.
     auto *attachments = page.findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListAttachment"));
@@ -144,6 +148,14 @@ TEST_P(OfflineMessageTabTest, TodaysGroupShowsItsFirstPageWithTheNextArrow)
     QCoreApplication::processEvents();
     EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))
                                      .filePath(QStringLiteral("OfflineMessagePreviewAttachments%1.png").arg(sLanguages[GetParam()]))));
+    // The timeline under its navigation header, and the sender's 360 view.
+    for (const char *sPage : {"Timeline", "CustomerInfoHistory"}) {
+        page.findChild<QToolButton *>(QStringLiteral("imgOfflineMessageList") + QLatin1String(sPage))->click();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))
+                                         .filePath(QStringLiteral("OfflineMessagePreview%1%2.png")
+                                                       .arg(QLatin1String(sPage), sLanguages[GetParam()]))));
+    }
     // No list row is selected here: the events page reads nothing and shows an empty grid.
     page.findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListEvents"))->click();
     EXPECT_EQ(tab->ShownPreview()->ShownPage(), QStringLiteral("tabOfflineMessageListEvents"));
