@@ -135,6 +135,9 @@ TEST_P(OfflineMessageTabTest, TodaysGroupShowsItsFirstPageWithTheNextArrow)
     const char *const sTags[] = {"1 Anexo(s)", "1 Attachment(s)", "1 Adjunto(s)"};
     EXPECT_EQ(page.findChild<QPushButton *>(QStringLiteral("pnlOfflineMessageListMessageInfoAttachment"))->text(),
               QString::fromLatin1(sTags[GetParam()]));
+    const char *const sImportant[] = {"Mensagem Importante", "Important Message", "Mensaje Importante"};
+    EXPECT_EQ(page.findChild<QLabel *>(QStringLiteral("imgOfflineMessageListImportant"))->toolTip(),
+              QString::fromLatin1(sImportant[GetParam()]));
 
     // The side bar switches the preview's pages; the customer pages are always at hand.
     auto *attachments = page.findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListAttachment"));

@@ -8,8 +8,6 @@ namespace {
 using P = TTextProperty;
 using namespace untOfflineMessageTexts;
 
-constexpr TTextStyle actionCaption{9, TTextStyle::Bold, 0x7A7A7A};
-
 constexpr TWindowTextRow previewRows[] = {
     {"imgOfflineMessageListMain", P::Hint, untOfflineMessageViewTexts::VIEW_MESSAGE},
     {"imgOfflineMessageListAttachment", P::Hint, untOfflineMessageViewTexts::VIEW_ATTACHMENTS},
@@ -18,11 +16,11 @@ constexpr TWindowTextRow previewRows[] = {
     {"imgOfflineMessageListEvents", P::Hint, PREVIEW_EVENTS},
     {"imgOfflineMessageListCustomerInfoHistory", P::Hint, PREVIEW_CUSTOMER_HISTORY},
     {"imgOfflineMessageListCustomerInfoBrowser", P::Hint, PREVIEW_CUSTOMER_BROWSER},
-    {"imgOfflineMessageListMessageReply", P::Caption, untOfflineMessageViewTexts::HINT_REPLY, actionCaption},
+    {"imgOfflineMessageListMessageReply", P::Caption, untOfflineMessageViewTexts::HINT_REPLY},
     {"imgOfflineMessageListMessageReply", P::Hint, {{u"Responder Mensagem", u"Reply to Message", u"Responder Mensaje"}}},
-    {"imgOfflineMessageListMessageForward", P::Caption, untOfflineMessageViewTexts::HINT_FORWARD, actionCaption},
+    {"imgOfflineMessageListMessageForward", P::Caption, untOfflineMessageViewTexts::HINT_FORWARD},
     {"imgOfflineMessageListMessageForward", P::Hint, {{u"Encaminhar Mensagem", u"Forward Message", u"Reenviar Mensaje"}}},
-    {"imgOfflineMessageListMessageDelete", P::Caption, {{u"Excluir", u"Delete", u"Eliminar"}}, actionCaption},
+    {"imgOfflineMessageListMessageDelete", P::Caption, {{u"Excluir", u"Delete", u"Eliminar"}}},
     {"imgOfflineMessageListMessageDelete", P::Hint, {{u"Excluir Mensagem", u"Delete Message", u"Eliminar Mensaje"}}},
     {"imgOfflineMessageListHasAttachment", P::Hint, HINT_ATTACHMENT},
     {"imgOfflineMessageListImportant", P::Hint, HINT_IMPORTANT},
