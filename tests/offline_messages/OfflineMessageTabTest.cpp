@@ -208,6 +208,17 @@ TEST_P(OfflineListOverlayTest, TheFloatingHeaderFollowsTheScrollAndFoldsItsGroup
     EXPECT_FALSE(todaysList->isVisible());
     EXPECT_FALSE(overlay->isVisible());
     EXPECT_EQ(scroll->verticalScrollBar()->value(), 0);
+
+    // Opened again and scrolled down, the next page is read from its top.
+    QTest::mouseClick(page.findChild<QWidget *>(QStringLiteral("pnlOfflineMessageListInActionToday")), Qt::LeftButton,
+                      {}, QPoint(5, 5));
+    ASSERT_TRUE(todaysList->isVisible());
+    scroll->verticalScrollBar()->setValue(300);
+    ASSERT_TRUE(overlay->isVisible());
+    page.findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListInNextToday"))->click();
+    EXPECT_EQ(scroll->verticalScrollBar()->value(), 0);
+    EXPECT_FALSE(overlay->isVisible());
+    EXPECT_TRUE(todaysList->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Portuguese, OfflineListOverlayTest, ::testing::Values(0));
