@@ -7,6 +7,9 @@
 #include "core/util/ClickToCall.h"
 #include "core/util/ListDial.h"
 #include "core/util/Util.h"
+#include "crm/datebook/views/AppointmentValues.h"
+#include "crm/datebook/views/AppointmentViewRecord.h"
+#include "crm/datebook/views/DatebookEdit.h"
 #include "history/controllers/ValidateHistory.h"
 #include "history/controllers/ValidateSystemInfo.h"
 #include "history/pages/HistoryTab.h"
@@ -17,6 +20,9 @@
 #include "login/agentday/ModuleHooks.h"
 #include "login/webservices/ExecGetGenericInfoWSThread.h"
 #include "login/workingday/WorkingDayParts.h"
+#include "offline_messages/state/ValidateOfflineMessage.h"
+#include "offline_messages/tab/MessageViewTab.h"
+#include "offline_messages/tab/OfflineMessageTab.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
 #include "support/RecordingNotifier.h"
@@ -329,6 +335,37 @@ TEST_F(ProgramWiringTest, TheRingNoAnswerSearchClearsTheMarkAndAClickedNumberGoe
         EXPECT_FALSE(shown.sText.startsWith(QStringLiteral("3185"))) << shown.sText.toStdString();
     frmPrincipal = nullptr;
     delete std::exchange(ValidateHistory, nullptr);
+}
+
+// An e-mail appointment's action goes through the hook the start-up installs:
+// the offline tab opens on a new message to the appointment's address.
+TEST_F(ProgramWiringTest, AnEMailAppointmentsActionOpensANewMessageToItsAddress)
+{
+    ValidateOfflineMessage = new TValidateOfflineMessage();
+    ValidateOfflineMessage->StartOfTheDay();
+    frmPrincipal = window;
+    MyLoginConf.bMensageriaAct = true;
+    window->findChild<QWidget *>(QStringLiteral("pnlCmdOfflineMessage"))->setEnabled(true);
+    TAppointmentValues mail;
+    mail.nType = 2;
+    mail.sData = QStringLiteral(" ana@example.com ");
+    mail.tDate = QDate::currentDate();
+    mail.tStart = QTime(10, 0);
+    mail.tEnd = QTime(10, 30);
+    int nSlot = -1;
+    ASSERT_TRUE(DatebookEdit::DatebookViewAtAutoExec(QStringLiteral("130"), mail, nSlot));
+    QTest::mouseClick(MyDatebookViewSchedDynamic[static_cast<std::size_t>(nSlot)].imgDatebookDatebookViewTypeExecute,
+                      Qt::LeftButton);
+
+    EXPECT_EQ(window->pgcMain->currentWidget()->objectName(), QStringLiteral("tabOfflineMessage"));
+    ASSERT_NE(CurrentOfflineMessageTab(), nullptr);
+    MessageViewTab *shown = CurrentOfflineMessageTab()->ShownViewTab();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->findChild<QLineEdit *>(QStringLiteral("txtOfflineMessageViewDest1Value"))->text(),
+              QStringLiteral("ana@example.com"));
+    DatebookEdit::DatebookCancelEdit(nSlot);
+    frmPrincipal = nullptr;
+    delete std::exchange(ValidateOfflineMessage, nullptr);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "history/systeminfo/SystemInfoTabTextRows.h"
 #include "login/workingday/StartWorkingDay.h"
 #include "login/workingday/WorkingDayParts.h"
+#include "offline_messages/tab/MessagePreviewTextRows.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
 #include "support/RecordingNotifier.h"
@@ -263,7 +264,7 @@ TEST_F(WindowLanguageTest, EveryTextRowOfEveryTabNamesAControlOfTheBuiltWindow)
         {"datebook", DatebookTabTextRows()}, {"contacts", ContactsTabTextRows()},
         {"leads", LeadsTabTextRows()},       {"lead view", LeadViewTextRows()},
         {"proposals", ProposalsTabTextRows()}, {"proposal view", ProposalViewTextRows()},
-        {"tickets", TicketsTabTextRows()},
+        {"tickets", TicketsTabTextRows()},     {"offline message view", MessagePreviewTextRows()},
     };
     for (const auto &[sTable, rows] : tables)
         for (const TWindowTextRow &row : rows)

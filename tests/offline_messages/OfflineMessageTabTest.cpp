@@ -13,7 +13,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -128,6 +132,12 @@ TEST_P(OfflineMessageTabTest, TodaysGroupShowsItsFirstPageWithTheNextArrow)
     const char *const sLanguages[] = {"BR", "US", "ES"};
     EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))
                                      .filePath(QStringLiteral("OfflineMessageTab%1.png").arg(sLanguages[GetParam()]))));
+    const char *const sTags[] = {"1 Anexo(s)", "1 Attachment(s)", "1 Adjunto(s)"};
+    EXPECT_EQ(page.findChild<QPushButton *>(QStringLiteral("pnlOfflineMessageListMessageInfoAttachment"))->text(),
+              QString::fromLatin1(sTags[GetParam()]));
+    const char *const sImportant[] = {"Mensagem Importante", "Important Message", "Mensaje Importante"};
+    EXPECT_EQ(page.findChild<QLabel *>(QStringLiteral("imgOfflineMessageListImportant"))->toolTip(),
+              QString::fromLatin1(sImportant[GetParam()]));
 
     // The side bar switches the preview's pages; the customer pages are always at hand.
     auto *attachments = page.findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListAttachment"));
@@ -141,6 +151,14 @@ TEST_P(OfflineMessageTabTest, TodaysGroupShowsItsFirstPageWithTheNextArrow)
     QCoreApplication::processEvents();
     EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))
                                      .filePath(QStringLiteral("OfflineMessagePreviewAttachments%1.png").arg(sLanguages[GetParam()]))));
+    // The timeline under its navigation header, and the sender's 360 view.
+    for (const char *sPage : {"Timeline", "CustomerInfoHistory"}) {
+        page.findChild<QToolButton *>(QStringLiteral("imgOfflineMessageList") + QLatin1String(sPage))->click();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))
+                                         .filePath(QStringLiteral("OfflineMessagePreview%1%2.png")
+                                                       .arg(QLatin1String(sPage), sLanguages[GetParam()]))));
+    }
     // No list row is selected here: the events page reads nothing and shows an empty grid.
     page.findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListEvents"))->click();
     EXPECT_EQ(tab->ShownPreview()->ShownPage(), QStringLiteral("tabOfflineMessageListEvents"));
@@ -154,5 +172,55 @@ TEST_P(OfflineMessageTabTest, TodaysGroupShowsItsFirstPageWithTheNextArrow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, OfflineMessageTabTest, ::testing::Values(0, 1, 2));
+
+class OfflineListOverlayTest : public OfflineMessageTabTest
+{
+};
+
+// Scrolled into today's entries, the floating header shows today's caption over the top of the list;
+// a click on it folds today and takes the list back to its top.
+TEST_P(OfflineListOverlayTest, TheFloatingHeaderFollowsTheScrollAndFoldsItsGroup)
+{
+    TodaysMessages();
+    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageListIn(false, false, false, false, false,
+                                                             OFFLINEMESSAGE_READ_SECONDSTEP));
+    auto *scroll = page.findChild<QScrollArea *>(QStringLiteral("tabOfflineMessageListIn"));
+    auto *overlay = page.findChild<QWidget *>(QStringLiteral("pnlOfflineMessageListInActionOverlay"));
+    auto *todaysList = page.findChild<QWidget *>(QStringLiteral("pnlOfflineMessageListInListToday"));
+    ASSERT_TRUE(scroll && overlay && todaysList);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(overlay->isVisible());
+
+    scroll->verticalScrollBar()->setValue(300);
+    ASSERT_TRUE(overlay->isVisible());
+    EXPECT_EQ(overlay->findChild<QLabel *>(QStringLiteral("lblOfflineMessageListInOverlay"))->text(),
+              QStringLiteral("Hoje (26)"));
+    EXPECT_EQ(overlay->geometry().topLeft(), scroll->viewport()->geometry().topLeft());
+    // Over the list, not inside it: it stays put while the entries move under it.
+    EXPECT_FALSE(scroll->widget()->isAncestorOf(overlay));
+    EXPECT_EQ(scroll->childAt(scroll->viewport()->geometry().topLeft() + QPoint(50, 5)),
+              overlay->findChild<QLabel *>(QStringLiteral("lblOfflineMessageListInOverlay")));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))
+                                     .filePath(QStringLiteral("OfflineMessageListOverlay.png"))));
+
+    QTest::mouseClick(overlay, Qt::LeftButton);
+    EXPECT_FALSE(todaysList->isVisible());
+    EXPECT_FALSE(overlay->isVisible());
+    EXPECT_EQ(scroll->verticalScrollBar()->value(), 0);
+
+    // Opened again and scrolled down, the next page is read from its top.
+    QTest::mouseClick(page.findChild<QWidget *>(QStringLiteral("pnlOfflineMessageListInActionToday")), Qt::LeftButton,
+                      {}, QPoint(5, 5));
+    ASSERT_TRUE(todaysList->isVisible());
+    scroll->verticalScrollBar()->setValue(300);
+    ASSERT_TRUE(overlay->isVisible());
+    page.findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListInNextToday"))->click();
+    EXPECT_EQ(scroll->verticalScrollBar()->value(), 0);
+    EXPECT_FALSE(overlay->isVisible());
+    EXPECT_TRUE(todaysList->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Portuguese, OfflineListOverlayTest, ::testing::Values(0));
 
 } // namespace

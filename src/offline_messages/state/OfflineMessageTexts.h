@@ -109,8 +109,17 @@ inline constexpr TTextTriple PREVIEW_OPEN{{u"Abrir", u"Open", u"Abrir"}};
 inline constexpr TTextTriple PREVIEW_TIMELINE{{u"Timeline", u"Timeline", u"Timeline"}};
 inline constexpr TTextTriple PREVIEW_HISTORY{{u"Histórico", u"History", u"Historial"}};
 inline constexpr TTextTriple PREVIEW_EVENTS{{u"Eventos", u"Events", u"Eventos"}};
-inline constexpr TTextTriple PREVIEW_CUSTOMER_HISTORY{{u"Histórico do Cliente", u"Customer history", u"Historial del Cliente"}};
-inline constexpr TTextTriple PREVIEW_CUSTOMER_BROWSER{{u"Informações do Cliente", u"Customer information", u"Información del Cliente"}};
+inline constexpr TTextTriple PREVIEW_CUSTOMER_HISTORY{{u"Visão 360", u"360 View", u"Visión 360"}};
+inline constexpr TTextTriple PREVIEW_CUSTOMER_BROWSER{{u"Navegador", u"Browser", u"Navegador"}};
+// The tag under a message's recipient: "2 Anexo(s)".
+inline constexpr TTextTriple PREVIEW_ATTACHMENT_TAG{{u"Anexo(s)", u"Attachment(s)", u"Adjunto(s)"}};
+inline constexpr TTextTriple HINT_IMPORTANT{{u"Mensagem Importante", u"Important Message", u"Mensaje Importante"}};
+// The 360 page's title and the caption of the pages' kind block.
+inline constexpr TTextTriple TITLE_CUSTOMER_HISTORY{{u"VISÃO 360", u"360 VIEW", u"VISIÓN 360"}};
+inline constexpr TTextTriple KIND{{u"Tipo", u"Type", u"Tipo"}};
+// The timeline page's two headers: the conversation's timeline and the message chosen on it.
+inline constexpr TTextTriple TIMELINE_NAVIGATION{{u"Navegação", u"Navigation", u"Navegación"}};
+inline constexpr TTextTriple TIMELINE_MESSAGE{{u"Email", u"Email", u"Email"}};
 inline constexpr TTextTriple EVENTS_DATE{{u"Data / Hora", u"Date / Time", u"Fecha / Hora"}};
 inline constexpr TTextTriple EVENTS_USER{{u"Usuário", u"User", u"Usuario"}};
 inline constexpr TTextTriple EVENTS_EVENT{{u"Evento", u"Event", u"Evento"}};

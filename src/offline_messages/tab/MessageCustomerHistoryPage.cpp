@@ -200,7 +200,7 @@ QWidget *MessageCustomerHistoryPage::BuildTimelineView()
 
 void MessageCustomerHistoryPage::SetWindowLanguage()
 {
-    lblTitle->setText(Tr(untOfflineMessageTexts::PREVIEW_CUSTOMER_HISTORY));
+    lblTitle->setText(Tr(untOfflineMessageTexts::TITLE_CUSTOMER_HISTORY));
     for (int n = 0; n < 4; ++n) {
         vCounterCaptions[n]->setText(Tr(*vCounterTexts[n]));
         vViews[n]->setText(Tr(*vViewCaptions[n]));

@@ -12,11 +12,19 @@
 
 namespace {
 
-constexpr int nHeaderHeight = 30;
 // The list column less its scroll bar.
 constexpr int nEntryWidth = 296;
 
 } // namespace
+
+void MessageGroupPanel::DressHeader(QWidget &header)
+{
+    header.setAutoFillBackground(true);
+    QPalette colours = header.palette();
+    colours.setColor(QPalette::Window, QColor(0xF3, 0xF3, 0xF3));
+    header.setPalette(colours);
+    header.setCursor(Qt::PointingHandCursor);
+}
 
 MessageGroupPanel::MessageGroupPanel(QWidget *parent, const QString &sListName, const QString &sGroupName,
                                      Callbacks calls)
@@ -30,11 +38,7 @@ MessageGroupPanel::MessageGroupPanel(QWidget *parent, const QString &sListName, 
     pnlHeader = new QWidget(this);
     pnlHeader->setObjectName(QStringLiteral("pnlOfflineMessageList") + sListName + QStringLiteral("Action") + sGroupName);
     pnlHeader->setFixedHeight(nHeaderHeight);
-    pnlHeader->setAutoFillBackground(true);
-    QPalette colours = pnlHeader->palette();
-    colours.setColor(QPalette::Window, QColor(0xF3, 0xF3, 0xF3));
-    pnlHeader->setPalette(colours);
-    pnlHeader->setCursor(Qt::PointingHandCursor);
+    DressHeader(*pnlHeader);
     pnlHeader->installEventFilter(this);
     auto *row = new QHBoxLayout(pnlHeader);
     row->setContentsMargins(10, 0, 4, 0);
@@ -115,6 +119,23 @@ bool MessageGroupPanel::Expanded() const
     return !pnlList->isHidden();
 }
 
+void MessageGroupPanel::Toggle()
+{
+    SetExpanded(!Expanded());
+    if (!Expanded() && folded)
+        folded();
+}
+
+void MessageGroupPanel::SetFolded(std::function<void()> call)
+{
+    folded = std::move(call);
+}
+
+QString MessageGroupPanel::Caption() const
+{
+    return lblCaption->text();
+}
+
 MessageEntry *MessageGroupPanel::Entry(int nRow) const
 {
     for (MessageEntry *entry : vEntries)
@@ -126,7 +147,7 @@ MessageEntry *MessageGroupPanel::Entry(int nRow) const
 bool MessageGroupPanel::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == pnlHeader && event->type() == QEvent::MouseButtonRelease) {
-        SetExpanded(!Expanded());
+        Toggle();
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -23,12 +23,21 @@ public:
         std::function<void(int nRow, bool bLead)> openLinked;
     };
 
+    static constexpr int nHeaderHeight = 30;
+    // The grey of a group's header, shared by the list's floating header.
+    static void DressHeader(QWidget &header);
+
     MessageGroupPanel(QWidget *parent, const QString &sListName, const QString &sGroupName, Callbacks callbacks);
 
     void SetCaption(const QString &sName);
     void Show(const TOfflineMessageGroupPage &page, const QList<TOfflineMessageEntry> &vEntries);
     void SetExpanded(bool bExpanded);
     bool Expanded() const;
+    // A click on the header: opens a folded group, folds an open one.
+    void Toggle();
+    // Called each time a click folds the group.
+    void SetFolded(std::function<void()> folded);
+    QString Caption() const;
     MessageEntry *Entry(int nRow) const;
     QList<MessageEntry *> Entries() const { return vEntries; }
 
@@ -38,6 +47,7 @@ protected:
 private:
     QString sName;
     Callbacks callbacks;
+    std::function<void()> folded;
     TOfflineMessageGroupPage page;
     QWidget *pnlHeader = nullptr;
     QLabel *lblCaption = nullptr;

@@ -7,12 +7,14 @@
 #include "offline_messages/tab/AttachmentGrid.h"
 #include "offline_messages/tab/ConversationGrids.h"
 #include "offline_messages/tab/MessageCustomerHistoryPage.h"
+#include "offline_messages/tab/MessagePreviewTextRows.h"
+#include "offline_messages/tab/PageHeading.h"
 #include "offline_messages/tab/PlainLabel.h"
-#include "offline_messages/views/ViewTexts.h"
 #include "platform/ui/EmbeddedBrowser.h"
 #include "ui/shell/navigation/BrowserDetach.h"
 #include "ui/shell/navigation/WebModulePage.h"
 #include "platform/ui/PlainText.h"
+#include "ui/texts/WindowTextApplier.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -129,6 +131,16 @@ MessagePreviewPanel::MessagePreviewPanel(QWidget *parent) : QWidget(parent)
         marks->addWidget(mark);
     }
     marks->addWidget(lblChannel);
+    // The message's state: bright when it holds, dimmed when not; importance is never marked.
+    const std::pair<QLabel **, const char *> vStates[] = {
+        {&imgOfflineMessageListHasAttachment, "imgOfflineMessageListHasAttachment"},
+        {&imgOfflineMessageListImportant, "imgOfflineMessageListImportant"},
+        {&imgOfflineMessageListDeleted, "imgOfflineMessageListDeleted"}};
+    for (const auto &[icon, sName] : vStates) {
+        *icon = PlainText::Label(pnlOfflineMessageListMessageDisplay);
+        (*icon)->setObjectName(QString::fromLatin1(sName));
+        marks->addWidget(*icon);
+    }
     grid->addLayout(marks, 1, 2, Qt::AlignRight);
     grid->addWidget(lblToCaption, 2, 0);
     grid->addWidget(lblTo, 2, 1);
@@ -153,9 +165,10 @@ MessagePreviewPanel::MessagePreviewPanel(QWidget *parent) : QWidget(parent)
     attachments->setObjectName(QString::fromLatin1(sPreviewPages[1]));
     pgcOfflineMessageViewAtList->addWidget(attachments);
     auto *files = new QVBoxLayout(attachments);
-    lblOfflineMessageListAttachmentInfo1Value = PlainLabel(attachments, QStringLiteral("lblOfflineMessageListAttachmentInfo1Value"));
-    lblOfflineMessageListAttachmentInfo1Value->setFont(big);
-    files->addWidget(lblOfflineMessageListAttachmentInfo1Value);
+    files->setContentsMargins(17, 17, 17, 17);
+    const TPageHeading attachmentsHeading = PageHeading(attachments, QStringLiteral("OfflineMessageListAttachment"));
+    vKinds[0] = attachmentsHeading.lblKind;
+    files->addWidget(attachmentsHeading.pnlHeading);
     lblAttachments = PlainLabel(attachments, QStringLiteral("lblOfflineMessageListAttachmentCount"));
     files->addWidget(lblAttachments);
     grdOfflineMessageListMessageInfoAttachment =
@@ -168,6 +181,9 @@ MessagePreviewPanel::MessagePreviewPanel(QWidget *parent) : QWidget(parent)
             timelineReplyOrForward(tAction, message);
     };
     pgcOfflineMessageViewAtList->addWidget(tabOfflineMessageListTimeline);
+    const TPageHeading timelineHeading = PageHeading(tabOfflineMessageListTimeline, QStringLiteral("OfflineMessageListTimeline"));
+    vKinds[1] = timelineHeading.lblKind;
+    static_cast<QVBoxLayout *>(tabOfflineMessageListTimeline->layout())->insertWidget(0, timelineHeading.pnlHeading);
     for (int nPage = 3; nPage < 5; ++nPage) {
         auto *page = new QWidget(pgcOfflineMessageViewAtList);
         page->setObjectName(QString::fromLatin1(sPreviewPages[nPage]));
@@ -178,6 +194,10 @@ MessagePreviewPanel::MessagePreviewPanel(QWidget *parent) : QWidget(parent)
         else
             grdOfflineMessageListMessageInfoEvents =
                 ConversationGrids::BuildEvents(*page, QStringLiteral("grdOfflineMessageListMessageInfoEvents"));
+        const TPageHeading heading =
+            PageHeading(page, nPage == 3 ? QStringLiteral("OfflineMessageListHistory") : QStringLiteral("OfflineMessageListEvents"));
+        vKinds[nPage - 1] = heading.lblKind;
+        static_cast<QVBoxLayout *>(page->layout())->insertWidget(0, heading.pnlHeading);
     }
     tabOfflineMessageListCustomerInfoHistory = new MessageCustomerHistoryPage(pgcOfflineMessageViewAtList);
     pgcOfflineMessageViewAtList->addWidget(tabOfflineMessageListCustomerInfoHistory);
@@ -197,20 +217,9 @@ void MessagePreviewPanel::SetWindowLanguage()
     lblDateCaption->setText(TextIn(PREVIEW_DATE, nLanguage));
     grdOfflineMessageListMessageInfoAttachment->setHorizontalHeaderLabels(
         {TextIn(PREVIEW_ATTACHMENTS, nLanguage), QString()});
-    imgOfflineMessageListMessageReply->setText(TextIn(untOfflineMessageViewTexts::HINT_REPLY, nLanguage));
-    imgOfflineMessageListMessageForward->setText(TextIn(untOfflineMessageViewTexts::HINT_FORWARD, nLanguage));
-    imgOfflineMessageListMessageDelete->setText(TextIn(untOfflineMessagePoolTexts::HINT_DELETE, nLanguage));
     imgOfflineMessageListMessageIntegrator->setText(TextIn(untOfflineMessagePoolTexts::HINT_INTEGRATION, nLanguage));
-    const TTextTriple *const vHints[] = {&untOfflineMessageViewTexts::VIEW_MESSAGE,
-                                         &untOfflineMessageViewTexts::VIEW_ATTACHMENTS,
-                                         &untOfflineMessageTexts::PREVIEW_TIMELINE,
-                                         &untOfflineMessageTexts::PREVIEW_HISTORY,
-                                         &untOfflineMessageTexts::PREVIEW_EVENTS,
-                                         &untOfflineMessageTexts::PREVIEW_CUSTOMER_HISTORY,
-                                         &untOfflineMessageTexts::PREVIEW_CUSTOMER_BROWSER};
-    for (int n = 0; n < 7; ++n)
-        vSideBar[n]->setToolTip(TextIn(*vHints[n], nLanguage));
     tabOfflineMessageListTimeline->SetWindowLanguage();
+    WindowTextApplier::Apply(*this, MessagePreviewTextRows(), nLanguage);
     tabOfflineMessageListCustomerInfoHistory->SetWindowLanguage();
     customerBrowser->SetWindowLanguage();
     ConversationGrids::SetCaptions(*grdOfflineMessageListMessageInfoHistory, *grdOfflineMessageListMessageInfoEvents);
@@ -236,10 +245,14 @@ void MessagePreviewPanel::ShowPreview(const TOfflineMessagePreview &preview)
     AttachmentGrid::Fill(*grdOfflineMessageListMessageInfoAttachment, preview.vAttachments,
                          QStringLiteral("cmdOfflineMessageListAttachmentOpen"), openAttachment);
     const QString sCount = QString::number(preview.vAttachments.size()) + QLatin1Char(' ') +
-                           TextIn(untOfflineMessageTexts::PREVIEW_ATTACHMENTS, nLanguage);
+                           TextIn(untOfflineMessageTexts::PREVIEW_ATTACHMENT_TAG, nLanguage);
     lblAttachments->setText(sCount);
     pnlOfflineMessageListMessageInfoAttachment->setText(sCount);
-    lblOfflineMessageListAttachmentInfo1Value->setText(lblChannel->text());
+    for (QLabel *kind : vKinds)
+        kind->setText(lblChannel->text());
+    ShowState(imgOfflineMessageListHasAttachment, QStyle::SP_FileIcon, preview.bAttachment);
+    ShowState(imgOfflineMessageListImportant, QStyle::SP_MessageBoxWarning, false);
+    ShowState(imgOfflineMessageListDeleted, QStyle::SP_TrashIcon, preview.bDeleted);
     lblOfflineMessageListNone->hide();
     pnlOfflineMessageListMessageDisplay->show();
     for (int n : {0, 1, 2, 3, 4})
@@ -258,9 +271,10 @@ void MessagePreviewPanel::ShowPreview(const TOfflineMessagePreview &preview)
 
 void MessagePreviewPanel::Clear()
 {
-    for (QLabel *label : {lblDate, lblFrom, lblSubject, lblTo, lblChannel, lblAttachments,
-                          lblOfflineMessageListAttachmentInfo1Value})
+    for (QLabel *label : {lblDate, lblFrom, lblSubject, lblTo, lblChannel, lblAttachments})
         label->clear();
+    for (QLabel *kind : vKinds)
+        kind->clear();
     memOfflineMessageListMessage->clear();
     grdOfflineMessageListMessageInfoAttachment->setRowCount(0);
     tabOfflineMessageListTimeline->Clear();
@@ -275,6 +289,11 @@ void MessagePreviewPanel::Clear()
     // The customer pages stay at hand: the browser is the integrations' page.
     for (int n = 0; n < 5; ++n)
         vSideBar[n]->setEnabled(false);
+}
+
+void MessagePreviewPanel::ShowState(QLabel *icon, QStyle::StandardPixmap tPicture, bool bHolds)
+{
+    icon->setPixmap(style()->standardIcon(tPicture).pixmap(18, 18, bHolds ? QIcon::Normal : QIcon::Disabled));
 }
 
 QWidget *MessagePreviewPanel::BuildSideBar()

@@ -3,6 +3,7 @@
 #include "offline_messages/lists/ListView.h"
 #include "offline_messages/tab/MessageTimelinePage.h"
 
+#include <QStyle>
 #include <QWidget>
 
 #include <array>
@@ -79,13 +80,15 @@ protected:
 
 private:
     QWidget *BuildSideBar();
+    void ShowState(QLabel *icon, QStyle::StandardPixmap tPicture, bool bHolds);
     void ShowPage(int nPage);
 
     QStackedWidget *pgcOfflineMessageViewAtList = nullptr;
     QWidget *pnlOfflineMessageListSideBar = nullptr;
     std::array<QToolButton *, 7> vSideBar{};
     QPushButton *pnlOfflineMessageListMessageInfoAttachment = nullptr;
-    QLabel *lblOfflineMessageListAttachmentInfo1Value = nullptr;
+    // The kind of the message shown, on the attachments, timeline, history and events pages.
+    std::array<QLabel *, 4> vKinds{};
     MessageTimelinePage *tabOfflineMessageListTimeline = nullptr;
     QTableWidget *grdOfflineMessageListMessageInfoHistory = nullptr;
     QTableWidget *grdOfflineMessageListMessageInfoEvents = nullptr;
@@ -98,6 +101,9 @@ private:
     QLabel *lblChannel = nullptr;
     QLabel *imgOfflineMessageListHasContact = nullptr;
     QLabel *imgOfflineMessageListHasLead = nullptr;
+    QLabel *imgOfflineMessageListHasAttachment = nullptr;
+    QLabel *imgOfflineMessageListImportant = nullptr;
+    QLabel *imgOfflineMessageListDeleted = nullptr;
     MessageCustomerHistoryPage *tabOfflineMessageListCustomerInfoHistory = nullptr;
     WebModulePage *customerBrowser = nullptr;
     QLabel *lblDateCaption = nullptr;

@@ -7,6 +7,7 @@
 #include "offline_messages/views/ViewTexts.h"
 
 #include <QFormLayout>
+#include <QFrame>
 #include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,6 +25,15 @@ MessageTimelinePage::MessageTimelinePage(QWidget *parent, const QString &sStem) 
     setObjectName(QStringLiteral("tabOfflineMessageListTimeline"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(17, 17, 17, 17);
+    // The timeline's own header, over its blue rule; it does not fold.
+    lblOfflineMessageListTimelineCollapsedDesc = PlainLabel(this, QStringLiteral("lblOfflineMessageListTimelineCollapsedDesc"));
+    lblOfflineMessageListTimelineCollapsedDesc->setStyleSheet(QStringLiteral("font-weight:bold;"));
+    lblOfflineMessageListTimelineCollapsedDesc->setEnabled(false);
+    column->addWidget(lblOfflineMessageListTimelineCollapsedDesc);
+    auto *rule = new QFrame(this);
+    rule->setFixedHeight(2);
+    rule->setStyleSheet(QStringLiteral("background:#2A74E7;"));
+    column->addWidget(rule);
     pnlOfflineMessageListTimeline = new QScrollArea(this);
     pnlOfflineMessageListTimeline->setObjectName(QStringLiteral("pnlOfflineMessageListTimeline"));
     pnlOfflineMessageListTimeline->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -101,7 +111,8 @@ MessageTimelinePage::MessageTimelinePage(QWidget *parent, const QString &sStem) 
 
 void MessageTimelinePage::SetWindowLanguage()
 {
-    pnlOfflineMessageListMessageCollapsed->setText(TextIn(untOfflineMessageViewTexts::VIEW_MESSAGE, nLanguage));
+    lblOfflineMessageListTimelineCollapsedDesc->setText(TextIn(untOfflineMessageTexts::TIMELINE_NAVIGATION, nLanguage));
+    pnlOfflineMessageListMessageCollapsed->setText(TextIn(untOfflineMessageTexts::TIMELINE_MESSAGE, nLanguage));
     imgOfflineMessageListTimelineMessageReply->setText(TextIn(untOfflineMessageViewTexts::HINT_REPLY, nLanguage));
     imgOfflineMessageListTimelineMessageForward->setText(TextIn(untOfflineMessageViewTexts::HINT_FORWARD, nLanguage));
     Show(vMessages);

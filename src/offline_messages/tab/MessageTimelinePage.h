@@ -63,6 +63,7 @@ private:
     QScrollArea *pnlOfflineMessageListTimeline = nullptr;
     ServiceTimeline *tlnOfflineMessageListTimeline = nullptr;
     QPushButton *pnlOfflineMessageListMessageCollapsed = nullptr;
+    QLabel *lblOfflineMessageListTimelineCollapsedDesc = nullptr;
     QWidget *pnlOfflineMessageListTimelineMessage = nullptr;
     QLabel *lblDate = nullptr;
     QLabel *lblFrom = nullptr;

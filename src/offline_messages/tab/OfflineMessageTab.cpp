@@ -6,6 +6,7 @@
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "offline_messages/tab/MessageCustomerHistoryPage.h"
 #include "offline_messages/tab/MessageEntry.h"
+#include "offline_messages/tab/GroupOverlay.h"
 #include "offline_messages/tab/MessageGroupPanel.h"
 #include "offline_messages/tab/MessagePreviewPanel.h"
 #include "offline_messages/tab/MessageTimelinePage.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedLayout>
 #include <QStackedWidget>
 #include <QStyle>
@@ -311,6 +313,7 @@ QWidget *OfflineMessageTab::BuildList(TOfflineMessage_List_OPT tList, const QStr
     }
     column->addStretch(1);
     scroll->setWidget(groups);
+    new GroupOverlay(*scroll, sName, vGroups[tList]);
     vListPages[tList] = scroll;
     return scroll;
 }
@@ -430,8 +433,11 @@ void OfflineMessageTab::FilterClick(QToolButton *filter)
 
 void OfflineMessageTab::ChangePage(TOfflineMessage_List_OPT tList, TOfflineMessage_Parent_OPT tGroup, int nPage)
 {
-    if (ValidateOfflineMessage)
-        ValidateOfflineMessage->OfflineMessageListChangePage(tList, tGroup, nPage);
+    if (!ValidateOfflineMessage || !ValidateOfflineMessage->OfflineMessageListChangePage(tList, tGroup, nPage))
+        return;
+    // The new page is read from its top.
+    if (auto *scroll = qobject_cast<QScrollArea *>(vListPages[tList]))
+        scroll->verticalScrollBar()->setValue(0);
 }
 
 void OfflineMessageTab::MoveSelection(int nStep)

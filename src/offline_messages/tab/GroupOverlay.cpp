@@ -1,0 +1,93 @@
+#include "offline_messages/tab/GroupOverlay.h"
+
+#include "offline_messages/tab/MessageGroupPanel.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+
+int FloatingGroup(const std::vector<TGroupPlace> &vGroups, int nOverlayHeight)
+{
+    for (std::size_t i = 0; i < vGroups.size(); ++i) {
+        const TGroupPlace &group = vGroups[i];
+        if (group.nHeaderTop < 0 && group.bListShown && group.nListBottom > nOverlayHeight)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+GroupOverlay::GroupOverlay(QScrollArea &area, const QString &sListName, QList<MessageGroupPanel *> vListGroups)
+    : QWidget(&area), scroll(area), vGroups(std::move(vListGroups))
+{
+    setObjectName(QStringLiteral("pnlOfflineMessageList") + sListName + QStringLiteral("ActionOverlay"));
+    setFixedHeight(MessageGroupPanel::nHeaderHeight);
+    MessageGroupPanel::DressHeader(*this);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(10, 0, 4, 0);
+    lblCaption = new QLabel(this);
+    lblCaption->setObjectName(QStringLiteral("lblOfflineMessageList") + sListName + QStringLiteral("Overlay"));
+    lblCaption->setTextFormat(Qt::PlainText);
+    QFont bold = lblCaption->font();
+    bold.setBold(true);
+    lblCaption->setFont(bold);
+    row->addWidget(lblCaption, 1);
+    hide();
+    setProperty("Tag", 0);
+    QScrollBar *bar = scroll.verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, [this] { AfterScroll(); });
+    // A group opened, folded or filled again moves the others without a scroll.
+    connect(bar, &QScrollBar::rangeChanged, this, [this] { AfterScroll(); });
+    scroll.viewport()->installEventFilter(this);
+    for (MessageGroupPanel *group : vGroups)
+        group->SetFolded([this] {
+            hide();
+            scroll.verticalScrollBar()->setValue(0);
+        });
+    FitToViewport();
+}
+
+void GroupOverlay::AfterScroll()
+{
+    QWidget *viewport = scroll.viewport();
+    std::vector<TGroupPlace> vPlaces;
+    for (const MessageGroupPanel *group : vGroups) {
+        const int nTop = group->mapTo(viewport, QPoint(0, 0)).y();
+        vPlaces.push_back({nTop, group->Expanded(), nTop + group->height()});
+    }
+    const int nGroup = FloatingGroup(vPlaces, height());
+    if (nGroup < 0) {
+        hide();
+        return;
+    }
+    setProperty("Tag", nGroup + 1);
+    lblCaption->setText(vGroups.at(nGroup)->Caption());
+    FitToViewport();
+    show();
+    raise();
+}
+
+void GroupOverlay::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    hide();
+    const int nGroup = property("Tag").toInt() - 1;
+    if (nGroup >= 0 && nGroup < vGroups.size())
+        vGroups.at(nGroup)->Toggle();
+}
+
+bool GroupOverlay::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == scroll.viewport() && event->type() == QEvent::Resize)
+        FitToViewport();
+    return QWidget::eventFilter(watched, event);
+}
+
+void GroupOverlay::FitToViewport()
+{
+    const QRect area = scroll.viewport()->geometry();
+    setGeometry(area.left(), area.top(), area.width(), height());
+}
