@@ -256,7 +256,7 @@ TEST_F(WindowLanguageTest, EveryTextRowOfEveryTabNamesAControlOfTheBuiltWindow)
     bEveryModule = true;
     AddPanelsOfOtherParts();
     ASSERT_TRUE(Login(LANGUAGE_BR));
-    for (const TMainModuleType_OPT tModule : {MODULE_HISTORY, MODULE_SYSTEMINFO, MODULE_CRM_PROPOSALS})
+    for (const TMainModuleType_OPT tModule : {MODULE_HISTORY, MODULE_SYSTEMINFO, MODULE_CRM_PROPOSALS, MODULE_OFFLINEMESSAGE})
         window->navigation->OpenModule(tModule);
     const std::pair<const char *, TWindowTextRows> tables[] = {
         {"shell", ShellTextRows()},          {"history", HistoryTabTextRows()},
