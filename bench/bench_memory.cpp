@@ -2,7 +2,8 @@
 // heap at the login window, after the demo agent's login, after every module
 // page has been opened once, after twenty more rounds of opening them all (the
 // growth between the two says whether views opened again are kept), and after
-// ten calls dialled from the telephony tab and classified. Each run is the
+// ten calls dialled from the telephony tab and classified; then, in a run of
+// the chat agent, after ten chats taken, ended and classified. Each run is the
 // program's own start-up in a process of its own with a scripted agent and a
 // copy of the built program folder pointed at the development platform;
 // the figures are the medians of the runs (three, or the number given).
@@ -15,9 +16,15 @@
 #include "DriverTools.h"
 #include "WorkingAgent.h"
 
+#include "chat/positions/ValidateChat.h"
+#include "chat/view/tab/ChatPositionView.h"
+#include "platform/ui/IndexedImage.h"
 #include "ui/shell/navigation/ModuleButton.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMap>
@@ -46,6 +53,9 @@ constexpr ModuleOpening vModules[] = {
 
 constexpr int nRounds = 20;
 constexpr int nCalls = 10;
+constexpr int nChats = 10;
+// The chat agent's rooms.
+constexpr int nChatRooms = 3;
 
 using DriverTools::Say;
 using WorkingAgent::Click;
@@ -146,22 +156,113 @@ std::vector<Step> AgentDay()
     return vSteps;
 }
 
+// The chat agent's position whose chat is in the state asked; -1 when none is.
+int ChatPositionIn(TChatState_OPT tState)
+{
+    for (int n = 0; n < nChatRooms; ++n)
+        if (MyAppControl.MyChatInfo.MyChatControl[n].tChatState == tState)
+            return n;
+    return -1;
+}
+
+bool EveryRoomOffered()
+{
+    for (int n = 0; n < nChatRooms; ++n)
+        if (MyAppControl.MyChatInfo.MyChatControl[n].tChatState != CHAT_STATE_REQUESTED)
+            return false;
+    return true;
+}
+
+// The platform's command that opens a demo customer's chat to the agent; it
+// returns once the program has taken the chat.
+QProcess *chatCommand = nullptr;
+
+void AnnounceAChat()
+{
+    delete chatCommand;
+    chatCommand = new QProcess;
+    chatCommand->setWorkingDirectory(QStringLiteral(KYT_SOURCE_DIR));
+    chatCommand->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    chatCommand->start(QStringLiteral(KYT_SOURCE_DIR "/tools/dev-platform"), {QStringLiteral("chat")});
+}
+
+// A chat announced, taken by the program, ended by the agent and classified.
+void TakeAChat(std::vector<Step> &vSteps)
+{
+    vSteps.push_back({"chat-offered", QuietFor(500, EveryRoomOffered), [] { Act(AnnounceAChat); }});
+    vSteps.push_back({"chat-taken",
+                      [] {
+                          return chatCommand->state() == QProcess::NotRunning &&
+                                 ChatPositionIn(CHAT_STATE_INCHAT) >= 0;
+                      },
+                      [] {
+                          Act([] {
+                              const int nPos = ChatPositionIn(CHAT_STATE_INCHAT);
+                              QTest::mouseClick(ValidateChat->PositionView(nPos)->imgChatViewDialHangUp, Qt::LeftButton);
+                          });
+                      }});
+    vSteps.push_back({"chat-wrap-up",
+                      [] {
+                          for (int n = 0; n < nChatRooms; ++n)
+                              if (MyAppControl.MyChatInfo.MyChatControl[n].bInChatClassification)
+                                  return true;
+                          return false;
+                      },
+                      [] {
+                          Act([] {
+                              for (int n = 0; n < nChatRooms; ++n) {
+                                  if (!MyAppControl.MyChatInfo.MyChatControl[n].bInChatClassification)
+                                      continue;
+                                  ChatPositionView *view = ValidateChat->PositionView(n);
+                                  for (QComboBox *box : {view->cboChatViewClassClassificationValue,
+                                                         view->cboChatViewClassSubClassificationValue}) {
+                                      const QString sText = box == view->cboChatViewClassClassificationValue
+                                                                ? QStringLiteral("Atendimento Chat")
+                                                                : QStringLiteral("Resolvido no chat");
+                                      const int nIndex = box->findText(sText);
+                                      box->setCurrentIndex(nIndex);
+                                      emit box->activated(nIndex);
+                                  }
+                                  QTest::mouseClick(view->cmdChatViewClassSave, Qt::LeftButton);
+                              }
+                          });
+                      }});
+}
+
+std::vector<Step> ChatAgentDay()
+{
+    std::vector<Step> vSteps = WorkingAgent::StartTheDay([] { quiet.restart(); }, [] {
+        DriverTools::LogIn("frmLogin", "pnlLogin", QStringLiteral("conversa"), QStringLiteral("Agente1#2026"));
+    });
+    vSteps.push_back({"idle", QuietFor(3000), [] { Report("chat-agent-after-login"); }});
+    for (int nChat = 0; nChat < nChats; ++nChat)
+        TakeAChat(vSteps);
+    vSteps.push_back({"chatted", QuietFor(1500, EveryRoomOffered), [] {
+                          Report("after-ten-chats");
+                          Say(QStringLiteral("DONE"));
+                      }});
+    return vSteps;
+}
+
 void StartMeasuring()
 {
     if (!qEnvironmentVariableIsSet(sRunVariable))
         return;
     quiet.start();
-    RunSteps(AgentDay(), 50, [] { Say(QStringLiteral("STATE %1").arg(WorkingAgent::Tel().tSIPState)); });
+    const bool bChats = qEnvironmentVariable(sRunVariable) == QLatin1String("chats");
+    RunSteps(bChats ? ChatAgentDay() : AgentDay(), 50,
+             [] { Say(QStringLiteral("STATE %1").arg(WorkingAgent::Tel().tSIPState)); });
 }
 
-// One run of the program; answers its figures by stage, empty when it did not reach the end.
-QMap<QString, ProcessMemory> MeasureOneRun(const QString &sSelf)
+// One run of the program, of the day given ("day" or "chats"); answers its
+// figures by stage, empty when it did not reach the end.
+QMap<QString, ProcessMemory> MeasureOneRun(const QString &sSelf, const QString &sDay)
 {
     QTemporaryDir desktop;
     QTemporaryDir home;
     CopyProgramFolder(BuiltProgramFolder(), home.path());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(sRunVariable), QStringLiteral("1"));
+    environment.insert(QString::fromLatin1(sRunVariable), sDay);
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), desktop.path());
     environment.insert(QStringLiteral("KYTAGENT_HOME"), home.path());
     if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
@@ -212,15 +313,19 @@ int main(int argc, char **argv)
     const int nRuns = std::max(1, argc > 1 ? QByteArray(argv[1]).toInt() : 3);
     std::vector<QMap<QString, ProcessMemory>> vRuns;
     for (int nRun = 0; nRun < nRuns; ++nRun) {
-        const QMap<QString, ProcessMemory> figures = MeasureOneRun(QCoreApplication::applicationFilePath());
-        if (figures.isEmpty()) {
-            std::fprintf(stderr, "run %d did not reach its end\n", nRun + 1);
-            return 1;
+        QMap<QString, ProcessMemory> figures;
+        for (const QString &sDay : {QStringLiteral("day"), QStringLiteral("chats")}) {
+            const QMap<QString, ProcessMemory> dayFigures = MeasureOneRun(QCoreApplication::applicationFilePath(), sDay);
+            if (dayFigures.isEmpty()) {
+                std::fprintf(stderr, "run %d (%s) did not reach its end\n", nRun + 1, qPrintable(sDay));
+                return 1;
+            }
+            figures.insert(dayFigures);
         }
         vRuns.push_back(figures);
     }
     const char *vStages[] = {"login-window", "after-login", "every-module-opened", "every-module-opened-20-more-times",
-                             "after-ten-calls"};
+                             "after-ten-calls", "chat-agent-after-login", "after-ten-chats"};
     std::printf("memory, %s, median of %d runs:\n", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : "as set",
                 nRuns);
     for (const char *sStage : vStages) {

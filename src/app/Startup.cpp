@@ -195,7 +195,6 @@ int Run(int argc, char **argv)
         QApplication::quit();
     });
     frmUpdate = new TfrmUpdate();
-    frmConfiguration = new TfrmConfiguration();
 
     frmPrincipal->hide();
     // Every widget built so far asked to be polished on the first turn of the

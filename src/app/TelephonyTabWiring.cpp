@@ -19,6 +19,8 @@
 
 void WireTelephonyTab(TfrmPrincipal &window)
 {
+    if (CurrentTelephonyTab())
+        return;
     QPointer<TelephonyTab> tab = InstallTelephonyTab(window);
     if (!tab)
         return;

@@ -124,6 +124,15 @@ public:
         return ValidateChat->UpdateLastCalls(QString(), true) && bEnabled;
     }
 
+    // The telephony tab is built when the first working day dresses the
+    // window, not at start-up: the day works with it from its first steps on
+    // (the dial pad, the transfer lists, the window opening on it).
+    void SetWindowLanguage() override
+    {
+        WireTelephonyTab(mainWindow);
+        MainWindowWorkingDayParts::SetWindowLanguage();
+    }
+
     // After the day has started every module, so that what the day fills counts.
     void ReportEmptyHooks() override
     {
@@ -188,13 +197,12 @@ std::map<QString, bool> ProgramWorkingDayPartsBuilt()
 void WireWorkingDay(TfrmPrincipal &window)
 {
     SetWorkingDayParts(std::make_unique<ProgramWorkingDayParts>(window));
-    // After the parts, which build the toolbar button the tab paints.
-    WireTelephonyTab(window);
     WireChatTab(window);
     InstallOfflineMessageTab(window);
+    // The tab is built when the module is first opened: its lists are read then.
     if (window.navigation)
-        window.navigation->OfflineMessageFirstVisit = [] {
-            if (OfflineMessageTab *tab = CurrentOfflineMessageTab())
+        window.navigation->OfflineMessageFirstVisit = [&window] {
+            if (OfflineMessageTab *tab = BuildOfflineMessageTab(window))
                 tab->FirstVisit();
         };
     InstallContactsTab(window);

@@ -12,6 +12,9 @@
 #include "crm/datebook/views/DatebookEdit.h"
 #include "history/controllers/ValidateHistory.h"
 #include "history/controllers/ValidateSystemInfo.h"
+#include "history/pages/HistoryTab.h"
+#include "history/systeminfo/SystemInfoTab.h"
+#include "crm/proposals/ProposalsTab.h"
 #include "ui/shell/navigation/ModuleButtons.h"
 #include "ui/shell/reads/BackgroundReads.h"
 #include "login/agentday/ModuleHooks.h"
@@ -42,8 +45,9 @@
 
 namespace {
 
-// The main window as the program's start-up wires it, with the telephony
-// tab shown and no database or SIP host behind it.
+// The main window as the program's start-up wires it and the first working
+// day dresses it, with the telephony tab shown and no database or SIP host
+// behind it.
 class ProgramWiringTest : public ::testing::Test
 {
 protected:
@@ -61,6 +65,10 @@ protected:
         ValidateChat = new TValidateChat();
         window = new TfrmPrincipal([](const QString &sParam) { TUtil::ProcessParam(sParam); });
         Startup::WireMainWindow(*window);
+        // The start-up builds no module's tab; the first working day's
+        // dressing of the window builds the telephony tab.
+        ASSERT_EQ(CurrentTelephonyTab(), nullptr);
+        CurrentWorkingDayParts().SetWindowLanguage();
         window->pgcMain->setCurrentWidget(window->pgcMain->findChild<QWidget *>(QStringLiteral("tabTelephony")));
         window->show();
         window->activateWindow();
@@ -118,6 +126,23 @@ TEST_F(ProgramWiringTest, TheStartUpFillsEveryHook)
         if (!hook.bFilled)
             vEmpty << hook.sKind + u' ' + hook.sName + QStringLiteral(" (") + hook.sOwner + u')';
     EXPECT_TRUE(vEmpty.isEmpty()) << vEmpty.join(u'\n').toStdString();
+}
+
+// The other modules' tabs wait for their module's first opening.
+TEST_F(ProgramWiringTest, TheOtherModulesTabsAreBuiltOnlyByTheirFirstOpening)
+{
+    EXPECT_EQ(CurrentHistoryTab(), nullptr);
+    EXPECT_EQ(CurrentSystemInfoTab(), nullptr);
+    EXPECT_EQ(CurrentProposalsTab(), nullptr);
+    ValidateHistory = new TValidateHistory();
+    window->moduleButtons->MenuItem("mniHistory")->setEnabled(true);
+    window->moduleButtons->MenuItem("mniHistory")->trigger();
+    window->moduleButtons->MenuItem("mniHistory")->trigger();
+    ASSERT_NE(CurrentHistoryTab(), nullptr);
+    EXPECT_EQ(window->findChildren<QWidget *>(QStringLiteral("pnlHistoryMain")).size(), 1);
+    EXPECT_TRUE(CurrentHistoryTab()->isVisible());
+    EXPECT_EQ(CurrentSystemInfoTab(), nullptr);
+    delete std::exchange(ValidateHistory, nullptr);
 }
 
 TEST_F(ProgramWiringTest, DigitsTypedOnTheWindowFillTheNumberBoxAndItsEraseKeysEditIt)

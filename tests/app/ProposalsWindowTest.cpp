@@ -125,10 +125,13 @@ TEST_F(ProposalsWindowTest, TheMenuItemOpensTheListAndReadsItOnce)
     for (int nLang : {LANGUAGE_BR, LANGUAGE_US, LANGUAGE_ES}) {
         SCOPED_TRACE(nLang);
         ASSERT_TRUE(Login(nLang));
-        ProposalsTab *tab = CurrentProposalsTab();
-        ASSERT_NE(tab, nullptr);
+        // The tab is built by the module's first opening, not before.
+        if (nLang == LANGUAGE_BR)
+            EXPECT_EQ(CurrentProposalsTab(), nullptr);
         TCRMListReadState &state = MyAppControl.MyCRMInfo.MyProposals;
         window->moduleButtons->MenuItem("mniProposals")->trigger();
+        ProposalsTab *tab = CurrentProposalsTab();
+        ASSERT_NE(tab, nullptr);
         EXPECT_TRUE(tab->isVisible());
         EXPECT_EQ(tab->pgcProposalsProposals->currentWidget(), tab->tabProposalsProposalsList);
         // The first visit starts a read; without a database it ends at once, and its second step still comes.
@@ -160,11 +163,11 @@ TEST_F(ProposalsWindowTest, AContactsNewProposalOpensTheViewInTheAgentsLanguage)
         SCOPED_TRACE(nLang);
         ASSERT_TRUE(Login(nLang));
         UseProposalsSalesConf();
+        ASSERT_TRUE(ProposalsOpen::New({QStringLiteral("7"), QStringLiteral("Mariana Duarte"), QStringLiteral("123.456.789-09"),
+                                        QStringLiteral("11987654321"), QStringLiteral("mariana@example.com")}));
         ProposalsTab *tab = CurrentProposalsTab();
         ASSERT_NE(tab, nullptr);
         ASSERT_NE(tab->viewPage, nullptr);
-        ASSERT_TRUE(ProposalsOpen::New({QStringLiteral("7"), QStringLiteral("Mariana Duarte"), QStringLiteral("123.456.789-09"),
-                                        QStringLiteral("11987654321"), QStringLiteral("mariana@example.com")}));
         ProposalViewPage &p = *tab->viewPage;
         EXPECT_EQ(tab->pgcProposalsProposals->currentWidget(), tab->tabProposalsProposalView);
         EXPECT_TRUE(p.isVisible());

@@ -92,8 +92,8 @@ TEST(TelephonyTabWindowTest, TheMainWindowsTelephonyPageCarriesTheTabAndHandsOve
         }
     }
 
-    // The settings image opens the settings dialog the start-up made, over the main window.
-    frmConfiguration = new TfrmConfiguration();
+    // The settings image builds the settings dialog and opens it over the main window.
+    ASSERT_EQ(frmConfiguration, nullptr);
     QWidget *shownOver = nullptr;
     QTimer::singleShot(0, [&] {
         shownOver = QApplication::activeModalWidget();
@@ -101,6 +101,7 @@ TEST(TelephonyTabWindowTest, TheMainWindowsTelephonyPageCarriesTheTabAndHandsOve
             shownOver->close();
     });
     emit page->findChild<IndexedImage *>(QStringLiteral("imgTelephonyConfig"))->clicked();
+    ASSERT_NE(frmConfiguration, nullptr);
     EXPECT_EQ(shownOver, frmConfiguration);
     delete std::exchange(frmConfiguration, nullptr);
 

@@ -23,6 +23,7 @@
 #include "telephony/customer/TelephonyCustomerInfoPanel.h"
 #include "telephony/tab/TelephonyTabTextRows.h"
 #include "ui/shell/layout/ShellTextRows.h"
+#include "ui/shell/navigation/ModuleNavigation.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "ui/shell/window/frmPrincipal.h"
 
@@ -248,12 +249,15 @@ TEST_F(WindowLanguageTest, ASecondLoginLeavesTheSameNumberOfControls)
 }
 
 // Every row of every tab's text table lands on a control of the window the
-// working day has built: a misnamed row would leave its control without text.
+// working day and the first opening of each module have built: a misnamed row
+// would leave its control without text.
 TEST_F(WindowLanguageTest, EveryTextRowOfEveryTabNamesAControlOfTheBuiltWindow)
 {
     bEveryModule = true;
     AddPanelsOfOtherParts();
     ASSERT_TRUE(Login(LANGUAGE_BR));
+    for (const TMainModuleType_OPT tModule : {MODULE_HISTORY, MODULE_SYSTEMINFO, MODULE_CRM_PROPOSALS, MODULE_OFFLINEMESSAGE})
+        window->navigation->OpenModule(tModule);
     const std::pair<const char *, TWindowTextRows> tables[] = {
         {"shell", ShellTextRows()},          {"history", HistoryTabTextRows()},
         {"system information", SystemInfoTabTextRows()},

@@ -90,8 +90,14 @@ void ProposalsTab::ResetForLogin()
     pgcProposalsProposals->setProperty("Tag", 0);
 }
 
-ProposalsTab *InstallProposalsTab(TfrmPrincipal &window)
+namespace {
+
+// The tab is built on the module's first opening, in the agent's language,
+// as the login would have left it.
+ProposalsTab *BuildProposalsTab(TfrmPrincipal &window)
 {
+    if (ProposalsTab *tab = CurrentProposalsTab())
+        return tab;
     auto *page = window.pgcMain->findChild<QWidget *>(QStringLiteral("tabProposals"));
     if (!page)
         return nullptr;
@@ -100,31 +106,45 @@ ProposalsTab *InstallProposalsTab(TfrmPrincipal &window)
     page->layout()->setContentsMargins(0, window.tbrMain->height(), 0, 0);
     SetCurrentProposalsTab(tab);
     ProposalView::InstallProposalView(*tab);
+    tab->SetWindowLanguage();
+    return tab;
+}
+
+} // namespace
+
+void InstallProposalsTab(TfrmPrincipal &window)
+{
     if (window.navigation)
         window.navigation->SetModuleOpener(MODULE_CRM_PROPOSALS, [&window] { mniProposalsClick(window); });
     // The contact view's proposal pages show this module before they open a proposal.
+    ProposalView::InstallOpeners();
     TProposalsOpeners openers = CurrentProposalsOpeners();
     openers.mniProposalsClick = [&window] { mniProposalsClick(window); };
     SetProposalsOpeners(std::move(openers));
     if (window.windowLayout)
-        window.windowLayout->SetPageLayout(QStringLiteral("tabProposals"), [tab] {
-            tab->ListPage()->LayOut();
-            tab->viewPage->ResizeProposalsProposalViewCustomInfo();
+        window.windowLayout->SetPageLayout(QStringLiteral("tabProposals"), [] {
+            if (ProposalsTab *tab = CurrentProposalsTab()) {
+                tab->ListPage()->LayOut();
+                tab->viewPage->ResizeProposalsProposalViewCustomInfo();
+            }
         });
     if (window.Keys) {
         // Ctrl+Tab steps through the proposal view's side pages while the view is shown.
         TMainWindowKeyHooks &hooks = window.Keys->Hooks;
-        hooks.ShownPages[TPageCycle::ProposalsView] = [tab] {
-            ProposalViewPage *view = tab->viewPage;
+        hooks.ShownPages[TPageCycle::ProposalsView] = [] {
+            const ProposalsTab *tab = CurrentProposalsTab();
+            ProposalViewPage *view = tab ? tab->viewPage : nullptr;
             const bool bShown = view && tab->isVisible() &&
                                 tab->pgcProposalsProposals->currentWidget() == tab->tabProposalsProposalView;
             return bShown ? TShownPage{0, view->pgcProposalsProposalView->currentWidget()->objectName()} : TShownPage{};
         };
-        for (int n = 0; n < 4; ++n)
-            hooks.SideBarImageClicks[QStringLiteral("%1Click").arg(tab->viewPage->vSideImages[static_cast<std::size_t>(n)]->objectName())] =
-                [tab, n](int) { emit tab->viewPage->vSideImages[static_cast<std::size_t>(n)]->clicked(); };
+        for (int n = 0; n < ProposalViewPage::nSidePages; ++n)
+            hooks.SideBarImageClicks[ProposalViewPage::SideImageName(n) + QStringLiteral("Click")] = [n](int) {
+                const ProposalsTab *tab = CurrentProposalsTab();
+                if (ProposalViewPage *view = tab ? tab->viewPage : nullptr)
+                    emit view->vSideImages[static_cast<std::size_t>(n)]->clicked();
+            };
     }
-    return tab;
 }
 
 void mniProposalsClick(TfrmPrincipal &window)
@@ -135,10 +155,12 @@ void mniProposalsClick(TfrmPrincipal &window)
             duringProcess(QStringLiteral("mniProposalsClick")), false, [&] {
         if (window.navigation->ShowLeadChooser && MyAppControl.MyTelephonyInfo.MyClickToCallLeadsInfo.bIsInSelectLead)
             window.navigation->ShowLeadChooser(false);
+        ProposalsTab *tab = BuildProposalsTab(window);
+        if (!tab)
+            return false;
         window.navigation->ShowModulePage(MODULE_CRM_PROPOSALS, "tabProposals", window.moduleButtons->pnlCmdCRM);
-        ProposalsTab *tab = CurrentProposalsTab();
         // Later visits keep the page that was shown and read nothing.
-        if (!tab || tab->pgcProposalsProposals->property("Tag").toInt() == 1)
+        if (tab->pgcProposalsProposals->property("Tag").toInt() == 1)
             return true;
         tab->pgcProposalsProposals->setCurrentWidget(tab->tabProposalsProposalsList);
         if (MyProposalsModule.MyProposalsListDynamic.nTotal < 1 && ValidateCRM)

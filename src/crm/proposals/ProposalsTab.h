@@ -40,9 +40,10 @@ inline ProposalViewPage &CurrentProposalView()
     return *CurrentProposalsTab()->viewPage;
 }
 
-// Builds the tab on the main window's proposals page and connects its
-// opening (the CRM menu's item) and layout to the window.
-ProposalsTab *InstallProposalsTab(TfrmPrincipal &window);
+// Connects the module's opening (the CRM menu's item, the other CRM pages'
+// openers), layout and keys to the window; the opening builds the tab on the
+// main window's proposals page the first time.
+void InstallProposalsTab(TfrmPrincipal &window);
 
 // The CRM menu's proposals item: the tab shown, and on its first opening the
 // list page with a first read.

@@ -87,6 +87,6 @@ private:
 
 HistoryTab *CurrentHistoryTab();
 void SetCurrentHistoryTab(HistoryTab *tab);
-// Builds the tab on the main window's tabHistory and installs its opener,
-// panels, layout and keys.
-HistoryTab *InstallHistoryTab(TfrmPrincipal &window);
+// Installs the module's opener, panels and keys; the opener builds the tab on
+// the main window's tabHistory the first time the module is opened.
+void InstallHistoryTab(TfrmPrincipal &window);

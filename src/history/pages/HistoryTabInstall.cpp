@@ -22,20 +22,39 @@ const char *const sSideBarClicks[] = {
     "imgHistorySideBarHistoryRNAClick",     "imgHistorySideBarHistoryNPSClick",
 };
 
+// The tab is built on the module's first opening, in the agent's language,
+// as the login would have left it.
+HistoryTab *BuildHistoryTab(TfrmPrincipal &window)
+{
+    if (HistoryTab *tab = CurrentHistoryTab())
+        return tab;
+    auto *page = window.pgcMain->findChild<QWidget *>(QStringLiteral("tabHistory"));
+    if (!page)
+        return nullptr;
+    auto *tab = new HistoryTab(*page);
+    page->layout()->setContentsMargins(0, window.tbrMain->height(), 0, 0);
+    SetCurrentHistoryTab(tab);
+    tab->SetWindowLanguage();
+    return tab;
+}
+
 // Opens the history module on the page last shown.
-void mniHistoryClick(TfrmPrincipal &window, HistoryTab &tab)
+void mniHistoryClick(TfrmPrincipal &window)
 {
     const QAction *item = window.moduleButtons ? window.moduleButtons->MenuItem("mniHistory") : nullptr;
     if (!item || !item->isEnabled() || !window.navigation)
         return;
     guarded(QStringLiteral("TfrmPrincipal.mniHistoryClick"), LOG_TYPE_APP, duringProcess(QStringLiteral("mniHistoryClick")),
             false, [&] {
+        HistoryTab *tab = BuildHistoryTab(window);
+        if (!tab)
+            return false;
         if (window.navigation->ShowLeadChooser && MyAppControl.MyTelephonyInfo.MyClickToCallLeadsInfo.bIsInSelectLead)
             window.navigation->ShowLeadChooser(false);
         window.navigation->ShowModulePage(MODULE_HISTORY, "tabHistory", window.moduleButtons->pnlCmdSelfManagement);
-        if (tab.pgcHistory->property("Tag").toInt() != 1) {
-            tab.pgcHistory->setVisible(true);
-            tab.pgcHistory->setProperty("Tag", 1);
+        if (tab->pgcHistory->property("Tag").toInt() != 1) {
+            tab->pgcHistory->setVisible(true);
+            tab->pgcHistory->setProperty("Tag", 1);
         }
         return true;
     });
@@ -43,27 +62,26 @@ void mniHistoryClick(TfrmPrincipal &window, HistoryTab &tab)
 
 } // namespace
 
-HistoryTab *InstallHistoryTab(TfrmPrincipal &window)
+void InstallHistoryTab(TfrmPrincipal &window)
 {
-    auto *page = window.pgcMain->findChild<QWidget *>(QStringLiteral("tabHistory"));
-    if (!page)
-        return nullptr;
-    auto *tab = new HistoryTab(*page);
-    page->layout()->setContentsMargins(0, window.tbrMain->height(), 0, 0);
-    SetCurrentHistoryTab(tab);
     if (window.navigation)
-        window.navigation->SetModuleOpener(MODULE_HISTORY, [&window, tab] { mniHistoryClick(window, *tab); });
+        window.navigation->SetModuleOpener(MODULE_HISTORY, [&window] { mniHistoryClick(window); });
     if (window.panelClosers)
-        window.panelClosers->Register(DynamicPanelClosers::TTab::History, [tab](bool) { return tab->OpenPanels(); });
+        window.panelClosers->Register(DynamicPanelClosers::TTab::History, [](bool) {
+            HistoryTab *tab = CurrentHistoryTab();
+            return tab ? tab->OpenPanels() : std::vector<TSlideInPanel>{};
+        });
     if (window.Keys) {
         TMainWindowKeyHooks &hooks = window.Keys->Hooks;
-        hooks.ShownPages[TPageCycle::History] = [tab] {
-            return TShownPage{0, tab->isVisible() ? tab->pgcHistory->currentWidget()->objectName() : QString()};
+        hooks.ShownPages[TPageCycle::History] = [] {
+            const HistoryTab *tab = CurrentHistoryTab();
+            const bool bShown = tab && tab->isVisible();
+            return TShownPage{0, bShown ? tab->pgcHistory->currentWidget()->objectName() : QString()};
         };
         for (std::size_t n = 0; n < std::size(sSideBarClicks); ++n)
-            hooks.SideBarImageClicks[QString::fromLatin1(sSideBarClicks[n])] = [tab, n](int) {
-                tab->SideBarClick(static_cast<THistoryPage>(n));
+            hooks.SideBarImageClicks[QString::fromLatin1(sSideBarClicks[n])] = [n](int) {
+                if (HistoryTab *tab = CurrentHistoryTab())
+                    tab->SideBarClick(static_cast<THistoryPage>(n));
             };
     }
-    return tab;
 }

@@ -75,6 +75,6 @@ private:
 
 SystemInfoTab *CurrentSystemInfoTab();
 void SetCurrentSystemInfoTab(SystemInfoTab *tab);
-// Builds the tab on the main window's tabSystemInfo and installs its opener,
-// panels, layout and keys.
-SystemInfoTab *InstallSystemInfoTab(TfrmPrincipal &window);
+// Installs the module's opener, panels, layout and keys; the opener builds the
+// tab on the main window's tabSystemInfo the first time the module is opened.
+void InstallSystemInfoTab(TfrmPrincipal &window);

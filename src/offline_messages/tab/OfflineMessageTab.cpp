@@ -711,8 +711,10 @@ OfflineMessageTab *CurrentOfflineMessageTab()
     return currentTab;
 }
 
-OfflineMessageTab *InstallOfflineMessageTab(TfrmPrincipal &window)
+OfflineMessageTab *BuildOfflineMessageTab(TfrmPrincipal &window)
 {
+    if (currentTab)
+        return currentTab;
     auto *page = window.pgcMain->findChild<QWidget *>(QStringLiteral("tabOfflineMessage"));
     if (!page)
         return nullptr;
@@ -720,8 +722,13 @@ OfflineMessageTab *InstallOfflineMessageTab(TfrmPrincipal &window)
     currentTab = tab;
     SetCurrentOfflineMessageListView(tab);
     SetCurrentOfflineMessageViewHost(tab);
+    return tab;
+}
+
+void InstallOfflineMessageTab(TfrmPrincipal &window)
+{
     if (!window.Keys)
-        return tab;
+        return;
     TMainWindowKeyHooks &hooks = window.Keys->Hooks;
     hooks.imgOfflineMessageListTabControlClick = [](int nTab) {
         if (OfflineMessageTab *shown = CurrentOfflineMessageTab())
@@ -775,5 +782,4 @@ OfflineMessageTab *InstallOfflineMessageTab(TfrmPrincipal &window)
         viewClick(&MessageViewTab::imgOfflineMessageViewHistoryClick);
     hooks.SideBarImageClicks[QStringLiteral("imgOfflineMessageViewEventsClick")] =
         viewClick(&MessageViewTab::imgOfflineMessageViewEventsClick);
-    return tab;
 }

@@ -110,5 +110,7 @@ private:
 OfflineMessageTab *CurrentOfflineMessageTab();
 
 // Builds the tab on the main window's offline-message page and makes it the
-// list operations' view.
-OfflineMessageTab *InstallOfflineMessageTab(TfrmPrincipal &window);
+// list operations' view; once, on the module's first opening.
+OfflineMessageTab *BuildOfflineMessageTab(TfrmPrincipal &window);
+// The window's keys that act on the tab once it is built.
+void InstallOfflineMessageTab(TfrmPrincipal &window);

@@ -3,27 +3,33 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QLibraryInfo>
-#include <QWebEngineView>
 #include <QtWebEngineCore/qtwebenginecoreversion.h>
 
 #include <unistd.h>
 
 namespace {
 
-class ModernPageView : public QWebEngineView, public PageView
-{
-public:
-    ModernPageView(QWidget *parent, const PageView::Events &events) : QWebEngineView(parent)
-    {
-        connect(this, &QWebEngineView::loadFinished, this, [events](bool bOk) { events.loadFinished(bOk); });
-    }
+using TCreatePage = PageView *(*)(QWidget *parent, const PageView::Events &events);
 
-    QWidget *Widget() override { return this; }
-    void Load(const QUrl &address) override { load(address); }
-    QUrl Address() const override { return url(); }
-    QString Title() const override { return title(); }
-};
+// The module with the engine's pages: beside the program, or where this build
+// made it (for the test programs, which run from another folder).
+QString PageModulePath()
+{
+    const QString sBeside = QCoreApplication::applicationDirPath() + QStringLiteral("/" KYT_WEBENGINE_PAGE_NAME);
+    return QFileInfo::exists(sBeside) ? sBeside : QStringLiteral(KYT_WEBENGINE_PAGE_BUILT);
+}
+
+// Loaded on the first page; null when the module cannot be loaded.
+TCreatePage PageMaker()
+{
+    static const TCreatePage create = [] {
+        QLibrary module(PageModulePath());
+        return reinterpret_cast<TCreatePage>(module.resolve("KytCreateWebEnginePage"));
+    }();
+    return create;
+}
 
 // Read by the engine when its first page is made, so set just before that.
 void PrepareEngineProcess()
@@ -44,7 +50,8 @@ void PrepareApplication()
 bool IsAvailable()
 {
     const QString sProcess = qEnvironmentVariable("QTWEBENGINEPROCESS_PATH");
-    return QFileInfo::exists(sProcess.isEmpty() ? QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) +
+    return QFileInfo::exists(PageModulePath()) &&
+           QFileInfo::exists(sProcess.isEmpty() ? QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) +
                                                       QStringLiteral("/QtWebEngineProcess")
                                                 : sProcess);
 }
@@ -52,7 +59,7 @@ bool IsAvailable()
 QString Description()
 {
     if (!IsAvailable())
-        return QStringLiteral("text browser (the web engine's page process is not installed)");
+        return QStringLiteral("text browser (the web engine's page module or page process is not installed)");
     // The version the program was built with: asking the engine itself would
     // load it into every process that only checks for it.
     return QStringLiteral("Qt WebEngine " QTWEBENGINECORE_VERSION_STR);
@@ -63,7 +70,8 @@ PageView *CreatePage(QWidget *parent, const PageView::Events &events)
     if (!IsAvailable())
         return nullptr;
     PrepareEngineProcess();
-    return new ModernPageView(parent, events);
+    const TCreatePage create = PageMaker();
+    return create ? create(parent, events) : nullptr;
 }
 
 const BrowserEngine::Backend webEngine{PrepareApplication, IsAvailable, Description, CreatePage};

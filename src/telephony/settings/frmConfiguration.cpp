@@ -314,8 +314,10 @@ void imgTelephonyConfigClick()
 {
     guarded(QStringLiteral("TfrmPrincipal.imgTelephonyConfigClick"), LOG_TYPE_APP,
             duringProcess(QStringLiteral("imgTelephonyConfigClick")), false, [] {
-                if (!frmConfiguration || frmConfiguration->exec() != QDialog::Accepted || !ValidateTelephony ||
-                    !Vax)
+                // Built on its first opening; the program's end frees it.
+                if (!frmConfiguration)
+                    frmConfiguration = new TfrmConfiguration();
+                if (frmConfiguration->exec() != QDialog::Accepted || !ValidateTelephony || !Vax)
                     return false;
                 return ValidateTelephony->ValidateAudioDevices(MyConfigInfo.sAudioDeviceIn,
                                                                MyConfigInfo.sAudioDeviceOut,

@@ -104,11 +104,10 @@ void Shot(const char *sFolderVariable, const QString &sFile)
     MainWindow()->grab().save(QDir(qEnvironmentVariable(sFolderVariable)).filePath(sFile));
 }
 
-std::vector<Step> StartTheDay(std::function<void()> whenAvailable)
+std::vector<Step> StartTheDay(std::function<void()> whenAvailable, std::function<void()> logIn)
 {
     return {
-        {"login-window", [] { return DriverTools::ShownWindow("frmLogin") != nullptr; },
-         DriverTools::LogInAsTheDemoAgent},
+        {"login-window", [] { return DriverTools::ShownWindow("frmLogin") != nullptr; }, std::move(logIn)},
         {"registered",
          [] {
              const TPauseControl &pause = MyAppControl.MyPauseControl;

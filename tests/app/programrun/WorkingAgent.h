@@ -43,8 +43,10 @@ bool FillClassification(const QString &sQueue, const QString &sClassification, c
                         const QString &sObservation);
 // Saves the main window's picture under the name in the folder the environment variable names.
 void Shot(const char *sFolderVariable, const QString &sFile);
-// Logs in, waits until the agent is registered and may leave the login pause, leaves it, and once
-// the agent is available runs whenAvailable: steps "login-window", "registered", "available".
-std::vector<Step> StartTheDay(std::function<void()> whenAvailable);
+// Logs in (as the demo agent unless logIn says otherwise), waits until the agent is registered and
+// may leave the login pause, leaves it, and once the agent is available runs whenAvailable: steps
+// "login-window", "registered", "available".
+std::vector<Step> StartTheDay(std::function<void()> whenAvailable,
+                              std::function<void()> logIn = DriverTools::LogInAsTheDemoAgent);
 
 }

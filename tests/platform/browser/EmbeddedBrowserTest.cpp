@@ -22,11 +22,19 @@ constexpr int nLoadTimeoutMs = 60000;
 const QByteArray faqPage = "<html><head><title>Perguntas frequentes</title></head>"
                            "<body><h1>Central de ajuda</h1><p>Como pausar o atendimento?</p></body></html>";
 
+// The modern engine installed as the program installs it: before the
+// application object exists, which the engine's page module, loaded with the
+// first page, finds prepared.
+const bool bEngineInstalled = [] {
+    WebEngineBrowser::Install();
+    BrowserEngine::PrepareApplication();
+    return true;
+}();
+
 // The browsers as the program makes them: with the modern engine it installs.
 class EmbeddedBrowserTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { WebEngineBrowser::Install(); }
 
     void SetUp() override
     {

@@ -39,7 +39,10 @@ void txtProposalsProposalViewSelectPaymentCardNumberValueExit();
 // A workflow page opened: its history read and shown (0 proposal, 1 delivery, 2 payment).
 void ShowWorkflowHistory(int nWorkflow);
 
-// Makes the view on the tab's page, connects its images and lists and installs the openers.
+// Makes the view on the tab's page and connects its images and lists.
 ProposalViewPage *InstallProposalView(ProposalsTab &tab);
+// The other CRM pages' openers of a stored or a new proposal; each shows the
+// module (which builds the tab) before it opens the view.
+void InstallOpeners();
 
 } // namespace ProposalView

@@ -266,6 +266,11 @@ ProposalViewPage *InstallProposalView(ProposalsTab &tab)
     QObject::connect(page->vWorkflows[0].cboNewStatus, &QComboBox::currentIndexChanged, page,
                      cboProposalsProposalViewSelectMainWorkflowNewStatusValueChange);
     ProposalContactSearch::Install(*page);
+    return page;
+}
+
+void InstallOpeners()
+{
     TProposalsOpeners openers = CurrentProposalsOpeners();
     openers.ProposalsViewAtContactsList = ProposalsViewAtContactsList;
     openers.ProposalsViewAtProposalsList = [](const TProposalForContact &contact) {
@@ -280,7 +285,6 @@ ProposalViewPage *InstallProposalView(ProposalsTab &tab)
         return ProposalsViewAtProposalsList(opening);
     };
     SetProposalsOpeners(std::move(openers));
-    return page;
 }
 
 } // namespace ProposalView

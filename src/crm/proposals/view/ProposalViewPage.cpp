@@ -131,8 +131,8 @@ void ProposalViewPage::BuildBars()
         (n == 0 ? imgProposalsProposalViewSave : imgProposalsProposalViewCancel) = image;
     }
     pnlProposalsProposalViewSideBar = Panel(this, QStringLiteral("pnlProposalsProposalViewSideBar"), QColor(0xF3, 0xF3, 0xF3));
-    for (int n = 0; n < 4; ++n) {
-        auto *image = Named(new IndexedImage(pnlProposalsProposalViewSideBar), QString::fromLatin1(proposalSideNames[n]));
+    for (int n = 0; n < nSidePages; ++n) {
+        auto *image = Named(new IndexedImage(pnlProposalsProposalViewSideBar), SideImageName(n));
         image->SetImages(ProposalViewSideImages());
         image->setGeometry(0, 10 + n * 56, 50, 50);
         image->installEventFilter(this);
@@ -145,6 +145,11 @@ void ProposalViewPage::BuildBars()
         });
         vSideImages[static_cast<std::size_t>(n)] = image;
     }
+}
+
+QString ProposalViewPage::SideImageName(int nPage)
+{
+    return QString::fromLatin1(proposalSideNames[nPage]);
 }
 
 void ProposalViewPage::BuildHeader(QWidget *view)

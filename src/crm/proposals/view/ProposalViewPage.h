@@ -49,6 +49,8 @@ public:
     explicit ProposalViewPage(QWidget *parent);
 
     // Side bar: 0 the proposal's data, 1 proposal, 2 delivery, 3 payment workflow.
+    static constexpr int nSidePages = 4;
+    static QString SideImageName(int nPage);
     void ShowSidePage(int nPage);
     // A side image clicked: its page shown; then this, with the page.
     std::function<void(int nPage)> onSidePageClick;
@@ -61,7 +63,7 @@ public:
     // Action bar and side bar.
     IndexedImage *imgProposalsProposalViewSave = nullptr;
     IndexedImage *imgProposalsProposalViewCancel = nullptr;
-    std::array<IndexedImage *, 4> vSideImages{};
+    std::array<IndexedImage *, nSidePages> vSideImages{};
     QLabel *lblProposalsProposalViewTitle = nullptr;
     QWidget *pnlProposalsProposalViewSideBar = nullptr;
     // Header: code, issue date, expiration date, total.
