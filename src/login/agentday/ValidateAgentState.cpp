@@ -3,6 +3,7 @@
 #include "core/validate/Validate.h"
 
 #include "config/statements/ControllerStatementCall.h"
+#include "core/db/UnjournaledWrites.h"
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
@@ -15,6 +16,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -87,6 +89,12 @@ bool TValidate::InsertAGEStatus(int nAcao, const QString &sParam1, const QString
     // are still being written, the action is refused rather than sent ahead of them.
     const bool bClosingDown = !MyAppInfo.bIsRunning;
     const bool bAfterStateRows = bClosingDown || AgentStateWrites::Drain();
+    // During work a row the server did not take leaves the agent as the
+    // server sees it, so it must not come back from the journal either; at
+    // close-down the program leaves whatever happens, and the row is journaled.
+    std::optional<UnjournaledWrites> unjournaled;
+    if (!bClosingDown)
+        unjournaled.emplace();
     return CallStatement({sMethod, sMethod, &untTranslate::MSG_3014, FailureNotice::TrayBalloon, false}, [&] {
         if (!bAfterStateRows)
             return -2;

@@ -147,7 +147,8 @@ TEST_F(AgentStateTest, RowsWrittenAfterTheLinesStatesLandAfterThem)
     }
 }
 
-TEST_F(AgentStateTest, PauseTheServerDidNotRecordIsNotTakenAndTheAgentIsTold)
+// The refused pause's row used to be journaled: a replay recorded a pause the agent never took.
+TEST_F(AgentStateTest, PauseTheServerDidNotRecordIsNotTakenNorJournaledAndTheAgentIsTold)
 {
     MyConfigInfo.nDatabasePort = ClosedPort();
     // Not reported as done: a server command is not acknowledged for it.
@@ -163,6 +164,7 @@ TEST_F(AgentStateTest, PauseTheServerDidNotRecordIsNotTakenAndTheAgentIsTold)
     EXPECT_EQ(notifier->trayMessages[0].sKind, QStringLiteral("error"));
     EXPECT_TRUE(notifier->trayMessages[0].sText.startsWith(
         QStringLiteral("3014 - Erro ao inserir as informações de Status (AGE).")));
+    EXPECT_TRUE(JournalLines().filter(QStringLiteral("spAgentStateMachine")).isEmpty());
 }
 
 // The pause used to wait five seconds on the window's thread for the line's
@@ -201,7 +203,7 @@ TEST_F(AgentStateTest, WhileTheLinesStatesFindNoServerAPauseIsRefusedUnsentAndTh
     EXPECT_EQ(vProcedures, expected) << journal.join(u'\n').toStdString();
 }
 
-TEST_F(AgentStateTest, UnpauseTheServerDidNotRecordKeepsThePauseItsTimeAndDoNotDisturb)
+TEST_F(AgentStateTest, UnpauseTheServerDidNotRecordKeepsThePauseItsTimeAndDoNotDisturbAndIsNotJournaled)
 {
     ASSERT_TRUE(Ask(QStringLiteral("Almoço"), PAUSE_ACTION_PAUSEUNPAUSE));
     Advance(60000);
@@ -213,6 +215,7 @@ TEST_F(AgentStateTest, UnpauseTheServerDidNotRecordKeepsThePauseItsTimeAndDoNotD
     EXPECT_EQ(Caption(), QStringLiteral("Kyt Agent - Em Pausa Almoço"));
     EXPECT_EQ(PauseImage(), 7);
     EXPECT_EQ(notifier->trayMessages.size(), 1);
+    EXPECT_TRUE(JournalLines().filter(QStringLiteral("spAgentStateMachine")).isEmpty());
 }
 
 TEST_F(AgentStateTest, LockingPauseLocksBeforeTheTransitionEndsAndAnExpiryBehindItOpensTheExpiredWindow)
