@@ -203,6 +203,18 @@ TEST_F(AgentStateTest, WhileTheLinesStatesFindNoServerAPauseIsRefusedUnsentAndTh
     EXPECT_EQ(vProcedures, expected) << journal.join(u'\n').toStdString();
 }
 
+// The working day goes on without its login row: that row is journaled. A
+// pause action is given up: its row is not.
+TEST_F(AgentStateTest, WithTheServerAwayTheLoginRowIsJournaledAndAPauseRowIsNot)
+{
+    MyConfigInfo.nDatabasePort = ClosedPort();
+    EXPECT_FALSE(TValidate::UpdateAgentStateMachine(AGENT_ACTION_LOGIN_WITHOUTPAUSE, QStringLiteral("L"), {}, {}));
+    EXPECT_FALSE(TValidate::UpdateAgentStateMachine(AGENT_ACTION_PAUSE, QStringLiteral("5"), {}, {}));
+    const QStringList vRows = JournalLines().filter(QStringLiteral("spAgentStateMachine"));
+    ASSERT_EQ(vRows.size(), 1) << vRows.join(u'\n').toStdString();
+    EXPECT_TRUE(vRows.first().contains(QStringLiteral("spAgentStateMachine('%1', 1, ").arg(MyLoginConf.sAgenteCod))) << vRows.first().toStdString();
+}
+
 TEST_F(AgentStateTest, UnpauseTheServerDidNotRecordKeepsThePauseItsTimeAndDoNotDisturbAndIsNotJournaled)
 {
     ASSERT_TRUE(Ask(QStringLiteral("Almoço"), PAUSE_ACTION_PAUSEUNPAUSE));
