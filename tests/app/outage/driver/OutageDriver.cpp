@@ -118,8 +118,11 @@ QString CallerNumber(int nCall)
     return QStringLiteral("119000000%1").arg(nCall, 2, 10, QLatin1Char('0'));
 }
 
+QElapsedTimer ringing;
+
 void Ring(int nCall)
 {
+    ringing.start();
     customer->Start(QStringLiteral("caller_gives_up.xml"),
                     {QStringLiteral("-set"), QStringLiteral("agent"), MyLoginConf.sSipExten, QStringLiteral("-set"),
                      QStringLiteral("rtpport"), QString::number(DriverTools::FirstSippPort() + 2),
@@ -173,7 +176,7 @@ std::vector<Step> Script()
         static const char *const names[nCalls] = {"missed-1", "missed-2", "missed-3", "missed-4", "missed-5",
                                                   "missed-6", "missed-7", "missed-8", "missed-9", "missed-10"};
         vSteps.push_back({names[nCall - 1], Missed, [nCall] {
-                              Say(QStringLiteral("FACT call %1 %2").arg(nCall).arg(customer->Outcome()));
+                              Say(QStringLiteral("FACT call %1 %2 %3 ms").arg(nCall).arg(customer->Outcome()).arg(ringing.elapsed()));
                               if (nCall < nCalls)
                                   Ring(nCall + 1);
                           }});
