@@ -144,11 +144,13 @@ TEST_F(OutageTest, EveryRowOfAnOutageReachesTheDatabaseOrTheJournalInOrderAndThe
               CallsThenLogOff().join(u' ').toStdString())
         << vJournal.join(u'\n').toStdString();
 
-    // Every key press was handled within 200 ms of reaching the window's queue.
+    // No key press waited 200 ms for the window thread to come back from
+    // waiting on something (a database statement waits so), nor a second in all.
     const QStringList vKeys = program.Facts(QStringLiteral("keys"));
     ASSERT_EQ(vKeys.size(), 1) << story;
     EXPECT_GT(vKeys.first().section(u' ', 0, 0).toInt(), 100) << story;
     EXPECT_LT(vKeys.first().section(u' ', 1, 1).toInt(), SlowRunScaled(200)) << story;
+    EXPECT_LT(vKeys.first().section(u' ', 2, 2).toInt(), SlowRunScaled(1000)) << story;
 }
 
 } // namespace

@@ -1,12 +1,16 @@
 // The real program's start-up with the demo agent through a database outage:
 // once the agent is available and nothing is being written, the driver prints
 // "STEP quiet" and waits for the test to cut the database (the file named by
-// KYT_OUTAGE_MARK appears). Then ten customers ring and give up, the agent
-// takes the "Discagem" pause (no daily limit to check) and leaves it, and the driver prints "STEP done" for
-// the test's SIGTERM. Meanwhile a thread of its own puts a key press into the
-// window's event queue every 50 ms, as the window system does, and the driver
-// measures how long each waited to be handled, less the time the window
-// thread waited for a processor: "FACT keys <count> <slowest ms>".
+// KYT_OUTAGE_MARK appears). Then the agent asks for the "Discagem" pause (no
+// daily limit to check), ten customers ring and give up, the agent asks for
+// the pause again, and the driver prints "STEP done" for the test's SIGTERM.
+// Meanwhile a thread of its own puts a key press into the window's event
+// queue every 50 ms, as the window system does, and the driver measures how
+// long each waited to be handled: "FACT keys <count> <slowest blocked ms>
+// <slowest ms>", where blocked is the wait less what the window thread spent
+// running (its own work: painting, handlers) or queued for a processor (the
+// machine's load), that is the time it sat waiting on something else, as a
+// statement waits on a database.
 // Steps are printed as "STEP <name>", facts as "FACT <name> <value>", a
 // message box as "BOX <text>", a step not reached in time as "STUCK <name>".
 // Environment: KYTAGENT_HOME, KYT_SIPP_PORTS, KYT_OUTAGE_MARK.
@@ -17,7 +21,6 @@
 #include "WorkingAgent.h"
 
 #include "core/db/BackgroundWritePool.h"
-#include "platform/os/Clock.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,6 +29,9 @@
 #include <QKeyEvent>
 
 #include <atomic>
+#include <functional>
+#include <utility>
+#include <vector>
 #include <chrono>
 #include <thread>
 
@@ -40,21 +46,21 @@ constexpr int nCalls = 10;
 // No control of the window takes this key.
 constexpr Qt::Key probeKey = Qt::Key_F35;
 
-// How long, in ms, the thread has waited for a processor while ready to run
-// (the second field of its schedstat): time a busy machine took from it.
-qint64 QueuedMs(const QString &sThreadStat)
+// How long, in ms, the thread has run plus waited for a processor while
+// ready to run: the first two fields of its schedstat.
+qint64 RunningOrQueuedMs(const QString &sThreadStat)
 {
     QFile stat(sThreadStat);
     if (!stat.open(QIODevice::ReadOnly))
         return 0;
-    return QString::fromLatin1(stat.readAll()).section(u' ', 1, 1).toLongLong() / 1000000;
+    const QString sFields = QString::fromLatin1(stat.readAll());
+    return (sFields.section(u' ', 0, 0).toLongLong() + sFields.section(u' ', 1, 1).toLongLong()) / 1000000;
 }
 
 // Key presses posted from a thread of their own, so that a window thread
 // that stops handling events still gets them on time and they wait in its
-// queue; each carries the moment it was posted as its time stamp. What the
-// window thread spent waiting for a processor meanwhile is not counted: the
-// machine's load is not the program's doing.
+// queue; each carries the moment it was posted as its time stamp and the
+// window thread's running and queued time so far.
 class KeyProbe : public QObject
 {
 public:
@@ -65,9 +71,8 @@ public:
         const QString sWindowThread = QStringLiteral("/proc/self/task/%1/schedstat").arg(gettid());
         poster = std::thread([this, window, sWindowThread] {
             while (!bStop) {
-                // The window thread's queued time so far rides in the event.
                 auto *press = new QKeyEvent(QEvent::KeyPress, probeKey, Qt::NoModifier, 0,
-                                            static_cast<quint32>(QueuedMs(sWindowThread)), 0);
+                                            static_cast<quint32>(RunningOrQueuedMs(sWindowThread)), 0);
                 press->setTimestamp(static_cast<quint64>(clock.elapsed()));
                 QCoreApplication::postEvent(window, press);
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -84,25 +89,42 @@ public:
         qApp->removeEventFilter(this);
     }
 
+    // Runs the driver's own blocking work (starting and stopping sipp waits for
+    // the process) on the window thread; key presses are not charged for it.
+    void Excluding(const std::function<void()> &work)
+    {
+        const qint64 nStart = clock.isValid() ? clock.elapsed() : 0;
+        work();
+        if (clock.isValid())
+            vDriverWork.push_back({nStart, clock.elapsed()});
+    }
+
     bool eventFilter(QObject *, QEvent *event) override
     {
         auto *press = static_cast<QKeyEvent *>(event);
         if (event->type() != QEvent::KeyPress || press->key() != probeKey)
             return false;
-        const qint64 nQueued = QueuedMs(QStringLiteral("/proc/thread-self/schedstat")) - press->nativeVirtualKey();
-        const qint64 nWaited = clock.elapsed() - static_cast<qint64>(press->timestamp()) - nQueued;
+        const qint64 nPosted = static_cast<qint64>(press->timestamp());
+        qint64 nWaited = clock.elapsed() - nPosted;
+        for (const auto &[nFrom, nTo] : vDriverWork)
+            nWaited -= std::max<qint64>(0, nTo - std::max(nFrom, nPosted));
+        const qint64 nBusy =
+            RunningOrQueuedMs(QStringLiteral("/proc/thread-self/schedstat")) - press->nativeVirtualKey();
         nSlowest = std::max(nSlowest, nWaited);
+        nSlowestBlocked = std::max(nSlowestBlocked, nWaited - nBusy);
         ++nHandled;
         if (nWaited >= 100)
-            Say(QStringLiteral("FACT slow-key %1 at %2 queued %3").arg(nWaited).arg(clock.elapsed()).arg(nQueued));
+            Say(QStringLiteral("FACT slow-key %1 at %2 running-or-queued %3").arg(nWaited).arg(clock.elapsed()).arg(nBusy));
         return true;
     }
 
     int nHandled = 0;
     qint64 nSlowest = 0;
+    qint64 nSlowestBlocked = 0;
 
 private:
     QElapsedTimer clock;
+    std::vector<std::pair<qint64, qint64>> vDriverWork;
     std::atomic<bool> bStop{false};
     std::thread poster;
 };
@@ -123,11 +145,13 @@ QElapsedTimer ringing;
 void Ring(int nCall)
 {
     ringing.start();
-    customer->Start(QStringLiteral("caller_gives_up.xml"),
-                    {QStringLiteral("-set"), QStringLiteral("agent"), MyLoginConf.sSipExten, QStringLiteral("-set"),
-                     QStringLiteral("rtpport"), QString::number(DriverTools::FirstSippPort() + 2),
-                     QStringLiteral("-set"), QStringLiteral("caller"), CallerNumber(nCall),
-                     QStringLiteral("127.0.0.1:%1").arg(MyLoginConf.nSipPort)});
+    probe->Excluding([nCall] {
+        customer->Start(QStringLiteral("caller_gives_up.xml"),
+                        {QStringLiteral("-set"), QStringLiteral("agent"), MyLoginConf.sSipExten, QStringLiteral("-set"),
+                         QStringLiteral("rtpport"), QString::number(DriverTools::FirstSippPort() + 2),
+                         QStringLiteral("-set"), QStringLiteral("caller"), CallerNumber(nCall),
+                         QStringLiteral("127.0.0.1:%1").arg(MyLoginConf.nSipPort)});
+    });
 }
 
 // The call is over on both sides and the line is free.
@@ -187,7 +211,7 @@ std::vector<Step> Script()
                       [] {
                           SayPause("second-pause");
                           probe->Stop();
-                          Say(QStringLiteral("FACT keys %1 %2").arg(probe->nHandled).arg(probe->nSlowest));
+                          Say(QStringLiteral("FACT keys %1 %2 %3").arg(probe->nHandled).arg(probe->nSlowestBlocked).arg(probe->nSlowest));
                       }});
     return vSteps;
 }
