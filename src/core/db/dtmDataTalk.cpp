@@ -7,6 +7,7 @@
 #include "core/db/DatabaseWaitLimit.h"
 #include "core/db/ProcedureCallText.h"
 #include "core/db/RunQuerySQLThread.h"
+#include "core/db/UnjournaledWrites.h"
 #include "core/records/Variables.h"
 #include "platform/db/DatabaseConnection.h"
 #include "platform/db/DatabaseQuery.h"
@@ -53,10 +54,21 @@ QString CallText(const StoredProcedure &stpDB)
            QStringLiteral(");");
 }
 
+// A write its caller gives up when it fails stays out of the journal.
+void Journal(const QString &sText)
+{
+    if (UnjournaledWrites::Active()) {
+        LogDataTalk(QStringLiteral("Execute"), LOG_LEVEL_WARNING,
+                    QStringLiteral("Not journaled: the action the statement records is given up."));
+        return;
+    }
+    SaveSQLQuery(sText);
+}
+
 // The call with its values, so the journal replays it as it was asked for.
 void JournalCall(const StoredProcedure &stpDB)
 {
-    SaveSQLQuery(ProcedureCallText(stpDB, std::atomic_ref(nDatabaseType).load()));
+    Journal(ProcedureCallText(stpDB, std::atomic_ref(nDatabaseType).load()));
 }
 
 bool IsWrite(int nType)
@@ -257,7 +269,7 @@ WriteOutcome TdtmDataTalk::ExecuteWrite(DatabaseConnection &conDB, DatabaseQuery
         qryDB.Attach(conDB);
         const auto journal = [&] {
             if (!bLogAvoid)
-                SaveSQLQuery(qryDB.SQL());
+                Journal(qryDB.SQL());
             return WriteOutcome::DatabaseAway;
         };
         if (!CheckConnection(conDB, nDatabaseConnectAttempts, TARGET_DATABASE_MASTER)) {

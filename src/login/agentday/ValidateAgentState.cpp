@@ -3,6 +3,7 @@
 #include "core/validate/Validate.h"
 
 #include "config/statements/ControllerStatementCall.h"
+#include "core/db/UnjournaledWrites.h"
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
@@ -15,6 +16,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -24,19 +26,21 @@ const QString sAgentStateSender = QStringLiteral("TValidate.");
 struct TActionRecord {
     int nAcao;
     bool bDoNotDisturb;
+    // The action is given up when the server does not record it.
+    bool bGivenUpUnrecorded;
 };
 
 TActionRecord RecordOf(TAgentStateMachine_OPT tType)
 {
     switch (tType) {
-    case AGENT_ACTION_LOGIN_WITHPAUSE: return {1, true};
-    case AGENT_ACTION_LOGIN_WITHOUTPAUSE: return {1, false};
-    case AGENT_ACTION_LOGOUT: return {2, true};
-    case AGENT_ACTION_PAUSE: return {3, true};
-    case AGENT_ACTION_UNPAUSE: return {4, false};
-    case AGENT_ACTION_CHANGEPAUSE: return {10, true};
-    case AGENT_ACTION_SCHEDULINGPAUSE: return {11, true};
-    case AGENT_ACTION_CANCELSCHEDULINGPAUSE: return {12, false};
+    case AGENT_ACTION_LOGIN_WITHPAUSE: return {1, true, false};
+    case AGENT_ACTION_LOGIN_WITHOUTPAUSE: return {1, false, false};
+    case AGENT_ACTION_LOGOUT: return {2, true, false};
+    case AGENT_ACTION_PAUSE: return {3, true, true};
+    case AGENT_ACTION_UNPAUSE: return {4, false, true};
+    case AGENT_ACTION_CHANGEPAUSE: return {10, true, true};
+    case AGENT_ACTION_SCHEDULINGPAUSE: return {11, true, true};
+    case AGENT_ACTION_CANCELSCHEDULINGPAUSE: return {12, false, true};
     }
     throw std::invalid_argument("unknown agent action");
 }
@@ -67,6 +71,13 @@ bool TValidate::UpdateAgentStateMachine(TAgentStateMachine_OPT tType, const QStr
     const QString sMethod = QStringLiteral("UpdateAgentStateMachine");
     return guarded(sAgentStateSender + sMethod, LOG_TYPE_VALIDATE, duringProcess(sMethod), false, [&] {
         const TActionRecord record = RecordOf(tType);
+        // A pause action the server did not record is refused, so its row must
+        // not come back from the journal either. The working day goes on
+        // without its login row, and the close-down leaves whatever happens:
+        // those rows are journaled.
+        std::optional<UnjournaledWrites> unjournaled;
+        if (record.bGivenUpUnrecorded && MyAppInfo.bIsRunning)
+            unjournaled.emplace();
         // Do-not-disturb follows what the server knows: an action it did not
         // record leaves the agent as the server still sees it.
         if (!InsertAGEStatus(record.nAcao, sGenericID1, sGenericID2, sParam3, QString(), QString()))

@@ -9,12 +9,6 @@
 
 #include <memory>
 
-namespace {
-
-constexpr int nStepLimitMs = 30000;
-
-}
-
 void RunSteps(std::vector<Step> vSteps, int nPollMs, std::function<void()> sayWhyStuck)
 {
     auto *timer = new QTimer(qApp);
@@ -32,7 +26,7 @@ void RunSteps(std::vector<Step> vSteps, int nPollMs, std::function<void()> sayWh
             ++*next;
             elapsed->restart();
             QMetaObject::invokeMethod(qApp, step.act, Qt::QueuedConnection);
-        } else if (elapsed->elapsed() > SlowRunScaled(nStepLimitMs)) {
+        } else if (elapsed->elapsed() > SlowRunScaled(step.nLimitMs)) {
             DriverTools::Say(QStringLiteral("STUCK ") + QString::fromLatin1(step.sName));
             if (sayWhyStuck)
                 sayWhyStuck();

@@ -12,6 +12,8 @@ struct Step {
     const char *sName;
     std::function<bool()> ready;
     std::function<void()> act;
+    // How long the step may take to be reached, before the slow-run factor.
+    int nLimitMs = 30000;
 };
 
 void RunSteps(std::vector<Step> vSteps, int nPollMs, std::function<void()> sayWhyStuck = {});

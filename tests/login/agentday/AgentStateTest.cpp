@@ -147,7 +147,8 @@ TEST_F(AgentStateTest, RowsWrittenAfterTheLinesStatesLandAfterThem)
     }
 }
 
-TEST_F(AgentStateTest, PauseTheServerDidNotRecordIsNotTakenAndTheAgentIsTold)
+// The refused pause's row used to be journaled: a replay recorded a pause the agent never took.
+TEST_F(AgentStateTest, PauseTheServerDidNotRecordIsNotTakenNorJournaledAndTheAgentIsTold)
 {
     MyConfigInfo.nDatabasePort = ClosedPort();
     // Not reported as done: a server command is not acknowledged for it.
@@ -163,6 +164,7 @@ TEST_F(AgentStateTest, PauseTheServerDidNotRecordIsNotTakenAndTheAgentIsTold)
     EXPECT_EQ(notifier->trayMessages[0].sKind, QStringLiteral("error"));
     EXPECT_TRUE(notifier->trayMessages[0].sText.startsWith(
         QStringLiteral("3014 - Erro ao inserir as informações de Status (AGE).")));
+    EXPECT_TRUE(JournalLines().filter(QStringLiteral("spAgentStateMachine")).isEmpty());
 }
 
 // The pause used to wait five seconds on the window's thread for the line's
@@ -201,7 +203,19 @@ TEST_F(AgentStateTest, WhileTheLinesStatesFindNoServerAPauseIsRefusedUnsentAndTh
     EXPECT_EQ(vProcedures, expected) << journal.join(u'\n').toStdString();
 }
 
-TEST_F(AgentStateTest, UnpauseTheServerDidNotRecordKeepsThePauseItsTimeAndDoNotDisturb)
+// The working day goes on without its login row: that row is journaled. A
+// pause action is given up: its row is not.
+TEST_F(AgentStateTest, WithTheServerAwayTheLoginRowIsJournaledAndAPauseRowIsNot)
+{
+    MyConfigInfo.nDatabasePort = ClosedPort();
+    EXPECT_FALSE(TValidate::UpdateAgentStateMachine(AGENT_ACTION_LOGIN_WITHOUTPAUSE, QStringLiteral("L"), {}, {}));
+    EXPECT_FALSE(TValidate::UpdateAgentStateMachine(AGENT_ACTION_PAUSE, QStringLiteral("5"), {}, {}));
+    const QStringList vRows = JournalLines().filter(QStringLiteral("spAgentStateMachine"));
+    ASSERT_EQ(vRows.size(), 1) << vRows.join(u'\n').toStdString();
+    EXPECT_TRUE(vRows.first().contains(QStringLiteral("spAgentStateMachine('%1', 1, ").arg(MyLoginConf.sAgenteCod))) << vRows.first().toStdString();
+}
+
+TEST_F(AgentStateTest, UnpauseTheServerDidNotRecordKeepsThePauseItsTimeAndDoNotDisturbAndIsNotJournaled)
 {
     ASSERT_TRUE(Ask(QStringLiteral("Almoço"), PAUSE_ACTION_PAUSEUNPAUSE));
     Advance(60000);
@@ -213,6 +227,7 @@ TEST_F(AgentStateTest, UnpauseTheServerDidNotRecordKeepsThePauseItsTimeAndDoNotD
     EXPECT_EQ(Caption(), QStringLiteral("Kyt Agent - Em Pausa Almoço"));
     EXPECT_EQ(PauseImage(), 7);
     EXPECT_EQ(notifier->trayMessages.size(), 1);
+    EXPECT_TRUE(JournalLines().filter(QStringLiteral("spAgentStateMachine")).isEmpty());
 }
 
 TEST_F(AgentStateTest, LockingPauseLocksBeforeTheTransitionEndsAndAnExpiryBehindItOpensTheExpiredWindow)
