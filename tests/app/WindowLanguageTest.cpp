@@ -254,7 +254,8 @@ TEST_F(WindowLanguageTest, EveryTextRowOfEveryTabNamesAControlOfTheBuiltWindow)
     AddPanelsOfOtherParts();
     ASSERT_TRUE(Login(LANGUAGE_BR));
     const std::pair<const char *, TWindowTextRows> tables[] = {
-        {"shell", ShellTextRows()},          {"history", HistoryTabTextRows()},
+        {"shell", ShellTextRows()},          {"telephony", TelephonyTabTextRows()},
+        {"history", HistoryTabTextRows()},
         {"system information", SystemInfoTabTextRows()},
         {"datebook", DatebookTabTextRows()}, {"contacts", ContactsTabTextRows()},
         {"leads", LeadsTabTextRows()},       {"lead view", LeadViewTextRows()},
