@@ -474,7 +474,7 @@ TEST_F(LeadsProgramTest, TheListOpensTheFirstUntouchedLeadAndItsCountdownDialsIt
 TEST_F(LeadsProgramTest, AListReadBeforeItsFirstOpeningIsDrawnAsItsFilterAndCountersSay)
 {
     Start(QStringLiteral("first-visit"));
-    WaitForSteps({"login-window", "registered", "available", "requested", "read", "shown"});
+    WaitForSteps({"login-window", "registered", "available", "requested", "waited", "read", "shown"});
     Stop();
     const std::string story = program.Story().toStdString();
     ASSERT_EQ(program.Facts(QStringLiteral("tab-shown")), QStringList{QStringLiteral("0")}) << story;

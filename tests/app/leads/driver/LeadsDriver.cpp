@@ -512,6 +512,9 @@ std::vector<Step> FirstVisitScript()
     vSteps.insert(vSteps.end(), {
         {"requested", [] { return MyAppControl.MyCRMInfo.MyLeads.tGettingMoreStep != CRM_LEAD_GETTINGMORE_NONE; },
          [] {}},
+        // The cycle waits twenty seconds for the pool before it reads the list.
+        {"waited", [] { return MyAppControl.MyCRMInfo.MyLeads.tGettingMoreStep == CRM_LEAD_GETTINGMORE_NONE; },
+         [] {}},
         {"read", [] { return PoolLeadsListed() > 0 && !MyAppControl.MyCRMInfo.MyLeads.bUpdatingList; },
          [] {
              Say(QStringLiteral("FACT tab-shown %1").arg(CurrentLeadsTab()->isVisible()));
