@@ -182,6 +182,13 @@ TEST_F(LeadsWindowTest, TheLeadsModuleFillsTheWindowAndTheChooserLiesOverItInEac
         EXPECT_LT(Named("lblLeadsLeadsViewMainInfoMailingTitle")->y(), Named("lblLeadsLeadsViewMainInfoCampaign")->y());
         EXPECT_LT(Named("lblLeadsLeadsViewMainInfoMainTitle")->y(), Named("lblLeadsLeadsViewMainInfoPin")->y());
         EXPECT_LT(Named("lblLeadsLeadsViewMainInfoPin")->y(), Named("lblLeadsLeadsViewMainInfoName")->y());
+        // The rows run across the box from its first showing: titles whole, boxes inside.
+        for (const char *name : {"lblLeadsLeadsViewMainInfoMailingTitle", "lblLeadsLeadsViewMainInfoMainTitle",
+                                 "txtLeadsLeadsViewMainInfoName"}) {
+            const QWidget *row = Named(name);
+            EXPECT_LE(row->geometry().right(), row->parentWidget()->width()) << name;
+            EXPECT_GE(row->width(), row->sizeHint().width()) << name;
+        }
         SaveShot(nLang, "lead-view");
         tab->pgcLeadsLeads->setCurrentWidget(tab->tabLeadsLeadsList);
 

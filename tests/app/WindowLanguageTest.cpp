@@ -259,7 +259,8 @@ TEST_F(WindowLanguageTest, EveryTextRowOfEveryTabNamesAControlOfTheBuiltWindow)
     for (const TMainModuleType_OPT tModule : {MODULE_HISTORY, MODULE_SYSTEMINFO, MODULE_CRM_PROPOSALS, MODULE_OFFLINEMESSAGE})
         window->navigation->OpenModule(tModule);
     const std::pair<const char *, TWindowTextRows> tables[] = {
-        {"shell", ShellTextRows()},          {"history", HistoryTabTextRows()},
+        {"shell", ShellTextRows()},          {"telephony", TelephonyTabTextRows()},
+        {"history", HistoryTabTextRows()},
         {"system information", SystemInfoTabTextRows()},
         {"datebook", DatebookTabTextRows()}, {"contacts", ContactsTabTextRows()},
         {"leads", LeadsTabTextRows()},       {"lead view", LeadViewTextRows()},

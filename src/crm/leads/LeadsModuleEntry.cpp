@@ -35,8 +35,11 @@ void mniLeadsClick(TfrmPrincipal &window)
         contacted->setProperty("Tag", 1);
         contacted->SetImageIndex(64);
         page->ViewClick(0);
-        if (MyLeadsModule.MyLeadsListDynamic.nTotal <= 0 && ValidateCRM)
-            ValidateCRM->LeadsList(false, {}, false, page->Filters(), CRM_LEAD_READ_FIRSTSTEP);
+        // A list the stock cycle read before this opening was laid out with no filter on: it is
+        // filtered again, so that the lit image holds for the rows shown.
+        if (ValidateCRM)
+            ValidateCRM->LeadsList(false, page->SearchTexts(), MyLeadsModule.MyLeadsListDynamic.nTotal > 0,
+                                   page->Filters(), CRM_LEAD_READ_FIRSTSTEP);
         tab->pgcLeadsLeads->setProperty("Tag", 1);
         return true;
     });

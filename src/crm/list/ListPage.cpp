@@ -2,9 +2,9 @@
 
 #include "crm/CRMLook.h"
 #include "crm/CRMWidgets.h"
-#include "crm/contacts/ContactsImages.h"
+#include "crm/list/ListBusyBar.h"
+#include "crm/list/ListPageBar.h"
 #include "platform/ui/PlainText.h"
-#include "platform/ui/IndexedImage.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -83,39 +83,13 @@ QWidget *ListPage::BuildInfo(QWidget *title, std::initializer_list<const char *>
 
 QWidget *ListPage::BuildPageBar()
 {
-    pnlPage = new QWidget(this);
-    pnlPage->setObjectName(QLatin1String("pnl") + sList + QLatin1String("ListPage"));
-    pnlPage->setFixedHeight(30);
-    lblPage = Named(PlainText::Label(pnlPage), QLatin1String("lbl") + sList + QLatin1String("ListPage"));
-    lblPage->setFont(OpenSans(8, false));
-    lblPage->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
-    lblPage->setProperty("Tag", 0);
-    const auto arrow = [this](const char *sWhich, TPagination_Page_OPT tPage) {
-        auto *img = new IndexedImage(pnlPage);
-        img->setObjectName(QLatin1String("img") + sList + QLatin1String("ListPage") + QLatin1String(sWhich));
-        img->SetImages(ContactsPageArrowImages(tPage == PAGINATION_PAGE_NEXT));
-        img->SetImageIndex(0);
-        connect(img, &IndexedImage::clicked, this, [this, tPage] { PageArrowClick(tPage); });
-        return img;
-    };
-    imgPrevious = arrow("Previous", PAGINATION_PAGE_PREVIOUS);
-    imgNext = arrow("Next", PAGINATION_PAGE_NEXT);
-    pnlPage->hide();
+    pnlPage = new ListPageBar(this, sList, [this](TPagination_Page_OPT tPage) { TurnPage(tPage); });
     return pnlPage;
 }
 
-void ListPage::BuildBusyBar()
+void ListPage::BuildBusyBar(QWidget &actionBar)
 {
-    auto *back = new QWidget(this);
-    back->setObjectName(QLatin1String("pnl") + sList + QLatin1String("ListProgressBack"));
-    back->setStyleSheet(QStringLiteral("background: #E0E0E0;"));
-    back->setGeometry(0, nListActionBarHeight, width(), 4);
-    back->hide();
-    auto *bar = new QWidget(back);
-    bar->setObjectName(QLatin1String("pnl") + sList + QLatin1String("ListProgressBar"));
-    bar->setStyleSheet(QStringLiteral("background: #E67529;"));
-    bar->setGeometry(0, 0, 0, 4);
-    bar->hide();
+    BuildListBusyBar(actionBar, sList);
 }
 
 QLayout *ListPage::SearchButtons(QWidget *parent)
@@ -150,24 +124,7 @@ std::vector<QLineEdit *> ListPage::SearchFields(QGridLayout *grid, const std::ve
 
 void ListPage::LayOutPageBar()
 {
-    lblPage->adjustSize();
-    imgPrevious->adjustSize();
-    imgNext->adjustSize();
-    const int nPrevious = imgPrevious->width();
-    const int nGroup = lblPage->width() + 5 + nPrevious + imgNext->width();
-    const int nLabelLeft = qRound(pnlPage->width() / 2.0) - qRound(nGroup / 2.0);
-    const int nHeight = pnlPage->height();
-    lblPage->move(nLabelLeft, qRound((nHeight - lblPage->height()) / 2.0));
-    const int nArrowTop = qRound((nHeight - imgNext->height()) / 2.0) + 1;
-    const int nNextLeft = nLabelLeft + lblPage->width() + 5 + nPrevious;
-    imgNext->move(nNextLeft, nArrowTop);
-    imgPrevious->move(nNextLeft - nPrevious, nArrowTop);
-}
-
-void ListPage::LayOutBusyBar(int nWidth)
-{
-    if (auto *back = findChild<QWidget *>(QLatin1String("pnl") + sList + QLatin1String("ListProgressBack")))
-        back->resize(nWidth, back->height());
+    pnlPage->LayOut();
 }
 
 void ListPage::LayOutEntries()
@@ -181,7 +138,7 @@ void ListPage::LayOutEntries()
 
 bool ListPage::PageBarShown() const
 {
-    return lblPage->property("Tag").toInt() == 1;
+    return pnlPage->Shown();
 }
 
 int ListPage::EntryWidth() const
@@ -228,24 +185,17 @@ void ListPage::ShowCounters(const std::vector<int> &vValues)
 
 void ListPage::ShowPageBar(bool bVisible, const QString &sLabel, int nPreviousIndex, int nNextIndex)
 {
-    imgPrevious->SetImageIndex(nPreviousIndex);
-    imgNext->SetImageIndex(nNextIndex);
-    lblPage->setProperty("Tag", bVisible ? 1 : 0);
-    if (!sLabel.isNull())
-        lblPage->setText(sLabel);
-    pnlPage->setVisible(bVisible);
-    LayOutPageBar();
+    pnlPage->Show(bVisible, sLabel, nPreviousIndex, nNextIndex);
 }
 
 void ListPage::SetPreviousIndex(int nIndex)
 {
-    imgPrevious->SetImageIndex(nIndex);
+    pnlPage->SetPreviousIndex(nIndex);
 }
 
 void ListPage::PageArrowClick(TPagination_Page_OPT tPage)
 {
-    if ((tPage == PAGINATION_PAGE_NEXT ? imgNext : imgPrevious)->ImageIndex() != 0)
-        TurnPage(tPage);
+    pnlPage->ArrowClick(tPage);
 }
 
 void ListPage::BeginUpdate(bool bDisablePage)

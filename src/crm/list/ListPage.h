@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <vector>
 
-class IndexedImage;
+class ListPageBar;
 class QGridLayout;
 class QLabel;
 class QLayout;
@@ -52,7 +52,7 @@ protected:
     QLabel *TitleLabel(QWidget *parent) const;
     QWidget *BuildPageBar();
     // Built last, so that it lies over the controls below the action bar.
-    void BuildBusyBar();
+    void BuildBusyBar(QWidget &actionBar);
     // The search and clear buttons, right-aligned in the layout's cell.
     QLayout *SearchButtons(QWidget *parent);
     // Captioned search fields, three to a row of the grid; Enter searches.
@@ -60,7 +60,6 @@ protected:
                                           const std::vector<const char *> &vFields);
 
     void LayOutPageBar();
-    void LayOutBusyBar(int nWidth);
     // The entries of the shown page laid out again, for the page's width.
     void LayOutEntries();
     bool PageBarShown() const;
@@ -85,8 +84,5 @@ private:
     QWidget *pnlEntries = nullptr;
     QPointer<QWidget> pnlProvideScroll;
     std::vector<QLabel *> vCounters;
-    QWidget *pnlPage = nullptr;
-    QLabel *lblPage = nullptr;
-    IndexedImage *imgPrevious = nullptr;
-    IndexedImage *imgNext = nullptr;
+    ListPageBar *pnlPage = nullptr;
 };

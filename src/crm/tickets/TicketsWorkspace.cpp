@@ -7,6 +7,8 @@
 #include "crm/contact_view/ContactViewPointer.h"
 #include "crm/contact_view/build/ContactViewWidgets.h"
 #include "crm/contacts/ContactsImages.h"
+#include "crm/list/ListBusyBar.h"
+#include "crm/list/ListPageBar.h"
 #include "crm/tickets/TicketsLook.h"
 #include "crm/tickets/TicketsModuleRecord.h"
 #include "crm/tickets/TicketsTabTextRows.h"
@@ -92,8 +94,11 @@ TicketsWorkspace::TicketsWorkspace(QWidget &tabTicketsOld) : QWidget(&tabTickets
                                                 QStringLiteral("lblTicketsTicketsListInfoTotalValue"),
                                                 QStringLiteral("000"), 0, 30, 16, true, QColor(0x7A, 0x7A, 0x7A));
     list->addWidget(pnlTicketsTicketsListMainInfo);
-    // There is no ticket list: its panel stays hidden under the counters.
+    // There is no ticket list: the space under the counters stays empty, and
+    // the page bar and busy bar, which a read would show, stay hidden.
     list->addStretch(1);
+    list->addWidget(new ListPageBar(tabTicketsTicketsList, QStringLiteral("Tickets"), {}));
+    BuildListBusyBar(*pnlTicketsTicketsListActions, QStringLiteral("Tickets"));
 
     auto *view = new QGridLayout(tabTicketsTicketsView);
     view->setContentsMargins(0, 0, 0, 0);

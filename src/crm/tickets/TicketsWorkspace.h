@@ -8,8 +8,9 @@ class QLabel;
 class TfrmPrincipal;
 
 // The native ticket workspace on tabTicketsOld: pgcTicketsTickets with the
-// list page (its action bar with the add and refresh images, the counters and
-// the title; there is no ticket list) and the view page that holds the slot
+// list page (its action bar with the add and refresh images and the busy bar
+// under it, the counters and the title, and the page bar; there is no ticket
+// list) and the view page that holds the slot
 // frames. The main page control shows it only when code makes tabTicketsOld
 // its page.
 class TicketsWorkspace : public QWidget

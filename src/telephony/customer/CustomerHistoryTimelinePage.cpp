@@ -3,9 +3,13 @@
 #include "platform/ui/ServiceTimeline.h"
 #include "platform/ui/PlainText.h"
 
+#include <QEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -44,6 +48,7 @@ CustomerHistoryTimelinePage::CustomerHistoryTimelinePage(QWidget *parent) : QWid
     setObjectName(QStringLiteral("tabTelephonyCustomerInfoHistoryTimeline"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
     timelineScroll = new QScrollArea(this);
     timelineScroll->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistoryTimelineMain"));
     timelineScroll->setWidgetResizable(true);
@@ -52,9 +57,10 @@ CustomerHistoryTimelinePage::CustomerHistoryTimelinePage(QWidget *parent) : QWid
     timeline = new ServiceTimeline(timelineScroll);
     timeline->setObjectName(QStringLiteral("tlnTelephonyCustomerInfoHistoryMainGeneral"));
     timelineScroll->setWidget(timeline);
+    timelineSection = AddSection(*column, QStringLiteral("TelephonyCustomerInfoHistoryTimeline"), timelineScroll);
     column->addWidget(timelineScroll);
 
-    auto *detailScroll = new QScrollArea(this);
+    detailScroll = new QScrollArea(this);
     detailScroll->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistoryTimelineData"));
     detailScroll->setWidgetResizable(true);
     detailScroll->setFrameShape(QFrame::NoFrame);
@@ -62,12 +68,90 @@ CustomerHistoryTimelinePage::CustomerHistoryTimelinePage(QWidget *parent) : QWid
     details->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistoryTimelineDataMain"));
     AddDetailRows(*details);
     detailScroll->setWidget(details);
+    dataSection = AddSection(*column, QStringLiteral("TelephonyCustomerInfoHistoryData"), detailScroll);
     column->addWidget(detailScroll, 1);
+    // What is left under a folded part stays at the top.
+    column->addStretch(0);
     details->installEventFilter(this);
+    EnableSections(false);
+}
+
+CustomerHistoryTimelinePage::TSection CustomerHistoryTimelinePage::AddSection(QLayout &column, const QString &sName,
+                                                                             QWidget *part)
+{
+    TSection section;
+    section.bar = new QWidget(this);
+    section.bar->setObjectName(QStringLiteral("pnl") + sName + QStringLiteral("Collapsed"));
+    section.bar->setCursor(Qt::PointingHandCursor);
+    section.bar->setFixedHeight(nSectionHeight - 2);
+    auto *row = new QHBoxLayout(section.bar);
+    row->setContentsMargins(nEdge, 0, nEdge, 0);
+    auto *info = new QLabel(section.bar);
+    info->setObjectName(QStringLiteral("img") + sName + QStringLiteral("CollapsedInfo"));
+    info->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(21, 21));
+    auto *caption = PlainText::Label(section.bar);
+    caption->setObjectName(QStringLiteral("lbl") + sName + QStringLiteral("CollapsedDesc"));
+    caption->setStyleSheet(QStringLiteral("color: #777777;"));
+    section.arrow = new QToolButton(section.bar);
+    section.arrow->setObjectName(QStringLiteral("img") + sName + QStringLiteral("CollapsedAction"));
+    section.arrow->setArrowType(Qt::DownArrow);
+    section.arrow->setAutoRaise(true);
+    row->addWidget(info);
+    row->addWidget(caption);
+    row->addStretch(1);
+    row->addWidget(section.arrow);
+    auto *line = new QWidget(this);
+    line->setObjectName(QStringLiteral("pnl") + sName + QStringLiteral("Line"));
+    line->setFixedHeight(2);
+    line->setStyleSheet(QStringLiteral("background: #E0301E;"));
+    column.addWidget(section.bar);
+    column.addWidget(line);
+    const bool bTimeline = part == timelineScroll;
+    const auto click = [this, bTimeline] {
+        if (bTimeline)
+            imgTelephonyCustomerInfoHistoryTimelineCollapsedActionClick();
+        else
+            imgTelephonyCustomerInfoHistoryDataCollapsedActionClick();
+    };
+    connect(section.arrow, &QToolButton::clicked, this, click);
+    // The info image and the caption pass their clicks on to the bar.
+    section.bar->installEventFilter(this);
+    return section;
+}
+
+void CustomerHistoryTimelinePage::Fold(const TSection &section, QWidget &part)
+{
+    if (!section.bar->isEnabled())
+        return;
+    const bool bShow = part.isHidden();
+    part.setVisible(bShow);
+    section.arrow->setArrowType(bShow ? Qt::DownArrow : Qt::RightArrow);
+}
+
+void CustomerHistoryTimelinePage::imgTelephonyCustomerInfoHistoryTimelineCollapsedActionClick()
+{
+    Fold(timelineSection, *timelineScroll);
+}
+
+void CustomerHistoryTimelinePage::imgTelephonyCustomerInfoHistoryDataCollapsedActionClick()
+{
+    Fold(dataSection, *detailScroll);
+}
+
+void CustomerHistoryTimelinePage::EnableSections(bool bEnabled)
+{
+    timelineSection.bar->setEnabled(bEnabled);
+    dataSection.bar->setEnabled(bEnabled);
 }
 
 bool CustomerHistoryTimelinePage::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == timelineSection.bar)
+            imgTelephonyCustomerInfoHistoryTimelineCollapsedActionClick();
+        else if (watched == dataSection.bar)
+            imgTelephonyCustomerInfoHistoryDataCollapsedActionClick();
+    }
     // The values run to the panel's right edge, however wide the window is.
     if (watched == details && event->type() == QEvent::Resize)
         for (QLineEdit *box : details->findChildren<QLineEdit *>())

@@ -2,13 +2,17 @@
 
 #include <QWidget>
 
+class QLayout;
 class QScrollArea;
+class QToolButton;
 class ServiceTimeline;
 
 // The timeline page of the customer history: the services' timeline with the
-// detail panel of the clicked service under it. The page keeps the timeline at
-// a readable height and lets the details scroll in the rest of the room it is
-// given, so that both stay on screen together.
+// detail panel of the clicked service under it, each under a heading bar
+// ("Navegação", "Dados") whose click, while the bar is enabled, folds its part
+// away or shows it again. The page keeps the timeline at a readable height and
+// lets the details scroll in the rest of the room it is given, so that both
+// stay on screen together.
 class CustomerHistoryTimelinePage : public QWidget
 {
 public:
@@ -19,15 +23,33 @@ public:
     // The detail panel ends under its last shown row, after a click hid the
     // rows its service does not fill.
     void FitDetails();
+    // The heading bars take clicks once a service was chosen, none after the page is cleared.
+    void EnableSections(bool bEnabled);
+    void imgTelephonyCustomerInfoHistoryTimelineCollapsedActionClick();
+    void imgTelephonyCustomerInfoHistoryDataCollapsedActionClick();
 
     // Room the timeline's box takes, its horizontal bar included.
-    static constexpr int nTimelineHeight = 250;
+    static constexpr int nTimelineHeight = 230;
+    // Room a heading bar takes (its 21-pixel info image + 4) with the red line under it.
+    static constexpr int nSectionHeight = 27;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    struct TSection {
+        QWidget *bar = nullptr;
+        QToolButton *arrow = nullptr;
+    };
+    // The heading bar pnl<sName>Collapsed with its info image, caption and
+    // arrow, and the red line under it; a click on any of them folds part.
+    TSection AddSection(QLayout &column, const QString &sName, QWidget *part);
+    static void Fold(const TSection &section, QWidget &part);
+
+    TSection timelineSection;
+    TSection dataSection;
     QScrollArea *timelineScroll = nullptr;
+    QScrollArea *detailScroll = nullptr;
     ServiceTimeline *timeline = nullptr;
     QWidget *details = nullptr;
 };

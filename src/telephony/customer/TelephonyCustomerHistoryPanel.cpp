@@ -36,8 +36,9 @@ namespace {
 QPointer<TelephonyCustomerHistoryPanel> currentHistoryPanel;
 constexpr int nMaxExtraRows = 39;
 constexpr int nHistoryWarningSeconds = 2;
-// The timeline and a few detail rows under it.
-constexpr int nMinimumViewHeight = CustomerHistoryTimelinePage::nTimelineHeight + 120;
+// The timeline and a few detail rows under it, each under its heading.
+constexpr int nMinimumViewHeight =
+    CustomerHistoryTimelinePage::nTimelineHeight + 2 * CustomerHistoryTimelinePage::nSectionHeight + 120;
 // The skin draws every push button as a filled button; the links and the
 // view captions of this page are push buttons drawn as text.
 const QString sLinkSheet =
@@ -309,8 +310,10 @@ void TelephonyCustomerHistoryPanel::tlnTelephonyCustomerInfoHistoryMainGeneralIn
         if (CallCustomer360View(CurrentCustomer360ViewHooks().TimelineIndicatorClick,
                                 "TimelineIndicatorClickFor360ViewHistoryServices", Controls(), nBar,
                                 history.MyCallCustomerHistory, history.MyChatCustomerHistory,
-                                history.MyOfflineMessageCustomerHistory, history.bHasUrlAtTxt, Tr(T::MSG_6061), nCtrlID))
+                                history.MyOfflineMessageCustomerHistory, history.bHasUrlAtTxt, Tr(T::MSG_6061), nCtrlID)) {
             timelinePage->FitDetails();
+            timelinePage->EnableSections(true);
+        }
     });
 }
 
@@ -364,6 +367,9 @@ void TelephonyCustomerHistoryPanel::FillSearchFields(const QStringList &vCaption
 void TelephonyCustomerHistoryPanel::ShowContent(bool bVisible)
 {
     pgcTelephonyCustomerInfoHistoryView->setVisible(bVisible);
+    // A cleared page has no service chosen: its sections fold no more.
+    if (!bVisible)
+        timelinePage->EnableSections(false);
 }
 
 void TelephonyCustomerHistoryPanel::cmdTelephonyCustomerInfoHistorySearchExecClick()

@@ -29,6 +29,7 @@ public:
     // The field list, once per run: the fixed items, then the custom fields
     // the read filters by, by their captions or as "Campo n".
     void FillSearchFields(const QStringList &vCustomCaptions);
+    // The views shown after a read; hidden, as the page is cleared, with its sections locked.
     void ShowContent(bool bVisible);
     // Counters at 0 and the lists waiting for the next read.
     bool ClearLists(TGenericCustomerHistory &history);

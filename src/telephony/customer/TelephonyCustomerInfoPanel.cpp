@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -142,6 +143,24 @@ QWidget *TelephonyCustomerInfoPanel::BuildHeader()
         iconRow->addWidget(button);
         return button;
     };
+    // The call types only show which one the call is: they take no click.
+    const std::pair<const char *, QStyle::StandardPixmap> vTypes[] = {
+        {"imgTelephonyCustomerInfoCallTypeOutgoing", QStyle::SP_ArrowUp},
+        {"imgTelephonyCustomerInfoCallTypePreview", QStyle::SP_FileDialogContentsView},
+        {"imgTelephonyCustomerInfoCallTypeIncoming", QStyle::SP_ArrowDown},
+        {"imgTelephonyCustomerInfoCallTypeDialer", QStyle::SP_ComputerIcon}};
+    for (std::size_t n = 0; n < vCallTypes.size(); ++n) {
+        QToolButton *type = icon(vTypes[n].first, vTypes[n].second);
+        type->setCheckable(true);
+        type->setEnabled(true);
+        type->setAttribute(Qt::WA_TransparentForMouseEvents);
+        type->setFocusPolicy(Qt::NoFocus);
+        vCallTypes[n] = type;
+    }
+    auto *separator = new QFrame(icons);
+    separator->setObjectName(QStringLiteral("imgTelephonyCustomerInfoSeparator"));
+    separator->setFrameShape(QFrame::VLine);
+    iconRow->addWidget(separator);
     imgTelephonyCustomerInfoContact = icon("imgTelephonyCustomerInfoContact", QStyle::SP_DirHomeIcon);
     imgTelephonyCustomerInfoContact->installEventFilter(this);
     imgTelephonyCustomerInfoLead = icon("imgTelephonyCustomerInfoLead", QStyle::SP_FileDialogInfoView);
@@ -293,6 +312,14 @@ void TelephonyCustomerInfoPanel::ShowMainValues(const QStringList &vInfo, bool b
     };
     set("txtTelephonyCustomerInfoDID", vInfo.value(3));
     set("txtTelephonyCustomerInfoCallType", vInfo.value(2));
+    const QString sType = vInfo.value(2).trimmed();
+    const QString vTypeWords[] = {Tr(T::TYPE_OUTGOING), QStringLiteral("Preview"), Tr(T::TYPE_INCOMING),
+                                  Tr(T::TYPE_DIALER)};
+    for (std::size_t n = 0; n < vCallTypes.size(); ++n)
+        if (sType == vTypeWords[n]) {
+            vCallTypes[n]->setChecked(true);
+            break;
+        }
     set("txtTelephonyCustomerInfoCampaign", vInfo.value(9));
     set("txtTelephonyCustomerInfoMailingInfo", vInfo.value(10));
     set("txtTelephonyCustomerInfoCod", ScreenPop::ShownCode(vInfo));

@@ -38,7 +38,8 @@ class TelephonyCustomerInfoPanel : public QWidget
 public:
     explicit TelephonyCustomerInfoPanel(QWidget *parent);
 
-    // The fixed fields from the screen pop's entries.
+    // The fixed fields from the screen pop's entries; the call-type image
+    // its type names is lit, the others keep theirs.
     void ShowMainValues(const QStringList &vInfo, bool bNPS);
     // Frees the last custom pairs and builds one per shown field.
     void BuildCustomFields(const std::vector<CustomerFields::TShownField> &vShown);
@@ -83,6 +84,8 @@ private:
     // Copies the field's text without "-", "_" and "." to the clipboard.
     void CopyValue(QLineEdit *edit);
 
+    // Outgoing, preview, incoming and dialer; checked while lit.
+    std::array<QToolButton *, 4> vCallTypes{};
     QToolButton *imgTelephonyCustomerInfoContact = nullptr;
     // The id the screen pop stored for the contact icon (digits only).
     QString sContactOfCall;

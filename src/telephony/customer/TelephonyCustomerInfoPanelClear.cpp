@@ -16,6 +16,8 @@ void TelephonyCustomerInfoPanel::Clear()
     // No values: every field, its mask and the survey block go.
     ShowMainValues(QStringList(), false);
     BuildCustomFields({});
+    for (QToolButton *type : vCallTypes)
+        type->setChecked(false);
     sContactOfCall.clear();
     sLeadOfCall.clear();
     imgTelephonyCustomerInfoContact->setEnabled(false);

@@ -12,7 +12,6 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStyle>
@@ -99,14 +98,7 @@ void SetLineChoice(QWidget &panel, int nTop, bool bConference3)
     auto *choice = Find(panel, "optTelephonySwappedTransfer");
     if (!choice)
         return;
-    if (qobject_cast<QGroupBox *>(choice)) {
-        choice->setGeometry(15, nTop, 200, 56);
-    } else {
-        // A row of radio buttons under a title of its own.
-        if (auto *title = Find(panel, "lblTelephonySwappedTransferLine"))
-            title->move(15, nTop);
-        choice->setGeometry(15, nTop + 20, 200, choice->height());
-    }
+    choice->setGeometry(15, nTop, 200, 56);
     choice->setEnabled(false);
     const LayoutRules::TLineChoice lines =
         LayoutRules::SwappedLineChoice(bConference3, Tr(untTelephonyTabTexts::LINE_CHOICE_ALL));

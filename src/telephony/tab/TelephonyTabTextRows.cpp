@@ -34,8 +34,6 @@ constexpr TWindowTextRow rows[] = {
     {"cmdTelephonySwappedTransferCancel", P::Caption, {{u"Cancelar", u"Cancel", u"Cancelar"}}},
     {"cmdTelephonySwappedTransferJoin", P::Caption, {{u"Transferir", u"Transfer", u"Transferir"}}},
     {"optTelephonySwappedTransfer", P::Caption, untTelephonyTabTexts::LINE_CHOICE_TITLE, TypeScale::DropDownLabel},
-    // The line choice's title where the choice is a row of radio buttons under a label of its own.
-    {"lblTelephonySwappedTransferLine", P::Caption, untTelephonyTabTexts::LINE_CHOICE_TITLE, TypeScale::DropDownLabel},
     {"lblTelephonyConference", P::Caption, {{u"Selecione a Conferência", u"Select the Conference", u"Seleccione la Conferencia"}}, TypeScale::DropDownLabel},
     {"cmdTelephonyConference", P::Caption, {{u"Conferência", u"Conference", u"Conferencia"}}},
     {"lblTelephonySpy", P::Caption, {{u"Selecione o Usuário", u"Select the User", u"Seleccione el Usuario"}}, TypeScale::DropDownLabel},

@@ -468,4 +468,31 @@ TEST_F(LeadsProgramTest, TheListOpensTheFirstUntouchedLeadAndItsCountdownDialsIt
     EXPECT_TRUE(program.printed.filter(QStringLiteral("BOX")).isEmpty()) << story;
 }
 
+// The stock cycle reads the list before the agent first opens it: the first
+// opening lights the not-contacted filter, and the list drawn holds to it,
+// every entry laid out across the tab with its name.
+TEST_F(LeadsProgramTest, AListReadBeforeItsFirstOpeningIsDrawnAsItsFilterAndCountersSay)
+{
+    Start(QStringLiteral("first-visit"));
+    WaitForSteps({"login-window", "registered", "available", "requested", "waited", "read", "shown"});
+    Stop();
+    const std::string story = program.Story().toStdString();
+    ASSERT_EQ(program.Facts(QStringLiteral("tab-shown")), QStringList{QStringLiteral("0")}) << story;
+
+    // The agent's own contacted lead stays off the list; the pool's untouched ones are drawn.
+    const QString sUntouched = QueryValue(QStringLiteral(
+        "SELECT GROUP_CONCAT(LPAD(id, 10, '0') ORDER BY LPAD(id, 10, '0')) FROM tovi_disc_mailing_new_list WHERE "
+        "tovi_work_colaborador_conf_id = '2' AND active = 'Y' AND contatado_act = 'N'"));
+    const QString sAll = QueryValue(QStringLiteral(
+        "SELECT COUNT(*) FROM tovi_disc_mailing_new_list WHERE tovi_work_colaborador_conf_id = '2' AND active = 'Y'"));
+    ASSERT_FALSE(sUntouched.isEmpty()) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("contacted-filter")), QStringList{QStringLiteral("1")}) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("drawn")).join(u';').toStdString(), sUntouched.toStdString()) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("unfitted")), QStringList{QStringLiteral("0")}) << story;
+    // Every lead counted, none viewed yet; the not-contacted ones are those drawn.
+    EXPECT_EQ(program.Facts(QStringLiteral("counters")).join(u';').toStdString(),
+              QStringLiteral("%1 %1 %2").arg(sAll).arg(sUntouched.count(u',') + 1).toStdString())
+        << story;
+}
+
 } // namespace

@@ -22,11 +22,14 @@ public:
     explicit PlainListPage(QWidget *parent) : ListPage(parent, QStringLiteral("Plain"), nTableRows), vPanels(nTableRows + 1)
     {
         auto *layout = new QVBoxLayout(this);
+        auto *actions = new QWidget(this);
+        actions->setFixedHeight(44);
+        layout->addWidget(actions);
         auto *info = new QWidget(this);
         layout->addWidget(BuildInfo(TitleLabel(info), {"Total"}));
         layout->addWidget(BuildEntries(this, "white"), 1);
         layout->addWidget(BuildPageBar());
-        BuildBusyBar();
+        BuildBusyBar(*actions);
     }
     QWidget *EntryPanel(int nRow) const override { return vPanels[static_cast<std::size_t>(nRow)]; }
     void DestroyEntry(int nRow) override { delete std::exchange(vPanels[static_cast<std::size_t>(nRow)], nullptr); }

@@ -5,7 +5,9 @@
 #include "core/validate/Validate.h"
 #include "platform/ui/ServiceTimeline.h"
 #include "telephony/customer/TelephonyCustomerHistoryPanel.h"
+#include "telephony/tab/TelephonyTabTextRows.h"
 #include "ui/shell/reads/Customer360ViewHooks.h"
+#include "ui/texts/WindowTextApplier.h"
 
 #include <QDir>
 #include <QLabel>
@@ -86,7 +88,9 @@ TEST_F(HistoryTimelineLayout, TheTimelineAndTheClickedServicesDetailsAreOnScreen
     // How a person checks the page, in each language.
     for (const int nShownLanguage : {0, 1, 2}) {
         nLanguage = nShownLanguage;
+        WindowTextApplier::Apply(panel, TelephonyTabTextRows(), nLanguage);
         panel.tlnTelephonyCustomerInfoHistoryMainGeneralIndicatorClick(3);
+        QCoreApplication::processEvents();
         panel.grab().save(qEnvironmentVariable("KYT_SCREENSHOT_DIR", QDir::tempPath()) +
                           QStringLiteral("/customer_history_timeline_small_%1.png").arg(nShownLanguage));
     }
@@ -113,6 +117,39 @@ TEST_F(HistoryTimelineLayout, TheSearchBarFoldsTheSearchFieldsAwayAndBack)
     QTest::mouseClick(bar, Qt::LeftButton);
     EXPECT_FALSE(fields->isHidden());
     EXPECT_TRUE(QTest::qWaitFor([&] { return viewsTop() == nUnfolded; }, 2000)) << viewsTop();
+}
+
+// The headings fold the timeline and the details only once a service was
+// chosen, and no more after the page is cleared.
+TEST_F(HistoryTimelineLayout, TheHeadingsFoldTheirPartOnlyWhileAServiceIsChosen)
+{
+    panel.ShowView(0);
+    QCoreApplication::processEvents();
+    const auto widget = [this](const char *sName) { return panel.findChild<QWidget *>(QString::fromLatin1(sName)); };
+    QWidget *timelineBox = widget("pnlTelephonyCustomerInfoHistoryTimelineMain");
+    QWidget *details = widget("pnlTelephonyCustomerInfoHistoryTimelineData");
+    const auto click = [&](const char *sName) {
+        QTest::mouseClick(widget(sName), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    };
+    panel.findChild<QLabel *>(QStringLiteral("lblTelephonyCustomerInfoHistoryTimelineCollapsedDesc"))
+        ->setText(QStringLiteral("Navegação"));
+    click("lblTelephonyCustomerInfoHistoryTimelineCollapsedDesc");
+    EXPECT_TRUE(timelineBox->isVisible());
+
+    panel.tlnTelephonyCustomerInfoHistoryMainGeneralIndicatorClick(2);
+    click("lblTelephonyCustomerInfoHistoryTimelineCollapsedDesc");
+    EXPECT_FALSE(timelineBox->isVisible());
+    click("imgTelephonyCustomerInfoHistoryTimelineCollapsedAction");
+    EXPECT_TRUE(timelineBox->isVisible());
+    click("pnlTelephonyCustomerInfoHistoryDataCollapsed");
+    EXPECT_FALSE(details->isVisible());
+    EXPECT_TRUE(timelineBox->isVisible());
+
+    panel.ShowContent(false);
+    panel.ShowContent(true);
+    click("imgTelephonyCustomerInfoHistoryDataCollapsedInfo");
+    EXPECT_FALSE(details->isVisible());
 }
 
 } // namespace

@@ -64,7 +64,7 @@ ContactsListPage::ContactsListPage(QWidget *parent)
     layout->addWidget(pnlContactsContactsListSearch);
     layout->addWidget(BuildEntries(this, "#FBFBFB"), 1);
     layout->addWidget(BuildPageBar());
-    BuildBusyBar();
+    BuildBusyBar(*pnlContactsContactsListActions);
 }
 
 void ContactsListPage::BuildActionBar()
@@ -146,7 +146,6 @@ void ContactsListPage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     imgContactsContactsListRefresh->move(pnlContactsContactsListActions->width() - 44 - 7, 0);
-    LayOutBusyBar(pnlContactsContactsListActions->width());
     LayOutEntries();
     LayOutPageBar();
     if (ValidateCRM)

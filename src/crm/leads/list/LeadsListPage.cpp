@@ -65,7 +65,7 @@ LeadsListPage::LeadsListPage(QWidget *parent)
     pnlLeadsListPage = BuildPageBar();
     layout->addWidget(pnlLeadsListPage);
     BuildFilterPanel();
-    BuildBusyBar();
+    BuildBusyBar(*pnlLeadsLeadsListActions);
 }
 
 void LeadsListPage::BuildActionBar()
@@ -202,7 +202,6 @@ void LeadsListPage::LayOut()
     imgLeadsLeadsListRefresh->move(nWidth - nIconSpan - 7, 0);
     imgLeadsLeadsListFilter->move(nWidth - 2 * nIconSpan - 7, 0);
     pnlLeadsLeadsListFilter->setGeometry(0, nListActionBarHeight, nWidth, 115);
-    LayOutBusyBar(nWidth);
     pnlLeadsLeadsListTitle->resize(tabLeadsLeadsListList->width(), pnlLeadsLeadsListTitle->height());
     LayOutHeader();
     LayOutEntries();

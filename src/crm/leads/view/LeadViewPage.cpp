@@ -235,6 +235,8 @@ void LeadViewPage::BuildBoxStrip(QWidget *page)
 void LeadViewPage::BuildMainFields(QWidget *page)
 {
     pnlLeadsLeadsViewMain = ScrollBox(page, "pnlLeadsLeadsViewMain", pnlMainContent);
+    // The rows follow the box's width whenever it changes, the first showing included.
+    pnlLeadsLeadsViewMain->viewport()->installEventFilter(this);
     const auto sectionTitle = [this](const char *sName, int nTop) {
         auto *title = Named(PlainText::Label(pnlMainContent), QString::fromLatin1(sName));
         title->setFont(OpenSans(10, true));
@@ -289,6 +291,7 @@ void LeadViewPage::BuildMainFields(QWidget *page)
 void LeadViewPage::BuildCustomFields(QWidget *page)
 {
     pnlLeadsLeadsViewMainCustom = ScrollBox(page, "pnlLeadsLeadsViewMainCustom", pnlCustomContent);
+    pnlLeadsLeadsViewMainCustom->viewport()->installEventFilter(this);
     lblLeadsLeadsViewMainInfoCustomTitle =
         Named(PlainText::Label(pnlCustomContent), QStringLiteral("lblLeadsLeadsViewMainInfoCustomTitle"));
     lblLeadsLeadsViewMainInfoCustomTitle->setFont(OpenSans(10, true));
@@ -506,6 +509,11 @@ int LeadViewPage::PhoneEditLeft() const
 bool LeadViewPage::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type tType = event->type();
+    if (tType == QEvent::Resize &&
+        (watched == pnlLeadsLeadsViewMain->viewport() || watched == pnlLeadsLeadsViewMainCustom->viewport())) {
+        ResizeLeadsCustomInfo();
+        return false;
+    }
     if (tType == QEvent::MouseButtonRelease &&
         (watched == lblLeadsLeadsViewMainInfoMain || watched == lblLeadsLeadsViewMainInfoCustom)) {
         if (static_cast<QWidget *>(watched)->isEnabled())

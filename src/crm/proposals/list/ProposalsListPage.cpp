@@ -86,7 +86,7 @@ ProposalsListPage::ProposalsListPage(QWidget *parent)
     layout->addWidget(pnlProposalsProposalsListTitle);
     layout->addWidget(BuildEntries(this, "white"), 1);
     layout->addWidget(BuildPageBar());
-    BuildBusyBar();
+    BuildBusyBar(*pnlProposalsProposalsListActions);
 }
 
 void ProposalsListPage::BuildActionBar()
@@ -221,7 +221,6 @@ void ProposalsListPage::LayOut()
 {
     const int nWidth = pnlProposalsProposalsListActions->width();
     imgProposalsProposalsListRefresh->move(nWidth - nIconSpan - 7, 0);
-    LayOutBusyBar(nWidth);
     pnlProposalsProposalsListTitle->resize(width(), pnlProposalsProposalsListTitle->height());
     LayOutHeader();
     LayOutEntries();

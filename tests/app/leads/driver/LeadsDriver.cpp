@@ -24,7 +24,9 @@
 //   "forward-delete": the agent hands lead 960011 to the first colleague the
 //            forward panel offers, with a note, then removes lead 960009;
 //   "auto-open": the team opens and dials leads by itself: the list opens the
-//            first untouched lead, the view dials its first phone; hung up.
+//            first untouched lead, the view dials its first phone; hung up;
+//   "first-visit": agente1 works until the stock cycle has read his list,
+//            then opens CRM > Leads for the first time.
 
 #include "SippProcess.h"
 #include "WorkingAgent.h"
@@ -41,6 +43,7 @@
 #include "crm/leads/LeadsTab.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "telephony/tab/LeadChooser.h"
+#include "ui/shell/navigation/ModuleButtons.h"
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <QApplication>
@@ -53,6 +56,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTest>
 
@@ -462,6 +467,71 @@ std::vector<Step> AutoOpenScript()
     return vSteps;
 }
 
+// What the list page draws: the leads whose entries show inside the scroll
+// box's view as wide as the list, how many of their texts are the "?" of a
+// name with no room, and the counters over them.
+void SayWhatTheListDraws()
+{
+    LeadsListPage &list = *CurrentLeadsTab()->ListPage();
+    auto *box = list.findChild<QScrollArea *>(QStringLiteral("pnlLeadsLeadsList"));
+    const QRegularExpression code(QStringLiteral("^\\d{10}$"));
+    QStringList vDrawn;
+    int nUnfitted = 0;
+    for (int n = 0; n <= nLeadsListRows; ++n) {
+        LeadsListEntryPanel *panel = list.Entry(n).pnlLead;
+        if (!panel || !panel->isVisible() || !box->isVisible())
+            continue;
+        const QRect shown(panel->mapTo(box->viewport(), QPoint()), panel->size());
+        if (!box->viewport()->rect().intersects(shown) || panel->width() < box->viewport()->width() / 2)
+            continue;
+        for (QLabel *label : panel->findChildren<QLabel *>()) {
+            if (code.match(label->text()).hasMatch())
+                vDrawn << label->text();
+            nUnfitted += label->text() == QLatin1String("?");
+        }
+    }
+    vDrawn.sort();
+    Say(QStringLiteral("FACT drawn ") + vDrawn.join(u','));
+    Say(QStringLiteral("FACT unfitted %1").arg(nUnfitted));
+    QStringList vCounters;
+    for (const char *sCounter : {"Total", "NotViewed", "NotContacted"})
+        vCounters << list.findChild<QLabel *>(QStringLiteral("lblLeadsLeadsListInfo") + QLatin1String(sCounter))->text();
+    Say(QStringLiteral("FACT counters ") + vCounters.join(u' '));
+    Say(QStringLiteral("FACT contacted-filter %1").arg(list.Filters().bShowContacted));
+}
+
+// Demo agent agente1, whose one lead was contacted already, works before
+// looking at his leads: the stock cycle asks the pool for leads and reads the
+// list while the tab was never shown; then he opens CRM > Leads.
+std::vector<Step> FirstVisitScript()
+{
+    std::vector<Step> vSteps = WorkingAgent::StartTheDay([] {});
+    vSteps.front().act = [] {
+        DriverTools::LogIn("frmLogin", "pnlLogin", QStringLiteral("agente1"), QStringLiteral("Agente1#2026"));
+    };
+    vSteps.insert(vSteps.end(), {
+        {"requested", [] { return MyAppControl.MyCRMInfo.MyLeads.tGettingMoreStep != CRM_LEAD_GETTINGMORE_NONE; },
+         [] {}},
+        // The cycle waits twenty seconds for the pool before it reads the list.
+        {"waited", [] { return MyAppControl.MyCRMInfo.MyLeads.tGettingMoreStep == CRM_LEAD_GETTINGMORE_NONE; },
+         [] {}},
+        {"read", [] { return PoolLeadsListed() > 0 && !MyAppControl.MyCRMInfo.MyLeads.bUpdatingList; },
+         [] {
+             Say(QStringLiteral("FACT tab-shown %1").arg(CurrentLeadsTab()->isVisible()));
+             qobject_cast<TfrmPrincipal *>(WorkingAgent::MainWindow())->moduleButtons->MenuItem("mniLeads")->trigger();
+         }},
+        {"shown", [] {
+             return Control("tabLeads") && Control("tabLeads")->isVisible() &&
+                    !MyAppControl.MyCRMInfo.MyLeads.bUpdatingList;
+         },
+         [] {
+             SayWhatTheListDraws();
+             Shot("FirstVisit");
+         }},
+    });
+    return vSteps;
+}
+
 void StartDriving()
 {
     pbx = new SippProcess(QStringLiteral(KYT_LEADS_SCENARIOS), DriverTools::FirstSippPort());
@@ -474,6 +544,7 @@ void StartDriving()
                                : sScript == QLatin1String("lead-view")       ? LeadViewScript()
                                : sScript == QLatin1String("forward-delete")  ? ForwardAndDeleteScript()
                                : sScript == QLatin1String("auto-open")       ? AutoOpenScript()
+                               : sScript == QLatin1String("first-visit")     ? FirstVisitScript()
                                                                              : ChooserScript();
     RunSteps(std::move(vSteps), 50, [] {
         Say(QStringLiteral("STATE %1 pause %2 pbx ").arg(Tel().tSIPState).arg(MyAppControl.MyPauseControl.tState) +

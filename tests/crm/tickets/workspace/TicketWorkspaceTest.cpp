@@ -445,6 +445,26 @@ TEST_F(TicketWorkspaceTest, AnEditedTicketOpensOnItsFormWithItsContactAndHistory
     EXPECT_FALSE(history);
 }
 
+// The list page's busy bar lies along the action bar's bottom edge at any
+// width, hidden like the page bar until a read would show them.
+TEST_F(TicketWorkspaceTest, TheListsBusyBarFollowsTheActionBarAndThePageBarStaysHidden)
+{
+    for (const int nWidth : {1024, 1366}) {
+        page->resize(nWidth, 620);
+        QApplication::processEvents();
+        const QWidget *actions = workspace->pnlTicketsTicketsListActions;
+        const auto *back = workspace->findChild<QWidget *>(QStringLiteral("pnlTicketsListProgressBack"));
+        ASSERT_TRUE(back && back->findChild<QWidget *>(QStringLiteral("pnlTicketsListProgressBar")));
+        EXPECT_EQ(back->parentWidget(), actions->parentWidget());
+        EXPECT_EQ(back->geometry(), QRect(actions->x(), actions->geometry().bottom() + 1, actions->width(), 4))
+            << nWidth;
+        EXPECT_TRUE(back->isHidden());
+        const auto *pages = workspace->findChild<QWidget *>(QStringLiteral("pnlTicketsListPage"));
+        ASSERT_TRUE(pages && pages->findChild<QLabel *>(QStringLiteral("lblTicketsListPage")));
+        EXPECT_TRUE(pages->isHidden());
+    }
+}
+
 // The search and the form as the agent sees them, in each language.
 TEST_F(TicketWorkspaceTest, TheSearchAndTheFormFollowTheLanguage)
 {
@@ -455,9 +475,16 @@ TEST_F(TicketWorkspaceTest, TheSearchAndTheFormFollowTheLanguage)
     const char *const vEditTitle[] = {"EDITAR TICKET - Informações", "EDIT TICKET - Information",
                                       "EDITAR TICKET - Informaciones"};
     const QString sShots = qEnvironmentVariable("KYT_SCREENSHOT_DIR", QDir::tempPath());
+    const char *const vListTitle[] = {"LISTA DE TICKETS - Todos Tickets", "TICKETS LIST - All Tickets",
+                                      "LISTA DE TICKETS - Todos los Tickets"};
     for (int n = 0; n < 3; ++n) {
         nLanguage = n;
         workspace->SetWindowLanguage();
+        workspace->ShowListPage();
+        QApplication::processEvents();
+        EXPECT_EQ(workspace->findChild<QLabel *>(QStringLiteral("lblTicketsTicketsListTitle"))->text(),
+                  QString::fromUtf8(vListTitle[n]));
+        page->grab().save(sShots + QStringLiteral("/TicketList%1.png").arg(QLatin1String(vCodes[n])));
         AddTicket();
         Search(n, QStringLiteral("Aurora"));
         QApplication::processEvents();
