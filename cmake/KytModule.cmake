@@ -34,6 +34,25 @@ function(kyt_test_flags target)
   if(NOT target STREQUAL kyt_pch_tests)
     kyt_reuse_precompiled(${target} kyt_pch_tests)
   endif()
+  kyt_moc_when_needed(${target})
+endfunction()
+
+# Most test-side targets declare no Qt object of their own, and moc's run and
+# its collection file cost them more than a second each for nothing. The
+# sources are read when CMake configures: a Q_OBJECT added to a file of a
+# target that had none takes effect at the next configure (a file added or
+# removed starts one; `cmake build` does too).
+function(kyt_moc_when_needed target)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(folder ${target} SOURCE_DIR)
+  foreach(source ${sources})
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${folder})
+    file(STRINGS ${source} declarations REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
+    if(declarations)
+      return()
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
 endfunction()
 
 # A test program per test folder: every .cpp in the folder, or in the job

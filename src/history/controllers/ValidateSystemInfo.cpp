@@ -22,7 +22,7 @@ TValidateSystemInfo *ValidateSystemInfo = nullptr;
 
 namespace {
 
-using namespace untSystemInfoTexts;
+namespace SystemInfoText = untSystemInfoTexts;
 
 // A builder or clearer of a grid of the tab; false without the tab.
 bool OnSystemInfoTab(const char *sMethod, const std::function<void(SystemInfoTab &)> &body)
@@ -73,14 +73,14 @@ bool TValidateSystemInfo::GetUserExtensionsList(const QString &sExten, const QSt
                                          MyTeamsConf.sInTeamsID,
                                          MyLoginConf.bRedisAct,
                                          MyLoginConf.nRedisGetInterval};
-    return ReaderStep("GetUserExtensionsList", "GetUserExtensionsList", MSG_3086,
+    return ReaderStep("GetUserExtensionsList", "GetUserExtensionsList", SystemInfoText::MSG_3086,
                       [&] { return THelperSQL::GetUserExtensionsList(request); });
 }
 
 bool TValidateSystemInfo::GetVirtualExtensionsList(const QString &sName)
 {
     StartListRead(MyAppControl.MySystemInfoInfo.MyVirtualExtensionsList);
-    return ReaderStep("GetVirtualExtensionsList", "GetVirtualExtensionsList", MSG_3087,
+    return ReaderStep("GetVirtualExtensionsList", "GetVirtualExtensionsList", SystemInfoText::MSG_3087,
                       [&] { return THelperSQL::GetVirtualExtensionsList(sName, MyLoginConf.nEmpresaCod); });
 }
 
@@ -102,8 +102,13 @@ bool TValidateSystemInfo::CreateUserExtensionsList()
             vCells.append({vRow.value(0), SystemInfoRows::ExtensionStatus(vRow.value(0)), vRow.value(1), vRow.value(2),
                            vRow.value(3)});
         }
-        ShowList(*tab.userPage, {{50, Tr(EXTENSION)}, {210, Tr(STATUS)}, {0, Tr(NAME)}, {190, Tr(TEAM)}, {190, Tr(RESPONSIBLE)}},
-             vCells);
+        ShowList(*tab.userPage,
+                 {{50, Tr(SystemInfoText::EXTENSION)},
+                  {210, Tr(SystemInfoText::STATUS)},
+                  {0, Tr(SystemInfoText::NAME)},
+                  {190, Tr(SystemInfoText::TEAM)},
+                  {190, Tr(SystemInfoText::RESPONSIBLE)}},
+                 vCells);
         tab.userPage->DrawLinks(static_cast<int>(vCells.size()));
     });
 }
@@ -119,7 +124,11 @@ bool TValidateSystemInfo::CreateVirtualExtensionsList()
             if (SystemInfoRows::VirtualShown(nFilter, vRow.value(2)))
                 vCells.append({vRow.value(0), vRow.value(1), SystemInfoRows::VirtualTypeText(vRow.value(2))});
         }
-        ShowList(*tab.virtualPage, {{85, Tr(VIRTUAL_EXTENSION)}, {0, Tr(DESCRIPTION)}, {170, Tr(TYPE)}}, vCells);
+        ShowList(*tab.virtualPage,
+                 {{85, Tr(SystemInfoText::VIRTUAL_EXTENSION)},
+                  {0, Tr(SystemInfoText::DESCRIPTION)},
+                  {170, Tr(SystemInfoText::TYPE)}},
+                 vCells);
         tab.virtualPage->DrawLinks(static_cast<int>(vCells.size()));
     });
 }
@@ -128,22 +137,32 @@ bool TValidateSystemInfo::CreateQueuesList(const QString &sName)
 {
     return OnSystemInfoTab("CreateQueuesList", [&](SystemInfoTab &tab) {
         ShowList(*tab.queuePage,
-             {{85, Tr(QUEUE_CODE)}, {0, Tr(QUEUE_DESCRIPTION)}, {100, Tr(ANSWER)}, {100, Tr(TRANSFER)}, {100, Tr(PRIORITY)}},
-             SystemInfoRows::Queues(MyFilaChamadasReceptivas, sName, tab.QueueFilter()));
+                 {{85, Tr(SystemInfoText::QUEUE_CODE)},
+                  {0, Tr(SystemInfoText::QUEUE_DESCRIPTION)},
+                  {100, Tr(SystemInfoText::ANSWER)},
+                  {100, Tr(SystemInfoText::TRANSFER)},
+                  {100, Tr(SystemInfoText::PRIORITY)}},
+                 SystemInfoRows::Queues(MyFilaChamadasReceptivas, sName, tab.QueueFilter()));
     });
 }
 
 bool TValidateSystemInfo::ClearUserExtensionsList()
 {
-    return OnSystemInfoTab("ClearUserExtensionsList", [](SystemInfoTab &tab) { tab.userPage->ShowWaiting(Tr(WAITING)); });
+    return OnSystemInfoTab("ClearUserExtensionsList", [](SystemInfoTab &tab) {
+        tab.userPage->ShowWaiting(Tr(SystemInfoText::WAITING));
+    });
 }
 
 bool TValidateSystemInfo::ClearVirtualExtensionsList()
 {
-    return OnSystemInfoTab("ClearVirtualExtensionsList", [](SystemInfoTab &tab) { tab.virtualPage->ShowWaiting(Tr(WAITING)); });
+    return OnSystemInfoTab("ClearVirtualExtensionsList", [](SystemInfoTab &tab) {
+        tab.virtualPage->ShowWaiting(Tr(SystemInfoText::WAITING));
+    });
 }
 
 bool TValidateSystemInfo::ClearQueuesList()
 {
-    return OnSystemInfoTab("ClearQueuesList", [](SystemInfoTab &tab) { tab.queuePage->ShowWaiting(Tr(WAITING)); });
+    return OnSystemInfoTab("ClearQueuesList", [](SystemInfoTab &tab) {
+        tab.queuePage->ShowWaiting(Tr(SystemInfoText::WAITING));
+    });
 }

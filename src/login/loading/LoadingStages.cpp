@@ -27,11 +27,6 @@ int RunRead(const Read &read, const std::function<int()> &executor)
     return nCode;
 }
 
-QString Tr(const TTextTriple &text)
-{
-    return TextIn(text, nLanguage);
-}
-
 QString JoinColumn(const TBidimensionalStringArray &vTable, int nColumn, int nRows)
 {
     QStringList vValues;

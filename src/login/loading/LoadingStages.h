@@ -2,6 +2,7 @@
 
 #include "core/records/ConfigLists.h"
 #include "core/records/TextTriple.h"
+#include "core/records/Translate.h"
 
 #include <QString>
 
@@ -39,7 +40,6 @@ inline constexpr int nQueueColumns = 30;
 // Runs one read by the login's read pattern and answers its code.
 int RunRead(const Read &read, const std::function<int()> &executor);
 
-QString Tr(const TTextTriple &text);
 // The texts of one column of a [column, row] list, in row order, joined by ",".
 QString JoinColumn(const TBidimensionalStringArray &vTable, int nColumn, int nRows);
 // The agent's team code as the lists write it.

@@ -25,11 +25,6 @@ void NormaliseLoginConf(TProxyType_OPT tProxyType, const TLockAppCall &lockApp)
 
 namespace LoginNormalise {
 
-QString Tr(const TTextTriple &text)
-{
-    return TextIn(text, nLanguage);
-}
-
 void Collect(const TTextTriple &message)
 {
     LoginFlow::Collect(Tr(message));

@@ -2,6 +2,7 @@
 
 #include "core/records/Enumerations.h"
 #include "core/records/TextTriple.h"
+#include "core/records/Translate.h"
 #include "login/loading/LoginNormalise.h"
 
 #include <QString>
@@ -44,6 +45,5 @@ void SetDefault(QString &sField, const char *sName, const TTextTriple &text);
 // The same, only when the switch is on and the number is 0 or less, or the text empty.
 void DefaultWhenNotPositive(bool bSwitch, int &nField, const char *sName, int nDefault);
 void DefaultWhenEmpty(bool bSwitch, QString &sField, const char *sName, const TTextTriple &text);
-QString Tr(const TTextTriple &text);
 
 } // namespace LoginNormalise

@@ -103,7 +103,7 @@ bool TfrmUnlock::SetWindowLanguage(const QString &sStringResource, TLogin_OPT tM
         lblPauseCaption->setText(Tr(CAPTION_PAUSE));
         lblDurationCaption->setText(Tr(CAPTION_DURATION));
         PlacePauseLines();
-        pnlCancel->setText(Tr(CAPTION_CANCEL).toUpper());
+        pnlCancel->setText(Tr(untTranslateLock::CAPTION_CANCEL).toUpper());
         pnlUnlock->setText(UnlockCaption());
         lblAbout->setText(AboutText(nLanguage));
         PaintLogos(imgLogoCorp, imgLogoApp);

@@ -9,6 +9,7 @@
 #include "login/password/PasswordWindowSeams.h"
 #include "login/login/LoginWindowArt.h"
 #include "login/windows/SmallWindowFrame.h"
+#include "login/windows/SmallWindowRows.h"
 #include "login/windows/SmallWindowLook.h"
 #include "login/login/frmLogin.h"
 
@@ -24,7 +25,7 @@ namespace {
 
 using namespace untTranslateChangePass;
 
-constexpr int nWindowWidth = 460;
+using SmallWindowRows::nWindowWidth;
 constexpr int nWindowHeight = 685;
 constexpr int nRowLeft = 30;
 constexpr int nPictureWidth = nWindowWidth - 2 * nRowLeft;
@@ -34,7 +35,7 @@ constexpr int nLabelHeight = 18;
 constexpr int nEditLeft = nRowLeft + 60;
 constexpr int nEditWidth = nWindowWidth - 40 - nEditLeft;
 constexpr int nButtonWidth = 189;
-constexpr int nButtonHeight = 51;
+using SmallWindowRows::nButtonHeight;
 
 using SmallWindowLook::CentreHorizontally;
 using SmallWindowLook::NewLabel;
@@ -167,7 +168,7 @@ void TfrmChangePass::ShowPasswordPage(int nLanguageIndex)
     lblNewPassword->setText(tr(CAPTION_NEW_PASSWORD));
     lblNewPasswordConfirmation->setText(tr(CAPTION_CONFIRMATION).toUpper());
     pnlChangePassword->setText(tr(CAPTION_NEXT).toUpper());
-    pnlCancel->setText(tr(CAPTION_CANCEL).toUpper());
+    pnlCancel->setText(tr(untTranslateChangePass::CAPTION_CANCEL).toUpper());
     for (QWidget *control : {static_cast<QWidget *>(txtOldPassword), static_cast<QWidget *>(txtNewPassword),
                              static_cast<QWidget *>(lblNewPasswordConfirmation),
                              static_cast<QWidget *>(imgNewPasswordConfirmation),

@@ -88,7 +88,7 @@ bool TfrmPauseExpired::SetWindowLanguage(const QString &sStringResource, TLockAp
         lblPassword->setText(Tr(CAPTION_PASSWORD_SUPERVISOR));
         lblInfoPauseExpired->setText(Tr(CAPTION_EXPIRED_NOTICE));
         pnlLogin->setText(Tr(CAPTION_UNLOCK).toUpper());
-        pnlCancel->setText(Tr(CAPTION_CANCEL).toUpper());
+        pnlCancel->setText(Tr(untTranslateLock::CAPTION_CANCEL).toUpper());
         lblAbout->setText(AboutText(nLanguage));
         PaintLogos(imgLogoCorp, imgLogoApp);
         PaintPanelButton(pnlLogin, false);

@@ -35,7 +35,7 @@ int CallPool(const QString &sExecutor, const QString &sProcedure, const QList<QV
     });
 }
 
-bool Wrapped(const QString &sName, const TTextTriple &failure, const std::function<int()> &call)
+bool WrappedPoolRequest(const QString &sName, const TTextTriple &failure, const std::function<int()> &call)
 {
     const QString sCaller = QStringLiteral("TValidate.") + sName;
     WriteLog(sCaller, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Before calling ") + sName + QStringLiteral(" process."));
@@ -75,7 +75,7 @@ int TValidateOfflineMessage::CalculateOfflineMessageStock()
 
 bool TValidateOfflineMessage::RequestMoreOfflineMessages(int nCountRequest)
 {
-    return Wrapped(QStringLiteral("RequestMoreOfflineMessages"), untOfflineMessagePoolTexts::MSG_3114, [&] {
+    return WrappedPoolRequest(QStringLiteral("RequestMoreOfflineMessages"), untOfflineMessagePoolTexts::MSG_3114, [&] {
         return CallPool(QStringLiteral("RequestMoreOfflineMessages"), QStringLiteral("spMensageriaRequest"),
                         {MyLoginConf.sAgenteCod, nCountRequest, MyLoginConf.nEmpresaCod, MyFilaMensageriaReceptivo.sFilaIn,
                          MyLoginConf.sMensageriaCanalIn});
@@ -84,7 +84,7 @@ bool TValidateOfflineMessage::RequestMoreOfflineMessages(int nCountRequest)
 
 bool TValidateOfflineMessage::CancelRequestMoreOfflineMessages()
 {
-    return Wrapped(QStringLiteral("CancelRequestMoreOfflineMessages"), untOfflineMessagePoolTexts::MSG_3119, [&] {
+    return WrappedPoolRequest(QStringLiteral("CancelRequestMoreOfflineMessages"), untOfflineMessagePoolTexts::MSG_3119, [&] {
         return CallPool(QStringLiteral("CancelRequestMoreOfflineMessages"), QStringLiteral("spMensageriaCancel"),
                         {MyLoginConf.sAgenteCod, MyLoginConf.nEmpresaCod});
     });

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int nTitleLeft = 10;
 constexpr int nTitleTop = 10;
-constexpr int nRowPitch = 37;
+constexpr int nPhoneRowPitch = 37;
 constexpr int nChoiceLeft = 17;
 constexpr int nChoiceWidth = 20;
 constexpr int nPhoneWidth = 110;
@@ -67,7 +67,7 @@ ChatLeadPhonePanel::ChatLeadPhonePanel(int nPos, QWidget *tabChat, int nLeft) : 
     for (int nRow = 0; nRow < nRows; ++nRow) {
         const int nTag = nChatPos * 100 + nRow;
         const QString sRow = sPos + QLatin1Char('_') + QString::number(nRow);
-        nTop += nRowPitch;
+        nTop += nPhoneRowPitch;
         QRadioButton *choice = Tagged(new QRadioButton(QStringLiteral(" "), this), QStringLiteral("optLeadsPhone") + sRow, nTag);
         choice->setGeometry(nChoiceLeft, nTop, nChoiceWidth, 20);
         choice->setEnabled(false);

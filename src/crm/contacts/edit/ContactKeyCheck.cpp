@@ -21,16 +21,11 @@
 namespace {
 
 namespace SaveTexts = ContactSaveTexts;
+using ContactKeyCheck::IsCompany;
 using ContactKeyCheck::TKey;
 using ContactKeyCheck::TResult;
 
 constexpr int nKeyWarningSeconds = 2;
-
-bool IsCompany(const TContactsViewDynamic &c)
-{
-    return c.cboContactsContactsViewMainPersonalContactTypeValue &&
-           c.cboContactsContactsViewMainPersonalContactTypeValue->currentIndex() == 1;
-}
 
 // What one check examines: the fields it colours, the value, the icon and its messages.
 struct TField {
@@ -160,6 +155,12 @@ void PlaceIcon(const TField &f, bool bShown)
 } // namespace
 
 namespace ContactKeyCheck {
+
+bool IsCompany(const TContactsViewDynamic &c)
+{
+    return c.cboContactsContactsViewMainPersonalContactTypeValue &&
+           c.cboContactsContactsViewMainPersonalContactTypeValue->currentIndex() == 1;
+}
 
 TKey KeyOfCompany()
 {

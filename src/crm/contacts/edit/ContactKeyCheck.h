@@ -2,6 +2,8 @@
 
 #include <QString>
 
+struct TContactsViewDynamic;
+
 // The check of the field a company treats as a contact's unique key
 // (MyLoginConf.sAgendaContatoIndexar: "CPF", "COD", "NOME", "MAIL" or "FONE"):
 // its value's form, then another contact of the company holding it. The
@@ -26,6 +28,9 @@ void ClearDocument(int nSlot);
 // Every field of the company's key in the slot's view, rows in order, before
 // a save; the first that does not pass takes the focus and decides.
 TResult CheckForSave(int nSlot);
+
+// The view's contact is a company (its type box on the second entry).
+bool IsCompany(const TContactsViewDynamic &c);
 
 // The slot's own contact id to leave out of the look-up ("-1" for a new contact).
 QString OwnContactID(int nSlot);

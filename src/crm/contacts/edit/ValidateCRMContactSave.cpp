@@ -50,16 +50,10 @@ void Warning(const QString &sText)
     TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, sText, nTrayNoticeSeconds);
 }
 
-bool IsCompany(const TContactsViewDynamic &c)
-{
-    return c.cboContactsContactsViewMainPersonalContactTypeValue &&
-           c.cboContactsContactsViewMainPersonalContactTypeValue->currentIndex() == 1;
-}
-
 QString Document(const TContactsViewDynamic &c)
 {
     const QLineEdit *doc1 = c.txtContactsContactsViewMainPersonalDoc1Value;
-    return doc1 ? ContactViewMasks::Text(*doc1, QString::fromLatin1(IsCompany(c) ? ContactViewMasks::sCompanyDocument
+    return doc1 ? ContactViewMasks::Text(*doc1, QString::fromLatin1(ContactKeyCheck::IsCompany(c) ? ContactViewMasks::sCompanyDocument
                                                                                   : ContactViewMasks::sPersonDocument))
                 : QString();
 }
@@ -244,7 +238,7 @@ void TValidateCRM::UpdateListEntry(int nSlot)
                 continue;
             const TContactsListEntry &entry = tab->ListPage()->Entry(r);
             QString sName = c.txtContactsContactsViewMainPersonalDesc1Value->text();
-            if (!IsCompany(c) && c.txtContactsContactsViewMainPersonalDesc2Value)
+            if (!ContactKeyCheck::IsCompany(c) && c.txtContactsContactsViewMainPersonalDesc2Value)
                 sName += QLatin1Char(' ') + c.txtContactsContactsViewMainPersonalDesc2Value->text();
             if (entry.lblFullName)
                 entry.lblFullName->setText(sName);
