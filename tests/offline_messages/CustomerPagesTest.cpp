@@ -32,7 +32,7 @@
 
 namespace {
 
-const char *const sLanguages[] = {"BR", "US", "ES"};
+const char *const sPageLanguages[] = {"BR", "US", "ES"};
 
 class CustomerPagesTest : public ::testing::TestWithParam<int>
 {
@@ -74,7 +74,7 @@ protected:
         QCoreApplication::processEvents();
         EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))
                                          .filePath(QStringLiteral("%1%2.png").arg(QLatin1String(sName),
-                                                                                  QLatin1String(sLanguages[GetParam()])))));
+                                                                                  QLatin1String(sPageLanguages[GetParam()])))));
     }
 
     // A message of the customer's, in the layout the offline-message read leaves.

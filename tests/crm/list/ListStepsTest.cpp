@@ -158,9 +158,10 @@ TEST_F(ListStepsTest, PagesEndAtTheFirstAndLastPage)
         for (int n = 1; n < c.nPages; ++n)
             ASSERT_TRUE(steps.ChangePage(PAGINATION_PAGE_NEXT, false));
         EXPECT_EQ(page->Shown().size(), static_cast<std::size_t>(c.nOnLastPage));
-        if (c.sLastLabel)
+        if (c.sLastLabel) {
             EXPECT_EQ(Text("lblPlainListPage").replace(QStringLiteral(" of "), QStringLiteral(" de ")),
                       QString::fromLatin1(c.sLastLabel));
+        }
         EXPECT_FALSE(steps.ChangePage(PAGINATION_PAGE_NEXT, false)) << "past the last page";
         EXPECT_EQ(pages.nCurrentPage, c.nPages);
         EXPECT_EQ(page->Shown().size(), static_cast<std::size_t>(c.nOnLastPage));

@@ -6,7 +6,7 @@
 
 namespace {
 
-const QString sTyped = QStringLiteral("Token#Pass-2026");
+const QString sTypedPassword = QStringLiteral("Token#Pass-2026");
 
 class TokenLoginFlowTest : public LoginCheckFixture
 {
@@ -15,7 +15,7 @@ protected:
     {
         LoginCheckFixture::SetUp();
         SetTokenRequestTimeout(1500);
-        vSecrets << sTyped << QStringLiteral("tok-agent-secret") << QStringLiteral("tok-app-secret")
+        vSecrets << sTypedPassword << QStringLiteral("tok-agent-secret") << QStringLiteral("tok-app-secret")
                  << QStringLiteral("login-client-secret");
         ExecWithCleanup(QStringLiteral("UPDATE tovi_sist_servidor_sip_conf SET auth_custom_url_01 = '%1' WHERE id = 900")
                             .arg(server.Url("/v2")),
@@ -61,11 +61,11 @@ TEST_F(TokenLoginFlowTest, V2LoginKeepsTheTokenOnlyForAnAcceptedAnswer)
         nLoginAttempts = 0;
         nLanguage = c.sBox.contains(QStringLiteral("Contraseña")) || c.sBox.contains(QStringLiteral("Error")) ? 2 : 0;
         // An accepted token starts the working day.
-        EXPECT_EQ(Login(QStringLiteral("tokenv2"), QStringLiteral(" ") + sTyped), c.sBox.isEmpty());
+        EXPECT_EQ(Login(QStringLiteral("tokenv2"), QStringLiteral(" ") + sTypedPassword), c.sBox.isEmpty());
         if (c.sBox.isEmpty()) {
             EXPECT_TRUE(Boxes().isEmpty()) << Boxes().join('|').toStdString();
             EXPECT_EQ(MyAppInfo.sLoginLastGenericToken, QStringLiteral("tok-agent-secret"));
-            EXPECT_EQ(MyLoginConf.sAgenteSenha, QStringLiteral(" ") + sTyped);
+            EXPECT_EQ(MyLoginConf.sAgenteSenha, QStringLiteral(" ") + sTypedPassword);
             EXPECT_FALSE(LogLinesWith(QStringLiteral("Before calling GetRotasSaidaConf process.")).isEmpty());
             EXPECT_FALSE(LogLinesWith(QStringLiteral("GetKytCoreV2Token result success (ResponseCode: 200, "
                                                      "AccessToken: protected, TokenType: Bearer, ExpiresIn: 60)"))
@@ -85,7 +85,7 @@ TEST_F(TokenLoginFlowTest, CustomerFirmLoginRunsItsThreeStepsAndStopsAtTheFirstR
     server.Script("/step1", {200, appToken});
     server.Script("/step2", {200, " SIM "});
     server.Script("/step3", {200, agentToken});
-    EXPECT_TRUE(Login(QStringLiteral("tokenbrivald"), sTyped));
+    EXPECT_TRUE(Login(QStringLiteral("tokenbrivald"), sTypedPassword));
     EXPECT_TRUE(Boxes().isEmpty()) << Boxes().join('|').toStdString();
     EXPECT_EQ(MyAppInfo.sLoginLastGenericToken, QStringLiteral("tok-agent-secret"));
     ASSERT_EQ(server.requests.size(), 3);
@@ -95,14 +95,14 @@ TEST_F(TokenLoginFlowTest, CustomerFirmLoginRunsItsThreeStepsAndStopsAtTheFirstR
     notifier->messages.clear();
     nLoginAttempts = 0;
     nLanguage = 0;
-    EXPECT_FALSE(Login(QStringLiteral("tokenbrivald"), sTyped));
+    EXPECT_FALSE(Login(QStringLiteral("tokenbrivald"), sTypedPassword));
     EXPECT_EQ(Boxes().value(0), QStringLiteral("1040 - Senha inválida.\rTente novamente."));
     EXPECT_EQ(server.requests.size(), 5);
 
     server.Script("/step1", {200, {}, 0, true});
     notifier->messages.clear();
     nLoginAttempts = 0;
-    EXPECT_FALSE(Login(QStringLiteral("tokenbrivald"), sTyped));
+    EXPECT_FALSE(Login(QStringLiteral("tokenbrivald"), sTypedPassword));
     EXPECT_TRUE(Boxes().value(0).startsWith(QStringLiteral("0057 - ")));
 }
 
