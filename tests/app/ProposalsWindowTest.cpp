@@ -126,8 +126,9 @@ TEST_F(ProposalsWindowTest, TheMenuItemOpensTheListAndReadsItOnce)
         SCOPED_TRACE(nLang);
         ASSERT_TRUE(Login(nLang));
         // The tab is built by the module's first opening, not before.
-        if (nLang == LANGUAGE_BR)
+        if (nLang == LANGUAGE_BR) {
             EXPECT_EQ(CurrentProposalsTab(), nullptr);
+        }
         TCRMListReadState &state = MyAppControl.MyCRMInfo.MyProposals;
         window->moduleButtons->MenuItem("mniProposals")->trigger();
         ProposalsTab *tab = CurrentProposalsTab();

@@ -18,8 +18,8 @@ using ContactsListMarkupTest = ContactsTabFixture;
 // shows it as written and reads no file it names.
 TEST_F(ContactsListMarkupTest, NamesAreShownAsWrittenAndReadNoFile)
 {
-    QTemporaryDir folder;
-    const QString sProbe = folder.filePath(QStringLiteral("probe.png"));
+    QTemporaryDir probeFolder;
+    const QString sProbe = probeFolder.filePath(QStringLiteral("probe.png"));
     ASSERT_TRUE(SaveProbePicture(sProbe));
     const QStringList vNames = HostileMarkupTexts(sProbe);
     FileOpenWatch watch(sProbe);
