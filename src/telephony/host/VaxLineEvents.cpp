@@ -170,8 +170,8 @@ void TVax::VaxSIPDisconnectCall(int LineNo)
     const QString sName = QStringLiteral("VaxSIPDisconnectCall");
     VaxGuard::Handle(sName, [&] {
         LogReceived(sName, {QStringLiteral("LineNo"), NumberText(LineNo)});
-        // The customer left before the colleague was reached: no transfer,
-        // and the call ends as any other.
+        // The line ended before the transfer's outcome: the transfer records
+        // it, and the call ends as any other.
         if (LineNo == 0 && std::exchange(bAwaitingBlindTransfer, false))
             BlindTransferEnded(TBlindTransferOutcome::LineEnded);
         TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
@@ -242,6 +242,16 @@ void TVax::VaxSIPFailToTransfer(int LineNo, int StatusCode, const QString &Reaso
         }
         if (MyAppControl.MyTelephonyInfo.MyTransferCallInfo.tTransferState != TRANSFER_NONE)
             ValidateTelephony->CancelAttendedOrSwappedTransfer(true, QString());
+    });
+}
+
+void TVax::VaxSIPTransferAccepted(int LineNo)
+{
+    const QString sName = QStringLiteral("VaxSIPTransferAccepted");
+    VaxGuard::Handle(sName, [&] {
+        LogReceived(sName, {QStringLiteral("LineNo"), NumberText(LineNo)});
+        if (LineNo == 0 && nJoiningLine < 0 && bAwaitingBlindTransfer)
+            BlindTransferAccepted();
     });
 }
 
