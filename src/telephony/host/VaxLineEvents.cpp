@@ -12,6 +12,8 @@
 #include "telephony/transfers/BlindTransferOutcome.h"
 #include "telephony/host/VaxTexts.h"
 
+#include <QScopeGuard>
+
 #include <utility>
 
 namespace {
@@ -170,10 +172,13 @@ void TVax::VaxSIPDisconnectCall(int LineNo)
     const QString sName = QStringLiteral("VaxSIPDisconnectCall");
     VaxGuard::Handle(sName, [&] {
         LogReceived(sName, {QStringLiteral("LineNo"), NumberText(LineNo)});
-        // The line ended before the transfer's outcome: the transfer records
-        // it, and the call ends as any other.
-        if (LineNo == 0 && std::exchange(bAwaitingBlindTransfer, false))
-            BlindTransferEnded(TBlindTransferOutcome::LineEnded);
+        // The line ended before the transfer's outcome: the call ends as any
+        // other, and then the transfer records it.
+        const bool bEndsBlindTransfer = LineNo == 0 && std::exchange(bAwaitingBlindTransfer, false);
+        const auto endBlindTransfer = qScopeGuard([bEndsBlindTransfer] {
+            if (bEndsBlindTransfer)
+                BlindTransferEnded(TBlindTransferOutcome::LineEnded);
+        });
         TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
         if (nJoiningLine >= 0) {
             if (LineNo == nJoiningLine) {

@@ -347,8 +347,14 @@ TEST_P(BlindTransferOutcomeTest, TheTransferEndsOnItsOutcomeOrOnTheLinesEnd)
     emit fake->transferSucceeded(0);
     EXPECT_EQ(Tel().tSIPState, c.tState);
     EXPECT_EQ(TransferRows(), c.vRows);
-    const QStringList vHangUps = CallHistory().filter(QStringLiteral("|TEL_CALL|HANGUP|"));
+    const QStringList vHistory = CallHistory();
+    const QStringList vHangUps = vHistory.filter(QStringLiteral("|TEL_CALL|HANGUP|"));
     EXPECT_EQ(vHangUps.size(), c.tState == STATE_INCALL ? 0 : 1) << vHangUps.join(u'\n').toStdString();
+    // However the agent's leg ended, its end comes before the transfer's last row.
+    if (!vHangUps.isEmpty()) {
+        static const QRegularExpression closing(QStringLiteral(".*\\|TEL_XFER_BLIND\\|(STOP|CANCEL)\\|.*"));
+        EXPECT_LT(vHistory.indexOf(vHangUps.first()), vHistory.indexOf(closing)) << vHistory.join(u'\n').toStdString();
+    }
     // Only a refusal leaves the agent with a customer to tell about it.
     const bool bNoticed = std::any_of(notifier->trayMessages.cbegin(), notifier->trayMessages.cend(),
                                       [](const auto &shown) { return shown.sText.contains(QStringLiteral("6006 - ")); });
