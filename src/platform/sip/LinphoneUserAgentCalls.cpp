@@ -427,6 +427,12 @@ void LinphoneUserAgent::handleTransferState(const std::shared_ptr<linphone::Call
         post([=, this] { emit transferSucceeded(line); });
         return;
     }
+    // The library says nothing of the 202 itself: the subscription's first
+    // NOTIFY ("100 Trying") is what moves the transfer on.
+    if (line >= 0 && state == linphone::Call::State::OutgoingProgress) {
+        post([=, this] { emit transferAccepted(line); });
+        return;
+    }
     if (line < 0 || state != linphone::Call::State::Error)
         return;
     auto error = call->getErrorInfo();

@@ -105,6 +105,8 @@ signals:
     void connected(int line);
     void callEnded(int line);
     void transferFailed(int line, int statusCode, const QString &reason); // status 0 when unknown
+    // The REFER was accepted: the first NOTIFY of its subscription came.
+    void transferAccepted(int line);
     // The transferred party reached the target (the final NOTIFY said 200).
     void transferSucceeded(int line);
     void dtmfReceived(int line, QChar digit);

@@ -45,6 +45,7 @@ void TVax::BindEvents()
     connect(agent, &SipUserAgent::generalFailureResponse, this, &TVax::VaxSIPGeneralFailureResponse);
     connect(agent, &SipUserAgent::callEnded, this, &TVax::VaxSIPDisconnectCall);
     connect(agent, &SipUserAgent::transferFailed, this, &TVax::VaxSIPFailToTransfer);
+    connect(agent, &SipUserAgent::transferAccepted, this, &TVax::VaxSIPTransferAccepted);
     connect(agent, &SipUserAgent::transferSucceeded, this, &TVax::VaxSIPSuccessToTransfer);
     connect(agent, &SipUserAgent::dtmfReceived, this, &TVax::VaxSIPDTMFDigit);
     connect(agent, &SipUserAgent::registering, this, &TVax::VaxSIPTryingToRegister);

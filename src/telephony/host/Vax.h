@@ -85,6 +85,7 @@ public:
     void VaxSIPGeneralFailureResponse(int LineNo, int StatusCode, const QString &ReasonPhrase);
     void VaxSIPDisconnectCall(int LineNo);
     void VaxSIPFailToTransfer(int LineNo, int StatusCode, const QString &ReasonPhrase);
+    void VaxSIPTransferAccepted(int LineNo);
     void VaxSIPSuccessToTransfer(int LineNo);
     void VaxSIPDTMFDigit(int LineNo, QChar Digit);
     void VaxSIPTryingToRegister();

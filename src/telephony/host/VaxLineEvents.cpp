@@ -12,6 +12,8 @@
 #include "telephony/transfers/BlindTransferOutcome.h"
 #include "telephony/host/VaxTexts.h"
 
+#include <QScopeGuard>
+
 #include <utility>
 
 namespace {
@@ -170,10 +172,13 @@ void TVax::VaxSIPDisconnectCall(int LineNo)
     const QString sName = QStringLiteral("VaxSIPDisconnectCall");
     VaxGuard::Handle(sName, [&] {
         LogReceived(sName, {QStringLiteral("LineNo"), NumberText(LineNo)});
-        // The customer left before the colleague was reached: no transfer,
-        // and the call ends as any other.
-        if (LineNo == 0 && std::exchange(bAwaitingBlindTransfer, false))
-            BlindTransferEnded(TBlindTransferOutcome::LineEnded);
+        // The line ended before the transfer's outcome: the call ends as any
+        // other, and then the transfer records it.
+        const bool bEndsBlindTransfer = LineNo == 0 && std::exchange(bAwaitingBlindTransfer, false);
+        const auto endBlindTransfer = qScopeGuard([bEndsBlindTransfer] {
+            if (bEndsBlindTransfer)
+                BlindTransferEnded(TBlindTransferOutcome::LineEnded);
+        });
         TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
         if (nJoiningLine >= 0) {
             if (LineNo == nJoiningLine) {
@@ -242,6 +247,16 @@ void TVax::VaxSIPFailToTransfer(int LineNo, int StatusCode, const QString &Reaso
         }
         if (MyAppControl.MyTelephonyInfo.MyTransferCallInfo.tTransferState != TRANSFER_NONE)
             ValidateTelephony->CancelAttendedOrSwappedTransfer(true, QString());
+    });
+}
+
+void TVax::VaxSIPTransferAccepted(int LineNo)
+{
+    const QString sName = QStringLiteral("VaxSIPTransferAccepted");
+    VaxGuard::Handle(sName, [&] {
+        LogReceived(sName, {QStringLiteral("LineNo"), NumberText(LineNo)});
+        if (LineNo == 0 && nJoiningLine < 0 && bAwaitingBlindTransfer)
+            BlindTransferAccepted();
     });
 }
 

@@ -13,6 +13,7 @@
 #include "telephony/transfers/TransferTexts.h"
 #include "telephony/calls/ValidateTelephonyGuard.h"
 #include "telephony/host/Vax.h"
+#include "platform/os/SteadyClock.h"
 
 #include <optional>
 
@@ -123,23 +124,44 @@ const TTransferKind &CurrentAttendedKind()
     return AttendedOrSwappedKind(Xfer().tAttendedOrSwappedTransferType);
 }
 
+// How long an accepted REFER waits for its final NOTIFY before it stops
+// holding back another blind transfer of the call: SIP's transaction timeout
+// (64 x T1), by which the transferred party's INVITE to the target has had
+// its answer or timed out.
+constexpr qint64 nFinalNotifyBoundMs = 32000;
+
 // A blind transfer whose REFER awaits its outcome: what its last rows carry,
-// taken when it started.
+// taken when it started, and when the PBX accepted it.
 struct TPendingBlindTransfer {
     TBlindTransferType_OPT tType;
     TTransferCallInfo transfer;
     TRowIds ids;
+    std::optional<qint64> nAcceptedAtMs;
 };
 
 // The one controller's blind transfer waiting for its outcome, if any.
 std::optional<TPendingBlindTransfer> pendingBlindTransfer;
+
+bool FinalNotifyOverdue(const TPendingBlindTransfer &pending)
+{
+    return pending.nAcceptedAtMs && SteadyClock::ElapsedMs() - *pending.nAcceptedAtMs >= nFinalNotifyBoundMs;
+}
+
+// The transfer's closing rows once the caller is the target's: the agent's
+// leg has ended.
+void WriteBlindTransferDone(const TPendingBlindTransfer &done)
+{
+    WriteRow(BlindKind(done.tType), done.transfer, done.ids, QStringLiteral("STOP"));
+    WriteAgentLegEnded(done.ids);
+    ValidateTelephony->SetWindowTelephonyBlindTransfer(nullptr);
+}
 
 } // namespace
 
 bool TValidateTelephony::BlindTransfer(TBlindTransferType_OPT tType, const QString &sDest, const QString &sRoute)
 {
     return ValidateTelephonyGuard("BlindTransfer", [&] {
-        if (pendingBlindTransfer) {
+        if (pendingBlindTransfer && !FinalNotifyOverdue(*pendingBlindTransfer)) {
             WriteLog(QStringLiteral("TValidateTelephony.BlindTransfer"), LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING,
                      QStringLiteral("A blind transfer is already waiting for its outcome."));
             return false;
@@ -153,9 +175,15 @@ bool TValidateTelephony::BlindTransfer(TBlindTransferType_OPT tType, const QStri
             return false;
         if (!IdentifyCall(QStringLiteral("BlindTransfer")))
             return false;
+        if (pendingBlindTransfer) {
+            // The PBX accepted the earlier REFER and never said more, and the
+            // customer is still on the agent's line: that transfer did not happen.
+            const TPendingBlindTransfer &stale = *pendingBlindTransfer;
+            WriteRow(BlindKind(stale.tType), stale.transfer, stale.ids, QStringLiteral("CANCEL"));
+        }
         const TRowIds ids = CurrentIds();
         WriteRow(kind, transfer, ids, QStringLiteral("START"));
-        pendingBlindTransfer = TPendingBlindTransfer{tType, transfer, ids};
+        pendingBlindTransfer = TPendingBlindTransfer{tType, transfer, ids, std::nullopt};
         if (!Vax->BlindTransfer(0, TransferCode(kind, transfer))) {
             pendingBlindTransfer.reset();
             WriteRow(kind, transfer, ids, QStringLiteral("CANCEL"));
@@ -173,6 +201,12 @@ bool BlindTransferEnded(TBlindTransferOutcome tOutcome)
         const TPendingBlindTransfer ended = *pendingBlindTransfer;
         pendingBlindTransfer.reset();
         const TTransferKind &kind = BlindKind(ended.tType);
+        // The PBX had the REFER in hand when the agent's leg ended: the caller
+        // went on to the target.
+        if (tOutcome == TBlindTransferOutcome::LineEnded && ended.nAcceptedAtMs) {
+            WriteBlindTransferDone(ended);
+            return true;
+        }
         if (tOutcome != TBlindTransferOutcome::Reached) {
             WriteRow(kind, ended.transfer, ended.ids, QStringLiteral("CANCEL"));
             // The customer is still with the agent.
@@ -186,11 +220,18 @@ bool BlindTransferEnded(TBlindTransferOutcome tOutcome)
             return true;
         }
         ValidateTelephony->HangUp(false, false, BY_AGENT);
-        WriteRow(kind, ended.transfer, ended.ids, QStringLiteral("STOP"));
-        WriteAgentLegEnded(ended.ids);
-        ValidateTelephony->SetWindowTelephonyBlindTransfer(nullptr);
+        WriteBlindTransferDone(ended);
         return true;
     });
+}
+
+bool BlindTransferAccepted()
+{
+    if (!pendingBlindTransfer)
+        return false;
+    if (!pendingBlindTransfer->nAcceptedAtMs)
+        pendingBlindTransfer->nAcceptedAtMs = SteadyClock::ElapsedMs();
+    return true;
 }
 
 void ForgetBlindTransfer()

@@ -134,6 +134,33 @@ TEST_P(HostTransferSippTest, ABlindTransferEndsTheAgentsLegOnlyWhenTheCallerReac
     EXPECT_EQ(vHangUps.first().section(u'|', 10, 10), QStringLiteral("1"));
 }
 
+using HostBlindAcceptedSippTest = TransferSippFixture;
+
+// The PBX accepts the REFER and never reports its outcome: the agent who then
+// hangs up leaves the transfer recorded as done, not cancelled.
+TEST_F(HostBlindAcceptedSippTest, AnAgentWhoHangsUpAfterThePbxAcceptedTheReferLeavesADoneTransfer)
+{
+    ASSERT_TRUE(caller.start("blind_transfer_accepted.xml"));
+    ASSERT_TRUE(ValidateTelephony->EnableSIP());
+    Tel().tSIPState = STATE_ONLINE;
+    CallTheCustomer();
+    TIncomingCallParametersInfo &params = Tel().MyIncomingCallInfo.MyParams;
+    params.sCoreHistID = QStringLiteral("456");
+    params.sProtocol = QStringLiteral("P1");
+
+    QSignalSpy accepted(&Vax->Agent(), &SipUserAgent::transferAccepted);
+    ASSERT_TRUE(ValidateTelephony->BlindTransfer(BLIND_EXTENSION, QStringLiteral("Ana"), QString()));
+    ASSERT_TRUE(WaitUntil([&] { return accepted.count() > 0; })) << caller.errors().toStdString();
+    EXPECT_EQ(Tel().tSIPState, STATE_INCALL);
+    ASSERT_TRUE(ValidateTelephony->HangUp(false, false, BY_AGENT));
+    WaitUntil([this] { return !caller.isRunning(); }, 15000);
+    EXPECT_TRUE(caller.finish(100)) << caller.errors().toStdString();
+    EXPECT_EQ(TransferRows(), QStringList({"TEL_XFER_BLIND|START", "TEL_XFER_BLIND|STOP", "PABX|HANGUP"}));
+    const QStringList vHangUps = CallHistory().filter(QStringLiteral("|TEL_CALL|HANGUP|"));
+    ASSERT_EQ(vHangUps.size(), 1) << vHangUps.join(u'\n').toStdString();
+    EXPECT_EQ(vHangUps.first().section(u'|', 10, 10), QStringLiteral("1"));
+}
+
 using HostAttendedSippTest = TransferSippFixture;
 
 TEST_F(HostAttendedSippTest, AJoinedConsultationHandsTheCustomerToTheConsultedPartyWithoutTheAgent)

@@ -10,10 +10,12 @@
 #include "telephony/transfers/TelephonyTargetPanels.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "telephony/host/Vax.h"
+#include "platform/os/SteadyClock.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -309,6 +311,7 @@ TEST_F(TransferTest, InteractiveSpyIsRefusedByTheProfileEvenWithItsButtonEnabled
 enum class BlindOutcome { TargetAnswered, TargetBusy, CustomerHungUp, AgentHungUp };
 
 struct BlindOutcomeCase {
+    bool bAccepted; // the PBX accepted the REFER (its first NOTIFY) before the outcome
     BlindOutcome tOutcome;
     TSIPState_OPT tState;
     QStringList vRows;
@@ -319,12 +322,15 @@ class BlindTransferOutcomeTest : public TransferTest, public ::testing::WithPara
 };
 
 // The REFER's outcome comes while the agent goes on working: the call ends
-// only when the caller reached the target, and whatever else ends the wait is
+// only when the caller reached the target; a line that ends once the PBX
+// accepted the REFER is a done transfer, and whatever else ends the wait is
 // recorded as a cancelled transfer.
 TEST_P(BlindTransferOutcomeTest, TheTransferEndsOnItsOutcomeOrOnTheLinesEnd)
 {
     const BlindOutcomeCase &c = GetParam();
     ASSERT_TRUE(ValidateTelephony->BlindTransfer(BLIND_QUEUE, QStringLiteral("Support"), QString()));
+    if (c.bAccepted)
+        emit fake->transferAccepted(0);
     // Nothing waits: the call is still the agent's and a second click sends nothing.
     EXPECT_EQ(Tel().tSIPState, STATE_INCALL);
     EXPECT_EQ(TransferRows(), QStringList{"TEL_XFER_BLIND|START"});
@@ -341,8 +347,14 @@ TEST_P(BlindTransferOutcomeTest, TheTransferEndsOnItsOutcomeOrOnTheLinesEnd)
     emit fake->transferSucceeded(0);
     EXPECT_EQ(Tel().tSIPState, c.tState);
     EXPECT_EQ(TransferRows(), c.vRows);
-    const QStringList vHangUps = CallHistory().filter(QStringLiteral("|TEL_CALL|HANGUP|"));
+    const QStringList vHistory = CallHistory();
+    const QStringList vHangUps = vHistory.filter(QStringLiteral("|TEL_CALL|HANGUP|"));
     EXPECT_EQ(vHangUps.size(), c.tState == STATE_INCALL ? 0 : 1) << vHangUps.join(u'\n').toStdString();
+    // However the agent's leg ended, its end comes before the transfer's last row.
+    if (!vHangUps.isEmpty()) {
+        static const QRegularExpression closing(QStringLiteral(".*\\|TEL_XFER_BLIND\\|(STOP|CANCEL)\\|.*"));
+        EXPECT_LT(vHistory.indexOf(vHangUps.first()), vHistory.indexOf(closing)) << vHistory.join(u'\n').toStdString();
+    }
     // Only a refusal leaves the agent with a customer to tell about it.
     const bool bNoticed = std::any_of(notifier->trayMessages.cbegin(), notifier->trayMessages.cend(),
                                       [](const auto &shown) { return shown.sText.contains(QStringLiteral("6006 - ")); });
@@ -352,11 +364,50 @@ TEST_P(BlindTransferOutcomeTest, TheTransferEndsOnItsOutcomeOrOnTheLinesEnd)
 INSTANTIATE_TEST_SUITE_P(
     Transfer, BlindTransferOutcomeTest,
     ::testing::Values(
-        BlindOutcomeCase{BlindOutcome::TargetAnswered, STATE_ONLINE,
+        BlindOutcomeCase{false, BlindOutcome::TargetAnswered, STATE_ONLINE,
                          {"TEL_XFER_BLIND|START", "TEL_XFER_BLIND|STOP", "PABX|HANGUP"}},
-        BlindOutcomeCase{BlindOutcome::TargetBusy, STATE_INCALL, {"TEL_XFER_BLIND|START", "TEL_XFER_BLIND|CANCEL"}},
-        BlindOutcomeCase{BlindOutcome::CustomerHungUp, STATE_ONLINE, {"TEL_XFER_BLIND|START", "TEL_XFER_BLIND|CANCEL"}},
-        BlindOutcomeCase{BlindOutcome::AgentHungUp, STATE_ONLINE, {"TEL_XFER_BLIND|START", "TEL_XFER_BLIND|CANCEL"}}));
+        BlindOutcomeCase{false, BlindOutcome::TargetBusy, STATE_INCALL,
+                         {"TEL_XFER_BLIND|START", "TEL_XFER_BLIND|CANCEL"}},
+        BlindOutcomeCase{false, BlindOutcome::CustomerHungUp, STATE_ONLINE,
+                         {"TEL_XFER_BLIND|START", "TEL_XFER_BLIND|CANCEL"}},
+        BlindOutcomeCase{false, BlindOutcome::AgentHungUp, STATE_ONLINE,
+                         {"TEL_XFER_BLIND|START", "TEL_XFER_BLIND|CANCEL"}},
+        BlindOutcomeCase{true, BlindOutcome::TargetAnswered, STATE_ONLINE,
+                         {"TEL_XFER_BLIND|START", "TEL_XFER_BLIND|STOP", "PABX|HANGUP"}},
+        BlindOutcomeCase{true, BlindOutcome::TargetBusy, STATE_INCALL,
+                         {"TEL_XFER_BLIND|START", "TEL_XFER_BLIND|CANCEL"}},
+        BlindOutcomeCase{true, BlindOutcome::CustomerHungUp, STATE_ONLINE,
+                         {"TEL_XFER_BLIND|START", "TEL_XFER_BLIND|STOP", "PABX|HANGUP"}},
+        BlindOutcomeCase{true, BlindOutcome::AgentHungUp, STATE_ONLINE,
+                         {"TEL_XFER_BLIND|START", "TEL_XFER_BLIND|STOP", "PABX|HANGUP"}}));
+
+// An accepted REFER whose final NOTIFY never comes holds back another blind
+// transfer of the call only for SIP's transaction timeout; one never accepted
+// holds it back until its outcome or the line's end.
+TEST_F(TransferTest, AnAcceptedBlindTransferWithoutItsFinalNotifyStopsBlockingAfterTheBound)
+{
+    qint64 nSteadyMs = 1000000;
+    SteadyClock::SetForTests([&nSteadyMs] { return nSteadyMs; });
+    const auto restore = qScopeGuard([] { SteadyClock::SetForTests({}); });
+    const auto again = [] { return ValidateTelephony->BlindTransfer(BLIND_QUEUE, QStringLiteral("Support"), QString()); };
+
+    ASSERT_TRUE(again());
+    nSteadyMs += 600000;
+    EXPECT_FALSE(again());
+    emit fake->transferAccepted(0);
+    nSteadyMs += 31999;
+    // A NOTIFY of progress does not start the bound again.
+    emit fake->transferAccepted(0);
+    EXPECT_FALSE(again());
+    nSteadyMs += 1;
+    ASSERT_TRUE(again());
+    EXPECT_EQ(fake->callsOf(QStringLiteral("transferCall")).size(), 2);
+    // The customer stayed with the agent: the first transfer did not happen;
+    // the second, never accepted, ends with the line.
+    ASSERT_TRUE(ValidateTelephony->HangUp(false, false, BY_AGENT));
+    EXPECT_EQ(TransferRows(), QStringList({"TEL_XFER_BLIND|START", "TEL_XFER_BLIND|CANCEL", "TEL_XFER_BLIND|START",
+                                           "TEL_XFER_BLIND|CANCEL"}));
+}
 
 } // namespace
 
