@@ -143,11 +143,12 @@ bool LinphoneUserAgent::initialize(const SipSettings &wanted)
     events = std::make_shared<LinphoneCoreEvents>(*this);
     core->addListener(events);
 
+    // Without a sound device the play file stands for the microphone and the
+    // speaker writes to the scratch folder; with one, these serve the calls
+    // made while its sound server is away (no play file: silence).
     core->setUseFiles(!settings.useSoundDevice);
-    if (!settings.useSoundDevice) {
-        core->setPlayFile(toStd(settings.playFile));
-        core->setRecordFile(toStd(scratch + "/speaker.wav"));
-    }
+    core->setPlayFile(toStd(settings.useSoundDevice ? QString() : settings.playFile));
+    core->setRecordFile(toStd(scratch + "/speaker.wav"));
     // The telephony plays its own ring and ring-back sounds: the library
     // neither opens a ring stream nor frees the last one as a call comes in.
     core->enableNativeRinging(true);
@@ -232,6 +233,7 @@ bool LinphoneUserAgent::uninitialize()
     speakerVolume = microphoneVolume = dtmfVolume = 255;
     microphoneBoost = false;
     speakerMuted = false;
+    silentCard = false;
     return succeed();
 }
 

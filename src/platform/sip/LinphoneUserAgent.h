@@ -113,6 +113,8 @@ private:
     QString newRecordingScratch(int line);
     void finishRecording(int line);
     bool applyDevices(const std::shared_ptr<linphone::Call> &call, int inputDevice, int outputDevice);
+    bool soundCardsReachable() const;
+    void chooseSoundCard();
     std::shared_ptr<linphone::AudioDevice> device(linphone::AudioDevice::Capabilities capability, int id) const;
     std::shared_ptr<linphone::Address> addressOf(const QString &target) const;
     void applyCodecs();
@@ -153,4 +155,6 @@ private:
     int microphoneVolume = 255;
     bool microphoneBoost = false;
     bool speakerMuted = false;
+    // Calls run without a sound card while the sound server is away.
+    bool silentCard = false;
 };

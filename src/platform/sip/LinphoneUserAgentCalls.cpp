@@ -4,6 +4,7 @@
 
 #include "platform/sip/LinphoneText.h"
 #include "platform/sip/NotifyText.h"
+#include "platform/sip/SoundServerProbe.h"
 
 #include <QFile>
 
@@ -25,7 +26,7 @@ std::shared_ptr<linphone::Address> LinphoneUserAgent::addressOf(const QString &t
 std::shared_ptr<linphone::AudioDevice> LinphoneUserAgent::device(linphone::AudioDevice::Capabilities capability,
                                                                  int id) const
 {
-    if (!core || id < 0)
+    if (!core || id < 0 || !soundCardsReachable())
         return nullptr;
     int index = 0;
     for (const auto &candidate : core->getExtendedAudioDevices()) {
@@ -37,10 +38,39 @@ std::shared_ptr<linphone::AudioDevice> LinphoneUserAgent::device(linphone::Audio
     return nullptr;
 }
 
+// The voice engine keeps the cards it found at start-up; a PulseAudio card
+// among them is there only while its server is.
+bool LinphoneUserAgent::soundCardsReachable() const
+{
+    if (!settings.useSoundDevice)
+        return true;
+    const auto cards = core->getExtendedAudioDevices();
+    const bool pulse = std::any_of(cards.begin(), cards.end(),
+                                   [](const auto &card) { return card->getDriverName() == "PulseAudio"; });
+    return !pulse || SoundServerProbe::Answers();
+}
+
+// Before a call's media opens: with the sound server gone the engine would
+// open a dead card and crash, so the call goes without sound (nothing played,
+// nothing heard) and rings and connects as any other. Once the server is back
+// the cards are read again and the next call has its sound.
+void LinphoneUserAgent::chooseSoundCard()
+{
+    if (!settings.useSoundDevice)
+        return;
+    const bool silent = !soundCardsReachable();
+    if (silent == silentCard)
+        return;
+    silentCard = silent;
+    if (!silent)
+        core->reloadSoundDevices();
+    core->setUseFiles(silent);
+}
+
 bool LinphoneUserAgent::applyDevices(const std::shared_ptr<linphone::Call> &call, int inputDevice,
                                      int outputDevice)
 {
-    if (settings.useSoundDevice) {
+    if (settings.useSoundDevice && !silentCard) {
         if (inputDevice >= 0) {
             auto input = device(linphone::AudioDevice::Capabilities::CapabilityRecord, inputDevice);
             if (!input)
@@ -73,6 +103,7 @@ bool LinphoneUserAgent::connectCall(int line, const QString &uri, int inputDevic
     auto address = addressOf(uri);
     if (!address)
         return fail(SipFailure::InvalidUri);
+    chooseSoundCard();
     if (!applyDevices(nullptr, inputDevice, outputDevice))
         return false;
 
@@ -100,6 +131,7 @@ bool LinphoneUserAgent::acceptCall(int line, const QString &callId, int inputDev
     auto call = ringingCalls.value(callId);
     if (!call)
         return fail(abandonedCalls.contains(callId) ? SipFailure::CallerGaveUp : SipFailure::InvalidValue);
+    chooseSoundCard();
     if (!applyDevices(call, inputDevice, outputDevice))
         return false;
 

@@ -1,5 +1,7 @@
 #include "SippProcess.h"
 
+#include "SlowRunFactor.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -35,13 +37,14 @@ void SippProcess::Start(const QString &sScenario, const QStringList &vExtra, int
     });
     // The driver bounds each of its steps; sipp's own limit covers a whole
     // run, which on a machine busy with tests side by side may take several
-    // times as long as alone.
+    // times as long as alone, and longer again under the sanitizers.
     const QStringList vArguments{QStringLiteral("-sf"), QDir(sScenarios).filePath(sScenario),
                                  QStringLiteral("-i"), QStringLiteral("127.0.0.1"),
                                  QStringLiteral("-p"), QString::number(nPort),
                                  QStringLiteral("-mp"), QString::number(nPort + 2),
                                  QStringLiteral("-m"), QString::number(nCalls),
-                                 QStringLiteral("-nostdin"), QStringLiteral("-timeout"), QStringLiteral("120s"),
+                                 QStringLiteral("-nostdin"), QStringLiteral("-timeout"),
+                                 QStringLiteral("%1s").arg(SlowRunScaled(120000) / 1000),
                                  QStringLiteral("-timeout_error"), QStringLiteral("-trace_msg"),
                                  QStringLiteral("-message_file"), MessageFile()};
     process->start(QStringLiteral("sipp"), vArguments + vExtra);

@@ -1,8 +1,12 @@
 #include "ProgramUnderTest.h"
+#include "SlowRunFactor.h"
+#include "SoundServer.h"
 #include "WaveFile.h"
 
 #include "support/DevDatabaseFixture.h"
 #include "support/ProcessSignal.h"
+
+#include <QFile>
 
 #include <csignal>
 
@@ -33,6 +37,33 @@ TEST_F(RingSoundTest, IncomingCallPlaysTheRingSoundToItsEndAndIsThenAnswered)
     ASSERT_TRUE(program.driver.waitForFinished(25000));
     const std::string story = program.Story().toStdString();
     EXPECT_EQ(program.Facts(QStringLiteral("ring-playing")), QStringList{QStringLiteral("1")}) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("caller")), QStringList{QStringLiteral("ok")}) << story;
+}
+
+// The sound server goes away after the login, as a restarting PulseAudio
+// does: a call still rings at once and is answered, without sound devices.
+TEST_F(RingSoundTest, CallRingsPromptlyAndIsAnsweredWhileTheSoundServerIsAway)
+{
+    SoundServer sound;
+    ASSERT_TRUE(sound.Start());
+    program.SetEnvironment(QStringLiteral("PULSE_SERVER"), sound.Address());
+    const QString sRingWhen = program.home.filePath(QStringLiteral("ring-now"));
+    program.SetEnvironment(QStringLiteral("KYT_RING_WHEN_FILE"), sRingWhen);
+    ASSERT_TRUE(program.Start(QStringLiteral(KYT_RINGSOUND_DRIVER), QString(), QString()));
+    for (const char *step : {"login-window", "registered", "available"})
+        ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
+    sound.Stop();
+    QFile(sRingWhen).open(QIODevice::WriteOnly);
+    for (const char *step : {"told-to-ring", "ringing", "ring-played", "in-call", "caller-hung-up"})
+        ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
+    SignalIfRunning(program.driver, SIGTERM);
+    ASSERT_TRUE(program.driver.waitForFinished(25000));
+
+    const std::string story = program.Story().toStdString();
+    const QStringList vRingingMs = program.Facts(QStringLiteral("ringing-after-ms"));
+    ASSERT_EQ(vRingingMs.size(), 1) << story;
+    EXPECT_LT(vRingingMs[0].toInt(), SlowRunScaled(2000)) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("speakers")), QStringList{QStringLiteral("0")}) << story;
     EXPECT_EQ(program.Facts(QStringLiteral("caller")), QStringList{QStringLiteral("ok")}) << story;
 }
 

@@ -18,6 +18,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <functional>
+
 namespace DatebookExecuteAction {
 
 namespace {
@@ -40,13 +42,19 @@ void NotPartOfThisBuild(const char *sOperation)
              QString::fromLatin1(sOperation) + QStringLiteral(" is not part of this build: skipped."));
 }
 
-void ShowPage(const char *sTab, void (ModuleNavigation::*click)())
+// The main window is reached through its pointer only, which the close-down
+// clears before the window goes (and the execution stops before that). The
+// tab's button is pressed through a plain call: GCC's type check of a call
+// through a pointer to member reads a register it never loaded, and the
+// sanitized program stopped on a window that was alive.
+void ShowPage(const char *sTab, const std::function<void(ModuleNavigation &)> &press)
 {
-    if (!frmPrincipal || !frmPrincipal->navigation)
+    TfrmPrincipal *window = frmPrincipal;
+    if (!window || !window->navigation)
         return;
-    const QWidget *shown = frmPrincipal->pgcMain ? frmPrincipal->pgcMain->currentWidget() : nullptr;
+    const QWidget *shown = window->pgcMain ? window->pgcMain->currentWidget() : nullptr;
     if (!shown || shown->objectName() != QLatin1String(sTab))
-        (frmPrincipal->navigation->*click)();
+        press(*window->navigation);
 }
 
 TCustomerInfoParams ContactCustomer(const QString &sContactID)
@@ -119,7 +127,7 @@ bool Call(int nSlot, const QString &sNumber)
         Tell(untTranslate::MSG_3185);
         return false;
     }
-    ShowPage("tabTelephony", &ModuleNavigation::cmdTelephonyClick);
+    ShowPage("tabTelephony", [](ModuleNavigation &navigation) { navigation.cmdTelephonyClick(); });
     const TDatebookViewSched &s = MyDatebookViewSchedDynamic[static_cast<std::size_t>(nSlot)];
     const TDialTarget target = DialTargetOf(nSlot);
     TMainModuleType_OPT tModule = MODULE_DATEBOOK;
@@ -156,7 +164,7 @@ bool Mail(const QString &sAddress)
         Tell(T::MSG_7020);
         return false;
     }
-    ShowPage("tabOfflineMessage", &ModuleNavigation::cmdOfflineMessageClick);
+    ShowPage("tabOfflineMessage", [](ModuleNavigation &navigation) { navigation.cmdOfflineMessageClick(); });
     const auto &create = CurrentModuleHooks().CreateNewMailMessage;
     if (!create) {
         NotPartOfThisBuild("TValidateOfflineMessage.CreateNewMailMessage");

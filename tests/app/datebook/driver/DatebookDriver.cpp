@@ -105,12 +105,21 @@ void SayWhatWasDialled()
     Say(QStringLiteral("FACT reads %1").arg(Execution() ? Execution()->ReadsDone() : -1));
 }
 
+// The working day starts the execution; a slow run may make the agent
+// available before it has.
+std::vector<Step> StartTheDayWithTheDatebook()
+{
+    std::vector<Step> vSteps = WorkingAgent::StartTheDay([] {});
+    vSteps.push_back({"datebook-running", [] { return Execution() != nullptr; }, [] {
+                          WorkWithTheDatebook();
+                          RemindAtTheNextTick();
+                      }});
+    return vSteps;
+}
+
 std::vector<Step> ExecuteScript()
 {
-    std::vector<Step> vSteps = WorkingAgent::StartTheDay([] {
-        WorkWithTheDatebook();
-        RemindAtTheNextTick();
-    });
+    std::vector<Step> vSteps = StartTheDayWithTheDatebook();
     vSteps.insert(vSteps.end(), {
         ReminderChecked("reminded"),
         {"in-call", [] { return InState(STATE_INCALL) && pbx->Messages().contains(QLatin1String("INVITE sip:")); },
@@ -141,10 +150,7 @@ std::vector<Step> ExecuteScript()
 
 std::vector<Step> RestartScript()
 {
-    std::vector<Step> vSteps = WorkingAgent::StartTheDay([] {
-        WorkWithTheDatebook();
-        RemindAtTheNextTick();
-    });
+    std::vector<Step> vSteps = StartTheDayWithTheDatebook();
     vSteps.insert(vSteps.end(), {
         ReminderChecked("checked"),
         {"quiet", [] { return Registered() && Execution() && Execution()->ReadsDone() >= 2; }, SayWhatWasDialled},
