@@ -55,6 +55,15 @@ function(kyt_moc_when_needed target)
   set_target_properties(${target} PROPERTIES AUTOMOC OFF)
 endfunction()
 
+# A program the end-to-end tests run (a driver of the program or a probe),
+# built beside the test programs with their flags.
+function(kyt_test_program name)
+  add_executable(${name} ${ARGN})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  kyt_warnings(${name})
+  kyt_test_flags(${name})
+endfunction()
+
 # A test program per test folder: every .cpp in the folder, or in the job
 # folders FOLDERS names below it (each also an include folder), discovered by
 # CTest when the tests run (not at build time).
