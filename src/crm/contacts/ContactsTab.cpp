@@ -20,13 +20,14 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QVBoxLayout>
 
 namespace {
 
-ContactsTab *currentTab = nullptr;
+QPointer<ContactsTab> currentTab;
 
 // The forward panel that slides in over the list's action bar.
 QWidget *BuildForwardPanel(QWidget *parent)

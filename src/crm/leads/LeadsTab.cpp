@@ -22,7 +22,7 @@
 
 namespace {
 
-LeadsTab *currentLeadsTab = nullptr;
+QPointer<LeadsTab> currentLeadsTab;
 
 } // namespace
 

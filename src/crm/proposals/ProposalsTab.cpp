@@ -23,6 +23,7 @@
 #include "ui/texts/WindowTextApplier.h"
 
 #include <QLayout>
+#include <QPointer>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -30,7 +31,7 @@
 
 namespace {
 
-ProposalsTab *currentProposalsTab = nullptr;
+QPointer<ProposalsTab> currentProposalsTab;
 
 } // namespace
 

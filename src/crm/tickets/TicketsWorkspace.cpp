@@ -21,6 +21,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -29,7 +30,7 @@ namespace {
 using namespace ContactViewWidgets;
 using ContactViewPointer::OnHover;
 
-TicketsWorkspace *currentWorkspace = nullptr;
+QPointer<TicketsWorkspace> currentWorkspace;
 
 const QColor clActions(0xE9, 0xE9, 0xEA);
 

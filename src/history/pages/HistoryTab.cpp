@@ -29,10 +29,11 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDateEdit>
-#include <QLineEdit>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -41,7 +42,7 @@
 
 namespace {
 
-HistoryTab *currentTab = nullptr;
+QPointer<HistoryTab> currentTab;
 
 struct TSideBarImage {
     const char *sName;

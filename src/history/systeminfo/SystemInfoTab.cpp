@@ -17,16 +17,17 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <string>
 
 namespace {
 
-SystemInfoTab *currentSystemInfoTab = nullptr;
+QPointer<SystemInfoTab> currentSystemInfoTab;
 
 struct TListSideBarImage {
     const char *sName;

@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabBar>
@@ -28,7 +29,7 @@ namespace DatebookTabParts {
 
 using namespace DatebookWidgets;
 
-DatebookTab *currentTab = nullptr;
+QPointer<DatebookTab> currentTab;
 
 constexpr int nActionBarHeight = 44;
 
