@@ -4,7 +4,7 @@
 
 #include <QFile>
 
-ScratchProgramFolder::ScratchProgramFolder() : previousPath(MyAppInfo.sAppFilePath)
+ScratchProgramFolder::ScratchProgramFolder() : previousPath(MyAppInfo.sAppFilePath), bWasRunning(MyAppInfo.bIsRunning)
 {
     MyAppInfo.sAppFilePath = folder.path() + QLatin1Char('/');
     MyAppInfo.bIsRunning = true;
@@ -13,6 +13,7 @@ ScratchProgramFolder::ScratchProgramFolder() : previousPath(MyAppInfo.sAppFilePa
 ScratchProgramFolder::~ScratchProgramFolder()
 {
     MyAppInfo.sAppFilePath = previousPath;
+    MyAppInfo.bIsRunning = bWasRunning;
 }
 
 QString ScratchProgramFolder::Path() const

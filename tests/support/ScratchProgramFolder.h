@@ -4,7 +4,8 @@
 #include <QTemporaryDir>
 
 // A fresh program folder for one test: MyAppInfo.sAppFilePath points at it
-// while the object lives, and the running flag is up.
+// while the object lives, and the running flag is up; both are put back
+// when it goes.
 class ScratchProgramFolder
 {
 public:
@@ -18,4 +19,5 @@ public:
 private:
     QTemporaryDir folder;
     QString previousPath;
+    bool bWasRunning;
 };
