@@ -65,14 +65,19 @@ function(kyt_test_program name)
 endfunction()
 
 # A test program per test folder: every .cpp in the folder, or in the job
-# folders FOLDERS names below it (each also an include folder), discovered by
-# CTest when the tests run (not at build time).
+# folders FOLDERS names below it (each also an include folder).
 # LABELS integration marks tests that need the development platform's services;
 # SHARES_DATABASE, those that read or write its demo rows. Each test process
 # works on a copy of its own of the development database (DevDatabaseFixture),
 # so they run side by side.
+# A test program runs as one test, all its cases in one process: starting a
+# process costs about a quarter of a second of library loading, more than most
+# cases take. PROCESS_PER_CASE gives each case its own process and its own
+# test, discovered by CTest when the tests run: for the end-to-end cases, which
+# run the program for seconds each and then wait side by side, and for cases
+# that leave behind what a later case in the same process trips over.
 function(kyt_test name)
-  cmake_parse_arguments(ARG "SHARES_DATABASE" "" "DEPENDS;LABELS;FOLDERS" ${ARGN})
+  cmake_parse_arguments(ARG "SHARES_DATABASE;PROCESS_PER_CASE" "" "DEPENDS;LABELS;FOLDERS" ${ARGN})
   set(folders ${CMAKE_CURRENT_SOURCE_DIR})
   if(ARG_FOLDERS)
     list(TRANSFORM ARG_FOLDERS PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE folders)
@@ -92,9 +97,14 @@ function(kyt_test name)
   if(ARG_LABELS)
     set(labels ${ARG_LABELS})
   endif()
-  gtest_discover_tests(${name}
-    PROPERTIES LABELS "${labels}"
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    NO_PRETTY_VALUES)
+  if(ARG_PROCESS_PER_CASE)
+    gtest_discover_tests(${name}
+      PROPERTIES LABELS "${labels}"
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60
+      NO_PRETTY_VALUES)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES LABELS "${labels}")
+  endif()
 endfunction()
