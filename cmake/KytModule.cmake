@@ -22,6 +22,7 @@ function(kyt_module name)
   kyt_warnings(${name})
   kyt_reuse_precompiled(${name} kyt_pch_program)
   kyt_unity_batches(${name})
+  kyt_moc_when_needed(${name})
 endfunction()
 
 # Test code is compiled on every CI run and never shipped: no optimisation and
@@ -37,8 +38,11 @@ function(kyt_test_flags target)
   kyt_moc_when_needed(${target})
 endfunction()
 
-# Most test-side targets declare no Qt object of their own, and moc's run and
-# its collection file cost them more than a second each for nothing. The
+# Most targets declare no Qt object of their own, and moc's run and its
+# collection file cost them more than a second each for nothing. A source
+# that declares one includes its moc file ("moc_Name.cpp") itself, so the
+# code moc writes compiles in the source's batch with the precompiled header
+# rather than in a collection file of its own. The
 # sources are read when CMake configures: a Q_OBJECT added to a file of a
 # target that had none takes effect at the next configure (a file added or
 # removed starts one; `cmake build` does too).

@@ -204,3 +204,5 @@ void TfrmUnlock::pnlCancelClick()
         return true;
     });
 }
+
+#include "moc_frmUnlock.cpp"

@@ -203,3 +203,5 @@ void TfrmLogin::LayoutFooter()
     lblVersion->resize(nWindowWidth - 20, lblVersion->height());
     CentreHorizontally(lblVersion, lblAbout->y() - lblAbout->height() - 3);
 }
+
+#include "moc_frmLogin.cpp"

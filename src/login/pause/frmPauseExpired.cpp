@@ -151,3 +151,5 @@ void TfrmPauseExpired::pnlCancelClick()
         return true;
     });
 }
+
+#include "moc_frmPauseExpired.cpp"

@@ -175,3 +175,5 @@ bool TExecGetGenericInfoWSThread::EvaluateAnswer(const QString &sCode, const QSt
         return false;
     }
 }
+
+#include "moc_ExecGetGenericInfoWSThread.cpp"

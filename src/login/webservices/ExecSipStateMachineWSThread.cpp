@@ -44,3 +44,5 @@ void TExecSipStateMachineWSThread::run()
         return true;
     });
 }
+
+#include "moc_ExecSipStateMachineWSThread.cpp"

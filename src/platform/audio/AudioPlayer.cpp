@@ -94,3 +94,5 @@ void AudioPlayer::End()
     effect->stop();
     emit Finished();
 }
+
+#include "moc_AudioPlayer.cpp"

@@ -118,3 +118,5 @@ std::optional<qint32> HandOffClient::Send(const QString &path, quint32 nMessage,
     }
     return qFromLittleEndian<qint32>(answer.constData());
 }
+
+#include "moc_HandOffChannel.cpp"

@@ -451,3 +451,5 @@ void LinphoneUserAgent::iterate()
         event();
     }
 }
+
+#include "moc_LinphoneUserAgent.cpp"

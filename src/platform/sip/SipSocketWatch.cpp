@@ -91,3 +91,5 @@ int SipSocketWatch::widenReceiveQueue(int bytes)
     return 0;
 #endif
 }
+
+#include "moc_SipSocketWatch.cpp"

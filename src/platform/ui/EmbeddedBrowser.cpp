@@ -92,3 +92,5 @@ PageView *EmbeddedBrowser::Page()
     layout()->addWidget(page->Widget());
     return page;
 }
+
+#include "moc_EmbeddedBrowser.cpp"

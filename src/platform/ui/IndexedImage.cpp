@@ -26,3 +26,5 @@ void IndexedImage::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
 }
+
+#include "moc_IndexedImage.cpp"

@@ -288,3 +288,5 @@ void ServiceTimeline::PaintAxis(QPainter &painter, const QRect &exposed) const
         painter.drawText(label, Qt::AlignCenter, sLabel);
     }
 }
+
+#include "moc_ServiceTimeline.cpp"

@@ -91,3 +91,5 @@ void TsComboBoxFiltered::ApplyFilter()
         setUpdatesEnabled(true);
     }
 }
+
+#include "moc_TsComboBoxFiltered.cpp"

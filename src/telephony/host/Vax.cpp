@@ -129,3 +129,5 @@ void TVax::PlayLibSound(int nDevice, const QString &sFileName)
     if (Validate)
         Validate->PlayAudioGeneric(nDevice, MyAppInfo.sAppFilePath + QStringLiteral("Lib/") + sFileName);
 }
+
+#include "moc_Vax.cpp"

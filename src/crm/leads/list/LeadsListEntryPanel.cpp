@@ -108,3 +108,5 @@ void LeadsListEntryPanel::ShowContacted()
     vImages[4]->SetImageIndex(16);
     vImages[4]->setToolTip(Tr(LeadsTexts::HINT_CONTACTED));
 }
+
+#include "moc_LeadsListEntryPanel.cpp"

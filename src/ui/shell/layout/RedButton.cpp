@@ -46,3 +46,5 @@ void RedButton::mouseReleaseEvent(QMouseEvent *event)
         pnlAppRedButtonClick();
     QLabel::mouseReleaseEvent(event);
 }
+
+#include "moc_RedButton.cpp"

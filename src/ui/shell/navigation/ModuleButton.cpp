@@ -106,3 +106,5 @@ void ModuleButton::leaveEvent(QEvent *event)
     emit left();
     QFrame::leaveEvent(event);
 }
+
+#include "moc_ModuleButton.cpp"

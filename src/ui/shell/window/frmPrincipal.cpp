@@ -412,3 +412,5 @@ QString TfrmPrincipal::HandOffPath() const
 {
     return handOffServer->ServerPath();
 }
+
+#include "moc_frmPrincipal.cpp"
