@@ -86,6 +86,13 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   endif()
 endif()
 
+# The static libraries are thin: they name their objects instead of copying
+# them, which saves writing every object a second time.
+if(CMAKE_AR MATCHES "(^|/)(gcc-)?ar$")
+  set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+endif()
+
 # tools/test --sanitize: AddressSanitizer and UndefinedBehaviorSanitizer over
 # every target, stopping at the first error.
 option(KYT_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
