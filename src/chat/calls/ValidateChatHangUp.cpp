@@ -1,6 +1,7 @@
 // Ending a chat and holding it.
 #include "chat/positions/ValidateChat.h"
 
+#include "chat/positions/ChatPanels.h"
 #include "chat/positions/ChatPositionRecords.h"
 #include "chat/positions/ValidateChatGuard.h"
 #include "chat/view/tab/ChatPositionView.h"
@@ -19,8 +20,6 @@
 namespace {
 
 constexpr int nInfoTransferred = 3;
-constexpr int nInfoRejected = 5;
-constexpr int nInfoRingTimeOut = 6;
 
 // Date and time together, so that a hold across midnight keeps its length.
 double Now()
@@ -50,12 +49,6 @@ void EnableClassificationSave(int nChatPos)
     }
 }
 
-void CloseChatPanels()
-{
-    if (frmPrincipal && frmPrincipal->panelClosers)
-        frmPrincipal->panelClosers->CloseChatDynamicPanels(false);
-}
-
 } // namespace
 
 bool TValidateChat::HangUp(int nChatPos, TGenericDisconnected_OPT tDisconnectedBy, int nDisconnectInfo)
@@ -79,7 +72,7 @@ bool TValidateChat::HangUp(int nChatPos, TGenericDisconnected_OPT tDisconnectedB
             Validate->PlayAudioGeneric(MyAppControl.MyTelephonyInfo.nAudioDeviceOut,
                                        MyAppInfo.sAppFilePath + QStringLiteral("Lib/") +
                                            MyConfigInfo.sBeepHangUpFileName);
-        const bool bClassify = nDisconnectInfo != nInfoRejected && nDisconnectInfo != nInfoRingTimeOut;
+        const bool bClassify = nDisconnectInfo != nChatEndedRejected && nDisconnectInfo != nChatEndedRingTimeOut;
         if (RunsEndIntegrations(chat.tChatDirection) &&
             !RunIntegrationGroup(ChatSender("HangUp"), INTEGRATOR_CHAT_MESSAGE, INTEGRATOR_CHAT_END, nChatPos, -1))
             TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, IntegrationRefusedMessage(INTEGRATOR_CHAT_END),

@@ -9,7 +9,7 @@ using namespace untChatCustomerTexts;
 
 namespace {
 
-constexpr int nPanelWidth = 230;
+constexpr int nCopyPanelWidth = 230;
 constexpr int nButtonLeft = 15;
 constexpr int nButtonTop = 20;
 constexpr int nButtonStep = 40;
@@ -30,11 +30,11 @@ ChatCopyPanel::ChatCopyPanel(QWidget *tabChat) : QFrame(tabChat)
                                         std::pair{&cmdChatCopyConversation, "cmdChatCopyConversation"}}) {
         *button = new QPushButton(this);
         (*button)->setObjectName(QString::fromLatin1(sName));
-        (*button)->setGeometry(nButtonLeft, nTop, nPanelWidth - 2 * nButtonLeft, nButtonHeight);
+        (*button)->setGeometry(nButtonLeft, nTop, nCopyPanelWidth - 2 * nButtonLeft, nButtonHeight);
         (*button)->setProperty("Tag", -1);
         nTop += nButtonStep;
     }
-    resize(nPanelWidth, cmdChatCopyConversation->y() + nButtonStep);
+    resize(nCopyPanelWidth, cmdChatCopyConversation->y() + nButtonStep);
     hide();
 }
 

@@ -6,6 +6,7 @@
 #include "chat/customer/ChatCopyPanel.h"
 #include "chat/customer/ChatCustomerTexts.h"
 #include "chat/customer/ChatMainInfoText.h"
+#include "chat/positions/ChatPanels.h"
 #include "chat/positions/ChatPositionRecords.h"
 #include "chat/positions/ValidateChatGuard.h"
 #include "chat/view/tab/ChatEventHook.h"
@@ -60,12 +61,6 @@ QString RecordID(const QString &sID)
     bool bNumber = false;
     const qint64 nID = sID.trimmed().toLongLong(&bNumber);
     return bNumber && nID > 0 ? QString::number(nID) : QString();
-}
-
-void CloseChatPanels()
-{
-    if (frmPrincipal && frmPrincipal->panelClosers)
-        frmPrincipal->panelClosers->CloseChatDynamicPanels(false);
 }
 
 void ToClipboard(const QString &sText)

@@ -6,6 +6,7 @@
 #include "chat/incoming/ChatIncomingTexts.h"
 #include "chat/incoming/ChatFirstRow.h"
 #include "chat/incoming/GetChatMessageThread.h"
+#include "chat/positions/ChatPanels.h"
 #include "chat/positions/ChatPositionRecords.h"
 #include "chat/positions/ValidateChatGuard.h"
 #include "core/records/Translate.h"
@@ -18,7 +19,6 @@ namespace {
 
 const QString sReceiveSender = QStringLiteral("TRunQuerySQL_GetChatMessage_Thread.Execute");
 constexpr int nRingPolls = 3;
-constexpr int nInfoRingTimeOut = 6;
 constexpr int nInfoByRemote = 1;
 
 void LogReceive(int nLevel, const QString &sText)
@@ -124,7 +124,7 @@ bool TValidateChat::VerifyChatInRingingState()
                 continue;
             if (++chat.nCountRingingState < nRingPolls)
                 continue;
-            HangUp(nChatPos, BY_SYSTEM, nInfoRingTimeOut);
+            HangUp(nChatPos, BY_SYSTEM, nChatEndedRingTimeOut);
             bEnded = true;
         }
         return bEnded;

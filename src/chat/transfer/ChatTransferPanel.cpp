@@ -12,8 +12,8 @@ using namespace untChatTransferTexts;
 
 namespace {
 
-constexpr int nPanelWidth = 230;
-constexpr int nPanelHeight = 310;
+constexpr int nTransferPanelWidth = 230;
+constexpr int nTransferPanelHeight = 310;
 constexpr int nMargin = 10;
 
 } // namespace
@@ -26,8 +26,8 @@ ChatTransferPanel::ChatTransferPanel(QWidget *tabChat) : QFrame(tabChat)
     palette.setColor(QPalette::Window, QColor(0xC9, 0xC9, 0xC9));
     setPalette(palette);
     setFrameShape(QFrame::Box);
-    resize(nPanelWidth, nPanelHeight);
-    const int nInner = nPanelWidth - 2 * nMargin;
+    resize(nTransferPanelWidth, nTransferPanelHeight);
+    const int nInner = nTransferPanelWidth - 2 * nMargin;
     lblChatTransferQueue = PlainText::Label(this);
     lblChatTransferQueue->setObjectName(QStringLiteral("lblChatTransferQueue"));
     lblChatTransferQueue->setGeometry(nMargin, 15, nInner, 20);
@@ -44,7 +44,7 @@ ChatTransferPanel::ChatTransferPanel(QWidget *tabChat) : QFrame(tabChat)
     cboChatTransferExten->setIconSize(QSize(17, 17));
     cmdChatTransfer = new QPushButton(this);
     cmdChatTransfer->setObjectName(QStringLiteral("cmdChatTransfer"));
-    cmdChatTransfer->setGeometry(nPanelWidth - nMargin - 100, nPanelHeight - nMargin - 30, 100, 30);
+    cmdChatTransfer->setGeometry(nTransferPanelWidth - nMargin - 100, nTransferPanelHeight - nMargin - 30, 100, 30);
     cmdChatTransfer->setEnabled(false);
     cmdChatTransfer->setProperty("Tag", -1);
     hide();

@@ -3,6 +3,7 @@
 #include "chat/positions/ValidateChat.h"
 
 #include "chat/customer/ChatCopyPanel.h"
+#include "chat/positions/ChatPanels.h"
 #include "chat/positions/ChatPositionRecords.h"
 #include "chat/positions/ValidateChatGuard.h"
 #include "chat/transfer/ChatStatusFromDash.h"
@@ -275,8 +276,7 @@ void TValidateChat::cmdChatTransferClick()
             TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(MSG_9022), nNoticeSeconds);
             return false;
         }
-        if (frmPrincipal && frmPrincipal->panelClosers)
-            frmPrincipal->panelClosers->CloseChatDynamicPanels(false);
+        CloseChatPanels();
         CloseTransferPanel();
         return true;
     });

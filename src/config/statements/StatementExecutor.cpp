@@ -122,6 +122,11 @@ int ResultColumn(const QSqlQuery &row, const QString &sName)
     return ResultColumn(row.record(), sName);
 }
 
+QString ResultText(const QSqlQuery &row, const char *sName)
+{
+    return DatabaseText(row.value(ResultColumn(row, QString::fromLatin1(sName))));
+}
+
 int ReadList(const StatementRun &run, const ListTarget &target)
 {
     const auto nColumns = static_cast<qsizetype>(target.vColumns.size());

@@ -65,6 +65,8 @@ struct RecordTarget {
 // Index of a result column by name; a statement that lacks it is a programming error.
 int ResultColumn(const QSqlRecord &columns, const QString &sName);
 int ResultColumn(const QSqlQuery &row, const QString &sName);
+// The text of a result column of the current row, as DatabaseText gives it.
+QString ResultText(const QSqlQuery &row, const char *sName);
 
 // A record that is a fixed array of texts, each index filled by the column of its name.
 template <std::size_t N>

@@ -33,11 +33,6 @@ QString Id(const QString &sContactID)
     return SqlQuote::integer(sContactID.trimmed());
 }
 
-QString Text(const QSqlQuery &row, const char *sName)
-{
-    return DatabaseText(row.value(ResultColumn(row, QString::fromLatin1(sName))));
-}
-
 QString CustomColumn(int k)
 {
     return QStringLiteral("is_campo_%1").arg(k, 2, 10, QLatin1Char('0'));
@@ -141,13 +136,13 @@ int GetContactPersonalValues(const QString &sContactID, int nEmpresaCod, TContac
         auto &v = values.vContactPersonalValue;
         int n = 0;
         for (const char *sName : personalColumns)
-            v[static_cast<std::size_t>(n++)] = Text(row, sName);
+            v[static_cast<std::size_t>(n++)] = ResultText(row, sName);
         for (int k = 1; k <= 20; ++k)
             v[static_cast<std::size_t>(nFirstCustom + k - 1)] =
                 DatabaseText(row.value(ResultColumn(row, CustomColumn(k))));
         n = nFirstLater;
         for (const char *sName : laterColumns)
-            v[static_cast<std::size_t>(n++)] = Text(row, sName);
+            v[static_cast<std::size_t>(n++)] = ResultText(row, sName);
         for (const int nId : {0, 52, 57})
             v[static_cast<std::size_t>(nId)] = ContactsListTable::TenDigits(v[static_cast<std::size_t>(nId)]);
         values.nTotalContactPersonalValue = 1;
@@ -220,7 +215,7 @@ int GetGenericContact(TOpenGenericContact &contact, const QString &sContactID, i
     std::array<QString, 12> vRead{};
     target.copy = [&vRead](const QSqlQuery &row) {
         for (std::size_t n = 0; n < vRead.size(); ++n)
-            vRead[n] = Text(row, columns[n]);
+            vRead[n] = ResultText(row, columns[n]);
         vRead[0] = ContactsListTable::TenDigits(vRead[0]);
         vRead[7] = ContactsListTable::TenDigits(vRead[7]);
     };

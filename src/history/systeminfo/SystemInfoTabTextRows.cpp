@@ -7,9 +7,9 @@ namespace {
 using P = TTextProperty;
 using namespace TypeScale;
 
-constexpr TTextStyle BigValue{16, TTextStyle::Design, clTitle};
+constexpr TTextStyle SystemInfoBigValue{16, TTextStyle::Design, clTitle};
 
-constexpr TWindowTextRow rows[] = {
+constexpr TWindowTextRow systemInfoRows[] = {
     {"imgSystemInfoGeneralSystemInfoFilter", P::Hint, {{u"Filtrar", u"Filter", u"Filtrar"}}},
     {"imgSystemInfoGeneralSystemInfoSearch", P::Hint, {{u"Pesquisar", u"Search", u"Buscar"}}},
     {"imgSystemInfoSideBarUserExtensionsList", P::Hint, {{u"Lista de Usuários", u"User List", u"Lista de Usuarios"}}},
@@ -18,7 +18,7 @@ constexpr TWindowTextRow rows[] = {
 
     {"lblSystemInfoUserExtensionsListTitle", P::Caption, {{u"LISTA DE USUÁRIOS", u"USER LIST", u"LISTA DE USUARIOS"}}, Title},
     {"lblSystemInfoUserExtensionsListInfoTotalDesc", P::Caption, {{u"Total de Usuários", u"Total Users", u"Total de Usuarios"}}, CounterDesc},
-    {"lblSystemInfoUserExtensionsListInfoTotal", P::Caption, {{u"000", u"000", u"000"}}, BigValue},
+    {"lblSystemInfoUserExtensionsListInfoTotal", P::Caption, {{u"000", u"000", u"000"}}, SystemInfoBigValue},
     {"lblSystemInfoUserExtensionsListSearchExten", P::Caption, {{u"Ramal", u"Extension", u"Ramales"}}, DropDownLabel},
     {"lblSystemInfoUserExtensionsListSearchName", P::Caption, {{u"Nome", u"Name", u"Nombre"}}, DropDownLabel},
     {"lblSystemInfoUserExtensionsListSearchTeam", P::Caption, {{u"Equipe", u"Team", u"Equipo"}}, DropDownLabel},
@@ -26,7 +26,7 @@ constexpr TWindowTextRow rows[] = {
 
     {"lblSystemInfoVirtualExtensionsListTitle", P::Caption, {{u"LISTA DE RAMAIS VIRTUAIS", u"VIRTUAL EXTENSION LIST", u"LISTA DE RAMALES VIRTUALES"}}, Title},
     {"lblSystemInfoVirtualExtensionsListInfoTotalDesc", P::Caption, {{u"Total de Ramais Virtuais", u"Total Virtual Extensions", u"Total de Ramales Virtuales"}}, CounterDesc},
-    {"lblSystemInfoVirtualExtensionsListInfoTotal", P::Caption, {{u"000", u"000", u"000"}}, BigValue},
+    {"lblSystemInfoVirtualExtensionsListInfoTotal", P::Caption, {{u"000", u"000", u"000"}}, SystemInfoBigValue},
     {"lblSystemInfoVirtualExtensionsListSearchName", P::Caption, {{u"Descrição", u"Description", u"Descrición"}}, DropDownLabel},
     {"cmdSystemInfoVirtualExtensionsListSearchExec", P::Caption, {{u"Pesquisar", u"Search", u"Buscar"}}, SearchButton},
     {"optSystemInfoVirtualExtensionsListFilter", P::Caption, {{u"Filtrar Ramais Virtuais", u"Filter Virtual Extensions", u"Filtrar Ramales Virtuales"}}, DropDownLabel},
@@ -44,7 +44,7 @@ constexpr TWindowTextRow rows[] = {
 
     {"lblSystemInfoQueuesListTitle", P::Caption, {{u"LISTA DE FILAS ASSOCIADAS", u"ASSOCIATED QUEUE LIST", u"LISTA DE COLAS ASOCIADAS"}}, Title},
     {"lblSystemInfoQueuesListInfoTotalDesc", P::Caption, {{u"Total de Filas Associadas", u"Total Associated Queues", u"Total de Colas Asociadas"}}, CounterDesc},
-    {"lblSystemInfoQueuesListInfoTotal", P::Caption, {{u"000", u"000", u"000"}}, BigValue},
+    {"lblSystemInfoQueuesListInfoTotal", P::Caption, {{u"000", u"000", u"000"}}, SystemInfoBigValue},
     {"lblSystemInfoQueuesListSearchName", P::Caption, {{u"Descrição", u"Description", u"Descrición"}}, DropDownLabel},
     {"cmdSystemInfoQueuesListSearchExec", P::Caption, {{u"Pesquisar", u"Search", u"Buscar"}}, SearchButton},
     {"optSystemInfoQueuesListFilter", P::Caption, {{u"Filtrar Filas Associadas", u"Filter Associated Queues", u"Filtrar Colas Asociadas"}}, DropDownLabel},
@@ -57,5 +57,5 @@ constexpr TWindowTextRow rows[] = {
 
 TWindowTextRows SystemInfoTabTextRows()
 {
-    return rows;
+    return systemInfoRows;
 }

@@ -138,7 +138,7 @@ bool TfrmChangePass::SetWindowLanguage(int nLanguageIndex, const QString &, cons
         nWindowLanguage = nLanguageIndex;
         setWindowTitle(sStringResource);
         lblAbout->setText(frmLogin ? frmLogin->lblAbout->text() : QString());
-        lblUserName->setText(TextIn(CAPTION_USER, nLanguageIndex));
+        lblUserName->setText(TextIn(untTranslateChangePass::CAPTION_USER, nLanguageIndex));
         if (!MyAppInfo.bCustomImages || imgLogoApp->pixmap().isNull()) {
             imgLogoApp->setPixmap(LoginWindowArt::ProductLogo());
             imgLogoCorp->setPixmap(LoginWindowArt::CorporateLogo(MyConfigInfo.sCorporateName));
@@ -195,7 +195,7 @@ void TfrmChangePass::ShowQuestionPage(int nLanguageIndex)
     lblModule->setText(tr(CAPTION_MODULE_RECOVERY));
     lblOldPassword->setText(tr(CAPTION_SELECT_QUESTION));
     lblNewPassword->setText(tr(CAPTION_TYPE_ANSWER));
-    pnlChangePassword->setText(tr(CAPTION_CHANGE).toUpper());
+    pnlChangePassword->setText(tr(untTranslateChangePass::CAPTION_CHANGE).toUpper());
     pnlCancel->setText(tr(CAPTION_BACK).toUpper());
     for (QWidget *control : {static_cast<QWidget *>(txtOldPassword), static_cast<QWidget *>(txtNewPassword),
                              static_cast<QWidget *>(lblNewPasswordConfirmation),
@@ -282,3 +282,5 @@ void InstallPasswordWindow(TfrmChangePass *window)
     SetPasswordWindowOpener([window](bool bForgot) { return window->Open(bForgot); });
     SetPasswordChangeWindow([] { return OpenPasswordWindow(false); });
 }
+
+#include "moc_frmChangePass.cpp"

@@ -10,11 +10,6 @@
 
 namespace {
 
-QString Column(const QSqlQuery &row, const char *sName)
-{
-    return DatabaseText(row.value(ResultColumn(row, QString::fromLatin1(sName))));
-}
-
 } // namespace
 
 namespace THelperSQL {
@@ -84,7 +79,7 @@ QString SetSQLGetCustomFormStep(const QString &sFormStepsCod)
 int GetCustomFormStep(const QString &sFormStepsCod, QString &sResultControl)
 {
     RecordTarget target;
-    target.copy = [&](const QSqlQuery &row) { sResultControl = Column(row, "StepControle"); };
+    target.copy = [&](const QSqlQuery &row) { sResultControl = ResultText(row, "StepControle"); };
     target.dump = [&] { return RecordDump("sResultControl", {{"StepControle", sResultControl}}); };
     return ReadRecord({QStringLiteral("GetCustomFormStep"), [&] { return SetSQLGetCustomFormStep(sFormStepsCod); }},
                       target);

@@ -34,11 +34,6 @@ TTelephonyCustomerInfo &Customer()
     return MyAppControl.MyTelephonyInfo.MyTelephonyCustomerInfo;
 }
 
-QString Text(const QSqlQuery &row, const char *sColumn)
-{
-    return DatabaseText(row.value(ResultColumn(row, QString::fromLatin1(sColumn))));
-}
-
 void LogCode(const QString &sSender, int nCode, const QString &sFailure)
 {
     if (nCode == 0)
@@ -75,35 +70,35 @@ QStringList EntriesFromRow(const QSqlQuery &row)
 {
     // A call without a service row, contact or lead reads its id as 0.
     const auto id = [&row](const char *sColumn) {
-        const QString sValue = Text(row, sColumn);
+        const QString sValue = ResultText(row, sColumn);
         return TenDigits(sValue.isEmpty() ? QStringLiteral("0") : sValue);
     };
     QStringList vInfo(CustomerFields::nEntries);
     vInfo[0] = id("Codigo");
-    vInfo[1] = Text(row, "Data");
-    vInfo[2] = Text(row, "Tipo");
-    vInfo[3] = Text(row, "DDr");
-    vInfo[4] = Text(row, "Telefone");
-    vInfo[5] = Text(row, "Nome");
-    vInfo[6] = Text(row, "EMail");
-    vInfo[7] = Text(row, "Documento");
-    vInfo[8] = Text(row, "Pedido");
-    vInfo[16] = Text(row, "IDCampanha");
-    vInfo[17] = Text(row, "IDMailing");
+    vInfo[1] = ResultText(row, "Data");
+    vInfo[2] = ResultText(row, "Tipo");
+    vInfo[3] = ResultText(row, "DDr");
+    vInfo[4] = ResultText(row, "Telefone");
+    vInfo[5] = ResultText(row, "Nome");
+    vInfo[6] = ResultText(row, "EMail");
+    vInfo[7] = ResultText(row, "Documento");
+    vInfo[8] = ResultText(row, "Pedido");
+    vInfo[16] = ResultText(row, "IDCampanha");
+    vInfo[17] = ResultText(row, "IDMailing");
     vInfo[9] = ConfigName(MyCampaignsConf.vCampaigns, 1, 2, vInfo[16]);
     vInfo[10] = ConfigName(MyMailingsConf.vMailings, 1, 2, vInfo[17]);
-    vInfo[11] = TUtil::UnescapeSQLText(Text(row, "Observacao"));
-    vInfo[12] = Text(row, "CodCliente");
-    vInfo[13] = Text(row, "Protocolo");
+    vInfo[11] = TUtil::UnescapeSQLText(ResultText(row, "Observacao"));
+    vInfo[12] = ResultText(row, "CodCliente");
+    vInfo[13] = ResultText(row, "Protocolo");
     vInfo[14] = id("IDCliente");
     vInfo[15] = id("IDLead");
     const char *const vLead[] = {"LeadTipo", "NPSNota", "NPSClassificacao", "NPSSubmotivo01", "NPSSubmotivo02",
                                  "NPSJustificativa", "LeadCodigoExterno"};
     for (int n = 0; n < 7; ++n)
-        vInfo[18 + n] = Text(row, vLead[n]);
+        vInfo[18 + n] = ResultText(row, vLead[n]);
     for (int k = 1; k <= CustomerFields::nCustomCount; ++k)
         vInfo[CustomerFields::nFirstCustom + k - 1] =
-            Text(row, QStringLiteral("is_campo_%1").arg(k, 2, 10, QLatin1Char('0')).toLatin1().constData());
+            ResultText(row, QStringLiteral("is_campo_%1").arg(k, 2, 10, QLatin1Char('0')).toLatin1().constData());
     return vInfo;
 }
 

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int nCaptionGap = 17;
-constexpr int nValueLeft = 120;
+constexpr int nCustomerValueLeft = 120;
 constexpr int nButtonGap = 15;
 constexpr int nButtonsBelow = 42;
 
@@ -32,7 +32,7 @@ void ResizeChatCustomerInfo(ChatPositionView &view)
                 for (int n : {4, 8, 14, 22})
                     slot(n)->move(nHalf + nCaptionGap, slot(n)->y());
                 for (int n : {5, 9, 15, 23})
-                    slot(n)->setGeometry(nHalf + nValueLeft, slot(n)->y(), nWidth - (nHalf + nValueLeft) - 34,
+                    slot(n)->setGeometry(nHalf + nCustomerValueLeft, slot(n)->y(), nWidth - (nHalf + nCustomerValueLeft) - 34,
                                          slot(n)->height());
                 for (int n : {3, 7, 13, 21})
                     slot(n)->resize(nHalf - 137, slot(n)->height());

@@ -20,7 +20,7 @@ namespace {
 
 constexpr int nLeftBarWidth = 274;
 constexpr int nStatusHeight = 50;
-constexpr int nValueLeft = 65;
+constexpr int nLeftBarValueLeft = 65;
 constexpr int nRowPitch = 20;
 const QColor clBar(0xF3, 0xF3, 0xF3);
 using ChatPageColours::clCaption;
@@ -78,30 +78,30 @@ QWidget *ChatPositionView::BuildStatusAndInfo()
         line->setGeometry(-10, nTop - 5, nLeftBarWidth + 20, 23);
         line->lower();
     };
-    const int nValueWidth = nLeftBarWidth - nValueLeft - 30;
+    const int nValueWidth = nLeftBarWidth - nLeftBarValueLeft - 30;
     int nTop = 5;
     caption("lblChatViewInfoProtocolDesc", nTop);
-    lblChatViewInfoProtocolValue = value("lblChatViewInfoProtocolValue", nTop, nValueLeft, nValueWidth);
+    lblChatViewInfoProtocolValue = value("lblChatViewInfoProtocolValue", nTop, nLeftBarValueLeft, nValueWidth);
     nTop += nRowPitch;
     caption("lblChatViewInfoNameDesc", nTop);
-    lblChatViewInfoNameValue = value("lblChatViewInfoNameValue", nTop, nValueLeft, nValueWidth);
+    lblChatViewInfoNameValue = value("lblChatViewInfoNameValue", nTop, nLeftBarValueLeft, nValueWidth);
     stripe("imgChatViewInfoLine1", nTop);
     nTop += nRowPitch;
     caption("lblChatViewInfoEMailDesc", nTop);
-    lblChatViewInfoEMailValue = value("lblChatViewInfoEMailValue", nTop, nValueLeft, nValueWidth);
+    lblChatViewInfoEMailValue = value("lblChatViewInfoEMailValue", nTop, nLeftBarValueLeft, nValueWidth);
     nTop += nRowPitch;
     caption("lblChatViewInfoPhoneDesc", nTop);
-    lblChatViewInfoPhoneValue = value("lblChatViewInfoPhoneValue", nTop, nValueLeft, nValueWidth);
+    lblChatViewInfoPhoneValue = value("lblChatViewInfoPhoneValue", nTop, nLeftBarValueLeft, nValueWidth);
     stripe("imgChatViewInfoLine3", nTop);
     IndexedImage *dial = Named(Image(info, ChatDialImages(), 7), "imgChatViewInfoPhoneExecute");
-    dial->move(nValueLeft + nValueWidth + 5, nTop - 5);
+    dial->move(nLeftBarValueLeft + nValueWidth + 5, nTop - 5);
     dial->hide();
     nTop += nRowPitch;
     caption("lblChatViewInfoQueueDesc", nTop);
-    lblChatViewInfoQueueValue = value("lblChatViewInfoQueueValue", nTop, nValueLeft, nValueWidth);
+    lblChatViewInfoQueueValue = value("lblChatViewInfoQueueValue", nTop, nLeftBarValueLeft, nValueWidth);
     nTop += nRowPitch;
     caption("lblChatViewInfoStartDesc", nTop);
-    lblChatViewInfoStartValue = value("lblChatViewInfoStartValue", nTop, nValueLeft, 60, QStringLiteral("00:00:00"));
+    lblChatViewInfoStartValue = value("lblChatViewInfoStartValue", nTop, nLeftBarValueLeft, 60, QStringLiteral("00:00:00"));
     stripe("imgChatViewInfoLine5", nTop);
     caption("lblChatViewInfoDurationDesc", nTop, nLeftBarWidth / 2 + 15);
     lblChatViewInfoDurationValue =

@@ -2,6 +2,7 @@
 // the 360 view and the browser page.
 #include "chat/positions/ValidateChat.h"
 
+#include "chat/positions/ChatPanels.h"
 #include "chat/view/pages/ChatFormHandlers.h"
 #include "chat/view/tab/ChatPositionView.h"
 #include "platform/ui/IndexedImage.h"
@@ -14,8 +15,7 @@ namespace {
 void ShowViewPage(ChatPositionView *view, const char *sHandler, IndexedImage *ChatPositionView::*image, int nPage)
 {
     ChatFormHandler(sHandler, [&] {
-        if (frmPrincipal && frmPrincipal->panelClosers)
-            frmPrincipal->panelClosers->CloseChatDynamicPanels(false);
+        CloseChatPanels();
         if (!view || !(view->*image)->isEnabled())
             return false;
         view->ShowPage(nPage);

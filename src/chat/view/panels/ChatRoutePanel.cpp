@@ -12,8 +12,8 @@
 namespace {
 
 constexpr TTextTriple ROUTE_CAPTION{{u"Selecione o Motor do Chat", u"Select the Chat Engine", u"Seleccione el Motor del Chat"}};
-constexpr int nPanelWidth = 230;
-constexpr int nPanelHeight = 80;
+constexpr int nRoutePanelWidth = 230;
+constexpr int nRoutePanelHeight = 80;
 
 QWidget *ChatTab()
 {
@@ -36,11 +36,11 @@ QFrame *RoutePanel()
     palette.setColor(QPalette::Window, QColor(0xC9, 0xC9, 0xC9));
     panel->setPalette(palette);
     panel->setFrameShape(QFrame::Box);
-    panel->resize(nPanelWidth, nPanelHeight);
+    panel->resize(nRoutePanelWidth, nRoutePanelHeight);
     panel->hide();
     auto *caption = new QLabel(panel);
     caption->setObjectName(QStringLiteral("lblChatRoute"));
-    caption->setGeometry(10, 10, nPanelWidth - 20, 20);
+    caption->setGeometry(10, 10, nRoutePanelWidth - 20, 20);
     QPalette captionPalette = caption->palette();
     captionPalette.setColor(QPalette::WindowText, QColor(0x7A, 0x7A, 0x7A));
     caption->setPalette(captionPalette);
@@ -48,7 +48,7 @@ QFrame *RoutePanel()
     // A drop-down list: the engine is picked, never typed.
     auto *list = new QComboBox(panel);
     list->setObjectName(QStringLiteral("cboChatRoute"));
-    list->setGeometry(10, 38, nPanelWidth - 20, 26);
+    list->setGeometry(10, 38, nRoutePanelWidth - 20, 26);
     return panel;
 }
 

@@ -33,13 +33,13 @@ void TValidateChat::InstallKeyHooks(TfrmPrincipal &window)
         return view ? view->cboChatViewNumber : nullptr;
     };
     pad.ShowDialPadKey = [this](QChar cKey, bool bPressed) {
-        if (ChatDialPad *dialPad = DialPad())
-            dialPad->ShowKey(cKey, bPressed);
+        if (ChatDialPad *shownPad = DialPad())
+            shownPad->ShowKey(cKey, bPressed);
     };
     pad.ClearClick = [this](int nTag) {
-        if (ChatDialPad *dialPad = DialPad()) {
-            dialPad->imgChatDPClear->setProperty("Tag", nTag);
-            emit dialPad->imgChatDPClear->clicked();
+        if (ChatDialPad *shownPad = DialPad()) {
+            shownPad->imgChatDPClear->setProperty("Tag", nTag);
+            emit shownPad->imgChatDPClear->clicked();
         }
     };
     pad.SendDigit = [this](int, QChar cDigit) { SendDigit(QString(cDigit)); };

@@ -5,6 +5,7 @@
 #include "chat/calls/ChatCallTexts.h"
 #include "chat/messages/ChatAttachment.h"
 #include "chat/messages/ChatMessageTexts.h"
+#include "chat/positions/ChatPanels.h"
 #include "chat/positions/ChatPositionRecords.h"
 #include "chat/positions/ValidateChatGuard.h"
 #include "chat/view/tab/ChatPositionView.h"
@@ -28,7 +29,6 @@
 namespace {
 
 constexpr int nInfoAgentOrCustomer = 1;
-constexpr int nInfoRejected = 5;
 
 bool ReplyNotice(const char *sHandler, const TTextTriple &logged, const QString &sParameters, const TTextTriple &shown)
 {
@@ -152,7 +152,7 @@ void TValidateChat::imgChatViewDialHangUpClick(int nChatPos)
         return;
     const TChatControl &chat = ChatPosition(nChatPos);
     if (chat.tChatState == CHAT_STATE_RINGING) {
-        HangUp(nChatPos, BY_AGENT, nInfoRejected);
+        HangUp(nChatPos, BY_AGENT, nChatEndedRejected);
         return;
     }
     if (chat.tChatState == CHAT_STATE_INCHAT) {

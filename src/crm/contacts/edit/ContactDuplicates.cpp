@@ -51,11 +51,6 @@ QString Condition(TValidateField_OPT tFieldType, const QString &sValue1, const Q
     throw std::invalid_argument("no duplicate look-up for this kind of field");
 }
 
-QString Text(const QSqlQuery &row, const char *sName)
-{
-    return DatabaseText(row.value(ResultColumn(row, QString::fromLatin1(sName))));
-}
-
 } // namespace
 
 namespace ContactDuplicates {
@@ -94,7 +89,7 @@ int VerifyContactExists(TValidateField_OPT tFieldType, const QString &sValue1, c
     RecordTarget target;
     target.copy = [&vRead](const QSqlQuery &row) {
         for (std::size_t n = 0; n < std::size(columns); ++n)
-            vRead[n] = Text(row, columns[n]);
+            vRead[n] = ResultText(row, columns[n]);
         vRead[0] = ContactsListTable::TenDigits(vRead[0]);
         vRead[7] = ContactsListTable::TenDigits(vRead[7]);
     };

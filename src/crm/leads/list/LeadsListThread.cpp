@@ -30,11 +30,6 @@ const char *const leadsColumnNames[nLeadsListColumns] = {
     "tovi_pabx_serv_fila_universal_classificacao_sub_conf_id", "SubClassDesc", "pinned_list",
     "pedido_status", "telefones", "tovi_pabx_serv_fila_universal_ctr_id"};
 
-QString Value(const QSqlQuery &row, const char *sName)
-{
-    return DatabaseText(row.value(ResultColumn(row, QString::fromLatin1(sName))));
-}
-
 // The result columns read into the list, in the order of the list's cells.
 const int readCells[] = {LEADS_LIST_COD, LEADS_LIST_ACTIVE, LEADS_LIST_NOME, LEADS_LIST_CPF, LEADS_LIST_CADASTRADO,
                          LEADS_LIST_ORIGEM, LEADS_LIST_AGENDAMENTO_ACT, LEADS_LIST_AGENDAMENTO_DATA,
@@ -163,9 +158,9 @@ void TRunQuerySQL_GetLeadGoal_Thread::CopyRows(QSqlQuery &rows, int nRows)
         const char *const names[] = {"tovi_work_colaborador_conf_id", "AgenteDesc", "total"};
         for (int i = 0; i < goal.nTotalLeadGoalValue && rows.next(); ++i) {
             auto &v = goal.vLeadGoalValue[static_cast<std::size_t>(i)];
-            v[0] = Value(rows, "tovi_work_colaborador_conf_id");
+            v[0] = ResultText(rows, "tovi_work_colaborador_conf_id");
             v[1] = LookUp(0, SELECT_DESCRIPTION, v[0]);
-            v[2] = Value(rows, "total");
+            v[2] = ResultText(rows, "total");
             for (std::size_t c = 0; c < v.size(); ++c)
                 sDump += QStringLiteral("MyAppControl.MyCRMInfo.MyLeads.MyLeadsListGoal.vLeadGoalValue[") +
                          QString::number(i) + QStringLiteral(", ") + QString::number(c) + QLatin1Char(']') +
