@@ -108,7 +108,10 @@ function(kyt_test name)
       DISCOVERY_TIMEOUT 60
       NO_PRETTY_VALUES)
   else()
+    # A whole program takes longer than any one case: with no timings of an
+    # earlier run, CTest starts the programs first and fills the slots that
+    # free up with the cases.
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES LABELS "${labels}")
+    set_tests_properties(${name} PROPERTIES LABELS "${labels}" COST 100)
   endif()
 endfunction()
