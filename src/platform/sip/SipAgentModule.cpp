@@ -1,8 +1,6 @@
 #include "platform/sip/SipAgentModule.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QLibrary>
+#include "platform/os/ProgramModule.h"
 
 #include <future>
 #include <mutex>
@@ -16,22 +14,12 @@ struct Factory {
     QString sError;
 };
 
-// Beside the program, or where this build made it (for the test programs,
-// which run from another folder).
-QString ModulePath()
-{
-    const QString sBeside = QCoreApplication::applicationDirPath() + QStringLiteral("/" KYT_SIP_AGENT_NAME);
-    return QFileInfo::exists(sBeside) ? sBeside : QStringLiteral(KYT_SIP_AGENT_BUILT);
-}
-
 Factory Load()
 {
-    // The library stays loaded when this handle goes.
-    QLibrary module(ModulePath());
-    if (!module.load())
-        return {nullptr, module.errorString()};
-    const auto create = reinterpret_cast<TCreateAgent>(module.resolve("KytCreateSipUserAgent"));
-    return create ? Factory{create, {}} : Factory{nullptr, module.errorString()};
+    Factory factory;
+    factory.create = reinterpret_cast<TCreateAgent>(ProgramModule::Entry(
+        ProgramModule::Path(KYT_SIP_AGENT_NAME, KYT_SIP_AGENT_BUILT), "KytCreateSipUserAgent", factory.sError));
+    return factory;
 }
 
 std::mutex loadLock;
