@@ -12,7 +12,7 @@
 #include "SipBenchTools.h"
 
 #include "core/records/Variables.h"
-#include "platform/sip/LinphoneUserAgent.h"
+#include "platform/sip/linphone/LinphoneUserAgent.h"
 #include "telephony/commands/ServerCommandChannel.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "telephony/host/Vax.h"

@@ -13,7 +13,7 @@
 
 #include "SipBenchTools.h"
 
-#include "platform/sip/LinphoneUserAgent.h"
+#include "platform/sip/linphone/LinphoneUserAgent.h"
 
 #include <QCoreApplication>
 #include <QDataStream>

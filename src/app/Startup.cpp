@@ -33,12 +33,14 @@
 #include "telephony/settings/frmConfiguration.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "platform/os/InstanceLock.h"
+#include "platform/sip/SipAgentModule.h"
 #include "telephony/commands/ServerCommandChannel.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 
 #include <sys/resource.h>
 
@@ -51,6 +53,32 @@ namespace {
 bool bEndRequested = false;
 
 constexpr int nEndingReadWaitMs = 10000;
+
+// Runs a piece of work once, on the turn of the event loop after a window's
+// first paint: what the window does not need waits until it is up.
+class AfterFirstPaint : public QObject
+{
+public:
+    AfterFirstPaint(QWidget *window, std::function<void()> todo) : QObject(window), work(std::move(todo))
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                work();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> work;
+};
 
 template <typename Controller>
 void CreateInto(Controller *&global)
@@ -184,6 +212,8 @@ int Run(int argc, char **argv)
     WireMainWindow(*frmPrincipal);
     SessionEnd::Watch([] { frmPrincipal->ExecQueryEndSession(); }, SessionEnd::nDefaultBoundMs);
     frmLogin = new TfrmLogin();
+    // The voice engine is needed once the working day starts, not for the login.
+    new AfterFirstPaint(frmLogin, SipAgentModule::Preload);
     frmChangePass = new TfrmChangePass();
     InstallPasswordWindow(frmChangePass);
     frmUnlock = new TfrmUnlock();

@@ -126,10 +126,15 @@ public:
 
     // The telephony tab is built when the first working day dresses the
     // window, not at start-up: the day works with it from its first steps on
-    // (the dial pad, the transfer lists, the window opening on it).
+    // (the dial pad, the transfer lists, the window opening on it). So are
+    // the contacts and leads tabs and the tickets workspace, which the day's
+    // CRM start, its stock reads and its screen pops fill.
     void SetWindowLanguage() override
     {
         WireTelephonyTab(mainWindow);
+        BuildContactsTab(mainWindow);
+        BuildLeadsTab(mainWindow);
+        BuildTicketsWorkspace(mainWindow);
         MainWindowWorkingDayParts::SetWindowLanguage();
     }
 

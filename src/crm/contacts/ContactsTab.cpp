@@ -64,6 +64,12 @@ void SetCurrentContactsTab(ContactsTab *tab)
     currentTab = tab;
 }
 
+ContactsTab::~ContactsTab()
+{
+    if (currentTab == this)
+        currentTab = nullptr;
+}
+
 ContactsTab::ContactsTab(QWidget &tabContacts) : QWidget(&tabContacts)
 {
     setObjectName(QStringLiteral("pnlContactsMain"));
@@ -174,8 +180,10 @@ void ContactsTab::ResetForLogin()
     pgcContactsContacts->setProperty("Tag", 0);
 }
 
-ContactsTab *InstallContactsTab(TfrmPrincipal &window)
+ContactsTab *BuildContactsTab(TfrmPrincipal &window)
 {
+    if (ContactsTab *tab = CurrentContactsTab())
+        return tab;
     auto *page = window.pgcMain->findChild<QWidget *>(QStringLiteral("tabContacts"));
     if (!page)
         return nullptr;
@@ -183,22 +191,31 @@ ContactsTab *InstallContactsTab(TfrmPrincipal &window)
     // The CRM pages sit under the toolbar (their page row hides there): the tab starts below it.
     page->layout()->setContentsMargins(0, window.tbrMain->height(), 0, 0);
     SetCurrentContactsTab(tab);
+    return tab;
+}
+
+void InstallContactsTab(TfrmPrincipal &window)
+{
     if (window.navigation)
         window.navigation->SetModuleOpener(MODULE_CRM_CONTACTS, [&window] { ContactsModuleEntry::mniContactsClick(window); });
     if (window.panelClosers)
-        window.panelClosers->Register(DynamicPanelClosers::TTab::ContactsList, [tab](bool) {
-            QPointer<QWidget> forward = tab->findChild<QWidget *>(QStringLiteral("pnlContactsContactsViewFWD"));
+        window.panelClosers->Register(DynamicPanelClosers::TTab::ContactsList, [](bool) {
+            ContactsTab *tab = CurrentContactsTab();
+            QPointer<QWidget> forward =
+                tab ? tab->findChild<QWidget *>(QStringLiteral("pnlContactsContactsViewFWD")) : nullptr;
             return std::vector<TSlideInPanel>{{forward, [forward] {
                                                     if (forward)
                                                         forward->hide();
                                                 }, {}}};
         });
     if (window.windowLayout)
-        window.windowLayout->SetPageLayout(QStringLiteral("tabContacts"), [tab] { ContactsModuleEntry::LayOutTab(*tab); });
+        window.windowLayout->SetPageLayout(QStringLiteral("tabContacts"), [] {
+            if (ContactsTab *tab = CurrentContactsTab())
+                ContactsModuleEntry::LayOutTab(*tab);
+        });
     if (window.Keys)
         window.Keys->Hooks.imgContactsContactsListTabControlClick = [](int nTab) {
             ContactsModuleEntry::imgContactsContactsListTabControlClick(nTab);
         };
     ContactViewHandlers::InstallKeys(window);
-    return tab;
 }

@@ -26,6 +26,7 @@ class ContactsTab : public QWidget
 {
 public:
     explicit ContactsTab(QWidget &tabContacts);
+    ~ContactsTab() override;
 
     ContactsListPage *ListPage() const { return listPage; }
     PageControl *pgcContactsContacts = nullptr;
@@ -61,6 +62,10 @@ private:
 ContactsTab *CurrentContactsTab();
 void SetCurrentContactsTab(ContactsTab *tab);
 
-// Builds the tab on the main window's contacts page and connects its opening,
-// layout, slide-in panel closers and keys to the window.
-ContactsTab *InstallContactsTab(TfrmPrincipal &window);
+// Connects the contacts module's opening, layout, slide-in panel closers and
+// keys to the window; each finds the tab when called and does nothing before
+// it is built.
+void InstallContactsTab(TfrmPrincipal &window);
+// Builds the tab on the main window's contacts page once (the first working
+// day does, as it dresses the window) and returns it; null without the page.
+ContactsTab *BuildContactsTab(TfrmPrincipal &window);

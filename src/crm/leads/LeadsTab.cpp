@@ -36,6 +36,12 @@ void SetCurrentLeadsTab(LeadsTab *tab)
     currentLeadsTab = tab;
 }
 
+LeadsTab::~LeadsTab()
+{
+    if (currentLeadsTab == this)
+        currentLeadsTab = nullptr;
+}
+
 LeadsTab::LeadsTab(QWidget &tabLeads) : QWidget(&tabLeads)
 {
     setObjectName(QStringLiteral("pnlLeadsMain"));
@@ -84,8 +90,10 @@ void LeadsTab::ResetForLogin()
     pgcLeadsLeads->setProperty("Tag", 0);
 }
 
-LeadsTab *InstallLeadsTab(TfrmPrincipal &window)
+LeadsTab *BuildLeadsTab(TfrmPrincipal &window)
 {
+    if (LeadsTab *tab = CurrentLeadsTab())
+        return tab;
     auto *page = window.pgcMain->findChild<QWidget *>(QStringLiteral("tabLeads"));
     if (!page)
         return nullptr;
@@ -93,10 +101,18 @@ LeadsTab *InstallLeadsTab(TfrmPrincipal &window)
     // The CRM pages sit under the toolbar (their page row hides there): the tab starts below it.
     page->layout()->setContentsMargins(0, window.tbrMain->height(), 0, 0);
     SetCurrentLeadsTab(tab);
+    return tab;
+}
+
+void InstallLeadsTab(TfrmPrincipal &window)
+{
     if (window.navigation)
         window.navigation->SetModuleOpener(MODULE_CRM_LEADS, [&window] { LeadsModuleEntry::mniLeadsClick(window); });
     if (window.panelClosers)
-        window.panelClosers->Register(DynamicPanelClosers::TTab::LeadsList, [tab](bool) {
+        window.panelClosers->Register(DynamicPanelClosers::TTab::LeadsList, [](bool) {
+            LeadsTab *tab = CurrentLeadsTab();
+            if (!tab)
+                return std::vector<TSlideInPanel>{};
             QPointer<QWidget> filter = tab->ListPage()->FilterPanel();
             LeadViewPage *view = tab->ViewPage();
             return std::vector<TSlideInPanel>{{filter, [filter] {
@@ -106,18 +122,23 @@ LeadsTab *InstallLeadsTab(TfrmPrincipal &window)
                                               {view->ForwardPanel(), [view] { view->CloseForwardPanel(); }, {}}};
         });
     if (window.windowLayout)
-        window.windowLayout->SetPageLayout(QStringLiteral("tabLeads"), [tab] { LeadsModuleEntry::LayOutTab(*tab); });
+        window.windowLayout->SetPageLayout(QStringLiteral("tabLeads"), [] {
+            if (LeadsTab *tab = CurrentLeadsTab())
+                LeadsModuleEntry::LayOutTab(*tab);
+        });
     if (window.Keys) {
         // Ctrl+Tab steps through the lead view's side pages while the view is shown.
         TMainWindowKeyHooks &hooks = window.Keys->Hooks;
-        hooks.ShownPages[TPageCycle::LeadsView] = [tab] {
-            const bool bShown = tab->isVisible() && tab->pgcLeadsLeads->currentWidget() == tab->tabLeadsLeadsView;
+        hooks.ShownPages[TPageCycle::LeadsView] = [] {
+            const LeadsTab *tab = CurrentLeadsTab();
+            const bool bShown =
+                tab && tab->isVisible() && tab->pgcLeadsLeads->currentWidget() == tab->tabLeadsLeadsView;
             return bShown ? TShownPage{0, LeadViewPage::SidePageName(tab->ViewPage()->SidePage())} : TShownPage{};
         };
         for (int n = 0; n < LeadViewPage::nSidePages; ++n)
-            hooks.SideBarImageClicks[LeadViewPage::SideImageName(n) + QStringLiteral("Click")] = [tab, n](int) {
-                tab->ViewPage()->SideImageClick(n);
+            hooks.SideBarImageClicks[LeadViewPage::SideImageName(n) + QStringLiteral("Click")] = [n](int) {
+                if (LeadsTab *tab = CurrentLeadsTab())
+                    tab->ViewPage()->SideImageClick(n);
             };
     }
-    return tab;
 }

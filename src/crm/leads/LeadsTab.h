@@ -13,6 +13,7 @@ class LeadsTab : public QWidget
 {
 public:
     explicit LeadsTab(QWidget &tabLeads);
+    ~LeadsTab() override;
 
     LeadsListPage *ListPage() const { return listPage; }
     LeadViewPage *ViewPage() const { return viewPage; }
@@ -41,6 +42,10 @@ inline LeadsListPage *CurrentLeadsListPage()
     return tab ? tab->ListPage() : nullptr;
 }
 
-// Builds the tab on the main window's leads page and connects its opening,
-// layout and slide-in panel closer to the window.
-LeadsTab *InstallLeadsTab(TfrmPrincipal &window);
+// Connects the leads module's opening, layout, slide-in panel closer and keys
+// to the window; each finds the tab when called and does nothing before it is
+// built.
+void InstallLeadsTab(TfrmPrincipal &window);
+// Builds the tab on the main window's leads page once (the first working day
+// does, as it dresses the window) and returns it; null without the page.
+LeadsTab *BuildLeadsTab(TfrmPrincipal &window);

@@ -54,6 +54,12 @@ void SetCurrentTicketsWorkspace(TicketsWorkspace *workspace)
     currentWorkspace = workspace;
 }
 
+TicketsWorkspace::~TicketsWorkspace()
+{
+    if (currentWorkspace == this)
+        currentWorkspace = nullptr;
+}
+
 TicketsWorkspace::TicketsWorkspace(QWidget &tabTicketsOld) : QWidget(&tabTicketsOld)
 {
     setObjectName(QStringLiteral("pnlTicketsMain"));
@@ -170,24 +176,34 @@ void TicketsWorkspace::resizeEvent(QResizeEvent *event)
     LayOut();
 }
 
-TicketsWorkspace *InstallTicketsWorkspace(TfrmPrincipal &window)
+TicketsWorkspace *BuildTicketsWorkspace(TfrmPrincipal &window)
 {
+    if (TicketsWorkspace *workspace = CurrentTicketsWorkspace())
+        return workspace;
     auto *page = window.pgcMain->findChild<QWidget *>(QStringLiteral("tabTicketsOld"));
     if (!page)
         return nullptr;
     auto *workspace = new TicketsWorkspace(*page);
     page->layout()->setContentsMargins(0, window.tbrMain->height(), 0, 0);
     SetCurrentTicketsWorkspace(workspace);
-    if (window.windowLayout) {
-        window.windowLayout->SetPageLayout(QStringLiteral("tabTickets"), [workspace] { workspace->LayOut(); });
-        // No module button shows the workspace: whatever code makes it the
-        // main page also places the main page control for it.
-        WindowLayout *layout = window.windowLayout;
-        PageControl *pages = window.pgcMain;
-        QObject::connect(pages, &QTabWidget::currentChanged, workspace, [layout, pages, page] {
-            if (pages->currentWidget() == page)
-                layout->ChangePgcMainPosition(page);
-        });
-    }
     return workspace;
+}
+
+void InstallTicketsWorkspace(TfrmPrincipal &window)
+{
+    auto *page = window.pgcMain->findChild<QWidget *>(QStringLiteral("tabTicketsOld"));
+    if (!page || !window.windowLayout)
+        return;
+    window.windowLayout->SetPageLayout(QStringLiteral("tabTickets"), [] {
+        if (TicketsWorkspace *workspace = CurrentTicketsWorkspace())
+            workspace->LayOut();
+    });
+    // No module button shows the workspace: whatever code makes it the
+    // main page also places the main page control for it.
+    WindowLayout *layout = window.windowLayout;
+    PageControl *pages = window.pgcMain;
+    QObject::connect(pages, &QTabWidget::currentChanged, page, [layout, pages, page] {
+        if (pages->currentWidget() == page)
+            layout->ChangePgcMainPosition(page);
+    });
 }

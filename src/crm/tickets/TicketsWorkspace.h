@@ -17,6 +17,7 @@ class TicketsWorkspace : public QWidget
 {
 public:
     explicit TicketsWorkspace(QWidget &tabTicketsOld);
+    ~TicketsWorkspace() override;
 
     PageControl *pgcTicketsTickets = nullptr;
     QWidget *tabTicketsTicketsList = nullptr;
@@ -49,6 +50,10 @@ private:
 TicketsWorkspace *CurrentTicketsWorkspace();
 void SetCurrentTicketsWorkspace(TicketsWorkspace *workspace);
 
-// Builds the workspace on the main window's tabTicketsOld, wires its images
-// and gives the tickets page its layout.
-TicketsWorkspace *InstallTicketsWorkspace(TfrmPrincipal &window);
+// Gives the tickets page its layout and places the main page control when
+// the workspace's page is shown; both do nothing before it is built.
+void InstallTicketsWorkspace(TfrmPrincipal &window);
+// Builds the workspace on the main window's tabTicketsOld once (the first
+// working day does, as it dresses the window) and returns it; null without
+// the page.
+TicketsWorkspace *BuildTicketsWorkspace(TfrmPrincipal &window);

@@ -1,9 +1,9 @@
 #include "platform/browser/WebEngineBrowser.h"
+#include "platform/os/ProgramModule.h"
 #include "platform/ui/BrowserEngine.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QLibrary>
 #include <QLibraryInfo>
 #include <QtWebEngineCore/qtwebenginecoreversion.h>
 
@@ -13,20 +13,18 @@ namespace {
 
 using TCreatePage = PageView *(*)(QWidget *parent, const PageView::Events &events);
 
-// The module with the engine's pages: beside the program, or where this build
-// made it (for the test programs, which run from another folder).
+// The module with the engine's pages.
 QString PageModulePath()
 {
-    const QString sBeside = QCoreApplication::applicationDirPath() + QStringLiteral("/" KYT_WEBENGINE_PAGE_NAME);
-    return QFileInfo::exists(sBeside) ? sBeside : QStringLiteral(KYT_WEBENGINE_PAGE_BUILT);
+    return ProgramModule::Path(KYT_WEBENGINE_PAGE_NAME, KYT_WEBENGINE_PAGE_BUILT);
 }
 
 // Loaded on the first page; null when the module cannot be loaded.
 TCreatePage PageMaker()
 {
     static const TCreatePage create = [] {
-        QLibrary module(PageModulePath());
-        return reinterpret_cast<TCreatePage>(module.resolve("KytCreateWebEnginePage"));
+        QString sError;
+        return reinterpret_cast<TCreatePage>(ProgramModule::Entry(PageModulePath(), "KytCreateWebEnginePage", sError));
     }();
     return create;
 }

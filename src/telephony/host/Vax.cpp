@@ -3,14 +3,31 @@
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
-#include "platform/sip/LinphoneUserAgent.h"
+#include "platform/sip/SipAgentModule.h"
+#include "platform/sip/UnavailableUserAgent.h"
 #include "telephony/calls/ValidateTelephony.h"
 
 TVax *Vax = nullptr;
 
+namespace {
+
+// The agent over the voice engine's module; without the module, one that
+// fails to start, which the host reports as any SIP layer that fails to start.
+std::unique_ptr<SipUserAgent> ModuleAgent()
+{
+    SipAgentModule::Loaded loaded = SipAgentModule::CreateAgent();
+    if (loaded.agent)
+        return std::move(loaded.agent);
+    WriteLog(QStringLiteral("TVax.Create"), LOG_TYPE_SIP, LOG_LEVEL_WARNING,
+             QStringLiteral("The voice engine's module could not be loaded: ") + loaded.sError);
+    return std::make_unique<UnavailableUserAgent>();
+}
+
+} // namespace
+
 TVax::TVax(std::unique_ptr<SipUserAgent> agent, QObject *parent)
     : QObject(parent)
-    , VaxSIP(agent ? std::move(agent) : std::make_unique<LinphoneUserAgent>())
+    , VaxSIP(agent ? std::move(agent) : ModuleAgent())
 {
     BindEvents();
 }

@@ -21,7 +21,7 @@ class TVax : public QObject
     Q_OBJECT
 
 public:
-    // Without an agent the host makes its own over liblinphone.
+    // Without an agent the host makes its own from the voice engine's module.
     explicit TVax(std::unique_ptr<SipUserAgent> agent = nullptr, QObject *parent = nullptr);
     ~TVax() override;
 

@@ -2,7 +2,7 @@
 
 #include "SippPeer.h"
 
-#include "platform/sip/LinphoneUserAgent.h"
+#include "platform/sip/linphone/LinphoneUserAgent.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "platform/sip/SipSocketWatch.h"
+#include "platform/sip/linphone/SipSocketWatch.h"
 
 #include <QNetworkDatagram>
 #include <QSignalSpy>

@@ -5,7 +5,7 @@
 #include "ServerCommandFixture.h"
 #include "SippPeer.h"
 
-#include "platform/sip/LinphoneUserAgent.h"
+#include "platform/sip/linphone/LinphoneUserAgent.h"
 #include "telephony/commands/ServerCommandChannel.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "telephony/host/Vax.h"

@@ -6,7 +6,7 @@
 #include "WaveFile.h"
 
 #include "core/records/TimerRecords.h"
-#include "platform/sip/LinphoneUserAgent.h"
+#include "platform/sip/linphone/LinphoneUserAgent.h"
 #include "support/FileMode.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "telephony/host/Vax.h"

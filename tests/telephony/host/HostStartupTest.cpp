@@ -1,6 +1,7 @@
 #include "HostFixture.h"
 
 #include "core/records/TimerRecords.h"
+#include "platform/sip/UnavailableUserAgent.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "telephony/host/Vax.h"
 
@@ -50,6 +51,18 @@ TEST_F(HostStartupTest, PortSearchEndsAtTheLastPortWithOneMessage)
     ASSERT_EQ(notifier->messages.size(), 1);
     EXPECT_TRUE(notifier->messages[0].sText.startsWith("4002 - ")) << notifier->messages[0].sText.toStdString();
     EXPECT_EQ(Tel().tSIPState, STATE_OFFLINE);
+}
+
+// The agent a program gets when the voice engine's module cannot be loaded.
+TEST_F(HostStartupTest, WithoutTheVoiceEngineTheStartFailsWithOneMessageAndTheLineStaysOffline)
+{
+    delete Vax;
+    Vax = new TVax(std::make_unique<UnavailableUserAgent>());
+    EXPECT_FALSE(ValidateTelephony->EnableSIP());
+    ASSERT_EQ(notifier->messages.size(), 1);
+    EXPECT_TRUE(notifier->messages[0].sText.startsWith("4001 - ")) << notifier->messages[0].sText.toStdString();
+    EXPECT_EQ(Tel().tSIPState, STATE_OFFLINE);
+    EXPECT_FALSE(Tel().vLinesOpen[0]);
 }
 
 TEST_F(HostStartupTest, ALineThatCannotOpenIsTriedTwiceAndTheNextStartMovesOn)

@@ -8,7 +8,7 @@
 #include "WaveFile.h"
 
 #include "core/records/ConfigListsTelephony.h"
-#include "platform/sip/LinphoneUserAgent.h"
+#include "platform/sip/linphone/LinphoneUserAgent.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "telephony/host/Vax.h"
 

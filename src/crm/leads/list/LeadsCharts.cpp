@@ -8,17 +8,11 @@
 #include "crm/leads/LeadsModuleRecord.h"
 #include "crm/leads/LeadsLock.h"
 #include "crm/leads/LeadsTab.h"
+#include "crm/leads/list/LeadsChartDrawing.h"
+#include "platform/os/ProgramModule.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
-#include <QHorizontalStackedBarSeries>
 #include <QLayout>
-#include <QLineSeries>
 #include <QPointer>
-#include <QStackedBarSeries>
-#include <QValueAxis>
 
 namespace {
 
@@ -36,8 +30,8 @@ const QColor clContacted(0x0E, 0xB3, 0x60);
 const QColor clViewed(0xFD, 0x99, 0x20);
 const QColor clTotal(0xF3, 0x37, 0x1F);
 
-QPointer<QChartView> funnelView;
-QPointer<QChartView> contactedView;
+QPointer<QWidget> funnelView;
+QPointer<QWidget> contactedView;
 
 // What the funnel shows: its four counts in a language. A filter changes
 // neither, so the chart drawn for them is kept rather than built again.
@@ -48,29 +42,48 @@ struct TFunnelDrawn {
 };
 TFunnelDrawn funnelDrawn;
 
-// The chart view on its page, made the first time; its chart is replaced on every build.
-QChartView *ChartView(QPointer<QChartView> &view, QWidget *page, const char *sName)
+// The entries of the module that draws the charts.
+struct TChartModule {
+    TCreateLeadsChartView createView = nullptr;
+    TLeadsChartDrawn drawn = nullptr;
+    TDrawLeadsFunnel drawFunnel = nullptr;
+    TDrawLeadsContacted drawContacted = nullptr;
+};
+
+// Loaded with the first chart; without it (logged once) no chart is shown.
+const TChartModule &ChartModule()
 {
-    if (!view && page) {
-        view = new QChartView(page);
+    static const TChartModule module = [] {
+        const QString sPath = ProgramModule::Path(KYT_LEADS_CHARTS_NAME, KYT_LEADS_CHARTS_BUILT);
+        QString sError;
+        TChartModule entries;
+        entries.createView =
+            reinterpret_cast<TCreateLeadsChartView>(ProgramModule::Entry(sPath, "KytCreateLeadsChartView", sError));
+        entries.drawn = reinterpret_cast<TLeadsChartDrawn>(ProgramModule::Entry(sPath, "KytLeadsChartDrawn", sError));
+        entries.drawFunnel =
+            reinterpret_cast<TDrawLeadsFunnel>(ProgramModule::Entry(sPath, "KytDrawLeadsFunnel", sError));
+        entries.drawContacted =
+            reinterpret_cast<TDrawLeadsContacted>(ProgramModule::Entry(sPath, "KytDrawLeadsContacted", sError));
+        if (!entries.createView || !entries.drawn || !entries.drawFunnel || !entries.drawContacted) {
+            WriteLog(QStringLiteral("TValidateCRM.LeadsCharts"), LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING,
+                     QStringLiteral("The leads charts' module could not be loaded: ") + sError);
+            return TChartModule{};
+        }
+        return entries;
+    }();
+    return module;
+}
+
+// The chart view on its page, made the first time; its chart is replaced on
+// every build. Null without a page or the charts' module.
+QWidget *ChartView(QPointer<QWidget> &view, QWidget *page, const char *sName)
+{
+    if (!view && page && ChartModule().createView) {
+        view = ChartModule().createView(page);
         view->setObjectName(QString::fromLatin1(sName));
-        view->setRenderHint(QPainter::Antialiasing);
         page->layout()->addWidget(view);
     }
     return view;
-}
-
-QChart *FreshChart(QChartView *view)
-{
-    auto *chart = new QChart;
-    chart->legend()->hide();
-    chart->setFont(QFont(QStringLiteral("Open Sans")));
-    chart->setMargins(QMargins(10, 10, 10, 10));
-    chart->setBackgroundPen(QPen(Qt::white));
-    QChart *old = view->chart();
-    view->setChart(chart);
-    delete old;
-    return chart;
 }
 
 } // namespace
@@ -94,7 +107,7 @@ bool BuildLeadsChartFunnel()
                    duringProcess(QStringLiteral("BuildLeadsChartFunnel")), false, [] {
         const TLeadsListSlots &list = MyLeadsModule.MyLeadsListDynamic;
         LeadsListPage *page = CurrentLeadsListPage();
-        QChartView *view = ChartView(funnelView, page ? page->FunnelPage() : nullptr, "chtLeadsLeadsListChartFunnel");
+        QWidget *view = ChartView(funnelView, page ? page->FunnelPage() : nullptr, "chtLeadsLeadsListChartFunnel");
         if (!view)
             return true;
         if (list.nTotalListTotal <= 0) {
@@ -105,50 +118,18 @@ bool BuildLeadsChartFunnel()
             FunnelValues(list.nTotalListTotal, list.nTotalListNotViewed,
                          MyAppControl.MyCRMInfo.MyLeads.MyLeadsListDynamic.nTotalListNotContacted);
         const TFunnelDrawn drawn{vValues, nLanguage};
-        if (view->chart() && !view->chart()->series().isEmpty() && drawn == funnelDrawn) {
+        if (ChartModule().drawn(view) && drawn == funnelDrawn) {
             view->show();
             return true;
         }
         funnelDrawn = drawn;
         const TTextTriple *labels[] = {&FUNNEL_NEW, &FUNNEL_CONTACTED, &FUNNEL_VIEWED, &FUNNEL_TOTAL};
-        const QColor colours[] = {clNew, clContacted, clViewed, clTotal};
-        QChart *chart = FreshChart(view);
-        // A funnel as centred bars: an invisible pad of half the missing width before each slice.
-        auto *series = new QHorizontalStackedBarSeries;
-        auto *pad = new QBarSet(QString());
-        pad->setColor(Qt::transparent);
-        pad->setBorderColor(Qt::transparent);
-        QStringList vCategories;
-        std::array<QBarSet *, 4> slices{};
-        for (std::size_t k = 0; k < 4; ++k) {
-            slices[k] = new QBarSet(Tr(*labels[k]));
-            slices[k]->setColor(colours[k]);
-            slices[k]->setBorderColor(Qt::white);
-        }
-        // The widest slice on top.
-        for (int k = 3; k >= 0; --k) {
-            const auto nSlice = static_cast<std::size_t>(k);
-            *pad << (vValues[3] - vValues[nSlice]) / 2.0;
-            for (std::size_t j = 0; j < 4; ++j)
-                *slices[j] << (j == nSlice ? vValues[nSlice] : 0);
-            vCategories.append(Tr(*labels[nSlice]) + QStringLiteral(" (") + QString::number(vValues[nSlice]) +
-                               QLatin1Char(')'));
-        }
-        series->append(pad);
-        for (QBarSet *slice : slices)
-            series->append(slice);
-        series->setBarWidth(0.99);
-        chart->addSeries(series);
-        auto *axisY = new QBarCategoryAxis;
-        axisY->append(vCategories);
-        axisY->setGridLineVisible(false);
-        chart->addAxis(axisY, Qt::AlignLeft);
-        series->attachAxis(axisY);
-        auto *axisX = new QValueAxis;
-        axisX->setRange(0, vValues[3]);
-        axisX->setVisible(false);
-        chart->addAxis(axisX, Qt::AlignBottom);
-        series->attachAxis(axisX);
+        TLeadsFunnelChart funnel;
+        for (std::size_t k = 0; k < 4; ++k)
+            funnel.vLabels[k] = Tr(*labels[k]);
+        funnel.vColours = {clNew, clContacted, clViewed, clTotal};
+        funnel.vValues = vValues;
+        ChartModule().drawFunnel(view, funnel);
         view->show();
         return true;
     });
@@ -161,7 +142,7 @@ bool BuildLeadsChartContacted()
         // The goal thread replaces it under the lock.
         const TLeadsListGoalValues goal = UnderLeadsLock([] { return MyLeadsModule.MyLeadsListGoal; });
         LeadsListPage *page = CurrentLeadsListPage();
-        QChartView *view =
+        QWidget *view =
             ChartView(contactedView, page ? page->ContactedPage() : nullptr, "chtLeadsLeadsListChartContacted");
         if (!view)
             return true;
@@ -170,14 +151,11 @@ bool BuildLeadsChartContacted()
             return true;
         }
         const int nGoal = MyLoginConf.nAgendaLeadMetaMin;
-        QChart *chart = FreshChart(view);
-        auto *series = new QStackedBarSeries;
-        series->setName(Tr(GOAL) + QString::number(nGoal));
-        auto *own = new QBarSet(QString());
-        own->setColor(clNew);
-        auto *others = new QBarSet(QString());
-        others->setColor(clContacted);
-        QStringList vCategories;
+        TLeadsContactedChart contacted;
+        contacted.sSeriesName = Tr(GOAL) + QString::number(nGoal);
+        contacted.ownColour = clNew;
+        contacted.othersColour = clContacted;
+        contacted.nGoal = nGoal;
         int nColleague = 0;
         int nHighest = 0;
         for (int i = 0; i < goal.nTotalLeadGoalValue; ++i) {
@@ -189,34 +167,13 @@ bool BuildLeadsChartContacted()
             nHighest = std::max(nHighest, nTotal);
             // Colleagues are not named.
             const bool bOwn = row[0] == MyLoginConf.sAgenteCod;
-            vCategories.append(bOwn ? row[1] : Tr(AGENT) + QLatin1Char(' ') + QString::number(++nColleague));
-            *own << (bOwn ? nTotal : 0);
-            *others << (bOwn ? 0 : nTotal);
+            contacted.vCategories.append(bOwn ? row[1]
+                                              : Tr(AGENT) + QLatin1Char(' ') + QString::number(++nColleague));
+            contacted.vOwn.append(bOwn ? nTotal : 0);
+            contacted.vOthers.append(bOwn ? 0 : nTotal);
         }
-        series->append(own);
-        series->append(others);
-        chart->addSeries(series);
-        auto *axisX = new QBarCategoryAxis;
-        axisX->append(vCategories);
-        chart->addAxis(axisX, Qt::AlignBottom);
-        series->attachAxis(axisX);
-        auto *axisY = new QValueAxis;
-        axisY->setRange(0, std::max(nGoal + 10, nHighest));
-        axisY->setLabelFormat(QStringLiteral("%d"));
-        chart->addAxis(axisY, Qt::AlignLeft);
-        series->attachAxis(axisY);
-        auto *line = new QLineSeries;
-        line->setObjectName(QStringLiteral("GoalLine"));
-        line->setPen(QPen(QColor(0x80, 0x80, 0x80), 2));
-        line->append(-0.5, nGoal);
-        line->append(vCategories.size() - 0.5, nGoal);
-        chart->addSeries(line);
-        auto *lineX = new QValueAxis;
-        lineX->setRange(-0.5, vCategories.size() - 0.5);
-        lineX->setVisible(false);
-        chart->addAxis(lineX, Qt::AlignTop);
-        line->attachAxis(lineX);
-        line->attachAxis(axisY);
+        contacted.nAxisTop = std::max(nGoal + 10, nHighest);
+        ChartModule().drawContacted(view, contacted);
         view->setToolTip(Tr(GOAL_HINT) + QString::number(nGoal));
         view->show();
         return true;

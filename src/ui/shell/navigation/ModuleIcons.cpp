@@ -138,9 +138,7 @@ void EnvelopeWithNotice(QPainter &p)
     Notice(p);
 }
 
-} // namespace
-
-QMap<int, QPixmap> ModuleIcons()
+QMap<int, QPixmap> PaintModuleIcons()
 {
     const TSymbol symbols[] = {Handset, Bubbles, Envelope, Calendar, People, Question, Chart};
     QMap<int, QPixmap> icons;
@@ -156,6 +154,16 @@ QMap<int, QPixmap> ModuleIcons()
     // The telephony button while a call rings, runs or is being classified.
     icons.insert(14, Icon(clBusy, Handset));
     return icons;
+}
+
+} // namespace
+
+QMap<int, QPixmap> ModuleIcons()
+{
+    // Painted once for every button that shows them, and never freed: a
+    // static of pictures would be destroyed after the application object.
+    static const auto *const icons = new QMap<int, QPixmap>(PaintModuleIcons());
+    return *icons;
 }
 
 QRect DatebookBadgeRect(int nCharacters)

@@ -35,7 +35,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
-#include <QFileDialog>
 #include <QScreen>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -155,9 +154,6 @@ void TfrmPrincipal::BuildWindow()
     faqPage = new FaqPage(*pgcMain->findChild<QWidget *>(QStringLiteral("tabFaq")));
     navigation->FaqFirstOpen = [this] { faqPage->FirstOpen(); };
     panelClosers = std::make_unique<DynamicPanelClosers>();
-    auto *openDialog = new QFileDialog(this);
-    openDialog->setObjectName(QStringLiteral("dlgOpenAttachment"));
-    openDialog->setFileMode(QFileDialog::ExistingFiles);
 
     tmrOneSec = NamedTimer(this, "tmrOneSec", 1000);
     tmrMain = NamedTimer(this, "tmrMain", 5000);

@@ -1,6 +1,6 @@
-#include "platform/sip/LinphoneCoreEvents.h"
+#include "platform/sip/linphone/LinphoneCoreEvents.h"
 
-#include "platform/sip/LinphoneUserAgent.h"
+#include "platform/sip/linphone/LinphoneUserAgent.h"
 
 LinphoneCoreEvents::LinphoneCoreEvents(LinphoneUserAgent &agent)
     : target(agent)

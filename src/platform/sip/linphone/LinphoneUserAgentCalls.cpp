@@ -1,10 +1,10 @@
 // Calls on the agent's lines, their events and their recording.
 
-#include "platform/sip/LinphoneUserAgent.h"
+#include "platform/sip/linphone/LinphoneUserAgent.h"
 
-#include "platform/sip/LinphoneText.h"
-#include "platform/sip/NotifyText.h"
-#include "platform/sip/SoundServerProbe.h"
+#include "platform/sip/linphone/LinphoneText.h"
+#include "platform/sip/linphone/NotifyText.h"
+#include "platform/sip/linphone/SoundServerProbe.h"
 
 #include <QFile>
 

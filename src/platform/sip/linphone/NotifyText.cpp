@@ -1,4 +1,4 @@
-#include "platform/sip/NotifyText.h"
+#include "platform/sip/linphone/NotifyText.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -1,8 +1,8 @@
 // Audio devices, volumes, codecs and the media settings of the agent.
 
-#include "platform/sip/LinphoneUserAgent.h"
+#include "platform/sip/linphone/LinphoneUserAgent.h"
 
-#include "platform/sip/LinphoneText.h"
+#include "platform/sip/linphone/LinphoneText.h"
 
 #include <linphone/core.h>
 

@@ -1,4 +1,4 @@
-#include "platform/sip/ReceiveTimestampHold.h"
+#include "platform/sip/linphone/ReceiveTimestampHold.h"
 
 #include <QtGlobal>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/sip/SipLine.h"
+#include "platform/sip/linphone/SipLine.h"
 #include "platform/sip/SipUserAgent.h"
 
 #include <QHash>

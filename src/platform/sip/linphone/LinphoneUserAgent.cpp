@@ -1,9 +1,9 @@
-#include "platform/sip/LinphoneUserAgent.h"
+#include "platform/sip/linphone/LinphoneUserAgent.h"
 
-#include "platform/sip/LinphoneCoreEvents.h"
-#include "platform/sip/LinphoneText.h"
-#include "platform/sip/ReceiveTimestampHold.h"
-#include "platform/sip/SipSocketWatch.h"
+#include "platform/sip/linphone/LinphoneCoreEvents.h"
+#include "platform/sip/linphone/LinphoneText.h"
+#include "platform/sip/linphone/ReceiveTimestampHold.h"
+#include "platform/sip/linphone/SipSocketWatch.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

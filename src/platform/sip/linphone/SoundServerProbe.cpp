@@ -1,4 +1,4 @@
-#include "platform/sip/SoundServerProbe.h"
+#include "platform/sip/linphone/SoundServerProbe.h"
 
 #include <QByteArray>
 #include <QStringList>
