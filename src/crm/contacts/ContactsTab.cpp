@@ -64,12 +64,6 @@ void SetCurrentContactsTab(ContactsTab *tab)
     currentTab = tab;
 }
 
-ContactsTab::~ContactsTab()
-{
-    if (currentTab == this)
-        currentTab = nullptr;
-}
-
 ContactsTab::ContactsTab(QWidget &tabContacts) : QWidget(&tabContacts)
 {
     setObjectName(QStringLiteral("pnlContactsMain"));

@@ -26,7 +26,6 @@ class ContactsTab : public QWidget
 {
 public:
     explicit ContactsTab(QWidget &tabContacts);
-    ~ContactsTab() override;
 
     ContactsListPage *ListPage() const { return listPage; }
     PageControl *pgcContactsContacts = nullptr;

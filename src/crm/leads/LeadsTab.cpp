@@ -36,12 +36,6 @@ void SetCurrentLeadsTab(LeadsTab *tab)
     currentLeadsTab = tab;
 }
 
-LeadsTab::~LeadsTab()
-{
-    if (currentLeadsTab == this)
-        currentLeadsTab = nullptr;
-}
-
 LeadsTab::LeadsTab(QWidget &tabLeads) : QWidget(&tabLeads)
 {
     setObjectName(QStringLiteral("pnlLeadsMain"));

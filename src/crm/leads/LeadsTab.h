@@ -13,7 +13,6 @@ class LeadsTab : public QWidget
 {
 public:
     explicit LeadsTab(QWidget &tabLeads);
-    ~LeadsTab() override;
 
     LeadsListPage *ListPage() const { return listPage; }
     LeadViewPage *ViewPage() const { return viewPage; }

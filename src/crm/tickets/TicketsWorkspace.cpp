@@ -54,12 +54,6 @@ void SetCurrentTicketsWorkspace(TicketsWorkspace *workspace)
     currentWorkspace = workspace;
 }
 
-TicketsWorkspace::~TicketsWorkspace()
-{
-    if (currentWorkspace == this)
-        currentWorkspace = nullptr;
-}
-
 TicketsWorkspace::TicketsWorkspace(QWidget &tabTicketsOld) : QWidget(&tabTicketsOld)
 {
     setObjectName(QStringLiteral("pnlTicketsMain"));

@@ -17,7 +17,6 @@ class TicketsWorkspace : public QWidget
 {
 public:
     explicit TicketsWorkspace(QWidget &tabTicketsOld);
-    ~TicketsWorkspace() override;
 
     PageControl *pgcTicketsTickets = nullptr;
     QWidget *tabTicketsTicketsList = nullptr;
