@@ -5,15 +5,21 @@
 // Environment: KYTAGENT_HOME, KYT_SIPP_PORTS (first of the 3 ports the
 // caller uses); KYT_RING_WHEN_FILE, when set, names a file the caller waits
 // for once the agent is available (the test writes it when it has taken
-// the sound server away).
+// the sound server away). KYT_DEVICE_NOTICE_FOLDER, when set, runs the
+// audio-device script instead: no call; the main timer's audio-device step
+// runs at every tick, and the test writes "gone" into the folder once it has
+// taken the sound server away and "back" once it is there again.
 
 #include "SippProcess.h"
 #include "WorkingAgent.h"
 
+#include "core/records/TimerRecords.h"
 #include "platform/ui/Notifier.h"
+#include "platform/ui/WidgetNotifier.h"
 #include "telephony/host/Vax.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 
@@ -22,6 +28,7 @@ namespace {
 using DriverTools::Say;
 using WorkingAgent::Click;
 using WorkingAgent::InState;
+using WorkingAgent::Tel;
 
 SippProcess *caller = nullptr;
 
@@ -60,8 +67,85 @@ std::vector<Step> Script()
     return vSteps;
 }
 
+// The program's own notifier, counting the invalid-device notices it shows.
+class DeviceNoticeCount : public Notifier
+{
+public:
+    int ShowMessage(MessageKind kind, const QString &sCaption, const QString &sText) override
+    {
+        return WidgetNotifier::Default().ShowMessage(kind, sCaption, sText);
+    }
+    void ShowTrayMessage(TrayKind kind, const QString &sTitle, const QString &sText, int nTimeoutMs) override
+    {
+        if (sText.trimmed().startsWith(QLatin1String("6030 - ")))
+            ++nShown;
+        WidgetNotifier::Default().ShowTrayMessage(kind, sTitle, sText, nTimeoutMs);
+    }
+    bool IsSoundPlaying() const override { return WidgetNotifier::Default().IsSoundPlaying(); }
+    bool PlaySound(int nDevice, const QString &sFileName, std::function<void()> onFinished) override
+    {
+        return WidgetNotifier::Default().PlaySound(nDevice, sFileName, std::move(onFinished));
+    }
+
+    int nShown = 0;
+};
+
+DeviceNoticeCount notices;
+
+// Each run of the audio-device step looks the devices up again and so
+// overwrites the mark.
+constexpr int nDevicesUnchecked = -2;
+
+void MarkDevicesUnchecked()
+{
+    Tel().nAudioDeviceIn = nDevicesUnchecked;
+}
+
+bool DevicesChecked()
+{
+    return Tel().nAudioDeviceIn != nDevicesUnchecked;
+}
+
+// "FACT <when> <devices found: 1 or 0> <notices so far>".
+void SayDevices(const char *sWhen)
+{
+    const bool bFound = Tel().nAudioDeviceIn >= 0 && Tel().nAudioDeviceOut >= 0 && Tel().nAudioDeviceRing >= 0;
+    Say(QStringLiteral("FACT %1 %2 %3").arg(QLatin1String(sWhen)).arg(bFound ? 1 : 0).arg(notices.nShown));
+}
+
+std::vector<Step> DeviceNoticeScript(const QString &sFolder)
+{
+    const auto told = [sFolder](const char *sFile) {
+        return [sPath = QDir(sFolder).filePath(QLatin1String(sFile))] { return QFileInfo::exists(sPath); };
+    };
+    std::vector<Step> vSteps = WorkingAgent::StartTheDay([] {
+        // A sub-timer of one second fires at every tick.
+        MyMainTimer.MyControlTimer.nInvalidAudioDeviceInterval = 1;
+        MarkDevicesUnchecked();
+    });
+    vSteps.insert(vSteps.end(), {
+        {"checked-with-sound", DevicesChecked, [] { SayDevices("with-sound"); }},
+        {"sound-gone", told("gone"), MarkDevicesUnchecked},
+        {"checked-without-sound", DevicesChecked,
+         [] {
+             SayDevices("without-sound");
+             MarkDevicesUnchecked();
+         }},
+        {"checked-again-without-sound", DevicesChecked, [] { SayDevices("still-without-sound"); }},
+        {"sound-back", told("back"), MarkDevicesUnchecked},
+        {"checked-with-sound-back", DevicesChecked, [] { SayDevices("sound-back"); }},
+    });
+    return vSteps;
+}
+
 void StartDriving()
 {
+    const QString sNoticeFolder = qEnvironmentVariable("KYT_DEVICE_NOTICE_FOLDER");
+    if (!sNoticeFolder.isEmpty()) {
+        Notifier::Install(&notices);
+        RunSteps(DeviceNoticeScript(sNoticeFolder), 50);
+        return;
+    }
     caller = new SippProcess(QStringLiteral(KYT_CALLS_SCENARIOS), DriverTools::FirstSippPort());
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { caller->Stop(); });
     RunSteps(Script(), 50, [] {
