@@ -105,4 +105,30 @@ TEST_F(RingSoundTest, InvalidDeviceNoticeComesAtEachCheckWhileTheSoundServerIsAw
         EXPECT_EQ(program.Facts(QLatin1String(sWhen)).join(u'|').toStdString(), sFact) << sWhen << "\n" << story;
 }
 
+// The sound server goes while the agent talks: the call goes on, is held,
+// resumed and hung up as any other, and the agent is told at the next check.
+TEST_F(RingSoundTest, SoundServerGoneDuringACallLeavesTheCallToEndNormally)
+{
+    SoundServer sound;
+    ASSERT_TRUE(sound.Start());
+    program.SetEnvironment(QStringLiteral("PULSE_SERVER"), sound.Address());
+    program.SetEnvironment(QStringLiteral("KYT_DEVICE_NOTICE_FOLDER"), program.home.path());
+    program.SetEnvironment(QStringLiteral("KYT_DEVICE_NOTICE_CALL"), QStringLiteral("1"));
+    ASSERT_TRUE(program.Start(QStringLiteral(KYT_RINGSOUND_DRIVER), QString(), QString()));
+    for (const char *step : {"login-window", "registered", "available", "ringing", "in-call"})
+        ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
+    sound.Stop();
+    QFile(QDir(program.home.path()).filePath(QStringLiteral("gone"))).open(QIODevice::WriteOnly);
+    for (const char *step : {"sound-gone", "checked-without-sound", "held", "resumed", "hung-up"})
+        ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
+    SignalIfRunning(program.driver, SIGTERM);
+    ASSERT_TRUE(program.driver.waitForFinished(SlowRunScaled(25000)));
+
+    const std::string story = program.Story().toStdString();
+    EXPECT_EQ(program.Facts(QStringLiteral("without-sound")), QStringList{QStringLiteral("0 1")}) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("in-call-without-sound")), QStringList{QStringLiteral("1")}) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("caller")), QStringList{QStringLiteral("ok")}) << story;
+    EXPECT_TRUE(program.printed.contains(QStringLiteral("ENDED 0"))) << story;
+}
+
 } // namespace

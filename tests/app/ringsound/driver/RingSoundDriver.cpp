@@ -8,7 +8,10 @@
 // the sound server away). KYT_DEVICE_NOTICE_FOLDER, when set, runs the
 // audio-device script instead: no call; the main timer's audio-device step
 // runs at every tick, and the test writes "gone" into the folder once it has
-// taken the sound server away and "back" once it is there again.
+// taken the sound server away and "back" once it is there again; with
+// KYT_DEVICE_NOTICE_CALL set as well, the server goes during a call the agent
+// answered: "gone" comes after "in-call", the agent then holds, resumes and
+// hangs up.
 
 #include "SippProcess.h"
 #include "WorkingAgent.h"
@@ -35,13 +38,18 @@ SippProcess *caller = nullptr;
 QElapsedTimer sinceCall;
 
 // The caller's audio goes to a port of its own that nobody reads.
-void Call()
+void CallWith(const QString &sScenario)
 {
     sinceCall.start();
-    caller->Start(QStringLiteral("incoming_caller_hangs_up.xml"),
+    caller->Start(sScenario,
                   {QStringLiteral("-set"), QStringLiteral("agent"), MyLoginConf.sSipExten,
                    QStringLiteral("-set"), QStringLiteral("rtpport"), QString::number(DriverTools::FirstSippPort() + 2),
                    QStringLiteral("127.0.0.1:%1").arg(MyLoginConf.nSipPort)});
+}
+
+void Call()
+{
+    CallWith(QStringLiteral("incoming_caller_hangs_up.xml"));
 }
 
 std::vector<Step> Script()
@@ -113,16 +121,51 @@ void SayDevices(const char *sWhen)
     Say(QStringLiteral("FACT %1 %2 %3").arg(QLatin1String(sWhen)).arg(bFound ? 1 : 0).arg(notices.nShown));
 }
 
-std::vector<Step> DeviceNoticeScript(const QString &sFolder)
+// The caller waits for the agent's hold, resume and hang-up.
+std::vector<Step> SoundGoesInACall(std::vector<Step> vSteps, const std::function<bool()> &gone)
+{
+    vSteps.insert(vSteps.end(), {
+        {"ringing", [] { return InState(STATE_RINGING); }, [] { Click("imgTelephonyCallRingingAnswer"); }},
+        {"in-call", [] { return InState(STATE_INCALL); }, [] {}},
+        {"sound-gone", gone, MarkDevicesUnchecked},
+        {"checked-without-sound", DevicesChecked,
+         [] {
+             SayDevices("without-sound");
+             Say(QStringLiteral("FACT in-call-without-sound %1").arg(InState(STATE_INCALL) ? 1 : 0));
+             Click("imgTelephonyHold");
+         }},
+        {"held",
+         [] {
+             bool bHeld = false;
+             return Tel().bInHold && Vax->GetIsHoldByVax(0, bHeld) && bHeld;
+         },
+         [] { Click("imgTelephonyHold"); }},
+        {"resumed",
+         [] {
+             bool bHeld = true;
+             return !Tel().bInHold && InState(STATE_INCALL) && Vax->GetIsHoldByVax(0, bHeld) && !bHeld;
+         },
+         [] { Click("imgTelephonyDialHangup"); }},
+        {"hung-up", [] { return !InState(STATE_INCALL) && caller->Outcome() != QLatin1String("running"); },
+         [] { Say(QStringLiteral("FACT caller ") + caller->Outcome()); }},
+    });
+    return vSteps;
+}
+
+std::vector<Step> DeviceNoticeScript(const QString &sFolder, bool bInCall)
 {
     const auto told = [sFolder](const char *sFile) {
         return [sPath = QDir(sFolder).filePath(QLatin1String(sFile))] { return QFileInfo::exists(sPath); };
     };
-    std::vector<Step> vSteps = WorkingAgent::StartTheDay([] {
+    std::vector<Step> vSteps = WorkingAgent::StartTheDay([bInCall] {
         // A sub-timer of one second fires at every tick.
         MyMainTimer.MyControlTimer.nInvalidAudioDeviceInterval = 1;
         MarkDevicesUnchecked();
+        if (bInCall)
+            CallWith(QStringLiteral("incoming_agent_hangs_up.xml"));
     });
+    if (bInCall)
+        return SoundGoesInACall(std::move(vSteps), told("gone"));
     vSteps.insert(vSteps.end(), {
         {"checked-with-sound", DevicesChecked, [] { SayDevices("with-sound"); }},
         {"sound-gone", told("gone"), MarkDevicesUnchecked},
@@ -140,14 +183,15 @@ std::vector<Step> DeviceNoticeScript(const QString &sFolder)
 
 void StartDriving()
 {
+    caller = new SippProcess(QStringLiteral(KYT_CALLS_SCENARIOS), DriverTools::FirstSippPort());
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { caller->Stop(); });
     const QString sNoticeFolder = qEnvironmentVariable("KYT_DEVICE_NOTICE_FOLDER");
     if (!sNoticeFolder.isEmpty()) {
         Notifier::Install(&notices);
-        RunSteps(DeviceNoticeScript(sNoticeFolder), 50);
+        RunSteps(DeviceNoticeScript(sNoticeFolder, qEnvironmentVariableIsSet("KYT_DEVICE_NOTICE_CALL")), 50,
+                 [] { Say(QStringLiteral("STATE %1 caller ").arg(Tel().tSIPState) + caller->Outcome()); });
         return;
     }
-    caller = new SippProcess(QStringLiteral(KYT_CALLS_SCENARIOS), DriverTools::FirstSippPort());
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { caller->Stop(); });
     RunSteps(Script(), 50, [] {
         Say(QStringLiteral("STATE %1 caller ").arg(MyAppControl.MyTelephonyInfo.tSIPState) + caller->Outcome());
         Say(caller->Output().replace(u'\n', u' '));
