@@ -135,8 +135,24 @@ bool ProgramUnderTest::Prepare(quint16 nDatabasePort, int nVerbose)
                        .arg(nDatabasePort)
                        .arg(sDatabase)
                        .toUtf8());
-    nPorts = OwnPorts(nPortCount);
-    return nPorts != 0 && GiveTheAgentsAPortOfTheirOwn(nPorts + nPortCount - 1, sPass);
+    return ClaimPorts() && GiveTheAgentsAPortOfTheirOwn(nPorts + nPortCount - 1, sPass);
+}
+
+// Tests of another development platform on the machine number their database
+// copies alike and so pick the same stretches: one spare port of the stretch
+// stays bound while this process runs, and they find the stretch taken.
+bool ProgramUnderTest::ClaimPorts()
+{
+    for (int nTry = 0; nTry < 10; ++nTry) {
+        nPorts = nTry == 0 ? OwnPorts(nPortCount) : FreeUdpPortBlock(nPortCount);
+        if (nPorts == 0)
+            return false;
+        claim = std::make_unique<QUdpSocket>();
+        if (claim->bind(QHostAddress::AnyIPv4, static_cast<quint16>(nPorts + nPortCount - 2),
+                        QAbstractSocket::DontShareAddress))
+            return true;
+    }
+    return false;
 }
 
 void ProgramUnderTest::SetEnvironment(const QString &sName, const QString &sValue)
