@@ -1,9 +1,13 @@
 // The floating group header of a list: which group it stands for as the list
-// scrolls.
+// scrolls, and its going with its list.
 
 #include "offline_messages/tab/GroupOverlay.h"
 
+#include <QScrollArea>
+
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -31,6 +35,19 @@ TEST(GroupOverlayTest, FloatsTheFirstOpenGroupWhoseHeaderIsAboveAndListStillBelo
 {
     for (const OverlayCase &c : vOverlayCases)
         EXPECT_EQ(FloatingGroup(c.vGroups, nOverlay), c.nExpected) << c.sName;
+}
+
+// The scroll area's viewport goes before the overlay, while the scroll area is
+// already half destroyed (the sanitizers report a member call on it).
+TEST(GroupOverlayTest, GoesWithItsScrollAreaAndFollowsTheViewportUntilThen)
+{
+    auto scroll = std::make_unique<QScrollArea>();
+    auto *overlay = new GroupOverlay(*scroll, QStringLiteral("In"), {});
+    scroll->resize(300, 200);
+    scroll->show();
+    scroll->viewport()->resize(250, 150);
+    EXPECT_EQ(overlay->width(), 250);
+    scroll.reset();
 }
 
 } // namespace

@@ -20,7 +20,7 @@ int FloatingGroup(const std::vector<TGroupPlace> &vGroups, int nOverlayHeight)
 }
 
 GroupOverlay::GroupOverlay(QScrollArea &area, const QString &sListName, QList<MessageGroupPanel *> vListGroups)
-    : QWidget(&area), scroll(area), vGroups(std::move(vListGroups))
+    : QWidget(&area), scroll(area), viewport(area.viewport()), vGroups(std::move(vListGroups))
 {
     setObjectName(QStringLiteral("pnlOfflineMessageList") + sListName + QStringLiteral("ActionOverlay"));
     setFixedHeight(MessageGroupPanel::nHeaderHeight);
@@ -40,7 +40,7 @@ GroupOverlay::GroupOverlay(QScrollArea &area, const QString &sListName, QList<Me
     connect(bar, &QScrollBar::valueChanged, this, [this] { AfterScroll(); });
     // A group opened, folded or filled again moves the others without a scroll.
     connect(bar, &QScrollBar::rangeChanged, this, [this] { AfterScroll(); });
-    scroll.viewport()->installEventFilter(this);
+    viewport->installEventFilter(this);
     for (MessageGroupPanel *group : vGroups)
         group->SetFolded([this] {
             hide();
@@ -51,7 +51,6 @@ GroupOverlay::GroupOverlay(QScrollArea &area, const QString &sListName, QList<Me
 
 void GroupOverlay::AfterScroll()
 {
-    QWidget *viewport = scroll.viewport();
     std::vector<TGroupPlace> vPlaces;
     for (const MessageGroupPanel *group : vGroups) {
         const int nTop = group->mapTo(viewport, QPoint(0, 0)).y();
@@ -79,15 +78,18 @@ void GroupOverlay::mouseReleaseEvent(QMouseEvent *event)
         vGroups.at(nGroup)->Toggle();
 }
 
+// The viewport goes before this overlay as the scroll area is destroyed, and
+// its last events come when the scroll area is no longer one: the filter
+// asks nothing of the scroll area.
 bool GroupOverlay::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == scroll.viewport() && event->type() == QEvent::Resize)
+    if (watched == viewport && event->type() == QEvent::Resize)
         FitToViewport();
     return QWidget::eventFilter(watched, event);
 }
 
 void GroupOverlay::FitToViewport()
 {
-    const QRect area = scroll.viewport()->geometry();
+    const QRect area = viewport->geometry();
     setGeometry(area.left(), area.top(), area.width(), height());
 }

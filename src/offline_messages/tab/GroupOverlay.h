@@ -41,6 +41,7 @@ private:
     void FitToViewport();
 
     QScrollArea &scroll;
+    QWidget *viewport = nullptr;
     QList<MessageGroupPanel *> vGroups;
     QLabel *lblCaption = nullptr;
 };

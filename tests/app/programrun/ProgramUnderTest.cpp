@@ -124,15 +124,35 @@ bool ProgramUnderTest::Prepare(quint16 nDatabasePort, int nVerbose)
     const QString sPass = qEnvironmentVariable("KYT_DB_PASS", QStringLiteral("c3e9d1b07f54a8e2d6b1f09c4a7e3d58"));
     // The test process's own copy of the development database, when it leased one.
     const QString sDatabase = qEnvironmentVariable("KYT_DB_NAME", QStringLiteral("kytcore"));
+    // The audio devices are the null speaker and microphone of the platform's sound server (and of a
+    // test's own), as the demo names them: without them the agent looks for the default device's
+    // caption, finds no such device and is told so at every audio-device check of the main timer.
     settings.write(QStringLiteral("[LOG]\r\nVERBOSE=%1\r\n\r\n[PANEL]\r\nLANGUAGE=BR\r\n\r\n[BD]\r\nPROXY=127.0.0.1\r\n"
-                                  "DTYPE=mysql\r\nDNAME=%4\r\nDUSER=vnKytAgent\r\nDPASS=%2\r\nDPORT=%3\r\n")
+                                  "DTYPE=mysql\r\nDNAME=%4\r\nDUSER=vnKytAgent\r\nDPASS=%2\r\nDPORT=%3\r\n\r\n"
+                                  "[AUDIO]\r\nDeviceIn=Null Input\r\nDeviceOut=Null Output\r\nDeviceRing=Null Output\r\n")
                        .arg(nVerbose)
                        .arg(sPass)
                        .arg(nDatabasePort)
                        .arg(sDatabase)
                        .toUtf8());
-    nPorts = OwnPorts(nPortCount);
-    return nPorts != 0 && GiveTheAgentsAPortOfTheirOwn(nPorts + nPortCount - 1, sPass);
+    return ClaimPorts() && GiveTheAgentsAPortOfTheirOwn(nPorts + nPortCount - 1, sPass);
+}
+
+// Tests of another development platform on the machine number their database
+// copies alike and so pick the same stretches: one spare port of the stretch
+// stays bound while this process runs, and they find the stretch taken.
+bool ProgramUnderTest::ClaimPorts()
+{
+    for (int nTry = 0; nTry < 10; ++nTry) {
+        nPorts = nTry == 0 ? OwnPorts(nPortCount) : FreeUdpPortBlock(nPortCount);
+        if (nPorts == 0)
+            return false;
+        claim = std::make_unique<QUdpSocket>();
+        if (claim->bind(QHostAddress::AnyIPv4, static_cast<quint16>(nPorts + nPortCount - 2),
+                        QAbstractSocket::DontShareAddress))
+            return true;
+    }
+    return false;
 }
 
 void ProgramUnderTest::SetEnvironment(const QString &sName, const QString &sValue)

@@ -4,8 +4,10 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QUdpSocket>
 
 #include <initializer_list>
+#include <memory>
 
 // The real program run by a driver program in a process of its own, with a
 // program folder of its own set up for the development platform. The driver
@@ -44,7 +46,8 @@ public:
     static constexpr int nSippPortCount = 32;
     // RTP and RTCP of two lines, each with a second try.
     static constexpr int nAgentMediaPortCount = 8;
-    // The sipp peers' block, the agent's media ports, its SIP port, and room to spare.
+    // The sipp peers' block, the agent's media ports, its SIP port, and room to spare
+    // (the last but one is kept bound as the process's claim on the stretch).
     static constexpr int nPortCount = 48;
 
     QTemporaryDir home;
@@ -54,5 +57,7 @@ public:
 private:
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     int nPorts = 0;
+    std::unique_ptr<QUdpSocket> claim;
+    bool ClaimPorts();
     QStringList LogLines(const char *channel) const;
 };

@@ -234,6 +234,8 @@ bool LinphoneUserAgent::uninitialize()
     microphoneBoost = false;
     speakerMuted = false;
     silentCard = false;
+    playbackBeforeSilence.clear();
+    ringerBeforeSilence.clear();
     return succeed();
 }
 

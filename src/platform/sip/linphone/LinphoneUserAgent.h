@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <linphone++/linphone.hh>
@@ -115,6 +116,7 @@ private:
     bool applyDevices(const std::shared_ptr<linphone::Call> &call, int inputDevice, int outputDevice);
     bool soundCardsReachable() const;
     void chooseSoundCard();
+    void routeTones(bool silent);
     std::shared_ptr<linphone::AudioDevice> device(linphone::AudioDevice::Capabilities capability, int id) const;
     std::shared_ptr<linphone::Address> addressOf(const QString &target) const;
     void applyCodecs();
@@ -155,6 +157,9 @@ private:
     int microphoneVolume = 255;
     bool microphoneBoost = false;
     bool speakerMuted = false;
-    // Calls run without a sound card while the sound server is away.
+    // Calls run without a sound card while the sound server is away, and the
+    // library's tones on a card of another driver.
     bool silentCard = false;
+    std::string playbackBeforeSilence;
+    std::string ringerBeforeSilence;
 };

@@ -4,7 +4,6 @@
 
 #include "platform/sip/linphone/LinphoneText.h"
 #include "platform/sip/linphone/NotifyText.h"
-#include "platform/sip/linphone/SoundServerProbe.h"
 
 #include <QFile>
 
@@ -21,72 +20,6 @@ std::shared_ptr<linphone::Address> LinphoneUserAgent::addressOf(const QString &t
 {
     const QString uri = target.contains(':') ? target : "sip:" + target + "@" + settings.proxy;
     return linphone::Factory::get()->createAddress(toStd(uri));
-}
-
-std::shared_ptr<linphone::AudioDevice> LinphoneUserAgent::device(linphone::AudioDevice::Capabilities capability,
-                                                                 int id) const
-{
-    if (!core || id < 0 || !soundCardsReachable())
-        return nullptr;
-    int index = 0;
-    for (const auto &candidate : core->getExtendedAudioDevices()) {
-        if (!candidate->hasCapability(capability))
-            continue;
-        if (index++ == id)
-            return candidate;
-    }
-    return nullptr;
-}
-
-// The voice engine keeps the cards it found at start-up; a PulseAudio card
-// among them is there only while its server is.
-bool LinphoneUserAgent::soundCardsReachable() const
-{
-    if (!settings.useSoundDevice)
-        return true;
-    const auto cards = core->getExtendedAudioDevices();
-    const bool pulse = std::any_of(cards.begin(), cards.end(),
-                                   [](const auto &card) { return card->getDriverName() == "PulseAudio"; });
-    return !pulse || SoundServerProbe::Answers();
-}
-
-// Before a call's media opens: with the sound server gone the engine would
-// open a dead card and crash, so the call goes without sound (nothing played,
-// nothing heard) and rings and connects as any other. Once the server is back
-// the cards are read again and the next call has its sound.
-void LinphoneUserAgent::chooseSoundCard()
-{
-    if (!settings.useSoundDevice)
-        return;
-    const bool silent = !soundCardsReachable();
-    if (silent == silentCard)
-        return;
-    silentCard = silent;
-    if (!silent)
-        core->reloadSoundDevices();
-    core->setUseFiles(silent);
-}
-
-bool LinphoneUserAgent::applyDevices(const std::shared_ptr<linphone::Call> &call, int inputDevice,
-                                     int outputDevice)
-{
-    if (settings.useSoundDevice && !silentCard) {
-        if (inputDevice >= 0) {
-            auto input = device(linphone::AudioDevice::Capabilities::CapabilityRecord, inputDevice);
-            if (!input)
-                return fail(SipFailure::MicrophoneUnavailable);
-            if (call)
-                call->setInputAudioDevice(input);
-        }
-        if (outputDevice >= 0) {
-            auto output = device(linphone::AudioDevice::Capabilities::CapabilityPlay, outputDevice);
-            if (!output)
-                return fail(SipFailure::SpeakerUnavailable);
-            if (call)
-                call->setOutputAudioDevice(output);
-        }
-    }
-    return true;
 }
 
 QString LinphoneUserAgent::newRecordingScratch(int line)
@@ -211,6 +144,8 @@ bool LinphoneUserAgent::changeHold(int line, bool hold)
 {
     if (!checkLineInCall(line))
         return false;
+    // Holding plays the library's hold tone and resuming restarts the media.
+    chooseSoundCard();
     SipLine &sipLine = lines[line];
     // A line that talks in the three-party mix leaves it before it is held;
     // the library holds a call it takes out of the mix (1 when it did).

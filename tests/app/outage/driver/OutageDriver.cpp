@@ -101,8 +101,10 @@ public:
 
     bool eventFilter(QObject *, QEvent *event) override
     {
+        if (event->type() != QEvent::KeyPress)
+            return false;
         auto *press = static_cast<QKeyEvent *>(event);
-        if (event->type() != QEvent::KeyPress || press->key() != probeKey)
+        if (press->key() != probeKey)
             return false;
         const qint64 nPosted = static_cast<qint64>(press->timestamp());
         qint64 nWaited = clock.elapsed() - nPosted;

@@ -5,15 +5,24 @@
 // Environment: KYTAGENT_HOME, KYT_SIPP_PORTS (first of the 3 ports the
 // caller uses); KYT_RING_WHEN_FILE, when set, names a file the caller waits
 // for once the agent is available (the test writes it when it has taken
-// the sound server away).
+// the sound server away). KYT_DEVICE_NOTICE_FOLDER, when set, runs the
+// audio-device script instead: no call; the main timer's audio-device step
+// runs at every tick, and the test writes "gone" into the folder once it has
+// taken the sound server away and "back" once it is there again; with
+// KYT_DEVICE_NOTICE_CALL set as well, the server goes during a call the agent
+// answered: "gone" comes after "in-call", the agent then holds, resumes and
+// hangs up.
 
 #include "SippProcess.h"
 #include "WorkingAgent.h"
 
+#include "core/records/TimerRecords.h"
 #include "platform/ui/Notifier.h"
+#include "platform/ui/WidgetNotifier.h"
 #include "telephony/host/Vax.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 
@@ -22,19 +31,25 @@ namespace {
 using DriverTools::Say;
 using WorkingAgent::Click;
 using WorkingAgent::InState;
+using WorkingAgent::Tel;
 
 SippProcess *caller = nullptr;
 
 QElapsedTimer sinceCall;
 
 // The caller's audio goes to a port of its own that nobody reads.
-void Call()
+void CallWith(const QString &sScenario)
 {
     sinceCall.start();
-    caller->Start(QStringLiteral("incoming_caller_hangs_up.xml"),
+    caller->Start(sScenario,
                   {QStringLiteral("-set"), QStringLiteral("agent"), MyLoginConf.sSipExten,
                    QStringLiteral("-set"), QStringLiteral("rtpport"), QString::number(DriverTools::FirstSippPort() + 2),
                    QStringLiteral("127.0.0.1:%1").arg(MyLoginConf.nSipPort)});
+}
+
+void Call()
+{
+    CallWith(QStringLiteral("incoming_caller_hangs_up.xml"));
 }
 
 std::vector<Step> Script()
@@ -60,10 +75,123 @@ std::vector<Step> Script()
     return vSteps;
 }
 
+// The program's own notifier, counting the invalid-device notices it shows.
+class DeviceNoticeCount : public Notifier
+{
+public:
+    int ShowMessage(MessageKind kind, const QString &sCaption, const QString &sText) override
+    {
+        return WidgetNotifier::Default().ShowMessage(kind, sCaption, sText);
+    }
+    void ShowTrayMessage(TrayKind kind, const QString &sTitle, const QString &sText, int nTimeoutMs) override
+    {
+        if (sText.trimmed().startsWith(QLatin1String("6030 - ")))
+            ++nShown;
+        WidgetNotifier::Default().ShowTrayMessage(kind, sTitle, sText, nTimeoutMs);
+    }
+    bool IsSoundPlaying() const override { return WidgetNotifier::Default().IsSoundPlaying(); }
+    bool PlaySound(int nDevice, const QString &sFileName, std::function<void()> onFinished) override
+    {
+        return WidgetNotifier::Default().PlaySound(nDevice, sFileName, std::move(onFinished));
+    }
+
+    int nShown = 0;
+};
+
+DeviceNoticeCount notices;
+
+// Each run of the audio-device step looks the devices up again and so
+// overwrites the mark.
+constexpr int nDevicesUnchecked = -2;
+
+void MarkDevicesUnchecked()
+{
+    Tel().nAudioDeviceIn = nDevicesUnchecked;
+}
+
+bool DevicesChecked()
+{
+    return Tel().nAudioDeviceIn != nDevicesUnchecked;
+}
+
+// "FACT <when> <devices found: 1 or 0> <notices so far>".
+void SayDevices(const char *sWhen)
+{
+    const bool bFound = Tel().nAudioDeviceIn >= 0 && Tel().nAudioDeviceOut >= 0 && Tel().nAudioDeviceRing >= 0;
+    Say(QStringLiteral("FACT %1 %2 %3").arg(QLatin1String(sWhen)).arg(bFound ? 1 : 0).arg(notices.nShown));
+}
+
+// The caller waits for the agent's hold, resume and hang-up.
+std::vector<Step> SoundGoesInACall(std::vector<Step> vSteps, const std::function<bool()> &gone)
+{
+    vSteps.insert(vSteps.end(), {
+        {"ringing", [] { return InState(STATE_RINGING); }, [] { Click("imgTelephonyCallRingingAnswer"); }},
+        {"in-call", [] { return InState(STATE_INCALL); }, [] {}},
+        {"sound-gone", gone, MarkDevicesUnchecked},
+        {"checked-without-sound", DevicesChecked,
+         [] {
+             SayDevices("without-sound");
+             Say(QStringLiteral("FACT in-call-without-sound %1").arg(InState(STATE_INCALL) ? 1 : 0));
+             Click("imgTelephonyHold");
+         }},
+        {"held",
+         [] {
+             bool bHeld = false;
+             return Tel().bInHold && Vax->GetIsHoldByVax(0, bHeld) && bHeld;
+         },
+         [] { Click("imgTelephonyHold"); }},
+        {"resumed",
+         [] {
+             bool bHeld = true;
+             return !Tel().bInHold && InState(STATE_INCALL) && Vax->GetIsHoldByVax(0, bHeld) && !bHeld;
+         },
+         [] { Click("imgTelephonyDialHangup"); }},
+        {"hung-up", [] { return !InState(STATE_INCALL) && caller->Outcome() != QLatin1String("running"); },
+         [] { Say(QStringLiteral("FACT caller ") + caller->Outcome()); }},
+    });
+    return vSteps;
+}
+
+std::vector<Step> DeviceNoticeScript(const QString &sFolder, bool bInCall)
+{
+    const auto told = [sFolder](const char *sFile) {
+        return [sPath = QDir(sFolder).filePath(QLatin1String(sFile))] { return QFileInfo::exists(sPath); };
+    };
+    std::vector<Step> vSteps = WorkingAgent::StartTheDay([bInCall] {
+        // A sub-timer of one second fires at every tick.
+        MyMainTimer.MyControlTimer.nInvalidAudioDeviceInterval = 1;
+        MarkDevicesUnchecked();
+        if (bInCall)
+            CallWith(QStringLiteral("incoming_agent_hangs_up.xml"));
+    });
+    if (bInCall)
+        return SoundGoesInACall(std::move(vSteps), told("gone"));
+    vSteps.insert(vSteps.end(), {
+        {"checked-with-sound", DevicesChecked, [] { SayDevices("with-sound"); }},
+        {"sound-gone", told("gone"), MarkDevicesUnchecked},
+        {"checked-without-sound", DevicesChecked,
+         [] {
+             SayDevices("without-sound");
+             MarkDevicesUnchecked();
+         }},
+        {"checked-again-without-sound", DevicesChecked, [] { SayDevices("still-without-sound"); }},
+        {"sound-back", told("back"), MarkDevicesUnchecked},
+        {"checked-with-sound-back", DevicesChecked, [] { SayDevices("sound-back"); }},
+    });
+    return vSteps;
+}
+
 void StartDriving()
 {
     caller = new SippProcess(QStringLiteral(KYT_CALLS_SCENARIOS), DriverTools::FirstSippPort());
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { caller->Stop(); });
+    const QString sNoticeFolder = qEnvironmentVariable("KYT_DEVICE_NOTICE_FOLDER");
+    if (!sNoticeFolder.isEmpty()) {
+        Notifier::Install(&notices);
+        RunSteps(DeviceNoticeScript(sNoticeFolder, qEnvironmentVariableIsSet("KYT_DEVICE_NOTICE_CALL")), 50,
+                 [] { Say(QStringLiteral("STATE %1 caller ").arg(Tel().tSIPState) + caller->Outcome()); });
+        return;
+    }
     RunSteps(Script(), 50, [] {
         Say(QStringLiteral("STATE %1 caller ").arg(MyAppControl.MyTelephonyInfo.tSIPState) + caller->Outcome());
         Say(caller->Output().replace(u'\n', u' '));
