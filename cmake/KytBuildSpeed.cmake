@@ -52,7 +52,7 @@ endfunction()
 # KYT_UNITY_BUILD=OFF gives one unit per file everywhere, quicker to rebuild
 # while one file is worked on.
 option(KYT_UNITY_BUILD "Compile the sources in batches" ON)
-set(KYT_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per unity batch")
+set(KYT_UNITY_BATCH_SIZE 32 CACHE STRING "Sources per unity batch")
 set(KYT_UNITY_FOLDERS src tests)
 
 function(kyt_unity_batches target)
