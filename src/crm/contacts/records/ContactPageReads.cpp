@@ -5,8 +5,10 @@
 #include "crm/contact_view/ContactViewRecord.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QProgressBar>
 #include <QThread>
+#include <QThreadPool>
 
 #include <array>
 
@@ -23,6 +25,20 @@ struct TSlotReads {
 };
 
 std::array<TSlotReads, nContactViewSlots> vSlotReads;
+
+// The reads run on a pool the application owns: it goes with the application
+// and waits for the reads still running, so that none outlives the database
+// connections and Qt's own state when the program ends.
+QThreadPool &ReadPool()
+{
+    static QPointer<QThreadPool> pool;
+    if (!pool) {
+        pool = new QThreadPool(QCoreApplication::instance());
+        pool->setMaxThreadCount(nContactViewSlots * nReads);
+        pool->setThreadPriority(QThread::LowestPriority);
+    }
+    return *pool;
+}
 
 bool ValidSlot(int nSlot)
 {
@@ -69,7 +85,7 @@ void Run(TPageRead tRead, int nSlot, std::function<void()> read, std::function<v
     const int nGeneration = reads.nGeneration;
     ++reads.nRunning;
     ShowBusy(nSlot);
-    QThread *thread = QThread::create([=, &latest, &reads] {
+    ReadPool().start([=, &latest, &reads] {
         read();
         QMetaObject::invokeMethod(
             qApp,
@@ -85,8 +101,6 @@ void Run(TPageRead tRead, int nSlot, std::function<void()> read, std::function<v
             },
             Qt::QueuedConnection);
     });
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread->start(QThread::LowestPriority);
 }
 
 bool Busy(int nSlot)
