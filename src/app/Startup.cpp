@@ -212,8 +212,12 @@ int Run(int argc, char **argv)
     WireMainWindow(*frmPrincipal);
     SessionEnd::Watch([] { frmPrincipal->ExecQueryEndSession(); }, SessionEnd::nDefaultBoundMs);
     frmLogin = new TfrmLogin();
-    // The voice engine is needed once the working day starts, not for the login.
-    new AfterFirstPaint(frmLogin, SipAgentModule::Preload);
+    // A second start reaches this instance once the login window is up; the
+    // voice engine is needed once the working day starts, not for the login.
+    new AfterFirstPaint(frmLogin, [] {
+        frmPrincipal->ListenForHandOffs();
+        SipAgentModule::Preload();
+    });
     frmChangePass = new TfrmChangePass();
     InstallPasswordWindow(frmChangePass);
     frmUnlock = new TfrmUnlock();
@@ -235,8 +239,10 @@ int Run(int argc, char **argv)
     if (!bEndRequested) {
         frmLogin->exec();
         // A login that ended the program leaves nothing to run.
-        if (Validate && !MyAppInfo.bForceAppTerminate)
+        if (Validate && !MyAppInfo.bForceAppTerminate) {
+            frmPrincipal->ListenForHandOffs();
             app.exec();
+        }
     }
     // A read started just before the end is let finish, for at most the time
     // one connection attempt takes.
