@@ -80,6 +80,14 @@ private:
     std::function<void()> work;
 };
 
+template <typename Window>
+Window &BuiltOnFirstUse(Window *&global)
+{
+    if (!global)
+        global = new Window();
+    return *global;
+}
+
 template <typename Controller>
 void CreateInto(Controller *&global)
 {
@@ -218,17 +226,15 @@ int Run(int argc, char **argv)
         frmPrincipal->ListenForHandOffs();
         SipAgentModule::Preload();
     });
-    frmChangePass = new TfrmChangePass();
-    InstallPasswordWindow(frmChangePass);
-    frmUnlock = new TfrmUnlock();
-    frmPauseExpired = new TfrmPauseExpired();
-    SetLockWindows(ModalLockWindows(*frmUnlock, *frmPauseExpired));
+    // The small windows of the login side are built when first shown.
+    InstallPasswordWindow([] { return &BuiltOnFirstUse(frmChangePass); });
+    SetLockWindows(ModalLockWindows([]() -> TfrmUnlock & { return BuiltOnFirstUse(frmUnlock); },
+                                    []() -> TfrmPauseExpired & { return BuiltOnFirstUse(frmPauseExpired); }));
     // A supervisor's release: the main window's close-down records the logout, then the program ends.
     SetMainWindowClose([] {
         frmPrincipal->close();
         QApplication::quit();
     });
-    frmUpdate = new TfrmUpdate();
 
     frmPrincipal->hide();
     // Every widget built so far asked to be polished on the first turn of the
@@ -254,7 +260,7 @@ int Run(int argc, char **argv)
     SetLockWindows({});
     delete std::exchange(frmPauseExpired, nullptr);
     delete std::exchange(frmUnlock, nullptr);
-    InstallPasswordWindow(nullptr);
+    InstallPasswordWindow({});
     delete std::exchange(frmChangePass, nullptr);
     delete std::exchange(frmLogin, nullptr);
     delete std::exchange(frmPrincipal, nullptr);
