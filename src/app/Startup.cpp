@@ -246,6 +246,7 @@ int Run(int argc, char **argv)
         frmLogin->exec();
         // A login that ended the program leaves nothing to run.
         if (Validate && !MyAppInfo.bForceAppTerminate) {
+            // Already listening, unless the login ended before the turn after its first paint.
             frmPrincipal->ListenForHandOffs();
             app.exec();
         }
