@@ -1,9 +1,9 @@
 // Start-up of the program to its login window, offscreen: the time from
-// starting the process until its main window answers on the hand-off socket,
-// which it opens right before the login window is shown, and the processor
-// time the program spent until then (all its threads), which a busy machine
-// changes far less. Ten runs, each from a copy of the program folder with
-// settings for the development platform.
+// starting the process until it answers on the hand-off socket, which it opens
+// on the turn of its event loop right after the login window's first paint,
+// and the processor time the program spent until then (all its threads), which
+// a busy machine changes far less. Ten runs, each from a copy of the program
+// folder with settings for the development platform.
 //   bench_startup [PROGRAM_FOLDER]   default: the built one
 
 #include "BenchProgramFolder.h"
@@ -72,7 +72,7 @@ int main(int argc, char **argv)
         process.kill();
         process.waitForFinished(5000);
     }
-    std::printf("start-up to login window, offscreen: median %.1f ms, worst %.1f ms over %zu runs; "
+    std::printf("start-up to the login window's first paint, offscreen: median %.1f ms, worst %.1f ms over %zu runs; "
                 "processor time median %lld ms\n",
                 Median(times) / 1000.0, *std::max_element(times.begin(), times.end()) / 1000.0, times.size(),
                 static_cast<long long>(Median(processor)));

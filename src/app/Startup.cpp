@@ -80,6 +80,14 @@ private:
     std::function<void()> work;
 };
 
+template <typename Window>
+Window &BuiltOnFirstUse(Window *&global)
+{
+    if (!global)
+        global = new Window();
+    return *global;
+}
+
 template <typename Controller>
 void CreateInto(Controller *&global)
 {
@@ -212,19 +220,21 @@ int Run(int argc, char **argv)
     WireMainWindow(*frmPrincipal);
     SessionEnd::Watch([] { frmPrincipal->ExecQueryEndSession(); }, SessionEnd::nDefaultBoundMs);
     frmLogin = new TfrmLogin();
-    // The voice engine is needed once the working day starts, not for the login.
-    new AfterFirstPaint(frmLogin, SipAgentModule::Preload);
-    frmChangePass = new TfrmChangePass();
-    InstallPasswordWindow(frmChangePass);
-    frmUnlock = new TfrmUnlock();
-    frmPauseExpired = new TfrmPauseExpired();
-    SetLockWindows(ModalLockWindows(*frmUnlock, *frmPauseExpired));
+    // A second start reaches this instance once the login window is up; the
+    // voice engine is needed once the working day starts, not for the login.
+    new AfterFirstPaint(frmLogin, [] {
+        frmPrincipal->ListenForHandOffs();
+        SipAgentModule::Preload();
+    });
+    // The small windows of the login side are built when first shown.
+    InstallPasswordWindow([] { return &BuiltOnFirstUse(frmChangePass); });
+    SetLockWindows(ModalLockWindows([]() -> TfrmUnlock & { return BuiltOnFirstUse(frmUnlock); },
+                                    []() -> TfrmPauseExpired & { return BuiltOnFirstUse(frmPauseExpired); }));
     // A supervisor's release: the main window's close-down records the logout, then the program ends.
     SetMainWindowClose([] {
         frmPrincipal->close();
         QApplication::quit();
     });
-    frmUpdate = new TfrmUpdate();
 
     frmPrincipal->hide();
     // Every widget built so far asked to be polished on the first turn of the
@@ -235,8 +245,11 @@ int Run(int argc, char **argv)
     if (!bEndRequested) {
         frmLogin->exec();
         // A login that ended the program leaves nothing to run.
-        if (Validate && !MyAppInfo.bForceAppTerminate)
+        if (Validate && !MyAppInfo.bForceAppTerminate) {
+            // Already listening, unless the login ended before the turn after its first paint.
+            frmPrincipal->ListenForHandOffs();
             app.exec();
+        }
     }
     // A read started just before the end is let finish, for at most the time
     // one connection attempt takes.
@@ -248,7 +261,7 @@ int Run(int argc, char **argv)
     SetLockWindows({});
     delete std::exchange(frmPauseExpired, nullptr);
     delete std::exchange(frmUnlock, nullptr);
-    InstallPasswordWindow(nullptr);
+    InstallPasswordWindow({});
     delete std::exchange(frmChangePass, nullptr);
     delete std::exchange(frmLogin, nullptr);
     delete std::exchange(frmPrincipal, nullptr);

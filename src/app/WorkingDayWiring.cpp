@@ -128,10 +128,12 @@ public:
     // window, not at start-up: the day works with it from its first steps on
     // (the dial pad, the transfer lists, the window opening on it). So are
     // the contacts and leads tabs and the tickets workspace, which the day's
-    // CRM start, its stock reads and its screen pops fill.
+    // CRM start, its stock reads and its screen pops fill, and the datebook
+    // tab, whose list and toolbar badge the day's first read fills.
     void SetWindowLanguage() override
     {
         WireTelephonyTab(mainWindow);
+        BuildDatebookTab(mainWindow);
         BuildContactsTab(mainWindow);
         BuildLeadsTab(mainWindow);
         BuildTicketsWorkspace(mainWindow);

@@ -1,9 +1,12 @@
 #include "app/SingleInstance.h"
+#include "platform/os/HandOffChannel.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -213,3 +216,33 @@ TEST_F(SingleInstanceTest, HandOffOfAnotherUserIsNotHeard)
 }
 
 } // namespace
+
+// The program itself, started offscreen: a second start reaches it once its
+// login window is up.
+TEST_F(SingleInstanceTest, TheProgramAnswersASecondStartAtItsLoginWindow)
+{
+    // A copy of the built program's files, pointed at no database: the login window needs none.
+    QTemporaryDir home;
+    const QString sFiles = QFileInfo(QStringLiteral(KYT_PROGRAM)).path();
+    QDirIterator files(sFiles + QStringLiteral("/Lib"), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString sTarget = home.path() + files.next().mid(sFiles.size());
+        QDir().mkpath(QFileInfo(sTarget).path());
+        QFile::copy(files.filePath(), sTarget);
+    }
+    QFile settings(home.filePath(QStringLiteral("Lib/Config.ini")));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    settings.write("[PANEL]\nLANGUAGE=BR\n[BD]\nPROXY=127.0.0.1\nDPORT=9\n");
+    settings.close();
+    QProcessEnvironment programEnvironment = environment;
+    programEnvironment.insert(QStringLiteral("KYTAGENT_HOME"), home.path());
+    programEnvironment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess program;
+    program.setProcessEnvironment(programEnvironment);
+    program.start(QStringLiteral(KYT_PROGRAM), {});
+    const QString sSocket = desktop.filePath(QStringLiteral("QuorvelKytAgent.App"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return HandOffClient::IsListening(sSocket); }, 20000));
+    EXPECT_EQ(Run({QStringLiteral("send"), sSocket, QStringLiteral("--startapp")}), QStringList({"ANSWER 1"}));
+    program.kill();
+    program.waitForFinished(5000);
+}

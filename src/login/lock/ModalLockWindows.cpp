@@ -19,17 +19,19 @@ LockWindowResult ResultOf(int nModalResult)
 
 } // namespace
 
-LockWindows ModalLockWindows(TfrmUnlock &unlock, TfrmPauseExpired &expired)
+LockWindows ModalLockWindows(std::function<TfrmUnlock &()> unlock, std::function<TfrmPauseExpired &()> expired)
 {
     LockWindows windows;
-    windows.ShowUnlock = [&unlock] {
-        unlock.SetWindowLanguage(TValidate::GetStringResource(), LOGIN_BY_AGENT);
-        return ResultOf(unlock.exec());
+    windows.ShowUnlock = [unlock] {
+        TfrmUnlock &window = unlock();
+        window.SetWindowLanguage(TValidate::GetStringResource(), LOGIN_BY_AGENT);
+        return ResultOf(window.exec());
     };
-    windows.ShowPauseExpired = [&expired](TLockApp_OPT tReason) {
-        expired.SetWindowLanguage(TValidate::GetStringResource(), tReason);
-        return ResultOf(expired.exec());
+    windows.ShowPauseExpired = [expired](TLockApp_OPT tReason) {
+        TfrmPauseExpired &window = expired();
+        window.SetWindowLanguage(TValidate::GetStringResource(), tReason);
+        return ResultOf(window.exec());
     };
-    windows.ShowUnlockDuration = [&unlock](const QString &sDuration) { unlock.lblDurationValue->setText(sDuration); };
+    windows.ShowUnlockDuration = [unlock](const QString &sDuration) { unlock().lblDurationValue->setText(sDuration); };
     return windows;
 }

@@ -69,8 +69,11 @@ bool RunUpdate(const QString &sInstalled, UpdateKind tKind)
 
     // The published name becomes a file of this folder, never a path elsewhere.
     const QString sDestFile = sUpdateDestDirectory + QDir::cleanPath(sUpdateFileName).section(QLatin1Char('/'), -1);
-    const bool bStored = frmUpdate && frmUpdate->SetUpdate(sInstalled, MyVersaoConf[2],
-                                                           sUpdateSourceURL + sUpdateFileName, sDestFile);
+    // The window is built with the first update it shows.
+    if (!frmUpdate)
+        frmUpdate = new TfrmUpdate();
+    const bool bStored =
+        frmUpdate->SetUpdate(sInstalled, MyVersaoConf[2], sUpdateSourceURL + sUpdateFileName, sDestFile);
     if (bStored) {
         // A setup program is not run on this platform: the administrator installs the verified file.
         Log(LOG_LEVEL_VERBOSE, QStringLiteral("Setup file downloaded and verified, to be installed by the "

@@ -272,14 +272,14 @@ bool TfrmChangePass::Open(bool bForgot)
     return exec() == QDialog::Accepted;
 }
 
-void InstallPasswordWindow(TfrmChangePass *window)
+void InstallPasswordWindow(std::function<TfrmChangePass *()> window)
 {
     if (!window) {
         SetPasswordWindowOpener(nullptr);
         SetPasswordChangeWindow(nullptr);
         return;
     }
-    SetPasswordWindowOpener([window](bool bForgot) { return window->Open(bForgot); });
+    SetPasswordWindowOpener([window](bool bForgot) { return window()->Open(bForgot); });
     SetPasswordChangeWindow([] { return OpenPasswordWindow(false); });
 }
 

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QComboBox;
 class QLabel;
 class SmallWindowFrame;
@@ -86,6 +88,7 @@ private:
 
 extern TfrmChangePass *frmChangePass;
 
-// Makes the window the one that the login window's links and the login
-// sequence open; nullptr takes it away again.
-void InstallPasswordWindow(TfrmChangePass *window);
+// Makes the window that window() gives (which may build it on its first call)
+// the one that the login window's links and the login sequence open; an
+// empty function takes it away again.
+void InstallPasswordWindow(std::function<TfrmChangePass *()> window);

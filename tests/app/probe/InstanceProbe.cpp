@@ -81,6 +81,7 @@ int RunAgent(QApplication &app, InstanceLock &title, bool bDial)
         if (!TUtil::ProcessParam(sParam))
             Say(QStringLiteral("REFUSED ") + sParam);
     });
+    window.ListenForHandOffs();
     const TAppStartByParams &start = MyAppStartByParams;
     if (start.bStartByParams)
         Say(QStringLiteral("LOGIN %1 %2 %3").arg(start.sUsernameParam, start.sPasswordParam).arg(start.nProxyParam));

@@ -211,7 +211,8 @@ TEST_F(LockWindowsTest, PauseCodeThatIsNoNumberOnlyLogs)
 TEST_F(LockWindowsTest, ModalWindowsGiveTheLockItsResultInTheAgentsLanguage)
 {
     nLanguage = 2;
-    const LockWindows windows = ModalLockWindows(*unlock, *expired);
+    const LockWindows windows = ModalLockWindows([this]() -> TfrmUnlock & { return *unlock; },
+                                                 [this]() -> TfrmPauseExpired & { return *expired; });
     // Each modal loop is driven from inside and stopped by force should the drive fail.
     const auto drive = [](QDialog &window, std::function<void()> act) {
         QTimer::singleShot(0, &window, std::move(act));

@@ -200,7 +200,7 @@ TEST_F(PasswordChangeTest, LinksAndTheLoginOpenTheWindowOnTheChosenHost)
     EXPECT_EQ(MyConfigInfo.sDatabaseIPDefault, QStringLiteral("127.0.0.1"));
 
     // The login's own demand for a new password goes to the same window, in a change.
-    InstallPasswordWindow(window.get());
+    InstallPasswordWindow([this] { return window.get(); });
     SetPasswordWindowOpener([this](bool bForgot) {
         vOpened.append(bForgot);
         return false;

@@ -278,7 +278,8 @@ TEST_F(ServerCommandStateTest, RestrictiveUnpauseReleasesTheWaitingLockWithoutCl
     TfrmUnlock unlock;
     TfrmPauseExpired expired;
     frmPauseExpired = &expired;
-    SetLockWindows(ModalLockWindows(unlock, expired));
+    SetLockWindows(ModalLockWindows([&unlock]() -> TfrmUnlock & { return unlock; },
+                                    [&expired]() -> TfrmPauseExpired & { return expired; }));
     QWidget mainWindow;
     TPauseWidgets widgets;
     widgets.frmPrincipal = &mainWindow;

@@ -146,6 +146,9 @@ private:
 DatebookTab *CurrentDatebookTab();
 void SetCurrentDatebookTab(DatebookTab *tab);
 
-// Builds the tab on the main window's datebook page and connects its
-// opening, layout and keys to the window.
-DatebookTab *InstallDatebookTab(TfrmPrincipal &window);
+// Connects the datebook's opening, layout and keys to the window; each finds
+// the tab when called and does nothing before it is built.
+void InstallDatebookTab(TfrmPrincipal &window);
+// Builds the tab on the main window's datebook page once (the first working
+// day does, as it dresses the window) and returns it; null without the page.
+DatebookTab *BuildDatebookTab(TfrmPrincipal &window);

@@ -11,8 +11,10 @@
 #include <QLayout>
 #include <QToolBar>
 
-DatebookTab *InstallDatebookTab(TfrmPrincipal &window)
+DatebookTab *BuildDatebookTab(TfrmPrincipal &window)
 {
+    if (DatebookTab *tab = CurrentDatebookTab())
+        return tab;
     auto *page = window.pgcMain->findChild<QWidget *>(QStringLiteral("tabDatebook"));
     if (!page)
         return nullptr;
@@ -20,6 +22,11 @@ DatebookTab *InstallDatebookTab(TfrmPrincipal &window)
     // The page sits under the toolbar (its page row hides there): the tab starts below it.
     page->layout()->setContentsMargins(0, window.tbrMain->height(), 0, 0);
     SetCurrentDatebookTab(tab);
+    return tab;
+}
+
+void InstallDatebookTab(TfrmPrincipal &window)
+{
     if (window.navigation)
         window.navigation->SetModuleOpener(MODULE_DATEBOOK,
                                            [&window] { DatebookTabHandlers::imgCmdDatebookClick(window); });
@@ -28,6 +35,8 @@ DatebookTab *InstallDatebookTab(TfrmPrincipal &window)
             AppointmentViewHandlers::imgDatebookDatebookListTabControlClick(nTab);
         };
     if (window.windowLayout)
-        window.windowLayout->SetPageLayout(QStringLiteral("tabDatebook"), [tab] { DatebookTabHandlers::LayOutTab(*tab); });
-    return tab;
+        window.windowLayout->SetPageLayout(QStringLiteral("tabDatebook"), [] {
+            if (DatebookTab *tab = CurrentDatebookTab())
+                DatebookTabHandlers::LayOutTab(*tab);
+        });
 }

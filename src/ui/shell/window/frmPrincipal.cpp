@@ -78,18 +78,21 @@ TfrmPrincipal::TfrmPrincipal(std::function<void(const QString &)> processParam, 
     setWindowTitle(Tr(untTranslate::PROGRAM_TITLE));
     BuildWindow();
 
-    // A second start finds this window by its class name.
     handOffServer = new HandOffServer(
         [this](quint32 nMessage, quint32 nMarker, const QByteArray &block) -> qint32 {
             // Any other message, such as the notice after a hand-off, gets no handling of its own.
             return nMessage == nMessageCopyData ? WMCopyData(nMarker, block) : 0;
         },
         this);
-    const QString sSocketPath = InstanceIdentity::MainWindowSocketPath();
-    if (!sSocketPath.isEmpty())
-        handOffServer->Listen(sSocketPath);
 
     FormCreate();
+}
+
+void TfrmPrincipal::ListenForHandOffs()
+{
+    const QString sSocketPath = InstanceIdentity::MainWindowSocketPath();
+    if (!sSocketPath.isEmpty() && HandOffPath().isEmpty())
+        handOffServer->Listen(sSocketPath);
 }
 
 TfrmPrincipal::~TfrmPrincipal() = default;

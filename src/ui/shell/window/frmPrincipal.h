@@ -71,8 +71,11 @@ public:
 
     void tryPrincipalDblClick();
 
+    // Opens the socket on which a second start finds this window and hands
+    // it its command line; once is enough, later calls change nothing.
+    void ListenForHandOffs();
     // Path of the socket on which a second start reaches this window (empty
-    // when it could not listen).
+    // before it listens or when it could not).
     QString HandOffPath() const;
 
     QSystemTrayIcon *tryPrincipal = nullptr;
