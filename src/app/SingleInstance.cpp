@@ -10,6 +10,19 @@
 
 namespace SingleInstance {
 
+HandOffServer *ListenForLaterStarts(std::function<qint32(quint32 nMarker, const QByteArray &block)> handOff,
+                                    QObject *parent)
+{
+    auto *server = new HandOffServer(
+        [handOff = std::move(handOff)](quint32 nMessage, quint32 nMarker, const QByteArray &block) -> qint32 {
+            return nMessage == nMessageCopyData ? handOff(nMarker, block) : 0;
+        },
+        parent);
+    if (const QString sSocketPath = InstanceIdentity::MainWindowSocketPath(); !sSocketPath.isEmpty())
+        server->Listen(sSocketPath);
+    return server;
+}
+
 QString FindRunningInstanceWindow()
 {
     const QString sPath = InstanceIdentity::MainWindowSocketPath();

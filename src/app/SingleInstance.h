@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class HandOffServer;
 class InstanceLock;
+class QObject;
 
 // The single-instance test that runs before anything else of a start.
 namespace SingleInstance {
@@ -19,6 +24,13 @@ enum class TStartDecision {
 // program's title for the rest of its run. A lock that cannot be set up at all
 // is an error of its own, never taken for another instance.
 TStartDecision Run(const QStringList &params, InstanceLock &titleLock);
+
+// Opens the socket on which a later start finds this instance and hands it
+// its command line: handOff answers each hand-off (1 taken, 0 refused); any
+// other message, such as the notice after a hand-off, is answered 0. The
+// server goes with parent.
+HandOffServer *ListenForLaterStarts(std::function<qint32(quint32 nMarker, const QByteArray &block)> handOff,
+                                    QObject *parent);
 
 // The running main window's socket path when an instance listens, else empty.
 QString FindRunningInstanceWindow();

@@ -17,6 +17,7 @@
 #include "core/util/ThemeColours.h"
 #include "core/records/Translate.h"
 #include "core/util/Util.h"
+#include "core/util/machine/CommandLinePassword.h"
 #include "core/validate/Validate.h"
 #include "core/records/Variables.h"
 #include "crm/ValidateCRM.h"
@@ -26,14 +27,18 @@
 #include "login/lock/ModalLockWindows.h"
 #include "login/lock/SupervisorRelease.h"
 #include "login/password/frmChangePass.h"
+#include "login/login/LoginSeams.h"
 #include "login/login/frmLogin.h"
 #include "login/pause/frmPauseExpired.h"
 #include "login/lock/frmUnlock.h"
 #include "login/login/frmUpdate.h"
 #include "telephony/settings/frmConfiguration.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
+#include "platform/os/HandOffChannel.h"
 #include "platform/os/InstanceLock.h"
 #include "platform/sip/SipAgentModule.h"
+#include "platform/ui/FontConfigurationPreload.h"
+#include "platform/ui/SkinManager.h"
 #include "telephony/commands/ServerCommandChannel.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "ui/shell/window/frmPrincipal.h"
@@ -79,6 +84,30 @@ public:
 private:
     std::function<void()> work;
 };
+
+// The socket on which a later start finds this instance.
+HandOffServer *handOffs = nullptr;
+
+TfrmPrincipal &MainWindow()
+{
+    if (!frmPrincipal) {
+        frmPrincipal = new TfrmPrincipal([](const QString &sParam) { TUtil::ProcessParam(sParam); });
+        WireMainWindow(*frmPrincipal);
+        frmPrincipal->hide();
+        // Every widget built asks to be polished on the next turn of the event
+        // loop, which with the skin's style sheet costs tens of megabytes while
+        // the window stays hidden; it is polished anyway when first shown.
+        QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
+    }
+    return *frmPrincipal;
+}
+
+void ListenForHandOffs()
+{
+    if (!handOffs)
+        handOffs = SingleInstance::ListenForLaterStarts(
+            [](quint32 nMarker, const QByteArray &block) { return MainWindow().WMCopyData(nMarker, block); }, qApp);
+}
 
 template <typename Window>
 Window &BuiltOnFirstUse(Window *&global)
@@ -184,6 +213,7 @@ void WireMainWindow(TfrmPrincipal &window)
 
 int Run(int argc, char **argv)
 {
+    FontConfigurationPreload fonts;
     WebEngineBrowser::Install();
     KytApplication app(argc, argv);
     const QStringList params = QCoreApplication::arguments().mid(1);
@@ -216,15 +246,23 @@ int Run(int argc, char **argv)
         bEndRequested = true;
     CreateModuleControllers(ModuleControllerSteps());
 
-    frmPrincipal = new TfrmPrincipal([](const QString &sParam) { TUtil::ProcessParam(sParam); });
-    WireMainWindow(*frmPrincipal);
-    SessionEnd::Watch([] { frmPrincipal->ExecQueryEndSession(); }, SessionEnd::nDefaultBoundMs);
+    // The start's own command line: the automatic login, or a number to call.
+    for (const QString &sParam : CommandLinePassword::Resolve(params))
+        TUtil::ProcessParam(sParam);
+    SkinManager::Activate(TValidate::GetSkinDirectory(), TValidate::GetSkin());
+    SessionEnd::Watch([] { MainWindow().ExecQueryEndSession(); }, SessionEnd::nDefaultBoundMs);
+    // The main window is built once the login window is up, or when a login
+    // gets there first.
+    SetMainWindowBuild([] { MainWindow(); });
+    fonts.Join();
     frmLogin = new TfrmLogin();
     // A second start reaches this instance once the login window is up; the
-    // voice engine is needed once the working day starts, not for the login.
+    // voice engine and the main window are needed once the working day
+    // starts, not for the login.
     new AfterFirstPaint(frmLogin, [] {
-        frmPrincipal->ListenForHandOffs();
+        ListenForHandOffs();
         SipAgentModule::Preload();
+        QTimer::singleShot(0, frmLogin, [] { MainWindow(); });
     });
     // The small windows of the login side are built when first shown.
     InstallPasswordWindow([] { return &BuiltOnFirstUse(frmChangePass); });
@@ -232,22 +270,16 @@ int Run(int argc, char **argv)
                                     []() -> TfrmPauseExpired & { return BuiltOnFirstUse(frmPauseExpired); }));
     // A supervisor's release: the main window's close-down records the logout, then the program ends.
     SetMainWindowClose([] {
-        frmPrincipal->close();
+        MainWindow().close();
         QApplication::quit();
     });
 
-    frmPrincipal->hide();
-    // Every widget built so far asked to be polished on the first turn of the
-    // event loop, which with the skin's style sheet costs tens of megabytes and
-    // comes before the login window's first paint. A window is polished anyway
-    // when it is first shown (the main window when the login measures it).
-    QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
     if (!bEndRequested) {
         frmLogin->exec();
         // A login that ended the program leaves nothing to run.
         if (Validate && !MyAppInfo.bForceAppTerminate) {
             // Already listening, unless the login ended before the turn after its first paint.
-            frmPrincipal->ListenForHandOffs();
+            ListenForHandOffs();
             app.exec();
         }
     }
@@ -255,6 +287,9 @@ int Run(int argc, char **argv)
     // one connection attempt takes.
     WaitForQueryThreads(nEndingReadWaitMs);
 
+    // No hand-off reaches the windows as they go.
+    delete std::exchange(handOffs, nullptr);
+    SetMainWindowBuild(nullptr);
     delete std::exchange(frmConfiguration, nullptr);
     delete std::exchange(frmUpdate, nullptr);
     SetMainWindowClose(nullptr);

@@ -1,6 +1,7 @@
 // The program's start loads only what the login window needs: the voice
 // engine, Qt Charts and Qt WebEngine are modules beside the program, loaded
-// when first used, so neither the program nor a library it links needs them.
+// when first used, so neither the program nor a library it links needs them;
+// the password hashes use Qt's own key derivation, not libcrypto.
 
 #include <QFileInfo>
 #include <QProcess>
@@ -15,7 +16,7 @@ TEST(ProgramLibrariesTest, TheProgramLoadsNeitherTheVoiceEngineNorQtChartsNorQtW
     const QString sLibraries = QString::fromLocal8Bit(ldd.readAllStandardOutput());
     ASSERT_TRUE(sLibraries.contains(QStringLiteral("libQt6Widgets"))) << sLibraries.toStdString();
     for (const char *sLibrary : {"liblinphone", "libmediastreamer", "libbellesip", "libavcodec", "libQt6Charts",
-                                 "libQt6WebEngine"})
+                                 "libQt6WebEngine", "libcrypto"})
         EXPECT_FALSE(sLibraries.contains(QString::fromLatin1(sLibrary))) << sLibrary;
     // The modules themselves lie beside the program.
     for (const char *sModule : {"kyt_sip_agent.so", "kyt_leads_charts.so"})

@@ -16,6 +16,7 @@ const QString sLoginSender = QStringLiteral("TValidate.Login");
 
 std::function<bool()> passwordChangeWindow;
 std::function<void()> programEndRequest;
+std::function<void()> mainWindowBuild;
 
 void RequestApplicationEnd()
 {
@@ -35,7 +36,18 @@ void SetProgramEndRequest(std::function<void()> request)
     programEndRequest = std::move(request);
 }
 
+void SetMainWindowBuild(std::function<void()> build)
+{
+    mainWindowBuild = std::move(build);
+}
+
 namespace LoginFlow {
+
+void BuildMainWindow()
+{
+    if (mainWindowBuild)
+        mainWindowBuild();
+}
 
 void Log(int nLevel, const QString &sText)
 {

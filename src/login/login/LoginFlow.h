@@ -23,6 +23,8 @@ void StopAndEnd(const QString &sMessage, int nKind);
 void StopAndEnd(const QString &sMessage);
 // The main window made invisible and the application asked to end.
 void EndProgram();
+// The program's main window built, if it is not yet (see SetMainWindowBuild).
+void BuildMainWindow();
 // Shows or hides the login window (each failure ignored).
 void ShowLoginWindow(bool bVisible);
 // Opens the installed password window; true when the password was changed.

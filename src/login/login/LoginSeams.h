@@ -13,3 +13,9 @@ void SetPasswordChangeWindow(std::function<bool()> window);
 // default asks the application to quit and marks the end as forced, so that
 // the start-up does not run the message loop again; nullptr restores it.
 void SetProgramEndRequest(std::function<void()> request);
+
+// Builds the program's main window when it is not built yet. The program
+// builds it once the login window is up; a login that starts before that
+// (an automatic one, say) has it built first, since the steps after the
+// authentication fill that window. Nothing while none is installed.
+void SetMainWindowBuild(std::function<void()> build);

@@ -66,6 +66,7 @@ bool RunLogin(QString sLoginUser, const QString &sLoginPassword, const QString &
                                  QStringLiteral(" time(s)) using User Name: ") + sLoginUser +
                                  QStringLiteral(" and Password: protected"));
     LoginFlow::Progress(PROGRESS_START);
+    LoginFlow::BuildMainWindow();
     sLoginUser = sLoginUser.trimmed().toLower();
     Log(LOG_LEVEL_INTENSIVE, QStringLiteral("Formated sLoginUser, now we have: ") + sLoginUser);
     MyComposedMessage.nMsgPos = 0;

@@ -5,9 +5,10 @@
 //   start <params...>  runs a start's single-instance test
 //   send <socket> <params...>  one hand-off to a socket, printing the answer
 //   listen <folder>    listens in an arbitrary folder, like "running"
-//   agent [dial] [params...]  the program's own main window, with click-to-call
-//                      allowed and telephony on, printing what reaches the
-//                      agent; with "dial" the telephony takes click-to-calls
+//   agent [dial] [params...]  the program's own main window and hand-off
+//                      socket, with click-to-call allowed and telephony on,
+//                      printing what reaches the agent; with "dial" the
+//                      telephony takes click-to-calls
 
 #include "app/SingleInstance.h"
 #include "core/records/InstanceIdentity.h"
@@ -17,6 +18,7 @@
 #include "core/records/Variables.h"
 #include "core/util/ClickToCall.h"
 #include "core/util/Util.h"
+#include "core/util/machine/CommandLinePassword.h"
 #include "support/RecordingNotifier.h"
 #include "ui/shell/window/frmPrincipal.h"
 
@@ -76,12 +78,17 @@ int RunAgent(QApplication &app, InstanceLock &title, bool bDial)
             Say(QStringLiteral("DIAL ") + sNumber);
             return true;
         });
-    // The main window reads this program's own command line as it is created.
-    TfrmPrincipal window([](const QString &sParam) {
+    const auto process = [](const QString &sParam) {
         if (!TUtil::ProcessParam(sParam))
             Say(QStringLiteral("REFUSED ") + sParam);
-    });
-    window.ListenForHandOffs();
+    };
+    // As the program does: its own command line first, then the window that
+    // takes a later start's.
+    for (const QString &sParam : CommandLinePassword::Resolve(QCoreApplication::arguments().mid(1)))
+        process(sParam);
+    TfrmPrincipal window(process);
+    SingleInstance::ListenForLaterStarts(
+        [&window](quint32 nMarker, const QByteArray &block) { return window.WMCopyData(nMarker, block); }, &window);
     const TAppStartByParams &start = MyAppStartByParams;
     if (start.bStartByParams)
         Say(QStringLiteral("LOGIN %1 %2 %3").arg(start.sUsernameParam, start.sPasswordParam).arg(start.nProxyParam));

@@ -3,18 +3,15 @@
 #include "platform/audio/AudioPlayer.h"
 
 #include "core/log/AppMessage.h"
-#include "core/util/machine/CommandLinePassword.h"
 #include "core/util/Guard.h"
 #include "login/workingday/WorkingDayBegun.h"
 #include "core/records/InstanceIdentity.h"
+#include "platform/os/HandOffMessage.h"
 #include "core/records/Translate.h"
 #include "core/validate/Validate.h"
 #include "core/records/Variables.h"
-#include "platform/os/HandOffChannel.h"
-#include "platform/os/HandOffMessage.h"
 #include "platform/ui/Notifier.h"
 #include "platform/ui/PlainText.h"
-#include "platform/ui/SkinManager.h"
 #include "platform/ui/WidgetNotifier.h"
 #include "platform/ui/PageControl.h"
 #include "ui/shell/layout/AgentBox.h"
@@ -77,22 +74,7 @@ TfrmPrincipal::TfrmPrincipal(std::function<void(const QString &)> processParam, 
     setObjectName(QStringLiteral("frmPrincipal"));
     setWindowTitle(Tr(untTranslate::PROGRAM_TITLE));
     BuildWindow();
-
-    handOffServer = new HandOffServer(
-        [this](quint32 nMessage, quint32 nMarker, const QByteArray &block) -> qint32 {
-            // Any other message, such as the notice after a hand-off, gets no handling of its own.
-            return nMessage == nMessageCopyData ? WMCopyData(nMarker, block) : 0;
-        },
-        this);
-
     FormCreate();
-}
-
-void TfrmPrincipal::ListenForHandOffs()
-{
-    const QString sSocketPath = InstanceIdentity::MainWindowSocketPath();
-    if (!sSocketPath.isEmpty() && HandOffPath().isEmpty())
-        handOffServer->Listen(sSocketPath);
 }
 
 TfrmPrincipal::~TfrmPrincipal() = default;
@@ -196,7 +178,6 @@ void TfrmPrincipal::FormCreate()
                     move(shown->availableGeometry().center() - rect().center());
                 MyWindowComponentInfo.bIsMaximized = false;
                 MyWindowComponentInfo.bCanClose = false;
-                SkinManager::Activate(TValidate::GetSkinDirectory(), TValidate::GetSkin());
                 TValidate::SetWindowCustomImages(this);
                 tryPrincipal->setIcon(windowIcon().isNull() ? QApplication::windowIcon() : windowIcon());
                 tryPrincipal->setToolTip(windowTitle());
@@ -204,9 +185,6 @@ void TfrmPrincipal::FormCreate()
                     tryPrincipal->show();
                 WidgetNotifier::Default().SetTrayIcon(tryPrincipal);
                 WidgetNotifier::Default().SetAudioPlayer(wavPlayAudio);
-                const QStringList arguments = CommandLinePassword::Resolve(QCoreApplication::arguments().mid(1));
-                for (const QString &sParam : arguments)
-                    ProcessParam(sParam);
                 return true;
             });
 }
@@ -405,11 +383,6 @@ void TfrmPrincipal::tryPrincipalDblClick()
                 forward->raise();
                 return true;
             });
-}
-
-QString TfrmPrincipal::HandOffPath() const
-{
-    return handOffServer->ServerPath();
 }
 
 #include "moc_frmPrincipal.cpp"

@@ -9,7 +9,6 @@
 
 class DynamicPanelClosers;
 class FaqPage;
-class HandOffServer;
 class MainTimer;
 class OneSecondTimer;
 class ModuleButtons;
@@ -25,8 +24,8 @@ class WindowLayout;
 class QSystemTrayIcon;
 class QTimer;
 
-// The main window: every module lives in it. Created hidden at start-up; the
-// login shows it.
+// The main window: every module lives in it. Created hidden once the login
+// window is up; the login shows it.
 class TfrmPrincipal : public QMainWindow
 {
     Q_OBJECT
@@ -46,8 +45,8 @@ public:
         std::function<void()> FreeModuleControllers;
     };
 
-    // processParam takes each parameter of this program's command line (at
-    // creation) and of a second start's (at the hand-off), one by one in order.
+    // processParam takes each parameter of a second start's command line (at
+    // the hand-off), one by one in order.
     explicit TfrmPrincipal(std::function<void(const QString &)> processParam, QWidget *parent = nullptr);
     ~TfrmPrincipal() override;
 
@@ -70,13 +69,6 @@ public:
     void FormCloseQuery(bool &bCanClose);
 
     void tryPrincipalDblClick();
-
-    // Opens the socket on which a second start finds this window and hands
-    // it its command line; once is enough, later calls change nothing.
-    void ListenForHandOffs();
-    // Path of the socket on which a second start reaches this window (empty
-    // before it listens or when it could not).
-    QString HandOffPath() const;
 
     QSystemTrayIcon *tryPrincipal = nullptr;
     AudioPlayer *wavPlayAudio = nullptr;
@@ -114,7 +106,6 @@ private:
     void WaitProcessingEvents(int nSteps);
 
     std::function<void(const QString &)> ProcessParam;
-    HandOffServer *handOffServer = nullptr;
     std::unique_ptr<BusyBars> busyBars;
     std::unique_ptr<MainTimer> mainTimer;
     std::unique_ptr<OneSecondTimer> oneSecondTimer;

@@ -1,0 +1,11 @@
+#include "platform/ui/FontConfigurationPreload.h"
+
+#include <fontconfig/fontconfig.h>
+
+FontConfigurationPreload::FontConfigurationPreload() : reader([] { FcInit(); }) {}
+
+void FontConfigurationPreload::Join()
+{
+    if (reader.joinable())
+        reader.join();
+}
