@@ -3,6 +3,7 @@
 
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
+#include "login/login/LoginSeams.h"
 #include "login/login/TokenLogins.h"
 #include "login/DemoAgentLogin.h"
 
@@ -51,6 +52,23 @@ TEST_F(LoginTest, EmptyFieldsAndUnknownUsersStopBeforeAnythingIsRead)
     EXPECT_TRUE(LogLinesWith(QStringLiteral("Trying to Check Database Connection")).isEmpty());
     EXPECT_FALSE(Login(QStringLiteral("ninguem"), sDemoPassword));
     EXPECT_EQ(Boxes().value(1), QStringLiteral("1039 - Login Inválido.\rTente Novamente."));
+}
+
+// The program builds its main window once the login window is up; a login
+// that starts before that has it built first, since the day's start fills it.
+TEST_F(LoginTest, ALoginHasTheMainWindowBuiltBeforeItReadsAnything)
+{
+    int nBuilds = 0;
+    bool bReadBeforeBuild = false;
+    SetMainWindowBuild([&] {
+        ++nBuilds;
+        bReadBeforeBuild = !LogLinesWith(QStringLiteral("Trying to Check Database Connection")).isEmpty();
+    });
+    EXPECT_TRUE(Login(QStringLiteral("agente1"), sDemoPassword));
+    SetMainWindowBuild(nullptr);
+    EXPECT_EQ(nBuilds, 1);
+    EXPECT_FALSE(bReadBeforeBuild);
+    EXPECT_FALSE(LogLinesWith(QStringLiteral("Trying to Check Database Connection")).isEmpty());
 }
 
 struct RefusalCase {
