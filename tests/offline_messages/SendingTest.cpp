@@ -1,7 +1,10 @@
 // Writing a message: the address fields, the files of a tab, the UID, the
 // procedure's values and the order of Send's checks.
 
+#include "core/log/LogRings.h"
+#include "core/log/Logger.h"
 #include "core/records/Enumerations.h"
+#include "core/records/Variables.h"
 #include "offline_messages/views/AddressList.h"
 #include "offline_messages/views/ComposeCheck.h"
 #include "offline_messages/views/ComposeFiles.h"
@@ -9,8 +12,11 @@
 #include "offline_messages/views/SendTexts.h"
 #include "offline_messages/views/SendUid.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -18,6 +24,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace {
 
@@ -129,6 +137,52 @@ TEST(AddressList, OversizedFieldsAreRefused)
         << "a 2 KB address";
     EXPECT_FALSE(AddressList::Parse(QString(65, u'a') + QStringLiteral("@b.example"), vAddresses));
     EXPECT_TRUE(AddressList::Parse(QString(64, u'a') + QStringLiteral("@b.example"), vAddresses));
+}
+
+// The module that reads the lists is looked for beside the program first. This
+// test runs its own program again from a folder where a file that is no
+// module lies there, and that run checks what the agent gets.
+TEST(AddressList, WithoutItsModuleEveryAddressIsRefusedAndWhyIsLoggedOnce)
+{
+    const char *sBrokenModule = "KYT_TEST_BROKEN_MAIL_MODULE";
+    if (qEnvironmentVariableIsEmpty(sBrokenModule)) {
+        const QString sProgram = QCoreApplication::applicationFilePath();
+        QTemporaryDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/no-mail-module-XXXXXX"));
+        ASSERT_TRUE(folder.isValid());
+        const QString sCopy = folder.filePath(QFileInfo(sProgram).fileName());
+        ASSERT_TRUE(::link(QFile::encodeName(sProgram).constData(), QFile::encodeName(sCopy).constData()) == 0 ||
+                    QFile::copy(sProgram, sCopy));
+        QFile module(folder.filePath(QStringLiteral("kyt_mail_addresses.so")));
+        ASSERT_TRUE(module.open(QIODevice::WriteOnly));
+        module.write("not a module");
+        module.close();
+        QProcess run;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(sBrokenModule), QStringLiteral("1"));
+        run.setProcessEnvironment(environment);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(sCopy, {QStringLiteral("--gtest_filter=AddressList.WithoutItsModuleEveryAddressIsRefusedAndWhyIsLoggedOnce")});
+        ASSERT_TRUE(run.waitForFinished(60000));
+        const QString sOutput = QString::fromLocal8Bit(run.readAll());
+        EXPECT_EQ(run.exitCode(), 0) << sOutput.toStdString();
+        EXPECT_TRUE(sOutput.contains(QStringLiteral("[  PASSED  ] 1 test"))) << sOutput.toStdString();
+        return;
+    }
+    MyAppInfo.bIsRunning = true;
+    MyConfigInfo.nLogVerbose = 1;
+    ASSERT_TRUE(OpenLogRings());
+    QStringList vAddresses;
+    for (const char *sField : {"a@b.example", "Ana <ana@b.example>; c@d.example", "Equipe: a@b.example;"}) {
+        EXPECT_FALSE(AddressList::Parse(QString::fromUtf8(sField), vAddresses)) << sField;
+        EXPECT_TRUE(vAddresses.isEmpty()) << sField;
+    }
+    EXPECT_TRUE(AddressList::Parse(QStringLiteral(" ; "), vAddresses)) << "a blank field holds no address to refuse";
+    std::vector<QString> vLines;
+    MyLogFifo[LOG_TYPE_VALIDATE].TakeAll(vLines);
+    ASSERT_EQ(vLines.size(), 1u);
+    EXPECT_TRUE(vLines.front().contains(
+        QStringLiteral("WARNING[001] TValidateOfflineMessage.AddressList: The address lists' module could not be loaded: ")))
+        << vLines.front().toStdString();
 }
 
 TEST(ComposeFiles, AddRemoveAndForwardedFilesKeepTheirOrderAndIds)

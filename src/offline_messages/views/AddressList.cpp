@@ -1,5 +1,6 @@
 #include "offline_messages/views/AddressList.h"
 
+#include "core/log/Logger.h"
 #include "platform/mail/MailboxList.h"
 
 namespace {
@@ -108,6 +109,20 @@ qsizetype FirstMailbox(const QString &sList)
     return n;
 }
 
+// GMime's module, loaded with the first list read; without it (logged once)
+// every address is refused, never taken unchecked.
+bool MailboxesReadable()
+{
+    static const bool bReadable = [] {
+        const QString sError = MailboxList::ModuleError();
+        if (!sError.isEmpty())
+            WriteLog(QStringLiteral("TValidateOfflineMessage.AddressList"), LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING,
+                     QStringLiteral("The address lists' module could not be loaded: ") + sError);
+        return sError.isEmpty();
+    }();
+    return bReadable;
+}
+
 } // namespace
 
 namespace AddressList {
@@ -121,6 +136,8 @@ bool Parse(const QString &sField, QStringList &vAddresses)
     const qsizetype nFirst = FirstMailbox(sList);
     if (nFirst == sList.size())
         return true;
+    if (!MailboxesReadable())
+        return false;
     const std::optional<QStringList> vParsed = MailboxList::Addresses(sList.mid(nFirst));
     if (!vParsed || vParsed->size() > nMaxAddresses)
         return false;

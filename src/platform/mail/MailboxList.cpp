@@ -1,42 +1,26 @@
 #include "platform/mail/MailboxList.h"
 
-#include <gmime/gmime.h>
-
-#include <memory>
-#include <mutex>
+#include "platform/mail/MailboxesEntry.h"
+#include "platform/os/ProgramModule.h"
 
 namespace {
 
-void StartGMime()
-{
-    static std::once_flag started;
-    std::call_once(started, [] { g_mime_init(); });
-}
-
-struct ObjectUnref {
-    void operator()(gpointer object) const { g_object_unref(object); }
-};
-struct OptionsFree {
-    void operator()(GMimeParserOptions *options) const { g_mime_parser_options_free(options); }
+struct TModule {
+    decltype(&KytMailboxAddresses) addresses = nullptr;
+    QString sError;
 };
 
-// GMime reads past what it cannot parse and reports it here.
-void NoteSkipped(gint64, GMimeParserWarning, const gchar *, gpointer bSkipped)
+// Loaded once, by whichever thread reads the first list.
+const TModule &Module()
 {
-    *static_cast<bool *>(bSkipped) = true;
-}
-
-void Collect(InternetAddressList *list, QStringList &vAddresses)
-{
-    const int nCount = internet_address_list_length(list);
-    for (int n = 0; n < nCount; ++n) {
-        InternetAddress *address = internet_address_list_get_address(list, n);
-        if (INTERNET_ADDRESS_IS_GROUP(address))
-            Collect(internet_address_group_get_members(INTERNET_ADDRESS_GROUP(address)), vAddresses);
-        else
-            vAddresses.append(QString::fromUtf8(
-                internet_address_mailbox_get_idn_addr(INTERNET_ADDRESS_MAILBOX(address))));
-    }
+    static const TModule module = [] {
+        TModule loaded;
+        loaded.addresses = reinterpret_cast<decltype(&KytMailboxAddresses)>(ProgramModule::Entry(
+            ProgramModule::Path(KYT_MAIL_ADDRESSES_NAME, KYT_MAIL_ADDRESSES_BUILT), "KytMailboxAddresses",
+            loaded.sError));
+        return loaded;
+    }();
+    return module;
 }
 
 } // namespace
@@ -45,24 +29,15 @@ namespace MailboxList {
 
 std::optional<QStringList> Addresses(const QString &sList)
 {
-    if (sList.contains(QChar(0)))
-        return std::nullopt;
-    if (sList.trimmed().isEmpty())
-        return QStringList();
-    StartGMime();
-    bool bSkipped = false;
-    const std::unique_ptr<GMimeParserOptions, OptionsFree> options(g_mime_parser_options_new());
-    g_mime_parser_options_set_address_compliance_mode(options.get(), GMIME_RFC_COMPLIANCE_STRICT);
-    g_mime_parser_options_set_allow_addresses_without_domain(options.get(), FALSE);
-    g_mime_parser_options_set_warning_callback(options.get(), NoteSkipped, &bSkipped);
-    const QByteArray utf8 = sList.toUtf8();
-    const std::unique_ptr<InternetAddressList, ObjectUnref> list(
-        internet_address_list_parse(options.get(), utf8.constData()));
-    if (!list || bSkipped)
-        return std::nullopt;
     QStringList vAddresses;
-    Collect(list.get(), vAddresses);
+    if (!Module().addresses || !Module().addresses(sList, vAddresses))
+        return std::nullopt;
     return vAddresses;
+}
+
+QString ModuleError()
+{
+    return Module().sError;
 }
 
 } // namespace MailboxList
