@@ -3,10 +3,9 @@
 #include <QObject>
 #include <QString>
 
-class QSoundEffect;
-
 // Plays one sound file (PCM WAV, as the program's sounds are) at a time on a
-// chosen output device, in the background.
+// chosen output device, in the background, through the sound module, which
+// the first sound loads (see SoundModule.h).
 class AudioPlayer : public QObject
 {
     Q_OBJECT
@@ -18,7 +17,8 @@ public:
     bool IsPlaying() const;
     // Starts the file on output device nDevice (an index into the machine's
     // outputs; any other number means the default output). False when the
-    // machine has no output device or the file cannot be opened; Finished()
+    // machine has no output device, the file cannot be opened or the sound
+    // module cannot be loaded; Finished()
     // follows every true answer once the sound has ended or failed.
     bool Play(int nDevice, const QString &sFileName);
 
@@ -37,6 +37,7 @@ signals:
 private:
     void End();
 
-    QSoundEffect *effect = nullptr;
+    // The sound playing; null once it has ended.
+    QObject *sound = nullptr;
     bool bPlaying = false;
 };
