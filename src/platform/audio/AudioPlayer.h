@@ -18,8 +18,8 @@ public:
     // Starts the file on output device nDevice (an index into the machine's
     // outputs; any other number means the default output). False when the
     // machine has no output device, the file cannot be opened or the sound
-    // module cannot be loaded; Finished()
-    // follows every true answer once the sound has ended or failed.
+    // module cannot be loaded; Finished() follows every true answer once the
+    // sound has ended or failed.
     bool Play(int nDevice, const QString &sFileName);
 
     // The loudness of the program's sounds on every player, the sounds
@@ -28,7 +28,8 @@ public:
     static void SetVolume(int nPercent);
     static int Volume();
 
-    // The names of the machine's outputs, in device-number order.
+    // The names of the machine's outputs, in device-number order; none
+    // without the sound module.
     static QStringList OutputNames();
 
 signals:
