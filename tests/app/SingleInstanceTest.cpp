@@ -217,12 +217,12 @@ TEST_F(SingleInstanceTest, HandOffOfAnotherUserIsNotHeard)
 
 } // namespace
 
-// The program itself, started offscreen: a second start reaches it once its
-// login window is up.
-TEST_F(SingleInstanceTest, TheProgramAnswersASecondStartAtItsLoginWindow)
+namespace {
+
+// The program itself, started offscreen from a copy of the built program's
+// files pointed at no database (the login window needs none).
+void StartProgram(QProcess &program, const QTemporaryDir &home, QProcessEnvironment programEnvironment)
 {
-    // A copy of the built program's files, pointed at no database: the login window needs none.
-    QTemporaryDir home;
     const QString sFiles = QFileInfo(QStringLiteral(KYT_PROGRAM)).path();
     QDirIterator files(sFiles + QStringLiteral("/Lib"), QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
@@ -231,18 +231,56 @@ TEST_F(SingleInstanceTest, TheProgramAnswersASecondStartAtItsLoginWindow)
         QFile::copy(files.filePath(), sTarget);
     }
     QFile settings(home.filePath(QStringLiteral("Lib/Config.ini")));
-    ASSERT_TRUE(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    settings.write("[PANEL]\nLANGUAGE=BR\n[BD]\nPROXY=127.0.0.1\nDPORT=9\n");
+    if (settings.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        settings.write("[PANEL]\nLANGUAGE=BR\n[BD]\nPROXY=127.0.0.1\nDPORT=9\n");
     settings.close();
-    QProcessEnvironment programEnvironment = environment;
     programEnvironment.insert(QStringLiteral("KYTAGENT_HOME"), home.path());
     programEnvironment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    QProcess program;
     program.setProcessEnvironment(programEnvironment);
     program.start(QStringLiteral(KYT_PROGRAM), {});
-    const QString sSocket = desktop.filePath(QStringLiteral("QuorvelKytAgent.App"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return HandOffClient::IsListening(sSocket); }, 20000));
-    EXPECT_EQ(Run({QStringLiteral("send"), sSocket, QStringLiteral("--startapp")}), QStringList({"ANSWER 1"}));
-    program.kill();
-    program.waitForFinished(5000);
+}
+
+// A second start reaches the program once its login window is up.
+class ProgramInstanceTest : public SingleInstanceTest
+{
+protected:
+    void TearDown() override
+    {
+        program.kill();
+        program.waitForFinished(5000);
+        SingleInstanceTest::TearDown();
+    }
+
+    // True once a second start has reached the program at its login window.
+    bool AnswersASecondStart()
+    {
+        StartProgram(program, home, environment);
+        const QString sSocket = desktop.filePath(QStringLiteral("QuorvelKytAgent.App"));
+        return QTest::qWaitFor([&] { return HandOffClient::IsListening(sSocket); }, 20000) &&
+               Run({QStringLiteral("send"), sSocket, QStringLiteral("--startapp")}) == QStringList({"ANSWER 1"});
+    }
+
+    QTemporaryDir home;
+    QProcess program;
+};
+
+} // namespace
+
+TEST_F(ProgramInstanceTest, TheProgramAnswersASecondStartAtItsLoginWindow)
+{
+    EXPECT_TRUE(AnswersASecondStart());
+}
+
+// Sounds are played and devices counted once the agent logs in: the program
+// idle at its login window, the turns after its first paint run (the main
+// window built behind it), has not loaded the sound module nor Qt Multimedia.
+TEST_F(ProgramInstanceTest, TheProgramAtItsLoginWindowHasNotLoadedTheSoundModule)
+{
+    ASSERT_TRUE(AnswersASecondStart());
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(program.processId()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    EXPECT_TRUE(mapped.contains("libQt6Widgets"));
+    EXPECT_FALSE(mapped.contains("kyt_sound.so"));
+    EXPECT_FALSE(mapped.contains("libQt6Multimedia"));
 }

@@ -8,6 +8,7 @@
 #include "core/util/Util.h"
 #include "core/validate/ValidateDigests.h"
 #include "core/records/Variables.h"
+#include "platform/audio/SoundModule.h"
 #include "platform/ui/Notifier.h"
 
 #include <QFileInfo>
@@ -75,6 +76,11 @@ TValidate::TValidate()
 {
     try {
         LogCreate(LOG_LEVEL_VERBOSE, QStringLiteral("Initializing Validate."));
+        // The audio layer knows nothing of the program's log: a sound module
+        // that cannot be loaded is logged here, once, by whoever first asked for it.
+        SoundModule::SetFailureLog([](const QString &sText) {
+            WriteLog(QStringLiteral("AudioPlayer.SoundModule"), LOG_TYPE_APP, LOG_LEVEL_WARNING, sText);
+        });
 
         MyComposedMessage.nMsgPos = 0;
         MyComposedMessage.sMsgs = QStringList(nComposedMessageRoom);

@@ -1,12 +1,18 @@
 #include "platform/audio/AudioDevices.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
+#include "platform/audio/SoundModule.h"
 
 namespace {
 
 std::function<int()> outputCount;
 std::function<int()> inputCount;
+
+// The machine's count by the sound module, which this loads; 0 without it.
+int MachineCount(TSoundDeviceCount SoundModule::Entries::*entry)
+{
+    const TSoundDeviceCount count = SoundModule::Loaded().*entry;
+    return count ? count() : 0;
+}
 
 } // namespace
 
@@ -14,12 +20,12 @@ namespace AudioDevices {
 
 int OutputCount()
 {
-    return outputCount ? outputCount() : static_cast<int>(QMediaDevices::audioOutputs().size());
+    return outputCount ? outputCount() : MachineCount(&SoundModule::Entries::outputCount);
 }
 
 int InputCount()
 {
-    return inputCount ? inputCount() : static_cast<int>(QMediaDevices::audioInputs().size());
+    return inputCount ? inputCount() : MachineCount(&SoundModule::Entries::inputCount);
 }
 
 void SetCountsForTests(std::function<int()> outputs, std::function<int()> inputs)

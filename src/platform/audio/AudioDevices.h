@@ -3,7 +3,8 @@
 #include <functional>
 
 // How many audio devices the machine offers, as the login checks them before
-// the softphone may start.
+// the softphone may start. The first count loads the sound module (see
+// SoundModule.h), on the thread that asks; without it the machine counts none.
 namespace AudioDevices {
 
 int OutputCount();

@@ -1,10 +1,8 @@
 #include "platform/audio/AudioPlayer.h"
 
-#include <QAudioDevice>
+#include "platform/audio/SoundModule.h"
+
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
 
 #include <algorithm>
 #include <utility>
@@ -30,9 +28,10 @@ AudioPlayer::~AudioPlayer()
 void AudioPlayer::SetVolume(int nPercent)
 {
     nVolume = std::clamp(nPercent, 0, 100);
+    // A player has a sound only once the module is loaded.
     for (AudioPlayer *player : std::as_const(vPlayers))
-        if (player->effect)
-            player->effect->setVolume(nVolume / 100.0);
+        if (player->sound)
+            SoundModule::Loaded().setVolume(player->sound, nVolume);
 }
 
 int AudioPlayer::Volume()
@@ -48,41 +47,28 @@ bool AudioPlayer::IsPlaying() const
 QStringList AudioPlayer::OutputNames()
 {
     QStringList vNames;
-    for (const QAudioDevice &device : QMediaDevices::audioOutputs())
-        vNames.append(device.description());
+    if (const TSoundOutputNames outputNames = SoundModule::Loaded().outputNames)
+        outputNames(vNames);
     return vNames;
 }
 
 bool AudioPlayer::Play(int nDevice, const QString &sFileName)
 {
-    const QList<QAudioDevice> vOutputs = QMediaDevices::audioOutputs();
-    if (vOutputs.isEmpty() || !QFileInfo(sFileName).isFile())
+    if (!QFileInfo(sFileName).isFile())
         return false;
-    // A sound effect decodes the WAV itself and writes it straight to the
-    // sound server. The media player would build a decoding pipeline of
-    // plug-ins, and crashes while building it on a machine that lacks them.
+    const SoundModule::Entries &module = SoundModule::Loaded();
+    if (!module.make)
+        return false;
     // Each sound gets its own effect, made on its output device; the one
     // before is silenced and freed once its own signals have returned.
-    if (effect) {
-        effect->disconnect(this);
-        effect->stop();
-        effect->deleteLater();
-    }
-    effect = new QSoundEffect(nDevice >= 0 && nDevice < vOutputs.size() ? vOutputs.at(nDevice)
-                                                                       : QMediaDevices::defaultAudioOutput(),
-                              this);
-    connect(effect, &QSoundEffect::statusChanged, this, [this] {
-        if (effect->status() == QSoundEffect::Error)
-            End();
-    });
-    connect(effect, &QSoundEffect::playingChanged, this, [this] {
-        if (!effect->isPlaying() && effect->status() != QSoundEffect::Loading)
-            End();
-    });
-    effect->setVolume(nVolume / 100.0);
+    QObject *next = module.make(this, nDevice, nVolume, [this] { End(); });
+    if (!next)
+        return false;
+    if (sound)
+        module.discard(sound);
+    sound = next;
     bPlaying = true;
-    effect->setSource(QUrl::fromLocalFile(sFileName));
-    effect->play();
+    module.play(sound, sFileName);
     return true;
 }
 
@@ -91,7 +77,7 @@ void AudioPlayer::End()
     if (!bPlaying)
         return;
     bPlaying = false;
-    effect->stop();
+    SoundModule::Loaded().discard(std::exchange(sound, nullptr));
     emit Finished();
 }
 

@@ -3,10 +3,9 @@
 #include <QObject>
 #include <QString>
 
-class QSoundEffect;
-
 // Plays one sound file (PCM WAV, as the program's sounds are) at a time on a
-// chosen output device, in the background.
+// chosen output device, in the background, through the sound module, which
+// the first sound loads (see SoundModule.h).
 class AudioPlayer : public QObject
 {
     Q_OBJECT
@@ -18,8 +17,9 @@ public:
     bool IsPlaying() const;
     // Starts the file on output device nDevice (an index into the machine's
     // outputs; any other number means the default output). False when the
-    // machine has no output device or the file cannot be opened; Finished()
-    // follows every true answer once the sound has ended or failed.
+    // machine has no output device, the file cannot be opened or the sound
+    // module cannot be loaded; Finished() follows every true answer once the
+    // sound has ended or failed.
     bool Play(int nDevice, const QString &sFileName);
 
     // The loudness of the program's sounds on every player, the sounds
@@ -28,7 +28,8 @@ public:
     static void SetVolume(int nPercent);
     static int Volume();
 
-    // The names of the machine's outputs, in device-number order.
+    // The names of the machine's outputs, in device-number order; none
+    // without the sound module.
     static QStringList OutputNames();
 
 signals:
@@ -37,6 +38,7 @@ signals:
 private:
     void End();
 
-    QSoundEffect *effect = nullptr;
+    // The sound playing; null once it has ended.
+    QObject *sound = nullptr;
     bool bPlaying = false;
 };

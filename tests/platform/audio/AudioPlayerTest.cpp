@@ -1,12 +1,11 @@
 #include "WaveFile.h"
 
+#include "platform/audio/AudioDevices.h"
 #include "platform/audio/AudioPlayer.h"
 
-#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMediaDevices>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -37,6 +36,13 @@ protected:
     QSignalSpy finished{&player, &AudioPlayer::Finished};
 };
 
+// The login's device check counts what the sound server offers.
+TEST_F(AudioPlayerTest, TheSoundServersDevicesAreCounted)
+{
+    EXPECT_EQ(AudioDevices::OutputCount(), AudioPlayer::OutputNames().size());
+    EXPECT_GT(AudioDevices::InputCount(), 0);
+}
+
 TEST_F(AudioPlayerTest, RingFilePlaysToItsEndEachTimeTheCallRingsAgain)
 {
     const QString sRing = Path(QStringLiteral("RingIn.wav"));
@@ -65,7 +71,8 @@ public:
     {
         QProcess load;
         load.start(QStringLiteral("pactl"), {QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
-                                             QStringLiteral("sink_name=") + sName});
+                                             QStringLiteral("sink_name=") + sName,
+                                             QStringLiteral("sink_properties=device.description=") + sName});
         if (load.waitForFinished(5000) && load.exitCode() == 0)
             sModule = QString::fromUtf8(load.readAllStandardOutput()).trimmed();
     }
@@ -75,16 +82,15 @@ public:
             QProcess::execute(QStringLiteral("pactl"), {QStringLiteral("unload-module"), sModule});
     }
 
-    // The sink's place among the player's device numbers, once Qt lists it; -1 if it never does.
+    // The sink's place among the player's device numbers, once the player
+    // lists it by its description; -1 if it never does.
     int DeviceNumber() const
     {
         QElapsedTimer waited;
         waited.start();
         while (!sModule.isEmpty() && waited.elapsed() < 5000) {
-            const QList<QAudioDevice> vOutputs = QMediaDevices::audioOutputs();
-            for (qsizetype n = 0; n < vOutputs.size(); ++n)
-                if (vOutputs.at(n).id() == sName.toUtf8())
-                    return static_cast<int>(n);
+            if (const qsizetype n = AudioPlayer::OutputNames().indexOf(sName); n >= 0)
+                return static_cast<int>(n);
             QTest::qWait(50);
         }
         return -1;
