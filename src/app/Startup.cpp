@@ -234,7 +234,7 @@ int Run(int argc, char **argv)
     ApplyConfiguredColours();
     SetProcessDefaults();
 
-    if (!StartLoggers()) {
+    if (!OpenLoggers()) {
         const QString sMessage = Tr(untTranslate::MSG_0016);
         WriteLog(QStringLiteral("TValidate.Create"), LOG_TYPE_APP, LOG_LEVEL_WARNING, sMessage);
         ShowAppMessage(MSG_KIND_ERROR, sMessage);
@@ -257,10 +257,11 @@ int Run(int argc, char **argv)
     fonts.Join();
     frmLogin = new TfrmLogin();
     // A second start reaches this instance once the login window is up; the
-    // voice engine and the main window are needed once the working day
-    // starts, not for the login.
+    // log lines wait in their rings until then; the voice engine and the main
+    // window are needed once the working day starts, not for the login.
     new AfterFirstPaint(frmLogin, [] {
         ListenForHandOffs();
+        StartLogWriting();
         SipAgentModule::Preload();
         QTimer::singleShot(0, frmLogin, [] { MainWindow(); });
     });
@@ -278,8 +279,10 @@ int Run(int argc, char **argv)
         frmLogin->exec();
         // A login that ended the program leaves nothing to run.
         if (Validate && !MyAppInfo.bForceAppTerminate) {
-            // Already listening, unless the login ended before the turn after its first paint.
+            // Already listening and writing the logs, unless the login ended
+            // before the turn after its first paint.
             ListenForHandOffs();
+            StartLogWriting();
             app.exec();
         }
     }

@@ -158,8 +158,29 @@ bool StartLoggers()
     }
 }
 
+bool OpenLoggers()
+{
+    try {
+        return OpenLogRings() && MakeOwnerOnlyFolder(TValidate::GetLogDirectory());
+    } catch (...) {
+        return false;
+    }
+}
+
+void StartLogWriting()
+{
+    try {
+        if (ringsOpen && writers.empty())
+            StartLogWriters(TValidate::GetLogDirectory());
+    } catch (...) {
+        // The lines wait in the rings; the close-down tries once more.
+    }
+}
+
 void StopLoggers()
 {
+    // Lines queued by a program that ends before its writers started are written too.
+    StartLogWriting();
     ringsOpen = false;
     for (auto &writer : writers)
         writer->RequestStop();

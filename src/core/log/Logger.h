@@ -29,6 +29,14 @@ enum TLogLevel : int {
 // program folder's Log folder. False when any of them cannot start.
 bool StartLoggers();
 
+// The same in two steps, for the program's start, which has no time for ten
+// threads before its first window is up: OpenLoggers opens the rings, which
+// take lines at once, and makes the Log folder (false when it cannot);
+// StartLogWriting starts the writer threads, once, and they write what waits.
+// StopLoggers starts them should nothing have before.
+bool OpenLoggers();
+void StartLogWriting();
+
 // Formats one line and queues it; callable from any thread, never throws.
 void WriteLog(const QString &sSender, int nType, int nLevel, const QString &sMessage);
 

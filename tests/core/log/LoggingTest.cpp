@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -155,6 +156,33 @@ TEST_F(LoggingTest, AcceptedLinesReachTheDayFilesWithBlanksCollapsed)
     EXPECT_EQ(program.Read(QStringLiteral("Log/VALIDATE_2021-09-01.log")), sExpected);
     EXPECT_EQ(program.Read(QStringLiteral("Log/GENERAL_2021-09-01.log")), sExpected);
     EXPECT_FALSE(QFile::exists(program.Path() + QStringLiteral("Log/APP_2021-09-01.log")));
+}
+
+// The program opens the rings at its start and starts the writers once its
+// first window is up: what was logged before waits and is written then, or at
+// the close-down of a program that ends before that.
+TEST_F(LoggingTest, LinesLoggedBeforeTheWritersStartAreWrittenOnceTheyDo)
+{
+    for (const bool bEndsFirst : {false, true}) {
+        ScratchProgramFolder program;
+        MyConfigInfo.nLogVerbose = 1;
+        ASSERT_TRUE(OpenLoggers());
+        EXPECT_TRUE(QFileInfo(program.Path() + QStringLiteral("Log")).isDir());
+        WriteLog(QStringLiteral("TValidate.Create"), LOG_TYPE_APP, 0, QStringLiteral("before the window"));
+        EXPECT_FALSE(QFile::exists(program.Path() + QStringLiteral("Log/APP_2021-09-01.log")));
+        if (!bEndsFirst) {
+            StartLogWriting();
+            StartLogWriting();
+            WriteLog(QStringLiteral("TValidate.Create"), LOG_TYPE_APP, 0, QStringLiteral("after it"));
+        }
+        MyAppInfo.bIsRunning = false;
+        StopLoggers();
+        MyAppInfo.bIsRunning = true;
+        QString sExpected = QStringLiteral("[14:05:09] ERROR[000] TValidate.Create: before the window\r\n");
+        if (!bEndsFirst)
+            sExpected += QStringLiteral("[14:05:09] ERROR[000] TValidate.Create: after it\r\n");
+        EXPECT_EQ(program.Read(QStringLiteral("Log/APP_2021-09-01.log")), sExpected) << bEndsFirst;
+    }
 }
 
 // Logs hold customers' data and several agents may share one installation.
