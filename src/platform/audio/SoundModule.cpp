@@ -26,8 +26,8 @@ SoundModule::Entries Load()
     entries.play = Entry<TPlaySound>(sPath, "KytPlaySound", sError);
     entries.setVolume = Entry<TSetSoundVolume>(sPath, "KytSetSoundVolume", sError);
     entries.discard = Entry<TDiscardSound>(sPath, "KytDiscardSound", sError);
-    if (entries.outputCount && entries.inputCount && entries.outputNames && entries.make && entries.play && entries.setVolume &&
-        entries.discard)
+    if (entries.outputCount && entries.inputCount && entries.outputNames && entries.make && entries.play &&
+        entries.setVolume && entries.discard)
         return entries;
     const QString sText = QStringLiteral("The sound module could not be loaded, no sound will play: ") + sError;
     if (failureLog)
