@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -40,6 +41,9 @@ constexpr std::array<ChannelInfo, nLogChannels> channels{{
 
 std::atomic<bool> ringsOpen{false};
 std::vector<std::unique_ptr<TExecLoggerThread>> writers;
+// The Log folder of rings that OpenLoggers opened and whose writers have not
+// started yet.
+QString sWritersDueFolder;
 
 // Milliseconds of the monotonic clock at each ring's last full-ring notice.
 std::array<std::atomic<qint64>, nLogChannels> lastNoticeAt{};
@@ -161,7 +165,11 @@ bool StartLoggers()
 bool OpenLoggers()
 {
     try {
-        return OpenLogRings() && MakeOwnerOnlyFolder(TValidate::GetLogDirectory());
+        const QString sFolder = TValidate::GetLogDirectory();
+        if (!OpenLogRings() || !MakeOwnerOnlyFolder(sFolder))
+            return false;
+        sWritersDueFolder = sFolder;
+        return true;
     } catch (...) {
         return false;
     }
@@ -170,10 +178,10 @@ bool OpenLoggers()
 void StartLogWriting()
 {
     try {
-        if (ringsOpen && writers.empty())
-            StartLogWriters(TValidate::GetLogDirectory());
+        if (!sWritersDueFolder.isEmpty())
+            StartLogWriters(std::exchange(sWritersDueFolder, QString()));
     } catch (...) {
-        // The lines wait in the rings; the close-down tries once more.
+        // The lines wait in their rings.
     }
 }
 
