@@ -11,6 +11,7 @@
 #include "support/ProcessSignal.h"
 
 #include <QFile>
+#include <QProcess>
 
 #include <csignal>
 
@@ -223,6 +224,38 @@ TEST_F(ServerCommandsTest, TheCommandsOnACallActOnTheAgentsRealCalls)
                                                    "1133335555|True|4|52|53|Pago no cartao\n"
                                                    "1123456789|True|1|0|0|")
         << story;
+}
+
+// The development platform's command waits for the program's own answer,
+// not only for the SIP stack's 200, and says when the program gave none.
+TEST_F(ServerCommandsTest, TheDevPlatformsCommandReportsWhetherTheProgramTookIt)
+{
+    Start();
+    sSipPort = program.WaitForLine(QStringLiteral("SIPPORT "), 90000).section(QLatin1Char(' '), 1);
+    ASSERT_FALSE(sSipPort.isEmpty()) << program.Story().toStdString();
+    ASSERT_FALSE(program.WaitForLine(QStringLiteral("STEP ready"), 10000).isEmpty()) << program.Story().toStdString();
+
+    const auto command = [this](const QStringList &vArguments) {
+        QProcess platform;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("KYT_BUILD_DIR"), QStringLiteral(KYT_BUILD_FOLDER));
+        environment.insert(QStringLiteral("KYT_AGENT_ADDRESS"), QStringLiteral("2491@127.0.0.1:") + sSipPort);
+        platform.setProcessEnvironment(environment);
+        platform.setProcessChannelMode(QProcess::MergedChannels);
+        platform.start(QStringLiteral(KYT_DEV_PLATFORM), QStringList{QStringLiteral("command")} + vArguments);
+        platform.waitForFinished(30000);
+        return std::make_pair(platform.exitCode(), QString::fromUtf8(platform.readAll()));
+    };
+    const auto [nTaken, sTaken] = command({QStringLiteral("QueueTime"), QStringLiteral("Time: 42")});
+    EXPECT_EQ(nTaken, 0) << sTaken.toStdString();
+    EXPECT_TRUE(sTaken.contains(QStringLiteral("The agent took the command (its answer: 200)."))) << sTaken.toStdString();
+    // A command the program does not know is answered by its SIP stack but never taken.
+    const auto [nRefused, sRefused] = command({QStringLiteral("QueueTimes"), QStringLiteral("Time: 43")});
+    EXPECT_EQ(nRefused, 1) << sRefused.toStdString();
+    EXPECT_TRUE(sRefused.contains(QStringLiteral("the agent did not take QueueTimes"))) << sRefused.toStdString();
+
+    SignalIfRunning(program.driver, SIGTERM);
+    EXPECT_TRUE(program.driver.waitForFinished(25000));
 }
 
 } // namespace

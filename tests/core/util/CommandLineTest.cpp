@@ -42,6 +42,10 @@ TEST(CommandLine, ArmsAnAutomaticLoginOnlyInItsOrder)
         {{"--startapp", "username=  ", "password=x", "proxy=1"}, false, "  ", "", 0},
         {{"--startapp", "username=", "username=ana", "password=x", "proxy=1"}, true, "ana", "x", 1},
         {{"username=ana", "password=x", "proxy=1"}, false, "", "", 0},
+        // Without its password, or with the host before it, nothing is armed.
+        {{"--startapp", "username=ana", "proxy=1"}, false, "ana", "", 0},
+        {{"--startapp", "username=ana", "proxy=1", "password=x"}, false, "ana", "x", 0},
+        {{"--startapp", "proxy=1", "username=ana", "password=x"}, false, "ana", "x", 0},
         // Once armed, later login parameters change nothing.
         {{"--startapp", "username=ana", "password=x", "proxy=1", "--startapp", "username=bob"}, true, "ana", "x", 1},
     };
