@@ -42,6 +42,7 @@ using ContactViewPointer::Handler;
 using ContactViewPointer::OnClick;
 using ContactViewWidgets::Tag;
 
+using ContactEditActions::CloseSlideIns;
 bool ValidSlot(int nSlot)
 {
     return nSlot >= 0 && nSlot < nContactViewSlots;
@@ -172,13 +173,15 @@ void Bind(int nSlot, TContactsViewDynamic &c)
         if (IndexedImage *image = c.imgSide[static_cast<std::size_t>(k)])
             QObject::connect(image, &IndexedImage::clicked, image, [image, k] {
                 Handler(QString::fromLatin1(vSideImageNames[k]) + QStringLiteral("Click"), [&] {
-                    if (frmPrincipal && frmPrincipal->panelClosers)
-                        frmPrincipal->panelClosers->CloseContactsContactsListDynamicPanels();
+                    CloseSlideIns();
                     if (!image->isEnabled() || !SlotInUse(Tag(image)))
                         return;
                     OpenSidePage(Tag(image), k);
                 });
             });
+    // A click on the empty part of the action bar or the side bar only closes the slide-ins.
+    OnClick(c.pnlContactsContactsViewActions, [] { Handler("pnlContactsContactsViewActionsClick", CloseSlideIns); });
+    OnClick(c.pnlContactsContactsViewSideBar, [] { Handler("pnlContactsContactsViewSideBarClick", CloseSlideIns); });
     OnClick(c.lblContactsContactsViewMainInfo, [nSlot] {
         Handler("lblContactsContactsViewMainInfoClick", [&] { ShowMainSheet(nSlot, false); });
     });
@@ -192,6 +195,7 @@ void Bind(int nSlot, TContactsViewDynamic &c)
     if (IndexedImage *save = c.imgActions[0])
         QObject::connect(save, &IndexedImage::clicked, save, [save] {
             Handler("imgContactsContactsViewSaveClick", [&] {
+                CloseSlideIns();
                 if (save->isEnabled() && SlotInUse(Tag(save)) && ValidateCRM)
                     ValidateCRM->ContactSaveEdit(Tag(save));
             });
