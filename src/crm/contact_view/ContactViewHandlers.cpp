@@ -180,8 +180,10 @@ void Bind(int nSlot, TContactsViewDynamic &c)
                 });
             });
     // A click on the empty part of the action bar or the side bar only closes the slide-ins.
-    OnClick(c.pnlContactsContactsViewActions, [] { Handler("pnlContactsContactsViewActionsClick", CloseSlideIns); });
-    OnClick(c.pnlContactsContactsViewSideBar, [] { Handler("pnlContactsContactsViewSideBarClick", CloseSlideIns); });
+    ContactViewPointer::OnBareClick(c.pnlContactsContactsViewActions,
+                                    [] { Handler("pnlContactsContactsViewActionsClick", CloseSlideIns); });
+    ContactViewPointer::OnBareClick(c.pnlContactsContactsViewSideBar,
+                                    [] { Handler("pnlContactsContactsViewSideBarClick", CloseSlideIns); });
     OnClick(c.lblContactsContactsViewMainInfo, [nSlot] {
         Handler("lblContactsContactsViewMainInfoClick", [&] { ShowMainSheet(nSlot, false); });
     });
