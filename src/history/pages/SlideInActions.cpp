@@ -124,11 +124,11 @@ void SlideInActions::CloseSlideIns()
 void SlideInActions::PlacePanels()
 {
     const int nTop = bar->mapTo(&tab, QPoint(0, bar->height())).y();
-    const auto right = [this](const QWidget *image) { return image->mapTo(&tab, QPoint(image->width(), 0)).x(); };
+    const auto left = [this](const QWidget *image) { return image->mapTo(&tab, QPoint(0, 0)).x(); };
     for (QWidget *panel : std::as_const(filterPanels))
-        panel->move(right(filterImage) - panel->width(), nTop);
+        panel->move(left(filterImage), nTop);
     for (QWidget *panel : std::as_const(searchPanels))
-        panel->move(right(searchImage) - panel->width(), nTop);
+        panel->move(left(searchImage), nTop);
 }
 
 bool SlideInActions::eventFilter(QObject *watched, QEvent *event)
