@@ -75,6 +75,7 @@ void WatchValues(TContactsViewDynamic &c)
             continue;
         for (QLineEdit *edit : root->findChildren<QLineEdit *>())
             ContactViewHandlers::WatchValue(edit);
+        // A choice in a list is a change to save, as typing is.
         for (QComboBox *combo : root->findChildren<QComboBox *>())
             if (!combo->objectName().contains(QLatin1String("DescChangeOpt")))
                 QObject::connect(combo, &QComboBox::activated, combo, [combo] { ValueChanged(combo); });
@@ -121,6 +122,7 @@ void BindBrowser(TContactsViewDynamic &c)
     });
     QObject::connect(c.imgContactsContactsBrowserClose, &IndexedImage::clicked, c.imgContactsContactsBrowserClose, [=] {
         Handler("imgContactsContactsBrowserCloseClick", [&] {
+            // Closing the browser ends any ticket it held, whatever its flags: both are cleared.
             const int nSlot = Tag(main);
             if (ValidSlot(nSlot)) {
                 TContactsViewSlot &slot = MyContactsModule.MyContactsViewSlots[static_cast<std::size_t>(nSlot)];
