@@ -130,7 +130,8 @@ HistoryTab::HistoryTab(QWidget &tabHistory) : QWidget(&tabHistory)
     auto *mainLayout = new QVBoxLayout(main);
     mainLayout->setContentsMargins(0, 0, 0, 0);
     mainLayout->setSpacing(0);
-    actions = new SlideInActions(*this, *main, QStringLiteral("History"));
+    // The images start right of the main window's go-back button, which lies over the bar's left end.
+    actions = new SlideInActions(*this, *main, QStringLiteral("History"), 37);
     actions->filterOfPage = [this] { return FilterPanelOf(ActivePage()); };
     actions->searchOfPage = [this] { return SearchPanelOf(ActivePage()); };
     mainLayout->addWidget(actions->bar);

@@ -46,7 +46,8 @@ void Toggle(IndexedImage &image, QWidget &panel, int nClosedLook, int nOpenLook,
 
 } // namespace
 
-SlideInActions::SlideInActions(QWidget &owner, QWidget &parent, const QString &sStem) : QObject(&owner), tab(owner)
+SlideInActions::SlideInActions(QWidget &owner, QWidget &parent, const QString &sStem, int nLeft)
+    : QObject(&owner), tab(owner)
 {
     const QString sGeneral = QStringLiteral("img") + sStem + QStringLiteral("General") + sStem;
     sFilterHandler = (sGeneral + QStringLiteral("FilterClick")).toLatin1();
@@ -58,10 +59,10 @@ SlideInActions::SlideInActions(QWidget &owner, QWidget &parent, const QString &s
     bar->setFixedHeight(44);
     bar->installEventFilter(this);
     auto *actions = new QHBoxLayout(bar);
-    actions->setContentsMargins(17, 6, 17, 6);
-    actions->addStretch(1);
+    actions->setContentsMargins(nLeft, 6, 17, 6);
     filterImage = ActionImage(*bar, sGeneral + QStringLiteral("Filter"), QStyle::SP_FileDialogDetailedView, FILTER_NORMAL);
     searchImage = ActionImage(*bar, sGeneral + QStringLiteral("Search"), QStyle::SP_FileDialogContentsView, SEARCH_NORMAL);
+    actions->addStretch(1);
     for (IndexedImage *image : {filterImage, searchImage})
         image->installEventFilter(this);
     connect(filterImage, &IndexedImage::clicked, this, [this] { FilterClick(); });
