@@ -57,7 +57,7 @@ void WireTelephonyTab(TfrmPrincipal &window)
     };
     hooks.DialForAppointment = [tab](const QString &sNumber, TMainModuleType_OPT tModule,
                                      const QString &sModuleGenericID, const QString &sLeadPhoneID, int nQueueID,
-                                     const TCustomerInfoParams &customer) {
+                                     const std::function<TCustomerInfoParams()> &customer) {
         return tab && DialForRecord(*tab->CallPanels(), sNumber, tModule, sModuleGenericID, customer, sLeadPhoneID,
                                     nQueueID);
     };

@@ -8,7 +8,7 @@
 #include "crm/contacts/list/ContactsAutoRefresh.h"
 #include "crm/contacts/list/ContactsListPage.h"
 #include "crm/contacts/ContactsTab.h"
-#include "crm/datebook/autoexec/DatebookReminders.h"
+#include "crm/datebook/autoexec/DatebookTimerSteps.h"
 #include "crm/datebook/views/DatebookViews.h"
 #include "crm/leads/stock/LeadsAutoRefresh.h"
 #include "crm/leads/stock/LeadsAutoSLABlock.h"
@@ -198,13 +198,8 @@ void InstallTimerOperations()
     };
     operations.ClassificationPanelValues = [] { return ClassificationAsPanelShows(); };
     // The main timer skips the refresh while a read runs; the refresh itself refuses a second one too.
-    operations.StartDatebookAutoRefresh = [] {
-        return DatebookViews::DatebookListMainRefresh({}, CRM_DATEBOOK_READ_FIRSTSTEP);
-    };
-    operations.StartDatebookNotifyInfoScheds = [] {
-        DatebookReminders::DatebookNotifyInfoScheds();
-        return true;
-    };
+    operations.StartDatebookAutoRefresh = [] { return DatebookTimerSteps::AutoRefresh(); };
+    operations.StartDatebookNotifyInfoScheds = [] { return DatebookTimerSteps::NotifyInfoScheds(); };
     operations.ReadSecondStep[static_cast<int>(TReadSecondStep::DatebookList)] = [] {
         return DatebookViews::DatebookListMainRefresh({}, CRM_DATEBOOK_READ_SECONDSTEP);
     };

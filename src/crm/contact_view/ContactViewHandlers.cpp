@@ -42,6 +42,7 @@ using ContactViewPointer::Handler;
 using ContactViewPointer::OnClick;
 using ContactViewWidgets::Tag;
 
+using ContactEditActions::CloseSlideIns;
 bool ValidSlot(int nSlot)
 {
     return nSlot >= 0 && nSlot < nContactViewSlots;
@@ -74,6 +75,7 @@ void WatchValues(TContactsViewDynamic &c)
             continue;
         for (QLineEdit *edit : root->findChildren<QLineEdit *>())
             ContactViewHandlers::WatchValue(edit);
+        // A choice in a list is a change to save, as typing is.
         for (QComboBox *combo : root->findChildren<QComboBox *>())
             if (!combo->objectName().contains(QLatin1String("DescChangeOpt")))
                 QObject::connect(combo, &QComboBox::activated, combo, [combo] { ValueChanged(combo); });
@@ -120,6 +122,7 @@ void BindBrowser(TContactsViewDynamic &c)
     });
     QObject::connect(c.imgContactsContactsBrowserClose, &IndexedImage::clicked, c.imgContactsContactsBrowserClose, [=] {
         Handler("imgContactsContactsBrowserCloseClick", [&] {
+            // Closing the browser ends any ticket it held, whatever its flags: both are cleared.
             const int nSlot = Tag(main);
             if (ValidSlot(nSlot)) {
                 TContactsViewSlot &slot = MyContactsModule.MyContactsViewSlots[static_cast<std::size_t>(nSlot)];
@@ -172,13 +175,17 @@ void Bind(int nSlot, TContactsViewDynamic &c)
         if (IndexedImage *image = c.imgSide[static_cast<std::size_t>(k)])
             QObject::connect(image, &IndexedImage::clicked, image, [image, k] {
                 Handler(QString::fromLatin1(vSideImageNames[k]) + QStringLiteral("Click"), [&] {
-                    if (frmPrincipal && frmPrincipal->panelClosers)
-                        frmPrincipal->panelClosers->CloseContactsContactsListDynamicPanels();
+                    CloseSlideIns();
                     if (!image->isEnabled() || !SlotInUse(Tag(image)))
                         return;
                     OpenSidePage(Tag(image), k);
                 });
             });
+    // A click on the empty part of the action bar or the side bar only closes the slide-ins.
+    ContactViewPointer::OnBareClick(c.pnlContactsContactsViewActions,
+                                    [] { Handler("pnlContactsContactsViewActionsClick", CloseSlideIns); });
+    ContactViewPointer::OnBareClick(c.pnlContactsContactsViewSideBar,
+                                    [] { Handler("pnlContactsContactsViewSideBarClick", CloseSlideIns); });
     OnClick(c.lblContactsContactsViewMainInfo, [nSlot] {
         Handler("lblContactsContactsViewMainInfoClick", [&] { ShowMainSheet(nSlot, false); });
     });
@@ -192,6 +199,7 @@ void Bind(int nSlot, TContactsViewDynamic &c)
     if (IndexedImage *save = c.imgActions[0])
         QObject::connect(save, &IndexedImage::clicked, save, [save] {
             Handler("imgContactsContactsViewSaveClick", [&] {
+                CloseSlideIns();
                 if (save->isEnabled() && SlotInUse(Tag(save)) && ValidateCRM)
                     ValidateCRM->ContactSaveEdit(Tag(save));
             });

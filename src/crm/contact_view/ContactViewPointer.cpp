@@ -27,24 +27,31 @@ private:
     const QMetaObject *controlType;
 };
 
+// A click on a child that does not take it (a picture, a label) reaches the
+// parent too; with bBareOnly such a click is not the parent's.
 class ClickFilter : public ControlFilter
 {
 public:
-    ClickFilter(QWidget *control, std::function<void()> handler) : ControlFilter(control), onClick(std::move(handler))
+    ClickFilter(QWidget *control, std::function<void()> handler, bool bBare)
+        : ControlFilter(control), onClick(std::move(handler)), bBareOnly(bBare)
     {
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (Whole(watched) && event->type() == QEvent::MouseButtonRelease &&
-            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
-            onClick();
+        if (Whole(watched) && event->type() == QEvent::MouseButtonRelease) {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            const auto *control = static_cast<QWidget *>(watched);
+            if (mouse->button() == Qt::LeftButton && (!bBareOnly || !control->childAt(mouse->position().toPoint())))
+                onClick();
+        }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     std::function<void()> onClick;
+    bool bBareOnly;
 };
 
 class ExitFilter : public ControlFilter
@@ -112,7 +119,13 @@ void Handler(const QString &sName, const std::function<void()> &body)
 void OnClick(QWidget *control, std::function<void()> onClick)
 {
     if (control)
-        new ClickFilter(control, std::move(onClick));
+        new ClickFilter(control, std::move(onClick), false);
+}
+
+void OnBareClick(QWidget *control, std::function<void()> onClick)
+{
+    if (control)
+        new ClickFilter(control, std::move(onClick), true);
 }
 
 void OnExit(QWidget *control, const QString &sName, std::function<void()> onExit)

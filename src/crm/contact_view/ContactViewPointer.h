@@ -15,6 +15,8 @@ namespace ContactViewPointer {
 void Handler(const QString &sName, const std::function<void()> &body);
 // A left click on a control without a click signal of its own (labels).
 void OnClick(QWidget *control, std::function<void()> onClick);
+// A left click on a panel where none of its controls lies.
+void OnBareClick(QWidget *control, std::function<void()> onClick);
 // The input focus leaving a control.
 void OnExit(QWidget *control, const QString &sName, std::function<void()> onExit);
 // The pointer entering and leaving a control, each under its own handler name.

@@ -62,6 +62,8 @@ int ReadRows(const StatementRun &run, const QStringList &vNames, int &nCount,
 
 namespace THelperSQL {
 
+// Only a contact of the agent's company is read: a view opened by id shows no
+// other company's contact (the caller tells the agent it was not found).
 QString SetSQLGetContactPersonalValues(const QString &sContactID, int nEmpresaCod)
 {
     return BuildStatement(QStringLiteral("SetSQLGetContactPersonalValues"), {{QStringLiteral("nContactID"), sContactID}}, [&] {
@@ -181,6 +183,10 @@ int GetContactAddressValues(const QString &sContactID, TContactsViewValues &valu
                     address.nTotalContactAddressValue, address.vContactAddressValue);
 }
 
+// One row per contact: its first active phone and its first active e-mail of
+// type 3 or more, by priority, so nTotalContact is 1 when found. Like the
+// personal read, it finds only contacts of the agent's company: an id from a
+// link, a call or another module never opens another company's contact.
 QString SetSQLGetGenericContact(const QString &sContactID, int nEmpresaCod)
 {
     return BuildStatement(QStringLiteral("SetSQLGetGenericContact"), {{QStringLiteral("sContactID"), sContactID}}, [&] {

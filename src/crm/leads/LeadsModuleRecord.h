@@ -101,8 +101,9 @@ struct TLeadsModule {
     TLeadsViewHistory MyLeadsViewHistory;
     // The open lead's appointments as its Appointments page read them last.
     TLeadsViewDatebook MyLeadsViewDatebook;
-    // The leads the SLA scan reported blocked since login: a read flags a
-    // lead past its deadline at once, and the scan still reports it, once.
+    // The leads the SLA scan reported blocked: a read flags a lead past its
+    // deadline at once, and the scan still reports it, once for each read
+    // that brings it back from the database not marked expired.
     QSet<QString> vReportedExpired;
 };
 

@@ -103,12 +103,12 @@ HistoryTab::HistoryTab(QWidget &tabHistory) : QWidget(&tabHistory)
     layout->setSpacing(0);
     auto *side = new QWidget(this);
     side->setObjectName(QStringLiteral("pnlHistorySideBar"));
-    side->setFixedWidth(60);
+    side->setFixedWidth(50);
     side->setAutoFillBackground(true);
-    side->setStyleSheet(QStringLiteral("#pnlHistorySideBar { background: #F4F4F4; }"));
+    side->setStyleSheet(QStringLiteral("#pnlHistorySideBar { background: #F3F3F3; }"));
     auto *sideLayout = new QVBoxLayout(side);
-    sideLayout->setContentsMargins(5, 10, 5, 10);
-    sideLayout->setSpacing(10);
+    sideLayout->setContentsMargins(0, 5, 0, 5);
+    sideLayout->setSpacing(0);
     for (std::size_t n = 0; n < sideBar.size(); ++n) {
         const TSideBarImage &spec = sideBarImages[n];
         auto *image = new IndexedImage(side);
@@ -125,13 +125,13 @@ HistoryTab::HistoryTab(QWidget &tabHistory) : QWidget(&tabHistory)
         sideLayout->addWidget(image);
     }
     sideLayout->addStretch(1);
-    layout->addWidget(side);
 
     auto *main = new QWidget(this);
     auto *mainLayout = new QVBoxLayout(main);
     mainLayout->setContentsMargins(0, 0, 0, 0);
     mainLayout->setSpacing(0);
-    actions = new SlideInActions(*this, *main, QStringLiteral("History"));
+    // The images start right of the main window's go-back button, which lies over the bar's left end.
+    actions = new SlideInActions(*this, *main, QStringLiteral("History"), 37);
     actions->filterOfPage = [this] { return FilterPanelOf(ActivePage()); };
     actions->searchOfPage = [this] { return SearchPanelOf(ActivePage()); };
     mainLayout->addWidget(actions->bar);
@@ -156,6 +156,7 @@ HistoryTab::HistoryTab(QWidget &tabHistory) : QWidget(&tabHistory)
     pausePage = new PauseHistoryPage(*pgcHistory->widget(static_cast<int>(THistoryPage::Pause)));
     mainLayout->addWidget(pgcHistory, 1);
     layout->addWidget(main, 1);
+    layout->addWidget(side);
 
     summarySearch = HistoryPageParts::SearchPanel(this, QStringLiteral("HistorySummaryHistory"));
     connect(summarySearch.button, &QPushButton::clicked, this, [this] { cmdHistorySummaryHistorySearchExecClick(); });

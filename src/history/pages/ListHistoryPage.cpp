@@ -7,6 +7,7 @@
 #include "history/pages/HistoryGrid.h"
 #include "history/pages/HistoryPageParts.h"
 #include "history/pages/HistoryTexts.h"
+#include "ui/shell/layout/LongTextRows.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -102,12 +103,5 @@ void ListHistoryPage::DrawLinks(int nRows)
 
 void ListHistoryPage::WrapLongRows(const QList<QStringList> &vCells, int nRows)
 {
-    constexpr int nLongText = 47;
-    grid->setWordWrap(true);
-    for (int r = 0; r < nRows; ++r)
-        for (const QString &sCell : vCells[r])
-            if (sCell.size() > nLongText) {
-                grid->resizeRowToContents(r);
-                break;
-            }
+    LongTextRows::Wrap(*grid, vCells.mid(0, nRows));
 }

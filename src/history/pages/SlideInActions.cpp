@@ -46,7 +46,8 @@ void Toggle(IndexedImage &image, QWidget &panel, int nClosedLook, int nOpenLook,
 
 } // namespace
 
-SlideInActions::SlideInActions(QWidget &owner, QWidget &parent, const QString &sStem) : QObject(&owner), tab(owner)
+SlideInActions::SlideInActions(QWidget &owner, QWidget &parent, const QString &sStem, int nLeft)
+    : QObject(&owner), tab(owner)
 {
     const QString sGeneral = QStringLiteral("img") + sStem + QStringLiteral("General") + sStem;
     sFilterHandler = (sGeneral + QStringLiteral("FilterClick")).toLatin1();
@@ -58,10 +59,10 @@ SlideInActions::SlideInActions(QWidget &owner, QWidget &parent, const QString &s
     bar->setFixedHeight(44);
     bar->installEventFilter(this);
     auto *actions = new QHBoxLayout(bar);
-    actions->setContentsMargins(17, 6, 17, 6);
-    actions->addStretch(1);
+    actions->setContentsMargins(nLeft, 6, 17, 6);
     filterImage = ActionImage(*bar, sGeneral + QStringLiteral("Filter"), QStyle::SP_FileDialogDetailedView, FILTER_NORMAL);
     searchImage = ActionImage(*bar, sGeneral + QStringLiteral("Search"), QStyle::SP_FileDialogContentsView, SEARCH_NORMAL);
+    actions->addStretch(1);
     for (IndexedImage *image : {filterImage, searchImage})
         image->installEventFilter(this);
     connect(filterImage, &IndexedImage::clicked, this, [this] { FilterClick(); });
@@ -124,11 +125,11 @@ void SlideInActions::CloseSlideIns()
 void SlideInActions::PlacePanels()
 {
     const int nTop = bar->mapTo(&tab, QPoint(0, bar->height())).y();
-    const auto right = [this](const QWidget *image) { return image->mapTo(&tab, QPoint(image->width(), 0)).x(); };
+    const auto left = [this](const QWidget *image) { return image->mapTo(&tab, QPoint(0, 0)).x(); };
     for (QWidget *panel : std::as_const(filterPanels))
-        panel->move(right(filterImage) - panel->width(), nTop);
+        panel->move(left(filterImage), nTop);
     for (QWidget *panel : std::as_const(searchPanels))
-        panel->move(right(searchImage) - panel->width(), nTop);
+        panel->move(left(searchImage), nTop);
 }
 
 bool SlideInActions::eventFilter(QObject *watched, QEvent *event)

@@ -21,7 +21,8 @@ public:
     // Builds pnl<sStem>Actions with img<sStem>General<sStem>Filter and
     // img<sStem>General<sStem>Search on parent; the panels are placed in
     // owner's coordinates (the tab).
-    SlideInActions(QWidget &owner, QWidget &parent, const QString &sStem);
+    // The images start nLeft pixels from the bar's left end.
+    SlideInActions(QWidget &owner, QWidget &parent, const QString &sStem, int nLeft);
 
     // The shown page's filter and search panels (null when it has none).
     std::function<QWidget *()> filterOfPage;

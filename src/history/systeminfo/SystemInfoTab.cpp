@@ -108,7 +108,7 @@ SystemInfoTab::SystemInfoTab(QWidget &tabSystemInfo) : QWidget(&tabSystemInfo)
     auto *mainLayout = new QVBoxLayout(main);
     mainLayout->setContentsMargins(0, 0, 0, 0);
     mainLayout->setSpacing(0);
-    actions = new SlideInActions(*this, *main, QStringLiteral("SystemInfo"));
+    actions = new SlideInActions(*this, *main, QStringLiteral("SystemInfo"), 17);
     actions->filterOfPage = [this] { return FilterPanelOf(ActivePage()); };
     actions->searchOfPage = [this] { return SearchPanelOf(ActivePage()); };
     mainLayout->addWidget(actions->bar);

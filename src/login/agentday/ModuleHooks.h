@@ -65,9 +65,11 @@ struct TModuleHooks {
                        const TCustomerInfoParams &customer)>
         DialForRecord;
     // Dials an appointment's number as DialForRecord does, with the lead phone
-    // it names (empty for none) and the queue it was made for (0 for none).
+    // it names (empty for none) and the queue it was made for (0 for none);
+    // the customer is asked for only once the dial was accepted.
     std::function<bool(const QString &sNumber, TMainModuleType_OPT tModule, const QString &sModuleGenericID,
-                       const QString &sLeadPhoneID, int nQueueID, const TCustomerInfoParams &customer)>
+                       const QString &sLeadPhoneID, int nQueueID,
+                       const std::function<TCustomerInfoParams()> &customer)>
         DialForAppointment;
     // Opens a new e-mail to the address in the offline messages. False when none was opened.
     std::function<bool(const QString &sAddress)> CreateNewMailMessage;

@@ -8,7 +8,6 @@
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
 #include "login/login/LoginTexts.h"
-#include "login/login/VersionOrder.h"
 #include "login/login/frmUpdate.h"
 #include "platform/ui/Notifier.h"
 
@@ -132,9 +131,9 @@ bool CheckVersion()
         return true;
     }
     const QString sInstalled = TUtil::GetFileVersionInfo(QCoreApplication::applicationFilePath()).ProductVersion;
-    // A newer program than the published one (a test build, a rollback of
-    // the published setup) is never "updated" to the older one.
-    if (!IsOlderVersion(sInstalled, MyVersaoConf[2]))
+    // Any version but the published one is updated to it: an older one, and
+    // also a newer one (a test build, or the published setup rolled back).
+    if (sInstalled == MyVersaoConf[2])
         return true;
     Log(LOG_LEVEL_VERBOSE, QStringLiteral("My version is not the correct!"));
     const UpdateKind tKind = DecideUpdate(sInstalled);

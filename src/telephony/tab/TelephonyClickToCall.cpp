@@ -79,9 +79,17 @@ bool DialForRecord(TelephonyCallPanels &panels, const QString &sNumber, TMainMod
                    const QString &sModuleGenericID, const TCustomerInfoParams &customer, const QString &sLeadPhoneID,
                    int nQueueID)
 {
+    return DialForRecord(panels, sNumber, tModule, sModuleGenericID, [&customer] { return customer; }, sLeadPhoneID,
+                         nQueueID);
+}
+
+bool DialForRecord(TelephonyCallPanels &panels, const QString &sNumber, TMainModuleType_OPT tModule,
+                   const QString &sModuleGenericID, const std::function<TCustomerInfoParams()> &customer,
+                   const QString &sLeadPhoneID, int nQueueID)
+{
     if (!ValidateTelephony || !ValidateTelephony->Dial(panels.RouteShown(), 0, 0, QString(), sNumber, QString(),
                                                        sLeadPhoneID, tModule, sModuleGenericID, false, false, nQueueID))
         return false;
-    ValidateTelephony->SetCustomerInfoParams(customer);
+    ValidateTelephony->SetCustomerInfoParams(customer());
     return true;
 }

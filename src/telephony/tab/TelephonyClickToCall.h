@@ -33,3 +33,7 @@ bool DialFromList(TelephonyCallPanels &panels, const std::function<void()> &open
 bool DialForRecord(TelephonyCallPanels &panels, const QString &sNumber, TMainModuleType_OPT tModule,
                    const QString &sModuleGenericID, const TCustomerInfoParams &customer,
                    const QString &sLeadPhoneID = QString(), int nQueueID = 0);
+// The same with the customer looked up only once the dial was accepted.
+bool DialForRecord(TelephonyCallPanels &panels, const QString &sNumber, TMainModuleType_OPT tModule,
+                   const QString &sModuleGenericID, const std::function<TCustomerInfoParams()> &customer,
+                   const QString &sLeadPhoneID, int nQueueID);

@@ -151,4 +151,35 @@ TEST_F(ContactEditTest, AgentEditsContactSevenKeepsWhatOthersWroteAndLosesNothin
     EXPECT_TRUE(program.printed.filter(QStringLiteral("BOX")).isEmpty()) << program.Story().toStdString();
 }
 
+// Save clicked while the forward panel is open, a colleague chosen in it:
+// the panel closes first, the contact is stored once, not forwarded.
+TEST_F(ContactEditTest, SaveWithTheForwardPanelOpenClosesItAndStoresOnce)
+{
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_work_equipe_parametros_conf SET painel_agente_xfer_vcrm_contato_act = 'Y'"),
+                    QStringLiteral("UPDATE tovi_work_equipe_parametros_conf SET painel_agente_xfer_vcrm_contato_act = 'N'"));
+    const QString sOwner = Contact("tovi_work_colaborador_conf_id");
+    const QString sFirstEvent =
+        QueryValue(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM tovi_vcrm_cliente_contato_step_hist"));
+    program.SetEnvironment(QStringLiteral("KYT_CONTACTEDIT_SCRIPT"), QStringLiteral("forward-open"));
+    program.SetEnvironment(QStringLiteral("KYT_CONTACTEDIT_SHOTS"), QStringLiteral(KYT_SHOTS));
+    ASSERT_TRUE(program.Start(QStringLiteral(KYT_CONTACTEDIT_DRIVER), QString(), QStringLiteral(KYT_SOUND_SOCKET)));
+    for (const char *step : {"login-window", "registered", "available", "listed", "found", "opened", "saved"})
+        ASSERT_TRUE(Step(step)) << step << "\n" << program.Story().toStdString();
+    const std::string story = program.Story().toStdString();
+    const auto fact = [&](const char *sName) { return program.Facts(QString::fromLatin1(sName)).value(0); };
+    EXPECT_EQ(fact("side-bar-click"), QStringLiteral("1 0")) << story;
+    EXPECT_TRUE(fact("panel-opened").startsWith(QStringLiteral("1 targets "))) << story;
+    EXPECT_NE(fact("panel-opened"), QStringLiteral("1 targets 0")) << story;
+    EXPECT_EQ(fact("panel-after-save"), QStringLiteral("0")) << story;
+    EXPECT_EQ(fact("panel-at-list"), QStringLiteral("0")) << story;
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT COUNT(*) FROM tovi_vcrm_cliente_contato_hist WHERE "
+                                        "tovi_vcrm_cliente_conf_id = 7 AND anotacao = 'Salvo com o painel aberto'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT GROUP_CONCAT(evento ORDER BY id) FROM tovi_vcrm_cliente_contato_step_hist "
+                                        "WHERE tovi_vcrm_cliente_conf_id = 7 AND id > %1")
+                             .arg(sFirstEvent)),
+              QStringLiteral("viewData,editData"));
+    EXPECT_EQ(Contact("tovi_work_colaborador_conf_id"), sOwner);
+}
+
 } // namespace

@@ -424,6 +424,44 @@ TEST_F(LeadsProgramTest, ALeadIsHandedToAColleagueAndAnotherRemovedFromTheView)
               QStringLiteral("N403"));
 }
 
+// A colleague of another queue handed the agent a lead of that queue's
+// campaign: the agent's list shows it, and the agent's save stores its note.
+TEST_F(LeadsProgramTest, ALeadHandedOverFromAnotherQueueIsSavedWithItsNote)
+{
+    ExecWithCleanup(QStringLiteral(
+        "INSERT INTO tovi_disc_campanha_conf (id, active, descricao, estado, inicio, termino, tipo, prioridade, "
+        "tovi_pabx_serv_fila_universal_ctr_id, tovi_call_empresa_conf_id, tovi_call_empresa_calendario_conf_id) "
+        "VALUES (9998, 'Y', 'Preview Outra Fila', 'A', '2026-01-01', '2027-12-31', 'PREVIEW', 1, 2, 1, 1)"),
+                    QStringLiteral("DELETE FROM tovi_disc_campanha_conf WHERE id = 9998"));
+    ExecWithCleanup(QStringLiteral(
+        "INSERT INTO tovi_disc_mailing_new_list (id, active, nome, is_importacao_datahora, is_importacao_data, is_origem, "
+        "distribuido_data, tovi_pabx_serv_fila_universal_ctr_id, tovi_disc_campanha_conf_id, tovi_disc_mailing_conf_id, "
+        "tovi_work_colaborador_conf_id, tovi_call_empresa_conf_id, xfer_act, xfer_datahora, xfer_atribuido_por) "
+        "VALUES (960401, 'Y', 'Renata de Outra Fila', NOW(), CURDATE(), 1, NOW(), 0, 9998, 96, '4901', 1, 'Y', NOW(), '2')"),
+                    QStringLiteral("DELETE h, s, l FROM tovi_disc_mailing_new_list l "
+                                   "LEFT JOIN tovi_disc_mailing_new_list_hist h ON h.tovi_disc_mailing_new_list_id = l.id "
+                                   "LEFT JOIN tovi_disc_mailing_new_list_step_hist s ON s.tovi_disc_mailing_new_list_id = l.id "
+                                   "WHERE l.id = 960401"));
+    ASSERT_TRUE(Exec(QStringLiteral("INSERT INTO tovi_disc_mailing_new_list_tel (active, tovi_disc_mailing_new_list_id, "
+                                    "indice, telefone) VALUES ('Y', 960401, 1, '11960040100')")));
+    ExecWithCleanup(QStringLiteral("DO 0"),
+                    QStringLiteral("DELETE FROM tovi_disc_mailing_new_list_tel WHERE tovi_disc_mailing_new_list_id = 960401"));
+
+    Start(QStringLiteral("forwarded-in"));
+    WaitForSteps({"login-window", "registered", "available", "listed", "filtered", "opened", "saved"});
+    Stop();
+    const std::string story = program.Story().toStdString();
+
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT GROUP_CONCAT(anotacao) FROM tovi_disc_mailing_new_list_hist WHERE "
+                                        "tovi_disc_mailing_new_list_id = 960401")),
+              QStringLiteral("Recebido de outra fila"));
+    EXPECT_EQ(LeadEvents(960401), QStringLiteral("viewData,editData"));
+    EXPECT_TRUE(program.LogLinesWith(QStringLiteral("7073 - ")).isEmpty()) << story;
+    // Back on the list only the contacted filter is on, whatever the agent had.
+    EXPECT_NE(program.Facts(QStringLiteral("filters-before")).value(0), QStringLiteral("0010")) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("filters-after")), QStringList{QStringLiteral("0010")}) << story;
+}
+
 // With the team's automatic opening and dialling the list opens the first
 // untouched lead and the view's countdown dials its first phone as the lead's.
 TEST_F(LeadsProgramTest, TheListOpensTheFirstUntouchedLeadAndItsCountdownDialsItsFirstPhone)

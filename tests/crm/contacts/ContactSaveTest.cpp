@@ -190,6 +190,33 @@ TEST_F(ContactSaveTest, TheSaveStoresTheAgentsChangesAndKeepsWhatOthersWroteMean
               QStringLiteral("editData"));
 }
 
+// The forward panel's button pressed while the view's save is being stored
+// starts no second save: one note, one event, and no forward.
+TEST_F(ContactSaveTest, ASecondSaveOfTheViewWhileTheFirstIsStoredIsNotStarted)
+{
+    const QString sCount = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE tovi_vcrm_cliente_conf_id = 81001");
+    const int nNotes = Value(sCount.arg(QStringLiteral("tovi_vcrm_cliente_contato_hist"))).toInt();
+    const QString sEdits = sCount.arg(QStringLiteral("tovi_vcrm_cliente_contato_step_hist")) +
+                           QStringLiteral(" AND evento = 'editData'");
+    const int nEdits = Value(sEdits).toInt();
+    const QString sOwner = Value(QStringLiteral("SELECT tovi_work_colaborador_conf_id FROM tovi_vcrm_cliente_conf WHERE id = 81001"));
+    Type(View().txtContactsContactsViewMainPersonalNicknameValue, QStringLiteral("Uma vez"));
+    View().memContactsContactsViewMainHistoryValue->setPlainText(QStringLiteral("Salvo uma vez"));
+    QPointer<QWidget> view = View().pnlContactsContactsViewControl;
+    emit View().imgActions[0]->clicked();
+    ASSERT_TRUE(view && !view->isEnabled());
+    EXPECT_TRUE(ValidateCRM->ContactSaveEdit(0, true, QStringLiteral("4902")));
+    EXPECT_TRUE(ValidateCRM->ContactSaveEdit(0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view; }, 20000));
+    StopBackgroundWork();
+
+    EXPECT_EQ(Value(sCount.arg(QStringLiteral("tovi_vcrm_cliente_contato_hist"))).toInt(), nNotes + 1);
+    EXPECT_EQ(Value(sEdits).toInt(), nEdits + 1);
+    EXPECT_EQ(Value(QStringLiteral("SELECT CONCAT_WS('|', apelido, tovi_work_colaborador_conf_id) FROM "
+                                   "tovi_vcrm_cliente_conf WHERE id = 81001")),
+              QStringLiteral("Uma vez|") + sOwner);
+}
+
 TEST_F(ContactSaveTest, WithoutTheDatabaseTheViewKeepsEverythingTypedAndNothingIsJournaled)
 {
     Type(View().txtContactsContactsViewMainPersonalNicknameValue, QStringLiteral("Sem banco"));

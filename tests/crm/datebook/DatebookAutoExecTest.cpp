@@ -62,8 +62,9 @@ protected:
 
         TModuleHooks hooks;
         hooks.DialForAppointment = [this](const QString &sNumber, TMainModuleType_OPT tModule, const QString &sID,
-                                          const QString &sLeadPhoneID, int nQueue, const TCustomerInfoParams &c) {
-            vDials.append({sNumber, tModule, sID, sLeadPhoneID, nQueue, c});
+                                          const QString &sLeadPhoneID, int nQueue,
+                                          const std::function<TCustomerInfoParams()> &c) {
+            vDials.append({sNumber, tModule, sID, sLeadPhoneID, nQueue, bAcceptDial ? c() : TCustomerInfoParams{}});
             bInCall = bAcceptDial;
             return bAcceptDial;
         };
@@ -71,7 +72,8 @@ protected:
             vLeadEvents.append(sLeadID + QLatin1Char('|') + sEvent + QLatin1Char('|') + sData);
             return true;
         };
-        hooks.GetGenericLead = [](TOpenGenericLead &lead, const QString &sLeadID) {
+        hooks.GetGenericLead = [this](TOpenGenericLead &lead, const QString &sLeadID) {
+            ++nLookUps;
             lead.sLeadID = sLeadID;
             lead.sName = QStringLiteral("Lead Quarenta");
             lead.sCampaignName = QStringLiteral("Retorno");
@@ -79,7 +81,8 @@ protected:
             lead.vCustomerInfo.vValueField[2] = QStringLiteral("plano ouro");
             return true;
         };
-        hooks.GetGenericContact = [](TOpenGenericContact &contact, const QString &sContactID) {
+        hooks.GetGenericContact = [this](TOpenGenericContact &contact, const QString &sContactID) {
+            ++nLookUps;
             contact.sContactID = sContactID;
             contact.sName = QStringLiteral("Maria");
             contact.sSecondName = QStringLiteral("Souza");
@@ -175,6 +178,7 @@ protected:
     bool bAcceptDial = true;
     bool bInCall = false;
     int nCallChecks = 0;
+    int nLookUps = 0;
 };
 
 TEST_F(DatebookAutoExecTest, ActionDialsOrMailsForWhomTheAppointmentIs)
@@ -207,6 +211,7 @@ TEST_F(DatebookAutoExecTest, ActionDialsOrMailsForWhomTheAppointmentIs)
         vDials.clear();
         vLeadEvents.clear();
         vMails.clear();
+        nLookUps = 0;
         bAcceptDial = c.bAccept;
         TAppointmentValues v;
         v.nType = c.nType;
@@ -234,18 +239,23 @@ TEST_F(DatebookAutoExecTest, ActionDialsOrMailsForWhomTheAppointmentIs)
             EXPECT_EQ(d.sID, QLatin1String(c.sID));
             EXPECT_EQ(d.nQueue, 3);
             EXPECT_EQ(d.sLeadPhoneID, c.cFor == 'l' ? QStringLiteral("7") : QString());
-            EXPECT_EQ(d.customer.tCallDirection, CALL_OUTGOING);
-            EXPECT_EQ(d.customer.sPhoneNumber, QLatin1String(c.sDialled));
-            if (c.cFor == 'c') {
+            // A refused dial hands no customer over.
+            EXPECT_EQ(d.customer.sPhoneNumber, c.bAccept ? QString::fromLatin1(c.sDialled) : QString());
+            if (c.bAccept) {
+                EXPECT_EQ(d.customer.tCallDirection, CALL_OUTGOING);
+            }
+            if (c.bAccept && c.cFor == 'c') {
                 EXPECT_EQ(d.customer.sName, QStringLiteral("Maria Souza"));
             }
-            if (c.cFor == 'l') {
+            if (c.bAccept && c.cFor == 'l') {
                 EXPECT_EQ(d.customer.tGenericSetCustomerInfo, CUSTOMER_SET_INFO_LEAD);
                 EXPECT_EQ(d.customer.sCallType, QStringLiteral("Agendamento Específico"));
                 EXPECT_TRUE(d.customer.vTelephonyPresentCustomerInfo.vEnabledField[2]);
                 EXPECT_EQ(d.customer.vTelephonyPresentCustomerInfo.vValueField[2], QStringLiteral("plano ouro"));
             }
         }
+        // The customer is looked up once the dial was accepted, and only then.
+        EXPECT_EQ(nLookUps, c.sDialled && c.bAccept && c.cFor != 'n' ? 1 : 0);
         EXPECT_EQ(vLeadEvents.size(), c.nLeadEvents);
         if (c.nLeadEvents) {
             EXPECT_EQ(vLeadEvents.first(), QStringLiteral("44|clickCall|1144445555"));

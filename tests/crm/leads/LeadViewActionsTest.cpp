@@ -369,8 +369,9 @@ TEST_F(LeadViewActionsTest, ATypedNumberIsStoredThenDialledAsTheLeadsPhone)
     std::vector<TDialled> vDialled;
     TModuleHooks hooks = savedHooks;
     hooks.DialForAppointment = [&vDialled](const QString &sNumber, TMainModuleType_OPT tModule, const QString &sLeadID,
-                                           const QString &sPhoneID, int nQueueID, const TCustomerInfoParams &customer) {
-        vDialled.push_back({sNumber, tModule, sLeadID, sPhoneID, nQueueID, customer});
+                                           const QString &sPhoneID, int nQueueID,
+                                           const std::function<TCustomerInfoParams()> &customer) {
+        vDialled.push_back({sNumber, tModule, sLeadID, sPhoneID, nQueueID, customer()});
         return true;
     };
     SetModuleHooks(hooks);
@@ -426,7 +427,7 @@ TEST_F(LeadViewActionsTest, OnlyALeadStillDialableIsDialledAndOnlyADialThatWentO
     int nDials = 0;
     TModuleHooks hooks = savedHooks;
     hooks.DialForAppointment = [&](const QString &, TMainModuleType_OPT, const QString &, const QString &, int,
-                                   const TCustomerInfoParams &) {
+                                   const std::function<TCustomerInfoParams()> &) {
         ++nDials;
         return bAccept;
     };

@@ -370,8 +370,11 @@ TEST_F(LeadViewPageTest, GridsShowTheRecordsRowsAndAnEmptiedRecordEmptiesThem)
     EXPECT_EQ(notes->item(0, 2)->text(), QStringLiteral("a \\ \"b\"\r\nc"));
     LeadViewGrids::FillEvents(*events, TLeadsViewEvents{});
     LeadViewGrids::FillHistory(*notes, TLeadsViewHistory{});
-    EXPECT_EQ(events->rowCount(), 0);
-    EXPECT_EQ(notes->rowCount(), 0);
+    // Emptied, each keeps one blank row under its titles.
+    for (const QTableWidget *grid : {events, notes}) {
+        ASSERT_EQ(grid->rowCount(), 1);
+        EXPECT_EQ(grid->item(0, 0), nullptr);
+    }
 }
 
 // The list's slots 0 to 2: a blocked lead, an inactive one, a workable one.

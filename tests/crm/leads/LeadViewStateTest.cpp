@@ -96,9 +96,9 @@ TEST(LeadViewStateTest, DialsBeyondTheMailingsLimitBlockEveryPhone)
         const char *sLimit;
         bool bExceeded;
     };
-    // A mailing missing from the agent's list reads " - ": its limit is 1,
-    // so a lead dialled once is not blocked.
-    const Case vCases[] = {{"3", "2", true}, {"2", "2", false}, {"1", " - ", false}, {"2", " - ", true},
+    // A mailing missing from the agent's list reads " - ": its limit is 0,
+    // so a lead dialled once is blocked, and one never dialled is not.
+    const Case vCases[] = {{"3", "2", true}, {"2", "2", false}, {"1", " - ", true}, {"0", " - ", false},
                            {"", "3", false}, {"x", "0", false}};
     for (const Case &c : vCases) {
         TLeadsViewDynamic view;

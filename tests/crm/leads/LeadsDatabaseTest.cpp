@@ -298,13 +298,13 @@ TEST_F(LeadsDatabaseTest, SlaScanReportsEachExpiredLeadOnceEvenWhenTheReadFlagge
     const auto blocks = [this] {
         return QueryValue(QStringLiteral("SELECT COUNT(*) FROM tovi_kytagent_dev_call_log WHERE proc_name = 'spLeadBlock'"));
     };
-    // Read twice with the clock already past the deadlines, so the read has
-    // flagged the leads itself; the scan after each read reports them once.
+    // Read with the clock already past the deadlines, so the read has flagged
+    // the leads itself; the scans after it report them once.
+    {
+        std::lock_guard lock(ValidateCRM->crsLeads);
+        LeadsListTable::Place(MyLeadsModule, vRows, false, 0, MyLoginConf.tSYSDataHora);
+    }
     for (int nScan = 0; nScan < 2; ++nScan) {
-        {
-            std::lock_guard lock(ValidateCRM->crsLeads);
-            LeadsListTable::Place(MyLeadsModule, vRows, false, 0, MyLoginConf.tSYSDataHora);
-        }
         leads.bBlockingList = true;
         ASSERT_TRUE(StartLeadsAutoSLABlock());
         QElapsedTimer timer;
@@ -332,6 +332,57 @@ TEST_F(LeadsDatabaseTest, SlaScanReportsEachExpiredLeadOnceEvenWhenTheReadFlagge
               QStringLiteral("4901|0000960003|1;4901|0000960001|1"));
     EXPECT_EQ(QueryValue(QStringLiteral("SELECT active FROM tovi_disc_mailing_new_list WHERE id = 960001")),
               QStringLiteral("N"));
+    MyAppInfo.bIsRunning = false;
+}
+
+// A lead reported blocked is reported again when a later read brings it back
+// from the database unmarked: its block did not take, or it was handed back.
+TEST_F(LeadsDatabaseTest, SlaScanReportsAgainALeadWhoseBlockDidNotTake)
+{
+    ExecWithCleanup(QStringLiteral("DELETE FROM tovi_kytagent_dev_call_log WHERE proc_name = 'spLeadBlock'"),
+                    QStringLiteral("UPDATE tovi_disc_mailing_new_list SET active = 'Y' WHERE id = 960005"));
+    QStringList v(nLeadsListColumns);
+    v[LEADS_LIST_COD] = QStringLiteral("0000960005");
+    v[LEADS_LIST_ACTIVE] = QStringLiteral("Y");
+    v[LEADS_LIST_SLA_ACT] = QStringLiteral("Y");
+    v[LEADS_LIST_SLA_TMP] = QStringLiteral("60");
+    v[LEADS_LIST_IMPORTADO_EM] =
+        QDateTime::currentDateTime().addSecs(-600).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    TCRMLeadsInfo &leads = MyAppControl.MyCRMInfo.MyLeads;
+    MyAppInfo.bIsRunning = true;
+    const auto blocks = [] {
+        return QueryValue(QStringLiteral("SELECT COUNT(*) FROM tovi_kytagent_dev_call_log WHERE proc_name = 'spLeadBlock'"))
+            .toInt();
+    };
+    const auto read = [&](const char *sMarked) {
+        v[LEADS_LIST_EXPIRED] = QString::fromLatin1(sMarked);
+        std::lock_guard lock(ValidateCRM->crsLeads);
+        LeadsListTable::Place(MyLeadsModule, {{v, true}}, false, 0, MyLoginConf.tSYSDataHora);
+    };
+    // One scan; when it reports, waits for its block to reach the database.
+    const auto scan = [&](int nExpected) {
+        leads.bBlockingList = true;
+        ASSERT_TRUE(StartLeadsAutoSLABlock());
+        QElapsedTimer timer;
+        timer.start();
+        while ((leads.bBlockingList || blocks() < nExpected) && timer.elapsed() < 10000) {
+            QCoreApplication::processEvents();
+            QThread::msleep(20);
+        }
+        EXPECT_FALSE(leads.bBlockingList);
+        EXPECT_EQ(blocks(), nExpected);
+    };
+    MyLoginConf.tSYSDataHora = QDateTime::currentDateTime();
+    read("False");
+    scan(1);
+    // No read since: nothing is sent again.
+    scan(1);
+    // The database still holds the lead unmarked: the block is tried again.
+    read("False");
+    scan(2);
+    // Marked expired by the server, it is not.
+    read("True");
+    scan(2);
     MyAppInfo.bIsRunning = false;
 }
 

@@ -237,15 +237,16 @@ TEST_F(ProposalViewTest, ChangingTheCampaignKeepsTheRowsEmptiedAndCancelFreesThe
     EXPECT_EQ(MyProposalsViewDynamic.sProposalID, QStringLiteral("-99"));
 }
 
-TEST_F(ProposalViewTest, AProposalStartedFromTheListWaitsForAContact)
+TEST_F(ProposalViewTest, AProposalStartedFromTheListOffersTheContactAndTheCampaignFirst)
 {
     ProposalView::ProposalViewCancelEdit();
     ProposalView::ProposalEditAtProposalsList(-1);
     ProposalViewPage &p = *tab->viewPage;
     EXPECT_EQ(MyProposalsViewDynamic.sProposalID, QStringLiteral("-1"));
-    // Nothing of the contact before stays, and no section can be filled yet.
+    // Nothing of the contact before stays; the contact and the campaign may be chosen, nothing else yet.
     EXPECT_TRUE(p.txtProposalsProposalViewSelectContactNameValue->text().isEmpty());
-    EXPECT_FALSE(p.campaign.panel->isEnabled());
+    EXPECT_TRUE(p.contact.panel->isEnabled());
+    EXPECT_TRUE(p.campaign.panel->isEnabled());
     EXPECT_FALSE(p.products.panel->isVisible());
     EXPECT_EQ(Rows().Count(), 0);
 }

@@ -3,7 +3,6 @@
 
 #include "core/records/Variables.h"
 #include "login/login/UpdateDigest.h"
-#include "login/login/VersionOrder.h"
 #include "login/DemoAgentLogin.h"
 
 #include <QCryptographicHash>
@@ -105,32 +104,22 @@ TEST_F(UpdateTest, DifferentVersionWithoutNoticeOrObligationIsLeftAlone)
     EXPECT_FALSE(LogLinesWith(QStringLiteral("Before calling GetRotasSaidaConf process.")).isEmpty());
 }
 
-TEST_F(UpdateTest, ANewerInstalledProgramIsNeverTakenBackToTheOlderPublishedOne)
+TEST_F(UpdateTest, ANewerInstalledProgramIsBroughtBackToThePublishedOne)
 {
-    Publish(0, "Y", "0.9.12");
-    EXPECT_TRUE(Login(QStringLiteral("checagem"), sDemoPassword));
-    EXPECT_TRUE(server.requests.isEmpty());
-    EXPECT_TRUE(Boxes().isEmpty());
-    EXPECT_EQ(nProgramEndRequests, 0);
-}
-
-TEST(VersionOrderTest, OnlyAnOlderInstalledVersionIsUpdated)
-{
-    const struct {
-        const char *sInstalled;
-        const char *sPublished;
-        bool bOlder;
-    } vCases[] = {
-        {"1.0.0", "1.0.1", true},   {"1.2.9", "1.2.10", true},  {"1.9", "2.0", true},
-        {"1.0.0", "1.0.0", false},  {"1.2", "1.2.0", false},    {"1.2.10", "1.2.9", false},
-        {"2.0.0", "1.99.99", false}, {"1.0.0", "1.0.0 ", false}, {"beta", "beta", false},
-        // A pre-release comes before its release, and after the release before it.
-        {"1.0.0", "1.0.0-rc1", false}, {"1.0.0-rc1", "1.0.0", true}, {"1.0.0-rc2", "1.0.0-rc10", true},
-        {"1.0.0-rc10", "1.0.0-rc2", false}, {"0.9.12", "1.0.0-rc1", true}, {"1.0.1", "1.0.0-rc1", false},
-    };
-    for (const auto &c : vCases)
-        EXPECT_EQ(IsOlderVersion(QString::fromLatin1(c.sInstalled), QString::fromLatin1(c.sPublished)), c.bOlder)
-            << c.sInstalled << " / " << c.sPublished;
+    const QByteArray sOlderPath = "/setup/Setup_QuorvelKytAgent-0.9.12.exe";
+    server.Script(sOlderPath, {200, sSetup});
+    server.Script(sOlderPath + ".sha256", {200, DigestOf(sSetup)});
+    Publish(1, "Y", "0.9.12");
+    notifier->scriptedButtons = {6};
+    EXPECT_FALSE(Login(QStringLiteral("checagem"), sDemoPassword));
+    ASSERT_FALSE(Boxes().isEmpty());
+    EXPECT_EQ(Boxes().value(0), QStringLiteral("2056 - A versão desta aplicação não é a versão oficial de produção.\r"
+                                               "\rVersão instalada: 1.0.0\r\rVersão disponibilizada: 0.9.12"
+                                               "\r\rDeseja atualizar agora?"));
+    QFile stored(MyAppInfo.sUserHomePath + QStringLiteral("TempFiles/Update/Setup_QuorvelKytAgent-0.9.12.exe"));
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stored.readAll(), sSetup);
+    EXPECT_EQ(nProgramEndRequests, 1);
 }
 
 TEST(UpdateDigestTest, OnlyAWellFormedEqualDigestMatches)

@@ -255,6 +255,7 @@ void SwitchKind(int nSlot)
     }
     Reflow(c, nSlot, LeftRows(c), 20);
     ReflowAdditional(c, nSlot, bCompany);
+    // A change of type alone is a change to save: the save image comes on.
     ContactViewHandlers::MarkModified(nSlot);
 }
 

@@ -334,6 +334,7 @@ void lnkContactsContactsViewMainGenericAddClick(int nSlot, TKind tKind)
         BindNewRow(nSlot, tKind, nRow);
         ContactViewRowControls::Reflow(c);
         KeepCounts(nSlot);
+        // A row added is a change to save, as a row removed is.
         ContactViewHandlers::MarkModified(nSlot);
     });
 }

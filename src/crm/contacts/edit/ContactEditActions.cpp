@@ -27,12 +27,6 @@ using ContactViewPointer::Handler;
 
 constexpr int nYes = 6;
 
-void CloseSlideIns()
-{
-    if (frmPrincipal && frmPrincipal->panelClosers)
-        frmPrincipal->panelClosers->CloseContactsContactsListDynamicPanels();
-}
-
 bool InUse(int nSlot)
 {
     return nSlot >= 0 && nSlot < nContactViewSlots &&
@@ -70,6 +64,12 @@ void WarnForward(const TTextTriple &message)
 } // namespace
 
 namespace ContactEditActions {
+
+void CloseSlideIns()
+{
+    if (frmPrincipal && frmPrincipal->panelClosers)
+        frmPrincipal->panelClosers->CloseContactsContactsListDynamicPanels();
+}
 
 void imgContactsContactsViewCancelClick(int nTag)
 {

@@ -9,6 +9,9 @@ class IndexedImage;
 // another agent and save and forward the contact in one step.
 namespace ContactEditActions {
 
+// Hides the list's slide-in panels, the forward panel among them.
+void CloseSlideIns();
+
 // The cancel image of the view in slot nTag (-1 for no sender): back to the list.
 void imgContactsContactsViewCancelClick(int nTag);
 

@@ -116,7 +116,8 @@ void Rows(QList<TContactWrite> &vStatements, const TChildTable &table, const QSt
     }
 }
 
-// The rows of a contact just inserted: every row that holds a value.
+// The rows of a contact just inserted: every row that holds a value. Blank
+// rows are not stored; a value typed there later is inserted by the update.
 void NewRows(QList<TContactWrite> &vStatements, const TChildTable &table, const QList<TContactEditRow> &now)
 {
     const QString sEmpty = SqlQuote::text(QString());

@@ -32,8 +32,16 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScopeGuard>
+
+#include <array>
 
 namespace {
+
+// The slots whose save runs: from the click through its checks and its
+// transaction. A second save of the same view meanwhile (the forward panel's
+// button, a second click) is not started.
+std::array<bool, nContactViewSlots> vSaving{};
 
 const QString sContactSaveSender = QStringLiteral("TValidateCRM.ContactSaveEdit");
 constexpr int nCheckSeconds = 2;
@@ -139,6 +147,15 @@ bool TValidateCRM::ContactSaveEdit(int nArrayPosToUse, bool bExecXFer, const QSt
         if (nSlot < 0 || nSlot >= nContactViewSlots ||
             !MyAppControl.MyCRMInfo.MyContactsViewDynamic[static_cast<std::size_t>(nSlot)].bUsed)
             return true;
+        bool &bSaving = vSaving[static_cast<std::size_t>(nSlot)];
+        if (bSaving)
+            return true;
+        bSaving = true;
+        bool bHandedOver = false;
+        const auto release = qScopeGuard([&] {
+            if (!bHandedOver)
+                bSaving = false;
+        });
         TContactsViewDynamic &c = ContactViewControls(nSlot);
         const QString sContactID = ContactViewSlot(nSlot).sContactID;
         const bool bNew = sContactID == sNewContactID;
@@ -181,7 +198,9 @@ bool TValidateCRM::ContactSaveEdit(int nArrayPosToUse, bool bExecXFer, const QSt
             view->setEnabled(false);
         QApplication::setOverrideCursor(Qt::BusyCursor);
         const bool bForward = bExecXFer && !bNew;
+        bHandedOver = true;
         ContactSaveTransaction::Start(vWrites, [this, view, nSlot, sContactID, vWrites, bForward](const auto &result) {
+            vSaving[static_cast<std::size_t>(nSlot)] = false;
             QApplication::restoreOverrideCursor();
             // A view freed meanwhile (a new login) has nobody left to tell.
             if (!view)

@@ -13,6 +13,7 @@
 #include "core/util/Util.h"
 #include "crm/contact_view/ContactViewRecord.h"
 #include "crm/contacts/ContactsModuleRecord.h"
+#include "ui/shell/layout/LongTextRows.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -132,12 +133,14 @@ bool ContactViewEvents(int nArrayPosToUse)
             title->setFont(font);
             grid->setItem(0, k, title);
         }
+        QList<QStringList> vRows;
         for (int r = 0; r < events.nTotalContactEvents; ++r) {
             const std::array<QString, 4> &row = events.vContactEventsValue[static_cast<std::size_t>(r)];
-            const QString vCells[] = {row[0], row[3], EventText(row[1]), row[2]};
+            vRows.append({row[0], row[3], EventText(row[1]), row[2]});
             for (int k = 0; k < 4; ++k)
-                grid->setItem(r + 1, k, new QTableWidgetItem(vCells[k]));
+                grid->setItem(r + 1, k, new QTableWidgetItem(vRows.last()[k]));
         }
+        LongTextRows::Wrap(*grid, vRows, 1);
         return true;
     });
 }

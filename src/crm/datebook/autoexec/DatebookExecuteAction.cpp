@@ -130,17 +130,20 @@ bool Call(int nSlot, const QString &sNumber)
     ShowPage("tabTelephony", [](ModuleNavigation &navigation) { navigation.cmdTelephonyClick(); });
     const TDatebookViewSched &s = MyDatebookViewSchedDynamic[static_cast<std::size_t>(nSlot)];
     const TDialTarget target = DialTargetOf(nSlot);
-    TMainModuleType_OPT tModule = MODULE_DATEBOOK;
-    TCustomerInfoParams customer;
-    if (target.tKind == TDialTarget::Contact) {
-        tModule = MODULE_CRM_CONTACTS;
-        customer = ContactCustomer(target.sID);
-    } else if (target.tKind == TDialTarget::Lead) {
-        tModule = MODULE_CRM_LEADS;
-        customer = LeadCustomer(target.sID, s.nSchedOrigin);
-    }
-    customer.tCallDirection = CALL_OUTGOING;
-    customer.sPhoneNumber = sNumber;
+    const TMainModuleType_OPT tModule = target.tKind == TDialTarget::Contact ? MODULE_CRM_CONTACTS
+                                        : target.tKind == TDialTarget::Lead  ? MODULE_CRM_LEADS
+                                                                             : MODULE_DATEBOOK;
+    // Looked up (and 7059-7062 told) only for a dial that was accepted.
+    const auto customer = [&] {
+        TCustomerInfoParams p;
+        if (target.tKind == TDialTarget::Contact)
+            p = ContactCustomer(target.sID);
+        else if (target.tKind == TDialTarget::Lead)
+            p = LeadCustomer(target.sID, s.nSchedOrigin);
+        p.tCallDirection = CALL_OUTGOING;
+        p.sPhoneNumber = sNumber;
+        return p;
+    };
     bool bDialled = false;
     if (hooks.DialForAppointment)
         bDialled = hooks.DialForAppointment(sNumber, tModule, target.sID, target.sLeadPhoneID, s.nSchedQueueCod,

@@ -99,14 +99,14 @@ TCheck Check(const DatebookList::TLocalCopy &copy, const QDateTime &tNow)
     return check;
 }
 
-void DatebookNotifyInfoScheds()
+bool DatebookNotifyInfoScheds()
 {
     const QString sSender = QStringLiteral("TValidateCRM.DatebookNotifyInfoScheds");
-    guarded<bool>(sSender, LOG_TYPE_VALIDATE, duringProcess(QStringLiteral("DatebookNotifyInfoScheds")), false, [&] {
+    return guarded<bool>(sSender, LOG_TYPE_VALIDATE, duringProcess(QStringLiteral("DatebookNotifyInfoScheds")), false, [&] {
         DatebookList::TLocalCopy copy;
         if (MyAppControl.MyCRMInfo.MyDatebook.bUpdatingList || !DatebookList::SetLocalDatebookVariables(copy) ||
             copy.nTotal <= 0)
-            return false;
+            return true;
         const TCheck check = Check(copy, WorkingDayClock::ServerNow());
         const TNotificationsInfo &switches = MyAppControl.MyNotifications;
         for (const int nRow : check.vDueRows) {

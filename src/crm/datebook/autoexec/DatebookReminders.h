@@ -29,7 +29,8 @@ TCheck Check(const DatebookList::TLocalCopy &copy, const QDateTime &tNow);
 
 // Announces the due reminders once each (claimed in the database first), warns
 // of overdue appointments and shows the count of upcoming ones on the
-// toolbar's datebook button. Nothing while a list read runs.
-void DatebookNotifyInfoScheds();
+// toolbar's datebook button. Nothing while a list read runs. False when the
+// check failed.
+bool DatebookNotifyInfoScheds();
 
 } // namespace DatebookReminders

@@ -2,6 +2,7 @@
 
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
+#include "crm/CRMWidgets.h"
 #include "crm/datebook/views/DatebookEdit.h"
 #include "crm/datebook/tab/DatebookHovers.h"
 #include "crm/datebook/tab/DatebookImages.h"
@@ -32,14 +33,6 @@ using namespace DatebookWidgets;
 QPointer<DatebookTab> currentTab;
 
 constexpr int nActionBarHeight = 44;
-
-QWidget *NamedPage(PageControl *pages, const char *name)
-{
-    auto *page = new QWidget(pages);
-    page->setObjectName(QString::fromLatin1(name));
-    pages->addTab(page, QString::fromLatin1(name));
-    return page;
-}
 
 PageControl *HiddenTabs(QWidget *parent, const char *name)
 {

@@ -52,6 +52,12 @@ inline constexpr TTextTriple MSG_3177{
     {u"3177 - Erro ao atualizar a informação de Compartilhamento.\rContate o administrador do sistema.\rErrCod.: ",
      u"3177 - Error updating the agenda share.\rContact the system administrator.\rErrCod.: ",
      u"3177 - Error al actualizar la información de Compartir\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_0025{
+    {u"0025 - Erro ao executar a thread de notificação de Compromissos.\rContate o administrador do sistema.", u"0025 - ",
+     u"0025 - Error al ejecutar el thread de notificación de Compromisos.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_0026{
+    {u"0026 - Erro ao executar a thread de refresh de Compromissos.\rContate o administrador do sistema.", u"0026 - ",
+     u"0026 - Error al ejecutar la thread de refresh de Compromisos.\rPóngase en contacto con el administrador del sistema."}};
 inline constexpr TTextTriple MSG_3178{
     {u"3178 - Erro ao atualizar a informação de Cores do Compartilhamento.\rContate o administrador do sistema.\rErrCod.: ",
      u"3178 - Error updating the colours of the agenda share.\rContact the system administrator.\rErrCod.: ",

@@ -177,7 +177,8 @@ void BuildHeader(TDatebookViewSched &s, int nSlot, QWidget *viewPanel, const TAp
     header->setProperty("Tag", nSlot);
     header->setFixedHeight(71);
     auto *row = new QHBoxLayout(header);
-    row->setContentsMargins(17, 0, 7, 0);
+    row->setContentsMargins(17, 0, 0, 0);
+    row->setSpacing(0);
     s.lblDatebookDatebookViewTitle = Label(header, QStringLiteral("lblDatebookDatebookViewTitle_%1").arg(nSlot), 16, false, 0x7A7A7A);
     s.lblDatebookDatebookViewTitle->setText(Tr(bInsert ? T::TITLE_INSERT : T::TITLE_UPDATE));
     row->addWidget(s.lblDatebookDatebookViewTitle, 1);
@@ -185,11 +186,12 @@ void BuildHeader(TDatebookViewSched &s, int nSlot, QWidget *viewPanel, const TAp
     QWidget *info = new QWidget(header);
     info->setObjectName(QStringLiteral("pnlDatebookDatebookViewInfo1_%1").arg(nSlot));
     auto *image = new IndexedImage(info);
+    image->setObjectName(QStringLiteral("imgDatebookDatebookViewInfo1_%1").arg(nSlot));
     image->SetImages(DatebookStateImages());
     image->SetImageIndex(v.tState == CRM_DATEBOOK_SCHED_STATE_ACTIVE     ? 3
                          : v.tState == CRM_DATEBOOK_SCHED_STATE_INACTIVE ? 2
                                                                           : 4);
-    image->setGeometry(10, 15 + 5, 10, 10);
+    image->setGeometry(10, 15, 10, 10);
     QLabel *desc = Label(info, QStringLiteral("lblDatebookDatebookViewInfo1Desc_%1").arg(nSlot), 8, false, 0x777777);
     desc->setText(Tr(T::STATE_DESC));
     desc->adjustSize();
@@ -200,7 +202,9 @@ void BuildHeader(TDatebookViewSched &s, int nSlot, QWidget *viewPanel, const TAp
     s.lblDatebookDatebookViewInfo1Value->move(24, 28);
     info->setFixedSize(std::max(desc->width(), s.lblDatebookDatebookViewInfo1Value->width()) + 34, 71);
     row->addWidget(info);
-    row->addSpacing(7);
+    QWidget *separator = Panel(header, QStringLiteral("pnlDatebookDatebookViewInfoSeparator_%1").arg(nSlot), 0xFFFFFF);
+    separator->setFixedWidth(7);
+    row->addWidget(separator);
 }
 
 // The agent list: the own name first, then the shared agendas the agent may

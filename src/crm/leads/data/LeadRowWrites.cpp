@@ -26,19 +26,30 @@ void RequireNumber(const QString &sId)
 }
 
 // "update tovi_disc_mailing_new_list set <sets> where" the lead, of the
-// agent's company and reachable campaigns.
+// agent's company, and either the agent's own of a listed campaign or of a
+// campaign the agent works.
+QString OwnLead(const TLeadReach &reach)
+{
+    if (reach.sAgenteCod.trimmed().isEmpty())
+        return QStringLiteral("false");
+    return QStringLiteral("(tovi_work_colaborador_conf_id = ") + SqlQuote::text(reach.sAgenteCod.trimmed()) +
+           QStringLiteral(" and ") + SqlIdInCondition(QStringLiteral("tovi_disc_campanha_conf_id"), reach.sOwnCampaignsID) +
+           QLatin1Char(')');
+}
+
 QString UpdateOfReachableLead(const QString &sSets, const QString &sLeadID, const TLeadReach &reach)
 {
     RequireNumber(sLeadID);
     return QStringLiteral("update tovi_disc_mailing_new_list set ") + sSets + QStringLiteral(" where id = ") +
            SqlQuote::text(sLeadID.trimmed()) + QStringLiteral(" and tovi_call_empresa_conf_id = ") +
-           SqlQuote::integer(reach.nEmpresaCod) + QStringLiteral(" and ") +
-           SqlIdInCondition(QStringLiteral("tovi_disc_campanha_conf_id"), reach.sCampaignsID) + QLatin1Char(';');
+           SqlQuote::integer(reach.nEmpresaCod) + QStringLiteral(" and (") + OwnLead(reach) + QStringLiteral(" or ") +
+           SqlIdInCondition(QStringLiteral("tovi_disc_campanha_conf_id"), reach.sCampaignsID) + QStringLiteral(");");
 }
 
 QList<SqlParameter> ReachParameters(const TLeadReach &reach)
 {
-    return {IntegerParameter("nEmpresaCod", reach.nEmpresaCod), TextParameter("sCampaignsID", reach.sCampaignsID)};
+    return {IntegerParameter("nEmpresaCod", reach.nEmpresaCod), TextParameter("sAgenteCod", reach.sAgenteCod),
+            TextParameter("sOwnCampaignsID", reach.sOwnCampaignsID), TextParameter("sCampaignsID", reach.sCampaignsID)};
 }
 
 // Run at once; -3 when no lead of the agent's reach had the id, so that the
@@ -162,7 +173,8 @@ namespace LeadRowWrites {
 
 TLeadReach AgentReach()
 {
-    return {MyLoginConf.nEmpresaCod, LeadReads::ScopeFromConfiguration(false).sInCampaignsIDForFilter};
+    const TLeadsListScope scope = LeadReads::ScopeFromConfiguration(false);
+    return {MyLoginConf.nEmpresaCod, MyLoginConf.sAgenteCod, scope.sInCampaignsID, scope.sInCampaignsIDForFilter};
 }
 
 bool DeleteLead(const QString &sLeadID, int nMotivo)

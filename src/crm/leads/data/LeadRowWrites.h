@@ -3,12 +3,17 @@
 #include <QString>
 
 // The lead view's writes on the lead row: removal, pin, contact link and
-// forward. Each statement names, besides the lead, the agent's company and the
-// campaigns the agent reaches (the preview campaigns of the agent's queues),
-// so that a forged id changes no other lead.
+// forward. Each statement names, besides the lead, the agent's company and
+// what the agent's lead list may show: the agent's own leads of the active
+// preview campaigns, and any lead of the campaigns the agent works (the
+// preview campaigns of the agent's queues). A forged id changes no other lead.
 struct TLeadReach {
     int nEmpresaCod = 0;
-    // Campaign ids, comma-separated; "0" reaches none.
+    // The agent whose own leads are reached; empty reaches no lead by owner.
+    QString sAgenteCod;
+    // Campaign ids, comma-separated; "0" reaches none: where the agent's own
+    // leads are reached, and where every lead is.
+    QString sOwnCampaignsID = QStringLiteral("0");
     QString sCampaignsID = QStringLiteral("0");
 };
 

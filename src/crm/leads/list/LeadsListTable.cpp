@@ -1,5 +1,6 @@
 #include "crm/leads/list/LeadsListTable.h"
 
+#include "core/util/Util.h"
 #include "crm/leads/list/LeadSla.h"
 
 #include <algorithm>
@@ -51,6 +52,10 @@ void Place(TLeadsModule &leads, const QList<TLeadsListRow> &vRows, bool bHasTabO
         QStringList &vCells = leads.vLeadsList[r];
         for (int c = 0; c < nLeadsListColumns; ++c)
             vCells[c] = c < row.vCells.size() ? row.vCells[c] : QString();
+        // A lead the database brings back unmarked was not blocked (the block
+        // failed, or the lead was handed back): the scan reports it again.
+        if (!TUtil::StrToBoolEx(vCells[LEADS_LIST_EXPIRED]))
+            leads.vReportedExpired.remove(vCells[LEADS_LIST_COD]);
         if (LeadSla::Expired(vCells, tServerNow))
             vCells[LEADS_LIST_EXPIRED] = QStringLiteral("True");
     };

@@ -217,7 +217,7 @@ bool imgLeadsLeadsViewMainInfoPhoneExecuteClick(const IndexedImage *Sender, bool
         bool bDialled = false;
         if (hooks.DialForAppointment)
             bDialled = hooks.DialForAppointment(sNumber, MODULE_CRM_LEADS, sLeadID, sPhoneID, view.nQueueID,
-                                                Customer(page, sNumber));
+                                                [&] { return Customer(page, sNumber); });
         else
             WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_WARNING,
                      QStringLiteral("TValidateTelephony.Dial is not part of this build: skipped."));

@@ -13,7 +13,8 @@ void FillGrid(QTableWidget &grid, const std::vector<int> &vWidths, int nRows,
           const std::function<QStringList(int)> &row)
 {
     grid.clearContents();
-    grid.setRowCount(nRows);
+    // With nothing to show, one empty row stands under the titles.
+    grid.setRowCount(std::max(nRows, 1));
     int nFixed = 0;
     for (std::size_t c = 0; c < vWidths.size(); ++c) {
         grid.setColumnWidth(static_cast<int>(c), vWidths[c]);

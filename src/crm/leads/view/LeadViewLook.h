@@ -18,7 +18,7 @@ inline const QString sLeadPhoneMask = QStringLiteral("\\(00\\)09999-9990; ");
 struct TLeadPhoneLook {
     // RGB.
     int nBackground = 0xFFFFFF;
-    int nFont = 0x636363;
+    int nFont = 0x999999;
     bool bStruck = false;
     QString sHint;
 };

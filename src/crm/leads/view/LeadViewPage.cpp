@@ -262,7 +262,7 @@ void LeadViewPage::BuildMainFields(QWidget *page)
         auto *edit = Named(new QLineEdit(pnlMainContent), Prefixed("txtLeadsLeadsViewMainInfo", sField));
         edit->setReadOnly(true);
         edit->setFont(OpenSans(9, true));
-        edit->setStyleSheet(QStringLiteral("color: #636363;"));
+        edit->setStyleSheet(QStringLiteral("color: #999999;"));
         edit->setGeometry(nEditLeft, nTop, 400, 27);
         vMainLabels.push_back(label);
         vMainFields.push_back(edit);

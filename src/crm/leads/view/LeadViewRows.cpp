@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int nCustomEditLeft = 160;
+constexpr int nCustomEditLeft = 120;
 constexpr int nMinimumNotesHeight = 200;
 
 void SetLinkText(QLabel &link, const TTextTriple &text)
@@ -147,7 +147,7 @@ void LeadViewPage::BuildCustomRows(const TLeadsViewDynamic &view)
         edit->setProperty("Tag", n);
         edit->setReadOnly(true);
         edit->setFont(OpenSans(9, true));
-        edit->setStyleSheet(QStringLiteral("color: #636363;"));
+        edit->setStyleSheet(QStringLiteral("color: #999999;"));
         edit->setGeometry(nCustomEditLeft, nTop - 5, 400, 27);
         edit->setCursorPosition(0);
         label->show();
@@ -190,18 +190,15 @@ void LeadViewPage::FreeRows()
     vCustomRows.clear();
 }
 
+// The notes block lies 47 pixels below the last main field, or below the
+// phones' add link when the phones reach further down.
 void LeadViewPage::PlaceNotes()
 {
-    int nBase = RowBottom(vMainFields.back());
-    for (const TLeadPhoneRow &row : vPhoneRows) {
-        nBase = std::max(nBase, RowBottom(row.txtLeadsLeadsViewMainInfoPhoneValue));
-        if (row.lnkLeadsLeadsViewMainInfoPhoneDel->isVisibleTo(pnlMainContent))
-            nBase = std::max(nBase, RowBottom(row.lnkLeadsLeadsViewMainInfoPhoneDel));
-    }
-    if (lnkLeadsLeadsViewMainInfoPhoneAdd && lnkLeadsLeadsViewMainInfoPhoneAdd->isVisibleTo(pnlMainContent))
-        nBase = std::max(nBase, RowBottom(lnkLeadsLeadsViewMainInfoPhoneAdd));
+    int nBase = vMainFields.back()->y();
+    if (!vPhoneRows.empty() && lnkLeadsLeadsViewMainInfoPhoneAdd)
+        nBase = std::max(nBase, lnkLeadsLeadsViewMainInfoPhoneAdd->y());
     QLabel *title = lblLeadsLeadsViewMainHistoryTitle;
-    title->setGeometry(nFieldLeft, nBase + 30, 300, 22);
+    title->setGeometry(nFieldLeft, nBase + 47, 300, 22);
     pnlLeadsLeadsViewMainHistoryTitle->setGeometry(nFieldLeft, RowBottom(title) + 1, FieldWidth() + PhoneEditLeft() - nFieldLeft, 1);
     QPlainTextEdit *memo = memLeadsLeadsViewMainHistoryValue;
     const int nMemoTop = title->y() + 35;

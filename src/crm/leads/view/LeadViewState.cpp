@@ -75,7 +75,7 @@ int Origin(const QString &sOrigin)
 
 int RetryLimit(const QString &sMailingLimit)
 {
-    return NumberOr(sMailingLimit, 1);
+    return NumberOr(sMailingLimit);
 }
 
 bool ReadPhones(const QString &sPacked, bool bBlockAll, TLeadsViewDynamic &view)

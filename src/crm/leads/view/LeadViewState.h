@@ -60,7 +60,7 @@ int Potential(const QString &sAge, const std::array<QString, 5> &vThresholds);
 // The origin 1 to 8 of the stored code: its low byte, with 0, values above 8
 // and non-numbers taken as 8.
 int Origin(const QString &sOrigin);
-// The dial limit of the lead's mailing: 1 when the mailing is missing from
+// The dial limit of the lead's mailing: 0 when the mailing is missing from
 // the agent's list or gives no number.
 int RetryLimit(const QString &sMailingLimit);
 // The phone slots of the packed phones: items split by "|", fields by "#";

@@ -33,6 +33,17 @@ void ShowListTab()
         tab->pgcLeadsLeads->setCurrentWidget(tab->tabLeadsLeadsList);
 }
 
+// Back on the list, only the contacted filter stays on (LeadListResetFilterFlags).
+void ResetListFilters()
+{
+    guarded(QStringLiteral("TValidateCRM.LeadListResetFilterFlags"), LOG_TYPE_VALIDATE,
+            duringProcess(QStringLiteral("LeadListResetFilterFlags")), false, [] {
+        if (LeadsTab *tab = CurrentLeadsTab())
+            tab->ListPage()->ResetToggles();
+        return true;
+    });
+}
+
 void RefuseView(const QString &sSender, int nLevel, TTrayMessages_OPT tBalloon, const TTextTriple &message,
             bool bShowList)
 {
@@ -264,6 +275,7 @@ bool TValidateCRM::LeadCancelEdit(bool bLeadUpdateList)
         bReleased = ReleaseListRow(*this);
         ClearView();
         ShowListTab();
+        ResetListFilters();
         if (bLeadUpdateList) {
             LeadsTab *tab = CurrentLeadsTab();
             const TContactsListFilters filters = tab ? tab->ListPage()->Filters() : TContactsListFilters{};

@@ -385,12 +385,10 @@ bool BuildNew(const TProposalViewOpening &opening)
         p.ShowContactSection(ProposalViewPage::TContactSection::Chosen);
     }
     if (!opening.bHasCampaign) {
-        // Without a contact the proposal waits for one: the campaign is chosen after it.
         if (!opening.bHasContact) {
             p.productRows->Free();
             SetContact(QString(), QString(), QString(), QString());
             MyProposalCreateContactsValuesAddress = {};
-            p.campaign.panel->setEnabled(false);
         }
         ShowSections(std::nullopt);
         FillQuietly(p.cboProposalsProposalViewSelectCampaignValue, ProposalViewChoices::CampaignDescriptions());

@@ -7,7 +7,11 @@
 // back. Each step reached is printed as "STEP <name>", facts as
 // "FACT <name> <value>". The test opens the gates (files named "1" to "4" in
 // KYT_CONTACTEDIT_GATES) when it has checked the database between two saves.
-// Environment: KYTAGENT_HOME, KYT_CONTACTEDIT_GATES, KYT_CONTACTEDIT_SHOTS.
+// With KYT_CONTACTEDIT_SCRIPT "forward-open" the agent instead opens the
+// forward panel, chooses a colleague, writes a note and clicks Save, then the
+// panel's forward button too if the panel is still there.
+// Environment: KYTAGENT_HOME, KYT_CONTACTEDIT_GATES, KYT_CONTACTEDIT_SHOTS,
+// KYT_CONTACTEDIT_SCRIPT.
 
 #include "WorkingAgent.h"
 
@@ -28,7 +32,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QComboBox>
+#include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -187,9 +196,55 @@ std::vector<Step> Script()
     return vSteps;
 }
 
+QWidget *ForwardPanel()
+{
+    return Tab()->findChild<QWidget *>(QStringLiteral("pnlContactsContactsViewFWD"));
+}
+
+// Save clicked with the forward panel open and a colleague chosen; the
+// panel's button as well while the panel shows.
+void SaveWithTheForwardPanelOpen()
+{
+    // A click on the side bar's empty foot closes the panel; the forward image opens it again.
+    QTest::mouseClick(View().imgActions[2], Qt::LeftButton);
+    const bool bOpenedFirst = ForwardPanel()->isVisible();
+    QWidget *bar = View().pnlContactsContactsViewSideBar;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 5));
+    Say(QStringLiteral("FACT side-bar-click %1 %2").arg(bOpenedFirst).arg(ForwardPanel()->isVisible()));
+    QTest::mouseClick(View().imgActions[2], Qt::LeftButton);
+    auto *targets = ForwardPanel()->findChild<QComboBox *>(QStringLiteral("cboContactsContactsViewFWD"));
+    Say(QStringLiteral("FACT panel-opened %1 targets %2").arg(ForwardPanel()->isVisible()).arg(targets->count()));
+    if (targets->count() > 0)
+        targets->setCurrentIndex(0);
+    View().memContactsContactsViewMainHistoryValue->setFocus();
+    QTest::keyClicks(View().memContactsContactsViewMainHistoryValue, QStringLiteral("Salvo com o painel aberto"));
+    Shot(QStringLiteral("ForwardOpen"));
+    ClickSave();
+    const bool bPanelShown = ForwardPanel()->isVisible();
+    Say(QStringLiteral("FACT panel-after-save %1").arg(bPanelShown));
+    if (bPanelShown)
+        QTest::mouseClick(ForwardPanel()->findChild<QPushButton *>(QStringLiteral("cmdContactsContactsViewFWD")),
+                          Qt::LeftButton);
+}
+
+std::vector<Step> ForwardOpenScript()
+{
+    std::vector<Step> vSteps = Script();
+    const auto opened = std::find_if(vSteps.begin(), vSteps.end(),
+                                     [](const Step &step) { return std::string_view(step.sName) == "opened"; });
+    opened->act = SaveWithTheForwardPanelOpen;
+    vSteps.erase(opened + 1, vSteps.end());
+    vSteps.push_back({"saved", Saved, [] {
+                          Say(QStringLiteral("FACT panel-at-list %1").arg(ForwardPanel()->isVisible()));
+                          Shot(QStringLiteral("ForwardOpenSaved"));
+                      }});
+    return vSteps;
+}
+
 void StartDriving()
 {
-    RunSteps(Script(), 50, [] {
+    const bool bForwardOpen = qEnvironmentVariable("KYT_CONTACTEDIT_SCRIPT") == QLatin1String("forward-open");
+    RunSteps(bForwardOpen ? ForwardOpenScript() : Script(), 50, [] {
         Say(QStringLiteral("STATE updating %1 slot0 %2 total %3")
                 .arg(MyAppControl.MyCRMInfo.MyContacts.bUpdatingList.load())
                 .arg(MyAppControl.MyCRMInfo.MyContactsViewDynamic[0].bUsed)

@@ -23,6 +23,9 @@
 //            its appointments and dials the phone added, then hangs up;
 //   "forward-delete": the agent hands lead 960011 to the first colleague the
 //            forward panel offers, with a note, then removes lead 960009;
+//   "forwarded-in": the agent flips the list's contacted filter, opens lead
+//            960401 that a colleague of another queue handed over, writes a
+//            note and saves;
 //   "auto-open": the team opens and dials leads by itself: the list opens the
 //            first untouched lead, the view dials its first phone; hung up;
 //   "first-visit": agente1 works until the stock cycle has read his list,
@@ -450,6 +453,45 @@ std::vector<Step> ForwardAndDeleteScript()
     return vSteps;
 }
 
+// The lead a colleague of another queue handed to the agent.
+constexpr qlonglong nHandedInLead = 960401;
+
+QString FiltersShown()
+{
+    const TContactsListFilters filters = CurrentLeadsTab()->ListPage()->Filters();
+    return QStringLiteral("%1%2%3%4")
+        .arg(filters.bShowHotLead)
+        .arg(filters.bShowVisualized)
+        .arg(filters.bShowContacted)
+        .arg(filters.bShowIndication);
+}
+
+std::vector<Step> ForwardedInScript()
+{
+    std::vector<Step> vSteps = WorkingAgent::StartTheDay(RegisterAndOpenTheLeads);
+    vSteps.insert(vSteps.end(), {
+        {"listed", [] { return LeadListed(nHandedInLead); },
+         [] {
+             QTest::mouseClick(CurrentLeadsTab()->ListPage()->findChild<QWidget *>(
+                                   QStringLiteral("imgLeadsLeadsListViewContacted")),
+                               Qt::LeftButton);
+             Say(QStringLiteral("FACT filters-before ") + FiltersShown());
+         }},
+        {"filtered", [] { return LeadListed(nHandedInLead); }, [] { OpenLead(nHandedInLead); }},
+        {"opened", [] { return LeadOpen(nHandedInLead); },
+         [] {
+             LeadView()->Notes()->setFocus();
+             QTest::keyClicks(LeadView()->Notes(), QStringLiteral("Recebido de outra fila"));
+             Shot("HandedIn");
+             QTest::mouseClick(LeadView()->Action("imgLeadsLeadsViewSave"), Qt::LeftButton);
+         }},
+        // The save closes the view and reads the list again.
+        {"saved", [] { return LeadListed(nHandedInLead); },
+         [] { Say(QStringLiteral("FACT filters-after ") + FiltersShown()); }},
+    });
+    return vSteps;
+}
+
 // The team opens leads and dials them by itself: the list's countdown opens
 // the first untouched lead, the view's countdown dials its first phone.
 std::vector<Step> AutoOpenScript()
@@ -543,6 +585,7 @@ void StartDriving()
                                : sScript == QLatin1String("chooser-refused") ? ChooserRefusedScript()
                                : sScript == QLatin1String("lead-view")       ? LeadViewScript()
                                : sScript == QLatin1String("forward-delete")  ? ForwardAndDeleteScript()
+                               : sScript == QLatin1String("forwarded-in")    ? ForwardedInScript()
                                : sScript == QLatin1String("auto-open")       ? AutoOpenScript()
                                : sScript == QLatin1String("first-visit")     ? FirstVisitScript()
                                                                              : ChooserScript();
