@@ -2,6 +2,8 @@
 
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
+#include "crm/CRMWidgets.h"
+#include "crm/datebook/tab/DatebookCalendar.h"
 #include "crm/datebook/views/DatebookEdit.h"
 #include "crm/datebook/tab/DatebookHovers.h"
 #include "crm/datebook/tab/DatebookImages.h"
@@ -32,14 +34,6 @@ using namespace DatebookWidgets;
 QPointer<DatebookTab> currentTab;
 
 constexpr int nActionBarHeight = 44;
-
-QWidget *NamedPage(PageControl *pages, const char *name)
-{
-    auto *page = new QWidget(pages);
-    page->setObjectName(QString::fromLatin1(name));
-    pages->addTab(page, QString::fromLatin1(name));
-    return page;
-}
 
 PageControl *HiddenTabs(QWidget *parent, const char *name)
 {
@@ -277,7 +271,7 @@ QWidget *DatebookTab::BuildCalendar(QWidget *list)
     auto *layout = new QVBoxLayout(side);
     layout->setContentsMargins(5, 5, 5, 5);
     layout->setSpacing(0);
-    cldDatebookDatebookCalendar = new QCalendarWidget(side);
+    cldDatebookDatebookCalendar = new DatebookCalendar(side);
     cldDatebookDatebookCalendar->setObjectName(QStringLiteral("cldDatebookDatebookCalendar"));
     cldDatebookDatebookCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     cldDatebookDatebookCalendar->setFixedHeight(180);
