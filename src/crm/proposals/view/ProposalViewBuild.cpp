@@ -225,6 +225,7 @@ void PaymentSection(const TProposalViewCampaign &campaign, bool bInserting)
                             p.txtProposalsProposalViewSelectPaymentAccountValue, p.txtProposalsProposalViewSelectPaymentAccountDigitValue})
         edit->clear();
     p.txtProposalsProposalViewSelectPaymentCardNumberValue->setStyleSheet(QString());
+    p.ShowCardBrand(0);
     for (QComboBox *combo : {p.cboProposalsProposalViewSelectPaymentCardDateMonthValue, p.cboProposalsProposalViewSelectPaymentCardDateYearValue,
                              p.cboProposalsProposalViewSelectPaymentAccountTypeValue})
         combo->setCurrentIndex(-1);
