@@ -11,6 +11,8 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDir>
+#include <QScrollArea>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -319,6 +321,27 @@ TEST_F(ProposalViewTest, AProposalStartedFromTheListWaitsForAContact)
     EXPECT_FALSE(p.campaign.panel->isEnabled());
     EXPECT_FALSE(p.products.panel->isVisible());
     EXPECT_EQ(Rows().Count(), 0);
+}
+
+// Not a check: the payment section with a card number and its brand, in the three languages, for a look.
+TEST_F(ProposalViewTest, ScreenshotsInEveryLanguage)
+{
+    const QString sFolder = qEnvironmentVariable("KYT_SCREENSHOT_DIR");
+    if (sFolder.isEmpty())
+        GTEST_SKIP() << "KYT_SCREENSHOT_DIR names no folder";
+    const char *const languages[] = {"BR", "US", "ES"};
+    for (int nLang = 0; nLang < 3; ++nLang) {
+        nLanguage = nLang;
+        tab->SetWindowLanguage();
+        ProposalViewPage &p = *tab->viewPage;
+        p.cboProposalsProposalViewSelectPaymentFormValue->setCurrentIndex(1);
+        p.cboProposalsProposalViewSelectPaymentFormValue->setCurrentIndex(0);
+        p.txtProposalsProposalViewSelectPaymentCardNumberValue->setText(QStringLiteral("5555555555554444"));
+        emit p.txtProposalsProposalViewSelectPaymentCardNumberValue->editingFinished();
+        p.pnlProposalsProposalViewMain->ensureWidgetVisible(p.cboProposalsProposalViewSelectPaymentCardFlagValue);
+        QTest::qWait(50);
+        host->grab().save(QDir(sFolder).filePath(QStringLiteral("proposal-payment-%1.png").arg(QLatin1String(languages[nLang]))));
+    }
 }
 
 } // namespace
