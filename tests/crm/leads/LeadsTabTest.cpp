@@ -10,6 +10,7 @@
 #include "crm/leads/list/LeadsListTable.h"
 #include "crm/leads/LeadsModuleRecord.h"
 #include "crm/leads/LeadsTab.h"
+#include "crm/leads/view/LeadViewHooks.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
 
@@ -366,6 +367,22 @@ TEST_F(LeadsTabTest, SearchAreaFoldsByItsHeaderApartFromTheFilterPanel)
     EXPECT_EQ(filter->ImageIndex(), 38);
     Hover(filter, false);
     EXPECT_EQ(filter->ImageIndex(), 37);
+}
+
+// The auto-open countdown stopped from outside the timer hides its ring and
+// puts the title back where the timer's own stop does.
+TEST_F(LeadsTabTest, StoppingTheAutoOpenPutsTheTitleBackAt17)
+{
+    MyLoginConf.bAgendaLeadAutoOpenAct = true;
+    MyAppControl.MyCRMInfo.MyLeads.MyLeadsListDynamic.bAutoOpenTimer = true;
+    auto *title = tab->findChild<QLabel *>(QStringLiteral("lblLeadsLeadsListTitle"));
+    auto *ring = tab->findChild<QWidget *>(QStringLiteral("prbLeadsLeadsListMainAutoOpen"));
+    ring->show();
+    title->move(ring->width() + 34, title->y());
+    StopLeadsAutoOpen();
+    EXPECT_EQ(title->x(), 17);
+    EXPECT_TRUE(ring->isHidden());
+    EXPECT_FALSE(MyAppControl.MyCRMInfo.MyLeads.MyLeadsListDynamic.bAutoOpenTimer);
 }
 
 // Not a check: the list, the funnel and the goal in the three languages, for a look.
