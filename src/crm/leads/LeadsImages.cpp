@@ -50,6 +50,7 @@ QMap<int, QPixmap> PaintActionImages()
     const auto action = [](const QColor &fill, const char *sText) { return LeadTile(44, 32, fill, QString::fromUtf8(sText)); };
     images[37] = action(clGrey, "▽");
     images[38] = action(clAccent, "▽");
+    images[39] = action(clBlue, "▽");
     images[124] = action(clGrey, "☰");
     images[125] = action(clAccent, "☰");
     images[126] = action(clGrey, "▼");

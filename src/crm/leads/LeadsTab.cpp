@@ -107,12 +107,17 @@ void InstallLeadsTab(TfrmPrincipal &window)
             LeadsTab *tab = CurrentLeadsTab();
             if (!tab)
                 return std::vector<TSlideInPanel>{};
-            QPointer<QWidget> filter = tab->ListPage()->FilterPanel();
+            QPointer<LeadsListPage> list = tab->ListPage();
             LeadViewPage *view = tab->ViewPage();
-            return std::vector<TSlideInPanel>{{filter, [filter] {
-                                                   if (filter)
-                                                       filter->hide();
-                                               }, {}},
+            const auto click = [list] {
+                if (list)
+                    list->imgLeadsLeadsListFilterLeadClick();
+            };
+            const auto leave = [list] {
+                if (list)
+                    list->imgLeadsLeadsListFilterLeadMouseLeave();
+            };
+            return std::vector<TSlideInPanel>{{list->FilterPanel(), click, leave},
                                               {view->ForwardPanel(), [view] { view->CloseForwardPanel(); }, {}}};
         });
     if (window.windowLayout)

@@ -69,6 +69,12 @@ inline constexpr TTextTriple MSG_0041{{u"0041 - Erro ao setar as informações d
                                        u"0041 - Error setting the Leads information.\rContact the system administrator.",
                                        u"0041 - Error al establecer las informaciones de los Leads.\rPóngase en contacto con el administrador del sistema."}};
 
+// The list's title, then " - " and the page shown.
+inline constexpr TTextTriple TITLE_LIST{{u"LISTA DE LEADS", u"LEADS LIST", u"LISTA DE LEADS"}};
+inline constexpr TTextTriple TITLE_LIST_VIEW{{u"Visualizar Lista", u"View List", u"Visualizar Lista"}};
+inline constexpr TTextTriple TITLE_FUNNEL_VIEW{{u"Visualizar Funil", u"View Funnel", u"Visualizar Embudo"}};
+inline constexpr TTextTriple TITLE_GOAL_VIEW{{u"Visualizar Meta de Contatados", u"View Contacted Goal", u"Visualizar Meta de Contactados"}};
+
 inline constexpr TTextTriple HINT_EDIT{{u"Editar Lead", u"Edit Lead", u"Editar Lead"}};
 inline constexpr TTextTriple HINT_AGE{{u"Potencial do Contato", u"Contact Potential", u"Potencial del Contacto"}};
 inline constexpr TTextTriple HINT_ORIGIN{{u"Origem do Contato", u"Contact Origin", u"Origen del Contacto"}};

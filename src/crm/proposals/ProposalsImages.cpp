@@ -63,3 +63,31 @@ QMap<int, QPixmap> ProposalViewSideImages()
     }();
     return images;
 }
+
+QMap<int, QPixmap> ProposalCardBrandImages()
+{
+    static const QMap<int, QPixmap> images = [] {
+        const std::pair<const char *, QColor> brands[] = {{"AX", QColor(0x2E, 0x77, 0xBB)}, {"VI", QColor(0x1A, 0x1F, 0x71)},
+                                                          {"MC", QColor(0xEB, 0x00, 0x1B)}, {"DC", QColor(0x00, 0x79, 0xBE)},
+                                                          {"HC", QColor(0xB3, 0x13, 0x1B)}};
+        QMap<int, QPixmap> v;
+        for (int n = 0; n < 5; ++n) {
+            QPixmap card(24, 19);
+            card.fill(Qt::transparent);
+            QPainter p(&card);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(brands[n].second);
+            p.drawRoundedRect(QRectF(0.5, 1.5, 23, 16), 3, 3);
+            QFont font(QStringLiteral("Open Sans"));
+            font.setPixelSize(9);
+            font.setBold(true);
+            p.setFont(font);
+            p.setPen(Qt::white);
+            p.drawText(QRect(0, 1, 24, 17), Qt::AlignCenter, QString::fromLatin1(brands[n].first));
+            v[4 + n] = card;
+        }
+        return v;
+    }();
+    return images;
+}

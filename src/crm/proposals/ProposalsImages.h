@@ -14,3 +14,7 @@ QMap<int, QPixmap> ProposalsSearchToggleImages();
 // next index, shown: 50 the proposal's data, 52 its workflow, 54 the
 // delivery's, 56 the payment's.
 QMap<int, QPixmap> ProposalViewSideImages();
+
+// imlImages24x24, as the card number's brand panel shows them (24 x 19): 4 to
+// 8 the brands of codes 1 to 5.
+QMap<int, QPixmap> ProposalCardBrandImages();

@@ -178,6 +178,8 @@ QString SetSQLGetLoginHistory(const THistoryReadScope &scope)
     });
 }
 
+// The tables carry no schema name, as every other read: the summary is read
+// from the database the connection opened, whatever its name.
 QString SetSQLGetPauseHistorySummary(const THistoryReadScope &scope)
 {
     return BuildStatement(QStringLiteral("SetSQLGetPauseHistorySummary"), Parameters(scope, true), [&] {

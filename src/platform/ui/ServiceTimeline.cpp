@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QSet>
 #include <QToolTip>
 
 #include <algorithm>
@@ -264,7 +265,34 @@ void ServiceTimeline::paintEvent(QPaintEvent *event)
     }
 }
 
-// The date axis under the plot: its line and five dates spread evenly from
+QStringList ServiceTimeline::AxisLabels(const QDateTime &tFirst, qint64 nSpanMSecs, int nTicks)
+{
+    QList<QDateTime> vTimes;
+    for (int n = 0; n < nTicks; ++n)
+        vTimes.append(tFirst.addMSecs(nTicks > 1 ? nSpanMSecs * n / (nTicks - 1) : 0));
+    const bool bOneDay = !vTimes.isEmpty() && vTimes.front().date() == vTimes.back().date();
+    const QStringList vFormats = bOneDay ? QStringList{QStringLiteral("HH:mm"), QStringLiteral("HH:mm:ss")}
+                                         : QStringList{QStringLiteral("dd/MM/yyyy"), QStringLiteral("dd/MM HH:mm"),
+                                                       QStringLiteral("dd/MM HH:mm:ss")};
+    const auto labels = [&vTimes](const QString &sFormat) {
+        QStringList vLabels;
+        for (const QDateTime &tTick : vTimes)
+            vLabels.append(tTick.toString(sFormat));
+        return vLabels;
+    };
+    for (const QString &sFormat : vFormats)
+        if (const QStringList vLabels = labels(sFormat);
+            QSet<QString>(vLabels.cbegin(), vLabels.cend()).size() == vLabels.size())
+            return vLabels;
+    // Ticks closer than a second: the first of each equal run is labelled, in the plainest format.
+    QStringList vLabels = labels(vFormats.front());
+    for (qsizetype n = vLabels.size() - 1; n > 0; --n)
+        if (vLabels.at(n) == vLabels.at(n - 1))
+            vLabels[n].clear();
+    return vLabels;
+}
+
+// The date axis under the plot: its line and five labels spread evenly from
 // the first shown to the last, each kept inside the widget.
 void ServiceTimeline::PaintAxis(QPainter &painter, const QRect &exposed) const
 {
@@ -273,10 +301,10 @@ void ServiceTimeline::PaintAxis(QPainter &painter, const QRect &exposed) const
     painter.setPen(axisColour);
     painter.drawLine(area.left(), nAxisY, area.right(), nAxisY);
     const QFontMetrics metrics(font());
+    const QStringList vLabels = AxisLabels(tShownFirst, nSpanMSecs, nTicks);
     for (int n = 0; n < nTicks; ++n) {
         const int nX = area.left() + area.width() * n / (nTicks - 1);
-        const QString sLabel =
-            tShownFirst.addMSecs(nSpanMSecs * n / (nTicks - 1)).toString(QStringLiteral("dd/MM/yyyy"));
+        const QString &sLabel = vLabels.at(n);
         const int nWidth = metrics.horizontalAdvance(sLabel);
         const int nLeft = std::clamp(nX - nWidth / 2, 0, std::max(0, width() - nWidth));
         const QRect label(nLeft, nAxisY + nTickLength + 2, nWidth, nTextHeight);

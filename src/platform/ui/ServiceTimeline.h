@@ -50,6 +50,11 @@ public:
     void SetVerticalMargin(int nMargin);
     // Where a bar stands in the widget's own coordinates.
     QPoint BarPosition(int nBar) const;
+    // The labels of nTicks ticks spread evenly over the span from tFirst: dates
+    // where they tell the ticks apart, else days with their times, or times
+    // alone within one day; a tick that no format tells from the one before
+    // it is left without a label.
+    static QStringList AxisLabels(const QDateTime &tFirst, qint64 nSpanMSecs, int nTicks);
 
 signals:
     void BarClicked(int nBar);

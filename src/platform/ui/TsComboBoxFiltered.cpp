@@ -44,6 +44,12 @@ void TsComboBoxFiltered::ClearStoredItems()
     StoredItemsChange();
 }
 
+void TsComboBoxFiltered::hidePopup()
+{
+    QComboBox::hidePopup();
+    emit CloseUp();
+}
+
 void TsComboBoxFiltered::StoredItemsChange()
 {
     ApplyFilter();

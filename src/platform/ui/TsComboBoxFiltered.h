@@ -22,6 +22,11 @@ public:
 
     // Fills the visible list from the stored items that hold the edit text.
     void ApplyFilter();
+    void hidePopup() override;
+
+signals:
+    // The drop-down list closed, whether an item was chosen or not.
+    void CloseUp();
 
 private:
     void StoredItemsChange();

@@ -50,6 +50,11 @@ TEST_F(NewContactTest, ANewContactTypedInThroughTheListIsStoredListedAndWrittenT
                                         "tovi_call_empresa_conf_id) FROM tovi_vcrm_cliente_conf WHERE id = %1")
                              .arg(sContactID)),
               QStringLiteral("39053344705|4901|1"));
+    // Dates the agent left empty are stored as none, not as the day of the save.
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT CONCAT_WS('|', COALESCE(pf_data_nascimento, 'none'), "
+                                        "COALESCE(pf_rg_data_emissao, 'none')) FROM tovi_vcrm_cliente_conf WHERE id = %1")
+                             .arg(sContactID)),
+              QStringLiteral("none|none"));
     EXPECT_EQ(QueryValue(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(telefone, '/', active)) FROM "
                                         "tovi_vcrm_cliente_telefone_conf WHERE tovi_vcrm_cliente_conf_id = %1")
                              .arg(sContactID)),

@@ -49,7 +49,11 @@ TEST_F(ContactViewBuildTest, ANewContactStartsOnTheTypeListWithOnlySaveAndCancel
         EXPECT_EQ(c.imgActions[k]->isEnabled(), vEnabled[k]) << k;
     EXPECT_EQ(c.lblContactsContactsViewMainPersonalIDValue->text(), QStringLiteral("..."));
     EXPECT_EQ(c.cboContactsContactsViewMainPersonalMaritalStatusValue->currentIndex(), -1);
-    EXPECT_EQ(c.txtContactsContactsViewMainPersonalBirthDateValue->Date(), QDate::currentDate());
+    for (const ContactDateBox *date : {c.txtContactsContactsViewMainPersonalBirthDateValue.data(),
+                                       c.txtContactsContactsViewMainAddPersonalDoc2DateOfIssueValue.data()}) {
+        EXPECT_TRUE(date->text().remove(u'/').trimmed().isEmpty()) << date->objectName().toStdString();
+        EXPECT_FALSE(date->Date().isValid());
+    }
     EXPECT_EQ(page->focusWidget(), c.cboContactsContactsViewMainPersonalContactTypeValue.data());
     c.cboContactsContactsViewMainPersonalContactTypeValue->hidePopup();
     for (int p = 0; p < 20; ++p) {

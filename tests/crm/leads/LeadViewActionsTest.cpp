@@ -418,6 +418,26 @@ TEST_F(LeadViewActionsTest, ATypedNumberIsStoredThenDialledAsTheLeadsPhone)
     EXPECT_EQ(Phones(950002), QStringLiteral("1=11987650002"));
 }
 
+// A number typed into a phone that may not be dialled again keeps, once
+// dialled, its blocked look, fixed and in grey.
+TEST_F(LeadViewActionsTest, ADialledNumberThatIsNotActiveIsFixedInGrey)
+{
+    TModuleHooks hooks = savedHooks;
+    hooks.DialForAppointment = [](const QString &, TMainModuleType_OPT, const QString &, const QString &, int,
+                                  const TCustomerInfoParams &) { return true; };
+    SetModuleHooks(hooks);
+    Open("950002");
+    const TLeadPhoneRow &row = View().PhoneRow(0);
+    PhoneEdit(0)->setText(QStringLiteral("11987650002"));
+    ASSERT_FALSE(PhoneEdit(0)->isReadOnly());
+    MyLeadsModule.MyLeadsViewDynamic.bPhoneActive[0] = false;
+    emit row.imgLeadsLeadsViewMainInfoPhoneExecute->clicked();
+    StopBackgroundWork();
+    EXPECT_TRUE(PhoneEdit(0)->isReadOnly());
+    EXPECT_TRUE(PhoneEdit(0)->styleSheet().contains(QStringLiteral("color: #999999"))) << PhoneEdit(0)->styleSheet().toStdString();
+    EXPECT_FALSE(PhoneEdit(0)->toolTip().contains(QStringLiteral("Chamada em progresso...")));
+}
+
 // Only a dial that went out counts: a refused one records no "clickCall";
 // a lead deleted or handed to a colleague since the view was built is read
 // again and not dialled (the owner counts for the countdown's dial only).

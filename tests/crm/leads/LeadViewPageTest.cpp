@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -120,6 +121,41 @@ protected:
     std::unique_ptr<QWidget> window;
     LeadsTab *tab = nullptr;
 };
+
+// Dressed, before any lead is shown: the title in place and the state images
+// 44 pixels apart, each named by its hint, in each language.
+TEST_F(LeadViewPageTest, TheDressedStripNamesItsStateImages)
+{
+    const char *const vImages[] = {"imgLeadsLeadsViewInfoLead",       "imgLeadsLeadsViewInfoOrigin",
+                                   "imgLeadsLeadsViewInfoVisualized", "imgLeadsLeadsViewInfoContacted",
+                                   "imgLeadsLeadsViewInfoIndication", "imgLeadsLeadsViewInfoProposal",
+                                   "imgLeadsLeadsViewInfoPinned"};
+    const struct {
+        int nLanguage;
+        const char *sTitle;
+        const char *vHints[7];
+    } vCases[] = {
+        {LANGUAGE_BR, "DADOS DO LEAD", {"Potencial do Contato", "Origem do Contato", "Visualizado", "Contatado", "Indicado",
+                                        "Sem Proposta", "Fixo ao Topo"}},
+        {LANGUAGE_US, "LEAD DATA", {"Contact Potential", "Contact Origin", "Viewed", "Contacted", "Referred", "No Proposal",
+                                    "Pinned to the Top"}},
+        {LANGUAGE_ES, "DATOS DEL LEAD", {"Potencial del Contacto", "Origen del Contacto", "Visualizado", "Contactado",
+                                         "Indicado", "Sin Propuesta", "Fijo en la Cima"}},
+    };
+    for (const auto &c : vCases) {
+        nLanguage = c.nLanguage;
+        tab->SetWindowLanguage();
+        auto *title = View().findChild<QLabel *>(QStringLiteral("lblLeadsLeadsViewMainInfoTitle"));
+        EXPECT_EQ(title->text(), QString::fromUtf8(c.sTitle));
+        EXPECT_EQ(title->pos(), QPoint(17, 17));
+        EXPECT_EQ(title->font().pointSize(), 16);
+        for (int n = 0; n < 7; ++n) {
+            auto *image = View().findChild<QWidget *>(QString::fromLatin1(vImages[n]));
+            EXPECT_EQ(image->pos(), QPoint(15 + 44 * n, 13)) << vImages[n];
+            EXPECT_EQ(image->toolTip(), QString::fromUtf8(c.vHints[n])) << vImages[n];
+        }
+    }
+}
 
 TEST_F(LeadViewPageTest, EachPhoneGetsARowAndTheAddLinkShowsUnderTen)
 {

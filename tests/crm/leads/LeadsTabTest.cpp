@@ -1,6 +1,7 @@
 #include "support/ScratchProgramFolder.h"
 
 #include "core/records/Variables.h"
+#include "crm/CRMLook.h"
 #include "crm/ValidateCRM.h"
 #include "crm/contacts/list/ContactsListTable.h"
 #include "crm/leads/list/LeadsCharts.h"
@@ -9,7 +10,9 @@
 #include "crm/leads/list/LeadsListTable.h"
 #include "crm/leads/LeadsModuleRecord.h"
 #include "crm/leads/LeadsTab.h"
+#include "crm/leads/view/LeadViewHooks.h"
 #include "platform/ui/IndexedImage.h"
+#include "platform/ui/PageControl.h"
 
 #include <QDir>
 #include <QFrame>
@@ -268,6 +271,120 @@ TEST_F(LeadsTabTest, FunnelAndGoalChartsFollowTheirCounts)
     EXPECT_FALSE(LeadsCharts::ContactedView()->isHidden());
 }
 
+IndexedImage *Image(const LeadsTab &tab, const char *sName)
+{
+    return tab.findChild<IndexedImage *>(QString::fromLatin1(sName));
+}
+
+void Hover(QWidget *widget, bool bEnter)
+{
+    QEvent event(bEnter ? QEvent::Enter : QEvent::Leave);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+// Each page image shows its page and names it in the title; under the mouse
+// a page image lights, and it goes out when the mouse leaves unless its page
+// is the one shown.
+TEST_F(LeadsTabTest, PageImagesNameTheirPageInTheTitleAndLightUnderTheMouse)
+{
+    const char *const vImages[] = {"imgLeadsLeadsListList", "imgLeadsLeadsListFunnel", "imgLeadsLeadsListContacted"};
+    const int vIdle[] = {124, 126, 143};
+    const struct {
+        int nLanguage;
+        int nView;
+        const char *sTitle;
+    } vCases[] = {
+        {LANGUAGE_BR, 1, "LISTA DE LEADS - Visualizar Funil"},
+        {LANGUAGE_BR, 2, "LISTA DE LEADS - Visualizar Meta de Contatados"},
+        {LANGUAGE_BR, 0, "LISTA DE LEADS - Visualizar Lista"},
+        {LANGUAGE_US, 1, "LEADS LIST - View Funnel"},
+        {LANGUAGE_ES, 2, "LISTA DE LEADS - Visualizar Meta de Contactados"},
+    };
+    auto *title = tab->findChild<QLabel *>(QStringLiteral("lblLeadsLeadsListTitle"));
+    EXPECT_EQ(title->text(), QStringLiteral("LISTA DE LEADS - Visualizar Lista"));
+    for (const auto &c : vCases) {
+        nLanguage = c.nLanguage;
+        tab->SetWindowLanguage();
+        QTest::mouseClick(Image(*tab, vImages[c.nView]), Qt::LeftButton);
+        EXPECT_EQ(title->text(), QString::fromUtf8(c.sTitle));
+        EXPECT_EQ(tab->ListPage()->Pages()->currentIndex(), c.nView);
+        for (int n = 0; n < 3; ++n) {
+            IndexedImage *image = Image(*tab, vImages[n]);
+            const int nLit = vIdle[n] + 1;
+            EXPECT_EQ(image->ImageIndex(), n == c.nView ? nLit : vIdle[n]) << c.sTitle << " " << n;
+            Hover(image, true);
+            EXPECT_EQ(image->ImageIndex(), nLit) << c.sTitle << " " << n;
+            Hover(image, false);
+            EXPECT_EQ(image->ImageIndex(), n == c.nView ? nLit : vIdle[n]) << c.sTitle << " " << n;
+        }
+    }
+}
+
+// The search fields fold away under their header and the filter panel drops
+// down under its image: each opens and closes by its own click.
+TEST_F(LeadsTabTest, SearchAreaFoldsByItsHeaderApartFromTheFilterPanel)
+{
+    auto *search = tab->findChild<QWidget *>(QStringLiteral("pnlLeadsLeadsListSearch"));
+    auto *fields = tab->findChild<QWidget *>(QStringLiteral("pnlLeadsLeadsListSearchFields"));
+    auto *line = tab->findChild<QWidget *>(QStringLiteral("pnlLeadsLeadsListSearchLine"));
+    auto *header = tab->findChild<QWidget *>(QStringLiteral("pnlLeadsLeadsListSearchCollapsed"));
+    IndexedImage *fold = Image(*tab, "imgLeadsLeadsListSearchCollapsedAction");
+    ASSERT_TRUE(search && fields && line && header && fold);
+    ASSERT_NE(Image(*tab, "imgLeadsLeadsListSearchCollapsedInfo"), nullptr);
+    EXPECT_TRUE(fields->isHidden());
+    EXPECT_EQ(fold->ImageIndex(), 1);
+    EXPECT_EQ(search->height(), header->height() + line->height() + 1);
+    // The header's caption, its image and the fold image each unfold and fold it.
+    for (QWidget *clicked : {static_cast<QWidget *>(fold), tab->findChild<QWidget *>(QStringLiteral("lblLeadsLeadsListSearchCollapsedDesc")),
+                             static_cast<QWidget *>(Image(*tab, "imgLeadsLeadsListSearchCollapsedInfo"))}) {
+        QTest::mouseClick(clicked, Qt::LeftButton);
+        EXPECT_FALSE(fields->isHidden()) << clicked->objectName().toStdString();
+        EXPECT_EQ(fold->ImageIndex(), 0);
+        EXPECT_EQ(search->height(), fields->y() + fields->height() + 1);
+        EXPECT_EQ(line->y(), fields->y());
+        for (const char *sField : {"txtLeadsLeadsListSearchFieldsLeadCodValue", "txtLeadsLeadsListSearchFieldsLeadMailingValue",
+                                   "cmdLeadsLeadsListSearchExec", "cmdLeadsLeadsListClearExec"})
+            EXPECT_EQ(tab->findChild<QWidget *>(QString::fromLatin1(sField))->parentWidget(), fields) << sField;
+        QTest::mouseClick(clicked, Qt::LeftButton);
+        EXPECT_TRUE(fields->isHidden());
+        EXPECT_EQ(fold->ImageIndex(), 1);
+    }
+    // The filter panel: its own image, 115 high under it, the fields untouched.
+    IndexedImage *filter = Image(*tab, "imgLeadsLeadsListFilterLead");
+    QWidget *panel = tab->ListPage()->FilterPanel();
+    EXPECT_EQ(panel->objectName(), QStringLiteral("pnlLeadsLeadsListFilterLead"));
+    Hover(filter, true);
+    EXPECT_EQ(filter->ImageIndex(), 38);
+    QTest::mouseClick(filter, Qt::LeftButton);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(filter->ImageIndex(), 39);
+    EXPECT_EQ(panel->geometry(), QRect(std::min(filter->x(), tab->ListPage()->width() - 230), nListActionBarHeight, 230, 115));
+    Hover(filter, false);
+    EXPECT_EQ(filter->ImageIndex(), 39);
+    EXPECT_TRUE(fields->isHidden());
+    QTest::mouseClick(filter, Qt::LeftButton);
+    EXPECT_TRUE(panel->isHidden());
+    EXPECT_EQ(filter->ImageIndex(), 38);
+    Hover(filter, false);
+    EXPECT_EQ(filter->ImageIndex(), 37);
+}
+
+// The auto-open countdown stopped from outside the timer hides its ring and
+// puts the title back where the timer's own stop does.
+TEST_F(LeadsTabTest, StoppingTheAutoOpenPutsTheTitleBackAt17)
+{
+    MyLoginConf.bAgendaLeadAutoOpenAct = true;
+    MyAppControl.MyCRMInfo.MyLeads.MyLeadsListDynamic.bAutoOpenTimer = true;
+    auto *title = tab->findChild<QLabel *>(QStringLiteral("lblLeadsLeadsListTitle"));
+    auto *ring = tab->findChild<QWidget *>(QStringLiteral("prbLeadsLeadsListMainAutoOpen"));
+    ring->show();
+    title->move(ring->width() + 34, title->y());
+    StopLeadsAutoOpen();
+    EXPECT_EQ(title->x(), 17);
+    EXPECT_TRUE(ring->isHidden());
+    EXPECT_FALSE(MyAppControl.MyCRMInfo.MyLeads.MyLeadsListDynamic.bAutoOpenTimer);
+}
+
 // Not a check: the list, the funnel and the goal in the three languages, for a look.
 TEST_F(LeadsTabTest, ScreenshotsInEveryLanguage)
 {
@@ -291,6 +408,14 @@ TEST_F(LeadsTabTest, ScreenshotsInEveryLanguage)
             page->grab().save(QDir(sFolder).filePath(QStringLiteral("leads-%1-%2.png").arg(QLatin1String(languages[nLang])).arg(nView)));
         }
         tab->ListPage()->ViewClick(0);
+        // The search area unfolded, then the filter panel dropped down.
+        for (const char *sImage : {"imgLeadsLeadsListSearchCollapsedAction", "imgLeadsLeadsListFilterLead"}) {
+            QTest::mouseClick(Image(*tab, sImage), Qt::LeftButton);
+            QTest::qWait(50);
+            page->grab().save(QDir(sFolder).filePath(
+                QStringLiteral("leads-%1-%2.png").arg(QLatin1String(languages[nLang]), QLatin1String(sImage))));
+            QTest::mouseClick(Image(*tab, sImage), Qt::LeftButton);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "config/sales/HelperSQLSales.h"
 #include "core/records/Variables.h"
 #include "crm/proposals/save/ProposalSave.h"
+#include "crm/proposals/view/ProposalView.h"
 #include "crm/proposals/view/ProposalViewValues.h"
 
 #include <QCryptographicHash>
@@ -252,6 +253,75 @@ TEST_F(ProposalSaveDatabaseTest, AStoredProposalReadsBackWithOnlyTheLastFourCard
     EXPECT_TRUE(values.vProposalViewMainValue[PROPOSAL_VIEW_PEDIDO].isEmpty());
     EXPECT_EQ(values.nTotalProposalViewProductsValue, 0);
     EXPECT_EQ(values.nTotalProposalViewWorkflowMainValue, 0);
+}
+
+// A read of a stored proposal that fails says which part it could not read,
+// with the database's code: 3123 the proposal, 3124 its products, 3125 each
+// workflow; the other parts are still read.
+TEST_F(ProposalSaveDatabaseTest, AFailedReadOfAStoredProposalLogsWhatItCouldNotReadWithTheCode)
+{
+    MyProposalsConf.MyProposalsOrderStatusConf.sInProposalsOrderStatusID = QStringLiteral("1,2,3");
+    const ProposalSave::TResult result = Save(Form());
+    ASSERT_EQ(result.tOutcome, ProposalSave::TOutcome::Saved);
+    const QString sID = QString::number(result.nNewID);
+    const struct {
+        const char *sTable;
+        int n3123;
+        int n3124;
+        int n3125;
+        int nProducts;
+    } vCases[] = {
+        {"tovi_vcrm_sales_pedido_itens", 0, 1, 0, 0},
+        // The workflows read the proposal's row too.
+        {"tovi_vcrm_sales_pedido_ctrl", 1, 0, 3, 3},
+    };
+    for (const auto &c : vCases) {
+        const QString sTable = QString::fromLatin1(c.sTable);
+        ASSERT_TRUE(Exec(QStringLiteral("RENAME TABLE %1 TO %1_away").arg(sTable)));
+        const qsizetype nBefore = LogLines().size();
+        TProposalsViewValues values;
+        ProposalViewReads::GetProposalViewValues(sID, values);
+        ASSERT_TRUE(Exec(QStringLiteral("RENAME TABLE %1_away TO %1").arg(sTable)));
+        const QStringList vLines = LogLines().mid(nBefore);
+        const auto count = [&vLines](const char *sMessage) {
+            qsizetype n = 0;
+            for (const QString &sLine : vLines)
+                if (sLine.contains(QString::fromUtf8(sMessage)))
+                    n += sLine.contains(QStringLiteral("TValidate.GetProposalViewValues")) &&
+                                 sLine.contains(QStringLiteral("WARNING")) && sLine.contains(QStringLiteral("ErrCod.: -2"))
+                             ? 1
+                             : 100;
+            return n;
+        };
+        EXPECT_EQ(count("3123 - Erro ao recuperar as informações da Proposta."), c.n3123) << c.sTable;
+        EXPECT_EQ(count("3124 - Erro ao recuperar a lista de produtos da Proposta."), c.n3124) << c.sTable;
+        EXPECT_EQ(count("3125 - Erro ao recuperar as opções de workflow da Proposta."), c.n3125) << c.sTable;
+        EXPECT_EQ(values.nTotalProposalViewProductsValue, c.nProducts) << c.sTable;
+        EXPECT_EQ(vLines.filter(QStringLiteral("Before calling GetProposalView")).size(), 5) << c.sTable;
+    }
+}
+
+// The addresses offered for delivery: a contact's own, none for a contact
+// without any, and those already held when the read fails, which says so.
+TEST_F(ProposalSaveDatabaseTest, AContactsAddressesReadThatFailsKeepsTheAddressesHeld)
+{
+    TContactsViewValuesAddress addresses;
+    ProposalView::ProposalsGetContactAddressesValues(QStringLiteral("7"), addresses);
+    ASSERT_EQ(addresses.nTotalContactAddressValue, 1);
+    EXPECT_EQ(addresses.vContactAddressValue[0][2], QStringLiteral("Rua das Flores"));
+
+    ASSERT_TRUE(Exec(QStringLiteral("RENAME TABLE tovi_vcrm_cliente_endereco_conf TO tovi_vcrm_cliente_endereco_conf_away")));
+    ProposalView::ProposalsGetContactAddressesValues(QStringLiteral("81001"), addresses);
+    ASSERT_TRUE(Exec(QStringLiteral("RENAME TABLE tovi_vcrm_cliente_endereco_conf_away TO tovi_vcrm_cliente_endereco_conf")));
+    EXPECT_EQ(addresses.nTotalContactAddressValue, 1);
+    EXPECT_EQ(addresses.vContactAddressValue[0][2], QStringLiteral("Rua das Flores"));
+    const QStringList vFailed = LogLinesWith(QStringLiteral("3120 - Erro ao recuperar os endereços de um Contato."));
+    ASSERT_EQ(vFailed.size(), 1);
+    EXPECT_TRUE(vFailed[0].contains(QStringLiteral("TValidate.ProposalsGetContactAddressesValues")));
+    EXPECT_TRUE(vFailed[0].contains(QStringLiteral("ErrCod.: -2")));
+
+    ProposalView::ProposalsGetContactAddressesValues(QStringLiteral("81002"), addresses);
+    EXPECT_EQ(addresses.nTotalContactAddressValue, 0);
 }
 
 TEST_F(ProposalSaveDatabaseTest, AStoredProposalTakesNewStatesAndStatusesAllOrNothing)

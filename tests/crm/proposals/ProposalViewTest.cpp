@@ -5,10 +5,14 @@
 #include "crm/proposals/view/ProposalViewGeometry.h"
 #include "crm/proposals/view/ProposalViewPage.h"
 #include "crm/proposals/ProposalsTab.h"
+#include "platform/ui/IndexedImage.h"
 #include "platform/ui/TsComboBoxFiltered.h"
 #include "support/ProposalsSalesConf.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QDir>
+#include <QScrollArea>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -167,6 +171,75 @@ TEST_F(ProposalViewTest, AContactsNewProposalTakesTheFirstCampaignWithItsSection
     EXPECT_EQ(p.lblProposalsProposalViewAdditionalFieldDesc[2]->y(), 64);
 }
 
+// Leaving the card number shows its brand inside the box's right end; a
+// number of no known brand, one that is not a card's, and a payment form
+// chosen again hide it and clear its picture.
+TEST_F(ProposalViewTest, TheCardNumberShowsItsBrand)
+{
+    ProposalViewPage &p = *tab->viewPage;
+    p.cboProposalsProposalViewSelectPaymentFormValue->setCurrentIndex(0);
+    QLineEdit *number = p.txtProposalsProposalViewSelectPaymentCardNumberValue;
+    QWidget *brand = p.pnlProposalsProposalViewSelectPaymentCardNumberValue;
+    IndexedImage *picture = p.imgProposalsProposalViewSelectPaymentCardNumberValue;
+    EXPECT_TRUE(brand->isHidden());
+    const struct {
+        const char *sNumber;
+        int nImage;
+    } vCases[] = {
+        {"378282246310005", 4},  {"4111111111111111", 5}, {"5555555555554444", 6}, {"6011111111111117", 8},
+        {"6200000000000005", -1}, // a card's number of no brand the program knows
+        {"4111111111111112", -1}, // not a card's number
+        {"4111111111111111", 5},
+    };
+    for (const auto &c : vCases) {
+        number->setText(QString::fromLatin1(c.sNumber));
+        emit number->editingFinished();
+        EXPECT_EQ(picture->ImageIndex(), c.nImage) << c.sNumber;
+        EXPECT_EQ(brand->isVisible(), c.nImage >= 0) << c.sNumber;
+    }
+    const QRect box = number->geometry();
+    EXPECT_EQ(brand->geometry().right(), box.right() - 3);
+    EXPECT_EQ(brand->y(), box.y() + (box.height() - brand->height()) / 2 + 1);
+    p.cboProposalsProposalViewSelectPaymentFormValue->setCurrentIndex(1);
+    p.cboProposalsProposalViewSelectPaymentFormValue->setCurrentIndex(0);
+    EXPECT_TRUE(brand->isHidden());
+    EXPECT_EQ(picture->ImageIndex(), -1);
+}
+
+// A campaign deselected by the program disables the sections that need one,
+// as the agent's deselection does, and reopens nothing.
+TEST_F(ProposalViewTest, ACampaignDeselectedByTheProgramDisablesItsSections)
+{
+    ProposalViewPage &p = *tab->viewPage;
+    ASSERT_TRUE(p.products.panel->isEnabled());
+    p.cboProposalsProposalViewSelectCampaignValue->setCurrentIndex(-1);
+    for (QWidget *section : {p.products.panel, p.delivery.panel, p.payment.panel, p.contactForm.panel})
+        EXPECT_FALSE(section->isEnabled()) << section->objectName().toStdString();
+    EXPECT_EQ(MyProposalsViewDynamic.sCampaignID, QStringLiteral("1"));
+}
+
+// The down key drops a product list; a list closed with nothing chosen
+// leaves nothing chosen and no text typed.
+TEST_F(ProposalViewTest, ProductListDropsOnTheDownKeyAndClosesEmptyWithNothingChosen)
+{
+    TsComboBoxFiltered *product = Rows().Row(0).cboProposalsProposalViewSelectProductsValue;
+    product->setFocus();
+    QTest::keyClicks(product->lineEdit(), QStringLiteral("fone"));
+    EXPECT_FALSE(product->view()->isVisible());
+    QTest::keyClick(product->lineEdit(), Qt::Key_Down);
+    EXPECT_TRUE(product->view()->isVisible());
+    product->hidePopup();
+    EXPECT_EQ(product->currentIndex(), -1);
+    EXPECT_TRUE(product->currentText().isEmpty());
+    EXPECT_TRUE(Rows().Row(0).sProductCod.isEmpty());
+    // A product chosen stays chosen when its list closes.
+    product->showPopup();
+    product->setCurrentIndex(0);
+    product->hidePopup();
+    EXPECT_EQ(product->currentIndex(), 0);
+    EXPECT_FALSE(product->currentText().isEmpty());
+}
+
 TEST_F(ProposalViewTest, ProductRowsComputeExactTotalsAndTheTitleFollowsAddsAndRemovals)
 {
     Choose(0, QStringLiteral("Chip pré-pago"), QStringLiteral("3"));
@@ -249,6 +322,27 @@ TEST_F(ProposalViewTest, AProposalStartedFromTheListOffersTheContactAndTheCampai
     EXPECT_TRUE(p.campaign.panel->isEnabled());
     EXPECT_FALSE(p.products.panel->isVisible());
     EXPECT_EQ(Rows().Count(), 0);
+}
+
+// Not a check: the payment section with a card number and its brand, in the three languages, for a look.
+TEST_F(ProposalViewTest, ScreenshotsInEveryLanguage)
+{
+    const QString sFolder = qEnvironmentVariable("KYT_SCREENSHOT_DIR");
+    if (sFolder.isEmpty())
+        GTEST_SKIP() << "KYT_SCREENSHOT_DIR names no folder";
+    const char *const languages[] = {"BR", "US", "ES"};
+    for (int nLang = 0; nLang < 3; ++nLang) {
+        nLanguage = nLang;
+        tab->SetWindowLanguage();
+        ProposalViewPage &p = *tab->viewPage;
+        p.cboProposalsProposalViewSelectPaymentFormValue->setCurrentIndex(1);
+        p.cboProposalsProposalViewSelectPaymentFormValue->setCurrentIndex(0);
+        p.txtProposalsProposalViewSelectPaymentCardNumberValue->setText(QStringLiteral("5555555555554444"));
+        emit p.txtProposalsProposalViewSelectPaymentCardNumberValue->editingFinished();
+        p.pnlProposalsProposalViewMain->ensureWidgetVisible(p.cboProposalsProposalViewSelectPaymentCardFlagValue);
+        QTest::qWait(50);
+        host->grab().save(QDir(sFolder).filePath(QStringLiteral("proposal-payment-%1.png").arg(QLatin1String(languages[nLang]))));
+    }
 }
 
 } // namespace

@@ -178,4 +178,31 @@ TEST_F(ServiceTimelineTest, ClearTakesEveryBarAndAClickOnEmptySpaceNamesNone)
     EXPECT_EQ(timeline.grab().toImage().pixelColor(at), QColor(Qt::white));
 }
 
+// The axis names each tick once: dates while they tell the ticks apart,
+// then days with times, then times alone within one day.
+TEST(ServiceTimelineAxisTest, NoTwoTicksCarryTheSameLabel)
+{
+    const QDateTime tNoon(QDate(2026, 12, 16), QTime(12, 0));
+    const struct {
+        QDateTime tFirst;
+        qint64 nSpanMSecs;
+        QStringList vLabels;
+    } vCases[] = {
+        // The summary's empty day: from a day before now to a day after.
+        {tNoon.addDays(-1), 2 * 86'400'000,
+         {"15/12 12:00", "16/12 00:00", "16/12 12:00", "17/12 00:00", "17/12 12:00"}},
+        {tNoon.addDays(-10), 20 * 86'400'000, {"06/12/2026", "11/12/2026", "16/12/2026", "21/12/2026", "26/12/2026"}},
+        {tNoon, 4 * 3'600'000, {"12:00", "13:00", "14:00", "15:00", "16:00"}},
+        {tNoon, 2 * 60'000, {"12:00:00", "12:00:30", "12:01:00", "12:01:30", "12:02:00"}},
+        {QDateTime(QDate(2026, 12, 16), QTime(23, 58)), 4 * 60'000,
+         {"16/12 23:58", "16/12 23:59", "17/12 00:00", "17/12 00:01", "17/12 00:02"}},
+        // A range of one instant: its time once.
+        {tNoon, 1, {"12:00", "", "", "", ""}},
+    };
+    for (const auto &c : vCases) {
+        const QStringList vLabels = ServiceTimeline::AxisLabels(c.tFirst, c.nSpanMSecs, 5);
+        EXPECT_EQ(vLabels, c.vLabels) << c.tFirst.toString(Qt::ISODate).toStdString() << " + " << c.nSpanMSecs;
+    }
+}
+
 } // namespace

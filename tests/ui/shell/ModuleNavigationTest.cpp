@@ -103,12 +103,12 @@ TEST_F(ModuleNavigationTest, GoBackWalksTheTrailAndDisablesAtItsStart)
     navigation->cmdFaqClick();
     EXPECT_EQ(MyWindowComponentInfo.MyHistoryGoBackInfo.nCurrentPos, 2) << "repeats and refused clicks record nothing";
     EXPECT_TRUE(GoBack()->isEnabled());
-    EXPECT_EQ(GoBack()->toolTip(), QStringLiteral("Voltar para Chat"));
+    EXPECT_EQ(GoBack()->toolTip(), QStringLiteral("Voltar para o Módulo de Chat"));
 
     QTest::mouseClick(GoBack(), Qt::LeftButton);
     EXPECT_EQ(ShownPage(), QStringLiteral("tabChat"));
     EXPECT_EQ(Tags(), QStringLiteral("0100000"));
-    EXPECT_EQ(GoBack()->toolTip(), QStringLiteral("Voltar para Telefonia"));
+    EXPECT_EQ(GoBack()->toolTip(), QStringLiteral("Voltar para o Módulo de Telefonia"));
 
     navigation->imgMainHistoryGoBackClick();
     EXPECT_EQ(ShownPage(), QStringLiteral("tabTelephony"));

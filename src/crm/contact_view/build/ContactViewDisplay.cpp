@@ -133,8 +133,8 @@ TContactViewDisplay PrepareNew(const TContactViewOpening &opening, TContactsView
     using namespace ContactViewTexts;
     TContactViewDisplay d;
     d.sID = QStringLiteral("...");
-    d.tBirthDate = QDate::currentDate();
-    d.tDoc2DateOfIssue = QDate::currentDate();
+    // The birth and issue dates start empty: a date the agent did not type is
+    // stored as none, never as the day the contact was made.
     if (opening.bIndication)
         d.indicatedBy.sName = opening.sIndicationContactID;
     d.bIndicatedByShown = opening.bIndication;

@@ -3,6 +3,7 @@
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
 #include "crm/CRMWidgets.h"
+#include "crm/datebook/tab/DatebookCalendar.h"
 #include "crm/datebook/views/DatebookEdit.h"
 #include "crm/datebook/tab/DatebookHovers.h"
 #include "crm/datebook/tab/DatebookImages.h"
@@ -270,7 +271,7 @@ QWidget *DatebookTab::BuildCalendar(QWidget *list)
     auto *layout = new QVBoxLayout(side);
     layout->setContentsMargins(5, 5, 5, 5);
     layout->setSpacing(0);
-    cldDatebookDatebookCalendar = new QCalendarWidget(side);
+    cldDatebookDatebookCalendar = new DatebookCalendar(side);
     cldDatebookDatebookCalendar->setObjectName(QStringLiteral("cldDatebookDatebookCalendar"));
     cldDatebookDatebookCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     cldDatebookDatebookCalendar->setFixedHeight(180);

@@ -10,6 +10,7 @@
 #include "crm/leads/LeadsModuleRecord.h"
 #include "crm/leads/LeadsTexts.h"
 #include "crm/leads/view/RingProgressBar.h"
+#include "crm/list/ListSearchArea.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
 #include "ui/shell/navigation/DynamicPanelClosers.h"
@@ -35,6 +36,8 @@ namespace {
 
 const char *const viewNames[] = {"imgLeadsLeadsListList", "imgLeadsLeadsListFunnel", "imgLeadsLeadsListContacted"};
 const int viewImages[] = {124, 126, 143};
+const TTextTriple *const viewTitles[] = {&LeadsTexts::TITLE_LIST_VIEW, &LeadsTexts::TITLE_FUNNEL_VIEW,
+                                         &LeadsTexts::TITLE_GOAL_VIEW};
 const char *const leadsToggleNames[] = {"imgLeadsLeadsListViewHotLead", "imgLeadsLeadsListViewVisualized",
                                    "imgLeadsLeadsListViewContacted", "imgLeadsLeadsListViewIndication"};
 const char *const leadsSearchNames[] = {
@@ -60,6 +63,12 @@ LeadsListPage::LeadsListPage(QWidget *parent)
     layout->addWidget(pnlLeadsLeadsListActions);
     BuildInfo();
     layout->addWidget(findChild<QWidget *>(QStringLiteral("pnlLeadsLeadsListMainInfo")));
+    pnlLeadsLeadsListSearch =
+        new ListSearchArea(this, sList, {std::begin(leadsSearchLabels), std::end(leadsSearchLabels)},
+                           {std::begin(leadsSearchNames), std::end(leadsSearchNames)},
+                           [this] { cmdLeadsLeadsListSearchExecClick(); }, [this] { cmdLeadsLeadsListClearExecClick(); });
+    vSearchFields = pnlLeadsLeadsListSearch->Fields();
+    layout->addWidget(pnlLeadsLeadsListSearch);
     BuildPages();
     layout->addWidget(pgcLeadsLeadsList, 1);
     pnlLeadsListPage = BuildPageBar();
@@ -100,8 +109,8 @@ void LeadsListPage::BuildActionBar()
         vToggles.push_back(toggle);
         nLeft += nIconSpan;
     }
-    imgLeadsLeadsListFilter = image("imgLeadsLeadsListFilter", 0, 37);
-    connect(imgLeadsLeadsListFilter, &IndexedImage::clicked, this, &LeadsListPage::imgLeadsLeadsListFilterClick);
+    imgLeadsLeadsListFilterLead = image("imgLeadsLeadsListFilterLead", 0, 37);
+    connect(imgLeadsLeadsListFilterLead, &IndexedImage::clicked, this, &LeadsListPage::imgLeadsLeadsListFilterLeadClick);
     imgLeadsLeadsListRefresh = image("imgLeadsLeadsListRefresh", 0, 0);
     connect(imgLeadsLeadsListRefresh, &IndexedImage::clicked, this, &LeadsListPage::imgLeadsLeadsListRefreshClick);
 }
@@ -114,8 +123,12 @@ void LeadsListPage::BuildInfo()
     prbLeadsLeadsListMainAutoOpen->setObjectName(QStringLiteral("prbLeadsLeadsListMainAutoOpen"));
     prbLeadsLeadsListMainAutoOpen->hide();
     lblLeadsLeadsListTitle = TitleLabel(titleBox);
-    lblLeadsLeadsListTitle->move(0, 14);
+    lblLeadsLeadsListTitle->move(17, 14);
     ListPage::BuildInfo(titleBox, {"Total", "NotViewed", "NotContacted"});
+    // The title and the auto-open ring stand 17 pixels into the panel themselves.
+    QMargins margins = info->layout()->contentsMargins();
+    margins.setLeft(0);
+    info->layout()->setContentsMargins(margins);
 }
 
 void LeadsListPage::BuildHeader()
@@ -152,19 +165,14 @@ void LeadsListPage::LayOutHeader()
     pnlLeadsLeadsListTitle->setFixedHeight(indicators->y() + indicators->height() + 17);
 }
 
+// The drop-down panel under the filter image.
 void LeadsListPage::BuildFilterPanel()
 {
-    pnlLeadsLeadsListFilter = new QFrame(this);
-    pnlLeadsLeadsListFilter->setObjectName(QStringLiteral("pnlLeadsLeadsListFilter"));
-    pnlLeadsLeadsListFilter->setAutoFillBackground(true);
-    pnlLeadsLeadsListFilter->setStyleSheet(QStringLiteral("#pnlLeadsLeadsListFilter { background: #F1F1F1; "
-                                                          "border-bottom: 2px solid #E67529; }"));
-    auto *grid = new QGridLayout(pnlLeadsLeadsListFilter);
-    grid->setContentsMargins(17, 8, 17, 8);
-    vSearchFields = SearchFields(grid, {std::begin(leadsSearchLabels), std::end(leadsSearchLabels)},
-                                 {std::begin(leadsSearchNames), std::end(leadsSearchNames)});
-    grid->addLayout(SearchButtons(pnlLeadsLeadsListFilter), 2, 4, 1, 2);
-    pnlLeadsLeadsListFilter->hide();
+    pnlLeadsLeadsListFilterLead = new QFrame(this);
+    pnlLeadsLeadsListFilterLead->setObjectName(QStringLiteral("pnlLeadsLeadsListFilterLead"));
+    pnlLeadsLeadsListFilterLead->setAutoFillBackground(true);
+    pnlLeadsLeadsListFilterLead->setStyleSheet(QStringLiteral("#pnlLeadsLeadsListFilterLead { background: #C9C9C9; }"));
+    pnlLeadsLeadsListFilterLead->hide();
 }
 
 void LeadsListPage::BuildPages()
@@ -200,8 +208,10 @@ void LeadsListPage::LayOut()
 {
     const int nWidth = pnlLeadsLeadsListActions->width();
     imgLeadsLeadsListRefresh->move(nWidth - nIconSpan - 7, 0);
-    imgLeadsLeadsListFilter->move(nWidth - 2 * nIconSpan - 7, 0);
-    pnlLeadsLeadsListFilter->setGeometry(0, nListActionBarHeight, nWidth, 115);
+    imgLeadsLeadsListFilterLead->move(nWidth - 2 * nIconSpan - 7, 0);
+    // Under its image, kept inside the page.
+    pnlLeadsLeadsListFilterLead->setGeometry(std::min(imgLeadsLeadsListFilterLead->x(), nWidth - 230),
+                                             nListActionBarHeight, 230, 115);
     pnlLeadsLeadsListTitle->resize(tabLeadsLeadsListList->width(), pnlLeadsLeadsListTitle->height());
     LayOutHeader();
     LayOutEntries();
@@ -289,7 +299,6 @@ void LeadsListPage::imgLeadsLeadsListRefreshClick()
 
 void LeadsListPage::cmdLeadsLeadsListSearchExecClick()
 {
-    pnlLeadsLeadsListFilter->hide();
     WithCRM([this](TValidateCRM &crm) {
         crm.LeadsList(MyLoginConf.bAgendaLeadPesquisarInativosAct, SearchTexts(), false, Filters(),
                       CRM_LEAD_READ_FIRSTSTEP);
@@ -302,12 +311,20 @@ void LeadsListPage::cmdLeadsLeadsListClearExecClick()
         edit->clear();
 }
 
-void LeadsListPage::imgLeadsLeadsListFilterClick()
+void LeadsListPage::imgLeadsLeadsListFilterLeadClick()
 {
-    const bool bShow = pnlLeadsLeadsListFilter->isHidden();
-    pnlLeadsLeadsListFilter->setVisible(bShow);
+    const bool bShow = pnlLeadsLeadsListFilterLead->isHidden();
+    pnlLeadsLeadsListFilterLead->setVisible(bShow);
+    // Hidden under the mouse, the image keeps its hover look.
+    imgLeadsLeadsListFilterLead->SetImageIndex(bShow ? 39 : 38);
     if (bShow)
-        pnlLeadsLeadsListFilter->raise();
+        pnlLeadsLeadsListFilterLead->raise();
+}
+
+void LeadsListPage::imgLeadsLeadsListFilterLeadMouseLeave()
+{
+    if (pnlLeadsLeadsListFilterLead->isHidden())
+        imgLeadsLeadsListFilterLead->SetImageIndex(37);
 }
 
 void LeadsListPage::imgLeadsListPageNextClick()
@@ -333,6 +350,14 @@ void LeadsListPage::ViewClick(int n)
         vViews[static_cast<std::size_t>(k)]->SetImageIndex(viewImages[k] + (k == n ? 1 : 0));
     pgcLeadsLeadsList->setCurrentIndex(n);
     pnlLeadsListPage->setVisible(n == 0 && PageBarShown());
+    ShowTitle();
+}
+
+void LeadsListPage::ShowTitle()
+{
+    const int nView = std::clamp(pgcLeadsLeadsList->currentIndex(), 0, 2);
+    lblLeadsLeadsListTitle->setText(Tr(LeadsTexts::TITLE_LIST) + QStringLiteral(" - ") + Tr(*viewTitles[nView]));
+    lblLeadsLeadsListTitle->adjustSize();
 }
 
 void LeadsListPage::ToggleClick(int n)
@@ -379,8 +404,17 @@ bool LeadsListPage::eventFilter(QObject *watched, QEvent *event)
             break;
         if (image == imgLeadsLeadsListRefresh)
             image->SetImageIndex(bEnter ? 1 : 0);
-        else if (image == imgLeadsLeadsListFilter)
-            image->SetImageIndex(bEnter ? 38 : 37);
+        else if (image == imgLeadsLeadsListFilterLead) {
+            if (!bEnter)
+                imgLeadsLeadsListFilterLeadMouseLeave();
+            else if (pnlLeadsLeadsListFilterLead->isHidden())
+                image->SetImageIndex(38);
+        } else if (const auto view = std::find(vViews.begin(), vViews.end(), image); view != vViews.end()) {
+            // A page image lights under the mouse and stays lit while its page is shown.
+            const int nView = static_cast<int>(view - vViews.begin());
+            if (bEnter || nView != pgcLeadsLeadsList->currentIndex())
+                image->SetImageIndex(viewImages[nView] + (bEnter ? 1 : 0));
+        }
         else if (const auto it = std::find(vToggles.begin(), vToggles.end(), image); it != vToggles.end()) {
             if (Tag(image) != 1)
                 image->SetImageIndex(59 + 2 * static_cast<int>(it - vToggles.begin()) + (bEnter ? 1 : 0));
@@ -402,8 +436,9 @@ void LeadsListPage::SetWindowLanguage()
         vToggles[static_cast<std::size_t>(n)]->setProperty("Tag", 0);
         vToggles[static_cast<std::size_t>(n)]->SetImageIndex(59 + 2 * n);
     }
-    auto *name = pnlLeadsLeadsListFilter->findChild<QLabel *>(QStringLiteral("lblLeadsLeadsListSearchFieldsLeadNameDesc"));
+    auto *name = pnlLeadsLeadsListSearch->findChild<QLabel *>(QStringLiteral("lblLeadsLeadsListSearchFieldsLeadNameDesc"));
     if (name)
         name->setText(TUtil::FitTextToWidth(name->text(), 110));
+    ShowTitle();
     LayOutHeader();
 }

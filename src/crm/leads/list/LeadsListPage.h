@@ -11,6 +11,7 @@
 #include <vector>
 
 class IndexedImage;
+class ListSearchArea;
 class PageControl;
 class QFrame;
 class QLabel;
@@ -23,9 +24,9 @@ struct TLeadsListEntry {
 };
 
 // The list page of the leads tab: the action bar with the view, filter-toggle,
-// filter and refresh images, the busy bar, the counters with the auto-open
-// ring, the column header, the slide-in filter panel, and the list, funnel
-// and goal pages with the page bar. It holds layout and handlers; each
+// filter and refresh images, the busy bar, the title and counters with the
+// auto-open ring, the collapsible search area, the column header, the
+// drop-down filter panel, and the list, funnel and goal pages with the page bar. It holds layout and handlers; each
 // handler calls the CRM controller.
 class LeadsListPage : public ListPage
 {
@@ -37,7 +38,8 @@ public:
     TLeadsListSearch SearchTexts() const;
 
     IndexedImage *Toggle(int n) const { return vToggles[static_cast<std::size_t>(n)]; }
-    QWidget *FilterPanel() const { return pnlLeadsLeadsListFilter; }
+    QWidget *FilterPanel() const { return pnlLeadsLeadsListFilterLead; }
+    ListSearchArea *SearchArea() const { return pnlLeadsLeadsListSearch; }
     const TLeadsListEntry &Entry(int nSlot) const { return vEntries[static_cast<std::size_t>(nSlot)]; }
     PageControl *Pages() const { return pgcLeadsLeadsList; }
     // The pages of the two charts, which the charts fill.
@@ -59,10 +61,13 @@ public:
     void imgLeadsLeadsListRefreshClick();
     void cmdLeadsLeadsListSearchExecClick();
     void cmdLeadsLeadsListClearExecClick();
-    void imgLeadsLeadsListFilterClick();
+    void imgLeadsLeadsListFilterLeadClick();
+    // The filter image back at rest while its panel is hidden.
+    void imgLeadsLeadsListFilterLeadMouseLeave();
     void imgLeadsListPageNextClick();
     void imgLeadsListPagePreviousClick();
-    // The view image n: 0 the list, 1 the funnel, 2 the goal chart.
+    // The view image n: 0 the list, 1 the funnel, 2 the goal chart; the
+    // title names the page shown.
     void ViewClick(int n);
     // The filter toggle n (0 to 3) clicked.
     void ToggleClick(int n);
@@ -80,6 +85,7 @@ private:
     void BuildInfo();
     void BuildHeader();
     void BuildFilterPanel();
+    void ShowTitle();
     void BuildPages();
     void LayOutHeader();
     TLeadsEntryColumns EntryColumns() const;
@@ -88,7 +94,7 @@ private:
     QWidget *pnlLeadsLeadsListActions = nullptr;
     std::vector<IndexedImage *> vViews;
     std::vector<IndexedImage *> vToggles;
-    IndexedImage *imgLeadsLeadsListFilter = nullptr;
+    IndexedImage *imgLeadsLeadsListFilterLead = nullptr;
     IndexedImage *imgLeadsLeadsListRefresh = nullptr;
     QLabel *lblLeadsLeadsListTitle = nullptr;
     RingProgressBar *prbLeadsLeadsListMainAutoOpen = nullptr;
@@ -97,7 +103,8 @@ private:
     QLabel *lblLeadsLeadsListTitleName = nullptr;
     QLabel *lblLeadsLeadsListTitlePhoneRetry = nullptr;
     QLabel *lblLeadsLeadsListTitleClass = nullptr;
-    QWidget *pnlLeadsLeadsListFilter = nullptr;
+    ListSearchArea *pnlLeadsLeadsListSearch = nullptr;
+    QWidget *pnlLeadsLeadsListFilterLead = nullptr;
     std::vector<QLineEdit *> vSearchFields;
     PageControl *pgcLeadsLeadsList = nullptr;
     QWidget *tabLeadsLeadsListList = nullptr;

@@ -32,6 +32,8 @@ namespace LeadViewDial {
 namespace {
 
 const QString sSender = QStringLiteral("TfrmPrincipal.imgLeadsLeadsViewMainInfoPhoneExecuteClick");
+// RGB 153, 153, 153.
+constexpr int nDialledNumberGrey = 0x999999;
 
 QString FieldText(const LeadViewPage &page, const char *sField)
 {
@@ -97,7 +99,13 @@ void ShowDialled(const TLeadPhoneRow &row, int nSlot, const QString &sPhoneID, c
     QLineEdit *edit = row.txtLeadsLeadsViewMainInfoPhoneValue;
     if (row.lnkLeadsLeadsViewMainInfoPhoneDel)
         row.lnkLeadsLeadsViewMainInfoPhoneDel->hide();
-    edit->setReadOnly(true);
+    if (!edit->isReadOnly()) {
+        // A number typed in is fixed once dialled, in grey.
+        edit->setReadOnly(true);
+        TLeadPhoneLook fixed = LeadViewLook::Phone(view, nSlot);
+        fixed.nFont = nDialledNumberGrey;
+        LeadViewLook::ApplyPhoneLook(*edit, fixed);
+    }
     if (!view.bPhoneActive[k])
         return;
     TLeadsViewDynamic shown = view;

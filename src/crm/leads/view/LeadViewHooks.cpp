@@ -28,7 +28,7 @@ void StopLeadsAutoOpen()
             ring->hide();
         }
         if (auto *title = tab->findChild<QLabel *>(QStringLiteral("lblLeadsLeadsListTitle")))
-            title->move(0, title->y());
+            title->move(17, title->y());
     }
     list.bAutoOpenTimer = false;
 }

@@ -8,6 +8,7 @@
 #include "crm/CRMWidgets.h"
 #include "crm/contact_view/build/ContactViewImages.h"
 #include "crm/ValidateCRM.h"
+#include "crm/leads/LeadsTexts.h"
 #include "crm/leads/LeadStateImages.h"
 #include "crm/leads/view/LeadViewDatebook.h"
 #include "crm/leads/view/LeadViewGrids.h"
@@ -170,8 +171,9 @@ void LeadViewPage::BuildInfoStrip()
     pnlLeadsLeadsViewMainInfo = Panel(pnlLeadsLeadsView, "pnlLeadsLeadsViewMainInfo", Qt::white);
     lblLeadsLeadsViewMainInfoTitle =
         Named(PlainText::Label(pnlLeadsLeadsViewMainInfo), QStringLiteral("lblLeadsLeadsViewMainInfoTitle"));
-    lblLeadsLeadsViewMainInfoTitle->setFont(OpenSans(14, true));
-    lblLeadsLeadsViewMainInfoTitle->setGeometry(17, 20, 300, 28);
+    lblLeadsLeadsViewMainInfoTitle->setFont(OpenSans(16, false));
+    lblLeadsLeadsViewMainInfoTitle->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
+    lblLeadsLeadsViewMainInfoTitle->setGeometry(17, 17, 300, 28);
     prbLeadsLeadsViewMainAutoDial = Named(new RingProgressBar(pnlLeadsLeadsViewMainInfo),
                                           QStringLiteral("prbLeadsLeadsViewMainAutoDial"));
     prbLeadsLeadsViewMainAutoDial->move(17, 10);
@@ -180,7 +182,7 @@ void LeadViewPage::BuildInfoStrip()
     for (std::size_t n = 0; n < vStateImages.size(); ++n) {
         auto *image = Named(new IndexedImage(pnlLeadsLeadsViewInfoView), QString::fromLatin1(stateNames[n]));
         image->SetImages(LeadsEntryImages());
-        image->setGeometry(static_cast<int>(n) * 37, 17, 29, 29);
+        image->setGeometry(15 + static_cast<int>(n) * 44, 13, 29, 29);
         vStateImages[n] = image;
     }
     pnlLeadsLeadsViewInfoView->resize(vStateImages.back()->x() + vStateImages.back()->width() + 15, nInfoStripHeight);
@@ -541,6 +543,12 @@ void LeadViewPage::resizeEvent(QResizeEvent *event)
 void LeadViewPage::SetWindowLanguage()
 {
     WindowTextApplier::Apply(*this, LeadViewTextRows(), nLanguage);
+    // Until a lead is shown the state images name what each of them tells.
+    const TTextTriple *vHints[] = {&LeadsTexts::HINT_AGE,       &LeadsTexts::HINT_ORIGIN,    &LeadsTexts::HINT_VIEWED,
+                                   &LeadsTexts::HINT_CONTACTED, &LeadsTexts::HINT_INDICATED, &LeadsTexts::HINT_NO_PROPOSAL,
+                                   &LeadsTexts::HINT_PINNED};
+    for (std::size_t n = 0; n < vStateImages.size(); ++n)
+        vStateImages[n]->setToolTip(Tr(*vHints[n]));
     if (nSidePage == 3)
         LeadViewDatebook::LeadViewDatebook(false);
     ShowSidePage(nSidePage);

@@ -13,6 +13,8 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QRegularExpressionValidator>
@@ -104,6 +106,10 @@ void ProposalProductRows::MakeRow(bool bRemovable)
     auto *product = RowControl<TsComboBoxFiltered>(panel, "cboProposalsProposalViewSelectProductsValue", nRow, 200);
     connect(product, &QComboBox::currentTextChanged, this,
             [this, product] { cboProposalsProposalViewSelectProductsValueChange(RowOf(product)); });
+    connect(product, &TsComboBoxFiltered::CloseUp, this, [product] { cboProposalsProposalViewSelectProductsValueCloseUp(*product); });
+    // The keys reach the box or, while it has the focus, its edit.
+    product->installEventFilter(this);
+    product->lineEdit()->installEventFilter(this);
     row.cboProposalsProposalViewSelectProductsValue = product;
     QLineEdit *quantity = RowEdit(panel, "txtProposalsProposalViewSelectProductsQtdValue", nRow);
     // Digits only, typed or pasted.
@@ -426,8 +432,28 @@ QList<TProposalProductInput> ProposalProductRows::Inputs() const
     return vInputs;
 }
 
+void ProposalProductRows::cboProposalsProposalViewSelectProductsValueCloseUp(TsComboBoxFiltered &product)
+{
+    // Closed with nothing chosen: nothing stays chosen, nor the text typed.
+    if (product.currentIndex() < 0) {
+        product.setCurrentIndex(-1);
+        product.clearEditText();
+    }
+}
+
 bool ProposalProductRows::eventFilter(QObject *watched, QEvent *event)
 {
+    // The down key drops a product list that is not dropped yet.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down) {
+        auto *product = qobject_cast<TsComboBoxFiltered *>(watched);
+        if (!product)
+            product = qobject_cast<TsComboBoxFiltered *>(watched->parent());
+        if (product) {
+            if (!product->view()->isVisible())
+                product->showPopup();
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         if (watched == lnkProposalsProposalViewSelectProductsProductAdd) {

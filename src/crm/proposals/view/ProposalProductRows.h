@@ -68,6 +68,7 @@ public:
     // Choosing a product or typing a quantity in row nRow.
     void cboProposalsProposalViewSelectProductsValueChange(int nRow);
     void cboProposalsProposalViewSelectProductsStateValueChange(int nRow);
+    static void cboProposalsProposalViewSelectProductsValueCloseUp(TsComboBoxFiltered &product);
     // Every row control and the add link freed.
     void Free();
 

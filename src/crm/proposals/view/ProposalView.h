@@ -21,6 +21,10 @@ bool ProposalsViewAtContactsList(const QString &sProposalID);
 // The list's add image (nRow -1) or one of its entries.
 void ProposalEditAtProposalsList(int nRow);
 
+// The contact's addresses into the record; an empty read empties it, a read
+// that fails (logged with 3120 and the code) leaves it as it was.
+void ProposalsGetContactAddressesValues(const QString &sContactID, TContactsViewValuesAddress &addresses);
+
 // Checks and stores a new proposal, or a stored one's new states; back to the list when stored.
 bool ProposalViewSaveEdit();
 // The list row released and the view emptied.

@@ -253,8 +253,14 @@ ProposalViewPage *InstallProposalView(ProposalsTab &tab)
                 duringProcess(QStringLiteral("imgProposalsProposalViewSaveClick")), false, ProposalViewSaveEdit);
     });
     QObject::connect(page->imgProposalsProposalViewCancel, &IndexedImage::clicked, page, imgProposalsProposalViewCancelClick);
+    // The agent's choice reopens the view for the campaign; a campaign
+    // deselected, by the agent or by the program, disables what needs one.
     QObject::connect(page->cboProposalsProposalViewSelectCampaignValue, &QComboBox::activated, page,
                      cboProposalsProposalViewSelectCampaignValueChange);
+    QObject::connect(page->cboProposalsProposalViewSelectCampaignValue, &QComboBox::currentIndexChanged, page, [](int nIndex) {
+        if (nIndex < 0)
+            cboProposalsProposalViewSelectCampaignValueChange();
+    });
     QObject::connect(page->cboProposalsProposalViewSelectContactFormValue, &QComboBox::currentIndexChanged, page,
                      cboProposalsProposalViewSelectContactFormValueChange);
     QObject::connect(page->cboProposalsProposalViewSelectDeliveryAddressValue, &QComboBox::currentIndexChanged, page,

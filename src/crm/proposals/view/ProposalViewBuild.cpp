@@ -1,5 +1,6 @@
 #include "crm/proposals/view/ProposalView.h"
 
+#include "config/statements/ControllerStatementCall.h"
 #include "core/log/Logger.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
@@ -75,14 +76,6 @@ QStringList AddressNames(const TContactsViewValuesAddress &addresses)
         v.append(sName.isEmpty() ? row[1] : sName);
     }
     return v;
-}
-
-void ReadAddresses(const QString &sContactID, TContactsViewValuesAddress &addresses)
-{
-    TContactsViewValues values;
-    addresses = {};
-    if (THelperSQL::GetContactAddressValues(sContactID, values) == 0)
-        addresses = values.MyContactsViewValuesAddress;
 }
 
 void ShowTitles(bool bInserting)
@@ -232,6 +225,7 @@ void PaymentSection(const TProposalViewCampaign &campaign, bool bInserting)
                             p.txtProposalsProposalViewSelectPaymentAccountValue, p.txtProposalsProposalViewSelectPaymentAccountDigitValue})
         edit->clear();
     p.txtProposalsProposalViewSelectPaymentCardNumberValue->setStyleSheet(QString());
+    p.ShowCardBrand(0);
     for (QComboBox *combo : {p.cboProposalsProposalViewSelectPaymentCardDateMonthValue, p.cboProposalsProposalViewSelectPaymentCardDateYearValue,
                              p.cboProposalsProposalViewSelectPaymentAccountTypeValue})
         combo->setCurrentIndex(-1);
@@ -349,7 +343,7 @@ bool BuildStored(const TProposalViewOpening &opening)
     const QString sName = v[25].trimmed().isEmpty() ? v[24] : v[24] + QLatin1Char(' ') + v[25];
     SetContact(sName, v[26], v[27], v[28]);
     p.ShowContactSection(ProposalViewPage::TContactSection::Stored);
-    ReadAddresses(v[17], MyProposalViewContactsValuesAddress);
+    ProposalView::ProposalsGetContactAddressesValues(v[17], MyProposalViewContactsValuesAddress);
     ShowSections(campaign);
     p.contact.panel->setEnabled(false);
     p.campaign.panel->setEnabled(false);
@@ -379,7 +373,7 @@ bool BuildNew(const TProposalViewOpening &opening)
     p.campaign.panel->setEnabled(true);
     if (opening.bHasContact) {
         SetContact(opening.sContactNameValue, opening.sContactDocValue, opening.sContactPhoneValue, opening.sContactMailValue);
-        ReadAddresses(opening.sContactID, MyProposalCreateContactsValuesAddress);
+        ProposalView::ProposalsGetContactAddressesValues(opening.sContactID, MyProposalCreateContactsValuesAddress);
         p.cmdProposalsProposalViewSelectContactFind->setEnabled(false);
         p.cmdProposalsProposalViewSelectContactClear->setEnabled(true);
         p.ShowContactSection(ProposalViewPage::TContactSection::Chosen);
@@ -424,6 +418,19 @@ bool BuildNew(const TProposalViewOpening &opening)
 } // namespace
 
 namespace ProposalView {
+
+void ProposalsGetContactAddressesValues(const QString &sContactID, TContactsViewValuesAddress &addresses)
+{
+    TContactsViewValues values;
+    int nCode = 0;
+    CallStatement({QStringLiteral("ProposalsGetContactAddressesValues"), QStringLiteral("GetContactAddressValues"),
+                   &T::MSG_3120, FailureNotice::LogOnly, true},
+                  [&] { return THelperSQL::GetContactAddressValues(sContactID, values); }, &nCode);
+    if (nCode == 0)
+        addresses = values.MyContactsViewValuesAddress;
+    else if (nCode == -3)
+        addresses = {};
+}
 
 bool BuildTab_ProposalsViewDynamic(const TProposalViewOpening &opening)
 {

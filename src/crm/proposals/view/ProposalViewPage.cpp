@@ -382,6 +382,16 @@ void ProposalViewPage::BuildPayment(QWidget *content)
         Caption(panel, sCaption);
     txtProposalsProposalViewSelectPaymentCardNameValue = edit("txtProposalsProposalViewSelectPaymentCardNameValue");
     txtProposalsProposalViewSelectPaymentCardNumberValue = edit("txtProposalsProposalViewSelectPaymentCardNumberValue");
+    pnlProposalsProposalViewSelectPaymentCardNumberValue = new QWidget(panel);
+    pnlProposalsProposalViewSelectPaymentCardNumberValue->setObjectName(QStringLiteral("pnlProposalsProposalViewSelectPaymentCardNumberValue"));
+    pnlProposalsProposalViewSelectPaymentCardNumberValue->setAutoFillBackground(true);
+    pnlProposalsProposalViewSelectPaymentCardNumberValue->setPalette(QPalette(Qt::white));
+    pnlProposalsProposalViewSelectPaymentCardNumberValue->resize(24, 19);
+    imgProposalsProposalViewSelectPaymentCardNumberValue = new IndexedImage(pnlProposalsProposalViewSelectPaymentCardNumberValue);
+    imgProposalsProposalViewSelectPaymentCardNumberValue->setObjectName(QStringLiteral("imgProposalsProposalViewSelectPaymentCardNumberValue"));
+    imgProposalsProposalViewSelectPaymentCardNumberValue->SetImages(ProposalCardBrandImages());
+    imgProposalsProposalViewSelectPaymentCardNumberValue->setGeometry(0, 0, 24, 19);
+    ShowCardBrand(0);
     txtProposalsProposalViewSelectPaymentCardCVVValue = edit("txtProposalsProposalViewSelectPaymentCardCVVValue");
     txtProposalsProposalViewSelectPaymentCardCVVValue->installEventFilter(this);
     cboProposalsProposalViewSelectPaymentCardDateMonthValue = combo("cboProposalsProposalViewSelectPaymentCardDateMonthValue");
@@ -413,6 +423,15 @@ QList<QWidget *> ProposalViewPage::CardControls() const
           txtProposalsProposalViewSelectPaymentCardCVVValue, cboProposalsProposalViewSelectPaymentCardDateMonthValue,
           cboProposalsProposalViewSelectPaymentCardDateYearValue, cboProposalsProposalViewSelectPaymentCardFlagValue};
     return v;
+}
+
+void ProposalViewPage::ShowCardBrand(int nBrand)
+{
+    const bool bKnown = nBrand >= 1 && nBrand <= 5;
+    imgProposalsProposalViewSelectPaymentCardNumberValue->SetImageIndex(bKnown ? 3 + nBrand : -1);
+    pnlProposalsProposalViewSelectPaymentCardNumberValue->setVisible(bKnown);
+    if (bKnown)
+        pnlProposalsProposalViewSelectPaymentCardNumberValue->raise();
 }
 
 QList<QWidget *> ProposalViewPage::BankControls() const
@@ -660,6 +679,10 @@ void ProposalViewPage::LayOutPayment(int nWidth)
     PlaceAt(cboProposalsProposalViewSelectPaymentCardDateYearValue, nWidth - 17 - nMonthWidth, RowTop(1) - 5, nMonthWidth);
     caption("lblProposalsProposalViewSelectPaymentCardNumberDesc")->move(17, RowTop(2));
     PlaceAt(txtProposalsProposalViewSelectPaymentCardNumberValue, 120, RowTop(2) - 5, nWide);
+    // Inside the number box's right end: 3 pixels in, 1 lower than centred.
+    const QRect number = txtProposalsProposalViewSelectPaymentCardNumberValue->geometry();
+    QWidget *brand = pnlProposalsProposalViewSelectPaymentCardNumberValue;
+    brand->move(number.right() + 1 - 3 - brand->width(), number.y() + (number.height() - brand->height()) / 2 + 1);
     caption("lblProposalsProposalViewSelectPaymentCardCVVDesc")->move(2 * nThird + 17, RowTop(2));
     PlaceAt(txtProposalsProposalViewSelectPaymentCardCVVValue, nMonthLeft, RowTop(2) - 5, nWidth - 17 - nMonthLeft);
     caption("lblProposalsProposalViewSelectPaymentCardFlagDesc")->move(17, RowTop(3));

@@ -113,6 +113,9 @@ public:
     QLineEdit *txtProposalsProposalViewSelectPaymentExpirationsValue = nullptr;
     QLineEdit *txtProposalsProposalViewSelectPaymentCardNameValue = nullptr;
     QLineEdit *txtProposalsProposalViewSelectPaymentCardNumberValue = nullptr;
+    // The card's brand at the right end of the number box.
+    QWidget *pnlProposalsProposalViewSelectPaymentCardNumberValue = nullptr;
+    IndexedImage *imgProposalsProposalViewSelectPaymentCardNumberValue = nullptr;
     QLineEdit *txtProposalsProposalViewSelectPaymentCardCVVValue = nullptr;
     QComboBox *cboProposalsProposalViewSelectPaymentCardDateMonthValue = nullptr;
     QComboBox *cboProposalsProposalViewSelectPaymentCardDateYearValue = nullptr;
@@ -141,6 +144,9 @@ public:
 
     // The card controls and the bank controls of the payment section, each a caption and its controls.
     QList<QWidget *> CardControls() const;
+    // Brand codes 1 to 5 show their picture (4 to 8) beside the card number;
+    // any other hides the brand panel and clears its picture.
+    void ShowCardBrand(int nBrand);
     QList<QWidget *> BankControls() const;
 
 protected:

@@ -130,6 +130,7 @@ void cboProposalsProposalViewSelectPaymentFormValueChange()
         p.cboProposalsProposalViewSelectPaymentExpirationsValue->clear();
         for (QWidget *w : p.CardControls() + p.BankControls())
             w->hide();
+        p.ShowCardBrand(0);
         for (const TProposalPaymentChoice &row : ProposalViewChoices::PaymentRows(
                  MyProposalsViewDynamic.sCampaignID, p.cboProposalsProposalViewSelectPaymentFormValue->currentText())) {
             FillChoices(p.cboProposalsProposalViewSelectPaymentInstallmentsValue, row.sInstallments, true);
@@ -177,8 +178,9 @@ void txtProposalsProposalViewSelectPaymentCardNumberValueExit()
             return;
         int nBrand = 0;
         const bool bValid = TUtil::ValidateField(VALIDATE_FIELD_CREDITCARD, number->text(), nBrand);
-        // A number that is not a card's shows in red.
-        number->setStyleSheet(bValid ? QString() : QStringLiteral("color: #FF0000;"));
+        // A number that is not a card's shows in red and no brand.
+        number->setStyleSheet(bValid ? QStringLiteral("color: #000000;") : QStringLiteral("color: #FF0000;"));
+        CurrentProposalView().ShowCardBrand(bValid ? nBrand : 0);
     });
 }
 

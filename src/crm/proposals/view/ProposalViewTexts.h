@@ -13,6 +13,21 @@ inline constexpr TTextTriple TITLE_WORKFLOW_PROPOSAL{{u"WORKFLOW DA PROPOSTA", u
 inline constexpr TTextTriple TITLE_WORKFLOW_DELIVERY{{u"WORKFLOW DA ENTREGA", u"DELIVERY WORKFLOW", u"WORKFLOW DE LA ENTREGA"}};
 inline constexpr TTextTriple TITLE_WORKFLOW_PAYMENT{{u"WORKFLOW FINANCEIRO", u"PAYMENT WORKFLOW", u"WORKFLOW FINANCIERO"}};
 
+// A failed read of a stored proposal, of its products, of one of its
+// workflows, and of a contact's addresses; each followed by the code.
+inline constexpr TTextTriple MSG_3123{{u"3123 - Erro ao recuperar as informações da Proposta.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3123 - Error retrieving the Proposal information.\rContact the system administrator.\rErrCod.: ",
+                                       u"3123 - Error al recuperar las informaciones de la Propuesta.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3124{{u"3124 - Erro ao recuperar a lista de produtos da Proposta.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3124 - Error retrieving the Proposal products list.\rContact the system administrator.\rErrCod.: ",
+                                       u"3124 - Error al recuperar la lista de productos de la Propuesta.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3125{{u"3125 - Erro ao recuperar as opções de workflow da Proposta.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3125 - Error retrieving the Proposal workflow options.\rContact the system administrator.\rErrCod.: ",
+                                       u"3125 - Error al recuperar las opciones de workflow de la Propuesta.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3120{{u"3120 - Erro ao recuperar os endereços de um Contato.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3120 - Error retrieving the addresses of a Contact.\rContact the system administrator.\rErrCod.: ",
+                                       u"3120 - Error al recuperar las direcciones de un Contacto.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+
 // The contact picker's grid titles.
 inline constexpr std::array<TTextTriple, 4> PICKER_TITLES{{
     {{u"CPF / CNPJ", u"Document", u"Documento"}},

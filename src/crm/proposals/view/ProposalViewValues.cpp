@@ -1,5 +1,6 @@
 #include "crm/proposals/view/ProposalViewValues.h"
 
+#include "config/statements/ControllerStatementCall.h"
 #include "config/statements/SqlIdList.h"
 #include "config/statements/StatementBuilder.h"
 #include "config/statements/StatementExecutor.h"
@@ -9,6 +10,7 @@
 #include "core/records/Variables.h"
 #include "core/util/sql/SqlQuote.h"
 #include "core/util/Util.h"
+#include "crm/proposals/view/ProposalViewTexts.h"
 
 #include <tuple>
 
@@ -47,6 +49,14 @@ std::vector<ListColumn> DerivedOrderStatusColumns()
                         [](const QStringList &v) { return OrderStatus(0, v.value(3)); }});
     vColumns.push_back({QStringLiteral("sts_validade"), [](const QStringList &v) { return OrderStatus(27, v.value(3)); }});
     return vColumns;
+}
+
+// One read of GetProposalViewValues, under the database-wait cursor, logged
+// before and after and, when it fails, with its message and the code.
+bool Read(const QString &sExecutor, const TTextTriple &message, const std::function<int()> &read)
+{
+    return CallStatement({QStringLiteral("GetProposalViewValues"), sExecutor, &message, FailureNotice::LogOnly, true},
+                         read);
 }
 
 QList<SqlParameter> ById(const QString &sProposalID)
@@ -182,9 +192,11 @@ void GetProposalViewValues(const QString &sProposalID, TProposalsViewValues &val
     values = TProposalsViewValues{};
     std::array<QString, nProposalViewMainValues> vMain;
     RecordTarget main = FixedRowTarget(sWorkflowValues + QStringLiteral(".vProposalViewMainValue"), vMain, vMainColumns);
-    if (ReadRecord({QStringLiteral("GetProposalViewMainValues"),
-                    [&] { return SetSQLGetProposalViewMainValues(sProposalID); }, TARGET_DATABASE_SLAVE},
-                   main) == 0) {
+    if (Read(QStringLiteral("GetProposalViewMainValues"), ProposalViewTexts::MSG_3123, [&] {
+            return ReadRecord({QStringLiteral("GetProposalViewMainValues"),
+                               [&] { return SetSQLGetProposalViewMainValues(sProposalID); }, TARGET_DATABASE_SLAVE},
+                              main);
+        })) {
         vMain[PROPOSAL_VIEW_STATUS_DESC] = OrderStatus(0, vMain[PROPOSAL_VIEW_STATUS_COD]);
         values.vProposalViewMainValue = vMain;
         values.nTotalProposalViewMainValue = 1;
@@ -197,9 +209,11 @@ void GetProposalViewValues(const QString &sProposalID, TProposalsViewValues &val
                                            QStringLiteral("ProdutoSituacaoCod"), QStringLiteral("ProdutoSituacaoDesc")}),
                               ListLayout::RowColumn, &values.nTotalProposalViewProductsValue,
                               &values.vProposalViewProductsValue};
-    if (ReadList({QStringLiteral("GetProposalViewProductsValues"),
-                  [&] { return SetSQLGetProposalViewProductsValues(sProposalID); }, TARGET_DATABASE_SLAVE},
-                 products) != 0) {
+    if (!Read(QStringLiteral("GetProposalViewProductsValues"), ProposalViewTexts::MSG_3124, [&] {
+            return ReadList({QStringLiteral("GetProposalViewProductsValues"),
+                             [&] { return SetSQLGetProposalViewProductsValues(sProposalID); }, TARGET_DATABASE_SLAVE},
+                            products);
+        })) {
         values.nTotalProposalViewProductsValue = 0;
         values.vProposalViewProductsValue.clear();
     }
@@ -207,9 +221,11 @@ void GetProposalViewValues(const QString &sProposalID, TProposalsViewValues &val
                               DerivedOrderStatusColumns(), ListLayout::RowColumn,
                               &values.nTotalProposalViewWorkflowMainValue, &values.vProposalViewWorkflowMainValue};
     const QString sStatuses = MyProposalsConf.MyProposalsOrderStatusConf.sInProposalsOrderStatusID;
-    if (ReadList({QStringLiteral("GetProposalViewWorkflowMainValues"),
-                  [&] { return SetSQLGetProposalViewWorkflowMainValues(sProposalID, sStatuses); }},
-                 workflow) != 0) {
+    if (!Read(QStringLiteral("GetProposalViewWorkflowMainValues"), ProposalViewTexts::MSG_3125, [&] {
+            return ReadList({QStringLiteral("GetProposalViewWorkflowMainValues"),
+                             [&] { return SetSQLGetProposalViewWorkflowMainValues(sProposalID, sStatuses); }},
+                            workflow);
+        })) {
         values.nTotalProposalViewWorkflowMainValue = 0;
         values.vProposalViewWorkflowMainValue.clear();
     }
@@ -229,7 +245,10 @@ void GetProposalViewValues(const QString &sProposalID, TProposalsViewValues &val
         const QString sRoutine = QStringLiteral("GetProposalViewWorkflow") +
                                  (sWorkflow == u"entrega" ? QStringLiteral("Delivery") : QStringLiteral("Payment")) +
                                  QStringLiteral("Values");
-        if (ReadList({sRoutine, [&] { return SetSQLGetProposalViewWorkflowValues(sWorkflow, sProposalID); }}, target) != 0) {
+        if (!Read(sRoutine, ProposalViewTexts::MSG_3125, [&] {
+                return ReadList({sRoutine, [&] { return SetSQLGetProposalViewWorkflowValues(sWorkflow, sProposalID); }},
+                                target);
+            })) {
             *pnCount = 0;
             pvRows->clear();
         }

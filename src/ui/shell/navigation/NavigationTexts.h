@@ -6,7 +6,7 @@
 
 namespace untTranslateNavigation {
 
-inline constexpr TTextTriple HINT_GO_BACK{{u"Voltar para ", u"Go back to ", u"Volver a "}};
+inline constexpr TTextTriple HINT_GO_BACK{{u"Voltar para o Módulo de ", u"Go back to Module of ", u"Volver para el Módulo de "}};
 inline constexpr TTextTriple NAME_OFFLINE_MESSAGE{{u"Mensageria", u"Messaging", u"Mensajería"}};
 inline constexpr TTextTriple NAME_DATEBOOK{{u"Compromissos", u"Datebook", u"Compromisos"}};
 inline constexpr TTextTriple NAME_FAQ{{u"FAQ", u"FAQ", u"FAQ"}};

@@ -343,7 +343,7 @@ void SayPhoneRows(const char *sFact)
 void LookAtTheFilterThenOpen()
 {
     LeadsListPage &list = *CurrentLeadsTab()->ListPage();
-    auto *filter = list.findChild<QWidget *>(QStringLiteral("imgLeadsLeadsListFilter"));
+    auto *filter = list.findChild<QWidget *>(QStringLiteral("imgLeadsLeadsListFilterLead"));
     QTest::mouseClick(filter, Qt::LeftButton);
     const bool bShown = list.FilterPanel()->isVisible();
     QTest::mouseClick(filter, Qt::LeftButton);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class IndexedImage;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The collapsible search area of a list (pnl<List><List>ListSearch): a header
+// with the info image, the caption and the fold image, a 2-pixel line laid
+// over the fields panel's top edge, and the fields panel with its captioned
+// boxes three to a row and the search and clear buttons. It starts folded;
+// a click on the header, its caption or either image folds or unfolds it,
+// and the area takes the height of what it shows.
+class ListSearchArea : public QWidget
+{
+public:
+    ListSearchArea(QWidget *parent, const QString &sList, const std::vector<const char *> &vCaptions,
+                   const std::vector<const char *> &vFields, std::function<void()> search, std::function<void()> clear);
+
+    const std::vector<QLineEdit *> &Fields() const { return vFields; }
+    bool Unfolded() const;
+    // img<List><List>ListSearchCollapsedActionClick: unfolds the fields when
+    // they are hidden, folds them when they are shown.
+    void CollapsedActionClick();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QString Name(const char *sPrefix, const char *sSuffix) const;
+    void LayOut();
+
+    const QString sList;
+    QWidget *pnlSearchCollapsed = nullptr;
+    IndexedImage *imgSearchCollapsedInfo = nullptr;
+    QLabel *lblSearchCollapsedDesc = nullptr;
+    IndexedImage *imgSearchCollapsedAction = nullptr;
+    QWidget *pnlSearchLine = nullptr;
+    QWidget *pnlSearchFields = nullptr;
+    std::vector<QLabel *> vCaptions;
+    std::vector<QLineEdit *> vFields;
+    QPushButton *cmdSearchExec = nullptr;
+    QPushButton *cmdClearExec = nullptr;
+};
