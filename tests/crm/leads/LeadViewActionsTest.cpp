@@ -424,7 +424,7 @@ TEST_F(LeadViewActionsTest, ADialledNumberThatIsNotActiveIsFixedInGrey)
 {
     TModuleHooks hooks = savedHooks;
     hooks.DialForAppointment = [](const QString &, TMainModuleType_OPT, const QString &, const QString &, int,
-                                  const TCustomerInfoParams &) { return true; };
+                                  const std::function<TCustomerInfoParams()> &) { return true; };
     SetModuleHooks(hooks);
     Open("950002");
     const TLeadPhoneRow &row = View().PhoneRow(0);
