@@ -4,6 +4,8 @@
 #include "platform/ui/EmbeddedBrowser.h"
 #include "telephony/customer/TelephonyCustomerHistoryPanel.h"
 #include "telephony/customer/TelephonyCustomerInfoPanel.h"
+#include "telephony/tab/TelephonyCallPanels.h"
+#include "telephony/tab/TelephonyTab.h"
 #include "ui/shell/navigation/BrowserDetach.h"
 #include "platform/ui/PlainText.h"
 
@@ -131,6 +133,9 @@ QWidget *InstallTelephonyCustomerArea(QStackedWidget &pages)
     column->addStretch(1);
     for (int n = 0; n < 3; ++n)
         QObject::connect(vButtons[n], &QToolButton::clicked, area, [&pages, vButtons, n] {
+            // A page of the customer takes the place of the panels opened over the tab.
+            if (TelephonyTab *tab = CurrentTelephonyTab(); tab && tab->CallPanels())
+                tab->CallPanels()->CloseAll();
             pages.setCurrentIndex(n);
             for (int m = 0; m < 3; ++m)
                 vButtons[m]->setChecked(m == n);

@@ -9,6 +9,8 @@
 #include "telephony/customer/CustomerHistoryTimelinePage.h"
 #include "telephony/customer/CustomerHistorySearch.h"
 #include "telephony/tab/PageHandlerGuard.h"
+#include "telephony/tab/TelephonyCallPanels.h"
+#include "telephony/tab/TelephonyTab.h"
 #include "telephony/customer/TelephonyCustomerTexts.h"
 #include "platform/ui/ServiceTimeline.h"
 #include "ui/shell/reads/Customer360ViewHooks.h"
@@ -27,6 +29,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTableWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace T = untTelephonyCustomerTexts;
@@ -241,6 +244,11 @@ QWidget *TelephonyCustomerHistoryPanel::BuildViews()
     timelinePage = new CustomerHistoryTimelinePage(views);
     connect(timelinePage->Timeline(), &ServiceTimeline::BarClicked, this,
             &TelephonyCustomerHistoryPanel::tlnTelephonyCustomerInfoHistoryMainGeneralIndicatorClick);
+    // A double click on a bar folds the timeline away, as its heading does.
+    connect(timelinePage->Timeline(), &ServiceTimeline::BarDoubleClicked, this, [this] {
+        if (timelinePage->Timeline()->isEnabled())
+            timelinePage->imgTelephonyCustomerInfoHistoryTimelineCollapsedActionClick();
+    });
     pgcTelephonyCustomerInfoHistoryView->addWidget(timelinePage);
     grdTelephonyCustomerInfoHistoryCall = Grid(views, "grdTelephonyCustomerInfoHistoryCall", {});
     grdTelephonyCustomerInfoHistoryChat = Grid(views, "grdTelephonyCustomerInfoHistoryChat", {});
@@ -248,6 +256,9 @@ QWidget *TelephonyCustomerHistoryPanel::BuildViews()
     pgcTelephonyCustomerInfoHistoryView->addWidget(grdTelephonyCustomerInfoHistoryChat);
     grdTelephonyCustomerInfoHistoryOfflineMessage = Grid(views, "grdTelephonyCustomerInfoHistoryOfflineMessage", {});
     pgcTelephonyCustomerInfoHistoryView->addWidget(grdTelephonyCustomerInfoHistoryOfflineMessage);
+    for (QTableWidget *grid : {grdTelephonyCustomerInfoHistoryCall, grdTelephonyCustomerInfoHistoryChat,
+                               grdTelephonyCustomerInfoHistoryOfflineMessage})
+        grid->viewport()->installEventFilter(this);
     column->addWidget(pgcTelephonyCustomerInfoHistoryView, 1);
     return views;
 }
@@ -302,6 +313,25 @@ bool TelephonyCustomerHistoryPanel::ClearLists(TGenericCustomerHistory &history)
                                history.MyOfflineMessageCustomerHistory, Controls());
 }
 
+void TelephonyCustomerHistoryPanel::ClearDetails(TGenericCustomerHistory &history)
+{
+    history.bHasUrlAtTxt.fill(false);
+    for (QLineEdit *box : Controls().txtHistoryField) {
+        if (!box)
+            continue;
+        box->clear();
+        box->setProperty("bHasUrlAtTxt", false);
+        box->setProperty("sAddress", QUrl());
+        QFont font = box->font();
+        font.setUnderline(false);
+        box->setFont(font);
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Text, QColor(Qt::black));
+        box->setPalette(palette);
+        box->unsetCursor();
+    }
+}
+
 void TelephonyCustomerHistoryPanel::tlnTelephonyCustomerInfoHistoryMainGeneralIndicatorClick(int nBar)
 {
     PageHandlerGuard("tlnTelephonyCustomerInfoHistoryMainGeneralIndicatorClick", [this, nBar] {
@@ -331,6 +361,10 @@ bool TelephonyCustomerHistoryPanel::eventFilter(QObject *watched, QEvent *event)
         FitViews();
     if (watched == searchBar && event->type() == QEvent::MouseButtonRelease)
         imgTelephonyCustomerInfoHistorySearchCollapsedActionClick();
+    // A click on a list closes the panels opened over the tab.
+    if (event->type() == QEvent::MouseButtonPress && qobject_cast<QTableWidget *>(watched->parent()))
+        if (TelephonyTab *tab = CurrentTelephonyTab(); tab && tab->CallPanels())
+            tab->CallPanels()->CloseAll();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -398,6 +432,7 @@ void TelephonyCustomerHistoryPanel::cmdTelephonyCustomerInfoHistorySearchExecCli
         }
         TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
         ClearLists(tel.MyGenericCustomerHistory);
+        ClearDetails(tel.MyGenericCustomerHistory);
         tel.bManualSearch = true;
         TValidate::GetTelephonyCustomerHistory(*request);
     });
@@ -490,6 +525,8 @@ void TelephonyCustomerHistoryPanel::cboTelephonyCustomerInfoHistorySearchClassVa
                 sub->addItem(sSub);
         }
         sub->setCurrentIndex(0);
+        if (sub->count() > 1)
+            sub->showPopup();
     });
 }
 

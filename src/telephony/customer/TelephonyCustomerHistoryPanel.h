@@ -33,6 +33,8 @@ public:
     void ShowContent(bool bVisible);
     // Counters at 0 and the lists waiting for the next read.
     bool ClearLists(TGenericCustomerHistory &history);
+    // The forty detail boxes of the service last clicked emptied, their links dropped.
+    void ClearDetails(TGenericCustomerHistory &history);
     TCustomer360ViewControls Controls() const;
 
     void cmdTelephonyCustomerInfoHistorySearchExecClick();
