@@ -100,8 +100,8 @@ bool TValidateTelephony::ValidateFromURI(const QString &sFromURI)
         QString sRest = sFromURI.mid(nScheme + 4);
         trace(QStringLiteral("sParseStep1: ") + sRest);
         sRest = sRest.section(u'>', 0, 0).section(u';', 0, 0);
-        if (sRest.contains(u'@'))
-            sRest = sRest.section(u'@', -1);
+        // Without a user part there is no host to compare.
+        sRest = sRest.contains(u'@') ? sRest.section(u'@', -1) : QString();
         trace(QStringLiteral("sParseStep2: ") + sRest);
         const QString sHost = HostOf(sRest);
         trace(QStringLiteral("sParseStep3 ") + sHost);

@@ -7,12 +7,14 @@
 #include "telephony/tab/TelephonyCallPanels.h"
 #include "telephony/tab/TelephonyTab.h"
 #include "ui/shell/navigation/BrowserDetach.h"
+#include "ui/texts/LayoutRules.h"
 #include "platform/ui/PlainText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QToolButton>
@@ -24,24 +26,44 @@ namespace {
 
 constexpr int nCustomerSideBarWidth = 50;
 
-// Runs its action when the left button is released over the watched control.
-class BrowserLabelClick : public QObject
+// What a label of the browser bar does on a left click and as the pointer
+// comes over it and leaves it.
+struct TLabelActions {
+    std::function<void()> onClick;
+    std::function<void(bool bOver)> onHover;
+};
+
+class BrowserLabelEvents : public QObject
 {
 public:
-    BrowserLabelClick(QObject *parent, std::function<void()> onClick) : QObject(parent), action(std::move(onClick)) {}
+    BrowserLabelEvents(QObject *parent, TLabelActions labelActions) : QObject(parent), actions(std::move(labelActions))
+    {
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::MouseButtonRelease &&
             static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
-            action();
+            actions.onClick();
+        else if ((event->type() == QEvent::Enter || event->type() == QEvent::Leave) && actions.onHover)
+            actions.onHover(event->type() == QEvent::Enter);
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    std::function<void()> action;
+    TLabelActions actions;
 };
+
+// The detach picture drawn dark, for the pointer over it.
+QPixmap DetachPictureLit()
+{
+    QPixmap lit = DetachPicture();
+    QPainter painter(&lit);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(lit.rect(), QColor(0x22, 0x22, 0x22));
+    return lit;
+}
 
 QWidget *BuildBrowserPage(QWidget *parent)
 {
@@ -70,11 +92,20 @@ QWidget *BuildBrowserPage(QWidget *parent)
     restore->hide();
     column->addWidget(browser, 1);
     // The page's browser moves to a window of its own and back.
-    const auto clicked = [](QLabel *label, std::function<void()> action) {
-        auto *filter = new BrowserLabelClick(label, std::move(action));
-        label->installEventFilter(filter);
+    const auto handle = [](QLabel *label, std::function<void()> onClick, std::function<void(bool)> onHover) {
+        label->installEventFilter(new BrowserLabelEvents(label, {std::move(onClick), std::move(onHover)}));
     };
-    clicked(extend, [address, extend, bar, restore, browser] {
+    const auto detachHover = [extend](bool bOver) { extend->setPixmap(bOver ? DetachPictureLit() : DetachPicture()); };
+    // The restore label turns bold under the pointer and stays centred.
+    const auto restoreHover = [restore](bool bOver) {
+        QFont font = restore->font();
+        font.setBold(bOver);
+        restore->setFont(font);
+        restore->adjustSize();
+        if (const QWidget *holder = restore->parentWidget())
+            restore->move(LayoutRules::Half(holder->width()) - LayoutRules::Half(restore->width()), restore->y());
+    };
+    handle(extend, [address, extend, bar, restore, browser] {
         guarded(QStringLiteral("TfrmPrincipal.imgTelephonyCustomerInfoBrowserExtendedClick"), LOG_TYPE_APP,
                 duringProcess(QStringLiteral("imgTelephonyCustomerInfoBrowserExtendedClick")), false, [&] {
                     EmbeddedBrowser *web = frmExtendedBrowser().HeldBrowserOf(browser);
@@ -83,8 +114,8 @@ QWidget *BuildBrowserPage(QWidget *parent)
                     frmExtendedBrowser().BrowserExtended(address, extend, bar, restore, web);
                     return true;
                 });
-    });
-    clicked(restore, [] { frmExtendedBrowser().imgBrowserRestoreClick(); });
+    }, detachHover);
+    handle(restore, [] { frmExtendedBrowser().imgBrowserRestoreClick(); }, restoreHover);
     return page;
 }
 

@@ -8,6 +8,7 @@
 #include "core/validate/Validate.h"
 #include "telephony/customer/CustomerHistoryTimelinePage.h"
 #include "telephony/customer/CustomerHistorySearch.h"
+#include "telephony/customer/LongTextRows.h"
 #include "telephony/tab/PageHandlerGuard.h"
 #include "telephony/tab/TelephonyCallPanels.h"
 #include "telephony/tab/TelephonyTab.h"
@@ -29,6 +30,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -49,7 +51,7 @@ const QString sLinkSheet =
 const QString sViewCaptionSheet =
     QStringLiteral("QPushButton { background: transparent; border: none; border-radius: 0; padding: 0 0 3px 0; "
                    "color: #CCCCCC; font-weight: bold; } "
-                   "QPushButton[shown=\"true\"] { color: black; border-bottom: 3px solid black; }");
+                   "QPushButton[shown=\"true\"], QPushButton:hover:enabled { color: black; border-bottom: 3px solid black; }");
 
 QLabel *NamedHistoryLabel(QLabel *label, const char *sName)
 {
@@ -65,8 +67,8 @@ QTableWidget *Grid(QWidget *parent, const char *sName, const QStringList &vHeade
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setDefaultSectionSize(24);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setWordWrap(true);
     grid->horizontalHeader()->setStretchLastSection(true);
+    LongTextRows::Install(*grid);
     return grid;
 }
 
@@ -136,13 +138,36 @@ QWidget *TelephonyCustomerHistoryPanel::BuildSearch()
     search->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistorySearch"));
     auto *column = new QVBoxLayout(search);
     column->setContentsMargins(0, 0, 0, 0);
-    auto *bar = NamedHistoryLabel(PlainText::Label(search, QStringLiteral("Pesquisa")), "lblTelephonyCustomerInfoHistoryCollapsedDesc");
-    bar->setStyleSheet(QStringLiteral("background:#EDEDED; font-weight:bold; padding:4px; border-bottom:7px solid #C0392B;"));
-    column->addWidget(bar);
-    // A click on the bar folds the fields away, leaving the room to the views.
-    searchBar = bar;
+    // The collapse bar: info image, caption and the arrow that shows the
+    // fields open or folded, over the red line; a click on any of them folds.
+    searchBar = new QWidget(search);
+    searchBar->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistorySearchCollapsed"));
+    searchBar->setStyleSheet(QStringLiteral("#pnlTelephonyCustomerInfoHistorySearchCollapsed { background:#EDEDED; }"));
     searchBar->setCursor(Qt::PointingHandCursor);
+    auto *barRow = new QHBoxLayout(searchBar);
+    barRow->setContentsMargins(4, 2, 4, 2);
+    auto *info = NamedHistoryLabel(new QLabel(searchBar), "imgTelephonyCustomerInfoHistorySearchCollapsedInfo");
+    info->setPixmap(style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(21, 21));
+    auto *barCaption = NamedHistoryLabel(PlainText::Label(searchBar, QStringLiteral("Pesquisa")),
+                                         "lblTelephonyCustomerInfoHistoryCollapsedDesc");
+    barCaption->setStyleSheet(QStringLiteral("font-weight:bold;"));
+    searchArrow = new QToolButton(searchBar);
+    searchArrow->setObjectName(QStringLiteral("imgTelephonyCustomerInfoHistorySearchCollapsedAction"));
+    searchArrow->setArrowType(Qt::DownArrow);
+    searchArrow->setAutoRaise(true);
+    barRow->addWidget(info);
+    barRow->addWidget(barCaption);
+    barRow->addStretch(1);
+    barRow->addWidget(searchArrow);
+    column->addWidget(searchBar);
+    auto *line = new QWidget(search);
+    line->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistorySearchLine"));
+    line->setFixedHeight(7);
+    line->setStyleSheet(QStringLiteral("background:#C0392B;"));
+    column->addWidget(line);
     searchBar->installEventFilter(this);
+    connect(searchArrow, &QToolButton::clicked, this,
+            &TelephonyCustomerHistoryPanel::imgTelephonyCustomerInfoHistorySearchCollapsedActionClick);
     auto *fields = searchFields = new QWidget(search);
     fields->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistorySearchFields"));
     auto *grid = new QGridLayout(fields);
@@ -300,10 +325,14 @@ TCustomer360ViewControls TelephonyCustomerHistoryPanel::Controls() const
 
 bool TelephonyCustomerHistoryPanel::ShowLists(TGenericCustomerHistory &history, bool bHasContactID)
 {
-    return CallCustomer360View(CurrentCustomer360ViewHooks().Create, "CreateGeneric360ViewHistoryServices",
-                               M360VIEW_TELEPHONY, bHasContactID, history.MyCallCustomerHistory,
-                               history.MyChatCustomerHistory, history.MyOfflineMessageCustomerHistory, Controls(),
-                               history.nTimelineTotalSize);
+    const bool bShown = CallCustomer360View(CurrentCustomer360ViewHooks().Create, "CreateGeneric360ViewHistoryServices",
+                                            M360VIEW_TELEPHONY, bHasContactID, history.MyCallCustomerHistory,
+                                            history.MyChatCustomerHistory, history.MyOfflineMessageCustomerHistory,
+                                            Controls(), history.nTimelineTotalSize);
+    for (QTableWidget *grid : {grdTelephonyCustomerInfoHistoryCall, grdTelephonyCustomerInfoHistoryChat,
+                               grdTelephonyCustomerInfoHistoryOfflineMessage})
+        LongTextRows::Fit(*grid);
+    return bShown;
 }
 
 bool TelephonyCustomerHistoryPanel::ClearLists(TGenericCustomerHistory &history)
@@ -350,8 +379,11 @@ void TelephonyCustomerHistoryPanel::tlnTelephonyCustomerInfoHistoryMainGeneralIn
 void TelephonyCustomerHistoryPanel::imgTelephonyCustomerInfoHistorySearchCollapsedActionClick()
 {
     PageHandlerGuard("imgTelephonyCustomerInfoHistorySearchCollapsedActionClick", [this] {
-        if (searchBar->isEnabled())
-            searchFields->setVisible(searchFields->isHidden());
+        if (!searchBar->isEnabled())
+            return;
+        const bool bShow = searchFields->isHidden();
+        searchFields->setVisible(bShow);
+        searchArrow->setArrowType(bShow ? Qt::DownArrow : Qt::RightArrow);
     });
 }
 

@@ -13,6 +13,7 @@ class QLineEdit;
 class QStackedWidget;
 class QScrollArea;
 class QTableWidget;
+class QToolButton;
 struct TCustomer360ViewControls;
 struct TGenericCustomerHistory;
 
@@ -79,7 +80,8 @@ private:
     QStackedWidget *pgcTelephonyCustomerInfoHistoryView = nullptr;
     QWidget *pnlTelephonyCustomerInfoHistoryScroll = nullptr;
     QScrollArea *scroll = nullptr;
-    QLabel *searchBar = nullptr;
+    QWidget *searchBar = nullptr;
+    QToolButton *searchArrow = nullptr;
     QWidget *searchFields = nullptr;
     QWidget *views = nullptr;
     QHBoxLayout *viewCaptions = nullptr;
