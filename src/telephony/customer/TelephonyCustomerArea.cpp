@@ -7,7 +7,6 @@
 #include "telephony/tab/TelephonyCallPanels.h"
 #include "telephony/tab/TelephonyTab.h"
 #include "ui/shell/navigation/BrowserDetach.h"
-#include "ui/texts/LayoutRules.h"
 #include "platform/ui/PlainText.h"
 
 #include <QHBoxLayout>
@@ -96,15 +95,7 @@ QWidget *BuildBrowserPage(QWidget *parent)
         label->installEventFilter(new BrowserLabelEvents(label, {std::move(onClick), std::move(onHover)}));
     };
     const auto detachHover = [extend](bool bOver) { extend->setPixmap(bOver ? DetachPictureLit() : DetachPicture()); };
-    // The restore label turns bold under the pointer and stays centred.
-    const auto restoreHover = [restore](bool bOver) {
-        QFont font = restore->font();
-        font.setBold(bOver);
-        restore->setFont(font);
-        restore->adjustSize();
-        if (const QWidget *holder = restore->parentWidget())
-            restore->move(LayoutRules::Half(holder->width()) - LayoutRules::Half(restore->width()), restore->y());
-    };
+    const auto restoreHover = [restore](bool bOver) { ShowRestoreLabelHover(*restore, bOver); };
     handle(extend, [address, extend, bar, restore, browser] {
         guarded(QStringLiteral("TfrmPrincipal.imgTelephonyCustomerInfoBrowserExtendedClick"), LOG_TYPE_APP,
                 duringProcess(QStringLiteral("imgTelephonyCustomerInfoBrowserExtendedClick")), false, [&] {
