@@ -91,18 +91,17 @@ void InstallModuleHooks(TfrmPrincipal &mainWindow)
         return TValidateIntegrator::IntegratorGroup(tChannel, tWhen, nPos01, nPos02);
     };
     integrations.BrowserNavigate = [](TIntegrator_OPT tChannel, const QString &sURL, int nPos01) {
-        TValidateIntegrator::BrowserNavigate(tChannel, sURL, nPos01);
+        return TValidateIntegrator::BrowserNavigate(tChannel, sURL, nPos01);
     };
     integrations.ChatBrowserNavigate = [](int nChatPos, const QString &sURL) {
-        if (ValidateChat)
-            ValidateChat->BrowserNavigate(nChatPos, sURL);
+        return ValidateChat && ValidateChat->BrowserNavigate(nChatPos, sURL);
     };
     integrations.OfflineMessageFields = [](int nRow) -> std::optional<QStringList> {
         return ValidateOfflineMessage ? ValidateOfflineMessage->IntegrationFields(nRow) : std::nullopt;
     };
     integrations.OfflineMessageBrowserNavigate = [](const QString &sURL) {
-        if (OfflineMessageTab *tab = CurrentOfflineMessageTab())
-            tab->BrowserNavigate(sURL);
+        OfflineMessageTab *tab = CurrentOfflineMessageTab();
+        return tab && tab->BrowserNavigate(sURL);
     };
     mainWindow.CloseDownHooks.CheckServicesRunning = [](bool bOnlyVerifyTelephony) {
         return TValidate::CheckServicesRunning(bOnlyVerifyTelephony);

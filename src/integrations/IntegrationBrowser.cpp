@@ -1,7 +1,6 @@
 // The modules' embedded browsers as the integrations and the module views point them.
 #include "integrations/ValidateIntegrator.h"
 
-#include "core/log/Logger.h"
 #include "core/records/LoginConf.h"
 #include "core/records/Variables.h"
 #include "login/agentday/IntegrationHooks.h"
@@ -18,7 +17,6 @@
 namespace {
 
 const QString sBlank = QStringLiteral("about:blank");
-const QString sSender = QStringLiteral("TValidate.BrowserNavigate");
 
 template <typename W = QWidget>
 W *Named(const char *sName)
@@ -26,14 +24,12 @@ W *Named(const char *sName)
     return frmPrincipal ? frmPrincipal->findChild<W *>(QString::fromLatin1(sName)) : nullptr;
 }
 
-void TelephonyBrowserNavigate(const QString &sURL)
+bool TelephonyBrowserNavigate(const QString &sURL)
 {
     auto *address = Named<QLineEdit>("txtTelephonyCustomerInfoBrowser");
     auto *panel = Named("pnlTelephonyCustomerInfoMainBrowser");
-    if (!address || !panel) {
-        WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("The telephony page has no browser."));
-        return;
-    }
+    if (!address || !panel)
+        return false;
     address->setText(sURL);
     TfrmExtendedBrowser &detached = frmExtendedBrowser();
     if (sURL == sBlank) {
@@ -42,7 +38,7 @@ void TelephonyBrowserNavigate(const QString &sURL)
         if (auto *browser = panel->findChild<EmbeddedBrowser *>())
             browser->Navigate(sBlank);
         panel->hide();
-        return;
+        return true;
     }
     if (frmPrincipal->pgcMain && frmPrincipal->navigation &&
         (!frmPrincipal->pgcMain->currentWidget() ||
@@ -57,39 +53,25 @@ void TelephonyBrowserNavigate(const QString &sURL)
     EmbeddedBrowser *browser = detached.HeldBrowserOf(panel);
     if (!browser)
         browser = panel->findChild<EmbeddedBrowser *>();
-    if (browser)
-        browser->Navigate(sURL);
+    return browser && browser->Navigate(sURL);
 }
 
 } // namespace
 
-void TValidateIntegrator::BrowserNavigate(TIntegrator_OPT tThreadType, const QString &sURL, int nGenericPos01)
+bool TValidateIntegrator::BrowserNavigate(TIntegrator_OPT tThreadType, const QString &sURL, int nGenericPos01)
 {
+    // A module switched off shows nothing, as its configuration asks.
     const TIntegrationHooks &hooks = CurrentIntegrationHooks();
     switch (tThreadType) {
     case INTEGRATOR_TELEPHONY:
-        if (MyLoginConf.bFoneAct)
-            TelephonyBrowserNavigate(sURL);
-        return;
+        return !MyLoginConf.bFoneAct || TelephonyBrowserNavigate(sURL);
     case INTEGRATOR_CHAT_MESSAGE:
-        if (!MyLoginConf.bChatAct)
-            return;
-        if (hooks.ChatBrowserNavigate)
-            hooks.ChatBrowserNavigate(nGenericPos01, sURL);
-        else
-            WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE,
-                     QStringLiteral("The chat browser is not part of this build."));
-        return;
+        return !MyLoginConf.bChatAct || (hooks.ChatBrowserNavigate && hooks.ChatBrowserNavigate(nGenericPos01, sURL));
     case INTEGRATOR_OFFLINEMESSAGE:
-        if (!MyLoginConf.bMensageriaAct)
-            return;
-        if (hooks.OfflineMessageBrowserNavigate)
-            hooks.OfflineMessageBrowserNavigate(sURL);
-        else
-            WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE,
-                     QStringLiteral("The offline-message browser is not part of this build."));
-        return;
+        return !MyLoginConf.bMensageriaAct ||
+               (hooks.OfflineMessageBrowserNavigate && hooks.OfflineMessageBrowserNavigate(sURL));
     case INTEGRATOR_CLASSIFICATION:
-        return;
+        return true;
     }
+    return true;
 }

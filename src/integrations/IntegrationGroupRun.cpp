@@ -309,6 +309,7 @@ void IntegrationGroupRun::ShowInBrowser(const TIntegrationCall &call, const QStr
 {
     const QString sSender = QStringLiteral("TExecIntegratorThread.BrowserNavigate");
     WriteLog(sSender, LOG_TYPE_NAVIGATE, LOG_LEVEL_INTENSIVE, Redacted(call, QStringLiteral("Before: ") + sURL));
-    TValidateIntegrator::BrowserNavigate(tChannel, sURL, nPos01);
+    if (!TValidateIntegrator::BrowserNavigate(tChannel, sURL, nPos01))
+        WriteLog(sExecSender, LOG_TYPE_INTEGRATOR, LOG_LEVEL_ERROR, Redacted(call, Tr(T::MSG_1053) + sURL));
     WriteLog(sSender, LOG_TYPE_NAVIGATE, LOG_LEVEL_INTENSIVE, Redacted(call, QStringLiteral("After: ") + sURL));
 }

@@ -17,7 +17,8 @@ public:
     // Telephony: the call's last result; chat: the position's; others keep none.
     static void UpdateIntegratorGlobalResult(TIntegrator_OPT tThreadType, int nGenericPos, const QString &sResult);
     // Shows the address in the module's browser, or clears it with "about:blank".
-    static void BrowserNavigate(TIntegrator_OPT tThreadType, const QString &sURL, int nGenericPos01);
+    // False when the module's browser cannot show the page.
+    static bool BrowserNavigate(TIntegrator_OPT tThreadType, const QString &sURL, int nGenericPos01);
 
     // Close-down: running requests end now and the rest of their groups is dropped.
     static void AbortAll();

@@ -1,5 +1,7 @@
 #include "IntegrationGroups.h"
 
+#include "core/log/LogRings.h"
+#include "core/log/Logger.h"
 #include "core/records/LoginConf.h"
 #include "core/records/Variables.h"
 #include "integrations/ValidateIntegrator.h"
@@ -14,6 +16,9 @@
 #include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -167,6 +172,40 @@ TEST_F(IntegrationRunnerTest, PagesOpenOnlyInsideTheConfiguredSite)
     EXPECT_EQ(opened[0].toString(QUrl::FullyEncoded), QStringLiteral("https://crm.example/find?p1=%40evil.example%2F%3Fx%26y"));
     EXPECT_EQ(opened[1].toString(QUrl::FullyEncoded),
               QStringLiteral("https://crm.example/c/%40evil.example%2F%3Fx%26y?k=%40evil.example%2F%3Fx%26y"));
+}
+
+// A page meant for a module's browser that no browser can show is logged
+// with its address, whichever channel ran it: here no module's page is built.
+TEST_F(IntegrationRunnerTest, APageNoBrowserCanShowIsLoggedWithItsAddress)
+{
+    const TLoginConf saved = MyLoginConf;
+    OpenLogRings();
+    MyAppInfo.bIsRunning = true;
+    MyLoginConf.bLogIntegratorAct = true;
+    MyLoginConf.bFoneAct = MyLoginConf.bChatAct = MyLoginConf.bMensageriaAct = true;
+    MyLoginConf.bIntegradorManualChatAct = MyLoginConf.bIntegradorMensageriaAct = true;
+    std::vector<QString> vDropped;
+    MyLogFifo[LOG_TYPE_GENERAL].TakeAll(vDropped);
+    MyIntegradorPhoneManualConf = MakeGroup({{6, QStringLiteral("https://crm.example/phone?"), {}}});
+    MyIntegradorChatManualConf = MakeGroup({{6, QStringLiteral("https://crm.example/chat?"), {}}});
+    MyIntegradorOfflineMessageManualConf = MakeGroup({{6, QStringLiteral("https://crm.example/mail?"), {}}});
+    for (auto [tChannel, tWhen, nPos] : {std::tuple{INTEGRATOR_TELEPHONY, INTEGRATOR_PHONE_MANUAL, -1},
+                                         std::tuple{INTEGRATOR_CHAT_MESSAGE, INTEGRATOR_CHAT_MANUAL, 0},
+                                         std::tuple{INTEGRATOR_OFFLINEMESSAGE, INTEGRATOR_OFFLINEMESSAGE_MANUAL, -1}}) {
+        ASSERT_TRUE(TValidateIntegrator::IntegratorGroup(tChannel, tWhen, nPos, -1));
+        ASSERT_TRUE(QTest::qWaitFor([] { return TValidateIntegrator::RunningGroups() == 0; }, 10000));
+    }
+    std::vector<QString> vLines;
+    MyLogFifo[LOG_TYPE_GENERAL].TakeAll(vLines);
+    QStringList vNotShown;
+    for (const QString &sLine : vLines)
+        if (sLine.contains(QStringLiteral("1053 - Erro ao navegar para: ")))
+            vNotShown.append(sLine.section(QStringLiteral("navegar para: "), 1));
+    EXPECT_EQ(vNotShown, QStringList({"https://crm.example/phone?", "https://crm.example/chat?",
+                                      "https://crm.example/mail?"}));
+    MyIntegradorChatManualConf = {};
+    MyIntegradorOfflineMessageManualConf = {};
+    MyLoginConf = saved;
 }
 
 TEST_F(IntegrationRunnerTest, ProgramGetsEachValueAsOneArgument)

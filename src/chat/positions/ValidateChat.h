@@ -90,7 +90,7 @@ public:
 
     // The position's browser page shows the address and comes into view;
     // "about:blank" clears it and brings a detached browser back.
-    void BrowserNavigate(int nChatPos, const QString &sURL);
+    bool BrowserNavigate(int nChatPos, const QString &sURL);
     // The position's browser shows a page (it may be detached then).
     bool BrowserShowsPage(const ChatPositionView &view) const;
 

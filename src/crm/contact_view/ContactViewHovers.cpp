@@ -5,7 +5,7 @@
 #include "crm/contact_view/ContactViewRecord.h"
 #include "crm/contact_view/build/ContactViewWidgets.h"
 #include "platform/ui/IndexedImage.h"
-#include "ui/texts/LayoutRules.h"
+#include "ui/shell/navigation/BrowserDetach.h"
 
 #include <QLabel>
 
@@ -201,14 +201,7 @@ void BrowserBar(TContactsViewDynamic &c)
     Lighten(c.imgContactsContactsBrowserClose, "imgContactsContactsBrowserClose", 4);
     // The restore label turns bold and stays centred in its panel.
     QLabel *restore = c.lblContactsContactsBrowserRestore;
-    const auto embolden = [restore](bool bBold) {
-        QFont font = restore->font();
-        font.setBold(bBold);
-        restore->setFont(font);
-        restore->adjustSize();
-        if (const QWidget *parent = restore->parentWidget())
-            restore->move(LayoutRules::Half(parent->width()) - LayoutRules::Half(restore->width()), restore->y());
-    };
+    const auto embolden = [restore](bool bBold) { ShowRestoreLabelHover(*restore, bBold); };
     OnHover(
         restore, QStringLiteral("lblTelephonyCustomerInfoBrowserRestoreMouseEnter"), [embolden] { embolden(true); },
         QStringLiteral("lblTelephonyCustomerInfoBrowserRestoreMouseLeave"), [embolden] { embolden(false); });

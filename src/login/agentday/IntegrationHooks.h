@@ -18,22 +18,25 @@ struct TIntegrationHooks {
     // position, classification's integration key, offline list row), else -1.
     std::function<bool(TIntegrator_OPT tChannel, TIntegratorWhen_OPT tWhen, int nPos01, int nPos02)> IntegratorGroup;
     // Points a module's embedded browser at an address, or clears it with
-    // "about:blank". nPos01 is the chat position for the chat channel.
-    std::function<void(TIntegrator_OPT tChannel, const QString &sURL, int nPos01)> BrowserNavigate;
+    // "about:blank"; false when the page cannot be shown. nPos01 is the chat
+    // position for the chat channel.
+    std::function<bool(TIntegrator_OPT tChannel, const QString &sURL, int nPos01)> BrowserNavigate;
 
     // Filled by the chat: the variables of a chat position by name
     // ("LAST_RESULT", "CALL_FILA_CODIGO" .. "CAMPO20"), as they stand now.
     std::function<QHash<QString, QString>(int nChatPos)> ChatVariables;
     // Filled by the chat: keeps an integration's answer as the position's last result.
     std::function<void(int nChatPos, const QString &sResult)> SetChatLastResult;
-    // Filled by the chat: its position's browser shows the address, or is cleared by "about:blank".
-    std::function<void(int nChatPos, const QString &sURL)> ChatBrowserNavigate;
+    // Filled by the chat: its position's browser shows the address, or is
+    // cleared by "about:blank"; false when it cannot.
+    std::function<bool(int nChatPos, const QString &sURL)> ChatBrowserNavigate;
     // Filled by the offline messages: the twenty custom fields of row nRow of
     // the list shown (empty texts when no row is selected); nullopt when the
     // list could not be copied.
     std::function<std::optional<QStringList>(int nRow)> OfflineMessageFields;
-    // Filled by the offline messages: the customer page's browser.
-    std::function<void(const QString &sURL)> OfflineMessageBrowserNavigate;
+    // Filled by the offline messages: the customer page's browser; false when
+    // it cannot show the address.
+    std::function<bool(const QString &sURL)> OfflineMessageBrowserNavigate;
 };
 
 void SetIntegrationHooks(TIntegrationHooks hooks);

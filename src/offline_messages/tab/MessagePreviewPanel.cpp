@@ -399,7 +399,7 @@ void MessagePreviewPanel::imgOfflineMessageListCustomerInfoBrowserClick()
     ShowPage(6);
 }
 
-void MessagePreviewPanel::BrowserNavigate(const QString &sURL)
+bool MessagePreviewPanel::BrowserNavigate(const QString &sURL)
 {
     TfrmExtendedBrowser &detached = frmExtendedBrowser();
     QWidget *panel = customerBrowser->pnlMainBrowser;
@@ -409,15 +409,16 @@ void MessagePreviewPanel::BrowserNavigate(const QString &sURL)
         customerBrowser->webBrowser->Navigate(sURL);
         customerBrowser->txtBrowser->setText(sURL);
         panel->hide();
-        return;
+        return true;
     }
     EmbeddedBrowser *browser = detached.HeldBrowserOf(panel);
     if (!(browser ? browser : customerBrowser->webBrowser)->Navigate(sURL))
-        return;
+        return false;
     customerBrowser->txtBrowser->setText(sURL);
     panel->show();
     if (pgcOfflineMessageViewAtList->currentIndex() != 6)
         imgOfflineMessageListCustomerInfoBrowserClick();
+    return true;
 }
 
 bool MessagePreviewPanel::eventFilter(QObject *watched, QEvent *event)

@@ -48,7 +48,7 @@ public:
     void imgOfflineMessageListCustomerInfoBrowserClick();
     // The integrations' address for the customer browser: a web page shows
     // on its page; "about:blank" brings a detached browser back and empties it.
-    void BrowserNavigate(const QString &sURL);
+    bool BrowserNavigate(const QString &sURL);
     MessageCustomerHistoryPage *CustomerHistoryPage() const { return tabOfflineMessageListCustomerInfoHistory; }
     WebModulePage *CustomerBrowser() const { return customerBrowser; }
     MessageTimelinePage *TimelinePage() const { return tabOfflineMessageListTimeline; }

@@ -526,7 +526,7 @@ bool OfflineMessageTab::CreateCustomerHistory(TGenericCustomerHistory &history)
     return pnlOfflineMessageListMessageInfo->CustomerHistoryPage()->CreateCustomerHistoryOfflineMessage(history);
 }
 
-void OfflineMessageTab::BrowserNavigate(const QString &sURL)
+bool OfflineMessageTab::BrowserNavigate(const QString &sURL)
 {
     // A web page brings the module and its browser page forward.
     if (sURL != QLatin1StringView("about:blank")) {
@@ -534,7 +534,7 @@ void OfflineMessageTab::BrowserNavigate(const QString &sURL)
             frmPrincipal->navigation->cmdOfflineMessageClick();
         ShowLists();
     }
-    pnlOfflineMessageListMessageInfo->BrowserNavigate(sURL);
+    return pnlOfflineMessageListMessageInfo->BrowserNavigate(sURL);
 }
 
 void OfflineMessageTab::MarkRead(TOfflineMessage_List_OPT tList, int nRow)

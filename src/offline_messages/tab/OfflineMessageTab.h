@@ -73,7 +73,7 @@ public:
     void ClearCustomerHistory() override;
     bool CreateCustomerHistory(TGenericCustomerHistory &history) override;
     // The integrations' address for the preview's customer browser.
-    void BrowserNavigate(const QString &sURL);
+    bool BrowserNavigate(const QString &sURL);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -55,9 +55,10 @@ void AtHangUp()
     const TLoginConf &conf = MyLoginConf;
     if (conf.bIntegradorEndPhoneAct &&
         Qualifies(conf.bIntegradorEndPhoneInternalAct, conf.bIntegradorEndPhoneIncomingAct,
-                  conf.bIntegradorEndPhoneOutgoingAct))
-        RunIntegrationGroup(QStringLiteral("TValidateTelephony.HangUp"), INTEGRATOR_TELEPHONY, INTEGRATOR_PHONE_END,
-                            -1, -1);
+                  conf.bIntegradorEndPhoneOutgoingAct) &&
+        !RunIntegrationGroup(QStringLiteral("TValidateTelephony.HangUp"), INTEGRATOR_TELEPHONY, INTEGRATOR_PHONE_END,
+                             -1, -1))
+        TellRefused(INTEGRATOR_PHONE_END);
 }
 
 void RunManual()

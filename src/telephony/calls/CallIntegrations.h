@@ -14,7 +14,8 @@ bool Qualifies(bool bInternalAct, bool bIncomingAct, bool bOutgoingAct);
 // The customer information of the call is ready: the manual button is
 // offered and the start group runs (a refusal is told in a balloon).
 void AtScreenPop();
-// The call ended, neither missed nor rejected: the end group runs.
+// The call ended, neither missed nor rejected: the end group runs (a
+// refusal is told in a balloon).
 void AtHangUp();
 // The manual button, when it is enabled.
 void RunManual();

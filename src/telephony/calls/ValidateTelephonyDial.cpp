@@ -20,6 +20,8 @@
 
 #include <QRandomGenerator>
 
+#include <exception>
+
 namespace {
 
 const QString sDialSender = QStringLiteral("TValidateTelephony.Dial");
@@ -137,12 +139,18 @@ bool TValidateTelephony::Dial(const QString &sRoute, int nMaxDialTime, int nMaxC
         if (nMaxCallTime > 0)
             outgoing.nMaxCallTime = nMaxCallTime;
 
-        const QString sDialId = DialString::DialId(DayCountDateTime::fromQDateTime(MyLoginConf.tSYSDataHora),
-                                                   [] { return int(QRandomGenerator::global()->bounded(99999)); });
-        if (sDialId.isEmpty()) {
-            WriteLog(sDialSender, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING,
-                     Tr(untTranslate::MSG_6077) + QStringLiteral(" (") + sDialId + u')');
-            TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(untTranslate::MSG_6077), nTrayNoticeSeconds);
+        QString sDialId;
+        bool bIdFailed = false;
+        try {
+            sDialId = DialString::DialId(DayCountDateTime::fromQDateTime(MyLoginConf.tSYSDataHora),
+                                         [] { return int(QRandomGenerator::global()->bounded(99999)); });
+        } catch (const std::exception &) {
+            bIdFailed = true;
+        }
+        if (bIdFailed || sDialId.isEmpty()) {
+            const QString sMessage = Tr(bIdFailed ? untCallTexts::MSG_6078 : untTranslate::MSG_6077);
+            WriteLog(sDialSender, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING, sMessage + QStringLiteral(" (") + sDialId + u')');
+            TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, sMessage, nTrayNoticeSeconds);
             before.PutBack(tel);
             return false;
         }

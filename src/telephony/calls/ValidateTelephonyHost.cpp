@@ -88,15 +88,27 @@ bool TValidateTelephony::ValidateAudioDevices(const QString &sAudioDeviceIn, con
 bool TValidateTelephony::ValidateFromURI(const QString &sFromURI)
 {
     return ValidateTelephonyGuard("ValidateFromURI", [&] {
+        const auto trace = [](const QString &sLine) {
+            WriteLog(QStringLiteral("TValidateTelephony.ValidateFromURI"), LOG_TYPE_VALIDATE, LOG_LEVEL_INTENSIVE,
+                     sLine);
+        };
+        trace(QStringLiteral("sFromURI: ") + sFromURI);
         // "<sip:user@host:port>;tag=..." or the bare "sip:user@host:port".
         const qsizetype nScheme = sFromURI.indexOf(QStringLiteral("sip:"), 0, Qt::CaseInsensitive);
         if (nScheme < 0)
             return false;
         QString sRest = sFromURI.mid(nScheme + 4);
+        trace(QStringLiteral("sParseStep1: ") + sRest);
         sRest = sRest.section(u'>', 0, 0).section(u';', 0, 0);
-        if (sRest.contains(u'@'))
-            sRest = sRest.section(u'@', -1);
-        return IsThePBX(HostOf(sRest));
+        // Without a user part there is no host to compare.
+        sRest = sRest.contains(u'@') ? sRest.section(u'@', -1) : QString();
+        trace(QStringLiteral("sParseStep2: ") + sRest);
+        const QString sHost = HostOf(sRest);
+        trace(QStringLiteral("sParseStep3 ") + sHost);
+        trace(QStringLiteral("sFromReceived: (") + sHost + QStringLiteral("), MyLoginConf.sSipProxyMaster: (")
+              + MyLoginConf.sSipProxyMaster + QStringLiteral("), MyLoginConf.sSipProxySlave: (")
+              + MyLoginConf.sSipProxySlave + u')');
+        return IsThePBX(sHost);
     });
 }
 

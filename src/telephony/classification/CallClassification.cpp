@@ -201,9 +201,9 @@ bool TValidateTelephony::CallClassification(const TCallClassificationParams &p)
 
         TClassificationWork work;
         const QStringList vMessages = CheckCallClassification(p, work);
-        LogStep(2, QStringLiteral("Checked (validated: %1, messages: %2)")
-                       .arg(TrueFalse(work.bValidated))
-                       .arg(vMessages.size()));
+        LogStep(work.bValidated ? 3 : 2, work.bValidated ? QStringLiteral("Validated") : QStringLiteral("Not validated"));
+        LogStep(4, QStringLiteral("Quality: %1").arg(work.nQuality));
+        LogStep(5, QStringLiteral("Messages: %1").arg(vMessages.size()));
         for (const QString &sMessage : vMessages)
             TUtil::AddComposedMessage(sMessage);
         if (!vMessages.isEmpty() && !p.bIgnoreErrors) {
@@ -230,6 +230,7 @@ bool TValidateTelephony::CallClassification(const TCallClassificationParams &p)
             LogStep(6, QStringLiteral("Stored: ") + TrueFalse(MyCallClassificationState.bCallClassificationStored));
 
             if (work.sScheduleKind == QStringLiteral("E")) {
+                LogStep(7, QStringLiteral("Call-back appointment"));
                 const int nCode = CreateCallBackAppointment(p, work);
                 if (nCode != 0) {
                     const QString sText = T(MSG_3071) + QString::number(nCode);
@@ -246,13 +247,20 @@ bool TValidateTelephony::CallClassification(const TCallClassificationParams &p)
                     ClassificationServices::DatebookClassificationControl_Inc(MyLoginConf.tSYSData, work.tDate);
                 }
             }
-            if (work.sScheduleKind == QStringLiteral("G") && !work.sNextLeadPhone.isEmpty())
+            if (work.sScheduleKind == QStringLiteral("G") && !work.sNextLeadPhone.isEmpty()) {
+                LogStep(8, QStringLiteral("Next lead phone"));
                 ReactivateNextPhone(work);
+            }
+            LogStep(9, QStringLiteral("Lead"));
             UpdateLead(p);
+            LogStep(10, QStringLiteral("Customer information"));
             AutoSaveCustomerInfo();
-            if (work.bIntegration)
+            if (work.bIntegration) {
+                LogStep(11, QStringLiteral("Integrations"));
                 ClassificationServices::RunClassificationIntegrations(work.nIntegrationKey);
+            }
         }
+        LogStep(12, QStringLiteral("End of the wrap-up"));
 
         tel.bInCallClassification = false;
         tel.bInCallAutoClassification = false;

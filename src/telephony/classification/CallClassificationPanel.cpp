@@ -5,14 +5,16 @@
 #include "telephony/classification/ClassificationImages.h"
 #include "telephony/classification/ClassificationTexts.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
-#include <QEvent>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -127,12 +129,11 @@ void CallClassificationPanel::ConnectHandlers()
     changed(cboTelephonyCallClassSubClassification,
             &CallClassificationPanel::cboTelephonyCallClassSubClassificationChange);
     changed(cboTelephonyCallClassSchedule, &CallClassificationPanel::cboTelephonyCallClassScheduleChange);
-    connect(cboTelephonyCallClassQueue, &QComboBox::activated, this,
-            &CallClassificationPanel::cboTelephonyCallClassQueueCloseUp);
-    connect(cboTelephonyCallClassClassification, &QComboBox::activated, this,
-            &CallClassificationPanel::cboTelephonyCallClassClassificationCloseUp);
-    connect(cboTelephonyCallClassSubClassification, &QComboBox::activated, this,
-            &CallClassificationPanel::cboTelephonyCallClassSubClassificationCloseUp);
+    // A list's hint follows it each time it closes, chosen or not; the choice
+    // is made once the list has closed.
+    for (QComboBox *list : {cboTelephonyCallClassQueue, cboTelephonyCallClassClassification,
+                            cboTelephonyCallClassSubClassification})
+        list->view()->installEventFilter(this);
     connect(calendar, &QCalendarWidget::clicked, this, [this](QDate tPicked) {
         calendar->hide();
         if (txtTelephonyCallClassDateAcceptDate(tPicked))
@@ -148,6 +149,7 @@ void CallClassificationPanel::ConnectHandlers()
                 [this, n] { imgTelephonyCallClassCallQualityClick(static_cast<int>(n) + 1); });
     connect(imgTelephonyCallClassSubClassificationExecute, &IndexedImage::clicked, this,
             &CallClassificationPanel::imgTelephonyCallClassSubClassificationExecuteClick);
+    imgTelephonyCallClassSubClassificationExecute->installEventFilter(this);
     connect(imgTelephonyCallClassificationPhoneOpen, &IndexedImage::clicked, this,
             &CallClassificationPanel::imgTelephonyCallClassificationPhoneOpenClick);
     connect(pnlTelephonyCallClassificationSlideBar->imgTelephonyCallClassificationPhoneClose, &IndexedImage::clicked,
@@ -241,6 +243,19 @@ bool CallClassificationPanel::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == txtTelephonyCallClassDate && event->type() == QEvent::FocusIn)
         txtTelephonyCallClassDateEnter();
+    if (watched == imgTelephonyCallClassSubClassificationExecute &&
+        (event->type() == QEvent::Enter || event->type() == QEvent::Leave))
+        imgTelephonyCallClassSubClassificationExecute->SetImageIndex(event->type() == QEvent::Enter ? 8 : 7);
+    if (event->type() == QEvent::Hide) {
+        const std::pair<QComboBox *, void (CallClassificationPanel::*)()> vCloseUps[] = {
+            {cboTelephonyCallClassQueue, &CallClassificationPanel::cboTelephonyCallClassQueueCloseUp},
+            {cboTelephonyCallClassClassification, &CallClassificationPanel::cboTelephonyCallClassClassificationCloseUp},
+            {cboTelephonyCallClassSubClassification,
+             &CallClassificationPanel::cboTelephonyCallClassSubClassificationCloseUp}};
+        for (const auto &[list, closeUp] : vCloseUps)
+            if (watched == list->view())
+                QTimer::singleShot(0, this, closeUp);
+    }
     return QWidget::eventFilter(watched, event);
 }
 

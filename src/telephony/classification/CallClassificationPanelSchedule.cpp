@@ -85,6 +85,8 @@ void CallClassificationPanel::cboTelephonyCallClassScheduleChange()
                 cboTelephonyCallClassSubClassification->y() + 3);
             if (!bar.isVisible())
                 imgTelephonyCallClassificationPhoneOpenClick();
+            // The agenda chooser opens just below the open image.
+            bar.move(bar.x(), imgTelephonyCallClassificationPhoneOpen->mapTo(bar.parentWidget(), QPoint(0, 0)).y() + 30);
             bar.nTag = 2;
         } else if (bar.nTag == 1) {
             bar.lblTelephonyCallClassificationSchedule->move(10, bar.height() + 10);

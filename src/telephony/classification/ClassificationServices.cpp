@@ -5,6 +5,7 @@
 #include "core/records/ConfigListsIntegrations.h"
 #include "core/records/Variables.h"
 #include "core/util/ListCell.h"
+#include "core/validate/Validate.h"
 #include "login/agentday/IntegrationHooks.h"
 #include "telephony/classification/ClassificationTexts.h"
 #include "telephony/classification/HelperSQLClassificationSteps.h"
@@ -120,8 +121,11 @@ void DatebookClassificationControl_Inc(const QDate &tCreationDate, const QDate &
 
 bool RunClassificationIntegrations(int nIntegrationKey)
 {
-    return RunIntegrationGroup(QStringLiteral("TValidateTelephony.CallClassification"), INTEGRATOR_CLASSIFICATION,
-                               INTEGRATOR_CLASSIFICATION_PHONE, nIntegrationKey, -1);
+    if (RunIntegrationGroup(QStringLiteral("TValidateTelephony.CallClassification"), INTEGRATOR_CLASSIFICATION,
+                            INTEGRATOR_CLASSIFICATION_PHONE, nIntegrationKey, -1))
+        return true;
+    TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, IntegrationRefusedMessage(INTEGRATOR_CLASSIFICATION_PHONE), 5);
+    return false;
 }
 
 } // namespace ClassificationServices

@@ -53,7 +53,8 @@ int DatebookClassificationControl_CountByEventDate(const QDate &tEventDate);
 void DatebookClassificationControl_Inc(const QDate &tCreationDate, const QDate &tEventDate);
 
 // The classification integrations of a call: the group the classification
-// names by its integration key; false (logged) when the run cannot start.
+// names by its integration key; false (logged and told in a balloon) when
+// the run cannot start.
 bool RunClassificationIntegrations(int nIntegrationKey);
 
 } // namespace ClassificationServices

@@ -2,6 +2,8 @@
 
 #include "core/records/Variables.h"
 #include "telephony/classification/CallClassificationPanel.h"
+#include "telephony/tab/TelephonyCallPanels.h"
+#include "telephony/tab/TelephonyTab.h"
 #include "ui/shell/navigation/ModuleNavigation.h"
 #include "ui/shell/window/frmPrincipal.h"
 
@@ -45,8 +47,9 @@ QString ControlText(const char *sName)
 
 void SetNumberBox(const QString &sNumber)
 {
-    if (auto *number = Control<QComboBox>("cboTelephonyNumber"))
-        number->setEditText(sNumber);
+    // Through the box's own path, so that the typed digits are the number shown.
+    if (TelephonyTab *tab = CurrentTelephonyTab(); tab && tab->CallPanels())
+        tab->CallPanels()->ShowNumber(sNumber);
 }
 
 TCallClassificationParams ClassificationAsShown()

@@ -258,8 +258,11 @@ bool TValidateTelephony::CreateCustomerHistoryCall()
 bool TValidateTelephony::ClearCustomerHistoryCall()
 {
     return ValidateTelephonyGuard("ClearCustomerHistoryCall", [&] {
-        if (TelephonyCustomerHistoryPanel *panel = CurrentCustomerHistoryPanel())
+        if (TelephonyCustomerHistoryPanel *panel = CurrentCustomerHistoryPanel()) {
+            // Nothing of the previous customer stays behind the hidden view.
+            panel->ClearDetails(MyAppControl.MyTelephonyInfo.MyGenericCustomerHistory);
             panel->ShowContent(false);
+        }
         return true;
     });
 }

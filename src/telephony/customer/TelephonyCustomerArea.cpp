@@ -4,6 +4,8 @@
 #include "platform/ui/EmbeddedBrowser.h"
 #include "telephony/customer/TelephonyCustomerHistoryPanel.h"
 #include "telephony/customer/TelephonyCustomerInfoPanel.h"
+#include "telephony/tab/TelephonyCallPanels.h"
+#include "telephony/tab/TelephonyTab.h"
 #include "ui/shell/navigation/BrowserDetach.h"
 #include "platform/ui/PlainText.h"
 
@@ -11,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QToolButton>
@@ -22,24 +25,44 @@ namespace {
 
 constexpr int nCustomerSideBarWidth = 50;
 
-// Runs its action when the left button is released over the watched control.
-class BrowserLabelClick : public QObject
+// What a label of the browser bar does on a left click and as the pointer
+// comes over it and leaves it.
+struct TLabelActions {
+    std::function<void()> onClick;
+    std::function<void(bool bOver)> onHover;
+};
+
+class BrowserLabelEvents : public QObject
 {
 public:
-    BrowserLabelClick(QObject *parent, std::function<void()> onClick) : QObject(parent), action(std::move(onClick)) {}
+    BrowserLabelEvents(QObject *parent, TLabelActions labelActions) : QObject(parent), actions(std::move(labelActions))
+    {
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::MouseButtonRelease &&
             static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
-            action();
+            actions.onClick();
+        else if ((event->type() == QEvent::Enter || event->type() == QEvent::Leave) && actions.onHover)
+            actions.onHover(event->type() == QEvent::Enter);
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    std::function<void()> action;
+    TLabelActions actions;
 };
+
+// The detach picture drawn dark, for the pointer over it.
+QPixmap DetachPictureLit()
+{
+    QPixmap lit = DetachPicture();
+    QPainter painter(&lit);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(lit.rect(), QColor(0x22, 0x22, 0x22));
+    return lit;
+}
 
 QWidget *BuildBrowserPage(QWidget *parent)
 {
@@ -68,11 +91,12 @@ QWidget *BuildBrowserPage(QWidget *parent)
     restore->hide();
     column->addWidget(browser, 1);
     // The page's browser moves to a window of its own and back.
-    const auto clicked = [](QLabel *label, std::function<void()> action) {
-        auto *filter = new BrowserLabelClick(label, std::move(action));
-        label->installEventFilter(filter);
+    const auto handle = [](QLabel *label, std::function<void()> onClick, std::function<void(bool)> onHover) {
+        label->installEventFilter(new BrowserLabelEvents(label, {std::move(onClick), std::move(onHover)}));
     };
-    clicked(extend, [address, extend, bar, restore, browser] {
+    const auto detachHover = [extend](bool bOver) { extend->setPixmap(bOver ? DetachPictureLit() : DetachPicture()); };
+    const auto restoreHover = [restore](bool bOver) { ShowRestoreLabelHover(*restore, bOver); };
+    handle(extend, [address, extend, bar, restore, browser] {
         guarded(QStringLiteral("TfrmPrincipal.imgTelephonyCustomerInfoBrowserExtendedClick"), LOG_TYPE_APP,
                 duringProcess(QStringLiteral("imgTelephonyCustomerInfoBrowserExtendedClick")), false, [&] {
                     EmbeddedBrowser *web = frmExtendedBrowser().HeldBrowserOf(browser);
@@ -81,8 +105,8 @@ QWidget *BuildBrowserPage(QWidget *parent)
                     frmExtendedBrowser().BrowserExtended(address, extend, bar, restore, web);
                     return true;
                 });
-    });
-    clicked(restore, [] { frmExtendedBrowser().imgBrowserRestoreClick(); });
+    }, detachHover);
+    handle(restore, [] { frmExtendedBrowser().imgBrowserRestoreClick(); }, restoreHover);
     return page;
 }
 
@@ -131,6 +155,9 @@ QWidget *InstallTelephonyCustomerArea(QStackedWidget &pages)
     column->addStretch(1);
     for (int n = 0; n < 3; ++n)
         QObject::connect(vButtons[n], &QToolButton::clicked, area, [&pages, vButtons, n] {
+            // A page of the customer takes the place of the panels opened over the tab.
+            if (TelephonyTab *tab = CurrentTelephonyTab(); tab && tab->CallPanels())
+                tab->CallPanels()->CloseAll();
             pages.setCurrentIndex(n);
             for (int m = 0; m < 3; ++m)
                 vButtons[m]->setChecked(m == n);

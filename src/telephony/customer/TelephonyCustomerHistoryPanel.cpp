@@ -8,7 +8,10 @@
 #include "core/validate/Validate.h"
 #include "telephony/customer/CustomerHistoryTimelinePage.h"
 #include "telephony/customer/CustomerHistorySearch.h"
+#include "telephony/customer/LongTextRows.h"
 #include "telephony/tab/PageHandlerGuard.h"
+#include "telephony/tab/TelephonyCallPanels.h"
+#include "telephony/tab/TelephonyTab.h"
 #include "telephony/customer/TelephonyCustomerTexts.h"
 #include "platform/ui/ServiceTimeline.h"
 #include "ui/shell/reads/Customer360ViewHooks.h"
@@ -27,6 +30,8 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTableWidget>
+#include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace T = untTelephonyCustomerTexts;
@@ -46,7 +51,7 @@ const QString sLinkSheet =
 const QString sViewCaptionSheet =
     QStringLiteral("QPushButton { background: transparent; border: none; border-radius: 0; padding: 0 0 3px 0; "
                    "color: #CCCCCC; font-weight: bold; } "
-                   "QPushButton[shown=\"true\"] { color: black; border-bottom: 3px solid black; }");
+                   "QPushButton[shown=\"true\"], QPushButton:hover:enabled { color: black; border-bottom: 3px solid black; }");
 
 QLabel *NamedHistoryLabel(QLabel *label, const char *sName)
 {
@@ -62,8 +67,8 @@ QTableWidget *Grid(QWidget *parent, const char *sName, const QStringList &vHeade
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setDefaultSectionSize(24);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setWordWrap(true);
     grid->horizontalHeader()->setStretchLastSection(true);
+    LongTextRows::Install(*grid);
     return grid;
 }
 
@@ -133,13 +138,36 @@ QWidget *TelephonyCustomerHistoryPanel::BuildSearch()
     search->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistorySearch"));
     auto *column = new QVBoxLayout(search);
     column->setContentsMargins(0, 0, 0, 0);
-    auto *bar = NamedHistoryLabel(PlainText::Label(search, QStringLiteral("Pesquisa")), "lblTelephonyCustomerInfoHistoryCollapsedDesc");
-    bar->setStyleSheet(QStringLiteral("background:#EDEDED; font-weight:bold; padding:4px; border-bottom:7px solid #C0392B;"));
-    column->addWidget(bar);
-    // A click on the bar folds the fields away, leaving the room to the views.
-    searchBar = bar;
+    // The collapse bar: info image, caption and the arrow that shows the
+    // fields open or folded, over the red line; a click on any of them folds.
+    searchBar = new QWidget(search);
+    searchBar->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistorySearchCollapsed"));
+    searchBar->setStyleSheet(QStringLiteral("#pnlTelephonyCustomerInfoHistorySearchCollapsed { background:#EDEDED; }"));
     searchBar->setCursor(Qt::PointingHandCursor);
+    auto *barRow = new QHBoxLayout(searchBar);
+    barRow->setContentsMargins(4, 2, 4, 2);
+    auto *info = NamedHistoryLabel(new QLabel(searchBar), "imgTelephonyCustomerInfoHistorySearchCollapsedInfo");
+    info->setPixmap(style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(21, 21));
+    auto *barCaption = NamedHistoryLabel(PlainText::Label(searchBar, QStringLiteral("Pesquisa")),
+                                         "lblTelephonyCustomerInfoHistoryCollapsedDesc");
+    barCaption->setStyleSheet(QStringLiteral("font-weight:bold;"));
+    searchArrow = new QToolButton(searchBar);
+    searchArrow->setObjectName(QStringLiteral("imgTelephonyCustomerInfoHistorySearchCollapsedAction"));
+    searchArrow->setArrowType(Qt::DownArrow);
+    searchArrow->setAutoRaise(true);
+    barRow->addWidget(info);
+    barRow->addWidget(barCaption);
+    barRow->addStretch(1);
+    barRow->addWidget(searchArrow);
+    column->addWidget(searchBar);
+    auto *line = new QWidget(search);
+    line->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistorySearchLine"));
+    line->setFixedHeight(7);
+    line->setStyleSheet(QStringLiteral("background:#C0392B;"));
+    column->addWidget(line);
     searchBar->installEventFilter(this);
+    connect(searchArrow, &QToolButton::clicked, this,
+            &TelephonyCustomerHistoryPanel::imgTelephonyCustomerInfoHistorySearchCollapsedActionClick);
     auto *fields = searchFields = new QWidget(search);
     fields->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistorySearchFields"));
     auto *grid = new QGridLayout(fields);
@@ -241,6 +269,11 @@ QWidget *TelephonyCustomerHistoryPanel::BuildViews()
     timelinePage = new CustomerHistoryTimelinePage(views);
     connect(timelinePage->Timeline(), &ServiceTimeline::BarClicked, this,
             &TelephonyCustomerHistoryPanel::tlnTelephonyCustomerInfoHistoryMainGeneralIndicatorClick);
+    // A double click on a bar folds the timeline away, as its heading does.
+    connect(timelinePage->Timeline(), &ServiceTimeline::BarDoubleClicked, this, [this] {
+        if (timelinePage->Timeline()->isEnabled())
+            timelinePage->imgTelephonyCustomerInfoHistoryTimelineCollapsedActionClick();
+    });
     pgcTelephonyCustomerInfoHistoryView->addWidget(timelinePage);
     grdTelephonyCustomerInfoHistoryCall = Grid(views, "grdTelephonyCustomerInfoHistoryCall", {});
     grdTelephonyCustomerInfoHistoryChat = Grid(views, "grdTelephonyCustomerInfoHistoryChat", {});
@@ -248,6 +281,9 @@ QWidget *TelephonyCustomerHistoryPanel::BuildViews()
     pgcTelephonyCustomerInfoHistoryView->addWidget(grdTelephonyCustomerInfoHistoryChat);
     grdTelephonyCustomerInfoHistoryOfflineMessage = Grid(views, "grdTelephonyCustomerInfoHistoryOfflineMessage", {});
     pgcTelephonyCustomerInfoHistoryView->addWidget(grdTelephonyCustomerInfoHistoryOfflineMessage);
+    for (QTableWidget *grid : {grdTelephonyCustomerInfoHistoryCall, grdTelephonyCustomerInfoHistoryChat,
+                               grdTelephonyCustomerInfoHistoryOfflineMessage})
+        grid->viewport()->installEventFilter(this);
     column->addWidget(pgcTelephonyCustomerInfoHistoryView, 1);
     return views;
 }
@@ -289,10 +325,14 @@ TCustomer360ViewControls TelephonyCustomerHistoryPanel::Controls() const
 
 bool TelephonyCustomerHistoryPanel::ShowLists(TGenericCustomerHistory &history, bool bHasContactID)
 {
-    return CallCustomer360View(CurrentCustomer360ViewHooks().Create, "CreateGeneric360ViewHistoryServices",
-                               M360VIEW_TELEPHONY, bHasContactID, history.MyCallCustomerHistory,
-                               history.MyChatCustomerHistory, history.MyOfflineMessageCustomerHistory, Controls(),
-                               history.nTimelineTotalSize);
+    const bool bShown = CallCustomer360View(CurrentCustomer360ViewHooks().Create, "CreateGeneric360ViewHistoryServices",
+                                            M360VIEW_TELEPHONY, bHasContactID, history.MyCallCustomerHistory,
+                                            history.MyChatCustomerHistory, history.MyOfflineMessageCustomerHistory,
+                                            Controls(), history.nTimelineTotalSize);
+    for (QTableWidget *grid : {grdTelephonyCustomerInfoHistoryCall, grdTelephonyCustomerInfoHistoryChat,
+                               grdTelephonyCustomerInfoHistoryOfflineMessage})
+        LongTextRows::Fit(*grid);
+    return bShown;
 }
 
 bool TelephonyCustomerHistoryPanel::ClearLists(TGenericCustomerHistory &history)
@@ -300,6 +340,25 @@ bool TelephonyCustomerHistoryPanel::ClearLists(TGenericCustomerHistory &history)
     return CallCustomer360View(CurrentCustomer360ViewHooks().Clear, "ClearGeneric360ViewHistoryServices",
                                history.MyCallCustomerHistory, history.MyChatCustomerHistory,
                                history.MyOfflineMessageCustomerHistory, Controls());
+}
+
+void TelephonyCustomerHistoryPanel::ClearDetails(TGenericCustomerHistory &history)
+{
+    history.bHasUrlAtTxt.fill(false);
+    for (QLineEdit *box : Controls().txtHistoryField) {
+        if (!box)
+            continue;
+        box->clear();
+        box->setProperty("bHasUrlAtTxt", false);
+        box->setProperty("sAddress", QUrl());
+        QFont font = box->font();
+        font.setUnderline(false);
+        box->setFont(font);
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Text, QColor(Qt::black));
+        box->setPalette(palette);
+        box->unsetCursor();
+    }
 }
 
 void TelephonyCustomerHistoryPanel::tlnTelephonyCustomerInfoHistoryMainGeneralIndicatorClick(int nBar)
@@ -320,8 +379,11 @@ void TelephonyCustomerHistoryPanel::tlnTelephonyCustomerInfoHistoryMainGeneralIn
 void TelephonyCustomerHistoryPanel::imgTelephonyCustomerInfoHistorySearchCollapsedActionClick()
 {
     PageHandlerGuard("imgTelephonyCustomerInfoHistorySearchCollapsedActionClick", [this] {
-        if (searchBar->isEnabled())
-            searchFields->setVisible(searchFields->isHidden());
+        if (!searchBar->isEnabled())
+            return;
+        const bool bShow = searchFields->isHidden();
+        searchFields->setVisible(bShow);
+        searchArrow->setArrowType(bShow ? Qt::DownArrow : Qt::RightArrow);
     });
 }
 
@@ -331,6 +393,10 @@ bool TelephonyCustomerHistoryPanel::eventFilter(QObject *watched, QEvent *event)
         FitViews();
     if (watched == searchBar && event->type() == QEvent::MouseButtonRelease)
         imgTelephonyCustomerInfoHistorySearchCollapsedActionClick();
+    // A click on a list closes the panels opened over the tab.
+    if (event->type() == QEvent::MouseButtonPress && qobject_cast<QTableWidget *>(watched->parent()))
+        if (TelephonyTab *tab = CurrentTelephonyTab(); tab && tab->CallPanels())
+            tab->CallPanels()->CloseAll();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -398,6 +464,7 @@ void TelephonyCustomerHistoryPanel::cmdTelephonyCustomerInfoHistorySearchExecCli
         }
         TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
         ClearLists(tel.MyGenericCustomerHistory);
+        ClearDetails(tel.MyGenericCustomerHistory);
         tel.bManualSearch = true;
         TValidate::GetTelephonyCustomerHistory(*request);
     });
@@ -490,6 +557,8 @@ void TelephonyCustomerHistoryPanel::cboTelephonyCustomerInfoHistorySearchClassVa
                 sub->addItem(sSub);
         }
         sub->setCurrentIndex(0);
+        if (sub->count() > 1)
+            sub->showPopup();
     });
 }
 

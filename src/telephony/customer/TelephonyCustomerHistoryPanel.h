@@ -13,6 +13,7 @@ class QLineEdit;
 class QStackedWidget;
 class QScrollArea;
 class QTableWidget;
+class QToolButton;
 struct TCustomer360ViewControls;
 struct TGenericCustomerHistory;
 
@@ -33,6 +34,8 @@ public:
     void ShowContent(bool bVisible);
     // Counters at 0 and the lists waiting for the next read.
     bool ClearLists(TGenericCustomerHistory &history);
+    // The forty detail boxes of the service last clicked emptied, their links dropped.
+    void ClearDetails(TGenericCustomerHistory &history);
     TCustomer360ViewControls Controls() const;
 
     void cmdTelephonyCustomerInfoHistorySearchExecClick();
@@ -77,7 +80,8 @@ private:
     QStackedWidget *pgcTelephonyCustomerInfoHistoryView = nullptr;
     QWidget *pnlTelephonyCustomerInfoHistoryScroll = nullptr;
     QScrollArea *scroll = nullptr;
-    QLabel *searchBar = nullptr;
+    QWidget *searchBar = nullptr;
+    QToolButton *searchArrow = nullptr;
     QWidget *searchFields = nullptr;
     QWidget *views = nullptr;
     QHBoxLayout *viewCaptions = nullptr;

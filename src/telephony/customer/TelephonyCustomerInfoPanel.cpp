@@ -27,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QToolButton>
@@ -306,6 +307,10 @@ QWidget *TelephonyCustomerInfoPanel::BuildCustomPage()
 
 void TelephonyCustomerInfoPanel::ShowMainValues(const QStringList &vInfo, bool bNPS)
 {
+    // Each customer is shown from the top of both sub-pages.
+    for (const char *sPage : {"tabTelephonyCustomerInfoMain", "tabTelephonyCustomerInfoCustom"})
+        if (auto *page = findChild<QScrollArea *>(QString::fromLatin1(sPage)))
+            page->verticalScrollBar()->setValue(0);
     const auto set = [&](const char *sName, const QString &sText) {
         if (auto *edit = findChild<QLineEdit *>(QString::fromLatin1(sName)))
             edit->setText(sText);
@@ -519,8 +524,15 @@ bool TelephonyCustomerInfoPanel::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     if (watched == lblTelephonyCustomerInfoMain || watched == lblTelephonyCustomerInfoCustom) {
+        const bool bCustom = watched == lblTelephonyCustomerInfoCustom;
         if (event->type() == QEvent::MouseButtonRelease)
-            ShowSubPage(watched == lblTelephonyCustomerInfoCustom);
+            ShowSubPage(bCustom);
+        // The label under the pointer looks chosen; leaving it shows the chosen one again.
+        else if (event->type() == QEvent::Enter && static_cast<QWidget *>(watched)->isEnabled())
+            PaintTab(static_cast<QLabel *>(watched),
+                     bCustom ? pnlTelephonyCustomerInfoMainLineCustom : pnlTelephonyCustomerInfoMainLineMain, true);
+        else if (event->type() == QEvent::Leave)
+            ShowSubPage(pgcTelephonyCustomerInfo->currentIndex() == 1);
         return false;
     }
     auto *edit = qobject_cast<QLineEdit *>(watched);

@@ -39,10 +39,10 @@ void SetTransferState(TTransferState_OPT tState, int nStatusCode)
 void ConsultationFailed(int nStatusCode)
 {
     switch (nStatusCode) {
+    case 408:
     case 486:
         SetTransferState(TRANSFER_DIAL_BUSY, 0);
         break;
-    case 408:
     case 480:
         SetTransferState(TRANSFER_DIAL_NOANSWER, 0);
         break;
@@ -123,12 +123,13 @@ void TVax::VaxSIPRequestFailureResponse(int LineNo, int StatusCode, const QStrin
             TOutgoingCallInfo &outgoing = tel.MyOutgoingCallInfo;
             outgoing.nSIPDialStatusCode = StatusCode;
             switch (StatusCode) {
+            // The PBX answers a target that cannot take the call in time with
+            // 408: the platform's reports count it as busy.
+            case 408:
             case 486:
                 outgoing.sSIPDialStatus = QStringLiteral("BUSY");
                 MoveTo(STATE_DIAL_BUSY);
                 break;
-            // A request that timed out was not answered; it says nothing of a busy line.
-            case 408:
             case 480:
                 outgoing.sSIPDialStatus = QStringLiteral("NO ANSWER");
                 MoveTo(STATE_DIAL_NOANSWER);

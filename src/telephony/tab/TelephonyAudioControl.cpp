@@ -31,6 +31,13 @@ bool Muted(TMuteKind tKind)
     return false;
 }
 
+// A flat track with a thumb 19 pixels wide.
+const QString sBarSheet = QStringLiteral(
+    "QSlider::groove:horizontal { height: 4px; background: #8C8C8C; border-radius: 2px; }"
+    "QSlider::handle:horizontal { width: 19px; margin: -8px 0; background: #F4F4F4; border: 1px solid #707070; "
+    "border-radius: 3px; }"
+    "QSlider::handle:horizontal:disabled { background: #D8D8D8; border-color: #A0A0A0; }");
+
 } // namespace
 
 TelephonyAudioControl::TelephonyAudioControl(QWidget *parent, IndexedImage *micMute)
@@ -66,14 +73,17 @@ void TelephonyAudioControl::AddRow(TMuteKind tKind, const char *sName, int nTop,
     row.nImageOn = nImageOn;
     row.image = image(QString(), 15, nImageOn);
     image(QStringLiteral("Down"), 45, 0);
-    image(QStringLiteral("Up"), 220, 1);
+    IndexedImage *up = image(QStringLiteral("Up"), 220, 1);
     row.bar = new QSlider(Qt::Horizontal, this);
     row.bar->setObjectName(QStringLiteral("barTelephonyAC") + sRow);
     row.bar->setRange(0, 10);
     row.bar->setSingleStep(0);
     row.bar->setPageStep(1);
     row.bar->setFocusPolicy(Qt::NoFocus);
-    row.bar->setGeometry(70, nTop, 155 - 10, 25);
+    row.bar->setGeometry(70, nTop, 155, 25);
+    row.bar->setStyleSheet(sBarSheet);
+    // The bar's right end lies under its raise picture.
+    up->raise();
     connect(row.image, &IndexedImage::clicked, this, [this, tKind] { MuteClick(tKind); });
     connect(row.bar, &QSlider::valueChanged, this, [tKind, sRow](int nPosition) {
         Guarded(QStringLiteral("barTelephonyAC") + sRow + QStringLiteral("Change"), [&] {
@@ -88,6 +98,8 @@ void TelephonyAudioControl::AddRow(TMuteKind tKind, const char *sName, int nTop,
     });
 }
 
+// Each bar shows the volume in use rather than a fixed middle position: a
+// bar that showed 5 over a volume of 8 would mislead the agent.
 void TelephonyAudioControl::ShowVolumes()
 {
     const TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;

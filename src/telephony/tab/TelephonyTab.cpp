@@ -69,6 +69,7 @@ TelephonyTab::TelephonyTab(QWidget &tabTelephony, IndexedImage *cmdTelephonyImag
     new TelephonyButtonHover(*this);
     auto *targetPanels = new TelephonyTargetPanels(this);
     targetPanels->CloseOtherPanels = [this](QWidget *panel) { callPanels->CloseOthers(panel); };
+    targetPanels->CloseDynamicPanels = [this] { callPanels->CloseAll(); };
     SetCurrentTargetPanels(targetPanels);
     ConnectTargetPanels(*targetPanels, *this);
 

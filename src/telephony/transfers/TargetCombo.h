@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QKeyEvent>
 
 #include <functional>
 
@@ -11,11 +13,27 @@ class TargetCombo : public QComboBox
 public:
     using QComboBox::QComboBox;
     std::function<void()> onDropDown;
+    // Any key opens the closed list first (transfer and spy lists).
+    bool bOpensOnAnyKey = false;
+    // Typed characters change nothing (the conference rooms).
+    bool bIgnoresTyping = false;
 
     void showPopup() override
     {
         if (onDropDown)
             onDropDown();
         QComboBox::showPopup();
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (bIgnoresTyping && !event->text().isEmpty() && event->text().front().isPrint()) {
+            event->accept();
+            return;
+        }
+        if (bOpensOnAnyKey && !view()->isVisible())
+            showPopup();
+        QComboBox::keyPressEvent(event);
     }
 };

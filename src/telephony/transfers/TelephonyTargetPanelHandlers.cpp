@@ -90,12 +90,17 @@ private:
 // The code of the outgoing route chosen on the dial pad; nullopt when none is.
 std::optional<QString> ChosenRoute(QWidget &window)
 {
-    const auto *route = window.findChild<QComboBox *>(QStringLiteral("cboTelephonyRoute"));
+    auto *route = window.findChild<QComboBox *>(QStringLiteral("cboTelephonyRoute"));
     const QString sText = route ? route->currentText().trimmed() : QString();
     if (sText.isEmpty()) {
         TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(untCallTexts::MSG_6005), 5);
-        if (auto *image = window.findChild<IndexedImage *>(QStringLiteral("imgTelephonyRoute")))
+        // The route panel opens with its list dropped down for the choice.
+        const auto *panel = window.findChild<QWidget *>(QStringLiteral("pnlTelephonyRoute"));
+        auto *image = window.findChild<IndexedImage *>(QStringLiteral("imgTelephonyRoute"));
+        if (image && !(panel && panel->isVisible()))
             emit image->clicked();
+        if (route)
+            route->showPopup();
         return std::nullopt;
     }
     const TBidimensionalStringArray &routes = MyCentroCustoConf.vCentroCusto;
@@ -127,25 +132,32 @@ void RequestStatusPass()
     std::atomic_ref<bool>(MyAppControl.bInRedisGetInfo).store(true);
 }
 
+// A transfer panel: open only during a call; its button shows the panel
+// open or closed and the pointer over it.
 void ConnectToggle(QWidget &window, const char *sImage, QWidget *panel, TelephonyTargetPanels &p,
-                   bool bNeedsCall, std::function<bool()> allowed, std::function<bool()> requestsStatus)
+                   std::function<bool()> allowed, TToggleImages images, std::function<bool()> requestsStatus)
 {
     auto *image = window.findChild<IndexedImage *>(QString::fromLatin1(sImage));
     if (!image)
         return;
+    new PanelButtonHover(image, panel, images, allowed);
     QObject::connect(image, &IndexedImage::clicked, panel, [=, &p] {
         if (!allowed())
             return;
-        if (bNeedsCall && TargetTel().tSIPState != STATE_INCALL) {
+        if (TargetTel().tSIPState != STATE_INCALL) {
             p.CloseAll();
+            image->SetImageIndex(images.nNormal);
             return;
         }
         p.Toggle(panel);
-        if (panel->isVisible()) {
-            panel->move(image->mapTo(panel->parentWidget(), QPoint(0, image->height())));
-            if (requestsStatus && requestsStatus())
-                RequestStatusPass();
+        if (!panel->isVisible()) {
+            image->SetImageIndex(images.nHover);
+            return;
         }
+        panel->move(image->mapTo(panel->parentWidget(), QPoint(0, image->height())));
+        image->SetImageIndex(images.nPressed);
+        if (requestsStatus && requestsStatus())
+            RequestStatusPass();
     });
 }
 
@@ -201,7 +213,7 @@ void ConnectBlind(TelephonyTargetPanels &p, QWidget &window)
             sDest = vLists[tType]->currentText();
         }
         if (ValidateTelephony->BlindTransfer(tType, sDest, sRoute))
-            p.CloseAll();
+            p.CloseThroughButtons();
         else
             TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(MSG_6006), 2);
     });
@@ -273,7 +285,7 @@ void ConnectSpyAndConference(TelephonyTargetPanels &p)
     for (QPushButton *button : {p.cmdTelephonySpyConfidential, p.cmdTelephonySpyInteractive}) {
         const bool bInteractive = button == p.cmdTelephonySpyInteractive;
         QObject::connect(button, &QPushButton::clicked, button, [&p, bInteractive] {
-            p.CloseAll();
+            p.CloseThroughButtons();
             if (p.cboTelephonySpy->currentIndex() >= 0)
                 ValidateTelephony->Spy(p.cboTelephonySpy->currentIndex(), bInteractive);
         });
@@ -284,7 +296,7 @@ void ConnectSpyAndConference(TelephonyTargetPanels &p)
                              p.cmdTelephonyConference->setEnabled(true);
                      });
     QObject::connect(p.cmdTelephonyConference, &QPushButton::clicked, p.cmdTelephonyConference, [&p] {
-        p.CloseAll();
+        p.CloseThroughButtons();
         const int nRoom = p.cboTelephonyConference->currentIndex();
         if (nRoom >= 0)
             ValidateTelephony->Dial(QString(), 0, 0, QString(),
@@ -303,13 +315,15 @@ void ConnectTargetPanels(TelephonyTargetPanels &p, QWidget &window)
     const auto transfer = [](bool TTelephonyInfo::*enabled) {
         return [=] { return TargetTel().*enabled && !TargetTel().bInChanSpy; };
     };
-    ConnectToggle(window, "imgTelephonyBlindTransfer", p.pnlTelephonyBlindTransfer, p, true,
-                  transfer(&TTelephonyInfo::bBlindTransferEnabled), [] { return MyLoginConf.bFoneXFerBlindUsuarioAct; });
-    ConnectToggle(window, "imgTelephonyAttendedTransfer", p.pnlTelephonyAttendedTransfer, p, true,
-                  transfer(&TTelephonyInfo::bAttendedTransferEnabled),
+    ConnectToggle(window, "imgTelephonyBlindTransfer", p.pnlTelephonyBlindTransfer, p,
+                  transfer(&TTelephonyInfo::bBlindTransferEnabled), {8, 9, 10},
+                  [] { return MyLoginConf.bFoneXFerBlindUsuarioAct; });
+    ConnectToggle(window, "imgTelephonyAttendedTransfer", p.pnlTelephonyAttendedTransfer, p,
+                  transfer(&TTelephonyInfo::bAttendedTransferEnabled), {11, 12, 13},
                   [] { return MyLoginConf.bFoneXFerAttendedUsuarioAct; });
-    ConnectToggle(window, "imgTelephonySwappedTransfer", p.pnlTelephonySwappedTransfer, p, true,
-                  transfer(&TTelephonyInfo::bSwappedTransferEnabled), [] { return MyLoginConf.bFonePenduloUsuarioAct; });
+    ConnectToggle(window, "imgTelephonySwappedTransfer", p.pnlTelephonySwappedTransfer, p,
+                  transfer(&TTelephonyInfo::bSwappedTransferEnabled), {14, 15, 16},
+                  [] { return MyLoginConf.bFonePenduloUsuarioAct; });
     ConnectCallSideToggle(window, "imgTelephonySpy", p.pnlTelephonySpy, p, [] { return MyLoginConf.bFoneSpyAct; },
                           {159, 160, 161}, true);
     ConnectCallSideToggle(window, "imgTelephonyConference", p.pnlTelephonyConference, p,

@@ -70,6 +70,7 @@ TargetCombo *Combo(QWidget *panel, const char *name, int nRow, bool bEditable = 
     auto *combo = NamedTargetWidget(new TargetCombo(panel), name);
     combo->setEditable(bEditable);
     combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->bOpensOnAnyKey = true;
     combo->setGeometry(nMargin, RowTop(nRow) + nLabelToBox, nFieldWidth, nTargetRowHeight);
     return combo;
 }
@@ -180,6 +181,7 @@ void TelephonyTargetPanels::BuildSpy(QWidget *parent)
     NamedTargetWidget(PlainText::Label(p, QStringLiteral("Monitorar")), "lblTelephonySpy")->move(15, 20);
     cboTelephonySpy = NamedTargetWidget(new TargetCombo(p), "cboTelephonySpy");
     cboTelephonySpy->setGeometry(15, 40, 200, 22);
+    cboTelephonySpy->bOpensOnAnyKey = true;
     cboTelephonySpy->setItemDelegate(new SpyItemDelegate(cboTelephonySpy));
     cmdTelephonySpyConfidential = Button(p, "cmdTelephonySpyConfidential", QStringLiteral("Confidencial"), 15, 80);
     cmdTelephonySpyInteractive = Button(p, "cmdTelephonySpyInteractive", QStringLiteral("Interativo"), 140, 80);
@@ -191,6 +193,7 @@ void TelephonyTargetPanels::BuildConference(QWidget *parent)
     NamedTargetWidget(PlainText::Label(p, QStringLiteral("Sala")), "lblTelephonyConference")->move(15, 20);
     cboTelephonyConference = NamedTargetWidget(new TargetCombo(p), "cboTelephonyConference");
     cboTelephonyConference->setEditable(false);
+    cboTelephonyConference->bIgnoresTyping = true;
     cboTelephonyConference->setGeometry(15, 40, 200, 23);
     cmdTelephonyConference = Button(p, "cmdTelephonyConference", QStringLiteral("Conferência"), 140, 80);
 }
@@ -217,6 +220,13 @@ void TelephonyTargetPanels::Toggle(QWidget *panel)
     panel->setVisible(!panel->isVisible());
     if (panel->isVisible())
         panel->raise();
+}
+
+void TelephonyTargetPanels::CloseThroughButtons()
+{
+    if (CloseDynamicPanels)
+        CloseDynamicPanels();
+    CloseAll();
 }
 
 void TelephonyTargetPanels::CloseAll()

@@ -27,6 +27,10 @@ public:
     // Closes the tab's other slide-in panels (route, dial pad, audio control)
     // before one of these opens or closes.
     std::function<void(QWidget *panel)> CloseOtherPanels;
+    // Closes every slide-in panel of the tab through its button, which takes
+    // its resting picture back.
+    std::function<void()> CloseDynamicPanels;
+    void CloseThroughButtons();
 
     QWidget *pnlTelephonyBlindTransfer = nullptr;
     TargetCombo *cboTelephonyBlindTransferQueue = nullptr;

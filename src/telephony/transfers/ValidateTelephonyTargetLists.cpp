@@ -259,8 +259,6 @@ bool TValidateTelephony::SetWindowSpy(QObject *Sender)
         TelephonyTargetPanels *p = CurrentTargetPanels();
         if (!p)
             return true;
-        p->cmdTelephonySpyConfidential->setEnabled(false);
-        p->cmdTelephonySpyInteractive->setEnabled(false);
         const bool bWithStatus = Sender == p->cboTelephonySpy;
         QStringList vItems;
         const TBidimensionalStringArray &spy = MyTelephonySpy.vSpy;
@@ -274,7 +272,12 @@ bool TValidateTelephony::SetWindowSpy(QObject *Sender)
         p->cboTelephonySpy->addItems(vItems);
         if (!bWithStatus)
             Grey(p->cboTelephonySpy);
+        // The refill selects its first item on its own: nothing is chosen
+        // yet, so neither spy button may be pressed.
         p->cboTelephonySpy->setCurrentIndex(-1);
+        p->cmdTelephonySpyConfidential->setEnabled(false);
+        p->cmdTelephonySpyInteractive->setEnabled(false);
+        TUtil::SetComboDropDownWidth(p->cboTelephonySpy);
         return true;
     });
 }

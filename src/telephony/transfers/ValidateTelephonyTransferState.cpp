@@ -148,6 +148,9 @@ bool TValidateTelephony::SetAttendedOrSwappedTransferState(int nStatusCode)
             break;
         }
         SetDoNotDisturb();
+        // The call buttons follow the transfer: no hang-up, hold or blind
+        // transfer of the held caller while the consultation dials or talks.
+        BlockDialPadPanel(false);
         return true;
     });
 }

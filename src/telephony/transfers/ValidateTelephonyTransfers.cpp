@@ -95,9 +95,12 @@ bool DestinationFound(TDestinationResult tResult)
     return false;
 }
 
+// How far the call's identity got before a transfer.
+enum class TCallIdentity { Known, IdsUnread, NoTransferRow };
+
 // The call's control and history ids (read again for an outgoing call) and a
 // new history row for the transfer.
-bool IdentifyCall(const QString &sOperation)
+TCallIdentity IdentifyCall(const QString &sOperation)
 {
     TIncomingCallParametersInfo &params = TransferTel().MyIncomingCallInfo.MyParams;
     const QString sSender = QStringLiteral("TValidateTelephony.") + sOperation;
@@ -107,16 +110,16 @@ bool IdentifyCall(const QString &sOperation)
         if (!TValidate::GetAgentCtrlAndHist(sDialExten, params.sCoreCtrlID, params.sCoreHistID)) {
             WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_ERROR,
                      sPrefix + QStringLiteral("Cannot call GetAgentCtrlAndHist to SIPDialExten ") + sDialExten);
-            return false;
+            return TCallIdentity::IdsUnread;
         }
     }
     if (!TValidate::InsertCoreHist(TransferTel().sNumber, params.sCoreCtrlID, params.sCoreHistID, true,
                                    Xfer().sTransferLastHistID)) {
         WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_ERROR,
                  sPrefix + QStringLiteral("Cannot call InsertCoreHist to CtrlID ") + params.sCoreCtrlID);
-        return false;
+        return TCallIdentity::NoTransferRow;
     }
-    return true;
+    return TCallIdentity::Known;
 }
 
 const TTransferKind &CurrentAttendedKind()
@@ -173,7 +176,7 @@ bool TValidateTelephony::BlindTransfer(TBlindTransferType_OPT tType, const QStri
         TTransferCallInfo &transfer = Xfer();
         if (!DestinationFound(ResolveDestination(kind, sDest, sRoute, transfer)))
             return false;
-        if (!IdentifyCall(QStringLiteral("BlindTransfer")))
+        if (IdentifyCall(QStringLiteral("BlindTransfer")) != TCallIdentity::Known)
             return false;
         if (pendingBlindTransfer) {
             // The PBX accepted the earlier REFER and never said more, and the
@@ -251,10 +254,13 @@ bool TValidateTelephony::AttendedOrSwappedTransfer(TAttendedOrSwappedTransferTyp
             if (!DestinationFound(ResolveDestination(kind, sDest, sRoute, transfer)))
                 return false;
             transfer.tAttendedOrSwappedTransferType = tType;
-            if (!IdentifyCall(QStringLiteral("AttendedOrSwappedTransfer"))) {
+            // Without the call's ids nothing was started, so there is nothing
+            // to cancel; a missing transfer row cancels the transfer.
+            const TCallIdentity tIdentity = IdentifyCall(QStringLiteral("AttendedOrSwappedTransfer"));
+            if (tIdentity == TCallIdentity::NoTransferRow)
                 CancelAttendedOrSwappedTransfer(true, QString());
+            if (tIdentity != TCallIdentity::Known)
                 return false;
-            }
             if (!Vax->DialAttendedOrSwappedTransfer(0, TransferCode(kind, transfer))) {
                 CancelAttendedOrSwappedTransfer(true, QString());
                 return false;

@@ -81,7 +81,7 @@ TEST_F(CallsTest, CallsTakenAndPlacedFromTheTelephonyTabReachThePBXAndAreRecorde
     ASSERT_NO_FATAL_FAILURE(RunThrough(QString(), {"login-window", "registered", "available", "ringing", "in-call",
         "held", "resumed", "tones-and-recording", "wrap-up", "second-call", "second-ringing", "second-keys",
         "second-in-call", "caller-hung-up", "pbx", "dial", "dialled-in-call", "dialled-ended", "dial-busy", "busy-keys",
-        "refused", "busy-ended", "done"}));
+        "refused", "busy-ended", "dial-timeout", "timeout-keys", "timed-out", "timeout-ended", "done"}));
     const std::string story = program.Story().toStdString();
 
     EXPECT_TRUE(program.printed.filter(QStringLiteral("BOX")).isEmpty()) << story;
@@ -108,7 +108,8 @@ TEST_F(CallsTest, CallsTakenAndPlacedFromTheTelephonyTabReachThePBXAndAreRecorde
     EXPECT_EQ(StoredClassifications().join(u'\n').toStdString(),
               QStringList({Classified("1", "COMPLETEAGENT"), Classified("2", "COMPLETECALLER"),
                            QStringLiteral("1123456789|1|0|0||COMPLETEAGENT"),
-                           QStringLiteral("1199998888|1|0|0||COMPLETESYSTEM")})
+                           QStringLiteral("1199998888|1|0|0||COMPLETESYSTEM"),
+                           QStringLiteral("1199997777|1|0|0||COMPLETESYSTEM")})
                   .join(u'\n')
                   .toStdString())
         << story;
@@ -116,11 +117,12 @@ TEST_F(CallsTest, CallsTakenAndPlacedFromTheTelephonyTabReachThePBXAndAreRecorde
     // Registered; each call in, rung, answered, ended into the wrap-up (10) and
     // freed by the panel's classification (11, 1); registered with the
     // run's PBX; the call out dialled (5), answered and ended; the busy one
-    // dialled, refused (6) and ended.
+    // dialled, refused (6) and ended; the one that timed out (408) likewise.
     const QString sAnsweredCall = QStringLiteral("sip 9 hist TEL_CALL:ANSWER sip 4 sip 4 hist TEL_CALL:HANGUP sip 10 sip 11 sip 1");
     EXPECT_EQ(CallRecords().join(u' ').toStdString(),
               (QStringLiteral("sip 3 sip 3 sip 1 ") + sAnsweredCall + u' ' + sAnsweredCall +
                QStringLiteral(" sip 3 sip 3 sip 1 hist TEL_CALL:DIAL sip 5 hist TEL_CALL:ANSWER sip 4 "
+                              "hist TEL_CALL:HANGUP sip 1 sip 11 sip 1 hist TEL_CALL:DIAL sip 5 sip 6 "
                               "hist TEL_CALL:HANGUP sip 1 sip 11 sip 1 hist TEL_CALL:DIAL sip 5 sip 6 "
                               "hist TEL_CALL:HANGUP sip 1 sip 11 sip 1"))
                   .toStdString())

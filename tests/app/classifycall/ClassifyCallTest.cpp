@@ -42,7 +42,8 @@ TEST_F(ClassifyCallTest, AKnownCustomersCallIsPoppedWithItsHistoryAndStoredAsThe
 {
     program.SetEnvironment(QStringLiteral("KYT_CLASSIFY_SHOTS"), QStringLiteral(KYT_SHOTS));
     ASSERT_TRUE(program.Start(QStringLiteral(KYT_CLASSIFY_DRIVER), QString(), QStringLiteral(KYT_SOUND_SOCKET)));
-    for (const char *step : {"login-window", "registered", "available", "ringing", "popped", "wrap-up", "classified"})
+    for (const char *step : {"login-window", "registered", "available", "ringing", "popped", "wrap-up", "classified",
+                             "second-ringing", "second-popped", "second-wrap-up", "second-done"})
         ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
     SignalIfRunning(program.driver, SIGTERM);
     ASSERT_TRUE(program.driver.waitForFinished(25000));
@@ -73,7 +74,13 @@ TEST_F(ClassifyCallTest, AKnownCustomersCallIsPoppedWithItsHistoryAndStoredAsThe
     // classification ended the wrap-up and cleared the customer page.
     EXPECT_EQ(program.Facts(QStringLiteral("ended-by")), QStringList{QStringLiteral("2")}) << story;
     EXPECT_EQ(program.Facts(QStringLiteral("customer-peer")), QStringList{QStringLiteral("ok")}) << story;
-    EXPECT_EQ(program.Facts(QStringLiteral("customer-after")), QStringList{QString()}) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("customer-after")), QStringList{QStringLiteral("[]")}) << story;
+    // The next caller is another customer: his page shows his one service and
+    // nothing of the service clicked on the first call, not even its link.
+    EXPECT_EQ(program.Facts(QStringLiteral("second-history")).join(u'\n').section(u'|', 1).toStdString(),
+              "Outro cliente.")
+        << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("second-details")), QStringList{QStringLiteral("0 0")}) << story;
 
     // Argument positions of the stored classification. The observation goes
     // with its SQL-sensitive characters as numeric entities; the team does

@@ -104,6 +104,18 @@ TEST_F(TransfersTest, CallsHandedOnFromTheTransferPanelsReachTheirPartiesAndAreR
     EXPECT_EQ(program.Facts(QStringLiteral("join-replaces")), QStringList(2, QStringLiteral("1"))) << story;
     EXPECT_EQ(program.Facts(QStringLiteral("customer-held")), QStringList{QStringLiteral("1")}) << story;
     EXPECT_EQ(program.Facts(QStringLiteral("lines-after-cancel")), QStringList{QStringLiteral("1")}) << story;
+    // While the consultation dials and talks, the held customer can be neither
+    // hung up on, taken off hold nor sent elsewhere; the call buttons come
+    // back with the customer.
+    const QString sInCall = QStringLiteral("hangup 1 hold 1 blind 1 attended 1 swapped 1");
+    const QString sConsulting = QStringLiteral("hangup 0 hold 0 blind 0 attended 1 swapped 0");
+    EXPECT_EQ(program.Facts(QStringLiteral("buttons-before")), QStringList{sInCall}) << story;
+    // The blind panel opened, and a click on the bare action bar closed it.
+    EXPECT_EQ(program.Facts(QStringLiteral("bar-click-closes")), QStringList{QStringLiteral("1 0")}) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("buttons-dialing")),
+              QStringList{QStringLiteral("dialing ") + sConsulting}) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("buttons-consulting")), QStringList{sConsulting}) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("buttons-after")), QStringList{sInCall}) << story;
 
     const QString sCall = QStringLiteral("TEL_CALL:ANSWER ");
     EXPECT_EQ(HistoryRows().join(u' ').toStdString(),

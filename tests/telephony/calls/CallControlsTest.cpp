@@ -3,6 +3,7 @@
 #include "platform/ui/IndexedImage.h"
 #include "telephony/calls/SipStateLook.h"
 #include "telephony/calls/ValidateTelephony.h"
+#include "telephony/commands/ServerCommandWindow.h"
 #include "telephony/tab/TelephonyCallPanels.h"
 #include "telephony/tab/TelephonyTab.h"
 
@@ -177,6 +178,17 @@ TEST_F(CallControlsOnTabTest, ACallThatBeginsEmptiesTheNumberBoxWithoutThePrompt
         EXPECT_EQ(number->currentText(), QString());
         EXPECT_TRUE(MyWindowComponentInfo.MyPanelTelephonyInfo.sDigits.isEmpty());
     }
+}
+
+// The number a server-ordered dial shows is the box's own: a key typed while
+// it stands there (the dial refused or awaiting a lead's choice) goes after it.
+TEST_F(CallControlsOnTabTest, TheNumberTheServerShowsIsTheOneTheKeysContinue)
+{
+    Tel().tSIPState = STATE_ONLINE;
+    ValidateTelephony->SetState(false, false, false);
+    ServerCommandWindow::SetNumberBox(QStringLiteral("1123456789"));
+    ASSERT_TRUE(ValidateTelephony->SendDigit(QStringLiteral("5")));
+    EXPECT_EQ(Control<QComboBox>("cboTelephonyNumber")->currentText(), QStringLiteral("11234567895"));
 }
 
 } // namespace

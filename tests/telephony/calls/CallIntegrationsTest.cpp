@@ -5,6 +5,7 @@
 #include "login/agentday/IntegrationHooks.h"
 #include "support/RecordingNotifier.h"
 #include "telephony/calls/CallIntegrations.h"
+#include "telephony/classification/ClassificationServices.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ TEST(CallIntegrationsTest, DirectionSwitchesDecideWhichCallsTakePart)
     tel = TTelephonyInfo{};
 }
 
-TEST(CallIntegrationsTest, MomentsReachTheRunnerAndARefusedStartIsTold)
+TEST(CallIntegrationsTest, MomentsReachTheRunnerAndEveryRefusedRunIsTold)
 {
     RecordingNotifier notifier;
     QList<std::pair<TIntegrator_OPT, TIntegratorWhen_OPT>> runs;
@@ -64,11 +65,17 @@ TEST(CallIntegrationsTest, MomentsReachTheRunnerAndARefusedStartIsTold)
     EXPECT_TRUE(notifier.trayMessages.isEmpty());
 
     bAccept = false;
+    MyLoginConf.bIntegradorEndPhoneAct = true;
+    MyLoginConf.bIntegradorEndPhoneIncomingAct = true;
     CallIntegrations::AtScreenPop();
     CallIntegrations::RunManual();
-    ASSERT_EQ(notifier.trayMessages.size(), 2);
-    EXPECT_TRUE(notifier.trayMessages[0].sText.trimmed().startsWith(QStringLiteral("3171 - ")));
-    EXPECT_TRUE(notifier.trayMessages[1].sText.trimmed().startsWith(QStringLiteral("3173 - ")));
+    CallIntegrations::AtHangUp();
+    EXPECT_FALSE(ClassificationServices::RunClassificationIntegrations(4));
+    QStringList vTold;
+    for (const auto &shown : notifier.trayMessages)
+        vTold.append(shown.sText.trimmed().left(7));
+    EXPECT_EQ(vTold, QStringList({"3171 - ", "3173 - ", "3172 - ", "3183 - "}));
+    EXPECT_EQ(runs.last(), std::make_pair(INTEGRATOR_CLASSIFICATION, INTEGRATOR_CLASSIFICATION_PHONE));
 
     CurrentIntegrationHooks().IntegratorGroup = nullptr;
     MyLoginConf = saved;

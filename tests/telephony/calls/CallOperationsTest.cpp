@@ -127,6 +127,25 @@ TEST(NumberEditingTest, DigitsAndDeletionsFollowCaretAndSelection)
     EXPECT_EQ(cut.nCaret, 1);
 }
 
+// An incoming call is taken only from one of the agent's two proxies, as its
+// From header names it.
+TEST_F(CallOperationsTest, TheCallersFromMustNameOneOfTheAgentsProxies)
+{
+    MyLoginConf.sSipProxyMaster = QStringLiteral("10.0.0.5");
+    MyLoginConf.sSipProxySlave = QStringLiteral("10.0.0.6");
+    const std::pair<const char *, bool> vCases[] = {
+        {"\"Cliente\" <sip:1133334444@10.0.0.5:5060>;tag=ab", true},
+        {"\"Cliente\" <sip:1133334444@10.0.0.6:5060>", true},
+        {"sip:1133334444@10.0.0.5:5060", true},
+        {"\"Cliente\" <sip:1133334444@10.0.0.7:5060>", false},
+        {"\"Cliente\" <sip:10.0.0.5:5060>", false},
+        {"\"10.0.0.5\" <tel:1133334444>", false},
+        {"\"Cliente\" <sip:x@10.0.0.5.evil.example:5060>", false},
+    };
+    for (const auto &[sFrom, bTaken] : vCases)
+        EXPECT_EQ(ValidateTelephony->ValidateFromURI(QString::fromUtf8(sFrom)), bTaken) << sFrom;
+}
+
 TEST_F(CallOperationsTest, SixtyDigitsFromTheDialPadStopAtFifty)
 {
     for (int n = 0; n < 60; ++n)

@@ -66,6 +66,12 @@ TEST_F(CallClassificationStoreTest, AutomaticClassificationsAreStoredWithoutABox
         EXPECT_EQ(vStored[n][Stored::Telefone], QStringLiteral("5511988887777"));
     }
     EXPECT_EQ(vStored[0][Stored::Finalizadora], QStringLiteral("True"));
+    // Each classification logs its steps in order, from its start to its end;
+    // the first was not validated and made no appointment nor integration.
+    QStringList vSteps;
+    for (const QString &sLine : LogLinesWith(QStringLiteral("CallClassification - Step ")))
+        vSteps.append(sLine.section(QStringLiteral("CallClassification - Step "), 1).section(u' ', 0, 0));
+    EXPECT_EQ(vSteps.mid(0, 9), QStringList({"1", "2", "4", "5", "6", "9", "10", "12", "20"}));
 }
 
 // A failed call-back appointment keeps the agent in wrap-up; trying again,

@@ -13,7 +13,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -111,12 +116,49 @@ TEST_F(HistoryTimelineLayout, TheSearchBarFoldsTheSearchFieldsAwayAndBack)
     };
     const int nUnfolded = viewsTop();
     // The scroll box settles over a few turns of the event loop.
+    auto *arrow = panel.findChild<QToolButton *>(QStringLiteral("imgTelephonyCustomerInfoHistorySearchCollapsedAction"));
+    ASSERT_TRUE(arrow);
+    EXPECT_EQ(arrow->arrowType(), Qt::DownArrow);
     QTest::mouseClick(bar, Qt::LeftButton);
     EXPECT_TRUE(fields->isHidden());
+    EXPECT_EQ(arrow->arrowType(), Qt::RightArrow);
     EXPECT_TRUE(QTest::qWaitFor([&] { return viewsTop() < nUnfolded - 100; }, 2000)) << viewsTop();
-    QTest::mouseClick(bar, Qt::LeftButton);
+    QTest::mouseClick(arrow, Qt::LeftButton);
     EXPECT_FALSE(fields->isHidden());
+    EXPECT_EQ(arrow->arrowType(), Qt::DownArrow);
     EXPECT_TRUE(QTest::qWaitFor([&] { return viewsTop() == nUnfolded; }, 2000)) << viewsTop();
+}
+
+// A list's text of 48 characters or more is shown whole, its row grown to
+// hold it; the other rows keep their single line.
+TEST_F(HistoryTimelineLayout, ALongTextGrowsItsRowAndTheOthersKeepOneLine)
+{
+    TGenericCustomerHistory &history = MyAppControl.MyTelephonyInfo.MyGenericCustomerHistory;
+    history.MyCallCustomerHistory.vServices[1][6] =
+        QStringLiteral("Mariana Duarte de Albuquerque Cavalcanti Figueiredo Lima Sampaio e Souza");
+    ASSERT_TRUE(panel.ShowLists(history, true));
+    const auto *grid = panel.findChild<QTableWidget *>(QStringLiteral("grdTelephonyCustomerInfoHistoryCall"));
+    ASSERT_TRUE(grid);
+    QList<int> vHeights;
+    for (int nRow = 0; nRow < grid->rowCount(); ++nRow)
+        vHeights.append(grid->rowHeight(nRow));
+    ASSERT_EQ(vHeights.size(), 3);
+    EXPECT_EQ(vHeights.count(24), 2);
+    EXPECT_GT(*std::max_element(vHeights.begin(), vHeights.end()), 24);
+
+    // The search bar and the calls list as a person checks them, in each language.
+    const QString sFolder = qEnvironmentVariable("KYT_SCREENSHOT_DIR");
+    for (const int nShownLanguage : {0, 1, 2}) {
+        if (sFolder.isEmpty())
+            break;
+        nLanguage = nShownLanguage;
+        WindowTextApplier::Apply(panel, TelephonyTabTextRows(), nLanguage);
+        panel.ShowView(1);
+        panel.findChild<QScrollArea *>(QStringLiteral("pnlTelephonyCustomerInfoHistoryScroll"))->verticalScrollBar()->setValue(0);
+        QCoreApplication::processEvents();
+        panel.grab().save(sFolder + QStringLiteral("/customer_history_calls_%1.png").arg(nShownLanguage));
+    }
+    nLanguage = 0;
 }
 
 // The headings fold the timeline and the details only once a service was

@@ -92,7 +92,7 @@ TEST_P(HostDialOutcomeTest, FinalAnswerSetsTheDialState)
 INSTANTIATE_TEST_SUITE_P(
     Host, HostDialOutcomeTest,
     ::testing::Values(DialOutcome{486, RequestFailure, STATE_DIAL_BUSY, "BUSY"},
-                      DialOutcome{408, RequestFailure, STATE_DIAL_NOANSWER, "NO ANSWER"},
+                      DialOutcome{408, RequestFailure, STATE_DIAL_BUSY, "BUSY"},
                       DialOutcome{480, RequestFailure, STATE_DIAL_NOANSWER, "NO ANSWER"},
                       DialOutcome{404, RequestFailure, STATE_DIAL_ERROR, "FAILED"},
                       DialOutcome{500, ServerFailure, STATE_DIAL_ERROR, "FAILED"},

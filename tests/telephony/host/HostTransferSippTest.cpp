@@ -270,6 +270,7 @@ TEST_P(HostRefusedConsultationTest, TheCustomerComesBackToTheAgentWhenTheConsult
 
 INSTANTIATE_TEST_SUITE_P(Host, HostRefusedConsultationTest,
                          ::testing::Values(RefusedConsultation{"486", u"Destino Ocupado"},
+                                           RefusedConsultation{"408", u"Destino Ocupado"},
                                            RefusedConsultation{"603", u"Falha na Discagem (603)"}));
 
 INSTANTIATE_TEST_SUITE_P(

@@ -39,6 +39,8 @@ void TelephonyTabFixture::TearDown()
     delete std::exchange(ValidateTelephony, nullptr);
     SetCurrentTelephonyTab(nullptr);
     page.reset();
+    // A number a test typed does not reach the tests after it.
+    MyWindowComponentInfo.MyPanelTelephonyInfo = TWindowControlComponentInfo{};
     DevDatabaseFixture::TearDown();
 }
 

@@ -11,12 +11,14 @@
 #include "telephony/transfers/TelephonyTargetPanels.h"
 #include "telephony/calls/ValidateTelephony.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include <atomic>
@@ -124,6 +126,71 @@ TEST_F(TargetPanelsTest, TheSpyListShowsStatusesOnlyWhenOpened)
     p->cboTelephonySpy->setCurrentIndex(0);
     EXPECT_TRUE(p->cmdTelephonySpyConfidential->isEnabled());
     EXPECT_FALSE(p->cmdTelephonySpyInteractive->isEnabled());
+}
+
+// A refill chooses nothing, whether it shows the names only or the statuses
+// too: neither spy button can be pressed before the agent picks a colleague.
+TEST_F(TargetPanelsTest, ARefilledSpyListHasNothingChosenAndBothSpyButtonsOff)
+{
+    MyLoginConf.nAgentePerfilTipo = 2;
+    for (QObject *sender : {static_cast<QObject *>(nullptr), static_cast<QObject *>(p->cboTelephonySpy)}) {
+        p->cmdTelephonySpyConfidential->setEnabled(true);
+        p->cmdTelephonySpyInteractive->setEnabled(true);
+        ASSERT_TRUE(ValidateTelephony->SetWindowSpy(sender));
+        EXPECT_EQ(p->cboTelephonySpy->currentIndex(), -1);
+        EXPECT_FALSE(p->cmdTelephonySpyConfidential->isEnabled());
+        EXPECT_FALSE(p->cmdTelephonySpyInteractive->isEnabled());
+    }
+}
+
+// Any key opens a closed transfer or spy list; a letter typed into the
+// conference list chooses no room and leaves its button off.
+TEST_F(TargetPanelsTest, KeysOpenTheTargetListsAndTypingChoosesNoConferenceRoom)
+{
+    ValidateTelephony->SetWindowTelephonyBlindTransfer(nullptr);
+    ValidateTelephony->SetWindowTelephonyAttendedTransfer(nullptr);
+    ValidateTelephony->SetWindowTelephonySwappedTransfer(nullptr);
+    ValidateTelephony->SetWindowSpy(nullptr);
+    for (TargetCombo *list : {p->cboTelephonyBlindTransferQueue, p->cboTelephonyBlindTransferExten,
+                              p->cboTelephonyAttendedTransferConsultation, p->cboTelephonySwappedTransferExten,
+                              p->cboTelephonySpy}) {
+        list->window()->show();
+        QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_TRUE(list->view()->isVisible()) << list->objectName().toStdString();
+        list->hidePopup();
+    }
+
+    ValidateTelephony->SetWindowConference();
+    for (Qt::Key key : {Qt::Key_S, Qt::Key_1, Qt::Key_Space})
+        QTest::keyClick(p->cboTelephonyConference, key);
+    EXPECT_EQ(p->cboTelephonyConference->currentIndex(), -1);
+    EXPECT_FALSE(p->cmdTelephonyConference->isEnabled());
+}
+
+// The customer's side bar and the history lists close a transfer panel
+// opened over the tab.
+TEST_F(TargetPanelsTest, TheCustomerPagesCloseTheTransferPanels)
+{
+    Tel().tSIPState = STATE_INCALL;
+    Tel().bBlindTransferEnabled = true;
+    auto *blind = Control<IndexedImage>("imgTelephonyBlindTransfer");
+    ASSERT_TRUE(blind);
+    blind->setEnabled(true);
+    const std::function<void()> vClicks[] = {
+        [this] { Control<QAbstractButton>("imgTelephonyCustomerInfoHistory")->click(); },
+        [this] {
+            Control<QAbstractButton>("lblTelephonyCustomerInfoHistoryViewCall")->click();
+            QTest::mousePress(Control<QTableWidget>("grdTelephonyCustomerInfoHistoryCall")->viewport(), Qt::LeftButton);
+        },
+        [this] { Control<QAbstractButton>("imgTelephonyCustomerInfo")->click(); },
+    };
+    for (const auto &click : vClicks) {
+        emit blind->clicked();
+        ASSERT_TRUE(p->pnlTelephonyBlindTransfer->isVisible());
+        click();
+        EXPECT_FALSE(p->pnlTelephonyBlindTransfer->isVisible());
+        EXPECT_EQ(blind->ImageIndex(), 8);
+    }
 }
 
 // The spy and conference buttons show their panel open or closed, point at

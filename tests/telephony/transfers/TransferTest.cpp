@@ -249,6 +249,23 @@ TEST_F(TransferTest, ARefusedConsultationBringsTheCustomerBack)
     EXPECT_EQ(TransferRows(), QStringList({"TEL_XFER_ATTENDED|START", "TEL_XFER_ATTENDED|CANCEL"}));
 }
 
+// A call out whose ids cannot be read again: the transfer never started, so
+// it is neither cancelled on the line nor recorded.
+TEST_F(TransferTest, AnAttendedTransferWhoseCallIdsCannotBeReadStartsNothingAndRecordsNothing)
+{
+    Tel().tCallDirection = CALL_OUTGOING;
+    Tel().MyOutgoingCallInfo.sSIPDialExten = QStringLiteral("99999*no-such-dial");
+    for (TAttendedOrSwappedTransferType_OPT tType : {ATTENDED_EXTENSION, SWAPPED_EXTENSION}) {
+        fake->calls.clear();
+        EXPECT_FALSE(ValidateTelephony->AttendedOrSwappedTransfer(tType, QStringLiteral("Ana"), {}));
+        EXPECT_EQ(fake->calls, QStringList()) << tType;
+        EXPECT_EQ(Xfer().tTransferState, TRANSFER_NONE);
+        EXPECT_EQ(Xfer().nLineNumber, -1);
+    }
+    EXPECT_EQ(TransferRows(), QStringList());
+    EXPECT_EQ(Tel().tSIPState, STATE_INCALL);
+}
+
 TEST_F(TransferTest, ASwappedTransferSwitchesLinesAndMixesAllThreeOnlyWhenAskedTo)
 {
     ASSERT_TRUE(ValidateTelephony->AttendedOrSwappedTransfer(SWAPPED_DIAL, QStringLiteral("11988887777"),

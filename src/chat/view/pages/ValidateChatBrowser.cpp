@@ -22,9 +22,9 @@ bool TValidateChat::BrowserShowsPage(const ChatPositionView &view) const
     return !sShown.isEmpty() && sShown != sBlank;
 }
 
-void TValidateChat::BrowserNavigate(int nChatPos, const QString &sURL)
+bool TValidateChat::BrowserNavigate(int nChatPos, const QString &sURL)
 {
-    ValidateChatGuard("BrowserNavigate", false, [&] {
+    return ValidateChatGuard("BrowserNavigate", false, [&] {
         ChatPositionView *view = PositionView(nChatPos);
         if (!view)
             return false;

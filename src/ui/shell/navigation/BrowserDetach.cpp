@@ -3,6 +3,7 @@
 #include "core/records/Translate.h"
 #include "platform/ui/EmbeddedBrowser.h"
 #include "ui/shell/window/frmPrincipal.h"
+#include "ui/texts/LayoutRules.h"
 #include "ui/texts/WindowTextApplier.h"
 #include "platform/ui/PlainText.h"
 
@@ -42,6 +43,16 @@ QPixmap DetachPicture()
     painter.drawPolyline(QPolygon{QPoint(10, 3), QPoint(17, 3), QPoint(17, 10)});
     painter.drawLine(9, 11, 17, 3);
     return pixmap;
+}
+
+void ShowRestoreLabelHover(QLabel &restore, bool bOver)
+{
+    QFont font = restore.font();
+    font.setBold(bOver);
+    restore.setFont(font);
+    restore.adjustSize();
+    if (const QWidget *holder = restore.parentWidget())
+        restore.move(LayoutRules::Half(holder->width()) - LayoutRules::Half(restore.width()), restore.y());
 }
 
 std::optional<int> DetachedScreen(const QList<QRect> &vScreens, int nMainScreen)

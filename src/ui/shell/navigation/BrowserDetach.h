@@ -60,6 +60,10 @@ private:
 // The picture of a page's detach (extend) button.
 QPixmap DetachPicture();
 
+// A page's restore label under the pointer: bold while over it, centred in
+// its panel either way.
+void ShowRestoreLabelHover(QLabel &restore, bool bOver);
+
 // The one detached-browser window of the run, made at its first use.
 TfrmExtendedBrowser &frmExtendedBrowser();
 

@@ -243,6 +243,11 @@ std::vector<Step> Script()
         {"busy-keys", NumberBoxFocused, [] { TypeAndDial("11 9999-8888"); }},
         {"refused", [] { return InState(STATE_DIAL_BUSY); }, [] {}},
         {"busy-ended", CallEnded, [] {}},
+        // A target that does not take the call in time counts as busy.
+        {"dial-timeout", [] { return InState(STATE_ONLINE) && !Classifying(); }, IntoTheNumberBox},
+        {"timeout-keys", NumberBoxFocused, [] { TypeAndDial("11 9999-7777"); }},
+        {"timed-out", [] { return InState(STATE_DIAL_BUSY); }, [] {}},
+        {"timeout-ended", CallEnded, [] {}},
         {"done", [] { return InState(STATE_ONLINE) && !Classifying(); }, [] {}},
     });
     return vSteps;

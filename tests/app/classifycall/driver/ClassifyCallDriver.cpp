@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QUrl>
 
 namespace {
 
@@ -98,13 +99,32 @@ void SayTimeline()
 
 SippProcess *customer = nullptr;
 
-void CustomerCalls()
+void CustomerCallsFrom(const QString &sIds, const QString &sCaller)
 {
     customer->Start(QStringLiteral("customer_calls.xml"),
                     {QStringLiteral("-set"), QStringLiteral("agent"), MyLoginConf.sSipExten,
                      QStringLiteral("-set"), QStringLiteral("rtpport"), QString::number(DriverTools::FirstSippPort() + 2),
-                     QStringLiteral("-set"), QStringLiteral("ids"), CallIds(),
+                     QStringLiteral("-set"), QStringLiteral("ids"), sIds,
+                     QStringLiteral("-set"), QStringLiteral("caller"), sCaller,
                      QStringLiteral("127.0.0.1:%1").arg(MyLoginConf.nSipPort)});
+}
+
+void CustomerCalls()
+{
+    CustomerCallsFrom(CallIds(), QStringLiteral("11987654321"));
+}
+
+// What of the 360 view's forty detail boxes is left: "<boxes with text> <boxes with a link>".
+QString DetailsLeft()
+{
+    int nTexts = 0;
+    int nLinks = 0;
+    for (int n = 0; n < 40; ++n) {
+        const auto *box = Control<QLineEdit>(QStringLiteral("txtHistoryField_%1").arg(n).toLatin1().constData());
+        nTexts += box && !box->text().isEmpty() ? 1 : 0;
+        nLinks += box && !box->property("sAddress").toUrl().isEmpty() ? 1 : 0;
+    }
+    return QStringLiteral("%1 %2").arg(nTexts).arg(nLinks);
 }
 
 // The call's start integration runs once the customer is popped; the wrap-up
@@ -163,9 +183,24 @@ std::vector<Step> Script()
                     customer->Outcome() != QLatin1String("running");
          },
          [] {
-             Say(QStringLiteral("FACT customer-after ") + TextOf("txtTelephonyCustomerInfoName"));
+             Say(QStringLiteral("FACT customer-after [%1]").arg(TextOf("txtTelephonyCustomerInfoName")));
              Say(QStringLiteral("FACT customer-peer ") + customer->Outcome());
+             // Another customer, with a history of his own, calls next.
+             CustomerCallsFrom(QStringLiteral("TEL#DDR#520005#1#520005####"), QStringLiteral("21999990000"));
          }},
+        {"second-ringing", [] { return InState(STATE_RINGING); }, [] { Click("imgTelephonyCallRingingAnswer"); }},
+        {"second-popped",
+         [] { return TextOf("txtTelephonyCustomerInfoName") == QLatin1String("Rafael Lima") && HistoryShown(); },
+         [] {
+             SayHistory("second-history");
+             Click("imgTelephonyCustomerInfoHistory");
+             Click("lblTelephonyCustomerInfoHistoryViewTimeline");
+             Say(QStringLiteral("FACT second-details ") + DetailsLeft());
+             Shot("SecondHistory");
+             Click("imgTelephonyCustomerInfo");
+         }},
+        {"second-wrap-up", WorkingAgent::ClassificationPanelReady, WorkingAgent::EndClassification},
+        {"second-done", [] { return InState(STATE_ONLINE) && !WorkingAgent::Classifying(); }, [] {}},
     });
     return vSteps;
 }

@@ -182,6 +182,38 @@ void ChooseLine(int nOption)
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
 }
 
+// Which call buttons the agent can press:
+// "hangup <0|1> hold <0|1> blind <0|1> attended <0|1> swapped <0|1>".
+QString CallButtons()
+{
+    const auto enabled = [](const char *sButton) {
+        const auto *button = WorkingAgent::Control<QWidget>(sButton);
+        return button && button->isEnabled() ? 1 : 0;
+    };
+    return QStringLiteral("hangup %1 hold %2 blind %3 attended %4 swapped %5")
+        .arg(enabled("imgTelephonyDialHangup"))
+        .arg(enabled("imgTelephonyHold"))
+        .arg(enabled("imgTelephonyBlindTransfer"))
+        .arg(enabled("imgTelephonyAttendedTransfer"))
+        .arg(enabled("imgTelephonySwappedTransfer"));
+}
+
+// The agent clicks the action bar where no button lies.
+void ClickTheActionBar()
+{
+    auto *bar = WorkingAgent::Control<QWidget>("pnlTelephonyActions");
+    QPoint bare(bar->width() - 1, bar->height() / 2);
+    while (bare.x() > 0 && bar->childAt(bare))
+        bare.rx() -= 5;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bare);
+}
+
+bool Shown(const char *sPanel)
+{
+    const auto *panel = WorkingAgent::Control<QWidget>(sPanel);
+    return panel && panel->isVisible();
+}
+
 bool Consulting()
 {
     return InState(STATE_INCALL) && TransferState() == TRANSFER_INCALL;
@@ -245,12 +277,26 @@ std::vector<Step> Script()
         {"cancel-ringing", [] { return InState(STATE_RINGING); }, [] { Click("imgTelephonyDialHangup"); }},
         {"cancel-dial", [] { return InState(STATE_INCALL) && !Classifying(); },
          [] {
+             Say(QStringLiteral("FACT buttons-before ") + CallButtons());
+             Click("imgTelephonyBlindTransfer");
+             const bool bOpened = Shown("pnlTelephonyBlindTransfer");
+             ClickTheActionBar();
+             Say(QStringLiteral("FACT bar-click-closes %1 %2").arg(bOpened).arg(Shown("pnlTelephonyBlindTransfer")));
              PickColleague("imgTelephonyAttendedTransfer", "cboTelephonyAttendedTransferExten");
              Click("cmdTelephonyAttendedTransferDial");
+             // The dial was taken: the consultation rings.
+             Say(QStringLiteral("FACT buttons-dialing %1 ")
+                     .arg(TransferState() == TRANSFER_DIALING ? QStringLiteral("dialing") : QStringLiteral("not-dialing"))
+                 + CallButtons());
          }},
-        {"cancel-consulting", Consulting, [] { Click("cmdTelephonyAttendedTransferCancel"); }},
+        {"cancel-consulting", Consulting,
+         [] {
+             Say(QStringLiteral("FACT buttons-consulting ") + CallButtons());
+             Click("cmdTelephonyAttendedTransferCancel");
+         }},
         {"customer-back", [] { return TransferState() == TRANSFER_NONE && InState(STATE_INCALL) && Held(false, false); },
          [] {
+             Say(QStringLiteral("FACT buttons-after ") + CallButtons());
              Say(QStringLiteral("FACT lines-after-cancel %1").arg(Vax->Agent().isLineBusy(1) ? 2 : 1));
              Click("imgTelephonyDialHangup");
          }},
