@@ -8,12 +8,12 @@
 #include "core/validate/Validate.h"
 #include "telephony/customer/CustomerHistoryTimelinePage.h"
 #include "telephony/customer/CustomerHistorySearch.h"
-#include "telephony/customer/LongTextRows.h"
 #include "telephony/tab/PageHandlerGuard.h"
 #include "telephony/tab/TelephonyCallPanels.h"
 #include "telephony/tab/TelephonyTab.h"
 #include "telephony/customer/TelephonyCustomerTexts.h"
 #include "platform/ui/ServiceTimeline.h"
+#include "ui/shell/layout/LongTextRows.h"
 #include "ui/shell/reads/Customer360ViewHooks.h"
 #include "platform/ui/PlainText.h"
 

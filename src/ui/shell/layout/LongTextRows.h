@@ -6,10 +6,17 @@
 class QTableWidget;
 
 // The history grids' rule for long texts: a row holding a cell of 48
-// characters or more shows its texts word-wrapped and grows to their height.
+// characters or more shows its texts word-wrapped and grows to their height;
+// shorter texts keep one line.
 namespace LongTextRows {
 
 // Row r of vRows is the grid's row nFirstRow + r.
 void Wrap(QTableWidget &grid, const QList<QStringList> &vRows, int nFirstRow = 0);
+
+// For grids whose rows keep a height of 24: a delegate sizes each row by the
+// rule, again whenever a column is resized.
+void Install(QTableWidget &grid);
+// The rows take their heights again once the list was filled.
+void Fit(QTableWidget &grid);
 
 } // namespace LongTextRows
