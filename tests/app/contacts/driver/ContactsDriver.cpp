@@ -195,6 +195,7 @@ std::vector<Step> Script()
                              {QStringLiteral("-set"), QStringLiteral("agent"), MyLoginConf.sSipExten,
                               QStringLiteral("-set"), QStringLiteral("rtpport"), QString::number(FirstPort() + 2),
                               QStringLiteral("-set"), QStringLiteral("ids"), sCallIds,
+                              QStringLiteral("-set"), QStringLiteral("caller"), QStringLiteral("11987654321"),
                               QStringLiteral("127.0.0.1:%1").arg(MyLoginConf.nSipPort)});
          }},
         {"ringing", [] { return InState(STATE_RINGING); }, [] { Click("imgTelephonyCallRingingAnswer"); }},
