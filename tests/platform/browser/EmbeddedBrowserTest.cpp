@@ -4,9 +4,11 @@
 
 #include "support/ScriptedHttpServer.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QImage>
 #include <QTest>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -84,6 +86,49 @@ TEST_F(EmbeddedBrowserTest, RefusedAddressLoadsNothingAndIsLogged)
     EXPECT_FALSE(logged.at(4).contains(QLatin1Char('\n')));
     EXPECT_EQ(browser.CurrentAddress(), QUrl(QStringLiteral("about:blank")));
     EXPECT_TRUE(browser.findChildren<QWidget *>().isEmpty());
+}
+
+// A page that leads elsewhere: to a scheme some program of the desktop
+// answers, to a local file by a link and by a form; none leaves the page and
+// the desktop's handler hears of none. Then it leads to a web page, which is
+// followed.
+TEST_F(EmbeddedBrowserTest, APageLeadsOnlyToWebPages)
+{
+    if (!BrowserEngine::IsAvailable())
+        GTEST_SKIP() << "built without the modern engine";
+    // What the desktop would open for the scheme, as a program that answers it would.
+    QTextBrowser handler;
+    QSignalSpy opened(&handler, &QTextBrowser::sourceChanged);
+    QDesktopServices::setUrlHandler(QStringLiteral("kytprobe"), &handler, "setSource");
+    const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("kytprobe")); });
+    ASSERT_TRUE(QDesktopServices::openUrl(QUrl(QStringLiteral("kytprobe:control"))));
+    ASSERT_EQ(opened.size(), 1);
+    ScriptedHttpServer server;
+    server.Script("/links", {200,
+                             "<html><body><a id=\"a\" href=\"kytprobe:dial?n=1\">a</a>"
+                             "<a id=\"b\" href=\"file:///etc/hostname\">b</a>"
+                             "<form id=\"f\" action=\"file:///etc/hostname\"></form><script>"
+                             "var steps = [function () { document.getElementById('a').click(); },"
+                             "  function () { document.getElementById('b').click(); },"
+                             "  function () { document.getElementById('f').submit(); },"
+                             "  function () { location.href = 'kytprobe:dial?n=2'; },"
+                             "  function () { location.href = '/next'; }];"
+                             "steps.forEach(function (step, n) { setTimeout(step, 100 * n); });"
+                             "</script></body></html>",
+                             0, false, "text/html"});
+    server.Script("/next", {200, faqPage, 0, false, "text/html"});
+    EmbeddedBrowser browser(panel, EmbeddedBrowser::Engine::Modern);
+    QSignalSpy loaded(&browser, &EmbeddedBrowser::loadFinished);
+    ASSERT_TRUE(browser.Navigate(server.Url("/links")));
+    // The page, what it tried, then the web page it leads to last.
+    const auto arrived = [&] {
+        return !loaded.isEmpty() && loaded.last().at(0).toBool() && browser.CurrentAddress() == QUrl(server.Url("/next"));
+    };
+    while (!arrived() && loaded.wait(nLoadTimeoutMs)) {
+    }
+    ASSERT_TRUE(arrived()) << browser.CurrentAddress().toString().toStdString();
+
+    EXPECT_EQ(opened.size(), 1);
 }
 
 // Each engine: the modern one (the text browser where this build has none) and the fallback.
