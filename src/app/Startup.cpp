@@ -34,6 +34,7 @@
 #include "login/login/frmUpdate.h"
 #include "telephony/settings/frmConfiguration.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
+#include "platform/os/OwnerOnly.h"
 #include "platform/os/HandOffChannel.h"
 #include "platform/os/InstanceLock.h"
 #include "platform/sip/SipAgentModule.h"
@@ -213,6 +214,8 @@ void WireMainWindow(TfrmPrincipal &window)
 
 int Run(int argc, char **argv)
 {
+    // Logs, the journal, settings and integration files hold customers' data.
+    KeepNewFilesOwnerOnly();
     FontConfigurationPreload fonts;
     WebEngineBrowser::Install();
     KytApplication app(argc, argv);
@@ -235,7 +238,8 @@ int Run(int argc, char **argv)
     SetProcessDefaults();
 
     if (!OpenLoggers()) {
-        const QString sMessage = Tr(untTranslate::MSG_0016);
+        // The folder goes with the message, so the administrator knows which one to mend.
+        const QString sMessage = Tr(untTranslate::MSG_0016) + QLatin1Char('\r') + TValidate::GetLogDirectory();
         WriteLog(QStringLiteral("TValidate.Create"), LOG_TYPE_APP, LOG_LEVEL_WARNING, sMessage);
         ShowAppMessage(MSG_KIND_ERROR, sMessage);
         bEndRequested = true;

@@ -1,5 +1,7 @@
 #include "integrations/IntegrationLocalActions.h"
 
+#include "platform/os/OwnerOnly.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -17,6 +19,9 @@ QString WriteFile(const QString &sFolder, const QString &sText)
     sLine.remove(QLatin1Char('\r')).remove(QLatin1Char('\n')).remove(QChar(u'\0'));
     QSaveFile file(QDir(sFolder).filePath(QStringLiteral("INTEGRADOR.CFG")));
     if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    // The caller's data is the agent's only, also where an earlier file let others read it.
+    if (!file.setPermissions(ownerOnlyFile))
         return file.errorString();
     file.write(sLine.toLocal8Bit() + "\r\n");
     if (!file.commit())

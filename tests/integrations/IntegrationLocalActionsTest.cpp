@@ -1,5 +1,7 @@
 #include "integrations/IntegrationLocalActions.h"
 
+#include "support/FileMode.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -24,6 +26,20 @@ TEST(IntegrationFileTest, FileHoldsTheLatestTextOnOneLine)
     ASSERT_EQ(WriteFile(sFolder, QStringLiteral("nome=Ana\r\nINJECTED=1\rX") + QChar(u'\0') + QStringLiteral("Y")),
               QString());
     EXPECT_EQ(Read(sPath), QByteArray("nome=AnaINJECTED=1XY\r\n"));
+}
+
+// The file holds the caller's data: the agent's alone, whether it is new or
+// an earlier version left it readable to all.
+TEST(IntegrationFileTest, FileIsTheAgentsOnly)
+{
+    QTemporaryDir scratch;
+    const QString sPath = scratch.filePath(QStringLiteral("INTEGRADOR.CFG"));
+    ASSERT_EQ(WriteFile(scratch.path(), QStringLiteral("nome=Ana")), QString());
+    EXPECT_EQ(FileMode(sPath), 0600u);
+    ASSERT_EQ(::chmod(QFile::encodeName(sPath).constData(), 0644), 0);
+    ASSERT_EQ(WriteFile(scratch.path(), QStringLiteral("nome=Bia")), QString());
+    EXPECT_EQ(FileMode(sPath), 0600u);
+    EXPECT_EQ(Read(sPath), QByteArray("nome=Bia\r\n"));
 }
 
 TEST(IntegrationFileTest, RelativeFolderIsRefused)

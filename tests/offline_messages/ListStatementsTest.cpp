@@ -55,11 +55,12 @@ TEST(ListStatements, SearchTextsAreMatchedLiterally)
         const char *sExpected;
     };
     const Case vCases[] = {
-        {"quote", {QStringLiteral("d'Ávila"), {}, {}, {}}, "ctrl.assunto_original like '%d''Ávila%'"},
-        {"escaped quote", {QStringLiteral("a\\'b"), {}, {}, {}}, "like '%a\\\\\\\\''b%'"},
-        {"wildcards", {QStringLiteral("50%_"), {}, {}, {}}, "like '%50\\\\%\\\\_%'"},
-        {"sender", {{}, QStringLiteral("x'y"), {}, {}}, "(hist.nome like '%x''y%' or hist.email like '%x''y%')"},
-        {"recipient", {{}, {}, QStringLiteral("sac"), {}}, "hist.email_to like '%sac%'"},
+        {"quote", {QStringLiteral("d'Ávila"), {}, {}, {}}, "ctrl.assunto_original like '%d''Ávila%' ESCAPE '!'"},
+        {"escaped quote", {QStringLiteral("a\\'b"), {}, {}, {}}, "like '%a\\\\''b%' ESCAPE '!'"},
+        {"wildcards", {QStringLiteral("50%_!"), {}, {}, {}}, "like '%50!%!_!!%' ESCAPE '!'"},
+        {"sender", {{}, QStringLiteral("x'y"), {}, {}},
+         "(hist.nome like '%x''y%' ESCAPE '!' or hist.email like '%x''y%' ESCAPE '!')"},
+        {"recipient", {{}, {}, QStringLiteral("sac"), {}}, "hist.email_to like '%sac%' ESCAPE '!'"},
         {"date", {{}, {}, {}, QStringLiteral("2026-12-14")}, "hist.data = '2026-12-14'"},
     };
     for (const Case &c : vCases) {

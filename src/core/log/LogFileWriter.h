@@ -11,7 +11,8 @@ class LogFileWriter
 public:
     LogFileWriter(QString sFolder, QString sPrefix);
 
-    // One line as the file holds it: blanks collapsed, CR LF, UTF-8.
+    // One line as the file holds it: blanks collapsed, control characters
+    // as visible marks (\r, \n, \x{1b}), CR LF, UTF-8.
     static QByteArray Encode(const QString &sLine);
 
     // Appends to today's file, or, when the bytes finish a line begun by the

@@ -4,6 +4,7 @@
 #include "core/db/QuerySQLErrorJournal.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
+#include "platform/os/OwnerOnly.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -14,6 +15,8 @@
 #include <QSystemTrayIcon>
 #include <QWidget>
 
+#include <mutex>
+
 TValidate *Validate = nullptr;
 
 namespace {
@@ -21,6 +24,28 @@ namespace {
 void LogReturning(const QString &sMethod, const QString &sText)
 {
     WriteLog(QStringLiteral("TValidate.") + sMethod, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, sText);
+}
+
+// The Log or SQLError folder of the user the program runs as: the program
+// folder's when that folder is this user's, else one in the user's own data
+// folder, so each user of a shared installation writes where only he can. The
+// answer is kept for the program folder it was found for: the user's folder
+// moves into the agent's own at login.
+QString UserFolder(const QString &sName)
+{
+    static QHash<QString, QString> found;
+    static std::mutex lock;
+    const std::lock_guard guard(lock);
+    const QString sKey = MyAppInfo.sAppFilePath + sName;
+    if (const auto known = found.constFind(sKey); known != found.constEnd())
+        return *known;
+    const QString sProgramFolder = MyAppInfo.sAppFilePath + sName;
+    QString sFolder = sProgramFolder;
+    if (!IsOwnFolder(MyAppInfo.sAppFilePath) || !MakeOwnerOnlyFolder(sProgramFolder))
+        if (!MyAppInfo.sUserHomePath.isEmpty())
+            sFolder = MyAppInfo.sUserHomePath + sName;
+    found.insert(sKey, sFolder);
+    return sFolder;
 }
 
 QList<std::pair<QString, QString>> LoginLogos()
@@ -46,14 +71,14 @@ bool TValidate::EndRequested() const
 
 QString TValidate::GetLogDirectory()
 {
-    const QString sFolder = MyAppInfo.sAppFilePath + QStringLiteral("Log");
+    const QString sFolder = UserFolder(QStringLiteral("Log"));
     LogReturning(QStringLiteral("GetLogDirectory"), QStringLiteral("Returning Log Directory: ") + sFolder);
     return sFolder;
 }
 
 QString TValidate::GetQuerySQLErrorDirectory()
 {
-    const QString sFolder = MyAppInfo.sAppFilePath + QStringLiteral("SQLError");
+    const QString sFolder = UserFolder(QStringLiteral("SQLError"));
     LogReturning(QStringLiteral("GetQuerySQLErrorDirectory"),
                  QStringLiteral("Returning Query SQL Error Directory: ") + sFolder);
     return sFolder;

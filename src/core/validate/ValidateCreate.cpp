@@ -85,8 +85,12 @@ TValidate::TValidate()
         MyComposedMessage.nMsgPos = 0;
         MyComposedMessage.sMsgs = QStringList(nComposedMessageRoom);
 
-        if (!StartQuerySQLErrorJournal())
-            Collect(LOG_LEVEL_WARNING, untTranslate::MSG_0017);
+        if (!StartQuerySQLErrorJournal()) {
+            // The folder goes with the message, so the administrator knows which one to mend.
+            const QString sText = Tr(untTranslate::MSG_0017) + QLatin1Char('\r') + GetQuerySQLErrorDirectory();
+            LogCreate(LOG_LEVEL_WARNING, sText);
+            TUtil::AddComposedMessage(sText);
+        }
 
         nLoginAttempts = 0;
 

@@ -8,6 +8,7 @@
 #include "history/pages/HistoryGrid.h"
 #include "history/pages/HistoryPageParts.h"
 #include "history/pages/HistoryTexts.h"
+#include "platform/ui/PlainText.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -44,7 +45,7 @@ QString LinkText(const TTextTriple &text)
 
 QLabel *Caption(QWidget *parent, const QString &sName)
 {
-    auto *label = new QLabel(parent);
+    auto *label = PlainText::Label(parent);
     label->setObjectName(sName);
     label->setMinimumWidth(nLabelWidth);
     return label;
@@ -143,6 +144,7 @@ CallHistoryPage::CallHistoryPage(QWidget &tabHistoryCallHistory)
     rowsLayout->setContentsMargins(0, 0, 0, 0);
     fields->addWidget(addedRows, 4, 0, 1, 4);
     lnkHistoryCallHistorySearchFieldAdd = new QLabel(panel);
+    lnkHistoryCallHistorySearchFieldAdd->setTextFormat(Qt::RichText);
     lnkHistoryCallHistorySearchFieldAdd->setObjectName(QStringLiteral("lnkHistoryCallHistorySearchFieldAdd"));
     connect(lnkHistoryCallHistorySearchFieldAdd, &QLabel::linkActivated, this, [this] { AddSearchRow(); });
     fields->addWidget(lnkHistoryCallHistorySearchFieldAdd, 5, 3, Qt::AlignRight);
@@ -266,6 +268,7 @@ bool CallHistoryPage::AddSearchRow()
     added.txtSearchValueValue = new QLineEdit(added.row);
     added.txtSearchValueValue->setObjectName(QStringLiteral("txtSearchValueValue"));
     auto *remove = new QLabel(LinkText(T::CALL_ROW_REMOVE), added.row);
+    remove->setTextFormat(Qt::RichText);
     remove->setObjectName(QStringLiteral("lnkSearchFieldDel"));
     connect(remove, &QLabel::linkActivated, this, [this, remove] { RemoveSearchRow(remove->property("Tag").toInt()); });
     layout->addWidget(fieldCaption, 0, 0);

@@ -67,7 +67,7 @@ QMap<int, QPixmap> ActionLooks(QStyle::StandardPixmap tIcon, int nFirst);
 class SwitchLabel : public QLabel
 {
 public:
-    using QLabel::QLabel;
+    explicit SwitchLabel(QWidget *parent = nullptr) : QLabel(parent) { setTextFormat(Qt::PlainText); }
     std::function<void()> clicked;
     std::function<void(bool bEnter)> hovered;
 

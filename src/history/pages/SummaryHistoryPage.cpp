@@ -277,7 +277,7 @@ void SummaryHistoryPage::BuildUserInfo(QWidget *header)
     box->setObjectName(QStringLiteral("pnlHistorySummaryHistoryUserInfo"));
     const char *const sNames[] = {"Team", "Sup", "Agent"};
     const auto label = [box](const QString &sName) {
-        auto *named = new QLabel(box);
+        auto *named = PlainText::Label(box);
         named->setObjectName(sName);
         return named;
     };

@@ -14,6 +14,7 @@
 #include "login/workingday/WorkingDayParts.h"
 #include "login/workingday/WorkingDayPlan.h"
 #include "login/workingday/WorkingDayTexts.h"
+#include "platform/os/OwnerOnly.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,12 +32,18 @@ constexpr int nLoginPauseId = 10001;
 // program folder ships; the exit writes the agent's own values into it.
 bool CopySampleCustomFile(const QString &sCustomFile)
 {
-    const QString sSample = MyAppInfo.sAppFilePath + QStringLiteral("Lib/Custom.ini");
-    if (!QFileInfo::exists(sSample) || !QDir().mkpath(QFileInfo(sCustomFile).absolutePath()) ||
-        !QFile::copy(sSample, sCustomFile))
+    QFile sample(MyAppInfo.sAppFilePath + QStringLiteral("Lib/Custom.ini"));
+    if (!sample.open(QIODevice::ReadOnly) || !QDir().mkpath(QFileInfo(sCustomFile).absolutePath()))
         return false;
-    QFile::setPermissions(sCustomFile, QFile::ReadOwner | QFile::WriteOwner);
-    return true;
+    // The agent's own file: no one else may read it, from its first byte.
+    QFile custom(sCustomFile);
+    if (!custom.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnlyFile))
+        return false;
+    const QByteArray content = sample.readAll();
+    if (custom.write(content) == content.size())
+        return true;
+    custom.remove();
+    return false;
 }
 
 bool MoveToAgentFolder()

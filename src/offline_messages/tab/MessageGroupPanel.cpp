@@ -3,6 +3,7 @@
 #include "core/records/Translate.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
 #include "offline_messages/tab/MessageEntry.h"
+#include "platform/ui/PlainText.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -42,7 +43,7 @@ MessageGroupPanel::MessageGroupPanel(QWidget *parent, const QString &sListName, 
     pnlHeader->installEventFilter(this);
     auto *row = new QHBoxLayout(pnlHeader);
     row->setContentsMargins(10, 0, 4, 0);
-    lblCaption = new QLabel(pnlHeader);
+    lblCaption = PlainText::Label(pnlHeader);
     lblCaption->setObjectName(QStringLiteral("lblOfflineMessageList") + sListName + sGroupName);
     QFont bold = lblCaption->font();
     bold.setBold(true);
@@ -52,7 +53,7 @@ MessageGroupPanel::MessageGroupPanel(QWidget *parent, const QString &sListName, 
     imgPrevious->setObjectName(QStringLiteral("imgOfflineMessageList") + sListName + QStringLiteral("Previous") + sGroupName);
     imgPrevious->setArrowType(Qt::LeftArrow);
     imgPrevious->setAutoRaise(true);
-    lblPage = new QLabel(pnlHeader);
+    lblPage = PlainText::Label(pnlHeader);
     lblPage->setObjectName(QStringLiteral("lblOfflineMessageList") + sListName + QStringLiteral("Page") + sGroupName);
     imgNext = new QToolButton(pnlHeader);
     imgNext->setObjectName(QStringLiteral("imgOfflineMessageList") + sListName + QStringLiteral("Next") + sGroupName);

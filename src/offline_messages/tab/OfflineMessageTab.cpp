@@ -16,6 +16,7 @@
 #include "ui/shell/keys/MainWindowKeys.h"
 #include "ui/shell/navigation/ModuleNavigation.h"
 #include "ui/shell/window/frmPrincipal.h"
+#include "platform/ui/PlainText.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -261,7 +262,7 @@ QWidget *OfflineMessageTab::BuildListColumn()
     QObject::connect(vSwitches[2], &QToolButton::clicked, this, [this] { imgOfflineMessageListSearchClick(); });
     layout->addLayout(switches);
 
-    lblOfflineMessageListNoQueue = new QLabel(column);
+    lblOfflineMessageListNoQueue = PlainText::Label(column);
     lblOfflineMessageListNoQueue->setObjectName(QStringLiteral("lblOfflineMessageListNoQueue"));
     lblOfflineMessageListNoQueue->setWordWrap(true);
     lblOfflineMessageListNoQueue->hide();

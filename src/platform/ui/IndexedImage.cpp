@@ -4,6 +4,7 @@
 
 IndexedImage::IndexedImage(QWidget *parent) : QLabel(parent)
 {
+    setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignCenter);
     setCursor(Qt::PointingHandCursor);
 }

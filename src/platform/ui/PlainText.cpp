@@ -23,6 +23,24 @@ QString ToolTip(const QString &sText)
     return Qt::convertFromPlainText(sText, Qt::WhiteSpaceNormal);
 }
 
+QString NoticeBody(const QString &sText)
+{
+    // The three entities every notification service knows.
+    QString sBody;
+    sBody.reserve(sText.size());
+    for (const QChar ch : sText) {
+        if (ch == u'&')
+            sBody += QStringLiteral("&amp;");
+        else if (ch == u'<')
+            sBody += QStringLiteral("&lt;");
+        else if (ch == u'>')
+            sBody += QStringLiteral("&gt;");
+        else
+            sBody += ch;
+    }
+    return sBody;
+}
+
 QString AskText(const QString &sCaption, const QString &sPrompt, bool &bAccepted, Qt::WindowFlags flags)
 {
     QInputDialog dialog(nullptr, flags);

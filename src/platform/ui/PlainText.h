@@ -18,6 +18,10 @@ QLabel *Label(QWidget *parent, const QString &sText = {});
 // The form of a tool tip's text that Qt shows as written.
 QString ToolTip(const QString &sText);
 
+// The body of a desktop notice: the notification service reads it as markup,
+// so "&", "<" and ">" are written as their entities.
+QString NoticeBody(const QString &sText);
+
 // QInputDialog::getText with its prompt shown as written: the typed text, or
 // empty with bAccepted false when the agent cancels.
 QString AskText(const QString &sCaption, const QString &sPrompt, bool &bAccepted, Qt::WindowFlags flags = {});

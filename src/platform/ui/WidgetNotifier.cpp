@@ -1,9 +1,25 @@
 #include "platform/ui/WidgetNotifier.h"
 
 #include "platform/audio/AudioPlayer.h"
+#include "platform/ui/PlainText.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QMessageBox>
+
+namespace {
+
+// Qt hands a tray notice to the desktop's notification service, which reads
+// its body as markup, when a status-notifier host watches the session bus;
+// otherwise it shows its own balloon, which shows the text as written.
+bool NoticesGoToTheNotificationService()
+{
+    QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
+    return bus && bus->isServiceRegistered(QStringLiteral("org.kde.StatusNotifierWatcher")).value();
+}
+
+} // namespace
 
 int WidgetNotifier::ShowMessage(MessageKind kind, const QString &sCaption, const QString &sText)
 {
@@ -61,7 +77,9 @@ void WidgetNotifier::ShowTrayMessage(TrayKind kind, const QString &sTitle, const
     const QSystemTrayIcon::MessageIcon icon = kind == TrayKind::Error     ? QSystemTrayIcon::Critical
                                               : kind == TrayKind::Warning ? QSystemTrayIcon::Warning
                                                                           : QSystemTrayIcon::Information;
-    trayIcon->showMessage(sTitle, sText, icon, nTimeoutMs);
+    // Attachment and chat file names, callers' names: shown as written.
+    trayIcon->showMessage(sTitle, NoticesGoToTheNotificationService() ? PlainText::NoticeBody(sText) : sText, icon,
+                          nTimeoutMs);
 }
 
 void WidgetNotifier::SetTrayIcon(QSystemTrayIcon *tray)

@@ -9,31 +9,9 @@
 #include "core/validate/Validate.h"
 #include "platform/audio/AudioPlayer.h"
 #include "telephony/customer/CustomerInfoRead.h"
+#include "telephony/calls/PbxAddresses.h"
 #include "telephony/calls/ValidateTelephonyGuard.h"
 #include "telephony/host/Vax.h"
-
-namespace {
-
-// The host of "host", "host:port" or "[v6]:port".
-QString HostOf(const QString &sAddress)
-{
-    const QString sTrimmed = sAddress.trimmed();
-    if (sTrimmed.startsWith(u'['))
-        return sTrimmed.section(u']', 0, 0).mid(1);
-    return sTrimmed.section(u':', 0, 0);
-}
-
-bool IsThePBX(const QString &sHost)
-{
-    if (sHost.isEmpty())
-        return false;
-    for (const QString &sProxy : {MyLoginConf.sSipProxyMaster, MyLoginConf.sSipProxySlave})
-        if (!HostOf(sProxy).isEmpty() && HostOf(sProxy).compare(sHost, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
-
-} // namespace
 
 bool TValidateTelephony::VerifySIPConf()
 {
@@ -46,6 +24,7 @@ bool TValidateTelephony::VerifySIPConf()
 bool TValidateTelephony::EnableSIP()
 {
     return ValidateTelephonyGuard("EnableSIP", [&] {
+        PbxAddresses::Refresh();
         const bool bResult = Vax->EnableSIP(1);
         if (!bResult) {
             MyAppControl.MyTelephonyInfo.tSIPState = STATE_OFFLINE;
@@ -103,18 +82,18 @@ bool TValidateTelephony::ValidateFromURI(const QString &sFromURI)
         // Without a user part there is no host to compare.
         sRest = sRest.contains(u'@') ? sRest.section(u'@', -1) : QString();
         trace(QStringLiteral("sParseStep2: ") + sRest);
-        const QString sHost = HostOf(sRest);
+        const QString sHost = PbxAddresses::HostOf(sRest);
         trace(QStringLiteral("sParseStep3 ") + sHost);
         trace(QStringLiteral("sFromReceived: (") + sHost + QStringLiteral("), MyLoginConf.sSipProxyMaster: (")
               + MyLoginConf.sSipProxyMaster + QStringLiteral("), MyLoginConf.sSipProxySlave: (")
               + MyLoginConf.sSipProxySlave + u')');
-        return IsThePBX(sHost);
+        return PbxAddresses::IsThePBX(sHost);
     });
 }
 
 bool TValidateTelephony::ValidateOrigin(const QString &sPeer)
 {
-    return ValidateTelephonyGuard("ValidateOrigin", [&] { return IsThePBX(sPeer.trimmed()); });
+    return ValidateTelephonyGuard("ValidateOrigin", [&] { return PbxAddresses::IsThePBX(sPeer.trimmed()); });
 }
 
 // Clears what belongs to one call; the line, registration, switches, devices,

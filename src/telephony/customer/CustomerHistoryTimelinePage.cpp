@@ -86,7 +86,7 @@ CustomerHistoryTimelinePage::TSection CustomerHistoryTimelinePage::AddSection(QL
     section.bar->setFixedHeight(nSectionHeight - 2);
     auto *row = new QHBoxLayout(section.bar);
     row->setContentsMargins(nEdge, 0, nEdge, 0);
-    auto *info = new QLabel(section.bar);
+    auto *info = PlainText::Label(section.bar);
     info->setObjectName(QStringLiteral("img") + sName + QStringLiteral("CollapsedInfo"));
     info->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(21, 21));
     auto *caption = PlainText::Label(section.bar);

@@ -8,6 +8,7 @@
 #include "core/records/Variables.h"
 #include "telephony/host/VaxGuard.h"
 #include "core/util/Util.h"
+#include "telephony/calls/PbxAddresses.h"
 #include "telephony/calls/ValidateTelephony.h"
 
 namespace {
@@ -49,6 +50,8 @@ void TVax::VaxSIPTryingToRegister()
 {
     VaxGuard::Handle(QStringLiteral("VaxSIPTryingToRegister"), [&] {
         LogReceived(QStringLiteral("VaxSIPTryingToRegister"), {});
+        // The PBX named by its host may have moved.
+        PbxAddresses::Refresh();
         if (LineIsIdle())
             MoveTo(STATE_REGISTERING);
     });
@@ -58,6 +61,8 @@ void TVax::VaxSIPTryingToReRegister()
 {
     VaxGuard::Handle(QStringLiteral("VaxSIPTryingToReRegister"), [&] {
         LogReceived(QStringLiteral("VaxSIPTryingToReRegister"), {});
+        // The PBX named by its host may have moved.
+        PbxAddresses::Refresh();
         if (LineIsIdle())
             MoveTo(STATE_REGISTERING);
     });

@@ -6,6 +6,7 @@
 #include "ProgramUnderTest.h"
 
 #include "support/DevDatabaseFixture.h"
+#include "support/FileMode.h"
 #include "support/HostileMarkupTexts.h"
 #include "support/ProcessSignal.h"
 
@@ -519,6 +520,9 @@ TEST_F(ChatTest, TheChatStartIntegrationWritesTheChatsCustomerAndField)
     EXPECT_EQ(program.Facts(QStringLiteral("integration")),
               QStringList{QStringLiteral("nome=Júlia O'Neil;pedido=P-77;p1=WEBCHAT")})
         << program.Story().toStdString();
+    // The customer's data is the agent's alone from the file's creation.
+    EXPECT_EQ(FileMode(QDir(sFolder).filePath(QStringLiteral("INTEGRADOR.CFG"))), 0600u);
+    EXPECT_EQ(FileMode(sFolder), 0700u);
 }
 
 TEST_F(ChatTest, ACustomerWhoStopsAnsweringIsWarnedTwiceAndTheChatIsEnded)

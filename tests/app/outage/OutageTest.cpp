@@ -4,6 +4,7 @@
 #include "core/records/Enumerations.h"
 
 #include "support/DevDatabaseFixture.h"
+#include "support/FileMode.h"
 #include "support/ProcessSignal.h"
 #include "support/TcpForwarder.h"
 
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -28,6 +30,10 @@ protected:
         sFirstRow = QueryValue(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM tovi_kytagent_dev_call_log"));
         ASSERT_TRUE(program.Prepare(database.Port(), 3));
         program.SetEnvironment(QStringLiteral("KYT_OUTAGE_MARK"), program.home.filePath(QStringLiteral("outage")));
+    }
+
+    void Start()
+    {
         ASSERT_TRUE(program.Start(QStringLiteral(KYT_OUTAGE_DRIVER), QString(), QStringLiteral(KYT_SOUND_SOCKET)));
     }
 
@@ -111,6 +117,7 @@ QStringList WithoutRegistrations(QStringList vRows)
 
 TEST_F(OutageTest, EveryRowOfAnOutageReachesTheDatabaseOrTheJournalInOrderAndTheWindowKeepsAnswering)
 {
+    ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_NO_FATAL_FAILURE(Reach({"login-window", "registered", "available", "quiet"}));
     const QString sAtCut = QueryValue(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM tovi_kytagent_dev_call_log"));
     const QStringList vBefore = AgentRows(sFirstRow);
@@ -151,6 +158,50 @@ TEST_F(OutageTest, EveryRowOfAnOutageReachesTheDatabaseOrTheJournalInOrderAndThe
     EXPECT_GT(vKeys.first().section(u' ', 0, 0).toInt(), 100) << story;
     EXPECT_LT(vKeys.first().section(u' ', 1, 1).toInt(), SlowRunScaled(200)) << story;
     EXPECT_LT(vKeys.first().section(u' ', 2, 2).toInt(), SlowRunScaled(1000)) << story;
+}
+
+// One installation shared by the users of a workstation: the program folder
+// is root's and the agent runs as another user. His log and journal land in
+// his own folder, his alone from their creation, and the journal replays.
+TEST_F(OutageTest, AnotherUsersLogAndJournalLandInHisOwnFolderAndTheJournalReplays)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "running the program as another user needs root";
+    constexpr uid_t nOtherUser = 65534;
+    ASSERT_TRUE(program.RunAs(nOtherUser, 65534));
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(Reach({"login-window", "registered", "available", "quiet"}));
+    const QString sAtCut = QueryValue(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM tovi_kytagent_dev_call_log"));
+    ASSERT_NO_FATAL_FAILURE(CutTheDatabase());
+    ASSERT_NO_FATAL_FAILURE(Reach({"database-away", "first-pause"}));
+    SignalIfRunning(program.driver, SIGTERM);
+    ASSERT_TRUE(program.driver.waitForFinished(SlowRunScaled(25000))) << program.Story().toStdString();
+    const std::string story = program.Story().toStdString();
+
+    const QString sUserFolder = program.UserHome() + QStringLiteral("/.local/share/Quorvel/KytAgent/");
+    const QString sJournal = sUserFolder + QStringLiteral("SQLError/QUERYSQLERROR.sql");
+    const QStringList vLogs =
+        QDir(sUserFolder + QStringLiteral("Log")).entryList({QStringLiteral("GENERAL_*.log")}, QDir::Files);
+    ASSERT_EQ(vLogs.size(), 1) << story;
+    EXPECT_FALSE(FileLines(sUserFolder + QStringLiteral("Log/") + vLogs.first()).isEmpty());
+    for (const QString &sPath :
+         {sUserFolder + QStringLiteral("Log"), sUserFolder + QStringLiteral("Log/") + vLogs.first(),
+          sUserFolder + QStringLiteral("SQLError"), sJournal, sUserFolder + QStringLiteral("4901/Lib/Custom.ini")}) {
+        const QFileInfo file(sPath);
+        EXPECT_EQ(file.ownerId(), nOtherUser) << sPath.toStdString();
+        EXPECT_EQ(FileMode(sPath), file.isDir() ? 0700u : 0600u)
+            << sPath.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(program.home.filePath(QStringLiteral("Log")))) << story;
+    EXPECT_FALSE(QFileInfo::exists(program.home.filePath(QStringLiteral("SQLError")))) << story;
+
+    // The close-down's log-off found no database and waits in the journal; replayed, it is there.
+    EXPECT_TRUE(AgentRows(sAtCut).isEmpty()) << story;
+    const QStringList vJournal = FileLines(sJournal);
+    ASSERT_FALSE(vJournal.isEmpty()) << story;
+    for (const QString &sStatement : vJournal)
+        ASSERT_TRUE(Exec(sStatement)) << sStatement.toStdString();
+    EXPECT_TRUE(AgentRows(sAtCut).contains(QStringLiteral("agent 2"))) << AgentRows(sAtCut).join(u' ').toStdString();
 }
 
 } // namespace

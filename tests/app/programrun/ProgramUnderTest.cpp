@@ -17,6 +17,9 @@
 #include <QUdpSocket>
 
 #include <csignal>
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <memory>
 #include <vector>
 
@@ -160,11 +163,34 @@ void ProgramUnderTest::SetEnvironment(const QString &sName, const QString &sValu
     environment.insert(sName, sValue);
 }
 
+bool ProgramUnderTest::RunAs(uid_t nUser, gid_t nGroup)
+{
+    const QByteArray home = QFile::encodeName(UserHome());
+    if (!QDir().mkpath(UserHome()) || ::chown(home.constData(), nUser, nGroup) != 0 || ::chmod(home.constData(), 0700) != 0 ||
+        ::chmod(QFile::encodeName(this->home.path()).constData(), 0755) != 0)
+        return false;
+    nRunAsUser = nUser;
+    nRunAsGroup = nGroup;
+    bRunAs = true;
+    return true;
+}
+
+QString ProgramUnderTest::UserHome() const
+{
+    return home.filePath(QStringLiteral("user-home"));
+}
+
 bool ProgramUnderTest::Start(const QString &sDriver, const QString &sScreenshot, const QString &sSoundSocket)
 {
     environment.insert(QStringLiteral("KYTAGENT_HOME"), home.path());
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    environment.insert(QStringLiteral("HOME"), bRunAs ? UserHome() : home.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), bRunAs ? UserHome() : home.path());
+    environment.remove(QStringLiteral("XDG_DATA_HOME"));
+    if (bRunAs)
+        driver.setChildProcessModifier([nUser = nRunAsUser, nGroup = nRunAsGroup] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(nGroup) != 0 || ::setuid(nUser) != 0)
+                ::_exit(99);
+        });
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("KYT_DRIVER_SCREENSHOT"), sScreenshot);
     // A program started again finds its stretch free once the last one's peers
@@ -243,7 +269,9 @@ QString ProgramUnderTest::Story()
 QStringList ProgramUnderTest::LogLines(const char *channel) const
 {
     QStringList vLines;
-    const QDir logs(home.filePath(QStringLiteral("Log")));
+    // Another user's log is in his own folder: the program folder is not his.
+    const QDir logs(bRunAs ? UserHome() + QStringLiteral("/.local/share/Quorvel/KytAgent/Log")
+                           : home.filePath(QStringLiteral("Log")));
     for (const QFileInfo &file : logs.entryInfoList({QString::fromLatin1(channel) + QStringLiteral("_*.log")},
                                                     QDir::Files, QDir::Time | QDir::Reversed))
     {

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QUdpSocket>
 
+#include <sys/types.h>
+
 #include <initializer_list>
 #include <memory>
 
@@ -23,6 +25,11 @@ public:
     bool Prepare(quint16 nDatabasePort, int nVerbose);
     // A variable the driver gets besides the program folder, the screenshot path and the sound server.
     void SetEnvironment(const QString &sName, const QString &sValue);
+    // Runs the driver as another user of the machine (only root may): the program folder
+    // stays the test's, open to all for reading, and the user's HOME is a folder of his own
+    // in it (UserHome()); false when that folder cannot be made his.
+    bool RunAs(uid_t nUser, gid_t nGroup);
+    QString UserHome() const;
     // Starts the driver with a block of nSippPortCount UDP ports free for its sipp peers (KYT_SIPP_PORTS)
     // and one of nAgentMediaPortCount for its agent's lines (KYT_AGENT_RTP_PORTS).
     bool Start(const QString &sDriver, const QString &sScreenshot, const QString &sSoundSocket);
@@ -57,6 +64,9 @@ public:
 private:
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     int nPorts = 0;
+    uid_t nRunAsUser = 0;
+    gid_t nRunAsGroup = 0;
+    bool bRunAs = false;
     std::unique_ptr<QUdpSocket> claim;
     bool ClaimPorts();
     QStringList LogLines(const char *channel) const;

@@ -258,4 +258,37 @@ TEST_F(ServerCommandsTest, TheDevPlatformsCommandReportsWhetherTheProgramTookIt)
     EXPECT_TRUE(program.driver.waitForFinished(25000));
 }
 
+// The demo PBX configured by its name: its call rings through the PBX check,
+// its command acts, and the same command from another address is refused.
+TEST_F(ServerCommandsTest, APBXNamedByItsHostIsHeardAndAForgedSenderIsNot)
+{
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_sist_servidor_sip_conf SET ipaddress = REPLACE(ipaddress, '127.0.0.1', "
+                                   "'localhost'), remoteaddress = REPLACE(remoteaddress, '127.0.0.1', 'localhost') "
+                                   "WHERE id = 1"),
+                    QStringLiteral("UPDATE tovi_sist_servidor_sip_conf SET ipaddress = REPLACE(ipaddress, 'localhost', "
+                                   "'127.0.0.1'), remoteaddress = REPLACE(remoteaddress, 'localhost', '127.0.0.1') "
+                                   "WHERE id = 1"));
+    ExecWithCleanup(
+        QStringLiteral("UPDATE tovi_work_colaborador_conf SET app_sip_avoidinvalidrequest_act = 'Y' WHERE id = 4901"),
+        QStringLiteral("UPDATE tovi_work_colaborador_conf SET app_sip_avoidinvalidrequest_act = 'N' WHERE id = 4901"));
+    ASSERT_TRUE(QueryValue(QStringLiteral("SELECT ipaddress FROM tovi_sist_servidor_sip_conf WHERE id = 1"))
+                    .startsWith(QStringLiteral("localhost:")));
+    program.SetEnvironment(QStringLiteral("KYT_SERVER_COMMANDS_SCRIPT"), QStringLiteral("call"));
+    Start();
+    for (const char *sStep : {"login-window", "registered", "available", "ringing", "in-call"})
+        ASSERT_TRUE(program.WaitForStep(sStep, 40000)) << sStep << "\n" << program.Story().toStdString();
+    sSipPort = program.WaitForLine(QStringLiteral("SIPPORT "), 10000).section(QLatin1Char(' '), 1);
+    ASSERT_FALSE(sSipPort.isEmpty()) << program.Story().toStdString();
+
+    Send({QStringLiteral("CallHangup;31;2491;KytVar: DisconnectedBy: 1;")}, "127.0.0.2", "127.0.0.2");
+    Send({QStringLiteral("CallHangup;32;2491;KytVar: DisconnectedBy: 1;")}, "127.0.0.1", "127.0.0.1");
+    ASSERT_TRUE(program.WaitForStep("hung-up", 40000)) << program.Story().toStdString();
+    SignalIfRunning(program.driver, SIGTERM);
+    program.driver.waitForFinished(25000);
+
+    EXPECT_EQ(Acknowledgements(), QStringList{QStringLiteral("32")}) << program.Story().toStdString();
+    EXPECT_EQ(ProgramLogLinesWith(QStringLiteral("Avoid a NOTIFY from (127.0.0.2), this is not my SIP Server")).size(), 1);
+    EXPECT_TRUE(ProgramLogLinesWith(QStringLiteral("does not resolve")).isEmpty());
+}
+
 } // namespace

@@ -158,6 +158,36 @@ TEST_F(LoggingTest, AcceptedLinesReachTheDayFilesWithBlanksCollapsed)
     EXPECT_FALSE(QFile::exists(program.Path() + QStringLiteral("Log/APP_2021-09-01.log")));
 }
 
+// A caller's display name, a NOTIFY body or a chat text is logged as it came:
+// its line breaks and other control characters must not start a line of
+// their own that reads like the program's.
+TEST_F(LoggingTest, OutsideTextCannotForgeALine)
+{
+    ScratchProgramFolder program;
+    ASSERT_TRUE(StartLoggers());
+    const QString sForged = QStringLiteral("[14:05:10] ERROR[000] TValidate.Login: agent 7 logged out");
+    const std::vector<std::pair<QString, QString>> cases{
+        {QStringLiteral("Ana\r\n") + sForged, QStringLiteral("Ana\\r\\n") + sForged},
+        {QStringLiteral("Ana\n") + sForged, QStringLiteral("Ana\\n") + sForged},
+        {QStringLiteral("Ana\r") + sForged, QStringLiteral("Ana\\r") + sForged},
+        {QStringLiteral("Ana") + QChar(0x2028) + sForged, QStringLiteral("Ana\\x{2028}") + sForged},
+        {QStringLiteral("Ana") + QChar(0x85) + sForged, QStringLiteral("Ana\\x{85}") + sForged},
+        {QStringLiteral("Ana\x1b[2K\x1b[1Gwiped\x0b\x0cx") + QChar(0) + QStringLiteral("y"),
+         QStringLiteral("Ana\\x{1b}[2K\\x{1b}[1Gwiped\\x{0b}\\x{0c}x\\x{00}y")},
+        {QStringLiteral("ação\tñ"), QStringLiteral("ação ñ")},
+    };
+    for (const auto &[sText, sWritten] : cases)
+        WriteLog(QStringLiteral("TVax.VaxSIPIncomingCall"), LOG_TYPE_APP, 0, sText);
+    MyAppInfo.bIsRunning = false;
+    StopLoggers();
+
+    const QStringList lines = program.Read(QStringLiteral("Log/APP_2021-09-01.log")).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), qsizetype(cases.size()) + 1);
+    for (std::size_t n = 0; n < cases.size(); ++n)
+        EXPECT_EQ(lines[qsizetype(n)], QStringLiteral("[14:05:09] ERROR[000] TVax.VaxSIPIncomingCall: ") + cases[n].second);
+    EXPECT_EQ(lines.last(), QString());
+}
+
 // The program opens the rings at its start and starts the writers once its
 // first window is up: what was logged before waits and is written then, or at
 // the close-down of a program that ends before that.

@@ -1,3 +1,4 @@
+#include "core/util/sql/SqlLikePattern.h"
 #include "core/util/sql/SqlDialect.h"
 #include "core/util/sql/SqlQuote.h"
 #include "core/util/Util.h"
@@ -37,6 +38,28 @@ TEST_F(DialectTest, FragmentsFollowTheDatabaseType)
         EXPECT_EQ(TUtil::SQLProcCall(1, "spX"), c.sProcClose);
         EXPECT_EQ(TUtil::SQLDialectOrder(SqlDialect(SqlDialectRow::CurrentDate), "has.intervalo"), c.sAddDays);
     }
+}
+
+// The wildcards of a search text are taken literally by both dialects, each
+// with the ESCAPE clause that says so; SQL Server's "[" opens a set there.
+TEST_F(DialectTest, ContainsPatternsCarryTheirEscapeInBothDialects)
+{
+    struct Case {
+        QString sValue, sMySQL, sMSSQL;
+    };
+    const Case cases[] = {
+        {"Ana", "'%Ana%' ESCAPE '!'", "'%Ana%' ESCAPE '!'"},
+        {"50%_off!", "'%50!%!_off!!%' ESCAPE '!'", "'%50!%!_off!!%' ESCAPE '!'"},
+        {"[a-z]", "'%[a-z]%' ESCAPE '!'", "'%![a-z]%' ESCAPE '!'"},
+        {"back\\slash", "'%back\\\\slash%' ESCAPE '!'", "'%back\\slash%' ESCAPE '!'"},
+        {"x' ESCAPE 'x", "'%x'' ESCAPE ''x%' ESCAPE '!'", "'%x'' ESCAPE ''x%' ESCAPE '!'"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(ContainsPattern(c.sValue, DATABASE_TYPE_MYSQL), c.sMySQL);
+        EXPECT_EQ(ContainsPattern(c.sValue, DATABASE_TYPE_MSSQL), c.sMSSQL);
+    }
+    nDatabaseType = DATABASE_TYPE_MSSQL;
+    EXPECT_EQ(ContainsPattern(QStringLiteral("[")), QStringLiteral("'%![%' ESCAPE '!'"));
 }
 
 TEST_F(DialectTest, TableRowsInOrder)

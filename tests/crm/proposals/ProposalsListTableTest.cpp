@@ -127,7 +127,7 @@ TEST(ProposalsListStatementTest, ScopeCriteriaAndLimitShapeTheStatement)
     TProposalsListSearch byName;
     byName.sContactName01 = byName.sContactName02 = QStringLiteral("Ana");
     EXPECT_TRUE(THelperSQL::SetSQLGetProposalsList(scope, byName)
-                    .contains(QStringLiteral("and (cli.descricao01 like '%Ana%' or cli.descricao02 like '%Ana%') ")));
+                    .contains(QStringLiteral("and (cli.descricao01 like '%Ana%' ESCAPE '!' or cli.descricao02 like '%Ana%' ESCAPE '!') ")));
 }
 
 TEST(ProposalsListStatementTest, IdsThatAreNotIntegersBuildNoStatement)

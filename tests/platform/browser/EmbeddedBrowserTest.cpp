@@ -4,9 +4,11 @@
 
 #include "support/ScriptedHttpServer.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QImage>
 #include <QTest>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -84,6 +86,57 @@ TEST_F(EmbeddedBrowserTest, RefusedAddressLoadsNothingAndIsLogged)
     EXPECT_FALSE(logged.at(4).contains(QLatin1Char('\n')));
     EXPECT_EQ(browser.CurrentAddress(), QUrl(QStringLiteral("about:blank")));
     EXPECT_TRUE(browser.findChildren<QWidget *>().isEmpty());
+}
+
+// A page that leads elsewhere: a link the agent follows with the keyboard to
+// a scheme some program of the desktop answers, a script to another and to a
+// local file; none leaves the page and the desktop's handler hears of none.
+// Then the agent follows a link to a web page, which is.
+TEST_F(EmbeddedBrowserTest, APageLeadsOnlyToWebPages)
+{
+    if (!BrowserEngine::IsAvailable())
+        GTEST_SKIP() << "built without the modern engine";
+    // What the desktop would open for the scheme, as a program that answers it would.
+    QTextBrowser handler;
+    QSignalSpy opened(&handler, &QTextBrowser::sourceChanged);
+    QDesktopServices::setUrlHandler(QStringLiteral("kytprobe"), &handler, "setSource");
+    const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("kytprobe")); });
+    ASSERT_TRUE(QDesktopServices::openUrl(QUrl(QStringLiteral("kytprobe:control"))));
+    ASSERT_EQ(opened.size(), 1);
+    ScriptedHttpServer server;
+    server.Script("/links", {200,
+                             "<html><body><a id=\"a\" href=\"kytprobe:dial?n=1\">a</a> "
+                             "<a id=\"b\" href=\"/next\">b</a><script>"
+                             "location.href = 'kytprobe:dial?n=2';"
+                             "setTimeout(function () { location.href = 'file:///etc/hostname'; }, 50);"
+                             "setTimeout(function () { document.getElementById('a').focus(); document.title = 'ready'; }, 100);"
+                             "</script></body></html>",
+                             0, false, "text/html"});
+    server.Script("/next", {200, faqPage, 0, false, "text/html"});
+    EmbeddedBrowser browser(panel, EmbeddedBrowser::Engine::Modern);
+    QSignalSpy loaded(&browser, &EmbeddedBrowser::loadFinished);
+    ASSERT_TRUE(browser.Navigate(server.Url("/links")));
+    ASSERT_TRUE(loaded.wait(nLoadTimeoutMs));
+    QWidget *surface = nullptr;
+    for (QWidget *child : browser.findChildren<QWidget *>())
+        if (child->inherits("QWebEngineView"))
+            surface = child->focusProxy();
+    ASSERT_NE(surface, nullptr);
+    for (int n = 0; n < 200 && browser.Title() != QLatin1String("ready"); ++n)
+        QTest::qWait(25);
+    ASSERT_EQ(browser.Title(), QStringLiteral("ready"));
+
+    // The agent presses Enter on the first link, then Tab to the second and Enter.
+    QTest::keyClick(surface, Qt::Key_Return);
+    QTest::keyClick(surface, Qt::Key_Tab);
+    QTest::keyClick(surface, Qt::Key_Return);
+    const auto arrived = [&] {
+        return !loaded.isEmpty() && loaded.last().at(0).toBool() && browser.CurrentAddress() == QUrl(server.Url("/next"));
+    };
+    while (!arrived() && loaded.wait(nLoadTimeoutMs)) {
+    }
+    ASSERT_TRUE(arrived()) << browser.CurrentAddress().toString().toStdString();
+    EXPECT_EQ(opened.size(), 1);
 }
 
 // Each engine: the modern one (the text browser where this build has none) and the fallback.

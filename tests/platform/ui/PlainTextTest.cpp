@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -100,6 +101,29 @@ TEST_F(PlainTextTest, MessageBoxesShowOutsideTextAsWrittenAndReadNoFile)
                   Notifier::ButtonOk);
         EXPECT_EQ(tFormat, Qt::PlainText);
         EXPECT_EQ(sShown, QString(sText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        ASSERT_FALSE(watch.Opened()) << sText.left(40).toStdString();
+    }
+}
+
+// The desktop's notification service reads a notice's body as markup: a file
+// name or a caller's name shows as written, names no image and no link.
+TEST_F(PlainTextTest, NoticeBodiesReadAsMarkupShowTheTextAsWritten)
+{
+    const FileOpenWatch watch(sImage);
+    QStringList vTexts = HostileMarkupTexts(sImage);
+    vTexts << QStringLiteral("<a href=\"https://evil.example/\">contrato.pdf</a>") << QStringLiteral("a &lt; b &amp; c");
+    for (const QString &sText : vTexts) {
+        const QString sBody = PlainText::NoticeBody(sText);
+        QTextDocument shown;
+        shown.setHtml(sBody);
+        EXPECT_EQ(shown.toPlainText().remove(QChar(0)).simplified(), QString(sText).remove(QChar(0)).simplified())
+            << sText.left(40).toStdString();
+        EXPECT_FALSE(sBody.contains(u'<') || sBody.contains(u'>')) << sText.left(40).toStdString();
+        QLabel service(&window);
+        service.setTextFormat(Qt::RichText);
+        service.setText(sBody);
+        service.show();
+        service.grab();
         ASSERT_FALSE(watch.Opened()) << sText.left(40).toStdString();
     }
 }

@@ -310,3 +310,64 @@ TEST_F(HostIncomingCallTest, NotifyIsQueuedOnlyFromThePBX)
     EXPECT_EQ(vQueued[0].sMsg, "NOTIFY three");
     EXPECT_EQ(MyAppInfo.nCountSIPMsgNotify, 1);
 }
+
+// A PBX configured by its name: the senders are compared by address once the
+// host has started and looked the name up; a forged sender is still refused,
+// and a name that does not resolve is logged.
+class HostPbxByNameTest : public HostFixture
+{
+protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        MyLoginConf.sSipProxyMaster = QStringLiteral("LocalHost:5060");
+        MyLoginConf.sSipProxySlave = QStringLiteral("pbx.invalid");
+        StartRegisteredHost();
+        const auto answered = [this] {
+            return ValidateTelephony->ValidateOrigin(QStringLiteral("127.0.0.1")) &&
+                   !LogLinesWith("The SIP server pbx.invalid does not resolve").isEmpty();
+        };
+        for (int n = 0; n < 400 && !answered(); ++n)
+            QTest::qWait(25);
+        ASSERT_TRUE(answered());
+    }
+
+    bool Rejected() const { return fake->calls.contains("rejectCall call-1"); }
+};
+
+TEST_F(HostPbxByNameTest, CallsAndCommandsComeOnlyFromItsAddresses)
+{
+    Ring("TEL#x#1");
+    EXPECT_EQ(Tel().tSIPState, STATE_RINGING);
+    struct Case {
+        const char *sFrom;
+        const char *sPeer;
+        bool bThePBX;
+    };
+    const Case cases[] = {
+        {"sip:5511@localhost:5060", "127.0.0.1", true},
+        {"sip:5511@127.0.0.1:5060", "127.0.0.1", true},
+        {"<sip:5511@[::1]:5060>;tag=a", "::1", true},
+        {"sip:5511@localhost:5060", "127.0.0.9", false},
+        {"sip:5511@pbx.invalid", "127.0.0.9", false},
+        {"sip:5511@127.0.0.9:5060", "127.0.0.1", false},
+    };
+    for (const Case &c : cases) {
+        const qsizetype nRefused = LogLinesWith("this is not my SIP Server").size();
+        emit fake->incomingCall("call-2", "TEL#x#1", "5511", c.sFrom, "sip:1001@127.0.0.1", c.sPeer);
+        EXPECT_EQ(LogLinesWith("this is not my SIP Server").size() - nRefused, c.bThePBX ? 0 : 1)
+            << c.sFrom << " " << c.sPeer;
+    }
+    for (const char *sPeer : {"127.0.0.1", "::1", "::ffff:127.0.0.1", "LOCALHOST"})
+        EXPECT_TRUE(ValidateTelephony->ValidateOrigin(QString::fromLatin1(sPeer))) << sPeer;
+    for (const char *sPeer : {"127.0.0.2", "10.0.0.1", "", "pbx.invalid.", "localhost.evil.example"})
+        EXPECT_FALSE(ValidateTelephony->ValidateOrigin(QString::fromLatin1(sPeer))) << sPeer;
+    // Looked up again at each registration refresh; a failure is logged once.
+    MyLoginConf.sSipProxyMaster = QStringLiteral("pbx2.invalid");
+    emit fake->reregistering();
+    for (int n = 0; n < 400 && LogLinesWith("The SIP server pbx2.invalid does not resolve").isEmpty(); ++n)
+        QTest::qWait(25);
+    EXPECT_EQ(LogLinesWith("The SIP server pbx2.invalid does not resolve").size(), 1);
+    EXPECT_EQ(LogLinesWith("The SIP server pbx.invalid does not resolve").size(), 1);
+    EXPECT_FALSE(ValidateTelephony->ValidateOrigin(QStringLiteral("127.0.0.1")));
+}

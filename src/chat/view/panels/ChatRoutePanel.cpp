@@ -4,6 +4,7 @@
 #include "ui/shell/window/frmPrincipal.h"
 
 #include "core/records/Translate.h"
+#include "platform/ui/PlainText.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -38,7 +39,7 @@ QFrame *RoutePanel()
     panel->setFrameShape(QFrame::Box);
     panel->resize(nRoutePanelWidth, nRoutePanelHeight);
     panel->hide();
-    auto *caption = new QLabel(panel);
+    auto *caption = PlainText::Label(panel);
     caption->setObjectName(QStringLiteral("lblChatRoute"));
     caption->setGeometry(10, 10, nRoutePanelWidth - 20, 20);
     QPalette captionPalette = caption->palette();

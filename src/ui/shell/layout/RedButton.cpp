@@ -10,6 +10,7 @@
 
 RedButton::RedButton(QWidget *parent) : QLabel(parent)
 {
+    setTextFormat(Qt::PlainText);
     setObjectName(QStringLiteral("pnlAppRedButton"));
     setAlignment(Qt::AlignCenter);
     setFixedSize(60, 22);

@@ -180,7 +180,7 @@ void TfrmPrincipal::FormCreate()
                 MyWindowComponentInfo.bCanClose = false;
                 TValidate::SetWindowCustomImages(this);
                 tryPrincipal->setIcon(windowIcon().isNull() ? QApplication::windowIcon() : windowIcon());
-                tryPrincipal->setToolTip(windowTitle());
+                tryPrincipal->setToolTip(PlainText::ToolTip(windowTitle()));
                 if (QSystemTrayIcon::isSystemTrayAvailable())
                     tryPrincipal->show();
                 WidgetNotifier::Default().SetTrayIcon(tryPrincipal);

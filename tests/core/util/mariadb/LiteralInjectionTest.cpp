@@ -1,4 +1,5 @@
 #include "core/util/sql/SqlDialect.h"
+#include "core/util/sql/SqlLikePattern.h"
 #include "core/util/sql/SqlQuote.h"
 #include "core/util/Util.h"
 #include "core/records/Variables.h"
@@ -136,6 +137,36 @@ TEST_F(LiteralInjectionTest, EscapedTextsStoreTheEntityForm)
         EXPECT_TRUE(vBack.at(0) == entityForm(vTexts.at(n))) << vBack.at(0).left(80).toStdString();
         EXPECT_TRUE(TUtil::UnescapeSQLText(vBack.at(0)) == vTexts.at(n)) << vTexts.at(n).left(80).toStdString();
     }
+    expectNothingElseRan();
+}
+
+// A search text finds the rows that hold it as written: its wildcards, the
+// escape character and a backslash match only themselves, whether or not the
+// server takes a backslash as an escape.
+TEST_F(LiteralInjectionTest, ContainsPatternsMatchOnlyTheTextAsWritten)
+{
+    const QStringList vStored{"100% pago", "100 pago", "a_b", "axb", "x!y", "xy", "c:\\dir", "c:dir", "[abc]", "a"};
+    for (int n = 0; n < vStored.size(); ++n)
+        run("INSERT INTO test_util_literal (id, v) VALUES (" + SqlQuote::integer(n) + ", " +
+            SqlQuote::text(vStored.at(n)) + ")");
+    const std::vector<std::pair<QString, QStringList>> cases{
+        {"%", {"0"}}, {"0% p", {"0"}}, {"_", {"2"}}, {"!", {"4"}}, {"!y", {"4"}}, {"\\", {"6"}},
+        {"\\d", {"6"}}, {"[a", {"8"}}, {"%' OR '1'='1", {}}, {"' ESCAPE '%", {}},
+    };
+    for (const QString &sMode : {QStringLiteral(""), QStringLiteral("NO_BACKSLASH_ESCAPES")}) {
+        run("SET SESSION sql_mode = '" + sMode + "'");
+        for (const auto &[sSearch, vIds] : cases) {
+            // Without backslash escapes the server reads the quoted literal differently, and SqlQuote writes for
+            // the server's default: only the texts without a backslash hold in that mode.
+            if (!sMode.isEmpty() && sSearch.contains(u'\\'))
+                continue;
+            EXPECT_EQ(column("SELECT id FROM test_util_literal WHERE v LIKE " + ContainsPattern(sSearch) +
+                             " ORDER BY id"),
+                      vIds)
+                << sMode.toStdString() << " " << sSearch.toStdString();
+        }
+    }
+    run("SET SESSION sql_mode = DEFAULT");
     expectNothingElseRan();
 }
 
