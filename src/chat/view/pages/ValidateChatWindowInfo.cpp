@@ -4,6 +4,7 @@
 
 #include "chat/positions/ChatPositionRecords.h"
 #include "chat/positions/ValidateChatGuard.h"
+#include "chat/view/pages/ChatViewControls.h"
 #include "chat/view/tab/ChatPositionView.h"
 #include "chat/view/tab/ChatViewTexts.h"
 #include "core/records/ConfigLists.h"
@@ -163,6 +164,7 @@ void ResetView(ChatPositionView &view, const TChatControl &chat)
     view.txtChatViewClassScheduleTimeValue->clear();
     view.memChatViewClassObservationValue->clear();
     view.cmdChatViewClassSave->setEnabled(false);
+    ChatViewControls::ButtonAtRest(view.cmdChatViewClassSave);
     view.pnlChatViewClassification->setEnabled(false);
     view.ResetLeadPhones();
     view.rtfChatViewConversationText->clear();
@@ -287,6 +289,7 @@ void TValidateChat::EnableClassification(int nChatPos, ChatPositionView &view)
     view.txtChatViewClassScheduleDateValue->setEnabled(false);
     view.txtChatViewClassScheduleTimeValue->setEnabled(false);
     view.cmdChatViewClassSave->setEnabled(false);
+    ChatViewControls::ButtonAtRest(view.cmdChatViewClassSave);
     view.pnlChatViewClassification->setEnabled(false);
     PresentCustomerInfo(nChatPos);
     if (DirectionAllows(chat.tChatDirection, MyLoginConf.bIntegradorManualChatAct,
