@@ -7,12 +7,17 @@
 #include "chat/view/tab/ChatViewImages.h"
 #include "platform/ui/IndexedImage.h"
 
+#include <QAction>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace ChatViewControls;
 
@@ -22,6 +27,9 @@ constexpr int nLeftBarWidth = 274;
 constexpr int nStatusHeight = 50;
 constexpr int nLeftBarValueLeft = 65;
 constexpr int nRowPitch = 20;
+constexpr int nObservationWidth = 185;
+// The memo keeps a few lines however short the window.
+constexpr int nShortestObservation = 40;
 const QColor clBar(0xF3, 0xF3, 0xF3);
 using ChatPageColours::clCaption;
 const QColor clStripe(0xE9, 0xE9, 0xEA);
@@ -111,6 +119,19 @@ QWidget *ChatPositionView::BuildStatusAndInfo()
     return block;
 }
 
+void ChatPositionView::OpenScheduleCalendar()
+{
+    QLineEdit *date = txtChatViewClassScheduleDateValue;
+    if (!date->isVisible() || !date->isEnabled())
+        return;
+    const QDate tShown = QDate::fromString(date->text(), QStringLiteral("dd/MM/yyyy"));
+    if (tShown.isValid())
+        calChatViewClassScheduleDateValue->setSelectedDate(tShown);
+    calChatViewClassScheduleDateValue->move(date->mapToGlobal(QPoint(0, date->height())));
+    calChatViewClassScheduleDateValue->show();
+    calChatViewClassScheduleDateValue->setFocus();
+}
+
 QWidget *ChatPositionView::BuildClassification(bool bAutoClassification)
 {
     pnlChatViewClassification = Named(ColourPanel(this, clBar), "pnlChatViewClassification");
@@ -155,6 +176,12 @@ QWidget *ChatPositionView::BuildClassification(bool bAutoClassification)
     stripe("imgChatViewClassLine4", 96);
     caption("lblChatViewClassScheduleDateDesc", 120, 124);
     txtChatViewClassScheduleDateValue = edit("txtChatViewClassScheduleDateValue", 119, QStringLiteral("99/99/9999;_"));
+    calChatViewClassScheduleDateValue = Named(new QCalendarWidget(this), "calChatViewClassScheduleDateValue");
+    calChatViewClassScheduleDateValue->setWindowFlags(Qt::Popup);
+    calChatViewClassScheduleDateValue->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    QAction *dropDown = txtChatViewClassScheduleDateValue->addAction(style()->standardIcon(QStyle::SP_ArrowDown),
+                                                                      QLineEdit::TrailingPosition);
+    connect(dropDown, &QAction::triggered, this, &ChatPositionView::OpenScheduleCalendar);
     caption("lblChatViewClassScheduleTimeDesc", 120, 152);
     txtChatViewClassScheduleTimeValue = edit("txtChatViewClassScheduleTimeValue", 147, QStringLiteral("90:00;_"));
 
@@ -168,9 +195,20 @@ QWidget *ChatPositionView::BuildClassification(bool bAutoClassification)
     QLabel *observation = Named(Label(panel, 9, clCaption, true), "lblChatViewClassObservationDesc");
     observation->move(5, nObservationTop);
     memChatViewClassObservationValue = Named(new QPlainTextEdit(panel), "memChatViewClassObservationValue");
-    memChatViewClassObservationValue->setGeometry(5, nObservationTop + 20, 185, 100);
+    memChatViewClassObservationValue->setGeometry(5, nObservationTop + 20, nObservationWidth, 100);
     cmdChatViewClassSave = Named(Button(panel), "cmdChatViewClassSave");
     cmdChatViewClassSave->setEnabled(false);
-    cmdChatViewClassSave->setGeometry(5 + 185 - 90, nObservationTop + 126, 90, 28);
+    cmdChatViewClassSave->resize(90, 28);
+    panel->installEventFilter(this);
+    PlaceObservationAndFinish();
     return panel;
+}
+
+void ChatPositionView::PlaceObservationAndFinish()
+{
+    const int nHeight = pnlChatViewClassification->height();
+    QPlainTextEdit *memo = memChatViewClassObservationValue;
+    memo->resize(memo->width(), std::max(nShortestObservation, nHeight - memo->y() - 35));
+    cmdChatViewClassSave->move(memo->x() + memo->width() - cmdChatViewClassSave->width(),
+                               nHeight - cmdChatViewClassSave->height() - 5);
 }

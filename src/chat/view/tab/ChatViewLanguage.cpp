@@ -90,6 +90,8 @@ bool ChatPositionView::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::Resize && pnlChatViewMainChatInfo && watched == pnlChatViewMainChatInfo->viewport())
         ResizeChatCustomerInfo(*this);
+    if (event->type() == QEvent::Resize && watched == pnlChatViewClassification)
+        PlaceObservationAndFinish();
     if (BrowserPageEvent(watched, event))
         return true;
     for (int n = 0; n < static_cast<int>(vMenuEntries.size()); ++n) {
