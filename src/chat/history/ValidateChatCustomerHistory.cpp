@@ -154,10 +154,10 @@ bool TValidateChat::DisplayHistoryConversation(int nChatPos)
                                     : CHAT_TYPE_SYSTEM;
             message.sSenderLabel = Tr(ChatSenderLabel(message.tChatType));
             message.sText = vRow.value(C::nText);
-            // A file of the earlier chat has no copy here: its name is shown and only its web address links.
-            const QString sFileName = vRow.value(C::nFileName).trimmed();
-            if (!sFileName.isEmpty())
-                message.sText = Tr(untChatViewTexts::ATTACHMENT) + sFileName + QLatin1Char(' ') + message.sText;
+            // A file of the earlier chat has no copy here: only its web address links.
+            message.sFileName = vRow.value(C::nFileName).trimmed();
+            message.bAttachFile = !message.sFileName.isEmpty();
+            message.sAttachLabel = Tr(untChatViewTexts::ATTACHMENT);
             AppendChatMessage(box, message);
         }
         if (!ChatTabShown())

@@ -165,7 +165,7 @@ TEST_F(ChatCustomerHistoryTest, AChatBarShowsItsConversationInOrderWithOnlyWebLi
     ASSERT_TRUE(chat->DisplayHistoryConversation(0));
     const QString sText = Page().rtfChatViewInfoHistoryText->toPlainText();
     const QStringList vInOrder{"Olá, veja <b>isto</b> javascript:alert(1)", "Bom dia! file:///etc/passwd",
-                               "nota.pdf segue https://example.com/nota?x=1", "Atendimento encerrado."};
+                               "segue nota.pdf", "Atendimento encerrado."};
     qsizetype nAt = 0;
     for (const QString &sPart : vInOrder) {
         const qsizetype nFound = sText.indexOf(sPart, nAt);
@@ -174,6 +174,9 @@ TEST_F(ChatCustomerHistoryTest, AChatBarShowsItsConversationInOrderWithOnlyWebLi
     }
     EXPECT_TRUE(sText.contains(QStringLiteral(" - Cliente: "))) << sText.toStdString();
     EXPECT_TRUE(sText.contains(QStringLiteral(" - Sistema: ")));
+    // The customer's file is named by its link, which leads to its address.
+    EXPECT_TRUE(Page().rtfChatViewInfoHistoryText->toHtml().contains(
+        QStringLiteral("href=\"https://example.com/nota?x=1\"")));
 
     // Only the web page opens; what the customer wrote as another kind of address does not.
     QList<QUrl> vOpened;
