@@ -32,7 +32,7 @@ constexpr int nFieldPitch = 37;
 constexpr int nFieldValueLeft = 120;
 using ChatPageColours::clCaption;
 const QColor clValue(0x7A, 0x7A, 0x7A);
-using ChatPageColours::clMenuLine;
+using ChatPageColours::MenuLineColour;
 const QColor clBaseLine(0xE9, 0xE9, 0xEA);
 const QColor clSectionLine(0xE7, 0x74, 0x2A);
 const QColor clChosen(Qt::black);
@@ -124,7 +124,7 @@ ChatPageMenu::ChatPageMenu(QWidget *parent, PageControl *pageControl, const QStr
         entry->setCursor(Qt::PointingHandCursor);
         entry->installEventFilter(this);
         vEntries.push_back(entry);
-        vLines.push_back(ColourPanel(this, clMenuLine));
+        vLines.push_back(ColourPanel(this, MenuLineColour()));
     }
     Select(0);
 }

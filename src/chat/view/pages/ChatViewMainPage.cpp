@@ -26,7 +26,7 @@ namespace {
 
 const QColor clText(0x77, 0x77, 0x77);
 const QColor clLine(0xE9, 0xE9, 0xEA);
-using ChatPageColours::clMenuLine;
+using ChatPageColours::MenuLineColour;
 
 QFont ViewFont(int nPointSize, bool bBold)
 {
@@ -82,7 +82,7 @@ QWidget *ChatPositionView::BuildMainMenu()
         vMenuEntries[n] = Named(Label(strip, 10, Qt::black, true), vEntries[n]);
         vMenuEntries[n]->setCursor(Qt::PointingHandCursor);
         vMenuEntries[n]->installEventFilter(this);
-        vMenuLines[n] = Named(ColourPanel(strip, clMenuLine), vLines[n]);
+        vMenuLines[n] = Named(ColourPanel(strip, MenuLineColour()), vLines[n]);
     }
     return strip;
 }
