@@ -232,6 +232,7 @@ TEST_F(ChatActionBarTest, TheFinishButtonIsLitForTheWrapUpAndAtRestOnceThePositi
     for (const auto &[nShown, sName] : {std::pair{LANGUAGE_BR, "BR"}, {LANGUAGE_US, "US"}, {LANGUAGE_ES, "ES"}}) {
         nLanguage = nShown;
         chat->SetViewsLanguage();
+        chat->ShowStateOnView(0);
         Shot(QStringLiteral("ChatAfterWrapUp_%1").arg(QString::fromLatin1(sName)));
     }
 }

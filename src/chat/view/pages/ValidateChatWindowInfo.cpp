@@ -4,6 +4,7 @@
 
 #include "chat/positions/ChatPositionRecords.h"
 #include "chat/positions/ValidateChatGuard.h"
+#include "chat/view/pages/ChatCustomerInfoLayout.h"
 #include "chat/view/pages/ChatViewControls.h"
 #include "chat/view/tab/ChatPositionView.h"
 #include "chat/view/tab/ChatViewTexts.h"
@@ -181,6 +182,7 @@ void ResetView(ChatPositionView &view, const TChatControl &chat)
          {"cmdChatViewAdditionalFieldEdit", "cmdChatViewAdditionalFieldSave", "cmdChatViewAdditionalFieldCancel"})
         view.Find<QWidget>(sRole)->setEnabled(false);
     view.Find<QWidget>("lblChatViewAdditionalTitle")->hide();
+    view.pnlChatViewAdditionalTitle->hide();
     for (std::size_t n = 0; n < view.txtChatViewAdditionalFieldValue.size(); ++n) {
         view.lblChatViewAdditionalFieldDesc[n]->setText(Tr(untChatViewTexts::FIELD) + QLatin1Char(' ') +
                                                         QString::number(n + 1));
@@ -188,6 +190,7 @@ void ResetView(ChatPositionView &view, const TChatControl &chat)
         view.txtChatViewAdditionalFieldValue[n]->clear();
         view.txtChatViewAdditionalFieldValue[n]->hide();
     }
+    ResizeChatCustomerInfo(view);
     view.ShowPage(ChatPositionView::nMainPage);
     view.ShowMainSubPage(0);
 }

@@ -104,7 +104,12 @@ public:
     QScrollArea *pnlChatViewMainChatInfo = nullptr;
     TGenericMainCustomerInfoFields MyGenericMainCustomerInfoFields{};
     std::array<QLabel *, 20> lblChatViewAdditionalFieldDesc{};
+    QScrollArea *pnlChatViewCustom = nullptr;
+    // The line under the additional fields' title.
+    QFrame *pnlChatViewAdditionalTitle = nullptr;
     std::array<QLineEdit *, 20> txtChatViewAdditionalFieldValue{};
+    // Stands under the buttons so that the scroll range reaches them.
+    QLineEdit *txtChatViewAdditionalProvideScroll = nullptr;
     ChatHistoryPage *pnlChatViewInfoHistory = nullptr;
     QLineEdit *txtChatViewBrowser = nullptr;
     IndexedImage *imgChatViewBrowserExtended = nullptr;

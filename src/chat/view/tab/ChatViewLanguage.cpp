@@ -88,7 +88,9 @@ bool ChatPositionView::eventFilter(QObject *watched, QEvent *event)
                                                       parentWidget()->height() -
                                                           pnlChatViewClassClassificationPhone->height() - 10);
     }
-    if (event->type() == QEvent::Resize && pnlChatViewMainChatInfo && watched == pnlChatViewMainChatInfo->viewport())
+    if (event->type() == QEvent::Resize &&
+        ((pnlChatViewMainChatInfo && watched == pnlChatViewMainChatInfo->viewport()) ||
+         (pnlChatViewCustom && watched == pnlChatViewCustom->viewport())))
         ResizeChatCustomerInfo(*this);
     if (event->type() == QEvent::Resize && watched == pnlChatViewClassification)
         PlaceObservationAndFinish();
