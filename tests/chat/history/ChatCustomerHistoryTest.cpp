@@ -15,7 +15,9 @@
 
 #include <QDate>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QTest>
@@ -256,6 +258,59 @@ TEST_F(ChatCustomerHistoryTest, TheHeadingsFoldTheirSectionsOnceAServiceIsChosen
     QTest::mouseClick(calls, Qt::LeftButton);
     EXPECT_EQ(page.pgcChatViewInfoHistory->currentIndex(), 1);
     EXPECT_FALSE(black(page.pnlChatViewInfoHistoryActions->Entry(0)));
+}
+
+// The timeline takes half the page less the counters, at least 300 pixels;
+// the data panel reaches down to the chosen service's last field, a list is
+// as tall as its rows, and the page scrolls only when its content is taller
+// than it, then exactly to the content's end.
+TEST_F(ChatCustomerHistoryTest, TheSectionsFollowThePagesHeightAndThePageScrollsToTheContentsEnd)
+{
+    Position().sEMail = QStringLiteral("helena@88.example");
+    StartAndBuild();
+    chat->imgChatViewTabControlClick(0);
+    View().setGeometry(0, 0, 1024, 708 - 90);
+    View().ShowPage(ChatPositionView::nHistoryPage);
+    QCoreApplication::processEvents();
+    ChatHistoryPage &page = Page();
+    const QWidget *timelineBox = page.Controls().scroll;
+    struct Case {
+        int nPageHeight;
+        int nTimeline;
+    };
+    // Halves go to the even pixel: 450.5 to 450, 451.5 to 452.
+    for (const Case &test : {Case{1000, 429}, Case{901, 379}, Case{903, 381}, Case{700, 300}, Case{400, 300}}) {
+        page.resize(page.width(), test.nPageHeight);
+        EXPECT_EQ(timelineBox->height(), test.nTimeline) << test.nPageHeight;
+    }
+    page.resize(page.width(), 700);
+
+    chat->tlnChatViewInfoHistoryTimelineIndicatorClick(0, 0);
+    QCoreApplication::processEvents();
+    const QLineEdit *last = nullptr;
+    for (const QLineEdit *field : page.Controls().txtHistoryField)
+        if (!field->isHidden())
+            last = field;
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(page.pnlChatViewInfoHistoryData->height(), last->y() + last->height() + 39 + 17);
+
+    // The timeline and the data are taller than the page: it scrolls to 16 pixels under the data panel.
+    QScrollArea *scroll = page.pnlChatViewInfoHistoryScroll;
+    const int nContentEnd =
+        page.pnlChatViewInfoHistoryData->mapTo(scroll->widget(), QPoint(0, page.pnlChatViewInfoHistoryData->height())).y() + 16;
+    EXPECT_EQ(scroll->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    EXPECT_EQ(page.pgcChatViewInfoHistory->geometry().bottom() + 1, nContentEnd);
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum() + scroll->viewport()->height(), scroll->widget()->height());
+    EXPECT_LE(scroll->widget()->height(), nContentEnd + 2);
+
+    // The list of chats fits its two rows and the page: no scroll bar, the sections as tall as the page.
+    page.pnlChatViewInfoHistoryActions->Select(2);
+    QCoreApplication::processEvents();
+    const QTableWidget *grid = page.Controls().grdChat;
+    EXPECT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(grid->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(scroll->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(scroll->widget()->height(), scroll->viewport()->height());
 }
 
 // The history page's search types plain text; the chat tables keep it in

@@ -223,7 +223,17 @@ ChatHistoryPage::ChatHistoryPage(int nPos, QWidget *tabChatViewHistory) : QWidge
                                    QString());
     pnlChatViewInfoHistoryActions->Select(0);
     bodyColumn->addWidget(pnlChatViewInfoHistoryActions);
-    bodyColumn->addWidget(pgcChatViewInfoHistory, 1);
+    bodyColumn->addWidget(pgcChatViewInfoHistory);
+    txtChatViewInfoHistoryScrollProvideScroll =
+        Named(new QLineEdit(body), "txtChatViewInfoHistoryScrollProvideScroll", nChatPos);
+    txtChatViewInfoHistoryScrollProvideScroll->setFixedSize(1, 1);
+    txtChatViewInfoHistoryScrollProvideScroll->setFrame(false);
+    txtChatViewInfoHistoryScrollProvideScroll->setReadOnly(true);
+    txtChatViewInfoHistoryScrollProvideScroll->setEnabled(false);
+    txtChatViewInfoHistoryScrollProvideScroll->setFocusPolicy(Qt::NoFocus);
+    bodyColumn->addWidget(txtChatViewInfoHistoryScrollProvideScroll);
+    bodyColumn->addStretch(1);
+    connect(pgcChatViewInfoHistory, &QTabWidget::currentChanged, this, &ChatHistoryPage::ApplyPageHeight);
     pnlChatViewInfoHistoryScroll->setWidget(body);
     pnlChatViewInfoHistoryScroll->hide();
     column->addWidget(pnlChatViewInfoHistoryScroll, 1);
@@ -265,6 +275,7 @@ QWidget *ChatHistoryPage::Section(QWidget *parent, const char *sHeading, const c
     heading->setEnabled(false);
     // The timeline's heading shows a clock, the service data's a speech bubble.
     const bool bTimeline = vSectionCaptions[0] == nullptr;
+    vSectionHeadings[bTimeline ? 0 : 1] = heading;
     IndexedImage *icon = Named(Image(heading, HeadingIcons(), bTimeline ? 0 : 1),
                                bTimeline ? "imgChatViewInfoHistoryTimelineCollapsedInfo"
                                          : "imgChatViewInfoHistoryDataCollapsedInfo",
@@ -291,6 +302,7 @@ void ChatHistoryPage::Fold(IndexedImage *arrow, QWidget *section)
     const bool bFold = !section->isHidden();
     section->setVisible(!bFold);
     arrow->SetImageIndex(bFold ? nFolded : nOpen);
+    ApplyPageHeight();
 }
 
 void ChatHistoryPage::imgChatViewInfoHistoryTimelineCollapsedActionClick()
@@ -307,7 +319,8 @@ QWidget *ChatHistoryPage::BuildTimelinePage()
 {
     QWidget *sheet = Named(ColourPanel(nullptr, Qt::white), "tabChatViewInfoHistoryTimeline", nChatPos);
     auto *column = new QVBoxLayout(sheet);
-    column->setContentsMargins(nEdge, nEdge, nEdge, nEdge);
+    // The page's height leaves room under the data panel (ApplyPageHeight).
+    column->setContentsMargins(nEdge, nEdge, nEdge, 0);
     column->setSpacing(0);
     column->addWidget(Section(sheet, "pnlChatViewInfoHistoryTimelineCollapsed",
                               "lblChatViewInfoHistoryTimelineCollapsedDesc",
@@ -405,6 +418,7 @@ QWidget *ChatHistoryPage::BuildListPage(const char *sSheet, const char *sGrid, Q
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->verticalHeader()->hide();
     column->addWidget(grid);
+    column->addStretch(1);
     return sheet;
 }
 
