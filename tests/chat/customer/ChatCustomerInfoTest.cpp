@@ -135,6 +135,10 @@ TEST_F(ChatCustomerInfoTest, TheConversationShowsTheChatTheCustomerAndItsActiveF
     EXPECT_EQ(view.txtChatViewAdditionalFieldValue[2]->text(), QStringLiteral("A#B"));
     EXPECT_TRUE(view.txtChatViewAdditionalFieldValue[2]->isReadOnly());
     EXPECT_EQ(Buttons(), (QList<bool>{true, false, false, true, false, false}));
+    // The dial image stands 5 pixels after the phone's text.
+    const QLabel *phone = view.lblChatViewInfoPhoneValue;
+    EXPECT_EQ(view.Find<QWidget>("imgChatViewInfoPhoneExecute")->x(),
+              phone->x() + phone->fontMetrics().horizontalAdvance(QStringLiteral("(11) 98888-7777")) + 5);
 
     // Both sub-pages in each language, for a look.
     const std::tuple<int, const char *, const char *, QStringList> vLanguages[] = {

@@ -284,6 +284,15 @@ TEST_F(ChatCustomerHistoryTest, TheSectionsFollowThePagesHeightAndThePageScrolls
         EXPECT_EQ(timelineBox->height(), test.nTimeline) << test.nPageHeight;
     }
     page.resize(page.width(), 700);
+    // The four counters stand at one pitch, however long each caption.
+    QList<int> vLefts;
+    for (const char *sKind : {"Total", "Call", "Chat", "OfflineMessage"})
+        vLefts.append(page.findChild<QWidget *>(QStringLiteral("imgChatViewInfoHistoryServiceIndicator%1%2")
+                                                    .arg(QString::fromLatin1(sKind))
+                                                    .arg(0))
+                          ->x());
+    EXPECT_EQ(vLefts[1] - vLefts[0], vLefts[2] - vLefts[1]);
+    EXPECT_EQ(vLefts[2] - vLefts[1], vLefts[3] - vLefts[2]);
 
     chat->tlnChatViewInfoHistoryTimelineIndicatorClick(0, 0);
     QCoreApplication::processEvents();

@@ -7,6 +7,7 @@
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/ServiceTimeline.h"
+#include "ui/shell/window/frmPrincipal.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -454,21 +455,29 @@ void ChatHistoryPage::SetWindowLanguage(int nWindowLanguage)
                                    : TextIn(FIELD, nWindowLanguage) + QLatin1Char(' ') + QString::number(nRow - 19));
         caption->adjustSize();
     }
-    // The counters stand one after the other, each as wide as its caption.
-    int nLeft = 10;
+    // The counters stand at one pitch, the telephony tab's offline-message
+    // caption's width (this page's own while there is no telephony tab), so
+    // both pages' counters line up alike.
+    for (QLabel *caption : vCounterCaptions)
+        caption->adjustSize();
+    const auto *telephonyCaption =
+        frmPrincipal ? frmPrincipal->findChild<QLabel *>(QStringLiteral("lblTelephonyCustomerInfoHistoryOfflineMessageDesc"))
+                     : nullptr;
+    const int nPitch = (telephonyCaption ? telephonyCaption->sizeHint() : vCounterCaptions[3]->sizeHint()).width();
+    constexpr int nLineLeft = 10;
+    int nLineAt = nLineLeft;
     for (std::size_t n = 0; n < vCounterCaptions.size(); ++n) {
         QLabel *caption = vCounterCaptions[n];
-        caption->adjustSize();
-        QWidget *counters = caption->parentWidget();
-        vCounterLines[n]->move(nLeft, 15);
-        caption->move(nLeft + 10, 12);
+        vCounterLines[n]->move(nLineAt, 15);
+        caption->move(nLineAt + 10, 12);
         QLabel *value = std::array{controls.lblIndicatorTotalValue, controls.lblIndicatorCallValue,
                                    controls.lblIndicatorChatValue, controls.lblIndicatorOfflineMessageValue}[n];
         value->adjustSize();
-        value->move(nLeft + 10, 26);
-        nLeft += 10 + std::max(caption->width(), value->width()) + 20;
-        counters->setFixedSize(nLeft, 71);
+        value->move(nLineAt + 10, 26);
+        nLineAt = caption->x() + nPitch + nLineLeft;
     }
+    QLabel *lastCaption = vCounterCaptions[3];
+    lastCaption->parentWidget()->setFixedSize(lastCaption->x() + lastCaption->width() + nLineLeft, 71);
     for (QLabel *caption : vSectionCaptions)
         caption->adjustSize();
     pnlChatViewInfoHistoryActions->LayOutEntries();

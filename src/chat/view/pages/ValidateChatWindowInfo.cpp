@@ -27,6 +27,8 @@
 #include <QTextBrowser>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace {
 
 constexpr TTextTriple TEXT_RECONNECTING{{u"Ramal Reconectando", u"Reconnecting Extension", u"Extensión Reconectando"}};
@@ -284,7 +286,11 @@ void TValidateChat::EnableClassification(int nChatPos, ChatPositionView &view)
     ShowInfo(view, chat);
     view.lblChatViewInfoStartValue->setText(
         DayCountDateTime::toQDateTime(chat.tChatStartTime).toString(QStringLiteral("HH:mm:ss")));
-    view.Find<QWidget>("imgChatViewInfoPhoneExecute")->show();
+    // The dial image follows the phone, 5 pixels after its text.
+    QWidget *dial = view.Find<QWidget>("imgChatViewInfoPhoneExecute");
+    const QLabel *phone = view.lblChatViewInfoPhoneValue;
+    dial->move(phone->x() + std::min(phone->width(), phone->fontMetrics().horizontalAdvance(phone->text())) + 5, dial->y());
+    dial->show();
     ShowChannel(view, chat.tChannelType);
     for (QComboBox *box : {view.cboChatViewClassClassificationValue, view.cboChatViewClassSubClassificationValue,
                            view.cboChatViewClassScheduleValue})
