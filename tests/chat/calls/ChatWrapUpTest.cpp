@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
-#include <QToolButton>
 
 #include <stdexcept>
 
@@ -157,10 +156,8 @@ TEST_F(ChatWrapUpTest, TheKindOpensTheCalendarWhoseAcceptedDayIsTheCallBacksDate
         SCOPED_TRACE(step.sName);
         notifier->trayMessages.clear();
         if (!calendar->isVisible()) {
-            // The edit's drop-down opens it again.
-            auto *dropDown = date->findChild<QToolButton *>();
-            ASSERT_NE(dropDown, nullptr);
-            QTest::mouseClick(dropDown, Qt::LeftButton);
+            // A click in the date edit opens it again.
+            QTest::mouseClick(date, Qt::LeftButton);
             ASSERT_TRUE(calendar->isVisible());
         }
         PickInCalendar(step.vKeys);

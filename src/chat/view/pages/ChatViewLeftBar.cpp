@@ -7,14 +7,12 @@
 #include "chat/view/tab/ChatViewImages.h"
 #include "platform/ui/IndexedImage.h"
 
-#include <QAction>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -145,8 +143,19 @@ QWidget *ChatPositionView::BuildClassification(bool bAutoClassification)
         label->setVisible(!bAutoClassification);
         return label;
     };
+    // The lists and edits write in the panel's grey, 8 points.
+    const auto panelType = [](QWidget *control) {
+        QFont font(QStringLiteral("Open Sans"));
+        font.setPointSize(8);
+        control->setFont(font);
+        QPalette palette = control->palette();
+        palette.setColor(QPalette::Text, clCaption);
+        palette.setColor(QPalette::ButtonText, clCaption);
+        control->setPalette(palette);
+    };
     auto choice = [&](const char *sRole, int nTop) {
         auto *box = Named(new QComboBox(panel), sRole);
+        panelType(box);
         box->setGeometry(120, nTop, nLeftBarWidth - 125, 24);
         box->setEnabled(false);
         box->setVisible(!bAutoClassification);
@@ -154,6 +163,7 @@ QWidget *ChatPositionView::BuildClassification(bool bAutoClassification)
     };
     auto edit = [&](const char *sRole, int nTop, const QString &sMask) {
         auto *box = Named(new QLineEdit(panel), sRole);
+        panelType(box);
         box->setGeometry(180, nTop, nLeftBarWidth - 185, 24);
         box->setInputMask(sMask);
         box->setEnabled(false);
@@ -179,9 +189,8 @@ QWidget *ChatPositionView::BuildClassification(bool bAutoClassification)
     calChatViewClassScheduleDateValue = Named(new QCalendarWidget(this), "calChatViewClassScheduleDateValue");
     calChatViewClassScheduleDateValue->setWindowFlags(Qt::Popup);
     calChatViewClassScheduleDateValue->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    QAction *dropDown = txtChatViewClassScheduleDateValue->addAction(style()->standardIcon(QStyle::SP_ArrowDown),
-                                                                      QLineEdit::TrailingPosition);
-    connect(dropDown, &QAction::triggered, this, &ChatPositionView::OpenScheduleCalendar);
+    // A click in the date edit opens its calendar again (ChatPositionView::eventFilter).
+    txtChatViewClassScheduleDateValue->installEventFilter(this);
     caption("lblChatViewClassScheduleTimeDesc", 120, 152);
     txtChatViewClassScheduleTimeValue = edit("txtChatViewClassScheduleTimeValue", 147, QStringLiteral("90:00;_"));
 
