@@ -283,7 +283,21 @@ TEST_F(ChatCustomerHistoryTest, TheSectionsFollowThePagesHeightAndThePageScrolls
         page.resize(page.width(), test.nPageHeight);
         EXPECT_EQ(timelineBox->height(), test.nTimeline) << test.nPageHeight;
     }
-    page.resize(page.width(), 700);
+    // A page narrower than the timeline needs scrolls it to its latest bar.
+    View().setGeometry(0, 0, 560, 708 - 90);
+    QCoreApplication::processEvents();
+    const ServiceTimeline &timeline = *page.Controls().tlnMainGeneral;
+    const QScrollBar *across = page.Controls().scroll->horizontalScrollBar();
+    ASSERT_GT(across->maximum(), 0);
+    int nLatest = 0;
+    for (int nBar = 1; nBar < timeline.BarCount(); ++nBar)
+        if (timeline.BarAt(nBar).tWhen > timeline.BarAt(nLatest).tWhen)
+            nLatest = nBar;
+    const int nLatestAt = timeline.BarPosition(nLatest).x();
+    EXPECT_GE(nLatestAt, across->value());
+    EXPECT_LT(nLatestAt, across->value() + page.Controls().scroll->viewport()->width());
+    View().setGeometry(0, 0, 1024, 708 - 90);
+    QCoreApplication::processEvents();
     // The four counters stand at one pitch, however long each caption.
     QList<int> vLefts;
     for (const char *sKind : {"Total", "Call", "Chat", "OfflineMessage"})

@@ -4,6 +4,7 @@
 
 #include "core/util/Guard.h"
 #include "platform/ui/PageControl.h"
+#include "platform/ui/ServiceTimeline.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -59,6 +60,7 @@ void ChatHistoryPage::ResizeChatHistory()
                                                                pnlChatViewInfoHistoryDataActions->height() - 1 + nHistoryEdge);
                 for (QTableWidget *grid : {controls.grdCall, controls.grdChat, controls.grdOfflineMessage})
                     FitToRows(grid);
+                ScrollTimelineToLatest();
                 ApplyPageHeight();
                 return true;
             });
@@ -82,5 +84,28 @@ void ChatHistoryPage::ApplyPageHeight()
     const bool bFits = nNeeded < nAvailable;
     pnlChatViewInfoHistoryScroll->setVerticalScrollBarPolicy(bFits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     // The sections' tab row, which the menu strip stands for, takes no room here.
-    pgcChatViewInfoHistory->setFixedHeight((bFits ? nAvailable : nNeeded) - PageControl::nTabRowHeight);
+    const int nSections = (bFits ? nAvailable : nNeeded) - PageControl::nTabRowHeight;
+    pgcChatViewInfoHistory->setFixedHeight(nSections);
+    // The body ends with the scroll-range anchor under the sections, as wide as the page less its scroll bar.
+    const int nBar = bFits ? 0 : pnlChatViewInfoHistoryScroll->verticalScrollBar()->sizeHint().width();
+    pnlChatViewInfoHistoryScroll->widget()->resize(
+        std::max(0, pnlChatViewInfoHistoryScroll->width() - nBar),
+        pnlChatViewInfoHistoryActions->height() + nSections + txtChatViewInfoHistoryScrollProvideScroll->height());
+}
+
+void ChatHistoryPage::ScrollTimelineToLatest()
+{
+    QScrollBar *bar = controls.scroll->horizontalScrollBar();
+    const ServiceTimeline &timeline = *controls.tlnMainGeneral;
+    const qint64 nRangeDays = timeline.ShownFirst().daysTo(timeline.ShownLast());
+    if (timeline.BarCount() == 0 || nRangeDays <= 0) {
+        bar->setValue(bar->maximum());
+        return;
+    }
+    QDateTime tLatest = timeline.BarAt(0).tWhen;
+    for (int nBar = 1; nBar < timeline.BarCount(); ++nBar)
+        tLatest = std::max(tLatest, timeline.BarAt(nBar).tWhen);
+    const qint64 nDays = std::max<qint64>(timeline.ShownFirst().daysTo(tLatest) - 1, 1);
+    const qint64 nDayWidth = std::llround(static_cast<double>(bar->maximum()) / static_cast<double>(nRangeDays));
+    bar->setValue(static_cast<int>(std::clamp<qint64>(nDays * nDayWidth, 0, bar->maximum())));
 }

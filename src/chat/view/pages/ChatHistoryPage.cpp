@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTextBrowser>
@@ -203,7 +204,8 @@ ChatHistoryPage::ChatHistoryPage(int nPos, QWidget *tabChatViewHistory) : QWidge
     pnlChatViewInfoHistoryScroll = Named(new QScrollArea(this), "pnlChatViewInfoHistoryScroll_", nChatPos);
     pnlChatViewInfoHistoryScroll->setFrameShape(QFrame::NoFrame);
     pnlChatViewInfoHistoryScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    pnlChatViewInfoHistoryScroll->setWidgetResizable(true);
+    // The body takes the size the page's height rule gives it (ApplyPageHeight).
+    pnlChatViewInfoHistoryScroll->setWidgetResizable(false);
     QWidget *body = ColourPanel(pnlChatViewInfoHistoryScroll, Qt::white);
     auto *bodyColumn = new QVBoxLayout(body);
     bodyColumn->setContentsMargins(0, 0, 0, 0);
@@ -332,6 +334,8 @@ QWidget *ChatHistoryPage::BuildTimelinePage()
     controls.scroll->setFixedHeight(nSectionHeight);
     controls.tlnMainGeneral = Named(new ServiceTimeline(controls.scroll), "tlnChatViewInfoHistoryTimeline", nChatPos);
     controls.scroll->setWidget(controls.tlnMainGeneral);
+    connect(controls.scroll->horizontalScrollBar(), &QScrollBar::rangeChanged, this,
+            &ChatHistoryPage::ScrollTimelineToLatest);
     column->addWidget(controls.scroll);
     column->addSpacing(nEdge);
     column->addWidget(Section(sheet, "pnlChatViewInfoHistoryDataCollapsed", "lblChatViewInfoHistoryDataCollapsedDesc",

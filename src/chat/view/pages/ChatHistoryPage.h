@@ -85,6 +85,9 @@ public:
     // The sections as tall as the page, or as their content when that is
     // taller, in which case the page scrolls to the content's end.
     void ApplyPageHeight();
+    // The timeline scrolled so that its latest bar is in view: one day's
+    // width for each whole day from its first day to the day before that bar.
+    void ScrollTimelineToLatest();
 
 private:
     QWidget *BuildHeader();
