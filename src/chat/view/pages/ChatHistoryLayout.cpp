@@ -106,6 +106,7 @@ void ChatHistoryPage::ScrollTimelineToLatest()
     for (int nBar = 1; nBar < timeline.BarCount(); ++nBar)
         tLatest = std::max(tLatest, timeline.BarAt(nBar).tWhen);
     const qint64 nDays = std::max<qint64>(timeline.ShownFirst().daysTo(tLatest) - 1, 1);
-    const qint64 nDayWidth = std::llround(static_cast<double>(bar->maximum()) / static_cast<double>(nRangeDays));
+    // A day's width on the timeline: its whole width (the scroll range) over its days.
+    const qint64 nDayWidth = std::llround(static_cast<double>(timeline.width()) / static_cast<double>(nRangeDays));
     bar->setValue(static_cast<int>(std::clamp<qint64>(nDays * nDayWidth, 0, bar->maximum())));
 }
