@@ -307,6 +307,9 @@ TEST_F(ChatCustomerHistoryTest, TheSectionsFollowThePagesHeightAndThePageScrolls
                           ->x());
     EXPECT_EQ(vLefts[1] - vLefts[0], vLefts[2] - vLefts[1]);
     EXPECT_EQ(vLefts[2] - vLefts[1], vLefts[3] - vLefts[2]);
+    // A count of several digits shows whole, not cut to its first.
+    for (const QLabel *count : {page.Controls().lblIndicatorTotalValue, page.Controls().lblIndicatorChatValue})
+        EXPECT_GE(count->width(), count->fontMetrics().horizontalAdvance(QStringLiteral("1234")));
 
     chat->tlnChatViewInfoHistoryTimelineIndicatorClick(0, 0);
     QCoreApplication::processEvents();

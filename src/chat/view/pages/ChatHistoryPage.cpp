@@ -476,8 +476,8 @@ void ChatHistoryPage::SetWindowLanguage(int nWindowLanguage)
         caption->move(nLineAt + 10, 12);
         QLabel *value = std::array{controls.lblIndicatorTotalValue, controls.lblIndicatorCallValue,
                                    controls.lblIndicatorChatValue, controls.lblIndicatorOfflineMessageValue}[n];
-        value->adjustSize();
-        value->move(nLineAt + 10, 26);
+        // The count takes its column's width, however many digits it comes to have.
+        value->setGeometry(nLineAt + 10, 26, nPitch, value->sizeHint().height());
         nLineAt = caption->x() + nPitch + nLineLeft;
     }
     QLabel *lastCaption = vCounterCaptions[3];
