@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -219,6 +220,16 @@ TEST_F(ChatActionBarTest, TheFinishButtonIsLitForTheWrapUpAndAtRestOnceThePositi
         return nLean / (face.width() * face.height());
     };
     EXPECT_LT(orangeTone(), 10);
+    // The observation reaches 35 pixels above the panel's bottom, the button 5, their right edges as one.
+    for (const int nTabHeight : {708 - 90, 560}) {
+        View().setGeometry(0, 0, 1024, nTabHeight);
+        QCoreApplication::processEvents();
+        const QWidget *panel = View().pnlChatViewClassification;
+        const QWidget *memo = View().memChatViewClassObservationValue;
+        EXPECT_EQ(memo->geometry().bottom() + 1, panel->height() - 35) << nTabHeight;
+        EXPECT_EQ(finish->geometry().bottom() + 1, panel->height() - 5) << nTabHeight;
+        EXPECT_EQ(finish->geometry().right(), memo->geometry().right()) << nTabHeight;
+    }
     ASSERT_TRUE(chat->HangUp(0, BY_REMOTE, 1));
     ASSERT_TRUE(finish->isEnabled());
     EXPECT_GT(orangeTone(), 60);
