@@ -113,6 +113,8 @@ bool TValidateChat::ChatClassification(const TChatClassificationRequest &request
     // A classification refused by its checks, or whose appointment the agent
     // can still correct, keeps the position in its wrap-up.
     bool bEndWrapUp = true;
+    // A step that fails before the save must not lose the agent's edits to the reset.
+    bool bCustomerSaved = false;
     const bool bClassified = ValidateChatGuard("ChatClassification", false, [&] {
         TChatControl &chat = ChatPosition(nChatPos);
         TChatClassificationWork work;
@@ -150,6 +152,7 @@ bool TValidateChat::ChatClassification(const TChatClassificationRequest &request
                 ReactivateLeadPhone(chat, work.values.sAgenda_LeadPhoneCod);
         }
         AutoSaveCustomerInfo(nChatPos);
+        bCustomerSaved = true;
         if (work.bIntegration && !RunIntegrationGroup(ChatSender("ChatClassification"), INTEGRATOR_CLASSIFICATION,
                                                       INTEGRATOR_CLASSIFICATION_CHAT, work.nIntegrationKey, nChatPos))
             TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, IntegrationRefusedMessage(INTEGRATOR_CLASSIFICATION_CHAT),
@@ -157,11 +160,11 @@ bool TValidateChat::ChatClassification(const TChatClassificationRequest &request
         return true;
     });
     if (bEndWrapUp)
-        EndChatWrapUp(nChatPos);
+        EndChatWrapUp(nChatPos, !bCustomerSaved);
     return bClassified;
 }
 
-void TValidateChat::EndChatWrapUp(int nChatPos)
+void TValidateChat::EndChatWrapUp(int nChatPos, bool bSaveCustomer)
 {
     ValidateChatGuard("ChatClassification", false, [&] {
         TChatControl &chat = ChatPosition(nChatPos);
@@ -170,6 +173,8 @@ void TValidateChat::EndChatWrapUp(int nChatPos)
         MyMainTimer.MyControlTimer.bChatAfterAnswerPauseEnabled.at(static_cast<std::size_t>(nChatPos)) = false;
         MyMainTimer.MyControlTimer.bChatLastClassAutoTimeOutEnabled.at(static_cast<std::size_t>(nChatPos)) = false;
         SetState(nChatPos, false, true);
+        if (bSaveCustomer)
+            AutoSaveCustomerInfo(nChatPos);
         ResetChatVariables(nChatPos);
         UpdateWindowInfo(nChatPos);
         return true;

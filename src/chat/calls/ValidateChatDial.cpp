@@ -58,18 +58,6 @@ std::optional<TOutgoingEngine> EngineNamed(const QString &sEngineDesc)
     return std::nullopt;
 }
 
-// The engine panel opened under the position's route button, its list dropped down.
-void OpenRouteList(const QWidget *routeButton)
-{
-    QComboBox *routes = ChatRouteList();
-    if (!routes || !routeButton)
-        return;
-    if (!routes->isVisible())
-        ToggleChatRoutePanel(routeButton);
-    if (routes->isVisible())
-        routes->showPopup();
-}
-
 // What the chat takes from its queue and engine once the server made it.
 void FillOutgoingChat(TChatControl &chat, const QString &sNumber, int nEngineCod, int nContactCod, int nLeadCod)
 {
@@ -122,7 +110,12 @@ bool TValidateChat::Dial(const QString &sNumber, const QString &sMessage, const 
         }
         if (sEngineDesc.trimmed().isEmpty()) {
             Notice(MSG_TRAYWARNING, LOG_LEVEL_WARNING, untChatCallTexts::MSG_9038);
-            OpenRouteList(PositionView(nChatPos) ? PositionView(nChatPos)->imgChatViewRoute : nullptr);
+            // The engine panel opened as by the route button, its list dropped down.
+            QComboBox *routes = ChatRouteList();
+            if (routes && !routes->isVisible())
+                imgChatViewRouteClick(nChatPos);
+            if (routes && routes->isVisible())
+                routes->showPopup();
             return false;
         }
         const TPauseControl &pause = MyAppControl.MyPauseControl;

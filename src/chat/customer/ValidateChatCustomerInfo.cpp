@@ -8,6 +8,7 @@
 #include "chat/customer/ChatCustomerTexts.h"
 #include "chat/positions/ChatPositionRecords.h"
 #include "chat/positions/ValidateChatGuard.h"
+#include "chat/view/pages/ChatCustomerInfoLayout.h"
 #include "chat/view/pages/ChatFormHandlers.h"
 #include "chat/view/tab/ChatPositionView.h"
 #include "core/records/Translate.h"
@@ -17,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <tuple>
 
@@ -29,6 +32,8 @@ constexpr int nPhoneSlot = 15;
 constexpr int nEditSlot = 26;
 constexpr int nSaveSlot = 27;
 constexpr int nCancelSlot = 28;
+constexpr int nFirstFieldBelowTitle = 40;
+constexpr int nFieldPitch = 37;
 
 QLineEdit *SlotEdit(const ChatPositionView &view, int nSlot)
 {
@@ -98,6 +103,10 @@ bool TValidateChat::PresentCustomerInfo(int nChatPos)
             {ChatChannelText(chat.tChannelType), DirectionText(chat.tChatDirection), chat.sCampaignID, chat.sMailingID,
              ChatCustomerCode(chat), chat.sPhone, chat.sName, chat.sEMail, chat.sDocument, chat.sOrder,
              chat.sExternalCod});
+        view->pnlChatViewCustom->verticalScrollBar()->setValue(0);
+        // The shown fields one under the other, the first 40 pixels under the title.
+        QWidget *title = view->Find<QWidget>("lblChatViewAdditionalTitle");
+        int nCaptionTop = title->y() + nFirstFieldBelowTitle;
         bool bAnyShown = false;
         for (std::size_t k = 0; k < chat.sCustomFieldValue.size(); ++k) {
             const TChatCustomField field = SplitChatCustomField(chat.sCustomFieldValue[k]);
@@ -107,12 +116,19 @@ bool TValidateChat::PresentCustomerInfo(int nChatPos)
             value->setVisible(field.bActive);
             if (!field.bActive)
                 continue;
+            caption->move(caption->x(), nCaptionTop);
+            value->move(value->x(), nCaptionTop - 5);
+            nCaptionTop += nFieldPitch;
             bAnyShown = true;
             if (!field.sName.trimmed().isEmpty())
                 caption->setText(field.sName);
+            caption->adjustSize();
             value->setText(field.sValue);
         }
-        view->Find<QWidget>("lblChatViewAdditionalTitle")->setVisible(bAnyShown);
+        if (bAnyShown)
+            ResizeChatCustomerInfo(*view);
+        title->setVisible(bAnyShown);
+        view->pnlChatViewAdditionalTitle->setVisible(bAnyShown);
         const bool bAutoSave = MyLoginConf.bChatAutoSalvarHistoricoContato;
         if (bAutoSave)
             SetCustomerInfoReadOnly(nChatPos, false);

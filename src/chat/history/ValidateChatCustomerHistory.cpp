@@ -78,6 +78,7 @@ bool TValidateChat::CreateCustomerHistory(int nChatPos)
             history.bSearchByContactID, history.MyCallCustomerHistory, history.MyChatCustomerHistory,
             history.MyOfflineMessageCustomerHistory, view->pnlChatViewInfoHistory->Controls(), history.nTimelineTotalSize);
         view->pnlChatViewInfoHistory->pnlChatViewInfoHistoryScroll->show();
+        view->pnlChatViewInfoHistory->ResizeChatHistory();
         return bBuilt;
     });
 }
@@ -95,6 +96,7 @@ bool TValidateChat::ClearCustomerHistory(int nChatPos)
         CallCustomer360View(CurrentCustomer360ViewHooks().Clear, "ClearGeneric360ViewHistoryServices",
                             history.MyCallCustomerHistory, history.MyChatCustomerHistory,
                             history.MyOfflineMessageCustomerHistory, page.Controls());
+        page.ApplyPageHeight();
         page.pnlChatViewInfoHistoryScroll->hide();
         for (QLineEdit *field : page.Controls().txtHistoryField)
             if (field)
@@ -121,6 +123,12 @@ void TValidateChat::tlnChatViewInfoHistoryTimelineIndicatorClick(int nChatPos, i
                                  history.MyOfflineMessageCustomerHistory, history.bHasUrlAtTxt,
                                  Tr(untChatHistoryTexts::MSG_9044), nCtrlID))
             return false;
+        // The data panel fits the chosen service's fields; the page stays where the agent had scrolled it.
+        QScrollBar *bar = page.pnlChatViewInfoHistoryScroll->verticalScrollBar();
+        const int nScrolled = bar->value();
+        bar->setValue(0);
+        page.ResizeChatHistory();
+        bar->setValue(nScrolled);
         EnableHeadings(*view, true);
         page.rtfChatViewInfoHistoryText->clear();
         // Only an earlier chat has a conversation; a later click supersedes an earlier read.
@@ -154,10 +162,10 @@ bool TValidateChat::DisplayHistoryConversation(int nChatPos)
                                     : CHAT_TYPE_SYSTEM;
             message.sSenderLabel = Tr(ChatSenderLabel(message.tChatType));
             message.sText = vRow.value(C::nText);
-            // A file of the earlier chat has no copy here: its name is shown and only its web address links.
-            const QString sFileName = vRow.value(C::nFileName).trimmed();
-            if (!sFileName.isEmpty())
-                message.sText = Tr(untChatViewTexts::ATTACHMENT) + sFileName + QLatin1Char(' ') + message.sText;
+            // A file of the earlier chat has no copy here: only its web address links.
+            message.sFileName = vRow.value(C::nFileName).trimmed();
+            message.bAttachFile = !message.sFileName.isEmpty();
+            message.sAttachLabel = Tr(untChatViewTexts::ATTACHMENT);
             AppendChatMessage(box, message);
         }
         if (!ChatTabShown())

@@ -177,6 +177,9 @@ public:
     bool txtChatViewClassScheduleDateValueAcceptDate(int nChatPos, const QDate &tDate);
     // A refused date gives way to the last accepted one.
     void txtChatViewClassScheduleDateValueEdited(int nChatPos);
+    // A date picked in the date edit's calendar: the calendar closes and the
+    // edit takes the date when the accept check lets it.
+    void calChatViewClassScheduleDateValuePicked(int nChatPos, const QDate &tDate);
     void cmdChatViewClassSaveClick(int nChatPos);
     // The lead's phones, as read into the position's record, in the rows beside its classification.
     void PresentChatClassificationLeadsPhone(int nChatPos);
@@ -297,8 +300,10 @@ private:
     void ConnectCustomerHistory(ChatPositionView &view);
     // Closes the copy panel, its position's image back to its idle look.
     void CloseCopyPanel();
-    // The end of the wrap-up: recorded, the position's chat reset and its view cleared.
-    void EndChatWrapUp(int nChatPos);
+    // The end of the wrap-up: recorded, the position's chat reset and its view
+    // cleared; the customer's data saved first when the classification did not
+    // reach its own save.
+    void EndChatWrapUp(int nChatPos, bool bSaveCustomer);
     void EnableClassification(int nChatPos, ChatPositionView &view);
     // The queue's classifications and quick-reply groups; false, with a notice, when the queue has none.
     bool FillChatClassifications(int nChatPos, ChatPositionView &view);

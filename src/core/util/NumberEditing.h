@@ -6,8 +6,9 @@
 // plain functions over the text, the caret and the selection.
 namespace NumberEditing {
 
-// The typed number holds at most this many characters, like the number box.
-constexpr int nLongestNumber = 50;
+// The typed number holds at most this many characters: a digit is refused
+// only once the number already holds more than 50.
+constexpr int nLongestNumber = 51;
 
 struct TEdit {
     QString sText;

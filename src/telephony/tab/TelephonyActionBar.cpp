@@ -1,5 +1,6 @@
 #include "telephony/tab/TelephonyActionBar.h"
 
+#include "core/util/NumberEditing.h"
 #include "platform/ui/IndexedImage.h"
 #include "telephony/tab/TelephonyImages.h"
 #include "ui/texts/LayoutRules.h"
@@ -56,7 +57,7 @@ TelephonyActionBar::TelephonyActionBar(QWidget *parent) : QWidget(parent)
     cboTelephonyNumber->setEditable(true);
     cboTelephonyNumber->setCompleter(nullptr);
     cboTelephonyNumber->setMaxVisibleItems(10);
-    cboTelephonyNumber->lineEdit()->setMaxLength(50);
+    cboTelephonyNumber->lineEdit()->setMaxLength(NumberEditing::nLongestNumber);
     cboTelephonyNumber->setContextMenuPolicy(Qt::NoContextMenu);
     cboTelephonyNumber->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
     cboTelephonyNumber->setFont(QFont(QStringLiteral("Open Sans"), 10));

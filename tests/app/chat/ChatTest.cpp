@@ -232,7 +232,8 @@ TEST_F(ChatTest, TheHistoryShowsTheCustomersEarlierChatsAndOneOfThemInOrder)
     // The earlier chat's messages in the order written, whatever order they were stored in.
     const QString sPast = program.Facts(QStringLiteral("past")).value(0);
     qsizetype nAt = 0;
-    for (const char *sPart : {"Quero trocar o tamanho", "Claro! Envie a nota", "nota 70.pdf segue a nota https://example.com/nota/70",
+    // The customer's file after the attachment picture, named by its link.
+    for (const char *sPart : {"Quero trocar o tamanho", "Claro! Envie a nota", "\uFFFC segue a nota nota 70.pdf",
                               "Atendimento encerrado."}) {
         const qsizetype nFound = sPast.indexOf(QString::fromUtf8(sPart), nAt);
         EXPECT_GE(nFound, nAt) << sPart << "\n" << story;

@@ -1,4 +1,5 @@
 #include "AgentDayFixture.h"
+#include "ChatClassificationQueue.h"
 
 #include "chat/calls/ChatClassificationChecks.h"
 #include "chat/calls/ChatDatebook.h"
@@ -17,57 +18,6 @@
 
 namespace {
 
-// Sets column nColumn of row nRow of a [column, row] list, growing it as needed.
-void SetClassificationCell(TBidimensionalStringArray &vTable, int nColumn, int nRow, const QString &sValue)
-{
-    if (vTable.size() <= nColumn)
-        vTable.resize(nColumn + 1);
-    if (vTable[nColumn].size() <= nRow)
-        vTable[nColumn].resize(nRow + 1);
-    vTable[nColumn][nRow] = sValue;
-}
-
-struct TSubClassification {
-    const char *sCod;
-    const char *sDesc;
-    const char *sSchedule;
-    const char *sNextPhone;
-    const char *sIntervalKind;
-    const char *sCreationLimit;
-    const char *sEventLimit;
-};
-
-// The chat queue "Fila Chat" (310) of classification "Atendimento" (76) with a
-// finished service, a call-back for the agent at most five days ahead and two
-// a day, and a call-back for the queue on the lead's chosen phone.
-void ConfigureQueue()
-{
-    SetClassificationCell(MyFilaChatReceptivo.vFila, 0, 0, QStringLiteral("310"));
-    SetClassificationCell(MyFilaChatReceptivo.vFila, 1, 0, QStringLiteral("Fila Chat"));
-    MyFilaChatReceptivo.nTotalFila = 1;
-    const TSubClassification vSubs[] = {{"761", "Resolvido", "N", "N", "D", "N", "N"},
-                                        {"762", "Retornar para mim", "E", "N", "MAXIMO", "Y", "Y"},
-                                        {"763", "Retornar pela fila", "G", "Y", "D", "N", "N"}};
-    TBidimensionalStringArray &vClass = MyClassificacaoConf.vClassificacao;
-    for (int nRow = 0; nRow < 3; ++nRow) {
-        const TSubClassification &sub = vSubs[nRow];
-        for (int nColumn = 0; nColumn < 45; ++nColumn)
-            SetClassificationCell(vClass, nColumn, nRow, QString());
-        const std::pair<int, QString> vCells[] = {
-            {0, QStringLiteral("310")}, {1, QStringLiteral("76")}, {2, QStringLiteral("Atendimento")},
-            {3, QString::fromLatin1(sub.sCod)}, {4, QString::fromUtf8(sub.sDesc)}, {6, QStringLiteral("Y")},
-            {9, MyLoginConf.tSYSData.addDays(5).toString(QStringLiteral("yyyy-MM-dd"))},
-            {12, QString::fromLatin1(sub.sSchedule)}, {13, QStringLiteral("74")}, {14, QStringLiteral("Y")},
-            {20, QString::fromLatin1(sub.sNextPhone)}, {26, QStringLiteral("9") + QString::fromLatin1(sub.sCod)},
-            {27, QStringLiteral("N")}, {29, QString::fromLatin1(sub.sIntervalKind)},
-            {30, QString::fromLatin1(sub.sCreationLimit)}, {31, QStringLiteral("2")},
-            {32, QString::fromLatin1(sub.sEventLimit)}, {33, QStringLiteral("2")}};
-        for (const auto &[nColumn, sValue] : vCells)
-            SetClassificationCell(vClass, nColumn, nRow, sValue);
-    }
-    MyClassificacaoConf.nTotalClassificacao = 3;
-}
-
 // Position 1 in the wrap-up of chat 7601 of queue 310, on lead 960001 whose
 // second phone (id 92) is inactive, with the datebook recording appointments.
 class ChatClassificationTest : public AgentDayFixture
@@ -82,7 +32,7 @@ protected:
         MyLoginConf.tSYSData = QDate(2026, 12, 15);
         MyLoginConf.tSYSHora = QTime(10, 0);
         MyLoginConf.tSYSDataHora = QDateTime(MyLoginConf.tSYSData, MyLoginConf.tSYSHora);
-        ConfigureQueue();
+        ChatClassificationQueue::Configure();
         chat = std::make_unique<TValidateChat>();
         MyAppControl.MyChatInfo.MyChatViewDynamic[1].bCreated = true;
         TChatControl &position = Position();

@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <tuple>
 
@@ -133,6 +135,10 @@ TEST_F(ChatCustomerInfoTest, TheConversationShowsTheChatTheCustomerAndItsActiveF
     EXPECT_EQ(view.txtChatViewAdditionalFieldValue[2]->text(), QStringLiteral("A#B"));
     EXPECT_TRUE(view.txtChatViewAdditionalFieldValue[2]->isReadOnly());
     EXPECT_EQ(Buttons(), (QList<bool>{true, false, false, true, false, false}));
+    // The dial image stands 5 pixels after the phone's text.
+    const QLabel *phone = view.lblChatViewInfoPhoneValue;
+    EXPECT_EQ(view.Find<QWidget>("imgChatViewInfoPhoneExecute")->x(),
+              phone->x() + phone->fontMetrics().horizontalAdvance(QStringLiteral("(11) 98888-7777")) + 5);
 
     // Both sub-pages in each language, for a look.
     const std::tuple<int, const char *, const char *, QStringList> vLanguages[] = {
@@ -159,6 +165,59 @@ TEST_F(ChatCustomerInfoTest, TheConversationShowsTheChatTheCustomerAndItsActiveF
     EXPECT_TRUE(Slot(17)->isReadOnly());
     EXPECT_TRUE(view.txtChatViewAdditionalFieldValue[0]->isReadOnly());
     EXPECT_EQ(Buttons(), (QList<bool>(6, false)));
+}
+
+// The shown fields stand one under the other below the title and its line,
+// the buttons under the last one with their right edge on the values', and a
+// new chat opens both customer pages at their top.
+TEST_F(ChatCustomerInfoTest, TheAdditionalFieldsStandUnderTheTitleAndANewChatOpensThePagesAtTheTop)
+{
+    ASSERT_TRUE(chat->UpdateWindowInfo(0));
+    chat->imgChatViewTabControlClick(0);
+    // The view as the chat tab of the window shows it.
+    View().setGeometry(0, 0, 1024, 708 - 90);
+    View().ShowMainSubPage(2);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(View().pnlChatViewCustom->isVisible());
+    const ChatPositionView &view = View();
+    const QWidget *title = view.Find<QWidget>("lblChatViewAdditionalTitle");
+    const auto &captions = view.lblChatViewAdditionalFieldDesc;
+    const auto &values = view.txtChatViewAdditionalFieldValue;
+    EXPECT_TRUE(view.pnlChatViewAdditionalTitle->isVisible());
+    EXPECT_EQ(view.pnlChatViewAdditionalTitle->y(), title->geometry().bottom() + 2);
+    EXPECT_EQ(captions[0]->y(), title->y() + 40);
+    EXPECT_EQ(captions[2]->y(), captions[0]->y() + 37);
+    EXPECT_EQ(values[2]->y(), captions[2]->y() - 5);
+    const QWidget *edit = Additional("cmdChatViewAdditionalFieldEdit");
+    const QWidget *cancel = Additional("cmdChatViewAdditionalFieldCancel");
+    EXPECT_EQ(edit->y(), captions[2]->y() + 42);
+    EXPECT_EQ(cancel->geometry().right(), values[2]->geometry().right());
+    EXPECT_EQ(view.txtChatViewAdditionalProvideScroll->y(), edit->geometry().bottom() + 1);
+    // Two fields leave the page unscrolled: the values run to 137 pixels from its right edge.
+    EXPECT_EQ(values[0]->width(), view.pnlChatViewCustom->width() - 137);
+
+    // Twenty fields run past the page: the values leave room for the scroll bar, which reaches the buttons.
+    for (QString &sField : Position().sCustomFieldValue)
+        sField = QStringLiteral("Y#Campo extra#valor");
+    ASSERT_TRUE(chat->PresentCustomerInfo(0));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(values[0]->width(), view.pnlChatViewCustom->width() - 154);
+    EXPECT_EQ(captions[19]->y(), captions[0]->y() + 19 * 37);
+    QScrollBar *bar = view.pnlChatViewCustom->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_GE(bar->maximum() + view.pnlChatViewCustom->viewport()->height(),
+              view.txtChatViewAdditionalProvideScroll->geometry().bottom());
+    bar->setValue(bar->maximum());
+    view.pnlChatViewMainChatInfo->verticalScrollBar()->setValue(view.pnlChatViewMainChatInfo->verticalScrollBar()->maximum());
+
+    // The next chat, after the position was freed.
+    Position().tChatState = CHAT_STATE_ONLINE;
+    ASSERT_TRUE(chat->UpdateWindowInfo(0));
+    Position().tChatState = CHAT_STATE_INCHAT;
+    Position().bChatClassificationParametersSet = false;
+    ASSERT_TRUE(chat->UpdateWindowInfo(0));
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(view.pnlChatViewMainChatInfo->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(ChatCustomerInfoTest, ASaveStoresWhatTheAgentTypedVerbatimAndKeepsItInThePosition)

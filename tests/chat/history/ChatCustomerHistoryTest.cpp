@@ -15,7 +15,9 @@
 
 #include <QDate>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QTest>
@@ -165,7 +167,7 @@ TEST_F(ChatCustomerHistoryTest, AChatBarShowsItsConversationInOrderWithOnlyWebLi
     ASSERT_TRUE(chat->DisplayHistoryConversation(0));
     const QString sText = Page().rtfChatViewInfoHistoryText->toPlainText();
     const QStringList vInOrder{"Olá, veja <b>isto</b> javascript:alert(1)", "Bom dia! file:///etc/passwd",
-                               "nota.pdf segue https://example.com/nota?x=1", "Atendimento encerrado."};
+                               "segue nota.pdf", "Atendimento encerrado."};
     qsizetype nAt = 0;
     for (const QString &sPart : vInOrder) {
         const qsizetype nFound = sText.indexOf(sPart, nAt);
@@ -174,6 +176,9 @@ TEST_F(ChatCustomerHistoryTest, AChatBarShowsItsConversationInOrderWithOnlyWebLi
     }
     EXPECT_TRUE(sText.contains(QStringLiteral(" - Cliente: "))) << sText.toStdString();
     EXPECT_TRUE(sText.contains(QStringLiteral(" - Sistema: ")));
+    // The customer's file is named by its link, which leads to its address.
+    EXPECT_TRUE(Page().rtfChatViewInfoHistoryText->toHtml().contains(
+        QStringLiteral("href=\"https://example.com/nota?x=1\"")));
 
     // Only the web page opens; what the customer wrote as another kind of address does not.
     QList<QUrl> vOpened;
@@ -253,6 +258,85 @@ TEST_F(ChatCustomerHistoryTest, TheHeadingsFoldTheirSectionsOnceAServiceIsChosen
     QTest::mouseClick(calls, Qt::LeftButton);
     EXPECT_EQ(page.pgcChatViewInfoHistory->currentIndex(), 1);
     EXPECT_FALSE(black(page.pnlChatViewInfoHistoryActions->Entry(0)));
+}
+
+// The timeline takes half the page less the counters, at least 300 pixels;
+// the data panel reaches down to the chosen service's last field, a list is
+// as tall as its rows, and the page scrolls only when its content is taller
+// than it, then exactly to the content's end.
+TEST_F(ChatCustomerHistoryTest, TheSectionsFollowThePagesHeightAndThePageScrollsToTheContentsEnd)
+{
+    Position().sEMail = QStringLiteral("helena@88.example");
+    StartAndBuild();
+    chat->imgChatViewTabControlClick(0);
+    View().setGeometry(0, 0, 1024, 708 - 90);
+    View().ShowPage(ChatPositionView::nHistoryPage);
+    QCoreApplication::processEvents();
+    ChatHistoryPage &page = Page();
+    const QWidget *timelineBox = page.Controls().scroll;
+    struct Case {
+        int nPageHeight;
+        int nTimeline;
+    };
+    // Halves go to the even pixel: 450.5 to 450, 451.5 to 452.
+    for (const Case &test : {Case{1000, 429}, Case{901, 379}, Case{903, 381}, Case{700, 300}, Case{400, 300}}) {
+        page.resize(page.width(), test.nPageHeight);
+        EXPECT_EQ(timelineBox->height(), test.nTimeline) << test.nPageHeight;
+    }
+    // A page narrower than the timeline needs scrolls it to its latest bar.
+    View().setGeometry(0, 0, 560, 708 - 90);
+    QCoreApplication::processEvents();
+    const ServiceTimeline &timeline = *page.Controls().tlnMainGeneral;
+    const QScrollBar *across = page.Controls().scroll->horizontalScrollBar();
+    ASSERT_GT(across->maximum(), 0);
+    int nLatest = 0;
+    for (int nBar = 1; nBar < timeline.BarCount(); ++nBar)
+        if (timeline.BarAt(nBar).tWhen > timeline.BarAt(nLatest).tWhen)
+            nLatest = nBar;
+    const int nLatestAt = timeline.BarPosition(nLatest).x();
+    EXPECT_GE(nLatestAt, across->value());
+    EXPECT_LT(nLatestAt, across->value() + page.Controls().scroll->viewport()->width());
+    View().setGeometry(0, 0, 1024, 708 - 90);
+    QCoreApplication::processEvents();
+    // The four counters stand at one pitch, however long each caption.
+    QList<int> vLefts;
+    for (const char *sKind : {"Total", "Call", "Chat", "OfflineMessage"})
+        vLefts.append(page.findChild<QWidget *>(QStringLiteral("imgChatViewInfoHistoryServiceIndicator%1%2")
+                                                    .arg(QString::fromLatin1(sKind))
+                                                    .arg(0))
+                          ->x());
+    EXPECT_EQ(vLefts[1] - vLefts[0], vLefts[2] - vLefts[1]);
+    EXPECT_EQ(vLefts[2] - vLefts[1], vLefts[3] - vLefts[2]);
+    // A count of several digits shows whole, not cut to its first.
+    for (const QLabel *count : {page.Controls().lblIndicatorTotalValue, page.Controls().lblIndicatorChatValue})
+        EXPECT_GE(count->width(), count->fontMetrics().horizontalAdvance(QStringLiteral("1234")));
+
+    chat->tlnChatViewInfoHistoryTimelineIndicatorClick(0, 0);
+    QCoreApplication::processEvents();
+    const QLineEdit *last = nullptr;
+    for (const QLineEdit *field : page.Controls().txtHistoryField)
+        if (!field->isHidden())
+            last = field;
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(page.pnlChatViewInfoHistoryData->height(), last->y() + last->height() + 39 + 17);
+
+    // The timeline and the data are taller than the page: it scrolls to 16 pixels under the data panel.
+    QScrollArea *scroll = page.pnlChatViewInfoHistoryScroll;
+    const int nContentEnd =
+        page.pnlChatViewInfoHistoryData->mapTo(scroll->widget(), QPoint(0, page.pnlChatViewInfoHistoryData->height())).y() + 16;
+    EXPECT_EQ(scroll->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    EXPECT_EQ(page.pgcChatViewInfoHistory->geometry().bottom() + 1, nContentEnd);
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum() + scroll->viewport()->height(), scroll->widget()->height());
+    EXPECT_LE(scroll->widget()->height(), nContentEnd + 2);
+
+    // The list of chats fits its two rows and the page: no scroll bar, the sections as tall as the page.
+    page.pnlChatViewInfoHistoryActions->Select(2);
+    QCoreApplication::processEvents();
+    const QTableWidget *grid = page.Controls().grdChat;
+    EXPECT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(grid->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(scroll->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(scroll->widget()->height(), scroll->viewport()->height());
 }
 
 // The history page's search types plain text; the chat tables keep it in

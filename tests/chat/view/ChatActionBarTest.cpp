@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -136,14 +137,23 @@ TEST_F(ChatActionBarTest, TheNumberBoxTakesDialCharactersOnlyAndTheClearKeysEras
     ASSERT_FALSE(notifier->trayMessages.isEmpty());
     EXPECT_TRUE(notifier->trayMessages.constLast().sText.trimmed().startsWith(QStringLiteral("9038 - Selecione o Motor")))
         << notifier->trayMessages.constLast().sText.toStdString();
+    // The engine list opens as by the route button, which shows its open picture.
+    auto *route = window->findChild<QWidget *>(QStringLiteral("pnlChatRoute"));
+    ASSERT_NE(route, nullptr);
+    EXPECT_TRUE(route->isVisible());
+    EXPECT_EQ(View().imgChatViewRoute->ImageIndex(), 27);
 }
 
-TEST_F(ChatActionBarTest, TheLongestNumberTakesNoMoreDigits)
+TEST_F(ChatActionBarTest, TheNumberTakesItsFiftyFirstDigitAndIgnoresTheFiftySecond)
 {
     QComboBox &box = FocusedNumberBox();
-    for (int n = 0; n < 60; ++n)
-        chat->SendDigit(QString::number(n % 10));
-    EXPECT_EQ(box.currentText().size(), 50);
+    for (int n = 0; n < 51; ++n)
+        ASSERT_TRUE(chat->SendDigit(QString::number(n % 10)));
+    const QString sFull = box.currentText();
+    EXPECT_EQ(sFull.size(), 51);
+    EXPECT_TRUE(sFull.endsWith(QStringLiteral("90")));
+    EXPECT_TRUE(chat->SendDigit(QStringLiteral("7")));
+    EXPECT_EQ(box.currentText(), sFull);
 }
 
 TEST_F(ChatActionBarTest, TheDoNotDisturbButtonShowsWhetherTheAgentIsOutOfTheQueues)
@@ -191,6 +201,51 @@ TEST_F(ChatActionBarTest, AChatEndedOnHoldDoesNotKeepTheHeldPictureIntoItsWrapUp
     EXPECT_TRUE(Position().bInChatClassification);
     EXPECT_FALSE(Position().bInHold);
     EXPECT_EQ(View().imgChatViewHold->ImageIndex(), 4);
+}
+
+TEST_F(ChatActionBarTest, TheFinishButtonIsLitForTheWrapUpAndAtRestOnceThePositionIsFreed)
+{
+    MyLoginConf.bChatPausaPosAtendimentoAct = true;
+    MyLoginConf.bChatClassificacaoAutoAct = true;
+    ASSERT_TRUE(chat->UpdateWindowInfo(0));
+    QPushButton *finish = View().cmdChatViewClassSave;
+    // How far the button's face leans to orange: its mean red less its mean blue.
+    const auto orangeTone = [finish] {
+        QCoreApplication::processEvents();
+        const QImage face = finish->grab().toImage();
+        qint64 nLean = 0;
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x)
+                nLean += face.pixelColor(x, y).red() - face.pixelColor(x, y).blue();
+        return nLean / (face.width() * face.height());
+    };
+    EXPECT_LT(orangeTone(), 10);
+    // The observation reaches 35 pixels above the panel's bottom, the button 5, their right edges as one.
+    for (const int nTabHeight : {708 - 90, 560}) {
+        View().setGeometry(0, 0, 1024, nTabHeight);
+        QCoreApplication::processEvents();
+        const QWidget *panel = View().pnlChatViewClassification;
+        const QWidget *memo = View().memChatViewClassObservationValue;
+        EXPECT_EQ(memo->geometry().bottom() + 1, panel->height() - 35) << nTabHeight;
+        EXPECT_EQ(finish->geometry().bottom() + 1, panel->height() - 5) << nTabHeight;
+        EXPECT_EQ(finish->geometry().right(), memo->geometry().right()) << nTabHeight;
+    }
+    ASSERT_TRUE(chat->HangUp(0, BY_REMOTE, 1));
+    ASSERT_TRUE(finish->isEnabled());
+    EXPECT_GT(orangeTone(), 60);
+
+    QTest::mouseClick(finish, Qt::LeftButton);
+
+    ASSERT_FALSE(Position().bInChatClassification);
+    EXPECT_FALSE(finish->isEnabled());
+    EXPECT_LT(orangeTone(), 10);
+    EXPECT_EQ(finish->palette().color(QPalette::ButtonText), QColor(0x77, 0x77, 0x77));
+    for (const auto &[nShown, sName] : {std::pair{LANGUAGE_BR, "BR"}, {LANGUAGE_US, "US"}, {LANGUAGE_ES, "ES"}}) {
+        nLanguage = nShown;
+        chat->SetViewsLanguage();
+        chat->ShowStateOnView(0);
+        Shot(QStringLiteral("ChatAfterWrapUp_%1").arg(QString::fromLatin1(sName)));
+    }
 }
 
 TEST_F(ChatActionBarTest, AFreedViewKeepsNoPageAndNoFieldNameOfTheLastChat)

@@ -115,9 +115,9 @@ TEST(NumberEditingTest, DigitsAndDeletionsFollowCaretAndSelection)
     const NumberEditing::TEdit replaced = Insert("1234", 3, 1, 2, false, "9");
     EXPECT_EQ(replaced.sText, QStringLiteral("194"));
     EXPECT_EQ(replaced.nCaret, 2);
-    // The number box's limit: a 50th digit goes in, a 51st does not.
-    EXPECT_EQ(Insert(QString(49, u'1'), 49, -1, 0, false, "2").sText.size(), 50);
-    EXPECT_EQ(Insert(QString(50, u'1'), 50, -1, 0, false, "2").sText, QString(50, u'1'));
+    // The number box's limit: a 51st digit goes in, a 52nd does not.
+    EXPECT_EQ(Insert(QString(50, u'1'), 50, -1, 0, false, "2").sText.size(), 51);
+    EXPECT_EQ(Insert(QString(51, u'1'), 51, -1, 0, false, "2").sText, QString(51, u'1'));
     EXPECT_EQ(Delete("1234", 0, -1, 0, false).sText, QStringLiteral("1234"));
     EXPECT_EQ(Delete("1234", 4, -1, 0, true).sText, QStringLiteral("1234"));
     EXPECT_EQ(Delete("1234", 2, -1, 0, false).sText, QStringLiteral("134"));
@@ -146,11 +146,11 @@ TEST_F(CallOperationsTest, TheCallersFromMustNameOneOfTheAgentsProxies)
         EXPECT_EQ(ValidateTelephony->ValidateFromURI(QString::fromUtf8(sFrom)), bTaken) << sFrom;
 }
 
-TEST_F(CallOperationsTest, SixtyDigitsFromTheDialPadStopAtFifty)
+TEST_F(CallOperationsTest, SixtyDigitsFromTheDialPadStopAtFiftyOne)
 {
     for (int n = 0; n < 60; ++n)
         ASSERT_TRUE(ValidateTelephony->SendDigit(QStringLiteral("7")));
-    EXPECT_EQ(MyWindowComponentInfo.MyPanelTelephonyInfo.sDigits, QString(50, u'7'));
+    EXPECT_EQ(MyWindowComponentInfo.MyPanelTelephonyInfo.sDigits, QString(51, u'7'));
 }
 
 // The ring's bar and mute set the loudness the sounds play at; a muted ring

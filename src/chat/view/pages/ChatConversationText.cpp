@@ -1,11 +1,14 @@
 #include "chat/view/pages/ChatConversationText.h"
 
 #include "chat/view/tab/ChatViewTexts.h"
+#include "core/records/Variables.h"
 #include "platform/ui/BrowserAddress.h"
 
+#include <QImage>
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTextDocument>
 
 const TTextTriple &ChatSenderLabel(TChatType_OPT tChatType)
 {
@@ -84,7 +87,44 @@ void InsertBody(QTextCursor &cursor, const QString &sText)
     cursor.insertText(sText.mid(nDone), plain);
 }
 
+// The attachment picture of the program's images, read again only when the
+// program's folder changes; nothing when it is missing.
+void InsertAttachmentPicture(QTextCursor &cursor, QTextDocument &document)
+{
+    static QString sReadFrom;
+    static QImage picture;
+    const QString sFile = MyAppInfo.sAppFilePath + QStringLiteral("Lib/Images/imgDialogAttachment.png");
+    if (sFile != sReadFrom) {
+        sReadFrom = sFile;
+        picture = QImage(sFile);
+    }
+    if (picture.isNull())
+        return;
+    const QUrl name(QStringLiteral("kyt-chat:attachment"));
+    document.addResource(QTextDocument::ImageResource, name, picture);
+    QTextImageFormat format;
+    format.setName(name.toString());
+    format.setVerticalAlignment(QTextCharFormat::AlignMiddle);
+    cursor.insertImage(format);
+    cursor.insertText(QStringLiteral(" "), Format(8, clBody, false));
+}
+
+// Where a file's text turns into its address: the first "http://", else the first "https://", in any case.
+qsizetype AddressStart(const QString &sText)
+{
+    const qsizetype nHttp = sText.indexOf(QStringLiteral("HTTP://"), 0, Qt::CaseInsensitive);
+    return nHttp >= 0 ? nHttp : sText.indexOf(QStringLiteral("HTTPS://"), 0, Qt::CaseInsensitive);
+}
+
 } // namespace
+
+bool ChatTextHasAddress(const QString &sText)
+{
+    for (const char *sMark : {"WWW.", "HTTP://", "HTTPS://"})
+        if (sText.contains(QLatin1String(sMark), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
 
 QUrl ChatSentFileLink(const QString &sFileName)
 {
@@ -101,20 +141,36 @@ QString ChatSentFileName(const QUrl &link)
 
 void AppendChatMessage(QTextBrowser &conversation, const TChatDrawnMessage &message)
 {
-    QTextCursor cursor(conversation.document());
+    QTextDocument &document = *conversation.document();
+    QTextCursor cursor(&document);
     cursor.movePosition(QTextCursor::End);
-    if (!conversation.document()->isEmpty())
+    if (!document.isEmpty())
         cursor.insertText(QStringLiteral("\n\n"), Format(8, QColor(0xF5, 0xF5, 0xF5), false));
     cursor.insertText(Header(message), Format(8, HeaderColour(message.tChatType), true));
-    if (message.bAttachFile) {
-        cursor.insertText(message.sAttachLabel, Format(8, clBody, false));
-        // A file the agent sent opens from its copy; the other side's file
-        // comes as an address in the text.
-        if (message.tChatType == CHAT_TYPE_AGENT) {
-            cursor.insertText(message.sFileName, LinkFormat(ChatSentFileLink(message.sFileName)));
-            return;
+    const QString &sText = message.sText;
+    if (message.bSentCopy || !ChatTextHasAddress(sText)) {
+        if (message.bAttachFile) {
+            InsertAttachmentPicture(cursor, document);
+            cursor.insertText(message.sAttachLabel, Format(8, clBody, false));
+            // A file the agent sent opens from its copy; any other is named only.
+            if (message.bSentCopy)
+                cursor.insertText(message.sFileName, LinkFormat(ChatSentFileLink(message.sFileName)));
+            else
+                cursor.insertText(sText.isEmpty() ? message.sFileName : sText, Format(8, clBody, true));
+        } else {
+            InsertBody(cursor, sText);
         }
-        cursor.insertText(message.sFileName + QLatin1Char(' '), Format(8, clBody, true));
+        cursor.insertText(QStringLiteral("\n"), Format(8, clBody, false));
+        return;
     }
-    InsertBody(cursor, message.sText);
+    InsertAttachmentPicture(cursor, document);
+    const qsizetype nAddress = AddressStart(sText);
+    const QUrl target = nAddress >= 0 ? BrowserAddress::Loadable(sText.mid(nAddress).trimmed()) : QUrl();
+    if (message.bAttachFile && !message.sFileName.trimmed().isEmpty() &&
+        target.scheme().startsWith(QLatin1String("http"))) {
+        cursor.insertText(sText.left(nAddress), Format(8, clBody, false));
+        cursor.insertText(message.sFileName, LinkFormat(target));
+        return;
+    }
+    InsertBody(cursor, sText);
 }

@@ -20,6 +20,8 @@ struct TChatDrawnMessage {
     QString sFileName;
     // "Anexo: " in the agent's language.
     QString sAttachLabel;
+    // The agent's own file, whose copy in the chat's folder its link opens.
+    bool bSentCopy = false;
 };
 
 // The word for the sender of a message: customer, agent, supervisor or system.
@@ -30,7 +32,13 @@ const TTextTriple &ChatSenderLabel(TChatType_OPT tChatType);
 QUrl ChatSentFileLink(const QString &sFileName);
 QString ChatSentFileName(const QUrl &link);
 
+// Whether the text holds a web address ("www.", "http://" or "https://", in any case).
+bool ChatTextHasAddress(const QString &sText);
+
 // Appends the message: a header in the sender's colour, then the body as
 // plain text, never markup. Only the web addresses of the text (http, https
-// or "www.") become links; a sent file becomes a link to itself.
+// or "www.") become links; a sent file becomes a link to itself. A file or a
+// text with an address starts with the attachment picture, a file the other
+// side sent from an address shows its name as the link to it, and a message
+// without an address ends with a line break.
 void AppendChatMessage(QTextBrowser &conversation, const TChatDrawnMessage &message);

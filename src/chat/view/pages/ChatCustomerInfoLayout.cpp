@@ -4,9 +4,13 @@
 
 #include "core/util/Guard.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -15,6 +19,43 @@ constexpr int nCaptionGap = 17;
 constexpr int nCustomerValueLeft = 120;
 constexpr int nButtonGap = 15;
 constexpr int nButtonsBelow = 42;
+
+// The additional fields' buttons under the last shown field, the values as
+// wide as the page leaves them (less a scroll bar's width when the rows run
+// past the page), the buttons' right edge on the values'.
+void LayOutAdditionalFields(ChatPositionView &view)
+{
+    QScrollArea *custom = view.pnlChatViewCustom;
+    custom->verticalScrollBar()->setValue(0);
+    const QLabel *last = nullptr;
+    for (const QLabel *caption : view.lblChatViewAdditionalFieldDesc)
+        if (!caption->isHidden())
+            last = caption;
+    const int nButtonsTop = last ? last->y() + nButtonsBelow : nCaptionGap;
+    auto *edit = view.Find<QPushButton>("cmdChatViewAdditionalFieldEdit");
+    auto *save = view.Find<QPushButton>("cmdChatViewAdditionalFieldSave");
+    auto *cancel = view.Find<QPushButton>("cmdChatViewAdditionalFieldCancel");
+    // The three as wide as the widest caption needs, so their right edges line up.
+    int nButtonWidth = 0;
+    for (QPushButton *button : {edit, save, cancel})
+        nButtonWidth = std::max(nButtonWidth, button->sizeHint().width());
+    for (QPushButton *button : {edit, save, cancel})
+        button->setGeometry(button->x(), nButtonsTop, nButtonWidth, button->sizeHint().height());
+    QLineEdit *anchor = view.txtChatViewAdditionalProvideScroll;
+    anchor->move(-20, edit->geometry().bottom() + 1);
+    anchor->show();
+    const int nWidth = custom->width();
+    const int nPageHeight = view.Find<QWidget>("tabChatViewMainCustom")->height();
+    const bool bScrolls = anchor->geometry().bottom() + 1 > nPageHeight - nCaptionGap;
+    const int nValueWidth = nWidth - (bScrolls ? 154 : 137);
+    view.pnlChatViewAdditionalTitle->resize(nValueWidth + 103, view.pnlChatViewAdditionalTitle->height());
+    for (QLineEdit *value : view.txtChatViewAdditionalFieldValue)
+        value->resize(nValueWidth, value->height());
+    cancel->move(nValueWidth + nCustomerValueLeft - edit->width(), nButtonsTop);
+    save->move(cancel->x() - save->width() - nButtonGap, nButtonsTop);
+    edit->move(save->x() - edit->width() - nButtonGap, nButtonsTop);
+    custom->widget()->setMinimumSize(0, anchor->geometry().bottom() + 1);
+}
 
 } // namespace
 
@@ -50,6 +91,7 @@ void ResizeChatCustomerInfo(ChatPositionView &view)
                 slot(29)->move(-20, slot(26)->geometry().bottom() + 1);
                 // The scroll range reaches the buttons.
                 view.pnlChatViewMainChatInfo->widget()->setMinimumSize(nWidth, slot(29)->geometry().bottom() + 1);
+                LayOutAdditionalFields(view);
                 return true;
             });
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/ServiceTimeline.h"
+#include "ui/shell/window/frmPrincipal.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTextBrowser>
@@ -32,7 +34,7 @@ constexpr int nFieldPitch = 37;
 constexpr int nFieldValueLeft = 120;
 using ChatPageColours::clCaption;
 const QColor clValue(0x7A, 0x7A, 0x7A);
-using ChatPageColours::clMenuLine;
+using ChatPageColours::MenuLineColour;
 const QColor clBaseLine(0xE9, 0xE9, 0xEA);
 const QColor clSectionLine(0xE7, 0x74, 0x2A);
 const QColor clChosen(Qt::black);
@@ -124,7 +126,7 @@ ChatPageMenu::ChatPageMenu(QWidget *parent, PageControl *pageControl, const QStr
         entry->setCursor(Qt::PointingHandCursor);
         entry->installEventFilter(this);
         vEntries.push_back(entry);
-        vLines.push_back(ColourPanel(this, clMenuLine));
+        vLines.push_back(ColourPanel(this, MenuLineColour()));
     }
     Select(0);
 }
@@ -202,7 +204,8 @@ ChatHistoryPage::ChatHistoryPage(int nPos, QWidget *tabChatViewHistory) : QWidge
     pnlChatViewInfoHistoryScroll = Named(new QScrollArea(this), "pnlChatViewInfoHistoryScroll_", nChatPos);
     pnlChatViewInfoHistoryScroll->setFrameShape(QFrame::NoFrame);
     pnlChatViewInfoHistoryScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    pnlChatViewInfoHistoryScroll->setWidgetResizable(true);
+    // The body takes the size the page's height rule gives it (ApplyPageHeight).
+    pnlChatViewInfoHistoryScroll->setWidgetResizable(false);
     QWidget *body = ColourPanel(pnlChatViewInfoHistoryScroll, Qt::white);
     auto *bodyColumn = new QVBoxLayout(body);
     bodyColumn->setContentsMargins(0, 0, 0, 0);
@@ -223,7 +226,17 @@ ChatHistoryPage::ChatHistoryPage(int nPos, QWidget *tabChatViewHistory) : QWidge
                                    QString());
     pnlChatViewInfoHistoryActions->Select(0);
     bodyColumn->addWidget(pnlChatViewInfoHistoryActions);
-    bodyColumn->addWidget(pgcChatViewInfoHistory, 1);
+    bodyColumn->addWidget(pgcChatViewInfoHistory);
+    txtChatViewInfoHistoryScrollProvideScroll =
+        Named(new QLineEdit(body), "txtChatViewInfoHistoryScrollProvideScroll", nChatPos);
+    txtChatViewInfoHistoryScrollProvideScroll->setFixedSize(1, 1);
+    txtChatViewInfoHistoryScrollProvideScroll->setFrame(false);
+    txtChatViewInfoHistoryScrollProvideScroll->setReadOnly(true);
+    txtChatViewInfoHistoryScrollProvideScroll->setEnabled(false);
+    txtChatViewInfoHistoryScrollProvideScroll->setFocusPolicy(Qt::NoFocus);
+    bodyColumn->addWidget(txtChatViewInfoHistoryScrollProvideScroll);
+    bodyColumn->addStretch(1);
+    connect(pgcChatViewInfoHistory, &QTabWidget::currentChanged, this, &ChatHistoryPage::ApplyPageHeight);
     pnlChatViewInfoHistoryScroll->setWidget(body);
     pnlChatViewInfoHistoryScroll->hide();
     column->addWidget(pnlChatViewInfoHistoryScroll, 1);
@@ -265,6 +278,7 @@ QWidget *ChatHistoryPage::Section(QWidget *parent, const char *sHeading, const c
     heading->setEnabled(false);
     // The timeline's heading shows a clock, the service data's a speech bubble.
     const bool bTimeline = vSectionCaptions[0] == nullptr;
+    vSectionHeadings[bTimeline ? 0 : 1] = heading;
     IndexedImage *icon = Named(Image(heading, HeadingIcons(), bTimeline ? 0 : 1),
                                bTimeline ? "imgChatViewInfoHistoryTimelineCollapsedInfo"
                                          : "imgChatViewInfoHistoryDataCollapsedInfo",
@@ -291,6 +305,7 @@ void ChatHistoryPage::Fold(IndexedImage *arrow, QWidget *section)
     const bool bFold = !section->isHidden();
     section->setVisible(!bFold);
     arrow->SetImageIndex(bFold ? nFolded : nOpen);
+    ApplyPageHeight();
 }
 
 void ChatHistoryPage::imgChatViewInfoHistoryTimelineCollapsedActionClick()
@@ -307,7 +322,8 @@ QWidget *ChatHistoryPage::BuildTimelinePage()
 {
     QWidget *sheet = Named(ColourPanel(nullptr, Qt::white), "tabChatViewInfoHistoryTimeline", nChatPos);
     auto *column = new QVBoxLayout(sheet);
-    column->setContentsMargins(nEdge, nEdge, nEdge, nEdge);
+    // The page's height leaves room under the data panel (ApplyPageHeight).
+    column->setContentsMargins(nEdge, nEdge, nEdge, 0);
     column->setSpacing(0);
     column->addWidget(Section(sheet, "pnlChatViewInfoHistoryTimelineCollapsed",
                               "lblChatViewInfoHistoryTimelineCollapsedDesc",
@@ -318,6 +334,8 @@ QWidget *ChatHistoryPage::BuildTimelinePage()
     controls.scroll->setFixedHeight(nSectionHeight);
     controls.tlnMainGeneral = Named(new ServiceTimeline(controls.scroll), "tlnChatViewInfoHistoryTimeline", nChatPos);
     controls.scroll->setWidget(controls.tlnMainGeneral);
+    connect(controls.scroll->horizontalScrollBar(), &QScrollBar::rangeChanged, this,
+            &ChatHistoryPage::ScrollTimelineToLatest);
     column->addWidget(controls.scroll);
     column->addSpacing(nEdge);
     column->addWidget(Section(sheet, "pnlChatViewInfoHistoryDataCollapsed", "lblChatViewInfoHistoryDataCollapsedDesc",
@@ -405,6 +423,7 @@ QWidget *ChatHistoryPage::BuildListPage(const char *sSheet, const char *sGrid, Q
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->verticalHeader()->hide();
     column->addWidget(grid);
+    column->addStretch(1);
     return sheet;
 }
 
@@ -440,21 +459,29 @@ void ChatHistoryPage::SetWindowLanguage(int nWindowLanguage)
                                    : TextIn(FIELD, nWindowLanguage) + QLatin1Char(' ') + QString::number(nRow - 19));
         caption->adjustSize();
     }
-    // The counters stand one after the other, each as wide as its caption.
-    int nLeft = 10;
+    // The counters stand at one pitch, the telephony tab's offline-message
+    // caption's width (this page's own while there is no telephony tab), so
+    // both pages' counters line up alike.
+    for (QLabel *caption : vCounterCaptions)
+        caption->adjustSize();
+    const auto *telephonyCaption =
+        frmPrincipal ? frmPrincipal->findChild<QLabel *>(QStringLiteral("lblTelephonyCustomerInfoHistoryOfflineMessageDesc"))
+                     : nullptr;
+    const int nPitch = (telephonyCaption ? telephonyCaption->sizeHint() : vCounterCaptions[3]->sizeHint()).width();
+    constexpr int nLineLeft = 10;
+    int nLineAt = nLineLeft;
     for (std::size_t n = 0; n < vCounterCaptions.size(); ++n) {
         QLabel *caption = vCounterCaptions[n];
-        caption->adjustSize();
-        QWidget *counters = caption->parentWidget();
-        vCounterLines[n]->move(nLeft, 15);
-        caption->move(nLeft + 10, 12);
+        vCounterLines[n]->move(nLineAt, 15);
+        caption->move(nLineAt + 10, 12);
         QLabel *value = std::array{controls.lblIndicatorTotalValue, controls.lblIndicatorCallValue,
                                    controls.lblIndicatorChatValue, controls.lblIndicatorOfflineMessageValue}[n];
-        value->adjustSize();
-        value->move(nLeft + 10, 26);
-        nLeft += 10 + std::max(caption->width(), value->width()) + 20;
-        counters->setFixedSize(nLeft, 71);
+        // The count takes its column's width, however many digits it comes to have.
+        value->setGeometry(nLineAt + 10, 26, nPitch, value->sizeHint().height());
+        nLineAt = caption->x() + nPitch + nLineLeft;
     }
+    QLabel *lastCaption = vCounterCaptions[3];
+    lastCaption->parentWidget()->setFixedSize(lastCaption->x() + lastCaption->width() + nLineLeft, 71);
     for (QLabel *caption : vSectionCaptions)
         caption->adjustSize();
     pnlChatViewInfoHistoryActions->LayOutEntries();

@@ -11,6 +11,7 @@ class IndexedImage;
 class PageControl;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QScrollArea;
 class QTextBrowser;
 
@@ -77,6 +78,17 @@ public:
     void imgChatViewInfoHistoryTimelineCollapsedActionClick();
     void imgChatViewInfoHistoryDataCollapsedActionClick();
 
+    // The page laid out for its height and content: the timeline's box half
+    // the page less the counters, at least 300 high; the data panel down to its
+    // last shown field; each list as tall as its rows; then the page's height.
+    void ResizeChatHistory();
+    // The sections as tall as the page, or as their content when that is
+    // taller, in which case the page scrolls to the content's end.
+    void ApplyPageHeight();
+    // The timeline scrolled so that its latest bar is in view: one day's
+    // width for each whole day from its first day to the day before that bar.
+    void ScrollTimelineToLatest();
+
 private:
     QWidget *BuildHeader();
     QWidget *BuildTimelinePage();
@@ -84,7 +96,8 @@ private:
     QWidget *BuildListPage(const char *sSheet, const char *sGrid, QTableWidget *&grid);
     QWidget *Section(QWidget *parent, const char *sHeading, const char *sCaption, const char *sArrow,
                      IndexedImage *&arrow);
-    static void Fold(IndexedImage *arrow, QWidget *section);
+    void Fold(IndexedImage *arrow, QWidget *section);
+    void resizeEvent(QResizeEvent *event) override;
     template <typename Control>
     Control *Named(Control *control, const char *sRole, int nTag);
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -94,4 +107,7 @@ private:
     std::array<QLabel *, 4> vCounterCaptions{};
     std::array<QFrame *, 4> vCounterLines{};
     std::array<QLabel *, 2> vSectionCaptions{};
+    std::array<QWidget *, 2> vSectionHeadings{};
+    // Stands under the sections so that the page's scroll range reaches their end.
+    QLineEdit *txtChatViewInfoHistoryScrollProvideScroll = nullptr;
 };

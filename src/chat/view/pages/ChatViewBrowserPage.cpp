@@ -67,8 +67,7 @@ void ChatPositionView::imgChatViewBrowserExtendedClick()
 {
     guarded(QStringLiteral("TfrmPrincipal.imgChatViewBrowserExtendedClick"), LOG_TYPE_APP,
             duringProcess(QStringLiteral("imgChatViewBrowserExtendedClick")), false, [&] {
-                if (!imgChatViewBrowserExtended->isEnabled())
-                    return false;
+                // Unlike the view's other images, this one acts whether enabled or not.
                 EmbeddedBrowser *browser = frmExtendedBrowser().HeldBrowserOf(pnlChatViewMainBrowser);
                 frmExtendedBrowser().BrowserExtended(txtChatViewBrowser, imgChatViewBrowserExtended,
                                                      Find<QWidget>("pnlChatViewBrowser"), lblChatViewBrowserRestore,

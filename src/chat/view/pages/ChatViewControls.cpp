@@ -47,10 +47,16 @@ QPushButton *Button(QWidget *parent)
     QFont font(QStringLiteral("Open Sans"));
     font.setPointSize(9);
     button->setFont(font);
+    ButtonAtRest(button);
+    return button;
+}
+
+void ButtonAtRest(QPushButton *button)
+{
+    button->setStyleSheet(QString());
     QPalette palette = button->palette();
     palette.setColor(QPalette::ButtonText, QColor(0x77, 0x77, 0x77));
     button->setPalette(palette);
-    return button;
 }
 
 } // namespace ChatViewControls

@@ -19,5 +19,7 @@ QFrame *ColourPanel(QWidget *parent, const QColor &colour);
 QLabel *Label(QWidget *parent, int nPointSize, const QColor &colour, bool bBold, const QString &sText = {});
 IndexedImage *Image(QWidget *parent, const QMap<int, QPixmap> &images, int nIndex);
 QPushButton *Button(QWidget *parent);
+// The button back at rest: no colour tone, its caption in #777777.
+void ButtonAtRest(QPushButton *button);
 
 } // namespace ChatViewControls

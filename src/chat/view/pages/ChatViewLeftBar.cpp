@@ -7,12 +7,15 @@
 #include "chat/view/tab/ChatViewImages.h"
 #include "platform/ui/IndexedImage.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace ChatViewControls;
 
@@ -22,6 +25,9 @@ constexpr int nLeftBarWidth = 274;
 constexpr int nStatusHeight = 50;
 constexpr int nLeftBarValueLeft = 65;
 constexpr int nRowPitch = 20;
+constexpr int nObservationWidth = 185;
+// The memo keeps a few lines however short the window.
+constexpr int nShortestObservation = 40;
 const QColor clBar(0xF3, 0xF3, 0xF3);
 using ChatPageColours::clCaption;
 const QColor clStripe(0xE9, 0xE9, 0xEA);
@@ -111,6 +117,19 @@ QWidget *ChatPositionView::BuildStatusAndInfo()
     return block;
 }
 
+void ChatPositionView::OpenScheduleCalendar()
+{
+    QLineEdit *date = txtChatViewClassScheduleDateValue;
+    if (!date->isVisible() || !date->isEnabled())
+        return;
+    const QDate tShown = QDate::fromString(date->text(), QStringLiteral("dd/MM/yyyy"));
+    if (tShown.isValid())
+        calChatViewClassScheduleDateValue->setSelectedDate(tShown);
+    calChatViewClassScheduleDateValue->move(date->mapToGlobal(QPoint(0, date->height())));
+    calChatViewClassScheduleDateValue->show();
+    calChatViewClassScheduleDateValue->setFocus();
+}
+
 QWidget *ChatPositionView::BuildClassification(bool bAutoClassification)
 {
     pnlChatViewClassification = Named(ColourPanel(this, clBar), "pnlChatViewClassification");
@@ -124,8 +143,19 @@ QWidget *ChatPositionView::BuildClassification(bool bAutoClassification)
         label->setVisible(!bAutoClassification);
         return label;
     };
+    // The lists and edits write in the panel's grey, 8 points.
+    const auto panelType = [](QWidget *control) {
+        QFont font(QStringLiteral("Open Sans"));
+        font.setPointSize(8);
+        control->setFont(font);
+        QPalette palette = control->palette();
+        palette.setColor(QPalette::Text, clCaption);
+        palette.setColor(QPalette::ButtonText, clCaption);
+        control->setPalette(palette);
+    };
     auto choice = [&](const char *sRole, int nTop) {
         auto *box = Named(new QComboBox(panel), sRole);
+        panelType(box);
         box->setGeometry(120, nTop, nLeftBarWidth - 125, 24);
         box->setEnabled(false);
         box->setVisible(!bAutoClassification);
@@ -133,6 +163,7 @@ QWidget *ChatPositionView::BuildClassification(bool bAutoClassification)
     };
     auto edit = [&](const char *sRole, int nTop, const QString &sMask) {
         auto *box = Named(new QLineEdit(panel), sRole);
+        panelType(box);
         box->setGeometry(180, nTop, nLeftBarWidth - 185, 24);
         box->setInputMask(sMask);
         box->setEnabled(false);
@@ -155,6 +186,11 @@ QWidget *ChatPositionView::BuildClassification(bool bAutoClassification)
     stripe("imgChatViewClassLine4", 96);
     caption("lblChatViewClassScheduleDateDesc", 120, 124);
     txtChatViewClassScheduleDateValue = edit("txtChatViewClassScheduleDateValue", 119, QStringLiteral("99/99/9999;_"));
+    calChatViewClassScheduleDateValue = Named(new QCalendarWidget(this), "calChatViewClassScheduleDateValue");
+    calChatViewClassScheduleDateValue->setWindowFlags(Qt::Popup);
+    calChatViewClassScheduleDateValue->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    // A click in the date edit opens its calendar again (ChatPositionView::eventFilter).
+    txtChatViewClassScheduleDateValue->installEventFilter(this);
     caption("lblChatViewClassScheduleTimeDesc", 120, 152);
     txtChatViewClassScheduleTimeValue = edit("txtChatViewClassScheduleTimeValue", 147, QStringLiteral("90:00;_"));
 
@@ -168,9 +204,20 @@ QWidget *ChatPositionView::BuildClassification(bool bAutoClassification)
     QLabel *observation = Named(Label(panel, 9, clCaption, true), "lblChatViewClassObservationDesc");
     observation->move(5, nObservationTop);
     memChatViewClassObservationValue = Named(new QPlainTextEdit(panel), "memChatViewClassObservationValue");
-    memChatViewClassObservationValue->setGeometry(5, nObservationTop + 20, 185, 100);
+    memChatViewClassObservationValue->setGeometry(5, nObservationTop + 20, nObservationWidth, 100);
     cmdChatViewClassSave = Named(Button(panel), "cmdChatViewClassSave");
     cmdChatViewClassSave->setEnabled(false);
-    cmdChatViewClassSave->setGeometry(5 + 185 - 90, nObservationTop + 126, 90, 28);
+    cmdChatViewClassSave->resize(90, 28);
+    panel->installEventFilter(this);
+    PlaceObservationAndFinish();
     return panel;
+}
+
+void ChatPositionView::PlaceObservationAndFinish()
+{
+    const int nHeight = pnlChatViewClassification->height();
+    QPlainTextEdit *memo = memChatViewClassObservationValue;
+    memo->resize(memo->width(), std::max(nShortestObservation, nHeight - memo->y() - 35));
+    cmdChatViewClassSave->move(memo->x() + memo->width() - cmdChatViewClassSave->width(),
+                               nHeight - cmdChatViewClassSave->height() - 5);
 }

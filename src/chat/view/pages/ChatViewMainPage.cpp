@@ -10,7 +10,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,7 +25,7 @@ namespace {
 
 const QColor clText(0x77, 0x77, 0x77);
 const QColor clLine(0xE9, 0xE9, 0xEA);
-using ChatPageColours::clMenuLine;
+using ChatPageColours::MenuLineColour;
 
 QFont ViewFont(int nPointSize, bool bBold)
 {
@@ -82,7 +81,7 @@ QWidget *ChatPositionView::BuildMainMenu()
         vMenuEntries[n] = Named(Label(strip, 10, Qt::black, true), vEntries[n]);
         vMenuEntries[n]->setCursor(Qt::PointingHandCursor);
         vMenuEntries[n]->installEventFilter(this);
-        vMenuLines[n] = Named(ColourPanel(strip, clMenuLine), vLines[n]);
+        vMenuLines[n] = Named(ColourPanel(strip, MenuLineColour()), vLines[n]);
     }
     return strip;
 }
@@ -177,51 +176,56 @@ QWidget *ChatPositionView::BuildCustomerDataPage()
 QWidget *ChatPositionView::BuildAdditionalFieldsPage(bool bCanUpdateService)
 {
     auto *page = Named(new QWidget, "tabChatViewMainCustom");
-    auto *scroll = new QScrollArea(page);
-    scroll->setObjectName(QStringLiteral("pnlChatViewCustom_") + QString::number(nChatPos));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
+    pnlChatViewCustom = new QScrollArea(page);
+    pnlChatViewCustom->setObjectName(QStringLiteral("pnlChatViewCustom_") + QString::number(nChatPos));
+    pnlChatViewCustom->setProperty("Tag", nChatPos);
+    pnlChatViewCustom->setFrameShape(QFrame::NoFrame);
+    pnlChatViewCustom->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pnlChatViewCustom->setWidgetResizable(true);
     auto *outer = new QVBoxLayout(page);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
-    auto *content = new QWidget;
-    content->setAutoFillBackground(true);
-    content->setPalette(QPalette(Qt::white));
-    auto *grid = new QGridLayout(content);
-    grid->setContentsMargins(17, 17, 37, 17);
-    grid->setVerticalSpacing(13);
+    outer->addWidget(pnlChatViewCustom);
+    // The rows stand where the customer's fields put them (ResizeChatCustomerInfo).
+    QFrame *content = ColourPanel(pnlChatViewCustom, Qt::white);
+    const int nWidth = width() - 274 - 50;
     QLabel *title = Named(Label(content, 10, Qt::black, true), "lblChatViewAdditionalTitle");
+    title->move(17, 17);
     title->hide();
-    grid->addWidget(title, 0, 0, 1, 2);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (const char *sRole :
-         {"cmdChatViewAdditionalFieldEdit", "cmdChatViewAdditionalFieldSave", "cmdChatViewAdditionalFieldCancel"}) {
-        QPushButton *button = Named(Button(content), sRole);
-        button->setEnabled(false);
-        button->setVisible(bCanUpdateService);
-        buttons->addWidget(button);
-    }
-    grid->addLayout(buttons, 0, 1);
+    pnlChatViewAdditionalTitle = Named(ColourPanel(content, MenuLineColour()), "pnlChatViewAdditionalTitle");
+    pnlChatViewAdditionalTitle->setGeometry(17, 17 + title->sizeHint().height() + 1, nWidth, 2);
+    pnlChatViewAdditionalTitle->hide();
+    int nTop = 27;
     for (int n = 0; n < 20; ++n) {
         // The captions keep "Tag" 0 and the edits carry their field's index.
         auto *label = Label(content, 9, Qt::black, false);
         label->setObjectName(QStringLiteral("lblChatViewAdditionalFieldDesc%1_%2").arg(nChatPos).arg(n));
         label->setProperty("Tag", 0);
+        label->move(17, nTop);
         label->hide();
         auto *edit = new QLineEdit(content);
         edit->setObjectName(QStringLiteral("txtChatViewAdditionalFieldValue%1_%2").arg(nChatPos).arg(n));
         edit->setProperty("Tag", n);
         edit->setFont(ViewFont(9, true));
         edit->setReadOnly(true);
+        edit->setGeometry(120, nTop - 5, nWidth - 120 - 17 - 20, edit->sizeHint().height());
         edit->hide();
         lblChatViewAdditionalFieldDesc[n] = label;
         txtChatViewAdditionalFieldValue[n] = edit;
-        grid->addWidget(label, n + 1, 0);
-        grid->addWidget(edit, n + 1, 1);
+        nTop += 37;
     }
-    grid->setColumnStretch(1, 1);
-    grid->setRowStretch(21, 1);
-    scroll->setWidget(content);
+    for (const char *sRole :
+         {"cmdChatViewAdditionalFieldEdit", "cmdChatViewAdditionalFieldSave", "cmdChatViewAdditionalFieldCancel"}) {
+        QPushButton *button = Named(Button(content), sRole);
+        button->setEnabled(false);
+        button->setVisible(bCanUpdateService);
+        button->move(0, 17);
+    }
+    txtChatViewAdditionalProvideScroll = Named(new QLineEdit(content), "txtChatViewAdditionalProvideScroll");
+    txtChatViewAdditionalProvideScroll->setGeometry(-20, 0, 1, txtChatViewAdditionalProvideScroll->sizeHint().height());
+    txtChatViewAdditionalProvideScroll->setReadOnly(true);
+    txtChatViewAdditionalProvideScroll->setEnabled(false);
+    txtChatViewAdditionalProvideScroll->setFocusPolicy(Qt::NoFocus);
+    pnlChatViewCustom->setWidget(content);
+    pnlChatViewCustom->viewport()->installEventFilter(this);
     return page;
 }

@@ -58,6 +58,7 @@ void TValidateChat::UpdateConversation(int nChatPos, const QString &sDate, TChat
         message.bAttachFile = bAttachFile;
         message.sFileName = sFileName;
         message.sAttachLabel = Tr(untChatViewTexts::ATTACHMENT);
+        message.bSentCopy = bAttachFile && tChatType == CHAT_TYPE_AGENT;
         AppendChatMessage(*view->rtfChatViewConversationText, message);
         if (view->chkChatViewAutoScroll->isChecked()) {
             QScrollBar *bar = view->rtfChatViewConversationText->verticalScrollBar();

@@ -4,6 +4,8 @@
 
 #include "chat/positions/ChatPositionRecords.h"
 #include "chat/positions/ValidateChatGuard.h"
+#include "chat/view/pages/ChatCustomerInfoLayout.h"
+#include "chat/view/pages/ChatViewControls.h"
 #include "chat/view/tab/ChatPositionView.h"
 #include "chat/view/tab/ChatViewTexts.h"
 #include "core/records/ConfigLists.h"
@@ -24,6 +26,8 @@
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTextEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -163,6 +167,7 @@ void ResetView(ChatPositionView &view, const TChatControl &chat)
     view.txtChatViewClassScheduleTimeValue->clear();
     view.memChatViewClassObservationValue->clear();
     view.cmdChatViewClassSave->setEnabled(false);
+    ChatViewControls::ButtonAtRest(view.cmdChatViewClassSave);
     view.pnlChatViewClassification->setEnabled(false);
     view.ResetLeadPhones();
     view.rtfChatViewConversationText->clear();
@@ -179,6 +184,7 @@ void ResetView(ChatPositionView &view, const TChatControl &chat)
          {"cmdChatViewAdditionalFieldEdit", "cmdChatViewAdditionalFieldSave", "cmdChatViewAdditionalFieldCancel"})
         view.Find<QWidget>(sRole)->setEnabled(false);
     view.Find<QWidget>("lblChatViewAdditionalTitle")->hide();
+    view.pnlChatViewAdditionalTitle->hide();
     for (std::size_t n = 0; n < view.txtChatViewAdditionalFieldValue.size(); ++n) {
         view.lblChatViewAdditionalFieldDesc[n]->setText(Tr(untChatViewTexts::FIELD) + QLatin1Char(' ') +
                                                         QString::number(n + 1));
@@ -186,6 +192,7 @@ void ResetView(ChatPositionView &view, const TChatControl &chat)
         view.txtChatViewAdditionalFieldValue[n]->clear();
         view.txtChatViewAdditionalFieldValue[n]->hide();
     }
+    ResizeChatCustomerInfo(view);
     view.ShowPage(ChatPositionView::nMainPage);
     view.ShowMainSubPage(0);
 }
@@ -279,7 +286,11 @@ void TValidateChat::EnableClassification(int nChatPos, ChatPositionView &view)
     ShowInfo(view, chat);
     view.lblChatViewInfoStartValue->setText(
         DayCountDateTime::toQDateTime(chat.tChatStartTime).toString(QStringLiteral("HH:mm:ss")));
-    view.Find<QWidget>("imgChatViewInfoPhoneExecute")->show();
+    // The dial image follows the phone, 5 pixels after its text.
+    QWidget *dial = view.Find<QWidget>("imgChatViewInfoPhoneExecute");
+    const QLabel *phone = view.lblChatViewInfoPhoneValue;
+    dial->move(phone->x() + std::min(phone->width(), phone->fontMetrics().horizontalAdvance(phone->text())) + 5, dial->y());
+    dial->show();
     ShowChannel(view, chat.tChannelType);
     for (QComboBox *box : {view.cboChatViewClassClassificationValue, view.cboChatViewClassSubClassificationValue,
                            view.cboChatViewClassScheduleValue})
@@ -287,6 +298,7 @@ void TValidateChat::EnableClassification(int nChatPos, ChatPositionView &view)
     view.txtChatViewClassScheduleDateValue->setEnabled(false);
     view.txtChatViewClassScheduleTimeValue->setEnabled(false);
     view.cmdChatViewClassSave->setEnabled(false);
+    ChatViewControls::ButtonAtRest(view.cmdChatViewClassSave);
     view.pnlChatViewClassification->setEnabled(false);
     PresentCustomerInfo(nChatPos);
     if (DirectionAllows(chat.tChatDirection, MyLoginConf.bIntegradorManualChatAct,

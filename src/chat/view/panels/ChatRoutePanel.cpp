@@ -1,5 +1,6 @@
 #include "chat/view/panels/ChatRoutePanel.h"
 
+#include "chat/view/tab/ChatTabPanel.h"
 #include "platform/ui/PageControl.h"
 #include "ui/shell/window/frmPrincipal.h"
 
@@ -16,16 +17,9 @@ constexpr TTextTriple ROUTE_CAPTION{{u"Selecione o Motor do Chat", u"Select the 
 constexpr int nRoutePanelWidth = 230;
 constexpr int nRoutePanelHeight = 80;
 
-QWidget *ChatTab()
+QFrame *MadeRoutePanel()
 {
-    if (!frmPrincipal || !frmPrincipal->pgcMain)
-        return nullptr;
-    return frmPrincipal->pgcMain->findChild<QWidget *>(QStringLiteral("tabChat"));
-}
-
-QFrame *RoutePanel()
-{
-    QWidget *tab = ChatTab();
+    QWidget *tab = MainWindowChatTab();
     if (!tab)
         return nullptr;
     if (auto *panel = tab->findChild<QFrame *>(QStringLiteral("pnlChatRoute")))
@@ -57,13 +51,13 @@ QFrame *RoutePanel()
 
 QComboBox *ChatRouteList()
 {
-    QFrame *panel = RoutePanel();
+    QFrame *panel = MadeRoutePanel();
     return panel ? panel->findChild<QComboBox *>(QStringLiteral("cboChatRoute")) : nullptr;
 }
 
 void ToggleChatRoutePanel(const QWidget *routeButton)
 {
-    QFrame *panel = RoutePanel();
+    QFrame *panel = MadeRoutePanel();
     if (!panel)
         return;
     if (panel->isVisible()) {
@@ -78,7 +72,7 @@ void ToggleChatRoutePanel(const QWidget *routeButton)
 
 void SetChatRoutePanelLanguage()
 {
-    if (QFrame *panel = RoutePanel())
+    if (QFrame *panel = MadeRoutePanel())
         if (auto *caption = panel->findChild<QLabel *>(QStringLiteral("lblChatRoute")))
             caption->setText(Tr(ROUTE_CAPTION));
 }

@@ -17,6 +17,7 @@
 #include "core/validate/Validate.h"
 #include "ui/shell/timers/TimerOperations.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -86,6 +87,7 @@ void ResetDateAndTime(ChatPositionView &view)
         edit->clear();
     }
     view.txtChatViewClassScheduleDateValue->setProperty("AcceptedDate", QString());
+    view.calChatViewClassScheduleDateValue->hide();
 }
 
 // The hint of a closed list: the chosen item, with the configured hint of that item under it.
@@ -240,6 +242,7 @@ void TValidateChat::cboChatViewClassScheduleValueChange(int nChatPos)
             MyLoginConf.tSYSHora.addSecs(3600).toString(QStringLiteral("hh:mm")));
         view->txtChatViewClassScheduleDateValue->setEnabled(true);
         view->txtChatViewClassScheduleTimeValue->setEnabled(true);
+        view->OpenScheduleCalendar();
         return true;
     });
 }
@@ -288,6 +291,19 @@ void TValidateChat::txtChatViewClassScheduleDateValueEdited(int nChatPos)
         date->setProperty("AcceptedDate", date->text());
     else
         date->setText(date->property("AcceptedDate").toString());
+}
+
+void TValidateChat::calChatViewClassScheduleDateValuePicked(int nChatPos, const QDate &tDate)
+{
+    ChatPositionView *view = PositionView(nChatPos);
+    if (!view)
+        return;
+    view->calChatViewClassScheduleDateValue->hide();
+    QLineEdit *date = view->txtChatViewClassScheduleDateValue;
+    if (!date->isEnabled() || !txtChatViewClassScheduleDateValueAcceptDate(nChatPos, tDate))
+        return;
+    date->setText(tDate.toString(QStringLiteral("dd/MM/yyyy")));
+    date->setProperty("AcceptedDate", date->text());
 }
 
 void TValidateChat::cboChatViewClassClassificationValueCloseUp(int nChatPos)

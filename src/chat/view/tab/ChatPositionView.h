@@ -13,6 +13,7 @@ class EmbeddedBrowser;
 class IndexedImage;
 class PageControl;
 class QCheckBox;
+class QCalendarWidget;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -73,6 +74,8 @@ public:
     QComboBox *cboChatViewClassSubClassificationValue = nullptr;
     QComboBox *cboChatViewClassScheduleValue = nullptr;
     QLineEdit *txtChatViewClassScheduleDateValue = nullptr;
+    // The date edit's calendar, popped up under it.
+    QCalendarWidget *calChatViewClassScheduleDateValue = nullptr;
     QLineEdit *txtChatViewClassScheduleTimeValue = nullptr;
     QPlainTextEdit *memChatViewClassObservationValue = nullptr;
     QPushButton *cmdChatViewClassSave = nullptr;
@@ -101,7 +104,12 @@ public:
     QScrollArea *pnlChatViewMainChatInfo = nullptr;
     TGenericMainCustomerInfoFields MyGenericMainCustomerInfoFields{};
     std::array<QLabel *, 20> lblChatViewAdditionalFieldDesc{};
+    QScrollArea *pnlChatViewCustom = nullptr;
+    // The line under the additional fields' title.
+    QFrame *pnlChatViewAdditionalTitle = nullptr;
     std::array<QLineEdit *, 20> txtChatViewAdditionalFieldValue{};
+    // Stands under the buttons so that the scroll range reaches them.
+    QLineEdit *txtChatViewAdditionalProvideScroll = nullptr;
     ChatHistoryPage *pnlChatViewInfoHistory = nullptr;
     QLineEdit *txtChatViewBrowser = nullptr;
     IndexedImage *imgChatViewBrowserExtended = nullptr;
@@ -130,6 +138,8 @@ public:
     void SetLeadPhoneActions(bool bLeadChat, int nPhones, const QStringList &vScheduleParams);
     // The panel closed and its rows emptied and disabled, as for a position without a chat.
     void ResetLeadPhones();
+    // Pops the date edit's calendar up under it at the date it shows, while the edit is enabled.
+    void OpenScheduleCalendar();
     // Moves the page's browser into the detached-browser window.
     void imgChatViewBrowserExtendedClick();
 
@@ -147,6 +157,9 @@ private:
     QWidget *BuildLeftBar(bool bAutoClassification);
     QWidget *BuildStatusAndInfo();
     QWidget *BuildClassification(bool bAutoClassification);
+    // The observation memo down to 35 pixels above the classification panel's
+    // bottom, the finish button 5 pixels above it, right edges aligned.
+    void PlaceObservationAndFinish();
     void BuildPages(bool bCanUpdateService);
     QWidget *BuildMainHeader();
     QWidget *BuildMainMenu();

@@ -10,11 +10,14 @@
 #include "platform/ui/PageControl.h"
 #include "ui/texts/WindowTextApplier.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QScrollArea>
+
+#include <algorithm>
 
 namespace {
 
@@ -62,9 +65,16 @@ void ChatPositionView::SetWindowLanguage(int nWindowLanguage)
         } else if (QWidget *button = MyGenericMainCustomerInfoFields[static_cast<std::size_t>(nSlot)]) {
             WindowTextApplier::SetText(*button, TTextProperty::Caption, TextIn(*caption, nWindowLanguage));
         }
-    for (int n = 0; n < static_cast<int>(lblChatViewAdditionalFieldDesc.size()); ++n)
+    for (int n = 0; n < static_cast<int>(lblChatViewAdditionalFieldDesc.size()); ++n) {
         lblChatViewAdditionalFieldDesc[n]->setText(TextIn(FIELD_CAPTION, nWindowLanguage) + QLatin1Char(' ') +
                                                    QString::number(n + 1));
+        lblChatViewAdditionalFieldDesc[n]->adjustSize();
+    }
+    // The calendar names its months and days in the agent's language.
+    const QLocale vCalendarLocales[] = {QLocale(QLocale::Portuguese, QLocale::Brazil),
+                                        QLocale(QLocale::English, QLocale::UnitedStates),
+                                        QLocale(QLocale::Spanish, QLocale::Spain)};
+    calChatViewClassScheduleDateValue->setLocale(vCalendarLocales[std::clamp(nWindowLanguage, 0, 2)]);
     ResizeChatCustomerInfo(*this);
     // The menu's entries stand one after the other, each underlined across its width and a margin.
     int nLeft = nMenuGap;
@@ -88,8 +98,14 @@ bool ChatPositionView::eventFilter(QObject *watched, QEvent *event)
                                                       parentWidget()->height() -
                                                           pnlChatViewClassClassificationPhone->height() - 10);
     }
-    if (event->type() == QEvent::Resize && pnlChatViewMainChatInfo && watched == pnlChatViewMainChatInfo->viewport())
+    if (event->type() == QEvent::Resize &&
+        ((pnlChatViewMainChatInfo && watched == pnlChatViewMainChatInfo->viewport()) ||
+         (pnlChatViewCustom && watched == pnlChatViewCustom->viewport())))
         ResizeChatCustomerInfo(*this);
+    if (event->type() == QEvent::Resize && watched == pnlChatViewClassification)
+        PlaceObservationAndFinish();
+    if (event->type() == QEvent::MouseButtonPress && watched == txtChatViewClassScheduleDateValue)
+        OpenScheduleCalendar();
     if (BrowserPageEvent(watched, event))
         return true;
     for (int n = 0; n < static_cast<int>(vMenuEntries.size()); ++n) {

@@ -9,7 +9,7 @@ inline constexpr TTextTriple CUSTOMER{{u"Cliente", u"Customer", u"Cliente"}};
 inline constexpr TTextTriple AGENT{{u"Agente", u"Agent", u"Agente"}};
 inline constexpr TTextTriple SUPERVISOR{{u"Supervisor", u"Supervisor", u"Supervisor"}};
 inline constexpr TTextTriple SYSTEM{{u"Sistema", u"System", u"Sistema"}};
-inline constexpr TTextTriple ATTACHMENT{{u"Anexo: ", u"Attachment: ", u"Adjunto: "}};
+inline constexpr TTextTriple ATTACHMENT{{u"Anexo: ", u"Attachment: ", u"Archivo adjunto: "}};
 inline constexpr TTextTriple NEW_ANSWER{{u"Nova resposta de chat recebida!", u"New chat reply received!",
                                          u"¡Nueva respuesta de chat recibida!"}};
 inline constexpr TTextTriple MSG_9005{{

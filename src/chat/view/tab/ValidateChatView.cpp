@@ -6,6 +6,7 @@
 #include "chat/transfer/ChatTransferPanel.h"
 #include "chat/view/panels/ChatRoutePanel.h"
 #include "chat/view/tab/ChatPositionView.h"
+#include "chat/view/tab/ChatTabPanel.h"
 #include "core/records/Translate.h"
 #include "platform/ui/PageControl.h"
 #include "ui/shell/window/frmPrincipal.h"
@@ -13,13 +14,6 @@
 #include <stdexcept>
 
 namespace {
-
-QWidget *ChatTab()
-{
-    if (!frmPrincipal || !frmPrincipal->pgcMain)
-        return nullptr;
-    return frmPrincipal->pgcMain->findChild<QWidget *>(QStringLiteral("tabChat"));
-}
 
 } // namespace
 
@@ -34,7 +28,7 @@ bool TValidateChat::BuildTab_ChatViewDynamic(int nChatPos)
 {
     return ValidateChatGuard("BuildTab_ChatViewDynamic", false, [&] {
         TChatViewFlags &flags = ChatView(nChatPos);
-        QWidget *tab = ChatTab();
+        QWidget *tab = MainWindowChatTab();
         if (!tab)
             throw std::runtime_error("the main window has no chat tab");
         flags.bCreated = true;

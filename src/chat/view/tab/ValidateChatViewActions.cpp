@@ -17,6 +17,7 @@
 #include "platform/ui/IndexedImage.h"
 #include "ui/shell/window/frmPrincipal.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QStandardPaths>
@@ -97,6 +98,9 @@ void TValidateChat::ConnectViewHandlers(ChatPositionView &view)
                      [this, nChatPos] { cboChatViewClassScheduleValueChange(nChatPos); });
     QObject::connect(view.txtChatViewClassScheduleDateValue, &QLineEdit::editingFinished, &view,
                      [this, nChatPos] { txtChatViewClassScheduleDateValueEdited(nChatPos); });
+    for (auto picked : {&QCalendarWidget::clicked, &QCalendarWidget::activated})
+        QObject::connect(view.calChatViewClassScheduleDateValue, picked, &view,
+                         [this, nChatPos](QDate tDate) { calChatViewClassScheduleDateValuePicked(nChatPos, tDate); });
     QObject::connect(view.cmdChatViewClassSave, &QAbstractButton::clicked, &view,
                      [this, nChatPos] { cmdChatViewClassSaveClick(nChatPos); });
     QObject::connect(view.imgChatViewMain, &IndexedImage::clicked, &view,

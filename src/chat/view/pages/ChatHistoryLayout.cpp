@@ -1,0 +1,112 @@
+// The history page's sizes: they follow the page's height and what the
+// sections show, so that the page scrolls exactly over its content.
+#include "chat/view/pages/ChatHistoryPage.h"
+
+#include "core/util/Guard.h"
+#include "platform/ui/PageControl.h"
+#include "platform/ui/ServiceTimeline.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int nHistoryEdge = 17;
+constexpr int nHistoryCountersHeight = 71;
+constexpr int nShortestTimeline = 300;
+// Below the data panel and below a list, the content ends this far down.
+constexpr int nHistoryBelowData = 40;
+constexpr int nHistoryBelowList = 41;
+
+// A list as tall as its header and rows, so that it never scrolls itself.
+void FitToRows(QTableWidget *grid)
+{
+    int nHeight = 2 * grid->frameWidth() + grid->horizontalHeader()->sizeHint().height() + 1;
+    for (int nRow = 0; nRow < grid->rowCount(); ++nRow)
+        nHeight += grid->rowHeight(nRow);
+    if (grid->horizontalScrollBar()->maximum() > 0)
+        nHeight += grid->horizontalScrollBar()->sizeHint().height();
+    grid->setFixedHeight(nHeight);
+}
+
+} // namespace
+
+void ChatHistoryPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    ResizeChatHistory();
+}
+
+void ChatHistoryPage::ResizeChatHistory()
+{
+    guarded(QStringLiteral("TfrmPrincipal.ResizeChatHistory"), LOG_TYPE_APP,
+            duringProcess(QStringLiteral("ResizeChatHistory")), false, [&] {
+                // Half the page, to the nearest pixel with halves to the even one, less the counters.
+                const int nHalf = static_cast<int>(std::nearbyint(height() / 2.0));
+                controls.scroll->setFixedHeight(std::max(nShortestTimeline, nHalf - nHistoryCountersHeight));
+                // The data panel reaches 17 pixels under its last shown field (the first when none is).
+                const QLineEdit *last = controls.txtHistoryField.value(0);
+                for (const QLineEdit *field : controls.txtHistoryField)
+                    if (!field->isHidden())
+                        last = field;
+                if (last)
+                    pnlChatViewInfoHistoryData->setFixedHeight(last->y() + last->height() +
+                                                               pnlChatViewInfoHistoryDataActions->height() - 1 + nHistoryEdge);
+                for (QTableWidget *grid : {controls.grdCall, controls.grdChat, controls.grdOfflineMessage})
+                    FitToRows(grid);
+                ScrollTimelineToLatest();
+                ApplyPageHeight();
+                return true;
+            });
+}
+
+void ChatHistoryPage::ApplyPageHeight()
+{
+    const int nAvailable = height() - nHistoryCountersHeight - nHistoryEdge;
+    int nNeeded = 0;
+    if (pgcChatViewInfoHistory->currentIndex() == 0) {
+        // The timeline's sheet: its two headings, the sections left open and the gap between them.
+        nNeeded = nHistoryEdge + vSectionHeadings[0]->height() + nHistoryEdge + vSectionHeadings[1]->height() + nHistoryBelowData;
+        if (!controls.scroll->isHidden())
+            nNeeded += controls.scroll->height();
+        if (!pnlChatViewInfoHistoryData->isHidden())
+            nNeeded += pnlChatViewInfoHistoryData->height();
+    } else {
+        const QTableWidget *vGrids[] = {controls.grdCall, controls.grdChat, controls.grdOfflineMessage};
+        nNeeded = nHistoryEdge + vGrids[pgcChatViewInfoHistory->currentIndex() - 1]->height() + nHistoryBelowList;
+    }
+    const bool bFits = nNeeded < nAvailable;
+    pnlChatViewInfoHistoryScroll->setVerticalScrollBarPolicy(bFits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    // The sections' tab row, which the menu strip stands for, takes no room here.
+    const int nSections = (bFits ? nAvailable : nNeeded) - PageControl::nTabRowHeight;
+    pgcChatViewInfoHistory->setFixedHeight(nSections);
+    // The body ends with the scroll-range anchor under the sections, as wide as the page less its scroll bar.
+    const int nBar = bFits ? 0 : pnlChatViewInfoHistoryScroll->verticalScrollBar()->sizeHint().width();
+    pnlChatViewInfoHistoryScroll->widget()->resize(
+        std::max(0, pnlChatViewInfoHistoryScroll->width() - nBar),
+        pnlChatViewInfoHistoryActions->height() + nSections + txtChatViewInfoHistoryScrollProvideScroll->height());
+}
+
+void ChatHistoryPage::ScrollTimelineToLatest()
+{
+    QScrollBar *bar = controls.scroll->horizontalScrollBar();
+    const ServiceTimeline &timeline = *controls.tlnMainGeneral;
+    const qint64 nRangeDays = timeline.ShownFirst().daysTo(timeline.ShownLast());
+    if (timeline.BarCount() == 0 || nRangeDays <= 0) {
+        bar->setValue(bar->maximum());
+        return;
+    }
+    QDateTime tLatest = timeline.BarAt(0).tWhen;
+    for (int nBar = 1; nBar < timeline.BarCount(); ++nBar)
+        tLatest = std::max(tLatest, timeline.BarAt(nBar).tWhen);
+    const qint64 nDays = std::max<qint64>(timeline.ShownFirst().daysTo(tLatest) - 1, 1);
+    // A day's width on the timeline: its whole width (the scroll range) over its days.
+    const qint64 nDayWidth = std::llround(static_cast<double>(timeline.width()) / static_cast<double>(nRangeDays));
+    bar->setValue(static_cast<int>(std::clamp<qint64>(nDays * nDayWidth, 0, bar->maximum())));
+}

@@ -1,0 +1,226 @@
+// The wrap-up of a chat as the agent works it on the position's view: the
+// call-back's date picked in the calendar that opens with the kind, and the
+// customer's edits stored however the classification's steps end.
+#include "../customer/ChatPositionFixture.h"
+#include "ChatClassificationQueue.h"
+
+#include "chat/calls/ChatDatebook.h"
+#include "core/db/RunQuerySQLThread.h"
+#include "platform/ui/IndexedImage.h"
+
+#include <QAbstractItemView>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include <stdexcept>
+
+namespace {
+
+constexpr qint64 nWrapUpChatRow = 880101;
+
+// Position 0 talking with a customer of chat row 880101 of queue 310, the
+// customer's data editable and saved at classification, and a datebook that
+// records the appointments it is asked for and answers nDatebookCode.
+class ChatWrapUpTest : public ChatPositionFixture
+{
+protected:
+    void SetUp() override
+    {
+        ChatPositionFixture::SetUp();
+        MyLoginConf.bChatClassificacaoAutoAct = false;
+        MyLoginConf.bChatAutoSalvarHistoricoContato = true;
+        MyLoginConf.bChatPausaPosAtendimentoAct = true;
+        MyLoginConf.tSYSData = QDate(2026, 12, 15);
+        MyLoginConf.tSYSHora = QTime(10, 0);
+        MyLoginConf.tSYSDataHora = QDateTime(MyLoginConf.tSYSData, MyLoginConf.tSYSHora);
+        ChatClassificationQueue::Configure();
+        ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_chat_ctrl (id, datahora, canal, nome, "
+                                       "tovi_call_empresa_conf_id) VALUES (%1, NOW(), 101, TO_BASE64('Júlia'), %2)")
+                            .arg(nWrapUpChatRow)
+                            .arg(MyLoginConf.nEmpresaCod),
+                        QStringLiteral("DELETE FROM tovi_core_contatos_chat_ctrl WHERE id = %1").arg(nWrapUpChatRow));
+        TChatControl &position = Position();
+        position.nCtrlID = position.nHistID = nWrapUpChatRow;
+        position.nRoom = 1;
+        position.tChannelType = 101;
+        position.sQueueDesc = QStringLiteral("Fila Chat");
+        position.sQueueCod = QStringLiteral("310");
+        position.sName = QStringLiteral("Júlia");
+        ChatDatebook::Install({[this](const TDatebookAppointment &appointment, bool) {
+                                   appointments.append(appointment);
+                                   if (bDatebookThrows)
+                                       throw std::runtime_error("the datebook's connection was lost");
+                                   return nDatebookCode;
+                               },
+                               {}, {}, [](const QDate &, const QDate &) {}});
+        ASSERT_TRUE(chat->UpdateWindowInfo(0));
+    }
+
+    void TearDown() override
+    {
+        ChatDatebook::Install({});
+        MyClassificacaoConf = {};
+        MyFilaChatReceptivo = {};
+        ChatPositionFixture::TearDown();
+    }
+
+    // The agent opens the list with a click, unless it opened by itself, and
+    // takes the item with the arrow keys and Enter.
+    static void Choose(QComboBox *box, const QString &sItem)
+    {
+        QAbstractItemView *list = box->view();
+        if (!list->isVisible())
+            QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_TRUE(WaitUntil([list] { return list->isVisible(); }, 2000)) << sItem.toStdString();
+        const int nRow = box->findText(sItem);
+        ASSERT_GE(nRow, 0) << sItem.toStdString();
+        QTest::keyClick(list, Qt::Key_Home);
+        for (int n = 0; n < nRow; ++n)
+            QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        ASSERT_TRUE(WaitUntil([list] { return !list->isVisible(); }, 2000)) << sItem.toStdString();
+        ASSERT_EQ(box->currentText(), sItem);
+    }
+
+    void ChooseSubClassification(const QString &sSub)
+    {
+        Choose(View().cboChatViewClassClassificationValue, QStringLiteral("Atendimento"));
+        Choose(View().cboChatViewClassSubClassificationValue, sSub);
+    }
+
+    // The keys pressed on the calendar's days: arrows move the day, Enter picks it.
+    void PickInCalendar(const QList<Qt::Key> &vKeys)
+    {
+        QCalendarWidget *calendar = View().calChatViewClassScheduleDateValue;
+        auto *days = calendar->findChild<QTableView *>();
+        ASSERT_NE(days, nullptr);
+        for (Qt::Key key : vKeys)
+            QTest::keyClick(days, key);
+        QTest::keyClick(days, Qt::Key_Return);
+    }
+
+    QLineEdit *Name() const
+    {
+        return qobject_cast<QLineEdit *>(View().MyGenericMainCustomerInfoFields[17]);
+    }
+
+    static QString StoredName()
+    {
+        EXPECT_TRUE(TRunQuerySQLThread::WaitForAll(10000));
+        return QueryValue(QStringLiteral("SELECT CONVERT(FROM_BASE64(nome) USING utf8mb4) FROM "
+                                         "tovi_core_contatos_chat_ctrl WHERE id = %1")
+                              .arg(nWrapUpChatRow));
+    }
+
+    QList<TDatebookAppointment> appointments;
+    int nDatebookCode = 0;
+    bool bDatebookThrows = false;
+};
+
+TEST_F(ChatWrapUpTest, TheKindOpensTheCalendarWhoseAcceptedDayIsTheCallBacksDate)
+{
+    QTest::mouseClick(View().imgChatViewDialHangUp, Qt::LeftButton);
+    ASSERT_TRUE(Position().bInChatClassification);
+    ChooseSubClassification(QStringLiteral("Retornar"));
+    QCalendarWidget *calendar = View().calChatViewClassScheduleDateValue;
+    QLineEdit *date = View().txtChatViewClassScheduleDateValue;
+    EXPECT_FALSE(calendar->isVisible());
+
+    Choose(View().cboChatViewClassScheduleValue, QStringLiteral("Específico"));
+
+    // The calendar stands open under the date edit at the latest day the sub-classification allows.
+    ASSERT_TRUE(calendar->isVisible());
+    EXPECT_EQ(calendar->selectedDate(), QDate(2026, 12, 20));
+    const QPoint fromEdit = calendar->geometry().topLeft() - date->mapToGlobal(QPoint(0, date->height()));
+    EXPECT_LE(fromEdit.manhattanLength(), 4) << fromEdit.x() << "," << fromEdit.y();
+    EXPECT_EQ(date->text(), QStringLiteral("20/12/2026"));
+    EXPECT_EQ(View().txtChatViewClassScheduleTimeValue->text(), QStringLiteral("11:00"));
+
+    struct Step {
+        const char *sName;
+        QList<Qt::Key> vKeys;
+        QString sShown;
+        QStringList vNotices;
+    };
+    const Step steps[] = {
+        {"a day after the latest is refused", {Qt::Key_Right}, QStringLiteral("20/12/2026"),
+         {QStringLiteral("9045 - Você selecionou uma data superior a 20/12/26. Selecione uma data inferior e tente "
+                         "novamente.")}},
+        {"an earlier day is taken", {Qt::Key_Left, Qt::Key_Left}, QStringLiteral("18/12/2026"), {}},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.sName);
+        notifier->trayMessages.clear();
+        if (!calendar->isVisible()) {
+            // A click in the date edit opens it again.
+            QTest::mouseClick(date, Qt::LeftButton);
+            ASSERT_TRUE(calendar->isVisible());
+        }
+        PickInCalendar(step.vKeys);
+        EXPECT_FALSE(calendar->isVisible());
+        EXPECT_EQ(date->text(), step.sShown);
+        QStringList vNotices;
+        for (const RecordingNotifier::Shown &shown : notifier->trayMessages)
+            vNotices.append(shown.sText.trimmed());
+        EXPECT_EQ(vNotices, step.vNotices);
+    }
+
+    QTest::mouseClick(View().cmdChatViewClassSave, Qt::LeftButton);
+
+    ASSERT_FALSE(Position().bInChatClassification);
+    EXPECT_TRUE(TRunQuerySQLThread::WaitForAll(10000));
+    const QList<QStringList> vStored = CallsOf(QStringLiteral("spChatClassification_v4"));
+    ASSERT_EQ(vStored.size(), 1);
+    EXPECT_EQ(vStored[0].mid(13, 3).join(u'|'), QStringLiteral("E|2026-12-18|11:00"));
+    ASSERT_EQ(appointments.size(), 1);
+    EXPECT_EQ(appointments[0].sData, QStringLiteral("2026-12-18"));
+}
+
+TEST_F(ChatWrapUpTest, ACustomersEditsAreStoredWhenAStepOfTheWrapUpFails)
+{
+    struct Case {
+        const char *sName;
+        bool bWrapUp;
+        bool bThrows;
+        int nCode;
+    };
+    const Case cases[] = {
+        {"the finish button, the appointment failing unexpectedly", true, true, 0},
+        {"the hang-up's own classification, the appointment refused", false, false, -2},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.sName);
+        ASSERT_TRUE(Exec(QStringLiteral("UPDATE tovi_core_contatos_chat_ctrl SET nome = TO_BASE64('Júlia') WHERE id = %1")
+                             .arg(nWrapUpChatRow)));
+        MyLoginConf.bChatPausaPosAtendimentoAct = test.bWrapUp;
+        bDatebookThrows = test.bThrows;
+        nDatebookCode = test.nCode;
+        appointments.clear();
+        Position().tChatState = CHAT_STATE_INCHAT;
+        Position().bChatClassificationParametersSet = false;
+        Position().nCtrlID = Position().nHistID = nWrapUpChatRow;
+        Position().sQueueDesc = QStringLiteral("Fila Chat");
+        Position().sQueueCod = QStringLiteral("310");
+        ASSERT_TRUE(chat->UpdateWindowInfo(0));
+        ASSERT_FALSE(Name()->isReadOnly());
+        Name()->setText(QStringLiteral("Júlia O'Neil-Souza"));
+        ChooseSubClassification(QStringLiteral("Retornar para mim"));
+
+        QTest::mouseClick(View().imgChatViewDialHangUp, Qt::LeftButton);
+        if (test.bWrapUp) {
+            ASSERT_TRUE(Position().bInChatClassification);
+            QTest::mouseClick(View().cmdChatViewClassSave, Qt::LeftButton);
+        }
+
+        EXPECT_EQ(appointments.size(), 1);
+        EXPECT_FALSE(Position().bInChatClassification);
+        EXPECT_EQ(Position().nHistID, -1);
+        EXPECT_EQ(StoredName(), QStringLiteral("Júlia O'Neil-Souza"));
+    }
+}
+
+} // namespace
