@@ -8,11 +8,15 @@
 #include "offline_messages/lists/MessageRow.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "offline_messages/tab/MessagePreviewPanel.h"
+#include "offline_messages/tab/MessageViewTab.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
+#include "platform/ui/IndexedImage.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -44,6 +48,7 @@ protected:
 
     void TearDown() override
     {
+        SetCurrentOfflineMessageViewHost(nullptr);
         SetCurrentOfflineMessageListView(nullptr);
         delete std::exchange(ValidateOfflineMessage, nullptr);
         MyLoginConf = TLoginConf{};
@@ -75,6 +80,33 @@ protected:
         info.bUpdatingListIn = true;
     }
 
+    // Two more, received yesterday.
+    static void YesterdaysMessages()
+    {
+        TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+        const QDateTime tYesterday(QDate::currentDate().addDays(-1), QTime(10, 0));
+        for (int i = 26; i < 28; ++i) {
+            QStringList &vRow = info.vMessagesListIn[i];
+            vRow = info.vMessagesListIn[0];
+            vRow[hist_cod] = QString::number(900 + i);
+            vRow[datahora] = tYesterday.addSecs(60 * i).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        }
+        info.nTotalMessagesListIn = 28;
+    }
+
+    template <typename T = QWidget>
+    T *Named(const char *sName) const
+    {
+        return page.findChild<T *>(QString::fromLatin1(sName));
+    }
+
+    // The agent opens today's group by its header.
+    void OpenToday()
+    {
+        QTest::mouseClick(page.findChild<QWidget *>(QStringLiteral("pnlOfflineMessageListInActionToday")), Qt::LeftButton,
+                          {}, QPoint(150, 5));
+    }
+
     QWidget page;
     OfflineMessageTab *tab = nullptr;
 };
@@ -94,9 +126,10 @@ TEST_P(OfflineMessageTabTest, TodaysGroupShowsItsFirstPageWithTheNextArrow)
     const QList<QWidget *> vEntries =
         today->findChildren<QWidget *>(QStringLiteral("pnlMessage"), Qt::FindDirectChildrenOnly);
     EXPECT_EQ(vEntries.size(), 25);
-    auto *next = page.findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListInNextToday"));
+    auto *next = page.findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListInTodayPageNext"));
     ASSERT_NE(next, nullptr);
     EXPECT_TRUE(next->isEnabled());
+    OpenToday();
 
     auto *subject = vEntries.first()->findChild<QLabel *>(QStringLiteral("lblSubject"));
     ASSERT_NE(subject, nullptr);
@@ -126,7 +159,7 @@ TEST_P(OfflineMessageTabTest, TodaysGroupShowsItsFirstPageWithTheNextArrow)
     preview.bHasLead = true;
     preview.sLeadID = QStringLiteral("77");
     MyLoginConf.bIntegradorMensageriaAct = true;
-    next->parentWidget()->findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListInPreviousToday"))->click();
+    next->parentWidget()->findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListInTodayPagePrevious"))->click();
     tab->ShowPreview(preview);
     QCoreApplication::processEvents();
     const char *const sLanguages[] = {"BR", "US", "ES"};
@@ -188,6 +221,7 @@ TEST_P(OfflineListOverlayTest, TheFloatingHeaderFollowsTheScrollAndFoldsItsGroup
     auto *overlay = page.findChild<QWidget *>(QStringLiteral("pnlOfflineMessageListInActionOverlay"));
     auto *todaysList = page.findChild<QWidget *>(QStringLiteral("pnlOfflineMessageListInListToday"));
     ASSERT_TRUE(scroll && overlay && todaysList);
+    OpenToday();
     QCoreApplication::processEvents();
     EXPECT_FALSE(overlay->isVisible());
 
@@ -215,12 +249,137 @@ TEST_P(OfflineListOverlayTest, TheFloatingHeaderFollowsTheScrollAndFoldsItsGroup
     ASSERT_TRUE(todaysList->isVisible());
     scroll->verticalScrollBar()->setValue(300);
     ASSERT_TRUE(overlay->isVisible());
-    page.findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListInNextToday"))->click();
+    page.findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListInTodayPageNext"))->click();
     EXPECT_EQ(scroll->verticalScrollBar()->value(), 0);
     EXPECT_FALSE(overlay->isVisible());
     EXPECT_TRUE(todaysList->isVisible());
 }
 
+// Every group starts folded; its header, indicator and caption open and fold
+// it, the indicator showing which; a rebuild keeps each group as it was.
+TEST_P(OfflineListOverlayTest, GroupHeadersFoldAndOpenTheirGroupAndARebuildKeepsThem)
+{
+    TodaysMessages();
+    YesterdaysMessages();
+    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageListIn(false, false, false, false, false,
+                                                             OFFLINEMESSAGE_READ_SECONDSTEP));
+    QCoreApplication::processEvents();
+    for (const char *sGroup : {"Today", "Yesterday", "Week", "Month", "Old"}) {
+        const QByteArray sList = QByteArray("pnlOfflineMessageListInList") + sGroup;
+        const QByteArray sImage = QByteArray("imgOfflineMessageListInGroup") + sGroup;
+        EXPECT_FALSE(Named(sList.constData())->isVisible()) << sGroup;
+        EXPECT_EQ(Named<IndexedImage>(sImage.constData())->ImageIndex(), 0) << sGroup;
+    }
+    auto *list = Named("pnlOfflineMessageListInListToday");
+    auto *image = Named<IndexedImage>("imgOfflineMessageListInGroupToday");
+    struct TClick {
+        const char *sOn;
+        QPoint at;
+        bool bOpen;
+    };
+    const TClick vClicks[] = {{"imgOfflineMessageListInGroupToday", {5, 5}, true},
+                              {"lblOfflineMessageListInToday", {5, 5}, false},
+                              {"pnlOfflineMessageListInActionToday", {150, 5}, true},
+                              {"imgOfflineMessageListInGroupToday", {5, 5}, false},
+                              {"imgOfflineMessageListInGroupToday", {5, 5}, true}};
+    for (const TClick &click : vClicks) {
+        QTest::mouseClick(Named(click.sOn), Qt::LeftButton, {}, click.at);
+        EXPECT_EQ(list->isVisible(), click.bOpen) << click.sOn;
+        EXPECT_EQ(image->ImageIndex(), click.bOpen ? 1 : 0) << click.sOn;
+    }
+
+    // The header's places: indicator 17 from the left and centred, the caption 5 to its right,
+    // the arrows at the right end and the page label 10 before the previous arrow.
+    auto *header = Named("pnlOfflineMessageListInActionToday");
+    auto *caption = Named("lblOfflineMessageListInToday");
+    auto *pageLabel = Named("lblOfflineMessageListInTodayPage");
+    auto *previous = Named("imgOfflineMessageListInTodayPagePrevious");
+    auto *next = Named("imgOfflineMessageListInTodayPageNext");
+    EXPECT_EQ(header->height(), 24);
+    EXPECT_EQ(image->geometry(), QRect(17, 6, 11, 11));
+    EXPECT_EQ(caption->x(), 17 + 11 + 5);
+    EXPECT_EQ(next->x(), header->width() - next->width() - 25);
+    EXPECT_EQ(previous->geometry().right() + 1, next->x());
+    EXPECT_EQ(pageLabel->geometry().right() + 1 + 10, previous->x());
+    EXPECT_TRUE(pageLabel->isVisible() && previous->isVisible() && next->isVisible());
+    EXPECT_EQ(Named<QLabel>("lblOfflineMessageListInTodayPage")->text(), QStringLiteral("1-25 de 26"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))
+                                     .filePath(QStringLiteral("OfflineMessageListGroups.png"))));
+
+    // The refresh's rebuild reopens today and leaves yesterday folded.
+    MyAppControl.MyOfflineMessageInfo.bArrayChangedIn = true;
+    MyAppControl.MyOfflineMessageInfo.bUpdatingListIn = true;
+    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageListIn(false, false, false, false, false,
+                                                             OFFLINEMESSAGE_READ_SECONDSTEP));
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(image->ImageIndex(), 1);
+    EXPECT_FALSE(Named("pnlOfflineMessageListInListYesterday")->isVisible());
+    EXPECT_EQ(Named<IndexedImage>("imgOfflineMessageListInGroupYesterday")->ImageIndex(), 0);
+
+    // The floating header copies today's indicator; a click on its indicator folds today.
+    auto *scroll = Named<QScrollArea>("tabOfflineMessageListIn");
+    scroll->verticalScrollBar()->setValue(300);
+    auto *overlay = Named("pnlOfflineMessageListInActionOverlay");
+    ASSERT_TRUE(overlay->isVisible());
+    EXPECT_EQ(overlay->height(), 24);
+    auto *overlayImage = Named<IndexedImage>("imgOfflineMessageListInGroupOverlay");
+    EXPECT_EQ(overlayImage->ImageIndex(), 1);
+    QTest::mouseClick(overlayImage, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(overlay->isVisible());
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(image->ImageIndex(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Portuguese, OfflineListOverlayTest, ::testing::Values(0));
+
+class NewMessageMenuTest : public OfflineMessageTabTest
+{
+};
+
+// The action bar's first image: its pictures at rest, under the mouse and
+// with its menu open; the menu's one item opens a new e-mail's tab.
+TEST_P(NewMessageMenuTest, TheNewMessageImagePopsItsMenuAndItsItemOpensANewEMail)
+{
+    SetCurrentOfflineMessageViewHost(tab);
+    auto *image = Named<IndexedImage>("imgOfflineMessageListNewOfflineMessage");
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(Named("pnlOfflineMessageListActions")->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).value(0), image)
+        << "first on the action bar";
+    const char *const sHints[] = {"Nova Mensagem", "New Message", "Nuevo Mensaje"};
+    EXPECT_EQ(image->toolTip(), QString::fromUtf8(sHints[GetParam()]));
+    // The test's pointer may rest over the image already: the mouse leaves first.
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(image, &leave);
+    EXPECT_EQ(image->ImageIndex(), 79);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), image->mapToGlobal(QPointF(5, 5)));
+    QCoreApplication::sendEvent(image, &enter);
+    EXPECT_EQ(image->ImageIndex(), 80);
+    QCoreApplication::sendEvent(image, &leave);
+    EXPECT_EQ(image->ImageIndex(), 79);
+
+    QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(5, 5));
+    auto *menu = Named<QMenu>("mnuOfflineMessageNewMessage");
+    ASSERT_TRUE(menu && menu->isVisible());
+    EXPECT_EQ(image->ImageIndex(), 81);
+    EXPECT_GE(menu->y(), image->mapToGlobal(QPoint(0, image->height())).y()) << "below the image";
+    auto *item = menu->findChild<QAction *>(QStringLiteral("mniOfflineMessageNewEMail"));
+    ASSERT_NE(item, nullptr);
+    const char *const sItems[] = {"Nova Mensagem de E-Mail", "New E-Mail Message", "Nueva Mensaje de E-Mail"};
+    EXPECT_EQ(item->text(), QString::fromUtf8(sItems[GetParam()]));
+    const char *const sLanguages[] = {"BR", "US", "ES"};
+    const QDir shots(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()));
+    EXPECT_TRUE(menu->grab().save(shots.filePath(QStringLiteral("OfflineMessageNewMenu%1.png").arg(sLanguages[GetParam()]))));
+    EXPECT_TRUE(page.grab().save(shots.filePath(QStringLiteral("OfflineMessageActionBar%1.png").arg(sLanguages[GetParam()]))));
+
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    EXPECT_FALSE(menu->isVisible());
+    // At rest, or under the mouse where the test's pointer last was.
+    EXPECT_NE(image->ImageIndex(), 81);
+    ASSERT_NE(tab->ShownViewTab(), nullptr) << "a new e-mail's tab opened";
+    EXPECT_TRUE(tab->ShownViewTab()->findChild<QLineEdit *>(QStringLiteral("txtOfflineMessageViewDest1Value"))->text().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, NewMessageMenuTest, ::testing::Values(0, 1, 2));
 
 } // namespace

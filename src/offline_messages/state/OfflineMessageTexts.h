@@ -76,7 +76,8 @@ inline constexpr TTextTriple HINT_FILTER_WS{{u"Visualizar Mensagens de Web Servi
 inline constexpr TTextTriple HINT_FILTER_PBX{{u"Visualizar Mensagens de Integração PBX", u"Show PBX Integration Messages", u"Visualizar Mensajes de Integración PBX"}};
 inline constexpr TTextTriple HINT_LIST_IN{{u"Mensagens Recebidas", u"Received Messages", u"Mensajes Recibidos"}};
 inline constexpr TTextTriple HINT_LIST_OUT{{u"Mensagens Enviadas", u"Sent Messages", u"Mensajes Enviados"}};
-inline constexpr TTextTriple HINT_LIST_SEARCH{{u"Resultado da Pesquisa", u"Search Results", u"Resultado de la Búsqueda"}};
+inline constexpr TTextTriple HINT_LIST_SEARCH{{u"Pesquisar Mensagens", u"Search Messages", u"Buscar Mensajes"}};
+inline constexpr TTextTriple HINT_NEW_MESSAGE{{u"Nova Mensagem", u"New Message", u"Nuevo Mensaje"}};
 inline constexpr TTextTriple HINT_REFRESH{{u"Atualizar Mensagens", u"Refresh Messages", u"Actualizar Mensajes"}};
 inline constexpr TTextTriple SEARCH_PROMPT{{u"Pesquisar Mensagens", u"Search Messages", u"Buscar Mensajes"}};
 inline constexpr TTextTriple SEARCH_SUBJECT{{u"Assunto", u"Subject", u"Asunto"}};

@@ -200,6 +200,7 @@ MessagePreviewPanel::MessagePreviewPanel(QWidget *parent) : QWidget(parent)
         static_cast<QVBoxLayout *>(page->layout())->insertWidget(0, heading.pnlHeading);
     }
     tabOfflineMessageListCustomerInfoHistory = new MessageCustomerHistoryPage(pgcOfflineMessageViewAtList);
+    vKinds[4] = tabOfflineMessageListCustomerInfoHistory->KindLabel();
     pgcOfflineMessageViewAtList->addWidget(tabOfflineMessageListCustomerInfoHistory);
     auto *browserPage = new QWidget(pgcOfflineMessageViewAtList);
     browserPage->setObjectName(QString::fromLatin1(sPreviewPages[6]));

@@ -1,6 +1,7 @@
 #include "offline_messages/tab/OfflineMessageTab.h"
 
 #include "core/records/Variables.h"
+#include "core/util/ThemeColours.h"
 #include "core/util/Util.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
@@ -11,6 +12,7 @@
 #include "offline_messages/tab/MessagePreviewPanel.h"
 #include "offline_messages/tab/MessageTimelinePage.h"
 #include "offline_messages/tab/MessageViewTab.h"
+#include "offline_messages/tab/NewMessageImage.h"
 #include "offline_messages/views/ViewTexts.h"
 #include "platform/ui/PageControl.h"
 #include "ui/shell/keys/MainWindowKeys.h"
@@ -18,6 +20,7 @@
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -42,6 +45,7 @@ using namespace untOfflineMessageTexts;
 QPointer<OfflineMessageTab> currentTab;
 
 constexpr int nListWidth = 320;
+constexpr int nBusyBarHeight = 3;
 
 const char *const sListNames[] = {"In", "Out", "Search"};
 const char *const sDayGroups[] = {"Today", "Yesterday", "Week", "Month", "Old"};
@@ -81,6 +85,15 @@ const TFilterImage vFilterImages[] = {
 
 const TTextTriple *const vDayGroupNames[] = {&GROUP_TODAY, &GROUP_YESTERDAY, &GROUP_WEEK, &GROUP_MONTH, &GROUP_OLD};
 const TTextTriple *const vSwitchHints[] = {&HINT_LIST_IN, &HINT_LIST_OUT, &HINT_LIST_SEARCH};
+
+QFrame *Divider(QWidget *parent)
+{
+    auto *line = new QFrame(parent);
+    line->setFrameShape(QFrame::VLine);
+    line->setFixedHeight(26);
+    line->setStyleSheet(QStringLiteral("color:#D0D0D0;"));
+    return line;
+}
 
 bool On(const QToolButton *filter)
 {
@@ -183,35 +196,64 @@ OfflineMessageTab::~OfflineMessageTab()
 
 QWidget *OfflineMessageTab::BuildActionBar()
 {
-    auto *bar = new QWidget(this);
-    bar->setObjectName(QStringLiteral("pnlOfflineMessageListActions"));
-    bar->setFixedHeight(47);
-    auto *row = new QHBoxLayout(bar);
+    pnlOfflineMessageListActions = new QWidget(this);
+    pnlOfflineMessageListActions->setObjectName(QStringLiteral("pnlOfflineMessageListActions"));
+    pnlOfflineMessageListActions->setFixedHeight(47);
+    pnlOfflineMessageListActions->installEventFilter(this);
+    auto *row = new QHBoxLayout(pnlOfflineMessageListActions);
     row->setContentsMargins(8, 0, 8, 0);
-    auto *refresh = ImageButton(bar, QStringLiteral("imgOfflineMessageListRefresh"), QStyle::SP_BrowserReload);
+    imgOfflineMessageListNewOfflineMessage = new NewMessageImage(pnlOfflineMessageListActions);
+    imgOfflineMessageListNewOfflineMessage->mniOfflineMessageNewEMailClick = [] {
+        if (ValidateOfflineMessage)
+            ValidateOfflineMessage->CreateNewMailMessage(QString());
+    };
+    row->addWidget(imgOfflineMessageListNewOfflineMessage);
+    row->addWidget(Divider(pnlOfflineMessageListActions));
+    auto *refresh = ImageButton(pnlOfflineMessageListActions, QStringLiteral("imgOfflineMessageListRefresh"),
+                                QStyle::SP_BrowserReload);
     QObject::connect(refresh, &QToolButton::clicked, this, [this] { imgOfflineMessageListRefreshClick(); });
     row->addWidget(refresh);
-    row->addSpacing(20);
     for (const TFilterImage &image : vFilterImages) {
-        QToolButton *filter = ImageButton(bar, QString::fromLatin1(image.sName), image.tIcon);
+        QToolButton *filter = ImageButton(pnlOfflineMessageListActions, QString::fromLatin1(image.sName), image.tIcon);
         filter->setCheckable(true);
         filter->setProperty("Tag", 0);
         QObject::connect(filter, &QToolButton::clicked, this, [this, filter] { FilterClick(filter); });
+        // The channel filters stand apart from the message filters.
+        if (vFilters.size() == 4)
+            row->addWidget(Divider(pnlOfflineMessageListActions));
         vFilters.append(filter);
         row->addWidget(filter);
     }
-    row->addSpacing(20);
-    auto *newMail = ImageButton(bar, QStringLiteral("mniOfflineMessageNewEMail"), QStyle::SP_FileDialogNewFolder);
-    newMail->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    QObject::connect(newMail, &QToolButton::clicked, this, [] {
-        if (ValidateOfflineMessage)
-            ValidateOfflineMessage->CreateNewMailMessage(QString());
-    });
-    row->addWidget(newMail);
     row->addStretch(1);
     listStripPlace = new QHBoxLayout;
     row->addLayout(listStripPlace);
-    return bar;
+    BuildBusyBar();
+    return pnlOfflineMessageListActions;
+}
+
+void OfflineMessageTab::BuildBusyBar()
+{
+    pnlOfflineMessageListProgressBack = new QWidget(pnlOfflineMessageListActions);
+    pnlOfflineMessageListProgressBack->setObjectName(QStringLiteral("pnlOfflineMessageListProgressBack"));
+    auto *bar = new QWidget(pnlOfflineMessageListProgressBack);
+    bar->setObjectName(QStringLiteral("pnlOfflineMessageListProgressBar"));
+    for (const auto &[panel, nColour] : {std::pair{pnlOfflineMessageListProgressBack, MyThemeColors.nProgressBarBackground},
+                                         std::pair{bar, MyThemeColors.nProgressBarBar}}) {
+        panel->setAutoFillBackground(true);
+        QPalette colours = panel->palette();
+        colours.setColor(QPalette::Window, ThemeColour(nColour));
+        panel->setPalette(colours);
+        panel->hide();
+    }
+    bar->setGeometry(0, 0, 0, nBusyBarHeight);
+    PlaceBusyBar();
+}
+
+void OfflineMessageTab::PlaceBusyBar()
+{
+    pnlOfflineMessageListProgressBack->setGeometry(0, pnlOfflineMessageListActions->height() - nBusyBarHeight,
+                                                   pnlOfflineMessageListActions->width(), nBusyBarHeight);
+    pnlOfflineMessageListProgressBack->raise();
 }
 
 QWidget *OfflineMessageTab::BuildListColumn()
@@ -345,8 +387,7 @@ void OfflineMessageTab::SetWindowLanguage()
     vGroups[OFFLINEMESSAGE_LIST_SEARCH][0]->SetCaption(TextIn(GROUP_IN, nLanguage));
     vGroups[OFFLINEMESSAGE_LIST_SEARCH][1]->SetCaption(TextIn(GROUP_OUT, nLanguage));
     lblOfflineMessageListNoQueue->setText(TextIn(NO_QUEUE, nLanguage));
-    if (auto *newMail = findChild<QToolButton *>(QStringLiteral("mniOfflineMessageNewEMail")))
-        newMail->setText(TextIn(untOfflineMessageViewTexts::NEW_EMAIL, nLanguage));
+    imgOfflineMessageListNewOfflineMessage->SetWindowLanguage();
     pnlOfflineMessageListMessageInfo->SetWindowLanguage();
 }
 
@@ -464,6 +505,8 @@ void OfflineMessageTab::MoveSelection(int nStep)
 
 bool OfflineMessageTab::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == pnlOfflineMessageListActions && event->type() == QEvent::Resize)
+        PlaceBusyBar();
     if (event->type() == QEvent::KeyPress) {
         const int nKey = static_cast<QKeyEvent *>(event)->key();
         if (nKey == Qt::Key_Up || nKey == Qt::Key_Down) {

@@ -10,6 +10,7 @@
 class MessageGroupPanel;
 class MessagePreviewPanel;
 class MessageViewTab;
+class NewMessageImage;
 class QComboBox;
 class QHBoxLayout;
 class QLabel;
@@ -20,7 +21,7 @@ class QToolButton;
 class TfrmPrincipal;
 
 // The offline-message tab of the main window: the action bar with the
-// refresh and filter images on top; on the left the search box, the In,
+// new-message, refresh and filter images and the lists' busy bar on top; on the left the search box, the In,
 // Out and Search switches and the three lists of day groups; the preview
 // of the selected message beside them. Its second page holds the message
 // view tabs, one shown at a time, switched by the strip of numbered images.
@@ -81,6 +82,9 @@ protected:
 private:
     QWidget *BuildListPage();
     QWidget *BuildActionBar();
+    // The lists' busy bar along the bottom of the action bar, hidden until a read moves it.
+    void BuildBusyBar();
+    void PlaceBusyBar();
     QWidget *BuildListColumn();
     QWidget *BuildList(TOfflineMessage_List_OPT tList, const QString &sName);
     void ShowList(TOfflineMessage_List_OPT tList);
@@ -89,6 +93,9 @@ private:
     void RebuildStrip(QHBoxLayout *place);
     void DropStrip();
 
+    QWidget *pnlOfflineMessageListActions = nullptr;
+    NewMessageImage *imgOfflineMessageListNewOfflineMessage = nullptr;
+    QWidget *pnlOfflineMessageListProgressBack = nullptr;
     QList<QToolButton *> vFilters;
     QComboBox *cboOfflineMessageListInOutSearch = nullptr;
     QLineEdit *txtOfflineMessageListInOutSearch = nullptr;

@@ -77,6 +77,8 @@ std::vector<Step> Script()
          [] {
              ShownWindow("frmPrincipal")->resize(1024, 708);
              DriverTools::Click("frmPrincipal", "pnlCmdOfflineMessage");
+             // The groups start folded: the agent opens today's.
+             DriverTools::Click("frmPrincipal", "imgOfflineMessageListInGroupToday");
          }},
         {"lists",
          [] {
@@ -85,7 +87,7 @@ std::vector<Step> Script()
          [] {
              Fact("today", Text("lblOfflineMessageListInToday"));
              Fact("entries", QString::number(TodayEntries().size()));
-             auto *next = Child<QToolButton>("frmPrincipal", "imgOfflineMessageListInNextToday");
+             auto *next = Child<QToolButton>("frmPrincipal", "imgOfflineMessageListInTodayPageNext");
              Fact("next", next && next->isVisible() && next->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"));
              auto *sign = Child<IndexedImage>("frmPrincipal", "imgCmdOfflineMessage");
              Fact("sign", sign ? QString::number(sign->ImageIndex()) : QString());

@@ -202,6 +202,8 @@ std::vector<Step> Script()
          [] {
              ShownWindow("frmPrincipal")->resize(1024, 708);
              DriverTools::Click("frmPrincipal", "pnlCmdOfflineMessage");
+             // The groups start folded: the agent opens today's.
+             DriverTools::Click("frmPrincipal", "imgOfflineMessageListInGroupToday");
          }},
         {"lists", [] { return !Info().bUpdatingListIn && !Info().bUpdatingListOut && Info().nTotalMessagesListIn > 0; },
          [] {
