@@ -362,6 +362,9 @@ QWidget *OfflineMessageTab::BuildList(TOfflineMessage_List_OPT tList, const QStr
 
 void OfflineMessageTab::SetWindowLanguage()
 {
+    // The window's go-back arrow stands over the bar's left end.
+    const QWidget *goBack = window()->findChild<QWidget *>(QStringLiteral("pnlMainHistoryGoBack"));
+    pnlOfflineMessageListActions->layout()->setContentsMargins((goBack ? goBack->width() : 0) + 8, 0, 8, 0);
     for (std::size_t i = 0; i < std::size(vFilterImages); ++i) {
         vFilters[static_cast<qsizetype>(i)]->setToolTip(TextIn(*vFilterImages[i].hint, nLanguage));
         vFilters[static_cast<qsizetype>(i)]->setChecked(false);

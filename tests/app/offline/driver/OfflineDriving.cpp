@@ -1,10 +1,14 @@
 #include "OfflineDriving.h"
 
 #include "DriverTools.h"
+#include "WorkingAgent.h"
 
 #include "core/records/Variables.h"
+#include "offline_messages/tab/MessageEntry.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
+#include "platform/os/Clock.h"
 
+#include <QApplication>
 #include <QDir>
 
 namespace OfflineDriving {
@@ -32,6 +36,46 @@ void Shot(const char *sPrefix, const char *sName)
         .save(QDir(qEnvironmentVariable("KYT_DRIVER_SCREENSHOT"))
                   .filePath(QString::fromLatin1(sPrefix) + QString::fromLatin1(sName) +
                             qEnvironmentVariable("KYT_DRIVER_LANGUAGE") + QStringLiteral(".png")));
+}
+
+MessageEntry *ShownEntry(const char *sGroup, int nRow)
+{
+    auto *group = DriverTools::Child("frmPrincipal", sGroup);
+    if (!group || nRow < 0)
+        return nullptr;
+    for (auto *entry : group->findChildren<MessageEntry *>(QStringLiteral("pnlMessage")))
+        if (entry->Row() == nRow && entry->isVisible())
+            return entry;
+    return nullptr;
+}
+
+std::vector<Step> LeaveLoginPauseAndOpenTheModule()
+{
+    return {
+        {"registered",
+         [] {
+             const TPauseControl &pause = MyAppControl.MyPauseControl;
+             return WorkingAgent::MainWindow() && WorkingAgent::InState(STATE_ONLINE) && pause.tState == PAUSE_PAUSED &&
+                    Clock::Now() > pause.tStart.addSecs(pause.tPauseMinTime);
+         },
+         [] { WorkingAgent::Click("imgPauseControl"); }},
+        {"available", [] { return MyAppControl.MyPauseControl.tState == PAUSE_UNPAUSED && !WorkingAgent::Tel().bInDND; },
+         [] {
+             DriverTools::ShownWindow("frmPrincipal")->resize(1024, 708);
+             DriverTools::Click("frmPrincipal", "pnlCmdOfflineMessage");
+             // The groups start folded: the agent opens today's.
+             DriverTools::Click("frmPrincipal", "imgOfflineMessageListInGroupToday");
+         }},
+    };
+}
+
+void SayShownWindows()
+{
+    QStringList vShown;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            vShown << window->objectName() + QLatin1Char(':') + QString::fromLatin1(window->metaObject()->className());
+    DriverTools::Say(QStringLiteral("SHOWN ") + vShown.join(QLatin1Char(' ')));
 }
 
 } // namespace OfflineDriving

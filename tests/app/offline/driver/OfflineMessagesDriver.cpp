@@ -149,18 +149,9 @@ std::vector<Step> Script()
     };
 }
 
-void SayShownWindows()
-{
-    QStringList vShown;
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window->isVisible())
-            vShown << window->objectName();
-    Say(QStringLiteral("SHOWN ") + vShown.join(QLatin1Char(' ')));
-}
-
 void StartDriving()
 {
-    RunSteps(Script(), 100, SayShownWindows);
+    RunSteps(Script(), 100, OfflineDriving::SayShownWindows);
 }
 
 } // namespace
