@@ -4,6 +4,7 @@
 
 #include "core/records/LoginConf.h"
 #include "core/records/Variables.h"
+#include "core/util/ThemeColours.h"
 #include "core/util/Util.h"
 #include "offline_messages/lists/MessageRow.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
@@ -11,6 +12,7 @@
 #include "offline_messages/tab/MessageViewTab.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
 #include "platform/ui/IndexedImage.h"
+#include "ui/shell/reads/BusyBars.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,6 +24,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -381,5 +384,74 @@ TEST_P(NewMessageMenuTest, TheNewMessageImagePopsItsMenuAndItsItemOpensANewEMail
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, NewMessageMenuTest, ::testing::Values(0, 1, 2));
+
+} // namespace
+
+namespace {
+
+class OfflineListReadsTest : public OfflineMessageTabTest
+{
+};
+
+// A new search empties the Search list first, also when its criterion is
+// refused; the message the agent reads in the In list stays in the preview.
+TEST_P(OfflineListReadsTest, ARefusedSearchEmptiesTheSearchListAndLeavesThePreview)
+{
+    TodaysMessages();
+    TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+    for (int i = 0; i < 2; ++i) {
+        info.vMessagesListSearch[i] = info.vMessagesListIn[i];
+        info.vMessagesListSearch[i][tipo] = QStringLiteral("1");
+    }
+    info.nTotalMessagesListSearch = 2;
+    info.bUpdatingListSearch = true;
+    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageListSearch(false, false, false, false, false,
+                                                                 OFFLINEMESSAGE_READ_SECONDSTEP));
+    auto *caption = Named<QLabel>("lblOfflineMessageListSearchIn");
+    EXPECT_EQ(caption->text(), QStringLiteral("Recebidas (2)"));
+
+    info.tSelectedMessageList = OFFLINEMESSAGE_LIST_IN;
+    TOfflineMessagePreview preview;
+    preview.sSubject = QStringLiteral("[H-7] Lido agora");
+    tab->ShowPreview(preview);
+    Named<QLineEdit>("txtOfflineMessageListInOutSearch")->clear();
+    QTest::mouseClick(Named("imgOfflineMessageListInOutSearch"), Qt::LeftButton);
+    EXPECT_FALSE(info.bUpdatingListSearch) << "refused";
+    EXPECT_EQ(caption->text(), QStringLiteral("Recebidas (0)"));
+    EXPECT_TRUE(Named("pnlOfflineMessageListSearchListIn")->findChildren<QWidget *>(QStringLiteral("pnlMessage")).isEmpty());
+    EXPECT_EQ(Named<QLabel>("lblOfflineMessageListMessageInfoSubject")->text(), QStringLiteral("[H-7] Lido agora"));
+    EXPECT_TRUE(Named("pnlOfflineMessageListMessageDisplay")->isVisible());
+}
+
+// While a list reads, its busy bar moves along the bottom of the action bar,
+// 3 pixels high in the theme's colours; it hides once the read is over.
+TEST_P(OfflineListReadsTest, TheBusyBarMovesWhileAListReads)
+{
+    QTimer timer;
+    BusyBars bars(page, timer);
+    auto *back = Named("pnlOfflineMessageListProgressBack");
+    auto *bar = Named("pnlOfflineMessageListProgressBar");
+    auto *actions = Named("pnlOfflineMessageListActions");
+    ASSERT_TRUE(back && bar && actions);
+    EXPECT_FALSE(back->isVisible());
+    MyAppControl.MyOfflineMessageInfo.bUpdatingListIn = true;
+    for (int n = 0; n < 3; ++n)
+        bars.tmrProgressBarTimer();
+    EXPECT_TRUE(back->isVisible() && bar->isVisible());
+    EXPECT_GT(bar->width(), 0);
+    EXPECT_EQ(back->geometry(), QRect(0, actions->height() - 3, actions->width(), 3));
+    EXPECT_EQ(bar->height(), 3);
+    EXPECT_EQ(back->palette().color(QPalette::Window), ThemeColour(MyThemeColors.nProgressBarBackground));
+    EXPECT_EQ(bar->palette().color(QPalette::Window), ThemeColour(MyThemeColors.nProgressBarBar));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))
+                                     .filePath(QStringLiteral("OfflineMessageListBusy.png"))));
+    MyAppControl.MyOfflineMessageInfo.bUpdatingListIn = false;
+    bars.tmrProgressBarTimer();
+    EXPECT_FALSE(back->isVisible());
+    EXPECT_FALSE(timer.isActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Portuguese, OfflineListReadsTest, ::testing::Values(0));
 
 } // namespace
