@@ -14,6 +14,8 @@
 #include "platform/ui/IndexedImage.h"
 #include "ui/shell/reads/BusyBars.h"
 
+#include <QCalendarWidget>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
@@ -453,5 +455,37 @@ TEST_P(OfflineListReadsTest, TheBusyBarMovesWhileAListReads)
 }
 
 INSTANTIATE_TEST_SUITE_P(Portuguese, OfflineListReadsTest, ::testing::Values(0));
+
+class SearchCalendarTest : public OfflineMessageTabTest
+{
+};
+
+// Choosing "Data" opens the date box's calendar in the agent's language; the day picked is the date searched.
+TEST_P(SearchCalendarTest, ChoosingTheDateSearchOpensItsCalendar)
+{
+    auto *kind = Named<QComboBox>("cboOfflineMessageListInOutSearch");
+    auto *date = Named<QLineEdit>("txtOfflineMessageListInOutSearchDate");
+    auto *calendar = Named<QCalendarWidget>("calOfflineMessageListInOutSearchDate");
+    ASSERT_TRUE(kind && date && calendar);
+    EXPECT_FALSE(calendar->isVisible());
+    const char *const sDate[] = {"Data", "Date", "Fecha"};
+    kind->setCurrentIndex(kind->findText(QString::fromLatin1(sDate[GetParam()])));
+    ASSERT_TRUE(calendar->isVisible());
+    EXPECT_TRUE(date->isVisible());
+    EXPECT_FALSE(Named("txtOfflineMessageListInOutSearch")->isVisible());
+    EXPECT_EQ(calendar->selectedDate(), QDate::currentDate());
+    EXPECT_GE(calendar->y(), date->mapToGlobal(QPoint(0, date->height())).y()) << "below the box";
+    const QDir shots(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()));
+    const char *const sLanguages[] = {"BR", "US", "ES"};
+    EXPECT_TRUE(calendar->grab().save(
+        shots.filePath(QStringLiteral("OfflineMessageSearchCalendar%1.png").arg(sLanguages[GetParam()]))));
+    calendar->setSelectedDate(QDate(2026, 12, 3));
+    QTest::keyClick(calendar->findChild<QWidget *>(QStringLiteral("qt_calendar_calendarview")), Qt::Key_Return);
+    EXPECT_FALSE(calendar->isVisible());
+    EXPECT_EQ(date->text(), QStringLiteral("03/12/2026"));
+    EXPECT_EQ(tab->SearchText(), QStringLiteral("03/12/2026"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SearchCalendarTest, ::testing::Values(0, 1, 2));
 
 } // namespace

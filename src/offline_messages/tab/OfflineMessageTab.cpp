@@ -13,6 +13,7 @@
 #include "offline_messages/tab/MessageTimelinePage.h"
 #include "offline_messages/tab/MessageViewTab.h"
 #include "offline_messages/tab/NewMessageImage.h"
+#include "offline_messages/tab/SearchDateBox.h"
 #include "offline_messages/views/ViewTexts.h"
 #include "platform/ui/PageControl.h"
 #include "ui/shell/keys/MainWindowKeys.h"
@@ -271,9 +272,7 @@ QWidget *OfflineMessageTab::BuildListColumn()
     cboOfflineMessageListInOutSearch->setObjectName(QStringLiteral("cboOfflineMessageListInOutSearch"));
     txtOfflineMessageListInOutSearch = new QLineEdit(column);
     txtOfflineMessageListInOutSearch->setObjectName(QStringLiteral("txtOfflineMessageListInOutSearch"));
-    txtOfflineMessageListInOutSearchDate = new QLineEdit(column);
-    txtOfflineMessageListInOutSearchDate->setObjectName(QStringLiteral("txtOfflineMessageListInOutSearchDate"));
-    txtOfflineMessageListInOutSearchDate->setInputMask(QStringLiteral("99/99/9999"));
+    txtOfflineMessageListInOutSearchDate = new SearchDateBox(column);
     txtOfflineMessageListInOutSearchDate->hide();
     auto *find = ImageButton(column, QStringLiteral("imgOfflineMessageListInOutSearch"), QStyle::SP_FileDialogContentsView);
     QObject::connect(find, &QToolButton::clicked, this, [this] { imgOfflineMessageListInOutSearchClick(); });
@@ -281,6 +280,8 @@ QWidget *OfflineMessageTab::BuildListColumn()
         const bool bDate = sKind == TextIn(SEARCH_DATE, nLanguage);
         txtOfflineMessageListInOutSearch->setVisible(!bDate);
         txtOfflineMessageListInOutSearchDate->setVisible(bDate);
+        if (bDate)
+            txtOfflineMessageListInOutSearchDate->OpenCalendar();
     });
     search->addWidget(cboOfflineMessageListInOutSearch);
     search->addWidget(txtOfflineMessageListInOutSearch, 1);

@@ -18,6 +18,7 @@ class QStackedLayout;
 class QLineEdit;
 class QStackedWidget;
 class QToolButton;
+class SearchDateBox;
 class TfrmPrincipal;
 
 // The offline-message tab of the main window: the action bar with the
@@ -99,7 +100,7 @@ private:
     QList<QToolButton *> vFilters;
     QComboBox *cboOfflineMessageListInOutSearch = nullptr;
     QLineEdit *txtOfflineMessageListInOutSearch = nullptr;
-    QLineEdit *txtOfflineMessageListInOutSearchDate = nullptr;
+    SearchDateBox *txtOfflineMessageListInOutSearchDate = nullptr;
     std::array<QToolButton *, 3> vSwitches{};
     QStackedWidget *pgcOfflineMessageList = nullptr;
     std::array<QWidget *, 3> vListPages{};
