@@ -6,6 +6,7 @@
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
+#include "offline_messages/tab/AttachmentGridRedraws.h"
 #include "offline_messages/tab/ConversationGrids.h"
 #include "offline_messages/tab/MessageTimelinePage.h"
 #include "offline_messages/tab/SectionHeader.h"
@@ -387,6 +388,7 @@ QWidget *MessageViewTab::BuildSideBar()
 void MessageViewTab::ShowPage(int nPage)
 {
     pgcOfflineMessageView->setCurrentIndex(nPage);
+    AttachmentGridRedraws::ViewPageShown(nSlot, nPage);
     for (int n = 0; n < 5; ++n)
         vSideBar[n]->setChecked(n == nPage);
     const TTextTriple *const vTitles[] = {nullptr, &TITLE_ATTACHMENTS, &TITLE_TIMELINE, &TITLE_HISTORY, &TITLE_EVENTS};

@@ -5,6 +5,7 @@
 #include "core/util/Util.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
+#include "offline_messages/tab/AttachmentGridRedraws.h"
 #include "offline_messages/tab/MessageCustomerHistoryPage.h"
 #include "offline_messages/tab/MessageEntry.h"
 #include "offline_messages/tab/GroupOverlay.h"
@@ -640,6 +641,11 @@ MessageViewTab *OfflineMessageTab::ShownViewTab() const
     return pgcOfflineMessage->currentIndex() == 1 ? static_cast<MessageViewTab *>(vViewPages->currentWidget()) : nullptr;
 }
 
+MessageViewTab *OfflineMessageTab::ViewTab(int nSlot) const
+{
+    return nSlot >= 0 && nSlot < static_cast<int>(vViewTabs.size()) ? vViewTabs[nSlot] : nullptr;
+}
+
 MessagePreviewPanel *OfflineMessageTab::ShownPreview() const
 {
     return pgcOfflineMessage->currentIndex() == 0 ? pnlOfflineMessageListMessageInfo : nullptr;
@@ -709,6 +715,7 @@ void OfflineMessageTab::FreeTab(int nSlot)
     if (nSlot < 0 || nSlot >= static_cast<int>(vViewTabs.size()) || !vViewTabs[nSlot])
         return;
     MessageViewTab *tab = std::exchange(vViewTabs[nSlot], nullptr);
+    AttachmentGridRedraws::ViewPageShown(nSlot, -1);
     // The strip may stand in the closing tab's action bar.
     DropStrip();
     vViewPages->removeWidget(tab);

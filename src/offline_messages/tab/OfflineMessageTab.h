@@ -49,6 +49,8 @@ public:
     void imgOfflineMessageListTabControlClick(int nSlot);
     // The view tab shown, or nullptr while the lists are shown.
     MessageViewTab *ShownViewTab() const;
+    // The view tab of a slot, or nullptr while the slot is free.
+    MessageViewTab *ViewTab(int nSlot) const;
     // The preview beside the lists, while the lists are shown.
     MessagePreviewPanel *ShownPreview() const;
 

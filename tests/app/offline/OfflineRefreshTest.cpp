@@ -65,6 +65,7 @@ TEST_P(OfflineRefreshTest, TheRefreshKeepsTheMessageThePreviewShowsAndReplyAnswe
     EXPECT_EQ(Fact("after-list"), QStringLiteral("In"));
     EXPECT_EQ(Fact("lit"), QStringLiteral("7526"));
     EXPECT_EQ(Fact("selected"), QStringLiteral("7526"));
+    EXPECT_EQ(Fact("grid-redrawn"), QStringLiteral("yes"));
     EXPECT_EQ(Fact("reply-subject"), QStringLiteral("Re: Solicitação de orçamento"));
     EXPECT_EQ(Fact("reply-to"), QStringLiteral("cliente26@cliente.example"));
     EXPECT_EQ(Fact("reply-hist"), QStringLiteral("7526"));

@@ -15,6 +15,7 @@
 #include "DriverTools.h"
 #include "OfflineDriving.h"
 
+#include "core/records/TimerRecords.h"
 #include "core/records/Variables.h"
 #include "offline_messages/lists/MessageRow.h"
 #include "offline_messages/tab/MessageEntry.h"
@@ -145,6 +146,12 @@ std::vector<Step> Script()
              Fact("after-list", ListName(Info().tSelectedMessageList));
              Fact("lit", LitIn("pnlOfflineMessageListInListToday", Info().vMessagesListIn));
              Fact("selected", Info().vMessagesListIn.value(Info().nSelectedMessageInPos).value(MessageRow::hist_cod));
+             // The one-second timer draws the attachment grid's buttons again while it is on show.
+             const auto &shown = CurrentTimerOperations().GridShown;
+             Fact("grid-redrawn", MyOneSecTimer.MyControlOneSecTimer.bBuildgrdOfflineMessageListAttachment && shown &&
+                                          shown(TGridBuild::ViewAttachmentListAtMessageInfo, 0)
+                                      ? QStringLiteral("yes")
+                                      : QStringLiteral("no"));
              Shot("After");
              DriverTools::Click("frmPrincipal", "imgOfflineMessageListMessageReply");
          }},
