@@ -60,6 +60,8 @@ TEST_P(OfflineRefreshTest, TheRefreshKeepsTheMessageThePreviewShowsAndReplyAnswe
     const QString sIn = QStringLiteral("[H-7526] Solicitação de orçamento");
     EXPECT_EQ(Fact("before-subject"), sIn);
     EXPECT_EQ(Fact("before-page"), QStringLiteral("tabOfflineMessageListAttachment"));
+    EXPECT_EQ(Fact("browser-before"), QStringLiteral("http://127.0.0.1:9/cliente"));
+    EXPECT_EQ(Fact("browser-after"), QStringLiteral("about:blank")) << "another message, no page of the customer before";
     EXPECT_EQ(Fact("after-subject"), sIn) << "the Out list's rebuild leaves the preview alone";
     EXPECT_EQ(Fact("after-page"), QStringLiteral("tabOfflineMessageListAttachment")) << "and on its page";
     EXPECT_EQ(Fact("after-list"), QStringLiteral("In"));

@@ -16,6 +16,7 @@
 #include "OfflineDriving.h"
 
 #include "core/records/TimerRecords.h"
+#include "login/agentday/IntegrationHooks.h"
 #include "core/records/Variables.h"
 #include "offline_messages/lists/MessageRow.h"
 #include "offline_messages/tab/MessageEntry.h"
@@ -74,6 +75,12 @@ QString Subject()
     return label ? label->text() : QString();
 }
 
+QString BrowserAddress()
+{
+    auto *address = Child<QLineEdit>("frmPrincipal", "txtOfflineMessageListCustomerInfoBrowser");
+    return address ? address->text() : QString();
+}
+
 QString ShownPage()
 {
     const OfflineMessageTab *tab = CurrentOfflineMessageTab();
@@ -122,9 +129,15 @@ std::vector<Step> Script()
              DriverTools::Click("frmPrincipal", "imgOfflineMessageListIn");
          }},
         {"in-list", [] { return ShownEntry("pnlOfflineMessageListInListToday", InRow()) != nullptr; },
-         [] { QTest::mouseClick(ShownEntry("pnlOfflineMessageListInListToday", InRow()), Qt::LeftButton, {}, QPoint(5, 5)); }},
+         [] {
+             // An integration shows its page for the customer of the message before.
+             CurrentIntegrationHooks().BrowserNavigate(INTEGRATOR_OFFLINEMESSAGE, QStringLiteral("http://127.0.0.1:9/cliente"), -1);
+             Fact("browser-before", BrowserAddress());
+             QTest::mouseClick(ShownEntry("pnlOfflineMessageListInListToday", InRow()), Qt::LeftButton, {}, QPoint(5, 5));
+         }},
         {"in-selected", [] { return Info().nSelectedMessageInPos == InRow(); },
          [] {
+             Fact("browser-after", BrowserAddress());
              DriverTools::Click("frmPrincipal", "imgOfflineMessageListAttachment");
              Fact("before-subject", Subject());
              Fact("before-page", ShownPage());
