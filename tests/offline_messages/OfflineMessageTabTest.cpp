@@ -85,15 +85,16 @@ protected:
         info.bUpdatingListIn = true;
     }
 
-    // Two more, received yesterday.
+    // Two more before them, received yesterday: the rows run from the oldest to the newest.
     static void YesterdaysMessages()
     {
         TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+        for (int i = 25; i >= 0; --i)
+            info.vMessagesListIn[i + 2] = info.vMessagesListIn[i];
         const QDateTime tYesterday(QDate::currentDate().addDays(-1), QTime(10, 0));
-        for (int i = 26; i < 28; ++i) {
+        for (int i = 0; i < 2; ++i) {
             QStringList &vRow = info.vMessagesListIn[i];
-            vRow = info.vMessagesListIn[0];
-            vRow[hist_cod] = QString::number(900 + i);
+            vRow[hist_cod] = QString::number(880 + i);
             vRow[datahora] = tYesterday.addSecs(60 * i).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         }
         info.nTotalMessagesListIn = 28;
@@ -103,13 +104,6 @@ protected:
     T *Named(const char *sName) const
     {
         return page.findChild<T *>(QString::fromLatin1(sName));
-    }
-
-    // The agent opens today's group by its header.
-    void OpenToday()
-    {
-        QTest::mouseClick(page.findChild<QWidget *>(QStringLiteral("pnlOfflineMessageListInActionToday")), Qt::LeftButton,
-                          {}, QPoint(150, 5));
     }
 
     QWidget page;
@@ -134,7 +128,7 @@ TEST_P(OfflineMessageTabTest, TodaysGroupShowsItsFirstPageWithTheNextArrow)
     auto *next = page.findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListInTodayPageNext"));
     ASSERT_NE(next, nullptr);
     EXPECT_TRUE(next->isEnabled());
-    OpenToday();
+    EXPECT_TRUE(next->isVisible()) << "today's group, holding the newest message, opened by itself";
 
     auto *subject = vEntries.first()->findChild<QLabel *>(QStringLiteral("lblSubject"));
     ASSERT_NE(subject, nullptr);
@@ -226,7 +220,6 @@ TEST_P(OfflineListOverlayTest, TheFloatingHeaderFollowsTheScrollAndFoldsItsGroup
     auto *overlay = page.findChild<QWidget *>(QStringLiteral("pnlOfflineMessageListInActionOverlay"));
     auto *todaysList = page.findChild<QWidget *>(QStringLiteral("pnlOfflineMessageListInListToday"));
     ASSERT_TRUE(scroll && overlay && todaysList);
-    OpenToday();
     QCoreApplication::processEvents();
     EXPECT_FALSE(overlay->isVisible());
 
@@ -260,21 +253,27 @@ TEST_P(OfflineListOverlayTest, TheFloatingHeaderFollowsTheScrollAndFoldsItsGroup
     EXPECT_TRUE(todaysList->isVisible());
 }
 
-// Every group starts folded; its header, indicator and caption open and fold
-// it, the indicator showing which; a rebuild keeps each group as it was.
+// Every group starts folded, and the read opens the group of the newest
+// message; a header, its indicator and its caption fold and open a group, the
+// indicator showing which; a rebuild keeps each group as it was.
 TEST_P(OfflineListOverlayTest, GroupHeadersFoldAndOpenTheirGroupAndARebuildKeepsThem)
 {
+    const char *const vGroups[] = {"Today", "Yesterday", "Week", "Month", "Old"};
+    const auto expectFolded = [this](const char *sGroup, bool bFolded) {
+        const QByteArray sList = QByteArray("pnlOfflineMessageListInList") + sGroup;
+        const QByteArray sImage = QByteArray("imgOfflineMessageListInGroup") + sGroup;
+        EXPECT_EQ(Named(sList.constData())->isVisible(), !bFolded) << sGroup;
+        EXPECT_EQ(Named<IndexedImage>(sImage.constData())->ImageIndex(), bFolded ? 0 : 1) << sGroup;
+    };
+    for (const char *sGroup : vGroups)
+        expectFolded(sGroup, true);
     TodaysMessages();
     YesterdaysMessages();
     ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageListIn(false, false, false, false, false,
                                                              OFFLINEMESSAGE_READ_SECONDSTEP));
     QCoreApplication::processEvents();
-    for (const char *sGroup : {"Today", "Yesterday", "Week", "Month", "Old"}) {
-        const QByteArray sList = QByteArray("pnlOfflineMessageListInList") + sGroup;
-        const QByteArray sImage = QByteArray("imgOfflineMessageListInGroup") + sGroup;
-        EXPECT_FALSE(Named(sList.constData())->isVisible()) << sGroup;
-        EXPECT_EQ(Named<IndexedImage>(sImage.constData())->ImageIndex(), 0) << sGroup;
-    }
+    for (const char *sGroup : vGroups)
+        expectFolded(sGroup, std::string_view(sGroup) != "Today");
     auto *list = Named("pnlOfflineMessageListInListToday");
     auto *image = Named<IndexedImage>("imgOfflineMessageListInGroupToday");
     struct TClick {
@@ -282,16 +281,17 @@ TEST_P(OfflineListOverlayTest, GroupHeadersFoldAndOpenTheirGroupAndARebuildKeeps
         QPoint at;
         bool bOpen;
     };
-    const TClick vClicks[] = {{"imgOfflineMessageListInGroupToday", {5, 5}, true},
-                              {"lblOfflineMessageListInToday", {5, 5}, false},
-                              {"pnlOfflineMessageListInActionToday", {150, 5}, true},
-                              {"imgOfflineMessageListInGroupToday", {5, 5}, false},
+    const TClick vClicks[] = {{"imgOfflineMessageListInGroupToday", {5, 5}, false},
+                              {"lblOfflineMessageListInToday", {5, 5}, true},
+                              {"pnlOfflineMessageListInActionToday", {150, 5}, false},
                               {"imgOfflineMessageListInGroupToday", {5, 5}, true}};
     for (const TClick &click : vClicks) {
         QTest::mouseClick(Named(click.sOn), Qt::LeftButton, {}, click.at);
         EXPECT_EQ(list->isVisible(), click.bOpen) << click.sOn;
         EXPECT_EQ(image->ImageIndex(), click.bOpen ? 1 : 0) << click.sOn;
     }
+    QTest::mouseClick(Named("imgOfflineMessageListInGroupYesterday"), Qt::LeftButton, {}, QPoint(5, 5));
+    expectFolded("Yesterday", false);
 
     // The header's places: indicator 17 from the left and centred, the caption 5 to its right,
     // the arrows at the right end and the page label 10 before the previous arrow.
@@ -312,15 +312,13 @@ TEST_P(OfflineListOverlayTest, GroupHeadersFoldAndOpenTheirGroupAndARebuildKeeps
     EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))
                                      .filePath(QStringLiteral("OfflineMessageListGroups.png"))));
 
-    // The refresh's rebuild reopens today and leaves yesterday folded.
+    // The refresh's rebuild keeps today and yesterday open, the others folded.
     MyAppControl.MyOfflineMessageInfo.bArrayChangedIn = true;
     MyAppControl.MyOfflineMessageInfo.bUpdatingListIn = true;
     ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageListIn(false, false, false, false, false,
                                                              OFFLINEMESSAGE_READ_SECONDSTEP));
-    EXPECT_TRUE(list->isVisible());
-    EXPECT_EQ(image->ImageIndex(), 1);
-    EXPECT_FALSE(Named("pnlOfflineMessageListInListYesterday")->isVisible());
-    EXPECT_EQ(Named<IndexedImage>("imgOfflineMessageListInGroupYesterday")->ImageIndex(), 0);
+    for (const char *sGroup : vGroups)
+        expectFolded(sGroup, std::string_view(sGroup) != "Today" && std::string_view(sGroup) != "Yesterday");
 
     // The floating header copies today's indicator; a click on its indicator folds today.
     auto *scroll = Named<QScrollArea>("tabOfflineMessageListIn");

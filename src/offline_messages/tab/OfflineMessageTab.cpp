@@ -547,6 +547,12 @@ void OfflineMessageTab::ShowGroup(TOfflineMessage_List_OPT tList, TOfflineMessag
         group->Show(page, vEntries);
 }
 
+void OfflineMessageTab::ExpandGroup(TOfflineMessage_List_OPT tList, TOfflineMessage_Parent_OPT tGroup)
+{
+    if (MessageGroupPanel *group = Group(tList, tGroup); group && !group->Expanded())
+        group->Toggle();
+}
+
 void OfflineMessageTab::MarkSelected(TOfflineMessage_List_OPT tList, int nRow)
 {
     for (const MessageGroupPanel *group : vGroups[tList])

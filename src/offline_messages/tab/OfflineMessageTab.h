@@ -64,6 +64,7 @@ public:
     void SetListEnabled(TOfflineMessage_List_OPT tList, bool bEnabled) override;
     void ShowGroup(TOfflineMessage_List_OPT tList, TOfflineMessage_Parent_OPT tGroup,
                    const TOfflineMessageGroupPage &page, const QList<TOfflineMessageEntry> &vEntries) override;
+    void ExpandGroup(TOfflineMessage_List_OPT tList, TOfflineMessage_Parent_OPT tGroup) override;
     void MarkSelected(TOfflineMessage_List_OPT tList, int nRow) override;
     void ShowPreview(const TOfflineMessagePreview &preview) override;
     void ClearPreview() override;

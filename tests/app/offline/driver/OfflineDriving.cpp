@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTest>
 
 namespace OfflineDriving {
 
@@ -38,6 +39,17 @@ void Shot(const char *sPrefix, const char *sName)
                             qEnvironmentVariable("KYT_DRIVER_LANGUAGE") + QStringLiteral(".png")));
 }
 
+void OpenGroup(const char *sList, const char *sGroup)
+{
+    const QString sStem = QStringLiteral("OfflineMessageList") + QLatin1String(sList);
+    auto *list = DriverTools::Child("frmPrincipal", (QStringLiteral("pnl") + sStem + QStringLiteral("List") +
+                                                     QLatin1String(sGroup)).toLatin1().constData());
+    if (list && list->isHidden())
+        QTest::mouseClick(DriverTools::Child("frmPrincipal", (QStringLiteral("img") + sStem + QStringLiteral("Group") +
+                                                              QLatin1String(sGroup)).toLatin1().constData()),
+                          Qt::LeftButton);
+}
+
 MessageEntry *ShownEntry(const char *sGroup, int nRow)
 {
     auto *group = DriverTools::Child("frmPrincipal", sGroup);
@@ -63,8 +75,6 @@ std::vector<Step> LeaveLoginPauseAndOpenTheModule()
          [] {
              DriverTools::ShownWindow("frmPrincipal")->resize(1024, 708);
              DriverTools::Click("frmPrincipal", "pnlCmdOfflineMessage");
-             // The groups start folded: the agent opens today's.
-             DriverTools::Click("frmPrincipal", "imgOfflineMessageListInGroupToday");
          }},
     };
 }

@@ -77,14 +77,14 @@ std::vector<Step> Script()
          [] {
              ShownWindow("frmPrincipal")->resize(1024, 708);
              DriverTools::Click("frmPrincipal", "pnlCmdOfflineMessage");
-             // The groups start folded: the agent opens today's.
-             DriverTools::Click("frmPrincipal", "imgOfflineMessageListInGroupToday");
          }},
         {"lists",
          [] {
              return !Info().bUpdatingListIn && !Info().bUpdatingListOut && TodayEntries().size() == 25;
          },
          [] {
+             // The read opened the group of the newest message by its id; the agent opens today's.
+             OfflineDriving::OpenGroup("In", "Today");
              Fact("today", Text("lblOfflineMessageListInToday"));
              Fact("entries", QString::number(TodayEntries().size()));
              auto *next = Child<QToolButton>("frmPrincipal", "imgOfflineMessageListInTodayPageNext");

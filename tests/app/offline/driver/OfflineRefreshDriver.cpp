@@ -118,8 +118,9 @@ std::vector<Step> Script()
     const std::vector<Step> vRest = {
         {"lists", [] { return !Info().bUpdatingListIn && !Info().bUpdatingListOut && InRow() >= 0 && OutRow() >= 0; },
          [] {
+             OfflineDriving::OpenGroup("In", "Today");
              DriverTools::Click("frmPrincipal", "imgOfflineMessageListOut");
-             DriverTools::Click("frmPrincipal", "imgOfflineMessageListOutGroupWeek");
+             OfflineDriving::OpenGroup("Out", "Week");
          }},
         {"out-list", [] { return ShownEntry("pnlOfflineMessageListOutListWeek", OutRow()) != nullptr; },
          [] { QTest::mouseClick(ShownEntry("pnlOfflineMessageListOutListWeek", OutRow()), Qt::LeftButton, {}, QPoint(5, 5)); }},

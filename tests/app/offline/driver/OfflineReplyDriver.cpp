@@ -185,6 +185,7 @@ std::vector<Step> Script()
     const std::vector<Step> vLists = {
         {"lists", [] { return !Info().bUpdatingListIn && !Info().bUpdatingListOut && Info().nTotalMessagesListIn > 0; },
          [] {
+             OfflineDriving::OpenGroup("In", "Today");
              Fact("stock", QString::number(MyLoginConf.nMensageriaEstoqueMin));
              Fact("pending", QString::number(OfflineMessageStock::CountPending(Info().vMessagesListIn, Info().nTotalMessagesListIn)));
              Fact("listed-before", InRowOf(Env("KYT_DRIVER_REPLY")) < 0 ? QStringLiteral("no") : QStringLiteral("yes"));
