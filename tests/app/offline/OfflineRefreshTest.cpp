@@ -68,6 +68,9 @@ TEST_P(OfflineRefreshTest, TheRefreshKeepsTheMessageThePreviewShowsAndReplyAnswe
     EXPECT_EQ(Fact("lit"), QStringLiteral("7526"));
     EXPECT_EQ(Fact("selected"), QStringLiteral("7526"));
     EXPECT_EQ(Fact("grid-redrawn"), QStringLiteral("yes"));
+    // The customer's history is read for the Out message, the In message and the Out message shown
+    // again at the end: the refresh read it for none.
+    EXPECT_EQ(program.LogLinesWith(QStringLiteral("Before calling GetOfflineMessageCustomerHistory process.")).size(), 3);
     EXPECT_EQ(Fact("reply-subject"), QStringLiteral("Re: Solicitação de orçamento"));
     EXPECT_EQ(Fact("reply-to"), QStringLiteral("cliente26@cliente.example"));
     EXPECT_EQ(Fact("reply-hist"), QStringLiteral("7526"));
