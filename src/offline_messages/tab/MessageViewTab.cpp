@@ -174,7 +174,9 @@ QWidget *MessageViewTab::BuildActionBar()
     colours.setColor(QPalette::Window, QColor(0xE9, 0xE9, 0xEA));
     bar->setPalette(colours);
     auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(8, 0, 8, 0);
+    // The window's go-back arrow stands over the bar's left end.
+    const QWidget *goBack = window()->findChild<QWidget *>(QStringLiteral("pnlMainHistoryGoBack"));
+    row->setContentsMargins((goBack ? goBack->width() : 0) + 8, 0, 8, 0);
     QToolButton *back =
         ImageButton(bar, "imgOfflineMessageViewBackControl", QStyle::SP_ArrowBack, HINT_BACK, nSlot);
     QObject::connect(back, &QToolButton::clicked, this, [goBack = callbacks.back] { goBack(); });
