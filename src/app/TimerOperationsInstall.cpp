@@ -23,6 +23,7 @@
 #include "history/controllers/ValidateSystemInfo.h"
 #include "offline_messages/pool/OfflineMessageAutoRefresh.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
+#include "offline_messages/tab/AttachmentGridRedraws.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
 
 #include "telephony/classification/CallClassificationPanel.h"
@@ -161,8 +162,25 @@ void InstallTimerOperations()
     operations.GridBuild[static_cast<int>(TGridBuild::ProposalCreateSelectContactSearch)] = [](int) {
         return ProposalContactSearch::ProposalCreateSelectContactSearch(true);
     };
+    operations.GridBuild[static_cast<int>(TGridBuild::EditAttachmentList)] = [](int nSlot) {
+        return AttachmentGridRedraws::EditAttachmentList(nSlot);
+    };
+    operations.GridBuild[static_cast<int>(TGridBuild::ViewAttachmentListAtMessageInfo)] = [](int) {
+        return AttachmentGridRedraws::ViewAttachmentListAtMessageInfo();
+    };
+    operations.GridBuild[static_cast<int>(TGridBuild::ViewAttachmentListAtMessageListTimeline)] = [](int) {
+        return AttachmentGridRedraws::ViewAttachmentListAtMessageListTimeline();
+    };
+    operations.GridBuild[static_cast<int>(TGridBuild::ViewAttachmentListAtMessageViewTimeline)] = [](int nSlot) {
+        return AttachmentGridRedraws::ViewAttachmentListAtMessageViewTimeline(nSlot);
+    };
     operations.GridShown = [](TGridBuild tGrid, int nSlot) {
         switch (tGrid) {
+        case TGridBuild::EditAttachmentList:
+        case TGridBuild::ViewAttachmentListAtMessageInfo:
+        case TGridBuild::ViewAttachmentListAtMessageListTimeline:
+        case TGridBuild::ViewAttachmentListAtMessageViewTimeline:
+            return AttachmentGridRedraws::GridShown(tGrid, nSlot);
         case TGridBuild::LeadViewDatebook: return LeadViewDatebook::GridShown();
         case TGridBuild::ContactViewDatebook: return ContactRecordPages::GridShown(nSlot, TRecordPage::Datebook);
         case TGridBuild::ContactViewOrders: return ContactRecordPages::GridShown(nSlot, TRecordPage::Orders);

@@ -4,20 +4,29 @@
 
 #include "core/records/LoginConf.h"
 #include "core/records/Variables.h"
+#include "core/util/ThemeColours.h"
 #include "core/util/Util.h"
 #include "offline_messages/lists/MessageRow.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "offline_messages/tab/MessagePreviewPanel.h"
+#include "offline_messages/tab/MessageViewTab.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
+#include "platform/ui/IndexedImage.h"
+#include "ui/shell/reads/BusyBars.h"
 
+#include <QCalendarWidget>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -44,6 +53,7 @@ protected:
 
     void TearDown() override
     {
+        SetCurrentOfflineMessageViewHost(nullptr);
         SetCurrentOfflineMessageListView(nullptr);
         delete std::exchange(ValidateOfflineMessage, nullptr);
         MyLoginConf = TLoginConf{};
@@ -75,6 +85,27 @@ protected:
         info.bUpdatingListIn = true;
     }
 
+    // Two more before them, received yesterday: the rows run from the oldest to the newest.
+    static void YesterdaysMessages()
+    {
+        TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+        for (int i = 25; i >= 0; --i)
+            info.vMessagesListIn[i + 2] = info.vMessagesListIn[i];
+        const QDateTime tYesterday(QDate::currentDate().addDays(-1), QTime(10, 0));
+        for (int i = 0; i < 2; ++i) {
+            QStringList &vRow = info.vMessagesListIn[i];
+            vRow[hist_cod] = QString::number(880 + i);
+            vRow[datahora] = tYesterday.addSecs(60 * i).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        }
+        info.nTotalMessagesListIn = 28;
+    }
+
+    template <typename T = QWidget>
+    T *Named(const char *sName) const
+    {
+        return page.findChild<T *>(QString::fromLatin1(sName));
+    }
+
     QWidget page;
     OfflineMessageTab *tab = nullptr;
 };
@@ -94,9 +125,10 @@ TEST_P(OfflineMessageTabTest, TodaysGroupShowsItsFirstPageWithTheNextArrow)
     const QList<QWidget *> vEntries =
         today->findChildren<QWidget *>(QStringLiteral("pnlMessage"), Qt::FindDirectChildrenOnly);
     EXPECT_EQ(vEntries.size(), 25);
-    auto *next = page.findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListInNextToday"));
+    auto *next = page.findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListInTodayPageNext"));
     ASSERT_NE(next, nullptr);
     EXPECT_TRUE(next->isEnabled());
+    EXPECT_TRUE(next->isVisible()) << "today's group, holding the newest message, opened by itself";
 
     auto *subject = vEntries.first()->findChild<QLabel *>(QStringLiteral("lblSubject"));
     ASSERT_NE(subject, nullptr);
@@ -126,7 +158,7 @@ TEST_P(OfflineMessageTabTest, TodaysGroupShowsItsFirstPageWithTheNextArrow)
     preview.bHasLead = true;
     preview.sLeadID = QStringLiteral("77");
     MyLoginConf.bIntegradorMensageriaAct = true;
-    next->parentWidget()->findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListInPreviousToday"))->click();
+    next->parentWidget()->findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListInTodayPagePrevious"))->click();
     tab->ShowPreview(preview);
     QCoreApplication::processEvents();
     const char *const sLanguages[] = {"BR", "US", "ES"};
@@ -215,12 +247,243 @@ TEST_P(OfflineListOverlayTest, TheFloatingHeaderFollowsTheScrollAndFoldsItsGroup
     ASSERT_TRUE(todaysList->isVisible());
     scroll->verticalScrollBar()->setValue(300);
     ASSERT_TRUE(overlay->isVisible());
-    page.findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListInNextToday"))->click();
+    page.findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListInTodayPageNext"))->click();
     EXPECT_EQ(scroll->verticalScrollBar()->value(), 0);
     EXPECT_FALSE(overlay->isVisible());
     EXPECT_TRUE(todaysList->isVisible());
 }
 
+// Every group starts folded, and the read opens the group of the newest
+// message; a header, its indicator and its caption fold and open a group, the
+// indicator showing which; a rebuild keeps each group as it was.
+TEST_P(OfflineListOverlayTest, GroupHeadersFoldAndOpenTheirGroupAndARebuildKeepsThem)
+{
+    const char *const vGroups[] = {"Today", "Yesterday", "Week", "Month", "Old"};
+    const auto expectFolded = [this](const char *sGroup, bool bFolded) {
+        const QByteArray sList = QByteArray("pnlOfflineMessageListInList") + sGroup;
+        const QByteArray sImage = QByteArray("imgOfflineMessageListInGroup") + sGroup;
+        EXPECT_EQ(Named(sList.constData())->isVisible(), !bFolded) << sGroup;
+        EXPECT_EQ(Named<IndexedImage>(sImage.constData())->ImageIndex(), bFolded ? 0 : 1) << sGroup;
+    };
+    for (const char *sGroup : vGroups)
+        expectFolded(sGroup, true);
+    TodaysMessages();
+    YesterdaysMessages();
+    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageListIn(false, false, false, false, false,
+                                                             OFFLINEMESSAGE_READ_SECONDSTEP));
+    QCoreApplication::processEvents();
+    for (const char *sGroup : vGroups)
+        expectFolded(sGroup, std::string_view(sGroup) != "Today");
+    auto *list = Named("pnlOfflineMessageListInListToday");
+    auto *image = Named<IndexedImage>("imgOfflineMessageListInGroupToday");
+    struct TClick {
+        const char *sOn;
+        QPoint at;
+        bool bOpen;
+    };
+    const TClick vClicks[] = {{"imgOfflineMessageListInGroupToday", {5, 5}, false},
+                              {"lblOfflineMessageListInToday", {5, 5}, true},
+                              {"pnlOfflineMessageListInActionToday", {150, 5}, false},
+                              {"imgOfflineMessageListInGroupToday", {5, 5}, true}};
+    for (const TClick &click : vClicks) {
+        QTest::mouseClick(Named(click.sOn), Qt::LeftButton, {}, click.at);
+        EXPECT_EQ(list->isVisible(), click.bOpen) << click.sOn;
+        EXPECT_EQ(image->ImageIndex(), click.bOpen ? 1 : 0) << click.sOn;
+    }
+    QTest::mouseClick(Named("imgOfflineMessageListInGroupYesterday"), Qt::LeftButton, {}, QPoint(5, 5));
+    expectFolded("Yesterday", false);
+
+    // The header's places: indicator 17 from the left and centred, the caption 5 to its right,
+    // the arrows at the right end and the page label 10 before the previous arrow.
+    auto *header = Named("pnlOfflineMessageListInActionToday");
+    auto *caption = Named("lblOfflineMessageListInToday");
+    auto *pageLabel = Named("lblOfflineMessageListInTodayPage");
+    auto *previous = Named("imgOfflineMessageListInTodayPagePrevious");
+    auto *next = Named("imgOfflineMessageListInTodayPageNext");
+    EXPECT_EQ(header->height(), 24);
+    EXPECT_EQ(image->geometry(), QRect(17, 6, 11, 11));
+    EXPECT_EQ(caption->x(), 17 + 11 + 5);
+    EXPECT_EQ(next->x(), header->width() - next->width() - 25);
+    EXPECT_EQ(previous->geometry().right() + 1, next->x());
+    EXPECT_EQ(pageLabel->geometry().right() + 1 + 10, previous->x());
+    EXPECT_TRUE(pageLabel->isVisible() && previous->isVisible() && next->isVisible());
+    EXPECT_EQ(Named<QLabel>("lblOfflineMessageListInTodayPage")->text(), QStringLiteral("1-25 de 26"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))
+                                     .filePath(QStringLiteral("OfflineMessageListGroups.png"))));
+
+    // The refresh's rebuild keeps today and yesterday open, the others folded.
+    MyAppControl.MyOfflineMessageInfo.bArrayChangedIn = true;
+    MyAppControl.MyOfflineMessageInfo.bUpdatingListIn = true;
+    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageListIn(false, false, false, false, false,
+                                                             OFFLINEMESSAGE_READ_SECONDSTEP));
+    for (const char *sGroup : vGroups)
+        expectFolded(sGroup, std::string_view(sGroup) != "Today" && std::string_view(sGroup) != "Yesterday");
+
+    // The floating header copies today's indicator; a click on its indicator folds today.
+    auto *scroll = Named<QScrollArea>("tabOfflineMessageListIn");
+    scroll->verticalScrollBar()->setValue(300);
+    auto *overlay = Named("pnlOfflineMessageListInActionOverlay");
+    ASSERT_TRUE(overlay->isVisible());
+    EXPECT_EQ(overlay->height(), 24);
+    auto *overlayImage = Named<IndexedImage>("imgOfflineMessageListInGroupOverlay");
+    EXPECT_EQ(overlayImage->ImageIndex(), 1);
+    QTest::mouseClick(overlayImage, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(overlay->isVisible());
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(image->ImageIndex(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Portuguese, OfflineListOverlayTest, ::testing::Values(0));
+
+class NewMessageMenuTest : public OfflineMessageTabTest
+{
+};
+
+// The action bar's first image: its pictures at rest, under the mouse and
+// with its menu open; the menu's one item opens a new e-mail's tab.
+TEST_P(NewMessageMenuTest, TheNewMessageImagePopsItsMenuAndItsItemOpensANewEMail)
+{
+    SetCurrentOfflineMessageViewHost(tab);
+    auto *image = Named<IndexedImage>("imgOfflineMessageListNewOfflineMessage");
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(Named("pnlOfflineMessageListActions")->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).value(0), image)
+        << "first on the action bar";
+    const char *const sHints[] = {"Nova Mensagem", "New Message", "Nuevo Mensaje"};
+    EXPECT_EQ(image->toolTip(), QString::fromUtf8(sHints[GetParam()]));
+    // The test's pointer may rest over the image already: the mouse leaves first.
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(image, &leave);
+    EXPECT_EQ(image->ImageIndex(), 79);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), image->mapToGlobal(QPointF(5, 5)));
+    QCoreApplication::sendEvent(image, &enter);
+    EXPECT_EQ(image->ImageIndex(), 80);
+    QCoreApplication::sendEvent(image, &leave);
+    EXPECT_EQ(image->ImageIndex(), 79);
+
+    QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(5, 5));
+    auto *menu = Named<QMenu>("mnuOfflineMessageNewMessage");
+    ASSERT_TRUE(menu && menu->isVisible());
+    EXPECT_EQ(image->ImageIndex(), 81);
+    EXPECT_GE(menu->y(), image->mapToGlobal(QPoint(0, image->height())).y()) << "below the image";
+    auto *item = menu->findChild<QAction *>(QStringLiteral("mniOfflineMessageNewEMail"));
+    ASSERT_NE(item, nullptr);
+    const char *const sItems[] = {"Nova Mensagem de E-Mail", "New E-Mail Message", "Nueva Mensaje de E-Mail"};
+    EXPECT_EQ(item->text(), QString::fromUtf8(sItems[GetParam()]));
+    const char *const sLanguages[] = {"BR", "US", "ES"};
+    const QDir shots(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()));
+    EXPECT_TRUE(menu->grab().save(shots.filePath(QStringLiteral("OfflineMessageNewMenu%1.png").arg(sLanguages[GetParam()]))));
+    EXPECT_TRUE(page.grab().save(shots.filePath(QStringLiteral("OfflineMessageActionBar%1.png").arg(sLanguages[GetParam()]))));
+
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    EXPECT_FALSE(menu->isVisible());
+    // At rest, or under the mouse where the test's pointer last was.
+    EXPECT_NE(image->ImageIndex(), 81);
+    ASSERT_NE(tab->ShownViewTab(), nullptr) << "a new e-mail's tab opened";
+    EXPECT_TRUE(tab->ShownViewTab()->findChild<QLineEdit *>(QStringLiteral("txtOfflineMessageViewDest1Value"))->text().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, NewMessageMenuTest, ::testing::Values(0, 1, 2));
+
+} // namespace
+
+namespace {
+
+class OfflineListReadsTest : public OfflineMessageTabTest
+{
+};
+
+// A new search empties the Search list first, also when its criterion is
+// refused; the message the agent reads in the In list stays in the preview.
+TEST_P(OfflineListReadsTest, ARefusedSearchEmptiesTheSearchListAndLeavesThePreview)
+{
+    TodaysMessages();
+    TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+    for (int i = 0; i < 2; ++i) {
+        info.vMessagesListSearch[i] = info.vMessagesListIn[i];
+        info.vMessagesListSearch[i][tipo] = QStringLiteral("1");
+    }
+    info.nTotalMessagesListSearch = 2;
+    info.bUpdatingListSearch = true;
+    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageListSearch(false, false, false, false, false,
+                                                                 OFFLINEMESSAGE_READ_SECONDSTEP));
+    auto *caption = Named<QLabel>("lblOfflineMessageListSearchIn");
+    EXPECT_EQ(caption->text(), QStringLiteral("Recebidas (2)"));
+
+    info.tSelectedMessageList = OFFLINEMESSAGE_LIST_IN;
+    TOfflineMessagePreview preview;
+    preview.sSubject = QStringLiteral("[H-7] Lido agora");
+    tab->ShowPreview(preview);
+    Named<QLineEdit>("txtOfflineMessageListInOutSearch")->clear();
+    QTest::mouseClick(Named("imgOfflineMessageListInOutSearch"), Qt::LeftButton);
+    EXPECT_FALSE(info.bUpdatingListSearch) << "refused";
+    EXPECT_EQ(caption->text(), QStringLiteral("Recebidas (0)"));
+    EXPECT_TRUE(Named("pnlOfflineMessageListSearchListIn")->findChildren<QWidget *>(QStringLiteral("pnlMessage")).isEmpty());
+    EXPECT_EQ(Named<QLabel>("lblOfflineMessageListMessageInfoSubject")->text(), QStringLiteral("[H-7] Lido agora"));
+    EXPECT_TRUE(Named("pnlOfflineMessageListMessageDisplay")->isVisible());
+}
+
+// While a list reads, its busy bar moves along the bottom of the action bar,
+// 3 pixels high in the theme's colours; it hides once the read is over.
+TEST_P(OfflineListReadsTest, TheBusyBarMovesWhileAListReads)
+{
+    QTimer timer;
+    BusyBars bars(page, timer);
+    auto *back = Named("pnlOfflineMessageListProgressBack");
+    auto *bar = Named("pnlOfflineMessageListProgressBar");
+    auto *actions = Named("pnlOfflineMessageListActions");
+    ASSERT_TRUE(back && bar && actions);
+    EXPECT_FALSE(back->isVisible());
+    MyAppControl.MyOfflineMessageInfo.bUpdatingListIn = true;
+    for (int n = 0; n < 3; ++n)
+        bars.tmrProgressBarTimer();
+    EXPECT_TRUE(back->isVisible() && bar->isVisible());
+    EXPECT_GT(bar->width(), 0);
+    EXPECT_EQ(back->geometry(), QRect(0, actions->height() - 3, actions->width(), 3));
+    EXPECT_EQ(bar->height(), 3);
+    EXPECT_EQ(back->palette().color(QPalette::Window), ThemeColour(MyThemeColors.nProgressBarBackground));
+    EXPECT_EQ(bar->palette().color(QPalette::Window), ThemeColour(MyThemeColors.nProgressBarBar));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))
+                                     .filePath(QStringLiteral("OfflineMessageListBusy.png"))));
+    MyAppControl.MyOfflineMessageInfo.bUpdatingListIn = false;
+    bars.tmrProgressBarTimer();
+    EXPECT_FALSE(back->isVisible());
+    EXPECT_FALSE(timer.isActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Portuguese, OfflineListReadsTest, ::testing::Values(0));
+
+class SearchCalendarTest : public OfflineMessageTabTest
+{
+};
+
+// Choosing "Data" opens the date box's calendar in the agent's language; the day picked is the date searched.
+TEST_P(SearchCalendarTest, ChoosingTheDateSearchOpensItsCalendar)
+{
+    auto *kind = Named<QComboBox>("cboOfflineMessageListInOutSearch");
+    auto *date = Named<QLineEdit>("txtOfflineMessageListInOutSearchDate");
+    auto *calendar = Named<QCalendarWidget>("calOfflineMessageListInOutSearchDate");
+    ASSERT_TRUE(kind && date && calendar);
+    EXPECT_FALSE(calendar->isVisible());
+    const char *const sDate[] = {"Data", "Date", "Fecha"};
+    kind->setCurrentIndex(kind->findText(QString::fromLatin1(sDate[GetParam()])));
+    ASSERT_TRUE(calendar->isVisible());
+    EXPECT_TRUE(date->isVisible());
+    EXPECT_FALSE(Named("txtOfflineMessageListInOutSearch")->isVisible());
+    EXPECT_EQ(calendar->selectedDate(), QDate::currentDate());
+    EXPECT_GE(calendar->y(), date->mapToGlobal(QPoint(0, date->height())).y()) << "below the box";
+    const QDir shots(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()));
+    const char *const sLanguages[] = {"BR", "US", "ES"};
+    EXPECT_TRUE(calendar->grab().save(
+        shots.filePath(QStringLiteral("OfflineMessageSearchCalendar%1.png").arg(sLanguages[GetParam()]))));
+    calendar->setSelectedDate(QDate(2026, 12, 3));
+    QTest::keyClick(calendar->findChild<QWidget *>(QStringLiteral("qt_calendar_calendarview")), Qt::Key_Return);
+    EXPECT_FALSE(calendar->isVisible());
+    EXPECT_EQ(date->text(), QStringLiteral("03/12/2026"));
+    EXPECT_EQ(tab->SearchText(), QStringLiteral("03/12/2026"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SearchCalendarTest, ::testing::Values(0, 1, 2));
 
 } // namespace

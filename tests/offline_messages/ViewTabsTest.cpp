@@ -197,8 +197,9 @@ TEST_P(ViewTabsTest, TenTabsAtMostAndTheStripSwitchesBetweenThem)
         ASSERT_TRUE(ValidateOfflineMessage->CreateNewMailMessage(QStringLiteral("a%1@b.example").arg(n)));
     EXPECT_EQ(UsedSlots(), 10);
     EXPECT_EQ(tab->ShownViewTab()->Slot(), 9);
-    // The eleventh finds no slot: the lists are shown and nothing else changes.
-    ASSERT_TRUE(Open(OFFLINEMESSAGE_ACTION_REPLY, 0));
+    // The eleventh finds no slot: the lists are shown, nothing else changes and no tab is reported open.
+    EXPECT_FALSE(Open(OFFLINEMESSAGE_ACTION_REPLY, 0));
+    EXPECT_FALSE(ValidateOfflineMessage->CreateNewMailMessage(QStringLiteral("a10@b.example")));
     EXPECT_EQ(UsedSlots(), 10);
     EXPECT_EQ(tab->ShownViewTab(), nullptr);
     EXPECT_FALSE(Held(0));
@@ -548,7 +549,7 @@ TEST_P(ViewTabsTest, ATabThatCannotBeBuiltHoldsNothing)
 {
     RefusingHost host;
     SetCurrentOfflineMessageViewHost(&host);
-    ASSERT_TRUE(Open(OFFLINEMESSAGE_ACTION_REPLY, 1));
+    EXPECT_FALSE(Open(OFFLINEMESSAGE_ACTION_REPLY, 1));
     EXPECT_EQ(UsedSlots(), 0);
     EXPECT_FALSE(Held(1));
     EXPECT_EQ(host.nShown, 0);

@@ -27,6 +27,10 @@ struct TControlOneSecTimer {
     bool bBuildgrdLeadsLeadsViewDatebook = false;
     bool bBuildgrdProposalsProposalCreateSelectContactSearch = false;
     TPerChatPosition<bool> bBuildgrdTicketsTicketsViewSelectCustomer{};
+    TPerChatPosition<bool> bBuildgrdOfflineMessageViewAttachment{};
+    bool bBuildgrdOfflineMessageListAttachment = false;
+    bool bBuildgrdOfflineMessageListTimelineAttachment = false;
+    TPerChatPosition<bool> bBuildgrdOfflineMessageViewTimelineAttachment{};
 
     TPerChatPosition<int> nCountBuildgrdContactsContactsViewHistoryTickets{};
     TPerChatPosition<int> nCountBuildgrdContactsContactsViewContactsLink{};
@@ -38,6 +42,10 @@ struct TControlOneSecTimer {
     int nCountBuildgrdLeadsLeadsViewDatebook = 0;
     int nCountBuildgrdProposalsProposalCreateSelectContactSearch = 0;
     TPerChatPosition<int> nCountBuildgrdTicketsTicketsViewSelectCustomer{};
+    TPerChatPosition<int> nCountBuildgrdOfflineMessageViewAttachment{};
+    int nCountBuildgrdOfflineMessageListAttachment = 0;
+    int nCountBuildgrdOfflineMessageListTimelineAttachment = 0;
+    TPerChatPosition<int> nCountBuildgrdOfflineMessageViewTimelineAttachment{};
 };
 
 struct TOneSecTimer {

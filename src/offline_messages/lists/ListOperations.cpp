@@ -191,7 +191,7 @@ bool TValidateOfflineMessage::ListInOut(TOfflineMessage_List_OPT tList, bool bOn
             // The read stored nothing new: the last build stays as it is.
             list.bUpdating = false;
             SetEnabled(tList, true);
-            RestoreSelection(tList, {}, 0);
+            ReselectAfterBuild(tList);
             return true;
         }
         int nTotal = 0;
@@ -210,8 +210,7 @@ bool TValidateOfflineMessage::ListInOut(TOfflineMessage_List_OPT tList, bool bOn
             OfflineMessageNotifyInfo();
         list.bUpdating = false;
         SetEnabled(tList, true);
-        if (tReadStep == OFFLINEMESSAGE_READ_SECONDSTEP)
-            RestoreSelection(tList, vRows, nTotal);
+        ReselectAfterBuild(tList);
         return true;
     });
     if (!bDone) {
@@ -233,8 +232,11 @@ bool TValidateOfflineMessage::OfflineMessageListSearch(bool bOnlyFilter, bool bS
         info.bUpdatingListSearch = true;
         SetEnabled(OFFLINEMESSAGE_LIST_SEARCH, false);
         StartBusyBar(info.nProgressBarStep);
-        ClearSelection(OFFLINEMESSAGE_LIST_SEARCH);
         if (tReadStep == OFFLINEMESSAGE_READ_FIRSTSTEP && !bOnlyFilter) {
+            // A new search starts from an empty list, also when its criterion is refused.
+            sSelectedSearchHistID.clear();
+            Build(OFFLINEMESSAGE_LIST_SEARCH, {}, 0, WithViewFilters({}));
+            ReselectAfterBuild(OFFLINEMESSAGE_LIST_SEARCH);
             TOfflineMessageSearch search;
             if (SearchCriterion(search) && OfflineMessageReads::SearchOfflineMessage(search))
                 return true;
@@ -250,6 +252,7 @@ bool TValidateOfflineMessage::OfflineMessageListSearch(bool bOnlyFilter, bool bS
               WithViewFilters({bShowAttachment, bShowImportant, bShowNewMessage, bShowUnhandled}));
         info.bUpdatingListSearch = false;
         SetEnabled(OFFLINEMESSAGE_LIST_SEARCH, true);
+        ReselectAfterBuild(OFFLINEMESSAGE_LIST_SEARCH);
         return true;
     });
     if (!bDone) {
@@ -263,7 +266,6 @@ void TValidateOfflineMessage::Build(TOfflineMessage_List_OPT tList, const QList<
                                     const TOfflineMessageFilters &filters)
 {
     TListParts list = Parts(tList);
-    ClearSelection(tList);
     const QDateTime tNow = QDateTime::currentDateTime();
     AssignGroups(vRows, nTotal, filters, tList == OFFLINEMESSAGE_LIST_SEARCH, tNow, list.dynamic, list.groups,
                  list.nGroups);
@@ -278,6 +280,9 @@ void TValidateOfflineMessage::Build(TOfflineMessage_List_OPT tList, const QList<
             nNewest = vEntries.first().nRow;
         view->ShowGroup(tList, tGroup, list.groups[g], vEntries);
     }
+    // With no message selected, the group of the newest message shown opens.
+    if (list.nSelectedPos < 0 && nNewest >= 0)
+        view->ExpandGroup(tList, list.dynamic.vRows.at(nNewest).tParent);
     if (tList == OFFLINEMESSAGE_LIST_SEARCH && nNewest >= 0)
         view->EnableSearchSwitch();
 }
@@ -307,6 +312,8 @@ bool TValidateOfflineMessage::OfflineMessageListChangePage(TOfflineMessage_List_
             info.sSelectedMessageInHistID.clear();
         else if (tList == OFFLINEMESSAGE_LIST_OUT)
             info.sSelectedMessageOutHistID.clear();
+        else
+            sSelectedSearchHistID.clear();
         if (OfflineMessageListView *view = CurrentOfflineMessageListView())
             view->ShowGroup(tList, tGroup, page, vEntries);
         return true;
@@ -337,23 +344,38 @@ void TValidateOfflineMessage::AnnounceNewMessages(const QList<QStringList> &vRow
                                    MyAppInfo.sAppFilePath + QStringLiteral("Lib/") + MyConfigInfo.sBeepOfflineMessageFileName);
 }
 
-void TValidateOfflineMessage::RestoreSelection(TOfflineMessage_List_OPT tList, const QList<QStringList> &vRows, int nTotal)
+void TValidateOfflineMessage::ReselectAfterBuild(TOfflineMessage_List_OPT tList)
 {
-    if (tList == OFFLINEMESSAGE_LIST_SEARCH)
-        return;
     TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
-    const QString sHistID =
-        (tList == OFFLINEMESSAGE_LIST_IN ? info.sSelectedMessageInHistID : info.sSelectedMessageOutHistID).trimmed();
+    const QString sHistID = (tList == OFFLINEMESSAGE_LIST_IN    ? info.sSelectedMessageInHistID
+                             : tList == OFFLINEMESSAGE_LIST_OUT ? info.sSelectedMessageOutHistID
+                                                                : sSelectedSearchHistID)
+                                .trimmed();
     TListParts list = Parts(tList);
-    if (list.nSelectedPos >= 0 || sHistID.isEmpty())
-        return;
-    const int nRows = vRows.isEmpty() ? static_cast<int>(list.dynamic.vRows.size()) : std::min<int>(nTotal, vRows.size());
-    for (int r = nRows - 1; r >= 0; --r) {
-        const TOfflineMessageListRow &row = list.dynamic.vRows.value(r);
+    // The rebuilt row of the list's message, when its entry is on its group's page.
+    int nLive = -1;
+    for (int r = static_cast<int>(list.dynamic.vRows.size()) - 1; r >= 0 && !sHistID.isEmpty(); --r) {
+        const TOfflineMessageListRow &row = list.dynamic.vRows.at(r);
         if (row.sHistID.trimmed() != sHistID)
             continue;
-        if (row.nPagePos >= 1 && row.nPagePos == list.groups[row.tParent - list.tFirstGroup].nCurrentPage)
-            OfflineMessageSelect(tList, r, false);
+        const int g = row.tParent - list.tFirstGroup;
+        if (g >= 0 && g < list.nGroups && row.nPagePos >= 1 && row.nPagePos == list.groups[g].nCurrentPage)
+            nLive = r;
+        break;
+    }
+    const bool bShown =
+        info.tSelectedMessageList == tList || info.tSelectedMessageList == OFFLINEMESSAGE_LIST_NONE;
+    OfflineMessageListView *view = CurrentOfflineMessageListView();
+    if (!bShown || (list.nSelectedPos >= 0 && nLive >= 0)) {
+        // The preview stays as it is, on its page: another list is shown, or
+        // the message it shows is still listed. Only the lit entry follows the rows.
+        list.nSelectedPos = nLive;
+        if (view)
+            view->MarkSelected(tList, nLive);
         return;
     }
+    if (nLive >= 0)
+        OfflineMessageSelect(tList, nLive, false);
+    else
+        ClearSelection(tList);
 }

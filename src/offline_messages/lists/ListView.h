@@ -37,6 +37,8 @@ public:
     // Replaces the entries of one group with those of the page shown.
     virtual void ShowGroup(TOfflineMessage_List_OPT tList, TOfflineMessage_Parent_OPT tGroup,
                            const TOfflineMessageGroupPage &page, const QList<TOfflineMessageEntry> &vEntries) = 0;
+    // Opens a folded group; an open one stays as it is.
+    virtual void ExpandGroup(TOfflineMessage_List_OPT tList, TOfflineMessage_Parent_OPT tGroup) = 0;
     // The entry of a row is marked as the selected one (-1: none).
     virtual void MarkSelected(TOfflineMessage_List_OPT tList, int nRow) = 0;
     virtual void ShowPreview(const TOfflineMessagePreview &preview) = 0;

@@ -92,16 +92,15 @@ protected:
                 Log(QStringLiteral("Abort Request, we are in Pause!"));
                 return true;
             }
-            // No stock set, or no count: nothing to ask for, but the lists still refresh.
-            if (nCount > 0) {
-                controller->RequestMoreOfflineMessages(nCount);
-                info.tGettingMoreStep = OFFLINEMESSAGE_GETTINGMORE_THIRDSTEP;
-                Log(QStringLiteral("Before Sleep(") + QString::number(nWaitMs) + QStringLiteral(")..."));
-                const bool bWaited = WaitForAssignment(nWaitMs);
-                Log(QStringLiteral("After Sleep(") + QString::number(nWaitMs) + QStringLiteral(")..."));
-                if (!bWaited)
-                    return true;
-            }
+            // A count of 0 (no stock set, or a count that failed) is asked for too:
+            // what the pool does with it is the platform's, and the lists wait for it.
+            controller->RequestMoreOfflineMessages(nCount);
+            info.tGettingMoreStep = OFFLINEMESSAGE_GETTINGMORE_THIRDSTEP;
+            Log(QStringLiteral("Before Sleep(") + QString::number(nWaitMs) + QStringLiteral(")..."));
+            const bool bWaited = WaitForAssignment(nWaitMs);
+            Log(QStringLiteral("After Sleep(") + QString::number(nWaitMs) + QStringLiteral(")..."));
+            if (!bWaited)
+                return true;
             info.tGettingMoreStep = OFFLINEMESSAGE_GETTINGMORE_NONE;
             Log(QStringLiteral("Now it is time to ExecRefresh"));
             OnUserInterface([nGen = nGeneration] { ExecRefreshClick(nGen); });

@@ -68,10 +68,10 @@ TValidateOfflineMessage::TFetched Fetch(const QString &sHistID, qint64 nFileCod,
     return TFetched::Stored;
 }
 
-void Tell(const TTextTriple &message, const QString &sDetail)
+void Tell(const TTextTriple &message, const QString &sDetail, int nLogType = LOG_TYPE_VALIDATE)
 {
     const QString sText = TextIn(message, nLanguage) + sDetail;
-    WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING, sText);
+    WriteLog(sSender, nLogType, LOG_LEVEL_WARNING, sText);
     TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, sText, 5);
 }
 
@@ -93,6 +93,12 @@ bool TValidateOfflineMessage::OpenMessageAttachment(const QString &sMessageID, q
         if (sPath.isEmpty()) {
             Tell(ATTACHMENT_UNREADABLE, QString());
             return false;
+        }
+        // An attachment already in the cache opens without a database read;
+        // a link in its place is no download of ours and is fetched again (and refused).
+        if (const QFileInfo cached(sPath); cached.isFile() && !cached.isSymLink()) {
+            AttachmentFetched(sPath, sStoredName, TFetched::Stored);
+            return true;
         }
         // The download runs beside the window; the agent decides and the desktop opens once it is in the cache.
         const QString sHistID = QString::number(nHistID);
@@ -119,7 +125,7 @@ void TValidateOfflineMessage::AttachmentFetched(const QString &sPath, const QStr
             return false;
         }
         if (tFetched != TFetched::Stored) {
-            Tell(ATTACHMENT_UNREADABLE, QString());
+            Tell(MSG_8032, QString(), LOG_TYPE_APP);
             return false;
         }
         if (AttachmentCache::RunsWhenOpened(sPath) &&

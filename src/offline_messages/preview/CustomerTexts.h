@@ -31,10 +31,11 @@ inline constexpr TTextTriple MSG_8043{{u"8043 - Erro ao abrir lead, o lead não 
                                        u"8043 - Error al abrir el lead, el lead no fue encontrado.\rContacte al administrador del sistema."}};
 
 inline constexpr TTextTriple COUNTER_TOTAL{{u"Total", u"Total", u"Total"}};
-inline constexpr TTextTriple COUNTER_CALLS{{u"Chamadas", u"Calls", u"Llamadas"}};
-inline constexpr TTextTriple COUNTER_CHATS{{u"Chats", u"Chats", u"Chats"}};
+inline constexpr TTextTriple COUNTER_CALLS{{u"Telefonia", u"Telephony", u"Telefonía"}};
+inline constexpr TTextTriple COUNTER_CHATS{{u"Chat", u"Chat", u"Chat"}};
 inline constexpr TTextTriple COUNTER_OFFLINE_MESSAGES{{u"Mensageria", u"Messages", u"Mensajería"}};
 inline constexpr TTextTriple VIEW_TIMELINE{{u"Timeline", u"Timeline", u"Timeline"}};
+inline constexpr TTextTriple SECTION_NAVIGATION{{u"Navegação", u"Navigation", u"Navegación"}};
 inline constexpr TTextTriple SECTION_DATA{{u"Dados", u"Data", u"Datos"}};
 
 } // namespace untOfflineMessageCustomerTexts

@@ -6,6 +6,7 @@
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "core/util/Util.h"
+#include "login/agentday/IntegrationHooks.h"
 #include "offline_messages/lists/ListView.h"
 #include "offline_messages/lists/MessageRow.h"
 #include "offline_messages/preview/MessageEvents.h"
@@ -15,6 +16,21 @@
 #include "offline_messages/state/ValidateOfflineMessage.h"
 
 namespace {
+
+// Only the list shown (or any while none is) selects and clears: the
+// preview is what the agent reads and answers.
+bool Shown(TOfflineMessage_List_OPT tList)
+{
+    const TOfflineMessage_List_OPT tShown = MyAppControl.MyOfflineMessageInfo.tSelectedMessageList;
+    return tShown == tList || tShown == OFFLINEMESSAGE_LIST_NONE;
+}
+
+// The customer browser leaves the page an integration opened for another message.
+void BlankCustomerBrowser()
+{
+    if (const auto &navigate = CurrentIntegrationHooks().BrowserNavigate)
+        navigate(INTEGRATOR_OFFLINEMESSAGE, QStringLiteral("about:blank"), -1);
+}
 
 int &SelectedPos(TOfflineMessage_List_OPT tList)
 {
@@ -57,7 +73,7 @@ bool TValidateOfflineMessage::OfflineMessageSelect(TOfflineMessage_List_OPT tLis
     return guarded<bool>(QStringLiteral("TValidateOfflineMessage.") + sName, LOG_TYPE_VALIDATE, duringProcess(sName), false, [&] {
         TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
         int &nSelected = SelectedPos(tList);
-        if (!bForceRead && nRow == nSelected)
+        if (!Shown(tList) || (!bForceRead && nRow == nSelected))
             return true;
         int nTotal = 0;
         QList<QStringList> vRows;
@@ -86,8 +102,8 @@ bool TValidateOfflineMessage::OfflineMessageSelect(TOfflineMessage_List_OPT tLis
         request.sEMail = vRow.value(MessageRow::email).trimmed();
         GetOfflineMessageListCustomerHistory(request);
         ClearCustomerHistoryOfflineMessage();
+        BlankCustomerBrowser();
         nSelected = nRow;
-        info.tSelectedMessageList = tList;
         if (tList == OFFLINEMESSAGE_LIST_IN)
             info.sSelectedMessageInHistID = sHistID;
         else if (tList == OFFLINEMESSAGE_LIST_OUT)
@@ -114,11 +130,14 @@ bool TValidateOfflineMessage::OfflineMessageSelect(TOfflineMessage_List_OPT tLis
 
 void TValidateOfflineMessage::ClearSelection(TOfflineMessage_List_OPT tList)
 {
+    if (!Shown(tList))
+        return;
     SelectedPos(tList) = -1;
     if (OfflineMessageListView *view = CurrentOfflineMessageListView()) {
         view->MarkSelected(tList, -1);
         view->ClearPreview();
     }
+    BlankCustomerBrowser();
 }
 
 bool TValidateOfflineMessage::ShownMessageRow(QStringList &vRow)

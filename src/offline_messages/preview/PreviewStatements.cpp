@@ -3,12 +3,14 @@
 #include "core/db/DatabaseWaitLimit.h"
 #include "config/statements/StatementBuilder.h"
 #include "config/statements/StatementExecutor.h"
+#include "core/log/AppMessage.h"
 #include "core/log/Logger.h"
 #include "core/records/LoginConf.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "core/db/dtmDataTalk.h"
 #include "core/util/sql/SqlQuote.h"
+#include "offline_messages/state/OfflineMessageTexts.h"
 
 namespace THelperSQL {
 
@@ -93,10 +95,11 @@ bool InsertOfflineMessageEvents(const QString &sCtrlID, const QString &sHistID, 
     WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE,
              QStringLiteral("After calling InsertOfflineMessageEvents process. (Returned: ") + QString::number(nCode) +
                  QLatin1Char(')'));
-    if (nCode != 0)
-        WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING,
-                 QStringLiteral("3075 - Erro ao gravar o evento da mensagem.\rContate o administrador do sistema.\rErrCod.: ") +
-                     QString::number(nCode));
+    if (nCode == -1 || nCode == -2 || nCode == -99) {
+        const QString sText = TextIn(untOfflineMessageTexts::MSG_3075, nLanguage) + QString::number(nCode);
+        WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING, sText);
+        ShowAppMessage(MSG_KIND_ERROR, sText);
+    }
     return nCode == 0;
 }
 

@@ -40,6 +40,13 @@ inline constexpr TTextTriple MSG_8037{{u"8037 - Não foi possível atualizar a l
                                        u"8037 - Could not refresh the message list; wait until the current refresh ends and try again. This may take a while.",
                                        u"8037 - No fue posible actualizar la lista de Mensajes, espere el término de la actualización actual e intente nuevamente. Esto puede tardar."}};
 
+inline constexpr TTextTriple MSG_3075{{u"3075 - Erro ao inserir as informações de Histórico de Mensagem.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3075 - Error inserting the Message History information.\rContact the system administrator.\rErrCod.: ",
+                                       u"3075 - Error al insertar la información de Historial de Mensaje.\rContacte al administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_8032{{u"8032 - Erro ao fazer o download do anexo da mensagem.\rReabra a mensagem e tente novamente.",
+                                       u"8032 - Error downloading the message's attachment.\rReopen the message and try again.",
+                                       u"8032 - Error al hacer download del adjunto de la mensaje."}};
+
 // Attachments that cannot be opened, and the question before one that would run.
 inline constexpr TTextTriple ATTACHMENT_TOO_LARGE{{u"O anexo é maior que o permitido e não foi aberto.",
                                                    u"The attachment is larger than allowed and was not opened.",
@@ -76,7 +83,8 @@ inline constexpr TTextTriple HINT_FILTER_WS{{u"Visualizar Mensagens de Web Servi
 inline constexpr TTextTriple HINT_FILTER_PBX{{u"Visualizar Mensagens de Integração PBX", u"Show PBX Integration Messages", u"Visualizar Mensajes de Integración PBX"}};
 inline constexpr TTextTriple HINT_LIST_IN{{u"Mensagens Recebidas", u"Received Messages", u"Mensajes Recibidos"}};
 inline constexpr TTextTriple HINT_LIST_OUT{{u"Mensagens Enviadas", u"Sent Messages", u"Mensajes Enviados"}};
-inline constexpr TTextTriple HINT_LIST_SEARCH{{u"Resultado da Pesquisa", u"Search Results", u"Resultado de la Búsqueda"}};
+inline constexpr TTextTriple HINT_LIST_SEARCH{{u"Pesquisar Mensagens", u"Search Messages", u"Buscar Mensajes"}};
+inline constexpr TTextTriple HINT_NEW_MESSAGE{{u"Nova Mensagem", u"New Message", u"Nuevo Mensaje"}};
 inline constexpr TTextTriple HINT_REFRESH{{u"Atualizar Mensagens", u"Refresh Messages", u"Actualizar Mensajes"}};
 inline constexpr TTextTriple SEARCH_PROMPT{{u"Pesquisar Mensagens", u"Search Messages", u"Buscar Mensajes"}};
 inline constexpr TTextTriple SEARCH_SUBJECT{{u"Assunto", u"Subject", u"Asunto"}};

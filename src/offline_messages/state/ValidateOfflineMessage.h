@@ -198,7 +198,11 @@ private:
     void Build(TOfflineMessage_List_OPT tList, const QList<QStringList> &vRows, int nTotal,
                const TOfflineMessageFilters &filters);
     void AnnounceNewMessages(const QList<QStringList> &vRows, int nTotal);
-    void RestoreSelection(TOfflineMessage_List_OPT tList, const QList<QStringList> &vRows, int nTotal);
+    // After a list's rebuild: the list's message (by its id) stays selected
+    // and lit when it is still listed on its page, without the preview being
+    // built again; the shown list's message that is gone clears the preview.
+    // Another list's rebuild never touches the preview.
+    void ReselectAfterBuild(TOfflineMessage_List_OPT tList);
 
     QString SelectedHistID() const;
     // The two balloons that refuse an action on a deleted message; false.
@@ -214,7 +218,7 @@ private:
     bool ListRow(TOfflineMessage_List_OPT tList, int nPos, QStringList &vRow);
     // The tab of a new message to sDest1, or of a reply or forward of vRow's
     // message, in the free slot nSlot; or the tab already open on that message.
-    void OpenRowInTab(const QString &sMethod, int nSlot, TOfflineMessage_Action_OPT tAction,
+    bool OpenRowInTab(const QString &sMethod, int nSlot, TOfflineMessage_Action_OPT tAction,
                       TOfflineMessage_ChannelType_OPT tChannelType, TOfflineMessage_List_OPT tList,
                       const QStringList &vRow, const QList<QStringList> &vAttachments, const QString &sDest1);
     // A reply or forward of a message chosen on a timeline, in vRow's

@@ -1,9 +1,11 @@
 #include "offline_messages/tab/GroupOverlay.h"
 
+#include "offline_messages/tab/ListPictures.h"
 #include "offline_messages/tab/MessageGroupPanel.h"
+#include "platform/ui/IndexedImage.h"
+#include "platform/ui/PlainText.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollArea>
@@ -25,15 +27,14 @@ GroupOverlay::GroupOverlay(QScrollArea &area, const QString &sListName, QList<Me
     setObjectName(QStringLiteral("pnlOfflineMessageList") + sListName + QStringLiteral("ActionOverlay"));
     setFixedHeight(MessageGroupPanel::nHeaderHeight);
     MessageGroupPanel::DressHeader(*this);
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(10, 0, 4, 0);
-    lblCaption = new QLabel(this);
+    imgGroup = new IndexedImage(this);
+    imgGroup->setObjectName(QStringLiteral("imgOfflineMessageList") + sListName + QStringLiteral("GroupOverlay"));
+    imgGroup->setFixedSize(11, 11);
+    imgGroup->SetImages(GroupIndicatorImages());
+    imgGroup->move(17, (MessageGroupPanel::nHeaderHeight - imgGroup->height()) / 2);
+    lblCaption = PlainText::Label(this);
     lblCaption->setObjectName(QStringLiteral("lblOfflineMessageList") + sListName + QStringLiteral("Overlay"));
-    lblCaption->setTextFormat(Qt::PlainText);
-    QFont bold = lblCaption->font();
-    bold.setBold(true);
-    lblCaption->setFont(bold);
-    row->addWidget(lblCaption, 1);
+    lblCaption->setStyleSheet(QStringLiteral("font-size:8pt; font-weight:bold; color:#7A7A7A;"));
     hide();
     setProperty("Tag", 0);
     QScrollBar *bar = scroll.verticalScrollBar();
@@ -62,7 +63,10 @@ void GroupOverlay::AfterScroll()
         return;
     }
     setProperty("Tag", nGroup + 1);
+    imgGroup->SetImageIndex(vGroups.at(nGroup)->IndicatorIndex());
     lblCaption->setText(vGroups.at(nGroup)->Caption());
+    lblCaption->adjustSize();
+    lblCaption->move(imgGroup->geometry().right() + 1 + 5, (height() - lblCaption->height()) / 2);
     FitToViewport();
     show();
     raise();

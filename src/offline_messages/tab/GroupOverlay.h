@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class IndexedImage;
 class MessageGroupPanel;
 class QLabel;
 class QScrollArea;
@@ -22,8 +23,8 @@ struct TGroupPlace {
 int FloatingGroup(const std::vector<TGroupPlace> &vGroups, int nOverlayHeight);
 
 // The floating copy of a group's header over the top of a list: while the
-// agent scrolls an open group's entries under the top, its caption stays in
-// sight, and a click on it folds the group. It lies on the scroll area's
+// agent scrolls an open group's entries under the top, its indicator and
+// caption stay in sight, and a click on it folds the group. It lies on the scroll area's
 // frame, so it does not scroll with the list.
 class GroupOverlay : public QWidget
 {
@@ -43,5 +44,6 @@ private:
     QScrollArea &scroll;
     QWidget *viewport = nullptr;
     QList<MessageGroupPanel *> vGroups;
+    IndexedImage *imgGroup = nullptr;
     QLabel *lblCaption = nullptr;
 };

@@ -120,6 +120,16 @@ QWidget *MessageCustomerHistoryPage::BuildHeader()
         grid->addWidget(vCounterCaptions[n], 1, n + 1);
         grid->setColumnMinimumWidth(n + 1, 80);
     }
+    // The kind of the message shown, after the four counters.
+    lblKindCaption = PlainText::Label(header);
+    lblKindCaption->setObjectName(QStringLiteral("lblOfflineMessageListCustomerInfoHistoryInfo1Desc"));
+    lblKindCaption->setStyleSheet(QStringLiteral("font-size:8pt; color:#777777;"));
+    lblKind = PlainText::Label(header);
+    lblKind->setObjectName(QStringLiteral("lblOfflineMessageListCustomerInfoHistoryInfo1Value"));
+    lblKind->setStyleSheet(QStringLiteral("font-size:16pt; color:#7A7A7A;"));
+    grid->addWidget(lblKindCaption, 0, 5, Qt::AlignLeft | Qt::AlignBottom);
+    grid->addWidget(lblKind, 1, 5, Qt::AlignLeft | Qt::AlignTop);
+    grid->setColumnMinimumWidth(5, 110);
     grid->setColumnStretch(0, 1);
     return header;
 }
@@ -205,7 +215,8 @@ void MessageCustomerHistoryPage::SetWindowLanguage()
         vCounterCaptions[n]->setText(Tr(*vCounterTexts[n]));
         vViews[n]->setText(Tr(*vViewCaptions[n]));
     }
-    pnlOfflineMessageListCustomerInfoHistoryTimelineCollapsed->setText(Tr(T::VIEW_TIMELINE));
+    pnlOfflineMessageListCustomerInfoHistoryTimelineCollapsed->setText(Tr(T::SECTION_NAVIGATION));
+    lblKindCaption->setText(Tr(untOfflineMessageTexts::KIND));
     pnlOfflineMessageListCustomerInfoHistoryDataCollapsed->setText(Tr(T::SECTION_DATA));
 }
 

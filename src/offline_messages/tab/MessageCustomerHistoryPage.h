@@ -13,7 +13,7 @@ class QToolButton;
 struct TGenericCustomerHistory;
 
 // The preview's customer-history page: the counters of the customer's calls,
-// chats and offline messages, and under a selector of four views the
+// chats and offline messages and the kind of the message shown, and under a selector of four views the
 // timeline (with the forty detail rows of the service chosen on it) and the
 // three lists. The 360 view's builder fills the controls; the page keeps its
 // body hidden while the reads run.
@@ -23,6 +23,8 @@ public:
     explicit MessageCustomerHistoryPage(QWidget *parent);
 
     void SetWindowLanguage();
+    // The kind of the message shown ("Email", "SMS" ...), empty while none is.
+    QLabel *KindLabel() const { return lblKind; }
     const TCustomer360ViewControls &Controls() const { return controls; }
 
     // Counters, timeline and lists from the three reads; the body shows.
@@ -53,4 +55,6 @@ private:
     QToolButton *pnlOfflineMessageListCustomerInfoHistoryDataCollapsed = nullptr;
     QWidget *pnlOfflineMessageListCustomerInfoHistoryTimelineDataMain = nullptr;
     QLabel *lblTitle = nullptr;
+    QLabel *lblKindCaption = nullptr;
+    QLabel *lblKind = nullptr;
 };

@@ -2,12 +2,13 @@
 
 #include "core/records/Translate.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
+#include "offline_messages/tab/ListPictures.h"
 #include "offline_messages/tab/MessageEntry.h"
+#include "platform/ui/IndexedImage.h"
 #include "platform/ui/PlainText.h"
 
-#include <QEvent>
-#include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -36,48 +37,62 @@ MessageGroupPanel::MessageGroupPanel(QWidget *parent, const QString &sListName, 
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
+    const QString sStem = QStringLiteral("OfflineMessageList") + sListName;
     pnlHeader = new QWidget(this);
-    pnlHeader->setObjectName(QStringLiteral("pnlOfflineMessageList") + sListName + QStringLiteral("Action") + sGroupName);
+    pnlHeader->setObjectName(QStringLiteral("pnl") + sStem + QStringLiteral("Action") + sGroupName);
     pnlHeader->setFixedHeight(nHeaderHeight);
     DressHeader(*pnlHeader);
     pnlHeader->installEventFilter(this);
-    auto *row = new QHBoxLayout(pnlHeader);
-    row->setContentsMargins(10, 0, 4, 0);
+    imgGroup = new IndexedImage(pnlHeader);
+    imgGroup->setObjectName(QStringLiteral("img") + sStem + QStringLiteral("Group") + sGroupName);
+    imgGroup->setFixedSize(11, 11);
+    imgGroup->SetImages(GroupIndicatorImages());
+    imgGroup->SetImageIndex(0);
     lblCaption = PlainText::Label(pnlHeader);
-    lblCaption->setObjectName(QStringLiteral("lblOfflineMessageList") + sListName + sGroupName);
-    QFont bold = lblCaption->font();
-    bold.setBold(true);
-    lblCaption->setFont(bold);
-    row->addWidget(lblCaption, 1);
+    lblCaption->setObjectName(QStringLiteral("lbl") + sStem + sGroupName);
+    lblCaption->setStyleSheet(QStringLiteral("font-size:8pt; font-weight:bold; color:#7A7A7A;"));
+    lblPage = PlainText::Label(pnlHeader);
+    lblPage->setObjectName(QStringLiteral("lbl") + sStem + sGroupName + QStringLiteral("Page"));
+    lblPage->setStyleSheet(QStringLiteral("font-size:8pt; color:#7A7A7A;"));
     imgPrevious = new QToolButton(pnlHeader);
-    imgPrevious->setObjectName(QStringLiteral("imgOfflineMessageList") + sListName + QStringLiteral("Previous") + sGroupName);
+    imgPrevious->setObjectName(QStringLiteral("img") + sStem + sGroupName + QStringLiteral("PagePrevious"));
     imgPrevious->setArrowType(Qt::LeftArrow);
     imgPrevious->setAutoRaise(true);
-    lblPage = PlainText::Label(pnlHeader);
-    lblPage->setObjectName(QStringLiteral("lblOfflineMessageList") + sListName + QStringLiteral("Page") + sGroupName);
+    imgPrevious->setFixedSize(18, 18);
     imgNext = new QToolButton(pnlHeader);
-    imgNext->setObjectName(QStringLiteral("imgOfflineMessageList") + sListName + QStringLiteral("Next") + sGroupName);
+    imgNext->setObjectName(QStringLiteral("img") + sStem + sGroupName + QStringLiteral("PageNext"));
     imgNext->setArrowType(Qt::RightArrow);
     imgNext->setAutoRaise(true);
-    row->addWidget(imgPrevious);
-    row->addWidget(lblPage);
-    row->addWidget(imgNext);
+    imgNext->setFixedSize(17, 18);
     QObject::connect(imgPrevious, &QToolButton::clicked, this, [this] { callbacks.changePage(page.nCurrentPage - 1); });
     QObject::connect(imgNext, &QToolButton::clicked, this, [this] { callbacks.changePage(page.nCurrentPage + 1); });
     column->addWidget(pnlHeader);
 
     pnlList = new QWidget(this);
-    pnlList->setObjectName(QStringLiteral("pnlOfflineMessageList") + sListName + QStringLiteral("List") + sGroupName);
+    pnlList->setObjectName(QStringLiteral("pnl") + sStem + QStringLiteral("List") + sGroupName);
     pnlList->setFixedHeight(0);
     pnlList->hide();
     column->addWidget(pnlList);
     Show({}, {});
 }
 
+void MessageGroupPanel::PlaceHeader()
+{
+    const int nWidth = pnlHeader->width();
+    imgGroup->move(17, (nHeaderHeight - imgGroup->height()) / 2);
+    lblCaption->adjustSize();
+    lblCaption->move(imgGroup->geometry().right() + 1 + 5, (nHeaderHeight - lblCaption->height()) / 2);
+    imgNext->move(nWidth - imgNext->width() - 25, imgGroup->y() - 3);
+    imgPrevious->move(imgNext->x() - imgPrevious->width(), imgNext->y());
+    lblPage->adjustSize();
+    lblPage->move(imgPrevious->x() - lblPage->width() - 10, lblCaption->y());
+}
+
 void MessageGroupPanel::SetCaption(const QString &sGroup)
 {
     sName = sGroup;
     lblCaption->setText(sName + QStringLiteral(" (") + QString::number(page.nTotalShown) + QLatin1Char(')'));
+    PlaceHeader();
 }
 
 void MessageGroupPanel::Show(const TOfflineMessageGroupPage &shown, const QList<TOfflineMessageEntry> &vShown)
@@ -97,17 +112,14 @@ void MessageGroupPanel::Show(const TOfflineMessageGroupPage &shown, const QList<
     lblPage->setText(PageLabel(page, Tr(untOfflineMessageTexts::PAGE_JOIN)));
     imgPrevious->setEnabled(page.nCurrentPage > 1);
     imgNext->setEnabled(page.nCurrentPage < page.nTotalPages);
-    // A group opens by itself the first time it has messages; after that the agent decides.
-    if (!vEntries.isEmpty() && !bExpandedOnce)
-        SetExpanded(true);
-    else
-        SetExpanded(Expanded());
+    PlaceHeader();
+    SetExpanded(Expanded());
 }
 
 void MessageGroupPanel::SetExpanded(bool bExpanded)
 {
-    bExpandedOnce = bExpandedOnce || bExpanded;
     pnlList->setVisible(bExpanded);
+    imgGroup->SetImageIndex(bExpanded ? 1 : 0);
     // The page label and the arrows show only on an open group of two or more pages.
     const bool bPages = bExpanded && page.nTotalPages > 1;
     lblPage->setVisible(bPages);
@@ -137,6 +149,11 @@ QString MessageGroupPanel::Caption() const
     return lblCaption->text();
 }
 
+int MessageGroupPanel::IndicatorIndex() const
+{
+    return imgGroup->ImageIndex();
+}
+
 MessageEntry *MessageGroupPanel::Entry(int nRow) const
 {
     for (MessageEntry *entry : vEntries)
@@ -147,9 +164,13 @@ MessageEntry *MessageGroupPanel::Entry(int nRow) const
 
 bool MessageGroupPanel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == pnlHeader && event->type() == QEvent::MouseButtonRelease) {
+    // The indicator and the caption leave their clicks to the header.
+    if (watched == pnlHeader && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         Toggle();
         return true;
     }
+    if (watched == pnlHeader && event->type() == QEvent::Resize)
+        PlaceHeader();
     return QWidget::eventFilter(watched, event);
 }

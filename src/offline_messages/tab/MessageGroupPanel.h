@@ -6,13 +6,16 @@
 
 #include <functional>
 
+class IndexedImage;
 class MessageEntry;
 class QLabel;
 class QToolButton;
 
-// One day group of a list: a header with the caption "<name> (<count>)",
-// the page label and the arrows, and below it the list panel with the
-// entries of the page shown. A click on the header collapses or expands it.
+// One day group of a list: a header with the expand indicator, the caption
+// "<name> (<count>)", the page label and the arrows, and below it the list
+// panel with the entries of the page shown. A click on the header, its
+// indicator or its caption collapses or expands it. A group starts folded
+// and only the agent opens or folds it; a rebuild keeps it as it was.
 class MessageGroupPanel : public QWidget
 {
 public:
@@ -23,7 +26,7 @@ public:
         std::function<void(int nRow, bool bLead)> openLinked;
     };
 
-    static constexpr int nHeaderHeight = 30;
+    static constexpr int nHeaderHeight = 24;
     // The grey of a group's header, shared by the list's floating header.
     static void DressHeader(QWidget &header);
 
@@ -38,6 +41,8 @@ public:
     // Called each time a click folds the group.
     void SetFolded(std::function<void()> folded);
     QString Caption() const;
+    // The expand indicator's picture: 1 open, 0 folded.
+    int IndicatorIndex() const;
     MessageEntry *Entry(int nRow) const;
     QList<MessageEntry *> Entries() const { return vEntries; }
 
@@ -45,16 +50,19 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Indicator and caption from the left, the arrows at the right with the page label before them.
+    void PlaceHeader();
+
     QString sName;
     Callbacks callbacks;
     std::function<void()> folded;
     TOfflineMessageGroupPage page;
     QWidget *pnlHeader = nullptr;
+    IndexedImage *imgGroup = nullptr;
     QLabel *lblCaption = nullptr;
     QLabel *lblPage = nullptr;
     QToolButton *imgPrevious = nullptr;
     QToolButton *imgNext = nullptr;
     QWidget *pnlList = nullptr;
     QList<MessageEntry *> vEntries;
-    bool bExpandedOnce = false;
 };

@@ -5,6 +5,7 @@
 #include "offline_messages/pool/PoolTexts.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
 #include "offline_messages/tab/AttachmentGrid.h"
+#include "offline_messages/tab/AttachmentGridRedraws.h"
 #include "offline_messages/tab/ConversationGrids.h"
 #include "offline_messages/tab/MessageCustomerHistoryPage.h"
 #include "offline_messages/tab/MessagePreviewTextRows.h"
@@ -200,6 +201,7 @@ MessagePreviewPanel::MessagePreviewPanel(QWidget *parent) : QWidget(parent)
         static_cast<QVBoxLayout *>(page->layout())->insertWidget(0, heading.pnlHeading);
     }
     tabOfflineMessageListCustomerInfoHistory = new MessageCustomerHistoryPage(pgcOfflineMessageViewAtList);
+    vKinds[4] = tabOfflineMessageListCustomerInfoHistory->KindLabel();
     pgcOfflineMessageViewAtList->addWidget(tabOfflineMessageListCustomerInfoHistory);
     auto *browserPage = new QWidget(pgcOfflineMessageViewAtList);
     browserPage->setObjectName(QString::fromLatin1(sPreviewPages[6]));
@@ -335,6 +337,7 @@ QWidget *MessagePreviewPanel::BuildSideBar()
 void MessagePreviewPanel::ShowPage(int nPage)
 {
     pgcOfflineMessageViewAtList->setCurrentIndex(nPage);
+    AttachmentGridRedraws::PreviewPageShown(nPage);
     for (int n = 0; n < 7; ++n)
         vSideBar[n]->setChecked(n == nPage);
 }

@@ -87,8 +87,8 @@ private:
     QWidget *pnlOfflineMessageListSideBar = nullptr;
     std::array<QToolButton *, 7> vSideBar{};
     QPushButton *pnlOfflineMessageListMessageInfoAttachment = nullptr;
-    // The kind of the message shown, on the attachments, timeline, history and events pages.
-    std::array<QLabel *, 4> vKinds{};
+    // The kind of the message shown, on the attachments, timeline, history, events and 360 view pages.
+    std::array<QLabel *, 5> vKinds{};
     MessageTimelinePage *tabOfflineMessageListTimeline = nullptr;
     QTableWidget *grdOfflineMessageListMessageInfoHistory = nullptr;
     QTableWidget *grdOfflineMessageListMessageInfoEvents = nullptr;

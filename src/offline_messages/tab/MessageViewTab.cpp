@@ -6,6 +6,7 @@
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
+#include "offline_messages/tab/AttachmentGridRedraws.h"
 #include "offline_messages/tab/ConversationGrids.h"
 #include "offline_messages/tab/MessageTimelinePage.h"
 #include "offline_messages/tab/SectionHeader.h"
@@ -173,7 +174,9 @@ QWidget *MessageViewTab::BuildActionBar()
     colours.setColor(QPalette::Window, QColor(0xE9, 0xE9, 0xEA));
     bar->setPalette(colours);
     auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(8, 0, 8, 0);
+    // The window's go-back arrow stands over the bar's left end.
+    const QWidget *goBack = window()->findChild<QWidget *>(QStringLiteral("pnlMainHistoryGoBack"));
+    row->setContentsMargins((goBack ? goBack->width() : 0) + 8, 0, 8, 0);
     QToolButton *back =
         ImageButton(bar, "imgOfflineMessageViewBackControl", QStyle::SP_ArrowBack, HINT_BACK, nSlot);
     QObject::connect(back, &QToolButton::clicked, this, [goBack = callbacks.back] { goBack(); });
@@ -387,6 +390,7 @@ QWidget *MessageViewTab::BuildSideBar()
 void MessageViewTab::ShowPage(int nPage)
 {
     pgcOfflineMessageView->setCurrentIndex(nPage);
+    AttachmentGridRedraws::ViewPageShown(nSlot, nPage);
     for (int n = 0; n < 5; ++n)
         vSideBar[n]->setChecked(n == nPage);
     const TTextTriple *const vTitles[] = {nullptr, &TITLE_ATTACHMENTS, &TITLE_TIMELINE, &TITLE_HISTORY, &TITLE_EVENTS};

@@ -1,6 +1,7 @@
 #include "offline_messages/tab/OfflineMessageTab.h"
 
 #include "core/records/Variables.h"
+#include "core/util/ThemeColours.h"
 #include "core/util/Util.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
@@ -11,14 +12,15 @@
 #include "offline_messages/tab/MessagePreviewPanel.h"
 #include "offline_messages/tab/MessageTimelinePage.h"
 #include "offline_messages/tab/MessageViewTab.h"
-#include "offline_messages/views/ViewTexts.h"
+#include "offline_messages/tab/NewMessageImage.h"
+#include "offline_messages/tab/SearchDateBox.h"
 #include "platform/ui/PageControl.h"
-#include "ui/shell/keys/MainWindowKeys.h"
 #include "ui/shell/navigation/ModuleNavigation.h"
 #include "ui/shell/window/frmPrincipal.h"
 #include "platform/ui/PlainText.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -34,7 +36,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 
@@ -43,6 +44,7 @@ using namespace untOfflineMessageTexts;
 QPointer<OfflineMessageTab> currentTab;
 
 constexpr int nListWidth = 320;
+constexpr int nBusyBarHeight = 3;
 
 const char *const sListNames[] = {"In", "Out", "Search"};
 const char *const sDayGroups[] = {"Today", "Yesterday", "Week", "Month", "Old"};
@@ -82,6 +84,15 @@ const TFilterImage vFilterImages[] = {
 
 const TTextTriple *const vDayGroupNames[] = {&GROUP_TODAY, &GROUP_YESTERDAY, &GROUP_WEEK, &GROUP_MONTH, &GROUP_OLD};
 const TTextTriple *const vSwitchHints[] = {&HINT_LIST_IN, &HINT_LIST_OUT, &HINT_LIST_SEARCH};
+
+QFrame *Divider(QWidget *parent)
+{
+    auto *line = new QFrame(parent);
+    line->setFrameShape(QFrame::VLine);
+    line->setFixedHeight(26);
+    line->setStyleSheet(QStringLiteral("color:#D0D0D0;"));
+    return line;
+}
 
 bool On(const QToolButton *filter)
 {
@@ -184,35 +195,64 @@ OfflineMessageTab::~OfflineMessageTab()
 
 QWidget *OfflineMessageTab::BuildActionBar()
 {
-    auto *bar = new QWidget(this);
-    bar->setObjectName(QStringLiteral("pnlOfflineMessageListActions"));
-    bar->setFixedHeight(47);
-    auto *row = new QHBoxLayout(bar);
+    pnlOfflineMessageListActions = new QWidget(this);
+    pnlOfflineMessageListActions->setObjectName(QStringLiteral("pnlOfflineMessageListActions"));
+    pnlOfflineMessageListActions->setFixedHeight(47);
+    pnlOfflineMessageListActions->installEventFilter(this);
+    auto *row = new QHBoxLayout(pnlOfflineMessageListActions);
     row->setContentsMargins(8, 0, 8, 0);
-    auto *refresh = ImageButton(bar, QStringLiteral("imgOfflineMessageListRefresh"), QStyle::SP_BrowserReload);
+    imgOfflineMessageListNewOfflineMessage = new NewMessageImage(pnlOfflineMessageListActions);
+    imgOfflineMessageListNewOfflineMessage->mniOfflineMessageNewEMailClick = [] {
+        if (ValidateOfflineMessage)
+            ValidateOfflineMessage->CreateNewMailMessage(QString());
+    };
+    row->addWidget(imgOfflineMessageListNewOfflineMessage);
+    row->addWidget(Divider(pnlOfflineMessageListActions));
+    auto *refresh = ImageButton(pnlOfflineMessageListActions, QStringLiteral("imgOfflineMessageListRefresh"),
+                                QStyle::SP_BrowserReload);
     QObject::connect(refresh, &QToolButton::clicked, this, [this] { imgOfflineMessageListRefreshClick(); });
     row->addWidget(refresh);
-    row->addSpacing(20);
     for (const TFilterImage &image : vFilterImages) {
-        QToolButton *filter = ImageButton(bar, QString::fromLatin1(image.sName), image.tIcon);
+        QToolButton *filter = ImageButton(pnlOfflineMessageListActions, QString::fromLatin1(image.sName), image.tIcon);
         filter->setCheckable(true);
         filter->setProperty("Tag", 0);
         QObject::connect(filter, &QToolButton::clicked, this, [this, filter] { FilterClick(filter); });
+        // The channel filters stand apart from the message filters.
+        if (vFilters.size() == 4)
+            row->addWidget(Divider(pnlOfflineMessageListActions));
         vFilters.append(filter);
         row->addWidget(filter);
     }
-    row->addSpacing(20);
-    auto *newMail = ImageButton(bar, QStringLiteral("mniOfflineMessageNewEMail"), QStyle::SP_FileDialogNewFolder);
-    newMail->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    QObject::connect(newMail, &QToolButton::clicked, this, [] {
-        if (ValidateOfflineMessage)
-            ValidateOfflineMessage->CreateNewMailMessage(QString());
-    });
-    row->addWidget(newMail);
     row->addStretch(1);
     listStripPlace = new QHBoxLayout;
     row->addLayout(listStripPlace);
-    return bar;
+    BuildBusyBar();
+    return pnlOfflineMessageListActions;
+}
+
+void OfflineMessageTab::BuildBusyBar()
+{
+    pnlOfflineMessageListProgressBack = new QWidget(pnlOfflineMessageListActions);
+    pnlOfflineMessageListProgressBack->setObjectName(QStringLiteral("pnlOfflineMessageListProgressBack"));
+    auto *bar = new QWidget(pnlOfflineMessageListProgressBack);
+    bar->setObjectName(QStringLiteral("pnlOfflineMessageListProgressBar"));
+    for (const auto &[panel, nColour] : {std::pair{pnlOfflineMessageListProgressBack, MyThemeColors.nProgressBarBackground},
+                                         std::pair{bar, MyThemeColors.nProgressBarBar}}) {
+        panel->setAutoFillBackground(true);
+        QPalette colours = panel->palette();
+        colours.setColor(QPalette::Window, ThemeColour(nColour));
+        panel->setPalette(colours);
+        panel->hide();
+    }
+    bar->setGeometry(0, 0, 0, nBusyBarHeight);
+    PlaceBusyBar();
+}
+
+void OfflineMessageTab::PlaceBusyBar()
+{
+    pnlOfflineMessageListProgressBack->setGeometry(0, pnlOfflineMessageListActions->height() - nBusyBarHeight,
+                                                   pnlOfflineMessageListActions->width(), nBusyBarHeight);
+    pnlOfflineMessageListProgressBack->raise();
 }
 
 QWidget *OfflineMessageTab::BuildListColumn()
@@ -230,9 +270,7 @@ QWidget *OfflineMessageTab::BuildListColumn()
     cboOfflineMessageListInOutSearch->setObjectName(QStringLiteral("cboOfflineMessageListInOutSearch"));
     txtOfflineMessageListInOutSearch = new QLineEdit(column);
     txtOfflineMessageListInOutSearch->setObjectName(QStringLiteral("txtOfflineMessageListInOutSearch"));
-    txtOfflineMessageListInOutSearchDate = new QLineEdit(column);
-    txtOfflineMessageListInOutSearchDate->setObjectName(QStringLiteral("txtOfflineMessageListInOutSearchDate"));
-    txtOfflineMessageListInOutSearchDate->setInputMask(QStringLiteral("99/99/9999"));
+    txtOfflineMessageListInOutSearchDate = new SearchDateBox(column);
     txtOfflineMessageListInOutSearchDate->hide();
     auto *find = ImageButton(column, QStringLiteral("imgOfflineMessageListInOutSearch"), QStyle::SP_FileDialogContentsView);
     QObject::connect(find, &QToolButton::clicked, this, [this] { imgOfflineMessageListInOutSearchClick(); });
@@ -240,6 +278,8 @@ QWidget *OfflineMessageTab::BuildListColumn()
         const bool bDate = sKind == TextIn(SEARCH_DATE, nLanguage);
         txtOfflineMessageListInOutSearch->setVisible(!bDate);
         txtOfflineMessageListInOutSearchDate->setVisible(bDate);
+        if (bDate)
+            txtOfflineMessageListInOutSearchDate->OpenCalendar();
     });
     search->addWidget(cboOfflineMessageListInOutSearch);
     search->addWidget(txtOfflineMessageListInOutSearch, 1);
@@ -321,6 +361,9 @@ QWidget *OfflineMessageTab::BuildList(TOfflineMessage_List_OPT tList, const QStr
 
 void OfflineMessageTab::SetWindowLanguage()
 {
+    // The window's go-back arrow stands over the bar's left end.
+    const QWidget *goBack = window()->findChild<QWidget *>(QStringLiteral("pnlMainHistoryGoBack"));
+    pnlOfflineMessageListActions->layout()->setContentsMargins((goBack ? goBack->width() : 0) + 8, 0, 8, 0);
     for (std::size_t i = 0; i < std::size(vFilterImages); ++i) {
         vFilters[static_cast<qsizetype>(i)]->setToolTip(TextIn(*vFilterImages[i].hint, nLanguage));
         vFilters[static_cast<qsizetype>(i)]->setChecked(false);
@@ -346,8 +389,7 @@ void OfflineMessageTab::SetWindowLanguage()
     vGroups[OFFLINEMESSAGE_LIST_SEARCH][0]->SetCaption(TextIn(GROUP_IN, nLanguage));
     vGroups[OFFLINEMESSAGE_LIST_SEARCH][1]->SetCaption(TextIn(GROUP_OUT, nLanguage));
     lblOfflineMessageListNoQueue->setText(TextIn(NO_QUEUE, nLanguage));
-    if (auto *newMail = findChild<QToolButton *>(QStringLiteral("mniOfflineMessageNewEMail")))
-        newMail->setText(TextIn(untOfflineMessageViewTexts::NEW_EMAIL, nLanguage));
+    imgOfflineMessageListNewOfflineMessage->SetWindowLanguage();
     pnlOfflineMessageListMessageInfo->SetWindowLanguage();
 }
 
@@ -465,6 +507,8 @@ void OfflineMessageTab::MoveSelection(int nStep)
 
 bool OfflineMessageTab::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == pnlOfflineMessageListActions && event->type() == QEvent::Resize)
+        PlaceBusyBar();
     if (event->type() == QEvent::KeyPress) {
         const int nKey = static_cast<QKeyEvent *>(event)->key();
         if (nKey == Qt::Key_Up || nKey == Qt::Key_Down) {
@@ -498,6 +542,12 @@ void OfflineMessageTab::ShowGroup(TOfflineMessage_List_OPT tList, TOfflineMessag
 {
     if (MessageGroupPanel *group = Group(tList, tGroup))
         group->Show(page, vEntries);
+}
+
+void OfflineMessageTab::ExpandGroup(TOfflineMessage_List_OPT tList, TOfflineMessage_Parent_OPT tGroup)
+{
+    if (MessageGroupPanel *group = Group(tList, tGroup); group && !group->Expanded())
+        group->Toggle();
 }
 
 void OfflineMessageTab::MarkSelected(TOfflineMessage_List_OPT tList, int nRow)
@@ -580,25 +630,6 @@ void OfflineMessageTab::EnableSearchSwitch()
     vSwitches[2]->setEnabled(true);
 }
 
-void OfflineMessageTab::imgOfflineMessageListTabControlClick(int nSlot)
-{
-    const auto &vSlots = MyAppControl.MyOfflineMessageInfo.MyOfflineMessageViewDynamic;
-    if (nSlot < 0 || nSlot >= static_cast<int>(vSlots.size()) || !vSlots[nSlot].bUsed || !vViewTabs[nSlot])
-        return;
-    if (ShownViewTab() != vViewTabs[nSlot])
-        ShowTab(nSlot);
-}
-
-MessageViewTab *OfflineMessageTab::ShownViewTab() const
-{
-    return pgcOfflineMessage->currentIndex() == 1 ? static_cast<MessageViewTab *>(vViewPages->currentWidget()) : nullptr;
-}
-
-MessagePreviewPanel *OfflineMessageTab::ShownPreview() const
-{
-    return pgcOfflineMessage->currentIndex() == 0 ? pnlOfflineMessageListMessageInfo : nullptr;
-}
-
 bool OfflineMessageTab::BuildTab(int nSlot, const TOfflineMessageViewPrefill &fill)
 {
     if (nSlot < 0 || nSlot >= static_cast<int>(vViewTabs.size()) || vViewTabs[nSlot])
@@ -637,76 +668,6 @@ bool OfflineMessageTab::BuildTab(int nSlot, const TOfflineMessageViewPrefill &fi
     return true;
 }
 
-void OfflineMessageTab::ShowTab(int nSlot)
-{
-    if (nSlot < 0 || nSlot >= static_cast<int>(vViewTabs.size()) || !vViewTabs[nSlot])
-        return;
-    vViewPages->setCurrentWidget(vViewTabs[nSlot]);
-    pgcOfflineMessage->setCurrentIndex(1);
-    RebuildStrip(vViewTabs[nSlot]->StripPlace());
-}
-
-void OfflineMessageTab::ShowLists()
-{
-    pgcOfflineMessage->setCurrentIndex(0);
-    RebuildStrip(listStripPlace);
-}
-
-void OfflineMessageTab::SetSending(int nSlot, bool bSending)
-{
-    if (nSlot >= 0 && nSlot < static_cast<int>(vViewTabs.size()) && vViewTabs[nSlot])
-        vViewTabs[nSlot]->SetSending(bSending);
-}
-
-void OfflineMessageTab::FreeTab(int nSlot)
-{
-    if (nSlot < 0 || nSlot >= static_cast<int>(vViewTabs.size()) || !vViewTabs[nSlot])
-        return;
-    MessageViewTab *tab = std::exchange(vViewTabs[nSlot], nullptr);
-    // The strip may stand in the closing tab's action bar.
-    DropStrip();
-    vViewPages->removeWidget(tab);
-    tab->hide();
-    // The tab's own Cancel button is still running its click.
-    tab->deleteLater();
-}
-
-void OfflineMessageTab::DropStrip()
-{
-    // A strip image's own click may be what rebuilds the strip.
-    if (QWidget *strip = std::exchange(pnlOfflineMessageTabControl, nullptr)) {
-        strip->hide();
-        strip->deleteLater();
-    }
-}
-
-void OfflineMessageTab::RebuildStrip(QHBoxLayout *place)
-{
-    DropStrip();
-    pnlOfflineMessageTabControl = new QWidget(place->parentWidget());
-    pnlOfflineMessageTabControl->setObjectName(QStringLiteral("pnlOfflineMessageTabControl"));
-    auto *row = new QHBoxLayout(pnlOfflineMessageTabControl);
-    row->setContentsMargins(0, 0, 0, 0);
-    const MessageViewTab *shown = ShownViewTab();
-    const auto &vSlots = MyAppControl.MyOfflineMessageInfo.MyOfflineMessageViewDynamic;
-    // Lowest slot leftmost, the highest at the bar's right edge.
-    for (int nSlot = 0; nSlot < static_cast<int>(vViewTabs.size()); ++nSlot) {
-        if (!vSlots[nSlot].bUsed || !vViewTabs[nSlot])
-            continue;
-        auto *image = new QToolButton(pnlOfflineMessageTabControl);
-        image->setObjectName(QStringLiteral("imgOfflineMessageTabControl") + QString::number(nSlot + 1));
-        image->setProperty("Tag", nSlot);
-        image->setText(QString::number(nSlot + 1));
-        image->setToolTip(TextIn(untOfflineMessageViewTexts::HINT_TAB, nLanguage) + QString::number(nSlot + 1));
-        image->setCheckable(true);
-        image->setChecked(vViewTabs[nSlot] == shown);
-        image->setFixedSize(26, 40);
-        QObject::connect(image, &QToolButton::clicked, this, [this, nSlot] { imgOfflineMessageListTabControlClick(nSlot); });
-        row->addWidget(image);
-    }
-    place->addWidget(pnlOfflineMessageTabControl);
-}
-
 OfflineMessageTab *CurrentOfflineMessageTab()
 {
     return currentTab;
@@ -724,63 +685,4 @@ OfflineMessageTab *BuildOfflineMessageTab(TfrmPrincipal &window)
     SetCurrentOfflineMessageListView(tab);
     SetCurrentOfflineMessageViewHost(tab);
     return tab;
-}
-
-void InstallOfflineMessageTab(TfrmPrincipal &window)
-{
-    if (!window.Keys)
-        return;
-    TMainWindowKeyHooks &hooks = window.Keys->Hooks;
-    hooks.imgOfflineMessageListTabControlClick = [](int nTab) {
-        if (OfflineMessageTab *shown = CurrentOfflineMessageTab())
-            shown->imgOfflineMessageListTabControlClick(nTab);
-    };
-    hooks.ShownPages[TPageCycle::OfflineMessageView] = []() -> TShownPage {
-        const OfflineMessageTab *shown = CurrentOfflineMessageTab();
-        const MessageViewTab *view = shown ? shown->ShownViewTab() : nullptr;
-        if (!view)
-            return {};
-        return {view->Slot(), view->ShownPage()};
-    };
-    hooks.ShownPages[TPageCycle::OfflineMessageList] = []() -> TShownPage {
-        const OfflineMessageTab *shown = CurrentOfflineMessageTab();
-        const MessagePreviewPanel *preview = shown ? shown->ShownPreview() : nullptr;
-        return preview ? TShownPage{0, preview->ShownPage()} : TShownPage{};
-    };
-    const auto previewClick = [](void (MessagePreviewPanel::*click)()) {
-        return [click](int) {
-            const OfflineMessageTab *shown = CurrentOfflineMessageTab();
-            if (MessagePreviewPanel *preview = shown ? shown->ShownPreview() : nullptr)
-                (preview->*click)();
-        };
-    };
-    const std::pair<const char *, void (MessagePreviewPanel::*)()> vPreviewClicks[] = {
-        {"imgOfflineMessageListMainClick", &MessagePreviewPanel::imgOfflineMessageListMainClick},
-        {"imgOfflineMessageListAttachmentClick", &MessagePreviewPanel::imgOfflineMessageListAttachmentClick},
-        {"imgOfflineMessageListTimelineClick", &MessagePreviewPanel::imgOfflineMessageListTimelineClick},
-        {"imgOfflineMessageListHistoryClick", &MessagePreviewPanel::imgOfflineMessageListHistoryClick},
-        {"imgOfflineMessageListEventsClick", &MessagePreviewPanel::imgOfflineMessageListEventsClick},
-        {"imgOfflineMessageListCustomerInfoHistoryClick",
-         &MessagePreviewPanel::imgOfflineMessageListCustomerInfoHistoryClick},
-        {"imgOfflineMessageListCustomerInfoBrowserClick",
-         &MessagePreviewPanel::imgOfflineMessageListCustomerInfoBrowserClick}};
-    for (const auto &[sName, click] : vPreviewClicks)
-        hooks.SideBarImageClicks[QLatin1String(sName)] = previewClick(click);
-    const auto viewClick = [](void (MessageViewTab::*click)()) {
-        return [click](int nSlot) {
-            const OfflineMessageTab *shown = CurrentOfflineMessageTab();
-            if (MessageViewTab *view = shown ? shown->ShownViewTab() : nullptr; view && view->Slot() == nSlot)
-                (view->*click)();
-        };
-    };
-    hooks.SideBarImageClicks[QStringLiteral("imgOfflineMessageViewMainClick")] =
-        viewClick(&MessageViewTab::imgOfflineMessageViewMainClick);
-    hooks.SideBarImageClicks[QStringLiteral("imgOfflineMessageViewAttachmentClick")] =
-        viewClick(&MessageViewTab::imgOfflineMessageViewAttachmentClick);
-    hooks.SideBarImageClicks[QStringLiteral("imgOfflineMessageViewTimelineClick")] =
-        viewClick(&MessageViewTab::imgOfflineMessageViewTimelineClick);
-    hooks.SideBarImageClicks[QStringLiteral("imgOfflineMessageViewHistoryClick")] =
-        viewClick(&MessageViewTab::imgOfflineMessageViewHistoryClick);
-    hooks.SideBarImageClicks[QStringLiteral("imgOfflineMessageViewEventsClick")] =
-        viewClick(&MessageViewTab::imgOfflineMessageViewEventsClick);
 }

@@ -10,6 +10,7 @@
 class MessageGroupPanel;
 class MessagePreviewPanel;
 class MessageViewTab;
+class NewMessageImage;
 class QComboBox;
 class QHBoxLayout;
 class QLabel;
@@ -17,10 +18,11 @@ class QStackedLayout;
 class QLineEdit;
 class QStackedWidget;
 class QToolButton;
+class SearchDateBox;
 class TfrmPrincipal;
 
 // The offline-message tab of the main window: the action bar with the
-// refresh and filter images on top; on the left the search box, the In,
+// new-message, refresh and filter images and the lists' busy bar on top; on the left the search box, the In,
 // Out and Search switches and the three lists of day groups; the preview
 // of the selected message beside them. Its second page holds the message
 // view tabs, one shown at a time, switched by the strip of numbered images.
@@ -47,6 +49,8 @@ public:
     void imgOfflineMessageListTabControlClick(int nSlot);
     // The view tab shown, or nullptr while the lists are shown.
     MessageViewTab *ShownViewTab() const;
+    // The view tab of a slot, or nullptr while the slot is free.
+    MessageViewTab *ViewTab(int nSlot) const;
     // The preview beside the lists, while the lists are shown.
     MessagePreviewPanel *ShownPreview() const;
 
@@ -60,6 +64,7 @@ public:
     void SetListEnabled(TOfflineMessage_List_OPT tList, bool bEnabled) override;
     void ShowGroup(TOfflineMessage_List_OPT tList, TOfflineMessage_Parent_OPT tGroup,
                    const TOfflineMessageGroupPage &page, const QList<TOfflineMessageEntry> &vEntries) override;
+    void ExpandGroup(TOfflineMessage_List_OPT tList, TOfflineMessage_Parent_OPT tGroup) override;
     void MarkSelected(TOfflineMessage_List_OPT tList, int nRow) override;
     void ShowPreview(const TOfflineMessagePreview &preview) override;
     void ClearPreview() override;
@@ -81,6 +86,9 @@ protected:
 private:
     QWidget *BuildListPage();
     QWidget *BuildActionBar();
+    // The lists' busy bar along the bottom of the action bar, hidden until a read moves it.
+    void BuildBusyBar();
+    void PlaceBusyBar();
     QWidget *BuildListColumn();
     QWidget *BuildList(TOfflineMessage_List_OPT tList, const QString &sName);
     void ShowList(TOfflineMessage_List_OPT tList);
@@ -89,10 +97,13 @@ private:
     void RebuildStrip(QHBoxLayout *place);
     void DropStrip();
 
+    QWidget *pnlOfflineMessageListActions = nullptr;
+    NewMessageImage *imgOfflineMessageListNewOfflineMessage = nullptr;
+    QWidget *pnlOfflineMessageListProgressBack = nullptr;
     QList<QToolButton *> vFilters;
     QComboBox *cboOfflineMessageListInOutSearch = nullptr;
     QLineEdit *txtOfflineMessageListInOutSearch = nullptr;
-    QLineEdit *txtOfflineMessageListInOutSearchDate = nullptr;
+    SearchDateBox *txtOfflineMessageListInOutSearchDate = nullptr;
     std::array<QToolButton *, 3> vSwitches{};
     QStackedWidget *pgcOfflineMessageList = nullptr;
     std::array<QWidget *, 3> vListPages{};

@@ -90,22 +90,22 @@ bool TValidateOfflineMessage::OfflineMessageViewAtMessagesList(TOfflineMessage_A
 {
     const QString sMethod = QStringLiteral("OfflineMessageViewAtMessagesList");
     return guarded<bool>(sClass + sMethod, LOG_TYPE_VALIDATE, duringProcess(sMethod), false, [&] {
+        // False whenever no tab shows the message, so that callers record nothing.
         const int nSlot = FreeSlot(*this, sMethod);
         if (nSlot < 0)
-            return true;
+            return false;
         QStringList vRow;
         QList<QStringList> vAttachments;
         if (tAction != OFFLINEMESSAGE_ACTION_NEW) {
             if (!ListRow(tSelectedMessageList, nSelectedMessagePos, vRow)) {
                 ShowLists();
-                return true;
+                return false;
             }
             // A forward carries the files of the message the preview shows, and only those.
             if (tAction == OFFLINEMESSAGE_ACTION_FORWARD && SelectedHistID() == vRow.value(MessageRow::hist_cod).trimmed())
                 vAttachments = MyAppControl.MyOfflineMessageInfo.MyOfflineMessageListAttachment.vAttachments;
         }
-        OpenRowInTab(sMethod, nSlot, tAction, tChannelType, tSelectedMessageList, vRow, vAttachments, sDest1);
-        return true;
+        return OpenRowInTab(sMethod, nSlot, tAction, tChannelType, tSelectedMessageList, vRow, vAttachments, sDest1);
     });
 }
 
@@ -179,7 +179,7 @@ bool TValidateOfflineMessage::ReadTimelineAttachments(const QString &sHistID, TO
     return nHistID > 0 && OfflineMessagePreviewReads::ReadAttachments(QString::number(nHistID), files);
 }
 
-void TValidateOfflineMessage::OpenRowInTab(const QString &sMethod, int nSlot, TOfflineMessage_Action_OPT tAction,
+bool TValidateOfflineMessage::OpenRowInTab(const QString &sMethod, int nSlot, TOfflineMessage_Action_OPT tAction,
                                            TOfflineMessage_ChannelType_OPT tChannelType, TOfflineMessage_List_OPT tList,
                                            const QStringList &vRow, const QList<QStringList> &vAttachments,
                                            const QString &sDest1)
@@ -198,7 +198,7 @@ void TValidateOfflineMessage::OpenRowInTab(const QString &sMethod, int nSlot, TO
                 Warn(sMethod, tAction == OFFLINEMESSAGE_ACTION_REPLY ? MSG_8012_FORWARDING : MSG_8012_REPLYING);
             if (host)
                 host->ShowTab(n);
-            return;
+            return host != nullptr;
         }
         slot.sCtrlID = sCtrlID;
         slot.sHistID = sHistID;
@@ -217,9 +217,10 @@ void TValidateOfflineMessage::OpenRowInTab(const QString &sMethod, int nSlot, TO
     if (!host || !host->BuildTab(nSlot, fill)) {
         // A tab that could not be built holds no slot and no row.
         CancelMessage(nSlot);
-        return;
+        return false;
     }
     host->ShowTab(nSlot);
+    return true;
 }
 
 void TValidateOfflineMessage::HoldMessage(int nSlot, bool bHeld)

@@ -73,6 +73,6 @@ inline constexpr TTextTriple HINT_BACK{{u"Voltar para lista de Mensagens", u"Bac
 inline constexpr TTextTriple HINT_TAB{{u"Visualizar Mensagens", u"View Messages", u"Visualizar Mensajes"}};
 inline constexpr TTextTriple HINT_REPLY{{u"Responder", u"Reply", u"Responder"}};
 inline constexpr TTextTriple HINT_FORWARD{{u"Encaminhar", u"Forward", u"Reenviar"}};
-inline constexpr TTextTriple NEW_EMAIL{{u"Nova Mensagem de E-Mail", u"New E-Mail Message", u"Nuevo Mensaje de E-Mail"}};
+inline constexpr TTextTriple NEW_EMAIL{{u"Nova Mensagem de E-Mail", u"New E-Mail Message", u"Nueva Mensaje de E-Mail"}};
 
 } // namespace untOfflineMessageViewTexts

@@ -230,14 +230,18 @@ TEST_F(ContactRowsAndActionsTest, MailAndWebIconsActOnlyWithTheirModuleAndOnWebP
     MyLoginConf.bMensageriaAct = true;
     send();
     EXPECT_FALSE(LogLinesWith(QStringLiteral("CreateNewMailMessage is not part of this build")).isEmpty());
+    // No free message tab: the message never opened, so nothing is recorded.
+    bool bOpened = false;
     TModuleHooks hooks = savedHooks;
     hooks.CreateNewMailMessage = [&](const QString &sAddress) {
         vMails << sAddress;
-        return true;
+        return bOpened;
     };
     SetModuleHooks(hooks);
     send();
-    EXPECT_EQ(vMails, QStringList{QStringLiteral("ana@x.example")});
+    bOpened = true;
+    send();
+    EXPECT_EQ(vMails, QStringList({QStringLiteral("ana@x.example"), QStringLiteral("ana@x.example")}));
 
     struct TWeb {
         const char *sTyped;

@@ -88,9 +88,10 @@ protected:
             contact.sSecondName = QStringLiteral("Souza");
             return true;
         };
+        // The offline module opens the message only when a view tab is free.
         hooks.CreateNewMailMessage = [this](const QString &sAddress) {
             vMails.append(sAddress);
-            return true;
+            return bAcceptDial;
         };
         SetModuleHooks(std::move(hooks));
     }
@@ -203,6 +204,7 @@ TEST_F(DatebookAutoExecTest, ActionDialsOrMailsForWhomTheAppointmentIs)
         {"refused call for a lead", 1, "1144445555", 'l', false, false, "1144445555", MODULE_CRM_LEADS, "44", 1, nullptr},
         {"call without a number", 1, "sem telefone", 'n', true, false, nullptr, MODULE_NONE, "", 0, nullptr},
         {"e-mail", 2, " ana@example.com ", 'n', true, true, nullptr, MODULE_NONE, "", 0, "ana@example.com"},
+        {"e-mail with no free tab", 2, "ana@example.com", 'n', false, false, nullptr, MODULE_NONE, "", 0, "ana@example.com"},
         {"e-mail without an address", 2, "  ", 'n', true, false, nullptr, MODULE_NONE, "", 0, nullptr},
         {"personal appointment", 0, "", 'n', true, true, nullptr, MODULE_NONE, "", 0, nullptr},
     };

@@ -250,13 +250,23 @@ TEST_F(MessageHistory, AMessageChosenOnATabsTimelineListsOpensAndForwardsOnlyIts
               (QStringList{QStringLiteral("outside.txt"), QStringLiteral("TempFiles")}));
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/x.txt")));
 
+    // A second click opens the cached file at once, without reading the database again.
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_core_contatos_msg_files SET arquivo = 'mudou' WHERE id = 87101"),
+                    QStringLiteral("UPDATE tovi_core_contatos_msg_files SET arquivo = 'um' WHERE id = 87101"));
+    open(0);
+    ASSERT_EQ(vOpened.size(), 3);
+    EXPECT_EQ(vOpened.last(), QUrl::fromLocalFile(sCache + QStringLiteral("/OfflineMessage_87101/x.txt")));
+    EXPECT_EQ(content(sCache + QStringLiteral("/OfflineMessage_87101/x.txt")), QByteArray("um"));
+
     // A file is read only through its own message, and only by a message id that is a number.
     const qsizetype nToldOnce = notifier->trayMessages.size();
     ASSERT_TRUE(ValidateOfflineMessage->OpenMessageAttachment(QStringLiteral("87012"), 87101, QStringLiteral("y.txt")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return notifier->trayMessages.size() > nToldOnce; }, 15000));
+    EXPECT_TRUE(notifier->trayMessages.last().sText.trimmed().startsWith(QStringLiteral("8032 - ")))
+        << notifier->trayMessages.last().sText.toStdString();
     EXPECT_FALSE(QFileInfo::exists(sCache + QStringLiteral("/OfflineMessage_87101/y.txt")));
     EXPECT_FALSE(ValidateOfflineMessage->OpenMessageAttachment(QStringLiteral("87012 or 1=1"), 87101, QStringLiteral("x.txt")));
-    EXPECT_EQ(vOpened.size(), 2);
+    EXPECT_EQ(vOpened.size(), 3);
     TOfflineMessageListAttachment read;
     EXPECT_FALSE(ValidateOfflineMessage->ReadTimelineAttachments(QStringLiteral("87011 or 1=1"), read));
     EXPECT_TRUE(read.vAttachments.isEmpty());

@@ -9,7 +9,10 @@
 #include "offline_messages/pool/OfflineMessageAutoRefresh.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -77,20 +80,30 @@ TEST_F(PoolRequest, TheRequestTakesTheShortfallFromThePoolAndTheCancelIsRecorded
               QStringLiteral("7501|1"));
 }
 
-TEST_F(PoolRequest, ACycleWithoutAStockAsksForNothingAndStillRefreshesTheLists)
+// A stock of 0 still asks the pool (for 0 messages), waits for it and then reads the lists.
+TEST_F(PoolRequest, ACycleWithoutAStockAsksForZeroWaitsAndThenRefreshesTheLists)
 {
-    const QString sBefore = QueryValue(QStringLiteral("SELECT COUNT(*) FROM tovi_kytagent_dev_call_log WHERE proc_name = "
-                                                      "'spMensageriaRequest'"));
+    QTemporaryDir program;
+    ASSERT_TRUE(program.isValid() && QDir(program.path()).mkpath(QStringLiteral("Lib")));
+    QFile settings(program.filePath(QStringLiteral("Lib/Config.ini")));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[OTHER_OPTIONS]\r\nOFFLINEMESSAGE_ASSIGN_WAIT_SEC=1\r\n");
+    settings.close();
+    const QString sProgram = std::exchange(MyAppInfo.sAppFilePath, program.path() + QLatin1Char('/'));
     MyLoginConf.nMensageriaEstoqueMin = 0;
     ASSERT_TRUE(StartOfflineMessageAutoRefresh());
     TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return info.tGettingMoreStep == OFFLINEMESSAGE_GETTINGMORE_THIRDSTEP; }, 15000))
+        << "the cycle waits for the pool";
+    EXPECT_FALSE(info.bReadyToReadListIn || info.bReadyToReadListOut) << "the lists wait until the pool had its time";
     ASSERT_TRUE(QTest::qWaitFor([&] { return info.bReadyToReadListIn && info.bReadyToReadListOut; }, 15000))
         << "the refresh read both lists";
+    MyAppInfo.sAppFilePath = sProgram;
     EXPECT_EQ(info.tGettingMoreStep, OFFLINEMESSAGE_GETTINGMORE_NONE);
     EXPECT_EQ(info.nLastCountRequest, 0);
-    EXPECT_EQ(QueryValue(QStringLiteral("SELECT COUNT(*) FROM tovi_kytagent_dev_call_log WHERE proc_name = "
-                                        "'spMensageriaRequest'")),
-              sBefore);
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT arguments FROM tovi_kytagent_dev_call_log WHERE proc_name = "
+                                        "'spMensageriaRequest' ORDER BY id DESC LIMIT 1")),
+              QStringLiteral("7501|0|1|2|1"));
     EXPECT_EQ(Assigned(), QString());
 }
 

@@ -173,8 +173,7 @@ bool Mail(const QString &sAddress)
         NotPartOfThisBuild("TValidateOfflineMessage.CreateNewMailMessage");
         return false;
     }
-    create(sAddress);
-    return true;
+    return create(sAddress);
 }
 
 } // namespace

@@ -119,3 +119,42 @@ void DeferredGridBuilds::ProposalForm()
                    t.nCountBuildgrdProposalsProposalCreateSelectContactSearch);
     });
 }
+
+void DeferredGridBuilds::OfflineMessages()
+{
+    if (!MyLoginConf.bMensageriaAct)
+        return;
+    TControlOneSecTimer &t = OneSecondControl();
+    const auto used = [](int nSlot) {
+        return MyAppControl.MyOfflineMessageInfo.MyOfflineMessageViewDynamic[nSlot].bUsed;
+    };
+    PerSlot({TGridBuild::EditAttachmentList, "bBuildgrdOfflineMessageViewAttachment",
+             "Timer of Grid Message Attachment: ", "TValidateOfflineMessage.EditAttachmentList"},
+            t.bBuildgrdOfflineMessageViewAttachment, t.nCountBuildgrdOfflineMessageViewAttachment, used);
+
+    const GridEntry list{TGridBuild::ViewAttachmentListAtMessageInfo, "bBuildgrdOfflineMessageListAttachment",
+                         "Timer of Grid Message Attachment: ",
+                         "TValidateOfflineMessage.ViewAttachmentListAtMessageInfo"};
+    const GridEntry timeline{TGridBuild::ViewAttachmentListAtMessageListTimeline,
+                             "bBuildgrdOfflineMessageListAttachment",
+                             "Timer of List Grid Message Attachment at Timeline: ",
+                             "TValidateOfflineMessage.ViewAttachmentListAtMessageListTimeline"};
+    Step(list, [&] {
+        const TOfflineMessageInfo &messages = MyAppControl.MyOfflineMessageInfo;
+        const int nSelected = messages.tSelectedMessageList == OFFLINEMESSAGE_LIST_IN    ? messages.nSelectedMessageInPos
+                              : messages.tSelectedMessageList == OFFLINEMESSAGE_LIST_OUT ? messages.nSelectedMessageOutPos
+                              : messages.tSelectedMessageList == OFFLINEMESSAGE_LIST_SEARCH
+                                  ? messages.nSelectedMessageSearchPos
+                                  : -1;
+        if (nSelected >= 0)
+            Redraw(list, 0, t.bBuildgrdOfflineMessageListAttachment, t.nCountBuildgrdOfflineMessageListAttachment);
+        Redraw(timeline, 0, t.bBuildgrdOfflineMessageListTimelineAttachment,
+               t.nCountBuildgrdOfflineMessageListTimelineAttachment);
+    });
+
+    PerSlot({TGridBuild::ViewAttachmentListAtMessageViewTimeline, "bBuildgrdOfflineMessageViewTimelineAttachment",
+             "Timer of View Grid Message Attachment at Timeline: ",
+             "TValidateOfflineMessage.ViewAttachmentListAtMessageViewTimeline"},
+            t.bBuildgrdOfflineMessageViewTimelineAttachment, t.nCountBuildgrdOfflineMessageViewTimelineAttachment,
+            used);
+}

@@ -8,5 +8,6 @@ namespace DeferredGridBuilds {
 void ContactViews();
 void LeadView();
 void ProposalForm();
+void OfflineMessages();
 
 } // namespace DeferredGridBuilds

@@ -70,6 +70,7 @@ void OneSecondTimer::Tick()
     BackgroundReads::ProposalsList();
     DeferredGridBuilds::ProposalForm();
     BackgroundReads::OfflineMessageLists();
+    DeferredGridBuilds::OfflineMessages();
     BackgroundReads::OfflineMessageAfterSendAndHistory();
 
     TrayWindow();

@@ -67,6 +67,10 @@ enum class TGridBuild {
     ContactViewTickets,
     LeadViewDatebook,
     ProposalCreateSelectContactSearch,
+    EditAttachmentList,
+    ViewAttachmentListAtMessageInfo,
+    ViewAttachmentListAtMessageListTimeline,
+    ViewAttachmentListAtMessageViewTimeline,
     Count
 };
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "DriverScript.h"
+
 #include "core/records/ModuleRecords.h"
 
 #include <QString>
 
+class MessageEntry;
 class MessageViewTab;
 
 // What the offline-message drivers share: the module's records, the view tab
@@ -16,5 +19,14 @@ MessageViewTab *ShownViewTab();
 void Fact(const char *sName, const QString &sValue);
 // Saves the main window as <prefix><name><language>.png in the folder of KYT_DRIVER_SCREENSHOT.
 void Shot(const char *sPrefix, const char *sName);
+// Opens a list's day group by its indicator, when it is folded.
+void OpenGroup(const char *sList, const char *sGroup);
+// The visible entry of a list's row in a group's list panel, or nullptr.
+MessageEntry *ShownEntry(const char *sGroup, int nRow);
+// The agent leaves the login pause ("registered", then "available"); then
+// opens the offline-message module.
+std::vector<Step> LeaveLoginPauseAndOpenTheModule();
+// The visible windows, for a stuck script's story.
+void SayShownWindows();
 
 } // namespace OfflineDriving

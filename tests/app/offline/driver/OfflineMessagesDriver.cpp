@@ -83,9 +83,11 @@ std::vector<Step> Script()
              return !Info().bUpdatingListIn && !Info().bUpdatingListOut && TodayEntries().size() == 25;
          },
          [] {
+             // The read opened the group of the newest message by its id; the agent opens today's.
+             OfflineDriving::OpenGroup("In", "Today");
              Fact("today", Text("lblOfflineMessageListInToday"));
              Fact("entries", QString::number(TodayEntries().size()));
-             auto *next = Child<QToolButton>("frmPrincipal", "imgOfflineMessageListInNextToday");
+             auto *next = Child<QToolButton>("frmPrincipal", "imgOfflineMessageListInTodayPageNext");
              Fact("next", next && next->isVisible() && next->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"));
              auto *sign = Child<IndexedImage>("frmPrincipal", "imgCmdOfflineMessage");
              Fact("sign", sign ? QString::number(sign->ImageIndex()) : QString());
@@ -147,18 +149,9 @@ std::vector<Step> Script()
     };
 }
 
-void SayShownWindows()
-{
-    QStringList vShown;
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window->isVisible())
-            vShown << window->objectName();
-    Say(QStringLiteral("SHOWN ") + vShown.join(QLatin1Char(' ')));
-}
-
 void StartDriving()
 {
-    RunSteps(Script(), 100, SayShownWindows);
+    RunSteps(Script(), 100, OfflineDriving::SayShownWindows);
 }
 
 } // namespace

@@ -15,10 +15,8 @@
 #include "DriverScript.h"
 #include "DriverTools.h"
 #include "OfflineDriving.h"
-#include "WorkingAgent.h"
 
 #include "core/records/LoginConf.h"
-#include "platform/os/Clock.h"
 #include "core/records/Variables.h"
 #include "offline_messages/lists/MessageRow.h"
 #include "offline_messages/pool/OfflineMessageStock.h"
@@ -47,6 +45,7 @@ using DriverTools::Say;
 using DriverTools::ShownWindow;
 using OfflineDriving::Fact;
 using OfflineDriving::Info;
+using OfflineDriving::ShownEntry;
 using OfflineDriving::ShownViewTab;
 
 QString Env(const char *sName)
@@ -76,17 +75,6 @@ QStringList OutRowsOf(const QString &sCtrlID)
         if (Info().vMessagesListOut.at(r).value(MessageRow::ctrl_cod) == sCtrlID)
             vHist.append(Info().vMessagesListOut.at(r).value(MessageRow::hist_cod));
     return vHist;
-}
-
-MessageEntry *ShownEntry(const char *sGroup, int nRow)
-{
-    auto *group = Child("frmPrincipal", sGroup);
-    if (!group || nRow < 0)
-        return nullptr;
-    for (auto *entry : group->findChildren<MessageEntry *>(QStringLiteral("pnlMessage")))
-        if (entry->Row() == nRow && entry->isVisible())
-            return entry;
-    return nullptr;
 }
 
 template <typename T>
@@ -190,21 +178,14 @@ std::vector<Step> Script()
     std::vector<Step> vSteps = {
         {"login-window", [] { return ShownWindow("frmLogin") != nullptr; },
          [] { DriverTools::LogIn("frmLogin", "pnlLogin", QStringLiteral("caixa"), QStringLiteral("Agente1#2026")); }},
-        // The pool serves no agent in a pause: the agent leaves the login pause first.
-        {"registered",
-         [] {
-             const TPauseControl &pause = MyAppControl.MyPauseControl;
-             return WorkingAgent::MainWindow() && WorkingAgent::InState(STATE_ONLINE) && pause.tState == PAUSE_PAUSED &&
-                    Clock::Now() > pause.tStart.addSecs(pause.tPauseMinTime);
-         },
-         [] { WorkingAgent::Click("imgPauseControl"); }},
-        {"available", [] { return MyAppControl.MyPauseControl.tState == PAUSE_UNPAUSED && !WorkingAgent::Tel().bInDND; },
-         [] {
-             ShownWindow("frmPrincipal")->resize(1024, 708);
-             DriverTools::Click("frmPrincipal", "pnlCmdOfflineMessage");
-         }},
+    };
+    // The pool serves no agent in a pause: the agent leaves the login pause first.
+    for (Step &step : OfflineDriving::LeaveLoginPauseAndOpenTheModule())
+        vSteps.push_back(std::move(step));
+    const std::vector<Step> vLists = {
         {"lists", [] { return !Info().bUpdatingListIn && !Info().bUpdatingListOut && Info().nTotalMessagesListIn > 0; },
          [] {
+             OfflineDriving::OpenGroup("In", "Today");
              Fact("stock", QString::number(MyLoginConf.nMensageriaEstoqueMin));
              Fact("pending", QString::number(OfflineMessageStock::CountPending(Info().vMessagesListIn, Info().nTotalMessagesListIn)));
              Fact("listed-before", InRowOf(Env("KYT_DRIVER_REPLY")) < 0 ? QStringLiteral("no") : QStringLiteral("yes"));
@@ -227,6 +208,7 @@ std::vector<Step> Script()
          [] { DriverTools::Click("frmPrincipal", "imgOfflineMessageListMessageReply"); }},
         {"replying", [] { return ShownViewTab() != nullptr; }, WriteReply},
     };
+    vSteps.insert(vSteps.end(), vLists.begin(), vLists.end());
     for (Step &step : ChooseFile("file-dialog", "file-chosen"))
         vSteps.push_back(std::move(step));
     const std::vector<Step> vRest = {
@@ -284,11 +266,7 @@ std::vector<Step> Script()
 
 void SayShownWindows()
 {
-    QStringList vShown;
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window->isVisible())
-            vShown << window->objectName() + QLatin1Char(':') + QString::fromLatin1(window->metaObject()->className());
-    Say(QStringLiteral("SHOWN ") + vShown.join(QLatin1Char(' ')));
+    OfflineDriving::SayShownWindows();
     Say(QStringLiteral("STATE getting-more %1, in %2 rows, reply row %3 (entry %4), refused row %5, selected %6")
             .arg(Info().tGettingMoreStep)
             .arg(Info().nTotalMessagesListIn)

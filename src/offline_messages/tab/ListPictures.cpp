@@ -1,0 +1,65 @@
+#include "offline_messages/tab/ListPictures.h"
+
+#include "platform/ui/GlyphPicture.h"
+
+#include <QPainter>
+
+namespace {
+
+const QColor clIndicator(0x7A, 0x7A, 0x7A);
+
+void FoldedGlyph(QPainter &painter)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(clIndicator);
+    painter.drawPolygon(QPolygonF{QPointF(25, 10), QPointF(85, 50), QPointF(25, 90)});
+}
+
+void OpenGlyph(QPainter &painter)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(clIndicator);
+    painter.drawPolygon(QPolygonF{QPointF(10, 25), QPointF(90, 25), QPointF(50, 85)});
+}
+
+// An envelope with a plus sign at its lower right.
+void NewMessageGlyph(QPainter &painter)
+{
+    painter.drawRoundedRect(QRectF(6, 18, 70, 52), 6, 6);
+    painter.drawPolyline(QPolygonF{QPointF(8, 22), QPointF(41, 48), QPointF(74, 22)});
+    painter.setBrush(painter.pen().color());
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QPointF(74, 72), 22, 22);
+    painter.setPen(QPen(Qt::white, 8, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(74, 61), QPointF(74, 83));
+    painter.drawLine(QPointF(63, 72), QPointF(85, 72));
+}
+
+QPixmap NewMessagePicture(const QColor &colour, const QColor &ground)
+{
+    QPixmap picture(32, 32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (ground.isValid()) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ground);
+        painter.drawRoundedRect(QRectF(0, 0, 32, 32), 4, 4);
+    }
+    painter.drawPixmap(0, 0, GlyphPicture(32, 32, 26, colour, NewMessageGlyph));
+    return picture;
+}
+
+} // namespace
+
+QMap<int, QPixmap> GroupIndicatorImages()
+{
+    return {{0, GlyphPicture(11, 11, 9, clIndicator, FoldedGlyph)}, {1, GlyphPicture(11, 11, 9, clIndicator, OpenGlyph)}};
+}
+
+QMap<int, QPixmap> NewMessageImages()
+{
+    return {{79, NewMessagePicture(QColor(0x7A, 0x7A, 0x7A), QColor())},
+            {80, NewMessagePicture(QColor(0x2A, 0x74, 0xE7), QColor())},
+            {81, NewMessagePicture(QColor(0x2A, 0x74, 0xE7), QColor(0xE3, 0xE3, 0xE3))}};
+}

@@ -1,0 +1,46 @@
+#include "offline_messages/tab/SearchDateBox.h"
+
+#include "core/records/Variables.h"
+
+#include <QCalendarWidget>
+#include <QDate>
+
+namespace {
+
+const QString sDateFormat = QStringLiteral("dd/MM/yyyy");
+
+// Month and day names in the agent's language.
+QLocale CalendarLocale()
+{
+    if (nLanguage == LANGUAGE_US)
+        return QLocale(QLocale::English, QLocale::UnitedStates);
+    return nLanguage == LANGUAGE_ES ? QLocale(QLocale::Spanish) : QLocale(QLocale::Portuguese, QLocale::Brazil);
+}
+
+} // namespace
+
+SearchDateBox::SearchDateBox(QWidget *parent) : QLineEdit(parent)
+{
+    setObjectName(QStringLiteral("txtOfflineMessageListInOutSearchDate"));
+    setInputMask(QStringLiteral("99/99/9999"));
+    calendar = new QCalendarWidget(this);
+    calendar->setObjectName(QStringLiteral("calOfflineMessageListInOutSearchDate"));
+    calendar->setWindowFlags(Qt::Popup);
+    calendar->setGridVisible(true);
+    QObject::connect(calendar, &QCalendarWidget::clicked, this, [this](QDate tDate) {
+        setText(tDate.toString(sDateFormat));
+        calendar->hide();
+        setFocus();
+    });
+    QObject::connect(calendar, &QCalendarWidget::activated, calendar, &QCalendarWidget::clicked);
+}
+
+void SearchDateBox::OpenCalendar()
+{
+    const QDate tTyped = QDate::fromString(text(), sDateFormat);
+    calendar->setLocale(CalendarLocale());
+    calendar->setSelectedDate(tTyped.isValid() ? tTyped : QDate::currentDate());
+    calendar->adjustSize();
+    calendar->move(mapToGlobal(QPoint(0, height())));
+    calendar->show();
+}
