@@ -146,7 +146,7 @@ QWidget *TelephonyCustomerHistoryPanel::BuildSearch()
     searchBar->setCursor(Qt::PointingHandCursor);
     auto *barRow = new QHBoxLayout(searchBar);
     barRow->setContentsMargins(4, 2, 4, 2);
-    auto *info = NamedHistoryLabel(new QLabel(searchBar), "imgTelephonyCustomerInfoHistorySearchCollapsedInfo");
+    auto *info = NamedHistoryLabel(PlainText::Label(searchBar), "imgTelephonyCustomerInfoHistorySearchCollapsedInfo");
     info->setPixmap(style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(21, 21));
     auto *barCaption = NamedHistoryLabel(PlainText::Label(searchBar, QStringLiteral("Pesquisa")),
                                          "lblTelephonyCustomerInfoHistoryCollapsedDesc");
