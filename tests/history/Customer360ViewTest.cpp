@@ -144,6 +144,18 @@ TEST_F(Customer360ViewTest, BuildShowsCountersBarsAndTheGridsOfTheView)
     EXPECT_TRUE(c.grdOfflineMessage->isEnabled());
 }
 
+// A text of 48 characters or more wraps and its row grows; shorter ones keep one line.
+TEST_F(Customer360ViewTest, ALongTextWrapsAndGrowsItsRowOnly)
+{
+    const QString sWords = QStringLiteral("palavra ").repeated(12);
+    history.MyCallCustomerHistory.vServices[0][6] = sWords.left(47);
+    history.MyCallCustomerHistory.vServices[1][6] = sWords;
+    ASSERT_TRUE(Create(M360VIEW_TELEPHONY, true));
+    EXPECT_EQ(c.grdCall->rowHeight(0), c.grdCall->rowHeight(2));
+    EXPECT_GT(c.grdCall->rowHeight(1), c.grdCall->rowHeight(2));
+    EXPECT_TRUE(c.grdCall->wordWrap());
+}
+
 TEST_F(Customer360ViewTest, WithoutAContactOnlyTheModulesOwnGridIsFilledButTheTimelineHasEveryBar)
 {
     ASSERT_TRUE(Create(M360VIEW_CHAT, false));

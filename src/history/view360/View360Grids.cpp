@@ -1,6 +1,7 @@
 #include "history/view360/View360Grids.h"
 
 #include "history/view360/View360Columns.h"
+#include "ui/shell/layout/LongTextRows.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -23,9 +24,15 @@ void FillRows(QTableWidget &grid, const QList<View360Columns::TColumn> &vColumns
               int nFrom, int nTo)
 {
     grid.setUpdatesEnabled(false);
-    for (int r = nFrom; r < nTo; ++r)
-        for (int c = 0; c < vColumns.size(); ++c)
-            grid.setItem(r, c, new QTableWidgetItem(View360Columns::GridValue(vRows[r], vColumns[c])));
+    QList<QStringList> vCells;
+    for (int r = nFrom; r < nTo; ++r) {
+        QStringList &vRow = vCells.emplace_back();
+        for (int c = 0; c < vColumns.size(); ++c) {
+            vRow.append(View360Columns::GridValue(vRows[r], vColumns[c]));
+            grid.setItem(r, c, new QTableWidgetItem(vRow.constLast()));
+        }
+    }
+    LongTextRows::Wrap(grid, vCells, nFrom);
     grid.setUpdatesEnabled(true);
 }
 
