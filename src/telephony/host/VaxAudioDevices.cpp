@@ -17,8 +17,8 @@ bool NamesTheDefaultDevice(const QString &sDeviceParam)
 {
     if (sDeviceParam.trimmed().isEmpty())
         return true;
-    for (int nLanguage = 0; nLanguage < 3; ++nLanguage)
-        if (sDeviceParam == TextIn(untTranslate::CAPTION_DEFAULT_DEVICE, nLanguage))
+    for (int nIndex = 0; nIndex < 3; ++nIndex)
+        if (sDeviceParam == TextIn(untTranslate::CAPTION_DEFAULT_DEVICE, nIndex))
             return true;
     return false;
 }

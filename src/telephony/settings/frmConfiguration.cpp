@@ -171,8 +171,8 @@ void TfrmConfiguration::AddPageButtons(QWidget *tab, QGroupBox *outer)
     site->setObjectName(QStringLiteral("lnk") + sPage + QStringLiteral("WebSite"));
     site->setFlat(true);
     site->setCursor(Qt::PointingHandCursor);
-    site->setStyleSheet(QStringLiteral("QPushButton { border: none; color: #0e55bf; text-decoration: underline; "
-                                       "text-align: left; padding: 0; }"));
+    site->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; color: #0e55bf; "
+                                       "text-decoration: underline; text-align: left; padding: 0; }"));
     connect(site, &QPushButton::clicked, this, [] { SwallowErrors("lnkWebSiteClick", OpenProductSite); });
     for (TPage &page : vPages)
         if (page.tab == tab)
