@@ -1,4 +1,5 @@
 #include "NoDatabaseSettings.h"
+#include "app/ModuleHooksInstall.h"
 #include "app/WorkingDayWiring.h"
 #include "core/records/ConfigLists.h"
 #include "core/records/Variables.h"
@@ -34,6 +35,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include <functional>
 
@@ -246,6 +248,35 @@ TEST_F(WindowLanguageTest, ASecondLoginLeavesTheSameNumberOfControls)
         EXPECT_TRUE(Named<QLabel>("lblUserName")->text().startsWith(QStringLiteral("(4901) Maria")));
     }
     EXPECT_EQ(Named<QLabel>("lblHistoryField_0")->text(), QStringLiteral("Fecha / Hora"));
+}
+
+// The call of the last agent leaves nothing in the 360 view for the next
+// one, and the telephony tab opens on the customer form again.
+TEST_F(WindowLanguageTest, ASecondLoginShowsAnEmpty360ViewAndTheCustomerForm)
+{
+    // The 360 view's operations, as the program's start-up installs them.
+    InstallModuleHooks(*window);
+    AddPanelsOfOtherParts();
+    ASSERT_TRUE(Login(LANGUAGE_BR));
+    auto *grid = Named<QTableWidget>("grdTelephonyCustomerInfoHistoryCall");
+    auto *view = Named("pgcTelephonyCustomerInfoHistoryView");
+    auto *total = Named<QLabel>("lblTelephonyCustomerInfoHistoryTotal");
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(total, nullptr);
+    grid->setRowCount(1);
+    grid->setColumnCount(1);
+    grid->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Chamada de Mariana Duarte")));
+    total->setText(QStringLiteral("7"));
+    view->show();
+    Named<QAbstractButton>("imgTelephonyCustomerInfoHistory")->click();
+    ASSERT_FALSE(Named<QAbstractButton>("imgTelephonyCustomerInfo")->isChecked());
+
+    ASSERT_TRUE(Login(LANGUAGE_US));
+    EXPECT_TRUE(grid->findItems(QStringLiteral("Chamada de Mariana Duarte"), Qt::MatchExactly).isEmpty());
+    EXPECT_EQ(total->text(), QStringLiteral("0"));
+    EXPECT_TRUE(view->isHidden());
+    EXPECT_TRUE(Named<QAbstractButton>("imgTelephonyCustomerInfo")->isChecked());
 }
 
 // Every row of every tab's text table lands on a control of the window the
