@@ -1,6 +1,7 @@
 #include "NoDatabaseSettings.h"
 #include "app/ModuleHooksInstall.h"
 #include "app/WorkingDayWiring.h"
+#include "chat/view/panels/ChatBusyBar.h"
 #include "core/records/ConfigLists.h"
 #include "core/records/Variables.h"
 #include "core/util/ThemeColours.h"
@@ -302,6 +303,36 @@ TEST_F(WindowLanguageTest, EveryTextRowOfEveryTabNamesAControlOfTheBuiltWindow)
         for (const TWindowTextRow &row : rows)
             EXPECT_NE(window->findChild<QObject *>(QString::fromLatin1(row.sControl)), nullptr)
                 << sTable << ": " << row.sControl;
+}
+
+// Every busy bar of the window is 3 pixels high, its track in the theme's
+// busy-bar background and its bar in the theme's busy-bar colour.
+TEST_F(WindowLanguageTest, EveryBusyBarIsThreePixelsHighInTheThemesColours)
+{
+    bEveryModule = true;
+    AddPanelsOfOtherParts();
+    ASSERT_TRUE(Login(LANGUAGE_BR));
+    for (const TMainModuleType_OPT tModule : {MODULE_CHAT, MODULE_DATEBOOK, MODULE_CRM_CONTACTS, MODULE_CRM_LEADS,
+                                              MODULE_CRM_PROPOSALS, MODULE_CRM_TICKETS})
+        window->navigation->OpenModule(tModule);
+    // The chat tab's wiring places its bar once the chat controller exists.
+    PlaceChatBusyBar(*window);
+    const QColor track = ThemeColour(MyThemeColors.nProgressBarBackground);
+    const QColor bar = ThemeColour(MyThemeColors.nProgressBarBar);
+    ASSERT_NE(track, bar);
+    for (const char *sBar : {"pnlTelephonyCustomerInfoHistoryProgress", "pnlChatHistoryConversationProgress",
+                             "pnlDatebookListProgress", "pnlContactsListProgress", "pnlLeadsListProgress",
+                             "pnlProposalsListProgress", "pnlTicketsListProgress"}) {
+        auto *back = window->findChild<QWidget *>(QString::fromLatin1(sBar) + QStringLiteral("Back"));
+        auto *front = window->findChild<QWidget *>(QString::fromLatin1(sBar) + QStringLiteral("Bar"));
+        ASSERT_TRUE(back && front) << sBar;
+        EXPECT_EQ(back->height(), 3) << sBar;
+        EXPECT_EQ(front->height(), 3) << sBar;
+        front->resize(0, front->height());
+        EXPECT_EQ(back->grab().toImage().pixelColor(back->width() / 2, 1), track) << sBar;
+        front->resize(20, front->height());
+        EXPECT_EQ(front->grab().toImage().pixelColor(10, 1), bar) << sBar;
+    }
 }
 
 // The telephony tab walked through a call's states and panels in each
