@@ -1,5 +1,7 @@
 #include "NoDatabaseSettings.h"
+#include "app/ModuleHooksInstall.h"
 #include "app/WorkingDayWiring.h"
+#include "chat/view/panels/ChatBusyBar.h"
 #include "core/records/ConfigLists.h"
 #include "core/records/Variables.h"
 #include "core/util/ThemeColours.h"
@@ -34,6 +36,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include <functional>
 
@@ -248,6 +251,35 @@ TEST_F(WindowLanguageTest, ASecondLoginLeavesTheSameNumberOfControls)
     EXPECT_EQ(Named<QLabel>("lblHistoryField_0")->text(), QStringLiteral("Fecha / Hora"));
 }
 
+// The call of the last agent leaves nothing in the 360 view for the next
+// one, and the telephony tab opens on the customer form again.
+TEST_F(WindowLanguageTest, ASecondLoginShowsAnEmpty360ViewAndTheCustomerForm)
+{
+    // The 360 view's operations, as the program's start-up installs them.
+    InstallModuleHooks(*window);
+    AddPanelsOfOtherParts();
+    ASSERT_TRUE(Login(LANGUAGE_BR));
+    auto *grid = Named<QTableWidget>("grdTelephonyCustomerInfoHistoryCall");
+    auto *view = Named("pgcTelephonyCustomerInfoHistoryView");
+    auto *total = Named<QLabel>("lblTelephonyCustomerInfoHistoryTotal");
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(total, nullptr);
+    grid->setRowCount(1);
+    grid->setColumnCount(1);
+    grid->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Chamada de Mariana Duarte")));
+    total->setText(QStringLiteral("7"));
+    view->show();
+    Named<QAbstractButton>("imgTelephonyCustomerInfoHistory")->click();
+    ASSERT_FALSE(Named<QAbstractButton>("imgTelephonyCustomerInfo")->isChecked());
+
+    ASSERT_TRUE(Login(LANGUAGE_US));
+    EXPECT_TRUE(grid->findItems(QStringLiteral("Chamada de Mariana Duarte"), Qt::MatchExactly).isEmpty());
+    EXPECT_EQ(total->text(), QStringLiteral("0"));
+    EXPECT_TRUE(view->isHidden());
+    EXPECT_TRUE(Named<QAbstractButton>("imgTelephonyCustomerInfo")->isChecked());
+}
+
 // Every row of every tab's text table lands on a control of the window the
 // working day and the first opening of each module have built: a misnamed row
 // would leave its control without text.
@@ -271,6 +303,36 @@ TEST_F(WindowLanguageTest, EveryTextRowOfEveryTabNamesAControlOfTheBuiltWindow)
         for (const TWindowTextRow &row : rows)
             EXPECT_NE(window->findChild<QObject *>(QString::fromLatin1(row.sControl)), nullptr)
                 << sTable << ": " << row.sControl;
+}
+
+// Every busy bar of the window is 3 pixels high, its track in the theme's
+// busy-bar background and its bar in the theme's busy-bar colour.
+TEST_F(WindowLanguageTest, EveryBusyBarIsThreePixelsHighInTheThemesColours)
+{
+    bEveryModule = true;
+    AddPanelsOfOtherParts();
+    ASSERT_TRUE(Login(LANGUAGE_BR));
+    for (const TMainModuleType_OPT tModule : {MODULE_CHAT, MODULE_DATEBOOK, MODULE_CRM_CONTACTS, MODULE_CRM_LEADS,
+                                              MODULE_CRM_PROPOSALS, MODULE_CRM_TICKETS})
+        window->navigation->OpenModule(tModule);
+    // The chat tab's wiring places its bar once the chat controller exists.
+    PlaceChatBusyBar(*window);
+    const QColor track = ThemeColour(MyThemeColors.nProgressBarBackground);
+    const QColor bar = ThemeColour(MyThemeColors.nProgressBarBar);
+    ASSERT_NE(track, bar);
+    for (const char *sBar : {"pnlTelephonyCustomerInfoHistoryProgress", "pnlChatHistoryConversationProgress",
+                             "pnlDatebookListProgress", "pnlContactsListProgress", "pnlLeadsListProgress",
+                             "pnlProposalsListProgress", "pnlTicketsListProgress"}) {
+        auto *back = window->findChild<QWidget *>(QString::fromLatin1(sBar) + QStringLiteral("Back"));
+        auto *front = window->findChild<QWidget *>(QString::fromLatin1(sBar) + QStringLiteral("Bar"));
+        ASSERT_TRUE(back && front) << sBar;
+        EXPECT_EQ(back->height(), 3) << sBar;
+        EXPECT_EQ(front->height(), 3) << sBar;
+        front->resize(0, front->height());
+        EXPECT_EQ(back->grab().toImage().pixelColor(back->width() / 2, 1), track) << sBar;
+        front->resize(20, front->height());
+        EXPECT_EQ(front->grab().toImage().pixelColor(10, 1), bar) << sBar;
+    }
 }
 
 // The telephony tab walked through a call's states and panels in each

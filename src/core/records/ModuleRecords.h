@@ -186,6 +186,9 @@ struct TTelephonyInfo {
     int nAudioDeviceIn = -1;
     int nAudioDeviceOut = -1;
     int nAudioDeviceRing = -1;
+    // The SIP host's output devices by id as of the last device check: the
+    // program's own sounds find their device by its name.
+    QStringList vAudioDeviceOutNames;
 
     // The call on line 0.
     QString sNumber;

@@ -4,6 +4,7 @@
 #include "core/records/TimerRecords.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
+#include "platform/audio/AudioPlayer.h"
 #include "platform/ui/Notifier.h"
 
 #include <QApplication>
@@ -22,6 +23,17 @@ QWidget *NoticeParentWindow()
             return widget;
     }
     return nullptr;
+}
+
+// The player's number of the SIP host's output device nDevice, found by its
+// name; the default output (-1) for the default device and for a device the
+// player does not offer.
+int PlayerDevice(int nDevice)
+{
+    const QStringList &vNames = MyAppControl.MyTelephonyInfo.vAudioDeviceOutNames;
+    if (nDevice <= 0 || nDevice >= vNames.size())
+        return -1;
+    return static_cast<int>(AudioPlayer::OutputNames().indexOf(vNames.at(nDevice)));
 }
 
 Notifier::TrayKind TrayKind(TTrayMessages_OPT tType)
@@ -122,7 +134,7 @@ bool TValidate::PlayAudioGeneric(int nDevice, const QString &sFileName)
             WriteLog(sMethodSender, LOG_TYPE_VALIDATE, LOG_LEVEL_INTENSIVE,
                      QStringLiteral("Exiting of PlayAudioGeneric Process."));
             return true;
-        } else if (!notifier.PlaySound(nDevice, sFileName, clearRunning)) {
+        } else if (!notifier.PlaySound(PlayerDevice(nDevice), sFileName, clearRunning)) {
             clearRunning();
             WriteLog(sMethodSender, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING,
                      QStringLiteral("No sound played: no audio output device could play ") + sFileName);

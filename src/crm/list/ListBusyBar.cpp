@@ -1,5 +1,7 @@
 #include "crm/list/ListBusyBar.h"
 
+#include "core/util/ThemeColours.h"
+
 #include <QEvent>
 #include <QPointer>
 #include <QString>
@@ -7,7 +9,7 @@
 
 namespace {
 
-constexpr int nTrackHeight = 4;
+constexpr int nTrackHeight = 3;
 
 // Keeps the track under the action bar.
 class TrackUnderBar : public QObject
@@ -44,11 +46,11 @@ QWidget *BuildListBusyBar(QWidget &actionBar, const QString &sList)
 {
     auto *back = new QWidget(actionBar.parentWidget());
     back->setObjectName(QLatin1String("pnl") + sList + QLatin1String("ListProgressBack"));
-    back->setStyleSheet(QStringLiteral("background: #E0E0E0;"));
+    back->setStyleSheet(QStringLiteral("background: %1;").arg(ThemeColour(MyThemeColors.nProgressBarBackground).name()));
     back->hide();
     auto *bar = new QWidget(back);
     bar->setObjectName(QLatin1String("pnl") + sList + QLatin1String("ListProgressBar"));
-    bar->setStyleSheet(QStringLiteral("background: #E67529;"));
+    bar->setStyleSheet(QStringLiteral("background: %1;").arg(ThemeColour(MyThemeColors.nProgressBarBar).name()));
     bar->setGeometry(0, 0, 0, nTrackHeight);
     bar->hide();
     new TrackUnderBar(actionBar, *back);

@@ -14,6 +14,14 @@ int MachineCount(TSoundDeviceCount SoundModule::Entries::*entry)
     return count ? count() : 0;
 }
 
+QString MachineDefault(TSoundDefaultName SoundModule::Entries::*entry)
+{
+    QString sName;
+    if (const TSoundDefaultName name = SoundModule::Loaded().*entry)
+        name(sName);
+    return sName;
+}
+
 } // namespace
 
 namespace AudioDevices {
@@ -26,6 +34,16 @@ int OutputCount()
 int InputCount()
 {
     return inputCount ? inputCount() : MachineCount(&SoundModule::Entries::inputCount);
+}
+
+QString DefaultOutputName()
+{
+    return MachineDefault(&SoundModule::Entries::defaultOutputName);
+}
+
+QString DefaultInputName()
+{
+    return MachineDefault(&SoundModule::Entries::defaultInputName);
 }
 
 void SetCountsForTests(std::function<int()> outputs, std::function<int()> inputs)

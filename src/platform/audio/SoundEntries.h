@@ -13,6 +13,9 @@
 using TSoundDeviceCount = int (*)();
 // The names of the machine's outputs, in device-number order.
 using TSoundOutputNames = void (*)(QStringList &vNames);
+// The name of the output or input the sound server gives a sound that names
+// none (the desktop's choice of the moment); empty when there is none.
+using TSoundDefaultName = void (*)(QString &sName);
 // A sound on output nDevice (any number outside the outputs means the default
 // output) at nVolume percent, as a child of owner; null when the machine has no
 // output. Once played, onEnd runs on owner's thread when the sound has ended or

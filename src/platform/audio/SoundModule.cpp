@@ -22,11 +22,14 @@ SoundModule::Entries Load()
     entries.outputCount = Entry<TSoundDeviceCount>(sPath, "KytSoundOutputCount", sError);
     entries.inputCount = Entry<TSoundDeviceCount>(sPath, "KytSoundInputCount", sError);
     entries.outputNames = Entry<TSoundOutputNames>(sPath, "KytSoundOutputNames", sError);
+    entries.defaultOutputName = Entry<TSoundDefaultName>(sPath, "KytSoundDefaultOutputName", sError);
+    entries.defaultInputName = Entry<TSoundDefaultName>(sPath, "KytSoundDefaultInputName", sError);
     entries.make = Entry<TMakeSound>(sPath, "KytMakeSound", sError);
     entries.play = Entry<TPlaySound>(sPath, "KytPlaySound", sError);
     entries.setVolume = Entry<TSetSoundVolume>(sPath, "KytSetSoundVolume", sError);
     entries.discard = Entry<TDiscardSound>(sPath, "KytDiscardSound", sError);
-    if (entries.outputCount && entries.inputCount && entries.outputNames && entries.make && entries.play &&
+    if (entries.outputCount && entries.inputCount && entries.outputNames && entries.defaultOutputName &&
+        entries.defaultInputName && entries.make && entries.play &&
         entries.setVolume && entries.discard)
         return entries;
     const QString sText = QStringLiteral("The sound module could not be loaded, no sound will play: ") + sError;

@@ -11,6 +11,8 @@ struct Entries {
     TSoundDeviceCount outputCount = nullptr;
     TSoundDeviceCount inputCount = nullptr;
     TSoundOutputNames outputNames = nullptr;
+    TSoundDefaultName defaultOutputName = nullptr;
+    TSoundDefaultName defaultInputName = nullptr;
     TMakeSound make = nullptr;
     TPlaySound play = nullptr;
     TSetSoundVolume setVolume = nullptr;

@@ -64,7 +64,10 @@ public:
     virtual bool stopRecording(int line) = 0;
     virtual bool isRecording(int line) const = 0;
 
-    // Audio devices, numbered from 0 in the order the system lists them.
+    // Audio devices, numbered from 0 in the order the system lists them. The
+    // list is the one read at start-up or at the last reload; a reload while a
+    // call is up leaves it as it is.
+    virtual bool reloadAudioDevices() = 0;
     virtual int audioInputDeviceCount() const = 0;
     virtual int audioOutputDeviceCount() const = 0;
     virtual QString audioInputDeviceName(int id) const = 0;

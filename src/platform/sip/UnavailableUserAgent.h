@@ -42,6 +42,7 @@ public:
     bool stopRecording(int) override { return false; }
     bool isRecording(int) const override { return false; }
 
+    bool reloadAudioDevices() override { return false; }
     int audioInputDeviceCount() const override { return 0; }
     int audioOutputDeviceCount() const override { return 0; }
     QString audioInputDeviceName(int) const override { return {}; }

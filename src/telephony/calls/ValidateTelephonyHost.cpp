@@ -55,6 +55,8 @@ bool TValidateTelephony::ValidateAudioDevices(const QString &sAudioDeviceIn, con
     return ValidateTelephonyGuard("ValidateAudioDevices", [&] {
         TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
         const auto below = [](int nId, int nTotal) { return nId >= 0 && nId < nTotal ? nId : -1; };
+        Vax->ReloadAudioDevices();
+        Vax->GetListAudioDeviceOut(tel.vAudioDeviceOutNames);
         const int nInputs = Vax->GetAudioInDeviceTotal();
         const int nOutputs = Vax->GetAudioOutDeviceTotal();
         tel.nAudioDeviceIn = below(Vax->GetIDAudioDeviceIn(sAudioDeviceIn), nInputs);

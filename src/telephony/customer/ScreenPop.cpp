@@ -309,14 +309,18 @@ bool PresentCustomerInfoOfCall()
     const bool bHasContact = ValidateTelephony->PresentContactIcon(sContactID, sPhoneNumber);
     ValidateTelephony->PresentLeadIcon();
     bool bResult = true;
-    if (MyLoginConf.tFoneExibirAtendimentoConf != SCREENPOPUP_NONE && !ValidateTelephony->PresentCustomerInfo()) {
-        WriteLog(QStringLiteral("TfrmPrincipal.tmrOneSecTimer"), LOG_TYPE_APP, LOG_LEVEL_WARNING, Tr(T::MSG_3174));
-        TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(T::MSG_3174), nScreenPopNoticeSeconds);
-        bResult = false;
+    bool bPresented = false;
+    if (MyLoginConf.tFoneExibirAtendimentoConf != SCREENPOPUP_NONE) {
+        bPresented = ValidateTelephony->PresentCustomerInfo();
+        if (!bPresented) {
+            WriteLog(QStringLiteral("TfrmPrincipal.tmrOneSecTimer"), LOG_TYPE_APP, LOG_LEVEL_WARNING, Tr(T::MSG_3174));
+            TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(T::MSG_3174), nScreenPopNoticeSeconds);
+            bResult = false;
+        }
     }
-    // The classification panel offers the phones of the call's lead.
+    // The classification panel offers the phones of the lead the screen pop showed.
     TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
-    if (!tel.sLeadID.trimmed().isEmpty()) {
+    if (bPresented && !tel.sLeadID.trimmed().isEmpty()) {
         CallLeadHook("GetLeadPhoneList", CurrentModuleHooks().GetLeadPhoneList, tel.sLeadID,
                      tel.MyTelephonyLeadsPhoneList);
         ValidateTelephony->PresentCallClassificationLeadsPhone();

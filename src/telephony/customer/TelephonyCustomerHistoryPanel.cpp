@@ -80,13 +80,13 @@ TelephonyCustomerHistoryPanel::TelephonyCustomerHistoryPanel(QWidget *parent) : 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(17, 10, 17, 10);
     column->addWidget(BuildHeader());
-    // The busy bar runs along this track while the lists are read.
+    // The busy bar runs along this track while the lists are read; the
+    // window's dressing gives both the theme's colours.
     auto *track = new QWidget(this);
     track->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistoryProgressBack"));
-    track->setFixedHeight(4);
+    track->setFixedHeight(3);
     auto *bar = new QWidget(track);
     bar->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistoryProgressBar"));
-    bar->setStyleSheet(QStringLiteral("background:#C0392B;"));
     bar->hide();
     column->addWidget(track);
     scroll = new QScrollArea(this);

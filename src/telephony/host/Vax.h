@@ -43,6 +43,16 @@ public:
     bool GetListAudioDeviceOut(QStringList &vStrings);
     int GetIDAudioDeviceIn(const QString &sDeviceParam);
     int GetIDAudioDeviceOut(const QString &sDeviceParam);
+    // Device ids (VaxAudioDevices.cpp): id 0 is the system's default device,
+    // under the default-device caption of the language in use; ids from 1 on
+    // are the voice engine's devices in its order.
+    // The machine's devices read again, between calls.
+    bool ReloadAudioDevices();
+    // The voice engine's device for an id: the system's default device of the
+    // moment for 0 and for a device not found (-1), so that a call never goes
+    // without sound for want of a named device.
+    int CallAudioDeviceIn(int nId);
+    int CallAudioDeviceOut(int nId);
 
     // --- Call and line operations (VaxCalls.cpp, VaxSwitches.cpp, VaxRecording.cpp, VaxTransfers.cpp) ---
     bool Dial(int nLineNumber, const QString &sNumber);

@@ -38,7 +38,8 @@ bool TVax::Dial(int nLineNumber, const QString &sNumber)
         TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
         RefreshAudioDevices();
         const QString sURI = QStringLiteral("sip:") + sNumber + QStringLiteral("@") + MyLoginConf.sSipProxyCurrent;
-        if (!VaxSIP->connectCall(nLineNumber, sURI, tel.nAudioDeviceIn, tel.nAudioDeviceOut)) {
+        if (!VaxSIP->connectCall(nLineNumber, sURI, CallAudioDeviceIn(tel.nAudioDeviceIn),
+                                 CallAudioDeviceOut(tel.nAudioDeviceOut))) {
             VaxGetErrorMessages(false);
             return false;
         }
@@ -63,7 +64,8 @@ bool TVax::Answer(int nLineNumber)
             return false;
         }
         RefreshAudioDevices();
-        if (!VaxSIP->acceptCall(nLineNumber, tel.MyIncomingCallInfo.sCallId, tel.nAudioDeviceIn, tel.nAudioDeviceOut)) {
+        if (!VaxSIP->acceptCall(nLineNumber, tel.MyIncomingCallInfo.sCallId, CallAudioDeviceIn(tel.nAudioDeviceIn),
+                                 CallAudioDeviceOut(tel.nAudioDeviceOut))) {
             VaxGetErrorMessages(false);
             return false;
         }

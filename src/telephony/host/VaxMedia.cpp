@@ -1,4 +1,4 @@
-// Media settings of the SIP host and its audio-device queries.
+// Media settings of the SIP host.
 
 #include "telephony/host/Vax.h"
 
@@ -80,57 +80,5 @@ bool TVax::ActivateDigitDTMF()
             VaxSIP->setDtmfMode(DtmfMode(MyLoginConf.tDTMF));
         VaxSIP->setDtmfVolume(nDTMFToneVolume);
         return true;
-    });
-}
-
-int TVax::GetAudioInDeviceTotal()
-{
-    return VaxGuard::Run(QStringLiteral("GetAudioInDeviceTotal"), 0, [&] { return VaxSIP->audioInputDeviceCount(); });
-}
-
-int TVax::GetAudioOutDeviceTotal()
-{
-    return VaxGuard::Run(QStringLiteral("GetAudioOutDeviceTotal"), 0, [&] { return VaxSIP->audioOutputDeviceCount(); });
-}
-
-bool TVax::GetListAudioDeviceIn(QStringList &vStrings)
-{
-    return VaxGuard::Run(QStringLiteral("GetListAudioDeviceIn"), false, [&] {
-        vStrings.clear();
-        for (int nId = 0; nId < VaxSIP->audioInputDeviceCount(); ++nId)
-            vStrings << VaxSIP->audioInputDeviceName(nId);
-        return true;
-    });
-}
-
-bool TVax::GetListAudioDeviceOut(QStringList &vStrings)
-{
-    return VaxGuard::Run(QStringLiteral("GetListAudioDeviceOut"), false, [&] {
-        vStrings.clear();
-        for (int nId = 0; nId < VaxSIP->audioOutputDeviceCount(); ++nId)
-            vStrings << VaxSIP->audioOutputDeviceName(nId);
-        return true;
-    });
-}
-
-int TVax::GetIDAudioDeviceIn(const QString &sDeviceParam)
-{
-    return VaxGuard::Run(QStringLiteral("GetIDAudioDeviceIn"), -1, [&] {
-        const int nTotal = VaxSIP->audioInputDeviceCount();
-        for (int nId = 0; nId < nTotal; ++nId)
-            if (VaxSIP->audioInputDeviceName(nId) == sDeviceParam)
-                return nId;
-        return -1;
-    });
-}
-
-int TVax::GetIDAudioDeviceOut(const QString &sDeviceParam)
-{
-    return VaxGuard::Run(QStringLiteral("GetIDAudioDeviceOut"), -1, [&] {
-        const int nTotal = VaxSIP->audioOutputDeviceCount();
-        for (int nId = 0; nId < nTotal; ++nId)
-            if (VaxSIP->audioOutputDeviceName(nId) == sDeviceParam)
-                return nId;
-        return -1;
     });
 }

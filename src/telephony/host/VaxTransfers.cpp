@@ -42,7 +42,8 @@ bool TVax::DialAttendedOrSwappedTransfer(int nLineNumber, const QString &sNumber
         VaxSIP->holdLine(nLineNumber);
         ValidateTelephony->ValidateAudioDevices(MyConfigInfo.sAudioDeviceIn, MyConfigInfo.sAudioDeviceOut,
                                                 MyConfigInfo.sAudioDeviceRing);
-        if (!VaxSIP->connectCall(nConsultationLine, NumberAtProxy(sNumber), tel.nAudioDeviceIn, tel.nAudioDeviceOut)) {
+        if (!VaxSIP->connectCall(nConsultationLine, NumberAtProxy(sNumber), CallAudioDeviceIn(tel.nAudioDeviceIn),
+                                 CallAudioDeviceOut(tel.nAudioDeviceOut))) {
             VaxGetErrorMessages(false);
             VaxSIP->unholdLine(nLineNumber);
             return false;

@@ -10,6 +10,13 @@ constexpr TTextTriple Same(std::u16string_view sText)
 
 constexpr TWindowTextRow configurationRows[] = {
     {"lblConfigurations", P::Caption, untConfigurationTexts::TITLE},
+    {"lnkAccountWebSite", P::Caption, untConfigurationTexts::WEB_SITE},
+    {"lnkCodecsWebSite", P::Caption, untConfigurationTexts::WEB_SITE},
+    {"lnkDevicesWebSite", P::Caption, untConfigurationTexts::WEB_SITE},
+    {"lnkNotificationsWebSite", P::Caption, untConfigurationTexts::WEB_SITE},
+    {"lnkAdvancedWebSite", P::Caption, untConfigurationTexts::WEB_SITE},
+    {"lnkNetworkWebSite", P::Caption, untConfigurationTexts::WEB_SITE},
+    {"lnkGeneralWebSite", P::Caption, untConfigurationTexts::WEB_SITE},
     {"lblCmdAccount", P::Caption, {{u"Conta SIP", u"SIP Account", u"Cuenta SIP"}}},
     {"lblCmdCodecs", P::Caption, Same(u"Codecs")},
     {"lblCmdDevices", P::Caption, {{u"Dispositivos", u"Devices", u"Dispositivos"}}},

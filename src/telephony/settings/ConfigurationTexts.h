@@ -10,6 +10,8 @@ inline constexpr TTextTriple SOUND_BOX{{u"Reproduzir Áudio", u"Play Audio", u"R
 // The English captions of the two buttons are empty in the system's table.
 inline constexpr TTextTriple SAVE{{u"Salvar", u"Save", u"Salvar"}};
 inline constexpr TTextTriple CANCEL{{u"Cancelar", u"Cancel", u"Canlcelar"}};
+inline constexpr TTextTriple WEB_SITE{{u"Visite o site do Kyt Agent", u"Visit the Kyt Agent website",
+                                       u"Visite el sitio de Kyt Agent"}};
 inline constexpr TTextTriple KEEP_ALIVE_ON{{u"Habilitado", u"Enable", u"Habilitado"}};
 inline constexpr TTextTriple KEEP_ALIVE_OFF{{u"Desabilitado", u"Disable", u"Desabilitado"}};
 

@@ -2,11 +2,13 @@
 
 #include "core/log/AppMessage.h"
 #include "core/log/Logger.h"
+#include "core/records/ProductSite.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "core/validate/Validate.h"
 #include "login/windows/SmallWindowLook.h"
+#include "platform/ui/DesktopOpener.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "telephony/host/Vax.h"
 #include "telephony/settings/ConfigurationTexts.h"
@@ -21,6 +23,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QUrl>
 
 TfrmConfiguration *frmConfiguration = nullptr;
 
@@ -58,6 +61,14 @@ void SwallowErrors(const char *sHandler, const std::function<void()> &handler)
                  QStringLiteral("Error: ") + QString::fromUtf8(e.what()) + QStringLiteral(" during ") +
                      QLatin1StringView(sHandler) + QStringLiteral(" Process."));
     }
+}
+
+// Only a web address goes to the browser.
+void OpenProductSite()
+{
+    const QUrl url(QString::fromLatin1(sProductSite), QUrl::StrictMode);
+    if (url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")))
+        DesktopOpener::Open(url);
 }
 
 std::optional<QString> Chosen(const QListWidget *list)
@@ -155,6 +166,14 @@ void TfrmConfiguration::AddPageButtons(QWidget *tab, QGroupBox *outer)
     auto *save = new QPushButton(tab);
     save->setObjectName(QStringLiteral("cmdSave") + sPage);
     connect(save, &QPushButton::clicked, this, [this] { SaveClick(); });
+    // The product's site, as a link on every page (lnkAccountWebSite and its twins).
+    auto *site = new QPushButton(tab);
+    site->setObjectName(QStringLiteral("lnk") + sPage + QStringLiteral("WebSite"));
+    site->setFlat(true);
+    site->setCursor(Qt::PointingHandCursor);
+    site->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; color: #0e55bf; "
+                                       "text-decoration: underline; text-align: left; padding: 0; }"));
+    connect(site, &QPushButton::clicked, this, [] { SwallowErrors("lnkWebSiteClick", OpenProductSite); });
     for (TPage &page : vPages)
         if (page.tab == tab)
             page.outer = outer;

@@ -346,6 +346,9 @@ void TfrmConfiguration::LayOut()
                             nSettingsButtonHeight);
         save->setGeometry(cancel->x() - 10 - nSettingsButtonWidth, nButtonsTop, nSettingsButtonWidth,
                           nSettingsButtonHeight);
+        auto *site = page.tab->findChild<QPushButton *>(QStringLiteral("lnk") + sPage + QStringLiteral("WebSite"));
+        site->adjustSize();
+        site->move(10, 10 + nOuterHeight + 23);
     }
     pgcConfiguration->setGeometry(2, nSettingsToolbarTop + nSettingsToolbarHeight + 2, nPageWidth, nPageHeight);
     setFixedSize(nPageWidth + 5, pgcConfiguration->geometry().bottom() + 1);

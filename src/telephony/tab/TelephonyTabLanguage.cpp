@@ -3,6 +3,7 @@
 #include "core/records/LoginConf.h"
 #include "core/records/Variables.h"
 #include "telephony/calls/SipStateLook.h"
+#include "telephony/customer/TelephonyCustomerHistoryPanel.h"
 #include "telephony/tab/TelephonyActionBar.h"
 #include "telephony/tab/TelephonyCallInfoPanel.h"
 #include "telephony/tab/TelephonyTabDress.h"
@@ -36,6 +37,11 @@ void TelephonyTab::SetWindowLanguage()
                            "lblTelephonyCustomerInfoHistoryViewChat", "lblTelephonyCustomerInfoHistoryViewOfflineMessage"});
     ResetCustomerForm(*this, MyLoginConf);
     Reset360View(*this);
+    // The last call's grids, timeline and data go with the last agent.
+    if (TelephonyCustomerHistoryPanel *history = CurrentCustomerHistoryPanel())
+        history->ClearLists(MyAppControl.MyTelephonyInfo.MyGenericCustomerHistory);
+    if (ValidateTelephony)
+        ValidateTelephony->ClearCustomerHistoryCall();
     BuildBrowserBlock(*this, MyAppInfo.bHasEdgeBrowser);
 
     // The line's state in the new language; only a change of state records it.

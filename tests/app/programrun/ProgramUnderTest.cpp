@@ -128,8 +128,7 @@ bool ProgramUnderTest::Prepare(quint16 nDatabasePort, int nVerbose)
     // The test process's own copy of the development database, when it leased one.
     const QString sDatabase = qEnvironmentVariable("KYT_DB_NAME", QStringLiteral("kytcore"));
     // The audio devices are the null speaker and microphone of the platform's sound server (and of a
-    // test's own), as the demo names them: without them the agent looks for the default device's
-    // caption, finds no such device and is told so at every audio-device check of the main timer.
+    // test's own), named as a machine with a headset would name them.
     settings.write(QStringLiteral("[LOG]\r\nVERBOSE=%1\r\n\r\n[PANEL]\r\nLANGUAGE=BR\r\n\r\n[BD]\r\nPROXY=127.0.0.1\r\n"
                                   "DTYPE=mysql\r\nDNAME=%4\r\nDUSER=vnKytAgent\r\nDPASS=%2\r\nDPORT=%3\r\n\r\n"
                                   "[AUDIO]\r\nDeviceIn=Null Input\r\nDeviceOut=Null Output\r\nDeviceRing=Null Output\r\n")

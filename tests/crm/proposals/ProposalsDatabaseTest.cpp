@@ -234,6 +234,31 @@ TEST_F(ProposalsDatabaseTest, SearchThatCannotStartLeavesTheListUsable)
     EXPECT_EQ(MyProposalsModule.MyProposalsListDynamic.nTotalPresented, 30);
 }
 
+// The total and status headers keep their distances from the right edge; as
+// the list narrows, the gap left of the status header closes by 17 at each
+// step of the room left for the user name.
+TEST_F(ProposalsDatabaseTest, HeaderColumnsFollowTheRightEdgeAndTheUserGapNarrowsInSteps)
+{
+    ProposalsListPage *listPage = tab->ListPage();
+    auto *title = listPage->findChild<QWidget *>(QStringLiteral("pnlProposalsProposalsListTitle"));
+    ASSERT_NE(title, nullptr);
+    const auto header = [title](const char *sName) { return title->findChild<QLabel *>(QString::fromLatin1(sName)); };
+    QLabel *total = header("lblProposalsProposalsListTotalValueDesc");
+    QLabel *status = header("lblProposalsProposalsListStatusDesc");
+    QLabel *user = header("lblProposalsProposalsListUserNameDesc");
+    QList<int> vGaps;
+    for (int nWidth = 1600; nWidth >= 800; nWidth -= 3) {
+        page->resize(nWidth, page->height());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(total->x() + total->width(), title->width() - 29 - 68) << nWidth;
+        ASSERT_EQ(status->x() + status->width(), total->x() - 119) << nWidth;
+        const int nGap = status->x() - (user->x() + user->width());
+        if (vGaps.isEmpty() || vGaps.back() != nGap)
+            vGaps.append(nGap);
+    }
+    EXPECT_EQ(vGaps, QList<int>({119, 102, 85, 68, 51}));
+}
+
 TEST_F(ProposalsDatabaseTest, ScreenshotsInEveryLanguage)
 {
     const QString sFolder = qEnvironmentVariable("KYT_SCREENSHOT_DIR");

@@ -72,6 +72,21 @@ TEST_F(ScreenPopLead, TheCallsLeadGetsItsPhonesAndItsIconOpensIt)
     EXPECT_TRUE(notifier->trayMessages.isEmpty());
 }
 
+// The lead's phones come with a screen pop that ran: without one, the lead of
+// the call before reads nothing.
+TEST_F(ScreenPopLead, WithoutAScreenPopTheLeadsPhonesAreNotRead)
+{
+    InstallLeads();
+    PopIncomingCall(QStringLiteral("520001"));
+    ASSERT_EQ(phoneReads.size(), 1);
+    phoneReads.clear();
+    Tel().MyTelephonyLeadsPhoneList = TGenericLeadsPhoneList{};
+    MyLoginConf.tFoneExibirAtendimentoConf = SCREENPOPUP_NONE;
+    ScreenPop::PresentCustomerInfoOfCall();
+    EXPECT_TRUE(phoneReads.isEmpty());
+    EXPECT_EQ(Tel().MyTelephonyLeadsPhoneList.nTotalLeadsPhoneList, 0);
+}
+
 TEST_F(ScreenPopLead, ALeadThatIsGoneIsReportedAndNothingOpens)
 {
     InstallLeads();

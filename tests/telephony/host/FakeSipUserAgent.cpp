@@ -37,16 +37,18 @@ bool FakeSipUserAgent::initialize(const SipSettings &settings)
     return true;
 }
 
-bool FakeSipUserAgent::connectCall(int line, const QString &uri, int, int)
+bool FakeSipUserAgent::connectCall(int line, const QString &uri, int inputDevice, int outputDevice)
 {
+    callDevices = {inputDevice, outputDevice};
     if (!did(QString("connectCall %1 %2").arg(line).arg(uri)))
         return false;
     busyLines.insert(line);
     return true;
 }
 
-bool FakeSipUserAgent::acceptCall(int line, const QString &callId, int, int)
+bool FakeSipUserAgent::acceptCall(int line, const QString &callId, int inputDevice, int outputDevice)
 {
+    callDevices = {inputDevice, outputDevice};
     if (!did(QString("acceptCall %1 %2").arg(line).arg(callId)))
         return false;
     busyLines.insert(line);

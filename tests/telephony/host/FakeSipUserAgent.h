@@ -20,6 +20,10 @@ public:
     QSet<int> heldLines;
     QSet<int> recordingLines;
     bool initialized = false;
+    // The engine's input and output device of the last call connected or accepted.
+    std::pair<int, int> callDevices{-2, -2};
+    QStringList inputDevices{"Mic A", "Mic B"};
+    QStringList outputDevices{"Spk A", "Spk B"};
 
     SipFailure lastFailure() const override { return failure; }
     bool initialize(const SipSettings &settings) override;
@@ -53,10 +57,11 @@ public:
     bool startRecording(int line, const QString &wavPath) override;
     bool stopRecording(int line) override;
     bool isRecording(int line) const override { return recordingLines.contains(line); }
-    int audioInputDeviceCount() const override { return 2; }
-    int audioOutputDeviceCount() const override { return 2; }
-    QString audioInputDeviceName(int id) const override { return id == 0 ? "Mic A" : id == 1 ? "Mic B" : QString(); }
-    QString audioOutputDeviceName(int id) const override { return id == 0 ? "Spk A" : id == 1 ? "Spk B" : QString(); }
+    bool reloadAudioDevices() override { return true; }
+    int audioInputDeviceCount() const override { return int(inputDevices.size()); }
+    int audioOutputDeviceCount() const override { return int(outputDevices.size()); }
+    QString audioInputDeviceName(int id) const override { return inputDevices.value(id); }
+    QString audioOutputDeviceName(int id) const override { return outputDevices.value(id); }
     bool setSpeakerVolume(int volume) override { return did(QString("setSpeakerVolume %1").arg(volume)); }
     bool setMicrophoneVolume(int volume) override { return did(QString("setMicrophoneVolume %1").arg(volume)); }
     bool muteMicrophone(bool muted) override { return did(QString("muteMicrophone %1").arg(muted)); }

@@ -188,18 +188,77 @@ TEST_F(HostStartupTest, FailuresWithAStatusArmTheRetryToo)
     EXPECT_TRUE(MyMainTimer.MyControlTimer.bRetryRegisterEnabled);
 }
 
-TEST_F(HostStartupTest, DevicesAreFoundByTheirExactName)
+// Id 0 is the system's default device under the default-device caption of any
+// language; the engine's devices follow from id 1 by their exact name.
+TEST_F(HostStartupTest, DevicesAreFoundByTheCaptionOfTheDefaultOrByTheirExactName)
 {
-    EXPECT_TRUE(ValidateTelephony->ValidateAudioDevices("Mic B", "Spk A", "Spk B"));
-    EXPECT_EQ(Tel().nAudioDeviceIn, 1);
-    EXPECT_EQ(Tel().nAudioDeviceOut, 0);
-    EXPECT_EQ(Tel().nAudioDeviceRing, 1);
-    EXPECT_FALSE(ValidateTelephony->ValidateAudioDevices("mic b", "Spk A", "Spk C"));
+    const struct {
+        const char *sName;
+        int nId;
+    } vCases[] = {
+        {"Dispositivo Padrão", 0}, {"Default Device", 0}, {"Dispositivo", 0}, {"", 0}, {"Mic A", 1},
+        {"Mic B", 2},              {"mic b", -1},         {"Mic C", -1},      {"Dispositivo padrão", -1},
+    };
+    for (int nIndex : {0, 1, 2}) {
+        nLanguage = nIndex;
+        for (const auto &tCase : vCases)
+            EXPECT_EQ(Vax->GetIDAudioDeviceIn(QString::fromUtf8(tCase.sName)), tCase.nId)
+                << tCase.sName << " in language " << nIndex;
+    }
+    nLanguage = 0;
+    EXPECT_EQ(Vax->GetIDAudioDeviceOut("Spk B"), 2);
+    EXPECT_EQ(Vax->GetIDAudioDeviceOut("Mic B"), -1);
+    fake->inputDevices.clear();
+    EXPECT_EQ(Vax->GetIDAudioDeviceIn("Default Device"), -1) << "no device, no default device";
+}
+
+TEST_F(HostStartupTest, DeviceListsBeginWithTheDefaultDeviceInTheLanguageInUse)
+{
+    const QStringList vCaptions{"Dispositivo Padrão", "Default Device", "Dispositivo"};
+    for (int nIndex : {0, 1, 2}) {
+        nLanguage = nIndex;
+        QStringList vIn, vOut;
+        ASSERT_TRUE(Vax->GetListAudioDeviceIn(vIn));
+        ASSERT_TRUE(Vax->GetListAudioDeviceOut(vOut));
+        EXPECT_EQ(vIn, QStringList({vCaptions[nIndex], "Mic A", "Mic B"}));
+        EXPECT_EQ(vOut, QStringList({vCaptions[nIndex], "Spk A", "Spk B"}));
+        EXPECT_EQ(Vax->GetAudioInDeviceTotal(), 3);
+    }
+    nLanguage = 0;
+    fake->outputDevices.clear();
+    QStringList vOut{"stale"};
+    ASSERT_TRUE(Vax->GetListAudioDeviceOut(vOut));
+    EXPECT_TRUE(vOut.isEmpty());
+    EXPECT_EQ(Vax->GetAudioOutDeviceTotal(), 0);
+}
+
+// A named device that is gone is reported, the call still goes out on the
+// default devices, and the device is used again once it is back.
+TEST_F(HostStartupTest, VanishedDeviceIsReportedWhileCallsUseTheDefaultAndComesBackIntoUse)
+{
+    ASSERT_TRUE(ValidateTelephony->EnableSIP());
+    Tel().tSIPState = STATE_ONLINE;
+    MyConfigInfo.sAudioDeviceIn = "Mic B";
+    MyConfigInfo.sAudioDeviceOut = MyConfigInfo.sAudioDeviceRing = "Default Device";
+    EXPECT_TRUE(ValidateTelephony->ValidateAudioDevices(MyConfigInfo.sAudioDeviceIn, MyConfigInfo.sAudioDeviceOut,
+                                                        MyConfigInfo.sAudioDeviceRing));
+    ASSERT_TRUE(Vax->Dial(0, "100"));
+    EXPECT_EQ(fake->callDevices.first, 1);
+
+    fake->inputDevices = {"Mic A"};
+    EXPECT_FALSE(ValidateTelephony->ValidateAudioDevices(MyConfigInfo.sAudioDeviceIn, MyConfigInfo.sAudioDeviceOut,
+                                                         MyConfigInfo.sAudioDeviceRing));
     EXPECT_EQ(Tel().nAudioDeviceIn, -1);
-    EXPECT_EQ(Tel().nAudioDeviceRing, -1);
-    QStringList vNames;
-    ASSERT_TRUE(Vax->GetListAudioDeviceOut(vNames));
-    EXPECT_EQ(vNames, QStringList({"Spk A", "Spk B"}));
+    EXPECT_EQ(Tel().nAudioDeviceOut, 0);
+    fake->busyLines.clear();
+    ASSERT_TRUE(Vax->Dial(0, "101"));
+    EXPECT_EQ(fake->callDevices.first, -1) << "the engine's default input";
+
+    fake->inputDevices = {"Mic A", "Mic B"};
+    fake->busyLines.clear();
+    ASSERT_TRUE(Vax->Dial(0, "102"));
+    EXPECT_EQ(fake->callDevices.first, 1);
+    EXPECT_EQ(Tel().nAudioDeviceIn, 2);
 }
 
 // The login leaves the ring bar's position; a restart keeps what the agent set since.

@@ -1,9 +1,12 @@
+#include "../host/FakeSipUserAgent.h"
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"
 
 #include "core/records/ConfigListsIntegrations.h"
 #include "core/records/LoginConf.h"
 #include "core/records/Variables.h"
+#include "platform/ui/DesktopOpener.h"
+#include "telephony/host/Vax.h"
 #include "telephony/settings/ConfigurationValues.h"
 #include "telephony/settings/frmConfiguration.h"
 
@@ -297,6 +300,66 @@ TEST_F(ConfigurationDialogTest, EveryPageInTheThreeLanguages)
         }
         dialog.reject();
     }
+}
+
+// The lists are the SIP host's: the default device first, under the caption
+// of the agent's language, then the devices. Choosing it stores the caption,
+// which the host reads as the default device in any language.
+TEST_F(ConfigurationDialogTest, DefaultDeviceIsListedFirstAndStoredByItsCaption)
+{
+    Vax = new TVax(std::make_unique<FakeSipUserAgent>());
+    TfrmConfiguration hostDialog;
+    nLanguage = 1;
+    hostDialog.show();
+    const auto items = [&hostDialog](const char *sList) {
+        QStringList vItems;
+        auto *list = hostDialog.findChild<QListWidget *>(QString::fromLatin1(sList));
+        for (int n = 0; n < list->count(); ++n)
+            vItems << list->item(n)->text();
+        list->setCurrentRow(0);
+        return vItems;
+    };
+    EXPECT_EQ(items("lstAudioIn"), QStringList({"Default Device", "Mic A", "Mic B"}));
+    EXPECT_EQ(items("lstAudioOut"), QStringList({"Default Device", "Spk A", "Spk B"}));
+    EXPECT_EQ(items("lstAudioRing"), QStringList({"Default Device", "Spk A", "Spk B"}));
+    QTest::mouseClick(hostDialog.findChild<QPushButton *>(QStringLiteral("cmdSaveDevices")), Qt::LeftButton);
+    EXPECT_EQ(hostDialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(Config().contains(QStringLiteral("DeviceIn=Default Device\nDeviceOut=Default Device\n"
+                                                 "DeviceRing=Default Device\n")))
+        << Config().toStdString();
+    nLanguage = 2;
+    EXPECT_EQ(Vax->GetIDAudioDeviceIn(MyConfigInfo.sAudioDeviceIn), 0);
+    EXPECT_EQ(Vax->GetIDAudioDeviceOut(MyConfigInfo.sAudioDeviceRing), 0);
+    delete Vax;
+    Vax = nullptr;
+}
+
+// Every page links the product's site, captioned in the agent's language; a
+// click hands the site's address to the browser.
+TEST_F(ConfigurationDialogTest, EveryPageLinksTheProductSite)
+{
+    QList<QUrl> vOpened;
+    DesktopOpener::SetOpener([&vOpened](const QUrl &url) {
+        vOpened << url;
+        return true;
+    });
+    const char *vCaptions[] = {"Visite o site do Kyt Agent", "Visit the Kyt Agent website",
+                               "Visite el sitio de Kyt Agent"};
+    for (int nLang = 0; nLang < 3; ++nLang) {
+        nLanguage = nLang;
+        dialog.show();
+        for (const char *sPage : {"Account", "Codecs", "Devices", "Notifications", "Advanced", "Network", "General"}) {
+            dialog.ShowPage(QStringLiteral("pnlCmd") + QLatin1StringView(sPage));
+            auto *link = Control<QPushButton>(QStringLiteral("lnk%1WebSite").arg(QLatin1StringView(sPage)));
+            ASSERT_NE(link, nullptr);
+            EXPECT_TRUE(link->isVisible()) << sPage;
+            EXPECT_EQ(link->text(), QString::fromUtf8(vCaptions[nLang])) << sPage;
+            QTest::mouseClick(link, Qt::LeftButton);
+        }
+        dialog.reject();
+    }
+    DesktopOpener::SetOpener({});
+    EXPECT_EQ(vOpened, QList<QUrl>(21, QUrl(QStringLiteral("https://www.kytagent.com/"))));
 }
 
 } // namespace

@@ -94,6 +94,8 @@ TEST_F(OneSecondTimerTest, CallAlarmsFireAtOrPastTheirSecondOncePerCall)
     EXPECT_EQ(TrayTexts(), QStringList{QStringLiteral("30s")});
 }
 
+// Past a day the duration shows from 00:00:00 again; the call's count and its
+// limit go on counting.
 TEST_F(OneSecondTimerTest, CallDurationAndLimitCountPastMidnightAndPastADay)
 {
     ops.HangUp = [this](bool, bool, TGenericDisconnected_OPT tBy) {
@@ -103,7 +105,7 @@ TEST_F(OneSecondTimerTest, CallDurationAndLimitCountPastMidnightAndPastADay)
     SetTimerOperations(ops);
     StartCall(now.addSecs(-(25 * 3600 + 5)));
     oneSecondTimer->Tick();
-    EXPECT_EQ(duration->text(), QStringLiteral("25:00:05"));
+    EXPECT_EQ(duration->text(), QStringLiteral("01:00:05"));
     EXPECT_EQ(MyAppControl.MyTelephonyInfo.nCallDuration, 25 * 3600 + 5);
 
     MyAppControl.MyTelephonyInfo.MyOutgoingCallInfo.nMaxCallTime = 24 * 3600;

@@ -1,5 +1,6 @@
 #include "chat/view/panels/ChatBusyBar.h"
 
+#include "core/util/ThemeColours.h"
 #include "platform/ui/PageControl.h"
 #include "ui/shell/window/frmPrincipal.h"
 
@@ -21,10 +22,11 @@ void PlaceChatBusyBar(TfrmPrincipal &window)
     if (!track) {
         track = new QWidget(tab);
         track->setObjectName(QStringLiteral("pnlChatHistoryConversationProgressBack"));
-        track->setStyleSheet(QStringLiteral("background:#E9E9EA;"));
+        track->setStyleSheet(
+            QStringLiteral("background: %1;").arg(ThemeColour(MyThemeColors.nProgressBarBackground).name()));
         auto *bar = new QWidget(track);
         bar->setObjectName(QStringLiteral("pnlChatHistoryConversationProgressBar"));
-        bar->setStyleSheet(QStringLiteral("background:#E67529;"));
+        bar->setStyleSheet(QStringLiteral("background: %1;").arg(ThemeColour(MyThemeColors.nProgressBarBar).name()));
         bar->setGeometry(0, 0, 0, nHeight);
         track->hide();
     }

@@ -34,6 +34,7 @@ using namespace DatebookWidgets;
 QPointer<DatebookTab> currentTab;
 
 constexpr int nActionBarHeight = 44;
+constexpr int nBusyBarHeight = 3;
 
 PageControl *HiddenTabs(QWidget *parent, const char *name)
 {
@@ -119,12 +120,12 @@ DatebookTab::DatebookTab(QWidget &tabDatebook) : QWidget(&tabDatebook)
     listLayout->addLayout(body, 1);
     DatebookHovers::Install(*this);
 
-    // The busy bar runs over the action bar's bottom edge.
-    auto *back = Panel(list, QStringLiteral("pnlDatebookListProgressBack"), 0xE0E0E0);
-    back->setGeometry(0, nActionBarHeight, 4000, 4);
+    // The busy bar runs over the action bar's bottom edge, in the theme's colours.
+    auto *back = Panel(list, QStringLiteral("pnlDatebookListProgressBack"), MyThemeColors.nProgressBarBackground);
+    back->setGeometry(0, nActionBarHeight, 4000, nBusyBarHeight);
     back->hide();
-    auto *bar = Panel(back, QStringLiteral("pnlDatebookListProgressBar"), 0x2975E6);
-    bar->setGeometry(0, 0, 0, 4);
+    auto *bar = Panel(back, QStringLiteral("pnlDatebookListProgressBar"), MyThemeColors.nProgressBarBar);
+    bar->setGeometry(0, 0, 0, nBusyBarHeight);
     bar->hide();
 }
 

@@ -40,8 +40,24 @@ const char *const listHeaderNames[] = {"lblProposalsProposalsListProposalCodDesc
                                    "lblProposalsProposalsListDateExpirationDesc", "lblProposalsProposalsListContactNameDesc",
                                    "lblProposalsProposalsListUserNameDesc",      "lblProposalsProposalsListStatusDesc",
                                    "lblProposalsProposalsListTotalValueDesc"};
-// Where each header starts, as a share of the header's width.
-const double headerShares[] = {0.03, 0.14, 0.27, 0.39, 0.55, 0.68, 0.80};
+// Where the code, issue, expiry and contact headers start, as a share of the
+// header's width; the user, status and total headers are placed from the right.
+const double headerShares[] = {0.03, 0.14, 0.27, 0.39};
+constexpr std::size_t nUserHeader = 4;
+constexpr std::size_t nStatusHeader = 5;
+constexpr std::size_t nTotalHeader = 6;
+// The rows' edit image.
+constexpr int nEditImageWidth = 29;
+
+// The gap left of the status header narrows by 17 as the room for the user
+// name shrinks.
+int UserNameGap(int nFree)
+{
+    for (const auto &[nAbove, nGap] : {std::pair{272, 119}, {255, 102}, {238, 85}, {221, 68}})
+        if (nFree > nAbove)
+            return nGap;
+    return 51;
+}
 
 // The id of the first row ([column, row] table) whose description is the text.
 QString IdOfDescription(const TBidimensionalStringArray &vTable, int nRows, int nIdColumn, int nDescColumn,
@@ -204,11 +220,20 @@ void ProposalsListPage::BuildHeader()
 void ProposalsListPage::LayOutHeader()
 {
     const int nWidth = pnlProposalsProposalsListTitle->width();
-    for (std::size_t n = 0; n < vHeaders.size(); ++n) {
-        vHeaders[n]->adjustSize();
+    for (QLabel *header : vHeaders)
+        header->adjustSize();
+    for (std::size_t n = 0; n < std::size(headerShares); ++n) {
         // The entries sit 11 pixels into the scroll box and their texts 11 pixels left of the header.
         vHeaders[n]->move(22 + qRound(headerShares[n] * (nWidth - 40)), 12);
     }
+    QLabel *total = vHeaders[nTotalHeader];
+    QLabel *status = vHeaders[nStatusHeader];
+    QLabel *user = vHeaders[nUserHeader];
+    const QLabel *contact = vHeaders[nUserHeader - 1];
+    total->move(nWidth - total->width() - nEditImageWidth - 68, 12);
+    status->move(total->x() - status->width() - 119, 12);
+    const int nFree = status->x() - (contact->x() + contact->width());
+    user->move(status->x() - user->width() - UserNameGap(nFree), 12);
 }
 
 void ProposalsListPage::resizeEvent(QResizeEvent *event)

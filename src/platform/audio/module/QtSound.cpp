@@ -26,6 +26,16 @@ extern "C" Q_DECL_EXPORT void KytSoundOutputNames(QStringList &vNames)
         vNames.append(device.description());
 }
 
+extern "C" Q_DECL_EXPORT void KytSoundDefaultOutputName(QString &sName)
+{
+    sName = QMediaDevices::defaultAudioOutput().description();
+}
+
+extern "C" Q_DECL_EXPORT void KytSoundDefaultInputName(QString &sName)
+{
+    sName = QMediaDevices::defaultAudioInput().description();
+}
+
 extern "C" Q_DECL_EXPORT QObject *KytMakeSound(QObject *owner, int nDevice, int nVolume,
                                                const std::function<void()> &onEnd)
 {

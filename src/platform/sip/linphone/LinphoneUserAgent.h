@@ -64,6 +64,7 @@ public:
     bool stopRecording(int line) override;
     bool isRecording(int line) const override;
 
+    bool reloadAudioDevices() override;
     int audioInputDeviceCount() const override;
     int audioOutputDeviceCount() const override;
     QString audioInputDeviceName(int id) const override;
@@ -160,6 +161,8 @@ private:
     // Calls run without a sound card while the sound server is away, and the
     // library's tones on a card of another driver.
     bool silentCard = false;
+    // The sound server went away once since the cards were read.
+    bool soundServerLost = false;
     std::string playbackBeforeSilence;
     std::string ringerBeforeSilence;
 };

@@ -77,6 +77,23 @@ void LinphoneUserAgent::routeTones(bool silent)
     }
 }
 
+// A headset plugged in since the last reading is offered, one unplugged is
+// not. The cards of a call stay as they are until it ends. The engine's link
+// to a PulseAudio server does not outlive the server: once the server has been
+// seen away, a new reading would lose its cards, so the cards read before stay.
+bool LinphoneUserAgent::reloadAudioDevices()
+{
+    if (!checkInitialized())
+        return false;
+    if (!settings.useSoundDevice || silentCard || core->getCallsNb() > 0)
+        return succeed();
+    if (!soundCardsReachable())
+        soundServerLost = true;
+    else if (!soundServerLost)
+        core->reloadSoundDevices();
+    return succeed();
+}
+
 bool LinphoneUserAgent::applyDevices(const std::shared_ptr<linphone::Call> &call, int inputDevice,
                                      int outputDevice)
 {

@@ -1,5 +1,6 @@
 #include "ui/shell/keys/MainWindowKeys.h"
 
+#include "core/records/ProductSite.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "platform/ui/PageControl.h"
@@ -13,9 +14,6 @@
 #include <QUrl>
 
 namespace {
-
-// F1's page: the product's public site.
-const char *const sProductSite = "https://www.kytagent.com/";
 
 constexpr int nChatPositions = 10;
 

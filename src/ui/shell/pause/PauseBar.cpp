@@ -1,6 +1,8 @@
 #include "ui/shell/pause/PauseBar.h"
 
+#include "core/log/Logger.h"
 #include "core/records/Translate.h"
+#include "core/util/Guard.h"
 #include "core/validate/Validate.h"
 #include "login/pause/PauseTexts.h"
 #include "platform/ui/IndexedImage.h"
@@ -10,6 +12,8 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+
+#include <functional>
 
 // The selector tells when its list opens and closes and when it loses the
 // focus, and no typed key changes it.
@@ -56,8 +60,19 @@ protected:
 
 namespace {
 
-constexpr int nPauseImageSize = 26;
+constexpr int nPauseImageSize = 17;
+constexpr int nSelectorHeight = 26;
 constexpr int nStatusIconSize = 16;
+
+// The selector's handlers log a failure under the main window's name and go on.
+void Handle(const char *sHandler, const std::function<void()> &handler)
+{
+    const QString sName = QString::fromLatin1(sHandler);
+    guarded(QStringLiteral("TfrmPrincipal.") + sName, LOG_TYPE_APP, duringProcess(sName), false, [&] {
+        handler();
+        return true;
+    });
+}
 
 template <typename Widget>
 Widget *NamedBarControl(Widget *widget, const char *name)
@@ -120,10 +135,13 @@ void PauseBar::LayOut()
     constexpr int nMargin = 8;
     const int nWidth = width();
     lblPauseManagement->setGeometry(nMargin, 6, nWidth - 2 * nMargin, 18);
-    imgPauseControl->move(nMargin, 30);
-    imgPauseRefreshControl->move(nWidth - nMargin - nPauseImageSize, 30);
+    constexpr int nSelectorTop = 30;
+    // The action images stand centred on the selector's row.
+    constexpr int nImageTop = nSelectorTop + (nSelectorHeight - nPauseImageSize) / 2;
+    imgPauseControl->move(nMargin, nImageTop);
+    imgPauseRefreshControl->move(nWidth - nMargin - nPauseImageSize, nImageTop);
     const int nSelectorLeft = nMargin + nPauseImageSize + 6;
-    cboPause->setGeometry(nSelectorLeft, 30, imgPauseRefreshControl->x() - 6 - nSelectorLeft, nPauseImageSize);
+    cboPause->setGeometry(nSelectorLeft, nSelectorTop, imgPauseRefreshControl->x() - 6 - nSelectorLeft, nSelectorHeight);
     const int nDurationsTop = 64;
     const int nHalf = nWidth / 2;
     imgPauseDuration->move(nMargin, nDurationsTop + 1);
@@ -165,36 +183,46 @@ void PauseBar::SelectPlaceholder()
 
 void PauseBar::cboPauseDropDown()
 {
-    const int nIndex = cboPause->findText(Tr(untTranslatePause::PLACEHOLDER));
-    if (nIndex < 0)
-        return;
-    // Nothing is chosen while the list opens without the placeholder.
-    const bool bWasSelected = cboPause->currentIndex() == nIndex;
-    cboPause->removeItem(nIndex);
-    if (bWasSelected)
-        cboPause->setCurrentIndex(-1);
+    Handle("cboPauseDropDown", [this] {
+        const int nIndex = cboPause->findText(Tr(untTranslatePause::PLACEHOLDER));
+        if (nIndex < 0)
+            return;
+        // Nothing is chosen while the list opens without the placeholder.
+        const bool bWasSelected = cboPause->currentIndex() == nIndex;
+        cboPause->removeItem(nIndex);
+        if (bWasSelected)
+            cboPause->setCurrentIndex(-1);
+    });
 }
 
 void PauseBar::cboPauseCloseUp()
 {
-    if (SelectorInUse() && cboPause->currentIndex() == -1)
-        SelectPlaceholder();
+    Handle("cboPauseCloseUp", [this] {
+        if (SelectorInUse() && cboPause->currentIndex() == -1)
+            SelectPlaceholder();
+    });
 }
 
 void PauseBar::cboPauseExit()
 {
-    if (SelectorInUse())
-        SelectPlaceholder();
+    Handle("cboPauseExit", [this] {
+        if (SelectorInUse())
+            SelectPlaceholder();
+    });
 }
 
 void PauseBar::imgPauseControlClick()
 {
-    TValidate::PauseControl(cboPause->currentText(), cboPause->currentIndex(), PAUSE_ACTION_PAUSEUNPAUSE, false,
-                            false, false);
+    Handle("imgPauseControlClick", [this] {
+        TValidate::PauseControl(cboPause->currentText(), cboPause->currentIndex(), PAUSE_ACTION_PAUSEUNPAUSE, false,
+                                false, false);
+    });
 }
 
 void PauseBar::imgPauseRefreshControlClick()
 {
-    TValidate::PauseControl(cboPause->currentText(), cboPause->currentIndex(), PAUSE_ACTION_CHANGEPAUSE, false,
-                            false, false);
+    Handle("imgPauseRefreshControlClick", [this] {
+        TValidate::PauseControl(cboPause->currentText(), cboPause->currentIndex(), PAUSE_ACTION_CHANGEPAUSE, false,
+                                false, false);
+    });
 }

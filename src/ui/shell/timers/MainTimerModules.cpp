@@ -84,6 +84,7 @@ void MainTimer::ChatInactivity()
             MainTimerShared::FiredLine("Timer of Chat Inactivity (HangUp): ", chat.nChatInactivityTimeOutEndInterval);
             CallTimerOperation(ops.ChatSendMessage, "TValidateChat.SendMessage", i, CHAT_TYPE_SYSTEM,
                                chat.sChatInactivityTimeOutEndMsg);
+            // Only a chat that was ended is announced as ended.
             if (!CallTimerOperation(ops.ChatHangUp, "TValidateChat.HangUp", i, BY_SYSTEM, 2))
                 continue;
             const QString sNotice = Tr(untTranslateTimers::MSG_9018) + QString::number(i + 1) +

@@ -57,7 +57,7 @@ QString Duration(qint64 nSeconds)
 {
     nSeconds = std::max<qint64>(0, nSeconds);
     return QStringLiteral("%1:%2:%3")
-        .arg(nSeconds / 3600, 2, 10, QLatin1Char('0'))
+        .arg(nSeconds / 3600 % 24, 2, 10, QLatin1Char('0'))
         .arg(nSeconds / 60 % 60, 2, 10, QLatin1Char('0'))
         .arg(nSeconds % 60, 2, 10, QLatin1Char('0'));
 }

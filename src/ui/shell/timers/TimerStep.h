@@ -24,7 +24,7 @@ bool SubTimerFires(int &nCount, int nSeconds, int nTickMs);
 // 0 for a moment not set. Past midnight and past a day this keeps counting.
 qint64 SecondsSince(double tStart, const QDateTime &now);
 
-// "hh:nn:ss", the hours going past 24 for long durations.
+// "hh:nn:ss" of a clock: past 24 hours it shows and counts from 00:00:00 again.
 QString Duration(qint64 nSeconds);
 
 // Keeps a timer off while its tick runs, so that a window opened by a step

@@ -4,6 +4,7 @@
 #include "core/records/Variables.h"
 #include "core/records/LoginConf.h"
 #include "core/util/Guard.h"
+#include "ui/shell/keys/MainWindowKeys.h"
 #include "ui/shell/layout/AgentBox.h"
 #include "ui/shell/navigation/FaqPage.h"
 #include "ui/shell/navigation/GoBackTrail.h"
@@ -70,6 +71,7 @@ void MainWindowWorkingDayParts::SetWindowLanguage()
             duringProcess(QStringLiteral("SetWindowLanguage")), false, [this] {
                 DressFrame();
                 SetTabsLanguage();
+                ShowCallCustomerForm();
                 // The window opens on the telephony tab when the agent may use it.
                 window.navigation->cmdTelephonyClick();
                 return true;
@@ -77,6 +79,22 @@ void MainWindowWorkingDayParts::SetWindowLanguage()
 }
 
 void MainWindowWorkingDayParts::SetTabsLanguage() {}
+
+// The call's customer form is the telephony tab's page the agent sees first.
+void MainWindowWorkingDayParts::ShowCallCustomerForm()
+{
+    if (!window.Keys)
+        return;
+    const auto &clicks = window.Keys->Hooks.SideBarImageClicks;
+    const auto click = clicks.find(QStringLiteral("imgTelephonyCustomerInfoClick"));
+    if (click == clicks.end() || !click->second)
+        return;
+    guarded(QStringLiteral("TfrmPrincipal.SetWindowLanguage"), LOG_TYPE_APP,
+            duringProcess(QStringLiteral("imgTelephonyCustomerInfoClick")), false, [&] {
+                click->second(0);
+                return true;
+            });
+}
 
 void MainWindowWorkingDayParts::DressFrame()
 {

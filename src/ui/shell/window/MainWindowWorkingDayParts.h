@@ -33,6 +33,8 @@ protected:
 private:
     // Caption, red button, toolbar, go-back, module buttons and menus, agent and pause boxes.
     void DressFrame();
+    // The telephony tab's customer form, in front of its other pages.
+    void ShowCallCustomerForm();
 
     TfrmPrincipal &window;
     ModuleButtons &buttons;

@@ -11,7 +11,9 @@
 // taken the sound server away and "back" once it is there again; with
 // KYT_DEVICE_NOTICE_CALL set as well, the server goes during a call the agent
 // answered: "gone" comes after "in-call", the agent then holds, resumes and
-// hangs up.
+// hangs up. KYT_DEVICE_CALL_FOLDER, when set, runs two audio-device checks
+// and then a call the agent answers and hangs up once the test has written
+// "heard" into the folder.
 
 #include "SippProcess.h"
 #include "WorkingAgent.h"
@@ -181,11 +183,45 @@ std::vector<Step> DeviceNoticeScript(const QString &sFolder, bool bInCall)
     return vSteps;
 }
 
+std::vector<Step> DeviceCallScript(const QString &sFolder)
+{
+    std::vector<Step> vSteps = WorkingAgent::StartTheDay([] {
+        MyMainTimer.MyControlTimer.nInvalidAudioDeviceInterval = 1;
+        MarkDevicesUnchecked();
+    });
+    const QString sHeard = QDir(sFolder).filePath(QStringLiteral("heard"));
+    vSteps.insert(vSteps.end(), {
+        {"first-check", DevicesChecked,
+         [] {
+             SayDevices("first-check");
+             MarkDevicesUnchecked();
+         }},
+        {"second-check", DevicesChecked,
+         [] {
+             SayDevices("second-check");
+             CallWith(QStringLiteral("incoming_answered_agent_hangs_up.xml"));
+         }},
+        {"ringing", [] { return InState(STATE_RINGING); }, [] { Click("imgTelephonyCallRingingAnswer"); }},
+        {"in-call", [] { return InState(STATE_INCALL); }, [] {}},
+        {"heard", [sHeard] { return QFileInfo::exists(sHeard); }, [] { Click("imgTelephonyDialHangup"); }},
+        {"hung-up", [] { return !InState(STATE_INCALL) && caller->Outcome() != QLatin1String("running"); },
+         [] { Say(QStringLiteral("FACT caller ") + caller->Outcome()); }},
+    });
+    return vSteps;
+}
+
 void StartDriving()
 {
     caller = new SippProcess(QStringLiteral(KYT_CALLS_SCENARIOS), DriverTools::FirstSippPort());
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { caller->Stop(); });
     const QString sNoticeFolder = qEnvironmentVariable("KYT_DEVICE_NOTICE_FOLDER");
+    const QString sCallFolder = qEnvironmentVariable("KYT_DEVICE_CALL_FOLDER");
+    if (!sCallFolder.isEmpty()) {
+        Notifier::Install(&notices);
+        RunSteps(DeviceCallScript(sCallFolder), 50,
+                 [] { Say(QStringLiteral("STATE %1 caller ").arg(Tel().tSIPState) + caller->Outcome()); });
+        return;
+    }
     if (!sNoticeFolder.isEmpty()) {
         Notifier::Install(&notices);
         RunSteps(DeviceNoticeScript(sNoticeFolder, qEnvironmentVariableIsSet("KYT_DEVICE_NOTICE_CALL")), 50,

@@ -456,7 +456,7 @@ TEST_F(TicketWorkspaceTest, TheListsBusyBarFollowsTheActionBarAndThePageBarStays
         const auto *back = workspace->findChild<QWidget *>(QStringLiteral("pnlTicketsListProgressBack"));
         ASSERT_TRUE(back && back->findChild<QWidget *>(QStringLiteral("pnlTicketsListProgressBar")));
         EXPECT_EQ(back->parentWidget(), actions->parentWidget());
-        EXPECT_EQ(back->geometry(), QRect(actions->x(), actions->geometry().bottom() + 1, actions->width(), 4))
+        EXPECT_EQ(back->geometry(), QRect(actions->x(), actions->geometry().bottom() + 1, actions->width(), 3))
             << nWidth;
         EXPECT_TRUE(back->isHidden());
         const auto *pages = workspace->findChild<QWidget *>(QStringLiteral("pnlTicketsListPage"));
