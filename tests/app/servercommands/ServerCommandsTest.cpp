@@ -226,31 +226,41 @@ TEST_F(ServerCommandsTest, TheCommandsOnACallActOnTheAgentsRealCalls)
         << story;
 }
 
-// The development platform's command waits for the program's own answer,
-// not only for the SIP stack's 200, and says when the program gave none.
-TEST_F(ServerCommandsTest, TheDevPlatformsCommandReportsWhetherTheProgramTookIt)
+// The development platform's commands say what the program did: a call it
+// declined and why, and a server command it took (its own answer, not only
+// the SIP stack's 200) or never took.
+TEST_F(ServerCommandsTest, TheDevPlatformsCommandsSayWhatTheProgramDid)
 {
     Start();
     sSipPort = program.WaitForLine(QStringLiteral("SIPPORT "), 90000).section(QLatin1Char(' '), 1);
     ASSERT_FALSE(sSipPort.isEmpty()) << program.Story().toStdString();
     ASSERT_FALSE(program.WaitForLine(QStringLiteral("STEP ready"), 10000).isEmpty()) << program.Story().toStdString();
 
-    const auto command = [this](const QStringList &vArguments) {
-        QProcess platform;
+    const auto platform = [this](const QStringList &vArguments) {
+        QProcess command;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("KYT_BUILD_DIR"), QStringLiteral(KYT_BUILD_FOLDER));
         environment.insert(QStringLiteral("KYT_AGENT_ADDRESS"), QStringLiteral("2491@127.0.0.1:") + sSipPort);
-        platform.setProcessEnvironment(environment);
-        platform.setProcessChannelMode(QProcess::MergedChannels);
-        platform.start(QStringLiteral(KYT_DEV_PLATFORM), QStringList{QStringLiteral("command")} + vArguments);
-        platform.waitForFinished(30000);
-        return std::make_pair(platform.exitCode(), QString::fromUtf8(platform.readAll()));
+        command.setProcessEnvironment(environment);
+        command.setProcessChannelMode(QProcess::MergedChannels);
+        command.start(QStringLiteral(KYT_DEV_PLATFORM), vArguments);
+        command.waitForFinished(30000);
+        return std::make_pair(command.exitCode(), QString::fromUtf8(command.readAll()));
     };
-    const auto [nTaken, sTaken] = command({QStringLiteral("QueueTime"), QStringLiteral("Time: 42")});
+    // The agent is still in the login pause: the call is declined, and the command says why.
+    const auto [nCalled, sCalled] = platform({QStringLiteral("call")});
+    EXPECT_EQ(nCalled, 1) << sCalled.toStdString();
+    EXPECT_TRUE(sCalled.contains(QStringLiteral("The agent declined the call (603 Decline): the program takes no call "
+                                                "while the agent is in a pause")))
+        << sCalled.toStdString();
+
+    const auto [nTaken, sTaken] =
+        platform({QStringLiteral("command"), QStringLiteral("QueueTime"), QStringLiteral("Time: 42")});
     EXPECT_EQ(nTaken, 0) << sTaken.toStdString();
     EXPECT_TRUE(sTaken.contains(QStringLiteral("The agent took the command (its answer: 200)."))) << sTaken.toStdString();
     // A command the program does not know is answered by its SIP stack but never taken.
-    const auto [nRefused, sRefused] = command({QStringLiteral("QueueTimes"), QStringLiteral("Time: 43")});
+    const auto [nRefused, sRefused] =
+        platform({QStringLiteral("command"), QStringLiteral("QueueTimes"), QStringLiteral("Time: 43")});
     EXPECT_EQ(nRefused, 1) << sRefused.toStdString();
     EXPECT_TRUE(sRefused.contains(QStringLiteral("the agent did not take QueueTimes"))) << sRefused.toStdString();
 
