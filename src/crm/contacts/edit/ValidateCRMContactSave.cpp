@@ -181,12 +181,13 @@ bool TValidateCRM::ContactSaveEdit(int nArrayPosToUse, bool bExecXFer, const QSt
             view->setEnabled(false);
         QApplication::setOverrideCursor(Qt::BusyCursor);
         const bool bForward = bExecXFer && !bNew;
-        ContactSaveTransaction::Start(vWrites, [this, view, nSlot, sContactID, vWrites, bForward](const auto &result) {
+        ContactSaveTransaction::Start(vWrites, [view, nSlot, sContactID, vWrites, bForward](const auto &result) {
             QApplication::restoreOverrideCursor();
-            // A view freed meanwhile (a new login) has nobody left to tell.
-            if (!view)
+            // A view freed meanwhile (a new login), or the controller gone
+            // with the close-down, has nobody left to tell.
+            if (!view || !ValidateCRM)
                 return;
-            ContactSaved(nSlot, sContactID, bForward, vWrites, result);
+            ValidateCRM->ContactSaved(nSlot, sContactID, bForward, vWrites, result);
         });
         return true;
     });

@@ -7,7 +7,10 @@
 // back. Each step reached is printed as "STEP <name>", facts as
 // "FACT <name> <value>". The test opens the gates (files named "1" to "4" in
 // KYT_CONTACTEDIT_GATES) when it has checked the database between two saves.
-// Environment: KYTAGENT_HOME, KYT_CONTACTEDIT_GATES, KYT_CONTACTEDIT_SHOTS.
+// With KYT_CONTACTEDIT_SCRIPT=save-and-close the agent instead saves one
+// change and the end signal follows at once (gate "1" starts it).
+// Environment: KYTAGENT_HOME, KYT_CONTACTEDIT_GATES, KYT_CONTACTEDIT_SHOTS,
+// KYT_CONTACTEDIT_SCRIPT.
 
 #include "WorkingAgent.h"
 
@@ -29,6 +32,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+
+#include <csignal>
+
+#include <unistd.h>
 
 namespace {
 
@@ -135,7 +142,8 @@ void Shot(const QString &sName)
     WorkingAgent::Shot("KYT_CONTACTEDIT_SHOTS", QStringLiteral("ContactEdit%1.png").arg(sName));
 }
 
-std::vector<Step> Script()
+// The working day, then Mariana found in the list and opened.
+std::vector<Step> FindMariana()
 {
     std::vector<Step> vSteps =
         WorkingAgent::StartTheDay([] { frmPrincipal->navigation->OpenModule(MODULE_CRM_CONTACTS); });
@@ -147,6 +155,33 @@ std::vector<Step> Script()
              Tab()->ListPage()->cmdContactsContactsListSearchExecClick();
          }},
         {"found", [] { return ListIdle() && RowOf(sMariana) >= 0; }, OpenMariana},
+    });
+    return vSteps;
+}
+
+// The agent saves a change and the session ends at once, as when the
+// desktop logs out: the end signal comes while the save is still under way.
+std::vector<Step> SaveAndCloseScript()
+{
+    std::vector<Step> vSteps = FindMariana();
+    vSteps.insert(vSteps.end(), {
+        {"opened", Shown, [] {}},
+        {"save-and-close", [] { return Gate("1"); },
+         [] {
+             Retype(View().txtContactsContactsViewMainAddPersonalBirthPlaceValue, QStringLiteral("Curitiba"));
+             Save();
+             ::kill(::getpid(), SIGTERM);
+             Say(QStringLiteral("FACT save-clicked ") +
+                 (ViewEnabled() ? QStringLiteral("answered") : QStringLiteral("running")));
+         }},
+    });
+    return vSteps;
+}
+
+std::vector<Step> Script()
+{
+    std::vector<Step> vSteps = FindMariana();
+    vSteps.insert(vSteps.end(), {
         {"opened", Shown,
          [] {
              TContactsViewDynamic &c = View();
@@ -189,7 +224,8 @@ std::vector<Step> Script()
 
 void StartDriving()
 {
-    RunSteps(Script(), 50, [] {
+    const bool bSaveAndClose = qEnvironmentVariable("KYT_CONTACTEDIT_SCRIPT") == QLatin1String("save-and-close");
+    RunSteps(bSaveAndClose ? SaveAndCloseScript() : Script(), 50, [] {
         Say(QStringLiteral("STATE updating %1 slot0 %2 total %3")
                 .arg(MyAppControl.MyCRMInfo.MyContacts.bUpdatingList.load())
                 .arg(MyAppControl.MyCRMInfo.MyContactsViewDynamic[0].bUsed)
