@@ -2,6 +2,7 @@
 #include "support/DevDatabaseFixture.h"
 
 #include "config/sales/HelperSQLCampaigns.h"
+#include "core/db/RunQuerySQLThread.h"
 #include "core/db/dtmDataTalk.h"
 #include "core/records/ConfigListsTelephony.h"
 #include "core/records/Translate.h"
@@ -18,11 +19,13 @@
 #include "crm/contacts/edit/ContactSaveTexts.h"
 #include "crm/contacts/edit/ContactZipCodes.h"
 #include "crm/contacts/edit/ContactSaveTransaction.h"
+#include "core/util/BackgroundThreads.h"
 #include "crm/contacts/ContactsModuleRecord.h"
 #include "crm/contacts/ContactsTab.h"
 #include "crm/contacts/ContactsTexts.h"
 #include "platform/ui/IndexedImage.h"
 #include "support/RecordingNotifier.h"
+#include "support/TcpForwarder.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -251,6 +254,32 @@ TEST_F(ContactSaveTest, AtTheCloseDownASaveWithoutTheDatabaseIsJournaledAndItsRe
     EXPECT_EQ(replay.exitCode(), 0) << replay.readAllStandardError().toStdString();
     EXPECT_EQ(Value(QStringLiteral("SELECT apelido FROM tovi_vcrm_cliente_conf WHERE id = 81001")), sNickname);
     EXPECT_EQ(Value(sNotes).toInt(), nNotes + 1);
+}
+
+// A save still waiting on the database when the close-down's time runs out
+// is journaled there, once, and its own thread then never stores it.
+TEST_F(ContactSaveTest, ASaveStillRunningAtTheCloseDownsBoundIsJournaledOnceAndNotStoredBehind)
+{
+    // The view's own writes are done before the database hangs.
+    ASSERT_TRUE(TRunQuerySQLThread::WaitForAll(30000));
+    TcpForwarder hanging(DatabasePort());
+    hanging.Hold();
+    const int nPort = MyConfigInfo.nDatabasePort;
+    MyConfigInfo.nDatabasePort = hanging.Port();
+    const QList<TContactWrite> vWrites{
+        {QStringLiteral("update tovi_vcrm_cliente_conf set apelido = 'No limite' where id = 81001;"), nullptr}};
+    bool bAnswered = false;
+    ContactSaveTransaction::Start(vWrites, [&bAnswered](const ContactSaveTransaction::TResult &) { bAnswered = true; });
+    MyAppInfo.bIsRunning = false;
+    EXPECT_FALSE(BackgroundThreads::StopAll(200));
+    MyAppInfo.bIsRunning = true;
+    QTest::qWaitFor([&] { return bAnswered; }, 30000);
+    MyConfigInfo.nDatabasePort = nPort;
+
+    const QStringList vLines = JournalLines().filter(QStringLiteral("No limite"));
+    EXPECT_EQ(vLines, QStringList{ContactSaveTransaction::JournalLine(vWrites)});
+    EXPECT_NE(Value(QStringLiteral("SELECT apelido FROM tovi_vcrm_cliente_conf WHERE id = 81001")),
+              QStringLiteral("No limite"));
 }
 
 // Every text box takes no more characters than its column holds, as the
