@@ -1,6 +1,8 @@
 #include "app/CloseDownWiring.h"
 
 #include "chat/positions/ValidateChat.h"
+#include "core/log/Logger.h"
+#include "core/util/BackgroundThreads.h"
 #include "core/validate/Validate.h"
 #include "crm/ValidateCRM.h"
 #include "crm/datebook/autoexec/DatebookAutoExec.h"
@@ -9,7 +11,19 @@
 #include "telephony/calls/ValidateTelephony.h"
 #include "ui/shell/window/frmPrincipal.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <utility>
+
+namespace {
+
+// The background jobs' share of the close-down: a save's transaction ends in
+// moments once the program stops its connection attempts, and the session's
+// end bound is longer.
+constexpr int nJobsEndMs = 8000;
+
+} // namespace
 
 void WireCloseDown(TfrmPrincipal &window)
 {
@@ -22,7 +36,18 @@ void WireCloseDown(TfrmPrincipal &window)
         TValidateIntegrator::AbortAll();
         // The automatic execution's waits end here, before the controllers it calls go.
         DatebookAutoExec::StopAll();
+        // The telephony goes first: its end records the closing line state,
+        // whose web hook is one of the jobs waited for next.
         delete std::exchange(ValidateTelephony, nullptr);
+        // The jobs call the controllers and the database layer: every one
+        // ends before they go. A write still running at the bound is journaled.
+        if (!BackgroundThreads::StopAll(nJobsEndMs))
+            WriteLogNow(QStringLiteral("TfrmPrincipal.CloseApplication"), LOG_TYPE_APP, LOG_LEVEL_ERROR,
+                        QString::number(BackgroundThreads::Running()) +
+                            QStringLiteral(" background job(s) did not end within ") + QString::number(nJobsEndMs) +
+                            QStringLiteral(" ms."));
+        // What the jobs handed back as they ended runs while the controllers it calls are still there.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         delete std::exchange(ValidateChat, nullptr);
         delete std::exchange(ValidateOfflineMessage, nullptr);
         delete std::exchange(ValidateCRM, nullptr);

@@ -13,7 +13,7 @@
 #include "core/records/InstanceIdentity.h"
 #include "core/log/Logger.h"
 #include "core/db/RunQuerySQLThread.h"
-#include "config/statements/RunQuerySQLReadThread.h"
+#include "core/util/BackgroundThreads.h"
 #include "core/util/ThemeColours.h"
 #include "core/records/Translate.h"
 #include "core/util/Util.h"
@@ -49,6 +49,7 @@
 #include <QTimer>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace Startup {
 
@@ -290,9 +291,10 @@ int Run(int argc, char **argv)
             app.exec();
         }
     }
-    // A read started just before the end is let finish, for at most the time
-    // one connection attempt takes.
-    WaitForQueryThreads(nEndingReadWaitMs);
+    // A job started just before the end (a read, or one a close-down's last
+    // turns started) is let finish, for at most the time one connection
+    // attempt takes.
+    BackgroundThreads::WaitForAll(nEndingReadWaitMs);
 
     // No hand-off reaches the windows as they go.
     delete std::exchange(handOffs, nullptr);
@@ -308,6 +310,11 @@ int Run(int argc, char **argv)
     delete std::exchange(frmLogin, nullptr);
     delete std::exchange(frmPrincipal, nullptr);
     EndSequence();
+    // A job that outlived every bound (its writes are in the journal) would
+    // meet the program's state torn down by the exit's own clean-up: the
+    // process ends without that clean-up instead.
+    if (BackgroundThreads::Running() > 0)
+        ::_exit(0);
     return 0;
 }
 

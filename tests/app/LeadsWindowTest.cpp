@@ -1,4 +1,4 @@
-#include "config/statements/RunQuerySQLReadThread.h"
+#include "core/util/BackgroundThreads.h"
 #include "NoDatabaseSettings.h"
 #include "app/WorkingDayWiring.h"
 #include "core/records/Translate.h"
@@ -62,7 +62,7 @@ protected:
         delete std::exchange(ValidateCRM, nullptr);
         delete std::exchange(ValidateTelephony, nullptr);
         // The day's reads (no database here) must not outlive the test program.
-        EXPECT_TRUE(WaitForQueryThreads(60000));
+        EXPECT_TRUE(BackgroundThreads::WaitForAll(60000));
     }
 
     bool Login(int nLanguageIndex)

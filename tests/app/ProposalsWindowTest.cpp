@@ -1,4 +1,4 @@
-#include "config/statements/RunQuerySQLReadThread.h"
+#include "core/util/BackgroundThreads.h"
 #include "NoDatabaseSettings.h"
 #include "app/WorkingDayWiring.h"
 #include "core/records/Variables.h"
@@ -63,7 +63,7 @@ protected:
         SetWorkingDayParts(nullptr);
         delete std::exchange(ValidateCRM, nullptr);
         delete std::exchange(ValidateTelephony, nullptr);
-        EXPECT_TRUE(WaitForQueryThreads(60000));
+        EXPECT_TRUE(BackgroundThreads::WaitForAll(60000));
     }
 
     bool Login(int nLanguageIndex)

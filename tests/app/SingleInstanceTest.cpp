@@ -1,5 +1,6 @@
 #include "app/SingleInstance.h"
 #include "platform/os/HandOffChannel.h"
+#include "support/RecordingNotifier.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -262,6 +263,10 @@ protected:
 
     QTemporaryDir home;
     QProcess program;
+    // The waits run this process's events: a notice an earlier test of the
+    // program left queued (a full log ring) goes here, not to a box that
+    // would wait for a click.
+    RecordingNotifier notifier;
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/db/QuerySQLErrorFile.h"
 #include "core/db/QuerySQLErrorJournal.h"
 #include "core/db/RunQuerySQLThread.h"
+#include "core/util/BackgroundThreads.h"
 #include "core/validate/Validate.h"
 #include "core/records/Variables.h"
 #include "platform/db/DatabaseConnection.h"
@@ -112,6 +113,8 @@ QStringList DevDatabaseFixture::FileLines(const QString &sFile)
 
 void DevDatabaseFixture::StopBackgroundWork()
 {
+    // The jobs first (their waits cut short): they may hand writes over as they end.
+    EXPECT_TRUE(BackgroundThreads::StopAll(30000));
     EXPECT_TRUE(TRunQuerySQLThread::WaitForAll(30000));
     StopQuerySQLErrorJournal();
 }

@@ -116,6 +116,19 @@ void ScriptedHttpServer::Respond(QTcpSocket *socket, const QByteArray &buffer)
         response = head + "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n\r\n" + body;
     }
     const bool bHold = answer.nSendOnly >= 0;
+    if (answer.nTrickleMs > 0) {
+        auto *drip = new QTimer(socket);
+        QObject::connect(drip, &QTimer::timeout, socket, [socket, drip, response, bHold, nSent = qsizetype(0)]() mutable {
+            socket->write(response.mid(nSent++, 1));
+            if (nSent < response.size())
+                return;
+            drip->stop();
+            if (!bHold)
+                socket->disconnectFromHost();
+        });
+        drip->start(answer.nTrickleMs);
+        return;
+    }
     QTimer::singleShot(answer.nDelayMs, socket, [socket, response, bHold] {
         socket->write(response);
         if (!bHold)

@@ -26,6 +26,8 @@ public:
         // Only this many bytes of the body are sent (in chunks too), then the
         // connection is held open (-1: all of it).
         qsizetype nSendOnly = -1;
+        // The answer one byte at a time, one every this many milliseconds (0: at once).
+        int nTrickleMs = 0;
     };
     struct Request {
         QByteArray method;

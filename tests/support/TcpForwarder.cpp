@@ -66,6 +66,10 @@ TcpForwarder::TcpForwarder(quint16 nTargetPort, std::chrono::milliseconds delay)
             QObject::connect(server, &QTcpServer::newConnection, server, [this, nTargetPort, delay] {
                 while (QTcpSocket *client = server->nextPendingConnection()) {
                     ++nAccepted;
+                    if (bHolding) {
+                        client->setProperty("held", true);
+                        continue;
+                    }
                     auto *upstream = new QTcpSocket(client);
                     new DelayedPipe(client, upstream, delay);
                     new DelayedPipe(upstream, client, delay);
@@ -111,7 +115,8 @@ void TcpForwarder::DropConnections()
         server,
         [this] {
             for (QTcpSocket *client : server->findChildren<QTcpSocket *>(Qt::FindDirectChildrenOnly))
-                client->disconnectFromHost();
+                if (!client->property("held").toBool())
+                    client->disconnectFromHost();
         },
         Qt::BlockingQueuedConnection);
 }
@@ -120,4 +125,9 @@ void TcpForwarder::Listen()
 {
     QMetaObject::invokeMethod(
         server, [this] { server->listen(QHostAddress::LocalHost, nPort); }, Qt::BlockingQueuedConnection);
+}
+
+void TcpForwarder::Hold()
+{
+    bHolding = true;
 }

@@ -28,10 +28,15 @@ public:
     void DropConnections();
     // Takes new connections again on the same port, as a server that came back does.
     void Listen();
+    // From now on new connections are taken and never answered, as by a
+    // server that hangs; open ones keep working, and DropConnections leaves
+    // the held ones to their clients' own time-outs.
+    void Hold();
 
 private:
     QThread thread;
     QTcpServer *server = nullptr;
     quint16 nPort = 0;
     std::atomic<int> nAccepted{0};
+    std::atomic<bool> bHolding{false};
 };

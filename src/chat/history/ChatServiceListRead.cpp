@@ -3,6 +3,7 @@
 #include "config/statements/StatementExecutor.h"
 #include "core/records/ConfigLists.h"
 #include "core/records/ModuleRecords.h"
+#include "core/util/BackgroundThreads.h"
 #include "core/util/sql/LatestRead.h"
 
 #include <QCoreApplication>
@@ -41,7 +42,6 @@ int StartChatServiceListRead(const TServiceListTarget &list, LatestRead &latest,
             },
             Qt::QueuedConnection);
     });
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread->start(QThread::LowestPriority);
+    BackgroundThreads::Start(thread);
     return 0;
 }

@@ -1,32 +1,13 @@
 #include "config/statements/RunQuerySQLReadThread.h"
 
 #include "config/statements/StatementLog.h"
+#include "core/util/BackgroundThreads.h"
 #include "core/util/Guard.h"
 #include "core/log/Logger.h"
 #include "core/log/LogLevelOn.h"
 #include "core/db/dtmDataTalk.h"
 #include "platform/db/DatabaseConnection.h"
 #include "platform/db/DatabaseQuery.h"
-
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QMutex>
-#include <QWaitCondition>
-
-namespace {
-
-QMutex runningLock;
-QWaitCondition noneRunning;
-int nRunningReads = 0;
-
-void ReadEnded()
-{
-    QMutexLocker lock(&runningLock);
-    if (--nRunningReads == 0)
-        noneRunning.wakeAll();
-}
-
-} // namespace
 
 TRunQuerySQLReadThread::TRunQuerySQLReadThread(const QString &sName) : sClassName(sName)
 {
@@ -71,7 +52,6 @@ void TRunQuerySQLReadThread::run()
         Log(LOG_LEVEL_VERBOSE, QStringLiteral("Finishing ") + sName + QStringLiteral(" Process, this thread will be destroyed."));
         return true;
     });
-    ReadEnded();
 }
 
 int StartQueryThread(const QString &sRoutine, const std::function<QString()> &build, TTargetDatabase tTarget,
@@ -92,26 +72,9 @@ int StartQueryThread(const QString &sRoutine, const std::function<QString()> &bu
         thread->nSQLType = SQL_TYPE_SELECT;
         thread->tSQLTargetDB = tTarget;
         // Freed by the user-interface thread's event loop once its body has ended.
-        if (auto *app = QCoreApplication::instance())
-            thread->moveToThread(app->thread());
-        QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-        {
-            QMutexLocker lock(&runningLock);
-            ++nRunningReads;
-        }
-        thread->start(QThread::LowestPriority);
+        BackgroundThreads::Start(thread);
         HelperSQLLog(sRoutine, LOG_LEVEL_INTENSIVE, QStringLiteral("After Query Thread creation."));
         HelperSQLLog(sRoutine, LOG_LEVEL_VERBOSE, QStringLiteral("After Get all Values and Set to the Containers."));
         return 0;
     });
-}
-
-bool WaitForQueryThreads(int nMs)
-{
-    QMutexLocker lock(&runningLock);
-    const QDeadlineTimer deadline(nMs);
-    while (nRunningReads > 0)
-        if (!noneRunning.wait(&runningLock, deadline))
-            return nRunningReads == 0;
-    return true;
 }

@@ -46,7 +46,3 @@ private:
 int StartQueryThread(const QString &sRoutine, const std::function<QString()> &build, TTargetDatabase tTarget,
                      const std::function<TRunQuerySQLReadThread *()> &create);
 
-// Waits up to nMs for the reads started by StartQueryThread to end; whether
-// none runs any more. A read still connecting when the process ends would
-// reach the database layer after it has been torn down.
-bool WaitForQueryThreads(int nMs);

@@ -9,6 +9,12 @@
 #include <memory>
 #include <utility>
 
+namespace {
+
+constexpr int nSetupBoundMs = 30 * 60 * 1000;
+
+} // namespace
+
 struct UpdateDownload::TState {
     explicit TState(const QString &sDestFile) : file(sDestFile) {}
     QSaveFile file;
@@ -35,6 +41,8 @@ bool UpdateDownload::Run(const QString &sURL, const QString &sDestFile, qint64 n
     request.url = QUrl(sURL);
     request.bFollowRedirects = true;
     request.nMaxBytes = nMaxBytes;
+    // A setup of many megabytes on a slow line takes minutes; the agent can cancel it sooner.
+    request.nTotalTimeoutMs = nSetupBoundMs;
     request.headers = {{"Accept", "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8"}};
     auto owned = std::make_unique<HttpExchange>(HttpExchange::Method::Get, request);
     exchange = owned.get();

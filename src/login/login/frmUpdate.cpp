@@ -27,6 +27,8 @@ namespace {
 const QString sUpdateSender = QStringLiteral("TfrmUpdate.SetUpdate");
 
 constexpr qint64 nMaxSetupBytes = 1024LL * 1024 * 1024;
+// The setup's published digest is a line of text.
+constexpr int nDigestBoundMs = 10000;
 constexpr int nUpdateWidth = 460;
 constexpr int nUpdateHeight = 490;
 
@@ -210,6 +212,9 @@ bool TfrmUpdate::SetUpdate(const QString &sCurrentVersion, const QString &sNewVe
         digestRequest.url = QUrl(UpdateDigest::DigestAddress(sSourceURL));
         digestRequest.bFollowRedirects = true;
         digestRequest.nMaxBytes = 4096;
+        // A few bytes: a server that trickles them does not hold the window.
+        digestRequest.nTimeoutMs = nDigestBoundMs;
+        digestRequest.nTotalTimeoutMs = nDigestBoundMs;
         const HttpResponse digest = HttpClient::Get(digestRequest);
         if (!digest.bCompleted || digest.nStatus != 200)
             return Failed(QStringLiteral("the setup file's digest could not be downloaded"));

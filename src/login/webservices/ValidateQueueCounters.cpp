@@ -5,6 +5,7 @@
 #include "core/log/Logger.h"
 #include "core/records/ConfigLists.h"
 #include "core/records/Variables.h"
+#include "core/util/BackgroundThreads.h"
 #include "core/util/Guard.h"
 #include "login/webservices/ExecGetGenericInfoWSThread.h"
 #include "login/agentday/SelfManagementNotice.h"
@@ -45,9 +46,8 @@ bool TValidate::StartGetGenericInfoWS()
                                       QString::number(MyLoginConf.nMasterWebPort);
         thread->sThreadParamAgentID = MyLoginConf.sAgenteCod;
         thread->sThreadParamQueueID = MyFilaChamadasAtivas.sFilaIn;
-        QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
         runningRequest = thread;
-        thread->start(QThread::LowestPriority);
+        BackgroundThreads::Start(thread);
         return true;
     });
 }

@@ -4,6 +4,7 @@
 #include "core/records/ConfigListsIntegrations.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
+#include "core/util/BackgroundThreads.h"
 #include "core/util/Guard.h"
 #include "login/webservices/ExecSipStateMachineWSThread.h"
 #include "login/login/LoginTexts.h"
@@ -27,8 +28,7 @@ bool TValidate::WSSendSIPSMInformation(int nSIPState, const QString &sUID, const
         thread->sThreadParamCoreCtrlID = sCoreCtrlID;
         thread->sThreadParamDisconnectedBy = QString::number(nDisconnectedBy);
         thread->sThreadParamDateTime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-        thread->start(QThread::LowestPriority);
+        BackgroundThreads::Start(thread);
         const bool bStarted = thread->isRunning() || thread->isFinished();
 
         // The caller's number is written only to the most detailed log level.

@@ -9,7 +9,7 @@
 #include "offline_messages/lists/MessageRow.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
-#include "offline_messages/state/BackgroundWork.h"
+#include "core/util/BackgroundThreads.h"
 
 #include <QCoreApplication>
 #include <QCursor>

@@ -16,7 +16,7 @@
 #include "offline_messages/views/ViewTexts.h"
 #include "platform/db/DatabaseConnection.h"
 #include "platform/db/StoredProcedure.h"
-#include "offline_messages/state/BackgroundWork.h"
+#include "core/util/BackgroundThreads.h"
 
 #include <QCoreApplication>
 #include <QThread>

@@ -6,7 +6,7 @@
 #include "core/util/machine/IniFile.h"
 #include "offline_messages/lists/ListView.h"
 #include "offline_messages/pool/PoolTexts.h"
-#include "offline_messages/state/BackgroundWork.h"
+#include "core/util/BackgroundThreads.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "ui/shell/reads/BusyBars.h"
 
@@ -55,11 +55,11 @@ void ExecRefreshClick(quint64 nGeneration)
 bool WaitForAssignment(int nWaitMs)
 {
     for (int nSlept = 0; nSlept < nWaitMs; nSlept += nSliceMs) {
-        if (!MyAppInfo.bIsRunning || OfflineMessageThreads::Stopping())
+        if (!MyAppInfo.bIsRunning || BackgroundThreads::Stopping())
             return false;
         QThread::msleep(nSliceMs);
     }
-    return MyAppInfo.bIsRunning && !OfflineMessageThreads::Stopping();
+    return MyAppInfo.bIsRunning && !BackgroundThreads::Stopping();
 }
 
 // One cycle; the step is idle again on every way out.
@@ -138,7 +138,7 @@ bool StartOfflineMessageAutoRefresh()
                                                             OfflineMessageAssignWaitMs());
         thread->setObjectName(QStringLiteral("TOfflineMessageAutoRefreshThread"));
         // The cycle calls the controller: the controller waits for it before it goes.
-        OfflineMessageThreads::Start(thread);
+        BackgroundThreads::Start(thread);
         return true;
     });
     if (!bStarted)

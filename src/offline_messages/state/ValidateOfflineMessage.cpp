@@ -6,7 +6,7 @@
 #include "core/util/Guard.h"
 #include "core/validate/Validate.h"
 #include "offline_messages/lists/MessageRow.h"
-#include "offline_messages/state/BackgroundWork.h"
+#include "core/util/BackgroundThreads.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
 
 #include <stdexcept>
@@ -67,7 +67,7 @@ TValidateOfflineMessage::~TValidateOfflineMessage()
              QStringLiteral("Destroying TValidateOfflineMessage."));
     // The refresh cycle calls this controller and a send in flight must end
     // (stored or rolled back) rather than be cut: both are waited for.
-    if (!OfflineMessageThreads::StopAll(nThreadsEndMs))
+    if (!BackgroundThreads::StopAll(nThreadsEndMs))
         WriteLog(QStringLiteral("TValidateOfflineMessage.Destroy"), LOG_TYPE_VALIDATE, LOG_LEVEL_ERROR,
                  QStringLiteral("The offline-message threads did not end within ") + QString::number(nThreadsEndMs) +
                      QStringLiteral(" ms."));

@@ -6,7 +6,7 @@
 #include "core/util/Guard.h"
 #include "platform/db/DatabaseConnection.h"
 #include "platform/db/StoredProcedure.h"
-#include "offline_messages/state/BackgroundWork.h"
+#include "core/util/BackgroundThreads.h"
 
 #include <QCoreApplication>
 #include <QFile>

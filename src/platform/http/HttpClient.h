@@ -20,9 +20,11 @@ struct HttpRequest {
     QString sBasicPassword;
     // The exchange is abandoned when no data moves for this long.
     int nTimeoutMs = 30000;
-    // And when the whole of it takes longer than this (0: no bound), so that
-    // a server trickling bytes cannot hold the caller.
-    int nTotalTimeoutMs = 0;
+    // And when the whole of it takes longer than this, so that a server
+    // trickling bytes cannot hold the caller; every exchange is bounded (0 or
+    // less: the default).
+    static constexpr int nDefaultTotalTimeoutMs = 60000;
+    int nTotalTimeoutMs = nDefaultTotalTimeoutMs;
     // Redirects are followed, but never from https to http.
     bool bFollowRedirects = false;
     // A longer answer is abandoned.

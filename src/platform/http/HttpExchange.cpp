@@ -82,13 +82,14 @@ void HttpExchange::Start()
     });
     connect(reply, &QNetworkReply::readyRead, this, &HttpExchange::HandOverData);
     connect(reply, &QNetworkReply::finished, this, &HttpExchange::ReplyFinished);
-    if (request.nTotalTimeoutMs > 0)
-        QTimer::singleShot(request.nTotalTimeoutMs, this, [this] {
-            if (bFinished || !reply)
-                return;
-            bTooSlow = true;
-            reply->abort();
-        });
+    if (request.nTotalTimeoutMs <= 0)
+        request.nTotalTimeoutMs = HttpRequest::nDefaultTotalTimeoutMs;
+    QTimer::singleShot(request.nTotalTimeoutMs, this, [this] {
+        if (bFinished || !reply)
+            return;
+        bTooSlow = true;
+        reply->abort();
+    });
 }
 
 void HttpExchange::Abort()

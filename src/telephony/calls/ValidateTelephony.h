@@ -12,6 +12,9 @@ class TValidateTelephony
 {
 public:
     TValidateTelephony();
+    // The close-down's end of the softphone: the line state of no user agent,
+    // the user agent stopped (it un-registers) and that state recorded.
+    ~TValidateTelephony();
 
     // Derives the telephony's do-not-disturb from the line state and the
     // shared flag, keeps the idle periods and shows it on the tab.

@@ -51,13 +51,21 @@ void ServerCommandRunner::Stop()
         worker.join();
 }
 
-void ServerCommandRunner::Enqueue(const TServerCommandEntry &entry, TServerCommand command)
+bool ServerCommandRunner::Enqueue(const TServerCommandEntry &entry, TServerCommand command)
 {
     {
         const std::lock_guard guard(lock);
-        vWaiting.emplace_back(&entry, std::move(command));
+        if (vWaiting.size() < nMaxWaiting) {
+            vWaiting.emplace_back(&entry, std::move(command));
+            wake.notify_one();
+            return true;
+        }
     }
-    wake.notify_one();
+    WriteLog(QStringLiteral("ServerCommandRunner.Enqueue"), LOG_TYPE_SIP, LOG_LEVEL_ERROR,
+             QStringLiteral("Command ") + command.sCommand + QStringLiteral(" (KytRequestID: ") + command.sRequestID +
+                 QStringLiteral(") refused, not acknowledged: ") + QString::number(nMaxWaiting) +
+                 QStringLiteral(" commands already wait for their acknowledgement."));
+    return false;
 }
 
 void ServerCommandRunner::Run()

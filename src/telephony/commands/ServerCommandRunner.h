@@ -3,6 +3,7 @@
 #include "telephony/commands/ServerCommandTable.h"
 
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -15,7 +16,10 @@
 class ServerCommandRunner
 {
 public:
-    ServerCommandRunner() = default;
+    // As many as the server-command ring holds.
+    static constexpr std::size_t nDefaultMaxWaiting = 2000;
+
+    explicit ServerCommandRunner(std::size_t nLimit = nDefaultMaxWaiting) : nMaxWaiting(nLimit) {}
     ~ServerCommandRunner();
     ServerCommandRunner(const ServerCommandRunner &) = delete;
     ServerCommandRunner &operator=(const ServerCommandRunner &) = delete;
@@ -23,8 +27,10 @@ public:
     void Start();
     // Acknowledges and hands on what still waits, then ends the thread.
     void Stop();
-    // Never waits for anything but the queue's own lock.
-    void Enqueue(const TServerCommandEntry &entry, TServerCommand command);
+    // Never waits for anything but the queue's own lock. While the database
+    // holds the acknowledgements up, at most nLimit commands wait: a
+    // further one is refused, unacknowledged, and logged; false then.
+    bool Enqueue(const TServerCommandEntry &entry, TServerCommand command);
 
 private:
     void Run();
@@ -32,6 +38,7 @@ private:
     std::mutex lock;
     std::condition_variable wake;
     std::deque<std::pair<const TServerCommandEntry *, TServerCommand>> vWaiting;
+    const std::size_t nMaxWaiting;
     bool bStopping = false;
     std::thread worker;
 };

@@ -11,6 +11,7 @@
 #include "core/records/ConfigLists.h"
 #include "core/records/CustomerHistoryRecords.h"
 #include "core/records/Variables.h"
+#include "core/util/BackgroundThreads.h"
 #include "core/util/Guard.h"
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
@@ -140,8 +141,7 @@ bool TValidate::GetTelephonyCustomerInfo(const QString &sCustomerID)
                     WriteLog(QStringLiteral("TRunQuerySQL_CustomerInfo_Thread.Execute"), LOG_TYPE_HELPERSQL,
                              LOG_LEVEL_VERBOSE, QStringLiteral("A newer read of the customer superseded this one; its values were dropped."));
             });
-            QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-            thread->start(QThread::LowestPriority);
+            BackgroundThreads::Start(thread);
         }
         WriteLog(sReadSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE,
                  QStringLiteral("After calling GetTelephonyCustomerInfo process. (Returned: ") + QString::number(nCode) +

@@ -4,6 +4,7 @@
 #include "core/records/ConfigListsTelephony.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
+#include "core/util/BackgroundThreads.h"
 #include "platform/redis/RedisClient.h"
 #include "telephony/status/ExtensionStatusTable.h"
 #include "telephony/status/ExtensionStatusTexts.h"
@@ -12,6 +13,7 @@
 #include <QCoreApplication>
 #include <QMutexLocker>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 
@@ -22,6 +24,7 @@ namespace {
 constexpr int nFirstExtension = 20001;
 constexpr int nLastExtension = 29999;
 constexpr auto tRedisTimeout = std::chrono::milliseconds(2000);
+constexpr int nIntervalSliceMs = 100;
 const QByteArray sHash = QByteArrayLiteral("data.redis_key.agent_info_by_agent");
 
 QString WithAdmin(const TTextTriple &message)
@@ -132,8 +135,13 @@ void TExecRedisExtenInfoThread::run()
     bool bOk = redis.connectTo(sThreadRedisHostName, nThreadRedisPort, tRedisTimeout);
     if (bOk && !sThreadRedisAuthPass.trimmed().isEmpty())
         bOk = redis.authenticate(sThreadRedisAuthPass);
-    while (bOk && MyAppInfo.bIsRunning) {
-        QThread::msleep(static_cast<unsigned long>(std::max(0, nThreadRedisGetInterval)));
+    // The interval is slept in slices, so that the close-down does not wait for it.
+    const auto running = [] { return MyAppInfo.bIsRunning && !BackgroundThreads::Stopping(); };
+    while (bOk && running()) {
+        for (int nSlept = 0; nSlept < nThreadRedisGetInterval && running(); nSlept += nIntervalSliceMs)
+            QThread::msleep(static_cast<unsigned long>(std::min(nIntervalSliceMs, nThreadRedisGetInterval - nSlept)));
+        if (!running())
+            break;
         if (!RequestFlag().load()) {
             QThread::msleep(1);
             continue;
@@ -163,7 +171,6 @@ TExecRedisExtenInfoThread *StartExtensionStatusPoll()
         if (ValidateTelephony)
             ValidateTelephony->RefreshTransferExtensionLists();
     };
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread->start(QThread::LowestPriority);
+    BackgroundThreads::Start(thread);
     return thread;
 }

@@ -40,6 +40,7 @@ private:
     std::unordered_map<int, TExtensionReading> vThreadExtenInfo;
 };
 
-// The login's start of the poll, when Redis is configured: a thread that
-// deletes itself when it ends. Null when Redis is off.
+// The login's start of the poll, when Redis is configured: a background job
+// (BackgroundThreads), which the close-down waits for, that deletes itself
+// when it ends. Null when Redis is off.
 TExecRedisExtenInfoThread *StartExtensionStatusPoll();

@@ -90,6 +90,8 @@ TEST_F(CallsTest, CallsTakenAndPlacedFromTheTelephonyTabReachThePBXAndAreRecorde
     // Each caller played its whole scenario: the re-INVITEs of hold and
     // resume, and the BYEs both ways.
     EXPECT_EQ(program.Facts(QStringLiteral("peer")), QStringList(2, QStringLiteral("ok"))) << story;
+    // The end signal's close-down stopped the user agent: the PBX got its un-REGISTER.
+    EXPECT_EQ(program.Facts(QStringLiteral("unregistered")), QStringList{QStringLiteral("yes")}) << story;
     // The agent ended the first call (BY_AGENT), the caller the second (BY_REMOTE).
     EXPECT_EQ(program.Facts(QStringLiteral("ended-by")), (QStringList{QStringLiteral("1"), QStringLiteral("2")})) << story;
     // The PBX took the call only with the whole dial string, as the agent sent it.
@@ -117,14 +119,15 @@ TEST_F(CallsTest, CallsTakenAndPlacedFromTheTelephonyTabReachThePBXAndAreRecorde
     // Registered; each call in, rung, answered, ended into the wrap-up (10) and
     // freed by the panel's classification (11, 1); registered with the
     // run's PBX; the call out dialled (5), answered and ended; the busy one
-    // dialled, refused (6) and ended; the one that timed out (408) likewise.
+    // dialled, refused (6) and ended; the one that timed out (408) likewise;
+    // the close-down leaves no user agent (0).
     const QString sAnsweredCall = QStringLiteral("sip 9 hist TEL_CALL:ANSWER sip 4 sip 4 hist TEL_CALL:HANGUP sip 10 sip 11 sip 1");
     EXPECT_EQ(CallRecords().join(u' ').toStdString(),
               (QStringLiteral("sip 3 sip 3 sip 1 ") + sAnsweredCall + u' ' + sAnsweredCall +
                QStringLiteral(" sip 3 sip 3 sip 1 hist TEL_CALL:DIAL sip 5 hist TEL_CALL:ANSWER sip 4 "
                               "hist TEL_CALL:HANGUP sip 1 sip 11 sip 1 hist TEL_CALL:DIAL sip 5 sip 6 "
                               "hist TEL_CALL:HANGUP sip 1 sip 11 sip 1 hist TEL_CALL:DIAL sip 5 sip 6 "
-                              "hist TEL_CALL:HANGUP sip 1 sip 11 sip 1"))
+                              "hist TEL_CALL:HANGUP sip 1 sip 11 sip 1 sip 0"))
                   .toStdString())
         << story;
 }
@@ -164,7 +167,7 @@ TEST_F(CallsTest, CallsEndedBeforeOrOutsideATalkLeaveTheLineFreeAndAreRecordedIn
     // call while away never rang.
     EXPECT_EQ(CallRecords().join(u' ').toStdString(),
               "sip 3 sip 3 sip 1 sip 9 hist TEL_CALL:HANGUP sip 1 sip 9 hist TEL_CALL:HANGUP sip 10 sip 11 sip 1 "
-              "sip 9 hist TEL_CALL:ANSWER sip 4 sip 4 hist TEL_CALL:HANGUP sip 10 sip 11 sip 1")
+              "sip 9 hist TEL_CALL:ANSWER sip 4 sip 4 hist TEL_CALL:HANGUP sip 10 sip 11 sip 1 sip 0")
         << story;
 }
 
@@ -182,7 +185,7 @@ TEST_F(CallsTest, TheTeamsAutoAnswerTakesTheCallWithoutAClick)
     EXPECT_EQ(StoredClassifications().join(u'\n').toStdString(), Classified("auto", "COMPLETECALLER").toStdString())
         << story;
     EXPECT_EQ(CallRecords().join(u' ').toStdString(),
-              "sip 3 sip 3 sip 1 sip 9 hist TEL_CALL:ANSWER sip 4 sip 4 hist TEL_CALL:HANGUP sip 10 sip 11 sip 1")
+              "sip 3 sip 3 sip 1 sip 9 hist TEL_CALL:ANSWER sip 4 sip 4 hist TEL_CALL:HANGUP sip 10 sip 11 sip 1 sip 0")
         << story;
 }
 
@@ -240,7 +243,7 @@ TEST_F(CallsTest, ATelephoneLinkOpenedOnTheDesktopPutsTheCleanedNumberOnThePBX)
     EXPECT_EQ(program.Facts(QStringLiteral("number-box")), QStringList{QStringLiteral("[]")}) << story;
     // Dialled once, answered by the PBX and ended by the agent.
     EXPECT_TRUE(CallRecords().join(u' ').endsWith(
-        QStringLiteral("hist TEL_CALL:DIAL sip 5 hist TEL_CALL:ANSWER sip 4 hist TEL_CALL:HANGUP sip 1 sip 11 sip 1")))
+        QStringLiteral("hist TEL_CALL:DIAL sip 5 hist TEL_CALL:ANSWER sip 4 hist TEL_CALL:HANGUP sip 1 sip 11 sip 1 sip 0")))
         << CallRecords().join(u' ').toStdString();
 }
 

@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include <csignal>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -51,6 +52,27 @@ protected:
     }
 
     bool Step(const char *sName) { return program.WaitForStep(sName, 60000); }
+
+    // The save-and-close script up to its gate, the save started with the
+    // end signal right behind it; then the close-down to its end.
+    void SaveAndClose(const std::function<void()> &onceClicked)
+    {
+        program.SetEnvironment(QStringLiteral("KYT_CONTACTEDIT_GATES"), gates.path());
+        program.SetEnvironment(QStringLiteral("KYT_CONTACTEDIT_SCRIPT"), QStringLiteral("save-and-close"));
+        ASSERT_TRUE(program.Start(QStringLiteral(KYT_CONTACTEDIT_DRIVER), QString(), QStringLiteral(KYT_SOUND_SOCKET)));
+        for (const char *step : {"login-window", "registered", "available", "listed", "found", "opened"})
+            ASSERT_TRUE(Step(step)) << step << "\n" << program.Story().toStdString();
+        EXPECT_NE(Contact("pf_local_nascimento"), QStringLiteral("Curitiba"));
+        onceClicked();
+        Open("1");
+        // Still running as the end signal went.
+        EXPECT_EQ(program.WaitForLine(QStringLiteral("FACT save-clicked "), 60000), QStringLiteral("FACT save-clicked running"))
+            << program.Story().toStdString();
+        ASSERT_TRUE(program.driver.waitForFinished(30000)) << program.Story().toStdString();
+        program.Story();
+        EXPECT_EQ(program.driver.exitStatus(), QProcess::NormalExit);
+        EXPECT_TRUE(program.printed.contains(QStringLiteral("ENDED 0"))) << program.Story().toStdString();
+    }
 
     std::unique_ptr<TcpForwarder> path;
     ProgramUnderTest program;
@@ -180,6 +202,28 @@ TEST_F(ContactEditTest, SaveWithTheForwardPanelOpenClosesItAndStoresOnce)
                              .arg(sFirstEvent)),
               QStringLiteral("viewData,editData"));
     EXPECT_EQ(Contact("tovi_work_colaborador_conf_id"), sOwner);
+}
+
+// A save followed at once by the session's end: the close-down waits for
+// the save's transaction, which stores the contact.
+TEST_F(ContactEditTest, ASaveRightBeforeTheSessionEndsIsStored)
+{
+    ASSERT_NO_FATAL_FAILURE(SaveAndClose([] {}));
+    EXPECT_EQ(Contact("pf_local_nascimento"), QStringLiteral("Curitiba"));
+    EXPECT_TRUE(program.JournalLines().filter(QStringLiteral("Curitiba")).isEmpty());
+}
+
+// The same with a database that stops answering as the save begins: the
+// save cannot be stored, nor can the agent save again, so it waits in the
+// journal as one transaction that stores the whole of it when replayed.
+TEST_F(ContactEditTest, ASaveRightBeforeTheSessionEndsWithoutTheDatabaseIsJournaled)
+{
+    ASSERT_NO_FATAL_FAILURE(SaveAndClose([this] { path->Hold(); }));
+    EXPECT_NE(Contact("pf_local_nascimento"), QStringLiteral("Curitiba"));
+    const QStringList vSave = program.JournalLines().filter(QStringLiteral("Curitiba"));
+    ASSERT_EQ(vSave.size(), 1) << program.JournalLines().join(u'\n').toStdString();
+    EXPECT_TRUE(vSave[0].startsWith(QStringLiteral("START TRANSACTION; update tovi_vcrm_cliente_conf set ")));
+    EXPECT_TRUE(vSave[0].endsWith(QStringLiteral(" COMMIT;")));
 }
 
 } // namespace

@@ -8,11 +8,8 @@
 #include "support/ProcessSignal.h"
 #include "support/TcpForwarder.h"
 
-#include <QDir>
-#include <QDirIterator>
 #include <QFile>
 
-#include <algorithm>
 #include <csignal>
 #include <unistd.h>
 
@@ -49,24 +46,6 @@ protected:
         database.DropConnections();
         QFile mark(program.home.filePath(QStringLiteral("outage")));
         ASSERT_TRUE(mark.open(QIODevice::WriteOnly));
-    }
-
-    // Every journal the program wrote: its folder's, then the one in the
-    // user's folder that takes what the first refused.
-    QStringList Journal() const
-    {
-        QStringList vFiles;
-        QDirIterator files(program.home.path(), {QStringLiteral("QUERYSQLERROR.sql")}, QDir::Files,
-                           QDirIterator::Subdirectories);
-        while (files.hasNext())
-            vFiles << files.next();
-        std::sort(vFiles.begin(), vFiles.end(), [](const QString &a, const QString &b) {
-            return a.count(u'/') < b.count(u'/');
-        });
-        QStringList vLines;
-        for (const QString &sFile : vFiles)
-            vLines += FileLines(sFile);
-        return vLines;
     }
 
     // The rows of agent 4901 since the row given, in order: "sip <state> <number>"
@@ -141,7 +120,7 @@ TEST_F(OutageTest, EveryRowOfAnOutageReachesTheDatabaseOrTheJournalInOrderAndThe
     // The journal replays as it stands once the database is back: then every
     // row is there once, in the order the agent's day made them, and neither
     // refused pause is among them.
-    const QStringList vJournal = Journal();
+    const QStringList vJournal = program.JournalLines();
     for (const QString &sStatement : vJournal)
         ASSERT_TRUE(Exec(sStatement)) << sStatement.toStdString();
     const QStringList vRows = AgentRows(sFirstRow);

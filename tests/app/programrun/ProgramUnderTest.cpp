@@ -16,6 +16,7 @@
 #include <QSqlQuery>
 #include <QUdpSocket>
 
+#include <algorithm>
 #include <csignal>
 #include <grp.h>
 #include <sys/stat.h>
@@ -290,4 +291,21 @@ QStringList ProgramUnderTest::LastLogLines(const char *channel, int nCount) cons
 QStringList ProgramUnderTest::LogLinesWith(const QString &sPart) const
 {
     return LogLines("GENERAL").filter(sPart);
+}
+
+QStringList ProgramUnderTest::JournalLines() const
+{
+    QStringList vFiles;
+    QDirIterator files(home.path(), {QStringLiteral("QUERYSQLERROR.sql")}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        vFiles << files.next();
+    std::sort(vFiles.begin(), vFiles.end(),
+              [](const QString &a, const QString &b) { return a.count(u'/') < b.count(u'/'); });
+    QStringList vLines;
+    for (const QString &sFile : vFiles) {
+        QFile journal(sFile);
+        if (journal.open(QIODevice::ReadOnly))
+            vLines += QString::fromUtf8(journal.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    }
+    return vLines;
 }

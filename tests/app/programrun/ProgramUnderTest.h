@@ -49,6 +49,9 @@ public:
     QStringList LastLogLines(const char *channel, int nCount) const;
     // The program's log lines, all channels, that hold the text.
     QStringList LogLinesWith(const QString &sPart) const;
+    // Every journal line the program wrote: its folder's journal first, then
+    // the one in the user's folder that takes what the first refused.
+    QStringList JournalLines() const;
 
     static constexpr int nSippPortCount = 32;
     // RTP and RTCP of two lines, each with a second try.

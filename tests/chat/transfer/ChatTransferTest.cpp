@@ -8,6 +8,7 @@
 #include "chat/transfer/ChatTransferTargets.h"
 #include "chat/view/tab/ChatPositionView.h"
 #include "core/records/ConfigListsTelephony.h"
+#include "core/util/BackgroundThreads.h"
 #include "core/records/Variables.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
@@ -417,7 +418,7 @@ TEST_F(ChatTransferTest, AReadThatFindsNoRowLeavesTheStatusesAndTheListsAsTheyWe
     MyLoginConf.nEmpresaCod = 770;
     bool bCalled = false;
     ASSERT_TRUE(GetChatStatusFromDash(0, [&](int, const TChatColleagueStatuses &) { bCalled = true; }));
-    ASSERT_TRUE(WaitForQueryThreads(10000));
+    ASSERT_TRUE(BackgroundThreads::WaitForAll(10000));
     QCoreApplication::processEvents();
     EXPECT_FALSE(bCalled);
     EXPECT_EQ(MyUserExtensionsListByTeamWithHas.vUsers[0][5], QStringLiteral("Desconhecido"));

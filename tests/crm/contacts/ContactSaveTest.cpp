@@ -2,6 +2,7 @@
 #include "support/DevDatabaseFixture.h"
 
 #include "config/sales/HelperSQLCampaigns.h"
+#include "core/db/RunQuerySQLThread.h"
 #include "core/db/dtmDataTalk.h"
 #include "core/records/ConfigListsTelephony.h"
 #include "core/records/Translate.h"
@@ -18,16 +19,19 @@
 #include "crm/contacts/edit/ContactSaveTexts.h"
 #include "crm/contacts/edit/ContactZipCodes.h"
 #include "crm/contacts/edit/ContactSaveTransaction.h"
+#include "core/util/BackgroundThreads.h"
 #include "crm/contacts/ContactsModuleRecord.h"
 #include "crm/contacts/ContactsTab.h"
 #include "crm/contacts/ContactsTexts.h"
 #include "platform/ui/IndexedImage.h"
 #include "support/RecordingNotifier.h"
+#include "support/TcpForwarder.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTableWidget>
 #include <QTest>
 #include <QPlainTextEdit>
@@ -240,6 +244,69 @@ TEST_F(ContactSaveTest, WithoutTheDatabaseTheViewKeepsEverythingTypedAndNothingI
     EXPECT_FALSE(MyAppControl.MyCRMInfo.MyContactsViewDynamic[0].bUsed);
     EXPECT_EQ(Value(QStringLiteral("SELECT apelido FROM tovi_vcrm_cliente_conf WHERE id = 81001")),
               QStringLiteral("Sem banco"));
+}
+
+// At the close-down nobody can save again: a save the database does not
+// take goes to the journal as one transaction, whose replay stores all of it.
+TEST_F(ContactSaveTest, AtTheCloseDownASaveWithoutTheDatabaseIsJournaledAndItsReplayStoresIt)
+{
+    const QString sNickname = QStringLiteral("Fechou; sem 'banco'");
+    const QString sNotes = QStringLiteral("SELECT COUNT(*) FROM tovi_vcrm_cliente_contato_hist WHERE "
+                                          "tovi_vcrm_cliente_conf_id = 81001");
+    const int nNotes = Value(sNotes).toInt();
+    Type(View().txtContactsContactsViewMainPersonalNicknameValue, sNickname);
+    const int nPort = MyConfigInfo.nDatabasePort;
+    MyConfigInfo.nDatabasePort = ClosedPort();
+    MyAppInfo.bIsRunning = false;
+    Save();
+    MyAppInfo.bIsRunning = true;
+    MyConfigInfo.nDatabasePort = nPort;
+
+    const QStringList vLines = JournalLines().filter(QStringLiteral("Fechou;"));
+    ASSERT_EQ(vLines.size(), 1) << JournalLines().join(QLatin1Char('\n')).toStdString() << Value(QStringLiteral("SELECT apelido FROM tovi_vcrm_cliente_conf WHERE id = 81001")).toStdString() << notifier->trayMessages.size() << (notifier->trayMessages.isEmpty() ? std::string() : notifier->trayMessages.last().sText.toStdString());
+    EXPECT_TRUE(vLines[0].startsWith(QStringLiteral("START TRANSACTION; update tovi_vcrm_cliente_conf set "))) << vLines[0].toStdString();
+    EXPECT_TRUE(vLines[0].endsWith(QStringLiteral("; COMMIT;"))) << vLines[0].toStdString();
+    EXPECT_NE(Value(QStringLiteral("SELECT apelido FROM tovi_vcrm_cliente_conf WHERE id = 81001")), sNickname);
+
+    // The administrator's replay with the database's own client.
+    const TConfigInfo defaults;
+    QProcess replay;
+    replay.start(QStringLiteral("mysql"), {QStringLiteral("-h127.0.0.1"), QStringLiteral("-P%1").arg(nPort),
+                                           QStringLiteral("-u") + defaults.sDatabaseUser,
+                                           QStringLiteral("-p") + defaults.sDatabasePass, DatabaseName()});
+    ASSERT_TRUE(replay.waitForStarted());
+    replay.write(vLines[0].toUtf8() + '\n');
+    replay.closeWriteChannel();
+    ASSERT_TRUE(replay.waitForFinished(30000));
+    EXPECT_EQ(replay.exitCode(), 0) << replay.readAllStandardError().toStdString();
+    EXPECT_EQ(Value(QStringLiteral("SELECT apelido FROM tovi_vcrm_cliente_conf WHERE id = 81001")), sNickname);
+    EXPECT_EQ(Value(sNotes).toInt(), nNotes + 1);
+}
+
+// A save still waiting on the database when the close-down's time runs out
+// is journaled there, once, and its own thread then never stores it.
+TEST_F(ContactSaveTest, ASaveStillRunningAtTheCloseDownsBoundIsJournaledOnceAndNotStoredBehind)
+{
+    // The view's own writes are done before the database hangs.
+    ASSERT_TRUE(TRunQuerySQLThread::WaitForAll(30000));
+    TcpForwarder hanging(DatabasePort());
+    hanging.Hold();
+    const int nPort = MyConfigInfo.nDatabasePort;
+    MyConfigInfo.nDatabasePort = hanging.Port();
+    const QList<TContactWrite> vWrites{
+        {QStringLiteral("update tovi_vcrm_cliente_conf set apelido = 'No limite' where id = 81001;"), nullptr}};
+    bool bAnswered = false;
+    ContactSaveTransaction::Start(vWrites, [&bAnswered](const ContactSaveTransaction::TResult &) { bAnswered = true; });
+    MyAppInfo.bIsRunning = false;
+    EXPECT_FALSE(BackgroundThreads::StopAll(200));
+    MyAppInfo.bIsRunning = true;
+    QTest::qWaitFor([&] { return bAnswered; }, 30000);
+    MyConfigInfo.nDatabasePort = nPort;
+
+    const QStringList vLines = JournalLines().filter(QStringLiteral("No limite"));
+    EXPECT_EQ(vLines, QStringList{ContactSaveTransaction::JournalLine(vWrites)});
+    EXPECT_NE(Value(QStringLiteral("SELECT apelido FROM tovi_vcrm_cliente_conf WHERE id = 81001")),
+              QStringLiteral("No limite"));
 }
 
 // Every text box takes no more characters than its column holds, as the

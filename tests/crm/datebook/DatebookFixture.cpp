@@ -1,6 +1,6 @@
 #include "DatebookFixture.h"
 
-#include "config/statements/RunQuerySQLReadThread.h"
+#include "core/util/BackgroundThreads.h"
 #include "core/records/Variables.h"
 #include "crm/ValidateCRM.h"
 #include "crm/datebook/DatebookRecord.h"
@@ -31,7 +31,7 @@ void DatebookFixture::TearDown()
 {
     // A read the test started (a store reads the list again) ends on its own
     // connection before the database and the process go.
-    EXPECT_TRUE(WaitForQueryThreads(30000));
+    EXPECT_TRUE(BackgroundThreads::WaitForAll(30000));
     Exec(QStringLiteral("DELETE FROM tovi_vcrm_cliente_compromisso_conf WHERE id >= 100"));
     ValidateCRM = nullptr;
     crm.reset();

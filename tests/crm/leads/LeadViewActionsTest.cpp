@@ -2,7 +2,7 @@
 #include "support/RecordingNotifier.h"
 
 #include "config/sales/HelperSQLCampaigns.h"
-#include "config/statements/RunQuerySQLReadThread.h"
+#include "core/util/BackgroundThreads.h"
 #include "core/db/RunQuerySQLThread.h"
 #include "core/records/ConfigListsTelephony.h"
 #include "core/records/TimerRecords.h"
@@ -99,7 +99,7 @@ protected:
     {
         // A read the test started (a dial marks the list's row) ends on its
         // own connection before the view and the process go.
-        EXPECT_TRUE(WaitForQueryThreads(30000));
+        EXPECT_TRUE(BackgroundThreads::WaitForAll(30000));
         SetModuleHooks(savedHooks);
         SetCurrentLeadsTab(nullptr);
         window.reset();

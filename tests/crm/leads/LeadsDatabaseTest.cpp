@@ -1,7 +1,7 @@
 #include "support/DevDatabaseFixture.h"
 
 #include "config/sales/HelperSQLCampaigns.h"
-#include "config/statements/RunQuerySQLReadThread.h"
+#include "core/util/BackgroundThreads.h"
 #include "config/statements/StatementExecutor.h"
 #include "core/records/Variables.h"
 #include "crm/ValidateCRM.h"
@@ -41,7 +41,7 @@ protected:
     void TearDown() override
     {
         // A list's second step starts reads of its own (the goal); they end before the database is let go.
-        EXPECT_TRUE(WaitForQueryThreads(30000));
+        EXPECT_TRUE(BackgroundThreads::WaitForAll(30000));
         delete std::exchange(ValidateCRM, nullptr);
         DevDatabaseFixture::TearDown();
     }

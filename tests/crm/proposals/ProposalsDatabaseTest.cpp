@@ -2,7 +2,7 @@
 
 #include "config/sales/HelperSQLSales.h"
 #include "config/lists/HelperSQLUsers.h"
-#include "config/statements/RunQuerySQLReadThread.h"
+#include "core/util/BackgroundThreads.h"
 #include "config/statements/StatementExecutor.h"
 #include "core/records/Variables.h"
 #include "crm/ValidateCRM.h"
@@ -50,7 +50,7 @@ protected:
     }
     void TearDown() override
     {
-        EXPECT_TRUE(WaitForQueryThreads(30000));
+        EXPECT_TRUE(BackgroundThreads::WaitForAll(30000));
         SetCurrentProposalsTab(nullptr);
         page.reset();
         delete std::exchange(ValidateCRM, nullptr);

@@ -6,6 +6,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
@@ -85,6 +86,23 @@ TEST_F(UpdateWindowTest, AVerifiedSetupIsStreamedToItsFile)
     EXPECT_EQ(stored.readAll(), setup);
     EXPECT_EQ(FolderFiles(), QStringList{QStringLiteral("Setup_QuorvelKytAgent-9.9.9.exe")});
     EXPECT_EQ(Progress(), QStringLiteral("Iniciando Atualização..."));
+}
+
+// A digest server that trickles a byte at a time never falls silent: the
+// window gives up on it within its bound and keeps no file.
+TEST_F(UpdateWindowTest, ATricklingDigestServerIsGivenUpWithinTheBound)
+{
+    const QByteArray setup = SetupBytes(1000);
+    server.Script(sWindowSetupPath, {200, setup, 0, false, "application/octet-stream"});
+    ScriptedHttpServer::Answer digest{200, QCryptographicHash::hash(setup, QCryptographicHash::Sha256).toHex() + "\n"};
+    digest.body += QByteArray(1000, ' ');
+    digest.nTrickleMs = 100;
+    server.Script(sWindowSetupPath + ".sha256", digest);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    EXPECT_FALSE(Run());
+    EXPECT_LT(elapsed.elapsed(), 20000);
+    EXPECT_TRUE(FolderFiles().isEmpty()) << FolderFiles().join(u',').toStdString();
 }
 
 // A file that differs from its digest, or an error answer, leaves nothing

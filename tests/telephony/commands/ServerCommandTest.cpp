@@ -9,6 +9,8 @@
 #include "telephony/commands/ServerCommandAcknowledgement.h"
 #include "telephony/commands/ServerCommandChannel.h"
 #include "telephony/commands/ServerCommandReader.h"
+#include "telephony/commands/ServerCommandRunner.h"
+#include "telephony/commands/ServerCommandTable.h"
 #include "telephony/calls/ValidateTelephony.h"
 
 #include <QTest>
@@ -161,4 +163,24 @@ TEST_F(ServerCommandFixture, AFailedCheckAfterTheAcknowledgementIsLoggedAsAWarni
     const QStringList vFailures = LogLinesWith("was acknowledged with 200 but not carried out");
     ASSERT_EQ(vFailures.size(), 2);
     EXPECT_TRUE(vFailures[0].contains("[001]") && vFailures[0].contains("KytRequestID: 4"));
+}
+
+// While the database holds the acknowledgements up, the commands that wait
+// are bounded: one more is refused, unacknowledged, and the log names it.
+TEST_F(ServerCommandFixture, ACommandPastTheWaitingBoundIsRefusedAndLogged)
+{
+    // Not started: nothing is acknowledged, so every command taken waits.
+    ServerCommandRunner runner(2);
+    const TServerCommandEntry *entry = ServerCommandTable::Find(QStringLiteral("AgentLog"));
+    ASSERT_NE(entry, nullptr);
+    for (const char *sId : {"71", "72"})
+        EXPECT_TRUE(runner.Enqueue(*entry, {QStringLiteral("AgentLog"), QString::fromLatin1(sId), QStringLiteral("1001"),
+                                            QStringLiteral("message: x")}));
+    EXPECT_FALSE(runner.Enqueue(*entry, {QStringLiteral("AgentLog"), QStringLiteral("73"), QStringLiteral("1001"),
+                                         QStringLiteral("message: x")}));
+    EXPECT_EQ(LogLinesWith(QStringLiteral("Command AgentLog (KytRequestID: 73) refused, not acknowledged: 2 commands "
+                                          "already wait"))
+                  .size(),
+              1);
+    EXPECT_TRUE(LogLinesWith(QStringLiteral("KytRequestID: 72) refused")).isEmpty());
 }

@@ -5,6 +5,8 @@
 #include "telephony/calls/ValidateTelephony.h"
 #include "telephony/host/Vax.h"
 
+#include <utility>
+
 class HostStartupTest : public HostFixture
 {
 protected:
@@ -30,6 +32,28 @@ TEST_F(HostStartupTest, TakenPortsAreSkippedQuietlyAndThePortThatWorkedIsKept)
     EXPECT_EQ(Tel().tSIPState, STATE_REGISTERING);
     EXPECT_EQ(Tel().nTotalLine, 1);
     EXPECT_TRUE(Tel().vLinesOpen[0]);
+}
+
+// The controller's end at the close-down: the line state of no user agent,
+// the line closed, the registration ended before the agent stops, and the
+// server told, in that order, with the code of no user agent (0).
+TEST_F(HostStartupTest, TheControllersEndUnregistersStopsTheAgentAndRecordsNoUserAgent)
+{
+    ASSERT_TRUE(ValidateTelephony->EnableSIP());
+    emit fake->registered();
+    ASSERT_EQ(Tel().tSIPState, STATE_ONLINE);
+    fake->calls.clear();
+    delete std::exchange(ValidateTelephony, nullptr);
+
+    EXPECT_EQ(Tel().tSIPState, STATE_NONE);
+    EXPECT_EQ(fake->calls, (QStringList{"disconnectCall 0", "closeLine 0", "unregisterFromProxy", "uninitialize"}));
+    StopBackgroundWork();
+    // Registering (3), registered (1), then no user agent (0).
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT GROUP_CONCAT(SUBSTRING_INDEX(SUBSTRING_INDEX(arguments, '|', 7), '|', -1) "
+                                        "ORDER BY id) FROM tovi_kytagent_dev_call_log WHERE proc_name = "
+                                        "'spSipStateMachine_v3' AND id > ") +
+                         sFirstRecord),
+              QStringLiteral("3,1,0"));
 }
 
 // Nothing will answer a registration never sent: the open line is ready.

@@ -1,7 +1,10 @@
 #include "crm/contacts/edit/ContactSaveTransaction.h"
 
 #include "core/db/DatabaseTarget.h"
+#include "core/db/QuerySQLErrorJournal.h"
 #include "core/log/Logger.h"
+#include "core/records/Variables.h"
+#include "core/util/BackgroundThreads.h"
 #include "platform/db/DatabaseConnection.h"
 #include "platform/db/DatabaseQuery.h"
 
@@ -10,15 +13,62 @@
 #include <QSqlDatabase>
 #include <QThread>
 
+#include <atomic>
+#include <memory>
+
 namespace {
 
 const QString sSaveTransactionSender = QStringLiteral("THelperSQL.ContactSaveEdit");
+
+// Who has the save once it is under way: its own thread, which commits it,
+// or the close-down, which journals it. Never both.
+enum class TClaim { Working, Committing, Journaled };
+
+// The save as one journal line, a transaction of its own, so that a replay
+// stores all of it or none. The answering select is a read and stays out.
+QString JournalText(const QList<TContactWrite> &vWrites)
+{
+    QStringList vParts{std::atomic_ref(nDatabaseType).load() == 1 ? QStringLiteral("BEGIN TRANSACTION;")
+                                                                    : QStringLiteral("START TRANSACTION;")};
+    for (const TContactWrite &write : vWrites) {
+        if (write.bAnswers)
+            continue;
+        const QString sSQL = write.sSQL.trimmed();
+        vParts << (sSQL.endsWith(QLatin1Char(';')) ? sSQL : sSQL + QLatin1Char(';'));
+    }
+    vParts << QStringLiteral("COMMIT;");
+    return vParts.join(QLatin1Char(' '));
+}
+
+void Journal(const QList<TContactWrite> &vWrites, std::atomic<TClaim> &claim, const QString &sWhy)
+{
+    TClaim tWorking = TClaim::Working;
+    if (!claim.compare_exchange_strong(tWorking, TClaim::Journaled))
+        return;
+    // Only at the close-down, when the log rings no longer take lines.
+    WriteLogNow(sSaveTransactionSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_WARNING, sWhy + QStringLiteral(": the save goes to the journal."));
+    SaveSQLQuery(JournalText(vWrites));
+}
 
 } // namespace
 
 namespace ContactSaveTransaction {
 
+QString JournalLine(const QList<TContactWrite> &vWrites)
+{
+    return JournalText(vWrites);
+}
+
 TResult Run(const QList<TContactWrite> &vWrites)
+{
+    std::atomic<TClaim> claim{TClaim::Working};
+    return Run(vWrites, [&claim] {
+        TClaim tWorking = TClaim::Working;
+        return claim.compare_exchange_strong(tWorking, TClaim::Committing);
+    });
+}
+
+TResult Run(const QList<TContactWrite> &vWrites, const std::function<bool()> &mayCommit)
 {
     TResult result;
     DatabaseConnection connection;
@@ -54,6 +104,11 @@ TResult Run(const QList<TContactWrite> &vWrites)
         }
         query.Close();
     }
+    // The close-down took the save for the journal meanwhile: stored from there, not here.
+    if (result.tOutcome == TOutcome::Committed && !mayCommit()) {
+        result.sError = QStringLiteral("journaled at the close-down");
+        result.tOutcome = TOutcome::NoConnection;
+    }
     if (result.tOutcome == TOutcome::Committed && !handle.commit()) {
         result.sError = handle.lastError().text();
         result.tOutcome = TOutcome::NoConnection;
@@ -69,12 +124,22 @@ TResult Run(const QList<TContactWrite> &vWrites)
 
 void Start(const QList<TContactWrite> &vWrites, std::function<void(const TResult &)> done)
 {
-    QThread *thread = QThread::create([vWrites, done = std::move(done)] {
-        const TResult result = Run(vWrites);
+    auto claim = std::make_shared<std::atomic<TClaim>>(TClaim::Working);
+    QThread *thread = QThread::create([vWrites, claim, done = std::move(done)] {
+        TResult result = Run(vWrites, [&claim] {
+            TClaim tWorking = TClaim::Working;
+            return claim->compare_exchange_strong(tWorking, TClaim::Committing);
+        });
+        // With the program closing nobody can try again: what the database
+        // did not take waits in the journal.
+        if (result.tOutcome == TOutcome::NoConnection && !MyAppInfo.bIsRunning)
+            Journal(vWrites, *claim, QStringLiteral("The database did not take the save as the program closes"));
         QMetaObject::invokeMethod(QCoreApplication::instance(), [done, result] { done(result); }, Qt::QueuedConnection);
     });
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread->start();
+    BackgroundThreads::Start(
+        thread,
+        [vWrites, claim] { Journal(vWrites, *claim, QStringLiteral("The save was still running when the close-down's time ran out")); },
+        QThread::NormalPriority);
 }
 
 } // namespace ContactSaveTransaction

@@ -199,13 +199,14 @@ bool TValidateCRM::ContactSaveEdit(int nArrayPosToUse, bool bExecXFer, const QSt
         QApplication::setOverrideCursor(Qt::BusyCursor);
         const bool bForward = bExecXFer && !bNew;
         bHandedOver = true;
-        ContactSaveTransaction::Start(vWrites, [this, view, nSlot, sContactID, vWrites, bForward](const auto &result) {
+        ContactSaveTransaction::Start(vWrites, [view, nSlot, sContactID, vWrites, bForward](const auto &result) {
             vSaving[static_cast<std::size_t>(nSlot)] = false;
             QApplication::restoreOverrideCursor();
-            // A view freed meanwhile (a new login) has nobody left to tell.
-            if (!view)
+            // A view freed meanwhile (a new login), or the controller gone
+            // with the close-down, has nobody left to tell.
+            if (!view || !ValidateCRM)
                 return;
-            ContactSaved(nSlot, sContactID, bForward, vWrites, result);
+            ValidateCRM->ContactSaved(nSlot, sContactID, bForward, vWrites, result);
         });
         return true;
     });

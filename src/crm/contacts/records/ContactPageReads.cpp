@@ -1,14 +1,12 @@
 #include "crm/contacts/records/ContactPageReads.h"
 
 #include "core/records/Variables.h"
+#include "core/util/BackgroundThreads.h"
 #include "core/util/sql/LatestRead.h"
 #include "crm/contact_view/ContactViewRecord.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 #include <QProgressBar>
-#include <QThread>
-#include <QThreadPool>
 
 #include <array>
 
@@ -25,20 +23,6 @@ struct TSlotReads {
 };
 
 std::array<TSlotReads, nContactViewSlots> vSlotReads;
-
-// The reads run on a pool the application owns: it goes with the application
-// and waits for the reads still running, so that none outlives the database
-// connections and Qt's own state when the program ends.
-QThreadPool &ReadPool()
-{
-    static QPointer<QThreadPool> pool;
-    if (!pool) {
-        pool = new QThreadPool(QCoreApplication::instance());
-        pool->setMaxThreadCount(nContactViewSlots * nReads);
-        pool->setThreadPriority(QThread::LowestPriority);
-    }
-    return *pool;
-}
 
 bool ValidSlot(int nSlot)
 {
@@ -85,7 +69,7 @@ void Run(TPageRead tRead, int nSlot, std::function<void()> read, std::function<v
     const int nGeneration = reads.nGeneration;
     ++reads.nRunning;
     ShowBusy(nSlot);
-    ReadPool().start([=, &latest, &reads] {
+    RunInBackground([=, &latest, &reads] {
         read();
         QMetaObject::invokeMethod(
             qApp,

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-// The reads of a contact view's side pages, each on a pool thread of its own
+// The reads of a contact view's side pages, each on a background thread of its own
 // under the view's busy bar. Only the newest read of a page of a slot hands
 // its rows over, on the user-interface thread, and only while the view that
 // started it is still open: a view closed or built again in the slot

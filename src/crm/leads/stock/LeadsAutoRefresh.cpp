@@ -3,6 +3,7 @@
 #include "core/log/Logger.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
+#include "core/util/BackgroundThreads.h"
 #include "core/util/Guard.h"
 #include "crm/ValidateCRM.h"
 #include "crm/leads/stock/LeadStock.h"
@@ -64,10 +65,11 @@ protected:
             leads.tGettingMoreStep = CRM_LEAD_GETTINGMORE_THIRDSTEP;
             LogLeadsRefresh(QStringLiteral("Before Sleep(") + QString::number(nLeadsWaitMs) + QStringLiteral(")..."));
             // In slices, so that a closing program is not held up by the wait.
-            for (int nSlept = 0; nSlept < nLeadsWaitMs && MyAppInfo.bIsRunning; nSlept += nSliceMs)
+            const auto keepWaiting = [] { return MyAppInfo.bIsRunning && !BackgroundThreads::Stopping(); };
+            for (int nSlept = 0; nSlept < nLeadsWaitMs && keepWaiting(); nSlept += nSliceMs)
                 QThread::msleep(nSliceMs);
             LogLeadsRefresh(QStringLiteral("After Sleep(") + QString::number(nLeadsWaitMs) + QStringLiteral(")..."));
-            if (!MyAppInfo.bIsRunning)
+            if (!keepWaiting())
                 return true;
             leads.tGettingMoreStep = CRM_LEAD_GETTINGMORE_NONE;
             LogLeadsRefresh(QStringLiteral("Now it is time to ExecRefresh"));
@@ -91,8 +93,7 @@ bool StartLeadsAutoRefresh()
         StartBusyBar(leads.nProgressBarStep);
         auto *thread = new TCRMLeadsAutoRefreshThread;
         thread->setObjectName(QStringLiteral("TCRMLeadsAutoRefreshThread"));
-        QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-        thread->start(QThread::LowestPriority);
+        BackgroundThreads::Start(thread);
         return true;
     });
     if (!bStarted)

@@ -3,6 +3,7 @@
 #include "core/log/Logger.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
+#include "core/util/BackgroundThreads.h"
 #include "core/util/Guard.h"
 #include "crm/ValidateCRM.h"
 #include "crm/leads/stock/LeadPoolStatements.h"
@@ -89,7 +90,7 @@ protected:
         const auto nCount = static_cast<int>(vIds.size());
         OnUserInterface([nCount] { ExecRefreshScreen(nCount); });
         for (const QString &sLeadID : vIds) {
-            if (!MyAppInfo.bIsRunning)
+            if (!MyAppInfo.bIsRunning || BackgroundThreads::Stopping())
                 break;
             OnUserInterface([sLeadID] {
                 if (!guarded(QStringLiteral("TCRMLeadsAutoSLABlockThread.ExecBlockDBLead"), LOG_TYPE_APP,
@@ -111,7 +112,6 @@ bool StartLeadsAutoSLABlock()
 {
     auto *thread = new TCRMLeadsAutoSLABlockThread(MyLoginConf.tSYSDataHora);
     thread->setObjectName(QStringLiteral("TCRMLeadsAutoSLABlockThread"));
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread->start(QThread::LowestPriority);
+    BackgroundThreads::Start(thread);
     return true;
 }

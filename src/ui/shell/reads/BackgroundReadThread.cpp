@@ -1,6 +1,7 @@
 #include "ui/shell/reads/BackgroundReadThread.h"
 
 #include "core/log/Logger.h"
+#include "core/util/BackgroundThreads.h"
 
 #include <QThread>
 
@@ -36,7 +37,6 @@ bool BackgroundReadThread::Start(SharedFlag &bUpdating, SharedFlag &bReady, std:
         else
             bUpdating = false;
     });
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread->start(QThread::LowestPriority);
+    BackgroundThreads::Start(thread);
     return true;
 }

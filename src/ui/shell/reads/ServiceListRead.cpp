@@ -1,6 +1,7 @@
 #include "ui/shell/reads/ServiceListRead.h"
 
 #include "config/statements/StatementExecutor.h"
+#include "core/util/BackgroundThreads.h"
 #include "core/util/sql/LatestRead.h"
 
 #include <QCoreApplication>
@@ -39,7 +40,6 @@ int ServiceListRead::Start(TGeneric360ViewHistoryServices &list, LatestRead &lat
             },
             Qt::QueuedConnection);
     });
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread->start(QThread::LowestPriority);
+    BackgroundThreads::Start(thread);
     return 0;
 }

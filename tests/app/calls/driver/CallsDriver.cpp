@@ -28,6 +28,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QNetworkDatagram>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QToolTip>
 #include <QUdpSocket>
@@ -122,6 +123,15 @@ void RegisterWithThePBX()
 bool RegisteredWithThePBX()
 {
     return InState(STATE_ONLINE) && peer->Messages().contains(QLatin1String("REGISTER"));
+}
+
+// The PBX got a REGISTER that ends the registration.
+bool Unregistered()
+{
+    static const QRegularExpression ending(QStringLiteral("^(expires:\\s*0\\s*$|contact:.*;\\s*expires=0\\b)"),
+                                           QRegularExpression::CaseInsensitiveOption |
+                                               QRegularExpression::MultilineOption);
+    return ending.match(peer->Messages()).hasMatch();
 }
 
 // What the PBX was asked to dial: the INVITE's user part.
@@ -396,7 +406,11 @@ void StartDriving()
 {
     peer = new SippProcess(QStringLiteral(KYT_CALLS_SCENARIOS), DriverTools::FirstSippPort());
     audio = new CallerAudio;
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { peer->Stop(); });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
+        // The close-down has stopped the user agent, which un-registered the line.
+        Say(QStringLiteral("FACT unregistered %1").arg(Unregistered() ? QStringLiteral("yes") : QStringLiteral("no")));
+        peer->Stop();
+    });
     const QString sScript = qEnvironmentVariable("KYT_CALLS_SCRIPT");
     const std::vector<Step> vSteps = sScript == QLatin1String("click-to-call") ? ClickToCallScript()
                                      : sScript == QLatin1String("aborts")      ? AbortsScript()

@@ -9,7 +9,9 @@
 // KYT_CONTACTEDIT_GATES) when it has checked the database between two saves.
 // With KYT_CONTACTEDIT_SCRIPT "forward-open" the agent instead opens the
 // forward panel, chooses a colleague, writes a note and clicks Save, then the
-// panel's forward button too if the panel is still there.
+// panel's forward button too if the panel is still there. With
+// KYT_CONTACTEDIT_SCRIPT "save-and-close" the agent saves one change and the
+// end signal follows at once (gate "1" starts it).
 // Environment: KYTAGENT_HOME, KYT_CONTACTEDIT_GATES, KYT_CONTACTEDIT_SHOTS,
 // KYT_CONTACTEDIT_SCRIPT.
 
@@ -37,7 +39,10 @@
 #include <QTest>
 
 #include <algorithm>
+#include <csignal>
 #include <string_view>
+
+#include <unistd.h>
 
 namespace {
 
@@ -144,7 +149,8 @@ void Shot(const QString &sName)
     WorkingAgent::Shot("KYT_CONTACTEDIT_SHOTS", QStringLiteral("ContactEdit%1.png").arg(sName));
 }
 
-std::vector<Step> Script()
+// The working day, then Mariana found in the list and opened.
+std::vector<Step> FindMariana()
 {
     std::vector<Step> vSteps =
         WorkingAgent::StartTheDay([] { frmPrincipal->navigation->OpenModule(MODULE_CRM_CONTACTS); });
@@ -156,6 +162,33 @@ std::vector<Step> Script()
              Tab()->ListPage()->cmdContactsContactsListSearchExecClick();
          }},
         {"found", [] { return ListIdle() && RowOf(sMariana) >= 0; }, OpenMariana},
+    });
+    return vSteps;
+}
+
+// The agent saves a change and the session ends at once, as when the
+// desktop logs out: the end signal comes while the save is still under way.
+std::vector<Step> SaveAndCloseScript()
+{
+    std::vector<Step> vSteps = FindMariana();
+    vSteps.insert(vSteps.end(), {
+        {"opened", Shown, [] {}},
+        {"save-and-close", [] { return Gate("1"); },
+         [] {
+             Retype(View().txtContactsContactsViewMainAddPersonalBirthPlaceValue, QStringLiteral("Curitiba"));
+             Save();
+             ::kill(::getpid(), SIGTERM);
+             Say(QStringLiteral("FACT save-clicked ") +
+                 (ViewEnabled() ? QStringLiteral("answered") : QStringLiteral("running")));
+         }},
+    });
+    return vSteps;
+}
+
+std::vector<Step> Script()
+{
+    std::vector<Step> vSteps = FindMariana();
+    vSteps.insert(vSteps.end(), {
         {"opened", Shown,
          [] {
              TContactsViewDynamic &c = View();
@@ -243,8 +276,10 @@ std::vector<Step> ForwardOpenScript()
 
 void StartDriving()
 {
-    const bool bForwardOpen = qEnvironmentVariable("KYT_CONTACTEDIT_SCRIPT") == QLatin1String("forward-open");
-    RunSteps(bForwardOpen ? ForwardOpenScript() : Script(), 50, [] {
+    const QString sScript = qEnvironmentVariable("KYT_CONTACTEDIT_SCRIPT");
+    const bool bForwardOpen = sScript == QLatin1String("forward-open");
+    const bool bSaveAndClose = sScript == QLatin1String("save-and-close");
+    RunSteps(bForwardOpen ? ForwardOpenScript() : bSaveAndClose ? SaveAndCloseScript() : Script(), 50, [] {
         Say(QStringLiteral("STATE updating %1 slot0 %2 total %3")
                 .arg(MyAppControl.MyCRMInfo.MyContacts.bUpdatingList.load())
                 .arg(MyAppControl.MyCRMInfo.MyContactsViewDynamic[0].bUsed)

@@ -1,0 +1,104 @@
+#include "core/util/BackgroundThreads.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <vector>
+
+namespace BackgroundThreads {
+
+namespace {
+
+struct TJob {
+    // What the job does when a stop's time runs out while it still works.
+    std::function<void()> atBound;
+    // A stop's time ran out on it: later waits do not wait for it again.
+    bool bGivenUp = false;
+};
+
+std::mutex lock;
+std::condition_variable ended;
+std::map<quint64, TJob> vWorking;
+quint64 nNextJob = 0;
+std::atomic<bool> bStopping{false};
+
+bool WaitUntilNoneWorks(std::unique_lock<std::mutex> &guard, int nMilliseconds)
+{
+    return ended.wait_for(guard, std::chrono::milliseconds(std::max(0, nMilliseconds)), [] {
+        return std::all_of(vWorking.begin(), vWorking.end(), [](const auto &job) { return job.second.bGivenUp; });
+    });
+}
+
+} // namespace
+
+void Start(QThread *thread, std::function<void()> atBound, QThread::Priority tPriority)
+{
+    if (auto *app = QCoreApplication::instance())
+        thread->moveToThread(app->thread());
+    quint64 nJob = 0;
+    {
+        const std::lock_guard guard(lock);
+        nJob = nNextJob++;
+        vWorking.emplace(nJob, TJob{std::move(atBound)});
+    }
+    // Direct: counted off on the thread itself as its work ends, even after
+    // the event loop has stopped.
+    QObject::connect(
+        thread, &QThread::finished, thread,
+        [nJob] {
+            const std::lock_guard guard(lock);
+            vWorking.erase(nJob);
+            ended.notify_all();
+        },
+        Qt::DirectConnection);
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start(tPriority);
+}
+
+bool StopAll(int nMilliseconds)
+{
+    bStopping = true;
+    std::vector<std::function<void()>> vAtBound;
+    {
+        std::unique_lock guard(lock);
+        const bool bEnded = WaitUntilNoneWorks(guard, nMilliseconds);
+        bStopping = false;
+        if (bEnded)
+            return true;
+        // Each job's bound action runs once, outside the lock: it may log or journal.
+        for (auto &[nJob, job] : vWorking) {
+            if (job.bGivenUp)
+                continue;
+            job.bGivenUp = true;
+            if (job.atBound)
+                vAtBound.push_back(std::exchange(job.atBound, nullptr));
+        }
+    }
+    for (const std::function<void()> &atBound : vAtBound)
+        atBound();
+    return false;
+}
+
+bool WaitForAll(int nMilliseconds)
+{
+    std::unique_lock guard(lock);
+    return WaitUntilNoneWorks(guard, nMilliseconds);
+}
+
+bool Stopping()
+{
+    return bStopping;
+}
+
+int Running()
+{
+    const std::lock_guard guard(lock);
+    return static_cast<int>(vWorking.size());
+}
+
+} // namespace BackgroundThreads
