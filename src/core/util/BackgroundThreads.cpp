@@ -34,12 +34,24 @@ bool WaitUntilNoneWorks(std::unique_lock<std::mutex> &guard, int nMilliseconds)
     });
 }
 
+// A process that ends without the close-down (a test program, an end before
+// the main window) still lets its jobs end before Qt's state goes: a job that
+// meets the exit's teardown crashes the process as it ends.
+void WaitAtTheApplicationsEnd()
+{
+    constexpr int nAtTheEndMs = 10000;
+    WaitForAll(nAtTheEndMs);
+}
+
 } // namespace
 
 void Start(QThread *thread, std::function<void()> atBound, QThread::Priority tPriority)
 {
-    if (auto *app = QCoreApplication::instance())
+    if (auto *app = QCoreApplication::instance()) {
         thread->moveToThread(app->thread());
+        static std::once_flag waitAtTheEnd;
+        std::call_once(waitAtTheEnd, [] { qAddPostRoutine(WaitAtTheApplicationsEnd); });
+    }
     quint64 nJob = 0;
     {
         const std::lock_guard guard(lock);
