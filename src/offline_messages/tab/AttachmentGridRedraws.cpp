@@ -18,7 +18,7 @@ QTableWidget *Grid(TGridBuild tGrid, int nSlot)
     const OfflineMessageTab *tab = CurrentOfflineMessageTab();
     if (!tab)
         return nullptr;
-    const QWidget *preview = tab->findChild<MessagePreviewPanel *>();
+    const QWidget *preview = tab->ShownPreview();
     const QWidget *view = tab->ViewTab(nSlot);
     switch (tGrid) {
     case TGridBuild::ViewAttachmentListAtMessageInfo:
