@@ -1,16 +1,12 @@
-#include "ProgramUnderTest.h"
-#include "support/DevDatabaseFixture.h"
-#include "support/ProcessSignal.h"
+#include "OfflineProgramFixture.h"
 
 #include <QTest>
-
-#include <csignal>
 
 namespace {
 
 // The agent caixa's inbox through the real program, driven through its
 // windows by a scripted agent in a process of its own, once per language.
-class OfflineInboxTest : public DevDatabaseFixture, public ::testing::WithParamInterface<int>
+class OfflineInboxTest : public OfflineProgramFixture
 {
 protected:
     void SetUp() override
@@ -19,29 +15,13 @@ protected:
         ASSERT_TRUE(Exec(QStringLiteral("CALL spDevRedateOfflineMessages()")));
         const QString sSteps = QStringLiteral("DELETE FROM tovi_core_contatos_msg_ctrl_steps WHERE tovi_work_colaborador_conf_id = '7501'");
         ExecWithCleanup(sSteps, sSteps);
-        ExecWithCleanup(QStringLiteral("UPDATE tovi_work_colaborador_conf SET agente_idioma = %1 WHERE id = 7501").arg(GetParam() + 1),
-                        QStringLiteral("UPDATE tovi_work_colaborador_conf SET agente_idioma = 1 WHERE id = 7501"));
         ASSERT_TRUE(program.Prepare(DatabasePort(), 3));
-        const char *const sLanguages[] = {"BR", "US", "ES"};
-        program.SetEnvironment(QStringLiteral("KYT_DRIVER_LANGUAGE"), QString::fromLatin1(sLanguages[GetParam()]));
+        SpeakTheParametersLanguage();
         // A percent sign, an underscore, a quote and an escaped quote: taken literally they match one subject only.
         program.SetEnvironment(QStringLiteral("KYT_DRIVER_SEARCH"), QStringLiteral("50%_off d'Ávila \\' fim"));
         ASSERT_TRUE(program.Start(QStringLiteral(KYT_OFFLINE_DRIVER), QStringLiteral(KYT_SCREENSHOTS),
                                   QStringLiteral(KYT_SOUND_SOCKET)));
     }
-
-    void TearDown() override
-    {
-        if (program.driver.state() != QProcess::NotRunning) {
-            SignalIfRunning(program.driver, SIGTERM);
-            program.driver.waitForFinished(25000);
-        }
-        DevDatabaseFixture::TearDown();
-    }
-
-    QString Fact(const char *sName) const { return program.Facts(QString::fromLatin1(sName)).value(0); }
-
-    ProgramUnderTest program;
 };
 
 TEST_P(OfflineInboxTest, TheAgentReadsSearchesAndRepliesToTheMessages)

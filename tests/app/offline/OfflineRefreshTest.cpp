@@ -1,10 +1,4 @@
-#include "ProgramUnderTest.h"
-#include "support/DevDatabaseFixture.h"
-#include "support/ProcessSignal.h"
-
-#include <QFile>
-
-#include <csignal>
+#include "OfflineProgramFixture.h"
 
 namespace {
 
@@ -12,42 +6,22 @@ namespace {
 // message selected earlier, while the stock's refresh cycle reads the In and
 // Out lists again; then replies. The stock is set above what caixa holds, so
 // that the cycle asks the pool and refreshes the lists.
-class OfflineRefreshTest : public DevDatabaseFixture, public ::testing::WithParamInterface<int>
+class OfflineRefreshTest : public OfflineProgramFixture
 {
 protected:
     void SetUp() override
     {
         DevDatabaseFixture::SetUp();
         ASSERT_TRUE(Exec(QStringLiteral("CALL spDevRedateOfflineMessages()")));
-        ExecWithCleanup(QStringLiteral("UPDATE tovi_work_colaborador_conf SET agente_idioma = %1 WHERE id = 7501").arg(GetParam() + 1),
-                        QStringLiteral("UPDATE tovi_work_colaborador_conf SET agente_idioma = 1 WHERE id = 7501"));
-        ExecWithCleanup(QStringLiteral("UPDATE tovi_work_equipe_conf SET mensageria_estoque_min = 40 WHERE id = 1"),
-                        QStringLiteral("UPDATE tovi_work_equipe_conf SET mensageria_estoque_min = 2 WHERE id = 1"));
+        AskThePoolAtEachCycle();
         ASSERT_TRUE(program.Prepare(DatabasePort(), 3));
-        QFile settings(program.home.filePath(QStringLiteral("Lib/Config.ini")));
-        ASSERT_TRUE(settings.open(QIODevice::Append));
-        settings.write("\r\n[OTHER_OPTIONS]\r\nOFFLINEMESSAGE_ASSIGN_WAIT_SEC=1\r\n");
-        settings.close();
-        const char *const sLanguages[] = {"BR", "US", "ES"};
-        program.SetEnvironment(QStringLiteral("KYT_DRIVER_LANGUAGE"), QString::fromLatin1(sLanguages[GetParam()]));
+        ASSERT_TRUE(WaitASecondForThePool());
+        SpeakTheParametersLanguage();
         program.SetEnvironment(QStringLiteral("KYT_DRIVER_IN"), QStringLiteral("7526"));
         program.SetEnvironment(QStringLiteral("KYT_DRIVER_OUT"), QStringLiteral("7532"));
         ASSERT_TRUE(program.Start(QStringLiteral(KYT_OFFLINE_REFRESH_DRIVER), QStringLiteral(KYT_SCREENSHOTS),
                                   QStringLiteral(KYT_SOUND_SOCKET)));
     }
-
-    void TearDown() override
-    {
-        if (program.driver.state() != QProcess::NotRunning) {
-            SignalIfRunning(program.driver, SIGTERM);
-            program.driver.waitForFinished(25000);
-        }
-        DevDatabaseFixture::TearDown();
-    }
-
-    QString Fact(const char *sName) const { return program.Facts(QString::fromLatin1(sName)).value(0); }
-
-    ProgramUnderTest program;
 };
 
 TEST_P(OfflineRefreshTest, TheRefreshKeepsTheMessageThePreviewShowsAndReplyAnswersIt)

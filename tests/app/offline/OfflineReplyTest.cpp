@@ -1,19 +1,15 @@
-#include "ProgramUnderTest.h"
-#include "support/DevDatabaseFixture.h"
-#include "support/ProcessSignal.h"
+#include "OfflineProgramFixture.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QTest>
-
-#include <csignal>
 
 namespace {
 
 // Two messages wait unassigned in the pool of caixa's queue; the real program
 // pulls them with one refresh cycle and the agent replies to both through its
 // windows. The database refuses the second reply.
-class OfflineReplyTest : public DevDatabaseFixture, public ::testing::WithParamInterface<int>
+class OfflineReplyTest : public OfflineProgramFixture
 {
 protected:
     void SetUp() override
@@ -21,11 +17,7 @@ protected:
         DevDatabaseFixture::SetUp();
         ASSERT_TRUE(files.isValid());
         ASSERT_TRUE(Exec(QStringLiteral("CALL spDevRedateOfflineMessages()")));
-        ExecWithCleanup(QStringLiteral("UPDATE tovi_work_colaborador_conf SET agente_idioma = %1 WHERE id = 7501").arg(GetParam() + 1),
-                        QStringLiteral("UPDATE tovi_work_colaborador_conf SET agente_idioma = 1 WHERE id = 7501"));
-        // A stock larger than what caixa holds, so that the cycle asks the pool.
-        ExecWithCleanup(QStringLiteral("UPDATE tovi_work_equipe_conf SET mensageria_estoque_min = 40 WHERE id = 1"),
-                        QStringLiteral("UPDATE tovi_work_equipe_conf SET mensageria_estoque_min = 2 WHERE id = 1"));
+        AskThePoolAtEachCycle();
         for (const auto &[nId, sSubject] : {std::pair{7595, "Dúvida do pool"}, std::pair{7596, "Orçamento do pool"}}) {
             const QString sId = QString::number(nId);
             ASSERT_TRUE(Exec(QStringLiteral("INSERT INTO tovi_core_contatos_msg_ctrl (id, tovi_call_empresa_conf_id, "
@@ -53,12 +45,8 @@ protected:
         file.close();
 
         ASSERT_TRUE(program.Prepare(DatabasePort(), 3));
-        QFile settings(program.home.filePath(QStringLiteral("Lib/Config.ini")));
-        ASSERT_TRUE(settings.open(QIODevice::Append));
-        settings.write("\r\n[OTHER_OPTIONS]\r\nOFFLINEMESSAGE_ASSIGN_WAIT_SEC=1\r\n");
-        settings.close();
-        const char *const sLanguages[] = {"BR", "US", "ES"};
-        program.SetEnvironment(QStringLiteral("KYT_DRIVER_LANGUAGE"), QString::fromLatin1(sLanguages[GetParam()]));
+        ASSERT_TRUE(WaitASecondForThePool());
+        SpeakTheParametersLanguage();
         program.SetEnvironment(QStringLiteral("KYT_DRIVER_REPLY"), QStringLiteral("7596"));
         program.SetEnvironment(QStringLiteral("KYT_DRIVER_REFUSED"), QStringLiteral("7595"));
         program.SetEnvironment(QStringLiteral("KYT_DRIVER_CC"), sCc);
@@ -70,18 +58,13 @@ protected:
 
     void TearDown() override
     {
-        if (program.driver.state() != QProcess::NotRunning) {
-            SignalIfRunning(program.driver, SIGTERM);
-            program.driver.waitForFinished(25000);
-        }
+        EndTheProgram();
         Exec(QStringLiteral("DELETE FROM tovi_core_contatos_msg_files WHERE upload_uid LIKE '7501%'"));
         Exec(QStringLiteral("DELETE FROM tovi_core_contatos_msg_ctrl_steps WHERE tovi_core_contatos_msg_ctrl_id IN ('7595', '7596')"));
         Exec(QStringLiteral("DELETE FROM tovi_core_contatos_msg_hist WHERE tovi_core_contatos_ctrl_msg_id IN (7595, 7596)"));
         Exec(QStringLiteral("DELETE FROM tovi_core_contatos_msg_ctrl WHERE id IN (7595, 7596)"));
-        DevDatabaseFixture::TearDown();
+        OfflineProgramFixture::TearDown();
     }
-
-    QString Fact(const char *sName) const { return program.Facts(QString::fromLatin1(sName)).value(0); }
 
     static QString Calls(const char *sProcedure, const char *sArgumentsLike)
     {
@@ -95,7 +78,6 @@ protected:
     QTemporaryDir files;
     QString sFileName;
     QByteArray vContent;
-    ProgramUnderTest program;
 };
 
 TEST_P(OfflineReplyTest, MessagesPulledFromThePoolAreRepliedToAndARefusedReplyKeepsItsTab)
