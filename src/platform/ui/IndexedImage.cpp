@@ -1,5 +1,6 @@
 #include "platform/ui/IndexedImage.h"
 
+#include <QMetaMethod>
 #include <QMouseEvent>
 
 IndexedImage::IndexedImage(QWidget *parent) : QLabel(parent)
@@ -24,6 +25,13 @@ void IndexedImage::SetImageIndex(int nIndex)
 void IndexedImage::mouseReleaseEvent(QMouseEvent *event)
 {
     QLabel::mouseReleaseEvent(event);
+    // An image with a click of its own keeps its release: otherwise the release
+    // goes on to the parents, whose own handlers (a bar that closes its panels,
+    // a header that folds) would undo the click, and a strip rebuilt by the
+    // click would be handed a release through a deleted image.
+    if (!isSignalConnected(QMetaMethod::fromSignal(&IndexedImage::clicked)))
+        return;
+    event->accept();
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
 }

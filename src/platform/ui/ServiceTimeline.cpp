@@ -18,7 +18,6 @@ namespace {
 
 constexpr int nSquare = 20;
 constexpr int nCaptionGap = 16;
-constexpr int nSideMargin = 20;
 constexpr int nTicks = 5;
 constexpr int nTickLength = 5;
 const QColor squareLine(0x5D, 0x5C, 0x5E);
@@ -127,6 +126,12 @@ void ServiceTimeline::SetVerticalMargin(int nMargin)
     update();
 }
 
+void ServiceTimeline::SetHorizontalMargin(int nMargin)
+{
+    nHorizontalMargin = std::max(0, nMargin);
+    update();
+}
+
 QPoint ServiceTimeline::BarPosition(int nBar) const
 {
     return SquareOf(nBar).center();
@@ -135,7 +140,7 @@ QPoint ServiceTimeline::BarPosition(int nBar) const
 QRect ServiceTimeline::PlotArea() const
 {
     const int nLabels = nTextHeight + nTickLength + 4;
-    return QRect(nSideMargin, nVerticalMargin, std::max(1, width() - 2 * nSideMargin),
+    return QRect(nHorizontalMargin, nVerticalMargin, std::max(1, width() - 2 * nHorizontalMargin),
                  std::max(1, height() - 2 * nVerticalMargin - nLabels));
 }
 
@@ -227,10 +232,13 @@ void ServiceTimeline::mouseReleaseEvent(QMouseEvent *event)
 
 void ServiceTimeline::mouseDoubleClickEvent(QMouseEvent *event)
 {
+    // The base class would take this as a new press, and its release as a
+    // second click after the double click.
+    nPressedBar = -1;
     if (event->button() == Qt::LeftButton)
         if (const int nBar = SquareUnder(event->position().toPoint()); nBar >= 0)
             emit BarDoubleClicked(nBar);
-    QWidget::mouseDoubleClickEvent(event);
+    event->ignore();
 }
 
 void ServiceTimeline::paintEvent(QPaintEvent *event)

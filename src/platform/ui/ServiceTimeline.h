@@ -46,8 +46,9 @@ public:
     void SetShownRange(const QDateTime &tFirst, const QDateTime &tLast);
     QDateTime ShownFirst() const { return tShownFirst; }
     QDateTime ShownLast() const { return tShownLast; }
-    // Room above and below the axis, in pixels.
+    // Room above and below the axis, and left and right of it, in pixels.
     void SetVerticalMargin(int nMargin);
+    void SetHorizontalMargin(int nMargin);
     // Where a bar stands in the widget's own coordinates.
     QPoint BarPosition(int nBar) const;
     // The labels of nTicks ticks spread evenly over the span from tFirst: dates
@@ -97,5 +98,6 @@ private:
     int nTextHeight = 0;
     int nWidestCharacter = 0;
     int nVerticalMargin = 18;
+    int nHorizontalMargin = 20;
     int nPressedBar = -1;
 };

@@ -10,6 +10,7 @@
 #include "telephony/calls/ValidateTelephony.h"
 
 #include <QAction>
+#include <QTest>
 
 namespace PbxAgent {
 
@@ -49,7 +50,7 @@ bool PageShown(const char *sTab, const char *sPages, const char *sPage)
 void ClickImage(const char *sName)
 {
     if (auto *image = WorkingAgent::Control<IndexedImage>(sName))
-        emit image->clicked();
+        QTest::mouseClick(image, Qt::LeftButton);
     else
         DriverTools::Say(QStringLiteral("FACT missing ") + QLatin1String(sName));
 }

@@ -35,10 +35,13 @@ protected:
     {
         const QPoint at = timeline.BarPosition(nBar);
         ASSERT_TRUE(timeline.rect().contains(at)) << nBar;
-        if (bDouble)
+        QTest::mouseClick(&timeline, Qt::LeftButton, {}, at);
+        if (bDouble) {
+            // What the mouse sends for a double click: a click, then the
+            // double click and its own release.
             QTest::mouseDClick(&timeline, Qt::LeftButton, {}, at);
-        else
-            QTest::mouseClick(&timeline, Qt::LeftButton, {}, at);
+            QTest::mouseRelease(&timeline, Qt::LeftButton, {}, at);
+        }
     }
 
     const QDateTime tDay{QDate(2026, 3, 10), QTime(8, 0)};
@@ -92,9 +95,11 @@ TEST_F(ServiceTimelineTest, AClickOnABarNamesThatBar)
     // Above the axis stands higher on the screen than below it.
     EXPECT_LT(timeline.BarPosition(2).y(), timeline.BarPosition(1).y());
 
+    // The release that ends a double click is no second click.
     Click(1, true);
     ASSERT_EQ(doubleClicked.size(), 1);
     EXPECT_EQ(doubleClicked[0][0].toInt(), 1);
+    EXPECT_EQ(clicked.size(), 4);
 
     QHelpEvent help(QEvent::ToolTip, timeline.BarPosition(2), timeline.mapToGlobal(timeline.BarPosition(2)));
     QApplication::sendEvent(&timeline, &help);
