@@ -2,6 +2,7 @@
 #include "core/log/Logger.h"
 #include "core/validate/Validate.h"
 #include "core/records/Variables.h"
+#include "config/sales/HelperSQLCampaigns.h"
 #include "support/DevDatabaseFixture.h"
 
 #include <QDir>
@@ -46,7 +47,7 @@ protected:
 
 TEST_F(CheckDatabaseConnectionTest, EachCheckIsLoggedByTheStatementRoutineOnItsChannel)
 {
-    WriteConfig({});
+    WriteConfig("[BD]\nFALLBACK_DUSER=maintenance\nFALLBACK_DPASS=refused-too\n");
     MyConfigInfo.sDatabasePass = QStringLiteral("wrong-password");
     ChannelLines(LOG_TYPE_HELPERSQL);
 
@@ -60,12 +61,12 @@ TEST_F(CheckDatabaseConnectionTest, EachCheckIsLoggedByTheStatementRoutineOnItsC
     EXPECT_TRUE(ChannelLines(LOG_TYPE_VALIDATE).filter(QStringLiteral("Check Database Connection.")).isEmpty());
 }
 
-TEST_F(CheckDatabaseConnectionTest, FallbackAccountServesOnlyItsOneCheck)
+TEST_F(CheckDatabaseConnectionTest, FallbackAccountOfTheSettingsFileServesTheRestOfTheRunOnceItConnects)
 {
     const TConfigInfo defaults;
     const QByteArray realFallback = "[BD]\nFALLBACK_DUSER=" + defaults.sDatabaseUser.toUtf8() +
-                                    "\nFALLBACK_DPASS=" + defaults.sDatabasePass.toUtf8() +
-                                    "\nFALLBACK_DPORT=" + QByteArray::number(DatabasePort()) + "\n";
+                                    "\nFALLBACK_DPASS=" + defaults.sDatabasePass.toUtf8() + "\n";
+    const QString sNobody = QStringLiteral("nobody_here");
     const struct {
         const char *sCase;
         QString sUser;
@@ -73,16 +74,20 @@ TEST_F(CheckDatabaseConnectionTest, FallbackAccountServesOnlyItsOneCheck)
         QByteArray config;
         bool bConnected;
         int nConnections;
+        QString sUserAfter;
     } cases[] = {
-        {"the configured account", defaults.sDatabaseUser, defaults.sDatabasePass, {}, true, 1},
-        {"a wrong password, and the built-in fallback account is unknown here", defaults.sDatabaseUser,
-         QStringLiteral("wrong-password"), {}, false, 2},
-        {"an unknown user, and the fallback of the settings file is the real account", QStringLiteral("nobody_here"),
-         QStringLiteral("whatever"), realFallback, true, 2},
-        {"the configured user is the fallback user: one check only", QStringLiteral("zrk_dmjtj"),
-         QStringLiteral("wrong-password"), {}, false, 1},
+        {"the configured account", defaults.sDatabaseUser, defaults.sDatabasePass, {}, true, 1,
+         defaults.sDatabaseUser},
+        {"no fallback in the settings file: nothing built in is tried", defaults.sDatabaseUser,
+         QStringLiteral("wrong-password"), {}, false, 1, defaults.sDatabaseUser},
+        {"the old built-in account, configured: one check only", QStringLiteral("zrk_dmjtj"),
+         QStringLiteral("tk4WQZ"), {}, false, 1, QStringLiteral("zrk_dmjtj")},
+        {"the fallback of the settings file is refused too", sNobody, QStringLiteral("whatever"),
+         "[BD]\nFALLBACK_DUSER=maintenance\nFALLBACK_DPASS=refused-too\n", false, 2, sNobody},
         {"the fallback user of the settings file is the configured one", defaults.sDatabaseUser,
-         QStringLiteral("wrong-password"), realFallback, false, 1},
+         QStringLiteral("wrong-password"), realFallback, false, 1, defaults.sDatabaseUser},
+        {"an unknown user, and the fallback of the settings file is the real account", sNobody,
+         QStringLiteral("whatever"), realFallback, true, 2, defaults.sDatabaseUser},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.sCase);
@@ -94,11 +99,12 @@ TEST_F(CheckDatabaseConnectionTest, FallbackAccountServesOnlyItsOneCheck)
         EXPECT_EQ(TValidate::CheckDatabaseConnection(1), c.bConnected);
 
         EXPECT_EQ(ConnectionsTried() - nBefore, c.nConnections);
-        // Whatever the fallback did, the run goes on with the configured account.
-        EXPECT_EQ(MyConfigInfo.sDatabaseUser, c.sUser);
-        EXPECT_EQ(MyConfigInfo.sDatabasePass, c.sPassword);
+        EXPECT_EQ(MyConfigInfo.sDatabaseUser, c.sUserAfter);
         EXPECT_EQ(MyConfigInfo.nDatabasePort, DatabasePort());
     }
+    // The account that connected is the one the later statements use.
+    const int nRead = THelperSQL::GetCampaignsConf(1);
+    EXPECT_TRUE(nRead == 0 || nRead == -3) << nRead;
 }
 
 TEST_F(CheckDatabaseConnectionTest, FallbackUsesItsOwnPortWithTheSameAttempts)
@@ -114,8 +120,8 @@ TEST_F(CheckDatabaseConnectionTest, FallbackUsesItsOwnPortWithTheSameAttempts)
 
     // Two tries on the dead port, then the fallback's first one answers.
     EXPECT_EQ(ConnectionsTried(), 3);
-    EXPECT_EQ(MyConfigInfo.nDatabasePort, 1);
-    EXPECT_EQ(MyConfigInfo.sDatabaseUser, QStringLiteral("someone_else"));
+    EXPECT_EQ(MyConfigInfo.nDatabasePort, DatabasePort());
+    EXPECT_EQ(MyConfigInfo.sDatabaseUser, TConfigInfo{}.sDatabaseUser);
 }
 
 } // namespace

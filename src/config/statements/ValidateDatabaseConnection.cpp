@@ -15,30 +15,26 @@ namespace {
 const QString sSender = QStringLiteral("TValidate.CheckDatabaseConnection");
 
 // The maintenance account tried once when the configured one cannot connect.
-// It is a setting of [BD] so that a site can change or retire it.
+// A site names it in [BD] of the settings file; without a user there, there
+// is no fallback. Its port defaults to the configured one.
 struct TFallbackAccount {
-    QString sUser = QStringLiteral("zrk_dmjtj");
-    QString sPassword = QStringLiteral("tk4WQZ");
-    int nPort = 53306;
+    QString sUser;
+    QString sPassword;
+    int nPort = 0;
 };
 
 TFallbackAccount ReadFallbackAccount()
 {
-    TFallbackAccount account;
     const QString sFolder = MyAppInfo.sAppFilePath + QStringLiteral("Lib/");
     const QString sFile = QStringLiteral("Config.ini");
     const QString sBD = QStringLiteral("BD");
-    const QString sUser = TUtil::ReadIniValue(sFolder, sFile, INI_KIND_TEXT, sBD, QStringLiteral("FALLBACK_DUSER"));
-    if (!sUser.isEmpty())
-        account.sUser = sUser;
-    const QString sPassword =
-        TUtil::ReadIniValue(sFolder, sFile, INI_KIND_TEXT, sBD, QStringLiteral("FALLBACK_DPASS"));
-    if (!sPassword.isEmpty())
-        account.sPassword = sPassword;
-    const int nPort =
+    TFallbackAccount account;
+    account.sUser = TUtil::ReadIniValue(sFolder, sFile, INI_KIND_TEXT, sBD, QStringLiteral("FALLBACK_DUSER")).trimmed();
+    account.sPassword = TUtil::ReadIniValue(sFolder, sFile, INI_KIND_TEXT, sBD, QStringLiteral("FALLBACK_DPASS"));
+    account.nPort =
         TUtil::ReadIniValue(sFolder, sFile, INI_KIND_INTEGER, sBD, QStringLiteral("FALLBACK_DPORT")).toInt();
-    if (nPort > 0)
-        account.nPort = nPort;
+    if (account.nPort <= 0 || account.nPort > 65535)
+        account.nPort = MyConfigInfo.nDatabasePort;
     return account;
 }
 
@@ -59,13 +55,14 @@ bool TValidate::CheckDatabaseConnection(int nNumberOfAttempts)
         if (THelperSQL::DatabaseCheckConnection(nNumberOfAttempts))
             return true;
         const TFallbackAccount fallback = ReadFallbackAccount();
-        if (MyConfigInfo.sDatabaseUser == fallback.sUser)
+        if (fallback.sUser.isEmpty() || MyConfigInfo.sDatabaseUser == fallback.sUser)
             return false;
 
-        // The fallback serves this one check only: every later statement of the
-        // run keeps using the account the settings file configures.
+        // Once the fallback account has connected it serves every statement of
+        // the rest of the run; when it cannot connect either, the configured
+        // account stays for the next try.
         const TConfigInfo configured = MyConfigInfo;
-        const auto restore = qScopeGuard([&configured] {
+        auto restore = qScopeGuard([&configured] {
             MyConfigInfo.sDatabaseUser = configured.sDatabaseUser;
             MyConfigInfo.sDatabasePass = configured.sDatabasePass;
             MyConfigInfo.nDatabasePort = configured.nDatabasePort;
@@ -75,12 +72,13 @@ bool TValidate::CheckDatabaseConnection(int nNumberOfAttempts)
         MyConfigInfo.nDatabasePort = fallback.nPort;
         WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING,
                  QStringLiteral("The configured database account could not connect; trying the fallback account."));
-        const bool bConnected = THelperSQL::DatabaseCheckConnection(nNumberOfAttempts);
-        if (bConnected)
+        if (THelperSQL::DatabaseCheckConnection(nNumberOfAttempts)) {
+            restore.dismiss();
             WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING,
-                     QStringLiteral("The fallback database account connected; the configured account is still in "
-                                    "use for the statements of this run."));
-        return bConnected;
+                     QStringLiteral("The fallback database account connected; it serves the statements of this run."));
+            return true;
+        }
+        return false;
     } catch (const std::exception &e) {
         Fail(QString::fromUtf8(e.what()));
     } catch (...) {
