@@ -3,16 +3,26 @@
 #include "login/agentday/HelperSQLAgentDay.h"
 
 #include "config/statements/StatementExecutor.h"
+#include "core/records/Variables.h"
+#include "core/util/sql/SqlDialect.h"
 #include "core/util/sql/SqlQuote.h"
 #include "login/agentday/AgentDayStatementText.h"
 
 namespace {
 
+QString Trimmed(const QString &sExpression)
+{
+    return SqlDialect(SqlDialectRow::TrimOpen) + sExpression + SqlDialect(SqlDialectRow::TrimClose);
+}
+
 // Trimmed and lower-cased, then compared byte for byte: the column's
 // collation would otherwise take "José" for "jose".
 QString Folded(const QString &sExpression)
 {
-    return QStringLiteral("cast(convert(lower(trim(") + sExpression + QStringLiteral(")) using utf8mb4) as binary)");
+    const QString sLower = QStringLiteral("lower(") + Trimmed(sExpression) + QLatin1Char(')');
+    if (nDatabaseType == DATABASE_TYPE_MSSQL)
+        return sLower + QStringLiteral(" collate Latin1_General_100_BIN2");
+    return QStringLiteral("cast(convert(") + sLower + QStringLiteral(" using utf8mb4) as binary)");
 }
 
 } // namespace
@@ -27,7 +37,8 @@ QString SetSQLCheckRecoveryAnswer(const QString &sAgenteLogin, const QString &sT
                           [&] {
         return QStringLiteral("select count(*) as AnswerMatches from tovi_work_colaborador_conf where login = ") +
                SqlQuote::text(sAgenteLogin) +
-               QStringLiteral(" and trim(recuperar_senha_resposta) <> '' and ") +
+               QStringLiteral(" and ") + Trimmed(QStringLiteral("recuperar_senha_resposta")) +
+               QStringLiteral(" <> '' and ") +
                Folded(QStringLiteral("recuperar_senha_resposta")) + QStringLiteral(" = ") +
                Folded(SqlQuote::text(sTypedAnswer.trimmed())) + QLatin1Char(';');
     });

@@ -2,6 +2,8 @@
 
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
+#include "core/util/sql/SqlDialect.h"
+#include "login/agentday/HelperSQLAgentDay.h"
 #include "login/password/PasswordWindowSeams.h"
 
 #include <QComboBox>
@@ -30,7 +32,8 @@ protected:
     {
         login->txtUserName->setText(sUser);
         typedAnswer = std::move(sTyped);
-        login->lblForgotPasswordClick();
+        login->show();
+        Click(login->findChild<QLabel *>(QStringLiteral("lblForgotPassword")));
     }
 
     void ExpectNoStoredAnswerAnywhere()
@@ -87,6 +90,21 @@ TEST_F(PasswordRecoveryTest, OnlyTheRightAnswerInAnyCaseOpensTheRecoveryAndTheAn
     ExpectNoStoredAnswerAnywhere();
 }
 
+// Microsoft SQL Server has neither MySQL's character-set conversion nor its
+// binary cast: the answer is folded the same way and compared in a binary collation.
+TEST_F(PasswordRecoveryTest, OnSqlServerTheAnswerIsFoldedAndComparedInABinaryCollation)
+{
+    nDatabaseType = DATABASE_TYPE_MSSQL;
+    const QString sSQL = THelperSQL::SetSQLCheckRecoveryAnswer(QStringLiteral("senharecupera"),
+                                                               QStringLiteral("  vERDE 'áGUA  "));
+    nDatabaseType = DATABASE_TYPE_MYSQL;
+
+    EXPECT_EQ(sSQL, QStringLiteral("select count(*) as AnswerMatches from tovi_work_colaborador_conf where login = "
+                                   "'senharecupera' and LTRIM(RTRIM(recuperar_senha_resposta)) <> '' and "
+                                   "lower(LTRIM(RTRIM(recuperar_senha_resposta))) collate Latin1_General_100_BIN2 = "
+                                   "lower(LTRIM(RTRIM('vERDE ''áGUA'))) collate Latin1_General_100_BIN2;"));
+}
+
 TEST_F(PasswordRecoveryTest, RecoveryStoresANewPasswordWithoutTheOldOne)
 {
     RestoreAtEnd(941, QStringLiteral("Qual a sua cor favorita?"), sStoredAnswer);
@@ -99,12 +117,12 @@ TEST_F(PasswordRecoveryTest, RecoveryStoresANewPasswordWithoutTheOldOne)
     // The same password as before is allowed here: the agent does not know it.
     form.txtNewPassword->setText(QStringLiteral("Agente1#2026"));
     form.txtNewPasswordConfirmation->setText(QStringLiteral("Agente1#2026"));
-    form.pnlChangePasswordClick();
+    Click(form.pnlChangePassword);
     ASSERT_EQ(form.pnlChangePassword->text(), QStringLiteral("ALTERAR")) << Boxes().join('|').toStdString();
-    form.pnlChangePasswordClick();
+    Click(form.pnlChangePassword);
     EXPECT_EQ(Boxes().value(0), QStringLiteral("1067 - Informe uma resposta para a recuperação de senha."));
     form.txtAnswerQuestion->setText(QStringLiteral("Azul Petróleo"));
-    form.pnlChangePasswordClick();
+    Click(form.pnlChangePassword);
     EXPECT_EQ(Boxes().value(1), QStringLiteral("1016 - Senha alterada com sucesso!"));
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_EQ(QueryValue(QStringLiteral("SELECT CONCAT_WS('|', senha, recuperar_senha_pergunta, "

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 void PasswordWindowFixture::SetUp()
 {
@@ -67,6 +68,11 @@ QString PasswordWindowFixture::StoredHash(int nAgent)
 {
     return QueryValue(QStringLiteral("SELECT senha FROM tovi_work_colaborador_conf WHERE id = ") +
                       QString::number(nAgent));
+}
+
+void PasswordWindowFixture::Click(QWidget *control)
+{
+    QTest::mouseClick(control, Qt::LeftButton);
 }
 
 QStringList PasswordWindowFixture::WidgetTexts() const

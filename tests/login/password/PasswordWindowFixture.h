@@ -27,6 +27,8 @@ protected:
     void RestoreAtEnd(int nAgent, const QString &sQuestion, const QString &sAnswer);
     // The agent's stored password hash.
     static QString StoredHash(int nAgent);
+    // A press and release of the left button on the control, as the agent clicks.
+    static void Click(QWidget *control);
     // The texts of every line edit, combo box item and label of the window.
     QStringList WidgetTexts() const;
 
