@@ -72,7 +72,10 @@ int StartQueryThread(const QString &sRoutine, const std::function<QString()> &bu
         thread->nSQLType = SQL_TYPE_SELECT;
         thread->tSQLTargetDB = tTarget;
         // Freed by the user-interface thread's event loop once its body has ended.
-        BackgroundThreads::Start(thread);
+        if (!BackgroundThreads::Start(thread)) {
+            HelperSQLLog(sRoutine, LOG_LEVEL_WARNING, QStringLiteral("Error, the Query Thread could not be started."));
+            return -1;
+        }
         HelperSQLLog(sRoutine, LOG_LEVEL_INTENSIVE, QStringLiteral("After Query Thread creation."));
         HelperSQLLog(sRoutine, LOG_LEVEL_VERBOSE, QStringLiteral("After Get all Values and Set to the Containers."));
         return 0;

@@ -27,6 +27,13 @@ std::map<quint64, TJob> vWorking;
 quint64 nNextJob = 0;
 std::atomic<bool> bStopping{false};
 
+void CountOff(quint64 nJob)
+{
+    const std::lock_guard guard(lock);
+    vWorking.erase(nJob);
+    ended.notify_all();
+}
+
 bool WaitUntilNoneWorks(std::unique_lock<std::mutex> &guard, int nMilliseconds)
 {
     return ended.wait_for(guard, std::chrono::milliseconds(std::max(0, nMilliseconds)), [] {
@@ -45,7 +52,7 @@ void WaitAtTheApplicationsEnd()
 
 } // namespace
 
-void Start(QThread *thread, std::function<void()> atBound, QThread::Priority tPriority)
+bool Start(QThread *thread, std::function<void()> atBound, QThread::Priority tPriority)
 {
     if (auto *app = QCoreApplication::instance()) {
         thread->moveToThread(app->thread());
@@ -62,14 +69,20 @@ void Start(QThread *thread, std::function<void()> atBound, QThread::Priority tPr
     // the event loop has stopped.
     QObject::connect(
         thread, &QThread::finished, thread,
-        [nJob] {
-            const std::lock_guard guard(lock);
-            vWorking.erase(nJob);
-            ended.notify_all();
-        },
-        Qt::DirectConnection);
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+        [nJob] { CountOff(nJob); }, Qt::DirectConnection);
     thread->start(tPriority);
+    if (!thread->isRunning() && !thread->isFinished()) {
+        // The system refused the thread: it never runs, so nothing else would count it off.
+        CountOff(nJob);
+        thread->deleteLater();
+        return false;
+    }
+    // Connected only now, so the object outlives the check above; a thread
+    // that has already ended is removed here (a second request is harmless).
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    if (thread->isFinished())
+        thread->deleteLater();
+    return true;
 }
 
 bool StopAll(int nMilliseconds)

@@ -14,8 +14,9 @@ namespace BackgroundThreads {
 // user-interface thread and removes itself once its work has ended. atBound
 // runs on the thread that waits in StopAll when that wait's time runs out
 // while this job still works: a write hands its statements to the journal
-// there.
-void Start(QThread *thread, std::function<void()> atBound = {},
+// there. False when the thread could not be started: it is not counted then
+// and is deleted by the user-interface thread's event loop.
+bool Start(QThread *thread, std::function<void()> atBound = {},
            QThread::Priority tPriority = QThread::LowestPriority);
 
 // Asks the jobs to end their waits (Stopping) and waits until every job has

@@ -28,8 +28,7 @@ bool TValidate::WSSendSIPSMInformation(int nSIPState, const QString &sUID, const
         thread->sThreadParamCoreCtrlID = sCoreCtrlID;
         thread->sThreadParamDisconnectedBy = QString::number(nDisconnectedBy);
         thread->sThreadParamDateTime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        BackgroundThreads::Start(thread);
-        const bool bStarted = thread->isRunning() || thread->isFinished();
+        const bool bStarted = BackgroundThreads::Start(thread);
 
         // The caller's number is written only to the most detailed log level.
         const auto summary = [&](const QString &sShownNumber) {
@@ -47,7 +46,6 @@ bool TValidate::WSSendSIPSMInformation(int nSIPState, const QString &sUID, const
             WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_WARNING,
                      QStringLiteral("Information Not Sent to WS (") + summary(QStringLiteral("(hidden)")) +
                          QStringLiteral(")."));
-            delete thread;
             return false;
         }
         WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_INTENSIVE,

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,26 @@ TEST(BackgroundThreadsTest, StopAllEndsWaitsAndRunsTheBoundActionOfWhatStillWork
     while (BackgroundThreads::Running() > 0)
         QThread::msleep(5);
     QCoreApplication::processEvents();
+}
+
+// A thread the system refuses (here a stack below the smallest allowed) is
+// not counted: the close-down does not wait for a job that never ran.
+TEST(BackgroundThreadsTest, AThreadThatCannotStartIsNotCounted)
+{
+    std::atomic<bool> bRan = false;
+    QPointer<QThread> thread = QThread::create([&bRan] { bRan = true; });
+    thread->setStackSize(1);
+
+    EXPECT_FALSE(BackgroundThreads::Start(thread));
+
+    EXPECT_EQ(BackgroundThreads::Running(), 0);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    EXPECT_TRUE(BackgroundThreads::StopAll(5000));
+    EXPECT_LT(elapsed.elapsed(), 1000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(thread.isNull());
+    EXPECT_FALSE(bRan);
 }
 
 } // namespace
