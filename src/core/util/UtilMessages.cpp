@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QTextEdit>
 
 #include <cmath>
 
@@ -40,10 +39,10 @@ bool TUtil::AddComposedMessage(const QString &sText)
 bool TUtil::AddLoginProgress(const QString &sText, bool bNoStep)
 {
     auto *bar = findLoginControl<QProgressBar>(QStringLiteral("pgbLoginProcess"));
-    auto *memo = findLoginControl<QWidget>(QStringLiteral("memLoginProcess"));
-    auto *plainMemo = qobject_cast<QPlainTextEdit *>(memo);
-    auto *richMemo = qobject_cast<QTextEdit *>(memo);
-    if (bar == nullptr || (plainMemo == nullptr && richMemo == nullptr)) {
+    // A plain-text memo: a step's text may quote the database or the agent,
+    // and is shown as typed.
+    auto *memo = findLoginControl<QPlainTextEdit>(QStringLiteral("memLoginProcess"));
+    if (bar == nullptr || memo == nullptr) {
         MyAppInfo.nPosStepLogin = 0;
         if (bar != nullptr)
             bar->setValue(0);
@@ -57,9 +56,6 @@ bool TUtil::AddLoginProgress(const QString &sText, bool bNoStep)
         QCoreApplication::processEvents();
         bar->window()->repaint();
     }
-    if (plainMemo != nullptr)
-        plainMemo->appendPlainText(sText);
-    else
-        richMemo->append(sText);
+    memo->appendPlainText(sText);
     return true;
 }

@@ -2,6 +2,7 @@
 #include "core/records/Variables.h"
 
 #include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QProgressBar>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -58,6 +59,31 @@ TEST(AddLoginProgress, AdvancesTheBarAndWritesTheMemo)
     for (int n = 11; n <= 50; ++n)
         TUtil::AddLoginProgress("late", false);
     EXPECT_EQ(bar->value(), 100);
+    MyAppInfo.nPosStepLogin = 0;
+}
+
+TEST(AddLoginProgress, ShowsMarkupAsTyped)
+{
+    const QString sMarkup = QStringLiteral("<b>Fila</b> &amp; <img src=x> 2 < 3");
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *bar = new QProgressBar;
+    bar->setObjectName("pgbLoginProcess");
+    auto *richMemo = new QTextEdit;
+    richMemo->setObjectName("memLoginProcess");
+    layout->addWidget(bar);
+    layout->addWidget(richMemo);
+
+    // Only a plain-text memo takes the steps: nothing is read as rich text.
+    EXPECT_FALSE(TUtil::AddLoginProgress(sMarkup, true));
+    EXPECT_TRUE(richMemo->toPlainText().isEmpty());
+
+    delete richMemo;
+    auto *memo = new QPlainTextEdit;
+    memo->setObjectName("memLoginProcess");
+    layout->addWidget(memo);
+    EXPECT_TRUE(TUtil::AddLoginProgress(sMarkup, true));
+    EXPECT_EQ(memo->toPlainText(), sMarkup);
     MyAppInfo.nPosStepLogin = 0;
 }
 
