@@ -36,28 +36,28 @@ const Moment vMoments[]{
      &MSG_2136_OFFLINEMESSAGE_MANUAL, &MSG_2137_OFFLINEMESSAGE_MANUAL},
 };
 
-// A moment without an integration group is switched off for the working day,
-// so nothing tries to run an empty group: the agent can work without it.
+// A moment without an integration group is switched off, so nothing tries to
+// run an empty group, and its message is collected: the login ends with it.
 void LoadMoment(const Moment &moment)
 {
     if (!(MyLoginConf.*moment.pbActive))
         return;
     LoginFlow::Progress(PROGRESS_INTEGRATIONS);
     const int nGroup = MyLoginConf.*moment.pnGroup;
-    const int nCode = RunRead({QStringLiteral("GetIntegradorConf"), moment.pError, moment.pNoRows, NoRows::LogOnly},
+    const int nCode = RunRead({QStringLiteral("GetIntegradorConf"), moment.pError, moment.pNoRows, NoRows::Collect},
                               [&] { return THelperSQL::GetIntegradorConf(moment.tWhen, nGroup); });
     if (nCode == -3)
         MyLoginConf.*moment.pbActive = false;
 }
 
-// Without a web hook row, or without its address, state changes are simply
-// not reported: the web hook is switched off and the agent works on.
+// Without a web hook row the web hook is switched off and its message collected;
+// without its address, state changes are simply not reported.
 void LoadWebhook()
 {
     if (!MyLoginConf.bWebhookAct)
         return;
     LoginFlow::Progress(PROGRESS_WEBHOOK);
-    const int nCode = RunRead({QStringLiteral("GetWebhookConf"), &MSG_2079, &MSG_2080, NoRows::LogOnly},
+    const int nCode = RunRead({QStringLiteral("GetWebhookConf"), &MSG_2079, &MSG_2080, NoRows::Collect},
                               [] { return THelperSQL::GetWebhookConf(MyLoginConf.nWebhookCod); });
     if (nCode == -3) {
         MyLoginConf.bWebhookAct = false;

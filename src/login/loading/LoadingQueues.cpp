@@ -94,7 +94,7 @@ void CheckClassifications()
             continue;
         }
         const int nCode = RunRead(
-            {QStringLiteral("GetIntegradorConf"), &MSG_2139_CLASSIFICATION, &MSG_2140_CLASSIFICATION, NoRows::LogOnly},
+            {QStringLiteral("GetIntegradorConf"), &MSG_2139_CLASSIFICATION, &MSG_2140_CLASSIFICATION, NoRows::Collect},
             [&] { return THelperSQL::GetIntegradorConf(INTEGRATOR_CLASSIFICATION_PHONE, nGroup, nEntry); });
         if (nCode == -3)
             sActive = QStringLiteral("False");

@@ -299,9 +299,9 @@ TEST_F(LoadingTest, ClassificationWhoseCustomFormHasNoAddressIsCollectedForEachQ
     EXPECT_EQ(nProgramEndRequests, 1);
 }
 
-// Missing integration groups and web hook rows switch their service off for
-// the day; the agent works on and nothing is collected.
-TEST_F(LoadingTest, MissingIntegrationGroupsAndWebhookRowsSwitchTheServiceOffWithoutEndingTheProgram)
+// Missing integration groups and web hook rows switch their service off and
+// are collected: the login ends with them in its box.
+TEST_F(LoadingTest, MissingIntegrationGroupsAndWebhookRowsSwitchTheServiceOffAndAreCollected)
 {
     ExecWithCleanup(
         QStringLiteral("UPDATE tovi_work_equipe_parametros_conf SET tovi_kytagent_integrador_conf_id = 959, "
@@ -315,21 +315,28 @@ TEST_F(LoadingTest, MissingIntegrationGroupsAndWebhookRowsSwitchTheServiceOffWit
                     QStringLiteral("UPDATE tovi_pabx_serv_fila_universal_classificacao_has_sub SET "
                                    "tovi_kytagent_integrador_conf_id = 8 WHERE id = 1"));
 
-    Login(QStringLiteral("agente1"), sDemoPassword);
-    EXPECT_EQ(MyComposedMessage.nMsgPos, 0) << MyComposedMessage.sMsgs.value(0).toStdString();
-    EXPECT_TRUE(Boxes().isEmpty()) << Boxes().join('|').toStdString();
-    EXPECT_EQ(nProgramEndRequests, 0);
+    EXPECT_FALSE(Login(QStringLiteral("agente1"), sDemoPassword));
+    EXPECT_EQ(nProgramEndRequests, 1);
     EXPECT_FALSE(MyLoginConf.bIntegradorStartPhoneAct);
     EXPECT_FALSE(MyLoginConf.bIntegradorEndChatAct);
     EXPECT_TRUE(MyLoginConf.bIntegradorEndPhoneAct);
     EXPECT_FALSE(MyLoginConf.bWebhookAct);
     EXPECT_FALSE(MyClassificacaoConf.vClassificacao[27].contains(QStringLiteral("Y")));
     EXPECT_TRUE(MyClassificacaoConf.vClassificacao[27].contains(QStringLiteral("False")));
-    for (const char *sLogged : {"2028 - Nenhuma configuração de Integrador foi encontrada (Início da Chamada).",
-                                "2148 - Nenhuma configuração de Integrador foi encontrada (Término do Chat).",
-                                "2140 - Nenhuma configuração de Integrador foi encontrada (Classificação - Chamada).",
-                                "2080 - Nenhuma configuração de Webhook foi encontrada."})
-        EXPECT_FALSE(LogLinesWith(QString::fromUtf8(sLogged)).isEmpty()) << sLogged;
+    // One message per moment and for the web hook; one per classification row of the group.
+    const QStringList vCollected = MyComposedMessage.sMsgs.mid(0, MyComposedMessage.nMsgPos);
+    const struct {
+        const char *sMessage;
+        int nTimes;
+    } collected[] = {
+        {"2028 - Nenhuma configuração de Integrador foi encontrada (Início da Chamada).", 1},
+        {"2148 - Nenhuma configuração de Integrador foi encontrada (Término do Chat).", 1},
+        {"2140 - Nenhuma configuração de Integrador foi encontrada (Classificação - Chamada).", 2},
+        {"2080 - Nenhuma configuração de Webhook foi encontrada.", 1},
+    };
+    for (const auto &c : collected)
+        EXPECT_EQ(vCollected.filter(QString::fromUtf8(c.sMessage)).size(), c.nTimes) << c.sMessage;
+    EXPECT_EQ(vCollected.size(), 5) << vCollected.join('|').toStdString();
 }
 
 TEST_F(LoadingTest, WebhookWithABlankAddressIsSwitchedOffWithoutEndingTheProgram)
