@@ -102,6 +102,10 @@ void RecordLoginAndQueues(WorkingDayParts &parts, TProxyType_OPT tProxyType)
     LoginFlow::Progress(PROGRESS_AUTOMATED);
     MyAppControl.bInDND = false;
     MyAppControl.bInRedButton = false;
+    MyAppControl.MyTelephonyInfo.bInDND = false;
+    MyAppControl.MyTelephonyInfo.bInManualDND = false;
+    MyAppControl.MyChatInfo.bInDND = false;
+    MyAppControl.MyChatInfo.bInManualDND = false;
 
     SetWorkingDayBegun(true);
     TValidate::UpdateAgentStateMachine(
@@ -129,6 +133,7 @@ void RecordLoginAndQueues(WorkingDayParts &parts, TProxyType_OPT tProxyType)
 
     TPauseControl &pause = MyAppControl.MyPauseControl;
     pause.bPauseExpiredTimeWindow = false;
+    pause.bPauseBlockedModeWindow = false;
     pause.tState = PAUSE_NONE;
     TValidate::PauseControl(QString(), -1, PAUSE_ACTION_PAUSEUNPAUSE, false, false, false);
     if (MyLoginConf.bPausaLoginAct) {
@@ -138,30 +143,37 @@ void RecordLoginAndQueues(WorkingDayParts &parts, TProxyType_OPT tProxyType)
     }
 }
 
-// Only the line fields start afresh: the volumes and transfer switches that
-// the configuration set stay for the host's start.
-void ResetLineFields()
+// The live telephony state starts afresh: no call, line, transfer or
+// customer of an earlier working day of this run is left. What the
+// configuration set (volumes, transfer switches) and the audio devices stay
+// for the host's start.
+void ResetTelephonyState()
 {
+    constexpr int nCustomerInfoEntries = 125;
+    const TTelephonyInfo kept = MyAppControl.MyTelephonyInfo;
     TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
-    tel.vLinesOpen = {};
-    tel.tSIPState = STATE_NONE;
-    tel.nSIPStateRegisterErrCount = 0;
-    tel.nSIPStateRegisterToProxyCount = 0;
-    tel.bInChanSpy = false;
-    tel.bInNoCDR = false;
-    tel.bInHangupProcess = false;
-    tel.nTotalLine = 0;
-    tel.nTimesOpenLine = 0;
-    tel.bHasMissedCall = false;
-    tel.bInCallClassification = false;
-    tel.bInCallAutoClassification = false;
+    tel = TTelephonyInfo{};
+    tel.nAudioDeviceIn = kept.nAudioDeviceIn;
+    tel.nAudioDeviceOut = kept.nAudioDeviceOut;
+    tel.nAudioDeviceRing = kept.nAudioDeviceRing;
+    tel.vAudioDeviceOutNames = kept.vAudioDeviceOutNames;
+    tel.nRingVolPosition = kept.nRingVolPosition;
+    tel.nMicVol = kept.nMicVol;
+    tel.nSpkVol = kept.nSpkVol;
+    tel.nDTMFVol = kept.nDTMFVol;
+    tel.nRingVol = kept.nRingVol;
+    tel.bBlindTransferEnabled = kept.bBlindTransferEnabled;
+    tel.bAttendedTransferEnabled = kept.bAttendedTransferEnabled;
+    tel.bSwappedTransferEnabled = kept.bSwappedTransferEnabled;
+    tel.sIdleType = QStringLiteral("O");
+    tel.MyTelephonyCustomerInfo.vInfo = QStringList(nCustomerInfoEntries);
 }
 
 // False when the SIP library cannot be loaded: the program ends.
 bool StartTelephony(WorkingDayParts &parts)
 {
     LoginFlow::Progress(PROGRESS_SIP);
-    ResetLineFields();
+    ResetTelephonyState();
     parts.BlockDialPadPanel(true);
     switch (parts.CreateSipHost()) {
     case TSipHostStart::Failed:

@@ -179,6 +179,60 @@ TEST_F(StartWorkingDayTest, ACreatedSipHostIsStartedWithTheConfiguredVolumesOnFr
     EXPECT_EQ(tel.nSIPStateRegisterToProxyCount, 0);
 }
 
+// A second login in one run starts clean: nothing of the earlier day's call,
+// transfer, customer or do-not-disturb switches is left.
+TEST_F(StartWorkingDayTest, ASecondLoginStartsWithNoCallDoNotDisturbOrPauseWindowOfTheEarlierDay)
+{
+    TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
+    tel.bInDND = true;
+    tel.bInManualDND = true;
+    MyAppControl.MyChatInfo.bInDND = true;
+    MyAppControl.MyChatInfo.bInManualDND = true;
+    MyAppControl.MyPauseControl.bPauseBlockedModeWindow = true;
+    tel.MyIncomingCallInfo.nRingCount = 4;
+    tel.MyIncomingCallInfo.MyParams.nOperationType = 2;
+    tel.MyOutgoingCallInfo.sSIPDialStatus = QStringLiteral("ANSWER");
+    tel.MyOutgoingCallInfo.sCoreCtrlID = QStringLiteral("812");
+    tel.MyOutgoingCallInfo.nQueue = 3;
+    tel.tCallStartTime = 46000.5;
+    tel.nCallDuration = 95;
+    tel.bInHold = true;
+    tel.bInRec = true;
+    tel.tHoldTotalTime = 0.001;
+    tel.MyTransferCallInfo.nLineNumber = 1;
+    tel.MyTransferCallInfo.sTransferCod = QStringLiteral("9");
+    tel.MyPCICallInfo.nClassID = 4;
+    tel.MyTelephonyLeadsPhoneList.nTotalLeadsPhoneList = 2;
+    tel.MyClickToCallLeadsInfo.nTotalLeads = 1;
+    tel.MyTelephonyCustomerInfo.nTotal = 3;
+    tel.MyTelephonyCustomerInfo.vInfo = {QStringLiteral("Maria"), QStringLiteral("123")};
+
+    ASSERT_TRUE(StartWorkingDay(PROXY_TYPE_LOCAL));
+
+    EXPECT_FALSE(tel.bInManualDND);
+    EXPECT_FALSE(MyAppControl.MyChatInfo.bInDND);
+    EXPECT_FALSE(MyAppControl.MyChatInfo.bInManualDND);
+    EXPECT_FALSE(MyAppControl.MyPauseControl.bPauseBlockedModeWindow);
+    EXPECT_EQ(tel.MyIncomingCallInfo.nRingCount, 0);
+    EXPECT_EQ(tel.MyIncomingCallInfo.MyParams.nOperationType, -1);
+    EXPECT_EQ(tel.MyOutgoingCallInfo.sSIPDialStatus, QStringLiteral("UNKNOWN"));
+    EXPECT_EQ(tel.MyOutgoingCallInfo.sCoreCtrlID, QStringLiteral("0"));
+    EXPECT_EQ(tel.MyOutgoingCallInfo.nQueue, 0);
+    EXPECT_EQ(tel.tCallStartTime, 0);
+    EXPECT_EQ(tel.nCallDuration, 0);
+    EXPECT_FALSE(tel.bInHold);
+    EXPECT_FALSE(tel.bInRec);
+    EXPECT_EQ(tel.tHoldTotalTime, 0);
+    EXPECT_EQ(tel.MyTransferCallInfo.nLineNumber, -1);
+    EXPECT_EQ(tel.MyTransferCallInfo.sTransferCod, QStringLiteral("0"));
+    EXPECT_EQ(tel.MyPCICallInfo.nClassID, -1);
+    EXPECT_EQ(tel.MyTelephonyLeadsPhoneList.nTotalLeadsPhoneList, 0);
+    EXPECT_EQ(tel.MyClickToCallLeadsInfo.nTotalLeads, 0);
+    EXPECT_EQ(tel.MyTelephonyCustomerInfo.nTotal, 0);
+    EXPECT_EQ(tel.MyTelephonyCustomerInfo.vInfo, QStringList(125));
+    EXPECT_EQ(tel.sIdleType, QStringLiteral("O"));
+}
+
 TEST_F(StartWorkingDayTest, AMissingSipLibraryShows0010AndEndsBeforeTheWindowIsShown)
 {
     Install(TSipHostStart::Failed);
