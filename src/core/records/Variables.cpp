@@ -14,6 +14,7 @@ TLoginConf MyLoginConf;
 std::array<QString, 4> MyLogoffPendente;
 std::array<QString, 9> MyVersaoConf;
 TCoachingConf MyCoachingConf;
+TTicketsConf MyTicketsConf;
 TLoginSup MyLoginSup;
 TChangePassword MyChangePassword;
 TForgotPassword MyForgotPassword;

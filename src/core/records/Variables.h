@@ -137,6 +137,36 @@ struct TCoachingConf {
     TBidimensionalStringArray vCoaching;
 };
 
+// The tickets configuration: its lists are declared for the tickets workspace,
+// which has no loader for them; nothing fills or reads them yet.
+struct TTicketsGeneralConf {
+    int nTotalTicketsGeneral = 0;
+    TBidimensionalStringArray vTicketsGeneral;
+    QString sInTicketsID;
+};
+
+struct TTicketsCategoryConf {
+    int nTotalTicketsCategory = 0;
+    TBidimensionalStringArray vTicketsCategory;
+};
+
+struct TTicketsCriticityConf {
+    int nTotalTicketsCriticity = 0;
+    TBidimensionalStringArray vTicketsCriticity;
+};
+
+struct TTicketsProductAndTypeConf {
+    int nTotalTicketsProductAndType = 0;
+    TBidimensionalStringArray vTicketsProductAndType;
+};
+
+struct TTicketsConf {
+    TTicketsGeneralConf MyTicketsGeneralConf;
+    TTicketsCategoryConf MyTicketsCategoryConf;
+    TTicketsCriticityConf MyTicketsCriticityConf;
+    TTicketsProductAndTypeConf MyTicketsProductAndTypeConf;
+};
+
 struct TLoginSup {
     int nSupCod = 0;
     QString sSupLogin;
@@ -204,6 +234,7 @@ extern TLoginConf MyLoginConf;
 extern std::array<QString, 4> MyLogoffPendente;
 extern std::array<QString, 9> MyVersaoConf;
 extern TCoachingConf MyCoachingConf;
+extern TTicketsConf MyTicketsConf;
 extern TLoginSup MyLoginSup;
 extern TChangePassword MyChangePassword;
 extern TForgotPassword MyForgotPassword;
