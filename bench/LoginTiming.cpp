@@ -35,6 +35,7 @@ qint64 ServerQuestions(QSqlQuery &query)
 std::vector<LoginStep> ConfigurationReadsInLoginOrder()
 {
     const QString sAgent = QStringLiteral("2");
+    const QString sStartOfDay = QStringLiteral("CONCAT(CURDATE(), ' 00:00:00')");
     const auto ok = [](int nCode) { return nCode == 0 || nCode == -3; };
     return {
         {QStringLiteral("GetUsersConf"), [=] { return ok(THelperSQL::GetUsersConf()); }},
@@ -42,8 +43,7 @@ std::vector<LoginStep> ConfigurationReadsInLoginOrder()
         {QStringLiteral("GetLogoffPendente"), [=] { return ok(THelperSQL::GetLogoffPendente(sAgent)); }},
         {QStringLiteral("GetVersaoConf"), [=] { return ok(THelperSQL::GetVersaoConf()); }},
         {QStringLiteral("GetRotasSaidaConf"), [=] { return ok(THelperSQL::GetRotasSaidaConf(1)); }},
-        {QStringLiteral("GetPausasConf"),
-         [=] { return ok(THelperSQL::GetPausasConf(sAgent, QStringLiteral("CURDATE()"))); }},
+        {QStringLiteral("GetPausasConf"), [=] { return ok(THelperSQL::GetPausasConf(sAgent, sStartOfDay)); }},
         {QStringLiteral("GetPausasAgendadasConf"), [=] { return ok(THelperSQL::GetPausasAgendadasConf(sAgent, 1)); }},
         {QStringLiteral("GetTeamsConf"), [=] { return ok(THelperSQL::GetTeamsConf()); }},
         {QStringLiteral("GetMensageriaConf"), [=] { return ok(THelperSQL::GetMensageriaConf(1)); }},

@@ -39,6 +39,7 @@ double Median(std::vector<qint64> vNanoseconds)
 std::vector<Statement> Statements()
 {
     const QString sAgent = QStringLiteral("2");
+    const QString sStartOfDay = QStringLiteral("CONCAT(CURDATE(), ' 00:00:00')");
     return {
         {"GetUsersConf", [] { return THelperSQL::GetUsersConf(); }, [] { return THelperSQL::SetSQLGetUsersConf(); }},
         {"GetLoginConf", [] { return THelperSQL::GetLoginConf(QStringLiteral("agente1")); },
@@ -48,8 +49,8 @@ std::vector<Statement> Statements()
         {"GetVersaoConf", [] { return THelperSQL::GetVersaoConf(); }, [] { return THelperSQL::SetSQLVersaoConf(); }},
         {"GetRotasSaidaConf", [] { return THelperSQL::GetRotasSaidaConf(1); },
          [] { return THelperSQL::SetSQLRotasSaidaConf(1); }},
-        {"GetPausasConf", [=] { return THelperSQL::GetPausasConf(sAgent, QStringLiteral("CURDATE()")); },
-         [=] { return THelperSQL::SetSQLPausasConf(sAgent, QStringLiteral("CURDATE()")); }},
+        {"GetPausasConf", [=] { return THelperSQL::GetPausasConf(sAgent, sStartOfDay); },
+         [=] { return THelperSQL::SetSQLPausasConf(sAgent, sStartOfDay); }},
         {"GetPausasAgendadasConf", [=] { return THelperSQL::GetPausasAgendadasConf(sAgent, 1); },
          [=] { return THelperSQL::SetSQLPausasAgendadasConf(sAgent, 1); }},
         {"GetTeamsConf", [] { return THelperSQL::GetTeamsConf(); }, [] { return THelperSQL::SetSQLGetTeamsConf(); }},

@@ -38,7 +38,7 @@ TEST_F(RoutesPausesTest, RoutesWithAnActiveTrunkAreListedOnceByName)
 
 TEST_F(RoutesPausesTest, PausesCarryTheTimeSpentSinceTheStartOfTheDay)
 {
-    ASSERT_EQ(THelperSQL::GetPausasConf(QStringLiteral("2"), QStringLiteral("CURDATE()")), 0);
+    ASSERT_EQ(THelperSQL::GetPausasConf(QStringLiteral("2"), QStringLiteral("CONCAT(CURDATE(), ' 00:00:00')")), 0);
     ASSERT_EQ(MyPausaConf.vPausaConf.size(), 16);
     const QList<QStringList> vCafe = RowsWhere(MyPausaConf.vPausaConf, 0, QStringLiteral("1"));
     ASSERT_EQ(vCafe.size(), 1);
@@ -57,6 +57,14 @@ TEST_F(RoutesPausesTest, PausesCarryTheTimeSpentSinceTheStartOfTheDay)
     // Time before the start of the working day does not count.
     ASSERT_EQ(THelperSQL::GetPausasConf(QStringLiteral("2"), QStringLiteral("CONCAT(CURDATE(), ' 09:00:00')")), 0);
     EXPECT_EQ(RowsWhere(MyPausaConf.vPausaConf, 0, QStringLiteral("1")).value(0).value(14), QStringLiteral("240"));
+
+    // An expression that is not one of the login's forms never reaches the database.
+    const int nRows = MyPausaConf.nTotalPausa;
+    for (const QString &sHostile : {QStringLiteral("CURDATE() or 1=1"), QStringLiteral("0) union select 1 -- "),
+                                    QStringLiteral("now()"), QString()}) {
+        EXPECT_EQ(THelperSQL::GetPausasConf(QStringLiteral("2"), sHostile), -1) << sHostile.toStdString();
+        EXPECT_EQ(MyPausaConf.nTotalPausa, nRows);
+    }
 }
 
 TEST_F(RoutesPausesTest, PauseLinkedToTwoTeamsComesTwiceAndOneWithoutLinkOnce)
@@ -78,7 +86,7 @@ TEST_F(RoutesPausesTest, PauseLinkedToTwoTeamsComesTwiceAndOneWithoutLinkOnce)
                     QStringLiteral("DELETE FROM tovi_work_equipe_has_pausa WHERE tovi_call_operacao_pausa_conf_id IN (%1, %2)")
                         .arg(Id(0))
                         .arg(Id(2)));
-    ASSERT_EQ(THelperSQL::GetPausasConf(QStringLiteral("2"), QStringLiteral("CURDATE()")), 0);
+    ASSERT_EQ(THelperSQL::GetPausasConf(QStringLiteral("2"), QStringLiteral("CONCAT(CURDATE(), ' 00:00:00')")), 0);
     const QList<QStringList> vTwice = RowsWhere(MyPausaConf.vPausaConf, 0, IdText(0));
     ASSERT_EQ(vTwice.size(), 2);
     QStringList vTeams{vTwice[0][15], vTwice[1][15]};

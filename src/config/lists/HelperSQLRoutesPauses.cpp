@@ -2,6 +2,7 @@
 
 #include "config/statements/StatementBuilder.h"
 #include "config/statements/StatementExecutor.h"
+#include "config/statements/UnquotedSql.h"
 #include "core/util/sql/SqlDialect.h"
 #include "core/util/sql/SqlQuote.h"
 #include "core/records/Variables.h"
@@ -86,7 +87,8 @@ QString SetSQLPausasConf(const QString &sAgenteCod, const QString &sSQLQueryLogi
                QStringLiteral("(hist.duracao)) as PausaDuracao"
                               " from tovi_rept_work_colaborador_pausa_consolidado_hist as hist"
                               " where tovi_work_colaborador_conf_id = ") +
-               SqlQuote::text(sAgenteCod) + QStringLiteral(" and pause >= ") + sSQLQueryLoginAndPauseParameter +
+               SqlQuote::text(sAgenteCod) + QStringLiteral(" and pause >= ") +
+               SqlStartOfDay(sSQLQueryLoginAndPauseParameter) +
                QStringLiteral(" group by hist.tovi_call_operacao_pausa_conf_id) as dura"
                               " on dura.tovi_call_operacao_pausa_conf_id = conf.PausaCod");
     });
