@@ -30,9 +30,8 @@ unsigned Lighten(const TColourTriple &toolbar)
 {
     if (!IsComplete(toolbar))
         return defaultToolbarLight;
-    const auto blend = [](int nComponent) {
-        return static_cast<unsigned>(TUtil::BlendColor(255, static_cast<int>(static_cast<unsigned>(nComponent) & 0xFFu), 0.5));
-    };
+    // The configured value as it stands: a blend outside 0-255 gives 255.
+    const auto blend = [](int nComponent) { return static_cast<unsigned>(TUtil::BlendColor(255, nComponent, 0.5)); };
     return Rgb(blend(toolbar.nR), blend(toolbar.nG), blend(toolbar.nB));
 }
 

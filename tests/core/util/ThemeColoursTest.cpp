@@ -31,8 +31,10 @@ TEST(ThemeColours, ComposesConfiguredTriples)
     const std::vector<Case> cases{
         // B missing: the slot keeps its default though R and G are set.
         {{10, 20, -1}, Rgb(90, 91, 90), Rgb(172, 173, 172)},
-        // Only the low eight bits of a component count: 300 gives 44.
-        {{300, 0, 255}, Rgb(44, 0, 255), Rgb(150, 128, 255)},
+        // The colour takes the low eight bits of a component (300 gives 44); its
+        // light form blends the value itself and keeps the result in range.
+        {{300, 0, 255}, Rgb(44, 0, 255), Rgb(255, 128, 255)},
+        {{-200, 0, 255}, Rgb(56, 0, 255), Rgb(28, 128, 255)},
         // Half-way toward white rounds half to even: 100 gives 177.5, then 178.
         {{100, 101, 0}, Rgb(100, 101, 0), Rgb(178, 178, 128)},
     };
