@@ -182,7 +182,7 @@ void TfrmLogin::LayoutRows(bool bHostRow)
 {
     SmallWindowLook::LayoutHeader({imgClose, imgLogoCorp, imgLogoApp});
     const int nUserBottom = PlaceFieldRow(rowUserName, imgLogoApp->geometry().bottom() + 1 + 10, 14, 22);
-    const int nPasswordBottom = PlaceFieldRow(rowPassword, nUserBottom + 25, 14, 22);
+    const int nPasswordBottom = PlaceFieldRow(rowPassword, nUserBottom + 25, 18, 22);
     const int nHostBottom = PlaceFieldRow(rowProxy, nPasswordBottom + 25, 11, 26);
     for (QWidget *control : {static_cast<QWidget *>(rowProxy.caption), static_cast<QWidget *>(rowProxy.left),
                              static_cast<QWidget *>(rowProxy.right), static_cast<QWidget *>(cboProxy)})

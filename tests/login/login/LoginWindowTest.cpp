@@ -103,6 +103,9 @@ TEST_F(LoginWindowTest, OneHostHidesTheHostRowAndSeveralShowItWithThePrompt)
     EXPECT_TRUE(form.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_FALSE(form.mask().contains(QPoint(0, 0))) << "rounded corners";
+    // Each edit stands at its own depth in its pictures.
+    EXPECT_EQ(form.txtUserName->y() - Child("imgUserName1")->y(), 14);
+    EXPECT_EQ(form.txtPassword->y() - Child("imgPassword1")->y(), 18);
     window.reset();
 
     SetHosts({QStringLiteral("127.0.0.1,Casa"), QStringLiteral("127.0.0.2,Escritorio,remoto")});
