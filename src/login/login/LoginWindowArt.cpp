@@ -24,6 +24,8 @@ void DrawGlyph(QPainter &painter, LoginWindowArt::FieldGlyph glyph, const QRectF
     painter.setBrush(Qt::NoBrush);
     const QPointF c = box.center();
     switch (glyph) {
+    case LoginWindowArt::FieldGlyph::None:
+        break;
     case LoginWindowArt::FieldGlyph::User:
         painter.drawEllipse(QPointF(c.x(), c.y() - 5), 5, 5);
         painter.drawArc(QRectF(c.x() - 9, c.y() + 2, 18, 14), 0, 180 * 16);
@@ -53,7 +55,7 @@ QPixmap LoginWindowArt::FieldHalf(bool bLeft, FieldGlyph glyph, int nWidth, int 
     painter.setPen(QPen(fieldBorder, 1));
     painter.setBrush(fieldFill);
     painter.drawRoundedRect(whole, 8, 8);
-    if (bLeft) {
+    if (bLeft && glyph != FieldGlyph::None) {
         DrawGlyph(painter, glyph, QRectF(8, 0, 40, nHeight));
         painter.setPen(QPen(fieldBorder, 1));
         painter.drawLine(QPointF(52, 10), QPointF(52, nHeight - 10));

@@ -18,6 +18,10 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QStandardItemModel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+#include <algorithm>
 
 TfrmChangePass *frmChangePass = nullptr;
 
@@ -31,8 +35,9 @@ constexpr int nRowLeft = 30;
 constexpr int nPictureWidth = nWindowWidth - 2 * nRowLeft;
 constexpr int nPictureHeight = 44;
 constexpr int nLabelHeight = 18;
-// The edits start after the picture's glyph and end 40 from the right edge.
-constexpr int nEditLeft = nRowLeft + 60;
+// The edits start 4 right of their label, over a plain field picture, and end
+// 40 from the right edge.
+constexpr int nEditLeft = nRowLeft + 4;
 constexpr int nEditWidth = nWindowWidth - 40 - nEditLeft;
 constexpr int nButtonWidth = 189;
 using SmallWindowRows::nButtonHeight;
@@ -60,6 +65,30 @@ QPixmap FieldPicture(LoginWindowArt::FieldGlyph glyph)
     return picture;
 }
 
+// The question list keeps the old-password edit's place and width: its font
+// shrinks, from 14 down to 10 pixels, until the longest question of the
+// language fits its text field, so no question is cut and the drop-down
+// stays as wide as the list.
+void FitQuestions(QComboBox *list)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.rect = list->rect();
+    const int nField =
+        list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width();
+    QFont font = list->font();
+    for (int nPixels = 14; nPixels >= 10; --nPixels) {
+        font.setPixelSize(nPixels);
+        const QFontMetrics metrics(font);
+        int nWidest = 0;
+        for (int nItem = 0; nItem < list->count(); ++nItem)
+            nWidest = std::max(nWidest, metrics.horizontalAdvance(list->itemText(nItem)));
+        if (nWidest <= nField)
+            break;
+    }
+    list->setFont(font);
+}
+
 } // namespace
 
 TfrmChangePass::TfrmChangePass(QWidget *parent) : QDialog(parent)
@@ -67,7 +96,8 @@ TfrmChangePass::TfrmChangePass(QWidget *parent) : QDialog(parent)
     frame = new SmallWindowFrame(this, "frmChangePass", MyWindowComponentInfo.MyWindowChangePassComponentInfo);
     setStyleSheet(styleSheet() +
                   QStringLiteral("QLineEdit:disabled { color: #8a94a3; }"
-                                 "QComboBox { border: none; background: transparent; font-size: 14px; }"));
+                                 "QLineEdit { padding-left: 8px; }"
+                                 "QComboBox { border: none; background: transparent; padding-left: 10px; }"));
     FormCreate();
 }
 
@@ -81,19 +111,18 @@ void TfrmChangePass::BuildControls()
     lblModule->setAlignment(Qt::AlignCenter);
     lblModule->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px; letter-spacing: 1px;"));
 
-    const auto row = [this](const char *sLabel, const char *sImage, QLabel *&label, QLabel *&image,
-                            LoginWindowArt::FieldGlyph glyph) {
+    const auto row = [this](const char *sLabel, const char *sImage, QLabel *&label, QLabel *&image) {
         label = NewLabel(this, sLabel);
         label->setStyleSheet(QStringLiteral("font-weight: bold; letter-spacing: 1px;"));
         image = NewLabel(this, sImage);
-        image->setPixmap(FieldPicture(glyph));
+        image->setPixmap(FieldPicture(LoginWindowArt::FieldGlyph::None));
         image->resize(nPictureWidth, nPictureHeight);
     };
-    row("lblUserName", "imgUserName", lblUserName, imgUserName, LoginWindowArt::FieldGlyph::User);
-    row("lblOldPassword", "imgOldPassword", lblOldPassword, imgOldPassword, LoginWindowArt::FieldGlyph::Password);
-    row("lblNewPassword", "imgNewPassword", lblNewPassword, imgNewPassword, LoginWindowArt::FieldGlyph::Password);
+    row("lblUserName", "imgUserName", lblUserName, imgUserName);
+    row("lblOldPassword", "imgOldPassword", lblOldPassword, imgOldPassword);
+    row("lblNewPassword", "imgNewPassword", lblNewPassword, imgNewPassword);
     row("lblNewPasswordConfirmation", "imgNewPasswordConfirmation", lblNewPasswordConfirmation,
-        imgNewPasswordConfirmation, LoginWindowArt::FieldGlyph::Password);
+        imgNewPasswordConfirmation);
 
     txtUserName = NewEdit(this, "txtUserName", false);
     txtOldPassword = NewEdit(this, "txtOldPassword", true);
@@ -163,10 +192,9 @@ void TfrmChangePass::ShowPasswordPage(int nLanguageIndex)
 {
     const auto tr = [nLanguageIndex](const TTextTriple &text) { return TextIn(text, nLanguageIndex); };
     lblModule->setText(tr(CAPTION_MODULE_CHANGE));
-    // Two Spanish captions come in mixed case; the row labels all read in capitals.
-    lblOldPassword->setText(tr(CAPTION_OLD_PASSWORD).toUpper());
+    lblOldPassword->setText(tr(CAPTION_OLD_PASSWORD));
     lblNewPassword->setText(tr(CAPTION_NEW_PASSWORD));
-    lblNewPasswordConfirmation->setText(tr(CAPTION_CONFIRMATION).toUpper());
+    lblNewPasswordConfirmation->setText(tr(CAPTION_CONFIRMATION));
     pnlChangePassword->setText(tr(CAPTION_NEXT).toUpper());
     pnlCancel->setText(tr(untTranslateChangePass::CAPTION_CANCEL).toUpper());
     for (QWidget *control : {static_cast<QWidget *>(txtOldPassword), static_cast<QWidget *>(txtNewPassword),
@@ -207,6 +235,7 @@ void TfrmChangePass::ShowQuestionPage(int nLanguageIndex)
     for (const TTextTriple &question : SECURITY_QUESTIONS)
         cboSelectQuestion->addItem(tr(question));
     cboSelectQuestion->model()->sort(0);
+    FitQuestions(cboSelectQuestion);
     cboSelectQuestion->setCurrentIndex(-1);
     if (bForgotPass) {
         const QString sStored = MyForgotPassword.sQuestion.trimmed().toLower();

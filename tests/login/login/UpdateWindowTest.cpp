@@ -187,7 +187,7 @@ TEST_F(UpdateWindowTest, WindowInTheThreeLanguages)
             if (!sFolder.isEmpty())
                 window.grab().save(QDir(sFolder).filePath(
                     QStringLiteral("update-window-%1.png").arg(QLatin1StringView(vLanguages[nLang]))));
-            window.cmdCancelClick();
+            QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("cmdCancel")), Qt::LeftButton);
         });
     }
 }

@@ -7,6 +7,8 @@
 #include "login/DemoAgentLogin.h"
 
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,14 +42,14 @@ protected:
         window->txtOldPassword->setText(sOld);
         window->txtNewPassword->setText(sNew);
         window->txtNewPasswordConfirmation->setText(sConfirmation);
-        window->pnlChangePasswordClick();
+        Click(window->pnlChangePassword);
     }
 
     void ChooseQuestion(const QString &sQuestion, const QString &sAnswer)
     {
         window->cboSelectQuestion->setCurrentIndex(window->cboSelectQuestion->findText(sQuestion));
         window->txtAnswerQuestion->setText(sAnswer);
-        window->pnlChangePasswordClick();
+        Click(window->pnlChangePassword);
     }
 };
 
@@ -184,7 +186,7 @@ TEST_F(PasswordChangeTest, FailedStoreIsReportedAsAFailureAndNothingChanges)
     // The database gone by the time of the store: the same, and nothing waits in the journal.
     Exec(QStringLiteral("DROP TRIGGER trg_password_store_refused"));
     MyConfigInfo.nDatabasePort = ClosedPort();
-    form.pnlChangePasswordClick();
+    Click(form.pnlChangePassword);
     EXPECT_EQ(Boxes(), (QStringList{sFailure, sFailure}));
     MyConfigInfo.nDatabasePort = DatabasePort();
     EXPECT_TRUE(JournalLines().isEmpty());
@@ -211,6 +213,34 @@ TEST_F(PasswordChangeTest, LinksAndTheLoginOpenTheWindowOnTheChosenHost)
 }
 
 // Screenshots for a person to look at: both pages of a change and of a recovery in each language.
+// The question list stands over the old-password row, as wide as its edit,
+// and shows every question whole inside the window, in every language.
+TEST_F(PasswordChangeTest, TheQuestionListShowsEveryQuestionWholeInsideTheWindow)
+{
+    for (int n = 0; n < 3; ++n) {
+        nLanguage = n;
+        TfrmChangePass &form = Show(QStringLiteral("senharecupera"), false);
+        const QLabel *caption = form.findChild<QLabel *>(QStringLiteral("lblOldPassword"));
+        EXPECT_EQ(form.txtOldPassword->x(), caption->x() + 4);
+        EXPECT_EQ(form.txtOldPassword->geometry().right(), form.width() - 40 - 1);
+        form.SetWindowLanguage(n, QString(), QString(), QStringLiteral("Kyt Agent"), false);
+        QComboBox *list = form.cboSelectQuestion;
+        EXPECT_EQ(list->x(), form.txtOldPassword->x());
+        EXPECT_EQ(list->width(), form.txtOldPassword->width());
+        ASSERT_EQ(list->count(), 5);
+        // Every question fits the list's text field, so neither the list nor its drop-down cuts or outgrows it.
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.rect = list->rect();
+        const int nField =
+            list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width();
+        for (int nItem = 0; nItem < list->count(); ++nItem)
+            EXPECT_LE(list->fontMetrics().horizontalAdvance(list->itemText(nItem)), nField)
+                << list->itemText(nItem).toStdString();
+        form.hide();
+    }
+}
+
 TEST_F(PasswordChangeTest, ScreenshotsInTheThreeLanguages)
 {
     const QString sFolder = qEnvironmentVariable("KYT_SCREENSHOT_DIR", QDir::tempPath());
@@ -226,6 +256,13 @@ TEST_F(PasswordChangeTest, ScreenshotsInTheThreeLanguages)
             form.txtNewPassword->setText(sNewPassword);
             form.txtNewPasswordConfirmation->setText(sNewPassword);
             EXPECT_TRUE(form.grab().save(sName + QStringLiteral("_1.png")));
+            if (n == 2 && !bForgot) {
+                // The Spanish captions as they are written, not in capitals.
+                EXPECT_EQ(form.findChild<QLabel *>(QStringLiteral("lblOldPassword"))->text(),
+                          QStringLiteral("Contraseña Actual"));
+                EXPECT_EQ(form.findChild<QLabel *>(QStringLiteral("lblNewPasswordConfirmation"))->text(),
+                          QStringLiteral("Confirmar Nueva Contraseña"));
+            }
             form.SetWindowLanguage(n, QString(), QString(), QStringLiteral("Kyt Agent"), false);
             EXPECT_TRUE(form.grab().save(sName + QStringLiteral("_2.png")));
             form.hide();
