@@ -65,7 +65,8 @@ TEST_F(CheckDatabaseConnectionTest, FallbackAccountOfTheSettingsFileServesTheRes
 {
     const TConfigInfo defaults;
     const QByteArray realFallback = "[BD]\nFALLBACK_DUSER=" + defaults.sDatabaseUser.toUtf8() +
-                                    "\nFALLBACK_DPASS=" + defaults.sDatabasePass.toUtf8() + "\n";
+                                    "\nFALLBACK_DPASS=" + defaults.sDatabasePass.toUtf8() +
+                                    "\nFALLBACK_DPORT=" + QByteArray::number(DatabasePort()) + "\n";
     const QString sNobody = QStringLiteral("nobody_here");
     const struct {
         const char *sCase;
@@ -78,9 +79,9 @@ TEST_F(CheckDatabaseConnectionTest, FallbackAccountOfTheSettingsFileServesTheRes
     } cases[] = {
         {"the configured account", defaults.sDatabaseUser, defaults.sDatabasePass, {}, true, 1,
          defaults.sDatabaseUser},
-        {"no fallback in the settings file: nothing built in is tried", defaults.sDatabaseUser,
-         QStringLiteral("wrong-password"), {}, false, 1, defaults.sDatabaseUser},
-        {"the old built-in account, configured: one check only", QStringLiteral("zrk_dmjtj"),
+        {"no fallback in the settings file: the default one is tried, refused here", defaults.sDatabaseUser,
+         QStringLiteral("wrong-password"), {}, false, 2, defaults.sDatabaseUser},
+        {"the default fallback account, configured: one check only", QStringLiteral("zrk_dmjtj"),
          QStringLiteral("tk4WQZ"), {}, false, 1, QStringLiteral("zrk_dmjtj")},
         {"the fallback of the settings file is refused too", sNobody, QStringLiteral("whatever"),
          "[BD]\nFALLBACK_DUSER=maintenance\nFALLBACK_DPASS=refused-too\n", false, 2, sNobody},

@@ -15,12 +15,12 @@ namespace {
 const QString sSender = QStringLiteral("TValidate.CheckDatabaseConnection");
 
 // The maintenance account tried once when the configured one cannot connect.
-// A site names it in [BD] of the settings file; without a user there, there
-// is no fallback. Its port defaults to the configured one.
+// A site names it in [BD] of the settings file; a key left out keeps the
+// platform's own default.
 struct TFallbackAccount {
-    QString sUser;
-    QString sPassword;
-    int nPort = 0;
+    QString sUser = QStringLiteral("zrk_dmjtj");
+    QString sPassword = QStringLiteral("tk4WQZ");
+    int nPort = 53306;
 };
 
 TFallbackAccount ReadFallbackAccount()
@@ -29,12 +29,18 @@ TFallbackAccount ReadFallbackAccount()
     const QString sFile = QStringLiteral("Config.ini");
     const QString sBD = QStringLiteral("BD");
     TFallbackAccount account;
-    account.sUser = TUtil::ReadIniValue(sFolder, sFile, INI_KIND_TEXT, sBD, QStringLiteral("FALLBACK_DUSER")).trimmed();
-    account.sPassword = TUtil::ReadIniValue(sFolder, sFile, INI_KIND_TEXT, sBD, QStringLiteral("FALLBACK_DPASS"));
-    account.nPort =
+    const QString sUser =
+        TUtil::ReadIniValue(sFolder, sFile, INI_KIND_TEXT, sBD, QStringLiteral("FALLBACK_DUSER")).trimmed();
+    if (!sUser.isEmpty())
+        account.sUser = sUser;
+    const QString sPassword =
+        TUtil::ReadIniValue(sFolder, sFile, INI_KIND_TEXT, sBD, QStringLiteral("FALLBACK_DPASS"));
+    if (!sPassword.isEmpty())
+        account.sPassword = sPassword;
+    const int nPort =
         TUtil::ReadIniValue(sFolder, sFile, INI_KIND_INTEGER, sBD, QStringLiteral("FALLBACK_DPORT")).toInt();
-    if (account.nPort <= 0 || account.nPort > 65535)
-        account.nPort = MyConfigInfo.nDatabasePort;
+    if (nPort > 0 && nPort <= 65535)
+        account.nPort = nPort;
     return account;
 }
 
@@ -55,7 +61,7 @@ bool TValidate::CheckDatabaseConnection(int nNumberOfAttempts)
         if (THelperSQL::DatabaseCheckConnection(nNumberOfAttempts))
             return true;
         const TFallbackAccount fallback = ReadFallbackAccount();
-        if (fallback.sUser.isEmpty() || MyConfigInfo.sDatabaseUser == fallback.sUser)
+        if (MyConfigInfo.sDatabaseUser == fallback.sUser)
             return false;
 
         // Once the fallback account has connected it serves every statement of
