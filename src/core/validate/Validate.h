@@ -215,7 +215,11 @@ public:
     // CustomerHistoryRead.cpp): reads on threads of their own; the
     // one-second timer presents what they bring.
     static bool GetTelephonyCustomerInfo(const QString &sCustomerID);
-    static bool UpdateTelephonyCustomerInfo(const TCustomerInfoUpdate &update);
+    // Hands the agent's corrections to a background write and answers at once
+    // (false when nothing could be handed over); onSaved runs on this thread
+    // with whether the customer's row was written.
+    static bool UpdateTelephonyCustomerInfo(const TCustomerInfoUpdate &update,
+                                            std::function<void(bool bSaved)> onSaved = {});
     static bool GetTelephonyCustomerHistory(const TCustomerHistoryRequest &request);
 
     // A customer's 360 view (src/history/view360): counters, timeline and

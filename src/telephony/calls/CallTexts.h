@@ -50,6 +50,8 @@ inline constexpr TTextTriple MSG_6063{{u"6063 - Erro ao parar processo de grava�
                                        u"6063 - Manual call recording could not be stopped.",
                                        u"6063 - Error al detener proceso de grabación de llamadas manualmente."}};
 
+// The module name stored with the agent's do-not-disturb rows.
+inline constexpr TTextTriple DND_MODULE_NAME{{u"Telefonia", u"Telephony", u"Telefonía"}};
 inline constexpr TTextTriple DND_MANUAL_OFF{{u"Você saiu de DND Manual no canal de Telefonia", u".",
                                              u"Usted salió de DND Manual en el canal de Telefonía"}};
 inline constexpr TTextTriple DND_MANUAL_ON{{u"Você entrou em DND Manual no canal de Telefonia", u".",

@@ -11,6 +11,7 @@
 #include "core/util/Util.h"
 #include "platform/os/Clock.h"
 #include "platform/ui/IndexedImage.h"
+#include "telephony/classification/CallClassificationPanel.h"
 #include "telephony/customer/ScreenPop.h"
 #include "telephony/tab/TelephonyCallInfoPanel.h"
 #include "telephony/tab/TelephonyCallPanels.h"
@@ -29,9 +30,29 @@ namespace {
 const QString sCallInfoSender = QStringLiteral("TValidateTelephony.UpdateWindowInfo");
 const QString sGreyedSave = QStringLiteral("background-color: #FFFFFF; color: #777777;");
 
+void StepOf(const QString &sSender, const QString &sText)
+{
+    WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_INTENSIVE, QStringLiteral("Enable Classification - Step ") + sText);
+}
+
 void Step(const QString &sText)
 {
-    WriteLog(sCallInfoSender, LOG_TYPE_VALIDATE, LOG_LEVEL_INTENSIVE, QStringLiteral("Enable Classification - Step ") + sText);
+    StepOf(sCallInfoSender, sText);
+}
+
+void EnableStep(const QString &sText)
+{
+    StepOf(sCallInfoSender + QStringLiteral(".EnableClassification"), sText);
+}
+
+void ClearStep(const QString &sText)
+{
+    StepOf(sCallInfoSender + QStringLiteral(".DoClear"), sText);
+}
+
+QString BoolText(bool bValue)
+{
+    return bValue ? QStringLiteral("True") : QStringLiteral("False");
 }
 
 template <typename Widget>
@@ -147,10 +168,12 @@ void EnableClassification(TTelephonyInfo &tel, TelephonyCallInfoPanel &info)
     if (tel.bCallClassificationParametersSet)
         return;
     tel.bCallClassificationParametersSet = true;
-    Step(QStringLiteral("2 - Start"));
+    EnableStep(QStringLiteral("2 - Start"));
     ShowIncomingIds(info, tel);
+    EnableStep(QStringLiteral("3 - Protocol: ") + tel.MyIncomingCallInfo.MyParams.sProtocol);
     tel.tCallStartTime = DayCountDateTime::fromQDateTime(Clock::Now());
     info.lblTelephonyCallInfoStart->setText(Clock::Now().toString(QStringLiteral("HH:mm:ss")));
+    EnableStep(QStringLiteral("4 - Start: ") + info.lblTelephonyCallInfoStart->text());
 
     Enable(QStringList{QStringLiteral("cboTelephonyCallClassQueue"), QStringLiteral("cboTelephonyCallClassClassification"),
                        QStringLiteral("cboTelephonyCallClassSubClassification"),
@@ -159,31 +182,44 @@ void EnableClassification(TTelephonyInfo &tel, TelephonyCallInfoPanel &info)
                QualityImages(),
            false);
     GreySave();
+    EnableStep(QStringLiteral("5 - Controls disabled"));
     const auto enablePanel = [] { Enable({QStringLiteral("pnlTelephonyCallClassification")}, true); };
+    EnableStep(QStringLiteral("6 - bIsService: ") + BoolText(tel.bIsService));
     if (tel.bIsService) {
         enablePanel();
+        EnableStep(QStringLiteral("7 - Service call"));
         return;
     }
+    EnableStep(QStringLiteral("8 - bFoneQualificarChamadaAct: ") + BoolText(MyLoginConf.bFoneQualificarChamadaAct));
     if (MyLoginConf.bFoneQualificarChamadaAct)
         Enable(QualityImages(), PairHolds(tel, MyLoginConf.bFoneQualificarChamadaSainteAct,
                                           MyLoginConf.bFoneQualificarChamadaEntranteAct,
                                           MyLoginConf.bFoneQualificarChamadaInternaAct));
+    EnableStep(QStringLiteral("9 - bFoneClassificacaoAutoAct: ") + BoolText(MyLoginConf.bFoneClassificacaoAutoAct));
+    EnableStep(QStringLiteral("10 - bIsInternal: ") + BoolText(tel.bIsInternal));
     if (!MyLoginConf.bFoneClassificacaoAutoAct && tel.bIsInternal && !MyLoginConf.bFoneClassificacaoInternaAct) {
         enablePanel();
+        EnableStep(QStringLiteral("11 - Internal call not classified"));
         return;
     }
+    EnableStep(QStringLiteral("12 - tCallDirection: %1").arg(int(tel.tCallDirection)));
     if (auto *queues = Control<QComboBox>(QStringLiteral("cboTelephonyCallClassQueue"))) {
         queues->clear();
+        EnableStep(QStringLiteral("13 - Queue list emptied"));
         FillQueues(*queues, tel);
+        EnableStep(QStringLiteral("14 - Queues: %1").arg(queues->count()));
+        EnableStep(QStringLiteral("15 - Queue selected: ") + queues->currentText());
     }
     Enable({QStringLiteral("chkTelephonyCallClassAskRecording")}, true);
+    EnableStep(QStringLiteral("16 - Ask recording enabled"));
     enablePanel();
-    Step(QStringLiteral("20 - End"));
+    EnableStep(QStringLiteral("19 - Panel enabled"));
+    EnableStep(QStringLiteral("20 - End"));
 }
 
-void DoClear(const TTelephonyInfo &tel, TelephonyTab &tab, TelephonyCallInfoPanel &info)
+void DoClear(TTelephonyInfo &tel, TelephonyTab &tab, TelephonyCallInfoPanel &info)
 {
-    Step(QStringLiteral("22 - Start"));
+    ClearStep(QStringLiteral("22 - Start"));
     const TTelephonyPanelWidgets widgets = tab.PanelWidgets();
     if (widgets.imgTelephonyCallInfoAnswerDuration) {
         widgets.imgTelephonyCallInfoAnswerDuration->SetImageIndex(-1);
@@ -196,6 +232,7 @@ void DoClear(const TTelephonyInfo &tel, TelephonyTab &tab, TelephonyCallInfoPane
     ShowIncomingIds(info, tel);
     info.lblTelephonyCallInfoStart->setText(QStringLiteral("00:00:00"));
     info.lblTelephonyCallInfoDuration->setText(QStringLiteral("00:00:00"));
+    ClearStep(QStringLiteral("23 - Call information cleared"));
 
     for (const char *sCombo : {"cboTelephonyCallClassQueue", "cboTelephonyCallClassClassification",
                                "cboTelephonyCallClassSubClassification", "cboTelephonyCallClassSchedule"})
@@ -218,9 +255,17 @@ void DoClear(const TTelephonyInfo &tel, TelephonyTab &tab, TelephonyCallInfoPane
             QStringLiteral("txtTelephonyCallClassHour"), QStringLiteral("pnlTelephonyCallClassification")},
            false);
     GreySave();
+    if (CallClassificationPanel *panel = CurrentCallClassificationPanel()) {
+        panel->ClearPanel();
+        panel->ClearLeadPhones();
+        ClearStep(QStringLiteral("24 - Lead phones cleared"));
+    }
+    tel.MyTelephonyLeadsPhoneList.nTotalLeadsPhoneList = 0;
     tab.LayOutClassificationPanel();
+    ClearStep(QStringLiteral("25 - Classification panel cleared"));
     ScreenPop::ClearCustomerPages();
-    Step(QStringLiteral("30 - End"));
+    ClearStep(QStringLiteral("29 - Customer pages cleared"));
+    ClearStep(QStringLiteral("30 - End"));
 }
 
 } // namespace
@@ -244,11 +289,16 @@ bool TValidateTelephony::UpdateWindowInfo(bool bRejectingCall)
         case STATE_OFFLINE: DoClear(tel, *tab, info); break;
         case STATE_NONE:
         case STATE_REGISTERING: break;
-        case STATE_INCALL: EnableClassification(tel, info); break;
+        case STATE_INCALL:
+            // The queue list of the blind transfer leaves out this call's own queue.
+            SetWindowTelephonyBlindTransfer(nullptr);
+            EnableClassification(tel, info);
+            break;
         case STATE_DIALING:
             tab->CallPanels()->ClearNumber();
             info.lblTelephonyCallInfoCtrlID->setText(tel.MyOutgoingCallInfo.sCoreCtrlID);
             info.lblTelephonyCallInfoHistID->setText(tel.MyOutgoingCallInfo.sCoreHistID);
+            ScreenPop::ShowCustomerInfoPage();
             EnableClassification(tel, info);
             break;
         case STATE_DIAL_BUSY:
@@ -258,6 +308,7 @@ bool TValidateTelephony::UpdateWindowInfo(bool bRejectingCall)
             tab->CallPanels()->ClearNumber();
             info.lblTelephonyCallInfoCtrlID->setText(tel.MyIncomingCallInfo.MyParams.sCoreCtrlID);
             info.lblTelephonyCallInfoHistID->setText(tel.MyIncomingCallInfo.MyParams.sCoreHistID);
+            ScreenPop::ShowCustomerInfoPage();
             break;
         }
         Step(QStringLiteral("21 - MyAppControl.MyTelephonyInfo.tSIPState: %1").arg(int(tel.tSIPState)));

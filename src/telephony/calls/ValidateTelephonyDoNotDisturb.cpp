@@ -17,9 +17,6 @@
 namespace {
 
 constexpr int nDoNotDisturbNoticeSeconds = 5;
-// Stored as it stands whatever the agent's language, so that reports group
-// the rows of every agent under one name.
-const QString sDNDModuleName = QStringLiteral("Telefonia");
 
 void EndIdlePeriod(TTelephonyInfo &tel)
 {
@@ -102,6 +99,6 @@ bool TValidateTelephony::InsertDNDHist(bool bDNDStart)
         const QDateTime &tNow = MyLoginConf.tSYSDataHora;
         return TValidate::InsertDNDHist(tNow.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
                                         tNow.toString(QStringLiteral("yyyy-MM-dd")),
-                                        tNow.toString(QStringLiteral("HH:mm:ss")), bDNDStart, sDNDModuleName);
+                                        tNow.toString(QStringLiteral("HH:mm:ss")), bDNDStart, Tr(untCallTexts::DND_MODULE_NAME));
     });
 }

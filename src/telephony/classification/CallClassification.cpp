@@ -125,7 +125,7 @@ QString AppointmentNote(const TCallClassificationParams &p, const TClassificatio
                                                                {&NOTE_EMAIL, Info(6)},
                                                                {&NOTE_DOCUMENT, sDocument},
                                                                {&NOTE_ORDER, Info(8)},
-                                                               {&NOTE_EXTERNAL_CODE, Info(12)}};
+                                                               {&NOTE_EXTERNAL_CODE, Info(24)}};
     for (const auto &[label, sValue] : vFields)
         if (!sValue.isEmpty())
             vLines.append(T(*label) + QStringLiteral(": ") + sValue);

@@ -2,6 +2,7 @@
 
 #include "core/records/Variables.h"
 #include "platform/ui/IndexedImage.h"
+#include "telephony/classification/CallClassificationState.h"
 #include "telephony/classification/ClassificationImages.h"
 #include "telephony/classification/ClassificationTexts.h"
 
@@ -292,10 +293,35 @@ void CallClassificationPanel::ClearPanel()
     chkTelephonyCallClassAskRecording->setEnabled(false);
     cmdTelephonyCallClassSave->setEnabled(false);
     imgTelephonyCallClassCallQualityClick(0);
+    nNarrowings = 0;
+    cboTelephonyCallClassSubClassification->resize(cboTelephonyCallClassClassification->width(),
+                                                   cboTelephonyCallClassSubClassification->height());
     imgTelephonyCallClassSubClassificationExecute->hide();
     imgTelephonyCallClassificationPhoneOpen->hide();
     imgTelephonyCallClassificationPhoneCloseClick();
     setEnabled(false);
+}
+
+void CallClassificationPanel::ClearLeadPhones()
+{
+    CallClassificationSlideBar &bar = *pnlTelephonyCallClassificationSlideBar;
+    PlaceSlideBar();
+    bar.SetHeight(bar.PhoneLayoutHeight());
+    bar.lblTelephonyCallClassificationPhone->show();
+    for (std::size_t n = 0; n < 10; ++n) {
+        for (QWidget *control : std::initializer_list<QWidget *>{bar.optLeadsPhone[n], bar.txtLeadsInfoPhoneValue[n],
+                                                                 bar.imgLeadsInfoPhoneSave[n],
+                                                                 bar.imgLeadsInfoPhoneRemove[n]}) {
+            control->show();
+            control->setEnabled(false);
+        }
+        const QSignalBlocker block(bar.txtLeadsInfoPhoneValue[n]);
+        bar.txtLeadsInfoPhoneValue[n]->clear();
+    }
+    MyCallClassificationState.bPhoneChanged.fill(false);
+    bar.lblTelephonyCallClassificationSchedule->hide();
+    bar.cboTelephonyCallClassificationSchedule->hide();
+    bar.nTag = 0;
 }
 
 void CallClassificationPanel::BlankDateAndHour()

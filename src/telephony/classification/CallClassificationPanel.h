@@ -76,6 +76,9 @@ public:
     void StartClassification(const QStringList &vQueues, const QString &sSelectedQueue);
     // Empties and disables everything and closes the slide bar.
     void ClearPanel();
+    // Once the call is over: the slide bar closed with its ten phone rows
+    // shown, disabled and empty and its agenda chooser hidden.
+    void ClearLeadPhones();
     void SetLeadPhoneText(int nRow, const QString &sText);
 
     // --- Handlers ---

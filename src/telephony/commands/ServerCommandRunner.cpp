@@ -53,13 +53,22 @@ void ServerCommandRunner::Stop()
 
 bool ServerCommandRunner::Enqueue(const TServerCommandEntry &entry, TServerCommand command)
 {
+    bool bTaken = false;
     {
         const std::lock_guard guard(lock);
         if (vWaiting.size() < nMaxWaiting) {
-            vWaiting.emplace_back(&entry, std::move(command));
-            wake.notify_one();
-            return true;
+            vWaiting.push_back(command.sRequestID);
+            bTaken = true;
         }
+    }
+    if (bTaken) {
+        wake.notify_one();
+        // The command runs at once; its acknowledgement is written meanwhile
+        // on the runner's thread and never holds it up.
+        if (QCoreApplication *app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(app, [entry = &entry, command] { RunBody(*entry, command); },
+                                      Qt::QueuedConnection);
+        return true;
     }
     WriteLog(QStringLiteral("ServerCommandRunner.Enqueue"), LOG_TYPE_SIP, LOG_LEVEL_ERROR,
              QStringLiteral("Command ") + command.sCommand + QStringLiteral(" (KytRequestID: ") + command.sRequestID +
@@ -76,11 +85,9 @@ void ServerCommandRunner::Run()
         wake.wait(guard, [this] { return bStopping || !vWaiting.empty(); });
         if (vWaiting.empty())
             return;
-        auto [entry, command] = std::move(vWaiting.front());
+        const QString sRequestID = std::move(vWaiting.front());
         vWaiting.pop_front();
         guard.unlock();
-        acknowledgement.Send(command.sRequestID);
-        if (QCoreApplication *app = QCoreApplication::instance())
-            QMetaObject::invokeMethod(app, [entry, command] { RunBody(*entry, command); }, Qt::QueuedConnection);
+        acknowledgement.Send(sRequestID);
     }
 }

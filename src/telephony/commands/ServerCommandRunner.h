@@ -7,12 +7,12 @@
 #include <deque>
 #include <mutex>
 #include <thread>
-#include <utility>
 
-// Carries out the commands the reader takes, in the order taken: on a thread
-// of its own it acknowledges each one (so neither the reader nor the
-// user-interface thread waits for the database), then hands the command's
-// body to the user-interface thread, which runs the bodies one at a time.
+// Carries out the commands the reader takes, in the order taken: the
+// command's body goes to the user-interface thread at once, which runs the
+// bodies one at a time, and a thread of its own acknowledges each command,
+// so that neither the reader, the user-interface thread nor the command
+// waits for the database.
 class ServerCommandRunner
 {
 public:
@@ -25,11 +25,11 @@ public:
     ServerCommandRunner &operator=(const ServerCommandRunner &) = delete;
 
     void Start();
-    // Acknowledges and hands on what still waits, then ends the thread.
+    // Acknowledges what still waits, then ends the thread.
     void Stop();
     // Never waits for anything but the queue's own lock. While the database
-    // holds the acknowledgements up, at most nLimit commands wait: a
-    // further one is refused, unacknowledged, and logged; false then.
+    // holds the acknowledgements up, at most nLimit of them wait: a further
+    // command is refused, neither run nor acknowledged, and logged; false then.
     bool Enqueue(const TServerCommandEntry &entry, TServerCommand command);
 
 private:
@@ -37,7 +37,8 @@ private:
 
     std::mutex lock;
     std::condition_variable wake;
-    std::deque<std::pair<const TServerCommandEntry *, TServerCommand>> vWaiting;
+    // The request ids whose acknowledgement waits.
+    std::deque<QString> vWaiting;
     const std::size_t nMaxWaiting;
     bool bStopping = false;
     std::thread worker;

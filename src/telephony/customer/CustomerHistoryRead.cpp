@@ -114,8 +114,10 @@ bool TValidate::GetTelephonyCustomerHistory(const TCustomerHistoryRequest &reque
         TCustomerHistoryRequest offlineRequest = request;
         offlineRequest.sAgenteCod.clear();
         WriteLog(sHistoryReadSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Before calling GetOfflineMessageCustomerHistory process."));
-        // Without a contact, an address or a search there is nobody to look up.
-        const bool bNobody = !request.bUsingFilter && !request.bUsingContactID && request.sEMail.trimmed().isEmpty();
+        // Without a contact, an address or a search there is nobody to look up;
+        // a search in another module's history leaves the messages out.
+        const bool bNobody = (!request.bUsingFilter && !request.bUsingContactID && request.sEMail.trimmed().isEmpty())
+                             || !(request.bUsingContactID || tModule == MODULE_NONE || tModule == MODULE_OFFLINEMESSAGE);
         const int nCode = ServiceListRead::Start(history.MyOfflineMessageCustomerHistory, offlineMessageRead,
                                     QStringLiteral("GetOfflineMessageCustomerHistory"),
                                     bNobody ? QString()

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -53,9 +54,9 @@ CustomerHistoryTimelinePage::CustomerHistoryTimelinePage(QWidget *parent) : QWid
     timelineScroll->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistoryTimelineMain"));
     timelineScroll->setWidgetResizable(true);
     timelineScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    timelineScroll->setFixedHeight(nTimelineHeight);
     timeline = new ServiceTimeline(timelineScroll);
     timeline->setObjectName(QStringLiteral("tlnTelephonyCustomerInfoHistoryMainGeneral"));
+    SetTimelineBoxHeight(nMinimumTimelineHeight);
     timelineScroll->setWidget(timeline);
     timelineSection = AddSection(*column, QStringLiteral("TelephonyCustomerInfoHistoryTimeline"), timelineScroll);
     column->addWidget(timelineScroll);
@@ -74,6 +75,13 @@ CustomerHistoryTimelinePage::CustomerHistoryTimelinePage(QWidget *parent) : QWid
     column->addStretch(0);
     details->installEventFilter(this);
     EnableSections(false);
+}
+
+void CustomerHistoryTimelinePage::SetTimelineBoxHeight(int nHeight)
+{
+    timelineScroll->setFixedHeight(nHeight);
+    // The timeline takes the box less 42 (its horizontal bar and frame).
+    timeline->SetVerticalMargin(static_cast<int>(std::nearbyint((nHeight - 42) / 2.0)) - 14);
 }
 
 CustomerHistoryTimelinePage::TSection CustomerHistoryTimelinePage::AddSection(QLayout &column, const QString &sName,

@@ -28,8 +28,11 @@ public:
     void imgTelephonyCustomerInfoHistoryTimelineCollapsedActionClick();
     void imgTelephonyCustomerInfoHistoryDataCollapsedActionClick();
 
-    // Room the timeline's box takes, its horizontal bar included.
-    static constexpr int nTimelineHeight = 230;
+    // The least room the timeline's box takes, its horizontal bar included.
+    static constexpr int nMinimumTimelineHeight = 300;
+    // The box's height, and the timeline's margins above and below its bars
+    // that centre them in what the box shows.
+    void SetTimelineBoxHeight(int nHeight);
     // Room a heading bar takes (its 21-pixel info image + 4) with the red line under it.
     static constexpr int nSectionHeight = 27;
 

@@ -19,6 +19,7 @@
 #include "telephony/customer/CustomerInfoStatements.h"
 #include "core/util/sql/LatestRead.h"
 
+#include <QCoreApplication>
 #include <QThread>
 
 #include <algorithm>
@@ -152,37 +153,69 @@ bool TValidate::GetTelephonyCustomerInfo(const QString &sCustomerID)
     });
 }
 
-bool TValidate::UpdateTelephonyCustomerInfo(const TCustomerInfoUpdate &update)
+namespace {
+
+// On the user-interface thread once the write has ended: its log lines and,
+// when it matched the row, the presented values brought in step.
+bool TakeUpdateResult(const TCustomerInfoUpdate &update, int nCode, int nRows, const QStringList &vPresented)
+{
+    // An outgoing call's row is found by today's number, dial code and
+    // agent; a save that matched no row stored nothing and must say so.
+    if (nCode == 0 && nRows == 0) {
+        WriteLog(sUpdateSender, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING, QStringLiteral("Error, Zero Rows Changed."));
+        nCode = -3;
+    }
+    WriteLog(sUpdateSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE,
+             QStringLiteral("After calling UpdateCustomerInfo process. (Returned: ") + QString::number(nCode) +
+                 QLatin1Char(')'));
+    LogCode(sUpdateSender, nCode,
+            QStringLiteral("3048 - Erro ao atualizar as informações do Contato.\rContate o administrador do sistema.\rErrCod.: "));
+    if (nCode != 0)
+        return false;
+    // The next call's customer may be presented by now: its values stay.
+    QStringList &vInfo = Customer().vInfo;
+    if (vInfo != vPresented)
+        return true;
+    if (vInfo.size() < CustomerFields::nEntries)
+        vInfo.resize(CustomerFields::nEntries);
+    const QString vMain[] = {update.sDDR, update.sTelefone, update.sNome, update.sEMail, update.sDocumento, update.sPedido};
+    for (int n = 0; n < 6; ++n)
+        vInfo[3 + n] = vMain[n];
+    for (int k = 0; k < CustomerFields::nCustomCount; ++k)
+        vInfo[CustomerFields::nFirstCustom + k] = update.vCamposCustom[static_cast<std::size_t>(k)];
+    return true;
+}
+
+} // namespace
+
+bool TValidate::UpdateTelephonyCustomerInfo(const TCustomerInfoUpdate &update, std::function<void(bool bSaved)> onSaved)
 {
     return guarded(sUpdateSender, LOG_TYPE_VALIDATE, duringProcess(QStringLiteral("UpdateTelephonyCustomerInfo")), false, [&] {
         TCustomerInfoUpdate withAgent = update;
         withAgent.sAgenteCod = MyLoginConf.sAgenteCod;
         WriteLog(sUpdateSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Before calling UpdateCustomerInfo process."));
-        int nRows = -1;
-        int nCode = WriteStatementCountingRows(
-            {QStringLiteral("UpdateCustomerInfo"), [&] { return THelperSQL::SetSQLUpdateCustomerInfo(withAgent); }},
-            WriteWording::Update, nRows);
-        // An outgoing call's row is found by today's number, dial code and
-        // agent; a save that matched no row stored nothing and must say so.
-        if (nCode == 0 && nRows == 0) {
-            WriteLog(sUpdateSender, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING, QStringLiteral("Error, Zero Rows Changed."));
-            nCode = -3;
-        }
-        WriteLog(sUpdateSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE,
-                 QStringLiteral("After calling UpdateCustomerInfo process. (Returned: ") + QString::number(nCode) +
-                     QLatin1Char(')'));
-        LogCode(sUpdateSender, nCode,
-                QStringLiteral("3048 - Erro ao atualizar as informações do Contato.\rContate o administrador do sistema.\rErrCod.: "));
-        if (nCode != 0)
+        const QString sText = THelperSQL::SetSQLUpdateCustomerInfo(withAgent);
+        if (sText.trimmed().isEmpty()) {
+            TakeUpdateResult(update, -1, -1, {});
             return false;
-        QStringList &vInfo = Customer().vInfo;
-        if (vInfo.size() < CustomerFields::nEntries)
-            vInfo.resize(CustomerFields::nEntries);
-        const QString vMain[] = {update.sDDR, update.sTelefone, update.sNome, update.sEMail, update.sDocumento, update.sPedido};
-        for (int n = 0; n < 6; ++n)
-            vInfo[3 + n] = vMain[n];
-        for (int k = 0; k < CustomerFields::nCustomCount; ++k)
-            vInfo[CustomerFields::nFirstCustom + k] = update.vCamposCustom[static_cast<std::size_t>(k)];
+        }
+        // The master may be slow or away: the write, with its connection
+        // attempts, never holds up the window.
+        RunInBackground([update, sText, vPresented = Customer().vInfo, onSaved = std::move(onSaved)] {
+            int nRows = -1;
+            const int nCode = WriteStatementCountingRows({QStringLiteral("UpdateCustomerInfo"), [sText] { return sText; }},
+                                                         WriteWording::Update, nRows);
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [update, nCode, nRows, vPresented, onSaved] {
+                    const bool bSaved = guarded(sUpdateSender, LOG_TYPE_VALIDATE,
+                                                duringProcess(QStringLiteral("UpdateTelephonyCustomerInfo")), false,
+                                                [&] { return TakeUpdateResult(update, nCode, nRows, vPresented); });
+                    if (onSaved)
+                        onSaved(bSaved);
+                },
+                Qt::QueuedConnection);
+        });
         return true;
     });
 }

@@ -234,9 +234,15 @@ bool TValidateTelephony::AutoSaveCustomerInfo()
             bAllEmpty = bAllEmpty && sValue.isEmpty();
         if (bAllEmpty)
             return true;
-        if (TValidate::UpdateTelephonyCustomerInfo(ScreenPop::UpdateOfPage(values)))
+        const auto failed = [] {
+            TValidate::ShowTrayIconMessage(MSG_TRAYERROR, Tr(T::MSG_3060), nScreenPopNoticeSeconds);
+        };
+        if (TValidate::UpdateTelephonyCustomerInfo(ScreenPop::UpdateOfPage(values), [failed](bool bSaved) {
+                if (!bSaved)
+                    failed();
+            }))
             return true;
-        TValidate::ShowTrayIconMessage(MSG_TRAYERROR, Tr(T::MSG_3060), nScreenPopNoticeSeconds);
+        failed();
         return false;
     });
 }
@@ -341,13 +347,18 @@ bool ShowCustomerHistory()
     return ValidateTelephony && ValidateTelephony->CreateCustomerHistoryCall();
 }
 
-void ClearCustomerPages()
+void ShowCustomerInfoPage()
 {
-    if (TelephonyCustomerInfoPanel *info = CurrentCustomerInfoPanel()) {
-        info->Clear();
+    if (TelephonyCustomerInfoPanel *info = CurrentCustomerInfoPanel())
         if (auto *page = info->window()->findChild<QToolButton *>(QStringLiteral("imgTelephonyCustomerInfo")))
             page->click();
-    }
+}
+
+void ClearCustomerPages()
+{
+    if (TelephonyCustomerInfoPanel *info = CurrentCustomerInfoPanel())
+        info->Clear();
+    ShowCustomerInfoPage();
     if (TelephonyCustomerHistoryPanel *history = CurrentCustomerHistoryPanel())
         history->ClearLists(MyAppControl.MyTelephonyInfo.MyGenericCustomerHistory);
     if (ValidateTelephony)

@@ -28,4 +28,8 @@ bool ShowCustomerHistory();
 // the history lists and the history page's content; the customer page shown.
 void ClearCustomerPages();
 
+// The customer page brought to the front, as its side image's click does;
+// nothing when the telephony tab has no customer pages.
+void ShowCustomerInfoPage();
+
 } // namespace ScreenPop

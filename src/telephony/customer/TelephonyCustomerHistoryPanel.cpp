@@ -34,6 +34,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace T = untTelephonyCustomerTexts;
 
 namespace {
@@ -43,7 +45,7 @@ constexpr int nMaxExtraRows = 39;
 constexpr int nHistoryWarningSeconds = 2;
 // The timeline and a few detail rows under it, each under its heading.
 constexpr int nMinimumViewHeight =
-    CustomerHistoryTimelinePage::nTimelineHeight + 2 * CustomerHistoryTimelinePage::nSectionHeight + 120;
+    CustomerHistoryTimelinePage::nMinimumTimelineHeight + 2 * CustomerHistoryTimelinePage::nSectionHeight + 120;
 // The skin draws every push button as a filled button; the links and the
 // view captions of this page are push buttons drawn as text.
 const QString sLinkSheet =
@@ -106,7 +108,7 @@ TelephonyCustomerHistoryPanel::TelephonyCustomerHistoryPanel(QWidget *parent) : 
 
 QWidget *TelephonyCustomerHistoryPanel::BuildHeader()
 {
-    auto *header = new QWidget(this);
+    header = new QWidget(this);
     header->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistoryMainInfo"));
     header->setFixedHeight(80);
     auto *grid = new QGridLayout(header);
@@ -407,6 +409,9 @@ void TelephonyCustomerHistoryPanel::FitViews()
     const int nCaptions = views->layout()->contentsMargins().top() + viewCaptions->sizeHint().height() +
                           views->layout()->spacing();
     pgcTelephonyCustomerInfoHistoryView->setFixedHeight(std::max(nMinimumViewHeight, scroll->viewport()->height() - nCaptions));
+    // Half the history page less its header, and no less than the minimum.
+    const int nHalf = static_cast<int>(std::nearbyint(height() / 2.0)) - header->height();
+    timelinePage->SetTimelineBoxHeight(std::max(CustomerHistoryTimelinePage::nMinimumTimelineHeight, nHalf));
 }
 
 void TelephonyCustomerHistoryPanel::FillSearchFields(const QStringList &vCaptions)

@@ -78,6 +78,7 @@ private:
     QList<TSearchRow> vRows;
     QStringList vCustomCaptions;
     QStackedWidget *pgcTelephonyCustomerInfoHistoryView = nullptr;
+    QWidget *header = nullptr;
     QWidget *pnlTelephonyCustomerInfoHistoryScroll = nullptr;
     QScrollArea *scroll = nullptr;
     QWidget *searchBar = nullptr;

@@ -307,6 +307,7 @@ QWidget *TelephonyCustomerInfoPanel::BuildCustomPage()
 
 void TelephonyCustomerInfoPanel::ShowMainValues(const QStringList &vInfo, bool bNPS)
 {
+    ++nPresentations;
     // Each customer is shown from the top of both sub-pages.
     for (const char *sPage : {"tabTelephonyCustomerInfoMain", "tabTelephonyCustomerInfoCustom"})
         if (auto *page = findChild<QScrollArea *>(QString::fromLatin1(sPage)))
@@ -465,12 +466,25 @@ void TelephonyCustomerInfoPanel::cmdTelephonyCustomerInfoMainSaveClick()
     PageHandlerGuard("cmdTelephonyCustomerInfoMainSaveClick", [this] {
         if (ValidateTelephony)
             ValidateTelephony->SetCustomerInfoReadOnly(true);
-        if (TValidate::UpdateTelephonyCustomerInfo(ScreenPop::UpdateOfPage(PageValues()))) {
-            SetButtons(true, false, false);
-            return;
-        }
-        TValidate::ShowTrayIconMessage(MSG_TRAYERROR, Tr(T::MSG_3048), 5);
-        cmdTelephonyCustomerInfoMainCancelClick();
+        const auto failed = [this] {
+            TValidate::ShowTrayIconMessage(MSG_TRAYERROR, Tr(T::MSG_3048), 5);
+            cmdTelephonyCustomerInfoMainCancelClick();
+        };
+        // The buttons wait for the write's outcome; a page cleared meanwhile keeps its own.
+        SetButtons(false, false, false);
+        const QPointer<TelephonyCustomerInfoPanel> page(this);
+        const quint64 nShown = nPresentations;
+        const bool bHanded = TValidate::UpdateTelephonyCustomerInfo(
+            ScreenPop::UpdateOfPage(PageValues()), [page, nShown, failed](bool bSaved) {
+                if (!page || page->nPresentations != nShown)
+                    return;
+                if (bSaved)
+                    page->SetButtons(true, false, false);
+                else
+                    failed();
+            });
+        if (!bHanded)
+            failed();
     });
 }
 

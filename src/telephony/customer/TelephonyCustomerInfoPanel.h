@@ -106,6 +106,9 @@ private:
     std::vector<QPointer<QLabel>> vCustomLabels;
     std::vector<QPointer<QLineEdit>> vCustomEdits;
     std::vector<bool> vHasLink;
+    // Counts the customers shown and the clears: a save's outcome that comes
+    // back after the page moved on leaves the page alone.
+    quint64 nPresentations = 0;
 };
 
 // The page the controller fills; null before the tab built it.

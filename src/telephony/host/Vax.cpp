@@ -48,35 +48,43 @@ void TVax::SetListenAddress(const QString &sAddress)
     sListenAddress = sAddress;
 }
 
+template <typename Signal, typename... Args>
+void TVax::BindEvent(Signal signal, void (TVax::*handler)(Args...))
+{
+    connect(VaxSIP.get(), signal, this, [this, handler](Args... args) {
+        if (ValidateTelephony)
+            (this->*handler)(args...);
+    });
+}
+
 void TVax::BindEvents()
 {
-    SipUserAgent *agent = VaxSIP.get();
-    connect(agent, &SipUserAgent::incomingCall, this, &TVax::VaxSIPIncomingCall);
-    connect(agent, &SipUserAgent::incomingCallRingingStarted, this, &TVax::VaxSIPIncomingCallRingingStart);
-    connect(agent, &SipUserAgent::incomingCallRingingStopped, this, &TVax::VaxSIPIncomingCallRingingStop);
-    connect(agent, &SipUserAgent::provisionalResponse, this, &TVax::VaxSIPProvisionalResponse);
-    connect(agent, &SipUserAgent::connected, this, &TVax::VaxSIPSuccessToConnect);
+    BindEvent(&SipUserAgent::incomingCall, &TVax::VaxSIPIncomingCall);
+    BindEvent(&SipUserAgent::incomingCallRingingStarted, &TVax::VaxSIPIncomingCallRingingStart);
+    BindEvent(&SipUserAgent::incomingCallRingingStopped, &TVax::VaxSIPIncomingCallRingingStop);
+    BindEvent(&SipUserAgent::provisionalResponse, &TVax::VaxSIPProvisionalResponse);
+    BindEvent(&SipUserAgent::connected, &TVax::VaxSIPSuccessToConnect);
     // Request failures (4xx) and server failures (5xx) share one handler.
-    connect(agent, &SipUserAgent::requestFailureResponse, this, &TVax::VaxSIPRequestFailureResponse);
-    connect(agent, &SipUserAgent::serverFailureResponse, this, &TVax::VaxSIPRequestFailureResponse);
-    connect(agent, &SipUserAgent::generalFailureResponse, this, &TVax::VaxSIPGeneralFailureResponse);
-    connect(agent, &SipUserAgent::callEnded, this, &TVax::VaxSIPDisconnectCall);
-    connect(agent, &SipUserAgent::transferFailed, this, &TVax::VaxSIPFailToTransfer);
-    connect(agent, &SipUserAgent::transferAccepted, this, &TVax::VaxSIPTransferAccepted);
-    connect(agent, &SipUserAgent::transferSucceeded, this, &TVax::VaxSIPSuccessToTransfer);
-    connect(agent, &SipUserAgent::dtmfReceived, this, &TVax::VaxSIPDTMFDigit);
-    connect(agent, &SipUserAgent::registering, this, &TVax::VaxSIPTryingToRegister);
-    connect(agent, &SipUserAgent::registered, this, &TVax::VaxSIPSuccessToRegister);
-    connect(agent, &SipUserAgent::registrationFailed, this, &TVax::VaxSIPFailToRegister);
-    connect(agent, &SipUserAgent::registrationFailedWithStatus, this, &TVax::VaxSIPFailToRegisterEx);
-    connect(agent, &SipUserAgent::reregistering, this, &TVax::VaxSIPTryingToReRegister);
-    connect(agent, &SipUserAgent::reregistered, this, &TVax::VaxSIPSuccessToReRegister);
-    connect(agent, &SipUserAgent::reregistrationFailed, this, &TVax::VaxSIPFailToReRegister);
-    connect(agent, &SipUserAgent::reregistrationFailedWithStatus, this, &TVax::VaxSIPFailToReRegisterEx);
-    connect(agent, &SipUserAgent::unregistering, this, &TVax::VaxSIPTryingToUnRegister);
-    connect(agent, &SipUserAgent::unregistered, this, &TVax::VaxSIPSuccessToUnRegister);
-    connect(agent, &SipUserAgent::unregistrationFailed, this, &TVax::VaxSIPFailToUnRegister);
-    connect(agent, &SipUserAgent::notifyReceived, this, &TVax::VaxSIPMsgNOTIFY);
+    BindEvent(&SipUserAgent::requestFailureResponse, &TVax::VaxSIPRequestFailureResponse);
+    BindEvent(&SipUserAgent::serverFailureResponse, &TVax::VaxSIPRequestFailureResponse);
+    BindEvent(&SipUserAgent::generalFailureResponse, &TVax::VaxSIPGeneralFailureResponse);
+    BindEvent(&SipUserAgent::callEnded, &TVax::VaxSIPDisconnectCall);
+    BindEvent(&SipUserAgent::transferFailed, &TVax::VaxSIPFailToTransfer);
+    BindEvent(&SipUserAgent::transferAccepted, &TVax::VaxSIPTransferAccepted);
+    BindEvent(&SipUserAgent::transferSucceeded, &TVax::VaxSIPSuccessToTransfer);
+    BindEvent(&SipUserAgent::dtmfReceived, &TVax::VaxSIPDTMFDigit);
+    BindEvent(&SipUserAgent::registering, &TVax::VaxSIPTryingToRegister);
+    BindEvent(&SipUserAgent::registered, &TVax::VaxSIPSuccessToRegister);
+    BindEvent(&SipUserAgent::registrationFailed, &TVax::VaxSIPFailToRegister);
+    BindEvent(&SipUserAgent::registrationFailedWithStatus, &TVax::VaxSIPFailToRegisterEx);
+    BindEvent(&SipUserAgent::reregistering, &TVax::VaxSIPTryingToReRegister);
+    BindEvent(&SipUserAgent::reregistered, &TVax::VaxSIPSuccessToReRegister);
+    BindEvent(&SipUserAgent::reregistrationFailed, &TVax::VaxSIPFailToReRegister);
+    BindEvent(&SipUserAgent::reregistrationFailedWithStatus, &TVax::VaxSIPFailToReRegisterEx);
+    BindEvent(&SipUserAgent::unregistering, &TVax::VaxSIPTryingToUnRegister);
+    BindEvent(&SipUserAgent::unregistered, &TVax::VaxSIPSuccessToUnRegister);
+    BindEvent(&SipUserAgent::unregistrationFailed, &TVax::VaxSIPFailToUnRegister);
+    BindEvent(&SipUserAgent::notifyReceived, &TVax::VaxSIPMsgNOTIFY);
 }
 
 void TVax::MoveTo(TSIPState_OPT tState)

@@ -129,6 +129,11 @@ private:
     bool ActivateDigitDTMF();
 
     void BindEvents();
+    // Connects an event of the user agent to its handler. Once the telephony
+    // controller is gone (the close-down), the events of the lines it closes
+    // reach no handler: they would call that controller.
+    template <typename Signal, typename... Args>
+    void BindEvent(Signal signal, void (TVax::*handler)(Args...));
     // The lock of bInHangupProcess: the main controller's, or the host's own
     // before the main controller exists.
     static std::mutex &HangupLock();

@@ -256,9 +256,16 @@ QWidget *TfrmConfiguration::PageButtonOf(QObject *watched) const
 bool TfrmConfiguration::eventFilter(QObject *watched, QEvent *event)
 {
     if (QWidget *button = PageButtonOf(watched)) {
-        if (event->type() == QEvent::MouseButtonRelease)
+        // A page button's press and release stay with it: the press would
+        // start dragging the window, and the release of its picture or
+        // caption would reach the button a second time.
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+            return true;
+        if (event->type() == QEvent::MouseButtonRelease) {
             SwallowErrors("PageClick", [&] { ShowPage(button->objectName()); });
-        else if (event->type() == QEvent::Enter)
+            return true;
+        }
+        if (event->type() == QEvent::Enter)
             SwallowErrors("PageMouseEnter", [&] { PaintButtons(button); });
         else if (event->type() == QEvent::Leave)
             SwallowErrors("PageMouseLeave", [&] { PaintButtons(nullptr); });

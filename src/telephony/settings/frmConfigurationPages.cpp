@@ -113,8 +113,12 @@ void TfrmConfiguration::BuildCodecsPage(QWidget *tab)
 {
     QGroupBox *outer = OuterGroup(tab, "grpCodecsPage");
     auto *codecs = InnerGroup(outer, "grpAudioCodec");
-    auto *row = new QHBoxLayout(codecs);
+    // The lists and their buttons stand at the top of the group, each caption right above its list.
+    auto *column = new QVBoxLayout(codecs);
+    auto *row = new QHBoxLayout;
     row->setSpacing(5);
+    column->addLayout(row);
+    column->addStretch(1);
     auto *available = new QVBoxLayout;
     available->addWidget(Made<QLabel>(codecs, "lblCodecAvailable"));
     available->addWidget(Made<QListWidget>(codecs, "lstCodecAvailable"));
@@ -212,7 +216,8 @@ void TfrmConfiguration::BuildAdvancedPage(QWidget *tab)
         item->setObjectName(QStringLiteral("rdgDTMFItem%1").arg(n));
         item->setText(vDtmf.at(n));
         item->setEnabled(false);
-        dtmfGrid->addWidget(item, n / 2, n % 2);
+        // One choice a row: the longest caption does not fit half the group.
+        dtmfGrid->addWidget(item, n, 0);
     }
     AddPageButtons(tab, outer);
 }

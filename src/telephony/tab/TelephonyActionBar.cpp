@@ -50,7 +50,9 @@ TelephonyActionBar::TelephonyActionBar(QWidget *parent) : QWidget(parent)
     const QMap<int, QPixmap> pictures = TelephonyActionImages();
     for (const TActionButton &button : vButtons)
         AddImage(button.name, button.nLeft, button.nImage, pictures);
+    // The line state shows the microphone button only in a call, and enables the others.
     images.value(QStringLiteral("imgTelephonyMicMute"))->hide();
+    images.value(QStringLiteral("imgTelephonyMicMute"))->setEnabled(true);
 
     cboTelephonyNumber = new QComboBox(this);
     cboTelephonyNumber->setObjectName(QStringLiteral("cboTelephonyNumber"));

@@ -96,6 +96,13 @@ TEST_F(CallClassificationPanelTest, ChoicesOnThePanelReachTheRecordedClassificat
     QTest::mouseClick(panel->imgTelephonyCallClassCallQuality[1], Qt::LeftButton);
     const QString sObservation = QStringLiteral("Cliente pede retorno à tarde");
     panel->memTelephonyCallClassObservation->setPlainText(sObservation);
+    // The customer page shows the external code (entry 24), never the customer code (12).
+    QStringList &vInfo = MyAppControl.MyTelephonyInfo.MyTelephonyCustomerInfo.vInfo;
+    while (vInfo.size() < 25)
+        vInfo.append(QString());
+    vInfo[5] = QStringLiteral("Joana Prado");
+    vInfo[12] = QStringLiteral("C-0042");
+    vInfo[24] = QStringLiteral("EXT-778");
     panel->chkTelephonyCallClassAskRecording->setChecked(true);
     Picture(QStringLiteral("classification-manual.png"));
     QTest::mouseClick(panel->cmdTelephonyCallClassSave, Qt::LeftButton);
@@ -122,6 +129,8 @@ TEST_F(CallClassificationPanelTest, ChoicesOnThePanelReachTheRecordedClassificat
     EXPECT_EQ(appointments[0].sHoraTermino, QStringLiteral("14:40"));
     EXPECT_EQ(appointments[0].sDado, QStringLiteral("5511988887777"));
     EXPECT_TRUE(appointments[0].sAnotacao.endsWith(sObservation));
+    EXPECT_TRUE(appointments[0].sAnotacao.contains(QStringLiteral("\r\nNome: Joana Prado\r\nCódigo Externo: EXT-778\r\n")))
+        << appointments[0].sAnotacao.toStdString();
     EXPECT_FALSE(MyAppControl.MyTelephonyInfo.bInCallClassification);
 }
 

@@ -184,3 +184,17 @@ TEST_F(ServerCommandFixture, ACommandPastTheWaitingBoundIsRefusedAndLogged)
               1);
     EXPECT_TRUE(LogLinesWith(QStringLiteral("KytRequestID: 72) refused")).isEmpty());
 }
+
+// A command never waits for its acknowledgement: with the acknowledgements
+// held up (the runner's thread not started), the command still runs.
+TEST_F(ServerCommandFixture, ACommandRunsWhileItsAcknowledgementWaits)
+{
+    ServerCommandRunner runner;
+    const TServerCommandEntry *entry = ServerCommandTable::Find(QStringLiteral("AgentLog"));
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(runner.Enqueue(*entry, {QStringLiteral("AgentLog"), QStringLiteral("81"), QStringLiteral("1001"),
+                                        QStringLiteral("message: x")}));
+    ASSERT_TRUE(WaitUntil([&] { return !notifier->trayMessages.isEmpty(); }));
+    EXPECT_TRUE(notifier->trayMessages.last().sText.contains("Mensagem recebida do servidor"));
+    EXPECT_TRUE(Acknowledgements().isEmpty());
+}

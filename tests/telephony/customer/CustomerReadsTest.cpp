@@ -21,18 +21,6 @@ namespace {
 class CustomerReads : public ScreenPopFixture
 {
 protected:
-    // A connection of its own, to hold a table lock while the reads run.
-    QSqlDatabase Connection(const QString &sName) const
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), sName);
-        db.setHostName(QStringLiteral("127.0.0.1"));
-        db.setPort(DatabasePort());
-        db.setDatabaseName(DatabaseName());
-        db.setUserName(QStringLiteral("vnKytAgent"));
-        db.setPassword(qEnvironmentVariable("KYT_DB_PASS", QStringLiteral("c3e9d1b07f54a8e2d6b1f09c4a7e3d58")));
-        return db;
-    }
-
     // The history ids the call list brought for a filtered search.
     QStringList CallsFound(const std::function<void(TCustomerHistoryRequest &)> &filter)
     {
@@ -227,6 +215,7 @@ TEST_F(CustomerReads, OfflineMessagesComeByTheExactSenderAddressOrALiteralSearch
         bool bUsingFilter;
         QString sEMail;
         int nFound;
+        TMainModuleType_OPT tModule = MODULE_NONE;
     } vCases[] = {
         {"exact address", false, QStringLiteral("o'neil@cliente.example"), 1},
         {"a pattern is no address", false, QStringLiteral("%@cliente.example"), 0},
@@ -234,6 +223,9 @@ TEST_F(CustomerReads, OfflineMessagesComeByTheExactSenderAddressOrALiteralSearch
         {"nobody to look up", false, QString(), 0},
         {"search in the copies", true, QStringLiteral("copia_1"), 1},
         {"underscore taken literally", true, QStringLiteral("copia__"), 0},
+        {"a search among the messages", true, QStringLiteral("copia_1"), 1, MODULE_OFFLINEMESSAGE},
+        {"a search among the chats", true, QStringLiteral("copia_1"), 0, MODULE_CHAT},
+        {"a search among the calls", true, QStringLiteral("copia_1"), 0, MODULE_TELEPHONY},
     };
     TGeneric360ViewHistoryServices &messages = Tel().MyGenericCustomerHistory.MyOfflineMessageCustomerHistory;
     for (const auto &c : vCases) {
@@ -242,6 +234,7 @@ TEST_F(CustomerReads, OfflineMessagesComeByTheExactSenderAddressOrALiteralSearch
         request.sDateBegin = QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyy-MM-dd"));
         request.sDateEnd = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
         request.sEMail = c.sEMail;
+        request.tModule = c.tModule;
         messages.vServices = {{QStringLiteral("stale")}};
         TValidate::GetTelephonyCustomerHistory(request);
         ASSERT_TRUE(WaitFor([&] { return bool(messages.bReadyToRead); })) << c.sWhat;

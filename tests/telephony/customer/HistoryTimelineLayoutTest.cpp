@@ -80,14 +80,24 @@ TEST_F(HistoryTimelineLayout, TheTimelineAndTheClickedServicesDetailsAreOnScreen
 
     const auto *timelineBox = panel.findChild<QScrollArea *>(QStringLiteral("pnlTelephonyCustomerInfoHistoryTimelineMain"));
     ASSERT_NE(timelineBox, nullptr);
+    // Half the page less its 80-pixel header, and no less than 300.
+    EXPECT_EQ(timelineBox->height(), 300);
     EXPECT_EQ(Shown(*timelineBox).size(), timelineBox->size());
-    // The first rows of the details show whole, wide enough for their values.
+    // The page scrolls to the first rows of the details, wide enough for their values.
+    auto *scroll = panel.findChild<QScrollArea *>(QStringLiteral("pnlTelephonyCustomerInfoHistoryScroll"));
     for (const char *sName : {"txtHistoryField_0", "txtHistoryField_1", "txtHistoryField_2"}) {
-        const auto *value = panel.findChild<QLineEdit *>(QString::fromLatin1(sName));
+        auto *value = panel.findChild<QLineEdit *>(QString::fromLatin1(sName));
         ASSERT_NE(value, nullptr) << sName;
+        scroll->ensureWidgetVisible(value);
+        QCoreApplication::processEvents();
         EXPECT_EQ(Shown(*value).size(), value->size()) << sName;
         EXPECT_GE(value->width(), panelSize.width() / 2) << sName;
     }
+    panel.resize(panelSize.width(), 1000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(timelineBox->height(), 420);
+    panel.resize(panelSize);
+    QCoreApplication::processEvents();
     EXPECT_EQ(panel.findChild<QLineEdit *>(QStringLiteral("txtHistoryField_8"))->text(), u"Mariana Duarte");
 
     // How a person checks the page, in each language.

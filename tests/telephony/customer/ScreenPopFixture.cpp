@@ -84,3 +84,14 @@ void ScreenPopFixture::PopIncomingCall(const QString &sCtrlID)
     customer.bReadyToRead = false;
     ScreenPop::PresentCustomerInfoOfCall();
 }
+
+QSqlDatabase ScreenPopFixture::Connection(const QString &sName) const
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), sName);
+    db.setHostName(QStringLiteral("127.0.0.1"));
+    db.setPort(DatabasePort());
+    db.setDatabaseName(DatabaseName());
+    db.setUserName(QStringLiteral("vnKytAgent"));
+    db.setPassword(qEnvironmentVariable("KYT_DB_PASS", QStringLiteral("c3e9d1b07f54a8e2d6b1f09c4a7e3d58")));
+    return db;
+}

@@ -7,6 +7,7 @@
 #include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlDatabase>
 
 #include <functional>
 #include <memory>
@@ -29,6 +30,8 @@ protected:
     // An incoming call with the control id, its customer read and presented
     // as the one-second timer does.
     void PopIncomingCall(const QString &sCtrlID);
+    // A connection of its own, to hold a table lock while the program works.
+    QSqlDatabase Connection(const QString &sName) const;
 
     template <typename Widget = QLineEdit>
     Widget *Control(const char *name) const

@@ -6,7 +6,11 @@
 #include "telephony/customer/TelephonyCustomerInfoPanel.h"
 #include "telephony/calls/ValidateTelephony.h"
 
+#include <QSqlQuery>
+#include <QTest>
 #include <QToolButton>
+
+#include <optional>
 
 namespace {
 
@@ -19,6 +23,16 @@ const QString sRestore = QStringLiteral(
 class ScreenPopSave : public ScreenPopFixture
 {
 protected:
+    // Whether the write handed over stored the row, once its outcome is back.
+    static std::optional<bool> Saved(const TCustomerInfoUpdate &update)
+    {
+        std::optional<bool> saved;
+        if (!TValidate::UpdateTelephonyCustomerInfo(update, [&saved](bool bSaved) { saved = bSaved; }))
+            return false;
+        WaitFor([&saved] { return saved.has_value(); });
+        return saved;
+    }
+
     static QString Column(const char *sColumn)
     {
         return QueryValue(QStringLiteral("SELECT ") + QLatin1StringView(sColumn) +
@@ -60,7 +74,7 @@ TEST_F(ScreenPopSave, SavedCustomValuesKeepTheirColumnsAndFlagsAndSurviveTheNext
     info->CustomEdit(0)->setText(QStringLiteral("Rio de Janeiro # zona sul"));
     info->CustomEdit(1)->setText(QStringLiteral("https://example.com/novo"));
     Control<QPushButton>("cmdTelephonyCustomerInfoCustomSave")->click();
-    StopBackgroundWork();
+    ASSERT_TRUE(WaitFor([this] { return Control<QPushButton>("cmdTelephonyCustomerInfoMainEdit")->isEnabled(); }));
 
     EXPECT_EQ(Column("nome"), u"Mariana O'Duarte \\ -- ;");
     // The masked phone on the page is written back as the number it is.
@@ -86,12 +100,12 @@ TEST_F(ScreenPopSave, ASaveThatMatchesNoRowIsAFailure)
     ExecWithCleanup(QStringLiteral("SELECT 1"), sRestore);
     PopIncomingCall(QStringLiteral("520001"));
     TCustomerInfoUpdate update = ScreenPop::UpdateOfPage(info->PageValues());
-    EXPECT_TRUE(TValidate::UpdateTelephonyCustomerInfo(update));
+    EXPECT_EQ(Saved(update), std::optional<bool>(true));
 
     update.tCallDirection = CALL_OUTGOING;
     update.sDialCode = QStringLiteral("no-such-dial");
     update.sNome = QStringLiteral("Nunca Gravado");
-    EXPECT_FALSE(TValidate::UpdateTelephonyCustomerInfo(update));
+    EXPECT_EQ(Saved(update), std::optional<bool>(false));
     EXPECT_EQ(LogLinesWith(QStringLiteral("Zero Rows Changed")).size(), 1);
     EXPECT_EQ(Column("nome"), u"Mariana Duarte");
     EXPECT_NE(Tel().MyTelephonyCustomerInfo.vInfo.value(5), u"Nunca Gravado");
@@ -121,6 +135,37 @@ TEST_F(ScreenPopSave, AutoSaveWritesOnlyWhenConfiguredAndSomethingIsFilled)
     EXPECT_EQ(LogLinesWith(sUpdate).size(), 1);
     EXPECT_EQ(Column("is_campo_01"), u"SIM#Cidade#Santos");
     EXPECT_EQ(Column("is_campo_02"), u"N#Score interno#A+");
+}
+
+// The save waits for the master database off the window's thread: with the
+// customers' table locked by another session the click comes back at once,
+// the buttons wait for the outcome, and the row is written once the lock goes.
+TEST_F(ScreenPopSave, TheSaveButtonNeverWaitsForTheDatabase)
+{
+    ExecWithCleanup(QStringLiteral("SELECT 1"), sRestore);
+    PopIncomingCall(QStringLiteral("520001"));
+    auto *save = Control<QPushButton>("cmdTelephonyCustomerInfoMainSave");
+    QTest::mouseClick(Control<QPushButton>("cmdTelephonyCustomerInfoMainEdit"), Qt::LeftButton);
+    ASSERT_TRUE(save->isEnabled());
+    Control("txtTelephonyCustomerInfoName")->setText(QStringLiteral("Mariana Lopes Duarte"));
+    const QString sAfter = QStringLiteral("After calling UpdateCustomerInfo process.");
+
+    QSqlDatabase db = Connection(QStringLiteral("save-lock"));
+    ASSERT_TRUE(db.open());
+    {
+        QSqlQuery lock(db);
+        ASSERT_TRUE(lock.exec(QStringLiteral("LOCK TABLES tovi_core_contatos_ctrl WRITE")));
+        QTest::mouseClick(save, Qt::LeftButton);
+        EXPECT_TRUE(LogLinesWith(sAfter).isEmpty());
+        EXPECT_FALSE(save->isEnabled());
+        EXPECT_FALSE(Control<QPushButton>("cmdTelephonyCustomerInfoMainEdit")->isEnabled());
+        ASSERT_TRUE(lock.exec(QStringLiteral("UNLOCK TABLES")));
+    }
+    db.close();
+    ASSERT_TRUE(WaitFor([this] { return Control<QPushButton>("cmdTelephonyCustomerInfoMainEdit")->isEnabled(); }));
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_EQ(Column("nome"), u"Mariana Lopes Duarte");
+    EXPECT_EQ(Tel().MyTelephonyCustomerInfo.vInfo.value(5), u"Mariana Lopes Duarte");
 }
 
 } // namespace

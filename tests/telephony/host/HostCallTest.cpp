@@ -301,3 +301,17 @@ TEST_F(HostCallTest, ConsultationRefusedWithAServerErrorIsCancelled)
     EXPECT_TRUE(fake->calls.contains("unholdLine 0"));
     EXPECT_EQ(Tel().tSIPState, STATE_INCALL);
 }
+
+// The close-down ends the telephony controller first; a line's end event that
+// comes while the closing lines are pumped reaches no controller.
+TEST_F(HostCallTest, ALineEventDuringTheCloseDownReachesNoController)
+{
+    Talk();
+    delete std::exchange(ValidateTelephony, nullptr);
+    ASSERT_EQ(Tel().tSIPState, STATE_NONE);
+    emit fake->callEnded(0);
+    emit fake->requestFailureResponse(0, 487, "Request Terminated");
+    EXPECT_EQ(Tel().tSIPState, STATE_NONE);
+    const QStringList vHistory = CallHistory();
+    EXPECT_EQ(vHistory.size(), 2) << vHistory.join('\n').toStdString();
+}

@@ -13,7 +13,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
+#include <QLayout>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -270,6 +273,54 @@ TEST(ConfigurationValuesTest, IntegratorMethodFollowsTheFirstStartIntegrationsKi
         EXPECT_EQ(ConfigurationValues::IntegratorMethodIndex(group), c.nMethod) << c.sKind;
     }
     EXPECT_EQ(ConfigurationValues::IntegratorMethodIndex(TIntegradorConf{}), std::nullopt);
+}
+
+// A page button shows its page wherever the agent clicks it (its picture, its
+// caption or around them); pressing it and moving the mouse never drags the window.
+TEST_F(ConfigurationDialogTest, APageButtonShowsItsPageAndNeverDragsTheWindow)
+{
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QPoint start = dialog.pos();
+    const struct {
+        const char *sButton;
+        const char *sTab;
+    } vPages[] = {{"pnlCmdCodecs", "tabCodecs"}, {"pnlCmdGeneral", "tabGeneral"}, {"pnlCmdAccount", "tabAccount"},
+                  {"pnlCmdNetwork", "tabNetwork"}};
+    for (const auto &page : vPages) {
+        auto *button = Control(QString::fromLatin1(page.sButton));
+        QList<QWidget *> vTargets{button};
+        vTargets += button->findChildren<QWidget *>();
+        for (QWidget *target : vTargets) {
+            dialog.ShowPage(QStringLiteral("pnlCmdDevices"));
+            const QPoint centre = target->rect().center();
+            QTest::mousePress(target, Qt::LeftButton, {}, centre);
+            QTest::mouseMove(target, centre + QPoint(3, 2));
+            QTest::mouseRelease(target, Qt::LeftButton, {}, centre + QPoint(3, 2));
+            EXPECT_EQ(ShownPage(), QLatin1StringView(page.sTab)) << page.sButton << " " << target->objectName().toStdString();
+            EXPECT_EQ(dialog.pos(), start) << page.sButton << " " << target->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(ConfigurationDialogTest, EachCodecCaptionStandsRightAboveItsList)
+{
+    dialog.show();
+    QTest::mouseClick(Control(QStringLiteral("lblCmdCodecs")), Qt::LeftButton);
+    ASSERT_EQ(ShownPage(), u"tabCodecs");
+    // The group is as tall as the tallest page's, far taller than the lists.
+    auto *group = Control<QGroupBox>(QStringLiteral("grpAudioCodec"));
+    group->setFixedHeight(400);
+    group->layout()->activate();
+    for (const char *sList : {"Available", "Selected"}) {
+        const auto *label = Control<QLabel>(QStringLiteral("lblCodec") + QLatin1StringView(sList));
+        const auto *list = Control<QListWidget>(QStringLiteral("lstCodec") + QLatin1StringView(sList));
+        // From the caption's text, drawn in the middle of its label, to the list.
+        const int nTextBottom = label->height() / 2 + label->fontMetrics().height() / 2;
+        const int nGap = list->mapTo(&dialog, QPoint()).y() - label->mapTo(&dialog, QPoint(0, nTextBottom)).y();
+        EXPECT_GE(nGap, 0) << sList;
+        EXPECT_LE(nGap, 10) << sList;
+    }
 }
 
 // With KYT_SCREENSHOT_DIR set, every page in the three languages is saved there.
