@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QStyle>
 
 namespace {
@@ -57,6 +58,10 @@ SlideInActions::SlideInActions(QWidget &owner, QWidget &parent, const QString &s
     bar = new QWidget(&parent);
     bar->setObjectName(QStringLiteral("pnl") + sStem + QStringLiteral("Actions"));
     bar->setFixedHeight(44);
+    bar->setAutoFillBackground(true);
+    QPalette look = bar->palette();
+    look.setColor(QPalette::Window, QColor(0xE9, 0xE9, 0xEA));
+    bar->setPalette(look);
     bar->installEventFilter(this);
     filterImage = ActionImage(*bar, sGeneral + QStringLiteral("Filter"), QStyle::SP_FileDialogDetailedView, FILTER_NORMAL,
                               nLeft);
