@@ -311,6 +311,9 @@ TEST_F(SystemInfoTabTest, TheFilterImageOpensOnlyTheFilterOfAPageThatHasOneAndTh
 TEST_F(SystemInfoTabTest, TheMouseOpensThePanelsAndTheBareBarClosesThem)
 {
     tabSystemInfo.show();
+    // The main window's go-back button covers the tab's first 37 by 44 pixels: nothing to click lies there.
+    for (const char *sImage : {"imgSystemInfoSideBarUserExtensionsList", "imgSystemInfoGeneralSystemInfoFilter"})
+        EXPECT_GE(Image(sImage)->mapTo(tab, QPoint(0, 0)).x(), 37) << sImage;
     QTest::mouseClick(Image("imgSystemInfoSideBarVirtualExtensionsList"), Qt::LeftButton);
     QTest::mouseClick(Image("imgSystemInfoGeneralSystemInfoFilter"), Qt::LeftButton);
     EXPECT_FALSE(tab->virtualFilter.panel->isHidden());
