@@ -6,6 +6,8 @@
 #include "core/validate/Validate.h"
 #include "crm/ValidateCRM.h"
 #include "crm/datebook/autoexec/DatebookAutoExec.h"
+#include "history/controllers/ValidateHistory.h"
+#include "history/controllers/ValidateSystemInfo.h"
 #include "integrations/ValidateIntegrator.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "telephony/calls/ValidateTelephony.h"
@@ -51,5 +53,7 @@ void WireCloseDown(TfrmPrincipal &window)
         delete std::exchange(ValidateChat, nullptr);
         delete std::exchange(ValidateOfflineMessage, nullptr);
         delete std::exchange(ValidateCRM, nullptr);
+        delete std::exchange(ValidateHistory, nullptr);
+        delete std::exchange(ValidateSystemInfo, nullptr);
     };
 }

@@ -141,6 +141,10 @@ TEST_F(ProgramWiringTest, TheOtherModulesTabsAreBuiltOnlyByTheirFirstOpening)
     ASSERT_NE(CurrentHistoryTab(), nullptr);
     EXPECT_EQ(window->findChildren<QWidget *>(QStringLiteral("pnlHistoryMain")).size(), 1);
     EXPECT_TRUE(CurrentHistoryTab()->isVisible());
+    // The page starts right under the toolbar, with no gap above its action bar.
+    const auto top = [this](const QWidget *w) { return w->mapTo(window, QPoint(0, 0)).y(); };
+    const int nToolbarBottom = top(window->tbrMain) + window->tbrMain->height();
+    EXPECT_LE(std::abs(top(CurrentHistoryTab()) - nToolbarBottom), 2);
     EXPECT_EQ(CurrentSystemInfoTab(), nullptr);
     delete std::exchange(ValidateHistory, nullptr);
 }

@@ -26,7 +26,7 @@ namespace {
 using TRow = TCallHistorySearchForm::TRow;
 
 // Field list items as the list offers them in Portuguese.
-enum TSearchField { SF_DID = 0, SF_CALL_TYPE = 1, SF_CAMPAIGN = 2, SF_CODE = 4, SF_PHONE = 5, SF_NAME = 6, SF_FIRST_CUSTOM = 11 };
+enum TSearchField { SF_DID = 0, SF_CALL_TYPE = 1, SF_CAMPAIGN = 2, SF_MAILING = 3, SF_CODE = 4, SF_PHONE = 5, SF_NAME = 6, SF_FIRST_CUSTOM = 11 };
 
 const char *const sFieldItems[] = {"DDR", "Tipo da Chamada", "Campanha", "Mailing", "Código", "Telefone", "Nome"};
 
@@ -132,8 +132,15 @@ TEST_F(CallHistorySearchTest, ValuesGoToTheirFieldsAndCallTypesToTheirClasses)
     EXPECT_EQ(request->sDID, QStringLiteral("4002"));
     EXPECT_EQ(request->sCod, QStringLiteral("5401"));
     EXPECT_EQ(request->vCustomField[19], QStringLiteral("vinte"));
-    // A campaign no name holds sets no condition.
+    // A campaign no name holds, or an empty campaign or mailing, sets no condition.
     EXPECT_TRUE(Search(SearchForm(QDate(2021, 1, 1), QDate(2021, 1, 1), {FieldRow(SF_CAMPAIGN, QStringLiteral("zzz"))}))->sCampaignID.isEmpty());
+    MyMailingsConf.vMailings = MyCampaignsConf.vCampaigns;
+    const auto empty = Search(SearchForm(QDate(2021, 1, 1), QDate(2021, 1, 1),
+                                         {FieldRow(SF_CAMPAIGN, QStringLiteral("  ")), FieldRow(SF_MAILING, QString())}));
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->sCampaignID.isEmpty());
+    EXPECT_TRUE(empty->sMailingID.isEmpty());
+    MyMailingsConf = TMailingsConf{};
 }
 
 TEST_F(CallHistorySearchTest, AnAgentLimitedToTheirOwnCallsIsNeverFoundByNameNorLeftOut)

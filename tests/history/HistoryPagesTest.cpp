@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -178,6 +179,26 @@ TEST_F(HistoryPagesTest, PauseGridsCloseWithABoldTotalOfTheShownRows)
     EXPECT_EQ(Label("lblHistoryPauseHistoryInfoTotal"), QStringLiteral("1"));
     tab->pausePage->SwitchTo(PauseHistoryPage::VIEW_SYSTEMIC);
     EXPECT_EQ(Label("lblHistoryPauseHistoryInfoTotal"), QStringLiteral("0"));
+}
+
+// The agent's own mouse: the side bar, the filter and search images open what
+// they show, and only a click on the bare bar closes the open panel.
+TEST_F(HistoryPagesTest, TheMouseOpensThePanelsAndTheBareBarClosesThem)
+{
+    tabHistory.show();
+    QTest::mouseClick(Image("imgHistorySideBarHistoryPause"), Qt::LeftButton);
+    ASSERT_EQ(tab->ActivePage(), THistoryPage::Pause);
+
+    QTest::mouseClick(Image("imgHistoryGeneralHistoryFilter"), Qt::LeftButton);
+    EXPECT_FALSE(tab->pauseFilter.panel->isHidden());
+    QTest::mouseClick(Image("imgHistoryGeneralHistorySearch"), Qt::LeftButton);
+    EXPECT_TRUE(tab->pauseFilter.panel->isHidden());
+    EXPECT_FALSE(tab->pauseSearch.panel->isHidden());
+
+    QWidget *bar = tab->findChild<QWidget *>(QStringLiteral("pnlHistoryActions"));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 5, bar->height() / 2));
+    EXPECT_TRUE(tab->pauseSearch.panel->isHidden());
+    EXPECT_EQ(Image("imgHistoryGeneralHistorySearch")->ImageIndex(), 40);
 }
 
 TEST_F(HistoryPagesTest, SlideInPanelsOpenOneAtATimeOnTheActivePage)
@@ -349,6 +370,26 @@ TEST_F(RNAAndNPSPagesTest, AClickedNumberIsDialledFromTheHistoryOrRefusedWithThe
     MyLoginConf.bFoneAct = true;
     emit grid.cellPressed(0, RNAHistoryPage::COL_PHONE);
     EXPECT_EQ(notifier.trayMessages.size(), 2);
+}
+
+// A long text wraps its row; a click on the grid puts the open filter away.
+TEST_F(RNAAndNPSPagesTest, TheRingNoAnswerGridWrapsLongTextsAndItsClickClosesTheFilter)
+{
+    tabHistory.show();
+    QTest::mouseClick(Image("imgHistorySideBarHistoryRNA"), Qt::LeftButton);
+    QStringList vLong = RNARow(QStringLiteral("1198"), QStringLiteral("Atendida"));
+    vLong[3] = QStringLiteral("Recusada pelo sistema por falta de operador livre na fila de espera");
+    MyAppControl.MyHistoryInfo.MyRNAHistory.vCalls = {RNARow(QStringLiteral("1199"), QStringLiteral("Atendida")), vLong};
+    ASSERT_TRUE(ValidateHistory->CreateRNAHistory());
+    QTableWidget &grid = *tab->rnaPage->grid;
+    ASSERT_EQ(grid.rowCount(), 2);
+    EXPECT_GT(grid.rowHeight(1), grid.rowHeight(0));
+
+    QTest::mouseClick(Image("imgHistoryGeneralHistoryFilter"), Qt::LeftButton);
+    ASSERT_FALSE(tab->rnaFilter.panel->isHidden());
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(grid.item(0, 0)).center());
+    EXPECT_TRUE(tab->rnaFilter.panel->isHidden());
+    EXPECT_TRUE(vDials.isEmpty());
 }
 
 TEST_F(RNAAndNPSPagesTest, NPSFormsShowKindQuestionsBesideAnswersAndWrapLongTexts)

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -303,6 +304,26 @@ TEST_F(SystemInfoTabTest, TheFilterImageOpensOnlyTheFilterOfAPageThatHasOneAndTh
     EXPECT_EQ(tab->pgcSystemInfo->currentWidget()->objectName(), QStringLiteral("tabSystemInfoQueuesList"));
     EXPECT_EQ(Image("imgSystemInfoSideBarQueuesList")->ImageIndex(), 61);
     EXPECT_EQ(Image("imgSystemInfoSideBarUserExtensionsList")->ImageIndex(), 36);
+}
+
+// The same bar on this tab: the images open their panels under the mouse and
+// a click on the bare bar closes them.
+TEST_F(SystemInfoTabTest, TheMouseOpensThePanelsAndTheBareBarClosesThem)
+{
+    tabSystemInfo.show();
+    // The main window's go-back button covers the tab's first 37 by 44 pixels: nothing to click lies there.
+    for (const char *sImage : {"imgSystemInfoSideBarUserExtensionsList", "imgSystemInfoGeneralSystemInfoFilter"})
+        EXPECT_GE(Image(sImage)->mapTo(tab, QPoint(0, 0)).x(), 37) << sImage;
+    QTest::mouseClick(Image("imgSystemInfoSideBarVirtualExtensionsList"), Qt::LeftButton);
+    QTest::mouseClick(Image("imgSystemInfoGeneralSystemInfoFilter"), Qt::LeftButton);
+    EXPECT_FALSE(tab->virtualFilter.panel->isHidden());
+    QTest::mouseClick(Image("imgSystemInfoGeneralSystemInfoSearch"), Qt::LeftButton);
+    EXPECT_TRUE(tab->virtualFilter.panel->isHidden());
+    EXPECT_FALSE(tab->virtualSearch.panel->isHidden());
+
+    QWidget *bar = tab->findChild<QWidget *>(QStringLiteral("pnlSystemInfoActions"));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 5, bar->height() / 2));
+    EXPECT_TRUE(tab->virtualSearch.panel->isHidden());
 }
 
 // The three pages as the agent sees them, in each language.

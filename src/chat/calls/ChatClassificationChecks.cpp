@@ -100,7 +100,7 @@ void CheckLimits(const QStringList &vParams, const TChatClassificationWork &work
     if (vParams.value(P_SCHEDULE).trimmed() != QStringLiteral("E"))
         return;
     if (TUtil::StrToBoolEx(vParams.value(P_CREATION_LIMIT)) &&
-        ChatDatebook::CountByCreationDate(MyLoginConf.tSYSDataHora.date()) >=
+        ChatDatebook::CountByCreationDate(MyLoginConf.tSYSData) >=
             Number(vParams.value(P_CREATION_LIMIT_COUNT), 0))
         vMessages.append(Tr(MSG_9047));
     if (TUtil::StrToBoolEx(vParams.value(P_EVENT_LIMIT)) && work.tDate.isValid() &&

@@ -147,7 +147,7 @@ bool TValidateChat::ChatClassification(const TChatClassificationRequest &request
                 return false;
             }
             if (sKind == QStringLiteral("E"))
-                ChatDatebook::Inc(MyLoginConf.tSYSDataHora.date(), work.tDate);
+                ChatDatebook::Inc(MyLoginConf.tSYSData, work.tDate);
             else if (!work.values.sAgenda_LeadPhoneCod.isEmpty())
                 ReactivateLeadPhone(chat, work.values.sAgenda_LeadPhoneCod);
         }

@@ -32,10 +32,11 @@ protected:
     // The dump entries of the record.
     virtual QString DumpTarget() const = 0;
     virtual void SetReady() = 0;
+    // A line under the class's Execute, on the HELPERSQL channel.
+    void Log(int nLevel, const QString &sText);
 
 private:
     void run() final;
-    void Log(int nLevel, const QString &sText);
 
     QString sClassName;
 };

@@ -33,9 +33,12 @@ QString AgentCode(const QString &sItem)
     return {};
 }
 
-// The id of the first campaign or mailing whose name holds the text, whatever the case.
+// The id of the first campaign or mailing whose name holds the text, whatever the
+// case; no text names none.
 QString IdByName(const QList<QStringList> &vList, const QString &sText)
 {
+    if (sText.isEmpty())
+        return {};
     const QStringList vNames = vList.value(2);
     for (qsizetype r = 0; r < vNames.size(); ++r)
         if (vNames[r].contains(sText, Qt::CaseInsensitive))

@@ -81,6 +81,11 @@ TValidateHistory::TValidateHistory()
     WriteLog(QStringLiteral("TValidateHistory.Create"), LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Initializing TValidateHistory."));
 }
 
+TValidateHistory::~TValidateHistory()
+{
+    WriteLog(QStringLiteral("TValidateHistory.Destroy"), LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Destroying TValidateHistory."));
+}
+
 bool TValidateHistory::GetSummaryHistory(const QString &sData)
 {
     THistoryInfo &history = MyAppControl.MyHistoryInfo;

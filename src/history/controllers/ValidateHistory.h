@@ -11,6 +11,7 @@ class TValidateHistory
 {
 public:
     TValidateHistory();
+    ~TValidateHistory();
 
     // sData is the day as "yyyy-MM-dd"; true when the last read started.
     // The summary's counters of calls, chats and offline messages.

@@ -90,6 +90,11 @@ CallHistoryPage::CallHistoryPage(QWidget &tabHistoryCallHistory)
     header->setObjectName(QStringLiteral("pnlHistoryCallHistorySearchCollapsed"));
     auto *headerLayout = new QHBoxLayout(header);
     headerLayout->setContentsMargins(0, 4, 0, 4);
+    auto *headerInfo = new HistoryPageParts::SwitchLabel(header);
+    headerInfo->setObjectName(QStringLiteral("imgHistoryCallHistorySearchCollapsedInfo"));
+    headerInfo->setPixmap(HistoryPageParts::InfoPicture());
+    headerInfo->clicked = [this] { ToggleSearchFields(); };
+    headerLayout->addWidget(headerInfo);
     auto *headerCaption = new HistoryPageParts::SwitchLabel(header);
     headerCaption->setObjectName(QStringLiteral("lblHistoryCallHistoryCollapsedDesc"));
     headerCaption->clicked = [this] { ToggleSearchFields(); };

@@ -154,33 +154,42 @@ TTextSearchPanel TextSearchPanel(QWidget *parent, const QString &sStem, const QS
 
 namespace {
 
-QPixmap Picture(QStyle::StandardPixmap tIcon, const QColor &background, int nSide, int nIcon)
+// A rounded box of nBox pixels with the icon, centred on a picture of the given size.
+QPixmap Picture(QStyle::StandardPixmap tIcon, const QColor &background, QSize size, int nBox, int nIcon)
 {
-    QPixmap picture(nSide, nSide);
+    QPixmap picture(size);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(background);
-    painter.drawRoundedRect(QRectF(2, 2, nSide - 4, nSide - 4), 6, 6);
-    const int nOffset = (nSide - nIcon) / 2;
-    painter.drawPixmap(nOffset, nOffset, QApplication::style()->standardIcon(tIcon).pixmap(nIcon, nIcon));
+    const QPointF box((size.width() - nBox) / 2.0, (size.height() - nBox) / 2.0);
+    painter.drawRoundedRect(QRectF(box + QPointF(2, 2), QSizeF(nBox - 4, nBox - 4)), 6, 6);
+    painter.drawPixmap((size.width() - nIcon) / 2, (size.height() - nIcon) / 2,
+                       QApplication::style()->standardIcon(tIcon).pixmap(nIcon, nIcon));
     return picture;
 }
 
 } // namespace
 
+QPixmap InfoPicture()
+{
+    return QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(14, 14);
+}
+
 QMap<int, QPixmap> SideBarLooks(QStyle::StandardPixmap tIcon, int nNormal, int nPressed)
 {
-    return {{nNormal, Picture(tIcon, QColor(0xF4, 0xF4, 0xF4), 50, 28)},
-            {nPressed, Picture(tIcon, QColor(0xD6, 0xD6, 0xD6), 50, 28)}};
+    return {{nNormal, Picture(tIcon, QColor(0xF4, 0xF4, 0xF4), QSize(50, 50), 50, 28)},
+            {nPressed, Picture(tIcon, QColor(0xD6, 0xD6, 0xD6), QSize(50, 50), 50, 28)}};
 }
 
 QMap<int, QPixmap> ActionLooks(QStyle::StandardPixmap tIcon, int nFirst)
 {
-    return {{nFirst, Picture(tIcon, QColor(0xF4, 0xF4, 0xF4), 32, 20)},
-            {nFirst + 1, Picture(tIcon, QColor(0xDD, 0xDD, 0xDD), 32, 20)},
-            {nFirst + 2, Picture(tIcon, QColor(0xC9, 0xC9, 0xC9), 32, 20)}};
+    // The action bar's images are 44 by 47, with a 32-pixel box.
+    const QSize size(44, 47);
+    return {{nFirst, Picture(tIcon, QColor(0xF4, 0xF4, 0xF4), size, 32, 20)},
+            {nFirst + 1, Picture(tIcon, QColor(0xDD, 0xDD, 0xDD), size, 32, 20)},
+            {nFirst + 2, Picture(tIcon, QColor(0xC9, 0xC9, 0xC9), size, 32, 20)}};
 }
 
 void RunHandler(const char *sName, const std::function<void()> &body)

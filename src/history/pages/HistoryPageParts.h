@@ -20,6 +20,8 @@ class QWidget;
 namespace HistoryPageParts {
 
 QLabel *NamedLabel(QWidget *parent, const char *sName);
+// The small picture beside a total or a search heading.
+QPixmap InfoPicture();
 // A read-only grid of whole rows without a row header.
 QTableWidget *Grid(QWidget *parent, const QString &sName);
 

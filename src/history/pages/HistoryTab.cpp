@@ -38,6 +38,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -152,6 +153,11 @@ HistoryTab::HistoryTab(QWidget &tabHistory) : QWidget(&tabHistory)
     connect(callPage->searchButton, &QPushButton::clicked, this, [this] { cmdHistoryCallHistorySearchExecClick(); });
     rnaPage = new RNAHistoryPage(*pgcHistory->widget(static_cast<int>(THistoryPage::RNA)));
     npsPage = new NPSHistoryPage(*pgcHistory->widget(static_cast<int>(THistoryPage::NPS)));
+    // A click on a call, ring-no-answer or NPS grid puts the open panel away.
+    for (ListHistoryPage *page : std::initializer_list<ListHistoryPage *>{callPage, rnaPage, npsPage})
+        connect(page->grid, &QTableWidget::clicked, this, [this] {
+            HistoryPageParts::RunHandler("grdHistoryCallHistoryClick", [&] { CloseSlideIns(); });
+        });
     loginPage = new LoginHistoryPage(*pgcHistory->widget(static_cast<int>(THistoryPage::Login)));
     pausePage = new PauseHistoryPage(*pgcHistory->widget(static_cast<int>(THistoryPage::Pause)));
     mainLayout->addWidget(pgcHistory, 1);

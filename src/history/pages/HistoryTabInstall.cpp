@@ -32,7 +32,6 @@ HistoryTab *BuildHistoryTab(TfrmPrincipal &window)
     if (!page)
         return nullptr;
     auto *tab = new HistoryTab(*page);
-    page->layout()->setContentsMargins(0, window.tbrMain->height(), 0, 0);
     SetCurrentHistoryTab(tab);
     tab->SetWindowLanguage();
     return tab;

@@ -15,7 +15,7 @@ constexpr TTextStyle UserInfoDesc{9, TTextStyle::Design, 0x000000};
 constexpr TWindowTextRow rows[] = {
     {"imgHistoryGeneralHistoryFilter", P::Hint, {{u"Filtrar", u"Filter", u"Filtrar"}}},
     {"imgHistoryGeneralHistorySearch", P::Hint, {{u"Pesquisar", u"Search", u"Buscar"}}},
-    {"imgHistorySideBarHistorySummary", P::Hint, {{u"Resumo", u"Summary", u"Resumen"}}},
+    {"imgHistorySideBarHistorySummary", P::Hint, {{u"Resumo", u"Summary", u"Resúmen"}}},
     {"imgHistorySideBarHistoryLogin", P::Hint, {{u"Histórico de Login", u"Login History", u"Histórico de Login"}}},
     {"imgHistorySideBarHistoryPause", P::Hint, {{u"Histórico de Pausas", u"Pause History", u"Histórico de Pausas"}}},
     {"imgHistorySideBarHistoryCall", P::Hint, {{u"Histórico de Chamadas", u"Call History", u"Histórico de Llamadas"}}},

@@ -32,9 +32,20 @@ ListHistoryPage::ListHistoryPage(QWidget &tab, const QString &sStem) : QWidget(&
         return HistoryPageParts::NamedLabel(header, (QStringLiteral("lbl") + sStem + QLatin1String(sPart)).toLatin1().constData());
     };
     facts->addWidget(label("Title"), 0, 0);
-    facts->addWidget(label("InfoTotalDesc"), 1, 0);
+    // The total panel: its picture beside the caption and the value.
+    auto *totalPanel = new QWidget(header);
+    totalPanel->setObjectName(QStringLiteral("pnl") + sStem + QStringLiteral("InfoTotal"));
+    auto *totalLayout = new QGridLayout(totalPanel);
+    totalLayout->setContentsMargins(0, 0, 0, 0);
+    totalLayout->setHorizontalSpacing(6);
+    auto *picture = new QLabel(totalPanel);
+    picture->setObjectName(QStringLiteral("img") + sStem + QStringLiteral("InfoTotal"));
+    picture->setPixmap(HistoryPageParts::InfoPicture());
+    totalLayout->addWidget(picture, 0, 0, Qt::AlignTop);
+    totalLayout->addWidget(label("InfoTotalDesc"), 0, 1);
     total = label("InfoTotal");
-    facts->addWidget(total, 2, 0);
+    totalLayout->addWidget(total, 1, 1);
+    facts->addWidget(totalPanel, 1, 0, Qt::AlignLeft);
     facts->setColumnStretch(1, 1);
     layout->addWidget(header);
 

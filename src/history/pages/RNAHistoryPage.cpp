@@ -26,10 +26,12 @@ QList<QStringList> RNAHistoryPage::Shown(const QList<QStringList> &vCalls, TFilt
 int RNAHistoryPage::Show(const QList<QStringList> &vCalls, TFilter tFilter)
 {
     using namespace untHistoryTexts;
+    const QList<QStringList> vShown = Shown(vCalls, tFilter);
     const int nShown = HistoryGrid::Fill(*grid,
                                          {{50, Tr(CODE)}, {100, Tr(DATE_HOUR)}, {110, Tr(PHONE)}, {60, Tr(REJECTION)},
                                           {110, Tr(STATUS)}, {0, Tr(ANSWERED_BY)}},
-                                         Shown(vCalls, tFilter));
+                                         vShown);
+    WrapLongRows(vShown, nShown);
     DrawLinks(nShown);
     ShowTotal(nShown);
     return nShown;

@@ -5,7 +5,8 @@
 #include "ui/shell/navigation/DynamicPanelClosers.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPalette>
 #include <QStyle>
 
 namespace {
@@ -19,14 +20,14 @@ bool Open(const QWidget *panel)
     return panel && !panel->isHidden();
 }
 
-IndexedImage *ActionImage(QWidget &bar, const QString &sName, QStyle::StandardPixmap tIcon, int nNormal)
+// An image of the bar, 44 by 47 from one pixel above the bar's top.
+IndexedImage *ActionImage(QWidget &bar, const QString &sName, QStyle::StandardPixmap tIcon, int nNormal, int nLeft)
 {
     auto *image = new IndexedImage(&bar);
     image->setObjectName(sName);
     image->SetImages(HistoryPageParts::ActionLooks(tIcon, nNormal));
     image->SetImageIndex(nNormal);
-    image->setFixedSize(32, 32);
-    bar.layout()->addWidget(image);
+    image->setGeometry(nLeft, -1, 44, 47);
     return image;
 }
 
@@ -57,12 +58,15 @@ SlideInActions::SlideInActions(QWidget &owner, QWidget &parent, const QString &s
     bar = new QWidget(&parent);
     bar->setObjectName(QStringLiteral("pnl") + sStem + QStringLiteral("Actions"));
     bar->setFixedHeight(44);
+    bar->setAutoFillBackground(true);
+    QPalette look = bar->palette();
+    look.setColor(QPalette::Window, QColor(0xE9, 0xE9, 0xEA));
+    bar->setPalette(look);
     bar->installEventFilter(this);
-    auto *actions = new QHBoxLayout(bar);
-    actions->setContentsMargins(nLeft, 6, 17, 6);
-    filterImage = ActionImage(*bar, sGeneral + QStringLiteral("Filter"), QStyle::SP_FileDialogDetailedView, FILTER_NORMAL);
-    searchImage = ActionImage(*bar, sGeneral + QStringLiteral("Search"), QStyle::SP_FileDialogContentsView, SEARCH_NORMAL);
-    actions->addStretch(1);
+    filterImage = ActionImage(*bar, sGeneral + QStringLiteral("Filter"), QStyle::SP_FileDialogDetailedView, FILTER_NORMAL,
+                              nLeft);
+    searchImage = ActionImage(*bar, sGeneral + QStringLiteral("Search"), QStyle::SP_FileDialogContentsView, SEARCH_NORMAL,
+                              nLeft + 44);
     for (IndexedImage *image : {filterImage, searchImage})
         image->installEventFilter(this);
     connect(filterImage, &IndexedImage::clicked, this, [this] { FilterClick(); });
@@ -136,7 +140,10 @@ bool SlideInActions::eventFilter(QObject *watched, QEvent *event)
 {
     const bool bEnter = event->type() == QEvent::Enter;
     const bool bLeave = event->type() == QEvent::Leave;
-    if (watched == bar && event->type() == QEvent::MouseButtonRelease) {
+    // Only a release on the bare bar closes the panels: an image's own click
+    // must not be undone by the bar.
+    if (watched == bar && event->type() == QEvent::MouseButtonRelease &&
+        !bar->childAt(static_cast<QMouseEvent *>(event)->position().toPoint())) {
         HistoryPageParts::RunHandler(sBarHandler.constData(), [&] { CloseSlideIns(); });
     } else if (watched == filterImage && (bEnter || bLeave)) {
         const QWidget *filter = filterOfPage();

@@ -102,13 +102,13 @@ SystemInfoTab::SystemInfoTab(QWidget &tabSystemInfo) : QWidget(&tabSystemInfo)
         sideLayout->addWidget(image);
     }
     sideLayout->addStretch(1);
-    layout->addWidget(side);
 
     auto *main = new QWidget(this);
     auto *mainLayout = new QVBoxLayout(main);
     mainLayout->setContentsMargins(0, 0, 0, 0);
     mainLayout->setSpacing(0);
-    actions = new SlideInActions(*this, *main, QStringLiteral("SystemInfo"), 17);
+    // The side bar stands on the right; the images start right of the main window's go-back button.
+    actions = new SlideInActions(*this, *main, QStringLiteral("SystemInfo"), 37);
     actions->filterOfPage = [this] { return FilterPanelOf(ActivePage()); };
     actions->searchOfPage = [this] { return SearchPanelOf(ActivePage()); };
     mainLayout->addWidget(actions->bar);
@@ -131,6 +131,7 @@ SystemInfoTab::SystemInfoTab(QWidget &tabSystemInfo) : QWidget(&tabSystemInfo)
     queuePage = pages[2];
     mainLayout->addWidget(pgcSystemInfo, 1);
     layout->addWidget(main, 1);
+    layout->addWidget(side);
 
     const auto rows = [](const TSystemInfoGeneric &list) { return [&list] { return list.nTotal; }; };
     TSystemInfoInfo &info = MyAppControl.MySystemInfoInfo;

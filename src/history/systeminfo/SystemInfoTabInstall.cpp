@@ -33,7 +33,6 @@ SystemInfoTab *BuildSystemInfoTab(TfrmPrincipal &window)
     if (!page)
         return nullptr;
     auto *tab = new SystemInfoTab(*page);
-    page->layout()->setContentsMargins(0, window.tbrMain->height(), 0, 0);
     SetCurrentSystemInfoTab(tab);
     tab->tabShown = [&window, page] { return window.pgcMain->currentWidget() == page; };
     tab->SetWindowLanguage();

@@ -87,32 +87,16 @@ const std::array<TNotificationBox, 12> &NotificationBoxes()
     return boxes;
 }
 
-TAudioRefusal FirstMissing(const TAudioChoice &choice)
+QString WriteAudioDevices()
 {
-    if (!choice.sIn)
-        return TAudioRefusal::Input;
-    if (!choice.sOut)
-        return TAudioRefusal::Output;
-    if (!choice.sRing)
-        return TAudioRefusal::Ring;
-    return TAudioRefusal::None;
-}
-
-QString StoreAudioDevices(const TAudioChoice &choice)
-{
-    if (FirstMissing(choice) != TAudioRefusal::None)
-        return QStringLiteral("a device list has no choice");
     try {
         IniFile::writeValues(MyAppInfo.sAppFilePath + QStringLiteral("Lib/Config.ini"), QStringLiteral("AUDIO"),
-                             {{QStringLiteral("DeviceIn"), *choice.sIn},
-                              {QStringLiteral("DeviceOut"), *choice.sOut},
-                              {QStringLiteral("DeviceRing"), *choice.sRing}});
+                             {{QStringLiteral("DeviceIn"), MyConfigInfo.sAudioDeviceIn},
+                              {QStringLiteral("DeviceOut"), MyConfigInfo.sAudioDeviceOut},
+                              {QStringLiteral("DeviceRing"), MyConfigInfo.sAudioDeviceRing}});
     } catch (const std::exception &e) {
         return QString::fromUtf8(e.what());
     }
-    MyConfigInfo.sAudioDeviceIn = *choice.sIn;
-    MyConfigInfo.sAudioDeviceOut = *choice.sOut;
-    MyConfigInfo.sAudioDeviceRing = *choice.sRing;
     return {};
 }
 

@@ -41,20 +41,8 @@ struct TNotificationBox {
 };
 const std::array<TNotificationBox, 12> &NotificationBoxes();
 
-// The devices chosen in the three lists; nothing where a list has no selection.
-struct TAudioChoice {
-    std::optional<QString> sIn;
-    std::optional<QString> sOut;
-    std::optional<QString> sRing;
-};
-enum class TAudioRefusal { None, Input, Output, Ring };
-// The first list without a choice, in the order input, output, ringing.
-TAudioRefusal FirstMissing(const TAudioChoice &choice);
-
-// Writes the three names under [AUDIO] of the program's settings file in one
-// replace of the file, then keeps them as the chosen devices. Nothing is
-// kept when a list has no choice or the file cannot be written; the answer
-// is then why (empty when stored).
-QString StoreAudioDevices(const TAudioChoice &choice);
+// Writes the three chosen devices under [AUDIO] of the program's settings
+// file in one replace of the file; the answer is why it failed (empty when written).
+QString WriteAudioDevices();
 
 } // namespace ConfigurationValues

@@ -313,27 +313,30 @@ void TfrmConfiguration::RefuseSave(const QString &sMessage, QListWidget *list)
 
 void TfrmConfiguration::SaveClick()
 {
-    using namespace ConfigurationValues;
-    const TAudioChoice choice{Chosen(lstAudioIn), Chosen(lstAudioOut), Chosen(lstAudioRing)};
-    // All three lists are checked before anything is kept.
-    switch (FirstMissing(choice)) {
-    case TAudioRefusal::Input:
-        return RefuseSave(Tr(T::MSG_2127), lstAudioIn);
-    case TAudioRefusal::Output:
-        return RefuseSave(Tr(T::MSG_2128), lstAudioOut);
-    case TAudioRefusal::Ring:
-        return RefuseSave(Tr(T::MSG_2129), lstAudioRing);
-    case TAudioRefusal::None:
-        break;
+    // Each device is kept as its list passes; the first list without a choice stops
+    // the save there, and the devices kept before it stay kept.
+    const std::pair<QListWidget *, const TTextTriple *> vSteps[] = {
+        {lstAudioIn, &T::MSG_2127}, {lstAudioOut, &T::MSG_2128}, {lstAudioRing, &T::MSG_2129}};
+    QString *vKept[] = {&MyConfigInfo.sAudioDeviceIn, &MyConfigInfo.sAudioDeviceOut, &MyConfigInfo.sAudioDeviceRing};
+    QString sError;
+    try {
+        for (std::size_t n = 0; n < std::size(vSteps); ++n) {
+            const std::optional<QString> sChosen = Chosen(vSteps[n].first);
+            if (!sChosen)
+                return RefuseSave(Tr(*vSteps[n].second), vSteps[n].first);
+            *vKept[n] = *sChosen;
+        }
+        // Written now, so that the next start opens the same devices.
+        sError = ConfigurationValues::WriteAudioDevices();
+    } catch (const std::exception &e) {
+        sError = QString::fromUtf8(e.what());
     }
-    const QString sError = StoreAudioDevices(choice);
-    if (!sError.isEmpty()) {
-        WriteLog(QStringLiteral("TfrmConfiguration.cmdSaveClick"), LOG_TYPE_APP, LOG_LEVEL_ERROR,
-                 QStringLiteral("Error: ") + sError + QStringLiteral(" during cmdSaveClick Process."));
-        ShowAppMessage(MSG_KIND_ERROR, Tr(T::DEVICES_NOT_STORED) + sError);
-        return;
-    }
-    accept();
+    if (sError.isEmpty())
+        return accept();
+    WriteLog(QStringLiteral("TfrmConfiguration.cmdSaveClick"), LOG_TYPE_APP, LOG_LEVEL_ERROR,
+             QStringLiteral("Error: ") + sError + QStringLiteral(" during cmdSaveClick Process."));
+    ShowAppMessage(MSG_KIND_ERROR, Tr(T::DEVICES_NOT_STORED) + sError);
+    reject();
 }
 
 void imgTelephonyConfigClick()

@@ -172,6 +172,21 @@ TEST_F(ChatClassificationTest, TheChoicesAreCheckedAgainstTheSubClassificationIn
               (QStringList{"N", "0", "0"}));
 }
 
+// An agent still logged in past midnight: the creation-day limit counts the login day.
+TEST_F(ChatClassificationTest, PastMidnightTheCreationLimitStillCountsTheLoginDay)
+{
+    ChatDatebook::Install({[](const TDatebookAppointment &, bool) { return 0; },
+                           [](const QDate &tDay) { return tDay == QDate(2026, 12, 15) ? 2 : 0; },
+                           [](const QDate &) { return 0; }, [](const QDate &, const QDate &) {}});
+    MyLoginConf.tSYSHora = QTime(0, 30);
+    MyLoginConf.tSYSDataHora = QDateTime(QDate(2026, 12, 16), MyLoginConf.tSYSHora);
+    TChatClassificationWork work;
+    const QStringList vMessages =
+        CheckChatClassification(Request("Retornar para mim", "E", "17/12/2026", "09:00"), Position(), work);
+    ASSERT_EQ(vMessages.size(), 1);
+    EXPECT_EQ(vMessages.at(0).left(4), QStringLiteral("9047"));
+}
+
 TEST_F(ChatClassificationTest, RefusedChoicesShowOneBoxStoreNothingAndKeepTheWrapUp)
 {
     TChatClassificationRequest request = Request("", "", "", "");

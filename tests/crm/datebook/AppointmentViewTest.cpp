@@ -11,6 +11,7 @@
 #include "crm/datebook/views/AppointmentViewTexts.h"
 #include "crm/datebook/views/DatebookEdit.h"
 #include "crm/datebook/DatebookRecord.h"
+#include "crm/datebook/list/DatebookList.h"
 #include "crm/datebook/list/DatebookRows.h"
 #include "crm/datebook/tab/DatebookTab.h"
 #include "crm/datebook/tab/DatebookTabHandlers.h"
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTest>
 
@@ -126,6 +128,21 @@ protected:
         return n;
     }
 
+    // An appointment of the agent's with lead 44, as a lead or the automatic execution hands it over.
+    static TAppointmentValues LeadAppointment()
+    {
+        TAppointmentValues values;
+        values.sAgentID = QStringLiteral("2");
+        values.sCreatedByID = QStringLiteral("2");
+        values.bHasLead = true;
+        values.sLeadID = QStringLiteral("0000000044");
+        values.sLeadShown = QStringLiteral("Lead (0000000044)");
+        values.tDate = QDate(2026, 12, 15);
+        values.tStart = QTime(10, 0);
+        values.tEnd = QTime(10, 30);
+        return values;
+    }
+
     static TDatebookViewSched &Slot(int n) { return MyDatebookViewSchedDynamic[static_cast<std::size_t>(n)]; }
     static bool Modified(int n) { return MyAppControl.MyCRMInfo.MyDatebookViewSchedDynamic[static_cast<std::size_t>(n)].bModified; }
 
@@ -160,8 +177,15 @@ TEST_F(AppointmentViewTest, EntryOpensItsAppointmentOnceAndHoldsItsRow)
     EXPECT_TRUE(s.imgDatebookDatebookViewSave->isEnabled());
     EXPECT_EQ(MyDatebookTabControlDynamic.imgDatebookDatebookTabControl[0]->ImageIndex(), 7);
 
-    // A second opening shows the same view; the back image shows the list with the strip on it.
-    AppointmentViewHandlers::imgDatebookDatebookViewBackControlClick();
+    // A second opening shows the same view; the back image shows the list with the strip on it. The
+    // clicked image is rebuilt away, but only once its own click is done.
+    QPointer<IndexedImage> back = MyDatebookTabControlDynamic.imgDatebookDatebookBackControl.data();
+    ASSERT_TRUE(back);
+    QTest::mouseClick(back, Qt::LeftButton);
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->isHidden());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(back);
     EXPECT_EQ(tab->pgcDatebookDatebook->currentWidget(), tab->tabDatebookDatebookList);
     EXPECT_EQ(MyDatebookTabControlDynamic.imgDatebookDatebookTabControl[0]->parentWidget(),
               tab->pnlDatebookDatebookListActions);
@@ -263,6 +287,17 @@ TEST_F(AppointmentViewTest, MaskedAndLockedViews)
     EXPECT_FALSE(Slot(3).txtDatebookDatebookViewCreatedByValue);
 }
 
+// The main window's go-back button covers the first 37 pixels of the list's action bar.
+TEST_F(AppointmentViewTest, TheNewAppointmentImageLiesClearOfTheGoBackButtonAndOpensAView)
+{
+    IndexedImage *image = tab->imgDatebookDatebookListNewAppointment;
+    EXPECT_GE(image->x(), 37);
+    QTest::mouseClick(image, Qt::LeftButton);
+    ASSERT_EQ(UsedSlots(), 1);
+    EXPECT_EQ(Slot(0).sSchedID, QStringLiteral("-1"));
+    EXPECT_EQ(tab->pgcDatebookDatebook->currentWidget(), tab->tabDatebookDatebookView);
+}
+
 TEST_F(AppointmentViewTest, NewAppointmentsFromTheDayView)
 {
     MyDatebook.tCurrentDate = QDate(2026, 12, 18);
@@ -316,15 +351,7 @@ TEST_F(AppointmentViewTest, AutomaticExecutionKeepsUnsavedChangesOfSlotZero)
 {
     DatebookTabHandlers::NewAppointment(QString());
     ASSERT_TRUE(Modified(0));
-    TAppointmentValues values;
-    values.sAgentID = QStringLiteral("2");
-    values.sCreatedByID = QStringLiteral("2");
-    values.bHasLead = true;
-    values.sLeadID = QStringLiteral("0000000044");
-    values.sLeadShown = QStringLiteral("Lead (0000000044)");
-    values.tDate = QDate(2026, 12, 15);
-    values.tStart = QTime(10, 0);
-    values.tEnd = QTime(10, 30);
+    const TAppointmentValues values = LeadAppointment();
     int nSlot = -1;
     ASSERT_TRUE(DatebookEdit::DatebookViewAtAutoExec(QStringLiteral("120"), values, nSlot));
     EXPECT_EQ(nSlot, 1);
@@ -339,6 +366,23 @@ TEST_F(AppointmentViewTest, AutomaticExecutionKeepsUnsavedChangesOfSlotZero)
     ASSERT_TRUE(DatebookEdit::DatebookViewAtAutoExec(QStringLiteral("121"), values, nSlot));
     EXPECT_EQ(nSlot, 0);
     EXPECT_EQ(UsedSlots(), 1);
+}
+
+// "Cancel all old" and the list read leave out every appointment open in a
+// view, however it was opened; a new one being typed has no id yet.
+TEST_F(AppointmentViewTest, TheAppointmentsOfOpenViewsAreSparedHoweverTheyWereOpened)
+{
+    const TAppointmentValues values = LeadAppointment();
+    int nSlot = -1;
+    ASSERT_TRUE(DatebookEdit::DatebookViewAtAutoExec(QStringLiteral("131"), values, nSlot));
+    const int nRow = Add("09:00:00", "09:30:00", "Retorno");
+    Fill();
+    OpenRow(nRow);
+    ASSERT_TRUE(DatebookEdit::DatebookViewAtContactsList(QStringLiteral("130"), values));
+    ASSERT_TRUE(DatebookEdit::DatebookViewAtLeadsList(QStringLiteral("132"), values));
+    DatebookTabHandlers::NewAppointment(QString());
+    ASSERT_EQ(UsedSlots(), 5);
+    EXPECT_EQ(DatebookList::OpenViewSchedIds(), QStringLiteral("131, 100, 130, 132"));
 }
 
 // Not a check: a new and an opened appointment in the three languages, for a look.

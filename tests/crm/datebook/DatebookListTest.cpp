@@ -11,6 +11,7 @@
 #include "crm/datebook/DatebookRecord.h"
 #include "crm/datebook/list/DatebookRows.h"
 #include "crm/datebook/ValidateDatebook.h"
+#include "ui/shell/timers/WorkingDayClock.h"
 
 #include <QSet>
 
@@ -201,6 +202,25 @@ TEST_F(DatebookListTest, MonthReadAppendsOnlyUnlistedAppointmentsWithinTheLimit)
     EXPECT_EQ(datebook.nTotalDatebookList, 998);
     // Longest first.
     EXPECT_EQ(datebook.vDatebookList.at(996).at(COL_HORAINICIO), QStringLiteral("09:00:00"));
+}
+
+// After a search the read window's months count as read, so a click on a day
+// of this month reads no month over the search's rows.
+TEST_F(DatebookListTest, ASearchMarksTheReadWindowSoACalendarClickKeepsItsRows)
+{
+    const QDate tToday = WorkingDayClock::ServerNow().date();
+    DatebookList::TSearch search;
+    search.sSubject = QStringLiteral("não existe");
+    search.sDateFrom = tToday.addDays(-2).toString(QStringLiteral("yyyy-MM-dd"));
+    search.sDateTo = tToday.toString(QStringLiteral("yyyy-MM-dd"));
+    flags.bReadyToGetList = false;
+    ASSERT_TRUE(DatebookList::Refresh(search));
+    ASSERT_TRUE(WaitFor([&] { return bool(flags.bReadyToGetList); }));
+    flags.bReadyToGetList = false;
+    DatebookList::ListSecondStep();
+    EXPECT_TRUE(DatebookList::MonthRead(tToday.year(), tToday.month()));
+    EXPECT_FALSE(DatebookList::ReadMonth(tToday.year(), tToday.month()));
+    EXPECT_FALSE(flags.bUpdatingList);
 }
 
 TEST_F(DatebookListTest, ReadThatCannotStartStillEndsTheUpdatingState)

@@ -6,6 +6,7 @@
 #include "crm/ValidateCRM.h"
 #include "crm/datebook/list/DatebookDayPlan.h"
 #include "crm/datebook/list/DatebookEntries.h"
+#include "crm/datebook/list/DatebookList.h"
 #include "crm/datebook/list/DatebookMonthGrid.h"
 #include "crm/datebook/DatebookRecord.h"
 #include "crm/datebook/list/DatebookRows.h"
@@ -14,6 +15,7 @@
 #include "crm/datebook/tab/DatebookTabHandlers.h"
 #include "crm/datebook/views/DatebookViews.h"
 #include "platform/ui/IndexedImage.h"
+#include "support/RecordingNotifier.h"
 #include "ui/shell/timers/WorkingDayClock.h"
 
 #include <QCalendarWidget>
@@ -377,6 +379,35 @@ TEST_F(DatebookTabTest, SharedAgendaRowsFollowTheirRights)
     EXPECT_FALSE(rows.chkDatebookShare.at(1)->isChecked());
     EXPECT_EQ(rows.clrDatebookShare.at(1)->property("Colour").value<QColor>(), QColor(0xDD, 0xDD, 0xDD));
     EXPECT_EQ(rows.lblDatebookShare.at(0)->toolTip(), QStringLiteral("(5) Colega Cinco"));
+}
+
+// A refresh that cannot start a read gives the tab back at once; the dialled
+// number's anticipation moves the calendar to today and answers what the refresh did.
+TEST_F(DatebookTabTest, ARefreshThatStartsNoReadLeavesTheTabEnabledAndTheAnticipationSaysSo)
+{
+    Standard();
+    ReadDone();
+    tab->cldDatebookDatebookCalendar->setSelectedDate(tToday.addMonths(2));
+    MyLoginConf.bDatebookAct = false;
+    EXPECT_FALSE(DatebookViews::DatebookListMainRefresh({}, CRM_DATEBOOK_READ_FIRSTSTEP));
+    EXPECT_TRUE(tab->isEnabled());
+    EXPECT_FALSE(MyAppControl.MyCRMInfo.MyDatebook.bUpdatingList);
+
+    EXPECT_FALSE(DatebookList::DatebookCancelAllTodaySchedsByPhoneNumber(QStringLiteral("5511999990000")));
+    EXPECT_EQ(tab->CalendarDate(), tToday);
+    EXPECT_TRUE(tab->isEnabled());
+}
+
+// The list cannot be copied: the counters stay and the agent is told.
+TEST_F(DatebookTabTest, AListThatCannotBeCopiedShowsTrayError0023)
+{
+    RecordingNotifier notifier;
+    TValidateCRM *crm = std::exchange(ValidateCRM, nullptr);
+    EXPECT_FALSE(DatebookViews::DatebookBuild_MainInfo());
+    ValidateCRM = crm;
+    ASSERT_EQ(notifier.trayMessages.size(), 1);
+    EXPECT_EQ(notifier.trayMessages[0].sKind, QStringLiteral("error"));
+    EXPECT_TRUE(notifier.trayMessages[0].sText.contains(QStringLiteral("0023 - Erro ao acessar"))) << notifier.trayMessages[0].sText.toStdString();
 }
 
 // A month read for the date shown rebuilds the view shown, though its date did not change.

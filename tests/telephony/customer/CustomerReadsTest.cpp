@@ -3,6 +3,8 @@
 #include "core/records/CustomerHistoryRecords.h"
 #include "core/validate/Validate.h"
 #include "platform/ui/ServiceTimeline.h"
+#include "core/util/Util.h"
+#include "telephony/customer/CustomerHistoryRows.h"
 #include "telephony/customer/CustomerInfoStatements.h"
 #include "telephony/customer/ScreenPop.h"
 #include "telephony/customer/TelephonyCustomerHistoryPanel.h"
@@ -43,6 +45,19 @@ protected:
 };
 
 // Text typed into the search is a value to look for, never SQL or a pattern.
+// A chat's custom fields are stored encoded, as its name and addresses are; the views show them as typed.
+TEST(CustomerHistoryRowsTest, AChatsCustomFieldsAreShownDecoded)
+{
+    QStringList vRead(36);
+    vRead[5] = TUtil::EncodeBase64(QStringLiteral("Mariana"));
+    vRead[9] = TUtil::EncodeBase64(QStringLiteral("Cliente VIP"));
+    vRead[28] = TUtil::EncodeBase64(QStringLiteral("vinte"));
+    const QStringList v = CustomerHistoryRows::ChatRow(vRead);
+    EXPECT_EQ(v[4], QStringLiteral("Mariana"));
+    EXPECT_EQ(v[8], QStringLiteral("Cliente VIP"));
+    EXPECT_EQ(v[27], QStringLiteral("vinte"));
+}
+
 TEST_F(CustomerReads, HostileSearchTextsMatchOnlyLiterally)
 {
     const struct {

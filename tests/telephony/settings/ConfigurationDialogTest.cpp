@@ -123,21 +123,23 @@ TEST_F(ConfigurationDialogTest, SaveStoresTheThreeDevicesTogetherAndClosesWithOk
 }
 
 // A list without a choice stops the save with its message on the Devices
-// page, from whatever page the agent saved, and nothing is stored: not in
-// memory, not in the file.
-TEST_F(ConfigurationDialogTest, AListWithoutAChoiceStopsTheSaveBeforeAnythingIsStored)
+// page, from whatever page the agent saved. The devices of the lists before it
+// stay kept; nothing reaches the file.
+TEST_F(ConfigurationDialogTest, AListWithoutAChoiceStopsTheSaveAndKeepsTheDevicesBeforeIt)
 {
     const struct {
         const char *sList;
         const char *sCode;
         const char *sSaveButton;
-    } vCases[] = {{"lstAudioIn", "2127", "cmdSaveAccount"},
-                  {"lstAudioOut", "2128", "cmdSaveCodecs"},
-                  {"lstAudioRing", "2129", "cmdSaveGeneral"}};
+        bool bInKept, bOutKept;
+    } vCases[] = {{"lstAudioIn", "2127", "cmdSaveAccount", false, false},
+                  {"lstAudioOut", "2128", "cmdSaveCodecs", true, false},
+                  {"lstAudioRing", "2129", "cmdSaveGeneral", true, true}};
     dialog.show();
     const QString sBefore = Config();
     for (const auto &c : vCases) {
         SCOPED_TRACE(c.sList);
+        MyConfigInfo.sAudioDeviceIn = MyConfigInfo.sAudioDeviceOut = MyConfigInfo.sAudioDeviceRing = QStringLiteral("old");
         dialog.show();
         notifier.messages.clear();
         auto *list = Control<QListWidget>(QString::fromLatin1(c.sList));
@@ -149,16 +151,17 @@ TEST_F(ConfigurationDialogTest, AListWithoutAChoiceStopsTheSaveBeforeAnythingIsS
         EXPECT_TRUE(notifier.messages.at(0).sText.startsWith(QLatin1StringView(c.sCode)));
         EXPECT_EQ(ShownPage(), QStringLiteral("tabDevices"));
         EXPECT_TRUE(dialog.isVisible());
-        EXPECT_EQ(MyConfigInfo.sAudioDeviceIn, QStringLiteral("old"));
-        EXPECT_EQ(MyConfigInfo.sAudioDeviceOut, QStringLiteral("old"));
+        EXPECT_EQ(MyConfigInfo.sAudioDeviceIn, c.bInKept ? vInputs.at(1) : QStringLiteral("old"));
+        EXPECT_EQ(MyConfigInfo.sAudioDeviceOut, c.bOutKept ? vOutputs.at(2) : QStringLiteral("old"));
+        EXPECT_EQ(MyConfigInfo.sAudioDeviceRing, QStringLiteral("old"));
         EXPECT_EQ(Config(), sBefore);
         dialog.reject();
     }
 }
 
-// A settings file that cannot be replaced is told, and the dialog keeps the
-// old devices and stays open.
-TEST_F(ConfigurationDialogTest, ASettingsFileThatCannotBeWrittenIsToldAndNothingIsKept)
+// A settings file that cannot be replaced is told, and the save ends with
+// "Cancel"; the devices chosen are kept for this run.
+TEST_F(ConfigurationDialogTest, ASettingsFileThatCannotBeWrittenIsToldAndTheDialogCloses)
 {
     QFile::remove(folder.Path() + QStringLiteral("/Lib/Config.ini"));
     QDir(folder.Path()).mkpath(QStringLiteral("Lib/Config.ini"));
@@ -167,9 +170,9 @@ TEST_F(ConfigurationDialogTest, ASettingsFileThatCannotBeWrittenIsToldAndNothing
     QTest::mouseClick(Control<QPushButton>(QStringLiteral("cmdSaveDevices")), Qt::LeftButton);
     ASSERT_EQ(notifier.messages.size(), 1);
     EXPECT_TRUE(notifier.messages.at(0).sText.startsWith(QStringLiteral("Os dispositivos de áudio não foram gravados")));
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(MyConfigInfo.sAudioDeviceIn, QStringLiteral("old"));
-    dialog.reject();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(MyConfigInfo.sAudioDeviceIn, vInputs.at(1));
 }
 
 // Without devices from the host the lists keep what they held; a stored

@@ -29,6 +29,7 @@ protected:
         oneSecondTimer = std::make_unique<OneSecondTimer>(&timer, window.get());
         duration = new QLabel(window.get());
         duration->setObjectName(QStringLiteral("lblTelephonyCallInfoDuration"));
+        MyLoginConf.tSYSData = QDate(2026, 3, 2);
         MyLoginConf.tSYSDataHora = QDateTime(QDate(2026, 3, 2), QTime(23, 59, 58));
         MyAppControl.MyTelephonyInfo.bInDND = true;
     }
@@ -53,7 +54,8 @@ TEST_F(OneSecondTimerTest, ServerClockFollowsTheSteadyClockNotTheTicksNorTheMach
     now = now.addDays(-3);
     oneSecondTimer->Tick();
     EXPECT_EQ(MyLoginConf.tSYSDataHora, QDateTime(QDate(2026, 3, 3), QTime(0, 0, 1, 500)));
-    EXPECT_EQ(MyLoginConf.tSYSData, QDate(2026, 3, 3));
+    // The login day stays the day of the login past midnight.
+    EXPECT_EQ(MyLoginConf.tSYSData, QDate(2026, 3, 2));
     EXPECT_EQ(MyLoginConf.tSYSHora, QTime(0, 0, 1, 500));
     // A new login's value starts a new count.
     MyLoginConf.tSYSDataHora = QDateTime(QDate(2026, 4, 1), QTime(8, 0));

@@ -79,9 +79,9 @@ void SetVarClassificationControl()
     datebook.bFirstTimeDatebookClassificationControl = false;
     datebook.nTotalDatebookClassificationControl = 0;
     datebook.vDatebookClassificationControl.clear();
-    guarded<bool>(QStringLiteral("TRunQuerySQL_GetDatebookList_Thread.SetVarClassificationControl"),
+    guarded<bool>(QStringLiteral("TRunQuerySQL_GetDatebookList_Thread.Execute"),
                   LOG_TYPE_HELPERSQL, QStringLiteral("Thread (SetVarClassificationControl) Execution."), false, [&] {
-        const QDate tLoginDay = MyLoginConf.tSYSDataHora.date();
+        const QDate tLoginDay = MyLoginConf.tSYSData;
         const QString &sAgent = MyLoginConf.sAgenteCod;
         for (int nRow = 0; nRow < datebook.nTotalDatebookList && nRow < datebook.vDatebookList.size(); ++nRow) {
             const QStringList &vRow = datebook.vDatebookList.at(nRow);

@@ -8,12 +8,15 @@
 #include "crm/ValidateCRM.h"
 #include "core/records/Translate.h"
 #include "core/validate/Validate.h"
+#include "crm/datebook/views/AppointmentViewRecord.h"
 #include "crm/datebook/views/AppointmentViewTexts.h"
 #include "crm/datebook/autoexec/DatebookClassificationControl.h"
 #include "crm/datebook/DatebookRecord.h"
 #include "crm/datebook/list/DatebookRows.h"
 #include "crm/datebook/tab/DatebookTab.h"
 #include "crm/datebook/tab/DatebookTexts.h"
+#include "crm/datebook/views/DatebookViewTexts.h"
+#include "crm/datebook/views/DatebookViews.h"
 #include "crm/datebook/ValidateDatebook.h"
 #include "ui/shell/timers/WorkingDayClock.h"
 
@@ -27,8 +30,6 @@ namespace {
 constexpr int nFirstYear = 2010;
 constexpr int nLastYear = 2050;
 
-// The last list read was narrowed by a search.
-bool bLastReadSearched = false;
 // The month the running month read appends.
 QDate pendingMonth;
 
@@ -39,13 +40,17 @@ void MarkRead(const QDate &tMonth)
                                  [static_cast<std::size_t>(tMonth.month() - 1)] = true;
 }
 
-QString HeldIds(const TDatebook &datebook, int *pnHeld)
+// The appointments open in views, however each view was opened (the list, a
+// contact, a lead, the automatic execution); a new one being typed has no id yet.
+QString OpenViewIds(int *pnOpen)
 {
     QStringList vIds;
-    for (int nRow = 0; nRow < datebook.MyDatebookDBInfo.size() && nRow < datebook.vDatebookList.size(); ++nRow)
-        if (datebook.MyDatebookDBInfo.at(nRow).bUsedByOpenedTab)
-            vIds.append(datebook.vDatebookList.at(nRow).at(COL_ID));
-    *pnHeld = static_cast<int>(vIds.size());
+    for (int nSlot = 0; nSlot < nDatebookViewSlots; ++nSlot) {
+        const TDatebookViewSched &s = DatebookViewSlot(nSlot);
+        if (MyAppControl.MyCRMInfo.MyDatebookViewSchedDynamic[static_cast<std::size_t>(nSlot)].bUsed && !s.bInserting)
+            vIds.append(s.sSchedID);
+    }
+    *pnOpen = static_cast<int>(vIds.size());
     return vIds.join(QStringLiteral(", "));
 }
 
@@ -61,13 +66,6 @@ QString DigitsOf(const QString &sText)
 } // namespace
 
 namespace DatebookList {
-
-bool TSearch::Given() const
-{
-    return !(sSubject.trimmed().isEmpty() && sPhone.trimmed().isEmpty() && sNotes.trimmed().isEmpty() &&
-             sContactLeadName.trimmed().isEmpty() && sContactLeadMail.trimmed().isEmpty() &&
-             sDateFrom.trimmed().isEmpty() && sDateTo.trimmed().isEmpty());
-}
 
 bool StartAtLogin()
 {
@@ -99,15 +97,11 @@ QString ShownAgendas()
 
 bool Refresh(const TSearch &search)
 {
-    TDatebook &datebook = MyDatebook;
     if (!MyLoginConf.bDatebookAct || MyAppControl.MyCRMInfo.MyDatebook.bUpdatingList || !ValidateCRM)
         return false;
     MyAppControl.MyCRMInfo.MyDatebook.bUpdatingList = true;
     TValidateDatebook::TListRead read;
-    {
-        const std::lock_guard lock(ValidateCRM->crsDatebook);
-        read.sNotInSchedID = HeldIds(datebook, &read.nCountTabOpen);
-    }
+    read.sNotInSchedID = OpenViewIds(&read.nCountTabOpen);
     read.bHasTabOpen = read.nCountTabOpen > 0;
     read.sAgenteCod = ShownAgendas();
     read.sSubject = search.sSubject;
@@ -117,7 +111,6 @@ bool Refresh(const TSearch &search)
     read.sContactLeadMail = search.sContactLeadMail;
     read.sDateFrom = search.sDateFrom;
     read.sDateTo = search.sDateTo;
-    bLastReadSearched = search.Given();
     return TValidateDatebook::GetDatebookList(read);
 }
 
@@ -128,13 +121,10 @@ bool MonthRead(int nYear, int nMonth)
     return MyDatebook.vDatesReadList[static_cast<std::size_t>(nYear - nFirstYear)][static_cast<std::size_t>(nMonth - 1)];
 }
 
-QString HeldSchedIds()
+QString OpenViewSchedIds()
 {
-    if (!ValidateCRM)
-        return {};
-    int nHeld = 0;
-    const std::lock_guard lock(ValidateCRM->crsDatebook);
-    return HeldIds(MyDatebook, &nHeld);
+    int nOpen = 0;
+    return OpenViewIds(&nOpen);
 }
 
 bool ReadMonth(int nYear, int nMonth)
@@ -150,12 +140,12 @@ bool ListSecondStep()
 {
     MyAppControl.MyCRMInfo.MyDatebook.bUpdatingList = false;
     MyDatebook.vDatesReadList = {};
-    if (!bLastReadSearched) {
-        const QDate tToday = WorkingDayClock::ServerNow().date();
-        const QDate tMonth(tToday.year(), tToday.month(), 1);
-        for (const int nOffset : {-1, 0, 1})
-            MarkRead(tMonth.addMonths(nOffset));
-    }
+    // The window a read without dates covers; after a search the same marks keep a
+    // calendar click from reading a whole month over the search's rows.
+    const QDate tToday = WorkingDayClock::ServerNow().date();
+    const QDate tMonth(tToday.year(), tToday.month(), 1);
+    for (const int nOffset : {-1, 0, 1})
+        MarkRead(tMonth.addMonths(nOffset));
     return true;
 }
 
@@ -168,7 +158,7 @@ bool MonthSecondStep()
 
 bool SetLocalDatebookVariables(TLocalCopy &copy)
 {
-    return guarded<bool>(QStringLiteral("TValidateCRM.SetLocalDatebookVariables"), LOG_TYPE_VALIDATE,
+    const bool bCopied = guarded<bool>(QStringLiteral("TValidateCRM.SetLocalDatebookVariables"), LOG_TYPE_VALIDATE,
                          duringProcess(QStringLiteral("SetLocalDatebookVariables")), false, [&] {
         if (!ValidateCRM)
             return false;
@@ -179,6 +169,9 @@ bool SetLocalDatebookVariables(TLocalCopy &copy)
         copy.vInfo = datebook.MyDatebookDBInfo;
         return true;
     });
+    if (!bCopied)
+        TValidate::ShowTrayIconMessage(MSG_TRAYERROR, Tr(untDatebookViewTexts::MSG_0023), 10);
+    return bCopied;
 }
 
 namespace {
@@ -236,7 +229,7 @@ bool DatebookCancelAllTodaySchedsByPhoneNumber(const QString &sPhoneNumber)
         TLocalCopy copy;
         if (!SetLocalDatebookVariables(copy))
             return false;
-        const QString sToday = DayText(WorkingDayClock::ServerNow().date());
+        const QString sToday = DayText(MyLoginConf.tSYSData);
         for (int nRow = 0; nRow < copy.nTotal && nRow < copy.vList.size(); ++nRow) {
             const QStringList &vRow = copy.vList.at(nRow);
             if (!copy.vInfo.value(nRow).bUsedByDB || !TUtil::StrToBoolEx(vRow.at(COL_ACTIVE)) ||
@@ -252,8 +245,7 @@ bool DatebookCancelAllTodaySchedsByPhoneNumber(const QString &sPhoneNumber)
                 WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_ERROR,
                          TextIn(untDatebookTexts::MSG_3199, nLanguage));
         }
-        Refresh();
-        return true;
+        return DatebookViews::RefreshAtDate(WorkingDayClock::ServerNow().date());
     });
 }
 

@@ -21,7 +21,6 @@ struct TSearch {
     // "yyyy-mm-dd" or empty.
     QString sDateFrom;
     QString sDateTo;
-    bool Given() const;
 };
 
 // Sizes the list and the counters, clears the read months and reads the list.
@@ -42,8 +41,8 @@ bool MonthSecondStep();
 
 bool MonthRead(int nYear, int nMonth);
 
-// The ids of the appointments open views hold, joined by ", ".
-QString HeldSchedIds();
+// The ids of the appointments open in views (not a new one being typed), joined by ", ".
+QString OpenViewSchedIds();
 
 struct TLocalCopy {
     int nTotal = 0;

@@ -111,8 +111,13 @@ void TRunQuerySQL_GetDatebookList_Thread::CopyRows(QSqlQuery &rows, int)
     QList<QStringList> vRead;
     while (rows.next() && vRead.size() < DatebookRows::nRows)
         vRead.append(CopyRow(rows, sReaderAgentCod));
-    Place(DatebookListReads::Search(vRead, sThreadSearchSubject, sThreadSearchPhone, sThreadSearchNotes,
-                                    sThreadSearchContactLeadName, sThreadSearchContactLeadMail));
+    const QList<QStringList> vFound = DatebookListReads::Search(vRead, sThreadSearchSubject, sThreadSearchPhone,
+                                                                sThreadSearchNotes, sThreadSearchContactLeadName,
+                                                                sThreadSearchContactLeadMail);
+    Place(vFound);
+    // The search texts left nothing, and no open view holds a row.
+    if (vFound.isEmpty() && nThreadCountTabOpen == 0)
+        Log(LOG_LEVEL_NOTICE, QStringLiteral("Error, Zero Fields Found."));
 }
 
 void TRunQuerySQL_GetDatebookList_Thread::Place(const QList<QStringList> &vRead)

@@ -83,6 +83,11 @@ QMap<int, QPixmap> DatebookStateImages()
     return images;
 }
 
+QPixmap DatebookInfoPicture()
+{
+    return Dot(clIdle);
+}
+
 QMap<int, QPixmap> DatebookViewActionImages()
 {
     static const QMap<int, QPixmap> images = [] {

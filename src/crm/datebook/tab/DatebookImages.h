@@ -16,3 +16,6 @@ QMap<int, QPixmap> DatebookStateImages();
 // its hover look at the next index: 43 save, 45 cancel, 49 new appointment,
 // 51 cancel appointment, 53 mark as completed, 154 reopen.
 QMap<int, QPixmap> DatebookViewActionImages();
+
+// The 10 x 10 picture beside the list's counters, also in an appointment view's header.
+QPixmap DatebookInfoPicture();

@@ -35,6 +35,7 @@ QPointer<DatebookTab> currentTab;
 
 constexpr int nActionBarHeight = 44;
 constexpr int nBusyBarHeight = 3;
+constexpr int nGoBackWidth = 37; // the main window's go-back button
 
 PageControl *HiddenTabs(QWidget *parent, const char *name)
 {
@@ -134,7 +135,8 @@ void DatebookTab::BuildActionBar(QWidget *list)
     pnlDatebookDatebookListActions = Panel(list, QStringLiteral("pnlDatebookDatebookListActions"), 0xE9E9EA);
     pnlDatebookDatebookListActions->setFixedHeight(nActionBarHeight);
     const QMap<int, QPixmap> pictures = DatebookActionImages();
-    int nLeft = 7;
+    // The main window's go-back button lies over the bar's left end: the images start right of it.
+    int nLeft = nGoBackWidth;
     const auto image = [&](const char *name, int nIndex, bool bDividerBefore) {
         if (bDividerBefore) {
             auto *divider = Panel(pnlDatebookDatebookListActions, QString(), 0xC8C8C8);
@@ -182,7 +184,16 @@ QWidget *DatebookTab::BuildInfo(QWidget *list)
     grid->addWidget(lblDatebookDatebookListTitle, 0, 0, 2, 1);
     for (int n = 0; n < 3; ++n) {
         const QString sBase = QStringLiteral("lblDatebookDatebookListInfo%1").arg(n + 1);
-        grid->addWidget(Label(info, sBase + QStringLiteral("Desc"), 8, false, 0x7A7A7A), 0, n + 1);
+        auto *desc = new QWidget(info);
+        auto *descLayout = new QHBoxLayout(desc);
+        descLayout->setContentsMargins(0, 0, 0, 0);
+        descLayout->setSpacing(4);
+        auto *picture = new QLabel(desc);
+        picture->setObjectName(QStringLiteral("imgDatebookDatebookListInfo%1").arg(n + 1));
+        picture->setPixmap(DatebookInfoPicture());
+        descLayout->addWidget(picture);
+        descLayout->addWidget(Label(desc, sBase + QStringLiteral("Desc"), 8, false, 0x7A7A7A), 1);
+        grid->addWidget(desc, 0, n + 1);
         QLabel *value = Label(info, sBase + QStringLiteral("Value"), 16, true, 0x7A7A7A);
         value->setText(QStringLiteral("0"));
         grid->addWidget(value, 1, n + 1);

@@ -165,11 +165,11 @@ void ViewClick(TCRM_Datebook_List_OPT tListType)
 
 void FilterClick(int n)
 {
-    Handler("imgDatebookDatebookListViewClick", [&] {
-        DatebookTab *tab = CurrentDatebookTab();
-        if (!tab)
-            return;
-        IndexedImage *image = tab->imgFilter[static_cast<std::size_t>(n)];
+    DatebookTab *tab = CurrentDatebookTab();
+    if (!tab)
+        return;
+    IndexedImage *image = tab->imgFilter[static_cast<std::size_t>(n)];
+    Handler((image->objectName() + QStringLiteral("Click")).toLatin1().constData(), [&] {
         const bool bOn = image->property("Tag").toInt() != 1;
         image->setProperty("Tag", bOn ? 1 : 0);
         image->SetImageIndex(67 + 2 * n + (bOn ? 1 : 0));
@@ -258,11 +258,9 @@ bool DatebookCancelAllOldScheds()
 {
     return guarded<bool>(QStringLiteral("TValidateCRM.DatebookCancelAllOldScheds"), LOG_TYPE_VALIDATE,
                          duringProcess(QStringLiteral("DatebookCancelAllOldScheds")), false, [] {
-        if (!TValidateDatebook::CancelAllOldDatebookSched(2, DatebookList::HeldSchedIds()))
+        if (!TValidateDatebook::CancelAllOldDatebookSched(2, DatebookList::OpenViewSchedIds()))
             return false;
-        if (DatebookTab *tab = CurrentDatebookTab())
-            tab->cldDatebookDatebookCalendar->setSelectedDate(WorkingDayClock::ServerNow().date());
-        return DatebookViews::DatebookListMainRefresh({}, CRM_DATEBOOK_READ_FIRSTSTEP);
+        return DatebookViews::RefreshAtDate(WorkingDayClock::ServerNow().date());
     });
 }
 

@@ -185,22 +185,19 @@ void BuildHeader(TDatebookViewSched &s, int nSlot, QWidget *viewPanel, const TAp
 
     QWidget *info = new QWidget(header);
     info->setObjectName(QStringLiteral("pnlDatebookDatebookViewInfo1_%1").arg(nSlot));
-    auto *image = new IndexedImage(info);
+    auto *image = new QLabel(info);
     image->setObjectName(QStringLiteral("imgDatebookDatebookViewInfo1_%1").arg(nSlot));
-    image->SetImages(DatebookStateImages());
-    image->SetImageIndex(v.tState == CRM_DATEBOOK_SCHED_STATE_ACTIVE     ? 3
-                         : v.tState == CRM_DATEBOOK_SCHED_STATE_INACTIVE ? 2
-                                                                          : 4);
+    image->setPixmap(DatebookInfoPicture());
     image->setGeometry(10, 15, 10, 10);
     QLabel *desc = Label(info, QStringLiteral("lblDatebookDatebookViewInfo1Desc_%1").arg(nSlot), 8, false, 0x777777);
     desc->setText(Tr(T::STATE_DESC));
     desc->adjustSize();
-    desc->move(24, 12);
+    desc->move(20, 12);
     s.lblDatebookDatebookViewInfo1Value = Label(info, QStringLiteral("lblDatebookDatebookViewInfo1Value_%1").arg(nSlot), 16, false, 0x7A7A7A);
     s.lblDatebookDatebookViewInfo1Value->setText(Tr(T::STATES[v.tState]));
     s.lblDatebookDatebookViewInfo1Value->adjustSize();
-    s.lblDatebookDatebookViewInfo1Value->move(24, 28);
-    info->setFixedSize(std::max(desc->width(), s.lblDatebookDatebookViewInfo1Value->width()) + 34, 71);
+    s.lblDatebookDatebookViewInfo1Value->move(20, 28);
+    info->setFixedSize(std::max(desc->width(), s.lblDatebookDatebookViewInfo1Value->width()) + 30, 71);
     row->addWidget(info);
     QWidget *separator = Panel(header, QStringLiteral("pnlDatebookDatebookViewInfoSeparator_%1").arg(nSlot), 0xFFFFFF);
     separator->setFixedWidth(7);

@@ -77,14 +77,7 @@ TAppointmentForm ReadForm(const TDatebookViewSched &s, bool bContact, bool bLead
 bool AfterStore(int nSlot, const QDate &tDate)
 {
     DatebookCancelEdit(nSlot);
-    bool bRefreshed = true;
-    if (DatebookTab *tab = CurrentDatebookTab()) {
-        tab->cldDatebookDatebookCalendar->setSelectedDate(tDate);
-        bRefreshed = guarded<bool>(QStringLiteral("TfrmPrincipal.imgDatebookDatebookListRefreshClick"), LOG_TYPE_APP,
-                                   duringProcess(QStringLiteral("imgDatebookDatebookListRefreshClick")), false, [] {
-            return DatebookViews::DatebookListMainRefresh({}, CRM_DATEBOOK_READ_FIRSTSTEP);
-        });
-    }
+    const bool bRefreshed = DatebookViews::RefreshAtDate(tDate);
     BackToList();
     return bRefreshed;
 }

@@ -271,11 +271,19 @@ bool DatebookViewAtAutoExec(const QString &sSchedID, const TAppointmentValues &v
     });
 }
 
+// The strip's images go once the current event is done: the clicked image may be one of them.
 bool DatebookFree_TabControl()
 {
-    delete std::exchange(MyDatebookTabControlDynamic.imgDatebookDatebookBackControl, nullptr).data();
+    const auto free = [](QPointer<IndexedImage> &image) {
+        if (IndexedImage *old = std::exchange(image, nullptr).data()) {
+            old->disconnect();
+            old->hide();
+            old->deleteLater();
+        }
+    };
+    free(MyDatebookTabControlDynamic.imgDatebookDatebookBackControl);
     for (QPointer<IndexedImage> &image : MyDatebookTabControlDynamic.imgDatebookDatebookTabControl)
-        delete std::exchange(image, nullptr).data();
+        free(image);
     return true;
 }
 

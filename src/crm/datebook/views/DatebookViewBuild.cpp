@@ -183,32 +183,26 @@ void BuildReport(DatebookTab &tab, const QList<TSchedEntry> &vEntries)
     report.sSchedIDDay.clear();
     QWidget *body = tab.pnlReportBody;
     const int nWidth = tab.pgcDatebookDatebookList->width() - 18;
-    const QLocale locale = AgentLocale();
     int nGroupMonth = -1;
     int nGroupYear = -1;
     int nTop = -1;
     QDate tLastDate;
-    int nGroupTop = 5;
+    // Each month is a group: the date column and the appointments' area beside it, one
+    // pixel apart on the report's own colour, and one pixel below the group before.
     QWidget *group = nullptr;
+    QWidget *day = nullptr;
     QWidget *area = nullptr;
-    const auto closeGroup = [&] {
-        if (!group)
-            return;
-        area->resize(area->width(), nTop + 45 + 10);
-        group->resize(group->width(), area->height() + 30);
-        nGroupTop = group->y() + group->height() + 10;
-    };
     for (const TSchedEntry &entry : ReportOrder(vEntries, MyDatebook.tCurrentDate)) {
         const QDate tDay = entry.tDay.isValid() ? entry.tDay : MyDatebook.tCurrentDate;
         if (tDay.month() != nGroupMonth || tDay.year() != nGroupYear) {
-            closeGroup();
-            group = Panel(body, QStringLiteral("pnlMonth%1").arg(report.pnlMonth.size()), 0xFFFFFF);
-            group->setGeometry(1, nGroupTop, nWidth, 100);
-            QLabel *title = Label(group, QString(), 10, true, 0x2C2C2C);
-            title->setText(locale.standaloneMonthName(tDay.month()).toUpper() + QLatin1Char(' ') + QString::number(tDay.year()));
-            title->move(6, 5);
-            area = Panel(group, QStringLiteral("pnlSchedMonth%1").arg(report.pnlMonth.size()), 0xF7F7F7);
-            area->setGeometry(100, 30, nWidth - 100 - 1, 60);
+            const int nGroupTop = group ? group->y() + group->height() + 1 : 1;
+            const int nGroup = static_cast<int>(report.pnlMonth.size());
+            group = Panel(body, QStringLiteral("pnlMonth%1").arg(nGroup), 0xECEDF0);
+            group->setGeometry(1, nGroupTop, nWidth, 0);
+            day = Panel(group, QStringLiteral("pnlMonthDay%1").arg(nGroup), 0xFFFFFF);
+            day->setGeometry(0, 0, 100, 0);
+            area = Panel(group, QStringLiteral("pnlSchedMonth%1").arg(nGroup), 0xFFFFFF);
+            area->setGeometry(day->width() + 1, 0, nWidth - day->width() - 2, 0);
             group->show();
             report.pnlMonth.append(group);
             report.pnlSchedMonth.append(area);
@@ -218,10 +212,12 @@ void BuildReport(DatebookTab &tab, const QList<TSchedEntry> &vEntries)
         }
         const bool bNewDate = tDay != tLastDate;
         nTop = nTop == -1 ? 5 : nTop + (bNewDate ? 65 : 45);
+        for (QWidget *grown : {group, day, area})
+            grown->resize(grown->width(), nTop + 45);
         if (bNewDate) {
-            QLabel *date = Label(group, QStringLiteral("lblSchedDate%1").arg(report.lblSchedDate.size()), 9, false, 0x2C2C2C);
-            date->setText(locale.toString(tDay, QStringLiteral("dd ddd")));
-            date->move(6, area->y() + nTop + 10);
+            QLabel *date = Label(day, QStringLiteral("lblSchedDate%1").arg(report.lblSchedDate.size()), 9, false, 0x2C2C2C);
+            date->setText(DatebookRows::DayText(tDay));
+            date->move(6, nTop);
             date->show();
             report.lblSchedDate.append(date);
             tLastDate = tDay;
@@ -250,8 +246,7 @@ void BuildReport(DatebookTab &tab, const QList<TSchedEntry> &vEntries)
         report.pnlSched.append(row);
         report.sSchedIDDay.append(entry.sId);
     }
-    closeGroup();
-    body->resize(nWidth + 2, nGroupTop);
+    body->resize(nWidth + 2, group ? group->y() + group->height() + 1 : 1);
 }
 
 QColor ShareColour(const QString &sAgentId)

@@ -236,8 +236,11 @@ bool DatebookListMainRefresh(const DatebookList::TSearch &search, TCRM_Datebook_
             if (Flags().bUpdatingList)
                 return true;
             BeginRead(tab);
-            DatebookList::Refresh(search);
-            return true;
+            if (DatebookList::Refresh(search))
+                return true;
+            // No read started, so no second step will give the tab back.
+            EndRead(tab);
+            return false;
         }
         DatebookList::ListSecondStep();
         DatebookList::TLocalCopy copy;
@@ -259,6 +262,15 @@ bool DatebookListMainRefresh(const DatebookList::TSearch &search, TCRM_Datebook_
     if (!bDone)
         EndRead(tab);
     return bDone;
+}
+
+bool RefreshAtDate(const QDate &tDate)
+{
+    if (DatebookTab *tab = CurrentDatebookTab())
+        tab->cldDatebookDatebookCalendar->setSelectedDate(tDate);
+    return guarded<bool>(QStringLiteral("TfrmPrincipal.imgDatebookDatebookListRefreshClick"), LOG_TYPE_APP,
+                         duringProcess(QStringLiteral("imgDatebookDatebookListRefreshClick")), false,
+                         [] { return DatebookListMainRefresh({}, CRM_DATEBOOK_READ_FIRSTSTEP); });
 }
 
 bool DatebookListMonthRefresh(int nYear, int nMonth, TCRM_Datebook_ReadStep_OPT tReadStep)

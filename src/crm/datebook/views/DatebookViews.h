@@ -19,6 +19,9 @@ using TFilter = DatebookDayPlan::TFilter;
 // First step: starts the list read, disables the tab and starts the busy
 // bar; nothing while a read runs. Second step: rebuilds all three views.
 bool DatebookListMainRefresh(const DatebookList::TSearch &search, TCRM_Datebook_ReadStep_OPT tReadStep);
+// Moves the calendar to the day and reads the list again, as the refresh image
+// does; false when the read could not start or failed to.
+bool RefreshAtDate(const QDate &tDate);
 // First step: starts the read of one month. Second step: rebuilds the view shown.
 bool DatebookListMonthRefresh(int nYear, int nMonth, TCRM_Datebook_ReadStep_OPT tReadStep);
 

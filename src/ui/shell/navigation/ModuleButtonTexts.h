@@ -18,8 +18,8 @@ inline constexpr TTextTriple MNI_CONTACTS{{u"Contatos", u"Contacts", u"Contactos
 inline constexpr TTextTriple MNI_LEADS{{u"Leads", u"Leads", u"Leads"}};
 inline constexpr TTextTriple MNI_PROPOSALS{{u"Propostas", u"Proposals", u"Propuestas"}};
 inline constexpr TTextTriple MNI_TICKETS{{u"Tickets", u"Tickets", u"Tickets"}};
-inline constexpr TTextTriple MNI_HISTORY{{u"Histórico", u"History", u"Historial"}};
+inline constexpr TTextTriple MNI_HISTORY{{u"Histórico", u"History", u"Histórico"}};
 inline constexpr TTextTriple MNI_SYSTEM_INFO{
-    {u"Informações do Sistema", u"System Information", u"Información del Sistema"}};
+    {u"Informações do Sistema", u"System Informations", u"Información de Sistema"}};
 
 } // namespace untTranslateModules

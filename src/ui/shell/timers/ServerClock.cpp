@@ -21,6 +21,6 @@ void ServerClock::WriteTime()
 
 void ServerClock::WriteDateTime()
 {
+    // The login day (tSYSData) stays: the day's limits count from it until the next login.
     MyLoginConf.tSYSDataHora = current;
-    MyLoginConf.tSYSData = current.date();
 }
