@@ -71,6 +71,13 @@ TcpForwarder::TcpForwarder(quint16 nTargetPort, std::chrono::milliseconds delay)
                         continue;
                     }
                     auto *upstream = new QTcpSocket(client);
+                    // A link passes each packet on as it comes. Without this, a statement or answer the
+                    // forwarder writes in two pieces waits with its second piece for the peer's delayed
+                    // acknowledgement of the first (about 40 ms), which no link adds.
+                    client->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+                    QObject::connect(upstream, &QTcpSocket::connected, upstream, [upstream] {
+                        upstream->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+                    });
                     new DelayedPipe(client, upstream, delay);
                     new DelayedPipe(upstream, client, delay);
                     QObject::connect(upstream, &QTcpSocket::disconnected, client, &QTcpSocket::disconnectFromHost);

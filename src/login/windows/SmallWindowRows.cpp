@@ -53,8 +53,9 @@ TCredentialRows NewCredentialRows(QWidget *parent)
 
 int PlaceCredentialRows(const TCredentialRows &rows, int nTop)
 {
+    // As on the login window: each edit at its own depth in its pictures.
     const int nUserBottom = PlaceFieldRow(rows.user, nTop, 14, 22);
-    PlaceFieldRow(rows.password, nUserBottom + 25, 14, 22);
+    PlaceFieldRow(rows.password, nUserBottom + 25, 18, 22);
     return rows.txtPassword->geometry().bottom() + 1;
 }
 

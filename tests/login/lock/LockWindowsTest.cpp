@@ -38,11 +38,14 @@ protected:
         QTest::keyClicks(field, sText);
     }
     static void Click(QWidget *control) { QTest::mouseClick(control, Qt::LeftButton); }
-    // The agent reaches each field with the mouse: nothing lies over it.
+    // The agent reaches each field with the mouse: nothing lies over it. Each edit stands at the login
+    // window's depth in its pictures.
     static void ExpectFieldsOnTop(QWidget *window, QLineEdit *user, QLineEdit *password)
     {
         EXPECT_EQ(window->childAt(user->geometry().center()), user);
         EXPECT_EQ(window->childAt(password->geometry().center()), password);
+        EXPECT_EQ(user->y() - window->findChild<QLabel *>(QStringLiteral("imgUserName1"))->y(), 14);
+        EXPECT_EQ(password->y() - window->findChild<QLabel *>(QStringLiteral("imgPassword1"))->y(), 18);
     }
     // Shown without a modal loop: the test drives the window itself.
     template <typename Window>

@@ -58,6 +58,36 @@ TEST_F(PauseBarTest, CloseUpSelectsThePlaceholderOnceAndAClickOnItAsksForAPause)
     EXPECT_EQ(notifier.messages[0].sText, QStringLiteral("1001 - Favor selecionar o tipo de pausa."));
 }
 
+// The change image, clicked with the mouse, opens a change of the running
+// pause and, clicked again, cancels it; the login pause leaves the selector
+// and comes back as its last item.
+TEST_F(PauseBarTest, ChangeImageClickedOpensAndCancelsAChange)
+{
+    selector->addItem(QStringLiteral("Almoço"));
+    window->show();
+    ASSERT_TRUE(TValidate::PauseControl(QString(), -1, PAUSE_ACTION_PAUSEUNPAUSE, false, false, false));
+    // The agent is in the login pause, as the start of the working day leaves it.
+    PausePanel::AddAndSelectItem(QStringLiteral("Login"));
+    TPauseControl &pause = MyAppControl.MyPauseControl;
+    pause.tState = PAUSE_PAUSED;
+    pause.sPauseName = QStringLiteral("Login");
+    pause.sPauseID = QStringLiteral("10001");
+    pause.nPauseIndex = selector->currentIndex();
+    PausePanel::ShowPaused(pause.sPauseName, 0, false);
+    ASSERT_TRUE(change->isVisible());
+
+    QTest::mouseClick(change, Qt::LeftButton);
+    EXPECT_EQ(pause.tState, PAUSE_CHANGING_PAUSE);
+    EXPECT_EQ(selector->findText(QStringLiteral("Login")), -1);
+    EXPECT_EQ(change->toolTip(), QStringLiteral("Cancelar Troca de Pausa"));
+    selector->hidePopup();
+
+    QTest::mouseClick(change, Qt::LeftButton);
+    EXPECT_EQ(pause.tState, PAUSE_PAUSED);
+    EXPECT_EQ(selector->currentText(), QStringLiteral("Login"));
+    EXPECT_EQ(change->toolTip(), QStringLiteral("Trocar de Pausa"));
+}
+
 // Each look of the pause panel in each language; with KYT_SCREENSHOT_DIR set,
 // the toolbar is saved there as a picture for a person to look at.
 TEST_F(PauseBarTest, PanelShowsEachPauseStateInEachLanguage)
