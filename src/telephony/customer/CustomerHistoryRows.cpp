@@ -44,10 +44,8 @@ QStringList ChatRow(const QStringList &vRead)
     v[1] = vRead.value(1);
     v[2] = vRead.value(2);
     v[3] = TUtil::DecodeBase64(vRead.value(3));
-    for (int n = 4; n <= 7; ++n)
+    for (int n = 4; n <= 27; ++n)
         v[n] = TUtil::DecodeBase64(vRead.value(n + 1));
-    for (int n = 8; n <= 27; ++n)
-        v[n] = vRead.value(n + 1);
     v[28] = TUtil::UnescapeSQLText(vRead.value(30));
     v[29] = ConfigName(MyUsersConf.vUsers, 1, 2, vRead.value(31));
     v[30] = ConfigName(MyClassificacaoConfForHistory.vClassificacao, 1, 2, vRead.value(32));
