@@ -6,6 +6,7 @@
 #include "chat/view/pages/ChatViewControls.h"
 #include "chat/view/tab/ChatViewImages.h"
 #include "platform/ui/IndexedImage.h"
+#include "platform/ui/QueueWaitImages.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -57,7 +58,7 @@ QWidget *ChatPositionView::BuildStatusAndInfo()
     pnlChatViewStatus->setFixedHeight(nStatusHeight);
     lblChatViewInfoStatus = Named(Label(pnlChatViewStatus, 16, Qt::white, false), "lblChatViewInfoStatus");
     lblChatViewInfoStatus->setGeometry(3, 0, nLeftBarWidth - 90, nStatusHeight);
-    IndexedImage *durationIcon = Named(Image(pnlChatViewStatus, {}, -1), "imgChatViewInfoAnswerDuration");
+    IndexedImage *durationIcon = Named(Image(pnlChatViewStatus, QueueWaitImages(), -1), "imgChatViewInfoAnswerDuration");
     durationIcon->move(nLeftBarWidth - 23 - 14, 3);
     durationIcon->hide();
     durationIcon->setEnabled(false);
