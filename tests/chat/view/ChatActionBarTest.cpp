@@ -355,6 +355,7 @@ TEST_F(ChatActionBarTest, TheQueueWaitLightFollowsTheQueuesLimits)
         Position().bChatClassificationParametersSet = false;
         ASSERT_TRUE(chat->UpdateWindowInfo(0));
         EXPECT_EQ(light->ImageIndex(), test.nLight);
+        EXPECT_EQ(light->size(), QSize(23, 23));
         EXPECT_NE(light->grab().toImage().pixelColor(11, 11).alpha(), 0);
         EXPECT_FALSE(light->isHidden());
         EXPECT_EQ(wait->text(), QString::fromLatin1(test.sShown));

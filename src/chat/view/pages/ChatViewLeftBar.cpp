@@ -59,6 +59,8 @@ QWidget *ChatPositionView::BuildStatusAndInfo()
     lblChatViewInfoStatus = Named(Label(pnlChatViewStatus, 16, Qt::white, false), "lblChatViewInfoStatus");
     lblChatViewInfoStatus->setGeometry(3, 0, nLeftBarWidth - 90, nStatusHeight);
     IndexedImage *durationIcon = Named(Image(pnlChatViewStatus, QueueWaitImages(), -1), "imgChatViewInfoAnswerDuration");
+    // As big as its pictures, before it shows any.
+    durationIcon->resize(23, 23);
     durationIcon->move(nLeftBarWidth - 23 - 14, 3);
     durationIcon->hide();
     durationIcon->setEnabled(false);
