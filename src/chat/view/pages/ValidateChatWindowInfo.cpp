@@ -98,6 +98,8 @@ void ShowQueueWait(ChatPositionView &view, const TChatControl &chat)
         const auto [nFirst, nSecond] = WaitLimits(chat.sQueueCod);
         const int nWait = chat.nChatQueueWaitDuration;
         icon->SetImageIndex(nWait > nSecond ? 2 : nWait > nFirst ? 1 : 0);
+        // The light sizes itself to its picture.
+        icon->adjustSize();
         label->setText(TUtil::SecondsToHMS(nWait));
         icon->show();
         label->show();
