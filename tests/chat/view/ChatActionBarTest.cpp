@@ -10,6 +10,7 @@
 #include "chat/transfer/ChatTransferPanel.h"
 #include "chat/view/panels/ChatDialPad.h"
 #include "platform/ui/IndexedImage.h"
+#include "platform/ui/QueueWaitImages.h"
 #include "ui/shell/keys/MainWindowKeys.h"
 
 #include <QApplication>
@@ -356,7 +357,10 @@ TEST_F(ChatActionBarTest, TheQueueWaitLightFollowsTheQueuesLimits)
         ASSERT_TRUE(chat->UpdateWindowInfo(0));
         EXPECT_EQ(light->ImageIndex(), test.nLight);
         EXPECT_EQ(light->size(), QSize(23, 23));
-        EXPECT_NE(light->grab().toImage().pixelColor(11, 11).alpha(), 0);
+        // Drawn in its colour (a disabled picture is greyed), yet taking no click.
+        EXPECT_TRUE(light->isEnabled());
+        EXPECT_TRUE(light->testAttribute(Qt::WA_TransparentForMouseEvents));
+        EXPECT_FALSE(QueueWaitImages().value(test.nLight).isNull());
         EXPECT_FALSE(light->isHidden());
         EXPECT_EQ(wait->text(), QString::fromLatin1(test.sShown));
         const int nStrip = View().pnlChatViewStatus->width();

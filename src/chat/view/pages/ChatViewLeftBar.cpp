@@ -63,7 +63,8 @@ QWidget *ChatPositionView::BuildStatusAndInfo()
     durationIcon->resize(23, 23);
     durationIcon->move(nLeftBarWidth - 23 - 14, 3);
     durationIcon->hide();
-    durationIcon->setEnabled(false);
+    // It takes no click, yet draws its light in colour, as a disabled picture would not.
+    durationIcon->setAttribute(Qt::WA_TransparentForMouseEvents);
     QLabel *duration = Named(Label(pnlChatViewStatus, 8, Qt::white, false, QStringLiteral("00:00:00")),
                              "lblChatViewInfoAnswerDuration");
     duration->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
