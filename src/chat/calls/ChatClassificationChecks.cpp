@@ -83,11 +83,14 @@ void CheckAppointment(const TChatClassificationRequest &request, const TChatCont
     if (v.sAgenda_tipo != QStringLiteral("E"))
         return;
     const TGenericLeadsPhoneList &phones = chat.MyChatLeadsPhoneList;
-    for (const QStringList &vRow : phones.vLeadsPhoneListValue)
+    for (int nRow = 0; nRow < static_cast<int>(phones.vLeadsPhoneListValue.size()); ++nRow) {
+        const QStringList &vRow = phones.vLeadsPhoneListValue.at(static_cast<std::size_t>(nRow));
         if (!vRow.isEmpty() && vRow.value(0) == request.sLeadNextDialPhoneID) {
             work.sCallBackPhone = vRow.value(2);
+            work.nCallBackPhoneRow = nRow;
             return;
         }
+    }
 }
 
 void CheckLimits(const QStringList &vParams, const TChatClassificationWork &work, QStringList &vMessages)

@@ -14,6 +14,8 @@ struct TChatClassificationWork {
     TChatClassificationValues values;
     QDate tDate;
     QString sCallBackPhone;
+    // The lead-phone row whose edit gives the call-back phone of the agent's own appointment; -1 for none.
+    int nCallBackPhoneRow = -1;
     QString sDefaultMailing;
     bool bAutoExec = false;
     bool bUseLead = false;

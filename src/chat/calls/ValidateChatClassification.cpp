@@ -8,6 +8,8 @@
 #include "chat/calls/ChatDatebook.h"
 #include "chat/positions/ChatPositionRecords.h"
 #include "chat/positions/ValidateChatGuard.h"
+#include "chat/view/panels/ChatLeadPhonePanel.h"
+#include "chat/view/tab/ChatPositionView.h"
 #include "core/log/AppMessage.h"
 #include "core/records/TimerRecords.h"
 #include "core/records/Translate.h"
@@ -122,6 +124,10 @@ bool TValidateChat::ChatClassification(const TChatClassificationRequest &request
         work.values.nHistID = chat.nHistID;
         work.values.nRoom = chat.nRoom;
         const QStringList vMessages = CheckChatClassification(request, chat, work);
+        // The agent's own appointment calls back the number as the row shows it, an unsaved change included.
+        if (const ChatPositionView *view = PositionView(nChatPos);
+            work.nCallBackPhoneRow >= 0 && view && view->pnlChatViewClassClassificationPhone)
+            work.sCallBackPhone = view->pnlChatViewClassClassificationPhone->RowNumber(work.nCallBackPhoneRow);
         if (!request.bAvoidValidation && !vMessages.isEmpty()) {
             bEndWrapUp = false;
             ShowAppMessage(1, Tr(ERRORS_FOUND) + vMessages.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));

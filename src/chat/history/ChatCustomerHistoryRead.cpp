@@ -1,9 +1,11 @@
 #include "chat/history/ChatCustomerHistoryRead.h"
 
+#include "chat/history/ChatHistoryTexts.h"
 #include "chat/history/ChatServiceListRead.h"
 #include "chat/positions/ChatPositionRecords.h"
 #include "core/log/Logger.h"
 #include "core/records/CustomerHistoryRecords.h"
+#include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "core/util/sql/LatestRead.h"
@@ -73,8 +75,7 @@ bool GetChatCustomerHistory(int nChatPos, const TCustomerHistoryRequest &request
             list->bUpdating = true;
         if (request.bUsingContactID)
             Start(history.MyCallCustomerHistory, reads.call, "GetChatCustomerHistory", statements.Call, request,
-                  QStringLiteral("3047 - Erro ao recuperar as informações do Histórico do Contato.\rContate o "
-                                 "administrador do sistema.\rErrCod.: "));
+                  Tr(untChatHistoryTexts::MSG_3047));
         else
             FinishEmpty(history.MyCallCustomerHistory, reads.call);
         // The chats by the customer's e-mail, or phone, never by the contact.
@@ -85,13 +86,11 @@ bool GetChatCustomerHistory(int nChatPos, const TCustomerHistoryRequest &request
         chats.sDID.clear();
         chats.sCallType.clear();
         bool bResult = Start(history.MyChatCustomerHistory, reads.chat, "GetChatCustomerHistory", statements.Chat, chats,
-                             QStringLiteral("3097 - Erro ao recuperar as informações do Histórico do Chat.\rContate o "
-                                            "administrador do sistema.\rErrCod.: "));
+                             Tr(untChatHistoryTexts::MSG_3097));
         if (request.bUsingContactID)
             bResult = Start(history.MyOfflineMessageCustomerHistory, reads.offlineMessage,
                             "GetOfflineMessageCustomerHistory", statements.OfflineMessage, request,
-                            QStringLiteral("3194 - Erro ao recuperar as informações do Histórico de Mensageria.\rContate "
-                                           "o administrador do sistema.\rErrCod.: "));
+                            Tr(untChatHistoryTexts::MSG_3194));
         else
             FinishEmpty(history.MyOfflineMessageCustomerHistory, reads.offlineMessage);
         return bResult;

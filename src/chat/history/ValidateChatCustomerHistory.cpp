@@ -133,8 +133,10 @@ void TValidateChat::tlnChatViewInfoHistoryTimelineIndicatorClick(int nChatPos, i
         page.rtfChatViewInfoHistoryText->clear();
         // Only an earlier chat has a conversation; a later click supersedes an earlier read.
         const ServiceTimeline *timeline = page.Controls().tlnMainGeneral;
-        if (!timeline || nBar < 0 || nBar >= timeline->BarCount() || timeline->BarAt(nBar).nImage != ServiceBarImages::nChat)
+        if (!timeline || nBar < 0 || nBar >= timeline->BarCount() || timeline->BarAt(nBar).nImage != ServiceBarImages::nChat) {
+            ForgetChatHistoryConversation(nChatPos);
             return true;
+        }
         if (GetChatHistoryConversation(nChatPos, nCtrlID))
             return true;
         WriteLog(ChatFormSender(sHandler), LOG_TYPE_APP, LOG_LEVEL_WARNING, Tr(untChatHistoryTexts::MSG_9021));
@@ -157,9 +159,10 @@ bool TValidateChat::DisplayHistoryConversation(int nChatPos)
             const int nType = vRow.value(C::nType).toInt(&bNumber);
             TChatDrawnMessage message;
             message.sDate = vRow.value(C::nTime);
-            message.tChatType = bNumber && nType >= CHAT_TYPE_CUSTOMER && nType <= CHAT_TYPE_SYSTEM
-                                    ? static_cast<TChatType_OPT>(nType)
-                                    : CHAT_TYPE_SYSTEM;
+            // A type that is no number counts as the system's; a number of no known sender has no header.
+            message.tChatType = !bNumber                                                 ? CHAT_TYPE_SYSTEM
+                                : nType >= CHAT_TYPE_CUSTOMER && nType <= CHAT_TYPE_SYSTEM ? static_cast<TChatType_OPT>(nType)
+                                                                                         : CHAT_TYPE_NONE;
             message.sSenderLabel = Tr(ChatSenderLabel(message.tChatType));
             message.sText = vRow.value(C::nText);
             // A file of the earlier chat has no copy here: only its web address links.

@@ -26,16 +26,14 @@ TValidateChat::~TValidateChat()
         StopGetChatMessageThread();
         StopSendChatMessageThread();
         DisableChat();
-        // Each enabled position is recorded as gone, and the offers are
-        // withdrawn once. A database that fails one record is not asked again:
-        // the close-down must end within its bound.
+        // Every position is recorded as gone, and the offers are withdrawn
+        // once. A database that fails one record is not asked again: the
+        // close-down must end within its bound.
         bool bWasRequested = false;
         bool bReachable = true;
         auto &positions = MyAppControl.MyChatInfo.MyChatControl;
         for (int nChatPos = 0; nChatPos < static_cast<int>(positions.size()); ++nChatPos) {
             TChatControl &chat = positions[static_cast<std::size_t>(nChatPos)];
-            if (chat.tChatState == CHAT_STATE_NONE)
-                continue;
             bWasRequested = bWasRequested || chat.tChatState == CHAT_STATE_REQUESTED;
             chat.tChatState = CHAT_STATE_NONE;
             if (bReachable)

@@ -63,6 +63,7 @@ bool TValidateChat::ResetChatVariables(int nChatPos)
         reset.tNoResponseEnd = chat.tNoResponseEnd;
         reset.MyGenericCustomerHistory = std::move(chat.MyGenericCustomerHistory);
         reset.MyChatHistoryConversation = std::move(chat.MyChatHistoryConversation);
+        reset.MyChatLeadsPhoneList = std::move(chat.MyChatLeadsPhoneList);
         chat = std::move(reset);
         return true;
     });

@@ -37,6 +37,37 @@ QString ValueText(const QJsonValue &value)
     }
 }
 
+// The member names of each object of a JSON array that parsed, in the order
+// the text writes them (a parsed object keeps its names sorted).
+QList<QStringList> MemberNamesInOrder(const QByteArray &vArray)
+{
+    QList<QStringList> vObjects;
+    int nDepth = 0;
+    for (qsizetype n = 0; n < vArray.size(); ++n) {
+        const char c = vArray.at(n);
+        if (c == '{' || c == '[') {
+            ++nDepth;
+            if (c == '{' && nDepth == 2)
+                vObjects.append(QStringList());
+        } else if (c == '}' || c == ']') {
+            --nDepth;
+        } else if (c == '"') {
+            const qsizetype nStart = n;
+            for (++n; n < vArray.size() && vArray.at(n) != '"'; ++n)
+                if (vArray.at(n) == '\\')
+                    ++n;
+            qsizetype nNext = n + 1;
+            while (nNext < vArray.size() && QChar::isSpace(static_cast<uchar>(vArray.at(nNext))))
+                ++nNext;
+            if (nDepth == 2 && nNext < vArray.size() && vArray.at(nNext) == ':' && !vObjects.isEmpty()) {
+                const QByteArray vName = '[' + vArray.mid(nStart, n - nStart + 1) + ']';
+                vObjects.last().append(QJsonDocument::fromJson(vName).array().at(0).toString());
+            }
+        }
+    }
+    return vObjects;
+}
+
 // A slot's event frees the agent for another chat.
 bool FreesASlot(const QString &sEvent)
 {
@@ -55,25 +86,31 @@ bool ReadChatSlotText(int nAgentCode, const QString &sText, TChatSlotPairs &pair
     }
     pairs.clear();
     QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(
-        QStringLiteral("[%1]").arg(sText).toUtf8(), &error);
+    const QByteArray vArray = QStringLiteral("[%1]").arg(sText).toUtf8();
+    const QJsonDocument document = QJsonDocument::fromJson(vArray, &error);
     if (error.error != QJsonParseError::NoError || !document.isArray()) {
         LogError(Tr(MSG_1079));
         return false;
     }
-    for (const QJsonValue &element : document.array()) {
+    const QList<QStringList> vNames = MemberNamesInOrder(vArray);
+    const QJsonArray elements = document.array();
+    for (qsizetype nElement = 0; nElement < elements.size(); ++nElement) {
+        const QJsonValue element = elements.at(nElement);
         if (!element.isObject()) {
             LogError(Tr(MSG_1079));
             return false;
         }
         const QJsonObject object = element.toObject();
         std::size_t nPair = 0;
-        for (auto member = object.begin(); member != object.end() && nPair < nMaxPairs; ++member, ++nPair) {
-            std::pair<QString, QString> cell{member.key(), ValueText(member.value())};
+        for (const QString &sName : vNames.value(nElement)) {
+            if (nPair >= nMaxPairs)
+                break;
+            std::pair<QString, QString> cell{sName, ValueText(object.value(sName))};
             if (nPair < pairs.size())
                 pairs[nPair] = std::move(cell);
             else
                 pairs.push_back(std::move(cell));
+            ++nPair;
         }
     }
     return true;

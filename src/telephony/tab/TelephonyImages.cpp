@@ -162,15 +162,6 @@ void Gear(QPainter &p)
     }
 }
 
-// On a white face, so that it reads on every status colour.
-void Clock(QPainter &p)
-{
-    p.setBrush(Qt::white);
-    p.drawEllipse(QRectF(10, 10, 80, 80));
-    p.setBrush(Qt::NoBrush);
-    p.drawPolyline(QPolygonF{QPointF(50, 26), QPointF(50, 50), QPointF(68, 60)});
-}
-
 // A rounded button of the ringing panel with a handset.
 QPixmap RingButton(const QColor &colour, const TGlyph &glyph)
 {
@@ -229,11 +220,4 @@ QMap<int, QPixmap> TelephonyRingingImages()
             {1, RingButton(clDial, HandsetGlyph)},
             {2, RingButton(clHangup.darker(115), HangupHandset)},
             {3, RingButton(clHangup, HangupHandset)}};
-}
-
-QMap<int, QPixmap> TelephonyAnswerDurationImages()
-{
-    return {{0, GlyphPicture(23, 23, 21, QColor(0x3C, 0xC8, 0x5A), Clock)},
-            {1, GlyphPicture(23, 23, 21, QColor(0xF2, 0xC0, 0x2E), Clock)},
-            {2, GlyphPicture(23, 23, 21, QColor(0xF2, 0x4B, 0x3C), Clock)}};
 }

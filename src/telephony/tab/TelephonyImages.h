@@ -9,5 +9,3 @@
 QMap<int, QPixmap> TelephonyActionImages();
 // imlImages121x30: 0 answer hover, 1 answer, 2 reject hover, 3 reject.
 QMap<int, QPixmap> TelephonyRingingImages();
-// imlImages23x23: the queue wait of the call, 0 short, 1 long, 2 too long.
-QMap<int, QPixmap> TelephonyAnswerDurationImages();

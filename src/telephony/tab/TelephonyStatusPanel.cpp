@@ -2,8 +2,8 @@
 
 #include "core/util/Util.h"
 #include "platform/ui/IndexedImage.h"
-#include "telephony/tab/TelephonyImages.h"
 #include "platform/ui/PlainText.h"
+#include "platform/ui/QueueWaitImages.h"
 
 #include <QLabel>
 
@@ -49,7 +49,7 @@ TelephonyStatusPanel::TelephonyStatusPanel(QWidget *parent) : QWidget(parent)
 
     imgTelephonyCallInfoAnswerDuration = new IndexedImage(this);
     imgTelephonyCallInfoAnswerDuration->setObjectName(QStringLiteral("imgTelephonyCallInfoAnswerDuration"));
-    imgTelephonyCallInfoAnswerDuration->SetImages(TelephonyAnswerDurationImages());
+    imgTelephonyCallInfoAnswerDuration->SetImages(QueueWaitImages());
     imgTelephonyCallInfoAnswerDuration->setCursor(Qt::ArrowCursor);
     imgTelephonyCallInfoAnswerDuration->resize(23, 23);
     imgTelephonyCallInfoAnswerDuration->hide();

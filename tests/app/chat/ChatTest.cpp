@@ -214,6 +214,62 @@ TEST_F(ChatTest, AChatHandedToAFreeColleagueIsReportedThenTheCustomerToldAndNotD
     EXPECT_TRUE(Calls("spChatDisconnect_v4", 2, 6).isEmpty()) << story;
 }
 
+// The agent's language (0 Portuguese, 1 English, 2 Spanish): a chat classified
+// by click with a call-back appointment of the queue or of the agent frees
+// its room, and the appointment is stored.
+class ChatAppointmentTest : public ChatTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(ChatAppointmentTest, AChatClassifiedWithACallBackIsStoredAndFreesItsRoom)
+{
+    struct Case {
+        const char *sSub;
+        const char *sKind;
+        const char *sKindShown;
+        const char *sAgent;
+        const char *sAvailable;
+    };
+    const Case cases[] = {{"Retornar pela fila", "G", "Grupo", "", "Disponível"},
+                          {"Retornar para mim", "E", "Specific", "4974", "Available"},
+                          {"Retornar pela fila", "G", "Grupo", "", "Disponible"}};
+    const Case &test = cases[GetParam()];
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_work_colaborador_conf SET agente_idioma = %1 WHERE id = 4974").arg(GetParam() + 1),
+                    QStringLiteral("UPDATE tovi_work_colaborador_conf SET agente_idioma = 1 WHERE id = 4974"));
+    ExecWithCleanup(QStringLiteral("SELECT 1"),
+                    QStringLiteral("DELETE FROM tovi_vcrm_cliente_compromisso_conf WHERE tovi_core_contatos_hist_id = '%1'")
+                        .arg(nChatId));
+    program.SetEnvironment(QStringLiteral("KYT_CHAT_SUB"), QString::fromUtf8(test.sSub));
+    Start(QStringLiteral("appointment"));
+    for (const char *step : {"login-window", "registered", "available", "ringing"})
+        ASSERT_TRUE(program.WaitForStep(step, 60000)) << step << "\n" << program.Story().toStdString();
+    CustomerWrites(QStringLiteral("quinta mensagem: me liguem amanhã"));
+    for (const char *step : {"talking", "wrap-up", "classifications-open", "sub-classifications-open", "calendar-open",
+                             "date-picked", "classified", "done"})
+        ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
+    SignalIfRunning(program.driver, SIGTERM);
+    ASSERT_TRUE(program.driver.waitForFinished(25000));
+    const std::string story = program.Story().toStdString();
+
+    // The only kind of the sub-classification shows chosen, in the agent's language.
+    EXPECT_EQ(program.Facts(QStringLiteral("schedule")), QStringList{QString::fromUtf8(test.sKindShown)}) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("classified-state")), QStringList{QStringLiteral("3")}) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("status")), QStringList{QString::fromUtf8(test.sAvailable)}) << story;
+    const QString sDay = QDate::fromString(program.Facts(QStringLiteral("date")).value(0), QStringLiteral("dd/MM/yyyy"))
+                             .toString(QStringLiteral("yyyy-MM-dd"));
+    const QStringList vClassified = Calls("spChatClassification_v4", 14, 2);
+    ASSERT_EQ(vClassified.size(), 1) << story;
+    EXPECT_EQ(vClassified[0], QStringLiteral("%1|%2").arg(QString::fromLatin1(test.sKind), sDay)) << story;
+    // The call-back in the datebook: the queue's without an agent, the agent's own with the agent.
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT CONCAT_WS('|', data, tovi_work_colaborador_conf_id, criado_por, dado) FROM "
+                                        "tovi_vcrm_cliente_compromisso_conf WHERE tovi_core_contatos_hist_id = '%1'")
+                             .arg(nChatId)),
+              QStringLiteral("%1|%2|4974|5511977776666").arg(sDay, QString::fromLatin1(test.sAgent)))
+        << story;
+}
+
+INSTANTIATE_TEST_SUITE_P(InEachLanguage, ChatAppointmentTest, ::testing::Values(0, 1, 2));
+
 TEST_F(ChatTest, TheHistoryShowsTheCustomersEarlierChatsAndOneOfThemInOrder)
 {
     Start(QStringLiteral("history"));

@@ -32,7 +32,8 @@ struct TSubClassification {
 // The chat queue "Fila Chat" (310) of classification "Atendimento" (76) with a
 // finished service, a call-back for the agent at most five days after the
 // server's date and two a day, a call-back for the queue on the lead's chosen
-// phone, and a call-back of either kind at most five days ahead.
+// phone, and a call-back of either kind at most five days ahead, on the lead's
+// chosen phone.
 inline void Configure()
 {
     SetCell(MyFilaChatReceptivo.vFila, 0, 0, QStringLiteral("310"));
@@ -41,7 +42,7 @@ inline void Configure()
     const TSubClassification vSubs[] = {{"761", "Resolvido", "N", "N", "D", "N", "N"},
                                         {"762", "Retornar para mim", "E", "N", "MAXIMO", "Y", "Y"},
                                         {"763", "Retornar pela fila", "G", "Y", "D", "N", "N"},
-                                        {"764", "Retornar", "Y", "N", "MAXIMO", "N", "N"}};
+                                        {"764", "Retornar", "Y", "Y", "MAXIMO", "N", "N"}};
     TBidimensionalStringArray &vClass = MyClassificacaoConf.vClassificacao;
     const int nSubs = static_cast<int>(std::size(vSubs));
     for (int nRow = 0; nRow < nSubs; ++nRow) {

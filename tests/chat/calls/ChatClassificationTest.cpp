@@ -10,6 +10,7 @@
 #include "core/records/TimerRecords.h"
 #include "core/records/Variables.h"
 #include "core/util/time/DayCountDateTime.h"
+#include "crm/datebook/statements/HelperSQLDatebook.h"
 #include "login/agentday/ModuleHooks.h"
 #include "platform/os/Clock.h"
 #include "ui/shell/timers/TimerOperations.h"
@@ -70,10 +71,13 @@ protected:
         AgentDayFixture::TearDown();
     }
 
-    // The datebook answers nCode to each insert and has nCount appointments on every day.
+    // The datebook answers nCode to each insert and has nCount appointments on every day; like the
+    // real one, it refuses an appointment its statement cannot be written for.
     void InstallDatebook(int nCode, int nCount = 0)
     {
         ChatDatebook::Install({[this, nCode](const TDatebookAppointment &appointment, bool) {
+                                   if (THelperSQL::SetSQLInsertDatebookMain({}, appointment).isEmpty())
+                                       return -1;
                                    appointments.append(appointment);
                                    return nCode;
                                },

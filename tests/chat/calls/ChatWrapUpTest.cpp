@@ -5,7 +5,9 @@
 #include "ChatClassificationQueue.h"
 
 #include "chat/calls/ChatDatebook.h"
+#include "chat/view/panels/ChatLeadPhonePanel.h"
 #include "core/db/RunQuerySQLThread.h"
+#include "crm/datebook/statements/HelperSQLDatebook.h"
 #include "platform/ui/IndexedImage.h"
 
 #include <QAbstractItemView>
@@ -13,6 +15,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTest>
 
@@ -51,6 +54,8 @@ protected:
         position.sQueueCod = QStringLiteral("310");
         position.sName = QStringLiteral("Júlia");
         ChatDatebook::Install({[this](const TDatebookAppointment &appointment, bool) {
+                                   if (THelperSQL::SetSQLInsertDatebookMain({}, appointment).isEmpty())
+                                       return -1;
                                    appointments.append(appointment);
                                    if (bDatebookThrows)
                                        throw std::runtime_error("the datebook's connection was lost");
@@ -178,6 +183,37 @@ TEST_F(ChatWrapUpTest, TheKindOpensTheCalendarWhoseAcceptedDayIsTheCallBacksDate
     EXPECT_EQ(vStored[0].mid(13, 3).join(u'|'), QStringLiteral("E|2026-12-18|11:00"));
     ASSERT_EQ(appointments.size(), 1);
     EXPECT_EQ(appointments[0].sData, QStringLiteral("2026-12-18"));
+}
+
+// The agent's own call-back dials the lead's chosen phone as its row shows
+// it, a change not yet saved included.
+TEST_F(ChatWrapUpTest, TheAgentsOwnCallBackDialsTheChosenPhoneAsItsRowShowsIt)
+{
+    TChatControl &position = Position();
+    position.sLeadID = QStringLiteral("960001");
+    position.MyChatLeadsPhoneList.nTotalLeadsPhoneList = 2;
+    position.MyChatLeadsPhoneList.vLeadsPhoneListValue[0] = {"91", "True", "11988887770"};
+    position.MyChatLeadsPhoneList.vLeadsPhoneListValue[1] = {"92", "True", "11988887771"};
+    ChatLeadPhonePanel &phones = *View().pnlChatViewClassClassificationPhone;
+    phones.PresentPhones(position.MyChatLeadsPhoneList);
+    QTest::mouseClick(View().imgChatViewDialHangUp, Qt::LeftButton);
+    ASSERT_TRUE(position.bInChatClassification);
+    ChooseSubClassification(QStringLiteral("Retornar"));
+    Choose(View().cboChatViewClassScheduleValue, QStringLiteral("Específico"));
+    PickInCalendar({Qt::Key_Left});
+    phones.show();
+    phones.raise();
+    ASSERT_TRUE(phones.optLeadsPhone[1]->isEnabled());
+    QTest::mouseClick(phones.optLeadsPhone[1], Qt::LeftButton, {}, QPoint(5, phones.optLeadsPhone[1]->height() / 2));
+    ASSERT_TRUE(phones.optLeadsPhone[1]->isChecked());
+    phones.txtLeadsInfoPhoneValue[1]->setText(QStringLiteral("11977770000"));
+
+    QTest::mouseClick(View().cmdChatViewClassSave, Qt::LeftButton);
+
+    ASSERT_FALSE(position.bInChatClassification);
+    ASSERT_EQ(appointments.size(), 1);
+    EXPECT_EQ(appointments[0].sDado, QStringLiteral("11977770000"));
+    EXPECT_EQ(appointments[0].sUseLeadTelID, QStringLiteral("92"));
 }
 
 TEST_F(ChatWrapUpTest, ACustomersEditsAreStoredWhenAStepOfTheWrapUpFails)

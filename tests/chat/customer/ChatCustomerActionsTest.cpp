@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QTest>
 #include <QTextBrowser>
 
 namespace {
@@ -93,7 +94,7 @@ TEST_F(ChatCustomerActionsTest, TheCopyPanelCopiesTheMainInformationWithEveryFie
     ASSERT_FALSE(panel.isHidden());
     EXPECT_EQ(panel.cmdChatCopyMainInfo->property("Tag").toInt(), 0);
     EXPECT_EQ(View().imgChatViewCopyInfo->ImageIndex(), 116);
-    panel.cmdChatCopyMainInfo->click();
+    QTest::mouseClick(panel.cmdChatCopyMainInfo, Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               QStringLiteral("Protocolo: 20261215-0002\r\nNome: Júlia O'Neil\r\nE-mail: julia@example.com\r\n"
                              "Telefone: +55 (11) 98888-7777\r\nDocumento: 12345678900\r\nPedido: \r\nCódigo Externo: \r\n"
@@ -131,13 +132,15 @@ TEST_F(ChatCustomerActionsTest, TheContactAndTheLeadOpenByTheChatsOwnIdsOrTellWh
 TEST_F(ChatCustomerActionsTest, TheCustomerIsDialledWithTheDigitsOfThePhoneOnlyWithTheTelephony)
 {
     MyLoginConf.bFoneAct = false;
-    chat->imgChatViewInfoPhoneExecuteClick(0);
+    auto *dial = View().Find<IndexedImage>("imgChatViewInfoPhoneExecute");
+    ASSERT_TRUE(dial->isVisible());
+    QTest::mouseClick(dial, Qt::LeftButton);
     EXPECT_EQ(asked, QStringList{QStringLiteral("number 5511988887777")});
     EXPECT_EQ(TrayCodes(), QStringList{QStringLiteral("3185")});
 
     asked.clear();
     MyLoginConf.bFoneAct = true;
-    chat->imgChatViewInfoPhoneExecuteClick(0);
+    QTest::mouseClick(dial, Qt::LeftButton);
     EXPECT_EQ(asked, (QStringList{"number 5511988887777", "dial 5511988887777 1 880201 Júlia O'Neil"}));
 }
 

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 
 #include <tuple>
 
@@ -148,6 +149,12 @@ TEST_F(ChatCustomerInfoTest, TheConversationShowsTheChatTheCustomerAndItsActiveF
     for (const auto &[nLanguageIndex, sName, sIncoming, vButtons] : vLanguages) {
         nLanguage = nLanguageIndex;
         chat->SetViewsLanguage();
+        // The fields the chat named keep their names; a numbered one follows the language.
+        EXPECT_EQ(view.lblChatViewAdditionalFieldDesc[0]->text(), QStringLiteral("Cidade")) << sName;
+        EXPECT_EQ(view.lblChatViewAdditionalFieldDesc[2]->text(), QStringLiteral("Cupom")) << sName;
+        EXPECT_EQ(view.lblChatViewAdditionalFieldDesc[1]->text(),
+                  nLanguageIndex == LANGUAGE_US ? QStringLiteral("Field 2") : QStringLiteral("Campo 2"))
+            << sName;
         ASSERT_TRUE(chat->PresentCustomerInfo(0));
         EXPECT_EQ(Slot(5)->text(), QString::fromLatin1(sIncoming));
         EXPECT_EQ((QStringList{Button(26)->text(), Button(27)->text(), Button(28)->text()}), vButtons) << sName;
@@ -159,7 +166,8 @@ TEST_F(ChatCustomerInfoTest, TheConversationShowsTheChatTheCustomerAndItsActiveF
     nLanguage = LANGUAGE_BR;
 
     // Freed, the view is read-only again with its buttons off.
-    Button(26)->click();
+    View().ShowMainSubPage(1);
+    QTest::mouseClick(Button(26), Qt::LeftButton);
     Position().tChatState = CHAT_STATE_ONLINE;
     ASSERT_TRUE(chat->UpdateWindowInfo(0));
     EXPECT_TRUE(Slot(17)->isReadOnly());
@@ -223,7 +231,8 @@ TEST_F(ChatCustomerInfoTest, TheAdditionalFieldsStandUnderTheTitleAndANewChatOpe
 TEST_F(ChatCustomerInfoTest, ASaveStoresWhatTheAgentTypedVerbatimAndKeepsItInThePosition)
 {
     ASSERT_TRUE(chat->UpdateWindowInfo(0));
-    Additional("cmdChatViewAdditionalFieldEdit")->click();
+    View().ShowMainSubPage(2);
+    QTest::mouseClick(Additional("cmdChatViewAdditionalFieldEdit"), Qt::LeftButton);
     EXPECT_FALSE(Slot(17)->isReadOnly());
     EXPECT_TRUE(Slot(15)->isReadOnly());
     EXPECT_EQ(Buttons(), (QList<bool>{false, true, true, false, true, true}));
@@ -233,7 +242,8 @@ TEST_F(ChatCustomerInfoTest, ASaveStoresWhatTheAgentTypedVerbatimAndKeepsItInThe
     Slot(21)->setText(QStringLiteral("123.456.789-00"));
     Slot(23)->setText(sLong);
     View().txtChatViewAdditionalFieldValue[2]->setText(QStringLiteral("novo#cupom 'x'"));
-    Button(27)->click();
+    View().ShowMainSubPage(1);
+    QTest::mouseClick(Button(27), Qt::LeftButton);
 
     EXPECT_EQ(Stored("nome"), sName);
     EXPECT_EQ(Stored("telefone"), QStringLiteral("(11) 988887777"));
@@ -255,10 +265,11 @@ TEST_F(ChatCustomerInfoTest, ASaveThatFindsNoChatOfTheCompanyTellsSoAndYesPutsTh
 {
     Position().nCtrlID = 880002;
     ASSERT_TRUE(chat->UpdateWindowInfo(0));
-    Button(26)->click();
+    View().ShowMainSubPage(1);
+    QTest::mouseClick(Button(26), Qt::LeftButton);
     Slot(17)->setText(QStringLiteral("Trocado"));
     notifier->scriptedButtons = {6};
-    Button(27)->click();
+    QTest::mouseClick(Button(27), Qt::LeftButton);
     EXPECT_EQ(TrayCodes(), QStringList{QStringLiteral("3048 - ")});
     ASSERT_EQ(notifier->messages.size(), 1);
     EXPECT_EQ(notifier->messages[0].sText, QStringLiteral("6024 - Deseja cancelar as alterações?"));

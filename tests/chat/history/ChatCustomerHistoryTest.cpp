@@ -2,6 +2,7 @@
 
 #include "chat/view/pages/ChatHistoryPage.h"
 #include "core/records/ConfigLists.h"
+#include "core/util/BackgroundThreads.h"
 #include "core/validate/Validate.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
@@ -11,6 +12,7 @@
 #include "telephony/customer/CustomerHistoryRows.h"
 #include "telephony/customer/CustomerInfoStatements.h"
 #include "ui/shell/reads/Customer360ViewHooks.h"
+#include "ui/shell/reads/ServiceBarImages.h"
 #include "ui/shell/reads/ServiceListStatementHooks.h"
 
 #include <QDate>
@@ -152,6 +154,28 @@ TEST_F(ChatCustomerHistoryTest, TheHistoryListsTheCustomersOwnChatsByEMailOrElse
     EXPECT_TRUE(Page().rtfChatViewInfoHistoryText->toPlainText().isEmpty());
 }
 
+TEST_F(ChatCustomerHistoryTest, AnEarlierChatsCustomFieldsAreShownDecoded)
+{
+    ASSERT_TRUE(Exec(QStringLiteral("UPDATE tovi_core_contatos_chat_ctrl SET is_campo_01 = TO_BASE64('Pedido 77'), "
+                                    "is_campo_20 = TO_BASE64('Entrega <b>amanhã</b>') WHERE id = 880101")));
+    Position().sEMail = QStringLiteral("helena@88.example");
+    StartAndBuild();
+    const QList<QStringList> &vServices = History().MyChatCustomerHistory.vServices;
+    const auto row = std::find_if(vServices.begin(), vServices.end(),
+                                  [](const QStringList &vRow) { return vRow.value(0) == u"0000880101"; });
+    ASSERT_NE(row, vServices.end());
+    EXPECT_EQ(row->value(8), QStringLiteral("Pedido 77"));
+    EXPECT_EQ(row->value(27), QStringLiteral("Entrega <b>amanhã</b>"));
+    const QTableWidget &grid = *Page().Controls().grdChat;
+    QStringList vCells;
+    for (int nRow = 0; nRow < grid.rowCount(); ++nRow)
+        for (int nColumn = 0; nColumn < grid.columnCount(); ++nColumn)
+            if (const QTableWidgetItem *item = grid.item(nRow, nColumn))
+                vCells.append(item->text());
+    EXPECT_TRUE(vCells.contains(QStringLiteral("Pedido 77"))) << vCells.join(u'|').toStdString();
+    EXPECT_FALSE(vCells.contains(QStringLiteral("UGVkaWRvIDc3"))) << vCells.join(u'|').toStdString();
+}
+
 TEST_F(ChatCustomerHistoryTest, AChatBarShowsItsConversationInOrderWithOnlyWebLinks)
 {
     Position().sEMail = QStringLiteral("helena@88.example");
@@ -162,7 +186,8 @@ TEST_F(ChatCustomerHistoryTest, AChatBarShowsItsConversationInOrderWithOnlyWebLi
         if (History().MyChatCustomerHistory.vServices.value(timeline.BarAt(n).nTag).value(0) == u"0000880101")
             nBar = n;
     ASSERT_GE(nBar, 0);
-    chat->tlnChatViewInfoHistoryTimelineIndicatorClick(0, nBar);
+    View().ShowPage(ChatPositionView::nHistoryPage);
+    QTest::mouseClick(Page().Controls().tlnMainGeneral, Qt::LeftButton, {}, timeline.BarPosition(nBar));
     ASSERT_TRUE(WaitUntil([] { return Position().MyChatHistoryConversation.bReadyToRead; }));
     ASSERT_TRUE(chat->DisplayHistoryConversation(0));
     const QString sText = Page().rtfChatViewInfoHistoryText->toPlainText();
@@ -200,6 +225,74 @@ TEST_F(ChatCustomerHistoryTest, AChatBarShowsItsConversationInOrderWithOnlyWebLi
     }
 }
 
+// A bar of another service clicked while an earlier chat's conversation is
+// still being read leaves the box empty: the read ends into nothing.
+TEST_F(ChatCustomerHistoryTest, ACallBarClickedWhileAChatIsReadKeepsTheBoxEmpty)
+{
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_ctrl (id, datahora, data, class, canal, telefone, nome, "
+                                   "tovi_vcrm_cliente_conf_id, tovi_call_empresa_conf_id) VALUES (880121, "
+                                   "NOW() - INTERVAL 1 DAY, CURDATE() - INTERVAL 1 DAY, 1, 1, '5511900008801', 'Helena', "
+                                   "880199, %1)")
+                        .arg(MyLoginConf.nEmpresaCod),
+                    QStringLiteral("DELETE FROM tovi_core_contatos_ctrl WHERE id = 880121"));
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_hist (id, tovi_core_contatos_ctrl_id) VALUES "
+                                   "(880121, 880121)"),
+                    QStringLiteral("DELETE FROM tovi_core_contatos_hist WHERE id = 880121"));
+    Position().sEMail = QStringLiteral("helena@88.example");
+    // The customer is a contact, whose calls the history shows.
+    Position().sContactID = QStringLiteral("880199");
+    StartAndBuild();
+    View().ShowPage(ChatPositionView::nHistoryPage);
+    ServiceTimeline &timeline = *Page().Controls().tlnMainGeneral;
+    int nChatBar = -1;
+    int nCallBar = -1;
+    for (int n = 0; n < timeline.BarCount(); ++n) {
+        const ServiceTimeline::TBar &bar = timeline.BarAt(n);
+        if (History().MyChatCustomerHistory.vServices.value(bar.nTag).value(0) == u"0000880101" &&
+            bar.nImage == ServiceBarImages::nChat)
+            nChatBar = n;
+        else if (bar.nImage != ServiceBarImages::nChat)
+            nCallBar = n;
+    }
+    ASSERT_GE(nChatBar, 0);
+    ASSERT_GE(nCallBar, 0);
+    QTest::mouseClick(&timeline, Qt::LeftButton, {}, timeline.BarPosition(nChatBar));
+    ASSERT_TRUE(Position().MyChatHistoryConversation.bUpdating);
+    QTest::mouseClick(&timeline, Qt::LeftButton, {}, timeline.BarPosition(nCallBar));
+    ASSERT_TRUE(WaitUntil([] { return BackgroundThreads::Running() == 0; }));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Position().MyChatHistoryConversation.bReadyToRead);
+    ASSERT_TRUE(chat->DisplayHistoryConversation(0));
+    EXPECT_TRUE(Page().rtfChatViewInfoHistoryText->toPlainText().isEmpty())
+        << Page().rtfChatViewInfoHistoryText->toPlainText().toStdString();
+}
+
+// A message of a sender the program does not know is drawn without a header;
+// a type that is no number counts as the system's.
+TEST_F(ChatCustomerHistoryTest, AnEarlierMessageOfAnUnknownSenderHasNoHeader)
+{
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_chat_msg (id, tipo, mensagem, "
+                                   "tovi_core_contatos_chat_hist_id) VALUES "
+                                   "(880115, 7, TO_BASE64('mensagem de robô'), 880101)"),
+                    QStringLiteral("DELETE FROM tovi_core_contatos_chat_msg WHERE id = 880115"));
+    Position().sEMail = QStringLiteral("helena@88.example");
+    StartAndBuild();
+    View().ShowPage(ChatPositionView::nHistoryPage);
+    ServiceTimeline &timeline = *Page().Controls().tlnMainGeneral;
+    int nBar = -1;
+    for (int n = 0; n < timeline.BarCount(); ++n)
+        if (History().MyChatCustomerHistory.vServices.value(timeline.BarAt(n).nTag).value(0) == u"0000880101")
+            nBar = n;
+    ASSERT_GE(nBar, 0);
+    QTest::mouseClick(&timeline, Qt::LeftButton, {}, timeline.BarPosition(nBar));
+    ASSERT_TRUE(WaitUntil([] { return Position().MyChatHistoryConversation.bReadyToRead; }));
+    ASSERT_TRUE(chat->DisplayHistoryConversation(0));
+    const QStringList vLines = Page().rtfChatViewInfoHistoryText->toPlainText().split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_FALSE(vLines.isEmpty());
+    EXPECT_EQ(vLines.last().trimmed(), QStringLiteral("mensagem de robô"));
+    EXPECT_EQ(vLines.filter(QStringLiteral(" - Sistema: ")).size(), 1) << vLines.join(u'|').toStdString();
+}
+
 TEST_F(ChatCustomerHistoryTest, TheHeadingsFoldTheirSectionsOnceAServiceIsChosenAndTheMenuFollowsThePointer)
 {
     Position().sEMail = QStringLiteral("helena@88.example");
@@ -215,7 +308,7 @@ TEST_F(ChatCustomerHistoryTest, TheHeadingsFoldTheirSectionsOnceAServiceIsChosen
     EXPECT_FALSE(timelineBox->isHidden());
     EXPECT_EQ(timelineArrow->ImageIndex(), 0);
 
-    chat->tlnChatViewInfoHistoryTimelineIndicatorClick(0, 0);
+    QTest::mouseClick(page.Controls().tlnMainGeneral, Qt::LeftButton, {}, page.Controls().tlnMainGeneral->BarPosition(0));
     WaitUntil([] { return Position().MyChatHistoryConversation.bReadyToRead; });
     struct Case {
         const char *sName;
@@ -282,6 +375,19 @@ TEST_F(ChatCustomerHistoryTest, TheSectionsFollowThePagesHeightAndThePageScrolls
     for (const Case &test : {Case{1000, 429}, Case{901, 379}, Case{903, 381}, Case{700, 300}, Case{400, 300}}) {
         page.resize(page.width(), test.nPageHeight);
         EXPECT_EQ(timelineBox->height(), test.nTimeline) << test.nPageHeight;
+        EXPECT_EQ(page.Controls().tlnMainGeneral->height(), test.nTimeline - 42) << test.nPageHeight;
+    }
+    // Wider than its bars need, the timeline takes the box's width less 5.
+    ASSERT_LT(page.Controls().tlnMainGeneral->minimumWidth(), timelineBox->width());
+    EXPECT_EQ(page.Controls().tlnMainGeneral->width(), timelineBox->width() - 5);
+    // Each section's heading is its icon's height and 4, its orange line of 2 right under it.
+    for (const char *sSection : {"Timeline", "Data"}) {
+        const auto *heading = page.findChild<QWidget *>(QStringLiteral("pnlChatViewInfoHistory%1Collapsed0").arg(sSection));
+        const auto *line = page.findChild<QWidget *>(QStringLiteral("pnlChatViewInfoHistory%1Line0").arg(sSection));
+        ASSERT_TRUE(heading && line) << sSection;
+        EXPECT_EQ(heading->height(), 25) << sSection;
+        EXPECT_EQ(line->height(), 2) << sSection;
+        EXPECT_EQ(line->y(), heading->y() + heading->height()) << sSection;
     }
     // A page narrower than the timeline needs scrolls it to its latest bar.
     View().setGeometry(0, 0, 560, 708 - 90);
@@ -311,7 +417,7 @@ TEST_F(ChatCustomerHistoryTest, TheSectionsFollowThePagesHeightAndThePageScrolls
     for (const QLabel *count : {page.Controls().lblIndicatorTotalValue, page.Controls().lblIndicatorChatValue})
         EXPECT_GE(count->width(), count->fontMetrics().horizontalAdvance(QStringLiteral("1234")));
 
-    chat->tlnChatViewInfoHistoryTimelineIndicatorClick(0, 0);
+    QTest::mouseClick(page.Controls().tlnMainGeneral, Qt::LeftButton, {}, page.Controls().tlnMainGeneral->BarPosition(0));
     QCoreApplication::processEvents();
     const QLineEdit *last = nullptr;
     for (const QLineEdit *field : page.Controls().txtHistoryField)

@@ -203,7 +203,7 @@ TEST_F(ChatPositionsTest, TheAgentWideDoNotDisturbIsTakenAsItIsAndForcedOnlyAtTh
     EXPECT_TRUE(MyAppControl.MyChatInfo.bInDND);
 }
 
-TEST_F(ChatPositionsTest, CloseDownRecordsTheEnabledPositionsWithdrawsOffersAndRemovesAttachmentFolders)
+TEST_F(ChatPositionsTest, CloseDownRecordsEveryPositionWithdrawsOffersAndRemovesAttachmentFolders)
 {
     MyAppInfo.sUserHomePath = folder->Path() + QStringLiteral("/home/");
     for (int n : {0, 9})
@@ -214,7 +214,8 @@ TEST_F(ChatPositionsTest, CloseDownRecordsTheEnabledPositionsWithdrawsOffersAndR
 
     chat.reset();
 
-    EXPECT_EQ(RecordedStates(), (QStringList{"0/1/0", "0/2/0", "0/6/0"}));
+    EXPECT_EQ(RecordedStates(), (QStringList{"0/1/0", "0/2/0", "0/3/0", "0/4/0", "0/5/0", "0/6/0", "0/7/0", "0/8/0",
+                                             "0/9/0", "0/10/0"}));
     EXPECT_EQ(CallsOf(QStringLiteral("spChatCancel")).size(), 1);
     EXPECT_FALSE(QDir(MyAppInfo.sUserHomePath + QStringLiteral("TempFiles/Chat_0")).exists());
     EXPECT_FALSE(QDir(MyAppInfo.sUserHomePath + QStringLiteral("TempFiles/Chat_9")).exists());
@@ -243,6 +244,8 @@ TEST(ChatResetTest, AResetClearsTheChatButKeepsStateHoldWrapUpAndStart)
     position.nChatInactivityTimeOutEndInterval = 5;
     position.sCustomFieldValue[3] = QStringLiteral("Y#Pedido#42");
     position.nClassificationID = 7;
+    position.MyChatLeadsPhoneList.nTotalLeadsPhoneList = 1;
+    position.MyChatLeadsPhoneList.vLeadsPhoneListValue[0] = {"91", "True", "11988887770"};
 
     EXPECT_TRUE(chat.ResetChatVariables(4));
 
@@ -258,6 +261,9 @@ TEST(ChatResetTest, AResetClearsTheChatButKeepsStateHoldWrapUpAndStart)
     EXPECT_EQ(position.nChatInactivityTimeOutEndInterval, 60);
     EXPECT_EQ(position.sCustomFieldValue[3], QStringLiteral("N##"));
     EXPECT_EQ(position.nClassificationID, -1);
+    // The lead's phones belong to the classification panel, which the view's reset empties.
+    EXPECT_EQ(position.MyChatLeadsPhoneList.nTotalLeadsPhoneList, 1);
+    EXPECT_EQ(position.MyChatLeadsPhoneList.vLeadsPhoneListValue[0].value(2), QStringLiteral("11988887770"));
     EXPECT_FALSE(chat.ResetChatVariables(10));
     MyAppControl = {};
 }

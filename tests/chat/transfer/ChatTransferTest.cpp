@@ -106,6 +106,12 @@ TEST(ChatOccupancyTest, SlotTextsAreReadIntoBoundedPairsAndBadOnesRefused)
     ASSERT_EQ(pairs.size(), 3U);
     EXPECT_EQ(pairs[0], (std::pair<QString, QString>{"x", "9"}));
     EXPECT_EQ(pairs[1].first, QStringLiteral("b"));
+    // In the order the text writes them, not sorted by name: the event survives the later object.
+    ASSERT_TRUE(ReadChatSlotText(20771, R"({"z" : "1", "event_id":5, "a":{"k":[1,"}"]}},{"y":"9"})", pairs));
+    ASSERT_EQ(pairs.size(), 3U);
+    EXPECT_EQ(pairs[0], (std::pair<QString, QString>{"y", "9"}));
+    EXPECT_EQ(pairs[1], (std::pair<QString, QString>{"event_id", "5"}));
+    EXPECT_EQ(pairs[2], (std::pair<QString, QString>{"a", R"({"k":[1,"}"]})"}));
 
     // Quotes, backslashes and markup stay as text; numbers keep their text form.
     ASSERT_TRUE(ReadChatSlotText(20771, R"({"event_id":3,"name":"O'Neil \\ \"<b>\""})", pairs));

@@ -1,6 +1,7 @@
 // The action bar of a position's view as the agent works it: the slide-in
 // panels, the dial pad and number box through the window's keyboard, the
 // do-not-disturb picture, and what a freed view keeps of its last chat.
+#include "../calls/ChatClassificationQueue.h"
 #include "../customer/ChatPositionFixture.h"
 
 #include "chat/messages/ChatAttachment.h"
@@ -9,6 +10,7 @@
 #include "chat/transfer/ChatTransferPanel.h"
 #include "chat/view/panels/ChatDialPad.h"
 #include "platform/ui/IndexedImage.h"
+#include "platform/ui/QueueWaitImages.h"
 #include "ui/shell/keys/MainWindowKeys.h"
 
 #include <QApplication>
@@ -72,6 +74,44 @@ TEST_F(ChatActionBarTest, ATabClickClosesTheTransferPanelSoItCannotHandAwayTheCh
     EXPECT_EQ(Position().tChatState, CHAT_STATE_INCHAT);
 }
 
+// A message for a position while no view is shown and another position
+// holds a chat flags the position's tab instead of bringing it forward.
+TEST_F(ChatActionBarTest, AMessageWhileNoViewIsShownAlertsItsTabWhenTheFirstPositionIsInUse)
+{
+    MyLoginConf.nChatSalasQde = 2;
+    ASSERT_TRUE(chat->BuildTab_ChatViewDynamic(1));
+    for (int nChatPos : {0, 1}) {
+        MyAppControl.MyChatInfo.MyChatViewDynamic[nChatPos].bUsed = true;
+        MyAppControl.MyChatInfo.MyChatControl[nChatPos].tChatState = CHAT_STATE_INCHAT;
+    }
+    View().hide();
+    chat->PositionView(1)->hide();
+    ASSERT_EQ(chat->VisiblePosition(), -1);
+
+    chat->UpdateConversation(1, QStringLiteral("15/12/2026 10:00:00"), CHAT_TYPE_CUSTOMER, QStringLiteral("oi"), false,
+                             QString());
+
+    EXPECT_TRUE(MyAppControl.MyChatInfo.MyChatViewDynamic[1].bAlert);
+    EXPECT_EQ(chat->VisiblePosition(), -1);
+}
+
+// The main page's image lights under the pointer; leaving puts it at rest
+// only while it is enabled.
+TEST_F(ChatActionBarTest, TheMainPagesImageKeepsItsLookOnLeavingWhileDisabled)
+{
+    IndexedImage *main = View().imgChatViewMain;
+    View().ShowPage(ChatPositionView::nHistoryPage);
+    for (const bool bEnabled : {true, false}) {
+        main->setEnabled(bEnabled);
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(main, &enter);
+        ASSERT_EQ(main->ImageIndex(), 41);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(main, &leave);
+        EXPECT_EQ(main->ImageIndex(), bEnabled ? 40 : 41) << bEnabled;
+    }
+}
+
 TEST_F(ChatActionBarTest, TheSlideInPanelsExcludeEachOtherAndEscClosesThem)
 {
     MyAppControl.MyChatInfo.bOutgoingEnabled = true;
@@ -94,6 +134,21 @@ TEST_F(ChatActionBarTest, TheSlideInPanelsExcludeEachOtherAndEscClosesThem)
     QTest::keyClick(window.get(), Qt::Key_Escape);
     EXPECT_FALSE(pad->isVisible());
     EXPECT_EQ(View().imgChatViewDialPad->ImageIndex(), 28);
+
+    // A click on the bar beside its buttons, and one on a button it holds disabled, close them too.
+    auto *bar = View().Find<QWidget>("pnlChatViewActions");
+    const QWidget *hangUp = View().imgChatViewDialHangUp;
+    const QPoint beside(hangUp->geometry().right() + 20, bar->height() / 2);
+    ASSERT_EQ(bar->childAt(beside), nullptr);
+    for (QWidget *target : {static_cast<QWidget *>(bar), static_cast<QWidget *>(View().imgChatViewCopyInfo)}) {
+        SCOPED_TRACE(target->objectName().toStdString());
+        QTest::mouseClick(View().imgChatViewDialPad, Qt::LeftButton);
+        ASSERT_TRUE(pad->isVisible());
+        ASSERT_FALSE(View().imgChatViewCopyInfo->isEnabled());
+        QTest::mouseClick(target, Qt::LeftButton, {}, target == bar ? beside : QPoint(10, 10));
+        EXPECT_FALSE(pad->isVisible());
+        EXPECT_EQ(View().imgChatViewDialPad->ImageIndex(), 28);
+    }
 }
 
 TEST_F(ChatActionBarTest, TheNumberBoxTakesDialCharactersOnlyAndTheClearKeysEraseAroundTheCaret)
@@ -252,13 +307,87 @@ TEST_F(ChatActionBarTest, AFreedViewKeepsNoPageAndNoFieldNameOfTheLastChat)
 {
     View().txtChatViewBrowser->setText(QStringLiteral("https://example.com/pedido/77"));
     View().lblChatViewAdditionalFieldDesc[0]->setText(QStringLiteral("CPF do cliente"));
+    // The last chat narrowed the sub-classification for the lead's phones and left the 360 view and the dial pad open.
+    QComboBox *sub = View().cboChatViewClassSubClassificationValue;
+    sub->resize(View().cboChatViewClassClassificationValue->width() - 30, sub->height());
+    MyAppControl.MyChatInfo.bOutgoingEnabled = true;
     Position().tChatState = CHAT_STATE_REQUESTED;
+    chat->UpdateWindowInfo(0);
+    QTest::mouseClick(View().imgChatViewHistory, Qt::LeftButton);
+    QTest::mouseClick(View().imgChatViewDialPad, Qt::LeftButton);
+    ASSERT_TRUE(chat->DialPad()->isVisible());
 
     chat->UpdateWindowInfo(0);
+
+    EXPECT_EQ(sub->width(), View().cboChatViewClassClassificationValue->width());
+    EXPECT_FALSE(chat->DialPad()->isVisible());
+    EXPECT_EQ(View().pgcChatViewInfo->currentIndex(), ChatPositionView::nMainPage);
+    EXPECT_EQ(View().imgChatViewMain->ImageIndex(), 41);
 
     EXPECT_EQ(View().txtChatViewBrowser->text(), QStringLiteral("about:blank"));
     EXPECT_EQ(View().lblChatViewAdditionalFieldDesc[0]->text(), QStringLiteral("Campo 1"));
     EXPECT_EQ(View().lblChatViewAdditionalFieldDesc[19]->text(), QStringLiteral("Campo 20"));
+}
+
+// The customer's wait in the queue shows as a green, amber or red light by
+// the queue's two limits (10 and 30 seconds for a queue the agent does not
+// serve), a wait equal to a limit in the lower band, at the status strip's right.
+TEST_F(ChatActionBarTest, TheQueueWaitLightFollowsTheQueuesLimits)
+{
+    ChatClassificationQueue::SetCell(MyFilaChamadasReceptivas.vFila, 0, 0, QStringLiteral("310"));
+    ChatClassificationQueue::SetCell(MyFilaChamadasReceptivas.vFila, 2, 0, QStringLiteral("60"));
+    ChatClassificationQueue::SetCell(MyFilaChamadasReceptivas.vFila, 3, 0, QStringLiteral("120"));
+    MyFilaChamadasReceptivas.nTotalFila = 1;
+    struct Case {
+        const char *sQueue;
+        int nWait;
+        int nLight;
+        const char *sShown;
+    };
+    const Case cases[] = {{"310", 60, 0, "00:01:00"}, {"310", 61, 1, "00:01:01"}, {"310", 120, 1, "00:02:00"},
+                          {"310", 121, 2, "00:02:01"}, {"999", 10, 0, "00:00:10"}, {"999", 11, 1, "00:00:11"},
+                          {"999", 30, 1, "00:00:30"}, {"999", 31, 2, "00:00:31"}};
+    auto *light = View().Find<IndexedImage>("imgChatViewInfoAnswerDuration");
+    auto *wait = View().Find<QLabel>("lblChatViewInfoAnswerDuration");
+    for (const Case &test : cases) {
+        SCOPED_TRACE(::testing::Message() << test.sQueue << "/" << test.nWait);
+        Position().sQueueCod = QString::fromLatin1(test.sQueue);
+        Position().nChatQueueWaitDuration = test.nWait;
+        Position().bChatClassificationParametersSet = false;
+        ASSERT_TRUE(chat->UpdateWindowInfo(0));
+        EXPECT_EQ(light->ImageIndex(), test.nLight);
+        EXPECT_EQ(light->size(), QSize(23, 23));
+        // Drawn in its colour (a disabled picture is greyed), yet taking no click.
+        EXPECT_TRUE(light->isEnabled());
+        EXPECT_TRUE(light->testAttribute(Qt::WA_TransparentForMouseEvents));
+        EXPECT_FALSE(QueueWaitImages().value(test.nLight).isNull());
+        EXPECT_FALSE(light->isHidden());
+        EXPECT_EQ(wait->text(), QString::fromLatin1(test.sShown));
+        const int nStrip = View().pnlChatViewStatus->width();
+        EXPECT_EQ(light->x(), nStrip - light->width() - 14);
+        EXPECT_EQ(wait->x(), nStrip - 85);
+        EXPECT_EQ(wait->y(), light->y() + light->height());
+    }
+    MyFilaChamadasReceptivas = {};
+    // Freed, the view hides both.
+    Position().tChatState = CHAT_STATE_ONLINE;
+    ASSERT_TRUE(chat->UpdateWindowInfo(0));
+    EXPECT_TRUE(light->isHidden());
+    EXPECT_TRUE(wait->isHidden());
+}
+
+// The menu's base line runs as wide as the conversation's separator, less 6, however wide the window.
+TEST_F(ChatActionBarTest, TheMenusBaseLineFollowsTheSeparator)
+{
+    const QWidget *separator = View().Find<QWidget>("imgChatViewSeparatorBottom");
+    const QWidget *base = View().Find<QWidget>("pnlChatViewMainActionsMainLine");
+    View().ShowMainSubPage(0);
+    for (const int nWidth : {1024, 800, 1300}) {
+        View().setGeometry(0, 0, nWidth, 618);
+        QCoreApplication::processEvents();
+        ASSERT_GT(separator->width(), 100) << nWidth;
+        EXPECT_EQ(base->width(), separator->width() - 6) << nWidth;
+    }
 }
 
 TEST_F(ChatActionBarTest, AFileOfAKindTheChannelRefusesIsNeitherQueuedNorShown)

@@ -193,6 +193,18 @@ TEST_F(DatebookStatementsTest, ListSelectLeavesRoomForHeldRowsInBothDialects)
     nDatabaseType = DATABASE_TYPE_MYSQL;
 }
 
+// A queue's appointment belongs to no agent: it is stored with an empty agent.
+TEST_F(DatebookStatementsTest, AnAppointmentWithoutAgentIsStoredForNoAgent)
+{
+    TDatebookAppointment a = Appointment();
+    a.sAgenteCod.clear();
+    a.sUniqueID = QStringLiteral("group-1");
+    ASSERT_TRUE(TValidateDatebook::InsertDatebookMain(a, false));
+    const QString sId = QueryValue(QStringLiteral("SELECT MAX(id) FROM tovi_vcrm_cliente_compromisso_conf"));
+    EXPECT_EQ(Stored(sId, "CONCAT(criado_por, '/', tovi_work_colaborador_conf_id, '/', tovi_core_contatos_hist_id)"),
+              QStringLiteral("2//group-1"));
+}
+
 TEST_F(DatebookStatementsTest, InsertWritesTheLinkColumnsOnlyWhenAsked)
 {
     TDatebookAppointment a = Appointment();

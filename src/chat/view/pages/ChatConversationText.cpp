@@ -146,7 +146,8 @@ void AppendChatMessage(QTextBrowser &conversation, const TChatDrawnMessage &mess
     cursor.movePosition(QTextCursor::End);
     if (!document.isEmpty())
         cursor.insertText(QStringLiteral("\n\n"), Format(8, QColor(0xF5, 0xF5, 0xF5), false));
-    cursor.insertText(Header(message), Format(8, HeaderColour(message.tChatType), true));
+    if (message.tChatType != CHAT_TYPE_NONE)
+        cursor.insertText(Header(message), Format(8, HeaderColour(message.tChatType), true));
     const QString &sText = message.sText;
     if (message.bSentCopy || !ChatTextHasAddress(sText)) {
         if (message.bAttachFile) {

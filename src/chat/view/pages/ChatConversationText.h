@@ -11,6 +11,7 @@ struct TTextTriple;
 // One message as the conversation draws it.
 struct TChatDrawnMessage {
     QString sDate;
+    // CHAT_TYPE_NONE draws the body without a header.
     TChatType_OPT tChatType = CHAT_TYPE_CUSTOMER;
     // The header's label and name, in the agent's language.
     QString sSenderLabel;

@@ -23,6 +23,9 @@ constexpr int nShortestTimeline = 300;
 // Below the data panel and below a list, the content ends this far down.
 constexpr int nHistoryBelowData = 40;
 constexpr int nHistoryBelowList = 41;
+// The timeline leaves room in its box for the box's own scroll bar.
+constexpr int nTimelineBelowGap = 42;
+constexpr int nTimelineRightGap = 5;
 
 // A list as tall as its header and rows, so that it never scrolls itself.
 void FitToRows(QTableWidget *grid)
@@ -60,6 +63,7 @@ void ChatHistoryPage::ResizeChatHistory()
                                                                pnlChatViewInfoHistoryDataActions->height() - 1 + nHistoryEdge);
                 for (QTableWidget *grid : {controls.grdCall, controls.grdChat, controls.grdOfflineMessage})
                     FitToRows(grid);
+                FitTimelineToBox();
                 ScrollTimelineToLatest();
                 ApplyPageHeight();
                 return true;
@@ -72,7 +76,8 @@ void ChatHistoryPage::ApplyPageHeight()
     int nNeeded = 0;
     if (pgcChatViewInfoHistory->currentIndex() == 0) {
         // The timeline's sheet: its two headings, the sections left open and the gap between them.
-        nNeeded = nHistoryEdge + vSectionHeadings[0]->height() + nHistoryEdge + vSectionHeadings[1]->height() + nHistoryBelowData;
+        nNeeded = nHistoryEdge + vSectionHeadings[0]->height() + nHistoryEdge + vSectionHeadings[1]->height() +
+                  2 * nSectionLineHeight + nHistoryBelowData;
         if (!controls.scroll->isHidden())
             nNeeded += controls.scroll->height();
         if (!pnlChatViewInfoHistoryData->isHidden())
@@ -91,6 +96,15 @@ void ChatHistoryPage::ApplyPageHeight()
     pnlChatViewInfoHistoryScroll->widget()->resize(
         std::max(0, pnlChatViewInfoHistoryScroll->width() - nBar),
         pnlChatViewInfoHistoryActions->height() + nSections + txtChatViewInfoHistoryScrollProvideScroll->height());
+}
+
+void ChatHistoryPage::FitTimelineToBox()
+{
+    ServiceTimeline &timeline = *controls.tlnMainGeneral;
+    const int nRoom = controls.scroll->width();
+    const int nNeeded = timeline.minimumWidth();
+    timeline.resize(nRoom < nNeeded ? nNeeded : nRoom - nTimelineRightGap,
+                    std::max(0, controls.scroll->height() - nTimelineBelowGap));
 }
 
 void ChatHistoryPage::ScrollTimelineToLatest()

@@ -30,6 +30,8 @@ constexpr int nEdge = 17;
 constexpr int nMenuGap = 34;
 constexpr int nStripHeight = 40;
 constexpr int nSectionHeight = 220;
+// The main window's heading icons are this square.
+constexpr int nHeadingIconSide = 21;
 constexpr int nFieldPitch = 37;
 constexpr int nFieldValueLeft = 120;
 using ChatPageColours::clCaption;
@@ -274,7 +276,7 @@ QWidget *ChatHistoryPage::Section(QWidget *parent, const char *sHeading, const c
                                   IndexedImage *&arrow)
 {
     QFrame *heading = Named(ColourPanel(parent, Qt::white), sHeading, nChatPos);
-    heading->setFixedHeight(32);
+    heading->setFixedHeight(nHeadingIconSide + 4);
     heading->setEnabled(false);
     // The timeline's heading shows a clock, the service data's a speech bubble.
     const bool bTimeline = vSectionCaptions[0] == nullptr;
@@ -287,15 +289,20 @@ QWidget *ChatHistoryPage::Section(QWidget *parent, const char *sHeading, const c
     icon->adjustSize();
     icon->move(1, 2);
     QLabel *caption = Named(Label(heading, 14, clCaption, false), sCaption, nChatPos);
-    caption->move(icon->x() + icon->width() + 8, 0);
+    caption->move(icon->x() + icon->width() + 8, icon->y() - 4);
     vSectionCaptions[bTimeline ? 0 : 1] = caption;
-    QFrame *line = ColourPanel(heading, clSectionLine);
-    line->setGeometry(0, 30, 4000, 2);
     arrow = Named(Image(heading, FoldImages(), nOpen), sArrow, nChatPos);
     arrow->adjustSize();
     // A click anywhere on the heading reaches it; the arrow keeps to its right end.
     heading->installEventFilter(this);
     return heading;
+}
+
+QWidget *ChatHistoryPage::SectionLine(QWidget *parent, const char *sLine)
+{
+    QFrame *line = Named(ColourPanel(parent, clSectionLine), sLine, nChatPos);
+    line->setFixedHeight(nSectionLineHeight);
+    return line;
 }
 
 void ChatHistoryPage::Fold(IndexedImage *arrow, QWidget *section)
@@ -329,9 +336,12 @@ QWidget *ChatHistoryPage::BuildTimelinePage()
                               "lblChatViewInfoHistoryTimelineCollapsedDesc",
                               "imgChatViewInfoHistoryTimelineCollapsedAction",
                               imgChatViewInfoHistoryTimelineCollapsedAction));
+    column->addWidget(SectionLine(sheet, "pnlChatViewInfoHistoryTimelineLine"));
     controls.scroll = Named(new QScrollArea(sheet), "pnlChatViewInfoHistoryTimeline_", nChatPos);
-    controls.scroll->setWidgetResizable(true);
+    // The timeline takes the sizes its box gives it (FitTimelineToBox).
+    controls.scroll->setWidgetResizable(false);
     controls.scroll->setFixedHeight(nSectionHeight);
+    controls.scroll->installEventFilter(this);
     controls.tlnMainGeneral = Named(new ServiceTimeline(controls.scroll), "tlnChatViewInfoHistoryTimeline", nChatPos);
     controls.scroll->setWidget(controls.tlnMainGeneral);
     connect(controls.scroll->horizontalScrollBar(), &QScrollBar::rangeChanged, this,
@@ -340,6 +350,7 @@ QWidget *ChatHistoryPage::BuildTimelinePage()
     column->addSpacing(nEdge);
     column->addWidget(Section(sheet, "pnlChatViewInfoHistoryDataCollapsed", "lblChatViewInfoHistoryDataCollapsedDesc",
                               "imgChatViewInfoHistoryDataCollapsedAction", imgChatViewInfoHistoryDataCollapsedAction));
+    column->addWidget(SectionLine(sheet, "pnlChatViewInfoHistoryDataLine"));
     pnlChatViewInfoHistoryData = BuildDataPanel(sheet);
     column->addWidget(pnlChatViewInfoHistoryData);
     column->addStretch(1);
@@ -443,6 +454,8 @@ bool ChatHistoryPage::eventFilter(QObject *watched, QEvent *event)
                 imgChatViewInfoHistoryDataCollapsedActionClick();
         }
     }
+    if (watched == controls.scroll && event->type() == QEvent::Resize)
+        FitTimelineToBox();
     // The values run to the panel's right edge, however wide the window is.
     if (event->type() == QEvent::Resize && watched->objectName().startsWith(QStringLiteral("pnlChatViewInfoHistoryDataFields_")))
         for (QLineEdit *value : controls.txtHistoryField)

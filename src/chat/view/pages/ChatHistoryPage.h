@@ -88,14 +88,21 @@ public:
     // The timeline scrolled so that its latest bar is in view: one day's
     // width for each whole day from its first day to the day before that bar.
     void ScrollTimelineToLatest();
+    // The timeline as tall as its box less 42, and as wide as its bars need
+    // when the box is narrower, else the box's width less 5.
+    void FitTimelineToBox();
 
 private:
+    // The orange line under each section's heading.
+    static constexpr int nSectionLineHeight = 2;
+
     QWidget *BuildHeader();
     QWidget *BuildTimelinePage();
     QWidget *BuildDataPanel(QWidget *parent);
     QWidget *BuildListPage(const char *sSheet, const char *sGrid, QTableWidget *&grid);
     QWidget *Section(QWidget *parent, const char *sHeading, const char *sCaption, const char *sArrow,
                      IndexedImage *&arrow);
+    QWidget *SectionLine(QWidget *parent, const char *sLine);
     void Fold(IndexedImage *arrow, QWidget *section);
     void resizeEvent(QResizeEvent *event) override;
     template <typename Control>

@@ -6,6 +6,7 @@
 #include "chat/view/pages/ChatViewControls.h"
 #include "chat/view/tab/ChatViewImages.h"
 #include "platform/ui/IndexedImage.h"
+#include "platform/ui/QueueWaitImages.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -57,10 +58,13 @@ QWidget *ChatPositionView::BuildStatusAndInfo()
     pnlChatViewStatus->setFixedHeight(nStatusHeight);
     lblChatViewInfoStatus = Named(Label(pnlChatViewStatus, 16, Qt::white, false), "lblChatViewInfoStatus");
     lblChatViewInfoStatus->setGeometry(3, 0, nLeftBarWidth - 90, nStatusHeight);
-    IndexedImage *durationIcon = Named(Image(pnlChatViewStatus, {}, -1), "imgChatViewInfoAnswerDuration");
+    IndexedImage *durationIcon = Named(Image(pnlChatViewStatus, QueueWaitImages(), -1), "imgChatViewInfoAnswerDuration");
+    // As big as its pictures, before it shows any.
+    durationIcon->resize(23, 23);
     durationIcon->move(nLeftBarWidth - 23 - 14, 3);
     durationIcon->hide();
-    durationIcon->setEnabled(false);
+    // It takes no click, yet draws its light in colour, as a disabled picture would not.
+    durationIcon->setAttribute(Qt::WA_TransparentForMouseEvents);
     QLabel *duration = Named(Label(pnlChatViewStatus, 8, Qt::white, false, QStringLiteral("00:00:00")),
                              "lblChatViewInfoAnswerDuration");
     duration->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -4,6 +4,7 @@
 #include "chat/view/tab/ChatPositionView.h"
 
 #include "chat/view/pages/ChatViewControls.h"
+#include "chat/view/tab/ChatEventHook.h"
 #include "chat/view/tab/ChatViewImages.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
@@ -18,6 +19,8 @@
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace ChatViewControls;
 
@@ -75,8 +78,9 @@ QWidget *ChatPositionView::BuildMainMenu()
     strip->setFixedHeight(40);
     const char *const vEntries[] = {"lblChatViewMainChat", "lblChatViewMainInfo", "lblChatViewMainCustom"};
     const char *const vLines[] = {"pnlChatViewMainLineChat", "pnlChatViewMainLineInfo", "pnlChatViewMainLineCustom"};
-    QFrame *base = Named(ColourPanel(strip, clLine), "pnlChatViewMainActionsMainLine");
-    base->setGeometry(17, 39, 2000, 1);
+    pnlChatViewMainActionsMainLine = Named(ColourPanel(strip, clLine), "pnlChatViewMainActionsMainLine");
+    // Its width follows the conversation's separator line, once that is built.
+    pnlChatViewMainActionsMainLine->setGeometry(17, 39, 0, 1);
     for (int n = 0; n < 3; ++n) {
         vMenuEntries[n] = Named(Label(strip, 10, Qt::black, true), vEntries[n]);
         vMenuEntries[n]->setCursor(Qt::PointingHandCursor);
@@ -106,9 +110,13 @@ QWidget *ChatPositionView::BuildConversationPage()
     rtfChatViewConversationText->setOpenLinks(false);
     rtfChatViewConversationText->setOpenExternalLinks(false);
     column->addWidget(rtfChatViewConversationText, 1);
-    column->addWidget(Named(ColourPanel(panel, clLine), "imgChatViewSeparatorBottom"));
-    panel->findChild<QFrame *>(QStringLiteral("imgChatViewSeparatorBottom") + QString::number(nChatPos))
-        ->setFixedHeight(1);
+    QFrame *separator = Named(ColourPanel(panel, clLine), "imgChatViewSeparatorBottom");
+    separator->setFixedHeight(1);
+    column->addWidget(separator);
+    // The menu's base line is as wide as the separator, less 6.
+    new ChatEventHook(separator, QEvent::Resize, [separator, base = pnlChatViewMainActionsMainLine] {
+        base->resize(std::max(separator->width() - 6, 0), base->height());
+    });
 
     auto *replies = new QHBoxLayout;
     replies->addWidget(Named(Label(panel, 9, Qt::black, false), "lblChatViewGroupResponseDesc"));

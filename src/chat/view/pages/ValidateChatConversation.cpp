@@ -20,6 +20,8 @@
 #include <QTextBrowser>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace {
 
 QString SenderName(TChatType_OPT tChatType, const TChatControl &chat)
@@ -79,8 +81,9 @@ void TValidateChat::UpdateConversation(int nChatPos, const QString &sDate, TChat
         int nUsed = 0;
         for (const TChatViewFlags &flags : MyAppControl.MyChatInfo.MyChatViewDynamic)
             nUsed += flags.bUsed ? 1 : 0;
-        const int nVisible = VisiblePosition();
-        if (nUsed != 1 && nVisible >= 0 && ChatView(nVisible).bUsed) {
+        // With no view shown, the first position's view stands for the shown one.
+        const int nVisible = std::max(VisiblePosition(), 0);
+        if (nUsed != 1 && ChatView(nVisible).bUsed) {
             ChatView(nChatPos).bAlert = true;
             ChatUpdateAlert_TabControl(nChatPos);
         } else {

@@ -28,6 +28,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -61,6 +62,12 @@ void SetDialHangUp(ChatPositionView &view, bool bEnabled, int nImage, const TTex
     view.imgChatViewDialHangUp->setToolTip(Tr(hint));
 }
 
+// The width of the left bar's strips: the bar's own fixed width, laid out yet or not.
+int LeftBarWidth(const ChatPositionView &view)
+{
+    return view.Find<QWidget>("pnlChatViewLeftBar")->minimumWidth();
+}
+
 // The queue's wait limits in seconds, from the receptive queue list.
 std::pair<int, int> WaitLimits(const QString &sQueueCod)
 {
@@ -81,26 +88,45 @@ std::pair<int, int> WaitLimits(const QString &sQueueCod)
     return limits;
 }
 
+// The light of the customer's wait in the queue, green, amber or red by the queue's limits, and the wait under it.
 void ShowQueueWait(ChatPositionView &view, const TChatControl &chat)
 {
-    auto *icon = view.Find<IndexedImage>("imgChatViewInfoAnswerDuration");
-    auto *label = view.Find<QLabel>("lblChatViewInfoAnswerDuration");
-    const auto [nFirst, nSecond] = WaitLimits(chat.sQueueCod);
-    const int nWait = chat.nChatQueueWaitDuration;
-    icon->SetImageIndex(nWait > nSecond ? 2 : nWait > nFirst ? 1 : 0);
-    label->setText(TUtil::SecondsToHMS(nWait));
-    icon->show();
-    label->show();
+    guarded(QStringLiteral("TValidateChat.UpdateWindowInfo.UpdateQueueWaitDuration"), LOG_TYPE_VALIDATE,
+            duringProcess(QStringLiteral("UpdateQueueWaitDuration")), false, [&] {
+        auto *icon = view.Find<IndexedImage>("imgChatViewInfoAnswerDuration");
+        auto *label = view.Find<QLabel>("lblChatViewInfoAnswerDuration");
+        const auto [nFirst, nSecond] = WaitLimits(chat.sQueueCod);
+        const int nWait = chat.nChatQueueWaitDuration;
+        icon->SetImageIndex(nWait > nSecond ? 2 : nWait > nFirst ? 1 : 0);
+        // The light sizes itself to its picture.
+        icon->adjustSize();
+        label->setText(TUtil::SecondsToHMS(nWait));
+        icon->show();
+        label->show();
+        const int nStripWidth = LeftBarWidth(view);
+        icon->move(nStripWidth - icon->width() - 14, icon->y());
+        label->move(nStripWidth - 85, icon->y() + icon->height());
+        return true;
+    });
 }
 
+// Each value of the data strip runs from its place to the strip's right edge; the e-mail and the phone
+// are measured from the name's place.
 void ShowInfo(ChatPositionView &view, const TChatControl &chat)
 {
-    const int nWidth = view.lblChatViewInfoNameValue->width();
-    view.lblChatViewInfoProtocolValue->setText(TUtil::FitTextToWidth(chat.sProtocol, nWidth));
-    view.lblChatViewInfoNameValue->setText(TUtil::FitTextToWidth(chat.sName, nWidth));
-    view.lblChatViewInfoEMailValue->setText(TUtil::FitTextToWidth(chat.sEMail, nWidth));
-    view.lblChatViewInfoPhoneValue->setText(TUtil::FitTextToWidth(chat.sPhone, nWidth));
-    view.lblChatViewInfoQueueValue->setText(TUtil::FitTextToWidth(chat.sQueueDesc, nWidth));
+    const int nStripWidth = LeftBarWidth(view);
+    const int nNameLeft = view.lblChatViewInfoNameValue->x();
+    const std::tuple<QLabel *, const QString &, int> vValues[] = {
+        {view.lblChatViewInfoProtocolValue, chat.sProtocol, view.lblChatViewInfoProtocolValue->x()},
+        {view.lblChatViewInfoNameValue, chat.sName, nNameLeft},
+        {view.lblChatViewInfoEMailValue, chat.sEMail, nNameLeft},
+        {view.lblChatViewInfoPhoneValue, chat.sPhone, nNameLeft},
+        {view.lblChatViewInfoQueueValue, chat.sQueueDesc, view.lblChatViewInfoQueueValue->x()}};
+    for (const auto &[label, sValue, nLeft] : vValues) {
+        const int nWidth = std::max(nStripWidth - nLeft, 0);
+        label->resize(nWidth, label->height());
+        label->setText(TUtil::FitTextToWidth(sValue, nWidth));
+    }
 }
 
 // The channel's icon and the longest message it carries.
@@ -163,6 +189,8 @@ void ResetView(ChatPositionView &view, const TChatControl &chat)
         box->clear();
         box->setEnabled(false);
     }
+    view.cboChatViewClassSubClassificationValue->resize(view.cboChatViewClassClassificationValue->width(),
+                                                        view.cboChatViewClassSubClassificationValue->height());
     view.txtChatViewClassScheduleDateValue->clear();
     view.txtChatViewClassScheduleTimeValue->clear();
     view.memChatViewClassObservationValue->clear();
@@ -193,7 +221,6 @@ void ResetView(ChatPositionView &view, const TChatControl &chat)
         view.txtChatViewAdditionalFieldValue[n]->hide();
     }
     ResizeChatCustomerInfo(view);
-    view.ShowPage(ChatPositionView::nMainPage);
     view.ShowMainSubPage(0);
 }
 
@@ -260,6 +287,7 @@ bool TValidateChat::UpdateWindowInfo(int nChatPos)
             // The last customer's page does not stay into the next chat.
             if (BrowserShowsPage(*view))
                 BrowserNavigate(nChatPos, QStringLiteral("about:blank"));
+            imgChatViewMainClick(nChatPos);
             SelectNextUsedPosition(nChatPos);
         } else if (chat.tChatState == CHAT_STATE_INCHAT) {
             EnableClassification(nChatPos, *view);

@@ -165,7 +165,10 @@ QWidget *ChatPositionView::BuildRightBar()
         image->move(0, nTop);
         // Lit under the pointer, even while disabled; at rest again when its page is not shown.
         new ChatEventHook(image, QEvent::Enter, [image, nLit] { image->SetImageIndex(nLit); });
+        // The main page's image keeps its look on leaving while it is disabled.
         new ChatEventHook(image, QEvent::Leave, [this, image, nPage, nIdle, nLit] {
+            if (nPage == nMainPage && !image->isEnabled())
+                return;
             image->SetImageIndex(pgcChatViewInfo->currentIndex() == nPage ? nLit : nIdle);
         });
         return image;

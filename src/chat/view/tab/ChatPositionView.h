@@ -61,6 +61,7 @@ public:
     IndexedImage *imgChatViewBrowser = nullptr;
 
     QFrame *pnlChatViewStatus = nullptr;
+    QFrame *pnlChatViewMainActionsMainLine = nullptr;
     QLabel *lblChatViewInfoStatus = nullptr;
     QLabel *lblChatViewInfoProtocolValue = nullptr;
     QLabel *lblChatViewInfoNameValue = nullptr;

@@ -6,6 +6,7 @@
 #include "chat/view/tab/ChatViewTextRows.h"
 #include "core/records/TextTriple.h"
 #include "core/records/TranslateUtil.h"
+#include "core/records/Variables.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
 #include "ui/texts/WindowTextApplier.h"
@@ -65,10 +66,18 @@ void ChatPositionView::SetWindowLanguage(int nWindowLanguage)
         } else if (QWidget *button = MyGenericMainCustomerInfoFields[static_cast<std::size_t>(nSlot)]) {
             WindowTextApplier::SetText(*button, TTextProperty::Caption, TextIn(*caption, nWindowLanguage));
         }
+    // A field the chat's data named keeps its name; only the numbered (or not yet written) captions follow
+    // the language.
     for (int n = 0; n < static_cast<int>(lblChatViewAdditionalFieldDesc.size()); ++n) {
-        lblChatViewAdditionalFieldDesc[n]->setText(TextIn(FIELD_CAPTION, nWindowLanguage) + QLatin1Char(' ') +
-                                                   QString::number(n + 1));
-        lblChatViewAdditionalFieldDesc[n]->adjustSize();
+        QLabel *caption = lblChatViewAdditionalFieldDesc[n];
+        const auto numbered = [n](int nIn) {
+            return TextIn(FIELD_CAPTION, nIn) + QLatin1Char(' ') + QString::number(n + 1);
+        };
+        if (!caption->text().isEmpty() && caption->text() != numbered(LANGUAGE_BR) &&
+            caption->text() != numbered(LANGUAGE_US) && caption->text() != numbered(LANGUAGE_ES))
+            continue;
+        caption->setText(numbered(nWindowLanguage));
+        caption->adjustSize();
     }
     // The calendar names its months and days in the agent's language.
     const QLocale vCalendarLocales[] = {QLocale(QLocale::Portuguese, QLocale::Brazil),

@@ -8,6 +8,7 @@
 #include "chat/positions/ChatPanels.h"
 #include "chat/positions/ChatPositionRecords.h"
 #include "chat/positions/ValidateChatGuard.h"
+#include "chat/view/tab/ChatEventHook.h"
 #include "chat/view/tab/ChatPositionView.h"
 #include "chat/view/pages/ChatQuickReplyTexts.h"
 #include "chat/view/panels/ChatRoutePanel.h"
@@ -67,6 +68,8 @@ void TValidateChat::ConnectViewHandlers(ChatPositionView &view)
                      [this, nChatPos] { cboChatViewDefaultResponseValueChange(nChatPos); });
     QObject::connect(view.imgChatViewAttachFile, &IndexedImage::clicked, &view,
                      [this, nChatPos] { imgChatViewAttachFileClick(nChatPos); });
+    // A click on the action bar beside its buttons closes the slide-in panels.
+    new ChatEventHook(view.Find<QWidget>("pnlChatViewActions"), QEvent::MouseButtonRelease, [] { CloseChatPanels(); });
     QObject::connect(view.imgChatViewDND, &IndexedImage::clicked, &view, [this] {
         CloseSlideInPanels();
         SetManualDoNotDisturb();

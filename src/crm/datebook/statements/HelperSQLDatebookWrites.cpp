@@ -124,7 +124,7 @@ QString SetSQLInsertDatebookMain(const TDatebookOrganisation &org, const TDatebo
                             SqlQuote::text(a.sLocal), SqlQuote::text(a.sAssunto), SqlQuote::text(a.sAnotacao),
                             SqlQuote::integer(a.nPublicoPrivado), SqlQuote::integer(a.nAvisar),
                             QStringLiteral("'N'"), SqlQuote::integer(a.nOrigem), YesNo(a.bAutoExec),
-                            QuotedOptionalId(a.sMailingID), QuotedId(a.sCriadoPorCod), QuotedId(a.sAgenteCod),
+                            QuotedOptionalId(a.sMailingID), QuotedId(a.sCriadoPorCod), QuotedOptionalId(a.sAgenteCod),
                             SqlQuote::integer(org.nSupervisorCod), SqlQuote::integer(org.nEquipeCod),
                             SqlQuote::integer(org.nOperacaoCod), SqlQuote::integer(org.nDepartamentoCod),
                             SqlQuote::integer(org.nEmpresaCod)};

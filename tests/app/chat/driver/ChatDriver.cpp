@@ -22,7 +22,9 @@
 // phones from the classification panel; "integration": the chat's start
 // integration writes KYT_CHAT_INTEGRATION_FILE; "hostile": the customer's name
 // and the engine's field captions hold markup, KYT_CHAT_PROBE naming the
-// picture one of them points at, and the agent ends the chat once it is shown).
+// picture one of them points at, and the agent ends the chat once it is shown;
+// "appointment": the agent ends the chat and classifies it with the call-back
+// of sub-classification KYT_CHAT_SUB on the day its calendar offers).
 
 #include "SippProcess.h"
 #include "WorkingAgent.h"
@@ -44,7 +46,9 @@
 #include "support/HostileMarkupTexts.h"
 #include "ui/shell/window/frmPrincipal.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -548,6 +552,56 @@ std::vector<Step> HostileScript(std::vector<Step> vSteps)
     return vSteps;
 }
 
+// The agent opens a list with a click, unless it opened by itself, and takes
+// the item with the arrow keys and Enter.
+void ChooseByKeys(QComboBox *box, const QString &sItem)
+{
+    QAbstractItemView *list = box->view();
+    if (!list->isVisible())
+        QTest::mouseClick(box, Qt::LeftButton);
+    const int nRow = box->findText(sItem);
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int n = 0; n < nRow; ++n)
+        QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+}
+
+// The chat ended by the agent and classified with the call-back of the
+// sub-classification KYT_CHAT_SUB, whose only kind of appointment comes
+// chosen and whose calendar the agent answers with Enter on the day it offers.
+std::vector<Step> AppointmentScript(std::vector<Step> vSteps)
+{
+    vSteps.resize(5);
+    vSteps.back().act = [] { ClickImage(View()->imgChatViewDialHangUp); };
+    vSteps.push_back({"wrap-up", [] { return Chat().bInChatClassification && ValidateChat->MySendMsgFifo->Count() == 0; },
+                      [] { QTest::mouseClick(View()->cboChatViewClassClassificationValue, Qt::LeftButton); }});
+    vSteps.push_back({"classifications-open",
+                      [] { return View()->cboChatViewClassClassificationValue->view()->isVisible(); },
+                      [] { ChooseByKeys(View()->cboChatViewClassClassificationValue, QStringLiteral("Atendimento Chat")); }});
+    vSteps.push_back({"sub-classifications-open",
+                      [] { return View()->cboChatViewClassSubClassificationValue->view()->isVisible(); },
+                      [] { ChooseByKeys(View()->cboChatViewClassSubClassificationValue, qEnvironmentVariable("KYT_CHAT_SUB")); }});
+    vSteps.push_back({"calendar-open", [] { return View()->calChatViewClassScheduleDateValue->isVisible(); },
+                      [] {
+                          Say(QStringLiteral("FACT schedule %1").arg(View()->cboChatViewClassScheduleValue->currentText()));
+                          auto *days = View()->calChatViewClassScheduleDateValue->findChild<QAbstractItemView *>();
+                          QTest::keyClick(days, Qt::Key_Return);
+                      }});
+    vSteps.push_back({"date-picked", [] { return !View()->calChatViewClassScheduleDateValue->isVisible(); },
+                      [] {
+                          Say(QStringLiteral("FACT date %1").arg(View()->txtChatViewClassScheduleDateValue->text()));
+                          Shots("Appointment");
+                          QTest::mouseClick(View()->cmdChatViewClassSave, Qt::LeftButton);
+                      }});
+    vSteps.push_back({"classified", [] { return !Chat().bInChatClassification; },
+                      [] {
+                          Say(QStringLiteral("FACT classified-state %1").arg(Chat().tChatState));
+                          Say(QStringLiteral("FACT status %1").arg(View()->lblChatViewInfoStatus->text()));
+                      }});
+    vSteps.push_back({"done", [] { return true; }, [] {}});
+    return vSteps;
+}
+
 // The chat announced and left ringing until the program ends it.
 std::vector<Step> RingTimeOutScript(std::vector<Step> vSteps)
 {
@@ -670,6 +724,8 @@ void StartDriving()
         vSteps = IntegrationScript(std::move(vSteps));
     else if (sScript == QLatin1String("hostile"))
         vSteps = HostileScript(std::move(vSteps));
+    else if (sScript == QLatin1String("appointment"))
+        vSteps = AppointmentScript(std::move(vSteps));
     RunSteps(std::move(vSteps), 100, [] {
         Say(QStringLiteral("FACT stuck state=%1 hold=%2 class=%3 pbx=%4 dialog=%5 waiting=%6 %7")
                 .arg(Chat().tChatState)
