@@ -2,6 +2,7 @@
 
 #include "platform/sip/linphone/LinphoneCoreEvents.h"
 #include "platform/sip/linphone/LinphoneText.h"
+#include "platform/sip/linphone/PulseSoundCard.h"
 #include "platform/sip/linphone/ReceiveTimestampHold.h"
 #include "platform/sip/linphone/SipSocketWatch.h"
 
@@ -9,6 +10,8 @@
 #include <QDir>
 #include <QHostAddress>
 #include <QUdpSocket>
+
+#include <linphone/core.h>
 
 namespace {
 
@@ -142,6 +145,11 @@ bool LinphoneUserAgent::initialize(const SipSettings &wanted)
 
     events = std::make_shared<LinphoneCoreEvents>(*this);
     core->addListener(events);
+
+    // The calls' sound goes through PulseAudio cards of our own (see PulseSoundCard.h).
+    PulseSoundCard::Install(
+        linphone_core_get_ms_factory(static_cast<LinphoneCore *>(linphone::Object::sharedPtrToCPtr(core))));
+    core->reloadSoundDevices();
 
     // Without a sound device the play file stands for the microphone and the
     // speaker writes to the scratch folder; with one, these serve the calls
