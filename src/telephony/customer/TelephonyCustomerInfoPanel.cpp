@@ -181,8 +181,10 @@ QLineEdit *TelephonyCustomerInfoPanel::AddField(QWidget *page, const char *sLabe
     auto *grid = static_cast<QGridLayout *>(page->layout());
     QLabel *label = Caption(page, sLabel, sCaption);
     // The right column's labels keep their distance from the left values.
-    if (nColumn > 0)
+    if (nColumn > 0) {
         label->setIndent(CustomerInfoLayout::nColumnGap);
+        label->setFixedWidth(CustomerInfoLayout::nColumnGap + CustomerInfoLayout::nLabelColumn);
+    }
     grid->addWidget(label, nRow, nColumn);
     auto *edit = new QLineEdit(page);
     edit->setObjectName(QString::fromLatin1(sEdit));

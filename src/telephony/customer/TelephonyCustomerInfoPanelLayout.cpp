@@ -4,6 +4,7 @@
 
 #include "telephony/customer/CustomerInfoLayout.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -54,6 +55,9 @@ void TelephonyCustomerInfoPanel::ResizeCustomerInfo()
     const L::TWidths w = L::Widths(nWidth, nPageHeight > pgcTelephonyCustomerInfo->height() - 17);
 
     const QWidget *mainPage = mainScroll->widget();
+    auto *grid = static_cast<QGridLayout *>(mainPage->layout());
+    grid->setColumnMinimumWidth(1, w.nLeft);
+    grid->setColumnMinimumWidth(3, w.nRight);
     SetWidths(mainPage,
               {"lblTelephonyCustomerInfoMailingTitle", "lblTelephonyCustomerInfoMainTitle",
                "lblTelephonyCustomerInfoNPSTitle"},
