@@ -217,48 +217,48 @@ bool TValidateTelephony::CallClassification(const TCallClassificationParams &p)
 
         bool bDone = true;
         if (tel.tCallDirection == CALL_NONE) {
-            // Nothing tells whose call it was, so nothing can be stored; the
-            // agent hears of it and the wrap-up still ends.
+            // Nothing tells whose call it was, so the classification cannot be
+            // stored; the agent hears of it, and the call-back, the lead and the
+            // customer page are still looked after below.
             WriteLog(QStringLiteral("TValidateTelephony.CallClassification"), LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING,
                      QStringLiteral("The call has no direction: its classification was not stored."));
             ShowAppMessage(MSG_KIND_ERROR, T(NO_DIRECTION));
             bDone = false;
-        } else {
+        } else if (!MyCallClassificationState.bCallClassificationStored) {
             // A retry after a failed appointment finds the classification stored already.
-            if (!MyCallClassificationState.bCallClassificationStored)
-                MyCallClassificationState.bCallClassificationStored = TValidate::GravaClassificacao(Record(p, work));
-            LogStep(6, QStringLiteral("Stored: ") + TrueFalse(MyCallClassificationState.bCallClassificationStored));
+            MyCallClassificationState.bCallClassificationStored = TValidate::GravaClassificacao(Record(p, work));
+        }
+        LogStep(6, QStringLiteral("Stored: ") + TrueFalse(MyCallClassificationState.bCallClassificationStored));
 
-            if (work.sScheduleKind == QStringLiteral("E")) {
-                LogStep(7, QStringLiteral("Call-back appointment"));
-                const int nCode = CreateCallBackAppointment(p, work);
-                if (nCode != 0) {
-                    const QString sText = T(MSG_3071) + QString::number(nCode);
-                    WriteLog(QStringLiteral("TValidateTelephony.CallClassification"), LOG_TYPE_VALIDATE,
-                             LOG_LEVEL_WARNING, sText);
-                    TValidate::ShowTrayIconMessage(MSG_TRAYERROR, sText, 5);
-                    // The agent may try again; an automatic caller ends the wrap-up regardless.
-                    if (!p.bIgnoreErrors) {
-                        LogStep(20, QStringLiteral("End (appointment not stored)"));
-                        return false;
-                    }
-                    bDone = false;
-                } else if (work.sScheduleAgent == MyLoginConf.sAgenteCod) {
-                    ClassificationServices::DatebookClassificationControl_Inc(MyLoginConf.tSYSData, work.tDate);
+        if (work.sScheduleKind == QStringLiteral("E")) {
+            LogStep(7, QStringLiteral("Call-back appointment"));
+            const int nCode = CreateCallBackAppointment(p, work);
+            if (nCode != 0) {
+                const QString sText = T(MSG_3071) + QString::number(nCode);
+                WriteLog(QStringLiteral("TValidateTelephony.CallClassification"), LOG_TYPE_VALIDATE,
+                         LOG_LEVEL_WARNING, sText);
+                TValidate::ShowTrayIconMessage(MSG_TRAYERROR, sText, 5);
+                // The agent may try again; an automatic caller ends the wrap-up regardless.
+                if (!p.bIgnoreErrors) {
+                    LogStep(20, QStringLiteral("End (appointment not stored)"));
+                    return false;
                 }
+                bDone = false;
+            } else if (work.sScheduleAgent == MyLoginConf.sAgenteCod) {
+                ClassificationServices::DatebookClassificationControl_Inc(MyLoginConf.tSYSData, work.tDate);
             }
-            if (work.sScheduleKind == QStringLiteral("G") && !work.sNextLeadPhone.isEmpty()) {
-                LogStep(8, QStringLiteral("Next lead phone"));
-                ReactivateNextPhone(work);
-            }
-            LogStep(9, QStringLiteral("Lead"));
-            UpdateLead(p);
-            LogStep(10, QStringLiteral("Customer information"));
-            AutoSaveCustomerInfo();
-            if (work.bIntegration) {
-                LogStep(11, QStringLiteral("Integrations"));
-                ClassificationServices::RunClassificationIntegrations(work.nIntegrationKey);
-            }
+        }
+        if (work.sScheduleKind == QStringLiteral("G") && !work.sNextLeadPhone.isEmpty()) {
+            LogStep(8, QStringLiteral("Next lead phone"));
+            ReactivateNextPhone(work);
+        }
+        LogStep(9, QStringLiteral("Lead"));
+        UpdateLead(p);
+        LogStep(10, QStringLiteral("Customer information"));
+        AutoSaveCustomerInfo();
+        if (work.bIntegration) {
+            LogStep(11, QStringLiteral("Integrations"));
+            ClassificationServices::RunClassificationIntegrations(work.nIntegrationKey);
         }
         LogStep(12, QStringLiteral("End of the wrap-up"));
 

@@ -3,7 +3,9 @@
 
 #include "telephony/commands/ServerCommandBodies.h"
 
+#include "core/log/Logger.h"
 #include "core/records/Translate.h"
+#include "core/util/Guard.h"
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
 #include "login/pause/PauseEntry.h"
@@ -112,6 +114,18 @@ QString ExecutaDespausa(const TServerCommand &)
     return Notice(UnpauseSender, Tr(tState == PAUSE_SCHEDULED ? MSG_6059 : MSG_6056) + sName);
 }
 
+namespace {
+
+// A transfer the server's variables cannot carry fails as an error of the body.
+QString PCIFailure(const QString &sText)
+{
+    WriteLog(PCISender, LOG_TYPE_SIP, LOG_LEVEL_ERROR,
+             QStringLiteral("Error: ") + sText + QStringLiteral(" during ") + duringProcess(QStringLiteral("ExecutaURAPCI")));
+    return sText;
+}
+
+}
+
 QString ExecutaURAPCI(const TServerCommand &command)
 {
     if (MyAppControl.MyTelephonyInfo.tSIPState != STATE_INCALL)
@@ -122,8 +136,8 @@ QString ExecutaURAPCI(const TServerCommand &command)
     const QStringList vPieces = ServerCommandParser::VariablePieces(command.sVariables);
     // Five variables, each taken only under its own name.
     if (!vPieces.isEmpty() && vPieces.size() < 10)
-        return LogOnly(PCISender, QStringLiteral("The secure-payment transfer needs five variables; ") +
-                                      QString::number(vPieces.size() / 2) + QStringLiteral(" given."));
+        return PCIFailure(QStringLiteral("the secure-payment transfer needs five variables; ") +
+                          QString::number(vPieces.size() / 2) + QStringLiteral(" given"));
     TPCICallInfo pci;
     pci.bInPCICall = true;
     pci.sGenericID = Named(vPieces, 1, QStringLiteral("GenericID"));
@@ -134,7 +148,7 @@ QString ExecutaURAPCI(const TServerCommand &command)
     if (!MyLoginConf.bFoneClassificacaoAutoAct && (pci.nClassID == -1 || pci.nClassSubID == -1))
         return Notice(PCISender, Tr(MSG_6041));
     if (sPauseList.isEmpty())
-        return LogOnly(PCISender, QStringLiteral("The secure-payment transfer names no pause."));
+        return PCIFailure(QStringLiteral("the secure-payment transfer names no pause"));
     bool bReached = false;
     for (const QString &sPauseID : sPauseList.split(QLatin1Char('*'))) {
         if (sPauseID.trimmed().isEmpty())

@@ -9,6 +9,7 @@
 #include "core/validate/Validate.h"
 #include "platform/ui/DesktopOpener.h"
 #include "telephony/calls/CallIntegrations.h"
+#include "telephony/customer/CustomerInfoLayout.h"
 #include "telephony/customer/ScreenPop.h"
 #include "telephony/tab/PageHandlerGuard.h"
 #include "telephony/customer/TelephonyCustomerTexts.h"
@@ -97,6 +98,7 @@ TelephonyCustomerInfoPanel::TelephonyCustomerInfoPanel(QWidget *parent) : QWidge
     pgcTelephonyCustomerInfo->addWidget(BuildMainPage());
     pgcTelephonyCustomerInfo->addWidget(BuildCustomPage());
     column->addWidget(pgcTelephonyCustomerInfo, 1);
+    pgcTelephonyCustomerInfo->installEventFilter(this);
     for (std::size_t n = 0; n < vButtons.size(); ++n)
         vButtons[n]->setEnabled(false);
     ShowSubPage(false);
@@ -177,7 +179,13 @@ QLineEdit *TelephonyCustomerInfoPanel::AddField(QWidget *page, const char *sLabe
                                                 const QString &sCaption, int nRow, int nColumn, int nSpan)
 {
     auto *grid = static_cast<QGridLayout *>(page->layout());
-    grid->addWidget(Caption(page, sLabel, sCaption), nRow, nColumn);
+    QLabel *label = Caption(page, sLabel, sCaption);
+    // The right column's labels keep their distance from the left values.
+    if (nColumn > 0) {
+        label->setIndent(CustomerInfoLayout::nColumnGap);
+        label->setFixedWidth(CustomerInfoLayout::nColumnGap + CustomerInfoLayout::nLabelColumn);
+    }
+    grid->addWidget(label, nRow, nColumn);
     auto *edit = new QLineEdit(page);
     edit->setObjectName(QString::fromLatin1(sEdit));
     edit->setReadOnly(true);
@@ -194,11 +202,14 @@ QWidget *TelephonyCustomerInfoPanel::BuildMainPage()
     scroll->setFrameShape(QFrame::NoFrame);
     auto *page = new QWidget(scroll);
     page->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoMain"));
+    // The values take the widths ResizeCustomerInfo gives them; what is left
+    // of the page stays empty at the right.
     auto *grid = new QGridLayout(page);
-    grid->setColumnMinimumWidth(0, 103);
-    grid->setColumnMinimumWidth(2, 103);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
+    grid->setContentsMargins(CustomerInfoLayout::nLabelLeft, 10, 0, 10);
+    grid->setHorizontalSpacing(0);
+    grid->setColumnMinimumWidth(0, CustomerInfoLayout::nLabelColumn);
+    grid->setColumnMinimumWidth(2, CustomerInfoLayout::nColumnGap + CustomerInfoLayout::nLabelColumn);
+    grid->setColumnStretch(4, 1);
     grid->setVerticalSpacing(10);
     int nRow = 0;
     grid->addWidget(TitleBar(page, "lblTelephonyCustomerInfoMailingTitle", QStringLiteral("Informações da Chamada")), nRow++, 0, 1, 4);
@@ -247,6 +258,7 @@ QWidget *TelephonyCustomerInfoPanel::BuildMainPage()
     vNPS << justificationLabel << memTelephonyCustomerNPSJustification;
 
     auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(CustomerInfoLayout::nButtonGap);
     buttons->addStretch(1);
     for (int n : {0, 2, 4}) {
         vButtons[static_cast<std::size_t>(n)] = new QPushButton(page);
@@ -267,29 +279,15 @@ QWidget *TelephonyCustomerInfoPanel::BuildCustomPage()
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFrameShape(QFrame::NoFrame);
-    auto *page = new QWidget(scroll);
-    page->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoCustom"));
-    auto *column = new QVBoxLayout(page);
-    lblTelephonyCustomerInfoCustomTitle =
-        static_cast<QLabel *>(TitleBar(page, "lblTelephonyCustomerInfoCustomTitle", QStringLiteral("Campos Personalizados")));
+    // The title, the pairs and the buttons are placed by ResizeCustomerInfo.
+    pnlCustomFields = new QWidget(scroll);
+    pnlCustomFields->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoCustom"));
+    lblTelephonyCustomerInfoCustomTitle = static_cast<QLabel *>(
+        TitleBar(pnlCustomFields, "lblTelephonyCustomerInfoCustomTitle", QStringLiteral("Campos Personalizados")));
     lblTelephonyCustomerInfoCustomTitle->hide();
-    column->addWidget(lblTelephonyCustomerInfoCustomTitle);
-    pnlCustomFields = new QWidget(page);
-    auto *grid = new QGridLayout(pnlCustomFields);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setColumnMinimumWidth(0, 103);
-    grid->setColumnStretch(1, 1);
-    grid->setVerticalSpacing(10);
-    column->addWidget(pnlCustomFields);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (int n : {1, 3, 5}) {
-        vButtons[static_cast<std::size_t>(n)] = new QPushButton(page);
-        buttons->addWidget(vButtons[static_cast<std::size_t>(n)]);
-    }
-    column->addLayout(buttons);
-    column->addStretch(1);
-    scroll->setWidget(page);
+    for (int n : {1, 3, 5})
+        vButtons[static_cast<std::size_t>(n)] = new QPushButton(pnlCustomFields);
+    scroll->setWidget(pnlCustomFields);
 
     const QString vCaptions[] = {QStringLiteral("Editar"), QStringLiteral("Salvar"), QStringLiteral("Cancelar")};
     for (std::size_t n = 0; n < vButtons.size(); ++n) {
@@ -357,11 +355,15 @@ void TelephonyCustomerInfoPanel::BuildCustomFields(const std::vector<CustomerFie
     vCustomLabels.clear();
     vCustomEdits.clear();
     vHasLink.clear();
-    auto *grid = static_cast<QGridLayout *>(pnlCustomFields->layout());
+    QFont labelFont(QStringLiteral("Open Sans"));
+    labelFont.setPointSize(9);
     for (std::size_t n = 0; n < vShown.size(); ++n) {
         const CustomerFields::TCustomField &field = vShown[n].field;
         auto *label = PlainText::Label(pnlCustomFields, field.sDescription);
         label->setObjectName(QStringLiteral("lblCustomField%1").arg(n));
+        label->setFont(labelFont);
+        label->setStyleSheet(QStringLiteral("color:black;"));
+        label->show();
         auto *edit = new QLineEdit(field.sValue, pnlCustomFields);
         edit->setObjectName(QStringLiteral("txtCustomField%1").arg(n));
         edit->setReadOnly(true);
@@ -376,13 +378,13 @@ void TelephonyCustomerInfoPanel::BuildCustomFields(const std::vector<CustomerFie
             edit->installEventFilter(this);
             edit->setMouseTracking(true);
         }
-        grid->addWidget(label, static_cast<int>(n), 0);
-        grid->addWidget(edit, static_cast<int>(n), 1);
+        edit->show();
         vCustomLabels.emplace_back(label);
         vCustomEdits.emplace_back(edit);
         vHasLink.push_back(bLink);
     }
     lblTelephonyCustomerInfoCustomTitle->setVisible(!vShown.empty());
+    ResizeCustomerInfo();
 }
 
 QLineEdit *TelephonyCustomerInfoPanel::CustomEdit(int n) const
@@ -527,6 +529,11 @@ void TelephonyCustomerInfoPanel::CopyValue(QLineEdit *edit)
 
 bool TelephonyCustomerInfoPanel::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == pgcTelephonyCustomerInfo) {
+        if (event->type() == QEvent::Resize)
+            ResizeCustomerInfo();
+        return false;
+    }
     if (watched == imgTelephonyCustomerInfoContact) {
         if (event->type() == QEvent::MouseButtonDblClick && imgTelephonyCustomerInfoContact->isEnabled())
             imgTelephonyCustomerInfoContactDblClick();

@@ -43,6 +43,9 @@ public:
     void ShowMainValues(const QStringList &vInfo, bool bNPS);
     // Frees the last custom pairs and builds one per shown field.
     void BuildCustomFields(const std::vector<CustomerFields::TShownField> &vShown);
+    // Lays out both sub-pages for their width: the columns, the custom pairs,
+    // the buttons, and each sub-page scrolled back to its top.
+    void ResizeCustomerInfo();
     int CustomFieldCount() const { return static_cast<int>(vCustomEdits.size()); }
     QLineEdit *CustomEdit(int n) const;
     bool CustomHasLink(int n) const;

@@ -109,13 +109,16 @@ TEST_F(CallClassificationStoreTest, AFailedAppointmentIsRetriedWithoutStoringThe
     EXPECT_EQ(StoredClassifications().size(), 2);
 }
 
+// A call whose direction was lost stores no classification, and the agent is
+// told; the call-back, the lead and the customer page are still looked after.
 TEST_F(CallClassificationStoreTest, ACallWithoutDirectionIsNotDroppedUnseen)
 {
-    MyLoginConf.bFoneClassificacaoAutoAct = true;
     MyAppControl.MyTelephonyInfo.tCallDirection = CALL_NONE;
-    TCallClassificationParams p = Manual(QStringLiteral("Fila Vendas"), {}, {});
-    p.bIgnoreErrors = true;
-    p.nAutoClassificationType = 1;
+    TCallClassificationParams p =
+        Manual(QStringLiteral("Fila Vendas"), QStringLiteral("Retorno"), QStringLiteral("Retornar para mim"));
+    p.sSchedule = QStringLiteral("Específico");
+    p.sDate = QDate::currentDate().addDays(1).toString(QStringLiteral("dd/MM/yyyy"));
+    p.sHour = QStringLiteral("09:30");
 
     EXPECT_FALSE(controller->CallClassification(p));
 
@@ -123,5 +126,7 @@ TEST_F(CallClassificationStoreTest, ACallWithoutDirectionIsNotDroppedUnseen)
     EXPECT_TRUE(Boxes().first().contains(QStringLiteral("a classificação não foi gravada")));
     EXPECT_FALSE(LogLinesWith(QStringLiteral("The call has no direction")).isEmpty());
     EXPECT_TRUE(StoredClassifications().isEmpty());
+    EXPECT_EQ(appointments.size(), 1);
+    EXPECT_FALSE(LogLinesWith(QStringLiteral("CallClassification - Step 10 ")).isEmpty());
     EXPECT_FALSE(MyAppControl.MyTelephonyInfo.bInCallClassification);
 }

@@ -198,3 +198,23 @@ TEST_F(ServerCommandFixture, ACommandRunsWhileItsAcknowledgementWaits)
     EXPECT_TRUE(notifier->trayMessages.last().sText.contains("Mensagem recebida do servidor"));
     EXPECT_TRUE(Acknowledgements().isEmpty());
 }
+
+// A secure-payment transfer with too few variables, or naming no pause, fails
+// as an error in the log; the agent sees nothing.
+TEST_F(ServerCommandFixture, ASecurePaymentTransferWithoutItsVariablesIsLoggedAsAnError)
+{
+    MyAppControl.MyTelephonyInfo.tSIPState = STATE_INCALL;
+    Notify(Command("KytCmnd: PCI_SERVER\r\nKytRequestID: 6\r\nKytDest: 4000\r\nKytVar: GenericID: 7"));
+    Notify(Command("KytCmnd: PCI_SERVER\r\nKytRequestID: 7\r\nKytDest: 4000\r\nKytVar: GenericID: 7\r\n"
+                   "KytVar: Pause: 12\r\nKytVar: ClassID: 1\r\nKytVar: ClassSubID: 2\r\nKytVar: ClassObs: x",
+                   "c2"));
+    EXPECT_EQ(WaitForAcknowledgements(2).size(), 2);
+    ASSERT_TRUE(WaitUntil([&] { return LogLinesWith("during ExecutaURAPCI Process.").size() == 2; }));
+    for (const QString &sLine : LogLinesWith("during ExecutaURAPCI Process.")) {
+        EXPECT_TRUE(sLine.contains("[000]")) << sLine.toStdString();
+        EXPECT_TRUE(sLine.contains("Error: ")) << sLine.toStdString();
+        EXPECT_TRUE(sLine.contains("TExecExecutaURAPCIBySIPMsgNOTIFYThread.ExecutaURAPCI")) << sLine.toStdString();
+    }
+    EXPECT_TRUE(notifier->trayMessages.isEmpty());
+    EXPECT_FALSE(MyAppControl.MyTelephonyInfo.MyPCICallInfo.bInPCICall);
+}
