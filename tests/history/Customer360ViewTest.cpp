@@ -181,6 +181,20 @@ TEST_F(Customer360ViewTest, EmptyListsGiveNoBarNoWidthAndTheScrollAtItsEnd)
     EXPECT_EQ(c.grdCall->rowCount(), 1);
 }
 
+TEST_F(Customer360ViewTest, ATimelineWiderThanItsBoxLeavesRoomForTheScrollBar)
+{
+    ASSERT_TRUE(Create(M360VIEW_TELEPHONY, true));
+    EXPECT_EQ(c.tlnMainGeneral->height(), c.scroll->viewport()->height()) << "as high as its box when it fits";
+    // Four customer-side bars need 900 pixels, more than the 700 there are.
+    history.MyCallCustomerHistory.vServices.append(CallRow(QStringLiteral("0000000039"), QStringLiteral("07/03/2026 11:15"),
+                                                           QStringLiteral("Receptiva"), QStringLiteral("O'Brien")));
+    history.MyCallCustomerHistory.nTotal = 4;
+    ASSERT_TRUE(Create(M360VIEW_TELEPHONY, true));
+    ASSERT_GT(c.tlnMainGeneral->width(), c.scroll->viewport()->width());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(c.tlnMainGeneral->height(), 250 - 42);
+}
+
 // A long history: its first rows show at once, the rest follow from the event
 // loop, every row in its place; a clear or a new build meanwhile wins.
 TEST_F(Customer360ViewTest, ALongHistoryFillsItsGridInStepsAndANewContentStopsTheFill)

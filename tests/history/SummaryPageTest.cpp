@@ -11,6 +11,8 @@
 #include "platform/ui/ServiceTimeline.h"
 
 #include <QLabel>
+#include <QScrollArea>
+#include <QTest>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -128,7 +130,7 @@ TEST_F(SummaryPageTest, LabelsSwitchTheInnerPagesAndTheSearchPanelBelongsToTheSu
 {
     SummaryHistoryPage &page = *tab->summaryPage;
     ASSERT_EQ(page.ActiveInnerPage(), SummaryHistoryPage::PAGE_TIMELINE);
-    page.labels[SummaryHistoryPage::PAGE_CHAT]->clicked();
+    QTest::mouseClick(page.labels[SummaryHistoryPage::PAGE_CHAT], Qt::LeftButton);
     EXPECT_EQ(page.ActiveInnerPage(), SummaryHistoryPage::PAGE_CHAT);
     page.labels[SummaryHistoryPage::PAGE_CALL]->hovered(true);
     EXPECT_TRUE(page.labels[SummaryHistoryPage::PAGE_CALL]->styleSheet().contains(QStringLiteral("#000000")));
@@ -181,3 +183,34 @@ TEST_F(SummaryPageTest, TheTimelineAndServiceGridsBuildFromTheThreeLists)
 }
 
 } // namespace
+
+TEST_F(SummaryPageTest, CountersUnderlinesAndTimelineStandWhereTheAgentExpectsThem)
+{
+    tabHistory.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabHistory));
+    SummaryHistoryPage &page = *tab->summaryPage;
+    const TCustomer360ViewControls &c = page.Controls();
+    QWidget *panel = page.findChild<QWidget *>(QStringLiteral("pnlHistorySummaryHistoryIndicator"));
+    ASSERT_NE(panel, nullptr);
+    // Counter k at 34 + k quarters of the panel's width, 34 from its top.
+    const QLabel *vValues[] = {c.lblIndicatorTotalValue, c.lblIndicatorCallValue, c.lblIndicatorChatValue,
+                               c.lblIndicatorOfflineMessageValue};
+    for (int k = 0; k < 4; ++k) {
+        const QWidget *cell = vValues[k]->parentWidget();
+        EXPECT_EQ(cell->geometry().topLeft(), QPoint(34 + qRound(k * panel->width() / 4.0), 34)) << k;
+    }
+    EXPECT_TRUE(c.lblIndicatorTotalValue->font().bold());
+
+    // The shown underline reaches 17 past its label on either side.
+    const QWidget *label = page.labels[SummaryHistoryPage::PAGE_TIMELINE];
+    const QWidget *line = page.findChild<QWidget *>(QStringLiteral("pnlHistorySummaryHistoryTimelineLine"));
+    ASSERT_TRUE(line && line->isVisible());
+    EXPECT_EQ(line->mapTo(&page, QPoint(0, 0)).x(), label->mapTo(&page, QPoint(0, 0)).x() - 17);
+    EXPECT_EQ(line->width(), label->width() + 34);
+
+    // The timeline 17 down in its box, 5 narrower and 25 lower than it.
+    const QWidget *viewport = c.scroll->viewport();
+    EXPECT_EQ(c.tlnMainGeneral->mapTo(viewport, QPoint(0, 0)), QPoint(0, 17));
+    EXPECT_EQ(c.tlnMainGeneral->width(), viewport->width() - 5);
+    EXPECT_EQ(c.tlnMainGeneral->height(), viewport->height() - 25);
+}

@@ -252,13 +252,26 @@ TEST_F(SystemInfoTabTest, AClickedExtensionIsDialledForTheSystemInfoAndAVirtualO
     ValidateSystemInfo->CreateVirtualExtensionsList();
     QTableWidget &users = *tab->userPage->grid;
     QTableWidget &virtuals = *tab->virtualPage->grid;
+    tabSystemInfo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabSystemInfo));
+    const auto click = [](QTableWidget &grid, int nColumn) {
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(grid.item(0, nColumn)).center());
+    };
     // Another column does nothing.
-    emit users.cellPressed(0, 2);
-    emit virtuals.cellPressed(0, 1);
+    click(users, 2);
     EXPECT_TRUE(vDials.isEmpty());
+    // The hand covers the extension column, header included.
+    QWidget *header = users.horizontalHeader()->viewport();
+    QTest::mouseMove(header, QPoint(users.columnViewportPosition(0) + 5, 5));
+    EXPECT_EQ(header->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseMove(header, QPoint(users.columnViewportPosition(2) + 5, 5));
+    EXPECT_EQ(header->cursor().shape(), Qt::ArrowCursor);
 
-    emit users.cellPressed(0, 0);
-    emit virtuals.cellPressed(0, 0);
+    click(users, 0);
+    tab->pgcSystemInfo->setCurrentIndex(1);
+    click(virtuals, 1);
+    EXPECT_EQ(vDials.size(), 1);
+    click(virtuals, 0);
     const QString sModule = QString::number(MODULE_SYSTEMINFO);
     EXPECT_EQ(vDials, QStringList({"311|" + sModule + "|1|", "5000|" + sModule + "|1|89*1234*5000*00000000000*00000000000*"}));
 

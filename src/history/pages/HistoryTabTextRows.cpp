@@ -8,6 +8,8 @@ using P = TTextProperty;
 using namespace TypeScale;
 
 constexpr TTextStyle BigValue{16, TTextStyle::Design, clTitle};
+constexpr TTextStyle IndicatorValue{16, TTextStyle::Bold, clTitle};
+constexpr TTextStyle IndicatorDesc{8, TTextStyle::Design, clTitle};
 constexpr TTextStyle DayValue{8, TTextStyle::Design, clTitle};
 constexpr TTextStyle HourValue{9, TTextStyle::Design, clTitle};
 constexpr TTextStyle UserInfoDesc{9, TTextStyle::Design, 0x000000};
@@ -31,14 +33,14 @@ constexpr TWindowTextRow rows[] = {
     {"lblHistorySummaryHistoryTeamDesc", P::Caption, {{u"Equipe", u"Team", u"Equipo"}}, UserInfoDesc},
     {"lblHistorySummaryHistorySupDesc", P::Caption, {{u"Supervisor", u"Supervisor", u"Supervisor"}}, UserInfoDesc},
     {"lblHistorySummaryHistoryAgentDesc", P::Caption, {{u"Agente", u"Agent", u"Agente"}}, UserInfoDesc},
-    {"lblHistorySummaryHistoryIndicatorTotalDesc", P::Caption, {{u"TOTAL", u"TOTAL", u"TOTAL"}}, CounterDesc},
-    {"lblHistorySummaryHistoryIndicatorCallDesc", P::Caption, {{u"TELEFONIA", u"TELEPHONY", u"TELEFONíA"}}, CounterDesc},
-    {"lblHistorySummaryHistoryIndicatorChatDesc", P::Caption, {{u"CHAT", u"CHAT", u"CHAT"}}, CounterDesc},
-    {"lblHistorySummaryHistoryIndicatorOfflineMessageDesc", P::Caption, {{u"MENSAGERIA", u"MESSAGING", u"MENSAJERíA"}}, CounterDesc},
-    {"lblHistorySummaryHistoryIndicatorTotalValue", P::Caption, {{u"0", u"0", u"0"}}, BigValue},
-    {"lblHistorySummaryHistoryIndicatorCallValue", P::Caption, {{u"0", u"0", u"0"}}, BigValue},
-    {"lblHistorySummaryHistoryIndicatorChatValue", P::Caption, {{u"0", u"0", u"0"}}, BigValue},
-    {"lblHistorySummaryHistoryIndicatorOfflineMessageValue", P::Caption, {{u"0", u"0", u"0"}}, BigValue},
+    {"lblHistorySummaryHistoryIndicatorTotalDesc", P::Caption, {{u"TOTAL", u"TOTAL", u"TOTAL"}}, IndicatorDesc},
+    {"lblHistorySummaryHistoryIndicatorCallDesc", P::Caption, {{u"TELEFONIA", u"TELEPHONY", u"TELEFONíA"}}, IndicatorDesc},
+    {"lblHistorySummaryHistoryIndicatorChatDesc", P::Caption, {{u"CHAT", u"CHAT", u"CHAT"}}, IndicatorDesc},
+    {"lblHistorySummaryHistoryIndicatorOfflineMessageDesc", P::Caption, {{u"MENSAGERIA", u"MESSAGING", u"MENSAJERíA"}}, IndicatorDesc},
+    {"lblHistorySummaryHistoryIndicatorTotalValue", P::Caption, {{u"0", u"0", u"0"}}, IndicatorValue},
+    {"lblHistorySummaryHistoryIndicatorCallValue", P::Caption, {{u"0", u"0", u"0"}}, IndicatorValue},
+    {"lblHistorySummaryHistoryIndicatorChatValue", P::Caption, {{u"0", u"0", u"0"}}, IndicatorValue},
+    {"lblHistorySummaryHistoryIndicatorOfflineMessageValue", P::Caption, {{u"0", u"0", u"0"}}, IndicatorValue},
     {"lblHistorySummaryHistorySearchDate", P::Caption, {{u"Data", u"Date", u"Fecha"}}, DropDownLabel},
     {"cmdHistorySummaryHistorySearchExec", P::Caption, {{u"Pesquisar", u"Search", u"Buscar"}}, SearchButton},
 

@@ -10,6 +10,8 @@
 #include "ui/shell/layout/LongTextRows.h"
 
 #include <QGridLayout>
+#include <QHeaderView>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -99,6 +101,24 @@ void ListHistoryPage::DialFromColumn(int nColumn, const QString &sHandler, TCell
     connect(grid, &QTableWidget::cellEntered, this, [this](int, int nEntered) {
         grid->viewport()->setCursor(nEntered == nLinkColumn ? Qt::PointingHandCursor : Qt::ArrowCursor);
     });
+}
+
+void ListHistoryPage::HandOverLinkHeader()
+{
+    QHeaderView *header = grid->horizontalHeader();
+    header->setMouseTracking(true);
+    header->viewport()->setMouseTracking(true);
+    header->viewport()->installEventFilter(this);
+}
+
+bool ListHistoryPage::eventFilter(QObject *watched, QEvent *event)
+{
+    QHeaderView *header = grid->horizontalHeader();
+    if (watched == header->viewport() && event->type() == QEvent::MouseMove) {
+        const int nColumn = header->logicalIndexAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+        header->viewport()->setCursor(nColumn == nLinkColumn ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ListHistoryPage::DrawLinks(int nRows)

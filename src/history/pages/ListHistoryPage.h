@@ -35,8 +35,11 @@ public:
                         std::function<int()> nDialRows = {});
     // Draws the first nRows cells of that column as links.
     void DrawLinks(int nRows);
+    // The hand pointer covers the link column's header as well.
+    void HandOverLinkHeader();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // Puts a panel of the page between the heading and the grid.
     void InsertAboveGrid(QWidget &panel);
     // Rows holding a text longer than 47 characters grow to show it wrapped.

@@ -12,6 +12,7 @@
 #include "platform/ui/PlainText.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,6 +23,8 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -101,6 +104,40 @@ QPixmap CounterPicture(QStyle::StandardPixmap tIcon)
     return QApplication::style()->standardIcon(tIcon).pixmap(32, 32);
 }
 
+// Counter k stands at 34 + k quarters of the panel's width, 34 from its top.
+class CounterCells : public QObject
+{
+public:
+    explicit CounterCells(QWidget *panel) : QObject(panel), panel(panel) { panel->installEventFilter(this); }
+    void Add(QWidget *cell)
+    {
+        vCells.append(cell);
+        Place();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == panel && event->type() == QEvent::Resize)
+            Place();
+        return false;
+    }
+
+private:
+    void Place()
+    {
+        const double nQuarter = panel->width() / 4.0;
+        for (int k = 0; k < vCells.size(); ++k) {
+            const int nLeft = 34 + qRound(k * nQuarter);
+            const int nRight = std::min(panel->width(), 34 + qRound((k + 1) * nQuarter));
+            vCells[k]->setGeometry(nLeft, 34, std::max(0, nRight - nLeft), std::max(0, panel->height() - 34));
+        }
+    }
+
+    QWidget *panel;
+    QList<QWidget *> vCells;
+};
+
 } // namespace
 
 SummaryHistoryPage::SummaryHistoryPage(QWidget &tabHistorySummary) : QWidget(&tabHistorySummary)
@@ -130,8 +167,8 @@ SummaryHistoryPage::SummaryHistoryPage(QWidget &tabHistorySummary) : QWidget(&ta
     barColumns->setContentsMargins(17, 0, 17, 0);
     barColumns->setSpacing(0);
     auto *labelRow = new QHBoxLayout;
-    labelRow->setContentsMargins(17, 10, 0, 0);
-    labelRow->setSpacing(34);
+    labelRow->setContentsMargins(0, 10, 0, 0);
+    labelRow->setSpacing(0);
     pgcHistorySummaryHistory = new PageControl(this);
     pgcHistorySummaryHistory->setObjectName(QStringLiteral("pgcHistorySummaryHistory"));
     pgcHistorySummaryHistory->tabBar()->hide();
@@ -149,7 +186,11 @@ SummaryHistoryPage::SummaryHistoryPage(QWidget &tabHistorySummary) : QWidget(&ta
         label->clicked = [this, n] { ShowInnerPage(static_cast<TInnerPage>(n)); };
         label->hovered = [this, n](bool bEnter) { LightLabels(bEnter ? n : -1); };
         labels[static_cast<std::size_t>(n)] = label;
-        columnLayout->addWidget(label);
+        // The underline reaches 17 past the label on each side.
+        auto *labelRoom = new QHBoxLayout;
+        labelRoom->setContentsMargins(17, 0, 17, 0);
+        labelRoom->addWidget(label);
+        columnLayout->addLayout(labelRoom);
         auto *line = new QWidget(column);
         line->setObjectName(QStringLiteral("pnlHistorySummaryHistory") + sName + QStringLiteral("Line"));
         line->setFixedHeight(3);
@@ -182,9 +223,18 @@ SummaryHistoryPage::SummaryHistoryPage(QWidget &tabHistorySummary) : QWidget(&ta
     box->setWidgetResizable(true);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setStyleSheet(QStringLiteral("#pnlHistorySummaryHistoryTimeline { background: #FFFFFF; }"));
-    auto *timeline = new ServiceTimeline(box);
+    // The timeline sits 17 down in its box, 5 narrower and 25 lower than it.
+    auto *sheet = new QWidget(box);
+    sheet->setAutoFillBackground(true);
+    QPalette white = sheet->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    sheet->setPalette(white);
+    auto *sheetLayout = new QVBoxLayout(sheet);
+    sheetLayout->setContentsMargins(0, 17, 5, 8);
+    auto *timeline = new ServiceTimeline(sheet);
     timeline->setObjectName(QStringLiteral("tlnHistorySummaryHistoryMainGeneral"));
-    box->setWidget(timeline);
+    sheetLayout->addWidget(timeline);
+    box->setWidget(sheet);
     auto *boxFrame = new QVBoxLayout;
     boxFrame->setContentsMargins(17, 17, 17, 17);
     boxFrame->addWidget(box);
@@ -211,9 +261,7 @@ QWidget *SummaryHistoryPage::CounterPanel()
     panel->setFixedHeight(32 + 51);
     panel->setAttribute(Qt::WA_StyledBackground);
     panel->setStyleSheet(QStringLiteral("#pnlHistorySummaryHistoryIndicator { background: #FFFFFF; }"));
-    auto *row = new QHBoxLayout(panel);
-    row->setContentsMargins(34, 17, 17, 0);
-    row->setSpacing(0);
+    auto *cells = new CounterCells(panel);
     const struct {
         const char *sName;
         QStyle::StandardPixmap tIcon;
@@ -244,7 +292,7 @@ QWidget *SummaryHistoryPage::CounterPanel()
         texts->addStretch(1);
         cellLayout->addLayout(texts);
         cellLayout->addStretch(1);
-        row->addWidget(cell, 1);
+        cells->Add(cell);
         controls.*(counter.value) = value;
     }
     return panel;

@@ -84,12 +84,17 @@ QString TSystemInfoReadThread::DumpTarget() const
 {
     const QString sMember = QStringLiteral("MyAppControl.MySystemInfoInfo.My") + QString::fromLatin1(sSystemInfoListNames[ListIndex(tList)]) +
                             QStringLiteral(".vList[");
-    const QStringList vColumns = SystemInfoColumns(tList);
+    // The users are logged as the list keeps them: the team's rows, with the team and its supervisor.
+    const bool bUsers = tList == TSystemInfoList::UserExtensions;
+    const QStringList vColumns = bUsers ? QStringList{QStringLiteral("Ramal"), QStringLiteral("Nome"),
+                                                      QStringLiteral("Equipe"), QStringLiteral("Responsavel")}
+                                        : SystemInfoColumns(tList);
+    const QList<QStringList> vKept = bUsers ? SystemInfoRows::UserExtensions(vRows, sThreadSearchTeam) : vRows;
     QString sDump = QString::fromLatin1(sDumpLineBreak);
-    for (qsizetype r = 0; r < vRows.size(); ++r)
+    for (qsizetype r = 0; r < vKept.size(); ++r)
         for (qsizetype c = 0; c < vColumns.size(); ++c)
             sDump += sMember + QString::number(r) + QStringLiteral(", ") + QString::number(c) + QLatin1Char(']') +
-                     vColumns[c] + QStringLiteral("::") + vRows[r][c] + QString::fromLatin1(sDumpLineBreak);
+                     vColumns[c] + QStringLiteral("::") + vKept[r].value(c) + QString::fromLatin1(sDumpLineBreak);
     return sDump;
 }
 

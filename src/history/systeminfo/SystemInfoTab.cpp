@@ -148,6 +148,8 @@ SystemInfoTab::SystemInfoTab(QWidget &tabSystemInfo) : QWidget(&tabSystemInfo)
                                     });
                                 },
                                 rows(info.MyVirtualExtensionsList));
+    userPage->HandOverLinkHeader();
+    virtualPage->HandOverLinkHeader();
     for (ListHistoryPage *page : pages)
         connect(page->grid, &QTableWidget::clicked, this, [this] {
             HistoryPageParts::RunHandler("grdSystemInfoUserExtensionsListClick", [&] { CloseSlideIns(); });

@@ -60,7 +60,10 @@ void FitTimeline(const TCustomer360ViewControls &c, const TimelinePlan::TPlan &p
     const int nRoom = c.scroll->viewport()->width();
     c.tlnMainGeneral->setMinimumWidth(nNeeded);
     const int nWidth = nNeeded > nRoom ? nNeeded : std::max(0, nRoom - 5);
-    c.tlnMainGeneral->resize(nWidth, c.tlnMainGeneral->height());
+    // A timeline wider than its box leaves the box's scroll bar room below it.
+    const bool bScrolls = nWidth > nRoom;
+    c.tlnMainGeneral->setMaximumHeight(bScrolls ? std::max(0, c.scroll->height() - 42) : QWIDGETSIZE_MAX);
+    c.tlnMainGeneral->resize(nWidth, bScrolls ? c.tlnMainGeneral->maximumHeight() : c.tlnMainGeneral->height());
     QScrollBar *bar = c.scroll->horizontalScrollBar();
     bar->setRange(0, std::max(0, nWidth - nRoom));
     bar->setValue(TimelinePlan::ScrollPosition(plan, bar->maximum()));

@@ -260,10 +260,11 @@ bool FormHasAddress(const QString &sFormCod)
 // Every classification of the team's queues that opens a custom form must find it with an address.
 void CheckCustomForms()
 {
+    // The forms are read once, for the first queue that needs them.
+    bool bRead = false;
     for (int nRow = 0; nRow < MyFilaConf.nTotalFila; ++nRow) {
         if (!IsTeamQueue(nRow))
             continue;
-        bool bRead = false;
         for (int nClass = 0; nClass < MyClassificacaoConf.nTotalClassificacao; ++nClass) {
             if (!OpensCustomForm(nClass, nRow))
                 continue;

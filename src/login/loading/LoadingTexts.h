@@ -231,12 +231,12 @@ inline constexpr TTextTriple MSG_2113{{
     u"2113 - Erro ao recuperar as informações de Formulários Customizados.\rContate o administrador do "
     u"sistema.\rErrCod.: ",
     u"2113 - ",
-    u"2113 - Error al recuperar las informaciones de Formularios Personalizados.\rPóngase en contacto con el "
+    u"2113 - Error al recuperar las informaciones de Formularios personalizados.\rPóngase en contacto con el "
     u"administrador del sistema.\rErrCod.: "}};
 inline constexpr TTextTriple MSG_2114{{
     u"2114 - Nenhum Formulário Customizado foi encontrado.\rEntre em contato com seu supervisor.",
     u"2114 - ",
-    u"2114 - No se encontró ningún Formulario Personalizado.\rPóngase en contacto con su supervisor."}};
+    u"2114 - Ningún Formulario Personalizado fue encontrado.\rPóngase en contacto con su supervisor."}};
 inline constexpr TTextTriple MSG_2115{{
     u"2115 - Não foram encontrados formulários customizados para a sub-classificação: ",
     u"2115 - ",

@@ -142,8 +142,8 @@ inline constexpr TTextTriple VERSION_PUBLISHED{{u"\r\rVersão disponibilizada: "
 inline constexpr TTextTriple VERSION_UPDATE_NOW{{u"\r\rDeseja atualizar agora?", u" - ", u"\r\r¿Desea actualizar ahora?"}};
 inline constexpr TTextTriple VERSION_CALL_SUPERVISOR{{u"\r\rEntre em contato com seu supervisor.", u" - ",
                                                       u" - \r\rPóngase en contacto con su supervisor."}};
-// This platform does not run a setup program: the agent is told where the
-// verified file lies; head + the file's path + tail.
+// A verified setup this platform cannot run: the agent is told where it
+// lies; head + the file's path + tail.
 inline constexpr TTextTriple UPDATE_READY_HEAD{{
     u"A nova versão foi baixada e conferida:\r\r", u"The new version was downloaded and verified:\r\r",
     u"La nueva versión fue descargada y verificada:\r\r"}};

@@ -13,6 +13,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QProcess>
 
 namespace {
 
@@ -47,6 +49,14 @@ void ShowUpdateWindow(bool bVisible)
 }
 
 // Downloads the published setup; false when the login is to stop.
+bool StartSetup(const QString &sDestFile)
+{
+    Log(LOG_LEVEL_VERBOSE, QStringLiteral("Executing Setup file: ") + sDestFile);
+    QFile setup(sDestFile);
+    setup.setPermissions(setup.permissions() | QFileDevice::ExeOwner);
+    return QProcess::startDetached(sDestFile, {QStringLiteral("/verysilent")});
+}
+
 bool RunUpdate(const QString &sInstalled, UpdateKind tKind)
 {
     Log(LOG_LEVEL_VERBOSE, QStringLiteral("Update process will be started..."));
@@ -74,7 +84,13 @@ bool RunUpdate(const QString &sInstalled, UpdateKind tKind)
     const bool bStored =
         frmUpdate->SetUpdate(sInstalled, MyVersaoConf[2], sUpdateSourceURL + sUpdateFileName, sDestFile);
     if (bStored) {
-        // A setup program is not run on this platform: the administrator installs the verified file.
+        // Only a file whose published digest matched gets here; it runs silently and replaces the program.
+        if (StartSetup(sDestFile)) {
+            ShowUpdateWindow(false);
+            LoginFlow::EndProgram();
+            return false;
+        }
+        // A file this platform cannot run is left for the administrator to install.
         Log(LOG_LEVEL_VERBOSE, QStringLiteral("Setup file downloaded and verified, to be installed by the "
                                               "administrator: ") + sDestFile);
         ShowUpdateWindow(false);

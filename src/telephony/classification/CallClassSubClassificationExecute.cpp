@@ -85,8 +85,8 @@ void OpenForm(const QString &sFormCod)
     const QUrl url =
         ClassificationServices::CustomFormAddress(sFormCod, MyAppControl.MyTelephonyInfo.sCallClassificationCustomFormID);
     if (!url.isEmpty())
-        WriteLog(QStringLiteral("TValidateTelephony.CallClassSubClassificationExecute"), LOG_TYPE_INTEGRATOR,
-                 LOG_LEVEL_VERBOSE, QStringLiteral("HTTP: ") + url.toString());
+        WriteLog(QStringLiteral("TExecCustomFormThread.Execute"), LOG_TYPE_INTEGRATOR, LOG_LEVEL_VERBOSE,
+                 QStringLiteral("HTTP: ") + url.toString());
     if (url.isEmpty() || !DesktopOpener::Open(url)) {
         WriteLog(QStringLiteral("TExecCustomFormThread.Execute"), LOG_TYPE_INTEGRATOR, LOG_LEVEL_ERROR,
                  Tr(texts::MSG_1034));

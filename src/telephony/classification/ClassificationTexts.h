@@ -56,10 +56,10 @@ inline constexpr TTextTriple MSG_1034{{
     u"1034 - Error al ejecutar thread para el Integrador.\rPóngase en contacto con su supervisor."}};
 inline constexpr TTextTriple MSG_6064{{u"6064 - Favor preencher o formulário customizado.",
                                        u"6064 - Please fill in the custom form.",
-                                       u"6064 - Favor llenar el formulario personalizado."}};
+                                       u"6064 - Por favor llenar el formulario personalizado."}};
 inline constexpr TTextTriple MSG_6065{{u"6065 - Erro ao verificar se o formulário customizado foi preenchido.",
                                        u"6065 - Error checking whether the custom form was filled in.",
-                                       u"6065 - Error al verificar si el formulario personalizado fue llenado."}};
+                                       u"6065 - Error al verificar si el formulario personalizado se ha llenado."}};
 inline constexpr TTextTriple MSG_6070{{u"6070 - Favor selecionar um número de telefone válido para o agendamento.",
                                        u"6070 - Please select a valid phone number for the appointment.",
                                        u"6070 - Favor seleccionar un número de teléfono válido para la agenda."}};

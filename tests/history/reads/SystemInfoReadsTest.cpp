@@ -78,6 +78,8 @@ TEST_F(SystemInfoReadsTest, TheColleaguesTheTeamMayReachComeWithTheirTeamsInName
     EXPECT_EQ(list.vList[0], QStringList({"2", "Ana Agente", "Equipe Demo", "Supervisora Demo"}));
     EXPECT_EQ(list.vList[2], QStringList({"311", "Carla Suporte", "Equipe Suporte", "Carla Suporte"}));
     EXPECT_FALSE(LogLinesWith(QStringLiteral("TRunQuerySQL_UserExtensionsList_Thread.Execute")).isEmpty());
+    // The log shows the rows as the list keeps them.
+    EXPECT_FALSE(LogLinesWith(QStringLiteral("MyUserExtensionsList.vList[0, 3]Responsavel::Supervisora Demo")).isEmpty());
 }
 
 TEST_F(SystemInfoReadsTest, SearchesFindOneExtensionExactlyAndNamesAndTeamsByAnyPart)

@@ -7,6 +7,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QTest>
 
 namespace {
 
@@ -40,7 +41,7 @@ protected:
     ScriptedHttpServer server;
 };
 
-TEST_F(UpdateTest, VerifiedSetupIsKeptForTheAdministratorAndTheProgramEnds)
+TEST_F(UpdateTest, VerifiedSetupThisPlatformCannotRunIsKeptForTheAdministratorAndTheProgramEnds)
 {
     server.Script(sSetupPath, {200, sSetup});
     server.Script(sSetupPath + ".sha256", {200, DigestOf(sSetup) + "  Setup_QuorvelKytAgent-9.9.9.exe\n"});
@@ -54,6 +55,23 @@ TEST_F(UpdateTest, VerifiedSetupIsKeptForTheAdministratorAndTheProgramEnds)
     EXPECT_TRUE(Boxes().value(0).contains(QStringLiteral("administrador")));
     EXPECT_EQ(nProgramEndRequests, 1);
     EXPECT_FALSE(MyAppInfo.bForceAppTerminate) << "the recorder stands in for the real end";
+}
+
+TEST_F(UpdateTest, VerifiedSetupThisPlatformRunsIsStartedSilentlyAndTheProgramEnds)
+{
+    // The setup writes the switches it was given beside itself.
+    const QByteArray sScript = "#!/bin/sh\nprintf '%s' \"$*\" > \"$0.args\"\n";
+    server.Script(sSetupPath, {200, sScript});
+    server.Script(sSetupPath + ".sha256", {200, DigestOf(sScript)});
+    Publish(0, "N");
+    EXPECT_FALSE(Login(QStringLiteral("checagem"), sDemoPassword));
+    QFile args(StoredSetup() + QStringLiteral(".args"));
+    QTRY_VERIFY_WITH_TIMEOUT(args.exists() && args.size() > 0, 10000);
+    ASSERT_TRUE(args.open(QIODevice::ReadOnly));
+    EXPECT_EQ(args.readAll(), "/verysilent");
+    EXPECT_TRUE(Boxes().isEmpty());
+    EXPECT_EQ(nProgramEndRequests, 1);
+    args.remove();
 }
 
 TEST_F(UpdateTest, SetupWithAWrongOrMissingDigestIsRefusedAndAMandatoryUpdateEndsTheProgram)
