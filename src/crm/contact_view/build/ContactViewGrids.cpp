@@ -33,7 +33,7 @@ void Fill(QTableWidget &grid, const QStringList &vTitles, const std::vector<int>
     for (int r = 0; r < vRows.size(); ++r)
         for (int k = 0; k < nColumns; ++k)
             grid.setItem(r + 1, k, new QTableWidgetItem(vRows[r].value(k)));
-    LongTextRows::Wrap(grid, vRows, 1);
+    LongTextRows::WrapInSteps(grid, vRows, 1);
 }
 
 bool Build(const QString &sName, QTableWidget *grid, const QStringList &vTitles, const std::vector<int> &vWidths,
