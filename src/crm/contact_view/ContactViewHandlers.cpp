@@ -35,6 +35,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QSet>
 
 namespace {
 
@@ -57,24 +58,51 @@ QWidget *SidePage(TContactsViewDynamic &c, int nPage)
 }
 
 // Typing in any value of the view marks the slot as changed: the save image
-// comes on and the slot's strip picture shows the change.
+// comes on and the slot's strip picture shows the change. A field that exists
+// once per view carries its slot in its Tag.
 void ValueChanged(const QObject *sender)
 {
-    Handler("txtContactsContactsViewMainGenericValueChange", [&] {
-        const int nTag = Tag(sender);
-        ContactViewHandlers::MarkModified(nTag >= 100 ? nTag / 100 : nTag);
-    });
+    Handler("txtContactsContactsViewMainGenericValueChange", [&] { ContactViewHandlers::MarkModified(Tag(sender)); });
+}
+
+// The fields of the phone, e-mail, address and custom-field rows carry
+// slot × 100 + row in their Tag.
+void RowValueChanged(const QObject *sender)
+{
+    Handler("txtContactsContactsViewMainGenericOfArrayValueChange",
+            [&] { ContactViewHandlers::MarkModified(Tag(sender) / 100); });
+}
+
+QSet<const QLineEdit *> RowValues(const TContactsViewDynamic &c)
+{
+    QSet<const QLineEdit *> rows;
+    for (const TContactViewRow &row : c.vPhones)
+        rows.insert(row.txtValue);
+    for (const TContactViewRow &row : c.vEMails)
+        rows.insert(row.txtValue);
+    for (const TContactViewAddressRow &row : c.vAddresses)
+        for (const QLineEdit *value : row.txtValue)
+            rows.insert(value);
+    for (const QLineEdit *value : c.txtContactsContactsViewAdditionalFieldValue)
+        rows.insert(value);
+    rows.remove(nullptr);
+    return rows;
 }
 
 void WatchValues(TContactsViewDynamic &c)
 {
+    const QSet<const QLineEdit *> rowValues = RowValues(c);
     QWidget *roots[] = {c.pnlContactsContactsViewMain ? c.pnlContactsContactsViewMain->widget() : nullptr,
                         c.pnlContactsContactsViewCustom ? c.pnlContactsContactsViewCustom->widget() : nullptr};
     for (QWidget *root : roots) {
         if (!root)
             continue;
-        for (QLineEdit *edit : root->findChildren<QLineEdit *>())
-            ContactViewHandlers::WatchValue(edit);
+        for (QLineEdit *edit : root->findChildren<QLineEdit *>()) {
+            if (rowValues.contains(edit))
+                ContactViewHandlers::WatchRowValue(edit);
+            else
+                QObject::connect(edit, &QLineEdit::textEdited, edit, [edit] { ValueChanged(edit); });
+        }
         // A choice in a list is a change to save, as typing is.
         for (QComboBox *combo : root->findChildren<QComboBox *>())
             if (!combo->objectName().contains(QLatin1String("DescChangeOpt")))
@@ -163,10 +191,9 @@ void MarkModified(int nSlot)
         ValidateCRM->ContactUpdate_TabControlAsModified(nSlot);
 }
 
-void WatchValue(QWidget *control)
+void WatchRowValue(QLineEdit *value)
 {
-    if (auto *edit = qobject_cast<QLineEdit *>(control))
-        QObject::connect(edit, &QLineEdit::textEdited, edit, [edit] { ValueChanged(edit); });
+    QObject::connect(value, &QLineEdit::textEdited, value, [value] { RowValueChanged(value); });
 }
 
 void Bind(int nSlot, TContactsViewDynamic &c)

@@ -1,6 +1,7 @@
 #pragma once
 
 class QLabel;
+class QLineEdit;
 class QWidget;
 class TfrmPrincipal;
 struct TContactsViewDynamic;
@@ -37,8 +38,9 @@ bool SlotInUse(int nSlot);
 // Marks the slot's view as changed: the save image comes on and the slot's
 // strip picture shows the change.
 void MarkModified(int nSlot);
-// Typing in the value marks its view as changed (its Tag gives the slot).
-void WatchValue(QWidget *control);
+// Typing in a field of a phone, e-mail, address or custom-field row marks its
+// view as changed (its Tag div 100 gives the slot).
+void WatchRowValue(QLineEdit *value);
 
 // Connects the handlers of a view just built.
 void Bind(int nSlot, TContactsViewDynamic &c);

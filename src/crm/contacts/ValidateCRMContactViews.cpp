@@ -55,16 +55,17 @@ void MarkRowVisualized(TValidateCRM &crm, int nRow)
 {
     if (ContactsTab *tab = CurrentContactsTab())
         tab->ListPage()->MarkVisualized(nRow);
-    guarded(QStringLiteral("TValidateCRM.MarkRowVisualized"), LOG_TYPE_VALIDATE,
-            QStringLiteral("Contacts List Update Process."), false, [&] {
+    try {
         const QString sRowID = MyContactsModule.MyContactsListDynamic.sContactID.at(
             static_cast<std::size_t>(nRow));
         std::lock_guard lock(crm.crsContacts);
         QList<QStringList> &vTable = MyContactsModule.vContactsList;
         if (nRow < vTable.size() && vTable[nRow][CONTACTS_LIST_COD].toLongLong() == sRowID.toLongLong())
             vTable[nRow][CONTACTS_LIST_VIEWED] = QStringLiteral("True");
-        return true;
-    });
+    } catch (...) {
+        WriteLog(QStringLiteral("TValidateCRM.MarkRowVisualized"), LOG_TYPE_VALIDATE, LOG_LEVEL_ERROR,
+                 QStringLiteral("Error during Contacts List Update Process."));
+    }
 }
 
 } // namespace

@@ -73,16 +73,24 @@ bool TValidateCRM::ContactFree_TabControl()
     ContactsTab *tab = CurrentContactsTab();
     if (!tab)
         return true;
+    // Freed once the current event is done: the clicked image may be one of them.
+    const auto freeLater = [](QPointer<IndexedImage> &image) {
+        if (IndexedImage *old = std::exchange(image, nullptr).data()) {
+            old->disconnect();
+            old->hide();
+            old->deleteLater();
+        }
+    };
     const QString sSender = QStringLiteral("TValidateCRM.ContactFree_TabControl");
     guarded(sSender, LOG_TYPE_VALIDATE, QStringLiteral("MyContactsTabControlDynamic.imgContactsContactsBackControl Process."),
             false, [&] {
-        delete std::exchange(tab->imgContactsContactsBackControl, nullptr).data();
+        freeLater(tab->imgContactsContactsBackControl);
         return true;
     });
     guarded(sSender, LOG_TYPE_VALIDATE, QStringLiteral("MyContactsTabControlDynamic.imgContactsContactsTabControl[nFor] Process."),
             false, [&] {
         for (QPointer<IndexedImage> &image : tab->imgContactsContactsTabControl)
-            delete std::exchange(image, nullptr).data();
+            freeLater(image);
         return true;
     });
     return true;

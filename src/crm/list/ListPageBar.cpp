@@ -5,6 +5,7 @@
 #include "crm/contacts/ContactsImages.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PlainText.h"
+#include "ui/texts/LayoutRules.h"
 
 #include <QLabel>
 
@@ -61,7 +62,7 @@ void ListPageBar::LayOut()
     imgNext->adjustSize();
     const int nPrevious = imgPrevious->width();
     const int nGroup = lblPage->width() + 5 + nPrevious + imgNext->width();
-    const int nLabelLeft = qRound(width() / 2.0) - qRound(nGroup / 2.0);
+    const int nLabelLeft = LayoutRules::CentredLeft(width(), nGroup);
     lblPage->move(nLabelLeft, qRound((height() - lblPage->height()) / 2.0));
     const int nArrowTop = qRound((height() - imgNext->height()) / 2.0) + 1;
     const int nNextLeft = nLabelLeft + lblPage->width() + 5 + nPrevious;

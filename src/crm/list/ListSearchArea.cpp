@@ -2,6 +2,7 @@
 
 #include "crm/CRMLook.h"
 #include "crm/CRMWidgets.h"
+#include "crm/list/SearchHeaderImages.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PlainText.h"
 
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 
 #include <algorithm>
@@ -21,36 +21,6 @@ constexpr int nLineHeight = 2;
 constexpr int nRowStep = 37;
 constexpr int nCaptionWidth = 110;
 
-QPixmap Picture(const std::function<void(QPainter &)> &paint)
-{
-    QPixmap pixmap(nInfoSide, nInfoSide);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0x77, 0x77, 0x77), 2, Qt::SolidLine, Qt::RoundCap));
-    paint(p);
-    return pixmap;
-}
-
-// The info image: a magnifying glass.
-QMap<int, QPixmap> InfoImages()
-{
-    static const QMap<int, QPixmap> images{{0, Picture([](QPainter &p) {
-                                                p.drawEllipse(QRectF(4, 4, 11, 11));
-                                                p.drawLine(QPointF(13.5, 13.5), QPointF(20, 20));
-                                            })}};
-    return images;
-}
-
-// The fold image: 0 the fields shown (a chevron down), 1 folded (a chevron right).
-QMap<int, QPixmap> FoldImages()
-{
-    static const QMap<int, QPixmap> images{
-        {0, Picture([](QPainter &p) { p.drawPolyline(QPolygonF({{6, 9}, {12, 15}, {18, 9}})); })},
-        {1, Picture([](QPainter &p) { p.drawPolyline(QPolygonF({{9, 6}, {15, 12}, {9, 18}})); })}};
-    return images;
-}
-
 } // namespace
 
 ListSearchArea::ListSearchArea(QWidget *parent, const QString &sListWord, const std::vector<const char *> &vCaptionNames,
@@ -61,13 +31,13 @@ ListSearchArea::ListSearchArea(QWidget *parent, const QString &sListWord, const 
     setObjectName(Name("pnl", "ListSearch"));
     pnlSearchCollapsed = Named(new QWidget(this), Name("pnl", "ListSearchCollapsed"));
     imgSearchCollapsedInfo = Named(new IndexedImage(pnlSearchCollapsed), Name("img", "ListSearchCollapsedInfo"));
-    imgSearchCollapsedInfo->SetImages(InfoImages());
+    imgSearchCollapsedInfo->SetImages(SearchInfoImages());
     imgSearchCollapsedInfo->SetImageIndex(0);
     lblSearchCollapsedDesc = Named(PlainText::Label(pnlSearchCollapsed), Name("lbl", "ListSearchCollapsedDesc"));
     lblSearchCollapsedDesc->setFont(OpenSans(14, false));
     lblSearchCollapsedDesc->setStyleSheet(QStringLiteral("color: #777777;"));
     imgSearchCollapsedAction = Named(new IndexedImage(pnlSearchCollapsed), Name("img", "ListSearchCollapsedAction"));
-    imgSearchCollapsedAction->SetImages(FoldImages());
+    imgSearchCollapsedAction->SetImages(SearchFoldImages());
     imgSearchCollapsedAction->SetImageIndex(1);
     for (QWidget *w : std::initializer_list<QWidget *>{pnlSearchCollapsed, imgSearchCollapsedInfo, lblSearchCollapsedDesc,
                                                        imgSearchCollapsedAction}) {

@@ -16,6 +16,7 @@ namespace {
 // A history may hold a thousand rows of forty columns: the grid shows its
 // first rows at once and takes the others a step per turn of the event loop,
 // so the window never waits for the whole of it.
+constexpr int nFirstRows = 25;
 constexpr int nRowsPerStep = 100;
 
 const QString sFillName = QStringLiteral("View360GridFill");
@@ -85,7 +86,7 @@ void ShowRows(QTableWidget &grid, T360ViewHistoryServicesModuleType_OPT tChannel
     grid.setHorizontalHeaderLabels(vCaptions);
     grid.setEnabled(true);
     grid.setUpdatesEnabled(true);
-    const int nFirst = std::min(nRows, nRowsPerStep);
+    const int nFirst = std::min(nRows, nFirstRows);
     FillRows(grid, vColumns, list.vServices, 0, nFirst);
     if (nFirst < nRows)
         FillLater(grid, vColumns, list.vServices, nFirst, nRows);

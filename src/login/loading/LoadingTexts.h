@@ -366,32 +366,32 @@ inline constexpr TTextTriple MSG_2131{{
 inline constexpr TTextTriple MSG_2117{{
     u"2117 - Erro ao recuperar os padrões de CRM (Endereço).\rContate o administrador do sistema.\rErrCod.: ",
     u"2117 - ",
-    u"2117 - Error al recuperar los padrones de CRM (Dirección).\rPóngase en contacto con el administrador del "
+    u"2117 - Error al recuperar los patrones de CRM (Dirección).\rPóngase en contacto con el administrador del "
     u"sistema.\rErrCod.: "}};
 inline constexpr TTextTriple MSG_2118{{
     u"2118 - Erro ao recuperar os padrões de CRM (Telefone).\rContate o administrador do sistema.\rErrCod.: ",
     u"2118 - ",
-    u"2118 - Error al recuperar los padrones de CRM (Teléfono).\rPóngase en contacto con el administrador del "
+    u"2118 - Error al recuperar los patrones de CRM (Telefonía).\rPóngase en contacto con el administrador del "
     u"sistema.\rErrCod.: "}};
 inline constexpr TTextTriple MSG_2119{{
     u"2119 - Erro ao recuperar os padrões de CRM (E-Mail).\rContate o administrador do sistema.\rErrCod.: ",
     u"2119 - ",
-    u"2119 - Error al recuperar los padrones de CRM (E-Mail).\rPóngase en contacto con el administrador del "
+    u"2119 - Error al recuperar los patrones de CRM (E-mail).\rPóngase en contacto con el administrador del "
     u"sistema.\rErrCod.: "}};
 inline constexpr TTextTriple MSG_2120{{
     u"2120 - Erro ao recuperar os padrões de CRM (Tratamento).\rContate o administrador do sistema.\rErrCod.: ",
     u"2120 - ",
-    u"2120 - Error al recuperar los padrones de CRM (Tratamiento).\rPóngase en contacto con el administrador del "
+    u"2120 - Error al recuperar los patrones de CRM (Tratamiento).\rPóngase en contacto con el administrador del "
     u"sistema.\rErrCod.: "}};
 inline constexpr TTextTriple MSG_2121{{
     u"2121 - Erro ao recuperar os padrões de CRM (Profissão).\rContate o administrador do sistema.\rErrCod.: ",
     u"2121 - ",
-    u"2121 - Error al recuperar los padrones de CRM (Profesión).\rPóngase en contacto con el administrador del "
+    u"2121 - Error al recuperar los patrones de CRM (Profesión).\rPóngase en contacto con el administrador del "
     u"sistema.\rErrCod.: "}};
 inline constexpr TTextTriple MSG_2150{{
     u"2150 - Erro ao recuperar os padrões de CRM (Empresa).\rContate o administrador do sistema.\rErrCod.: ",
     u"2150 - ",
-    u"2150 - Error al recuperar los padrones de CRM (Empresa).\rPóngase en contacto con el administrador del "
+    u"2150 - Error al recuperar los patrones de CRM (Empresa).\rPóngase en contacto con el administrador del "
     u"sistema.\rErrCod.: "}};
 inline constexpr TTextTriple MSG_2126{{
     u"2126 - Erro ao recuperar os campos do formulário para o módulo de Contatos.\rContate o administrador do "

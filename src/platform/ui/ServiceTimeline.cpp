@@ -137,11 +137,18 @@ QPoint ServiceTimeline::BarPosition(int nBar) const
     return SquareOf(nBar).center();
 }
 
+// The margins leave the plot at least the room its squares and captions take
+// on both sides of the line, so that a wide margin centres the line without
+// the lower captions running into the axis labels; the plot then stands in
+// the middle of the height above the labels.
 QRect ServiceTimeline::PlotArea() const
 {
     const int nLabels = nTextHeight + nTickLength + 4;
-    return QRect(nHorizontalMargin, nVerticalMargin, std::max(1, width() - 2 * nHorizontalMargin),
-                 std::max(1, height() - 2 * nVerticalMargin - nLabels));
+    const int nRoom = std::max(1, height() - nLabels);
+    const int nLeast = std::min(nRoom, 4 * (nCaptionGap + nTextHeight + 6));
+    const int nHeight = std::max(nLeast, nRoom - 2 * nVerticalMargin);
+    const int nTop = std::min(nVerticalMargin, (nRoom - nHeight) / 2);
+    return QRect(nHorizontalMargin, nTop, std::max(1, width() - 2 * nHorizontalMargin), nHeight);
 }
 
 int ServiceTimeline::XOf(qint64 nMSecs) const

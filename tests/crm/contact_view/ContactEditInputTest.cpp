@@ -226,12 +226,12 @@ TEST_F(ContactEditInputTest, RemovingARowMovesTheRowsBelowUpAndListsOnlyStoredId
     EXPECT_EQ(c.pnlContactsContactsViewMainInternet->y(), nInternetTop - 47);
     EXPECT_TRUE(Modified());
 
-    // A row added and removed in the same edit was never stored: nothing to delete.
+    // A row added and removed in the same edit was never stored: it lists "-1".
     ContactViewRowEdit::lnkContactsContactsViewMainGenericAddClick(nSlot, TKind::Phone);
     ContactViewRowEdit::lnkContactsContactsViewMainGenericDelClick(nSlot, TKind::Phone, 2);
-    EXPECT_EQ(values.sContactPhoneListIDDeleteIn, QStringLiteral("100"));
+    EXPECT_EQ(values.sContactPhoneListIDDeleteIn, QStringLiteral("100, -1"));
     ContactViewRowEdit::lnkContactsContactsViewMainGenericDelClick(nSlot, TKind::Phone, 1);
-    EXPECT_EQ(values.sContactPhoneListIDDeleteIn, QStringLiteral("100, 102"));
+    EXPECT_EQ(values.sContactPhoneListIDDeleteIn, QStringLiteral("100, -1, 102"));
 
     struct Last {
         TKind tKind;

@@ -7,9 +7,11 @@
 #include "platform/ui/ServiceTimeline.h"
 #include "ui/shell/reads/Customer360ViewHooks.h"
 #include "ui/shell/reads/ServiceListStatementHooks.h"
+#include "ui/texts/LayoutRules.h"
 
 #include <QDir>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTest>
 
 namespace {
@@ -133,6 +135,7 @@ TEST_F(ContactHistoryServicesPageTest, TheCountersTimelineAndGridsShowTheSlotsCa
 
     QTableWidget *calls = c().historyGrids[1].grd;
     ASSERT_EQ(calls->rowCount(), 2);
+    EXPECT_EQ(calls->columnWidth(0), 130);
     EXPECT_EQ(Cell(calls, 0, 0), QStringLiteral("14/12/2026 10:00"));
     EXPECT_EQ(Cell(calls, 1, 3), QStringLiteral("Ativa"));
     QTableWidget *chats = c().historyGrids[2].grd;
@@ -142,6 +145,26 @@ TEST_F(ContactHistoryServicesPageTest, TheCountersTimelineAndGridsShowTheSlotsCa
     ASSERT_EQ(messages->rowCount(), 1);
     EXPECT_EQ(Cell(messages, 0, 2), QStringLiteral("Mensagem recebida"));
     EXPECT_EQ(Cell(messages, 0, 3), QStringLiteral("Email"));
+}
+
+// The timeline stands 17 pixels down its scroll box, 42 pixels less high, and
+// its margins keep its line and bars around its middle.
+TEST_F(ContactHistoryServicesPageTest, TheTimelineKeepsToTheMiddleOfItsBox)
+{
+    ContactViewHandlers::ShowSidePage(nSlot, ContactViewHandlers::nHistoryPage);
+    FourServices();
+    ASSERT_TRUE(ContactHistoryPage::ContactViewHistoryService(nSlot));
+    QCoreApplication::processEvents();
+    const QScrollArea *box = c().pnlContactsContactsViewHistoryService;
+    const ServiceTimeline &timeline = *c().tlnContactsContactsViewHistoryService;
+    ASSERT_TRUE(timeline.isVisible());
+    ASSERT_GT(box->height(), 100);
+    EXPECT_EQ(timeline.mapTo(box, QPoint(0, 0)).y(), 17 + box->frameWidth());
+    EXPECT_EQ(timeline.height(), box->height() - 42);
+    const int nMiddle = LayoutRules::Half(timeline.height());
+    for (int n = 0; n < timeline.BarCount(); ++n) {
+        EXPECT_NEAR(timeline.BarPosition(n).y(), nMiddle, 60) << n;
+    }
 }
 
 TEST_F(ContactHistoryServicesPageTest, AFailedReadInAReusedSlotLeavesNothingOfTheContactBefore)

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -158,19 +159,53 @@ TEST_F(ContactViewBuildTest, AContactWithoutPersonalRowBuildsNothingAndSays7003)
     EXPECT_EQ(tab->pgcContactsContacts->currentWidget(), tab->tabContactsContactsList);
 }
 
+// Slot 0 is the first free slot, so the usual first view: there the Tag of a
+// row field (slot × 100 + row) is the row alone and names another slot.
 TEST_F(ContactViewBuildTest, TypingMarksOnlyItsOwnSlotAsModified)
 {
-    Stored(false);
-    ASSERT_TRUE(Build(CRM_CONTACT_VIEW_UPDATE_BY_LIST));
-    const TContactsViewDynamic &c = MyContactsViewControls[nSlot];
-    EXPECT_FALSE(MyAppControl.MyCRMInfo.MyContactsViewDynamic[nSlot].bModified);
-    emit c.txtContactsContactsViewAdditionalFieldValue[4]->textEdited(QStringLiteral("x"));
-    EXPECT_TRUE(MyAppControl.MyCRMInfo.MyContactsViewDynamic[nSlot].bModified);
-    EXPECT_TRUE(c.imgActions[0]->isEnabled());
-    for (int n = 0; n < nContactViewSlots; ++n) {
-        if (n != nSlot) {
-            EXPECT_FALSE(MyAppControl.MyCRMInfo.MyContactsViewDynamic[n].bModified) << n;
-        }
+    for (int n : {3, 2, 1, 0}) {
+        TContactsViewValues &values = Stored(false, n);
+        values.nTotalContactPhoneValue = 3;
+        for (int r = 0; r < 3; ++r)
+            values.vContactPhoneValue[r] = {QString::number(100 + r), QStringLiteral("1"),
+                                            QStringLiteral("1198765432") + QString::number(r)};
+        values.nTotalContactInternetEMailValue = 2;
+        for (int r = 0; r < 2; ++r)
+            values.vContactInternetEMailValue[r] = {QString::number(200 + r), QStringLiteral("3"),
+                                                    QStringLiteral("ana%1@x.example").arg(r)};
+        values.MyContactsViewValuesAddress.nTotalContactAddressValue = 2;
+        for (int r = 0; r < 2; ++r)
+            values.MyContactsViewValuesAddress.vContactAddressValue[r] = {
+                QString::number(300 + r), QStringLiteral("1"), QStringLiteral("Rua A"), QStringLiteral("10")};
+        ASSERT_TRUE(Build(CRM_CONTACT_VIEW_UPDATE_BY_LIST, n));
+    }
+    struct Case {
+        const char *sField;
+        int nSlot;
+        QLineEdit *(*field)(TContactsViewDynamic &);
+    };
+    const Case cases[] = {
+        {"first name", 0, [](TContactsViewDynamic &c) -> QLineEdit * { return c.txtContactsContactsViewMainPersonalDesc1Value; }},
+        {"phone row 3", 0, [](TContactsViewDynamic &c) -> QLineEdit * { return c.vPhones[2].txtValue; }},
+        {"e-mail row 2", 0, [](TContactsViewDynamic &c) -> QLineEdit * { return c.vEMails[1].txtValue; }},
+        {"address row 2 city", 0, [](TContactsViewDynamic &c) -> QLineEdit * { return c.vAddresses[1].txtValue[4]; }},
+        {"custom field 4", 0, [](TContactsViewDynamic &c) -> QLineEdit * { return c.txtContactsContactsViewAdditionalFieldValue[3]; }},
+        {"custom field 13", 0, [](TContactsViewDynamic &c) -> QLineEdit * { return c.txtContactsContactsViewAdditionalFieldValue[12]; }},
+        {"phone row 2", 3, [](TContactsViewDynamic &c) -> QLineEdit * { return c.vPhones[1].txtValue; }},
+        {"custom field 5", 3, [](TContactsViewDynamic &c) -> QLineEdit * { return c.txtContactsContactsViewAdditionalFieldValue[4]; }},
+    };
+    for (const Case &test : cases) {
+        for (int n = 0; n < nContactViewSlots; ++n)
+            MyAppControl.MyCRMInfo.MyContactsViewDynamic[n].bModified = false;
+        QLineEdit *edit = test.field(MyContactsViewControls[test.nSlot]);
+        ASSERT_TRUE(edit) << test.sField;
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, QStringLiteral("7"));
+        for (int n = 0; n < nContactViewSlots; ++n)
+            EXPECT_EQ(MyAppControl.MyCRMInfo.MyContactsViewDynamic[n].bModified, n == test.nSlot)
+                << test.sField << " in slot " << test.nSlot << ", slot " << n;
+        EXPECT_TRUE(MyContactsViewControls[test.nSlot].imgActions[0]->isEnabled()) << test.sField;
     }
 }
 

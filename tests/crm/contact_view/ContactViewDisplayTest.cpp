@@ -122,6 +122,8 @@ TEST(ContactViewDisplay, AStoredContactShowsItsValuesAsText)
     TContactsViewValues values;
     auto &v = values.vContactPersonalValue;
     values.nTotalContactPersonalValue = 1;
+    // A phone left from the slot's last contact is not this contact's.
+    values.vContactPhoneValue[0] = {QStringLiteral("77"), QStringLiteral("1"), QStringLiteral("11999990000")};
     v[0] = QStringLiteral("0000000042");
     v[5] = QStringLiteral("x");
     v[11] = QStringLiteral("3");
@@ -150,10 +152,15 @@ TEST(ContactViewDisplay, AStoredContactShowsItsValuesAsText)
     EXPECT_EQ(d.vWebIDs, (std::array<QString, 3>{QStringLiteral("501"), QStringLiteral("-1"), QStringLiteral("502")}));
     EXPECT_EQ(d.vWebValues[0], QStringLiteral("https://a.example"));
     EXPECT_EQ(d.vWebValues[2], QStringLiteral("in/a"));
-    // No rows stored: one empty row each with the default description.
+    // No rows stored: one empty row each with the default description, counted.
+    EXPECT_EQ(values.nTotalContactPhoneValue, 1);
+    EXPECT_EQ(values.nTotalContactInternetEMailValue, 1);
+    EXPECT_EQ(values.MyContactsViewValuesAddress.nTotalContactAddressValue, 1);
     ASSERT_EQ(d.vPhones.size(), 1);
     EXPECT_EQ(d.vPhones[0].sID, QStringLiteral("-1"));
     EXPECT_EQ(d.vPhones[0].sDesc, QStringLiteral("Telefone"));
+    EXPECT_EQ(d.vPhones[0].vValues.first().trimmed(), QString());
+    EXPECT_EQ(values.vContactPhoneValue[0][0], QStringLiteral("-1"));
     EXPECT_EQ(d.vEMails[0].sDesc, QStringLiteral("E-Mail"));
     EXPECT_EQ(d.vAddresses[0].sDesc, QStringLiteral("Endereço"));
     EXPECT_EQ(d.vAddresses[0].vValues.size(), 8);

@@ -74,11 +74,11 @@ protected:
     }
 
     // A stored contact in the slot: a person unless bCompany.
-    static TContactsViewValues &Stored(bool bCompany)
+    static TContactsViewValues &Stored(bool bCompany, int nAt = nSlot)
     {
-        MyAppControl.MyCRMInfo.MyContactsViewDynamic[nSlot] = {true, false};
-        MyContactsModule.MyContactsViewSlots[nSlot].sContactID = QStringLiteral("0000000042");
-        TContactsViewValues &values = MyContactsModule.MyContactsViewValues[nSlot];
+        MyAppControl.MyCRMInfo.MyContactsViewDynamic[nAt] = {true, false};
+        MyContactsModule.MyContactsViewSlots[nAt].sContactID = QStringLiteral("0000000042");
+        TContactsViewValues &values = MyContactsModule.MyContactsViewValues[nAt];
         values.nTotalContactPersonalValue = 1;
         auto &v = values.vContactPersonalValue;
         v[0] = QStringLiteral("0000000042");
@@ -94,11 +94,11 @@ protected:
         return values;
     }
 
-    static bool Build(TCRM_Contact_View_OPT tType)
+    static bool Build(TCRM_Contact_View_OPT tType, int nAt = nSlot)
     {
         TContactViewOpening opening;
         opening.tType = tType;
-        opening.nControlID = nSlot;
+        opening.nControlID = nAt;
         return ValidateCRM->BuildTab_ContactsViewDynamic(opening);
     }
 

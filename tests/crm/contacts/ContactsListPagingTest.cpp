@@ -9,6 +9,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QTest>
 
 namespace {
 
@@ -57,8 +58,9 @@ TEST_F(ContactsListPagingTest, PagesOfTwentyFiveRowsNewestFirst)
         EXPECT_EQ(contacts.MyContactsListPageInfo.nCurrentPage, 1);
         if (!bPaged)
             continue;
+        EXPECT_EQ(tab->findChild<QWidget *>(QStringLiteral("pnlContactsListPage"))->height(), 41);
         EXPECT_EQ(PageLabel(tab), QString::fromLatin1(c.sFirstLabel));
-        tab->ListPage()->imgContactsListPageNextClick();
+        QTest::mouseClick(tab->findChild<QWidget *>(QStringLiteral("imgContactsListPageNext")), Qt::LeftButton);
         EXPECT_EQ(contacts.MyContactsListPageInfo.nCurrentPage, 2);
         EXPECT_EQ(PageLabel(tab), QString::fromLatin1(c.sSecondLabel));
         EXPECT_EQ(EntryCount(), c.nSecondPageEntries);

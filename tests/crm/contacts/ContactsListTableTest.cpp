@@ -61,7 +61,9 @@ TEST(ContactsListTableTest, NewRowsFlowAroundHeldRows)
         ContactsListTable::Place(contacts, Rows(1, 6), false, 0);
         for (const int r : c.vHeld)
             contacts.MyContactsDBInfo[static_cast<std::size_t>(r)].bUsedByOpenedTab = true;
-        ContactsListTable::Place(contacts, Rows(101, c.nRead), !c.vHeld.empty(), static_cast<int>(c.vHeld.size()));
+        const QList<int> vPlacedAt =
+            ContactsListTable::Place(contacts, Rows(101, c.nRead), !c.vHeld.empty(), static_cast<int>(c.vHeld.size()));
+        EXPECT_EQ(vPlacedAt, QList<int>(c.vReadAt.begin(), c.vReadAt.end()));
         EXPECT_EQ(contacts.nTotalContactsList, c.nTotal);
         for (std::size_t n = 0; n < c.vReadAt.size(); ++n)
             EXPECT_EQ(contacts.vContactsList[c.vReadAt[n]][CONTACTS_LIST_DESC01],

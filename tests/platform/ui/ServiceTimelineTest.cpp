@@ -142,6 +142,35 @@ TEST_F(ServiceTimelineTest, EachBarIsPaintedInItsOwnColours)
     }
 }
 
+// Whatever vertical margin a page gives, the bars and their captions keep
+// clear of the date axis and its labels, and stay inside the widget: a wide
+// margin, such as half the height less 14, only centres the line.
+TEST_F(ServiceTimelineTest, CaptionsNeverCoverTheAxisLabels)
+{
+    timeline.resize(900, 300);
+    timeline.SetHorizontalMargin(40);
+    timeline.SetBars({Bar(0, false, 0), Bar(24, true, 1)});
+    for (const int nMargin : {0, 18, 136, 200}) {
+        SCOPED_TRACE(nMargin);
+        timeline.SetVerticalMargin(nMargin);
+        const QImage image = timeline.grab().toImage();
+        int nAxisY = -1;
+        for (int y = image.height() - 1; y >= 0 && nAxisY < 0; --y)
+            if (PixelsNear(image, QRect(0, y, image.width(), 1), QColor(0xA0, 0xA0, 0xA0)) > image.width() / 2)
+                nAxisY = y;
+        ASSERT_GT(nAxisY, 0);
+        const QRect below(0, nAxisY, image.width(), image.height() - nAxisY);
+        EXPECT_EQ(PixelsNear(image, below, green.fill), 0);
+        EXPECT_GT(PixelsNear(image, below, Qt::black), 20);
+        for (int n = 0; n < timeline.BarCount(); ++n) {
+            SCOPED_TRACE(n);
+            const QPoint at = timeline.BarPosition(n);
+            ASSERT_GT(at.y() - 17 - timeline.fontMetrics().height(), 0);
+            ExpectPainted(image, at, timeline.BarAt(n).bBelow, green, timeline);
+        }
+    }
+}
+
 // A long list on a timeline as wide as its bars need: the part on screen shows
 // its own bars in their own colours, and a click there names the right one.
 TEST_F(ServiceTimelineTest, ALongListShowsAndAnswersWhereverItIsScrolled)

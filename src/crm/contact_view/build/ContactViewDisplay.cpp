@@ -67,8 +67,17 @@ void FillRows(QList<TContactRowDisplay> &vRows, int nCount, const auto &vStored,
             display.vValues << row[static_cast<std::size_t>(2 + c)];
         vRows << display;
     }
-    if (vRows.isEmpty())
-        vRows << EmptyRow(defaultDesc, nValues);
+}
+
+// A group of an existing contact with no stored row counts, and shows, one
+// empty row not stored yet.
+void OneRowAtLeast(int &nCount, auto &vStored)
+{
+    if (nCount > 0)
+        return;
+    nCount = 1;
+    vStored[0] = {};
+    vStored[0][0] = sNewRowID;
 }
 
 } // namespace
@@ -171,7 +180,7 @@ TContactViewDisplay PrepareNew(const TContactViewOpening &opening, TContactsView
     return d;
 }
 
-TContactViewDisplay PrepareExisting(const TContactsViewValues &values, const std::array<int, 5> &vThresholds,
+TContactViewDisplay PrepareExisting(TContactsViewValues &values, const std::array<int, 5> &vThresholds,
                                     QString &sIndicatedByContactInfo)
 {
     using namespace ContactViewTexts;
@@ -226,6 +235,10 @@ TContactViewDisplay PrepareExisting(const TContactsViewValues &values, const std
                                           by.sContacted, by.sIndication}
                                   .join(QLatin1Char('#'));
 
+    OneRowAtLeast(values.nTotalContactPhoneValue, values.vContactPhoneValue);
+    OneRowAtLeast(values.nTotalContactInternetEMailValue, values.vContactInternetEMailValue);
+    OneRowAtLeast(values.MyContactsViewValuesAddress.nTotalContactAddressValue,
+                  values.MyContactsViewValuesAddress.vContactAddressValue);
     FillRows(d.vPhones, std::clamp(values.nTotalContactPhoneValue, 0, nMaxPhones), values.vContactPhoneValue,
              MyCRMParamConf.MyCRMParamTelefoneConf, ROW_PHONE, 1);
     for (TContactRowDisplay &row : d.vPhones)

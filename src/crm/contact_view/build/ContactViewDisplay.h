@@ -128,8 +128,9 @@ TContactViewDisplay PrepareNew(const TContactViewOpening &opening, TContactsView
                                QString &sIndicatedByLeadInfo);
 
 // The display values of a stored contact; sIndicatedByContactInfo becomes
-// the indicator's "#"-joined data.
-TContactViewDisplay PrepareExisting(const TContactsViewValues &values, const std::array<int, 5> &vThresholds,
+// the indicator's "#"-joined data. A group of rows with none stored gets the
+// count 1 and an empty row "-1" in the slot's values.
+TContactViewDisplay PrepareExisting(TContactsViewValues &values, const std::array<int, 5> &vThresholds,
                                     QString &sIndicatedByContactInfo);
 
 } // namespace ContactViewDisplay

@@ -33,11 +33,11 @@ void Fill(QTableWidget &grid, const QStringList &vTitles, const std::vector<int>
     for (int r = 0; r < vRows.size(); ++r)
         for (int k = 0; k < nColumns; ++k)
             grid.setItem(r + 1, k, new QTableWidgetItem(vRows[r].value(k)));
-    LongTextRows::Wrap(grid, vRows, 1);
+    LongTextRows::WrapInSteps(grid, vRows, 1);
 }
 
 bool Build(const QString &sName, QTableWidget *grid, const QStringList &vTitles, const std::vector<int> &vWidths,
-           const QList<QStringList> &vRows, bool bUpdateImgEditOnly)
+           const QList<QStringList> &vRows, bool bUpdateImgEditOnly, bool bSelectFirst)
 {
     return guarded(QStringLiteral("TValidateCRM.") + sName, LOG_TYPE_VALIDATE, duringProcess(sName), false, [&] {
         if (!grid)
@@ -47,7 +47,8 @@ bool Build(const QString &sName, QTableWidget *grid, const QStringList &vTitles,
             return true;
         }
         Fill(*grid, vTitles, vWidths, vRows);
-        grid->setCurrentCell(1, 0);
+        if (bSelectFirst)
+            grid->setCurrentCell(1, 0);
         return true;
     });
 }

@@ -15,10 +15,11 @@ namespace ContactViewGrids {
 void Fill(QTableWidget &grid, const QStringList &vTitles, const std::vector<int> &vWidths,
           const QList<QStringList> &vRows);
 
-// The grid build of a side page, TValidateCRM.<sName>: fills the grid and
-// makes row 1, column 0 current, or with bUpdateImgEditOnly only draws its
-// pictures again. False after a logged failure.
+// The grid build of a side page, TValidateCRM.<sName>: fills the grid and,
+// unless bSelectFirst is false, makes row 1, column 0 current; with
+// bUpdateImgEditOnly it only draws its pictures again. False after a logged
+// failure.
 bool Build(const QString &sName, QTableWidget *grid, const QStringList &vTitles, const std::vector<int> &vWidths,
-           const QList<QStringList> &vRows, bool bUpdateImgEditOnly);
+           const QList<QStringList> &vRows, bool bUpdateImgEditOnly, bool bSelectFirst = true);
 
 } // namespace ContactViewGrids

@@ -165,9 +165,13 @@ bool ContactViewHistoryService(int nSlot)
     if (!c.tlnContactsContactsViewHistoryService)
         return false;
     int nTimelineTotalSize = 0;
-    return CallCustomer360View(CurrentCustomer360ViewHooks().Create, "CreateGeneric360ViewHistoryServices",
-                               M360VIEW_TELEPHONY, true, Calls(nSlot), Chats(nSlot), OfflineMessages(nSlot),
-                               ServiceControls(c), nTimelineTotalSize);
+    const bool bBuilt = CallCustomer360View(CurrentCustomer360ViewHooks().Create, "CreateGeneric360ViewHistoryServices",
+                                            M360VIEW_TELEPHONY, true, Calls(nSlot), Chats(nSlot), OfflineMessages(nSlot),
+                                            ServiceControls(c), nTimelineTotalSize);
+    // A contact's call grid gives its date and time the room of the other grids' dates.
+    if (QTableWidget *calls = c.historyGrids[nCallGrid].grd; calls && calls->columnCount() > 1)
+        calls->setColumnWidth(0, 130);
+    return bBuilt;
 }
 
 bool ContactViewHistoryNPS(int nSlot)
@@ -183,7 +187,7 @@ bool ContactViewHistoryNPS(int nSlot)
     vWidths.resize(43, 500);
     return ContactViewGrids::Build(QStringLiteral("ContactViewHistoryNPS"),
                                    MyContactsViewControls.at(static_cast<std::size_t>(nSlot)).historyGrids[nNpsGrid].grd,
-                                   NpsTitles(), vWidths, vRows, false);
+                                   NpsTitles(), vWidths, vRows, false, false);
 }
 
 bool ContactViewHistoryAgent(int nSlot)
@@ -196,7 +200,8 @@ bool ContactViewHistoryAgent(int nSlot)
         vRows.append({row[0], row[2], row[1]});
     return ContactViewGrids::Build(QStringLiteral("ContactViewHistoryAgent"),
                                    MyContactsViewControls.at(static_cast<std::size_t>(nSlot)).historyGrids[nNotesGrid].grd,
-                                   {Tr(vTitles[0]), Tr(vTitles[1]), Tr(vTitles[2])}, {130, 230, -1}, vRows, false);
+                                   {Tr(vTitles[0]), Tr(vTitles[1]), Tr(vTitles[2])}, {130, 230, -1}, vRows, false,
+                                   false);
 }
 
 } // namespace ContactHistoryPage

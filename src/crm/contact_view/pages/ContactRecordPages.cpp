@@ -231,7 +231,7 @@ bool ContactViewDatebook(int nSlot, bool bUpdateImgEditOnly)
                       row[CONTACT_DATEBOOK_SUBJECT], ContactRecordRows::AppointmentTypeName(row[CONTACT_DATEBOOK_TYPE]),
                       ContactRecordRows::AppointmentStateName(ContactRecordRows::AppointmentState(row))});
     return ContactViewGrids::Build(QStringLiteral("ContactViewDatebook"), ContactViewControls(nSlot).datebook.grd,
-                                   ContactRecordRows::AppointmentGridTitles(), {80, 135, -1, 100, 130, 100}, vRows, bUpdateImgEditOnly);
+                                   ContactRecordRows::AppointmentGridTitles(), {70, 145, -1, 100, 130, 100}, vRows, bUpdateImgEditOnly);
 }
 
 bool ContactViewOrders(int nSlot, bool bUpdateImgEditOnly)

@@ -9,6 +9,7 @@
 #include "crm/contact_view/build/ContactViewImages.h"
 #include "crm/contact_view/build/ContactViewTexts.h"
 #include "crm/contact_view/build/ContactViewWidgets.h"
+#include "crm/contact_view/pages/ContactTimelineBox.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/ServiceTimeline.h"
@@ -157,16 +158,12 @@ void ServiceSheet(TContactViewBuild &b, PageControl *pages)
     refreshRow->addWidget(c.imgContactsContactsRefreshHistoryService, 0, Qt::AlignRight);
     column->addLayout(refreshRow);
     // The timeline of the contact's services, as wide as its bars need.
-    auto *scroll = new QScrollArea(sheet);
+    auto *scroll = new ContactTimelineBox(sheet);
     scroll->setObjectName(QStringLiteral("pnlContactsContactsViewHistoryService_") + QString::number(b.nSlot));
-    scroll->setWidgetResizable(true);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: white; }"));
     c.pnlContactsContactsViewHistoryService = scroll;
-    auto *timeline = new ServiceTimeline(scroll);
+    ServiceTimeline *timeline = scroll->Timeline();
     timeline->setObjectName(b.Name("tlnContactsContactsViewHistoryService"));
     SetTag(*timeline, b.nSlot);
-    scroll->setWidget(timeline);
     c.tlnContactsContactsViewHistoryService = timeline;
     auto *scrollRow = new QHBoxLayout;
     scrollRow->setContentsMargins(nMargin, 0, nMargin, 0);

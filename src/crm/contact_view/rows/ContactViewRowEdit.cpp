@@ -220,12 +220,9 @@ void RemoveRow(Rows &rows, int nCount, int nRow)
     FreeRow(rows[static_cast<std::size_t>(nCount - 1)]);
 }
 
-// The delete list of the kind gains a stored row's id; a row never stored has
-// nothing to delete.
+// The delete list of the kind gains the row's id, "-1" for a row never stored.
 void ListForDelete(int nSlot, TKind tKind, const QString &sID)
 {
-    if (sID == QLatin1String("-1"))
-        return;
     TContactsViewValues &v = Values(nSlot);
     QString &sList = tKind == TKind::Phone   ? v.sContactPhoneListIDDeleteIn
                      : tKind == TKind::EMail ? v.sContactInternetEMailListIDDeleteIn
@@ -267,7 +264,7 @@ void BindNewRow(int nSlot, TKind tKind, int nRow)
         TContactViewAddressRow &row = c.vAddresses[static_cast<std::size_t>(nRow)];
         BindDel(row.lnkDel, nSlot, tKind, nRow);
         for (QLineEdit *value : row.txtValue)
-            ContactViewHandlers::WatchValue(value);
+            ContactViewHandlers::WatchRowValue(value);
         ContactZipCodes::BindRow(nSlot, c, nRow);
         ContactViewInputRules::BindMasked(row.txtValue[ADDRESS_ZIP]);
         ContactViewHovers::BindAddressRow(row);
@@ -276,7 +273,7 @@ void BindNewRow(int nSlot, TKind tKind, int nRow)
     const bool bPhone = tKind == TKind::Phone;
     TContactViewRow &row = (bPhone ? c.vPhones : c.vEMails)[static_cast<std::size_t>(nRow)];
     BindDel(row.lnkDel, nSlot, tKind, nRow);
-    ContactViewHandlers::WatchValue(row.txtValue);
+    ContactViewHandlers::WatchRowValue(row.txtValue);
     ContactViewKeyFields::BindRow(nSlot, c, bPhone, nRow);
     ContactQuickActions::BindRow(row);
     if (bPhone) {

@@ -10,6 +10,7 @@
 #include "crm/contacts/ContactsModuleRecord.h"
 #include "crm/contacts/ContactsImages.h"
 #include "crm/contacts/ContactsTexts.h"
+#include "crm/list/SearchHeaderImages.h"
 #include "platform/ui/PlainText.h"
 #include "platform/ui/IndexedImage.h"
 #include "ui/shell/navigation/DynamicPanelClosers.h"
@@ -21,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -62,8 +64,16 @@ ContactsListPage::ContactsListPage(QWidget *parent)
     BuildSearch();
     layout->addWidget(info);
     layout->addWidget(pnlContactsContactsListSearch);
-    layout->addWidget(BuildEntries(this, "#FBFBFB"), 1);
-    layout->addWidget(BuildPageBar());
+    // The entries' room stays theirs while the list is hidden, so that the
+    // search header keeps its place at the top.
+    QScrollArea *entries = BuildEntries(this, "#FBFBFB");
+    QSizePolicy policy = entries->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    entries->setSizePolicy(policy);
+    layout->addWidget(entries, 1);
+    QWidget *pageBar = BuildPageBar();
+    pageBar->setFixedHeight(41);
+    layout->addWidget(pageBar);
     BuildBusyBar(*pnlContactsContactsListActions);
 }
 
@@ -107,7 +117,6 @@ void ContactsListPage::BuildSearch()
 
     pnlContactsContactsListSearchCollapsed = new QWidget(pnlContactsContactsListSearch);
     pnlContactsContactsListSearchCollapsed->setObjectName(QStringLiteral("pnlContactsContactsListSearchCollapsed"));
-    pnlContactsContactsListSearchCollapsed->installEventFilter(this);
     auto *header = new QHBoxLayout(pnlContactsContactsListSearchCollapsed);
     header->setContentsMargins(0, 4, 0, 4);
     imgContactsContactsListSearchCollapsedAction = new IndexedImage(pnlContactsContactsListSearchCollapsed);
@@ -115,13 +124,25 @@ void ContactsListPage::BuildSearch()
         QStringLiteral("imgContactsContactsListSearchCollapsedAction"));
     imgContactsContactsListSearchCollapsedAction->SetImages(ContactsPageArrowImages(true));
     imgContactsContactsListSearchCollapsedAction->SetImageIndex(1);
-    connect(imgContactsContactsListSearchCollapsedAction, &IndexedImage::clicked, this,
-            &ContactsListPage::imgContactsContactsListSearchCollapsedActionClick);
     header->addWidget(imgContactsContactsListSearchCollapsedAction);
-    auto *desc = NamedLabel(pnlContactsContactsListSearchCollapsed, "lblContactsContactsListSearchCollapsedDesc");
-    desc->setFont(OpenSans(10, true));
-    desc->installEventFilter(this);
-    header->addWidget(desc, 1);
+    lblContactsContactsListSearchCollapsedDesc =
+        NamedLabel(pnlContactsContactsListSearchCollapsed, "lblContactsContactsListSearchCollapsedDesc");
+    lblContactsContactsListSearchCollapsedDesc->setFont(OpenSans(10, true));
+    header->addWidget(lblContactsContactsListSearchCollapsedDesc, 1);
+    imgContactsContactsListSearchCollapsedInfo = new IndexedImage(pnlContactsContactsListSearchCollapsed);
+    imgContactsContactsListSearchCollapsedInfo->setObjectName(
+        QStringLiteral("imgContactsContactsListSearchCollapsedInfo"));
+    imgContactsContactsListSearchCollapsedInfo->SetImages(SearchInfoImages());
+    imgContactsContactsListSearchCollapsedInfo->SetImageIndex(0);
+    header->addWidget(imgContactsContactsListSearchCollapsedInfo);
+    // The header, its arrow, caption and info image all fold and unfold the
+    // fields; the filter takes their release, so one click folds once.
+    for (QWidget *part : std::initializer_list<QWidget *>{
+             pnlContactsContactsListSearchCollapsed, imgContactsContactsListSearchCollapsedAction,
+             lblContactsContactsListSearchCollapsedDesc, imgContactsContactsListSearchCollapsedInfo}) {
+        part->setCursor(Qt::PointingHandCursor);
+        part->installEventFilter(this);
+    }
     layout->addWidget(pnlContactsContactsListSearchCollapsed);
 
     pnlContactsContactsListSearchFields = new QWidget(pnlContactsContactsListSearch);
@@ -224,8 +245,9 @@ void ContactsListPage::BuildEntry(int nRow, const TContactRowAttributes &row, co
     divider->setGeometry(0, 0, 4, nEntryHeight);
     divider->installEventFilter(this);
     entry.imgDivider = divider;
-    connect(entry.imgEdit.data(), &IndexedImage::clicked, this,
-            [nRow] { WithCRM([&](TValidateCRM &crm) { crm.ContactEditAtContactsList(nRow); }); });
+    for (IndexedImage *opener : {entry.imgEdit.data(), divider})
+        connect(opener, &IndexedImage::clicked, this,
+                [nRow] { WithCRM([&](TValidateCRM &crm) { crm.ContactEditAtContactsList(nRow); }); });
     panel->show();
 }
 
@@ -322,24 +344,34 @@ bool ContactsListPage::eventFilter(QObject *watched, QEvent *event)
         return false;
     switch (event->type()) {
     case QEvent::MouseButtonDblClick:
-        // Every part of an entry but its indication image opens the contact.
+        // A double click on any part of an entry but its indication image
+        // opens the contact; the edit image and the divider open it on their click.
         if (widget->parentWidget() && (widget->parentWidget() == Entries() ||
                                        widget->parentWidget()->parentWidget() == Entries())) {
             const TContactsListEntry &entry = vEntries[static_cast<std::size_t>(Tag(widget))];
-            if (widget != entry.imgIndication.data() && widget != entry.imgEdit.data()) {
+            if (widget != entry.imgIndication.data() && widget != entry.imgEdit.data() &&
+                widget != entry.imgDivider.data()) {
                 const int nRow = Tag(widget);
                 WithCRM([nRow](TValidateCRM &crm) { crm.ContactEditAtContactsList(nRow); });
                 return true;
             }
         }
         break;
-    case QEvent::MouseButtonRelease:
-        if (widget == pnlContactsContactsListActions && frmPrincipal && frmPrincipal->panelClosers)
+    case QEvent::MouseButtonRelease: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        // Only a release on the bar itself, not one an image of it let through.
+        if (widget == pnlContactsContactsListActions && !widget->childAt(mouse->position().toPoint()) &&
+            frmPrincipal && frmPrincipal->panelClosers)
             frmPrincipal->panelClosers->CloseContactsContactsListDynamicPanels();
-        if (widget == pnlContactsContactsListSearchCollapsed ||
-            widget->objectName() == QLatin1String("lblContactsContactsListSearchCollapsedDesc"))
+        if (mouse->button() == Qt::LeftButton && widget->isEnabled() &&
+            (widget == pnlContactsContactsListSearchCollapsed || widget == imgContactsContactsListSearchCollapsedAction ||
+             widget == lblContactsContactsListSearchCollapsedDesc ||
+             widget == imgContactsContactsListSearchCollapsedInfo)) {
             imgContactsContactsListSearchCollapsedActionClick();
+            return true;
+        }
         break;
+    }
     case QEvent::Enter:
     case QEvent::Leave: {
         const bool bEnter = event->type() == QEvent::Enter;

@@ -84,6 +84,8 @@ private:
     QWidget *pnlContactsContactsListSearchCollapsed = nullptr;
     QWidget *pnlContactsContactsListSearchFields = nullptr;
     IndexedImage *imgContactsContactsListSearchCollapsedAction = nullptr;
+    QLabel *lblContactsContactsListSearchCollapsedDesc = nullptr;
+    IndexedImage *imgContactsContactsListSearchCollapsedInfo = nullptr;
     std::vector<QLineEdit *> vSearchFields;
     std::vector<TContactsListEntry> vEntries;
 };

@@ -16,8 +16,9 @@ QString TenDigits(const QString &sValue)
     return QStringLiteral("%1").arg(sValue.trimmed().toLongLong(), 10, 10, QLatin1Char('0'));
 }
 
-void Place(TContactsModule &contacts, const QList<QStringList> &vRows, bool bHasTabOpen, int nCountTabOpen)
+QList<int> Place(TContactsModule &contacts, const QList<QStringList> &vRows, bool bHasTabOpen, int nCountTabOpen)
 {
+    QList<int> vPlacedAt;
     if (contacts.vContactsList.size() != nContactsListRows)
         Size(contacts);
     auto &flags = contacts.MyContactsDBInfo;
@@ -39,8 +40,9 @@ void Place(TContactsModule &contacts, const QList<QStringList> &vRows, bool bHas
         for (int r = 0; r < nRows; ++r) {
             flags[static_cast<std::size_t>(r)].bUsedByOpenedTab = false;
             fill(r, vRows[r]);
+            vPlacedAt.append(r);
         }
-        return;
+        return vPlacedAt;
     }
 
     int nLastHeld = -1;
@@ -60,8 +62,10 @@ void Place(TContactsModule &contacts, const QList<QStringList> &vRows, bool bHas
         if (r >= nContactsListRows)
             break;
         fill(r, vRow);
+        vPlacedAt.append(r);
         ++r;
     }
+    return vPlacedAt;
 }
 
 } // namespace ContactsListTable

@@ -15,8 +15,9 @@ void Size(TContactsModule &contacts);
 // Puts the rows of a read into the table. Rows held by open views keep their
 // index, texts and flags; every other row is released first, and the rows
 // read take the free indexes in order. With no view open the table is the
-// rows read.
-void Place(TContactsModule &contacts, const QList<QStringList> &vRows, bool bHasTabOpen, int nCountTabOpen);
+// rows read. Gives the index each row read took, in read order; rows beyond
+// the table's room take none.
+QList<int> Place(TContactsModule &contacts, const QList<QStringList> &vRows, bool bHasTabOpen, int nCountTabOpen);
 
 // A contact id as the list keeps it: ten digits; ten zeros for an empty value.
 QString TenDigits(const QString &sValue);

@@ -38,13 +38,13 @@ QStringList TRunQuerySQL_GetContactList_Thread::RowCells(const QSqlQuery &row)
     return vCells;
 }
 
-void TRunQuerySQL_GetContactList_Thread::PlaceUnderLock(const QList<QStringList> &vRows)
+QList<int> TRunQuerySQL_GetContactList_Thread::PlaceUnderLock(const QList<QStringList> &vRows)
 {
     // Without the controller (the program is ending) there is no lock and nobody to show the list.
     if (!ValidateCRM)
-        return;
+        return {};
     std::lock_guard lock(ValidateCRM->crsContacts);
-    ContactsListTable::Place(MyContactsModule, vRows, bThreadHasTabOpen, nThreadCountTabOpen);
+    return ContactsListTable::Place(MyContactsModule, vRows, bThreadHasTabOpen, nThreadCountTabOpen);
 }
 
 void TRunQuerySQL_GetContactList_Thread::ResetTarget()
@@ -64,11 +64,12 @@ void TRunQuerySQL_GetContactList_Thread::CopyRows(QSqlQuery &rows, int nRows)
         vRows.reserve(nRows);
         while (rows.next())
             vRows.append(RowCells(rows));
-        PlaceUnderLock(vRows);
+        // Each row is logged under the list row it took, past the rows open views hold.
+        const QList<int> vPlacedAt = PlaceUnderLock(vRows);
         sDump = QString::fromLatin1(sDumpLineBreak);
-        for (qsizetype r = 0; r < vRows.size(); ++r)
+        for (qsizetype r = 0; r < vPlacedAt.size(); ++r)
             for (int c = 0; c < nContactsListColumns; ++c)
-                sDump += QStringLiteral("MyAppControl.MyCRMInfo.MyContacts.vContactsList[") + QString::number(r) +
+                sDump += QStringLiteral("MyAppControl.MyCRMInfo.MyContacts.vContactsList[") + QString::number(vPlacedAt[r]) +
                          QStringLiteral(", ") + QString::number(c) + QLatin1Char(']') +
                          QString::fromLatin1(columnNames[c]) + QStringLiteral("::") + vRows[r][c] +
                          QString::fromLatin1(sDumpLineBreak);

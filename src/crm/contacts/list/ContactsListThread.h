@@ -23,7 +23,7 @@ protected:
     void SetReady() override;
 
 private:
-    void PlaceUnderLock(const QList<QStringList> &vRows);
+    QList<int> PlaceUnderLock(const QList<QStringList> &vRows);
 
     bool bThreadHasTabOpen = false;
     int nThreadCountTabOpen = 0;

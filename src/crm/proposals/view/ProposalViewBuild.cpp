@@ -31,8 +31,6 @@
 
 namespace {
 
-namespace T = ProposalViewTexts;
-
 const QString sBuild = QStringLiteral("TValidateCRM.BuildTab_ProposalsViewDynamic");
 
 void FillQuietly(QComboBox *combo, const QStringList &vItems)
@@ -81,19 +79,19 @@ QStringList AddressNames(const TContactsViewValuesAddress &addresses)
 void ShowTitles(bool bInserting)
 {
     ProposalViewPage &p = CurrentProposalView();
-    p.lblProposalsProposalViewTitle->setText(Tr(bInserting ? T::TITLE_NEW : T::TITLE_VIEW));
-    p.contact.title->setText(Tr(bInserting ? T::SECTION_NEW_CONTACT : T::SECTION_CONTACT));
-    p.campaign.title->setText(Tr(bInserting ? T::SECTION_NEW_CAMPAIGN : T::SECTION_CAMPAIGN));
-    p.products.title->setText(Tr(bInserting ? T::SECTION_NEW_PRODUCTS : T::SECTION_PRODUCTS));
-    p.delivery.title->setText(Tr(bInserting ? T::SECTION_NEW_DELIVERY : T::SECTION_DELIVERY));
-    p.payment.title->setText(Tr(bInserting ? T::SECTION_NEW_PAYMENT : T::SECTION_PAYMENT));
-    p.contactForm.title->setText(Tr(bInserting ? T::SECTION_NEW_CONTACT_FORM : T::SECTION_CONTACT_FORM));
-    p.external.title->setText(Tr(T::SECTION_EXTERNAL));
-    p.observation.title->setText(Tr(T::SECTION_OBSERVATION));
-    p.vWorkflows[0].section.title->setText(Tr(T::SECTION_WORKFLOW_PROPOSAL));
-    p.vWorkflows[1].section.title->setText(Tr(T::SECTION_WORKFLOW_DELIVERY));
-    p.vWorkflows[2].section.title->setText(Tr(T::SECTION_WORKFLOW_PAYMENT));
-    p.productRows->titleText = [bInserting] { return Tr(bInserting ? T::SECTION_NEW_PRODUCTS : T::SECTION_PRODUCTS); };
+    p.lblProposalsProposalViewTitle->setText(Tr(bInserting ? ProposalViewTexts::TITLE_NEW : ProposalViewTexts::TITLE_VIEW));
+    p.contact.title->setText(Tr(bInserting ? ProposalViewTexts::SECTION_NEW_CONTACT : ProposalViewTexts::SECTION_CONTACT));
+    p.campaign.title->setText(Tr(bInserting ? ProposalViewTexts::SECTION_NEW_CAMPAIGN : ProposalViewTexts::SECTION_CAMPAIGN));
+    p.products.title->setText(Tr(bInserting ? ProposalViewTexts::SECTION_NEW_PRODUCTS : ProposalViewTexts::SECTION_PRODUCTS));
+    p.delivery.title->setText(Tr(bInserting ? ProposalViewTexts::SECTION_NEW_DELIVERY : ProposalViewTexts::SECTION_DELIVERY));
+    p.payment.title->setText(Tr(bInserting ? ProposalViewTexts::SECTION_NEW_PAYMENT : ProposalViewTexts::SECTION_PAYMENT));
+    p.contactForm.title->setText(Tr(bInserting ? ProposalViewTexts::SECTION_NEW_CONTACT_FORM : ProposalViewTexts::SECTION_CONTACT_FORM));
+    p.external.title->setText(Tr(ProposalViewTexts::SECTION_EXTERNAL));
+    p.observation.title->setText(Tr(ProposalViewTexts::SECTION_OBSERVATION));
+    p.vWorkflows[0].section.title->setText(Tr(ProposalViewTexts::SECTION_WORKFLOW_PROPOSAL));
+    p.vWorkflows[1].section.title->setText(Tr(ProposalViewTexts::SECTION_WORKFLOW_DELIVERY));
+    p.vWorkflows[2].section.title->setText(Tr(ProposalViewTexts::SECTION_WORKFLOW_PAYMENT));
+    p.productRows->titleText = [bInserting] { return Tr(bInserting ? ProposalViewTexts::SECTION_NEW_PRODUCTS : ProposalViewTexts::SECTION_PRODUCTS); };
 }
 
 void ShowSections(const std::optional<TProposalViewCampaign> &campaign)
@@ -316,11 +314,11 @@ bool BuildStored(const TProposalViewOpening &opening)
     const TProposalsViewValues &values = MyProposalViewValues;
     const auto &v = values.vProposalViewMainValue;
     if (values.nTotalProposalViewMainValue <= 0)
-        return RefuseBuild(T::MSG_7045);
+        return RefuseBuild(ProposalViewTexts::MSG_7045);
     if (values.nTotalProposalViewProductsValue <= 0)
-        return RefuseBuild(T::MSG_7051);
+        return RefuseBuild(ProposalViewTexts::MSG_7051);
     if (TUtil::StrToBoolEx(v[32]) && values.nTotalProposalViewWorkflowMainValue <= 0)
-        return RefuseBuild(T::MSG_7052);
+        return RefuseBuild(ProposalViewTexts::MSG_7052);
     if (opening.nListRow >= 0 && ValidateCRM)
         ValidateCRM->SetUsedByOpenedTabProposalsVariable(opening.nListRow, true);
     ShowTitles(false);
@@ -329,7 +327,7 @@ bool BuildStored(const TProposalViewOpening &opening)
     const int nPos = ProposalViewChoices::CampaignPosByID(v[1]);
     const std::optional<TProposalViewCampaign> campaign = ProposalViewChoices::CampaignAt(nPos);
     if (!campaign)
-        return RefuseBuild(T::MSG_7046);
+        return RefuseBuild(ProposalViewTexts::MSG_7046);
     MyProposalsViewDynamic.nCampaignPosArray = nPos;
     MyProposalsViewDynamic.sCampaignID = campaign->sID;
     p.vHeaderValues[0]->setText(MyProposalsViewDynamic.sProposalID);
@@ -424,7 +422,7 @@ void ProposalsGetContactAddressesValues(const QString &sContactID, TContactsView
     TContactsViewValues values;
     int nCode = 0;
     CallStatement({QStringLiteral("ProposalsGetContactAddressesValues"), QStringLiteral("GetContactAddressValues"),
-                   &T::MSG_3120, FailureNotice::LogOnly, true},
+                   &ProposalViewTexts::MSG_3120, FailureNotice::LogOnly, true},
                   [&] { return THelperSQL::GetContactAddressValues(sContactID, values); }, &nCode);
     if (nCode == 0)
         addresses = values.MyContactsViewValuesAddress;

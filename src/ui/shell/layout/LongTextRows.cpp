@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -11,6 +12,9 @@ namespace {
 constexpr int nLongTextLength = 48;
 constexpr int nLongTextRowHeight = 24;
 constexpr int nLongTextMargin = 6;
+constexpr int nWrapFirstRows = 25;
+constexpr int nWrapRowsPerStep = 100;
+const QString sWrapStepsName = QStringLiteral("LongTextRowsSteps");
 
 class LongTextDelegate : public QStyledItemDelegate
 {
@@ -46,6 +50,27 @@ void Wrap(QTableWidget &grid, const QList<QStringList> &vRows, int nFirstRow)
                 grid.resizeRowToContents(nFirstRow + r);
                 break;
             }
+}
+
+void WrapInSteps(QTableWidget &grid, const QList<QStringList> &vRows, int nFirstRow)
+{
+    qDeleteAll(grid.findChildren<QTimer *>(sWrapStepsName, Qt::FindDirectChildrenOnly));
+    int nDone = std::min(static_cast<int>(vRows.size()), nWrapFirstRows);
+    Wrap(grid, vRows.mid(0, nDone), nFirstRow);
+    if (nDone >= vRows.size())
+        return;
+    auto *step = new QTimer(&grid);
+    step->setObjectName(sWrapStepsName);
+    step->setInterval(0);
+    QObject::connect(step, &QTimer::timeout, step, [&grid, step, vRows, nFirstRow, nDone]() mutable {
+        Wrap(grid, vRows.mid(nDone, nWrapRowsPerStep), nFirstRow + nDone);
+        nDone += nWrapRowsPerStep;
+        if (nDone >= vRows.size()) {
+            step->stop();
+            step->deleteLater();
+        }
+    });
+    step->start();
 }
 
 void Install(QTableWidget &grid)

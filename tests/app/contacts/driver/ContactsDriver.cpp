@@ -171,7 +171,7 @@ std::vector<Step> Script()
                  entry.pnlContact->palette().color(QPalette::Window).name());
              Say(QStringLiteral("FACT entry-viewed %1").arg(entry.imgVisualized->ImageIndex()));
              Shot(QStringLiteral("View"));
-             Tab()->imgContactsContactsBackControl->clicked();
+             QTest::mouseClick(Tab()->imgContactsContactsBackControl, Qt::LeftButton);
              Tab()->ListPage()->imgContactsContactsListRefreshClick();
          }},
         {"refreshed", [] { return ListIdle() && RowOf(sMariana) >= 0; },
@@ -189,7 +189,7 @@ std::vector<Step> Script()
          }},
         {"ctrl-1", [] { return SlotShown(0); },
          [] {
-             Tab()->imgContactsContactsBackControl->clicked();
+             QTest::mouseClick(Tab()->imgContactsContactsBackControl, Qt::LeftButton);
              frmPrincipal->navigation->OpenModule(MODULE_TELEPHONY);
              customer->Start(QStringLiteral("customer_calls.xml"),
                              {QStringLiteral("-set"), QStringLiteral("agent"), MyLoginConf.sSipExten,

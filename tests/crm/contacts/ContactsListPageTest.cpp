@@ -1,0 +1,111 @@
+#include "ContactsTabFixture.h"
+
+#include "core/records/Variables.h"
+#include "crm/ValidateCRM.h"
+#include "crm/contacts/ContactsModuleRecord.h"
+#include "crm/contacts/ContactsTab.h"
+#include "crm/contacts/list/ContactsListPage.h"
+#include "platform/ui/IndexedImage.h"
+#include "platform/ui/PageControl.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+
+namespace {
+
+using ContactsListPageTest = ContactsTabFixture;
+
+// Before the first read shows entries the search header stays under the
+// counters, at the top of the page.
+TEST_F(ContactsListPageTest, TheSearchHeaderStaysAtTheTopOfAnEmptyList)
+{
+    QWidget *search = page->findChild<QWidget *>(QStringLiteral("pnlContactsContactsListSearch"));
+    ASSERT_TRUE(search && search->isVisible());
+    QCoreApplication::sendPostedEvents();
+    EXPECT_LT(search->mapTo(page.get(), QPoint(0, search->height())).y(), 160);
+}
+
+// The arrow, the caption, the info image and the bare header each fold and
+// unfold the search fields once per click.
+TEST_F(ContactsListPageTest, EveryPartOfTheSearchHeaderFoldsOncePerClick)
+{
+    QWidget *header = page->findChild<QWidget *>(QStringLiteral("pnlContactsContactsListSearchCollapsed"));
+    QWidget *fields = page->findChild<QWidget *>(QStringLiteral("pnlContactsContactsListSearchFields"));
+    auto *arrow = page->findChild<IndexedImage *>(QStringLiteral("imgContactsContactsListSearchCollapsedAction"));
+    ASSERT_TRUE(header && fields && arrow);
+    struct Part {
+        const char *sName;
+        QPoint at;
+    };
+    const Part parts[] = {{"imgContactsContactsListSearchCollapsedAction", {}},
+                          {"lblContactsContactsListSearchCollapsedDesc", {}},
+                          {"imgContactsContactsListSearchCollapsedInfo", {}},
+                          {"pnlContactsContactsListSearchCollapsed", {header->width() / 2, 1}}};
+    for (const Part &part : parts) {
+        SCOPED_TRACE(part.sName);
+        auto *widget = page->findChild<QWidget *>(QString::fromLatin1(part.sName));
+        ASSERT_TRUE(widget);
+        ASSERT_TRUE(widget->isVisible());
+        if (!part.at.isNull())
+            ASSERT_EQ(widget->childAt(part.at), nullptr);
+        for (const bool bUnfolded : {true, false}) {
+            QTest::mouseClick(widget, Qt::LeftButton, {}, part.at.isNull() ? widget->rect().center() : part.at);
+            EXPECT_EQ(fields->isVisible(), bUnfolded);
+            EXPECT_EQ(arrow->ImageIndex(), bUnfolded ? 0 : 1);
+        }
+    }
+}
+
+// A click on an entry's orange divider opens the contact, as one on its edit image does.
+TEST_F(ContactsListPageTest, TheDividerOpensTheContact)
+{
+    FillList(3);
+    ASSERT_TRUE(ShowList());
+    const TContactsListEntry &entry = tab->ListPage()->Entry(2);
+    ASSERT_TRUE(entry.imgDivider && entry.imgDivider->isVisible());
+    ASSERT_EQ(entry.imgVisualized->ImageIndex(), 15);
+    QTest::mouseClick(entry.imgDivider, Qt::LeftButton);
+    // The opening marks the entry viewed before it reads the contact.
+    EXPECT_EQ(entry.imgVisualized->ImageIndex(), 14);
+}
+
+// A strip image rebuilds the strip under its own click: it goes only once its
+// click has been delivered.
+TEST_F(ContactsListPageTest, StripImagesOutliveTheirOwnClick)
+{
+    auto &views = MyAppControl.MyCRMInfo.MyContactsViewDynamic;
+    for (const int n : {0, 3}) {
+        views[static_cast<std::size_t>(n)].bUsed = true;
+        MyContactsModule.MyContactsViewSlots[static_cast<std::size_t>(n)].sContactID = QString::number(n + 1);
+        tab->CreateSlot(n);
+    }
+    tab->ShowViewPage();
+    tab->Slot(3).pnlContactsContactsViewControl->show();
+    ASSERT_TRUE(ValidateCRM->ContactBuild_TabControl(tab->Slot(3).pnlContactsContactsViewActions, false));
+
+    QPointer<IndexedImage> first = tab->imgContactsContactsTabControl[0];
+    ASSERT_TRUE(first && first->isVisible());
+    QTest::mouseClick(first, Qt::LeftButton);
+    EXPECT_TRUE(tab->SlotShown(0));
+    EXPECT_FALSE(tab->SlotShown(3));
+    ASSERT_TRUE(first) << "freed while its click was delivered";
+    EXPECT_FALSE(first->isVisible());
+    ASSERT_TRUE(tab->imgContactsContactsTabControl[0]);
+    EXPECT_NE(tab->imgContactsContactsTabControl[0], first.data());
+    EXPECT_EQ(tab->imgContactsContactsTabControl[0]->parentWidget(), tab->Slot(0).pnlContactsContactsViewActions);
+
+    QPointer<IndexedImage> back = tab->imgContactsContactsBackControl;
+    ASSERT_TRUE(back && back->isVisible());
+    QTest::mouseClick(back, Qt::LeftButton);
+    EXPECT_EQ(tab->pgcContactsContacts->currentWidget(), tab->tabContactsContactsList);
+    ASSERT_TRUE(back) << "freed while its click was delivered";
+    EXPECT_FALSE(tab->imgContactsContactsBackControl);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(back);
+}
+
+} // namespace
