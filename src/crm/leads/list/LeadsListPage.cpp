@@ -390,6 +390,14 @@ bool LeadsListPage::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     case QEvent::MouseButtonRelease:
+        // The entry's coloured edge opens its lead on a single click.
+        if (widget->objectName() == QLatin1String("imgDivider") && widget->parentWidget() &&
+            widget->parentWidget()->parentWidget() == Entries() && widget->parentWidget()->property("Openable").toBool() &&
+            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            const int nSlot = Tag(widget->parentWidget());
+            WithCRM([nSlot](TValidateCRM &crm) { crm.LeadEditAtLeadsList(nSlot); });
+            return true;
+        }
         // An image's release reaches the bar as well: only a bare click closes the panels.
         if (widget == pnlLeadsLeadsListActions &&
             !widget->childAt(static_cast<QMouseEvent *>(event)->position().toPoint()) && frmPrincipal &&

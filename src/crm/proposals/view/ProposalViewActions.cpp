@@ -208,12 +208,12 @@ bool ProposalViewCancelEdit()
         TProposalsViewDynamic &view = MyProposalsViewDynamic;
         if (view.nListRow >= 0 && ValidateCRM)
             ValidateCRM->SetUsedByOpenedTabProposalsVariable(view.nListRow, false);
-        CurrentProposalView().productRows->Free();
         view = TProposalsViewDynamic{};
         MyProposalsModule.sProposalID = sNoOpenProposalID;
         MyProposalViewValues = TProposalsViewValues{};
         MyProposalCreateContactsValuesAddress = {};
         MyProposalViewContactsValuesAddress = {};
+        EmptyView();
         return true;
     });
 }
