@@ -586,7 +586,7 @@ void ProposalViewPage::LayOutSections()
         panel->setGeometry(nRight, 0, nPanelWidth, nHeaderHeight);
     }
     // The sections' title lines are 51 pixels narrower than the sub-tab strip;
-    // a workflow's line spans its page less the margins.
+    // a workflow's line spans the view less the margins.
     const QWidget *strip = findChild<QWidget *>(QStringLiteral("pnlProposalsProposalViewMainActions"));
     for (const TProposalViewSection *section : {&contact, &campaign, &products, &delivery, &payment, &contactForm, &external,
                                                 &observation})
@@ -594,7 +594,7 @@ void ProposalViewPage::LayOutSections()
             bar->resize(std::max(20, strip->width() - 51), 2);
     for (const TProposalWorkflowPanel &w : vWorkflows)
         if (auto *bar = w.section.panel->findChild<QWidget *>(w.section.panel->objectName() + QStringLiteral("Title")))
-            bar->resize(std::max(20, w.section.panel->width() - 34), 2);
+            bar->resize(std::max(20, nWidth - 34), 2);
     const int nHalf = G::Half(nWidth);
     for (int n = 0; n < 4; ++n) {
         const bool bRight = n >= 2;
