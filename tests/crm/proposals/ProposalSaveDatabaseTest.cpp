@@ -97,7 +97,7 @@ protected:
         form.vProducts = {Row("1", "3", "R$ 33,3333", "R$ 99,9999"), Row("2", "1", "49,4999", "49,4999"),
                           Row("4", "7", "R$ 15,33", "R$ 107,31")};
         form.sDeliveryForm = QStringLiteral("Transportadora");
-        form.sDeliveryAddress = QStringLiteral("Residencial");
+        form.nDeliveryAddress = 0;
         form.sPaymentForm = QStringLiteral("Cartão de crédito");
         form.sInstallments = QStringLiteral("4");
         form.sExpirationDate = QStringLiteral("15/01/2027");
@@ -300,6 +300,19 @@ TEST_F(ProposalSaveDatabaseTest, AFailedReadOfAStoredProposalLogsWhatItCouldNotR
         EXPECT_EQ(values.nTotalProposalViewProductsValue, c.nProducts) << c.sTable;
         EXPECT_EQ(vLines.filter(QStringLiteral("Before calling GetProposalView")).size(), 5) << c.sTable;
     }
+}
+
+// The delivery place is the address chosen by its place in the list: a second
+// address whose kind the configuration does not know (listed under the name
+// before it) is stored as itself, not as the first of that name.
+TEST_F(ProposalSaveDatabaseTest, TheChosenDeliveryPlaceIsStoredEvenWhenItsKindIsUnknown)
+{
+    TProposalSaveForm form = Form();
+    form.nDeliveryAddress = 1;
+    const ProposalSave::TResult result =
+        ProposalSave::SaveNew(form, {{QStringLiteral("610101"), QStringLiteral("1")}, {QStringLiteral("610102"), QStringLiteral("999")}});
+    ASSERT_EQ(result.tOutcome, ProposalSave::TOutcome::Saved);
+    EXPECT_EQ(Stored(QStringLiteral("tovi_vcrm_cliente_endereco_conf_id"), result.nNewID), QStringLiteral("610102"));
 }
 
 // Each workflow history read is logged around its statement under its own

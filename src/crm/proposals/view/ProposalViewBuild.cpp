@@ -66,14 +66,15 @@ QString DateShown(const QString &sStored)
     return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : sStored;
 }
 
-// The names of the contact's addresses: each by its kind; an unknown kind by its own id.
+// The names of the contact's addresses: each by its kind; an address of a kind
+// the configuration does not know takes the name before it (none for the first).
 QStringList AddressNames(const TContactsViewValuesAddress &addresses)
 {
     QStringList v;
     for (int n = 0; n < addresses.nTotalContactAddressValue && n < 5; ++n) {
         const auto &row = addresses.vContactAddressValue[static_cast<std::size_t>(n)];
         const QString sName = ProposalCampaigns::AddressKindName(row[1]);
-        v.append(sName.isEmpty() ? row[1] : sName);
+        v.append(sName.isEmpty() ? (v.isEmpty() ? QString() : v.back()) : sName);
     }
     return v;
 }
