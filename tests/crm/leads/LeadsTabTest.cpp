@@ -234,6 +234,20 @@ TEST_F(LeadsTabTest, ExpiredAndInactiveLeadsCannotBeOpenedFromTheList)
     EXPECT_TRUE(openable(5));
 }
 
+// Before any read the column titles stand at the top of the list page, not
+// in its middle; with entries they stay there.
+TEST_F(LeadsTabTest, TheColumnTitlesStayAtTheTopBeforeAndAfterTheFirstRead)
+{
+    auto *titles = tab->findChild<QWidget *>(QStringLiteral("pnlLeadsLeadsListTitle"));
+    ASSERT_NE(titles, nullptr);
+    QTest::qWait(0);
+    EXPECT_EQ(titles->y(), 0);
+    FillTable(3);
+    ASSERT_TRUE(Present());
+    QTest::qWait(0);
+    EXPECT_EQ(titles->y(), 0);
+}
+
 // A single click on an entry's coloured edge opens its lead, as a double
 // click on the entry does; the edge of a lead that may not be opened does nothing.
 TEST_F(LeadsTabTest, AClickOnAnEntrysEdgeOpensItsLead)
