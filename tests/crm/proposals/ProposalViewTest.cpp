@@ -374,6 +374,25 @@ TEST_F(ProposalViewTest, AStoredDueDayFromAListIsShown)
     EXPECT_EQ(p.txtProposalsProposalViewSelectPaymentExpirationsValue->text(), QStringLiteral("28/12/2026"));
 }
 
+// Opening a stored proposal whose campaign asks for product states shows each
+// item's stored state without counting as a change; the agent's own choice does.
+TEST_F(ProposalViewTest, AStoredItemsStateIsShownWithoutMarkingTheProposalChanged)
+{
+    ProposalView::ProposalViewCancelEdit();
+    MyProposalsConf.MyProposalsGeneralConf.vProposalsGeneral[8][0] = QStringLiteral("BOTH");
+    StoreProposal("2026-12-25");
+    ASSERT_EQ(Rows().Count(), 1);
+    QComboBox *state = Rows().Row(0).cboProposalsProposalViewSelectProductsStateValue;
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->currentText(), QStringLiteral("Novo"));
+    EXPECT_FALSE(MyProposalsViewDynamic.bModified);
+
+    state->setFocus();
+    QTest::keyClick(state, Qt::Key_Down);
+    EXPECT_EQ(state->currentText(), QStringLiteral("Usado"));
+    EXPECT_TRUE(MyProposalsViewDynamic.bModified);
+}
+
 // Cancelling a stored proposal leaves nothing of it for the next new one:
 // no custom fields, header, payment fields or titles.
 TEST_F(ProposalViewTest, ANewProposalAfterACancelledStoredOneKeepsNothingOfIt)
