@@ -69,8 +69,10 @@ VALUES (1, 1, 'Y', 'Y', 'Y', 'Y', 'Y', 3, 'Y', 30, 'Y', 'Y', 'Y', 'Y', 'Y', 'Y',
   '00:05:00', 'Segundo alarme.', '00:10:00', 'Terceiro alarme.', 'Y', 'Pausa agendada em breve.', 'Campo livre 1', 'Y');
 -- The demo team clicks to call; the agent choosing among several leads waits
 -- in the team's operation pause "Discagem", which allows calls out. The
--- team works with the datebook.
-UPDATE tovi_work_equipe_conf SET agenda_act = 'Y' WHERE id = 1;
+-- team works with the datebook, and with tickets on the platform's tickets
+-- page (form 12).
+UPDATE tovi_work_equipe_conf SET agenda_act = 'Y', tovi_vcrm_ticket_act = 'Y', tovi_vcrm_ticket_conf_id = 12
+WHERE id = 1;
 
 DELETE FROM tovi_work_colaborador_conf WHERE id IN (1, 2, 3, 4);
 INSERT INTO tovi_work_colaborador_conf (id, active, codigo_externo, matricula, tovi_sist_usuario_perfil_conf_id, login,

@@ -48,9 +48,10 @@ CREATE TABLE IF NOT EXISTS tovi_vcrm_sales_pedido_itens (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 -- Demo proposals 600001-600030 are agent 4901's (30: two list pages), the
--- newest with three items; 600101 and 600102 (a contact named with a
--- "%") are another agent's; 600201 is inactive; 600301 belongs to another
--- company. Their totals need four decimals.
+-- newest with three items, the others with as many items as they count;
+-- 600101 and 600102 (a contact named with a "%") are agente1's; 600201 is
+-- inactive; 600301 belongs to another company. Their totals need four
+-- decimals. A proposal without items cannot be opened.
 DELETE FROM tovi_vcrm_sales_pedido_itens WHERE tovi_vcrm_sales_pedido_ctrl_id BETWEEN 600000 AND 600999;
 DELETE FROM tovi_vcrm_sales_pedido_ctrl WHERE id BETWEEN 600000 AND 600999;
 INSERT INTO tovi_vcrm_sales_pedido_ctrl (id, active, tovi_call_empresa_conf_id, tovi_vcrm_sales_conf_id,
@@ -77,3 +78,13 @@ INSERT INTO tovi_vcrm_sales_pedido_itens (tovi_vcrm_sales_pedido_ctrl_id, tovi_v
   tovi_vcrm_sales_produto_situacao_conf_id, quantidade, valor_unitario, valor_total)
 VALUES (600030, 1, 1, 3, 333.3383, 1000.0149), (600030, 2, 1, 1, 1000.0001, 1000.0001),
        (600030, 1, NULL, 1, 1000.0000, 1000.0000);
+INSERT INTO tovi_vcrm_sales_pedido_itens (tovi_vcrm_sales_pedido_ctrl_id, tovi_vcrm_sales_produto_conf_id,
+  tovi_vcrm_sales_produto_situacao_conf_id, quantidade, valor_unitario, valor_total)
+WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 29)
+SELECT 600000 + n.k, 1 + i.j % 2, 1, 1, ROUND((100 * n.k + 0.0150) / (1 + n.k % 3), 4),
+       ROUND((100 * n.k + 0.0150) / (1 + n.k % 3), 4)
+FROM n JOIN (SELECT 0 AS j UNION ALL SELECT 1 UNION ALL SELECT 2) AS i ON i.j <= n.k % 3;
+INSERT INTO tovi_vcrm_sales_pedido_itens (tovi_vcrm_sales_pedido_ctrl_id, tovi_vcrm_sales_produto_conf_id,
+  tovi_vcrm_sales_produto_situacao_conf_id, quantidade, valor_unitario, valor_total)
+VALUES (600101, 1, 1, 2, 99.9000, 199.8000), (600101, 2, 2, 1, 1034.7678, 1034.7678),
+       (600102, 2, 1, 1, 0.0050, 0.0050);

@@ -43,6 +43,15 @@ VALUES (93101, 'Y', '2026-11-20 14:05:00', 1234.5, 'ERP-778', 311, 7, 1),
        (93103, 'N', '2026-12-03 09:30:00', 10, NULL, 2, 7, 3),
        (93104, 'Y', '2026-12-04 16:45:00', 0, 'X''1', 99999, 7, 77),
        (93111, 'Y', '2026-12-04 16:45:00', 50, NULL, 2, 80001, 1);
+-- They belong to the demo campaign and carry their items, so the proposals
+-- module opens them.
+UPDATE tovi_vcrm_sales_pedido_ctrl SET tovi_vcrm_sales_conf_id = 1, data = DATE(datahora),
+  validade = DATE(datahora) + INTERVAL 30 DAY WHERE id BETWEEN 93101 AND 93199;
+DELETE FROM tovi_vcrm_sales_pedido_itens WHERE tovi_vcrm_sales_pedido_ctrl_id BETWEEN 93101 AND 93199;
+INSERT INTO tovi_vcrm_sales_pedido_itens (tovi_vcrm_sales_pedido_ctrl_id, tovi_vcrm_sales_produto_conf_id,
+  tovi_vcrm_sales_produto_situacao_conf_id, quantidade, valor_unitario, valor_total)
+VALUES (93101, 1, 1, 1, 1234.5000, 1234.5000), (93102, 2, 1, 2, 49.9500, 99.9000), (93103, 1, 1, 1, 10.0000, 10.0000),
+       (93104, 2, 1, 1, 0, 0), (93111, 2, 1, 1, 50.0000, 50.0000);
 
 -- Tickets: the ticket pages' tables, as far as the contact's page reads them.
 CREATE TABLE IF NOT EXISTS tovi_vcrm_ticket_status_conf (

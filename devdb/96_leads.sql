@@ -187,3 +187,9 @@ CREATE TABLE IF NOT EXISTS tovi_disc_mailing_new_list_step_hist (
   dados TEXT NULL,
   KEY ix_lead_events (tovi_disc_mailing_new_list_id)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+-- The server marks a lead viewed once an agent's view of it is recorded, so
+-- the next read of the list shows it viewed.
+DROP TRIGGER IF EXISTS trg_dev_lead_viewed;
+CREATE TRIGGER trg_dev_lead_viewed AFTER INSERT ON tovi_disc_mailing_new_list_step_hist FOR EACH ROW
+  UPDATE tovi_disc_mailing_new_list SET visualizado_act = 'Y'
+  WHERE NEW.evento = 'viewData' AND id = NEW.tovi_disc_mailing_new_list_id;

@@ -1,12 +1,10 @@
 #include "crm/proposals/ProposalWorkflowHistory.h"
 
+#include "config/statements/ControllerStatementCall.h"
 #include "config/statements/StatementBuilder.h"
 #include "config/statements/StatementExecutor.h"
 #include "config/statements/StatementTargets.h"
-#include "core/log/AppMessage.h"
-#include "core/log/Logger.h"
 #include "core/records/TextTriple.h"
-#include "core/records/Translate.h"
 #include "core/util/sql/SqlQuote.h"
 #include "core/util/Util.h"
 
@@ -94,21 +92,17 @@ bool GetProposalViewWorkflowHistory(TProposalHistoryWorkflow tWorkflow, const QS
     vColumns.push_back({QStringLiteral("ProposalCod")});
     const ListTarget target{QStringLiteral("MyAppControl.MyCRMInfo.MyProposals"), QStringLiteral("vProposalHistoryValue"),
                             vColumns, ListLayout::RowColumn, &history.nTotalProposalHistory, &history.vProposalHistoryValue};
-    const int nCode = ReadList({Routine(tWorkflow), [&] { return SetSQLGetProposalViewWorkflowHistory(tWorkflow, sProposalID); },
-                                TARGET_DATABASE_SLAVE},
-                               target);
-    if (nCode == 0)
-        return true;
-    history = {};
-    if (nCode == -3)
-        return false;
     const TTextTriple &message = tWorkflow == TProposalHistoryWorkflow::Proposal   ? MSG_3127
                                  : tWorkflow == TProposalHistoryWorkflow::Delivery ? MSG_3132
                                                                                   : MSG_3133;
-    const QString sMessage = Tr(message) + QString::number(nCode);
-    WriteLog(QStringLiteral("TValidate.") + Routine(tWorkflow), LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING, sMessage);
-    ShowAppMessage(MSG_KIND_ERROR, sMessage);
-    return false;
+    const bool bRead = CallStatement({Routine(tWorkflow), Routine(tWorkflow), &message, FailureNotice::MessageBox, true}, [&] {
+        return ReadList({Routine(tWorkflow), [&] { return SetSQLGetProposalViewWorkflowHistory(tWorkflow, sProposalID); },
+                         TARGET_DATABASE_SLAVE},
+                        target);
+    });
+    if (!bRead)
+        history = {};
+    return bRead;
 }
 
 } // namespace ProposalWorkflowHistory

@@ -12,11 +12,7 @@ QString Port()
 QList<QPair<QString, QString>> SwitchOn()
 {
     return {{QStringLiteral("UPDATE tovi_sist_servidor_sip_conf SET master_web_port = %1 WHERE id = 1").arg(Port()),
-             QStringLiteral("UPDATE tovi_sist_servidor_sip_conf SET master_web_port = 51380 WHERE id = 1")},
-            {QStringLiteral("UPDATE tovi_work_equipe_conf SET tovi_vcrm_ticket_act = 'Y', "
-                            "tovi_vcrm_ticket_conf_id = 12 WHERE id = 1"),
-             QStringLiteral("UPDATE tovi_work_equipe_conf SET tovi_vcrm_ticket_act = 'N', "
-                            "tovi_vcrm_ticket_conf_id = NULL WHERE id = 1")}};
+             QStringLiteral("UPDATE tovi_sist_servidor_sip_conf SET master_web_port = 51380 WHERE id = 1")}};
 }
 
 qsizetype Requests(const QString &sLog, const QString &sPart)

@@ -4,14 +4,14 @@
 #include <QPair>
 #include <QString>
 
-// The demo team working tickets on the development platform's web endpoint,
-// for tests that run the real program against it.
+// The demo team's tickets on the development platform's web endpoint, for
+// tests that run the real program against it.
 namespace TicketsWebEndpoint {
 
 // The endpoint's port (KYT_WEB_PORT).
 QString Port();
-// The statements that point the demo server at the endpoint and switch the
-// team's tickets on, each with the statement that undoes it.
+// The statements that point the demo server at the endpoint, each with the
+// statement that undoes it.
 QList<QPair<QString, QString>> SwitchOn();
 // How many requests the endpoint's log holds whose line contains sPart.
 qsizetype Requests(const QString &sLog, const QString &sPart);

@@ -14,6 +14,7 @@
 #include "crm/leads/view/LeadViewLook.h"
 #include "crm/leads/view/LeadViewPage.h"
 #include "crm/leads/view/LeadViewTexts.h"
+#include "crm/leads/list/LeadsListTable.h"
 #include "crm/leads/LeadsModuleRecord.h"
 #include "crm/leads/LeadsTab.h"
 #include "login/agentday/ModuleHooks.h"
@@ -489,6 +490,41 @@ TEST_F(LeadViewActionsTest, ABlockedLeadOpenedByIdOpensInactive)
     ASSERT_TRUE(ValidateCRM->LeadCancelEdit(false));
     Open("950002");
     EXPECT_TRUE(View().Action("imgLeadsLeadsViewDeleteLead")->isEnabled());
+}
+
+// A read of ten rows flagged the lead in slot 7 past its service level; a
+// later read of five rows no longer lists it. Opened by id, it opens active:
+// the slots past the list's count are leftovers, not the list.
+TEST_F(LeadViewActionsTest, ALeadNoLongerListedOpensActiveWhateverAStaleSlotSays)
+{
+    const auto rows = [](int nCount, int nExpiredSlot) {
+        QList<TLeadsListRow> vRows;
+        for (int k = 0; k < nCount; ++k) {
+            QStringList v(nLeadsListColumns);
+            v[LEADS_LIST_COD] = QString::number(k == nExpiredSlot ? 950001 : 940001 + k);
+            v[LEADS_LIST_ACTIVE] = QStringLiteral("Y");
+            v[LEADS_LIST_EXPIRED] = k == nExpiredSlot ? QStringLiteral("True") : QStringLiteral("False");
+            vRows.append({v, true});
+        }
+        return vRows;
+    };
+    {
+        std::lock_guard lock(ValidateCRM->crsLeads);
+        LeadsListTable::Place(MyLeadsModule, rows(10, 7), false, 0, QDateTime());
+        LeadsListTable::Place(MyLeadsModule, rows(5, -1), false, 0, QDateTime());
+    }
+    Open("950001");
+    EXPECT_TRUE(View().Action("imgLeadsLeadsViewSave")->isEnabled());
+    EXPECT_TRUE(View().Action("imgLeadsLeadsViewDeleteLead")->isEnabled());
+
+    // Still listed and flagged, it opens inactive.
+    ASSERT_TRUE(ValidateCRM->LeadCancelEdit(false));
+    {
+        std::lock_guard lock(ValidateCRM->crsLeads);
+        LeadsListTable::Place(MyLeadsModule, rows(10, 7), false, 0, QDateTime());
+    }
+    Open("950001");
+    EXPECT_FALSE(View().Action("imgLeadsLeadsViewSave")->isEnabled());
 }
 
 // A history or events read that fails says so on its page instead of

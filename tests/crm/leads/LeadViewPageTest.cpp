@@ -413,6 +413,33 @@ TEST_F(LeadViewPageTest, GridsShowTheRecordsRowsAndAnEmptiedRecordEmptiesThem)
     }
 }
 
+// The notes and events grids carry their column titles in each language.
+TEST_F(LeadViewPageTest, TheNotesAndEventsGridsNameTheirColumns)
+{
+    const struct {
+        int nLanguage;
+        QStringList vNotes;
+        QStringList vEvents;
+    } vCases[] = {
+        {LANGUAGE_BR, {"Data / Hora", "Usuário", "Anotação"}, {"Data / Hora", "Usuário", "Evento", "Dados"}},
+        {LANGUAGE_US, {"Date / Time", "User", "Note"}, {"Date / Time", "User", "Event", "Data"}},
+        {LANGUAGE_ES, {"Fecha / Hora", "Usuario", "Anotación"}, {"Fecha / Hora", "Usuario", "Evento", "Datos"}},
+    };
+    const auto titles = [](const QTableWidget *grid) {
+        QStringList v;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            v.append(grid->horizontalHeaderItem(c) ? grid->horizontalHeaderItem(c)->text() : QStringLiteral("<none>"));
+        return v;
+    };
+    for (const auto &c : vCases) {
+        nLanguage = c.nLanguage;
+        tab->SetWindowLanguage();
+        EXPECT_EQ(titles(View().Grid(1)), c.vNotes) << c.nLanguage;
+        EXPECT_EQ(titles(View().Grid(2)), c.vEvents) << c.nLanguage;
+    }
+    nLanguage = LANGUAGE_BR;
+}
+
 // The list's slots 0 to 2: a blocked lead, an inactive one, a workable one.
 class LeadViewOpeningTest : public LeadViewPageTest
 {

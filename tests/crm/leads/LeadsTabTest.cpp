@@ -234,6 +234,44 @@ TEST_F(LeadsTabTest, ExpiredAndInactiveLeadsCannotBeOpenedFromTheList)
     EXPECT_TRUE(openable(5));
 }
 
+// Before any read the column titles stand at the top of the list page, not
+// in its middle; with entries they stay there.
+TEST_F(LeadsTabTest, TheColumnTitlesStayAtTheTopBeforeAndAfterTheFirstRead)
+{
+    auto *titles = tab->findChild<QWidget *>(QStringLiteral("pnlLeadsLeadsListTitle"));
+    ASSERT_NE(titles, nullptr);
+    QTest::qWait(0);
+    EXPECT_EQ(titles->y(), 0);
+    FillTable(3);
+    ASSERT_TRUE(Present());
+    QTest::qWait(0);
+    EXPECT_EQ(titles->y(), 0);
+}
+
+// A single click on an entry's coloured edge opens its lead, as a double
+// click on the entry does; the edge of a lead that may not be opened does nothing.
+TEST_F(LeadsTabTest, AClickOnAnEntrysEdgeOpensItsLead)
+{
+    FillTable(8);
+    ASSERT_TRUE(Present());
+    const auto viewed = [](int nSlot) { return MyLeadsModule.vLeadsList[nSlot][LEADS_LIST_VISUALIZADO]; };
+    const auto edge = [&](int nSlot) {
+        return tab->ListPage()->Entry(nSlot).pnlLead->findChild<QWidget *>(QStringLiteral("imgDivider"));
+    };
+    const int nBlocked = 4;
+    ASSERT_FALSE(tab->ListPage()->Entry(nBlocked).pnlLead->property("Openable").toBool());
+    const QString sBefore = viewed(nBlocked);
+    QTest::mouseClick(edge(nBlocked), Qt::LeftButton);
+    EXPECT_EQ(viewed(nBlocked), sBefore);
+    EXPECT_EQ(tab->pgcLeadsLeads->currentWidget(), tab->tabLeadsLeadsList);
+
+    int nSlot = 0;
+    while (viewed(nSlot) != u"N" || !tab->ListPage()->Entry(nSlot).pnlLead->property("Openable").toBool())
+        ++nSlot;
+    QTest::mouseClick(edge(nSlot), Qt::LeftButton);
+    EXPECT_EQ(viewed(nSlot), QStringLiteral("True"));
+}
+
 TEST_F(LeadsTabTest, AReadRefusedWhileTheStockOrTheSlaScanRuns)
 {
     TCRMLeadsInfo &leads = MyAppControl.MyCRMInfo.MyLeads;

@@ -56,7 +56,7 @@ TProposalSaveForm Complete()
     form.sContactID = QStringLiteral("7");
     form.vProducts = {Row(QStringLiteral("3"), QStringLiteral("R$ 33,3333"), QStringLiteral("R$ 99,9999"))};
     form.sDeliveryForm = QStringLiteral("Transportadora");
-    form.sDeliveryAddress = QStringLiteral("Residencial");
+    form.nDeliveryAddress = 0;
     form.sDeliveryDate = QStringLiteral("20/12/2026");
     form.sPaymentForm = QStringLiteral("Cartão de crédito");
     form.sInstallments = QStringLiteral("3");
@@ -110,7 +110,7 @@ TEST_F(ProposalSaveChecksTest, EachMissingInputIsRefusedInTheOrderTheAgentIsTold
         // The first refusal wins: products come before delivery.
         {"products and delivery", [](TProposalSaveForm &f) { f.vProducts.clear(); f.sDeliveryForm.clear(); }, &MSG_7038},
         {"delivery form", [](TProposalSaveForm &f) { f.sDeliveryForm.clear(); }, &MSG_7039},
-        {"delivery place", [](TProposalSaveForm &f) { f.sDeliveryAddress.clear(); }, &MSG_7040},
+        {"delivery place", [](TProposalSaveForm &f) { f.nDeliveryAddress = -1; }, &MSG_7040},
         {"delivery date", [](TProposalSaveForm &f) { f.sDeliveryDate = QStringLiteral("  /  /    "); }, &MSG_7080},
         {"delivery date 31/02", [](TProposalSaveForm &f) { f.sDeliveryDate = QStringLiteral("31/02/2027"); }, &MSG_7080},
         {"payment form", [](TProposalSaveForm &f) { f.sPaymentForm.clear(); }, &MSG_7041},

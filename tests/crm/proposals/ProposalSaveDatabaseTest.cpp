@@ -3,6 +3,7 @@
 #include "config/sales/HelperSQLCRMParams.h"
 #include "config/sales/HelperSQLSales.h"
 #include "core/records/Variables.h"
+#include "crm/proposals/ProposalWorkflowHistory.h"
 #include "crm/proposals/save/ProposalSave.h"
 #include "crm/proposals/view/ProposalView.h"
 #include "crm/proposals/view/ProposalViewValues.h"
@@ -96,7 +97,7 @@ protected:
         form.vProducts = {Row("1", "3", "R$ 33,3333", "R$ 99,9999"), Row("2", "1", "49,4999", "49,4999"),
                           Row("4", "7", "R$ 15,33", "R$ 107,31")};
         form.sDeliveryForm = QStringLiteral("Transportadora");
-        form.sDeliveryAddress = QStringLiteral("Residencial");
+        form.nDeliveryAddress = 0;
         form.sPaymentForm = QStringLiteral("Cartão de crédito");
         form.sInstallments = QStringLiteral("4");
         form.sExpirationDate = QStringLiteral("15/01/2027");
@@ -301,6 +302,46 @@ TEST_F(ProposalSaveDatabaseTest, AFailedReadOfAStoredProposalLogsWhatItCouldNotR
     }
 }
 
+// The delivery place is the address chosen by its place in the list: a second
+// address whose kind the configuration does not know (listed under the name
+// before it) is stored as itself, not as the first of that name.
+TEST_F(ProposalSaveDatabaseTest, TheChosenDeliveryPlaceIsStoredEvenWhenItsKindIsUnknown)
+{
+    TProposalSaveForm form = Form();
+    form.nDeliveryAddress = 1;
+    const ProposalSave::TResult result =
+        ProposalSave::SaveNew(form, {{QStringLiteral("610101"), QStringLiteral("1")}, {QStringLiteral("610102"), QStringLiteral("999")}});
+    ASSERT_EQ(result.tOutcome, ProposalSave::TOutcome::Saved);
+    EXPECT_EQ(Stored(QStringLiteral("tovi_vcrm_cliente_endereco_conf_id"), result.nNewID), QStringLiteral("610102"));
+}
+
+// Each workflow history read is logged around its statement under its own
+// controller method, as every other read of the view is.
+TEST_F(ProposalSaveDatabaseTest, AWorkflowHistoryReadIsLoggedAroundItsStatement)
+{
+    const ProposalSave::TResult result = Save(Form());
+    ASSERT_EQ(result.tOutcome, ProposalSave::TOutcome::Saved);
+    const struct {
+        TProposalHistoryWorkflow tWorkflow;
+        const char *sMethod;
+    } vCases[] = {{TProposalHistoryWorkflow::Proposal, "GetProposalViewWorkflowMainHistory"},
+                  {TProposalHistoryWorkflow::Delivery, "GetProposalViewWorkflowDeliveryHistory"},
+                  {TProposalHistoryWorkflow::Payment, "GetProposalViewWorkflowPaymentHistory"}};
+    for (const auto &c : vCases) {
+        const QString sMethod = QString::fromLatin1(c.sMethod);
+        const qsizetype nBefore = LogLines().size();
+        TProposalsViewGenericWorkflowHistory history;
+        EXPECT_TRUE(ProposalWorkflowHistory::GetProposalViewWorkflowHistory(c.tWorkflow, QString::number(result.nNewID), history))
+            << c.sMethod;
+        const QStringList vLines = LogLines().mid(nBefore).filter(QStringLiteral("TValidate.") + sMethod);
+        ASSERT_EQ(vLines.size(), 3) << c.sMethod;
+        EXPECT_TRUE(vLines[0].contains(QStringLiteral("Before calling ") + sMethod + QStringLiteral(" process."))) << c.sMethod;
+        EXPECT_TRUE(vLines[1].contains(QStringLiteral("After calling ") + sMethod + QStringLiteral(" process. (Returned: 0)")))
+            << c.sMethod;
+        EXPECT_TRUE(vLines[2].contains(QStringLiteral("Success returned."))) << c.sMethod;
+    }
+}
+
 // The addresses offered for delivery: a contact's own, none for a contact
 // without any, and those already held when the read fails, which says so.
 TEST_F(ProposalSaveDatabaseTest, AContactsAddressesReadThatFailsKeepsTheAddressesHeld)
@@ -396,6 +437,12 @@ TEST_F(ProposalSaveDatabaseTest, AWriteThatFailsLeavesNothingStoredAndNothingJou
     EXPECT_EQ(Counts(), sBefore);
     EXPECT_EQ(Trays(), QStringList{QStringLiteral("7047")});
     EXPECT_FALSE(LogLinesWith(QStringLiteral("refused by test")).isEmpty());
+    // The failed step is logged with its own message and code; the steps before it succeeded.
+    const QStringList vFailed = LogLinesWith(QStringLiteral("TValidate.InsertProposalWorkflowPayment"));
+    ASSERT_EQ(vFailed.size(), 1);
+    EXPECT_TRUE(vFailed[0].contains(QStringLiteral("3130 - Erro ao atualizar o Status do Pagamento."))) << vFailed[0].toStdString();
+    EXPECT_TRUE(vFailed[0].contains(QStringLiteral("ErrCod.: -2"))) << vFailed[0].toStdString();
+    EXPECT_EQ(LogLinesWith(QStringLiteral("TValidate.InsertProposalMain")).filter(QStringLiteral("Success returned.")).size(), 1);
     EXPECT_TRUE(JournalLines().filter(QStringLiteral("tovi_vcrm_sales")).isEmpty());
     ExpectNoLogLineHolds({sCardNumber, sCardCVV, sCardKey});
 }

@@ -6,6 +6,7 @@
 #include "crm/proposals/view/ProposalViewPage.h"
 #include "crm/proposals/ProposalsTab.h"
 #include "platform/ui/IndexedImage.h"
+#include "platform/ui/PageControl.h"
 #include "platform/ui/TsComboBoxFiltered.h"
 #include "support/ProposalsSalesConf.h"
 
@@ -283,7 +284,10 @@ TEST_F(ProposalViewTest, ThereAreAtMostAHundredRows)
     for (int n = 0; n < 120; ++n)
         Rows().lnkProposalsProposalViewSelectProductsProductAddClick();
     EXPECT_EQ(Rows().Count(), nProposalProductRowsMax);
-    EXPECT_FALSE(Rows().AddLink()->isVisible());
+    // The link stays, and a real click on it adds nothing.
+    ASSERT_TRUE(Rows().AddLink()->isVisible());
+    QTest::mouseClick(Rows().AddLink(), Qt::LeftButton, {}, QPoint(4, Rows().AddLink()->height() / 2));
+    EXPECT_EQ(Rows().Count(), nProposalProductRowsMax);
 }
 
 TEST_F(ProposalViewTest, ChangingTheCampaignKeepsTheRowsEmptiedAndCancelFreesThem)
@@ -322,6 +326,105 @@ TEST_F(ProposalViewTest, AProposalStartedFromTheListOffersTheContactAndTheCampai
     EXPECT_TRUE(p.campaign.panel->isEnabled());
     EXPECT_FALSE(p.products.panel->isVisible());
     EXPECT_EQ(Rows().Count(), 0);
+}
+
+// A stored proposal paid by the bank form, whose due day comes from a list of
+// days, with a custom field.
+void StoreProposal(const char *sDue)
+{
+    TProposalsViewValues &values = MyProposalViewValues;
+    values = TProposalsViewValues{};
+    values.nTotalProposalViewMainValue = 1;
+    auto &v = values.vProposalViewMainValue;
+    v[0] = QStringLiteral("600311");
+    v[1] = QStringLiteral("1");
+    v[2] = QStringLiteral("1");
+    v[3] = QStringLiteral("2026-12-15 09:30:00");
+    v[4] = QStringLiteral("2026-12-15");
+    v[6] = QStringLiteral("99.9000");
+    v[10] = QStringLiteral("1");
+    v[11] = QString::fromLatin1(sDue);
+    v[12] = QStringLiteral("2027-01-14");
+    v[13] = QStringLiteral("1");
+    v[15] = QStringLiteral("2");
+    v[24] = QStringLiteral("Mariana");
+    v[47] = QStringLiteral("PI-77");
+    values.nTotalProposalViewProductsValue = 1;
+    values.vProposalViewProductsValue = {{"1", "Y", "1", "99.9000", "99.9000", "600311", "1", "Plano 100 & mais", "1", "Novo"}};
+    MyProposalsViewDynamic.sProposalID = QStringLiteral("600311");
+    TProposalViewOpening opening;
+    opening.tType = CRM_PROPOSAL_VIEW_UPDATE_BY_LIST;
+    ASSERT_TRUE(ProposalView::BuildTab_ProposalsViewDynamic(opening));
+}
+
+// The due day is stored as a date; opened again, the list shows the days it
+// was chosen as, and a day the list no longer offers shows as its date.
+TEST_F(ProposalViewTest, AStoredDueDayFromAListIsShown)
+{
+    ProposalViewPage &p = *tab->viewPage;
+    ProposalView::ProposalViewCancelEdit();
+    StoreProposal("2026-12-25");
+    EXPECT_TRUE(p.cboProposalsProposalViewSelectPaymentExpirationsValue->isVisible());
+    EXPECT_EQ(p.cboProposalsProposalViewSelectPaymentExpirationsValue->currentText(), QStringLiteral("10"));
+
+    ProposalView::ProposalViewCancelEdit();
+    StoreProposal("2026-12-28");
+    EXPECT_FALSE(p.cboProposalsProposalViewSelectPaymentExpirationsValue->isVisible());
+    EXPECT_TRUE(p.txtProposalsProposalViewSelectPaymentExpirationsValue->isVisible());
+    EXPECT_EQ(p.txtProposalsProposalViewSelectPaymentExpirationsValue->text(), QStringLiteral("28/12/2026"));
+}
+
+// Opening a stored proposal whose campaign asks for product states shows each
+// item's stored state without counting as a change; the agent's own choice does.
+TEST_F(ProposalViewTest, AStoredItemsStateIsShownWithoutMarkingTheProposalChanged)
+{
+    ProposalView::ProposalViewCancelEdit();
+    MyProposalsConf.MyProposalsGeneralConf.vProposalsGeneral[8][0] = QStringLiteral("BOTH");
+    StoreProposal("2026-12-25");
+    ASSERT_EQ(Rows().Count(), 1);
+    QComboBox *state = Rows().Row(0).cboProposalsProposalViewSelectProductsStateValue;
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->currentText(), QStringLiteral("Novo"));
+    EXPECT_FALSE(MyProposalsViewDynamic.bModified);
+
+    state->setFocus();
+    QTest::keyClick(state, Qt::Key_Down);
+    EXPECT_EQ(state->currentText(), QStringLiteral("Usado"));
+    EXPECT_TRUE(MyProposalsViewDynamic.bModified);
+}
+
+// Cancelling a stored proposal leaves nothing of it for the next new one:
+// no custom fields, header, payment fields or titles.
+TEST_F(ProposalViewTest, ANewProposalAfterACancelledStoredOneKeepsNothingOfIt)
+{
+    ProposalViewPage &p = *tab->viewPage;
+    ProposalView::ProposalViewCancelEdit();
+    StoreProposal("2026-12-25");
+    ASSERT_TRUE(p.lblProposalsProposalViewMainAdditional->isEnabled());
+    ASSERT_EQ(p.txtProposalsProposalViewAdditionalFieldValue[0]->text(), QStringLiteral("PI-77"));
+    QTest::mouseClick(p.imgProposalsProposalViewCancel, Qt::LeftButton);
+    EXPECT_EQ(tab->pgcProposalsProposals->currentWidget(), tab->tabProposalsProposalsList);
+
+    ProposalView::ProposalEditAtProposalsList(-1);
+    EXPECT_FALSE(p.lblProposalsProposalViewMainAdditional->isEnabled());
+    for (std::size_t k = 0; k < 20; ++k) {
+        EXPECT_TRUE(p.lblProposalsProposalViewAdditionalFieldDesc[k]->text().isEmpty()) << k;
+        EXPECT_TRUE(p.txtProposalsProposalViewAdditionalFieldValue[k]->text().isEmpty()) << k;
+    }
+    EXPECT_EQ(p.vHeaderValues[0]->text(), QStringLiteral("0000000000"));
+    EXPECT_TRUE(p.vHeaderValues[1]->text().isEmpty());
+    EXPECT_EQ(p.cboProposalsProposalViewSelectPaymentFormValue->count(), 0);
+    EXPECT_TRUE(p.txtProposalsProposalViewSelectPaymentAgencyValue->text().isEmpty());
+    for (QWidget *w : p.CardControls() + p.BankControls())
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    EXPECT_TRUE(p.vWorkflows[0].txtCurrentStatus->text().isEmpty());
+
+    // A campaign chosen without a payment form yet shows no card fields either.
+    p.cboProposalsProposalViewSelectCampaignValue->setCurrentIndex(0);
+    ProposalView::cboProposalsProposalViewSelectCampaignValueChange();
+    EXPECT_EQ(p.cboProposalsProposalViewSelectPaymentFormValue->currentIndex(), -1);
+    for (QWidget *w : p.CardControls())
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
 }
 
 // Not a check: the payment section with a card number and its brand, in the three languages, for a look.

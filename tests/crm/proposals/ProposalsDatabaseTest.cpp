@@ -259,6 +259,23 @@ TEST_F(ProposalsDatabaseTest, HeaderColumnsFollowTheRightEdgeAndTheUserGapNarrow
     EXPECT_EQ(vGaps, QList<int>({119, 102, 85, 68, 51}));
 }
 
+// The search bar's arrow and caption open and close the search with a real
+// click each; the bar under the arrow must not undo the arrow's click.
+TEST_F(ProposalsDatabaseTest, TheSearchArrowAndCaptionEachOpenAndCloseTheSearch)
+{
+    QWidget *fields = page->findChild<QWidget *>(QStringLiteral("pnlProposalsProposalsListSearchFields"));
+    ASSERT_NE(fields, nullptr);
+    ASSERT_TRUE(fields->isHidden());
+    for (const char *sClicked : {"imgProposalsProposalsListSearchCollapsedAction", "lblProposalsProposalsListSearchCollapsedDesc"}) {
+        auto *target = page->findChild<QWidget *>(QString::fromLatin1(sClicked));
+        ASSERT_NE(target, nullptr) << sClicked;
+        QTest::mouseClick(target, Qt::LeftButton);
+        EXPECT_TRUE(fields->isVisible()) << sClicked;
+        QTest::mouseClick(target, Qt::LeftButton);
+        EXPECT_TRUE(fields->isHidden()) << sClicked;
+    }
+}
+
 TEST_F(ProposalsDatabaseTest, ScreenshotsInEveryLanguage)
 {
     const QString sFolder = qEnvironmentVariable("KYT_SCREENSHOT_DIR");

@@ -10,6 +10,8 @@
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
@@ -87,6 +89,38 @@ TEST_F(ModuleNavigationTest, EachClickShowsItsPageAndMarksOnlyItsButton)
         for (const ModuleButton *button : buttons->All())
             EXPECT_EQ(button->Colour(), button->Tag == 1 ? nHover : nNormal) << button->objectName().toStdString();
     }
+}
+
+// With the skin's one text colour for every state, a menu item the agent may
+// not open is drawn grey and an open one black.
+TEST_F(ModuleNavigationTest, AMenuItemThatCannotOpenLooksDisabled)
+{
+    QPalette skin = QApplication::palette();
+    const QPalette saved = skin;
+    skin.setColor(QPalette::Text, Qt::black);
+    skin.setColor(QPalette::WindowText, Qt::black);
+    skin.setColor(QPalette::ButtonText, Qt::black);
+    QApplication::setPalette(skin);
+    QMenu *menu = buttons->mnuCRM;
+    ASSERT_TRUE(buttons->MenuItem("mniContacts")->isEnabled());
+    ASSERT_FALSE(buttons->MenuItem("mniTickets")->isEnabled());
+    window->moduleButtons->Translate();
+    menu->popup(QPoint(0, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    const QImage shot = menu->grab().toImage();
+    // The darkest pixel of an item is its text.
+    const auto darkest = [&](const char *sItem) {
+        const QRect area = menu->actionGeometry(buttons->MenuItem(sItem)) & shot.rect();
+        int nDarkest = 255;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                nDarkest = std::min(nDarkest, qGray(shot.pixel(x, y)));
+        return nDarkest;
+    };
+    EXPECT_LT(darkest("mniContacts"), 60);
+    EXPECT_GT(darkest("mniTickets"), 120);
+    menu->hide();
+    QApplication::setPalette(saved);
 }
 
 TEST_F(ModuleNavigationTest, GoBackWalksTheTrailAndDisablesAtItsStart)

@@ -34,6 +34,7 @@ LeadsListEntryPanel::LeadsListEntryPanel(QWidget *parent, QObject *filter) : QFr
         vImages[n] = image;
     }
     auto *divider = new QWidget(this);
+    divider->setObjectName(QStringLiteral("imgDivider"));
     divider->setStyleSheet(QStringLiteral("background: #E67529;"));
     divider->setGeometry(0, 0, 4, nEntryHeight);
     divider->installEventFilter(filter);

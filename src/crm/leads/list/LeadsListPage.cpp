@@ -196,6 +196,8 @@ void LeadsListPage::BuildPages()
     BuildHeader();
     layout->addWidget(pnlLeadsLeadsListTitle);
     layout->addWidget(BuildEntries(tabLeadsLeadsListList, "#FBFBFB"), 1);
+    // Before the first read the entries are hidden: the column titles stay at the top.
+    layout->addStretch();
 }
 
 void LeadsListPage::resizeEvent(QResizeEvent *event)
@@ -390,6 +392,14 @@ bool LeadsListPage::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     case QEvent::MouseButtonRelease:
+        // The entry's coloured edge opens its lead on a single click.
+        if (widget->objectName() == QLatin1String("imgDivider") && widget->parentWidget() &&
+            widget->parentWidget()->parentWidget() == Entries() && widget->parentWidget()->property("Openable").toBool() &&
+            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            const int nSlot = Tag(widget->parentWidget());
+            WithCRM([nSlot](TValidateCRM &crm) { crm.LeadEditAtLeadsList(nSlot); });
+            return true;
+        }
         // An image's release reaches the bar as well: only a bare click closes the panels.
         if (widget == pnlLeadsLeadsListActions &&
             !widget->childAt(static_cast<QMouseEvent *>(event)->position().toPoint()) && frmPrincipal &&

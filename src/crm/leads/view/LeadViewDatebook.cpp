@@ -135,7 +135,7 @@ bool LeadViewDatebook(bool bUpdateImgEditOnly)
                       ContactRecordRows::AppointmentStateName(LeadDatebook::State(row))});
     }
     return ContactViewGrids::Build(QStringLiteral("LeadViewDatebook"), page ? page->Grid(3) : nullptr,
-                                   ContactRecordRows::AppointmentGridTitles(), {80, 145, -1, 100, 130, 100}, vRows,
+                                   ContactRecordRows::AppointmentGridTitles(), {70, 145, -1, 100, 130, 100}, vRows,
                                    bUpdateImgEditOnly);
 }
 

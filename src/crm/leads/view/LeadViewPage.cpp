@@ -307,6 +307,9 @@ void LeadViewPage::BuildGridPages()
     for (std::size_t n = 0; n < vGrids.size(); ++n) {
         QWidget *page = NamedPage(pgcLeadsLeadsView, sidePages[n + 1]);
         auto *grid = Named(new QTableWidget(0, gridColumns[n], page), QString::fromLatin1(gridNames[n]));
+        // Each column has its title item for the window's texts to name.
+        for (int c = 0; c < gridColumns[n]; ++c)
+            grid->setHorizontalHeaderItem(c, new QTableWidgetItem);
         grid->verticalHeader()->hide();
         grid->horizontalHeader()->setStretchLastSection(true);
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);

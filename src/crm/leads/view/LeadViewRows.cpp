@@ -216,8 +216,12 @@ void LeadViewPage::ResizeLeadsCustomInfo()
     int nTop = lblLeadsLeadsViewMainInfoPhonesTitle->y();
     const TLeadPhoneRow *previous = nullptr;
     for (const TLeadPhoneRow &row : vPhoneRows) {
-        // A row with a visible remove link below it takes ten pixels more.
-        nTop += previous && previous->lnkLeadsLeadsViewMainInfoPhoneDel->isVisibleTo(pnlMainContent) ? 47 : nViewRowStep;
+        // The first row stands 40 pixels under the title; a row with a
+        // visible remove link below it takes ten pixels more.
+        if (!previous)
+            nTop += 40;
+        else
+            nTop += previous->lnkLeadsLeadsViewMainInfoPhoneDel->isVisibleTo(pnlMainContent) ? 47 : nViewRowStep;
         QLineEdit *edit = row.txtLeadsLeadsViewMainInfoPhoneValue;
         IndexedImage *dial = row.imgLeadsLeadsViewMainInfoPhoneExecute;
         row.lblLeadsLeadsViewMainInfoPhoneDesc->move(nFieldLeft, nTop);

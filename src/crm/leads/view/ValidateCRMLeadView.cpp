@@ -25,6 +25,8 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace {
 
 void ShowListTab()
@@ -107,7 +109,9 @@ bool ExpiredInList(TValidateCRM &crm, const QString &sLeadID)
     if (!bOk)
         return false;
     std::lock_guard lock(crm.crsLeads);
-    for (const QStringList &vRow : std::as_const(MyLeadsModule.vLeadsList)) {
+    // Slots past the last read's count keep older reads' rows: they are not the list.
+    const qsizetype nRows = std::min<qsizetype>(MyLeadsModule.nTotalLeadsList, MyLeadsModule.vLeadsList.size());
+    for (const QStringList &vRow : MyLeadsModule.vLeadsList.first(std::max<qsizetype>(nRows, 0))) {
         bool bRowOk = false;
         if (LEADS_LIST_EXPIRED < vRow.size() && vRow[LEADS_LIST_COD].trimmed().toLongLong(&bRowOk) == nLead && bRowOk)
             return TUtil::StrToBoolEx(vRow[LEADS_LIST_EXPIRED]);

@@ -66,19 +66,16 @@ void GatherBank(const TProposalSaveForm &form, TProposalInsert &v)
     v.sBankAccountType = QString::number(form.nAccountType);
 }
 
-// The first address whose kind has the chosen name; an address of an unknown kind is named by its kind's id.
-qint64 DeliveryAddress(const QString &sChosen, const QList<TProposalContactAddress> &vAddresses)
+// The place chosen by its position in the list, which offers the contact's
+// addresses in order: two places of one kind (or of an unknown kind, named
+// as the one before) stay apart.
+qint64 DeliveryAddress(int nChosen, const QList<TProposalContactAddress> &vAddresses)
 {
-    for (const TProposalContactAddress &address : vAddresses) {
-        const QString sKindName = ProposalCampaigns::AddressKindName(address.sKindID);
-        const QString sName = sKindName.isEmpty() ? address.sKindID : sKindName;
-        if (!sName.isEmpty() && sName == sChosen) {
-            bool bOk = false;
-            const qint64 nID = address.sID.toLongLong(&bOk);
-            return bOk ? nID : -1;
-        }
-    }
-    return -1;
+    if (nChosen < 0 || nChosen >= vAddresses.size())
+        return -1;
+    bool bOk = false;
+    const qint64 nID = vAddresses[nChosen].sID.toLongLong(&bOk);
+    return bOk ? nID : -1;
 }
 
 } // namespace
@@ -138,7 +135,7 @@ TProposalInsert Gather(const TProposalSaveForm &form, const TProposalCampaign &c
             GatherBank(form, v);
     }
     v.nContactCod = RequiredInteger(form.sContactID, "the contact id");
-    v.nContactAddressCod = DeliveryAddress(form.sDeliveryAddress, vAddresses);
+    v.nContactAddressCod = DeliveryAddress(form.nDeliveryAddress, vAddresses);
     if (campaign.bContactForm) {
         v.nContactFormCod = ProposalCampaigns::ContactFormCod(form.sContactForm);
         v.nContactFormStatusCod = ProposalCampaigns::ContactSituationCod(form.sContactFormStatus);

@@ -38,7 +38,7 @@ const TTextTriple *DeliveryRefusal(const TProposalSaveForm &form, const TProposa
         return nullptr;
     if (form.sDeliveryForm.isEmpty())
         return &MSG_7039;
-    if (form.sDeliveryAddress.isEmpty())
+    if (form.nDeliveryAddress < 0)
         return &MSG_7040;
     if (campaign.bDeliveryDate && !ProposalSaveChecks::TypedDate(form.sDeliveryDate).isValid())
         return &MSG_7080;

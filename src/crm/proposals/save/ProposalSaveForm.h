@@ -31,7 +31,8 @@ struct TProposalSaveForm {
     QList<TProposalProductInput> vProducts;
 
     QString sDeliveryForm;
-    QString sDeliveryAddress;
+    // The chosen delivery place: its position among the contact's addresses, -1 for none.
+    int nDeliveryAddress = -1;
     QString sDeliveryDate;
 
     QString sPaymentForm;

@@ -91,6 +91,24 @@ inline constexpr TTextTriple MSG_7098{{u"7098 - Favor selecionar o Tipo da Conta
 inline constexpr TTextTriple MSG_7101{{u"7101 - Não é possível cadastrar um cartão vencido. Tente um outro Cartão.",
                                        u"7101 - An expired card cannot be registered. Try another Card.",
                                        u"7101 - No es posible registrar una tarjeta vencida. Intente con otra Tarjeta."}};
+inline constexpr TTextTriple MSG_3121{{u"3121 - Erro ao adicionar as Informações Principais da Proposta.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3121 - Error adding the Main Information of the Proposal.\rContact the system administrator.\rErrCod.: ",
+                                       u"3121 - Error al añadir las Informaciones Principales de la Propuesta.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3122{{u"3122 - Erro ao adicionar os Produtos da Proposta.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3122 - Error adding the Products of the Proposal.\rContact the system administrator.\rErrCod.: ",
+                                       u"3122 - Error al añadir los Productos de la Propuesta.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3126{{u"3126 - Erro ao atualizar o Status da Proposta.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3126 - Error updating the Status of the Proposal.\rContact the system administrator.\rErrCod.: ",
+                                       u"3126 - Error al actualizar el Estado de la Propuesta.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3129{{u"3129 - Erro ao atualizar o Status da Entrega.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3129 - Error updating the Delivery Status.\rContact the system administrator.\rErrCod.: ",
+                                       u"3129 - Error al actualizar el Estado de la Entrega.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3130{{u"3130 - Erro ao atualizar o Status do Pagamento.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3130 - Error updating the Payment Status.\rContact the system administrator.\rErrCod.: ",
+                                       u"3130 - Error al actualizar el Estado del Pago.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3156{{u"3156 - Erro ao atualizar o Status do Produto.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3156 - Error updating the Product Status.\rContact the system administrator.\rErrCod.: ",
+                                       u"3156 - Error al actualizar el Estado del Producto.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
 inline constexpr TTextTriple MSG_3131{{u"3131 - Erro ao validar o Status de Blacklist da proposta.\rContate o administrador do sistema.\rErrCod.: ",
                                        u"3131 - Error validating the Blacklist Status of the proposal.\rContact the system administrator.\rErrCod.: ",
                                        u"3131 - Error al validar el Estado de Blacklist de la propuesta.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};

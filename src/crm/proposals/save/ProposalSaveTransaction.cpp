@@ -2,6 +2,7 @@
 
 #include "core/db/DatabaseTarget.h"
 #include "core/log/Logger.h"
+#include "core/records/Translate.h"
 #include "platform/db/DatabaseConnection.h"
 
 #include <QSqlDatabase>
@@ -14,7 +15,7 @@ namespace {
 
 const QString sTransactionSender = QStringLiteral("THelperSQL.ProposalViewSaveEdit");
 
-bool Exec(QSqlQuery &query, const TBoundStatement &statement, QString &sError)
+bool Run(QSqlQuery &query, const TBoundStatement &statement, QString &sError)
 {
     WriteLog(sTransactionSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_VERBOSE, statement.sSQL);
     if (!query.prepare(statement.sSQL)) {
@@ -27,6 +28,27 @@ bool Exec(QSqlQuery &query, const TBoundStatement &statement, QString &sError)
         sError = query.lastError().text();
         return false;
     }
+    return true;
+}
+
+// A named write is logged as its step: tried, stored, or failed with its message and code.
+bool Exec(QSqlQuery &query, const TBoundStatement &statement, QString &sError)
+{
+    if (statement.sStep.isEmpty())
+        return Run(query, statement, sError);
+    const QString sExecutor = QStringLiteral("THelperSQL.") + statement.sStep;
+    const bool bUpdate = statement.sStep.startsWith(u"Update");
+    WriteLog(sExecutor, LOG_TYPE_HELPERSQL, LOG_LEVEL_VERBOSE, QStringLiteral("Trying to Update."));
+    if (!Run(query, statement, sError)) {
+        WriteLog(sExecutor, LOG_TYPE_HELPERSQL, LOG_LEVEL_WARNING, QStringLiteral("Error during Query Execution Process."));
+        if (statement.failure)
+            WriteLog(QStringLiteral("TValidate.") + statement.sStep, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING,
+                     Tr(*statement.failure) + QStringLiteral("-2"));
+        return false;
+    }
+    WriteLog(sExecutor, LOG_TYPE_HELPERSQL, LOG_LEVEL_VERBOSE,
+             bUpdate ? QStringLiteral("After Update Values.") : QStringLiteral("After Insert Values."));
+    WriteLog(QStringLiteral("TValidate.") + statement.sStep, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Success returned."));
     return true;
 }
 
@@ -56,7 +78,7 @@ ProposalSaveTransaction::TResult Transact(const std::optional<TBoundStatement> &
         QSqlQuery query(handle);
         if (insert) {
             bStored = Exec(query, *insert, result.sError) &&
-                      Exec(query, {QStringLiteral("select LAST_INSERT_ID()"), {}}, result.sError) && query.next();
+                      Run(query, {QStringLiteral("select LAST_INSERT_ID()"), {}, {}, nullptr}, result.sError) && query.next();
             if (bStored)
                 result.nNewID = query.value(0).toLongLong();
             else

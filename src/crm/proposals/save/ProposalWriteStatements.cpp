@@ -1,5 +1,7 @@
 #include "crm/proposals/save/ProposalWriteStatements.h"
 
+#include "crm/proposals/save/ProposalSaveTexts.h"
+
 #include "crm/proposals/save/ProposalMoney.h"
 
 #include <QMetaType>
@@ -125,7 +127,7 @@ TBoundStatement Main(const TProposalInsert &v, const TProposalAgent &agent)
     }
     return {QStringLiteral("insert into tovi_vcrm_sales_pedido_ctrl (") + vColumns.join(QStringLiteral(", ")) +
                 QStringLiteral(") values (") + vMarks.join(QStringLiteral(", ")) + QStringLiteral(")"),
-            vValues};
+            vValues, QStringLiteral("InsertProposalMain"), &ProposalSaveTexts::MSG_3121};
 }
 
 TBoundStatement Item(const TProposalItem &item, qint64 nProposalID)
@@ -135,7 +137,8 @@ TBoundStatement Item(const TProposalItem &item, qint64 nProposalID)
                            " tovi_vcrm_sales_pedido_ctrl_id) values ('Y', ") +
                 Placeholders(6) + QStringLiteral(")"),
             {item.nQuantity, ProposalMoney::DecimalText(item.unitary), ProposalMoney::DecimalText(item.total), IdOf(item.sProductCod),
-             IdOf(item.sStateCod), nProposalID}};
+             IdOf(item.sStateCod), nProposalID},
+            QStringLiteral("InsertProposalProducts"), &ProposalSaveTexts::MSG_3122};
 }
 
 TBoundStatement History(TProposalWorkflow tWorkflow, const QString &sNotes, int nLastStatusCod, int nNewStatusCod,
@@ -145,6 +148,12 @@ TBoundStatement History(TProposalWorkflow tWorkflow, const QString &sNotes, int 
                           : tWorkflow == TProposalWorkflow::Delivery ? QStringLiteral("entrega")
                                                                      : QStringLiteral("financeiro");
     const QString sStatus = QStringLiteral("tovi_vcrm_sales_") + sName + QStringLiteral("_status_conf_id");
+    const QString sStep = tWorkflow == TProposalWorkflow::Proposal   ? QStringLiteral("Main")
+                          : tWorkflow == TProposalWorkflow::Delivery ? QStringLiteral("Delivery")
+                                                                     : QStringLiteral("Payment");
+    const TTextTriple *failure = tWorkflow == TProposalWorkflow::Proposal   ? &ProposalSaveTexts::MSG_3126
+                                 : tWorkflow == TProposalWorkflow::Delivery ? &ProposalSaveTexts::MSG_3129
+                                                                            : &ProposalSaveTexts::MSG_3130;
     QVariantList vValues{TextValue(sNotes), nLastStatusCod, nNewStatusCod, nProposalID};
     AppendAgent(vValues, agent);
     vValues << DateValue(dExpiration);
@@ -156,14 +165,15 @@ TBoundStatement History(TProposalWorkflow tWorkflow, const QString &sNotes, int 
                                " tovi_call_departamento_conf_id, tovi_call_empresa_conf_id, vencimento)"
                                " values ('Y', now(), CURDATE(), curtime(), ") +
                 Placeholders(vValues.size()) + QStringLiteral(")"),
-            vValues};
+            vValues, QStringLiteral("InsertProposalWorkflow") + sStep, failure};
 }
 
 TBoundStatement ItemState(const QString &sProductStatusCod, const QString &sItemCod, qint64 nProposalID)
 {
     return {QStringLiteral("update tovi_vcrm_sales_pedido_itens set tovi_vcrm_sales_produto_situacao_conf_id = ?"
                            " where id = ? and tovi_vcrm_sales_pedido_ctrl_id = ?"),
-            {IdOf(sProductStatusCod), IdOf(sItemCod), nProposalID}};
+            {IdOf(sProductStatusCod), IdOf(sItemCod), nProposalID},
+            QStringLiteral("UpdateProposalProductsStatus"), &ProposalSaveTexts::MSG_3156};
 }
 
 QList<TBoundStatement> AfterMain(const TProposalInsert &v, qint64 nProposalID, const TProposalAgent &agent)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/TextTriple.h"
 #include "crm/proposals/save/ProposalInsertValues.h"
 
 #include <QList>
@@ -7,10 +8,14 @@
 #include <QVariantList>
 
 // A statement with its values bound apart from the text: no value can change
-// what the statement does, and the text alone names no value.
+// what the statement does, and the text alone names no value. A write names
+// its step (the controller method, e.g. "InsertProposalMain") and the message
+// its failure is logged with.
 struct TBoundStatement {
     QString sSQL;
     QVariantList vValues;
+    QString sStep = {};
+    const TTextTriple *failure = nullptr;
 };
 
 // Who records a proposal: the agent and the organisation it works in.

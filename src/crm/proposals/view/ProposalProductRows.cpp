@@ -400,7 +400,8 @@ void ProposalProductRows::LayOut(int nWidth)
         }
     }
     if (QLabel *add = lnkProposalsProposalViewSelectProductsProductAdd) {
-        add->setVisible(bInserting && Count() < nProposalProductRowsMax);
+        // At the most rows the link stays; its click adds nothing.
+        add->setVisible(bInserting);
         add->move(nRightmost - add->width(), RowTop(std::max(0, Count() - 1)) - 5 + nEditHeight);
     }
     if (vRows.empty())

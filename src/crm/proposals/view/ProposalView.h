@@ -29,6 +29,8 @@ void ProposalsGetContactAddressesValues(const QString &sContactID, TContactsView
 bool ProposalViewSaveEdit();
 // The list row released and the view emptied.
 bool ProposalViewCancelEdit();
+// Every title, value, list and custom field of the view emptied, its product rows freed.
+void EmptyView();
 // Asks 7037 when something changed, then cancels and shows the list.
 void imgProposalsProposalViewCancelClick();
 

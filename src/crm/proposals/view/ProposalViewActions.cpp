@@ -61,7 +61,7 @@ TProposalSaveForm NewProposalForm()
     form.sContactDoc = p.txtProposalsProposalViewSelectContactDocValue->text();
     form.vProducts = p.productRows->Inputs();
     form.sDeliveryForm = Chosen(p.cboProposalsProposalViewSelectDeliveryFormValue);
-    form.sDeliveryAddress = Chosen(p.cboProposalsProposalViewSelectDeliveryAddressValue);
+    form.nDeliveryAddress = p.cboProposalsProposalViewSelectDeliveryAddressValue->currentIndex();
     form.sDeliveryDate = p.txtProposalsProposalViewSelectDeliveryDateValue->text();
     form.sPaymentForm = Chosen(p.cboProposalsProposalViewSelectPaymentFormValue);
     form.sInstallments = Chosen(p.cboProposalsProposalViewSelectPaymentInstallmentsValue);
@@ -208,12 +208,12 @@ bool ProposalViewCancelEdit()
         TProposalsViewDynamic &view = MyProposalsViewDynamic;
         if (view.nListRow >= 0 && ValidateCRM)
             ValidateCRM->SetUsedByOpenedTabProposalsVariable(view.nListRow, false);
-        CurrentProposalView().productRows->Free();
         view = TProposalsViewDynamic{};
         MyProposalsModule.sProposalID = sNoOpenProposalID;
         MyProposalViewValues = TProposalsViewValues{};
         MyProposalCreateContactsValuesAddress = {};
         MyProposalViewContactsValuesAddress = {};
+        EmptyView();
         return true;
     });
 }

@@ -64,14 +64,15 @@ QString DateShown(const QString &sStored)
     return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : sStored;
 }
 
-// The names of the contact's addresses: each by its kind; an unknown kind by its own id.
+// The names of the contact's addresses: each by its kind; an address of a kind
+// the configuration does not know takes the name before it (none for the first).
 QStringList AddressNames(const TContactsViewValuesAddress &addresses)
 {
     QStringList v;
     for (int n = 0; n < addresses.nTotalContactAddressValue && n < 5; ++n) {
         const auto &row = addresses.vContactAddressValue[static_cast<std::size_t>(n)];
         const QString sName = ProposalCampaigns::AddressKindName(row[1]);
-        v.append(sName.isEmpty() ? row[1] : sName);
+        v.append(sName.isEmpty() ? (v.isEmpty() ? QString() : v.back()) : sName);
     }
     return v;
 }
@@ -209,9 +210,45 @@ void DeliverySection(const TProposalViewCampaign &campaign, bool bInserting, con
     p.txtProposalsProposalViewSelectDeliveryDateValue->setText(DateShown(v[35]));
 }
 
+// No payment form chosen: neither card nor bank fields, no due date.
+void HidePaymentDetails()
+{
+    ProposalViewPage &p = CurrentProposalView();
+    for (QWidget *w : p.CardControls() + p.BankControls())
+        w->hide();
+    p.ShowCardBrand(0);
+    for (QWidget *w : std::initializer_list<QWidget *>{p.lblProposalsProposalViewSelectPaymentExpirationsDesc,
+                                                       p.cboProposalsProposalViewSelectPaymentExpirationsValue,
+                                                       p.txtProposalsProposalViewSelectPaymentExpirationsValue})
+        w->hide();
+}
+
+// A due list offers days from the issue day and the save stores the day they
+// lead to: the entry of those days is chosen. A stored day the list no longer
+// offers is shown in the date edit, so the agent always sees the due date.
+void ShowStoredDueDate(const QString &sIssued, const QString &sDue)
+{
+    ProposalViewPage &p = CurrentProposalView();
+    p.txtProposalsProposalViewSelectPaymentExpirationsValue->setText(DateShown(sDue));
+    QComboBox *list = p.cboProposalsProposalViewSelectPaymentExpirationsValue;
+    if (list->isHidden())
+        return;
+    const QDate issued = QDate::fromString(sIssued.left(10), Qt::ISODate);
+    const QDate due = QDate::fromString(sDue.left(10), Qt::ISODate);
+    int nEntry = list->findText(sDue);
+    if (nEntry < 0 && issued.isValid() && due.isValid())
+        nEntry = list->findText(QString::number(issued.daysTo(due)));
+    list->setCurrentIndex(nEntry);
+    if (nEntry < 0 && !sDue.trimmed().isEmpty()) {
+        list->hide();
+        p.txtProposalsProposalViewSelectPaymentExpirationsValue->show();
+    }
+}
+
 void PaymentSection(const TProposalViewCampaign &campaign, bool bInserting)
 {
     ProposalViewPage &p = CurrentProposalView();
+    HidePaymentDetails();
     const QList<TProposalChoice> vForms = ProposalViewChoices::PaymentForms(campaign.sID);
     FillQuietly(p.cboProposalsProposalViewSelectPaymentFormValue, Descriptions(vForms));
     for (QComboBox *combo : {p.cboProposalsProposalViewSelectPaymentInstallmentsValue, p.cboProposalsProposalViewSelectPaymentExpirationsValue,
@@ -223,7 +260,6 @@ void PaymentSection(const TProposalViewCampaign &campaign, bool bInserting)
                             p.txtProposalsProposalViewSelectPaymentAccountValue, p.txtProposalsProposalViewSelectPaymentAccountDigitValue})
         edit->clear();
     p.txtProposalsProposalViewSelectPaymentCardNumberValue->setStyleSheet(QString());
-    p.ShowCardBrand(0);
     for (QComboBox *combo : {p.cboProposalsProposalViewSelectPaymentCardDateMonthValue, p.cboProposalsProposalViewSelectPaymentCardDateYearValue,
                              p.cboProposalsProposalViewSelectPaymentAccountTypeValue})
         combo->setCurrentIndex(-1);
@@ -245,9 +281,7 @@ void PaymentSection(const TProposalViewCampaign &campaign, bool bInserting)
     ProposalView::cboProposalsProposalViewSelectPaymentFormValueChange();
     p.cboProposalsProposalViewSelectPaymentInstallmentsValue->setCurrentIndex(
         p.cboProposalsProposalViewSelectPaymentInstallmentsValue->findText(v[10]));
-    p.cboProposalsProposalViewSelectPaymentExpirationsValue->setCurrentIndex(
-        p.cboProposalsProposalViewSelectPaymentExpirationsValue->findText(v[11]));
-    p.txtProposalsProposalViewSelectPaymentExpirationsValue->setText(DateShown(v[11]));
+    ShowStoredDueDate(v[4], v[11]);
     p.txtProposalsProposalViewSelectPaymentCardNameValue->setText(v[36]);
     // Only the last four digits of a stored card are ever shown; its security code never.
     p.txtProposalsProposalViewSelectPaymentCardNumberValue->setText(ProposalViewChoices::MaskedCardNumber(v[37]));
@@ -275,8 +309,10 @@ void WorkflowTabs(const TProposalViewCampaign &campaign)
     const auto &v = values.vProposalViewMainValue;
     const bool bWorkflow = TUtil::StrToBoolEx(v[32]);
     p.vSideImages[1]->setEnabled(bWorkflow && v[22] == MyLoginConf.sAgenteCod);
-    p.vSideImages[2]->setVisible(campaign.bDelivery);
-    p.vSideImages[3]->setVisible(campaign.bPayment);
+    // A campaign without delivery or payment hides that workflow's panel; its
+    // tab and history stay reachable.
+    p.vWorkflows[1].section.panel->setVisible(campaign.bDelivery);
+    p.vWorkflows[2].section.panel->setVisible(campaign.bPayment);
     const QList<QStringList> *rows[] = {&values.vProposalViewWorkflowMainValue, &values.vProposalViewWorkflowDeliveryValue,
                                         &values.vProposalViewWorkflowPaymentValue};
     for (int n = 0; n < 3; ++n) {
@@ -416,6 +452,62 @@ bool BuildNew(const TProposalViewOpening &opening)
 } // namespace
 
 namespace ProposalView {
+
+void EmptyView()
+{
+    ProposalViewPage &p = CurrentProposalView();
+    p.lblProposalsProposalViewTitle->clear();
+    for (const TProposalViewSection *section : {&p.contact, &p.campaign, &p.products, &p.delivery, &p.payment, &p.contactForm,
+                                                &p.external, &p.observation, &p.vWorkflows[0].section,
+                                                &p.vWorkflows[1].section, &p.vWorkflows[2].section})
+        section->title->clear();
+    p.vHeaderValues[0]->setText(QStringLiteral("0000000000"));
+    p.vHeaderValues[1]->clear();
+    p.vHeaderValues[1]->setToolTip(QString());
+    p.vHeaderValues[2]->clear();
+    QString sZero;
+    Currency zero;
+    TUtil::NormalizeCurrencyText(QStringLiteral("0"), 0, sZero, zero);
+    p.vHeaderValues[3]->setText(sZero);
+    p.lblProposalsProposalViewMainAdditional->setEnabled(false);
+    for (std::size_t k = 0; k < 20; ++k) {
+        p.lblProposalsProposalViewAdditionalFieldDesc[k]->clear();
+        p.txtProposalsProposalViewAdditionalFieldValue[k]->clear();
+    }
+    SetContact(QString(), QString(), QString(), QString());
+    p.productRows->Free();
+
+    for (QComboBox *combo : {p.cboProposalsProposalViewSelectDeliveryFormValue, p.cboProposalsProposalViewSelectDeliveryAddressValue,
+                             p.cboProposalsProposalViewSelectPaymentFormValue, p.cboProposalsProposalViewSelectPaymentInstallmentsValue,
+                             p.cboProposalsProposalViewSelectPaymentExpirationsValue, p.cboProposalsProposalViewSelectPaymentCardFlagValue,
+                             p.cboProposalsProposalViewSelectPaymentBankValue, p.cboProposalsProposalViewSelectContactFormValue,
+                             p.cboProposalsProposalViewSelectContactFormStatusValue, p.vWorkflows[0].cboNewStatus,
+                             p.vWorkflows[1].cboNewStatus, p.vWorkflows[2].cboNewStatus})
+        FillQuietly(combo, {});
+    for (QComboBox *combo : {p.cboProposalsProposalViewSelectPaymentCardDateMonthValue, p.cboProposalsProposalViewSelectPaymentCardDateYearValue}) {
+        const QSignalBlocker block(combo);
+        combo->setCurrentIndex(-1);
+    }
+    for (QLineEdit *edit : p.vDeliveryAddress)
+        edit->clear();
+    for (QLineEdit *edit : {p.txtProposalsProposalViewSelectDeliveryDateValue, p.txtProposalsProposalViewSelectPaymentExpirationsValue,
+                            p.txtProposalsProposalViewSelectPaymentCardNameValue, p.txtProposalsProposalViewSelectPaymentCardNumberValue,
+                            p.txtProposalsProposalViewSelectPaymentCardCVVValue, p.txtProposalsProposalViewSelectPaymentAgencyValue,
+                            p.txtProposalsProposalViewSelectPaymentAgencyDigitValue, p.txtProposalsProposalViewSelectPaymentAccountValue,
+                            p.txtProposalsProposalViewSelectPaymentAccountDigitValue, p.txtProposalsProposalViewExternalCod})
+        edit->clear();
+    p.txtProposalsProposalViewSelectPaymentCardNumberValue->setStyleSheet(QString());
+    HidePaymentDetails();
+    p.memProposalsProposalViewObservation->clear();
+    for (TProposalWorkflowPanel &w : p.vWorkflows) {
+        w.txtCurrentStatus->clear();
+        w.memNotes->clear();
+    }
+    p.vWorkflows[0].txtCurrentDate->clear();
+    p.vWorkflows[0].txtNewDate->clear();
+    p.ShowSidePage(0);
+    p.ShowMainSubPage(false);
+}
 
 void ProposalsGetContactAddressesValues(const QString &sContactID, TContactsViewValuesAddress &addresses)
 {

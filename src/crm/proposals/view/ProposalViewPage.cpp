@@ -585,10 +585,16 @@ void ProposalViewPage::LayOutSections()
         nRight -= nPanelWidth;
         panel->setGeometry(nRight, 0, nPanelWidth, nHeaderHeight);
     }
-    for (QWidget *bar : findChildren<QWidget *>()) {
-        if (bar->objectName().endsWith(u"Title") && bar->objectName().startsWith(u"pnl"))
+    // The sections' title lines are 51 pixels narrower than the sub-tab strip;
+    // a workflow's line spans the view less the margins.
+    const QWidget *strip = findChild<QWidget *>(QStringLiteral("pnlProposalsProposalViewMainActions"));
+    for (const TProposalViewSection *section : {&contact, &campaign, &products, &delivery, &payment, &contactForm, &external,
+                                                &observation})
+        if (auto *bar = section->panel->findChild<QWidget *>(section->panel->objectName() + QStringLiteral("Title")))
+            bar->resize(std::max(20, strip->width() - 51), 2);
+    for (const TProposalWorkflowPanel &w : vWorkflows)
+        if (auto *bar = w.section.panel->findChild<QWidget *>(w.section.panel->objectName() + QStringLiteral("Title")))
             bar->resize(std::max(20, nWidth - 34), 2);
-    }
     const int nHalf = G::Half(nWidth);
     for (int n = 0; n < 4; ++n) {
         const bool bRight = n >= 2;
@@ -686,7 +692,7 @@ void ProposalViewPage::LayOutPayment(int nWidth)
     caption("lblProposalsProposalViewSelectPaymentCardCVVDesc")->move(2 * nThird + 17, RowTop(2));
     PlaceAt(txtProposalsProposalViewSelectPaymentCardCVVValue, nMonthLeft, RowTop(2) - 5, nWidth - 17 - nMonthLeft);
     caption("lblProposalsProposalViewSelectPaymentCardFlagDesc")->move(17, RowTop(3));
-    PlaceAt(cboProposalsProposalViewSelectPaymentCardFlagValue, 120, RowTop(3) - 5, nWide);
+    PlaceAt(cboProposalsProposalViewSelectPaymentCardFlagValue, 120, RowTop(3) - 5, nWidth - 17 - 120);
     // Bank: bank; branch and its digit; account and its digit; account type.
     caption("lblProposalsProposalViewSelectPaymentBankDesc")->move(17, RowTop(1));
     PlaceAt(cboProposalsProposalViewSelectPaymentBankValue, 120, RowTop(1) - 5, nWide);

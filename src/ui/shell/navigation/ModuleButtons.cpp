@@ -10,6 +10,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPalette>
 
 namespace {
 
@@ -33,6 +34,12 @@ QMenu *AddMenu(ModuleButton *button, const char *name)
 {
     auto *menu = new QMenu(button);
     menu->setObjectName(QString::fromLatin1(name));
+    // The skin gives text one colour in every state: an item the agent may
+    // not open is greyed here, so it does not look like one that opens.
+    QPalette colours = menu->palette();
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        colours.setColor(QPalette::Disabled, role, QColor(0xA0, 0xA0, 0xA0));
+    menu->setPalette(colours);
     return menu;
 }
 
