@@ -13,6 +13,7 @@
 #include "offline_messages/views/ViewPrefill.h"
 #include "support/RecordingNotifier.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -287,6 +288,7 @@ TEST_P(ViewTabsTest, ANewMessageListsItsFilesInOrderAndCountsThem)
 
 TEST_P(ViewTabsTest, TheQueueFillsItsClassificationsAndAChosenAnswerGoesOnTop)
 {
+    const QString sLongest = QStringLiteral("Orçamento de instalação completa com visita técnica agendada");
     MyFilaMensageriaReceptivo.nTotalFila = 1;
     MyFilaMensageriaReceptivo.vFila = {{QStringLiteral("2")}, {QStringLiteral("Fila SAC")}};
     // [column][row]: queue, class id and name, sub-class id and name, two unused, the offline-message switch.
@@ -295,7 +297,7 @@ TEST_P(ViewTabsTest, TheQueueFillsItsClassificationsAndAChosenAnswerGoesOnTop)
                                           {QStringLiteral("11"), QStringLiteral("13")},
                                           {QStringLiteral("Dúvida"), QStringLiteral("Só telefone")},
                                           {QStringLiteral("12"), QStringLiteral("14")},
-                                          {QStringLiteral("Orçamento"), QStringLiteral("x")},
+                                          {sLongest, QStringLiteral("x")},
                                           {QString(), QString()},
                                           {QString(), QString()},
                                           {QStringLiteral("Y"), QStringLiteral("N")}};
@@ -324,11 +326,19 @@ TEST_P(ViewTabsTest, TheQueueFillsItsClassificationsAndAChosenAnswerGoesOnTop)
     combo("cboOfflineMessageViewQueueValue")->setCurrentIndex(0);
     EXPECT_EQ(items(combo("cboOfflineMessageViewClassificationValue")), QStringList{QStringLiteral("Dúvida")});
     EXPECT_EQ(items(combo("cboOfflineMessageViewGroupResponseValue")), QStringList{QStringLiteral("Saudações")});
+    EXPECT_FALSE(combo("cboOfflineMessageViewClassificationValue")->view()->isVisible()) << "a queue drops nothing down";
+    // A chosen parent drops its list down, as wide as its longest item.
     combo("cboOfflineMessageViewClassificationValue")->setCurrentIndex(0);
-    EXPECT_EQ(items(combo("cboOfflineMessageViewSubClassificationValue")), QStringList{QStringLiteral("Orçamento")});
+    QComboBox *sub = combo("cboOfflineMessageViewSubClassificationValue");
+    EXPECT_EQ(items(sub), QStringList{sLongest});
+    EXPECT_TRUE(sub->view()->isVisible());
+    EXPECT_GT(sub->view()->minimumWidth(), sub->width());
+    sub->hidePopup();
     combo("cboOfflineMessageViewGroupResponseValue")->setCurrentIndex(0);
     EXPECT_EQ(items(combo("cboOfflineMessageViewDefaultResponseValue")),
               (QStringList{QStringLiteral("Bom dia"), QStringLiteral("Boa tarde")}));
+    EXPECT_TRUE(combo("cboOfflineMessageViewDefaultResponseValue")->view()->isVisible());
+    combo("cboOfflineMessageViewDefaultResponseValue")->hidePopup();
     auto *body = shown->findChild<QPlainTextEdit *>(QStringLiteral("memOfflineMessageViewMessageValue"));
     body->setPlainText(QStringLiteral("texto"));
     combo("cboOfflineMessageViewDefaultResponseValue")->setCurrentIndex(0);
@@ -403,12 +413,15 @@ TEST_P(ViewTabsTest, TheClassificationSectionFoldsChoicesHintThemselvesAndAQueue
     shown->imgOfflineMessageViewSendClick();
     EXPECT_TRUE(notifier.trayMessages.last().sText.trimmed().startsWith(QStringLiteral("8026")));
     EXPECT_TRUE(shown->ClassificationSectionShown());
+    EXPECT_TRUE(classification->view()->isVisible()) << "the box the check wants drops down";
+    classification->hidePopup();
 }
 
 TEST_P(ViewTabsTest, AMessageChosenOnTheTimelineOpensItsOwnReplyOnce)
 {
     RecordingNotifier notifier;
     OfflineMessageTimeline::TMessage chosen;
+    chosen.sCtrlID = QStringLiteral("77");
     chosen.sHistID = QStringLiteral("650");
     chosen.sSubject = QStringLiteral("Pedido antigo");
     chosen.sBody = QStringLiteral("Texto antigo");
@@ -448,6 +461,7 @@ TEST_P(ViewTabsTest, AMessageChosenOnAViewTabsOwnTimelineOpensItsReplyInThatConv
     MessageViewTab *source = tab->ShownViewTab();
     ASSERT_NE(source, nullptr);
     OfflineMessageTimeline::TMessage earlier;
+    earlier.sCtrlID = QStringLiteral("77");
     earlier.sHistID = QStringLiteral("660");
     earlier.sDateTime = QStringLiteral("2026-12-14 09:00:00");
     earlier.sSubject = QStringLiteral("Pedido anterior");
@@ -532,6 +546,19 @@ TEST_P(ViewTabsTest, AMessageChosenOnAViewTabsOwnTimelineOpensItsReplyInThatConv
     EXPECT_TRUE(notifier.trayMessages.last().sText.trimmed().startsWith(QStringLiteral("8001")));
 }
 
+// The other modules' "new e-mail" opens a tab only while the agent's own button could.
+TEST_P(ViewTabsTest, ANewMessageOpensOnlyWhileTheNewMessageButtonIsEnabled)
+{
+    QWidget *button = page.findChild<QWidget *>(QStringLiteral("imgOfflineMessageListNewOfflineMessage"));
+    ASSERT_NE(button, nullptr);
+    button->setEnabled(false);
+    EXPECT_FALSE(ValidateOfflineMessage->CreateNewMailMessage(QStringLiteral("novo@cliente.example")));
+    EXPECT_EQ(UsedSlots(), 0);
+    button->setEnabled(true);
+    EXPECT_TRUE(ValidateOfflineMessage->CreateNewMailMessage(QStringLiteral("novo@cliente.example")));
+    EXPECT_EQ(UsedSlots(), 1);
+}
+
 // A host that cannot build a tab.
 class RefusingHost : public OfflineMessageViewHost
 {
@@ -541,6 +568,7 @@ public:
     void ShowLists() override {}
     void FreeTab(int) override { ++nFreed; }
     void SetSending(int, bool) override {}
+    bool NewMessageEnabled() const override { return true; }
     int nShown = 0;
     int nFreed = 0;
 };

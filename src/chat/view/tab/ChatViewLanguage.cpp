@@ -6,6 +6,7 @@
 #include "chat/view/tab/ChatViewTextRows.h"
 #include "core/records/TextTriple.h"
 #include "core/records/TranslateUtil.h"
+#include "core/util/AgentLanguage.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
 #include "ui/texts/WindowTextApplier.h"
@@ -71,10 +72,7 @@ void ChatPositionView::SetWindowLanguage(int nWindowLanguage)
         lblChatViewAdditionalFieldDesc[n]->adjustSize();
     }
     // The calendar names its months and days in the agent's language.
-    const QLocale vCalendarLocales[] = {QLocale(QLocale::Portuguese, QLocale::Brazil),
-                                        QLocale(QLocale::English, QLocale::UnitedStates),
-                                        QLocale(QLocale::Spanish, QLocale::Spain)};
-    calChatViewClassScheduleDateValue->setLocale(vCalendarLocales[std::clamp(nWindowLanguage, 0, 2)]);
+    calChatViewClassScheduleDateValue->setLocale(AgentLanguage::LocaleOf(nWindowLanguage));
     ResizeChatCustomerInfo(*this);
     // The menu's entries stand one after the other, each underlined across its width and a margin.
     int nLeft = nMenuGap;
