@@ -57,6 +57,8 @@ WebModulePage::WebModulePage(QWidget &tab, const QString &sStem, bool bAddressSh
     pnlMainBrowser->setVisible(false);
     layout->addWidget(pnlBrowser);
     layout->addWidget(pnlMainBrowser, 1);
+    // While no page shows, the bar stays at the top.
+    layout->addStretch(0);
 
     webBrowser = new EmbeddedBrowser(pnlMainBrowser, MyAppInfo.bHasEdgeBrowser ? EmbeddedBrowser::Engine::Modern
                                                                                : EmbeddedBrowser::Engine::Text);
