@@ -203,6 +203,20 @@ TEST_P(OfflineMessageTabTest, TodaysGroupShowsItsFirstPageWithTheNextArrow)
     EXPECT_FALSE(attachments->isEnabled());
 }
 
+// A filter's click starts the lists over: the preview shows no message.
+TEST_P(OfflineMessageTabTest, AFilterClickLeavesNoMessageSelected)
+{
+    TodaysMessages();
+    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageListIn(false, false, false, false, false,
+                                                             OFFLINEMESSAGE_READ_SECONDSTEP));
+    MyAppControl.MyOfflineMessageInfo.tSelectedMessageList = OFFLINEMESSAGE_LIST_IN;
+    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageSelect(OFFLINEMESSAGE_LIST_IN, 4, false));
+    ASSERT_FALSE(tab->ShownPreview()->ShownPage().isEmpty());
+    QTest::mouseClick(Named("imgOfflineMessageListFilterAttachment"), Qt::LeftButton);
+    EXPECT_EQ(MyAppControl.MyOfflineMessageInfo.nSelectedMessageInPos, -1);
+    EXPECT_TRUE(tab->ShownPreview()->ShownPage().isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, OfflineMessageTabTest, ::testing::Values(0, 1, 2));
 
 class OfflineListOverlayTest : public OfflineMessageTabTest
