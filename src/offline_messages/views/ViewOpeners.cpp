@@ -171,6 +171,8 @@ void TValidateOfflineMessage::OpenTimelineMessage(const QString &sMethod, TOffli
         return;
     }
     // The conversation's row, carrying the chosen message's own id and texts.
+    // Its address stays the conversation's: a message the agent sent has the
+    // agent's own as its sender.
     const QString sHistID = QString::number(nHistID);
     vRow[MessageRow::hist_cod] = sHistID;
     vRow[MessageRow::assunto] = TUtil::EncodeBase64(chosen.sSubject);
