@@ -12,8 +12,11 @@
 #include "offline_messages/tab/MessageViewTab.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
 #include "platform/ui/IndexedImage.h"
+#include "platform/ui/SkinArchive.h"
 #include "ui/shell/reads/BusyBars.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -496,6 +499,32 @@ TEST_P(SearchCalendarTest, ChoosingTheDateSearchOpensItsCalendar)
     EXPECT_FALSE(calendar->isVisible());
     EXPECT_EQ(date->text(), QStringLiteral("03/12/2026"));
     EXPECT_EQ(tab->SearchText(), QStringLiteral("03/12/2026"));
+}
+
+
+// Under the program's skin the search kind's open list draws the chosen kind as
+// readable text, not as an empty white row.
+TEST_P(SearchCalendarTest, TheOpenSearchKindListShowsItsChosenKind)
+{
+    const std::optional<SkinTheme> skin = SkinArchive::Read(QStringLiteral(KYT_ASSETS "/Lib/SkinKyt.asz"));
+    ASSERT_TRUE(skin);
+    qApp->setStyleSheet(skin->sStyleSheet);
+    auto *kind = Named<QComboBox>("cboOfflineMessageListInOutSearch");
+    ASSERT_NE(kind, nullptr);
+    kind->showPopup();
+    QAbstractItemView *list = kind->view();
+    ASSERT_TRUE(list->isVisible());
+    const QRect row = list->visualRect(list->currentIndex());
+    const QImage shown = list->viewport()->grab(row).toImage();
+    const QColor background = shown.pixelColor(1, row.height() / 2);
+    int nInk = 0;
+    for (int x = 0; x < shown.width(); ++x)
+        for (int y = 0; y < shown.height(); ++y)
+            nInk += shown.pixelColor(x, y) != background ? 1 : 0;
+    kind->hidePopup();
+    qApp->setStyleSheet(QString());
+    EXPECT_NE(background, QColor(Qt::white)) << "the chosen row is marked";
+    EXPECT_GT(nInk, 20) << "the chosen kind's text is drawn";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SearchCalendarTest, ::testing::Values(0, 1, 2));
