@@ -25,6 +25,7 @@
 #include <QToolButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -582,6 +583,46 @@ TEST_P(ViewTabsTest, ATabThatCannotBeBuiltHoldsNothing)
     EXPECT_FALSE(Held(1));
     EXPECT_EQ(host.nShown, 0);
     EXPECT_EQ(host.nFreed, 1);
+}
+
+// A view tab reads its history and events pages once a read found rows; a page
+// whose read found none is read again at its next click.
+TEST(ViewTabPages, APageIsReadAgainOnlyWhileItsReadFindsNoRow)
+{
+    QWidget page;
+    TOfflineMessageViewPrefill fill;
+    fill.bConversation = true;
+    int nHistoryReads = 0;
+    int nEventsReads = 0;
+    MessageViewTab::Callbacks callbacks;
+    callbacks.readHistory = [&nHistoryReads](int, QList<QStringList> &vHistory) {
+        ++nHistoryReads;
+        vHistory = {{QStringLiteral("2026-12-14 09:00:00"), QStringLiteral("Recebida")}};
+        return true;
+    };
+    callbacks.readEvents = [&nEventsReads](int, QList<QStringList> &vEvents) {
+        ++nEventsReads;
+        vEvents.clear();
+        return true;
+    };
+    auto *view = new MessageViewTab(&page, 0, fill, callbacks);
+    page.resize(1000, 600);
+    view->resize(1000, 600);
+    page.show();
+    QCoreApplication::processEvents();
+    auto *history = view->findChild<QToolButton *>(QStringLiteral("imgOfflineMessageViewHistory"));
+    auto *events = view->findChild<QToolButton *>(QStringLiteral("imgOfflineMessageViewEvents"));
+    auto *main = view->findChild<QToolButton *>(QStringLiteral("imgOfflineMessageViewMain"));
+    ASSERT_TRUE(history && events && main);
+    for (int i = 0; i < 2; ++i) {
+        QTest::mouseClick(history, Qt::LeftButton);
+        QTest::mouseClick(events, Qt::LeftButton);
+        QTest::mouseClick(main, Qt::LeftButton);
+    }
+    EXPECT_EQ(nHistoryReads, 1);
+    EXPECT_EQ(nEventsReads, 2);
+    QTest::mouseClick(history, Qt::LeftButton);
+    EXPECT_EQ(view->ShownPage(), QStringLiteral("tabOfflineMessageViewHistory"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ViewTabsTest, ::testing::Values(0, 1, 2));

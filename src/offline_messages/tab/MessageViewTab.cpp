@@ -441,9 +441,12 @@ void MessageViewTab::imgOfflineMessageViewTimelineClick()
     if (!vSideBar[2]->isEnabled())
         return;
     ShowPage(2);
+    if (vPageRead[0])
+        return;
     QList<OfflineMessageTimeline::TMessage> vMessages;
     if (!callbacks.readTimeline || !callbacks.readTimeline(nSlot, vMessages))
         vMessages.clear();
+    vPageRead[0] = !vMessages.isEmpty();
     tabOfflineMessageViewTimeline->Show(vMessages);
 }
 
@@ -452,9 +455,12 @@ void MessageViewTab::imgOfflineMessageViewHistoryClick()
     if (!vSideBar[3]->isEnabled())
         return;
     ShowPage(3);
+    if (vPageRead[1])
+        return;
     QList<QStringList> vHistory;
     if (!callbacks.readHistory || !callbacks.readHistory(nSlot, vHistory))
         vHistory.clear();
+    vPageRead[1] = !vHistory.isEmpty();
     ConversationGrids::ShowHistory(*grdOfflineMessageViewMessageInfoHistory, vHistory);
 }
 
@@ -463,9 +469,12 @@ void MessageViewTab::imgOfflineMessageViewEventsClick()
     if (!vSideBar[4]->isEnabled())
         return;
     ShowPage(4);
+    if (vPageRead[2])
+        return;
     QList<QStringList> vEvents;
     if (!callbacks.readEvents || !callbacks.readEvents(nSlot, vEvents))
         vEvents.clear();
+    vPageRead[2] = !vEvents.isEmpty();
     ConversationGrids::ShowEvents(*grdOfflineMessageViewMessageInfoEvents, vEvents);
 }
 
