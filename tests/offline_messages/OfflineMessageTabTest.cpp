@@ -514,6 +514,7 @@ TEST_P(SearchCalendarTest, TheOpenSearchKindListShowsItsChosenKind)
     kind->showPopup();
     QAbstractItemView *list = kind->view();
     ASSERT_TRUE(list->isVisible());
+    EXPECT_GE(list->width(), list->sizeHintForColumn(0)) << "the longest kind fits";
     const QRect row = list->visualRect(list->currentIndex());
     const QImage shown = list->viewport()->grab(row).toImage();
     const QColor background = shown.pixelColor(1, row.height() / 2);
