@@ -2,6 +2,7 @@
 
 #include "core/log/Logger.h"
 #include "platform/ui/BrowserEngine.h"
+#include "platform/ui/ClosedListWheel.h"
 
 #include <exception>
 
@@ -24,7 +25,10 @@ QString Describe(const QObject *sender)
 
 } // namespace
 
-KytApplication::KytApplication(int &argc, char **argv) : QApplication(BeforeApplication(argc), argv) {}
+KytApplication::KytApplication(int &argc, char **argv) : QApplication(BeforeApplication(argc), argv)
+{
+    ClosedListWheel::Install();
+}
 
 bool KytApplication::notify(QObject *receiver, QEvent *event)
 {

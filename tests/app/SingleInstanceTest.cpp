@@ -121,6 +121,19 @@ TEST_F(SingleInstanceTest, AnInstanceStillStartingStopsTheStart)
     EXPECT_EQ(Start({"dial_string=tel:5511"}), QStringList({sHandedOff}));
 }
 
+// The same user on a second desktop runs a program of its own there.
+TEST_F(SingleInstanceTest, AStartOnAnotherDisplayRunsAsANewInstance)
+{
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":71"));
+    QProcess &running = Background({"running"});
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":72"));
+    EXPECT_EQ(Start({}), QStringList({sNewInstance}));
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":71"));
+    EXPECT_EQ(Start({}), QStringList({sBox0002, sAlreadyRunning}));
+    EXPECT_EQ(Heard(running), QStringList({sNotice}));
+}
+
 TEST_F(SingleInstanceTest, ARunningInstanceEndingFreesTheTitle)
 {
     QProcess &running = Background({"running"});
@@ -174,7 +187,7 @@ TEST_F(TakenTempFolderTest, InstancesMeetInAPrivateFolderOfTheUsersHome)
     ASSERT_EQ(lstat(QFile::encodeName(sFolder).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0700u);
     EXPECT_EQ(info.st_uid, user);
-    EXPECT_TRUE(QFile::exists(sFolder + QStringLiteral("/KytAgent.title.lock")));
+    EXPECT_EQ(QDir(sFolder).entryList({QStringLiteral("KytAgent.title*.lock")}, QDir::Files).size(), 1);
     EXPECT_TRUE(QDir(Taken()).isEmpty());
 
     QProcess &running = Background({"running"});

@@ -12,8 +12,11 @@
 #include "offline_messages/tab/MessageViewTab.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
 #include "platform/ui/IndexedImage.h"
+#include "platform/ui/SkinArchive.h"
 #include "ui/shell/reads/BusyBars.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -201,6 +204,20 @@ TEST_P(OfflineMessageTabTest, TodaysGroupShowsItsFirstPageWithTheNextArrow)
     tab->ClearPreview();
     EXPECT_TRUE(tab->ShownPreview()->ShownPage().isEmpty()) << "no page to cycle while no message is shown";
     EXPECT_FALSE(attachments->isEnabled());
+}
+
+// A filter's click starts the lists over: the preview shows no message.
+TEST_P(OfflineMessageTabTest, AFilterClickLeavesNoMessageSelected)
+{
+    TodaysMessages();
+    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageListIn(false, false, false, false, false,
+                                                             OFFLINEMESSAGE_READ_SECONDSTEP));
+    MyAppControl.MyOfflineMessageInfo.tSelectedMessageList = OFFLINEMESSAGE_LIST_IN;
+    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageSelect(OFFLINEMESSAGE_LIST_IN, 4, false));
+    ASSERT_FALSE(tab->ShownPreview()->ShownPage().isEmpty());
+    QTest::mouseClick(Named("imgOfflineMessageListFilterAttachment"), Qt::LeftButton);
+    EXPECT_EQ(MyAppControl.MyOfflineMessageInfo.nSelectedMessageInPos, -1);
+    EXPECT_TRUE(tab->ShownPreview()->ShownPage().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, OfflineMessageTabTest, ::testing::Values(0, 1, 2));
@@ -482,6 +499,33 @@ TEST_P(SearchCalendarTest, ChoosingTheDateSearchOpensItsCalendar)
     EXPECT_FALSE(calendar->isVisible());
     EXPECT_EQ(date->text(), QStringLiteral("03/12/2026"));
     EXPECT_EQ(tab->SearchText(), QStringLiteral("03/12/2026"));
+}
+
+
+// Under the program's skin the search kind's open list draws the chosen kind as
+// readable text, not as an empty white row.
+TEST_P(SearchCalendarTest, TheOpenSearchKindListShowsItsChosenKind)
+{
+    const std::optional<SkinTheme> skin = SkinArchive::Read(QStringLiteral(KYT_ASSETS "/Lib/SkinKyt.asz"));
+    ASSERT_TRUE(skin);
+    qApp->setStyleSheet(skin->sStyleSheet);
+    auto *kind = Named<QComboBox>("cboOfflineMessageListInOutSearch");
+    ASSERT_NE(kind, nullptr);
+    kind->showPopup();
+    QAbstractItemView *list = kind->view();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_GE(list->width(), list->sizeHintForColumn(0)) << "the longest kind fits";
+    const QRect row = list->visualRect(list->currentIndex());
+    const QImage shown = list->viewport()->grab(row).toImage();
+    const QColor background = shown.pixelColor(1, row.height() / 2);
+    int nInk = 0;
+    for (int x = 0; x < shown.width(); ++x)
+        for (int y = 0; y < shown.height(); ++y)
+            nInk += shown.pixelColor(x, y) != background ? 1 : 0;
+    kind->hidePopup();
+    qApp->setStyleSheet(QString());
+    EXPECT_NE(background, QColor(Qt::white)) << "the chosen row is marked";
+    EXPECT_GT(nInk, 20) << "the chosen kind's text is drawn";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SearchCalendarTest, ::testing::Values(0, 1, 2));

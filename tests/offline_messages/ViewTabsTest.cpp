@@ -13,6 +13,7 @@
 #include "offline_messages/views/ViewPrefill.h"
 #include "support/RecordingNotifier.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -24,6 +25,7 @@
 #include <QToolButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -287,6 +289,7 @@ TEST_P(ViewTabsTest, ANewMessageListsItsFilesInOrderAndCountsThem)
 
 TEST_P(ViewTabsTest, TheQueueFillsItsClassificationsAndAChosenAnswerGoesOnTop)
 {
+    const QString sLongest = QStringLiteral("Orçamento de instalação completa com visita técnica agendada");
     MyFilaMensageriaReceptivo.nTotalFila = 1;
     MyFilaMensageriaReceptivo.vFila = {{QStringLiteral("2")}, {QStringLiteral("Fila SAC")}};
     // [column][row]: queue, class id and name, sub-class id and name, two unused, the offline-message switch.
@@ -295,7 +298,7 @@ TEST_P(ViewTabsTest, TheQueueFillsItsClassificationsAndAChosenAnswerGoesOnTop)
                                           {QStringLiteral("11"), QStringLiteral("13")},
                                           {QStringLiteral("Dúvida"), QStringLiteral("Só telefone")},
                                           {QStringLiteral("12"), QStringLiteral("14")},
-                                          {QStringLiteral("Orçamento"), QStringLiteral("x")},
+                                          {sLongest, QStringLiteral("x")},
                                           {QString(), QString()},
                                           {QString(), QString()},
                                           {QStringLiteral("Y"), QStringLiteral("N")}};
@@ -324,11 +327,19 @@ TEST_P(ViewTabsTest, TheQueueFillsItsClassificationsAndAChosenAnswerGoesOnTop)
     combo("cboOfflineMessageViewQueueValue")->setCurrentIndex(0);
     EXPECT_EQ(items(combo("cboOfflineMessageViewClassificationValue")), QStringList{QStringLiteral("Dúvida")});
     EXPECT_EQ(items(combo("cboOfflineMessageViewGroupResponseValue")), QStringList{QStringLiteral("Saudações")});
+    EXPECT_FALSE(combo("cboOfflineMessageViewClassificationValue")->view()->isVisible()) << "a queue drops nothing down";
+    // A chosen parent drops its list down, as wide as its longest item.
     combo("cboOfflineMessageViewClassificationValue")->setCurrentIndex(0);
-    EXPECT_EQ(items(combo("cboOfflineMessageViewSubClassificationValue")), QStringList{QStringLiteral("Orçamento")});
+    QComboBox *sub = combo("cboOfflineMessageViewSubClassificationValue");
+    EXPECT_EQ(items(sub), QStringList{sLongest});
+    EXPECT_TRUE(sub->view()->isVisible());
+    EXPECT_GT(sub->view()->minimumWidth(), sub->width());
+    sub->hidePopup();
     combo("cboOfflineMessageViewGroupResponseValue")->setCurrentIndex(0);
     EXPECT_EQ(items(combo("cboOfflineMessageViewDefaultResponseValue")),
               (QStringList{QStringLiteral("Bom dia"), QStringLiteral("Boa tarde")}));
+    EXPECT_TRUE(combo("cboOfflineMessageViewDefaultResponseValue")->view()->isVisible());
+    combo("cboOfflineMessageViewDefaultResponseValue")->hidePopup();
     auto *body = shown->findChild<QPlainTextEdit *>(QStringLiteral("memOfflineMessageViewMessageValue"));
     body->setPlainText(QStringLiteral("texto"));
     combo("cboOfflineMessageViewDefaultResponseValue")->setCurrentIndex(0);
@@ -403,12 +414,15 @@ TEST_P(ViewTabsTest, TheClassificationSectionFoldsChoicesHintThemselvesAndAQueue
     shown->imgOfflineMessageViewSendClick();
     EXPECT_TRUE(notifier.trayMessages.last().sText.trimmed().startsWith(QStringLiteral("8026")));
     EXPECT_TRUE(shown->ClassificationSectionShown());
+    EXPECT_TRUE(classification->view()->isVisible()) << "the box the check wants drops down";
+    classification->hidePopup();
 }
 
 TEST_P(ViewTabsTest, AMessageChosenOnTheTimelineOpensItsOwnReplyOnce)
 {
     RecordingNotifier notifier;
     OfflineMessageTimeline::TMessage chosen;
+    chosen.sCtrlID = QStringLiteral("77");
     chosen.sHistID = QStringLiteral("650");
     chosen.sSubject = QStringLiteral("Pedido antigo");
     chosen.sBody = QStringLiteral("Texto antigo");
@@ -448,6 +462,7 @@ TEST_P(ViewTabsTest, AMessageChosenOnAViewTabsOwnTimelineOpensItsReplyInThatConv
     MessageViewTab *source = tab->ShownViewTab();
     ASSERT_NE(source, nullptr);
     OfflineMessageTimeline::TMessage earlier;
+    earlier.sCtrlID = QStringLiteral("77");
     earlier.sHistID = QStringLiteral("660");
     earlier.sDateTime = QStringLiteral("2026-12-14 09:00:00");
     earlier.sSubject = QStringLiteral("Pedido anterior");
@@ -532,6 +547,19 @@ TEST_P(ViewTabsTest, AMessageChosenOnAViewTabsOwnTimelineOpensItsReplyInThatConv
     EXPECT_TRUE(notifier.trayMessages.last().sText.trimmed().startsWith(QStringLiteral("8001")));
 }
 
+// The other modules' "new e-mail" opens a tab only while the agent's own button could.
+TEST_P(ViewTabsTest, ANewMessageOpensOnlyWhileTheNewMessageButtonIsEnabled)
+{
+    QWidget *button = page.findChild<QWidget *>(QStringLiteral("imgOfflineMessageListNewOfflineMessage"));
+    ASSERT_NE(button, nullptr);
+    button->setEnabled(false);
+    EXPECT_FALSE(ValidateOfflineMessage->CreateNewMailMessage(QStringLiteral("novo@cliente.example")));
+    EXPECT_EQ(UsedSlots(), 0);
+    button->setEnabled(true);
+    EXPECT_TRUE(ValidateOfflineMessage->CreateNewMailMessage(QStringLiteral("novo@cliente.example")));
+    EXPECT_EQ(UsedSlots(), 1);
+}
+
 // A host that cannot build a tab.
 class RefusingHost : public OfflineMessageViewHost
 {
@@ -541,6 +569,7 @@ public:
     void ShowLists() override {}
     void FreeTab(int) override { ++nFreed; }
     void SetSending(int, bool) override {}
+    bool NewMessageEnabled() const override { return true; }
     int nShown = 0;
     int nFreed = 0;
 };
@@ -554,6 +583,46 @@ TEST_P(ViewTabsTest, ATabThatCannotBeBuiltHoldsNothing)
     EXPECT_FALSE(Held(1));
     EXPECT_EQ(host.nShown, 0);
     EXPECT_EQ(host.nFreed, 1);
+}
+
+// A view tab reads its history and events pages once a read found rows; a page
+// whose read found none is read again at its next click.
+TEST(ViewTabPages, APageIsReadAgainOnlyWhileItsReadFindsNoRow)
+{
+    QWidget page;
+    TOfflineMessageViewPrefill fill;
+    fill.bConversation = true;
+    int nHistoryReads = 0;
+    int nEventsReads = 0;
+    MessageViewTab::Callbacks callbacks;
+    callbacks.readHistory = [&nHistoryReads](int, QList<QStringList> &vHistory) {
+        ++nHistoryReads;
+        vHistory = {{QStringLiteral("2026-12-14 09:00:00"), QStringLiteral("Recebida")}};
+        return true;
+    };
+    callbacks.readEvents = [&nEventsReads](int, QList<QStringList> &vEvents) {
+        ++nEventsReads;
+        vEvents.clear();
+        return true;
+    };
+    auto *view = new MessageViewTab(&page, 0, fill, callbacks);
+    page.resize(1000, 600);
+    view->resize(1000, 600);
+    page.show();
+    QCoreApplication::processEvents();
+    auto *history = view->findChild<QToolButton *>(QStringLiteral("imgOfflineMessageViewHistory"));
+    auto *events = view->findChild<QToolButton *>(QStringLiteral("imgOfflineMessageViewEvents"));
+    auto *main = view->findChild<QToolButton *>(QStringLiteral("imgOfflineMessageViewMain"));
+    ASSERT_TRUE(history && events && main);
+    for (int i = 0; i < 2; ++i) {
+        QTest::mouseClick(history, Qt::LeftButton);
+        QTest::mouseClick(events, Qt::LeftButton);
+        QTest::mouseClick(main, Qt::LeftButton);
+    }
+    EXPECT_EQ(nHistoryReads, 1);
+    EXPECT_EQ(nEventsReads, 2);
+    QTest::mouseClick(history, Qt::LeftButton);
+    EXPECT_EQ(view->ShownPage(), QStringLiteral("tabOfflineMessageViewHistory"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ViewTabsTest, ::testing::Values(0, 1, 2));

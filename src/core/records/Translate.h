@@ -249,6 +249,93 @@ inline constexpr TTextTriple MSG_9001{{
     u"9001 - ",
     u"9001 - Error al recuperar las informaciones de Cola.\rPóngase en contacto con el administrador del sistema.\rParametros Utilizados: "}};
 
+
+// Numbered messages of the web requests, the agents' status reads, contacts, leads and proposals.
+inline constexpr TTextTriple MSG_1026{{
+    u"1026 - Erro ao executar thread de SIP State Machine para o Web Service.\rContate o administrador do sistema.",
+    u"1026 - Error running the SIP State Machine thread for the Web Service.\rContact the system administrator.",
+    u"1026 - Error al ejecutar el thread de SIP State Machine para el Web Service.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_1027{{
+    u"1027 - Erro ao executar thread de Get Generic Info para o Web Service.\rContate o administrador do sistema.",
+    u"1027 - Error running the Get Generic Info thread for the Web Service.\rContact the system administrator.",
+    u"1027 - Error al ejecutar el thread de Get Generic Info para el Web Service.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_1028{{
+    u"1028 - Erro ao processar as informações da thread de Get Generic Info para o Web Service.\rContate o administrador do sistema.",
+    u"1028 - Error processing the information of the Get Generic Info thread for the Web Service.\rContact the system administrator.",
+    u"1028 - Error al procesar las informaciones del thread de Get Generic Info para el Web Service.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_1029{{
+    u"1029 - Erro ao atualizar as informações para a thread de Get Generic Info (WS).\rContate o administrador do sistema.",
+    u"1029 - Error updating the information for the Get Generic Info thread (WS).\rContact the system administrator.",
+    u"1029 - Error al actualizar las informaciones para el thread de Get Generic Info (WS).\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_1030{{
+    u"1030 - Erro ao tratar as informações para a thread de Get Generic Info (WS).\rContate o administrador do sistema.",
+    u"1030 - Error handling the information for the Get Generic Info thread (WS).\rContact the system administrator.",
+    u"1030 - Error al tratar las informaciones para el thread de Get Generic Info (WS).\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_1031{{
+    u"1031 - Erro ao validar a resposta do WS Get Generic Info.\rContate o administrador do sistema.\rRetorno: ",
+    u"1031 - Error validating the answer of the Get Generic Info WS.\rContact the system administrator.\rReturn: ",
+    u"1031 - Error al validar la respuesta del WS Get Generic Info.\rPóngase en contacto con el administrador del sistema.\rRetorno: "}};
+inline constexpr TTextTriple MSG_1080{{
+    u"1080 - Erro ao executar thread para consumo das informações dos agentes via Banco de Dados, erro no GetExtenStatus.",
+    u"1080 - Error running the thread that reads the agents' information from the Database, error in GetExtenStatus.",
+    u"1080 - Error al ejecutar el thread de consumo de las informaciones de los agentes vía Base de Datos, error en GetExtenStatus."}};
+inline constexpr TTextTriple MSG_3044{{
+    u"3044 - Erro ao recuperar as informações do Contato.\rContate o administrador do sistema.\rErrCod.: ",
+    u"3044 - Error retrieving the Contact's information.\rContact the system administrator.\rErrCod.: ",
+    u"3044 - Error al recuperar las informaciones del Contacto.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3121{{
+    u"3121 - Erro ao adicionar as Informações Principais da Proposta.\rContate o administrador do sistema.\rErrCod.: ",
+    u"3121 - Error adding the Proposal's Main Information.\rContact the system administrator.\rErrCod.: ",
+    u"3121 - Error al agregar las Informaciones Principales de la Propuesta.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3122{{
+    u"3122 - Erro ao adicionar os Produtos da Proposta.\rContate o administrador do sistema.\rErrCod.: ",
+    u"3122 - Error adding the Proposal's Products.\rContact the system administrator.\rErrCod.: ",
+    u"3122 - Error al agregar los Productos de la Propuesta.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3126{{
+    u"3126 - Erro ao atualizar o Status da Proposta.\rContate o administrador do sistema.\rErrCod.: ",
+    u"3126 - Error updating the Proposal's Status.\rContact the system administrator.\rErrCod.: ",
+    u"3126 - Error al actualizar el Estado de la Propuesta.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3129{{
+    u"3129 - Erro ao atualizar o Status da Entrega.\rContate o administrador do sistema.\rErrCod.: ",
+    u"3129 - Error updating the Delivery Status.\rContact the system administrator.\rErrCod.: ",
+    u"3129 - Error al actualizar el Estado de la Entrega.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3130{{
+    u"3130 - Erro ao atualizar o Status do Pagamento.\rContate o administrador do sistema.\rErrCod.: ",
+    u"3130 - Error updating the Payment Status.\rContact the system administrator.\rErrCod.: ",
+    u"3130 - Error al actualizar el Estado del Pago.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3156{{
+    u"3156 - Erro ao atualizar o Status do Produto.\rContate o administrador do sistema.\rErrCod.: ",
+    u"3156 - Error updating the Product Status.\rContact the system administrator.\rErrCod.: ",
+    u"3156 - Error al actualizar el Estado del Producto.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_6044{{
+    u"6044 - Não foi possível pesquisar as informações do Contato.\rContate o administrador do sistema.",
+    u"6044 - Could not search the Contact's information.\rContact the system administrator.",
+    u"6044 - No fue posible buscar las informaciones del Contacto.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_7028{{
+    u"7028 - Não foi possível recuperar os telefones do Lead.\rContate o administrador do sistema.",
+    u"7028 - Could not retrieve the Lead's phone numbers.\rContact the system administrator.",
+    u"7028 - No fue posible recuperar los teléfonos del Lead.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_7029{{
+    u"7029 - Não foi possível recuperar os campos adicionais do Lead.\rContate o administrador do sistema.",
+    u"7029 - Could not retrieve the Lead's additional fields.\rContact the system administrator.",
+    u"7029 - No fue posible recuperar los campos adicionales del Lead.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_7048{{
+    u"7048 - Não foi possível adicionar os Produtos na Proposta.\rContate o administrador do sistema.",
+    u"7048 - Could not add the Products to the Proposal.\rContact the system administrator.",
+    u"7048 - No fue posible agregar los Productos a la Propuesta.\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_7099{{
+    u"7099 - Falha interna no processo de conversão do Ano de Vencimento do Cartão.",
+    u"7099 - Internal failure converting the Card's Expiry Year.",
+    u"7099 - Falla interna en el proceso de conversión del Año de Vencimiento de la Tarjeta."}};
+inline constexpr TTextTriple MSG_7100{{
+    u"7100 - Falha interna no processo de conversão do Mês de Vencimento do Cartão.",
+    u"7100 - Internal failure converting the Card's Expiry Month.",
+    u"7100 - Falla interna en el proceso de conversión del Mes de Vencimiento de la Tarjeta."}};
+inline constexpr TTextTriple MSG_7105{{
+    u"7105 - Não foi possível recuperar os telefones do Lead.",
+    u"7105 - Could not retrieve the Lead's phone numbers.",
+    u"7105 - No fue posible recuperar los teléfonos del Lead."}};
+
 } // namespace untTranslate
 
 // The text of the triple in the current language.

@@ -5,6 +5,7 @@
 #include "core/log/Logger.h"
 #include "core/db/QuerySQLErrorJournal.h"
 #include "core/records/Translate.h"
+#include "core/util/AgentLanguage.h"
 #include "core/util/Util.h"
 #include "core/validate/ValidateDigests.h"
 #include "core/records/Variables.h"
@@ -52,6 +53,7 @@ void SetLanguage()
         // Exactly as written: "us" is not a language code.
         if (MyConfigInfo.sLanguage == QLatin1StringView(language.sCode)) {
             nLanguage = language.nIndex;
+            AgentLanguage::Apply(nLanguage);
             LogCreate(LOG_LEVEL_VERBOSE,
                 QStringLiteral("Set Default Language to ") + MyConfigInfo.sLanguage + QLatin1Char('.'));
             return;
@@ -60,6 +62,7 @@ void SetLanguage()
     LogCreate(LOG_LEVEL_WARNING, QStringLiteral("Error Reading Config Language, Set Default to BR."));
     MyConfigInfo.sLanguage = QStringLiteral("BR");
     nLanguage = LANGUAGE_BR;
+    AgentLanguage::Apply(nLanguage);
 }
 
 bool MatchesDigest(const QString &sFileName, std::string_view sDigest)

@@ -7,6 +7,7 @@
 #include "core/log/Logger.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
+#include "core/util/AgentLanguage.h"
 #include "core/util/Util.h"
 #include "login/login/LoginFlow.h"
 #include "login/loading/LoginLoading.h"
@@ -54,6 +55,7 @@ void SetAgentLanguage()
 {
     const int nIdioma = MyLoginConf.nAgenteIdioma;
     nLanguage = nIdioma >= 1 && nIdioma <= 3 ? nIdioma - 1 : 0;
+    AgentLanguage::Apply(nLanguage);
     Log(LOG_LEVEL_VERBOSE, QStringLiteral("After translate Language ") + QString::number(nIdioma) +
                                QStringLiteral(" to ") + QString::number(nLanguage));
 }

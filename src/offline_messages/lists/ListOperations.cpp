@@ -210,7 +210,11 @@ bool TValidateOfflineMessage::ListInOut(TOfflineMessage_List_OPT tList, bool bOn
             OfflineMessageNotifyInfo();
         list.bUpdating = false;
         SetEnabled(tList, true);
-        ReselectAfterBuild(tList);
+        // A filter change starts over: no message stays selected in the preview.
+        if (bOnlyFilter)
+            ClearSelection(tList);
+        else
+            ReselectAfterBuild(tList);
         return true;
     });
     if (!bDone) {

@@ -76,11 +76,13 @@ void Deliver(ListKind tKind, quint64 nGeneration, const TReadResult &result, boo
     if (!controller || controller->Generation() != nGeneration)
         return;
     TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+    QList<QStringList> vRows = result.vRows;
+    controller->KeepReadFlags(vRows);
     if (tKind == ListKind::Search) {
         if (result.bQueryRan) {
             const std::lock_guard lock(controller->crsOfflineMessageSearch);
-            info.vMessagesListSearch = result.vRows;
-            info.nTotalMessagesListSearch = static_cast<int>(result.vRows.size());
+            info.vMessagesListSearch = vRows;
+            info.nTotalMessagesListSearch = static_cast<int>(vRows.size());
         }
         info.bReadyToReadListSearch = true;
         return;
@@ -92,7 +94,7 @@ void Deliver(ListKind tKind, quint64 nGeneration, const TReadResult &result, boo
             TListSlots target = bIn ? TListSlots{info.nTotalMessagesListIn, info.vMessagesListIn, info.MyOfflineMessageInDBInfo}
                                    : TListSlots{info.nTotalMessagesListOut, info.vMessagesListOut,
                                                 info.MyOfflineMessageOutDBInfo};
-            MergeReadRows(target, result.vRows, bHasTabOpen, nCountTabOpen);
+            MergeReadRows(target, vRows, bHasTabOpen, nCountTabOpen);
         }
         (bIn ? info.bArrayChangedIn : info.bArrayChangedOut) = true;
     }

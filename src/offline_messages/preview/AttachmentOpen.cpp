@@ -11,6 +11,7 @@
 #include "core/validate/Validate.h"
 #include "offline_messages/lists/MessageRow.h"
 #include "offline_messages/preview/AttachmentCache.h"
+#include "offline_messages/preview/PreviewStatements.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "platform/ui/DesktopOpener.h"
@@ -59,11 +60,14 @@ TValidateOfflineMessage::TFetched Fetch(const QString &sHistID, qint64 nFileCod,
     QByteArray vBytes;
     RecordTarget content{[&](const QSqlQuery &row) { vBytes = row.value(0).toByteArray(); },
                          [&] { return QStringLiteral("file_blob::(%1 bytes)").arg(vBytes.size()); }};
-    if (ReadRecord({QStringLiteral("ReadOfflineMessageAttachmentsFile"),
-                    [&] { return AttachmentSelect(QStringLiteral("file.arquivo as file_blob"), nFileCod, sHistID); },
-                    TARGET_DATABASE_MASTER},
-                   content) != 0 ||
-        !AttachmentCache::Store(sPath, vBytes))
+    const int nCode = ReadRecord({QStringLiteral("ReadOfflineMessageAttachmentsFile"),
+                                  [&] { return AttachmentSelect(QStringLiteral("file.arquivo as file_blob"), nFileCod, sHistID); },
+                                  TARGET_DATABASE_MASTER},
+                                 content);
+    if (nCode != 0 && nCode != -3)
+        OfflineMessagePreviewReads::LogReadFailure(QStringLiteral("ReadOfflineMessageAttachmentsFile"),
+                                                   untOfflineMessageTexts::MSG_3089, nCode);
+    if (nCode != 0 || !AttachmentCache::Store(sPath, vBytes))
         return TFetched::Unreadable;
     return TFetched::Stored;
 }

@@ -9,6 +9,7 @@
 #include "core/util/Guard.h"
 #include "core/util/sql/LatestRead.h"
 #include "offline_messages/lists/ListView.h"
+#include "offline_messages/state/OfflineMessageTexts.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "ui/shell/reads/BusyBars.h"
 #include "ui/shell/reads/ServiceListRead.h"
@@ -28,7 +29,7 @@ struct TListRead {
     LatestRead &latest;
     const TServiceListStatement &statement;
     const char *sRoutine;
-    const char *sFailure;
+    const TTextTriple &failure;
 };
 
 // Starts one list's read; a list the build does not have is read, with no rows.
@@ -52,7 +53,7 @@ int StartRead(const TListRead &read, const TCustomerHistoryRequest &request)
     if (nCode == 0)
         WriteLog(sReadSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Success returned."));
     else
-        WriteLog(sReadSender, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING, QString::fromUtf8(read.sFailure) + QString::number(nCode));
+        WriteLog(sReadSender, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING, TextIn(read.failure, nLanguage) + QString::number(nCode));
     return nCode;
 }
 
@@ -81,10 +82,10 @@ bool TValidateOfflineMessage::GetOfflineMessageListCustomerHistory(const TCustom
         const bool bNobody = !request.bUsingFilter && !request.bUsingContactID && request.sEMail.trimmed().isEmpty();
         if (request.bUsingContactID) {
             StartRead({history.MyCallCustomerHistory, callRead, statements.Call, "GetCustomerHistory",
-                       "3047 - Erro ao recuperar as informações do Histórico do Contato.\rContate o administrador do sistema.\rErrCod.: "},
+                       untOfflineMessageTexts::MSG_3047},
                       request);
             StartRead({history.MyChatCustomerHistory, chatRead, statements.Chat, "GetChatCustomerHistory",
-                       "3097 - Erro ao recuperar as informações do Histórico do Chat.\rContate o administrador do sistema.\rErrCod.: "},
+                       untOfflineMessageTexts::MSG_3097},
                       offlineRequest);
         } else {
             NoneRead(history.MyCallCustomerHistory, callRead);
@@ -97,7 +98,7 @@ bool TValidateOfflineMessage::GetOfflineMessageListCustomerHistory(const TCustom
         else
             nCode = StartRead({history.MyOfflineMessageCustomerHistory, offlineMessageRead, statements.OfflineMessage,
                                "GetOfflineMessageCustomerHistory",
-                               "3194 - Erro ao recuperar as informações do Histórico de Mensageria.\rContate o administrador do sistema.\rErrCod.: "},
+                               untOfflineMessageTexts::MSG_3194},
                               offlineRequest);
         StartBusyBar(MyAppControl.MyOfflineMessageInfo.nProgressBarStep);
         return nCode == 0;

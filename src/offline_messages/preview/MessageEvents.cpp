@@ -7,6 +7,8 @@
 #include "core/records/TextTriple.h"
 #include "core/util/sql/SqlQuote.h"
 #include "offline_messages/preview/AgentName.h"
+#include "offline_messages/preview/PreviewStatements.h"
+#include "offline_messages/state/OfflineMessageTexts.h"
 
 namespace {
 
@@ -54,8 +56,10 @@ bool Read(const QString &sCtrlID, const QString &sHistID, QList<QStringList> &vS
                                 [&] { return THelperSQL::SetSQLGetOfflineMessageEvents(sCtrlID, sHistID); },
                                 TARGET_DATABASE_SLAVE},
                                target);
-    if (nCode != 0 && nCode != -3)
+    if (nCode != 0 && nCode != -3) {
+        OfflineMessagePreviewReads::LogReadFailure(QStringLiteral("GetOfflineMessageListEvents"), untOfflineMessageTexts::MSG_3079, nCode);
         return false;
+    }
     for (int r = 0; r < nTotal && r < vRows.size(); ++r) {
         const QStringList &vRow = vRows.at(r);
         vShown.append({vRow.value(1), OfflineMessageAgentName(vRow.value(4)), vRow.value(2), vRow.value(3)});

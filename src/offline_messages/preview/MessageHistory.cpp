@@ -7,6 +7,8 @@
 #include "core/records/Variables.h"
 #include "core/util/sql/SqlQuote.h"
 #include "offline_messages/preview/AgentName.h"
+#include "offline_messages/preview/PreviewStatements.h"
+#include "offline_messages/state/OfflineMessageTexts.h"
 
 namespace {
 
@@ -73,8 +75,10 @@ bool Read(const QString &sCtrlID, QList<QStringList> &vShown)
                                 },
                                 TARGET_DATABASE_SLAVE},
                                target);
-    if (nCode != 0 && nCode != -3)
+    if (nCode != 0 && nCode != -3) {
+        OfflineMessagePreviewReads::LogReadFailure(QStringLiteral("GetOfflineMessageListHistory"), untOfflineMessageTexts::MSG_3080, nCode);
         return false;
+    }
     for (int r = 0; r < nTotal && r < vRows.size(); ++r) {
         const QStringList &vRow = vRows.at(r);
         vShown.append({vRow.value(4), OfflineMessageAgentName(vRow.value(6)), vRow.value(5)});

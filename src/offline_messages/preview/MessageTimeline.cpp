@@ -8,6 +8,8 @@
 #include "core/util/sql/SqlQuote.h"
 #include "offline_messages/lists/ListBuild.h"
 #include "offline_messages/preview/MessageHistory.h"
+#include "offline_messages/preview/PreviewStatements.h"
+#include "offline_messages/state/OfflineMessageTexts.h"
 
 #include <algorithm>
 
@@ -68,11 +70,14 @@ bool Read(const QString &sCtrlID, QList<TMessage> &vMessages)
                                 },
                                 TARGET_DATABASE_SLAVE},
                                target);
-    if (nCode != 0 && nCode != -3)
+    if (nCode != 0 && nCode != -3) {
+        OfflineMessagePreviewReads::LogReadFailure(QStringLiteral("GetOfflineMessageListTimeline"), untOfflineMessageTexts::MSG_3081, nCode);
         return false;
+    }
     for (int r = 0; r < nTotal && r < vRows.size(); ++r) {
         const QStringList &vRow = vRows.at(r);
         TMessage message;
+        message.sCtrlID = sCtrlID.trimmed();
         message.sHistID = vRow.value(0).trimmed();
         message.sDateTime = vRow.value(1);
         const QString sName = vRow.value(2).trimmed();

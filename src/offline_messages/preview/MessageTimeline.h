@@ -19,6 +19,7 @@ namespace OfflineMessageTimeline {
 
 // One message of the timeline, its texts decoded for display.
 struct TMessage {
+    QString sCtrlID;
     QString sHistID;
     QString sDateTime;
     QString sFrom;

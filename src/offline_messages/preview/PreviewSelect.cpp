@@ -93,6 +93,14 @@ bool TValidateOfflineMessage::OfflineMessageSelect(TOfflineMessage_List_OPT tLis
         const QString sHistID = vRow.value(MessageRow::hist_cod).trimmed();
         OfflineMessagePreviewReads::ReadOfflineMessageAttachmentsList(sHistID);
         preview.vAttachments = info.MyOfflineMessageListAttachment.vAttachments;
+        // The preview's conversation pages read the selected row: it is this one from now on.
+        nSelected = nRow;
+        if (tList == OFFLINEMESSAGE_LIST_IN)
+            info.sSelectedMessageInHistID = sHistID;
+        else if (tList == OFFLINEMESSAGE_LIST_OUT)
+            info.sSelectedMessageOutHistID = sHistID;
+        else
+            sSelectedSearchHistID = sHistID;
         if (view)
             view->ShowPreview(preview);
         TCustomerHistoryRequest request;
@@ -103,13 +111,6 @@ bool TValidateOfflineMessage::OfflineMessageSelect(TOfflineMessage_List_OPT tLis
         GetOfflineMessageListCustomerHistory(request);
         ClearCustomerHistoryOfflineMessage();
         BlankCustomerBrowser();
-        nSelected = nRow;
-        if (tList == OFFLINEMESSAGE_LIST_IN)
-            info.sSelectedMessageInHistID = sHistID;
-        else if (tList == OFFLINEMESSAGE_LIST_OUT)
-            info.sSelectedMessageOutHistID = sHistID;
-        else
-            sSelectedSearchHistID = sHistID;
 
         if (!TUtil::StrToBoolEx(vRow.value(MessageRow::readed))) {
             SetSharedMessageValue(tList, nRow, sHistID, MessageRow::readed, QStringLiteral("1"));
@@ -126,6 +127,13 @@ bool TValidateOfflineMessage::OfflineMessageSelect(TOfflineMessage_List_OPT tLis
             OfflineMessageNotifyInfo();
         return true;
     });
+}
+
+void TValidateOfflineMessage::KeepReadFlags(QList<QStringList> &vRows) const
+{
+    for (QStringList &vRow : vRows)
+        if (vRow.size() > MessageRow::readed && vReadRecorded.contains(vRow.at(MessageRow::hist_cod).trimmed()))
+            vRow[MessageRow::readed] = QStringLiteral("1");
 }
 
 void TValidateOfflineMessage::ClearSelection(TOfflineMessage_List_OPT tList)

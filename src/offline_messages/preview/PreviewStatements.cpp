@@ -61,10 +61,22 @@ namespace OfflineMessagePreviewReads {
 
 bool ReadOfflineMessageAttachmentsList(const QString &sHistID)
 {
-    return ReadAttachments(sHistID, MyAppControl.MyOfflineMessageInfo.MyOfflineMessageListAttachment);
+    return ReadAttachments(sHistID, MyAppControl.MyOfflineMessageInfo.MyOfflineMessageListAttachment,
+                           untOfflineMessageTexts::MSG_3076);
+}
+
+void LogReadFailure(const QString &sRead, const TTextTriple &failed, int nCode)
+{
+    WriteLog(QStringLiteral("TValidate.") + sRead, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING,
+             TextIn(failed, nLanguage) + QString::number(nCode));
 }
 
 bool ReadAttachments(const QString &sHistID, TOfflineMessageListAttachment &attachments)
+{
+    return ReadAttachments(sHistID, attachments, untOfflineMessageTexts::MSG_3085);
+}
+
+bool ReadAttachments(const QString &sHistID, TOfflineMessageListAttachment &attachments, const TTextTriple &failed)
 {
     // Read on the window's thread: with the database gone it waits one
     // reconnection interval, not every attempt, and fails.
@@ -81,6 +93,8 @@ bool ReadAttachments(const QString &sHistID, TOfflineMessageListAttachment &atta
                                target);
     if (nCode == 0)
         attachments = read;
+    else if (nCode != -3)
+        LogReadFailure(QStringLiteral("ReadOfflineMessageAttachmentsList"), failed, nCode);
     return nCode == 0 || nCode == -3;
 }
 

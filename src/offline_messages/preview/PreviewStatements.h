@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/ModuleRecords.h"
+#include "core/records/TextTriple.h"
 
 #include <QString>
 
@@ -19,8 +20,12 @@ namespace OfflineMessagePreviewReads {
 // The attachments of a message into MyOfflineMessageListAttachment; a failed
 // read leaves it empty, never with another message's files.
 bool ReadOfflineMessageAttachmentsList(const QString &sHistID);
-// The attachments of a message into a record of the caller's; false when the read failed.
+// The attachments of a message into a record of the caller's; false when the
+// read failed, which is logged with `failed` (the timeline's message unless told).
 bool ReadAttachments(const QString &sHistID, TOfflineMessageListAttachment &attachments);
+bool ReadAttachments(const QString &sHistID, TOfflineMessageListAttachment &attachments, const TTextTriple &failed);
+// A read that failed with nCode (other than "no rows"): its message and the code in the log, nothing shown.
+void LogReadFailure(const QString &sRead, const TTextTriple &failed, int nCode);
 // Records one event of the agent on a message, on the background statement thread.
 bool InsertOfflineMessageEvents(const QString &sCtrlID, const QString &sHistID, const QString &sEvent,
                                 const QString &sData);

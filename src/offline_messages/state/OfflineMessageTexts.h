@@ -18,15 +18,42 @@ inline constexpr TTextTriple MSG_0051{{u"0051 - Erro ao setar as informações d
 inline constexpr TTextTriple MSG_0052{{u"0052 - Erro ao setar as informações de Mensageria Offline (Enviadas)\rContate o administrador do sistema.",
                                        u"0052 - Error setting the Offline Messages information (Sent)\rContact the system administrator.",
                                        u"0052 - Error al configurar la información de Mensajería Offline (Enviadas)\rContacte al administrador del sistema."}};
+inline constexpr TTextTriple MSG_3047{{u"3047 - Erro ao recuperar as informações do Histórico do Contato.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3047 - Error reading the contact's history.\rContact the system administrator.\rErrCod.: ",
+                                       u"3047 - Error al recuperar la información del Historial del Contacto.\rContacte al administrador del sistema.\rErrCod.: "}};
 inline constexpr TTextTriple MSG_3073{{u"3073 - Erro ao recuperar as informações de mensageria recebida.\rContate o administrador do sistema.\rErrCod.: ",
                                        u"3073 - Error reading the received messages.\rContact the system administrator.\rErrCod.: ",
                                        u"3073 - Error al recuperar la información de mensajería recibida.\rContacte al administrador del sistema.\rErrCod.: "}};
 inline constexpr TTextTriple MSG_3074{{u"3074 - Erro ao recuperar as informações de mensageria enviada.\rContate o administrador do sistema.\rErrCod.: ",
                                        u"3074 - Error reading the sent messages.\rContact the system administrator.\rErrCod.: ",
                                        u"3074 - Error al recuperar la información de mensajería enviada.\rContacte al administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3076{{u"3076 - Erro ao recuperar as informações de anexos da mensageria.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3076 - Error reading the attachments of the message.\rContact the system administrator.\rErrCod.: ",
+                                       u"3076 - Error al recuperar la información de adjuntos de la mensajería.\rContacte al administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3079{{u"3079 - Erro ao recuperar as informações dos Eventos da mensageria.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3079 - Error reading the events of the message.\rContact the system administrator.\rErrCod.: ",
+                                       u"3079 - Error al recuperar la información de los Eventos de la mensajería.\rContacte al administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3080{{u"3080 - Erro ao recuperar as informações de Histórico da mensageria.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3080 - Error reading the history of the message.\rContact the system administrator.\rErrCod.: ",
+                                       u"3080 - Error al recuperar la información de Historial de la mensajería.\rContacte al administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3081{{u"3081 - Erro ao recuperar as informações do Timeline da mensageria.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3081 - Error reading the timeline of the message.\rContact the system administrator.\rErrCod.: ",
+                                       u"3081 - Error al recuperar la información del Timeline de la mensajería.\rContacte al administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3085{{u"3085 - Erro ao recuperar as informações de anexos da mensageria no Timeline.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3085 - Error reading the attachments of the message on the timeline.\rContact the system administrator.\rErrCod.: ",
+                                       u"3085 - Error al recuperar la información de adjuntos de la mensajería en el Timeline.\rContacte al administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3089{{u"3089 - Erro ao recuperar o anexo da mensageria.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3089 - Error reading the attachment of the message.\rContact the system administrator.\rErrCod.: ",
+                                       u"3089 - Error al recuperar el adjunto de la mensajería.\rContacte al administrador del sistema.\rErrCod.: "}};
 inline constexpr TTextTriple MSG_3088{{u"3088 - Erro ao pesquisar mensagens.\rContate o administrador do sistema.\rErrCod.: ",
                                        u"3088 - Error searching messages.\rContact the system administrator.\rErrCod.: ",
                                        u"3088 - Error al buscar mensajes.\rContacte al administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3097{{u"3097 - Erro ao recuperar as informações do Histórico do Chat.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3097 - Error reading the chat history.\rContact the system administrator.\rErrCod.: ",
+                                       u"3097 - Error al recuperar la información del Historial del Chat.\rContacte al administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3194{{u"3194 - Erro ao recuperar as informações do Histórico de Mensageria.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3194 - Error reading the offline message history.\rContact the system administrator.\rErrCod.: ",
+                                       u"3194 - Error al recuperar la información del Historial de Mensajería.\rContacte al administrador del sistema.\rErrCod.: "}};
 inline constexpr TTextTriple MSG_8029{{u"8029 - Não foi possível pesquisar uma mensagem, é necessário preencher o campo de pesquisa.",
                                        u"8029 - Could not search for a message: fill in the search field.",
                                        u"8029 - No fue posible buscar un mensaje, es necesario llenar el campo de búsqueda."}};
@@ -114,6 +141,7 @@ inline constexpr TTextTriple PREVIEW_TO{{u"Para:", u"To:", u"Para:"}};
 inline constexpr TTextTriple PREVIEW_DATE{{u"Data:", u"Date:", u"Fecha:"}};
 inline constexpr TTextTriple PREVIEW_ATTACHMENTS{{u"Anexos", u"Attachments", u"Adjuntos"}};
 inline constexpr TTextTriple PREVIEW_OPEN{{u"Abrir", u"Open", u"Abrir"}};
+inline constexpr TTextTriple PREVIEW_FILE{{u"Arquivo", u"File", u"Archivo"}};
 inline constexpr TTextTriple PREVIEW_TIMELINE{{u"Timeline", u"Timeline", u"Timeline"}};
 inline constexpr TTextTriple PREVIEW_HISTORY{{u"Histórico", u"History", u"Historial"}};
 inline constexpr TTextTriple PREVIEW_EVENTS{{u"Eventos", u"Events", u"Eventos"}};

@@ -96,6 +96,9 @@ public:
     // with bForceRead false a row already selected changes nothing. The
     // first selection of an unread message marks it read and records it.
     bool OfflineMessageSelect(TOfflineMessage_List_OPT tList, int nRow, bool bForceRead);
+    // Rows just read: a message this login has read stays read, whether or
+    // not the server has set its stored flag yet.
+    void KeepReadFlags(QList<QStringList> &vRows) const;
     // No message of the list is selected; the preview empties. The
     // remembered history id stays.
     void ClearSelection(TOfflineMessage_List_OPT tList);

@@ -5,9 +5,13 @@
 #include "offline_messages/preview/MessageHistory.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -38,6 +42,26 @@ void Fill(QTableWidget &grid, const QList<QStringList> &vRows)
             grid.setItem(r, c, new QTableWidgetItem(vRows.at(r).value(c)));
 }
 
+// The events grid's agent column shares the room the date and event leave
+// with the data column, up to its own width.
+class EventsColumnFit : public QObject
+{
+public:
+    explicit EventsColumnFit(QTableWidget &grid) : QObject(&grid), grid(grid) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            grid.setColumnWidth(1, std::max(0, ConversationGrids::EventsAgentColumnWidth(
+                                                   grid.viewport()->width(), grid.columnWidth(0), grid.columnWidth(2))));
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QTableWidget &grid;
+};
+
 } // namespace
 
 namespace ConversationGrids {
@@ -49,7 +73,14 @@ QTableWidget *BuildHistory(QWidget &page, const QString &sName)
 
 QTableWidget *BuildEvents(QWidget &page, const QString &sName)
 {
-    return ReadOnlyGrid(page, sName, 4);
+    QTableWidget *grid = ReadOnlyGrid(page, sName, 4);
+    grid->viewport()->installEventFilter(new EventsColumnFit(*grid));
+    return grid;
+}
+
+int EventsAgentColumnWidth(int nGridWidth, int nDateWidth, int nEventWidth)
+{
+    return std::min(230, static_cast<int>(std::lround((nGridWidth - nDateWidth - nEventWidth) / 2.0)));
 }
 
 void SetCaptions(QTableWidget &history, QTableWidget &events)

@@ -13,6 +13,9 @@ namespace ConversationGrids {
 // History: date and time, agent, direction. Events: date and time, agent, event, data.
 QTableWidget *BuildHistory(QWidget &page, const QString &sName);
 QTableWidget *BuildEvents(QWidget &page, const QString &sName);
+// The events grid's agent column: half the room the date and event columns
+// leave, rounded, at most 230.
+int EventsAgentColumnWidth(int nGridWidth, int nDateWidth, int nEventWidth);
 // The captions in the agent's language.
 void SetCaptions(QTableWidget &history, QTableWidget &events);
 // Rows as their reads give them; the direction and the event name in the agent's language.

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QStyle>
@@ -24,13 +25,16 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 namespace T = untOfflineMessageCustomerTexts;
 
 constexpr int nDetailRows = 40;
-// Room the timeline's box takes, its horizontal bar included.
-constexpr int nTimelineHeight = 250;
+// The least room the timeline's box takes, its horizontal bar included.
+constexpr int nTimelineLeastHeight = 300;
 
 const char *const sViewNames[] = {"lblOfflineMessageListCustomerInfoHistoryViewTimeline",
                                   "lblOfflineMessageListCustomerInfoHistoryViewCall",
@@ -92,15 +96,24 @@ MessageCustomerHistoryPage::MessageCustomerHistoryPage(QWidget *parent) : QWidge
     SetWindowLanguage();
 }
 
+void MessageCustomerHistoryPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int nHalf = static_cast<int>(std::lround(height() / 2.0));
+    controls.scroll->setFixedHeight(
+        std::max(nTimelineLeastHeight, nHalf - pnlOfflineMessageListCustomerInfoHistoryMainInfo->height()));
+}
+
 QWidget *MessageCustomerHistoryPage::BuildHeader()
 {
     auto *header = new QWidget(this);
+    pnlOfflineMessageListCustomerInfoHistoryMainInfo = header;
     header->setObjectName(QStringLiteral("pnlOfflineMessageListCustomerInfoHistoryMainInfo"));
     header->setFixedHeight(70);
     auto *grid = new QGridLayout(header);
     lblTitle = PlainText::Label(header);
     lblTitle->setObjectName(QStringLiteral("lblOfflineMessageListCustomerInfoHistoryTitle"));
-    lblTitle->setStyleSheet(QStringLiteral("font-size:14pt; font-weight:bold;"));
+    lblTitle->setStyleSheet(QStringLiteral("font-size:15pt; font-weight:bold;"));
     grid->addWidget(lblTitle, 0, 0, 2, 1);
     const char *const vNames[] = {"lblOfflineMessageListCustomerInfoHistoryTotalValue",
                                   "lblOfflineMessageListCustomerInfoHistoryCallValue",
@@ -111,7 +124,7 @@ QWidget *MessageCustomerHistoryPage::BuildHeader()
     for (int n = 0; n < 4; ++n) {
         auto *counter = PlainText::Label(header, QStringLiteral("0"));
         counter->setObjectName(QString::fromLatin1(vNames[n]));
-        counter->setStyleSheet(QStringLiteral("font-size:16pt; font-weight:bold; color:#C0392B;"));
+        counter->setStyleSheet(QStringLiteral("font-size:16pt; color:#7A7A7A;"));
         counter->setAlignment(Qt::AlignCenter);
         *vCounters[n] = counter;
         vCounterCaptions[n] = PlainText::Label(header);
@@ -168,7 +181,7 @@ QWidget *MessageCustomerHistoryPage::BuildTimelineView()
     controls.scroll->setObjectName(QStringLiteral("pnlOfflineMessageListCustomerInfoHistoryTimeline"));
     controls.scroll->setWidgetResizable(true);
     controls.scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    controls.scroll->setFixedHeight(nTimelineHeight);
+    controls.scroll->setFixedHeight(nTimelineLeastHeight);
     controls.tlnMainGeneral = new ServiceTimeline(controls.scroll);
     controls.tlnMainGeneral->setObjectName(QStringLiteral("tlnOfflineMessageListCustomerInfoHistoryTimeline"));
     controls.scroll->setWidget(controls.tlnMainGeneral);

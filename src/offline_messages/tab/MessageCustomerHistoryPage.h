@@ -41,6 +41,10 @@ public:
     void imgOfflineMessageListCustomerInfoHistoryDataCollapsedAcClick();
     void tlnOfflineMessageListCustomerInfoHistoryTimelineIndicatorClick(int nBar);
 
+protected:
+    // The timeline's box takes half the page less the header, at least its least height.
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     QWidget *BuildHeader();
     QWidget *BuildSelector();
@@ -54,6 +58,7 @@ private:
     QToolButton *pnlOfflineMessageListCustomerInfoHistoryTimelineCollapsed = nullptr;
     QToolButton *pnlOfflineMessageListCustomerInfoHistoryDataCollapsed = nullptr;
     QWidget *pnlOfflineMessageListCustomerInfoHistoryTimelineDataMain = nullptr;
+    QWidget *pnlOfflineMessageListCustomerInfoHistoryMainInfo = nullptr;
     QLabel *lblTitle = nullptr;
     QLabel *lblKindCaption = nullptr;
     QLabel *lblKind = nullptr;

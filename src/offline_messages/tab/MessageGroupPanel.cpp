@@ -12,6 +12,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // The list column less its scroll bar.
@@ -107,7 +109,8 @@ void MessageGroupPanel::Show(const TOfflineMessageGroupPage &shown, const QList<
     }
     for (qsizetype i = 0; i < vShown.size(); ++i)
         vEntries.at(i)->Fill(vShown.at(i));
-    pnlList->setFixedHeight(static_cast<int>(vEntries.size()) * nEntryPitch);
+    // The last entry's bottom line is the panel's edge.
+    pnlList->setFixedHeight(std::max(0, static_cast<int>(vEntries.size()) * nEntryPitch - 1));
     SetCaption(sName);
     lblPage->setText(PageLabel(page, Tr(untOfflineMessageTexts::PAGE_JOIN)));
     imgPrevious->setEnabled(page.nCurrentPage > 1);

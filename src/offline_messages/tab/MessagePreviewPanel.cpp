@@ -206,7 +206,7 @@ MessagePreviewPanel::MessagePreviewPanel(QWidget *parent) : QWidget(parent)
     auto *browserPage = new QWidget(pgcOfflineMessageViewAtList);
     browserPage->setObjectName(QString::fromLatin1(sPreviewPages[6]));
     pgcOfflineMessageViewAtList->addWidget(browserPage);
-    customerBrowser = new WebModulePage(*browserPage, QStringLiteral("OfflineMessageListCustomerInfo"));
+    customerBrowser = new WebModulePage(*browserPage, QStringLiteral("OfflineMessageListCustomerInfo"), true);
     Clear();
 }
 
@@ -218,7 +218,7 @@ void MessagePreviewPanel::SetWindowLanguage()
     lblToCaption->setText(TextIn(PREVIEW_TO, nLanguage));
     lblDateCaption->setText(TextIn(PREVIEW_DATE, nLanguage));
     grdOfflineMessageListMessageInfoAttachment->setHorizontalHeaderLabels(
-        {TextIn(PREVIEW_ATTACHMENTS, nLanguage), QString()});
+        {TextIn(PREVIEW_FILE, nLanguage), TextIn(PREVIEW_OPEN, nLanguage)});
     imgOfflineMessageListMessageIntegrator->setText(TextIn(untOfflineMessagePoolTexts::HINT_INTEGRATION, nLanguage));
     tabOfflineMessageListTimeline->SetWindowLanguage();
     WindowTextApplier::Apply(*this, MessagePreviewTextRows(), nLanguage);

@@ -132,8 +132,9 @@ void MessageTimelinePage::Show(const QList<OfflineMessageTimeline::TMessage> &vN
     ShowFileCount(0);
     memOfflineMessageListTimelineMessage->clear();
     pnlOfflineMessageListTimelineMessage->setEnabled(false);
+    // Reply and Forward appear once a message of the timeline is chosen.
     for (QPushButton *action : {imgOfflineMessageListTimelineMessageReply, imgOfflineMessageListTimelineMessageForward})
-        action->setVisible(bool(replyOrForward));
+        action->hide();
     pnlOfflineMessageListMessageCollapsed->setEnabled(false);
     pnlOfflineMessageListTimeline->show();
     FitTimeline();
@@ -168,6 +169,8 @@ void MessageTimelinePage::tlnOfflineMessageListTimelineIndicatorClick(int nBar)
         ReadChosenFiles();
     pnlOfflineMessageListTimelineMessage->setEnabled(true);
     pnlOfflineMessageListMessageCollapsed->setEnabled(true);
+    for (QPushButton *action : {imgOfflineMessageListTimelineMessageReply, imgOfflineMessageListTimelineMessageForward})
+        action->setVisible(bool(replyOrForward));
 }
 
 void MessageTimelinePage::imgOfflineMessageListMessageCollapsedActionClick()

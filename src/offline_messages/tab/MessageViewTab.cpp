@@ -113,8 +113,10 @@ void ShowChoiceHint(QComboBox *combo, int nLevel)
     combo->setToolTip(sHint.isEmpty() ? sChoice : sChoice + QStringLiteral(":\r\n\r\n") + sHint);
 }
 
-// A dependent list: emptied, refilled with nothing chosen, usable when it has items.
-void Refill(QComboBox *combo, const QStringList &vItems)
+// A dependent list: emptied, refilled with nothing chosen, its drop-down as
+// wide as its longest item, usable when it has items. The agent's next choice
+// drops down at once when its parent was just chosen.
+void Refill(QComboBox *combo, const QStringList &vItems, bool bDropDown = false)
 {
     const QSignalBlocker quiet(combo);
     combo->setToolTip(QString());
@@ -122,6 +124,10 @@ void Refill(QComboBox *combo, const QStringList &vItems)
     combo->addItems(vItems);
     combo->setCurrentIndex(-1);
     combo->setEnabled(!vItems.isEmpty());
+    combo->view()->setMinimumWidth(0);
+    TUtil::SetComboDropDownWidth(combo);
+    if (bDropDown && !vItems.isEmpty() && combo->isVisible())
+        combo->showPopup();
 }
 
 } // namespace
@@ -435,9 +441,12 @@ void MessageViewTab::imgOfflineMessageViewTimelineClick()
     if (!vSideBar[2]->isEnabled())
         return;
     ShowPage(2);
+    if (vPageRead[0])
+        return;
     QList<OfflineMessageTimeline::TMessage> vMessages;
     if (!callbacks.readTimeline || !callbacks.readTimeline(nSlot, vMessages))
         vMessages.clear();
+    vPageRead[0] = !vMessages.isEmpty();
     tabOfflineMessageViewTimeline->Show(vMessages);
 }
 
@@ -446,9 +455,12 @@ void MessageViewTab::imgOfflineMessageViewHistoryClick()
     if (!vSideBar[3]->isEnabled())
         return;
     ShowPage(3);
+    if (vPageRead[1])
+        return;
     QList<QStringList> vHistory;
     if (!callbacks.readHistory || !callbacks.readHistory(nSlot, vHistory))
         vHistory.clear();
+    vPageRead[1] = !vHistory.isEmpty();
     ConversationGrids::ShowHistory(*grdOfflineMessageViewMessageInfoHistory, vHistory);
 }
 
@@ -457,9 +469,12 @@ void MessageViewTab::imgOfflineMessageViewEventsClick()
     if (!vSideBar[4]->isEnabled())
         return;
     ShowPage(4);
+    if (vPageRead[2])
+        return;
     QList<QStringList> vEvents;
     if (!callbacks.readEvents || !callbacks.readEvents(nSlot, vEvents))
         vEvents.clear();
+    vPageRead[2] = !vEvents.isEmpty();
     ConversationGrids::ShowEvents(*grdOfflineMessageViewMessageInfoEvents, vEvents);
 }
 
@@ -560,6 +575,8 @@ void MessageViewTab::Focus(TComposeField tField)
     if (bInSection && !ClassificationSectionShown())
         imgOfflineMessageViewClassificationCollapsedInfoClick();
     control->setFocus();
+    if (auto *combo = qobject_cast<QComboBox *>(control))
+        combo->showPopup();
 }
 
 void MessageViewTab::SetSending(bool bSending)
@@ -602,7 +619,7 @@ void MessageViewTab::cboOfflineMessageViewClassificationValueChange()
                              {cboOfflineMessageViewQueueValue->currentText(),
                               cboOfflineMessageViewClassificationValue->currentText()});
     }
-    Refill(cboOfflineMessageViewSubClassificationValue, vSubClassifications);
+    Refill(cboOfflineMessageViewSubClassificationValue, vSubClassifications, true);
 }
 
 void MessageViewTab::cboOfflineMessageViewGroupResponseValueChange()
@@ -616,7 +633,7 @@ void MessageViewTab::cboOfflineMessageViewGroupResponseValueChange()
             WarnNothingFound("cboOfflineMessageViewGroupResponseValueChange", MSG_8020, MSG_8021,
                              {cboOfflineMessageViewQueueValue->currentText(), cboOfflineMessageViewGroupResponseValue->currentText()});
     }
-    Refill(cboOfflineMessageViewDefaultResponseValue, vAnswers);
+    Refill(cboOfflineMessageViewDefaultResponseValue, vAnswers, true);
 }
 
 void MessageViewTab::cboOfflineMessageViewDefaultResponseValueChange()

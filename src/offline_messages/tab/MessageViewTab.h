@@ -95,6 +95,8 @@ private:
 
     int nSlot;
     Callbacks callbacks;
+    // The timeline, history and events pages: read once a read found rows.
+    std::array<bool, 3> vPageRead{};
     ComposeFiles files;
     QHBoxLayout *stripPlace = nullptr;
     QStackedWidget *pgcOfflineMessageView = nullptr;

@@ -19,6 +19,7 @@
 #include "ui/shell/window/frmPrincipal.h"
 #include "platform/ui/PlainText.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -379,6 +380,8 @@ void OfflineMessageTab::SetWindowLanguage()
     cboOfflineMessageListInOutSearch->addItems({TextIn(SEARCH_SUBJECT, nLanguage), TextIn(SEARCH_TO, nLanguage),
                                                 TextIn(SEARCH_FROM, nLanguage), TextIn(SEARCH_DATE, nLanguage)});
     cboOfflineMessageListInOutSearch->setCurrentIndex(0);
+    // The open list is as wide as its longest kind, however narrow the box.
+    cboOfflineMessageListInOutSearch->view()->setMinimumWidth(cboOfflineMessageListInOutSearch->view()->sizeHintForColumn(0));
     txtOfflineMessageListInOutSearch->clear();
     txtOfflineMessageListInOutSearch->setPlaceholderText(TextIn(SEARCH_PROMPT, nLanguage));
     txtOfflineMessageListInOutSearchDate->clear();

@@ -59,6 +59,7 @@ public:
     void ShowLists() override;
     void FreeTab(int nSlot) override;
     void SetSending(int nSlot, bool bSending) override;
+    bool NewMessageEnabled() const override;
 
     TOfflineMessageFilters Filters() const override;
     void SetListEnabled(TOfflineMessage_List_OPT tList, bool bEnabled) override;

@@ -4,6 +4,8 @@
 
 #include "offline_messages/tab/OfflineMessageTab.h"
 
+#include "offline_messages/tab/NewMessageImage.h"
+
 #include "core/records/Variables.h"
 #include "offline_messages/tab/AttachmentGridRedraws.h"
 #include "offline_messages/tab/MessagePreviewPanel.h"
@@ -62,6 +64,11 @@ void OfflineMessageTab::SetSending(int nSlot, bool bSending)
 {
     if (nSlot >= 0 && nSlot < static_cast<int>(vViewTabs.size()) && vViewTabs[nSlot])
         vViewTabs[nSlot]->SetSending(bSending);
+}
+
+bool OfflineMessageTab::NewMessageEnabled() const
+{
+    return imgOfflineMessageListNewOfflineMessage->isEnabled();
 }
 
 void OfflineMessageTab::FreeTab(int nSlot)

@@ -9,14 +9,6 @@ namespace {
 
 const QString sDateFormat = QStringLiteral("dd/MM/yyyy");
 
-// Month and day names in the agent's language.
-QLocale CalendarLocale()
-{
-    if (nLanguage == LANGUAGE_US)
-        return QLocale(QLocale::English, QLocale::UnitedStates);
-    return nLanguage == LANGUAGE_ES ? QLocale(QLocale::Spanish) : QLocale(QLocale::Portuguese, QLocale::Brazil);
-}
-
 } // namespace
 
 SearchDateBox::SearchDateBox(QWidget *parent) : QLineEdit(parent)
@@ -38,7 +30,6 @@ SearchDateBox::SearchDateBox(QWidget *parent) : QLineEdit(parent)
 void SearchDateBox::OpenCalendar()
 {
     const QDate tTyped = QDate::fromString(text(), sDateFormat);
-    calendar->setLocale(CalendarLocale());
     calendar->setSelectedDate(tTyped.isValid() ? tTyped : QDate::currentDate());
     calendar->adjustSize();
     calendar->move(mapToGlobal(QPoint(0, height())));

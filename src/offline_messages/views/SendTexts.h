@@ -63,7 +63,7 @@ inline constexpr TTextTriple MSG_3078{{u"3078 - Erro ao encaminhar as informaç�
 
 inline constexpr TTextTriple VIEW_CLASSIFICATION{{u"Classificação", u"Classification", u"Clasificación"}};
 inline constexpr TTextTriple VIEW_SUBCLASSIFICATION{{u"Sub Classificação", u"Sub-classification", u"Sub Clasificación"}};
-inline constexpr TTextTriple VIEW_GROUP_RESPONSE{{u"Grupo de Respostas", u"Answer group", u"Grupo de Respuestas"}};
+inline constexpr TTextTriple VIEW_GROUP_RESPONSE{{u"Grupo de Resp.", u"Answer group", u"Grupo de Resp."}};
 inline constexpr TTextTriple VIEW_DEFAULT_RESPONSE{{u"Respostas", u"Answers", u"Respuestas"}};
 inline constexpr TTextTriple VIEW_ATTACHMENTS_TITLE{{u"ANEXOS", u"ATTACHMENTS", u"ADJUNTOS"}};
 

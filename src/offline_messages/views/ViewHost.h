@@ -20,6 +20,8 @@ public:
     virtual void FreeTab(int nSlot) = 0;
     // A send of the slot is on its way: the tab takes no Send, Cancel or change until it ends.
     virtual void SetSending(int nSlot, bool bSending) = 0;
+    // Whether the agent could open a new message with the toolbar's button now.
+    virtual bool NewMessageEnabled() const = 0;
 };
 
 OfflineMessageViewHost *CurrentOfflineMessageViewHost();

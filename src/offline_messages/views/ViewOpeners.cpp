@@ -161,7 +161,18 @@ void TValidateOfflineMessage::OpenTimelineMessage(const QString &sMethod, TOffli
         ShowLists();
         return;
     }
+    // The row gives the reply its conversation, queue and address: a message
+    // of another conversation would be stored under the wrong ids.
+    if (chosen.sCtrlID.trimmed() != vRow.value(MessageRow::ctrl_cod).trimmed()) {
+        WriteLog(sClass + sMethod, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING,
+                 QStringLiteral("Timeline message ") + chosen.sHistID + QStringLiteral(" is not of conversation ") +
+                     vRow.value(MessageRow::ctrl_cod).trimmed() + QStringLiteral("; nothing opened."));
+        ShowLists();
+        return;
+    }
     // The conversation's row, carrying the chosen message's own id and texts.
+    // Its address stays the conversation's: a message the agent sent has the
+    // agent's own as its sender.
     const QString sHistID = QString::number(nHistID);
     vRow[MessageRow::hist_cod] = sHistID;
     vRow[MessageRow::assunto] = TUtil::EncodeBase64(chosen.sSubject);
@@ -283,6 +294,10 @@ bool TValidateOfflineMessage::CancelMessageAsked(int nArrayPosToUse)
 
 bool TValidateOfflineMessage::CreateNewMailMessage(const QString &sDest)
 {
+    // Other modules open a message only where the agent could open it himself.
+    const OfflineMessageViewHost *host = CurrentOfflineMessageViewHost();
+    if (!host || !host->NewMessageEnabled())
+        return false;
     return OfflineMessageViewAtMessagesList(OFFLINEMESSAGE_ACTION_NEW, OFFLINEMESSAGE_TYPE_MAIL, -1,
                                             OFFLINEMESSAGE_LIST_IN, sDest);
 }

@@ -82,4 +82,22 @@ TEST(MessageCodes, EachCodeHasOneTextInTheWholeProgram)
     }
 }
 
+// Messages the program logs or shows from its modules: each has its text in the
+// three languages, beyond its code.
+TEST(MessageCodes, TheModulesMessagesHaveTheirThreeTexts)
+{
+    const QMap<QString, QList<TextRow>> messages =
+        NumberedMessages(qEnvironmentVariable("KYT_SOURCE_DIR") + QStringLiteral("/src"));
+    const char *const sCodes[] = {"1026", "1027", "1028", "1029", "1030", "1031", "1080", "3044", "3047",
+                                  "3076", "3079", "3080", "3081", "3085", "3089", "3097", "3121", "3122",
+                                  "3126", "3129", "3130", "3156", "3194", "6044", "7028", "7029", "7048",
+                                  "7099", "7100", "7105"};
+    for (const char *sCode : sCodes) {
+        const QList<TextRow> rows = messages.value(QString::fromLatin1(sCode));
+        ASSERT_EQ(rows.size(), 1) << sCode;
+        for (const QString &sText : rows.first().vTexts)
+            EXPECT_GT(sText.size(), 12) << sCode << ": " << sText.toStdString();
+    }
+}
+
 } // namespace

@@ -16,6 +16,9 @@
 #include "crm/datebook/views/DatebookViews.h"
 #include "platform/ui/IndexedImage.h"
 #include "support/RecordingNotifier.h"
+#include "support/ScratchProgramFolder.h"
+#include "ui/shell/layout/WindowLayout.h"
+#include "ui/shell/window/frmPrincipal.h"
 #include "ui/shell/timers/WorkingDayClock.h"
 
 #include <QCalendarWidget>
@@ -487,6 +490,39 @@ TEST_F(DatebookTabTest, FutureCallAppointmentOfALead)
     EXPECT_TRUE(DatebookList::DatebookGetFutureEventsByLead(QStringLiteral("0000000042 ")));
     for (const char *sLead : {"0000000043", "0000000044", "0000000045"})
         EXPECT_FALSE(DatebookList::DatebookGetFutureEventsByLead(QString::fromLatin1(sLead))) << sLead;
+}
+
+// Folding the search panel changes the list's height: the window lays the
+// page out again, so the month grid neither leaves a gap nor loses its last week.
+TEST_F(DatebookTabTest, FoldingTheSearchFitsTheMonthGridToTheList)
+{
+    SetCurrentDatebookTab(nullptr);
+    ScratchProgramFolder program;
+    RecordingNotifier notifier;
+    TfrmPrincipal window([](const QString &) {});
+    DatebookTab *shown = BuildDatebookTab(window);
+    ASSERT_NE(shown, nullptr);
+    InstallDatebookTab(window);
+    shown->SetWindowLanguage();
+    window.resize(1024, 708);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.pgcMain->setCurrentWidget(window.pgcMain->findChild<QWidget *>(QStringLiteral("tabDatebook")));
+    MyWindowComponentInfo.MyMainPageControlResizeInfo = TMainPageControlResizeInfo{};
+    window.windowLayout->ResizeWindow(true);
+    const auto gap = [shown] {
+        const QWidget *last = shown->MyDatebookListMonthDynamic.pnlMonthDay[41];
+        return last ? shown->pgcDatebookDatebookList->height() - (last->y() + last->height()) : -1000;
+    };
+    const int nGap = gap();
+    ASSERT_GT(nGap, -1000) << "the month grid is built";
+    for (const char *sFold : {"folded", "unfolded"}) {
+        const int nListHeight = shown->pgcDatebookDatebookList->height();
+        QTest::mouseClick(shown->imgDatebookDatebookListSearchCollapsedAction, Qt::LeftButton);
+        EXPECT_NE(shown->pgcDatebookDatebookList->height(), nListHeight) << sFold;
+        EXPECT_NEAR(gap(), nGap, 6) << sFold;
+    }
+    SetCurrentDatebookTab(tab);
 }
 
 // Not a check: the month, day and report views in the three languages, for a look.

@@ -84,6 +84,19 @@ TEST_F(TicketsPageTest, TheMenuLoadsTheTicketsPageOnceAndKeepsItAfterwards)
     EXPECT_EQ(page->txtBrowser->text(), sAddress);
     EXPECT_EQ(page->webBrowser->CurrentAddress(), QUrl(sAddress));
     EXPECT_EQ(Requests(), 1);
+
+    // The next login in the run leaves nothing of this agent's page: the first
+    // opening loads the new agent's address.
+    page->SetWindowLanguage();
+    EXPECT_EQ(page->txtBrowser->text(), QStringLiteral("about:blank"));
+    EXPECT_EQ(page->webBrowser->CurrentAddress(), QUrl(QStringLiteral("about:blank")));
+    const QString sNext = server.Url("/tickets/view/?agent=4902");
+    MyLoginConf.sTicketURLNavigateView = sNext;
+    window->navigation->cmdTelephonyClick();
+    OpenFromTheMenu();
+    EXPECT_EQ(page->txtBrowser->text(), sNext);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Requests() == 2; }, 5000));
+    EXPECT_EQ(server.requests.last().path, QByteArray("/tickets/view/?agent=4902"));
 }
 
 TEST_F(TicketsPageTest, WithTheCRMButtonDisabledTheMenuDoesNothing)

@@ -153,6 +153,11 @@ TEST_F(ListReads, TheFirstSelectionMarksTheMessageReadAndRecordsItOnce)
     const int nRow = 7526 - 7501;
     ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageSelect(OFFLINEMESSAGE_LIST_IN, nRow, false));
     ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageSelect(OFFLINEMESSAGE_LIST_IN, nRow, true));
+    // The next read comes before the server has set the stored flag: the message stays read.
+    Info().bReadyToReadListIn = false;
+    ASSERT_TRUE(OfflineMessageReads::ReadOfflineMessageIn(false, 0, QString()));
+    ASSERT_TRUE(WaitFor(Info().bReadyToReadListIn));
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT is_read FROM tovi_core_contatos_msg_hist WHERE id = 7526")), QStringLiteral("N"));
     StopBackgroundWork();
     EXPECT_EQ(QueryValue(sCount), QStringLiteral("1"));
     EXPECT_EQ(Info().vMessagesListIn.at(nRow).at(readed), QStringLiteral("1"));

@@ -26,6 +26,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -284,6 +285,72 @@ TEST_F(MessageHistory, AMessageChosenOnATabsTimelineListsOpensAndForwardsOnlyIts
     ASSERT_NE(forward, reply);
     EXPECT_EQ(MyAppControl.MyOfflineMessageInfo.MyOfflineMessageViewDynamic[forward->Slot()].sHistID, QStringLiteral("87011"));
     EXPECT_EQ(forward->Files().ForwardedIds(), QStringLiteral("87101, 87102, 87103"));
+}
+
+// The preview's conversation pages follow the message selected, whichever
+// page is on show; a reply from the timeline stays in its own conversation.
+TEST_F(MessageHistory, ThePreviewsPagesShowTheMessageSelectedAndAReplyStaysInItsConversation)
+{
+    // 87003 is a second conversation of this agent, with one message.
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_msg_ctrl (id, tovi_work_colaborador_conf_id, "
+                                   "tovi_call_empresa_conf_id, canal, assunto, active) VALUES (87003, 7501, 1, 1, 'T3V0cm8=', 'Y')"),
+                    QStringLiteral("DELETE FROM tovi_core_contatos_msg_ctrl WHERE id = 87003"));
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_msg_hist (id, tovi_core_contatos_ctrl_msg_id, "
+                                   "tovi_work_colaborador_conf_id, datahora, tipo, active) VALUES "
+                                   "(87017, 87003, 7501, '2026-12-16 09:00:00', 1, 'Y')"),
+                    QStringLiteral("DELETE FROM tovi_core_contatos_msg_hist WHERE id = 87017"));
+    TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+    info.vMessagesListIn[1] = info.vMessagesListIn[0];
+    info.vMessagesListIn[1][MessageRow::ctrl_cod] = QStringLiteral("87003");
+    info.vMessagesListIn[1][MessageRow::hist_cod] = QStringLiteral("87017");
+    info.MyOfflineMessageInDBInfo[1].bUsedByDB = true;
+    info.nTotalMessagesListIn = 2;
+    MyLoginConf.nFoneAgenteHistoricoQtd = 10;
+    QWidget page;
+    OfflineMessageTab *tab = ShowTab(page);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    const auto side = [&page](const char *sName) {
+        QTest::mouseClick(page.findChild<QToolButton *>(QString::fromLatin1(sName)), Qt::LeftButton);
+    };
+    auto *history = page.findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageListMessageInfoHistory"));
+    auto *timeline = page.findChild<ServiceTimeline *>(QStringLiteral("tlnOfflineMessageListTimeline"));
+    ASSERT_NE(history, nullptr);
+    ASSERT_NE(timeline, nullptr);
+    const struct {
+        const char *sButton;
+        std::function<int()> count;
+    } vPages[] = {{"imgOfflineMessageListHistory", [history] { return history->rowCount(); }},
+                  {"imgOfflineMessageListTimeline", [timeline] { return timeline->BarCount(); }}};
+    for (const auto &shown : vPages) {
+        ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageSelect(OFFLINEMESSAGE_LIST_IN, 0, false));
+        side(shown.sButton);
+        EXPECT_EQ(shown.count(), 3) << shown.sButton;
+        ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageSelect(OFFLINEMESSAGE_LIST_IN, 1, false));
+        EXPECT_EQ(shown.count(), 1) << shown.sButton << ": the second conversation's, not the first's";
+    }
+
+    // The timeline shows the second conversation: a reply to its message is written there.
+    QTest::qWait(100);
+    QTest::mouseClick(timeline, Qt::LeftButton, {}, timeline->BarPosition(0));
+    QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("imgOfflineMessageListTimelineMessageReply")), Qt::LeftButton);
+    MessageViewTab *reply = tab->ShownViewTab();
+    ASSERT_NE(reply, nullptr);
+    const TOfflineMessageViewSlot &slot = info.MyOfflineMessageViewDynamic[reply->Slot()];
+    EXPECT_EQ(slot.sCtrlID.trimmed(), QStringLiteral("87003"));
+    EXPECT_EQ(slot.sHistID.trimmed(), QStringLiteral("87017"));
+
+    // A message of another conversation is never answered under the selected row's ids.
+    const auto used = [&info] {
+        return std::count_if(info.MyOfflineMessageViewDynamic.begin(), info.MyOfflineMessageViewDynamic.end(),
+                             [](const TOfflineMessageViewSlot &view) { return view.bUsed; });
+    };
+    const auto nUsed = used();
+    OfflineMessageTimeline::TMessage other;
+    other.sCtrlID = QStringLiteral("87001");
+    other.sHistID = QStringLiteral("87012");
+    ValidateOfflineMessage->OfflineMessageViewAtTimelineList(OFFLINEMESSAGE_ACTION_REPLY, OFFLINEMESSAGE_TYPE_MAIL, 1,
+                                                             OFFLINEMESSAGE_LIST_IN, other);
+    EXPECT_EQ(used(), nUsed) << "no tab opened for a message of another conversation";
 }
 
 TEST(MessageHistoryTexts, OnlyTheOneTextOneReadsReceived)

@@ -11,6 +11,7 @@
 #include "offline_messages/preview/PreviewStatements.h"
 
 #include <functional>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -26,33 +27,37 @@ TEST_F(PreviewOutage, EachReadGivesUpAfterOneReconnectionIntervalWhileTheWindowA
     server.StopListening();
     server.DropConnections();
     const QString sMessage = QStringLiteral("7526");
-    const std::vector<std::pair<const char *, std::function<bool()>>> vReads{
-        {"attachments",
+    // Each read, the message it logs on a failure (nothing is shown to the agent).
+    const std::vector<std::tuple<const char *, const char *, std::function<bool()>>> vReads{
+        {"attachments", "3085 - ",
          [&] {
              TOfflineMessageListAttachment attachments;
              return OfflineMessagePreviewReads::ReadAttachments(sMessage, attachments);
          }},
-        {"history",
+        {"preview's attachments", "3076 - ", [&] { return OfflineMessagePreviewReads::ReadOfflineMessageAttachmentsList(sMessage); }},
+        {"history", "3080 - ",
          [&] {
              QList<QStringList> vRows;
              return OfflineMessageHistory::Read(sMessage, vRows);
          }},
-        {"events",
+        {"events", "3079 - ",
          [&] {
              QList<QStringList> vRows;
              return OfflineMessageEvents::Read(sMessage, sMessage, vRows);
          }},
-        {"timeline",
+        {"timeline", "3081 - ",
          [&] {
              QList<OfflineMessageTimeline::TMessage> vMessages;
              return OfflineMessageTimeline::Read(sMessage, vMessages);
          }},
     };
-    for (const auto &[sRead, read] : vReads) {
+    for (const auto &[sRead, sLogged, read] : vReads) {
         SCOPED_TRACE(sRead);
+        const qsizetype nLogged = LogLinesWith(QString::fromLatin1(sLogged)).size();
         const WindowThreadTiming timing = TimeOnWindowThread([&read] { EXPECT_FALSE(read()); });
         EXPECT_LT(timing.nElapsedMs, 2000);
         EXPECT_GE(timing.nTicks, 4);
+        EXPECT_GT(LogLinesWith(QString::fromLatin1(sLogged)).size(), nLogged);
     }
 }
 

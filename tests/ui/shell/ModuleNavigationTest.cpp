@@ -231,6 +231,13 @@ TEST_F(ModuleNavigationTest, FaqLoadsAtTheFirstOpeningOnly)
     navigation->cmdTelephonyClick();
     navigation->cmdFaqClick();
     EXPECT_EQ(address->text(), QStringLiteral("https://faq.example.org/start"));
+
+    // The next login in the run dresses the window again: the next agent's FAQ loads.
+    MainWindowWorkingDayParts parts(*window);
+    parts.SetWindowLanguage();
+    EXPECT_EQ(address->text(), QStringLiteral("about:blank"));
+    navigation->cmdFaqClick();
+    EXPECT_EQ(address->text(), QStringLiteral("https://faq.example.org/other"));
 }
 
 TEST_F(ModuleNavigationTest, ChatAndOfflineOpeningsClearTheirUnreadMarks)

@@ -7,6 +7,7 @@
 #include "core/records/TextTriple.h"
 #include "core/records/TranslateUtil.h"
 #include "core/records/Variables.h"
+#include "core/util/AgentLanguage.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
 #include "ui/texts/WindowTextApplier.h"
@@ -80,10 +81,7 @@ void ChatPositionView::SetWindowLanguage(int nWindowLanguage)
         caption->adjustSize();
     }
     // The calendar names its months and days in the agent's language.
-    const QLocale vCalendarLocales[] = {QLocale(QLocale::Portuguese, QLocale::Brazil),
-                                        QLocale(QLocale::English, QLocale::UnitedStates),
-                                        QLocale(QLocale::Spanish, QLocale::Spain)};
-    calChatViewClassScheduleDateValue->setLocale(vCalendarLocales[std::clamp(nWindowLanguage, 0, 2)]);
+    calChatViewClassScheduleDateValue->setLocale(AgentLanguage::LocaleOf(nWindowLanguage));
     ResizeChatCustomerInfo(*this);
     // The menu's entries stand one after the other, each underlined across its width and a margin.
     int nLeft = nMenuGap;

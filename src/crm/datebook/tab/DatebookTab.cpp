@@ -180,7 +180,7 @@ QWidget *DatebookTab::BuildInfo(QWidget *list)
     info->setFixedHeight(71);
     auto *grid = new QGridLayout(info);
     grid->setContentsMargins(17, 10, 17, 10);
-    lblDatebookDatebookListTitle = Label(info, QStringLiteral("lblDatebookDatebookListTitle"), 14, false, 0x7A7A7A);
+    lblDatebookDatebookListTitle = Label(info, QStringLiteral("lblDatebookDatebookListTitle"), 16, false, 0x7A7A7A);
     grid->addWidget(lblDatebookDatebookListTitle, 0, 0, 2, 1);
     for (int n = 0; n < 3; ++n) {
         const QString sBase = QStringLiteral("lblDatebookDatebookListInfo%1").arg(n + 1);

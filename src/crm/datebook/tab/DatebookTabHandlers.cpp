@@ -20,11 +20,13 @@
 #include "ui/shell/navigation/ModuleButtons.h"
 #include "ui/shell/navigation/ModuleNavigation.h"
 #include "ui/shell/timers/WorkingDayClock.h"
+#include "ui/shell/layout/WindowLayout.h"
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <QCalendarWidget>
 #include <QEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QScrollArea>
 
@@ -227,6 +229,14 @@ void imgDatebookDatebookListSearchCollapsedActionClick()
         tab->imgDatebookDatebookListSearchCollapsedAction->SetImageIndex(bOpen ? 0 : 1);
         tab->pnlDatebookDatebookListSearchFields->setVisible(bOpen);
         MyWindowComponentInfo.MyMainPageControlResizeInfo.bDatebookResized = false;
+        // The month cells are placed in pixels from the list's height, which
+        // the fold has just changed: the layouts settle it before the window's
+        // layout places the page again.
+        for (QWidget *holder : {tab->pnlDatebookDatebookListSearch, tab->tabDatebookDatebookList})
+            if (QLayout *layout = holder->layout())
+                layout->activate();
+        if (auto *window = qobject_cast<TfrmPrincipal *>(tab->window()); window && window->windowLayout)
+            window->windowLayout->ResizeWindow(false);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "crm/datebook/tab/DatebookWidgets.h"
 
 #include "core/records/Variables.h"
+#include "core/util/AgentLanguage.h"
 #include "platform/ui/PlainText.h"
 
 #include <QLabel>
@@ -38,9 +39,7 @@ void SetBackground(QWidget *widget, const QColor &colour)
 
 QLocale AgentLocale()
 {
-    if (nLanguage == LANGUAGE_US)
-        return QLocale(QLocale::English, QLocale::UnitedStates);
-    return nLanguage == LANGUAGE_ES ? QLocale(QLocale::Spanish) : QLocale(QLocale::Portuguese, QLocale::Brazil);
+    return AgentLanguage::LocaleOf(nLanguage);
 }
 
 QLabel *Label(QWidget *parent, const QString &sName, int nPoint, bool bBold, long nColour)

@@ -35,7 +35,7 @@ Widget *Named(Widget *widget, const QString &sName)
 
 } // namespace
 
-WebModulePage::WebModulePage(QWidget &tab, const QString &sStem) : QObject(&tab), sName(sStem)
+WebModulePage::WebModulePage(QWidget &tab, const QString &sStem, bool bAddressShown) : QObject(&tab), sName(sStem)
 {
     auto *layout = new QVBoxLayout(&tab);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -46,7 +46,7 @@ WebModulePage::WebModulePage(QWidget &tab, const QString &sStem) : QObject(&tab)
     bar->setContentsMargins(7, 7, 7, 7);
     txtBrowser = Named(new QLineEdit(sBlank, pnlBrowser), QStringLiteral("txt%1Browser").arg(sStem));
     txtBrowser->setReadOnly(true);
-    txtBrowser->setVisible(false);
+    txtBrowser->setVisible(bAddressShown);
     imgBrowserExtended = Named(PlainText::Label(pnlBrowser), QStringLiteral("img%1BrowserExtended").arg(sStem));
     imgBrowserExtended->setPixmap(DetachPicture());
     imgBrowserExtended->setCursor(Qt::PointingHandCursor);
@@ -57,6 +57,8 @@ WebModulePage::WebModulePage(QWidget &tab, const QString &sStem) : QObject(&tab)
     pnlMainBrowser->setVisible(false);
     layout->addWidget(pnlBrowser);
     layout->addWidget(pnlMainBrowser, 1);
+    // While no page shows, the bar stays at the top.
+    layout->addStretch(0);
 
     webBrowser = new EmbeddedBrowser(pnlMainBrowser, MyAppInfo.bHasEdgeBrowser ? EmbeddedBrowser::Engine::Modern
                                                                                : EmbeddedBrowser::Engine::Text);
@@ -73,6 +75,10 @@ WebModulePage::WebModulePage(QWidget &tab, const QString &sStem) : QObject(&tab)
 
 void WebModulePage::SetWindowLanguage()
 {
+    // Each login dresses the window anew: the last agent's page is dropped,
+    // and the next opening loads this agent's address.
+    txtBrowser->setText(sBlank);
+    webBrowser->Navigate(sBlank);
     imgBrowserExtended->setToolTip(Tr(untTranslateNavigation::HINT_MAXIMIZE));
     lblBrowserRestore->setText(Tr(untTranslateNavigation::CAPTION_RESTORE_BROWSER));
     CentreRestoreLabel();

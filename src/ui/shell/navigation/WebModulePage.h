@@ -8,22 +8,23 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
-// A module tab that is a web page of the platform: a read-only, hidden
-// address box with the detach image above the browser area, and the label
-// that brings a detached browser back. The controls are named after the
+// A module tab that is a web page of the platform: a read-only address box
+// (shown only where bAddressShown) with the detach image above the browser
+// area, and the label that brings a detached browser back. The controls are named after the
 // tab's stem (pnl<stem>Browser, txt<stem>Browser, img<stem>BrowserExtended,
 // pnl<stem>MainBrowser, lbl<stem>BrowserRestore). The page is loaded at the
 // first opening only; the agent may browse from there.
 class WebModulePage : public QObject
 {
 public:
-    WebModulePage(QWidget &tab, const QString &sStem);
+    WebModulePage(QWidget &tab, const QString &sStem, bool bAddressShown = false);
 
     // The first opening, while the address box still reads "about:blank":
     // the address is loaded. An address the browser refuses (anything but
     // http or https) leaves the page blank, and the next opening tries again.
     void FirstOpen(const QString &sAddress);
-    // The detach image's hint and the restore label in the window's language.
+    // At each login: the page emptied, the detach image's hint and the restore
+    // label in the agent's language.
     void SetWindowLanguage();
     void imgBrowserExtendedClick();
     // The restore label's click: the detached browser comes back.
