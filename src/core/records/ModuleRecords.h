@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <array>
+#include <vector>
 
 // The run-time records of the modules, one member of MyAppControl each. Each
 // module grows its own record; what is here is what the core and the main
@@ -488,6 +489,11 @@ struct TCRMGenericDBInfo {
     bool bUsedByOpenedTab = false;
     bool bUsedByDB = false;
 };
+// The row slots of each CRM module's list.
+using TUnidimensionalContactsDBInfoArray = std::vector<TCRMGenericDBInfo>;
+using TUnidimensionalLeadsDBInfoArray = std::vector<TCRMGenericDBInfo>;
+using TUnidimensionalProposalsDBInfoArray = std::vector<TCRMGenericDBInfo>;
+using TUnidimensionalDatebookDBInfoArray = QList<TCRMGenericDBInfo>;
 
 // The flags of a CRM list read in two steps: the list operation's first step
 // starts the thread, the second builds the list and clears bUpdatingList.

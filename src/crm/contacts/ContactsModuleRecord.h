@@ -39,7 +39,7 @@ struct TContactsModule {
     int nTotalContactsList = 0;
     // [row, column]; sized at login when the module is switched on.
     QList<QStringList> vContactsList;
-    std::vector<TCRMGenericDBInfo> MyContactsDBInfo;
+    TUnidimensionalContactsDBInfoArray MyContactsDBInfo;
     std::array<TContactsViewValues, nContactViewSlots> MyContactsViewValues{};
     TCRMListPageInfo MyContactsListPageInfo;
     TContactsListDynamic MyContactsListDynamic;

@@ -25,7 +25,7 @@ struct TDatebook {
     // count are guarded by the datebook lock.
     int nTotalDatebookList = 0;
     QList<QStringList> vDatebookList;
-    QList<TCRMGenericDBInfo> MyDatebookDBInfo;
+    TUnidimensionalDatebookDBInfoArray MyDatebookDBInfo;
     // Result of the overlap count.
     int nConcurrentCount = 0;
     // Months whose appointments are in the list, [year - 2010][month - 1].

@@ -85,7 +85,7 @@ struct TLeadsModule {
     int nTotalLeadsList = 0;
     // [slot, column]; sized at login when the module is switched on.
     QList<QStringList> vLeadsList;
-    std::vector<TCRMGenericDBInfo> MyLeadsDBInfo;
+    TUnidimensionalLeadsDBInfoArray MyLeadsDBInfo;
     TLeadsListGoalValues MyLeadsListGoal;
     TCRMListPageInfo MyLeadsListPageInfo;
     TLeadsListSlots MyLeadsListDynamic;

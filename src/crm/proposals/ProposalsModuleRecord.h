@@ -52,7 +52,7 @@ struct TProposalsModule {
     int nTotalProposalsList = 0;
     // [row, column]; sized at login when the module is switched on.
     QList<QStringList> vProposalsList;
-    std::vector<TCRMGenericDBInfo> MyProposalsDBInfo;
+    TUnidimensionalProposalsDBInfoArray MyProposalsDBInfo;
     TCRMListPageInfo MyProposalsListPageInfo;
     TProposalsListSlots MyProposalsListDynamic;
     // The proposal open in the proposal view.
