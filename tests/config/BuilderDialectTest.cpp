@@ -65,7 +65,12 @@ INSTANTIATE_TEST_SUITE_P(
         DialectCase{"ScheduledPauses", [] { return THelperSQL::SetSQLPausasAgendadasConf(QStringLiteral("2"), 1); },
                     {QStringLiteral("agendada_data = CURDATE() or agendada_data = DATE_ADD(CURDATE(), INTERVAL 1 DAY))")},
                     {QStringLiteral("or agendada_data = DATEADD(day, 1, CONVERT(date, GETDATE())))"),
-                     QStringLiteral("tovi_call_empresa_conf_id = 1 order by prioridade;")}}),
+                     QStringLiteral("tovi_call_empresa_conf_id = 1 order by prioridade;")}},
+        DialectCase{"Users", [] { return THelperSQL::SetSQLGetUsersConf(); },
+                    {QStringLiteral(", if(us.chat_apelido_act = 'Y', us.chat_apelido_txt, us.descricao)"
+                                    " as AgenteChatNickname")},
+                    {QStringLiteral(", IIF(us.chat_apelido_act = 'Y', us.chat_apelido_txt, us.descricao)"
+                                    " as AgenteChatNickname")}}),
     [](const auto &param) { return std::string(param.param.sName); });
 
 using BuilderLogTest = ConfigFixture;

@@ -2,6 +2,7 @@
 
 #include "config/statements/StatementBuilder.h"
 #include "config/statements/StatementExecutor.h"
+#include "core/util/sql/SqlDialect.h"
 #include "core/util/sql/SqlQuote.h"
 #include "core/util/Util.h"
 #include "core/records/Variables.h"
@@ -23,8 +24,11 @@ namespace THelperSQL {
 QString SetSQLGetUsersConf()
 {
     return BuildStatement(QStringLiteral("SetSQLGetUsersConf"), {}, [] {
-        return QStringLiteral("select us.active as AgenteActive, us.id as AgenteCod, us.descricao as AgenteDesc, "
-                              "if(us.chat_apelido_act = ") +
+        // SQL Server has no if(): it takes its own conditional there.
+        const QString sIf =
+            nDatabaseType == DATABASE_TYPE_MSSQL ? SqlDialect(SqlDialectRow::IfName) : QStringLiteral("if");
+        return QStringLiteral("select us.active as AgenteActive, us.id as AgenteCod, us.descricao as AgenteDesc, ") +
+               sIf + QStringLiteral("(us.chat_apelido_act = ") +
                QuotedYes() +
                QStringLiteral(", us.chat_apelido_txt, us.descricao) as AgenteChatNickname "
                               "from tovi_work_colaborador_conf as us;");
