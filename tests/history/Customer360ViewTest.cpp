@@ -193,6 +193,14 @@ TEST_F(Customer360ViewTest, ATimelineWiderThanItsBoxLeavesRoomForTheScrollBar)
     ASSERT_GT(c.tlnMainGeneral->width(), c.scroll->viewport()->width());
     QCoreApplication::processEvents();
     EXPECT_EQ(c.tlnMainGeneral->height(), 250 - 42);
+    // Its vertical margin is half that height less 14: the bars already stand
+    // where that margin puts them.
+    QList<QPoint> vAt;
+    for (int n = 0; n < c.tlnMainGeneral->BarCount(); ++n)
+        vAt.append(c.tlnMainGeneral->BarPosition(n));
+    c.tlnMainGeneral->SetVerticalMargin(104 - 14);
+    for (int n = 0; n < c.tlnMainGeneral->BarCount(); ++n)
+        EXPECT_EQ(c.tlnMainGeneral->BarPosition(n), vAt.at(n)) << n;
 }
 
 // A long history: its first rows show at once, the rest follow from the event

@@ -14,6 +14,7 @@
 #include "history/view360/View360Texts.h"
 #include "platform/ui/DesktopOpener.h"
 #include "platform/ui/ServiceTimeline.h"
+#include "ui/texts/LayoutRules.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -60,10 +61,16 @@ void FitTimeline(const TCustomer360ViewControls &c, const TimelinePlan::TPlan &p
     const int nRoom = c.scroll->viewport()->width();
     c.tlnMainGeneral->setMinimumWidth(nNeeded);
     const int nWidth = nNeeded > nRoom ? nNeeded : std::max(0, nRoom - 5);
-    // A timeline wider than its box leaves the box's scroll bar room below it.
+    // A timeline wider than its box leaves the box's scroll bar room below it,
+    // with its line in the middle of what is left. A box that sizes its
+    // timeline itself keeps doing so; a box that stretches it is held back.
     const bool bScrolls = nWidth > nRoom;
-    c.tlnMainGeneral->setMaximumHeight(bScrolls ? std::max(0, c.scroll->height() - 42) : QWIDGETSIZE_MAX);
-    c.tlnMainGeneral->resize(nWidth, bScrolls ? c.tlnMainGeneral->maximumHeight() : c.tlnMainGeneral->height());
+    const int nHeight = bScrolls ? std::max(0, c.scroll->height() - 42) : c.tlnMainGeneral->height();
+    if (c.scroll->widgetResizable())
+        c.tlnMainGeneral->setMaximumHeight(bScrolls ? nHeight : QWIDGETSIZE_MAX);
+    if (bScrolls)
+        c.tlnMainGeneral->SetVerticalMargin(LayoutRules::Half(nHeight) - 14);
+    c.tlnMainGeneral->resize(nWidth, nHeight);
     QScrollBar *bar = c.scroll->horizontalScrollBar();
     bar->setRange(0, std::max(0, nWidth - nRoom));
     bar->setValue(TimelinePlan::ScrollPosition(plan, bar->maximum()));
