@@ -372,11 +372,24 @@ TEST_F(ChatCustomerHistoryTest, TheSectionsFollowThePagesHeightAndThePageScrolls
         int nTimeline;
     };
     // Halves go to the even pixel: 450.5 to 450, 451.5 to 452.
+    // The timeline's margins of half its height less 14 hold its line in the
+    // middle: a box taller by some pixels lowers the bars by half as many.
+    ASSERT_GT(page.Controls().tlnMainGeneral->BarCount(), 0);
+    int nLastTimeline = -1;
+    int nLastBarY = -1;
     for (const Case &test : {Case{1000, 429}, Case{901, 379}, Case{903, 381}, Case{700, 300}, Case{400, 300}}) {
         page.resize(page.width(), test.nPageHeight);
+        const ServiceTimeline &timeline = *page.Controls().tlnMainGeneral;
         EXPECT_EQ(timelineBox->height(), test.nTimeline) << test.nPageHeight;
-        EXPECT_EQ(page.Controls().tlnMainGeneral->height(), test.nTimeline - 42) << test.nPageHeight;
+        EXPECT_EQ(timeline.height(), test.nTimeline - 42) << test.nPageHeight;
+        const int nBarY = timeline.BarPosition(0).y();
+        if (nLastTimeline >= 0)
+            EXPECT_NEAR(nBarY - nLastBarY, (test.nTimeline - nLastTimeline) / 2.0, 1.0) << test.nPageHeight;
+        nLastTimeline = test.nTimeline;
+        nLastBarY = nBarY;
     }
+    // The menu's base line stops 54 short of the page's width.
+    EXPECT_EQ(page.pnlChatViewInfoHistoryActions->BaseLine()->width(), page.width() - 54);
     // Wider than its bars need, the timeline takes the box's width less 5.
     ASSERT_LT(page.Controls().tlnMainGeneral->minimumWidth(), timelineBox->width());
     EXPECT_EQ(page.Controls().tlnMainGeneral->width(), timelineBox->width() - 5);

@@ -5,6 +5,7 @@
 #include "core/util/Guard.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/ServiceTimeline.h"
+#include "ui/texts/LayoutRules.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -26,6 +27,8 @@ constexpr int nHistoryBelowList = 41;
 // The timeline leaves room in its box for the box's own scroll bar.
 constexpr int nTimelineBelowGap = 42;
 constexpr int nTimelineRightGap = 5;
+constexpr int nTimelineMarginLess = 14;
+constexpr int nMenuLineLess = 54;
 
 // A list as tall as its header and rows, so that it never scrolls itself.
 void FitToRows(QTableWidget *grid)
@@ -51,6 +54,8 @@ void ChatHistoryPage::ResizeChatHistory()
     guarded(QStringLiteral("TfrmPrincipal.ResizeChatHistory"), LOG_TYPE_APP,
             duringProcess(QStringLiteral("ResizeChatHistory")), false, [&] {
                 // Half the page, to the nearest pixel with halves to the even one, less the counters.
+                // The menu's base line stops 54 pixels short of the page's width.
+                pnlChatViewInfoHistoryActions->SetBaseLineWidth(std::max(0, width() - nMenuLineLess));
                 const int nHalf = static_cast<int>(std::nearbyint(height() / 2.0));
                 controls.scroll->setFixedHeight(std::max(nShortestTimeline, nHalf - nHistoryCountersHeight));
                 // The data panel reaches 17 pixels under its last shown field (the first when none is).
@@ -103,8 +108,14 @@ void ChatHistoryPage::FitTimelineToBox()
     ServiceTimeline &timeline = *controls.tlnMainGeneral;
     const int nRoom = controls.scroll->width();
     const int nNeeded = timeline.minimumWidth();
-    timeline.resize(nRoom < nNeeded ? nNeeded : nRoom - nTimelineRightGap,
-                    std::max(0, controls.scroll->height() - nTimelineBelowGap));
+    // The 360 view's filling caps the height of a timeline wider than its
+    // box; on this page the timeline is always the box's height less 42.
+    const int nHeight = std::max(0, controls.scroll->height() - nTimelineBelowGap);
+    timeline.setMaximumHeight(nHeight);
+    timeline.resize(nRoom < nNeeded ? nNeeded : nRoom - nTimelineRightGap, nHeight);
+    // Wide margins centre the line in the box; the timeline keeps its bars'
+    // and captions' room whatever the margin.
+    timeline.SetVerticalMargin(LayoutRules::Half(timeline.height()) - nTimelineMarginLess);
 }
 
 void ChatHistoryPage::ScrollTimelineToLatest()

@@ -160,7 +160,14 @@ void ChatPageMenu::LayOutEntries()
         vLines[n]->raise();
         nLeft += vEntries[n]->width() + nMenuGap;
     }
-    baseLine->setGeometry(nEdge, nStripHeight - 1, std::max(0, width() - 2 * nEdge), 1);
+    baseLine->setGeometry(nEdge, nStripHeight - 1, std::max(0, nBaseLineWidth >= 0 ? nBaseLineWidth : width() - 2 * nEdge),
+                          1);
+}
+
+void ChatPageMenu::SetBaseLineWidth(int nWidth)
+{
+    nBaseLineWidth = nWidth;
+    LayOutEntries();
 }
 
 void ChatPageMenu::resizeEvent(QResizeEvent *event)

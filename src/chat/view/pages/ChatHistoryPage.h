@@ -28,6 +28,10 @@ public:
     void LayOutEntries();
     int Selected() const { return nSelected; }
     QLabel *Entry(int nPage) const { return vEntries.at(static_cast<std::size_t>(nPage)); }
+    // The base line under the entries: the strip's width less 17 each side
+    // unless a width is given.
+    void SetBaseLineWidth(int nWidth);
+    const QFrame *BaseLine() const { return baseLine; }
 
 private:
     void resizeEvent(QResizeEvent *event) override;
@@ -39,6 +43,7 @@ private:
     std::vector<QLabel *> vEntries;
     std::vector<QFrame *> vLines;
     QFrame *baseLine = nullptr;
+    int nBaseLineWidth = -1;
     int nSelected = 0;
 };
 
