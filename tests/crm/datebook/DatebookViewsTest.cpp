@@ -410,6 +410,21 @@ TEST_F(DatebookTabTest, AListThatCannotBeCopiedShowsTrayError0023)
     EXPECT_TRUE(notifier.trayMessages[0].sText.contains(QStringLiteral("0023 - Erro ao acessar"))) << notifier.trayMessages[0].sText.toStdString();
 }
 
+// The overdue cancel that the database refuses (here no database answers) is
+// told in the tray, besides the statement's own box, and nothing is refreshed.
+TEST_F(DatebookTabTest, ARefusedOverdueCancelShowsTrayError3152)
+{
+    RecordingNotifier notifier;
+    QTest::mouseClick(tab->imgDatebookDatebookListCancelAllAppointments, Qt::LeftButton);
+    ASSERT_FALSE(notifier.messages.isEmpty());
+    EXPECT_TRUE(notifier.messages[0].sText.startsWith(QStringLiteral("7072 - "))) << notifier.messages[0].sText.toStdString();
+    ASSERT_EQ(notifier.trayMessages.size(), 1);
+    EXPECT_EQ(notifier.trayMessages[0].sKind, QStringLiteral("error"));
+    EXPECT_TRUE(notifier.trayMessages[0].sText.contains(QStringLiteral("3152 - Erro ao cancelar todos os Compromisso")))
+        << notifier.trayMessages[0].sText.toStdString();
+    EXPECT_FALSE(MyAppControl.MyCRMInfo.MyDatebook.bUpdatingList);
+}
+
 // A month read for the date shown rebuilds the view shown, though its date did not change.
 TEST_F(DatebookTabTest, MonthReadShowsItsAppointmentsInTheViewShown)
 {
