@@ -379,6 +379,11 @@ TEST_F(DatebookTabTest, SharedAgendaRowsFollowTheirRights)
     EXPECT_FALSE(rows.chkDatebookShare.at(1)->isChecked());
     EXPECT_EQ(rows.clrDatebookShare.at(1)->property("Colour").value<QColor>(), QColor(0xDD, 0xDD, 0xDD));
     EXPECT_EQ(rows.lblDatebookShare.at(0)->toolTip(), QStringLiteral("(5) Colega Cinco"));
+    // Each row's colour box stands 4 above its check box, the label 2 above, the next row 47 below.
+    const QCheckBox *check = rows.chkDatebookShare.at(1);
+    EXPECT_EQ(check->y(), rows.chkDatebookShare.at(0)->y() + 47);
+    EXPECT_EQ(rows.clrDatebookShare.at(1)->geometry(), QRect(2 * check->x() + check->width(), check->y() - 4, 20, 20));
+    EXPECT_EQ(rows.lblDatebookShare.at(1)->y(), check->y() - 2);
 }
 
 // A refresh that cannot start a read gives the tab back at once; the dialled
