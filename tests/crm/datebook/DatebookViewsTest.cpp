@@ -369,6 +369,29 @@ TEST_F(DatebookTabTest, FilterAndCalendarRebuildTheViewShown)
               (QStringList{QStringLiteral("105"), QStringLiteral("106")}));
 }
 
+// The search header folds and unfolds its fields once per click on its arrow,
+// its caption or the bare bar.
+TEST_F(DatebookTabTest, TheSearchHeaderFoldsOncePerClickOnEachOfItsParts)
+{
+    QWidget *bar = tab->pnlDatebookDatebookListSearchCollapsed;
+    auto *caption = bar->findChild<QLabel *>(QStringLiteral("lblDatebookDatebookListSearchCollapsedDesc"));
+    ASSERT_NE(caption, nullptr);
+    ASSERT_TRUE(tab->pnlDatebookDatebookListSearchFields->isHidden());
+    const std::pair<QWidget *, QPoint> clicks[] = {
+        {tab->imgDatebookDatebookListSearchCollapsedAction, tab->imgDatebookDatebookListSearchCollapsedAction->rect().center()},
+        {caption, caption->rect().center()},
+        {bar, QPoint(bar->width() / 2, 1)},
+        {caption, QPoint(2, caption->height() / 2)},
+    };
+    bool bOpen = false;
+    for (const auto &[widget, point] : clicks) {
+        ASSERT_EQ(bar->childAt(QPoint(bar->width() / 2, 1)), nullptr);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, point);
+        bOpen = !bOpen;
+        EXPECT_EQ(tab->pnlDatebookDatebookListSearchFields->isVisible(), bOpen) << widget->objectName().toStdString();
+    }
+}
+
 TEST_F(DatebookTabTest, SharedAgendaRowsFollowTheirRights)
 {
     DatebookShares::Build(*tab);
