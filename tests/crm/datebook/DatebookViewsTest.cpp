@@ -438,11 +438,13 @@ TEST_F(DatebookTabTest, AListThatCannotBeCopiedShowsTrayError0023)
     EXPECT_TRUE(notifier.trayMessages[0].sText.contains(QStringLiteral("0023 - Erro ao acessar"))) << notifier.trayMessages[0].sText.toStdString();
 }
 
-// The overdue cancel that the database refuses (here no database answers) is
-// told in the tray, besides the statement's own box, and nothing is refreshed.
+// An overdue cancel that cannot be stored (here its statement cannot be made
+// for an agent code that is no number) is told in the tray, besides the
+// statement's own box, and nothing is refreshed.
 TEST_F(DatebookTabTest, ARefusedOverdueCancelShowsTrayError3152)
 {
     RecordingNotifier notifier;
+    MyLoginConf.sAgenteCod = QStringLiteral("x");
     QTest::mouseClick(tab->imgDatebookDatebookListCancelAllAppointments, Qt::LeftButton);
     ASSERT_FALSE(notifier.messages.isEmpty());
     EXPECT_TRUE(notifier.messages[0].sText.startsWith(QStringLiteral("7072 - "))) << notifier.messages[0].sText.toStdString();
