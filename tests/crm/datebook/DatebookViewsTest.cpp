@@ -372,6 +372,29 @@ TEST_F(DatebookTabTest, FilterAndCalendarRebuildTheViewShown)
               (QStringList{QStringLiteral("105"), QStringLiteral("106")}));
 }
 
+// The search header folds and unfolds its fields once per click on its arrow,
+// its caption or the bare bar.
+TEST_F(DatebookTabTest, TheSearchHeaderFoldsOncePerClickOnEachOfItsParts)
+{
+    QWidget *bar = tab->pnlDatebookDatebookListSearchCollapsed;
+    auto *caption = bar->findChild<QLabel *>(QStringLiteral("lblDatebookDatebookListSearchCollapsedDesc"));
+    ASSERT_NE(caption, nullptr);
+    ASSERT_TRUE(tab->pnlDatebookDatebookListSearchFields->isHidden());
+    const std::pair<QWidget *, QPoint> clicks[] = {
+        {tab->imgDatebookDatebookListSearchCollapsedAction, tab->imgDatebookDatebookListSearchCollapsedAction->rect().center()},
+        {caption, caption->rect().center()},
+        {bar, QPoint(bar->width() / 2, 1)},
+        {caption, QPoint(2, caption->height() / 2)},
+    };
+    bool bOpen = false;
+    for (const auto &[widget, point] : clicks) {
+        ASSERT_EQ(bar->childAt(QPoint(bar->width() / 2, 1)), nullptr);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, point);
+        bOpen = !bOpen;
+        EXPECT_EQ(tab->pnlDatebookDatebookListSearchFields->isVisible(), bOpen) << widget->objectName().toStdString();
+    }
+}
+
 TEST_F(DatebookTabTest, SharedAgendaRowsFollowTheirRights)
 {
     DatebookShares::Build(*tab);
@@ -382,6 +405,11 @@ TEST_F(DatebookTabTest, SharedAgendaRowsFollowTheirRights)
     EXPECT_FALSE(rows.chkDatebookShare.at(1)->isChecked());
     EXPECT_EQ(rows.clrDatebookShare.at(1)->property("Colour").value<QColor>(), QColor(0xDD, 0xDD, 0xDD));
     EXPECT_EQ(rows.lblDatebookShare.at(0)->toolTip(), QStringLiteral("(5) Colega Cinco"));
+    // Each row's colour box stands 4 above its check box, the label 2 above, the next row 47 below.
+    const QCheckBox *check = rows.chkDatebookShare.at(1);
+    EXPECT_EQ(check->y(), rows.chkDatebookShare.at(0)->y() + 47);
+    EXPECT_EQ(rows.clrDatebookShare.at(1)->geometry(), QRect(2 * check->x() + check->width(), check->y() - 4, 20, 20));
+    EXPECT_EQ(rows.lblDatebookShare.at(1)->y(), check->y() - 2);
 }
 
 // A refresh that cannot start a read gives the tab back at once; the dialled
@@ -411,6 +439,23 @@ TEST_F(DatebookTabTest, AListThatCannotBeCopiedShowsTrayError0023)
     ASSERT_EQ(notifier.trayMessages.size(), 1);
     EXPECT_EQ(notifier.trayMessages[0].sKind, QStringLiteral("error"));
     EXPECT_TRUE(notifier.trayMessages[0].sText.contains(QStringLiteral("0023 - Erro ao acessar"))) << notifier.trayMessages[0].sText.toStdString();
+}
+
+// An overdue cancel that cannot be stored (here its statement cannot be made
+// for an agent code that is no number) is told in the tray, besides the
+// statement's own box, and nothing is refreshed.
+TEST_F(DatebookTabTest, ARefusedOverdueCancelShowsTrayError3152)
+{
+    RecordingNotifier notifier;
+    MyLoginConf.sAgenteCod = QStringLiteral("x");
+    QTest::mouseClick(tab->imgDatebookDatebookListCancelAllAppointments, Qt::LeftButton);
+    ASSERT_FALSE(notifier.messages.isEmpty());
+    EXPECT_TRUE(notifier.messages[0].sText.startsWith(QStringLiteral("7072 - "))) << notifier.messages[0].sText.toStdString();
+    ASSERT_EQ(notifier.trayMessages.size(), 1);
+    EXPECT_EQ(notifier.trayMessages[0].sKind, QStringLiteral("error"));
+    EXPECT_TRUE(notifier.trayMessages[0].sText.contains(QStringLiteral("3152 - Erro ao cancelar todos os Compromisso")))
+        << notifier.trayMessages[0].sText.toStdString();
+    EXPECT_FALSE(MyAppControl.MyCRMInfo.MyDatebook.bUpdatingList);
 }
 
 // A month read for the date shown rebuilds the view shown, though its date did not change.

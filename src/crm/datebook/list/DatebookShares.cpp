@@ -75,7 +75,7 @@ void Build(DatebookTab &tab)
 
         auto *box = new QToolButton(body);
         box->setObjectName(QStringLiteral("clrDatebookShare%1").arg(i));
-        box->setGeometry(2 * check->x() + check->width(), check->y() - 1, 20, 20);
+        box->setGeometry(2 * check->x() + check->width(), check->y() - 4, 20, 20);
         box->setEnabled(bEnabled);
         box->setAutoRaise(true);
         box->setProperty("Tag", i);

@@ -3,6 +3,7 @@
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
 #include "crm/CRMWidgets.h"
+#include "crm/contact_view/ContactViewPointer.h"
 #include "crm/datebook/tab/DatebookCalendar.h"
 #include "crm/datebook/views/DatebookEdit.h"
 #include "crm/datebook/tab/DatebookHovers.h"
@@ -223,7 +224,16 @@ QWidget *DatebookTab::BuildSearch(QWidget *list)
     connect(imgDatebookDatebookListSearchCollapsedAction, &IndexedImage::clicked, this,
             [] { DatebookTabHandlers::imgDatebookDatebookListSearchCollapsedActionClick(); });
     header->addWidget(imgDatebookDatebookListSearchCollapsedAction);
-    header->addWidget(Label(pnlDatebookDatebookListSearchCollapsed, QStringLiteral("lblDatebookDatebookListSearchCollapsedDesc"), 10, true), 1);
+    QLabel *searchCaption = Label(pnlDatebookDatebookListSearchCollapsed, QStringLiteral("lblDatebookDatebookListSearchCollapsedDesc"), 10, true);
+    header->addWidget(searchCaption, 1);
+    // The caption and the bare bar fold and unfold the fields as the arrow does;
+    // the bar takes only clicks where none of its parts lies, so each click folds once.
+    const auto fold = [] { DatebookTabHandlers::imgDatebookDatebookListSearchCollapsedActionClick(); };
+    ContactViewPointer::OnClick(searchCaption, fold);
+    ContactViewPointer::OnBareClick(pnlDatebookDatebookListSearchCollapsed, fold);
+    for (QWidget *part : {static_cast<QWidget *>(pnlDatebookDatebookListSearchCollapsed), static_cast<QWidget *>(searchCaption),
+                          static_cast<QWidget *>(imgDatebookDatebookListSearchCollapsedAction)})
+        part->setCursor(Qt::PointingHandCursor);
     layout->addWidget(pnlDatebookDatebookListSearchCollapsed);
 
     pnlDatebookDatebookListSearchFields = new QWidget(pnlDatebookDatebookListSearch);

@@ -2,6 +2,7 @@
 
 #include "core/log/AppMessage.h"
 #include "core/log/Logger.h"
+#include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "core/validate/Validate.h"
@@ -268,8 +269,10 @@ bool DatebookCancelAllOldScheds()
 {
     return guarded<bool>(QStringLiteral("TValidateCRM.DatebookCancelAllOldScheds"), LOG_TYPE_VALIDATE,
                          duringProcess(QStringLiteral("DatebookCancelAllOldScheds")), false, [] {
-        if (!TValidateDatebook::CancelAllOldDatebookSched(2, DatebookList::OpenViewSchedIds()))
+        if (!TValidateDatebook::CancelAllOldDatebookSched(2, DatebookList::OpenViewSchedIds())) {
+            TValidate::ShowTrayIconMessage(MSG_TRAYERROR, Tr(untDatebookTexts::MSG_3152), 10);
             return false;
+        }
         return DatebookViews::RefreshAtDate(WorkingDayClock::ServerNow().date());
     });
 }
