@@ -212,11 +212,11 @@ QWidget *TelephonyCustomerHistoryPanel::BuildSearch()
 
     searchRows = new QGridLayout;
     grid->addLayout(searchRows, 3, 0, 1, 4);
-    searchRows->addWidget(NamedHistoryLabel(PlainText::Label(fields, QStringLiteral("Sel. o Campo")), "lblTelephonyCustomerInfoHistorySearchFieldDesc"), 0, 0);
+    searchRows->addWidget(NamedHistoryLabel(PlainText::Label(fields, Tr(T::SEARCH_ROW_FIELD)), "lblTelephonyCustomerInfoHistorySearchFieldDesc"), 0, 0);
     cboTelephonyCustomerInfoHistorySearchFieldValue = new QComboBox(fields);
     cboTelephonyCustomerInfoHistorySearchFieldValue->setObjectName(QStringLiteral("cboTelephonyCustomerInfoHistorySearchFieldValue"));
     searchRows->addWidget(cboTelephonyCustomerInfoHistorySearchFieldValue, 0, 1);
-    searchRows->addWidget(NamedHistoryLabel(PlainText::Label(fields, QStringLiteral("Texto p/ Pesquisa")), "lblTelephonyCustomerInfoHistorySearchValueDesc"), 0, 2);
+    searchRows->addWidget(NamedHistoryLabel(PlainText::Label(fields, Tr(T::SEARCH_ROW_VALUE)), "lblTelephonyCustomerInfoHistorySearchValueDesc"), 0, 2);
     txtTelephonyCustomerInfoHistorySearchValueValue = new QLineEdit(fields);
     txtTelephonyCustomerInfoHistorySearchValueValue->setObjectName(QStringLiteral("txtTelephonyCustomerInfoHistorySearchValueValue"));
     searchRows->addWidget(txtTelephonyCustomerInfoHistorySearchValueValue, 0, 3);
@@ -501,14 +501,14 @@ void TelephonyCustomerHistoryPanel::lnkTelephonyCustomerInfoHistorySearchFieldAd
         QWidget *parent = txtTelephonyCustomerInfoHistorySearchValueValue->parentWidget();
         const int n = static_cast<int>(vRows.size());
         TSearchRow row;
-        row.lblSearchFieldDesc = PlainText::Label(parent, QStringLiteral("Sel. o Campo"));
+        row.lblSearchFieldDesc = PlainText::Label(parent, Tr(T::SEARCH_ROW_FIELD));
         row.cboSearchFieldValue = new QComboBox(parent);
         for (int i = 0; i < cboTelephonyCustomerInfoHistorySearchFieldValue->count(); ++i)
             row.cboSearchFieldValue->addItem(cboTelephonyCustomerInfoHistorySearchFieldValue->itemText(i));
         row.cboSearchFieldValue->setCurrentIndex(-1);
-        row.lblSearchValueDesc = PlainText::Label(parent, QStringLiteral("Texto p/ Pesquisa"));
+        row.lblSearchValueDesc = PlainText::Label(parent, Tr(T::SEARCH_ROW_VALUE));
         row.txtSearchValueValue = new QLineEdit(parent);
-        auto *remove = new QPushButton(QStringLiteral("- Remover"), parent);
+        auto *remove = new QPushButton(Tr(T::SEARCH_ROW_REMOVE), parent);
         remove->setFlat(true);
         remove->setStyleSheet(sLinkSheet);
         connect(remove, &QPushButton::clicked, this, [this, remove] {

@@ -66,6 +66,11 @@ inline constexpr TTextList<20> HISTORY_FIELD_CAPTIONS{{
     {{u"Nota Pergunta 2", u"Question 2 Score", u"Nota Pregunta 2"}},
     {{u"Nota Pergunta 3", u"Question 3 Score", u"Nota Pregunta 3"}}}};
 
+// The captions of a row of search conditions, the first and each one added.
+inline constexpr TTextTriple SEARCH_ROW_FIELD{{u"Sel. o Campo", u"Select the Field", u"Sel. el Campo"}};
+inline constexpr TTextTriple SEARCH_ROW_VALUE{{u"Texto p/ Pesquisa", u"Search Text", u"Texto p/ Búsqueda"}};
+inline constexpr TTextTriple SEARCH_ROW_REMOVE{{u"- Remover", u"- Del", u"- Eliminar"}};
+
 // The fixed items of the search field list, in list order: the data rows'
 // captions, but for the call's type.
 inline constexpr TTextList<11> SEARCH_FIELDS{{

@@ -97,6 +97,7 @@ void BuildExtensionList(TargetCombo *combo)
         // Indent 2 under the team heading.
         combo->addItem(StatusIcon(nImage), QStringLiteral("  ") + list.vXfer.value(1).value(r).trimmed(), nImage);
     }
+    TUtil::SetComboDropDownWidth(combo);
     combo->setCurrentIndex(combo->findText(sChosen));
     if (combo->isEditable() && combo->currentIndex() < 0)
         combo->setEditText(sChosen);
@@ -121,6 +122,8 @@ struct TPanelList {
     TargetCombo *combo;
     int nKind;
     QStringList vItems;
+    // The list's drop-down is as wide as its longest item.
+    bool bWiden = false;
 };
 
 // The common work of the three transfer panels; answers the kind the sender
@@ -131,10 +134,13 @@ int ResetTransferPanel(const QList<TPanelList> &vLists, TargetCombo *exten, int 
     int nKind = -1;
     action->setEnabled(false);
     for (const TPanelList &item : vLists) {
-        if (item.combo == sender)
+        if (item.combo == sender) {
             nKind = item.nKind;
-        else
+        } else {
             RefillList(item.combo, item.vItems);
+            if (item.bWiden)
+                TUtil::SetComboDropDownWidth(item.combo);
+        }
     }
     BuildExtensionList(exten);
     if (exten == sender)
@@ -177,7 +183,7 @@ bool TValidateTelephony::SetWindowTelephonyBlindTransfer(QObject *Sender)
             {{p->cboTelephonyBlindTransferQueue, BLIND_QUEUE,
               Descriptions(MyXferQueueConf, MyAppControl.MyTelephonyInfo.MyIncomingCallInfo.MyParams.sQueue)},
              {p->cboTelephonyBlindTransferResearch, BLIND_RESEARCH, Descriptions(MyXferChamadasPPAConf)},
-             {p->cboTelephonyBlindTransferVirtual, BLIND_VIRTUAL, Descriptions(MyXferChamadasVirtualExtenConf)},
+             {p->cboTelephonyBlindTransferVirtual, BLIND_VIRTUAL, Descriptions(MyXferChamadasVirtualExtenConf), true},
              {p->cboTelephonyBlindTransferIVR, BLIND_IVR, Descriptions(MyXferChamadasUraConf)}},
             p->cboTelephonyBlindTransferExten, BLIND_EXTENSION, p->txtTelephonyBlindTransferDial, BLIND_DIAL,
             p->cmdTelephonyBlindTransfer, Sender);
@@ -197,7 +203,7 @@ bool TValidateTelephony::SetWindowTelephonyAttendedTransfer(QObject *Sender)
         const int nKind = ResetTransferPanel(
             {{p->cboTelephonyAttendedTransferConsultation, ATTENDED_CONSULTATION,
               Descriptions(MyXferChamadasConsultationConf)},
-             {p->cboTelephonyAttendedTransferVirtual, ATTENDED_VIRTUAL, Descriptions(MyXferChamadasVirtualExtenConf)}},
+             {p->cboTelephonyAttendedTransferVirtual, ATTENDED_VIRTUAL, Descriptions(MyXferChamadasVirtualExtenConf), true}},
             p->cboTelephonyAttendedTransferExten, ATTENDED_EXTENSION, p->txtTelephonyAttendedTransferDial,
             ATTENDED_DIAL, p->cmdTelephonyAttendedTransferDial, Sender);
         if (nKind >= 0)
@@ -214,7 +220,7 @@ bool TValidateTelephony::SetWindowTelephonySwappedTransfer(QObject *Sender)
         if (!p)
             return true;
         const int nKind = ResetTransferPanel(
-            {{p->cboTelephonySwappedTransferVirtual, SWAPPED_VIRTUAL, Descriptions(MyXferChamadasVirtualExtenConf)}},
+            {{p->cboTelephonySwappedTransferVirtual, SWAPPED_VIRTUAL, Descriptions(MyXferChamadasVirtualExtenConf), true}},
             p->cboTelephonySwappedTransferExten, SWAPPED_EXTENSION, p->txtTelephonySwappedTransferDial, SWAPPED_DIAL,
             p->cmdTelephonySwappedTransferDial, Sender);
         if (nKind >= 0)

@@ -5,6 +5,9 @@
 #include "telephony/customer/TelephonyCustomerHistoryPanel.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +104,42 @@ TEST(CustomerHistorySearchForm, TheFieldListOffersExactlyTheFieldsTheReadFilters
         EXPECT_TRUE(CustomerHistorySearch(Form(0, fields->itemText(n)), sRefusal).has_value())
             << fields->itemText(n).toStdString() << " " << sRefusal.toStdString();
     }
+}
+
+// A row of conditions added by a click speaks the agent's language, as the
+// first row does.
+TEST(CustomerHistorySearchForm, AnAddedConditionRowIsCaptionedInTheAgentsLanguage)
+{
+    const struct {
+        int nLanguage;
+        const char16_t *sField, *sValue, *sRemove;
+    } vCases[] = {{0, u"Sel. o Campo", u"Texto p/ Pesquisa", u"- Remover"},
+                  {1, u"Select the Field", u"Search Text", u"- Del"},
+                  {2, u"Sel. el Campo", u"Texto p/ Búsqueda", u"- Eliminar"}};
+    for (const auto &c : vCases) {
+        nLanguage = c.nLanguage;
+        TelephonyCustomerHistoryPanel panel(nullptr);
+        panel.resize(672, 545);
+        panel.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+        auto *add = panel.findChild<QPushButton *>(QStringLiteral("lnkTelephonyCustomerInfoHistorySearchFieldAdd"));
+        ASSERT_NE(add, nullptr);
+        QTest::mouseClick(add, Qt::LeftButton);
+        const auto *value = panel.findChild<QWidget *>(QStringLiteral("txtTelephonyCustomerInfoHistorySearchValueValue"));
+        ASSERT_NE(value, nullptr);
+        QWidget *fields = value->parentWidget();
+        QStringList vCaptions;
+        for (const QLabel *label : fields->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+            if (label->property("Tag") == QVariant(0))
+                vCaptions.append(label->text());
+        for (const QPushButton *link : fields->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly))
+            if (link->property("Tag") == QVariant(0))
+                vCaptions.append(link->text());
+        const QStringList vExpected{QString::fromUtf16(c.sField), QString::fromUtf16(c.sValue),
+                                    QString::fromUtf16(c.sRemove)};
+        EXPECT_EQ(vCaptions.join(u'|').toStdString(), vExpected.join(u'|').toStdString()) << c.nLanguage;
+    }
+    nLanguage = 0;
 }
 
 // Two classifications may name a sub-classification alike: the code is the

@@ -90,6 +90,23 @@ TEST_F(TargetPanelsTest, TheBlindPanelOffersItsListsAndTheColleaguesWithTheirSta
     EXPECT_FALSE(p->cmdTelephonyBlindTransfer->isEnabled());
 }
 
+// A long virtual extension or colleague name is read in full: those lists
+// drop down as wide as their longest item.
+TEST_F(TargetPanelsTest, VirtualAndColleagueListsDropDownAsWideAsTheirLongestItem)
+{
+    const QString sLong = QStringLiteral("Ramal virtual de atendimento prioritário aos clientes corporativos do Sul");
+    MyXferChamadasVirtualExtenConf = {1, {{"900"}, {sLong}, {"QUEUE"}}};
+    MyXferGenericExtenConf.vXfer[1][0] = sLong;
+    ASSERT_TRUE(ValidateTelephony->SetWindowTelephonyBlindTransfer(nullptr));
+    ASSERT_TRUE(ValidateTelephony->SetWindowTelephonyAttendedTransfer(nullptr));
+    ASSERT_TRUE(ValidateTelephony->SetWindowTelephonySwappedTransfer(nullptr));
+    for (TargetCombo *combo : {p->cboTelephonyBlindTransferVirtual, p->cboTelephonyAttendedTransferVirtual,
+                               p->cboTelephonySwappedTransferVirtual, p->cboTelephonyBlindTransferExten,
+                               p->cboTelephonyAttendedTransferExten, p->cboTelephonySwappedTransferExten})
+        EXPECT_GT(combo->view()->minimumWidth(), combo->fontMetrics().horizontalAdvance(sLong))
+            << combo->objectName().toStdString();
+}
+
 TEST_F(TargetPanelsTest, TheControlInUseSetsTheKindAndClearsTheOthers)
 {
     ValidateTelephony->SetWindowTelephonyBlindTransfer(p->cboTelephonyBlindTransferExten);
