@@ -1,6 +1,5 @@
 #include "chat/history/ChatCustomerHistoryRead.h"
 
-#include "chat/history/ChatHistoryTexts.h"
 #include "chat/history/ChatServiceListRead.h"
 #include "chat/positions/ChatPositionRecords.h"
 #include "core/log/Logger.h"
@@ -75,7 +74,7 @@ bool GetChatCustomerHistory(int nChatPos, const TCustomerHistoryRequest &request
             list->bUpdating = true;
         if (request.bUsingContactID)
             Start(history.MyCallCustomerHistory, reads.call, "GetChatCustomerHistory", statements.Call, request,
-                  Tr(untChatHistoryTexts::MSG_3047));
+                  Tr(untTranslate::MSG_3047));
         else
             FinishEmpty(history.MyCallCustomerHistory, reads.call);
         // The chats by the customer's e-mail, or phone, never by the contact.
@@ -86,11 +85,11 @@ bool GetChatCustomerHistory(int nChatPos, const TCustomerHistoryRequest &request
         chats.sDID.clear();
         chats.sCallType.clear();
         bool bResult = Start(history.MyChatCustomerHistory, reads.chat, "GetChatCustomerHistory", statements.Chat, chats,
-                             Tr(untChatHistoryTexts::MSG_3097));
+                             Tr(untTranslate::MSG_3097));
         if (request.bUsingContactID)
             bResult = Start(history.MyOfflineMessageCustomerHistory, reads.offlineMessage,
                             "GetOfflineMessageCustomerHistory", statements.OfflineMessage, request,
-                            Tr(untChatHistoryTexts::MSG_3194));
+                            Tr(untTranslate::MSG_3194));
         else
             FinishEmpty(history.MyOfflineMessageCustomerHistory, reads.offlineMessage);
         return bResult;

@@ -5,15 +5,6 @@
 // The notices of a chat position's customer history and past conversations.
 namespace untChatHistoryTexts {
 
-inline constexpr TTextTriple MSG_3047{{u"3047 - Erro ao recuperar as informações do Histórico do Contato.\rContate o administrador do sistema.\rErrCod.: ",
-                                       u"3047 - ",
-                                       u"3047 - Error al recuperar las informaciones del Historial del Contacto.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
-inline constexpr TTextTriple MSG_3097{{u"3097 - Erro ao recuperar as informações do Histórico do Chat.\rContate o administrador do sistema.\rErrCod.: ",
-                                       u"3097 - ",
-                                       u"3097 - Error al recuperar las informaciones del Historial del Chat.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
-inline constexpr TTextTriple MSG_3194{{u"3194 - Erro ao recuperar as informações do Histórico de Mensageria.\rContate o administrador do sistema.\rErrCod.: ",
-                                       u"3194 - ",
-                                       u"3194 - Error al recuperar las informaciones del Historial de Mensajería.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
 inline constexpr TTextTriple MSG_3098{{u"3098 - Erro ao recuperar as Mensagens trocadas do Histórico do Chat.\rContate o administrador do sistema.\rErrCod.: ",
                                        u"3098 - ",
                                        u"3098 - Error al recuperar los Mensajes intercambiados del Historial del Chat.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};

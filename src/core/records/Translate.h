@@ -283,30 +283,16 @@ inline constexpr TTextTriple MSG_3044{{
     u"3044 - Erro ao recuperar as informações do Contato.\rContate o administrador do sistema.\rErrCod.: ",
     u"3044 - Error retrieving the Contact's information.\rContact the system administrator.\rErrCod.: ",
     u"3044 - Error al recuperar las informaciones del Contacto.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
-inline constexpr TTextTriple MSG_3121{{
-    u"3121 - Erro ao adicionar as Informações Principais da Proposta.\rContate o administrador do sistema.\rErrCod.: ",
-    u"3121 - Error adding the Proposal's Main Information.\rContact the system administrator.\rErrCod.: ",
-    u"3121 - Error al agregar las Informaciones Principales de la Propuesta.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
-inline constexpr TTextTriple MSG_3122{{
-    u"3122 - Erro ao adicionar os Produtos da Proposta.\rContate o administrador do sistema.\rErrCod.: ",
-    u"3122 - Error adding the Proposal's Products.\rContact the system administrator.\rErrCod.: ",
-    u"3122 - Error al agregar los Productos de la Propuesta.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
-inline constexpr TTextTriple MSG_3126{{
-    u"3126 - Erro ao atualizar o Status da Proposta.\rContate o administrador do sistema.\rErrCod.: ",
-    u"3126 - Error updating the Proposal's Status.\rContact the system administrator.\rErrCod.: ",
-    u"3126 - Error al actualizar el Estado de la Propuesta.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
-inline constexpr TTextTriple MSG_3129{{
-    u"3129 - Erro ao atualizar o Status da Entrega.\rContate o administrador do sistema.\rErrCod.: ",
-    u"3129 - Error updating the Delivery Status.\rContact the system administrator.\rErrCod.: ",
-    u"3129 - Error al actualizar el Estado de la Entrega.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
-inline constexpr TTextTriple MSG_3130{{
-    u"3130 - Erro ao atualizar o Status do Pagamento.\rContate o administrador do sistema.\rErrCod.: ",
-    u"3130 - Error updating the Payment Status.\rContact the system administrator.\rErrCod.: ",
-    u"3130 - Error al actualizar el Estado del Pago.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
-inline constexpr TTextTriple MSG_3156{{
-    u"3156 - Erro ao atualizar o Status do Produto.\rContate o administrador do sistema.\rErrCod.: ",
-    u"3156 - Error updating the Product Status.\rContact the system administrator.\rErrCod.: ",
-    u"3156 - Error al actualizar el Estado del Producto.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+// A customer history read of the telephony, chat and offline-message views.
+inline constexpr TTextTriple MSG_3047{{u"3047 - Erro ao recuperar as informações do Histórico do Contato.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3047 - Error reading the contact's history.\rContact the system administrator.\rErrCod.: ",
+                                       u"3047 - Error al recuperar la información del Historial del Contacto.\rContacte al administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3097{{u"3097 - Erro ao recuperar as informações do Histórico do Chat.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3097 - Error reading the chat history.\rContact the system administrator.\rErrCod.: ",
+                                       u"3097 - Error al recuperar la información del Historial del Chat.\rContacte al administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3194{{u"3194 - Erro ao recuperar as informações do Histórico de Mensageria.\rContate o administrador do sistema.\rErrCod.: ",
+                                       u"3194 - Error reading the offline message history.\rContact the system administrator.\rErrCod.: ",
+                                       u"3194 - Error al recuperar la información del Historial de Mensajería.\rContacte al administrador del sistema.\rErrCod.: "}};
 inline constexpr TTextTriple MSG_6044{{
     u"6044 - Não foi possível pesquisar as informações do Contato.\rContate o administrador do sistema.",
     u"6044 - Could not search the Contact's information.\rContact the system administrator.",

@@ -42,6 +42,7 @@ ListHistoryPage::ListHistoryPage(QWidget &tab, const QString &sStem) : QWidget(&
     totalLayout->setHorizontalSpacing(6);
     auto *picture = new QLabel(totalPanel);
     picture->setObjectName(QStringLiteral("img") + sStem + QStringLiteral("InfoTotal"));
+    picture->setTextFormat(Qt::PlainText);
     picture->setPixmap(HistoryPageParts::InfoPicture());
     totalLayout->addWidget(picture, 0, 0, Qt::AlignTop);
     totalLayout->addWidget(label("InfoTotalDesc"), 0, 1);

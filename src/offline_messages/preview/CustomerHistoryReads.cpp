@@ -9,6 +9,7 @@
 #include "core/util/Guard.h"
 #include "core/util/sql/LatestRead.h"
 #include "offline_messages/lists/ListView.h"
+#include "core/records/Translate.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "ui/shell/reads/BusyBars.h"
@@ -82,10 +83,10 @@ bool TValidateOfflineMessage::GetOfflineMessageListCustomerHistory(const TCustom
         const bool bNobody = !request.bUsingFilter && !request.bUsingContactID && request.sEMail.trimmed().isEmpty();
         if (request.bUsingContactID) {
             StartRead({history.MyCallCustomerHistory, callRead, statements.Call, "GetCustomerHistory",
-                       untOfflineMessageTexts::MSG_3047},
+                       untTranslate::MSG_3047},
                       request);
             StartRead({history.MyChatCustomerHistory, chatRead, statements.Chat, "GetChatCustomerHistory",
-                       untOfflineMessageTexts::MSG_3097},
+                       untTranslate::MSG_3097},
                       offlineRequest);
         } else {
             NoneRead(history.MyCallCustomerHistory, callRead);
@@ -98,7 +99,7 @@ bool TValidateOfflineMessage::GetOfflineMessageListCustomerHistory(const TCustom
         else
             nCode = StartRead({history.MyOfflineMessageCustomerHistory, offlineMessageRead, statements.OfflineMessage,
                                "GetOfflineMessageCustomerHistory",
-                               untOfflineMessageTexts::MSG_3194},
+                               untTranslate::MSG_3194},
                               offlineRequest);
         StartBusyBar(MyAppControl.MyOfflineMessageInfo.nProgressBarStep);
         return nCode == 0;

@@ -18,9 +18,6 @@ inline constexpr TTextTriple MSG_0051{{u"0051 - Erro ao setar as informações d
 inline constexpr TTextTriple MSG_0052{{u"0052 - Erro ao setar as informações de Mensageria Offline (Enviadas)\rContate o administrador do sistema.",
                                        u"0052 - Error setting the Offline Messages information (Sent)\rContact the system administrator.",
                                        u"0052 - Error al configurar la información de Mensajería Offline (Enviadas)\rContacte al administrador del sistema."}};
-inline constexpr TTextTriple MSG_3047{{u"3047 - Erro ao recuperar as informações do Histórico do Contato.\rContate o administrador do sistema.\rErrCod.: ",
-                                       u"3047 - Error reading the contact's history.\rContact the system administrator.\rErrCod.: ",
-                                       u"3047 - Error al recuperar la información del Historial del Contacto.\rContacte al administrador del sistema.\rErrCod.: "}};
 inline constexpr TTextTriple MSG_3073{{u"3073 - Erro ao recuperar as informações de mensageria recebida.\rContate o administrador do sistema.\rErrCod.: ",
                                        u"3073 - Error reading the received messages.\rContact the system administrator.\rErrCod.: ",
                                        u"3073 - Error al recuperar la información de mensajería recibida.\rContacte al administrador del sistema.\rErrCod.: "}};
@@ -48,12 +45,6 @@ inline constexpr TTextTriple MSG_3089{{u"3089 - Erro ao recuperar o anexo da men
 inline constexpr TTextTriple MSG_3088{{u"3088 - Erro ao pesquisar mensagens.\rContate o administrador do sistema.\rErrCod.: ",
                                        u"3088 - Error searching messages.\rContact the system administrator.\rErrCod.: ",
                                        u"3088 - Error al buscar mensajes.\rContacte al administrador del sistema.\rErrCod.: "}};
-inline constexpr TTextTriple MSG_3097{{u"3097 - Erro ao recuperar as informações do Histórico do Chat.\rContate o administrador do sistema.\rErrCod.: ",
-                                       u"3097 - Error reading the chat history.\rContact the system administrator.\rErrCod.: ",
-                                       u"3097 - Error al recuperar la información del Historial del Chat.\rContacte al administrador del sistema.\rErrCod.: "}};
-inline constexpr TTextTriple MSG_3194{{u"3194 - Erro ao recuperar as informações do Histórico de Mensageria.\rContate o administrador do sistema.\rErrCod.: ",
-                                       u"3194 - Error reading the offline message history.\rContact the system administrator.\rErrCod.: ",
-                                       u"3194 - Error al recuperar la información del Historial de Mensajería.\rContacte al administrador del sistema.\rErrCod.: "}};
 inline constexpr TTextTriple MSG_8029{{u"8029 - Não foi possível pesquisar uma mensagem, é necessário preencher o campo de pesquisa.",
                                        u"8029 - Could not search for a message: fill in the search field.",
                                        u"8029 - No fue posible buscar un mensaje, es necesario llenar el campo de búsqueda."}};

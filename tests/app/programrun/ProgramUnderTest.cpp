@@ -192,6 +192,10 @@ bool ProgramUnderTest::Start(const QString &sDriver, const QString &sScreenshot,
                 ::_exit(99);
         });
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // The desktop the tests' link browser runs on: a link opened there reaches
+    // this program, one program running per user and display.
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":97"));
     environment.insert(QStringLiteral("KYT_DRIVER_SCREENSHOT"), sScreenshot);
     // A program started again finds its stretch free once the last one's peers
     // ended; else its peers and lines take a block at random.

@@ -3,6 +3,8 @@
 #include "config/sales/HelperSQLCRMParams.h"
 #include "config/sales/HelperSQLSales.h"
 #include "core/records/Variables.h"
+#include "core/util/BackgroundThreads.h"
+#include "crm/ValidateCRM.h"
 #include "crm/proposals/ProposalWorkflowHistory.h"
 #include "crm/proposals/save/ProposalSave.h"
 #include "crm/proposals/view/ProposalView.h"
@@ -34,6 +36,10 @@ protected:
     void SetUp() override
     {
         DevDatabaseFixture::SetUp();
+        // As in the program, the CRM controller runs while proposals are saved:
+        // the datebook's look at today's appointments finds its list.
+        crm = std::make_unique<TValidateCRM>();
+        ValidateCRM = crm.get();
         QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
         nLanguage = LANGUAGE_BR;
         MyLoginConf.sAgenteCod = sAgent;
@@ -75,9 +81,14 @@ protected:
     }
     void TearDown() override
     {
+        EXPECT_TRUE(BackgroundThreads::WaitForAll(30000));
+        ValidateCRM = nullptr;
+        crm.reset();
         QLocale::setDefault(QLocale::c());
         DevDatabaseFixture::TearDown();
     }
+
+    std::unique_ptr<TValidateCRM> crm;
 
     static TProposalProductInput Row(const char *sProductCod, const char *sQuantity, const char *sUnitary,
                                      const char *sTotal)

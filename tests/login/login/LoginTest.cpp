@@ -135,9 +135,9 @@ TEST_F(LoginTest, UnreachableDatabaseIsTriedThreeTimesOrOnceWhenTheWindowRotates
     MyConfigInfo.nDatabasePort = ClosedPort();
     EXPECT_FALSE(Login(QStringLiteral("checagem"), sDemoPassword));
     EXPECT_TRUE(bDatabaseError);
-    // Each try: the configured account (no fallback in the settings file), logged by the controller and the
+    // Each try: the configured account, then the fallback account, each logged by the controller and the
     // data module.
-    EXPECT_EQ(LogLinesWith(QStringLiteral("Trying to Check Database Connection.")).size(), 6);
+    EXPECT_EQ(LogLinesWith(QStringLiteral("Trying to Check Database Connection.")).size(), 12);
     EXPECT_EQ(Boxes(), QStringList{QStringLiteral("1045 - Não foi possível conectar-se ao Banco de Dados. Verifique "
                                                   "as configurações e tente novamente.")});
 
@@ -147,7 +147,7 @@ TEST_F(LoginTest, UnreachableDatabaseIsTriedThreeTimesOrOnceWhenTheWindowRotates
                                   true, bError));
     EXPECT_TRUE(bError);
     EXPECT_TRUE(Boxes().isEmpty());
-    EXPECT_EQ(LogLinesWith(QStringLiteral("Trying to Check Database Connection.")).size(), 8);
+    EXPECT_EQ(LogLinesWith(QStringLiteral("Trying to Check Database Connection.")).size(), 16);
 }
 
 // Texts an attacker would type: none logs anybody in, changes a row or breaks the login.

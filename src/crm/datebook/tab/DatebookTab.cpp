@@ -191,6 +191,7 @@ QWidget *DatebookTab::BuildInfo(QWidget *list)
         descLayout->setSpacing(4);
         auto *picture = new QLabel(desc);
         picture->setObjectName(QStringLiteral("imgDatebookDatebookListInfo%1").arg(n + 1));
+        picture->setTextFormat(Qt::PlainText);
         picture->setPixmap(DatebookInfoPicture());
         descLayout->addWidget(picture);
         descLayout->addWidget(Label(desc, sBase + QStringLiteral("Desc"), 8, false, 0x7A7A7A), 1);

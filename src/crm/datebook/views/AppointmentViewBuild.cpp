@@ -187,6 +187,7 @@ void BuildHeader(TDatebookViewSched &s, int nSlot, QWidget *viewPanel, const TAp
     info->setObjectName(QStringLiteral("pnlDatebookDatebookViewInfo1_%1").arg(nSlot));
     auto *image = new QLabel(info);
     image->setObjectName(QStringLiteral("imgDatebookDatebookViewInfo1_%1").arg(nSlot));
+    image->setTextFormat(Qt::PlainText);
     image->setPixmap(DatebookInfoPicture());
     image->setGeometry(10, 15, 10, 10);
     QLabel *desc = Label(info, QStringLiteral("lblDatebookDatebookViewInfo1Desc_%1").arg(nSlot), 8, false, 0x777777);
