@@ -108,10 +108,8 @@ void ChatHistoryPage::FitTimelineToBox()
     ServiceTimeline &timeline = *controls.tlnMainGeneral;
     const int nRoom = controls.scroll->width();
     const int nNeeded = timeline.minimumWidth();
-    // The 360 view's filling caps the height of a timeline wider than its
-    // box; on this page the timeline is always the box's height less 42.
+    // On this page the timeline is always the box's height less 42.
     const int nHeight = std::max(0, controls.scroll->height() - nTimelineBelowGap);
-    timeline.setMaximumHeight(nHeight);
     timeline.resize(nRoom < nNeeded ? nNeeded : nRoom - nTimelineRightGap, nHeight);
     // Wide margins centre the line in the box; the timeline keeps its bars'
     // and captions' room whatever the margin.
