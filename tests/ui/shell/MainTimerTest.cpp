@@ -1,5 +1,7 @@
 #include "TimerFixture.h"
 
+#include "core/log/LogRings.h"
+#include "core/log/Logger.h"
 #include "core/records/ConfigLists.h"
 #include "core/records/TimerRecords.h"
 #include "core/records/Variables.h"
@@ -8,6 +10,8 @@
 #include "ui/shell/timers/TimerStep.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 
 namespace {
 
@@ -410,3 +414,39 @@ TEST_F(MainTimerTest, SilentCustomerGetsTwoNoticesThenTheChatIsHungUp)
 }
 
 } // namespace
+
+TEST_F(MainTimerTest, TheDatebookReminderLineEndsWithoutTheDotsTheOtherSubTimersWrite)
+{
+    MyConfigInfo.nLogVerbose = LOG_LEVEL_INTENSIVE;
+    ASSERT_TRUE(OpenLogRings());
+    std::vector<QString> stale;
+    MyLogFifo[LOG_TYPE_GENERAL].TakeAll(stale);
+
+    Record(ops.StartDatebookNotifyInfoScheds, QStringLiteral("reminders"));
+    Record(ops.StartDatebookAutoRefresh, QStringLiteral("refresh"));
+    Install();
+    MyLoginConf.bDatebookAct = true;
+    MyMainTimer.MyControlTimer.nDatebookNotificationInterval = 10;
+    MyMainTimer.MyControlTimer.nDatebookAutoRefreshInterval = 10;
+    ASSERT_EQ(TicksUntil(QStringLiteral("refresh"), 5), 3);
+    ASSERT_TRUE(calls.contains(QStringLiteral("reminders")));
+
+    std::vector<QString> lines;
+    MyLogFifo[LOG_TYPE_GENERAL].TakeAll(lines);
+    const auto lineWith = [&lines](const QString &sText) {
+        const auto found = std::find_if(lines.begin(), lines.end(),
+                                        [&sText](const QString &sLine) { return sLine.contains(sText); });
+        return found == lines.end() ? QString() : found->trimmed();
+    };
+    const std::vector<std::pair<QString, QString>> cases{
+        {QStringLiteral("Timer of Schedules Notification: "), QStringLiteral("Timer of Schedules Notification: 10 seconds")},
+        {QStringLiteral("Timer of Datebook Auto Refresh: "), QStringLiteral("Timer of Datebook Auto Refresh: 10 seconds...")},
+    };
+    for (const auto &[sText, sEnd] : cases) {
+        const QString sLine = lineWith(sText);
+        EXPECT_TRUE(sLine.endsWith(sEnd)) << sLine.toStdString();
+        EXPECT_TRUE(sLine.contains(QStringLiteral("TfrmPrincipal.tmrMainTimer"))) << sLine.toStdString();
+    }
+    // The reminder interval is a minute after its first run.
+    EXPECT_EQ(MyMainTimer.MyControlTimer.nDatebookNotificationInterval, 60);
+}

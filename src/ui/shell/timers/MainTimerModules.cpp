@@ -22,7 +22,7 @@ namespace {
 
 
 // A sub-timer that counts only while its module is on; answers whether it fired.
-bool ModuleSubTimer(bool bOn, int &nCount, int nSeconds, const char *sLine)
+bool ModuleSubTimer(bool bOn, int &nCount, int nSeconds, const char *sLine, const char *sTail = " seconds...")
 {
     if (!bOn) {
         nCount = 0;
@@ -30,7 +30,7 @@ bool ModuleSubTimer(bool bOn, int &nCount, int nSeconds, const char *sLine)
     }
     if (!TimerStep::SubTimerFires(nCount, nSeconds, MainTimerShared::nTickMs))
         return false;
-    MainTimerShared::FiredLine(sLine, nSeconds);
+    MainTimerShared::FiredLine(sLine, nSeconds, sTail);
     return true;
 }
 
@@ -100,7 +100,7 @@ void MainTimer::DatebookNotification()
     Step(QStringLiteral("MyLoginConf.bDatebookAct(Schedules Notification)"), [] {
         TControlTimer &t = MainTimerShared::Control();
         if (!ModuleSubTimer(MyLoginConf.bDatebookAct, t.nCountDatebookNotification, t.nDatebookNotificationInterval,
-                            "Timer of Schedules Notification: "))
+                            "Timer of Schedules Notification: ", " seconds"))
             return;
         t.nDatebookNotificationInterval = 60;
         if (!MyAppControl.MyCRMInfo.MyDatebook.bUpdatingList)

@@ -9,10 +9,10 @@ TControlTimer &Control()
     return MyMainTimer.MyControlTimer;
 }
 
-void FiredLine(const char *sText, int nSeconds)
+void FiredLine(const char *sText, int nSeconds, const char *sTail)
 {
     WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_INTENSIVE,
-             QLatin1StringView(sText) + QString::number(nSeconds) + QStringLiteral(" seconds..."));
+             QLatin1StringView(sText) + QString::number(nSeconds) + QLatin1StringView(sTail));
 }
 
 } // namespace MainTimerShared

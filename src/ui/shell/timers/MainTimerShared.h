@@ -13,7 +13,8 @@ inline constexpr int nTickMs = 5000;
 
 TControlTimer &Control();
 
-// "<text><n> seconds..." at level 4 under the timer's sender.
-void FiredLine(const char *sText, int nSeconds);
+// "<text><n><tail>" at level 99 under the timer's sender; every sub-timer's
+// tail is " seconds..." except the datebook reminders', which is " seconds".
+void FiredLine(const char *sText, int nSeconds, const char *sTail = " seconds...");
 
 } // namespace MainTimerShared
