@@ -41,6 +41,11 @@ TDirection Total(const TDirection &outgoing, const TDirection &incoming)
     return t;
 }
 
+QString DateText(const QDateTime &tDate)
+{
+    return tDate.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+}
+
 } // namespace
 
 QString ColumnWord(TChannel tChannel)
@@ -84,6 +89,35 @@ TFigures Empty(const QDateTime &tNow)
     f.incoming.tLast = tNow;
     f.total.tLast = tNow;
     return f;
+}
+
+std::vector<std::pair<QString, QString>> FieldTexts(TChannel tChannel, const TFigures &f)
+{
+    const QString sNoun = tChannel == TChannel::Call   ? QStringLiteral("Call")
+                          : tChannel == TChannel::Chat ? QStringLiteral("Chat")
+                                                       : QStringLiteral("OfflineMessage");
+    const bool bTimed = tChannel != TChannel::OfflineMessage;
+    std::vector<std::pair<QString, QString>> fields;
+    const auto add = [&fields](const QString &sName, qint64 nValue) { fields.emplace_back(sName, QString::number(nValue)); };
+    const auto direction = [&](const QString &sSide, const TDirection &d) {
+        fields.emplace_back(QLatin1Char('s') + sSide + QStringLiteral("Last") + sNoun + QStringLiteral("Date"),
+                            DateText(d.tLast));
+        add(QLatin1Char('n') + sSide + QStringLiteral("ACW"), d.nACW);
+        add(QLatin1Char('n') + sSide + QStringLiteral("Total") + sNoun + QLatin1Char('s'), d.nCount);
+        if (!bTimed)
+            return;
+        add(QLatin1Char('n') + sSide + QStringLiteral("TotalDuration"), d.nDuration);
+        add(QLatin1Char('n') + sSide + QStringLiteral("TMA"), d.nTMA);
+    };
+    direction(QStringLiteral("Outgoing"), f.outgoing);
+    direction(QStringLiteral("Incoming"), f.incoming);
+    if (!bTimed) {
+        add(QStringLiteral("nReadedTotalOfflineMessages"), f.nRead);
+        add(QStringLiteral("nRepliedTotalOfflineMessages"), f.nReplied);
+        add(QStringLiteral("nForwardedTotalOfflineMessages"), f.nForwarded);
+    }
+    direction(QStringLiteral("Total"), f.total);
+    return fields;
 }
 
 void Apply(const TFigures &f, TCallHistorySummary &r)

@@ -6,6 +6,9 @@
 #include <QHash>
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 // The summary's counters of one channel, from the one row its statement
 // gives (values by column name) to the record the page shows.
 namespace SummaryFigures {
@@ -40,6 +43,10 @@ qint64 Average(qint64 nDuration, qint64 nCount);
 TFigures FromRow(TChannel tChannel, const QHash<QString, QString> &vRow);
 // A day without services: every date is tNow, every count 0.
 TFigures Empty(const QDateTime &tNow);
+
+// The figures under the names of the channel's record fields, in field order,
+// each value as text; the dates are named "s…Date" and read "dd/MM/yyyy hh:mm:ss".
+std::vector<std::pair<QString, QString>> FieldTexts(TChannel tChannel, const TFigures &figures);
 
 void Apply(const TFigures &figures, TCallHistorySummary &record);
 void Apply(const TFigures &figures, TChatHistorySummary &record);

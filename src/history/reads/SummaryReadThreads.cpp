@@ -97,11 +97,13 @@ void TSummaryCounterThread::ResetTarget()
 void TSummaryCounterThread::CopyRows(QSqlQuery &rows, int)
 {
     // One row per agent, and the statement is for one agent.
+    QHash<QString, QString> vRow;
     if (rows.next()) {
         const QSqlRecord columns = rows.record();
         for (int c = 0; c < columns.count(); ++c)
             vRow.insert(columns.fieldName(c), DatabaseText(rows.value(c)));
     }
+    figures = SummaryFigures::FromRow(tChannel, vRow);
     tOutcome = TOutcome::Row;
 }
 
@@ -110,17 +112,17 @@ QString TSummaryCounterThread::DumpTarget() const
     const QString sMember = QStringLiteral("MyAppControl.MyHistoryInfo.MySummary") + SummaryChannelName(tChannel) +
                             QStringLiteral("History.");
     QString sDump = QString::fromLatin1(sDumpLineBreak);
-    for (auto it = vRow.cbegin(); it != vRow.cend(); ++it)
-        sDump += sMember + it.key() + QStringLiteral("::") + it.value() + QString::fromLatin1(sDumpLineBreak);
+    for (const auto &[sField, sValue] : SummaryFigures::FieldTexts(tChannel, figures))
+        sDump += sMember + sField + QStringLiteral("::") + sValue + QString::fromLatin1(sDumpLineBreak);
     return sDump;
 }
 
 void TSummaryCounterThread::SetReady()
 {
-    HandOver([tChannel = tChannel, nRead = nRead, tOutcome = tOutcome, vRow = vRow] {
+    HandOver([tChannel = tChannel, nRead = nRead, tOutcome = tOutcome, figures = figures] {
         CounterReads(tChannel).Deliver(nRead, [&] {
             if (tOutcome == TOutcome::Row)
-                ApplyFigures(tChannel, SummaryFigures::FromRow(tChannel, vRow));
+                ApplyFigures(tChannel, figures);
             else if (tOutcome == TOutcome::Empty)
                 ApplyFigures(tChannel, SummaryFigures::Empty(QDateTime::currentDateTime()));
             CounterRecord(tChannel).bReadyToRead = true;

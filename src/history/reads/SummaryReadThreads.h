@@ -28,7 +28,7 @@ private:
     SummaryFigures::TChannel tChannel;
     quint64 nRead = 0;
     TOutcome tOutcome = TOutcome::Failed;
-    QHash<QString, QString> vRow;
+    SummaryFigures::TFigures figures;
 };
 
 // TRunQuerySQL_SummaryServicesHistory<Channel>_Thread: the day's services of

@@ -104,6 +104,16 @@ TEST_F(SummaryReadsTest, DemoDayCountersOfCallsChatsAndMessages)
     EXPECT_EQ(messages.nOutgoingTotalOfflineMessages, 1);
     EXPECT_EQ(messages.nReadedTotalOfflineMessages, 1);
     EXPECT_EQ(messages.tTotalLastOfflineMessageDate, At("08:40"));
+
+    // The log names the records' fields, not the statements' columns.
+    const QString sDay = yesterday.toString(QStringLiteral("dd/MM/yyyy"));
+    for (const QString &sLine : {QStringLiteral("MySummaryCallHistory.sOutgoingLastCallDate::") + sDay + QStringLiteral(" 15:45:00"),
+                                 QStringLiteral("MySummaryCallHistory.nIncomingTotalCalls::3\r\n"),
+                                 QStringLiteral("MySummaryCallHistory.nTotalTMA::49\r\n"),
+                                 QStringLiteral("MySummaryChatHistory.nOutgoingTotalChats::1\r\n"),
+                                 QStringLiteral("MySummaryOfflineMessageHistory.nReadedTotalOfflineMessages::1\r\n")})
+        EXPECT_EQ(LogLinesWith(QStringLiteral("MyAppControl.MyHistoryInfo.") + sLine).size(), 1) << sLine.toStdString();
+    EXPECT_TRUE(LogLinesWith(QStringLiteral("History.indicador_")).isEmpty());
 }
 
 TEST_F(SummaryReadsTest, ADayWithoutServicesEmptiesTheCountersAndANewerSearchWins)
