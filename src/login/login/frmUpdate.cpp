@@ -1,5 +1,6 @@
 #include "login/login/frmUpdate.h"
 
+#include "core/db/ResponsiveWait.h"
 #include "core/log/Logger.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
@@ -29,6 +30,8 @@ const QString sUpdateSender = QStringLiteral("TfrmUpdate.SetUpdate");
 constexpr qint64 nMaxSetupBytes = 1024LL * 1024 * 1024;
 // The setup's published digest is a line of text.
 constexpr int nDigestBoundMs = 10000;
+// Each stage text stays a second on screen, the window answering meanwhile.
+constexpr int nStagePauseMs = 1000;
 constexpr int nUpdateWidth = 460;
 constexpr int nUpdateHeight = 490;
 
@@ -183,6 +186,7 @@ bool TfrmUpdate::SetUpdate(const QString &sCurrentVersion, const QString &sNewVe
         LogStep(QStringLiteral("Update process started!"));
         bCancelled = false;
         bStarted = false;
+        sGlobalDestFile.clear();
         cmdCancel->setEnabled(true);
         lblCurrentVersionValue->setText(sCurrentVersion);
         lblNewVersionValue->setText(sNewVersion);
@@ -192,6 +196,12 @@ bool TfrmUpdate::SetUpdate(const QString &sCurrentVersion, const QString &sNewVe
         pgbUpdateProcess->setValue(0);
         show();
         raise();
+        ResponsiveWait::For(nStagePauseMs);
+        // A cancel during that second starts no download.
+        if (bCancelled) {
+            cmdCancel->setEnabled(false);
+            return false;
+        }
 
         sGlobalDestFile = sDestFile;
         UpdateDownload running;
@@ -222,12 +232,14 @@ bool TfrmUpdate::SetUpdate(const QString &sCurrentVersion, const QString &sNewVe
             return Failed(QStringLiteral("the setup file does not match its published SHA-256 digest; it was not kept"));
 
         Stage(Tr(T::SAVING));
+        ResponsiveWait::For(nStagePauseMs);
         LogStep(QStringLiteral("SaveToFile Get(") + sDestFile + QLatin1Char(')'));
         if (!running.Keep(sError))
             return Failed(QStringLiteral("the setup file could not be stored as ") + sDestFile + QStringLiteral(": ") +
                           sError);
         LogStep(QStringLiteral("SaveToFile Get(") + sDestFile + QLatin1Char(')'));
         Stage(Tr(T::STARTING_SETUP));
+        ResponsiveWait::For(nStagePauseMs);
         return true;
     } catch (const std::exception &e) {
         download = nullptr;
@@ -246,7 +258,9 @@ void TfrmUpdate::cmdCancelClick()
     Stage(Tr(T::CANCELLING));
     if (download)
         download->Abort();
-    QFile::remove(sGlobalDestFile);
+    if (!sGlobalDestFile.isEmpty())
+        QFile::remove(sGlobalDestFile);
+    ResponsiveWait::For(nStagePauseMs);
 }
 
 void TfrmUpdate::reject()

@@ -17,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -34,8 +36,17 @@ QByteArray SetupBytes(int nSize)
 class UpdateWindowTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
-    void TearDown() override { nLanguage = 0; }
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        // The update runs at login, in a running program.
+        MyAppInfo.bIsRunning = true;
+    }
+    void TearDown() override
+    {
+        nLanguage = 0;
+        MyAppInfo.bIsRunning = false;
+    }
 
     QString Dest() const { return folder.filePath(QStringLiteral("Setup_QuorvelKytAgent-9.9.9.exe")); }
     QString Progress() const { return window.findChild<QLabel *>(QStringLiteral("lblProgressInfo"))->text(); }
@@ -160,6 +171,51 @@ TEST_F(UpdateWindowTest, AChunkedDownloadKeepsItsStageTextAndEscCancels)
     }));
     EXPECT_EQ(sWhileHeld, QStringLiteral("Iniciando Download..."));
     EXPECT_TRUE(FolderFiles().isEmpty());
+}
+
+// The start, saving and last stage texts each stay a second on screen while
+// the window goes on answering (a timer of the test keeps firing).
+TEST_F(UpdateWindowTest, EachStageTextStaysASecondWhileTheWindowAnswers)
+{
+    const QByteArray setup = SetupBytes(1000);
+    server.Script(sWindowSetupPath, {200, setup, 0, false, "application/octet-stream"});
+    PublishDigest(setup);
+    QElapsedTimer elapsed;
+    QList<std::pair<QString, qint64>> seen; // each text and when the window first showed it
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, &watch, [&] {
+        if (seen.isEmpty() || seen.last().first != Progress())
+            seen.append({Progress(), elapsed.elapsed()});
+    });
+    watch.start();
+    elapsed.start();
+    ASSERT_TRUE(Run());
+    seen.append({QString(), elapsed.elapsed()});
+    for (const QString &sStage : {QStringLiteral("Iniciando Download..."), QStringLiteral("Salvando arquivo..."),
+                                  QStringLiteral("Iniciando Atualização...")}) {
+        const auto shown = std::find_if(seen.cbegin(), seen.cend(), [&](const auto &s) { return s.first == sStage; });
+        ASSERT_NE(shown, seen.cend()) << sStage.toStdString();
+        EXPECT_GE(std::next(shown)->second - shown->second, 900) << sStage.toStdString();
+    }
+}
+
+// A cancel in the first second starts no download, and the cancel's own text
+// stays its second before the window gives the answer.
+TEST_F(UpdateWindowTest, ACancelBeforeTheDownloadStartsNoneAndItsTextStaysASecond)
+{
+    const QByteArray setup = SetupBytes(1000);
+    server.Script(sWindowSetupPath, {200, setup, 0, false, "application/octet-stream"});
+    PublishDigest(setup);
+    QElapsedTimer sinceClick;
+    EXPECT_FALSE(Run([this] { return Progress() == QStringLiteral("Iniciando Download..."); }, [&] {
+        sinceClick.start();
+        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("cmdCancel")), Qt::LeftButton);
+    }));
+    EXPECT_GE(sinceClick.elapsed(), 900);
+    EXPECT_EQ(Progress(), QStringLiteral("Cancelando Download..."));
+    EXPECT_TRUE(server.requests.isEmpty());
+    EXPECT_FALSE(window.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->isEnabled());
 }
 
 // The window's size and texts in the three languages; with KYT_SCREENSHOT_DIR
