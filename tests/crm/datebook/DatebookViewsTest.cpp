@@ -352,6 +352,30 @@ TEST_F(DatebookTabTest, SecondStepBuildsTheThreeViewsAndCounters)
         EXPECT_TRUE(panel->text().contains(QStringLiteral("Privado"))) << panel->text().toStdString();
 }
 
+// A click on each view image names its view in the tab's title, in every language.
+TEST_F(DatebookTabTest, EachViewImageNamesItsViewInTheTitle)
+{
+    Standard();
+    ReadDone();
+    const std::pair<QWidget *, const char *> images[] = {{tab->imgDatebookDatebookListMonth, "month"},
+                                                        {tab->imgDatebookDatebookListDay, "day"},
+                                                        {tab->imgDatebookDatebookListReport, "report"}};
+    const char *const vTitles[3][3] = {
+        {"AGENDA - Visualizar Mês", "AGENDA - Visualizar Dia", "AGENDA - Visualizar Relatório (Ativos)"},
+        {"DATEBOOK - View Month", "DATEBOOK - View Day", "DATEBOOK - View Report (Active)"},
+        {"PROGRAMACIÓN - Visualizar Mes", "PROGRAMACIÓN - Visualizar Día", "PROGRAMACIÓN - Visualizar Informe (Activo)"},
+    };
+    for (int nLang = LANGUAGE_BR; nLang <= LANGUAGE_ES; ++nLang) {
+        nLanguage = nLang;
+        for (int n = 0; n < 3; ++n) {
+            QTest::mouseClick(images[n].first, Qt::LeftButton);
+            EXPECT_EQ(tab->lblDatebookDatebookListTitle->text(), QString::fromUtf8(vTitles[nLang][n]))
+                << nLang << ' ' << images[n].second;
+        }
+    }
+    nLanguage = LANGUAGE_BR;
+}
+
 TEST_F(DatebookTabTest, FilterAndCalendarRebuildTheViewShown)
 {
     Standard();

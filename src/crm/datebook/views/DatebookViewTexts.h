@@ -19,10 +19,13 @@ inline constexpr TTextTriple CAP_NOTES{{u"Anotação", u"", u"Anotación"}};
 inline constexpr TTextTriple CAP_STATUS{{u"Status", u"", u"Status"}};
 inline constexpr TTextTriple CAP_MORE{{u"... e mais ", u"", u"... y más "}};
 
-inline constexpr TTextTriple CAP_TITLE{{u"AGENDA", u"", u"PROGRAMACIÓN"}};
-inline constexpr TTextTriple CAP_VIEW_MONTH{{u"Visualizar Mês", u"", u"Visualizar Mes"}};
-inline constexpr TTextTriple CAP_VIEW_DAY{{u"Visualizar Dia", u"", u"Visualizar Día"}};
-inline constexpr TTextTriple CAP_VIEW_REPORT{{u"Visualizar Relatório (Ativos)", u"", u"Visualizar Informe (Activo)"}};
+// The tab's title, "<title> - <view>": an English title is given so that it
+// never reads a bare " - ".
+inline constexpr TTextTriple CAP_TITLE{{u"AGENDA", u"DATEBOOK", u"PROGRAMACIÓN"}};
+inline constexpr TTextTriple CAP_VIEW_MONTH{{u"Visualizar Mês", u"View Month", u"Visualizar Mes"}};
+inline constexpr TTextTriple CAP_VIEW_DAY{{u"Visualizar Dia", u"View Day", u"Visualizar Día"}};
+inline constexpr TTextTriple CAP_VIEW_REPORT{{u"Visualizar Relatório (Ativos)", u"View Report (Active)",
+                                              u"Visualizar Informe (Activo)"}};
 
 inline constexpr TTextTriple MSG_7072{{u"7072 - Deseja cancelar todos os compromissos antigos vencidos?", u"7072 - .",
                                        u"7072 - ¿Quieres cancelar todos los compromisos antiguos vencidos?"}};
