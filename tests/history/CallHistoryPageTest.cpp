@@ -14,10 +14,15 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -322,6 +327,46 @@ TEST_F(CallHistoryPageTest, ThePageAndItsGridFollowTheLanguage)
         EXPECT_EQ(page->grid->rowCount(), 3);
         tabHistory.grab().save(sShots + QStringLiteral("/HistoryCallPage%1.png").arg(QString::fromLatin1(vCodes[n])));
     }
+}
+
+// The search panel and the grid scroll together in the page's box: the grid
+// shows every row, a wrapped one too, and the box scrolls down to the last.
+TEST_F(CallHistoryPageTest, TheSearchAndTheWholeGridScrollTogetherInThePagesBox)
+{
+    tabHistory.resize(1024, 708);
+    tabHistory.show();
+    tab->SideBarClick(THistoryPage::Call);
+    QList<QStringList> vCalls;
+    for (int n = 1; n <= 30; ++n)
+        vCalls.append(PageCall(QStringLiteral("%1").arg(n, 10, 10, QLatin1Char('0')), QStringLiteral("Receptiva"),
+                               QStringLiteral("1199"), n == 2 ? QStringLiteral("Retornar amanhã cedo. ").repeated(12) : QString()));
+    MyCallHistoryCalls().vCalls = vCalls;
+    ValidateHistory->CreateCallHistory();
+    auto *fold = page->findChild<QToolButton *>(QStringLiteral("imgHistoryCallHistorySearchCollapsedAction"));
+    ASSERT_NE(fold, nullptr);
+    QTest::mouseClick(fold, Qt::LeftButton);
+    ASSERT_TRUE(page->SearchFieldsShown());
+    QCoreApplication::processEvents();
+
+    auto *box = page->findChild<QScrollArea *>(QStringLiteral("pnlHistoryCallHistoryScroll"));
+    ASSERT_NE(box, nullptr);
+    QTableWidget &grid = *page->grid;
+    auto *search = page->findChild<QWidget *>(QStringLiteral("pnlHistoryCallHistorySearch"));
+    ASSERT_TRUE(box->widget()->isAncestorOf(search) && box->widget()->isAncestorOf(&grid));
+    ASSERT_EQ(grid.rowCount(), 30);
+    EXPECT_GT(grid.rowHeight(1), grid.rowHeight(0));
+    const int nLast = grid.rowCount() - 1;
+    EXPECT_GE(grid.viewport()->height(), grid.rowViewportPosition(nLast) + grid.rowHeight(nLast));
+    EXPECT_EQ(grid.verticalScrollBar()->maximum(), 0);
+
+    QScrollBar *pageBar = box->verticalScrollBar();
+    ASSERT_GT(pageBar->maximum(), 0);
+    pageBar->setValue(pageBar->maximum());
+    QCoreApplication::processEvents();
+    const QPoint lastBottom = grid.viewport()->mapTo(box->viewport(),
+                                                     QPoint(0, grid.rowViewportPosition(nLast) + grid.rowHeight(nLast)));
+    EXPECT_LE(lastBottom.y(), box->viewport()->height());
+    EXPECT_LT(search->mapTo(box->viewport(), QPoint(0, search->height())).y(), 0) << "the search scrolled away";
 }
 
 TEST_F(CallHistoryPageTest, AClickedPhoneIsDialledForTheHistoryAndBlankCellsDoNothing)

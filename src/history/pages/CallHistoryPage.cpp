@@ -5,6 +5,7 @@
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
+#include "history/pages/GridScrollBox.h"
 #include "history/pages/HistoryGrid.h"
 #include "history/pages/HistoryPageParts.h"
 #include "history/pages/HistoryTexts.h"
@@ -166,7 +167,7 @@ CallHistoryPage::CallHistoryPage(QWidget &tabHistoryCallHistory)
     searchLayout->addWidget(pnlHistoryCallHistorySearchFields);
     SetSearchFieldsShown(false);
     connect(classes, &QComboBox::activated, this, [this] { FillSubClasses(); });
-    InsertAboveGrid(*search);
+    GridScrollBox::Build(*this, *search, *grid, QStringLiteral("HistoryCallHistory"));
 
     DialFromColumn(COL_PHONE, QStringLiteral("grdHistoryCallHistoryMouseDown"));
 }

@@ -77,11 +77,6 @@ void ListHistoryPage::ShowWaiting(const QString &sWaiting)
     total->setText(QStringLiteral("000"));
 }
 
-void ListHistoryPage::InsertAboveGrid(QWidget &panel)
-{
-    static_cast<QVBoxLayout *>(layout())->insertWidget(1, &panel);
-}
-
 void ListHistoryPage::DialFromColumn(int nColumn, const QString &sHandler, TCellDial dial,
                                      std::function<int()> nDialRows)
 {

@@ -40,8 +40,6 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    // Puts a panel of the page between the heading and the grid.
-    void InsertAboveGrid(QWidget &panel);
     // Rows holding a text longer than 47 characters grow to show it wrapped.
     void WrapLongRows(const QList<QStringList> &vCells, int nRows);
 
