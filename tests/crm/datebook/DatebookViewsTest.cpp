@@ -376,6 +376,22 @@ TEST_F(DatebookTabTest, EachViewImageNamesItsViewInTheTitle)
     nLanguage = LANGUAGE_BR;
 }
 
+// In English the entries and their hints read English words, never a blank.
+TEST_F(DatebookTabTest, InEnglishThePrivateEntryAndTheHintsReadEnglishWords)
+{
+    nLanguage = LANGUAGE_US;
+    Standard();
+    ReadDone();
+    const QList<QLabel *> vPrivate = Named<QLabel>(QStringLiteral("pnlDatebookListSchedOpen_4"));
+    ASSERT_FALSE(vPrivate.isEmpty());
+    for (QLabel *panel : vPrivate)
+        EXPECT_TRUE(panel->text().contains(QStringLiteral("*** Private ***"))) << panel->text().toStdString();
+    const QList<QLabel *> vOpen = Named<QLabel>(QStringLiteral("pnlDatebookListSchedOpen_0"));
+    ASSERT_FALSE(vOpen.isEmpty());
+    EXPECT_TRUE(vOpen[0]->toolTip().contains(QStringLiteral("Status: Active"))) << vOpen[0]->toolTip().toStdString();
+    nLanguage = LANGUAGE_BR;
+}
+
 TEST_F(DatebookTabTest, FilterAndCalendarRebuildTheViewShown)
 {
     Standard();

@@ -1,23 +1,23 @@
 #pragma once
 
 // Captions of the datebook's month, day and report views and of its tab, in
-// Portuguese of Brazil, English and Spanish. An empty English text is held
-// empty.
+// Portuguese of Brazil, English and Spanish. Every caption an agent reads in
+// the views has an English text; the messages' English texts hold the code.
 
 #include "core/records/TextTriple.h"
 
 namespace untDatebookViewTexts {
 
-inline constexpr TTextTriple CAP_ACTIVE{{u"Ativo", u"", u"Activo"}};
-inline constexpr TTextTriple CAP_INACTIVE{{u"Concluído", u"", u"Concluido"}};
+inline constexpr TTextTriple CAP_ACTIVE{{u"Ativo", u"Active", u"Activo"}};
+inline constexpr TTextTriple CAP_INACTIVE{{u"Concluído", u"Completed", u"Concluido"}};
 inline constexpr TTextTriple CAP_ANTICIPATED{{u"Antecipado", u"Anticipated", u"Anticipado"}};
-inline constexpr TTextTriple CAP_CANCELED{{u"Cancelado", u"", u"Cancelado"}};
-inline constexpr TTextTriple CAP_PRIVATE{{u"*** Privado ***", u"", u"*** Privado ***"}};
-inline constexpr TTextTriple CAP_NO_SUBJECT{{u"(Sem Assunto)", u"", u"(Sin Asunto)"}};
-inline constexpr TTextTriple CAP_PLACE{{u"Local", u"", u"Lugar"}};
-inline constexpr TTextTriple CAP_NOTES{{u"Anotação", u"", u"Anotación"}};
-inline constexpr TTextTriple CAP_STATUS{{u"Status", u"", u"Status"}};
-inline constexpr TTextTriple CAP_MORE{{u"... e mais ", u"", u"... y más "}};
+inline constexpr TTextTriple CAP_CANCELED{{u"Cancelado", u"Cancelled", u"Cancelado"}};
+inline constexpr TTextTriple CAP_PRIVATE{{u"*** Privado ***", u"*** Private ***", u"*** Privado ***"}};
+inline constexpr TTextTriple CAP_NO_SUBJECT{{u"(Sem Assunto)", u"(No Subject)", u"(Sin Asunto)"}};
+inline constexpr TTextTriple CAP_PLACE{{u"Local", u"Place", u"Lugar"}};
+inline constexpr TTextTriple CAP_NOTES{{u"Anotação", u"Notes", u"Anotación"}};
+inline constexpr TTextTriple CAP_STATUS{{u"Status", u"Status", u"Status"}};
+inline constexpr TTextTriple CAP_MORE{{u"... e mais ", u"... plus ", u"... y más "}};
 
 // The tab's title, "<title> - <view>": an English title is given so that it
 // never reads a bare " - ".
