@@ -298,6 +298,21 @@ TEST_F(AppointmentViewTest, TheNewAppointmentImageLiesClearOfTheGoBackButtonAndO
     EXPECT_EQ(tab->pgcDatebookDatebook->currentWidget(), tab->tabDatebookDatebookView);
 }
 
+// In English the view reads English captions and reminder choices, never blanks.
+TEST_F(AppointmentViewTest, InEnglishTheViewReadsEnglishWords)
+{
+    nLanguage = LANGUAGE_US;
+    QTest::mouseClick(tab->imgDatebookDatebookListNewAppointment, Qt::LeftButton);
+    ASSERT_EQ(UsedSlots(), 1);
+    const TDatebookViewSched &view = Slot(0);
+    EXPECT_EQ(view.lblDatebookDatebookViewTitle->text(), QStringLiteral("ADD APPOINTMENT"));
+    EXPECT_EQ(view.lblDatebookDatebookViewAgentDesc->text(), QStringLiteral("User"));
+    EXPECT_EQ(view.lblDatebookDatebookViewNotifyDesc->text(), QStringLiteral("Enable Alert"));
+    EXPECT_EQ(view.cboDatebookDatebookViewNotifyValue->itemText(0), QStringLiteral("None"));
+    EXPECT_EQ(view.cboDatebookDatebookViewNotifyValue->itemText(23), QStringLiteral("2 weeks"));
+    nLanguage = LANGUAGE_BR;
+}
+
 TEST_F(AppointmentViewTest, NewAppointmentsFromTheDayView)
 {
     MyDatebook.tCurrentDate = QDate(2026, 12, 18);

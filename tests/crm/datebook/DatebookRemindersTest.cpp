@@ -81,4 +81,24 @@ TEST(DatebookRemindersTest, CountsOnlyOwnActiveAppointmentsWithALeadTime)
     EXPECT_EQ(DatebookReminders::LeadSeconds(24), 0);
 }
 
+// The balloons read whole sentences in every language.
+TEST(DatebookRemindersTest, TheBalloonsTextsInEachLanguage)
+{
+    const struct {
+        int nLanguage;
+        const char *sReminder;
+        const char *sOverdue;
+    } cases[] = {
+        {LANGUAGE_BR, "Compromisso em 15 minutos:\r\nAssunto: Ligar", "Você possui 2 Compromisso(s) em Atraso."},
+        {LANGUAGE_US, "Appointment in 15 minutes:\r\nSubject: Ligar", "You have 2 overdue Appointment(s)."},
+        {LANGUAGE_ES, "Compromiso en .15 minutos:\r\nAsunto: Ligar", "Usted tiene 2 Compromiso(s) en Retardo."},
+    };
+    for (const auto &c : cases) {
+        nLanguage = c.nLanguage;
+        EXPECT_EQ(DatebookReminders::ReminderText(3, QStringLiteral("Ligar")), QString::fromUtf8(c.sReminder));
+        EXPECT_EQ(DatebookReminders::OverdueText(2), QString::fromUtf8(c.sOverdue));
+    }
+    nLanguage = LANGUAGE_BR;
+}
+
 } // namespace

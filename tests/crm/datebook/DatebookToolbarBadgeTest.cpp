@@ -50,6 +50,16 @@ TEST(DatebookToolbarBadge, TheCountTakesThePictureWithRoomForItsLengthAndNoneGiv
             window->moduleButtons->pnlCmdDatebook->grab().save(
                 QDir(sFolder).filePath(QStringLiteral("datebook-badge-%1.png").arg(c.nUpcoming)));
     }
+    // The hint is a sentence in every language.
+    const char *const vHints[] = {"Você possui 12 Compromisso(s) para as próximas 2 semanas.",
+                                  "You have 12 Appointment(s) for the next 2 weeks.",
+                                  "Usted tiene .12 Compromiso(s) para las próximas 2 semanas."};
+    for (int nLang = LANGUAGE_BR; nLang <= LANGUAGE_ES; ++nLang) {
+        nLanguage = nLang;
+        DatebookToolbarBadge::Show(12);
+        EXPECT_EQ(image->toolTip(), QString::fromUtf8(vHints[nLang])) << nLang;
+    }
+    nLanguage = LANGUAGE_BR;
     frmPrincipal = nullptr;
 }
 

@@ -32,10 +32,11 @@ constexpr qint64 vLeadSeconds[] = {0,         300,       600,       900,       1
                                    8 * 3600,  9 * 3600,  10 * 3600, 11 * 3600, 12 * 3600, 18 * 3600,
                                    24 * 3600, 48 * 3600, 72 * 3600, 96 * 3600, 7 * 86400, 14 * 86400};
 
-constexpr TTextTriple TXT_REMINDER_HEAD{{u"Compromisso em ", u".", u"Compromiso en ."}};
-constexpr TTextTriple TXT_SUBJECT{{u"Assunto", u"", u"Asunto"}};
-constexpr TTextTriple TXT_OVERDUE_BEFORE{{u"Você possui ", u".", u"Usted tiene "}};
-constexpr TTextTriple TXT_OVERDUE_AFTER{{u" Compromisso(s) em Atraso.", u".", u" Compromiso(s) en Retardo."}};
+// The English texts are written out: the agent reads them in the balloons.
+constexpr TTextTriple TXT_REMINDER_HEAD{{u"Compromisso em ", u"Appointment in ", u"Compromiso en ."}};
+constexpr TTextTriple TXT_SUBJECT{{u"Assunto", u"Subject", u"Asunto"}};
+constexpr TTextTriple TXT_OVERDUE_BEFORE{{u"Você possui ", u"You have ", u"Usted tiene "}};
+constexpr TTextTriple TXT_OVERDUE_AFTER{{u" Compromisso(s) em Atraso.", u" overdue Appointment(s).", u" Compromiso(s) en Retardo."}};
 
 // The start moment of a row: its day and start time as wall-clock time. A
 // time the clocks skipped on a change day moves forward by the skipped
@@ -72,6 +73,17 @@ qint64 LeadSeconds(int nIndex)
 QString LeadText(int nIndex)
 {
     return nIndex >= 0 && nIndex <= 23 ? TextIn(untAppointmentViewTexts::NOTIFY_TIMES[nIndex], nLanguage) : QString();
+}
+
+QString ReminderText(int nLeadIndex, const QString &sSubject)
+{
+    return TextIn(TXT_REMINDER_HEAD, nLanguage) + LeadText(nLeadIndex) + QStringLiteral(":\r\n") +
+           TextIn(TXT_SUBJECT, nLanguage) + QStringLiteral(": ") + sSubject;
+}
+
+QString OverdueText(int nOverdue)
+{
+    return TextIn(TXT_OVERDUE_BEFORE, nLanguage) + QString::number(nOverdue) + TextIn(TXT_OVERDUE_AFTER, nLanguage);
 }
 
 TCheck Check(const DatebookList::TLocalCopy &copy, const QDateTime &tNow)
@@ -122,9 +134,7 @@ bool DatebookNotifyInfoScheds()
                 if (nRow < vList.size() && vList.at(nRow).value(COL_ID) == vRow.value(COL_ID))
                     vList[nRow][nCOL_NOTIFICADO] = QStringLiteral("True");
             }
-            const QString sMessage = TextIn(TXT_REMINDER_HEAD, nLanguage) + LeadText(vRow.value(COL_AVISAR).trimmed().toInt()) +
-                                     QStringLiteral(":\r\n") + TextIn(TXT_SUBJECT, nLanguage) + QStringLiteral(": ") +
-                                     vRow.value(COL_ASSUNTO);
+            const QString sMessage = ReminderText(vRow.value(COL_AVISAR).trimmed().toInt(), vRow.value(COL_ASSUNTO));
             WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_INTENSIVE, sMessage);
             if (switches.bDatebookPopupFuturosInfoAct)
                 TValidate::ShowTrayIconMessage(MSG_TRAYINFO, sMessage, 10);
@@ -132,8 +142,7 @@ bool DatebookNotifyInfoScheds()
                 PlayBeep();
         }
         if (check.nOverdue > 0) {
-            const QString sMessage = TextIn(TXT_OVERDUE_BEFORE, nLanguage) + QString::number(check.nOverdue) +
-                                     TextIn(TXT_OVERDUE_AFTER, nLanguage);
+            const QString sMessage = OverdueText(check.nOverdue);
             WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_INTENSIVE, sMessage);
             if (switches.bDatebookPopupVencidosInfoAct)
                 TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, sMessage, 10);

@@ -24,6 +24,11 @@ qint64 LeadSeconds(int nIndex);
 // "15 minutos", "1 dia", ... in the agent's language.
 QString LeadText(int nIndex);
 
+// The balloon of a due reminder ("Compromisso em 15 minutos:", CR LF, the
+// subject) and the overdue warning, in the agent's language.
+QString ReminderText(int nLeadIndex, const QString &sSubject);
+QString OverdueText(int nOverdue);
+
 // The check over a copy of the list at the server's present moment.
 TCheck Check(const DatebookList::TLocalCopy &copy, const QDateTime &tNow);
 

@@ -21,9 +21,11 @@ namespace {
 // of 1, 2 and 3 characters.
 constexpr int vImages[] = {6, 15, 16, 17};
 
-constexpr TTextTriple TXT_UPCOMING_BEFORE{{u"Você possui ", u".", u"Usted tiene ."}};
-constexpr TTextTriple TXT_UPCOMING_AFTER{{u" Compromisso(s) para as próximas ", u".", u" Compromiso(s) para las próximas "}};
-constexpr TTextTriple TXT_UPCOMING_WEEKS{{u" semanas.", u".", u" semanas."}};
+// The English texts are written out: the agent reads them in the hint.
+constexpr TTextTriple TXT_UPCOMING_BEFORE{{u"Você possui ", u"You have ", u"Usted tiene ."}};
+constexpr TTextTriple TXT_UPCOMING_AFTER{{u" Compromisso(s) para as próximas ", u" Appointment(s) for the next ",
+                                          u" Compromiso(s) para las próximas "}};
+constexpr TTextTriple TXT_UPCOMING_WEEKS{{u" semanas.", u" weeks.", u" semanas."}};
 
 } // namespace
 

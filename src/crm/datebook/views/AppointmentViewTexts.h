@@ -1,8 +1,8 @@
 #pragma once
 
 // Captions, hints and messages of the appointment view, in Portuguese of
-// Brazil, English and Spanish. An empty English text is held empty; a
-// message whose English text is its code alone holds the code and " - ".
+// Brazil, English and Spanish. Every caption, hint and choice has an English
+// text; a message whose English text is its code alone holds the code and " - ".
 
 #include "core/records/TextTriple.h"
 
@@ -10,46 +10,46 @@ namespace untAppointmentViewTexts {
 
 using T = TTextTriple;
 
-inline constexpr T TITLE_INSERT{{u"ADICIONAR COMPROMISSO", u"", u"AÑADIR COMPROMISO"}};
-inline constexpr T TITLE_UPDATE{{u"EDITAR COMPROMISSO", u"", u"EDITAR COMPROMISO"}};
-inline constexpr T STATE_DESC{{u"Status do Compromisso", u"", u"Status del Compromisso"}};
-inline constexpr T STATES[4] = {{{u"Ativo", u"", u"Activo"}},
-                                {{u"Concluído", u"", u"Concluido"}},
-                                {{u"Cancelado", u"", u"Cancelado"}},
+inline constexpr T TITLE_INSERT{{u"ADICIONAR COMPROMISSO", u"ADD APPOINTMENT", u"AÑADIR COMPROMISO"}};
+inline constexpr T TITLE_UPDATE{{u"EDITAR COMPROMISSO", u"EDIT APPOINTMENT", u"EDITAR COMPROMISO"}};
+inline constexpr T STATE_DESC{{u"Status do Compromisso", u"Appointment Status", u"Status del Compromisso"}};
+inline constexpr T STATES[4] = {{{u"Ativo", u"Active", u"Activo"}},
+                                {{u"Concluído", u"Completed", u"Concluido"}},
+                                {{u"Cancelado", u"Cancelled", u"Cancelado"}},
                                 {{u"Antecipado", u"Anticipated", u"Anticipado"}}};
 
-inline constexpr T MAIN_TITLE{{u"INFORMAÇÕES", u"", u"INFORMACIONES"}};
-inline constexpr T CREATED_BY{{u"Criado por", u"", u"Criado por"}};
-inline constexpr T AGENT{{u"Usuário", u"", u"Usuario"}};
-inline constexpr T SUBJECT{{u"Assunto", u"", u"Asunto"}};
-inline constexpr T PUBLIC_PRIVATE{{u"Tipo do Compr.", u"", u"Tipo del Compr."}};
-inline constexpr T PUBLIC{{u"Público", u"", u"Público"}};
-inline constexpr T PRIVATE{{u"Privado", u"", u"Privado"}};
-inline constexpr T PLACE{{u"Local", u"", u"Lugar"}};
-inline constexpr T CONTACT{{u"Contato", u"", u"Contacto"}};
-inline constexpr T LEAD{{u"Lead", u"", u"Lead"}};
-inline constexpr T DATE{{u"Data", u"", u"Fecha"}};
-inline constexpr T ALL_DAY{{u"O dia inteiro", u"", u"Todo el día"}};
-inline constexpr T HOUR_START{{u"Hora de Início", u"", u"Hora de Inicio"}};
-inline constexpr T HOUR_END{{u"Hora de Término", u"", u"Hora de Finalización"}};
-inline constexpr T NOTIFY{{u"Habilitar Alerta", u"", u"Habilitar Alerta"}};
-inline constexpr T AUTO_EXEC{{u"Auto Execução", u"", u"Auto Ejecución"}};
-inline constexpr T NOTES_TITLE{{u"ANOTAÇÕES", u"", u"ANOTACIONES"}};
-inline constexpr T PRIVATE_NOTES{{u"*** Conteúdo Privado ***", u"", u"*** Contenido Privado ***"}};
+inline constexpr T MAIN_TITLE{{u"INFORMAÇÕES", u"INFORMATION", u"INFORMACIONES"}};
+inline constexpr T CREATED_BY{{u"Criado por", u"Created by", u"Criado por"}};
+inline constexpr T AGENT{{u"Usuário", u"User", u"Usuario"}};
+inline constexpr T SUBJECT{{u"Assunto", u"Subject", u"Asunto"}};
+inline constexpr T PUBLIC_PRIVATE{{u"Tipo do Compr.", u"Appt. Type", u"Tipo del Compr."}};
+inline constexpr T PUBLIC{{u"Público", u"Public", u"Público"}};
+inline constexpr T PRIVATE{{u"Privado", u"Private", u"Privado"}};
+inline constexpr T PLACE{{u"Local", u"Place", u"Lugar"}};
+inline constexpr T CONTACT{{u"Contato", u"Contact", u"Contacto"}};
+inline constexpr T LEAD{{u"Lead", u"Lead", u"Lead"}};
+inline constexpr T DATE{{u"Data", u"Date", u"Fecha"}};
+inline constexpr T ALL_DAY{{u"O dia inteiro", u"All day", u"Todo el día"}};
+inline constexpr T HOUR_START{{u"Hora de Início", u"Start Time", u"Hora de Inicio"}};
+inline constexpr T HOUR_END{{u"Hora de Término", u"End Time", u"Hora de Finalización"}};
+inline constexpr T NOTIFY{{u"Habilitar Alerta", u"Enable Alert", u"Habilitar Alerta"}};
+inline constexpr T AUTO_EXEC{{u"Auto Execução", u"Auto Execution", u"Auto Ejecución"}};
+inline constexpr T NOTES_TITLE{{u"ANOTAÇÕES", u"NOTES", u"ANOTACIONES"}};
+inline constexpr T PRIVATE_NOTES{{u"*** Conteúdo Privado ***", u"*** Private Content ***", u"*** Contenido Privado ***"}};
 
-inline constexpr T HINT_TYPE_EDIT{{u"Alterar forma de contato", u"", u"Alterar forma de contato"}};
+inline constexpr T HINT_TYPE_EDIT{{u"Alterar forma de contato", u"Change the contact method", u"Alterar forma de contato"}};
 inline constexpr T HINT_TYPE_CONFIRM{
-    {u"Confirmar alteração da forma de contato", u"", u"Confirmar alteração da forma de contato"}};
-inline constexpr T HINT_EXECUTE{{u"Executar ação", u"", u"Executar ação"}};
-inline constexpr T HINT_BACK{{u"Voltar para lista de Compromissos", u"", u"Volver para lista de Compromisos"}};
-inline constexpr T HINT_VIEW{{u"Visualizar Compromisso ", u"", u"Visualizar Compromiso"}};
+    {u"Confirmar alteração da forma de contato", u"Confirm the contact method change", u"Confirmar alteração da forma de contato"}};
+inline constexpr T HINT_EXECUTE{{u"Executar ação", u"Run the action", u"Executar ação"}};
+inline constexpr T HINT_BACK{{u"Voltar para lista de Compromissos", u"Back to the Appointments list", u"Volver para lista de Compromisos"}};
+inline constexpr T HINT_VIEW{{u"Visualizar Compromisso ", u"View Appointment ", u"Visualizar Compromiso"}};
 // Save, cancel, new appointment, cancel appointment, mark as completed, reopen.
-inline constexpr T ACTION_HINTS[6] = {{{u"Salvar alterações", u"", u"Salvar alterciones"}},
-                                      {{u"Cancelar alterações", u"", u"Cancelar alteraciones"}},
-                                      {{u"Criar Novo Compromisso", u"", u"Crear Nuevo Compromiso"}},
-                                      {{u"Cancelar este Compromisso", u"", u"Cancelar este Compromiso"}},
-                                      {{u"Marcar Compromisso como Concluído", u"", u"Marcar Compromiso como Concluido"}},
-                                      {{u"Reabrir Compromisso Cancelado", u"", u"Reabrir Compromiso Cancelado"}}};
+inline constexpr T ACTION_HINTS[6] = {{{u"Salvar alterações", u"Save changes", u"Salvar alterciones"}},
+                                      {{u"Cancelar alterações", u"Cancel changes", u"Cancelar alteraciones"}},
+                                      {{u"Criar Novo Compromisso", u"Create New Appointment", u"Crear Nuevo Compromiso"}},
+                                      {{u"Cancelar este Compromisso", u"Cancel this Appointment", u"Cancelar este Compromiso"}},
+                                      {{u"Marcar Compromisso como Concluído", u"Mark Appointment as Completed", u"Marcar Compromiso como Concluido"}},
+                                      {{u"Reabrir Compromisso Cancelado", u"Reopen Cancelled Appointment", u"Reabrir Compromiso Cancelado"}}};
 
 inline constexpr T TYPES[5] = {{{u"Pessoal", u"Personal", u"Personal"}},
                                {{u"Telefone", u"Call", u"Teléfono"}},
@@ -58,14 +58,14 @@ inline constexpr T TYPES[5] = {{{u"Pessoal", u"Personal", u"Personal"}},
                                {{u"Mensagem", u"Message", u"Mensaje"}}};
 
 inline constexpr T NOTIFY_TIMES[24] = {
-    {{u"Nenhum", u"", u"Ningun"}},      {{u"5 minutos", u"", u"5 minutos"}}, {{u"10 minutos", u"", u"10 minutos"}},
-    {{u"15 minutos", u"", u"15 minutos"}}, {{u"30 minutos", u"", u"30 minutos"}}, {{u"1 hora", u"", u"1 hora"}},
-    {{u"2 horas", u"", u"2 horas"}},    {{u"3 horas", u"", u"3 horas"}},     {{u"4 horas", u"", u"4 horas"}},
-    {{u"5 horas", u"", u"5 horas"}},    {{u"6 horas", u"", u"6 horas"}},     {{u"7 horas", u"", u"7 horas"}},
-    {{u"8 horas", u"", u"8 horas"}},    {{u"9 horas", u"", u"9 horas"}},     {{u"10 horas", u"", u"10 horas"}},
-    {{u"11 horas", u"", u"11 horas"}},  {{u"12 horas", u"", u"12 horas"}},   {{u"18 horas", u"", u"18 horas"}},
-    {{u"1 dia", u"", u"1 día"}},        {{u"2 dias", u"", u"2 días"}},       {{u"3 dias", u"", u"3 días"}},
-    {{u"4 dias", u"", u"4 días"}},      {{u"1 semana", u"", u"1 semana"}},   {{u"2 semanas", u"", u"2 semanas"}}};
+    {{u"Nenhum", u"None", u"Ningun"}},      {{u"5 minutos", u"5 minutes", u"5 minutos"}}, {{u"10 minutos", u"10 minutes", u"10 minutos"}},
+    {{u"15 minutos", u"15 minutes", u"15 minutos"}}, {{u"30 minutos", u"30 minutes", u"30 minutos"}}, {{u"1 hora", u"1 hour", u"1 hora"}},
+    {{u"2 horas", u"2 hours", u"2 horas"}},    {{u"3 horas", u"3 hours", u"3 horas"}},     {{u"4 horas", u"4 hours", u"4 horas"}},
+    {{u"5 horas", u"5 hours", u"5 horas"}},    {{u"6 horas", u"6 hours", u"6 horas"}},     {{u"7 horas", u"7 hours", u"7 horas"}},
+    {{u"8 horas", u"8 hours", u"8 horas"}},    {{u"9 horas", u"9 hours", u"9 horas"}},     {{u"10 horas", u"10 hours", u"10 horas"}},
+    {{u"11 horas", u"11 hours", u"11 horas"}},  {{u"12 horas", u"12 hours", u"12 horas"}},   {{u"18 horas", u"18 hours", u"18 horas"}},
+    {{u"1 dia", u"1 day", u"1 día"}},        {{u"2 dias", u"2 days", u"2 días"}},       {{u"3 dias", u"3 days", u"3 días"}},
+    {{u"4 dias", u"4 days", u"4 días"}},      {{u"1 semana", u"1 week", u"1 semana"}},   {{u"2 semanas", u"2 weeks", u"2 semanas"}}};
 
 inline constexpr T MSG_0024{
     {u"0024 - Erro ao setar as informações dos Compromissos.\rContate o administrador do sistema.", u"0024 - .",
