@@ -22,7 +22,8 @@ namespace {
 
 
 // A sub-timer that counts only while its module is on; answers whether it fired.
-bool ModuleSubTimer(bool bOn, int &nCount, int nSeconds, const char *sLine, const char *sTail = " seconds...")
+bool ModuleSubTimer(bool bOn, int &nCount, int nSeconds, const char *sLine,
+                    const char *sTail = MainTimerShared::sSecondsTail)
 {
     if (!bOn) {
         nCount = 0;
