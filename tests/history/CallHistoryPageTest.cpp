@@ -146,6 +146,15 @@ TEST_F(CallHistorySearchTest, ValuesGoToTheirFieldsAndCallTypesToTheirClasses)
     EXPECT_TRUE(empty->sCampaignID.isEmpty());
     EXPECT_TRUE(empty->sMailingID.isEmpty());
     MyMailingsConf = TMailingsConf{};
+
+    // A customer shown on the telephony tab, with its custom labels, leaves
+    // the field choices as they were offered: "Campo 2" still narrows custom field 2.
+    TTelephonyCustomerInfo &customer = MyAppControl.MyTelephonyInfo.MyTelephonyCustomerInfo;
+    customer.nCountlblField = 5;
+    const auto shown = Search(SearchForm(QDate(2021, 1, 1), QDate(2021, 1, 1), {FieldRow(SF_FIRST_CUSTOM + 1, QStringLiteral("dois"))}));
+    customer.nCountlblField = 0;
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->vCustomField[1], QStringLiteral("dois"));
 }
 
 TEST_F(CallHistorySearchTest, AnAgentLimitedToTheirOwnCallsIsNeverFoundByNameNorLeftOut)
