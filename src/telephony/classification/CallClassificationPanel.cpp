@@ -342,7 +342,18 @@ void CallClassificationPanel::OpenCalendar()
 {
     if (!txtTelephonyCallClassDate->isVisible())
         return;
-    calendar->move(txtTelephonyCallClassDate->mapToGlobal(QPoint(0, txtTelephonyCallClassDate->height())));
+    calendar->resize(calendar->sizeHint());
+    QRect place(txtTelephonyCallClassDate->mapToGlobal(QPoint(0, txtTelephonyCallClassDate->height())),
+                calendar->size());
+    // The calendar opens to the left of an open slide bar, never over the
+    // agenda chooser the date is picked for.
+    const CallClassificationSlideBar *bar = pnlTelephonyCallClassificationSlideBar;
+    if (bar && bar->isVisible()) {
+        const QRect barPlace(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+        if (place.intersects(barPlace))
+            place.moveRight(barPlace.left() - 1);
+    }
+    calendar->move(place.topLeft());
     calendar->show();
 }
 
