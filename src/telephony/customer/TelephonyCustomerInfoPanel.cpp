@@ -258,6 +258,7 @@ QWidget *TelephonyCustomerInfoPanel::BuildMainPage()
     vNPS << justificationLabel << memTelephonyCustomerNPSJustification;
 
     auto *buttons = new QHBoxLayout;
+    mainButtonsRow = buttons;
     buttons->setSpacing(CustomerInfoLayout::nButtonGap);
     buttons->addStretch(1);
     for (int n : {0, 2, 4}) {
