@@ -44,15 +44,24 @@ void TelephonyCustomerInfoPanel::PlaceMainButtons(const QWidget &mainPage, QGrid
 {
     // 42 below the external code's label or, with the survey shown, as far
     // below its justification as the justification reaches below its row.
+    // The rows the agent's settings hide take no room: then the last field
+    // shown stands for the external code.
     const auto *justification = mainPage.findChild<QLabel *>(QStringLiteral("lblTelephonyCustomerNPSJustification"));
     const auto *subReason = mainPage.findChild<QWidget *>(QStringLiteral("txtTelephonyCustomerNPSSubClass2"));
-    const auto *external = mainPage.findChild<QLabel *>(QStringLiteral("lblTelephonyCustomerInfoExternalCod"));
     grid.invalidate();
     grid.activate();
+    int nLastLabelTop = 0;
+    for (const char *sLabel : {"lblTelephonyCustomerInfoDID", "lblTelephonyCustomerInfoCampaign",
+                               "lblTelephonyCustomerInfoCod", "lblTelephonyCustomerInfoName",
+                               "lblTelephonyCustomerInfoEMail", "lblTelephonyCustomerInfoDocument",
+                               "lblTelephonyCustomerInfoOrder", "lblTelephonyCustomerInfoExternalCod"})
+        if (const auto *label = mainPage.findChild<QLabel *>(QString::fromLatin1(sLabel));
+            label && label->isVisibleTo(&mainPage))
+            nLastLabelTop = std::max(nLastLabelTop, label->y());
     const int nWanted = justification->isVisibleTo(&mainPage)
                             ? justification->y() + memTelephonyCustomerNPSJustification->height() -
                                   subReason->height() + L::nButtonsBelowLastLabel
-                            : external->y() + L::nButtonsBelowLastLabel;
+                            : nLastLabelTop + L::nButtonsBelowLastLabel;
     const int nRowTop = vButtons[0]->y() - mainButtonsRow->contentsMargins().top();
     mainButtonsRow->setContentsMargins(0, std::max(0, nWanted - nRowTop), 0, 0);
     grid.activate();

@@ -78,6 +78,13 @@ TEST_F(CustomerInfoLayoutTest, TheMainButtonsStand42BelowTheLastLabelOfThePage)
              {"cmdTelephonyCustomerInfoMainEdit", "cmdTelephonyCustomerInfoMainSave", "cmdTelephonyCustomerInfoMainCancel"})
             EXPECT_EQ(Button(sButton)->y(), nTop) << sButton;
     }
+
+    // The agent's settings hide the external code: the buttons follow the last field shown.
+    auto *order = panel.findChild<QLabel *>(QStringLiteral("lblTelephonyCustomerInfoOrder"));
+    for (const char *sHidden : {"lblTelephonyCustomerInfoExternalCod", "txtTelephonyCustomerInfoExternalCod"})
+        panel.findChild<QWidget *>(QString::fromLatin1(sHidden))->hide();
+    panel.BuildCustomFields({});
+    EXPECT_EQ(Button("cmdTelephonyCustomerInfoMainEdit")->y(), order->y() + 42);
 }
 
 TEST_F(CustomerInfoLayoutTest, TheCustomPairsStandUnderTheirTitleAndTheButtonsBelowTheLast)
