@@ -1,6 +1,7 @@
 #include "telephony/classification/CallClassificationPanel.h"
 
 #include "core/records/Variables.h"
+#include "core/util/time/ClassificationDates.h"
 #include "platform/ui/IndexedImage.h"
 #include "telephony/classification/CallClassificationState.h"
 #include "telephony/classification/ClassificationImages.h"
@@ -342,6 +343,9 @@ void CallClassificationPanel::OpenCalendar()
 {
     if (!txtTelephonyCallClassDate->isVisible())
         return;
+    // The calendar opens on the date the field shows.
+    if (const QDate tShown = ReadClassificationDate(txtTelephonyCallClassDate->displayText()); tShown.isValid())
+        calendar->setSelectedDate(tShown);
     calendar->resize(calendar->sizeHint());
     QRect place(txtTelephonyCallClassDate->mapToGlobal(QPoint(0, txtTelephonyCallClassDate->height())),
                 calendar->size());

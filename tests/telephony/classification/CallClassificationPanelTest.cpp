@@ -9,6 +9,7 @@
 #include "telephony/commands/ServerCommandWindow.h"
 #include "telephony/calls/ValidateTelephony.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -267,8 +268,9 @@ TEST_F(CallClassificationPanelTest, TheAgendaChooserStaysUnderTheOpenImageWithWh
     EXPECT_EQ(placed.y(), open->mapTo(bar.parentWidget(), QPoint(0, 0)).y() + 30);
     EXPECT_GE(chooser->view()->minimumWidth(), chooser->fontMetrics().horizontalAdvance(sLong));
 
-    auto *calendar = panel->findChild<QWidget *>(QStringLiteral("calTelephonyCallClassDate"));
+    auto *calendar = panel->findChild<QCalendarWidget *>(QStringLiteral("calTelephonyCallClassDate"));
     ASSERT_TRUE(calendar->isVisible());
+    EXPECT_EQ(calendar->selectedDate().toString(QStringLiteral("dd/MM/yyyy")), panel->txtTelephonyCallClassDate->displayText());
     EXPECT_FALSE(calendar->frameGeometry().intersects(QRect(chooser->mapToGlobal(QPoint(0, 0)), chooser->size())))
         << "calendar " << calendar->frameGeometry().x() << "," << calendar->frameGeometry().y() << " "
         << calendar->frameGeometry().width() << "x" << calendar->frameGeometry().height();

@@ -152,6 +152,12 @@ TEST_F(ClickToCallLeadTest, ChooserScreenshots)
         QTest::qWait(50);
         LeadChooser::Chooser()->grab().save(
             QDir(sFolder).filePath(QStringLiteral("chooser-%1.png").arg(QLatin1String(languages[nLang]))));
+        QComboBox *list = LeadChooser::LeadList();
+        list->showPopup();
+        QTest::qWait(50);
+        list->view()->window()->grab().save(
+            QDir(sFolder).filePath(QStringLiteral("chooser-list-%1.png").arg(QLatin1String(languages[nLang]))));
+        list->hidePopup();
         LeadChooser::cmdTelephonyClick2CallDialLeadCancelClick();
     }
 }
