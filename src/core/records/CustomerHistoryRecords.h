@@ -30,7 +30,8 @@ struct TCustomerHistoryRequest {
     QString sDocument;
     QString sOrder;
     QString sObservation;
-    std::array<QString, 20> vCustomField;
+    // Custom field k + 1 (is_campo_01 ...) takes entry k.
+    std::array<QString, 100> vCustomField;
 };
 
 // The values an update of a call's customer writes.

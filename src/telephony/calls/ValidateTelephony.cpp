@@ -18,7 +18,13 @@ TValidateTelephony::TValidateTelephony()
 TValidateTelephony::~TValidateTelephony()
 {
     const QString sSender = QStringLiteral("TValidateTelephony.Destroy");
-    WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Destroying TValidateTelephony."));
+    // The close-down frees the controller after the log stopped taking
+    // queued lines: the line then goes straight to its file.
+    const QString sDestroying = QStringLiteral("Destroying TValidateTelephony.");
+    if (MyAppInfo.bIsRunning)
+        WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, sDestroying);
+    else
+        WriteLogNow(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, sDestroying);
     // A step that fails skips the ones after it; the object goes regardless.
     // Before a working day created the SIP host there is no user agent to
     // stop and no agent whose line state the server could record.

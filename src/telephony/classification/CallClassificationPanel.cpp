@@ -1,6 +1,7 @@
 #include "telephony/classification/CallClassificationPanel.h"
 
 #include "core/records/Variables.h"
+#include "core/util/time/ClassificationDates.h"
 #include "platform/ui/IndexedImage.h"
 #include "telephony/classification/CallClassificationState.h"
 #include "telephony/classification/ClassificationImages.h"
@@ -342,7 +343,21 @@ void CallClassificationPanel::OpenCalendar()
 {
     if (!txtTelephonyCallClassDate->isVisible())
         return;
-    calendar->move(txtTelephonyCallClassDate->mapToGlobal(QPoint(0, txtTelephonyCallClassDate->height())));
+    // The calendar opens on the date the field shows.
+    if (const QDate tShown = ReadClassificationDate(txtTelephonyCallClassDate->displayText()); tShown.isValid())
+        calendar->setSelectedDate(tShown);
+    calendar->resize(calendar->sizeHint());
+    QRect place(txtTelephonyCallClassDate->mapToGlobal(QPoint(0, txtTelephonyCallClassDate->height())),
+                calendar->size());
+    // The calendar opens to the left of an open slide bar, never over the
+    // agenda chooser the date is picked for.
+    const CallClassificationSlideBar *bar = pnlTelephonyCallClassificationSlideBar;
+    if (bar && bar->isVisible()) {
+        const QRect barPlace(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+        if (place.intersects(barPlace))
+            place.moveRight(barPlace.left() - 1);
+    }
+    calendar->move(place.topLeft());
     calendar->show();
 }
 

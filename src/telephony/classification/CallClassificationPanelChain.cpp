@@ -306,7 +306,12 @@ void CallClassificationPanel::PlaceSlideBar()
     CallClassificationSlideBar *bar = pnlTelephonyCallClassificationSlideBar;
     QWidget *tab = bar->parentWidget();
     const QPoint right = mapTo(tab, QPoint(width() - 1, 0));
-    bar->move(right.x(), std::max(0, tab->height() - bar->height() - 100));
+    // The agenda chooser alone opens just below the open image; the phone
+    // layout stands 100 pixels above the tab's bottom.
+    const int nTop = bar->nTag == 2
+                         ? imgTelephonyCallClassificationPhoneOpen->mapTo(tab, QPoint(0, 0)).y() + 30
+                         : std::max(0, tab->height() - bar->height() - 100);
+    bar->move(right.x(), nTop);
     bar->raise();
 }
 

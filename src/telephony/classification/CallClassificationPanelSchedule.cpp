@@ -71,6 +71,7 @@ void CallClassificationPanel::cboTelephonyCallClassScheduleChange()
                 if (TUtil::StrToBoolEx(ListCell(share.vShare, 4, nRow)))
                     bar.cboTelephonyCallClassificationSchedule->addItem(ListCell(share.vShare, 1, nRow));
             bar.cboTelephonyCallClassificationSchedule->setCurrentIndex(0);
+            TUtil::SetComboDropDownWidth(bar.cboTelephonyCallClassificationSchedule);
         }
         if (bar.nTag == 0) {
             bar.ShowPhoneRows(false);
@@ -83,11 +84,11 @@ void CallClassificationPanel::cboTelephonyCallClassScheduleChange()
             imgTelephonyCallClassificationPhoneOpen->move(
                 cboTelephonyCallClassSubClassification->geometry().right() + 4,
                 cboTelephonyCallClassSubClassification->y() + 3);
-            if (!bar.isVisible())
-                imgTelephonyCallClassificationPhoneOpenClick();
-            // The agenda chooser opens just below the open image.
-            bar.move(bar.x(), imgTelephonyCallClassificationPhoneOpen->mapTo(bar.parentWidget(), QPoint(0, 0)).y() + 30);
             bar.nTag = 2;
+            if (bar.isVisible())
+                PlaceSlideBar();
+            else
+                imgTelephonyCallClassificationPhoneOpenClick();
         } else if (bar.nTag == 1) {
             bar.lblTelephonyCallClassificationSchedule->move(10, bar.height() + 10);
             bar.lblTelephonyCallClassificationSchedule->show();

@@ -1,12 +1,11 @@
 #include "telephony/commands/ServerCommandAcknowledgement.h"
 
-#include "core/db/dtmDataTalk.h"
+#include "core/db/BackgroundWrite.h"
 #include "core/log/Logger.h"
 #include "core/records/Translate.h"
 #include "core/util/Guard.h"
 #include "core/util/Util.h"
-#include "platform/db/DatabaseConnection.h"
-#include "platform/db/StoredProcedure.h"
+#include "login/agentday/HelperSQLAgentDay.h"
 #include "telephony/commands/ServerCommandTexts.h"
 
 #include <QJsonArray>
@@ -16,7 +15,6 @@
 namespace {
 
 const QString ValidateSender = QStringLiteral("TValidate.PostSIPMsgNOTIFYResponse");
-const QString HelperSender = QStringLiteral("THelperSQL.PostSIPMsgNOTIFYResponse");
 
 QJsonArray Result(const QString &sValue)
 {
@@ -24,13 +22,6 @@ QJsonArray Result(const QString &sValue)
 }
 
 }
-
-ServerCommandAcknowledgement::ServerCommandAcknowledgement()
-    : connection(std::make_unique<DatabaseConnection>())
-{
-}
-
-ServerCommandAcknowledgement::~ServerCommandAcknowledgement() = default;
 
 QString ServerCommandAcknowledgement::Text(const QString &sRequestID)
 {
@@ -61,21 +52,9 @@ bool ServerCommandAcknowledgement::Send(const QString &sRequestID)
 
 int ServerCommandAcknowledgement::PostSIPMsgNOTIFYResponse(const QString &sRequestID, const QString &sResponse)
 {
-    return guarded(HelperSender, LOG_TYPE_HELPERSQL, QStringLiteral("Update Values."), -99, [&] {
-        WriteLog(HelperSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_VERBOSE, QStringLiteral("Trying to Update."));
-        WriteLog(HelperSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_INTENSIVE,
-                 QStringLiteral("Received Parameters(sRequestID::") + sRequestID + QStringLiteral("; sResponse::") +
-                     sResponse + QLatin1Char(')'));
-        StoredProcedure procedure;
-        procedure.SetName(QStringLiteral("spAPIUpdateResponse"));
-        procedure.AddParam(sRequestID);
-        procedure.AddParam(sResponse);
-        if (!dtmDataTalk || !dtmDataTalk->SPExec(*connection, procedure)) {
-            WriteLog(HelperSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_WARNING,
-                     QStringLiteral("Error during Query Execution Process."));
-            return -2;
-        }
-        WriteLog(HelperSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_VERBOSE, QStringLiteral("After Update Values."));
-        return 0;
-    });
+    // A background write on the master: the values reach the statement quoted
+    // as text, and a write the database cannot take waits in the journal.
+    // The acknowledgements land one after another, in the order taken.
+    const BackgroundWriteOrder order(QStringLiteral("ServerCommandAcknowledgement"));
+    return THelperSQL::PostSIPMsgNOTIFYResponse(sRequestID, sResponse);
 }

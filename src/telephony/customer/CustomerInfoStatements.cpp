@@ -5,7 +5,15 @@
 #include "core/util/sql/SqlQuote.h"
 #include "core/util/Util.h"
 
+#include <functional>
+
 namespace {
+
+// The custom fields each service table keeps: a call's service row all a
+// screen pop can show, a chat's and an offline message's the first twenty.
+constexpr int nCallCustomColumns = 100;
+constexpr int nChatCustomColumns = 20;
+constexpr int nMessageCustomColumns = 20;
 
 const QString sDateFormat = QStringLiteral("'%d/%m/%Y %H:%i'");
 
@@ -48,6 +56,24 @@ void AndIf(QString &sWhere, const QString &sValue, const QString &sCondition)
 {
     if (!sValue.trimmed().isEmpty())
         sWhere += QStringLiteral(" and ") + sCondition;
+}
+
+// The conditions on the custom fields a table keeps (is_campo_01 up to
+// nColumns); a value looked for in a field the table does not keep matches
+// none of its rows.
+void AndCustomFields(QString &sWhere, const TCustomerHistoryRequest &r, int nColumns,
+                     const std::function<QString(const QString &sColumn, const QString &sValue)> &condition)
+{
+    bool bBeyond = false;
+    for (int k = 0; k < static_cast<int>(r.vCustomField.size()); ++k) {
+        const QString &sValue = r.vCustomField[static_cast<std::size_t>(k)];
+        if (k < nColumns)
+            AndIf(sWhere, sValue, condition(CustomColumn(k + 1), sValue));
+        else
+            bBeyond = bBeyond || !sValue.trimmed().isEmpty();
+    }
+    if (bBeyond)
+        sWhere += QStringLiteral(" and 1 = 0");
 }
 
 QString Base64(const QString &sValue)
@@ -169,10 +195,9 @@ QString SetSQLGetCustomerHistory(int nEmpresaCod, const TCustomerHistoryRequest 
             AndIf(sText, r.sDocument, QStringLiteral("c.cpf like ") + ContainsPattern(r.sDocument));
             AndIf(sText, r.sOrder, QStringLiteral("c.pedido like ") + ContainsPattern(r.sOrder));
             AndIf(sText, r.sObservation, QStringLiteral("h.observacao like ") + ContainsPattern(r.sObservation));
-            for (int k = 0; k < 20; ++k) {
-                const QString &sValue = r.vCustomField[static_cast<std::size_t>(k)];
-                AndIf(sText, sValue, CustomColumn(k + 1) + QStringLiteral(" like ") + ContainsPattern(sValue));
-            }
+            AndCustomFields(sText, r, nCallCustomColumns, [](const QString &sColumn, const QString &sValue) {
+                return sColumn + QStringLiteral(" like ") + ContainsPattern(sValue);
+            });
             if (r.bUsingContactID)
                 sText += QStringLiteral(" and c.tovi_vcrm_cliente_conf_id = ") + SqlQuote::integer(r.sContactID.trimmed());
         } else {
@@ -234,10 +259,7 @@ QString SetSQLGetChatCustomerHistory(int nEmpresaCod, const TCustomerHistoryRequ
             AndIf(sText, r.sDocument, DecodedContains(QStringLiteral("c.cpf"), r.sDocument));
             AndIf(sText, r.sOrder, DecodedContains(QStringLiteral("c.pedido"), r.sOrder));
             AndIf(sText, r.sObservation, QStringLiteral("h.observacao like ") + ContainsPattern(r.sObservation));
-            for (int k = 0; k < 20; ++k) {
-                const QString &sValue = r.vCustomField[static_cast<std::size_t>(k)];
-                AndIf(sText, sValue, DecodedContains(CustomColumn(k + 1), sValue));
-            }
+            AndCustomFields(sText, r, nChatCustomColumns, DecodedContains);
             if (r.bUsingContactID)
                 sText += QStringLiteral(" and c.tovi_vcrm_cliente_conf_id = ") + SqlQuote::integer(r.sContactID.trimmed());
         } else {
@@ -305,10 +327,9 @@ QString SetSQLGetOfflineMessageCustomerHistory(int nEmpresaCod, const TCustomerH
             AndIf(sText, r.sDocument, QStringLiteral("c.cpf like ") + ContainsPattern(r.sDocument));
             AndIf(sText, r.sOrder, QStringLiteral("c.pedido like ") + ContainsPattern(r.sOrder));
             AndIf(sText, r.sObservation, QStringLiteral("c.assunto_original like ") + ContainsPattern(r.sObservation));
-            for (int k = 0; k < 20; ++k) {
-                const QString &sValue = r.vCustomField[static_cast<std::size_t>(k)];
-                AndIf(sText, sValue, CustomColumn(k + 1) + QStringLiteral(" like ") + ContainsPattern(sValue));
-            }
+            AndCustomFields(sText, r, nMessageCustomColumns, [](const QString &sColumn, const QString &sValue) {
+                return sColumn + QStringLiteral(" like ") + ContainsPattern(sValue);
+            });
             if (r.bUsingContactID)
                 sText += QStringLiteral(" and c.tovi_vcrm_cliente_conf_id = ") + integerOf(r.sContactID);
         } else {

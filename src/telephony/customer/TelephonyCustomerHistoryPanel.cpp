@@ -427,7 +427,7 @@ void TelephonyCustomerHistoryPanel::FillSearchFields(const QStringList &vCaption
     QStringList vItems;
     for (const TTextTriple &item : T::SEARCH_FIELDS)
         vItems.append(Tr(item));
-    // Only the custom fields the history read filters by are offered.
+    // Every custom field a screen pop can hold; the history read filters by each.
     for (int n = 0; n < nSearchableCustomFields; ++n)
         vItems.append(SearchableCustomFieldCaption(vCaptions, n));
     cboTelephonyCustomerInfoHistorySearchFieldValue->addItems(vItems);

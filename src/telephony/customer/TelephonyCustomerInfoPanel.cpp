@@ -258,6 +258,7 @@ QWidget *TelephonyCustomerInfoPanel::BuildMainPage()
     vNPS << justificationLabel << memTelephonyCustomerNPSJustification;
 
     auto *buttons = new QHBoxLayout;
+    mainButtonsRow = buttons;
     buttons->setSpacing(CustomerInfoLayout::nButtonGap);
     buttons->addStretch(1);
     for (int n : {0, 2, 4}) {
@@ -473,20 +474,27 @@ void TelephonyCustomerInfoPanel::cmdTelephonyCustomerInfoMainSaveClick()
             cmdTelephonyCustomerInfoMainCancelClick();
         };
         // The buttons wait for the write's outcome; a page cleared meanwhile keeps its own.
+        // The busy pointer over the page shows the save running; the window stays usable.
         SetButtons(false, false, false);
+        pgcTelephonyCustomerInfo->setCursor(Qt::BusyCursor);
         const QPointer<TelephonyCustomerInfoPanel> page(this);
         const quint64 nShown = nPresentations;
         const bool bHanded = TValidate::UpdateTelephonyCustomerInfo(
             ScreenPop::UpdateOfPage(PageValues()), [page, nShown, failed](bool bSaved) {
-                if (!page || page->nPresentations != nShown)
+                if (!page)
+                    return;
+                page->pgcTelephonyCustomerInfo->unsetCursor();
+                if (page->nPresentations != nShown)
                     return;
                 if (bSaved)
                     page->SetButtons(true, false, false);
                 else
                     failed();
             });
-        if (!bHanded)
+        if (!bHanded) {
+            pgcTelephonyCustomerInfo->unsetCursor();
             failed();
+        }
     });
 }
 

@@ -9,6 +9,8 @@
 #include <functional>
 #include <vector>
 
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -84,6 +86,7 @@ private:
     QLineEdit *AddField(QWidget *page, const char *sLabel, const char *sEdit, const QString &sCaption, int nRow,
                         int nColumn, int nSpan);
     void ShowSubPage(bool bCustom);
+    void PlaceMainButtons(const QWidget &mainPage, QGridLayout &grid);
     // Copies the field's text without "-", "_" and "." to the clipboard.
     void CopyValue(QLineEdit *edit);
 
@@ -104,6 +107,8 @@ private:
     QWidget *pnlCustomFields = nullptr;
     QLabel *lblTelephonyCustomerInfoCustomTitle = nullptr;
     std::array<QPushButton *, 6> vButtons{};
+    // The main Edit, Save and Cancel; its top margin sets their distance below the fields.
+    QHBoxLayout *mainButtonsRow = nullptr;
     QList<QWidget *> vNPS;
     QPlainTextEdit *memTelephonyCustomerNPSJustification = nullptr;
     std::vector<QPointer<QLabel>> vCustomLabels;

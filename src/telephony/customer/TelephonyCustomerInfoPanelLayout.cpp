@@ -5,6 +5,7 @@
 #include "telephony/customer/CustomerInfoLayout.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -39,6 +40,33 @@ void PlaceButtons(const std::array<QPushButton *, 3> &vButtons, int nRight, int 
 
 } // namespace
 
+void TelephonyCustomerInfoPanel::PlaceMainButtons(const QWidget &mainPage, QGridLayout &grid)
+{
+    // 42 below the external code's label or, with the survey shown, as far
+    // below its justification as the justification reaches below its row.
+    // The rows the agent's settings hide take no room: then the last field
+    // shown stands for the external code.
+    const auto *justification = mainPage.findChild<QLabel *>(QStringLiteral("lblTelephonyCustomerNPSJustification"));
+    const auto *subReason = mainPage.findChild<QWidget *>(QStringLiteral("txtTelephonyCustomerNPSSubClass2"));
+    grid.invalidate();
+    grid.activate();
+    int nLastLabelTop = 0;
+    for (const char *sLabel : {"lblTelephonyCustomerInfoDID", "lblTelephonyCustomerInfoCampaign",
+                               "lblTelephonyCustomerInfoCod", "lblTelephonyCustomerInfoName",
+                               "lblTelephonyCustomerInfoEMail", "lblTelephonyCustomerInfoDocument",
+                               "lblTelephonyCustomerInfoOrder", "lblTelephonyCustomerInfoExternalCod"})
+        if (const auto *label = mainPage.findChild<QLabel *>(QString::fromLatin1(sLabel));
+            label && label->isVisibleTo(&mainPage))
+            nLastLabelTop = std::max(nLastLabelTop, label->y());
+    const int nWanted = justification->isVisibleTo(&mainPage)
+                            ? justification->y() + memTelephonyCustomerNPSJustification->height() -
+                                  subReason->height() + L::nButtonsBelowLastLabel
+                            : nLastLabelTop + L::nButtonsBelowLastLabel;
+    const int nRowTop = vButtons[0]->y() - mainButtonsRow->contentsMargins().top();
+    mainButtonsRow->setContentsMargins(0, std::max(0, nWanted - nRowTop), 0, 0);
+    grid.activate();
+}
+
 void TelephonyCustomerInfoPanel::ResizeCustomerInfo()
 {
     auto *mainScroll = findChild<QScrollArea *>(QStringLiteral("tabTelephonyCustomerInfoMain"));
@@ -56,6 +84,7 @@ void TelephonyCustomerInfoPanel::ResizeCustomerInfo()
 
     const QWidget *mainPage = mainScroll->widget();
     auto *grid = static_cast<QGridLayout *>(mainPage->layout());
+    PlaceMainButtons(*mainPage, *grid);
     grid->setColumnMinimumWidth(1, w.nLeft);
     grid->setColumnMinimumWidth(3, w.nRight);
     SetWidths(mainPage,

@@ -11,9 +11,11 @@
 #include "ui/shell/layout/WindowLayout.h"
 #include "platform/ui/PlainText.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QPainter>
+#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 
@@ -93,6 +95,16 @@ void Create(QWidget &window, WindowLayout *layout)
     label->move(15, 20);
     cboTelephonyClick2CallDialLead = new QComboBox(pnlTelephonyClick2CallDialLead);
     cboTelephonyClick2CallDialLead->setObjectName(QStringLiteral("cboTelephonyClick2CallDialLead"));
+    // The list and its drop-down, which does not take the list's look by
+    // itself: "Open Sans" in dark grey.
+    QPalette listColours = cboTelephonyClick2CallDialLead->palette();
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+        listColours.setColor(role, QColor(0x22, 0x22, 0x22));
+    for (QWidget *shown : {static_cast<QWidget *>(cboTelephonyClick2CallDialLead.data()),
+                           static_cast<QWidget *>(cboTelephonyClick2CallDialLead->view())}) {
+        shown->setFont(QFont(QStringLiteral("Open Sans")));
+        shown->setPalette(listColours);
+    }
     cboTelephonyClick2CallDialLead->setGeometry(15, 40, 200, cboTelephonyClick2CallDialLead->sizeHint().height());
     const auto button = [](const char *sName, int nLeft, void (*click)()) {
         auto *cmd = new QPushButton(pnlTelephonyClick2CallDialLead);

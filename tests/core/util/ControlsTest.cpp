@@ -4,6 +4,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPixmap>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +25,51 @@ TEST(Controls, DropDownWidensOnlyForLongItems)
     TUtil::SetComboDropDownWidth(&combo);
     EXPECT_GE(combo.view()->minimumWidth(), combo.fontMetrics().horizontalAdvance(QString(60, u'W')) + 8);
     TUtil::SetComboDropDownWidth(nullptr);
+}
+
+// The open list of a fixed choice is drawn as a menu, that of a typed one
+// as list items: the longest item, with its picture, fits either whole.
+TEST(Controls, TheWidenedDropDownShowsItsLongestItemWhole)
+{
+    QPixmap picture(17, 17);
+    picture.fill(Qt::darkGreen);
+    const QString sLong = QStringLiteral("  Maria Aparecida dos Santos Figueiredo de Albuquerque Cavalcanti");
+    struct TCase {
+        const char *sName;
+        bool bIcon;
+        int nItems;
+        bool bEditable;
+    };
+    for (const TCase &c : {TCase{"text", false, 3, false}, TCase{"status picture", true, 3, false},
+                           TCase{"status picture and scroll bar", true, 40, false},
+                           TCase{"typed, status picture", true, 3, true},
+                           TCase{"typed, status picture and scroll bar", true, 40, true}}) {
+        SCOPED_TRACE(c.sName);
+        QComboBox combo;
+        combo.setEditable(c.bEditable);
+        combo.setGeometry(0, 0, 120, 24);
+        const QIcon icon = c.bIcon ? QIcon(picture) : QIcon();
+        for (int n = 1; n < c.nItems; ++n)
+            combo.addItem(icon, QStringLiteral("  Ana %1").arg(n));
+        combo.addItem(icon, sLong);
+        combo.show();
+        TUtil::SetComboDropDownWidth(&combo);
+        combo.showPopup();
+        QAbstractItemView *view = combo.view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+        int nNeeded = 0;
+        if (c.bEditable) {
+            nNeeded = view->sizeHintForIndex(combo.model()->index(c.nItems - 1, combo.modelColumn())).width();
+        } else {
+            QMenu menu;
+            menu.setFont(combo.font());
+            QAction *item = menu.addAction(icon, sLong);
+            item->setCheckable(true);
+            nNeeded = menu.actionGeometry(item).width();
+        }
+        EXPECT_GE(view->viewport()->width(), nNeeded);
+        combo.hidePopup();
+    }
 }
 
 TEST(Controls, LabelLinesAndRoundedEdit)

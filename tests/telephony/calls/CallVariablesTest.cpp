@@ -1,7 +1,14 @@
 // What the end of a call clears, and what outlives it.
 
+#include "core/log/Logger.h"
 #include "core/records/Variables.h"
+#include "platform/os/Clock.h"
+#include "support/ScratchProgramFolder.h"
 #include "telephony/calls/ValidateTelephony.h"
+
+#include <QScopeGuard>
+
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -95,4 +102,19 @@ TEST(CallVariablesTest, EndOfACallClearsItsOwnFieldsAndKeepsTheLineAndTheTransfe
     EXPECT_EQ(tel.MyTransferCallInfo.tTransferState, TRANSFER_INCALL);
     EXPECT_EQ(tel.MyTransferCallInfo.nLineNumber, 1);
     tel = TTelephonyInfo{};
+}
+
+// The close-down frees the controller once the log no longer queues lines.
+TEST(CallVariablesTest, TheControllerSaysItGoesAlsoAfterTheLogStoppedTakingLines)
+{
+    ScratchProgramFolder program;
+    const int nVerbose = std::exchange(MyConfigInfo.nLogVerbose, LOG_LEVEL_VERBOSE);
+    const auto restore = qScopeGuard([nVerbose] { MyConfigInfo.nLogVerbose = nVerbose; });
+    MyAppInfo.bIsRunning = false;
+    delete new TValidateTelephony;
+    const QString sDay = Clock::Now().date().toString(QStringLiteral("yyyy-MM-dd"));
+    for (const char *sChannel : {"VALIDATE_", "GENERAL_"})
+        EXPECT_TRUE(program.Read(QStringLiteral("Log/") + QLatin1String(sChannel) + sDay + QStringLiteral(".log"))
+                        .contains(QStringLiteral("TValidateTelephony.Destroy: Destroying TValidateTelephony.")))
+            << sChannel;
 }

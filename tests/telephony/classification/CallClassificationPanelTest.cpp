@@ -9,6 +9,7 @@
 #include "telephony/commands/ServerCommandWindow.h"
 #include "telephony/calls/ValidateTelephony.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -242,6 +243,45 @@ TEST_F(CallClassificationPanelTest, ALeadsCallOpensItsPhonesAndOffersOnlyTheLead
 
     bar.optLeadsPhone[0]->setChecked(true);
     EXPECT_EQ(panel->ShownValues().sLeadNextDialPhoneID, QStringLiteral("91"));
+}
+
+// "Específico" with shared agendas opens the agenda chooser alone, under the
+// open image; the image closes and reopens it there, and the date's calendar
+// leaves it in sight.
+TEST_F(CallClassificationPanelTest, TheAgendaChooserStaysUnderTheOpenImageWithWholeNamesInSight)
+{
+    const QString sLong = QStringLiteral("Agenda compartilhada da supervisão de atendimento corporativo");
+    TDatebookShareConf &share = MyDatebookConf.MyDatebookShareConf;
+    share.vShare = {{QStringLiteral("4902")}, {sLong}, {}, {}, {QStringLiteral("True")}};
+    share.nTotalShare = 1;
+    panel->SetWindowLanguage();
+    panel->StartClassification({QStringLiteral("Fila Vendas")}, QStringLiteral("Fila Vendas"));
+    panel->cboTelephonyCallClassClassification->setCurrentText(QStringLiteral("Retorno"));
+    panel->cboTelephonyCallClassSubClassification->setCurrentText(QStringLiteral("Retornar para mim"));
+
+    CallClassificationSlideBar &bar = *panel->pnlTelephonyCallClassificationSlideBar;
+    QComboBox *chooser = bar.cboTelephonyCallClassificationSchedule;
+    IndexedImage *open = panel->imgTelephonyCallClassificationPhoneOpen;
+    ASSERT_TRUE(bar.isVisible());
+    ASSERT_EQ(bar.nTag, 2);
+    const QPoint placed = bar.pos();
+    EXPECT_EQ(placed.y(), open->mapTo(bar.parentWidget(), QPoint(0, 0)).y() + 30);
+    EXPECT_GE(chooser->view()->minimumWidth(), chooser->fontMetrics().horizontalAdvance(sLong));
+
+    auto *calendar = panel->findChild<QCalendarWidget *>(QStringLiteral("calTelephonyCallClassDate"));
+    ASSERT_TRUE(calendar->isVisible());
+    EXPECT_EQ(calendar->selectedDate().toString(QStringLiteral("dd/MM/yyyy")), panel->txtTelephonyCallClassDate->displayText());
+    EXPECT_FALSE(calendar->frameGeometry().intersects(QRect(chooser->mapToGlobal(QPoint(0, 0)), chooser->size())))
+        << "calendar " << calendar->frameGeometry().x() << "," << calendar->frameGeometry().y() << " "
+        << calendar->frameGeometry().width() << "x" << calendar->frameGeometry().height();
+    calendar->hide();
+
+    QTest::mouseClick(open, Qt::LeftButton);
+    EXPECT_FALSE(bar.isVisible());
+    QTest::mouseClick(open, Qt::LeftButton);
+    EXPECT_TRUE(bar.isVisible());
+    EXPECT_EQ(bar.pos(), placed);
+    EXPECT_EQ(bar.nTag, 2);
 }
 
 TEST_F(CallClassificationPanelTest, AutomaticLayoutKeepsOnlyQualityObservationAndSave)

@@ -199,6 +199,18 @@ TEST_F(ServerCommandFixture, ACommandRunsWhileItsAcknowledgementWaits)
     EXPECT_TRUE(Acknowledgements().isEmpty());
 }
 
+// An acknowledgement the database cannot take is not lost: it waits in the
+// journal, and the command has run meanwhile.
+TEST_F(ServerCommandFixture, AnAcknowledgementTheDatabaseCannotTakeWaitsInTheJournal)
+{
+    MyConfigInfo.nDatabasePort = ClosedPort();
+    MyConfigInfo.nDatabaseRecInterval = 10;
+    Notify(Command("KytCmnd: AgentLog\r\nKytRequestID: 91\r\nKytDest: 1001\r\nKytVar: message: Hello"));
+    ASSERT_TRUE(WaitUntil([&] { return !notifier->trayMessages.isEmpty(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !LogLinesWith(QStringLiteral("After calling PostSIPMsgNOTIFYResponse")).isEmpty(); }));
+    EXPECT_EQ(JournalLines().filter(QStringLiteral("spAPIUpdateResponse")).filter(Base64Json("91")).size(), 1);
+}
+
 // A secure-payment transfer with too few variables, or naming no pause, fails
 // as an error in the log; the agent sees nothing.
 TEST_F(ServerCommandFixture, ASecurePaymentTransferWithoutItsVariablesIsLoggedAsAnError)

@@ -42,10 +42,9 @@ TEST(CustomerHistorySearchForm, RefusesBadPeriodsAndFilters)
         {Form(91), "3148"},
         {unchosen, "3150"},
         {twice, "3151"},
-        // The read filters by the first twenty custom fields only: a later one
-        // would leave the result unfiltered while it looks filtered.
-        {Form(0, QStringLiteral("Campo 21"), QStringLiteral("x")), "3150"},
-        {Form(0, QStringLiteral("Campo 100"), QStringLiteral("x")), "3150"},
+        // A field the read cannot filter by would leave the result
+        // unfiltered while it looks filtered.
+        {Form(0, QStringLiteral("Campo 101"), QStringLiteral("x")), "3150"},
         {Form(0, QStringLiteral("Campo 1"), QStringLiteral("x")), "3150"},
         {Form(0, QStringLiteral("Tipo da Chamada"), QStringLiteral("Ativo")), "3155"},
     };
@@ -74,18 +73,20 @@ TEST(CustomerHistorySearchForm, TurnsTheFormIntoTheReadsFilters)
 
     TCustomerHistorySearchForm form = Form(0, QStringLiteral("Portal"), QStringLiteral("  www.x  "));
     form.vRows.append({QStringLiteral("Campo 20"), QStringLiteral(" last ")});
+    form.vRows.append({QStringLiteral("Campo 100"), QStringLiteral("beyond")});
     form.vRows.append({QStringLiteral("Nome"), QStringLiteral(" O'Neil ")});
     form.sModule = QStringLiteral("Chat");
     const auto request = CustomerHistorySearch(form, sRefusal);
     ASSERT_TRUE(request.has_value());
     EXPECT_EQ(request->vCustomField[1], u"www.x");
     EXPECT_EQ(request->vCustomField[19], u"last");
+    EXPECT_EQ(request->vCustomField[99], u"beyond");
     EXPECT_EQ(request->sName, u"O'Neil");
     EXPECT_EQ(request->tModule, MODULE_CHAT);
     int nFilled = 0;
     for (const QString &sValue : request->vCustomField)
         nFilled += sValue.isEmpty() ? 0 : 1;
-    EXPECT_EQ(nFilled, 2);
+    EXPECT_EQ(nFilled, 3);
 }
 
 // Every field offered is one the search turns into a filter, and only those.
@@ -97,8 +98,8 @@ TEST(CustomerHistorySearchForm, TheFieldListOffersExactlyTheFieldsTheReadFilters
     const auto *fields = panel.findChild<QComboBox *>(QStringLiteral("cboTelephonyCustomerInfoHistorySearchFieldValue"));
     ASSERT_NE(fields, nullptr);
     EXPECT_EQ(fields->currentText(), QStringLiteral("Telefone"));
-    EXPECT_EQ(fields->itemText(fields->count() - 1), QStringLiteral("Campo 20"));
-    EXPECT_EQ(fields->findText(QStringLiteral("Campo 21")), -1);
+    EXPECT_EQ(fields->itemText(fields->count() - 1), QStringLiteral("Campo 100"));
+    EXPECT_EQ(fields->findText(QStringLiteral("Campo 101")), -1);
     for (int n = 0; n < fields->count(); ++n) {
         QString sRefusal;
         EXPECT_TRUE(CustomerHistorySearch(Form(0, fields->itemText(n)), sRefusal).has_value())

@@ -61,6 +61,32 @@ TEST_F(CustomerInfoLayoutTest, TheMainColumnsFollowTheWidthOfThePage)
     EXPECT_EQ(edit->geometry().right() + 1 + 15, save->x());
 }
 
+// Below the external code, or below the survey's justification when the
+// values are a survey's.
+TEST_F(CustomerInfoLayoutTest, TheMainButtonsStand42BelowTheLastLabelOfThePage)
+{
+    const auto *external = panel.findChild<QLabel *>(QStringLiteral("lblTelephonyCustomerInfoExternalCod"));
+    const auto *justification = panel.findChild<QLabel *>(QStringLiteral("lblTelephonyCustomerNPSJustification"));
+    const auto *memo = panel.findChild<QWidget *>(QStringLiteral("memTelephonyCustomerNPSJustification"));
+    const auto *subReason = panel.findChild<QWidget *>(QStringLiteral("txtTelephonyCustomerNPSSubClass2"));
+    for (const bool bSurvey : {false, true, false}) {
+        SCOPED_TRACE(bSurvey);
+        panel.ShowMainValues(QStringList(25, QStringLiteral("9")), bSurvey);
+        panel.BuildCustomFields({});
+        const int nTop = bSurvey ? justification->y() + memo->height() - subReason->height() + 42 : external->y() + 42;
+        for (const char *sButton :
+             {"cmdTelephonyCustomerInfoMainEdit", "cmdTelephonyCustomerInfoMainSave", "cmdTelephonyCustomerInfoMainCancel"})
+            EXPECT_EQ(Button(sButton)->y(), nTop) << sButton;
+    }
+
+    // The agent's settings hide the external code: the buttons follow the last field shown.
+    auto *order = panel.findChild<QLabel *>(QStringLiteral("lblTelephonyCustomerInfoOrder"));
+    for (const char *sHidden : {"lblTelephonyCustomerInfoExternalCod", "txtTelephonyCustomerInfoExternalCod"})
+        panel.findChild<QWidget *>(QString::fromLatin1(sHidden))->hide();
+    panel.BuildCustomFields({});
+    EXPECT_EQ(Button("cmdTelephonyCustomerInfoMainEdit")->y(), order->y() + 42);
+}
+
 TEST_F(CustomerInfoLayoutTest, TheCustomPairsStandUnderTheirTitleAndTheButtonsBelowTheLast)
 {
     const QPushButton *edit = Button("cmdTelephonyCustomerInfoCustomEdit");

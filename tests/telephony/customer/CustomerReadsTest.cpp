@@ -88,6 +88,42 @@ TEST_F(CustomerReads, HostileSearchTextsMatchOnlyLiterally)
     EXPECT_EQ(QueryValue(QStringLiteral("SELECT COUNT(*) FROM tovi_core_contatos_ctrl WHERE id = 520001")), u"1");
 }
 
+// Every custom field a screen pop holds can be searched: a call's row keeps
+// all hundred, a chat's and an offline message's the first twenty, so a value
+// looked for beyond those finds none of theirs.
+TEST_F(CustomerReads, ASearchOnACustomFieldBeyondTheTwentiethFindsOnlyTheCallsThatHoldIt)
+{
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_core_contatos_ctrl SET is_campo_45 = 'Cliente Ouro' WHERE id = 520002"),
+                    QStringLiteral("UPDATE tovi_core_contatos_ctrl SET is_campo_45 = NULL WHERE id = 520002"));
+    EXPECT_EQ(CallsFound([](TCustomerHistoryRequest &r) { r.vCustomField[44] = QStringLiteral("Ouro"); }),
+              QStringList{QStringLiteral("520002")});
+    EXPECT_EQ(CallsFound([](TCustomerHistoryRequest &r) { r.vCustomField[44] = QStringLiteral("Prata"); }),
+              QStringList{});
+    EXPECT_EQ(CallsFound([](TCustomerHistoryRequest &r) { r.vCustomField[45] = QStringLiteral("Ouro"); }),
+              QStringList{});
+
+    TGenericCustomerHistory &h = Tel().MyGenericCustomerHistory;
+    const auto totals = [&](const QString &sValue) {
+        TCustomerHistoryRequest request;
+        request.tModule = MODULE_NONE;
+        request.bUsingFilter = true;
+        request.sDateBegin = QDate::currentDate().addYears(-5).toString(QStringLiteral("yyyy-MM-dd"));
+        request.sDateEnd = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        request.vCustomField[44] = sValue;
+        EXPECT_TRUE(TValidate::GetTelephonyCustomerHistory(request));
+        EXPECT_TRUE(WaitFor([&] {
+            return h.MyCallCustomerHistory.bReadyToRead && h.MyChatCustomerHistory.bReadyToRead &&
+                   h.MyOfflineMessageCustomerHistory.bReadyToRead;
+        }));
+        return std::array<int, 3>{h.MyCallCustomerHistory.nTotal, h.MyChatCustomerHistory.nTotal,
+                                  h.MyOfflineMessageCustomerHistory.nTotal};
+    };
+    const std::array<int, 3> vAll = totals(QString());
+    ASSERT_GT(vAll[1], 0) << "the chats of the period";
+    ASSERT_GT(vAll[2], 0) << "the offline messages of the period";
+    EXPECT_EQ(totals(QStringLiteral("Ouro")), (std::array<int, 3>{1, 0, 0}));
+}
+
 // Values that the statement writes unquoted are refused unless they are integers.
 TEST_F(CustomerReads, NumericFiltersThatAreNotNumbersStartNoRead)
 {

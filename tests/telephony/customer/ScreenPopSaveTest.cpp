@@ -157,6 +157,9 @@ TEST_F(ScreenPopSave, TheSaveButtonNeverWaitsForTheDatabase)
         ASSERT_TRUE(lock.exec(QStringLiteral("LOCK TABLES tovi_core_contatos_ctrl WRITE")));
         QTest::mouseClick(save, Qt::LeftButton);
         EXPECT_TRUE(LogLinesWith(sAfter).isEmpty());
+        // The page shows the save running and stays usable.
+        EXPECT_EQ(save->window()->findChild<QWidget *>(QStringLiteral("pgcTelephonyCustomerInfo"))->cursor().shape(),
+                  Qt::BusyCursor);
         EXPECT_FALSE(save->isEnabled());
         EXPECT_FALSE(Control<QPushButton>("cmdTelephonyCustomerInfoMainEdit")->isEnabled());
         ASSERT_TRUE(lock.exec(QStringLiteral("UNLOCK TABLES")));
@@ -164,6 +167,8 @@ TEST_F(ScreenPopSave, TheSaveButtonNeverWaitsForTheDatabase)
     db.close();
     ASSERT_TRUE(WaitFor([this] { return Control<QPushButton>("cmdTelephonyCustomerInfoMainEdit")->isEnabled(); }));
     EXPECT_FALSE(save->isEnabled());
+    EXPECT_EQ(save->window()->findChild<QWidget *>(QStringLiteral("pgcTelephonyCustomerInfo"))->cursor().shape(),
+              Qt::ArrowCursor);
     EXPECT_EQ(Column("nome"), u"Mariana Lopes Duarte");
     EXPECT_EQ(Tel().MyTelephonyCustomerInfo.vInfo.value(5), u"Mariana Lopes Duarte");
 }

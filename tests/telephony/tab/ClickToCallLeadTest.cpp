@@ -3,6 +3,7 @@
 #include "telephony/calls/ClickToCallLead.h"
 #include "telephony/tab/LeadChooser.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QPushButton>
@@ -118,6 +119,22 @@ TEST_F(ClickToCallLeadTest, ChooserDialsTheChosenLeadAndCancelDialsNothing)
     EXPECT_EQ(list->count(), 0);
 }
 
+TEST_F(ClickToCallLeadTest, TheLeadListAndItsDropDownAreOpenSansInDarkGrey)
+{
+    TClickToCallLeadsInfo &info = MyAppControl.MyTelephonyInfo.MyClickToCallLeadsInfo;
+    info.vTempLeads = {{QStringLiteral("0000960002"), QStringLiteral("Bruno"), QStringLiteral("21"), QStringLiteral("1")}};
+    info.bIsInSelectLead = true;
+    ASSERT_TRUE(LeadChooser::Open());
+    QComboBox *list = LeadChooser::LeadList();
+    const QColor dark(0x22, 0x22, 0x22);
+    for (QWidget *shown : {static_cast<QWidget *>(list), static_cast<QWidget *>(list->view())}) {
+        EXPECT_EQ(shown->font().family(), QStringLiteral("Open Sans")) << shown->metaObject()->className();
+        EXPECT_EQ(shown->palette().color(QPalette::Text), dark) << shown->metaObject()->className();
+    }
+    EXPECT_EQ(list->palette().color(QPalette::ButtonText), dark);
+    LeadChooser::cmdTelephonyClick2CallDialLeadCancelClick();
+}
+
 // Not a check: the chooser in the three languages, for a look.
 TEST_F(ClickToCallLeadTest, ChooserScreenshots)
 {
@@ -135,6 +152,12 @@ TEST_F(ClickToCallLeadTest, ChooserScreenshots)
         QTest::qWait(50);
         LeadChooser::Chooser()->grab().save(
             QDir(sFolder).filePath(QStringLiteral("chooser-%1.png").arg(QLatin1String(languages[nLang]))));
+        QComboBox *list = LeadChooser::LeadList();
+        list->showPopup();
+        QTest::qWait(50);
+        list->view()->window()->grab().save(
+            QDir(sFolder).filePath(QStringLiteral("chooser-list-%1.png").arg(QLatin1String(languages[nLang]))));
+        list->hidePopup();
         LeadChooser::cmdTelephonyClick2CallDialLeadCancelClick();
     }
 }
