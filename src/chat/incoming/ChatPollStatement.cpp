@@ -149,26 +149,39 @@ QString SetSQLGetChatMessage(const QString &sAgenteCod, const std::vector<TChatP
     });
 }
 
-bool GetChatMessages(DatabaseConnection &conDB, const QString &sSQL, std::vector<TChatIncomingRow> &vRows)
+bool GetChatMessages(DatabaseConnection &conDB, const QString &sSQL, std::vector<TChatIncomingRow> &vRows,
+                     QString &sFailure)
 {
     vRows.clear();
-    if (!dtmDataTalk || !dtmDataTalk->CheckConnection(conDB, 1, TARGET_DATABASE_MASTER))
+    sFailure.clear();
+    if (!dtmDataTalk || !dtmDataTalk->CheckConnection(conDB, 1, TARGET_DATABASE_MASTER)) {
+        sFailure = QStringLiteral("Error during Query Execution Process.");
         return false;
+    }
     QSqlQuery query(conDB.Handle());
     query.setForwardOnly(true);
     if (!query.exec(sSQL)) {
         WriteLog(sPollStatementSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_WARNING,
                  QStringLiteral("Error during Query Execution Process. ") + query.lastError().text());
+        sFailure = QStringLiteral("Error during Query Execution Process.");
         return false;
     }
     // The columns are looked up by name once per read, not once per value.
     const QSqlRecord record = query.record();
     while (query.next()) {
+        const QString sMsgID = Column(query, record, "msgs_id");
         bool bId = false;
-        const qint64 nMsgID = Column(query, record, "msgs_id").toLongLong(&bId);
+        const qint64 nMsgID = sMsgID.trimmed().toLongLong(&bId);
+        // The poll cannot tell how far it has read: none of its rows is applied.
+        if (!bId) {
+            vRows.clear();
+            sFailure = QStringLiteral("Error: '") + sMsgID + QStringLiteral("' is not a valid integer value. "
+                                                                             "Invalid Last Message ID.");
+            return false;
+        }
         try {
             TChatIncomingRow row = ReadRow(query, record);
-            row.nMsgID = bId ? nMsgID : 0;
+            row.nMsgID = nMsgID;
             vRows.push_back(std::move(row));
         } catch (const std::invalid_argument &e) {
             // A row the platform wrote badly is passed over; its chat goes on.

@@ -155,6 +155,15 @@ TEST_F(ChatCustomerInfoTest, TheConversationShowsTheChatTheCustomerAndItsActiveF
         EXPECT_EQ(view.lblChatViewAdditionalFieldDesc[1]->text(),
                   nLanguageIndex == LANGUAGE_US ? QStringLiteral("Field 2") : QStringLiteral("Campo 2"))
             << sName;
+        // No caption of the data strip runs into its value; the values share one left edge.
+        for (const char *sRow : {"Protocol", "Name", "EMail", "Phone", "Queue", "Start"}) {
+            const auto *caption = view.Find<QLabel>((QByteArray("lblChatViewInfo") + sRow + "Desc").constData());
+            const auto *value = view.Find<QLabel>((QByteArray("lblChatViewInfo") + sRow + "Value").constData());
+            EXPECT_LT(caption->x() + caption->fontMetrics().horizontalAdvance(caption->text()), value->x())
+                << sName << ' ' << sRow;
+            EXPECT_EQ(value->x(), view.lblChatViewInfoNameValue->x()) << sName << ' ' << sRow;
+            EXPECT_GE(value->x(), 65) << sName << ' ' << sRow;
+        }
         ASSERT_TRUE(chat->PresentCustomerInfo(0));
         EXPECT_EQ(Slot(5)->text(), QString::fromLatin1(sIncoming));
         EXPECT_EQ((QStringList{Button(26)->text(), Button(27)->text(), Button(28)->text()}), vButtons) << sName;

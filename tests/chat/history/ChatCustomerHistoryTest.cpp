@@ -16,6 +16,7 @@
 #include "ui/shell/reads/ServiceListStatementHooks.h"
 
 #include <QDate>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -390,6 +391,18 @@ TEST_F(ChatCustomerHistoryTest, TheSectionsFollowThePagesHeightAndThePageScrolls
     }
     // The menu's base line stops 54 short of the page's width.
     EXPECT_EQ(page.pnlChatViewInfoHistoryActions->BaseLine()->width(), page.width() - 54);
+    // The data strip's base line and the conversation keep 17 pixels from each side of the conversation's sheet.
+    const auto expectInsideTheConversationsSheet = [&page](int nPageWidth) {
+        const QWidget *sheet = page.tabChatViewInfoHistoryDataConversation;
+        EXPECT_EQ(page.pnlChatViewInfoHistoryDataActions->BaseLine()->width(), sheet->width() - 34) << nPageWidth;
+        EXPECT_EQ(page.rtfChatViewInfoHistoryText->geometry(), QRect(17, 17, sheet->width() - 34, sheet->height() - 34))
+            << nPageWidth;
+    };
+    expectInsideTheConversationsSheet(page.width());
+    // The timeline's box is drawn as the skin draws a text box: white inside a thin grey-violet border.
+    const QImage box = page.Controls().scroll->grab().toImage();
+    EXPECT_EQ(box.pixelColor(0, box.height() / 2), QColor(0xC0, 0xB0, 0xB4));
+    EXPECT_EQ(box.pixelColor(box.width() / 2, 1), QColor(Qt::white));
     // Wider than its bars need, the timeline takes the box's width less 5.
     ASSERT_LT(page.Controls().tlnMainGeneral->minimumWidth(), timelineBox->width());
     EXPECT_EQ(page.Controls().tlnMainGeneral->width(), timelineBox->width() - 5);
@@ -415,6 +428,7 @@ TEST_F(ChatCustomerHistoryTest, TheSectionsFollowThePagesHeightAndThePageScrolls
     const int nLatestAt = timeline.BarPosition(nLatest).x();
     EXPECT_GE(nLatestAt, across->value());
     EXPECT_LT(nLatestAt, across->value() + page.Controls().scroll->viewport()->width());
+    expectInsideTheConversationsSheet(page.width());
     View().setGeometry(0, 0, 1024, 708 - 90);
     QCoreApplication::processEvents();
     // The four counters stand at one pitch, however long each caption.

@@ -115,8 +115,10 @@ protected:
         if (!plan.bPoll || plan.vTargets.empty())
             return vRows;
         DatabaseConnection conDB;
+        QString sFailure;
         EXPECT_TRUE(THelperSQL::GetChatMessages(
-            conDB, THelperSQL::SetSQLGetChatMessage(MyLoginConf.sAgenteCod, plan.vTargets), vRows));
+            conDB, THelperSQL::SetSQLGetChatMessage(MyLoginConf.sAgenteCod, plan.vTargets), vRows, sFailure))
+            << sFailure.toStdString();
         chat->ApplyChatMessages(vRows);
         return vRows;
     }
@@ -229,6 +231,34 @@ TEST_F(ChatPollTest, ARowThatDoesNotFitItsPositionIsPassedOverAndEndsNoOtherChat
     EXPECT_NE(Position(1).tChatState, CHAT_STATE_RINGING);
     ASSERT_TRUE(TRunQuerySQLThread::WaitForAll(10000));
     EXPECT_EQ(CallsOf(QStringLiteral("spChatDisconnect_v4")).size(), 1);
+}
+
+// A message id the poll cannot read leaves it not knowing how far it has
+// read: none of its rows is applied and the thread logs why.
+TEST_F(ChatPollTest, AMessageIdThatIsNotANumberFailsThePollWithoutApplyingAnyRow)
+{
+    const qint64 nHist = RoutedChat(0);
+    CustomerWrites(nHist, QStringLiteral("primeira"));
+    CustomerWrites(nHist, QStringLiteral("segunda"));
+    const qint64 nSecond = QueryValue(QStringLiteral("SELECT MAX(id) FROM tovi_core_contatos_chat_msg "
+                                                     "WHERE tovi_core_contatos_chat_hist_id = %1").arg(nHist))
+                               .toLongLong();
+    const auto plan = chat->PlanChatPoll();
+    ASSERT_FALSE(plan.vTargets.empty());
+    QString sSQL = THelperSQL::SetSQLGetChatMessage(MyLoginConf.sAgenteCod, plan.vTargets);
+    // The second message's id read as text, as a platform with another id column would give it.
+    const QString sId = QStringLiteral("m.id as msgs_id");
+    ASSERT_TRUE(sSQL.contains(sId));
+    sSQL.replace(sId, QStringLiteral("if(m.id = %1, concat('x', m.id), m.id) as msgs_id").arg(nSecond));
+    DatabaseConnection conDB;
+    std::vector<TChatIncomingRow> vRows;
+    QString sFailure;
+    EXPECT_FALSE(THelperSQL::GetChatMessages(conDB, sSQL, vRows, sFailure));
+    EXPECT_TRUE(vRows.empty());
+    EXPECT_EQ(sFailure, QStringLiteral("Error: 'x%1' is not a valid integer value. Invalid Last Message ID.").arg(nSecond));
+    // A query the database refuses says so.
+    EXPECT_FALSE(THelperSQL::GetChatMessages(conDB, QStringLiteral("select from nowhere"), vRows, sFailure));
+    EXPECT_EQ(sFailure, QStringLiteral("Error during Query Execution Process."));
 }
 
 TEST_F(ChatPollTest, RingingWithoutMessagesEndsAfterThreePollsAndTheCustomersLeavingEndsTheChat)

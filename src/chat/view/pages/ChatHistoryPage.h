@@ -71,6 +71,7 @@ public:
     PageControl *pgcChatViewInfoHistory = nullptr;
     ChatPageMenu *pnlChatViewInfoHistoryDataActions = nullptr;
     PageControl *pgcChatViewInfoHistoryDataMain = nullptr;
+    QWidget *tabChatViewInfoHistoryDataConversation = nullptr;
     QTextBrowser *rtfChatViewInfoHistoryText = nullptr;
     // The timeline's box and the data panel, each folded by its heading's arrow.
     QWidget *pnlChatViewInfoHistoryData = nullptr;

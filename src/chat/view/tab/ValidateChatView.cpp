@@ -1,6 +1,7 @@
 // Building and freeing the view of a position on the chat tab.
 #include "chat/positions/ValidateChat.h"
 
+#include "chat/customer/ChatCopyPanel.h"
 #include "chat/positions/ChatPositionRecords.h"
 #include "chat/positions/ValidateChatGuard.h"
 #include "chat/transfer/ChatTransferPanel.h"
@@ -72,6 +73,8 @@ void TValidateChat::SetViewsLanguage()
             view->SetWindowLanguage(nLanguage);
     if (transferPanel)
         transferPanel->SetWindowLanguage(nLanguage);
+    if (copyPanel)
+        copyPanel->SetWindowLanguage(nLanguage);
     SetChatRoutePanelLanguage();
     ChatBuild_TabControl(false);
 }
