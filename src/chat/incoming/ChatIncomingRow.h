@@ -16,7 +16,7 @@ struct TChatIncomingRow {
     QString sEngineID;
     // 1 customer, 3 supervisor, 4 system; anything else counts as system.
     int nKind = 4;
-    QString sSenderName;
+    QString sCustomerName;
     QString sEMail;
     QString sPhone;
     QString sSubject;

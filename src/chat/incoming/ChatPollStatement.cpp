@@ -97,10 +97,8 @@ TChatIncomingRow ReadRow(const QSqlQuery &query, const QSqlRecord &record)
     bool bKind = false;
     const int nKind = Column(query, record, "tipo").trimmed().toInt(&bKind);
     row.nKind = bKind && (nKind == 1 || nKind == 3) ? nKind : 4;
-    if (row.nKind == 1)
-        row.sSenderName = Decoded(query, record, "nome");
-    else if (row.nKind == 3)
-        row.sSenderName = Column(query, record, "AgenteCod");
+    // The chat's customer, whoever wrote the row: a chat opened by a system or supervisor message is still hers.
+    row.sCustomerName = Decoded(query, record, "nome");
     row.sEMail = Decoded(query, record, "email");
     row.sPhone = Decoded(query, record, "telefone");
     row.sSubject = Decoded(query, record, "assunto");

@@ -233,6 +233,21 @@ TEST_F(ChatPollTest, ARowThatDoesNotFitItsPositionIsPassedOverAndEndsNoOtherChat
     EXPECT_EQ(CallsOf(QStringLiteral("spChatDisconnect_v4")).size(), 1);
 }
 
+// A chat whose first row is a system or a supervisor message still takes
+// the customer's name, not the sender's.
+TEST_F(ChatPollTest, AChatOpenedByASystemOrSupervisorMessageTakesTheCustomersName)
+{
+    for (const auto &[nChatPos, nKind] : {std::pair{0, 4}, {1, 3}}) {
+        SCOPED_TRACE(nKind);
+        CustomerWrites(RoutedChat(nChatPos), QStringLiteral("Chat iniciado"), nKind);
+    }
+    Poll();
+    for (int nChatPos : {0, 1}) {
+        EXPECT_EQ(Position(nChatPos).tChatState, CHAT_STATE_INCHAT) << nChatPos;
+        EXPECT_EQ(Position(nChatPos).sName, QStringLiteral("Ana Lima")) << nChatPos;
+    }
+}
+
 // A message id the poll cannot read leaves it not knowing how far it has
 // read: none of its rows is applied and the thread logs why.
 TEST_F(ChatPollTest, AMessageIdThatIsNotANumberFailsThePollWithoutApplyingAnyRow)
