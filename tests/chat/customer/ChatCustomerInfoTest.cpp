@@ -146,9 +146,14 @@ TEST_F(ChatCustomerInfoTest, TheConversationShowsTheChatTheCustomerAndItsActiveF
         {LANGUAGE_BR, "BR", "Receptivo", {"Editar", "Salvar", "Cancelar"}},
         {LANGUAGE_US, "US", "", {"Edit", "Save", "Cancel"}},
         {LANGUAGE_ES, "ES", "Receptivo", {"Editar", "Salvar", "Cancelar"}}};
+    // An e-mail longer than its row is fitted again wherever the language puts the values.
+    Position().sEMail = QStringLiteral("julia.oliveira.de.souza.mendes@exemplo-de-empresa.com.br");
     for (const auto &[nLanguageIndex, sName, sIncoming, vButtons] : vLanguages) {
         nLanguage = nLanguageIndex;
         chat->SetViewsLanguage();
+        const QLabel *email = view.lblChatViewInfoEMailValue;
+        EXPECT_TRUE(email->text().startsWith(QStringLiteral("julia.oliveira"))) << sName;
+        EXPECT_LE(email->fontMetrics().horizontalAdvance(email->text()), email->width()) << sName;
         // The fields the chat named keep their names; a numbered one follows the language.
         EXPECT_EQ(view.lblChatViewAdditionalFieldDesc[0]->text(), QStringLiteral("Cidade")) << sName;
         EXPECT_EQ(view.lblChatViewAdditionalFieldDesc[2]->text(), QStringLiteral("Cupom")) << sName;

@@ -68,9 +68,12 @@ bool TValidateChat::DestroyTab_ChatViewDynamic(int nChatPos)
 
 void TValidateChat::SetViewsLanguage()
 {
-    for (ChatPositionView *view : vViews)
-        if (view)
+    for (int nChatPos = 0; nChatPos < static_cast<int>(vViews.size()); ++nChatPos)
+        if (ChatPositionView *view = vViews[static_cast<std::size_t>(nChatPos)]) {
             view->SetWindowLanguage(nLanguage);
+            // The values may have moved with the captions' widths.
+            ShowConversationData(nChatPos);
+        }
     if (transferPanel)
         transferPanel->SetWindowLanguage(nLanguage);
     if (copyPanel)
