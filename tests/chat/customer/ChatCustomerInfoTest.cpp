@@ -195,7 +195,7 @@ TEST_F(ChatCustomerInfoTest, TheConversationShowsTheChatTheCustomerAndItsActiveF
 TEST_F(ChatCustomerInfoTest, TheAdditionalFieldsStandUnderTheTitleAndANewChatOpensThePagesAtTheTop)
 {
     ASSERT_TRUE(chat->UpdateWindowInfo(0));
-    chat->imgChatViewTabControlClick(0);
+    ClickTab(0);
     // The view as the chat tab of the window shows it.
     View().setGeometry(0, 0, 1024, 708 - 90);
     View().ShowMainSubPage(2);

@@ -362,7 +362,7 @@ TEST_F(ChatCustomerHistoryTest, TheSectionsFollowThePagesHeightAndThePageScrolls
 {
     Position().sEMail = QStringLiteral("helena@88.example");
     StartAndBuild();
-    chat->imgChatViewTabControlClick(0);
+    ClickTab(0);
     View().setGeometry(0, 0, 1024, 708 - 90);
     View().ShowPage(ChatPositionView::nHistoryPage);
     QCoreApplication::processEvents();
