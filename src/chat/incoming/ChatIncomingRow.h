@@ -24,11 +24,14 @@ struct TChatIncomingRow {
     QString sQueueCod;
     QString sQueueWaitSeconds;
     QString sDisconnected;
+    QString sDisconnectedBy;
     QString sURLLink;
     QString sContactID;
     QString sLeadID;
     QString sCampaignCod;
     QString sMailingCod;
+    QString sLeadKind;
+    QString sLeadExternalCod;
     QString sRoom;
     QString sDocument;
     QString sOrder;

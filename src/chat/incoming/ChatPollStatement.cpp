@@ -50,11 +50,14 @@ QString Selected()
                          QStringLiteral("h.tovi_pabx_serv_fila_universal_ctr_id"),
                          QStringLiteral("h.is_queue_waiting_time_during"),
                          QStringLiteral("h.is_queue_disconnect_act"),
+                         QStringLiteral("h.is_queue_disconnect_por"),
                          QStringLiteral("c.is_web_url as myURLLing"),
                          QStringLiteral("c.tovi_vcrm_cliente_conf_id"),
                          QStringLiteral("c.tovi_disc_mailing_new_list_id"),
                          QStringLiteral("l.tovi_disc_campanha_conf_id as IDCampanha"),
                          QStringLiteral("l.tovi_disc_mailing_conf_id as IDMailing"),
+                         QStringLiteral("l.tipo as LeadTipo"),
+                         QStringLiteral("l.codigo as LeadCodigoExterno"),
                          QStringLiteral("h.is_sala_id"),
                          QStringLiteral("c.cpf"),
                          QStringLiteral("c.pedido"),
@@ -106,11 +109,14 @@ TChatIncomingRow ReadRow(const QSqlQuery &query, const QSqlRecord &record)
     row.sQueueCod = Column(query, record, "tovi_pabx_serv_fila_universal_ctr_id");
     row.sQueueWaitSeconds = Column(query, record, "is_queue_waiting_time_during");
     row.sDisconnected = Column(query, record, "is_queue_disconnect_act");
+    row.sDisconnectedBy = Column(query, record, "is_queue_disconnect_por");
     row.sURLLink = Decoded(query, record, "myURLLing");
     row.sContactID = TenDigits(query, record, "tovi_vcrm_cliente_conf_id");
     row.sLeadID = TenDigits(query, record, "tovi_disc_mailing_new_list_id");
     row.sCampaignCod = Column(query, record, "IDCampanha");
     row.sMailingCod = Column(query, record, "IDMailing");
+    row.sLeadKind = Column(query, record, "LeadTipo");
+    row.sLeadExternalCod = Column(query, record, "LeadCodigoExterno");
     row.sRoom = Column(query, record, "is_sala_id");
     row.sDocument = Decoded(query, record, "cpf");
     row.sOrder = Decoded(query, record, "pedido");

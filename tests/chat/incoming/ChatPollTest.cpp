@@ -162,6 +162,13 @@ TEST_F(ChatPollTest, TheFirstRowsFillTheRingingChatAndEveryRowIsReadOnceInOrder)
     ASSERT_EQ(chat->MySendMsgFifo->Count(), 1);
     EXPECT_EQ(chat->MySendMsgFifo->Front()->sMsg, QStringLiteral("Bem-vindo ao suporte!"));
 
+    // At the most detailed level the log shows every column of the rows by its name, the queue's looked up.
+    for (const QString &sColumn :
+         {QStringLiteral("vGetMsg[0, 11]mensagem::um"), QStringLiteral("vGetMsg[0, 7]nome::Ana Lima"),
+          QStringLiteral("vGetMsg[0, 13]filaDesc::Suporte"), QStringLiteral("vGetMsg[0, 46]chat_mensagem_saudacao_msg::Bem-vindo"),
+          QStringLiteral("vGetMsg[4, 58]tovi_chat_motor_conf_id::7")})
+        EXPECT_EQ(LogLinesWith(sColumn).size(), 1) << sColumn.toStdString();
+
     EXPECT_TRUE(Poll().empty());
     CustomerWrites(nHist, QStringLiteral("seis"));
     EXPECT_EQ(Texts(Poll()), QStringList{QStringLiteral("seis")});
