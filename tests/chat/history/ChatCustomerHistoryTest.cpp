@@ -155,6 +155,19 @@ TEST_F(ChatCustomerHistoryTest, TheHistoryListsTheCustomersOwnChatsByEMailOrElse
     EXPECT_TRUE(Page().rtfChatViewInfoHistoryText->toPlainText().isEmpty());
 }
 
+// A customer with neither an e-mail nor a phone is not looked up, even with a contact.
+TEST_F(ChatCustomerHistoryTest, ACustomerWithNeitherEMailNorPhoneIsNotLookedUp)
+{
+    Position().sEMail.clear();
+    Position().sPhone = QStringLiteral("  ");
+    Position().bHasContact = true;
+    Position().sContactID = QStringLiteral("812");
+    ASSERT_TRUE(chat->UpdateWindowInfo(0));
+    for (const TGeneric360ViewHistoryServices *list : {&History().MyCallCustomerHistory, &History().MyChatCustomerHistory,
+                                                       &History().MyOfflineMessageCustomerHistory})
+        EXPECT_FALSE(list->bUpdating);
+}
+
 TEST_F(ChatCustomerHistoryTest, AnEarlierChatsCustomFieldsAreShownDecoded)
 {
     ASSERT_TRUE(Exec(QStringLiteral("UPDATE tovi_core_contatos_chat_ctrl SET is_campo_01 = TO_BASE64('Pedido 77'), "
