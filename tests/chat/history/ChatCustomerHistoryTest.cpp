@@ -405,6 +405,23 @@ TEST_F(ChatCustomerHistoryTest, TheSectionsFollowThePagesHeightAndThePageScrolls
     // The menu's base line stops 54 short of the page's width.
     EXPECT_EQ(page.pnlChatViewInfoHistoryActions->BaseLine()->width(), page.width() - 54);
     // The data strip's base line and the conversation keep 17 pixels from each side of the conversation's sheet.
+    // The sections and the lists end where the menu's base line ends, the data panel a pixel further.
+    const auto expectSectionsUnderTheMenusBaseLine = [&page](int nPageWidth) {
+        const QWidget *baseLine = page.pnlChatViewInfoHistoryActions->BaseLine();
+        const int nEnd = baseLine->mapTo(&page, QPoint(baseLine->width(), 0)).x();
+        for (const char *sSection : {"pnlChatViewInfoHistoryTimelineCollapsed", "pnlChatViewInfoHistoryTimelineLine",
+                                     "pnlChatViewInfoHistoryTimeline_", "pnlChatViewInfoHistoryDataCollapsed",
+                                     "pnlChatViewInfoHistoryDataLine", "grdChatViewInfoHistoryCall",
+                                     "grdChatViewInfoHistoryChat", "grdChatViewInfoHistoryOfflineMessage"}) {
+            const auto *section = page.findChild<QWidget *>(QString::fromLatin1(sSection) + QLatin1Char('0'));
+            ASSERT_NE(section, nullptr) << sSection;
+            EXPECT_EQ(section->width(), nPageWidth - 54) << sSection << ' ' << nPageWidth;
+            if (section->isVisible())
+                EXPECT_EQ(section->mapTo(&page, QPoint(section->width(), 0)).x(), nEnd) << sSection << ' ' << nPageWidth;
+        }
+        EXPECT_EQ(page.pnlChatViewInfoHistoryData->width(), nPageWidth - 53) << nPageWidth;
+    };
+    expectSectionsUnderTheMenusBaseLine(page.width());
     const auto expectInsideTheConversationsSheet = [&page](int nPageWidth) {
         const QWidget *sheet = page.tabChatViewInfoHistoryDataConversation;
         EXPECT_EQ(page.pnlChatViewInfoHistoryDataActions->BaseLine()->width(), sheet->width() - 34) << nPageWidth;
@@ -442,6 +459,7 @@ TEST_F(ChatCustomerHistoryTest, TheSectionsFollowThePagesHeightAndThePageScrolls
     EXPECT_GE(nLatestAt, across->value());
     EXPECT_LT(nLatestAt, across->value() + page.Controls().scroll->viewport()->width());
     expectInsideTheConversationsSheet(page.width());
+    expectSectionsUnderTheMenusBaseLine(page.width());
     View().setGeometry(0, 0, 1024, 708 - 90);
     QCoreApplication::processEvents();
     // The four counters stand at one pitch, however long each caption.

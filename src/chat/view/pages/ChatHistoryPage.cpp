@@ -344,7 +344,8 @@ QWidget *ChatHistoryPage::BuildTimelinePage()
                               "lblChatViewInfoHistoryTimelineCollapsedDesc",
                               "imgChatViewInfoHistoryTimelineCollapsedAction",
                               imgChatViewInfoHistoryTimelineCollapsedAction));
-    column->addWidget(SectionLine(sheet, "pnlChatViewInfoHistoryTimelineLine"));
+    vSectionLines[0] = SectionLine(sheet, "pnlChatViewInfoHistoryTimelineLine");
+    column->addWidget(vSectionLines[0]);
     controls.scroll = Named(new QScrollArea(sheet), "pnlChatViewInfoHistoryTimeline_", nChatPos);
     // The timeline takes the sizes its box gives it (FitTimelineToBox).
     controls.scroll->setWidgetResizable(false);
@@ -359,7 +360,8 @@ QWidget *ChatHistoryPage::BuildTimelinePage()
     column->addSpacing(nEdge);
     column->addWidget(Section(sheet, "pnlChatViewInfoHistoryDataCollapsed", "lblChatViewInfoHistoryDataCollapsedDesc",
                               "imgChatViewInfoHistoryDataCollapsedAction", imgChatViewInfoHistoryDataCollapsedAction));
-    column->addWidget(SectionLine(sheet, "pnlChatViewInfoHistoryDataLine"));
+    vSectionLines[1] = SectionLine(sheet, "pnlChatViewInfoHistoryDataLine");
+    column->addWidget(vSectionLines[1]);
     pnlChatViewInfoHistoryData = BuildDataPanel(sheet);
     column->addWidget(pnlChatViewInfoHistoryData);
     column->addStretch(1);

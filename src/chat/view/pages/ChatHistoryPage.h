@@ -121,6 +121,7 @@ private:
     std::array<QFrame *, 4> vCounterLines{};
     std::array<QLabel *, 2> vSectionCaptions{};
     std::array<QWidget *, 2> vSectionHeadings{};
+    std::array<QWidget *, 2> vSectionLines{};
     // Stands under the sections so that the page's scroll range reaches their end.
     QLineEdit *txtChatViewInfoHistoryScrollProvideScroll = nullptr;
 };
