@@ -17,6 +17,8 @@ struct TChatIncomingRow {
     // 1 customer, 3 supervisor, 4 system; anything else counts as system.
     int nKind = 4;
     QString sCustomerName;
+    // The agent of the chat's service record (a supervisor's row is written under it).
+    QString sAgentCod;
     QString sEMail;
     QString sPhone;
     QString sSubject;

@@ -102,6 +102,7 @@ TChatIncomingRow ReadRow(const QSqlQuery &query, const QSqlRecord &record)
     row.nKind = bKind && (nKind == 1 || nKind == 3) ? nKind : 4;
     // The chat's customer, whoever wrote the row: a chat opened by a system or supervisor message is still hers.
     row.sCustomerName = Decoded(query, record, "nome");
+    row.sAgentCod = Column(query, record, "AgenteCod");
     row.sEMail = Decoded(query, record, "email");
     row.sPhone = Decoded(query, record, "telefone");
     row.sSubject = Decoded(query, record, "assunto");

@@ -1,6 +1,7 @@
 #include "chat/incoming/ChatRowsLog.h"
 
 #include "chat/calls/ChatConfigValues.h"
+#include "core/util/Util.h"
 
 #include <utility>
 
@@ -15,13 +16,17 @@ QString KindText(int nKind)
     }
 }
 
-// The sender's name: the customer's, or for the platform's own rows "Sistema";
-// a supervisor's nickname is not in the agent's lists, which read " - " then.
+// The sender's name: the customer's, the chat nickname of the row's user
+// (" - " when the users list lacks it), or for the platform's own rows "Sistema".
 QString SenderName(const TChatIncomingRow &row)
 {
     switch (row.nKind) {
     case 1: return row.sCustomerName;
-    case 3: return QStringLiteral(" - ");
+    case 3: {
+        QString sNickname;
+        TUtil::GetGenericInfoAboutAContainer(0, 16, row.sAgentCod.trimmed(), QString(), sNickname);
+        return sNickname;
+    }
     default: return QStringLiteral("Sistema");
     }
 }

@@ -248,11 +248,21 @@ TEST_F(ChatPollTest, AChatOpenedByASystemOrSupervisorMessageTakesTheCustomersNam
         SCOPED_TRACE(nKind);
         CustomerWrites(RoutedChat(nChatPos), QStringLiteral("Chat iniciado"), nKind);
     }
+    // The supervisor writes under the chat's agent, known by a chat nickname.
+    const TUsersConf users = MyUsersConf;
+    MyUsersConf.vUsers = TBidimensionalStringArray(4, QStringList{QString()});
+    MyUsersConf.vUsers[1][0] = org.sAgenteCod;
+    MyUsersConf.vUsers[3][0] = QStringLiteral("Sup. Bia");
+    MyUsersConf.nTotalUsers = 1;
     Poll();
+    MyUsersConf = users;
     for (int nChatPos : {0, 1}) {
         EXPECT_EQ(Position(nChatPos).tChatState, CHAT_STATE_INCHAT) << nChatPos;
         EXPECT_EQ(Position(nChatPos).sName, QStringLiteral("Ana Lima")) << nChatPos;
     }
+    // The log names each row's sender as the platform does.
+    EXPECT_EQ(LogLinesWith(QStringLiteral("vGetMsg[0, 7]nome::Sistema")).size(), 1);
+    EXPECT_EQ(LogLinesWith(QStringLiteral("vGetMsg[1, 7]nome::Sup. Bia")).size(), 1);
 }
 
 // A message id the poll cannot read leaves it not knowing how far it has
