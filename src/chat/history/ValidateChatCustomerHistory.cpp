@@ -60,7 +60,7 @@ bool TValidateChat::RequestCustomerHistory(int nChatPos)
             request.sEMail = chat.sEMail;
         else if (!chat.sPhone.trimmed().isEmpty())
             request.sPhoneNumber = chat.sPhone;
-        else if (!chat.bHasContact)
+        else
             return false;
         return GetChatCustomerHistory(nChatPos, request);
     });

@@ -46,7 +46,7 @@ void FillChatFromFirstRow(TChatControl &chat, const TChatIncomingRow &row)
     const QString sHangupMsg = ChatQueueValue(11, sQueue).trimmed();
     chat.sChatDefaultHangupMsg = sHangupMsg.isEmpty() ? Tr(untChatCallTexts::DEFAULT_HANGUP) : sHangupMsg;
     chat.sProtocol = Protocol(row.sCtrlID);
-    chat.sName = row.sSenderName.trimmed();
+    chat.sName = row.sCustomerName.trimmed();
     chat.sEMail = row.sEMail.trimmed();
     chat.sPhone = row.sPhone.trimmed();
     chat.sDocument = row.sDocument.trimmed();

@@ -16,7 +16,9 @@ struct TChatIncomingRow {
     QString sEngineID;
     // 1 customer, 3 supervisor, 4 system; anything else counts as system.
     int nKind = 4;
-    QString sSenderName;
+    QString sCustomerName;
+    // The agent of the chat's service record (a supervisor's row is written under it).
+    QString sAgentCod;
     QString sEMail;
     QString sPhone;
     QString sSubject;
@@ -24,11 +26,14 @@ struct TChatIncomingRow {
     QString sQueueCod;
     QString sQueueWaitSeconds;
     QString sDisconnected;
+    QString sDisconnectedBy;
     QString sURLLink;
     QString sContactID;
     QString sLeadID;
     QString sCampaignCod;
     QString sMailingCod;
+    QString sLeadKind;
+    QString sLeadExternalCod;
     QString sRoom;
     QString sDocument;
     QString sOrder;

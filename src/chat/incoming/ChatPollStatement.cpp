@@ -50,11 +50,14 @@ QString Selected()
                          QStringLiteral("h.tovi_pabx_serv_fila_universal_ctr_id"),
                          QStringLiteral("h.is_queue_waiting_time_during"),
                          QStringLiteral("h.is_queue_disconnect_act"),
+                         QStringLiteral("h.is_queue_disconnect_por"),
                          QStringLiteral("c.is_web_url as myURLLing"),
                          QStringLiteral("c.tovi_vcrm_cliente_conf_id"),
                          QStringLiteral("c.tovi_disc_mailing_new_list_id"),
                          QStringLiteral("l.tovi_disc_campanha_conf_id as IDCampanha"),
                          QStringLiteral("l.tovi_disc_mailing_conf_id as IDMailing"),
+                         QStringLiteral("l.tipo as LeadTipo"),
+                         QStringLiteral("l.codigo as LeadCodigoExterno"),
                          QStringLiteral("h.is_sala_id"),
                          QStringLiteral("c.cpf"),
                          QStringLiteral("c.pedido"),
@@ -97,10 +100,9 @@ TChatIncomingRow ReadRow(const QSqlQuery &query, const QSqlRecord &record)
     bool bKind = false;
     const int nKind = Column(query, record, "tipo").trimmed().toInt(&bKind);
     row.nKind = bKind && (nKind == 1 || nKind == 3) ? nKind : 4;
-    if (row.nKind == 1)
-        row.sSenderName = Decoded(query, record, "nome");
-    else if (row.nKind == 3)
-        row.sSenderName = Column(query, record, "AgenteCod");
+    // The chat's customer, whoever wrote the row: a chat opened by a system or supervisor message is still hers.
+    row.sCustomerName = Decoded(query, record, "nome");
+    row.sAgentCod = Column(query, record, "AgenteCod");
     row.sEMail = Decoded(query, record, "email");
     row.sPhone = Decoded(query, record, "telefone");
     row.sSubject = Decoded(query, record, "assunto");
@@ -108,11 +110,14 @@ TChatIncomingRow ReadRow(const QSqlQuery &query, const QSqlRecord &record)
     row.sQueueCod = Column(query, record, "tovi_pabx_serv_fila_universal_ctr_id");
     row.sQueueWaitSeconds = Column(query, record, "is_queue_waiting_time_during");
     row.sDisconnected = Column(query, record, "is_queue_disconnect_act");
+    row.sDisconnectedBy = Column(query, record, "is_queue_disconnect_por");
     row.sURLLink = Decoded(query, record, "myURLLing");
     row.sContactID = TenDigits(query, record, "tovi_vcrm_cliente_conf_id");
     row.sLeadID = TenDigits(query, record, "tovi_disc_mailing_new_list_id");
     row.sCampaignCod = Column(query, record, "IDCampanha");
     row.sMailingCod = Column(query, record, "IDMailing");
+    row.sLeadKind = Column(query, record, "LeadTipo");
+    row.sLeadExternalCod = Column(query, record, "LeadCodigoExterno");
     row.sRoom = Column(query, record, "is_sala_id");
     row.sDocument = Decoded(query, record, "cpf");
     row.sOrder = Decoded(query, record, "pedido");
@@ -149,26 +154,39 @@ QString SetSQLGetChatMessage(const QString &sAgenteCod, const std::vector<TChatP
     });
 }
 
-bool GetChatMessages(DatabaseConnection &conDB, const QString &sSQL, std::vector<TChatIncomingRow> &vRows)
+bool GetChatMessages(DatabaseConnection &conDB, const QString &sSQL, std::vector<TChatIncomingRow> &vRows,
+                     QString &sFailure)
 {
     vRows.clear();
-    if (!dtmDataTalk || !dtmDataTalk->CheckConnection(conDB, 1, TARGET_DATABASE_MASTER))
+    sFailure.clear();
+    if (!dtmDataTalk || !dtmDataTalk->CheckConnection(conDB, 1, TARGET_DATABASE_MASTER)) {
+        sFailure = QStringLiteral("Error during Query Execution Process.");
         return false;
+    }
     QSqlQuery query(conDB.Handle());
     query.setForwardOnly(true);
     if (!query.exec(sSQL)) {
         WriteLog(sPollStatementSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_WARNING,
                  QStringLiteral("Error during Query Execution Process. ") + query.lastError().text());
+        sFailure = QStringLiteral("Error during Query Execution Process.");
         return false;
     }
     // The columns are looked up by name once per read, not once per value.
     const QSqlRecord record = query.record();
     while (query.next()) {
+        const QString sMsgID = Column(query, record, "msgs_id");
         bool bId = false;
-        const qint64 nMsgID = Column(query, record, "msgs_id").toLongLong(&bId);
+        const qint64 nMsgID = sMsgID.trimmed().toLongLong(&bId);
+        // The poll cannot tell how far it has read: none of its rows is applied.
+        if (!bId) {
+            vRows.clear();
+            sFailure = QStringLiteral("Error: '") + sMsgID + QStringLiteral("' is not a valid integer value. "
+                                                                             "Invalid Last Message ID.");
+            return false;
+        }
         try {
             TChatIncomingRow row = ReadRow(query, record);
-            row.nMsgID = bId ? nMsgID : 0;
+            row.nMsgID = nMsgID;
             vRows.push_back(std::move(row));
         } catch (const std::invalid_argument &e) {
             // A row the platform wrote badly is passed over; its chat goes on.

@@ -22,8 +22,11 @@ namespace THelperSQL {
 // first, each chat above its own bound; empty text when there is no chat.
 QString SetSQLGetChatMessage(const QString &sAgenteCod, const std::vector<TChatPollTarget> &vTargets);
 
-// Runs the statement on the caller's connection. False when the query
-// failed; rows that cannot be read are logged and left out.
-bool GetChatMessages(DatabaseConnection &conDB, const QString &sSQL, std::vector<TChatIncomingRow> &vRows);
+// Runs the statement on the caller's connection. False, with the line the
+// poll logs for it in sFailure and no rows, when the query failed or a
+// message id is not a number; other rows that cannot be read are logged and
+// left out.
+bool GetChatMessages(DatabaseConnection &conDB, const QString &sSQL, std::vector<TChatIncomingRow> &vRows,
+                     QString &sFailure);
 
 } // namespace THelperSQL

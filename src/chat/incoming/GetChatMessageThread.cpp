@@ -90,8 +90,9 @@ void TRunQuerySQL_GetChatMessage_Thread::Poll(DatabaseConnection &conDB)
     if (sSQL.isEmpty())
         return Fail(QStringLiteral("Error during SetSQLGetChatMessage Execution Process, Empty SQL Text Received."));
     std::vector<TChatIncomingRow> vRows;
-    if (!THelperSQL::GetChatMessages(conDB, sSQL, vRows))
-        return Fail(QStringLiteral("Error during Query Execution Process."));
+    QString sFailure;
+    if (!THelperSQL::GetChatMessages(conDB, sSQL, vRows, sFailure))
+        return Fail(sFailure);
     if (vRows.empty()) {
         LogPollThread(LOG_LEVEL_NOTICE, QStringLiteral("Error, Zero Fields Found."));
         return;

@@ -5,6 +5,7 @@
 #include "chat/calls/ChatConfigValues.h"
 #include "chat/incoming/ChatIncomingTexts.h"
 #include "chat/incoming/ChatFirstRow.h"
+#include "chat/incoming/ChatRowsLog.h"
 #include "chat/incoming/GetChatMessageThread.h"
 #include "chat/positions/ChatPanels.h"
 #include "chat/positions/ChatPositionRecords.h"
@@ -151,6 +152,7 @@ void TValidateChat::ApplyChatMessages(const std::vector<TChatIncomingRow> &vRows
             ApplyChatMessage(row);
             return true;
         });
+    LogReceive(LOG_LEVEL_INTENSIVE, ChatRowsLog(vRows));
 }
 
 void TValidateChat::ApplyChatMessage(const TChatIncomingRow &row)

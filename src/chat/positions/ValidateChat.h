@@ -305,6 +305,8 @@ private:
     // reach its own save.
     void EndChatWrapUp(int nChatPos, bool bSaveCustomer);
     void EnableClassification(int nChatPos, ChatPositionView &view);
+    // The data strip's values fitted to where they stand, the dial image after the phone.
+    void ShowConversationData(int nChatPos);
     // The queue's classifications and quick-reply groups; false, with a notice, when the queue has none.
     bool FillChatClassifications(int nChatPos, ChatPositionView &view);
     // The contact and lead buttons of a chat that belongs to them, and the lead's phones.

@@ -4,8 +4,11 @@
 #include "login/agentday/ModuleHooks.h"
 #include "platform/ui/DesktopOpener.h"
 #include "platform/ui/IndexedImage.h"
+#include "platform/ui/SkinManager.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QTest>
@@ -90,7 +93,7 @@ protected:
 TEST_F(ChatCustomerActionsTest, TheCopyPanelCopiesTheMainInformationWithEveryFieldInUseWhole)
 {
     ChatCopyPanel &panel = *chat->CopyPanel();
-    View().imgChatViewCopyInfo->clicked();
+    QTest::mouseClick(View().imgChatViewCopyInfo, Qt::LeftButton);
     ASSERT_FALSE(panel.isHidden());
     EXPECT_EQ(panel.cmdChatCopyMainInfo->property("Tag").toInt(), 0);
     EXPECT_EQ(View().imgChatViewCopyInfo->ImageIndex(), 116);
@@ -104,16 +107,51 @@ TEST_F(ChatCustomerActionsTest, TheCopyPanelCopiesTheMainInformationWithEveryFie
     EXPECT_EQ(panel.cmdChatCopyConversation->property("Tag").toInt(), -1);
 
     // The transfer panel and the copy panel close each other.
-    View().imgChatViewCopyInfo->clicked();
-    View().imgChatViewTransfer->clicked();
+    QTest::mouseClick(View().imgChatViewCopyInfo, Qt::LeftButton);
+    QTest::mouseClick(View().imgChatViewTransfer, Qt::LeftButton);
     EXPECT_TRUE(panel.isHidden());
     EXPECT_EQ(View().imgChatViewCopyInfo->ImageIndex(), 114);
 }
 
+// Under the program's skin, each language's captions show whole: the panel
+// widens past its 230 pixels when a caption needs it, the buttons 15 pixels
+// from each side.
+TEST_F(ChatCustomerActionsTest, TheCopyPanelsButtonsShowTheirCaptionsWholeInEachLanguage)
+{
+    const QString sAppSheet = qApp->styleSheet();
+    const QPalette appPalette = QApplication::palette();
+    ASSERT_TRUE(SkinManager::Activate(qEnvironmentVariable("KYT_SOURCE_DIR") + QStringLiteral("/assets/Lib/"),
+                                      QStringLiteral("SkinKyt")));
+    ChatCopyPanel &panel = *chat->CopyPanel();
+    for (const auto &[nShown, sName] : {std::pair{LANGUAGE_BR, "BR"}, {LANGUAGE_US, "US"}, {LANGUAGE_ES, "ES"}}) {
+        nLanguage = nShown;
+        chat->SetViewsLanguage();
+        QTest::mouseClick(View().imgChatViewCopyInfo, Qt::LeftButton);
+        ASSERT_FALSE(panel.isHidden()) << sName;
+        EXPECT_GE(panel.width(), 230) << sName;
+        for (const QPushButton *button : {panel.cmdChatCopyMainInfo, panel.cmdChatCopyConversation}) {
+            EXPECT_GE(button->width(), button->sizeHint().width()) << sName << ' ' << button->text().toStdString();
+            EXPECT_EQ(button->x(), 15) << sName;
+            EXPECT_EQ(button->x() + button->width() + 15, panel.width()) << sName;
+        }
+        EXPECT_EQ(panel.cmdChatCopyConversation->text(),
+                  nShown == LANGUAGE_ES ? QStringLiteral("Copiar Historial de Conversación")
+                  : nShown == LANGUAGE_US ? QStringLiteral("Copy Conversation History")
+                                          : QStringLiteral("Copiar Histórico de Conversação"));
+        if (const QString sShots = qEnvironmentVariable("KYT_CHAT_VIEW_SHOTS"); !sShots.isEmpty())
+            window->grab().save(QDir(sShots).filePath(QStringLiteral("ChatCopyPanel_%1.png").arg(QString::fromLatin1(sName))));
+        QTest::mouseClick(View().imgChatViewCopyInfo, Qt::LeftButton);
+        EXPECT_TRUE(panel.isHidden()) << sName;
+    }
+    nLanguage = LANGUAGE_BR;
+    qApp->setStyleSheet(sAppSheet);
+    QApplication::setPalette(appPalette);
+}
+
 TEST_F(ChatCustomerActionsTest, TheContactAndTheLeadOpenByTheChatsOwnIdsOrTellWhy)
 {
-    chat->imgChatViewMainContactDblClick(0);
-    chat->imgChatViewMainLeadDblClick(0);
+    QTest::mouseDClick(View().imgChatViewMainContact, Qt::LeftButton);
+    QTest::mouseDClick(View().imgChatViewMainLead, Qt::LeftButton);
     EXPECT_EQ(asked, (QStringList{"contact 812", "open contact 812", "lead 57"}));
     EXPECT_EQ(TrayCodes(), QStringList{QStringLiteral("9027")});
 
@@ -123,8 +161,8 @@ TEST_F(ChatCustomerActionsTest, TheContactAndTheLeadOpenByTheChatsOwnIdsOrTellWh
     Position().sContactID = QStringLiteral("812 or 1=1");
     Position().sLeadID = QStringLiteral("-5");
     View().imgChatViewMainContact->setToolTip(QStringLiteral("Mensagem com Contato (813)"));
-    chat->imgChatViewMainContactDblClick(0);
-    chat->imgChatViewMainLeadDblClick(0);
+    QTest::mouseDClick(View().imgChatViewMainContact, Qt::LeftButton);
+    QTest::mouseDClick(View().imgChatViewMainLead, Qt::LeftButton);
     EXPECT_TRUE(asked.isEmpty()) << asked.join(u',').toStdString();
     EXPECT_EQ(TrayCodes(), (QStringList{"9020", "9026"}));
 }
@@ -162,7 +200,7 @@ TEST_F(ChatCustomerActionsTest, TheChatsAddressOpensOnlyAsAWebPage)
         asked.clear();
         Position().sURLLink = QString::fromLatin1(test.sAddress);
         View().imgChatViewOpenURL->setEnabled(true);
-        View().imgChatViewOpenURL->clicked();
+        QTest::mouseClick(View().imgChatViewOpenURL, Qt::LeftButton);
         EXPECT_EQ(asked, test.vAsked);
     }
 }
@@ -188,9 +226,9 @@ TEST_F(ChatCustomerActionsTest, TheRightBarShowsItsPagesLitAndEveryClickClosesTh
     };
     for (const Case &test : cases) {
         SCOPED_TRACE(test.sName);
-        view.imgChatViewCopyInfo->clicked();
+        QTest::mouseClick(view.imgChatViewCopyInfo, Qt::LeftButton);
         ASSERT_FALSE(panel.isHidden());
-        test.image->clicked();
+        QTest::mouseClick(test.image, Qt::LeftButton);
         EXPECT_TRUE(panel.isHidden());
         EXPECT_EQ(view.pgcChatViewInfo->currentIndex(), test.nPage);
         EXPECT_EQ((std::array{view.imgChatViewMain->ImageIndex(), view.imgChatViewHistory->ImageIndex(),
@@ -205,13 +243,20 @@ TEST_F(ChatCustomerActionsTest, TheRightBarShowsItsPagesLitAndEveryClickClosesTh
         EXPECT_EQ(view.imgChatViewHistory->ImageIndex(), test.vIndexes[1]);
     }
 
-    // A disabled image still closes the panels but shows no page.
-    view.imgChatViewBrowser->setEnabled(false);
-    view.imgChatViewCopyInfo->clicked();
-    view.imgChatViewBrowser->clicked();
-    EXPECT_TRUE(panel.isHidden());
-    EXPECT_EQ(view.pgcChatViewInfo->currentIndex(), 0);
-    view.imgChatViewBrowser->setEnabled(true);
+    // A disabled main or browser image still closes the panels but shows no page; a disabled 360 view image does nothing.
+    for (const auto &[image, bCloses] :
+         {std::pair{view.imgChatViewBrowser, true}, {view.imgChatViewMain, true}, {view.imgChatViewHistory, false}}) {
+        SCOPED_TRACE(image->objectName().toStdString());
+        image->setEnabled(false);
+        QTest::mouseClick(view.imgChatViewCopyInfo, Qt::LeftButton);
+        ASSERT_FALSE(panel.isHidden());
+        QTest::mouseClick(image, Qt::LeftButton);
+        EXPECT_EQ(panel.isHidden(), bCloses);
+        EXPECT_EQ(view.pgcChatViewInfo->currentIndex(), 0);
+        image->setEnabled(true);
+        if (!panel.isHidden())
+            QTest::mouseClick(view.imgChatViewCopyInfo, Qt::LeftButton);
+    }
 
     // The integrations' address brings the browser page into view; the reset shows the main page again.
     chat->BrowserNavigate(0, QStringLiteral("http://127.0.0.1:9/ficha?id=7"));

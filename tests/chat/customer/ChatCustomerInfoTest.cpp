@@ -146,15 +146,29 @@ TEST_F(ChatCustomerInfoTest, TheConversationShowsTheChatTheCustomerAndItsActiveF
         {LANGUAGE_BR, "BR", "Receptivo", {"Editar", "Salvar", "Cancelar"}},
         {LANGUAGE_US, "US", "", {"Edit", "Save", "Cancel"}},
         {LANGUAGE_ES, "ES", "Receptivo", {"Editar", "Salvar", "Cancelar"}}};
+    // An e-mail longer than its row is fitted again wherever the language puts the values.
+    Position().sEMail = QStringLiteral("julia.oliveira.de.souza.mendes@exemplo-de-empresa.com.br");
     for (const auto &[nLanguageIndex, sName, sIncoming, vButtons] : vLanguages) {
         nLanguage = nLanguageIndex;
         chat->SetViewsLanguage();
+        const QLabel *email = view.lblChatViewInfoEMailValue;
+        EXPECT_TRUE(email->text().startsWith(QStringLiteral("julia.oliveira"))) << sName;
+        EXPECT_LE(email->fontMetrics().horizontalAdvance(email->text()), email->width()) << sName;
         // The fields the chat named keep their names; a numbered one follows the language.
         EXPECT_EQ(view.lblChatViewAdditionalFieldDesc[0]->text(), QStringLiteral("Cidade")) << sName;
         EXPECT_EQ(view.lblChatViewAdditionalFieldDesc[2]->text(), QStringLiteral("Cupom")) << sName;
         EXPECT_EQ(view.lblChatViewAdditionalFieldDesc[1]->text(),
                   nLanguageIndex == LANGUAGE_US ? QStringLiteral("Field 2") : QStringLiteral("Campo 2"))
             << sName;
+        // No caption of the data strip runs into its value; the values share one left edge.
+        for (const char *sRow : {"Protocol", "Name", "EMail", "Phone", "Queue", "Start"}) {
+            const auto *caption = view.Find<QLabel>((QByteArray("lblChatViewInfo") + sRow + "Desc").constData());
+            const auto *value = view.Find<QLabel>((QByteArray("lblChatViewInfo") + sRow + "Value").constData());
+            EXPECT_LT(caption->x() + caption->fontMetrics().horizontalAdvance(caption->text()), value->x())
+                << sName << ' ' << sRow;
+            EXPECT_EQ(value->x(), view.lblChatViewInfoNameValue->x()) << sName << ' ' << sRow;
+            EXPECT_GE(value->x(), 65) << sName << ' ' << sRow;
+        }
         ASSERT_TRUE(chat->PresentCustomerInfo(0));
         EXPECT_EQ(Slot(5)->text(), QString::fromLatin1(sIncoming));
         EXPECT_EQ((QStringList{Button(26)->text(), Button(27)->text(), Button(28)->text()}), vButtons) << sName;
@@ -181,7 +195,7 @@ TEST_F(ChatCustomerInfoTest, TheConversationShowsTheChatTheCustomerAndItsActiveF
 TEST_F(ChatCustomerInfoTest, TheAdditionalFieldsStandUnderTheTitleAndANewChatOpensThePagesAtTheTop)
 {
     ASSERT_TRUE(chat->UpdateWindowInfo(0));
-    chat->imgChatViewTabControlClick(0);
+    ClickTab(0);
     // The view as the chat tab of the window shows it.
     View().setGeometry(0, 0, 1024, 708 - 90);
     View().ShowMainSubPage(2);

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -51,6 +52,15 @@ protected:
 
     static TChatControl &Position() { return MyAppControl.MyChatInfo.MyChatControl[0]; }
     ChatPositionView &View() const { return *chat->PositionView(0); }
+
+    // The agent clicks the position's tab on the chat tab's strip.
+    void ClickTab(int nChatPos) const
+    {
+        auto *tab = window->findChild<QWidget *>(QStringLiteral("imgChatTabControl") + QString::number(nChatPos));
+        ASSERT_NE(tab, nullptr) << nChatPos;
+        QTest::mouseClick(tab, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
 
     // With KYT_CHAT_VIEW_SHOTS set, the position's view as the chat tab of a
     // 1024 x 708 window shows it is saved there as sName.png.

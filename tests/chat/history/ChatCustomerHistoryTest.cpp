@@ -16,6 +16,7 @@
 #include "ui/shell/reads/ServiceListStatementHooks.h"
 
 #include <QDate>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -152,6 +153,19 @@ TEST_F(ChatCustomerHistoryTest, TheHistoryListsTheCustomersOwnChatsByEMailOrElse
     ASSERT_TRUE(chat->UpdateWindowInfo(0));
     EXPECT_TRUE(Page().pnlChatViewInfoHistoryScroll->isHidden());
     EXPECT_TRUE(Page().rtfChatViewInfoHistoryText->toPlainText().isEmpty());
+}
+
+// A customer with neither an e-mail nor a phone is not looked up, even with a contact.
+TEST_F(ChatCustomerHistoryTest, ACustomerWithNeitherEMailNorPhoneIsNotLookedUp)
+{
+    Position().sEMail.clear();
+    Position().sPhone = QStringLiteral("  ");
+    Position().bHasContact = true;
+    Position().sContactID = QStringLiteral("812");
+    ASSERT_TRUE(chat->UpdateWindowInfo(0));
+    for (const TGeneric360ViewHistoryServices *list : {&History().MyCallCustomerHistory, &History().MyChatCustomerHistory,
+                                                       &History().MyOfflineMessageCustomerHistory})
+        EXPECT_FALSE(list->bUpdating);
 }
 
 TEST_F(ChatCustomerHistoryTest, AnEarlierChatsCustomFieldsAreShownDecoded)
@@ -361,7 +375,7 @@ TEST_F(ChatCustomerHistoryTest, TheSectionsFollowThePagesHeightAndThePageScrolls
 {
     Position().sEMail = QStringLiteral("helena@88.example");
     StartAndBuild();
-    chat->imgChatViewTabControlClick(0);
+    ClickTab(0);
     View().setGeometry(0, 0, 1024, 708 - 90);
     View().ShowPage(ChatPositionView::nHistoryPage);
     QCoreApplication::processEvents();
@@ -390,6 +404,35 @@ TEST_F(ChatCustomerHistoryTest, TheSectionsFollowThePagesHeightAndThePageScrolls
     }
     // The menu's base line stops 54 short of the page's width.
     EXPECT_EQ(page.pnlChatViewInfoHistoryActions->BaseLine()->width(), page.width() - 54);
+    // The data strip's base line and the conversation keep 17 pixels from each side of the conversation's sheet.
+    // The sections and the lists end where the menu's base line ends, the data panel a pixel further.
+    const auto expectSectionsUnderTheMenusBaseLine = [&page](int nPageWidth) {
+        const QWidget *baseLine = page.pnlChatViewInfoHistoryActions->BaseLine();
+        const int nEnd = baseLine->mapTo(&page, QPoint(baseLine->width(), 0)).x();
+        for (const char *sSection : {"pnlChatViewInfoHistoryTimelineCollapsed", "pnlChatViewInfoHistoryTimelineLine",
+                                     "pnlChatViewInfoHistoryTimeline_", "pnlChatViewInfoHistoryDataCollapsed",
+                                     "pnlChatViewInfoHistoryDataLine", "grdChatViewInfoHistoryCall",
+                                     "grdChatViewInfoHistoryChat", "grdChatViewInfoHistoryOfflineMessage"}) {
+            const auto *section = page.findChild<QWidget *>(QString::fromLatin1(sSection) + QLatin1Char('0'));
+            ASSERT_NE(section, nullptr) << sSection;
+            EXPECT_EQ(section->width(), nPageWidth - 54) << sSection << ' ' << nPageWidth;
+            if (section->isVisible())
+                EXPECT_EQ(section->mapTo(&page, QPoint(section->width(), 0)).x(), nEnd) << sSection << ' ' << nPageWidth;
+        }
+        EXPECT_EQ(page.pnlChatViewInfoHistoryData->width(), nPageWidth - 53) << nPageWidth;
+    };
+    expectSectionsUnderTheMenusBaseLine(page.width());
+    const auto expectInsideTheConversationsSheet = [&page](int nPageWidth) {
+        const QWidget *sheet = page.tabChatViewInfoHistoryDataConversation;
+        EXPECT_EQ(page.pnlChatViewInfoHistoryDataActions->BaseLine()->width(), sheet->width() - 34) << nPageWidth;
+        EXPECT_EQ(page.rtfChatViewInfoHistoryText->geometry(), QRect(17, 17, sheet->width() - 34, sheet->height() - 34))
+            << nPageWidth;
+    };
+    expectInsideTheConversationsSheet(page.width());
+    // The timeline's box is drawn as the skin draws a text box: white inside a thin grey-violet border.
+    const QImage box = page.Controls().scroll->grab().toImage();
+    EXPECT_EQ(box.pixelColor(0, box.height() / 2), QColor(0xC0, 0xB0, 0xB4));
+    EXPECT_EQ(box.pixelColor(box.width() / 2, 1), QColor(Qt::white));
     // Wider than its bars need, the timeline takes the box's width less 5.
     ASSERT_LT(page.Controls().tlnMainGeneral->minimumWidth(), timelineBox->width());
     EXPECT_EQ(page.Controls().tlnMainGeneral->width(), timelineBox->width() - 5);
@@ -415,6 +458,8 @@ TEST_F(ChatCustomerHistoryTest, TheSectionsFollowThePagesHeightAndThePageScrolls
     const int nLatestAt = timeline.BarPosition(nLatest).x();
     EXPECT_GE(nLatestAt, across->value());
     EXPECT_LT(nLatestAt, across->value() + page.Controls().scroll->viewport()->width());
+    expectInsideTheConversationsSheet(page.width());
+    expectSectionsUnderTheMenusBaseLine(page.width());
     View().setGeometry(0, 0, 1024, 708 - 90);
     QCoreApplication::processEvents();
     // The four counters stand at one pitch, however long each caption.

@@ -115,8 +115,10 @@ protected:
         if (!plan.bPoll || plan.vTargets.empty())
             return vRows;
         DatabaseConnection conDB;
+        QString sFailure;
         EXPECT_TRUE(THelperSQL::GetChatMessages(
-            conDB, THelperSQL::SetSQLGetChatMessage(MyLoginConf.sAgenteCod, plan.vTargets), vRows));
+            conDB, THelperSQL::SetSQLGetChatMessage(MyLoginConf.sAgenteCod, plan.vTargets), vRows, sFailure))
+            << sFailure.toStdString();
         chat->ApplyChatMessages(vRows);
         return vRows;
     }
@@ -159,6 +161,13 @@ TEST_F(ChatPollTest, TheFirstRowsFillTheRingingChatAndEveryRowIsReadOnceInOrder)
     // The queue's greeting goes out once, as the agent's.
     ASSERT_EQ(chat->MySendMsgFifo->Count(), 1);
     EXPECT_EQ(chat->MySendMsgFifo->Front()->sMsg, QStringLiteral("Bem-vindo ao suporte!"));
+
+    // At the most detailed level the log shows every column of the rows by its name, the queue's looked up.
+    for (const QString &sColumn :
+         {QStringLiteral("vGetMsg[0, 11]mensagem::um"), QStringLiteral("vGetMsg[0, 7]nome::Ana Lima"),
+          QStringLiteral("vGetMsg[0, 13]filaDesc::Suporte"), QStringLiteral("vGetMsg[0, 46]chat_mensagem_saudacao_msg::Bem-vindo"),
+          QStringLiteral("vGetMsg[4, 58]tovi_chat_motor_conf_id::7")})
+        EXPECT_EQ(LogLinesWith(sColumn).size(), 1) << sColumn.toStdString();
 
     EXPECT_TRUE(Poll().empty());
     CustomerWrites(nHist, QStringLiteral("seis"));
@@ -229,6 +238,59 @@ TEST_F(ChatPollTest, ARowThatDoesNotFitItsPositionIsPassedOverAndEndsNoOtherChat
     EXPECT_NE(Position(1).tChatState, CHAT_STATE_RINGING);
     ASSERT_TRUE(TRunQuerySQLThread::WaitForAll(10000));
     EXPECT_EQ(CallsOf(QStringLiteral("spChatDisconnect_v4")).size(), 1);
+}
+
+// A chat whose first row is a system or a supervisor message still takes
+// the customer's name, not the sender's.
+TEST_F(ChatPollTest, AChatOpenedByASystemOrSupervisorMessageTakesTheCustomersName)
+{
+    for (const auto &[nChatPos, nKind] : {std::pair{0, 4}, {1, 3}}) {
+        SCOPED_TRACE(nKind);
+        CustomerWrites(RoutedChat(nChatPos), QStringLiteral("Chat iniciado"), nKind);
+    }
+    // The supervisor writes under the chat's agent, known by a chat nickname.
+    const TUsersConf users = MyUsersConf;
+    MyUsersConf.vUsers = TBidimensionalStringArray(4, QStringList{QString()});
+    MyUsersConf.vUsers[1][0] = org.sAgenteCod;
+    MyUsersConf.vUsers[3][0] = QStringLiteral("Sup. Bia");
+    MyUsersConf.nTotalUsers = 1;
+    Poll();
+    MyUsersConf = users;
+    for (int nChatPos : {0, 1}) {
+        EXPECT_EQ(Position(nChatPos).tChatState, CHAT_STATE_INCHAT) << nChatPos;
+        EXPECT_EQ(Position(nChatPos).sName, QStringLiteral("Ana Lima")) << nChatPos;
+    }
+    // The log names each row's sender as the platform does.
+    EXPECT_EQ(LogLinesWith(QStringLiteral("vGetMsg[0, 7]nome::Sistema")).size(), 1);
+    EXPECT_EQ(LogLinesWith(QStringLiteral("vGetMsg[1, 7]nome::Sup. Bia")).size(), 1);
+}
+
+// A message id the poll cannot read leaves it not knowing how far it has
+// read: none of its rows is applied and the thread logs why.
+TEST_F(ChatPollTest, AMessageIdThatIsNotANumberFailsThePollWithoutApplyingAnyRow)
+{
+    const qint64 nHist = RoutedChat(0);
+    CustomerWrites(nHist, QStringLiteral("primeira"));
+    CustomerWrites(nHist, QStringLiteral("segunda"));
+    const qint64 nSecond = QueryValue(QStringLiteral("SELECT MAX(id) FROM tovi_core_contatos_chat_msg "
+                                                     "WHERE tovi_core_contatos_chat_hist_id = %1").arg(nHist))
+                               .toLongLong();
+    const auto plan = chat->PlanChatPoll();
+    ASSERT_FALSE(plan.vTargets.empty());
+    QString sSQL = THelperSQL::SetSQLGetChatMessage(MyLoginConf.sAgenteCod, plan.vTargets);
+    // The second message's id read as text, as a platform with another id column would give it.
+    const QString sId = QStringLiteral("m.id as msgs_id");
+    ASSERT_TRUE(sSQL.contains(sId));
+    sSQL.replace(sId, QStringLiteral("if(m.id = %1, concat('x', m.id), m.id) as msgs_id").arg(nSecond));
+    DatabaseConnection conDB;
+    std::vector<TChatIncomingRow> vRows;
+    QString sFailure;
+    EXPECT_FALSE(THelperSQL::GetChatMessages(conDB, sSQL, vRows, sFailure));
+    EXPECT_TRUE(vRows.empty());
+    EXPECT_EQ(sFailure, QStringLiteral("Error: 'x%1' is not a valid integer value. Invalid Last Message ID.").arg(nSecond));
+    // A query the database refuses says so.
+    EXPECT_FALSE(THelperSQL::GetChatMessages(conDB, QStringLiteral("select from nowhere"), vRows, sFailure));
+    EXPECT_EQ(sFailure, QStringLiteral("Error during Query Execution Process."));
 }
 
 TEST_F(ChatPollTest, RingingWithoutMessagesEndsAfterThreePollsAndTheCustomersLeavingEndsTheChat)

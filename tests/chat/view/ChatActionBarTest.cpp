@@ -46,7 +46,7 @@ TEST_F(ChatActionBarTest, ATabClickClosesTheTransferPanelSoItCannotHandAwayTheCh
 {
     MyLoginConf.nChatSalasQde = 2;
     ASSERT_TRUE(chat->BuildTab_ChatViewDynamic(1));
-    chat->imgChatViewTabControlClick(0);
+    ClickTab(0);
     for (int nChatPos : {0, 1}) {
         TChatControl &position = MyAppControl.MyChatInfo.MyChatControl[nChatPos];
         position.tChatState = CHAT_STATE_INCHAT;

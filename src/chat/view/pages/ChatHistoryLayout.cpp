@@ -53,9 +53,17 @@ void ChatHistoryPage::ResizeChatHistory()
 {
     guarded(QStringLiteral("TfrmPrincipal.ResizeChatHistory"), LOG_TYPE_APP,
             duringProcess(QStringLiteral("ResizeChatHistory")), false, [&] {
+                // The menu's base line stops 54 pixels short of the page's width; the sections and the
+                // lists end where it ends, the data panel a pixel further.
+                const int nSectionWidth = std::max(0, width() - nMenuLineLess);
+                pnlChatViewInfoHistoryActions->SetBaseLineWidth(nSectionWidth);
+                for (QWidget *section : {vSectionHeadings[0], vSectionLines[0], static_cast<QWidget *>(controls.scroll),
+                                         vSectionHeadings[1], vSectionLines[1], static_cast<QWidget *>(controls.grdCall),
+                                         static_cast<QWidget *>(controls.grdChat),
+                                         static_cast<QWidget *>(controls.grdOfflineMessage)})
+                    section->setFixedWidth(nSectionWidth);
+                pnlChatViewInfoHistoryData->setFixedWidth(nSectionWidth + 1);
                 // Half the page, to the nearest pixel with halves to the even one, less the counters.
-                // The menu's base line stops 54 pixels short of the page's width.
-                pnlChatViewInfoHistoryActions->SetBaseLineWidth(std::max(0, width() - nMenuLineLess));
                 const int nHalf = static_cast<int>(std::nearbyint(height() / 2.0));
                 controls.scroll->setFixedHeight(std::max(nShortestTimeline, nHalf - nHistoryCountersHeight));
                 // The data panel reaches 17 pixels under its last shown field (the first when none is).

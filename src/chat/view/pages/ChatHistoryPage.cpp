@@ -7,6 +7,7 @@
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/ServiceTimeline.h"
+#include "platform/ui/TextBoxLook.h"
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <QEvent>
@@ -343,11 +344,13 @@ QWidget *ChatHistoryPage::BuildTimelinePage()
                               "lblChatViewInfoHistoryTimelineCollapsedDesc",
                               "imgChatViewInfoHistoryTimelineCollapsedAction",
                               imgChatViewInfoHistoryTimelineCollapsedAction));
-    column->addWidget(SectionLine(sheet, "pnlChatViewInfoHistoryTimelineLine"));
+    vSectionLines[0] = SectionLine(sheet, "pnlChatViewInfoHistoryTimelineLine");
+    column->addWidget(vSectionLines[0]);
     controls.scroll = Named(new QScrollArea(sheet), "pnlChatViewInfoHistoryTimeline_", nChatPos);
     // The timeline takes the sizes its box gives it (FitTimelineToBox).
     controls.scroll->setWidgetResizable(false);
     controls.scroll->setFixedHeight(nSectionHeight);
+    DressAsTextBox(*controls.scroll);
     controls.scroll->installEventFilter(this);
     controls.tlnMainGeneral = Named(new ServiceTimeline(controls.scroll), "tlnChatViewInfoHistoryTimeline", nChatPos);
     controls.scroll->setWidget(controls.tlnMainGeneral);
@@ -357,7 +360,8 @@ QWidget *ChatHistoryPage::BuildTimelinePage()
     column->addSpacing(nEdge);
     column->addWidget(Section(sheet, "pnlChatViewInfoHistoryDataCollapsed", "lblChatViewInfoHistoryDataCollapsedDesc",
                               "imgChatViewInfoHistoryDataCollapsedAction", imgChatViewInfoHistoryDataCollapsedAction));
-    column->addWidget(SectionLine(sheet, "pnlChatViewInfoHistoryDataLine"));
+    vSectionLines[1] = SectionLine(sheet, "pnlChatViewInfoHistoryDataLine");
+    column->addWidget(vSectionLines[1]);
     pnlChatViewInfoHistoryData = BuildDataPanel(sheet);
     column->addWidget(pnlChatViewInfoHistoryData);
     column->addStretch(1);
@@ -380,8 +384,11 @@ QWidget *ChatHistoryPage::BuildDataPanel(QWidget *parent)
     column->addWidget(pnlChatViewInfoHistoryDataActions);
 
     QWidget *conversation = Named(ColourPanel(nullptr, Qt::white), "tabChatViewInfoHistoryDataConversation", nChatPos);
+    tabChatViewInfoHistoryDataConversation = conversation;
+    // The conversation and the strip's base line keep 17 pixels from each side of the sheet.
+    conversation->installEventFilter(this);
     auto *conversationColumn = new QVBoxLayout(conversation);
-    conversationColumn->setContentsMargins(nEdge, nEdge, 0, 0);
+    conversationColumn->setContentsMargins(nEdge, nEdge, nEdge, nEdge);
     rtfChatViewInfoHistoryText = Named(new QTextBrowser(conversation), "rtfChatViewInfoHistoryText", nChatPos);
     rtfChatViewInfoHistoryText->setFrameShape(QFrame::NoFrame);
     rtfChatViewInfoHistoryText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -463,6 +470,9 @@ bool ChatHistoryPage::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == controls.scroll && event->type() == QEvent::Resize)
         FitTimelineToBox();
+    if (watched == tabChatViewInfoHistoryDataConversation && event->type() == QEvent::Resize)
+        pnlChatViewInfoHistoryDataActions->SetBaseLineWidth(
+            std::max(0, tabChatViewInfoHistoryDataConversation->width() - 2 * nEdge));
     // The values run to the panel's right edge, however wide the window is.
     if (event->type() == QEvent::Resize && watched->objectName().startsWith(QStringLiteral("pnlChatViewInfoHistoryDataFields_")))
         for (QLineEdit *value : controls.txtHistoryField)

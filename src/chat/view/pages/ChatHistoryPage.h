@@ -71,6 +71,7 @@ public:
     PageControl *pgcChatViewInfoHistory = nullptr;
     ChatPageMenu *pnlChatViewInfoHistoryDataActions = nullptr;
     PageControl *pgcChatViewInfoHistoryDataMain = nullptr;
+    QWidget *tabChatViewInfoHistoryDataConversation = nullptr;
     QTextBrowser *rtfChatViewInfoHistoryText = nullptr;
     // The timeline's box and the data panel, each folded by its heading's arrow.
     QWidget *pnlChatViewInfoHistoryData = nullptr;
@@ -120,6 +121,7 @@ private:
     std::array<QFrame *, 4> vCounterLines{};
     std::array<QLabel *, 2> vSectionCaptions{};
     std::array<QWidget *, 2> vSectionHeadings{};
+    std::array<QWidget *, 2> vSectionLines{};
     // Stands under the sections so that the page's scroll range reaches their end.
     QLineEdit *txtChatViewInfoHistoryScrollProvideScroll = nullptr;
 };

@@ -121,6 +121,20 @@ QWidget *ChatPositionView::BuildStatusAndInfo()
     return block;
 }
 
+void ChatPositionView::PlaceInfoValues()
+{
+    constexpr int nCaptionGap = 6;
+    int nLeft = nLeftBarValueLeft;
+    for (const char *sCaption : {"lblChatViewInfoProtocolDesc", "lblChatViewInfoNameDesc", "lblChatViewInfoEMailDesc",
+                                 "lblChatViewInfoPhoneDesc", "lblChatViewInfoQueueDesc", "lblChatViewInfoStartDesc"}) {
+        const QLabel *caption = Find<QLabel>(sCaption);
+        nLeft = std::max(nLeft, caption->x() + caption->width() + nCaptionGap);
+    }
+    for (QLabel *value : {lblChatViewInfoProtocolValue, lblChatViewInfoNameValue, lblChatViewInfoEMailValue,
+                          lblChatViewInfoPhoneValue, lblChatViewInfoQueueValue, lblChatViewInfoStartValue})
+        value->setGeometry(nLeft, value->y(), value->width() + value->x() - nLeft, value->height());
+}
+
 void ChatPositionView::OpenScheduleCalendar()
 {
     QLineEdit *date = txtChatViewClassScheduleDateValue;

@@ -11,12 +11,14 @@
 
 namespace {
 
-// The chat tab's slide-in panels close first, also for a disabled image.
+// The chat tab's slide-in panels close first; the main and browser images close them also while disabled.
 void ShowViewPage(ChatPositionView *view, const char *sHandler, IndexedImage *ChatPositionView::*image, int nPage)
 {
     ChatFormHandler(sHandler, [&] {
-        CloseChatPanels();
-        if (!view || !(view->*image)->isEnabled())
+        const bool bEnabled = view && (view->*image)->isEnabled();
+        if (bEnabled || nPage != ChatPositionView::nHistoryPage)
+            CloseChatPanels();
+        if (!bEnabled)
             return false;
         view->ShowPage(nPage);
         return true;

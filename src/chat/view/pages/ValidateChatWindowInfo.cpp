@@ -296,6 +296,18 @@ bool TValidateChat::UpdateWindowInfo(int nChatPos)
     });
 }
 
+void TValidateChat::ShowConversationData(int nChatPos)
+{
+    ChatPositionView *view = PositionView(nChatPos);
+    if (!view)
+        return;
+    ShowInfo(*view, ChatPosition(nChatPos));
+    // The dial image follows the phone, 5 pixels after its text.
+    QWidget *dial = view->Find<QWidget>("imgChatViewInfoPhoneExecute");
+    const QLabel *phone = view->lblChatViewInfoPhoneValue;
+    dial->move(phone->x() + std::min(phone->width(), phone->fontMetrics().horizontalAdvance(phone->text())) + 5, dial->y());
+}
+
 void TValidateChat::EnableClassification(int nChatPos, ChatPositionView &view)
 {
     TChatControl &chat = ChatPosition(nChatPos);
@@ -311,14 +323,10 @@ void TValidateChat::EnableClassification(int nChatPos, ChatPositionView &view)
     view.imgChatViewDialPad->setEnabled(false);
     SetDialHangUp(view, true, 112, untChatViewTexts::END_CHAT);
     ShowQueueWait(view, chat);
-    ShowInfo(view, chat);
+    ShowConversationData(nChatPos);
     view.lblChatViewInfoStartValue->setText(
         DayCountDateTime::toQDateTime(chat.tChatStartTime).toString(QStringLiteral("HH:mm:ss")));
-    // The dial image follows the phone, 5 pixels after its text.
-    QWidget *dial = view.Find<QWidget>("imgChatViewInfoPhoneExecute");
-    const QLabel *phone = view.lblChatViewInfoPhoneValue;
-    dial->move(phone->x() + std::min(phone->width(), phone->fontMetrics().horizontalAdvance(phone->text())) + 5, dial->y());
-    dial->show();
+    view.Find<QWidget>("imgChatViewInfoPhoneExecute")->show();
     ShowChannel(view, chat.tChannelType);
     for (QComboBox *box : {view.cboChatViewClassClassificationValue, view.cboChatViewClassSubClassificationValue,
                            view.cboChatViewClassScheduleValue})

@@ -157,6 +157,9 @@ private:
     QWidget *BuildRightBar();
     QWidget *BuildLeftBar(bool bAutoClassification);
     QWidget *BuildStatusAndInfo();
+    // The data strip's values 65 pixels from its left, or further when a
+    // caption in the language needs it, so that no caption runs into its value.
+    void PlaceInfoValues();
     QWidget *BuildClassification(bool bAutoClassification);
     // The observation memo down to 35 pixels above the classification panel's
     // bottom, the finish button 5 pixels above it, right edges aligned.

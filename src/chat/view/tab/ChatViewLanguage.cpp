@@ -56,6 +56,7 @@ void ChatPositionView::SetWindowLanguage(int nWindowLanguage)
             if (auto *label = qobject_cast<QLabel *>(control))
                 label->adjustSize();
         }
+    PlaceInfoValues();
     if (pnlChatViewClassClassificationPhone)
         pnlChatViewClassClassificationPhone->SetWindowLanguage(nWindowLanguage);
     pnlChatViewInfoHistory->SetWindowLanguage(nWindowLanguage);

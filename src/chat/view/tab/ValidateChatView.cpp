@@ -1,6 +1,7 @@
 // Building and freeing the view of a position on the chat tab.
 #include "chat/positions/ValidateChat.h"
 
+#include "chat/customer/ChatCopyPanel.h"
 #include "chat/positions/ChatPositionRecords.h"
 #include "chat/positions/ValidateChatGuard.h"
 #include "chat/transfer/ChatTransferPanel.h"
@@ -67,11 +68,16 @@ bool TValidateChat::DestroyTab_ChatViewDynamic(int nChatPos)
 
 void TValidateChat::SetViewsLanguage()
 {
-    for (ChatPositionView *view : vViews)
-        if (view)
+    for (int nChatPos = 0; nChatPos < static_cast<int>(vViews.size()); ++nChatPos)
+        if (ChatPositionView *view = vViews[static_cast<std::size_t>(nChatPos)]) {
             view->SetWindowLanguage(nLanguage);
+            // The values may have moved with the captions' widths.
+            ShowConversationData(nChatPos);
+        }
     if (transferPanel)
         transferPanel->SetWindowLanguage(nLanguage);
+    if (copyPanel)
+        copyPanel->SetWindowLanguage(nLanguage);
     SetChatRoutePanelLanguage();
     ChatBuild_TabControl(false);
 }

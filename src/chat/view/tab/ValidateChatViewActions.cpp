@@ -112,6 +112,12 @@ void TValidateChat::ConnectViewHandlers(ChatPositionView &view)
                      [this, nChatPos] { imgChatViewHistoryClick(nChatPos); });
     QObject::connect(view.imgChatViewBrowser, &IndexedImage::clicked, &view,
                      [this, nChatPos] { imgChatViewBrowserClick(nChatPos); });
+    // A disabled main or browser image takes no click, yet a click on it still closes the slide-in panels.
+    for (IndexedImage *image : {view.imgChatViewMain, view.imgChatViewBrowser})
+        new ChatEventHook(image, QEvent::MouseButtonRelease, [image] {
+            if (!image->isEnabled())
+                CloseChatPanels();
+        });
     ConnectNumberBox(view);
     ConnectHoverLooks(view);
     ConnectCustomerInfoHandlers(view);
