@@ -206,6 +206,83 @@ TEST_P(OfflineMessageTabTest, TodaysGroupShowsItsFirstPageWithTheNextArrow)
     EXPECT_FALSE(attachments->isEnabled());
 }
 
+// Each channel shows its own picture on its list entry, in the preview's
+// header and, for e-mail, in the kind blocks of the preview's pages; a message
+// of no known channel shows none. The entries' texts line up under the
+// group's caption.
+TEST_P(OfflineMessageTabTest, EachChannelShowsItsPictureOnTheEntryAndInThePreview)
+{
+    TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+    const QDateTime tStart(QDate::currentDate(), QTime(0, 0));
+    for (int nChannel = 0; nChannel <= 8; ++nChannel) {
+        QStringList &vRow = info.vMessagesListIn[nChannel];
+        vRow[ctrl_cod] = vRow[hist_cod] = QString::number(700 + nChannel);
+        vRow[canal] = QString::number(nChannel);
+        vRow[datahora] = tStart.addSecs(60 * (nChannel + 1)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        vRow[email] = QStringLiteral("canal%1@cliente.example").arg(nChannel);
+        vRow[assunto] = TUtil::EncodeBase64(QStringLiteral("Canal %1").arg(nChannel));
+    }
+    info.nTotalMessagesListIn = 9;
+    info.bArrayChangedIn = true;
+    info.bUpdatingListIn = true;
+    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageListIn(false, false, false, false, false,
+                                                             OFFLINEMESSAGE_READ_SECONDSTEP));
+    auto *today = Named("pnlOfflineMessageListInListToday");
+    auto *caption = Named<QLabel>("lblOfflineMessageListInToday");
+    ASSERT_NE(today, nullptr);
+    ASSERT_NE(caption, nullptr);
+    const char *const sMailHints[] = {"Mensagem de E-Mail", "E-Mail Message", "Mensaje de E-Mail"};
+    QList<QImage> vSeen;
+    for (QWidget *entry : today->findChildren<QWidget *>(QStringLiteral("pnlMessage"), Qt::FindDirectChildrenOnly)) {
+        const auto *subject = entry->findChild<QLabel *>(QStringLiteral("lblSubject"));
+        const auto *from = entry->findChild<QLabel *>(QStringLiteral("lblFrom"));
+        const auto *icon = entry->findChild<QLabel *>(QStringLiteral("imgMessageIcon"));
+        ASSERT_TRUE(subject && from && icon);
+        EXPECT_EQ(from->x(), caption->x());
+        EXPECT_EQ(subject->x(), caption->x());
+        EXPECT_LT(from->geometry().right(), icon->x()) << "the sender runs under the icons";
+        const int nChannel = subject->text().mid(5, 1).toInt(); // "[H-70n] ..."
+        SCOPED_TRACE(nChannel);
+        if (nChannel == 0) {
+            EXPECT_TRUE(icon->pixmap().isNull());
+            EXPECT_TRUE(icon->toolTip().isEmpty());
+            continue;
+        }
+        const QImage picture = icon->pixmap().toImage();
+        EXPECT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.size(), QSize(16, 16));
+        EXPECT_FALSE(vSeen.contains(picture)) << "two channels share a picture";
+        vSeen.append(picture);
+        if (nChannel == 1) {
+            EXPECT_EQ(icon->toolTip(), QString::fromUtf8(sMailHints[GetParam()]));
+        }
+    }
+    EXPECT_EQ(vSeen.size(), 8);
+
+    const char *const sStems[] = {"OfflineMessageListAttachment", "OfflineMessageListTimeline",
+                                  "OfflineMessageListHistory", "OfflineMessageListEvents",
+                                  "OfflineMessageListCustomerInfoHistory"};
+    QList<QImage> vPreviewed;
+    for (const int nChannel : {1, 2, 6, 0}) {
+        SCOPED_TRACE(nChannel);
+        TOfflineMessagePreview preview;
+        preview.nChannel = nChannel;
+        tab->ShowPreview(preview);
+        const QImage picture = Named<QLabel>("imgOfflineMessageListMessageIcon")->pixmap().toImage();
+        EXPECT_FALSE(picture.isNull()) << "no channel shows its own picture too";
+        EXPECT_FALSE(vPreviewed.contains(picture));
+        vPreviewed.append(picture);
+        for (const char *sStem : sStems) {
+            const QString sName = QLatin1String(sStem);
+            EXPECT_EQ(page.findChild<QLabel *>(QStringLiteral("lbl") + sName + QStringLiteral("Info1Value"))->text(),
+                      nChannel == 1 ? QStringLiteral("Email") : nChannel == 2 ? QStringLiteral("SMS")
+                                      : nChannel == 6 ? QStringLiteral("Facebook") : QString());
+            EXPECT_EQ(page.findChild<QLabel *>(QStringLiteral("img") + sName + QStringLiteral("Info1Icon"))->pixmap().isNull(),
+                      nChannel != 1) << sStem;
+        }
+    }
+}
+
 // A filter's click starts the lists over: the preview shows no message.
 TEST_P(OfflineMessageTabTest, AFilterClickLeavesNoMessageSelected)
 {

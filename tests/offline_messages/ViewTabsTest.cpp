@@ -167,6 +167,13 @@ TEST_P(ViewTabsTest, AReplyTabHoldsItsMessageUntilItCloses)
     EXPECT_EQ(subject->text(), QStringLiteral("Re: Pedido 1"));
     EXPECT_TRUE(subject->isReadOnly());
     EXPECT_NE(page.findChild<QWidget *>(QStringLiteral("imgOfflineMessageTabControl1")), nullptr);
+    // The header tells the tab's kind: its caption, the e-mail picture and name.
+    const char *const sKinds[] = {"Tipo de Mensagem", "Message Type", "Tipo de Mensaje"};
+    EXPECT_EQ(shown->findChild<QLabel *>(QStringLiteral("lblOfflineMessageViewInfo1Desc"))->text(),
+              QString::fromUtf8(sKinds[GetParam()]));
+    EXPECT_FALSE(shown->findChild<QLabel *>(QStringLiteral("imgOfflineMessageViewInfo1Icon"))->pixmap().isNull());
+    EXPECT_EQ(shown->findChild<QLabel *>(QStringLiteral("lblOfflineMessageViewInfo1Value"))->text(), QStringLiteral("Email"));
+    EXPECT_EQ(shown->findChild<QWidget *>(QStringLiteral("pnlOfflineMessageViewInfoSeparator"))->width(), 7);
     QCoreApplication::processEvents();
     const char *const sLanguages[] = {"BR", "US", "ES"};
     EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))

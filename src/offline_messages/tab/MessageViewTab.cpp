@@ -7,7 +7,9 @@
 #include "core/validate/Validate.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
 #include "offline_messages/tab/AttachmentGridRedraws.h"
+#include "offline_messages/tab/ChannelPictures.h"
 #include "offline_messages/tab/ConversationGrids.h"
+#include "offline_messages/tab/KindBlock.h"
 #include "offline_messages/tab/MessageTimelinePage.h"
 #include "offline_messages/tab/SectionHeader.h"
 #include "offline_messages/views/SendTexts.h"
@@ -33,6 +35,9 @@ namespace {
 
 using namespace untOfflineMessageViewTexts;
 using namespace untOfflineMessageSendTexts;
+
+// The channel of every tab: the agent writes e-mail only.
+constexpr int nMailChannel = 1;
 
 const char *const sPageNames[] = {"tabOfflineMessageViewMain", "tabOfflineMessageViewAttachments",
                                   "tabOfflineMessageViewTimeline", "tabOfflineMessageViewHistory",
@@ -223,9 +228,9 @@ QWidget *MessageViewTab::BuildHeader(const TOfflineMessageViewPrefill &fill)
     lblOfflineMessageViewTitle->setStyleSheet(QStringLiteral("color: rgb(122, 122, 122);"));
     row->addWidget(lblOfflineMessageViewTitle, 1);
     // Every tab writes e-mail.
-    auto *kind = PlainText::Label(header, QStringLiteral("Email"));
-    kind->setObjectName(QStringLiteral("lblOfflineMessageViewInfo1Value"));
-    kind->setFont(big);
+    auto *kind = new KindBlock(header, QStringLiteral("OfflineMessageView"));
+    kind->SetCaption(TextIn(untOfflineMessageViewTexts::VIEW_KIND, nLanguage));
+    kind->Show(ChannelPictures::Of(nMailChannel, 20), ChannelPictures::Name(nMailChannel));
     row->addWidget(kind);
     return header;
 }
