@@ -3,6 +3,7 @@
 #include "core/records/Variables.h"
 #include "login/workingday/StartWorkingDay.h"
 #include "login/workingday/WorkingDayParts.h"
+#include "offline_messages/state/ValidateOfflineMessage.h"
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"
 #include "telephony/calls/ValidateTelephony.h"
@@ -12,8 +13,11 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QStatusBar>
+
+#include <utime.h>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +75,42 @@ TEST(WorkingDayWindowTest, TheMainWindowOffersOnlyTheAgentsModulesAndShowsTheSta
         delete std::exchange(ValidateTelephony, nullptr);
         window.hide();
     }
+}
+
+// The offline-message attachments the agent opened stay in the cache, however
+// long ago they came: a new working day removes none of them.
+TEST(WorkingDayWindowTest, ANewWorkingDayKeepsTheAttachmentsCachedLongAgo)
+{
+    ScratchProgramFolder program;
+    RecordingNotifier notifier;
+    UseNoDatabase();
+    MyAppControl = TAppControl{};
+    MyLoginConf = TLoginConf{};
+    MyLoginConf.sAgenteCod = QStringLiteral("2");
+    MyLoginConf.bMensageriaAct = MyLoginConf.bMensageriaMailAct = true;
+    MyAppInfo.sUserHomePath = program.Path() + QStringLiteral("/home/");
+    const QString sFolder = MyAppInfo.sUserHomePath + QStringLiteral("TempFiles/OfflineMessage_7");
+    ASSERT_TRUE(QDir().mkpath(sFolder));
+    QFile file(sFolder + QStringLiteral("/orcamento.pdf"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("%PDF-1.4");
+    const QDateTime tLongAgo = QDateTime::currentDateTime().addDays(-400);
+    ASSERT_TRUE(file.setFileTime(tLongAgo, QFileDevice::FileModificationTime));
+    file.close();
+    const utimbuf times{static_cast<time_t>(tLongAgo.toSecsSinceEpoch()), static_cast<time_t>(tLongAgo.toSecsSinceEpoch())};
+    ASSERT_EQ(::utime(QFile::encodeName(sFolder).constData(), &times), 0);
+    ValidateTelephony = new TValidateTelephony();
+    ValidateOfflineMessage = new TValidateOfflineMessage();
+    {
+        TfrmPrincipal window([](const QString &) {});
+        WireWorkingDay(window);
+        ASSERT_TRUE(StartWorkingDay(PROXY_TYPE_LOCAL));
+        EXPECT_TRUE(QFile::exists(sFolder + QStringLiteral("/orcamento.pdf")));
+        SetWorkingDayParts(nullptr);
+        window.hide();
+    }
+    delete std::exchange(ValidateOfflineMessage, nullptr);
+    delete std::exchange(ValidateTelephony, nullptr);
 }
 
 } // namespace
