@@ -322,6 +322,7 @@ TEST_P(OfflineListOverlayTest, TheFloatingHeaderFollowsTheScrollAndFoldsItsGroup
     EXPECT_EQ(overlay->findChild<QLabel *>(QStringLiteral("lblOfflineMessageListInOverlay"))->text(),
               QStringLiteral("Hoje (26)"));
     EXPECT_EQ(overlay->geometry().topLeft(), scroll->viewport()->geometry().topLeft());
+    EXPECT_EQ(overlay->width(), scroll->width() - 20);
     // Over the list, not inside it: it stays put while the entries move under it.
     EXPECT_FALSE(scroll->widget()->isAncestorOf(overlay));
     EXPECT_EQ(scroll->childAt(scroll->viewport()->geometry().topLeft() + QPoint(50, 5)),
