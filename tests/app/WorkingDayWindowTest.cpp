@@ -4,6 +4,8 @@
 #include "login/workingday/StartWorkingDay.h"
 #include "login/workingday/WorkingDayParts.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
+#include "offline_messages/tab/MessagePreviewPanel.h"
+#include "offline_messages/tab/OfflineMessageTab.h"
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"
 #include "telephony/calls/ValidateTelephony.h"
@@ -11,10 +13,13 @@
 #include "ui/shell/navigation/ModuleButton.h"
 #include "ui/shell/window/frmPrincipal.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 
 #include <utime.h>
@@ -111,6 +116,39 @@ TEST(WorkingDayWindowTest, ANewWorkingDayKeepsTheAttachmentsCachedLongAgo)
     }
     delete std::exchange(ValidateOfflineMessage, nullptr);
     delete std::exchange(ValidateTelephony, nullptr);
+}
+
+// Each layout of the offline-message page shows the sender's 360 view from
+// its top, as it does the telephony and chat histories.
+TEST(WorkingDayWindowTest, ALayoutShowsTheOfflineCustomerHistoryFromItsTop)
+{
+    RecordingNotifier notifier;
+    UseNoDatabase();
+    MyAppControl = TAppControl{};
+    ValidateOfflineMessage = new TValidateOfflineMessage();
+    ValidateOfflineMessage->StartOfTheDay();
+    {
+        TfrmPrincipal window([](const QString &) {});
+        WireWorkingDay(window);
+        OfflineMessageTab *tab = BuildOfflineMessageTab(window);
+        ASSERT_NE(tab, nullptr);
+        window.pgcMain->setCurrentWidget(window.pgcMain->findChild<QWidget *>(QStringLiteral("tabOfflineMessage")));
+        tab->ShownPreview()->imgOfflineMessageListCustomerInfoHistoryClick();
+        window.resize(1024, 708);
+        window.show();
+        auto *box = window.findChild<QScrollArea *>(QStringLiteral("pnlOfflineMessageListCustomerInfoHistoryScroll"));
+        ASSERT_NE(box, nullptr);
+        box->widget()->setMinimumHeight(3000);
+        QApplication::processEvents();
+        box->verticalScrollBar()->setValue(500);
+        ASSERT_EQ(box->verticalScrollBar()->value(), 500);
+        window.resize(1200, 760);
+        QApplication::processEvents();
+        EXPECT_EQ(box->verticalScrollBar()->value(), 0);
+        SetWorkingDayParts(nullptr);
+        window.hide();
+    }
+    delete std::exchange(ValidateOfflineMessage, nullptr);
 }
 
 } // namespace

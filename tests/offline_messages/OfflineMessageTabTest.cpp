@@ -183,6 +183,7 @@ TEST_P(OfflineMessageTabTest, TodaysGroupShowsItsFirstPageWithTheNextArrow)
     attachments->click();
     EXPECT_EQ(tab->ShownPreview()->ShownPage(), QStringLiteral("tabOfflineMessageListAttachment"));
     EXPECT_EQ(page.findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageListMessageInfoAttachment"))->rowCount(), 1);
+    EXPECT_EQ(page.findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageListMessageInfoAttachment"))->columnWidth(1), 100);
     QCoreApplication::processEvents();
     EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))
                                      .filePath(QStringLiteral("OfflineMessagePreviewAttachments%1.png").arg(sLanguages[GetParam()]))));

@@ -114,6 +114,9 @@ MessageTimelinePage::MessageTimelinePage(QWidget *parent, const QString &sStem) 
         setObjectName(objectName().replace(QStringLiteral("OfflineMessageList"), sOwn));
         for (QObject *child : findChildren<QObject *>())
             child->setObjectName(child->objectName().replace(QStringLiteral("OfflineMessageList"), sOwn));
+        // A view tab's timeline message grid goes by the tab's own name.
+        grdOfflineMessageListTimelineMessageInfoAttachment->setObjectName(QStringLiteral("grdOfflineMessage") + sStem +
+                                                                         QStringLiteral("MessageInfoAttachment"));
     }
     Clear();
 }

@@ -430,14 +430,14 @@ void MessageViewTab::BuildConversationPages()
     auto *history = new QWidget(pgcOfflineMessageView);
     history->setObjectName(QString::fromLatin1(sPageNames[3]));
     pgcOfflineMessageView->addWidget(history);
-    grdOfflineMessageViewMessageInfoHistory =
-        ConversationGrids::BuildHistory(*history, QStringLiteral("grdOfflineMessageViewMessageInfoHistory"));
+    grdOfflineMessageViewHistory =
+        ConversationGrids::BuildHistory(*history, QStringLiteral("grdOfflineMessageViewHistory"));
     auto *events = new QWidget(pgcOfflineMessageView);
     events->setObjectName(QString::fromLatin1(sPageNames[4]));
     pgcOfflineMessageView->addWidget(events);
-    grdOfflineMessageViewMessageInfoEvents =
-        ConversationGrids::BuildEvents(*events, QStringLiteral("grdOfflineMessageViewMessageInfoEvents"));
-    ConversationGrids::SetCaptions(*grdOfflineMessageViewMessageInfoHistory, *grdOfflineMessageViewMessageInfoEvents);
+    grdOfflineMessageViewEvents =
+        ConversationGrids::BuildEvents(*events, QStringLiteral("grdOfflineMessageViewEvents"));
+    ConversationGrids::SetCaptions(*grdOfflineMessageViewHistory, *grdOfflineMessageViewEvents);
     tabOfflineMessageViewTimeline->SetWindowLanguage();
 }
 
@@ -466,7 +466,7 @@ void MessageViewTab::imgOfflineMessageViewHistoryClick()
     if (!callbacks.readHistory || !callbacks.readHistory(nSlot, vHistory))
         vHistory.clear();
     vPageRead[1] = !vHistory.isEmpty();
-    ConversationGrids::ShowHistory(*grdOfflineMessageViewMessageInfoHistory, vHistory);
+    ConversationGrids::ShowHistory(*grdOfflineMessageViewHistory, vHistory);
 }
 
 void MessageViewTab::imgOfflineMessageViewEventsClick()
@@ -480,7 +480,7 @@ void MessageViewTab::imgOfflineMessageViewEventsClick()
     if (!callbacks.readEvents || !callbacks.readEvents(nSlot, vEvents))
         vEvents.clear();
     vPageRead[2] = !vEvents.isEmpty();
-    ConversationGrids::ShowEvents(*grdOfflineMessageViewMessageInfoEvents, vEvents);
+    ConversationGrids::ShowEvents(*grdOfflineMessageViewEvents, vEvents);
 }
 
 QString MessageViewTab::ShownPage() const

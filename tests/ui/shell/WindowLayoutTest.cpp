@@ -108,8 +108,15 @@ TEST_F(WindowLayoutTest, HiddenWindowIsLaidOutOnlyWhenForcedAndEachPageOncePerSi
     window->navigation->cmdChatClick();
     window->navigation->cmdTelephonyClick();
     EXPECT_EQ(nTelephonyLayouts, 1);
-
+    // A module opened while the window is hidden (in the tray) is laid out
+    // once the window shows, at its real size.
+    MyWindowComponentInfo.MyMainPageControlResizeInfo = TMainPageControlResizeInfo{};
+    window->navigation->cmdChatClick();
+    window->navigation->cmdTelephonyClick();
+    EXPECT_EQ(nTelephonyLayouts, 1);
     window->show();
+    EXPECT_EQ(nTelephonyLayouts, 2);
+
     window->navigation->cmdChatClick();
     const int nBefore = nTelephonyLayouts;
     window->resize(1300, 800);
