@@ -11,12 +11,14 @@
 #include "offline_messages/tab/OfflineMessageTab.h"
 #include "offline_messages/preview/MessageTimeline.h"
 #include "offline_messages/views/ViewPrefill.h"
+#include "platform/ui/SkinArchive.h"
 #include "support/RecordingNotifier.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -198,6 +200,24 @@ TEST_P(ViewTabsTest, AReplyTabHoldsItsMessageUntilItCloses)
     EXPECT_EQ(tab->ShownViewTab(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(page.findChild<QWidget *>(QStringLiteral("imgOfflineMessageTabControl1")), nullptr);
+}
+
+// Under the program's skin, which sets every label's font, the tab's title
+// and the kind's name keep their 16 points.
+TEST_P(ViewTabsTest, TheHeaderKeepsItsSizesUnderTheSkin)
+{
+    const std::optional<SkinTheme> skin = SkinArchive::Read(QStringLiteral(KYT_ASSETS "/Lib/SkinKyt.asz"));
+    ASSERT_TRUE(skin);
+    qApp->setStyleSheet(skin->sStyleSheet);
+    ASSERT_TRUE(Open(OFFLINEMESSAGE_ACTION_REPLY, 1));
+    MessageViewTab *shown = tab->ShownViewTab();
+    ASSERT_NE(shown, nullptr);
+    QCoreApplication::processEvents();
+    const int nTitle = shown->findChild<QLabel *>(QStringLiteral("lblOfflineMessageViewTitle"))->font().pointSize();
+    const int nKind = shown->findChild<QLabel *>(QStringLiteral("lblOfflineMessageViewInfo1Value"))->font().pointSize();
+    qApp->setStyleSheet(QString());
+    EXPECT_EQ(nTitle, 16);
+    EXPECT_EQ(nKind, 16);
 }
 
 TEST_P(ViewTabsTest, TenTabsAtMostAndTheStripSwitchesBetweenThem)

@@ -222,10 +222,8 @@ QWidget *MessageViewTab::BuildHeader(const TOfflineMessageViewPrefill &fill)
     sActionTitle = fill.sTitle;
     lblOfflineMessageViewTitle = PlainText::Label(header, fill.sTitle);
     lblOfflineMessageViewTitle->setObjectName(QStringLiteral("lblOfflineMessageViewTitle"));
-    QFont big = lblOfflineMessageViewTitle->font();
-    big.setPointSize(16);
-    lblOfflineMessageViewTitle->setFont(big);
-    lblOfflineMessageViewTitle->setStyleSheet(QStringLiteral("color: rgb(122, 122, 122);"));
+    // The skin sets every label's font; the title keeps its own size.
+    lblOfflineMessageViewTitle->setStyleSheet(QStringLiteral("font-size:16pt; color: rgb(122, 122, 122);"));
     row->addWidget(lblOfflineMessageViewTitle, 1);
     // Every tab writes e-mail.
     auto *kind = new KindBlock(header, QStringLiteral("OfflineMessageView"));
