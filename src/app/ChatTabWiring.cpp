@@ -4,6 +4,8 @@
 #include "chat/positions/ValidateChat.h"
 #include "chat/view/panels/ChatBusyBar.h"
 #include "login/agentday/IntegrationHooks.h"
+#include "platform/ui/PageControl.h"
+#include "ui/shell/layout/ScrollBoxReset.h"
 #include "ui/shell/layout/WindowLayout.h"
 #include "ui/shell/window/frmPrincipal.h"
 
@@ -17,6 +19,8 @@ void WireChatTab(TfrmPrincipal &window)
     if (window.windowLayout)
         window.windowLayout->SetPageLayout(QStringLiteral("tabChat"), [&window] {
             PlaceChatBusyBar(window);
+            if (const QWidget *page = window.pgcMain->findChild<QWidget *>(QStringLiteral("tabChat")))
+                ScrollBoxesToTop(*page, QStringLiteral("pnlChatViewInfoHistoryScroll_"));
             if (ValidateChat)
                 ValidateChat->ChatBuild_TabControl(true);
         });

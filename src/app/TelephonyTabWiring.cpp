@@ -10,6 +10,7 @@
 #include "telephony/tab/TelephonyTab.h"
 #include "telephony/tab/TelephonyWindowHooks.h"
 #include "ui/shell/keys/MainWindowKeys.h"
+#include "ui/shell/layout/ScrollBoxReset.h"
 #include "ui/shell/layout/WindowLayout.h"
 #include "ui/shell/navigation/DynamicPanelClosers.h"
 #include "ui/shell/navigation/ModuleNavigation.h"
@@ -28,8 +29,10 @@ void WireTelephonyTab(TfrmPrincipal &window)
     if (window.Keys)
         FillTelephonyKeyHooks(window.Keys->Hooks, *tab, *window.panelClosers);
     window.windowLayout->SetPageLayout(QStringLiteral("tabTelephony"), [tab] {
-        if (tab)
-            tab->LayOutClassificationPanel();
+        if (!tab)
+            return;
+        tab->LayOutClassificationPanel();
+        ScrollBoxesToTop(*tab, QStringLiteral("pnlTelephonyCustomerInfoHistoryScroll"));
     });
     LeadChooser::Create(window, window.windowLayout);
     window.navigation->ShowLeadChooser = [](bool bShow) { LeadChooser::Show(bShow); };

@@ -81,7 +81,6 @@ public:
         if (!ValidateOfflineMessage)
             return false;
         ValidateOfflineMessage->StartOfTheDay();
-        ValidateOfflineMessage->PruneAttachmentCache();
         return true;
     }
 

@@ -3,6 +3,9 @@
 #include "core/records/Variables.h"
 #include "login/workingday/StartWorkingDay.h"
 #include "login/workingday/WorkingDayParts.h"
+#include "offline_messages/state/ValidateOfflineMessage.h"
+#include "offline_messages/tab/MessagePreviewPanel.h"
+#include "offline_messages/tab/OfflineMessageTab.h"
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"
 #include "telephony/calls/ValidateTelephony.h"
@@ -10,10 +13,16 @@
 #include "ui/shell/navigation/ModuleButton.h"
 #include "ui/shell/window/frmPrincipal.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
+
+#include <utime.h>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +80,75 @@ TEST(WorkingDayWindowTest, TheMainWindowOffersOnlyTheAgentsModulesAndShowsTheSta
         delete std::exchange(ValidateTelephony, nullptr);
         window.hide();
     }
+}
+
+// The offline-message attachments the agent opened stay in the cache, however
+// long ago they came: a new working day removes none of them.
+TEST(WorkingDayWindowTest, ANewWorkingDayKeepsTheAttachmentsCachedLongAgo)
+{
+    ScratchProgramFolder program;
+    RecordingNotifier notifier;
+    UseNoDatabase();
+    MyAppControl = TAppControl{};
+    MyLoginConf = TLoginConf{};
+    MyLoginConf.sAgenteCod = QStringLiteral("2");
+    MyLoginConf.bMensageriaAct = MyLoginConf.bMensageriaMailAct = true;
+    MyAppInfo.sUserHomePath = program.Path() + QStringLiteral("/home/");
+    const QString sFolder = MyAppInfo.sUserHomePath + QStringLiteral("TempFiles/OfflineMessage_7");
+    ASSERT_TRUE(QDir().mkpath(sFolder));
+    QFile file(sFolder + QStringLiteral("/orcamento.pdf"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("%PDF-1.4");
+    const QDateTime tLongAgo = QDateTime::currentDateTime().addDays(-400);
+    ASSERT_TRUE(file.setFileTime(tLongAgo, QFileDevice::FileModificationTime));
+    file.close();
+    const utimbuf times{static_cast<time_t>(tLongAgo.toSecsSinceEpoch()), static_cast<time_t>(tLongAgo.toSecsSinceEpoch())};
+    ASSERT_EQ(::utime(QFile::encodeName(sFolder).constData(), &times), 0);
+    ValidateTelephony = new TValidateTelephony();
+    ValidateOfflineMessage = new TValidateOfflineMessage();
+    {
+        TfrmPrincipal window([](const QString &) {});
+        WireWorkingDay(window);
+        ASSERT_TRUE(StartWorkingDay(PROXY_TYPE_LOCAL));
+        EXPECT_TRUE(QFile::exists(sFolder + QStringLiteral("/orcamento.pdf")));
+        SetWorkingDayParts(nullptr);
+        window.hide();
+    }
+    delete std::exchange(ValidateOfflineMessage, nullptr);
+    delete std::exchange(ValidateTelephony, nullptr);
+}
+
+// Each layout of the offline-message page shows the sender's 360 view from
+// its top, as it does the telephony and chat histories.
+TEST(WorkingDayWindowTest, ALayoutShowsTheOfflineCustomerHistoryFromItsTop)
+{
+    RecordingNotifier notifier;
+    UseNoDatabase();
+    MyAppControl = TAppControl{};
+    ValidateOfflineMessage = new TValidateOfflineMessage();
+    ValidateOfflineMessage->StartOfTheDay();
+    {
+        TfrmPrincipal window([](const QString &) {});
+        WireWorkingDay(window);
+        OfflineMessageTab *tab = BuildOfflineMessageTab(window);
+        ASSERT_NE(tab, nullptr);
+        window.pgcMain->setCurrentWidget(window.pgcMain->findChild<QWidget *>(QStringLiteral("tabOfflineMessage")));
+        tab->ShownPreview()->imgOfflineMessageListCustomerInfoHistoryClick();
+        window.resize(1024, 708);
+        window.show();
+        auto *box = window.findChild<QScrollArea *>(QStringLiteral("pnlOfflineMessageListCustomerInfoHistoryScroll"));
+        ASSERT_NE(box, nullptr);
+        box->widget()->setMinimumHeight(3000);
+        QApplication::processEvents();
+        box->verticalScrollBar()->setValue(500);
+        ASSERT_EQ(box->verticalScrollBar()->value(), 500);
+        window.resize(1200, 760);
+        QApplication::processEvents();
+        EXPECT_EQ(box->verticalScrollBar()->value(), 0);
+        SetWorkingDayParts(nullptr);
+        window.hide();
+    }
+    delete std::exchange(ValidateOfflineMessage, nullptr);
 }
 
 } // namespace

@@ -3,13 +3,10 @@
 
 #include "offline_messages/preview/AttachmentCache.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-
-#include <utime.h>
 
 #include <gtest/gtest.h>
 
@@ -97,21 +94,6 @@ TEST(AttachmentCache, WhatRunsIsKnownByContentAndName)
         file.close();
         EXPECT_EQ(AttachmentCache::RunsWhenOpened(sPath), c.bRuns) << c.sName;
     }
-}
-
-TEST(AttachmentCache, OnlyOldAttachmentFoldersArePruned)
-{
-    QTemporaryDir home;
-    const QString sOld = AttachmentCache::PathOf(home.path(), 1, QStringLiteral("a"));
-    const QString sNew = AttachmentCache::PathOf(home.path(), 2, QStringLiteral("b"));
-    ASSERT_TRUE(AttachmentCache::Store(sOld, "a"));
-    ASSERT_TRUE(AttachmentCache::Store(sNew, "b"));
-    const qint64 tOld = QDateTime::currentDateTime().addDays(-31).toSecsSinceEpoch();
-    const utimbuf times{static_cast<time_t>(tOld), static_cast<time_t>(tOld)};
-    ASSERT_EQ(::utime(QFile::encodeName(QFileInfo(sOld).absolutePath()).constData(), &times), 0);
-    EXPECT_EQ(AttachmentCache::PruneOlderThan(home.path(), 30), 1);
-    EXPECT_FALSE(QFileInfo::exists(sOld));
-    EXPECT_TRUE(QFileInfo::exists(sNew));
 }
 
 } // namespace

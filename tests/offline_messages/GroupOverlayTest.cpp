@@ -37,16 +37,18 @@ TEST(GroupOverlayTest, FloatsTheFirstOpenGroupWhoseHeaderIsAboveAndListStillBelo
         EXPECT_EQ(FloatingGroup(c.vGroups, nOverlay), c.nExpected) << c.sName;
 }
 
-// The scroll area's viewport goes before the overlay, while the scroll area is
+// The overlay is 20 narrower than its list, whatever the list's width. The
+// scroll area's viewport goes before the overlay, while the scroll area is
 // already half destroyed (the sanitizers report a member call on it).
-TEST(GroupOverlayTest, GoesWithItsScrollAreaAndFollowsTheViewportUntilThen)
+TEST(GroupOverlayTest, GoesWithItsScrollAreaAndFollowsItsWidthUntilThen)
 {
     auto scroll = std::make_unique<QScrollArea>();
     auto *overlay = new GroupOverlay(*scroll, QStringLiteral("In"), {});
     scroll->resize(300, 200);
     scroll->show();
-    scroll->viewport()->resize(250, 150);
-    EXPECT_EQ(overlay->width(), 250);
+    EXPECT_EQ(overlay->width(), 280);
+    scroll->resize(330, 200);
+    EXPECT_EQ(overlay->width(), 310);
     scroll.reset();
 }
 

@@ -183,6 +183,7 @@ TEST_P(OfflineMessageTabTest, TodaysGroupShowsItsFirstPageWithTheNextArrow)
     attachments->click();
     EXPECT_EQ(tab->ShownPreview()->ShownPage(), QStringLiteral("tabOfflineMessageListAttachment"));
     EXPECT_EQ(page.findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageListMessageInfoAttachment"))->rowCount(), 1);
+    EXPECT_EQ(page.findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageListMessageInfoAttachment"))->columnWidth(1), 100);
     QCoreApplication::processEvents();
     EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))
                                      .filePath(QStringLiteral("OfflineMessagePreviewAttachments%1.png").arg(sLanguages[GetParam()]))));
@@ -204,6 +205,83 @@ TEST_P(OfflineMessageTabTest, TodaysGroupShowsItsFirstPageWithTheNextArrow)
     tab->ClearPreview();
     EXPECT_TRUE(tab->ShownPreview()->ShownPage().isEmpty()) << "no page to cycle while no message is shown";
     EXPECT_FALSE(attachments->isEnabled());
+}
+
+// Each channel shows its own picture on its list entry, in the preview's
+// header and, for e-mail, in the kind blocks of the preview's pages; a message
+// of no known channel shows none. The entries' texts line up under the
+// group's caption.
+TEST_P(OfflineMessageTabTest, EachChannelShowsItsPictureOnTheEntryAndInThePreview)
+{
+    TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+    const QDateTime tStart(QDate::currentDate(), QTime(0, 0));
+    for (int nChannel = 0; nChannel <= 8; ++nChannel) {
+        QStringList &vRow = info.vMessagesListIn[nChannel];
+        vRow[ctrl_cod] = vRow[hist_cod] = QString::number(700 + nChannel);
+        vRow[canal] = QString::number(nChannel);
+        vRow[datahora] = tStart.addSecs(60 * (nChannel + 1)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        vRow[email] = QStringLiteral("canal%1@cliente.example").arg(nChannel);
+        vRow[assunto] = TUtil::EncodeBase64(QStringLiteral("Canal %1").arg(nChannel));
+    }
+    info.nTotalMessagesListIn = 9;
+    info.bArrayChangedIn = true;
+    info.bUpdatingListIn = true;
+    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageListIn(false, false, false, false, false,
+                                                             OFFLINEMESSAGE_READ_SECONDSTEP));
+    auto *today = Named("pnlOfflineMessageListInListToday");
+    auto *caption = Named<QLabel>("lblOfflineMessageListInToday");
+    ASSERT_NE(today, nullptr);
+    ASSERT_NE(caption, nullptr);
+    const char *const sMailHints[] = {"Mensagem de E-Mail", "E-Mail Message", "Mensaje de E-Mail"};
+    QList<QImage> vSeen;
+    for (QWidget *entry : today->findChildren<QWidget *>(QStringLiteral("pnlMessage"), Qt::FindDirectChildrenOnly)) {
+        const auto *subject = entry->findChild<QLabel *>(QStringLiteral("lblSubject"));
+        const auto *from = entry->findChild<QLabel *>(QStringLiteral("lblFrom"));
+        const auto *icon = entry->findChild<QLabel *>(QStringLiteral("imgMessageIcon"));
+        ASSERT_TRUE(subject && from && icon);
+        EXPECT_EQ(from->x(), caption->x());
+        EXPECT_EQ(subject->x(), caption->x());
+        EXPECT_LT(from->geometry().right(), icon->x()) << "the sender runs under the icons";
+        const int nChannel = subject->text().mid(5, 1).toInt(); // "[H-70n] ..."
+        SCOPED_TRACE(nChannel);
+        if (nChannel == 0) {
+            EXPECT_TRUE(icon->pixmap().isNull());
+            EXPECT_TRUE(icon->toolTip().isEmpty());
+            continue;
+        }
+        const QImage picture = icon->pixmap().toImage();
+        EXPECT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.size(), QSize(16, 16));
+        EXPECT_FALSE(vSeen.contains(picture)) << "two channels share a picture";
+        vSeen.append(picture);
+        if (nChannel == 1) {
+            EXPECT_EQ(icon->toolTip(), QString::fromUtf8(sMailHints[GetParam()]));
+        }
+    }
+    EXPECT_EQ(vSeen.size(), 8);
+
+    const char *const sStems[] = {"OfflineMessageListAttachment", "OfflineMessageListTimeline",
+                                  "OfflineMessageListHistory", "OfflineMessageListEvents",
+                                  "OfflineMessageListCustomerInfoHistory"};
+    QList<QImage> vPreviewed;
+    for (const int nChannel : {1, 2, 6, 0}) {
+        SCOPED_TRACE(nChannel);
+        TOfflineMessagePreview preview;
+        preview.nChannel = nChannel;
+        tab->ShowPreview(preview);
+        const QImage picture = Named<QLabel>("imgOfflineMessageListMessageIcon")->pixmap().toImage();
+        EXPECT_FALSE(picture.isNull()) << "no channel shows its own picture too";
+        EXPECT_FALSE(vPreviewed.contains(picture));
+        vPreviewed.append(picture);
+        for (const char *sStem : sStems) {
+            const QString sName = QLatin1String(sStem);
+            EXPECT_EQ(page.findChild<QLabel *>(QStringLiteral("lbl") + sName + QStringLiteral("Info1Value"))->text(),
+                      nChannel == 1 ? QStringLiteral("Email") : nChannel == 2 ? QStringLiteral("SMS")
+                                      : nChannel == 6 ? QStringLiteral("Facebook") : QString());
+            EXPECT_EQ(page.findChild<QLabel *>(QStringLiteral("img") + sName + QStringLiteral("Info1Icon"))->pixmap().isNull(),
+                      nChannel != 1) << sStem;
+        }
+    }
 }
 
 // A filter's click starts the lists over: the preview shows no message.
@@ -245,6 +323,7 @@ TEST_P(OfflineListOverlayTest, TheFloatingHeaderFollowsTheScrollAndFoldsItsGroup
     EXPECT_EQ(overlay->findChild<QLabel *>(QStringLiteral("lblOfflineMessageListInOverlay"))->text(),
               QStringLiteral("Hoje (26)"));
     EXPECT_EQ(overlay->geometry().topLeft(), scroll->viewport()->geometry().topLeft());
+    EXPECT_EQ(overlay->width(), scroll->width() - 20);
     // Over the list, not inside it: it stays put while the entries move under it.
     EXPECT_FALSE(scroll->widget()->isAncestorOf(overlay));
     EXPECT_EQ(scroll->childAt(scroll->viewport()->geometry().topLeft() + QPoint(50, 5)),

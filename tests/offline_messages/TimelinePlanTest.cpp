@@ -4,12 +4,16 @@
 #include "offline_messages/tab/MessageTimelinePage.h"
 
 #include "core/records/Variables.h"
+#include "platform/ui/ServiceTimeline.h"
+#include "ui/texts/LayoutRules.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -112,6 +116,45 @@ TEST(TimelinePage, AChosenBarShowsItsMessageAsPlainTextAndTheHeaderGivesItThePag
                                          .filePath(QStringLiteral("OfflineMessageTimeline%1.png").arg(sLanguages[n]))));
     }
     nLanguage = 0;
+}
+
+// While the timeline shows, its box takes the page and the chosen message
+// keeps a compact panel at the bottom; the line stands in the middle of the
+// chart. Expanded by a click on its header, the message takes the page.
+TEST(TimelinePage, TheTimelineTakesThePageUntilTheMessageIsExpanded)
+{
+    MessageTimelinePage page(nullptr);
+    page.resize(700, 640);
+    page.show();
+    page.Show({At("2026-12-14T10:00:00", false), At("2026-12-15T10:00:00", true)});
+    QCoreApplication::processEvents();
+    auto *box = page.findChild<QScrollArea *>(QStringLiteral("pnlOfflineMessageListTimeline"));
+    auto *message = page.findChild<QWidget *>(QStringLiteral("pnlOfflineMessageListTimelineMessage"));
+    auto *header = page.findChild<QPushButton *>(QStringLiteral("pnlOfflineMessageListMessageCollapsed"));
+    ASSERT_TRUE(box && message && header);
+    const auto compact = [&] {
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_LE(message->height(), 220);
+        EXPECT_GT(box->height(), message->height());
+        // The bars already stand where half the chart's height less 14 puts them.
+        ServiceTimeline *timeline = page.Timeline();
+        QList<QPoint> vAt;
+        for (int n = 0; n < timeline->BarCount(); ++n)
+            vAt.append(timeline->BarPosition(n));
+        timeline->SetVerticalMargin(LayoutRules::Half(timeline->height()) - 14);
+        for (int n = 0; n < timeline->BarCount(); ++n)
+            EXPECT_EQ(timeline->BarPosition(n), vAt.at(n)) << n;
+    };
+    compact();
+    QTest::mouseClick(page.Timeline(), Qt::LeftButton, {}, page.Timeline()->BarPosition(1));
+    QTest::mouseClick(header, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(page.MessageExpanded());
+    EXPECT_GT(message->height(), 400);
+    QTest::mouseClick(header, Qt::LeftButton);
+    ASSERT_FALSE(page.MessageExpanded());
+    compact();
 }
 
 } // namespace

@@ -11,12 +11,14 @@
 #include "offline_messages/tab/OfflineMessageTab.h"
 #include "offline_messages/preview/MessageTimeline.h"
 #include "offline_messages/views/ViewPrefill.h"
+#include "platform/ui/SkinArchive.h"
 #include "support/RecordingNotifier.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -167,6 +169,13 @@ TEST_P(ViewTabsTest, AReplyTabHoldsItsMessageUntilItCloses)
     EXPECT_EQ(subject->text(), QStringLiteral("Re: Pedido 1"));
     EXPECT_TRUE(subject->isReadOnly());
     EXPECT_NE(page.findChild<QWidget *>(QStringLiteral("imgOfflineMessageTabControl1")), nullptr);
+    // The header tells the tab's kind: its caption, the e-mail picture and name.
+    const char *const sKinds[] = {"Tipo de Mensagem", "Message Type", "Tipo de Mensaje"};
+    EXPECT_EQ(shown->findChild<QLabel *>(QStringLiteral("lblOfflineMessageViewInfo1Desc"))->text(),
+              QString::fromUtf8(sKinds[GetParam()]));
+    EXPECT_FALSE(shown->findChild<QLabel *>(QStringLiteral("imgOfflineMessageViewInfo1Icon"))->pixmap().isNull());
+    EXPECT_EQ(shown->findChild<QLabel *>(QStringLiteral("lblOfflineMessageViewInfo1Value"))->text(), QStringLiteral("Email"));
+    EXPECT_EQ(shown->findChild<QWidget *>(QStringLiteral("pnlOfflineMessageViewInfoSeparator"))->width(), 7);
     QCoreApplication::processEvents();
     const char *const sLanguages[] = {"BR", "US", "ES"};
     EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))
@@ -191,6 +200,24 @@ TEST_P(ViewTabsTest, AReplyTabHoldsItsMessageUntilItCloses)
     EXPECT_EQ(tab->ShownViewTab(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(page.findChild<QWidget *>(QStringLiteral("imgOfflineMessageTabControl1")), nullptr);
+}
+
+// Under the program's skin, which sets every label's font, the tab's title
+// and the kind's name keep their 16 points.
+TEST_P(ViewTabsTest, TheHeaderKeepsItsSizesUnderTheSkin)
+{
+    const std::optional<SkinTheme> skin = SkinArchive::Read(QStringLiteral(KYT_ASSETS "/Lib/SkinKyt.asz"));
+    ASSERT_TRUE(skin);
+    qApp->setStyleSheet(skin->sStyleSheet);
+    ASSERT_TRUE(Open(OFFLINEMESSAGE_ACTION_REPLY, 1));
+    MessageViewTab *shown = tab->ShownViewTab();
+    ASSERT_NE(shown, nullptr);
+    QCoreApplication::processEvents();
+    const int nTitle = shown->findChild<QLabel *>(QStringLiteral("lblOfflineMessageViewTitle"))->font().pointSize();
+    const int nKind = shown->findChild<QLabel *>(QStringLiteral("lblOfflineMessageViewInfo1Value"))->font().pointSize();
+    qApp->setStyleSheet(QString());
+    EXPECT_EQ(nTitle, 16);
+    EXPECT_EQ(nKind, 16);
 }
 
 TEST_P(ViewTabsTest, TenTabsAtMostAndTheStripSwitchesBetweenThem)

@@ -1,8 +1,8 @@
 #include "login/webservices/ExecGetGenericInfoWSThread.h"
 
 #include "core/log/Logger.h"
+#include "core/records/Translate.h"
 #include "core/util/Guard.h"
-#include "login/webservices/WebServiceLogTexts.h"
 #include "login/webservices/WebServiceQuery.h"
 #include "platform/http/HttpClient.h"
 
@@ -118,7 +118,7 @@ void TExecGetGenericInfoWSThread::run()
     request.nTotalTimeoutMs = nRequestTimeoutMs;
         const HttpResponse response = HttpClient::Get(request);
         if (!response.bCompleted) {
-            MostraLog(WebServiceLogTexts::sGenericInfoRequestFailed);
+            MostraLog(Tr(untTranslate::MSG_1027));
             WriteLog(sGenericInfoSender, LOG_TYPE_APP, LOG_LEVEL_VERBOSE, QStringLiteral("No answer: ") + response.sError);
             return false;
         }
@@ -126,7 +126,7 @@ void TExecGetGenericInfoWSThread::run()
             ReadAnswer(response.body, result);
         } catch (const std::exception &e) {
             result = TWSResult{};
-            MostraLog(WebServiceLogTexts::sGenericInfoUnreadable);
+            MostraLog(Tr(untTranslate::MSG_1028));
             WriteLog(sGenericInfoSender, LOG_TYPE_APP, LOG_LEVEL_VERBOSE, QString::fromUtf8(e.what()));
         }
         return true;
@@ -149,7 +149,7 @@ bool TExecGetGenericInfoWSThread::EvaluateAnswer(const QString &sCode, const QSt
         nThreadTotalAbandonadas = 0;
         nThreadTotalRNA = 0;
         if (sCode != QLatin1StringView("200")) {
-            MostraLog(WebServiceLogTexts::sGenericInfoRefused + LoggableCode(sCode));
+            MostraLog(Tr(untTranslate::MSG_1031) + LoggableCode(sCode));
             return false;
         }
         if (sData.trimmed().isEmpty())
@@ -171,7 +171,7 @@ bool TExecGetGenericInfoWSThread::EvaluateAnswer(const QString &sCode, const QSt
         }
         return bFound;
     } catch (const std::exception &) {
-        MostraLog(WebServiceLogTexts::sGenericInfoNotEvaluated);
+        MostraLog(Tr(untTranslate::MSG_1030));
         return false;
     }
 }

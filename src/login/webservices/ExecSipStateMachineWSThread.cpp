@@ -1,8 +1,8 @@
 #include "login/webservices/ExecSipStateMachineWSThread.h"
 
 #include "core/log/Logger.h"
+#include "core/records/Translate.h"
 #include "core/util/Guard.h"
-#include "login/webservices/WebServiceLogTexts.h"
 #include "login/webservices/WebServiceQuery.h"
 #include "platform/http/HttpClient.h"
 
@@ -37,7 +37,7 @@ void TExecSipStateMachineWSThread::run()
                      QStringLiteral("Answer of WS (") + QString::number(response.nStatus) + QStringLiteral("): ") +
                          QString::fromUtf8(response.body.left(1024)));
         else {
-            WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_ERROR, WebServiceLogTexts::sWebhookFailed);
+            WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_ERROR, Tr(untTranslate::MSG_1026));
             // The reason may quote the address, and with it the caller's number.
             WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_INTENSIVE, QStringLiteral("No answer of WS: ") + response.sError);
         }

@@ -9,7 +9,7 @@
 #include "core/util/Guard.h"
 #include "login/webservices/ExecGetGenericInfoWSThread.h"
 #include "login/agentday/SelfManagementNotice.h"
-#include "login/webservices/WebServiceLogTexts.h"
+#include "core/records/Translate.h"
 
 #include <QPointer>
 
@@ -70,7 +70,7 @@ bool TExecGetGenericInfoWSThread::ApplyGenericInfo(int nTotalEsperas, int nTotal
         return true;
     } catch (const std::exception &) {
         WriteLog(QStringLiteral("TExecGetGenericInfoWSThread.Execute"), LOG_TYPE_APP, LOG_LEVEL_ERROR,
-                 WebServiceLogTexts::sGenericInfoNotApplied);
+                 Tr(untTranslate::MSG_1029));
         return false;
     }
 }

@@ -117,27 +117,11 @@ bool RunsWhenOpened(const QString &sPath)
     return false;
 }
 
-int PruneOlderThan(const QString &sHome, int nDays)
-{
-    const QDir folder(sHome + QStringLiteral("/TempFiles"));
-    const QDateTime tLimit = QDateTime::currentDateTime().addDays(-nDays);
-    int nRemoved = 0;
-    for (const QFileInfo &entry : folder.entryInfoList({QStringLiteral("OfflineMessage_*")}, QDir::Dirs | QDir::NoDotAndDotDot))
-        if (!entry.isSymLink() && entry.lastModified() < tLimit && QDir(entry.absoluteFilePath()).removeRecursively())
-            ++nRemoved;
-    return nRemoved;
-}
-
 qint64 MaxBytes()
 {
     return static_cast<qint64>(IniFile(Settings()).readInteger(QStringLiteral("OTHER_OPTIONS"),
                                                                 QStringLiteral("OFFLINEMESSAGE_ATTACHMENT_MAX_MB"), 25)) *
            1024 * 1024;
-}
-
-int KeepDays()
-{
-    return IniFile(Settings()).readInteger(QStringLiteral("OTHER_OPTIONS"), QStringLiteral("OFFLINEMESSAGE_CACHE_DAYS"), 30);
 }
 
 } // namespace AttachmentCache

@@ -27,12 +27,9 @@ bool Store(const QString &sPath, const QByteArray &vBytes);
 // entry), judged by its content and its name, never by what the sender claimed.
 bool RunsWhenOpened(const QString &sPath);
 
-// Removes the attachment folders older than nDays below sHome; the count removed.
-int PruneOlderThan(const QString &sHome, int nDays);
-
-// The settings of the cache in the machine settings file: the largest
-// attachment written, in bytes, and the days a cached attachment is kept.
+// The largest attachment written, in bytes, from the machine settings file.
+// The cache keeps every attachment it holds: an attachment opened again,
+// however long ago it came, opens from it.
 qint64 MaxBytes();
-int KeepDays();
 
 } // namespace AttachmentCache

@@ -149,10 +149,3 @@ QString TValidateOfflineMessage::SelectedHistID() const
     default: return info.nSelectedMessageSearchPos >= 0 ? sSelectedSearchHistID : QString();
     }
 }
-
-void TValidateOfflineMessage::PruneAttachmentCache()
-{
-    const int nRemoved = AttachmentCache::PruneOlderThan(MyAppInfo.sUserHomePath, AttachmentCache::KeepDays());
-    WriteLog(QStringLiteral("TValidateOfflineMessage.PruneAttachmentCache"), LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE,
-             QStringLiteral("Attachment folders removed: ") + QString::number(nRemoved));
-}

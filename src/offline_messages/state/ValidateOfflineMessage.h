@@ -143,8 +143,6 @@ public:
     bool OpenMessageAttachment(const QString &sHistID, qint64 nFileCod, const QString &sStoredName);
     // How a download into the cache ended.
     enum class TFetched { Stored, TooLarge, Unreadable };
-    // Removes the cached attachments older than the setting's days.
-    void PruneAttachmentCache();
 
     // The view tabs. The lowest free slot of ten, or -1.
     int FindFree_OfflineMessageViewDynamic();

@@ -14,6 +14,8 @@ QTableWidget *Build(QWidget *parent, const QString &sName)
     auto *grid = new QTableWidget(0, 2, parent);
     grid->setObjectName(sName);
     grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // The open buttons' column; the names take the rest.
+    grid->setColumnWidth(1, 100);
     grid->verticalHeader()->hide();
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::NoSelection);

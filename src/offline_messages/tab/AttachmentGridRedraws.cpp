@@ -32,7 +32,7 @@ QTableWidget *Grid(TGridBuild tGrid, int nSlot)
         return view ? view->findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageViewAttachments")) : nullptr;
     case TGridBuild::ViewAttachmentListAtMessageViewTimeline:
         return view ? view->findChild<QTableWidget *>(
-                          QStringLiteral("grdOfflineMessageViewTimelineMessageInfoAttachment"))
+                          QStringLiteral("grdOfflineMessageViewMessageInfoAttachment"))
                     : nullptr;
     default:
         return nullptr;

@@ -11,6 +11,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <algorithm>
+
 int FloatingGroup(const std::vector<TGroupPlace> &vGroups, int nOverlayHeight)
 {
     for (std::size_t i = 0; i < vGroups.size(); ++i) {
@@ -47,7 +49,7 @@ GroupOverlay::GroupOverlay(QScrollArea &area, const QString &sListName, QList<Me
             hide();
             scroll.verticalScrollBar()->setValue(0);
         });
-    FitToViewport();
+    FitToList();
 }
 
 void GroupOverlay::AfterScroll()
@@ -67,7 +69,7 @@ void GroupOverlay::AfterScroll()
     lblCaption->setText(vGroups.at(nGroup)->Caption());
     lblCaption->adjustSize();
     lblCaption->move(imgGroup->geometry().right() + 1 + 5, (height() - lblCaption->height()) / 2);
-    FitToViewport();
+    FitToList();
     show();
     raise();
 }
@@ -88,12 +90,13 @@ void GroupOverlay::mouseReleaseEvent(QMouseEvent *event)
 bool GroupOverlay::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == viewport && event->type() == QEvent::Resize)
-        FitToViewport();
+        FitToList();
     return QWidget::eventFilter(watched, event);
 }
 
-void GroupOverlay::FitToViewport()
+void GroupOverlay::FitToList()
 {
+    // At the top of the list, as wide as its headers while the scroll bar shows.
     const QRect area = viewport->geometry();
-    setGeometry(area.left(), area.top(), area.width(), height());
+    setGeometry(area.left(), area.top(), std::max(0, scroll.width() - 20), height());
 }

@@ -39,7 +39,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void FitToViewport();
+    void FitToList();
 
     QScrollArea &scroll;
     QWidget *viewport = nullptr;

@@ -25,8 +25,7 @@ void OpenGlyph(QPainter &painter)
 // An envelope with a plus sign at its lower right.
 void NewMessageGlyph(QPainter &painter)
 {
-    painter.drawRoundedRect(QRectF(6, 18, 70, 52), 6, 6);
-    painter.drawPolyline(QPolygonF{QPointF(8, 22), QPointF(41, 48), QPointF(74, 22)});
+    EnvelopeGlyph(painter, QRectF(6, 18, 70, 52));
     painter.setBrush(painter.pen().color());
     painter.setPen(Qt::NoPen);
     painter.drawEllipse(QPointF(74, 72), 22, 22);

@@ -7,6 +7,7 @@
 #include "core/util/Guard.h"
 #include "offline_messages/preview/CustomerTexts.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
+#include "offline_messages/tab/KindBlock.h"
 #include "offline_messages/tab/SectionHeader.h"
 #include "platform/ui/ServiceTimeline.h"
 #include "ui/shell/reads/Customer360ViewHooks.h"
@@ -134,15 +135,8 @@ QWidget *MessageCustomerHistoryPage::BuildHeader()
         grid->setColumnMinimumWidth(n + 1, 80);
     }
     // The kind of the message shown, after the four counters.
-    lblKindCaption = PlainText::Label(header);
-    lblKindCaption->setObjectName(QStringLiteral("lblOfflineMessageListCustomerInfoHistoryInfo1Desc"));
-    lblKindCaption->setStyleSheet(QStringLiteral("font-size:8pt; color:#777777;"));
-    lblKind = PlainText::Label(header);
-    lblKind->setObjectName(QStringLiteral("lblOfflineMessageListCustomerInfoHistoryInfo1Value"));
-    lblKind->setStyleSheet(QStringLiteral("font-size:16pt; color:#7A7A7A;"));
-    grid->addWidget(lblKindCaption, 0, 5, Qt::AlignLeft | Qt::AlignBottom);
-    grid->addWidget(lblKind, 1, 5, Qt::AlignLeft | Qt::AlignTop);
-    grid->setColumnMinimumWidth(5, 110);
+    kind = new KindBlock(header, QStringLiteral("OfflineMessageListCustomerInfoHistory"));
+    grid->addWidget(kind, 0, 5, 2, 1);
     grid->setColumnStretch(0, 1);
     return header;
 }
@@ -229,7 +223,7 @@ void MessageCustomerHistoryPage::SetWindowLanguage()
         vViews[n]->setText(Tr(*vViewCaptions[n]));
     }
     pnlOfflineMessageListCustomerInfoHistoryTimelineCollapsed->setText(Tr(T::SECTION_NAVIGATION));
-    lblKindCaption->setText(Tr(untOfflineMessageTexts::KIND));
+    kind->SetCaption(Tr(untOfflineMessageTexts::KIND));
     pnlOfflineMessageListCustomerInfoHistoryDataCollapsed->setText(Tr(T::SECTION_DATA));
 }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 
+class KindBlock;
 class QPushButton;
 class QScrollArea;
 class QStackedWidget;
@@ -24,7 +25,7 @@ public:
 
     void SetWindowLanguage();
     // The kind of the message shown ("Email", "SMS" ...), empty while none is.
-    QLabel *KindLabel() const { return lblKind; }
+    KindBlock *Kind() const { return kind; }
     const TCustomer360ViewControls &Controls() const { return controls; }
 
     // Counters, timeline and lists from the three reads; the body shows.
@@ -60,6 +61,5 @@ private:
     QWidget *pnlOfflineMessageListCustomerInfoHistoryTimelineDataMain = nullptr;
     QWidget *pnlOfflineMessageListCustomerInfoHistoryMainInfo = nullptr;
     QLabel *lblTitle = nullptr;
-    QLabel *lblKindCaption = nullptr;
-    QLabel *lblKind = nullptr;
+    KindBlock *kind = nullptr;
 };

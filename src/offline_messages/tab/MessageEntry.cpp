@@ -3,6 +3,8 @@
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
+#include "offline_messages/tab/ChannelPictures.h"
+#include "offline_messages/tab/MessageGroupPanel.h"
 #include "platform/ui/PlainText.h"
 
 #include <QHash>
@@ -40,6 +42,16 @@ QPixmap IconPicture(const QWidget *widget, QStyle::StandardPixmap tPixmap)
     return *found;
 }
 
+// A channel's picture, drawn once for all the entries that show it.
+QPixmap ChannelIcon(int nChannel)
+{
+    static QHash<int, QPixmap> vPictures;
+    auto found = vPictures.constFind(nChannel);
+    if (found == vPictures.constEnd())
+        found = vPictures.insert(nChannel, ChannelPictures::Of(nChannel, nIconSize));
+    return *found;
+}
+
 QLabel *Icon(QWidget *parent, const char *name, QStyle::StandardPixmap tPixmap, int nLeft)
 {
     auto *icon = PlainText::Label(parent);
@@ -67,14 +79,16 @@ MessageEntry::MessageEntry(QWidget *parent, int nWidthIn, std::function<void(int
     SetSelected(false);
     const int nDeleted = nWidth - nIconSize - 3;
     const int nAttachment = nDeleted - 15 - 17;
-    lblFrom = TextLabel(this, "lblFrom", 11, 10, 10);
-    lblSubject = TextLabel(this, "lblSubject", 9, 10, 30);
+    lblFrom = TextLabel(this, "lblFrom", 11, MessageGroupPanel::nCaptionLeft, 10);
+    lblSubject = TextLabel(this, "lblSubject", 9, MessageGroupPanel::nCaptionLeft, 30);
     lblTimeInfo = TextLabel(this, "lblTimeInfo", 8, nAttachment + 2, 30);
     imgDeleted = Icon(this, "imgDeleted", QStyle::SP_TrashIcon, nDeleted);
     imgAttachment = Icon(this, "imgAttachment", QStyle::SP_FileIcon, nAttachment);
     imgHasLead = Icon(this, "imgHasLead", QStyle::SP_ArrowRight, nAttachment - 20);
     imgHasContact = Icon(this, "imgHasContact", QStyle::SP_DirHomeIcon, nAttachment - 40);
-    imgMessageIcon = Icon(this, "imgMessageIcon", QStyle::SP_MessageBoxInformation, nAttachment - 60);
+    imgMessageIcon = PlainText::Label(this);
+    imgMessageIcon->setObjectName(QStringLiteral("imgMessageIcon"));
+    imgMessageIcon->setGeometry(nAttachment - 60, 6, nIconSize, nIconSize);
     imgHasLead->installEventFilter(this);
     imgHasContact->installEventFilter(this);
 }
@@ -87,7 +101,7 @@ void MessageEntry::Fill(const TOfflineMessageEntry &entry)
     bDeletedShown = in.bDeleted;
     setGeometry(0, entry.nTop, nWidth, 54);
     SetSelected(false);
-    lblFrom->setText(TUtil::FitTextToWidth(in.sMailFrom, nTextWidth));
+    sFrom = TUtil::FitTextToWidth(in.sMailFrom, nTextWidth);
     lblSubject->setText(
         TUtil::FitTextToWidth(QStringLiteral("[H-") + in.sCtrlID + QStringLiteral("] ") + in.sSubject, nTextWidth));
     lblTimeInfo->setText(in.tDateTime.toString(QStringLiteral("hh:mm")));
@@ -97,8 +111,9 @@ void MessageEntry::Fill(const TOfflineMessageEntry &entry)
     SetIcon(imgHasContact, in.bHasContact,
             TextIn(HINT_CONTACT, nLanguage) + QStringLiteral(" (") + in.sContactID + QLatin1Char(')'));
     const bool bChannel = in.nChannel >= 1 && in.nChannel <= 8;
-    SetIcon(imgMessageIcon, bChannel,
-            bChannel ? TextIn(HINT_CHANNEL[static_cast<std::size_t>(in.nChannel - 1)], nLanguage) : QString());
+    imgMessageIcon->setPixmap(ChannelIcon(in.nChannel));
+    imgMessageIcon->setToolTip(bChannel ? TextIn(HINT_CHANNEL[static_cast<std::size_t>(in.nChannel - 1)], nLanguage)
+                                        : QString());
     SetStyle(in.bRead, in.bDeleted);
 }
 
@@ -128,8 +143,12 @@ void MessageEntry::SetStyle(bool bRead, bool bStruck)
         font.setBold(!bRead);
         font.setStrikeOut(bStruck);
         label->setFont(font);
-        label->adjustSize();
     }
+    // The sender ends before the row of icons, however wide its letters are.
+    const int nFromRoom = imgMessageIcon->x() - 4 - lblFrom->x();
+    lblFrom->setText(lblFrom->fontMetrics().elidedText(sFrom, Qt::ElideRight, nFromRoom));
+    for (QLabel *label : {lblFrom, lblSubject, lblTimeInfo})
+        label->adjustSize();
 }
 
 void MessageEntry::mousePressEvent(QMouseEvent *event)

@@ -38,6 +38,8 @@ private:
 
     int nRow = -1;
     bool bDeletedShown = false;
+    // The sender as the list fits it, before the entry's own font elides it.
+    QString sFrom;
     int nWidth;
     std::function<void(int)> onClick;
     std::function<void(int nRow, bool bLead)> onLinked;

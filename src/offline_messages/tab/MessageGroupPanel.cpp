@@ -83,7 +83,7 @@ void MessageGroupPanel::PlaceHeader()
     const int nWidth = pnlHeader->width();
     imgGroup->move(17, (nHeaderHeight - imgGroup->height()) / 2);
     lblCaption->adjustSize();
-    lblCaption->move(imgGroup->geometry().right() + 1 + 5, (nHeaderHeight - lblCaption->height()) / 2);
+    lblCaption->move(nCaptionLeft, (nHeaderHeight - lblCaption->height()) / 2);
     imgNext->move(nWidth - imgNext->width() - 25, imgGroup->y() - 3);
     imgPrevious->move(imgNext->x() - imgPrevious->width(), imgNext->y());
     lblPage->adjustSize();

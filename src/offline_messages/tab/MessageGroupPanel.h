@@ -27,6 +27,9 @@ public:
     };
 
     static constexpr int nHeaderHeight = 24;
+    // The caption's left, 5 right of the 11-wide indicator at 17; the entries'
+    // sender and subject line up under it.
+    static constexpr int nCaptionLeft = 17 + 11 + 5;
     // The grey of a group's header, shared by the list's floating header.
     static void DressHeader(QWidget &header);
 

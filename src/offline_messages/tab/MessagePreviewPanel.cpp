@@ -6,7 +6,9 @@
 #include "offline_messages/state/OfflineMessageTexts.h"
 #include "offline_messages/tab/AttachmentGrid.h"
 #include "offline_messages/tab/AttachmentGridRedraws.h"
+#include "offline_messages/tab/ChannelPictures.h"
 #include "offline_messages/tab/ConversationGrids.h"
+#include "offline_messages/tab/KindBlock.h"
 #include "offline_messages/tab/MessageCustomerHistoryPage.h"
 #include "offline_messages/tab/MessagePreviewTextRows.h"
 #include "offline_messages/tab/PageHeading.h"
@@ -42,7 +44,8 @@ const char *const sPreviewSideBar[] = {"imgOfflineMessageListMain",     "imgOffl
                                      "imgOfflineMessageListEvents",   "imgOfflineMessageListCustomerInfoHistory",
                                      "imgOfflineMessageListCustomerInfoBrowser"};
 
-const char *const sChannelNames[] = {"", "Email", "SMS", "Formulário", "WS", "PBX", "Facebook", "Twitter", "Instagram"};
+constexpr int nChannelIconSide = 24;
+constexpr int nKindIconSide = 20;
 
 } // namespace
 
@@ -107,7 +110,6 @@ MessagePreviewPanel::MessagePreviewPanel(QWidget *parent) : QWidget(parent)
         if (runIntegration)
             runIntegration(bDeletedShown);
     });
-    actions->addWidget(imgOfflineMessageListMessageIntegrator);
     actions->addStretch(1);
     grid->addLayout(actions, 7, 0, 1, 3);
     lblFromCaption = PlainLabel(pnlOfflineMessageListMessageDisplay, QStringLiteral("lblOfflineMessageListMessageInfoFromCaption"));
@@ -116,22 +118,21 @@ MessagePreviewPanel::MessagePreviewPanel(QWidget *parent) : QWidget(parent)
     lblTo = PlainLabel(pnlOfflineMessageListMessageDisplay, QStringLiteral("lblOfflineMessageListMessageInfoTo"));
     lblDateCaption = PlainLabel(pnlOfflineMessageListMessageDisplay, QStringLiteral("lblOfflineMessageListMessageInfoDateCaption"));
     lblDate = PlainLabel(pnlOfflineMessageListMessageDisplay, QStringLiteral("lblOfflineMessageListMessageInfoDate"));
-    lblChannel = PlainLabel(pnlOfflineMessageListMessageDisplay, QStringLiteral("lblOfflineMessageListMessageInfoChannel"));
     grid->addWidget(lblFromCaption, 1, 0);
     grid->addWidget(lblFrom, 1, 1);
+    // The marks from the right: the integration button, the lead and contact
+    // icons, a separator, then the deleted, important and attachment states
+    // and the channel's picture.
     auto *marks = new QHBoxLayout;
+    imgOfflineMessageListMessageIcon = PlainText::Label(pnlOfflineMessageListMessageDisplay);
+    imgOfflineMessageListMessageIcon->setObjectName(QStringLiteral("imgOfflineMessageListMessageIcon"));
+    marks->addWidget(imgOfflineMessageListMessageIcon);
     imgOfflineMessageListHasContact = PlainText::Label(pnlOfflineMessageListMessageDisplay);
     imgOfflineMessageListHasContact->setObjectName(QStringLiteral("imgOfflineMessageListHasContact"));
     imgOfflineMessageListHasContact->setPixmap(style()->standardIcon(QStyle::SP_DirHomeIcon).pixmap(18, 18));
     imgOfflineMessageListHasLead = PlainText::Label(pnlOfflineMessageListMessageDisplay);
     imgOfflineMessageListHasLead->setObjectName(QStringLiteral("imgOfflineMessageListHasLead"));
     imgOfflineMessageListHasLead->setPixmap(style()->standardIcon(QStyle::SP_ArrowRight).pixmap(18, 18));
-    for (QLabel *mark : {imgOfflineMessageListHasContact, imgOfflineMessageListHasLead}) {
-        mark->setCursor(Qt::PointingHandCursor);
-        mark->installEventFilter(this);
-        marks->addWidget(mark);
-    }
-    marks->addWidget(lblChannel);
     // The message's state: bright when it holds, dimmed when not; importance is never marked.
     const std::pair<QLabel **, const char *> vStates[] = {
         {&imgOfflineMessageListHasAttachment, "imgOfflineMessageListHasAttachment"},
@@ -142,6 +143,16 @@ MessagePreviewPanel::MessagePreviewPanel(QWidget *parent) : QWidget(parent)
         (*icon)->setObjectName(QString::fromLatin1(sName));
         marks->addWidget(*icon);
     }
+    auto *separator = new QWidget(pnlOfflineMessageListMessageDisplay);
+    separator->setObjectName(QStringLiteral("imgOfflineMessageListMessageSeparator"));
+    separator->setFixedWidth(10);
+    marks->addWidget(separator);
+    for (QLabel *mark : {imgOfflineMessageListHasContact, imgOfflineMessageListHasLead}) {
+        mark->setCursor(Qt::PointingHandCursor);
+        mark->installEventFilter(this);
+        marks->addWidget(mark);
+    }
+    marks->addWidget(imgOfflineMessageListMessageIntegrator);
     grid->addLayout(marks, 1, 2, Qt::AlignRight);
     grid->addWidget(lblToCaption, 2, 0);
     grid->addWidget(lblTo, 2, 1);
@@ -168,7 +179,7 @@ MessagePreviewPanel::MessagePreviewPanel(QWidget *parent) : QWidget(parent)
     auto *files = new QVBoxLayout(attachments);
     files->setContentsMargins(17, 17, 17, 17);
     const TPageHeading attachmentsHeading = PageHeading(attachments, QStringLiteral("OfflineMessageListAttachment"));
-    vKinds[0] = attachmentsHeading.lblKind;
+    vKinds[0] = attachmentsHeading.kind;
     files->addWidget(attachmentsHeading.pnlHeading);
     lblAttachments = PlainLabel(attachments, QStringLiteral("lblOfflineMessageListAttachmentCount"));
     files->addWidget(lblAttachments);
@@ -183,7 +194,7 @@ MessagePreviewPanel::MessagePreviewPanel(QWidget *parent) : QWidget(parent)
     };
     pgcOfflineMessageViewAtList->addWidget(tabOfflineMessageListTimeline);
     const TPageHeading timelineHeading = PageHeading(tabOfflineMessageListTimeline, QStringLiteral("OfflineMessageListTimeline"));
-    vKinds[1] = timelineHeading.lblKind;
+    vKinds[1] = timelineHeading.kind;
     static_cast<QVBoxLayout *>(tabOfflineMessageListTimeline->layout())->insertWidget(0, timelineHeading.pnlHeading);
     for (int nPage = 3; nPage < 5; ++nPage) {
         auto *page = new QWidget(pgcOfflineMessageViewAtList);
@@ -197,11 +208,11 @@ MessagePreviewPanel::MessagePreviewPanel(QWidget *parent) : QWidget(parent)
                 ConversationGrids::BuildEvents(*page, QStringLiteral("grdOfflineMessageListMessageInfoEvents"));
         const TPageHeading heading =
             PageHeading(page, nPage == 3 ? QStringLiteral("OfflineMessageListHistory") : QStringLiteral("OfflineMessageListEvents"));
-        vKinds[nPage - 1] = heading.lblKind;
+        vKinds[nPage - 1] = heading.kind;
         static_cast<QVBoxLayout *>(page->layout())->insertWidget(0, heading.pnlHeading);
     }
     tabOfflineMessageListCustomerInfoHistory = new MessageCustomerHistoryPage(pgcOfflineMessageViewAtList);
-    vKinds[4] = tabOfflineMessageListCustomerInfoHistory->KindLabel();
+    vKinds[4] = tabOfflineMessageListCustomerInfoHistory->Kind();
     pgcOfflineMessageViewAtList->addWidget(tabOfflineMessageListCustomerInfoHistory);
     auto *browserPage = new QWidget(pgcOfflineMessageViewAtList);
     browserPage->setObjectName(QString::fromLatin1(sPreviewPages[6]));
@@ -234,7 +245,7 @@ void MessagePreviewPanel::ShowPreview(const TOfflineMessagePreview &preview)
     lblFrom->setText(preview.sFrom);
     lblSubject->setText(preview.sSubject);
     lblTo->setText(preview.sTo);
-    lblChannel->setText(preview.nChannel >= 0 ? QString::fromUtf8(sChannelNames[preview.nChannel]) : QString());
+    ShowChannel(preview.nChannel);
     // Offered only to an agent whose manual integrations are on.
     imgOfflineMessageListMessageIntegrator->setVisible(MyLoginConf.bIntegradorMensageriaAct);
     imgOfflineMessageListHasContact->setVisible(preview.bHasContact);
@@ -250,8 +261,6 @@ void MessagePreviewPanel::ShowPreview(const TOfflineMessagePreview &preview)
                            TextIn(untOfflineMessageTexts::PREVIEW_ATTACHMENT_TAG, nLanguage);
     lblAttachments->setText(sCount);
     pnlOfflineMessageListMessageInfoAttachment->setText(sCount);
-    for (QLabel *kind : vKinds)
-        kind->setText(lblChannel->text());
     ShowState(imgOfflineMessageListHasAttachment, QStyle::SP_FileIcon, preview.bAttachment);
     ShowState(imgOfflineMessageListImportant, QStyle::SP_MessageBoxWarning, false);
     ShowState(imgOfflineMessageListDeleted, QStyle::SP_TrashIcon, preview.bDeleted);
@@ -273,10 +282,9 @@ void MessagePreviewPanel::ShowPreview(const TOfflineMessagePreview &preview)
 
 void MessagePreviewPanel::Clear()
 {
-    for (QLabel *label : {lblDate, lblFrom, lblSubject, lblTo, lblChannel, lblAttachments})
+    for (QLabel *label : {lblDate, lblFrom, lblSubject, lblTo, lblAttachments})
         label->clear();
-    for (QLabel *kind : vKinds)
-        kind->clear();
+    ShowChannel(-1);
     memOfflineMessageListMessage->clear();
     grdOfflineMessageListMessageInfoAttachment->setRowCount(0);
     tabOfflineMessageListTimeline->Clear();
@@ -291,6 +299,19 @@ void MessagePreviewPanel::Clear()
     // The customer pages stay at hand: the browser is the integrations' page.
     for (int n = 0; n < 5; ++n)
         vSideBar[n]->setEnabled(false);
+}
+
+void MessagePreviewPanel::ShowChannel(int nChannel)
+{
+    const QPixmap picture = ChannelPictures::Of(nChannel, nChannelIconSide);
+    imgOfflineMessageListMessageIcon->setPixmap(picture.isNull() ? ChannelPictures::None(nChannelIconSide) : picture);
+    imgOfflineMessageListMessageIcon->setToolTip(
+        picture.isNull() ? QString()
+                         : TextIn(untOfflineMessageTexts::HINT_CHANNEL[static_cast<std::size_t>(nChannel - 1)], nLanguage));
+    // The pages' blocks picture only e-mail, the channel every tab writes.
+    const QPixmap kindIcon = nChannel == 1 ? ChannelPictures::Of(nChannel, nKindIconSide) : QPixmap();
+    for (KindBlock *kind : vKinds)
+        kind->Show(kindIcon, ChannelPictures::Name(nChannel));
 }
 
 void MessagePreviewPanel::ShowState(QLabel *icon, QStyle::StandardPixmap tPicture, bool bHolds)

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 
+class KindBlock;
 class MessageCustomerHistoryPage;
 class QLabel;
 class QPlainTextEdit;
@@ -80,6 +81,7 @@ protected:
 
 private:
     QWidget *BuildSideBar();
+    void ShowChannel(int nChannel);
     void ShowState(QLabel *icon, QStyle::StandardPixmap tPicture, bool bHolds);
     void ShowPage(int nPage);
 
@@ -88,7 +90,7 @@ private:
     std::array<QToolButton *, 7> vSideBar{};
     QPushButton *pnlOfflineMessageListMessageInfoAttachment = nullptr;
     // The kind of the message shown, on the attachments, timeline, history, events and 360 view pages.
-    std::array<QLabel *, 5> vKinds{};
+    std::array<KindBlock *, 5> vKinds{};
     MessageTimelinePage *tabOfflineMessageListTimeline = nullptr;
     QTableWidget *grdOfflineMessageListMessageInfoHistory = nullptr;
     QTableWidget *grdOfflineMessageListMessageInfoEvents = nullptr;
@@ -98,7 +100,7 @@ private:
     QLabel *lblFrom = nullptr;
     QLabel *lblSubject = nullptr;
     QLabel *lblTo = nullptr;
-    QLabel *lblChannel = nullptr;
+    QLabel *imgOfflineMessageListMessageIcon = nullptr;
     QLabel *imgOfflineMessageListHasContact = nullptr;
     QLabel *imgOfflineMessageListHasLead = nullptr;
     QLabel *imgOfflineMessageListHasAttachment = nullptr;

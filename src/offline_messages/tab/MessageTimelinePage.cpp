@@ -5,6 +5,7 @@
 #include "offline_messages/tab/AttachmentGrid.h"
 #include "offline_messages/tab/PlainLabel.h"
 #include "offline_messages/views/ViewTexts.h"
+#include "ui/texts/LayoutRules.h"
 
 #include <QFormLayout>
 #include <QFrame>
@@ -19,6 +20,14 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+namespace {
+
+// The chosen message's panel under the timeline: its header lines, a few
+// lines of its text and its attachment tag.
+constexpr int nCompactMessageHeight = 220;
+
+} // namespace
 
 MessageTimelinePage::MessageTimelinePage(QWidget *parent, const QString &sStem) : QWidget(parent)
 {
@@ -105,6 +114,9 @@ MessageTimelinePage::MessageTimelinePage(QWidget *parent, const QString &sStem) 
         setObjectName(objectName().replace(QStringLiteral("OfflineMessageList"), sOwn));
         for (QObject *child : findChildren<QObject *>())
             child->setObjectName(child->objectName().replace(QStringLiteral("OfflineMessageList"), sOwn));
+        // A view tab's timeline message grid goes by the tab's own name.
+        grdOfflineMessageListTimelineMessageInfoAttachment->setObjectName(QStringLiteral("grdOfflineMessage") + sStem +
+                                                                         QStringLiteral("MessageInfoAttachment"));
     }
     Clear();
 }
@@ -137,7 +149,7 @@ void MessageTimelinePage::Show(const QList<OfflineMessageTimeline::TMessage> &vN
         action->hide();
     pnlOfflineMessageListMessageCollapsed->setEnabled(false);
     pnlOfflineMessageListTimeline->show();
-    FitTimeline();
+    LayOutSections();
 }
 
 void MessageTimelinePage::Clear()
@@ -178,12 +190,12 @@ void MessageTimelinePage::imgOfflineMessageListMessageCollapsedActionClick()
     if (!pnlOfflineMessageListMessageCollapsed->isEnabled())
         return;
     pnlOfflineMessageListTimeline->setHidden(!pnlOfflineMessageListTimeline->isHidden());
+    LayOutSections();
     if (MessageExpanded()) {
         ReadChosenFiles();
         return;
     }
     grdOfflineMessageListTimelineMessageInfoAttachment->hide();
-    FitTimeline();
 }
 
 void MessageTimelinePage::pnlOfflineMessageListTimelineMessageInfoAttachmentClick()
@@ -248,9 +260,25 @@ void MessageTimelinePage::FitTimeline()
     const int nRoom = pnlOfflineMessageListTimeline->viewport()->width();
     const int nWidth = std::max(plan.nWidthNeeded, std::max(0, nRoom - 5));
     tlnOfflineMessageListTimeline->resize(nWidth, std::max(0, pnlOfflineMessageListTimeline->viewport()->height()));
-    // The chart keeps the room above and below the axis for the bars and their captions.
-    tlnOfflineMessageListTimeline->SetVerticalMargin(14);
+    // The line stands in the middle of the chart's height.
+    tlnOfflineMessageListTimeline->SetVerticalMargin(LayoutRules::Half(tlnOfflineMessageListTimeline->height()) - 14);
     pnlOfflineMessageListTimeline->horizontalScrollBar()->setValue(pnlOfflineMessageListTimeline->horizontalScrollBar()->maximum());
+}
+
+void MessageTimelinePage::LayOutSections()
+{
+    // With the timeline shown, it takes the page and the message keeps its
+    // compact panel at the bottom; an expanded message takes the page itself.
+    auto *column = static_cast<QVBoxLayout *>(layout());
+    const bool bExpanded = MessageExpanded();
+    column->setStretchFactor(pnlOfflineMessageListTimeline, bExpanded ? 0 : 1);
+    column->setStretchFactor(pnlOfflineMessageListTimelineMessage, bExpanded ? 1 : 0);
+    pnlOfflineMessageListTimelineMessage->setMaximumHeight(bExpanded ? QWIDGETSIZE_MAX : nCompactMessageHeight);
+    if (bExpanded)
+        return;
+    FitTimeline();
+    // The box takes its new height once the layout has run.
+    QTimer::singleShot(0, this, [this] { FitTimeline(); });
 }
 
 void MessageTimelinePage::ReplyOrForwardChosen(TOfflineMessage_Action_OPT tAction)

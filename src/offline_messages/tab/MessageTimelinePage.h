@@ -52,6 +52,8 @@ protected:
 
 private:
     void FitTimeline();
+    // The timeline's box and the chosen message's panel share the page as the layout in use says.
+    void LayOutSections();
     void ReplyOrForwardChosen(TOfflineMessage_Action_OPT tAction);
     // Reads the chosen message's files into its grid; a failed read leaves it empty.
     void ReadChosenFiles();

@@ -7,7 +7,9 @@
 #include "core/validate/Validate.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
 #include "offline_messages/tab/AttachmentGridRedraws.h"
+#include "offline_messages/tab/ChannelPictures.h"
 #include "offline_messages/tab/ConversationGrids.h"
+#include "offline_messages/tab/KindBlock.h"
 #include "offline_messages/tab/MessageTimelinePage.h"
 #include "offline_messages/tab/SectionHeader.h"
 #include "offline_messages/views/SendTexts.h"
@@ -33,6 +35,9 @@ namespace {
 
 using namespace untOfflineMessageViewTexts;
 using namespace untOfflineMessageSendTexts;
+
+// The channel of every tab: the agent writes e-mail only.
+constexpr int nMailChannel = 1;
 
 const char *const sPageNames[] = {"tabOfflineMessageViewMain", "tabOfflineMessageViewAttachments",
                                   "tabOfflineMessageViewTimeline", "tabOfflineMessageViewHistory",
@@ -217,15 +222,13 @@ QWidget *MessageViewTab::BuildHeader(const TOfflineMessageViewPrefill &fill)
     sActionTitle = fill.sTitle;
     lblOfflineMessageViewTitle = PlainText::Label(header, fill.sTitle);
     lblOfflineMessageViewTitle->setObjectName(QStringLiteral("lblOfflineMessageViewTitle"));
-    QFont big = lblOfflineMessageViewTitle->font();
-    big.setPointSize(16);
-    lblOfflineMessageViewTitle->setFont(big);
-    lblOfflineMessageViewTitle->setStyleSheet(QStringLiteral("color: rgb(122, 122, 122);"));
+    // The skin sets every label's font; the title keeps its own size.
+    lblOfflineMessageViewTitle->setStyleSheet(QStringLiteral("font-size:16pt; color: rgb(122, 122, 122);"));
     row->addWidget(lblOfflineMessageViewTitle, 1);
     // Every tab writes e-mail.
-    auto *kind = PlainText::Label(header, QStringLiteral("Email"));
-    kind->setObjectName(QStringLiteral("lblOfflineMessageViewInfo1Value"));
-    kind->setFont(big);
+    auto *kind = new KindBlock(header, QStringLiteral("OfflineMessageView"));
+    kind->SetCaption(TextIn(untOfflineMessageViewTexts::VIEW_KIND, nLanguage));
+    kind->Show(ChannelPictures::Of(nMailChannel, 20), ChannelPictures::Name(nMailChannel));
     row->addWidget(kind);
     return header;
 }
@@ -425,14 +428,14 @@ void MessageViewTab::BuildConversationPages()
     auto *history = new QWidget(pgcOfflineMessageView);
     history->setObjectName(QString::fromLatin1(sPageNames[3]));
     pgcOfflineMessageView->addWidget(history);
-    grdOfflineMessageViewMessageInfoHistory =
-        ConversationGrids::BuildHistory(*history, QStringLiteral("grdOfflineMessageViewMessageInfoHistory"));
+    grdOfflineMessageViewHistory =
+        ConversationGrids::BuildHistory(*history, QStringLiteral("grdOfflineMessageViewHistory"));
     auto *events = new QWidget(pgcOfflineMessageView);
     events->setObjectName(QString::fromLatin1(sPageNames[4]));
     pgcOfflineMessageView->addWidget(events);
-    grdOfflineMessageViewMessageInfoEvents =
-        ConversationGrids::BuildEvents(*events, QStringLiteral("grdOfflineMessageViewMessageInfoEvents"));
-    ConversationGrids::SetCaptions(*grdOfflineMessageViewMessageInfoHistory, *grdOfflineMessageViewMessageInfoEvents);
+    grdOfflineMessageViewEvents =
+        ConversationGrids::BuildEvents(*events, QStringLiteral("grdOfflineMessageViewEvents"));
+    ConversationGrids::SetCaptions(*grdOfflineMessageViewHistory, *grdOfflineMessageViewEvents);
     tabOfflineMessageViewTimeline->SetWindowLanguage();
 }
 
@@ -461,7 +464,7 @@ void MessageViewTab::imgOfflineMessageViewHistoryClick()
     if (!callbacks.readHistory || !callbacks.readHistory(nSlot, vHistory))
         vHistory.clear();
     vPageRead[1] = !vHistory.isEmpty();
-    ConversationGrids::ShowHistory(*grdOfflineMessageViewMessageInfoHistory, vHistory);
+    ConversationGrids::ShowHistory(*grdOfflineMessageViewHistory, vHistory);
 }
 
 void MessageViewTab::imgOfflineMessageViewEventsClick()
@@ -475,7 +478,7 @@ void MessageViewTab::imgOfflineMessageViewEventsClick()
     if (!callbacks.readEvents || !callbacks.readEvents(nSlot, vEvents))
         vEvents.clear();
     vPageRead[2] = !vEvents.isEmpty();
-    ConversationGrids::ShowEvents(*grdOfflineMessageViewMessageInfoEvents, vEvents);
+    ConversationGrids::ShowEvents(*grdOfflineMessageViewEvents, vEvents);
 }
 
 QString MessageViewTab::ShownPage() const

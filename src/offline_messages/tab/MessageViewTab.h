@@ -109,8 +109,8 @@ private:
     QString sActionTitle;
     QLabel *lblOfflineMessageViewTitle = nullptr;
     MessageTimelinePage *tabOfflineMessageViewTimeline = nullptr;
-    QTableWidget *grdOfflineMessageViewMessageInfoHistory = nullptr;
-    QTableWidget *grdOfflineMessageViewMessageInfoEvents = nullptr;
+    QTableWidget *grdOfflineMessageViewHistory = nullptr;
+    QTableWidget *grdOfflineMessageViewEvents = nullptr;
     QComboBox *cboOfflineMessageViewQueueValue = nullptr;
     QComboBox *cboOfflineMessageViewFromValue = nullptr;
     QLineEdit *txtOfflineMessageViewDest1Value = nullptr;

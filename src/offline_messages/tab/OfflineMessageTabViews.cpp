@@ -12,6 +12,9 @@
 #include "offline_messages/tab/MessageViewTab.h"
 #include "offline_messages/views/ViewTexts.h"
 #include "ui/shell/keys/MainWindowKeys.h"
+#include "platform/ui/PageControl.h"
+#include "ui/shell/layout/ScrollBoxReset.h"
+#include "ui/shell/layout/WindowLayout.h"
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <QHBoxLayout>
@@ -123,6 +126,11 @@ void OfflineMessageTab::RebuildStrip(QHBoxLayout *place)
 
 void InstallOfflineMessageTab(TfrmPrincipal &window)
 {
+    if (window.windowLayout)
+        window.windowLayout->SetPageLayout(QStringLiteral("tabOfflineMessage"), [&window] {
+            if (const QWidget *page = window.pgcMain->findChild<QWidget *>(QStringLiteral("tabOfflineMessage")))
+                ScrollBoxesToTop(*page, QStringLiteral("pnlOfflineMessageListCustomerInfoHistoryScroll"));
+        });
     if (!window.Keys)
         return;
     TMainWindowKeyHooks &hooks = window.Keys->Hooks;

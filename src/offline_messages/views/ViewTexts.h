@@ -51,6 +51,8 @@ inline constexpr TTextTriple MSG_8022{{u"8022 - Erro ao recuperar o Texto da Res
 inline constexpr TTextTriple MSG_8023{{u"8023 - Erro ao recuperar o Texto da Resposta Padrão.\rContate o administrador do sistema.",
                                        u"8023 - Error reading the text of the prepared answer.\rContact the system administrator.",
                                        u"8023 - Error al recuperar el Texto de la Respuesta Estándar.\rContacte al administrador del sistema."}};
+// The caption of the tab header's kind block.
+inline constexpr TTextTriple VIEW_KIND{{u"Tipo de Mensagem", u"Message Type", u"Tipo de Mensaje"}};
 inline constexpr TTextTriple VIEW_TITLE_NEW{{u"CRIAR MENSAGEM", u"NEW MESSAGE", u"CREAR MENSAJE"}};
 inline constexpr TTextTriple VIEW_TITLE_REPLY{{u"RESPONDER MENSAGEM", u"REPLY TO MESSAGE", u"RESPONDER MENSAJE"}};
 inline constexpr TTextTriple VIEW_TITLE_FORWARD{{u"ENCAMINHAR MENSAGEM", u"FORWARD MESSAGE", u"REENVIAR MENSAJE"}};

@@ -17,6 +17,16 @@ QPixmap GlyphPicture(int nWidth, int nHeight, int nSide, const QColor &colour, c
     return pixmap;
 }
 
+void EnvelopeGlyph(QPainter &painter, const QRectF &body)
+{
+    painter.drawRoundedRect(body, body.height() * 0.12, body.height() * 0.12);
+    const qreal nInset = body.width() * 0.05;
+    const qreal nFlapTop = body.top() + body.height() * 0.1;
+    painter.drawPolyline(QPolygonF{QPointF(body.left() + nInset, nFlapTop),
+                                   QPointF(body.center().x(), body.top() + body.height() * 0.6),
+                                   QPointF(body.right() - nInset, nFlapTop)});
+}
+
 void HandsetGlyph(QPainter &painter)
 {
     QPainterPath path;

@@ -5,6 +5,7 @@
 
 #include "core/log/Logger.h"
 #include "core/records/CustomerHistoryRecords.h"
+#include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "core/validate/Validate.h"
@@ -99,7 +100,7 @@ bool TValidate::GetTelephonyCustomerHistory(const TCustomerHistoryRequest &reque
                                         THelperSQL::SetSQLGetCustomerHistory(MyLoginConf.nEmpresaCod, request, nLimit),
                                         CustomerHistoryRead::CallColumns(), CustomerHistoryRows::CallRow);
             bResult = Logged(QStringLiteral("GetTelephonyCustomerHistory"), nCode,
-                             QStringLiteral("3047 - Erro ao recuperar as informações do Histórico do Contato.\rContate o administrador do sistema.\rErrCod.: "));
+                             Tr(untTranslate::MSG_3047));
         }
         if (request.bUsingContactID || tModule == MODULE_NONE || tModule == MODULE_CHAT) {
             WriteLog(sHistoryReadSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Before calling GetChatCustomerHistory process."));
@@ -107,7 +108,7 @@ bool TValidate::GetTelephonyCustomerHistory(const TCustomerHistoryRequest &reque
                                         THelperSQL::SetSQLGetChatCustomerHistory(MyLoginConf.nEmpresaCod, request, nLimit),
                                         CustomerHistoryRead::ChatColumns(), CustomerHistoryRows::ChatRow);
             bResult = Logged(QStringLiteral("GetChatCustomerHistory"), nCode,
-                             QStringLiteral("3097 - Erro ao recuperar as informações do Histórico do Chat.\rContate o administrador do sistema.\rErrCod.: "));
+                             Tr(untTranslate::MSG_3097));
         }
         // Every agent's messages to the customer; the search's observation
         // looks in the subject the conversation started with.
@@ -126,7 +127,7 @@ bool TValidate::GetTelephonyCustomerHistory(const TCustomerHistoryRequest &reque
                                     CustomerHistoryRead::OfflineMessageColumns(), CustomerHistoryRows::OfflineMessageRow);
         if (!bNobody)
             Logged(QStringLiteral("GetOfflineMessageCustomerHistory"), nCode,
-                   QStringLiteral("3194 - Erro ao recuperar as informações do Histórico de Mensageria.\rContate o administrador do sistema.\rErrCod.: "));
+                   Tr(untTranslate::MSG_3194));
         return bResult;
     });
 }

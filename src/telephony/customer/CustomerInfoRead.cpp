@@ -10,6 +10,7 @@
 #include "core/log/Logger.h"
 #include "core/records/ConfigLists.h"
 #include "core/records/CustomerHistoryRecords.h"
+#include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/util/BackgroundThreads.h"
 #include "core/util/Guard.h"
@@ -18,6 +19,7 @@
 #include "telephony/customer/CustomerFields.h"
 #include "telephony/customer/CustomerInfoStatements.h"
 #include "core/util/sql/LatestRead.h"
+#include "ui/shell/reads/CustomerInfoTexts.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -148,7 +150,7 @@ bool TValidate::GetTelephonyCustomerInfo(const QString &sCustomerID)
                  QStringLiteral("After calling GetTelephonyCustomerInfo process. (Returned: ") + QString::number(nCode) +
                      QLatin1Char(')'));
         LogCode(sReadSender, nCode,
-                QStringLiteral("3044 - Erro ao recuperar as informações do Contato.\rContate o administrador do sistema.\rErrCod.: "));
+                Tr(untTranslate::MSG_3044));
         return nCode == 0;
     });
 }
@@ -169,7 +171,7 @@ bool TakeUpdateResult(const TCustomerInfoUpdate &update, int nCode, int nRows, c
              QStringLiteral("After calling UpdateCustomerInfo process. (Returned: ") + QString::number(nCode) +
                  QLatin1Char(')'));
     LogCode(sUpdateSender, nCode,
-            QStringLiteral("3048 - Erro ao atualizar as informações do Contato.\rContate o administrador do sistema.\rErrCod.: "));
+            Tr(untCustomerInfoTexts::MSG_3048));
     if (nCode != 0)
         return false;
     // The next call's customer may be presented by now: its values stay.

@@ -100,4 +100,26 @@ TEST(MessageCodes, TheModulesMessagesHaveTheirThreeTexts)
     }
 }
 
+// A message with its three texts is written from its table, in the agent's
+// language, wherever it is logged or shown: never as a fixed Portuguese copy.
+TEST(MessageCodes, AMessageWithItsTextsIsNeverWrittenAsAFixedCopy)
+{
+    const QString sSourceFolder = qEnvironmentVariable("KYT_SOURCE_DIR") + QStringLiteral("/src");
+    const QMap<QString, QList<TextRow>> messages = NumberedMessages(sSourceFolder);
+    ASSERT_GT(messages.size(), 300);
+    static const QRegularExpression fixed(QStringLiteral(R"re(QString(?:Literal)?\(\s*"(\d{4}) - )re"));
+    QDirIterator files(sSourceFolder, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString sPath = files.next();
+        QFile file(sPath);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << sPath.toStdString();
+        const QString sSource = QString::fromUtf8(file.readAll());
+        for (const QRegularExpressionMatch &match : fixed.globalMatch(sSource))
+            EXPECT_FALSE(messages.contains(match.captured(1)))
+                << match.captured(1).toStdString() << " is written as a fixed text in "
+                << sPath.mid(sSourceFolder.size() + 1).toStdString();
+    }
+}
+
 } // namespace

@@ -151,7 +151,7 @@ TEST_F(MessageHistory, AReplyTabShowsTheConversationOfTheMessageItAnswers)
     ASSERT_NE(reply, created);
     reply->findChild<QToolButton *>(QStringLiteral("imgOfflineMessageViewHistory"))->click();
     EXPECT_EQ(reply->ShownPage(), QStringLiteral("tabOfflineMessageViewHistory"));
-    auto *history = reply->findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageViewMessageInfoHistory"));
+    auto *history = reply->findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageViewHistory"));
     ASSERT_EQ(history->rowCount(), 3);
     EXPECT_EQ(history->item(0, 1)->text(), QStringLiteral("Carla Caixa"));
     EXPECT_EQ(history->item(2, 2)->text(), QStringLiteral("Mensagem enviada"));
@@ -200,7 +200,7 @@ TEST_F(MessageHistory, AMessageChosenOnATabsTimelineListsOpensAndForwardsOnlyIts
     ASSERT_NE(reply, nullptr);
     reply->findChild<QToolButton *>(QStringLiteral("imgOfflineMessageViewTimeline"))->click();
     MessageTimelinePage *timeline = reply->TimelinePage();
-    auto *files = reply->findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageViewTimelineMessageInfoAttachment"));
+    auto *files = reply->findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageViewMessageInfoAttachment"));
     auto *button = reply->findChild<QPushButton *>(QStringLiteral("pnlOfflineMessageViewTimelineMessageInfoAttachment"));
     ASSERT_NE(files, nullptr);
     ASSERT_NE(button, nullptr);

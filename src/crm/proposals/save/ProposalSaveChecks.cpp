@@ -54,7 +54,7 @@ const TTextTriple *CardDateRefusal(const TProposalSaveForm &form, const QDate &d
     int nMonth = form.sCardMonth.toInt(&bMonth);
     if (!bMonth) {
         WriteLog(sProposalSaveSender, LOG_TYPE_APP, LOG_LEVEL_WARNING,
-                 QStringLiteral("7100 - Falha interna no processo de conversão do Mês de Vencimento do Cartão."));
+                 Tr(untTranslate::MSG_7100));
         nMonth = dToday.month();
     }
     bool bYear = false;
@@ -63,7 +63,7 @@ const TTextTriple *CardDateRefusal(const TProposalSaveForm &form, const QDate &d
         nYear += 2000;
     } else {
         WriteLog(sProposalSaveSender, LOG_TYPE_APP, LOG_LEVEL_WARNING,
-                 QStringLiteral("7099 - Falha interna no processo de conversão do Ano de Vencimento do Cartão."));
+                 Tr(untTranslate::MSG_7099));
         nYear = dToday.year();
     }
     if (nYear < dToday.year() || (nYear == dToday.year() && nMonth < dToday.month()))

@@ -18,9 +18,8 @@
 
 namespace {
 
-// Below this the agent box gives way so that every module button stays on screen.
+// The agent box keeps its width; from 1366 pixels up every module button fits beside it.
 constexpr int nUserInfoWidth = 256;
-constexpr int nUserInfoNarrowest = 150;
 constexpr int nPauseInfoWidth = 236;
 
 int Round(double x)
@@ -131,8 +130,7 @@ void WindowLayout::LayOutToolbar()
     for (const ModuleButton *button : buttons.All())
         nButtonsWidth += button->width();
     const int nWindowWidth = window.width() + nFrameWidth;
-    const int nUserInfo = std::clamp(nWindowWidth - nPauseInfoWidth - nButtonsWidth - 17, nUserInfoNarrowest,
-                                     nUserInfoWidth);
+    const int nUserInfo = nUserInfoWidth;
     auto *userInfo = Named(window, "pnlUserInfo");
     userInfo->setFixedWidth(nUserInfo);
     window.pnlPauseInfo->setFixedWidth(nPauseInfoWidth);

@@ -1,5 +1,7 @@
 #include "ui/shell/navigation/ModuleIcons.h"
 
+#include "platform/ui/GlyphPicture.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -56,8 +58,7 @@ void Bubbles(QPainter &p)
 
 void Envelope(QPainter &p)
 {
-    p.drawRoundedRect(QRectF(11, 17, 38, 27), 3, 3);
-    p.drawPolyline(QPolygonF{QPointF(12, 19), QPointF(30, 33), QPointF(48, 19)});
+    EnvelopeGlyph(p, QRectF(11, 17, 38, 27));
 }
 
 void Calendar(QPainter &p)

@@ -135,7 +135,7 @@ void ModuleNavigation::ShowModulePage(TMainModuleType_OPT tModule, const char *s
     window.pgcMain->setTabVisible(nIndex, true);
     window.pgcMain->setCurrentIndex(nIndex);
     SetActiveButton(activeButton);
-    layout.ResizeWindow(true);
+    layout.ResizeWindow(false);
 }
 
 void ModuleNavigation::LeadChooserFollows(bool bShow)

@@ -203,6 +203,13 @@ void TfrmPrincipal::resizeEvent(QResizeEvent *event)
         windowLayout->ResizeWindow(false);
 }
 
+void TfrmPrincipal::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (windowLayout)
+        windowLayout->ResizeWindow(false);
+}
+
 qint32 TfrmPrincipal::WMCopyData(quint32 nMarker, const QByteArray &block)
 {
     try {

@@ -97,6 +97,8 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // A page opened while the window was hidden is laid out when it shows.
+    void showEvent(QShowEvent *event) override;
 
 private:
     void FormCreate();
