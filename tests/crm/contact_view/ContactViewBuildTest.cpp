@@ -91,6 +91,26 @@ TEST_F(ContactViewBuildTest, AStoredPersonFollowsTheCompanyRulesAndShowsItsValue
     EXPECT_EQ(Find<QLabel>(QStringLiteral("lblContactsContactsViewMainPersonalIDValue"))->textFormat(), Qt::PlainText);
 }
 
+// The header, its status pictures and the side bar stand where the agent
+// knows them, whatever the page's layouts do.
+TEST_F(ContactViewBuildTest, TheFrameKeepsItsPlaces)
+{
+    Stored(false);
+    ASSERT_TRUE(Build(CRM_CONTACT_VIEW_UPDATE_BY_LIST));
+    QApplication::processEvents();
+    const TContactsViewDynamic &c = MyContactsViewControls[nSlot];
+    EXPECT_EQ(c.pnlContactsContactsViewMainInfo->height(), 71);
+    EXPECT_EQ(c.lblContactsContactsViewTitle->pos(), QPoint(17, 17));
+    EXPECT_EQ(c.pnlContactsContactsViewInfoView->width(), 191 + 29 + 15);
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(c.imgStatus[static_cast<std::size_t>(k)]->pos(), QPoint(15 + 44 * k, 13)) << k;
+    EXPECT_EQ(c.pnlContactsContactsViewSideBar->width(), 50);
+    for (int k = 0; k < ContactViewHandlers::nSidePages; ++k)
+        EXPECT_EQ(c.imgSide[static_cast<std::size_t>(k)]->pos(), QPoint(0, 5 + 50 * k)) << k;
+    EXPECT_EQ(c.lblContactsContactsViewMainInfo->pos(), QPoint(34, 10));
+    EXPECT_EQ(c.lblContactsContactsViewMainCustom->x(), c.lblContactsContactsViewMainInfo->geometry().right() + 1 + 34);
+}
+
 TEST_F(ContactViewBuildTest, HiddenRowsTakeNoRoomInTheirColumn)
 {
     SetRules({{"1", "N", "documento02", "", ""}});
@@ -215,7 +235,7 @@ TEST_F(ContactViewBuildTest, TheSideBarSwitchesTheEightPages)
     ASSERT_TRUE(Build(CRM_CONTACT_VIEW_UPDATE_BY_LIST));
     const TContactsViewDynamic &c = MyContactsViewControls[nSlot];
     for (int k = ContactViewHandlers::nSidePages - 1; k >= 0; --k) {
-        emit c.imgSide[k]->clicked();
+        QTest::mouseClick(c.imgSide[k], Qt::LeftButton);
         EXPECT_EQ(ContactViewHandlers::ShownSidePage(nSlot), k);
         EXPECT_TRUE(c.pgcContactsContactsView->currentWidget()->objectName().startsWith(
             QString::fromLatin1(ContactViewHandlers::vSidePages[k])));
@@ -257,7 +277,7 @@ TEST_F(ContactViewBuildTest, TheSideBarLightsTheShownAndTheHoveredPageOnly)
     Leave(c.imgSide[2]);
     EXPECT_EQ(indexes(), QList<int>({5, 8, 10, 48, 6, 12, 44, 46}));
 
-    emit c.imgSide[4]->clicked();
+    QTest::mouseClick(c.imgSide[4], Qt::LeftButton);
     EXPECT_EQ(indexes(), QList<int>({4, 8, 10, 48, 7, 12, 44, 46}));
     EXPECT_EQ(c.lblContactsContactsViewTitle->text(), QStringLiteral("EDITAR CONTATO - Indicações"));
     // Leaving the page's own image keeps it lit.
