@@ -111,6 +111,27 @@ TEST_F(ContactViewBuildTest, TheFrameKeepsItsPlaces)
     EXPECT_EQ(c.lblContactsContactsViewMainCustom->x(), c.lblContactsContactsViewMainInfo->geometry().right() + 1 + 34);
 }
 
+// The first view of a login is built the moment its sheet comes up, before
+// the page has laid the sheet out: the main page still spans the sheet.
+TEST_F(ContactViewBuildTest, TheFirstViewSpansItsSheet)
+{
+    tab->ShowListPage();
+    QApplication::processEvents();
+    tab->tabContactsContactsView->resize(100, 30);
+    Stored(false);
+    tab->ShowViewPage();
+    ASSERT_TRUE(Build(CRM_CONTACT_VIEW_UPDATE_BY_LIST));
+    QApplication::processEvents();
+    const TContactsViewDynamic &c = MyContactsViewControls[nSlot];
+    const QScrollArea *box = c.pnlContactsContactsViewMain;
+    EXPECT_GT(tab->tabContactsContactsView->width(), 900);
+    EXPECT_EQ(box->widget()->width(), tab->tabContactsContactsView->width() - 50);
+    // The right column's rule ends before the scroll bar.
+    const auto *rule = Find<QWidget>(QStringLiteral("pnlContactsContactsViewMainAddPersonalTitle"));
+    EXPECT_LE(rule->geometry().right(), box->viewport()->width());
+    EXPECT_GT(rule->geometry().right(), box->viewport()->width() - 40);
+}
+
 TEST_F(ContactViewBuildTest, HiddenRowsTakeNoRoomInTheirColumn)
 {
     SetRules({{"1", "N", "documento02", "", ""}});
