@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -130,6 +131,30 @@ TEST_F(ContactViewBuildTest, TheFirstViewSpansItsSheet)
     const auto *rule = Find<QWidget>(QStringLiteral("pnlContactsContactsViewMainAddPersonalTitle"));
     EXPECT_LE(rule->geometry().right(), box->viewport()->width());
     EXPECT_GT(rule->geometry().right(), box->viewport()->width() - 40);
+}
+
+// A contact opened from another module brings up the contacts module and its
+// view sheet at once, neither laid out before.
+TEST_F(ContactViewBuildTest, AViewOpenedFromAnotherModuleSpansItsSheet)
+{
+    QTabWidget modules;
+    modules.resize(1024, 708);
+    modules.addTab(new QWidget, QStringLiteral("Telefonia"));
+    auto *sheet = new QWidget;
+    modules.addTab(sheet, QStringLiteral("CRM"));
+    auto *contacts = new ContactsTab(*sheet);
+    SetCurrentContactsTab(contacts);
+    modules.show();
+    QApplication::processEvents();
+    Stored(false);
+    modules.setCurrentWidget(sheet);
+    contacts->ShowViewPage();
+    ASSERT_TRUE(Build(CRM_CONTACT_VIEW_UPDATE_BY_LIST));
+    QApplication::processEvents();
+    const QScrollArea *box = MyContactsViewControls[nSlot].pnlContactsContactsViewMain;
+    EXPECT_GT(contacts->tabContactsContactsView->width(), 900);
+    EXPECT_EQ(box->widget()->width(), contacts->tabContactsContactsView->width() - 50);
+    SetCurrentContactsTab(tab);
 }
 
 TEST_F(ContactViewBuildTest, HiddenRowsTakeNoRoomInTheirColumn)
