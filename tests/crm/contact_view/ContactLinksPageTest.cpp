@@ -7,6 +7,7 @@
 #include "crm/contact_view/ContactViewHandlers.h"
 #include "crm/contacts/records/ContactPageReads.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -97,10 +98,29 @@ TEST_F(ContactLinksPageTest, GridsShowDocumentNameAndSecondNameUnderTheirTitles)
     EXPECT_EQ(Cell(links, 2, 1), QStringLiteral("Empresa 6 Ltda"));
     EXPECT_EQ(Cell(found, 1, 2), QStringLiteral("Duarte Lima"));
     EXPECT_EQ(Cell(found, 1, 3), QString());
+    // Both grids: 130, 250, the rest less 25, then 100 for the action.
+    for (QTableWidget *grid : {links, found}) {
+        EXPECT_EQ(grid->columnWidth(0), 130) << grid->objectName().toStdString();
+        EXPECT_EQ(grid->columnWidth(1), 250);
+        EXPECT_EQ(grid->columnWidth(2), grid->width() - 130 - 250 - 100 - 25) << grid->objectName().toStdString();
+        EXPECT_EQ(grid->columnWidth(3), 100);
+    }
     // Only the first cell of the first data row can be current.
     found->setCurrentCell(2, 1);
     EXPECT_EQ(found->currentRow(), 1);
     EXPECT_EQ(found->currentColumn(), 0);
+}
+
+// The result grid is built with the view, while its sheet is still hidden:
+// shown before any search, its free column still ends 25 short of the edge.
+TEST_F(ContactLinksPageTest, TheResultGridFitsItsSheetBeforeAnySearch)
+{
+    QApplication::processEvents();
+    QTableWidget *found = c().grdContactsContactsFindContactsLinkList;
+    ASSERT_TRUE(found->isVisible());
+    EXPECT_GT(found->width(), 800);
+    EXPECT_EQ(found->columnWidth(2), found->width() - 130 - 250 - 100 - 25);
+    EXPECT_EQ(Cell(found, 0, 3), QStringLiteral("Criar Vínculo"));
 }
 
 TEST_F(ContactLinksPageTest, OnlyTheActionColumnOfADataRowAsksAndNoLeavesEverythingAsItWas)
