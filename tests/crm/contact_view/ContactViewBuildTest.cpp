@@ -157,6 +157,28 @@ TEST_F(ContactViewBuildTest, AViewOpenedFromAnotherModuleSpansItsSheet)
     SetCurrentContactsTab(tab);
 }
 
+// The action bar's new-indication image opens a new contact in a free slot,
+// indicated by the viewed one, over the viewed contact's view.
+TEST_F(ContactViewBuildTest, TheNewIndicationImageOpensANewContactIndicatedByTheViewedOne)
+{
+    Stored(false);
+    ASSERT_TRUE(Build(CRM_CONTACT_VIEW_UPDATE_BY_LIST));
+    QApplication::processEvents();
+    QTest::mouseClick(MyContactsViewControls[nSlot].imgActions[3], Qt::LeftButton);
+    QApplication::processEvents();
+    const int nNew = 0;
+    ASSERT_TRUE(MyAppControl.MyCRMInfo.MyContactsViewDynamic[nNew].bUsed);
+    EXPECT_EQ(MyContactsModule.MyContactsViewSlots[nNew].sContactID, sNewContactID);
+    EXPECT_TRUE(MyContactsModule.MyContactsViewSlots[nNew].bInserting);
+    const TContactsViewDynamic &added = MyContactsViewControls[nNew];
+    EXPECT_EQ(added.lblContactsContactsViewTitle->text(), QStringLiteral("ADICIONAR CONTATO - Informações"));
+    EXPECT_FALSE(added.lnkContactsContactsViewMainPersonalIndicatedByValue->isHidden());
+    EXPECT_EQ(added.lnkContactsContactsViewMainPersonalIndicatedByValue->text(), QStringLiteral("0000000042"));
+    EXPECT_TRUE(added.pnlContactsContactsViewControl->isVisible());
+    EXPECT_FALSE(MyContactsViewControls[nSlot].pnlContactsContactsViewControl->isVisible());
+    EXPECT_EQ(tab->pgcContactsContacts->currentWidget(), tab->tabContactsContactsView);
+}
+
 TEST_F(ContactViewBuildTest, HiddenRowsTakeNoRoomInTheirColumn)
 {
     SetRules({{"1", "N", "documento02", "", ""}});
