@@ -489,6 +489,8 @@ TEST_F(ContactViewBuildTest, TheBrowserPanelStartsBlankHiddenAndLoadsOnlyWebAddr
     const QWidget *area = c.pnlContactsContactsMainBrowser;
     const QLabel *restore = c.lblContactsContactsBrowserRestore;
     EXPECT_EQ(restore->x(), LayoutRules::Half(area->width()) - LayoutRules::Half(restore->width()));
+    // The browser keeps 2 pixels of the bar's grey around it.
+    EXPECT_EQ(c.webContactsContactsBrowser->geometry(), area->rect().adjusted(2, 2, -2, -2));
 }
 
 TEST_F(ContactViewBuildTest, ANewLoginLeavesNoControlOfTheViews)
