@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
+#include <QLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -150,6 +151,12 @@ void ContactsTab::ShowViewPage()
 {
     tabContactsContactsView->setVisible(true);
     pgcContactsContacts->setCurrentWidget(tabContactsContactsView);
+    // A view is often built into the sheet the moment it comes up: the sheet
+    // takes the page's size now, not at the next layout pass.
+    if (QLayout *pages = tabContactsContactsView->parentWidget()->layout()) {
+        pages->invalidate();
+        pages->activate();
+    }
 }
 
 void ContactsTab::SetWindowLanguage()

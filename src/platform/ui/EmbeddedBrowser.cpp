@@ -25,6 +25,7 @@ EmbeddedBrowser::EmbeddedBrowser(QWidget *panel, Engine requested)
     setFocusPolicy(Qt::NoFocus);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    home = panel;
     MoveTo(panel);
 }
 
@@ -66,14 +67,29 @@ void EmbeddedBrowser::MoveTo(QWidget *panel)
         parentWidget()->removeEventFilter(this);
     setParent(panel);
     panel->installEventFilter(this);
-    setGeometry(panel->rect());
+    Fit();
     show();
+}
+
+void EmbeddedBrowser::SetHomeMargin(int nPixels)
+{
+    nHomeMargin = nPixels;
+    Fit();
+}
+
+void EmbeddedBrowser::Fit()
+{
+    QWidget *panel = parentWidget();
+    if (!panel)
+        return;
+    const int m = panel == home ? nHomeMargin : 0;
+    setGeometry(panel->rect().adjusted(m, m, -m, -m));
 }
 
 bool EmbeddedBrowser::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
-        setGeometry(parentWidget()->rect());
+        Fit();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -7,6 +7,7 @@
 #include "crm/contact_view/ContactViewHandlers.h"
 #include "crm/contacts/records/ContactPageReads.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -47,6 +48,16 @@ TContactsViewContactsSearch TwoFound(const QString &sSearchedFor)
     search.nTotalContactsSearch = 2;
     search.sSearchedFor = sSearchedFor;
     return search;
+}
+
+// A press and release of the mouse on a grid's cell, or as many rows below
+// the last row as nRow lies beyond it.
+void Press(QTableWidget *grid, int nRow, int nColumn)
+{
+    const int nLast = grid->rowCount() - 1;
+    QRect cell = grid->visualRect(grid->model()->index(std::min(nRow, nLast), nColumn));
+    cell.translate(0, cell.height() * std::max(nRow - nLast, 0));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
 }
 
 // The contact 42 stored in the slot, its view built and showing its links page.
@@ -97,10 +108,29 @@ TEST_F(ContactLinksPageTest, GridsShowDocumentNameAndSecondNameUnderTheirTitles)
     EXPECT_EQ(Cell(links, 2, 1), QStringLiteral("Empresa 6 Ltda"));
     EXPECT_EQ(Cell(found, 1, 2), QStringLiteral("Duarte Lima"));
     EXPECT_EQ(Cell(found, 1, 3), QString());
+    // Both grids: 130, 250, the rest less 25, then 100 for the action.
+    for (QTableWidget *grid : {links, found}) {
+        EXPECT_EQ(grid->columnWidth(0), 130) << grid->objectName().toStdString();
+        EXPECT_EQ(grid->columnWidth(1), 250);
+        EXPECT_EQ(grid->columnWidth(2), grid->width() - 130 - 250 - 100 - 25) << grid->objectName().toStdString();
+        EXPECT_EQ(grid->columnWidth(3), 100);
+    }
     // Only the first cell of the first data row can be current.
     found->setCurrentCell(2, 1);
     EXPECT_EQ(found->currentRow(), 1);
     EXPECT_EQ(found->currentColumn(), 0);
+}
+
+// The result grid is built with the view, while its sheet is still hidden:
+// shown before any search, its free column still ends 25 short of the edge.
+TEST_F(ContactLinksPageTest, TheResultGridFitsItsSheetBeforeAnySearch)
+{
+    QApplication::processEvents();
+    QTableWidget *found = c().grdContactsContactsFindContactsLinkList;
+    ASSERT_TRUE(found->isVisible());
+    EXPECT_GT(found->width(), 800);
+    EXPECT_EQ(found->columnWidth(2), found->width() - 130 - 250 - 100 - 25);
+    EXPECT_EQ(Cell(found, 0, 3), QStringLiteral("Criar Vínculo"));
 }
 
 TEST_F(ContactLinksPageTest, OnlyTheActionColumnOfADataRowAsksAndNoLeavesEverythingAsItWas)
@@ -108,16 +138,23 @@ TEST_F(ContactLinksPageTest, OnlyTheActionColumnOfADataRowAsksAndNoLeavesEveryth
     Links() = TwoLinks();
     Found() = TwoFound(QStringLiteral("0000000042"));
     ContactLinksPage::ContactViewContactsLink(nSlot, false);
-    const std::pair<int, int> misses[] = {{0, 3}, {1, 0}, {1, 2}, {3, 3}, {-1, 3}};
+    ContactLinksPage::ContactViewContactsLinkSearch(nSlot, false);
+    QApplication::processEvents();
+    QTableWidget *found = c().grdContactsContactsFindContactsLinkList;
+    QTableWidget *links = c().grdContactsContactsViewContactsLink;
+    // The title row, the other columns and the empty room below the last row.
+    const std::pair<int, int> misses[] = {{0, 3}, {1, 0}, {1, 2}, {3, 3}};
     for (const auto &[nRow, nColumn] : misses) {
-        ContactLinksPage::SearchGridPressed(nSlot, nRow, nColumn);
-        ContactLinksPage::LinkGridPressed(nSlot, nRow, nColumn);
+        Press(found, nRow, nColumn);
+        Press(links, nRow, nColumn);
     }
+    ContactLinksPage::SearchGridPressed(nSlot, -1, 3);
+    ContactLinksPage::LinkGridPressed(nSlot, -1, 3);
     EXPECT_TRUE(notifier.messages.isEmpty());
 
     notifier.scriptedButtons = {7, 7};
-    ContactLinksPage::SearchGridPressed(nSlot, 2, 3);
-    ContactLinksPage::LinkGridPressed(nSlot, 1, 3);
+    Press(found, 2, 3);
+    Press(links, 1, 3);
     ASSERT_EQ(notifier.messages.size(), 2);
     // A second name of blanks adds nothing to the name.
     EXPECT_EQ(notifier.messages[0].sText,
@@ -133,8 +170,10 @@ TEST_F(ContactLinksPageTest, AYesTriesTheWriteReadsTheLinksAgainAndMarksTheViewC
 {
     Found() = TwoFound(QStringLiteral("0000000042"));
     Links() = TwoLinks();
+    ContactLinksPage::ContactViewContactsLinkSearch(nSlot, false);
+    QApplication::processEvents();
     notifier.scriptedButtons = {6};
-    ContactLinksPage::SearchGridPressed(nSlot, 1, 3);
+    Press(c().grdContactsContactsFindContactsLinkList, 1, 3);
     // No database here: the write fails and says so, the links are read again all the same.
     ASSERT_EQ(notifier.trayMessages.size(), 1);
     EXPECT_TRUE(notifier.trayMessages[0].sText.trimmed().startsWith(QStringLiteral("3118 - Erro ao criar um Vínculo de Contato.")));
@@ -170,7 +209,7 @@ TEST_F(ContactLinksPageTest, ASearchOfBlankFieldsOnlyWarns)
     Found() = TwoFound(QStringLiteral("0000000042"));
     for (QLineEdit *edit : c().txtFindContactsLink)
         edit->setText(QStringLiteral("   "));
-    c().cmdContactsContactsFindContactsLinkFind->click();
+    QTest::mouseClick(c().cmdContactsContactsFindContactsLinkFind, Qt::LeftButton);
     ASSERT_EQ(notifier.trayMessages.size(), 1);
     EXPECT_EQ(notifier.trayMessages[0].sText.trimmed(), QStringLiteral("7034 - Não foi possível pesquisar um contato, é "
                                                              "necessário preencher ao menos um campo de pesquisa."));

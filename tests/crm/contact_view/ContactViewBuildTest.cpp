@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -89,6 +90,93 @@ TEST_F(ContactViewBuildTest, AStoredPersonFollowsTheCompanyRulesAndShowsItsValue
     EXPECT_EQ(page->focusWidget(), c.txtContactsContactsViewMainPersonalDoc1Value.data());
     // Labels are plain text.
     EXPECT_EQ(Find<QLabel>(QStringLiteral("lblContactsContactsViewMainPersonalIDValue"))->textFormat(), Qt::PlainText);
+}
+
+// The header, its status pictures and the side bar stand where the agent
+// knows them, whatever the page's layouts do.
+TEST_F(ContactViewBuildTest, TheFrameKeepsItsPlaces)
+{
+    Stored(false);
+    ASSERT_TRUE(Build(CRM_CONTACT_VIEW_UPDATE_BY_LIST));
+    QApplication::processEvents();
+    const TContactsViewDynamic &c = MyContactsViewControls[nSlot];
+    EXPECT_EQ(c.pnlContactsContactsViewMainInfo->height(), 71);
+    EXPECT_EQ(c.lblContactsContactsViewTitle->pos(), QPoint(17, 17));
+    EXPECT_EQ(c.pnlContactsContactsViewInfoView->width(), 191 + 29 + 15);
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(c.imgStatus[static_cast<std::size_t>(k)]->pos(), QPoint(15 + 44 * k, 13)) << k;
+    EXPECT_EQ(c.pnlContactsContactsViewSideBar->width(), 50);
+    for (int k = 0; k < ContactViewHandlers::nSidePages; ++k)
+        EXPECT_EQ(c.imgSide[static_cast<std::size_t>(k)]->pos(), QPoint(0, 5 + 50 * k)) << k;
+    EXPECT_EQ(c.lblContactsContactsViewMainInfo->pos(), QPoint(34, 10));
+    EXPECT_EQ(c.lblContactsContactsViewMainCustom->x(), c.lblContactsContactsViewMainInfo->geometry().right() + 1 + 34);
+}
+
+// The first view of a login is built the moment its sheet comes up, before
+// the page has laid the sheet out: the main page still spans the sheet.
+TEST_F(ContactViewBuildTest, TheFirstViewSpansItsSheet)
+{
+    tab->ShowListPage();
+    QApplication::processEvents();
+    tab->tabContactsContactsView->resize(100, 30);
+    Stored(false);
+    tab->ShowViewPage();
+    ASSERT_TRUE(Build(CRM_CONTACT_VIEW_UPDATE_BY_LIST));
+    QApplication::processEvents();
+    const TContactsViewDynamic &c = MyContactsViewControls[nSlot];
+    const QScrollArea *box = c.pnlContactsContactsViewMain;
+    EXPECT_GT(tab->tabContactsContactsView->width(), 900);
+    EXPECT_EQ(box->widget()->width(), tab->tabContactsContactsView->width() - 50);
+    // The right column's rule ends before the scroll bar.
+    const auto *rule = Find<QWidget>(QStringLiteral("pnlContactsContactsViewMainAddPersonalTitle"));
+    EXPECT_LE(rule->geometry().right(), box->viewport()->width());
+    EXPECT_GT(rule->geometry().right(), box->viewport()->width() - 40);
+}
+
+// A contact opened from another module brings up the contacts module and its
+// view sheet at once, neither laid out before.
+TEST_F(ContactViewBuildTest, AViewOpenedFromAnotherModuleSpansItsSheet)
+{
+    QTabWidget modules;
+    modules.resize(1024, 708);
+    modules.addTab(new QWidget, QStringLiteral("Telefonia"));
+    auto *sheet = new QWidget;
+    modules.addTab(sheet, QStringLiteral("CRM"));
+    auto *contacts = new ContactsTab(*sheet);
+    SetCurrentContactsTab(contacts);
+    modules.show();
+    QApplication::processEvents();
+    Stored(false);
+    modules.setCurrentWidget(sheet);
+    contacts->ShowViewPage();
+    ASSERT_TRUE(Build(CRM_CONTACT_VIEW_UPDATE_BY_LIST));
+    QApplication::processEvents();
+    const QScrollArea *box = MyContactsViewControls[nSlot].pnlContactsContactsViewMain;
+    EXPECT_GT(contacts->tabContactsContactsView->width(), 900);
+    EXPECT_EQ(box->widget()->width(), contacts->tabContactsContactsView->width() - 50);
+    SetCurrentContactsTab(tab);
+}
+
+// The action bar's new-indication image opens a new contact in a free slot,
+// indicated by the viewed one, over the viewed contact's view.
+TEST_F(ContactViewBuildTest, TheNewIndicationImageOpensANewContactIndicatedByTheViewedOne)
+{
+    Stored(false);
+    ASSERT_TRUE(Build(CRM_CONTACT_VIEW_UPDATE_BY_LIST));
+    QApplication::processEvents();
+    QTest::mouseClick(MyContactsViewControls[nSlot].imgActions[3], Qt::LeftButton);
+    QApplication::processEvents();
+    const int nNew = 0;
+    ASSERT_TRUE(MyAppControl.MyCRMInfo.MyContactsViewDynamic[nNew].bUsed);
+    EXPECT_EQ(MyContactsModule.MyContactsViewSlots[nNew].sContactID, sNewContactID);
+    EXPECT_TRUE(MyContactsModule.MyContactsViewSlots[nNew].bInserting);
+    const TContactsViewDynamic &added = MyContactsViewControls[nNew];
+    EXPECT_EQ(added.lblContactsContactsViewTitle->text(), QStringLiteral("ADICIONAR CONTATO - Informações"));
+    EXPECT_FALSE(added.lnkContactsContactsViewMainPersonalIndicatedByValue->isHidden());
+    EXPECT_EQ(added.lnkContactsContactsViewMainPersonalIndicatedByValue->text(), QStringLiteral("0000000042"));
+    EXPECT_TRUE(added.pnlContactsContactsViewControl->isVisible());
+    EXPECT_FALSE(MyContactsViewControls[nSlot].pnlContactsContactsViewControl->isVisible());
+    EXPECT_EQ(tab->pgcContactsContacts->currentWidget(), tab->tabContactsContactsView);
 }
 
 TEST_F(ContactViewBuildTest, HiddenRowsTakeNoRoomInTheirColumn)
@@ -215,7 +303,7 @@ TEST_F(ContactViewBuildTest, TheSideBarSwitchesTheEightPages)
     ASSERT_TRUE(Build(CRM_CONTACT_VIEW_UPDATE_BY_LIST));
     const TContactsViewDynamic &c = MyContactsViewControls[nSlot];
     for (int k = ContactViewHandlers::nSidePages - 1; k >= 0; --k) {
-        emit c.imgSide[k]->clicked();
+        QTest::mouseClick(c.imgSide[k], Qt::LeftButton);
         EXPECT_EQ(ContactViewHandlers::ShownSidePage(nSlot), k);
         EXPECT_TRUE(c.pgcContactsContactsView->currentWidget()->objectName().startsWith(
             QString::fromLatin1(ContactViewHandlers::vSidePages[k])));
@@ -257,7 +345,7 @@ TEST_F(ContactViewBuildTest, TheSideBarLightsTheShownAndTheHoveredPageOnly)
     Leave(c.imgSide[2]);
     EXPECT_EQ(indexes(), QList<int>({5, 8, 10, 48, 6, 12, 44, 46}));
 
-    emit c.imgSide[4]->clicked();
+    QTest::mouseClick(c.imgSide[4], Qt::LeftButton);
     EXPECT_EQ(indexes(), QList<int>({4, 8, 10, 48, 7, 12, 44, 46}));
     EXPECT_EQ(c.lblContactsContactsViewTitle->text(), QStringLiteral("EDITAR CONTATO - Indicações"));
     // Leaving the page's own image keeps it lit.
@@ -401,6 +489,8 @@ TEST_F(ContactViewBuildTest, TheBrowserPanelStartsBlankHiddenAndLoadsOnlyWebAddr
     const QWidget *area = c.pnlContactsContactsMainBrowser;
     const QLabel *restore = c.lblContactsContactsBrowserRestore;
     EXPECT_EQ(restore->x(), LayoutRules::Half(area->width()) - LayoutRules::Half(restore->width()));
+    // The browser keeps 2 pixels of the bar's grey around it.
+    EXPECT_EQ(c.webContactsContactsBrowser->geometry(), area->rect().adjusted(2, 2, -2, -2));
 }
 
 TEST_F(ContactViewBuildTest, ANewLoginLeavesNoControlOfTheViews)

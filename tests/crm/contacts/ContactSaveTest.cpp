@@ -207,7 +207,7 @@ TEST_F(ContactSaveTest, ASecondSaveOfTheViewWhileTheFirstIsStoredIsNotStarted)
     Type(View().txtContactsContactsViewMainPersonalNicknameValue, QStringLiteral("Uma vez"));
     View().memContactsContactsViewMainHistoryValue->setPlainText(QStringLiteral("Salvo uma vez"));
     QPointer<QWidget> view = View().pnlContactsContactsViewControl;
-    emit View().imgActions[0]->clicked();
+    QTest::mouseClick(View().imgActions[0], Qt::LeftButton);
     ASSERT_TRUE(view && !view->isEnabled());
     EXPECT_TRUE(ValidateCRM->ContactSaveEdit(0, true, QStringLiteral("4902")));
     EXPECT_TRUE(ValidateCRM->ContactSaveEdit(0));
@@ -668,12 +668,12 @@ TEST_F(ContactSaveTest, TheForwardPanelsButtonHoldsItsTextInEveryLanguage)
     for (int nLang = 0; nLang < 3; ++nLang) {
         nLanguage = nLang;
         tab->SetWindowLanguage();
-        emit View().imgActions[2]->clicked();
+        QTest::mouseClick(View().imgActions[2], Qt::LeftButton);
         ASSERT_TRUE(panel->isVisible()) << nLang;
         EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
         EXPECT_LE(button->geometry().right(), panel->width() - 15) << button->text().toStdString();
         EXPECT_GE(button->x(), 15) << button->text().toStdString();
-        emit View().imgActions[2]->clicked();
+        QTest::mouseClick(View().imgActions[2], Qt::LeftButton);
         EXPECT_FALSE(panel->isVisible());
     }
     nLanguage = LANGUAGE_BR;
@@ -686,13 +686,13 @@ TEST_F(ContactSaveTest, CancelAsksOnlyForAChangedViewAndANoKeepsIt)
     View().txtContactsContactsViewMainPersonalNicknameValue->setText(QStringLiteral("Mudado"));
     MyAppControl.MyCRMInfo.MyContactsViewDynamic[0].bModified = true;
     notifier->scriptedButtons = {7};
-    emit View().imgActions[1]->clicked();
+    QTest::mouseClick(View().imgActions[1], Qt::LeftButton);
     EXPECT_EQ(notifier->messages.size(), 1);
     ASSERT_TRUE(Open(0));
     EXPECT_EQ(View().txtContactsContactsViewMainPersonalNicknameValue->text(), QStringLiteral("Mudado"));
 
     notifier->scriptedButtons = {6};
-    emit View().imgActions[1]->clicked();
+    QTest::mouseClick(View().imgActions[1], Qt::LeftButton);
     EXPECT_FALSE(Open(0));
     EXPECT_FALSE(View().pnlContactsContactsViewControl);
     EXPECT_EQ(MyContactsModule.MyContactsViewSlots[0].sContactID, sFreeContactID);
@@ -704,7 +704,7 @@ TEST_F(ContactSaveTest, CancelAsksOnlyForAChangedViewAndANoKeepsIt)
     // An unchanged view closes without a question.
     ASSERT_TRUE(ValidateCRM->ContactsViewAtIndicationsList(QStringLiteral("81001"), 2, 1, true, false, true));
     notifier->messages.clear();
-    emit View().imgActions[1]->clicked();
+    QTest::mouseClick(View().imgActions[1], Qt::LeftButton);
     EXPECT_TRUE(notifier->messages.isEmpty());
     EXPECT_FALSE(Open(0));
 }
@@ -812,10 +812,10 @@ TEST_F(ContactSaveTest, EditStatesPictures)
         box->clear();
         box->addItem(QStringLiteral("Bia Souza"));
         View().imgActions[2]->setEnabled(true);
-        emit View().imgActions[2]->clicked();
+        QTest::mouseClick(View().imgActions[2], Qt::LeftButton);
         QApplication::processEvents();
         page->grab().save(sName + QStringLiteral("Forward.png"));
-        emit View().imgActions[2]->clicked();
+        QTest::mouseClick(View().imgActions[2], Qt::LeftButton);
         MyLoginConf.sAgendaContatoIndexar.clear();
         View().txtContactsContactsViewMainPersonalNicknameValue->setText(QStringLiteral("Sem banco"));
         const int nPort = MyConfigInfo.nDatabasePort;

@@ -69,6 +69,22 @@ TEST_F(EmbeddedBrowserTest, StartsBlankFillingItsPanelWithoutAnEngine)
     EXPECT_EQ(browser.geometry(), QRect(0, 0, 500, 250));
 }
 
+// A margin asked for by its first panel holds there only: another panel is
+// filled whole, and back home the margin is kept as the panel grows.
+TEST_F(EmbeddedBrowserTest, TheHomeMarginHoldsOnlyInTheHomePanel)
+{
+    EmbeddedBrowser browser(panel, EmbeddedBrowser::Engine::Text);
+    browser.SetHomeMargin(2);
+    EXPECT_EQ(browser.geometry(), QRect(2, 2, 596, 296));
+    QWidget other(&window);
+    other.setGeometry(0, 0, 300, 200);
+    browser.MoveTo(&other);
+    EXPECT_EQ(browser.geometry(), QRect(0, 0, 300, 200));
+    browser.MoveTo(panel);
+    panel->resize(500, 250);
+    EXPECT_EQ(browser.geometry(), QRect(2, 2, 496, 246));
+}
+
 TEST_F(EmbeddedBrowserTest, RefusedAddressLoadsNothingAndIsLogged)
 {
     EmbeddedBrowser browser(panel, EmbeddedBrowser::Engine::Modern);

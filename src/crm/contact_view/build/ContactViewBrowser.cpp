@@ -25,6 +25,8 @@ constexpr int nAddressLeft = 7;
 constexpr int nAddressTop = 14;
 constexpr int nImageWidth = 21;
 constexpr int nOverlayMargin = 17;
+// The browser stands 2 pixels inside its grey area.
+constexpr int nBrowserMargin = 2;
 
 } // namespace
 
@@ -66,6 +68,7 @@ void Browser(TContactViewBuild &b)
     browser->setObjectName(b.Name(MyAppInfo.bHasEdgeBrowser ? "webContactsContactsBrowserEdge"
                                                             : "webContactsContactsBrowserOld"));
     browser->setFocusPolicy(Qt::NoFocus);
+    browser->SetHomeMargin(nBrowserMargin);
     browser->Navigate(QStringLiteral("about:blank"));
     c.webContactsContactsBrowser = browser;
 

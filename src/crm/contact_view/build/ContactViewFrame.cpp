@@ -58,8 +58,12 @@ void InfoHeader(TContactViewBuild &b, QVBoxLayout &column)
         Label(c.pnlContactsContactsViewMainInfo, b.Name("lblContactsContactsViewTitle"),
               Tr(b.Inserting() ? T::TITLE_ADD : T::TITLE_EDIT) + QStringLiteral(" - ") + Tr(T::TITLE_INFORMATION), 17, 17,
               16, false, QColor(0x7A, 0x7A, 0x7A));
-    row->addSpacing(17);
-    row->addWidget(c.lblContactsContactsViewTitle, 0, Qt::AlignTop);
+    // The title stands 17 in and 17 down; it grows with the page's name.
+    auto *titleColumn = new QVBoxLayout;
+    titleColumn->setContentsMargins(17, 17, 0, 0);
+    titleColumn->addWidget(c.lblContactsContactsViewTitle);
+    titleColumn->addStretch(1);
+    row->addLayout(titleColumn);
     row->addStretch(1);
     c.pnlContactsContactsViewInfoView = Panel(c.pnlContactsContactsViewMainInfo, b.Name("pnlContactsContactsViewInfoView"), clWhite);
     static const char *const names[] = {"imgContact", "imgOrigin", "imgVisualized", "imgContacted", "imgIndication"};

@@ -4,10 +4,66 @@
 #include "core/util/Guard.h"
 #include "ui/shell/layout/LongTextRows.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QTableWidget>
 
 #include <numeric>
+
+namespace {
+
+constexpr int nRestMargin = 25;
+constexpr int nRestLeast = 60;
+
+// The grid's free column follows the grid's width: a grid built while its
+// sheet is hidden, or one whose sheet grows with the window, keeps its free
+// column at the width less the other columns and 25.
+class RestColumn : public QObject
+{
+public:
+    static constexpr const char *sName = "restColumn";
+
+    explicit RestColumn(QTableWidget &table) : QObject(&table), grid(table)
+    {
+        setObjectName(QLatin1String(sName));
+        grid.installEventFilter(this);
+    }
+
+    // The grid's own keeper, made on its first build.
+    static RestColumn &Of(QTableWidget &table)
+    {
+        QObject *keeper = table.findChild<QObject *>(QLatin1String(sName), Qt::FindDirectChildrenOnly);
+        return keeper ? *static_cast<RestColumn *>(keeper) : *new RestColumn(table);
+    }
+
+    void Set(int nRestColumn, int nFixedWidth)
+    {
+        nColumn = nRestColumn;
+        nFixed = nFixedWidth;
+        Apply();
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A grid being destroyed is no longer a QTableWidget: it is left alone.
+        if (watched == &grid && event->type() == QEvent::Resize && qobject_cast<QTableWidget *>(watched))
+            Apply();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Apply()
+    {
+        if (nColumn >= 0 && nColumn < grid.columnCount())
+            grid.setColumnWidth(nColumn, std::max(grid.width() - nFixed - nRestMargin, nRestLeast));
+    }
+
+    QTableWidget &grid;
+    int nColumn = -1;
+    int nFixed = 0;
+};
+
+} // namespace
 
 namespace ContactViewGrids {
 
@@ -20,9 +76,14 @@ void Fill(QTableWidget &grid, const QStringList &vTitles, const std::vector<int>
     grid.setColumnCount(nColumns);
     grid.setRowCount(std::max(static_cast<int>(vRows.size()) + 1, 2));
     const int nFixed = std::accumulate(vWidths.begin(), vWidths.end(), 0, [](int n, int w) { return w > 0 ? n + w : n; });
-    for (int k = 0; k < nColumns && k < static_cast<int>(vWidths.size()); ++k)
-        grid.setColumnWidth(k, vWidths[static_cast<std::size_t>(k)] > 0 ? vWidths[static_cast<std::size_t>(k)]
-                                                                       : std::max(grid.width() - nFixed - 25, 60));
+    int nRest = -1;
+    for (int k = 0; k < nColumns && k < static_cast<int>(vWidths.size()); ++k) {
+        if (vWidths[static_cast<std::size_t>(k)] > 0)
+            grid.setColumnWidth(k, vWidths[static_cast<std::size_t>(k)]);
+        else
+            nRest = k;
+    }
+    RestColumn::Of(grid).Set(nRest, nFixed);
     for (int k = 0; k < nColumns; ++k) {
         auto *title = new QTableWidgetItem(vTitles[k]);
         QFont font = title->font();

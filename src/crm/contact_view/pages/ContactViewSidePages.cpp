@@ -16,7 +16,6 @@
 #include "ui/texts/LayoutRules.h"
 
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -110,16 +109,8 @@ void LinkedContacts(TContactViewBuild &b)
     find->setStyleSheet(QStringLiteral("color: #777777;"));
     c.cmdContactsContactsFindContactsLinkFind = find;
     grid->addWidget(find, 4, 3, Qt::AlignRight);
+    // Its titles, rows and widths come with its first build, as the links grid's.
     QTableWidget *list = Grid(panel, b.Name("grdContactsContactsFindContactsLinkList"));
-    list->setColumnCount(4);
-    list->setRowCount(1);
-    list->horizontalHeader()->show();
-    for (int k = 0; k < 4; ++k)
-        list->setHorizontalHeaderItem(k, new QTableWidgetItem(Tr(T::SEARCH_COLUMNS[static_cast<std::size_t>(k)])));
-    list->setColumnWidth(0, 130);
-    list->setColumnWidth(1, 250);
-    list->setColumnWidth(3, 100);
-    list->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     c.grdContactsContactsFindContactsLinkList = list;
     grid->addWidget(list, 5, 0, 1, 4);
     grid->setRowStretch(5, 1);

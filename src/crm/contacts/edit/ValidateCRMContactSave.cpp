@@ -247,12 +247,12 @@ void TValidateCRM::RefreshContactsList()
 
 void TValidateCRM::UpdateListEntry(int nSlot)
 {
-    guarded(sContactSaveSender, LOG_TYPE_VALIDATE, QStringLiteral("Contacts List Update Process."), false, [&] {
+    try {
         ContactsTab *tab = CurrentContactsTab();
         const TContactsViewDynamic &c = ContactViewControls(nSlot);
         const TContactsListDynamic &list = MyContactsModule.MyContactsListDynamic;
         if (!tab || !c.txtContactsContactsViewMainPersonalDesc1Value)
-            return true;
+            return;
         for (int r = 0; r < list.nTotal; ++r) {
             if (list.sContactID[static_cast<std::size_t>(r)] != ContactViewSlot(nSlot).sContactID)
                 continue;
@@ -266,6 +266,7 @@ void TValidateCRM::UpdateListEntry(int nSlot)
                 entry.lblDoc01->setText(TUtil::FormatDocumentNumber(Document(c)));
             break;
         }
-        return true;
-    });
+    } catch (...) {
+        WriteLog(sContactSaveSender, LOG_TYPE_VALIDATE, LOG_LEVEL_ERROR, QStringLiteral("Error during Contacts List Update Process."));
+    }
 }
