@@ -14,6 +14,7 @@
 #include "offline_messages/tab/MessageViewTab.h"
 #include "offline_messages/tab/NewMessageImage.h"
 #include "offline_messages/tab/SearchDateBox.h"
+#include "offline_messages/tab/SearchStrip.h"
 #include "platform/ui/PageControl.h"
 #include "ui/shell/navigation/ModuleNavigation.h"
 #include "ui/shell/window/frmPrincipal.h"
@@ -44,7 +45,7 @@ using namespace untOfflineMessageTexts;
 
 QPointer<OfflineMessageTab> currentTab;
 
-constexpr int nListWidth = 320;
+constexpr int nListWidth = 346;
 constexpr int nBusyBarHeight = 3;
 
 const char *const sListNames[] = {"In", "Out", "Search"};
@@ -282,10 +283,8 @@ QWidget *OfflineMessageTab::BuildListColumn()
         if (bDate)
             txtOfflineMessageListInOutSearchDate->OpenCalendar();
     });
-    search->addWidget(cboOfflineMessageListInOutSearch);
-    search->addWidget(txtOfflineMessageListInOutSearch, 1);
-    search->addWidget(txtOfflineMessageListInOutSearchDate, 1);
-    search->addWidget(find);
+    search->addWidget(new SearchStrip(column, *txtOfflineMessageListInOutSearch, *txtOfflineMessageListInOutSearchDate,
+                                      *cboOfflineMessageListInOutSearch, *find));
     layout->addLayout(search);
 
     auto *switches = new QHBoxLayout;
