@@ -492,6 +492,11 @@ TEST_P(SearchCalendarTest, TheSearchStripHoldsTheTextThenTheKindThenTheImage)
     EXPECT_EQ(text->geometry(), QRect(2, 2, nText, strip->height() - 4));
     EXPECT_EQ(Named("txtOfflineMessageListInOutSearchDate")->geometry(), text->geometry());
     EXPECT_EQ(kind->geometry(), QRect(nText + 4, 2, nPanel - nText - 4, strip->height() - 4));
+    int nLeft = 5;
+    for (const char *sList : {"imgOfflineMessageListIn", "imgOfflineMessageListOut", "imgOfflineMessageListSearch"}) {
+        EXPECT_EQ(Named(sList)->x(), nLeft) << sList;
+        nLeft += 52;
+    }
 }
 
 // Choosing "Data" opens the date box's calendar in the agent's language; the day picked is the date searched.

@@ -288,13 +288,15 @@ QWidget *OfflineMessageTab::BuildListColumn()
     layout->addLayout(search);
 
     auto *switches = new QHBoxLayout;
-    switches->setContentsMargins(4, 0, 4, 0);
     const QStyle::StandardPixmap vIcons[] = {QStyle::SP_ArrowDown, QStyle::SP_ArrowUp, QStyle::SP_FileDialogDetailedView};
     for (int i = 0; i < 3; ++i) {
         vSwitches[i] = ImageButton(column, QStringLiteral("imgOfflineMessageList") + QString::fromLatin1(sListNames[i]), vIcons[i]);
         vSwitches[i]->setCheckable(true);
         switches->addWidget(vSwitches[i]);
     }
+    // The received, sent and search images stand at 5, 57 and 109.
+    switches->setContentsMargins(5, 0, 4, 0);
+    switches->setSpacing(52 - vSwitches[0]->sizeHint().width());
     switches->addStretch(1);
     vSwitches[2]->setEnabled(false);
     QObject::connect(vSwitches[0], &QToolButton::clicked, this, [this] { imgOfflineMessageListInClick(); });
