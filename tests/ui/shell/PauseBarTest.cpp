@@ -9,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QTest>
 
@@ -81,6 +82,28 @@ TEST_F(PauseBarTest, TheOpenListShowsEveryPauseOnAWholeRow)
     }
     EXPECT_GE(list->window()->y(), selector->mapToGlobal(QPoint(0, selector->height())).y() - 1)
         << "the list opens below the selector";
+    selector->hidePopup();
+}
+
+// The selector is no tab stop: the Tab key walks past it, a click still opens it.
+TEST_F(PauseBarTest, TheTabKeyWalksPastTheSelector)
+{
+    selector->addItem(QStringLiteral("Almoço"));
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    auto *before = new QLineEdit(window->centralWidget());
+    auto *after = new QLineEdit(window->centralWidget());
+    QWidget::setTabOrder(before, selector);
+    QWidget::setTabOrder(selector, after);
+    before->show();
+    after->show();
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    EXPECT_FALSE(selector->hasFocus());
+    EXPECT_TRUE(after->hasFocus());
+
+    QTest::mouseClick(selector, Qt::LeftButton);
+    EXPECT_TRUE(selector->view()->isVisible());
     selector->hidePopup();
 }
 
