@@ -148,10 +148,16 @@ public:
 protected:
     void SetTabsLanguage() override
     {
+        // The telephony tab, then the others in the order the agent's
+        // self-management, chat, CRM, datebook and offline messages follow.
         if (TelephonyTab *tab = CurrentTelephonyTab())
             tab->SetWindowLanguage();
-        if (OfflineMessageTab *tab = CurrentOfflineMessageTab())
+        if (HistoryTab *tab = CurrentHistoryTab())
             tab->SetWindowLanguage();
+        if (SystemInfoTab *tab = CurrentSystemInfoTab())
+            tab->SetWindowLanguage();
+        if (ValidateChat)
+            ValidateChat->SetViewsLanguage();
         if (ContactsTab *tab = CurrentContactsTab())
             tab->SetWindowLanguage();
         if (LeadsTab *tab = CurrentLeadsTab())
@@ -164,12 +170,8 @@ protected:
             workspace->SetWindowLanguage();
         if (DatebookTab *tab = CurrentDatebookTab())
             tab->SetWindowLanguage();
-        if (HistoryTab *tab = CurrentHistoryTab())
+        if (OfflineMessageTab *tab = CurrentOfflineMessageTab())
             tab->SetWindowLanguage();
-        if (SystemInfoTab *tab = CurrentSystemInfoTab())
-            tab->SetWindowLanguage();
-        if (ValidateChat)
-            ValidateChat->SetViewsLanguage();
     }
 
 private:

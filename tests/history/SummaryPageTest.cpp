@@ -192,12 +192,20 @@ TEST_F(SummaryPageTest, CountersUnderlinesAndTimelineStandWhereTheAgentExpectsTh
     const TCustomer360ViewControls &c = page.Controls();
     QWidget *panel = page.findChild<QWidget *>(QStringLiteral("pnlHistorySummaryHistoryIndicator"));
     ASSERT_NE(panel, nullptr);
-    // Counter k at 34 + k quarters of the panel's width, 34 from its top.
+    // Counter k at 34 + k quarters of the panel's width, 34 from its top; the
+    // quarter is rounded once, a half to the even pixel (a 1002-wide panel
+    // has quarters of 250, a 1006-wide one of 252).
     const QLabel *vValues[] = {c.lblIndicatorTotalValue, c.lblIndicatorCallValue, c.lblIndicatorChatValue,
                                c.lblIndicatorOfflineMessageValue};
-    for (int k = 0; k < 4; ++k) {
-        const QWidget *cell = vValues[k]->parentWidget();
-        EXPECT_EQ(cell->geometry().topLeft(), QPoint(34 + qRound(k * panel->width() / 4.0), 34)) << k;
+    for (const int nPanelWidth : {1002, 1006, 1000}) {
+        tabHistory.resize(tabHistory.width() + nPanelWidth - panel->width(), tabHistory.height());
+        QTest::qWait(0);
+        ASSERT_EQ(panel->width(), nPanelWidth);
+        const int nQuarter = nPanelWidth == 1002 ? 250 : nPanelWidth == 1006 ? 252 : 250;
+        for (int k = 0; k < 4; ++k) {
+            const QWidget *cell = vValues[k]->parentWidget();
+            EXPECT_EQ(cell->geometry().topLeft(), QPoint(34 + k * nQuarter, 34)) << nPanelWidth << " " << k;
+        }
     }
     EXPECT_TRUE(c.lblIndicatorTotalValue->font().bold());
 

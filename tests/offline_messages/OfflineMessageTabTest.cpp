@@ -554,6 +554,30 @@ class SearchCalendarTest : public OfflineMessageTabTest
 {
 };
 
+// The list column is 346 wide; its search strip holds the text part on two
+// thirds of the search panel, the kind list right of it and the search image at
+// the right end.
+TEST_P(SearchCalendarTest, TheSearchStripHoldsTheTextThenTheKindThenTheImage)
+{
+    EXPECT_EQ(Named("pnlOfflineMessageListMainMessageList")->width(), 346);
+    QWidget *text = Named("txtOfflineMessageListInOutSearch");
+    QWidget *kind = Named("cboOfflineMessageListInOutSearch");
+    QWidget *image = Named("imgOfflineMessageListInOutSearch");
+    const QWidget *strip = text->parentWidget();
+    ASSERT_EQ(kind->parentWidget(), strip);
+    EXPECT_EQ(image->geometry(), QRect(strip->width() - image->width(), 0, image->width(), strip->height()));
+    const int nPanel = strip->width() - image->width();
+    const int nText = qRound(nPanel * 2 / 3.0);
+    EXPECT_EQ(text->geometry(), QRect(2, 2, nText, strip->height() - 4));
+    EXPECT_EQ(Named("txtOfflineMessageListInOutSearchDate")->geometry(), text->geometry());
+    EXPECT_EQ(kind->geometry(), QRect(nText + 4, 2, nPanel - nText - 4, strip->height() - 4));
+    int nLeft = 5;
+    for (const char *sList : {"imgOfflineMessageListIn", "imgOfflineMessageListOut", "imgOfflineMessageListSearch"}) {
+        EXPECT_EQ(Named(sList)->x(), nLeft) << sList;
+        nLeft += 52;
+    }
+}
+
 // Choosing "Data" opens the date box's calendar in the agent's language; the day picked is the date searched.
 TEST_P(SearchCalendarTest, ChoosingTheDateSearchOpensItsCalendar)
 {

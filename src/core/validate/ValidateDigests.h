@@ -7,7 +7,7 @@
 // changed on purpose needs its digest changed here in the same commit.
 namespace ValidateDigests {
 
-inline constexpr std::string_view sSkinKyt = "BE2F5E2E9481F848FBD872F79A0973E1";
+inline constexpr std::string_view sSkinKyt = "BE4F629CB1A108EEA9F1B05353567E58";
 inline constexpr std::string_view sDTMF = "B2377C71622A56ECF596C53465CF3B29";
 inline constexpr std::string_view sBeepChat = "31529DCBE5A1C8C3F3369D3199015D41";
 inline constexpr std::string_view sBeepOfflineMessage = "57DD1488822D0C4192DFB8CE36FCC9A4";

@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -126,10 +127,11 @@ protected:
 private:
     void Place()
     {
-        const double nQuarter = panel->width() / 4.0;
+        // A quarter is rounded once, a half to the even pixel.
+        const int nQuarter = static_cast<int>(std::nearbyint(panel->width() / 4.0));
         for (int k = 0; k < vCells.size(); ++k) {
-            const int nLeft = 34 + qRound(k * nQuarter);
-            const int nRight = std::min(panel->width(), 34 + qRound((k + 1) * nQuarter));
+            const int nLeft = 34 + k * nQuarter;
+            const int nRight = std::min(panel->width(), 34 + (k + 1) * nQuarter);
             vCells[k]->setGeometry(nLeft, 34, std::max(0, nRight - nLeft), std::max(0, panel->height() - 34));
         }
     }

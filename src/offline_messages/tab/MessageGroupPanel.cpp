@@ -17,7 +17,7 @@
 namespace {
 
 // The list column less its scroll bar.
-constexpr int nEntryWidth = 296;
+constexpr int nEntryWidth = 322;
 
 } // namespace
 

@@ -14,6 +14,7 @@
 #include "offline_messages/tab/MessageViewTab.h"
 #include "offline_messages/tab/NewMessageImage.h"
 #include "offline_messages/tab/SearchDateBox.h"
+#include "offline_messages/tab/SearchStrip.h"
 #include "platform/ui/PageControl.h"
 #include "ui/shell/navigation/ModuleNavigation.h"
 #include "ui/shell/window/frmPrincipal.h"
@@ -44,7 +45,7 @@ using namespace untOfflineMessageTexts;
 
 QPointer<OfflineMessageTab> currentTab;
 
-constexpr int nListWidth = 320;
+constexpr int nListWidth = 346;
 constexpr int nBusyBarHeight = 3;
 
 const char *const sListNames[] = {"In", "Out", "Search"};
@@ -282,20 +283,20 @@ QWidget *OfflineMessageTab::BuildListColumn()
         if (bDate)
             txtOfflineMessageListInOutSearchDate->OpenCalendar();
     });
-    search->addWidget(cboOfflineMessageListInOutSearch);
-    search->addWidget(txtOfflineMessageListInOutSearch, 1);
-    search->addWidget(txtOfflineMessageListInOutSearchDate, 1);
-    search->addWidget(find);
+    search->addWidget(new SearchStrip(column, *txtOfflineMessageListInOutSearch, *txtOfflineMessageListInOutSearchDate,
+                                      *cboOfflineMessageListInOutSearch, *find));
     layout->addLayout(search);
 
     auto *switches = new QHBoxLayout;
-    switches->setContentsMargins(4, 0, 4, 0);
     const QStyle::StandardPixmap vIcons[] = {QStyle::SP_ArrowDown, QStyle::SP_ArrowUp, QStyle::SP_FileDialogDetailedView};
     for (int i = 0; i < 3; ++i) {
         vSwitches[i] = ImageButton(column, QStringLiteral("imgOfflineMessageList") + QString::fromLatin1(sListNames[i]), vIcons[i]);
         vSwitches[i]->setCheckable(true);
         switches->addWidget(vSwitches[i]);
     }
+    // The received, sent and search images stand at 5, 57 and 109.
+    switches->setContentsMargins(5, 0, 4, 0);
+    switches->setSpacing(52 - vSwitches[0]->sizeHint().width());
     switches->addStretch(1);
     vSwitches[2]->setEnabled(false);
     QObject::connect(vSwitches[0], &QToolButton::clicked, this, [this] { imgOfflineMessageListInClick(); });

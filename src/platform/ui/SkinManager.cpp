@@ -3,6 +3,7 @@
 #include "platform/ui/SkinArchive.h"
 
 #include <QApplication>
+#include <QFont>
 
 bool SkinManager::Activate(const QString &sSkinDirectory, const QString &sSkinName)
 {
@@ -13,6 +14,8 @@ bool SkinManager::Activate(const QString &sSkinDirectory, const QString &sSkinNa
     for (const auto &[role, colour] : theme->vColours)
         palette.setColor(role, colour);
     QApplication::setPalette(palette);
+    // The skin names the family only: a control keeps the size its window gives it.
+    QApplication::setFont(QFont(QStringLiteral("Open Sans"), 9));
     qApp->setStyleSheet(theme->sStyleSheet);
     return true;
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/SkinManager.h"
 
 #include <QApplication>
+#include <QLabel>
 
 #include <functional>
 
@@ -17,18 +18,21 @@ protected:
     {
         ValidateFixture::SetUp();
         savedPalette = QApplication::palette();
+        savedFont = QApplication::font();
         qApp->setStyleSheet(QStringLiteral("QWidget { color: #123456; }"));
     }
     void TearDown() override
     {
         qApp->setStyleSheet(QString());
         QApplication::setPalette(savedPalette);
+        QApplication::setFont(savedFont);
         ValidateFixture::TearDown();
     }
 
     static QByteArray Archive(const QByteArray &json) { return qCompress(json); }
 
     QPalette savedPalette;
+    QFont savedFont;
 };
 
 TEST_F(SkinManagerTest, ShippedSkinGivesTheApplicationItsLook)
@@ -38,6 +42,21 @@ TEST_F(SkinManagerTest, ShippedSkinGivesTheApplicationItsLook)
     EXPECT_TRUE(qApp->styleSheet().contains(QStringLiteral("QPushButton"))) << qApp->styleSheet().toStdString();
     EXPECT_EQ(QApplication::palette().color(QPalette::Highlight), QColor(0xf7, 0x95, 0x52));
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(0xf3, 0xf3, 0xf3));
+
+    // Text is Open Sans 9 unless a window gives a control its own size, which the skin keeps.
+    QWidget window;
+    auto *plain = new QLabel(QStringLiteral("Telefone"), &window);
+    auto *title = new QLabel(QStringLiteral("AGENDA"), &window);
+    title->setFont(QFont(QStringLiteral("Open Sans"), 16));
+    auto *small = new QLabel(QStringLiteral("about:blank"), &window);
+    small->setFont(QFont(QStringLiteral("Open Sans"), 8));
+    window.show();
+    for (QLabel *label : {plain, title, small})
+        label->ensurePolished();
+    EXPECT_EQ(plain->font().family(), QStringLiteral("Open Sans"));
+    EXPECT_EQ(plain->font().pointSize(), 9);
+    EXPECT_EQ(title->font().pointSize(), 16);
+    EXPECT_EQ(small->font().pointSize(), 8);
 }
 
 TEST_F(SkinManagerTest, ArchiveThatIsNotOursLeavesTheLookUnchanged)

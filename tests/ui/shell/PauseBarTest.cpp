@@ -7,7 +7,9 @@
 #include "ui/shell/pause/PauseBar.h"
 #include "ui/shell/window/frmPrincipal.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QTest>
 
@@ -56,6 +58,53 @@ TEST_F(PauseBarTest, CloseUpSelectsThePlaceholderOnceAndAClickOnItAsksForAPause)
     QTest::mouseClick(image, Qt::LeftButton);
     ASSERT_EQ(notifier.messages.size(), 1);
     EXPECT_EQ(notifier.messages[0].sText, QStringLiteral("1001 - Favor selecionar o tipo de pausa."));
+}
+
+// The agent opens the list with a click: it drops below the selector with
+// every pause on a whole row, though nothing is chosen while it is open.
+TEST_F(PauseBarTest, TheOpenListShowsEveryPauseOnAWholeRow)
+{
+    const QStringList vPauses{QStringLiteral("Café"),  QStringLiteral("Banheiro"),    QStringLiteral("Discagem"),
+                              QStringLiteral("Almoço"), QStringLiteral("Treinamento"), QStringLiteral("Feedback")};
+    selector->addItems(vPauses);
+    window->show();
+    ASSERT_TRUE(TValidate::PauseControl(QString(), -1, PAUSE_ACTION_PAUSEUNPAUSE, false, false, false));
+    ASSERT_EQ(selector->currentText(), QStringLiteral("-- Selecione --"));
+
+    QTest::mouseClick(selector, Qt::LeftButton);
+    QAbstractItemView *list = selector->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    ASSERT_EQ(selector->count(), vPauses.size());
+    for (int nRow = 0; nRow < selector->count(); ++nRow) {
+        const QRect row = list->visualRect(list->model()->index(nRow, 0));
+        EXPECT_GE(row.top(), 0) << selector->itemText(nRow).toStdString();
+        EXPECT_LE(row.bottom(), list->viewport()->rect().bottom()) << selector->itemText(nRow).toStdString();
+    }
+    EXPECT_GE(list->window()->y(), selector->mapToGlobal(QPoint(0, selector->height())).y() - 1)
+        << "the list opens below the selector";
+    selector->hidePopup();
+}
+
+// The selector is no tab stop: the Tab key walks past it, a click still opens it.
+TEST_F(PauseBarTest, TheTabKeyWalksPastTheSelector)
+{
+    selector->addItem(QStringLiteral("Almoço"));
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    auto *before = new QLineEdit(window->centralWidget());
+    auto *after = new QLineEdit(window->centralWidget());
+    QWidget::setTabOrder(before, selector);
+    QWidget::setTabOrder(selector, after);
+    before->show();
+    after->show();
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    EXPECT_FALSE(selector->hasFocus());
+    EXPECT_TRUE(after->hasFocus());
+
+    QTest::mouseClick(selector, Qt::LeftButton);
+    EXPECT_TRUE(selector->view()->isVisible());
+    selector->hidePopup();
 }
 
 // The change image, clicked with the mouse, opens a change of the running

@@ -9,16 +9,22 @@
 #include "platform/ui/PlainText.h"
 
 #include <QEvent>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 const QString sBlank = QStringLiteral("about:blank");
+// The address box's margin from the bar's edges, and the detach image's top
+// in a bar whose address box is hidden.
+constexpr int nEdge = 7;
+constexpr int nBarImageTop = 12;
 
 void ShowBold(QLabel &label, bool bBold)
 {
@@ -41,18 +47,20 @@ WebModulePage::WebModulePage(QWidget &tab, const QString &sStem, bool bAddressSh
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     pnlBrowser = Named(new QWidget(&tab), QStringLiteral("pnl%1Browser").arg(sStem));
-    pnlBrowser->setFixedHeight(44);
-    auto *bar = new QHBoxLayout(pnlBrowser);
-    bar->setContentsMargins(7, 7, 7, 7);
     txtBrowser = Named(new QLineEdit(sBlank, pnlBrowser), QStringLiteral("txt%1Browser").arg(sStem));
     txtBrowser->setReadOnly(true);
     txtBrowser->setVisible(bAddressShown);
+    txtBrowser->setFont(QFont(QStringLiteral("Open Sans"), 8));
+    txtBrowser->setStyleSheet(QStringLiteral("color: #777777;"));
+    txtBrowser->setFixedHeight(txtBrowser->sizeHint().height());
+    txtBrowser->move(nEdge, nEdge);
+    // The bar is as high as the box and its margins, shown or not.
+    pnlBrowser->setFixedHeight(txtBrowser->height() + 2 * nEdge);
     imgBrowserExtended = Named(PlainText::Label(pnlBrowser), QStringLiteral("img%1BrowserExtended").arg(sStem));
     imgBrowserExtended->setPixmap(DetachPicture());
+    imgBrowserExtended->adjustSize();
     imgBrowserExtended->setCursor(Qt::PointingHandCursor);
-    bar->addWidget(txtBrowser, 1);
-    bar->addStretch();
-    bar->addWidget(imgBrowserExtended);
+    nImageTop = bAddressShown ? nEdge : nBarImageTop;
     pnlMainBrowser = Named(new QWidget(&tab), QStringLiteral("pnl%1MainBrowser").arg(sStem));
     pnlMainBrowser->setVisible(false);
     layout->addWidget(pnlBrowser);
@@ -70,6 +78,8 @@ WebModulePage::WebModulePage(QWidget &tab, const QString &sStem, bool bAddressSh
     imgBrowserExtended->installEventFilter(this);
     lblBrowserRestore->installEventFilter(this);
     pnlMainBrowser->installEventFilter(this);
+    pnlBrowser->installEventFilter(this);
+    PlaceAddressBar();
     SetWindowLanguage();
 }
 
@@ -90,6 +100,14 @@ void WebModulePage::CentreRestoreLabel()
     const auto half = [](int nLength) { return static_cast<int>(std::nearbyint(nLength / 2.0)); };
     lblBrowserRestore->move(half(pnlMainBrowser->width()) - half(lblBrowserRestore->width()),
                             half(pnlMainBrowser->height()) - half(lblBrowserRestore->height()));
+}
+
+// The box fills the bar but for the margins and the detach image at its right.
+void WebModulePage::PlaceAddressBar()
+{
+    const int nImageWidth = imgBrowserExtended->width();
+    txtBrowser->resize(std::max(0, pnlBrowser->width() - 3 * nEdge - nImageWidth), txtBrowser->height());
+    imgBrowserExtended->move(txtBrowser->x() + txtBrowser->width() + nEdge, nImageTop);
 }
 
 void WebModulePage::FirstOpen(const QString &sAddress)
@@ -129,6 +147,8 @@ bool WebModulePage::eventFilter(QObject *watched, QEvent *event)
         CentreRestoreLabel();
     } else if (watched == pnlMainBrowser && event->type() == QEvent::Resize) {
         CentreRestoreLabel();
+    } else if (watched == pnlBrowser && event->type() == QEvent::Resize) {
+        PlaceAddressBar();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -43,6 +43,9 @@ protected:
 private:
     // Centred in the browser area.
     void CentreRestoreLabel();
+    // The address box at the bar's left, the detach image 7 right of it.
+    void PlaceAddressBar();
 
     const QString sName;
+    int nImageTop = 0;
 };

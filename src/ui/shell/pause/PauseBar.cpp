@@ -101,6 +101,11 @@ PauseBar::PauseBar(QWidget *parent) : QWidget(parent)
     cboPause->droppedDown = [this] { cboPauseDropDown(); };
     cboPause->closedUp = [this] { cboPauseCloseUp(); };
     cboPause->exited = [this] { cboPauseExit(); };
+    // The list drops below the selector. Laid over it as a menu, with nothing
+    // chosen while it is open, it would be squeezed to two or three rows.
+    cboPause->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    // No tab stop: the agent reaches it with the mouse.
+    cboPause->setFocusPolicy(Qt::ClickFocus);
     // Read-only while paused, the current pause must still read clearly.
     QPalette selectorPalette = cboPause->palette();
     for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText})

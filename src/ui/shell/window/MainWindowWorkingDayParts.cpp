@@ -71,6 +71,8 @@ void MainWindowWorkingDayParts::SetWindowLanguage()
             duringProcess(QStringLiteral("SetWindowLanguage")), false, [this] {
                 DressFrame();
                 SetTabsLanguage();
+                if (window.faqPage)
+                    window.faqPage->SetWindowLanguage();
                 ShowCallCustomerForm();
                 // The window opens on the telephony tab when the agent may use it.
                 window.navigation->cmdTelephonyClick();
@@ -120,8 +122,6 @@ void MainWindowWorkingDayParts::DressFrame()
     }
 
     buttons.Translate();
-    if (window.faqPage)
-        window.faqPage->SetWindowLanguage();
     // The captions set the buttons' widths, which the toolbar's layout shares out.
     MyWindowComponentInfo.MyMainPageControlResizeInfo.bGeneralResized = false;
     if (auto *agent = window.findChild<AgentBox *>(QStringLiteral("pnlUserInfo")))
