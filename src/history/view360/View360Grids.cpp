@@ -17,7 +17,7 @@ namespace {
 // first screenful at once (25 rows at most) and takes the others a step per
 // turn of the event loop, so the window never waits for the whole of it.
 constexpr int nFirstRows = 25;
-constexpr int nRowsPerStep = 100;
+constexpr int nRowsPerStep = 25;
 
 const QString sFillName = QStringLiteral("View360GridFill");
 

@@ -50,7 +50,7 @@ TReadScope Scope(const QString &sContactID);
 TServicesRead Read(const TReadScope &scope);
 
 // The three channels' reads in the 360 view's layouts, names from the
-// configuration lists, so on the user-interface thread: a few hundred rows a
+// configuration lists, so on the user-interface thread: a hundred rows a
 // step, so that a thousand rows of each never hold the window. A failed read
 // leaves its channel empty.
 class ServiceRows
@@ -59,7 +59,7 @@ public:
     explicit ServiceRows(TServiceListStatementHooks statements) : statements(std::move(statements)) {}
 
     // Turns up to nRows more rows of reads; true once every channel is done.
-    bool Step(const TServicesRead &reads, int nRows = 250);
+    bool Step(const TServicesRead &reads, int nRows = 100);
     TGeneric360ViewHistoryServices &Channel(TChannel tChannel) { return vChannels[tChannel]; }
 
 private:
