@@ -113,6 +113,33 @@ TEST(TimelinePlanTest, RowsPastTheTotalAreNotShown)
     EXPECT_FALSE(Plan(calls, List({}), List({}), tNow).HasRows());
 }
 
+// A list whose reader already read its dates gives those times, so the
+// timeline does not read them again; a list without them is read as before.
+TEST(TimelinePlanTest, TimesTheReaderReadStandForTheRowsDates)
+{
+    const QDateTime t10{QDate(2026, 3, 10), QTime(9, 30)};
+    const QDateTime t12{QDate(2026, 3, 12), QTime(11, 0)};
+    const struct {
+        const char *sName;
+        QList<QDateTime> vWhen;
+        QList<QDateTime> vExpected;
+    } vCases[] = {
+        {"read times win over the texts", {t12, t10}, {t12, t10}},
+        {"a date that did not read stands at now", {t12, QDateTime()}, {t12, tNow}},
+        {"times for other rows are not taken", {t12}, {t10, tNow}},
+        {"no times: the texts are read", {}, {t10, tNow}},
+    };
+    for (const auto &c : vCases) {
+        SCOPED_TRACE(c.sName);
+        TGeneric360ViewHistoryServices calls = List({"10/03/2026 09:30", "not a date"});
+        calls.vWhen = c.vWhen;
+        const TPlan plan = Plan(calls, List({}), List({}), tNow);
+        ASSERT_EQ(plan.vBars.size(), 2);
+        EXPECT_EQ(plan.vBars[0].tWhen, c.vExpected[0]);
+        EXPECT_EQ(plan.vBars[1].tWhen, c.vExpected[1]);
+    }
+}
+
 TEST(TimelinePlanTest, ScrollBringsTheLatestBarIntoView)
 {
     // Range from 09/03 09:30 to 16/03 11:00: seven whole days; the latest bar

@@ -134,6 +134,10 @@ struct TOutgoingCallInfo {
 struct TGeneric360ViewHistoryServices : TReadFlags {
     int nTotal = 0;
     QList<QStringList> vServices;
+    // The time of each row's date (column 1) where the reader already read
+    // it, in row order, invalid for a date that does not read; empty
+    // otherwise, and then the timeline reads the dates itself.
+    QList<QDateTime> vWhen;
 };
 
 // A customer's services in the three channels, each list read by its own thread.

@@ -1,5 +1,7 @@
 #include "history/view360/TimelinePlan.h"
 
+#include "core/util/time/ServiceDateText.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,13 +9,21 @@ namespace TimelinePlan {
 
 namespace {
 
-// The rows of one list in list order; nRows keeps to rows the list says it holds.
+// The rows of one list in list order, each with its time; nRows keeps to
+// rows the list says it holds. Times its reader already read are taken as
+// they are.
 template <typename Each>
-void ForRows(const TGeneric360ViewHistoryServices &list, Each each)
+void ForRows(const TGeneric360ViewHistoryServices &list, const QDateTime &tNow, Each each)
 {
     const int nRows = std::min(list.nTotal, static_cast<int>(list.vServices.size()));
-    for (int n = 0; n < nRows; ++n)
-        each(n, list.vServices[n]);
+    const bool bTimesRead = list.vWhen.size() == list.vServices.size();
+    for (int n = 0; n < nRows; ++n) {
+        const QStringList &vRow = list.vServices[n];
+        if (!bTimesRead)
+            each(n, vRow, RowDateTime(vRow.value(1), tNow));
+        else
+            each(n, vRow, list.vWhen[n].isValid() ? list.vWhen[n] : tNow);
+    }
 }
 
 qint64 WholeDays(const QDateTime &tFrom, const QDateTime &tTo)
@@ -39,22 +49,8 @@ QDateTime TPlan::LatestBar() const
 
 QDateTime RowDateTime(const QString &sText, const QDateTime &tNow)
 {
-    // "dd/MM/yyyy HH:mm" or "dd/MM/yyyy HH:mm:ss", read by hand: a history
-    // holds thousands of rows and a format-driven parse of each is slow.
-    const QStringView text = QStringView(sText).trimmed();
-    if (text.size() != 16 && text.size() != 19)
-        return tNow;
-    const QStringView sLayout = u"00/00/0000 00:00:00";
-    for (qsizetype n = 0; n < text.size(); ++n) {
-        const bool bDigit = sLayout[n] == u'0';
-        if (bDigit ? !text[n].isDigit() || text[n].unicode() > '9' : text[n] != sLayout[n])
-            return tNow;
-    }
-    const auto number = [&text](qsizetype nFrom, qsizetype nLength) { return text.sliced(nFrom, nLength).toInt(); };
-    const QDate date(number(6, 4), number(3, 2), number(0, 2));
-    const QTime time(number(11, 2), number(14, 2), text.size() == 19 ? number(17, 2) : 0);
-    const QDateTime t(date, time);
-    return date.isValid() && time.isValid() && t.isValid() ? t : tNow;
+    const QDateTime t = ReadServiceDateText(sText);
+    return t.isValid() ? t : tNow;
 }
 
 TPlan Plan(const TGeneric360ViewHistoryServices &calls, const TGeneric360ViewHistoryServices &chats,
@@ -63,8 +59,7 @@ TPlan Plan(const TGeneric360ViewHistoryServices &calls, const TGeneric360ViewHis
     TPlan plan;
     plan.tEarliest = tNow;
     plan.tLatest = tNow;
-    const auto add = [&plan, &tNow](const QStringList &vRow, int nRow, int nImage, bool bAgentSide, bool bFirstCall) {
-        const QDateTime tWhen = RowDateTime(vRow.value(1), tNow);
+    const auto add = [&plan](const QDateTime &tWhen, int nRow, int nImage, bool bAgentSide, bool bFirstCall) {
         if (bFirstCall) {
             plan.tEarliest = tWhen;
             plan.tLatest = tWhen;
@@ -77,12 +72,14 @@ TPlan Plan(const TGeneric360ViewHistoryServices &calls, const TGeneric360ViewHis
         plan.vBars.append({tWhen, nImage, nRow, bAgentSide});
         ++(bAgentSide ? plan.nLower : plan.nUpper);
     };
-    ForRows(calls, [&](int n, const QStringList &vRow) {
-        add(vRow, n, nImageCall, vRow.value(3) == u"Ativa", n == 0);
+    ForRows(calls, tNow, [&](int n, const QStringList &vRow, const QDateTime &tWhen) {
+        add(tWhen, n, nImageCall, vRow.value(3) == u"Ativa", n == 0);
     });
-    ForRows(chats, [&](int n, const QStringList &vRow) { add(vRow, n, nImageChat, vRow.value(35) == u"2", false); });
-    ForRows(offlineMessages, [&](int n, const QStringList &vRow) {
-        add(vRow, n, nImageOfflineMessage, vRow.value(29) == u"2", false);
+    ForRows(chats, tNow, [&](int n, const QStringList &vRow, const QDateTime &tWhen) {
+        add(tWhen, n, nImageChat, vRow.value(35) == u"2", false);
+    });
+    ForRows(offlineMessages, tNow, [&](int n, const QStringList &vRow, const QDateTime &tWhen) {
+        add(tWhen, n, nImageOfflineMessage, vRow.value(29) == u"2", false);
     });
     return plan;
 }

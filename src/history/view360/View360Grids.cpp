@@ -14,10 +14,10 @@ namespace View360Grids {
 namespace {
 
 // A history may hold a thousand rows of forty columns: the grid shows its
-// first rows at once and takes the others a step per turn of the event loop,
-// so the window never waits for the whole of it.
+// first screenful at once (25 rows at most) and takes the others a step per
+// turn of the event loop, so the window never waits for the whole of it.
 constexpr int nFirstRows = 25;
-constexpr int nRowsPerStep = 100;
+constexpr int nRowsPerStep = 25;
 
 const QString sFillName = QStringLiteral("View360GridFill");
 
@@ -35,6 +35,13 @@ void FillRows(QTableWidget &grid, const QList<View360Columns::TColumn> &vColumns
     }
     LongTextRows::Wrap(grid, vCells, nFrom);
     grid.setUpdatesEnabled(true);
+}
+
+// The rows that fit in the grid as it stands, and one more.
+int ScreenfulRows(const QTableWidget &grid)
+{
+    const int nRowHeight = std::max(1, grid.verticalHeader()->defaultSectionSize());
+    return std::clamp(grid.height() / nRowHeight + 1, 1, nFirstRows);
 }
 
 // A fill still under way stops when the grid is given something else to show.
@@ -86,7 +93,7 @@ void ShowRows(QTableWidget &grid, T360ViewHistoryServicesModuleType_OPT tChannel
     grid.setHorizontalHeaderLabels(vCaptions);
     grid.setEnabled(true);
     grid.setUpdatesEnabled(true);
-    const int nFirst = std::min(nRows, nFirstRows);
+    const int nFirst = std::min(nRows, ScreenfulRows(grid));
     FillRows(grid, vColumns, list.vServices, 0, nFirst);
     if (nFirst < nRows)
         FillLater(grid, vColumns, list.vServices, nFirst, nRows);

@@ -4,6 +4,7 @@
 #include "core/validate/Validate.h"
 #include "crm/contact_view/pages/ContactHistoryPage.h"
 #include "crm/contact_view/ContactViewHandlers.h"
+#include "crm/contacts/records/ContactPageReads.h"
 #include "platform/ui/ServiceTimeline.h"
 #include "ui/shell/reads/Customer360ViewHooks.h"
 #include "ui/shell/reads/ServiceListStatementHooks.h"
@@ -184,6 +185,35 @@ TEST_F(ContactHistoryServicesPageTest, AFailedReadInAReusedSlotLeavesNothingOfTh
         ASSERT_EQ(grid->rowCount(), 1) << k;
         EXPECT_EQ(Cell(grid, 0, 0), QString()) << k;
     }
+}
+
+// A hand-over too large for one turn of the event loop takes a step a turn
+// with the view still busy; a newer read of the page, or a new view in the
+// slot, stops the steps of the one before.
+TEST_F(ContactHistoryServicesPageTest, AHandOverInStepsKeepsTheViewBusyUntilItEndsOrIsSuperseded)
+{
+    using ContactPageReads::TPageRead;
+    ASSERT_TRUE(ReadsEnd());
+    int nOlder = 0;
+    int nNewer = 0;
+    ContactPageReads::RunInSteps(TPageRead::HistoryServices, nSlot, [] {}, [&] { return ++nOlder > 1000; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return nOlder >= 3; }, 5000));
+    EXPECT_TRUE(ContactPageReads::Busy(nSlot));
+    ContactPageReads::RunInSteps(TPageRead::HistoryServices, nSlot, [] {}, [&] { return ++nNewer == 3; });
+    ASSERT_TRUE(ReadsEnd());
+    EXPECT_EQ(nNewer, 3);
+    const int nOlderSteps = nOlder;
+    QTest::qWait(20);
+    EXPECT_EQ(nOlder, nOlderSteps);
+
+    int nDropped = 0;
+    ContactPageReads::RunInSteps(TPageRead::HistoryServices, nSlot, [] {}, [&] { return ++nDropped > 1000; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return nDropped >= 1; }, 5000));
+    ContactPageReads::DropSlot(nSlot);
+    EXPECT_FALSE(ContactPageReads::Busy(nSlot));
+    const int nDroppedSteps = nDropped;
+    QTest::qWait(20);
+    EXPECT_EQ(nDropped, nDroppedSteps);
 }
 
 // The timeline and the call and offline-message sheets in the three

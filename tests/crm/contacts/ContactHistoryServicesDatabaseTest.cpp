@@ -67,11 +67,12 @@ protected:
         DevDatabaseFixture::TearDown();
     }
 
-    static TGeneric360ViewHistoryServices Stored(const TServiceListStatement &statement, const TChannelRead &read)
+    static TGeneric360ViewHistoryServices Stored(const TReadScope &scope, const TServicesRead &reads, TChannel tChannel)
     {
-        TGeneric360ViewHistoryServices record;
-        Store(statement, read, record);
-        return record;
+        ServiceRows rows(scope.statements);
+        while (!rows.Step(reads))
+            ;
+        return rows.Channel(tChannel);
     }
 };
 
@@ -82,7 +83,7 @@ TEST_F(ContactHistoryServicesDatabaseTest, TheContactsServicesOfTheLastThreeMont
     for (const TChannelRead &read : reads)
         EXPECT_EQ(read.nCode, 0);
 
-    const TGeneric360ViewHistoryServices calls = Stored(scope.statements.Call, reads[CHANNEL_CALL]);
+    const TGeneric360ViewHistoryServices calls = Stored(scope, reads, CHANNEL_CALL);
     ASSERT_EQ(calls.nTotal, 2);
     EXPECT_EQ(calls.vServices[0][0], QStringLiteral("0000939502"));
     EXPECT_EQ(calls.vServices[0][3], QStringLiteral("Ativa"));
@@ -91,12 +92,12 @@ TEST_F(ContactHistoryServicesDatabaseTest, TheContactsServicesOfTheLastThreeMont
     EXPECT_EQ(calls.vServices[1][30], QStringLiteral("D'Ávila"));
     EXPECT_EQ(calls.vServices[1][31], QStringLiteral("Carla"));
 
-    const TGeneric360ViewHistoryServices chats = Stored(scope.statements.Chat, reads[CHANNEL_CHAT]);
+    const TGeneric360ViewHistoryServices chats = Stored(scope, reads, CHANNEL_CHAT);
     ASSERT_EQ(chats.nTotal, 1);
     EXPECT_EQ(chats.vServices[0][4], QStringLiteral("Zé"));
     EXPECT_EQ(chats.vServices[0][35], QStringLiteral("2"));
 
-    const TGeneric360ViewHistoryServices messages = Stored(scope.statements.OfflineMessage, reads[CHANNEL_OFFLINEMESSAGE]);
+    const TGeneric360ViewHistoryServices messages = Stored(scope, reads, CHANNEL_OFFLINEMESSAGE);
     ASSERT_EQ(messages.nTotal, 1);
     EXPECT_EQ(messages.vServices[0][0], QStringLiteral("0000939501"));
     EXPECT_EQ(messages.vServices[0][28], QStringLiteral("2"));
@@ -142,7 +143,7 @@ TEST_F(ContactHistoryServicesDatabaseTest, AContactIdThatIsNotANumberReadsNothin
             EXPECT_EQ(read.nCode, -1) << sId.toStdString();
             EXPECT_TRUE(read.vRows.isEmpty());
         }
-        EXPECT_EQ(Stored(scope.statements.Call, reads[CHANNEL_CALL]).nTotal, 0);
+        EXPECT_EQ(Stored(scope, reads, CHANNEL_CALL).nTotal, 0);
     }
     EXPECT_EQ(QueryValue(QStringLiteral("SELECT COUNT(*) FROM tovi_core_contatos_ctrl WHERE id BETWEEN 939501 AND 939505")),
               QStringLiteral("5"));

@@ -18,6 +18,8 @@
 #include <QScrollArea>
 #include <QTableWidget>
 
+#include <memory>
+
 namespace {
 
 using ContactViewPointer::Handler;
@@ -146,15 +148,19 @@ void Read(int nSlot)
         });
     ContactRecordPages::Refresh(nSlot, ContactRecordPages::TRecordPage::Tickets);
     ClearServices(nSlot);
-    ContactPageReads::Start<ContactHistoryServices::TServicesRead>(
+    ContactPageReads::StartInSteps<ContactHistoryServices::TServicesRead>(
         ContactPageReads::TPageRead::HistoryServices, nSlot,
         [scope = ContactHistoryServices::Scope(sContactID)] { return ContactHistoryServices::Read(scope); },
-        [nSlot, statements = CurrentServiceListStatementHooks()](ContactHistoryServices::TServicesRead &reads) {
+        [nSlot, rows = std::make_shared<ContactHistoryServices::ServiceRows>(CurrentServiceListStatementHooks())](
+            const ContactHistoryServices::TServicesRead &reads) {
             using namespace ContactHistoryServices;
-            Store(statements.Call, reads[CHANNEL_CALL], Calls(nSlot));
-            Store(statements.Chat, reads[CHANNEL_CHAT], Chats(nSlot));
-            Store(statements.OfflineMessage, reads[CHANNEL_OFFLINEMESSAGE], OfflineMessages(nSlot));
+            if (!rows->Step(reads))
+                return false;
+            Calls(nSlot) = std::move(rows->Channel(CHANNEL_CALL));
+            Chats(nSlot) = std::move(rows->Channel(CHANNEL_CHAT));
+            OfflineMessages(nSlot) = std::move(rows->Channel(CHANNEL_OFFLINEMESSAGE));
             ContactViewHistoryService(nSlot);
+            return true;
         });
 }
 

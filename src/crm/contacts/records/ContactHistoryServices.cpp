@@ -5,6 +5,7 @@
 #include "config/statements/StatementLog.h"
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
+#include "core/util/time/ServiceDateText.h"
 #include "crm/contacts/records/ContactLinkRecords.h"
 #include "crm/contacts/ContactsTexts.h"
 
@@ -76,17 +77,34 @@ TServicesRead Read(const TReadScope &scope)
                       &read.nCode);
         if (read.nCode != 0)
             read.vRows.clear();
+        read.vWhen.reserve(read.vRows.size());
+        for (const QStringList &vRow : std::as_const(read.vRows))
+            read.vWhen.append(ReadServiceDateText(vRow.value(1)));
     }
     return reads;
 }
 
-void Store(const TServiceListStatement &statement, const TChannelRead &read, TGeneric360ViewHistoryServices &record)
+bool ServiceRows::Step(const TServicesRead &reads, int nRows)
 {
-    record.vServices.clear();
-    if (read.nCode == 0 && statement.Row)
-        for (const QStringList &vRow : std::as_const(read.vRows))
-            record.vServices.append(statement.Row(vRow));
-    record.nTotal = static_cast<int>(record.vServices.size());
+    for (; nChannel < CHANNEL_COUNT; ++nChannel, nRow = 0) {
+        const TChannelRead &read = reads[static_cast<std::size_t>(nChannel)];
+        const TServiceListStatement &statement = StatementOf(statements, nChannel);
+        TGeneric360ViewHistoryServices &record = vChannels[static_cast<std::size_t>(nChannel)];
+        const qsizetype nReadRows = read.nCode == 0 && statement.Row ? read.vRows.size() : 0;
+        for (; nRow < nReadRows && nRows > 0; ++nRow, --nRows) {
+            const QStringList &vRead = read.vRows[nRow];
+            QStringList vRow = statement.Row(vRead);
+            // The reading thread has read the date already, unless the layout rewrote it.
+            const QString sDate = vRow.value(1);
+            record.vWhen.append(sDate == vRead.value(1) && nRow < read.vWhen.size() ? read.vWhen[nRow]
+                                                                                   : ReadServiceDateText(sDate));
+            record.vServices.append(std::move(vRow));
+        }
+        record.nTotal = static_cast<int>(record.vServices.size());
+        if (nRow < nReadRows)
+            return false;
+    }
+    return true;
 }
 
 } // namespace ContactHistoryServices

@@ -3,11 +3,13 @@
 #include "core/records/ModuleRecords.h"
 #include "ui/shell/reads/ServiceListStatementHooks.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <utility>
 
 // A contact's calls, chats and offline messages of the last three months,
 // newest first, read through the customer-history statements by contact id:
@@ -25,6 +27,8 @@ enum TChannel { CHANNEL_CALL, CHANNEL_CHAT, CHANNEL_OFFLINEMESSAGE, CHANNEL_COUN
 struct TChannelRead {
     int nCode = -1;
     QList<QStringList> vRows;
+    // Each row's date (column 1) as a time, read on the reading thread.
+    QList<QDateTime> vWhen;
 };
 using TServicesRead = std::array<TChannelRead, CHANNEL_COUNT>;
 
@@ -45,8 +49,24 @@ TReadScope Scope(const QString &sContactID);
 // build reads nothing.
 TServicesRead Read(const TReadScope &scope);
 
-// The rows of one channel to the record, names from the configuration lists
-// (user-interface thread). A failed read leaves the record empty.
-void Store(const TServiceListStatement &statement, const TChannelRead &read, TGeneric360ViewHistoryServices &record);
+// The three channels' reads in the 360 view's layouts, names from the
+// configuration lists, so on the user-interface thread: a hundred rows a
+// step, so that a thousand rows of each never hold the window. A failed read
+// leaves its channel empty.
+class ServiceRows
+{
+public:
+    explicit ServiceRows(TServiceListStatementHooks statements) : statements(std::move(statements)) {}
+
+    // Turns up to nRows more rows of reads; true once every channel is done.
+    bool Step(const TServicesRead &reads, int nRows = 100);
+    TGeneric360ViewHistoryServices &Channel(TChannel tChannel) { return vChannels[tChannel]; }
+
+private:
+    TServiceListStatementHooks statements;
+    std::array<TGeneric360ViewHistoryServices, CHANNEL_COUNT> vChannels;
+    int nChannel = 0;
+    qsizetype nRow = 0;
+};
 
 } // namespace ContactHistoryServices

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QProgressBar>
+#include <QTimer>
 
 #include <array>
 
@@ -61,6 +62,14 @@ void DropSlot(int nSlot)
 
 void Run(TPageRead tRead, int nSlot, std::function<void()> read, std::function<void()> done)
 {
+    RunInSteps(tRead, nSlot, std::move(read), [done = std::move(done)] {
+        done();
+        return true;
+    });
+}
+
+void RunInSteps(TPageRead tRead, int nSlot, std::function<void()> read, std::function<bool()> step)
+{
     if (!ValidSlot(nSlot))
         return;
     TSlotReads &reads = vSlotReads[static_cast<std::size_t>(nSlot)];
@@ -74,14 +83,25 @@ void Run(TPageRead tRead, int nSlot, std::function<void()> read, std::function<v
         QMetaObject::invokeMethod(
             qApp,
             [=, &latest, &reads] {
-                if (reads.nGeneration != nGeneration)
-                    return;
-                reads.nRunning = std::max(reads.nRunning - 1, 0);
-                ShowBusy(nSlot);
-                // done may start the next read of the same page, so it runs outside the hand-over.
-                if (MyAppControl.MyCRMInfo.MyContactsViewDynamic[static_cast<std::size_t>(nSlot)].bUsed &&
-                    latest.Deliver(nRead, [] {}))
-                    done();
+                auto *turns = new QTimer(qApp);
+                turns->setInterval(0);
+                QObject::connect(turns, &QTimer::timeout, turns, [=, &latest, &reads] {
+                    // step may start the next read of the same page, so it runs outside the hand-over.
+                    const bool bFinished =
+                        reads.nGeneration != nGeneration ||
+                        !MyAppControl.MyCRMInfo.MyContactsViewDynamic[static_cast<std::size_t>(nSlot)].bUsed ||
+                        !latest.Deliver(nRead, [] {}) || step();
+                    if (!bFinished)
+                        return;
+                    turns->stop();
+                    turns->deleteLater();
+                    // A new view in the slot has already taken this read off the busy count.
+                    if (reads.nGeneration == nGeneration) {
+                        reads.nRunning = std::max(reads.nRunning - 1, 0);
+                        ShowBusy(nSlot);
+                    }
+                });
+                turns->start();
             },
             Qt::QueuedConnection);
     });

@@ -13,7 +13,7 @@ constexpr int nLongTextLength = 48;
 constexpr int nLongTextRowHeight = 24;
 constexpr int nLongTextMargin = 6;
 constexpr int nWrapFirstRows = 25;
-constexpr int nWrapRowsPerStep = 100;
+constexpr int nWrapRowsPerStep = 25;
 const QString sWrapStepsName = QStringLiteral("LongTextRowsSteps");
 
 class LongTextDelegate : public QStyledItemDelegate

@@ -12,8 +12,8 @@ namespace LongTextRows {
 
 // Row r of vRows is the grid's row nFirstRow + r.
 void Wrap(QTableWidget &grid, const QList<QStringList> &vRows, int nFirstRow = 0);
-// The same for a grid of many rows: the first screenful at once, then a
-// hundred rows a turn of the event loop, so that the window never waits for
+// The same for a grid of many rows: the first screenful at once, then
+// 25 rows a turn of the event loop, so that the window never waits for
 // all of them. A later call for the grid takes the place of the rows still to
 // wrap.
 void WrapInSteps(QTableWidget &grid, const QList<QStringList> &vRows, int nFirstRow = 0);
