@@ -194,10 +194,10 @@ TEST_P(OfflineMessageTabTest, TodaysGroupShowsItsFirstPageWithTheNextArrow)
                                          .filePath(QStringLiteral("OfflineMessagePreview%1%2.png")
                                                        .arg(QLatin1String(sPage), sLanguages[GetParam()]))));
     }
-    // No list row is selected here: the events page reads nothing and shows an empty grid.
+    // No list row is selected here: the events page reads nothing and shows its header over one empty row.
     page.findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListEvents"))->click();
     EXPECT_EQ(tab->ShownPreview()->ShownPage(), QStringLiteral("tabOfflineMessageListEvents"));
-    EXPECT_EQ(page.findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageListMessageInfoEvents"))->rowCount(), 0);
+    EXPECT_EQ(page.findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageListMessageInfoEvents"))->rowCount(), 1);
     QCoreApplication::processEvents();
     EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))
                                      .filePath(QStringLiteral("OfflineMessagePreviewEvents%1.png").arg(sLanguages[GetParam()]))));

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -112,6 +114,73 @@ TEST(TimelinePage, AChosenBarShowsItsMessageAsPlainTextAndTheHeaderGivesItThePag
                                          .filePath(QStringLiteral("OfflineMessageTimeline%1.png").arg(sLanguages[n]))));
     }
     nLanguage = 0;
+}
+
+// The agent folds the timeline away with either header and brings it back
+// with either; the file count belongs to a chosen message.
+TEST(TimelinePage, EitherHeaderGivesTheMessageThePageOrBringsTheTimelineBack)
+{
+    MessageTimelinePage page(nullptr);
+    page.resize(700, 500);
+    TMessage message = At("2026-12-15T10:00:00", true);
+    message.nAttachments = 1;
+    page.Show({message, At("2026-12-15T11:00:00", false)});
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    auto *timelineHeader = page.findChild<QToolButton *>(QStringLiteral("pnlOfflineMessageListTimelineCollapsed"));
+    auto *messageHeader = page.findChild<QToolButton *>(QStringLiteral("pnlOfflineMessageListMessageCollapsed"));
+    auto *count = page.findChild<QPushButton *>(QStringLiteral("pnlOfflineMessageListTimelineMessageInfoAttachment"));
+    ASSERT_NE(timelineHeader, nullptr);
+    ASSERT_NE(messageHeader, nullptr);
+    ASSERT_NE(count, nullptr);
+    EXPECT_TRUE(count->isHidden()) << "no count before a message is chosen";
+    QTest::qWait(50);
+    QTest::mouseClick(page.Timeline(), Qt::LeftButton, {}, page.Timeline()->BarPosition(0));
+    EXPECT_FALSE(count->isHidden());
+    const struct {
+        QToolButton *header;
+        QToolButton *back;
+    } vCases[] = {{messageHeader, timelineHeader}, {timelineHeader, messageHeader}, {messageHeader, messageHeader},
+                  {timelineHeader, timelineHeader}};
+    for (const auto &c : vCases) {
+        QTest::mouseClick(c.header, Qt::LeftButton);
+        EXPECT_TRUE(page.MessageExpanded()) << c.header->objectName().toStdString();
+        QTest::mouseClick(c.back, Qt::LeftButton);
+        EXPECT_FALSE(page.MessageExpanded()) << c.back->objectName().toStdString();
+    }
+    page.Show({message});
+    EXPECT_TRUE(count->isHidden()) << "another conversation: no message chosen yet";
+}
+
+// A long sender or recipient is shortened to the message header's width:
+// the page never grows to show it whole.
+TEST(TimelinePage, ALongAddressIsShortenedAndNeverWidensThePage)
+{
+    const QString sLong = QStringLiteral("cliente") + QString(300, QLatin1Char('x')) + QStringLiteral("@cliente.example");
+    for (const char *sStem : {"List", "View"}) {
+        MessageTimelinePage page(nullptr, QString::fromLatin1(sStem));
+        page.resize(700, 500);
+        TMessage message = At("2026-12-15T10:00:00", true);
+        message.sFrom = QStringLiteral("José <") + sLong + QLatin1Char('>');
+        message.bFromNamed = true;
+        message.sTo = sLong;
+        message.sSubject = QStringLiteral("Pedido");
+        page.Show({message});
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        page.tlnOfflineMessageListTimelineIndicatorClick(0);
+        QCoreApplication::processEvents();
+        EXPECT_LT(page.minimumSizeHint().width(), 700) << sStem;
+        for (const char *sLabel : {"MessageInfoFrom", "MessageInfoTo"}) {
+            const QString sName = QStringLiteral("lblOfflineMessage%1Timeline%2").arg(QLatin1String(sStem), QLatin1String(sLabel));
+            auto *label = page.findChild<QLabel *>(sName);
+            ASSERT_NE(label, nullptr) << sName.toStdString();
+            EXPECT_TRUE(label->text().endsWith(QStringLiteral("..."))) << sName.toStdString();
+            EXPECT_LE(label->text().size() * 7, label->width() + 21) << sName.toStdString();
+        }
+        EXPECT_EQ(page.findChild<QLabel *>(QStringLiteral("lblOfflineMessage%1TimelineMessageInfoSubject").arg(QLatin1String(sStem)))->text(),
+                  QStringLiteral("Pedido")) << "a short text stays whole";
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "offline_messages/tab/AttachmentGrid.h"
 #include "offline_messages/tab/AttachmentGridRedraws.h"
 #include "offline_messages/tab/ConversationGrids.h"
+#include "offline_messages/tab/FittedLabel.h"
 #include "offline_messages/tab/MessageCustomerHistoryPage.h"
 #include "offline_messages/tab/MessagePreviewTextRows.h"
 #include "offline_messages/tab/PageHeading.h"
@@ -72,7 +73,8 @@ MessagePreviewPanel::MessagePreviewPanel(QWidget *parent) : QWidget(parent)
     pnlOfflineMessageListMessageDisplay->setObjectName(QStringLiteral("pnlOfflineMessageListMessageDisplay"));
     auto *grid = new QGridLayout(pnlOfflineMessageListMessageDisplay);
     grid->setContentsMargins(0, 0, 0, 0);
-    lblSubject = PlainLabel(pnlOfflineMessageListMessageDisplay, QStringLiteral("lblOfflineMessageListMessageInfoSubject"));
+    lblSubject = new FittedLabel(pnlOfflineMessageListMessageDisplay, QStringLiteral("lblOfflineMessageListMessageInfoSubject"),
+                                 pnlOfflineMessageListMessageDisplay);
     QFont big = lblSubject->font();
     big.setPointSize(big.pointSize() + 3);
     big.setBold(true);
@@ -111,11 +113,14 @@ MessagePreviewPanel::MessagePreviewPanel(QWidget *parent) : QWidget(parent)
     actions->addStretch(1);
     grid->addLayout(actions, 7, 0, 1, 3);
     lblFromCaption = PlainLabel(pnlOfflineMessageListMessageDisplay, QStringLiteral("lblOfflineMessageListMessageInfoFromCaption"));
-    lblFrom = PlainLabel(pnlOfflineMessageListMessageDisplay, QStringLiteral("lblOfflineMessageListMessageInfoFrom"));
+    lblFrom = new FittedLabel(pnlOfflineMessageListMessageDisplay, QStringLiteral("lblOfflineMessageListMessageInfoFrom"),
+                              pnlOfflineMessageListMessageDisplay);
     lblToCaption = PlainLabel(pnlOfflineMessageListMessageDisplay, QStringLiteral("lblOfflineMessageListMessageInfoToCaption"));
-    lblTo = PlainLabel(pnlOfflineMessageListMessageDisplay, QStringLiteral("lblOfflineMessageListMessageInfoTo"));
+    lblTo = new FittedLabel(pnlOfflineMessageListMessageDisplay, QStringLiteral("lblOfflineMessageListMessageInfoTo"),
+                            pnlOfflineMessageListMessageDisplay);
     lblDateCaption = PlainLabel(pnlOfflineMessageListMessageDisplay, QStringLiteral("lblOfflineMessageListMessageInfoDateCaption"));
-    lblDate = PlainLabel(pnlOfflineMessageListMessageDisplay, QStringLiteral("lblOfflineMessageListMessageInfoDate"));
+    lblDate = new FittedLabel(pnlOfflineMessageListMessageDisplay, QStringLiteral("lblOfflineMessageListMessageInfoDate"),
+                              pnlOfflineMessageListMessageDisplay);
     lblChannel = PlainLabel(pnlOfflineMessageListMessageDisplay, QStringLiteral("lblOfflineMessageListMessageInfoChannel"));
     grid->addWidget(lblFromCaption, 1, 0);
     grid->addWidget(lblFrom, 1, 1);
@@ -230,19 +235,17 @@ void MessagePreviewPanel::SetWindowLanguage()
 void MessagePreviewPanel::ShowPreview(const TOfflineMessagePreview &preview)
 {
     bDeletedShown = preview.bDeleted;
-    lblDate->setText(preview.sDate);
-    lblFrom->setText(preview.sFrom);
-    lblSubject->setText(preview.sSubject);
-    lblTo->setText(preview.sTo);
+    // Shortened to the header's width: less the room of the state icons beside the date, of the
+    // action buttons beside the others; a bare address may take the whole width.
+    lblDate->SetFitted(preview.sDate, 220);
+    lblFrom->SetFitted(preview.sFrom, preview.bFromNamed ? 100 : 0);
+    lblSubject->SetFitted(preview.sSubject, 100);
+    lblTo->SetFitted(preview.sTo, 100);
     lblChannel->setText(preview.nChannel >= 0 ? QString::fromUtf8(sChannelNames[preview.nChannel]) : QString());
     // Offered only to an agent whose manual integrations are on.
     imgOfflineMessageListMessageIntegrator->setVisible(MyLoginConf.bIntegradorMensageriaAct);
-    imgOfflineMessageListHasContact->setVisible(preview.bHasContact);
-    imgOfflineMessageListHasContact->setToolTip(TextIn(untOfflineMessageTexts::HINT_CONTACT, nLanguage) +
-                                                QStringLiteral(" (") + preview.sContactID + QLatin1Char(')'));
-    imgOfflineMessageListHasLead->setVisible(preview.bHasLead);
-    imgOfflineMessageListHasLead->setToolTip(TextIn(untOfflineMessageTexts::HINT_LEAD, nLanguage) +
-                                             QStringLiteral(" (") + preview.sLeadID + QLatin1Char(')'));
+    ShowLinked(imgOfflineMessageListHasContact, untOfflineMessageTexts::HINT_CONTACT, preview.bHasContact, preview.sContactID);
+    ShowLinked(imgOfflineMessageListHasLead, untOfflineMessageTexts::HINT_LEAD, preview.bHasLead, preview.sLeadID);
     memOfflineMessageListMessage->setPlainText(preview.sBody);
     AttachmentGrid::Fill(*grdOfflineMessageListMessageInfoAttachment, preview.vAttachments,
                          QStringLiteral("cmdOfflineMessageListAttachmentOpen"), openAttachment);
@@ -273,7 +276,9 @@ void MessagePreviewPanel::ShowPreview(const TOfflineMessagePreview &preview)
 
 void MessagePreviewPanel::Clear()
 {
-    for (QLabel *label : {lblDate, lblFrom, lblSubject, lblTo, lblChannel, lblAttachments})
+    for (FittedLabel *label : {lblDate, lblFrom, lblSubject, lblTo})
+        label->SetFitted(QString(), 0);
+    for (QLabel *label : {lblChannel, lblAttachments})
         label->clear();
     for (QLabel *kind : vKinds)
         kind->clear();
@@ -282,8 +287,8 @@ void MessagePreviewPanel::Clear()
     tabOfflineMessageListTimeline->Clear();
     grdOfflineMessageListMessageInfoHistory->setRowCount(0);
     grdOfflineMessageListMessageInfoEvents->setRowCount(0);
-    imgOfflineMessageListHasContact->hide();
-    imgOfflineMessageListHasLead->hide();
+    ShowLinked(imgOfflineMessageListHasContact, untOfflineMessageTexts::HINT_CONTACT, false, QString());
+    ShowLinked(imgOfflineMessageListHasLead, untOfflineMessageTexts::HINT_LEAD, false, QString());
     tabOfflineMessageListCustomerInfoHistory->ClearCustomerHistoryOfflineMessage();
     pnlOfflineMessageListMessageDisplay->hide();
     lblOfflineMessageListNone->show();
@@ -291,6 +296,13 @@ void MessagePreviewPanel::Clear()
     // The customer pages stay at hand: the browser is the integrations' page.
     for (int n = 0; n < 5; ++n)
         vSideBar[n]->setEnabled(false);
+}
+
+// The contact and lead icons stay in place: dimmed and inert without a linked record.
+void MessagePreviewPanel::ShowLinked(QLabel *icon, const TTextTriple &hint, bool bLinked, const QString &sID)
+{
+    icon->setEnabled(bLinked);
+    icon->setToolTip(bLinked ? TextIn(hint, nLanguage) + QStringLiteral(" (") + sID + QLatin1Char(')') : TextIn(hint, nLanguage));
 }
 
 void MessagePreviewPanel::ShowState(QLabel *icon, QStyle::StandardPixmap tPicture, bool bHolds)
@@ -426,7 +438,7 @@ bool MessagePreviewPanel::BrowserNavigate(const QString &sURL)
 
 bool MessagePreviewPanel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonDblClick && openLinked &&
+    if (event->type() == QEvent::MouseButtonDblClick && openLinked && static_cast<QWidget *>(watched)->isEnabled() &&
         (watched == imgOfflineMessageListHasContact || watched == imgOfflineMessageListHasLead))
         openLinked(watched == imgOfflineMessageListHasLead);
     return QWidget::eventFilter(watched, event);

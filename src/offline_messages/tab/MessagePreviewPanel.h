@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/TextTriple.h"
 #include "offline_messages/lists/ListView.h"
 #include "offline_messages/tab/MessageTimelinePage.h"
 
@@ -9,6 +10,7 @@
 #include <array>
 #include <functional>
 
+class FittedLabel;
 class MessageCustomerHistoryPage;
 class QLabel;
 class QPlainTextEdit;
@@ -80,6 +82,7 @@ protected:
 
 private:
     QWidget *BuildSideBar();
+    void ShowLinked(QLabel *icon, const TTextTriple &hint, bool bLinked, const QString &sID);
     void ShowState(QLabel *icon, QStyle::StandardPixmap tPicture, bool bHolds);
     void ShowPage(int nPage);
 
@@ -94,10 +97,10 @@ private:
     QTableWidget *grdOfflineMessageListMessageInfoEvents = nullptr;
     QLabel *lblOfflineMessageListNone = nullptr;
     QWidget *pnlOfflineMessageListMessageDisplay = nullptr;
-    QLabel *lblDate = nullptr;
-    QLabel *lblFrom = nullptr;
-    QLabel *lblSubject = nullptr;
-    QLabel *lblTo = nullptr;
+    FittedLabel *lblDate = nullptr;
+    FittedLabel *lblFrom = nullptr;
+    FittedLabel *lblSubject = nullptr;
+    FittedLabel *lblTo = nullptr;
     QLabel *lblChannel = nullptr;
     QLabel *imgOfflineMessageListHasContact = nullptr;
     QLabel *imgOfflineMessageListHasLead = nullptr;

@@ -3,11 +3,11 @@
 #include "core/records/Variables.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
 #include "offline_messages/tab/AttachmentGrid.h"
-#include "offline_messages/tab/PlainLabel.h"
+#include "offline_messages/tab/FittedLabel.h"
+#include "offline_messages/tab/SectionHeader.h"
 #include "offline_messages/views/ViewTexts.h"
 
 #include <QFormLayout>
-#include <QFrame>
 #include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,22 +18,18 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
-MessageTimelinePage::MessageTimelinePage(QWidget *parent, const QString &sStem) : QWidget(parent)
+MessageTimelinePage::MessageTimelinePage(QWidget *parent, const QString &sStem)
+    : QWidget(parent), bPreview(sStem == QLatin1StringView("List"))
 {
     setObjectName(QStringLiteral("tabOfflineMessageListTimeline"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(17, 17, 17, 17);
-    // The timeline's own header, over its blue rule; it does not fold.
-    lblOfflineMessageListTimelineCollapsedDesc = PlainLabel(this, QStringLiteral("lblOfflineMessageListTimelineCollapsedDesc"));
-    lblOfflineMessageListTimelineCollapsedDesc->setStyleSheet(QStringLiteral("font-weight:bold;"));
-    lblOfflineMessageListTimelineCollapsedDesc->setEnabled(false);
-    column->addWidget(lblOfflineMessageListTimelineCollapsedDesc);
-    auto *rule = new QFrame(this);
-    rule->setFixedHeight(2);
-    rule->setStyleSheet(QStringLiteral("background:#2A74E7;"));
-    column->addWidget(rule);
+    // Either section's header gives the message the whole page, or brings the timeline back.
+    pnlOfflineMessageListTimelineCollapsed = SectionHeader(this, QStringLiteral("pnlOfflineMessageListTimelineCollapsed"));
+    column->addWidget(pnlOfflineMessageListTimelineCollapsed);
     pnlOfflineMessageListTimeline = new QScrollArea(this);
     pnlOfflineMessageListTimeline->setObjectName(QStringLiteral("pnlOfflineMessageListTimeline"));
     pnlOfflineMessageListTimeline->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -48,12 +44,9 @@ MessageTimelinePage::MessageTimelinePage(QWidget *parent, const QString &sStem) 
         imgOfflineMessageListMessageCollapsedActionClick();
     });
 
-    pnlOfflineMessageListMessageCollapsed = new QPushButton(this);
-    pnlOfflineMessageListMessageCollapsed->setObjectName(QStringLiteral("pnlOfflineMessageListMessageCollapsed"));
-    pnlOfflineMessageListMessageCollapsed->setFlat(true);
-    pnlOfflineMessageListMessageCollapsed->setStyleSheet(QStringLiteral("text-align: left; font-weight: bold;"));
-    QObject::connect(pnlOfflineMessageListMessageCollapsed, &QPushButton::clicked, this,
-                     [this] { imgOfflineMessageListMessageCollapsedActionClick(); });
+    pnlOfflineMessageListMessageCollapsed = SectionHeader(this, QStringLiteral("pnlOfflineMessageListMessageCollapsed"));
+    for (QToolButton *header : {pnlOfflineMessageListTimelineCollapsed, pnlOfflineMessageListMessageCollapsed})
+        QObject::connect(header, &QToolButton::clicked, this, [this] { imgOfflineMessageListMessageCollapsedActionClick(); });
     column->addWidget(pnlOfflineMessageListMessageCollapsed);
 
     pnlOfflineMessageListTimelineMessage = new QWidget(this);
@@ -61,10 +54,14 @@ MessageTimelinePage::MessageTimelinePage(QWidget *parent, const QString &sStem) 
     auto *message = new QVBoxLayout(pnlOfflineMessageListTimelineMessage);
     message->setContentsMargins(0, 0, 0, 0);
     auto *info = new QFormLayout;
-    lblDate = PlainLabel(pnlOfflineMessageListTimelineMessage, QStringLiteral("lblOfflineMessageListTimelineMessageInfoDate"));
-    lblFrom = PlainLabel(pnlOfflineMessageListTimelineMessage, QStringLiteral("lblOfflineMessageListTimelineMessageInfoFrom"));
-    lblSubject = PlainLabel(pnlOfflineMessageListTimelineMessage, QStringLiteral("lblOfflineMessageListTimelineMessageInfoSubject"));
-    lblTo = PlainLabel(pnlOfflineMessageListTimelineMessage, QStringLiteral("lblOfflineMessageListTimelineMessageInfoTo"));
+    const auto fitted = [this](const char *sName) {
+        return new FittedLabel(pnlOfflineMessageListTimelineMessage, QString::fromLatin1(sName),
+                               pnlOfflineMessageListTimelineMessage);
+    };
+    lblDate = fitted("lblOfflineMessageListTimelineMessageInfoDate");
+    lblFrom = fitted("lblOfflineMessageListTimelineMessageInfoFrom");
+    lblSubject = fitted("lblOfflineMessageListTimelineMessageInfoSubject");
+    lblTo = fitted("lblOfflineMessageListTimelineMessageInfoTo");
     for (QLabel *label : {lblSubject, lblFrom, lblTo, lblDate})
         info->addRow(label);
     message->addLayout(info);
@@ -111,7 +108,7 @@ MessageTimelinePage::MessageTimelinePage(QWidget *parent, const QString &sStem) 
 
 void MessageTimelinePage::SetWindowLanguage()
 {
-    lblOfflineMessageListTimelineCollapsedDesc->setText(TextIn(untOfflineMessageTexts::TIMELINE_NAVIGATION, nLanguage));
+    pnlOfflineMessageListTimelineCollapsed->setText(TextIn(untOfflineMessageTexts::TIMELINE_NAVIGATION, nLanguage));
     pnlOfflineMessageListMessageCollapsed->setText(TextIn(untOfflineMessageTexts::TIMELINE_MESSAGE, nLanguage));
     imgOfflineMessageListTimelineMessageReply->setText(TextIn(untOfflineMessageViewTexts::HINT_REPLY, nLanguage));
     imgOfflineMessageListTimelineMessageForward->setText(TextIn(untOfflineMessageViewTexts::HINT_FORWARD, nLanguage));
@@ -126,17 +123,21 @@ void MessageTimelinePage::Show(const QList<OfflineMessageTimeline::TMessage> &vN
     if (!plan.vBars.isEmpty())
         tlnOfflineMessageListTimeline->SetShownRange(plan.tFirst, plan.tLast);
     nChosen = -1;
-    for (QLabel *label : {lblDate, lblFrom, lblSubject, lblTo})
-        label->clear();
+    for (FittedLabel *label : {lblDate, lblFrom, lblSubject, lblTo})
+        label->SetFitted(QString(), 0);
     grdOfflineMessageListTimelineMessageInfoAttachment->setRowCount(0);
     ShowFileCount(0);
+    // The file count, like Reply and Forward, belongs to a chosen message.
+    pnlOfflineMessageListTimelineMessageInfoAttachment->hide();
     memOfflineMessageListTimelineMessage->clear();
     pnlOfflineMessageListTimelineMessage->setEnabled(false);
     // Reply and Forward appear once a message of the timeline is chosen.
     for (QPushButton *action : {imgOfflineMessageListTimelineMessageReply, imgOfflineMessageListTimelineMessageForward})
         action->hide();
-    pnlOfflineMessageListMessageCollapsed->setEnabled(false);
+    for (QToolButton *header : {pnlOfflineMessageListTimelineCollapsed, pnlOfflineMessageListMessageCollapsed})
+        header->setEnabled(false);
     pnlOfflineMessageListTimeline->show();
+    ShowHeaderArrows();
     FitTimeline();
 }
 
@@ -155,20 +156,23 @@ void MessageTimelinePage::tlnOfflineMessageListTimelineIndicatorClick(int nBar)
         vColours.append(OfflineMessageTimeline::Colours(vMessages.at(n).bFromCustomer, n == nBar));
     tlnOfflineMessageListTimeline->SetColours(vColours);
     const OfflineMessageTimeline::TMessage &message = vMessages.at(nBar);
-    lblDate->setText(message.sDateTime);
-    lblFrom->setText(message.sFrom);
-    lblSubject->setText(message.sSubject);
-    lblTo->setText(message.sTo);
+    // The preview's header keeps room for its buttons beside the sender; a view tab's has its own row.
+    lblDate->SetFitted(message.sDateTime, 220);
+    lblFrom->SetFitted(message.sFrom, message.bFromNamed ? (bPreview ? 250 : 100) : (bPreview ? 150 : 0));
+    lblSubject->SetFitted(message.sSubject, 100);
+    lblTo->SetFitted(message.sTo, 100);
     memOfflineMessageListTimelineMessage->setPlainText(message.sBody);
     memOfflineMessageListTimelineMessage->moveCursor(QTextCursor::Start);
     // Another message's files are never left on show.
     grdOfflineMessageListTimelineMessageInfoAttachment->setRowCount(0);
     grdOfflineMessageListTimelineMessageInfoAttachment->hide();
     ShowFileCount(message.nAttachments);
+    pnlOfflineMessageListTimelineMessageInfoAttachment->show();
     if (MessageExpanded())
         ReadChosenFiles();
     pnlOfflineMessageListTimelineMessage->setEnabled(true);
-    pnlOfflineMessageListMessageCollapsed->setEnabled(true);
+    for (QToolButton *header : {pnlOfflineMessageListTimelineCollapsed, pnlOfflineMessageListMessageCollapsed})
+        header->setEnabled(true);
     for (QPushButton *action : {imgOfflineMessageListTimelineMessageReply, imgOfflineMessageListTimelineMessageForward})
         action->setVisible(bool(replyOrForward));
 }
@@ -178,6 +182,7 @@ void MessageTimelinePage::imgOfflineMessageListMessageCollapsedActionClick()
     if (!pnlOfflineMessageListMessageCollapsed->isEnabled())
         return;
     pnlOfflineMessageListTimeline->setHidden(!pnlOfflineMessageListTimeline->isHidden());
+    ShowHeaderArrows();
     if (MessageExpanded()) {
         ReadChosenFiles();
         return;
@@ -222,6 +227,12 @@ void MessageTimelinePage::ShowFileCount(int nFiles)
     pnlOfflineMessageListTimelineMessageInfoAttachment->setEnabled(nFiles > 0);
     if (nFiles == 0)
         grdOfflineMessageListTimelineMessageInfoAttachment->hide();
+}
+
+void MessageTimelinePage::ShowHeaderArrows()
+{
+    ShowFolded(*pnlOfflineMessageListTimelineCollapsed, MessageExpanded());
+    ShowFolded(*pnlOfflineMessageListMessageCollapsed, !MessageExpanded());
 }
 
 bool MessageTimelinePage::MessageExpanded() const
