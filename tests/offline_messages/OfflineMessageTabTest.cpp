@@ -13,6 +13,7 @@
 #include "offline_messages/tab/OfflineMessageTab.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/SkinArchive.h"
+#include "support/RecordingNotifier.h"
 #include "ui/shell/reads/BusyBars.h"
 
 #include <QAbstractItemView>
@@ -218,6 +219,34 @@ TEST_P(OfflineMessageTabTest, AFilterClickLeavesNoMessageSelected)
     QTest::mouseClick(Named("imgOfflineMessageListFilterAttachment"), Qt::LeftButton);
     EXPECT_EQ(MyAppControl.MyOfflineMessageInfo.nSelectedMessageInPos, -1);
     EXPECT_TRUE(tab->ShownPreview()->ShownPage().isEmpty());
+}
+
+// Reply or Forward on a deleted message: the refusal shows for its two
+// seconds, then the way out; no tab opens.
+TEST_P(OfflineMessageTabTest, ReplyOrForwardOnADeletedMessageIsRefusedThenTheTimelineIsSuggested)
+{
+    RecordingNotifier notifier;
+    SetCurrentOfflineMessageViewHost(tab);
+    TOfflineMessagePreview preview;
+    preview.sSubject = QStringLiteral("[H-924] Pedido 24");
+    preview.sFrom = QStringLiteral("cliente24@cliente.example");
+    preview.nChannel = 1;
+    preview.bDeleted = true;
+    tab->ShowPreview(preview);
+    QCoreApplication::processEvents();
+    const char *const sHints[] = {"Para executar", "To act on", "¡Para ejecutar"};
+    for (const char *sButton : {"imgOfflineMessageListMessageReply", "imgOfflineMessageListMessageForward"}) {
+        notifier.trayMessages.clear();
+        QTest::mouseClick(Named<QPushButton>(sButton), Qt::LeftButton);
+        ASSERT_EQ(notifier.trayMessages.size(), 1) << sButton << ": the refusal stands alone at first";
+        EXPECT_EQ(notifier.trayMessages.first().sKind, QStringLiteral("warning"));
+        EXPECT_TRUE(notifier.trayMessages.first().sText.trimmed().startsWith(QStringLiteral("8039 - ")));
+        EXPECT_EQ(notifier.trayMessages.first().nTimeoutMs, 3000) << "two seconds, and the notice's usual one more";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return notifier.trayMessages.size() == 2; }, 5000)) << sButton;
+        EXPECT_EQ(notifier.trayMessages.last().sKind, QStringLiteral("info"));
+        EXPECT_TRUE(notifier.trayMessages.last().sText.trimmed().startsWith(QString::fromUtf8(sHints[GetParam()])));
+        EXPECT_EQ(tab->ShownViewTab(), nullptr) << sButton;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, OfflineMessageTabTest, ::testing::Values(0, 1, 2));

@@ -7,6 +7,8 @@
 #include "core/util/Util.h"
 #include "offline_messages/lists/MessageRow.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
+#include "offline_messages/tab/ConversationGrids.h"
+#include "offline_messages/tab/MessagePreviewPanel.h"
 #include "offline_messages/tab/MessageViewTab.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
 #include "offline_messages/preview/MessageTimeline.h"
@@ -623,6 +625,44 @@ TEST(ViewTabPages, APageIsReadAgainOnlyWhileItsReadFindsNoRow)
     EXPECT_EQ(nEventsReads, 2);
     QTest::mouseClick(history, Qt::LeftButton);
     EXPECT_EQ(view->ShownPage(), QStringLiteral("tabOfflineMessageViewHistory"));
+}
+
+// The events grid's agent column: the preview's shares the room the date and
+// event leave with the data, up to 230; a view tab's is 230 at any width.
+TEST(ViewTabPages, ThePreviewsEventsAgentColumnFollowsItsWidthAViewTabsKeeps230)
+{
+    const struct {
+        int nGridWidth;
+        int nAgent;
+    } vCases[] = {{1000, 230}, {770, 230}, {599, 144}, {601, 146}, {500, 95}};
+    for (const auto &c : vCases)
+        EXPECT_EQ(ConversationGrids::EventsAgentColumnWidth(c.nGridWidth, 130, 180), c.nAgent) << c.nGridWidth;
+
+    QWidget page;
+    page.resize(640, 500);
+    TOfflineMessageViewPrefill fill;
+    fill.bConversation = true;
+    auto *view = new MessageViewTab(&page, 0, fill, {});
+    view->resize(640, 500);
+    auto *preview = new MessagePreviewPanel(nullptr);
+    preview->resize(640, 500);
+    TOfflineMessagePreview message;
+    message.sSubject = QStringLiteral("[H-1] Pedido");
+    preview->ShowPreview(message);
+    page.show();
+    preview->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(preview));
+    QTest::mouseClick(view->findChild<QToolButton *>(QStringLiteral("imgOfflineMessageViewEvents")), Qt::LeftButton);
+    QTest::mouseClick(preview->findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListEvents")), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    auto *viewEvents = view->findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageViewMessageInfoEvents"));
+    auto *previewEvents = preview->findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageListMessageInfoEvents"));
+    ASSERT_TRUE(viewEvents && previewEvents);
+    EXPECT_EQ(viewEvents->columnWidth(1), 230);
+    EXPECT_EQ(previewEvents->columnWidth(1),
+              ConversationGrids::EventsAgentColumnWidth(previewEvents->viewport()->width(), 130, 180));
+    EXPECT_LT(previewEvents->columnWidth(1), 230);
+    delete preview;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ViewTabsTest, ::testing::Values(0, 1, 2));

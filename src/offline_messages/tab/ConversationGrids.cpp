@@ -72,16 +72,16 @@ QTableWidget *BuildHistory(QWidget &page, const QString &sName)
     return ReadOnlyGrid(page, sName, 3);
 }
 
-QTableWidget *BuildEvents(QWidget &page, const QString &sName)
+QTableWidget *BuildEvents(QWidget &page, const QString &sName, bool bAgentColumnFits)
 {
     QTableWidget *grid = ReadOnlyGrid(page, sName, 4);
-    grid->viewport()->installEventFilter(new EventsColumnFit(*grid));
+    if (bAgentColumnFits)
+        grid->viewport()->installEventFilter(new EventsColumnFit(*grid));
     return grid;
 }
 
 int EventsAgentColumnWidth(int nGridWidth, int nDateWidth, int nEventWidth)
 {
-    // Half-way widths go to the even one.
     return std::min(230, static_cast<int>(std::nearbyint((nGridWidth - nDateWidth - nEventWidth) / 2.0)));
 }
 

@@ -199,7 +199,7 @@ MessagePreviewPanel::MessagePreviewPanel(QWidget *parent) : QWidget(parent)
                 ConversationGrids::BuildHistory(*page, QStringLiteral("grdOfflineMessageListMessageInfoHistory"));
         else
             grdOfflineMessageListMessageInfoEvents =
-                ConversationGrids::BuildEvents(*page, QStringLiteral("grdOfflineMessageListMessageInfoEvents"));
+                ConversationGrids::BuildEvents(*page, QStringLiteral("grdOfflineMessageListMessageInfoEvents"), true);
         const TPageHeading heading =
             PageHeading(page, nPage == 3 ? QStringLiteral("OfflineMessageListHistory") : QStringLiteral("OfflineMessageListEvents"));
         vKinds[nPage - 1] = heading.lblKind;

@@ -431,7 +431,7 @@ void MessageViewTab::BuildConversationPages()
     events->setObjectName(QString::fromLatin1(sPageNames[4]));
     pgcOfflineMessageView->addWidget(events);
     grdOfflineMessageViewMessageInfoEvents =
-        ConversationGrids::BuildEvents(*events, QStringLiteral("grdOfflineMessageViewMessageInfoEvents"));
+        ConversationGrids::BuildEvents(*events, QStringLiteral("grdOfflineMessageViewMessageInfoEvents"), false);
     ConversationGrids::SetCaptions(*grdOfflineMessageViewMessageInfoHistory, *grdOfflineMessageViewMessageInfoEvents);
     tabOfflineMessageViewTimeline->SetWindowLanguage();
 }
