@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -96,7 +97,8 @@ TEST(PreviewPanel, TheContactAndLeadIconsAreDimmedAndInertWithoutTheirRecord)
 }
 
 // A message without files: the attachment grid shows its header and one
-// empty row, with no open button; the open column is 100 wide.
+// empty row, with no open button; the open column is 100 wide; the count
+// reads 0.
 TEST(PreviewPanel, AMessageWithoutFilesShowsTheHeaderAndOneEmptyRow)
 {
     MessagePreviewPanel panel(nullptr);
@@ -108,6 +110,14 @@ TEST(PreviewPanel, AMessageWithoutFilesShowsTheHeaderAndOneEmptyRow)
     EXPECT_EQ(files->rowCount(), 1);
     EXPECT_EQ(files->cellWidget(0, 1), nullptr);
     EXPECT_EQ(files->columnWidth(1), 100);
+    // The count under the message's right edge, ten pixels a character.
+    QCoreApplication::processEvents();
+    auto *count = panel.findChild<QPushButton *>(QStringLiteral("pnlOfflineMessageListMessageInfoAttachment"));
+    auto *body = panel.findChild<QWidget *>(QStringLiteral("memOfflineMessageListMessage"));
+    ASSERT_TRUE(count && body);
+    EXPECT_EQ(count->text(), QStringLiteral("0 Anexo(s)"));
+    EXPECT_EQ(count->width(), 100);
+    EXPECT_EQ(count->geometry().right(), body->geometry().right());
     TOfflineMessagePreview withFiles = Message();
     withFiles.vAttachments = {{QStringLiteral("1"), QStringLiteral("a.pdf"), QString()},
                               {QStringLiteral("2"), QStringLiteral("b.pdf"), QString()}};

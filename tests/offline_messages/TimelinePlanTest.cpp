@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -180,6 +181,49 @@ TEST(TimelinePage, ALongAddressIsShortenedAndNeverWidensThePage)
         }
         EXPECT_EQ(page.findChild<QLabel *>(QStringLiteral("lblOfflineMessage%1TimelineMessageInfoSubject").arg(QLatin1String(sStem)))->text(),
                   QStringLiteral("Pedido")) << "a short text stays whole";
+    }
+}
+
+// The chosen message's count opens its files in a grid as high as they
+// need, or whole rows within half the room under it; pressed in grey while open.
+TEST(TimelinePage, TheFilesGridTakesTheRowsItNeedsOrTheWholeRowsThatFit)
+{
+    for (const int nFiles : {2, 30}) {
+        MessageTimelinePage page(nullptr);
+        page.resize(700, 560);
+        page.readFiles = [nFiles](const QString &, QList<QStringList> &vFiles) {
+            for (int n = 0; n < nFiles; ++n)
+                vFiles.append({QString::number(n + 1), QStringLiteral("arquivo%1.pdf").arg(n + 1)});
+            return true;
+        };
+        TMessage message = At("2026-12-15T10:00:00", true);
+        message.sHistID = QStringLiteral("7");
+        message.nAttachments = nFiles;
+        page.Show({message});
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        page.tlnOfflineMessageListTimelineIndicatorClick(0);
+        auto *count = page.findChild<QPushButton *>(QStringLiteral("pnlOfflineMessageListTimelineMessageInfoAttachment"));
+        auto *files = page.findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageListTimelineMessageInfoAttachment"));
+        ASSERT_TRUE(count && files);
+        EXPECT_EQ(count->width(), 10 * count->text().size());
+        QTest::mouseClick(count, Qt::LeftButton);
+        QTest::qWait(50);
+        ASSERT_TRUE(page.MessageExpanded());
+        ASSERT_TRUE(files->isVisible()) << nFiles;
+        EXPECT_EQ(files->rowCount(), nFiles);
+        auto *panel = page.findChild<QWidget *>(QStringLiteral("pnlOfflineMessageListTimelineMessage"));
+        const int nRoom = qRound((panel->height() - files->y()) / 2.0) - 28;
+        if (nFiles == 2)
+            EXPECT_EQ(files->height(), 2 * 25 + 4);
+        else {
+            ASSERT_GT(nRoom, 2 * 25);
+            EXPECT_EQ(files->height(), nRoom / 25 * 25 + 4) << "whole rows of 25 within half the room";
+        }
+        EXPECT_EQ(count->grab().toImage().pixelColor(3, 3), QColor(189, 189, 189)) << nFiles;
+        QTest::mouseClick(count, Qt::LeftButton);
+        EXPECT_TRUE(files->isHidden());
+        EXPECT_NE(count->grab().toImage().pixelColor(3, 3), QColor(189, 189, 189)) << nFiles;
     }
 }
 

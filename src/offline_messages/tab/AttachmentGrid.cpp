@@ -17,6 +17,8 @@ QTableWidget *Build(QWidget *parent, const QString &sName)
     grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
     grid->setColumnWidth(1, 100);
     grid->verticalHeader()->hide();
+    grid->verticalHeader()->setMinimumSectionSize(25);
+    grid->verticalHeader()->setDefaultSectionSize(25);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::NoSelection);
     return grid;

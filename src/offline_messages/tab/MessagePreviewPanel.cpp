@@ -164,7 +164,7 @@ MessagePreviewPanel::MessagePreviewPanel(QWidget *parent) : QWidget(parent)
     pnlOfflineMessageListMessageInfoAttachment->setFlat(true);
     QObject::connect(pnlOfflineMessageListMessageInfoAttachment, &QPushButton::clicked, this,
                      [this] { imgOfflineMessageListAttachmentClick(); });
-    grid->addWidget(pnlOfflineMessageListMessageInfoAttachment, 5, 0, 1, 3, Qt::AlignLeft);
+    grid->addWidget(pnlOfflineMessageListMessageInfoAttachment, 5, 0, 1, 3, Qt::AlignRight);
     column->addWidget(pnlOfflineMessageListMessageDisplay, 1);
 
     auto *attachments = new QWidget(pgcOfflineMessageViewAtList);
@@ -253,6 +253,8 @@ void MessagePreviewPanel::ShowPreview(const TOfflineMessagePreview &preview)
                            TextIn(untOfflineMessageTexts::PREVIEW_ATTACHMENT_TAG, nLanguage);
     lblAttachments->setText(sCount);
     pnlOfflineMessageListMessageInfoAttachment->setText(sCount);
+    // Under the message's right edge, ten pixels a character of its caption.
+    pnlOfflineMessageListMessageInfoAttachment->setFixedWidth(10 * static_cast<int>(sCount.size()));
     for (QLabel *kind : vKinds)
         kind->setText(lblChannel->text());
     ShowState(imgOfflineMessageListHasAttachment, QStyle::SP_FileIcon, preview.bAttachment);

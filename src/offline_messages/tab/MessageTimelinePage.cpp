@@ -7,6 +7,7 @@
 #include "offline_messages/tab/SectionHeader.h"
 #include "offline_messages/views/ViewTexts.h"
 
+#include <QEvent>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QHBoxLayout>
@@ -20,6 +21,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 MessageTimelinePage::MessageTimelinePage(QWidget *parent, const QString &sStem)
     : QWidget(parent), bPreview(sStem == QLatin1StringView("List"))
@@ -68,7 +72,6 @@ MessageTimelinePage::MessageTimelinePage(QWidget *parent, const QString &sStem)
     grdOfflineMessageListTimelineMessageInfoAttachment = AttachmentGrid::Build(
         pnlOfflineMessageListTimelineMessage, QStringLiteral("grdOfflineMessageListTimelineMessageInfoAttachment"));
     grdOfflineMessageListTimelineMessageInfoAttachment->horizontalHeader()->hide();
-    grdOfflineMessageListTimelineMessageInfoAttachment->setMaximumHeight(4 * 25 + 4);
     message->addWidget(grdOfflineMessageListTimelineMessageInfoAttachment);
     memOfflineMessageListTimelineMessage = new QPlainTextEdit(pnlOfflineMessageListTimelineMessage);
     memOfflineMessageListTimelineMessage->setObjectName(QStringLiteral("memOfflineMessageListTimelineMessage"));
@@ -96,6 +99,8 @@ MessageTimelinePage::MessageTimelinePage(QWidget *parent, const QString &sStem)
     actions->addWidget(pnlOfflineMessageListTimelineMessageInfoAttachment);
     message->addLayout(actions);
     column->addWidget(pnlOfflineMessageListTimelineMessage, 1);
+    // The files' grid takes its share of the message panel whenever the panel changes size.
+    pnlOfflineMessageListTimelineMessage->installEventFilter(this);
     // The view tabs' pages are named after their own stem.
     if (sStem != QLatin1StringView("List")) {
         const QString sOwn = QStringLiteral("OfflineMessage") + sStem;
@@ -165,7 +170,7 @@ void MessageTimelinePage::tlnOfflineMessageListTimelineIndicatorClick(int nBar)
     memOfflineMessageListTimelineMessage->moveCursor(QTextCursor::Start);
     // Another message's files are never left on show.
     grdOfflineMessageListTimelineMessageInfoAttachment->setRowCount(0);
-    grdOfflineMessageListTimelineMessageInfoAttachment->hide();
+    ShowFiles(false);
     ShowFileCount(message.nAttachments);
     pnlOfflineMessageListTimelineMessageInfoAttachment->show();
     if (MessageExpanded())
@@ -187,7 +192,7 @@ void MessageTimelinePage::imgOfflineMessageListMessageCollapsedActionClick()
         ReadChosenFiles();
         return;
     }
-    grdOfflineMessageListTimelineMessageInfoAttachment->hide();
+    ShowFiles(false);
     FitTimeline();
 }
 
@@ -197,11 +202,10 @@ void MessageTimelinePage::pnlOfflineMessageListTimelineMessageInfoAttachmentClic
         return;
     if (!MessageExpanded()) {
         imgOfflineMessageListMessageCollapsedActionClick();
-        grdOfflineMessageListTimelineMessageInfoAttachment->show();
+        ShowFiles(true);
         return;
     }
-    grdOfflineMessageListTimelineMessageInfoAttachment->setVisible(
-        grdOfflineMessageListTimelineMessageInfoAttachment->isHidden());
+    ShowFiles(grdOfflineMessageListTimelineMessageInfoAttachment->isHidden());
 }
 
 void MessageTimelinePage::ReadChosenFiles()
@@ -221,12 +225,33 @@ void MessageTimelinePage::ReadChosenFiles()
 
 void MessageTimelinePage::ShowFileCount(int nFiles)
 {
-    pnlOfflineMessageListTimelineMessageInfoAttachment->setText(TextIn(untOfflineMessageTexts::PREVIEW_ATTACHMENTS, nLanguage) +
-                                                                QStringLiteral(" (") + QString::number(nFiles) +
-                                                                QLatin1Char(')'));
+    const QString sCount = TextIn(untOfflineMessageTexts::PREVIEW_ATTACHMENTS, nLanguage) + QStringLiteral(" (") +
+                           QString::number(nFiles) + QLatin1Char(')');
+    pnlOfflineMessageListTimelineMessageInfoAttachment->setText(sCount);
+    // Ten pixels a character of its caption.
+    pnlOfflineMessageListTimelineMessageInfoAttachment->setFixedWidth(10 * static_cast<int>(sCount.size()));
     pnlOfflineMessageListTimelineMessageInfoAttachment->setEnabled(nFiles > 0);
     if (nFiles == 0)
-        grdOfflineMessageListTimelineMessageInfoAttachment->hide();
+        ShowFiles(false);
+}
+
+void MessageTimelinePage::ShowFiles(bool bShown)
+{
+    grdOfflineMessageListTimelineMessageInfoAttachment->setVisible(bShown);
+    // The count stays pressed, in grey, while its files show.
+    pnlOfflineMessageListTimelineMessageInfoAttachment->setStyleSheet(
+        bShown ? QStringLiteral("QPushButton { background: rgb(189, 189, 189); border: none; }") : QString());
+    if (bShown)
+        FitFilesGrid();
+}
+
+void MessageTimelinePage::FitFilesGrid()
+{
+    // As high as its rows need, else as many whole rows of 25 as half the room under its top allows.
+    QTableWidget *grid = grdOfflineMessageListTimelineMessageInfoAttachment;
+    const int nNeeded = grid->rowCount() * 25 + 4;
+    const int nRoom = static_cast<int>(std::lround((pnlOfflineMessageListTimelineMessage->height() - grid->y()) / 2.0)) - 28;
+    grid->setFixedHeight(nNeeded <= nRoom ? nNeeded : std::max(1, nRoom / 25) * 25 + 4);
 }
 
 void MessageTimelinePage::ShowHeaderArrows()
@@ -245,6 +270,14 @@ void MessageTimelinePage::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     // The scroll box takes its new size once the layout has run.
     QTimer::singleShot(0, this, [this] { FitTimeline(); });
+}
+
+bool MessageTimelinePage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == pnlOfflineMessageListTimelineMessage && event->type() == QEvent::Resize &&
+        !grdOfflineMessageListTimelineMessageInfoAttachment->isHidden())
+        FitFilesGrid();
+    return QWidget::eventFilter(watched, event);
 }
 
 void MessageTimelinePage::showEvent(QShowEvent *event)

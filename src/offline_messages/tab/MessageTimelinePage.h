@@ -51,6 +51,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     // A page laid out while hidden behind another gets its real room only when shown.
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void FitTimeline();
@@ -58,6 +59,9 @@ private:
     // Reads the chosen message's files into its grid; a failed read leaves it empty.
     void ReadChosenFiles();
     void ShowFileCount(int nFiles);
+    // The chosen message's files shown or hidden under its header.
+    void ShowFiles(bool bShown);
+    void FitFilesGrid();
     // Each header's arrow tells whether its section has the page.
     void ShowHeaderArrows();
 
