@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -134,6 +135,8 @@ TEST(TimelinePage, EitherHeaderGivesTheMessageThePageOrBringsTheTimelineBack)
     ASSERT_NE(timelineHeader, nullptr);
     ASSERT_NE(messageHeader, nullptr);
     ASSERT_NE(count, nullptr);
+    auto *box = page.findChild<QScrollArea *>(QStringLiteral("pnlOfflineMessageListTimeline"));
+    ASSERT_NE(box, nullptr);
     EXPECT_TRUE(count->isHidden()) << "no count before a message is chosen";
     QTest::qWait(50);
     QTest::mouseClick(page.Timeline(), Qt::LeftButton, {}, page.Timeline()->BarPosition(0));
@@ -148,6 +151,9 @@ TEST(TimelinePage, EitherHeaderGivesTheMessageThePageOrBringsTheTimelineBack)
         EXPECT_TRUE(page.MessageExpanded()) << c.header->objectName().toStdString();
         QTest::mouseClick(c.back, Qt::LeftButton);
         EXPECT_FALSE(page.MessageExpanded()) << c.back->objectName().toStdString();
+        // Back in its box, the timeline takes the box's whole height again.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return page.Timeline()->height() == box->viewport()->height(); }, 2000))
+            << page.Timeline()->height() << " in " << box->viewport()->height();
     }
     page.Show({message});
     EXPECT_TRUE(count->isHidden()) << "another conversation: no message chosen yet";
@@ -224,6 +230,13 @@ TEST(TimelinePage, TheFilesGridTakesTheRowsItNeedsOrTheWholeRowsThatFit)
         QTest::mouseClick(count, Qt::LeftButton);
         EXPECT_TRUE(files->isHidden());
         EXPECT_NE(count->grab().toImage().pixelColor(3, 3), QColor(189, 189, 189)) << nFiles;
+        // Back from the files to the timeline, which fills its box again.
+        QTest::mouseClick(count, Qt::LeftButton);
+        QTest::mouseClick(page.findChild<QToolButton *>(QStringLiteral("pnlOfflineMessageListTimelineCollapsed")), Qt::LeftButton);
+        auto *box = page.findChild<QScrollArea *>(QStringLiteral("pnlOfflineMessageListTimeline"));
+        ASSERT_FALSE(page.MessageExpanded());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return page.Timeline()->height() == box->viewport()->height(); }, 2000))
+            << page.Timeline()->height() << " in " << box->viewport()->height();
     }
 }
 

@@ -99,8 +99,10 @@ MessageTimelinePage::MessageTimelinePage(QWidget *parent, const QString &sStem)
     actions->addWidget(pnlOfflineMessageListTimelineMessageInfoAttachment);
     message->addLayout(actions);
     column->addWidget(pnlOfflineMessageListTimelineMessage, 1);
-    // The files' grid takes its share of the message panel whenever the panel changes size.
+    // The files' grid takes its share of the message panel, and the timeline the height of its box,
+    // whenever they change size (the box again when it comes back).
     pnlOfflineMessageListTimelineMessage->installEventFilter(this);
+    pnlOfflineMessageListTimeline->viewport()->installEventFilter(this);
     // The view tabs' pages are named after their own stem.
     if (sStem != QLatin1StringView("List")) {
         const QString sOwn = QStringLiteral("OfflineMessage") + sStem;
@@ -274,6 +276,8 @@ void MessageTimelinePage::resizeEvent(QResizeEvent *event)
 
 bool MessageTimelinePage::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Resize && watched == pnlOfflineMessageListTimeline->viewport())
+        FitTimeline();
     if (watched == pnlOfflineMessageListTimelineMessage && event->type() == QEvent::Resize &&
         !grdOfflineMessageListTimelineMessageInfoAttachment->isHidden())
         FitFilesGrid();
