@@ -83,8 +83,19 @@ TEST(TimelinePage, AChosenBarShowsItsMessageAsPlainTextAndTheHeaderGivesItThePag
     message.sBody = QStringLiteral("<b>Olá</b>");
     message.nAttachments = 2;
     page.Show({At("2026-12-14T10:00:00", false), message});
+    // The preview's message header folds before a bar is chosen: an empty message, no files; a view
+    // tab's waits for its first chosen message.
     page.imgOfflineMessageListMessageCollapsedActionClick();
-    EXPECT_FALSE(page.MessageExpanded()) << "nothing to expand before a bar is chosen";
+    EXPECT_TRUE(page.MessageExpanded());
+    EXPECT_TRUE(page.findChild<QPushButton *>(QStringLiteral("pnlOfflineMessageListTimelineMessageInfoAttachment"))
+                    ->text()
+                    .endsWith(QStringLiteral("(0)")));
+    page.imgOfflineMessageListMessageCollapsedActionClick();
+    EXPECT_FALSE(page.MessageExpanded());
+    MessageTimelinePage view(nullptr, QStringLiteral("View"));
+    view.Show({message});
+    view.imgOfflineMessageListMessageCollapsedActionClick();
+    EXPECT_FALSE(view.MessageExpanded()) << "nothing to expand in a view tab before a bar is chosen";
     page.tlnOfflineMessageListTimelineIndicatorClick(1);
     auto *subject = page.findChild<QLabel *>(QStringLiteral("lblOfflineMessageListTimelineMessageInfoSubject"));
     ASSERT_NE(subject, nullptr);

@@ -141,8 +141,10 @@ void MessageTimelinePage::Show(const QList<OfflineMessageTimeline::TMessage> &vN
     // Reply and Forward appear once a message of the timeline is chosen.
     for (QPushButton *action : {imgOfflineMessageListTimelineMessageReply, imgOfflineMessageListTimelineMessageForward})
         action->hide();
+    // The preview's headers fold from the start (a message not yet chosen expands empty, with no
+    // files); a view tab's wait for its first chosen message.
     for (QToolButton *header : {pnlOfflineMessageListTimelineCollapsed, pnlOfflineMessageListMessageCollapsed})
-        header->setEnabled(false);
+        header->setEnabled(bPreview);
     pnlOfflineMessageListTimeline->show();
     ShowHeaderArrows();
     FitTimeline();
