@@ -166,6 +166,18 @@ TEST(TimelinePage, EitherHeaderGivesTheMessageThePageOrBringsTheTimelineBack)
         EXPECT_TRUE(QTest::qWaitFor([&] { return page.Timeline()->height() == box->viewport()->height(); }, 2000))
             << page.Timeline()->height() << " in " << box->viewport()->height();
     }
+    // Reply and Forward give the chosen message the page before its tab opens.
+    QList<TOfflineMessage_Action_OPT> vAnswered;
+    page.replyOrForward = [&vAnswered](TOfflineMessage_Action_OPT tAction, const TMessage &) { vAnswered.append(tAction); };
+    page.tlnOfflineMessageListTimelineIndicatorClick(0);
+    for (const char *sButton : {"imgOfflineMessageListTimelineMessageReply", "imgOfflineMessageListTimelineMessageForward"}) {
+        if (page.MessageExpanded())
+            QTest::mouseClick(timelineHeader, Qt::LeftButton);
+        ASSERT_FALSE(page.MessageExpanded());
+        QTest::mouseClick(page.findChild<QPushButton *>(QString::fromLatin1(sButton)), Qt::LeftButton);
+        EXPECT_TRUE(page.MessageExpanded()) << sButton;
+    }
+    EXPECT_EQ(vAnswered, (QList<TOfflineMessage_Action_OPT>{OFFLINEMESSAGE_ACTION_REPLY, OFFLINEMESSAGE_ACTION_FORWARD}));
     page.Show({message});
     EXPECT_TRUE(count->isHidden()) << "another conversation: no message chosen yet";
 }

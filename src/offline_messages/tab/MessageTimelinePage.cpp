@@ -305,6 +305,10 @@ void MessageTimelinePage::FitTimeline()
 
 void MessageTimelinePage::ReplyOrForwardChosen(TOfflineMessage_Action_OPT tAction)
 {
-    if (replyOrForward && nChosen >= 0 && nChosen < vMessages.size())
-        replyOrForward(tAction, vMessages.at(nChosen));
+    if (!replyOrForward || nChosen < 0 || nChosen >= vMessages.size())
+        return;
+    // The message answered is given the page first, as the agent finds it on coming back.
+    if (!MessageExpanded())
+        imgOfflineMessageListMessageCollapsedActionClick();
+    replyOrForward(tAction, vMessages.at(nChosen));
 }
