@@ -21,6 +21,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLayout>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -218,6 +220,50 @@ TEST_P(ViewTabsTest, TenTabsAtMostAndTheStripSwitchesBetweenThem)
     tab->ShowLists();
     tab->imgOfflineMessageListTabControlClick(3);
     EXPECT_EQ(tab->ShownViewTab(), nullptr) << "a closed slot has no tab to show";
+}
+
+// The strip's numbered images from the bar's right: the highest tab a
+// refresh button's width + 7 + 37 in, tab 9 32 before it, the others 27 apart;
+// a click on an image shows its tab.
+TEST_P(ViewTabsTest, TheStripStandsAtTheBarsRightEdgeAndAClickShowsItsTab)
+{
+    for (int n = 0; n < 10; ++n)
+        ASSERT_TRUE(ValidateOfflineMessage->CreateNewMailMessage(QStringLiteral("a%1@b.example").arg(n)));
+    const auto *refresh = tab->findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListRefresh"));
+    ASSERT_TRUE(refresh);
+    const auto lefts = [&](const QWidget *bar) {
+        QCoreApplication::processEvents();
+        bar->layout()->activate();
+        QMap<int, int> vLefts;
+        for (const QToolButton *image : bar->findChildren<QToolButton *>())
+            if (image->objectName().startsWith(QStringLiteral("imgOfflineMessageTabControl")) && image->isVisible())
+                vLefts[image->property("Tag").toInt()] = image->mapTo(bar, QPoint(0, 0)).x();
+        return vLefts;
+    };
+    const QWidget *viewBar = tab->ShownViewTab()->findChild<QWidget *>(QStringLiteral("pnlOfflineMessageViewActions"));
+    ASSERT_TRUE(viewBar);
+    const QMap<int, int> vAll = lefts(viewBar);
+    ASSERT_EQ(vAll.size(), 10);
+    const int nRightmost = viewBar->width() - (refresh->width() + 7 + 37);
+    EXPECT_EQ(vAll.value(9), nRightmost);
+    EXPECT_EQ(vAll.value(8), nRightmost - 32);
+    for (int n = 0; n < 8; ++n)
+        EXPECT_EQ(vAll.value(n), vAll.value(n + 1) - 27) << n;
+
+    for (int n = 1; n < 9; ++n)
+        ASSERT_TRUE(ValidateOfflineMessage->CancelMessage(n));
+    tab->ShowLists();
+    const QWidget *listBar = tab->findChild<QWidget *>(QStringLiteral("pnlOfflineMessageListActions"));
+    const QMap<int, int> vTwo = lefts(listBar);
+    ASSERT_EQ(vTwo.keys(), QList<int>({0, 9}));
+    EXPECT_EQ(vTwo.value(9), listBar->width() - (refresh->width() + 7 + 37));
+    EXPECT_EQ(vTwo.value(0), vTwo.value(9) - 27);
+
+    auto *first = listBar->findChild<QToolButton *>(QStringLiteral("imgOfflineMessageTabControl1"));
+    ASSERT_TRUE(first);
+    QTest::mouseClick(first, Qt::LeftButton);
+    ASSERT_NE(tab->ShownViewTab(), nullptr);
+    EXPECT_EQ(tab->ShownViewTab()->Slot(), 0);
 }
 
 TEST_P(ViewTabsTest, AForwardTakesOnlyTheFilesOfItsOwnMessage)
@@ -663,6 +709,70 @@ TEST(ViewTabPages, ThePreviewsEventsAgentColumnFollowsItsWidthAViewTabsKeeps230)
               ConversationGrids::EventsAgentColumnWidth(previewEvents->viewport()->width(), 130, 180));
     EXPECT_LT(previewEvents->columnWidth(1), 230);
     delete preview;
+}
+
+// The message page's form in every language: captions at 17 and 12 past the
+// middle, fields at 120 and 108 past their caption, both fields of a row as
+// wide, rows 37 apart, the answers 42 above the classification bar; the side
+// bar's buttons 50 apart from 5 down.
+TEST(ViewTabPages, TheMessageFormKeepsItsColumnsAndRowsInEveryLanguage)
+{
+    const auto restore = qScopeGuard([] { nLanguage = 0; });
+    for (int nLanguageShown : {0, 1, 2}) {
+        nLanguage = nLanguageShown;
+        QWidget page;
+        TOfflineMessageViewPrefill fill;
+        fill.vQueues = {QStringLiteral("Fila Suporte")};
+        fill.vAccounts = {QStringLiteral("suporte@empresa.example")};
+        auto *view = new MessageViewTab(&page, 0, fill, {});
+        page.resize(1000, 640);
+        view->resize(1000, 640);
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        auto *form = view->findChild<QWidget *>(QStringLiteral("tabOfflineMessageViewMain"));
+        ASSERT_TRUE(form);
+        const auto at = [&](const char *sName) {
+            auto *widget = view->findChild<QWidget *>(QString::fromLatin1(sName));
+            return widget ? QRect(widget->mapTo(form, QPoint(0, 0)), widget->size()) : QRect();
+        };
+        // Where a caption's text begins: its label may carry the gap before it.
+        const auto text = [&](const char *sName) {
+            auto *label = view->findChild<QLabel *>(QString::fromLatin1(sName));
+            return label ? label->mapTo(form, label->contentsRect().topLeft()) : QPoint();
+        };
+        const int nHalf = form->width() / 2;
+        ASSERT_EQ(form->width() % 2, 0);
+        SCOPED_TRACE(nLanguageShown);
+        EXPECT_EQ(text("lblOfflineMessageViewQueueDesc"), QPoint(17, 17));
+        EXPECT_EQ(at("cboOfflineMessageViewQueueValue").topLeft(), QPoint(120, 12));
+        EXPECT_EQ(at("cboOfflineMessageViewQueueValue").width(), nHalf - 137);
+        EXPECT_EQ(text("lblOfflineMessageViewFromDesc"), QPoint(nHalf + 12, 17));
+        EXPECT_EQ(text("lblOfflineMessageViewGroupResponseDesc").x(), 17);
+        EXPECT_EQ(text("lblOfflineMessageViewDefaultResponseDesc").x(), nHalf + 12);
+        EXPECT_EQ(at("cboOfflineMessageViewFromValue").left(), nHalf + 120);
+        EXPECT_EQ(at("cboOfflineMessageViewFromValue").width(), nHalf - 137);
+        EXPECT_EQ(at("txtOfflineMessageViewDest1Value").left(), 120);
+        EXPECT_EQ(at("txtOfflineMessageViewDest1Value").width(), form->width() - 137);
+        EXPECT_EQ(at("txtOfflineMessageViewDest1Value").top(), 12 + 37);
+        EXPECT_EQ(at("txtOfflineMessageViewDest3Value").topLeft(), QPoint(nHalf + 120, 12 + 2 * 37));
+        EXPECT_EQ(at("txtOfflineMessageViewAttachmentValue").topLeft(), QPoint(nHalf + 120, 12 + 3 * 37));
+        EXPECT_EQ(at("memOfflineMessageViewMessageValue").top(), 12 + 4 * 37);
+        const QRect group = at("cboOfflineMessageViewGroupResponseValue");
+        EXPECT_EQ(at("memOfflineMessageViewMessageValue").bottom() + 1, group.top() - 12);
+        EXPECT_EQ(at("pnlOfflineMessageViewClassificationCollapsed").top(), text("lblOfflineMessageViewGroupResponseDesc").y() + 42);
+        EXPECT_EQ(at("pnlOfflineMessageViewClassificationCollapsed").left(), 17);
+        EXPECT_EQ(at("pnlOfflineMessageViewClassificationCollapsed").width(), form->width() - 34);
+        auto *bar = view->findChild<QWidget *>(QStringLiteral("pnlOfflineMessageViewSideBar"));
+        ASSERT_TRUE(bar);
+        const char *const vButtons[] = {"imgOfflineMessageViewMain", "imgOfflineMessageViewAttachment",
+                                        "imgOfflineMessageViewTimeline", "imgOfflineMessageViewHistory",
+                                        "imgOfflineMessageViewEvents"};
+        for (int n = 0; n < 5; ++n) {
+            auto *button = bar->findChild<QWidget *>(QString::fromLatin1(vButtons[n]));
+            ASSERT_TRUE(button);
+            EXPECT_EQ(button->geometry(), QRect(0, 5 + 50 * n, 50, 50)) << vButtons[n];
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ViewTabsTest, ::testing::Values(0, 1, 2));
