@@ -376,7 +376,10 @@ TEST_P(ViewTabsTest, TheQueueFillsItsClassificationsAndAChosenAnswerGoesOnTop)
     EXPECT_EQ(items(combo("cboOfflineMessageViewClassificationValue")), QStringList{QStringLiteral("Dúvida")});
     EXPECT_EQ(items(combo("cboOfflineMessageViewGroupResponseValue")), QStringList{QStringLiteral("Saudações")});
     EXPECT_FALSE(combo("cboOfflineMessageViewClassificationValue")->view()->isVisible()) << "a queue drops nothing down";
-    // A chosen parent drops its list down, as wide as its longest item.
+    // A chosen parent drops its list down, as wide as its longest item (the
+    // folded classification section opened first, as the agent does).
+    QTest::mouseClick(shown->findChild<QToolButton *>(QStringLiteral("pnlOfflineMessageViewClassificationCollapsed")),
+                      Qt::LeftButton);
     combo("cboOfflineMessageViewClassificationValue")->setCurrentIndex(0);
     QComboBox *sub = combo("cboOfflineMessageViewSubClassificationValue");
     EXPECT_EQ(items(sub), QStringList{sLongest});
@@ -451,8 +454,14 @@ TEST_P(ViewTabsTest, TheClassificationSectionFoldsChoicesHintThemselvesAndAQueue
     emit subject->editingFinished();
     EXPECT_EQ(subject->toolTip(), QStringLiteral("Pedido 771"));
 
-    // Folded away, the section comes back when Send needs its classification.
-    shown->findChild<QToolButton *>(QStringLiteral("pnlOfflineMessageViewClassificationCollapsed"))->click();
+    // The section starts folded, its bar opens and folds it, and it comes
+    // back when Send needs its classification.
+    auto *bar = shown->findChild<QToolButton *>(QStringLiteral("pnlOfflineMessageViewClassificationCollapsed"));
+    ASSERT_TRUE(bar);
+    EXPECT_FALSE(shown->ClassificationSectionShown());
+    QTest::mouseClick(bar, Qt::LeftButton);
+    EXPECT_TRUE(shown->ClassificationSectionShown());
+    QTest::mouseClick(bar, Qt::LeftButton);
     EXPECT_FALSE(shown->ClassificationSectionShown());
     QCoreApplication::processEvents();
     const char *const sLanguages[] = {"BR", "US", "ES"};
@@ -760,6 +769,7 @@ TEST(ViewTabPages, TheMessageFormKeepsItsColumnsAndRowsInEveryLanguage)
         const QRect group = at("cboOfflineMessageViewGroupResponseValue");
         EXPECT_EQ(at("memOfflineMessageViewMessageValue").bottom() + 1, group.top() - 12);
         EXPECT_EQ(at("pnlOfflineMessageViewClassificationCollapsed").top(), text("lblOfflineMessageViewGroupResponseDesc").y() + 42);
+        EXPECT_EQ(at("pnlOfflineMessageViewClassificationCollapsed").bottom() + 1, form->height() - 17);
         EXPECT_EQ(at("pnlOfflineMessageViewClassificationCollapsed").left(), 17);
         EXPECT_EQ(at("pnlOfflineMessageViewClassificationCollapsed").width(), form->width() - 34);
         auto *bar = view->findChild<QWidget *>(QStringLiteral("pnlOfflineMessageViewSideBar"));

@@ -271,8 +271,8 @@ QWidget *MessageViewTab::BuildMessagePage(const TOfflineMessageViewPrefill &fill
     page->setObjectName(QString::fromLatin1(sPageNames[0]));
     auto *grid = new QGridLayout(page);
     // The first caption's top is 17; its field stands 5 higher.
-    // The folded classification bar ends 34 above the page's bottom.
-    grid->setContentsMargins(nFormEdge, nFormEdge - 5, nFormEdge, 34);
+    // The classification section, folded or open, ends 17 above the page's bottom.
+    grid->setContentsMargins(nFormEdge, nFormEdge - 5, nFormEdge, nFormEdge);
     SetFormColumns(grid);
     cboOfflineMessageViewQueueValue = Choice(page, "cboOfflineMessageViewQueueValue", fill.vQueues, fill.bFixed);
     cboOfflineMessageViewFromValue = Choice(page, "cboOfflineMessageViewFromValue", fill.vAccounts, fill.bFixed);
@@ -354,8 +354,8 @@ QWidget *MessageViewTab::BuildClassificationSection(QWidget *page)
     pnlOfflineMessageViewClassification = new QWidget(section);
     pnlOfflineMessageViewClassification->setObjectName(QStringLiteral("pnlOfflineMessageViewClassification"));
     auto *grid = new QGridLayout(pnlOfflineMessageViewClassification);
-    // Its captions stand 27 below the panel's top.
-    grid->setContentsMargins(0, 27 - 5, 0, nFormEdge);
+    // Its captions stand 27 below the panel's top; it ends with its lists.
+    grid->setContentsMargins(0, 27 - 5, 0, 0);
     SetFormColumns(grid);
     cboOfflineMessageViewClassificationValue =
         Choice(pnlOfflineMessageViewClassification, "cboOfflineMessageViewClassificationValue", {}, false);
@@ -367,6 +367,9 @@ QWidget *MessageViewTab::BuildClassificationSection(QWidget *page)
                              VIEW_SUBCLASSIFICATION), 0, 2);
     AddField(grid, cboOfflineMessageViewSubClassificationValue, 0, 3);
     column->addWidget(pnlOfflineMessageViewClassification);
+    // The section starts folded; its bar or a send that needs it opens it.
+    pnlOfflineMessageViewClassification->hide();
+    ShowFolded(*pnlOfflineMessageViewClassificationCollapsed, true);
     return section;
 }
 
