@@ -277,7 +277,8 @@ TEST_P(ViewTabsTest, AForwardTakesOnlyTheFilesOfItsOwnMessage)
     ASSERT_TRUE(Open(OFFLINEMESSAGE_ACTION_FORWARD, 2));
     auto *files = tab->ShownViewTab()->findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageViewAttachments"));
     ASSERT_NE(files, nullptr);
-    EXPECT_EQ(files->rowCount(), 0);
+    ASSERT_EQ(files->rowCount(), 1) << "no file: the header over one empty row";
+    EXPECT_EQ(files->item(0, 1), nullptr);
     ASSERT_TRUE(Open(OFFLINEMESSAGE_ACTION_FORWARD, 0));
     files = tab->ShownViewTab()->findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageViewAttachments"));
     ASSERT_EQ(files->rowCount(), 2);
@@ -327,6 +328,9 @@ TEST_P(ViewTabsTest, ANewMessageListsItsFilesInOrderAndCountsThem)
     shown->RemoveFile(0);
     const char *const sNone[] = {"Nenhum", "None", "Ninguno"};
     EXPECT_EQ(count->text(), QString::fromLatin1(sNone[GetParam()]));
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(grid->item(0, 1), nullptr);
+    EXPECT_EQ(grid->cellWidget(0, 2), nullptr) << "an empty row removes nothing";
     shown->imgOfflineMessageViewMainClick();
     const char *const sActionTitles[] = {"CRIAR MENSAGEM", "NEW MESSAGE", "CREAR MENSAJE"};
     EXPECT_EQ(title->text(), QString::fromLatin1(sActionTitles[GetParam()])) << "the message page shows the action again";

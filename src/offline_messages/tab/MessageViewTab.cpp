@@ -29,6 +29,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 using namespace untOfflineMessageViewTexts;
@@ -531,7 +533,9 @@ QString MessageViewTab::ShownPage() const
 void MessageViewTab::ShowFiles()
 {
     const int nCount = files.Count();
-    grdOfflineMessageViewAttachments->setRowCount(nCount);
+    // Without a file the grid shows its header over one empty row.
+    grdOfflineMessageViewAttachments->setRowCount(0);
+    grdOfflineMessageViewAttachments->setRowCount(std::max(nCount, 1));
     // Loaded once: a style's icon is read from its image files each time it is asked for.
     const QIcon trash = nCount > 0 ? style()->standardIcon(QStyle::SP_TrashIcon) : QIcon();
     for (int n = 0; n < nCount; ++n) {
