@@ -14,6 +14,7 @@
 #include "ui/shell/reads/ServiceListStatementHooks.h"
 
 #include <QScopeGuard>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -150,7 +151,9 @@ TEST_F(CustomerLinksTest, TheIntegrationButtonRunsTheManualGroupForTheSelectedRo
     MyLoginConf.bIntegradorMensageriaAct = true;
     EXPECT_FALSE(ValidateOfflineMessage->IntegratorClick(true));
     EXPECT_TRUE(vRuns.isEmpty()) << "a deleted message runs nothing";
-    EXPECT_EQ(Warning(), QStringLiteral("Para")) << "the last balloon is the hint that follows 8039";
+    EXPECT_EQ(Warning(), QStringLiteral("8039"));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Warning() == QStringLiteral("Para"); }, 5000))
+        << "the hint follows once 8039 has been shown";
     notifier.trayMessages.clear();
     EXPECT_TRUE(ValidateOfflineMessage->IntegratorClick(false));
     EXPECT_EQ(vRuns, QStringList{sRun});

@@ -13,6 +13,7 @@
 #include "offline_messages/tab/OfflineMessageTab.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/SkinArchive.h"
+#include "support/RecordingNotifier.h"
 #include "ui/shell/reads/BusyBars.h"
 
 #include <QAbstractItemView>
@@ -195,10 +196,10 @@ TEST_P(OfflineMessageTabTest, TodaysGroupShowsItsFirstPageWithTheNextArrow)
                                          .filePath(QStringLiteral("OfflineMessagePreview%1%2.png")
                                                        .arg(QLatin1String(sPage), sLanguages[GetParam()]))));
     }
-    // No list row is selected here: the events page reads nothing and shows an empty grid.
+    // No list row is selected here: the events page reads nothing and shows its header over one empty row.
     page.findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListEvents"))->click();
     EXPECT_EQ(tab->ShownPreview()->ShownPage(), QStringLiteral("tabOfflineMessageListEvents"));
-    EXPECT_EQ(page.findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageListMessageInfoEvents"))->rowCount(), 0);
+    EXPECT_EQ(page.findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageListMessageInfoEvents"))->rowCount(), 1);
     QCoreApplication::processEvents();
     EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))
                                      .filePath(QStringLiteral("OfflineMessagePreviewEvents%1.png").arg(sLanguages[GetParam()]))));
@@ -296,6 +297,34 @@ TEST_P(OfflineMessageTabTest, AFilterClickLeavesNoMessageSelected)
     QTest::mouseClick(Named("imgOfflineMessageListFilterAttachment"), Qt::LeftButton);
     EXPECT_EQ(MyAppControl.MyOfflineMessageInfo.nSelectedMessageInPos, -1);
     EXPECT_TRUE(tab->ShownPreview()->ShownPage().isEmpty());
+}
+
+// Reply or Forward on a deleted message: the refusal shows for its two
+// seconds, then the way out; no tab opens.
+TEST_P(OfflineMessageTabTest, ReplyOrForwardOnADeletedMessageIsRefusedThenTheTimelineIsSuggested)
+{
+    RecordingNotifier notifier;
+    SetCurrentOfflineMessageViewHost(tab);
+    TOfflineMessagePreview preview;
+    preview.sSubject = QStringLiteral("[H-924] Pedido 24");
+    preview.sFrom = QStringLiteral("cliente24@cliente.example");
+    preview.nChannel = 1;
+    preview.bDeleted = true;
+    tab->ShowPreview(preview);
+    QCoreApplication::processEvents();
+    const char *const sHints[] = {"Para executar", "To act on", "¡Para ejecutar"};
+    for (const char *sButton : {"imgOfflineMessageListMessageReply", "imgOfflineMessageListMessageForward"}) {
+        notifier.trayMessages.clear();
+        QTest::mouseClick(Named<QPushButton>(sButton), Qt::LeftButton);
+        ASSERT_EQ(notifier.trayMessages.size(), 1) << sButton << ": the refusal stands alone at first";
+        EXPECT_EQ(notifier.trayMessages.first().sKind, QStringLiteral("warning"));
+        EXPECT_TRUE(notifier.trayMessages.first().sText.trimmed().startsWith(QStringLiteral("8039 - ")));
+        EXPECT_EQ(notifier.trayMessages.first().nTimeoutMs, 3000) << "two seconds, and the notice's usual one more";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return notifier.trayMessages.size() == 2; }, 5000)) << sButton;
+        EXPECT_EQ(notifier.trayMessages.last().sKind, QStringLiteral("info"));
+        EXPECT_TRUE(notifier.trayMessages.last().sText.trimmed().startsWith(QString::fromUtf8(sHints[GetParam()])));
+        EXPECT_EQ(tab->ShownViewTab(), nullptr) << sButton;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, OfflineMessageTabTest, ::testing::Values(0, 1, 2));

@@ -13,7 +13,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -83,8 +85,19 @@ TEST(TimelinePage, AChosenBarShowsItsMessageAsPlainTextAndTheHeaderGivesItThePag
     message.sBody = QStringLiteral("<b>Olá</b>");
     message.nAttachments = 2;
     page.Show({At("2026-12-14T10:00:00", false), message});
+    // The preview's message header folds before a bar is chosen: an empty message, no files; a view
+    // tab's waits for its first chosen message.
     page.imgOfflineMessageListMessageCollapsedActionClick();
-    EXPECT_FALSE(page.MessageExpanded()) << "nothing to expand before a bar is chosen";
+    EXPECT_TRUE(page.MessageExpanded());
+    EXPECT_TRUE(page.findChild<QPushButton *>(QStringLiteral("pnlOfflineMessageListTimelineMessageInfoAttachment"))
+                    ->text()
+                    .endsWith(QStringLiteral("(0)")));
+    page.imgOfflineMessageListMessageCollapsedActionClick();
+    EXPECT_FALSE(page.MessageExpanded());
+    MessageTimelinePage view(nullptr, QStringLiteral("View"));
+    view.Show({message});
+    view.imgOfflineMessageListMessageCollapsedActionClick();
+    EXPECT_FALSE(view.MessageExpanded()) << "nothing to expand in a view tab before a bar is chosen";
     page.tlnOfflineMessageListTimelineIndicatorClick(1);
     auto *subject = page.findChild<QLabel *>(QStringLiteral("lblOfflineMessageListTimelineMessageInfoSubject"));
     ASSERT_NE(subject, nullptr);
@@ -130,7 +143,7 @@ TEST(TimelinePage, TheTimelineTakesThePageUntilTheMessageIsExpanded)
     QCoreApplication::processEvents();
     auto *box = page.findChild<QScrollArea *>(QStringLiteral("pnlOfflineMessageListTimeline"));
     auto *message = page.findChild<QWidget *>(QStringLiteral("pnlOfflineMessageListTimelineMessage"));
-    auto *header = page.findChild<QPushButton *>(QStringLiteral("pnlOfflineMessageListMessageCollapsed"));
+    auto *header = page.findChild<QToolButton *>(QStringLiteral("pnlOfflineMessageListMessageCollapsed"));
     ASSERT_TRUE(box && message && header);
     const auto compact = [&] {
         QCoreApplication::processEvents();
@@ -155,6 +168,140 @@ TEST(TimelinePage, TheTimelineTakesThePageUntilTheMessageIsExpanded)
     QTest::mouseClick(header, Qt::LeftButton);
     ASSERT_FALSE(page.MessageExpanded());
     compact();
+}
+
+// The agent folds the timeline away with either header and brings it back
+// with either; the file count belongs to a chosen message.
+TEST(TimelinePage, EitherHeaderGivesTheMessageThePageOrBringsTheTimelineBack)
+{
+    MessageTimelinePage page(nullptr);
+    page.resize(700, 500);
+    TMessage message = At("2026-12-15T10:00:00", true);
+    message.nAttachments = 1;
+    page.Show({message, At("2026-12-15T11:00:00", false)});
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    auto *timelineHeader = page.findChild<QToolButton *>(QStringLiteral("pnlOfflineMessageListTimelineCollapsed"));
+    auto *messageHeader = page.findChild<QToolButton *>(QStringLiteral("pnlOfflineMessageListMessageCollapsed"));
+    auto *count = page.findChild<QPushButton *>(QStringLiteral("pnlOfflineMessageListTimelineMessageInfoAttachment"));
+    ASSERT_NE(timelineHeader, nullptr);
+    ASSERT_NE(messageHeader, nullptr);
+    ASSERT_NE(count, nullptr);
+    auto *box = page.findChild<QScrollArea *>(QStringLiteral("pnlOfflineMessageListTimeline"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(count->isHidden()) << "no count before a message is chosen";
+    QTest::qWait(50);
+    QTest::mouseClick(page.Timeline(), Qt::LeftButton, {}, page.Timeline()->BarPosition(0));
+    EXPECT_FALSE(count->isHidden());
+    const struct {
+        QToolButton *header;
+        QToolButton *back;
+    } vCases[] = {{messageHeader, timelineHeader}, {timelineHeader, messageHeader}, {messageHeader, messageHeader},
+                  {timelineHeader, timelineHeader}};
+    for (const auto &c : vCases) {
+        QTest::mouseClick(c.header, Qt::LeftButton);
+        EXPECT_TRUE(page.MessageExpanded()) << c.header->objectName().toStdString();
+        QTest::mouseClick(c.back, Qt::LeftButton);
+        EXPECT_FALSE(page.MessageExpanded()) << c.back->objectName().toStdString();
+        // Back in its box, the timeline takes the box's whole height again.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return page.Timeline()->height() == box->viewport()->height(); }, 2000))
+            << page.Timeline()->height() << " in " << box->viewport()->height();
+    }
+    // Reply and Forward give the chosen message the page before its tab opens.
+    QList<TOfflineMessage_Action_OPT> vAnswered;
+    page.replyOrForward = [&vAnswered](TOfflineMessage_Action_OPT tAction, const TMessage &) { vAnswered.append(tAction); };
+    page.tlnOfflineMessageListTimelineIndicatorClick(0);
+    for (const char *sButton : {"imgOfflineMessageListTimelineMessageReply", "imgOfflineMessageListTimelineMessageForward"}) {
+        if (page.MessageExpanded())
+            QTest::mouseClick(timelineHeader, Qt::LeftButton);
+        ASSERT_FALSE(page.MessageExpanded());
+        QTest::mouseClick(page.findChild<QPushButton *>(QString::fromLatin1(sButton)), Qt::LeftButton);
+        EXPECT_TRUE(page.MessageExpanded()) << sButton;
+    }
+    EXPECT_EQ(vAnswered, (QList<TOfflineMessage_Action_OPT>{OFFLINEMESSAGE_ACTION_REPLY, OFFLINEMESSAGE_ACTION_FORWARD}));
+    page.Show({message});
+    EXPECT_TRUE(count->isHidden()) << "another conversation: no message chosen yet";
+}
+
+// A long sender or recipient is shortened to the message header's width:
+// the page never grows to show it whole.
+TEST(TimelinePage, ALongAddressIsShortenedAndNeverWidensThePage)
+{
+    const QString sLong = QStringLiteral("cliente") + QString(300, QLatin1Char('x')) + QStringLiteral("@cliente.example");
+    for (const char *sStem : {"List", "View"}) {
+        MessageTimelinePage page(nullptr, QString::fromLatin1(sStem));
+        page.resize(700, 500);
+        TMessage message = At("2026-12-15T10:00:00", true);
+        message.sFrom = QStringLiteral("José <") + sLong + QLatin1Char('>');
+        message.bFromNamed = true;
+        message.sTo = sLong;
+        message.sSubject = QStringLiteral("Pedido");
+        page.Show({message});
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        page.tlnOfflineMessageListTimelineIndicatorClick(0);
+        QCoreApplication::processEvents();
+        EXPECT_LT(page.minimumSizeHint().width(), 700) << sStem;
+        for (const char *sLabel : {"MessageInfoFrom", "MessageInfoTo"}) {
+            const QString sName = QStringLiteral("lblOfflineMessage%1Timeline%2").arg(QLatin1String(sStem), QLatin1String(sLabel));
+            auto *label = page.findChild<QLabel *>(sName);
+            ASSERT_NE(label, nullptr) << sName.toStdString();
+            EXPECT_TRUE(label->text().endsWith(QStringLiteral("..."))) << sName.toStdString();
+            EXPECT_LE(label->text().size() * 7, label->width() + 21) << sName.toStdString();
+        }
+        EXPECT_EQ(page.findChild<QLabel *>(QStringLiteral("lblOfflineMessage%1TimelineMessageInfoSubject").arg(QLatin1String(sStem)))->text(),
+                  QStringLiteral("Pedido")) << "a short text stays whole";
+    }
+}
+
+// The chosen message's count opens its files in a grid as high as they
+// need, or whole rows within half the room under it; pressed in grey while open.
+TEST(TimelinePage, TheFilesGridTakesTheRowsItNeedsOrTheWholeRowsThatFit)
+{
+    for (const int nFiles : {2, 30}) {
+        MessageTimelinePage page(nullptr);
+        page.resize(700, 560);
+        page.readFiles = [nFiles](const QString &, QList<QStringList> &vFiles) {
+            for (int n = 0; n < nFiles; ++n)
+                vFiles.append({QString::number(n + 1), QStringLiteral("arquivo%1.pdf").arg(n + 1)});
+            return true;
+        };
+        TMessage message = At("2026-12-15T10:00:00", true);
+        message.sHistID = QStringLiteral("7");
+        message.nAttachments = nFiles;
+        page.Show({message});
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        page.tlnOfflineMessageListTimelineIndicatorClick(0);
+        auto *count = page.findChild<QPushButton *>(QStringLiteral("pnlOfflineMessageListTimelineMessageInfoAttachment"));
+        auto *files = page.findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageListTimelineMessageInfoAttachment"));
+        ASSERT_TRUE(count && files);
+        EXPECT_EQ(count->width(), 10 * count->text().size());
+        QTest::mouseClick(count, Qt::LeftButton);
+        QTest::qWait(50);
+        ASSERT_TRUE(page.MessageExpanded());
+        ASSERT_TRUE(files->isVisible()) << nFiles;
+        EXPECT_EQ(files->rowCount(), nFiles);
+        auto *panel = page.findChild<QWidget *>(QStringLiteral("pnlOfflineMessageListTimelineMessage"));
+        const int nRoom = qRound((panel->height() - files->y()) / 2.0) - 28;
+        if (nFiles == 2)
+            EXPECT_EQ(files->height(), 2 * 25 + 4);
+        else {
+            ASSERT_GT(nRoom, 2 * 25);
+            EXPECT_EQ(files->height(), nRoom / 25 * 25 + 4) << "whole rows of 25 within half the room";
+        }
+        EXPECT_EQ(count->grab().toImage().pixelColor(3, 3), QColor(189, 189, 189)) << nFiles;
+        QTest::mouseClick(count, Qt::LeftButton);
+        EXPECT_TRUE(files->isHidden());
+        EXPECT_NE(count->grab().toImage().pixelColor(3, 3), QColor(189, 189, 189)) << nFiles;
+        // Back from the files to the timeline, which fills its box again.
+        QTest::mouseClick(count, Qt::LeftButton);
+        QTest::mouseClick(page.findChild<QToolButton *>(QStringLiteral("pnlOfflineMessageListTimelineCollapsed")), Qt::LeftButton);
+        auto *box = page.findChild<QScrollArea *>(QStringLiteral("pnlOfflineMessageListTimeline"));
+        ASSERT_FALSE(page.MessageExpanded());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return page.Timeline()->height() == box->viewport()->height(); }, 2000))
+            << page.Timeline()->height() << " in " << box->viewport()->height();
+    }
 }
 
 } // namespace

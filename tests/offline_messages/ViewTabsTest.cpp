@@ -7,6 +7,8 @@
 #include "core/util/Util.h"
 #include "offline_messages/lists/MessageRow.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
+#include "offline_messages/tab/ConversationGrids.h"
+#include "offline_messages/tab/MessagePreviewPanel.h"
 #include "offline_messages/tab/MessageViewTab.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
 #include "offline_messages/preview/MessageTimeline.h"
@@ -21,6 +23,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLayout>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -245,6 +249,50 @@ TEST_P(ViewTabsTest, TenTabsAtMostAndTheStripSwitchesBetweenThem)
     EXPECT_EQ(tab->ShownViewTab(), nullptr) << "a closed slot has no tab to show";
 }
 
+// The strip's numbered images from the bar's right: the highest tab a
+// refresh button's width + 7 + 37 in, tab 9 32 before it, the others 27 apart;
+// a click on an image shows its tab.
+TEST_P(ViewTabsTest, TheStripStandsAtTheBarsRightEdgeAndAClickShowsItsTab)
+{
+    for (int n = 0; n < 10; ++n)
+        ASSERT_TRUE(ValidateOfflineMessage->CreateNewMailMessage(QStringLiteral("a%1@b.example").arg(n)));
+    const auto *refresh = tab->findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListRefresh"));
+    ASSERT_TRUE(refresh);
+    const auto lefts = [&](const QWidget *bar) {
+        QCoreApplication::processEvents();
+        bar->layout()->activate();
+        QMap<int, int> vLefts;
+        for (const QToolButton *image : bar->findChildren<QToolButton *>())
+            if (image->objectName().startsWith(QStringLiteral("imgOfflineMessageTabControl")) && image->isVisible())
+                vLefts[image->property("Tag").toInt()] = image->mapTo(bar, QPoint(0, 0)).x();
+        return vLefts;
+    };
+    const QWidget *viewBar = tab->ShownViewTab()->findChild<QWidget *>(QStringLiteral("pnlOfflineMessageViewActions"));
+    ASSERT_TRUE(viewBar);
+    const QMap<int, int> vAll = lefts(viewBar);
+    ASSERT_EQ(vAll.size(), 10);
+    const int nRightmost = viewBar->width() - (refresh->width() + 7 + 37);
+    EXPECT_EQ(vAll.value(9), nRightmost);
+    EXPECT_EQ(vAll.value(8), nRightmost - 32);
+    for (int n = 0; n < 8; ++n)
+        EXPECT_EQ(vAll.value(n), vAll.value(n + 1) - 27) << n;
+
+    for (int n = 1; n < 9; ++n)
+        ASSERT_TRUE(ValidateOfflineMessage->CancelMessage(n));
+    tab->ShowLists();
+    const QWidget *listBar = tab->findChild<QWidget *>(QStringLiteral("pnlOfflineMessageListActions"));
+    const QMap<int, int> vTwo = lefts(listBar);
+    ASSERT_EQ(vTwo.keys(), QList<int>({0, 9}));
+    EXPECT_EQ(vTwo.value(9), listBar->width() - (refresh->width() + 7 + 37));
+    EXPECT_EQ(vTwo.value(0), vTwo.value(9) - 27);
+
+    auto *first = listBar->findChild<QToolButton *>(QStringLiteral("imgOfflineMessageTabControl1"));
+    ASSERT_TRUE(first);
+    QTest::mouseClick(first, Qt::LeftButton);
+    ASSERT_NE(tab->ShownViewTab(), nullptr);
+    EXPECT_EQ(tab->ShownViewTab()->Slot(), 0);
+}
+
 TEST_P(ViewTabsTest, AForwardTakesOnlyTheFilesOfItsOwnMessage)
 {
     TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
@@ -256,7 +304,8 @@ TEST_P(ViewTabsTest, AForwardTakesOnlyTheFilesOfItsOwnMessage)
     ASSERT_TRUE(Open(OFFLINEMESSAGE_ACTION_FORWARD, 2));
     auto *files = tab->ShownViewTab()->findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageViewAttachments"));
     ASSERT_NE(files, nullptr);
-    EXPECT_EQ(files->rowCount(), 0);
+    ASSERT_EQ(files->rowCount(), 1) << "no file: the header over one empty row";
+    EXPECT_EQ(files->item(0, 1), nullptr);
     ASSERT_TRUE(Open(OFFLINEMESSAGE_ACTION_FORWARD, 0));
     files = tab->ShownViewTab()->findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageViewAttachments"));
     ASSERT_EQ(files->rowCount(), 2);
@@ -306,6 +355,9 @@ TEST_P(ViewTabsTest, ANewMessageListsItsFilesInOrderAndCountsThem)
     shown->RemoveFile(0);
     const char *const sNone[] = {"Nenhum", "None", "Ninguno"};
     EXPECT_EQ(count->text(), QString::fromLatin1(sNone[GetParam()]));
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(grid->item(0, 1), nullptr);
+    EXPECT_EQ(grid->cellWidget(0, 2), nullptr) << "an empty row removes nothing";
     shown->imgOfflineMessageViewMainClick();
     const char *const sActionTitles[] = {"CRIAR MENSAGEM", "NEW MESSAGE", "CREAR MENSAJE"};
     EXPECT_EQ(title->text(), QString::fromLatin1(sActionTitles[GetParam()])) << "the message page shows the action again";
@@ -355,7 +407,10 @@ TEST_P(ViewTabsTest, TheQueueFillsItsClassificationsAndAChosenAnswerGoesOnTop)
     EXPECT_EQ(items(combo("cboOfflineMessageViewClassificationValue")), QStringList{QStringLiteral("Dúvida")});
     EXPECT_EQ(items(combo("cboOfflineMessageViewGroupResponseValue")), QStringList{QStringLiteral("Saudações")});
     EXPECT_FALSE(combo("cboOfflineMessageViewClassificationValue")->view()->isVisible()) << "a queue drops nothing down";
-    // A chosen parent drops its list down, as wide as its longest item.
+    // A chosen parent drops its list down, as wide as its longest item (the
+    // folded classification section opened first, as the agent does).
+    QTest::mouseClick(shown->findChild<QToolButton *>(QStringLiteral("pnlOfflineMessageViewClassificationCollapsed")),
+                      Qt::LeftButton);
     combo("cboOfflineMessageViewClassificationValue")->setCurrentIndex(0);
     QComboBox *sub = combo("cboOfflineMessageViewSubClassificationValue");
     EXPECT_EQ(items(sub), QStringList{sLongest});
@@ -430,8 +485,14 @@ TEST_P(ViewTabsTest, TheClassificationSectionFoldsChoicesHintThemselvesAndAQueue
     emit subject->editingFinished();
     EXPECT_EQ(subject->toolTip(), QStringLiteral("Pedido 771"));
 
-    // Folded away, the section comes back when Send needs its classification.
-    shown->findChild<QToolButton *>(QStringLiteral("pnlOfflineMessageViewClassificationCollapsed"))->click();
+    // The section starts folded, its bar opens and folds it, and it comes
+    // back when Send needs its classification.
+    auto *bar = shown->findChild<QToolButton *>(QStringLiteral("pnlOfflineMessageViewClassificationCollapsed"));
+    ASSERT_TRUE(bar);
+    EXPECT_FALSE(shown->ClassificationSectionShown());
+    QTest::mouseClick(bar, Qt::LeftButton);
+    EXPECT_TRUE(shown->ClassificationSectionShown());
+    QTest::mouseClick(bar, Qt::LeftButton);
     EXPECT_FALSE(shown->ClassificationSectionShown());
     QCoreApplication::processEvents();
     const char *const sLanguages[] = {"BR", "US", "ES"};
@@ -650,6 +711,109 @@ TEST(ViewTabPages, APageIsReadAgainOnlyWhileItsReadFindsNoRow)
     EXPECT_EQ(nEventsReads, 2);
     QTest::mouseClick(history, Qt::LeftButton);
     EXPECT_EQ(view->ShownPage(), QStringLiteral("tabOfflineMessageViewHistory"));
+}
+
+// The events grid's agent column: the preview's shares the room the date and
+// event leave with the data, up to 230; a view tab's is 230 at any width.
+TEST(ViewTabPages, ThePreviewsEventsAgentColumnFollowsItsWidthAViewTabsKeeps230)
+{
+    const struct {
+        int nGridWidth;
+        int nAgent;
+    } vCases[] = {{1000, 230}, {770, 230}, {599, 144}, {601, 146}, {500, 95}};
+    for (const auto &c : vCases)
+        EXPECT_EQ(ConversationGrids::EventsAgentColumnWidth(c.nGridWidth, 130, 180), c.nAgent) << c.nGridWidth;
+
+    QWidget page;
+    page.resize(640, 500);
+    TOfflineMessageViewPrefill fill;
+    fill.bConversation = true;
+    auto *view = new MessageViewTab(&page, 0, fill, {});
+    view->resize(640, 500);
+    auto *preview = new MessagePreviewPanel(nullptr);
+    preview->resize(640, 500);
+    TOfflineMessagePreview message;
+    message.sSubject = QStringLiteral("[H-1] Pedido");
+    preview->ShowPreview(message);
+    page.show();
+    preview->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(preview));
+    QTest::mouseClick(view->findChild<QToolButton *>(QStringLiteral("imgOfflineMessageViewEvents")), Qt::LeftButton);
+    QTest::mouseClick(preview->findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListEvents")), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    auto *viewEvents = view->findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageViewEvents"));
+    auto *previewEvents = preview->findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageListMessageInfoEvents"));
+    ASSERT_TRUE(viewEvents && previewEvents);
+    EXPECT_EQ(viewEvents->columnWidth(1), 230);
+    EXPECT_EQ(previewEvents->columnWidth(1),
+              ConversationGrids::EventsAgentColumnWidth(previewEvents->viewport()->width(), 130, 180));
+    EXPECT_LT(previewEvents->columnWidth(1), 230);
+    delete preview;
+}
+
+// The message page's form in every language: captions at 17 and 12 past the
+// middle, fields at 120 and 108 past their caption, both fields of a row as
+// wide, rows 37 apart, the answers 42 above the classification bar; the side
+// bar's buttons 50 apart from 5 down.
+TEST(ViewTabPages, TheMessageFormKeepsItsColumnsAndRowsInEveryLanguage)
+{
+    const auto restore = qScopeGuard([] { nLanguage = 0; });
+    for (int nLanguageShown : {0, 1, 2}) {
+        nLanguage = nLanguageShown;
+        QWidget page;
+        TOfflineMessageViewPrefill fill;
+        fill.vQueues = {QStringLiteral("Fila Suporte")};
+        fill.vAccounts = {QStringLiteral("suporte@empresa.example")};
+        auto *view = new MessageViewTab(&page, 0, fill, {});
+        page.resize(1000, 640);
+        view->resize(1000, 640);
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        auto *form = view->findChild<QWidget *>(QStringLiteral("tabOfflineMessageViewMain"));
+        ASSERT_TRUE(form);
+        const auto at = [&](const char *sName) {
+            auto *widget = view->findChild<QWidget *>(QString::fromLatin1(sName));
+            return widget ? QRect(widget->mapTo(form, QPoint(0, 0)), widget->size()) : QRect();
+        };
+        // Where a caption's text begins: its label may carry the gap before it.
+        const auto text = [&](const char *sName) {
+            auto *label = view->findChild<QLabel *>(QString::fromLatin1(sName));
+            return label ? label->mapTo(form, label->contentsRect().topLeft()) : QPoint();
+        };
+        const int nHalf = form->width() / 2;
+        ASSERT_EQ(form->width() % 2, 0);
+        SCOPED_TRACE(nLanguageShown);
+        EXPECT_EQ(text("lblOfflineMessageViewQueueDesc"), QPoint(17, 17));
+        EXPECT_EQ(at("cboOfflineMessageViewQueueValue").topLeft(), QPoint(120, 12));
+        EXPECT_EQ(at("cboOfflineMessageViewQueueValue").width(), nHalf - 137);
+        EXPECT_EQ(text("lblOfflineMessageViewFromDesc"), QPoint(nHalf + 12, 17));
+        EXPECT_EQ(text("lblOfflineMessageViewGroupResponseDesc").x(), 17);
+        EXPECT_EQ(text("lblOfflineMessageViewDefaultResponseDesc").x(), nHalf + 12);
+        EXPECT_EQ(at("cboOfflineMessageViewFromValue").left(), nHalf + 120);
+        EXPECT_EQ(at("cboOfflineMessageViewFromValue").width(), nHalf - 137);
+        EXPECT_EQ(at("txtOfflineMessageViewDest1Value").left(), 120);
+        EXPECT_EQ(at("txtOfflineMessageViewDest1Value").width(), form->width() - 137);
+        EXPECT_EQ(at("txtOfflineMessageViewDest1Value").top(), 12 + 37);
+        EXPECT_EQ(at("txtOfflineMessageViewDest3Value").topLeft(), QPoint(nHalf + 120, 12 + 2 * 37));
+        EXPECT_EQ(at("txtOfflineMessageViewAttachmentValue").topLeft(), QPoint(nHalf + 120, 12 + 3 * 37));
+        EXPECT_EQ(at("memOfflineMessageViewMessageValue").top(), 12 + 4 * 37);
+        const QRect group = at("cboOfflineMessageViewGroupResponseValue");
+        EXPECT_EQ(at("memOfflineMessageViewMessageValue").bottom() + 1, group.top() - 12);
+        EXPECT_EQ(at("pnlOfflineMessageViewClassificationCollapsed").top(), text("lblOfflineMessageViewGroupResponseDesc").y() + 42);
+        EXPECT_EQ(at("pnlOfflineMessageViewClassificationCollapsed").bottom() + 1, form->height() - 17);
+        EXPECT_EQ(at("pnlOfflineMessageViewClassificationCollapsed").left(), 17);
+        EXPECT_EQ(at("pnlOfflineMessageViewClassificationCollapsed").width(), form->width() - 34);
+        auto *bar = view->findChild<QWidget *>(QStringLiteral("pnlOfflineMessageViewSideBar"));
+        ASSERT_TRUE(bar);
+        const char *const vButtons[] = {"imgOfflineMessageViewMain", "imgOfflineMessageViewAttachment",
+                                        "imgOfflineMessageViewTimeline", "imgOfflineMessageViewHistory",
+                                        "imgOfflineMessageViewEvents"};
+        for (int n = 0; n < 5; ++n) {
+            auto *button = bar->findChild<QWidget *>(QString::fromLatin1(vButtons[n]));
+            ASSERT_TRUE(button);
+            EXPECT_EQ(button->geometry(), QRect(0, 5 + 50 * n, 50, 50)) << vButtons[n];
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ViewTabsTest, ::testing::Values(0, 1, 2));

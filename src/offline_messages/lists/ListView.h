@@ -8,6 +8,8 @@
 struct TOfflineMessagePreview {
     QString sDate;
     QString sFrom;
+    // The sender has a name besides the address.
+    bool bFromNamed = false;
     QString sSubject;
     QString sTo;
     QString sBody;

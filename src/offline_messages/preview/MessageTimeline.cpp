@@ -81,6 +81,7 @@ bool Read(const QString &sCtrlID, QList<TMessage> &vMessages)
         message.sHistID = vRow.value(0).trimmed();
         message.sDateTime = vRow.value(1);
         const QString sName = vRow.value(2).trimmed();
+        message.bFromNamed = !sName.isEmpty();
         message.sFrom = sName.isEmpty() ? vRow.value(3) : sName + QStringLiteral(" <") + vRow.value(3) + QLatin1Char('>');
         message.sSubject = DecodedText(vRow.value(4));
         message.sBody = DecodedText(vRow.value(5));

@@ -23,6 +23,8 @@ struct TMessage {
     QString sHistID;
     QString sDateTime;
     QString sFrom;
+    // The sender has a name besides the address.
+    bool bFromNamed = false;
     QString sSubject;
     QString sTo;
     QString sBody;

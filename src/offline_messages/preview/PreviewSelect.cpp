@@ -47,6 +47,7 @@ TOfflineMessagePreview PreviewOf(const QStringList &vRow)
     TOfflineMessagePreview preview;
     preview.sDate = vRow.value(datahora);
     const QString sName = vRow.value(nome).trimmed();
+    preview.bFromNamed = !sName.isEmpty();
     preview.sFrom = sName.isEmpty() ? vRow.value(email) : sName + QStringLiteral(" <") + vRow.value(email) + QLatin1Char('>');
     preview.sSubject = QStringLiteral("[H-") + vRow.value(ctrl_cod) + QStringLiteral("] ") + in.sSubject;
     preview.sTo = vRow.value(mailbox);

@@ -109,6 +109,8 @@ bool InsertOfflineMessageEvents(const QString &sCtrlID, const QString &sHistID, 
     WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE,
              QStringLiteral("After calling InsertOfflineMessageEvents process. (Returned: ") + QString::number(nCode) +
                  QLatin1Char(')'));
+    if (nCode == 0)
+        WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Success returned."));
     if (nCode == -1 || nCode == -2 || nCode == -99) {
         const QString sText = TextIn(untOfflineMessageTexts::MSG_3075, nLanguage) + QString::number(nCode);
         WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING, sText);

@@ -15,8 +15,11 @@ QTableWidget *Build(QWidget *parent, const QString &sName)
     grid->setObjectName(sName);
     grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     // The open buttons' column; the names take the rest.
+    grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
     grid->setColumnWidth(1, 100);
     grid->verticalHeader()->hide();
+    grid->verticalHeader()->setMinimumSectionSize(25);
+    grid->verticalHeader()->setDefaultSectionSize(25);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::NoSelection);
     return grid;
@@ -25,7 +28,10 @@ QTableWidget *Build(QWidget *parent, const QString &sName)
 void Fill(QTableWidget &grid, const QList<QStringList> &vFiles, const QString &sOpenName,
           const std::function<void(qint64 nFileCod, const QString &sName)> &open)
 {
-    grid.setRowCount(static_cast<int>(vFiles.size()));
+    // Under a header an empty list still shows one empty row; a grid without one shows none.
+    const int nFiles = static_cast<int>(vFiles.size());
+    grid.setRowCount(0);
+    grid.setRowCount(nFiles == 0 && !grid.horizontalHeader()->isHidden() ? 1 : nFiles);
     for (int i = 0; i < vFiles.size(); ++i) {
         auto *name = new QTableWidgetItem(vFiles.at(i).value(1));
         name->setData(Qt::UserRole, vFiles.at(i).value(0));

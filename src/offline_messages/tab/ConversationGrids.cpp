@@ -33,10 +33,11 @@ QTableWidget *ReadOnlyGrid(QWidget &page, const QString &sName, int nColumns)
     return grid;
 }
 
-// Cells beyond a row's texts stay empty.
+// Cells beyond a row's texts stay empty; with no rows one empty row shows under the header.
 void Fill(QTableWidget &grid, const QList<QStringList> &vRows)
 {
-    grid.setRowCount(static_cast<int>(vRows.size()));
+    grid.setRowCount(0);
+    grid.setRowCount(std::max(1, static_cast<int>(vRows.size())));
     for (int r = 0; r < vRows.size(); ++r)
         for (int c = 0; c < grid.columnCount(); ++c)
             grid.setItem(r, c, new QTableWidgetItem(vRows.at(r).value(c)));
@@ -71,16 +72,17 @@ QTableWidget *BuildHistory(QWidget &page, const QString &sName)
     return ReadOnlyGrid(page, sName, 3);
 }
 
-QTableWidget *BuildEvents(QWidget &page, const QString &sName)
+QTableWidget *BuildEvents(QWidget &page, const QString &sName, bool bAgentColumnFits)
 {
     QTableWidget *grid = ReadOnlyGrid(page, sName, 4);
-    grid->viewport()->installEventFilter(new EventsColumnFit(*grid));
+    if (bAgentColumnFits)
+        grid->viewport()->installEventFilter(new EventsColumnFit(*grid));
     return grid;
 }
 
 int EventsAgentColumnWidth(int nGridWidth, int nDateWidth, int nEventWidth)
 {
-    return std::min(230, static_cast<int>(std::lround((nGridWidth - nDateWidth - nEventWidth) / 2.0)));
+    return std::min(230, static_cast<int>(std::nearbyint((nGridWidth - nDateWidth - nEventWidth) / 2.0)));
 }
 
 void SetCaptions(QTableWidget &history, QTableWidget &events)

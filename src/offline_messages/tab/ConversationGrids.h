@@ -12,9 +12,10 @@ namespace ConversationGrids {
 
 // History: date and time, agent, direction. Events: date and time, agent, event, data.
 QTableWidget *BuildHistory(QWidget &page, const QString &sName);
-QTableWidget *BuildEvents(QWidget &page, const QString &sName);
-// The events grid's agent column: half the room the date and event columns
-// leave, rounded, at most 230.
+// The preview's agent column follows the grid's width; a view tab's keeps 230.
+QTableWidget *BuildEvents(QWidget &page, const QString &sName, bool bAgentColumnFits);
+// The preview's agent column: half the room the date and event columns
+// leave, rounded (half-way to the even width), at most 230.
 int EventsAgentColumnWidth(int nGridWidth, int nDateWidth, int nEventWidth);
 // The captions in the agent's language.
 void SetCaptions(QTableWidget &history, QTableWidget &events);

@@ -9,6 +9,7 @@
 #include "offline_messages/tab/ChannelPictures.h"
 #include "offline_messages/tab/ConversationGrids.h"
 #include "offline_messages/tab/KindBlock.h"
+#include "offline_messages/tab/FittedLabel.h"
 #include "offline_messages/tab/MessageCustomerHistoryPage.h"
 #include "offline_messages/tab/MessagePreviewTextRows.h"
 #include "offline_messages/tab/PageHeading.h"
@@ -75,7 +76,8 @@ MessagePreviewPanel::MessagePreviewPanel(QWidget *parent) : QWidget(parent)
     pnlOfflineMessageListMessageDisplay->setObjectName(QStringLiteral("pnlOfflineMessageListMessageDisplay"));
     auto *grid = new QGridLayout(pnlOfflineMessageListMessageDisplay);
     grid->setContentsMargins(0, 0, 0, 0);
-    lblSubject = PlainLabel(pnlOfflineMessageListMessageDisplay, QStringLiteral("lblOfflineMessageListMessageInfoSubject"));
+    lblSubject = new FittedLabel(pnlOfflineMessageListMessageDisplay, QStringLiteral("lblOfflineMessageListMessageInfoSubject"),
+                                 pnlOfflineMessageListMessageDisplay);
     QFont big = lblSubject->font();
     big.setPointSize(big.pointSize() + 3);
     big.setBold(true);
@@ -113,11 +115,14 @@ MessagePreviewPanel::MessagePreviewPanel(QWidget *parent) : QWidget(parent)
     actions->addStretch(1);
     grid->addLayout(actions, 7, 0, 1, 3);
     lblFromCaption = PlainLabel(pnlOfflineMessageListMessageDisplay, QStringLiteral("lblOfflineMessageListMessageInfoFromCaption"));
-    lblFrom = PlainLabel(pnlOfflineMessageListMessageDisplay, QStringLiteral("lblOfflineMessageListMessageInfoFrom"));
+    lblFrom = new FittedLabel(pnlOfflineMessageListMessageDisplay, QStringLiteral("lblOfflineMessageListMessageInfoFrom"),
+                              pnlOfflineMessageListMessageDisplay);
     lblToCaption = PlainLabel(pnlOfflineMessageListMessageDisplay, QStringLiteral("lblOfflineMessageListMessageInfoToCaption"));
-    lblTo = PlainLabel(pnlOfflineMessageListMessageDisplay, QStringLiteral("lblOfflineMessageListMessageInfoTo"));
+    lblTo = new FittedLabel(pnlOfflineMessageListMessageDisplay, QStringLiteral("lblOfflineMessageListMessageInfoTo"),
+                            pnlOfflineMessageListMessageDisplay);
     lblDateCaption = PlainLabel(pnlOfflineMessageListMessageDisplay, QStringLiteral("lblOfflineMessageListMessageInfoDateCaption"));
-    lblDate = PlainLabel(pnlOfflineMessageListMessageDisplay, QStringLiteral("lblOfflineMessageListMessageInfoDate"));
+    lblDate = new FittedLabel(pnlOfflineMessageListMessageDisplay, QStringLiteral("lblOfflineMessageListMessageInfoDate"),
+                              pnlOfflineMessageListMessageDisplay);
     grid->addWidget(lblFromCaption, 1, 0);
     grid->addWidget(lblFrom, 1, 1);
     // The marks from the right: the integration button, the lead and contact
@@ -170,7 +175,7 @@ MessagePreviewPanel::MessagePreviewPanel(QWidget *parent) : QWidget(parent)
     pnlOfflineMessageListMessageInfoAttachment->setFlat(true);
     QObject::connect(pnlOfflineMessageListMessageInfoAttachment, &QPushButton::clicked, this,
                      [this] { imgOfflineMessageListAttachmentClick(); });
-    grid->addWidget(pnlOfflineMessageListMessageInfoAttachment, 5, 0, 1, 3, Qt::AlignLeft);
+    grid->addWidget(pnlOfflineMessageListMessageInfoAttachment, 5, 0, 1, 3, Qt::AlignRight);
     column->addWidget(pnlOfflineMessageListMessageDisplay, 1);
 
     auto *attachments = new QWidget(pgcOfflineMessageViewAtList);
@@ -205,7 +210,7 @@ MessagePreviewPanel::MessagePreviewPanel(QWidget *parent) : QWidget(parent)
                 ConversationGrids::BuildHistory(*page, QStringLiteral("grdOfflineMessageListMessageInfoHistory"));
         else
             grdOfflineMessageListMessageInfoEvents =
-                ConversationGrids::BuildEvents(*page, QStringLiteral("grdOfflineMessageListMessageInfoEvents"));
+                ConversationGrids::BuildEvents(*page, QStringLiteral("grdOfflineMessageListMessageInfoEvents"), true);
         const TPageHeading heading =
             PageHeading(page, nPage == 3 ? QStringLiteral("OfflineMessageListHistory") : QStringLiteral("OfflineMessageListEvents"));
         vKinds[nPage - 1] = heading.kind;
@@ -241,19 +246,17 @@ void MessagePreviewPanel::SetWindowLanguage()
 void MessagePreviewPanel::ShowPreview(const TOfflineMessagePreview &preview)
 {
     bDeletedShown = preview.bDeleted;
-    lblDate->setText(preview.sDate);
-    lblFrom->setText(preview.sFrom);
-    lblSubject->setText(preview.sSubject);
-    lblTo->setText(preview.sTo);
+    // Shortened to the header's width: less the room of the state icons beside the date, of the
+    // action buttons beside the others; a bare address may take the whole width.
+    lblDate->SetFitted(preview.sDate, 220);
+    lblFrom->SetFitted(preview.sFrom, preview.bFromNamed ? 100 : 0);
+    lblSubject->SetFitted(preview.sSubject, 100);
+    lblTo->SetFitted(preview.sTo, 100);
     ShowChannel(preview.nChannel);
     // Offered only to an agent whose manual integrations are on.
     imgOfflineMessageListMessageIntegrator->setVisible(MyLoginConf.bIntegradorMensageriaAct);
-    imgOfflineMessageListHasContact->setVisible(preview.bHasContact);
-    imgOfflineMessageListHasContact->setToolTip(TextIn(untOfflineMessageTexts::HINT_CONTACT, nLanguage) +
-                                                QStringLiteral(" (") + preview.sContactID + QLatin1Char(')'));
-    imgOfflineMessageListHasLead->setVisible(preview.bHasLead);
-    imgOfflineMessageListHasLead->setToolTip(TextIn(untOfflineMessageTexts::HINT_LEAD, nLanguage) +
-                                             QStringLiteral(" (") + preview.sLeadID + QLatin1Char(')'));
+    ShowLinked(imgOfflineMessageListHasContact, untOfflineMessageTexts::HINT_CONTACT, preview.bHasContact, preview.sContactID);
+    ShowLinked(imgOfflineMessageListHasLead, untOfflineMessageTexts::HINT_LEAD, preview.bHasLead, preview.sLeadID);
     memOfflineMessageListMessage->setPlainText(preview.sBody);
     AttachmentGrid::Fill(*grdOfflineMessageListMessageInfoAttachment, preview.vAttachments,
                          QStringLiteral("cmdOfflineMessageListAttachmentOpen"), openAttachment);
@@ -261,6 +264,8 @@ void MessagePreviewPanel::ShowPreview(const TOfflineMessagePreview &preview)
                            TextIn(untOfflineMessageTexts::PREVIEW_ATTACHMENT_TAG, nLanguage);
     lblAttachments->setText(sCount);
     pnlOfflineMessageListMessageInfoAttachment->setText(sCount);
+    // Under the message's right edge, ten pixels a character of its caption.
+    pnlOfflineMessageListMessageInfoAttachment->setFixedWidth(10 * static_cast<int>(sCount.size()));
     ShowState(imgOfflineMessageListHasAttachment, QStyle::SP_FileIcon, preview.bAttachment);
     ShowState(imgOfflineMessageListImportant, QStyle::SP_MessageBoxWarning, false);
     ShowState(imgOfflineMessageListDeleted, QStyle::SP_TrashIcon, preview.bDeleted);
@@ -282,16 +287,17 @@ void MessagePreviewPanel::ShowPreview(const TOfflineMessagePreview &preview)
 
 void MessagePreviewPanel::Clear()
 {
-    for (QLabel *label : {lblDate, lblFrom, lblSubject, lblTo, lblAttachments})
-        label->clear();
+    for (FittedLabel *label : {lblDate, lblFrom, lblSubject, lblTo})
+        label->SetFitted(QString(), 0);
+    lblAttachments->clear();
     ShowChannel(-1);
     memOfflineMessageListMessage->clear();
     grdOfflineMessageListMessageInfoAttachment->setRowCount(0);
     tabOfflineMessageListTimeline->Clear();
     grdOfflineMessageListMessageInfoHistory->setRowCount(0);
     grdOfflineMessageListMessageInfoEvents->setRowCount(0);
-    imgOfflineMessageListHasContact->hide();
-    imgOfflineMessageListHasLead->hide();
+    ShowLinked(imgOfflineMessageListHasContact, untOfflineMessageTexts::HINT_CONTACT, false, QString());
+    ShowLinked(imgOfflineMessageListHasLead, untOfflineMessageTexts::HINT_LEAD, false, QString());
     tabOfflineMessageListCustomerInfoHistory->ClearCustomerHistoryOfflineMessage();
     pnlOfflineMessageListMessageDisplay->hide();
     lblOfflineMessageListNone->show();
@@ -312,6 +318,13 @@ void MessagePreviewPanel::ShowChannel(int nChannel)
     const QPixmap kindIcon = nChannel == 1 ? ChannelPictures::Of(nChannel, nKindIconSide) : QPixmap();
     for (KindBlock *kind : vKinds)
         kind->Show(kindIcon, ChannelPictures::Name(nChannel));
+}
+
+// The contact and lead icons stay in place: dimmed and inert without a linked record.
+void MessagePreviewPanel::ShowLinked(QLabel *icon, const TTextTriple &hint, bool bLinked, const QString &sID)
+{
+    icon->setEnabled(bLinked);
+    icon->setToolTip(bLinked ? TextIn(hint, nLanguage) + QStringLiteral(" (") + sID + QLatin1Char(')') : TextIn(hint, nLanguage));
 }
 
 void MessagePreviewPanel::ShowState(QLabel *icon, QStyle::StandardPixmap tPicture, bool bHolds)
@@ -447,7 +460,7 @@ bool MessagePreviewPanel::BrowserNavigate(const QString &sURL)
 
 bool MessagePreviewPanel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonDblClick && openLinked &&
+    if (event->type() == QEvent::MouseButtonDblClick && openLinked && static_cast<QWidget *>(watched)->isEnabled() &&
         (watched == imgOfflineMessageListHasContact || watched == imgOfflineMessageListHasLead))
         openLinked(watched == imgOfflineMessageListHasLead);
     return QWidget::eventFilter(watched, event);

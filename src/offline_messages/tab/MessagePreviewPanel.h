@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/TextTriple.h"
 #include "offline_messages/lists/ListView.h"
 #include "offline_messages/tab/MessageTimelinePage.h"
 
@@ -10,6 +11,7 @@
 #include <functional>
 
 class KindBlock;
+class FittedLabel;
 class MessageCustomerHistoryPage;
 class QLabel;
 class QPlainTextEdit;
@@ -82,6 +84,7 @@ protected:
 private:
     QWidget *BuildSideBar();
     void ShowChannel(int nChannel);
+    void ShowLinked(QLabel *icon, const TTextTriple &hint, bool bLinked, const QString &sID);
     void ShowState(QLabel *icon, QStyle::StandardPixmap tPicture, bool bHolds);
     void ShowPage(int nPage);
 
@@ -96,10 +99,10 @@ private:
     QTableWidget *grdOfflineMessageListMessageInfoEvents = nullptr;
     QLabel *lblOfflineMessageListNone = nullptr;
     QWidget *pnlOfflineMessageListMessageDisplay = nullptr;
-    QLabel *lblDate = nullptr;
-    QLabel *lblFrom = nullptr;
-    QLabel *lblSubject = nullptr;
-    QLabel *lblTo = nullptr;
+    FittedLabel *lblDate = nullptr;
+    FittedLabel *lblFrom = nullptr;
+    FittedLabel *lblSubject = nullptr;
+    FittedLabel *lblTo = nullptr;
     QLabel *imgOfflineMessageListMessageIcon = nullptr;
     QLabel *imgOfflineMessageListHasContact = nullptr;
     QLabel *imgOfflineMessageListHasLead = nullptr;

@@ -3,12 +3,13 @@
 #include "core/records/Variables.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
 #include "offline_messages/tab/AttachmentGrid.h"
-#include "offline_messages/tab/PlainLabel.h"
+#include "offline_messages/tab/FittedLabel.h"
+#include "offline_messages/tab/SectionHeader.h"
 #include "offline_messages/views/ViewTexts.h"
 #include "ui/texts/LayoutRules.h"
 
+#include <QEvent>
 #include <QFormLayout>
-#include <QFrame>
 #include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,7 +20,11 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -29,20 +34,15 @@ constexpr int nCompactMessageHeight = 220;
 
 } // namespace
 
-MessageTimelinePage::MessageTimelinePage(QWidget *parent, const QString &sStem) : QWidget(parent)
+MessageTimelinePage::MessageTimelinePage(QWidget *parent, const QString &sStem)
+    : QWidget(parent), bPreview(sStem == QLatin1StringView("List"))
 {
     setObjectName(QStringLiteral("tabOfflineMessageListTimeline"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(17, 17, 17, 17);
-    // The timeline's own header, over its blue rule; it does not fold.
-    lblOfflineMessageListTimelineCollapsedDesc = PlainLabel(this, QStringLiteral("lblOfflineMessageListTimelineCollapsedDesc"));
-    lblOfflineMessageListTimelineCollapsedDesc->setStyleSheet(QStringLiteral("font-weight:bold;"));
-    lblOfflineMessageListTimelineCollapsedDesc->setEnabled(false);
-    column->addWidget(lblOfflineMessageListTimelineCollapsedDesc);
-    auto *rule = new QFrame(this);
-    rule->setFixedHeight(2);
-    rule->setStyleSheet(QStringLiteral("background:#2A74E7;"));
-    column->addWidget(rule);
+    // Either section's header gives the message the whole page, or brings the timeline back.
+    pnlOfflineMessageListTimelineCollapsed = SectionHeader(this, QStringLiteral("pnlOfflineMessageListTimelineCollapsed"));
+    column->addWidget(pnlOfflineMessageListTimelineCollapsed);
     pnlOfflineMessageListTimeline = new QScrollArea(this);
     pnlOfflineMessageListTimeline->setObjectName(QStringLiteral("pnlOfflineMessageListTimeline"));
     pnlOfflineMessageListTimeline->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -57,12 +57,9 @@ MessageTimelinePage::MessageTimelinePage(QWidget *parent, const QString &sStem) 
         imgOfflineMessageListMessageCollapsedActionClick();
     });
 
-    pnlOfflineMessageListMessageCollapsed = new QPushButton(this);
-    pnlOfflineMessageListMessageCollapsed->setObjectName(QStringLiteral("pnlOfflineMessageListMessageCollapsed"));
-    pnlOfflineMessageListMessageCollapsed->setFlat(true);
-    pnlOfflineMessageListMessageCollapsed->setStyleSheet(QStringLiteral("text-align: left; font-weight: bold;"));
-    QObject::connect(pnlOfflineMessageListMessageCollapsed, &QPushButton::clicked, this,
-                     [this] { imgOfflineMessageListMessageCollapsedActionClick(); });
+    pnlOfflineMessageListMessageCollapsed = SectionHeader(this, QStringLiteral("pnlOfflineMessageListMessageCollapsed"));
+    for (QToolButton *header : {pnlOfflineMessageListTimelineCollapsed, pnlOfflineMessageListMessageCollapsed})
+        QObject::connect(header, &QToolButton::clicked, this, [this] { imgOfflineMessageListMessageCollapsedActionClick(); });
     column->addWidget(pnlOfflineMessageListMessageCollapsed);
 
     pnlOfflineMessageListTimelineMessage = new QWidget(this);
@@ -70,17 +67,20 @@ MessageTimelinePage::MessageTimelinePage(QWidget *parent, const QString &sStem) 
     auto *message = new QVBoxLayout(pnlOfflineMessageListTimelineMessage);
     message->setContentsMargins(0, 0, 0, 0);
     auto *info = new QFormLayout;
-    lblDate = PlainLabel(pnlOfflineMessageListTimelineMessage, QStringLiteral("lblOfflineMessageListTimelineMessageInfoDate"));
-    lblFrom = PlainLabel(pnlOfflineMessageListTimelineMessage, QStringLiteral("lblOfflineMessageListTimelineMessageInfoFrom"));
-    lblSubject = PlainLabel(pnlOfflineMessageListTimelineMessage, QStringLiteral("lblOfflineMessageListTimelineMessageInfoSubject"));
-    lblTo = PlainLabel(pnlOfflineMessageListTimelineMessage, QStringLiteral("lblOfflineMessageListTimelineMessageInfoTo"));
+    const auto fitted = [this](const char *sName) {
+        return new FittedLabel(pnlOfflineMessageListTimelineMessage, QString::fromLatin1(sName),
+                               pnlOfflineMessageListTimelineMessage);
+    };
+    lblDate = fitted("lblOfflineMessageListTimelineMessageInfoDate");
+    lblFrom = fitted("lblOfflineMessageListTimelineMessageInfoFrom");
+    lblSubject = fitted("lblOfflineMessageListTimelineMessageInfoSubject");
+    lblTo = fitted("lblOfflineMessageListTimelineMessageInfoTo");
     for (QLabel *label : {lblSubject, lblFrom, lblTo, lblDate})
         info->addRow(label);
     message->addLayout(info);
     grdOfflineMessageListTimelineMessageInfoAttachment = AttachmentGrid::Build(
         pnlOfflineMessageListTimelineMessage, QStringLiteral("grdOfflineMessageListTimelineMessageInfoAttachment"));
     grdOfflineMessageListTimelineMessageInfoAttachment->horizontalHeader()->hide();
-    grdOfflineMessageListTimelineMessageInfoAttachment->setMaximumHeight(4 * 25 + 4);
     message->addWidget(grdOfflineMessageListTimelineMessageInfoAttachment);
     memOfflineMessageListTimelineMessage = new QPlainTextEdit(pnlOfflineMessageListTimelineMessage);
     memOfflineMessageListTimelineMessage->setObjectName(QStringLiteral("memOfflineMessageListTimelineMessage"));
@@ -108,6 +108,10 @@ MessageTimelinePage::MessageTimelinePage(QWidget *parent, const QString &sStem) 
     actions->addWidget(pnlOfflineMessageListTimelineMessageInfoAttachment);
     message->addLayout(actions);
     column->addWidget(pnlOfflineMessageListTimelineMessage, 1);
+    // The files' grid takes its share of the message panel, and the timeline the height of its box,
+    // whenever they change size (the box again when it comes back).
+    pnlOfflineMessageListTimelineMessage->installEventFilter(this);
+    pnlOfflineMessageListTimeline->viewport()->installEventFilter(this);
     // The view tabs' pages are named after their own stem.
     if (sStem != QLatin1StringView("List")) {
         const QString sOwn = QStringLiteral("OfflineMessage") + sStem;
@@ -123,7 +127,7 @@ MessageTimelinePage::MessageTimelinePage(QWidget *parent, const QString &sStem) 
 
 void MessageTimelinePage::SetWindowLanguage()
 {
-    lblOfflineMessageListTimelineCollapsedDesc->setText(TextIn(untOfflineMessageTexts::TIMELINE_NAVIGATION, nLanguage));
+    pnlOfflineMessageListTimelineCollapsed->setText(TextIn(untOfflineMessageTexts::TIMELINE_NAVIGATION, nLanguage));
     pnlOfflineMessageListMessageCollapsed->setText(TextIn(untOfflineMessageTexts::TIMELINE_MESSAGE, nLanguage));
     imgOfflineMessageListTimelineMessageReply->setText(TextIn(untOfflineMessageViewTexts::HINT_REPLY, nLanguage));
     imgOfflineMessageListTimelineMessageForward->setText(TextIn(untOfflineMessageViewTexts::HINT_FORWARD, nLanguage));
@@ -138,17 +142,23 @@ void MessageTimelinePage::Show(const QList<OfflineMessageTimeline::TMessage> &vN
     if (!plan.vBars.isEmpty())
         tlnOfflineMessageListTimeline->SetShownRange(plan.tFirst, plan.tLast);
     nChosen = -1;
-    for (QLabel *label : {lblDate, lblFrom, lblSubject, lblTo})
-        label->clear();
+    for (FittedLabel *label : {lblDate, lblFrom, lblSubject, lblTo})
+        label->SetFitted(QString(), 0);
     grdOfflineMessageListTimelineMessageInfoAttachment->setRowCount(0);
     ShowFileCount(0);
+    // The file count, like Reply and Forward, belongs to a chosen message.
+    pnlOfflineMessageListTimelineMessageInfoAttachment->hide();
     memOfflineMessageListTimelineMessage->clear();
     pnlOfflineMessageListTimelineMessage->setEnabled(false);
     // Reply and Forward appear once a message of the timeline is chosen.
     for (QPushButton *action : {imgOfflineMessageListTimelineMessageReply, imgOfflineMessageListTimelineMessageForward})
         action->hide();
-    pnlOfflineMessageListMessageCollapsed->setEnabled(false);
+    // The preview's headers fold from the start (a message not yet chosen expands empty, with no
+    // files); a view tab's wait for its first chosen message.
+    for (QToolButton *header : {pnlOfflineMessageListTimelineCollapsed, pnlOfflineMessageListMessageCollapsed})
+        header->setEnabled(bPreview);
     pnlOfflineMessageListTimeline->show();
+    ShowHeaderArrows();
     LayOutSections();
 }
 
@@ -167,20 +177,23 @@ void MessageTimelinePage::tlnOfflineMessageListTimelineIndicatorClick(int nBar)
         vColours.append(OfflineMessageTimeline::Colours(vMessages.at(n).bFromCustomer, n == nBar));
     tlnOfflineMessageListTimeline->SetColours(vColours);
     const OfflineMessageTimeline::TMessage &message = vMessages.at(nBar);
-    lblDate->setText(message.sDateTime);
-    lblFrom->setText(message.sFrom);
-    lblSubject->setText(message.sSubject);
-    lblTo->setText(message.sTo);
+    // The preview's header keeps room for its buttons beside the sender; a view tab's has its own row.
+    lblDate->SetFitted(message.sDateTime, 220);
+    lblFrom->SetFitted(message.sFrom, message.bFromNamed ? (bPreview ? 250 : 100) : (bPreview ? 150 : 0));
+    lblSubject->SetFitted(message.sSubject, 100);
+    lblTo->SetFitted(message.sTo, 100);
     memOfflineMessageListTimelineMessage->setPlainText(message.sBody);
     memOfflineMessageListTimelineMessage->moveCursor(QTextCursor::Start);
     // Another message's files are never left on show.
     grdOfflineMessageListTimelineMessageInfoAttachment->setRowCount(0);
-    grdOfflineMessageListTimelineMessageInfoAttachment->hide();
+    ShowFiles(false);
     ShowFileCount(message.nAttachments);
+    pnlOfflineMessageListTimelineMessageInfoAttachment->show();
     if (MessageExpanded())
         ReadChosenFiles();
     pnlOfflineMessageListTimelineMessage->setEnabled(true);
-    pnlOfflineMessageListMessageCollapsed->setEnabled(true);
+    for (QToolButton *header : {pnlOfflineMessageListTimelineCollapsed, pnlOfflineMessageListMessageCollapsed})
+        header->setEnabled(true);
     for (QPushButton *action : {imgOfflineMessageListTimelineMessageReply, imgOfflineMessageListTimelineMessageForward})
         action->setVisible(bool(replyOrForward));
 }
@@ -190,12 +203,13 @@ void MessageTimelinePage::imgOfflineMessageListMessageCollapsedActionClick()
     if (!pnlOfflineMessageListMessageCollapsed->isEnabled())
         return;
     pnlOfflineMessageListTimeline->setHidden(!pnlOfflineMessageListTimeline->isHidden());
+    ShowHeaderArrows();
     LayOutSections();
     if (MessageExpanded()) {
         ReadChosenFiles();
         return;
     }
-    grdOfflineMessageListTimelineMessageInfoAttachment->hide();
+    ShowFiles(false);
 }
 
 void MessageTimelinePage::pnlOfflineMessageListTimelineMessageInfoAttachmentClick()
@@ -204,11 +218,10 @@ void MessageTimelinePage::pnlOfflineMessageListTimelineMessageInfoAttachmentClic
         return;
     if (!MessageExpanded()) {
         imgOfflineMessageListMessageCollapsedActionClick();
-        grdOfflineMessageListTimelineMessageInfoAttachment->show();
+        ShowFiles(true);
         return;
     }
-    grdOfflineMessageListTimelineMessageInfoAttachment->setVisible(
-        grdOfflineMessageListTimelineMessageInfoAttachment->isHidden());
+    ShowFiles(grdOfflineMessageListTimelineMessageInfoAttachment->isHidden());
 }
 
 void MessageTimelinePage::ReadChosenFiles()
@@ -228,12 +241,39 @@ void MessageTimelinePage::ReadChosenFiles()
 
 void MessageTimelinePage::ShowFileCount(int nFiles)
 {
-    pnlOfflineMessageListTimelineMessageInfoAttachment->setText(TextIn(untOfflineMessageTexts::PREVIEW_ATTACHMENTS, nLanguage) +
-                                                                QStringLiteral(" (") + QString::number(nFiles) +
-                                                                QLatin1Char(')'));
+    const QString sCount = TextIn(untOfflineMessageTexts::PREVIEW_ATTACHMENTS, nLanguage) + QStringLiteral(" (") +
+                           QString::number(nFiles) + QLatin1Char(')');
+    pnlOfflineMessageListTimelineMessageInfoAttachment->setText(sCount);
+    // Ten pixels a character of its caption.
+    pnlOfflineMessageListTimelineMessageInfoAttachment->setFixedWidth(10 * static_cast<int>(sCount.size()));
     pnlOfflineMessageListTimelineMessageInfoAttachment->setEnabled(nFiles > 0);
     if (nFiles == 0)
-        grdOfflineMessageListTimelineMessageInfoAttachment->hide();
+        ShowFiles(false);
+}
+
+void MessageTimelinePage::ShowFiles(bool bShown)
+{
+    grdOfflineMessageListTimelineMessageInfoAttachment->setVisible(bShown);
+    // The count stays pressed, in grey, while its files show.
+    pnlOfflineMessageListTimelineMessageInfoAttachment->setStyleSheet(
+        bShown ? QStringLiteral("QPushButton { background: rgb(189, 189, 189); border: none; }") : QString());
+    if (bShown)
+        FitFilesGrid();
+}
+
+void MessageTimelinePage::FitFilesGrid()
+{
+    // As high as its rows need, else as many whole rows of 25 as half the room under its top allows.
+    QTableWidget *grid = grdOfflineMessageListTimelineMessageInfoAttachment;
+    const int nNeeded = grid->rowCount() * 25 + 4;
+    const int nRoom = static_cast<int>(std::lround((pnlOfflineMessageListTimelineMessage->height() - grid->y()) / 2.0)) - 28;
+    grid->setFixedHeight(nNeeded <= nRoom ? nNeeded : std::max(1, nRoom / 25) * 25 + 4);
+}
+
+void MessageTimelinePage::ShowHeaderArrows()
+{
+    ShowFolded(*pnlOfflineMessageListTimelineCollapsed, MessageExpanded());
+    ShowFolded(*pnlOfflineMessageListMessageCollapsed, !MessageExpanded());
 }
 
 bool MessageTimelinePage::MessageExpanded() const
@@ -246,6 +286,16 @@ void MessageTimelinePage::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     // The scroll box takes its new size once the layout has run.
     QTimer::singleShot(0, this, [this] { FitTimeline(); });
+}
+
+bool MessageTimelinePage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize && watched == pnlOfflineMessageListTimeline->viewport())
+        FitTimeline();
+    if (watched == pnlOfflineMessageListTimelineMessage && event->type() == QEvent::Resize &&
+        !grdOfflineMessageListTimelineMessageInfoAttachment->isHidden())
+        FitFilesGrid();
+    return QWidget::eventFilter(watched, event);
 }
 
 void MessageTimelinePage::showEvent(QShowEvent *event)
@@ -283,6 +333,10 @@ void MessageTimelinePage::LayOutSections()
 
 void MessageTimelinePage::ReplyOrForwardChosen(TOfflineMessage_Action_OPT tAction)
 {
-    if (replyOrForward && nChosen >= 0 && nChosen < vMessages.size())
-        replyOrForward(tAction, vMessages.at(nChosen));
+    if (!replyOrForward || nChosen < 0 || nChosen >= vMessages.size())
+        return;
+    // The message answered is given the page first, as the agent finds it on coming back.
+    if (!MessageExpanded())
+        imgOfflineMessageListMessageCollapsedActionClick();
+    replyOrForward(tAction, vMessages.at(nChosen));
 }

@@ -7,16 +7,18 @@
 
 #include <functional>
 
+class FittedLabel;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
 class QTableWidget;
+class QToolButton;
 
 // The timeline page of the preview and of the view tabs: the conversation's messages as bars on a time
 // axis (the customer's above, the agent's below) and, under it, the message
-// of the chosen bar. A double click on a bar, or the message header, gives
-// the message the whole page; the same brings the timeline back. Customer
+// of the chosen bar. A double click on a bar, or either section's header,
+// gives the message the whole page; the same brings the timeline back. Customer
 // texts are shown as plain text.
 class MessageTimelinePage : public QWidget
 {
@@ -49,6 +51,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     // A page laid out while hidden behind another gets its real room only when shown.
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void FitTimeline();
@@ -58,19 +61,25 @@ private:
     // Reads the chosen message's files into its grid; a failed read leaves it empty.
     void ReadChosenFiles();
     void ShowFileCount(int nFiles);
+    // The chosen message's files shown or hidden under its header.
+    void ShowFiles(bool bShown);
+    void FitFilesGrid();
+    // Each header's arrow tells whether its section has the page.
+    void ShowHeaderArrows();
 
+    const bool bPreview;
     QList<OfflineMessageTimeline::TMessage> vMessages;
     OfflineMessageTimeline::TPlan plan;
     int nChosen = -1;
     QScrollArea *pnlOfflineMessageListTimeline = nullptr;
     ServiceTimeline *tlnOfflineMessageListTimeline = nullptr;
-    QPushButton *pnlOfflineMessageListMessageCollapsed = nullptr;
-    QLabel *lblOfflineMessageListTimelineCollapsedDesc = nullptr;
+    QToolButton *pnlOfflineMessageListTimelineCollapsed = nullptr;
+    QToolButton *pnlOfflineMessageListMessageCollapsed = nullptr;
     QWidget *pnlOfflineMessageListTimelineMessage = nullptr;
-    QLabel *lblDate = nullptr;
-    QLabel *lblFrom = nullptr;
-    QLabel *lblSubject = nullptr;
-    QLabel *lblTo = nullptr;
+    FittedLabel *lblDate = nullptr;
+    FittedLabel *lblFrom = nullptr;
+    FittedLabel *lblSubject = nullptr;
+    FittedLabel *lblTo = nullptr;
     QPushButton *pnlOfflineMessageListTimelineMessageInfoAttachment = nullptr;
     QTableWidget *grdOfflineMessageListTimelineMessageInfoAttachment = nullptr;
     QPushButton *imgOfflineMessageListTimelineMessageReply = nullptr;

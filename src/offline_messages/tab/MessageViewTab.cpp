@@ -31,6 +31,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 using namespace untOfflineMessageViewTexts;
@@ -64,6 +66,41 @@ QLabel *Caption(QWidget *parent, const char *sName, const TTextTriple &text)
     auto *label = PlainText::Label(parent, TextIn(text, nLanguage));
     label->setObjectName(QString::fromLatin1(sName));
     return label;
+}
+
+// The form of the message page and of the classification panel: a caption
+// 17 from the left with its field at 120; the right-hand caption 12 past the
+// middle with its field 108 further; both fields of a row equally wide and
+// 17 short of the right edge; a caption stands 5 below its field's top.
+constexpr int nFormEdge = 17;
+constexpr int nFieldLeft = 120;
+constexpr int nRightGap = 29;
+constexpr int nRightCaption = 108;
+constexpr int nFormRow = 37;
+
+void SetFormColumns(QGridLayout *grid)
+{
+    grid->setHorizontalSpacing(0);
+    grid->setVerticalSpacing(0);
+    grid->setColumnMinimumWidth(0, nFieldLeft - nFormEdge);
+    grid->setColumnMinimumWidth(2, nRightGap + nRightCaption);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+}
+
+void AddCaption(QGridLayout *grid, QLabel *label, int nRow, int nColumn)
+{
+    const int nLeft = nColumn == 0 ? 0 : nRightGap;
+    const int nWidth = nColumn == 0 ? nFieldLeft - nFormEdge : nRightGap + nRightCaption;
+    label->setContentsMargins(nLeft, 5, 4, 0);
+    label->setFixedWidth(nWidth);
+    label->setWordWrap(true);
+    grid->addWidget(label, nRow, nColumn, Qt::AlignTop);
+}
+
+void AddField(QGridLayout *grid, QWidget *field, int nRow, int nColumn, int nColumns = 1)
+{
+    grid->addWidget(field, nRow, nColumn, 1, nColumns, Qt::AlignTop);
 }
 
 // Read-only fields are grey, editable ones black.
@@ -238,8 +275,10 @@ QWidget *MessageViewTab::BuildMessagePage(const TOfflineMessageViewPrefill &fill
     auto *page = new QWidget(this);
     page->setObjectName(QString::fromLatin1(sPageNames[0]));
     auto *grid = new QGridLayout(page);
-    grid->setContentsMargins(17, 12, 17, 17);
-    grid->setHorizontalSpacing(12);
+    // The first caption's top is 17; its field stands 5 higher.
+    // The classification section, folded or open, ends 17 above the page's bottom.
+    grid->setContentsMargins(nFormEdge, nFormEdge - 5, nFormEdge, nFormEdge);
+    SetFormColumns(grid);
     cboOfflineMessageViewQueueValue = Choice(page, "cboOfflineMessageViewQueueValue", fill.vQueues, fill.bFixed);
     cboOfflineMessageViewFromValue = Choice(page, "cboOfflineMessageViewFromValue", fill.vAccounts, fill.bFixed);
     txtOfflineMessageViewDest1Value = Field(page, "txtOfflineMessageViewDest1Value", fill.sTo, fill.bToReadOnly);
@@ -248,35 +287,38 @@ QWidget *MessageViewTab::BuildMessagePage(const TOfflineMessageViewPrefill &fill
     txtOfflineMessageViewSubjectValue =
         Field(page, "txtOfflineMessageViewSubjectValue", fill.sSubject, fill.bSubjectReadOnly);
     txtOfflineMessageViewAttachmentValue = Field(page, "txtOfflineMessageViewAttachmentValue", fill.sAttachments, true);
-    grid->addWidget(Caption(page, "lblOfflineMessageViewQueueDesc", VIEW_QUEUE), 0, 0);
-    grid->addWidget(cboOfflineMessageViewQueueValue, 0, 1);
-    grid->addWidget(Caption(page, "lblOfflineMessageViewFromDesc", VIEW_FROM), 0, 2);
-    grid->addWidget(cboOfflineMessageViewFromValue, 0, 3);
-    grid->addWidget(Caption(page, "lblOfflineMessageViewDest1Desc", VIEW_TO), 1, 0);
-    grid->addWidget(txtOfflineMessageViewDest1Value, 1, 1, 1, 3);
-    grid->addWidget(Caption(page, "lblOfflineMessageViewDest2Desc", VIEW_CC), 2, 0);
-    grid->addWidget(txtOfflineMessageViewDest2Value, 2, 1);
-    grid->addWidget(Caption(page, "lblOfflineMessageViewDest3Desc", VIEW_BCC), 2, 2);
-    grid->addWidget(txtOfflineMessageViewDest3Value, 2, 3);
-    grid->addWidget(Caption(page, "lblOfflineMessageViewSubjectDesc", VIEW_SUBJECT), 3, 0);
-    grid->addWidget(txtOfflineMessageViewSubjectValue, 3, 1);
-    grid->addWidget(Caption(page, "lblOfflineMessageViewAttachmentDesc", VIEW_ATTACHMENTS), 3, 2);
-    grid->addWidget(txtOfflineMessageViewAttachmentValue, 3, 3);
-    grid->addWidget(Caption(page, "lblOfflineMessageViewMessageDesc", VIEW_MESSAGE), 4, 0, Qt::AlignTop);
+    AddCaption(grid, Caption(page, "lblOfflineMessageViewQueueDesc", VIEW_QUEUE), 0, 0);
+    AddField(grid, cboOfflineMessageViewQueueValue, 0, 1);
+    AddCaption(grid, Caption(page, "lblOfflineMessageViewFromDesc", VIEW_FROM), 0, 2);
+    AddField(grid, cboOfflineMessageViewFromValue, 0, 3);
+    AddCaption(grid, Caption(page, "lblOfflineMessageViewDest1Desc", VIEW_TO), 1, 0);
+    AddField(grid, txtOfflineMessageViewDest1Value, 1, 1, 3);
+    AddCaption(grid, Caption(page, "lblOfflineMessageViewDest2Desc", VIEW_CC), 2, 0);
+    AddField(grid, txtOfflineMessageViewDest2Value, 2, 1);
+    AddCaption(grid, Caption(page, "lblOfflineMessageViewDest3Desc", VIEW_BCC), 2, 2);
+    AddField(grid, txtOfflineMessageViewDest3Value, 2, 3);
+    AddCaption(grid, Caption(page, "lblOfflineMessageViewSubjectDesc", VIEW_SUBJECT), 3, 0);
+    AddField(grid, txtOfflineMessageViewSubjectValue, 3, 1);
+    AddCaption(grid, Caption(page, "lblOfflineMessageViewAttachmentDesc", VIEW_ATTACHMENTS), 3, 2);
+    AddField(grid, txtOfflineMessageViewAttachmentValue, 3, 3);
+    for (int nRow = 0; nRow < 4; ++nRow)
+        grid->setRowMinimumHeight(nRow, nFormRow);
+    AddCaption(grid, Caption(page, "lblOfflineMessageViewMessageDesc", VIEW_MESSAGE), 4, 0);
     memOfflineMessageViewMessageValue = new QPlainTextEdit(page);
     memOfflineMessageViewMessageValue->setObjectName(QStringLiteral("memOfflineMessageViewMessageValue"));
     memOfflineMessageViewMessageValue->setPlainText(fill.sBody);
     grid->addWidget(memOfflineMessageViewMessageValue, 4, 1, 1, 3);
+    // The message ends 17 above the answers' captions, which stand 42 above the classification bar.
+    grid->setRowMinimumHeight(5, nFormEdge - 5);
     cboOfflineMessageViewGroupResponseValue = Choice(page, "cboOfflineMessageViewGroupResponseValue", {}, false);
     cboOfflineMessageViewDefaultResponseValue = Choice(page, "cboOfflineMessageViewDefaultResponseValue", {}, false);
-    grid->addWidget(Caption(page, "lblOfflineMessageViewGroupResponseDesc", VIEW_GROUP_RESPONSE), 5, 0);
-    grid->addWidget(cboOfflineMessageViewGroupResponseValue, 5, 1);
-    grid->addWidget(Caption(page, "lblOfflineMessageViewDefaultResponseDesc", VIEW_DEFAULT_RESPONSE), 5, 2);
-    grid->addWidget(cboOfflineMessageViewDefaultResponseValue, 5, 3);
-    grid->addWidget(BuildClassificationSection(page), 6, 0, 1, 4);
+    AddCaption(grid, Caption(page, "lblOfflineMessageViewGroupResponseDesc", VIEW_GROUP_RESPONSE), 6, 0);
+    AddField(grid, cboOfflineMessageViewGroupResponseValue, 6, 1);
+    AddCaption(grid, Caption(page, "lblOfflineMessageViewDefaultResponseDesc", VIEW_DEFAULT_RESPONSE), 6, 2);
+    AddField(grid, cboOfflineMessageViewDefaultResponseValue, 6, 3);
+    grid->setRowMinimumHeight(6, 42 + 5);
+    grid->addWidget(BuildClassificationSection(page), 7, 0, 1, 4);
     grid->setRowStretch(4, 1);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
     const auto changed = [this](QComboBox *combo, void (MessageViewTab::*handler)()) {
         QObject::connect(combo, &QComboBox::currentIndexChanged, this, [this, handler] { (this->*handler)(); });
     };
@@ -305,7 +347,7 @@ QWidget *MessageViewTab::BuildClassificationSection(QWidget *page)
 {
     auto *section = new QWidget(page);
     auto *column = new QVBoxLayout(section);
-    column->setContentsMargins(0, 6, 0, 0);
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     pnlOfflineMessageViewClassificationCollapsed =
         SectionHeader(section, QStringLiteral("pnlOfflineMessageViewClassificationCollapsed"));
@@ -317,20 +359,22 @@ QWidget *MessageViewTab::BuildClassificationSection(QWidget *page)
     pnlOfflineMessageViewClassification = new QWidget(section);
     pnlOfflineMessageViewClassification->setObjectName(QStringLiteral("pnlOfflineMessageViewClassification"));
     auto *grid = new QGridLayout(pnlOfflineMessageViewClassification);
-    grid->setContentsMargins(0, 8, 0, 0);
-    grid->setHorizontalSpacing(12);
+    // Its captions stand 27 below the panel's top; it ends with its lists.
+    grid->setContentsMargins(0, 27 - 5, 0, 0);
+    SetFormColumns(grid);
     cboOfflineMessageViewClassificationValue =
         Choice(pnlOfflineMessageViewClassification, "cboOfflineMessageViewClassificationValue", {}, false);
     cboOfflineMessageViewSubClassificationValue =
         Choice(pnlOfflineMessageViewClassification, "cboOfflineMessageViewSubClassificationValue", {}, false);
-    grid->addWidget(Caption(pnlOfflineMessageViewClassification, "lblOfflineMessageViewClassificationDesc", VIEW_CLASSIFICATION), 0, 0);
-    grid->addWidget(cboOfflineMessageViewClassificationValue, 0, 1);
-    grid->addWidget(Caption(pnlOfflineMessageViewClassification, "lblOfflineMessageViewSubClassificationDesc",
-                            VIEW_SUBCLASSIFICATION), 0, 2);
-    grid->addWidget(cboOfflineMessageViewSubClassificationValue, 0, 3);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
+    AddCaption(grid, Caption(pnlOfflineMessageViewClassification, "lblOfflineMessageViewClassificationDesc", VIEW_CLASSIFICATION), 0, 0);
+    AddField(grid, cboOfflineMessageViewClassificationValue, 0, 1);
+    AddCaption(grid, Caption(pnlOfflineMessageViewClassification, "lblOfflineMessageViewSubClassificationDesc",
+                             VIEW_SUBCLASSIFICATION), 0, 2);
+    AddField(grid, cboOfflineMessageViewSubClassificationValue, 0, 3);
     column->addWidget(pnlOfflineMessageViewClassification);
+    // The section starts folded; its bar or a send that needs it opens it.
+    pnlOfflineMessageViewClassification->hide();
+    ShowFolded(*pnlOfflineMessageViewClassificationCollapsed, true);
     return section;
 }
 
@@ -376,7 +420,9 @@ QWidget *MessageViewTab::BuildSideBar()
     colours.setColor(QPalette::Window, QColor(0xF3, 0xF3, 0xF3));
     bar->setPalette(colours);
     auto *column = new QVBoxLayout(bar);
+    // The buttons fill the bar's width, one under the other from 5 down.
     column->setContentsMargins(0, 5, 0, 5);
+    column->setSpacing(0);
     const QStyle::StandardPixmap vIcons[] = {QStyle::SP_FileDialogDetailedView, QStyle::SP_FileIcon,
                                              QStyle::SP_FileDialogInfoView, QStyle::SP_FileDialogContentsView,
                                              QStyle::SP_FileDialogListView};
@@ -385,6 +431,7 @@ QWidget *MessageViewTab::BuildSideBar()
     for (int n = 0; n < 5; ++n) {
         vSideBar[n] = ImageButton(bar, sSideBarNames[n], vIcons[n], *vHints[n], nSlot);
         vSideBar[n]->setCheckable(true);
+        vSideBar[n]->setFixedSize(50, 50);
         column->addWidget(vSideBar[n]);
     }
     column->addStretch(1);
@@ -434,7 +481,7 @@ void MessageViewTab::BuildConversationPages()
     events->setObjectName(QString::fromLatin1(sPageNames[4]));
     pgcOfflineMessageView->addWidget(events);
     grdOfflineMessageViewEvents =
-        ConversationGrids::BuildEvents(*events, QStringLiteral("grdOfflineMessageViewEvents"));
+        ConversationGrids::BuildEvents(*events, QStringLiteral("grdOfflineMessageViewEvents"), false);
     ConversationGrids::SetCaptions(*grdOfflineMessageViewHistory, *grdOfflineMessageViewEvents);
     tabOfflineMessageViewTimeline->SetWindowLanguage();
 }
@@ -489,7 +536,9 @@ QString MessageViewTab::ShownPage() const
 void MessageViewTab::ShowFiles()
 {
     const int nCount = files.Count();
-    grdOfflineMessageViewAttachments->setRowCount(nCount);
+    // Without a file the grid shows its header over one empty row.
+    grdOfflineMessageViewAttachments->setRowCount(0);
+    grdOfflineMessageViewAttachments->setRowCount(std::max(nCount, 1));
     // Loaded once: a style's icon is read from its image files each time it is asked for.
     const QIcon trash = nCount > 0 ? style()->standardIcon(QStyle::SP_TrashIcon) : QIcon();
     for (int n = 0; n < nCount; ++n) {

@@ -103,7 +103,12 @@ void OfflineMessageTab::RebuildStrip(QHBoxLayout *place)
     pnlOfflineMessageTabControl = new QWidget(place->parentWidget());
     pnlOfflineMessageTabControl->setObjectName(QStringLiteral("pnlOfflineMessageTabControl"));
     auto *row = new QHBoxLayout(pnlOfflineMessageTabControl);
-    row->setContentsMargins(0, 0, 0, 0);
+    // The strip keeps a refresh button's width and 8 pixels from the bar's
+    // right edge; its images stand a pixel apart, those of tabs 9 and 10 wider.
+    const auto *refresh = findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListRefresh"));
+    const int nRightMargin = place->parentWidget()->layout()->contentsMargins().right();
+    row->setContentsMargins(0, 0, (refresh ? refresh->sizeHint().width() : 0) + 8 - nRightMargin, 0);
+    row->setSpacing(1);
     const MessageViewTab *shown = ShownViewTab();
     const auto &vSlots = MyAppControl.MyOfflineMessageInfo.MyOfflineMessageViewDynamic;
     // Lowest slot leftmost, the highest at the bar's right edge.
@@ -117,7 +122,7 @@ void OfflineMessageTab::RebuildStrip(QHBoxLayout *place)
         image->setToolTip(TextIn(untOfflineMessageViewTexts::HINT_TAB, nLanguage) + QString::number(nSlot + 1));
         image->setCheckable(true);
         image->setChecked(vViewTabs[nSlot] == shown);
-        image->setFixedSize(26, 40);
+        image->setFixedSize(nSlot == 9 ? 36 : nSlot == 8 ? 31 : 26, 40);
         QObject::connect(image, &QToolButton::clicked, this, [this, nSlot] { imgOfflineMessageListTabControlClick(nSlot); });
         row->addWidget(image);
     }

@@ -304,11 +304,9 @@ bool TValidateOfflineMessage::CreateNewMailMessage(const QString &sDest)
 
 bool TValidateOfflineMessage::ReplyOrForwardSelected(TOfflineMessage_Action_OPT tAction, bool bDeleted)
 {
-    if (bDeleted) {
-        Warn(QStringLiteral("OfflineMessageViewAtMessagesList"), MSG_8039);
-        TValidate::ShowTrayIconMessage(MSG_TRAYINFO, TextIn(DELETED_HINT, nLanguage), 5);
-        return false;
-    }
+    if (bDeleted)
+        return RefuseDeleted(tAction == OFFLINEMESSAGE_ACTION_REPLY ? QStringLiteral("TfrmPrincipal.imgOfflineMessageListMessageReplyClick")
+                                                                     : QStringLiteral("TfrmPrincipal.imgOfflineMessageListMessageForwardClick"));
     const TOfflineMessage_List_OPT tList = MyAppControl.MyOfflineMessageInfo.tSelectedMessageList;
     return OfflineMessageViewAtMessagesList(tAction, OFFLINEMESSAGE_TYPE_MAIL, SelectedPosition(tList), tList, QString());
 }

@@ -123,13 +123,15 @@ void Type(QWidget *widget, const QString &sText)
     }
 }
 
-// Types the copy and the text, picks the classifications with the keyboard and opens the file dialog.
+// Types the copy and the text, opens the classification section, picks the classifications with the
+// keyboard and opens the file dialog.
 void WriteReply()
 {
     Type(InTab<QLineEdit>("txtOfflineMessageViewDest2Value"), Env("KYT_DRIVER_CC"));
     auto *body = InTab<QPlainTextEdit>("memOfflineMessageViewMessageValue");
     body->moveCursor(QTextCursor::Start);
     Type(body, Env("KYT_DRIVER_BODY"));
+    QTest::mouseClick(InTab<QToolButton>("pnlOfflineMessageViewClassificationCollapsed"), Qt::LeftButton);
     QTest::keyClick(InTab<QComboBox>("cboOfflineMessageViewClassificationValue"), Qt::Key_Down);
     QTest::keyClick(InTab<QComboBox>("cboOfflineMessageViewSubClassificationValue"), Qt::Key_Down);
     QTest::mouseClick(InTab<QToolButton>("imgOfflineMessageViewAttach"), Qt::LeftButton);

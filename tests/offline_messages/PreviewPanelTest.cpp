@@ -1,0 +1,132 @@
+// The message page of the preview: a long header text, the linked-record
+// icons, the attachment grid of a message without files.
+
+#include "core/records/Variables.h"
+#include "offline_messages/tab/MessagePreviewPanel.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TOfflineMessagePreview Message()
+{
+    TOfflineMessagePreview preview;
+    preview.sDate = QStringLiteral("2026-12-14 00:26:00");
+    preview.sSubject = QStringLiteral("[H-925] Pedido");
+    preview.sFrom = QStringLiteral("José <cliente@cliente.example>");
+    preview.bFromNamed = true;
+    preview.sTo = QStringLiteral("sac@demo.example");
+    preview.nChannel = 1;
+    return preview;
+}
+
+// A sender or a recipient list longer than the header is shortened with
+// "...": the preview never grows past the window to show it.
+TEST(PreviewPanel, ALongSenderOrRecipientListIsShortenedAndNeverWidensThePreview)
+{
+    MessagePreviewPanel panel(nullptr);
+    panel.resize(800, 600);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    TOfflineMessagePreview preview = Message();
+    const QString sLong = QStringLiteral("cliente") + QString(300, QLatin1Char('x')) + QStringLiteral("@cliente.example");
+    preview.sFrom = sLong;
+    preview.bFromNamed = false;
+    for (int n = 0; n < 20; ++n)
+        preview.sTo += QStringLiteral("caixa%1@demo.example; ").arg(n);
+    panel.ShowPreview(preview);
+    QCoreApplication::processEvents();
+    EXPECT_LT(panel.minimumSizeHint().width(), 800);
+    for (const char *sName : {"lblOfflineMessageListMessageInfoFrom", "lblOfflineMessageListMessageInfoTo"}) {
+        auto *label = panel.findChild<QLabel *>(QString::fromLatin1(sName));
+        ASSERT_NE(label, nullptr) << sName;
+        EXPECT_TRUE(label->text().endsWith(QStringLiteral("..."))) << sName;
+        EXPECT_LE(label->text().size() * 7, label->width() + 21) << sName;
+    }
+    panel.ShowPreview(Message());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panel.findChild<QLabel *>(QStringLiteral("lblOfflineMessageListMessageInfoFrom"))->text(),
+              QStringLiteral("José <cliente@cliente.example>"))
+        << "a short sender stays whole";
+}
+
+// The contact and lead icons stay in place: a message without the record
+// shows them dimmed, inert to a double click, with the plain hint.
+TEST(PreviewPanel, TheContactAndLeadIconsAreDimmedAndInertWithoutTheirRecord)
+{
+    MessagePreviewPanel panel(nullptr);
+    panel.resize(800, 600);
+    QList<bool> vOpened;
+    panel.openLinked = [&vOpened](bool bLead) { vOpened.append(bLead); };
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    const struct {
+        bool bLinked;
+        const char *sContactHint;
+        const char *sLeadHint;
+    } vCases[] = {{false, "Mensagem com Contato", "Mensagem com Lead"},
+                  {true, "Mensagem com Contato (42)", "Mensagem com Lead (77)"}};
+    for (const auto &c : vCases) {
+        TOfflineMessagePreview preview = Message();
+        preview.bHasContact = preview.bHasLead = c.bLinked;
+        preview.sContactID = c.bLinked ? QStringLiteral("42") : QString();
+        preview.sLeadID = c.bLinked ? QStringLiteral("77") : QString();
+        panel.ShowPreview(preview);
+        QCoreApplication::processEvents();
+        vOpened.clear();
+        for (const auto &[sName, sHint] : {std::pair{"imgOfflineMessageListHasContact", c.sContactHint},
+                                           std::pair{"imgOfflineMessageListHasLead", c.sLeadHint}}) {
+            auto *icon = panel.findChild<QLabel *>(QString::fromLatin1(sName));
+            ASSERT_NE(icon, nullptr) << sName;
+            EXPECT_TRUE(icon->isVisible()) << sName;
+            EXPECT_EQ(icon->isEnabled(), c.bLinked) << sName;
+            EXPECT_EQ(icon->toolTip(), QString::fromUtf8(sHint)) << sName;
+            QTest::mouseDClick(icon, Qt::LeftButton);
+        }
+        const QList<bool> vExpected = c.bLinked ? QList<bool>{false, true} : QList<bool>{};
+        EXPECT_EQ(vOpened, vExpected) << "linked " << c.bLinked;
+    }
+}
+
+// A message without files: the attachment grid shows its header and one
+// empty row, with no open button; the open column is 100 wide; the count
+// reads 0.
+TEST(PreviewPanel, AMessageWithoutFilesShowsTheHeaderAndOneEmptyRow)
+{
+    MessagePreviewPanel panel(nullptr);
+    panel.resize(800, 600);
+    panel.show();
+    panel.ShowPreview(Message());
+    auto *files = panel.findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageListMessageInfoAttachment"));
+    ASSERT_NE(files, nullptr);
+    EXPECT_EQ(files->rowCount(), 1);
+    EXPECT_EQ(files->cellWidget(0, 1), nullptr);
+    EXPECT_EQ(files->columnWidth(1), 100);
+    // The count under the message's right edge, ten pixels a character.
+    QCoreApplication::processEvents();
+    auto *count = panel.findChild<QPushButton *>(QStringLiteral("pnlOfflineMessageListMessageInfoAttachment"));
+    auto *body = panel.findChild<QWidget *>(QStringLiteral("memOfflineMessageListMessage"));
+    ASSERT_TRUE(count && body);
+    EXPECT_EQ(count->text(), QStringLiteral("0 Anexo(s)"));
+    EXPECT_EQ(count->width(), 100);
+    EXPECT_EQ(count->geometry().right(), body->geometry().right());
+    TOfflineMessagePreview withFiles = Message();
+    withFiles.vAttachments = {{QStringLiteral("1"), QStringLiteral("a.pdf"), QString()},
+                              {QStringLiteral("2"), QStringLiteral("b.pdf"), QString()}};
+    panel.ShowPreview(withFiles);
+    EXPECT_EQ(files->rowCount(), 2);
+    EXPECT_NE(files->cellWidget(1, 1), nullptr);
+    panel.ShowPreview(Message());
+    EXPECT_EQ(files->rowCount(), 1);
+    EXPECT_EQ(files->cellWidget(0, 1), nullptr) << "no open button left from the last message";
+}
+
+} // namespace
