@@ -35,7 +35,7 @@ constexpr TWindowTextRow previewRows[] = {
     {"lblOfflineMessageListAttachmentInfo1Desc", P::Caption, KIND},
     {"lblOfflineMessageListTimelineTitle", P::Caption, untOfflineMessageViewTexts::TITLE_TIMELINE},
     {"lblOfflineMessageListTimelineInfo1Desc", P::Caption, KIND},
-    {"lblOfflineMessageListTimelineCollapsedDesc", P::Caption, TIMELINE_NAVIGATION},
+    {"pnlOfflineMessageListTimelineCollapsed", P::Caption, TIMELINE_NAVIGATION},
     {"pnlOfflineMessageListMessageCollapsed", P::Caption, TIMELINE_MESSAGE},
     {"lblOfflineMessageListHistoryTitle", P::Caption, untOfflineMessageViewTexts::TITLE_HISTORY},
     {"lblOfflineMessageListHistoryInfo1Desc", P::Caption, KIND},

@@ -96,18 +96,23 @@ TEST_F(WorkingDayTest, TheAgentsDayFromLoginToTheEndSignalIsRecordedInOrder)
                   "SELECT pausa_restritiva FROM tovi_dash_pabx_serv_fila_de_atendimento WHERE id = 4901")),
               QStringLiteral("N"));
 
-    // The logs on disk end with the supervisor's release and the signal; the
-    // lines of the close-down itself are not kept once it has begun.
+    // The logs on disk end with the supervisor's release and the signal; of
+    // the close-down itself only the telephony controller's farewell is kept.
+    const QString sFarewell = QStringLiteral("TValidateTelephony.Destroy: Destroying TValidateTelephony.");
     EXPECT_TRUE(LastLogLines("APP", 1).value(0).endsWith(
         QStringLiteral("SessionEnd.Watch: Signal 15 received: ending the session.")))
         << LastLogLines("APP", 1).join('\n').toStdString();
-    EXPECT_TRUE(LastLogLines("GENERAL", 1).value(0).endsWith(
-        QStringLiteral("SessionEnd.Watch: Signal 15 received: ending the session.")));
-    EXPECT_FALSE(LastLogLines("VALIDATE", 5)
+    const QStringList vGeneral = LastLogLines("GENERAL", 2);
+    EXPECT_TRUE(vGeneral.value(0).endsWith(QStringLiteral("SessionEnd.Watch: Signal 15 received: ending the session.")))
+        << vGeneral.join('\n').toStdString();
+    EXPECT_TRUE(vGeneral.value(1).endsWith(sFarewell)) << vGeneral.join('\n').toStdString();
+    const QStringList vValidate = LastLogLines("VALIDATE", 6);
+    EXPECT_TRUE(vValidate.value(5).endsWith(sFarewell)) << vValidate.join('\n').toStdString();
+    EXPECT_FALSE(vValidate
                      .filter(QStringLiteral("TValidate.LoginSupervisor: After calling InsertLoginSup process. "
                                             "(Returned: 0)"))
                      .isEmpty())
-        << LastLogLines("VALIDATE", 5).join('\n').toStdString();
+        << vValidate.join('\n').toStdString();
 }
 
 } // namespace

@@ -59,7 +59,9 @@ QTableWidget *CallHistory()
 bool HistoryShown()
 {
     const QTableWidget *grid = CallHistory();
-    return grid && grid->isEnabled() && grid->columnCount() > 1 && grid->item(0, 0);
+    // A long history fills its rows in steps: shown once the last one is in.
+    return grid && grid->isEnabled() && grid->columnCount() > 1 && grid->rowCount() > 0 &&
+           grid->item(grid->rowCount() - 1, 0);
 }
 
 // One fact per row of the customer's call history: its date and observation.
