@@ -172,6 +172,8 @@ struct TContactsViewDynamic {
     // Notes, call, chat, offline message, NPS, ticket sheets.
     std::array<TContactViewGridPage, 6> historyGrids{};
     QPointer<QWidget> tabContactsContactsViewHistoryService;
+    std::array<QPointer<IndexedImage>, 4> imgHistoryServiceIndicator{};
+    std::array<QPointer<QLabel>, 4> lblHistoryServiceIndicatorDesc{};
     std::array<QPointer<QLabel>, 4> lblHistoryServiceIndicatorValue{};
     QPointer<IndexedImage> imgContactsContactsRefreshHistoryService;
     QPointer<QScrollArea> pnlContactsContactsViewHistoryService;

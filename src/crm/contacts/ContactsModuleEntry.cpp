@@ -98,11 +98,16 @@ void LayOutTab(ContactsTab &tab)
             ValidateCRM->ContactBuild_TabControl(tab.ListPage()->ActionBar(), true);
             return;
         }
-        for (int n = 0; n < nContactViewSlots; ++n)
-            if (MyAppControl.MyCRMInfo.MyContactsViewDynamic[static_cast<std::size_t>(n)].bUsed && tab.SlotShown(n)) {
+        for (int n = 0; n < nContactViewSlots; ++n) {
+            if (!MyAppControl.MyCRMInfo.MyContactsViewDynamic[static_cast<std::size_t>(n)].bUsed)
+                continue;
+            TContactsViewDynamic &c = MyContactsViewControls[static_cast<std::size_t>(n)];
+            ContactViewBuild::PlaceServiceIndicators(c, ContactViewBuild::ViewWidth(*tab.tabContactsContactsView));
+            if (tab.SlotShown(n)) {
                 ValidateCRM->ContactBuild_TabControl(tab.Slot(n).pnlContactsContactsViewActions, true);
-                ContactViewBuild::Refit(MyContactsViewControls[static_cast<std::size_t>(n)]);
+                ContactViewBuild::Refit(c);
             }
+        }
     });
 }
 

@@ -222,14 +222,21 @@ QWidget *TelephonyCustomerHistoryPanel::BuildSearch()
     searchRows->addWidget(txtTelephonyCustomerInfoHistorySearchValueValue, 0, 3);
     searchRows->setColumnStretch(1, 1);
     searchRows->setColumnStretch(3, 1);
+    firstLinkLine = LinkLine();
+    searchRows->addLayout(firstLinkLine, 1, 3);
 
+    lnkTelephonyCustomerInfoHistorySearchFieldAdd = new QPushButton(QStringLiteral("+ Adicionar"), fields);
+    lnkTelephonyCustomerInfoHistorySearchFieldAdd->setObjectName(QStringLiteral("lnkTelephonyCustomerInfoHistorySearchFieldAdd"));
+    lnkTelephonyCustomerInfoHistorySearchFieldAdd->setFlat(true);
+    lnkTelephonyCustomerInfoHistorySearchFieldAdd->setStyleSheet(sLinkSheet);
+    connect(lnkTelephonyCustomerInfoHistorySearchFieldAdd, &QPushButton::clicked, this,
+            &TelephonyCustomerHistoryPanel::lnkTelephonyCustomerInfoHistorySearchFieldAddClick);
+    firstLinkLine->addWidget(lnkTelephonyCustomerInfoHistorySearchFieldAdd);
+
+    // Search is the rightmost button, level with the value fields' right
+    // edge, and clear stands to its left.
     auto *buttons = new QHBoxLayout;
-    auto *add = new QPushButton(QStringLiteral("+ Adicionar"), fields);
-    add->setObjectName(QStringLiteral("lnkTelephonyCustomerInfoHistorySearchFieldAdd"));
-    add->setFlat(true);
-    add->setStyleSheet(sLinkSheet);
-    connect(add, &QPushButton::clicked, this, &TelephonyCustomerHistoryPanel::lnkTelephonyCustomerInfoHistorySearchFieldAddClick);
-    buttons->addWidget(add);
+    buttons->setSpacing(17);
     buttons->addStretch(1);
     auto *exec = new QPushButton(QStringLiteral("Pesquisar"), fields);
     exec->setObjectName(QStringLiteral("cmdTelephonyCustomerInfoHistorySearchExec"));
@@ -237,8 +244,8 @@ QWidget *TelephonyCustomerHistoryPanel::BuildSearch()
     auto *clear = new QPushButton(QStringLiteral("Limpar"), fields);
     clear->setObjectName(QStringLiteral("cmdTelephonyCustomerInfoHistoryClearExec"));
     connect(clear, &QPushButton::clicked, this, &TelephonyCustomerHistoryPanel::cmdTelephonyCustomerInfoHistoryClearExecClick);
-    buttons->addWidget(exec);
     buttons->addWidget(clear);
+    buttons->addWidget(exec);
     grid->addLayout(buttons, 4, 0, 1, 4);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
@@ -518,12 +525,17 @@ void TelephonyCustomerHistoryPanel::lnkTelephonyCustomerInfoHistorySearchFieldAd
         });
         row.lnkSearchFieldDel = remove;
         QWidget *const vControls[] = {row.lblSearchFieldDesc, row.cboSearchFieldValue, row.lblSearchValueDesc,
-                                      row.txtSearchValueValue, row.lnkSearchFieldDel};
-        for (int c = 0; c < 5; ++c) {
+                                      row.txtSearchValueValue};
+        for (int c = 0; c < 4; ++c) {
             vControls[c]->setProperty("Tag", n);
-            searchRows->addWidget(vControls[c], n + 1, c);
+            searchRows->addWidget(vControls[c], 2 * n + 2, c);
         }
+        remove->setProperty("Tag", n);
+        row.linkLine = LinkLine();
+        row.linkLine->addWidget(remove);
+        searchRows->addLayout(row.linkLine, 2 * n + 3, 3);
         vRows.append(row);
+        PlaceAddLink();
     });
 }
 
@@ -538,12 +550,36 @@ void TelephonyCustomerHistoryPanel::lnkTelephonyCustomerInfoHistorySearchFieldDe
             vRows[j].txtSearchValueValue->setText(vRows[j + 1].txtSearchValueValue->text());
         }
         const TSearchRow last = vRows.takeLast();
+        last.linkLine->removeWidget(lnkTelephonyCustomerInfoHistorySearchFieldAdd);
+        searchRows->removeItem(last.linkLine);
+        delete last.linkLine;
+        PlaceAddLink();
         for (QWidget *control : {last.lnkSearchFieldDel, static_cast<QWidget *>(last.lblSearchFieldDesc),
                                  static_cast<QWidget *>(last.cboSearchFieldValue),
                                  static_cast<QWidget *>(last.lblSearchValueDesc),
                                  static_cast<QWidget *>(last.txtSearchValueValue)})
             control->deleteLater();
     });
+}
+
+// A line under a value field whose links end at the field's right edge; the
+// last one also holds the add link, 15 right of that row's delete link.
+QHBoxLayout *TelephonyCustomerHistoryPanel::LinkLine()
+{
+    auto *line = new QHBoxLayout;
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(15);
+    line->addStretch(1);
+    return line;
+}
+
+void TelephonyCustomerHistoryPanel::PlaceAddLink()
+{
+    QHBoxLayout *line = vRows.isEmpty() ? firstLinkLine : vRows.last().linkLine;
+    firstLinkLine->removeWidget(lnkTelephonyCustomerInfoHistorySearchFieldAdd);
+    for (const TSearchRow &row : vRows)
+        row.linkLine->removeWidget(lnkTelephonyCustomerInfoHistorySearchFieldAdd);
+    line->addWidget(lnkTelephonyCustomerInfoHistorySearchFieldAdd);
 }
 
 void TelephonyCustomerHistoryPanel::cboTelephonyCustomerInfoHistorySearchClassValueChange()

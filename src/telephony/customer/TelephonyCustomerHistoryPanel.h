@@ -10,6 +10,7 @@ class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QStackedWidget;
 class QScrollArea;
 class QTableWidget;
@@ -57,6 +58,8 @@ private:
     QWidget *BuildSearch();
     QWidget *BuildViews();
     void FitViews();
+    static QHBoxLayout *LinkLine();
+    void PlaceAddLink();
 
     struct TSearchRow {
         QWidget *lnkSearchFieldDel = nullptr;
@@ -64,6 +67,7 @@ private:
         QComboBox *cboSearchFieldValue = nullptr;
         QLabel *lblSearchValueDesc = nullptr;
         QLineEdit *txtSearchValueValue = nullptr;
+        QHBoxLayout *linkLine = nullptr;
     };
 
     QList<QLabel *> vCounters;
@@ -75,6 +79,8 @@ private:
     QComboBox *cboTelephonyCustomerInfoHistorySearchFieldValue = nullptr;
     QLineEdit *txtTelephonyCustomerInfoHistorySearchValueValue = nullptr;
     QGridLayout *searchRows = nullptr;
+    QHBoxLayout *firstLinkLine = nullptr;
+    QPushButton *lnkTelephonyCustomerInfoHistorySearchFieldAdd = nullptr;
     QList<TSearchRow> vRows;
     QStringList vCustomCaptions;
     QStackedWidget *pgcTelephonyCustomerInfoHistoryView = nullptr;

@@ -4,7 +4,9 @@
 #include "core/validate/Validate.h"
 #include "crm/contact_view/pages/ContactHistoryPage.h"
 #include "crm/contact_view/ContactViewHandlers.h"
+#include "crm/contacts/ContactsModuleEntry.h"
 #include "crm/contacts/records/ContactPageReads.h"
+#include "platform/ui/IndexedImage.h"
 #include "platform/ui/ServiceTimeline.h"
 #include "ui/shell/reads/Customer360ViewHooks.h"
 #include "ui/shell/reads/ServiceListStatementHooks.h"
@@ -14,6 +16,9 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -150,6 +155,32 @@ TEST_F(ContactHistoryServicesPageTest, TheCountersTimelineAndGridsShowTheSlotsCa
 
 // The timeline stands 17 pixels down its scroll box, 42 pixels less high, and
 // its margins keep its line and bars around its middle.
+// The totals strip stands in four columns of the view's width, and the
+// window's layout moves it when that width changes.
+TEST_F(ContactHistoryServicesPageTest, TheTotalsStripFollowsTheViewsWidth)
+{
+    for (const int nPageWidth : {1024, 1500}) {
+        page->resize(nPageWidth, 708);
+        QApplication::processEvents();
+        ContactsModuleEntry::LayOutTab(*tab);
+        const int nWidth = std::max(tab->tabContactsContactsView->width() - 50, 640);
+        const int Q = static_cast<int>(std::nearbyint(nWidth / 4.0));
+        const QString sSlot = QStringLiteral("_") + QString::number(nSlot);
+        const QWidget *sheet = c().tabContactsContactsViewHistoryService;
+        int k = 0;
+        for (const char *sKind : {"Total", "Call", "Chat", "OfflineMessage"}) {
+            const QString sName = QStringLiteral("ContactsContactsViewHistoryServiceIndicator") + QLatin1String(sKind);
+            const auto *image = sheet->findChild<IndexedImage *>(QStringLiteral("img") + sName + sSlot);
+            const auto *caption = sheet->findChild<QLabel *>(QStringLiteral("lbl") + sName + QStringLiteral("Desc") + sSlot);
+            const auto *value = sheet->findChild<QLabel *>(QStringLiteral("lbl") + sName + QStringLiteral("Value") + sSlot);
+            ASSERT_TRUE(image && caption && value) << sKind;
+            EXPECT_EQ(image->x(), k++ * Q + 34) << nPageWidth << " " << sKind;
+            EXPECT_EQ(caption->x(), image->x() + image->height() + 10) << sKind;
+            EXPECT_EQ(value->x(), caption->x()) << sKind;
+        }
+    }
+}
+
 TEST_F(ContactHistoryServicesPageTest, TheTimelineKeepsToTheMiddleOfItsBox)
 {
     ContactViewHandlers::ShowSidePage(nSlot, ContactViewHandlers::nHistoryPage);

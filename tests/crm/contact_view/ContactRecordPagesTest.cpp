@@ -5,6 +5,7 @@
 #include "crm/contact_view/pages/ContactHistoryPage.h"
 #include "crm/contact_view/pages/ContactRecordPages.h"
 #include "crm/contact_view/ContactViewHandlers.h"
+#include "crm/contacts/records/ContactEvents.h"
 #include "crm/contacts/records/ContactPageReads.h"
 #include "crm/contacts/records/ContactRecordRows.h"
 #include "platform/ui/EmbeddedBrowser.h"
@@ -208,6 +209,44 @@ TEST_F(ContactRecordPagesTest, TheThreeGridsShowTheirRecordsUnderTheirTitles)
     ContactRecordPages::ContactViewOrders(nSlot, false);
     EXPECT_EQ(c().orders.grd->rowCount(), 2);
     EXPECT_EQ(Cell(c().orders.grd, 1, 2), QString());
+}
+
+// The events grid names its columns and every known event in each language;
+// an unknown code shows itself.
+TEST_F(ContactRecordPagesTest, TheEventsGridSpeaksTheAgentsLanguage)
+{
+    TContactsViewEvents &events = MyContactsModule.MyContactsViewEvents[nSlot];
+    events.vContactEventsValue = {{"17/12/2026 09:00", "viewData", "", "Carla Suporte"},
+                                  {"17/12/2026 09:05", "xferSetQueue", "", " - "},
+                                  {"17/12/2026 09:10", "clickCall", "11999990001", "Carla Suporte"},
+                                  {"17/12/2026 09:15", "newThing", "", "Carla Suporte"}};
+    events.nTotalContactEvents = 4;
+    const struct {
+        int nLanguage;
+        QStringList vTitles, vEvents;
+    } vCases[] = {
+        {LANGUAGE_BR,
+         {"Data / Hora", "Usuário", "Evento", "Dados"},
+         {"Visualizou os Dados do Contato", "Transferiu um Contato - Passo 2", "Efetuou uma Discagem", "newThing"}},
+        {LANGUAGE_US,
+         {"Date / Time", "User", "Event", "Data"},
+         {"Viewed the Contact's Data", "Transferred a Contact - Step 2", "Made a Call", "newThing"}},
+        {LANGUAGE_ES,
+         {"Fecha / Hora", "Usuario", "Evento", "Datos"},
+         {"Ha Visualizado los Datos del Contacto", "Ha Transferido un Contacto - Paso 2", "Ha realizado una Marcación",
+          "newThing"}}};
+    for (const auto &c : vCases) {
+        nLanguage = c.nLanguage;
+        ASSERT_TRUE(ContactEvents::ContactViewEvents(nSlot));
+        QTableWidget *grid = MyContactsViewControls[nSlot].events.grd;
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(Row(grid, 0), c.vTitles) << c.nLanguage;
+        QStringList vShown;
+        for (int r = 1; r <= 4; ++r)
+            vShown << Cell(grid, r, 2);
+        EXPECT_EQ(vShown, c.vEvents) << c.nLanguage;
+    }
+    nLanguage = LANGUAGE_BR;
 }
 
 TEST_F(ContactRecordPagesTest, RowsAndNewRecordButtonsOfASwitchedOffModuleOnlyWarn)

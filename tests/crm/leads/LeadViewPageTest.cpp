@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -368,6 +369,43 @@ TEST_F(LeadViewPageTest, TheStripAndFieldsShowTheLeadsValues)
     ASSERT_EQ(targets->count(), 1);
     EXPECT_EQ(targets->itemText(0), QStringLiteral("Colega Leads"));
     MyXferGenericExtenConf = {};
+}
+
+// The five info boxes stand centred as a row, 5 apart, each with its line 1
+// right of it, and follow the window's width; a long value stays in its box.
+TEST_F(LeadViewPageTest, TheInfoBoxesStandCentredAsARowWithALineRightOfEach)
+{
+    ASSERT_TRUE(Build(Lead(QStringLiteral("920001"), Phones(1))));
+    const char *const vBoxes[] = {"pnlLeadsLeadsViewMainInfoCod", "pnlLeadsLeadsViewMainInfoPhoneRetry",
+                                  "pnlLeadsLeadsViewMainInfoClassification",
+                                  "pnlLeadsLeadsViewMainInfoSubClassification", "pnlLeadsLeadsViewMainInfoLastDial"};
+    for (const int nWindowWidth : {1024, 1301}) {
+        window->resize(nWindowWidth, 708);
+        QCoreApplication::processEvents();
+        const auto *strip = View().findChild<QWidget *>(QStringLiteral("pnlLeadsLeadsViewMainInfoMain"));
+        ASSERT_NE(strip, nullptr);
+        std::vector<QRect> vRects;
+        for (const char *sBox : vBoxes) {
+            const auto *box = strip->findChild<QWidget *>(QString::fromLatin1(sBox), Qt::FindDirectChildrenOnly);
+            ASSERT_NE(box, nullptr) << sBox;
+            const auto *line = strip->findChild<QWidget *>(QString::fromLatin1(sBox) + QStringLiteral("Line"));
+            ASSERT_NE(line, nullptr) << sBox;
+            EXPECT_EQ(line->x(), box->x() + box->width() + 1) << sBox;
+            EXPECT_EQ(line->width(), 1) << sBox;
+            vRects.push_back(box->geometry());
+        }
+        const int nWidth = vRects[0].width();
+        EXPECT_EQ(vRects[0].x(), static_cast<int>(std::nearbyint((strip->width() - 5 * nWidth - 20) / 2.0)))
+            << nWindowWidth;
+        for (std::size_t n = 1; n < vRects.size(); ++n) {
+            EXPECT_EQ(vRects[n].width(), nWidth);
+            EXPECT_EQ(vRects[n].x(), vRects[n - 1].x() + nWidth + 5) << n;
+        }
+        EXPECT_LE(std::abs(vRects[0].x() - (strip->width() - vRects[4].x() - nWidth)), 1) << nWindowWidth;
+        const auto *subClass = strip->findChild<QLabel *>(QStringLiteral("lblLeadsLeadsViewMainInfoSubClassificationValue"));
+        ASSERT_NE(subClass, nullptr);
+        EXPECT_TRUE(QRect(QPoint(), vRects[3].size()).contains(subClass->geometry())) << nWindowWidth;
+    }
 }
 
 TEST_F(LeadViewPageTest, ALeadWithoutDataLeavesNothingOfTheLeadBefore)

@@ -307,6 +307,21 @@ TEST_F(LeadsTabTest, FunnelAndGoalChartsFollowTheirCounts)
     MyLeadsModule.MyLeadsListGoal.vLeadGoalValue[2] = {QString(), QStringLiteral(" - "), QStringLiteral("x")};
     ASSERT_TRUE(LeadsCharts::BuildLeadsChartContacted());
     EXPECT_FALSE(LeadsCharts::ContactedView()->isHidden());
+
+    // The funnel keeps 17 free on every side; the contacted chart rises 10
+    // above its page and keeps 17 at the sides and the bottom.
+    for (QWidget *chart : {LeadsCharts::FunnelView(), LeadsCharts::ContactedView()}) {
+        QWidget *chartPage = chart->parentWidget();
+        auto *pages = page->findChild<PageControl *>(QStringLiteral("pgcLeadsLeadsList"));
+        ASSERT_NE(pages, nullptr);
+        pages->setCurrentWidget(chartPage);
+        QCoreApplication::processEvents();
+        const QSize size = chartPage->size();
+        ASSERT_GT(size.width(), 100);
+        const bool bFunnel = chart == LeadsCharts::FunnelView();
+        const int nTop = bFunnel ? 17 : -10;
+        EXPECT_EQ(chart->geometry(), QRect(17, nTop, size.width() - 34, size.height() - 17 - nTop)) << bFunnel;
+    }
 }
 
 IndexedImage *Image(const LeadsTab &tab, const char *sName)

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -141,6 +142,68 @@ TEST(CustomerHistorySearchForm, AnAddedConditionRowIsCaptionedInTheAgentsLanguag
         EXPECT_EQ(vCaptions.join(u'|').toStdString(), vExpected.join(u'|').toStdString()) << c.nLanguage;
     }
     nLanguage = 0;
+}
+
+// The add link ends at the value field's right edge under the last row of
+// conditions; an added row's delete link ends there too, or stands 15 left of
+// the add link on the add link's line. Search is the rightmost button.
+TEST(CustomerHistorySearchForm, LinksAndButtonsLineUpWithTheValueFields)
+{
+    nLanguage = 0;
+    TelephonyCustomerHistoryPanel panel(nullptr);
+    panel.resize(672, 545);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    auto *add = panel.findChild<QPushButton *>(QStringLiteral("lnkTelephonyCustomerInfoHistorySearchFieldAdd"));
+    auto *value = panel.findChild<QWidget *>(QStringLiteral("txtTelephonyCustomerInfoHistorySearchValueValue"));
+    ASSERT_TRUE(add && value);
+    QWidget *fields = value->parentWidget();
+    const auto rect = [fields](const QWidget *w) { return QRect(w->mapTo(fields, QPoint()), w->size()); };
+    const auto link = [fields](int nRow) -> QPushButton * {
+        for (QPushButton *button : fields->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly))
+            if (button->property("Tag") == QVariant(nRow))
+                return button;
+        return nullptr;
+    };
+    const auto valueOf = [fields](int nRow) -> QWidget * {
+        for (QLineEdit *edit : fields->findChildren<QLineEdit *>(Qt::FindDirectChildrenOnly))
+            if (edit->property("Tag") == QVariant(nRow))
+                return edit;
+        return nullptr;
+    };
+
+    EXPECT_EQ(rect(add).right(), rect(value).right());
+    EXPECT_GE(rect(add).top(), rect(value).bottom());
+    const QRect exec = rect(panel.findChild<QWidget *>(QStringLiteral("cmdTelephonyCustomerInfoHistorySearchExec")));
+    const QRect clear = rect(panel.findChild<QWidget *>(QStringLiteral("cmdTelephonyCustomerInfoHistoryClearExec")));
+    EXPECT_EQ(exec.right(), rect(value).right());
+    EXPECT_EQ(clear.right() + 1 + 17, exec.left());
+    EXPECT_GT(exec.top(), rect(add).bottom());
+
+    QTest::mouseClick(add, Qt::LeftButton);
+    QTest::mouseClick(add, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(link(0) && link(1) && valueOf(0) && valueOf(1));
+    // Row 0's delete link alone under its field; row 1's beside the add link.
+    EXPECT_EQ(rect(link(0)).right(), rect(valueOf(0)).right());
+    EXPECT_GE(rect(link(0)).top(), rect(valueOf(0)).bottom());
+    EXPECT_LT(rect(link(0)).bottom(), rect(valueOf(1)).top());
+    EXPECT_EQ(rect(add).right(), rect(valueOf(1)).right());
+    EXPECT_GE(rect(add).top(), rect(valueOf(1)).bottom());
+    EXPECT_EQ(rect(link(1)).top(), rect(add).top());
+    EXPECT_EQ(rect(link(1)).right() + 1 + 15, rect(add).left());
+    EXPECT_EQ(rect(valueOf(1)).left(), rect(value).left());
+    EXPECT_EQ(rect(valueOf(1)).width(), rect(value).width());
+
+    // Removing the last row by its link takes the add link back up.
+    QTest::mouseClick(link(1), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(valueOf(1), nullptr);
+    EXPECT_EQ(rect(link(0)).top(), rect(add).top());
+    EXPECT_EQ(rect(link(0)).right() + 1 + 15, rect(add).left());
+    EXPECT_EQ(rect(add).right(), rect(valueOf(0)).right());
 }
 
 // Two classifications may name a sub-classification alike: the code is the

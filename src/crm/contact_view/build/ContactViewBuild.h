@@ -47,6 +47,11 @@ void Browser(TContactViewBuild &b);
 void ActionBar(TContactViewBuild &b, bool bModified);
 void Finish(TContactViewBuild &b);
 
+// The width the view's layout works with, from its tab's width.
+int ViewWidth(const QWidget &tabView);
+// The services page's totals strip in four columns of a view nWidth wide.
+void PlaceServiceIndicators(TContactsViewDynamic &c, int nWidth);
+
 // Re-fits what follows the window's width: the custom value edits and the
 // side pages' grids.
 void Refit(TContactsViewDynamic &c);

@@ -96,7 +96,7 @@ bool TValidateCRM::BuildTab_ContactsViewDynamic(const TContactViewOpening &openi
         TContactViewBuild b{nSlot, opening, display, c};
         if (opening.tType == CRM_CONTACT_VIEW_UPDATE_BY_LIST)
             b.vListStatusImages = ListStatusImages(*tab, opening.nListIndex);
-        b.nViewWidth = std::max(tab->tabContactsContactsView->width() - 50, 640);
+        b.nViewWidth = ContactViewBuild::ViewWidth(*tab->tabContactsContactsView);
         ContactViewBuild::Frame(b, *tab->Slot(nSlot).pnlContactsContactsViewBody);
         ContactViewBuild::Rows(b, ContactViewBuild::Personal(b));
         ContactViewBuild::Custom(b);

@@ -25,6 +25,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 using namespace ContactViewWidgets;
@@ -129,19 +132,22 @@ void ServiceSheet(TContactViewBuild &b, PageControl *pages)
     QWidget *strip = Panel(sheet, b.Name("pnlContactsContactsViewHistoryServiceIndicator"), Qt::white);
     strip->setFixedHeight(32 + 51);
     column->addWidget(strip);
-    const int Q = LayoutRules::Half(LayoutRules::Half(b.nViewWidth));
     static const char *const kinds[] = {"Total", "Call", "Chat", "OfflineMessage"};
     for (int k = 0; k < 4; ++k) {
         const QByteArray sKind(kinds[k]);
-        IndexedImage *image = Image(strip, b.Name(("imgContactsContactsViewHistoryServiceIndicator" + sKind).constData()),
-                                    ContactViewImages::Counters(), k, QString(), 34 + k * Q, 34);
-        QLabel *caption = Label(strip, b.Name(("lblContactsContactsViewHistoryServiceIndicator" + sKind + "Desc").constData()),
-                                Tr(T::COUNTER_CAPTIONS[static_cast<std::size_t>(k)]), image->x() + image->height() + 10,
-                                image->y() - 2, 8, false, QColor(0x7A, 0x7A, 0x7A));
-        c.lblHistoryServiceIndicatorValue[static_cast<std::size_t>(k)] =
+        const auto n = static_cast<std::size_t>(k);
+        c.imgHistoryServiceIndicator[n] =
+            Image(strip, b.Name(("imgContactsContactsViewHistoryServiceIndicator" + sKind).constData()),
+                  ContactViewImages::Counters(), k, QString(), 34, 34);
+        c.lblHistoryServiceIndicatorDesc[n] =
+            Label(strip, b.Name(("lblContactsContactsViewHistoryServiceIndicator" + sKind + "Desc").constData()),
+                  Tr(T::COUNTER_CAPTIONS[n]), 0, 32, 8, false, QColor(0x7A, 0x7A, 0x7A));
+        c.lblHistoryServiceIndicatorValue[n] =
             Label(strip, b.Name(("lblContactsContactsViewHistoryServiceIndicator" + sKind + "Value").constData()),
-                  QStringLiteral("0"), caption->x(), caption->y() + caption->height(), 16, true, QColor(0x7A, 0x7A, 0x7A));
+                  QStringLiteral("0"), 0, 32 + c.lblHistoryServiceIndicatorDesc[n]->height(), 16, true,
+                  QColor(0x7A, 0x7A, 0x7A));
     }
+    ContactViewBuild::PlaceServiceIndicators(c, b.nViewWidth);
     c.imgContactsContactsRefreshHistoryService = Image(sheet, b.Name("imgContactsContactsRefreshHistoryService"),
                                                        ContactViewImages::Refresh(), 2, Tr(T::REFRESH_HISTORY), 0, 0);
     auto *refreshRow = new QHBoxLayout;
@@ -243,6 +249,26 @@ void SidePages(TContactViewBuild &b)
                         "grdContactsContactsViewOrders", T::REFRESH_ORDERS, 0);
     c.tickets = GridPage(b, pages, "tabContactsContactsViewTickets", "imgContactsContactsRefreshTickets",
                          "grdContactsContactsViewTickets", T::REFRESH_TICKETS, 0);
+}
+
+int ViewWidth(const QWidget &tabView)
+{
+    return std::max(tabView.width() - 50, 640);
+}
+
+void PlaceServiceIndicators(TContactsViewDynamic &c, int nWidth)
+{
+    const int Q = static_cast<int>(std::nearbyint(nWidth / 4.0));
+    for (std::size_t k = 0; k < c.imgHistoryServiceIndicator.size(); ++k) {
+        IndexedImage *image = c.imgHistoryServiceIndicator[k];
+        QLabel *caption = c.lblHistoryServiceIndicatorDesc[k];
+        QLabel *value = c.lblHistoryServiceIndicatorValue[k];
+        if (!image || !caption || !value)
+            continue;
+        image->move(static_cast<int>(k) * Q + 34, image->y());
+        caption->move(image->x() + image->height() + 10, caption->y());
+        value->move(caption->x(), value->y());
+    }
 }
 
 } // namespace ContactViewBuild

@@ -30,20 +30,20 @@ struct TEventText {
 };
 
 const TEventText vEventTexts[] = {
-    {"viewData", {{u"Visualizou os Dados do Contato", u"", u"Ha Visualizado los Datos del Contacto"}}},
-    {"addData", {{u"Adicionou um Novo Contato", u"", u"Ha adcionado un Nuevo Contacto"}}},
-    {"editData", {{u"Editou os Dados do Contato", u"", u"Ha editado los Datos del Contacto"}}},
-    {"clickCall", {{u"Efetuou uma Discagem", u"", u"Ha realizado una Marcación"}}},
-    {"clickMail", {{u"Enviou um E-Mail", u"", u"Ha enviado un E-Mail"}}},
-    {"clickWeb", {{u"Acessou o Site/URL", u"", u"Ha acesado el Sitio/URL"}}},
-    {"xferSetUser", {{u"Transferiu um Contato - Passo 1", u"", u"Ha Tranferido un Contacto - Paso 1"}}},
-    {"xferSetQueue", {{u"Transferiu um Contato - Passo 2", u"", u"Ha Transferido un Contacto - Paso 2"}}},
+    {"viewData", {{u"Visualizou os Dados do Contato", u"Viewed the Contact's Data", u"Ha Visualizado los Datos del Contacto"}}},
+    {"addData", {{u"Adicionou um Novo Contato", u"Added a New Contact", u"Ha adcionado un Nuevo Contacto"}}},
+    {"editData", {{u"Editou os Dados do Contato", u"Edited the Contact's Data", u"Ha editado los Datos del Contacto"}}},
+    {"clickCall", {{u"Efetuou uma Discagem", u"Made a Call", u"Ha realizado una Marcación"}}},
+    {"clickMail", {{u"Enviou um E-Mail", u"Sent an E-Mail", u"Ha enviado un E-Mail"}}},
+    {"clickWeb", {{u"Acessou o Site/URL", u"Accessed the Site/URL", u"Ha acesado el Sitio/URL"}}},
+    {"xferSetUser", {{u"Transferiu um Contato - Passo 1", u"Transferred a Contact - Step 1", u"Ha Tranferido un Contacto - Paso 1"}}},
+    {"xferSetQueue", {{u"Transferiu um Contato - Passo 2", u"Transferred a Contact - Step 2", u"Ha Transferido un Contacto - Paso 2"}}},
 };
 
-const TTextTriple vTitles[] = {{{u"Data / Hora", u"", u"Fecha / Hora"}},
-                               {{u"Usuário", u"", u"Usuario"}},
-                               {{u"Evento", u"", u"Evento"}},
-                               {{u"Dados", u"", u"Datos"}}};
+const TTextTriple vTitles[] = {{{u"Data / Hora", u"Date / Time", u"Fecha / Hora"}},
+                               {{u"Usuário", u"User", u"Usuario"}},
+                               {{u"Evento", u"Event", u"Evento"}},
+                               {{u"Dados", u"Data", u"Datos"}}};
 
 // The agent's name from the user list, " - " for an agent no longer in it.
 QString AgentName(const QString &sAgentCod)

@@ -82,6 +82,7 @@ QWidget *ChartView(QPointer<QWidget> &view, QWidget *page, const char *sName)
         view = ChartModule().createView(page);
         view->setObjectName(QString::fromLatin1(sName));
         page->layout()->addWidget(view);
+        view->lower();
     }
     return view;
 }

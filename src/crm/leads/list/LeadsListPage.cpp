@@ -12,6 +12,7 @@
 #include "crm/leads/view/RingProgressBar.h"
 #include "crm/list/ListSearchArea.h"
 #include "platform/ui/IndexedImage.h"
+#include "platform/ui/OverhangLayout.h"
 #include "platform/ui/PageControl.h"
 #include "ui/shell/navigation/DynamicPanelClosers.h"
 #include "ui/shell/window/frmPrincipal.h"
@@ -185,10 +186,10 @@ void LeadsListPage::BuildPages()
     tabLeadsLeadsListList = NamedPage(pgcLeadsLeadsList, "tabLeadsLeadsListList");
     tabLeadsLeadsListFunnel = NamedPage(pgcLeadsLeadsList, "tabLeadsLeadsListFunnel");
     tabLeadsLeadsListContacted = NamedPage(pgcLeadsLeadsList, "tabLeadsLeadsListContacted");
-    for (QWidget *page : {tabLeadsLeadsListFunnel, tabLeadsLeadsListContacted}) {
-        auto *chartLayout = new QVBoxLayout(page);
-        chartLayout->setContentsMargins(17, 17, 17, 17);
-    }
+    // The funnel keeps 17 free on every side; the contacted chart rises 10
+    // above its page, so that its own top margin stays out of sight.
+    (new QVBoxLayout(tabLeadsLeadsListFunnel))->setContentsMargins(17, 17, 17, 17);
+    new OverhangLayout(tabLeadsLeadsListContacted, QMargins(17, -10, 17, 17));
 
     auto *layout = new QVBoxLayout(tabLeadsLeadsListList);
     layout->setContentsMargins(0, 0, 0, 0);

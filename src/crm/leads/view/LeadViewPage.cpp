@@ -45,6 +45,11 @@ namespace {
 
 constexpr int nInfoStripHeight = 64;
 constexpr int nBoxStripHeight = 80;
+// The info boxes of the strip: their width, the gap between two of them and
+// the top and height of the line right of each.
+constexpr int nInfoBoxWidth = 160;
+constexpr int nInfoBoxGap = 5;
+constexpr int nInfoBoxLineTop = 10;
 constexpr int nEditLeft = 160;
 
 // Save, cancel, new appointment, new proposal, add contact, delete, forward.
@@ -64,6 +69,10 @@ const char *const stateNames[] = {"imgLeadsLeadsViewInfoLead",       "imgLeadsLe
                                   "imgLeadsLeadsViewInfoPinned"};
 const char *const boxNames[] = {"CodValue", "PhoneRetryValue", "ClassificationValue", "SubClassificationValue",
                                 "LastDialValue"};
+const char *const boxPanelNames[] = {"pnlLeadsLeadsViewMainInfoCod", "pnlLeadsLeadsViewMainInfoPhoneRetry",
+                                     "pnlLeadsLeadsViewMainInfoClassification",
+                                     "pnlLeadsLeadsViewMainInfoSubClassification",
+                                     "pnlLeadsLeadsViewMainInfoLastDial"};
 const char *const boxDescNames[] = {"CodDesc", "PhoneRetryDesc", "ClassificationDesc", "SubClassificationDesc",
                                     "LastDialDesc"};
 const char *const fieldNames[] = {"Campaign", "MailingInfo", "Name", "EMail", "Document", "Order", "ExternalCod"};
@@ -221,12 +230,13 @@ void LeadViewPage::BuildBoxStrip(QWidget *page)
 {
     pnlLeadsLeadsViewMainInfoMain = Panel(page, "pnlLeadsLeadsViewMainInfoMain", QColor(0xFB, 0xFB, 0xFB));
     for (std::size_t n = 0; n < vBoxValues.size(); ++n) {
-        auto *desc = Named(PlainText::Label(pnlLeadsLeadsViewMainInfoMain),
-                           Prefixed("lblLeadsLeadsViewMainInfo", boxDescNames[n]));
+        QWidget *box = vBoxes[n] = Panel(pnlLeadsLeadsViewMainInfoMain, boxPanelNames[n], QColor(0xFB, 0xFB, 0xFB));
+        vBoxLines[n] = Panel(pnlLeadsLeadsViewMainInfoMain, "", QColor(0xD9, 0xD9, 0xD9));
+        vBoxLines[n]->setObjectName(QString::fromLatin1(boxPanelNames[n]) + QStringLiteral("Line"));
+        auto *desc = Named(PlainText::Label(box), Prefixed("lblLeadsLeadsViewMainInfo", boxDescNames[n]));
         desc->setFont(OpenSans(9, false));
         desc->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        auto *value =
-            Named(PlainText::Label(pnlLeadsLeadsViewMainInfoMain), Prefixed("lblLeadsLeadsViewMainInfo", boxNames[n]));
+        auto *value = Named(PlainText::Label(box), Prefixed("lblLeadsLeadsViewMainInfo", boxNames[n]));
         value->setFont(OpenSans(10, true));
         value->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         value->setWordWrap(true);
@@ -351,16 +361,20 @@ void LeadViewPage::ShowMainValues(const TLeadsViewValues &values, bool bPinned)
 
 void LeadViewPage::PlaceBoxValues()
 {
-    const int nBoxWidth = pnlLeadsLeadsViewMainInfoMain->width() / static_cast<int>(vBoxValues.size());
-    for (std::size_t n = 0; n < vBoxValues.size(); ++n) {
-        const int nLeft = static_cast<int>(n) * nBoxWidth;
-        if (auto *desc = pnlLeadsLeadsViewMainInfoMain->findChild<QLabel *>(
-                Prefixed("lblLeadsLeadsViewMainInfo", boxDescNames[n])))
-            desc->setGeometry(nLeft, 14, nBoxWidth, 20);
+    // The boxes stand centred as a row, each with its line 1 right of it.
+    const int nCount = static_cast<int>(vBoxes.size());
+    const int nFirst = static_cast<int>(std::nearbyint(
+        (pnlLeadsLeadsViewMainInfoMain->width() - nCount * nInfoBoxWidth - (nCount - 1) * nInfoBoxGap) / 2.0));
+    for (std::size_t n = 0; n < vBoxes.size(); ++n) {
+        const int nLeft = nFirst + static_cast<int>(n) * (nInfoBoxWidth + nInfoBoxGap);
+        vBoxes[n]->setGeometry(nLeft, 0, nInfoBoxWidth, nBoxStripHeight);
+        vBoxLines[n]->setGeometry(nLeft + nInfoBoxWidth + 1, nInfoBoxLineTop, 1, nBoxStripHeight - 2 * nInfoBoxLineTop);
+        if (auto *desc = vBoxes[n]->findChild<QLabel *>(Prefixed("lblLeadsLeadsViewMainInfo", boxDescNames[n])))
+            desc->setGeometry(0, 14, nInfoBoxWidth, 20);
         QLabel *value = vBoxValues[n];
-        const int nHeight = value->heightForWidth(nBoxWidth - 8);
+        const int nHeight = value->heightForWidth(nInfoBoxWidth - 8);
         const int nLine = value->fontMetrics().lineSpacing();
-        value->setGeometry(nLeft + 4, 38, nBoxWidth - 8, std::max(nHeight, nLine));
+        value->setGeometry(4, 38, nInfoBoxWidth - 8, std::max(nHeight, nLine));
         // A value on two lines rises by a quarter of its height.
         if (nHeight > nLine)
             value->move(value->x(), 38 - static_cast<int>(std::lround(nHeight / 4.0)));

@@ -157,6 +157,8 @@ private:
     std::array<IndexedImage *, 7> vStateImages{};
     PageControl *pgcLeadsLeadsView = nullptr;
     QWidget *pnlLeadsLeadsViewMainInfoMain = nullptr;
+    std::array<QWidget *, 5> vBoxes{};
+    std::array<QWidget *, 5> vBoxLines{};
     std::array<QLabel *, 5> vBoxValues{};
     QWidget *pnlLeadsLeadsViewMainInfoMainActions = nullptr;
     QLabel *lblLeadsLeadsViewMainInfoMain = nullptr;
