@@ -31,6 +31,13 @@ TMessage At(const char *sWhen, bool bFromCustomer)
     return message;
 }
 
+// The height the timeline takes in its box: 25 less, or 42 less when it is
+// wider than the box and so leaves room for the box's scroll bar.
+int FittedHeight(const QScrollArea &box, const QWidget &timeline)
+{
+    return box.height() - (timeline.width() > box.viewport()->width() ? 42 : 25);
+}
+
 TEST(TimelinePlan, CustomerMessagesStandAboveAgentsBelowAndTheBusierSideSetsTheWidth)
 {
     QList<TMessage> vMessages;
@@ -204,8 +211,8 @@ TEST(TimelinePage, EitherHeaderGivesTheMessageThePageOrBringsTheTimelineBack)
         QTest::mouseClick(c.back, Qt::LeftButton);
         EXPECT_FALSE(page.MessageExpanded()) << c.back->objectName().toStdString();
         // Back in its box, the timeline takes the box's whole height again.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return page.Timeline()->height() == box->viewport()->height(); }, 2000))
-            << page.Timeline()->height() << " in " << box->viewport()->height();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return page.Timeline()->height() == FittedHeight(*box, *page.Timeline()); }, 2000))
+            << page.Timeline()->height() << " in " << box->height();
     }
     // Reply and Forward give the chosen message the page before its tab opens.
     QList<TOfflineMessage_Action_OPT> vAnswered;
@@ -299,8 +306,37 @@ TEST(TimelinePage, TheFilesGridTakesTheRowsItNeedsOrTheWholeRowsThatFit)
         QTest::mouseClick(page.findChild<QToolButton *>(QStringLiteral("pnlOfflineMessageListTimelineCollapsed")), Qt::LeftButton);
         auto *box = page.findChild<QScrollArea *>(QStringLiteral("pnlOfflineMessageListTimeline"));
         ASSERT_FALSE(page.MessageExpanded());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return page.Timeline()->height() == box->viewport()->height(); }, 2000))
-            << page.Timeline()->height() << " in " << box->viewport()->height();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return page.Timeline()->height() == FittedHeight(*box, *page.Timeline()); }, 2000))
+            << page.Timeline()->height() << " in " << box->height();
+    }
+}
+
+// A timeline wider than its box stands 42 above the box's bottom, room for
+// the scroll bar; one that fits stands 25 above it. Its line is in the middle.
+TEST(TimelinePage, ATimelineWiderThanItsBoxLeavesRoomForTheScrollBar)
+{
+    for (const int nMessages : {2, 10}) {
+        MessageTimelinePage page(nullptr);
+        page.resize(700, 640);
+        QList<TMessage> vMessages;
+        for (int n = 0; n < nMessages; ++n)
+            vMessages.append(At(QStringLiteral("2026-12-%1T10:00:00").arg(n + 10).toLatin1().constData(), n % 2 == 0));
+        page.Show(vMessages);
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        auto *box = page.findChild<QScrollArea *>(QStringLiteral("pnlOfflineMessageListTimeline"));
+        ASSERT_NE(box, nullptr);
+        ServiceTimeline *timeline = page.Timeline();
+        const int nBelow = nMessages == 10 ? 42 : 25;
+        EXPECT_EQ(timeline->width() > box->viewport()->width(), nMessages == 10) << timeline->width();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return timeline->height() == box->height() - nBelow; }, 2000))
+            << nMessages << ": " << timeline->height() << " in " << box->height();
+        QList<QPoint> vAt;
+        for (int n = 0; n < timeline->BarCount(); ++n)
+            vAt.append(timeline->BarPosition(n));
+        timeline->SetVerticalMargin(LayoutRules::Half(timeline->height()) - 14);
+        for (int n = 0; n < timeline->BarCount(); ++n)
+            EXPECT_EQ(timeline->BarPosition(n), vAt.at(n)) << nMessages << " bar " << n;
     }
 }
 

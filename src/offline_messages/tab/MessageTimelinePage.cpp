@@ -309,7 +309,9 @@ void MessageTimelinePage::FitTimeline()
     // As wide as the bars need, else the room there is; scrolled to the newest.
     const int nRoom = pnlOfflineMessageListTimeline->viewport()->width();
     const int nWidth = std::max(plan.nWidthNeeded, std::max(0, nRoom - 5));
-    tlnOfflineMessageListTimeline->resize(nWidth, std::max(0, pnlOfflineMessageListTimeline->viewport()->height()));
+    // Wider than its box, it leaves the room of the box's scroll bar below it.
+    const int nBelow = nWidth > nRoom ? 42 : 25;
+    tlnOfflineMessageListTimeline->resize(nWidth, std::max(0, pnlOfflineMessageListTimeline->height() - nBelow));
     // The line stands in the middle of the chart's height.
     tlnOfflineMessageListTimeline->SetVerticalMargin(LayoutRules::Half(tlnOfflineMessageListTimeline->height()) - 14);
     pnlOfflineMessageListTimeline->horizontalScrollBar()->setValue(pnlOfflineMessageListTimeline->horizontalScrollBar()->maximum());
