@@ -416,8 +416,9 @@ TEST_F(ChatCustomerHistoryTest, TheSectionsFollowThePagesHeightAndThePageScrolls
             const auto *section = page.findChild<QWidget *>(QString::fromLatin1(sSection) + QLatin1Char('0'));
             ASSERT_NE(section, nullptr) << sSection;
             EXPECT_EQ(section->width(), nPageWidth - 54) << sSection << ' ' << nPageWidth;
-            if (section->isVisible())
+            if (section->isVisible()) {
                 EXPECT_EQ(section->mapTo(&page, QPoint(section->width(), 0)).x(), nEnd) << sSection << ' ' << nPageWidth;
+            }
         }
         EXPECT_EQ(page.pnlChatViewInfoHistoryData->width(), nPageWidth - 53) << nPageWidth;
     };
