@@ -171,7 +171,10 @@ TEST(PreviewPanel, TheHeaderLinesAndPageTitlesStandInTheirPlacesAndFonts)
     ASSERT_TRUE(tag && body);
     EXPECT_EQ(tag->y(), recipient->y() - 2);
     EXPECT_EQ(tag->geometry().right(), body->geometry().right());
-    EXPECT_GT(body->y(), recipient->geometry().bottom());
+    auto *divider = panel.findChild<QWidget *>(QStringLiteral("imgOfflineMessageListMessageDivider"));
+    ASSERT_NE(divider, nullptr);
+    EXPECT_EQ(divider->y(), recipient->y() + recipient->height() + 15);
+    EXPECT_EQ(body->y(), divider->y() + divider->height() + 10);
 
     // A narrow window shortens the recipients before the tag's room.
     TOfflineMessagePreview many = Message();

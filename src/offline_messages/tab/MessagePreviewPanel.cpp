@@ -21,6 +21,7 @@
 #include "ui/texts/WindowTextApplier.h"
 
 #include <QEvent>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -156,6 +157,15 @@ MessagePreviewPanel::MessagePreviewPanel(QWidget *parent) : QWidget(parent)
     headerLine(lblFrom, "lblOfflineMessageListMessageInfoFrom", 12, "#7A7A7A");
     headerLine(lblSubject, "lblOfflineMessageListMessageInfoSubject", 12, "#000000");
     headerLine(lblTo, "lblOfflineMessageListMessageInfoTo", 9, "#7A7A7A");
+    // The header ends 10 under the recipient line; its divider stands 5 under
+    // that, the message 10 under the divider (each gap here and above counts
+    // the layout's own 5 pixels).
+    header->addSpacing(10);
+    auto *divider = new QFrame(pnlOfflineMessageListMessageDisplay);
+    divider->setObjectName(QStringLiteral("imgOfflineMessageListMessageDivider"));
+    divider->setFixedHeight(1);
+    divider->setStyleSheet(QStringLiteral("background:#DCDCDC;"));
+    header->addWidget(divider);
     header->addSpacing(5);
     memOfflineMessageListMessage = new QPlainTextEdit(pnlOfflineMessageListMessageDisplay);
     memOfflineMessageListMessage->setObjectName(QStringLiteral("memOfflineMessageListMessage"));
