@@ -129,4 +129,79 @@ TEST(PreviewPanel, AMessageWithoutFilesShowsTheHeaderAndOneEmptyRow)
     EXPECT_EQ(files->cellWidget(0, 1), nullptr) << "no open button left from the last message";
 }
 
+// The message header from the top: the date, sender, subject and recipient
+// lines at the left margin, each 5 under the previous, in their own size and
+// colour; the attachment tag on the recipient line, ending on the message's
+// right edge. Each page heading's title at (17, 17) of its page.
+TEST(PreviewPanel, TheHeaderLinesAndPageTitlesStandInTheirPlacesAndFonts)
+{
+    MessagePreviewPanel panel(nullptr);
+    panel.resize(900, 600);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    panel.ShowPreview(Message());
+    QCoreApplication::processEvents();
+    auto *display = panel.findChild<QWidget *>(QStringLiteral("pnlOfflineMessageListMessageDisplay"));
+    auto *forward = panel.findChild<QWidget *>(QStringLiteral("imgOfflineMessageListMessageForward"));
+    ASSERT_TRUE(display && forward);
+    const struct {
+        const char *sName;
+        int nPoints;
+        QRgb nColour;
+    } vLines[] = {{"lblOfflineMessageListMessageInfoDate", 9, 0x7A7A7A},
+                  {"lblOfflineMessageListMessageInfoFrom", 12, 0x7A7A7A},
+                  {"lblOfflineMessageListMessageInfoSubject", 12, 0x000000},
+                  {"lblOfflineMessageListMessageInfoTo", 9, 0x7A7A7A}};
+    int nExpectedTop = forward->mapTo(display, QPoint(0, forward->height())).y() + 23;
+    QLabel *recipient = nullptr;
+    for (const auto &line : vLines) {
+        auto *label = panel.findChild<QLabel *>(QString::fromLatin1(line.sName));
+        ASSERT_NE(label, nullptr) << line.sName;
+        const QPoint place = label->mapTo(display, QPoint(0, 0));
+        EXPECT_EQ(place.x(), 15) << line.sName;
+        EXPECT_EQ(place.y(), nExpectedTop) << line.sName;
+        EXPECT_EQ(label->font().pointSize(), line.nPoints) << line.sName;
+        EXPECT_FALSE(label->font().bold()) << line.sName;
+        EXPECT_EQ(label->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF, line.nColour) << line.sName;
+        nExpectedTop = place.y() + label->height() + 5;
+        recipient = label;
+    }
+    auto *tag = panel.findChild<QPushButton *>(QStringLiteral("pnlOfflineMessageListMessageInfoAttachment"));
+    auto *body = panel.findChild<QWidget *>(QStringLiteral("memOfflineMessageListMessage"));
+    ASSERT_TRUE(tag && body);
+    EXPECT_EQ(tag->y(), recipient->y() - 2);
+    EXPECT_EQ(tag->geometry().right(), body->geometry().right());
+    auto *divider = panel.findChild<QWidget *>(QStringLiteral("imgOfflineMessageListMessageDivider"));
+    ASSERT_NE(divider, nullptr);
+    EXPECT_EQ(divider->y(), recipient->y() + recipient->height() + 15);
+    EXPECT_EQ(body->y(), divider->y() + divider->height() + 10);
+
+    // A narrow window shortens the recipients before the tag's room.
+    TOfflineMessagePreview many = Message();
+    for (int n = 0; n < 20; ++n)
+        many.sTo += QStringLiteral("; caixa%1@demo.example").arg(n);
+    panel.ShowPreview(many);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(recipient->text().endsWith(QStringLiteral("...")));
+    EXPECT_LE(15 + 7 * recipient->text().size(), tag->x()) << "seven pixels a character";
+
+    const char *const sPages[] = {"tabOfflineMessageListAttachment", "tabOfflineMessageListTimeline",
+                                  "tabOfflineMessageListHistory", "tabOfflineMessageListEvents"};
+    const char *const sSideBar[] = {"imgOfflineMessageListAttachment", "imgOfflineMessageListTimeline",
+                                    "imgOfflineMessageListHistory", "imgOfflineMessageListEvents"};
+    const char *const sTitles[] = {"lblOfflineMessageListAttachmentTitle", "lblOfflineMessageListTimelineTitle",
+                                   "lblOfflineMessageListHistoryTitle", "lblOfflineMessageListEventsTitle"};
+    for (int n = 0; n < 4; ++n) {
+        QTest::mouseClick(panel.findChild<QToolButton *>(QString::fromLatin1(sSideBar[n])), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        auto *page = panel.findChild<QWidget *>(QString::fromLatin1(sPages[n]));
+        auto *title = panel.findChild<QLabel *>(QString::fromLatin1(sTitles[n]));
+        ASSERT_TRUE(page && title) << sTitles[n];
+        EXPECT_TRUE(title->isVisible()) << sTitles[n];
+        EXPECT_EQ(title->mapTo(page, QPoint(0, 0)), QPoint(17, 17)) << sTitles[n];
+        EXPECT_EQ(title->font().pointSize(), 16) << sTitles[n];
+        EXPECT_EQ(title->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF, 0x7A7A7Au) << sTitles[n];
+    }
+}
+
 } // namespace

@@ -127,9 +127,6 @@ inline constexpr TTextList<8> HINT_CHANNEL{{
     {{u"Mensagem de Instagram", u"Instagram Message", u"Mensaje de Instagram"}},
 }};
 
-inline constexpr TTextTriple PREVIEW_FROM{{u"De:", u"From:", u"De:"}};
-inline constexpr TTextTriple PREVIEW_TO{{u"Para:", u"To:", u"Para:"}};
-inline constexpr TTextTriple PREVIEW_DATE{{u"Data:", u"Date:", u"Fecha:"}};
 inline constexpr TTextTriple PREVIEW_ATTACHMENTS{{u"Anexos", u"Attachments", u"Adjunto(s)"}};
 inline constexpr TTextTriple PREVIEW_OPEN{{u"Abrir", u"Open", u"Abrir"}};
 inline constexpr TTextTriple PREVIEW_FILE{{u"Arquivo", u"File", u"Archivo"}};

@@ -21,7 +21,7 @@
 #include "ui/texts/WindowTextApplier.h"
 
 #include <QEvent>
-#include <QGridLayout>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -74,16 +74,12 @@ MessagePreviewPanel::MessagePreviewPanel(QWidget *parent) : QWidget(parent)
 
     pnlOfflineMessageListMessageDisplay = new QWidget(main);
     pnlOfflineMessageListMessageDisplay->setObjectName(QStringLiteral("pnlOfflineMessageListMessageDisplay"));
-    auto *grid = new QGridLayout(pnlOfflineMessageListMessageDisplay);
-    grid->setContentsMargins(0, 0, 0, 0);
-    lblSubject = new FittedLabel(pnlOfflineMessageListMessageDisplay, QStringLiteral("lblOfflineMessageListMessageInfoSubject"),
-                                 pnlOfflineMessageListMessageDisplay);
-    QFont big = lblSubject->font();
-    big.setPointSize(big.pointSize() + 3);
-    big.setBold(true);
-    lblSubject->setFont(big);
-    lblSubject->setWordWrap(true);
-    grid->addWidget(lblSubject, 0, 0, 1, 3);
+    // The header from the top: the action buttons with the state marks on
+    // the right, then the date, sender, subject and recipient lines, five
+    // pixels apart, over the message.
+    auto *header = new QVBoxLayout(pnlOfflineMessageListMessageDisplay);
+    header->setContentsMargins(15, 15, 15, 15);
+    header->setSpacing(5);
     auto *actions = new QHBoxLayout;
     imgOfflineMessageListMessageReply = new QPushButton(pnlOfflineMessageListMessageDisplay);
     imgOfflineMessageListMessageReply->setObjectName(QStringLiteral("imgOfflineMessageListMessageReply"));
@@ -103,9 +99,12 @@ MessagePreviewPanel::MessagePreviewPanel(QWidget *parent) : QWidget(parent)
         if (deleteMessage)
             deleteMessage(bDeletedShown);
     });
-    actions->addWidget(imgOfflineMessageListMessageReply);
-    actions->addWidget(imgOfflineMessageListMessageForward);
-    actions->addWidget(imgOfflineMessageListMessageDelete);
+    // The buttons take the row's full height, so the lines below keep their distance from them.
+    for (QPushButton *button :
+         {imgOfflineMessageListMessageReply, imgOfflineMessageListMessageForward, imgOfflineMessageListMessageDelete}) {
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        actions->addWidget(button);
+    }
     imgOfflineMessageListMessageIntegrator = new QPushButton(pnlOfflineMessageListMessageDisplay);
     imgOfflineMessageListMessageIntegrator->setObjectName(QStringLiteral("imgOfflineMessageListMessageIntegrator"));
     QObject::connect(imgOfflineMessageListMessageIntegrator, &QPushButton::clicked, this, [this] {
@@ -113,25 +112,12 @@ MessagePreviewPanel::MessagePreviewPanel(QWidget *parent) : QWidget(parent)
             runIntegration(bDeletedShown);
     });
     actions->addStretch(1);
-    grid->addLayout(actions, 7, 0, 1, 3);
-    lblFromCaption = PlainLabel(pnlOfflineMessageListMessageDisplay, QStringLiteral("lblOfflineMessageListMessageInfoFromCaption"));
-    lblFrom = new FittedLabel(pnlOfflineMessageListMessageDisplay, QStringLiteral("lblOfflineMessageListMessageInfoFrom"),
-                              pnlOfflineMessageListMessageDisplay);
-    lblToCaption = PlainLabel(pnlOfflineMessageListMessageDisplay, QStringLiteral("lblOfflineMessageListMessageInfoToCaption"));
-    lblTo = new FittedLabel(pnlOfflineMessageListMessageDisplay, QStringLiteral("lblOfflineMessageListMessageInfoTo"),
-                            pnlOfflineMessageListMessageDisplay);
-    lblDateCaption = PlainLabel(pnlOfflineMessageListMessageDisplay, QStringLiteral("lblOfflineMessageListMessageInfoDateCaption"));
-    lblDate = new FittedLabel(pnlOfflineMessageListMessageDisplay, QStringLiteral("lblOfflineMessageListMessageInfoDate"),
-                              pnlOfflineMessageListMessageDisplay);
-    grid->addWidget(lblFromCaption, 1, 0);
-    grid->addWidget(lblFrom, 1, 1);
     // The marks from the right: the integration button, the lead and contact
     // icons, a separator, then the deleted, important and attachment states
     // and the channel's picture.
-    auto *marks = new QHBoxLayout;
     imgOfflineMessageListMessageIcon = PlainText::Label(pnlOfflineMessageListMessageDisplay);
     imgOfflineMessageListMessageIcon->setObjectName(QStringLiteral("imgOfflineMessageListMessageIcon"));
-    marks->addWidget(imgOfflineMessageListMessageIcon);
+    actions->addWidget(imgOfflineMessageListMessageIcon);
     imgOfflineMessageListHasContact = PlainText::Label(pnlOfflineMessageListMessageDisplay);
     imgOfflineMessageListHasContact->setObjectName(QStringLiteral("imgOfflineMessageListHasContact"));
     imgOfflineMessageListHasContact->setPixmap(style()->standardIcon(QStyle::SP_DirHomeIcon).pixmap(18, 18));
@@ -146,36 +132,55 @@ MessagePreviewPanel::MessagePreviewPanel(QWidget *parent) : QWidget(parent)
     for (const auto &[icon, sName] : vStates) {
         *icon = PlainText::Label(pnlOfflineMessageListMessageDisplay);
         (*icon)->setObjectName(QString::fromLatin1(sName));
-        marks->addWidget(*icon);
+        actions->addWidget(*icon);
     }
     auto *separator = new QWidget(pnlOfflineMessageListMessageDisplay);
     separator->setObjectName(QStringLiteral("imgOfflineMessageListMessageSeparator"));
     separator->setFixedWidth(10);
-    marks->addWidget(separator);
+    actions->addWidget(separator);
     for (QLabel *mark : {imgOfflineMessageListHasContact, imgOfflineMessageListHasLead}) {
         mark->setCursor(Qt::PointingHandCursor);
         mark->installEventFilter(this);
-        marks->addWidget(mark);
+        actions->addWidget(mark);
     }
-    marks->addWidget(imgOfflineMessageListMessageIntegrator);
-    grid->addLayout(marks, 1, 2, Qt::AlignRight);
-    grid->addWidget(lblToCaption, 2, 0);
-    grid->addWidget(lblTo, 2, 1);
-    grid->addWidget(lblDateCaption, 3, 0);
-    grid->addWidget(lblDate, 3, 1);
-    grid->setColumnStretch(1, 1);
+    actions->addWidget(imgOfflineMessageListMessageIntegrator);
+    header->addLayout(actions);
+    // The date line stands 23 pixels under the action buttons.
+    header->addSpacing(18);
+    const auto headerLine = [this, header](FittedLabel *&label, const char *sName, int nPoints, const char *sColour) {
+        label = new FittedLabel(pnlOfflineMessageListMessageDisplay, QString::fromLatin1(sName),
+                                pnlOfflineMessageListMessageDisplay);
+        label->setStyleSheet(QStringLiteral("font-size:%1pt; color:%2;").arg(nPoints).arg(QLatin1StringView(sColour)));
+        header->addWidget(label);
+    };
+    headerLine(lblDate, "lblOfflineMessageListMessageInfoDate", 9, "#7A7A7A");
+    headerLine(lblFrom, "lblOfflineMessageListMessageInfoFrom", 12, "#7A7A7A");
+    headerLine(lblSubject, "lblOfflineMessageListMessageInfoSubject", 12, "#000000");
+    headerLine(lblTo, "lblOfflineMessageListMessageInfoTo", 9, "#7A7A7A");
+    // The header ends 10 under the recipient line; its divider stands 5 under
+    // that, the message 10 under the divider (each gap here and above counts
+    // the layout's own 5 pixels).
+    header->addSpacing(10);
+    auto *divider = new QFrame(pnlOfflineMessageListMessageDisplay);
+    divider->setObjectName(QStringLiteral("imgOfflineMessageListMessageDivider"));
+    divider->setFixedHeight(1);
+    divider->setStyleSheet(QStringLiteral("background:#DCDCDC;"));
+    header->addWidget(divider);
+    header->addSpacing(5);
     memOfflineMessageListMessage = new QPlainTextEdit(pnlOfflineMessageListMessageDisplay);
     memOfflineMessageListMessage->setObjectName(QStringLiteral("memOfflineMessageListMessage"));
     memOfflineMessageListMessage->setReadOnly(true);
-    grid->addWidget(memOfflineMessageListMessage, 4, 0, 1, 3);
-    grid->setRowStretch(4, 1);
+    header->addWidget(memOfflineMessageListMessage, 1);
+    // The attachment tag stands on the recipient line, its right edge on the
+    // message's: placed whenever either moves.
     pnlOfflineMessageListMessageInfoAttachment = new QPushButton(pnlOfflineMessageListMessageDisplay);
     pnlOfflineMessageListMessageInfoAttachment->setObjectName(QStringLiteral("pnlOfflineMessageListMessageInfoAttachment"));
     pnlOfflineMessageListMessageInfoAttachment->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
     pnlOfflineMessageListMessageInfoAttachment->setFlat(true);
     QObject::connect(pnlOfflineMessageListMessageInfoAttachment, &QPushButton::clicked, this,
                      [this] { imgOfflineMessageListAttachmentClick(); });
-    grid->addWidget(pnlOfflineMessageListMessageInfoAttachment, 5, 0, 1, 3, Qt::AlignRight);
+    lblTo->installEventFilter(this);
+    memOfflineMessageListMessage->installEventFilter(this);
     column->addWidget(pnlOfflineMessageListMessageDisplay, 1);
 
     auto *attachments = new QWidget(pgcOfflineMessageViewAtList);
@@ -230,9 +235,6 @@ void MessagePreviewPanel::SetWindowLanguage()
 {
     using namespace untOfflineMessageTexts;
     lblOfflineMessageListNone->setText(TextIn(PREVIEW_NONE, nLanguage));
-    lblFromCaption->setText(TextIn(PREVIEW_FROM, nLanguage));
-    lblToCaption->setText(TextIn(PREVIEW_TO, nLanguage));
-    lblDateCaption->setText(TextIn(PREVIEW_DATE, nLanguage));
     grdOfflineMessageListMessageInfoAttachment->setHorizontalHeaderLabels(
         {TextIn(PREVIEW_FILE, nLanguage), TextIn(PREVIEW_OPEN, nLanguage)});
     imgOfflineMessageListMessageIntegrator->setText(TextIn(untOfflineMessagePoolTexts::HINT_INTEGRATION, nLanguage));
@@ -246,12 +248,15 @@ void MessagePreviewPanel::SetWindowLanguage()
 void MessagePreviewPanel::ShowPreview(const TOfflineMessagePreview &preview)
 {
     bDeletedShown = preview.bDeleted;
-    // Shortened to the header's width: less the room of the state icons beside the date, of the
-    // action buttons beside the others; a bare address may take the whole width.
-    lblDate->SetFitted(preview.sDate, 220);
-    lblFrom->SetFitted(preview.sFrom, preview.bFromNamed ? 100 : 0);
-    lblSubject->SetFitted(preview.sSubject, 100);
-    lblTo->SetFitted(preview.sTo, 100);
+    const QString sCount = QString::number(preview.vAttachments.size()) + QLatin1Char(' ') +
+                           TextIn(untOfflineMessageTexts::PREVIEW_ATTACHMENT_TAG, nLanguage);
+    // Ten pixels a character of its caption.
+    const int nTagWidth = 10 * static_cast<int>(sCount.size());
+    // Shortened to the header's width; the recipients leave room for the attachment tag.
+    lblDate->SetFitted(preview.sDate, 0);
+    lblFrom->SetFitted(preview.sFrom, 0);
+    lblSubject->SetFitted(preview.sSubject, 0);
+    lblTo->SetFitted(preview.sTo, nTagWidth + 40);
     ShowChannel(preview.nChannel);
     // Offered only to an agent whose manual integrations are on.
     imgOfflineMessageListMessageIntegrator->setVisible(MyLoginConf.bIntegradorMensageriaAct);
@@ -260,12 +265,10 @@ void MessagePreviewPanel::ShowPreview(const TOfflineMessagePreview &preview)
     memOfflineMessageListMessage->setPlainText(preview.sBody);
     AttachmentGrid::Fill(*grdOfflineMessageListMessageInfoAttachment, preview.vAttachments,
                          QStringLiteral("cmdOfflineMessageListAttachmentOpen"), openAttachment);
-    const QString sCount = QString::number(preview.vAttachments.size()) + QLatin1Char(' ') +
-                           TextIn(untOfflineMessageTexts::PREVIEW_ATTACHMENT_TAG, nLanguage);
     lblAttachments->setText(sCount);
     pnlOfflineMessageListMessageInfoAttachment->setText(sCount);
-    // Under the message's right edge, ten pixels a character of its caption.
-    pnlOfflineMessageListMessageInfoAttachment->setFixedWidth(10 * static_cast<int>(sCount.size()));
+    pnlOfflineMessageListMessageInfoAttachment->setFixedWidth(nTagWidth);
+    PlaceAttachmentTag();
     ShowState(imgOfflineMessageListHasAttachment, QStyle::SP_FileIcon, preview.bAttachment);
     ShowState(imgOfflineMessageListImportant, QStyle::SP_MessageBoxWarning, false);
     ShowState(imgOfflineMessageListDeleted, QStyle::SP_TrashIcon, preview.bDeleted);
@@ -458,8 +461,20 @@ bool MessagePreviewPanel::BrowserNavigate(const QString &sURL)
     return true;
 }
 
+void MessagePreviewPanel::PlaceAttachmentTag()
+{
+    const QRect message = memOfflineMessageListMessage->geometry();
+    QPushButton *tag = pnlOfflineMessageListMessageInfoAttachment;
+    tag->setFixedHeight(lblTo->height() + 4);
+    tag->move(message.right() - tag->width() + 1, lblTo->y() - 2);
+    tag->raise();
+}
+
 bool MessagePreviewPanel::eventFilter(QObject *watched, QEvent *event)
 {
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+        (watched == lblTo || watched == memOfflineMessageListMessage))
+        PlaceAttachmentTag();
     if (event->type() == QEvent::MouseButtonDblClick && openLinked && static_cast<QWidget *>(watched)->isEnabled() &&
         (watched == imgOfflineMessageListHasContact || watched == imgOfflineMessageListHasLead))
         openLinked(watched == imgOfflineMessageListHasLead);

@@ -87,6 +87,7 @@ private:
     void ShowLinked(QLabel *icon, const TTextTriple &hint, bool bLinked, const QString &sID);
     void ShowState(QLabel *icon, QStyle::StandardPixmap tPicture, bool bHolds);
     void ShowPage(int nPage);
+    void PlaceAttachmentTag();
 
     QStackedWidget *pgcOfflineMessageViewAtList = nullptr;
     QWidget *pnlOfflineMessageListSideBar = nullptr;
@@ -111,9 +112,6 @@ private:
     QLabel *imgOfflineMessageListDeleted = nullptr;
     MessageCustomerHistoryPage *tabOfflineMessageListCustomerInfoHistory = nullptr;
     WebModulePage *customerBrowser = nullptr;
-    QLabel *lblDateCaption = nullptr;
-    QLabel *lblFromCaption = nullptr;
-    QLabel *lblToCaption = nullptr;
     QLabel *lblAttachments = nullptr;
     QPlainTextEdit *memOfflineMessageListMessage = nullptr;
     QTableWidget *grdOfflineMessageListMessageInfoAttachment = nullptr;

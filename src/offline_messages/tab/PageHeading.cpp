@@ -15,7 +15,8 @@ TPageHeading PageHeading(QWidget *parent, const QString &sStem)
     row->setContentsMargins(0, 0, 0, 0);
     QLabel *title = PlainLabel(heading.pnlHeading, QStringLiteral("lbl") + sStem + QStringLiteral("Title"));
     title->setStyleSheet(QStringLiteral("font-size:16pt; color:#7A7A7A;"));
-    row->addWidget(title, 1, Qt::AlignLeft | Qt::AlignVCenter);
+    // The title keeps to the page's top-left corner however high the kind block stands.
+    row->addWidget(title, 1, Qt::AlignLeft | Qt::AlignTop);
     heading.kind = new KindBlock(heading.pnlHeading, sStem);
     row->addWidget(heading.kind);
     return heading;
