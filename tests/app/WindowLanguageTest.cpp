@@ -305,6 +305,42 @@ TEST_F(WindowLanguageTest, EveryTextRowOfEveryTabNamesAControlOfTheBuiltWindow)
                 << sTable << ": " << row.sControl;
 }
 
+// The controls of the leads, proposal and offline pages that other parts of
+// the program and the support scripts find by name carry those names.
+TEST_F(WindowLanguageTest, TheOtherTabsControlsCarryTheirWindowNames)
+{
+    bEveryModule = true;
+    AddPanelsOfOtherParts();
+    ASSERT_TRUE(Login(LANGUAGE_BR));
+    for (const TMainModuleType_OPT tModule : {MODULE_CRM_PROPOSALS, MODULE_OFFLINEMESSAGE})
+        window->navigation->OpenModule(tModule);
+    const std::pair<const char *, const char *> named[] = {
+        {"lblLeadsLeadsListTitleInfo", "Indicadores"},
+        {"lblProposalsProposalViewSelectMainWorkflowNoteDesc", "Observação"},
+        {"lblProposalsProposalViewSelectDlvWorkflowCurrentStatusDesc", "Status Atual"},
+        {"lblProposalsProposalViewSelectDlvWorkflowNewStatusDesc", "Novo Status"},
+        {"lblProposalsProposalViewSelectDlvWorkflowNoteDesc", "Observação"},
+        {"lblProposalsProposalViewSelectPayWorkflowCurrentStatusDesc", "Status Atual"},
+        {"lblProposalsProposalViewSelectPayWorkflowNewStatusDesc", "Novo Status"},
+        {"lblProposalsProposalViewSelectPayWorkflowNoteDesc", "Observação"},
+        {"lblOfflineMessageListCustomerInfoMainBrowserRestore", "Click para restaurar o seu navegador"},
+        {"lblOfflineMessageListInToday", "Hoje"},
+        {"lblOfflineMessageListInYesterday", "Ontem"},
+        {"lblOfflineMessageListOutOld", ""},
+        {"lblOfflineMessageListSearchIn", ""},
+    };
+    for (const auto &[sName, sText] : named) {
+        auto *label = Named<QLabel>(sName);
+        ASSERT_NE(label, nullptr) << sName;
+        EXPECT_TRUE(label->text().startsWith(QString::fromUtf8(sText))) << sName << ": " << label->text().toStdString();
+    }
+    for (const char *sName : {"txtProposalsProposalViewSelectDlvWorkflowCurrentStatusValue",
+                              "cboProposalsProposalViewSelectPayWorkflowNewStatusValue",
+                              "memProposalsProposalViewSelectDlvWorkflowNoteValue",
+                              "memProposalsProposalViewSelectPayWorkflowNoteValue"})
+        EXPECT_NE(Named(sName), nullptr) << sName;
+}
+
 // Every busy bar of the window is 3 pixels high, its track in the theme's
 // busy-bar background and its bar in the theme's busy-bar colour.
 TEST_F(WindowLanguageTest, EveryBusyBarIsThreePixelsHighInTheThemesColours)

@@ -27,6 +27,8 @@
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QScopeGuard>
@@ -813,6 +815,47 @@ TEST(ViewTabPages, TheMessageFormKeepsItsColumnsAndRowsInEveryLanguage)
             ASSERT_TRUE(button);
             EXPECT_EQ(button->geometry(), QRect(0, 5 + 50 * n, 50, 50)) << vButtons[n];
         }
+    }
+}
+
+// In a window too short for the form, the rows keep their 37 pixels and the
+// message page scrolls; the attachment grid's file column leaves room for a scroll bar.
+TEST(ViewTabPages, AShortWindowScrollsTheFormAndTheFileColumnLeavesTheScrollBarsRoom)
+{
+    QWidget page;
+    TOfflineMessageViewPrefill fill;
+    fill.vQueues = {QStringLiteral("Fila Suporte")};
+    fill.vAccounts = {QStringLiteral("suporte@empresa.example")};
+    auto *view = new MessageViewTab(&page, 0, fill, {});
+    page.resize(1000, 200);
+    view->resize(1000, 200);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    auto *scroll = view->findChild<QScrollArea *>(QStringLiteral("pnlOfflineMessageViewMain"));
+    ASSERT_TRUE(scroll);
+    const auto top = [&](const char *sName) {
+        auto *widget = view->findChild<QWidget *>(QString::fromLatin1(sName));
+        return widget ? widget->mapTo(scroll->widget(), QPoint(0, 0)).y() : -1;
+    };
+    const char *const vRows[] = {"cboOfflineMessageViewQueueValue", "txtOfflineMessageViewDest1Value",
+                                 "txtOfflineMessageViewDest2Value", "txtOfflineMessageViewSubjectValue",
+                                 "memOfflineMessageViewMessageValue"};
+    for (int n = 1; n < 5; ++n)
+        EXPECT_EQ(top(vRows[n]) - top(vRows[n - 1]), 37) << vRows[n];
+    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    EXPECT_GT(scroll->widget()->height(), scroll->viewport()->height());
+
+    QTest::mouseClick(view->findChild<QWidget *>(QStringLiteral("imgOfflineMessageViewAttachment")), Qt::LeftButton);
+    auto *grid = view->findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageViewAttachments"));
+    ASSERT_TRUE(grid);
+    for (const int nWidth : {1000, 640}) {
+        page.resize(nWidth, 400);
+        view->resize(nWidth, 400);
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(nWidth);
+        EXPECT_EQ(grid->columnWidth(0), 40);
+        EXPECT_EQ(grid->columnWidth(1), grid->width() - 40 - 100 - 25);
+        EXPECT_EQ(grid->columnWidth(2), 100);
     }
 }
 

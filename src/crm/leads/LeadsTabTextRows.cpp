@@ -19,7 +19,7 @@ constexpr TWindowTextRow leadsTabRows[] = {
     {"lblLeadsLeadsListInfoTotalDesc", P::Caption, {{u"Total de Leads", u"Total Leads", u"Total de Leads"}}},
     {"lblLeadsLeadsListInfoNotViewedDesc", P::Caption, {{u"Não visualizados", u"Not viewed", u"No visualizados"}}},
     {"lblLeadsLeadsListInfoNotContactedDesc", P::Caption, {{u"Não Contatados", u"Not Contacted", u"No Contactados"}}},
-    {"lblLeadsLeadsListTitleIndicators", P::Caption, {{u"Indicadores", u"Indicators", u"Indicadores"}}, leadsTabHeader},
+    {"lblLeadsLeadsListTitleInfo", P::Caption, {{u"Indicadores", u"Indicators", u"Indicadores"}}, leadsTabHeader},
     {"lblLeadsLeadsListTitleCod", P::Caption, {{u"Lead", u"Lead", u"Lead"}}, leadsTabHeader},
     {"lblLeadsLeadsListTitleName", P::Caption, {{u"Nome", u"Name", u"Nombre"}}, leadsTabHeader},
     {"lblLeadsLeadsListTitlePhoneRetry", P::Caption, {{u"Persistência", u"Retries", u"Persistencia"}}, leadsTabHeader},

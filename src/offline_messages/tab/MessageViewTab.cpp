@@ -17,6 +17,7 @@
 #include "platform/ui/PlainText.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFileDialog>
 #include <QSignalBlocker>
 #include <QGridLayout>
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTableWidget>
@@ -77,6 +79,25 @@ constexpr int nFieldLeft = 120;
 constexpr int nRightGap = 29;
 constexpr int nRightCaption = 108;
 constexpr int nFormRow = 37;
+
+// The file column takes the grid's width less the ID and remove columns and
+// 25 kept for the vertical scroll bar.
+class FileColumnFit : public QObject
+{
+public:
+    explicit FileColumnFit(QTableWidget &grid) : QObject(&grid), grid(grid) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            grid.setColumnWidth(1, std::max(0, grid.width() - 40 - 100 - 25));
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QTableWidget &grid;
+};
 
 void SetFormColumns(QGridLayout *grid)
 {
@@ -272,8 +293,23 @@ QWidget *MessageViewTab::BuildHeader(const TOfflineMessageViewPrefill &fill)
 
 QWidget *MessageViewTab::BuildMessagePage(const TOfflineMessageViewPrefill &fill)
 {
-    auto *page = new QWidget(this);
-    page->setObjectName(QString::fromLatin1(sPageNames[0]));
+    auto *tab = new QWidget(this);
+    tab->setObjectName(QString::fromLatin1(sPageNames[0]));
+    auto *tabLayout = new QVBoxLayout(tab);
+    tabLayout->setContentsMargins(0, 0, 0, 0);
+    // In a short window the form scrolls rather than squeezing its rows.
+    auto *scroll = new QScrollArea(tab);
+    scroll->setObjectName(QStringLiteral("pnlOfflineMessageViewMain"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    tabLayout->addWidget(scroll);
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("pnlOfflineMessageViewMainForm"));
+    page->setAutoFillBackground(true);
+    QPalette white = page->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    page->setPalette(white);
+    scroll->setWidget(page);
     auto *grid = new QGridLayout(page);
     // The first caption's top is 17; its field stands 5 higher.
     // The classification section, folded or open, ends 17 above the page's bottom.
@@ -340,7 +376,7 @@ QWidget *MessageViewTab::BuildMessagePage(const TOfflineMessageViewPrefill &fill
         QObject::connect(field, &QLineEdit::editingFinished, field, [field] { field->setToolTip(field->text().trimmed()); });
         field->setToolTip(field->text().trimmed());
     }
-    return page;
+    return tab;
 }
 
 QWidget *MessageViewTab::BuildClassificationSection(QWidget *page)
@@ -403,9 +439,9 @@ QWidget *MessageViewTab::BuildAttachmentsPage()
     grdOfflineMessageViewAttachments->verticalHeader()->hide();
     grdOfflineMessageViewAttachments->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdOfflineMessageViewAttachments->setSelectionMode(QAbstractItemView::NoSelection);
-    grdOfflineMessageViewAttachments->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     grdOfflineMessageViewAttachments->setColumnWidth(0, 40);
     grdOfflineMessageViewAttachments->setColumnWidth(2, 100);
+    grdOfflineMessageViewAttachments->installEventFilter(new FileColumnFit(*grdOfflineMessageViewAttachments));
     column->addWidget(grdOfflineMessageViewAttachments);
     return page;
 }

@@ -136,7 +136,7 @@ void LeadsListPage::BuildHeader()
 {
     pnlLeadsLeadsListTitle = new QWidget(tabLeadsLeadsListList);
     pnlLeadsLeadsListTitle->setObjectName(QStringLiteral("pnlLeadsLeadsListTitle"));
-    auto *indicators = NamedLabel(pnlLeadsLeadsListTitle, "lblLeadsLeadsListTitleIndicators");
+    auto *indicators = NamedLabel(pnlLeadsLeadsListTitle, "lblLeadsLeadsListTitleInfo");
     indicators->move(26, 17);
     lblLeadsLeadsListTitleCod = NamedLabel(pnlLeadsLeadsListTitle, "lblLeadsLeadsListTitleCod");
     lblLeadsLeadsListTitleName = NamedLabel(pnlLeadsLeadsListTitle, "lblLeadsLeadsListTitleName");
@@ -153,7 +153,7 @@ void LeadsListPage::LayOutHeader()
     for (QLabel *label : {lblLeadsLeadsListTitleCod, lblLeadsLeadsListTitleName, lblLeadsLeadsListTitlePhoneRetry,
                           lblLeadsLeadsListTitleClass})
         label->adjustSize();
-    auto *indicators = pnlLeadsLeadsListTitle->findChild<QLabel *>(QStringLiteral("lblLeadsLeadsListTitleIndicators"));
+    auto *indicators = pnlLeadsLeadsListTitle->findChild<QLabel *>(QStringLiteral("lblLeadsLeadsListTitleInfo"));
     indicators->adjustSize();
     // The code column is as wide as a ten-digit id; the name starts after it.
     const int nCodeWidth = QFontMetrics(lblLeadsLeadsListTitleCod->font()).horizontalAdvance(QStringLiteral("0000000000"));

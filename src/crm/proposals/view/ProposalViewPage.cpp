@@ -48,7 +48,7 @@ const char *const pageNames[] = {"tabProposalsProposalViewMain", "tabProposalsPr
                                  "tabProposalsProposalViewWorkflowDelivery", "tabProposalsProposalViewWorkflowPayment"};
 const int proposalSideImages[] = {50, 52, 54, 56};
 const char *const viewHeaderNames[] = {"ProposalCod", "DateIssue", "DateExpiration", "TotalValue"};
-const char *const workflowNames[] = {"MainWorkflow", "DeliveryWorkflow", "PaymentWorkflow"};
+const char *const workflowNames[] = {"MainWorkflow", "DlvWorkflow", "PayWorkflow"};
 
 QString ControlName(const char *sPrefix, const char *sMiddle, const char *sSuffix = "")
 {
@@ -493,9 +493,9 @@ void ProposalViewPage::BuildWorkflow(int nWorkflow, QWidget *page)
         w.txtNewDate = Edit(panel, QStringLiteral("txtProposalsProposalViewSelectMainWorkflowNewStatusDateValue"));
         w.txtNewDate->setEnabled(false);
     }
-    QLabel *notes = caption("NotesDesc");
+    QLabel *notes = caption("NoteDesc");
     notes->move(17, RowTop(1) + 42);
-    w.memNotes = Named(new QPlainTextEdit(panel), ControlName("memProposalsProposalViewSelect", workflowNames[nWorkflow], "Notes"));
+    w.memNotes = Named(new QPlainTextEdit(panel), ControlName("memProposalsProposalViewSelect", workflowNames[nWorkflow], "NoteValue"));
     w.memNotes->setFont(OpenSans(9, false));
     w.memNotes->setGeometry(17, RowTop(1) + 42 + 27, 200, 100);
     panel->setFixedHeight(RowTop(1) + 42 + 27 + 100 + 17);

@@ -66,13 +66,13 @@ constexpr TWindowTextRow proposalViewRows[] = {
     {"lblProposalsProposalViewSelectMainWorkflowCurrentStatusDateDesc", P::Caption, {{u"Vencimento Atual", u"Current Due Date", u"Vencimiento Actual"}}},
     {"lblProposalsProposalViewSelectMainWorkflowNewStatusDesc", P::Caption, {{u"Novo Status", u"New Status", u"Nuevo Estado"}}},
     {"lblProposalsProposalViewSelectMainWorkflowNewStatusDateDesc", P::Caption, {{u"Novo Vencimento", u"New Due Date", u"Nuevo Vencimiento"}}},
-    {"lblProposalsProposalViewSelectMainWorkflowNotesDesc", P::Caption, {{u"Observação", u"Note", u"Observación"}}},
-    {"lblProposalsProposalViewSelectDeliveryWorkflowCurrentStatusDesc", P::Caption, {{u"Status Atual", u"Current Status", u"Estado Actual"}}},
-    {"lblProposalsProposalViewSelectDeliveryWorkflowNewStatusDesc", P::Caption, {{u"Novo Status", u"New Status", u"Nuevo Estado"}}},
-    {"lblProposalsProposalViewSelectDeliveryWorkflowNotesDesc", P::Caption, {{u"Observação", u"Note", u"Observación"}}},
-    {"lblProposalsProposalViewSelectPaymentWorkflowCurrentStatusDesc", P::Caption, {{u"Status Atual", u"Current Status", u"Estado Actual"}}},
-    {"lblProposalsProposalViewSelectPaymentWorkflowNewStatusDesc", P::Caption, {{u"Novo Status", u"New Status", u"Nuevo Estado"}}},
-    {"lblProposalsProposalViewSelectPaymentWorkflowNotesDesc", P::Caption, {{u"Observação", u"Note", u"Observación"}}},
+    {"lblProposalsProposalViewSelectMainWorkflowNoteDesc", P::Caption, {{u"Observação", u"Note", u"Observación"}}},
+    {"lblProposalsProposalViewSelectDlvWorkflowCurrentStatusDesc", P::Caption, {{u"Status Atual", u"Current Status", u"Estado Actual"}}},
+    {"lblProposalsProposalViewSelectDlvWorkflowNewStatusDesc", P::Caption, {{u"Novo Status", u"New Status", u"Nuevo Estado"}}},
+    {"lblProposalsProposalViewSelectDlvWorkflowNoteDesc", P::Caption, {{u"Observação", u"Note", u"Observación"}}},
+    {"lblProposalsProposalViewSelectPayWorkflowCurrentStatusDesc", P::Caption, {{u"Status Atual", u"Current Status", u"Estado Actual"}}},
+    {"lblProposalsProposalViewSelectPayWorkflowNewStatusDesc", P::Caption, {{u"Novo Status", u"New Status", u"Nuevo Estado"}}},
+    {"lblProposalsProposalViewSelectPayWorkflowNoteDesc", P::Caption, {{u"Observação", u"Note", u"Observación"}}},
 };
 
 } // namespace

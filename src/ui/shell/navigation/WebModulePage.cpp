@@ -71,7 +71,9 @@ WebModulePage::WebModulePage(QWidget &tab, const QString &sStem, bool bAddressSh
     webBrowser = new EmbeddedBrowser(pnlMainBrowser, MyAppInfo.bHasEdgeBrowser ? EmbeddedBrowser::Engine::Modern
                                                                                : EmbeddedBrowser::Engine::Text);
     webBrowser->setObjectName(QStringLiteral("web%1Browser").arg(sStem));
-    lblBrowserRestore = Named(PlainText::Label(pnlMainBrowser), QStringLiteral("lbl%1BrowserRestore").arg(sStem));
+    // Inside a message's information block the label is named after the browser panel.
+    const QString sRestoreName = bAddressShown ? QStringLiteral("lbl%1MainBrowserRestore") : QStringLiteral("lbl%1BrowserRestore");
+    lblBrowserRestore = Named(PlainText::Label(pnlMainBrowser), sRestoreName.arg(sStem));
     ShowBold(*lblBrowserRestore, false);
     lblBrowserRestore->setCursor(Qt::PointingHandCursor);
     lblBrowserRestore->setVisible(false);

@@ -12,7 +12,8 @@ class QWidget;
 // (shown only where bAddressShown) with the detach image above the browser
 // area, and the label that brings a detached browser back. The controls are named after the
 // tab's stem (pnl<stem>Browser, txt<stem>Browser, img<stem>BrowserExtended,
-// pnl<stem>MainBrowser, lbl<stem>BrowserRestore). The page is loaded at the
+// pnl<stem>MainBrowser, lbl<stem>BrowserRestore, or lbl<stem>MainBrowserRestore
+// where bAddressShown). The page is loaded at the
 // first opening only; the agent may browse from there.
 class WebModulePage : public QObject
 {
