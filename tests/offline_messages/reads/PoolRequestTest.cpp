@@ -148,6 +148,8 @@ class DeleteMessage : public PoolRequest
 protected:
     void TearDown() override
     {
+        // A deletion's event may still be on its way to the database.
+        StopBackgroundWork();
         Exec(QStringLiteral("UPDATE tovi_core_contatos_msg_hist SET is_deleted = 'N' WHERE id IN (7524, 7541)"));
         Exec(QStringLiteral("DELETE FROM tovi_core_contatos_msg_ctrl_steps WHERE evento = 'deleteMessage'"));
         PoolRequest::TearDown();
