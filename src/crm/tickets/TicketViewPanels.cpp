@@ -9,9 +9,9 @@
 #include "crm/tickets/TicketsTexts.h"
 #include "crm/tickets/TicketsWorkspaceHandlers.h"
 #include "platform/ui/PageControl.h"
+#include "platform/ui/ResizeWatch.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,26 +31,6 @@ constexpr int nMemoHeight = 100;
 constexpr int nHistoryHeight = 200;
 const QColor clInfo(0xF3, 0xF3, 0xF3);
 const QColor clInfoText(0x77, 0x77, 0x77);
-
-class ResizeWatch : public QObject
-{
-public:
-    ResizeWatch(QWidget *control, std::function<void()> onResize) : QObject(control), place(std::move(onResize))
-    {
-        control->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Resize)
-            place();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> place;
-};
 
 QLabel *InfoLabel(QWidget *parent, const QString &sName, const QString &sText, int nLeft, int nTop, int nPoint, bool bBold)
 {
@@ -87,19 +67,13 @@ QWidget *HistoryPanel(QWidget *content, int nSlot)
                           10, true);
     QWidget *line = Panel(history, SlotControlName("pnlTicketsTicketsViewMainTicketHistorySeparator", nSlot), ButtonColour());
     const int nLineTop = title->geometry().bottom() + 1 + 3;
-    TicketViewParts::OnResized(history, [history, line, nLineTop] { line->setGeometry(-10, nLineTop, history->width() + 20, 3); });
+    OnResized(history, [history, line, nLineTop] { line->setGeometry(-10, nLineTop, history->width() + 20, 3); });
     return history;
 }
 
 } // namespace
 
 namespace TicketViewParts {
-
-void OnResized(QWidget *control, std::function<void()> place)
-{
-    place();
-    new ResizeWatch(control, std::move(place));
-}
 
 void CreateLeftBar(int nSlot, const QString &sCompany, const std::array<QString, 13> &vValues)
 {

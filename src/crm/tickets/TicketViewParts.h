@@ -5,7 +5,6 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 
 class QWidget;
 
@@ -24,8 +23,5 @@ void CreateTabs(TCRM_Ticket_View_OPT tType, int nSlot);
 
 // Places the slot's form for its width.
 void PlaceForm(int nSlot);
-
-// Calls place once now and again each time the control is resized.
-void OnResized(QWidget *control, std::function<void()> place);
 
 } // namespace TicketViewParts

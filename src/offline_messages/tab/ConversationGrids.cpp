@@ -4,8 +4,8 @@
 #include "offline_messages/preview/MessageEvents.h"
 #include "offline_messages/preview/MessageHistory.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
+#include "platform/ui/ResizeWatch.h"
 
-#include <QEvent>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -43,26 +43,6 @@ void Fill(QTableWidget &grid, const QList<QStringList> &vRows)
             grid.setItem(r, c, new QTableWidgetItem(vRows.at(r).value(c)));
 }
 
-// The events grid's agent column shares the room the date and event leave
-// with the data column, up to its own width.
-class EventsColumnFit : public QObject
-{
-public:
-    explicit EventsColumnFit(QTableWidget &grid) : QObject(&grid), grid(grid) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Resize)
-            grid.setColumnWidth(1, std::max(0, ConversationGrids::EventsAgentColumnWidth(
-                                                   grid.viewport()->width(), grid.columnWidth(0), grid.columnWidth(2))));
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QTableWidget &grid;
-};
-
 } // namespace
 
 namespace ConversationGrids {
@@ -76,7 +56,12 @@ QTableWidget *BuildEvents(QWidget &page, const QString &sName, bool bAgentColumn
 {
     QTableWidget *grid = ReadOnlyGrid(page, sName, 4);
     if (bAgentColumnFits)
-        grid->viewport()->installEventFilter(new EventsColumnFit(*grid));
+        // The agent column shares the room the date and event leave with the
+        // data column, up to its own width.
+        OnResized(grid->viewport(), [grid] {
+            grid->setColumnWidth(1, std::max(0, EventsAgentColumnWidth(grid->viewport()->width(), grid->columnWidth(0),
+                                                                        grid->columnWidth(2))));
+        });
     return grid;
 }
 

@@ -15,9 +15,9 @@
 #include "offline_messages/views/SendTexts.h"
 #include "offline_messages/views/ViewTexts.h"
 #include "platform/ui/PlainText.h"
+#include "platform/ui/ResizeWatch.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QFileDialog>
 #include <QSignalBlocker>
 #include <QGridLayout>
@@ -79,25 +79,6 @@ constexpr int nFieldLeft = 120;
 constexpr int nRightGap = 29;
 constexpr int nRightCaption = 108;
 constexpr int nFormRow = 37;
-
-// The file column takes the grid's width less the ID and remove columns and
-// 25 kept for the vertical scroll bar.
-class FileColumnFit : public QObject
-{
-public:
-    explicit FileColumnFit(QTableWidget &grid) : QObject(&grid), grid(grid) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Resize)
-            grid.setColumnWidth(1, std::max(0, grid.width() - 40 - 100 - 25));
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QTableWidget &grid;
-};
 
 void SetFormColumns(QGridLayout *grid)
 {
@@ -441,7 +422,10 @@ QWidget *MessageViewTab::BuildAttachmentsPage()
     grdOfflineMessageViewAttachments->setSelectionMode(QAbstractItemView::NoSelection);
     grdOfflineMessageViewAttachments->setColumnWidth(0, 40);
     grdOfflineMessageViewAttachments->setColumnWidth(2, 100);
-    grdOfflineMessageViewAttachments->installEventFilter(new FileColumnFit(*grdOfflineMessageViewAttachments));
+    // The file column takes the grid's width less the ID and remove columns
+    // and 25 kept for the vertical scroll bar.
+    QTableWidget *files = grdOfflineMessageViewAttachments;
+    OnResized(files, [files] { files->setColumnWidth(1, std::max(0, files->width() - 40 - 100 - 25)); });
     column->addWidget(grdOfflineMessageViewAttachments);
     return page;
 }
