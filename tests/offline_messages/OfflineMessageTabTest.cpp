@@ -8,6 +8,7 @@
 #include "core/util/Util.h"
 #include "offline_messages/lists/MessageRow.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
+#include "offline_messages/tab/AttachmentTag.h"
 #include "offline_messages/tab/MessagePreviewPanel.h"
 #include "offline_messages/tab/MessageViewTab.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
@@ -25,7 +26,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -169,13 +169,14 @@ TEST_P(OfflineMessageTabTest, TodaysGroupShowsItsFirstPageWithTheNextArrow)
     EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))
                                      .filePath(QStringLiteral("OfflineMessageTab%1.png").arg(sLanguages[GetParam()]))));
     const char *const sTags[] = {"1 Anexo(s)", "1 Attachment(s)", "1 Adjunto(s)"};
-    EXPECT_EQ(page.findChild<QPushButton *>(QStringLiteral("pnlOfflineMessageListMessageInfoAttachment"))->text(),
+    EXPECT_EQ(static_cast<AttachmentTag *>(page.findChild<QWidget *>(QStringLiteral("pnlOfflineMessageListMessageInfoAttachment")))
+                  ->Caption(),
               QString::fromLatin1(sTags[GetParam()]));
     const char *const sImportant[] = {"Mensagem Importante", "Important Message", "Mensaje Importante"};
     EXPECT_EQ(page.findChild<QLabel *>(QStringLiteral("imgOfflineMessageListImportant"))->toolTip(),
               QString::fromLatin1(sImportant[GetParam()]));
 
-    // The side bar switches the preview's pages; the customer pages are always at hand.
+    // The side bar switches the preview's pages.
     auto *attachments = page.findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListAttachment"));
     auto *customerHistory = page.findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListCustomerInfoHistory"));
     ASSERT_NE(attachments, nullptr);
@@ -203,9 +204,11 @@ TEST_P(OfflineMessageTabTest, TodaysGroupShowsItsFirstPageWithTheNextArrow)
     QCoreApplication::processEvents();
     EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))
                                      .filePath(QStringLiteral("OfflineMessagePreviewEvents%1.png").arg(sLanguages[GetParam()]))));
+    // With no message chosen the area beside the list stays empty: no page, no side bar.
     tab->ClearPreview();
     EXPECT_TRUE(tab->ShownPreview()->ShownPage().isEmpty()) << "no page to cycle while no message is shown";
-    EXPECT_FALSE(attachments->isEnabled());
+    EXPECT_FALSE(attachments->isVisible());
+    EXPECT_FALSE(page.findChild<QWidget *>(QStringLiteral("pgcOfflineMessageViewAtList"))->isVisible());
 }
 
 // Each channel shows its own picture on its list entry, in the preview's
@@ -315,7 +318,7 @@ TEST_P(OfflineMessageTabTest, ReplyOrForwardOnADeletedMessageIsRefusedThenTheTim
     const char *const sHints[] = {"Para executar", "To act on", "¡Para ejecutar"};
     for (const char *sButton : {"imgOfflineMessageListMessageReply", "imgOfflineMessageListMessageForward"}) {
         notifier.trayMessages.clear();
-        QTest::mouseClick(Named<QPushButton>(sButton), Qt::LeftButton);
+        QTest::mouseClick(Named<QWidget>(sButton), Qt::LeftButton);
         ASSERT_EQ(notifier.trayMessages.size(), 1) << sButton << ": the refusal stands alone at first";
         EXPECT_EQ(notifier.trayMessages.first().sKind, QStringLiteral("warning"));
         EXPECT_TRUE(notifier.trayMessages.first().sText.trimmed().startsWith(QStringLiteral("8039 - ")));

@@ -1,13 +1,14 @@
 // The message page of the preview: a long header text, the linked-record
 // icons, the attachment grid of a message without files.
 
+#include "core/records/LoginConf.h"
 #include "core/records/Variables.h"
+#include "offline_messages/tab/AttachmentTag.h"
 #include "offline_messages/tab/MessagePreviewPanel.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -112,12 +113,12 @@ TEST(PreviewPanel, AMessageWithoutFilesShowsTheHeaderAndOneEmptyRow)
     EXPECT_EQ(files->columnWidth(1), 100);
     // The count under the message's right edge, ten pixels a character.
     QCoreApplication::processEvents();
-    auto *count = panel.findChild<QPushButton *>(QStringLiteral("pnlOfflineMessageListMessageInfoAttachment"));
+    auto *count = static_cast<AttachmentTag *>(panel.findChild<QWidget *>(QStringLiteral("pnlOfflineMessageListMessageInfoAttachment")));
     auto *body = panel.findChild<QWidget *>(QStringLiteral("memOfflineMessageListMessage"));
     ASSERT_TRUE(count && body);
-    EXPECT_EQ(count->text(), QStringLiteral("0 Anexo(s)"));
+    EXPECT_EQ(count->Caption(), QStringLiteral("0 Anexo(s)"));
     EXPECT_EQ(count->width(), 100);
-    EXPECT_EQ(count->geometry().right(), body->geometry().right());
+    EXPECT_EQ(count->mapTo(&panel, QPoint(count->width() - 1, 0)).x(), body->mapTo(&panel, QPoint(body->width() - 1, 0)).x());
     TOfflineMessagePreview withFiles = Message();
     withFiles.vAttachments = {{QStringLiteral("1"), QStringLiteral("a.pdf"), QString()},
                               {QStringLiteral("2"), QStringLiteral("b.pdf"), QString()}};
@@ -129,21 +130,75 @@ TEST(PreviewPanel, AMessageWithoutFilesShowsTheHeaderAndOneEmptyRow)
     EXPECT_EQ(files->cellWidget(0, 1), nullptr) << "no open button left from the last message";
 }
 
-// The message header from the top: the date, sender, subject and recipient
-// lines at the left margin, each 5 under the previous, in their own size and
-// colour; the attachment tag on the recipient line, ending on the message's
-// right edge. Each page heading's title at (17, 17) of its page.
+// The message header from the top: the Reply, Forward and Delete images at
+// 15, 130 and 245 with their captions 18 right and 6 lower; the marks from
+// the right edge; the date, sender, subject and recipient lines at the left
+// margin, each 5 under the previous, in their own size and colour; the
+// attachment tag on the recipient line, ending on the message's right edge;
+// the divider and the message under the header. A click on an image or on
+// its caption runs the action. Each page heading's title at (17, 17).
 TEST(PreviewPanel, TheHeaderLinesAndPageTitlesStandInTheirPlacesAndFonts)
 {
+    MyLoginConf.bIntegradorMensageriaAct = false;
     MessagePreviewPanel panel(nullptr);
+    QList<TOfflineMessage_Action_OPT> vActions;
+    int nDeletes = 0;
+    int nIntegrations = 0;
+    panel.replyOrForward = [&](TOfflineMessage_Action_OPT tAction, bool) { vActions.append(tAction); };
+    panel.deleteMessage = [&](bool) { ++nDeletes; };
+    panel.runIntegration = [&](bool) { ++nIntegrations; };
+    panel.SetWindowLanguage();
     panel.resize(900, 600);
     panel.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
     panel.ShowPreview(Message());
     QCoreApplication::processEvents();
     auto *display = panel.findChild<QWidget *>(QStringLiteral("pnlOfflineMessageListMessageDisplay"));
-    auto *forward = panel.findChild<QWidget *>(QStringLiteral("imgOfflineMessageListMessageForward"));
-    ASSERT_TRUE(display && forward);
+    auto *header = panel.findChild<QWidget *>(QStringLiteral("pnlOfflineMessageListMessageInfo"));
+    ASSERT_TRUE(display && header);
+    const auto at = [display](QWidget *control) { return control->mapTo(display, QPoint(0, 0)); };
+    const struct {
+        const char *sStem;
+        int nLeft;
+    } vActionsAt[] = {{"OfflineMessageListMessageReply", 15}, {"OfflineMessageListMessageForward", 130},
+                      {"OfflineMessageListMessageDelete", 245}};
+    for (const auto &action : vActionsAt) {
+        auto *image = panel.findChild<QWidget *>(QStringLiteral("img") + QLatin1String(action.sStem));
+        auto *caption = panel.findChild<QLabel *>(QStringLiteral("lbl") + QLatin1String(action.sStem));
+        ASSERT_TRUE(image && caption) << action.sStem;
+        EXPECT_EQ(at(image), QPoint(action.nLeft, 15)) << action.sStem;
+        EXPECT_EQ(at(caption), QPoint(action.nLeft + image->width() + 18, 21)) << action.sStem;
+        EXPECT_FALSE(caption->text().isEmpty()) << action.sStem;
+        EXPECT_TRUE(caption->font().bold()) << action.sStem;
+        EXPECT_EQ(caption->font().pointSize(), 9) << action.sStem;
+        QTest::mouseClick(image, Qt::LeftButton);
+        QTest::mouseClick(caption, Qt::LeftButton);
+    }
+    EXPECT_EQ(vActions, (QList<TOfflineMessage_Action_OPT>{OFFLINEMESSAGE_ACTION_REPLY, OFFLINEMESSAGE_ACTION_REPLY,
+                                                          OFFLINEMESSAGE_ACTION_FORWARD, OFFLINEMESSAGE_ACTION_FORWARD}));
+    EXPECT_EQ(nDeletes, 2);
+    const int nRight = header->width();
+    const struct {
+        const char *sName;
+        int nLeft;
+    } vMarks[] = {{"imgOfflineMessageListMessageIntegrator", nRight - 36},
+                  {"imgOfflineMessageListHasLead", nRight - 72},
+                  {"imgOfflineMessageListHasContact", nRight - 108},
+                  {"imgOfflineMessageListMessageSeparator", nRight - 118},
+                  {"imgOfflineMessageListDeleted", nRight - 152},
+                  {"imgOfflineMessageListImportant", nRight - 175},
+                  {"imgOfflineMessageListHasAttachment", nRight - 201},
+                  {"imgOfflineMessageListMessageIcon", nRight - 233}};
+    for (const auto &mark : vMarks) {
+        auto *icon = panel.findChild<QLabel *>(QString::fromLatin1(mark.sName));
+        ASSERT_NE(icon, nullptr) << mark.sName;
+        EXPECT_TRUE(icon->isVisible()) << mark.sName;
+        EXPECT_EQ(icon->mapTo(header, QPoint(0, 0)), QPoint(mark.nLeft, 15)) << mark.sName;
+    }
+    // The integration image shows with the switch off too, and then does nothing.
+    QTest::mouseClick(panel.findChild<QWidget *>(QStringLiteral("imgOfflineMessageListMessageIntegrator")), Qt::LeftButton);
+    EXPECT_EQ(nIntegrations, 1) << "the controller decides that the switch is off";
+
     const struct {
         const char *sName;
         int nPoints;
@@ -152,12 +207,13 @@ TEST(PreviewPanel, TheHeaderLinesAndPageTitlesStandInTheirPlacesAndFonts)
                   {"lblOfflineMessageListMessageInfoFrom", 12, 0x7A7A7A},
                   {"lblOfflineMessageListMessageInfoSubject", 12, 0x000000},
                   {"lblOfflineMessageListMessageInfoTo", 9, 0x7A7A7A}};
-    int nExpectedTop = forward->mapTo(display, QPoint(0, forward->height())).y() + 23;
+    auto *forward = panel.findChild<QWidget *>(QStringLiteral("imgOfflineMessageListMessageForward"));
+    int nExpectedTop = at(forward).y() + forward->height() + 23;
     QLabel *recipient = nullptr;
     for (const auto &line : vLines) {
         auto *label = panel.findChild<QLabel *>(QString::fromLatin1(line.sName));
         ASSERT_NE(label, nullptr) << line.sName;
-        const QPoint place = label->mapTo(display, QPoint(0, 0));
+        const QPoint place = at(label);
         EXPECT_EQ(place.x(), 15) << line.sName;
         EXPECT_EQ(place.y(), nExpectedTop) << line.sName;
         EXPECT_EQ(label->font().pointSize(), line.nPoints) << line.sName;
@@ -166,15 +222,18 @@ TEST(PreviewPanel, TheHeaderLinesAndPageTitlesStandInTheirPlacesAndFonts)
         nExpectedTop = place.y() + label->height() + 5;
         recipient = label;
     }
-    auto *tag = panel.findChild<QPushButton *>(QStringLiteral("pnlOfflineMessageListMessageInfoAttachment"));
+    EXPECT_EQ(header->height(), at(recipient).y() + recipient->height() + 10);
+    auto *tag = panel.findChild<QWidget *>(QStringLiteral("pnlOfflineMessageListMessageInfoAttachment"));
     auto *body = panel.findChild<QWidget *>(QStringLiteral("memOfflineMessageListMessage"));
     ASSERT_TRUE(tag && body);
-    EXPECT_EQ(tag->y(), recipient->y() - 2);
-    EXPECT_EQ(tag->geometry().right(), body->geometry().right());
-    auto *divider = panel.findChild<QWidget *>(QStringLiteral("imgOfflineMessageListMessageDivider"));
+    EXPECT_EQ(at(tag).y(), at(recipient).y() - 2);
+    EXPECT_EQ(at(tag).x() + tag->width(), at(body).x() + body->width());
+    auto *divider = panel.findChild<QWidget *>(QStringLiteral("imgOfflineMessageListMessageDiv"));
     ASSERT_NE(divider, nullptr);
-    EXPECT_EQ(divider->y(), recipient->y() + recipient->height() + 15);
-    EXPECT_EQ(body->y(), divider->y() + divider->height() + 10);
+    EXPECT_EQ(at(divider), QPoint(10, header->height() + 5));
+    EXPECT_EQ(at(body), QPoint(15, at(divider).y() + divider->height() + 10));
+    EXPECT_EQ(at(body).x() + body->width(), display->width() - 15);
+    EXPECT_EQ(at(body).y() + body->height(), display->height() - 15);
 
     // A narrow window shortens the recipients before the tag's room.
     TOfflineMessagePreview many = Message();
@@ -183,7 +242,7 @@ TEST(PreviewPanel, TheHeaderLinesAndPageTitlesStandInTheirPlacesAndFonts)
     panel.ShowPreview(many);
     QCoreApplication::processEvents();
     EXPECT_TRUE(recipient->text().endsWith(QStringLiteral("...")));
-    EXPECT_LE(15 + 7 * recipient->text().size(), tag->x()) << "seven pixels a character";
+    EXPECT_LE(15 + 7 * recipient->text().size(), at(tag).x()) << "seven pixels a character";
 
     const char *const sPages[] = {"tabOfflineMessageListAttachment", "tabOfflineMessageListTimeline",
                                   "tabOfflineMessageListHistory", "tabOfflineMessageListEvents"};

@@ -1,6 +1,7 @@
 // Where the timeline page puts a conversation's messages.
 
 #include "offline_messages/preview/MessageTimeline.h"
+#include "offline_messages/tab/AttachmentTag.h"
 #include "offline_messages/tab/MessageTimelinePage.h"
 
 #include "core/records/Variables.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QTest>
@@ -20,6 +20,11 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+AttachmentTag *Tag(QWidget &page, const char *sName)
+{
+    return static_cast<AttachmentTag *>(page.findChild<QWidget *>(QString::fromLatin1(sName)));
+}
 
 using OfflineMessageTimeline::TMessage;
 
@@ -96,8 +101,7 @@ TEST(TimelinePage, AChosenBarShowsItsMessageAsPlainTextAndTheHeaderGivesItThePag
     // tab's waits for its first chosen message.
     page.imgOfflineMessageListMessageCollapsedActionClick();
     EXPECT_TRUE(page.MessageExpanded());
-    EXPECT_TRUE(page.findChild<QPushButton *>(QStringLiteral("pnlOfflineMessageListTimelineMessageInfoAttachment"))
-                    ->text()
+    EXPECT_TRUE(Tag(page, "pnlOfflineMessageListTimelineMessageInfoAttachment")->Caption()
                     .endsWith(QStringLiteral("(0)")));
     page.imgOfflineMessageListMessageCollapsedActionClick();
     EXPECT_FALSE(page.MessageExpanded());
@@ -112,8 +116,7 @@ TEST(TimelinePage, AChosenBarShowsItsMessageAsPlainTextAndTheHeaderGivesItThePag
     EXPECT_EQ(subject->text(), message.sSubject);
     EXPECT_EQ(page.findChild<QPlainTextEdit *>(QStringLiteral("memOfflineMessageListTimelineMessage"))->toPlainText(),
               message.sBody);
-    EXPECT_TRUE(page.findChild<QPushButton *>(QStringLiteral("pnlOfflineMessageListTimelineMessageInfoAttachment"))
-                    ->text()
+    EXPECT_TRUE(Tag(page, "pnlOfflineMessageListTimelineMessageInfoAttachment")->Caption()
                     .endsWith(QStringLiteral("(2)")));
     EXPECT_EQ(page.Timeline()->BarAt(1).colours.fill, QColor(247, 149, 82));
     EXPECT_EQ(page.Timeline()->BarAt(0).colours.fill, QColor(Qt::white));
@@ -190,7 +193,7 @@ TEST(TimelinePage, EitherHeaderGivesTheMessageThePageOrBringsTheTimelineBack)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     auto *timelineHeader = page.findChild<QToolButton *>(QStringLiteral("pnlOfflineMessageListTimelineCollapsed"));
     auto *messageHeader = page.findChild<QToolButton *>(QStringLiteral("pnlOfflineMessageListMessageCollapsed"));
-    auto *count = page.findChild<QPushButton *>(QStringLiteral("pnlOfflineMessageListTimelineMessageInfoAttachment"));
+    auto *count = Tag(page, "pnlOfflineMessageListTimelineMessageInfoAttachment");
     ASSERT_NE(timelineHeader, nullptr);
     ASSERT_NE(messageHeader, nullptr);
     ASSERT_NE(count, nullptr);
@@ -222,7 +225,7 @@ TEST(TimelinePage, EitherHeaderGivesTheMessageThePageOrBringsTheTimelineBack)
         if (page.MessageExpanded())
             QTest::mouseClick(timelineHeader, Qt::LeftButton);
         ASSERT_FALSE(page.MessageExpanded());
-        QTest::mouseClick(page.findChild<QPushButton *>(QString::fromLatin1(sButton)), Qt::LeftButton);
+        QTest::mouseClick(page.findChild<QWidget *>(QString::fromLatin1(sButton)), Qt::LeftButton);
         EXPECT_TRUE(page.MessageExpanded()) << sButton;
     }
     EXPECT_EQ(vAnswered, (QList<TOfflineMessage_Action_OPT>{OFFLINEMESSAGE_ACTION_REPLY, OFFLINEMESSAGE_ACTION_FORWARD}));
@@ -249,14 +252,17 @@ TEST(TimelinePage, ALongAddressIsShortenedAndNeverWidensThePage)
         page.tlnOfflineMessageListTimelineIndicatorClick(0);
         QCoreApplication::processEvents();
         EXPECT_LT(page.minimumSizeHint().width(), 700) << sStem;
-        for (const char *sLabel : {"MessageInfoFrom", "MessageInfoTo"}) {
-            const QString sName = QStringLiteral("lblOfflineMessage%1Timeline%2").arg(QLatin1String(sStem), QLatin1String(sLabel));
+        // A view tab's message goes by the tab's own name.
+        const QString sMessage = QLatin1StringView(sStem) == QLatin1StringView("List") ? QStringLiteral("ListTimelineMessage")
+                                                                                      : QStringLiteral("ViewMessage");
+        for (const char *sLabel : {"InfoFrom", "InfoTo"}) {
+            const QString sName = QStringLiteral("lblOfflineMessage%1%2").arg(sMessage, QLatin1String(sLabel));
             auto *label = page.findChild<QLabel *>(sName);
             ASSERT_NE(label, nullptr) << sName.toStdString();
             EXPECT_TRUE(label->text().endsWith(QStringLiteral("..."))) << sName.toStdString();
             EXPECT_LE(label->text().size() * 7, label->width() + 21) << sName.toStdString();
         }
-        EXPECT_EQ(page.findChild<QLabel *>(QStringLiteral("lblOfflineMessage%1TimelineMessageInfoSubject").arg(QLatin1String(sStem)))->text(),
+        EXPECT_EQ(page.findChild<QLabel *>(QStringLiteral("lblOfflineMessage%1InfoSubject").arg(sMessage))->text(),
                   QStringLiteral("Pedido")) << "a short text stays whole";
     }
 }
@@ -280,10 +286,10 @@ TEST(TimelinePage, TheFilesGridTakesTheRowsItNeedsOrTheWholeRowsThatFit)
         page.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
         page.tlnOfflineMessageListTimelineIndicatorClick(0);
-        auto *count = page.findChild<QPushButton *>(QStringLiteral("pnlOfflineMessageListTimelineMessageInfoAttachment"));
+        auto *count = Tag(page, "pnlOfflineMessageListTimelineMessageInfoAttachment");
         auto *files = page.findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageListTimelineMessageInfoAttachment"));
         ASSERT_TRUE(count && files);
-        EXPECT_EQ(count->width(), 10 * count->text().size());
+        EXPECT_EQ(count->width(), 10 * count->Caption().size());
         QTest::mouseClick(count, Qt::LeftButton);
         QTest::qWait(50);
         ASSERT_TRUE(page.MessageExpanded());

@@ -570,9 +570,9 @@ TEST_P(ViewTabsTest, AMessageChosenOnAViewTabsOwnTimelineOpensItsReplyInThatConv
     EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))
                                      .filePath(QStringLiteral("OfflineMessageViewTimelineChosen%1.png").arg(sLanguages[GetParam()]))));
     const auto press = [source](const char *sButton) {
-        source->findChild<QPushButton *>(QString::fromLatin1(sButton))->click();
+        QTest::mouseClick(source->findChild<QWidget *>(QString::fromLatin1(sButton)), Qt::LeftButton);
     };
-    press("imgOfflineMessageViewTimelineMessageReply");
+    press("imgOfflineMessageViewMessageReply");
 
     ASSERT_EQ(UsedSlots(), 2);
     const TOfflineMessageViewSlot &opened = MyAppControl.MyOfflineMessageInfo.MyOfflineMessageViewDynamic[1];
@@ -593,8 +593,8 @@ TEST_P(ViewTabsTest, AMessageChosenOnAViewTabsOwnTimelineOpensItsReplyInThatConv
                                      .filePath(QStringLiteral("OfflineMessageReplyFromViewTimeline%1.png").arg(sLanguages[GetParam()]))));
 
     // The same message again shows its tab; a forward of it is refused (8012) and shows it too.
-    press("imgOfflineMessageViewTimelineMessageReply");
-    press("imgOfflineMessageViewTimelineMessageForward");
+    press("imgOfflineMessageViewMessageReply");
+    press("imgOfflineMessageViewMessageForward");
     EXPECT_EQ(UsedSlots(), 2);
     EXPECT_EQ(tab->ShownViewTab(), reply);
     EXPECT_TRUE(notifier.trayMessages.last().sText.trimmed().startsWith(QStringLiteral("8012")));

@@ -149,6 +149,5 @@ inline constexpr TTextTriple EVENTS_USER{{u"Usuário", u"User", u"Usuario"}};
 inline constexpr TTextTriple EVENTS_EVENT{{u"Evento", u"Event", u"Evento"}};
 inline constexpr TTextTriple EVENTS_DATA{{u"Dados", u"Data", u"Datos"}};
 inline constexpr TTextTriple HISTORY_DIRECTION{{u"Tipo", u"Type", u"Tipo"}};
-inline constexpr TTextTriple PREVIEW_NONE{{u"Selecione uma mensagem.", u"Select a message.", u"Seleccione un mensaje."}};
 
 } // namespace untOfflineMessageTexts

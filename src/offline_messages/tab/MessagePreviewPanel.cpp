@@ -4,17 +4,23 @@
 #include "core/records/Variables.h"
 #include "offline_messages/pool/PoolTexts.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
+#include "offline_messages/tab/ActionPictures.h"
 #include "offline_messages/tab/AttachmentGrid.h"
 #include "offline_messages/tab/AttachmentGridRedraws.h"
 #include "offline_messages/tab/ChannelPictures.h"
+#include "offline_messages/tab/AttachmentTag.h"
 #include "offline_messages/tab/ConversationGrids.h"
 #include "offline_messages/tab/KindBlock.h"
 #include "offline_messages/tab/FittedLabel.h"
+#include "offline_messages/tab/HeaderLines.h"
+#include "offline_messages/tab/ImageAction.h"
 #include "offline_messages/tab/MessageCustomerHistoryPage.h"
 #include "offline_messages/tab/MessagePreviewTextRows.h"
 #include "offline_messages/tab/PageHeading.h"
 #include "offline_messages/tab/PlainLabel.h"
 #include "platform/ui/EmbeddedBrowser.h"
+#include "platform/ui/IndexedImage.h"
+#include "platform/ui/ResizeWatch.h"
 #include "ui/shell/navigation/BrowserDetach.h"
 #include "ui/shell/navigation/WebModulePage.h"
 #include "platform/ui/PlainText.h"
@@ -27,7 +33,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTableWidget>
@@ -52,7 +57,7 @@ constexpr int nKindIconSide = 20;
 
 MessagePreviewPanel::MessagePreviewPanel(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("pnlOfflineMessageListMessageInfo"));
+    setObjectName(QStringLiteral("pnlOfflineMessageListPreview"));
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::white);
@@ -68,120 +73,8 @@ MessagePreviewPanel::MessagePreviewPanel(QWidget *parent) : QWidget(parent)
     main->setObjectName(QString::fromLatin1(sPreviewPages[0]));
     pgcOfflineMessageViewAtList->addWidget(main);
     auto *column = new QVBoxLayout(main);
-    lblOfflineMessageListNone = PlainLabel(main, QStringLiteral("lblOfflineMessageListNone"));
-    lblOfflineMessageListNone->setAlignment(Qt::AlignCenter);
-    column->addWidget(lblOfflineMessageListNone, 1);
-
-    pnlOfflineMessageListMessageDisplay = new QWidget(main);
-    pnlOfflineMessageListMessageDisplay->setObjectName(QStringLiteral("pnlOfflineMessageListMessageDisplay"));
-    // The header from the top: the action buttons with the state marks on
-    // the right, then the date, sender, subject and recipient lines, five
-    // pixels apart, over the message.
-    auto *header = new QVBoxLayout(pnlOfflineMessageListMessageDisplay);
-    header->setContentsMargins(15, 15, 15, 15);
-    header->setSpacing(5);
-    auto *actions = new QHBoxLayout;
-    imgOfflineMessageListMessageReply = new QPushButton(pnlOfflineMessageListMessageDisplay);
-    imgOfflineMessageListMessageReply->setObjectName(QStringLiteral("imgOfflineMessageListMessageReply"));
-    imgOfflineMessageListMessageForward = new QPushButton(pnlOfflineMessageListMessageDisplay);
-    imgOfflineMessageListMessageForward->setObjectName(QStringLiteral("imgOfflineMessageListMessageForward"));
-    QObject::connect(imgOfflineMessageListMessageReply, &QPushButton::clicked, this, [this] {
-        if (replyOrForward)
-            replyOrForward(OFFLINEMESSAGE_ACTION_REPLY, bDeletedShown);
-    });
-    QObject::connect(imgOfflineMessageListMessageForward, &QPushButton::clicked, this, [this] {
-        if (replyOrForward)
-            replyOrForward(OFFLINEMESSAGE_ACTION_FORWARD, bDeletedShown);
-    });
-    imgOfflineMessageListMessageDelete = new QPushButton(pnlOfflineMessageListMessageDisplay);
-    imgOfflineMessageListMessageDelete->setObjectName(QStringLiteral("imgOfflineMessageListMessageDelete"));
-    QObject::connect(imgOfflineMessageListMessageDelete, &QPushButton::clicked, this, [this] {
-        if (deleteMessage)
-            deleteMessage(bDeletedShown);
-    });
-    // The buttons take the row's full height, so the lines below keep their distance from them.
-    for (QPushButton *button :
-         {imgOfflineMessageListMessageReply, imgOfflineMessageListMessageForward, imgOfflineMessageListMessageDelete}) {
-        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-        actions->addWidget(button);
-    }
-    imgOfflineMessageListMessageIntegrator = new QPushButton(pnlOfflineMessageListMessageDisplay);
-    imgOfflineMessageListMessageIntegrator->setObjectName(QStringLiteral("imgOfflineMessageListMessageIntegrator"));
-    QObject::connect(imgOfflineMessageListMessageIntegrator, &QPushButton::clicked, this, [this] {
-        if (runIntegration)
-            runIntegration(bDeletedShown);
-    });
-    actions->addStretch(1);
-    // The marks from the right: the integration button, the lead and contact
-    // icons, a separator, then the deleted, important and attachment states
-    // and the channel's picture.
-    imgOfflineMessageListMessageIcon = PlainText::Label(pnlOfflineMessageListMessageDisplay);
-    imgOfflineMessageListMessageIcon->setObjectName(QStringLiteral("imgOfflineMessageListMessageIcon"));
-    actions->addWidget(imgOfflineMessageListMessageIcon);
-    imgOfflineMessageListHasContact = PlainText::Label(pnlOfflineMessageListMessageDisplay);
-    imgOfflineMessageListHasContact->setObjectName(QStringLiteral("imgOfflineMessageListHasContact"));
-    imgOfflineMessageListHasContact->setPixmap(style()->standardIcon(QStyle::SP_DirHomeIcon).pixmap(18, 18));
-    imgOfflineMessageListHasLead = PlainText::Label(pnlOfflineMessageListMessageDisplay);
-    imgOfflineMessageListHasLead->setObjectName(QStringLiteral("imgOfflineMessageListHasLead"));
-    imgOfflineMessageListHasLead->setPixmap(style()->standardIcon(QStyle::SP_ArrowRight).pixmap(18, 18));
-    // The message's state: bright when it holds, dimmed when not; importance is never marked.
-    const std::pair<QLabel **, const char *> vStates[] = {
-        {&imgOfflineMessageListHasAttachment, "imgOfflineMessageListHasAttachment"},
-        {&imgOfflineMessageListImportant, "imgOfflineMessageListImportant"},
-        {&imgOfflineMessageListDeleted, "imgOfflineMessageListDeleted"}};
-    for (const auto &[icon, sName] : vStates) {
-        *icon = PlainText::Label(pnlOfflineMessageListMessageDisplay);
-        (*icon)->setObjectName(QString::fromLatin1(sName));
-        actions->addWidget(*icon);
-    }
-    auto *separator = new QWidget(pnlOfflineMessageListMessageDisplay);
-    separator->setObjectName(QStringLiteral("imgOfflineMessageListMessageSeparator"));
-    separator->setFixedWidth(10);
-    actions->addWidget(separator);
-    for (QLabel *mark : {imgOfflineMessageListHasContact, imgOfflineMessageListHasLead}) {
-        mark->setCursor(Qt::PointingHandCursor);
-        mark->installEventFilter(this);
-        actions->addWidget(mark);
-    }
-    actions->addWidget(imgOfflineMessageListMessageIntegrator);
-    header->addLayout(actions);
-    // The date line stands 23 pixels under the action buttons.
-    header->addSpacing(18);
-    const auto headerLine = [this, header](FittedLabel *&label, const char *sName, int nPoints, const char *sColour) {
-        label = new FittedLabel(pnlOfflineMessageListMessageDisplay, QString::fromLatin1(sName),
-                                pnlOfflineMessageListMessageDisplay);
-        label->setStyleSheet(QStringLiteral("font-size:%1pt; color:%2;").arg(nPoints).arg(QLatin1StringView(sColour)));
-        header->addWidget(label);
-    };
-    headerLine(lblDate, "lblOfflineMessageListMessageInfoDate", 9, "#7A7A7A");
-    headerLine(lblFrom, "lblOfflineMessageListMessageInfoFrom", 12, "#7A7A7A");
-    headerLine(lblSubject, "lblOfflineMessageListMessageInfoSubject", 12, "#000000");
-    headerLine(lblTo, "lblOfflineMessageListMessageInfoTo", 9, "#7A7A7A");
-    // The header ends 10 under the recipient line; its divider stands 5 under
-    // that, the message 10 under the divider (each gap here and above counts
-    // the layout's own 5 pixels).
-    header->addSpacing(10);
-    auto *divider = new QFrame(pnlOfflineMessageListMessageDisplay);
-    divider->setObjectName(QStringLiteral("imgOfflineMessageListMessageDivider"));
-    divider->setFixedHeight(1);
-    divider->setStyleSheet(QStringLiteral("background:#DCDCDC;"));
-    header->addWidget(divider);
-    header->addSpacing(5);
-    memOfflineMessageListMessage = new QPlainTextEdit(pnlOfflineMessageListMessageDisplay);
-    memOfflineMessageListMessage->setObjectName(QStringLiteral("memOfflineMessageListMessage"));
-    memOfflineMessageListMessage->setReadOnly(true);
-    header->addWidget(memOfflineMessageListMessage, 1);
-    // The attachment tag stands on the recipient line, its right edge on the
-    // message's: placed whenever either moves.
-    pnlOfflineMessageListMessageInfoAttachment = new QPushButton(pnlOfflineMessageListMessageDisplay);
-    pnlOfflineMessageListMessageInfoAttachment->setObjectName(QStringLiteral("pnlOfflineMessageListMessageInfoAttachment"));
-    pnlOfflineMessageListMessageInfoAttachment->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
-    pnlOfflineMessageListMessageInfoAttachment->setFlat(true);
-    QObject::connect(pnlOfflineMessageListMessageInfoAttachment, &QPushButton::clicked, this,
-                     [this] { imgOfflineMessageListAttachmentClick(); });
-    lblTo->installEventFilter(this);
-    memOfflineMessageListMessage->installEventFilter(this);
-    column->addWidget(pnlOfflineMessageListMessageDisplay, 1);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(BuildMessageDisplay(main), 1);
 
     auto *attachments = new QWidget(pgcOfflineMessageViewAtList);
     attachments->setObjectName(QString::fromLatin1(sPreviewPages[1]));
@@ -228,21 +121,125 @@ MessagePreviewPanel::MessagePreviewPanel(QWidget *parent) : QWidget(parent)
     browserPage->setObjectName(QString::fromLatin1(sPreviewPages[6]));
     pgcOfflineMessageViewAtList->addWidget(browserPage);
     customerBrowser = new WebModulePage(*browserPage, QStringLiteral("OfflineMessageListCustomerInfo"), true);
+    ShowPage(0);
     Clear();
+}
+
+MessagePreviewPanel::~MessagePreviewPanel() = default;
+
+// The message page: the header block (the Reply, Forward and Delete images
+// with their captions, the state marks at its right, then the date, sender,
+// subject and recipient lines), a divider and the message, placed by
+// LayOutMessagePage.
+QWidget *MessagePreviewPanel::BuildMessageDisplay(QWidget *page)
+{
+    pnlOfflineMessageListMessageDisplay = new QWidget(page);
+    pnlOfflineMessageListMessageDisplay->setObjectName(QStringLiteral("pnlOfflineMessageListMessageDisplay"));
+    pnlOfflineMessageListMessageInfo = new QWidget(pnlOfflineMessageListMessageDisplay);
+    pnlOfflineMessageListMessageInfo->setObjectName(QStringLiteral("pnlOfflineMessageListMessageInfo"));
+    QWidget *header = pnlOfflineMessageListMessageInfo;
+    reply = std::make_unique<ImageAction>(header, QStringLiteral("OfflineMessageListMessageReply"), ActionPictures::Reply(), [this] {
+        if (replyOrForward)
+            replyOrForward(OFFLINEMESSAGE_ACTION_REPLY, bDeletedShown);
+    });
+    forward = std::make_unique<ImageAction>(header, QStringLiteral("OfflineMessageListMessageForward"), ActionPictures::Forward(), [this] {
+        if (replyOrForward)
+            replyOrForward(OFFLINEMESSAGE_ACTION_FORWARD, bDeletedShown);
+    });
+    remove = std::make_unique<ImageAction>(header, QStringLiteral("OfflineMessageListMessageDelete"), ActionPictures::Delete(), [this] {
+        if (deleteMessage)
+            deleteMessage(bDeletedShown);
+    });
+    imgOfflineMessageListMessageIntegrator = new IndexedImage(header);
+    imgOfflineMessageListMessageIntegrator->setObjectName(QStringLiteral("imgOfflineMessageListMessageIntegrator"));
+    imgOfflineMessageListMessageIntegrator->SetImages({{34, ActionPictures::Integration(false)}, {35, ActionPictures::Integration(true)}});
+    QObject::connect(imgOfflineMessageListMessageIntegrator, &IndexedImage::clicked, this, [this] {
+        if (runIntegration)
+            runIntegration(bDeletedShown);
+    });
+    const auto mark = [header](QLabel *&icon, const char *sName) {
+        icon = PlainText::Label(header);
+        icon->setObjectName(QString::fromLatin1(sName));
+        icon->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    };
+    mark(imgOfflineMessageListMessageIcon, "imgOfflineMessageListMessageIcon");
+    mark(imgOfflineMessageListHasAttachment, "imgOfflineMessageListHasAttachment");
+    mark(imgOfflineMessageListImportant, "imgOfflineMessageListImportant");
+    mark(imgOfflineMessageListDeleted, "imgOfflineMessageListDeleted");
+    mark(imgOfflineMessageListMessageSeparator, "imgOfflineMessageListMessageSeparator");
+    imgOfflineMessageListMessageSeparator->setPixmap(ActionPictures::Separator());
+    mark(imgOfflineMessageListHasContact, "imgOfflineMessageListHasContact");
+    imgOfflineMessageListHasContact->setPixmap(style()->standardIcon(QStyle::SP_DirHomeIcon).pixmap(18, 18));
+    mark(imgOfflineMessageListHasLead, "imgOfflineMessageListHasLead");
+    imgOfflineMessageListHasLead->setPixmap(style()->standardIcon(QStyle::SP_ArrowRight).pixmap(18, 18));
+    for (QLabel *linked : {imgOfflineMessageListHasContact, imgOfflineMessageListHasLead}) {
+        linked->setCursor(Qt::PointingHandCursor);
+        linked->installEventFilter(this);
+    }
+    lines = BuildHeaderLines(header, QStringLiteral("OfflineMessageListMessage"));
+    pnlOfflineMessageListMessageInfoAttachment = new AttachmentTag(header, QStringLiteral("OfflineMessageListMessage"));
+    pnlOfflineMessageListMessageInfoAttachment->onClick = [this] { imgOfflineMessageListAttachmentClick(); };
+    imgOfflineMessageListMessageDiv = new QFrame(pnlOfflineMessageListMessageDisplay);
+    imgOfflineMessageListMessageDiv->setObjectName(QStringLiteral("imgOfflineMessageListMessageDiv"));
+    imgOfflineMessageListMessageDiv->setStyleSheet(QStringLiteral("background:#DCDCDC;"));
+    memOfflineMessageListMessage = new QPlainTextEdit(pnlOfflineMessageListMessageDisplay);
+    memOfflineMessageListMessage->setObjectName(QStringLiteral("memOfflineMessageListMessage"));
+    memOfflineMessageListMessage->setReadOnly(true);
+    QFont body = memOfflineMessageListMessage->font();
+    body.setPointSize(10);
+    memOfflineMessageListMessage->setFont(body);
+    OnResized(pnlOfflineMessageListMessageDisplay, [this] { LayOutMessagePage(); });
+    return pnlOfflineMessageListMessageDisplay;
+}
+
+// From the top: the action images at 15, 130 and 245; the marks from the
+// right (integration 36 from the edge, lead and contact 36 apart, a
+// separator 10 further, then deleted, important, attachment and channel);
+// the date 23 under the images, each further line 5 under the one before;
+// the header ends 10 under the recipients, the divider 5 under it and the
+// message 10 under the divider, 15 from the page's right and bottom edges.
+void MessagePreviewPanel::LayOutMessagePage()
+{
+    const int nWidth = pnlOfflineMessageListMessageDisplay->width();
+    reply->MoveTo(15, 15);
+    forward->MoveTo(130, 15);
+    remove->MoveTo(245, 15);
+    const int nIntegrator = nWidth - 36;
+    const int nSeparator = nIntegrator - 36 - 36 - 10;
+    const std::pair<QWidget *, int> vMarks[] = {{imgOfflineMessageListMessageIntegrator, nIntegrator},
+                                                {imgOfflineMessageListHasLead, nIntegrator - 36},
+                                                {imgOfflineMessageListHasContact, nIntegrator - 72},
+                                                {imgOfflineMessageListMessageSeparator, nSeparator},
+                                                {imgOfflineMessageListDeleted, nSeparator - 34},
+                                                {imgOfflineMessageListImportant, nSeparator - 34 - 23},
+                                                {imgOfflineMessageListHasAttachment, nSeparator - 34 - 23 - 26},
+                                                {imgOfflineMessageListMessageIcon, nSeparator - 34 - 23 - 26 - 32}};
+    for (const auto &[icon, nLeft] : vMarks)
+        icon->setGeometry(nLeft, 15, std::max(icon->sizeHint().width(), 24), 24);
+    PlaceHeaderLines(lines, forward->Bottom() + 23, nWidth);
+    pnlOfflineMessageListMessageInfo->setGeometry(0, 0, nWidth, lines.lblTo->geometry().bottom() + 1 + 10);
+    imgOfflineMessageListMessageDiv->setGeometry(10, pnlOfflineMessageListMessageInfo->height() + 5, std::max(0, nWidth - 20), 1);
+    const int nMessageTop = imgOfflineMessageListMessageDiv->geometry().bottom() + 1 + 10;
+    memOfflineMessageListMessage->setGeometry(15, nMessageTop, std::max(0, nWidth - 30),
+                                              std::max(0, pnlOfflineMessageListMessageDisplay->height() - nMessageTop - 15));
+    // The attachment tag stands on the recipient line, its right edge on the message's.
+    AttachmentTag *tag = pnlOfflineMessageListMessageInfoAttachment;
+    tag->move(memOfflineMessageListMessage->geometry().right() + 1 - tag->width(), lines.lblTo->y() - 2);
+    tag->raise();
 }
 
 void MessagePreviewPanel::SetWindowLanguage()
 {
     using namespace untOfflineMessageTexts;
-    lblOfflineMessageListNone->setText(TextIn(PREVIEW_NONE, nLanguage));
     grdOfflineMessageListMessageInfoAttachment->setHorizontalHeaderLabels(
         {TextIn(PREVIEW_FILE, nLanguage), TextIn(PREVIEW_OPEN, nLanguage)});
-    imgOfflineMessageListMessageIntegrator->setText(TextIn(untOfflineMessagePoolTexts::HINT_INTEGRATION, nLanguage));
+    imgOfflineMessageListMessageIntegrator->setToolTip(TextIn(untOfflineMessagePoolTexts::HINT_INTEGRATION, nLanguage));
     tabOfflineMessageListTimeline->SetWindowLanguage();
     WindowTextApplier::Apply(*this, MessagePreviewTextRows(), nLanguage);
     tabOfflineMessageListCustomerInfoHistory->SetWindowLanguage();
     customerBrowser->SetWindowLanguage();
     ConversationGrids::SetCaptions(*grdOfflineMessageListMessageInfoHistory, *grdOfflineMessageListMessageInfoEvents);
+    LayOutMessagePage();
 }
 
 void MessagePreviewPanel::ShowPreview(const TOfflineMessagePreview &preview)
@@ -250,32 +247,28 @@ void MessagePreviewPanel::ShowPreview(const TOfflineMessagePreview &preview)
     bDeletedShown = preview.bDeleted;
     const QString sCount = QString::number(preview.vAttachments.size()) + QLatin1Char(' ') +
                            TextIn(untOfflineMessageTexts::PREVIEW_ATTACHMENT_TAG, nLanguage);
-    // Ten pixels a character of its caption.
-    const int nTagWidth = 10 * static_cast<int>(sCount.size());
-    // Shortened to the header's width; the recipients leave room for the attachment tag.
-    lblDate->SetFitted(preview.sDate, 0);
-    lblFrom->SetFitted(preview.sFrom, 0);
-    lblSubject->SetFitted(preview.sSubject, 0);
-    lblTo->SetFitted(preview.sTo, nTagWidth + 40);
+    pnlOfflineMessageListMessageInfoAttachment->SetCaption(sCount);
+    // Shortened to the header's width less room for the date's and the other lines' neighbours; a
+    // sender without a name takes the whole width, the recipients stop short of the attachment tag.
+    lines.lblDate->SetFitted(preview.sDate, 220);
+    lines.lblFrom->SetFitted(preview.sFrom, preview.bFromNamed ? 100 : 0);
+    lines.lblSubject->SetFitted(preview.sSubject, 100);
+    lines.lblTo->SetFitted(preview.sTo, pnlOfflineMessageListMessageInfoAttachment->width() + 50);
     ShowChannel(preview.nChannel);
-    // Offered only to an agent whose manual integrations are on.
-    imgOfflineMessageListMessageIntegrator->setVisible(MyLoginConf.bIntegradorMensageriaAct);
+    // Bright for an agent whose manual integrations are on; dimmed, and doing nothing, otherwise.
+    imgOfflineMessageListMessageIntegrator->SetImageIndex(MyLoginConf.bIntegradorMensageriaAct ? 35 : 34);
     ShowLinked(imgOfflineMessageListHasContact, untOfflineMessageTexts::HINT_CONTACT, preview.bHasContact, preview.sContactID);
     ShowLinked(imgOfflineMessageListHasLead, untOfflineMessageTexts::HINT_LEAD, preview.bHasLead, preview.sLeadID);
     memOfflineMessageListMessage->setPlainText(preview.sBody);
     AttachmentGrid::Fill(*grdOfflineMessageListMessageInfoAttachment, preview.vAttachments,
                          QStringLiteral("cmdOfflineMessageListAttachmentOpen"), openAttachment);
     lblAttachments->setText(sCount);
-    pnlOfflineMessageListMessageInfoAttachment->setText(sCount);
-    pnlOfflineMessageListMessageInfoAttachment->setFixedWidth(nTagWidth);
-    PlaceAttachmentTag();
     ShowState(imgOfflineMessageListHasAttachment, QStyle::SP_FileIcon, preview.bAttachment);
     ShowState(imgOfflineMessageListImportant, QStyle::SP_MessageBoxWarning, false);
     ShowState(imgOfflineMessageListDeleted, QStyle::SP_TrashIcon, preview.bDeleted);
-    lblOfflineMessageListNone->hide();
-    pnlOfflineMessageListMessageDisplay->show();
-    for (int n : {0, 1, 2, 3, 4})
-        vSideBar[n]->setEnabled(true);
+    pgcOfflineMessageViewAtList->show();
+    pnlOfflineMessageListSideBar->show();
+    LayOutMessagePage();
     // A new message's timeline, history and events are read when their page is chosen.
     tabOfflineMessageListTimeline->Clear();
     grdOfflineMessageListMessageInfoHistory->setRowCount(0);
@@ -290,10 +283,13 @@ void MessagePreviewPanel::ShowPreview(const TOfflineMessagePreview &preview)
 
 void MessagePreviewPanel::Clear()
 {
-    for (FittedLabel *label : {lblDate, lblFrom, lblSubject, lblTo})
+    for (FittedLabel *label : {lines.lblDate, lines.lblFrom, lines.lblSubject, lines.lblTo})
         label->SetFitted(QString(), 0);
     lblAttachments->clear();
-    ShowChannel(-1);
+    ShowChannel(0);
+    ShowState(imgOfflineMessageListHasAttachment, QStyle::SP_FileIcon, false);
+    ShowState(imgOfflineMessageListImportant, QStyle::SP_MessageBoxWarning, false);
+    ShowState(imgOfflineMessageListDeleted, QStyle::SP_TrashIcon, false);
     memOfflineMessageListMessage->clear();
     grdOfflineMessageListMessageInfoAttachment->setRowCount(0);
     tabOfflineMessageListTimeline->Clear();
@@ -302,12 +298,9 @@ void MessagePreviewPanel::Clear()
     ShowLinked(imgOfflineMessageListHasContact, untOfflineMessageTexts::HINT_CONTACT, false, QString());
     ShowLinked(imgOfflineMessageListHasLead, untOfflineMessageTexts::HINT_LEAD, false, QString());
     tabOfflineMessageListCustomerInfoHistory->ClearCustomerHistoryOfflineMessage();
-    pnlOfflineMessageListMessageDisplay->hide();
-    lblOfflineMessageListNone->show();
-    ShowPage(0);
-    // The customer pages stay at hand: the browser is the integrations' page.
-    for (int n = 0; n < 5; ++n)
-        vSideBar[n]->setEnabled(false);
+    // With no message chosen the area beside the list stays empty.
+    pgcOfflineMessageViewAtList->hide();
+    pnlOfflineMessageListSideBar->hide();
 }
 
 void MessagePreviewPanel::ShowChannel(int nChannel)
@@ -426,7 +419,7 @@ void MessagePreviewPanel::imgOfflineMessageListEventsClick()
 
 QString MessagePreviewPanel::ShownPage() const
 {
-    return vSideBar[0]->isEnabled() ? pgcOfflineMessageViewAtList->currentWidget()->objectName() : QString();
+    return pgcOfflineMessageViewAtList->isHidden() ? QString() : pgcOfflineMessageViewAtList->currentWidget()->objectName();
 }
 
 void MessagePreviewPanel::imgOfflineMessageListCustomerInfoHistoryClick()
@@ -461,20 +454,8 @@ bool MessagePreviewPanel::BrowserNavigate(const QString &sURL)
     return true;
 }
 
-void MessagePreviewPanel::PlaceAttachmentTag()
-{
-    const QRect message = memOfflineMessageListMessage->geometry();
-    QPushButton *tag = pnlOfflineMessageListMessageInfoAttachment;
-    tag->setFixedHeight(lblTo->height() + 4);
-    tag->move(message.right() - tag->width() + 1, lblTo->y() - 2);
-    tag->raise();
-}
-
 bool MessagePreviewPanel::eventFilter(QObject *watched, QEvent *event)
 {
-    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
-        (watched == lblTo || watched == memOfflineMessageListMessage))
-        PlaceAttachmentTag();
     if (event->type() == QEvent::MouseButtonDblClick && openLinked && static_cast<QWidget *>(watched)->isEnabled() &&
         (watched == imgOfflineMessageListHasContact || watched == imgOfflineMessageListHasLead))
         openLinked(watched == imgOfflineMessageListHasLead);

@@ -2,6 +2,7 @@
 
 #include "core/records/TextTriple.h"
 #include "offline_messages/lists/ListView.h"
+#include "offline_messages/tab/HeaderLines.h"
 #include "offline_messages/tab/MessageTimelinePage.h"
 
 #include <QStyle>
@@ -9,13 +10,17 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
+class AttachmentTag;
+class ImageAction;
+class IndexedImage;
 class KindBlock;
 class FittedLabel;
 class MessageCustomerHistoryPage;
 class QLabel;
 class QPlainTextEdit;
-class QPushButton;
+class QFrame;
 class QStackedWidget;
 class QTableWidget;
 class QToolButton;
@@ -33,6 +38,7 @@ class MessagePreviewPanel : public QWidget
 {
 public:
     explicit MessagePreviewPanel(QWidget *parent);
+    ~MessagePreviewPanel() override;
 
     void SetWindowLanguage();
     void ShowPreview(const TOfflineMessagePreview &preview);
@@ -82,42 +88,42 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QWidget *BuildMessageDisplay(QWidget *page);
+    void LayOutMessagePage();
     QWidget *BuildSideBar();
     void ShowChannel(int nChannel);
     void ShowLinked(QLabel *icon, const TTextTriple &hint, bool bLinked, const QString &sID);
     void ShowState(QLabel *icon, QStyle::StandardPixmap tPicture, bool bHolds);
     void ShowPage(int nPage);
-    void PlaceAttachmentTag();
 
     QStackedWidget *pgcOfflineMessageViewAtList = nullptr;
     QWidget *pnlOfflineMessageListSideBar = nullptr;
     std::array<QToolButton *, 7> vSideBar{};
-    QPushButton *pnlOfflineMessageListMessageInfoAttachment = nullptr;
+    AttachmentTag *pnlOfflineMessageListMessageInfoAttachment = nullptr;
     // The kind of the message shown, on the attachments, timeline, history, events and 360 view pages.
     std::array<KindBlock *, 5> vKinds{};
     MessageTimelinePage *tabOfflineMessageListTimeline = nullptr;
     QTableWidget *grdOfflineMessageListMessageInfoHistory = nullptr;
     QTableWidget *grdOfflineMessageListMessageInfoEvents = nullptr;
-    QLabel *lblOfflineMessageListNone = nullptr;
     QWidget *pnlOfflineMessageListMessageDisplay = nullptr;
-    FittedLabel *lblDate = nullptr;
-    FittedLabel *lblFrom = nullptr;
-    FittedLabel *lblSubject = nullptr;
-    FittedLabel *lblTo = nullptr;
+    QWidget *pnlOfflineMessageListMessageInfo = nullptr;
+    THeaderLines lines;
     QLabel *imgOfflineMessageListMessageIcon = nullptr;
     QLabel *imgOfflineMessageListHasContact = nullptr;
     QLabel *imgOfflineMessageListHasLead = nullptr;
     QLabel *imgOfflineMessageListHasAttachment = nullptr;
     QLabel *imgOfflineMessageListImportant = nullptr;
     QLabel *imgOfflineMessageListDeleted = nullptr;
+    QLabel *imgOfflineMessageListMessageSeparator = nullptr;
     MessageCustomerHistoryPage *tabOfflineMessageListCustomerInfoHistory = nullptr;
     WebModulePage *customerBrowser = nullptr;
     QLabel *lblAttachments = nullptr;
+    QFrame *imgOfflineMessageListMessageDiv = nullptr;
     QPlainTextEdit *memOfflineMessageListMessage = nullptr;
     QTableWidget *grdOfflineMessageListMessageInfoAttachment = nullptr;
-    QPushButton *imgOfflineMessageListMessageReply = nullptr;
-    QPushButton *imgOfflineMessageListMessageForward = nullptr;
-    QPushButton *imgOfflineMessageListMessageDelete = nullptr;
-    QPushButton *imgOfflineMessageListMessageIntegrator = nullptr;
+    std::unique_ptr<ImageAction> reply;
+    std::unique_ptr<ImageAction> forward;
+    std::unique_ptr<ImageAction> remove;
+    IndexedImage *imgOfflineMessageListMessageIntegrator = nullptr;
     bool bDeletedShown = false;
 };

@@ -2,19 +2,21 @@
 
 #include "core/records/Variables.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
+#include "offline_messages/tab/ActionPictures.h"
 #include "offline_messages/tab/AttachmentGrid.h"
+#include "offline_messages/tab/AttachmentTag.h"
 #include "offline_messages/tab/FittedLabel.h"
+#include "offline_messages/tab/HeaderLines.h"
+#include "offline_messages/tab/ImageAction.h"
 #include "offline_messages/tab/SectionHeader.h"
 #include "offline_messages/views/ViewTexts.h"
 #include "ui/texts/LayoutRules.h"
 
 #include <QEvent>
-#include <QFormLayout>
+#include <QFrame>
 #include <QHeaderView>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -28,9 +30,8 @@
 
 namespace {
 
-// The chosen message's panel under the timeline: its header lines, a few
-// lines of its text and its attachment tag.
-constexpr int nCompactMessageHeight = 220;
+// The blue rule under each section's header.
+const QColor clRule(0x2A, 0x74, 0xE7);
 
 } // namespace
 
@@ -41,7 +42,7 @@ MessageTimelinePage::MessageTimelinePage(QWidget *parent, const QString &sStem)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(17, 17, 17, 17);
     // Either section's header gives the message the whole page, or brings the timeline back.
-    pnlOfflineMessageListTimelineCollapsed = SectionHeader(this, QStringLiteral("pnlOfflineMessageListTimelineCollapsed"));
+    pnlOfflineMessageListTimelineCollapsed = SectionHeader(this, QStringLiteral("pnlOfflineMessageListTimelineCollapsed"), clRule, 2);
     column->addWidget(pnlOfflineMessageListTimelineCollapsed);
     pnlOfflineMessageListTimeline = new QScrollArea(this);
     pnlOfflineMessageListTimeline->setObjectName(QStringLiteral("pnlOfflineMessageListTimeline"));
@@ -57,56 +58,37 @@ MessageTimelinePage::MessageTimelinePage(QWidget *parent, const QString &sStem)
         imgOfflineMessageListMessageCollapsedActionClick();
     });
 
-    pnlOfflineMessageListMessageCollapsed = SectionHeader(this, QStringLiteral("pnlOfflineMessageListMessageCollapsed"));
+    pnlOfflineMessageListMessageCollapsed = SectionHeader(this, QStringLiteral("pnlOfflineMessageListMessageCollapsed"), clRule, 2);
     for (QToolButton *header : {pnlOfflineMessageListTimelineCollapsed, pnlOfflineMessageListMessageCollapsed})
         QObject::connect(header, &QToolButton::clicked, this, [this] { imgOfflineMessageListMessageCollapsedActionClick(); });
     column->addWidget(pnlOfflineMessageListMessageCollapsed);
 
     pnlOfflineMessageListTimelineMessage = new QWidget(this);
     pnlOfflineMessageListTimelineMessage->setObjectName(QStringLiteral("pnlOfflineMessageListTimelineMessage"));
-    auto *message = new QVBoxLayout(pnlOfflineMessageListTimelineMessage);
-    message->setContentsMargins(0, 0, 0, 0);
-    auto *info = new QFormLayout;
-    const auto fitted = [this](const char *sName) {
-        return new FittedLabel(pnlOfflineMessageListTimelineMessage, QString::fromLatin1(sName),
-                               pnlOfflineMessageListTimelineMessage);
-    };
-    lblDate = fitted("lblOfflineMessageListTimelineMessageInfoDate");
-    lblFrom = fitted("lblOfflineMessageListTimelineMessageInfoFrom");
-    lblSubject = fitted("lblOfflineMessageListTimelineMessageInfoSubject");
-    lblTo = fitted("lblOfflineMessageListTimelineMessageInfoTo");
-    for (QLabel *label : {lblSubject, lblFrom, lblTo, lblDate})
-        info->addRow(label);
-    message->addLayout(info);
+    pnlOfflineMessageListTimelineMessage->setAutoFillBackground(true);
+    QPalette white = pnlOfflineMessageListTimelineMessage->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    pnlOfflineMessageListTimelineMessage->setPalette(white);
+    pnlOfflineMessageListTimelineMessageInfo = new QWidget(pnlOfflineMessageListTimelineMessage);
+    pnlOfflineMessageListTimelineMessageInfo->setObjectName(QStringLiteral("pnlOfflineMessageListTimelineMessageInfo"));
+    QWidget *header = pnlOfflineMessageListTimelineMessageInfo;
+    reply = std::make_unique<ImageAction>(header, QStringLiteral("OfflineMessageListTimelineMessageReply"), ActionPictures::Reply(),
+                                          [this] { ReplyOrForwardChosen(OFFLINEMESSAGE_ACTION_REPLY); });
+    forward = std::make_unique<ImageAction>(header, QStringLiteral("OfflineMessageListTimelineMessageForward"),
+                                            ActionPictures::Forward(), [this] { ReplyOrForwardChosen(OFFLINEMESSAGE_ACTION_FORWARD); });
+    lines = BuildHeaderLines(header, QStringLiteral("OfflineMessageListTimelineMessage"));
+    pnlOfflineMessageListTimelineMessageInfoAttachment = new AttachmentTag(header, QStringLiteral("OfflineMessageListTimelineMessage"));
+    pnlOfflineMessageListTimelineMessageInfoAttachment->onClick = [this] { pnlOfflineMessageListTimelineMessageInfoAttachmentClick(); };
     grdOfflineMessageListTimelineMessageInfoAttachment = AttachmentGrid::Build(
-        pnlOfflineMessageListTimelineMessage, QStringLiteral("grdOfflineMessageListTimelineMessageInfoAttachment"));
+        header, QStringLiteral("grdOfflineMessageListTimelineMessageInfoAttachment"));
     grdOfflineMessageListTimelineMessageInfoAttachment->horizontalHeader()->hide();
-    message->addWidget(grdOfflineMessageListTimelineMessageInfoAttachment);
+    imgOfflineMessageListTimelineMessageDiv = new QFrame(pnlOfflineMessageListTimelineMessage);
+    imgOfflineMessageListTimelineMessageDiv->setObjectName(QStringLiteral("imgOfflineMessageListTimelineMessageDiv"));
+    imgOfflineMessageListTimelineMessageDiv->setStyleSheet(QStringLiteral("background:#DCDCDC;"));
     memOfflineMessageListTimelineMessage = new QPlainTextEdit(pnlOfflineMessageListTimelineMessage);
     memOfflineMessageListTimelineMessage->setObjectName(QStringLiteral("memOfflineMessageListTimelineMessage"));
     memOfflineMessageListTimelineMessage->setReadOnly(true);
-    message->addWidget(memOfflineMessageListTimelineMessage, 1);
-    pnlOfflineMessageListTimelineMessageInfoAttachment = new QPushButton(pnlOfflineMessageListTimelineMessage);
-    pnlOfflineMessageListTimelineMessageInfoAttachment->setObjectName(
-        QStringLiteral("pnlOfflineMessageListTimelineMessageInfoAttachment"));
-    pnlOfflineMessageListTimelineMessageInfoAttachment->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
-    pnlOfflineMessageListTimelineMessageInfoAttachment->setFlat(true);
-    QObject::connect(pnlOfflineMessageListTimelineMessageInfoAttachment, &QPushButton::clicked, this,
-                     [this] { pnlOfflineMessageListTimelineMessageInfoAttachmentClick(); });
-    auto *actions = new QHBoxLayout;
-    imgOfflineMessageListTimelineMessageReply = new QPushButton(pnlOfflineMessageListTimelineMessage);
-    imgOfflineMessageListTimelineMessageReply->setObjectName(QStringLiteral("imgOfflineMessageListTimelineMessageReply"));
-    imgOfflineMessageListTimelineMessageForward = new QPushButton(pnlOfflineMessageListTimelineMessage);
-    imgOfflineMessageListTimelineMessageForward->setObjectName(QStringLiteral("imgOfflineMessageListTimelineMessageForward"));
-    QObject::connect(imgOfflineMessageListTimelineMessageReply, &QPushButton::clicked, this,
-                     [this] { ReplyOrForwardChosen(OFFLINEMESSAGE_ACTION_REPLY); });
-    QObject::connect(imgOfflineMessageListTimelineMessageForward, &QPushButton::clicked, this,
-                     [this] { ReplyOrForwardChosen(OFFLINEMESSAGE_ACTION_FORWARD); });
-    actions->addWidget(imgOfflineMessageListTimelineMessageReply);
-    actions->addWidget(imgOfflineMessageListTimelineMessageForward);
-    actions->addStretch(1);
-    actions->addWidget(pnlOfflineMessageListTimelineMessageInfoAttachment);
-    message->addLayout(actions);
+    memOfflineMessageListTimelineMessage->setFrameShape(QFrame::NoFrame);
     column->addWidget(pnlOfflineMessageListTimelineMessage, 1);
     // The files' grid takes its share of the message panel, and the timeline the height of its box,
     // whenever they change size (the box again when it comes back).
@@ -115,22 +97,25 @@ MessageTimelinePage::MessageTimelinePage(QWidget *parent, const QString &sStem)
     // The view tabs' pages are named after their own stem.
     if (sStem != QLatin1StringView("List")) {
         const QString sOwn = QStringLiteral("OfflineMessage") + sStem;
-        setObjectName(objectName().replace(QStringLiteral("OfflineMessageList"), sOwn));
+        const auto rename = [&sOwn](QString sName) {
+            return sName.replace(QStringLiteral("OfflineMessageListTimelineMessage"), sOwn + QStringLiteral("Message"))
+                .replace(QStringLiteral("OfflineMessageList"), sOwn);
+        };
+        setObjectName(rename(objectName()));
         for (QObject *child : findChildren<QObject *>())
-            child->setObjectName(child->objectName().replace(QStringLiteral("OfflineMessageList"), sOwn));
-        // A view tab's timeline message grid goes by the tab's own name.
-        grdOfflineMessageListTimelineMessageInfoAttachment->setObjectName(QStringLiteral("grdOfflineMessage") + sStem +
-                                                                         QStringLiteral("MessageInfoAttachment"));
+            child->setObjectName(rename(child->objectName()));
     }
     Clear();
 }
+
+MessageTimelinePage::~MessageTimelinePage() = default;
 
 void MessageTimelinePage::SetWindowLanguage()
 {
     pnlOfflineMessageListTimelineCollapsed->setText(TextIn(untOfflineMessageTexts::TIMELINE_NAVIGATION, nLanguage));
     pnlOfflineMessageListMessageCollapsed->setText(TextIn(untOfflineMessageTexts::TIMELINE_MESSAGE, nLanguage));
-    imgOfflineMessageListTimelineMessageReply->setText(TextIn(untOfflineMessageViewTexts::HINT_REPLY, nLanguage));
-    imgOfflineMessageListTimelineMessageForward->setText(TextIn(untOfflineMessageViewTexts::HINT_FORWARD, nLanguage));
+    reply->lbl->setText(TextIn(untOfflineMessageViewTexts::HINT_REPLY, nLanguage));
+    forward->lbl->setText(TextIn(untOfflineMessageViewTexts::HINT_FORWARD, nLanguage));
     Show(vMessages);
 }
 
@@ -142,7 +127,7 @@ void MessageTimelinePage::Show(const QList<OfflineMessageTimeline::TMessage> &vN
     if (!plan.vBars.isEmpty())
         tlnOfflineMessageListTimeline->SetShownRange(plan.tFirst, plan.tLast);
     nChosen = -1;
-    for (FittedLabel *label : {lblDate, lblFrom, lblSubject, lblTo})
+    for (FittedLabel *label : {lines.lblDate, lines.lblFrom, lines.lblSubject, lines.lblTo})
         label->SetFitted(QString(), 0);
     grdOfflineMessageListTimelineMessageInfoAttachment->setRowCount(0);
     ShowFileCount(0);
@@ -151,8 +136,8 @@ void MessageTimelinePage::Show(const QList<OfflineMessageTimeline::TMessage> &vN
     memOfflineMessageListTimelineMessage->clear();
     pnlOfflineMessageListTimelineMessage->setEnabled(false);
     // Reply and Forward appear once a message of the timeline is chosen.
-    for (QPushButton *action : {imgOfflineMessageListTimelineMessageReply, imgOfflineMessageListTimelineMessageForward})
-        action->hide();
+    reply->SetVisible(false);
+    forward->SetVisible(false);
     // The preview's headers fold from the start (a message not yet chosen expands empty, with no
     // files); a view tab's wait for its first chosen message.
     for (QToolButton *header : {pnlOfflineMessageListTimelineCollapsed, pnlOfflineMessageListMessageCollapsed})
@@ -178,10 +163,10 @@ void MessageTimelinePage::tlnOfflineMessageListTimelineIndicatorClick(int nBar)
     tlnOfflineMessageListTimeline->SetColours(vColours);
     const OfflineMessageTimeline::TMessage &message = vMessages.at(nBar);
     // The preview's header keeps room for its buttons beside the sender; a view tab's has its own row.
-    lblDate->SetFitted(message.sDateTime, 220);
-    lblFrom->SetFitted(message.sFrom, message.bFromNamed ? (bPreview ? 250 : 100) : (bPreview ? 150 : 0));
-    lblSubject->SetFitted(message.sSubject, 100);
-    lblTo->SetFitted(message.sTo, 100);
+    lines.lblDate->SetFitted(message.sDateTime, 220);
+    lines.lblFrom->SetFitted(message.sFrom, message.bFromNamed ? 100 : 0);
+    lines.lblSubject->SetFitted(message.sSubject, 100);
+    lines.lblTo->SetFitted(message.sTo, 100);
     memOfflineMessageListTimelineMessage->setPlainText(message.sBody);
     memOfflineMessageListTimelineMessage->moveCursor(QTextCursor::Start);
     // Another message's files are never left on show.
@@ -194,8 +179,9 @@ void MessageTimelinePage::tlnOfflineMessageListTimelineIndicatorClick(int nBar)
     pnlOfflineMessageListTimelineMessage->setEnabled(true);
     for (QToolButton *header : {pnlOfflineMessageListTimelineCollapsed, pnlOfflineMessageListMessageCollapsed})
         header->setEnabled(true);
-    for (QPushButton *action : {imgOfflineMessageListTimelineMessageReply, imgOfflineMessageListTimelineMessageForward})
-        action->setVisible(bool(replyOrForward));
+    reply->SetVisible(bool(replyOrForward));
+    forward->SetVisible(bool(replyOrForward));
+    LayOutMessage();
 }
 
 void MessageTimelinePage::imgOfflineMessageListMessageCollapsedActionClick()
@@ -243,10 +229,10 @@ void MessageTimelinePage::ShowFileCount(int nFiles)
 {
     const QString sCount = TextIn(untOfflineMessageTexts::PREVIEW_ATTACHMENTS, nLanguage) + QStringLiteral(" (") +
                            QString::number(nFiles) + QLatin1Char(')');
-    pnlOfflineMessageListTimelineMessageInfoAttachment->setText(sCount);
-    // Ten pixels a character of its caption.
-    pnlOfflineMessageListTimelineMessageInfoAttachment->setFixedWidth(10 * static_cast<int>(sCount.size()));
+    pnlOfflineMessageListTimelineMessageInfoAttachment->SetCaption(sCount);
     pnlOfflineMessageListTimelineMessageInfoAttachment->setEnabled(nFiles > 0);
+    // The recipients stop short of the count.
+    lines.lblTo->SetFitted(lines.lblTo->FullText(), pnlOfflineMessageListTimelineMessageInfoAttachment->width() + 50);
     if (nFiles == 0)
         ShowFiles(false);
 }
@@ -254,11 +240,9 @@ void MessageTimelinePage::ShowFileCount(int nFiles)
 void MessageTimelinePage::ShowFiles(bool bShown)
 {
     grdOfflineMessageListTimelineMessageInfoAttachment->setVisible(bShown);
-    // The count stays pressed, in grey, while its files show.
-    pnlOfflineMessageListTimelineMessageInfoAttachment->setStyleSheet(
-        bShown ? QStringLiteral("QPushButton { background: rgb(189, 189, 189); border: none; }") : QString());
-    if (bShown)
-        FitFilesGrid();
+    // The count stays lit while its files show.
+    pnlOfflineMessageListTimelineMessageInfoAttachment->SetPressed(bShown);
+    LayOutMessage();
 }
 
 void MessageTimelinePage::FitFilesGrid()
@@ -268,6 +252,34 @@ void MessageTimelinePage::FitFilesGrid()
     const int nNeeded = grid->rowCount() * 25 + 4;
     const int nRoom = static_cast<int>(std::lround((pnlOfflineMessageListTimelineMessage->height() - grid->y()) / 2.0)) - 28;
     grid->setFixedHeight(nNeeded <= nRoom ? nNeeded : std::max(1, nRoom / 25) * 25 + 4);
+}
+
+// The chosen message as the preview shows one: Reply and Forward at 15 and
+// 130, the date 23 under them and each further line 5 under the one before,
+// the count on the recipients' line at the message's right edge; the files
+// 25 under the recipients' top while they show; then the divider and the
+// message, 15 from the panel's edges.
+void MessageTimelinePage::LayOutMessage()
+{
+    const int nWidth = pnlOfflineMessageListTimelineMessage->width();
+    reply->MoveTo(15, 15);
+    forward->MoveTo(130, 15);
+    PlaceHeaderLines(lines, forward->Bottom() + 23, nWidth);
+    QTableWidget *files = grdOfflineMessageListTimelineMessageInfoAttachment;
+    int nHeader = lines.lblTo->geometry().bottom() + 1 + 10;
+    if (!files->isHidden()) {
+        files->setGeometry(15, lines.lblTo->y() + 25, std::max(0, nWidth - 30), files->height());
+        FitFilesGrid();
+        nHeader = lines.lblTo->y() + files->height() + 35;
+    }
+    pnlOfflineMessageListTimelineMessageInfo->setGeometry(0, 0, nWidth, nHeader);
+    imgOfflineMessageListTimelineMessageDiv->setGeometry(10, nHeader + 5, std::max(0, nWidth - 20), 1);
+    const int nMessageTop = nHeader + 5 + 1 + 10;
+    memOfflineMessageListTimelineMessage->setGeometry(
+        15, nMessageTop, std::max(0, nWidth - 30), std::max(0, pnlOfflineMessageListTimelineMessage->height() - nMessageTop - 15));
+    AttachmentTag *tag = pnlOfflineMessageListTimelineMessageInfoAttachment;
+    tag->move(nWidth - 15 - tag->width(), lines.lblTo->y() - 2);
+    tag->raise();
 }
 
 void MessageTimelinePage::ShowHeaderArrows()
@@ -292,9 +304,8 @@ bool MessageTimelinePage::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Resize && watched == pnlOfflineMessageListTimeline->viewport())
         FitTimeline();
-    if (watched == pnlOfflineMessageListTimelineMessage && event->type() == QEvent::Resize &&
-        !grdOfflineMessageListTimelineMessageInfoAttachment->isHidden())
-        FitFilesGrid();
+    if (watched == pnlOfflineMessageListTimelineMessage && event->type() == QEvent::Resize)
+        LayOutMessage();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -325,7 +336,11 @@ void MessageTimelinePage::LayOutSections()
     const bool bExpanded = MessageExpanded();
     column->setStretchFactor(pnlOfflineMessageListTimeline, bExpanded ? 0 : 1);
     column->setStretchFactor(pnlOfflineMessageListTimelineMessage, bExpanded ? 1 : 0);
-    pnlOfflineMessageListTimelineMessage->setMaximumHeight(bExpanded ? QWIDGETSIZE_MAX : nCompactMessageHeight);
+    // Folded under the timeline, the message shows its header down to its count.
+    LayOutMessage();
+    const int nCompact = pnlOfflineMessageListTimelineMessageInfoAttachment->geometry().bottom() + 1 + 14;
+    pnlOfflineMessageListTimelineMessage->setMinimumHeight(bExpanded ? 0 : nCompact);
+    pnlOfflineMessageListTimelineMessage->setMaximumHeight(bExpanded ? QWIDGETSIZE_MAX : nCompact);
     if (bExpanded)
         return;
     FitTimeline();

@@ -2,15 +2,19 @@
 
 #include "core/records/Enumerations.h"
 #include "offline_messages/preview/MessageTimeline.h"
+#include "offline_messages/tab/HeaderLines.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
+class AttachmentTag;
 class FittedLabel;
+class ImageAction;
+class QFrame;
 class QLabel;
 class QPlainTextEdit;
-class QPushButton;
 class QScrollArea;
 class QTableWidget;
 class QToolButton;
@@ -25,6 +29,7 @@ class MessageTimelinePage : public QWidget
 public:
     // sStem names the controls: "List" for the preview's page, "View" for a view tab's.
     MessageTimelinePage(QWidget *parent, const QString &sStem = QStringLiteral("List"));
+    ~MessageTimelinePage() override;
 
     void SetWindowLanguage();
     // The messages read for the shown conversation; none chosen yet.
@@ -64,6 +69,7 @@ private:
     // The chosen message's files shown or hidden under its header.
     void ShowFiles(bool bShown);
     void FitFilesGrid();
+    void LayOutMessage();
     // Each header's arrow tells whether its section has the page.
     void ShowHeaderArrows();
 
@@ -76,13 +82,12 @@ private:
     QToolButton *pnlOfflineMessageListTimelineCollapsed = nullptr;
     QToolButton *pnlOfflineMessageListMessageCollapsed = nullptr;
     QWidget *pnlOfflineMessageListTimelineMessage = nullptr;
-    FittedLabel *lblDate = nullptr;
-    FittedLabel *lblFrom = nullptr;
-    FittedLabel *lblSubject = nullptr;
-    FittedLabel *lblTo = nullptr;
-    QPushButton *pnlOfflineMessageListTimelineMessageInfoAttachment = nullptr;
+    QWidget *pnlOfflineMessageListTimelineMessageInfo = nullptr;
+    THeaderLines lines;
+    AttachmentTag *pnlOfflineMessageListTimelineMessageInfoAttachment = nullptr;
     QTableWidget *grdOfflineMessageListTimelineMessageInfoAttachment = nullptr;
-    QPushButton *imgOfflineMessageListTimelineMessageReply = nullptr;
-    QPushButton *imgOfflineMessageListTimelineMessageForward = nullptr;
+    std::unique_ptr<ImageAction> reply;
+    std::unique_ptr<ImageAction> forward;
+    QFrame *imgOfflineMessageListTimelineMessageDiv = nullptr;
     QPlainTextEdit *memOfflineMessageListTimelineMessage = nullptr;
 };

@@ -201,7 +201,7 @@ TEST_F(MessageHistory, AMessageChosenOnATabsTimelineListsOpensAndForwardsOnlyIts
     reply->findChild<QToolButton *>(QStringLiteral("imgOfflineMessageViewTimeline"))->click();
     MessageTimelinePage *timeline = reply->TimelinePage();
     auto *files = reply->findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageViewMessageInfoAttachment"));
-    auto *button = reply->findChild<QPushButton *>(QStringLiteral("pnlOfflineMessageViewTimelineMessageInfoAttachment"));
+    auto *button = reply->findChild<QWidget *>(QStringLiteral("pnlOfflineMessageViewMessageInfoAttachment"));
     ASSERT_NE(files, nullptr);
     ASSERT_NE(button, nullptr);
     // Newest first: bar 2 is 87011, the day before.
@@ -211,7 +211,7 @@ TEST_F(MessageHistory, AMessageChosenOnATabsTimelineListsOpensAndForwardsOnlyIts
         timeline->SetWindowLanguage();
         timeline->tlnOfflineMessageListTimelineIndicatorClick(2);
         ASSERT_TRUE(button->isEnabled());
-        button->click();
+        QTest::mouseClick(button, Qt::LeftButton);
         ASSERT_TRUE(timeline->MessageExpanded());
         ASSERT_FALSE(files->isHidden());
         QTest::qWait(50);
@@ -280,7 +280,7 @@ TEST_F(MessageHistory, AMessageChosenOnATabsTimelineListsOpensAndForwardsOnlyIts
 
     // A forward from the timeline carries the chosen message's files, by id.
     timeline->tlnOfflineMessageListTimelineIndicatorClick(2);
-    reply->findChild<QPushButton *>(QStringLiteral("imgOfflineMessageViewTimelineMessageForward"))->click();
+    QTest::mouseClick(reply->findChild<QWidget *>(QStringLiteral("imgOfflineMessageViewMessageForward")), Qt::LeftButton);
     MessageViewTab *forward = tab->ShownViewTab();
     ASSERT_NE(forward, reply);
     EXPECT_EQ(MyAppControl.MyOfflineMessageInfo.MyOfflineMessageViewDynamic[forward->Slot()].sHistID, QStringLiteral("87011"));
@@ -332,7 +332,7 @@ TEST_F(MessageHistory, ThePreviewsPagesShowTheMessageSelectedAndAReplyStaysInIts
     // The timeline shows the second conversation: a reply to its message is written there.
     QTest::qWait(100);
     QTest::mouseClick(timeline, Qt::LeftButton, {}, timeline->BarPosition(0));
-    QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("imgOfflineMessageListTimelineMessageReply")), Qt::LeftButton);
+    QTest::mouseClick(page.findChild<QWidget *>(QStringLiteral("imgOfflineMessageListTimelineMessageReply")), Qt::LeftButton);
     MessageViewTab *reply = tab->ShownViewTab();
     ASSERT_NE(reply, nullptr);
     const TOfflineMessageViewSlot &slot = info.MyOfflineMessageViewDynamic[reply->Slot()];
