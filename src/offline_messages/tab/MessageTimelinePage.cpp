@@ -10,6 +10,7 @@
 #include "offline_messages/tab/ImageAction.h"
 #include "offline_messages/tab/SectionHeader.h"
 #include "offline_messages/views/ViewTexts.h"
+#include "platform/ui/TextBoxLook.h"
 #include "ui/texts/LayoutRules.h"
 
 #include <QEvent>
@@ -105,6 +106,8 @@ MessageTimelinePage::MessageTimelinePage(QWidget *parent, const QString &sStem)
         for (QObject *child : findChildren<QObject *>())
             child->setObjectName(rename(child->objectName()));
     }
+    // The timeline's box looks like the skin's text boxes (by its final name).
+    DressAsTextBox(*pnlOfflineMessageListTimeline);
     Clear();
 }
 
@@ -164,7 +167,7 @@ void MessageTimelinePage::tlnOfflineMessageListTimelineIndicatorClick(int nBar)
     const OfflineMessageTimeline::TMessage &message = vMessages.at(nBar);
     // The preview's header keeps room for its buttons beside the sender; a view tab's has its own row.
     lines.lblDate->SetFitted(message.sDateTime, 220);
-    lines.lblFrom->SetFitted(message.sFrom, message.bFromNamed ? 100 : 0);
+    lines.lblFrom->SetFitted(message.sFrom, message.bFromNamed ? (bPreview ? 250 : 100) : (bPreview ? 150 : 0));
     lines.lblSubject->SetFitted(message.sSubject, 100);
     lines.lblTo->SetFitted(message.sTo, 100);
     memOfflineMessageListTimelineMessage->setPlainText(message.sBody);
