@@ -197,6 +197,12 @@ TEST_P(OfflineMessageTabTest, TodaysGroupShowsItsFirstPageWithTheNextArrow)
                                          .filePath(QStringLiteral("OfflineMessagePreview%1%2.png")
                                                        .arg(QLatin1String(sPage), sLanguages[GetParam()]))));
     }
+    // With no customer read the 360 view's header keeps to the page's top.
+    EXPECT_EQ(page.findChild<QWidget *>(QStringLiteral("pnlOfflineMessageListCustomerInfoHistoryMainInfo"))->y(), 10);
+    // Its kind block shows the channel's name whole.
+    auto *kindName = page.findChild<QLabel *>(QStringLiteral("lblOfflineMessageListCustomerInfoHistoryInfo1Value"));
+    ASSERT_NE(kindName, nullptr);
+    EXPECT_GE(kindName->width(), kindName->sizeHint().width()) << kindName->text().toStdString();
     // No list row is selected here: the events page reads nothing and shows its header over one empty row.
     page.findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListEvents"))->click();
     EXPECT_EQ(tab->ShownPreview()->ShownPage(), QStringLiteral("tabOfflineMessageListEvents"));

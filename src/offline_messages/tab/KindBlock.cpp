@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSpacerItem>
 
 namespace {
 
@@ -30,9 +31,10 @@ KindBlock::KindBlock(QWidget *parent, const QString &sStem) : QWidget(parent)
     row->setSpacing(0);
     auto *info = new QWidget(this);
     info->setObjectName(QStringLiteral("pnl") + sStem + QStringLiteral("Info1"));
-    info->setMinimumWidth(nBlockWidth);
     auto *grid = new QGridLayout(info);
     grid->setContentsMargins(20, 12, 10, 12);
+    // At least the block's width, and wider where its name needs it.
+    grid->addItem(new QSpacerItem(nBlockWidth - 20 - 10, 0), 2, 0, 1, 2);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(0);
     lblDesc = Text(info, QStringLiteral("lbl") + sStem + QStringLiteral("Info1Desc"), 8, "#777777");

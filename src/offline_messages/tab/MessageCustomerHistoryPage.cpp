@@ -92,6 +92,8 @@ MessageCustomerHistoryPage::MessageCustomerHistoryPage(QWidget *parent) : QWidge
     content->addWidget(pgcOfflineMessageListCustomerInfoHistoryView, 1);
     pnlOfflineMessageListCustomerInfoHistoryScroll->setWidget(body);
     column->addWidget(pnlOfflineMessageListCustomerInfoHistoryScroll, 1);
+    // With the body hidden (no message shown) the header keeps to the top.
+    column->addStretch(0);
     ShowView(0);
     ClearCustomerHistoryOfflineMessage();
     SetWindowLanguage();
