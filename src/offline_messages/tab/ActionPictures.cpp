@@ -42,13 +42,13 @@ void DeleteGlyph(QPainter &painter)
     painter.drawLine(QPointF(57, 40), QPointF(56, 74));
 }
 
-// Two linked gears' teeth as two arrows turning round each other.
+// Two links of a chain, the sign of joining the message to another system.
 void IntegrationGlyph(QPainter &painter)
 {
-    painter.drawArc(QRectF(16, 16, 68, 68), 30 * 16, 150 * 16);
-    painter.drawArc(QRectF(16, 16, 68, 68), 210 * 16, 150 * 16);
-    painter.drawPolyline(QPolygonF{QPointF(6, 40), QPointF(17, 54), QPointF(30, 42)});
-    painter.drawPolyline(QPolygonF{QPointF(94, 60), QPointF(83, 46), QPointF(70, 58)});
+    painter.translate(50, 50);
+    painter.rotate(-45);
+    painter.drawRoundedRect(QRectF(-46, -16, 52, 32), 16, 16);
+    painter.drawRoundedRect(QRectF(-6, -16, 52, 32), 16, 16);
 }
 
 } // namespace
