@@ -76,6 +76,7 @@ MessageCustomerHistoryPage::MessageCustomerHistoryPage(QWidget *parent) : QWidge
         QStringLiteral("pnlOfflineMessageListCustomerInfoHistoryScroll"));
     pnlOfflineMessageListCustomerInfoHistoryScroll->setWidgetResizable(true);
     pnlOfflineMessageListCustomerInfoHistoryScroll->setFrameShape(QFrame::NoFrame);
+    pnlOfflineMessageListCustomerInfoHistoryScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto *body = new QWidget(pnlOfflineMessageListCustomerInfoHistoryScroll);
     auto *content = new QVBoxLayout(body);
     content->setContentsMargins(0, 0, 0, 0);
