@@ -221,7 +221,7 @@ TEST_P(ViewTabsTest, TheHeaderKeepsItsSizesUnderTheSkin)
     QCoreApplication::processEvents();
     const int nTitle = shown->findChild<QLabel *>(QStringLiteral("lblOfflineMessageViewTitle"))->font().pointSize();
     const int nKind = shown->findChild<QLabel *>(QStringLiteral("lblOfflineMessageViewInfo1Value"))->font().pointSize();
-    // The header is as high as its kind block, the title's text at (17, 17).
+    // The header is as high as its kind block, the title's text at (17, 17), the pages right under it.
     const auto *header = shown->findChild<QWidget *>(QStringLiteral("pnlOfflineMessageViewMainInfo"));
     const auto *kind = shown->findChild<QWidget *>(QStringLiteral("pnlOfflineMessageViewInfoBlock"));
     const auto *title = shown->findChild<QLabel *>(QStringLiteral("lblOfflineMessageViewTitle"));
@@ -229,11 +229,16 @@ TEST_P(ViewTabsTest, TheHeaderKeepsItsSizesUnderTheSkin)
     const int nHeaderHeight = header->height();
     const int nKindHeight = kind->height();
     const QPoint titleText = title->mapTo(header, title->contentsRect().topLeft());
+    const auto *pages = shown->findChild<QWidget *>(QStringLiteral("pgcOfflineMessageView"));
+    ASSERT_TRUE(pages);
+    const int nPagesTop = pages->mapTo(shown, QPoint(0, 0)).y();
+    const int nHeaderBottom = header->mapTo(shown, QPoint(0, header->height())).y();
     qApp->setStyleSheet(QString());
     EXPECT_EQ(nTitle, 16);
     EXPECT_EQ(nKind, 16);
     EXPECT_EQ(nHeaderHeight, nKindHeight);
     EXPECT_EQ(titleText, QPoint(17, 17));
+    EXPECT_EQ(nPagesTop, nHeaderBottom) << "the pages start at the header's bottom edge";
 }
 
 TEST_P(ViewTabsTest, TenTabsAtMostAndTheStripSwitchesBetweenThem)
@@ -951,6 +956,37 @@ TEST(ViewTabPages, TheClassificationSectionStaysAtThePagesFootAndOpensInSight)
         scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
         EXPECT_EQ(inPage(answers).top() + 42, inPage(bar).top()) << "the form's end meets the bar";
     }
+}
+
+// Every list and field of the form writes bold; the classification bar's
+// caption is 14 points, not bold.
+TEST(ViewTabPages, TheFormsListsAndFieldsAreBoldAndTheClassificationCaptionIsLarge)
+{
+    QWidget page;
+    TOfflineMessageViewPrefill fill;
+    fill.vQueues = {QStringLiteral("Fila Suporte")};
+    fill.vAccounts = {QStringLiteral("suporte@empresa.example")};
+    auto *view = new MessageViewTab(&page, 0, fill, {});
+    page.resize(1000, 640);
+    view->resize(1000, 640);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    const char *const vBold[] = {"cboOfflineMessageViewQueueValue",         "cboOfflineMessageViewFromValue",
+                                 "txtOfflineMessageViewDest1Value",         "txtOfflineMessageViewDest2Value",
+                                 "txtOfflineMessageViewDest3Value",         "txtOfflineMessageViewSubjectValue",
+                                 "txtOfflineMessageViewAttachmentValue",    "cboOfflineMessageViewGroupResponseValue",
+                                 "cboOfflineMessageViewDefaultResponseValue", "cboOfflineMessageViewClassificationValue",
+                                 "cboOfflineMessageViewSubClassificationValue"};
+    for (const char *sName : vBold) {
+        auto *field = view->findChild<QWidget *>(QString::fromLatin1(sName));
+        ASSERT_TRUE(field) << sName;
+        EXPECT_TRUE(field->font().bold()) << sName;
+    }
+    auto *bar = view->findChild<QToolButton *>(QStringLiteral("pnlOfflineMessageViewClassificationCollapsed"));
+    ASSERT_TRUE(bar);
+    bar->ensurePolished();
+    EXPECT_EQ(bar->font().pointSize(), 14);
+    EXPECT_FALSE(bar->font().bold());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ViewTabsTest, ::testing::Values(0, 1, 2));

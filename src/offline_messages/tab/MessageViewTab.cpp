@@ -131,6 +131,9 @@ QComboBox *Choice(QWidget *parent, const char *sName, const QStringList &vItems,
 {
     auto *combo = new QComboBox(parent);
     combo->setObjectName(QString::fromLatin1(sName));
+    QFont bold = combo->font();
+    bold.setBold(true);
+    combo->setFont(bold);
     combo->addItems(vItems);
     combo->setCurrentIndex(bFixed && !vItems.isEmpty() ? 0 : -1);
     combo->setEnabled(!bFixed && !vItems.isEmpty());
@@ -197,6 +200,8 @@ MessageViewTab::MessageViewTab(QWidget *parent, int nSlotIn,
     view->setObjectName(QStringLiteral("pnlOfflineMessageView"));
     auto *column = new QVBoxLayout(view);
     column->setContentsMargins(0, 0, 0, 0);
+    // The pages start at the header's bottom edge.
+    column->setSpacing(0);
     column->addWidget(BuildHeader(fill));
     pgcOfflineMessageView = new QStackedWidget(view);
     pgcOfflineMessageView->setObjectName(QStringLiteral("pgcOfflineMessageView"));

@@ -9,8 +9,8 @@ QToolButton *SectionHeader(QWidget *parent, const QString &sName)
     header->setObjectName(sName);
     header->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     header->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    header->setStyleSheet(QStringLiteral("QToolButton { background: #EDEDED; border: none; border-bottom: 3px solid #C0392B; "
-                                         "font-weight: bold; padding: 4px; text-align: left; }"));
+    header->setStyleSheet(QStringLiteral("QToolButton { background: white; border: none; border-bottom: 2px solid #E7742A; "
+                                         "color: #777777; font-size: 14pt; padding: 2px 1px; text-align: left; }"));
     header->setCursor(Qt::PointingHandCursor);
     ShowFolded(*header, false);
     return header;
