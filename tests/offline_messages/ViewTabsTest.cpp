@@ -810,20 +810,33 @@ TEST(ViewTabPages, ThePreviewsEventsAgentColumnFollowsItsWidthAViewTabsKeeps230)
 // middle, fields at 120 and 108 past their caption, both fields of a row as
 // wide, rows 37 apart, the answers 42 above the classification bar; the side
 // bar's buttons 50 apart from 5 down.
+// A new message's tab on screen, with one queue and one sender to choose.
+struct NewMessageOnScreen {
+    QWidget page;
+    MessageViewTab *view = nullptr;
+    bool bExposed = false;
+
+    NewMessageOnScreen(int nWidth, int nHeight)
+    {
+        TOfflineMessageViewPrefill fill;
+        fill.vQueues = {QStringLiteral("Fila Suporte")};
+        fill.vAccounts = {QStringLiteral("suporte@empresa.example")};
+        view = new MessageViewTab(&page, 0, fill, {});
+        page.resize(nWidth, nHeight);
+        view->resize(nWidth, nHeight);
+        page.show();
+        bExposed = QTest::qWaitForWindowExposed(&page);
+    }
+};
+
 TEST(ViewTabPages, TheMessageFormKeepsItsColumnsAndRowsInEveryLanguage)
 {
     const auto restore = qScopeGuard([] { nLanguage = 0; });
     for (int nLanguageShown : {0, 1, 2}) {
         nLanguage = nLanguageShown;
-        QWidget page;
-        TOfflineMessageViewPrefill fill;
-        fill.vQueues = {QStringLiteral("Fila Suporte")};
-        fill.vAccounts = {QStringLiteral("suporte@empresa.example")};
-        auto *view = new MessageViewTab(&page, 0, fill, {});
-        page.resize(1000, 640);
-        view->resize(1000, 640);
-        page.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        NewMessageOnScreen shown(1000, 640);
+        ASSERT_TRUE(shown.bExposed);
+        MessageViewTab *view = shown.view;
         auto *form = view->findChild<QWidget *>(QStringLiteral("tabOfflineMessageViewMain"));
         ASSERT_TRUE(form);
         const auto at = [&](const char *sName) {
@@ -875,15 +888,9 @@ TEST(ViewTabPages, TheMessageFormKeepsItsColumnsAndRowsInEveryLanguage)
 // message page scrolls; the attachment grid's file column leaves room for a scroll bar.
 TEST(ViewTabPages, AShortWindowScrollsTheFormAndTheFileColumnLeavesTheScrollBarsRoom)
 {
-    QWidget page;
-    TOfflineMessageViewPrefill fill;
-    fill.vQueues = {QStringLiteral("Fila Suporte")};
-    fill.vAccounts = {QStringLiteral("suporte@empresa.example")};
-    auto *view = new MessageViewTab(&page, 0, fill, {});
-    page.resize(1000, 200);
-    view->resize(1000, 200);
-    page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    NewMessageOnScreen shown(1000, 200);
+    ASSERT_TRUE(shown.bExposed);
+    MessageViewTab *view = shown.view;
     auto *scroll = view->findChild<QScrollArea *>(QStringLiteral("pnlOfflineMessageViewMain"));
     ASSERT_TRUE(scroll);
     const auto top = [&](const char *sName) {
@@ -902,7 +909,7 @@ TEST(ViewTabPages, AShortWindowScrollsTheFormAndTheFileColumnLeavesTheScrollBars
     auto *grid = view->findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageViewAttachments"));
     ASSERT_TRUE(grid);
     for (const int nWidth : {1000, 640}) {
-        page.resize(nWidth, 400);
+        shown.page.resize(nWidth, 400);
         view->resize(nWidth, 400);
         QCoreApplication::processEvents();
         SCOPED_TRACE(nWidth);
@@ -923,15 +930,9 @@ TEST(ViewTabPages, TheClassificationSectionStaysAtThePagesFootAndOpensInSight)
     };
     for (const Case size : {Case{595, false}, Case{487, true}}) {
         SCOPED_TRACE(size.nHeight);
-        QWidget page;
-        TOfflineMessageViewPrefill fill;
-        fill.vQueues = {QStringLiteral("Fila Suporte")};
-        fill.vAccounts = {QStringLiteral("suporte@empresa.example")};
-        auto *view = new MessageViewTab(&page, 0, fill, {});
-        page.resize(980, size.nHeight);
-        view->resize(980, size.nHeight);
-        page.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        NewMessageOnScreen shown(980, size.nHeight);
+        ASSERT_TRUE(shown.bExposed);
+        MessageViewTab *view = shown.view;
         auto *main = view->findChild<QWidget *>(QStringLiteral("tabOfflineMessageViewMain"));
         auto *scroll = view->findChild<QScrollArea *>(QStringLiteral("pnlOfflineMessageViewMain"));
         auto *bar = view->findChild<QToolButton *>(QStringLiteral("pnlOfflineMessageViewClassificationCollapsed"));
@@ -962,15 +963,9 @@ TEST(ViewTabPages, TheClassificationSectionStaysAtThePagesFootAndOpensInSight)
 // caption is 14 points, not bold.
 TEST(ViewTabPages, TheFormsListsAndFieldsAreBoldAndTheClassificationCaptionIsLarge)
 {
-    QWidget page;
-    TOfflineMessageViewPrefill fill;
-    fill.vQueues = {QStringLiteral("Fila Suporte")};
-    fill.vAccounts = {QStringLiteral("suporte@empresa.example")};
-    auto *view = new MessageViewTab(&page, 0, fill, {});
-    page.resize(1000, 640);
-    view->resize(1000, 640);
-    page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    NewMessageOnScreen shown(1000, 640);
+    ASSERT_TRUE(shown.bExposed);
+    MessageViewTab *view = shown.view;
     const char *const vBold[] = {"cboOfflineMessageViewQueueValue",         "cboOfflineMessageViewFromValue",
                                  "txtOfflineMessageViewDest1Value",         "txtOfflineMessageViewDest2Value",
                                  "txtOfflineMessageViewDest3Value",         "txtOfflineMessageViewSubjectValue",
