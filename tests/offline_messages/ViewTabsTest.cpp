@@ -549,6 +549,14 @@ TEST_P(ViewTabsTest, TheClassificationSectionFoldsChoicesHintThemselvesAndAQueue
     EXPECT_TRUE(shown->ClassificationSectionShown());
     QTest::mouseClick(bar, Qt::LeftButton);
     EXPECT_FALSE(shown->ClassificationSectionShown());
+    // Its arrow stands 10 from the bar's right edge, and a click on it is the bar's.
+    auto *arrow = bar->findChild<QLabel *>(QStringLiteral("imgOfflineMessageViewClassificationCollapsedAction"));
+    ASSERT_TRUE(arrow);
+    EXPECT_EQ(arrow->geometry().right() + 1, bar->width() - 10);
+    QTest::mouseClick(arrow, Qt::LeftButton, {}, arrow->rect().center());
+    EXPECT_TRUE(shown->ClassificationSectionShown());
+    QTest::mouseClick(arrow, Qt::LeftButton, {}, arrow->rect().center());
+    EXPECT_FALSE(shown->ClassificationSectionShown());
     QCoreApplication::processEvents();
     const char *const sLanguages[] = {"BR", "US", "ES"};
     EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))
