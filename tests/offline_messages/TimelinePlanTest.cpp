@@ -201,12 +201,12 @@ TEST(TimelinePage, EitherHeaderGivesTheMessageThePageOrBringsTheTimelineBack)
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(count->isHidden()) << "no count before a message is chosen";
     QTest::qWait(50);
-    // Each header over its blue rule of 2; the timeline in a white box with the text boxes' border.
+    // Each header over its orange rule of 2; the timeline in a white box with the text boxes' border.
     for (QToolButton *header : {timelineHeader, messageHeader}) {
         const QImage look = header->grab().toImage();
-        EXPECT_EQ(look.pixelColor(look.width() / 2, look.height() - 1), QColor(0x2A, 0x74, 0xE7));
-        EXPECT_EQ(look.pixelColor(look.width() / 2, look.height() - 2), QColor(0x2A, 0x74, 0xE7));
-        EXPECT_NE(look.pixelColor(look.width() / 2, look.height() - 3), QColor(0x2A, 0x74, 0xE7));
+        EXPECT_EQ(look.pixelColor(look.width() / 2, look.height() - 1), QColor(0xE7, 0x74, 0x2A));
+        EXPECT_EQ(look.pixelColor(look.width() / 2, look.height() - 2), QColor(0xE7, 0x74, 0x2A));
+        EXPECT_NE(look.pixelColor(look.width() / 2, look.height() - 3), QColor(0xE7, 0x74, 0x2A));
     }
     const QImage boxLook = box->grab().toImage();
     EXPECT_EQ(boxLook.pixelColor(0, boxLook.height() / 2), QColor(0xC0, 0xB0, 0xB4));

@@ -221,9 +221,24 @@ TEST_P(ViewTabsTest, TheHeaderKeepsItsSizesUnderTheSkin)
     QCoreApplication::processEvents();
     const int nTitle = shown->findChild<QLabel *>(QStringLiteral("lblOfflineMessageViewTitle"))->font().pointSize();
     const int nKind = shown->findChild<QLabel *>(QStringLiteral("lblOfflineMessageViewInfo1Value"))->font().pointSize();
+    // The header is as high as its kind block, the title's text at (17, 17), the pages right under it.
+    const auto *header = shown->findChild<QWidget *>(QStringLiteral("pnlOfflineMessageViewMainInfo"));
+    const auto *kind = shown->findChild<QWidget *>(QStringLiteral("pnlOfflineMessageViewInfoBlock"));
+    const auto *title = shown->findChild<QLabel *>(QStringLiteral("lblOfflineMessageViewTitle"));
+    ASSERT_TRUE(header && kind && title);
+    const int nHeaderHeight = header->height();
+    const int nKindHeight = kind->height();
+    const QPoint titleText = title->mapTo(header, title->contentsRect().topLeft());
+    const auto *pages = shown->findChild<QWidget *>(QStringLiteral("pgcOfflineMessageView"));
+    ASSERT_TRUE(pages);
+    const int nPagesTop = pages->mapTo(shown, QPoint(0, 0)).y();
+    const int nHeaderBottom = header->mapTo(shown, QPoint(0, header->height())).y();
     qApp->setStyleSheet(QString());
     EXPECT_EQ(nTitle, 16);
     EXPECT_EQ(nKind, 16);
+    EXPECT_EQ(nHeaderHeight, nKindHeight);
+    EXPECT_EQ(titleText, QPoint(17, 17));
+    EXPECT_EQ(nPagesTop, nHeaderBottom) << "the pages start at the header's bottom edge";
 }
 
 TEST_P(ViewTabsTest, TenTabsAtMostAndTheStripSwitchesBetweenThem)
@@ -293,6 +308,44 @@ TEST_P(ViewTabsTest, TheStripStandsAtTheBarsRightEdgeAndAClickShowsItsTab)
     QTest::mouseClick(first, Qt::LeftButton);
     ASSERT_NE(tab->ShownViewTab(), nullptr);
     EXPECT_EQ(tab->ShownViewTab()->Slot(), 0);
+}
+
+// Send, Cancel and Attach stand from the window's go-back arrow, one image
+// width apart; the back image takes the lists' refresh place at the bar's
+// right end, clear of them, and a real click on it shows the lists.
+TEST_P(ViewTabsTest, TheBackImageTakesTheRefreshPlaceAndTheActionsStandFromTheGoBackArrow)
+{
+    auto *goBack = new QWidget(&page);
+    goBack->setObjectName(QStringLiteral("pnlMainHistoryGoBack"));
+    goBack->resize(37, 44);
+    tab->SetWindowLanguage();
+    ASSERT_TRUE(ValidateOfflineMessage->CreateNewMailMessage(QStringLiteral("a@b.example")));
+    MessageViewTab *shown = tab->ShownViewTab();
+    ASSERT_NE(shown, nullptr);
+    const auto *viewBar = shown->findChild<QWidget *>(QStringLiteral("pnlOfflineMessageViewActions"));
+    const auto *listBar = tab->findChild<QWidget *>(QStringLiteral("pnlOfflineMessageListActions"));
+    ASSERT_TRUE(viewBar && listBar);
+    const auto place = [](const QWidget *bar, const char *sName) {
+        QCoreApplication::processEvents();
+        bar->layout()->activate();
+        const auto *image = bar->findChild<QToolButton *>(QString::fromLatin1(sName));
+        return image ? QRect(image->mapTo(bar, QPoint(0, 0)), image->size()) : QRect();
+    };
+    const QRect back = place(viewBar, "imgOfflineMessageViewBackControl");
+    const char *const vActions[] = {"imgOfflineMessageViewSend", "imgOfflineMessageViewCancel",
+                                    "imgOfflineMessageViewAttach"};
+    for (int n = 0; n < 3; ++n) {
+        EXPECT_EQ(place(viewBar, vActions[n]).left(), 37 + 44 * n) << vActions[n];
+        EXPECT_LT(place(viewBar, vActions[n]).right(), back.left()) << vActions[n];
+    }
+    EXPECT_EQ(back.right() + 1, viewBar->width() - 7);
+    EXPECT_LT(place(viewBar, "imgOfflineMessageTabControl1").right(), back.left());
+
+    QTest::mouseClick(shown->findChild<QToolButton *>(QStringLiteral("imgOfflineMessageViewBackControl")), Qt::LeftButton);
+    EXPECT_EQ(tab->ShownViewTab(), nullptr);
+    const QRect refresh = place(listBar, "imgOfflineMessageListRefresh");
+    EXPECT_EQ(refresh.right() + 1, listBar->width() - 7);
+    EXPECT_EQ(refresh.left() - listBar->width(), back.left() - viewBar->width()) << "where the back image stood";
 }
 
 TEST_P(ViewTabsTest, AForwardTakesOnlyTheFilesOfItsOwnMessage)
@@ -495,6 +548,14 @@ TEST_P(ViewTabsTest, TheClassificationSectionFoldsChoicesHintThemselvesAndAQueue
     QTest::mouseClick(bar, Qt::LeftButton);
     EXPECT_TRUE(shown->ClassificationSectionShown());
     QTest::mouseClick(bar, Qt::LeftButton);
+    EXPECT_FALSE(shown->ClassificationSectionShown());
+    // Its arrow stands 10 from the bar's right edge, and a click on it is the bar's.
+    auto *arrow = bar->findChild<QLabel *>(QStringLiteral("imgOfflineMessageViewClassificationCollapsedAction"));
+    ASSERT_TRUE(arrow);
+    EXPECT_EQ(arrow->geometry().right() + 1, bar->width() - 10);
+    QTest::mouseClick(arrow, Qt::LeftButton, {}, arrow->rect().center());
+    EXPECT_TRUE(shown->ClassificationSectionShown());
+    QTest::mouseClick(arrow, Qt::LeftButton, {}, arrow->rect().center());
     EXPECT_FALSE(shown->ClassificationSectionShown());
     QCoreApplication::processEvents();
     const char *const sLanguages[] = {"BR", "US", "ES"};
@@ -757,20 +818,33 @@ TEST(ViewTabPages, ThePreviewsEventsAgentColumnFollowsItsWidthAViewTabsKeeps230)
 // middle, fields at 120 and 108 past their caption, both fields of a row as
 // wide, rows 37 apart, the answers 42 above the classification bar; the side
 // bar's buttons 50 apart from 5 down.
+// A new message's tab on screen, with one queue and one sender to choose.
+struct NewMessageOnScreen {
+    QWidget page;
+    MessageViewTab *view = nullptr;
+    bool bExposed = false;
+
+    NewMessageOnScreen(int nWidth, int nHeight)
+    {
+        TOfflineMessageViewPrefill fill;
+        fill.vQueues = {QStringLiteral("Fila Suporte")};
+        fill.vAccounts = {QStringLiteral("suporte@empresa.example")};
+        view = new MessageViewTab(&page, 0, fill, {});
+        page.resize(nWidth, nHeight);
+        view->resize(nWidth, nHeight);
+        page.show();
+        bExposed = QTest::qWaitForWindowExposed(&page);
+    }
+};
+
 TEST(ViewTabPages, TheMessageFormKeepsItsColumnsAndRowsInEveryLanguage)
 {
     const auto restore = qScopeGuard([] { nLanguage = 0; });
     for (int nLanguageShown : {0, 1, 2}) {
         nLanguage = nLanguageShown;
-        QWidget page;
-        TOfflineMessageViewPrefill fill;
-        fill.vQueues = {QStringLiteral("Fila Suporte")};
-        fill.vAccounts = {QStringLiteral("suporte@empresa.example")};
-        auto *view = new MessageViewTab(&page, 0, fill, {});
-        page.resize(1000, 640);
-        view->resize(1000, 640);
-        page.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        NewMessageOnScreen shown(1000, 640);
+        ASSERT_TRUE(shown.bExposed);
+        MessageViewTab *view = shown.view;
         auto *form = view->findChild<QWidget *>(QStringLiteral("tabOfflineMessageViewMain"));
         ASSERT_TRUE(form);
         const auto at = [&](const char *sName) {
@@ -822,15 +896,9 @@ TEST(ViewTabPages, TheMessageFormKeepsItsColumnsAndRowsInEveryLanguage)
 // message page scrolls; the attachment grid's file column leaves room for a scroll bar.
 TEST(ViewTabPages, AShortWindowScrollsTheFormAndTheFileColumnLeavesTheScrollBarsRoom)
 {
-    QWidget page;
-    TOfflineMessageViewPrefill fill;
-    fill.vQueues = {QStringLiteral("Fila Suporte")};
-    fill.vAccounts = {QStringLiteral("suporte@empresa.example")};
-    auto *view = new MessageViewTab(&page, 0, fill, {});
-    page.resize(1000, 200);
-    view->resize(1000, 200);
-    page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    NewMessageOnScreen shown(1000, 200);
+    ASSERT_TRUE(shown.bExposed);
+    MessageViewTab *view = shown.view;
     auto *scroll = view->findChild<QScrollArea *>(QStringLiteral("pnlOfflineMessageViewMain"));
     ASSERT_TRUE(scroll);
     const auto top = [&](const char *sName) {
@@ -849,7 +917,7 @@ TEST(ViewTabPages, AShortWindowScrollsTheFormAndTheFileColumnLeavesTheScrollBars
     auto *grid = view->findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageViewAttachments"));
     ASSERT_TRUE(grid);
     for (const int nWidth : {1000, 640}) {
-        page.resize(nWidth, 400);
+        shown.page.resize(nWidth, 400);
         view->resize(nWidth, 400);
         QCoreApplication::processEvents();
         SCOPED_TRACE(nWidth);
@@ -857,6 +925,71 @@ TEST(ViewTabPages, AShortWindowScrollsTheFormAndTheFileColumnLeavesTheScrollBars
         EXPECT_EQ(grid->columnWidth(1), grid->width() - 40 - 100 - 25);
         EXPECT_EQ(grid->columnWidth(2), 100);
     }
+}
+
+// The classification section stands at the message page's foot, outside the
+// scrolling form: at the window's first size the form and the opened section
+// are all in sight; in a window of 600 pixels the form scrolls and the section stays.
+TEST(ViewTabPages, TheClassificationSectionStaysAtThePagesFootAndOpensInSight)
+{
+    struct Case {
+        int nHeight;
+        bool bScrollsOpen;
+    };
+    for (const Case size : {Case{595, false}, Case{487, true}}) {
+        SCOPED_TRACE(size.nHeight);
+        NewMessageOnScreen shown(980, size.nHeight);
+        ASSERT_TRUE(shown.bExposed);
+        MessageViewTab *view = shown.view;
+        auto *main = view->findChild<QWidget *>(QStringLiteral("tabOfflineMessageViewMain"));
+        auto *scroll = view->findChild<QScrollArea *>(QStringLiteral("pnlOfflineMessageViewMain"));
+        auto *bar = view->findChild<QToolButton *>(QStringLiteral("pnlOfflineMessageViewClassificationCollapsed"));
+        auto *classification = view->findChild<QComboBox *>(QStringLiteral("cboOfflineMessageViewClassificationValue"));
+        auto *answers = view->findChild<QLabel *>(QStringLiteral("lblOfflineMessageViewGroupResponseDesc"));
+        ASSERT_TRUE(main && scroll && bar && classification && answers);
+        const auto inPage = [&](const QWidget *widget) {
+            QCoreApplication::processEvents();
+            return QRect(widget->mapTo(main, widget->contentsRect().topLeft()), widget->contentsRect().size());
+        };
+        EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0) << "folded, the whole form is in sight";
+        EXPECT_EQ(inPage(bar).bottom() + 1, main->height() - 17);
+        EXPECT_EQ(inPage(answers).top() + 42, inPage(bar).top());
+
+        QTest::mouseClick(bar, Qt::LeftButton);
+        ASSERT_TRUE(classification->isVisible());
+        const QRect box = inPage(classification);
+        EXPECT_EQ(box.left(), 120);
+        EXPECT_LE(box.bottom() + 1, main->height() - 17) << "the opened section is in sight";
+        EXPECT_EQ(inPage(scroll).bottom() + 1, inPage(bar).top());
+        EXPECT_EQ(scroll->verticalScrollBar()->maximum() > 0, size.bScrollsOpen);
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        EXPECT_EQ(inPage(answers).top() + 42, inPage(bar).top()) << "the form's end meets the bar";
+    }
+}
+
+// Every list and field of the form writes bold; the classification bar's
+// caption is 14 points, not bold.
+TEST(ViewTabPages, TheFormsListsAndFieldsAreBoldAndTheClassificationCaptionIsLarge)
+{
+    NewMessageOnScreen shown(1000, 640);
+    ASSERT_TRUE(shown.bExposed);
+    MessageViewTab *view = shown.view;
+    const char *const vBold[] = {"cboOfflineMessageViewQueueValue",         "cboOfflineMessageViewFromValue",
+                                 "txtOfflineMessageViewDest1Value",         "txtOfflineMessageViewDest2Value",
+                                 "txtOfflineMessageViewDest3Value",         "txtOfflineMessageViewSubjectValue",
+                                 "txtOfflineMessageViewAttachmentValue",    "cboOfflineMessageViewGroupResponseValue",
+                                 "cboOfflineMessageViewDefaultResponseValue", "cboOfflineMessageViewClassificationValue",
+                                 "cboOfflineMessageViewSubClassificationValue"};
+    for (const char *sName : vBold) {
+        auto *field = view->findChild<QWidget *>(QString::fromLatin1(sName));
+        ASSERT_TRUE(field) << sName;
+        EXPECT_TRUE(field->font().bold()) << sName;
+    }
+    auto *bar = view->findChild<QToolButton *>(QStringLiteral("pnlOfflineMessageViewClassificationCollapsed"));
+    ASSERT_TRUE(bar);
+    bar->ensurePolished();
+    EXPECT_EQ(bar->font().pointSize(), 14);
+    EXPECT_FALSE(bar->font().bold());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ViewTabsTest, ::testing::Values(0, 1, 2));

@@ -29,13 +29,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// The blue rule under each section's header.
-const QColor clRule(0x2A, 0x74, 0xE7);
-
-} // namespace
-
 MessageTimelinePage::MessageTimelinePage(QWidget *parent, const QString &sStem)
     : QWidget(parent), bPreview(sStem == QLatin1StringView("List"))
 {
@@ -43,7 +36,7 @@ MessageTimelinePage::MessageTimelinePage(QWidget *parent, const QString &sStem)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(17, 17, 17, 17);
     // Either section's header gives the message the whole page, or brings the timeline back.
-    pnlOfflineMessageListTimelineCollapsed = SectionHeader(this, QStringLiteral("pnlOfflineMessageListTimelineCollapsed"), clRule, 2);
+    pnlOfflineMessageListTimelineCollapsed = SectionHeader(this, QStringLiteral("pnlOfflineMessageListTimelineCollapsed"));
     column->addWidget(pnlOfflineMessageListTimelineCollapsed);
     pnlOfflineMessageListTimeline = new QScrollArea(this);
     pnlOfflineMessageListTimeline->setObjectName(QStringLiteral("pnlOfflineMessageListTimeline"));
@@ -59,7 +52,7 @@ MessageTimelinePage::MessageTimelinePage(QWidget *parent, const QString &sStem)
         imgOfflineMessageListMessageCollapsedActionClick();
     });
 
-    pnlOfflineMessageListMessageCollapsed = SectionHeader(this, QStringLiteral("pnlOfflineMessageListMessageCollapsed"), clRule, 2);
+    pnlOfflineMessageListMessageCollapsed = SectionHeader(this, QStringLiteral("pnlOfflineMessageListMessageCollapsed"));
     for (QToolButton *header : {pnlOfflineMessageListTimelineCollapsed, pnlOfflineMessageListMessageCollapsed})
         QObject::connect(header, &QToolButton::clicked, this, [this] { imgOfflineMessageListMessageCollapsedActionClick(); });
     column->addWidget(pnlOfflineMessageListMessageCollapsed);

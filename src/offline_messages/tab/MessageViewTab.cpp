@@ -6,6 +6,7 @@
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
+#include "offline_messages/tab/ActionBarPlaces.h"
 #include "offline_messages/tab/AttachmentGridRedraws.h"
 #include "offline_messages/tab/ChannelPictures.h"
 #include "offline_messages/tab/ConversationGrids.h"
@@ -79,6 +80,7 @@ constexpr int nFieldLeft = 120;
 constexpr int nRightGap = 29;
 constexpr int nRightCaption = 108;
 constexpr int nFormRow = 37;
+constexpr int nMessageLeast = 80;
 
 void SetFormColumns(QGridLayout *grid)
 {
@@ -129,6 +131,9 @@ QComboBox *Choice(QWidget *parent, const char *sName, const QStringList &vItems,
 {
     auto *combo = new QComboBox(parent);
     combo->setObjectName(QString::fromLatin1(sName));
+    QFont bold = combo->font();
+    bold.setBold(true);
+    combo->setFont(bold);
     combo->addItems(vItems);
     combo->setCurrentIndex(bFixed && !vItems.isEmpty() ? 0 : -1);
     combo->setEnabled(!bFixed && !vItems.isEmpty());
@@ -195,6 +200,8 @@ MessageViewTab::MessageViewTab(QWidget *parent, int nSlotIn,
     view->setObjectName(QStringLiteral("pnlOfflineMessageView"));
     auto *column = new QVBoxLayout(view);
     column->setContentsMargins(0, 0, 0, 0);
+    // The pages start at the header's bottom edge.
+    column->setSpacing(0);
     column->addWidget(BuildHeader(fill));
     pgcOfflineMessageView = new QStackedWidget(view);
     pgcOfflineMessageView->setObjectName(QStringLiteral("pgcOfflineMessageView"));
@@ -224,14 +231,12 @@ QWidget *MessageViewTab::BuildActionBar()
     colours.setColor(QPalette::Window, QColor(0xE9, 0xE9, 0xEA));
     bar->setPalette(colours);
     auto *row = new QHBoxLayout(bar);
-    // The window's go-back arrow stands over the bar's left end.
+    // Send, Cancel and Attach from the window's go-back arrow on, one image
+    // width apart; the back image at the right end, where the lists' bar has
+    // its refresh, with the strip of open tabs before it.
     const QWidget *goBack = window()->findChild<QWidget *>(QStringLiteral("pnlMainHistoryGoBack"));
-    row->setContentsMargins((goBack ? goBack->width() : 0) + 8, 0, 8, 0);
-    QToolButton *back =
-        ImageButton(bar, "imgOfflineMessageViewBackControl", QStyle::SP_ArrowBack, HINT_BACK, nSlot);
-    QObject::connect(back, &QToolButton::clicked, this, [goBack = callbacks.back] { goBack(); });
-    row->addWidget(back);
-    row->addSpacing(20);
+    row->setContentsMargins(goBack ? goBack->width() : 0, 0, ActionBarPlaces::nEndImageGap, 0);
+    row->setSpacing(0);
     imgOfflineMessageViewSend = ImageButton(bar, "imgOfflineMessageViewSend", QStyle::SP_DialogOkButton, HINT_SEND, nSlot);
     QObject::connect(imgOfflineMessageViewSend, &QToolButton::clicked, this, [this] { imgOfflineMessageViewSendClick(); });
     imgOfflineMessageViewCancel =
@@ -244,10 +249,19 @@ QWidget *MessageViewTab::BuildActionBar()
         if (!sPath.isEmpty())
             AttachFile(sPath);
     });
-    for (QToolButton *button : {imgOfflineMessageViewSend, imgOfflineMessageViewCancel, imgOfflineMessageViewAttach})
+    for (QToolButton *button : {imgOfflineMessageViewSend, imgOfflineMessageViewCancel, imgOfflineMessageViewAttach}) {
+        button->setFixedWidth(ActionBarPlaces::nActionWidth);
         row->addWidget(button);
+    }
     row->addStretch(1);
+    QToolButton *back =
+        ImageButton(bar, "imgOfflineMessageViewBackControl", QStyle::SP_ArrowBack, HINT_BACK, nSlot);
+    back->setIconSize({24, 24});
+    back->setFixedWidth(ActionBarPlaces::nEndImageWidth);
+    QObject::connect(back, &QToolButton::clicked, this, [goBack = callbacks.back] { goBack(); });
     stripPlace = new QHBoxLayout;
+    stripPlace->setSpacing(0);
+    stripPlace->addWidget(back);
     row->addLayout(stripPlace);
     return bar;
 }
@@ -256,14 +270,17 @@ QWidget *MessageViewTab::BuildHeader(const TOfflineMessageViewPrefill &fill)
 {
     auto *header = new QWidget(this);
     header->setObjectName(QStringLiteral("pnlOfflineMessageViewMainInfo"));
+    // The header is as high as its kind block at the right edge; the title stands at (17, 17).
     auto *row = new QHBoxLayout(header);
-    row->setContentsMargins(17, 17, 17, 8);
+    row->setContentsMargins(17, 0, 0, 0);
+    row->setSpacing(0);
     sActionTitle = fill.sTitle;
     lblOfflineMessageViewTitle = PlainText::Label(header, fill.sTitle);
     lblOfflineMessageViewTitle->setObjectName(QStringLiteral("lblOfflineMessageViewTitle"));
     // The skin sets every label's font; the title keeps its own size.
     lblOfflineMessageViewTitle->setStyleSheet(QStringLiteral("font-size:16pt; color: rgb(122, 122, 122);"));
-    row->addWidget(lblOfflineMessageViewTitle, 1);
+    lblOfflineMessageViewTitle->setContentsMargins(0, 17, 0, 0);
+    row->addWidget(lblOfflineMessageViewTitle, 1, Qt::AlignTop);
     // Every tab writes e-mail.
     auto *kind = new KindBlock(header, QStringLiteral("OfflineMessageView"));
     kind->SetCaption(TextIn(untOfflineMessageViewTexts::VIEW_KIND, nLanguage));
@@ -278,12 +295,14 @@ QWidget *MessageViewTab::BuildMessagePage(const TOfflineMessageViewPrefill &fill
     tab->setObjectName(QString::fromLatin1(sPageNames[0]));
     auto *tabLayout = new QVBoxLayout(tab);
     tabLayout->setContentsMargins(0, 0, 0, 0);
-    // In a short window the form scrolls rather than squeezing its rows.
+    tabLayout->setSpacing(0);
+    // In a short window the form scrolls rather than squeezing its rows; the
+    // classification section stays at the page's foot, in sight.
     auto *scroll = new QScrollArea(tab);
     scroll->setObjectName(QStringLiteral("pnlOfflineMessageViewMain"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    tabLayout->addWidget(scroll);
+    tabLayout->addWidget(scroll, 1);
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("pnlOfflineMessageViewMainForm"));
     page->setAutoFillBackground(true);
@@ -293,8 +312,7 @@ QWidget *MessageViewTab::BuildMessagePage(const TOfflineMessageViewPrefill &fill
     scroll->setWidget(page);
     auto *grid = new QGridLayout(page);
     // The first caption's top is 17; its field stands 5 higher.
-    // The classification section, folded or open, ends 17 above the page's bottom.
-    grid->setContentsMargins(nFormEdge, nFormEdge - 5, nFormEdge, nFormEdge);
+    grid->setContentsMargins(nFormEdge, nFormEdge - 5, nFormEdge, 0);
     SetFormColumns(grid);
     cboOfflineMessageViewQueueValue = Choice(page, "cboOfflineMessageViewQueueValue", fill.vQueues, fill.bFixed);
     cboOfflineMessageViewFromValue = Choice(page, "cboOfflineMessageViewFromValue", fill.vAccounts, fill.bFixed);
@@ -324,6 +342,10 @@ QWidget *MessageViewTab::BuildMessagePage(const TOfflineMessageViewPrefill &fill
     memOfflineMessageViewMessageValue = new QPlainTextEdit(page);
     memOfflineMessageViewMessageValue->setObjectName(QStringLiteral("memOfflineMessageViewMessageValue"));
     memOfflineMessageViewMessageValue->setPlainText(fill.sBody);
+    // The message gives way to the other rows down to a few lines; below that the form scrolls.
+    // Its own wish for height is no claim, so the form only scrolls once the message is at its least.
+    memOfflineMessageViewMessageValue->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    memOfflineMessageViewMessageValue->setMinimumHeight(nMessageLeast);
     grid->addWidget(memOfflineMessageViewMessageValue, 4, 1, 1, 3);
     // The message ends 17 above the answers' captions, which stand 42 above the classification bar.
     grid->setRowMinimumHeight(5, nFormEdge - 5);
@@ -333,9 +355,10 @@ QWidget *MessageViewTab::BuildMessagePage(const TOfflineMessageViewPrefill &fill
     AddField(grid, cboOfflineMessageViewGroupResponseValue, 6, 1);
     AddCaption(grid, Caption(page, "lblOfflineMessageViewDefaultResponseDesc", VIEW_DEFAULT_RESPONSE), 6, 2);
     AddField(grid, cboOfflineMessageViewDefaultResponseValue, 6, 3);
+    // The answers' captions stand 42 above the classification bar, at the scrolling form's end.
     grid->setRowMinimumHeight(6, 42 + 5);
-    grid->addWidget(BuildClassificationSection(page), 7, 0, 1, 4);
     grid->setRowStretch(4, 1);
+    tabLayout->addWidget(BuildClassificationSection(tab));
     const auto changed = [this](QComboBox *combo, void (MessageViewTab::*handler)()) {
         QObject::connect(combo, &QComboBox::currentIndexChanged, this, [this, handler] { (this->*handler)(); });
     };
@@ -363,8 +386,14 @@ QWidget *MessageViewTab::BuildMessagePage(const TOfflineMessageViewPrefill &fill
 QWidget *MessageViewTab::BuildClassificationSection(QWidget *page)
 {
     auto *section = new QWidget(page);
+    section->setObjectName(QStringLiteral("pnlOfflineMessageViewClassificationSection"));
+    section->setAutoFillBackground(true);
+    QPalette white = section->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    section->setPalette(white);
     auto *column = new QVBoxLayout(section);
-    column->setContentsMargins(0, 0, 0, 0);
+    // Folded or open, it ends 17 above the page's bottom.
+    column->setContentsMargins(nFormEdge, 0, nFormEdge, nFormEdge);
     column->setSpacing(0);
     pnlOfflineMessageViewClassificationCollapsed =
         SectionHeader(section, QStringLiteral("pnlOfflineMessageViewClassificationCollapsed"));

@@ -5,6 +5,7 @@
 #include "core/util/Util.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
+#include "offline_messages/tab/ActionBarPlaces.h"
 #include "offline_messages/tab/MessageCustomerHistoryPage.h"
 #include "offline_messages/tab/MessageEntry.h"
 #include "offline_messages/tab/GroupOverlay.h"
@@ -202,7 +203,7 @@ QWidget *OfflineMessageTab::BuildActionBar()
     pnlOfflineMessageListActions->setFixedHeight(47);
     pnlOfflineMessageListActions->installEventFilter(this);
     auto *row = new QHBoxLayout(pnlOfflineMessageListActions);
-    row->setContentsMargins(8, 0, 8, 0);
+    row->setContentsMargins(8, 0, ActionBarPlaces::nEndImageGap, 0);
     imgOfflineMessageListNewOfflineMessage = new NewMessageImage(pnlOfflineMessageListActions);
     imgOfflineMessageListNewOfflineMessage->mniOfflineMessageNewEMailClick = [] {
         if (ValidateOfflineMessage)
@@ -210,10 +211,6 @@ QWidget *OfflineMessageTab::BuildActionBar()
     };
     row->addWidget(imgOfflineMessageListNewOfflineMessage);
     row->addWidget(Divider(pnlOfflineMessageListActions));
-    auto *refresh = ImageButton(pnlOfflineMessageListActions, QStringLiteral("imgOfflineMessageListRefresh"),
-                                QStyle::SP_BrowserReload);
-    QObject::connect(refresh, &QToolButton::clicked, this, [this] { imgOfflineMessageListRefreshClick(); });
-    row->addWidget(refresh);
     for (const TFilterImage &image : vFilterImages) {
         QToolButton *filter = ImageButton(pnlOfflineMessageListActions, QString::fromLatin1(image.sName), image.tIcon);
         filter->setCheckable(true);
@@ -226,7 +223,14 @@ QWidget *OfflineMessageTab::BuildActionBar()
         row->addWidget(filter);
     }
     row->addStretch(1);
+    // The refresh image stands at the bar's right end, the strip of open tabs before it.
+    auto *refresh = ImageButton(pnlOfflineMessageListActions, QStringLiteral("imgOfflineMessageListRefresh"),
+                                QStyle::SP_BrowserReload);
+    refresh->setFixedWidth(ActionBarPlaces::nEndImageWidth);
+    QObject::connect(refresh, &QToolButton::clicked, this, [this] { imgOfflineMessageListRefreshClick(); });
     listStripPlace = new QHBoxLayout;
+    listStripPlace->setSpacing(0);
+    listStripPlace->addWidget(refresh);
     row->addLayout(listStripPlace);
     BuildBusyBar();
     return pnlOfflineMessageListActions;
@@ -365,7 +369,8 @@ void OfflineMessageTab::SetWindowLanguage()
 {
     // The window's go-back arrow stands over the bar's left end.
     const QWidget *goBack = window()->findChild<QWidget *>(QStringLiteral("pnlMainHistoryGoBack"));
-    pnlOfflineMessageListActions->layout()->setContentsMargins((goBack ? goBack->width() : 0) + 8, 0, 8, 0);
+    pnlOfflineMessageListActions->layout()->setContentsMargins((goBack ? goBack->width() : 0) + 8, 0,
+                                                              ActionBarPlaces::nEndImageGap, 0);
     for (std::size_t i = 0; i < std::size(vFilterImages); ++i) {
         vFilters[static_cast<qsizetype>(i)]->setToolTip(TextIn(*vFilterImages[i].hint, nLanguage));
         vFilters[static_cast<qsizetype>(i)]->setChecked(false);

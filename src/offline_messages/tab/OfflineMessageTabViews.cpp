@@ -103,11 +103,9 @@ void OfflineMessageTab::RebuildStrip(QHBoxLayout *place)
     pnlOfflineMessageTabControl = new QWidget(place->parentWidget());
     pnlOfflineMessageTabControl->setObjectName(QStringLiteral("pnlOfflineMessageTabControl"));
     auto *row = new QHBoxLayout(pnlOfflineMessageTabControl);
-    // The strip keeps a refresh button's width and 8 pixels from the bar's
-    // right edge; its images stand a pixel apart, those of tabs 9 and 10 wider.
-    const auto *refresh = findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListRefresh"));
-    const int nRightMargin = place->parentWidget()->layout()->contentsMargins().right();
-    row->setContentsMargins(0, 0, (refresh ? refresh->sizeHint().width() : 0) + 8 - nRightMargin, 0);
+    // The strip ends a pixel before the refresh or back image at the bar's
+    // right end; its images stand a pixel apart, those of tabs 9 and 10 wider.
+    row->setContentsMargins(0, 0, 1, 0);
     row->setSpacing(1);
     const MessageViewTab *shown = ShownViewTab();
     const auto &vSlots = MyAppControl.MyOfflineMessageInfo.MyOfflineMessageViewDynamic;
@@ -126,7 +124,7 @@ void OfflineMessageTab::RebuildStrip(QHBoxLayout *place)
         QObject::connect(image, &QToolButton::clicked, this, [this, nSlot] { imgOfflineMessageListTabControlClick(nSlot); });
         row->addWidget(image);
     }
-    place->addWidget(pnlOfflineMessageTabControl);
+    place->insertWidget(0, pnlOfflineMessageTabControl);
 }
 
 void InstallOfflineMessageTab(TfrmPrincipal &window)

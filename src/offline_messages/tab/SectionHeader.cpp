@@ -1,24 +1,51 @@
 #include "offline_messages/tab/SectionHeader.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QStyle>
 #include <QToolButton>
 
-QToolButton *SectionHeader(QWidget *parent, const QString &sName, const QColor &rule, int nRule)
+namespace {
+
+constexpr int nArrowSide = 16;
+
+// The arrow's name follows its bar's: pnl…Collapsed carries img…CollapsedAction.
+QString ArrowName(const QString &sHeaderName)
+{
+    return QStringLiteral("img") + sHeaderName.mid(3) + QStringLiteral("Action");
+}
+
+} // namespace
+
+QToolButton *SectionHeader(QWidget *parent, const QString &sName)
 {
     auto *header = new QToolButton(parent);
     header->setObjectName(sName);
+    // Its information picture at the left, the caption beside it.
     header->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    header->setIcon(header->style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    header->setIconSize({nArrowSide, nArrowSide});
     header->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    header->setStyleSheet(QStringLiteral("QToolButton { background: #EDEDED; border: none; border-bottom: %1px solid %2; "
-                                         "font-weight: bold; padding: 4px; text-align: left; }")
-                              .arg(nRule)
-                              .arg(rule.name()));
+    header->setStyleSheet(QStringLiteral("QToolButton { background: white; border: none; border-bottom: 2px solid #E7742A; "
+                                         "color: #777777; font-size: 14pt; padding: 2px 1px; text-align: left; }"));
     header->setCursor(Qt::PointingHandCursor);
+    // The arrow stands 10 from the bar's right edge; a click on it is the bar's.
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 10, 0);
+    row->addStretch(1);
+    auto *arrow = new QLabel(header);
+    arrow->setObjectName(ArrowName(sName));
+    arrow->setFixedSize(nArrowSide, nArrowSide);
+    arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
+    row->addWidget(arrow, 0, Qt::AlignVCenter);
     ShowFolded(*header, false);
     return header;
 }
 
 void ShowFolded(QToolButton &header, bool bFolded)
 {
-    header.setIcon(header.style()->standardIcon(bFolded ? QStyle::SP_ArrowRight : QStyle::SP_ArrowDown));
+    if (auto *arrow = header.findChild<QLabel *>(ArrowName(header.objectName()), Qt::FindDirectChildrenOnly))
+        arrow->setPixmap(header.style()
+                             ->standardIcon(bFolded ? QStyle::SP_ArrowRight : QStyle::SP_ArrowDown)
+                             .pixmap(nArrowSide, nArrowSide));
 }

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QColor>
 #include <QString>
 
 class QToolButton;
 class QWidget;
 
-// The bar over a section that folds away: its caption in bold on grey over a
-// rule (red and 3 pixels high unless given), with an arrow pointing down
-// while the section shows, right while it is folded.
-QToolButton *SectionHeader(QWidget *parent, const QString &sName, const QColor &rule = QColor(0xC0, 0x39, 0x2B), int nRule = 3);
+// The bar over a section that folds away: an information picture and its
+// 14-point grey caption on white over a 2-pixel orange rule, with an arrow at
+// its right end pointing down while the section shows, right while folded.
+QToolButton *SectionHeader(QWidget *parent, const QString &sName);
 void ShowFolded(QToolButton &header, bool bFolded);
