@@ -70,7 +70,7 @@ ListSearchArea::ListSearchArea(QWidget *parent, const QString &sListWord, const 
 
     pnlSearchLine = Named(new QWidget(this), Name("pnl", "ListSearchLine"));
     pnlSearchLine->setAutoFillBackground(true);
-    pnlSearchLine->setStyleSheet(QStringLiteral("background: #2A74E7;"));
+    pnlSearchLine->setStyleSheet(QStringLiteral("background: #E7742A;"));
     LayOut();
 }
 

@@ -110,7 +110,7 @@ CallHistoryPage::CallHistoryPage(QWidget &tabHistoryCallHistory)
     auto *line = new QWidget(search);
     line->setObjectName(QStringLiteral("pnlHistoryCallHistorySearchLine"));
     line->setFixedHeight(2);
-    line->setStyleSheet(QStringLiteral("background: #2A74E7;"));
+    line->setStyleSheet(QStringLiteral("background: #E7742A;"));
     searchLayout->addWidget(line);
 
     pnlHistoryCallHistorySearchFields = new QWidget(search);

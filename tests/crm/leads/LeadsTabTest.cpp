@@ -384,6 +384,7 @@ TEST_F(LeadsTabTest, SearchAreaFoldsByItsHeaderApartFromTheFilterPanel)
     IndexedImage *fold = Image(*tab, "imgLeadsLeadsListSearchCollapsedAction");
     ASSERT_TRUE(search && fields && line && header && fold);
     ASSERT_NE(Image(*tab, "imgLeadsLeadsListSearchCollapsedInfo"), nullptr);
+    EXPECT_EQ(line->grab().toImage().pixelColor(0, 0), QColor(0xE7, 0x74, 0x2A)) << "the search boxes' orange line";
     EXPECT_TRUE(fields->isHidden());
     EXPECT_EQ(fold->ImageIndex(), 1);
     EXPECT_EQ(search->height(), header->height() + line->height() + 1);
