@@ -1,6 +1,7 @@
 #include "platform/ui/WidgetNotifier.h"
 
 #include "platform/audio/AudioPlayer.h"
+#include "platform/ui/NoticeBalloon.h"
 #include "platform/ui/PlainText.h"
 
 #include <QApplication>
@@ -72,8 +73,14 @@ int WidgetNotifier::ShowMessage(MessageKind kind, const QString &sCaption, const
 
 void WidgetNotifier::ShowTrayMessage(TrayKind kind, const QString &sTitle, const QString &sText, int nTimeoutMs)
 {
-    if (!trayIcon)
+    // Where the desktop has no tray, the program shows the notice itself.
+    if (!trayIcon || !trayIcon->isVisible()) {
+        NoticeBalloon::Show(kind == TrayKind::Error     ? QStyle::SP_MessageBoxCritical
+                            : kind == TrayKind::Warning ? QStyle::SP_MessageBoxWarning
+                                                        : QStyle::SP_MessageBoxInformation,
+                            sTitle, sText, nTimeoutMs);
         return;
+    }
     const QSystemTrayIcon::MessageIcon icon = kind == TrayKind::Error     ? QSystemTrayIcon::Critical
                                               : kind == TrayKind::Warning ? QSystemTrayIcon::Warning
                                                                           : QSystemTrayIcon::Information;

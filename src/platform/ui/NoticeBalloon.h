@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QFrame>
+#include <QStyle>
+
+class QLabel;
+class QTimer;
+
+// A notice shown by the program itself where the desktop has no tray to
+// show it: a small box at the lower right of the window, with its picture,
+// its title in bold and its text as written, gone after its time. Clicks
+// pass through it. A new notice takes the place of the one shown.
+class NoticeBalloon : public QFrame
+{
+public:
+    static void Show(QStyle::StandardPixmap tPicture, const QString &sTitle, const QString &sText, int nTimeoutMs);
+    // The notice shown now, if any.
+    static NoticeBalloon *Shown();
+
+    QString Title() const;
+    QString Text() const;
+
+private:
+    NoticeBalloon();
+    void Place();
+
+    QLabel *imgPicture = nullptr;
+    QLabel *lblTitle = nullptr;
+    QLabel *lblText = nullptr;
+    QTimer *hideTimer = nullptr;
+};
