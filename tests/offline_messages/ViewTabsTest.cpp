@@ -346,6 +346,21 @@ TEST_P(ViewTabsTest, TheBackImageTakesTheRefreshPlaceAndTheActionsStandFromTheGo
     const QRect refresh = place(listBar, "imgOfflineMessageListRefresh");
     EXPECT_EQ(refresh.right() + 1, listBar->width() - 7);
     EXPECT_EQ(refresh.left() - listBar->width(), back.left() - viewBar->width()) << "where the back image stood";
+    // The lists' images stand in one row from the go-back arrow, 44 apart, a divider taking its own width.
+    const auto left = [listBar](const char *sName) {
+        const auto *image = listBar->findChild<QWidget *>(QString::fromLatin1(sName));
+        return image ? image->mapTo(listBar, QPoint(0, 0)).x() : -1;
+    };
+    EXPECT_EQ(left("imgOfflineMessageListNewOfflineMessage"), 37);
+    const int nDivider = left("imgOfflineMessageListFilterAttachment") - 37 - 44;
+    EXPECT_GE(nDivider, 1);
+    EXPECT_LE(nDivider, 10);
+    const char *const vFilters[] = {"imgOfflineMessageListFilterAttachment", "imgOfflineMessageListFilterImportant",
+                                    "imgOfflineMessageListFilterNewMessage", "imgOfflineMessageListFilterUnhandled"};
+    for (int n = 1; n < 4; ++n)
+        EXPECT_EQ(left(vFilters[n]), left(vFilters[0]) + 44 * n) << vFilters[n];
+    EXPECT_EQ(left("imgOfflineMessageListFilterEMail"), left(vFilters[3]) + 44 + nDivider);
+    EXPECT_EQ(left("imgOfflineMessageListFilterWS"), left("imgOfflineMessageListFilterEMail") + 44);
 }
 
 TEST_P(ViewTabsTest, AForwardTakesOnlyTheFilesOfItsOwnMessage)

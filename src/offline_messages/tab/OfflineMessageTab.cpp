@@ -203,8 +203,12 @@ QWidget *OfflineMessageTab::BuildActionBar()
     pnlOfflineMessageListActions->setFixedHeight(47);
     pnlOfflineMessageListActions->installEventFilter(this);
     auto *row = new QHBoxLayout(pnlOfflineMessageListActions);
-    row->setContentsMargins(8, 0, ActionBarPlaces::nEndImageGap, 0);
+    // The images stand in one row from the go-back arrow's right edge, each
+    // as wide as the first; a divider takes its own width.
+    row->setContentsMargins(0, 0, ActionBarPlaces::nEndImageGap, 0);
+    row->setSpacing(0);
     imgOfflineMessageListNewOfflineMessage = new NewMessageImage(pnlOfflineMessageListActions);
+    imgOfflineMessageListNewOfflineMessage->setFixedWidth(ActionBarPlaces::nActionWidth);
     imgOfflineMessageListNewOfflineMessage->mniOfflineMessageNewEMailClick = [] {
         if (ValidateOfflineMessage)
             ValidateOfflineMessage->CreateNewMailMessage(QString());
@@ -214,6 +218,7 @@ QWidget *OfflineMessageTab::BuildActionBar()
     for (const TFilterImage &image : vFilterImages) {
         QToolButton *filter = ImageButton(pnlOfflineMessageListActions, QString::fromLatin1(image.sName), image.tIcon);
         filter->setCheckable(true);
+        filter->setFixedWidth(ActionBarPlaces::nActionWidth);
         filter->setProperty("Tag", 0);
         QObject::connect(filter, &QToolButton::clicked, this, [this, filter] { FilterClick(filter); });
         // The channel filters stand apart from the message filters.
@@ -369,8 +374,7 @@ void OfflineMessageTab::SetWindowLanguage()
 {
     // The window's go-back arrow stands over the bar's left end.
     const QWidget *goBack = window()->findChild<QWidget *>(QStringLiteral("pnlMainHistoryGoBack"));
-    pnlOfflineMessageListActions->layout()->setContentsMargins((goBack ? goBack->width() : 0) + 8, 0,
-                                                              ActionBarPlaces::nEndImageGap, 0);
+    pnlOfflineMessageListActions->layout()->setContentsMargins(goBack ? goBack->width() : 0, 0, ActionBarPlaces::nEndImageGap, 0);
     for (std::size_t i = 0; i < std::size(vFilterImages); ++i) {
         vFilters[static_cast<qsizetype>(i)]->setToolTip(TextIn(*vFilterImages[i].hint, nLanguage));
         vFilters[static_cast<qsizetype>(i)]->setChecked(false);
