@@ -1,5 +1,7 @@
 #include "offline_messages/tab/SectionHeader.h"
 
+#include "platform/ui/PlainText.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStyle>
@@ -33,7 +35,7 @@ QToolButton *SectionHeader(QWidget *parent, const QString &sName)
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 10, 0);
     row->addStretch(1);
-    auto *arrow = new QLabel(header);
+    auto *arrow = PlainText::Label(header);
     arrow->setObjectName(ArrowName(sName));
     arrow->setFixedSize(nArrowSide, nArrowSide);
     arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
