@@ -285,18 +285,38 @@ TEST_P(OfflineMessageTabTest, EachChannelShowsItsPictureOnTheEntryAndInThePrevie
     }
 }
 
-// A filter's click starts the lists over: the preview shows no message.
+// A filter's click starts the lists over: the preview shows no message, and
+// no list keeps a message to show again when the agent switches to it.
 TEST_P(OfflineMessageTabTest, AFilterClickLeavesNoMessageSelected)
 {
     TodaysMessages();
     ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageListIn(false, false, false, false, false,
                                                              OFFLINEMESSAGE_READ_SECONDSTEP));
-    MyAppControl.MyOfflineMessageInfo.tSelectedMessageList = OFFLINEMESSAGE_LIST_IN;
+    TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+    info.tSelectedMessageList = OFFLINEMESSAGE_LIST_IN;
     ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageSelect(OFFLINEMESSAGE_LIST_IN, 4, false));
     ASSERT_FALSE(tab->ShownPreview()->ShownPage().isEmpty());
     QTest::mouseClick(Named("imgOfflineMessageListFilterAttachment"), Qt::LeftButton);
-    EXPECT_EQ(MyAppControl.MyOfflineMessageInfo.nSelectedMessageInPos, -1);
+    EXPECT_EQ(info.nSelectedMessageInPos, -1);
     EXPECT_TRUE(tab->ShownPreview()->ShownPage().isEmpty());
+
+    // The same rows found by a search; a message chosen in the In list, then one in the Search list.
+    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageSelect(OFFLINEMESSAGE_LIST_IN, 4, false));
+    info.vMessagesListSearch = info.vMessagesListIn;
+    info.nTotalMessagesListSearch = info.nTotalMessagesListIn;
+    info.bUpdatingListSearch = true;
+    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageListSearch(false, true, false, false, false,
+                                                                 OFFLINEMESSAGE_READ_SECONDSTEP));
+    QTest::mouseClick(Named("imgOfflineMessageListSearch"), Qt::LeftButton);
+    ASSERT_EQ(info.tSelectedMessageList, OFFLINEMESSAGE_LIST_SEARCH);
+    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageSelect(OFFLINEMESSAGE_LIST_SEARCH, 4, false));
+    ASSERT_FALSE(tab->ShownPreview()->ShownPage().isEmpty());
+    QTest::mouseClick(Named("imgOfflineMessageListFilterAttachment"), Qt::LeftButton);
+    EXPECT_EQ(info.nSelectedMessageSearchPos, -1);
+    EXPECT_TRUE(tab->ShownPreview()->ShownPage().isEmpty()) << "the Search list's message";
+    EXPECT_EQ(info.nSelectedMessageInPos, -1) << "the In list, not shown, forgets its message too";
+    QTest::mouseClick(Named("imgOfflineMessageListIn"), Qt::LeftButton);
+    EXPECT_TRUE(tab->ShownPreview()->ShownPage().isEmpty()) << "back on the In list";
 }
 
 // Reply or Forward on a deleted message: the refusal shows for its two

@@ -210,10 +210,12 @@ bool TValidateOfflineMessage::ListInOut(TOfflineMessage_List_OPT tList, bool bOn
             OfflineMessageNotifyInfo();
         list.bUpdating = false;
         SetEnabled(tList, true);
-        // A filter change starts over: no message stays selected in the preview.
-        if (bOnlyFilter)
+        // A filter change starts over: no message stays selected in the
+        // preview, nor in a list not shown, to come back when it is shown.
+        if (bOnlyFilter) {
+            list.nSelectedPos = -1;
             ClearSelection(tList);
-        else
+        } else
             ReselectAfterBuild(tList);
         return true;
     });
@@ -252,11 +254,13 @@ bool TValidateOfflineMessage::OfflineMessageListSearch(bool bOnlyFilter, bool bS
         QList<QStringList> vRows;
         if (!SetLocalOfflineMessageSearchVariables(nTotal, vRows))
             return false;
+        // A search's result, or a filter change, starts with no message selected.
+        info.nSelectedMessageSearchPos = -1;
+        ClearSelection(OFFLINEMESSAGE_LIST_SEARCH);
         Build(OFFLINEMESSAGE_LIST_SEARCH, vRows, nTotal,
               WithViewFilters({bShowAttachment, bShowImportant, bShowNewMessage, bShowUnhandled}));
         info.bUpdatingListSearch = false;
         SetEnabled(OFFLINEMESSAGE_LIST_SEARCH, true);
-        ReselectAfterBuild(OFFLINEMESSAGE_LIST_SEARCH);
         return true;
     });
     if (!bDone) {
