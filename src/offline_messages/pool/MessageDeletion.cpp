@@ -1,6 +1,7 @@
 // Deleting the message the preview shows: asked first, the entry struck out
 // and the event recorded only once the platform has deleted it.
 
+#include "core/db/UnjournaledWrites.h"
 #include "core/db/dtmDataTalk.h"
 #include "core/log/AppMessage.h"
 #include "core/log/Logger.h"
@@ -29,8 +30,12 @@ using namespace untOfflineMessagePoolTexts;
 const QString sDeleteSender = QStringLiteral("TValidate.DeleteOfflineMessage");
 
 // spMensageriaDelete on a connection of its own; true once the platform deleted the message.
+// A delete that finds no database is given up, not journaled: the agent is
+// told it failed and no event records it, so a later replay must not delete
+// the message behind the agent's back.
 bool RunDelete(const QString &sCtrlID, const QString &sHistID, const QString &sAgenteCod)
 {
+    const UnjournaledWrites unjournaled;
     return guarded<bool>(sDeleteSender, LOG_TYPE_HELPERSQL, QStringLiteral("Update Values."), false, [&] {
         DatabaseConnection connection;
         StoredProcedure procedure;

@@ -202,6 +202,23 @@ TEST_F(DeleteMessage, TheDeletedMessageIsMarkedWhereverTheListMovedIt)
     EXPECT_TRUE(info.vMessagesListIn[0][MessageRow::deleted].isEmpty());
 }
 
+// Without the database the agent is told the delete failed; it must not
+// wait in the journal to delete the message later, with no event for it.
+TEST_F(DeleteMessage, WithoutTheDatabaseNothingIsDeletedNowOrLater)
+{
+    Select("7524", "7524");
+    const int nPort = MyConfigInfo.nDatabasePort;
+    MyConfigInfo.nDatabasePort = ClosedPort();
+    ASSERT_TRUE(ValidateOfflineMessage->DeleteMessage(0, OFFLINEMESSAGE_LIST_IN));
+    const bool bTold = QTest::qWaitFor([this] { return !LogLinesWith(QStringLiteral("8040 - ")).isEmpty(); }, 30000);
+    MyConfigInfo.nDatabasePort = nPort;
+    ASSERT_TRUE(bTold) << "the agent is told";
+    EXPECT_TRUE(MyAppControl.MyOfflineMessageInfo.vMessagesListIn[0][MessageRow::deleted].isEmpty());
+    EXPECT_TRUE(JournalLines().filter(QStringLiteral("spMensageriaDelete")).isEmpty()) << JournalLines().join(u'\n').toStdString();
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT is_deleted FROM tovi_core_contatos_msg_hist WHERE id = 7524")),
+              QStringLiteral("N"));
+}
+
 TEST_F(DeleteMessage, AnotherAgentsMessageOrNoSelectionDeletesNothing)
 {
     EXPECT_FALSE(ValidateOfflineMessage->DeleteMessage(0, OFFLINEMESSAGE_LIST_NONE)) << "no list, no call";
