@@ -146,7 +146,7 @@ TEST_P(OfflineMessageTabTest, TodaysGroupShowsItsFirstPageWithTheNextArrow)
                                                              OFFLINEMESSAGE_READ_SECONDSTEP));
     EXPECT_EQ(today->findChildren<QWidget *>(QStringLiteral("pnlMessage"), Qt::FindDirectChildrenOnly).size(), 25);
 
-    next->click();
+    QTest::mouseClick(next, Qt::LeftButton);
     EXPECT_EQ(today->findChildren<QWidget *>(QStringLiteral("pnlMessage"), Qt::FindDirectChildrenOnly).size(), 1);
 
     TOfflineMessagePreview preview;
@@ -162,7 +162,8 @@ TEST_P(OfflineMessageTabTest, TodaysGroupShowsItsFirstPageWithTheNextArrow)
     preview.bHasLead = true;
     preview.sLeadID = QStringLiteral("77");
     MyLoginConf.bIntegradorMensageriaAct = true;
-    next->parentWidget()->findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListInTodayPagePrevious"))->click();
+    QTest::mouseClick(next->parentWidget()->findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListInTodayPagePrevious")),
+                      Qt::LeftButton);
     tab->ShowPreview(preview);
     QCoreApplication::processEvents();
     const char *const sLanguages[] = {"BR", "US", "ES"};
@@ -392,7 +393,7 @@ TEST_P(OfflineListOverlayTest, TheFloatingHeaderFollowsTheScrollAndFoldsItsGroup
     ASSERT_TRUE(todaysList->isVisible());
     scroll->verticalScrollBar()->setValue(300);
     ASSERT_TRUE(overlay->isVisible());
-    page.findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListInTodayPageNext"))->click();
+    QTest::mouseClick(page.findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListInTodayPageNext")), Qt::LeftButton);
     EXPECT_EQ(scroll->verticalScrollBar()->value(), 0);
     EXPECT_FALSE(overlay->isVisible());
     EXPECT_TRUE(todaysList->isVisible());
@@ -465,8 +466,28 @@ TEST_P(OfflineListOverlayTest, GroupHeadersFoldAndOpenTheirGroupAndARebuildKeeps
     for (const char *sGroup : vGroups)
         expectFolded(sGroup, std::string_view(sGroup) != "Today" && std::string_view(sGroup) != "Yesterday");
 
-    // The floating header copies today's indicator; a click on its indicator folds today.
+    // The list starts 15 below its top; each header follows the list of an
+    // open group, or the header of a folded one, with no gap.
     auto *scroll = Named<QScrollArea>("tabOfflineMessageListIn");
+    QCoreApplication::processEvents();
+    const auto place = [&](const QByteArray &sName) {
+        QWidget *widget = Named(sName.constData());
+        return QRect(widget->mapTo(scroll->widget(), QPoint(0, 0)), widget->size());
+    };
+    EXPECT_EQ(place("pnlOfflineMessageListInActionToday").top(), 15);
+    int nBottom = 15;
+    for (const char *sGroup : vGroups) {
+        const QRect header = place(QByteArray("pnlOfflineMessageListInAction") + sGroup);
+        EXPECT_EQ(header.top(), nBottom) << sGroup;
+        nBottom = header.bottom() + 1;
+        if (Named((QByteArray("pnlOfflineMessageListInList") + sGroup).constData())->isVisible()) {
+            const QRect list = place(QByteArray("pnlOfflineMessageListInList") + sGroup);
+            EXPECT_EQ(list.top(), nBottom) << sGroup;
+            nBottom = list.bottom() + 1;
+        }
+    }
+
+    // The floating header copies today's indicator; a click on its indicator folds today.
     scroll->verticalScrollBar()->setValue(300);
     auto *overlay = Named("pnlOfflineMessageListInActionOverlay");
     ASSERT_TRUE(overlay->isVisible());
