@@ -13,6 +13,7 @@
 #include "offline_messages/tab/OfflineMessageTab.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/SkinArchive.h"
+#include "platform/ui/SkinManager.h"
 #include "support/RecordingNotifier.h"
 #include "ui/shell/reads/BusyBars.h"
 
@@ -133,6 +134,27 @@ TEST_P(OfflineMessageTabTest, TodaysGroupShowsItsFirstPageWithTheNextArrow)
     ASSERT_NE(next, nullptr);
     EXPECT_TRUE(next->isEnabled());
     EXPECT_TRUE(next->isVisible()) << "today's group, holding the newest message, opened by itself";
+    // Under the program's skin the previous arrow, disabled on the first page,
+    // is drawn lighter than the next one.
+    const QPalette colours = QApplication::palette();
+    const QFont font = QApplication::font();
+    ASSERT_TRUE(SkinManager::Activate(QStringLiteral(KYT_ASSETS "/Lib/"), QStringLiteral("SkinKyt")));
+    const auto darkest = [](QWidget *widget) {
+        const QImage picture = widget->grab().toImage();
+        int nDarkest = 255;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                nDarkest = std::min(nDarkest, qGray(picture.pixel(x, y)));
+        return nDarkest;
+    };
+    auto *previous = page.findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListInTodayPagePrevious"));
+    ASSERT_FALSE(previous->isEnabled());
+    const int nPrevious = darkest(previous);
+    const int nNext = darkest(next);
+    qApp->setStyleSheet(QString());
+    QApplication::setPalette(colours);
+    QApplication::setFont(font);
+    EXPECT_GT(nPrevious, nNext + 60);
 
     auto *subject = vEntries.first()->findChild<QLabel *>(QStringLiteral("lblSubject"));
     ASSERT_NE(subject, nullptr);
