@@ -180,6 +180,10 @@ TEST_F(DeleteMessage, TheMessageIsFlaggedAndRecordedOnlyOnceThePlatformDeletedIt
     EXPECT_EQ(QueryValue(QStringLiteral("SELECT is_deleted FROM tovi_core_contatos_msg_hist WHERE id = 7524")),
               QStringLiteral("Y"));
     EXPECT_EQ(Events(), QStringLiteral("1"));
+    for (const char *sLine : {"THelperSQL.DeleteOfflineMessage: Trying to Insert.",
+                              "THelperSQL.DeleteOfflineMessage: After Update Values.",
+                              "TValidate.DeleteOfflineMessage: After calling DeleteOfflineMessage process. (Returned: 0)"})
+        EXPECT_EQ(LogLinesWith(QString::fromLatin1(sLine)).size(), 1) << sLine;
 }
 
 // A list read moves the message while the platform deletes it: the message
@@ -213,6 +217,9 @@ TEST_F(DeleteMessage, WithoutTheDatabaseNothingIsDeletedNowOrLater)
     const bool bTold = QTest::qWaitFor([this] { return !LogLinesWith(QStringLiteral("8040 - ")).isEmpty(); }, 30000);
     MyConfigInfo.nDatabasePort = nPort;
     ASSERT_TRUE(bTold) << "the agent is told";
+    EXPECT_EQ(LogLinesWith(QStringLiteral("THelperSQL.DeleteOfflineMessage: Error during Query Execution Process.")).size(), 1);
+    EXPECT_EQ(LogLinesWith(QStringLiteral("(Returned: -2)")).filter(QStringLiteral("DeleteOfflineMessage")).size(), 1);
+    EXPECT_EQ(LogLinesWith(QStringLiteral("3157 - ")).filter(QStringLiteral("ErrCod.: -2")).size(), 1);
     EXPECT_TRUE(MyAppControl.MyOfflineMessageInfo.vMessagesListIn[0][MessageRow::deleted].isEmpty());
     EXPECT_TRUE(JournalLines().filter(QStringLiteral("spMensageriaDelete")).isEmpty()) << JournalLines().join(u'\n').toStdString();
     EXPECT_EQ(QueryValue(QStringLiteral("SELECT is_deleted FROM tovi_core_contatos_msg_hist WHERE id = 7524")),
