@@ -145,6 +145,25 @@ TEST_P(CustomerPagesTest, TheHistoryPageShowsTheThreeReadsAndTheServiceChosenOnT
     EXPECT_EQ(history->Controls().grdOfflineMessage->rowCount(), 2);
     Shot("OfflineMessageCustomerHistoryList");
 
+    // Under the mouse a view not shown reads black and underlined, like the one shown.
+    auto *chat = Named<QPushButton>("lblOfflineMessageListCustomerInfoHistoryViewChat");
+    const auto underlined = [chat] {
+        QCoreApplication::processEvents();
+        const QImage picture = chat->grab().toImage();
+        int nDark = 0;
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, picture.height() - 2);
+            nDark += qAlpha(pixel) > 128 && qGray(pixel) < 80 ? 1 : 0;
+        }
+        return nDark > picture.width() / 2;
+    };
+    QTest::mouseMove(page.window(), QPoint(1, 1));
+    EXPECT_FALSE(underlined());
+    QTest::mouseMove(chat, chat->rect().center());
+    EXPECT_TRUE(underlined()) << "under the mouse";
+    QTest::mouseMove(page.window(), QPoint(1, 1));
+    EXPECT_FALSE(underlined()) << "the mouse gone";
+
     // The next message's reads empty the page until they are in.
     ASSERT_TRUE(ValidateOfflineMessage->ClearCustomerHistoryOfflineMessage());
     EXPECT_FALSE(history->BodyShown());
