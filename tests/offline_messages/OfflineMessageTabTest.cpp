@@ -611,6 +611,37 @@ TEST_P(OfflineListReadsTest, ARefusedSearchEmptiesTheSearchListAndLeavesThePrevi
     EXPECT_TRUE(Named("pnlOfflineMessageListMessageDisplay")->isVisible());
 }
 
+// A search's result opens the group of the newest message found; a new
+// search folds both groups again, also when its criterion is refused.
+TEST_P(OfflineListReadsTest, ANewSearchFoldsBothGroupsAndItsResultOpensTheNewestOnesGroup)
+{
+    TodaysMessages();
+    TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+    const auto found = [&info] {
+        for (int i = 0; i < 2; ++i) {
+            info.vMessagesListSearch[i] = info.vMessagesListIn[i];
+            info.vMessagesListSearch[i][tipo] = QString::number(i + 1);
+        }
+        info.nTotalMessagesListSearch = 2;
+        info.bUpdatingListSearch = true;
+        return ValidateOfflineMessage->OfflineMessageListSearch(false, false, false, false, false,
+                                                                OFFLINEMESSAGE_READ_SECONDSTEP);
+    };
+    auto *received = Named("pnlOfflineMessageListSearchListIn");
+    auto *sent = Named("pnlOfflineMessageListSearchListOut");
+    ASSERT_TRUE(found());
+    EXPECT_TRUE(received->isHidden());
+    EXPECT_FALSE(sent->isHidden()) << "the newest message found was sent";
+    QTest::mouseClick(Named("imgOfflineMessageListSearch"), Qt::LeftButton);
+    QTest::mouseClick(Named("pnlOfflineMessageListSearchActionIn"), Qt::LeftButton, {}, QPoint(150, 5));
+    ASSERT_FALSE(received->isHidden());
+
+    Named<QLineEdit>("txtOfflineMessageListInOutSearch")->clear();
+    QTest::mouseClick(Named("imgOfflineMessageListInOutSearch"), Qt::LeftButton);
+    EXPECT_TRUE(received->isHidden()) << "a refused search";
+    EXPECT_TRUE(sent->isHidden()) << "a refused search";
+}
+
 // While a list reads, its busy bar moves along the bottom of the action bar,
 // 3 pixels high in the theme's colours; it hides once the read is over.
 TEST_P(OfflineListReadsTest, TheBusyBarMovesWhileAListReads)

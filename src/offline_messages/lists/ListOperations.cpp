@@ -239,7 +239,10 @@ bool TValidateOfflineMessage::OfflineMessageListSearch(bool bOnlyFilter, bool bS
         SetEnabled(OFFLINEMESSAGE_LIST_SEARCH, false);
         StartBusyBar(info.nProgressBarStep);
         if (tReadStep == OFFLINEMESSAGE_READ_FIRSTSTEP && !bOnlyFilter) {
-            // A new search starts from an empty list, also when its criterion is refused.
+            // A new search starts from an empty list with both groups folded,
+            // also when its criterion is refused; its result opens one again.
+            if (OfflineMessageListView *view = CurrentOfflineMessageListView())
+                view->FoldGroups(OFFLINEMESSAGE_LIST_SEARCH);
             sSelectedSearchHistID.clear();
             Build(OFFLINEMESSAGE_LIST_SEARCH, {}, 0, WithViewFilters({}));
             ReselectAfterBuild(OFFLINEMESSAGE_LIST_SEARCH);

@@ -556,6 +556,13 @@ void OfflineMessageTab::ExpandGroup(TOfflineMessage_List_OPT tList, TOfflineMess
         group->Toggle();
 }
 
+void OfflineMessageTab::FoldGroups(TOfflineMessage_List_OPT tList)
+{
+    for (MessageGroupPanel *group : vGroups[tList])
+        if (group->Expanded())
+            group->Toggle();
+}
+
 void OfflineMessageTab::MarkSelected(TOfflineMessage_List_OPT tList, int nRow)
 {
     for (const MessageGroupPanel *group : vGroups[tList])
